@@ -48,6 +48,7 @@ struct RekStaafWerk {
 
   RekBarStretchModel stukken;  // stretches of the stretch analyses and loads per stretch
   std::vector<RekContactStuk> contact;  // contact pattern of a bedded bar (empty: full contact)
+  std::vector<RekSpanLast> toegepast;   // the span loads of the case as applied (factors included)
 
   bool gebed() const { return (vlaggen & WERK_GEBED) != 0; }
   bool liftOffMogelijk() const { return gebed() && (beddingRichting & 3) != 3; }

@@ -123,6 +123,7 @@ void RekStartCase(RekenModel& m, std::vector<RekStaafWerk>& werk, int g) {
     w.eindKracht.fill(0);
     w.stukken.stukken.clear();
     w.contact.clear();
+    w.toegepast.clear();
     w.belast = false;
   }
   RekRestoreBarConnections(m, werk);
