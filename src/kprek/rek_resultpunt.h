@@ -104,6 +104,9 @@ struct RekResultaatLijsten {
   std::vector<int32_t> staafVolgorde;      // bars (0-based) by beam and field
   double extremen[10] = {-1e38, 1e38, -1e38, 1e38, -1e38, 1e38, -1e38, 1e38, -1e38, 1e38};
   int eindZoneSchakelaar = 0;              // 1: queries keep positions outside the end zones
+  // Lists (slot, bar) of each block that the last envelope update marked as new (allesGemerkt: every list).
+  std::array<std::vector<std::pair<int, int>>, 11> gemerkt;
+  std::array<bool, 11> allesGemerkt{};
 };
 
 // Frees every list array of the result block.
