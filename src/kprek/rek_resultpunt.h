@@ -86,6 +86,7 @@ struct RekVeld {
   bool heeftMax = false;
   // Stored double i (5..36, 119, 120) of the field record.
   double& d(int i);
+  double d(int i) const { return const_cast<RekVeld*>(this)->d(i); }
 };
 
 // Result lists of a model (kinds 0 to 10, the extra arrays of the kinds, field records, model extremes).
