@@ -160,15 +160,13 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     const double schaal = std::max(bron.schaal, std::fabs(horner(aE, gE, m)));
     const double tol = 1e-10 * schaal;
     // Taylor expansion of D about the middle: a bound of its variation over the stretch.
-    double t[6];
-    for (int k = 0; k <= g; ++k) t[k] = D[k];
-    for (int i = 0; i < g; ++i)
-      for (int j = g - 1; j >= i; --j) t[j] += m * t[j + 1];
-    double B = 0, hk = 1;
-    for (int k = 1; k <= g; ++k) {
-      hk *= h;
-      B += std::fabs(t[k]) * hk;
-    }
+    // t_k = D^(k)(m)/k!: Horner's scheme repeated (fixed degree 5; higher coefficients are 0).
+    double t[6] = {D[0], D[1], D[2], D[3], D[4], D[5]};
+    for (int i = 0; i < 5; ++i)
+      for (int j = 4; j >= i; --j) t[j] += m * t[j + 1];
+    const double h2 = h * h, h3 = h2 * h, h4 = h3 * h, h5 = h4 * h;
+    const double B = std::fabs(t[1]) * h + std::fabs(t[2]) * h2 + std::fabs(t[3]) * h3 + std::fabs(t[4]) * h4 +
+                     std::fabs(t[5]) * h5;
     if (t[0] + B <= tol) return 0;  // the source never wins
     if (t[0] - B > tol) {           // the source wins everywhere
       w[0] = lo;
@@ -607,7 +605,18 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       for (int s = basis; s < basis + 2 * rijen; ++s)
         if (!blok.slot[s]) blok.slot[s] = std::make_unique<RekLijstArray>(nS);
       if (!bron) continue;
-      for (int i = 0; i < nS && i < static_cast<int>(bron->size()); ++i) {
+      const int nb = std::min(nS, static_cast<int>(bron->size()));
+      for (int i = 0; i < nb; ++i) {
+        // The lists of the next bar are fetched while this one is merged.
+        if (i + 1 < nb)
+          for (int sl = basis; sl < basis + 2 * rijen; ++sl) {
+            const std::optional<RekLijst>& v = (*blok.slot[sl])[i + 1];
+            if (v && !v->empty()) {
+              __builtin_prefetch(v->data());
+              __builtin_prefetch(reinterpret_cast<const char*>(v->data()) + 64);
+              __builtin_prefetch(reinterpret_cast<const char*>(v->data()) + 128);
+            }
+          }
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;
         const RekLijst& k = *(*bron)[i];
         if (k.empty()) continue;
