@@ -7,6 +7,7 @@
 #include "KpBelastingTestModel.h"
 #include "KpCombinatieRegels.h"
 #include "KpFactorTeksten.h"
+#include "KpSelectie.h"
 
 namespace {
 
@@ -368,4 +369,49 @@ TEST_F(KpLijsten, LongTextsAreSplitIntoPiecesOfSeventy) {
     int k = 0;
     VoegLangeTekstToe(e, std::string(70, 'y'), 1, k);
     EXPECT_EQ(k, 1);
+}
+
+// ------------------------------------------------------- selections (7.115)
+
+TEST(KpSelectieArray, KindsSelectWhatTheySay) {
+    std::vector<int32_t> a;
+    ASSERT_TRUE(MaakSelectieArray(2, nullptr, 4, 4, 0, a));
+    EXPECT_EQ(a, (std::vector<int32_t>{0, 0, 0, 0}));  // index equal to the count: nothing
+    ASSERT_TRUE(MaakSelectieArray(3, nullptr, 4, 0, 2, a));
+    EXPECT_EQ(a, (std::vector<int32_t>{0, 0, 1, 0}));
+    ASSERT_TRUE(MaakSelectieArray(4, nullptr, 3, 0, 0, a));
+    EXPECT_EQ(a, (std::vector<int32_t>{1, 1, 1}));
+    ASSERT_TRUE(MaakSelectieArray(1, "1,3-4", 5, 0, 0, a));
+    EXPECT_EQ(a, (std::vector<int32_t>{1, 0, 1, 1, 0}));
+    ASSERT_TRUE(MaakSelectieArray(9, nullptr, 2, 0, 0, a));
+    EXPECT_EQ(a, (std::vector<int32_t>{0, 0}));
+    int32_t doel[2] = {7, 7};
+    MaakSelectieArrayKopie(4, nullptr, 5, 0, doel, 2);
+    EXPECT_EQ(doel[0], 1);
+    EXPECT_EQ(doel[1], 1);
+}
+
+using KpOntbrekend = KpBelastingFixture;
+
+TEST_F(KpOntbrekend, SteelDeflectionOutputNeedsCharacteristicAndPermanent) {
+    g_Model.g_AlgGeg.CalculationType = 2;
+    NieuweCombinatie(1, {{1, 1, 1.35}});
+    KpUitvoerBehoefte b;
+    b.doorbuigingUitvoer = true;
+    const std::string lijst = ControleerOntbrekendeCombTypes(nullptr, b);
+    EXPECT_EQ(lijst, " - Blijvend (t.b.v. bijkomende vervormingen)\r\n - Karakteristiek (t.b.v. ogenblikkelijke vervormingen)\r\n");
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.caption, "Let op !");
+    ZetNorm(4);
+    EXPECT_EQ(OntbrekendeCombTypes(b), " - Karakteristiek (t.b.v. ogenblikkelijke vervormingen)\r\n");
+    ZetNorm(1);
+    EXPECT_EQ(OntbrekendeCombTypes(b), "");
+}
+
+TEST_F(KpOntbrekend, ConcreteListsOnlyWhatTheOutputAsksFor) {
+    g_Model.g_AlgGeg.CalculationType = 1;
+    NieuweCombinatie(2, {{1, 1, 1.0}});
+    KpUitvoerBehoefte b;
+    b.combTypeNodig = [](int t) { return t == 2 || t == 3; };
+    EXPECT_EQ(OntbrekendeCombTypes(b), " - Quasi-blijvend (t.b.v. uiteindelijke vervormingen)\r\n");
 }
