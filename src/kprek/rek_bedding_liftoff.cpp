@@ -88,7 +88,9 @@ std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w) {
     const RekStaafDeel& d = m.staafDelen[v.deelRij];
     const double EI = m.materialen[d.materiaal - 1].E * RekTraagheid(m.doorsneden[d.doorsnede - 1], m.materialen[d.materiaal - 1]);
     const double lambda = (d.bedding >= 0.01 && EI > 0) ? std::pow(d.bedding / (4.0 * EI), 0.25) : 0.0;
-    const int stukken = std::max(1, static_cast<int>(std::ceil(lambda * (v.x1 - v.x0) / 2.0 - 1e-12)));
+    // Counted in double and capped before the conversion; the model check refuses a bar that would need more.
+    const double nodig = std::ceil(lambda * (v.x1 - v.x0) / 2.0 - 1e-12);
+    const int stukken = std::isfinite(nodig) ? static_cast<int>(std::clamp(nodig, 1.0, double(REK_MAX_BEDDINGSTUKKEN))) : 1;
     for (int k = 0; k < stukken; ++k) {
       Interval p = v;
       const double t0 = static_cast<double>(k) / stukken, t1 = static_cast<double>(k + 1) / stukken;

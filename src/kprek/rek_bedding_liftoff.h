@@ -9,6 +9,10 @@
 
 namespace kprek {
 
+// A bedded interval is cut into pieces of lambda x <= 2 (lambda = (k / 4EI)^(1/4)); a bar that would need more
+// pieces than this is refused by the model check.
+inline constexpr int REK_MAX_BEDDINGSTUKKEN = 1000;
+
 // Local stiffness and load terms (rek_kernel.h slots) of a bedded bar or a bar of several segments, chained
 // from the intervals between its breakpoints (ends, stretch nodes, contact boundaries, segment boundaries).
 // zonderVeren: the end connections taken rigid.  Lifted stretches keep a bedding of 0.1.
