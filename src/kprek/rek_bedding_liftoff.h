@@ -19,7 +19,9 @@ inline constexpr int REK_MAX_BEDDINGSTUKKEN = 1000;
 int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren,
                          RekMat6& K, RekVec6& last);
 
-// Deflection along the bar (positions and w, exact at the positions) from the node displacements.
+// Deflection along the bar (positions and w) from the node displacements, exact at the positions for every
+// bar: its span loads (kept as stretches also when they became fixed-end forces), temperature gradient,
+// segments, bedding and lift-off pattern, and end connections.
 int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
                          const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz);
 

@@ -68,8 +68,8 @@ RekLastSectie sectie(const RekenModel& m, const RekStaafWerk& w) {
   s.EA = mt.E * ds.A;
   const double Ieff = RekTraagheid(ds, mt);
   s.EIy = s.EIz = mt.E * Ieff;
-  // phi = 12 (1 + nu) I / (As L^2) with the shear area As = A / kappa
-  if (ds.kappa > 0 && ds.A > 0 && w.L > 0) s.phiY = s.phiZ = 12.0 * (1.0 + mt.nu) * ds.kappa * Ieff / (ds.A * w.L * w.L);
+  // phi = 6 psi = 6 kappa E I / (L^2 G A), with the bar stiffness's shear modulus (the reduced one when set)
+  s.phiY = s.phiZ = 6.0 * RekAfschuifParameter(w.L, ds.A, Ieff, mt.E, RekGlijdingsModulus(mt), ds.kappa);
   s.h = ds.h;
   s.alpha = mt.alpha;
   return s;
@@ -134,7 +134,14 @@ int RekAddBarLoad(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, double 
   RekVastEind fe{};
   const bool stukken = RekStukkenPad(w) && s.soort != 'T';
   const int rc = RekElementLoad(ctx, fe, p1, p2, s, sec, stukken ? &w.stukken : nullptr, false);
-  if (!stukken) voegVastEind(w, fe);
+  if (!stukken) {
+    voegVastEind(w, fe);
+    // The same load as stretches, for the deflection line of the bar.
+    if (s.soort != 'T') {
+      RekVastEind leeg{};
+      RekElementLoad(ctx, leeg, p1, p2, s, sec, &w.lijn, false);
+    }
+  }
   return rc;
 }
 
@@ -152,6 +159,9 @@ int RekAddBarTemperature(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, 
   RekVastEind fe{};
   const int rc = RekElementLoadLocal(ctx, fe, w.L, s, sectie(m, w), nullptr, false);
   voegVastEind(w, fe);
+  // The face temperatures for the deflection line (tempUniform: T1, tempGradient: T2).
+  RekVastEind leeg{};
+  RekElementLoadLocal(ctx, leeg, w.L, s, sectie(m, w), &w.lijn, false);
   return rc;
 }
 
@@ -340,6 +350,7 @@ int RekBuildLoadVector(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>
     w.stukken.stukken.clear();
     w.stukken.L = w.L;
     w.stukken.vlag = RekStukkenPad(w) ? STUK_PAD1 : 0;
+    RekResetDeflectionLoads(w);
     w.belast = false;
   }
   RekAddCaseNodeLoads(m, g, ff, rhs.data(), m.knoopResB, positie, inactief);
