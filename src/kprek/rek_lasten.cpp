@@ -2,6 +2,7 @@
 #include "rek_lasten.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "rek_bedding_liftoff.h"
 #include "rek_oplossen.h"
@@ -73,6 +74,20 @@ RekLastSectie sectie(const RekenModel& m, const RekStaafWerk& w) {
   s.h = ds.h;
   s.alpha = mt.alpha;
   return s;
+}
+
+// A bar load that the threshold leaves out (not one that is 0) is listed in the calculation messages.
+void meldVervallenLast(RekContext& ctx, const RekenModel& m, int g, const RekStaafLast& l) {
+  const std::string code = RekLastCode(l.code);
+  if (code.size() != 3 || code[0] == 'L') return;
+  const double w2 = (code[0] == 'P' || code[0] == 'M') ? l.waarde1 : l.waarde2;
+  if (!RekLastVervalt(l.waarde1, w2) || (l.waarde1 == 0 && w2 == 0)) return;
+  char waarde[64];
+  std::snprintf(waarde, sizeof waarde, "%.3g", std::fabs(l.waarde1) >= std::fabs(w2) ? l.waarde1 : w2);
+  const std::string geval = g < m.aantalGevallen() ? "Belastinggeval " + std::to_string(g + 1)
+                                                   : "Combinatie " + std::to_string(g - m.aantalGevallen() + 1);
+  ctx.melding(6, geval, "Staaflast " + code + " op staaf " + std::to_string(l.staaf) + " (" + waarde +
+                            ") is kleiner dan 1e-05 en vervalt.");
 }
 
 void voegVastEind(RekStaafWerk& w, const RekVastEind& fe) {
@@ -251,6 +266,7 @@ void RekAddCaseBarLoads(RekContext& ctx, const RekenModel& m, std::vector<RekSta
       const double f = ff.staafLast ? ff.staafLast(g, l.staaf - 1, static_cast<int>(i)) : eigenFactor(l.factor, bg.factor);
       if (std::fabs(f) > 1e-4) {
         w.belast = true;
+        meldVervallenLast(ctx, m, g, l);
         RekAddBarLoad(ctx, m, w, 1.0, f, l);
       }
     }
@@ -276,6 +292,7 @@ void RekAddCaseBarLoads(RekContext& ctx, const RekenModel& m, std::vector<RekSta
           ff.staafLast ? ff.staafLast(lg - 1, l.staaf - 1, static_cast<int>(i)) : eigenFactor(l.factor, bg.factor);
       if (std::fabs(tf * b) > 1e-4) {
         werk[l.staaf - 1].belast = true;
+        meldVervallenLast(ctx, m, g, l);
         RekAddBarLoad(ctx, m, werk[l.staaf - 1], tf, b, l);
       }
     }

@@ -565,3 +565,32 @@ TEST(RekAnalyse, ReducedShearModulusIsUsedByStiffnessAndLoadsAlike) {
     EXPECT_NEAR(b.beginMoment(s), Pt * a - R * Lt, 1e-9 * Pt * Lt) << delen;
   }
 }
+
+// The load threshold drops the same loads in bar axes (QZL, code 10) and in global axes (QZ, code 22), and every
+// dropped load is listed in the calculation messages; a load of 0 is not a dropped load.
+TEST(RekAnalyse, LoadThresholdIsTheSameForLocalAndGlobalLoadsAndDroppedLoadsAreListed) {
+  struct Rij {
+    double q;
+    bool blijft;
+  };
+  for (const Rij r : {Rij{-4e-4, true}, Rij{-2e-5, true}, Rij{-4e-6, false}, Rij{0.0, false}})
+    for (const int code : {10, 22}) {
+      Bouwer b;
+      const int k1 = b.knoop(0, 0), k2 = b.knoop(L, 0);
+      const int s = b.staaf(k1, k2);
+      for (int k : {k1, k2}) b.vast(k, 1), b.vast(k, 0);
+      RekStaafLast l;
+      l.staaf = s;
+      l.code = code;
+      l.waarde1 = l.waarde2 = r.q;
+      b.m.belastingGevallen[0].staafLasten.push_back(l);
+      RekAnalyse an(b.ctx, b.m);
+      ASSERT_EQ(losOp(b, an), REK_OK);
+      EXPECT_NEAR(b.reactie(k1), r.blijft ? -r.q * L / 2 : 0.0, 1e-12) << r.q << " code " << code;
+      int vervallen = 0;
+      for (const RekMelding& mld : b.ctx.meldingen)
+        if (mld.tekst.find("vervalt") != std::string::npos && mld.tekst.find("staaf 1") != std::string::npos)
+          ++vervallen;
+      EXPECT_EQ(vervallen, !r.blijft && r.q != 0 ? 1 : 0) << r.q << " code " << code;
+    }
+}
