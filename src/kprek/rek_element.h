@@ -51,6 +51,7 @@ struct RekStaafWerk {
   // kept as stretches for the deflection line (RekBarDeflectionLine); they take no part in the solution.
   RekBarStretchModel lijn;
   std::vector<RekContactStuk> contact;  // contact pattern of a bedded bar (empty: full contact)
+  std::vector<RekSpanLast> toegepast;   // the span loads of the case as applied (factors included)
 
   bool gebed() const { return (vlaggen & WERK_GEBED) != 0; }
   bool liftOffMogelijk() const { return gebed() && (beddingRichting & 3) != 3; }

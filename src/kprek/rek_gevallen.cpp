@@ -124,6 +124,7 @@ void RekStartCase(RekenModel& m, std::vector<RekStaafWerk>& werk, int g) {
     w.stukken.stukken.clear();
     RekResetDeflectionLoads(w);
     w.contact.clear();
+    w.toegepast.clear();
     w.belast = false;
   }
   RekRestoreBarConnections(m, werk);

@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include "rek_resultstaat.h"
+
 namespace kprek {
 
 // Result codes of the kernel (engineering outcomes, not programming errors).
@@ -84,6 +86,7 @@ struct RekContext {
   std::function<long()> klok;            // seconds clock (tests replace it)
   int familie = 0;                       // settings family of the connection codes
   bool zelfTestAutomatisch = false;      // automatic self-test mode
+  RekResultaatStaat resultaat;           // result chains: weights, search, query cache, envelope ids
 
   bool afgebroken() const { return isAfgebroken && isAfgebroken(); }
   void melding(int soort, std::string onderwerp, std::string tekst) {

@@ -148,6 +148,7 @@ int RekAddBarLoad(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, double 
   const RekLastSectie sec = sectie(m, w);
   RekVastEind fe{};
   const bool stukken = RekStukkenPad(w) && s.soort != 'T';
+  w.toegepast.push_back(s);
   const int rc = RekElementLoad(ctx, fe, p1, p2, s, sec, stukken ? &w.stukken : nullptr, false);
   if (!stukken) {
     voegVastEind(w, fe);
@@ -171,6 +172,7 @@ int RekAddBarTemperature(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, 
   s.w2 = t.T2;
   s.a = t.e;
   s.factor = e;
+  w.toegepast.push_back(s);
   RekVastEind fe{};
   const int rc = RekElementLoadLocal(ctx, fe, w.L, s, sectie(m, w), nullptr, false);
   voegVastEind(w, fe);

@@ -53,6 +53,7 @@ int RekResetModel(RekenModel* m, int niveau) {
       m->vervallenStaven.clear();
     }
   }
+  RekResetResultLists(m->lijsten, niveau);
   int r = 1;
   if (m->volgende) r = RekResetModel(m->volgende.get(), niveau);
   if (niveau == 1) RekModel_ResetStatus(*m);

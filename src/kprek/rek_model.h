@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rek_kernel.h"
+#include "rek_resultpunt.h"
 
 namespace kprek {
 
@@ -230,6 +231,8 @@ struct RekenModel {
   bool geenEigenGewichtTrekstaven = false;
   double verplaatsingsVerhouding = 0.1, rotatieGrens = 0.1;
   std::vector<std::pair<int, int>> vervallenStaven;  // (case, bar) whose loads were dropped
+
+  RekResultaatLijsten lijsten;           // result lists along the bars, envelopes, fields (rek_resultpunt.h)
 
   std::unique_ptr<RekenModel> volgende;  // chained model
 
