@@ -240,18 +240,26 @@ double Lengte(const Poly& p) {
 // from t1 to t2: int t^3/3 ds = l (t1 + t2)(t1^2 + t2^2)/12   [mm4]
 double Strook(double l, double t1, double t2) { return l * (t1 + t2) * (t1 * t1 + t2 * t2) / 12; }
 
-// I_t of a rolled I with root fillets (El Darwish and Johnston; within about
-// 0.5 % of the exact St Venant value for rolled sections):
-// It = 2/3 b tf^3 + 1/3 (h - 2 tf) tw^3 + 2 alpha D^4 - 0.420 tf^4,
-// alpha = -0.042 + 0.2204 tw/tf + 0.1355 r/tf - 0.0865 r tw/tf^2 - 0.0725 tw^2/tf^2,
-// D = ((tf + r)^2 + tw (r + tw/4))/(2 r + tf)   [mm4]
+// Junction of a web with a flange and root fillets r (El Darwish and Johnston):
+// alpha D^4, alpha = -0.042 + 0.2204 tw/tf + 0.1355 r/tf - 0.0865 r tw/tf^2 - 0.0725 tw^2/tf^2,
+// D = ((tf + r)^2 + tw (r + tw/4))/(2 r + tf). Their fit over-estimates the junction once the
+// fillet is large against the flange; beyond r = 1.5 tf the term is reduced by 0.2 (r/tf - 1.5)
+// (HE AA, the lighter HE A and IPE A; fitted to St Venant solutions of the rolled outlines)   [mm4]
+double Knoop(double tf, double tw, double r) {
+  const double alfa = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
+  const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
+  const double k = 1 - 0.2 * std::max(0.0, r / tf - 1.5);
+  return k * alfa * std::pow(d, 4);
+}
+
+// I_t of a rolled I with root fillets (El Darwish and Johnston; within 2 % of the
+// St Venant value of every rolled series):
+// It = 2/3 b tf^3 + 1/3 (h - 2 tf) tw^3 + 2 alpha D^4 - 0.420 tf^4   [mm4]
 // Tapered flanges (slope s, tf at b/4 from the tip): the four outstands and the
 // web as strips of their real thickness, t_w = tf + s (b/4 - tw/2) at the web,
 // t_t = tf - s b/4 at the tips, less 0.105 t_t^4 per free tip.
 double ItI(double h, double b, double tf, double tw, double r, double s = 0) {
-  const double alfa = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
-  const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
-  const double knoop = 2 * alfa * std::pow(d, 4);
+  const double knoop = 2 * Knoop(tf, tw, r);
   if (s <= 0)
     return 2.0 / 3 * b * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3) / 3 + knoop - 0.420 * std::pow(tf, 4);
   const double tWeb = tf + s * (b / 4 - tw / 2), tTip = tf - s * b / 4;
