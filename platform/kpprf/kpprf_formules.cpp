@@ -280,6 +280,14 @@ double ItU(double h, double b, double tf, double tw, double r, double s = 0) {
   return 2 * flens + (h - 2 * tWeb) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(d, 4);
 }
 
+// I_t of a tee with root fillets r (El Darwish and Johnston): the flange with two
+// free tips, the web with one, and one junction as in ItI:
+// It = b tf^3/3 - 0.21 tf^4 + (h - tf) tw^3/3 - 0.105 tw^4 + alpha D^4   [mm4]
+double ItT(double h, double b, double tf, double tw, double r) {
+  return b * std::pow(tf, 3) / 3 - 0.21 * std::pow(tf, 4) + (h - tf) * std::pow(tw, 3) / 3 - 0.105 * std::pow(tw, 4) +
+         Knoop(tf, tw, r);
+}
+
 // Closed hollow section after EN 10219-2: h_p = 2((B-t)+(H-t)) - 2 R_c (4-pi),
 // A_h = (B-t)(H-t) - R_c^2 (4-pi), K = 2 A_h t / h_p, I_t = t^3 h_p/3 + 2 K A_h,
 // C_t = I_t / (t + K/t), R_c = (r_o + r_i)/2   [mm4, mm3]
@@ -349,7 +357,7 @@ void BerekenWaarden(const Afmetingen& a, ProfielWaarden* w) {
     case Vorm::T: {
       const Poly p = TVorm(a.h, a.b, a.tw, a.tf, a.r, a.helling, a.helling, a.r2, a.r1);
       Vul({{p, 1}}, a.h, a.b, Lengte(p), w);
-      w->It = static_cast<float>(KPPRF_Tprof_It(a.h, a.b, a.tf, a.tw, a.r));
+      w->It = static_cast<float>(ItT(a.h, a.b, a.tf, a.tw, a.r));
       break;
     }
     case Vorm::L: {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,27 @@ Veelhoek OmtrekVan(const std::string& naam) {
   return delen == 1 ? p : Veelhoek{};
 }
 
-// Names of a data table.
+// Names of a data table, the tees cut from its sections included.
 std::vector<std::string> NamenVan(const std::string& bestand) {
   std::ifstream in(std::filesystem::path(KPPRF_DATA_DIR) / bestand);
-  std::vector<std::string> namen;
-  std::string regel;
+  std::vector<std::string> namen, tees;
+  std::string regel, serie, teeSerie;
   while (std::getline(in, regel)) {
-    if (regel.empty() || regel[0] == '#' || regel.rfind("naam", 0) == 0 || regel.rfind("type=", 0) == 0) continue;
+    if (regel.empty() || regel[0] == '#' || regel.rfind("naam", 0) == 0) continue;
+    if (regel.rfind("type=", 0) == 0) {
+      std::istringstream ss(regel);
+      std::string kv;
+      while (ss >> kv) {
+        if (kv.rfind("serie=", 0) == 0) serie = kv.substr(6);
+        if (kv.rfind("tee=", 0) == 0) teeSerie = kv.substr(kv.find(':') + 1);
+      }
+      continue;
+    }
     const std::string naam = regel.substr(0, regel.find(','));
     namen.push_back(naam);
+    if (!teeSerie.empty()) tees.push_back(teeSerie + naam.substr(serie.size()));
   }
+  namen.insert(namen.end(), tees.begin(), tees.end());
   return namen;
 }
 
@@ -67,7 +79,7 @@ class KpprfTorsie : public ::testing::TestWithParam<const char*> {
 // Grid step: a twelfth of the thinnest wall (about 0.3 % above the exact value).
 double Wand(const ProfielWaarden& w) { return std::min(w.tw, w.tf > 0 ? w.tf : w.tw); }
 
-// Every size of a series: I_t within 2 % of the St Venant solution of the
+// Every size of a series (and of the tees cut from it): I_t within 2 % of the St Venant solution of the
 // outline.
 TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
   double ergst = 0;
@@ -88,7 +100,7 @@ TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
 
 INSTANTIATE_TEST_SUITE_P(Reeksen, KpprfTorsie,
                          ::testing::Values("ipe.csv", "ipea.csv", "ipeo.csv", "ipev.csv", "heaa.csv", "hea.csv",
-                                           "heb.csv", "hem.csv", "hd.csv", "ub.csv", "uc.csv"),
+                                           "heb.csv", "hem.csv", "hd.csv", "ub.csv", "uc.csv", "t_staal.csv"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                            std::string n = i.param;
                            return n.substr(0, n.find('.'));
