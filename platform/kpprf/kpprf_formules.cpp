@@ -267,17 +267,25 @@ double ItI(double h, double b, double tf, double tw, double r, double s = 0) {
          (h - 2 * tWeb) * std::pow(tw, 3) / 3 + knoop;
 }
 
+// Inscribed circle of an L junction of walls t1 and t2 with root radius r, touching both
+// outer faces and the fillet: D = 2 [(t1 + t2 + 3 r) - sqrt(2 (2 r + t1)(2 r + t2))]   [mm]
+double KnoopL(double t1, double t2, double r) {
+  return 2 * ((t1 + t2 + 3 * r) - std::sqrt(2 * (2 * r + t1) * (2 * r + t2)));
+}
+
 // I_t of a channel: two flanges with one free tip, the web between them and two
 // corner junctions with root radius r (Roark, L-junction):
 // It = 2 [(b - tw) strip + tw t_w^3/3 - 0.105 t_t^4] + (h - 2 t_w) tw^3/3 + 2 alpha D^4,
-// alpha = 0.07 min(tw, tf)/max(tw, tf), D = 2 [(3 r + tf + tw) - sqrt(2 (2 r + tf)(2 r + tw))];
+// D = KnoopL(tf, tw, r), t1 <= t2 the thinner and the thicker wall:
+// alpha = (t1/t2)(0.07 + 0.076 r/t2) for parallel flanges; alpha = 0.07 t1/t2 for tapered
+// flanges, whose strips already carry the thickening towards the web;
 // flange slope s with tf at b/2: t_w = tf + s (b/2 - tw) at the web, t_t = tf - s b/2 at the tip   [mm4]
 double ItU(double h, double b, double tf, double tw, double r, double s = 0) {
   const double tWeb = tf + s * (b / 2 - tw), tTip = tf - s * b / 2;
   const double flens = Strook(b - tw, tWeb, tTip) + tw * std::pow(tWeb, 3) / 3 - 0.105 * std::pow(tTip, 4);
-  const double alfa = 0.07 * std::min(tw, tf) / std::max(tw, tf);
-  const double d = 2 * ((3 * r + tf + tw) - std::sqrt(2 * (2 * r + tf) * (2 * r + tw)));
-  return 2 * flens + (h - 2 * tWeb) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(d, 4);
+  const double t1 = std::min(tw, tf), t2 = std::max(tw, tf);
+  const double alfa = s > 0 ? 0.07 * t1 / t2 : t1 / t2 * (0.07 + 0.076 * r / t2);
+  return 2 * flens + (h - 2 * tWeb) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(KnoopL(tf, tw, r), 4);
 }
 
 // I_t of a tee with root fillets r (El Darwish and Johnston): the flange with two
