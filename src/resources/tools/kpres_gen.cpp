@@ -120,7 +120,7 @@ struct Item {
 const std::set<std::string> kControlKinds = {"static", "edit", "list", "combo", "check", "radio", "button",
                                              "group", "spin", "progress", "tabs", "tree", "line", "frame"};
 const std::set<std::string> kControlOptions = {"readonly", "multiline", "default", "edit", "checkable", "password",
-                                               "right", "linestyle"};
+                                               "right", "linestyle", "plain"};
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> parts;
