@@ -625,8 +625,3 @@ void VrVarPageDestroyed(QWidget* page)
     if (p.messageLineId) SetMessageLineWindow(nullptr);
     VrRemoveAppData(page);
 }
-
-void VrVarSendCommand(QWidget* window, int id)
-{
-    if (auto* t = dynamic_cast<VrCommandTarget*>(window)) t->OnControlCommand(id, nullptr, VRN_CLICKED);
-}

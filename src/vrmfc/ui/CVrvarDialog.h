@@ -125,8 +125,6 @@ VrVarDialogDesc* VrVarRefreshPage(QWidget* page);
 int VrVarReadPage(QWidget* page, int selectOnError);
 void VrVarPageCommand(QWidget* page, int id, QWidget* control, int code);
 void VrVarPageDestroyed(QWidget* page);
-// Sends a command (code 0, no control) to a dialog or page window of the engine.
-void VrVarSendCommand(QWidget* window, int id);
 // Lays out a template into `host` ; a missing or unusable template gives the message
 // "Dialog can not be shown. The resource is probably missing!" (owned by `owner`) and false.
 bool VrCreateFromTemplate(QWidget* host, KpResModule* module, int templateId, const char* templateName, QWidget* owner);

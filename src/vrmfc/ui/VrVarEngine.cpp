@@ -330,6 +330,11 @@ void VrConnectCommands(QWidget* window, VrCommandTarget* target)
     }
 }
 
+void VrVarSendCommand(QWidget* window, int id)
+{
+    if (auto* t = dynamic_cast<VrCommandTarget*>(window)) t->OnControlCommand(id, nullptr, VRN_CLICKED);
+}
+
 void VrDisconnectCommands(QWidget* window)
 {
     if (!window) return;

@@ -49,6 +49,8 @@ public:
 // Sends clicks (code 0), selection changes (1), focus in (0x100) and out (0x200, combo boxes 4)
 // and edits (0x300) of every control of `window` to `target`.
 void VrConnectCommands(QWidget* window, VrCommandTarget* target);
+// Sends a command (code 0, no control) to a window that takes commands (dialogs and pages).
+void VrVarSendCommand(QWidget* window, int id);
 // Undoes VrConnectCommands (a window about to go).
 void VrDisconnectCommands(QWidget* window);
 
