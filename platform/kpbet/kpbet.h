@@ -6,6 +6,7 @@
 #include "kpbet_en2_6_4.h"
 #include "kpbet_buiging.h"
 #include "kpbet_doorsnede.h"
+#include "kpbet_dwarskracht.h"
 #include "kpbet_hulp.h"
 #include "kpbet_materialen.h"
 #include "kpbet_melding.h"
