@@ -7,6 +7,8 @@
 using DRSN_KLASSE = int32_t;  // cross-section class 1-4
 enum : DRSN_KLASSE { DRSN_PLAST_MET_ROT_KAP = 1, DRSN_PLAST = 2, DRSN_ELAST = 3, DRSN_SLANK = 4 };
 
+using NEE_JA_STL = int32_t;  // 0 no, 1 yes
+
 using KNIKKROMME = int32_t;  // buckling curve
 enum : KNIKKROMME { KROMME_A0 = 0, KROMME_A = 1, KROMME_B = 2, KROMME_C = 3, KROMME_D = 4 };
 
@@ -38,7 +40,7 @@ using DRSN_TAB = int32_t;          // which compression-zone rule of Table 5.2 (
 using SITPLT_KEUZE = int32_t;      // plate situation: 1 internal, 2 outstand with the tip in tension, 3 tip in compression
 using GOOD_BAD = int32_t;          // 0 good, 1 bad
 using TABEL_NB_NB_1 = int32_t;
-using NEE_JA_STL = int32_t;      // 0 no, 1 yes     // row of Table NB.NB.1: 0 end moments, 1 distributed load, 2 point load
+
 
 // Lateral-torsional buckling may be neglected (6.3.2.2(4)): flags.
 using VERWAARLOZINGKIPMOGELIJK = int32_t;

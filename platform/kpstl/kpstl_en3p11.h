@@ -138,3 +138,19 @@ void EN3_P11_Bijlage_B_Tabel_B_2(DRSN_KLASSE ePrfKlasse, PROF_VORM profielvorm, 
                                  float C_mz, float C_mLT, float* k_yy, float* k_yz, float* k_zy, float* k_zz);
 float EN3_P11_Bijlage_B_Tabel_B_2_k_zy(DRSN_KLASSE ePrfKlasse, float gamma_M1, float N_Ed, float N_Rk, float chi_z,
                                        float lambda_rel_z, float C_mLT);
+// Equivalent uniform moment factor C_my, C_mz or C_mLT by Table B.3 ("Y", "Z" or "LT").
+float EN3_P11_Bijlage_B_Tabel_B_3(const char* szTypeBerekening, float M_max, float M_veld_mid, float M_begin,
+                                  float M_eind, float M_extr, float Pos_extr, float M_Grens,
+                                  bool bGeconcentreerdeBelasting, bool bAanpBel, KNIKCLASSIFICATIE eClassificatie,
+                                  bool bC_mLT_berekenen);
+// Annex B for a member: C_my, C_mz, C_mLT (0 for a member not susceptible to torsional deformations) and
+// the factors k_ij of Table B.1 (not susceptible) or Table B.2 (susceptible).
+void EN3_P11_Bijlage_B(float M_d_y_max, float Pos_d_y_max, float M_d_z_max, float Pos_d_z_max, float StaafLengte,
+                       float M_veld_mid_y, float M_begin_y, float M_eind_y, float M_d_y_kipst_mid,
+                       float M_d_y_kipst_links, float M_d_y_kipst_rechts, float M_veld_z, float M_d_z_kipst_links,
+                       float M_d_z_kipst_rechts, float qlast_y, float qlast_z, float aanp_bel_y, float aanp_bel_z,
+                       KNIKCLASSIFICATIE eClassificatie_y, KNIKCLASSIFICATIE eClassificatie_z,
+                       NEE_JA_STL eIsTorsieGevoelig, DRSN_KLASSE ePrfKlasse, PROF_VORM profielvorm, float N_Ed,
+                       float N_Rk, float gamma_M1, float lambda_rel_y, float lambda_rel_z, float chi_y, float chi_z,
+                       float M_GrensY, float M_GrensZ, float* C_my, float* C_mz, float* C_mLT, float* k_yy,
+                       float* k_yz, float* k_zy, float* k_zz);

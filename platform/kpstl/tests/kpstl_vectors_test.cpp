@@ -427,6 +427,30 @@ const std::map<std::string, Fn>& Functions() {
                                                    F(r, "var_N_Rk"), F(r, "var_chi_z"), F(r, "var_lambda_rel_z"),
                                                    F(r, "var_C_mLT")));
        }},
+      {"EN3_P11_Bijlage_B_Tabel_B_3",
+       [](const Row& r) {
+         return R(EN3_P11_Bijlage_B_Tabel_B_3(r.in.at("var_szTypeBerekening").c_str(), F(r, "var_M_max"),
+                                              F(r, "var_M_veld_mid"), F(r, "var_M_begin"), F(r, "var_M_eind"),
+                                              F(r, "var_M_extr"), F(r, "var_Pos_extr"), F(r, "var_M_Grens"),
+                                              I(r, "var_bGeconcentreerdeBelasting") != 0, I(r, "var_bAanpBel") != 0,
+                                              I(r, "var_eClassificatie"), I(r, "var_bC_mLT_berekenen") != 0));
+       }},
+      {"EN3_P11_Bijlage_B",
+       [](const Row& r) {
+         float cy, cz, clt, yy, yz, zy, zz;
+         EN3_P11_Bijlage_B(F(r, "var_M_d_y_max"), F(r, "var_Pos_d_y_max"), F(r, "var_M_d_z_max"), F(r, "var_Pos_d_z_max"),
+                           F(r, "var_StaafLengte"), F(r, "var_M_veld_mid_y"), F(r, "var_M_begin_y"), F(r, "var_M_eind_y"),
+                           F(r, "var_M_d_y_kipst_mid"), F(r, "var_M_d_y_kipst_links"), F(r, "var_M_d_y_kipst_rechts"),
+                           F(r, "var_M_veld_z"), F(r, "var_M_d_z_kipst_links"), F(r, "var_M_d_z_kipst_rechts"),
+                           F(r, "var_qlast_y"), F(r, "var_qlast_z"), F(r, "var_aanp_bel_y"), F(r, "var_aanp_bel_z"),
+                           I(r, "var_eClassificatie_y"), I(r, "var_eClassificatie_z"), I(r, "var_eIsTorsieGevoelig"),
+                           I(r, "var_ePrfKlasse"), I(r, "var_profielvorm"), F(r, "var_N_Ed"), F(r, "var_N_Rk"),
+                           F(r, "var_gamma_M1"), F(r, "var_lambda_rel_y"), F(r, "var_lambda_rel_z"), F(r, "var_chi_y"),
+                           F(r, "var_chi_z"), F(r, "var_M_GrensY"), F(r, "var_M_GrensZ"), &cy, &cz, &clt, &yy, &yz, &zy,
+                           &zz);
+         return Out{{"test_C_my", cy}, {"test_C_mz", cz}, {"test_C_mLT", clt}, {"test_k_yy", yy},
+                    {"test_k_yz", yz}, {"test_k_zy", zy}, {"test_k_zz", zz}};
+       }},
       // ---- national annex
       {"NA3_P11_6_1_h1",
        [](const Row&) {
