@@ -34,5 +34,5 @@ float KPSTL_Bep_Doorb_Equiv_qlast(float f_l, float f_x, float f_r, float RotBegi
     const double ma = Eindig(MBegin) ? MBegin : 0.0, mb = Eindig(MEinde) ? MEinde : 0.0;
     uitM = ma * X * (L - X) * (2 * L - X) / (6 * EI * L) + mb * X * (L - X) * (L + X) / (6 * EI * L);
   }
-  return static_cast<float>((delta - uitM) / per_q);
+  return kpstl::Fl((delta - uitM) / per_q);
 }

@@ -18,11 +18,11 @@ double EN3_P11_3_2_6_h1_Ed() { return 210000.0; }
 float EN3_P11_3_2_6_h1_Gmod(float Emod, float PoissonVerh) {
   const double n = 2.0 * (1.0 + static_cast<double>(PoissonVerh));
   if (!Eindig(Emod) || !kpstl::Positief(n)) return 0.0f;
-  return static_cast<float>(Emod / n);
+  return kpstl::Fl(Emod / n);
 }
 
 void EN3_P11_3_2_6_h1(float* Emod, float* Gmod, float* PoissonVerh, float* ThermUitzCoeff, float* SoortelijkeMassa) {
-  const float e = static_cast<float>(EN3_P11_3_2_6_h1_Ed());
+  const float e = kpstl::Fl(EN3_P11_3_2_6_h1_Ed());
   const float nu = EN3_P11_3_2_6_h1_PoissonVerh();
   if (Emod) *Emod = e;
   if (Gmod) *Gmod = EN3_P11_3_2_6_h1_Gmod(e, nu);
@@ -126,7 +126,7 @@ float Tabel3_8(float p1, float d0, double lo, double hi) {
   if (!kpstl::Positief(p1) || !kpstl::Positief(d0)) return 0.0f;
   const double v = p1 / static_cast<double>(d0);
   const double b = lo + (hi - lo) * (v - 2.5) / 2.5;
-  return static_cast<float>(std::clamp(b, lo, hi));
+  return kpstl::Fl(std::clamp(b, lo, hi));
 }
 }  // namespace
 

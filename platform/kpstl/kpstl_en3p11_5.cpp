@@ -3,6 +3,7 @@
 // and the plastic neutral axis of a flanged section bent about its weak axis.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "kpstl_en3p11.h"
 #include "kpstl_intern.h"
@@ -26,7 +27,7 @@ float EN3_P11_5_3_2_Tabel_5_2_e0_verh(KNIKKROMME Kromme, REKENMODEL_STAAL eReken
 // epsilon = sqrt(235 / fy)   EN 1993-1-1 Table 5.2; 1e10 when fy is not positive
 float EN3_P11_5_5_2_Tabel_5_2_Epsilon(float fyd) {
   if (!Positief(fyd)) return KPSTL_GROOT;
-  return static_cast<float>(std::sqrt(235.0 / fyd));
+  return kpstl::Fl(std::sqrt(235.0 / fyd));
 }
 
 // 5.5.2(8): the class of the first limit (class 1, 2, 3 in that order) that the ratio does not exceed, else 4
@@ -38,7 +39,7 @@ DRSN_KLASSE EN3_P11_5_5_2_h8_Klasse(float verhouding, float grens1, float grens2
 // (tension positive)   EN 1993-1-1 Table 5.2; -1 (pure bending) when f_yd is not positive
 float EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(float /*afmeting*/, float fyd, float sigmaN) {
   if (!Positief(fyd) || !Eindig(sigmaN)) return -1.0f;
-  return static_cast<float>(-1.0 - 2.0 * sigmaN / fyd);
+  return kpstl::Fl(-1.0 - 2.0 * sigmaN / fyd);
 }
 
 // distance from the compressed edge to the elastic neutral line: (a / 2) / (1 + sigma_N / f_yd); a / 2
@@ -48,13 +49,13 @@ float EN3_P11_5_5_2_Tabel_5_2_sheet1_AfstandTotZwaartelijnElastisch(float afmeti
   if (!Positief(fyd) || !Eindig(sigmaN)) return afmeting / 2.0f;
   const double n = 1.0 + sigmaN / static_cast<double>(fyd);
   if (!(n > 0.0)) return afmeting / 2.0f;
-  return static_cast<float>(afmeting / 2.0 / n);
+  return kpstl::Fl(afmeting / 2.0 / n);
 }
 
 namespace {
 void Grenzen(double g1, double g2, double g3, float verh, float* G1, float* G2, float* G3, DRSN_KLASSE* klasse) {
   Zet(G1, g1), Zet(G2, g2), Zet(G3, g3);
-  ZetKlasse(klasse, KlasseUitGrenzen(verh, static_cast<float>(g1), static_cast<float>(g2), static_cast<float>(g3)));
+  ZetKlasse(klasse, KlasseUitGrenzen(verh, kpstl::Fl(g1), kpstl::Fl(g2), kpstl::Fl(g3)));
 }
 constexpr double kGeen = KPSTL_VERH_FOUT;
 }  // namespace
@@ -145,8 +146,8 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(float eps, float verh_a, float ver
   const double e = Positief(eps) ? eps : 1.0;
   const double ga = 15 * e, gb = 11.5 * e;
   Zet(Grens1, 0), Zet(Grens2, 0), Zet(Grens3a, ga), Zet(Grens3b, gb);
-  const bool ok = Eindig(verh_a) && Eindig(verh_b) && verh_a <= static_cast<float>(ga) * (1 + 1e-6) &&
-                  verh_b <= static_cast<float>(gb) * (1 + 1e-6);
+  const bool ok = Eindig(verh_a) && Eindig(verh_b) && verh_a <= kpstl::Fl(ga) * (1 + 1e-6) &&
+                  verh_b <= kpstl::Fl(gb) * (1 + 1e-6);
   ZetKlasse(ePrfKlasse, ok ? DRSN_ELAST : DRSN_SLANK);
 }
 
@@ -197,11 +198,22 @@ void EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB i_bc_type, float Nsd, float
 
 namespace {
 constexpr float kTmin = 0.001f;  // thinnest part that gives a ratio [mm]
+
+// Dimensions that are not finite give no part: c = t = 0 and the ratio 9999.
+bool GeenDeel(std::initializer_list<float> maten, float* c, float* t, float* Verh) {
+  for (float m : maten)
+    if (!Eindig(m)) {
+      Zet(c, 0), Zet(t, 0), Zet(Verh, kGeen);
+      return true;
+    }
+  return false;
 }
+}  // namespace
 
 // c = the larger, t = the smaller of h and b (a plate); ratio 9999 below 0.001 mm
 void EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_B_H(KPPRF_TYPE_ARG /*ePrfType*/, float h, float b, float* c, float* t,
                                              float* Verh) {
+  if (GeenDeel({h, b}, c, t, Verh)) return;
   const float cc = std::max(h, b), tt = std::min(h, b);
   Zet(c, cc), Zet(t, tt);
   Zet(Verh, (Eindig(cc) && Eindig(tt) && tt >= kTmin) ? static_cast<double>(cc) / tt : kGeen);
@@ -217,6 +229,7 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_B_H(KPPRF_TYPE_ARG /*ePrfType*/, float 
 void EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(KPPRF_TYPE_ARG ePrfType, int32_t keuze_gewalst, XYZ_as rich,
                                                   float h, float b, float tw, float tf, float r, float rinw,
                                                   float a_Tstuk, float* c, float* t, float* Verh) {
+  if (GeenDeel({h, b, tw, tf, r, rinw, a_Tstuk}, c, t, Verh)) return;
   if (kpstl::IsGeintegreerdProfiel(ePrfType)) {
     Zet(c, kTmin), Zet(t, kTmin), Zet(Verh, 1.0);
     return;
@@ -251,7 +264,7 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(KPPRF_TYPE_ARG ePrfType, int32
 void EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(KPPRF_TYPE_ARG ePrfType, int32_t /*keuze_gewalst*/, float h,
                                                         float b, float tw, float tf, float r, float a_Tstuk,
                                                         float* c, float* t, float* Verh) {
-  (void)h;
+  if (GeenDeel({h, b, tw, tf, r, a_Tstuk}, c, t, Verh)) return;
   if (kpstl::IsGeintegreerdProfiel(ePrfType)) {
     Zet(c, kTmin), Zet(t, kTmin), Zet(Verh, 1.0);
     return;
@@ -273,6 +286,7 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(KPPRF_TYPE_ARG ePrfType,
 // flat strip: direction Y c = h, t = b; direction Z c = b, t = h. Thickness below 0.001: ratio 9999.
 void EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_Strip(KPPRF_TYPE_ARG /*ePrfType*/, XYZ_as rich, float h, float b, float* c,
                                                float* t, float* Verh) {
+  if (GeenDeel({h, b}, c, t, Verh)) return;
   const float cc = rich == AS_Z ? b : h, tt = rich == AS_Z ? h : b;
   Zet(c, cc), Zet(t, tt);
   Zet(Verh, (Eindig(cc) && Eindig(tt) && tt >= kTmin) ? static_cast<double>(cc) / tt : kGeen);
@@ -281,7 +295,7 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_Strip(KPPRF_TYPE_ARG /*ePrfType*/, XYZ_
 // d/t of a circular hollow section; 9999 for another profile type or a wall below 0.001
 float EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS(KPPRF_TYPE_ARG ePrfType, float d, float tw) {
   if (!kpstl::IsBuisProfiel(ePrfType) || !Eindig(d) || !Eindig(tw) || tw < kTmin) return KPSTL_VERH_FOUT;
-  return static_cast<float>(static_cast<double>(d) / tw);
+  return kpstl::Fl(static_cast<double>(d) / tw);
 }
 
 namespace {

@@ -27,12 +27,12 @@ namespace {
 // |E_d| / R_d; 999 when the resistance is not positive
 float Toets(float ed, float rd) {
   if (!Positief(rd) || !Eindig(ed)) return KPSTL_UC_FOUT;
-  return static_cast<float>(std::fabs(static_cast<double>(ed)) / rd);
+  return kpstl::Fl(std::fabs(static_cast<double>(ed)) / rd);
 }
 // W f / gamma; 0 when a factor is not positive
 float Weerstand(float w, float f, float gamma) {
   if (!Positief(gamma) || !Eindig(w) || !Eindig(f)) return 0.0f;
-  return static_cast<float>(static_cast<double>(w) * f / gamma);
+  return kpstl::Fl(static_cast<double>(w) * f / gamma);
 }
 }  // namespace
 
@@ -77,13 +77,13 @@ float EN3_P11_6_2_5_h4_frm_6_16(float A, float fy, float GammaM0, float Anet, fl
 // tau_max = f_yd / sqrt(3)   EN 1993-1-1 6.2.6(2)
 float EN3_P11_6_2_6_h2_max_schuifsp(float fyd) {
   if (!Eindig(fyd)) return 0.0f;
-  return static_cast<float>(fyd / std::sqrt(3.0));
+  return kpstl::Fl(fyd / std::sqrt(3.0));
 }
 
 // V_pl,Rd = A_v (f_y / sqrt(3)) / gamma_M0   EN 1993-1-1 6.2.6(2) (6.18)
 float EN3_P11_6_2_6_h2_frm_6_18(double Av, double fy, double Gamma_M0) {
   if (!Positief(Gamma_M0) || !Eindig(Av) || !Eindig(fy)) return 0.0f;
-  return static_cast<float>(Av * fy / std::sqrt(3.0) / Gamma_M0);
+  return kpstl::Fl(Av * fy / std::sqrt(3.0) / Gamma_M0);
 }
 
 // the shear checks: 6.2.6, 6.2.6(6) and the shear resistance of EN 1993-1-5 section 5
@@ -99,12 +99,12 @@ float EN3_P11_6_2_7_Bep_Alpha_T(KPPRF_TYPE_ARG ePrfType, float beta_T) {
       kpstl::IsHoekProfiel(ePrfType))
     return 1.0f;
   if (!Eindig(beta_T)) return 0.0f;
-  return static_cast<float>(std::clamp((beta_T - 0.7) / 14.3, 0.0, 1.0));
+  return kpstl::Fl(std::clamp((beta_T - 0.7) / 14.3, 0.0, 1.0));
 }
 
 // beta_T = L sqrt(G I_t / (E I_w)), the torsion parameter of a member; 1e10 without warping stiffness
 float EN3_P11_6_2_7_Bep_Beta_T(float E, float G, float It, float Iw, float lengte) {
   if (!Positief(E) || !Positief(G) || !Positief(It) || !Eindig(lengte) || lengte < 0) return 0.0f;
   if (!Positief(Iw)) return KPSTL_GROOT;
-  return static_cast<float>(lengte * std::sqrt(static_cast<double>(G) * It / (static_cast<double>(E) * Iw)));
+  return kpstl::Fl(lengte * std::sqrt(static_cast<double>(G) * It / (static_cast<double>(E) * Iw)));
 }

@@ -14,7 +14,7 @@ float EN3_P11_6_3_1_1_h3_Cap(DRSN_KLASSE ePrfKlasse, float Chi, float Aeff, floa
                              float Gamma_M1) {
   const float opp = ePrfKlasse == DRSN_SLANK ? Aeff : A;
   if (!Positief(Gamma_M1) || !Eindig(Chi) || !Eindig(opp) || !Eindig(fy)) return 0.0f;
-  return static_cast<float>(static_cast<double>(Chi) * opp * fy / Gamma_M1);
+  return kpstl::Fl(static_cast<double>(Chi) * opp * fy / Gamma_M1);
 }
 
 // plateau slenderness 0.2   EN 1993-1-1 6.3.1.2(4)
@@ -23,12 +23,12 @@ float EN3_P11_6_3_1_2_h1_lambda_0() { return 0.2f; }
 // Phi = 0.5 [1 + alpha (lambda - 0.2) + lambda^2]   EN 1993-1-1 6.3.1.2(1)
 float EN3_P11_6_3_1_2_h1_hulpfactor_phi(float fAlpha, float fLambdaRel) {
   if (!Eindig(fAlpha) || !Eindig(fLambdaRel)) return 0.0f;
-  return static_cast<float>(kpstl::PhiKnik(fAlpha, fLambdaRel, 0.2, 1.0));
+  return kpstl::Fl(kpstl::PhiKnik(fAlpha, fLambdaRel, 0.2, 1.0));
 }
 
 // chi = 1 / (Phi + sqrt(Phi^2 - lambda^2)) <= 1   EN 1993-1-1 6.3.1.2(1) (6.49); within [0.001, 1]
 float EN3_P11_6_3_1_2_h1_Chi(float fAlpha, float fLambdaRel) {
-  return static_cast<float>(kpstl::ChiKnik(fAlpha, fLambdaRel, 0.2, 1.0));
+  return kpstl::Fl(kpstl::ChiKnik(fAlpha, fLambdaRel, 0.2, 1.0));
 }
 
 // N_cr = pi^2 E I / l_k^2   [N; N/mm2, mm4, mm]; 1e10 for a buckling length that is not positive
@@ -36,7 +36,7 @@ float EN3_P11_6_3_1_2_h1_Ncr(float E, float fI, float lk) {
   if (!Eindig(E) || !Eindig(fI)) return 0.0f;
   if (!Positief(lk)) return KPSTL_GROOT;
   const double pi = 3.14159265358979323846;
-  return static_cast<float>(pi * pi * E * static_cast<double>(fI) / (static_cast<double>(lk) * lk));
+  return kpstl::Fl(pi * pi * E * static_cast<double>(fI) / (static_cast<double>(lk) * lk));
 }
 
 // imperfection factor alpha of a buckling curve   EN 1993-1-1 Table 6.1 (an unknown curve counts as d)
@@ -53,7 +53,7 @@ float EN3_P11_6_3_1_2_h2(KNIKKROMME Kromme) {
 // lambda = l_ef / i; 999999 for a radius of gyration below 0.001 mm
 float EN3_P11_6_3_1_3_h1_Lambda(float lef, float i_str) {
   if (!Eindig(lef) || !Eindig(i_str) || i_str < 0.001f) return KPSTL_SLANKHEID_FOUT;
-  return static_cast<float>(static_cast<double>(lef) / i_str);
+  return kpstl::Fl(static_cast<double>(lef) / i_str);
 }
 
 // lambda_rel = sqrt(A f_y / N_cr) (classes 1-3), sqrt(A sigma_plooi / N_cr) (class 4, reduced stress)
@@ -64,7 +64,7 @@ float EN3_P11_6_3_1_3_h1_LambdaRel(DRSN_KLASSE ePrfKlasse, float A, float fy, fl
   const double f = ePrfKlasse == DRSN_SLANK ? sigma_plooi : fy;
   const double n = A * f;
   if (!Eindig(n) || n < 0) return KPSTL_SLANKHEID_FOUT;
-  return static_cast<float>(std::sqrt(n / Ncr));
+  return kpstl::Fl(std::sqrt(n / Ncr));
 }
 
 // Buckling curve by EN 1993-1-1 Table 6.2
@@ -149,7 +149,7 @@ VERWAARLOZINGKIPMOGELIJK EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(boo
 // M_b,Rd = chi_LT W_y f_y / gamma_M1   EN 1993-1-1 6.3.2.1(3) (6.55); 0 when gamma_M1 is not positive
 float EN3_P11_6_3_2_h3_frm_6_55(float chi_LT, float Wy, float fy_reken, float Gamma_M1) {
   if (!Positief(Gamma_M1) || !Eindig(chi_LT) || !Eindig(Wy) || !Eindig(fy_reken)) return 0.0f;
-  return static_cast<float>(static_cast<double>(chi_LT) * Wy * fy_reken / Gamma_M1);
+  return kpstl::Fl(static_cast<double>(chi_LT) * Wy * fy_reken / Gamma_M1);
 }
 
 // lateral-torsional buckling curve, rolled and equivalent welded sections   EN 1993-1-1 Table 6.5
@@ -163,7 +163,7 @@ KNIKKROMME EN3_P11_6_3_2_3_Tabel_6_5(int32_t KeuzeGewalstOfGelast, float b, floa
 // Phi_LT = 0.5 [1 + alpha_LT (lambda_LT - lambda_LT,0) + beta lambda_LT^2]   EN 1993-1-1 6.3.2.3(1)
 float EN3_P11_6_3_2_3_h1_Phi_LT(float Alpha_LT, float lambda_LT_rel, float lambda_LT_rel_0, float Beta) {
   if (!Eindig(Alpha_LT) || !Eindig(lambda_LT_rel) || !Eindig(lambda_LT_rel_0) || !Eindig(Beta)) return 0.0f;
-  return static_cast<float>(kpstl::PhiKnik(Alpha_LT, lambda_LT_rel, lambda_LT_rel_0, Beta));
+  return kpstl::Fl(kpstl::PhiKnik(Alpha_LT, lambda_LT_rel, lambda_LT_rel_0, Beta));
 }
 
 namespace {
@@ -190,7 +190,7 @@ void EN3_P11_6_3_2_3_h1(float Alpha_LT, float lambda_LT_rel, float M_begin, floa
   kpstl::Zet(chi_LT, chi);
   if (frm_chi_LT) *frm_chi_LT = FRM_6_57;
   float k = 1.0f, ff = 1.0f, mod = 0.0f;
-  EN3_P11_6_3_2_3_h2(static_cast<float>(chi), lambda_LT_rel, M_begin, M_eind, M_midden, M_extr, Pos_extr, M_Grens,
+  EN3_P11_6_3_2_3_h2(kpstl::Fl(chi), lambda_LT_rel, M_begin, M_eind, M_midden, M_extr, Pos_extr, M_Grens,
                      qlast, Plast, &k, &ff, &mod, frm_chi_LT_mod);
   kpstl::Zet(kc, k), kpstl::Zet(f, ff), kpstl::Zet(chi_LT_mod, mod);
 }

@@ -31,7 +31,7 @@ float EN3_P11_Bijlage_B_Tabel_B_1_k_yy(DRSN_KLASSE ePrfKlasse, float gamma_M1, f
   const double n = Nratio(gamma_M1, N_Ed, N_Rk, chi_y), l = Lambda(lambda_rel_y);
   const double k = Elastisch(ePrfKlasse) ? std::min(1 + 0.6 * l * n, 1 + 0.6 * n)
                                          : std::min(1 + (l - 0.2) * n, 1 + 0.8 * n);
-  return static_cast<float>(C_my * k);
+  return kpstl::Fl(C_my * k);
 }
 
 // k_zz: classes 1, 2, I sections: C_mz (1 + (2 lambda_z - 0.6) n_z) <= C_mz (1 + 1.4 n_z);
@@ -48,7 +48,7 @@ float EN3_P11_Bijlage_B_Tabel_B_1_k_zz(DRSN_KLASSE ePrfKlasse, PROF_VORM profiel
     k = std::min(1 + (l - 0.2) * n, 1 + 0.8 * n);
   else
     k = std::min(1 + (2 * l - 0.6) * n, 1 + 1.4 * n);
-  return static_cast<float>(C_mz * k);
+  return kpstl::Fl(C_mz * k);
 }
 
 // k_yz = 0.6 k_zz (classes 1, 2), k_zz (classes 3, 4)   EN 1993-1-1 Table B.1
@@ -91,7 +91,7 @@ float EN3_P11_Bijlage_B_Tabel_B_2_k_zy(DRSN_KLASSE ePrfKlasse, float gamma_M1, f
   const double f = Elastisch(ePrfKlasse) ? 0.05 : 0.1;
   double k = std::max(1 - f * l * n / d, 1 - f * n / d);
   if (!Elastisch(ePrfKlasse) && l < 0.4) k = std::min(0.6 + l, 1 - f * l * n / d);
-  return static_cast<float>(k);
+  return kpstl::Fl(k);
 }
 
 // Table B.2: k_yy, k_yz and k_zz as in Table B.1, k_zy for members susceptible to torsional deformations
@@ -128,13 +128,13 @@ float EN3_P11_Bijlage_B_Tabel_B_3(const char* szTypeBerekening, float /*M_max*/,
   const double psi = std::fabs(mh) > 0 ? std::clamp(ander / mh, -1.0, 1.0) : 1.0;
   if (EN3_P11_IsMomentenlijnLineair(M_veld_mid, M_begin, M_eind, 0, -1, M_Grens)) {
     if (std::fabs(mh) <= 0) return 1.0f;
-    return static_cast<float>(std::max(0.4, 0.6 + 0.4 * psi));
+    return kpstl::Fl(std::max(0.4, 0.6 + 0.4 * psi));
   }
   const bool punt = bGeconcentreerdeBelasting;
   if (std::fabs(ms) > std::fabs(mh)) {
     const double ah = mh / ms;
     const double f = (ah < 0 && psi < 0) ? ah * (1 + 2 * psi) : ah;
-    return static_cast<float>(punt ? 0.90 + 0.10 * f : 0.95 + 0.05 * f);
+    return kpstl::Fl(punt ? 0.90 + 0.10 * f : 0.95 + 0.05 * f);
   }
   const double as = std::fabs(mh) > 0 ? ms / mh : 0.0;
   double c;
@@ -144,7 +144,7 @@ float EN3_P11_Bijlage_B_Tabel_B_3(const char* szTypeBerekening, float /*M_max*/,
     c = punt ? -0.8 * as : 0.1 - 0.8 * as;
   else
     c = punt ? 0.2 * (-psi) - 0.8 * as : 0.1 * (1 - psi) - 0.8 * as;
-  return static_cast<float>(std::max(0.4, c));
+  return kpstl::Fl(std::max(0.4, c));
 }
 
 void EN3_P11_Bijlage_B(float M_d_y_max, float /*Pos_d_y_max*/, float M_d_z_max, float /*Pos_d_z_max*/,

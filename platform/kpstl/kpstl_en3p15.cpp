@@ -27,7 +27,7 @@ float EN3_P15_4_4_h2_kSigma_Intern(float Psi) {
   else
     k = 5.98 * (1 - p) * (1 - p);
   if (p == 1) k = 4.0;
-  return static_cast<float>(k);
+  return kpstl::Fl(k);
 }
 
 // outstand element   EN 1993-1-5 Table 4.2
@@ -40,13 +40,13 @@ float EN3_P15_4_4_h2_kSigma_Extern(SITPLT_KEUZE Situatie, float Psi) {
   const double p = std::clamp(static_cast<double>(Psi), -3.0, 1.0);
   if (Situatie == 3) {
     if (p == 1) return 0.43f;
-    return static_cast<float>(0.57 - 0.21 * p + 0.07 * p * p);
+    return kpstl::Fl(0.57 - 0.21 * p + 0.07 * p * p);
   }
   if (Situatie == 2) {
     if (p == 1) return 0.43f;
-    if (p > 0) return static_cast<float>(0.578 / (p + 0.34));
+    if (p > 0) return kpstl::Fl(0.578 / (p + 0.34));
     if (p == 0) return 1.70f;
-    if (p > -1) return static_cast<float>(1.7 - 5 * p + 17.1 * p * p);
+    if (p > -1) return kpstl::Fl(1.7 - 5 * p + 17.1 * p * p);
     return 23.8f;
   }
   return 0.0f;
@@ -61,7 +61,7 @@ float EN3_P15_4_4_h2_kSigma(SITPLT_KEUZE Situatie, float Psi1) {
 // lambda_p = (b / t) / (28.4 eps sqrt(k_sigma))   EN 1993-1-5 4.4(2); 999999 when it cannot be formed
 float EN3_P15_4_4_h2_RelLambda_p(float b_streep, float t, float eps, float kSigma) {
   if (!Positief(t) || !Positief(eps) || !Positief(kSigma) || !Eindig(b_streep)) return KPSTL_SLANKHEID_FOUT;
-  return static_cast<float>(b_streep / static_cast<double>(t) / (28.4 * eps * std::sqrt(static_cast<double>(kSigma))));
+  return kpstl::Fl(b_streep / static_cast<double>(t) / (28.4 * eps * std::sqrt(static_cast<double>(kSigma))));
 }
 
 // rho = 1 for lambda_p <= 0.5 + sqrt(0.085 - 0.055 psi), else (lambda_p - 0.055 (3 + psi)) / lambda_p^2 <= 1
@@ -72,7 +72,7 @@ float EN3_P15_4_4_h2_frm_4_2_Rho_Intern(float Lambda_p, float Psi) {
   const double grens = 0.5 + std::sqrt(std::max(0.0, 0.085 - 0.055 * p));
   if (Lambda_p <= grens) return 1.0f;
   const double l = Lambda_p;
-  return static_cast<float>(std::clamp((l - 0.055 * (3 + p)) / (l * l), 0.0, 1.0));
+  return kpstl::Fl(std::clamp((l - 0.055 * (3 + p)) / (l * l), 0.0, 1.0));
 }
 
 // rho = 1 for lambda_p <= 0.748, else (lambda_p - 0.188) / lambda_p^2 <= 1   EN 1993-1-5 4.4(2) (4.3), outstands
@@ -80,7 +80,7 @@ float EN3_P15_4_4_h2_frm_4_3_Rho_Extern(float Lambda_p) {
   if (!Eindig(Lambda_p)) return 0.0f;
   if (Lambda_p <= 0.748f) return 1.0f;
   const double l = Lambda_p;
-  return static_cast<float>(std::clamp((l - 0.188) / (l * l), 0.0, 1.0));
+  return kpstl::Fl(std::clamp((l - 0.188) / (l * l), 0.0, 1.0));
 }
 
 // eta = 1.2 for steel grades up to and including S460, else 1.0   EN 1993-1-5 5.1(2)

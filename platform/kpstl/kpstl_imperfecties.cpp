@@ -41,6 +41,6 @@ bool KPSTL_BepaalImperfectiesTweedeOrde(const char* /*profielnaam*/, int32_t ePr
   }
   if (alpha) *alpha = a;
   if (lambda_rel) *lambda_rel = lambda;
-  if (e0) *e0 = static_cast<float>(e);
+  if (e0) *e0 = kpstl::Fl(e);
   return true;
 }

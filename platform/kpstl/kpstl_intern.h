@@ -28,8 +28,15 @@ inline void ZetKlasse(DRSN_KLASSE* klasse, DRSN_KLASSE nieuw) {
   *klasse = (oud >= 1 && oud <= 4 && oud > nieuw) ? oud : nieuw;
 }
 
+// A computed value narrowed to single precision: NaN gives 0, a value beyond the float range 1e10 with its sign.
+inline float Fl(double v) {
+  if (std::isnan(v)) return 0.0f;
+  if (std::fabs(v) > 3.0e38) return v > 0 ? KPSTL_GROOT : -KPSTL_GROOT;
+  return static_cast<float>(v);
+}
+
 inline void Zet(float* p, double v) {
-  if (p != nullptr) *p = static_cast<float>(v);
+  if (p != nullptr) *p = Fl(v);
 }
 
 // Profile-type groups of the profile library's type codes.

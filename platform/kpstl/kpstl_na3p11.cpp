@@ -28,7 +28,7 @@ bool NA3_P11_3_1_h2(STLSPEC_NORM eNormStaalSpec, STLSRT eStaalSoort, float t, fl
 float NA3_P11_5_3_2_h3_frm_NB_20(float alpha_k, float knik_lambda_rel, float McRd, float NcRd) {
   if (!Positief(NcRd) || !Eindig(alpha_k) || !Eindig(knik_lambda_rel) || !Eindig(McRd)) return 0.0f;
   const double e0 = alpha_k * (static_cast<double>(knik_lambda_rel) - 0.2) * McRd / NcRd;
-  return static_cast<float>(std::max(0.0, e0));
+  return kpstl::Fl(std::max(0.0, e0));
 }
 
 // k_c by EN 1993-1-1 Table 6.6 from the moment line of the member part:
@@ -46,7 +46,7 @@ float NA3_P11_6_3_2_3_Tabel_6_6(float M_begin, float M_eind, float M_midden, flo
     const double groot = std::fabs(a) >= std::fabs(b) ? a : b, klein = std::fabs(a) >= std::fabs(b) ? b : a;
     if (std::fabs(groot) < 1e-9) return 1.0f;
     const double psi = std::clamp(klein / groot, -1.0, 1.0);
-    return static_cast<float>(1.0 / (1.33 - 0.33 * psi));
+    return kpstl::Fl(1.0 / (1.33 - 0.33 * psi));
   }
   const bool q = Eindig(qlast) && qlast != 0.0f;
   const bool p = Eindig(Plast) && Plast != 0.0f;
@@ -70,7 +70,7 @@ float NA3_P11_6_3_2_3_h2(float lambda_LT_rel, float kc) {
   if (!Eindig(lambda_LT_rel) || !Eindig(kc)) return 1.0f;
   const double d = lambda_LT_rel - 0.8;
   const double f = 1.0 - 0.5 * (1.0 - kc) * (1.0 - 2.0 * d * d);
-  return static_cast<float>(std::min(1.0, f));
+  return kpstl::Fl(std::min(1.0, f));
 }
 
 // lambda_LT,0 = 0.4 and beta = 0.75 (Dutch annex and recommended values for rolled sections)   6.3.2.3(1)
@@ -91,13 +91,13 @@ float NA3_P11_6_3_2_2_h2_Alpha(KNIKKROMME Kromme) {
 float NA3_P11_6_3_2_5_h1_NL_NB_71(float REd, float omega_x_buc, float Nw_Rd) {
   const double w = std::min(1.0, static_cast<double>(omega_x_buc));
   if (!Positief(w) || !Positief(Nw_Rd) || !Eindig(REd)) return KPSTL_UC_FOUT;
-  return static_cast<float>(std::fabs(static_cast<double>(REd)) / (w * Nw_Rd));
+  return kpstl::Fl(std::fabs(static_cast<double>(REd)) / (w * Nw_Rd));
 }
 
 // N_w;Rd = b_eff t_w f_y / gamma_M1 (gamma_M1 = 1)   Dutch annex 6.3.2.5
 float NA3_P11_6_3_2_5_h1_NL_Nw_Rd(float b_eff, float tw, float fy) {
   if (!Eindig(b_eff) || !Eindig(tw) || !Eindig(fy)) return 0.0f;
-  return static_cast<float>(static_cast<double>(b_eff) * tw * fy);
+  return kpstl::Fl(static_cast<double>(b_eff) * tw * fy);
 }
 
 // N_cr,x = pi^2 E (b_eff t_w^3 / 12) / (2 h)^2: the web strip above the support as a strut of the
@@ -107,13 +107,13 @@ float NA3_P11_6_3_2_5_h1_NL_Ncr_x(float Emod, float b_eff, float tw, float h) {
   if (!Positief(h)) return KPSTL_GROOT;
   const double pi = 3.14159265358979323846;
   const double I = static_cast<double>(b_eff) * tw * tw * tw / 12.0;
-  return static_cast<float>(pi * pi * Emod * I / (4.0 * h * static_cast<double>(h)));
+  return kpstl::Fl(pi * pi * Emod * I / (4.0 * h * static_cast<double>(h)));
 }
 
 // lambda_x = sqrt(N_w;Rd / N_cr,x); 999999 when N_cr,x is not positive
 float NA3_P11_6_3_2_5_h1_NL_lambda_x_rel(float Nw_Rd, float Ncr_x) {
   if (!Positief(Ncr_x) || !Eindig(Nw_Rd) || Nw_Rd < 0) return KPSTL_SLANKHEID_FOUT;
-  return static_cast<float>(std::sqrt(static_cast<double>(Nw_Rd) / Ncr_x));
+  return kpstl::Fl(std::sqrt(static_cast<double>(Nw_Rd) / Ncr_x));
 }
 
 // horizontal deflection limits h / 150 (portal frames), h / 300 (single storey, each storey), h / 500

@@ -70,7 +70,7 @@ void NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2(float lst, float ql, float fl, f
 float NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2_c2_correctie(float c2, float aangrijp, float h, float tf) {
   const double hs = static_cast<double>(h) - tf;
   if (!Positief(hs) || !Eindig(c2) || !Eindig(aangrijp) || !Eindig(h)) return 0.0f;
-  return static_cast<float>(c2 * (1.0 - 2.0 * aangrijp) * h / hs);
+  return kpstl::Fl(c2 * (1.0 - 2.0 * aangrijp) * h / hs);
 }
 
 // s = sqrt(E I_w / (G I_t)); for I sections (or without I_w) I_w = I_z h^2 / 4   annex NB.NB
@@ -80,7 +80,7 @@ float NA3_P11_Bijlage_NB_NB_Bepaling_s(NEE_JA_STL i_vormig, float h, float Iz, f
   double iw = Iw;
   if (i_vormig == 1 || !Positief(Iw)) iw = Eindig(Iz) && Eindig(h) ? static_cast<double>(Iz) * h * h / 4.0 : 0.0;
   const double v = Emod * iw / (static_cast<double>(Gmod) * It);
-  return v > 0 ? static_cast<float>(std::sqrt(v)) : 0.0f;
+  return v > 0 ? kpstl::Fl(std::sqrt(v)) : 0.0f;
 }
 
 // C = C1 pi (l_g / l_kip) [sqrt(1 + (pi s / l_kip)^2 (1 + C2^2)) + pi C2 s / l_kip]   annex NB.NB
@@ -88,7 +88,7 @@ float NA3_P11_Bijlage_NB_NB_Bepaling_C(float lgaf, float lkip, float s, float c1
   if (!Positief(lkip) || !Eindig(lgaf) || !Eindig(s) || !Eindig(c1) || !Eindig(c2)) return 0.0f;
   const double x = kPi * s / lkip;
   const double w = std::sqrt(1.0 + x * x * (1.0 + static_cast<double>(c2) * c2)) + x * c2;
-  return static_cast<float>(c1 * kPi * (static_cast<double>(lgaf) / lkip) * w);
+  return kpstl::Fl(c1 * kPi * (static_cast<double>(lgaf) / lkip) * w);
 }
 
 // M_cr = k_red (C / l_g) sqrt(E I_z G I_t)   [Nmm]   annex NB.NB (NB.NB.2)
@@ -97,13 +97,13 @@ float NA3_P11_Bijlage_NB_NB_frm_NB_NB_2_Mcr(float Iz, float It, float Emod, floa
   if (!Positief(lgaffel) || !Eindig(k_red) || !Eindig(C)) return 0.0f;
   const double v = static_cast<double>(Emod) * Iz * Gmod * It;
   if (!(v > 0) || !Eindig(v)) return 0.0f;
-  return static_cast<float>(k_red * C / lgaffel * std::sqrt(v));
+  return kpstl::Fl(k_red * C / lgaffel * std::sqrt(v));
 }
 
 // equivalent web thickness of a castellated beam: t_w (s_n / s)^(1/3)   annex NB.NB (NB.NB.10)
 float NA3_P11_Bijlage_NB_NB_4_2_h3_frm_NB_NB_10(float tw, float s_netto, float s) {
   if (!Positief(s) || !Eindig(tw) || !Eindig(s_netto) || s_netto < 0) return 0.0f;
-  return static_cast<float>(tw * std::cbrt(static_cast<double>(s_netto) / s));
+  return kpstl::Fl(tw * std::cbrt(static_cast<double>(s_netto) / s));
 }
 
 // l_kip: the length between the supports; between a fork support (code 1) and a support that holds
@@ -117,5 +117,5 @@ float NA3_P11_Bijlage_NB_NB_Bepaling_lkip(float lgaf, float lst, float beta, int
   const double factor = 1.0 + 0.8 * (0.5 - std::max(0.0, static_cast<double>(beta)));
   double l = lst * factor;
   if (Positief(lgaf)) l = std::min(l, static_cast<double>(lgaf));
-  return static_cast<float>(std::max(l, static_cast<double>(lst)));
+  return kpstl::Fl(std::max(l, static_cast<double>(lst)));
 }

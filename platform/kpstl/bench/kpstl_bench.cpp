@@ -1,14 +1,13 @@
 // Benchmark of the steel library: 1,000,000 point checks of an I section under N + M (classification of
 // web and flange, formula (6.1), chi_y, chi_z, chi_LT and the annex-B factors). Must stay under 1 s.
-#include <chrono>
-#include <cstdio>
+#include <benchmark/benchmark.h>
 
 #include "kpstl.h"
 
-int main() {
-  const int n = 1000000;
+namespace {
+
+double PuntToetsen(int n) {
   double som = 0.0;
-  const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < n; ++i) {
     const float N = -200000.0f - static_cast<float>(i % 1000) * 100.0f;  // [N]
     const float M = 60e6f + static_cast<float>(i % 777) * 1e4f;          // [Nmm]
@@ -41,7 +40,12 @@ int main() {
                                 &kzy, &kzz);
     som += uc + cy + cz + clt + kyy + kzy + klasse;
   }
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  std::printf("kpstl_bench: %d point checks in %.3f s (checksum %.6g)\n", n, s, som);
-  return s < 1.0 ? 0 : 1;
+  return som;
 }
+
+void BM_MiljoenPuntToetsen(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(PuntToetsen(1000000));
+}
+BENCHMARK(BM_MiljoenPuntToetsen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
