@@ -134,9 +134,17 @@ void KpModel::Wissel(KpModel& o) {
     std::swap(g_pKnopen, o.g_pKnopen);
     std::swap(rekenMelding, o.rekenMelding);
     std::swap(templatePad, o.templatePad);
+    std::swap(proj, o.proj);
     // The in-block descriptors change contents; the pointers stay on their own block.
     std::swap(m_steunpuntTypen, o.m_steunpuntTypen);
     std::swap(m_balken, o.m_balken);
+}
+
+void KpModel_WisselAlles(KpModel& a, KpModel& b) {
+    a.Wissel(b);
+    std::swap(a.g_pDoorsneden, b.g_pDoorsneden);
+    std::swap(a.g_pBelGevallen, b.g_pBelGevallen);
+    std::swap(a.g_pCombinaties, b.g_pCombinaties);
 }
 
 bool KpModel_MaakTabel(VrDynArray** table, int32_t elementSize, int32_t maximum) {
@@ -170,6 +178,7 @@ bool KpModel_Kopieer(KpModel& target, const KpModel& source) {
     tmp.g_AlgGeg = source.g_AlgGeg;
     std::memcpy(tmp.rekenMelding, source.rekenMelding, sizeof tmp.rekenMelding);
     std::memcpy(tmp.templatePad, source.templatePad, sizeof tmp.templatePad);
+    tmp.proj = source.proj;
     bool ok = true;
     auto kopieer = [&ok](VrDynArray*& dst, const VrDynArray* src) {
         VrGArrayDestroy(&dst);
