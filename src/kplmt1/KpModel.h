@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "KpBelastingRecords.h"
 #include "KpModelRecords.h"
 #include "KpProjectData.h"
 #include "VrDynArray.h"
@@ -16,6 +17,7 @@ inline constexpr int32_t kMaxSteunpunten = 65000;
 inline constexpr int32_t kMaxKnopen = 500;
 inline constexpr int32_t kMaxBalken = 65000;
 inline constexpr int32_t kMaxBelGevallen = 80;
+inline constexpr int32_t kMaxCombinaties = 999;
 inline constexpr int32_t kMaxVelden = 250;
 inline constexpr int32_t kMaxSectoren = 252;
 inline constexpr int32_t kMaxVoorgWapening = 10000;
@@ -39,17 +41,20 @@ public:
     ~KpModel();
     KpModel(const KpModel&) = delete;
     KpModel& operator=(const KpModel&) = delete;
-    // Exchanges the contents of two models: general data and the tables of
-    // this module. The tables of other parts (sections, load cases,
-    // combinations) and the analysis models stay where they are.
+    // Exchanges the contents of two models: general data, the tables of
+    // this module, the load cases, the combinations and the generator
+    // settings. The sections and the analysis models stay where they are.
     void Wissel(KpModel& other);
 
     int64_t saveTime = 0;
     float projectVersion = -2.0f;  // -2.0 for a new project
     AlgGeg g_AlgGeg{};
+    BelGenAlgGeg g_BelGenAlgGeg{};  // settings of the load-combination generator
 
-    // Tables (VrDynArray). Sections, load cases and combinations belong to
-    // other parts of the program and are null until those create them.
+    // Tables (VrDynArray). Sections belong to other parts of the program and
+    // are null until those create them. The load-case table is a fixed block
+    // of 80 constructed records, the combination table one of 999 zeroed
+    // records; both live as long as the model.
     VrDynArray* g_pStramienen = nullptr;
     VrDynArray* g_pMaterialen = nullptr;
     VrDynArray* g_pDoorsneden = nullptr;
@@ -79,6 +84,8 @@ private:
     VrDynArray m_steunpuntTypen{};
     VrDynArray m_balken{};
     VrDynArray m_balken2{};
+    VrDynArray m_belGevallen{};
+    VrDynArray m_combinaties{};
 
     friend VrDynArray* GetTweedeBalkTabel(KpModel& m);
 };
@@ -90,7 +97,9 @@ extern KpModel g_Model;
 // fresh model and swaps it in with this only when it succeeded.
 void KpModel_WisselAlles(KpModel& a, KpModel& b);
 
-// Deep copy of this module's part of a model (as Wissel): every table, every beam list.
+// Deep copy of this module's part of a model (as Wissel): every table, every
+// beam list, the load cases (with their own load lists), the combinations and
+// the generator settings.
 bool KpModel_Kopieer(KpModel& target, const KpModel& source);
 
 // Makes *table exist with the element size and maximum (count 0); false without memory.

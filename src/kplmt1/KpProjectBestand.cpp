@@ -14,7 +14,9 @@
 
 #include "CVrApplicationInfo.h"
 #include "KpBalkHulp.h"
+#include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
+#include "KpRecordVelden.h"
 #include "KpModelGewijzigd.h"
 #include "KpRecords.h"
 #include "KpRelease.h"
@@ -32,6 +34,17 @@ namespace {
 bool g_bakBijOpslaan = false;
 
 constexpr float kEps = 1e-6f;
+
+// ASCII comparison without case.
+bool GelijkZonderHoofdletters(const std::string& a, const char* b) {
+    const std::size_t n = std::strlen(b);
+    if (a.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        auto laag = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (laag(a[i]) != laag(b[i])) return false;
+    }
+    return true;
+}
 // Version comparisons as the thresholds are written: "older than V" is v < V.
 bool Ouder(float v, float drempel) { return v < drempel - kEps; }
 
@@ -44,16 +57,72 @@ constexpr unsigned kUitroep = MB_OK | MB_ICONEXCLAMATION;
 
 // ------------------------------------------------------------------ load records
 
-// Load cases, combinations, span loads and the load-generator settings are
-// records of the loads code. Until the model holds them there is nothing to
-// write; a table that exists without its record routine cannot be written.
-bool SchrijfBelastingGevallen(CVrArchive&, KpModel& m) {
-    return m.g_pBelGevallen == nullptr || m.g_pBelGevallen->count == 0;
-}
-bool SchrijfCombinaties(CVrArchive&, KpModel& m) { return m.g_pCombinaties == nullptr || m.g_pCombinaties->count == 0; }
-bool SchrijfVeldLastRecord(CVrArchive&, VeldLast&) { return false; }
-bool SchrijfBelGenAlg(CVrArchive&, KpModel&) { return true; }
+// Load cases, combinations, span loads and the generator settings travel as
+// their record routines in binary mode (-RecLen, then the fields in image order).
+auto kAltijdBlokLast = [](int) { return false; };
 
+bool BinLoadCase(CVrArchive& ar, LoadCase& r) {
+    LoadCase tmp{};
+    if (ar.IsStoring()) BelGevKopieerBewaard(tmp, r);
+    const bool ok = KpRecordRoutine(
+        ar, tmp, kLoadCaseLengte, [](auto& v, LoadCase& x) { VeldenLoadCase(v, x, false); }, kAltijdBlokLast);
+    if (ar.IsLoading()) BelGevKopieerBewaard(r, tmp);
+    return ok;
+}
+
+bool BinLoadCombination(CVrArchive& ar, LoadCombination& r) {
+    return KpRecordRoutine(
+        ar, r, kLoadCombinationLengte, [](auto& v, LoadCombination& x) { VeldenLoadCombination(v, x); },
+        kAltijdBlokLast);
+}
+
+bool BinFieldLoad(CVrArchive& ar, FieldLoad& r) {
+    return KpRecordRoutine(
+        ar, r, kVeldLastLengte, [](auto& v, FieldLoad& x) { VeldenFieldLoad(v, x, false); }, kAltijdBlokLast);
+}
+
+// The identifier byte before a record routine (which writes its own length).
+bool IdByte(CVrArchive& ar, int id) {
+    ZetLaatsteRecordId(id);
+    try {
+        ar.GetArchive()->WriteU8(static_cast<uint8_t>(id));
+    } catch (const CArchiveException&) {
+        return false;
+    }
+    return true;
+}
+
+bool SchrijfBelastingGevallen(CVrArchive& ar, KpModel& m) {
+    if (!m.g_pBelGevallen) return true;
+    for (int32_t i = 0; i < m.g_pBelGevallen->count; ++i)
+        if (!IdByte(ar, 35) || !BinLoadCase(ar, *m.g_pBelGevallen->At<LoadCase>(i))) return false;
+    return true;
+}
+
+bool SchrijfCombinaties(CVrArchive& ar, KpModel& m) {
+    if (!m.g_pCombinaties) return true;
+    for (int32_t i = 0; i < m.g_pCombinaties->count; ++i)
+        if (!IdByte(ar, 36) || !BinLoadCombination(ar, *m.g_pCombinaties->At<LoadCombination>(i))) return false;
+    return true;
+}
+
+bool SchrijfVeldLastRecord(CVrArchive& ar, FieldLoad& r) {
+    FieldLoad kopie = r;
+    return IdByte(ar, 27) && BinFieldLoad(ar, kopie);
+}
+
+bool SchrijfBelGenAlg(CVrArchive& ar, KpModel& m) {
+    const std::vector<uint8_t> img = BelGenAlgGeg_Image(m.g_BelGenAlgGeg);
+    return SchrijfRecord(*ar.GetArchive(), 71, img.data(), static_cast<int>(img.size()));
+}
+
+// The term count: the position of the last term whose factor exceeds 0.0001.
+void BelComAantalTermenBijwerken(LoadCombination& c) {
+    int n = 0;
+    for (int t = 0; t < kCombinatieSlots; ++t)
+        if (c.Sets[t].Factor > 0.0001) n = t + 1;
+    c.NumberOfSets = static_cast<int16_t>(n);
+}
 // ------------------------------------------------------------------ writing
 
 struct Schrijver {
@@ -511,13 +580,172 @@ struct Lezer {
     bool BelGenOudOmzetten();
 };
 
-// Until the model holds load cases, combinations and the generator settings
-// a file that carries them cannot be read.
-bool Lezer::LeesBelastingGeval(int) { return false; }
-bool Lezer::LeesVeldLast() { return false; }
-bool Lezer::LeesCombinatie(int) { return false; }
-bool Lezer::LeesBelGenAlg() { return false; }
-bool Lezer::BelGenOudOmzetten() { return true; }
+bool Lezer::LeesBelastingGeval(int id) {
+    VrDynArray* t = m.g_pBelGevallen;
+    if (!t || t->count >= t->maximum || t->count >= t->capacity) return false;
+    LoadCase& r = *t->At<LoadCase>(t->count);
+    AlgGeg& g = m.g_AlgGeg;
+    const int n = t->count + 1;
+    if (id == 35) {
+        if (!BinLoadCase(ar, r)) return false;
+        ++t->count;
+        if (Ouder(versie, 2.8699f) && r.GeneratedType == 3) {
+            r.ActionType = 4;
+            r.ActionCategory = 2;
+            r.LoadCaseType = 47;
+            g.Status[5] = static_cast<int16_t>(g.Status[5] | 64);
+        }
+        if (Ouder(versie, 2.9399f) && (r.PsiFactorsCoupling == 0 || r.GeneratedType == 3))
+            g.Status[5] = static_cast<int16_t>(g.Status[5] | 64);
+        return true;
+    }
+    // Record 26: the raw record, before 2.5999 the older 96-byte layout.
+    uint8_t img[kLoadCaseLengte];
+    if (Ouder(versie, 2.5999f)) {
+        uint8_t o[96];
+        if (!Data(o, 96)) return false;
+        std::memset(img, 0, sizeof img);
+        std::memcpy(img, o, 36);
+        img[35] = 0;
+        KpImgZetI32(img, 36, VrGetI16(o + 36));
+        KpImgZetF64(img, 40, VrGetF32(o + 38));
+        KpImgZetF64(img, 48, VrGetF32(o + 42));
+        KpImgZetI32(img, 64, VrGetI32(o + 72));
+        KpImgZetI32(img, 72, VrGetI32(o + 76));
+        KpImgZetI32(img, 76, VrGetI32(o + 80));
+        KpImgZetI32(img, 114, VrGetI16(o + 46));
+        KpImgZetF64(img, 118, VrGetF64(o + 48));
+        KpImgZetF64(img, 126, VrGetF64(o + 56));
+        KpImgZetF64(img, 134, VrGetF64(o + 64));
+        KpImgZetI16(img, 142, VrGetI16(o + 84));
+        KpImgZetI32(img, 146, VrGetI32(o + 88));
+        KpImgZetI32(img, 150, VrGetI32(o + 92));
+    } else if (!Data(img, kLoadCaseLengte)) {
+        return false;
+    }
+    LoadCase_UitImage(r, img, kLoadCaseLengte);
+    ++t->count;
+    // The conversions of the older load case.
+    if (Ouder(versie, 1.9299f)) {
+        switch (r.LoadUnloadType) {
+        case 0:
+        case 4:
+            if (r.FactorMomentaryTGB < 0.001) r.FactorMomentaryTGB = 1.0;
+            if (r.LoadUnloadType == 4 && r.FactorMomentaryTGB < 0.99999) r.FactorMomentaryTGB = 1.0;
+            if (r.LoadUnloadType == 0 && r.FactorMomentaryTGB < 0.99999 && std::fabs(r.SelfWeightZ) > 0.0001)
+                r.SelfWeightZ = 0;
+            break;
+        case 1:
+        case 2:
+        case 3:
+            if (std::fabs(r.SelfWeightZ) > 0.0001) r.SelfWeightZ = 0;
+            break;
+        case 5: r.FactorMomentaryTGB = 1.0; break;
+        default: break;
+        }
+    }
+    if (Ouder(versie, 2.3599f) && r.GeneratedType == 5) {
+        const std::string d = KpTekst(r.Description);
+        if (GelijkZonderHoofdletters(d, "Montage") || GelijkZonderHoofdletters(d, "Erection")) r.GeneratedType = 15;
+    }
+    if (Ouder(versie, 2.4099f) && g.Standard != 1 && r.LoadUnloadType == 0 && std::fabs(r.SelfWeightZ) > 0.0001)
+        r.LoadUnloadType = 4;
+    if (r.LoadUnloadType != 0 && r.LoadUnloadType != 4) r.LoadUnloadType = 0;
+    if (!Ouder(versie, 2.4899f) && Ouder(versie, 2.549f)) {
+        if (r.LoadCategory == 13) r.LoadCategory = 3;
+        else if (r.LoadCategory >= 3 && r.LoadCategory <= 12) ++r.LoadCategory;
+    }
+    (void)n;
+    return true;
+}
+
+bool Lezer::LeesVeldLast() {
+    return Tabel(vlLijst, [&](uint8_t* el) {
+        FieldLoad r{};
+        if (!BinFieldLoad(ar, r)) return false;
+        if (Ouder(versie, 2.4101f)) r.Description[19] = '\0';
+        std::memcpy(el, &r, sizeof r);
+        return true;
+    });
+}
+
+bool Lezer::LeesCombinatie(int id) {
+    VrDynArray* t = m.g_pCombinaties;
+    if (!t || t->count >= t->maximum || t->count >= t->capacity) return false;
+    LoadCombination c = BelComLeeg();
+    if (id == 36 && !Ouder(versie, 2.6099f)) {
+        if (!BinLoadCombination(ar, c)) return false;
+    } else {
+        uint8_t img[kLoadCombinationLengte];
+        if (!Data(img, kLoadCombinationLengte)) return false;
+        if (Ouder(versie, 2.6099f)) {
+            uint8_t l126[126]{};
+            if (Ouder(versie, 2.42f)) {
+                // The 106-byte layout: ten terms of 6 bytes.
+                std::memcpy(l126, img, 40);
+                for (int k = 0; k < 10; ++k) {
+                    KpImgZetI16(l126, 40 + 8 * k, VrGetI16(img + 40 + 6 * k));
+                    KpImgZetI16(l126, 42 + 8 * k, 2);
+                    KpImgZetF32(l126, 44 + 8 * k, VrGetF32(img + 42 + 6 * k));
+                }
+                KpImgZetI16(l126, 120, VrGetI16(img + 100));
+                KpImgZetI32(l126, 122, VrGetI32(img + 102));
+            } else {
+                std::memcpy(l126, img, 126);
+            }
+            std::memset(img, 0, sizeof img);
+            std::memcpy(img, l126, 36);
+            img[35] = 0;
+            KpImgZetI32(img, 36, VrGetI16(l126 + 36));
+            KpImgZetI16(img, 40, VrGetI16(l126 + 38));
+            for (int k = 0; k < 10; ++k) {
+                KpImgZetI16(img, 42 + 14 * k, VrGetI16(l126 + 40 + 8 * k));
+                KpImgZetI32(img, 44 + 14 * k, VrGetI16(l126 + 42 + 8 * k));
+                KpImgZetF64(img, 48 + 14 * k, VrGetF32(l126 + 44 + 8 * k));
+            }
+            KpImgZetI16(img, 392, 0);
+            KpImgZetI32(img, 394, 1);
+            KpImgZetI32(img, 398, 3);
+            KpImgZetI32(img, 402, VrGetI16(l126 + 120));
+            KpImgZetI32(img, 406, VrGetI32(l126 + 122));
+        }
+        LoadCombination_UitImage(c, img, kLoadCombinationLengte);
+    }
+    if (Ouder(versie, 2.3599f) && c.GeneratedType == 5 && c.Type == 5) c.GeneratedType = 15;
+    if (Ouder(versie, 2.9399f))
+        for (int k = 10; k < kCombinatieSlots; ++k) c.Sets[k] = CombinatieTerm{};
+    BelComAantalTermenBijwerken(c);
+    *t->At<LoadCombination>(t->count++) = c;
+    return true;
+}
+
+bool Lezer::LeesBelGenAlg() {
+    uint8_t img[kBelGenAlgGegLengte];
+    if (!Data(img, kBelGenAlgGegLengte)) return false;
+    m.g_BelGenAlgGeg = BelGenAlgGeg{};
+    BelGenAlgGeg_UitImage(m.g_BelGenAlgGeg, img, kBelGenAlgGegLengte);
+    return true;
+}
+
+// The old load-generation block (24 bytes) carried into the generator settings.
+bool Lezer::BelGenOudOmzetten() {
+    const uint8_t* o = m.proj.belGenOud.data();
+    BelGenAlgGeg& b = m.g_BelGenAlgGeg;
+    if (versie <= 2.749f + kEps) {
+        b.BuildingType = VrGetI16(o + 8);
+        b.ReliabilityClass = VrGetI16(o + 2);
+        b.ReferencePeriod = static_cast<int16_t>(VrGetI32(o + 12));
+        KpImgZetI16(reinterpret_cast<uint8_t*>(&b.Vrij58), 0, VrGetI16(o + 4));
+        b.LoadWidth = 0;
+        b.CharacteristicLoadCombinations = b.FrequentLoadCombinations = b.QuasiPermanentLoadCombinations = 0;
+        b.AccidentalLoadCombinations = b.SeismicLoadCombinations = 0;
+        std::memset(b.Vrij96, 0, sizeof b.Vrij96);
+        b.GroupALoadCombinations = b.GroupBLoadCombinations = b.GroupCLoadCombinations = 0;
+    }
+    if (Ouder(versie, 2.7599f)) b.LoadGeneratorStatus = 0;
+    if (versie <= 2.889f + kEps) b.FireLoadCombinations = 0;
+    return true;
+}
 
 bool Lezer::AlgGegNaLezen() {
     AlgGeg& g = m.g_AlgGeg;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "KpBalkHulp.h"
 #include "KpBetonAlgGeg.h"
 #include "KpModelGewijzigd.h"
 #include "KpProjectBestand.h"
@@ -156,6 +157,72 @@ TEST_F(ProjectBestand, EveryRecordKindRoundTripsByteForByte) {
                    114, 112, 122, 21, 23, 24, 25, 119, 120, 135, 136, 254, 32, 33, 16, 149, 253, 115, 118, 116, 117,
                    127, 123, 124, 29, 255})
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+}
+
+TEST_F(ProjectBestand, LoadRecordsRoundTripAndEveryBeamHasAMarkerPerLoadCase) {
+    KpModel m;
+    BouwTestModel(m);
+    VulProjectTestData(m);
+    const std::vector<uint8_t> d = SchrijfProjectBytes(m);
+    const std::vector<int> ids = FrameIds(d);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 35), 2 + 2 * 2);  // two load cases, two beams
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 27), 2);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 36), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 71), 1);
+    // The second beam has no span loads: "@NB@" under 35 for each load case all the same.
+    const std::vector<uint8_t> marker = {35, 4, 0, '@', 'N', 'B', '@'};
+    std::size_t n = 0;
+    for (auto it = d.begin(); (it = std::search(it, d.end(), marker.begin(), marker.end())) != d.end(); ++it) ++n;
+    EXPECT_EQ(n, 4u);
+    ASSERT_EQ(LeesProjectBytes(d, "l.lmw", kLeesUndo, false), 1);
+    EXPECT_EQ(g_Model.g_pBelGevallen->count, 2);
+    EXPECT_EQ(KpTekst(g_Model.g_pBelGevallen->At<LoadCase>(0)->Description), "Eigen gewicht");
+    const LoadCombination& c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+    EXPECT_EQ(c.NumberOfSets, 13);
+    EXPECT_EQ(c.Sets[12].LoadCaseID, 2);
+    EXPECT_FLOAT_EQ(g_Model.g_BelGenAlgGeg.LoadWidth, 5.4f);
+    const VrDynArray* vl = KpVeldlastLijst(*GetBalk(g_Model, 0), 1);
+    ASSERT_NE(vl, nullptr);
+    ASSERT_EQ(vl->count, 2);
+    EXPECT_EQ(vl->At<VeldLast>(1)->LoadIndex, 1);
+    EXPECT_EQ(KpTekst(vl->At<VeldLast>(1)->Reference), "L1E");
+    EXPECT_EQ(SchrijfProjectBytes(g_Model), d);
+}
+
+TEST_F(ProjectBestand, OldLoadCasesAndCombinationsAreBroughtUpToDate) {
+    // A 2.30 file: load cases in the 96-byte layout, a combination in the 106-byte layout.
+    auto belgeval = [](const char* oms, int type, int genType) {
+        Bytes b;
+        b.txt(oms, 36).i16(type).f32(1.0f).f32(type == 0 ? -1.0f : 0.0f).i16(genType);
+        b.f64(0.4).f64(0.5).f64(0.3).i32(1).i32(0).i32(0).i16(13).i16(0).i32(0).i32(1);
+        return b.b;
+    };
+    Bytes comb;
+    comb.txt("BGT", 36).i16(5).i16(2);
+    comb.i16(1).f32(1.35f).i16(2).f32(1.5f);
+    for (int k = 2; k < 10; ++k) comb.i16(0).f32(0.0f);
+    comb.i16(5).i32(0);
+    ASSERT_EQ(comb.b.size(), 106u);
+    OudBestand f;
+    f.Kop(2.30f).Frame(26, belgeval("ERECTION", 0, 5)).Frame(26, belgeval("Wind", 3, 5)).Frame(28, comb.b).Einde();
+    KpLeesUitslag u;
+    ASSERT_EQ(LeesProjectBytes(f.b.b, "o.lmw", kLeesUndo, false, &u), 1) << u.melding;
+    const LoadCase& e = *g_Model.g_pBelGevallen->At<LoadCase>(0);
+    EXPECT_EQ(KpTekst(e.Description), "ERECTION");
+    EXPECT_EQ(e.GeneratedType, 15);
+    EXPECT_EQ(e.LoadUnloadType, 4);  // self weight: permanent (Standard not 1)
+    const LoadCase& w = *g_Model.g_pBelGevallen->At<LoadCase>(1);
+    EXPECT_EQ(w.GeneratedType, 5);
+    EXPECT_EQ(w.LoadUnloadType, 0);
+    const LoadCombination& c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+    EXPECT_EQ(c.Type, 5);
+    EXPECT_EQ(c.NumberOfSets, 2);
+    EXPECT_EQ(c.Sets[1].LoadCaseID, 2);
+    EXPECT_DOUBLE_EQ(c.Sets[1].Factor, 1.5);
+    EXPECT_EQ(c.Sets[0].IntensityType, 2);  // widened to 8-byte terms with intensity type 2
+    EXPECT_EQ(c.GeneratedType, 15);
+    EXPECT_EQ(c.DesignCase, 1);
+    EXPECT_EQ(c.CombinationTypeFormula, 3);
 }
 
 TEST_F(ProjectBestand, WritingLeavesTheModelUnchanged) {

@@ -144,6 +144,47 @@ void VulProjectTestData(KpModel& m) {
     for (int i = kUitvDoorbuiging; i < kUitvMechanicaLijst2 + 11 * 48; ++i) u[i] = static_cast<uint8_t>(i * 3);
     KpImgZetI16(u, kUitvMechanicaAantal, 11);
 
+    // Load cases, combinations, span loads and the generator settings.
+    for (int i = 0; i < 2; ++i) {
+        LoadCase& lc = *m.g_pBelGevallen->At<LoadCase>(i);
+        KpZetTekst(lc.Description, i == 0 ? "Eigen gewicht" : "Veranderlijk");
+        lc.LoadUnloadType = i == 0 ? 4 : 0;
+        lc.SelfWeightZ = i == 0 ? -1.0 : 0.0;
+        lc.LoadCaseType = 1 + i;
+        lc.Psi0 = 0.4;
+        lc.Psi1 = 0.5;
+        lc.Psi2 = 0.3;
+        lc.LoadCategory = 2;
+        lc.PsiFactorsCoupling = 1;
+        m.g_pBelGevallen->count = i + 1;
+    }
+    LoadCombination c = BelComLeeg();
+    KpZetTekst(c.Description, "UGT 1");
+    c.Type = 1;
+    c.Sets[0] = CombinatieTerm{1, 1, 1.2};
+    c.Sets[1] = CombinatieTerm{2, 2, 1.5};
+    c.Sets[12] = CombinatieTerm{2, 3, 0.5};  // a term beyond the ten the program edits is kept
+    c.NumberOfSets = 13;
+    c.DesignCase = 1;
+    *m.g_pCombinaties->At<LoadCombination>(0) = c;
+    m.g_pCombinaties->count = 1;
+    m.g_BelGenAlgGeg.ReliabilityClass = 2;
+    m.g_BelGenAlgGeg.ReferencePeriod = 50;
+    m.g_BelGenAlgGeg.LoadWidth = 5.4f;
+    VrDynArray* vl = m.g_pBalken->At<Balk>(0)->veldlastLijsten->At<VrDynArray>(1);
+    for (int k = 0; k < 2; ++k) {
+        VeldLast l{};
+        KpZetTekst(l.Reference, k == 0 ? "V1" : "L1E");
+        l.Type = static_cast<int16_t>(1 + k);
+        l.LoadStart = -5.0f;
+        l.LoadEnd = -7.5f;
+        l.Length = 2.0f;
+        KpZetTekst(l.Description, "last");
+        l.BeamNr = 1;
+        l.LoadIndex = k;
+        KpTabelVoegToe(vl, &l);
+    }
+
     // Beam lists that only the binary file carries.
     Balk& b = *GetBalk(m, 0);
     KpModel_MaakTabel(&b.steunpuntData, sizeof(SteunpuntDataRecord), 252);
