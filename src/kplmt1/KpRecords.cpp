@@ -468,6 +468,12 @@ std::vector<uint8_t> BalkRecord_Image(const BalkRecord& r) {
 std::vector<uint8_t> Sector_Image(const Sector& r) {
     return KpRecordImage(r, kSectorLengte, [](auto& v, Sector& x) { VeldenSector(v, x, false); });
 }
+void AlgGeg_UitImage(AlgGeg& r, const uint8_t* img, int len) {
+    KpRecordUitImage(r, img, len, [](auto& v, AlgGeg& x) { VeldenAlgGeg(v, x); });
+}
+void Knoop_UitImage(Knoop& r, const uint8_t* img, int len) {
+    KpRecordUitImage(r, img, len, [](auto& v, Knoop& x) { VeldenKnoop(v, x); });
+}
 void BalkRecord_UitImage(BalkRecord& r, const uint8_t* img, int len) {
     KpRecordUitImage(r, img, len, [](auto& v, BalkRecord& x) { VeldenBalk(v, x); });
 }
