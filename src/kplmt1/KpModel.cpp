@@ -155,6 +155,7 @@ void KpModel::Wissel(KpModel& o) {
     std::swap(g_pKnopen, o.g_pKnopen);
     std::swap(rekenMelding, o.rekenMelding);
     std::swap(templatePad, o.templatePad);
+    std::swap(proj, o.proj);
     // The in-block descriptors change contents; the pointers stay on their own block.
     std::swap(m_steunpuntTypen, o.m_steunpuntTypen);
     std::swap(m_balken, o.m_balken);
@@ -168,6 +169,11 @@ void KpModel::Wissel(KpModel& o) {
     if (o.g_pBelGevallen) o.g_pBelGevallen = &o.m_belGevallen;
     if (g_pCombinaties) g_pCombinaties = &m_combinaties;
     if (o.g_pCombinaties) o.g_pCombinaties = &o.m_combinaties;
+}
+
+void KpModel_WisselAlles(KpModel& a, KpModel& b) {
+    a.Wissel(b);
+    std::swap(a.g_pDoorsneden, b.g_pDoorsneden);
 }
 
 bool KpModel_MaakTabel(VrDynArray** table, int32_t elementSize, int32_t maximum) {
@@ -201,6 +207,7 @@ bool KpModel_Kopieer(KpModel& target, const KpModel& source) {
     tmp.g_AlgGeg = source.g_AlgGeg;
     std::memcpy(tmp.rekenMelding, source.rekenMelding, sizeof tmp.rekenMelding);
     std::memcpy(tmp.templatePad, source.templatePad, sizeof tmp.templatePad);
+    tmp.proj = source.proj;
     bool ok = true;
     auto kopieer = [&ok](VrDynArray*& dst, const VrDynArray* src) {
         VrGArrayDestroy(&dst);

@@ -6,6 +6,7 @@
 
 #include "KpBelastingRecords.h"
 #include "KpModelRecords.h"
+#include "KpProjectData.h"
 #include "VrDynArray.h"
 
 // Capacities of the tables and of a beam's own lists.
@@ -68,6 +69,9 @@ public:
     void* g_pRekenModel = nullptr;
     void* g_pRekenModel2 = nullptr;
 
+    // Concrete settings, output block, sections and the byte images of later subsystems.
+    KpProjectData proj;
+
     char rekenMelding[128]{};  // text of the last failed calculation
     char templatePad[260]{};   // binary project the last XML import started from
 
@@ -87,6 +91,11 @@ private:
 };
 
 extern KpModel g_Model;
+
+// Exchanges everything two models hold, the tables of other parts (load
+// cases, combinations, the section table) included: a load reads into a
+// fresh model and swaps it in with this only when it succeeded.
+void KpModel_WisselAlles(KpModel& a, KpModel& b);
 
 // Deep copy of this module's part of a model (as Wissel): every table, every
 // beam list, the load cases (with their own load lists), the combinations and

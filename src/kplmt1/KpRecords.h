@@ -37,6 +37,8 @@ std::vector<uint8_t> Steunpunt_Image(const Steunpunt& r);
 std::vector<uint8_t> BalkRecord_Image(const BalkRecord& r);
 std::vector<uint8_t> Sector_Image(const Sector& r);
 // Fills the record from an image of len bytes (fields beyond len keep their values).
+void AlgGeg_UitImage(AlgGeg& r, const uint8_t* img, int len);
+void Knoop_UitImage(Knoop& r, const uint8_t* img, int len);
 void BalkRecord_UitImage(BalkRecord& r, const uint8_t* img, int len);
 void SteunpuntType_UitImage(SteunpuntType& r, const uint8_t* img, int len);
 
