@@ -352,7 +352,9 @@ TEST_F(KpLijsten, CombinationTypesInTheirListOrder) {
 TEST_F(KpLijsten, LongTextsAreSplitIntoPiecesOfSeventy) {
     Lijst l;
     int n = 0;
-    const std::string woorden = std::string(60, 'a') + " " + std::string(30, 'b');  // 91 characters
+    std::string woorden(60, 'a');  // 91 characters: 60, a blank, 30
+    woorden += ' ';
+    woorden.append(30, 'b');
     VoegLangeTekstToe(l, woorden, 7, n);
     ASSERT_EQ(n, 2);
     EXPECT_EQ(l.items[0].first, std::string(60, 'a'));
