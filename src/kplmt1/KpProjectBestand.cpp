@@ -18,6 +18,7 @@
 #include "KpBetonAlgGeg.h"
 #include "KpRecordVelden.h"
 #include "KpModelGewijzigd.h"
+#include "KpNieuwProject.h"
 #include "KpRecords.h"
 #include "KpRelease.h"
 #include "KpXmlGroepen.h"
@@ -1740,6 +1741,7 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
     }
     // A fresh model: the open project stays as it is until the file was read whole.
     KpModel nieuw;
+    NieuwProjectStandaarden(nieuw);  // the defaults of a new project for what the file does not hold
     const std::string vorigeNaam = KpTekst(g_Model.g_AlgGeg.File);
     if (mode == kLeesOpenen) KpZetTekst(nieuw.g_AlgGeg.File, naam.substr(0, 259));
     u = LeesProjectStroom(ar, nieuw, mode, naam);
