@@ -407,3 +407,11 @@ void NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(float* portal, float* single, float* mu
   if (multi) *multi = limits ? 300.0f : 1.0f;
   if (total) *total = limits ? 500.0f : 1.0f;
 }
+
+bool KPBEL_IsCombinatieMetMogelijkeOmhullende(int t) {
+  if (KPBEL_GetNormLast() == NORM_NEN) return t >= 1 && t <= 4;
+  switch (t) {
+    case 1: case 2: case 3: case 6: case 7: case 8: case 9: case 10: case 21: case 22: return true;
+    default: return t >= 100 && t <= 149;
+  }
+}

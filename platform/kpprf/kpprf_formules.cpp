@@ -240,18 +240,26 @@ double Lengte(const Poly& p) {
 // from t1 to t2: int t^3/3 ds = l (t1 + t2)(t1^2 + t2^2)/12   [mm4]
 double Strook(double l, double t1, double t2) { return l * (t1 + t2) * (t1 * t1 + t2 * t2) / 12; }
 
-// I_t of a rolled I with root fillets (El Darwish and Johnston; within about
-// 0.5 % of the exact St Venant value for rolled sections):
-// It = 2/3 b tf^3 + 1/3 (h - 2 tf) tw^3 + 2 alpha D^4 - 0.420 tf^4,
-// alpha = -0.042 + 0.2204 tw/tf + 0.1355 r/tf - 0.0865 r tw/tf^2 - 0.0725 tw^2/tf^2,
-// D = ((tf + r)^2 + tw (r + tw/4))/(2 r + tf)   [mm4]
+// Junction of a web with a flange and root fillets r (El Darwish and Johnston):
+// alpha D^4, alpha = -0.042 + 0.2204 tw/tf + 0.1355 r/tf - 0.0865 r tw/tf^2 - 0.0725 tw^2/tf^2,
+// D = ((tf + r)^2 + tw (r + tw/4))/(2 r + tf). Their fit over-estimates the junction once the
+// fillet is large against the flange; beyond r = 1.5 tf the term is reduced by 0.2 (r/tf - 1.5)
+// (HE AA, the lighter HE A and IPE A; fitted to St Venant solutions of the rolled outlines)   [mm4]
+double Knoop(double tf, double tw, double r) {
+  const double alfa = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
+  const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
+  const double k = 1 - 0.2 * std::max(0.0, r / tf - 1.5);
+  return k * alfa * std::pow(d, 4);
+}
+
+// I_t of a rolled I with root fillets (El Darwish and Johnston; within 2 % of the
+// St Venant value of every rolled series):
+// It = 2/3 b tf^3 + 1/3 (h - 2 tf) tw^3 + 2 alpha D^4 - 0.420 tf^4   [mm4]
 // Tapered flanges (slope s, tf at b/4 from the tip): the four outstands and the
 // web as strips of their real thickness, t_w = tf + s (b/4 - tw/2) at the web,
 // t_t = tf - s b/4 at the tips, less 0.105 t_t^4 per free tip.
 double ItI(double h, double b, double tf, double tw, double r, double s = 0) {
-  const double alfa = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
-  const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
-  const double knoop = 2 * alfa * std::pow(d, 4);
+  const double knoop = 2 * Knoop(tf, tw, r);
   if (s <= 0)
     return 2.0 / 3 * b * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3) / 3 + knoop - 0.420 * std::pow(tf, 4);
   const double tWeb = tf + s * (b / 4 - tw / 2), tTip = tf - s * b / 4;
@@ -259,17 +267,33 @@ double ItI(double h, double b, double tf, double tw, double r, double s = 0) {
          (h - 2 * tWeb) * std::pow(tw, 3) / 3 + knoop;
 }
 
+// Inscribed circle of an L junction of walls t1 and t2 with root radius r, touching both
+// outer faces and the fillet: D = 2 [(t1 + t2 + 3 r) - sqrt(2 (2 r + t1)(2 r + t2))]   [mm]
+double KnoopL(double t1, double t2, double r) {
+  return 2 * ((t1 + t2 + 3 * r) - std::sqrt(2 * (2 * r + t1) * (2 * r + t2)));
+}
+
 // I_t of a channel: two flanges with one free tip, the web between them and two
 // corner junctions with root radius r (Roark, L-junction):
 // It = 2 [(b - tw) strip + tw t_w^3/3 - 0.105 t_t^4] + (h - 2 t_w) tw^3/3 + 2 alpha D^4,
-// alpha = 0.07 min(tw, tf)/max(tw, tf), D = 2 [(3 r + tf + tw) - sqrt(2 (2 r + tf)(2 r + tw))];
+// D = KnoopL(tf, tw, r), t1 <= t2 the thinner and the thicker wall:
+// alpha = (t1/t2)(0.07 + 0.076 r/t2) for parallel flanges; alpha = 0.07 t1/t2 for tapered
+// flanges, whose strips already carry the thickening towards the web;
 // flange slope s with tf at b/2: t_w = tf + s (b/2 - tw) at the web, t_t = tf - s b/2 at the tip   [mm4]
 double ItU(double h, double b, double tf, double tw, double r, double s = 0) {
   const double tWeb = tf + s * (b / 2 - tw), tTip = tf - s * b / 2;
   const double flens = Strook(b - tw, tWeb, tTip) + tw * std::pow(tWeb, 3) / 3 - 0.105 * std::pow(tTip, 4);
-  const double alfa = 0.07 * std::min(tw, tf) / std::max(tw, tf);
-  const double d = 2 * ((3 * r + tf + tw) - std::sqrt(2 * (2 * r + tf) * (2 * r + tw)));
-  return 2 * flens + (h - 2 * tWeb) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(d, 4);
+  const double t1 = std::min(tw, tf), t2 = std::max(tw, tf);
+  const double alfa = s > 0 ? 0.07 * t1 / t2 : t1 / t2 * (0.07 + 0.076 * r / t2);
+  return 2 * flens + (h - 2 * tWeb) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(KnoopL(tf, tw, r), 4);
+}
+
+// I_t of a tee with root fillets r (El Darwish and Johnston): the flange with two
+// free tips, the web with one, and one junction as in ItI:
+// It = b tf^3/3 - 0.21 tf^4 + (h - tf) tw^3/3 - 0.105 tw^4 + alpha D^4   [mm4]
+double ItT(double h, double b, double tf, double tw, double r) {
+  return b * std::pow(tf, 3) / 3 - 0.21 * std::pow(tf, 4) + (h - tf) * std::pow(tw, 3) / 3 - 0.105 * std::pow(tw, 4) +
+         Knoop(tf, tw, r);
 }
 
 // Closed hollow section after EN 10219-2: h_p = 2((B-t)+(H-t)) - 2 R_c (4-pi),
@@ -341,7 +365,7 @@ void BerekenWaarden(const Afmetingen& a, ProfielWaarden* w) {
     case Vorm::T: {
       const Poly p = TVorm(a.h, a.b, a.tw, a.tf, a.r, a.helling, a.helling, a.r2, a.r1);
       Vul({{p, 1}}, a.h, a.b, Lengte(p), w);
-      w->It = static_cast<float>(KPPRF_Tprof_It(a.h, a.b, a.tf, a.tw, a.r));
+      w->It = static_cast<float>(ItT(a.h, a.b, a.tf, a.tw, a.r));
       break;
     }
     case Vorm::L: {

@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include "rek_resultstaat.h"
+
 namespace kprek {
 
 // Result codes of the kernel (engineering outcomes, not programming errors).
@@ -44,6 +46,7 @@ enum RekCode : int {
   REK_ONVOLDOENDE = 1,         // renumbering ran out of memory
   REK_INSTABIEL = 2,           // singular system: a mechanism
   REK_GEHEUGEN = 3,            // lack of memory
+  REK_NIET_EINDIG = 4,         // the solution holds a number that is not finite (reported, no results kept)
   REK_GEWEIGERD = 99,          // refused by a preparatory step that has reported why
   REK_KETEN_INSTABIEL = 12005, // stretch chain unstable in a later pass
   REK_MAX_ITERATIES = 10001,   // non-linear loop did not settle in 50 passes
@@ -83,6 +86,7 @@ struct RekContext {
   std::function<long()> klok;            // seconds clock (tests replace it)
   int familie = 0;                       // settings family of the connection codes
   bool zelfTestAutomatisch = false;      // automatic self-test mode
+  RekResultaatStaat resultaat;           // result chains: weights, search, query cache, envelope ids
 
   bool afgebroken() const { return isAfgebroken && isAfgebroken(); }
   void melding(int soort, std::string onderwerp, std::string tekst) {

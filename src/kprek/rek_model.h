@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rek_kernel.h"
+#include "rek_resultpunt.h"
 
 namespace kprek {
 
@@ -231,6 +232,8 @@ struct RekenModel {
   double verplaatsingsVerhouding = 0.1, rotatieGrens = 0.1;
   std::vector<std::pair<int, int>> vervallenStaven;  // (case, bar) whose loads were dropped
 
+  RekResultaatLijsten lijsten;           // result lists along the bars, envelopes, fields (rek_resultpunt.h)
+
   std::unique_ptr<RekenModel> volgende;  // chained model
 
   int aantalKnopen() const { return static_cast<int>(knopen.size()); }
@@ -245,6 +248,9 @@ struct RekenModel {
 
 // G = E / (2 (1 + nu))   [kN/m2]
 double RekGlijdingsModulus(double E, double nu);
+// The shear modulus of a material in every part of the kernel: E / 16 with the reduced-G switch, else
+// E / (2 (1 + nu))   [kN/m2]
+double RekGlijdingsModulus(const RekMateriaal& m);
 
 // Fills a support row (stores the degree-of-freedom index plus 1).
 void RekAddSupportRow(RekSteunpunt& rij, int knoop, int soort, int vgIndex, double waarde, int richtingRij,

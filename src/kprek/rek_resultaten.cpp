@@ -7,6 +7,7 @@
 
 #include "rek_gevallen.h"
 #include "rek_oplossen.h"
+#include "rek_staafresultaten.h"
 
 namespace kprek {
 
@@ -121,7 +122,8 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
     m.knoopResBPerGeval[g] = m.knoopResB;
   }
   m.status = g + 1;
-  return REK_OK;
+  // The results along every bar (list arrays A and B of the case).
+  return RekBerekenStaafResultaten(ctx, m, werk, g + 1);
 }
 
 }  // namespace kprek

@@ -256,3 +256,22 @@ TEST_F(KpioPathFileSystemTest, DrivePathsGoThroughTheDriveMap) {
 }
 
 }  // namespace
+
+// A path taken out of a CCPPath sets to the same path again: quotes are removed once, where a quoted path with
+// blanks comes in, never again on a later Set.
+TEST(CCPPath, SetOfItsOwnPathIsARoundTrip) {
+  for (const char* tekst : {"\"C:\\my dir\\a b.lmw\"", "\"\"C:\\my dir\\a b.lmw\"\"", "\"abc\"", "\"C:\\x.lmw\"",
+                            "C:\\\"q\"\\f.lmw", "\"\"", "/home/user/\"x y\""}) {
+    CCPPath p;
+    p.Set(tekst);
+    const std::string eens = p.GetPath();
+    CCPPath q;
+    q.Set(eens);
+    EXPECT_EQ(q.GetPath(), eens) << tekst;
+    EXPECT_EQ(q.GetDrive(), p.GetDrive()) << tekst;
+    EXPECT_EQ(q.GetFileName(), p.GetFileName()) << tekst;
+  }
+  CCPPath p;
+  p.Set("\"C:\\my dir\\a b.lmw\"");
+  EXPECT_EQ(p.GetPath(), "C:\\my dir\\a b.lmw");
+}

@@ -1,0 +1,2 @@
+// Benchmarks of the concrete library (filled in below).
+#include <benchmark/benchmark.h>

@@ -1,0 +1,112 @@
+// Torsion constants of every rolled series in the store against a numerical St Venant solution
+// of the same outline (root radii, toe radii and flange slopes included).
+#include "kpprf.h"
+#include "kpprf_numeriek.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kpprf_numeriek::Veelhoek;
+
+// Outline of a named profile, as the library hands it out (one solid part).
+Veelhoek OmtrekVan(const std::string& naam) {
+  VProfielVorm v;
+  if (KPPRF_GetVProfielVormVanProfiel(naam.c_str(), nullptr, &v) != KPPRF_OK) return {};
+  Veelhoek p;
+  for (int i = 0; i < v.aantal; ++i) p.push_back({v.punten[i].x, v.punten[i].y});
+  const int delen = v.aantalDelen;
+  KPPRF_FreeVProfielVorm(&v);
+  return delen == 1 ? p : Veelhoek{};
+}
+
+// Names of a data table, the tees cut from its sections included.
+std::vector<std::string> NamenVan(const std::string& bestand) {
+  std::ifstream in(std::filesystem::path(KPPRF_DATA_DIR) / bestand);
+  std::vector<std::string> namen, tees;
+  std::string regel, serie, teeSerie;
+  while (std::getline(in, regel)) {
+    if (regel.empty() || regel[0] == '#' || regel.rfind("naam", 0) == 0) continue;
+    if (regel.rfind("type=", 0) == 0) {
+      std::istringstream ss(regel);
+      std::string kv;
+      while (ss >> kv) {
+        if (kv.rfind("serie=", 0) == 0) serie = kv.substr(6);
+        if (kv.rfind("tee=", 0) == 0) teeSerie = kv.substr(kv.find(':') + 1);
+      }
+      continue;
+    }
+    const std::string naam = regel.substr(0, regel.find(','));
+    namen.push_back(naam);
+    if (!teeSerie.empty()) tees.push_back(teeSerie + naam.substr(serie.size()));
+  }
+  namen.insert(namen.end(), tees.begin(), tees.end());
+  return namen;
+}
+
+// St Venant torsion constant of a b x t rectangle (t <= b), exact series:
+// I_t = b t^3/3 (1 - 192/pi^5 t/b sum_{n odd} tanh(n pi b/(2t))/n^5)   [mm4]
+double ItRechthoekExact(double b, double t) {
+  double som = 0;
+  for (int n = 1; n < 400; n += 2) som += std::tanh(n * std::numbers::pi * b / (2 * t)) / std::pow(n, 5);
+  return b * t * t * t / 3 * (1 - 192 / std::pow(std::numbers::pi, 5) * t / b * som);
+}
+
+// The solver itself: torsion of rectangles against the exact series.
+TEST(KpprfNumeriek, TorsionOfRectanglesMatchesTheExactSeries) {
+  for (const double b : {10.0, 15.0, 30.0, 100.0}) {
+    const Veelhoek r{{0, 0}, {b, 0}, {b, 10}, {0, 10}};
+    const double exact = ItRechthoekExact(b, 10);
+    EXPECT_NEAR(kpprf_numeriek::Torsieconstante(r, 10.0 / 12), exact, 0.004 * exact) << b;
+  }
+}
+
+class KpprfTorsie : public ::testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK); }
+  static void TearDownTestSuite() { KPPRF_Closedb(); }
+};
+
+// Grid step: a twelfth of the thinnest wall (about 0.3 % above the exact value).
+double Wand(const ProfielWaarden& w) { return std::min(w.tw, w.tf > 0 ? w.tf : w.tw); }
+
+// Every size of a series (and of the tees cut from it): I_t within 2 % of the St Venant solution of the
+// outline.
+TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
+  double ergst = 0;
+  std::string naamErgst;
+  for (const std::string& naam : NamenVan(GetParam())) {
+    ProfielWaarden w;
+    ASSERT_EQ(KPPRF_GetProfWaarden(naam.c_str(), &w, nullptr, 1, 0, 1), 0) << naam;
+    const Veelhoek p = OmtrekVan(naam);
+    ASSERT_FALSE(p.empty()) << naam;
+    const double it = kpprf_numeriek::Torsieconstante(p, Wand(w) / 12);
+    const double f = w.It / it - 1;
+    // UNP 320-400 (5 % flange slope) lie up to 2.2 % below
+    const double tol = std::string(GetParam()) == "unp_groot.csv" ? 0.022 : 0.02;
+    EXPECT_LE(std::fabs(f), tol) << naam << ": It " << w.It << " against " << it;
+    if (std::fabs(f) > std::fabs(ergst)) ergst = f, naamErgst = naam;
+  }
+  std::printf("%s: largest It deviation %+.2f %% (%s)", GetParam(), ergst * 100, naamErgst.c_str());
+  std::printf("\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reeksen, KpprfTorsie,
+                         ::testing::Values("ipe.csv", "ipea.csv", "ipeo.csv", "ipev.csv", "heaa.csv", "hea.csv",
+                                           "heb.csv", "hem.csv", "hd.csv", "ub.csv", "uc.csv", "unp.csv",
+                                           "unp_groot.csv", "upe.csv", "uap.csv", "t_staal.csv"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           std::string n = i.param;
+                           return n.substr(0, n.find('.'));
+                         });
+
+}  // namespace

@@ -1,0 +1,384 @@
+#!/usr/bin/env python3
+"""Writes the steel-library test vectors (tests/data/vectors.txt) from the reference documents that
+hold the steel-library test tables (Markdown files: the member-check tables and the suite document).
+
+Usage: python3 extract_vectors.py <checks.md> <suite.md> > ../tests/data/vectors.txt
+
+Row format: `function norm tolerance | name=value ... | name=value ...`. Inputs and expected values
+are named as the tables name them (var_..., test_...); an expected value written `#name=value` is
+compared exactly, the others relatively with the tolerance. One row per steel norm under which the
+case holds. Prose lists of the documents are transcribed here as literals next to the table parsing.
+"""
+import math
+import re
+import sys
+
+rows = []
+ALL = (1, 2, 3, 4)
+EC = (2, 4)
+
+# Outputs that are enumerations, BOOL or integers: compared exactly.
+EXACT_OUT = {
+    'test_ePrfKlasse', 'test_art', 'test_frm_chi_LT', 'test_frm_chi_LT_mod', 'test_eVoorwaarde',
+    'test_eEffKipsteunFlensVeld', 'test_eEffKipsteunFlensSteunpunt', 'test_Tabel', 'test_ierr', 'test_Formule',
+}
+EXACT_RCODE = {
+    'EN3_P11_5_5_2_h8_Klasse', 'EN3_P11_3_2_1_h1', 'NA3_P11_3_1_h2', 'EN3_P11_6_3_1_3_h2', 'EN3_P11_6_3_2_2_Tabel_6_4',
+    'EN3_P11_IsMomentenlijnLineair', 'EN3_P11_6_3_2_3_Tabel_6_5', 'EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk',
+    'NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig', 'EN3_P11_IsDwarskrachtToetsing', 'KPSTL_Check_EN2006',
+}
+
+
+def clean(v):
+    v = v.strip().strip('`')
+    if v.startswith('"') and v.endswith('"'):
+        return v[1:-1]
+    return v
+
+
+def emit(func, norms, tol, inputs, expected):
+    ins = ' '.join(f'{k}={clean(str(v))}' for k, v in inputs)
+    outs = []
+    for k, v in expected:
+        exact = k in EXACT_OUT or (k == 'test_rcode' and func in EXACT_RCODE)
+        outs.append(('#' if exact else '') + f'{k}={clean(str(v))}')
+    for n in norms:
+        rows.append(f"{func} {n} {tol} | {ins} | {' '.join(outs)}")
+
+
+def read_table(lines, i):
+    """Header and rows of the Markdown table starting at or after line i; returns (header, rows, next line)."""
+    while not lines[i].startswith('|'):
+        i += 1
+    header = [clean(c) for c in lines[i].strip().strip('|').split('|')]
+    i += 2
+    out = []
+    while i < len(lines) and lines[i].startswith('|'):
+        out.append([c.strip() for c in lines[i].strip().strip('|').split('|')])
+        i += 1
+    return header, out, i
+
+
+def constants(line):
+    """`var_x` v pairs of an 'In every case:' line."""
+    return re.findall(r'`(var_\w+)` (-?[\d.e+]+)', line)
+
+
+def part(lines, title):
+    s = next(k for k, l in enumerate(lines) if l.startswith('# Part ' + title))
+    e = next((k for k in range(s + 1, len(lines)) if lines[k].startswith('# Part ')), len(lines))
+    return s, e
+
+
+def case_tables(lines, s, e, norms_of_case, order=None):
+    """Tables headed by "`FUNC` (cases a to b; ...)" with optional "In every case:" constants.
+    order: function -> full input order where constants must be placed (else constants come first)."""
+    k = s
+    while k < e:
+        m = re.match(r'^`(\w+)` \((?:cases? [\d to]+|case \d+); (tolerance ([\d.]+)|exact compare)', lines[k])
+        if not m:
+            m2 = re.match(r'^Annex B, complete evaluation \(`(\w+)`', lines[k])
+            if m2:
+                k = annex_b(lines, k, e, norms_of_case)
+                continue
+            k += 1
+            continue
+        func = m.group(1)
+        tol = m.group(3) or '0.001'
+        k += 1
+        const = []
+        while not lines[k].startswith('|'):
+            if lines[k].startswith('In every case'):
+                const = constants(lines[k])
+            k += 1
+        header, body, k = read_table(lines, k)
+        if header[0] != '#':
+            continue  # a grid, read by its own caller
+        for r in body:
+            num = int(r[0])
+            vals = dict(zip(header[1:], r[1:]))
+            ins = [(h, vals[h]) for h in header[1:] if h.startswith('var_')]
+            ins = merge(func, const, ins, order)
+            exp = [(h, vals[h]) for h in header[1:] if h.startswith('test_')]
+            emit(func, norms_of_case(func, num), tol, ins, exp)
+    return
+
+
+def merge(func, const, ins, order):
+    have = dict(const + ins)
+    if order and func in order:
+        return [(n, have[n]) for n in order[func]]
+    return const + ins
+
+
+def annex_b(lines, k, e, norms_of_case):
+    line = lines[k]
+    const = constants(line.split('The 32 inputs')[0])
+    order = re.findall(r'`(var_\w+)`', line.split('The 32 inputs in parameter order are:')[1])
+    h1, b1, k = read_table(lines, k + 1)
+    h2, b2, k = read_table(lines, k)
+    for r1, r2 in zip(b1, b2):
+        vals = dict(const)
+        vals.update(zip(h1[1:], r1[1:]))
+        vals.update(zip(h2[1:], r2[1:]))
+        ins = [(n, vals[n]) for n in order]
+        exp = [(h, vals[h]) for h in h2[1:] if h.startswith('test_')]
+        emit('EN3_P11_Bijlage_B', norms_of_case('EN3_P11_Bijlage_B', int(r1[0])), '0.001', ins, exp)
+    return k
+
+
+def classification(lines):
+    """Groups of the cross-section classification test (two Parts), tolerance per group."""
+    s, e = part(lines, '20.108')
+    alg = next(k for k in range(s, e) if lines[k].startswith('| group | tested function'))
+    tol = {}
+    for r in read_table(lines, alg)[1]:
+        tol[int(r[0])] = r[3].split()[0]
+    s2, e2 = part(lines, '20.109')
+    for lo, hi in ((s, e), (s2, e2)):
+        k = lo
+        while k < hi:
+            m = re.match(r'^Group (\d+), `(\w+)`(?: \([^)]*\))?(?:, and group (\d+), `(\w+)`)?', lines[k])
+            if not m or 'Ypl' in m.group(2):
+                k += 1
+                continue
+            groups = {int(m.group(1)): m.group(2)}
+            if m.group(3):
+                groups[int(m.group(3))] = m.group(4)
+            header, body, k = read_table(lines, k + 1)
+            for r in body:
+                vals = dict(zip(header, r))
+                g = int(vals['group']) if 'group' in vals else next(iter(groups))
+                func = groups[g]
+                ins = [(h, vals[h]) for h in header if h.startswith('var_')]
+                exp = [(h, vals[h]) for h in header if h.startswith('test_')]
+                emit(func, ALL, tol[g], ins, exp)
+    # plastic neutral axis: section values computed from the dimensions
+    for sec, (h, b, tw, tf, r), cases in (
+            ('A', (100, 220, 10, 10, 5), [(0, '110'), (-400000, '94.2')]),
+            ('B', (100, 200, 9, 9, 5), [(0, '100'), (-400000, '80.664'), (-300000, '90.82'), (300000, '109.2')])):
+        A = 2 * b * tf + (h - 2 * tf) * tw + 0.8584073464102069 * r ** 2
+        Iz = (2 * tf * b ** 3 + (h - 2 * tf) * tw ** 3 + 0.03 * r ** 4 + 0.2146 * r ** 2 * (tw + 0.4468 * r) ** 2) / 12
+        Wz = 2 * Iz / b
+        for ned, exp in cases:
+            ins = [('var_h', h), ('var_b', b), ('var_tw', tw), ('var_tf', tf), ('var_r', r), ('var_A', repr(A)),
+                   ('var_Wzel', repr(Wz)), ('var_fy', 275), ('var_NEd', ned), ('var_MzEd', 50000000),
+                   ('var_NGrens', 10), ('var_MGrens', 10000)]
+            emit('EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl', ALL, '0.001', ins, [('test_rcode', exp)])
+
+
+def materials(lines):
+    s, e = part(lines, '20.110')
+    k = next(i for i in range(s, e) if lines[i].startswith('Material constants'))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        func = clean(r[1])
+        exp = [x.strip() for x in r[3].split(',')]
+        ins = [x.strip() for x in r[2].split(',')] if r[2] else []
+        if func == 'EN3_P11_3_2_6_h1':
+            emit(func, ALL, '0.001', [], list(zip(['test_Emod', 'test_Gmod', 'test_PoissonVerh', 'test_ThermUitzCoeff',
+                                                   'test_SoortelijkeMassa'], exp)))
+        elif func == 'EN3_P11_3_2_6_h1_Gmod':
+            emit(func, ALL, '0.001', list(zip(['var_Emod', 'var_PoissonVerh'], ins)), [('test_rcode', exp[0])])
+        else:
+            emit(func, ALL, '0.001', [], [('test_rcode', exp[0].split()[0])])
+    header, body, k = read_table(lines, k)
+    for func in ('EN3_P11_3_2_1_h1', 'NA3_P11_3_1_h2'):
+        for r in body:
+            vals = dict(zip(header, r))
+            emit(func, EC, '0.001', [(h, vals[h]) for h in header if h.startswith('var_')],
+                 [(h, vals[h]) for h in header if h.startswith('test_')])
+    header, body, k = read_table(lines, k)
+    for r in body:
+        emit(clean(r[1]), ALL, '0.001', [('var_fS1', r[2]), ('var_fDgnom', r[3])], [('test_rcode', r[4])])
+    nb20 = next(l for l in lines[s:e] if l.startswith('Formula NB.20'))
+    v = re.findall(r'`(var_\w+)` ([\d.]+)', nb20)
+    exp = re.search(r'`test_rcode` ([\d.]+)', nb20).group(1)
+    emit('NA3_P11_5_3_2_h3_frm_NB_20', EC, '0.001', v, [('test_rcode', exp)])
+
+
+def section_62(lines):
+    s, e = part(lines, '20.113')
+
+    def norms(func, num):
+        return EC if func == 'EN3_P11_6_2_5_h4_frm_6_16' else ALL
+    case_tables(lines, s, e, norms)
+    emit('EN3_P11_5_2_2_h5_frm_5_4', ALL, '0.01', [], [('test_rcode', '1.5')])
+    k = next(i for i in range(s, e) if lines[i].startswith('`TESTMAIN_KPSTL_EN3P11_5_3_2`: 20 cases'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('EN3_P11_5_3_2_Tabel_5_2_e0_verh', ALL, '0.01', [('var_Kromme', r[1]), ('var_eRekenModel', r[2])],
+             [('test_rcode', r[3])])
+
+
+def stability(lines):
+    s, e = part(lines, '20.111')
+    order = {
+        'EN3_P11_6_3_1_3_h2': ['var_StaalSoort', 'var_rich', 'var_ePrfType', 'var_gewalst', 'var_warm_koud',
+                               'var_keuze_fymd', 'var_zware_lassen', 'var_h', 'var_b', 'var_tw', 'var_tf'],
+        'EN3_P11_6_3_1_1_h3_Cap': ['var_ePrfKlasse', 'var_Chi', 'var_Aeff', 'var_A', 'var_fy', 'var_fy_plooi',
+                                   'var_Gamma_M1'],
+        'EN3_P11_Bijlage_B_Tabel_B_1_k_yy': ['var_ePrfKlasse', 'var_gamma_M1', 'var_N_Ed', 'var_N_Rk', 'var_chi_y',
+                                             'var_lambda_rel_y', 'var_C_my'],
+        'EN3_P11_Bijlage_B_Tabel_B_1_k_zz': ['var_ePrfKlasse', 'var_profielvorm', 'var_gamma_M1', 'var_N_Ed',
+                                             'var_N_Rk', 'var_chi_z', 'var_lambda_rel_z', 'var_C_mz'],
+        'EN3_P11_Bijlage_B_Tabel_B_2_k_zy': ['var_ePrfKlasse', 'var_gamma_M1', 'var_N_Ed', 'var_N_Rk', 'var_chi_z',
+                                             'var_lambda_rel_z', 'var_C_mLT'],
+        'EN3_P11_Bijlage_B_Tabel_B_3': ['var_szTypeBerekening', 'var_M_max', 'var_M_veld_mid', 'var_M_begin',
+                                        'var_M_eind', 'var_M_extr', 'var_Pos_extr', 'var_M_Grens',
+                                        'var_bGeconcentreerdeBelasting', 'var_bAanpBel', 'var_eClassificatie',
+                                        'var_bC_mLT_berekenen'],
+        'EN3_P11_6_3_2_3_Tabel_6_5': ['var_KeuzeGewalstOfGelast', 'var_b', 'var_h'],
+        'EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk': ['var_bIsBrandBerekening', 'var_lambda_LT_rel',
+                                                                'var_lambdaRel_LT_0', 'var_MaxMom', 'var_Mcr'],
+    }
+    case_tables(lines, s, e, lambda f, n: ALL, order)
+
+
+def nb_nb(lines):
+    s, e = part(lines, '20.112')
+    order = {
+        'NA3_P11_Bijlage_NB_NB_4_2_h2_kred': ['var_ePrfType', 'var_KeuzeGewalstOfGelast', 'var_h', 'var_b', 'var_tw',
+                                              'var_tf', 'var_a_Tstuk', 'var_sn_Tstuk', 'var_lgaf'],
+        'NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig': ['var_ePrfType', 'var_fHoogte', 'var_fBreedte'],
+        'NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2_c2_correctie': ['var_c2', 'var_aangrijp', 'var_h', 'var_tf'],
+        'NA3_P11_Bijlage_NB_NB_Bepaling_s': ['var_i_vormig', 'var_h', 'var_Iz', 'var_It', 'var_Iw', 'var_Emod',
+                                             'var_Gmod'],
+        'NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2': ['var_vr_M', 'var_beta', 'var_vr_ql', 'var_vr_fl', 'var_lsys',
+                                                 'var_lst', 'var_aangrijp', 'var_h', 'var_tf', 'var_soortBelasting'],
+    }
+    norm4 = next(i for i in range(s, e) if lines[i].startswith('Cases for steel norm 4'))
+    case_tables(lines, s, norm4, lambda f, n: (2,), order)
+    # the two grids of C1 / C2
+    for func in ('NA3_P11_Bijlage_NB_NB_4_3_h3_puntlast', 'NA3_P11_Bijlage_NB_NB_4_3_h3_qlast'):
+        k = next(i for i in range(s, e) if lines[i].startswith(f'`{func}`'))
+        header, body, _ = read_table(lines, k)
+        betas = header[1:]
+        for r in body:
+            for beta, cell in zip(betas, r[1:]):
+                c1, c2 = [x.strip() for x in cell.split('/')]
+                emit(func, (2,), '0.001', [('var_bster', r[0]), ('var_beta', beta)], [('test_c1', c1), ('test_c2', c2)])
+    emit('NA3_P11_Bijlage_NB_NB_4_2_h2_alpha', (4,), '0.001',
+         [('var_h', 400), ('var_b', 200), ('var_tw', 20), ('var_tf', 30), ('var_lgaf', 5000)], [('test_rcode', 0)])
+    emit('NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig', (4,), '0.001',
+         [('var_ePrfType', 12), ('var_fHoogte', 300), ('var_fBreedte', 100)], [('test_rcode', 1)])
+
+
+def annex_61_63(lines):
+    s, e = part(lines, '20.114')
+    for n in EC:
+        emit('NA3_P11_6_1_h1', (n,), '0.01', [], [('test_Gamma_M0', 1), ('test_Gamma_M1', 1), ('test_Gamma_M2', 1.25)])
+    order = {
+        'NA3_P11_6_3_2_3_Tabel_6_6': ['var_M_begin', 'var_M_eind', 'var_M_midden', 'var_M_extr', 'var_Pos_extr',
+                                      'var_M_Grens', 'var_qlast', 'var_Plast'],
+    }
+
+    def norms(func, num):
+        if func == 'NA3_P11_6_2_10_h6_Bepaling_q':
+            return (2,)
+        if func == 'NA3_P11_6_3_2_3_Tabel_6_6' and num <= 20:
+            return EC
+        if func.startswith('NA3_P11_6_3_2_5_h1_NL'):
+            return (2,)
+        return ALL
+    case_tables(lines, s, e, norms, order)
+
+
+def annex_lengths(lines):
+    s, e = part(lines, '20.115')
+    order = {'NA3_P11_Bijlage_NB_NA_Lk_M_Phi': ['var_M1', 'var_M2', 'var_Phi1', 'var_Phi2', 'var_Ed', 'var_fI',
+                                                'var_lsys', 'var_CBekend', 'var_Classificatie']}
+    case_tables(lines, s, e, lambda f, n: ALL, order)
+    k = next(i for i in range(s, e) if lines[i].startswith('`TESTMAIN_KPSTL_NA3P11_6_5_3_4`: run'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        vals = dict(zip(header, r))
+        emit('NA3_P11_6_5_3_4_NL_fig_NB_10', ALL, '0.001', [(h, vals[h]) for h in header if h.startswith('var_')],
+             [('test_rcode', vals['test_rcode'])])
+    names_h = ['test_delta_h_max_portal_frame', 'test_delta_h_max_single_storey', 'test_delta_h_max_multi_storey',
+               'test_delta_h_max_multi_total']
+    emit('NA3_P11_7_2_2_h1', EC, '0.001', [], list(zip(names_h, (150, 300, 300, 500))))
+    emit('NA3_P11_7_2_2_h1', (1, 3), '0.001', [], list(zip(names_h, (1, 1, 1, 1))))
+    k = next(i for i in range(s, e) if lines[i].startswith('`TESTMAIN_KPSTL_NA3P11_7_2_1`'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        for n, cell in zip(EC, r[1:3]):
+            a, b = [x.strip() for x in cell.split('/')]
+            emit('NA3_P11_7_2_1_h1', (n,), '0.001', [('var_conditie', r[0])],
+                 [('test_delta_v_max_eind', a), ('test_delta_v_max_bij', b)])
+
+
+def plate_buckling(lines):
+    s, e = part(lines, '20.124')
+    text = '\n'.join(lines[s:e])
+    for ln in lines[s:e]:
+        m = re.match(r'^\d\. `(\w+)`.*?parameters? (.*?), tolerance ([\d.]+): (.*)$', ln)
+        if not m:
+            continue
+        func, params, tol, cases = m.groups()
+        names = re.findall(r'`(var_\w+)`', params)
+        if cases.count('(') > 0:
+            items = re.findall(r'\(([^)]*)\)', cases)
+        else:
+            items = [c.strip() for c in cases.rstrip('.').split(',')]
+        for it in items:
+            ins, out = it.split('→')
+            vals = [v.strip().replace('−', '-') for v in ins.split(',')]
+            emit(func, ALL, tol, list(zip(names, vals)), [('test_rcode', out.strip().replace('−', '-').rstrip('.'))])
+    assert 'NA3_P15_5_1_h2_eta' in text
+    for g in (1, 2, 3, 4, 5):
+        emit('NA3_P15_5_1_h2_eta', ALL, '0.001', [('var_StaalSoort', g)], [('test_rcode', '1.2')])
+    emit('NA3_P15_5_1_h2_eta', ALL, '0.001', [('var_StaalSoort', 0)], [('test_rcode', '1')])
+
+
+def deflection(lines):
+    s, e = part(lines, '20.143')
+    header, body, _ = read_table(lines, next(i for i in range(s, e) if lines[i].startswith('1. Read the steel norm')))
+    for r in body:
+        emit('KPSTL_Bep_Doorb_Eisen', (2,), '0.01', [('var_conditie', r[0])],
+             [('test_delta_v_max_eind', r[1]), ('test_delta_v_max_bij', r[2])])
+        emit('KPSTL_Bep_Doorb_Eisen', (4,), '0.01', [('var_conditie', r[0])],
+             [('test_delta_v_max_eind', r[3]), ('test_delta_v_max_bij', r[4])])
+    names_h = ['test_delta_h_max_portal_frame', 'test_delta_h_max_single_storey', 'test_delta_h_max_multi_storey',
+               'test_delta_h_max_multi_total']
+    emit('KPSTL_Bep_HorVerpl_Eisen', EC, '0.01', [], list(zip(names_h, (150, 300, 300, 500))))
+    emit('KPSTL_Bep_HorVerpl_Eisen', (1, 3), '0.01', [], list(zip(names_h, (1, 1, 1, 1))))
+    common = [('var_f_l', -5), ('var_f_x', -10), ('var_f_r', -5)]
+    tail = [('var_MBegin', 10000000), ('var_MEinde', 10000000), ('var_x', 3000), ('var_lengte', 6000),
+            ('var_E', 210000), ('var_fI', 30000000)]
+    for rb, re_, exp in ((0, 0, '-9.333'), (-0.001, 0.001, '-4.5333')):
+        emit('KPSTL_Bep_Doorb_Equiv_qlast', ALL, '0.01', common + [('var_RotBegin', rb), ('var_RotEinde', re_)] + tail,
+             [('test_rcode', exp)])
+
+
+def suite(lines):
+    s, e = part(lines, '19.117')
+    text = '\n'.join(lines[s:e])
+    assert 'KPSTL_BepaalImperfectiesTweedeOrde' in text
+    ins = [('var_ePrfType', 4), ('var_gewalst', 1), ('var_rich', 1), ('var_ePrfKlasse', 1), ('var_h', 400),
+           ('var_b', 180), ('var_tw', 8.6), ('var_tf', 13.5), ('var_r', 21), ('var_A', 8450), ('var_Wpl', 1308000),
+           ('var_I', 231300000), ('var_StaalSoort', 1), ('var_fy', 235), ('var_Gamma_M1', 1), ('var_E', 210000),
+           ('var_lk', 4000), ('var_lsys', 3000), ('var_eRekenModel', 3)]
+    for n, e0 in ((2, '1.867'), (4, '10')):
+        emit('KPSTL_BepaalImperfectiesTweedeOrde', (n,), '0.001', ins,
+             [('test_alpha', '0.21'), ('test_lambda_rel', '0.2574'), ('test_e0', e0)])
+    emit('KPSTL_Check_EN2006', ALL, '0.001', [], [('test_rcode', 1)])
+
+
+def main(checks, suite_doc):
+    lines = open(checks, encoding='utf-8').read().split('\n')
+    materials(lines)
+    classification(lines)
+    section_62(lines)
+    stability(lines)
+    nb_nb(lines)
+    annex_61_63(lines)
+    annex_lengths(lines)
+    plate_buckling(lines)
+    deflection(lines)
+    suite(open(suite_doc, encoding='utf-8').read().split('\n'))
+    sys.stdout.write('\n'.join(rows) + '\n')
+
+
+if __name__ == '__main__':
+    main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,43 @@
+// Envelopes of result chains: exact merges split where a case crosses the envelope, linearised envelopes,
+// the envelope update of a case and the field extremes of a result type.
+#pragma once
+
+#include "rek_model.h"
+#include "rek_resultpunt.h"
+
+namespace kprek {
+
+// Splits the point holding chain position x into two (the second keeps the bedded coordinate going).
+// 0 when the chain already holds `ruimte` points or no point holds x more than 0.001 m inside.
+int RekSplitResultPoint(RekLijst& keten, double x, int ruimte);
+
+// Merges one source point into one side (0 minimum, 1 maximum) of an envelope chain, deciding on the given
+// family and level; pieces taken over get the identifiers `id` (all three words; 0 keeps the source's) and are
+// joined where they touch.  Returns 0, or 10 when a split found no room.
+int RekEnvelopeMergePoint(RekContext& ctx, const RekResultPoint& bron, RekLijst& keten, int capaciteit, int familie,
+                          int niveau, int kant, int32_t id = 0);
+
+// Merges a case's chain of one bar into an envelope pair (minimum and maximum chain).  eersteGeval: the pair
+// is set to the source.  lineariseer with family 3: piecewise-linear envelope.  Returns 0, 3 or 10.
+int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int capaciteit, const RekResultPoint* bron, int n,
+                     int familie, int niveau, bool eersteGeval, bool lineariseer, int32_t id = 0);
+
+// Linearised chain: every stretch cut into pieces of at least minStap on which each level is a straight line
+// through the exact values at the piece ends.  Returns the number of points, 0 with fout = 10 when the
+// capacity does not suffice.
+int RekGenerateBarPoints(RekContext& ctx, const RekResultPoint* bron, int n, RekLijst& uit, int capaciteit,
+                         double minStap, int& fout);
+// Merges a source chain into a linearised pair: the envelope points are split where the source exceeds
+// them (shear and moment of family 3), then the lines are rebuilt through the winning end values.
+int RekEnvelopeMergeLinear(RekContext& ctx, const RekResultPoint* bron, int n, RekLijst& min, RekLijst& max,
+                           int capaciteit, int familie, int niveau, int32_t id = 0);
+
+// Merges the current case's chains (list array A family 3, B family 4, or 1 without the switch) into the
+// block of result type `type` (35 -> 5, 37 -> 7; above 10 nothing).  Returns 0, 3 or 11000 + merge error.
+int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id, int type, bool lineariseer);
+// Removes the new-case mark (1024, 2048) from the identifiers of the type's twelve slots.
+void RekClearNewCaseMarks(RekenModel& m, int type);
+// Current identifier = base identifier + 1.
+void RekNextEnvelopeId(RekContext& ctx);
+
+}  // namespace kprek

@@ -1,0 +1,752 @@
+// Results along the bars of a case: the chain of result points of one bar and family from its end values,
+// sections and span loads, the load codes and the result lists of all bars after a case.
+#include "rek_staafresultaten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "rek_band.h"
+#include "rek_bedding.h"
+#include "rek_gevallen.h"
+#include "rek_segment.h"
+
+namespace kprek {
+
+namespace {
+
+constexpr double kVrij = 0.001;      // connection values below this are released (as the bar stiffness)
+constexpr double kGebed = 0.01;      // bedding values from this on act (as the segment stiffness)
+constexpr double kMaxLambdaStuk = 2.0;  // bedded stretches are cut into pieces of lambda l <= 2
+
+int richtingIndex(char r) { return r == 'X' ? 0 : r == 'Y' ? 1 : 2; }
+
+}  // namespace
+
+int RekLoadCode(int code, int kolom) {
+  if (kolom < 1 || kolom > 3 || code < 1 || code > 36) return 0;
+  if (code == 1) return kolom == 1 ? 2 : kolom == 2 ? 4 : 1;
+  int basis = code, ref = 1;
+  if (code >= 28) {
+    basis = code - 24;
+    ref = 3;
+  } else if (code >= 16) {
+    basis = code - 12;
+    ref = 2;
+  }
+  if (basis < 4 || basis > 12) return 0;
+  static const int soort[3] = {2, 3, 1};  // distributed, force, moment
+  if (kolom == 1) return soort[(basis - 4) % 3];
+  if (kolom == 2) return 1 + (basis - 4) / 3;
+  return ref;
+}
+
+int RekStaafBelastingCode(int soort) {
+  static const int tabel[17] = {10, 4, 34, 28, 22, 16, 0, 11, 5, 23, 17, 9, 0, 0, 40, 41, 42};
+  return (soort >= 1 && soort <= 17) ? tabel[soort - 1] : 0;
+}
+
+double RekProjectedLengthRatio(int as, double dx, double dy, double dz, double L) {
+  if (L <= 0) return 0;
+  switch (as) {
+    case 1: return std::sqrt(dy * dy + dz * dz) / L;
+    case 2: return std::sqrt(dx * dx + dz * dz) / L;
+    case 3: return std::sqrt(dx * dx + dy * dy) / L;
+    default: return 0;
+  }
+}
+
+std::vector<RekSpanLast> RekDecodeSpanLoads(const std::vector<RekStaafLast>& lasten, int staaf,
+                                            const std::vector<RekSectieRij>& secties, double L) {
+  std::vector<RekSpanLast> uit;
+  for (const RekStaafLast& l : lasten) {
+    if (l.code == 0) break;
+    if (l.staaf != staaf) continue;
+    const int code = std::abs(l.code);
+    const int k = RekLoadCode(code, 1), d = RekLoadCode(code, 2), ref = RekLoadCode(code, 3);
+    if (k == 0) continue;
+    RekSpanLast s;
+    s.soort = k == 1 ? 'M' : k == 2 ? (d == 4 ? 'W' : 'Q') : 'P';
+    s.richting = d == 1 || d == 4 ? 'X' : d == 2 ? 'Y' : 'Z';
+    s.assen = ref == 1 ? 'L' : ref == 2 ? 'G' : 'P';
+    s.w1 = l.waarde1;
+    s.w2 = k == 2 ? l.waarde2 : l.waarde1;
+    s.a = l.a;
+    s.b = l.b;
+    s.factor = std::fabs(l.factor) >= 0.001 ? l.factor : 1.0;
+    if (l.code > 0) {
+      uit.push_back(s);
+      continue;
+    }
+    // Self-weight type: value x A x section value per section stretch.
+    double x = 0;
+    for (const RekSectieRij& r : secties) {
+      if (r.lengte <= 0) break;
+      RekSpanLast p = s;
+      p.w1 = s.w1 * r.A * r.waarde;
+      p.w2 = s.w2 * r.A * r.waarde;
+      p.a = x;
+      p.b = std::max(0.0, L - x - r.lengte);
+      uit.push_back(p);
+      x += r.lengte;
+    }
+  }
+  return uit;
+}
+
+namespace {
+
+// A span load in bar axes: families and values after the projection and the turn into bar axes.
+struct LokaleLast {
+  char soort;   // 'Q', 'P', 'M', 'W', 'T'
+  int as;       // 0 x', 1 y', 2 z'
+  double w1, w2, a, e;  // values, start and end position
+};
+
+std::vector<LokaleLast> lokaal(const RekStaafInvoer& in, bool temperatuur) {
+  std::vector<LokaleLast> uit;
+  const double dx = in.p2[0] - in.p1[0], dy = in.p2[1] - in.p1[1], dz = in.p2[2] - in.p1[2];
+  const double L = in.L > 0 ? in.L : std::sqrt(dx * dx + dy * dy + dz * dz);
+  const double lp = std::sqrt(dx * dx + dy * dy);
+  const double c = lp > 0 ? dx / lp : 1.0, sn = lp > 0 ? dy / lp : 0.0;
+  for (const RekSpanLast& bron : in.lasten) {
+    if (bron.soort == 'T') {
+      if (temperatuur) uit.push_back({'T', 2, bron.w1 * bron.factor, bron.w2 * bron.factor, bron.a, L});
+      continue;
+    }
+    if (std::fabs(bron.w1) < 1e-5 && std::fabs(bron.w2) < 1e-5) continue;
+    RekSpanLast l = bron;
+    const double f = l.factor;
+    if (l.assen == 'L') {
+      const int as = l.soort == 'W' ? 0 : richtingIndex(l.richting);
+      uit.push_back({l.soort, as, l.w1 * f, l.w2 * f, l.a, L - l.b});
+      continue;
+    }
+    const int r = richtingIndex(l.richting);
+    const double comp[3] = {dx, dy, dz};
+    const double w = L > 0 ? std::sqrt(std::max(0.0, L * L - comp[r] * comp[r])) / L : 0.0;
+    if (w > 1e-5) {
+      l.a /= w;
+      l.b /= w;
+    }
+    if (l.soort == 'Q' && l.assen == 'P') {
+      l.w1 *= w;
+      l.w2 *= w;
+    }
+    double g1[3] = {0, 0, 0}, g2[3] = {0, 0, 0};
+    g1[r] = l.w1;
+    g2[r] = l.w2;
+    const double l1[3] = {c * g1[0] + sn * g1[1], -sn * g1[0] + c * g1[1], g1[2]};
+    const double l2[3] = {c * g2[0] + sn * g2[1], -sn * g2[0] + c * g2[1], g2[2]};
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(l1[i]) + std::fabs(l2[i]) <= 0.001) continue;
+      uit.push_back({l.soort, i, l1[i] * f, l2[i] * f, l.a, L - l.b});
+    }
+  }
+  return uit;
+}
+
+}  // namespace
+
+bool RekPlaceSpanLoads(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur) {
+  const double L = in.L;
+  const std::vector<LokaleLast> lasten = lokaal(in, temperatuur);
+  std::vector<double> s{0.0};
+  double x = 0;
+  for (const RekSectieRij& r : in.secties) {
+    if (r.lengte <= 0) break;
+    x += r.lengte;
+    if (x < L - 1e-9) s.push_back(x);
+  }
+  for (const LokaleLast& l : lasten) {
+    if (l.soort == 'T') continue;
+    if (l.a > 0 && l.a < L) s.push_back(l.a);
+    if ((l.soort == 'Q' || l.soort == 'W') && l.e < L && l.e > 0) s.push_back(l.e);
+  }
+  s.push_back(L);
+  if (static_cast<int>(s.size()) > capaciteit + 1) return false;
+  std::vector<int> idx(s.size());
+  RekSortIndex(s.data(), idx.data(), static_cast<int>(s.size()));
+  std::vector<double> g;
+  for (int i : idx) g.push_back(s[i - 1]);
+  // Neighbours closer than 0.001 m are one: the smaller in the first half, the larger in the second.
+  std::vector<double> m;
+  const double half = g.back() / 2;
+  for (double v : g) {
+    if (!m.empty() && v - m.back() < 0.001) {
+      if (v > half) m.back() = v;
+      continue;
+    }
+    m.push_back(v);
+  }
+  m.front() = 0.0;
+  m.back() = L;
+  for (size_t i = 1; i + 1 < m.size(); ++i) m[i] = RekAfronden3(m[i]);
+  if (m.size() >= 2 && m[m.size() - 1] - m[m.size() - 2] < 0.0005) m.erase(m.end() - 2);
+  if (static_cast<int>(m.size()) - 1 > capaciteit) return false;
+  rij.snede = m;
+  const int n = static_cast<int>(m.size()) - 1;
+  for (int f = 0; f < 5; ++f) {
+    rij.q0[f].assign(n, 0.0);
+    rij.q1[f].assign(n, 0.0);
+    rij.P[f].assign(n + 1, 0.0);
+    rij.C[f].assign(n + 1, 0.0);
+  }
+  auto snedeBij = [&](double a) {
+    int best = -1;
+    double d = 0.002;
+    for (int i = 0; i <= n; ++i)
+      if (std::fabs(m[i] - a) <= d) {
+        d = std::fabs(m[i] - a);
+        best = i;
+      }
+    return best;
+  };
+  for (const LokaleLast& l : lasten) {
+    if (l.soort == 'T') continue;
+    if (l.soort == 'Q' || l.soort == 'W') {
+      const int fam = l.soort == 'W' ? 4 : l.as == 0 ? 1 : l.as == 1 ? 2 : 3;
+      const double sg = (fam == 1 || fam == 4) ? -1.0 : 1.0;
+      const double lengte = l.e - l.a;
+      const double helling = std::fabs(lengte) > 0.001 ? (l.w2 - l.w1) / lengte : 1.0;
+      for (int i = 0; i < n; ++i) {
+        if (m[i + 1] <= l.a + 0.001) continue;
+        if ((m[i] + m[i + 1]) / 2 > l.e) break;
+        rij.q0[fam][i] += sg * (l.w1 + helling * (m[i] - l.a));
+        rij.q1[fam][i] += sg * (l.w1 + helling * (m[i + 1] - l.a));
+      }
+    } else if (l.soort == 'P') {
+      const int i = snedeBij(l.a);
+      if (i < 0) continue;
+      const int fam = l.as == 0 ? 1 : l.as == 1 ? 2 : 3;
+      rij.P[fam][i] += (fam == 1 ? -1.0 : 1.0) * l.w1;
+    } else if (l.soort == 'M') {
+      const int i = snedeBij(l.a);
+      if (i < 0) continue;
+      if (l.as == 0) rij.P[4][i] -= l.w1;       // torque: family 4
+      else if (l.as == 1) rij.C[3][i] += l.w1;  // about y': bending of family 3
+      else rij.C[2][i] += l.w1;                 // about z': bending of family 2
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// One piece of a bending chain: a polynomial stretch or a bedded one.
+struct Stuk {
+  double s = 0, l = 0;      // start, length
+  double EI = 0, GAs = 0, k = 0, T = 0;  // T: thermal term EI kappa_T
+  double q0 = 0, q1 = 0;    // load at both ends
+};
+
+// Point of a bending piece from the state (Q, M, psi, w) at its start.
+RekResultPoint buigPunt(RekContext& ctx, const Stuk& p, const double t[4]) {
+  RekResultPoint r;
+  r.RI = 3;
+  r.start = p.s;
+  r.lengte = p.l;
+  if (p.k > 0) {
+    RekFoundationCoefficients(t, p.EI, p.k, p.q0, p.q1, p.l, r.c);
+    return r;
+  }
+  r.c[0] = p.l > 0 ? (p.q1 - p.q0) / p.l : 0.0;
+  r.c[1] = p.q0 - r.c[0] * p.s;
+  r.c[6] = p.EI;
+  r.c[7] = p.GAs;
+  r.thermisch = p.T;
+  double v;
+  RekIntegratePolynomial(ctx, r, p.s, v, 1, 1.0);
+  r.c[2] = t[0] - v;
+  RekIntegratePolynomial(ctx, r, p.s, v, 2, 1.0);
+  r.c[3] = t[1] - v;
+  RekIntegratePolynomial(ctx, r, p.s, v, 3, 1.0);
+  r.c[4] = t[2] * p.EI - v;
+  RekIntegratePolynomial(ctx, r, p.s, v, 4, 1.0);
+  const double schuif = p.GAs > 0 ? (t[1] - r.c[3]) / p.GAs : 0.0;
+  r.c[5] = (t[3] + schuif) * p.EI - v;
+  return r;
+}
+
+void toestandOp(RekContext& ctx, const RekResultPoint& r, double X, double t[4]) {
+  for (int n = 1; n <= 4; ++n) RekResultPointValue(ctx, r, n, 3, X, t[n - 1]);
+}
+
+// End forces of a piece on its nodes in the conjugates of (w, psi): f = K d + f0, d = (w0, psi0, wl, psil),
+// f = (Q(0), -M(0), -Q(l), M(l)).
+struct StukMatrix {
+  double K[4][4];
+  double f0[4];
+};
+
+bool stukMatrix(RekContext& ctx, const Stuk& p, StukMatrix& sm) {
+  // Transfer: end state as an affine function of the start state (Q0, M0, psi0, w0).
+  double basis[4];
+  double J[4][4];
+  {
+    const double nul[4] = {0, 0, 0, 0};
+    toestandOp(ctx, buigPunt(ctx, p, nul), p.s + p.l, basis);
+  }
+  for (int j = 0; j < 4; ++j) {
+    double e[4] = {0, 0, 0, 0};
+    e[j] = 1.0;
+    double t[4];
+    toestandOp(ctx, buigPunt(ctx, p, e), p.s + p.l, t);
+    for (int i = 0; i < 4; ++i) J[i][j] = t[i] - basis[i];
+  }
+  // (psiL, wL) = A (Q0, M0) + B (psi0, w0) + b
+  const double a11 = J[2][0], a12 = J[2][1], a21 = J[3][0], a22 = J[3][1];
+  const double det = a11 * a22 - a12 * a21;
+  if (!(std::fabs(det) > 0) || !std::isfinite(det)) return false;
+  const double inv[2][2] = {{a22 / det, -a12 / det}, {-a21 / det, a11 / det}};
+  auto krachten = [&](const double d[4], double f[4]) {
+    // d = (w0, psi0, wl, psil)
+    const double rest0 = d[3] - (J[2][2] * d[1] + J[2][3] * d[0] + basis[2]);
+    const double rest1 = d[2] - (J[3][2] * d[1] + J[3][3] * d[0] + basis[3]);
+    const double Q0 = inv[0][0] * rest0 + inv[0][1] * rest1;
+    const double M0 = inv[1][0] * rest0 + inv[1][1] * rest1;
+    const double QL = J[0][0] * Q0 + J[0][1] * M0 + J[0][2] * d[1] + J[0][3] * d[0] + basis[0];
+    const double ML = J[1][0] * Q0 + J[1][1] * M0 + J[1][2] * d[1] + J[1][3] * d[0] + basis[1];
+    f[0] = Q0;
+    f[1] = -M0;
+    f[2] = -QL;
+    f[3] = ML;
+  };
+  const double nul[4] = {0, 0, 0, 0};
+  krachten(nul, sm.f0);
+  for (int j = 0; j < 4; ++j) {
+    double d[4] = {0, 0, 0, 0};
+    d[j] = 1.0;
+    double f[4];
+    krachten(d, f);
+    for (int i = 0; i < 4; ++i) sm.K[i][j] = f[i] - sm.f0[i];
+  }
+  return true;
+}
+
+const RekSectieRij* sectieOp(const RekStaafInvoer& in, double x) {
+  if (in.secties.empty()) return nullptr;
+  double e = 0;
+  for (const RekSectieRij& r : in.secties) {
+    if (r.lengte <= 0) break;
+    e += r.lengte;
+    if (x <= e) return &r;
+  }
+  return &in.secties.back();
+}
+
+double glijding(const RekSectieRij& r) { return r.G > 0 ? r.G : RekGlijdingsModulus(r.E, r.nu); }
+
+// Bending of family 3 (family 2 has no end values in a grillage).
+bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, int fam, bool temperatuur,
+             std::vector<RekResultPoint>& pts, int capaciteit, int& fout) {
+  const int n0 = static_cast<int>(rij.snede.size()) - 1;
+  std::vector<Stuk> stukken;
+  std::vector<double> knoopP, knoopC;  // loads at the piece nodes
+  knoopP.push_back(rij.P[fam][0]);
+  knoopC.push_back(rij.C[fam][0]);
+  for (int i = 0; i < n0; ++i) {
+    Stuk p;
+    p.s = rij.snede[i];
+    p.l = rij.snede[i + 1] - rij.snede[i];
+    if (p.l < 1e-5) continue;
+    const RekSectieRij* r = sectieOp(in, p.s + p.l / 2);
+    if (!r) return false;
+    const double I = fam == 3 ? r->I3 : r->I2, kappa = fam == 3 ? r->kappa3 : r->kappa2;
+    const double bed = fam == 3 ? r->bedding3 : r->bedding2;
+    p.EI = r->E * I;
+    if (p.EI <= 0) return false;
+    p.k = bed >= kGebed ? bed : 0.0;
+    p.GAs = (kappa > 0 && p.k == 0) ? glijding(*r) * r->A / kappa : 0.0;
+    if (temperatuur && p.k == 0) p.T = p.EI * (fam == 3 ? r->kT3 : r->kT2);
+    p.q0 = rij.q0[fam][i];
+    p.q1 = rij.q1[fam][i];
+    int delen = 1;
+    if (p.k > 0) delen = std::max(1, static_cast<int>(std::ceil(RekBedLambda(p.EI, p.k) * p.l / kMaxLambdaStuk - 1e-12)));
+    for (int d = 0; d < delen; ++d) {
+      Stuk q = p;
+      q.s = p.s + p.l * d / delen;
+      q.l = p.l / delen;
+      q.q0 = p.q0 + (p.q1 - p.q0) * d / delen;
+      q.q1 = p.q0 + (p.q1 - p.q0) * (d + 1) / delen;
+      stukken.push_back(q);
+      const bool laatste = d + 1 == delen;
+      knoopP.push_back(laatste ? rij.P[fam][i + 1] : 0.0);
+      knoopC.push_back(laatste ? rij.C[fam][i + 1] : 0.0);
+    }
+  }
+  const int n = static_cast<int>(stukken.size());
+  if (n == 0) return false;
+  if (n > capaciteit) {
+    fout = 1;
+    return false;
+  }
+  std::vector<StukMatrix> sm(n);
+  for (int i = 0; i < n; ++i)
+    if (!stukMatrix(ctx, stukken[i], sm[i])) return false;
+
+  const int N = 2 * (n + 1);
+  RekBandMatrix b;
+  if (RekBandAlloc(b, N, 4) != REK_OK) {
+    fout = 1;
+    return false;
+  }
+  std::vector<double> rhs(N, 0.0);
+  for (int j = 0; j <= n; ++j) {
+    rhs[2 * j] += knoopP[j];
+    rhs[2 * j + 1] -= knoopC[j];
+  }
+  for (int i = 0; i < n; ++i)
+    for (int r = 0; r < 4; ++r) {
+      rhs[2 * i + r] -= sm[i].f0[r];
+      for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += sm[i].K[r][c];
+    }
+  // Ends: the node values through the connections, or the bar end forces where the end is released.
+  const std::array<double, 12>& v = in.krachten;
+  const double F[2] = {-v[2], v[8]}, M[2] = {-v[4], v[10]};  // forces of the nodes on the bar (w, about y')
+  for (int e = 0; e < 2; ++e) {
+    const std::array<double, 6>& veer = e == 0 ? in.beginVeer : in.eindVeer;
+    const int kw = fam == 3 ? 2 : 1, kr = fam == 3 ? 4 : 5;
+    const int eq = e == 0 ? 0 : 2 * n;
+    const double w = fam == 3 ? in.verpl[3 * e + 1] : 0.0;
+    const double psi = fam == 3 ? -in.verpl[3 * e + 2] : 0.0;
+    if (veer[kw] < kVrij) rhs[eq] += F[e];
+    if (veer[kr] < kVrij) rhs[eq + 1] -= M[e];
+    if (veer[kw] >= kVrij)
+      RekBandVoorschrijven(b, rhs.data(), eq, veer[kw] >= REK_STAR_GRENS ? w : w - F[e] / veer[kw]);
+    if (veer[kr] >= kVrij)
+      RekBandVoorschrijven(b, rhs.data(), eq + 1, veer[kr] >= REK_STAR_GRENS ? psi : psi + M[e] / veer[kr]);
+  }
+  int mislukt = 0;
+  if (RekBandFactor(b, mislukt) != REK_OK) return false;
+  RekBandSolve(b, rhs.data());
+  pts.clear();
+  for (int i = 0; i < n; ++i) {
+    const double d[4] = {rhs[2 * i], rhs[2 * i + 1], rhs[2 * i + 2], rhs[2 * i + 3]};
+    double f[4];
+    for (int r = 0; r < 4; ++r) {
+      f[r] = sm[i].f0[r];
+      for (int c = 0; c < 4; ++c) f[r] += sm[i].K[r][c] * d[c];
+    }
+    const double t[4] = {f[0], -f[1], d[1], d[0]};
+    RekResultPoint p = buigPunt(ctx, stukken[i], t);
+    p.RI = fam;
+    pts.push_back(p);
+  }
+  return true;
+}
+
+// Torsion (family 4) or axial (family 1): force constant carried, rotation fitted to the given ends.
+bool torsie(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, int fam, bool temperatuur,
+            std::vector<RekResultPoint>& pts, int capaciteit, int& fout) {
+  const int n0 = static_cast<int>(rij.snede.size()) - 1;
+  if (n0 > capaciteit) {
+    fout = 1;
+    return false;
+  }
+  const std::array<double, 12>& v = in.krachten;
+  // Start force T(0) = stored start value; start rotation through the connection.
+  const double T0 = fam == 4 ? v[3] : v[0], Te = fam == 4 ? v[9] : v[6];
+  const double phiN0 = fam == 4 ? in.verpl[0] : 0.0, phiNe = fam == 4 ? in.verpl[3] : 0.0;
+  const double k0 = in.beginVeer[0], ke = in.eindVeer[0];
+  const bool beginGegeven = k0 >= kVrij, eindGegeven = ke >= kVrij;
+  const double phi0 = !beginGegeven ? 0.0 : (k0 >= REK_STAR_GRENS ? phiN0 : phiN0 + T0 / k0);
+  const double phie = ke >= REK_STAR_GRENS ? phiNe : phiNe - Te / (ke > 0 ? ke : 1.0);
+  double T = T0, phi = phi0;
+  pts.clear();
+  for (int i = 0; i < n0; ++i) {
+    const double s = rij.snede[i], l = rij.snede[i + 1] - s;
+    T += rij.P[fam][i];
+    if (l < 1e-5) continue;
+    const RekSectieRij* r = sectieOp(in, s + l / 2);
+    if (!r) return false;
+    RekResultPoint p;
+    p.RI = fam;
+    p.start = s;
+    p.lengte = l;
+    p.c[4] = fam == 4 ? glijding(*r) * r->It : r->E * r->A;
+    if (p.c[4] <= 0) return false;
+    if (temperatuur && fam == 1) p.thermisch = r->E * r->A * r->epsT;
+    p.c[0] = (rij.q1[fam][i] - rij.q0[fam][i]) / l;
+    p.c[1] = rij.q0[fam][i] - p.c[0] * s;
+    double w;
+    RekIntegratePolynomial(ctx, p, s, w, 1, 1.0);
+    p.c[2] = T - w;
+    RekIntegratePolynomial(ctx, p, s, w, 2, 1.0);
+    p.c[3] = phi * p.c[4] - w;
+    RekResultPointValue(ctx, p, 1, fam, s + l, T);
+    RekResultPointValue(ctx, p, 2, fam, s + l, phi);
+    pts.push_back(p);
+  }
+  if (!beginGegeven && eindGegeven && !pts.empty()) {
+    const double delta = phie - phi;
+    for (RekResultPoint& p : pts) p.c[3] += delta * p.c[4];
+  }
+  return true;
+}
+
+int barResults(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& in, RekLijst& uit,
+               int capaciteit, int& fout, bool temperatuur) {
+  fout = 0;
+  ctx.resultaat.query = RekQueryCache{};
+  uit.clear();
+  if (familie < 1 || familie > 4) return REK_OK;
+  RekStaafInvoer invoer = in;
+  if (invoer.L <= 0) {
+    const double dx = in.p2[0] - in.p1[0], dy = in.p2[1] - in.p1[1], dz = in.p2[2] - in.p1[2];
+    invoer.L = std::sqrt(dx * dx + dy * dy + dz * dz);
+  }
+  if (invoer.L <= 0) return REK_OK;
+  if (temperatuur) {
+    // Temperature loads: thermal strain and curvatures per section row.
+    for (const RekSpanLast& l : invoer.lasten) {
+      if (l.soort != 'T') continue;
+      for (RekSectieRij& r : invoer.secties) {
+        const double T1 = l.w1 * l.factor, T2 = l.w2 * l.factor;
+        const double h = r.h, e = invoer.secties.size() == 1 && l.a != 0 ? l.a : r.e;
+        if (h <= 0) continue;
+        r.epsT += -r.alpha * (T2 - (T2 - T1) * e / h);
+        r.kT3 += r.alpha * (T1 - T2) / h;
+      }
+    }
+  }
+  RekLastRijen rij;
+  try {
+    if (!RekPlaceSpanLoads(invoer, rij, capaciteit, temperatuur)) {
+      fout = 1;
+      return REK_OK;
+    }
+  } catch (const std::bad_alloc&) {
+    fout = 1;
+    return REK_GEHEUGEN;
+  }
+  std::vector<RekResultPoint> pts;
+  // Family 2 (bending in the plane of the grillage) has no end values in a grillage: its chain stays empty.
+  bool ok = familie == 3   ? buiging(ctx, invoer, rij, familie, temperatuur, pts, capaciteit, fout)
+            : familie == 2 ? false
+                           : torsie(ctx, invoer, rij, familie, temperatuur, pts, capaciteit, fout);
+  if (fout) {
+    ctx.resultaat.query = RekQueryCache{};
+    return REK_OK;
+  }
+  if (!ok) {
+    // No usable end conditions: the coefficients stay 0 over the stretches.
+    pts.clear();
+    for (size_t i = 0; i + 1 < rij.snede.size(); ++i) {
+      RekResultPoint p;
+      p.start = rij.snede[i];
+      p.lengte = rij.snede[i + 1] - rij.snede[i];
+      if (p.lengte >= 1e-5) pts.push_back(p);
+    }
+  }
+  const int nc = KPEXT_GET_N_VERGL(familie);
+  if ((familie == 2 || familie == 4) && RekSumCoefficients(static_cast<int>(pts.size()), nc, pts.data()) == 0) {
+    ctx.resultaat.query = RekQueryCache{};
+    return REK_OK;
+  }
+  for (size_t i = 0; i < pts.size(); ++i) {
+    RekResultPoint& p = pts[i];
+    p.bg = p.id2 = p.id3 = geval;
+    p.RI = familie;
+    p.ITER = 0;
+    p.Omh = 0;
+    p.staaf = staaf;
+    p.punt = static_cast<int32_t>(i + 1);
+  }
+  uit = std::move(pts);
+  ctx.resultaat.query = RekQueryCache{};
+  return REK_OK;
+}
+
+}  // namespace
+
+int RekBarResults(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& in, RekLijst& uit,
+                  int capaciteit, int& fout) {
+  return barResults(ctx, geval, staaf, familie, in, uit, capaciteit, fout, true);
+}
+
+int RekBarResultsBasic(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& in, RekLijst& uit,
+                       int capaciteit, int& fout) {
+  return barResults(ctx, geval, staaf, familie, in, uit, capaciteit, fout, false);
+}
+
+RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w) {
+  RekStaafInvoer in;
+  const RekKnoop& k1 = m.knopen[w.begin];
+  const RekKnoop& k2 = m.knopen[w.eind];
+  in.p1[0] = k1.x + w.bx;
+  in.p1[1] = k1.y + w.by;
+  in.p1[2] = k1.z;
+  in.p2[0] = k2.x + w.ex;
+  in.p2[1] = k2.y + w.ey;
+  in.p2[2] = k2.z;
+  in.L = w.L;
+  in.beginVeer = w.beginAansluiting;
+  in.eindVeer = w.eindAansluiting;
+  // Node results A in equation order, then through the eccentric links into bar axes.
+  if (static_cast<int>(m.knoopResA.size()) == m.aantalKnopen()) {
+    std::vector<double> verpl(3 * m.knopen.size(), 0.0);
+    std::vector<int> positie(m.knopen.size());
+    for (size_t i = 0; i < m.knopen.size(); ++i) {
+      positie[i] = static_cast<int>(i);
+      verpl[3 * i] = m.knoopResA[i].v[3];
+      verpl[3 * i + 1] = m.knoopResA[i].v[2];
+      verpl[3 * i + 2] = m.knoopResA[i].v[4];
+    }
+    const RekVec6 d = RekBarEndDisplacementsLocal(w, verpl.data(), positie);
+    for (int i = 0; i < 6; ++i) in.verpl[i] = d[i];
+  }
+  if (w.staaf < static_cast<int>(m.staafRes.size())) in.krachten = m.staafRes[w.staaf].v;
+  // Section rows of the segments, split where the contact pattern of a bedded bar changes.
+  const RekStaaf& st = m.staven[w.staaf];
+  const int nd = std::max<int32_t>(1, st.aantalDelen);
+  const bool eigenG = (w.vlaggen & (WERK_GEBED | WERK_MEER_DELEN)) == 0;
+  double x = 0;
+  for (int j = 0; j < nd; ++j) {
+    const RekStaafDeel& d = m.staafDelen[m.deelRij(w.staaf, j)];
+    const RekDoorsnede& ds = m.doorsneden[d.doorsnede - 1];
+    const RekMateriaal& mt = m.materialen[d.materiaal - 1];
+    RekSectieRij r;
+    r.lengte = nd == 1 ? w.L : d.lengte;
+    r.E = mt.E;
+    r.A = ds.A;
+    r.waarde = mt.dichtheid;
+    r.It = ds.It;
+    r.I3 = r.I2 = RekTraagheid(ds, mt);
+    r.nu = mt.nu;
+    r.kappa2 = r.kappa3 = ds.kappa;
+    r.h = ds.h;
+    r.alpha = mt.alpha;
+    r.G = (eigenG && mt.gereduceerdeG) ? mt.E * 0.0625 : RekGlijdingsModulus(mt.E, mt.nu);
+    r.bedding3 = d.bedding >= kGebed ? d.bedding : 0.0;
+    const double eind = j + 1 == nd ? w.L : std::min(w.L, x + r.lengte);
+    // Contact boundaries inside this segment.
+    double van = x;
+    for (size_t c = 0; c <= w.contact.size(); ++c) {
+      const double grens = c < w.contact.size() ? w.contact[c].pos : eind;
+      if (grens <= van + 1e-9 && c < w.contact.size()) continue;
+      const double tot = std::min(grens, eind);
+      if (tot > van + 1e-9) {
+        RekSectieRij s = r;
+        s.lengte = tot - van;
+        const double mid = (van + tot) / 2;
+        bool op = false;
+        for (const RekContactStuk& cs : w.contact)
+          if (cs.pos <= mid) op = cs.opgelicht != 0;
+        if (op && r.bedding3 > 0) s.bedding3 = 0.1;
+        in.secties.push_back(s);
+        van = tot;
+      }
+      if (tot >= eind - 1e-9) break;
+    }
+    x = eind;
+  }
+  in.lasten = w.toegepast;
+  return in;
+}
+
+int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<RekStaafWerk>& werk, int geval,
+                              const std::vector<int32_t>* selectie) {
+  RekResultaatLijsten& r = m.lijsten;
+  ctx.resultaat.huidigGeval = geval - 1;
+  for (int i = 0; i < 5; ++i) {
+    r.extremen[2 * i] = -1e38;
+    r.extremen[2 * i + 1] = 1e38;
+  }
+  const int nS = m.aantalStaven();
+  try {
+    if (!r.huidigA) r.huidigA = std::make_unique<RekLijstArray>();
+    if (!r.huidigB) r.huidigB = std::make_unique<RekLijstArray>();
+    r.huidigA->assign(nS, std::nullopt);
+    r.huidigB->assign(nS, std::nullopt);
+  } catch (const std::bad_alloc&) {
+    RekOutOfMemory(ctx);
+    return REK_GEHEUGEN;
+  }
+  for (const RekStaafWerk& w : werk) {
+    const int s = w.staaf;
+    if (s < 0 || s >= nS) continue;
+    if (selectie && (s >= static_cast<int>(selectie->size()) || (*selectie)[s] == 0)) continue;
+    if (ctx.resultaat.staafGefilterd(s)) continue;
+    if (w.inactief) {
+      // A bar that takes no part: a list of one marked point.
+      RekResultPoint p;
+      p.bg = p.id2 = p.id3 = 1;
+      p.staaf = s + 1;
+      (*r.huidigA)[s] = RekLijst{p};
+      (*r.huidigB)[s] = RekLijst{p};
+      continue;
+    }
+    RekStaafInvoer in = RekMaakStaafInvoer(m, w);
+    if (w.uitgeschakeld) {
+      in.krachten.fill(0);
+      in.verpl.fill(0);
+      in.lasten.clear();
+    }
+    // Per-case extremes of the end forces: pairs moment, shear, -, torque.
+    const std::array<double, 12>& v = in.krachten;
+    const int kolom[4] = {4, 2, -1, 3};
+    for (int k = 0; k < 4; ++k) {
+      if (kolom[k] < 0) continue;
+      for (double x : {v[kolom[k]], v[6 + kolom[k]]}) {
+        r.extremen[2 * k] = std::max(r.extremen[2 * k], x);
+        r.extremen[2 * k + 1] = std::min(r.extremen[2 * k + 1], x);
+      }
+    }
+    for (int f = 0; f < 2; ++f) {
+      const int fam = f == 0 ? 3 : 4;
+      RekLijst lijst;
+      int fout = 0;
+      const int rc = RekBarResults(ctx, geval, s + 1, fam, in, lijst, REK_MAX_PUNTEN, fout);
+      if (rc == REK_GEHEUGEN || fout) {
+        RekOutOfMemory(ctx);
+        return REK_GEHEUGEN;
+      }
+      if (rc != REK_OK) return 11000 + rc;
+      if (fam == 3) {
+        // The node rotations projected on the bar direction travel with the points.
+        for (RekResultPoint& p : lijst) {
+          p.extra[0] = in.verpl[0];
+          p.extra[1] = in.verpl[3];
+        }
+      }
+      (f == 0 ? *r.huidigA : *r.huidigB)[s] = std::move(lijst);
+    }
+  }
+  return REK_OK;
+}
+
+void RekMaakVelden(RekenModel& m) {
+  RekResultaatLijsten& r = m.lijsten;
+  r.velden.clear();
+  r.staafVolgorde.clear();
+  const int nS = m.aantalStaven();
+  std::vector<int> volgorde(nS);
+  for (int i = 0; i < nS; ++i) volgorde[i] = i;
+  std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) {
+    const RekStaaf &x = m.staven[a], &y = m.staven[b];
+    if (x.balk != y.balk) return x.balk < y.balk;
+    if (x.veld != y.veld) return x.veld < y.veld;
+    return x.posInVeld < y.posInVeld;
+  });
+  for (int i = 0; i < nS; ++i) {
+    const RekStaaf& s = m.staven[volgorde[i]];
+    r.staafVolgorde.push_back(volgorde[i]);
+    if (s.balk == 0 || s.veld == 0) continue;
+    if (r.velden.empty() || r.velden.back().balk != s.balk || r.velden.back().nummer != s.veld) {
+      RekVeld v;
+      v.balk = s.balk;
+      v.nummer = s.veld;
+      v.eersteInVolgorde = i;
+      v.beginPositie = s.posInBalk - s.posInVeld;
+      v.beginKnoop = s.beginKnoop;
+      r.velden.push_back(v);
+    }
+    RekVeld& v = r.velden.back();
+    ++v.aantalStaven;
+    v.lengte += s.lengte;
+    v.eindKnoop = s.eindKnoop;
+  }
+}
+
+}  // namespace kprek

@@ -1,0 +1,187 @@
+// Envelopes of result chains: exact merges, splits at crossings, joins, full chains, and envelopes of solved
+// cases against the pointwise minimum and maximum.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "rek_omhullende.h"
+#include "rek_test_bouwer.h"
+
+using namespace kprek;
+using kprektest::Bouwer;
+
+namespace {
+
+// Family 3 point on [a, b] of bar 1 whose moment is m0 + m1 x (shear m1) and whose other levels follow.
+RekResultPoint moment(double a, double b, double m0, double m1, int bg = 1) {
+  RekResultPoint p;
+  p.bg = p.id2 = p.id3 = bg;
+  p.RI = 3;
+  p.staaf = 1;
+  p.start = a;
+  p.lengte = b - a;
+  p.c[2] = m1;
+  p.c[3] = m0;
+  p.c[6] = 1e4;
+  return p;
+}
+
+double mom(RekContext& ctx, const RekLijst& k, double x) {
+  int idx = 0, st = 0;
+  RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x, st);
+  double v = 0;
+  RekResultPointValue(ctx, k[std::abs(idx) - 1], 2, 3, x, v);
+  return v;
+}
+
+}  // namespace
+
+TEST(RekEnvelopeMerge, TwoCasesCrossingOnceJoinAtTheCrossing) {
+  RekContext ctx;
+  RekLijst mn, mx;
+  const RekResultPoint a = moment(0, 6, 0, 10, 1), b = moment(0, 6, 60, -10, 2);
+  ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, &a, 1, 3, 2, true, false), 0);
+  ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, &b, 1, 3, 2, false, false), 0);
+  ASSERT_EQ(mx.size(), 2u);
+  EXPECT_NEAR(mx[0].eind(), 3.0, 1e-12);
+  EXPECT_EQ(mx[0].bg, 2);
+  EXPECT_EQ(mx[1].bg, 1);
+  EXPECT_EQ(mx[1].punt, 2);
+  ASSERT_EQ(mn.size(), 2u);
+  EXPECT_EQ(mn[0].bg, 1);
+  EXPECT_EQ(mn[1].bg, 2);
+  for (double x : {0.0, 1.0, 2.999, 3.0, 4.5, 6.0}) {
+    EXPECT_NEAR(mom(ctx, mx, x), std::max(10 * x, 60 - 10 * x), 1e-9);
+    EXPECT_NEAR(mom(ctx, mn, x), std::min(10 * x, 60 - 10 * x), 1e-9);
+  }
+}
+
+TEST(RekEnvelopeMerge, ACaseEverywhereLowerReplacesTheMinimumAndIsJoinedBack) {
+  RekContext ctx;
+  RekLijst mn, mx;
+  const RekResultPoint a[2] = {moment(0, 3, 0, 10), moment(3, 6, 60, -10)};
+  const RekResultPoint c = moment(0, 6, -100, 1, 5);
+  ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, a, 2, 3, 2, true, false), 0);
+  ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, &c, 1, 3, 2, false, false, 77), 0);
+  ASSERT_EQ(mn.size(), 1u);  // both pieces taken over from one source point: one point again
+  EXPECT_EQ(mn[0].bg, 77);
+  EXPECT_NEAR(mn[0].lengte, 6.0, 1e-12);
+  EXPECT_EQ(mx.size(), 2u);  // the maximum is untouched
+  EXPECT_EQ(mx[0].bg, 1);
+}
+
+TEST(RekEnvelopeMerge, ACrossingCloserThanAMillimetreToAnEndCausesNoSplit) {
+  RekContext ctx;
+  RekLijst mn, mx;
+  const RekResultPoint a = moment(0, 6, 0, 10), b = moment(0, 6, 10 * 5.9995 + 0.0, 0);  // crosses at 5.9995
+  ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, &a, 1, 3, 2, true, false), 0);
+  ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, &b, 1, 3, 2, false, false), 0);
+  EXPECT_EQ(mx.size(), 1u);
+  EXPECT_EQ(mn.size(), 1u);
+  EXPECT_EQ(mx[0].bg, 1);  // b wins [0, 5.9995] only for the minimum... and nowhere for the maximum
+}
+
+TEST(RekEnvelopeMerge, AFullChainStopsWithError10) {
+  RekContext ctx;
+  RekLijst mn, mx;
+  const RekResultPoint a = moment(0, 6, 0, 10), b = moment(0, 6, 30, 0);  // b wins [0, 3] of the maximum
+  ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, 1, &a, 1, 3, 2, true, false), 0);
+  EXPECT_EQ(RekEnvelopeMerge(ctx, mn, mx, 1, &b, 1, 3, 2, false, false), 10);
+  EXPECT_EQ(mn.size(), 1u);  // consistent but incomplete
+}
+
+TEST(RekSplitResultPoint, SplitsAndKeepsTheBeddedCoordinateGoing) {
+  RekLijst k{moment(0, 6, 0, 10)};
+  k[0].c[7] = -100;  // a bedded point
+  k[0].verschuiving = 0.5;
+  EXPECT_EQ(RekSplitResultPoint(k, 2.0, 10), 1);
+  ASSERT_EQ(k.size(), 2u);
+  EXPECT_DOUBLE_EQ(k[0].lengte, 2.0);
+  EXPECT_DOUBLE_EQ(k[1].start, 2.0);
+  EXPECT_DOUBLE_EQ(k[1].lengte, 4.0);
+  EXPECT_DOUBLE_EQ(k[1].verschuiving, 2.5);
+  EXPECT_EQ(RekSplitResultPoint(k, 2.0005, 10), 0);  // within 0.001 m of a point end
+  EXPECT_EQ(RekSplitResultPoint(k, 3.0, 2), 0);       // no room
+}
+
+TEST(RekEnvelope, SolvedRandomCasesGiveThePointwiseMinimumAndMaximum) {
+  // A small grillage (two beams each way) with six random load cases; the envelope of kind 1 against the
+  // values of every case at 1000 positions per bar.
+  Bouwer b;
+  const double h = 4.0;
+  int k[3][3];
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) k[j][i] = b.knoop(i * h, j * h);
+  std::vector<int> staven;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 2; ++i) staven.push_back(b.staaf(k[j][i], k[j][i + 1]));
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 2; ++j) staven.push_back(b.staaf(k[j][i], k[j + 1][i]));
+  for (int j : {0, 2})
+    for (int i : {0, 2}) {
+      b.vast(k[j][i], 1);
+      b.vast(k[j][i], 0);
+      b.vast(k[j][i], 2);
+    }
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(-1, 1);
+  const int gevallen = 6;
+  for (int g = 0; g < gevallen; ++g)
+    for (int s : staven) {
+      b.last(s, 10, 20 * u(rng), 0, 0, 0, g);
+      b.last(s, 11, 30 * u(rng), 0, h * (0.5 + 0.45 * u(rng)), 0, g);
+      b.last(s, 1, 5 * u(rng), 0, 0, 0, g);
+    }
+  RekAnalyse an(b.ctx, b.m);
+  std::vector<RekLijstArray> A, B;
+  for (int g = 0; g < gevallen; ++g) {
+    ASSERT_TRUE(b.los(an, g));
+    A.push_back(*b.m.lijsten.huidigA);
+    B.push_back(*b.m.lijsten.huidigB);
+    ASSERT_EQ(RekUpdateEnvelope(b.ctx, b.m, true, g + 1, 1, false), 0);
+    RekClearNewCaseMarks(b.m, 1);
+  }
+  const RekResultBlok& blok = b.m.lijsten.blok[1];
+  int gecontroleerd = 0;
+  for (int s = 0; s < b.m.aantalStaven(); ++s)
+    for (int pass = 0; pass < 2; ++pass) {
+      const int fam = pass == 0 ? 3 : 4, rijen = pass == 0 ? 4 : 2, basis = pass == 0 ? 0 : 8;
+      for (int q = 1; q <= rijen; ++q) {
+        const RekLijst& mn = *(*blok.slot[basis + 2 * q - 2])[s];
+        const RekLijst& mx = *(*blok.slot[basis + 2 * q - 1])[s];
+        for (int j = 0; j < 1000; ++j) {
+          const double x = h * (j + 0.5) / 1000;
+          double lo = 1e300, hi = -1e300, schaal = 0;
+          for (int g = 0; g < gevallen; ++g) {
+            const RekLijst& kg = *(pass == 0 ? A : B)[g][s];
+            int idx = 0, st = 0;
+            RekChainLocate(kg.data(), static_cast<int>(kg.size()), idx, x, st);
+            double v = 0;
+            RekResultPointValue(b.ctx, kg[std::abs(idx) - 1], q, fam, x, v);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+            schaal = std::max(schaal, std::fabs(v));
+          }
+          // The envelope's value; within a millimetre of a joint the side nearer the expected value.
+          auto env = [&](const RekLijst& e, double verwacht) {
+            int idx = 0, st = 0;
+            RekChainLocate(e.data(), static_cast<int>(e.size()), idx, x, st);
+            double v = 0, w = 0;
+            RekResultPointValue(b.ctx, e[std::abs(idx) - 1], q, fam, x, v);
+            if (idx < 0) {
+              RekResultPointValue(b.ctx, e[-idx], q, fam, x, w);
+              if (std::fabs(w - verwacht) < std::fabs(v - verwacht)) v = w;
+            }
+            return v;
+          };
+          const double tol = 1e-9 * schaal + 1e-15;
+          EXPECT_NEAR(env(mn, lo), lo, tol) << "bar " << s + 1 << " family " << fam << " level " << q << " x " << x;
+          EXPECT_NEAR(env(mx, hi), hi, tol) << "bar " << s + 1 << " family " << fam << " level " << q << " x " << x;
+          ++gecontroleerd;
+        }
+        for (const RekResultPoint& p : mx) EXPECT_LE(p.bg, gevallen);  // marks cleared
+      }
+    }
+  EXPECT_EQ(gecontroleerd, 12 * 6 * 1000);
+}
