@@ -484,38 +484,9 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     return ok;
 }
 
-bool LaadProjectXml(const std::string& path, std::vector<VrArchiveMelding>* meldingen, bool storing, bool noAsk) {
-    ResetLaatsteRecordId();
-    CVrArchive ar;
-    auto melden = [&] {
-        if (meldingen) {
-            const auto lijst = ar.GetMeldingen();
-            meldingen->insert(meldingen->end(), lijst.begin(), lijst.end());
-        } else {
-            ar.ShowMeldingen();
-        }
-    };
-    if (!ar.Open(path, CVrArchive::ModeXml, storing) || !ar.InitRoot(storing)) {
-        melden();
-        ResetLaatsteRecordId();
-        return false;
-    }
+// Reads an open XML archive (root checked) into a copy of the project and puts it in place.
+template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, bool noAsk, M melden) {
     KpXmlKop kop;
-    if (storing) {
-        kop.program = "Vededode";
-        kop.fileVersion = kProjectBestandVersie;
-        kop.programVersion = 6.8f;
-        kop.templateFileName = KpTekst(g_Model.g_AlgGeg.File);
-        if (kplib::IsUnattendedRun()) kop.templateFileName = VR_UnexpandPathString(kop.templateFileName);
-        kop.importMethod = 1;
-        bool ok = XmlBasicData(ar, kop);
-        int methode = 1;
-        ok = XmlProjectUitwisselen(ar, g_Model, path, kop.templateFileName, methode, kProjectBestandVersie, noAsk) && ok;
-        ok = ar.Close() && ok;
-        melden();
-        ResetLaatsteRecordId();
-        return ok && ar.TelFouten() == 0;
-    }
     XmlBasicData(ar, kop);  // a file without header: version 0, no template, import method 1
     const std::string sjabloon = VR_ExpandPathString(kop.templateFileName);
     int methode = kop.importMethod;
@@ -554,4 +525,56 @@ bool LaadProjectXml(const std::string& path, std::vector<VrArchiveMelding>* meld
     ModelGewijzigd(3, 1);
     NaLadenVernieuwen();
     return ok && ar.TelFouten() == 0;
+}
+
+bool LaadProjectXml(const std::string& path, std::vector<VrArchiveMelding>* meldingen, bool storing, bool noAsk) {
+    ResetLaatsteRecordId();
+    CVrArchive ar;
+    auto melden = [&] {
+        if (meldingen) {
+            const auto lijst = ar.GetMeldingen();
+            meldingen->insert(meldingen->end(), lijst.begin(), lijst.end());
+        } else {
+            ar.ShowMeldingen();
+        }
+    };
+    if (!ar.Open(path, CVrArchive::ModeXml, storing) || !ar.InitRoot(storing)) {
+        melden();
+        ResetLaatsteRecordId();
+        return false;
+    }
+    KpXmlKop kop;
+    if (storing) {
+        kop.program = "Vededode";
+        kop.fileVersion = kProjectBestandVersie;
+        kop.programVersion = 6.8f;
+        kop.templateFileName = KpTekst(g_Model.g_AlgGeg.File);
+        if (kplib::IsUnattendedRun()) kop.templateFileName = VR_UnexpandPathString(kop.templateFileName);
+        kop.importMethod = 1;
+        bool ok = XmlBasicData(ar, kop);
+        int methode = 1;
+        ok = XmlProjectUitwisselen(ar, g_Model, path, kop.templateFileName, methode, kProjectBestandVersie, noAsk) && ok;
+        ok = ar.Close() && ok;
+        melden();
+        ResetLaatsteRecordId();
+        return ok && ar.TelFouten() == 0;
+    }
+    return LeesXmlArchief(ar, path, noAsk, melden);
+}
+
+
+bool LaadProjectXmlTekst(std::string_view tekst, std::vector<VrArchiveMelding>* meldingen) {
+    ResetLaatsteRecordId();
+    CVrArchive ar;
+    auto melden = [&] {
+        if (!meldingen) return;
+        const auto lijst = ar.GetMeldingen();
+        meldingen->insert(meldingen->end(), lijst.begin(), lijst.end());
+    };
+    if (!ar.OpenXmlText(tekst) || !ar.InitRoot(false)) {
+        melden();
+        ResetLaatsteRecordId();
+        return false;
+    }
+    return LeesXmlArchief(ar, std::string(), true, melden);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CVrArchive.h"
@@ -22,6 +23,9 @@ void KpZetXmlImportVraag(KpXmlImportVraag fn);
 // given, else to the message interface under "XML-Import/export".
 bool LaadProjectXml(const std::string& path, std::vector<VrArchiveMelding>* meldingen, bool storing = false,
                     bool noAsk = true);
+
+// Reads an XML project from text (into a new project), as LaadProjectXml reads a file.
+bool LaadProjectXmlTekst(std::string_view tekst, std::vector<VrArchiveMelding>* meldingen);
 
 // The group sequence over an open archive (root set up, header exchanged).
 // templateNaam: the header's template (reading); importMethode in and out.
