@@ -124,6 +124,18 @@ void BelComAantalTermenBijwerken(LoadCombination& c) {
         if (c.Sets[t].Factor > 0.0001) n = t + 1;
     c.NumberOfSets = static_cast<int16_t>(n);
 }
+// The quality of a material named exactly as a library material follows the
+// library (masonry kinds 7 to 10 excepted).
+void MateriaalKwaliteitControleren(Materiaal& r, int norm) {
+    if (r.MaterialType >= 7 && r.MaterialType <= 10) return;
+    Materiaal lib{};
+    if (!KpMateriaalUitBibliotheek(norm, r.Description, lib)) return;
+    if (!GelijkZonderHoofdletters(KpTekst(lib.Description), KpTekst(r.Description).c_str())) return;
+    if (std::fabs(r.Quality - lib.Quality) <= 0.01) return;
+    r.Quality = lib.Quality;
+    Meld("BEST_KWALITEIT_HERBEPAALD", kUitroep, KpTekst(r.Description).c_str());
+}
+
 // ------------------------------------------------------------------ writing
 
 struct Schrijver {
@@ -1294,6 +1306,7 @@ bool Lezer::Record(int id) {
             Materiaal r{};
             if (!XmlMaterial(ar, g.Standard, 30, r)) return false;
             if (Ouder(versie, 2.6499f)) r.Cement = static_cast<int16_t>(g.Standard == 1 ? 1 : 2);
+            MateriaalKwaliteitControleren(r, g.Standard);
             std::memcpy(el, &r, sizeof r);
             return true;
         });
