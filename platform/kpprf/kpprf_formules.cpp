@@ -296,6 +296,14 @@ double ItT(double h, double b, double tf, double tw, double r) {
          Knoop(tf, tw, r);
 }
 
+// I_t of an angle: the legs along their length with two free tips and the heel junction
+// (L-junction form): It = (h + b - t) t^3/3 - 0.21 t^4 + alpha D^4, D = KnoopL(t, t, r),
+// alpha = 0.07 + 0.035 r/t (the fillet term fitted to St Venant solutions of the EN 10056-1
+// outlines with their toe radii r/2)   [mm4]
+double ItL(double h, double b, double t, double r) {
+  return (h + b - t) * std::pow(t, 3) / 3 - 0.21 * std::pow(t, 4) + (0.07 + 0.035 * r / t) * std::pow(KnoopL(t, t, r), 4);
+}
+
 // Closed hollow section after EN 10219-2: h_p = 2((B-t)+(H-t)) - 2 R_c (4-pi),
 // A_h = (B-t)(H-t) - R_c^2 (4-pi), K = 2 A_h t / h_p, I_t = t^3 h_p/3 + 2 K A_h,
 // C_t = I_t / (t + K/t), R_c = (r_o + r_i)/2   [mm4, mm3]
@@ -371,7 +379,7 @@ void BerekenWaarden(const Afmetingen& a, ProfielWaarden* w) {
     case Vorm::L: {
       const Poly p = LVorm(a.h, a.b, a.tw, a.r, a.r2);
       Vul({{p, 1}}, a.h, a.b, Lengte(p), w);
-      w->It = static_cast<float>(KPPRF_Hoekstaal_It(a.h, a.b, a.tw, a.r));
+      w->It = static_cast<float>(ItL(a.h, a.b, a.tw, a.r));
       break;
     }
     case Vorm::Koker: {

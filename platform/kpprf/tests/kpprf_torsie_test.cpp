@@ -103,7 +103,7 @@ TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
 INSTANTIATE_TEST_SUITE_P(Reeksen, KpprfTorsie,
                          ::testing::Values("ipe.csv", "ipea.csv", "ipeo.csv", "ipev.csv", "heaa.csv", "hea.csv",
                                            "heb.csv", "hem.csv", "hd.csv", "ub.csv", "uc.csv", "unp.csv",
-                                           "unp_groot.csv", "upe.csv", "uap.csv", "t_staal.csv"),
+                                           "unp_groot.csv", "upe.csv", "uap.csv", "hoekstaal.csv", "t_staal.csv"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                            std::string n = i.param;
                            return n.substr(0, n.find('.'));
