@@ -368,6 +368,11 @@ void BerekenWaarden(const Afmetingen& a, ProfielWaarden* w) {
       const Poly p = UVorm(a.h, a.b, a.tw, a.tf, a.r, a.helling, a.r2);
       Vul({{p, 1}}, a.h, a.b, Lengte(p), w);
       w->It = static_cast<float>(ItU(a.h, a.b, a.tf, a.tw, a.r, a.helling));
+      {  // I_w: numerical St Venant warping solution of the outline, grid step a quarter of the thinner wall
+        std::vector<std::pair<double, double>> omtrek;
+        for (const P& q : p) omtrek.emplace_back(q.x, q.y);
+        w->Iw = static_cast<float>(WelvingsconstanteNumeriek(omtrek, std::min(a.tw, a.tf) / 4));
+      }
       break;
     }
     case Vorm::T: {

@@ -62,7 +62,8 @@ TEST_P(KpprfGepubliceerd, AgreesWithThePublishedValue) {
 // of a finite-difference St Venant solution (kpprf_torsie_test.cpp), while some producer tables print
 // values 2 to 4 % off it (IPE 100, HE 200 A, HE 400 A, HE 300 B). St Venant values of the same outlines:
 // HE 260 AA 27.4 cm4, HE 300 A 84.3 cm4, T 100 10.2 cm4, UPE 200 8.89 cm4,
-// L 200x20 105.2 cm4. INP and UNP torsion and
+// L 200x20 105.2 cm4; UPE 200 Iw 11.9e3 cm6; channel warping constants of the producers' tables (UPN 100
+// 0.41e3 cm6, UPN 300 69.1e3 cm6). INP and UNP torsion and
 // the INP warping constant are listed with the deviation our formulas have (INP 200 It 2.5 % below the DIN
 // figure, UNP It 1 to 3.5 % above it; both within 0.3 to 2.7 % of finite-difference St Venant values).
 using V = Veld;
@@ -105,7 +106,8 @@ const Catalogus kTabel[] = {
     {"UNP300", V::Wplz, 130e3, k05}, {"UNP300", V::It, 37.4e4, 0.04}, {"UNP300", V::y, 27.0, k05},
     {"UPE200", V::A, 2900, k05}, {"UPE200", V::Iy, 19.09e6, k05}, {"UPE200", V::Iz, 1.873e6, k05},
     {"UPE200", V::Wely, 190.9e3, k05}, {"UPE200", V::Welz, 34.45e3, k05},
-    {"UPE200", V::Wply, 220.1e3, k05}, {"UPE200", V::It, 8.89e4, 0.02},
+    {"UPE200", V::Wply, 220.1e3, k05}, {"UPE200", V::It, 8.89e4, 0.02}, {"UPE200", V::Iw, 11.9e9, 0.03},
+    {"UNP100", V::Iw, 0.41e9, 0.02}, {"UNP300", V::Iw, 69.1e9, 0.02},
     {"H65/65/7", V::A, 870, k05}, {"H200/200/20", V::It, 105.2e4, 0.02},
     {"HEAA260", V::It, 27.4e4, 0.02}, {"HEA300", V::It, 84.3e4, 0.02}, {"T100/100/11", V::It, 10.2e4, 0.02},
     {"H100/100/10", V::A, 1920, k05}, {"H100/100/10", V::Iy, 1.77e6, k05}, {"H100/100/10", V::Iz, 1.77e6, k05},

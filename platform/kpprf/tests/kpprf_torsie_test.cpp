@@ -1,6 +1,7 @@
-// Torsion constants of every rolled series in the store against a numerical St Venant solution
+// Torsion and warping constants of every rolled series in the store against a numerical St Venant solution
 // of the same outline (root radii, toe radii and flange slopes included).
 #include "kpprf.h"
+#include "kpprf_intern.h"
 #include "kpprf_numeriek.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,12 +63,37 @@ double ItRechthoekExact(double b, double t) {
   return b * t * t * t / 3 * (1 - 192 / std::pow(std::numbers::pi, 5) * t / b * som);
 }
 
-// The solver itself: torsion of rectangles against the exact series.
+// The solvers themselves: torsion of rectangles against the exact series; the warping solution of the
+// library against the thin-walled warping constants of an I, tf b^3 (h - tf)^2/24, and of a thin channel,
+// tf b'^3 h'^2/12 (3 b' tf + 2 h' tw)/(6 b' tf + h' tw) with centre-line dimensions b' = b - tw/2, h' = h - tf.
 TEST(KpprfNumeriek, TorsionOfRectanglesMatchesTheExactSeries) {
   for (const double b : {10.0, 15.0, 30.0, 100.0}) {
     const Veelhoek r{{0, 0}, {b, 0}, {b, 10}, {0, 10}};
     const double exact = ItRechthoekExact(b, 10);
     EXPECT_NEAR(kpprf_numeriek::Torsieconstante(r, 10.0 / 12), exact, 0.004 * exact) << b;
+  }
+}
+
+std::vector<std::pair<double, double>> Paren(const Veelhoek& p) {
+  std::vector<std::pair<double, double>> uit;
+  for (const auto& q : p) uit.emplace_back(q.x, q.y);
+  return uit;
+}
+
+TEST(KpprfNumeriek, WarpingOfThinSectionsMatchesTheThinWalledValues) {
+  {
+    const double h = 300, b = 150, tf = 10, tw = 7;
+    const Veelhoek p{{-b / 2, 0},      {b / 2, 0},        {b / 2, tf},   {tw / 2, tf}, {tw / 2, h - tf}, {b / 2, h - tf},
+                     {b / 2, h},       {-b / 2, h},       {-b / 2, h - tf}, {-tw / 2, h - tf}, {-tw / 2, tf}, {-b / 2, tf}};
+    const double iw = tf * b * b * b * (h - tf) * (h - tf) / 24;
+    EXPECT_NEAR(kpprf::WelvingsconstanteNumeriek(Paren(p), tw / 6), iw, 0.01 * iw);
+  }
+  {
+    const double h = 100, b = 50, tf = 2.125, tw = 1.5;
+    const Veelhoek p{{0, 0}, {b, 0}, {b, tf}, {tw, tf}, {tw, h - tf}, {b, h - tf}, {b, h}, {0, h}};
+    const double bc = b - tw / 2, hc = h - tf;
+    const double iw = tf * bc * bc * bc * hc * hc / 12 * (3 * bc * tf + 2 * hc * tw) / (6 * bc * tf + hc * tw);
+    EXPECT_NEAR(kpprf::WelvingsconstanteNumeriek(Paren(p), tw / 4), iw, 0.005 * iw);
   }
 }
 
@@ -76,14 +103,16 @@ class KpprfTorsie : public ::testing::TestWithParam<const char*> {
   static void TearDownTestSuite() { KPPRF_Closedb(); }
 };
 
-// Grid step: a twelfth of the thinnest wall (about 0.3 % above the exact value).
+// Grid steps: a twelfth of the thinnest wall for torsion (about 0.3 % above the exact value); for warping a
+// tenth, against the library's quarter.
 double Wand(const ProfielWaarden& w) { return std::min(w.tw, w.tf > 0 ? w.tf : w.tw); }
 
 // Every size of a series (and of the tees cut from it): I_t within 2 % of the St Venant solution of the
-// outline.
+// outline; channels also I_w within 1 % of the warping solution on a finer grid (the catalogue test holds
+// it against the producers' figures).
 TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
-  double ergst = 0;
-  std::string naamErgst;
+  double ergst = 0, ergstIw = 0;
+  std::string naamErgst, naamErgstIw;
   for (const std::string& naam : NamenVan(GetParam())) {
     ProfielWaarden w;
     ASSERT_EQ(KPPRF_GetProfWaarden(naam.c_str(), &w, nullptr, 1, 0, 1), 0) << naam;
@@ -95,8 +124,15 @@ TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
     const double tol = std::string(GetParam()) == "unp_groot.csv" ? 0.022 : 0.02;
     EXPECT_LE(std::fabs(f), tol) << naam << ": It " << w.It << " against " << it;
     if (std::fabs(f) > std::fabs(ergst)) ergst = f, naamErgst = naam;
+    if (KPPRF_IsProfKenmerk_U_Vormig(static_cast<KPPRF_TYPE>(KPPRF_nrProfVanNaam(naam.c_str()))) == JA) {
+      const double iw = kpprf::WelvingsconstanteNumeriek(Paren(p), Wand(w) / 10);
+      const double g = w.Iw / iw - 1;
+      EXPECT_LE(std::fabs(g), 0.01) << naam << ": Iw " << w.Iw << " against " << iw;
+      if (std::fabs(g) > std::fabs(ergstIw)) ergstIw = g, naamErgstIw = naam;
+    }
   }
   std::printf("%s: largest It deviation %+.2f %% (%s)", GetParam(), ergst * 100, naamErgst.c_str());
+  if (!naamErgstIw.empty()) std::printf(", Iw %+.2f %% (%s)", ergstIw * 100, naamErgstIw.c_str());
   std::printf("\n");
 }
 
