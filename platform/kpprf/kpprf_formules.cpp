@@ -304,6 +304,14 @@ double ItL(double h, double b, double t, double r) {
   return (h + b - t) * std::pow(t, 3) / 3 - 0.21 * std::pow(t, 4) + (0.07 + 0.035 * r / t) * std::pow(KnoopL(t, t, r), 4);
 }
 
+// I_t of a solid rectangle b <= h: I_t = h b^3 (1/3 - 0.21 q (1 - q^4/12)), q = b/h
+// (within 0.5 % of the exact series for every ratio)   [mm4]
+double ItRechthoek(double b, double h) {
+  if (h <= 0) return 0;
+  const double q = b / h;
+  return h * b * b * b * (1.0 / 3 - 0.21 * q * (1 - std::pow(q, 4) / 12));
+}
+
 // Closed hollow section after EN 10219-2: h_p = 2((B-t)+(H-t)) - 2 R_c (4-pi),
 // A_h = (B-t)(H-t) - R_c^2 (4-pi), K = 2 A_h t / h_p, I_t = t^3 h_p/3 + 2 K A_h,
 // C_t = I_t / (t + K/t), R_c = (r_o + r_i)/2   [mm4, mm3]
@@ -426,7 +434,7 @@ void BerekenWaarden(const Afmetingen& a, ProfielWaarden* w) {
     case Vorm::Rechthoek: {
       const Poly p{{0, 0}, {a.b, 0}, {a.b, a.h}, {0, a.h}};
       Vul({{p, 1}}, a.h, a.b, 2 * (a.h + a.b), w);
-      w->It = static_cast<float>(KPPRF_Balk_It(std::min(a.b, a.h), std::max(a.b, a.h)));
+      w->It = static_cast<float>(ItRechthoek(std::min(a.b, a.h), std::max(a.b, a.h)));
       break;
     }
   }

@@ -71,6 +71,11 @@ TEST(KpprfNumeriek, TorsionOfRectanglesMatchesTheExactSeries) {
     const Veelhoek r{{0, 0}, {b, 0}, {b, 10}, {0, 10}};
     const double exact = ItRechthoekExact(b, 10);
     EXPECT_NEAR(kpprf_numeriek::Torsieconstante(r, 10.0 / 12), exact, 0.004 * exact) << b;
+    // and the library's rectangle (a named rectangle, h x b)
+    ProfielWaarden w;
+    const std::string naam = "STRIP" + std::to_string(static_cast<int>(b)) + "*10";
+    ASSERT_EQ(KPPRF_GetProfWaarden(naam.c_str(), &w, nullptr, 1, 0, 1), 0);
+    EXPECT_NEAR(w.It, exact, 0.005 * exact) << b;
   }
 }
 
