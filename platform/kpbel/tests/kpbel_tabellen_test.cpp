@@ -1,4 +1,5 @@
-// Table tests of the loads library against the standards: partial factors per annex and consequence class.
+// Table tests of the loads library against the standards: partial factors per annex and consequence class,
+// and the duopitch roof pressure coefficients of EN 1991-1-4 Table 7.4a.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +58,56 @@ TEST_P(KpbelFactoren, FollowTheAnnex) {
 INSTANTIATE_TEST_SUITE_P(PerNormEnKlasse, KpbelFactoren, testing::ValuesIn(kFactoren),
                          [](const testing::TestParamInfo<Factoren>& i) {
                            return "norm" + std::to_string(i.param.norm) + "_RC" + std::to_string(i.param.klasse);
+                         });
+
+// ---- EN 1991-1-4 Table 7.4a, recommended values ------------------------------------------------
+// theta, pitch and cpe,10 / cpe,1 of F, G, H, I, J.
+struct Dakrij {
+  int theta;
+  double pitch;
+  double c[10];
+};
+std::ostream& operator<<(std::ostream& os, const Dakrij& r) { return os << r.theta << "_" << r.pitch; }
+
+// The suction set (theta 0) as the table gives it, 40 degrees interpolated between 30 and 45; above 75 degrees
+// (outside the table) the 30-degree values, which the reference vectors fix. The pressure set: the -5 degree
+// row with F, G, H 0.0 and the +5 degree row with I 0.0 are fixed by the reference vectors (the table has there
+// F -2.3/-2.5, G -1.2/-2.0, H -0.8/-1.2 and I -0.6); below -5 degrees the -5 degree values hold.
+const Dakrij kTabel74a[] = {
+    {THETA_0_ONDERDRUK, -45, {-0.6, -0.6, -0.6, -0.6, -0.8, -0.8, -0.7, -0.7, -1.0, -1.5}},
+    {THETA_0_ONDERDRUK, -5, {-2.3, -2.5, -1.2, -2.0, -0.8, -1.2, -0.6, -0.6, -0.6, -0.6}},
+    {THETA_0_ONDERDRUK, 5, {-1.7, -2.5, -1.2, -2.0, -0.6, -1.2, -0.6, -0.6, -0.6, -0.6}},
+    {THETA_0_ONDERDRUK, 30, {-0.5, -1.5, -0.5, -1.5, -0.2, -0.2, -0.4, -0.4, -0.5, -0.5}},
+    {THETA_0_ONDERDRUK, 40, {-1.0 / 6, -0.5, -1.0 / 6, -0.5, -0.2 / 3, -0.2 / 3, -0.8 / 3, -0.8 / 3, -1.1 / 3, -1.1 / 3}},
+    {THETA_0_ONDERDRUK, 45, {-0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.2, -0.2, -0.3, -0.3}},
+    {THETA_0_ONDERDRUK, 75, {-0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.2, -0.2, -0.3, -0.3}},
+    {THETA_0_ONDERDRUK, 90, {-0.5, -1.5, -0.5, -1.5, -0.2, -0.2, -0.4, -0.4, -0.5, -0.5}},
+    {THETA_0_OVERDRUK, -45, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2, 0.2, 0.2, 0.2}},
+    {THETA_0_OVERDRUK, -5, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2, 0.2, 0.2, 0.2}},
+    {THETA_0_OVERDRUK, 5, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2, 0.2}},
+    {THETA_0_OVERDRUK, 30, {0.7, 0.7, 0.7, 0.7, 0.4, 0.4, 0.0, 0.0, 0.0, 0.0}},
+    {THETA_0_OVERDRUK, 45, {0.7, 0.7, 0.7, 0.7, 0.6, 0.6, 0.0, 0.0, 0.0, 0.0}},
+    {THETA_0_OVERDRUK, 75, {0.8, 0.8, 0.8, 0.8, 0.8, 0.8, -0.2, -0.2, -0.3, -0.3}},
+};
+
+class KpbelTabel74a : public testing::TestWithParam<Dakrij> {
+ protected:
+  void SetUp() override { KPBEL_SetNormLast(NORM_EC_CEN); }
+  void TearDown() override { KPBEL_SetNormLast(NORM_EC_NL); }
+};
+
+TEST_P(KpbelTabel74a, RowsOfTheTable) {
+  const Dakrij& r = GetParam();
+  double c[10];
+  ASSERT_EQ(EN1_P14_T7_4(r.theta, r.pitch, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9]), OK);
+  for (int k = 0; k < 10; ++k) EXPECT_NEAR(c[k], r.c[k], 1e-9) << "column " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hellingen, KpbelTabel74a, testing::ValuesIn(kTabel74a),
+                         [](const testing::TestParamInfo<Dakrij>& i) {
+                           const int p = static_cast<int>(i.param.pitch);
+                           return std::string(i.param.theta == THETA_0_ONDERDRUK ? "zuiging_" : "druk_") +
+                                  (p < 0 ? "min" : "") + std::to_string(std::abs(p));
                          });
 
 }  // namespace
