@@ -277,14 +277,14 @@ double KnoopL(double t1, double t2, double r) {
 // corner junctions with root radius r (Roark, L-junction):
 // It = 2 [(b - tw) strip + tw t_w^3/3 - 0.105 t_t^4] + (h - 2 t_w) tw^3/3 + 2 alpha D^4,
 // D = KnoopL(tf, tw, r), t1 <= t2 the thinner and the thicker wall:
-// alpha = (t1/t2)(0.07 + 0.076 r/t2) for parallel flanges; alpha = 0.07 t1/t2 for tapered
-// flanges, whose strips already carry the thickening towards the web;
+// alpha = (t1/t2)(0.07 + 0.076 r/t2 (1 - s/0.08)) for flange slopes s up to 8 %: the fillet term
+// for parallel flanges, fading as the strips of a tapered flange carry the thickening towards the web;
 // flange slope s with tf at b/2: t_w = tf + s (b/2 - tw) at the web, t_t = tf - s b/2 at the tip   [mm4]
 double ItU(double h, double b, double tf, double tw, double r, double s = 0) {
   const double tWeb = tf + s * (b / 2 - tw), tTip = tf - s * b / 2;
   const double flens = Strook(b - tw, tWeb, tTip) + tw * std::pow(tWeb, 3) / 3 - 0.105 * std::pow(tTip, 4);
   const double t1 = std::min(tw, tf), t2 = std::max(tw, tf);
-  const double alfa = s > 0 ? 0.07 * t1 / t2 : t1 / t2 * (0.07 + 0.076 * r / t2);
+  const double alfa = t1 / t2 * (0.07 + 0.076 * r / t2 * std::max(0.0, 1 - s / 0.08));
   return 2 * flens + (h - 2 * tWeb) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(KnoopL(tf, tw, r), 4);
 }
 
@@ -690,9 +690,7 @@ double KPPRF_JM_Sigmabeam_It(double hTot, double tw, double bo, double to, doubl
 double KPPRF_IFB_It(double h, double b, double tf, double tw, double r, double bu, double tu) {
   if (r > 0) {
     // Root fillets of the tee part, one junction alpha D^4 as in ItI   [mm4]
-    const double alfa = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
-    const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
-    return KPPRF_JM_Sigmabeam_It(h, tw, b, tf, 0, bu, tu) + alfa * std::pow(d, 4);
+    return KPPRF_JM_Sigmabeam_It(h, tw, b, tf, 0, bu, tu) + Knoop(tf, tw, r);
   }
   return KPPRF_JM_Sigmabeam_It(h, tw, b, tf, 0, bu, tu);
 }

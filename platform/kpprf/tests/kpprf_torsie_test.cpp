@@ -125,9 +125,7 @@ TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
     ASSERT_FALSE(p.empty()) << naam;
     const double it = kpprf_numeriek::Torsieconstante(p, Wand(w) / 12);
     const double f = w.It / it - 1;
-    // UNP 320-400 (5 % flange slope) lie up to 2.2 % below
-    const double tol = std::string(GetParam()) == "unp_groot.csv" ? 0.022 : 0.02;
-    EXPECT_LE(std::fabs(f), tol) << naam << ": It " << w.It << " against " << it;
+    EXPECT_LE(std::fabs(f), 0.02) << naam << ": It " << w.It << " against " << it;
     if (std::fabs(f) > std::fabs(ergst)) ergst = f, naamErgst = naam;
     if (KPPRF_IsProfKenmerk_U_Vormig(static_cast<KPPRF_TYPE>(KPPRF_nrProfVanNaam(naam.c_str()))) == JA) {
       const double iw = kpprf::WelvingsconstanteNumeriek(Paren(p), Wand(w) / 10);
