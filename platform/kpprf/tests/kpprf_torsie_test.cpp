@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -31,10 +32,10 @@ Veelhoek OmtrekVan(const std::string& naam) {
   return delen == 1 ? p : Veelhoek{};
 }
 
-// Names of a data table, the tees cut from its sections included.
-std::vector<std::string> NamenVan(const std::string& bestand) {
+// Names of a data table, or of the tees cut from its sections.
+std::vector<std::string> NamenVan(const std::string& bestand, bool tees) {
   std::ifstream in(std::filesystem::path(KPPRF_DATA_DIR) / bestand);
-  std::vector<std::string> namen, tees;
+  std::vector<std::string> namen, teeNamen;
   std::string regel, serie, teeSerie;
   while (std::getline(in, regel)) {
     if (regel.empty() || regel[0] == '#' || regel.rfind("naam", 0) == 0) continue;
@@ -49,10 +50,9 @@ std::vector<std::string> NamenVan(const std::string& bestand) {
     }
     const std::string naam = regel.substr(0, regel.find(','));
     namen.push_back(naam);
-    if (!teeSerie.empty()) tees.push_back(teeSerie + naam.substr(serie.size()));
+    if (!teeSerie.empty()) teeNamen.push_back(teeSerie + naam.substr(serie.size()));
   }
-  namen.insert(namen.end(), tees.begin(), tees.end());
-  return namen;
+  return tees ? teeNamen : namen;
 }
 
 // St Venant torsion constant of a b x t rectangle (t <= b), exact series:
@@ -102,7 +102,14 @@ TEST(KpprfNumeriek, WarpingOfThinSectionsMatchesTheThinWalledValues) {
   }
 }
 
-class KpprfTorsie : public ::testing::TestWithParam<const char*> {
+// A data table, and whether the tees cut from its sections are meant.
+struct Reeks {
+  const char* bestand;
+  bool tees;
+};
+std::ostream& operator<<(std::ostream& os, const Reeks& r) { return os << r.bestand << (r.tees ? " tees" : ""); }
+
+class KpprfTorsie : public ::testing::TestWithParam<Reeks> {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK); }
   static void TearDownTestSuite() { KPPRF_Closedb(); }
@@ -112,13 +119,16 @@ class KpprfTorsie : public ::testing::TestWithParam<const char*> {
 // tenth, against the library's quarter.
 double Wand(const ProfielWaarden& w) { return std::min(w.tw, w.tf > 0 ? w.tf : w.tw); }
 
-// Every size of a series (and of the tees cut from it): I_t within 2 % of the St Venant solution of the
+// Every size of a series (or of the tees cut from it): I_t within 2 % of the St Venant solution of the
 // outline; channels also I_w within 1 % of the warping solution on a finer grid (the catalogue test holds
 // it against the producers' figures).
 TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
   double ergst = 0, ergstIw = 0;
   std::string naamErgst, naamErgstIw;
-  for (const std::string& naam : NamenVan(GetParam())) {
+  const Reeks& reeks = GetParam();
+  const std::vector<std::string> namen = NamenVan(reeks.bestand, reeks.tees);
+  ASSERT_FALSE(namen.empty()) << reeks;
+  for (const std::string& naam : namen) {
     ProfielWaarden w;
     ASSERT_EQ(KPPRF_GetProfWaarden(naam.c_str(), &w, nullptr, 1, 0, 1), 0) << naam;
     const Veelhoek p = OmtrekVan(naam);
@@ -134,18 +144,23 @@ TEST_P(KpprfTorsie, EverySizeAgreesWithTheStVenantSolution) {
       if (std::fabs(g) > std::fabs(ergstIw)) ergstIw = g, naamErgstIw = naam;
     }
   }
-  std::printf("%s: largest It deviation %+.2f %% (%s)", GetParam(), ergst * 100, naamErgst.c_str());
+  std::printf("%s%s: largest It deviation %+.2f %% (%s)", reeks.bestand, reeks.tees ? " tees" : "", ergst * 100,
+              naamErgst.c_str());
   if (!naamErgstIw.empty()) std::printf(", Iw %+.2f %% (%s)", ergstIw * 100, naamErgstIw.c_str());
   std::printf("\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Reeksen, KpprfTorsie,
-                         ::testing::Values("ipe.csv", "ipea.csv", "ipeo.csv", "ipev.csv", "heaa.csv", "hea.csv",
-                                           "heb.csv", "hem.csv", "hd.csv", "ub.csv", "uc.csv", "unp.csv",
-                                           "unp_groot.csv", "upe.csv", "uap.csv", "hoekstaal.csv", "t_staal.csv"),
-                         [](const ::testing::TestParamInfo<const char*>& i) {
-                           std::string n = i.param;
-                           return n.substr(0, n.find('.'));
+const Reeks kReeksen[] = {
+    {"ipe.csv", false},     {"ipe.csv", true},  {"ipea.csv", false}, {"ipeo.csv", false}, {"ipev.csv", false},
+    {"heaa.csv", false},    {"hea.csv", false}, {"hea.csv", true},   {"heb.csv", false},  {"heb.csv", true},
+    {"hem.csv", false},     {"hem.csv", true},  {"hd.csv", false},   {"ub.csv", false},   {"uc.csv", false},
+    {"unp.csv", false},     {"unp_groot.csv", false}, {"upe.csv", false}, {"uap.csv", false},
+    {"hoekstaal.csv", false}, {"t_staal.csv", false},
+};
+INSTANTIATE_TEST_SUITE_P(Reeksen, KpprfTorsie, ::testing::ValuesIn(kReeksen),
+                         [](const ::testing::TestParamInfo<Reeks>& i) {
+                           const std::string n = i.param.bestand;
+                           return n.substr(0, n.find('.')) + (i.param.tees ? "_tees" : "");
                          });
 
 }  // namespace
