@@ -15,6 +15,7 @@
 #include <fnmatch.h>
 #include <unistd.h>
 
+#include "CWarningDlg.h"
 #include "CStringEx.h"
 #include "CVrApplicationInfo.h"
 #include "CVrDocument.h"
@@ -117,6 +118,7 @@ bool CVrWinApp::Start(int argc, char** argv)
     // Qt takes LC_NUMERIC from the environment; numbers of files and settings need "C".
     VrResetNumericLocale();
     VrInstallQtMessageBoxes();
+    VrInstallWarningsWindow();
     // The string helpers read texts through the resource library; numbers shown
     // to the user take the separator of the user's locale (the automatic
     // self-test always writes a point).
