@@ -410,6 +410,16 @@ const std::map<std::string, Fn>& Functies() {
          KPBET_wapstr2WapComb(x[2].text.c_str(), 2, 1000.0, 0.0, &verwacht);
          return Uit{N(KPBET_IsWapCombGelijk(&som, &verwacht))};
        }},
+      {"KPBET_wap_bundel",
+       [](const std::vector<Waarde>& x) {
+         WapComb c1, c2;
+         KPBET_wapstr2WapComb(x[2].text.c_str(), 2, D(x[0]), 0.0, &c2);
+         KPBET_wapstr2WapComb(x[1].text.c_str(), 2, D(x[0]), 0.0, &c1);
+         int res = -1;
+         KPBET_wap_bundel(&c1, &c2, 0, 0, I(x[3]), 0, 0, I(x[4]), D(x[0]), 8.0, 20.0, 50.0, 50.0, &res);
+         return Uit{N(c1.groep[0].bundel), N(c1.groep[0].bundelSoort), N(c1.groep[1].bundel),
+                    N(c1.groep[1].bundelSoort), N(res)};
+       }},
       {"KPBET_BepaalFictieveKenmiddellijnBijBundels",
        [](const std::vector<Waarde>& x) {
          return Uit{N(KPBET_BepaalFictieveKenmiddellijnBijBundels(D(x[0]), I(x[1]), I(x[2])))};
@@ -497,7 +507,7 @@ struct Telling {
 
 // Functions of the tables that the library does not offer (see the architecture notes).
 const std::set<std::string>& NietGebouwd() {
-  static const std::set<std::string> n = {"KPBET_wap_bundel"};
+  static const std::set<std::string> n = {};
   return n;
 }
 
