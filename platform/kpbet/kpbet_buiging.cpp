@@ -239,6 +239,8 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
   }
   double e0, k;
   Vlak(R, ecu, x, e0, k);
+  r.e0 = e0;
+  r.k = k;
   r.x = x;
   r.eps_c = -ecu;
   r.eps_s = e0 + k * R.yT;
@@ -272,6 +274,7 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
     if (R.s * (R.yRand - w.y) > 0.5 * h) AsT += w.As();
   r.d = dMax;
   const double ecu = b.eps_cu;
+  double vlakE0 = 0, vlakK = 0;
   auto Som = [&](double x, Kracht& kr, double& epsT) {
     double e0, k;
     Vlak(R, ecu, x, e0, k);
@@ -285,6 +288,8 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
       e0 = eerste->staal.eps_ud - k * eerste->y;
       epsT = eerste->staal.eps_ud;
     }
+    vlakE0 = e0;
+    vlakK = k;
     kr = BetonKracht(*d, b, e0, k);
     for (const KpbetLangsWap& w : d->staven) {
       const double f = w.As() * w.fSterkte * KPBET_SigmaStaal(&w.staal, e0 + k * w.y);
@@ -309,6 +314,8 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
   Som(r.x, kr, epsT);
   r.MRd = kr.M;
   r.NRd = kr.N;
+  r.e0 = vlakE0;
+  r.k = vlakK;
   r.eps_c = -ecu;
   r.eps_s = epsT;
   r.As[r.zijdeTrek] = AsT;
@@ -326,4 +333,61 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
   else r.status = WAPRES_OK;
   if (res) *res = r;
   return r.status;
+}
+
+double KPBET_BepEpsOpZ(const KpbetWapRes* res, double y) {
+  if (res == nullptr || !Ok(y)) return 0.0;
+  const double e = res->e0 + res->k * y;
+  return Ok(e) ? e : 0.0;
+}
+
+const KpbetBeton* KPBET_GetBetonMatOpZ(const KpbetDoorsnede* d, double y) {
+  if (d == nullptr || !Ok(y)) return nullptr;
+  for (size_t i = 0; i < d->contouren.size() && i < d->betons.size(); ++i) {
+    double lo = INFINITY, hi = -INFINITY;
+    for (const ContourPunt& p : d->contouren[i]) {
+      lo = std::min(lo, p.y);
+      hi = std::max(hi, p.y);
+    }
+    if (y >= lo && y <= hi) return &d->betons[i];
+  }
+  return nullptr;
+}
+
+double KPBET_Bepaal_Voorrek(const KpbetDoorsnede* d, int staaf) {
+  if (d == nullptr || staaf < 0 || staaf >= static_cast<int>(d->staven.size())) return 0.0;
+  const KpbetLangsWap& w = d->staven[static_cast<size_t>(staaf)];
+  return Pos(w.staal.Es) ? w.sigma_p0 / w.staal.Es : 0.0;
+}
+
+int KPBET_Bepaal_Voorspan_Belasting(const KpbetDoorsnede* d, int /*situatie*/, double* P, double* e, double* Mp) {
+  double p = 0, pe = 0;
+  if (d != nullptr && d->geldig) {
+    for (const KpbetLangsWap& w : d->staven) {
+      const double f = w.As() * w.sigma_p0;
+      p += f;
+      pe += f * (w.y - d->yc);
+    }
+  }
+  if (P) *P = p;
+  if (e) *e = p > 0.0 ? pe / p : 0.0;
+  if (Mp) *Mp = pe;
+  return p > 0.0 ? 1 : 0;
+}
+
+int KPBET_MaxWapPercentage(int type, double Ac, double* AsMax, double* AsMaxOverlap) {
+  double a = 0, b = 0;
+  const bool ok = type >= 0 && type <= 3 && NonNeg(Ac);
+  if (ok) {
+    a = 0.04 * Ac;
+    b = type == 2 ? 0.08 * Ac : a;
+  }
+  if (AsMax) *AsMax = a;
+  if (AsMaxOverlap) *AsMaxOverlap = b;
+  return ok ? 1 : 0;
+}
+
+int KPBET_Is_Gedrongen_Ligger(int bAllowGedrongen, double h, double l) {
+  if (!bAllowGedrongen || !Pos(h) || !Pos(l)) return 0;
+  return l < 3.0 * h ? 1 : 0;
 }

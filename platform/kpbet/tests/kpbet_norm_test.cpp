@@ -106,6 +106,15 @@ TEST(Meldingen, ToevoegenSorterenZoeken) {
   EXPECT_EQ(KPBET_ConvertBuigError2BetonMelding(WAPRES_DRUKWAPENING_NODIG), KPBETMLD_BUIG_DRUKWAP);
   EXPECT_EQ(KPBET_ConvertBuigError2BetonMelding(WAPRES_OK), KPBETMLD_GEEN);
   EXPECT_EQ(KPBET_ConvertDwkError2BetonMelding(DWK_OPGEBOGEN_NODIG), KPBETMLD_DWK_OPGEBOGEN);
+  EXPECT_EQ(KPBET_ConvertWapError2BetonMelding(WAPRES_OVERSCHREDEN), KPBETMLD_BUIG_ONMOGELIJK);
+  EXPECT_EQ(KPBET_ConvertHefboomArmError2BetonMelding(1), KPBETMLD_HEFBOOMARM);
+  EXPECT_EQ(KPBET_GetMeldingPrio("KPBET_MELDINGEN", KPBETMLD_DWK_VRDMAX), 3);
+  EXPECT_EQ(KPBET_GetMaxErnstSterkte(&lijst), MELDING_FOUT);
+  EXPECT_EQ(KPBET_IsMeldingen(&lijst), 1);
+  KpbetMeldingLijst leeg;
+  EXPECT_EQ(KPBET_GetMaxErnstSterkte(&leeg), -1);
+  EXPECT_EQ(KPBET_IsMeldingen(&leeg), 0);
+  EXPECT_EQ(KPBET_ZoekMelding(&lijst, "KPBET_MELDINGEN", 99, 1), 2);
 }
 
 TEST(Staven, TekstHeenEnTerug) {
