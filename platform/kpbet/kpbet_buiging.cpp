@@ -167,6 +167,33 @@ double Mcr(const KpbetDoorsnede& d, const KpbetBeton& b, const Richting& r) {
   return v > 0.0 ? b.fctm * d.I / v : 0.0;
 }
 
+// Root of a monotone f between lo and hi (f(lo), f(hi) of opposite signs): regula falsi, Illinois variant.
+// Stops when |f| <= ftol or the bracket is narrower than xtol.
+template <class F>
+double Wortel(F f, double lo, double hi, double flo, double fhi, double xtol, double ftol) {
+  double a = lo, b = hi, fa = flo, fb = fhi;
+  int kant = 0;
+  double c = 0.5 * (a + b);
+  for (int it = 0; it < 200; ++it) {
+    c = fb != fa ? (a * fb - b * fa) / (fb - fa) : 0.5 * (a + b);
+    if (!(c > std::min(a, b) && c < std::max(a, b))) c = 0.5 * (a + b);
+    const double fc = f(c);
+    if (std::fabs(fc) <= ftol || std::fabs(b - a) <= xtol) return c;
+    if ((fc > 0.0) == (fb > 0.0)) {
+      b = c;
+      fb = fc;
+      if (kant == -1) fa *= 0.5;
+      kant = -1;
+    } else {
+      a = c;
+      fa = fc;
+      if (kant == 1) fb *= 0.5;
+      kant = 1;
+    }
+  }
+  return c;
+}
+
 bool Geldig(const KpbetDoorsnede* d) {
   return d != nullptr && d->geldig && d->A > 0.0 && !d->betons.empty() && d->betons.front().fcd > 0.0 &&
          d->yBoven > d->yOnder && d->yBoven <= d->ymax && d->yOnder >= d->ymin;
@@ -216,12 +243,8 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
   const double Glim = G(xLim, kc);
   double x = xLim, Cs = 0.0, sigma2 = 0.0;
   if (Glim >= Mreq) {
-    double lo = 0.0, hi = xLim;
-    for (int it = 0; it < 60 && hi - lo > 1e-7 * R.dEff; ++it) {
-      const double m = 0.5 * (lo + hi);
-      (G(m, kc) < Mreq ? lo : hi) = m;
-    }
-    x = 0.5 * (lo + hi);
+    x = Wortel([&](double v) { return G(v, kc) - Mreq; }, 0.0, xLim, -Mreq, Glim - Mreq, 1e-9 * R.dEff,
+               1e-10 * Mreq);
     G(x, kc);
   } else {
     // compression reinforcement takes the rest of the moment
@@ -306,11 +329,9 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
     if (res) *res = r;
     return r.status;
   }
-  for (int it = 0; it < 80 && hi - lo > 1e-9 * h; ++it) {
-    const double m = 0.5 * (lo + hi);
-    (Som(m, kr, epsT) > NEd ? lo : hi) = m;
-  }
-  r.x = 0.5 * (lo + hi);
+  const double fLo = Som(lo, kr, epsT) - NEd, fHi = Som(hi, kr, epsT) - NEd;
+  const double schaal = std::max({std::fabs(fLo), std::fabs(fHi), std::fabs(NEd), 1.0});
+  r.x = Wortel([&](double v) { return Som(v, kr, epsT) - NEd; }, lo, hi, fLo, fHi, 1e-12 * h, 1e-12 * schaal);
   Som(r.x, kr, epsT);
   r.MRd = kr.M;
   r.NRd = kr.N;
