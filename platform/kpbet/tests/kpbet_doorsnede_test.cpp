@@ -64,9 +64,17 @@ TEST(Doorsnede, GroothedenVanEenRechthoek) {
   EXPECT_NEAR(t.drsn.I, 300.0 * 400 * 400 * 400 / 12, 1e-3);
   EXPECT_NEAR(KPBET_Bepaal_Breedte(&t.drsn, 100.0, 0), 300.0, 1e-9);
   EXPECT_EQ(KPBET_Bepaal_Breedte(&t.drsn, 500.0, 0), 0.0);
+  EXPECT_EQ(KPBET_Set_Drsn_BasisLangsWapening(&t.drsn, 2, t.drsn.staven.data()), 1);
+  KpbetDoorsnede* kopie2 = KPBET_New_Drsn();
+  EXPECT_EQ(KPBET_Copy_Drsn(kopie2, &t.drsn), 1);
+  EXPECT_EQ(kopie2->basisStaven.size(), 2u);
+  KPBET_Delete_Drsn(&kopie2);
+  EXPECT_EQ(kopie2, nullptr);
   KpbetDoorsnede kopie;
   EXPECT_EQ(KPBET_Copy_Drsn(&kopie, &t.drsn), 1);
   EXPECT_EQ(kopie.staven.size(), 4u);
+  EXPECT_EQ(KPBET_Set_Drsn_Pos_LangsWapening(&kopie, -300, -100), 0);  // top below bottom
+  EXPECT_EQ(KPBET_Set_Drsn_LangsWapening(&kopie, 3, nullptr, 0), 0);
   KPBET_Delete_Drsn_Ber(&kopie);
   EXPECT_EQ(kopie.geldig, 0);
   EXPECT_EQ(KPBET_Bepaal_Breedte(&kopie, 100.0, 0), 0.0);
