@@ -149,7 +149,12 @@ const std::vector<Geval>& Functies() {
                                 NA3_P11_Bijlage_NB_NB_Bepaling_s(0, v, v, v, v, v, v), NA3_P11_Bijlage_NB_NB_Bepaling_C(v, v, v, v, v),
                                 NA3_P11_Bijlage_NB_NB_frm_NB_NB_2_Mcr(v, v, v, v, v, v, v),
                                 NA3_P11_Bijlage_NB_NB_4_2_h3_frm_NB_NB_10(v, v, v),
-                                NA3_P11_Bijlage_NB_NB_Bepaling_lkip(v, v, v, 1, 4)});
+                                NA3_P11_Bijlage_NB_NB_Bepaling_lkip(v, v, v, 1, 4),
+                                NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(v, v, v), NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(v, v, v),
+                                NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(6000, v, v), NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(6000, v, v)});
+         float c1 = v, c2 = v, l;
+         NA3_P11_Bijlage_NB_NA_Lk_M_Phi(v, v, v, v, v, v, v, 0, 1, &c1, &c2, &l), out.insert(out.end(), {c1, c2, l});
+         NA3_P11_Bijlage_NB_NA_Lk_M_Phi(v, v, v, v, v, v, 3500, 1, 2, &c1, &c2, &l), out.insert(out.end(), {c1, c2, l});
          return out;
        }},
       {"plates and serviceability",
