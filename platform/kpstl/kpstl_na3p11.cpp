@@ -148,3 +148,19 @@ void NA3_P11_7_2_1_h1(int32_t conditie, float* eind, float* bij) {
   if (eind) *eind = e;
   if (bij) *bij = b;
 }
+
+// q = 1.03 sqrt(1 - (V_Ed / V_pl,Rd)^2) <= 1   Dutch annex 6.2.10(6); the web has nothing left (q = 1e-10,
+// code 1) when |V_Ed| >= V_pl,Rd or V_pl,Rd is not positive
+void NA3_P11_6_2_10_h6_Bepaling_q(float Vsd, float Vpld, float* q, GOOD_BAD* ierr) {
+  double qq = 1e-10;
+  GOOD_BAD fout = 1;
+  if (Positief(Vpld) && Eindig(Vsd)) {
+    const double x = std::fabs(static_cast<double>(Vsd)) / Vpld;
+    if (x < 1.0) {
+      qq = std::min(1.0, 1.03 * std::sqrt(1.0 - x * x));
+      fout = 0;
+    }
+  }
+  kpstl::Zet(q, qq);
+  if (ierr) *ierr = fout;
+}

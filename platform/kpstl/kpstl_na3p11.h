@@ -63,3 +63,5 @@ float NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(float lsys, float ca_org, float c
 void NA3_P11_Bijlage_NB_NA_Lk_M_Phi(float M1, float M2, float Phi1, float Phi2, float Ed, float fI, float lsys,
                                     NEE_JA_STL CBekend, KNIKCLASSIFICATIE Classificatie, float* C1, float* C2,
                                     float* Lef);
+// Dutch annex 6.2.10(6): the reduction q of the web under shear; GOOD_BAD 1 (q = 1e-10) when V_Ed reaches V_pl,Rd.
+void NA3_P11_6_2_10_h6_Bepaling_q(float Vsd, float Vpld, float* q, GOOD_BAD* ierr);

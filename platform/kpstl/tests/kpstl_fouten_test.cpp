@@ -116,6 +116,11 @@ const std::vector<Geval>& Functies() {
                                 EN3_P11_6_3_2_h3_frm_6_55(v, v, v, v), double(EN3_P11_6_3_2_3_Tabel_6_5(1, v, v)),
                                 EN3_P11_6_3_2_3_h1_Phi_LT(v, v, v, v), double(EN3_P11_IsMomentenlijnLineair(v, v, v, v, v, v)),
                                 EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt(v)});
+         PLAATS_KIPSTEUN_KEUZE a1, a2;
+         EN3_P11_Kipsteun_EffectieveFlens(v, v, v, v, v, &a1, &a2, &f1), out.insert(out.end(), {double(a1), double(a2)});
+         float q;
+         GOOD_BAD e;
+         NA3_P11_6_2_10_h6_Bepaling_q(v, v, &q, &e), out.insert(out.end(), {q, double(e)});
          return out;
        }},
       {"annex B",

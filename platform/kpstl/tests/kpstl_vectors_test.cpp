@@ -387,6 +387,14 @@ const std::map<std::string, Fn>& Functions() {
        }},
       {"EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt",
        [](const Row& r) { return R(EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt(F(r, "var_fProfielHoogte"))); }},
+      {"EN3_P11_Kipsteun_EffectieveFlens",
+       [](const Row& r) {
+         PLAATS_KIPSTEUN_KEUZE v, st;
+         STL_LIT_FRM w;
+         EN3_P11_Kipsteun_EffectieveFlens(F(r, "var_M_A_sd"), F(r, "var_M_B_sd"), F(r, "var_q_sd"), F(r, "var_l"),
+                                          F(r, "var_M_Grens"), &v, &st, &w);
+         return Out{{"test_eEffKipsteunFlensVeld", v}, {"test_eEffKipsteunFlensSteunpunt", st}, {"test_eVoorwaarde", w}};
+       }},
       // ---- annex B
       {"EN3_P11_Bijlage_B_Tabel_B_1",
        [](const Row& r) {
@@ -457,6 +465,13 @@ const std::map<std::string, Fn>& Functions() {
          float a, b, c;
          NA3_P11_6_1_h1(&a, &b, &c);
          return Out{{"test_Gamma_M0", a}, {"test_Gamma_M1", b}, {"test_Gamma_M2", c}};
+       }},
+      {"NA3_P11_6_2_10_h6_Bepaling_q",
+       [](const Row& r) {
+         float q;
+         GOOD_BAD e;
+         NA3_P11_6_2_10_h6_Bepaling_q(F(r, "var_Vsd"), F(r, "var_Vpld"), &q, &e);
+         return Out{{"test_q", q}, {"test_ierr", e}};
        }},
       {"NA3_P11_6_3_2_3_Tabel_6_6",
        [](const Row& r) {
