@@ -115,6 +115,7 @@ const std::map<std::string, Fn>& Functions() {
                                              F(r, "var_NcRd")));
        }},
       // ---- 5 classification
+      {"EN3_P11_5_2_2_h5_frm_5_4", [](const Row&) { return R(EN3_P11_5_2_2_h5_frm_5_4()); }},
       {"EN3_P11_5_3_2_Tabel_5_2_e0_verh",
        [](const Row& r) { return R(EN3_P11_5_3_2_Tabel_5_2_e0_verh(I(r, "var_Kromme"), I(r, "var_eRekenModel"))); }},
       {"EN3_P11_5_5_2_Tabel_5_2_Epsilon", [](const Row& r) { return R(EN3_P11_5_5_2_Tabel_5_2_Epsilon(F(r, "var_fyd"))); }},
