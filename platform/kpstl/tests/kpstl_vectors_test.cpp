@@ -690,6 +690,8 @@ TEST(KpstlVectors, EveryRowOfTheBuiltFunctionsPasses) {
   const std::vector<Row> rows = LoadRows();
   ASSERT_GT(rows.size(), 2000u);
   std::map<int, int> total, passed, afwijkend;
+  // norms 1 and 3 give the "Unknown Eurocode NA" warning in the norm-bound functions: not wanted in the log here
+  const KpstlWarningFn oud = KPSTL_SetWarningHandler([](const char*, const char*, int, const char*) {});
   std::map<std::string, int> notBuilt;
   for (const Row& r : rows) {
     ++total[r.norm];
@@ -716,6 +718,7 @@ TEST(KpstlVectors, EveryRowOfTheBuiltFunctionsPasses) {
     if (ok && afw == nullptr) ++passed[r.norm];
     if (ok && afw != nullptr) ++afwijkend[r.norm];
   }
+  KPSTL_SetWarningHandler(oud);
   for (const auto& [norm, n] : total)
     std::printf("steel norm %d: %d of %d vectors pass, %d give the sound value in place of a faulty expectation\n",
                 norm, passed[norm], n, afwijkend[norm]);
