@@ -387,6 +387,7 @@ int VrVarInitDialog(QWidget* dialog, VrVarDialogDesc* desc)
     }
     desc->valid = 1;
     desc->ended = 0;
+    VrVarResetFocusResult();
     VrVarSetupPages(dialog, desc);
     VrVarToControls(dialog, desc->records);
     if (auto* d = dynamic_cast<CVrvarDialog*>(dialog); d && !desc->modeless) d->TakeOpeningValues();
