@@ -312,7 +312,7 @@ def plate_buckling(lines):
     s, e = part(lines, '20.124')
     text = '\n'.join(lines[s:e])
     for ln in lines[s:e]:
-        m = re.match(r'^\d\. `(\w+)`.*?parameters? (.*?), tolerance ([\d.]+): (.*)$', ln)
+        m = re.match(r'^\d\. `(\w+)`.*?parameters? (.*?), tolerance ([\d.]+)(?: \([^)]*\))?: (.*)$', ln)
         if not m:
             continue
         func, params, tol, cases = m.groups()
