@@ -9,6 +9,7 @@
 #include "KpBelastingTestModel.h"
 #include "KpCombinatieRegels.h"
 #include "kplib_settings.h"
+#include "kpzeblib_combtypes.h"
 
 namespace {
 
@@ -320,4 +321,21 @@ TEST_F(KpGenerator, OlderCombinationsGetACharacteristicPartner) {
     Combinaties_TermenBijwerken(0);
     EXPECT_EQ(KpTekst(Comb(0).Description), "Fundamenteel   (6.10b)");
     EXPECT_EQ(Comb(0).Sets[1].IntensityType, 2);  // 6.10b: the leading action at its full value
+}
+
+TEST_F(KpGenerator, TheSharedQueriesSeeTheCombinationsOfTheModel) {
+    VrSmallQueryServices s;
+    KpBelastingDienstenInstalleren(s);
+    VrSetSmallQueryServices(s);
+    NieuweCombinatie(8, {{1, 2, 1.0}});
+    NieuweCombinatie(2, {{1, 2, 1.0}});
+    EXPECT_EQ(GetCombinatieTypen(), (std::vector<int>{8, 2}));
+    ASSERT_EQ(kpdgr::OmhTypesBepalen(), 2);
+    EXPECT_EQ(kpdgr::OmhTypeOpIndex(0, 0), 2);
+    EXPECT_EQ(kpdgr::OmhTypeOpIndex(1, 0), 8);
+    EXPECT_EQ(::OmhTypeIndex(8), 1);  // the framework's query answers from the same list
+    ZetNorm(1);
+    EXPECT_EQ(kpdgr::GeldigOmhType(8), 1);
+    VrSetSmallQueryServices(VrSmallQueryServices{});
+    kpdgr::ZetCombTypeDiensten(kpdgr::CombTypeDiensten{});
 }

@@ -156,3 +156,14 @@ TEST_F(KpSituaties, ALoadCaseAloneWithoutCheckerboardIsFullyLoaded) {
     EXPECT_DOUBLE_EQ(s.BelKnoopLastFactor(0, 3, 0), 1.0);
     EXPECT_EQ(s.BelSituatieVolgende(m, 0), -1);
 }
+
+TEST_F(KpSituaties, EndMarkedFieldsGetTheirOwnPatternInANewProject) {
+    g_Model.projectVersion = -2.0f;
+    NieuwGeval(1, 2);
+    KpSituatieModel m = Model(3, {1});
+    m.velden[2].eindMerk = true;
+    ASSERT_TRUE(VeldenMetEindmerkAanwezig(m));
+    // all, 0+2, 1, "XX.", ".XX", "X.X", the end-marked field, then no worthwhile support or field: nothing.
+    const std::vector<Velden> verwacht = {{0, 1, 2}, {0, 2}, {1}, {0, 1}, {1, 2}, {0, 2}, {2}, {}};
+    EXPECT_EQ(Reeks(m, 0, 0, 0), verwacht);
+}
