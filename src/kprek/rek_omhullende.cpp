@@ -10,7 +10,7 @@ namespace kprek {
 
 namespace {
 
-constexpr double kFact[6] = {1, 1, 2, 6, 24, 120};
+constexpr double kInvFact[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
 
 // Monomial coefficients in the bar coordinate x = X - origin of level n of a point; false for a bedded point.
 bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
@@ -31,7 +31,7 @@ bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
   }
   for (int k = 0; k <= n + 1 && k <= 5; ++k) {
     const int i = n + 1 - k;
-    if (i >= 0 && i <= 5) a[k] = c[i] / kFact[k];
+    if (i >= 0 && i <= 5) a[k] = c[i] * kInvFact[k];
   }
   double deler = 1.0;
   if ((fam == 2 || fam == 3) && n >= 3) deler = p.c[6];
@@ -39,10 +39,13 @@ bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
   if (deler == 0) {
     for (int k = 0; k < 6; ++k) a[k] = 0;
   } else if (deler != 1.0) {
-    for (int k = 0; k < 6; ++k) a[k] /= deler;
+    const double inv = 1.0 / deler;
+    for (int k = 0; k < 6; ++k) a[k] *= inv;
   }
-  if ((fam == 2 || fam == 3) && n == 4 && p.c[7] > 0)
-    for (int k = 1; k <= 3; ++k) a[k] -= p.c[3 - k] / kFact[k] / p.c[7];
+  if ((fam == 2 || fam == 3) && n == 4 && p.c[7] > 0) {
+    const double inv = 1.0 / p.c[7];
+    for (int k = 1; k <= 3; ++k) a[k] -= p.c[3 - k] * kInvFact[k] * inv;
+  }
   graad = std::min(n + 1, 5);
   return true;
 }

@@ -195,3 +195,140 @@ int RekCalcIntermediateResults(RekContext& ctx, RekenModel* m, int type) {
 }
 
 }  // namespace kprek
+
+namespace kprek {
+
+bool RekBarDeflectionExtreme(RekContext& ctx, double positie, const RekLijst& keten, int staaf, double& waarde,
+                             int richting) {
+  const int vl[4] = {0, 0, 0, 1};
+  double x = positie;
+  RekPositieAntwoord a;
+  RekGetValuesAtPosition(ctx, x, 0, 3, 4, vl, 0, staaf, 1, 0, 0, keten.data(), static_cast<int>(keten.size()), a);
+  if (a.fout != 0) return false;
+  double w = a.waarden[3];
+  if (a.aantal == 2 && richting * a.waarden[7] > richting * w) w = a.waarden[7];
+  if (richting * w > richting * waarde) waarde = w;
+  return true;
+}
+
+namespace {
+
+// The bars (0-based) of a field in bar order.
+std::vector<int> veldStaven(const RekenModel& m, const RekVeld& v) {
+  std::vector<int> s;
+  for (int k = 0; k < v.aantalStaven; ++k)
+    if (v.eersteInVolgorde + k < static_cast<int>(m.lijsten.staafVolgorde.size()))
+      s.push_back(m.lijsten.staafVolgorde[v.eersteInVolgorde + k]);
+  return s;
+}
+
+const RekLijst* ketenVan(const RekLijstArray* a, int s) {
+  if (!a || s < 0 || s >= static_cast<int>(a->size()) || !(*a)[s] || (*a)[s]->empty()) return nullptr;
+  return &*(*a)[s];
+}
+
+// Walks a bar from `van` from hit to hit of a search on family 3 (leading slot `leidend`, mode, search value
+// in the model's sign) and hands out the value of slot `waardeSlot` at every hit.
+template <class F>
+void loop(RekContext& ctx, const RekLijst& k, int staaf, double L, int leidend, int modus, double zoek, int waardeSlot,
+          double van, F&& elk) {
+  int vl[4] = {0, 0, 0, 0};
+  vl[leidend - 1] = 1;
+  vl[waardeSlot - 1] = 1;
+  double x = van;
+  for (int t = 0; t < 1000 && x < L; ++t) {
+    double pos = x;
+    RekPositieAntwoord a;
+    RekGetValuesAtPosition(ctx, pos, modus, 3, leidend, vl, zoek, staaf, 1, 0, 0, k.data(), static_cast<int>(k.size()),
+                           a);
+    if (a.fout != 0) break;
+    for (int z = 0; z < a.aantal; ++z) elk(pos, a.waarden[4 * z + waardeSlot - 1]);
+    x = pos + (pos - x < 0.001 ? 0.006 : 0.001);
+  }
+}
+
+}  // namespace
+
+int RekFieldDeflectionEnvelope(RekContext& ctx, RekenModel& m) {
+  RekResultaatLijsten& r = m.lijsten;
+  const RekLijstArray* a = r.huidigA.get();
+  if (!a) return 0;
+  if (r.staafVolgorde.empty()) RekMaakVelden(m);
+  for (RekVeld& v : r.velden) {
+    const std::vector<int> st = veldStaven(m, v);
+    if (st.empty() || v.lengte <= 0) continue;
+    bool compleet = true;
+    for (int s : st) compleet = compleet && ketenVan(a, s);
+    if (!compleet) continue;
+    for (int kant = 0; kant < 2; ++kant) {
+      const int d = kant == 0 ? -1 : 1;
+      double B = -d * 1e99, C = -d * 1e99;
+      RekBarDeflectionExtreme(ctx, 0.0, *ketenVan(a, st.front()), st.front() + 1, B, d);
+      RekBarDeflectionExtreme(ctx, m.staven[st.back()].lengte, *ketenVan(a, st.back()), st.back() + 1, C, d);
+      double waarde = -d * 1e99, afstand = 0;
+      bool binnen = false;
+      for (int s : st) {
+        const double L = m.staven[s].lengte;
+        // The deflection relative to the chord is extreme where the rotation equals the chord's
+        // (theta_y' = -(C - B)/F in the model's sign).
+        loop(ctx, *ketenVan(a, s), s + 1, L, 3, 2, -(C - B) / v.lengte, 4, 0.005, [&](double x, double w) {
+          if (std::fabs(w) > 1e35) w = 0;
+          const double rel = w - (B + (C - B) * (afstand + x) / v.lengte);
+          if (d * rel > d * waarde) waarde = rel;
+          binnen = true;
+        });
+        afstand += L;
+      }
+      if (!binnen || std::fabs(C - B) / 2 > std::fabs(waarde)) {
+        const double half = std::fabs(C - B) / 2;
+        waarde = std::fabs(C) > std::fabs(B) ? std::copysign(half, C) : std::copysign(half, B);
+      }
+      if (!v.heeftDoorbuiging[kant] || d * waarde > d * v.doorbuiging[kant]) {
+        v.doorbuiging[kant] = waarde;
+        v.heeftDoorbuiging[kant] = true;
+        v.doorbuigingKetens[kant].clear();
+        for (int s : st) v.doorbuigingKetens[kant].push_back(*ketenVan(a, s));
+      }
+    }
+  }
+  return 0;
+}
+
+int RekFieldMaxValue(RekContext& ctx, RekenModel& m) {
+  RekResultaatLijsten& r = m.lijsten;
+  const RekLijstArray* a = r.huidigA.get();
+  if (!a) return 0;
+  if (r.staafVolgorde.empty()) RekMaakVelden(m);
+  for (size_t f = 0; f < r.velden.size(); ++f) {
+    RekVeld& v = r.velden[f];
+    const std::vector<int> st = veldStaven(m, v);
+    double grootste = -1;
+    for (int s : st) {
+      const RekLijst* k = ketenVan(a, s);
+      if (!k) continue;
+      const int vl[4] = {0, 1, 0, 0};
+      double x = 0;
+      RekPositieAntwoord an;
+      RekGetValuesAtPosition(ctx, x, 0, 3, 2, vl, 0, s + 1, 1, 0, 0, k->data(), static_cast<int>(k->size()), an);
+      for (int z = 0; z < an.aantal; ++z) grootste = std::max(grootste, std::fabs(an.waarden[4 * z + 1]));
+      loop(ctx, *k, s + 1, m.staven[s].lengte, 2, 1, 0.0, 2, 0.0,
+           [&](double, double w) { grootste = std::max(grootste, std::fabs(w)); });
+    }
+    if (grootste < 0 || (v.heeftMax && grootste < v.maxWaarde)) continue;
+    auto bewaar = [&](RekVeld& doel, const std::vector<int>& staven) {
+      doel.maxWaarde = grootste;
+      doel.heeftMax = true;
+      doel.maxKetens[1].clear();
+      for (int s : staven)
+        if (const RekLijst* k = ketenVan(a, s)) doel.maxKetens[1].push_back(*k);
+    };
+    bewaar(v, st);
+    if (v.gekoppeld > 0 && v.gekoppeld <= static_cast<int>(r.velden.size()) && v.gekoppeld != static_cast<int>(f) + 1) {
+      RekVeld& g = r.velden[v.gekoppeld - 1];
+      bewaar(g, veldStaven(m, g));
+    }
+  }
+  return 0;
+}
+
+}  // namespace kprek

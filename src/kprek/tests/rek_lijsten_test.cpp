@@ -134,3 +134,42 @@ TEST(RekLijsten, CopiesAndLinearisedBlocks) {
     EXPECT_NEAR(RekLinearValue(p, 2, p.begin()), op(t.b.ctx, *t.A[0][0], p.begin(), 2, 3), 1e-9);
   EXPECT_DOUBLE_EQ(BepaalResultaatStap(t.b.m, 0), 0.25);
 }
+
+TEST(RekResetResultLists, LevelsKeepWhatTheyShould) {
+  auto vol = [] {
+    RekResultaatLijsten r;
+    r.huidigA = std::make_unique<RekLijstArray>(1);
+    r.huidigB = std::make_unique<RekLijstArray>(1);
+    for (RekResultBlok& b : r.blok) b.slot[0] = std::make_unique<RekLijstArray>(1);
+    r.soort1.slot[0] = std::make_unique<RekLijstArray>(1);
+    r.velden.resize(1);
+    r.velden[0].tussen[3] = 5;
+    return r;
+  };
+  RekResultaatLijsten r = vol();
+  RekResetResultLists(r, 2);  // the current case only
+  EXPECT_FALSE(r.huidigA);
+  EXPECT_FALSE(r.blok[0].slot[0]);
+  for (int k = 1; k <= 10; ++k) EXPECT_TRUE(r.blok[k].slot[0]) << k;
+  EXPECT_TRUE(r.soort1.slot[0]);
+  r = vol();
+  RekResetResultLists(r, -55);  // kind 5 with the current case
+  EXPECT_FALSE(r.blok[5].slot[0]);
+  EXPECT_FALSE(r.blok[0].slot[0]);
+  for (int k : {1, 2, 3, 4, 6, 7, 8, 9, 10}) EXPECT_TRUE(r.blok[k].slot[0]) << k;
+  EXPECT_TRUE(r.soort1.slot[0]);
+  r = vol();
+  RekResetResultLists(r, 1);
+  for (int k = 0; k <= 10; ++k) EXPECT_FALSE(r.blok[k].slot[0]) << k;
+  EXPECT_FALSE(r.soort1.slot[0]);
+  EXPECT_EQ(r.velden.size(), 1u);
+  RekResetResultLists(r, 0);
+  EXPECT_TRUE(r.velden.empty());
+  // Through the model: level 1 also resets the status.
+  RekenModel m;
+  m.lijsten = vol();
+  m.status = 3;
+  RekResetModel(&m, 1);
+  EXPECT_FALSE(m.lijsten.blok[3].slot[0]);
+  EXPECT_EQ(m.status, 0);
+}

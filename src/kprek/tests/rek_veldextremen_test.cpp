@@ -74,3 +74,31 @@ TEST(RekCalcFieldExtremes, LongTermDeflectionRelativeToTheChord) {
   EXPECT_NEAR(v.d(25), 0.002, 1e-12);
   EXPECT_NEAR(v.d(29), 0.004, 1e-12);
 }
+
+TEST(RekFieldEnvelopes, DeflectionRelativeToTheChordAndTheLargestMoment) {
+  // A simply supported field of two bars on springs of different stiffness: the chord between the ends
+  // takes the support settlements out; the largest moment is q L^2 / 8.
+  Bouwer b;
+  const int k1 = b.knoop(0, 0), k2 = b.knoop(3, 0), k3 = b.knoop(6, 0);
+  const int s1 = b.staaf(k1, k2, 0, 1, 1, 1), s2 = b.staaf(k2, k3, 0, 1, 1, 1);
+  b.m.staven[s2 - 1].posInVeld = 3;
+  b.veer(k1, 1, 1e4);
+  b.veer(k3, 1, 2e4);
+  b.vast(k1, 0);
+  b.vast(k3, 0);
+  b.last(s1, 10, -10);
+  b.last(s2, 10, -10);
+  RekMaakVelden(b.m);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_TRUE(b.los(an));
+  ASSERT_EQ(RekFieldDeflectionEnvelope(b.ctx, b.m), 0);
+  const RekVeld& v = b.m.lijsten.velden[0];
+  ASSERT_TRUE(v.heeftDoorbuiging[0]);
+  EXPECT_NEAR(v.doorbuiging[0], -5 * 10 * 1296 / (384 * b.EI()), 1e-9);
+  EXPECT_EQ(v.doorbuigingKetens[0].size(), 2u);
+  ASSERT_EQ(RekFieldMaxValue(b.ctx, b.m), 0);
+  EXPECT_NEAR(b.m.lijsten.velden[0].maxWaarde, 45.0, 1e-9);
+  double w = -1e99;
+  EXPECT_TRUE(RekBarDeflectionExtreme(b.ctx, 3.0, b.keten(s1), s1, w, 1));
+  EXPECT_NEAR(w, b.waarde(s1, 3.0, 4), 1e-15);
+}
