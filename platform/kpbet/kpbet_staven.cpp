@@ -185,6 +185,7 @@ int KPBET_WapComb2wapstr(const WapComb* comb, double /*breedte*/, int /*merk1*/,
   std::string s;
   for (const WapCombDiam& g : comb->groep) {
     if (g.IsLeeg() || g.aantal <= 0.0) continue;
+    if (!Ok(g.aantal) || !Ok(g.diam) || g.aantal > 1e6) return 0;
     char part[64];
     const double n = g.aantal;
     if (std::fabs(n - std::round(n)) < 1e-9)
@@ -237,10 +238,14 @@ int KPBET_wap_bundel(WapComb* comb, const WapComb* basis, int, int, int modus, i
   for (int i = 0; i < 2; ++i) {
     const WapCombDiam& c = comb->groep[i];
     if (c.IsLeeg()) continue;
+    if (!NonNeg(c.aantal) || c.aantal > 1000.0 || !NonNeg(c.diam)) return 0;
     const int n = static_cast<int>(std::lround(c.aantal));
     int nb = 0;
-    for (const WapCombDiam& b : basis->groep)
-      if (!b.IsLeeg() && std::fabs(b.diam - c.diam) < 1e-6) nb += static_cast<int>(std::lround(b.aantal));
+    for (const WapCombDiam& b : basis->groep) {
+      if (b.IsLeeg() || std::fabs(b.diam - c.diam) >= 1e-6) continue;
+      if (!NonNeg(b.aantal) || b.aantal > 1000.0) return 0;
+      nb += static_cast<int>(std::lround(b.aantal));
+    }
     if (n < 0 || nb > n) return 0;
     g[i].d = c.diam;
     g[i].extra = n - nb;

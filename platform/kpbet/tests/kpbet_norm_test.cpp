@@ -127,6 +127,11 @@ TEST(Staven, TekstHeenEnTerug) {
   EXPECT_EQ(c.GetTotaalAantalStaven(), 5.0);
   EXPECT_EQ(KPBET_WapComb2wapstr(&c, 300, 0, 0, tekst, 5), 0);  // too small a buffer
   EXPECT_EQ(KPBET_wapstr2WapComb("2x12+1x16+1x20", 2, 300, 0, &c), 0);  // three diameters
+  WapComb veel = c;
+  veel.groep[0].aantal = 1e300;  // a count no layer holds is refused, not looped over
+  int res = -1;
+  EXPECT_EQ(KPBET_wap_bundel(&veel, &c, 0, 0, 1, 0, 0, 0, 300, 8, 20, 50, 50, &res), 0);
+  EXPECT_EQ(res, 1);
   WapCombDiam g;
   g.Set(2, 3, 12, 0, 0);
   EXPECT_EQ(g.merk, 2);

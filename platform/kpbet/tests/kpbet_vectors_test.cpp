@@ -37,8 +37,8 @@ int I(const Waarde& w) {
   if (!std::isfinite(w.num) || std::fabs(w.num) > 1e9) return -999999;
   return static_cast<int>(std::lround(w.num));
 }
-// A text buffer of the size the row asks for (kept within 64 bytes; the size passed on is the row's own).
-std::vector<char> Buffer(int size) { return std::vector<char>(static_cast<size_t>(std::clamp(size, 1, 64)), 'x'); }
+// A zero-filled text buffer of the size the row asks for (kept within 64 bytes), as the suites allocate it.
+std::vector<char> Buffer(int size) { return std::vector<char>(static_cast<size_t>(std::clamp(size, 1, 64)) + 1, 0); }
 double D(const Waarde& w) { return w.num; }
 
 #define F0(name) {#name, [](const std::vector<Waarde>&) { return Uit{N(name())}; }}
