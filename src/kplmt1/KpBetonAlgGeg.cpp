@@ -185,7 +185,8 @@ bool XmlBeton_ConcreteGeneralData(CVrArchive& ar, BetonAlgGeg& r, float fileVers
 
 bool XmlBeton_ConcreteGeneralDataGroep(CVrArchive& ar, BetonAlgGeg& r, float fileVersion) {
     if (!ar.IsXml()) return XmlBeton_ConcreteGeneralData(ar, r, fileVersion);
-    if (ar.IsLoading() && !VrArchiveListPresent(ar, "ConcreteGeneralData")) return true;
+    const bool heeft = VrArchiveListPresent(ar, "ConcreteGeneralData");
+    if (ar.IsLoading() && !heeft) return true;
     if (!VrArchiveBeginRecord(ar, "Concrete", 0)) return ar.IsLoading();
     const bool ok = XmlBeton_ConcreteGeneralData(ar, r, fileVersion);
     VrArchiveEndList(ar);

@@ -18,6 +18,7 @@
 #include "KpBetonAlgGeg.h"
 #include "KpRecordVelden.h"
 #include "KpModelGewijzigd.h"
+#include "KpNieuwProject.h"
 #include "KpRecords.h"
 #include "KpRelease.h"
 #include "KpXmlGroepen.h"
@@ -123,6 +124,18 @@ void BelComAantalTermenBijwerken(LoadCombination& c) {
         if (c.Sets[t].Factor > 0.0001) n = t + 1;
     c.NumberOfSets = static_cast<int16_t>(n);
 }
+// The quality of a material named exactly as a library material follows the
+// library (masonry kinds 7 to 10 excepted).
+void MateriaalKwaliteitControleren(Materiaal& r, int norm) {
+    if (r.MaterialType >= 7 && r.MaterialType <= 10) return;
+    Materiaal lib{};
+    if (!KpMateriaalUitBibliotheek(norm, r.Description, lib)) return;
+    if (!GelijkZonderHoofdletters(KpTekst(lib.Description), KpTekst(r.Description).c_str())) return;
+    if (std::fabs(r.Quality - lib.Quality) <= 0.01) return;
+    r.Quality = lib.Quality;
+    Meld("BEST_KWALITEIT_HERBEPAALD", kUitroep, KpTekst(r.Description).c_str());
+}
+
 // ------------------------------------------------------------------ writing
 
 struct Schrijver {
@@ -1293,6 +1306,7 @@ bool Lezer::Record(int id) {
             Materiaal r{};
             if (!XmlMaterial(ar, g.Standard, 30, r)) return false;
             if (Ouder(versie, 2.6499f)) r.Cement = static_cast<int16_t>(g.Standard == 1 ? 1 : 2);
+            MateriaalKwaliteitControleren(r, g.Standard);
             std::memcpy(el, &r, sizeof r);
             return true;
         });
@@ -1740,6 +1754,7 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
     }
     // A fresh model: the open project stays as it is until the file was read whole.
     KpModel nieuw;
+    NieuwProjectStandaarden(nieuw);  // the defaults of a new project for what the file does not hold
     const std::string vorigeNaam = KpTekst(g_Model.g_AlgGeg.File);
     if (mode == kLeesOpenen) KpZetTekst(nieuw.g_AlgGeg.File, naam.substr(0, 259));
     u = LeesProjectStroom(ar, nieuw, mode, naam);

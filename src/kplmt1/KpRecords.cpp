@@ -250,6 +250,9 @@ auto kAltijdBlok = [](int) { return false; };
 }  // namespace
 
 void KpZetMateriaalBibliotheek(KpMateriaalBibliotheek fn) { g_materiaalBib = fn; }
+bool KpMateriaalUitBibliotheek(int norm, const char* naam, Materiaal& out) {
+    return g_materiaalBib && g_materiaalBib(norm, naam, out);
+}
 void KpZetAlgGegInstellingen(KpAlgGegInstellingen fn) { g_algGegInstellingen = fn; }
 void KpZetAutomatischeTest(bool on) { KPLIB_SetVexoTestAuto(on ? 1 : 0); }
 bool KpIsAutomatischeTest() { return KPLIB_GetVexoTestAuto() != 0; }

@@ -49,6 +49,8 @@ void SteunpuntType_UitImage(SteunpuntType& r, const uint8_t* img, int len);
 // material. Without a library every read material starts from zeros.
 using KpMateriaalBibliotheek = bool (*)(int norm, const char* naam, Materiaal& out);
 void KpZetMateriaalBibliotheek(KpMateriaalBibliotheek fn);
+// The library entry of that name through the installed library; false without one.
+bool KpMateriaalUitBibliotheek(int norm, const char* naam, Materiaal& out);
 
 // The settings part of the new-project values of the general data (user
 // info and the "init" settings). Called before an XML "General" record is

@@ -611,3 +611,35 @@ TEST(ProjectFrames, ShortAndLongFramesAndTheLengthLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectBestand, AMaterialNamedAsALibraryMaterialTakesItsQuality) {
+    KpZetMateriaalBibliotheek([](int, const char* naam, Materiaal& out) {
+        if (std::strncmp(naam, "C30", 3) != 0 && std::strncmp(naam, "c30", 3) != 0) return false;
+        out = Materiaal{};
+        KpZetTekst(out.Description, "C30/37");
+        out.Quality = 30.0;
+        return true;
+    });
+    struct Rij {
+        const char* naam;
+        double kwaliteit, verwacht;
+    };
+    for (const Rij& r : {Rij{"c30/37", 31.0, 30.0}, Rij{"C30/37", 30.005, 30.005}}) {
+        KpModel m;
+        Materiaal mat{};
+        KpZetTekst(mat.Description, r.naam);
+        mat.MaterialType = 2;
+        mat.Quality = r.kwaliteit;
+        mat.ProductionMethod = mat.ServiceClass = mat.StoneCategory = -1;
+        KpTabelVoegToe(KpModel_Materialen(m), &mat);
+        kplib::ClearMessageBoxLog();
+        ASSERT_EQ(LeesProjectBytes(SchrijfProjectBytes(m), "m.lmw", kLeesUndo, false), 1);
+        EXPECT_DOUBLE_EQ(KpRecord<Materiaal>(g_Model.g_pMaterialen, 0)->Quality, r.verwacht) << r.naam;
+        EXPECT_EQ(Meldingen().size(), r.verwacht != r.kwaliteit ? 1u : 0u) << r.naam;
+    }
+    KpZetMateriaalBibliotheek(nullptr);
+}
+
+}  // namespace

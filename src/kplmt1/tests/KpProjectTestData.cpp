@@ -154,7 +154,7 @@ void VulProjectTestData(KpModel& m) {
         lc.Psi0 = 0.4;
         lc.Psi1 = 0.5;
         lc.Psi2 = 0.3;
-        lc.LoadCategory = 2;
+        lc.LoadCategory = 15;  // psi factors of the user's own
         lc.PsiFactorsCoupling = 1;
         m.g_pBelGevallen->count = i + 1;
     }
