@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "kpbel_en0.h"
@@ -113,6 +114,9 @@ int KpBelSituaties::BelSituatieStart(KpSituatieModel& m, int geval, int typeCode
         if (m_uitgebreid) m_omhullende.assign(static_cast<std::size_t>(m_nKolom), {0.0, 0.0, 0.0});
         m.situatieFactor.assign(static_cast<std::size_t>(m_nGeval), 1.0);
     } catch (const std::bad_alloc&) {
+        FreeKraanbaanPosities();
+        return 3;
+    } catch (const std::length_error&) {
         FreeKraanbaanPosities();
         return 3;
     }

@@ -352,7 +352,9 @@ TEST_F(KpLijsten, CombinationTypesInTheirListOrder) {
 TEST_F(KpLijsten, LongTextsAreSplitIntoPiecesOfSeventy) {
     Lijst l;
     int n = 0;
-    const std::string woorden = std::string(60, 'a') + " " + std::string(30, 'b');  // 91 characters
+    std::string woorden(60, 'a');  // 91 characters: 60, a blank, 30
+    woorden += ' ';
+    woorden.append(30, 'b');
     VoegLangeTekstToe(l, woorden, 7, n);
     ASSERT_EQ(n, 2);
     EXPECT_EQ(l.items[0].first, std::string(60, 'a'));
@@ -414,4 +416,24 @@ TEST_F(KpOntbrekend, ConcreteListsOnlyWhatTheOutputAsksFor) {
     KpUitvoerBehoefte b;
     b.combTypeNodig = [](int t) { return t == 2 || t == 3; };
     EXPECT_EQ(OntbrekendeCombTypes(b), " - Quasi-blijvend (t.b.v. uiteindelijke vervormingen)\r\n");
+}
+
+TEST_F(KpBelGevallen, WritingATermKeepsItsIntensityTypeInRange) {
+    NieuwGeval(4, 1);
+    NieuwGeval(1, 2);
+    const int c = NieuweCombinatie(1, {{1, 1, 1.35}});
+    int gemeld = -1;
+    BelHaken().combinatieDlgTermGewijzigd = [&](int comb, int slot) { gemeld = comb * 100 + slot; };
+    BelComTermZetten(nullptr, c, 1, 1, 9, 1.5f, kCombinatieBewerkt);
+    EXPECT_EQ(Comb(c).Sets[1].LoadCaseID, 2);
+    EXPECT_EQ(Comb(c).Sets[1].IntensityType, 2);
+    EXPECT_DOUBLE_EQ(Comb(c).Sets[1].Factor, 1.5);
+    EXPECT_EQ(Comb(c).Flags, kCombinatieBewerkt);
+    EXPECT_EQ(gemeld, c * 100 + 1);
+    BelComTermZetten(nullptr, c, 10, 1, 2, 1.0f, 0);  // beyond the slots the program uses: nothing
+    EXPECT_EQ(Comb(c).Sets[10].LoadCaseID, 0);
+    EXPECT_TRUE(BelComTermVerschilt(Comb(c).Sets[0], Comb(c).Sets[1]));
+    CombinatieTerm t = Comb(c).Sets[1];
+    t.Factor += 5e-6;
+    EXPECT_FALSE(BelComTermVerschilt(Comb(c).Sets[1], t));
 }
