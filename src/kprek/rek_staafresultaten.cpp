@@ -684,10 +684,9 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
     if (selectie && (s >= static_cast<int>(selectie->size()) || (*selectie)[s] == 0)) continue;
     if (ctx.resultaat.staafGefilterd(s)) continue;
     if (w.inactief) {
-      // A bar that takes no part: a list of one marked point.
+      // A bar that takes no part: a list of one marked point that ends it at once (bar number 0).
       RekResultPoint p;
       p.bg = p.id2 = p.id3 = 1;
-      p.staaf = s + 1;
       (*r.huidigA)[s] = RekLijst{p};
       (*r.huidigB)[s] = RekLijst{p};
       continue;

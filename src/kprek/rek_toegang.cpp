@@ -144,7 +144,7 @@ bool RekCheckResultLists(RekContext& ctx, const RekLijstArray& lijsten) {
   for (size_t l = 0; l < lijsten.size(); ++l) {
     if (!lijsten[l]) continue;
     const RekLijst& k = *lijsten[l];
-    for (size_t j = 0; j < k.size(); ++j) {
+    for (size_t j = 0; j < k.size() && k[j].staaf != 0; ++j) {
       const RekResultPoint& p = k[j];
       const bool goed = p.RI >= 1 && p.RI <= 4 && p.ITER >= 0 && p.ITER <= 999 &&
                         ((p.Omh >= 0 && p.Omh <= 5) || p.Omh == REK_OMH_LINEAIR);
