@@ -290,8 +290,9 @@ bool KPBEL_BepaalDefaultBelastingFactor(int belcomType, int belgevalType, int kl
         kfi = EN0_B3_3_KFI(rc);
         break;
       case NORM_EC_B: {
-        // Belgian annex: factors per consequence class, K_FI included
-        constexpr Gammas kBelgian[3] = {{1.08f, 0.92f, 1.0f, 1.17f},
+        // Belgian annex: factors per consequence class, K_FI included. RC1 6.10b is K_FI 0.9 times the
+        // RC2 value (EN 1990 B3.3); the other RC1 and RC3 values are those the reference vectors fix.
+        constexpr Gammas kBelgian[3] = {{1.08f, 1.035f, 1.0f, 1.17f},
                                         {1.35f, 1.15f, 1.0f, 1.5f},
                                         {1.65f, 1.406f, 0.95f, 1.98f}};
         g = kBelgian[rc - 1];

@@ -167,6 +167,33 @@ double Mcr(const KpbetDoorsnede& d, const KpbetBeton& b, const Richting& r) {
   return v > 0.0 ? b.fctm * d.I / v : 0.0;
 }
 
+// Root of a monotone f between lo and hi (f(lo), f(hi) of opposite signs): regula falsi, Illinois variant.
+// Stops when |f| <= ftol or the bracket is narrower than xtol.
+template <class F>
+double Wortel(F f, double lo, double hi, double flo, double fhi, double xtol, double ftol) {
+  double a = lo, b = hi, fa = flo, fb = fhi;
+  int kant = 0;
+  double c = 0.5 * (a + b);
+  for (int it = 0; it < 200; ++it) {
+    c = fb != fa ? (a * fb - b * fa) / (fb - fa) : 0.5 * (a + b);
+    if (!(c > std::min(a, b) && c < std::max(a, b))) c = 0.5 * (a + b);
+    const double fc = f(c);
+    if (std::fabs(fc) <= ftol || std::fabs(b - a) <= xtol) return c;
+    if ((fc > 0.0) == (fb > 0.0)) {
+      b = c;
+      fb = fc;
+      if (kant == -1) fa *= 0.5;
+      kant = -1;
+    } else {
+      a = c;
+      fa = fc;
+      if (kant == 1) fb *= 0.5;
+      kant = 1;
+    }
+  }
+  return c;
+}
+
 bool Geldig(const KpbetDoorsnede* d) {
   return d != nullptr && d->geldig && d->A > 0.0 && !d->betons.empty() && d->betons.front().fcd > 0.0 &&
          d->yBoven > d->yOnder && d->yBoven <= d->ymax && d->yOnder >= d->ymin;
@@ -216,12 +243,8 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
   const double Glim = G(xLim, kc);
   double x = xLim, Cs = 0.0, sigma2 = 0.0;
   if (Glim >= Mreq) {
-    double lo = 0.0, hi = xLim;
-    for (int it = 0; it < 60 && hi - lo > 1e-7 * R.dEff; ++it) {
-      const double m = 0.5 * (lo + hi);
-      (G(m, kc) < Mreq ? lo : hi) = m;
-    }
-    x = 0.5 * (lo + hi);
+    x = Wortel([&](double v) { return G(v, kc) - Mreq; }, 0.0, xLim, -Mreq, Glim - Mreq, 1e-9 * R.dEff,
+               1e-10 * Mreq);
     G(x, kc);
   } else {
     // compression reinforcement takes the rest of the moment
@@ -239,6 +262,8 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
   }
   double e0, k;
   Vlak(R, ecu, x, e0, k);
+  r.e0 = e0;
+  r.k = k;
   r.x = x;
   r.eps_c = -ecu;
   r.eps_s = e0 + k * R.yT;
@@ -272,6 +297,7 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
     if (R.s * (R.yRand - w.y) > 0.5 * h) AsT += w.As();
   r.d = dMax;
   const double ecu = b.eps_cu;
+  double vlakE0 = 0, vlakK = 0;
   auto Som = [&](double x, Kracht& kr, double& epsT) {
     double e0, k;
     Vlak(R, ecu, x, e0, k);
@@ -285,6 +311,8 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
       e0 = eerste->staal.eps_ud - k * eerste->y;
       epsT = eerste->staal.eps_ud;
     }
+    vlakE0 = e0;
+    vlakK = k;
     kr = BetonKracht(*d, b, e0, k);
     for (const KpbetLangsWap& w : d->staven) {
       const double f = w.As() * w.fSterkte * KPBET_SigmaStaal(&w.staal, e0 + k * w.y);
@@ -301,14 +329,14 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
     if (res) *res = r;
     return r.status;
   }
-  for (int it = 0; it < 80 && hi - lo > 1e-9 * h; ++it) {
-    const double m = 0.5 * (lo + hi);
-    (Som(m, kr, epsT) > NEd ? lo : hi) = m;
-  }
-  r.x = 0.5 * (lo + hi);
+  const double fLo = Som(lo, kr, epsT) - NEd, fHi = Som(hi, kr, epsT) - NEd;
+  const double schaal = std::max({std::fabs(fLo), std::fabs(fHi), std::fabs(NEd), 1.0});
+  r.x = Wortel([&](double v) { return Som(v, kr, epsT) - NEd; }, lo, hi, fLo, fHi, 1e-12 * h, 1e-12 * schaal);
   Som(r.x, kr, epsT);
   r.MRd = kr.M;
   r.NRd = kr.N;
+  r.e0 = vlakE0;
+  r.k = vlakK;
   r.eps_c = -ecu;
   r.eps_s = epsT;
   r.As[r.zijdeTrek] = AsT;
@@ -326,4 +354,61 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
   else r.status = WAPRES_OK;
   if (res) *res = r;
   return r.status;
+}
+
+double KPBET_BepEpsOpZ(const KpbetWapRes* res, double y) {
+  if (res == nullptr || !Ok(y)) return 0.0;
+  const double e = res->e0 + res->k * y;
+  return Ok(e) ? e : 0.0;
+}
+
+const KpbetBeton* KPBET_GetBetonMatOpZ(const KpbetDoorsnede* d, double y) {
+  if (d == nullptr || !Ok(y)) return nullptr;
+  for (size_t i = 0; i < d->contouren.size() && i < d->betons.size(); ++i) {
+    double lo = INFINITY, hi = -INFINITY;
+    for (const ContourPunt& p : d->contouren[i]) {
+      lo = std::min(lo, p.y);
+      hi = std::max(hi, p.y);
+    }
+    if (y >= lo && y <= hi) return &d->betons[i];
+  }
+  return nullptr;
+}
+
+double KPBET_Bepaal_Voorrek(const KpbetDoorsnede* d, int staaf) {
+  if (d == nullptr || staaf < 0 || staaf >= static_cast<int>(d->staven.size())) return 0.0;
+  const KpbetLangsWap& w = d->staven[static_cast<size_t>(staaf)];
+  return Pos(w.staal.Es) ? w.sigma_p0 / w.staal.Es : 0.0;
+}
+
+int KPBET_Bepaal_Voorspan_Belasting(const KpbetDoorsnede* d, int /*situatie*/, double* P, double* e, double* Mp) {
+  double p = 0, pe = 0;
+  if (d != nullptr && d->geldig) {
+    for (const KpbetLangsWap& w : d->staven) {
+      const double f = w.As() * w.sigma_p0;
+      p += f;
+      pe += f * (w.y - d->yc);
+    }
+  }
+  if (P) *P = p;
+  if (e) *e = p > 0.0 ? pe / p : 0.0;
+  if (Mp) *Mp = pe;
+  return p > 0.0 ? 1 : 0;
+}
+
+int KPBET_MaxWapPercentage(int type, double Ac, double* AsMax, double* AsMaxOverlap) {
+  double a = 0, b = 0;
+  const bool ok = type >= 0 && type <= 3 && NonNeg(Ac);
+  if (ok) {
+    a = 0.04 * Ac;
+    b = type == 2 ? 0.08 * Ac : a;
+  }
+  if (AsMax) *AsMax = a;
+  if (AsMaxOverlap) *AsMaxOverlap = b;
+  return ok ? 1 : 0;
+}
+
+int KPBET_Is_Gedrongen_Ligger(int bAllowGedrongen, double h, double l) {
+  if (!bAllowGedrongen || !Pos(h) || !Pos(l)) return 0;
+  return l < 3.0 * h ? 1 : 0;
 }

@@ -32,6 +32,7 @@ struct KpbetWapRes {
   double sigma_s = 0;      // stress of the tension reinforcement
   double MRd = 0, NRd = 0; // resisting moment and axial force
   double Mcr = 0;          // cracking moment f_ctm W
+  double e0 = 0, k = 0;    // strain plane of the result: eps(y) = e0 + k y
   int zijdeTrek = 0;       // face in tension: 0 bottom, 1 top
   int status = kpbet::WAPRES_OK;
 };
@@ -45,6 +46,21 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
 // The moment the section's bars resist with N_Ed, in the direction of M_Ed. Returns the status: 1012 when
 // |M_Ed| exceeds M_Rd, else 1013, 1011, 1017 or 0.
 int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double NEd, KpbetWapRes* res);
+
+// Strain at height y of the strain plane of a result (0 without a result).
+double KPBET_BepEpsOpZ(const KpbetWapRes* res, double y);
+// Concrete of the surface that contains height y (null when no surface does).
+const KpbetBeton* KPBET_GetBetonMatOpZ(const KpbetDoorsnede* d, double y);
+// Prestrain of a bar: sigma_p0 / E_p (0 for plain reinforcement or a bar index out of range).
+double KPBET_Bepaal_Voorrek(const KpbetDoorsnede* d, int staaf);
+// Prestress of the section's bars: P = sum A_p sigma_p0 (compression on the concrete), its eccentricity e
+// about the centroid and M_p = P e. Returns 1 when the section carries prestress.
+int KPBET_Bepaal_Voorspan_Belasting(const KpbetDoorsnede* d, int situatie, double* P, double* e, double* Mp);
+// Largest reinforcement of an element: beams, slabs and walls 0.04 A_c; columns 0.04 A_c, 0.08 A_c at laps
+// (9.2.1.1(3), 9.5.2(3), 9.6.2(1)). Types 0 beam, 1 slab, 2 column, 3 wall. Returns 1 for a known type.
+int KPBET_MaxWapPercentage(int type, double Ac, double* AsMax, double* AsMaxOverlap);
+// A deep beam (l < 3 h, 5.3.1(3)) when deep beams are allowed for the element; 1 yes, 0 no.
+int KPBET_Is_Gedrongen_Ligger(int bAllowGedrongen, double h, double l);
 
 // One segment of a stress-strain diagram: sigma = a eps^2 + b eps + c for eps_van <= eps <= eps_tot.
 struct KpbetSigmaEpsSegment {

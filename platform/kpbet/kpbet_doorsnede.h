@@ -70,6 +70,8 @@ struct KpbetDoorsnede {
   std::vector<KpbetBeton> betons;         // concrete of each surface
   KpbetBeton betonDwk;                    // concrete for shear
   bool heeftBetonDwk = false;
+  KpbetBetonStaal staalDwk;               // steel of the stirrups
+  bool heeftStaalDwk = false;
   std::vector<KpbetLangsWap> staven;      // longitudinal bars
   std::vector<KpbetLangsWap> basisStaven; // basic (continuous) bars
   double yBoven = 0, yOnder = 0;          // levels of the top and bottom bar layers

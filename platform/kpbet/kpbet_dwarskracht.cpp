@@ -139,3 +139,68 @@ int KPBET_Schuifvlak(const KpbetBeton* b, int vlak, double beta, double VEd, dou
   if (res) *res = r;
   return 1;
 }
+
+int KPBET_Bepaal_Nuttige_Hoogte_Special(double MEd, const KpbetDoorsnede* d, double* dEff) {
+  const double v = KPBET_Bepaal_Nuttige_Hoogte(d, MEd);
+  if (dEff) *dEff = v;
+  return v > 0.0 ? 1 : 0;
+}
+
+double KPBET_bep_a_dwkwrgtau(const KpbetTorsie* t, double TEd) {
+  if (t == nullptr || !Ok(TEd) || t->Ak <= 0.0 || t->tef <= 0.0) return 0.0;
+  return std::fabs(TEd) / (2.0 * t->Ak * t->tef);
+}
+
+int KPBET_bep_a_dwkwrgwap(const KpbetDoorsnede* d, double MEd, double NEd, double VEd, double TEd, double bw,
+                          double fywd, double fyd, double theta, double c, double* aswV, double* aswT,
+                          KpbetTorsie* torsie) {
+  if (aswV) *aswV = 0.0;
+  if (aswT) *aswT = 0.0;
+  const double dd = KPBET_Bepaal_Nuttige_Hoogte(d, MEd);
+  if (!Pos(dd) || !Pos(bw) || !Ok(VEd) || !Ok(TEd)) return -1;
+  const double vEd = std::fabs(VEd) / (bw * dd);
+  double a = 0;
+  if (KPBET_bep_a_dwkwap(d, MEd, NEd, vEd, bw, fywd, theta, 90.0, &a) < 0) return -1;
+  if (aswV) *aswV = a;
+  const double VRdmax = KPBET_bepaal_tau_max(d, MEd, NEd, theta, 90.0) * bw * dd;
+  KpbetTorsie t;
+  const double h = d->ymax - d->ymin;
+  if (!KPBET_Torsie(KPBET_Drsn_Beton(d), bw * h, 2.0 * (bw + h), c, TEd, VEd, VRdmax, fywd, fyd, theta, &t)) return -1;
+  if (aswT) *aswT = t.Asw_s;
+  if (torsie) *torsie = t;
+  return t.uc > 1.0 ? 1 : 0;
+}
+
+double KPBET_bep_max_hoh_bgl_wri(double u, double b, double h, double d, double alpha) {
+  if (!Pos(u) || !Pos(b) || !Pos(h)) return 0.0;
+  double sl = 0, st = 0;
+  KPBET_bep_max_hoh_bgl(d, alpha, &sl, &st);
+  double s = std::min(u / 8.0, std::min(b, h));
+  if (sl > 0.0) s = std::min(s, sl);
+  return s;
+}
+
+int KPBET_Set_MateriaalDwarskrachtStaal(KpbetDoorsnede* d, const KpbetBetonStaal* staal) {
+  if (d == nullptr || staal == nullptr) return 0;
+  d->staalDwk = *staal;
+  d->heeftStaalDwk = true;
+  return 1;
+}
+
+const KpbetBetonStaal* KPBET_GetDwarskrachtWapeningMateriaalPtr(const KpbetDoorsnede* d) {
+  if (d == nullptr) return nullptr;
+  if (d->heeftStaalDwk) return &d->staalDwk;
+  return d->staven.empty() ? nullptr : &d->staven.front().staal;
+}
+
+int KPBET_Bereken_Aansluitvlak(const KpbetDoorsnede* d, double MEd, int vlak, double beta, double VEd, double bi,
+                               double sn, double As, double Ai, double fyd, double alpha, KpbetSchuifvlak* res) {
+  const double dd = KPBET_Bepaal_Nuttige_Hoogte(d, MEd);
+  if (!Pos(dd)) {
+    if (res) *res = KpbetSchuifvlak{};
+    return 0;
+  }
+  return KPBET_Schuifvlak(KPBET_Drsn_Beton(d), vlak, beta, VEd, 0.9 * dd, bi, sn, As, Ai, fyd, alpha, res);
+}
+
+void KPBET_Delete_TussenResultaten(KpbetDoorsnede* d) { KPBET_Delete_Drsn_Ber(d); }

@@ -45,6 +45,21 @@ struct KpbetTorsie {
 int KPBET_Torsie(const KpbetBeton* beton, double A, double u, double c, double TEd, double VEd, double VRd_max,
                  double fywd, double fyd, double theta, KpbetTorsie* res);
 
+// Effective depth for a moment into *d (the same as KPBET_Bepaal_Nuttige_Hoogte); 1 when determined.
+int KPBET_Bepaal_Nuttige_Hoogte_Special(double MEd, const KpbetDoorsnede* d, double* dEff);
+// Torsion shear stress tau_t = T_Ed / (2 A_k t_ef)   (6.26)
+double KPBET_bep_a_dwkwrgtau(const KpbetTorsie* t, double TEd);
+// Stirrups for shear and torsion together: A_sw/s of shear (6.13, both legs) and of torsion (6.28, one leg) and
+// the check (6.29). Returns 1 when T_Ed/T_Rd,max + V_Ed/V_Rd,max exceeds 1, 0 otherwise, -1 for bad input.
+int KPBET_bep_a_dwkwrgwap(const KpbetDoorsnede* d, double MEd, double NEd, double VEd, double TEd, double bw,
+                          double fywd, double fyd, double theta, double c, double* aswV, double* aswT,
+                          KpbetTorsie* torsie);
+// Largest spacing of torsion links: u/8, s_l,max of (9.6N) and the smaller section side   9.2.3(3)
+double KPBET_bep_max_hoh_bgl_wri(double u, double b, double h, double d, double alpha);
+// Steel of the stirrups of a section (the bars' steel when none was set), or null.
+int KPBET_Set_MateriaalDwarskrachtStaal(KpbetDoorsnede* d, const KpbetBetonStaal* staal);
+const KpbetBetonStaal* KPBET_GetDwarskrachtWapeningMateriaalPtr(const KpbetDoorsnede* d);
+
 // Interface shear   6.2.5
 struct KpbetSchuifvlak {
   double vEdi = 0;   // beta V_Ed / (z b_i)   (6.24)
@@ -53,3 +68,9 @@ struct KpbetSchuifvlak {
 };
 int KPBET_Schuifvlak(const KpbetBeton* beton, int aansluitvlak, double beta, double VEd, double z, double bi,
                      double sigma_n, double As, double Ai, double fyd, double alpha, KpbetSchuifvlak* res);
+// The interface check of a section's concrete, with z = 0.9 d of the moment's tension face.
+int KPBET_Bereken_Aansluitvlak(const KpbetDoorsnede* d, double MEd, int aansluitvlak, double beta, double VEd,
+                               double bi, double sigma_n, double As, double Ai, double fyd, double alpha,
+                               KpbetSchuifvlak* res);
+// Drops a section's intermediate results (its computed quantities).
+void KPBET_Delete_TussenResultaten(KpbetDoorsnede* d);

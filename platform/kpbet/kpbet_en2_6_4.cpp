@@ -11,6 +11,7 @@ using namespace kpbet::intern;
 
 namespace {
 void Drie(double a, double b, double* c1, double* c2, double* c) {
+  if (!Ok(a) || !Ok(b)) a = b = 0.0;  // an overflow of extreme input is no answer
   if (c1) *c1 = a;
   if (c2) *c2 = b;
   if (c) *c = std::max(a, b);

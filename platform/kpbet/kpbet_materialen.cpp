@@ -110,16 +110,33 @@ double EN2_P11_3_1_1_eps_c1(double fck) {
 double EN2_P11_3_1_1_eps_cu1(double fck) {
   if (!Pos(fck)) return 0.0;
   if (fck < 50.0) return 0.0035;
-  return (2.8 + 27.0 * std::pow((98.0 - fck - 8.0) / 100.0, 4.0)) / 1000.0;
+  const double e = (2.8 + 27.0 * std::pow((98.0 - fck - 8.0) / 100.0, 4.0)) / 1000.0;
+  return Ok(e) ? e : 0.0;
 }
 // n = 2.0, or 1.4 + 23.4 [(90 - f_ck)/100]^4 for f_ck >= 50   Table 3.1
 double EN2_P11_3_1_1_n(double fck) {
   if (!Pos(fck)) return 0.0;
   if (fck < 50.0) return 2.0;
-  return 1.4 + 23.4 * std::pow((90.0 - fck) / 100.0, 4.0);
+  const double n = 1.4 + 23.4 * std::pow((90.0 - fck) / 100.0, 4.0);
+  return Ok(n) ? n : 0.0;
 }
 
+namespace {
+double EpsC23(double fck, int type);
+double EpsCu23(double fck, int type);
+}  // namespace
+
 double EN2_P11_3_1_1_eps_c23(double fck, int type) {
+  const double e = EpsC23(fck, type);
+  return Ok(e) ? e : 0.0;
+}
+double EN2_P11_3_1_1_eps_cu23(double fck, int type) {
+  const double e = EpsCu23(fck, type);
+  return Ok(e) ? e : 0.0;
+}
+
+namespace {
+double EpsC23(double fck, int type) {
   if (!Pos(fck)) return 0.0;
   switch (type) {
     case SPAN_REK_NIETLINEAIR: return EN2_P11_3_1_1_eps_c1(fck);
@@ -131,7 +148,7 @@ double EN2_P11_3_1_1_eps_c23(double fck, int type) {
   }
 }
 
-double EN2_P11_3_1_1_eps_cu23(double fck, int type) {
+double EpsCu23(double fck, int type) {
   if (!Pos(fck)) return 0.0;
   switch (type) {
     case SPAN_REK_NIETLINEAIR: return EN2_P11_3_1_1_eps_cu1(fck);
@@ -141,6 +158,7 @@ double EN2_P11_3_1_1_eps_cu23(double fck, int type) {
     default: return 0.0;
   }
 }
+}  // namespace
 
 // nu = 0.2 uncracked, 0 cracked   3.1.3(4)
 double EN2_P11_3_1_1_Poisson(int gescheurd) { return gescheurd ? 0.0 : 0.2; }

@@ -68,3 +68,39 @@ int KPBET_ConvertBuigError2BetonMelding(int status) {
     default: return KPBETMLD_GEEN;
   }
 }
+
+int KPBET_ZoekMelding(const KpbetMeldingLijst* lijst, const char* tabel, int nummer, int sleutel) {
+  return KPBET_FindMelding(lijst, tabel, nummer, sleutel);
+}
+
+int KPBET_IsMeldingen(const KpbetMeldingLijst* lijst) { return lijst != nullptr && !lijst->empty() ? 1 : 0; }
+
+int KPBET_GetMeldingPrio(const char* /*tabel*/, int nummer) {
+  switch (nummer) {
+    case KPBETMLD_DWK_VRDMAX: case KPBETMLD_DWK_OPGEBOGEN: case KPBETMLD_BUIG_ONMOGELIJK: case KPBETMLD_HEFBOOMARM:
+    case KPBETMLD_DWK_ONBEKEND:
+      return 3;
+    case KPBETMLD_DWK_GEEN_BEUGELS: case KPBETMLD_DWK_HOH_TE_KLEIN: case KPBETMLD_BUIG_DRUKWAP:
+    case KPBETMLD_BUIG_MINIMUM: case KPBETMLD_BUIG_DRUKZONE:
+      return 2;
+    default: return 1;
+  }
+}
+
+int KPBET_GetMaxErnstSterkte(const KpbetMeldingLijst* lijst) {
+  int s = -1;
+  if (lijst != nullptr)
+    for (const KpbetMelding& m : *lijst) s = std::max(s, m.soort);
+  return s;
+}
+
+int KPBET_ConvertWapError2BetonMelding(int status) { return KPBET_ConvertBuigError2BetonMelding(status); }
+
+int KPBET_ConvertHefboomArmError2BetonMelding(int status) { return status != 0 ? KPBETMLD_HEFBOOMARM : KPBETMLD_GEEN; }
+
+void KPBET_DebugPrintMeldingen(const KpbetMeldingLijst* lijst, std::FILE* uit) {
+  if (lijst == nullptr || uit == nullptr) return;
+  for (const KpbetMelding& m : *lijst)
+    std::fprintf(uit, "%s %d %d %d %d %.1f %s\n", m.tabel.c_str(), m.nummer, m.soort, m.prioriteit, m.sleutel,
+                 m.positie, m.tekst.c_str());
+}

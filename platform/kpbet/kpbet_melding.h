@@ -1,6 +1,7 @@
 // Messages of the concrete library: a list of message records with priorities, sorting and finding.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ enum KPBETMLD : int {
   KPBETMLD_BUIG_ONMOGELIJK = 21,   // the section cannot resist the moment
   KPBETMLD_BUIG_MINIMUM = 22,      // minimum reinforcement not met
   KPBETMLD_BUIG_DRUKZONE = 23,     // compression zone too large
+  KPBETMLD_HEFBOOMARM = 24,        // no lever arm: the section cannot be checked
   KPBETMLD_DWK_ONBEKEND = 53,      // shear check failed for another reason
 };
 // Message kinds and priorities.
@@ -54,5 +56,19 @@ void KPBET_SorteerMeldingen(KpbetMeldingLijst* lijst);
 int KPBET_FindMelding(const KpbetMeldingLijst* lijst, const char* tabel, int nummer, int sleutel);
 // Highest priority in the list (0 for an empty list).
 int KPBET_MaxPrioriteit(const KpbetMeldingLijst* lijst);
+// The same as KPBET_FindMelding.
+int KPBET_ZoekMelding(const KpbetMeldingLijst* lijst, const char* tabel, int nummer, int sleutel);
+// 1 when the list holds messages.
+int KPBET_IsMeldingen(const KpbetMeldingLijst* lijst);
+// Priority of a library message code: errors of resistance 3, detailing and minimum warnings 2, others 1.
+int KPBET_GetMeldingPrio(const char* tabel, int nummer);
+// Highest kind (MeldingSoort) in the list; -1 for an empty list.
+int KPBET_GetMaxErnstSterkte(const KpbetMeldingLijst* lijst);
+// Message code of a reinforcement status (the bending statuses) and of a lever-arm status (non-zero: no lever
+// arm); -1 for success.
+int KPBET_ConvertWapError2BetonMelding(int status);
+int KPBET_ConvertHefboomArmError2BetonMelding(int status);
+// Writes the list, one message a line ("table number kind priority key position text"), for tracing.
+void KPBET_DebugPrintMeldingen(const KpbetMeldingLijst* lijst, std::FILE* uit);
 // Message code of a bending status (1007, 1011, 1012, 1013, 1016, 1017); -1 for success and unknown codes.
 int KPBET_ConvertBuigError2BetonMelding(int status);

@@ -185,6 +185,7 @@ int KPBET_WapComb2wapstr(const WapComb* comb, double /*breedte*/, int /*merk1*/,
   std::string s;
   for (const WapCombDiam& g : comb->groep) {
     if (g.IsLeeg() || g.aantal <= 0.0) continue;
+    if (!Ok(g.aantal) || !Ok(g.diam) || g.aantal > 1e6) return 0;
     char part[64];
     const double n = g.aantal;
     if (std::fabs(n - std::round(n)) < 1e-9)
@@ -217,6 +218,86 @@ int KPBET_add_wapcomb2WapComb(const WapComb* a, const WapComb* b, double /*breed
 int KPBET_IsWapCombGelijk(const WapComb* a, const WapComb* b) {
   if (a == nullptr || b == nullptr) return 0;
   return *a == *b ? 1 : 0;
+}
+
+int KPBET_wap_bundel(WapComb* comb, const WapComb* basis, int, int, int modus, int, int, int bVerschillend,
+                     double breedte, double phiBeugel, double dekking, double sH, double /*sV*/, int* resultaat) {
+  if (resultaat) *resultaat = 1;
+  if (comb == nullptr || basis == nullptr || (modus != 1 && modus != 2) || !Pos(breedte) || !NonNeg(phiBeugel) ||
+      !NonNeg(dekking) || !NonNeg(sH))
+    return 0;
+  struct Groep {
+    double d = 0;
+    int extra = 0, bundels = 0;
+  };
+  Groep g[2];
+  std::vector<double> basisStaven;
+  std::vector<int> belasting;
+  int staven = 0;
+  double somPhi = 0;
+  for (int i = 0; i < 2; ++i) {
+    const WapCombDiam& c = comb->groep[i];
+    if (c.IsLeeg()) continue;
+    if (!NonNeg(c.aantal) || c.aantal > 1000.0 || !NonNeg(c.diam)) return 0;
+    const int n = static_cast<int>(std::lround(c.aantal));
+    int nb = 0;
+    for (const WapCombDiam& b : basis->groep) {
+      if (b.IsLeeg() || std::fabs(b.diam - c.diam) >= 1e-6) continue;
+      if (!NonNeg(b.aantal) || b.aantal > 1000.0) return 0;
+      nb += static_cast<int>(std::lround(b.aantal));
+    }
+    if (n < 0 || nb > n) return 0;
+    g[i].d = c.diam;
+    g[i].extra = n - nb;
+    staven += n;
+    somPhi += n * c.diam;
+    basisStaven.insert(basisStaven.end(), static_cast<size_t>(nb), c.diam);
+  }
+  belasting.assign(basisStaven.size(), 0);
+  const double beschikbaar = breedte - 2.0 * (dekking + phiBeugel);
+  int bundels = 0;
+  auto Past = [&] { return somPhi + (staven - bundels - 1) * sH <= beschikbaar + 1e-9; };
+  const int maxLast = modus == 1 ? 1 : 2;
+  bool verder = true;
+  while (!Past() && verder) {
+    verder = false;
+    for (Groep& gr : g) {
+      if (Past()) break;
+      if (gr.extra <= 0) continue;
+      // a basic bar of the same diameter first, then (when allowed) of another diameter within the ratio 1.7
+      int keuze = -1;
+      for (int pass = 0; pass < 2 && keuze < 0; ++pass) {
+        for (size_t j = 0; j < basisStaven.size(); ++j) {
+          if (belasting[j] >= maxLast) continue;
+          const bool gelijk = std::fabs(basisStaven[j] - gr.d) < 1e-6;
+          const double r = std::max(basisStaven[j], gr.d) / std::min(basisStaven[j], gr.d);
+          if ((pass == 0 && gelijk) || (pass == 1 && bVerschillend && r <= EN2_P11_8_9_1_h1_diameterVerhouding())) {
+            keuze = static_cast<int>(j);
+            break;
+          }
+        }
+      }
+      if (keuze >= 0) {
+        ++belasting[keuze];
+        --gr.extra;
+      } else if (modus == 1 && gr.extra >= 2) {
+        gr.extra -= 2;
+      } else {
+        continue;
+      }
+      ++gr.bundels;
+      ++bundels;
+      verder = true;
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (g[i].bundels > 0) {
+      comb->groep[i].bundel = g[i].bundels;
+      comb->groep[i].bundelSoort = BUNDEL_B;
+    }
+  }
+  if (resultaat) *resultaat = Past() ? 0 : 1;
+  return 1;
 }
 
 double EN2_P11_8_9_1_h2_frm_8_14(double dPhi, int n, int vert) {

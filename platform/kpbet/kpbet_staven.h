@@ -53,6 +53,19 @@ int KPBET_WapComb2wapstr(const WapComb* comb, double breedte, int merk1, int mer
 int KPBET_add_wapcomb2WapComb(const WapComb* a, const WapComb* b, double breedte, WapComb* som);
 int KPBET_IsWapCombGelijk(const WapComb* a, const WapComb* b);
 
+// Bundles additional bars so that a layer fits in the section width (8.2(2), 8.9.1). comb holds the layer's bars
+// (basic and additional), basis the basic bars among them. The bars of a layer of n positions fit when
+// sum of diameters + (n - 1) s_h <= b - 2 (c + phi_stirrup). Bundling goes round the groups of comb in their
+// order, one additional bar at a time, until the layer fits: an additional bar joins a basic bar (of the same
+// diameter, or with bVerschillend != 0 of any diameter within the ratio 1.7); with modus 1 a basic bar takes one
+// additional bar and two additional bars of a group may also form a bundle together; with modus 2 a basic bar
+// takes up to two additional bars (n_b <= 3) and additional bars are not bundled with each other. Each group
+// records the number of bundles its additional bars formed (kind B when any). *resultaat: 0 when the layer fits,
+// 1 when it still does not fit after all possible bundling. Returns 1 when the input could be read.
+int KPBET_wap_bundel(WapComb* comb, const WapComb* basis, int reserved1, int reserved2, int modus, int reserved3,
+                     int reserved4, int bVerschillend, double breedte, double phiBeugel, double dekking,
+                     double sHorizontaal, double sVerticaal, int* resultaat);
+
 // Equivalent diameter of a bundle: phi_n = phi sqrt(n_b) <= 55 mm, n_b <= 3 (4 for vertical compression
 // bars and bars in a lap)   EN 1992-1-1 8.9.1(2) (8.14)
 double KPBET_BepaalFictieveKenmiddellijnBijBundels(double dPhi, int nStavenInBundel, int eVertDrukStavenOfInOverlap);

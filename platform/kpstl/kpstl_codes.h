@@ -48,7 +48,7 @@ enum : VERWAARLOZINGKIPMOGELIJK { KIP_NIET_VERWAARLOZEN = 0, KIP_VERW_SLANKHEID 
 
 // Flange at which a lateral restraint is effective.
 using PLAATS_KIPSTEUN_KEUZE = int32_t;
-enum : PLAATS_KIPSTEUN_KEUZE { KIPSTEUN_ONDERFLENS = 0, KIPSTEUN_BOVENFLENS = 1 };
+enum : PLAATS_KIPSTEUN_KEUZE { KIPSTEUN_BOVENFLENS = 0, KIPSTEUN_ONDERFLENS = 1 };
 
 // Article codes (STL_LIT_ART) and formula codes (STL_LIT_FRM) of the standards.
 using STL_LIT_ART = int32_t;

@@ -154,3 +154,11 @@ void EN3_P11_Bijlage_B(float M_d_y_max, float Pos_d_y_max, float M_d_z_max, floa
                        float N_Rk, float gamma_M1, float lambda_rel_y, float lambda_rel_z, float chi_y, float chi_z,
                        float M_GrensY, float M_GrensZ, float* C_my, float* C_mz, float* C_mLT, float* k_yy,
                        float* k_yz, float* k_zy, float* k_zz);
+// The flange at which a lateral restraint is effective (the compression flange; hogging moments positive:
+// the bottom flange) for the span and at the support, and whether the restraint conditions are met: the
+// moment line keeps the sign of the governing support moment M_L (no load acting against it, or
+// |M_L| >= |q| l^2 / 8); equal and opposite support moments (|M_A + M_B| < M_Grens) never meet them. When
+// they are not met the span restraint counts at the other flange.
+void EN3_P11_Kipsteun_EffectieveFlens(float M_A_sd, float M_B_sd, float q_sd, float l, float M_Grens,
+                                      PLAATS_KIPSTEUN_KEUZE* eEffKipsteunFlensVeld,
+                                      PLAATS_KIPSTEUN_KEUZE* eEffKipsteunFlensSteunpunt, STL_LIT_FRM* eVoorwaarde);

@@ -14,6 +14,13 @@ using kpstl::Positief;
 using kpstl::Zet;
 using kpstl::ZetKlasse;
 
+// 1 / (1 - 1 / alpha_cr) at alpha_cr = 3.0, the lowest alpha_cr for which the sway effects may be
+// found by amplifying the first-order effects: the largest amplification   EN 1993-1-1 5.2.2(5), (6)B (5.4)
+double EN3_P11_5_2_2_h5_frm_5_4() {
+  const double alpha_cr = 3.0;
+  return 1.0 / (1.0 - 1.0 / alpha_cr);
+}
+
 // e0/L by buckling curve: elastic analysis (models 1, 3) and plastic analysis (models 2, 4)   EN 1993-1-1 Table 5.1
 float EN3_P11_5_3_2_Tabel_5_2_e0_verh(KNIKKROMME Kromme, REKENMODEL_STAAL eRekenModel) {
   static constexpr float kElastisch[5] = {1.0f / 350, 1.0f / 300, 1.0f / 250, 1.0f / 200, 1.0f / 150};

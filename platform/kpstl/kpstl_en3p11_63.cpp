@@ -217,3 +217,26 @@ bool EN3_P11_IsMomentenlijnLineair(float M_mid, float M_begin, float M_eind, flo
 float EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt(float fProfielHoogte) {
   return Eindig(fProfielHoogte) ? fProfielHoogte : 0.0f;
 }
+
+void EN3_P11_Kipsteun_EffectieveFlens(float M_A_sd, float M_B_sd, float q_sd, float l, float M_Grens,
+                                      PLAATS_KIPSTEUN_KEUZE* eEffKipsteunFlensVeld,
+                                      PLAATS_KIPSTEUN_KEUZE* eEffKipsteunFlensSteunpunt, STL_LIT_FRM* eVoorwaarde) {
+  PLAATS_KIPSTEUN_KEUZE steun = KIPSTEUN_ONDERFLENS, veld = KIPSTEUN_BOVENFLENS;
+  STL_LIT_FRM voorwaarde = FRM_KIPSTEUN_VOORWAARDE_NIET;
+  if (Eindig(M_A_sd) && Eindig(M_B_sd) && Eindig(q_sd) && Eindig(l) && Eindig(M_Grens)) {
+    const double a = M_A_sd, b = M_B_sd;
+    const bool tegengesteld = std::fabs(a + b) < std::fabs(static_cast<double>(M_Grens));
+    if (!tegengesteld) {
+      const double mL = std::fabs(a) >= std::fabs(b) ? a : b;
+      steun = mL > 0 ? KIPSTEUN_ONDERFLENS : KIPSTEUN_BOVENFLENS;
+      const double mq = std::fabs(static_cast<double>(q_sd)) * l * l / 8.0;
+      const bool tegen = q_sd != 0.0f && ((q_sd > 0) != (mL > 0));
+      if (!tegen || std::fabs(mL) >= mq) voorwaarde = FRM_KIPSTEUN_VOORWAARDE_WEL;
+    }
+    veld = voorwaarde == FRM_KIPSTEUN_VOORWAARDE_WEL ? steun
+                                                     : (steun == KIPSTEUN_ONDERFLENS ? KIPSTEUN_BOVENFLENS : KIPSTEUN_ONDERFLENS);
+  }
+  if (eEffKipsteunFlensVeld) *eEffKipsteunFlensVeld = veld;
+  if (eEffKipsteunFlensSteunpunt) *eEffKipsteunFlensSteunpunt = steun;
+  if (eVoorwaarde) *eVoorwaarde = voorwaarde;
+}

@@ -119,8 +119,7 @@ float NA3_P11_6_3_2_5_h1_NL_lambda_x_rel(float Nw_Rd, float Ncr_x) {
 // horizontal deflection limits h / 150 (portal frames), h / 300 (single storey, each storey), h / 500
 // (total height), given as the denominators; 1 for a norm that has none   7.2.2
 void NA3_P11_7_2_2_h1(float* portal, float* single_storey, float* multi_storey, float* multi_total) {
-  const int norm = KPLIB_GetNormStaal();
-  const bool ec = norm == kpstl::NORM_EC_NL || norm == kpstl::NORM_EC_CEN;
+  const bool ec = KPSTL_NormNLofCEN(__FILE__, __LINE__) != 0;
   if (portal) *portal = ec ? 150.0f : 1.0f;
   if (single_storey) *single_storey = ec ? 300.0f : 1.0f;
   if (multi_storey) *multi_storey = ec ? 300.0f : 1.0f;
@@ -136,7 +135,7 @@ void NA3_P11_7_2_1_h1(int32_t conditie, float* eind, float* bij) {
                                       {0.004f, 0.004f}, {0.004f, 0.003f}, {0.002f, 0.002f}, {0.002f, 0.002f},
                                       {0.00667f, 0.00667f}};
   float e = 0, b = 0;
-  const int norm = KPLIB_GetNormStaal();
+  const int norm = KPSTL_NormNLofCEN(__FILE__, __LINE__);
   if (conditie >= 0 && conditie <= 8) {
     if (norm == kpstl::NORM_EC_NL) {
       e = kNL[conditie][0], b = kNL[conditie][1];
@@ -147,4 +146,20 @@ void NA3_P11_7_2_1_h1(int32_t conditie, float* eind, float* bij) {
   }
   if (eind) *eind = e;
   if (bij) *bij = b;
+}
+
+// q = 1.03 sqrt(1 - (V_Ed / V_pl,Rd)^2) <= 1   Dutch annex 6.2.10(6); the web has nothing left (q = 1e-10,
+// code 1) when |V_Ed| >= V_pl,Rd or V_pl,Rd is not positive
+void NA3_P11_6_2_10_h6_Bepaling_q(float Vsd, float Vpld, float* q, GOOD_BAD* ierr) {
+  double qq = 1e-10;
+  GOOD_BAD fout = 1;
+  if (Positief(Vpld) && Eindig(Vsd)) {
+    const double x = std::fabs(static_cast<double>(Vsd)) / Vpld;
+    if (x < 1.0) {
+      qq = std::min(1.0, 1.03 * std::sqrt(1.0 - x * x));
+      fout = 0;
+    }
+  }
+  kpstl::Zet(q, qq);
+  if (ierr) *ierr = fout;
 }

@@ -48,3 +48,20 @@ float NA3_P11_Bijlage_NB_NB_frm_NB_NB_2_Mcr(float Iz, float It, float Emod, floa
 float NA3_P11_Bijlage_NB_NB_4_2_h3_frm_NB_NB_10(float tw, float s_netto, float s);
 float NA3_P11_Bijlage_NB_NB_Bepaling_lkip(float lgaf, float lst, float beta, int32_t BeginOplegging,
                                           int32_t EindOplegging);
+
+// ---- Annex NB.NA (Dutch annex): buckling lengths of members with rotational end restraints ----------
+// The restraint parameter c of an end is its flexibility c = phi E I / (M L) (the rotation under a
+// moment, in units of L / EI); rho = 1 / c is its stiffness. c = 0 is a fixed end, a very large c a hinge.
+void NA3_P11_Bijlage_NB_NA_1_2_h2_Opm(float* c_scharnier, float* c_inklemming, float* rho_scharnier,
+                                      float* rho_inklemming);
+// buckling length of a member in a braced frame (no sway) with restraints c_a and c_b   (NB.NA.2)
+float NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(float lsys, float ca, float cb);
+// buckling length of a member in an unbraced frame (sway) with restraints c_a and c_b   (NB.NA.6)
+float NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(float lsys, float ca_org, float cb_org);
+// buckling length from the end moments and end rotations of the member: C1 and C2 are determined
+// (CBekend 0) as phi E I / (M L) or taken as given (CBekend 1); classification 1 unbraced, 2 braced.
+void NA3_P11_Bijlage_NB_NA_Lk_M_Phi(float M1, float M2, float Phi1, float Phi2, float Ed, float fI, float lsys,
+                                    NEE_JA_STL CBekend, KNIKCLASSIFICATIE Classificatie, float* C1, float* C2,
+                                    float* Lef);
+// Dutch annex 6.2.10(6): the reduction q of the web under shear; GOOD_BAD 1 (q = 1e-10) when V_Ed reaches V_pl,Rd.
+void NA3_P11_6_2_10_h6_Bepaling_q(float Vsd, float Vpld, float* q, GOOD_BAD* ierr);

@@ -17,9 +17,10 @@ constexpr double kPi = 3.14159265358979323846;
 }
 
 // Sensitive to lateral-torsional buckling (NB.NB.1): circular hollow sections never, rectangular
-// hollow sections when h > 3 b, other sections always. Outside the Dutch annex every section counts.
+// hollow sections when h > 3 b, other sections always. Outside the Dutch annex every section counts (a
+// code other than 2 and 4 also gives the warning).
 NEE_JA_STL NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(KPPRF_TYPE_ARG ePrfType, float fHoogte, float fBreedte) {
-  if (KPLIB_GetNormStaal() != kpstl::NORM_EC_NL) return 1;
+  if (KPSTL_NormNLofCEN(__FILE__, __LINE__) != kpstl::NORM_EC_NL) return 1;
   if (kpstl::IsBuisProfiel(ePrfType)) return 0;
   if (kpstl::IsKokerProfiel(ePrfType)) {
     if (!Eindig(fHoogte) || !Positief(fBreedte)) return 1;

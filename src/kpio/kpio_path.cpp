@@ -160,6 +160,10 @@ void CCPPath::Set(const char* path, bool isDirectory, bool withArguments) {
   }
   if (!directory_.empty()) relative_ = directory_[0] != '\\';
 
+  // Windows drops the dots at the end of a file name ("a.b." is "a.b"): without them the name splits the same
+  // way again when the path is set from its own parts.
+  if (!isDirectory)
+    while (!last.empty() && last.back() == '.') last.pop_back();
   const std::size_t dot = last.rfind('.');
   const std::string title = dot == std::string::npos ? last : last.substr(0, dot);
   const std::string ext = dot == std::string::npos ? std::string() : last.substr(dot + 1);

@@ -379,6 +379,122 @@ bool VeldLast_ZetWaarde(void* owner, int balk, int belGev, int rij, int kolom, c
     return true;
 }
 
+namespace {
+
+int TypeVanModus(int modus) {
+    switch (modus) {
+        case 11: return 1;
+        case 12: return 8;
+        case 13: return 12;
+        case 21: return 2;
+        case 22: return 9;
+        default: return -1;
+    }
+}
+
+bool GelijkZonderHoofdletters(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+        if (x == '\0') return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool VeldLast_VoegRijToe(void* owner, int balk, int belGev, int rij, int kolom, const KpVeldWaarde& waarde,
+                         int invoerModus) {
+    VrDynArray* l = Lijst(balk, belGev);
+    if (!l || rij != l->count) return false;
+    int type = -1;
+    if (kolom == kKolomType) {
+        if (!AlsGeheel(waarde, type) || type < 0 || type > 17) return false;
+        if (!VeldLast_WeigerKraanType(owner, type)) return false;
+    } else {
+        type = TypeVanModus(invoerModus);
+        if (type < 0) type = rij > 0 ? l->At<FieldLoad>(rij - 1)->Type : 1;
+    }
+    const int32_t maximum = l->maximum > 0 ? l->maximum : GetMaxAantalPerProduct();
+    if (rij >= maximum) return false;
+    if (rij >= l->capacity) {
+        if (l->elementSize == 0) l->elementSize = sizeof(FieldLoad);
+        if (VrGArrayAlloc(l, std::min(rij + 25, maximum)) != VRGARRAY_OK) return false;
+    }
+    // The source row: the same description when one is typed, else the same type.
+    char getypt[20] = {};
+    if (kolom == kKolomOmschrijving && std::holds_alternative<std::string>(waarde))
+        ZetTekst(getypt, sizeof getypt, std::get<std::string>(waarde));
+    const bool opNaam = kolom == kKolomOmschrijving && std::string(getypt).find_first_not_of(' ') != std::string::npos;
+    int bron = -1;
+    for (int i = rij - 1; i >= 0 && bron < 0; --i) {
+        const FieldLoad& k = *l->At<FieldLoad>(i);
+        if (opNaam ? GelijkZonderHoofdletters(k.Description, getypt, sizeof getypt) : k.Type == type) bron = i;
+    }
+    const float L = Lengte(balk);
+    FieldLoad r{};
+    if (bron >= 0) {
+        r = *l->At<FieldLoad>(bron);
+        std::memset(r.LoadLibraryID1, 0, sizeof r.LoadLibraryID1);
+        std::memset(r.LoadLibraryID2, 0, sizeof r.LoadLibraryID2);
+        r.LoadFlags = 0;
+        if (kolom != kKolomBalk && kolom != kKolomOmschrijving) std::memset(r.Description, 0, sizeof r.Description);
+        // A copy starts where its source ends unless that is within 0.1 of the beam end; it runs to the end.
+        if (r.PositionEnd < L - 0.1f) r.Distance = r.PositionEnd;
+        r.Length = L - r.Distance;
+        r.PositionStart = r.Distance;
+        r.PositionEnd = r.Distance + r.Length;
+    } else {
+        VeldLast_InitVoorType(r, type, balk, 1, rij);
+    }
+    r.BeamNr = balk + 1;
+    r.LoadIndex = rij;
+    // The typed value.
+    double v = 0.0;
+    switch (kolom) {
+        case kKolomOmschrijving: std::memcpy(r.Description, getypt, sizeof r.Description); break;
+        case kKolomBibliotheek:
+            if (std::holds_alternative<std::string>(waarde))
+                SplitsBibliotheekIndex(std::get<std::string>(waarde).c_str(), r.LoadLibraryID1, sizeof r.LoadLibraryID1,
+                                       r.LoadLibraryID2, sizeof r.LoadLibraryID2);
+            break;
+        case kKolomType: r.Type = static_cast<int16_t>(type); break;
+        case kKolomQ1:
+            if (!AlsGetal(waarde, v)) return false;
+            r.LoadStart = static_cast<float>(v);
+            if (r.Type >= 0 && r.Type < kTypen) g_q1[r.Type] = r.LoadStart;
+            if (r.Type < kVlastKraanEerste) {
+                r.LoadEnd = r.LoadStart;
+                if (r.Type >= 0) g_q2[r.Type] = r.LoadEnd;
+            }
+            break;
+        case kKolomQ2:
+            if (!AlsGetal(waarde, v)) return false;
+            r.LoadEnd = static_cast<float>(v);
+            break;
+        case kKolomAfstand:
+            if (!AlsGetal(waarde, v)) return false;
+            r.Distance = static_cast<float>(v);
+            r.Length = std::min(r.Length, L - r.Distance);
+            break;
+        case kKolomLengte:
+            if (!AlsGetal(waarde, v)) return false;
+            r.Length = static_cast<float>(v);
+            break;
+        default: break;
+    }
+    BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelVeldLasten, belGev, rij, balk, l->At<FieldLoad>(rij),
+                              kVeldLastLengte);
+    *l->At<FieldLoad>(rij) = r;
+    l->count = rij + 1;
+    PasVeldlastAan(*BalkVan(balk), belGev, rij);
+    ToonRij(balk, belGev, rij);
+    Gewijzigd();
+    return true;
+}
+
 bool VeldLast_PlaatsOpPositie(int balk, float positie, int type) {
     Balk* b = BalkVan(balk);
     if (!b || !VeldLast_WeigerKraanType(nullptr, type)) return false;

@@ -72,6 +72,14 @@ inline bool VeldLast_PasCelToe(void* owner, int balk, int belGev, int rij, int k
     return VeldLast_ZetWaarde(owner, balk, belGev, rij, kolom, waarde);
 }
 KpVeldWaarde VeldLast_GetKolomWaarde(const FieldLoad& r, int rij, int kolom);
+// A load typed into the empty row below the last load of the beam's list
+// (row = count): a copy of the nearest earlier load of its type (or, typing a
+// description, of that description), running to the beam end, or a new load
+// of its type; then the typed value. invoerModus: the graphic input mode
+// (11 q-load, 12 point load, 13 moment, 21 distributed torque, 22 torque).
+// false when the row is not the next free one, the list is full or a crane type is typed.
+bool VeldLast_VoegRijToe(void* owner, int balk, int belGev, int rij, int kolom, const KpVeldWaarde& waarde,
+                         int invoerModus);
 
 // Graphic input on the active load case: a point load at the position, a
 // distributed load over the span under the position.

@@ -10,7 +10,7 @@ namespace kprek {
 
 namespace {
 
-constexpr double kFact[6] = {1, 1, 2, 6, 24, 120};
+constexpr double kInvFact[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
 
 // Monomial coefficients in the bar coordinate x = X - origin of level n of a point; false for a bedded point.
 bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
@@ -31,7 +31,7 @@ bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
   }
   for (int k = 0; k <= n + 1 && k <= 5; ++k) {
     const int i = n + 1 - k;
-    if (i >= 0 && i <= 5) a[k] = c[i] / kFact[k];
+    if (i >= 0 && i <= 5) a[k] = c[i] * kInvFact[k];
   }
   double deler = 1.0;
   if ((fam == 2 || fam == 3) && n >= 3) deler = p.c[6];
@@ -39,10 +39,13 @@ bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
   if (deler == 0) {
     for (int k = 0; k < 6; ++k) a[k] = 0;
   } else if (deler != 1.0) {
-    for (int k = 0; k < 6; ++k) a[k] /= deler;
+    const double inv = 1.0 / deler;
+    for (int k = 0; k < 6; ++k) a[k] *= inv;
   }
-  if ((fam == 2 || fam == 3) && n == 4 && p.c[7] > 0)
-    for (int k = 1; k <= 3; ++k) a[k] -= p.c[3 - k] / kFact[k] / p.c[7];
+  if ((fam == 2 || fam == 3) && n == 4 && p.c[7] > 0) {
+    const double inv = 1.0 / p.c[7];
+    for (int k = 1; k <= 3; ++k) a[k] -= p.c[3 - k] * kInvFact[k] * inv;
+  }
   graad = std::min(n + 1, 5);
   return true;
 }
@@ -118,35 +121,55 @@ RekResultPoint stuk(const RekResultPoint& p, double van, double tot) {
   return r;
 }
 
+// A source point prepared for one level: its monomials and the size of its values.
+struct Bron {
+  const RekResultPoint* p = nullptr;
+  bool mono = false;
+  double a[6] = {0, 0, 0, 0, 0, 0};
+  int g = 0;
+  double schaal = 0;
+};
+
+Bron bereid(const RekResultPoint& S, int fam, int n) {
+  Bron b;
+  b.p = &S;
+  b.mono = monomen(S, fam, n, b.a, b.g);
+  if (b.mono) {
+    const double xl = S.start, xh = S.start + S.lengte;
+    b.schaal = std::max(std::fabs(horner(b.a, b.g, xl)), std::fabs(horner(b.a, b.g, xh)));
+    b.schaal = std::max(b.schaal, std::fabs(horner(b.a, b.g, (xl + xh) / 2)));
+  }
+  return b;
+}
+
 // Win intervals of source S over envelope point E on their common stretch (side 1: S higher, 0: S lower).
 // Returns the number of intervals written to w (pairs of chain positions).
-int winst(RekContext& ctx, const RekResultPoint& S, const RekResultPoint& E, int fam, int n, int kant, double lo,
-          double hi, double* w) {
+int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, int n, int kant, double lo, double hi,
+          double* w) {
+  const RekResultPoint& S = *bron.p;
   const double sg = kant == 1 ? 1.0 : -1.0;
-  double aS[6], aE[6];
-  int gS = 0, gE = 0;
+  double aE[6];
+  int gE = 0;
   double X[12];
   int nx = 0;
-  if (S.oorsprong == E.oorsprong && monomen(S, fam, n, aS, gS) && monomen(E, fam, n, aE, gE)) {
+  if (bron.mono && S.oorsprong == E.oorsprong && monomen(E, fam, n, aE, gE)) {
+    const double* aS = bron.a;
     const double o = S.oorsprong;
-    const int g = std::max(gS, gE);
+    const int g = std::max(bron.g, gE);
     double D[6];
     for (int k = 0; k < 6; ++k) D[k] = sg * (aS[k] - aE[k]);
     const double xl = lo - o, xh = hi - o, m = (xl + xh) / 2, h = (xh - xl) / 2;
     // Size of the values for the equality tolerance.
-    double schaal = 0;
-    for (double x : {xl, m, xh}) schaal = std::max({schaal, std::fabs(horner(aS, gS, x)), std::fabs(horner(aE, gE, x))});
+    const double schaal = std::max(bron.schaal, std::fabs(horner(aE, gE, m)));
     const double tol = 1e-10 * schaal;
     // Taylor expansion of D about the middle: a bound of its variation over the stretch.
-    double t[6];
-    for (int k = 0; k <= g; ++k) t[k] = D[k];
-    for (int i = 0; i < g; ++i)
-      for (int j = g - 1; j >= i; --j) t[j] += m * t[j + 1];
-    double B = 0, hk = 1;
-    for (int k = 1; k <= g; ++k) {
-      hk *= h;
-      B += std::fabs(t[k]) * hk;
-    }
+    // t_k = D^(k)(m)/k!: Horner's scheme repeated (fixed degree 5; higher coefficients are 0).
+    double t[6] = {D[0], D[1], D[2], D[3], D[4], D[5]};
+    for (int i = 0; i < 5; ++i)
+      for (int j = 4; j >= i; --j) t[j] += m * t[j + 1];
+    const double h2 = h * h, h3 = h2 * h, h4 = h3 * h, h5 = h4 * h;
+    const double B = std::fabs(t[1]) * h + std::fabs(t[2]) * h2 + std::fabs(t[3]) * h3 + std::fabs(t[4]) * h4 +
+                     std::fabs(t[5]) * h5;
     if (t[0] + B <= tol) return 0;  // the source never wins
     if (t[0] - B > tol) {           // the source wins everywhere
       w[0] = lo;
@@ -237,25 +260,29 @@ int RekSplitResultPoint(RekLijst& keten, double x, int ruimte) {
   return 0;
 }
 
-int RekEnvelopeMergePoint(RekContext& ctx, const RekResultPoint& S, RekLijst& env, int cap, int fam, int niveau,
-                          int kant, int32_t id) {
+namespace {
+
+int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam, int niveau, int kant, int32_t id,
+              bool& veranderd) {
+  const RekResultPoint& S = *bron.p;
   if (S.staaf == 0 || S.lengte <= 0) return 0;
   size_t i = 0;
   while (i < env.size() && env[i].eind() <= S.begin() + 0.001) ++i;
   bool genomen = false;
   while (i < env.size() && env[i].begin() < S.eind() - 0.001) {
-    const RekResultPoint E = env[i];
-    const double lo = std::max(S.begin(), E.begin()), hi = std::min(S.eind(), E.eind());
+    const double lo = std::max(S.begin(), env[i].begin()), hi = std::min(S.eind(), env[i].eind());
     if (hi - lo <= 0.001) {
       ++i;
       continue;
     }
     double w[26];
-    const int nw = winst(ctx, S, E, fam, niveau, kant, lo, hi, w);
+    const int nw = winst(ctx, bron, env[i], fam, niveau, kant, lo, hi, w);
     if (nw == 0) {
       ++i;
       continue;
     }
+    veranderd = true;
+    const RekResultPoint E = env[i];
     // Pieces of E: boundaries of the win intervals, not within 0.001 m of E's ends.
     double grens[30];
     bool vanS[30];
@@ -310,6 +337,14 @@ int RekEnvelopeMergePoint(RekContext& ctx, const RekResultPoint& S, RekLijst& en
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int RekEnvelopeMergePoint(RekContext& ctx, const RekResultPoint& S, RekLijst& env, int cap, int fam, int niveau,
+                          int kant, int32_t id) {
+  bool veranderd = false;
+  return mergePunt(ctx, bereid(S, fam, niveau), env, cap, fam, niveau, kant, id, veranderd);
 }
 
 int RekGenerateBarPoints(RekContext& ctx, const RekResultPoint* bron, int n, RekLijst& uit, int cap, double minStap,
@@ -457,7 +492,8 @@ int RekEnvelopeMergeLinear(RekContext& ctx, const RekResultPoint* bron, int n, R
 }
 
 int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, const RekResultPoint* bron, int n,
-                     int fam, int niveau, bool eersteGeval, bool lineariseer, int32_t id) {
+                     int fam, int niveau, bool eersteGeval, bool lineariseer, int32_t id, bool* gewijzigd) {
+  if (gewijzigd) *gewijzigd = true;
   int m = 0;
   while (m < n && bron[m].staaf != 0) ++m;
   const bool lin = lineariseer && fam == 3;
@@ -487,11 +523,15 @@ int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, con
       }
     }
     if (!min.empty() && min[0].lineair()) return RekEnvelopeMergeLinear(ctx, bron, m, min, max, cap, fam, niveau, id);
+    bool veranderd = false;
     for (int i = 0; i < m; ++i) {
-      int rc = RekEnvelopeMergePoint(ctx, bron[i], min, cap, fam, niveau, 0, id);
-      if (rc == 0) rc = RekEnvelopeMergePoint(ctx, bron[i], max, cap, fam, niveau, 1, id);
+      const Bron b = bereid(bron[i], fam, niveau);
+      int rc = mergePunt(ctx, b, min, cap, fam, niveau, 0, id, veranderd);
+      if (rc == 0) rc = mergePunt(ctx, b, max, cap, fam, niveau, 1, id, veranderd);
       if (rc != 0) return rc;
     }
+    if (gewijzigd) *gewijzigd = veranderd;
+    if (!veranderd) return 0;
   } catch (const std::bad_alloc&) {
     return 3;
   }
@@ -552,6 +592,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           (*blok.slot[s])[i] = std::move(kopie);
         }
       }
+      r.allesGemerkt[b] = true;
       return 0;
     }
     if (!blok.slot[1]) {
@@ -567,7 +608,18 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       for (int s = basis; s < basis + 2 * rijen; ++s)
         if (!blok.slot[s]) blok.slot[s] = std::make_unique<RekLijstArray>(nS);
       if (!bron) continue;
-      for (int i = 0; i < nS && i < static_cast<int>(bron->size()); ++i) {
+      const int nb = std::min(nS, static_cast<int>(bron->size()));
+      for (int i = 0; i < nb; ++i) {
+        // The lists of the next bar are fetched while this one is merged.
+        if (i + 1 < nb)
+          for (int sl = basis; sl < basis + 2 * rijen; ++sl) {
+            const std::optional<RekLijst>& v = (*blok.slot[sl])[i + 1];
+            if (v && !v->empty()) {
+              __builtin_prefetch(v->data());
+              __builtin_prefetch(reinterpret_cast<const char*>(v->data()) + 64);
+              __builtin_prefetch(reinterpret_cast<const char*>(v->data()) + 128);
+            }
+          }
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;
         const RekLijst& k = *(*bron)[i];
         if (k.empty()) continue;
@@ -577,8 +629,13 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           const bool eerste = !mn || mn->empty() || !mx || mx->empty();
           if (!mn) mn.emplace();
           if (!mx) mx.emplace();
+          bool gewijzigd = true;
           const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam, q,
-                                          eerste, lineariseer, stempel);
+                                          eerste, lineariseer, stempel, &gewijzigd);
+          if (gewijzigd) {
+            r.gemerkt[b].emplace_back(basis + 2 * q - 2, i);
+            r.gemerkt[b].emplace_back(basis + 2 * q - 1, i);
+          }
           if (rc == 3) return 3;
           if (rc != 0) return 11000 + rc;
         }
@@ -590,20 +647,33 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
   return 0;
 }
 
+namespace {
+void wisMerk(std::optional<RekLijst>& k) {
+  if (!k) return;
+  for (RekResultPoint& p : *k)
+    for (int32_t* id : {&p.bg, &p.id2, &p.id3}) {
+      if (*id > 2048) *id -= 2048;
+      else if (*id > 1024) *id -= 1024;
+    }
+}
+}  // namespace
+
 void RekClearNewCaseMarks(RekenModel& m, int type) {
   const int b = blokVanType(type);
   if (b < 0) return;
-  for (RekLijstArrayPtr& a : m.lijsten.blok[b].slot) {
-    if (!a) continue;
-    for (std::optional<RekLijst>& k : *a) {
-      if (!k) continue;
-      for (RekResultPoint& p : *k)
-        for (int32_t* id : {&p.bg, &p.id2, &p.id3}) {
-          if (*id > 2048) *id -= 2048;
-          else if (*id > 1024) *id -= 1024;
-        }
-    }
+  RekResultaatLijsten& r = m.lijsten;
+  if (!r.allesGemerkt[b]) {
+    // Only the lists the last update changed carry marks.
+    for (auto [slot, staaf] : r.gemerkt[b])
+      if (r.blok[b].slot[slot] && staaf < static_cast<int>(r.blok[b].slot[slot]->size()))
+        wisMerk((*r.blok[b].slot[slot])[staaf]);
+  } else {
+    for (RekLijstArrayPtr& a : r.blok[b].slot)
+      if (a)
+        for (std::optional<RekLijst>& k : *a) wisMerk(k);
   }
+  r.gemerkt[b].clear();
+  r.allesGemerkt[b] = false;
 }
 
 void RekNextEnvelopeId(RekContext& ctx) { ctx.resultaat.huidigId = ctx.resultaat.basisId + 1; }

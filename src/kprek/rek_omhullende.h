@@ -20,7 +20,8 @@ int RekEnvelopeMergePoint(RekContext& ctx, const RekResultPoint& bron, RekLijst&
 // Merges a case's chain of one bar into an envelope pair (minimum and maximum chain).  eersteGeval: the pair
 // is set to the source.  lineariseer with family 3: piecewise-linear envelope.  Returns 0, 3 or 10.
 int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int capaciteit, const RekResultPoint* bron, int n,
-                     int familie, int niveau, bool eersteGeval, bool lineariseer, int32_t id = 0);
+                     int familie, int niveau, bool eersteGeval, bool lineariseer, int32_t id = 0,
+                     bool* gewijzigd = nullptr);
 
 // Linearised chain: every stretch cut into pieces of at least minStap on which each level is a straight line
 // through the exact values at the piece ends.  Returns the number of points, 0 with fout = 10 when the

@@ -122,8 +122,15 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
     m.knoopResBPerGeval[g] = m.knoopResB;
   }
   m.status = g + 1;
-  // The results along every bar (list arrays A and B of the case).
-  return RekBerekenStaafResultaten(ctx, m, werk, g + 1);
+  // The results along every bar (list arrays A and B of the case); result block 0 holds them as the case
+  // just analysed (slot 0 family 3, slot 8 family 4), exact as computed.
+  const int rc = RekBerekenStaafResultaten(ctx, m, werk, g + 1);
+  if (rc != REK_OK) return rc;
+  RekResultBlok& b0 = m.lijsten.blok[0];
+  RekFreeBlock(b0);
+  b0.slot[0] = std::make_unique<RekLijstArray>(*m.lijsten.huidigA);
+  b0.slot[8] = std::make_unique<RekLijstArray>(*m.lijsten.huidigB);
+  return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
 }
 
 }  // namespace kprek

@@ -86,6 +86,7 @@ struct RekVeld {
   bool heeftMax = false;
   // Stored double i (5..36, 119, 120) of the field record.
   double& d(int i);
+  double d(int i) const { return const_cast<RekVeld*>(this)->d(i); }
 };
 
 // Result lists of a model (kinds 0 to 10, the extra arrays of the kinds, field records, model extremes).
@@ -104,6 +105,9 @@ struct RekResultaatLijsten {
   std::vector<int32_t> staafVolgorde;      // bars (0-based) by beam and field
   double extremen[10] = {-1e38, 1e38, -1e38, 1e38, -1e38, 1e38, -1e38, 1e38, -1e38, 1e38};
   int eindZoneSchakelaar = 0;              // 1: queries keep positions outside the end zones
+  // Lists (slot, bar) of each block that the last envelope update marked as new (allesGemerkt: every list).
+  std::array<std::vector<std::pair<int, int>>, 11> gemerkt;
+  std::array<bool, 11> allesGemerkt{};
 };
 
 // Frees every list array of the result block.

@@ -43,6 +43,9 @@ struct RekResultaatStaat {
   // Bar filter of the result steps: empty processes every bar, else bars with a non-zero entry.
   std::vector<int32_t> staafFilter;
   int huidigGeval = -1;   // 0-based case whose lists are being built
+  // Bar-index binding of the design code: the bound model and per bar its first segment row.
+  const void* gebondenModel = nullptr;
+  std::vector<int32_t> staafIndex;
   bool staafGefilterd(int staaf) const {
     return !staafFilter.empty() && (staaf >= static_cast<int>(staafFilter.size()) || staafFilter[staaf] == 0);
   }

@@ -570,7 +570,27 @@ int RekBarResultsBasic(RekContext& ctx, int geval, int staaf, int familie, const
   return barResults(ctx, geval, staaf, familie, in, uit, capaciteit, fout, false);
 }
 
+void RekKnoopVerplaatsingen(const RekenModel& m, std::vector<double>& verpl, std::vector<int>& positie) {
+  verpl.assign(3 * m.knopen.size(), 0.0);
+  positie.resize(m.knopen.size());
+  for (size_t i = 0; i < m.knopen.size(); ++i) {
+    positie[i] = static_cast<int>(i);
+    if (i >= m.knoopResA.size()) continue;
+    verpl[3 * i] = m.knoopResA[i].v[3];
+    verpl[3 * i + 1] = m.knoopResA[i].v[2];
+    verpl[3 * i + 2] = m.knoopResA[i].v[4];
+  }
+}
+
 RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w) {
+  std::vector<double> verpl;
+  std::vector<int> positie;
+  RekKnoopVerplaatsingen(m, verpl, positie);
+  return RekMaakStaafInvoer(m, w, verpl, positie);
+}
+
+RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w, const std::vector<double>& verpl,
+                                  const std::vector<int>& positie) {
   RekStaafInvoer in;
   const RekKnoop& k1 = m.knopen[w.begin];
   const RekKnoop& k2 = m.knopen[w.eind];
@@ -583,16 +603,8 @@ RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w) {
   in.L = w.L;
   in.beginVeer = w.beginAansluiting;
   in.eindVeer = w.eindAansluiting;
-  // Node results A in equation order, then through the eccentric links into bar axes.
-  if (static_cast<int>(m.knoopResA.size()) == m.aantalKnopen()) {
-    std::vector<double> verpl(3 * m.knopen.size(), 0.0);
-    std::vector<int> positie(m.knopen.size());
-    for (size_t i = 0; i < m.knopen.size(); ++i) {
-      positie[i] = static_cast<int>(i);
-      verpl[3 * i] = m.knoopResA[i].v[3];
-      verpl[3 * i + 1] = m.knoopResA[i].v[2];
-      verpl[3 * i + 2] = m.knoopResA[i].v[4];
-    }
+  // Node results A through the eccentric links into bar axes.
+  if (static_cast<int>(m.knoopResA.size()) == m.aantalKnopen() && verpl.size() == 3 * m.knopen.size()) {
     const RekVec6 d = RekBarEndDisplacementsLocal(w, verpl.data(), positie);
     for (int i = 0; i < 6; ++i) in.verpl[i] = d[i];
   }
@@ -663,6 +675,9 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
     RekOutOfMemory(ctx);
     return REK_GEHEUGEN;
   }
+  std::vector<double> verpl;
+  std::vector<int> positie;
+  RekKnoopVerplaatsingen(m, verpl, positie);
   for (const RekStaafWerk& w : werk) {
     const int s = w.staaf;
     if (s < 0 || s >= nS) continue;
@@ -677,7 +692,7 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
       (*r.huidigB)[s] = RekLijst{p};
       continue;
     }
-    RekStaafInvoer in = RekMaakStaafInvoer(m, w);
+    RekStaafInvoer in = RekMaakStaafInvoer(m, w, verpl, positie);
     if (w.uitgeschakeld) {
       in.krachten.fill(0);
       in.verpl.fill(0);

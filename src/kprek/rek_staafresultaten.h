@@ -75,6 +75,10 @@ int RekBarResultsBasic(RekContext& ctx, int geval, int staaf, int familie, const
 
 // The one-bar model of bar w of a solved case (node results A, bar end forces, sections, applied loads).
 RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w);
+// The same with the node displacements in equation order (RekKnoopVerplaatsingen) made once for all bars.
+RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w, const std::vector<double>& verpl,
+                                  const std::vector<int>& positie);
+void RekKnoopVerplaatsingen(const RekenModel& m, std::vector<double>& verpl, std::vector<int>& positie);
 
 // Result lists of case geval (1-based) for every bar: list array A family 3, B family 4, per-case extremes.
 // selectie: optional per-bar flags (non-zero: build).  Returns REK_OK, REK_GEHEUGEN or 11000 + code.

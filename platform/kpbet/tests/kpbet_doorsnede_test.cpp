@@ -64,9 +64,17 @@ TEST(Doorsnede, GroothedenVanEenRechthoek) {
   EXPECT_NEAR(t.drsn.I, 300.0 * 400 * 400 * 400 / 12, 1e-3);
   EXPECT_NEAR(KPBET_Bepaal_Breedte(&t.drsn, 100.0, 0), 300.0, 1e-9);
   EXPECT_EQ(KPBET_Bepaal_Breedte(&t.drsn, 500.0, 0), 0.0);
+  EXPECT_EQ(KPBET_Set_Drsn_BasisLangsWapening(&t.drsn, 2, t.drsn.staven.data()), 1);
+  KpbetDoorsnede* kopie2 = KPBET_New_Drsn();
+  EXPECT_EQ(KPBET_Copy_Drsn(kopie2, &t.drsn), 1);
+  EXPECT_EQ(kopie2->basisStaven.size(), 2u);
+  KPBET_Delete_Drsn(&kopie2);
+  EXPECT_EQ(kopie2, nullptr);
   KpbetDoorsnede kopie;
   EXPECT_EQ(KPBET_Copy_Drsn(&kopie, &t.drsn), 1);
   EXPECT_EQ(kopie.staven.size(), 4u);
+  EXPECT_EQ(KPBET_Set_Drsn_Pos_LangsWapening(&kopie, -300, -100), 0);  // top below bottom
+  EXPECT_EQ(KPBET_Set_Drsn_LangsWapening(&kopie, 3, nullptr, 0), 0);
   KPBET_Delete_Drsn_Ber(&kopie);
   EXPECT_EQ(kopie.geldig, 0);
   EXPECT_EQ(KPBET_Bepaal_Breedte(&kopie, 100.0, 0), 0.0);
@@ -251,6 +259,58 @@ TEST_F(Balk, VoorspanningVerhoogtDeBetonweerstand) {
   const double zonder = KPBET_tau_opneembaar_beton(&t.drsn, -150e6, 0.0, 300, 822);
   const double met = KPBET_tau_opneembaar_beton(&t.drsn, -150e6, -600e3, 300, 822);
   EXPECT_NEAR(met - zonder, 0.15 * 600e3 / 150000.0 * 300 * 500 / (300 * d) * d / 500, 1e-9);
+}
+
+TEST_F(Balk, RekvlakEnMateriaalOpHoogte) {
+  KpbetWapRes res;
+  ASSERT_EQ(KPBET_Bereken_Wapening(&t.drsn, t.staal, -150e6, 0.0, &res), WAPRES_OK);
+  EXPECT_NEAR(KPBET_BepEpsOpZ(&res, t.drsn.ymax), -0.0035, 1e-12);
+  EXPECT_NEAR(KPBET_BepEpsOpZ(&res, t.drsn.yOnder), res.eps_s, 1e-12);
+  EXPECT_NEAR(KPBET_BepEpsOpZ(&res, t.drsn.ymax - res.x), 0.0, 1e-12);
+  ASSERT_NE(KPBET_GetBetonMatOpZ(&t.drsn, -250.0), nullptr);
+  EXPECT_EQ(KPBET_GetBetonMatOpZ(&t.drsn, -250.0)->fck, 30.0);
+  EXPECT_EQ(KPBET_GetBetonMatOpZ(&t.drsn, 10.0), nullptr);
+  double Amax = 0, Aover = 0;
+  EXPECT_EQ(KPBET_MaxWapPercentage(2, t.drsn.A, &Amax, &Aover), 1);
+  EXPECT_DOUBLE_EQ(Amax, 0.04 * 150000);
+  EXPECT_DOUBLE_EQ(Aover, 0.08 * 150000);
+  EXPECT_EQ(KPBET_Is_Gedrongen_Ligger(1, 500, 1400), 1);
+  EXPECT_EQ(KPBET_Is_Gedrongen_Ligger(0, 500, 1400), 0);
+  EXPECT_EQ(KPBET_Is_Gedrongen_Ligger(1, 500, 1600), 0);
+}
+
+TEST(Voorspanning, KrachtEnVoorrekVanDeStaven) {
+  TestDoorsnede t(400, 300, 30, 10, 4, 500.0);
+  double P = 0, e = 1, Mp = 1;
+  EXPECT_EQ(KPBET_Bepaal_Voorspan_Belasting(&t.drsn, 2, &P, &e, &Mp), 1);
+  EXPECT_NEAR(P, 8 * 78.5398163 * 500, 1e-3);
+  EXPECT_NEAR(e, 0.0, 1e-9);  // the same bars at the top and the bottom
+  EXPECT_NEAR(KPBET_Bepaal_Voorrek(&t.drsn, 0), 0.0025, 1e-12);
+  EXPECT_EQ(KPBET_Bepaal_Voorrek(&t.drsn, 99), 0.0);
+  TestDoorsnede zonder(400, 300, 30, 10, 4, 0.0);
+  EXPECT_EQ(KPBET_Bepaal_Voorspan_Belasting(&zonder.drsn, 2, &P, &e, &Mp), 0);
+  EXPECT_EQ(P, 0.0);
+}
+
+TEST_F(Balk, DwarskrachtEnWringing) {
+  const double theta = 45.0, fywd = 500 / 1.15;
+  double aV = 0, aT = 0;
+  KpbetTorsie tor;
+  EXPECT_EQ(KPBET_bep_a_dwkwrgwap(&t.drsn, -150e6, 0.0, 150e3, 20e6, 300, fywd, fywd, theta, 45, &aV, &aT, &tor), 0);
+  EXPECT_NEAR(aV, 150e3 / (0.9 * d * fywd), 1e-6);
+  EXPECT_NEAR(aT, 20e6 / (2 * tor.Ak * fywd), 1e-9);
+  EXPECT_NEAR(KPBET_bep_a_dwkwrgtau(&tor, 20e6), 20e6 / (2 * tor.Ak * tor.tef), 1e-12);
+  EXPECT_EQ(KPBET_bep_a_dwkwrgwap(&t.drsn, -150e6, 0.0, 400e3, 80e6, 300, fywd, fywd, theta, 45, &aV, &aT, &tor), 1);
+  EXPECT_DOUBLE_EQ(KPBET_bep_max_hoh_bgl_wri(1600, 300, 500, d, 90.0), 200.0);
+  double dd = 0;
+  EXPECT_EQ(KPBET_Bepaal_Nuttige_Hoogte_Special(100e6, &t.drsn, &dd), 1);
+  EXPECT_DOUBLE_EQ(dd, 454.0);
+  EXPECT_EQ(KPBET_GetDwarskrachtWapeningMateriaalPtr(&t.drsn), nullptr);
+  EXPECT_EQ(KPBET_Set_MateriaalDwarskrachtStaal(&t.drsn, t.staal), 1);
+  ASSERT_NE(KPBET_GetDwarskrachtWapeningMateriaalPtr(&t.drsn), nullptr);
+  KpbetSchuifvlak sv;
+  EXPECT_EQ(KPBET_Bereken_Aansluitvlak(&t.drsn, -150e6, AANSLUIT_GLAD, 1.0, 150e3, 300, 0.0, 0, 300000, fywd, 90, &sv), 1);
+  EXPECT_NEAR(sv.vEdi, 150e3 / (0.9 * d * 300), 1e-12);
 }
 
 TEST(Torsie, RechthoekigeDoorsnede) {

@@ -3,6 +3,7 @@
 // library answers differently on purpose are listed in kAfwijkingen with the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -31,7 +32,13 @@ Waarde T(const std::string& s) {
   w.isText = true;
   return w;
 }
-int I(const Waarde& w) { return static_cast<int>(std::lround(w.num)); }
+// An integer argument; NaN and values beyond the int range become -999999 (the library must refuse them).
+int I(const Waarde& w) {
+  if (!std::isfinite(w.num) || std::fabs(w.num) > 1e9) return -999999;
+  return static_cast<int>(std::lround(w.num));
+}
+// A zero-filled text buffer of the size the row asks for (kept within 64 bytes), as the suites allocate it.
+std::vector<char> Buffer(int size) { return std::vector<char>(static_cast<size_t>(std::clamp(size, 1, 64)) + 1, 0); }
 double D(const Waarde& w) { return w.num; }
 
 #define F0(name) {#name, [](const std::vector<Waarde>&) { return Uit{N(name())}; }}
@@ -118,8 +125,8 @@ const std::map<std::string, Fn>& Functies() {
        }},
       {"EN2_P11_3_1_SetBetonKwaliteit",
        [](const std::vector<Waarde>& x) {
-         std::vector<char> buf(static_cast<size_t>(I(x[2])), 'x');
-         const int rc = EN2_P11_3_1_SetBetonKwaliteit(D(x[0]), I(x[1]), I(x[2]), buf.data());
+         std::vector<char> buf = Buffer(I(x[2]));
+         const int rc = EN2_P11_3_1_SetBetonKwaliteit(D(x[0]), I(x[1]), std::min(I(x[2]), 64), buf.data());
          return Uit{T(buf.data()), N(rc)};
        }},
       {"EN2_Str2Betonkwaliteit",
@@ -138,8 +145,8 @@ const std::map<std::string, Fn>& Functies() {
       {"EN_206_1_Tabel_F1_Bepaal_WCF_Cement",
        [](const std::vector<Waarde>& x) {
          double w = -1, c = -1;
-         std::vector<char> buf(static_cast<size_t>(I(x[1])), 'x');
-         const int rc = EN_206_1_Tabel_F1_Bepaal_WCF_Cement(I(x[0]), &w, &c, buf.data(), I(x[1]));
+         std::vector<char> buf = Buffer(I(x[1]));
+         const int rc = EN_206_1_Tabel_F1_Bepaal_WCF_Cement(I(x[0]), &w, &c, buf.data(), std::min(I(x[1]), 64));
          return Uit{N(w), N(c), T(buf.data()), N(rc)};
        }},
       {"EN2_P11_4_4_1_2_table_4_5_N",
@@ -410,6 +417,16 @@ const std::map<std::string, Fn>& Functies() {
          KPBET_wapstr2WapComb(x[2].text.c_str(), 2, 1000.0, 0.0, &verwacht);
          return Uit{N(KPBET_IsWapCombGelijk(&som, &verwacht))};
        }},
+      {"KPBET_wap_bundel",
+       [](const std::vector<Waarde>& x) {
+         WapComb c1, c2;
+         KPBET_wapstr2WapComb(x[2].text.c_str(), 2, D(x[0]), 0.0, &c2);
+         KPBET_wapstr2WapComb(x[1].text.c_str(), 2, D(x[0]), 0.0, &c1);
+         int res = -1;
+         KPBET_wap_bundel(&c1, &c2, 0, 0, I(x[3]), 0, 0, I(x[4]), D(x[0]), 8.0, 20.0, 50.0, 50.0, &res);
+         return Uit{N(c1.groep[0].bundel), N(c1.groep[0].bundelSoort), N(c1.groep[1].bundel),
+                    N(c1.groep[1].bundelSoort), N(res)};
+       }},
       {"KPBET_BepaalFictieveKenmiddellijnBijBundels",
        [](const std::vector<Waarde>& x) {
          return Uit{N(KPBET_BepaalFictieveKenmiddellijnBijBundels(D(x[0]), I(x[1]), I(x[2])))};
@@ -497,7 +514,7 @@ struct Telling {
 
 // Functions of the tables that the library does not offer (see the architecture notes).
 const std::set<std::string>& NietGebouwd() {
-  static const std::set<std::string> n = {"KPBET_wap_bundel"};
+  static const std::set<std::string> n = {};
   return n;
 }
 
@@ -556,5 +573,48 @@ TEST_P(Vectoren, AlleRijen) { Draai(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
                                          "hulp.tsv"));
+
+}  // namespace
+
+namespace {
+
+// Every function of the tables with each input in turn replaced by NaN, infinities, a negative number and zero
+// (texts by empty and broken texts): the outputs stay finite, under every norm code and an unknown one.
+TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
+  std::map<std::string, Rij> voorbeeld;
+  for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv"})
+    for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
+  const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
+  const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};
+  auto prev = KPBET_SetWarningHandler([](const char*, const char*, int, const char*) {});
+  int aanroepen = 0;
+  for (const auto& [naam, rij] : voorbeeld) {
+    const Fn& fn = Functies().at(naam);
+    for (size_t i = 0; i < rij.in.size(); ++i) {
+      std::vector<Waarde> varianten;
+      if (rij.in[i].isText) {
+        for (const char* t : slechteTekst) varianten.push_back(T(t));
+      } else {
+        for (double v : slecht) varianten.push_back(N(v));
+      }
+      for (const Waarde& v : varianten) {
+        for (int norm : {2, 4, 7}) {
+          std::vector<Waarde> in = rij.in;
+          in[i] = v;
+          KPBET_SetNorm(norm);
+          const Uit uit = fn(in);
+          ++aanroepen;
+          for (const Waarde& u : uit)
+            EXPECT_TRUE(u.isText || std::isfinite(u.num)) << naam << " input " << i << " = "
+                                                           << (v.isText ? v.text : std::to_string(v.num)) << " norm "
+                                                           << norm;
+        }
+      }
+    }
+  }
+  KPBET_SetNorm(kpbet::NORM_EC_NL);
+  KPBET_SetWarningHandler(prev);
+  EXPECT_GT(aanroepen, 3000);
+}
 
 }  // namespace

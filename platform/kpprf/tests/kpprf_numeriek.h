@@ -100,7 +100,7 @@ inline double Dot(const std::vector<double>& a, const std::vector<double>& b) {
   return s;
 }
 
-inline std::vector<double> Bicgstab(const Stelsel& m, const std::vector<double>& b, double tol = 1e-11) {
+inline std::vector<double> Bicgstab(const Stelsel& m, const std::vector<double>& b, double tol = 1e-9) {
   const std::size_t n = b.size();
   std::vector<double> x(n, 0), r = b, r0 = b, p(n, 0), v(n, 0), s(n), t(n), ph(n), sh(n);
   double rho = 1, alfa = 1, om = 1;

@@ -116,6 +116,11 @@ const std::vector<Geval>& Functies() {
                                 EN3_P11_6_3_2_h3_frm_6_55(v, v, v, v), double(EN3_P11_6_3_2_3_Tabel_6_5(1, v, v)),
                                 EN3_P11_6_3_2_3_h1_Phi_LT(v, v, v, v), double(EN3_P11_IsMomentenlijnLineair(v, v, v, v, v, v)),
                                 EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt(v)});
+         PLAATS_KIPSTEUN_KEUZE a1, a2;
+         EN3_P11_Kipsteun_EffectieveFlens(v, v, v, v, v, &a1, &a2, &f1), out.insert(out.end(), {double(a1), double(a2)});
+         float q;
+         GOOD_BAD e;
+         NA3_P11_6_2_10_h6_Bepaling_q(v, v, &q, &e), out.insert(out.end(), {q, double(e)});
          return out;
        }},
       {"annex B",
@@ -149,7 +154,12 @@ const std::vector<Geval>& Functies() {
                                 NA3_P11_Bijlage_NB_NB_Bepaling_s(0, v, v, v, v, v, v), NA3_P11_Bijlage_NB_NB_Bepaling_C(v, v, v, v, v),
                                 NA3_P11_Bijlage_NB_NB_frm_NB_NB_2_Mcr(v, v, v, v, v, v, v),
                                 NA3_P11_Bijlage_NB_NB_4_2_h3_frm_NB_NB_10(v, v, v),
-                                NA3_P11_Bijlage_NB_NB_Bepaling_lkip(v, v, v, 1, 4)});
+                                NA3_P11_Bijlage_NB_NB_Bepaling_lkip(v, v, v, 1, 4),
+                                NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(v, v, v), NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(v, v, v),
+                                NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(6000, v, v), NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(6000, v, v)});
+         float c1 = v, c2 = v, l;
+         NA3_P11_Bijlage_NB_NA_Lk_M_Phi(v, v, v, v, v, v, v, 0, 1, &c1, &c2, &l), out.insert(out.end(), {c1, c2, l});
+         NA3_P11_Bijlage_NB_NA_Lk_M_Phi(v, v, v, v, v, v, 3500, 1, 2, &c1, &c2, &l), out.insert(out.end(), {c1, c2, l});
          return out;
        }},
       {"plates and serviceability",

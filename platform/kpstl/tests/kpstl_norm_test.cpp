@@ -60,16 +60,20 @@ TEST_F(KpstlNorm, UnservedCodeWarnsUnknownEurocodeNaAndGivesTheNeutralValue) {
   ASSERT_EQ(g_meldingen.size(), 1u);
   EXPECT_EQ(g_meldingen[0], "FALSE|Unknown Eurocode NA");
   float a, b, c, d;
-  KPSTL_Bep_HorVerpl_Eisen(&a, &b, &c, &d);
+  KPSTL_Bep_HorVerpl_Eisen(&a, &b, &c, &d);  // the neutral value 1, with the warning
   EXPECT_FLOAT_EQ(a, 1.0f);
+  ASSERT_EQ(g_meldingen.size(), 2u);
+  EXPECT_EQ(NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(12, 300, 100), 1);
+  ASSERT_EQ(g_meldingen.size(), 3u);
+  g_meldingen.clear();
   // code 3 warns only outside unit testing
   Init_Staal_Dlls(nullptr, 3, KPSTL_GetNormRecord());
   KPSTL_GetNormRecord()->isUnitTesting = 1;
   KPSTL_NormNLofCEN(__FILE__, __LINE__);
-  EXPECT_EQ(g_meldingen.size(), 1u);
+  EXPECT_EQ(g_meldingen.size(), 0u);
   KPSTL_GetNormRecord()->isUnitTesting = 0;
   KPSTL_NormNLofCEN(__FILE__, __LINE__);
-  EXPECT_EQ(g_meldingen.size(), 2u);
+  EXPECT_EQ(g_meldingen.size(), 1u);
 }
 
 TEST_F(KpstlNorm, ReleaseEntries) {

@@ -64,9 +64,10 @@ def constants(line):
     return re.findall(r'`(var_\w+)` (-?[\d.e+]+)', line)
 
 
-def part(lines, title):
-    s = next(k for k, l in enumerate(lines) if l.startswith('# Part ' + title))
-    e = next((k for k in range(s + 1, len(lines)) if lines[k].startswith('# Part ')), len(lines))
+def section(lines, title):
+    """First and end line of the section whose level-1 heading holds the title."""
+    s = next(k for k, l in enumerate(lines) if l.startswith('# ') and title in l)
+    e = next((k for k in range(s + 1, len(lines)) if lines[k].startswith('# ')), len(lines))
     return s, e
 
 
@@ -129,12 +130,12 @@ def annex_b(lines, k, e, norms_of_case):
 
 def classification(lines):
     """Groups of the cross-section classification test (two Parts), tolerance per group."""
-    s, e = part(lines, '20.108')
+    s, e = section(lines, 'Cross-section classification test, sheet 1')
     alg = next(k for k in range(s, e) if lines[k].startswith('| group | tested function'))
     tol = {}
     for r in read_table(lines, alg)[1]:
         tol[int(r[0])] = r[3].split()[0]
-    s2, e2 = part(lines, '20.109')
+    s2, e2 = section(lines, 'Cross-section classification test, sheets 2 and 3')
     for lo, hi in ((s, e), (s2, e2)):
         k = lo
         while k < hi:
@@ -168,7 +169,7 @@ def classification(lines):
 
 
 def materials(lines):
-    s, e = part(lines, '20.110')
+    s, e = section(lines, 'Steel material property tests')
     k = next(i for i in range(s, e) if lines[i].startswith('Material constants'))
     _, body, k = read_table(lines, k)
     for r in body:
@@ -198,7 +199,7 @@ def materials(lines):
 
 
 def section_62(lines):
-    s, e = part(lines, '20.113')
+    s, e = section(lines, 'Cross-section resistance and imperfection tests')
 
     def norms(func, num):
         return EC if func == 'EN3_P11_6_2_5_h4_frm_6_16' else ALL
@@ -212,7 +213,7 @@ def section_62(lines):
 
 
 def stability(lines):
-    s, e = part(lines, '20.111')
+    s, e = section(lines, 'Member stability and annex B test')
     order = {
         'EN3_P11_6_3_1_3_h2': ['var_StaalSoort', 'var_rich', 'var_ePrfType', 'var_gewalst', 'var_warm_koud',
                                'var_keuze_fymd', 'var_zware_lassen', 'var_h', 'var_b', 'var_tw', 'var_tf'],
@@ -236,7 +237,7 @@ def stability(lines):
 
 
 def nb_nb(lines):
-    s, e = part(lines, '20.112')
+    s, e = section(lines, 'National annex NB.NB lateral-torsional buckling test')
     order = {
         'NA3_P11_Bijlage_NB_NB_4_2_h2_kred': ['var_ePrfType', 'var_KeuzeGewalstOfGelast', 'var_h', 'var_b', 'var_tw',
                                               'var_tf', 'var_a_Tstuk', 'var_sn_Tstuk', 'var_lgaf'],
@@ -265,7 +266,7 @@ def nb_nb(lines):
 
 
 def annex_61_63(lines):
-    s, e = part(lines, '20.114')
+    s, e = section(lines, 'National annex tests of EN 1993-1-1 section 6')
     for n in EC:
         emit('NA3_P11_6_1_h1', (n,), '0.01', [], [('test_Gamma_M0', 1), ('test_Gamma_M1', 1), ('test_Gamma_M2', 1.25)])
     order = {
@@ -285,7 +286,7 @@ def annex_61_63(lines):
 
 
 def annex_lengths(lines):
-    s, e = part(lines, '20.115')
+    s, e = section(lines, 'National annex tests of buckling lengths')
     order = {'NA3_P11_Bijlage_NB_NA_Lk_M_Phi': ['var_M1', 'var_M2', 'var_Phi1', 'var_Phi2', 'var_Ed', 'var_fI',
                                                 'var_lsys', 'var_CBekend', 'var_Classificatie']}
     case_tables(lines, s, e, lambda f, n: ALL, order)
@@ -309,10 +310,10 @@ def annex_lengths(lines):
 
 
 def plate_buckling(lines):
-    s, e = part(lines, '20.124')
+    s, e = section(lines, 'Plate buckling tests')
     text = '\n'.join(lines[s:e])
     for ln in lines[s:e]:
-        m = re.match(r'^\d\. `(\w+)`.*?parameters? (.*?), tolerance ([\d.]+): (.*)$', ln)
+        m = re.match(r'^\d\. `(\w+)`.*?parameters? (.*?), tolerance ([\d.]+)(?: \([^)]*\))?: (.*)$', ln)
         if not m:
             continue
         func, params, tol, cases = m.groups()
@@ -332,7 +333,7 @@ def plate_buckling(lines):
 
 
 def deflection(lines):
-    s, e = part(lines, '20.143')
+    s, e = section(lines, 'Deflection and sway limits')
     header, body, _ = read_table(lines, next(i for i in range(s, e) if lines[i].startswith('1. Read the steel norm')))
     for r in body:
         emit('KPSTL_Bep_Doorb_Eisen', (2,), '0.01', [('var_conditie', r[0])],
@@ -352,7 +353,7 @@ def deflection(lines):
 
 
 def suite(lines):
-    s, e = part(lines, '19.117')
+    s, e = section(lines, 'Steel library suite')
     text = '\n'.join(lines[s:e])
     assert 'KPSTL_BepaalImperfectiesTweedeOrde' in text
     ins = [('var_ePrfType', 4), ('var_gewalst', 1), ('var_rich', 1), ('var_ePrfKlasse', 1), ('var_h', 400),

@@ -275,3 +275,16 @@ TEST(CCPPath, SetOfItsOwnPathIsARoundTrip) {
   p.Set("\"C:\\my dir\\a b.lmw\"");
   EXPECT_EQ(p.GetPath(), "C:\\my dir\\a b.lmw");
 }
+
+// Dots at the end of a file name are dropped, as Windows does, so that the name splits the same way twice.
+TEST(CCPPath, TrailingDotsOfAFileNameAreDropped) {
+  for (const auto& [tekst, naam] : {std::pair<const char*, const char*>{"C:\\d\\a.b.", "a.b"}, {"C:\\d\\a.", "a"},
+                                    {"C:\\d\\.x.", ""}, {"C:\\d\\r.txt..", "r.txt"}}) {
+    CCPPath p;
+    p.Set(tekst);
+    EXPECT_EQ(p.GetFileName(), naam) << tekst;
+    CCPPath q;
+    q.Set(p.GetPath());
+    EXPECT_EQ(q.GetPath(), p.GetPath()) << tekst;
+  }
+}

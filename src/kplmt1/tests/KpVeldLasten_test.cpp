@@ -242,3 +242,37 @@ TEST(KpBibliotheekIndex, SplitAndJoin) {
     VoegBibliotheekIndexSamen(c, sizeof c, "7", "9");
     EXPECT_STREQ(c, "7;9");
 }
+
+TEST_F(KpVeldLastenTest, ATypedRowCopiesThePreviousLoadOfItsTypeToTheBeamEnd) {
+    struct Rij {
+        float eindeBron, afstand, lengte;
+    };
+    for (const Rij& r : {Rij{9.95f, 2.0f, 8.0f}, Rij{9.8f, 9.8f, 0.2f}}) {
+        const int b = Balk({10.0f});
+        QLast(b, 1, -3.0f, -3.0f, 2.0f, r.eindeBron - 2.0f);
+        KpZetTekst(Last(b, 0).Description, "vloer");
+        ASSERT_TRUE(VeldLast_VoegRijToe(nullptr, b, 0, 1, kKolomQ1, -4.0, 11));
+        ASSERT_EQ(Aantal(b), 2);
+        const FieldLoad& k = Last(b, 1);
+        EXPECT_EQ(k.Type, 1);
+        EXPECT_NEAR(k.Distance, r.afstand, 1e-5) << r.eindeBron;
+        EXPECT_NEAR(k.Length, r.lengte, 1e-5) << r.eindeBron;
+        EXPECT_FLOAT_EQ(k.LoadStart, -4.0f);
+        EXPECT_FLOAT_EQ(k.LoadEnd, -4.0f);
+        EXPECT_EQ(k.Description[0], '\0');  // the description is not copied
+        EXPECT_EQ(k.LoadIndex, 1);
+    }
+}
+
+TEST_F(KpVeldLastenTest, ATypedRowWithoutSourceTakesTheDefaultsOfItsType) {
+    const int b = Balk({5.0f});
+    EXPECT_FALSE(VeldLast_VoegRijToe(nullptr, b, 0, 1, kKolomQ1, -4.0, 12));  // not the next free row
+    EXPECT_FALSE(VeldLast_VoegRijToe(nullptr, b, 0, 0, kKolomType, 16, 0));   // a crane type
+    ASSERT_TRUE(VeldLast_VoegRijToe(nullptr, b, 0, 0, kKolomAfstand, 1.5, 12));
+    const FieldLoad& k = Last(b, 0);
+    EXPECT_EQ(k.Type, 8);
+    EXPECT_FLOAT_EQ(k.LoadStart, -10.0f);
+    EXPECT_FLOAT_EQ(k.Distance, 1.5f);
+    EXPECT_FLOAT_EQ(k.PositionStart, 1.5f);
+    EXPECT_EQ(k.BeamNr, b + 1);
+}

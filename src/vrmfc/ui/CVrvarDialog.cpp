@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include <algorithm>
@@ -40,9 +42,22 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // The panel of the page area, as a tab widget draws it.
+        if (m_bar->count() == 0) return;
+        QPainter p(this);
+        QStyleOptionTabWidgetFrame frame;
+        frame.initFrom(this);
+        frame.rect = PageRect().adjusted(-2, -2, 2, 2);
+        frame.tabBarSize = m_bar->sizeHint();
+        frame.shape = QTabBar::RoundedNorth;
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+    }
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
+        m_bar->raise();
         m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
         if (VrVarDialogDesc* d = VrVarWindowDesc(this)) {
             const QRect r = PageRect();
@@ -372,6 +387,7 @@ int VrVarInitDialog(QWidget* dialog, VrVarDialogDesc* desc)
     }
     desc->valid = 1;
     desc->ended = 0;
+    VrVarResetFocusResult();
     VrVarSetupPages(dialog, desc);
     VrVarToControls(dialog, desc->records);
     if (auto* d = dynamic_cast<CVrvarDialog*>(dialog); d && !desc->modeless) d->TakeOpeningValues();

@@ -767,6 +767,8 @@ int VrGetInvoerMeldingen() { return g_invoerMeldingen; }
 
 bool VrVarIsValidating() { return g_validating; }
 
+void VrVarResetFocusResult() { g_lastFocus = 1; }
+
 // ---- Enable states ----
 
 void VrVarApplyEnable(QWidget* control, const VrVarRecord& r)

@@ -87,6 +87,8 @@ int VrVarControlNotify(QWidget* window, int controlId, QWidget* control, int cod
 int VrVarPageValidateFocus(QWidget* page, int controlId, QWidget* control, int code);
 int VrVarPageControlNotify(QWidget* page, int controlId, QWidget* control, int code);
 int VrSetInvoerMeldingen(int on);
+// A dialog that opens starts with a clean last focus result (1), whatever an earlier dialog left.
+void VrVarResetFocusResult();
 // True while texts are validated (the pages' command callbacks are not called then).
 bool VrVarIsValidating();
 int VrGetInvoerMeldingen();

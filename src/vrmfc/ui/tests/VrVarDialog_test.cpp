@@ -421,6 +421,31 @@ TEST_F(VrUiDialog, AModelessDialogIgnoresOkCancelEnterEscapeAndClosesOnlyWhenVal
     EXPECT_DOUBLE_EQ(v.breedte, 15.0);
 }
 
+int g_nestedRead = -1;
+TEST_F(VrUiDialog, ANestedReadReturnsTheFirstReadsResultAndAppDataReachesThePage)
+{
+    QWidget owner;
+    int data = 3;
+    VrSetAppData(&owner, &data);
+    pages[0].onValidate = [](VrWnd page) {
+        g_nestedRead = VrVarReadPage(page, 0);  // reads nothing: the first read is running
+        return 1;
+    };
+    desc.modeless = 0;
+    dlg = std::make_unique<CVrvarDialog>(&desc, kDialog, &owner);
+    ASSERT_TRUE(dlg->Open());
+    EXPECT_EQ(Boxes(), 0) << "the owner carries APPDATA";
+    EXPECT_EQ(VrGetAppData(dlg.get()), &data);
+    EXPECT_EQ(VrGetAppData(dlg->GetTabWindow()), &data);
+    EXPECT_EQ(VrGetAppData(Page()), &data);
+    desc.valid = 1;
+    Item<QLineEdit>(2002)->setText("4");
+    EXPECT_EQ(dlg->ReadActivePage(), 1);
+    EXPECT_EQ(g_nestedRead, 1);
+    EXPECT_EQ(v.aantal, 4);
+    dlg.reset();  // before its owner goes
+}
+
 TEST_F(VrUiDialog, DoModalRunsTheEventLoopAndAMissingTemplateGivesMinusOne)
 {
     desc.onInit = [](VrWnd dialog) {

@@ -1,0 +1,202 @@
+// Result lists: copies, scaling and superposition of the per-bar lists of result points and blocks.
+#include "rek_lijsten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "rek_omhullende.h"
+
+namespace kprek {
+
+double BepaalResultaatStap(const RekenModel& m, int s, const RekStapInstelling& inst) {
+  double stap = 0.25;
+  if (inst.eigenStap && inst.stap >= 0.001) stap = std::max(0.1, inst.stap);
+  if (s < 0 || s >= m.aantalStaven()) return stap;
+  const RekStaaf& st = m.staven[s];
+  if (st.aantalDelen <= 1 && st.lengte >= 15) stap = std::max(stap, st.lengte / 50);
+  if (inst.beperkt && st.lengte > 0) stap = std::min(stap, st.lengte / 10);
+  return stap;
+}
+
+void RekCopyList(RekLijstArray& doel, const RekLijstArray& bron, int s) {
+  if (s < 0) return;
+  if (static_cast<int>(doel.size()) <= s) doel.resize(s + 1);
+  if (s >= static_cast<int>(bron.size()) || !bron[s]) {
+    doel[s].reset();
+    return;
+  }
+  const RekLijst& b = *bron[s];
+  RekLijst k;
+  for (size_t i = 0; i < b.size() && i < REK_MAX_PUNTEN && b[i].staaf == b[0].staaf; ++i) k.push_back(b[i]);
+  doel[s] = std::move(k);
+}
+
+void RekCopyListArrays(RekLijstArrayPtr* doel, RekLijstArrayPtr const* bron, int aantal) {
+  for (int i = 0; i < aantal; ++i) {
+    doel[i].reset();
+    if (bron[i]) doel[i] = std::make_unique<RekLijstArray>(*bron[i]);
+  }
+}
+
+bool RekCopyResultBlocks(RekContext& ctx, const RekenModel& m, RekLijstArrayPtr* doel, RekLijstArrayPtr const* bron,
+                         int aantal, int modus, double stap) {
+  if (modus % 2 == 0) {
+    RekCopyListArrays(doel, bron, aantal);
+    return true;
+  }
+  for (int i = 0; i < aantal; ++i) {
+    if (!bron[i]) {
+      doel[i].reset();
+      continue;
+    }
+    auto a = std::make_unique<RekLijstArray>(bron[i]->size());
+    for (size_t s = 0; s < bron[i]->size(); ++s) {
+      const std::optional<RekLijst>& l = (*bron[i])[s];
+      if (!l) continue;
+      if (l->empty() || (*l)[0].lineair()) {
+        (*a)[s] = *l;
+        continue;
+      }
+      RekLijst uit;
+      int fout = 0;
+      RekGenerateBarPoints(ctx, l->data(), static_cast<int>(l->size()), uit, REK_MAX_PUNTEN,
+                           std::min(stap, BepaalResultaatStap(m, static_cast<int>(s))), fout);
+      if (fout) return false;
+      (*a)[s] = std::move(uit);
+    }
+    doel[i] = std::move(a);
+  }
+  return true;
+}
+
+int RekScaleResultLists(RekLijstArrayPtr* lijsten, int aantal, double f) {
+  for (int i = 0; i < aantal; ++i) {
+    if (!lijsten[i]) continue;
+    for (std::optional<RekLijst>& l : *lijsten[i]) {
+      if (!l) continue;
+      for (RekResultPoint& p : *l) {
+        const int nc = RekUsedCoefficients(p);
+        for (int c = 0; c < nc; ++c) p.c[c] *= f;
+        p.thermisch *= f;
+        p.extra[0] *= f;
+        p.extra[1] *= f;
+      }
+    }
+  }
+  return 1;
+}
+
+namespace {
+
+bool veelterm(const RekResultPoint& p) { return !p.lineair() && !p.gebed(); }
+
+// The point of a list holding chain position X (the one starting there at a joint).
+const RekResultPoint* puntOp(const RekLijst& l, double X, bool eindZijde) {
+  for (size_t i = 0; i < l.size(); ++i) {
+    const bool binnen = eindZijde ? (X > l[i].begin() + 1e-9 && X <= l[i].eind() + 0.001)
+                                  : (X >= l[i].begin() - 0.001 && X < l[i].eind() - 1e-9);
+    if (binnen) return &l[i];
+  }
+  return l.empty() ? nullptr : &l.back();
+}
+
+}  // namespace
+
+int RekAddScaledList(RekContext& ctx, RekLijst& T, const RekLijst& S, double f) {
+  if (S.empty()) return 1;
+  if (T.empty()) {
+    // An empty list (a chain without values) takes the scaled source.
+    T = S;
+    for (RekResultPoint& p : T) {
+      const int nc = RekUsedCoefficients(p);
+      for (int c = 0; c < nc; ++c) p.c[c] *= f;
+      p.thermisch *= f;
+      p.extra[0] *= f;
+      p.extra[1] *= f;
+    }
+    return 1;
+  }
+  // Polynomial lists of one bar: the target is split at the starts of the source's stretches.
+  bool exact = true;
+  for (const RekResultPoint& p : T) exact = exact && veelterm(p);
+  for (const RekResultPoint& p : S) exact = exact && veelterm(p) && p.oorsprong == T[0].oorsprong && p.RI == T[0].RI;
+  if (exact)
+    for (const RekResultPoint& p : S) RekSplitResultPoint(T, p.begin(), REK_MAX_PUNTEN);
+  for (RekResultPoint& t : T) {
+    if (t.staaf != T[0].staaf) break;
+    const RekResultPoint* s = puntOp(S, t.begin(), false);
+    if (!s) continue;
+    const bool dekt = s->begin() <= t.begin() + 0.001 && s->eind() >= t.eind() - 0.001;
+    const bool gelijk = std::fabs(s->begin() - t.begin()) <= 0.001 && std::fabs(s->eind() - t.eind()) <= 0.001;
+    if ((exact && dekt) || (gelijk && s->lineair() == t.lineair() && s->gebed() == t.gebed() &&
+                            (!s->gebed() || s->verschuiving == t.verschuiving))) {
+      const int nc = RekUsedCoefficients(*s);
+      for (int c = 0; c < nc; ++c) t.c[c] += f * s->c[c];
+      t.thermisch += f * s->thermisch;
+    } else {
+      // Straight lines through the summed values at the target point's ends.
+      const int fam = t.RI;
+      const int niveaus = (fam == 1 || fam == 4) ? 2 : 4;
+      const double a = t.begin(), b = t.eind();
+      const RekResultPoint* sb = puntOp(S, b, true);
+      double c[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+      for (int lv = 1; lv <= niveaus; ++lv) {
+        double ta = 0, tb = 0, sa = 0, sbv = 0;
+        RekResultPointValue(ctx, t, lv, fam, a, ta);
+        RekResultPointValue(ctx, t, lv, fam, b, tb);
+        RekResultPointValue(ctx, *s, lv, fam, a, sa);
+        RekResultPointValue(ctx, sb ? *sb : *s, lv, fam, b, sbv);
+        const double va = ta + f * sa, vb = tb + f * sbv;
+        const double helling = b > a ? (vb - va) / (b - a) : 0.0;
+        c[2 * (lv - 1)] = va - helling * (a - t.oorsprong);
+        c[2 * (lv - 1) + 1] = helling;
+      }
+      std::copy(c, c + 8, t.c);
+      t.Omh = REK_OMH_LINEAIR;
+      t.thermisch = 0;
+      t.verschuiving = 0;
+    }
+    t.extra[0] += f * s->extra[0];
+    t.extra[1] += f * s->extra[1];
+  }
+  for (size_t i = 0; i < T.size(); ++i) T[i].punt = static_cast<int32_t>(i + 1);
+  return 1;
+}
+
+int RekAddScaledList(RekContext& ctx, RekLijstArray& doel, const RekLijstArray& bron, int s, double f) {
+  if (s < 0 || s >= static_cast<int>(doel.size()) || s >= static_cast<int>(bron.size()) || !doel[s] || !bron[s])
+    return 1;
+  return RekAddScaledList(ctx, *doel[s], *bron[s], f);
+}
+
+int RekSuperponeer(RekContext& ctx, RekResultBlok& doel, const RekResultBlok& bron, int eerste, int aantal, double f) {
+  try {
+    if (aantal > 1) {
+      int gebruiktDoel = 0, gebruiktBron = 0;
+      for (int e = eerste; e < eerste + aantal && e < 12; ++e) {
+        gebruiktDoel += doel.slot[e] ? 1 : 0;
+        gebruiktBron += bron.slot[e] ? 1 : 0;
+      }
+      if (gebruiktDoel < gebruiktBron)
+        for (int e = eerste + 1; e < eerste + aantal && e < 12; ++e)
+          if (!doel.slot[e] && bron.slot[e] && doel.slot[e - 1])
+            doel.slot[e] = std::make_unique<RekLijstArray>(*doel.slot[e - 1]);
+    }
+    for (int e = eerste; e < eerste + aantal && e < 12; ++e) {
+      if (!doel.slot[e] && !bron.slot[e]) continue;
+      const RekLijstArray* b = bron.slot[e] ? bron.slot[e].get() : bron.slot[e < 8 ? eerste : 8].get();
+      if (!doel.slot[e] || !b) return 0;
+      RekLijstArray& d = *doel.slot[e];
+      for (size_t s = 0; s < d.size(); ++s) {
+        if (s >= b->size() || !d[s] || !(*b)[s]) return 0;
+        RekAddScaledList(ctx, *d[s], *(*b)[s], f);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace kprek

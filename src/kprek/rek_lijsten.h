@@ -1,0 +1,42 @@
+// Result lists: copies, scaling and superposition of the per-bar lists of result points and blocks.
+#pragma once
+
+#include "rek_model.h"
+#include "rek_resultpunt.h"
+
+namespace kprek {
+
+// Result-point step of a bar [m]: 0.25, or the user's step (when set, at least 0.1); a one-segment bar of
+// 15 m or more at least L/50; with `beperkt` at most L/10.
+struct RekStapInstelling {
+  bool eigenStap = false;
+  double stap = 0.25;
+  bool beperkt = false;
+};
+double BepaalResultaatStap(const RekenModel& m, int staaf, const RekStapInstelling& inst = {});
+
+// Replaces the target's list of bar s by a copy of the source's (no source list: the target slot empties).
+void RekCopyList(RekLijstArray& doel, const RekLijstArray& bron, int staaf);
+// Copies `aantal` list arrays (a missing source array leaves the target missing).
+void RekCopyListArrays(RekLijstArrayPtr* doel, RekLijstArrayPtr const* bron, int aantal);
+// Odd mode: polynomial lists linearised at min(stap, the bar's result step), linearised lists copied; even
+// mode: copies.  False when a list does not fit.
+bool RekCopyResultBlocks(RekContext& ctx, const RekenModel& m, RekLijstArrayPtr* doel, RekLijstArrayPtr const* bron,
+                         int aantal, int modus, double stap);
+// Multiplies the coefficients in use, the thermal term and the two carried values by the factor.
+int RekScaleResultLists(RekLijstArrayPtr* lijsten, int aantal, double factor);
+// Adds factor x the source list of a bar to the target list.  Polynomial stretches of one bar add their
+// coefficients (exact, the target is split at the source's stretch starts first); otherwise the target gets
+// straight lines through the summed values at its ends.  Returns 1.
+int RekAddScaledList(RekContext& ctx, RekLijst& doel, const RekLijst& bron, double factor);
+int RekAddScaledList(RekContext& ctx, RekLijstArray& doel, const RekLijstArray& bron, int staaf, double factor);
+// Adds factor x the source block into the target block, entry by entry from `eerste` for `aantal` entries.
+// Returns 1, or 0 when a list is missing (the remaining bars are left unchanged).
+int RekSuperponeer(RekContext& ctx, RekResultBlok& doel, const RekResultBlok& bron, int eerste, int aantal,
+                   double factor);
+inline int RekSuperponeerAlles(RekContext& ctx, RekResultBlok& doel, const RekResultBlok& bron, int aantal,
+                               double factor) {
+  return RekSuperponeer(ctx, doel, bron, 0, aantal, factor);
+}
+
+}  // namespace kprek

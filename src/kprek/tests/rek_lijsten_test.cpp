@@ -1,0 +1,175 @@
+// Result lists: copies, scaling and superposition.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rek_lijsten.h"
+#include "rek_test_bouwer.h"
+
+using namespace kprek;
+using kprektest::Bouwer;
+
+namespace {
+
+// Two spans with a uniform load in case 1, a force in case 2 and the combination 1.35 x 1 + 1.5 x 2.
+struct Twee {
+  Bouwer b;
+  RekAnalyse an{b.ctx, b.m};
+  std::vector<RekLijstArray> A, B;
+  Twee() {
+    const int k1 = b.knoop(0, 0), k2 = b.knoop(6, 0), km = b.knoop(9, 0), k3 = b.knoop(12, 0);
+    const int s1 = b.staaf(k1, k2);
+    b.staaf(k2, km);
+    const int s3 = b.staaf(km, k3);
+    for (int k : {k1, k2, k3}) b.vast(k, 1);
+    b.vast(k1, 0);
+    b.vast(k3, 0);
+    b.last(s1, 10, -10, 0, 0, 0, 0);
+    b.last(s3, 11, -40, 0, 1.0, 0, 1);
+    b.last(s3, 1, 2.0, 0, 0, 0, 1);
+    b.m.kombinaties.push_back({1, 1, 0, 2, "C1"});
+    b.m.termen.push_back({1, 1, 1.35});
+    b.m.termen.push_back({1, 2, 1.5});
+    for (int g = 0; g < 3; ++g) {
+      EXPECT_TRUE(b.los(an, g));
+      A.push_back(*b.m.lijsten.huidigA);
+      B.push_back(*b.m.lijsten.huidigB);
+    }
+  }
+};
+
+double op(RekContext& ctx, const RekLijst& k, double x, int n, int fam) {
+  int idx = 0, st = 0;
+  RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x, st);
+  double v = 0;
+  RekResultPointValue(ctx, k[std::abs(idx) - 1], n, fam, x, v);
+  return v;
+}
+
+}  // namespace
+
+TEST(RekLijsten, AListAddedToItselfDoublesEveryCoefficient) {
+  Twee t;
+  RekLijst l = *t.A[0][0];
+  l[0].extra[0] = 0.5;
+  const RekLijst kopie = l;
+  RekAddScaledList(t.b.ctx, l, kopie, 1.0);
+  ASSERT_EQ(l.size(), kopie.size());
+  for (size_t i = 0; i < l.size(); ++i) {
+    for (int c = 0; c < 6; ++c) EXPECT_DOUBLE_EQ(l[i].c[c], 2 * kopie[i].c[c]);
+    EXPECT_DOUBLE_EQ(l[i].c[6], kopie[i].c[6]);  // the stiffness stays
+    EXPECT_DOUBLE_EQ(l[i].extra[0], 2 * kopie[i].extra[0]);
+  }
+}
+
+TEST(RekLijsten, ScalingByZeroKeepsPositions) {
+  Twee t;
+  RekLijstArrayPtr a[1] = {std::make_unique<RekLijstArray>(t.A[2])};
+  EXPECT_EQ(RekScaleResultLists(a, 1, 0.0), 1);
+  for (size_t s = 0; s < a[0]->size(); ++s) {
+    const RekLijst& l = *(*a[0])[s];
+    const RekLijst& o = *t.A[2][s];
+    ASSERT_EQ(l.size(), o.size());
+    for (size_t i = 0; i < l.size(); ++i) {
+      EXPECT_EQ(l[i].start, o[i].start);
+      EXPECT_EQ(l[i].lengte, o[i].lengte);
+      for (int c = 0; c < 6; ++c) EXPECT_EQ(l[i].c[c], 0.0);
+      EXPECT_EQ(l[i].c[6], o[i].c[6]);
+    }
+  }
+}
+
+TEST(RekLijsten, ACombinationsChainsAreTheFactoredSumOfItsLoadCases) {
+  Twee t;
+  RekResultBlok som, g1, g2;
+  som.slot[0] = std::make_unique<RekLijstArray>(t.A[0]);
+  som.slot[8] = std::make_unique<RekLijstArray>(t.B[0]);
+  g2.slot[0] = std::make_unique<RekLijstArray>(t.A[1]);
+  g2.slot[8] = std::make_unique<RekLijstArray>(t.B[1]);
+  RekLijstArrayPtr s0[1] = {std::move(som.slot[0])}, s8[1] = {std::move(som.slot[8])};
+  RekScaleResultLists(s0, 1, 1.35);
+  RekScaleResultLists(s8, 1, 1.35);
+  som.slot[0] = std::move(s0[0]);
+  som.slot[8] = std::move(s8[0]);
+  ASSERT_EQ(RekSuperponeerAlles(t.b.ctx, som, g2, 12, 1.5), 1);
+  for (int s = 0; s < t.b.m.aantalStaven(); ++s) {
+    const double L = t.b.m.staven[s].lengte;
+    for (int fam : {3, 4}) {
+      const RekLijst& verwacht = *(fam == 3 ? t.A : t.B)[2][s];
+      const RekLijst& k = *(*som.slot[fam == 3 ? 0 : 8])[s];
+      if (verwacht.empty()) continue;
+      ASSERT_FALSE(k.empty());
+      for (int n = 1; n <= (fam == 3 ? 4 : 2); ++n)
+        for (int j = 0; j <= 40; ++j) {
+          const double x = L * j / 40, v = op(t.b.ctx, verwacht, x, n, fam);
+          EXPECT_NEAR(op(t.b.ctx, k, x, n, fam), v, 1e-9 * std::max(1.0, std::fabs(v)) + 1e-12)
+              << "bar " << s + 1 << " family " << fam << " level " << n << " x " << x;
+        }
+    }
+  }
+  // A missing target list: 0.
+  (*som.slot[0])[1].reset();
+  EXPECT_EQ(RekSuperponeer(t.b.ctx, som, g2, 0, 1, 1.0), 0);
+}
+
+TEST(RekLijsten, CopiesAndLinearisedBlocks) {
+  Twee t;
+  RekLijstArray doel;
+  RekCopyList(doel, t.A[0], 2);
+  ASSERT_EQ(doel.size(), 3u);
+  EXPECT_TRUE(doel[2]);
+  EXPECT_FALSE(doel[0]);
+  RekLijstArray leeg(3);
+  RekCopyList(doel, leeg, 2);
+  EXPECT_FALSE(doel[2]);
+  RekLijstArrayPtr bron[2] = {std::make_unique<RekLijstArray>(t.A[0]), nullptr};
+  RekLijstArrayPtr uit[2];
+  ASSERT_TRUE(RekCopyResultBlocks(t.b.ctx, t.b.m, uit, bron, 2, 1, 0.5));
+  EXPECT_FALSE(uit[1]);
+  const RekLijst& lin = *(*uit[0])[0];
+  EXPECT_TRUE(lin[0].lineair());
+  EXPECT_EQ(lin.size(), 24u);  // 6 m at min(0.5, the result step 0.25)
+  // Exact at the piece ends.
+  for (const RekResultPoint& p : lin)
+    EXPECT_NEAR(RekLinearValue(p, 2, p.begin()), op(t.b.ctx, *t.A[0][0], p.begin(), 2, 3), 1e-9);
+  EXPECT_DOUBLE_EQ(BepaalResultaatStap(t.b.m, 0), 0.25);
+}
+
+TEST(RekResetResultLists, LevelsKeepWhatTheyShould) {
+  auto vol = [] {
+    RekResultaatLijsten r;
+    r.huidigA = std::make_unique<RekLijstArray>(1);
+    r.huidigB = std::make_unique<RekLijstArray>(1);
+    for (RekResultBlok& b : r.blok) b.slot[0] = std::make_unique<RekLijstArray>(1);
+    r.soort1.slot[0] = std::make_unique<RekLijstArray>(1);
+    r.velden.resize(1);
+    r.velden[0].tussen[3] = 5;
+    return r;
+  };
+  RekResultaatLijsten r = vol();
+  RekResetResultLists(r, 2);  // the current case only
+  EXPECT_FALSE(r.huidigA);
+  EXPECT_FALSE(r.blok[0].slot[0]);
+  for (int k = 1; k <= 10; ++k) EXPECT_TRUE(r.blok[k].slot[0]) << k;
+  EXPECT_TRUE(r.soort1.slot[0]);
+  r = vol();
+  RekResetResultLists(r, -55);  // kind 5 with the current case
+  EXPECT_FALSE(r.blok[5].slot[0]);
+  EXPECT_FALSE(r.blok[0].slot[0]);
+  for (int k : {1, 2, 3, 4, 6, 7, 8, 9, 10}) EXPECT_TRUE(r.blok[k].slot[0]) << k;
+  EXPECT_TRUE(r.soort1.slot[0]);
+  r = vol();
+  RekResetResultLists(r, 1);
+  for (int k = 0; k <= 10; ++k) EXPECT_FALSE(r.blok[k].slot[0]) << k;
+  EXPECT_FALSE(r.soort1.slot[0]);
+  EXPECT_EQ(r.velden.size(), 1u);
+  RekResetResultLists(r, 0);
+  EXPECT_TRUE(r.velden.empty());
+  // Through the model: level 1 also resets the status.
+  RekenModel m;
+  m.lijsten = vol();
+  m.status = 3;
+  RekResetModel(&m, 1);
+  EXPECT_FALSE(m.lijsten.blok[3].slot[0]);
+  EXPECT_EQ(m.status, 0);
+}
