@@ -265,6 +265,15 @@ TEST_F(ProjectBestand, SavingIsAtomicAndKeepsTheOldFileOnFailure) {
     EXPECT_EQ(SchrijfProject(nullptr, KpTestPad("bestaat-niet") + "/x/p.lmw", kSchrijfProject), 0);
     ASSERT_EQ(Meldingen().size(), 1u);
     EXPECT_NE(Meldingen()[0].find("niet aanmaken"), std::string::npos);
+    // A complete temporary file that cannot take the place of the target (here a folder of that name):
+    // "BEST_WRITE_ERR" and the target stays.
+    const std::string map = KpTestPad("ismap.lmw");
+    std::filesystem::create_directories(map);
+    kplib::ClearMessageBoxLog();
+    EXPECT_EQ(SchrijfProject(nullptr, map, kSchrijfProject), 0);
+    ASSERT_EQ(Meldingen().size(), 1u);
+    EXPECT_NE(Meldingen()[0].find("NIET correct opgeslagen"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(map));
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(pad).parent_path()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
