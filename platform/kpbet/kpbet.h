@@ -13,4 +13,5 @@
 #include "kpbet_materialen.h"
 #include "kpbet_melding.h"
 #include "kpbet_norm.h"
+#include "kpbet_scheur.h"
 #include "kpbet_staven.h"
