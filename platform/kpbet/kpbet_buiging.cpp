@@ -356,6 +356,21 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
   return r.status;
 }
 
+int KPBET_Drsn_Krachten(const KpbetDoorsnede* d, double e0, double k, double* N, double* M) {
+  if (N) *N = 0.0;
+  if (M) *M = 0.0;
+  if (!Geldig(d) || !Ok(e0) || !Ok(k)) return 0;
+  Kracht kr = BetonKracht(*d, d->betons.front(), e0, k);
+  for (const KpbetLangsWap& w : d->staven) {
+    const double f = w.As() * w.fSterkte * KPBET_SigmaStaal(&w.staal, e0 + k * w.y);
+    kr.N += f;
+    kr.M += f * (w.y - d->yc);
+  }
+  if (N) *N = kr.N;
+  if (M) *M = kr.M;
+  return 1;
+}
+
 double KPBET_BepEpsOpZ(const KpbetWapRes* res, double y) {
   if (res == nullptr || !Ok(y)) return 0.0;
   const double e = res->e0 + res->k * y;

@@ -47,6 +47,9 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
 // |M_Ed| exceeds M_Rd, else 1013, 1011, 1017 or 0.
 int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double NEd, KpbetWapRes* res);
 
+// Internal forces of the strain plane eps(y) = e0 + k y with the design diagrams (concrete without tension):
+// N and M about the centroid. Returns 0 for a section without quantities.
+int KPBET_Drsn_Krachten(const KpbetDoorsnede* d, double e0, double k, double* N, double* M);
 // Strain at height y of the strain plane of a result (0 without a result).
 double KPBET_BepEpsOpZ(const KpbetWapRes* res, double y);
 // Concrete of the surface that contains height y (null when no surface does).

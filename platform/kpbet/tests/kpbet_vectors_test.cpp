@@ -407,6 +407,55 @@ const std::map<std::string, Fn>& Functies() {
       F5(EN2_P11_6_7_h2_kb), F2(EN2_P11_6_8_2_h2),
       {"EN2_P11_6_8_2_t6_2",
        [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_6_8_2_t6_2(I(x[0]), I(x[1]), D(x[2])))}; }},
+      // section 7
+      F3(EN2_P11_7_3_2_ksi1), F2(EN2_P11_7_3_4_alpha_e), F2(EN2_P11_7_3_4_h1), F0(EN2_P11_7_3_4_k3),
+      F0(EN2_P11_7_3_4_k4), F1I(EN2_P11_7_3_4_kt), F1I(EN2_P11_7_4_3_h3_formule_7_19_beta),
+      {"EN2_P11_7_4_3_h3_formule_7_18",
+       [](const std::vector<Waarde>& x) {
+         double a = -1;
+         EN2_P11_7_4_3_h3_formule_7_18(D(x[0]), D(x[1]), D(x[2]), &a);
+         return Uit{N(a)};
+       }},
+      {"EN2_P11_7_4_3_h3_formule_7_19",
+       [](const std::vector<Waarde>& x) {
+         double z = -1;
+         EN2_P11_7_4_3_h3_formule_7_19(D(x[0]), D(x[1]), D(x[2]), &z);
+         return Uit{N(z)};
+       }},
+      {"EN2_P11_7_3_2_h_cef",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P11_7_3_2_h_cef(D(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4])))};
+       }},
+      F3(EN2_P11_7_3_2_Bepaal_k1),
+      {"EN2_P11_7_3_2_Bepaal_k",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_7_3_2_Bepaal_k(D(x[0]), I(x[1]), D(x[2])))}; }},
+      {"EN2_P11_7_3_3_table_7_2_N",
+       [](const std::vector<Waarde>& x) {
+         bool binnen = true;
+         const double d = EN2_P11_7_3_3_table_7_2_N(D(x[0]), D(x[1]), &binnen);
+         return Uit{N(binnen ? 1 : 0), N(d)};
+       }},
+      F2(EN2_P11_7_3_3b_table_7_2_N),
+      {"EN2_P11_7_3_4_eps_sm_Min_eps_cm",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         const double r = EN2_P11_7_3_4_eps_sm_Min_eps_cm(D(x[0]), D(x[1]), D(x[2]), D(x[3]), D(x[4]), D(x[5]), &a, &b);
+         return Uit{N(a), N(b), N(r)};
+       }},
+      // section 8
+      F2(EN2_P11_NA_8_2_h2), F1I(EN2_P11_8_10_2_2_alpha2), F1I(EN2_P11_8_10_2_2_eta_p1),
+      F1I(EN2_P11_8_10_2_3_eta_p2), F0(EN2_P11_8_9_1_h1_diameterVerhouding), F3(EN2_P11_8_4_2_Fig8_2),
+      {"EN2_P11_8_9_1_h2_frm_8_14",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_8_9_1_h2_frm_8_14(D(x[0]), I(x[1]), I(x[2])))}; }},
+      {"EN2_P11_8_4_1_lb",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P11_8_4_1_lb(I(x[0]), I(x[1]), D(x[2]), D(x[3]), D(x[4]), D(x[5])))};
+       }},
+      {"EN2_P11_8_3_table_8_1N",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P11_8_3_table_8_1N(static_cast<float>(D(x[0]))))};
+       }},
+      F1(EN2_P11_8_4_1_fig_8_1),
       // bars
       {"KPBET_add_wapcomb2WapComb",
        [](const std::vector<Waarde>& x) {
@@ -572,7 +621,7 @@ TEST_P(Vectoren, AlleRijen) { Draai(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
-                                         "hulp.tsv"));
+                                         "hulp.tsv", "en2_7.tsv", "en2_8.tsv"));
 
 }  // namespace
 
@@ -582,7 +631,8 @@ namespace {
 // (texts by empty and broken texts): the outputs stay finite, under every norm code and an unknown one.
 TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
   std::map<std::string, Rij> voorbeeld;
-  for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv"})
+  for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv",
+                        "en2_7.tsv", "en2_8.tsv"})
     for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
   const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
   const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};

@@ -83,6 +83,8 @@ def table_after(lines, anchor, start=0):
 def norms_of(cell):
     if cell == 'all':
         return ALL
+    if cell.startswith('other than'):
+        return tuple(n for n in ALL if n not in [int(x) for x in re.findall(r'\d+', cell)])
     return tuple(int(x) for x in re.findall(r'\d+', cell))
 
 
@@ -102,7 +104,7 @@ def output_kinds(lines):
 
 
 def expected_value(cell):
-    cell = cell.strip()
+    cell = cell.strip().replace(' (float)', '')
     m = re.search(r'\(([-\d.e]+)\)', cell)
     if cell.startswith('1/300'):
         return [repr(1.0 / 300.0)]
@@ -118,7 +120,7 @@ def numbered_tables(o, lines):
     for t in tables(lines, '| # | Tested function | Inputs | Expected | Norms |'):
         for r in t:
             f = r[1].strip('`')
-            ins = [] if r[2] == '-' else [x.strip() for x in r[2].split(',')]
+            ins = [] if r[2] == '-' else [x.strip().replace(' (float)', '') for x in r[2].split(',')]
             exp = expected_value(r[3])
             k = kinds.get(f, [False] * len(exp))
             # vector 20 of section 5 runs with the norm switched off (0)
@@ -233,6 +235,14 @@ def suite_19_120(lines, o):
     numbered_tables(o, part(lines, '19.120'))
 
 
+def suite_19_121(lines, o):
+    numbered_tables(o, part(lines, '19.121'))
+
+
+def suite_19_122(lines, o):
+    numbered_tables(o, part(lines, '19.122'))
+
+
 def suite_20_101(lines, o):
     p = part(lines, '20.101')
     for r in table_after(p, '| # | a | b | Expected sum |'):
@@ -312,6 +322,7 @@ def main(folder, outdir):
     p10 = open(os.path.join(folder, 'piece-10.md'), encoding='utf-8').read().split('\n')
     p11 = open(os.path.join(folder, 'piece-11.md'), encoding='utf-8').read().split('\n')
     for name, fn, lines in (('en2_2_3_4', suite_19_118, p10), ('en2_6', suite_19_120, p10),
+                            ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
                             ('staven', suite_20_101, p11), ('betonstaal', suite_20_103, p11),
                             ('hulp', suite_20_107, p11)):
         o = Out()
