@@ -60,6 +60,8 @@ enum : STL_LIT_ART {
   ART_EN3_P11_6_2_6 = 43266,             // EN 1993-1-1 6.2.6 shear
   ART_EN3_P11_6_2_6_h6 = 43267,          // EN 1993-1-1 6.2.6(6) shear buckling of the web
   ART_EN3_P11_6_2_8 = 43281,             // EN 1993-1-1 6.2.8 bending and shear (a bending check)
+  ART_EN3_P18_3_10_2_h2 = 44309,         // EN 1993-1-8 3.10.2(2) block tearing, concentric load
+  ART_EN3_P18_3_10_2_h3 = 44315,         // EN 1993-1-8 3.10.2(3) block tearing, eccentric load
   ART_EN10025_2_TABEL_7 = 44397,         // EN 10025-2 Table 7 (t > 80 mm)
   ART_EN3_P15_5 = 46523,                 // EN 1993-1-5 section 5, shear resistance of the web
 };
@@ -71,9 +73,30 @@ enum : STL_LIT_FRM {
   FRM_6_58 = 44458,       // (6.58) chi_LT,mod
   FRM_TABEL_NB_NB_1 = 44478,  // Table NB.NB.1: C1 and C2 by load case
   FRM_TABEL_NB_NB_2 = 44479,  // Table NB.NB.2: C1 and C2 from end moments and loads
+  FRM_3_9 = 44488,        // EN 1993-1-8 (3.9) block tearing, concentric
+  FRM_3_10 = 44489,       // EN 1993-1-8 (3.10) block tearing, eccentric
+  FRM_3_11 = 44490,       // EN 1993-1-8 (3.11) angle on one leg, one bolt
+  FRM_3_12 = 44491,       // EN 1993-1-8 (3.12) angle on one leg, two bolts
+  FRM_3_13 = 44492,       // EN 1993-1-8 (3.13) angle on one leg, three or more bolts
+  FRM_3_6_1_h10 = 44494,  // EN 1993-1-8 3.6.1(10) bearing of a single-bolt lap joint
   FRM_KIPSTEUN_VOORWAARDE_NIET = 44574,  // a restraint condition of the flange rule is not met
   FRM_KIPSTEUN_VOORWAARDE_WEL = 44575,   // the restraint conditions are met
 };
+
+// ---- Joints (EN 1993-1-8) ----------------------------------------------------------------------
+using JXQ_BELSIT_DRUK_OF_TREK = int32_t;  // load on a bolted plate
+enum : JXQ_BELSIT_DRUK_OF_TREK { JXQ_BELSIT_DRUK = 1, JXQ_BELSIT_TREK = 2 };
+using JXQ_BOUTDRAAD = int32_t;  // thread of a bolt
+enum : JXQ_BOUTDRAAD { BOUTDRAAD_GEROLD = 1, BOUTDRAAD_GESNEDEN = 2, BOUTDRAAD_GESNEDEN_EN1090 = 3 };
+using JXQ_BEZWIJKCRITERIUM = int32_t;  // failure criterion of a resistance
+enum : JXQ_BEZWIJKCRITERIUM { BEZWIJK_NETTO_DOORSNEDE_HOEKPROFIEL = 86 };
+using JXQ_STIJFHEIDSKLASSIFIKATIE = int32_t;  // stiffness class of a joint   EN 1993-1-8 5.2.2
+enum : JXQ_STIJFHEIDSKLASSIFIKATIE {
+  STIJFHEIDSKLASS_SCHARNIEREND = 1, STIJFHEIDSKLASS_FLEXIBEL = 2, STIJFHEIDSKLASS_STIJF = 3
+};
+using JXQ_MOMENTKLASSIFIKATIE = int32_t;  // strength class of a joint   EN 1993-1-8 5.2.3
+enum : JXQ_MOMENTKLASSIFIKATIE { MOMENTKLASS_SCHARNIEREND = 1, MOMENTKLASS_PARTIEEL = 2, MOMENTKLASS_VOLLEDIG = 3 };
+using VBT_VERBTYPE = int32_t;  // connection type of the connections part
 
 // Sentinels of the error answers.
 inline constexpr float KPSTL_UC_FOUT = 999.0f;          // a unity check that cannot be formed

@@ -171,6 +171,60 @@ const std::vector<Geval>& Functies() {
                   EN3_P15_4_4_h2_frm_4_3_Rho_Extern(v), NA3_P15_5_1_h2_eta(int(v)),
                   KPSTL_Bep_Doorb_Equiv_qlast(v, v, v, v, v, v, v, v, v, v, v), a, l, e};
        }},
+      {"joints: bolts",
+       [](float v) {
+         V out;
+         float a = 0, b = 0, c[8];
+         STL_LIT_ART art;
+         STL_LIT_FRM frm;
+         JXQ_BEZWIJKCRITERIUM krit;
+         float g[7];
+         NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(v != 0, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]);
+         out.insert(out.end(), g, g + 7);
+         out.push_back(NA3_P18_3_1_1_h3(v, &a, &b)), out.insert(out.end(), {a, b});
+         out.push_back(EN3_P18_3_1_1_h3(v, &a, &b)), out.insert(out.end(), {a, b});
+         EN3_P18_3_5_h1_Tabel_3_3(v, v, static_cast<NEE_JA>(int(v)), int(v), NEE, v, v, v, v, &c[0], &c[1], &c[2], &c[3],
+                                  &c[4], &c[5], &c[6], &c[7]);
+         out.insert(out.end(), c, c + 8);
+         EN3_P18_3_5_h1_Tabel_3_3(14, 10, NEE, 1, NEE, v, v, v, v, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7]);
+         out.insert(out.end(), c, c + 8);
+         out.insert(out.end(), {EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v(v, false), EN3_P18_3_6_1_h1_Tabel_3_4_FvRd(v, v, v, v, v, v, v),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_FtRd(v, v, v, v, v), EN3_P18_3_6_1_h1_Tabel_3_4_BpRd(v, v, v, v, v),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_FbRd(v, v, v, v, v, v),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets(v, v, v, v),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht(v, v, v), EN3_P18_3_6_1_h3_alpha_v_red_2(int(v)),
+                                EN3_P18_3_6_1_h5_alpha_v_red_3(v, v, v), EN3_P18_3_6_1_h5_alpha_v_red_3(8.8f, 12, v),
+                                EN3_P18_3_6_1_h5_gatspeling(v, v, v, v, v), EN3_P18_3_6_1_h5_gatspeling(12, 14, v, v, 1e5f),
+                                EN3_P18_3_6_1_h12_beta_p(v, v), EN3_P18_3_8(v, v), EN3_P18_3_8(12, v)});
+         EN3_P18_3_6_1_h10_FcudEenBout(v, v, v, v, &a, &frm), out.insert(out.end(), {a, double(frm)});
+         EN3_P18_3_10_2_h2(v, v, v, v, v, v, v, &a, &b, &art, &frm), out.insert(out.end(), {a, b});
+         EN3_P18_3_10_2_h3(360, 1.25f, 100, 235, 1, 250, v, &a, &b, &art, &frm), out.insert(out.end(), {a, b});
+         EN3_P18_3_10_3_h2_frm_3_11(v, v, v, v, v, &a, &krit, &frm), out.push_back(a);
+         EN3_P18_3_10_3_h2_frm_3_12(v, v, v, v, &a, &krit, &frm), out.push_back(a);
+         EN3_P18_3_10_3_h2_frm_3_13(v, v, v, v, &a, &krit, &frm), out.push_back(a);
+         return out;
+       }},
+      {"joints: welds and classification",
+       [](float v) {
+         V out;
+         float a = 0, b = 0, c = 0;
+         out.insert(out.end(), {EN3_P18_4_5_3_2_h6_Tabel_4_1(int(v), int(v)), EN3_P18_4_5_3_MinLasDikte_BuisVerb(int(v), v, int(v)),
+                                EN3_P18_4_5_3_MinLasDikte_BuisVerb(3, v, 1), EN3_P18_4_5_1_h2(v),
+                                EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(v, v, v, v, v, v, v),
+                                EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(6, 100, v, 360, 0.8, 1.25, 1.4),
+                                EN3_P18_4_10_h2_frm_4_6b_factor_k(v, v, v, v), EN3_P18_4_10_h3_frm_4_7_Toets_beff(v, v, v, v)});
+         EN3_P18_4_5_3_2_h6_frm_4_1_a(v, v, v, v, v, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         EN3_P18_4_5_3_2_h6_frm_4_1_b(v, v, v, &a, &b), out.insert(out.end(), {a, b});
+         EN3_P18_4_10_h2_beff_IofH(static_cast<GEWALST_OF_GELAST>(int(v)), v, v, v, v, v, v, v, &a, &b, &c);
+         out.insert(out.end(), {a, b, c});
+         EN3_P18_4_10_h2_beff_IofH(GELAST, 10, 20, 30, v, 275, 25, 355, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         EN3_P18_4_10_h4_beff_Overig(v, v, v, v, v, &a, &b), out.insert(out.end(), {a, b});
+         EN3_P18_4_10_h4_beff_Koker(v, v, v, v, v, v, &a), out.push_back(a);
+         EN3_P18_5_1_5_frm_5_1a(v, &a, &b), out.insert(out.end(), {a, b});
+         out.push_back(EN3_P18_5_2_2(int(v), v, v, v, v, v, v, static_cast<NEE_JA>(int(v)), v));
+         out.push_back(EN3_P18_5_2_3(int(v), v, v, v));
+         return out;
+       }},
   };
   return g;
 }
@@ -213,6 +267,65 @@ TEST(KpstlFoutAntwoorden, SentinelsAndCodes) {
   EXPECT_EQ(EN3_P11_5_5_2_h8_Klasse(nan, 10, 20, 30), 4);
   EXPECT_EQ(NA3_P11_6_3_2_5_h1_NL_NB_71(1000, 0, 1e6f), 999.0f);
   EXPECT_EQ(EN3_P15_4_4_h2_RelLambda_p(100, 0, 1, 4), 999999.0f);
+}
+
+// The error answers of the joint functions: unknown bolt classes and threads, missing capacities.
+TEST(KpstlFoutAntwoorden, Joints) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  float a = -1, b = -1;
+  for (float klasse : {3.2f, 13.2f, 0.0f, nan, -4.6f}) {
+    EXPECT_FALSE(EN3_P18_3_1_1_h3(klasse, &a, &b)) << klasse;
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(b, 0.0f);
+  }
+  EXPECT_EQ(EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v(nan, false), 0.0f);
+  EXPECT_EQ(EN3_P18_3_6_1_h3_alpha_v_red_2(7), 1.0f);
+  EXPECT_EQ(EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets(1e5f, nan, 1e4f, 1e5f), 999.0f);
+  EXPECT_EQ(EN3_P18_3_6_1_h1_Tabel_3_4_FvRd(800, 0, 200, 0.6f, 1, 1, 1), 0.0f);
+  EXPECT_EQ(EN3_P18_3_6_1_h1_Tabel_3_4_FbRd(360, 1.25f, -20, 10, 2.5f, 1), 0.0f);
+  float uc = -1;
+  STL_LIT_ART art;
+  STL_LIT_FRM frm;
+  EN3_P18_3_10_2_h2(360, 1.25f, nan, 235, 1, 500, 1e5f, &a, &uc, &art, &frm);
+  EXPECT_EQ(a, 0.0f);
+  EXPECT_EQ(uc, 999.0f);
+  float m[8];
+  EN3_P18_3_5_h1_Tabel_3_3(14, 10, NEE, 3, NEE, 60, 60, 60, 60, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7]);
+  for (float x : m) EXPECT_EQ(x, 0.0f);  // an unknown load situation gives no distances
+  EXPECT_EQ(EN3_P18_4_5_3_2_h6_Tabel_4_1(10025, 999), 1.0f);
+  EXPECT_EQ(EN3_P18_4_5_3_MinLasDikte_BuisVerb(3, 20, 99), 0.0f);
+  EXPECT_EQ(EN3_P18_4_10_h3_frm_4_7_Toets_beff(nan, 355, 510, 200), 999.0f);
+  // the longitudinal shear alone exhausts the weld: no transverse resistance left
+  EXPECT_EQ(EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(6, 100, 1e6, 360, 0.8, 1.25, 1.4), 0.0);
+  float s, k, beff;
+  EN3_P18_4_10_h2_beff_IofH(static_cast<GEWALST_OF_GELAST>(5), 10, 20, 30, 15, 275, 25, 355, &s, &k, &beff);
+  EXPECT_EQ(beff, 0.0f);
+}
+
+// The annex of the norm in force: the Dutch annex excludes the bolt classes 4.8 and 5.8 but keeps their
+// strengths, and raises gamma_M3,ser for slip resistance; the other norms warn and take the recommended values.
+TEST(KpstlJointAnnex, BoltClassesAndPartialFactorsFollowTheNorm) {
+  static int warnings = 0;
+  const KpstlWarningFn oud = KPSTL_SetWarningHandler([](const char*, const char*, int, const char*) { ++warnings; });
+  const int saved = KPLIB_GetNormStaal();
+  const int savedUt = KPSTL_GetNormRecord()->isUnitTesting;
+  KPSTL_GetNormRecord()->isUnitTesting = 0;
+  struct Geval { int norm; bool toegestaan58; float gM3ser; int warn; };
+  for (const Geval& g : {Geval{2, false, 1.25f, 0}, Geval{4, true, 1.1f, 0}, Geval{1, false, 1.1f, 2}, Geval{3, false, 1.1f, 2}}) {
+    Init_Staal_Dlls(nullptr, g.norm, KPSTL_GetNormRecord());
+    warnings = 0;
+    float fy = 0, fu = 0, g2, g3, g3s, g4, g5, g6, g7;
+    EXPECT_EQ(NA3_P18_3_1_1_h3(5.8f, &fy, &fu), g.toegestaan58) << g.norm;
+    EXPECT_EQ(fy, 400.0f);
+    EXPECT_EQ(fu, 500.0f);
+    NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(true, &g2, &g3, &g3s, &g4, &g5, &g6, &g7);
+    EXPECT_EQ(g3s, g.gM3ser) << g.norm;
+    EXPECT_EQ(g2, 1.25f);
+    EXPECT_EQ(warnings, g.warn) << g.norm;
+  }
+  Init_Staal_Dlls(nullptr, saved, KPSTL_GetNormRecord());
+  KPSTL_GetNormRecord()->isUnitTesting = savedUt;
+  KPSTL_SetWarningHandler(oud);
 }
 
 }  // namespace

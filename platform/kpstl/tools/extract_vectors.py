@@ -3,6 +3,7 @@
 hold the steel-library test tables (Markdown files: the member-check tables and the suite document).
 
 Usage: python3 extract_vectors.py <checks.md> <suite.md> > ../tests/data/vectors.txt
+       python3 extract_vectors.py --joints <checks.md> > ../tests/data/vectors_en3p18.txt
 
 Row format: `function norm tolerance | name=value ... | name=value ...`. Inputs and expected values
 are named as the tables name them (var_..., test_...); an expected value written `#name=value` is
@@ -366,6 +367,205 @@ def suite(lines):
     emit('KPSTL_Check_EN2006', ALL, '0.001', [], [('test_rcode', 1)])
 
 
+# ---- joints (EN 1993-1-8) ----------------------------------------------------------------------------
+
+def arrow_cases(text):
+    """The '(a, b → c, d)' groups of a prose line: list of (inputs, outputs)."""
+    out = []
+    for g in re.findall(r'\(([^()]*→[^()]*)\)', text):
+        ins, res = g.split('→')
+        split = lambda x: [v.strip().replace('−', '-') for v in x.split(',') if v.strip()]
+        if all(re.fullmatch(r'-?[\d.e+]+|TRUE|FALSE', v) for v in split(ins) + split(res)):
+            out.append((split(ins), split(res)))
+    return out
+
+
+def step(lines, s, e, start):
+    """The text of the numbered step (or bullet) of a section that starts with `start`, up to the next one."""
+    k = next(i for i in range(s, e) if lines[i].startswith(start))
+    text = [lines[k]]
+    for i in range(k + 1, e):
+        if re.match(r'^(\d+\.|`TESTMAIN|\*\*)', lines[i]) or lines[i].startswith('|'):
+            break
+        text.append(lines[i])
+    return '\n'.join(text), k
+
+
+def params(text):
+    return re.findall(r'`(var_\w+)`', text)
+
+
+def bolts(lines):
+    s, e = section(lines, 'Bolted connection tests')
+    tol = '0.01'
+    # 1, 2 block tearing
+    txt, k = step(lines, s, e, '1. `EN3_P18_3_10_2_h2`')
+    names = params(txt)
+    header, body, _ = read_table(lines, k)
+    txt2, _ = step(lines, s, e, '2. `EN3_P18_3_10_2_h3`')
+    exp2 = arrow_cases(txt2.replace('Expected per row: ', '(→').replace('), (', ')\n(→'))
+    exp2 = [tuple(x.strip(' ()') for x in grp.split(',')) for grp in re.findall(r'\(([\d., ]+)\)', txt2)]
+    for r, e2 in zip(body, exp2):
+        ins = list(zip(names, r[:7]))
+        emit('EN3_P18_3_10_2_h2', EC, tol, ins, [('test_Veff_1_Rd', r[7]), ('test_uc', r[8]), ('test_art', r[9]),
+                                                  ('test_frm', r[10])])
+        emit('EN3_P18_3_10_2_h3', EC, tol, ins, [('test_Veff_2_Rd', e2[0]), ('test_uc', e2[1]), ('test_art', e2[2]),
+                                                  ('test_frm', e2[3])])
+    # 3 Table 3.3: 16 cases, d0 = 14, t = 10
+    txt, k = step(lines, s, e, '3. `EN3_P18_3_5_h1_Tabel_3_3`')
+    assert 'hole diameter 14 and t = 10' in txt
+    header, body, _ = read_table(lines, k)
+    order = [(0, 1, 1), (1, 1, 1), (0, 2, 1), (1, 2, 1), (0, 1, 0), (1, 1, 0), (0, 2, 0), (1, 2, 0)]
+    table = {(r[0], r[1], r[2]): r[4:8] for r in body}
+    for plooi in ('9999', '60'):
+        for cor, load, outer in order:
+            mx = table[(plooi, str(cor), str(load))]
+            ins = [('var_d_g_nom', 14), ('var_t', 10), ('var_MilieuCorrosief', cor), ('var_DrukTrek', load),
+                   ('var_BuitensteBoutrij', outer)] + [(n, plooi) for n in ('var_e1plooi', 'var_e2plooi',
+                                                                            'var_s1plooi', 'var_s2plooi')]
+            exp = [('test_e1min', repr(1.2 * 14)), ('test_e1max', mx[0]), ('test_e2min', repr(1.2 * 14)),
+                   ('test_e2max', mx[1]), ('test_s1min', repr(2.2 * 14)), ('test_s1max', mx[2]),
+                   ('test_s2min', repr(2.4 * 14)), ('test_s2max', mx[3])]
+            emit('EN3_P18_3_5_h1_Tabel_3_3', EC, tol, ins, exp)
+    # 4 alpha_v
+    txt, _ = step(lines, s, e, '4. `EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v`')
+    for ins, out in arrow_cases(txt):
+        emit('EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v', EC, tol, list(zip(params(txt), ins)), [('test_rcode', out[0])])
+    # 5 hole clearance
+    txt, k = step(lines, s, e, '5. `EN3_P18_3_6_1_h5_gatspeling`')
+    assert 'pass 200000 and 300000' in txt
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('EN3_P18_3_6_1_h5_gatspeling', EC, tol, [('var_d', r[0]), ('var_d0', r[1]), ('var_FvRd_b', 200000),
+                                                      ('var_FvRd_bs', 300000), ('var_FbRd_ongered', r[2])],
+             [('test_rcode', r[3])])
+    # 6-10, 12: prose lists of single-output functions
+    for num, func in (('6', 'EN3_P18_3_8'), ('7', 'EN3_P18_3_6_1_h12_beta_p'),
+                      ('9', 'EN3_P18_3_6_1_h3_alpha_v_red_2'), ('10', 'EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht'),
+                      ('12', 'EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets')):
+        txt, _ = step(lines, s, e, f'{num}. `{func}`')
+        for ins, out in arrow_cases(txt):
+            emit(func, EC, tol, list(zip(params(txt), ins)), [('test_rcode', out[0])])
+    txt, _ = step(lines, s, e, '8. `EN3_P18_3_6_1_h10_FcudEenBout`')
+    for ins, out in arrow_cases(txt):
+        emit('EN3_P18_3_6_1_h10_FcudEenBout', EC, tol, list(zip(params(txt), ins)),
+             [('test_fFcudEenBout', out[0]), ('test_iFrmEenBout', out[1])])
+    # 11, 15: tables of single cases
+    for start in ('11. Single cases of Table 3.4', '15. Angles connected by one leg'):
+        _, k = step(lines, s, e, start)
+        header, body, _ = read_table(lines, k)
+        for r in body:
+            func = clean(r[0])
+            names = re.findall(r'`(var_\w+)`', r[1])
+            ins = [x.strip() for x in r[2].split(',')] if names else []
+            outs = [x.strip() for x in r[3].split(',')]
+            if start.startswith('15'):
+                exp = list(zip(['test_Ntud', 'test_Ntud_Kriterium', 'test_Formule'], outs))
+            else:
+                exp = [('test_rcode', outs[0])]
+            emit(func, EC, tol, list(zip(names, ins)), exp)
+    # 13 M12 / M14 reduction, by norm
+    txt, _ = step(lines, s, e, '13. `EN3_P18_3_6_1_h5_alpha_v_red_3`')
+    nl = next(l for l in txt.split('\n') if 'norm 2:' in l)
+    cases = arrow_cases(nl)
+    for ins, out in cases:
+        norms = (2,) if ins == ['5.8', '12', '14'] else EC
+        emit('EN3_P18_3_6_1_h5_alpha_v_red_3', norms, tol, list(zip(params(txt), ins)), [('test_rcode', out[0])])
+    assert 'the same list without (5.8, 12, 14)' in txt
+    # 14 bolt strengths
+    txt, _ = step(lines, s, e, '14. `EN3_P18_3_1_1_h3`')
+    always, rest = txt.split('Then, by steel norm')
+    names = ['test_f_y_b_rep', 'test_f_t_b_rep', 'test_rcode']
+    b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    for ins, out in arrow_cases(always):
+        emit('EN3_P18_3_1_1_h3', EC, tol, [('var_BoutSterkteKlasse', ins[0])], list(zip(names, map(b, out))))
+    for n in EC:
+        part = re.search(rf'norm {n}: (\([^)]*\))', rest).group(1)
+        for ins, out in arrow_cases(part):
+            emit('EN3_P18_3_1_1_h3', (n,), tol, [('var_BoutSterkteKlasse', ins[0])], list(zip(names, map(b, out))))
+
+
+def annex_p18(lines):
+    s, e = section(lines, 'National-annex connection value tests')
+    k = next(i for i in range(s, e) if lines[i].startswith('| steel norm | cases run'))
+    header, body, _ = read_table(lines, k)
+    names = ['test_Gamma_M2', 'test_Gamma_M3', 'test_Gamma_M3ser', 'test_Gamma_M4', 'test_Gamma_M5',
+             'test_Gamma_M6ser', 'test_Gamma_M7']
+    for r in body:
+        if r[0] not in ('2', '4'):
+            continue
+        for grp in r[1].split('; then '):
+            ins, outs = grp.split('→')
+            emit('NA3_P18_2_2_h2_Tabel_2_1_Gamma_M', (int(r[0]),), '0.001', [('var_bArt391Of392', ins.strip())],
+                 list(zip(names, [x.strip() for x in outs.split(',')])))
+    names = ['test_f_y_b_rep', 'test_f_u_b_rep', 'test_rcode']
+    b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    txt, _ = step(lines, s, e, '1. Always, in order')
+    for m in re.finditer(r'([\d.]+) → \(([^)]*)\)', txt):
+        emit('NA3_P18_3_1_1_h3', EC, '0.001', [('var_SterkteKlasse', m.group(1))],
+             list(zip(names, map(b, [x.strip() for x in m.group(2).split(',')]))))
+    txt, _ = step(lines, s, e, '2. Then by steel norm')
+    for n in EC:
+        line = next(l for l in txt.split('\n') if l.strip().startswith(f'- norm {n}:'))
+        for m in re.finditer(r'([\d.]+) → \(([^)]*)\)', line):
+            emit('NA3_P18_3_1_1_h3', (n,), '0.001', [('var_SterkteKlasse', m.group(1))],
+                 list(zip(names, map(b, [x.strip() for x in m.group(2).split(',')]))))
+
+
+def welds(lines):
+    s, e = section(lines, 'Weld and joint classification tests')
+    tol = '0.01'
+    single = {
+        '1. `EN3_P18_4_5_3_2_h6_Tabel_4_1`': ['test_rcode'],
+        '2. `EN3_P18_4_5_3_MinLasDikte_BuisVerb`': ['test_rcode'],
+        '4. `EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas`': ['test_rcode'],
+        '5. `EN3_P18_4_5_3_2_h6_frm_4_1_a`': ['test_sigma_vgl', 'test_las_eis_1', 'test_las_uc_1'],
+        '6. `EN3_P18_4_5_3_2_h6_frm_4_1_b`': ['test_las_eis_2', 'test_las_uc_2'],
+        '7. `EN3_P18_4_10_h2_frm_4_6b_factor_k`': ['test_rcode'],
+        '8. `EN3_P18_4_10_h2_beff_IofH`': ['test_s', 'test_k', 'test_b_eff'],
+        '9. `EN3_P18_4_10_h3_frm_4_7_Toets_beff`': ['test_rcode'],
+        '10. `EN3_P18_4_10_h4_beff_Overig`': ['test_k', 'test_b_eff'],
+        '11. `EN3_P18_4_10_h4_beff_Koker`': ['test_b_eff'],
+    }
+    for start, outs in single.items():
+        txt, _ = step(lines, s, e, start)
+        func = re.match(r'\d+\. `(\w+)`', start).group(1)
+        for ins, out in arrow_cases(txt):
+            emit(func, EC, tol, list(zip(params(txt), ins)), list(zip(outs, out)))
+    txt, _ = step(lines, s, e, '3. `EN3_P18_4_3_2_1_h1`')
+    assert '`EN3_P18_4_3_2_1_h1` (no input) → 30' in txt and '`EN3_P18_4_5_2_h2` (no input) → 3' in txt
+    emit('EN3_P18_4_3_2_1_h1', EC, tol, [], [('test_rcode', 30)])
+    emit('EN3_P18_4_5_2_h2', EC, tol, [], [('test_rcode', 3)])
+    for a, r in re.findall(r'(\d+) → (\d+)', txt.split('`var_a` (throat):')[1].split('`EN3_P18_4_5_2_h2`')[0]):
+        emit('EN3_P18_4_5_1_h2', EC, tol, [('var_a', a)], [('test_rcode', r)])
+    # chapter 5
+    k = next(i for i in range(s, e) if lines[i].startswith('| frame | C_vd'))
+    header, body, _ = read_table(lines, k)
+    names = ['var_RaamwerkClassificatie', 'var_C_vd', 'var_E_d', 'var_I_bm', 'var_l_b', 'var_k_b', 'var_k_cln',
+             'var_isVoetplaat', 'var_lambda_rel_0']
+    for r in body:
+        emit('EN3_P18_5_2_2', EC, tol, list(zip(names, r[:9])), [('test_rcode', r[9])])
+    txt, _ = step(lines, s, e, '2. `EN3_P18_5_2_3`')
+    for ins, out in arrow_cases(txt):
+        emit('EN3_P18_5_2_3', EC, tol, list(zip(params(txt), ins)), [('test_rcode', out[0])])
+    txt, _ = step(lines, s, e, '3. `EN3_P18_5_1_5_frm_5_1a`')
+    for func, var, m in re.findall(r'`(EN3_P18_5_1_5_frm_5_1\w)` with `(var_\w+)`.*?(\([^()]*→[^()]*\))', txt):
+        for ins, out in arrow_cases(m):
+            emit(func, EC, tol, [(var, ins[0])], [('test_fExcMin', out[0]), ('test_fExcMax', out[1])])
+
+
+EXACT_OUT.update({'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
+EXACT_RCODE.update({'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
+
+
+def main_joints(checks):
+    lines = open(checks, encoding='utf-8').read().split('\n')
+    bolts(lines)
+    annex_p18(lines)
+    welds(lines)
+    sys.stdout.write('\n'.join(rows) + '\n')
+
+
 def main(checks, suite_doc):
     lines = open(checks, encoding='utf-8').read().split('\n')
     materials(lines)
@@ -382,4 +582,7 @@ def main(checks, suite_doc):
 
 
 if __name__ == '__main__':
-    main(sys.argv[1], sys.argv[2])
+    if sys.argv[1] == '--joints':
+        main_joints(sys.argv[2])
+    else:
+        main(sys.argv[1], sys.argv[2])
