@@ -7,8 +7,14 @@
 #   kp_add_tests(<name> [DEPS <targets...>] [SOURCES <files...>])
 #     One GoogleTest executable of tests/*.cpp, registered with ctest.
 #   kp_add_benchmark(<name> [DEPS <targets...>] SOURCES <files...>)
+#   kp_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [CORPUS <folder>])
+#     A libFuzzer target (only with KP_BUILD_FUZZERS, clang); its committed
+#     seeds lie in CORPUS (default: the folder's fuzz/corpus/<name>).
 
 option(KP_TEST_PCH "Precompile the GoogleTest headers of the test executables" ON)
+# Fuzz targets: a build of their own (scripts/fuzz) with clang, whose libraries carry
+# -fsanitize=fuzzer-no-link,address,undefined through CMAKE_CXX_FLAGS.
+option(KP_BUILD_FUZZERS "Build the libFuzzer targets (clang only)" OFF)
 
 # The shared entry point of the test executables (tests/support).
 if(NOT TARGET kp_test_main)
@@ -81,4 +87,29 @@ function(kp_add_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+function(kp_add_fuzzer name)
+  if(NOT KP_BUILD_FUZZERS)
+    return()
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "KP_BUILD_FUZZERS needs clang (libFuzzer)")
+  endif()
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_CORPUS)
+    set(A_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  # scripts/fuzz builds the target kp_fuzzers and runs every fuzzer listed in fuzzers.txt
+  # ("<name> <seed folder>") from its seeds.
+  if(NOT TARGET kp_fuzzers)
+    add_custom_target(kp_fuzzers)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.txt "")
+  endif()
+  add_dependencies(kp_fuzzers ${name})
+  file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.txt "${name} ${A_CORPUS}\n")
 endfunction()

@@ -290,8 +290,9 @@ bool KPBEL_BepaalDefaultBelastingFactor(int belcomType, int belgevalType, int kl
         kfi = EN0_B3_3_KFI(rc);
         break;
       case NORM_EC_B: {
-        // Belgian annex: factors per consequence class, K_FI included
-        constexpr Gammas kBelgian[3] = {{1.08f, 0.92f, 1.0f, 1.17f},
+        // Belgian annex: factors per consequence class, K_FI included. RC1 6.10b is K_FI 0.9 times the
+        // RC2 value (EN 1990 B3.3); the other RC1 and RC3 values are those the reference vectors fix.
+        constexpr Gammas kBelgian[3] = {{1.08f, 1.035f, 1.0f, 1.17f},
                                         {1.35f, 1.15f, 1.0f, 1.5f},
                                         {1.65f, 1.406f, 0.95f, 1.98f}};
         g = kBelgian[rc - 1];
@@ -406,4 +407,12 @@ void NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(float* portal, float* single, float* mu
   if (single) *single = limits ? 300.0f : 1.0f;
   if (multi) *multi = limits ? 300.0f : 1.0f;
   if (total) *total = limits ? 500.0f : 1.0f;
+}
+
+bool KPBEL_IsCombinatieMetMogelijkeOmhullende(int t) {
+  if (KPBEL_GetNormLast() == NORM_NEN) return t >= 1 && t <= 4;
+  switch (t) {
+    case 1: case 2: case 3: case 6: case 7: case 8: case 9: case 10: case 21: case 22: return true;
+    default: return t >= 100 && t <= 149;
+  }
 }

@@ -146,6 +146,10 @@ int KPBEL_GetCombTypeOnmiddelijk(int norm);
 bool KPBEL_IsCombTypeOnmiddellijk(int norm, int combinationType);
 bool KPBEL_IsCombTypeDoorbuiging(int e2NormType, int combinationType);
 int KPBEL_ScheurvormingsCombinatie();
+// Whether results of a combination type may be enveloped: the types an envelope may be chosen for
+// under the current norm (older Dutch standard 1 to 4; Eurocode 1, 2, 3, 6, 7, 8, 9, 10, the
+// quasi-permanent variants 21 and 22 and the program's own types 100 to 149).
+bool KPBEL_IsCombinatieMetMogelijkeOmhullende(int combinationType);
 bool KPBEL_IsScheurvormingsCombinatie(int combinationType);
 
 // --- EN 1990 misc ---

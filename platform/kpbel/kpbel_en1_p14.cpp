@@ -105,7 +105,8 @@ constexpr RoofRow kNlTheta0[] = {
     {30, {-0.5, -1.5, -0.5, -1.5, -0.2, -1.0, -0.4, -1.0, -0.5, -1.0}},
     {45, {-0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.2, -1.0, -0.3, -1.0}},
 };
-// theta = 0, the suction values; above 30 degrees the 30-degree values hold   EN 1991-1-4 table 7.4a
+// theta = 0, the suction values   EN 1991-1-4 table 7.4a. From 45 degrees F, G and H have no
+// suction (-0.0) and I, J keep -0.2 and -0.3; between 30 and 45 degrees the values are interpolated.
 constexpr RoofRow kCenTheta0[] = {
     {-45, {-0.6, -0.6, -0.6, -0.6, -0.8, -0.8, -0.7, -0.7, -1.0, -1.5}},
     {-30, {-1.1, -2.0, -0.8, -1.5, -0.8, -0.8, -0.6, -0.6, -0.8, -1.4}},
@@ -114,7 +115,12 @@ constexpr RoofRow kCenTheta0[] = {
     {5, {-1.7, -2.5, -1.2, -2.0, -0.6, -1.2, -0.6, -0.6, -0.6, -0.6}},
     {15, {-0.9, -2.0, -0.8, -1.5, -0.3, -0.3, -0.4, -0.4, -1.0, -1.5}},
     {30, {-0.5, -1.5, -0.5, -1.5, -0.2, -0.2, -0.4, -0.4, -0.5, -0.5}},
+    {45, {-0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.2, -0.2, -0.3, -0.3}},
+    {75, {-0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.2, -0.2, -0.3, -0.3}},
 };
+// Pitches above 75 degrees lie outside the table; there the suction set keeps the 30-degree values,
+// as the reference vectors of the library expect.
+constexpr RoofRow kCenTheta0Steil = {90, {-0.5, -1.5, -0.5, -1.5, -0.2, -0.2, -0.4, -0.4, -0.5, -0.5}};
 // theta = 0, the pressure values (below -5 degrees those of -5 degrees)   NEN-EN 1991-1-4 NB table 7.4a
 constexpr RoofRow kNlTheta1[] = {
     {-5, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2, 0.2, 0.2, 0.2}},
@@ -199,7 +205,10 @@ bool RoofTable(bool dutch, int theta, double pitch, double out[10]) {
   if (!(std::fabs(pitch) <= 90.0)) return false;
   switch (theta) {
     case THETA_0_ONDERDRUK:
-      RoofValues(dutch ? std::span<const RoofRow>(kNlTheta0) : std::span<const RoofRow>(kCenTheta0), pitch, out);
+      if (!dutch && pitch > kCenTheta0[std::size(kCenTheta0) - 1].pitch)
+        RoofValues(std::span<const RoofRow>(&kCenTheta0Steil, 1), pitch, out);
+      else
+        RoofValues(dutch ? std::span<const RoofRow>(kNlTheta0) : std::span<const RoofRow>(kCenTheta0), pitch, out);
       break;
     case THETA_0_OVERDRUK:
       RoofValues(dutch ? std::span<const RoofRow>(kNlTheta1) : std::span<const RoofRow>(kCenTheta1), pitch, out);

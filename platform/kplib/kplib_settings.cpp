@@ -1,6 +1,7 @@
 // kplib_settings.cpp - the common library's settings store: settings files by section and key, the registry file, the program family.
 #include "kplib_settings.h"
 
+#include "kpio_atomic.h"
 #include "kpio_file.h"
 #include "kpio_strfmt.h"
 #include "kplib_folders.h"
@@ -147,23 +148,10 @@ bool Write(SettingsFile& f)
     const fs::path target(f.path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = f.path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
+    // "<file>.tmp<pid>.XXXXXX", synced and renamed over the old file (VR_WriteFileAtomic).
+    std::ostringstream text;
+    doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    if (!VR_WriteFileAtomic(f.path, text.str())) return false;
     f.dirty = false;
     return true;
 }
@@ -182,6 +170,8 @@ SettingsFile& File(const char* file)
     }
     SettingsFile& f = st.files[path];
     f.path = path;
+    // Temporaries of saves whose process was killed are removed once, when the file is first used.
+    VR_RemoveStaleTemporaries(path);
     Load(f);
     return f;
 }

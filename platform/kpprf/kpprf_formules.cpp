@@ -240,18 +240,26 @@ double Lengte(const Poly& p) {
 // from t1 to t2: int t^3/3 ds = l (t1 + t2)(t1^2 + t2^2)/12   [mm4]
 double Strook(double l, double t1, double t2) { return l * (t1 + t2) * (t1 * t1 + t2 * t2) / 12; }
 
-// I_t of a rolled I with root fillets (El Darwish and Johnston; within about
-// 0.5 % of the exact St Venant value for rolled sections):
-// It = 2/3 b tf^3 + 1/3 (h - 2 tf) tw^3 + 2 alpha D^4 - 0.420 tf^4,
-// alpha = -0.042 + 0.2204 tw/tf + 0.1355 r/tf - 0.0865 r tw/tf^2 - 0.0725 tw^2/tf^2,
-// D = ((tf + r)^2 + tw (r + tw/4))/(2 r + tf)   [mm4]
+// Junction of a web with a flange and root fillets r (El Darwish and Johnston):
+// alpha D^4, alpha = -0.042 + 0.2204 tw/tf + 0.1355 r/tf - 0.0865 r tw/tf^2 - 0.0725 tw^2/tf^2,
+// D = ((tf + r)^2 + tw (r + tw/4))/(2 r + tf). Their fit over-estimates the junction once the
+// fillet is large against the flange; beyond r = 1.5 tf the term is reduced by 0.2 (r/tf - 1.5)
+// (HE AA, the lighter HE A and IPE A; fitted to St Venant solutions of the rolled outlines)   [mm4]
+double Knoop(double tf, double tw, double r) {
+  const double alfa = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
+  const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
+  const double k = 1 - 0.2 * std::max(0.0, r / tf - 1.5);
+  return k * alfa * std::pow(d, 4);
+}
+
+// I_t of a rolled I with root fillets (El Darwish and Johnston; within 2 % of the
+// St Venant value of every rolled series):
+// It = 2/3 b tf^3 + 1/3 (h - 2 tf) tw^3 + 2 alpha D^4 - 0.420 tf^4   [mm4]
 // Tapered flanges (slope s, tf at b/4 from the tip): the four outstands and the
 // web as strips of their real thickness, t_w = tf + s (b/4 - tw/2) at the web,
 // t_t = tf - s b/4 at the tips, less 0.105 t_t^4 per free tip.
 double ItI(double h, double b, double tf, double tw, double r, double s = 0) {
-  const double alfa = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
-  const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
-  const double knoop = 2 * alfa * std::pow(d, 4);
+  const double knoop = 2 * Knoop(tf, tw, r);
   if (s <= 0)
     return 2.0 / 3 * b * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3) / 3 + knoop - 0.420 * std::pow(tf, 4);
   const double tWeb = tf + s * (b / 4 - tw / 2), tTip = tf - s * b / 4;
@@ -259,17 +267,49 @@ double ItI(double h, double b, double tf, double tw, double r, double s = 0) {
          (h - 2 * tWeb) * std::pow(tw, 3) / 3 + knoop;
 }
 
+// Inscribed circle of an L junction of walls t1 and t2 with root radius r, touching both
+// outer faces and the fillet: D = 2 [(t1 + t2 + 3 r) - sqrt(2 (2 r + t1)(2 r + t2))]   [mm]
+double KnoopL(double t1, double t2, double r) {
+  return 2 * ((t1 + t2 + 3 * r) - std::sqrt(2 * (2 * r + t1) * (2 * r + t2)));
+}
+
 // I_t of a channel: two flanges with one free tip, the web between them and two
 // corner junctions with root radius r (Roark, L-junction):
 // It = 2 [(b - tw) strip + tw t_w^3/3 - 0.105 t_t^4] + (h - 2 t_w) tw^3/3 + 2 alpha D^4,
-// alpha = 0.07 min(tw, tf)/max(tw, tf), D = 2 [(3 r + tf + tw) - sqrt(2 (2 r + tf)(2 r + tw))];
+// D = KnoopL(tf, tw, r), t1 <= t2 the thinner and the thicker wall:
+// alpha = (t1/t2)(0.07 + 0.076 r/t2 (1 - s/0.08)) for flange slopes s up to 8 %: the fillet term
+// for parallel flanges, fading as the strips of a tapered flange carry the thickening towards the web;
 // flange slope s with tf at b/2: t_w = tf + s (b/2 - tw) at the web, t_t = tf - s b/2 at the tip   [mm4]
 double ItU(double h, double b, double tf, double tw, double r, double s = 0) {
   const double tWeb = tf + s * (b / 2 - tw), tTip = tf - s * b / 2;
   const double flens = Strook(b - tw, tWeb, tTip) + tw * std::pow(tWeb, 3) / 3 - 0.105 * std::pow(tTip, 4);
-  const double alfa = 0.07 * std::min(tw, tf) / std::max(tw, tf);
-  const double d = 2 * ((3 * r + tf + tw) - std::sqrt(2 * (2 * r + tf) * (2 * r + tw)));
-  return 2 * flens + (h - 2 * tWeb) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(d, 4);
+  const double t1 = std::min(tw, tf), t2 = std::max(tw, tf);
+  const double alfa = t1 / t2 * (0.07 + 0.076 * r / t2 * std::max(0.0, 1 - s / 0.08));
+  return 2 * flens + (h - 2 * tWeb) * std::pow(tw, 3) / 3 + 2 * alfa * std::pow(KnoopL(tf, tw, r), 4);
+}
+
+// I_t of a tee with root fillets r (El Darwish and Johnston): the flange with two
+// free tips, the web with one, and one junction as in ItI:
+// It = b tf^3/3 - 0.21 tf^4 + (h - tf) tw^3/3 - 0.105 tw^4 + alpha D^4   [mm4]
+double ItT(double h, double b, double tf, double tw, double r) {
+  return b * std::pow(tf, 3) / 3 - 0.21 * std::pow(tf, 4) + (h - tf) * std::pow(tw, 3) / 3 - 0.105 * std::pow(tw, 4) +
+         Knoop(tf, tw, r);
+}
+
+// I_t of an angle: the legs along their length with two free tips and the heel junction
+// (L-junction form): It = (h + b - t) t^3/3 - 0.21 t^4 + alpha D^4, D = KnoopL(t, t, r),
+// alpha = 0.07 + 0.035 r/t (the fillet term fitted to St Venant solutions of the EN 10056-1
+// outlines with their toe radii r/2)   [mm4]
+double ItL(double h, double b, double t, double r) {
+  return (h + b - t) * std::pow(t, 3) / 3 - 0.21 * std::pow(t, 4) + (0.07 + 0.035 * r / t) * std::pow(KnoopL(t, t, r), 4);
+}
+
+// I_t of a solid rectangle b <= h: I_t = h b^3 (1/3 - 0.21 q (1 - q^4/12)), q = b/h
+// (within 0.5 % of the exact series for every ratio)   [mm4]
+double ItRechthoek(double b, double h) {
+  if (h <= 0) return 0;
+  const double q = b / h;
+  return h * b * b * b * (1.0 / 3 - 0.21 * q * (1 - std::pow(q, 4) / 12));
 }
 
 // Closed hollow section after EN 10219-2: h_p = 2((B-t)+(H-t)) - 2 R_c (4-pi),
@@ -336,18 +376,23 @@ void BerekenWaarden(const Afmetingen& a, ProfielWaarden* w) {
       const Poly p = UVorm(a.h, a.b, a.tw, a.tf, a.r, a.helling, a.r2);
       Vul({{p, 1}}, a.h, a.b, Lengte(p), w);
       w->It = static_cast<float>(ItU(a.h, a.b, a.tf, a.tw, a.r, a.helling));
+      {  // I_w: numerical St Venant warping solution of the outline, grid step a quarter of the thinner wall
+        std::vector<std::pair<double, double>> omtrek;
+        for (const P& q : p) omtrek.emplace_back(q.x, q.y);
+        w->Iw = static_cast<float>(WelvingsconstanteNumeriek(omtrek, std::min(a.tw, a.tf) / 4));
+      }
       break;
     }
     case Vorm::T: {
       const Poly p = TVorm(a.h, a.b, a.tw, a.tf, a.r, a.helling, a.helling, a.r2, a.r1);
       Vul({{p, 1}}, a.h, a.b, Lengte(p), w);
-      w->It = static_cast<float>(KPPRF_Tprof_It(a.h, a.b, a.tf, a.tw, a.r));
+      w->It = static_cast<float>(ItT(a.h, a.b, a.tf, a.tw, a.r));
       break;
     }
     case Vorm::L: {
       const Poly p = LVorm(a.h, a.b, a.tw, a.r, a.r2);
       Vul({{p, 1}}, a.h, a.b, Lengte(p), w);
-      w->It = static_cast<float>(KPPRF_Hoekstaal_It(a.h, a.b, a.tw, a.r));
+      w->It = static_cast<float>(ItL(a.h, a.b, a.tw, a.r));
       break;
     }
     case Vorm::Koker: {
@@ -389,7 +434,7 @@ void BerekenWaarden(const Afmetingen& a, ProfielWaarden* w) {
     case Vorm::Rechthoek: {
       const Poly p{{0, 0}, {a.b, 0}, {a.b, a.h}, {0, a.h}};
       Vul({{p, 1}}, a.h, a.b, 2 * (a.h + a.b), w);
-      w->It = static_cast<float>(KPPRF_Balk_It(std::min(a.b, a.h), std::max(a.b, a.h)));
+      w->It = static_cast<float>(ItRechthoek(std::min(a.b, a.h), std::max(a.b, a.h)));
       break;
     }
   }
@@ -645,9 +690,7 @@ double KPPRF_JM_Sigmabeam_It(double hTot, double tw, double bo, double to, doubl
 double KPPRF_IFB_It(double h, double b, double tf, double tw, double r, double bu, double tu) {
   if (r > 0) {
     // Root fillets of the tee part, one junction alpha D^4 as in ItI   [mm4]
-    const double alfa = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) - 0.0725 * tw * tw / (tf * tf);
-    const double d = ((tf + r) * (tf + r) + tw * (r + tw / 4)) / (2 * r + tf);
-    return KPPRF_JM_Sigmabeam_It(h, tw, b, tf, 0, bu, tu) + alfa * std::pow(d, 4);
+    return KPPRF_JM_Sigmabeam_It(h, tw, b, tf, 0, bu, tu) + Knoop(tf, tw, r);
   }
   return KPPRF_JM_Sigmabeam_It(h, tw, b, tf, 0, bu, tu);
 }

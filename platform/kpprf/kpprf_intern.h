@@ -48,6 +48,9 @@ struct Omtrek {
   bool gat = false;
 };
 std::vector<Omtrek> Omtrekken(const Afmetingen& a);
+// Warping constant about the shear centre of one solid outline (mm), from a finite-volume solution of the
+// St Venant warping function on a square grid of step `stap`   [mm6]
+double WelvingsconstanteNumeriek(const std::vector<std::pair<double, double>>& omtrek, double stap);
 // Castellated beam made of the I section `ouder` with tee height a and infill plate hs: values at a hole.
 void BerekenRaat(const Afmetingen& ouder, double a, double hs, ProfielWaarden* w);
 // Section values of a set of outlines (no holes overlap solids); h and b from their extents.

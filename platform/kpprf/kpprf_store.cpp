@@ -131,9 +131,9 @@ std::vector<double> Maten(const std::string& s) {
 // Root radius of a rolled angle after EN 10056-1: equal legs by the leg,
 // unequal legs by the pair of legs (else by the shorter leg)   [mm]
 double HoekStraal(double h, double b) {
-  static const std::pair<double, double> gelijk[] = {{20, 3.5}, {30, 5}, {40, 6}, {45, 7}, {50, 7}, {60, 8},
-                                                     {70, 9},   {80, 10}, {90, 11}, {100, 12}, {120, 13}, {150, 16},
-                                                     {160, 17}, {180, 18}, {200, 18}, {250, 18}};
+  static const std::pair<double, double> gelijk[] = {{20, 3.5}, {30, 5},   {40, 6},   {45, 7},   {50, 7},   {60, 8},
+                                                     {65, 9},   {70, 9},   {80, 10},  {90, 11},  {100, 12}, {120, 13},
+                                                     {150, 16}, {160, 17}, {180, 18}, {200, 18}, {250, 18}};
   struct Ongelijk {
     double lang, kort, r;
   };

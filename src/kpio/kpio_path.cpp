@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "kpio_file.h"
@@ -132,7 +133,13 @@ void CCPPath::Set(const char* path, bool isDirectory, bool withArguments) {
     }
   }
 
-  if (work.size() >= 2 && work.front() == '"' && work.back() == '"') work = work.substr(1, work.size() - 2);
+  // A path with blanks comes quoted from a command line or a typed field: that one pair is removed.  A text
+  // in any other form is a path as it is, so that a path taken back out (GetPath) sets to itself again.
+  if (work.size() >= 2 && work.front() == '"' && work.back() == '"') {
+    const std::string_view binnen = std::string_view(work).substr(1, work.size() - 2);
+    if (binnen.find('"') == std::string_view::npos && binnen.find(' ') != std::string_view::npos)
+      work = std::string(binnen);
+  }
   if (work.empty()) return;
 
   std::size_t pos = 0;
@@ -153,6 +160,10 @@ void CCPPath::Set(const char* path, bool isDirectory, bool withArguments) {
   }
   if (!directory_.empty()) relative_ = directory_[0] != '\\';
 
+  // Windows drops the dots at the end of a file name ("a.b." is "a.b"): without them the name splits the same
+  // way again when the path is set from its own parts.
+  if (!isDirectory)
+    while (!last.empty() && last.back() == '.') last.pop_back();
   const std::size_t dot = last.rfind('.');
   const std::string title = dot == std::string::npos ? last : last.substr(0, dot);
   const std::string ext = dot == std::string::npos ? std::string() : last.substr(dot + 1);

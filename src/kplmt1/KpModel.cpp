@@ -102,6 +102,15 @@ void KpModel::MaakTabellen() {
     VrDynArray_Init(&m_balken2, nullptr, 0, 0, kMaxBalken2, sizeof(Balk), 0, nullptr);
     g_pSteunpuntTypen = &m_steunpuntTypen;
     g_pBalken = &m_balken;
+    // The load-case and combination tables are fixed blocks; only the counts change.
+    VrDynArray_Init(&m_belGevallen, nullptr, 0, 0, kMaxBelGevallen, sizeof(LoadCase), 0, nullptr);
+    VrDynArray_Init(&m_combinaties, nullptr, 0, 0, kMaxCombinaties, sizeof(LoadCombination), 0, nullptr);
+    if (VrGArrayAlloc(&m_belGevallen, kMaxBelGevallen) == VRGARRAY_OK) {
+        for (int32_t i = 0; i < kMaxBelGevallen; ++i) BelGevConstrueer(*m_belGevallen.At<LoadCase>(i));
+        g_pBelGevallen = &m_belGevallen;
+    }
+    if (VrGArrayAlloc(&m_combinaties, kMaxCombinaties) == VRGARRAY_OK) g_pCombinaties = &m_combinaties;
+    m_belGevallen.count = m_combinaties.count = 0;
 }
 
 void KpModel::VrijTabellen() {
@@ -109,6 +118,9 @@ void KpModel::VrijTabellen() {
     VrGArrayFree(&m_balken);
     VrGArrayFree(&m_balken2);
     VrGArrayFree(&m_steunpuntTypen);
+    for (int32_t i = 0; i < m_belGevallen.capacity; ++i) BelGevLijstenVrij(*m_belGevallen.At<LoadCase>(i));
+    VrGArrayFree(&m_belGevallen);
+    VrGArrayFree(&m_combinaties);
     VrGArrayDestroy(&g_pStramienen);
     VrGArrayDestroy(&g_pMaterialen);
     VrGArrayDestroy(&g_pSteunpunten);
@@ -122,6 +134,15 @@ void KpModel::VrijAlles() {
     ModelTabel_Leegmaken(g_pSteunpunten);
     ModelTabel_Leegmaken(g_pKnopen);
     ModelTabel_Leegmaken(g_pSteunpuntTypen);
+    // Load cases keep their constructed records; their own load lists are freed.
+    for (int32_t i = 0; i < m_belGevallen.capacity; ++i) BelGevLijstenVrij(*m_belGevallen.At<LoadCase>(i));
+    m_belGevallen.count = 0;
+    m_belGevallen.current = 0;
+    if (m_combinaties.data)
+        std::memset(m_combinaties.data, 0, static_cast<std::size_t>(m_combinaties.capacity) * sizeof(LoadCombination));
+    m_combinaties.count = 0;
+    m_combinaties.current = 0;
+    g_BelGenAlgGeg = BelGenAlgGeg{};
 }
 
 void KpModel::Wissel(KpModel& o) {
@@ -134,9 +155,25 @@ void KpModel::Wissel(KpModel& o) {
     std::swap(g_pKnopen, o.g_pKnopen);
     std::swap(rekenMelding, o.rekenMelding);
     std::swap(templatePad, o.templatePad);
+    std::swap(proj, o.proj);
     // The in-block descriptors change contents; the pointers stay on their own block.
     std::swap(m_steunpuntTypen, o.m_steunpuntTypen);
     std::swap(m_balken, o.m_balken);
+    std::swap(g_BelGenAlgGeg, o.g_BelGenAlgGeg);
+    std::swap(m_belGevallen, o.m_belGevallen);
+    std::swap(m_combinaties, o.m_combinaties);
+    std::swap(g_pBelGevallen, o.g_pBelGevallen);
+    std::swap(g_pCombinaties, o.g_pCombinaties);
+    // The pointers follow their descriptors into the other block.
+    if (g_pBelGevallen) g_pBelGevallen = &m_belGevallen;
+    if (o.g_pBelGevallen) o.g_pBelGevallen = &o.m_belGevallen;
+    if (g_pCombinaties) g_pCombinaties = &m_combinaties;
+    if (o.g_pCombinaties) o.g_pCombinaties = &o.m_combinaties;
+}
+
+void KpModel_WisselAlles(KpModel& a, KpModel& b) {
+    a.Wissel(b);
+    std::swap(a.g_pDoorsneden, b.g_pDoorsneden);
 }
 
 bool KpModel_MaakTabel(VrDynArray** table, int32_t elementSize, int32_t maximum) {
@@ -170,6 +207,7 @@ bool KpModel_Kopieer(KpModel& target, const KpModel& source) {
     tmp.g_AlgGeg = source.g_AlgGeg;
     std::memcpy(tmp.rekenMelding, source.rekenMelding, sizeof tmp.rekenMelding);
     std::memcpy(tmp.templatePad, source.templatePad, sizeof tmp.templatePad);
+    tmp.proj = source.proj;
     bool ok = true;
     auto kopieer = [&ok](VrDynArray*& dst, const VrDynArray* src) {
         VrGArrayDestroy(&dst);
@@ -195,6 +233,35 @@ bool KpModel_Kopieer(KpModel& target, const KpModel& source) {
         }
     }
     tmp.g_pBalken->current = sb->current;
+    // Load cases: the stored part and a copy of each own load list; combinations whole.
+    tmp.g_BelGenAlgGeg = source.g_BelGenAlgGeg;
+    if (source.g_pBelGevallen && tmp.g_pBelGevallen) {
+        for (int32_t i = 0; i < source.g_pBelGevallen->capacity; ++i) {
+            const LoadCase& s = *source.g_pBelGevallen->At<LoadCase>(i);
+            LoadCase& d = *tmp.g_pBelGevallen->At<LoadCase>(i);
+            BelGevKopieerBewaard(d, s);
+            auto kopieerLijst = [&ok](VrDynArray& dl, const VrDynArray& sl) {
+                if (!sl.data || sl.count <= 0) return;
+                if (VrGArrayAlloc(&dl, sl.count) != VRGARRAY_OK) {
+                    ok = false;
+                    return;
+                }
+                std::memcpy(dl.data, sl.data, static_cast<std::size_t>(sl.count) * sl.elementSize);
+                dl.count = sl.count;
+            };
+            kopieerLijst(d.lastenA, s.lastenA);
+            kopieerLijst(d.lastenB, s.lastenB);
+            kopieerLijst(d.lastenC, s.lastenC);
+        }
+        tmp.g_pBelGevallen->count = source.g_pBelGevallen->count;
+        tmp.g_pBelGevallen->current = source.g_pBelGevallen->current;
+    }
+    if (source.g_pCombinaties && tmp.g_pCombinaties) {
+        std::memcpy(tmp.g_pCombinaties->data, source.g_pCombinaties->data,
+                    static_cast<std::size_t>(source.g_pCombinaties->capacity) * sizeof(LoadCombination));
+        tmp.g_pCombinaties->count = source.g_pCombinaties->count;
+        tmp.g_pCombinaties->current = source.g_pCombinaties->current;
+    }
     if (!ok) return false;
     target.Wissel(tmp);
     return true;

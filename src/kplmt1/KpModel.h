@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "KpBelastingRecords.h"
 #include "KpModelRecords.h"
+#include "KpProjectData.h"
 #include "VrDynArray.h"
 
 // Capacities of the tables and of a beam's own lists.
@@ -15,6 +17,7 @@ inline constexpr int32_t kMaxSteunpunten = 65000;
 inline constexpr int32_t kMaxKnopen = 500;
 inline constexpr int32_t kMaxBalken = 65000;
 inline constexpr int32_t kMaxBelGevallen = 80;
+inline constexpr int32_t kMaxCombinaties = 999;
 inline constexpr int32_t kMaxVelden = 250;
 inline constexpr int32_t kMaxSectoren = 252;
 inline constexpr int32_t kMaxVoorgWapening = 10000;
@@ -38,17 +41,20 @@ public:
     ~KpModel();
     KpModel(const KpModel&) = delete;
     KpModel& operator=(const KpModel&) = delete;
-    // Exchanges the contents of two models: general data and the tables of
-    // this module. The tables of other parts (sections, load cases,
-    // combinations) and the analysis models stay where they are.
+    // Exchanges the contents of two models: general data, the tables of
+    // this module, the load cases, the combinations and the generator
+    // settings. The sections and the analysis models stay where they are.
     void Wissel(KpModel& other);
 
     int64_t saveTime = 0;
     float projectVersion = -2.0f;  // -2.0 for a new project
     AlgGeg g_AlgGeg{};
+    BelGenAlgGeg g_BelGenAlgGeg{};  // settings of the load-combination generator
 
-    // Tables (VrDynArray). Sections, load cases and combinations belong to
-    // other parts of the program and are null until those create them.
+    // Tables (VrDynArray). Sections belong to other parts of the program and
+    // are null until those create them. The load-case table is a fixed block
+    // of 80 constructed records, the combination table one of 999 zeroed
+    // records; both live as long as the model.
     VrDynArray* g_pStramienen = nullptr;
     VrDynArray* g_pMaterialen = nullptr;
     VrDynArray* g_pDoorsneden = nullptr;
@@ -63,6 +69,9 @@ public:
     void* g_pRekenModel = nullptr;
     void* g_pRekenModel2 = nullptr;
 
+    // Concrete settings, output block, sections and the byte images of later subsystems.
+    KpProjectData proj;
+
     char rekenMelding[128]{};  // text of the last failed calculation
     char templatePad[260]{};   // binary project the last XML import started from
 
@@ -75,13 +84,22 @@ private:
     VrDynArray m_steunpuntTypen{};
     VrDynArray m_balken{};
     VrDynArray m_balken2{};
+    VrDynArray m_belGevallen{};
+    VrDynArray m_combinaties{};
 
     friend VrDynArray* GetTweedeBalkTabel(KpModel& m);
 };
 
 extern KpModel g_Model;
 
-// Deep copy of this module's part of a model (as Wissel): every table, every beam list.
+// Exchanges everything two models hold, the tables of other parts (load
+// cases, combinations, the section table) included: a load reads into a
+// fresh model and swaps it in with this only when it succeeded.
+void KpModel_WisselAlles(KpModel& a, KpModel& b);
+
+// Deep copy of this module's part of a model (as Wissel): every table, every
+// beam list, the load cases (with their own load lists), the combinations and
+// the generator settings.
 bool KpModel_Kopieer(KpModel& target, const KpModel& source);
 
 // Makes *table exist with the element size and maximum (count 0); false without memory.

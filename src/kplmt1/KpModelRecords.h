@@ -208,8 +208,8 @@ struct OnderverdelingsPunt {
     char marks[6];
 };
 
-// Span load (stored image 122 bytes). Exchanged by the loads code; the
-// beams own the lists.
+// Span load (stored image 122 bytes, record name FieldLoad). The beams own
+// the lists, one per load-case index; the loads code keeps its rules.
 struct VeldLast {
     char Reference[12];
     int16_t Type;
@@ -226,8 +226,11 @@ struct VeldLast {
     char LoadLibraryID1[8];
     char LoadLibraryID2[8];
     uint32_t LoadFlags;
-    uint8_t Vrij90[32];
+    uint8_t Vrij90[24];  // image bytes 90..113, zero
+    int32_t BeamNr;      // number (from 1) of the beam that carries the load
+    int32_t LoadIndex;   // position (from 0) in that beam's list for the load case
 };
+using FieldLoad = VeldLast;
 inline constexpr int kVeldLastLengte = 122;
 
 // Sub-list elements whose fields belong to other parts of the program; the

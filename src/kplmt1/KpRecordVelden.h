@@ -45,7 +45,11 @@ private:
 // Reads fields from a stored image.
 class KpImageLezer {
 public:
-    explicit KpImageLezer(const uint8_t* img, int len) : m_img(img), m_len(len) {}
+    // stored: how many bytes of the image came from the file (the rest is zero).
+    explicit KpImageLezer(const uint8_t* img, int len, int stored = -1)
+        : m_img(img), m_len(len), m_stored(stored < 0 ? len : stored) {}
+    const uint8_t* Image() const { return m_img; }
+    int Opgeslagen() const { return m_stored; }
     void Short(const char*, int off, int16_t& v, int = 0, std::optional<int16_t> = {}) { Get(off, 2, [&](const uint8_t* p) { v = VrGetI16(p); }); }
     void Int(const char*, int off, int32_t& v, int = 0, std::optional<int32_t> = {}) { Get(off, 4, [&](const uint8_t* p) { v = VrGetI32(p); }); }
     void UInt(const char*, int off, uint32_t& v, int = 0, std::optional<uint32_t> = {}) { Get(off, 4, [&](const uint8_t* p) { v = VrGetU32(p); }); }
@@ -67,6 +71,7 @@ private:
     }
     const uint8_t* m_img;
     int m_len;
+    int m_stored;
 };
 
 // Exchanges the fields with an archive. Binary mode: the fields one after
@@ -165,8 +170,8 @@ template <class R, class F> std::vector<uint8_t> KpRecordImage(const R& r, int l
     return img;
 }
 
-template <class R, class F> void KpRecordUitImage(R& r, const uint8_t* img, int len, F velden) {
-    KpImageLezer l(img, len);
+template <class R, class F> void KpRecordUitImage(R& r, const uint8_t* img, int len, F velden, int stored = -1) {
+    KpImageLezer l(img, len, stored);
     velden(l, r);
 }
 
@@ -212,7 +217,7 @@ bool KpRecordRoutine(CVrArchive& ar, R& r, int L, F velden, P perVeld) {
             } catch (const CArchiveException&) {
                 ok = false;
             }
-            KpRecordUitImage(r, img.data(), L, velden);
+            KpRecordUitImage(r, img.data(), L, velden, n);
         }
     }
     if (ar.IsBinary()) {

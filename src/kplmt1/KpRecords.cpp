@@ -250,6 +250,9 @@ auto kAltijdBlok = [](int) { return false; };
 }  // namespace
 
 void KpZetMateriaalBibliotheek(KpMateriaalBibliotheek fn) { g_materiaalBib = fn; }
+bool KpMateriaalUitBibliotheek(int norm, const char* naam, Materiaal& out) {
+    return g_materiaalBib && g_materiaalBib(norm, naam, out);
+}
 void KpZetAlgGegInstellingen(KpAlgGegInstellingen fn) { g_algGegInstellingen = fn; }
 void KpZetAutomatischeTest(bool on) { KPLIB_SetVexoTestAuto(on ? 1 : 0); }
 bool KpIsAutomatischeTest() { return KPLIB_GetVexoTestAuto() != 0; }
@@ -320,11 +323,53 @@ bool XmlNode(CVrArchive& ar, Knoop& rec, int) {
 
 bool XmlNodeBinair(CVrArchive& ar, Knoop& rec) { return XmlNode(ar, rec, 125); }
 
+namespace {
+
+// The library entry of a material name under a norm, or a zero record; a name the library does not know is
+// kept.
+Materiaal MateriaalUitBibliotheek(int norm, const char (&naam)[24]) {
+    char gelezen[24];
+    std::memcpy(gelezen, naam, sizeof gelezen);
+    gelezen[23] = '\0';
+    Materiaal lib{};
+    if (!(g_materiaalBib && g_materiaalBib(norm, gelezen, lib))) lib = Materiaal{};
+    if (lib.Description[0] == '\0' && gelezen[0] != '\0') std::memcpy(lib.Description, gelezen, sizeof gelezen);
+    lib.Description[23] = '\0';
+    return lib;
+}
+
+// A stored material shorter than the field-by-field lengths is rebuilt from the library like a longer one: the
+// library entry of its name, the stored bytes over it, the production method and service class -1 below 146
+// bytes and the stone category -1 below 150.  So the record gives the same values when it is read again after
+// a save.
+void MateriaalUitKortBlok(const uint8_t* img, int n, int norm, Materiaal& r) {
+    Materiaal naam{};
+    KpImageLezer l(img, n);
+    Txt(l, "Description", 0, naam.Description);
+    const Materiaal lib = MateriaalUitBibliotheek(norm, naam.Description);
+    std::vector<uint8_t> samen = Materiaal_Image(lib);
+    std::memcpy(samen.data(), img, static_cast<std::size_t>(std::min<int>(n, kMateriaalLengte)));
+    r = Materiaal{};
+    KpImageLezer alles(samen.data(), kMateriaalLengte);
+    VeldenMateriaal(alles, r, [] {});
+    if (r.Description[0] == '\0' && lib.Description[0] != '\0') std::memcpy(r.Description, lib.Description, 24);
+    if (n < 146) r.ProductionMethod = r.ServiceClass = -1;
+    if (n < 150) r.StoneCategory = -1;
+}
+
+}  // namespace
+
 bool XmlMaterial(CVrArchive& ar, int norm, int, Materiaal& rec) {
     return KpRecordRoutine(
         ar, rec, kMateriaalLengte,
         [&ar, norm](auto& v, Materiaal& r) {
             using VT = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<VT, KpImageLezer>) {
+                if (v.Opgeslagen() < kMateriaalLengte) {
+                    MateriaalUitKortBlok(v.Image(), v.Opgeslagen(), norm, r);
+                    return;
+                }
+            }
             VeldenMateriaal(v, r, [&] {
                 if constexpr (std::is_same_v<VT, KpArchiefVisitor>) {
                     if (!ar.IsLoading() || !v.ok) return;
@@ -425,6 +470,12 @@ std::vector<uint8_t> BalkRecord_Image(const BalkRecord& r) {
 }
 std::vector<uint8_t> Sector_Image(const Sector& r) {
     return KpRecordImage(r, kSectorLengte, [](auto& v, Sector& x) { VeldenSector(v, x, false); });
+}
+void AlgGeg_UitImage(AlgGeg& r, const uint8_t* img, int len) {
+    KpRecordUitImage(r, img, len, [](auto& v, AlgGeg& x) { VeldenAlgGeg(v, x); });
+}
+void Knoop_UitImage(Knoop& r, const uint8_t* img, int len) {
+    KpRecordUitImage(r, img, len, [](auto& v, Knoop& x) { VeldenKnoop(v, x); });
 }
 void BalkRecord_UitImage(BalkRecord& r, const uint8_t* img, int len) {
     KpRecordUitImage(r, img, len, [](auto& v, BalkRecord& x) { VeldenBalk(v, x); });

@@ -37,6 +37,8 @@ std::vector<uint8_t> Steunpunt_Image(const Steunpunt& r);
 std::vector<uint8_t> BalkRecord_Image(const BalkRecord& r);
 std::vector<uint8_t> Sector_Image(const Sector& r);
 // Fills the record from an image of len bytes (fields beyond len keep their values).
+void AlgGeg_UitImage(AlgGeg& r, const uint8_t* img, int len);
+void Knoop_UitImage(Knoop& r, const uint8_t* img, int len);
 void BalkRecord_UitImage(BalkRecord& r, const uint8_t* img, int len);
 void SteunpuntType_UitImage(SteunpuntType& r, const uint8_t* img, int len);
 
@@ -47,6 +49,8 @@ void SteunpuntType_UitImage(SteunpuntType& r, const uint8_t* img, int len);
 // material. Without a library every read material starts from zeros.
 using KpMateriaalBibliotheek = bool (*)(int norm, const char* naam, Materiaal& out);
 void KpZetMateriaalBibliotheek(KpMateriaalBibliotheek fn);
+// The library entry of that name through the installed library; false without one.
+bool KpMateriaalUitBibliotheek(int norm, const char* naam, Materiaal& out);
 
 // The settings part of the new-project values of the general data (user
 // info and the "init" settings). Called before an XML "General" record is

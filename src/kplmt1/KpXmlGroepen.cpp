@@ -107,6 +107,7 @@ CVrArchive& GetXmlExportArchief() {
 
 int GetLaatsteRecordId() { return g_laatsteRecordId; }
 void ResetLaatsteRecordId() { g_laatsteRecordId = 0; }
+void ZetLaatsteRecordId(int id) { g_laatsteRecordId = id; }
 void KpZetBalkGeometrie(const KpBalkGeometrie& g) {
     g_geometrie = g;
     g_balkVeldenBepalen = g.bepaalVelden;

@@ -14,6 +14,7 @@ CVrArchive& GetXmlExportArchief();
 // The identifier of the record most recently read or written in a binary file.
 int GetLaatsteRecordId();
 void ResetLaatsteRecordId();
+void ZetLaatsteRecordId(int id);
 
 // Group routines in the common shape (XML: group element with record
 // elements; binary writing: each record preceded by its identifier byte).

@@ -2,6 +2,7 @@
 #include "rek_aansluiting.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace kprek {
@@ -72,6 +73,10 @@ bool ParseAansluitCode(std::string_view invoer, std::array<double, 6>& w, int fa
     size_t start = dp != std::string::npos ? dp + 1 : v + 1;
     double veer = 0;
     if (!leesGetal(std::string_view(code).substr(start), veer)) {
+      geldig = false;
+    } else if (!std::isfinite(veer) || veer < 0) {
+      // from_chars reads "nan" and "inf": a spring must be a finite number of 0 or more in every family.
+      w[4] = 0;
       geldig = false;
     } else {
       w[4] = veer;

@@ -3,8 +3,11 @@
 #include "rek_analyse.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "rek_bedding_liftoff.h"
 #include "rek_gevallen.h"
 #include "rek_resultaten.h"
 
@@ -15,6 +18,17 @@ int fout(RekContext& ctx, const std::string& tekst) {
   ctx.melding(0, "Rekenmodel", tekst);
   return REK_GEWEIGERD;
 }
+bool resultatenEindig(const RekenModel& m) {
+  for (const auto* tabel : {&m.knoopResA, &m.knoopResB})
+    for (const RekKnoopResultaat& r : *tabel)
+      for (double v : r.v)
+        if (!std::isfinite(v)) return false;
+  for (const RekStaafResultaat& r : m.staafRes)
+    for (double v : r.v)
+      if (!std::isfinite(v)) return false;
+  return true;
+}
+
 }  // namespace
 
 int RekControleerModel(RekContext& ctx, const RekenModel& m) {
@@ -22,12 +36,29 @@ int RekControleerModel(RekContext& ctx, const RekenModel& m) {
   const int nD = static_cast<int>(m.doorsneden.size()), nM = static_cast<int>(m.materialen.size());
   const int nDelen = static_cast<int>(m.staafDelen.size());
   auto staafTekst = [](int b) { return "Staaf " + std::to_string(b + 1) + ": "; };
+  auto eindig = [](std::initializer_list<double> v) {
+    for (double x : v)
+      if (!std::isfinite(x)) return false;
+    return true;
+  };
+  for (int k = 0; k < nK; ++k) {
+    const RekKnoop& kn = m.knopen[k];
+    if (!eindig({kn.x, kn.y, kn.z}))
+      return fout(ctx, "Knoop " + std::to_string(k + 1) + ": coördinaat is geen eindig getal.");
+  }
+  // Sections and materials are checked where a segment uses them: an unused row may stay empty.
+  std::vector<char> doorsnedeGoed(nD, 0), materiaalGoed(nM, 0);
   for (int b = 0; b < nS; ++b) {
     const RekStaaf& s = m.staven[b];
     if (s.beginKnoop < 1 || s.beginKnoop > nK || s.eindKnoop < 1 || s.eindKnoop > nK)
       return fout(ctx, staafTekst(b) + "onbekende knoop.");
     if (s.beginKnoop == s.eindKnoop) return fout(ctx, staafTekst(b) + "begin- en eindknoop zijn gelijk.");
+    if (!std::isfinite(s.lengte)) return fout(ctx, staafTekst(b) + "lengte is geen eindig getal.");
     if (!(s.lengte > 0)) return fout(ctx, staafTekst(b) + "lengte is niet groter dan 0.");
+    for (const auto* a : {&s.beginAansluiting, &s.eindAansluiting})
+      for (double c : *a)
+        if (!std::isfinite(c) || c < 0)
+          return fout(ctx, staafTekst(b) + "aansluitingsstijfheid is geen eindig getal van 0 of meer.");
     const int delen = std::max<int32_t>(1, s.aantalDelen);
     for (int j = 0; j < delen; ++j) {
       const int r = m.deelRij(b, j);
@@ -35,37 +66,101 @@ int RekControleerModel(RekContext& ctx, const RekenModel& m) {
       const RekStaafDeel& d = m.staafDelen[r];
       if (d.doorsnede < 1 || d.doorsnede > nD) return fout(ctx, staafTekst(b) + "onbekende doorsnede.");
       if (d.materiaal < 1 || d.materiaal > nM) return fout(ctx, staafTekst(b) + "onbekend materiaal.");
-      if (!(m.materialen[d.materiaal - 1].E > 0)) return fout(ctx, staafTekst(b) + "elasticiteitsmodulus is 0.");
+      const RekMateriaal& mt = m.materialen[d.materiaal - 1];
+      const RekDoorsnede& ds = m.doorsneden[d.doorsnede - 1];
+      const std::string mtTekst = "Materiaal " + std::to_string(d.materiaal) + " (staaf " + std::to_string(b + 1) + "): ";
+      const std::string dsTekst = "Doorsnede " + std::to_string(d.doorsnede) + " (staaf " + std::to_string(b + 1) + "): ";
+      if (!materiaalGoed[d.materiaal - 1]) {
+        if (!std::isfinite(mt.E)) return fout(ctx, mtTekst + "elasticiteitsmodulus is geen eindig getal.");
+        if (!(mt.E > 0)) return fout(ctx, staafTekst(b) + "elasticiteitsmodulus is 0.");
+        if (!std::isfinite(mt.nu) || !(mt.nu > -1.0))
+          return fout(ctx, mtTekst + "dwarscontractiecoëfficiënt is geen eindig getal groter dan -1.");
+        if (!eindig({mt.E2, mt.alpha, mt.dichtheid, mt.percentage}))
+          return fout(ctx, mtTekst + "een materiaalwaarde is geen eindig getal.");
+        materiaalGoed[d.materiaal - 1] = 1;
+      }
+      if (!doorsnedeGoed[d.doorsnede - 1]) {
+        if (!eindig({ds.A, ds.I, ds.It, ds.kappa, ds.h, ds.s1, ds.s2, ds.buigStijfheid, ds.tweedeStijfheid,
+                     ds.initieleBuigStijfheid}))
+          return fout(ctx, dsTekst + "een doorsnedewaarde is geen eindig getal.");
+        if (!(ds.A > 0)) return fout(ctx, dsTekst + "oppervlakte A is niet groter dan 0.");
+        if (!(ds.I > 0)) return fout(ctx, dsTekst + "traagheidsmoment I is niet groter dan 0.");
+        if (ds.It < 0) return fout(ctx, dsTekst + "torsieconstante It is negatief.");
+        if (ds.kappa < 0) return fout(ctx, dsTekst + "afschuiffactor is negatief.");
+        if (ds.buigStijfheid < 0) return fout(ctx, dsTekst + "buigstijfheid EI is negatief.");
+        doorsnedeGoed[d.doorsnede - 1] = 1;
+      }
+      if (!std::isfinite(mt.E * RekTraagheid(ds, mt)) || !(mt.E * RekTraagheid(ds, mt) > 0) ||
+          !std::isfinite(mt.E * ds.A))
+        return fout(ctx, staafTekst(b) + "buigstijfheid EI of rekstijfheid EA is geen eindig getal groter dan 0.");
+      if (!std::isfinite(d.lengte)) return fout(ctx, staafTekst(b) + "lengte van een staafdeel is geen eindig getal.");
       if (delen > 1 && !(d.lengte > 0)) return fout(ctx, staafTekst(b) + "staafdeel zonder lengte.");
+      if (!std::isfinite(d.bedding) || d.bedding < 0)
+        return fout(ctx, staafTekst(b) + "bedding is geen eindig getal van 0 of meer.");
+      if (d.bedding >= 0.01) {
+        // lambda = (k / 4EI)^(1/4): the bedded pieces (lambda x <= 2 each) must stay countable.
+        const double lambda = std::pow(d.bedding / (4.0 * mt.E * RekTraagheid(ds, mt)), 0.25);
+        const double lengte = delen > 1 ? d.lengte : s.lengte;
+        if (!std::isfinite(lambda) || !(lambda * lengte / 2.0 <= REK_MAX_BEDDINGSTUKKEN))
+          return fout(ctx, staafTekst(b) + "bedding is te stijf voor de buigstijfheid (lambda L te groot).");
+      }
     }
   }
   const int nKurven = static_cast<int>(m.veerKurve.size()) / 4;
+  for (size_t i = 0; i < m.veerKurve.size(); ++i)
+    if (!eindig({m.veerKurve[i].u, m.veerKurve[i].f}))
+      return fout(ctx, "Veerkurve " + std::to_string(m.veerKurve[i].kurve + 1) + ": punt is geen eindig getal.");
+  for (size_t i = 0; i < m.steunRichtingen.size(); ++i)
+    if (!eindig({m.steunRichtingen[i].hoek, m.steunRichtingen[i].tweede}))
+      return fout(ctx, "Steunrichting " + std::to_string(i + 1) + ": hoek is geen eindig getal.");
   for (size_t i = 0; i < m.steunpunten.size(); ++i) {
     const RekSteunpunt& r = m.steunpunten[i];
-    const std::string t = "Steunpunt " + std::to_string(i + 1) + ": ";
+    const std::string t = "Steunpunt " + std::to_string(i + 1) + " (knoop " + std::to_string(r.knoop) + "): ";
     if (r.knoop < 1 || r.knoop > nK) return fout(ctx, t + "onbekende knoop.");
     if (r.soort < STEUN_VAST || r.soort > STEUN_VEERKURVE) return fout(ctx, t + "onbekende soort.");
     if (r.soort == STEUN_VEERKURVE && (r.kurve < 0 || r.kurve >= nKurven)) return fout(ctx, t + "onbekende veerkurve.");
     if (r.richtingRij < 0 || r.richtingRij > static_cast<int>(m.steunRichtingen.size()))
       return fout(ctx, t + "onbekende richting.");
+    if (!std::isfinite(r.waarde))
+      return fout(ctx, t + (r.soort == STEUN_VOORGESCHREVEN ? "voorgeschreven waarde" : "veerwaarde") +
+                           " is geen eindig getal.");
+    if (r.soort == STEUN_VEER && r.waarde < 0) return fout(ctx, t + "veerwaarde is negatief.");
   }
-  for (const RekEindZone& z : m.eindZones)
+  for (const RekEindZone& z : m.eindZones) {
     if (z.staaf < 1 || z.staaf > nS) return fout(ctx, "Eindzone van een onbekende staaf.");
+    if (!eindig({z.bx, z.by, z.bz, z.ex, z.ey, z.ez}))
+      return fout(ctx, staafTekst(z.staaf - 1) + "eindzone is geen eindig getal.");
+  }
   for (size_t g = 0; g < m.belastingGevallen.size(); ++g) {
     const RekBelastingGeval& bg = m.belastingGevallen[g];
     const std::string t = "Belastinggeval " + std::to_string(g + 1) + ": ";
-    for (const RekKnoopLast& l : bg.knoopLasten)
+    if (!eindig({bg.factor, bg.eigenGewichtX, bg.eigenGewichtZ}))
+      return fout(ctx, t + "factor of eigen gewicht is geen eindig getal.");
+    for (const RekKnoopLast& l : bg.knoopLasten) {
       if (l.knoop < 1 || l.knoop > nK) return fout(ctx, t + "knooplast op een onbekende knoop.");
-    for (const RekStaafLast& l : bg.staafLasten)
+      if (!eindig({l.waarde, l.factor}))
+        return fout(ctx, t + "knooplast op knoop " + std::to_string(l.knoop) + " is geen eindig getal.");
+    }
+    for (const RekStaafLast& l : bg.staafLasten) {
       if (l.staaf < 1 || l.staaf > nS) return fout(ctx, t + "staaflast op een onbekende staaf.");
-    for (const RekTemperatuurLast& l : bg.temperatuurLasten)
+      if (!eindig({l.waarde1, l.waarde2, l.a, l.b, l.factor}))
+        return fout(ctx, t + "staaflast op staaf " + std::to_string(l.staaf) + " is geen eindig getal.");
+    }
+    for (const RekTemperatuurLast& l : bg.temperatuurLasten) {
       if (l.staaf < 1 || l.staaf > nS) return fout(ctx, t + "temperatuurlast op een onbekende staaf.");
+      if (!eindig({l.T1, l.T2, l.e}))
+        return fout(ctx, t + "temperatuurlast op staaf " + std::to_string(l.staaf) + " is geen eindig getal.");
+    }
   }
   for (size_t k = 0; k < m.kombinaties.size(); ++k) {
     const RekKombinatie& c = m.kombinaties[k];
-    if (c.eersteTerm < 0 || c.aantalTermen < 0 || c.eersteTerm + c.aantalTermen > static_cast<int>(m.termen.size()))
+    if (c.eersteTerm < 0 || c.aantalTermen < 0 ||
+        static_cast<int64_t>(c.eersteTerm) + c.aantalTermen > static_cast<int64_t>(m.termen.size()))
       return fout(ctx, "Combinatie " + std::to_string(k + 1) + ": termen ontbreken.");
   }
+  for (size_t t = 0; t < m.termen.size(); ++t)
+    if (!std::isfinite(m.termen[t].factor))
+      return fout(ctx, "Combinatieterm " + std::to_string(t + 1) + ": factor is geen eindig getal.");
   return REK_OK;
 }
 
@@ -130,7 +225,18 @@ int RekAnalyse::berekenGeval(int g) {
     return rc;
   }
   verpl_ = rhs;
-  return RekAfterCase(ctx_, m_, werk_, g, verpl_, oplosser_.positie(), inactief, controles);
+  rc = RekAfterCase(ctx_, m_, werk_, g, verpl_, oplosser_.positie(), inactief, controles);
+  if (rc == REK_OK && !resultatenEindig(m_)) {
+    ctx_.melding(0, "Rekenmodel", RekCaseLabel(m_, g) + ": de resultaten bevatten een getal dat niet eindig is.");
+    rc = REK_NIET_EINDIG;
+  }
+  if (rc == REK_NIET_EINDIG) {
+    m_.knoopResA.clear();
+    m_.knoopResB.clear();
+    m_.staafRes.clear();
+    verpl_.clear();
+  }
+  return rc;
 }
 
 }  // namespace kprek

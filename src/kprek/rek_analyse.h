@@ -13,7 +13,10 @@
 namespace kprek {
 
 // Checks the cross references of a model (nodes, segments, sections, materials, curves, directions, end
-// zones, loads, terms); the first fault is reported in ctx and gives REK_GEWEIGERD.
+// zones, loads, terms) and refuses every value that cannot give finite results: NaN or infinite numbers,
+// I <= 0 or A <= 0 of a section in use, nu <= -1, negative springs, bedding or connection values, E I or E A
+// that overflow, a bedding too stiff for the bar's E I.  The first fault is reported in ctx, naming the node,
+// bar, section, material, support or load, and gives REK_GEWEIGERD.
 int RekControleerModel(RekContext& ctx, const RekenModel& m);
 
 class RekAnalyse {
@@ -23,7 +26,8 @@ class RekAnalyse {
   // Checks the model, renumbers the nodes and builds the bar work records; once per model.
   int analyseer();
   // Case g (0-based over load cases, then combinations): REK_OK with the result tables of the model filled,
-  // or REK_INSTABIEL (mislukteKnoop() names the node), REK_GEHEUGEN, REK_MAX_ITERATIES, REK_AFGEBROKEN.
+  // or REK_INSTABIEL (mislukteKnoop() names the node), REK_GEHEUGEN, REK_MAX_ITERATIES, REK_AFGEBROKEN,
+  // REK_NIET_EINDIG (a displacement or result that is not finite; reported, no results kept).
   int berekenGeval(int g);
 
   RekFactorFuncties factoren;   // load-situation factor functions (may stay empty)

@@ -55,8 +55,9 @@ int RekBandFactor(RekBandMatrix& b, int& mislukteRij) {
   for (int l = 0; l < N; ++l) {
     const double* Ul = b.rijen[l];
     const double d = Ul[0];
-    // Every pivot is tested, also that of row 0: a zero there would divide by zero below.
-    if (d <= 1e-8) {
+    // Every pivot is tested, also that of row 0: a zero there would divide by zero below.  Written as
+    // "not above" so that a NaN pivot fails too.
+    if (!(d > 1e-8)) {
       mislukteRij = l + 1;
       return REK_INSTABIEL;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rek_gevallen.h"
+#include "rek_lasten.h"
 
 namespace kprek {
 
@@ -35,7 +36,7 @@ std::vector<double> deelGrenzen(const RekenModel& m, const RekStaafWerk& w) {
   return g;
 }
 
-std::vector<double> breekpunten(const RekenModel& m, const RekStaafWerk& w) {
+std::vector<double> breekpunten(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten) {
   std::vector<double> p{0.0, w.L};
   auto voeg = [&](double x) {
     if (static_cast<int>(p.size()) >= kMaxBreekpunten || x < 0 || x > w.L) return;
@@ -43,7 +44,7 @@ std::vector<double> breekpunten(const RekenModel& m, const RekStaafWerk& w) {
       if (std::fabs(q - x) < kSamenvoegen) return;
     p.push_back(x);
   };
-  for (const RekStretch& s : w.stukken.stukken) voeg(s.pos);
+  for (const RekStretch& s : lasten.stukken) voeg(s.pos);
   for (const RekContactStuk& c : w.contact) voeg(c.pos);
   for (double g : deelGrenzen(m, w)) voeg(g);
   std::sort(p.begin(), p.end());
@@ -57,10 +58,11 @@ bool opgelichtOp(const RekStaafWerk& w, double x) {
   return op;
 }
 
-std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w) {
-  const std::vector<double> p = breekpunten(m, w);
+// Intervals of the bar with the loads of a stretch model (the bar's own stretches, or the deflection line's).
+std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten) {
+  const std::vector<double> p = breekpunten(m, w, lasten);
   const std::vector<double> g = deelGrenzen(m, w);
-  const auto& st = w.stukken.stukken;
+  const auto& st = lasten.stukken;
   std::vector<Interval> iv;
   for (size_t i = 0; i + 1 < p.size(); ++i) {
     Interval v;
@@ -88,7 +90,9 @@ std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w) {
     const RekStaafDeel& d = m.staafDelen[v.deelRij];
     const double EI = m.materialen[d.materiaal - 1].E * RekTraagheid(m.doorsneden[d.doorsnede - 1], m.materialen[d.materiaal - 1]);
     const double lambda = (d.bedding >= 0.01 && EI > 0) ? std::pow(d.bedding / (4.0 * EI), 0.25) : 0.0;
-    const int stukken = std::max(1, static_cast<int>(std::ceil(lambda * (v.x1 - v.x0) / 2.0 - 1e-12)));
+    // Counted in double and capped before the conversion; the model check refuses a bar that would need more.
+    const double nodig = std::ceil(lambda * (v.x1 - v.x0) / 2.0 - 1e-12);
+    const int stukken = std::isfinite(nodig) ? static_cast<int>(std::clamp(nodig, 1.0, double(REK_MAX_BEDDINGSTUKKEN))) : 1;
     for (int k = 0; k < stukken; ++k) {
       Interval p = v;
       const double t0 = static_cast<double>(k) / stukken, t1 = static_cast<double>(k + 1) / stukken;
@@ -103,7 +107,8 @@ std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w) {
   return iv;
 }
 
-RekSegmentInvoer invoer(const RekenModel& m, const RekStaafWerk& w, const Interval& v) {
+// Segment input of an interval; temperatuur: with the face temperatures of the deflection line's record.
+RekSegmentInvoer invoer(const RekenModel& m, const RekStaafWerk& w, const Interval& v, bool temperatuur = false) {
   const RekStaafDeel& d = m.staafDelen[v.deelRij];
   const RekDoorsnede& ds = m.doorsneden[d.doorsnede - 1];
   const RekMateriaal& mt = m.materialen[d.materiaal - 1];
@@ -114,12 +119,20 @@ RekSegmentInvoer invoer(const RekenModel& m, const RekStaafWerk& w, const Interv
   in.E = mt.E;
   in.kappa = ds.kappa;
   in.nu = mt.nu;
+  in.G = RekGlijdingsModulus(mt);
   in.q1 = v.q0;
   in.q2 = v.q1;
   in.extra[0] = v.P;
   in.extra[1] = -v.M;  // moment about y' is minus the slope-convention moment
   in.k = d.bedding >= 0.01 ? (v.opgelicht ? kOpgelichtBedding : d.bedding) : 0.0;
-  (void)w;
+  if (temperatuur) {
+    in.T1 = w.lijn.tempUniform;
+    in.T2 = w.lijn.tempGradient;
+    // The same section values as the bar's fixed-end forces of the temperature (its first segment).
+    const RekStaafDeel& d0 = m.staafDelen[m.deelRij(w.staaf)];
+    in.h = m.doorsneden[d0.doorsnede - 1].h;
+    in.alpha = m.materialen[d0.materiaal - 1].alpha;
+  }
   return in;
 }
 
@@ -128,7 +141,7 @@ double torsie(const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, int 
   const RekStaafDeel& d = m.staafDelen[deelRij];
   const RekDoorsnede& ds = m.doorsneden[d.doorsnede - 1];
   const RekMateriaal& mt = m.materialen[d.materiaal - 1];
-  const double G = mt.gereduceerdeG ? mt.E * 0.0625 : RekGlijdingsModulus(mt.E, mt.nu);
+  const double G = RekGlijdingsModulus(mt);
   const double lid = w.L > 0 ? G * ds.It / w.L : 0.0;
   const double ks = zonderVeren ? 1e15 : w.beginAansluiting[0], ke = zonderVeren ? 1e15 : w.eindAansluiting[0];
   if (ks * ke <= 1e-20 || lid <= 0) return 0;
@@ -142,7 +155,7 @@ double torsie(const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, int 
 
 int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, RekMat6& K,
                          RekVec6& last) {
-  const std::vector<Interval> iv = intervallen(m, w);
+  const std::vector<Interval> iv = intervallen(m, w, w.stukken);
   const int n = static_cast<int>(iv.size());
   RekMat4 Kb{};
   double Fb[4] = {0, 0, 0, 0};
@@ -193,7 +206,9 @@ int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWer
 int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
                          const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz) {
   (void)ctx;
-  std::vector<Interval> grof = intervallen(m, w);
+  // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
+  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+  std::vector<Interval> grof = intervallen(m, w, lasten);
   // Finer pieces (about L/40, at least 0.05 m) so that zero crossings are found between nodes.
   const double stap = std::max(0.05, w.L / 40.0);
   std::vector<Interval> iv;
@@ -217,13 +232,13 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
   for (int i = 0; i < n; ++i) {
     RekMat4 K;
     double F[4];
-    if (RekSegmentMatrix(invoer(m, w, iv[i]), K, F) != REK_OK) return REK_INSTABIEL;
+    if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F) != REK_OK) return REK_INSTABIEL;
     for (int r = 0; r < 4; ++r) {
       rhs[2 * i + r] += F[r];
       for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];
     }
   }
-  for (const RekStretch& s : w.stukken.stukken)
+  for (const RekStretch& s : lasten.stukken)
     if (s.pos >= w.L - 1e-9) {
       rhs[2 * n] += s.P[2];
       rhs[2 * n + 1] -= s.M[1];

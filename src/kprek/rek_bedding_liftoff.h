@@ -9,13 +9,19 @@
 
 namespace kprek {
 
+// A bedded interval is cut into pieces of lambda x <= 2 (lambda = (k / 4EI)^(1/4)); a bar that would need more
+// pieces than this is refused by the model check.
+inline constexpr int REK_MAX_BEDDINGSTUKKEN = 1000;
+
 // Local stiffness and load terms (rek_kernel.h slots) of a bedded bar or a bar of several segments, chained
 // from the intervals between its breakpoints (ends, stretch nodes, contact boundaries, segment boundaries).
 // zonderVeren: the end connections taken rigid.  Lifted stretches keep a bedding of 0.1.
 int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren,
                          RekMat6& K, RekVec6& last);
 
-// Deflection along the bar (positions and w, exact at the positions) from the node displacements.
+// Deflection along the bar (positions and w) from the node displacements, exact at the positions for every
+// bar: its span loads (kept as stretches also when they became fixed-end forces), temperature gradient,
+// segments, bedding and lift-off pattern, and end connections.
 int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
                          const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz);
 

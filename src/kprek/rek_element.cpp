@@ -7,6 +7,14 @@
 
 namespace kprek {
 
+void RekResetDeflectionLoads(RekStaafWerk& w) {
+  w.lijn = RekBarStretchModel{};
+  w.lijn.L = w.L;
+  w.lijn.vlag = STUK_PAD1;
+  w.lijn.identDoorsnede = w.doorsnede;
+  w.lijn.identMateriaal = w.materiaal;
+}
+
 std::vector<RekStaafWerk> RekMaakStaafWerk(const RekenModel& m) {
   std::vector<RekStaafWerk> werk(m.staven.size());
   for (int b = 0; b < m.aantalStaven(); ++b) {
@@ -48,6 +56,7 @@ std::vector<RekStaafWerk> RekMaakStaafWerk(const RekenModel& m) {
     w.stukken.L = s.lengte;
     w.stukken.identDoorsnede = w.doorsnede;
     w.stukken.identMateriaal = w.materiaal;
+    RekResetDeflectionLoads(w);
   }
   for (const RekEindZone& z : m.eindZones) {
     if (z.staaf < 1 || z.staaf > m.aantalStaven()) continue;
@@ -129,38 +138,41 @@ void RekCondenseEndSprings(RekMat6& K, const RekStaafWerk& w, bool lastVlag, Rek
     return;
   }
   if (!last) return;
-  bool allesStar = true;
-  for (double x : c)
-    if (x <= 1e14) allesStar = false;
-  if (allesStar) return;
-  // (K + D) x = q, then q := q - K x: the loads that the end springs pass on to the nodes.
+  // An end at or above the rigid threshold is a constraint (its end displacement 0), not a penalty
+  // stiffness: the condensed loads are then exact to rounding, also on very stiff short bars.
+  int vrij[6], n = 0;
+  for (int i = 0; i < 6; ++i)
+    if (c[i] < REK_STAR_GRENS) vrij[n++] = i;
+  if (n == 0) return;
+  // (K + D) x = q over the ends that are not rigid, then q := q - K x: the loads that the end springs pass
+  // on to the nodes.
   double A[6][6], x[6];
-  for (int i = 0; i < 6; ++i) {
-    for (int j = 0; j < 6; ++j) A[i][j] = K[i][j];
-    A[i][i] += c[i];
-    x[i] = (*last)[i];
+  for (int a = 0; a < n; ++a) {
+    for (int b = 0; b < n; ++b) A[a][b] = K[vrij[a]][vrij[b]];
+    A[a][a] += c[vrij[a]];
+    x[a] = (*last)[vrij[a]];
   }
-  for (int p = 0; p < 6; ++p) {
+  for (int p = 0; p < n; ++p) {
     if (std::fabs(A[p][p]) < 1e-300) continue;
-    for (int i = p + 1; i < 6; ++i) {
+    for (int i = p + 1; i < n; ++i) {
       const double f = A[i][p] / A[p][p];
       if (f == 0) continue;
-      for (int j = p; j < 6; ++j) A[i][j] -= f * A[p][j];
+      for (int j = p; j < n; ++j) A[i][j] -= f * A[p][j];
       x[i] -= f * x[p];
     }
   }
-  for (int i = 5; i >= 0; --i) {
+  for (int i = n - 1; i >= 0; --i) {
     if (std::fabs(A[i][i]) < 1e-300) {
       x[i] = 0;
       continue;
     }
     double s = x[i];
-    for (int j = i + 1; j < 6; ++j) s -= A[i][j] * x[j];
+    for (int j = i + 1; j < n; ++j) s -= A[i][j] * x[j];
     x[i] = s / A[i][i];
   }
   for (int i = 0; i < 6; ++i) {
     double s = 0;
-    for (int j = 0; j < 6; ++j) s += K[i][j] * x[j];
+    for (int a = 0; a < n; ++a) s += K[i][vrij[a]] * x[a];
     (*last)[i] -= s;
   }
 }

@@ -47,12 +47,18 @@ struct RekStaafWerk {
   bool eigenGewicht = false;
 
   RekBarStretchModel stukken;  // stretches of the stretch analyses and loads per stretch
+  // The case's span loads of a bar whose loads became fixed-end forces, and the temperatures of every bar,
+  // kept as stretches for the deflection line (RekBarDeflectionLine); they take no part in the solution.
+  RekBarStretchModel lijn;
   std::vector<RekContactStuk> contact;  // contact pattern of a bedded bar (empty: full contact)
   std::vector<RekSpanLast> toegepast;   // the span loads of the case as applied (factors included)
 
   bool gebed() const { return (vlaggen & WERK_GEBED) != 0; }
   bool liftOffMogelijk() const { return gebed() && (beddingRichting & 3) != 3; }
 };
+
+// Empties the load record of the deflection line for a new case.
+void RekResetDeflectionLoads(RekStaafWerk& w);
 
 // Bar work records of a model (first segment values, connections, end zones).
 std::vector<RekStaafWerk> RekMaakStaafWerk(const RekenModel& m);

@@ -122,6 +122,7 @@ void RekStartCase(RekenModel& m, std::vector<RekStaafWerk>& werk, int g) {
     w.lastBewaard.fill(0);
     w.eindKracht.fill(0);
     w.stukken.stukken.clear();
+    RekResetDeflectionLoads(w);
     w.contact.clear();
     w.toegepast.clear();
     w.belast = false;

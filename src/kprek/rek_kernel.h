@@ -46,6 +46,7 @@ enum RekCode : int {
   REK_ONVOLDOENDE = 1,         // renumbering ran out of memory
   REK_INSTABIEL = 2,           // singular system: a mechanism
   REK_GEHEUGEN = 3,            // lack of memory
+  REK_NIET_EINDIG = 4,         // the solution holds a number that is not finite (reported, no results kept)
   REK_GEWEIGERD = 99,          // refused by a preparatory step that has reported why
   REK_KETEN_INSTABIEL = 12005, // stretch chain unstable in a later pass
   REK_MAX_ITERATIES = 10001,   // non-linear loop did not settle in 50 passes

@@ -2,6 +2,7 @@
 #include "rek_lasten.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "rek_bedding_liftoff.h"
 #include "rek_oplossen.h"
@@ -68,11 +69,25 @@ RekLastSectie sectie(const RekenModel& m, const RekStaafWerk& w) {
   s.EA = mt.E * ds.A;
   const double Ieff = RekTraagheid(ds, mt);
   s.EIy = s.EIz = mt.E * Ieff;
-  // phi = 12 (1 + nu) I / (As L^2) with the shear area As = A / kappa
-  if (ds.kappa > 0 && ds.A > 0 && w.L > 0) s.phiY = s.phiZ = 12.0 * (1.0 + mt.nu) * ds.kappa * Ieff / (ds.A * w.L * w.L);
+  // phi = 6 psi = 6 kappa E I / (L^2 G A), with the bar stiffness's shear modulus (the reduced one when set)
+  s.phiY = s.phiZ = 6.0 * RekAfschuifParameter(w.L, ds.A, Ieff, mt.E, RekGlijdingsModulus(mt), ds.kappa);
   s.h = ds.h;
   s.alpha = mt.alpha;
   return s;
+}
+
+// A bar load that the threshold leaves out (not one that is 0) is listed in the calculation messages.
+void meldVervallenLast(RekContext& ctx, const RekenModel& m, int g, const RekStaafLast& l) {
+  const std::string code = RekLastCode(l.code);
+  if (code.size() != 3 || code[0] == 'L') return;
+  const double w2 = (code[0] == 'P' || code[0] == 'M') ? l.waarde1 : l.waarde2;
+  if (!RekLastVervalt(l.waarde1, w2) || (l.waarde1 == 0 && w2 == 0)) return;
+  char waarde[64];
+  std::snprintf(waarde, sizeof waarde, "%.3g", std::fabs(l.waarde1) >= std::fabs(w2) ? l.waarde1 : w2);
+  const std::string geval = g < m.aantalGevallen() ? "Belastinggeval " + std::to_string(g + 1)
+                                                   : "Combinatie " + std::to_string(g - m.aantalGevallen() + 1);
+  ctx.melding(6, geval, "Staaflast " + code + " op staaf " + std::to_string(l.staaf) + " (" + waarde +
+                            ") is kleiner dan 1e-05 en vervalt.");
 }
 
 void voegVastEind(RekStaafWerk& w, const RekVastEind& fe) {
@@ -135,7 +150,14 @@ int RekAddBarLoad(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, double 
   const bool stukken = RekStukkenPad(w) && s.soort != 'T';
   w.toegepast.push_back(s);
   const int rc = RekElementLoad(ctx, fe, p1, p2, s, sec, stukken ? &w.stukken : nullptr, false);
-  if (!stukken) voegVastEind(w, fe);
+  if (!stukken) {
+    voegVastEind(w, fe);
+    // The same load as stretches, for the deflection line of the bar.
+    if (s.soort != 'T') {
+      RekVastEind leeg{};
+      RekElementLoad(ctx, leeg, p1, p2, s, sec, &w.lijn, false);
+    }
+  }
   return rc;
 }
 
@@ -154,6 +176,9 @@ int RekAddBarTemperature(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, 
   RekVastEind fe{};
   const int rc = RekElementLoadLocal(ctx, fe, w.L, s, sectie(m, w), nullptr, false);
   voegVastEind(w, fe);
+  // The face temperatures for the deflection line (tempUniform: T1, tempGradient: T2).
+  RekVastEind leeg{};
+  RekElementLoadLocal(ctx, leeg, w.L, s, sectie(m, w), &w.lijn, false);
   return rc;
 }
 
@@ -243,6 +268,7 @@ void RekAddCaseBarLoads(RekContext& ctx, const RekenModel& m, std::vector<RekSta
       const double f = ff.staafLast ? ff.staafLast(g, l.staaf - 1, static_cast<int>(i)) : eigenFactor(l.factor, bg.factor);
       if (std::fabs(f) > 1e-4) {
         w.belast = true;
+        meldVervallenLast(ctx, m, g, l);
         RekAddBarLoad(ctx, m, w, 1.0, f, l);
       }
     }
@@ -268,6 +294,7 @@ void RekAddCaseBarLoads(RekContext& ctx, const RekenModel& m, std::vector<RekSta
           ff.staafLast ? ff.staafLast(lg - 1, l.staaf - 1, static_cast<int>(i)) : eigenFactor(l.factor, bg.factor);
       if (std::fabs(tf * b) > 1e-4) {
         werk[l.staaf - 1].belast = true;
+        meldVervallenLast(ctx, m, g, l);
         RekAddBarLoad(ctx, m, werk[l.staaf - 1], tf, b, l);
       }
     }
@@ -342,6 +369,7 @@ int RekBuildLoadVector(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>
     w.stukken.stukken.clear();
     w.stukken.L = w.L;
     w.stukken.vlag = RekStukkenPad(w) ? STUK_PAD1 : 0;
+    RekResetDeflectionLoads(w);
     w.belast = false;
   }
   RekAddCaseNodeLoads(m, g, ff, rhs.data(), m.knoopResB, positie, inactief);

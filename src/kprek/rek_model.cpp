@@ -7,6 +7,9 @@ namespace kprek {
 
 // G = E / (2 (1 + nu))   [kN/m2]
 double RekGlijdingsModulus(double E, double nu) { return E / (2.0 * (1.0 + nu)); }
+double RekGlijdingsModulus(const RekMateriaal& m) {
+  return m.gereduceerdeG ? m.E * 0.0625 : RekGlijdingsModulus(m.E, m.nu);
+}
 
 void RekAddSupportRow(RekSteunpunt& rij, int knoop, int soort, int vgIndex, double waarde, int richtingRij,
                       int kurve, int belastingGeval, int uitgesloten) {

@@ -248,6 +248,9 @@ struct RekenModel {
 
 // G = E / (2 (1 + nu))   [kN/m2]
 double RekGlijdingsModulus(double E, double nu);
+// The shear modulus of a material in every part of the kernel: E / 16 with the reduced-G switch, else
+// E / (2 (1 + nu))   [kN/m2]
+double RekGlijdingsModulus(const RekMateriaal& m);
 
 // Fills a support row (stores the degree-of-freedom index plus 1).
 void RekAddSupportRow(RekSteunpunt& rij, int knoop, int soort, int vgIndex, double waarde, int richtingRij,

@@ -439,6 +439,16 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     iteraties = 50;
     return REK_MAX_ITERATIES;
   }
+  if (!afgebroken)
+    for (int i = 0; i < N; ++i)
+      if (!std::isfinite(rhs[i])) {
+        const int knoop = oplosser.knoopOpPositie(i / 3);
+        ctx.melding(0, "Rekenmodel",
+                    RekCaseLabel(m, in.gevalIndex) + ": de verplaatsing van knoop " + std::to_string(knoop + 1) +
+                        " is geen eindig getal.");
+        mislukteVergelijking = i + 1;
+        return REK_NIET_EINDIG;
+      }
   for (const RekStaafWerk& w : werk)
     if (w.soort == STAAF_TREK && (w.uitgeschakeld || w.vorigUitgeschakeld) && w.belast) {
       ctx.melding(6, "[m130]", "[m130] Belastingen op druk/trekstaven vervallen.");

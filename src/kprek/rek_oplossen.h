@@ -56,8 +56,8 @@ bool RekUpdateBarStatus(const RekenModel& m, std::vector<RekStaafWerk>& werk, co
                         const std::vector<int>& positie, double uitschakelStijfheid);
 
 // Solves case in.gevalIndex: base band (all linear bars) and right-hand side in, displacements out (equation
-// order).  REK_OK, REK_INSTABIEL (mechanism: oplosser names the node), REK_GEHEUGEN or REK_MAX_ITERATIES
-// (iteraties = 50).  An abort returns REK_OK at the next poll; the caller checks ctx.afgebroken().
+// order).  REK_OK, REK_INSTABIEL (mechanism: oplosser names the node), REK_GEHEUGEN, REK_MAX_ITERATIES
+// (iteraties = 50) or REK_NIET_EINDIG (a displacement that is not finite; mislukteVergelijking names it).  An abort returns REK_OK at the next poll; the caller checks ctx.afgebroken().
 int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser, const RekBandMatrix& basis,
                  std::vector<double>& rhs, const RekOplosInvoer& in, const std::vector<char>& inactief,
                  std::vector<RekStaafWerk>& werk, RekOplosToestand& tst, int& iteraties, int& mislukteVergelijking);

@@ -44,8 +44,13 @@ RekBuigStijfheid RekBuigStijfheden(double L, double EI, double psi, double s1, d
 // C = (k12 + k1)/L, E = (k12 + k2)/L, D = (k1 + 2 k12 + k2)/L^2; F = 1/(L/(G It) or L/EA + 1/t1 + 1/t2)
 void RekStaafStijfheid(double L, double A, double I, double It, bool torsie, double nu, double kappa, double E,
                        bool gereduceerdeG, const std::array<double, 6>& veren, RekMat6& K) {
-  const double EI = E * I, EA = E * A;
   const double G = gereduceerdeG ? E * 0.0625 : E / (2.0 * (1.0 + nu));
+  RekStaafStijfheidG(L, A, I, It, torsie, G, kappa, E, veren, K);
+}
+
+void RekStaafStijfheidG(double L, double A, double I, double It, bool torsie, double G, double kappa, double E,
+                        const std::array<double, 6>& veren, RekMat6& K) {
+  const double EI = E * I, EA = E * A;
   const double psi = RekAfschuifParameter(L, A, I, E, G, kappa);
   const RekBuigStijfheid b = RekBuigStijfheden(L, EI, psi, veren[2], veren[5]);
 
@@ -215,6 +220,13 @@ int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
     for (int c = 0; c < 4; ++c) sum += K[r][c] * dp[c];
     F[r] = s.extra[r] + sum;
   }
+  // A temperature gradient between clamped ends leaves the bar straight (no bedding force) under the constant
+  // moment (T1 - T2) alpha EI / h: the same end forces as without bedding.
+  if (s.h != 0 && (std::fabs(s.T1) > 1e-5 || std::fabs(s.T2) > 1e-5)) {
+    const double mT = (s.T1 - s.T2) * s.alpha * EI / s.h;
+    F[1] += mT;
+    F[3] -= mT;
+  }
   return REK_OK;
 }
 
@@ -227,14 +239,14 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
   const double lambdaL = gebed ? std::pow(s.k / (4.0 * s.E * s.I), 0.25) * s.L : 0.0;
   if (gebed && lambdaL >= 0.02) return beddedMatrix(s, K, F);
   RekMat6 B{};
-  RekStaafStijfheid(s.L, s.A, s.I, 1.0, false, s.nu, s.kappa, s.E, false, s.veren, B);
+  const double G = s.G > 0 ? s.G : s.E / (2.0 * (1.0 + s.nu));
+  RekStaafStijfheidG(s.L, s.A, s.I, 1.0, false, G, s.kappa, s.E, s.veren, B);
   // Bending rows (w, theta_y') of both ends; theta_y' = -dw/dx flips the rotation rows and columns.
   const int idx[4] = {1, 2, 4, 5};
   const double sg[4] = {1, -1, 1, -1};
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) K[r][c] = sg[r] * sg[c] * B[idx[r]][idx[c]];
   const double EI = s.E * s.I;
-  const double G = s.E / (2.0 * (1.0 + s.nu));
   // phi = 6 psi = 6 kappa E I / (L^2 G A): the same shear parameter as the stiffness
   const double phi = 6.0 * RekAfschuifParameter(s.L, s.A, s.I, s.E, G, s.kappa);
   double V1, V2, M1, M2;

@@ -16,6 +16,9 @@ using RekMat4 = std::array<std::array<double, 4>, 4>;
 // psi = kappa E I / (L^2 G A) is the shear parameter (kappa the shear factor, shear area A / kappa).
 void RekStaafStijfheid(double L, double A, double I, double It, bool torsie, double nu, double kappa, double E,
                        bool gereduceerdeG, const std::array<double, 6>& veren, RekMat6& K);
+// The same with the shear modulus given (the reduced one of a material, ...).
+void RekStaafStijfheidG(double L, double A, double I, double It, bool torsie, double G, double kappa, double E,
+                        const std::array<double, 6>& veren, RekMat6& K);
 // Second entry point with the same arguments (used by the bar element of the case loop).
 inline void RekStaafStijfheid2(double L, double A, double I, double It, bool torsie, double nu, double kappa,
                                double E, bool gereduceerdeG, const std::array<double, 6>& veren, RekMat6& K) {
@@ -57,6 +60,7 @@ double RekAfronden3(double x);
 // Input of one segment of a bar for the chained segment stiffness.
 struct RekSegmentInvoer {
   double L = 0, A = 0, I = 0, E = 0, kappa = 0, nu = 0;
+  double G = 0;                        // shear modulus [kN/m2]; 0: E / (2 (1 + nu))
   double q1 = 0, q2 = 0;               // linear load, positive along +w [kN/m]
   double extra[4] = {0, 0, 0, 0};      // extra end forces (slope convention)
   std::array<double, 6> veren{1e15, 1e15, 1e15, 1e15, 1e15, 1e15};

@@ -288,7 +288,7 @@ int RekElementLoadLocal(RekContext& ctx, RekVastEind& fe, double L, const RekSpa
 int RekElementLoad(RekContext& ctx, RekVastEind& fe, const double p1[3], const double p2[3], const RekSpanLast& bron,
                    const RekLastSectie& s, RekBarStretchModel* m, bool stukModus) {
   fe.fill(0.0);
-  if (std::fabs(bron.w1) < 1e-5 && std::fabs(bron.w2) < 1e-5) return REK_OK;
+  if (RekLastVervalt(bron.w1, bron.w2)) return REK_OK;
   const double dx = p2[0] - p1[0], dy = p2[1] - p1[1], dz = p2[2] - p1[2];
   const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
   if (L <= 0) return REK_OK;
@@ -316,8 +316,11 @@ int RekElementLoad(RekContext& ctx, RekVastEind& fe, const double p1[3], const d
   const double l1[3] = {c * g1[0] + sn * g1[1], -sn * g1[0] + c * g1[1], g1[2]};
   const double l2[3] = {c * g2[0] + sn * g2[1], -sn * g2[0] + c * g2[1], g2[2]};
   static const char as[3] = {'X', 'Y', 'Z'};
+  // A component is left out only when it is rounding noise of the turn: whether a load counts is decided by
+  // RekLastVervalt on the load itself, the same for the local and the global form.
+  const double grootte = std::fabs(last.w1) + std::fabs(last.w2);
   for (int i = 0; i < 3; ++i) {
-    if (std::fabs(l1[i]) + std::fabs(l2[i]) <= 0.001) continue;
+    if (std::fabs(l1[i]) + std::fabs(l2[i]) <= 1e-12 * grootte) continue;
     RekSpanLast deel = last;
     deel.assen = 'L';
     deel.richting = as[i];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "rek_kernel.h"
@@ -73,6 +74,11 @@ struct RekLastSectie {
 
 // Fixed-end vector: per end axial force, shear Y, shear Z, torque, moment about Y, moment about Z.
 using RekVastEind = std::array<double, 12>;
+
+// Span loads whose values are both below 1e-5 in magnitude (kN/m, kN, kNm) are left out, in bar axes and in
+// global axes alike.
+inline constexpr double REK_LAST_GRENS = 1e-5;
+inline bool RekLastVervalt(double w1, double w2) { return std::fabs(w1) < REK_LAST_GRENS && std::fabs(w2) < REK_LAST_GRENS; }
 
 // Index of the stretch node at x (inserted when needed); -1 on lack of memory.
 int RekStretchNodeAt(RekContext& ctx, RekBarStretchModel& m, double x, bool stukModus, double t);

@@ -107,10 +107,12 @@ float It(int vorm, float H, float B, float b1, float h1, float b2, float h2) {
 
 }  // namespace
 
-// k = 0.333333 - 0.21 (t/w)(1 - t^2/(12 w^2)), 0 for t or w below 1e-10   [-]
+// k = 0.333333 - 0.21 (t/w)(1 - (t/w)^4/12), 0 for t or w below 1e-10 (within 0.3 % of the exact
+// St Venant series for every ratio t/w <= 1)   [-]
 float TorsieFactorRechthoek(float t, float w) {
   if (t < 1e-10f || w < 1e-10f) return 0;
-  return 0.333333f - 0.21f * (t / w) * (1 - t * t / (12 * w * w));
+  const float q = t / w;
+  return 0.333333f - 0.21f * q * (1 - q * q * q * q / 12);
 }
 
 // J(a, b) = t^3 w k, t = min(|a|, |b|), w = max(|a|, |b|)   [units^4]

@@ -17,6 +17,10 @@ KPLMTTN_EXPORT float* Rel_Info_KPLMTTN(float* release);
 KPLMTTN_EXPORT const char* KpRes_FindTekst(int id, const char* name, unsigned* len);
 // The string-table entry `id` (Windows-1252, NUL-terminated), or null.
 KPLMTTN_EXPORT const char* KpRes_FindString(unsigned id, unsigned* len);
+// The stored dialog template (Windows-1252 text, NUL-terminated; format in
+// dialogs/README.md) with number `id` (id != 0) or name `name` (id == 0;
+// compared without regard to case); null when there is none.
+KPLMTTN_EXPORT const char* KpRes_FindDialog(int id, const char* name, unsigned* len);
 }
 
 namespace kpres {
@@ -31,4 +35,6 @@ extern const Entry kTables[];
 extern const unsigned kTableCount;
 extern const Entry kStrings[];
 extern const unsigned kStringCount;
+extern const Entry kDialogs[];
+extern const unsigned kDialogCount;
 }  // namespace kpres

@@ -55,4 +55,16 @@ KPLMTTN_EXPORT const char* KpRes_FindString(unsigned id, unsigned* len) {
   return nullptr;
 }
 
+KPLMTTN_EXPORT const char* KpRes_FindDialog(int id, const char* name, unsigned* len) {
+  for (unsigned i = 0; i < kpres::kDialogCount; ++i) {
+    const kpres::Entry& e = kpres::kDialogs[i];
+    bool hit = id != 0 ? e.id == id : (e.id == 0 && name && SameNameIgnoringCase(e.name, name));
+    if (hit) {
+      if (len) *len = e.len;
+      return e.data;
+    }
+  }
+  return nullptr;
+}
+
 }  // extern "C"

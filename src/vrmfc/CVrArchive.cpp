@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "kpio_atomic.h"
 #include "kpio_str.h"
 #include "kplib_selftest.h"
 #include "kplib_texts.h"
@@ -76,16 +77,24 @@ void CArchive::ReadExact(void* data, std::size_t n) {
 
 void CArchive::Flush() {
     if (!m_file || m_mode != store || m_bufPos == 0) return;
-    const std::size_t w = std::fwrite(m_buf.data(), 1, m_bufPos, m_file);
-    const bool ok = w == m_bufPos && std::fflush(m_file) == 0;
+    bool ok = false;
+    if (!VR_AtomicWriteShouldFail(m_written)) {
+        const std::size_t w = std::fwrite(m_buf.data(), 1, m_bufPos, m_file);
+        ok = w == m_bufPos && std::fflush(m_file) == 0;
+        m_written += w;
+    }
     m_bufPos = 0;
-    if (!ok) throw CArchiveException(CArchiveException::fileError, "write error");
+    if (!ok) {
+        m_failed = true;
+        throw CArchiveException(CArchiveException::fileError, "write error");
+    }
 }
 
 void CArchive::Close() {
     if (m_closed) return;
     if (m_mode == store) Flush();
     m_closed = true;
+    if (m_failed) throw CArchiveException(CArchiveException::fileError, "write error");
 }
 
 void VrPutI16(uint8_t* p, int16_t v) {
@@ -291,7 +300,14 @@ bool CVrArchive::Open(const std::string& fileName, int mode, bool storing) {
         return false;
     }
     if (mode == ModeBinary) {
-        m_file = std::fopen(fileName.c_str(), storing ? "w+b" : "rb");
+        if (storing) {
+            // A temporary file beside the target, renamed over it by Close when the save is whole.
+            m_atomic = std::make_unique<VR_AtomicFile>();
+            if (m_atomic->Open(fileName)) m_file = m_atomic->File();
+            else m_atomic.reset();
+        } else {
+            m_file = std::fopen(fileName.c_str(), "rb");
+        }
         if (!m_file) {
             AddMelding(6, 135, NameForMessage().c_str());
             return false;
@@ -353,7 +369,13 @@ bool CVrArchive::Close() {
             ok = false;
         }
         m_archive.reset();
-        if (m_file) {
+        if (m_atomic) {
+            m_file = nullptr;
+            if (ok) ok = m_atomic->Commit();
+            else m_atomic->Abort();
+            m_atomic.reset();
+            if (!ok) AddMelding(6, 135, NameForMessage().c_str());
+        } else if (m_file) {
             if (std::fclose(m_file) != 0) ok = false;
             m_file = nullptr;
         }
@@ -366,6 +388,16 @@ bool CVrArchive::Close() {
     m_root = m_list = m_record = XMLElement();
     m_mode = ModeNone;
     return ok;
+}
+
+void CVrArchive::AbortStore() {
+    if (m_mode == ModeBinary && m_atomic) {
+        m_archive.reset();
+        m_file = nullptr;
+        m_atomic->Abort();
+        m_atomic.reset();
+    }
+    Close();
 }
 
 bool CVrArchive::InitRoot(bool empty) {

@@ -54,8 +54,11 @@ public:
     // Reads exactly n bytes or throws endOfFile.
     void ReadExact(void* data, std::size_t n);
     void Flush();
-    // Writes what is left in the buffer (storing); the archive is then closed.
+    // Writes what is left in the buffer (storing); the archive is then closed.  Throws fileError when any
+    // write of the archive failed, also an earlier one that was caught.
     void Close();
+    // A write of this (file, storing) archive failed: what is in the file is not the whole stream.
+    bool Failed() const { return m_failed; }
 
     // The bytes of a memory archive (storing: written so far).
     const std::vector<uint8_t>& GetBuffer() const { return m_mem; }
@@ -89,7 +92,9 @@ private:
     std::vector<uint8_t> m_buf;   // file archive buffer
     std::size_t m_bufPos = 0;
     std::size_t m_bufLen = 0;
+    std::size_t m_written = 0;   // bytes handed to the file so far
     bool m_closed = false;
+    bool m_failed = false;
 };
 
 // Little-endian helpers over byte buffers (record images).
@@ -139,6 +144,8 @@ bool VrArchive_IsUnattendedRun();
 // ---------------------------------------------------------------------------
 // The archive.
 
+class VR_AtomicFile;
+
 class CVrArchive {
 public:
     enum Mode { ModeNone = 0, ModeBinary = 1, ModeXml = 3 };
@@ -157,7 +164,11 @@ public:
     bool OpenMemory(std::vector<uint8_t> data, bool storing);
     // Opens an XML archive for loading over a document text (no file).
     bool OpenXmlText(std::string_view text);
+    // Binary storing writes a temporary file beside the target; Close renames it over the target only when
+    // every write succeeded, so a failed save (a full disk) leaves the old file byte for byte.
     bool Close();
+    // Ends a binary save without keeping anything: the target stays as it was.
+    void AbortStore();
 
     bool InitRoot(bool empty);
     int BeginElement(std::string_view name);
@@ -236,6 +247,7 @@ private:
     bool m_storing = false;
     int m_keepCount = 1;
     std::FILE* m_file = nullptr;
+    std::unique_ptr<VR_AtomicFile> m_atomic;  // binary storing: the replacement of the target file
     std::unique_ptr<CArchive> m_archive;
     std::unique_ptr<XML> m_doc;
     XMLElement m_root;

@@ -137,6 +137,24 @@ int VrFormatFloat(char* buffer, std::size_t size, const char* format, float valu
 
 // ---- Field values ----
 
+void VrVarSetLabel(VrVarRecord& record, const char* text) {
+  std::memset(record.label, 0, sizeof record.label);
+  if (text != nullptr) std::strncpy(record.label, text, sizeof record.label - 1);
+}
+
+int32_t VrVarGetInt(const VrVarRecord& r) {
+  if (r.variable == nullptr) return 0;
+  if (r.type == VRV_INT) return *static_cast<const int32_t*>(r.variable);
+  if (r.type == VRV_SHORT) return *static_cast<const int16_t*>(r.variable);
+  return 0;
+}
+
+void VrVarSetInt(const VrVarRecord& r, int32_t value) {
+  if (r.variable == nullptr) return;
+  if (r.type == VRV_INT) *static_cast<int32_t*>(r.variable) = value;
+  else if (r.type == VRV_SHORT) *static_cast<int16_t*>(r.variable) = static_cast<int16_t>(value);
+}
+
 int VrFormatVeldWaarde(const VrVarRecord& r, char* buffer, std::size_t size, bool trim) {
   if (buffer == nullptr || size == 0 || r.variable == nullptr) return 0;
   switch (r.type) {

@@ -47,9 +47,38 @@ enum : int32_t {
 inline constexpr int32_t VRF_LABEL = 0x1234;
 inline constexpr int32_t VRF_UNITS = 0x1235;
 
-// Wrapper kinds the dialog engine attaches (the two numeric edits matter here).
+// Control kinds of a record (`kind`): what the control is and how the value travels.
+enum : int32_t {
+  VRC_DISPLAY = 0,       // any text control; written, never read
+  VRC_EDIT = 1,          // edit; param = most characters the user may type
+  VRC_LIST_INDEX = 2,    // list box; param = offset added to the index
+  VRC_COMBO_TEXT = 3,    // combo box; the item text equal to the value, or the typed text
+  VRC_CHECK = 4,         // check box; param = bit mask
+  VRC_RADIO = 5,         // radio button; param = the value of this button
+  VRC_COMBO_INDEX = 6,   // combo box; param = offset added to the index
+  VRC_LIST_DATA = 7,     // list box; the item whose item data equals the value
+  VRC_COMBO_DATA = 8,    // combo box; the same, item 0 when none matches
+  VRC_SPIN = 9,          // up-down control; its range from minimum and maximum, no transfer
+  VRC_LINESTYLE = -10,   // line-style combo box; no transfer
+  VRC_GROUP_CHECK = -11, // group box with a check box in its caption; param = bit mask
+  VRC_TREE = -12,        // tree; no transfer
+};
+
+// Wrapper kinds the dialog engine attaches (`wrapperKind`).
+inline constexpr int32_t VRW_NONE = 0;
+inline constexpr int32_t VRW_LIST = 1;
+inline constexpr int32_t VRW_COMBO = 2;
+inline constexpr int32_t VRW_LINESTYLE = 3;
+inline constexpr int32_t VRW_GROUP = 4;
+inline constexpr int32_t VRW_TREE = 5;
+inline constexpr int32_t VRW_BUTTON = 6;
 inline constexpr int32_t VRW_INT_EDIT = 7;
 inline constexpr int32_t VRW_FLOAT_EDIT = 8;
+
+// Enable states of a record (`enable`).
+inline constexpr int32_t VRE_LEAVE = 0;
+inline constexpr int32_t VRE_ENABLED = 1;
+inline constexpr int32_t VRE_DISABLED = 2;
 
 // A toolkit wrapper attached to a control by the dialog engine.
 class CVrVarWrapper {
@@ -86,6 +115,21 @@ struct VrVarRecord {
   CVrVarWrapper* wrapper = nullptr;
   int32_t wrapperLevel = 0;
 };
+
+// Sets the record's own label (cut to 39 characters; the 40th byte stays 0).
+void VrVarSetLabel(VrVarRecord& record, const char* text);
+// True when the record carries its own label (every bit of VRF_LABEL in flags).
+inline bool VrVarHasOwnLabel(const VrVarRecord& r) { return (r.flags & VRF_LABEL) == VRF_LABEL; }
+// The end record of a table: controlId -1.
+inline bool VrVarIsEnd(const VrVarRecord& r) { return r.controlId == -1; }
+// A record the passes over the controls look at: an id above 0.
+inline bool VrVarIsBound(const VrVarRecord& r) { return r.controlId > 0; }
+// True for VRV_SHORT and VRV_INT.
+inline bool VrVarIsInteger(const VrVarRecord& r) { return r.type == VRV_SHORT || r.type == VRV_INT; }
+// The integer value of a VRV_SHORT or VRV_INT variable (0 for other types).
+int32_t VrVarGetInt(const VrVarRecord& r);
+// Stores an integer into a VRV_SHORT (cut to 16 bits) or VRV_INT variable.
+void VrVarSetInt(const VrVarRecord& r, int32_t value);
 
 // Writes the variable's value as text into buffer and updates a numeric edit wrapper; trim
 // shortens the exponent and superfluous zeros of floating-point values. Returns the text length.

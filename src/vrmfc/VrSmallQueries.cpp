@@ -63,6 +63,8 @@ bool IsCombTypeBeschikbaar(int type)
     return IsCombTypeInModel(type);
 }
 
+std::vector<int> GetCombinatieTypen() { return CombTypes(); }
+
 int TelCombType(int type)
 {
     const std::vector<int> types = CombTypes();

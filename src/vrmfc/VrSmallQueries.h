@@ -34,6 +34,8 @@ int MarkeerCombTypeGebruikt3(int type);
 bool IsCombTypeInModel(int type);
 bool IsCombTypeBeschikbaar(int type);
 int TelCombType(int type);
+// The type of every load combination of the model, in order (empty without the service).
+std::vector<int> GetCombinatieTypen();
 // Zeroes used[0..11] and counts every type 0..10 of the given combination types.
 void BepaalGebruikteCombTypes(const int* types, int count, int used[12]);
 // 1101..1111 and 1123: the type (code - 1100), marked as used; any other code 0.

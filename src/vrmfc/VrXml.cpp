@@ -1,6 +1,8 @@
 // The XML document classes over pugixml: files, elements, variables, numbers and code page 1252.
 #include "VrXml.h"
 
+#include "kpio_atomic.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -416,22 +418,7 @@ std::string XML::ToText() const {
 
 bool XML::Save() const {
     if (m_fileName.empty()) return false;
-    const std::string tmp = m_fileName + ".tmp~";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        const std::string text = ToText();
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), m_fileName.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    // A unique temporary file per save, synced and renamed over the old one: two programs saving the same
+    // file never write into each other's temporary, and the file on disk is always one whole version.
+    return VR_WriteFileAtomic(m_fileName, ToText());
 }

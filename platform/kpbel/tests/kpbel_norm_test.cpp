@@ -161,3 +161,18 @@ TEST(LoadCaseContents, EmptyUnlessALoadExceedsTheThreshold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EnvelopeTypes, FollowTheNorm) {
+  const int oud = KPBEL_GetNormLast();
+  KPBEL_SetNormLast(2);
+  for (int t : {1, 2, 3, 6, 7, 8, 9, 10, 21, 22, 100, 133, 149}) EXPECT_TRUE(KPBEL_IsCombinatieMetMogelijkeOmhullende(t)) << t;
+  for (int t : {0, 4, 5, 11, 23, 99, 150}) EXPECT_FALSE(KPBEL_IsCombinatieMetMogelijkeOmhullende(t)) << t;
+  KPBEL_SetNormLast(1);
+  for (int t : {1, 2, 3, 4}) EXPECT_TRUE(KPBEL_IsCombinatieMetMogelijkeOmhullende(t)) << t;
+  for (int t : {0, 5, 8, 21, 101}) EXPECT_FALSE(KPBEL_IsCombinatieMetMogelijkeOmhullende(t)) << t;
+  KPBEL_SetNormLast(oud);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -91,6 +92,25 @@ TEST_F(KplibSettingsTest, FileHasTheDocumentedLayoutAndNoTemporaryIsLeft)
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+// Temporaries of a save whose process was killed are removed when the file is first used; those of a process
+// that still runs (another program saving now) stay.
+TEST_F(KplibSettingsTest, StaleTemporariesOfKilledSavesAreRemovedAtStartUp)
+{
+    fs::create_directories(SettingsFolder());
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    int st = 0;
+    ::waitpid(kind, &st, 0);
+    const fs::path dood = SettingsFolder() / ("kplmt.xml.tmp" + std::to_string(kind));
+    const fs::path doodNieuw = SettingsFolder() / ("kplmt.xml.tmp" + std::to_string(kind) + ".Ab12Cd");
+    const fs::path levend = SettingsFolder() / ("kplmt.xml.tmp" + std::to_string(::getpid()) + ".Xy34Zw");
+    for (const fs::path& p : {dood, doodNieuw, levend}) std::ofstream(p) << "<settings><sec";
+    EXPECT_EQ(VR_SettingGetInt("S", "k", 5, "kplmt.xml"), 5);
+    EXPECT_FALSE(fs::exists(dood));
+    EXPECT_FALSE(fs::exists(doodNieuw));
+    EXPECT_TRUE(fs::exists(levend));
 }
 
 TEST_F(KplibSettingsTest, DamagedFileIsKeptAsideAndDefaultsAreUsed)

@@ -57,9 +57,13 @@ TEST_P(KpprfGepubliceerd, AgreesWithThePublishedValue) {
 // Catalogue figures of the producers' tables (ArcelorMittal for IPE, HE, UPE; DIN 1025-1 and 1026-1 for INP
 // and UNP; EN 10056-1, EN 10055, EN 10210-2 for angles, tees and hollow sections). The tolerance is 0.5 %,
 // 1 % where the table prints three digits only, and wider where a catalogue's torsion or warping constant
-// comes from a simpler formula than ours: the rolled-I torsion constant follows El Darwish and Johnston,
-// which gives IPE 300 199,200 mm4 and lies within 0.5 % of a finite-difference St Venant solution, while
-// some producer tables print values 2 to 4 % off it (IPE 100, HE 400 A, HE 300 B); INP and UNP torsion and
+// comes from a simpler formula than ours: the rolled-I torsion constant follows El Darwish and Johnston
+// (reduced where the fillet is large against the flange), which gives IPE 300 199,200 mm4 and lies within 2 %
+// of a finite-difference St Venant solution (kpprf_torsie_test.cpp), while some producer tables print
+// values 2 to 4 % off it (IPE 100, HE 200 A, HE 400 A, HE 300 B). St Venant values of the same outlines
+// (an independent finite-element solution): HE 260 AA 27.4 cm4, HE 300 A 84.3 cm4, T 100 10.2 cm4,
+// UPE 200 8.89 cm4, L 200x20 105.2 cm4; warping UPE 200 11.9e3 cm6, UNP 100 0.41e3 cm6, and UPN 300
+// 69.1e3 cm6 of the producers' table. INP and UNP torsion and
 // the INP warping constant are listed with the deviation our formulas have (INP 200 It 2.5 % below the DIN
 // figure, UNP It 1 to 3.5 % above it; both within 0.3 to 2.7 % of finite-difference St Venant values).
 using V = Veld;
@@ -78,7 +82,7 @@ const Catalogus kTabel[] = {
     {"IPE600", V::Wplz, 485.6e3, k05}, {"IPE600", V::It, 165.4e4, k05}, {"IPE600", V::Iw, 2846e9, k05},
     {"HEA200", V::A, 5383, k05}, {"HEA200", V::Iy, 36.92e6, k05}, {"HEA200", V::Iz, 13.36e6, k05},
     {"HEA200", V::Wely, 388.6e3, k05}, {"HEA200", V::Welz, 133.6e3, k05}, {"HEA200", V::Wply, 429.5e3, k05},
-    {"HEA200", V::Wplz, 203.8e3, k05}, {"HEA200", V::It, 20.98e4, k05}, {"HEA200", V::Iw, 108.0e9, k05},
+    {"HEA200", V::Wplz, 203.8e3, k05}, {"HEA200", V::It, 20.98e4, kItAm}, {"HEA200", V::Iw, 108.0e9, k05},
     {"HEA400", V::A, 15900, k05}, {"HEA400", V::Iy, 450.7e6, k05}, {"HEA400", V::Iz, 85.64e6, k05},
     {"HEA400", V::Wely, 2311e3, k05}, {"HEA400", V::Welz, 570.9e3, k05}, {"HEA400", V::Wply, 2562e3, k05},
     {"HEA400", V::Wplz, 872.9e3, k05}, {"HEA400", V::It, 189.0e4, kItAm}, {"HEA400", V::Iw, 2942e9, k05},
@@ -102,7 +106,10 @@ const Catalogus kTabel[] = {
     {"UNP300", V::Wplz, 130e3, k05}, {"UNP300", V::It, 37.4e4, 0.04}, {"UNP300", V::y, 27.0, k05},
     {"UPE200", V::A, 2900, k05}, {"UPE200", V::Iy, 19.09e6, k05}, {"UPE200", V::Iz, 1.873e6, k05},
     {"UPE200", V::Wely, 190.9e3, k05}, {"UPE200", V::Welz, 34.45e3, k05},
-    {"UPE200", V::Wply, 220.1e3, k05},
+    {"UPE200", V::Wply, 220.1e3, k05}, {"UPE200", V::It, 8.89e4, 0.02}, {"UPE200", V::Iw, 11.9e9, 0.03},
+    {"UNP100", V::Iw, 0.41e9, 0.02}, {"UNP300", V::Iw, 69.1e9, 0.02},
+    {"H65/65/7", V::A, 870, k05}, {"H200/200/20", V::It, 105.2e4, 0.02},
+    {"HEAA260", V::It, 27.4e4, 0.02}, {"HEA300", V::It, 84.3e4, 0.02}, {"T100/100/11", V::It, 10.2e4, 0.02},
     {"H100/100/10", V::A, 1920, k05}, {"H100/100/10", V::Iy, 1.77e6, k05}, {"H100/100/10", V::Iz, 1.77e6, k05},
     {"H100/100/10", V::Wely, 24.6e3, k05}, {"H100/100/10", V::z, 28.2, k05},
     {"H150/100/10", V::A, 2420, k05}, {"H150/100/10", V::Iy, 5.52e6, k05}, {"H150/100/10", V::Iz, 1.98e6, k05},

@@ -256,3 +256,35 @@ TEST_F(KpioPathFileSystemTest, DrivePathsGoThroughTheDriveMap) {
 }
 
 }  // namespace
+
+// A path taken out of a CCPPath sets to the same path again: quotes are removed once, where a quoted path with
+// blanks comes in, never again on a later Set.
+TEST(CCPPath, SetOfItsOwnPathIsARoundTrip) {
+  for (const char* tekst : {"\"C:\\my dir\\a b.lmw\"", "\"\"C:\\my dir\\a b.lmw\"\"", "\"abc\"", "\"C:\\x.lmw\"",
+                            "C:\\\"q\"\\f.lmw", "\"\"", "/home/user/\"x y\""}) {
+    CCPPath p;
+    p.Set(tekst);
+    const std::string eens = p.GetPath();
+    CCPPath q;
+    q.Set(eens);
+    EXPECT_EQ(q.GetPath(), eens) << tekst;
+    EXPECT_EQ(q.GetDrive(), p.GetDrive()) << tekst;
+    EXPECT_EQ(q.GetFileName(), p.GetFileName()) << tekst;
+  }
+  CCPPath p;
+  p.Set("\"C:\\my dir\\a b.lmw\"");
+  EXPECT_EQ(p.GetPath(), "C:\\my dir\\a b.lmw");
+}
+
+// Dots at the end of a file name are dropped, as Windows does, so that the name splits the same way twice.
+TEST(CCPPath, TrailingDotsOfAFileNameAreDropped) {
+  for (const auto& [tekst, naam] : {std::pair<const char*, const char*>{"C:\\d\\a.b.", "a.b"}, {"C:\\d\\a.", "a"},
+                                    {"C:\\d\\.x.", ""}, {"C:\\d\\r.txt..", "r.txt"}}) {
+    CCPPath p;
+    p.Set(tekst);
+    EXPECT_EQ(p.GetFileName(), naam) << tekst;
+    CCPPath q;
+    q.Set(p.GetPath());
+    EXPECT_EQ(q.GetPath(), p.GetPath()) << tekst;
+  }
+}

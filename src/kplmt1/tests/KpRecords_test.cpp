@@ -353,6 +353,7 @@ bool TestBibliotheek(int norm, const char* naam, Materiaal& out) {
     KpZetTekst(out.Description, "C20/25");
     out.Poisson = 0.2; out.EmodulusX = 30000; out.EmodulusY = 12345; out.Quality = 20; out.MaterialType = 2;
     out.ProductionMethod = 5;
+    out.Density = 23.5;
     return true;
 }
 }  // namespace
@@ -403,4 +404,35 @@ TEST(KpRecordXml, UnattendedRunsStoreTheProjectPathWithItsFolderMacro) {
     KPLIB_SetShellVerb(15, 0);
     ASSERT_TRUE(ok);
     EXPECT_EQ(KpTekst(back.File), pad);
+}
+
+// A material record shorter than its layout gives the same values on every load: read, saved and read again,
+// the fields it stores keep their values and the fields it lacks their defaults, library or not.
+TEST(KpRecordLengths, ShortMaterialRecordGivesTheSameValuesOnEveryLoad) {
+    KpZetMateriaalBibliotheek(TestBibliotheek);
+    for (const int S : {122, 100, 146}) {
+        Materiaal m{};
+        KpZetTekst(m.Description, "C20/25");
+        m.Poisson = 0.15; m.EmodulusX = 28000; m.EmodulusY = 777; m.Quality = 35; m.MaterialType = 2; m.Creep = 2.5;
+        m.Density = 24; m.ProductionMethod = 2; m.ServiceClass = 3; m.StoneCategory = 4;
+        auto bytes = BinairGeschreven([&](CVrArchive& ar) { XmlMaterial(ar, 2, 30, m); });
+        bytes.resize(2 + static_cast<std::size_t>(S));
+        VrPutI16(bytes.data(), static_cast<int16_t>(S));
+        Materiaal eerste{};
+        ASSERT_TRUE(LeesBinair(bytes, eerste, [](CVrArchive& ar, Materiaal& x) { return XmlMaterial(ar, 2, 30, x); }));
+        EXPECT_EQ(eerste.EmodulusX, 28000.0) << S;  // stored values, not the library's
+        EXPECT_EQ(eerste.Poisson, 0.15) << S;
+        if (S < 138) {
+            // Fields the record lacks: the library's, as when a longer record is read field by field.
+            EXPECT_EQ(eerste.Density, 23.5) << S;
+            EXPECT_EQ(eerste.ProductionMethod, -1) << S;
+            EXPECT_EQ(eerste.ServiceClass, -1) << S;
+            EXPECT_EQ(eerste.StoneCategory, -1) << S;
+        }
+        auto opnieuw = BinairGeschreven([&](CVrArchive& ar) { XmlMaterial(ar, 2, 30, eerste); });
+        Materiaal tweede{};
+        ASSERT_TRUE(LeesBinair(opnieuw, tweede, [](CVrArchive& ar, Materiaal& x) { return XmlMaterial(ar, 2, 30, x); }));
+        EXPECT_EQ(Materiaal_Image(tweede), Materiaal_Image(eerste)) << S;
+    }
+    KpZetMateriaalBibliotheek(nullptr);
 }

@@ -39,4 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeGeval{"NDV:x", 0, false, R, R, 0}, CodeGeval{"NDV100", 0, true, R, R, 100},
                       CodeGeval{"", REK_FAMILIE_W, true, R, R, R}, CodeGeval{"   ", REK_FAMILIE_W, true, R, R, R},
                       CodeGeval{"-DM", REK_FAMILIE_W, true, 1, R, R}, CodeGeval{"WDV:0", REK_FAMILIE_W, true, R, R, 0},
-                      CodeGeval{"NDM", REK_FAMILIE_W, false, 1, R, R}, CodeGeval{"W-V:3", REK_FAMILIE_W, true, R, 0, 3}));
+                      CodeGeval{"NDM", REK_FAMILIE_W, false, 1, R, R}, CodeGeval{"W-V:3", REK_FAMILIE_W, true, R, 0, 3},
+                      // Non-finite and negative springs are refused in every family.
+                      CodeGeval{"NDV:nan", 0, false, R, R, 0}, CodeGeval{"NDVinf", 0, false, R, R, 0},
+                      CodeGeval{"NDV:-5", 0, false, R, R, 0}, CodeGeval{"WDV:-5", REK_FAMILIE_W, false, R, R, 0},
+                      CodeGeval{"WDV:inf", REK_FAMILIE_W, false, R, R, 0},
+                      CodeGeval{"WDVnan", REK_FAMILIE_W, false, R, R, 0}));

@@ -425,3 +425,172 @@ TEST(RekAnalyse, BeddedBarShorterThanBothEndMarginsTakesItsLiftOffBoundaryInTheM
     }
   }
 }
+
+// A clamped bar with a hinge at its end (the end node held): M = qL^2/8 at the clamp, 5qL/8 and 3qL/8.  A stiff
+// short bar shows any penalty left in the condensation of the rigid ends.
+TEST(RekAnalyse, HingedBarGivesTheProppedCantileverExactly) {
+  for (const double Ib : {0.0171, 100.0}) {
+    Bouwer b;
+    b.m.doorsneden[0].I = Ib;
+    const double Lb = 1.0;
+    const int k1 = b.knoop(0, 0), k2 = b.knoop(Lb, 0);
+    const int s = b.staaf(k1, k2);
+    b.m.staven[s - 1].eindAansluiting[4] = 0;
+    for (int k : {k1, k2})
+      for (int sl = 0; sl < 3; ++sl) b.vast(k, sl);
+    b.lijnLast(s, -q);
+    RekAnalyse an(b.ctx, b.m);
+    ASSERT_EQ(losOp(b, an), REK_OK) << Ib;
+    EXPECT_NEAR(b.beginMoment(s), q * Lb * Lb / 8, 1e-12 * q * Lb * Lb / 8) << Ib;
+    EXPECT_NEAR(b.eindMoment(s), 0.0, 1e-12 * q * Lb * Lb / 8) << Ib;
+    EXPECT_NEAR(b.reactie(k1), 5 * q * Lb / 8, 1e-12 * q * Lb) << Ib;
+    EXPECT_NEAR(b.reactie(k2), 3 * q * Lb / 8, 1e-12 * q * Lb) << Ib;
+  }
+}
+
+namespace {
+struct LijnGeval {
+  const char* naam;
+  int code;         // load code: 10 uniform, 11 point force
+  double a;         // position of the point force
+  double bedding;   // 0: none
+  int delen;        // segments of the bar
+  double T;         // face temperature difference T1 - T2 [K]
+};
+std::ostream& operator<<(std::ostream& o, const LijnGeval& g) { return o << g.naam; }
+
+// Deflection of a simply supported bar: uniform q, force P at a, or a face temperature difference dT = T1 - T2
+// over the depth h (the warmer upper face expands: the bar arches up, w = alpha dT/h x (L - x)/2).
+double gesloten(const LijnGeval& g, double x, double Lb, double EIb, double alpha, double h) {
+  if (g.T != 0) return alpha * g.T / h * x * (Lb - x) / 2;
+  if (g.code == 10) return -q * x * (Lb * Lb * Lb - 2 * Lb * x * x + x * x * x) / (24 * EIb);
+  const double bb = Lb - g.a;
+  if (x <= g.a) return -P * bb * x * (Lb * Lb - bb * bb - x * x) / (6 * Lb * EIb);
+  const double xr = Lb - x;
+  return -P * g.a * xr * (Lb * Lb - g.a * g.a - xr * xr) / (6 * Lb * EIb);
+}
+}  // namespace
+
+class RekDoorbuigingslijn : public ::testing::TestWithParam<LijnGeval> {};
+
+// The deflection line equals the closed form of the simply supported bar at every one of its positions
+// (5qL^4/384EI at mid-span for the uniform load).
+TEST_P(RekDoorbuigingslijn, EqualsTheClosedFormAlongTheBar) {
+  const LijnGeval& g = GetParam();
+  Bouwer b;
+  const int k1 = b.knoop(0, 0), k2 = b.knoop(L, 0);
+  const int s = b.staaf(k1, k2, g.bedding);
+  if (g.delen == 2) {
+    b.m.staven[0].aantalDelen = 2;
+    b.m.staafDelen[0].lengte = L / 3;
+    RekStaafDeel d2 = b.m.staafDelen[0];
+    d2.lengte = 2 * L / 3;
+    b.m.staafDelen.push_back(d2);
+  }
+  for (int k : {k1, k2}) b.vast(k, 1), b.vast(k, 0);
+  if (g.T != 0) {
+    RekTemperatuurLast t;
+    t.staaf = s;
+    t.T1 = g.T / 2;
+    t.T2 = -g.T / 2;
+    t.e = 0.2;
+    b.m.belastingGevallen[0].temperatuurLasten.push_back(t);
+  } else {
+    RekStaafLast l;
+    l.staaf = s;
+    l.code = g.code;
+    l.waarde1 = l.waarde2 = g.code == 10 ? -q : -P;
+    l.a = g.code == 10 ? 0 : g.a;
+    b.m.belastingGevallen[0].staafLasten.push_back(l);
+  }
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_EQ(losOp(b, an), REK_OK);
+  std::vector<double> x, wz;
+  ASSERT_EQ(RekBarDeflectionLine(b.ctx, b.m, an.werk()[0], an.verplaatsingen().data(), an.oplosser().positie(), x, wz),
+            REK_OK);
+  ASSERT_GT(x.size(), 10u);
+  const double schaal = std::fabs(gesloten(g, L / 2, L, EI, 1e-5, 0.4));
+  int midden = -1;
+  for (size_t i = 0; i < x.size(); ++i) {
+    EXPECT_NEAR(wz[i], gesloten(g, x[i], L, EI, 1e-5, 0.4), 1e-9 * schaal) << "x = " << x[i];
+    if (std::fabs(x[i] - L / 2) < 1e-12) midden = static_cast<int>(i);
+  }
+  if (g.code == 10 && g.T == 0 && g.delen == 1) {
+    ASSERT_GE(midden, 0);
+    EXPECT_NEAR(wz[midden], -5 * q * std::pow(L, 4) / (384 * EI), 1e-10 * schaal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Staven, RekDoorbuigingslijn,
+                         ::testing::Values(LijnGeval{"gelijkmatig", 10, 0, 0, 1, 0},
+                                           LijnGeval{"puntlast", 11, L / 3, 0, 1, 0},
+                                           LijnGeval{"temperatuur", 10, 0, 0, 1, 20},
+                                           LijnGeval{"twee delen", 10, 0, 0, 2, 0},
+                                           LijnGeval{"twee delen puntlast", 11, 0.4 * L, 0, 2, 0}),
+                         [](const ::testing::TestParamInfo<LijnGeval>& i) { return std::to_string(i.index); });
+
+// A timber bar with the reduced shear modulus (G = E/16) and shear deformation: clamped at the start, simply
+// supported at the end, force P at L/3.  Force method on the Timoshenko cantilever: tip deflections
+// P a^2 (3L - a)/(6EI) + P a/(G As) and R (L^3/(3EI) + L/(G As)), As = A/kappa; M_A = P a - R L.
+TEST(RekAnalyse, ReducedShearModulusIsUsedByStiffnessAndLoadsAlike) {
+  for (const int delen : {1, 2}) {
+    Bouwer b;
+    const double Et = 1.1e7, At = 0.03, It_ = 2.25e-4, kap = 1.2, Lt = 2.0, a = Lt / 3, Pt = 10.0;
+    b.m.materialen[0] = {Et, 0.3, Et, 5e-6, 5, 0, 1};
+    b.m.doorsneden[0].A = At;
+    b.m.doorsneden[0].I = It_;
+    b.m.doorsneden[0].kappa = kap;
+    const int k1 = b.knoop(0, 0), k2 = b.knoop(Lt, 0);
+    const int s = b.staaf(k1, k2);
+    if (delen == 2) {
+      b.m.staven[0].aantalDelen = 2;
+      b.m.staafDelen[0].lengte = Lt / 2;
+      b.m.staafDelen.push_back(b.m.staafDelen[0]);
+    }
+    for (int sl = 0; sl < 3; ++sl) b.vast(k1, sl);
+    b.vast(k2, 1);
+    b.vast(k2, 0);
+    RekStaafLast l;
+    l.staaf = s;
+    l.code = 11;
+    l.waarde1 = -Pt;
+    l.a = a;
+    b.m.belastingGevallen[0].staafLasten.push_back(l);
+    RekAnalyse an(b.ctx, b.m);
+    ASSERT_EQ(losOp(b, an), REK_OK);
+    const double EIt = Et * It_, GAs = Et / 16 * At / kap;
+    const double R = Pt * (a * a * (3 * Lt - a) / (6 * EIt) + a / GAs) / (Lt * Lt * Lt / (3 * EIt) + Lt / GAs);
+    EXPECT_NEAR(b.reactie(k2), R, 1e-9 * Pt) << delen;
+    EXPECT_NEAR(b.reactie(k1), Pt - R, 1e-9 * Pt) << delen;
+    EXPECT_NEAR(b.beginMoment(s), Pt * a - R * Lt, 1e-9 * Pt * Lt) << delen;
+  }
+}
+
+// The load threshold drops the same loads in bar axes (QZL, code 10) and in global axes (QZ, code 22), and every
+// dropped load is listed in the calculation messages; a load of 0 is not a dropped load.
+TEST(RekAnalyse, LoadThresholdIsTheSameForLocalAndGlobalLoadsAndDroppedLoadsAreListed) {
+  struct Rij {
+    double q;
+    bool blijft;
+  };
+  for (const Rij r : {Rij{-4e-4, true}, Rij{-2e-5, true}, Rij{-4e-6, false}, Rij{0.0, false}})
+    for (const int code : {10, 22}) {
+      Bouwer b;
+      const int k1 = b.knoop(0, 0), k2 = b.knoop(L, 0);
+      const int s = b.staaf(k1, k2);
+      for (int k : {k1, k2}) b.vast(k, 1), b.vast(k, 0);
+      RekStaafLast l;
+      l.staaf = s;
+      l.code = code;
+      l.waarde1 = l.waarde2 = r.q;
+      b.m.belastingGevallen[0].staafLasten.push_back(l);
+      RekAnalyse an(b.ctx, b.m);
+      ASSERT_EQ(losOp(b, an), REK_OK);
+      EXPECT_NEAR(b.reactie(k1), r.blijft ? -r.q * L / 2 : 0.0, 1e-12) << r.q << " code " << code;
+      int vervallen = 0;
+      for (const RekMelding& mld : b.ctx.meldingen)
+        if (mld.tekst.find("vervalt") != std::string::npos && mld.tekst.find("staaf 1") != std::string::npos)
+          ++vervallen;
+      EXPECT_EQ(vervallen, !r.blijft && r.q != 0 ? 1 : 0) << r.q << " code " << code;
+    }
+}

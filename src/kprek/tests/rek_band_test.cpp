@@ -167,6 +167,21 @@ TEST(RekBandFactor, MechanismReportsItsRow) {
   EXPECT_EQ(fout, 2);
 }
 
+TEST(RekBandFactor, NaNPivotFailsLikeAZeroOne) {
+  // A NaN in row 0 spreads into the pivot of row 1: both must stop the factorisation at their row.
+  for (int rij : {0, 1}) {
+    RekBandMatrix b;
+    ASSERT_EQ(RekBandAlloc(b, 3, 2), REK_OK);
+    for (int i = 0; i < 3; ++i) b.op(i, i) = 4;
+    b.op(0, 1) = 1;
+    if (rij == 0) b.op(0, 0) = std::nan("");
+    else b.op(0, 1) = std::nan("");
+    int fout = 0;
+    EXPECT_EQ(RekBandFactor(b, fout), REK_INSTABIEL) << rij;
+    EXPECT_EQ(fout, rij + 1);
+  }
+}
+
 TEST(RekBandMatrix, WideRowsGetABlockEachAndCopyWorks) {
   RekBandMatrix a, b;
   ASSERT_EQ(RekBandAlloc(a, 5, 2100), REK_OK);

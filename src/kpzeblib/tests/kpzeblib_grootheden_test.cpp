@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "kputl_contour.h"
@@ -25,9 +26,22 @@ TEST(KpzeblibGrootheden, Rectangle) {
   EXPECT_FLOAT_EQ(w.y, 0.1f);
   EXPECT_FLOAT_EQ(w.Iy, 4.5e-4f);
   EXPECT_FLOAT_EQ(w.Iz, 2e-4f);
-  const double k = 0.333333 - 0.21 * (2.0 / 3) * (1 - (4.0 / 9) / 12);
+  const double k = 0.333333 - 0.21 * (2.0 / 3) * (1 - (16.0 / 81) / 12);
   EXPECT_NEAR(w.It, 0.008 * 0.3 * k, 1e-9);
   EXPECT_EQ(w.agem, w.a);
+}
+
+// The rectangle factor against the exact St Venant series
+// k = 1/3 (1 - 192/pi^5 q sum_{n odd} tanh(n pi/(2q))/n^5), q = t/w.
+TEST(KpzeblibGrootheden, RectangleTorsionFactorFollowsTheExactSeries) {
+  for (const float q : {0.1f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+    double som = 0;
+    for (int n = 1; n < 400; n += 2) som += std::tanh(n * std::numbers::pi / (2 * q)) / std::pow(n, 5);
+    const double exact = (1 - 192 / std::pow(std::numbers::pi, 5) * q * som) / 3;
+    EXPECT_NEAR(TorsieFactorRechthoek(q, 1), exact, 0.003 * exact) << q;
+    EXPECT_NEAR(TorsieRechthoek(1, q) / (q * q * q), exact, 0.003 * exact) << q;
+  }
+  EXPECT_EQ(TorsieFactorRechthoek(0, 1), 0);
 }
 
 TEST(KpzeblibGrootheden, CircleAndUnchangedCodes) {

@@ -1,11 +1,16 @@
 // Build-time generator: turns the UTF-8 table and string sources into the embedded Windows-1252 resource data.
 //
-// Usage: kpres_gen <output.cpp> <stringtable.txt> <list of table files>
+// Usage: kpres_gen <output.cpp> <stringtable.txt> <list of table files> [<list of dialog files>]
 // A table file is named after its table ("IDTXT_VREXCEPTION.txt") or its
 // number ("20100.txt"). Its text is stored as it stands, carriage returns
 // removed and a closing line feed added when missing. The string table has
 // one entry per line, "<number><TAB><text>", with the escapes \n, \t and \\;
 // empty lines and lines starting with '#' are skipped.
+// A dialog file is named after its dialog's number ("13200.txt") or name
+// ("ABORTDLGBOX.txt") and holds tab-separated lines: "caption", "size",
+// "style", "rowstretch", "colstretch" and one line per control,
+// "<kind>[+option...] <id> <row> <column> <rows> <columns> <text>". The
+// generator checks the lines and stores the file like a table.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -112,10 +117,68 @@ struct Item {
   std::string data;
 };
 
+const std::set<std::string> kControlKinds = {"static", "edit", "list", "combo", "check", "radio", "button",
+                                             "group", "spin", "progress", "tabs", "tree", "line", "frame"};
+const std::set<std::string> kControlOptions = {"readonly", "multiline", "default", "edit", "checkable", "password",
+                                               "right", "linestyle", "plain"};
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t tab = line.find('\t', start);
+    parts.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return parts;
+    start = tab + 1;
+  }
+}
+
+bool IsInteger(const std::string& s) {
+  size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+  return i < s.size() && s.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
+// Checks the lines of one dialog file; fails the build on the first fault.
+void CheckDialog(const std::string& text, const std::string& path) {
+  std::istringstream in(text);
+  int lineNr = 0;
+  bool caption = false;
+  std::set<int> ids;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNr;
+    const std::string where = path + ":" + std::to_string(lineNr) + ": ";
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f = SplitTabs(line);
+    if (f[0] == "caption") {
+      if (f.size() != 2) Fail(where + "expected caption<TAB>text");
+      caption = true;
+    } else if (f[0] == "size" || f[0] == "rowstretch" || f[0] == "colstretch") {
+      if (f.size() != 3 || !IsInteger(f[1]) || !IsInteger(f[2])) Fail(where + "expected " + f[0] + " and two numbers");
+    } else if (f[0] == "style") {
+      for (size_t i = 1; i < f.size(); ++i)
+        if (f[i] != "child" && f[i] != "vscroll") Fail(where + "unknown style " + f[i]);
+    } else {
+      std::vector<std::string> kind;
+      std::istringstream k(f[0]);
+      for (std::string part; std::getline(k, part, '+');) kind.push_back(part);
+      if (kind.empty() || !kControlKinds.count(kind[0])) Fail(where + "unknown control kind " + f[0]);
+      for (size_t i = 1; i < kind.size(); ++i)
+        if (!kControlOptions.count(kind[i])) Fail(where + "unknown option " + kind[i]);
+      if (f.size() != 7) Fail(where + "a control line has kind, id, row, column, rows, columns and text");
+      for (int i = 1; i <= 5; ++i)
+        if (!IsInteger(f[i])) Fail(where + "field " + std::to_string(i + 1) + " is no number");
+      const int id = std::stoi(f[1]);
+      if (id > 0 && !ids.insert(id).second) Fail(where + "control id " + f[1] + " used twice");
+    }
+  }
+  if (!caption) Fail(path + ": a dialog needs a caption line");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) Fail("usage: kpres_gen <output.cpp> <stringtable.txt> <table list>");
+  if (argc != 4 && argc != 5)
+    Fail("usage: kpres_gen <output.cpp> <stringtable.txt> <table list> [<dialog list>]");
   std::vector<Item> tables;
   std::set<std::string> names;
   std::set<int> numbers;
@@ -174,6 +237,37 @@ int main(int argc, char** argv) {
     if (!strings.emplace(id, Convert(text, where)).second) Fail(where + ": string number used twice");
   }
 
+  std::vector<Item> dialogs;
+  if (argc == 5) {
+    std::set<std::string> dnames;
+    std::set<int> dnumbers;
+    std::istringstream dlist(ReadFile(argv[4]));
+    for (std::string path; std::getline(dlist, path);) {
+      if (path.empty()) continue;
+      std::string base = BaseName(path);
+      Item item;
+      if (!base.empty() && base.find_first_not_of("0123456789") == std::string::npos) {
+        item.id = std::stoi(base);
+        if (item.id < 1 || item.id > 65535) Fail(path + ": a dialog number runs from 1 to 65535");
+        if (!dnumbers.insert(item.id).second) Fail(path + ": dialog number used twice");
+      } else {
+        if (base.empty() || base.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
+          Fail(path + ": a dialog name holds letters, digits and underscores only");
+        for (char& c : base)
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (!dnames.insert(base).second) Fail(path + ": dialog name used twice (names ignore case)");
+        item.name = base;
+      }
+      std::string text;
+      for (char c : ReadFile(path))
+        if (c != '\r') text.push_back(c);
+      if (!text.empty() && text.back() != '\n') text.push_back('\n');
+      CheckDialog(text, path);
+      item.data = Convert(text, path);
+      dialogs.push_back(std::move(item));
+    }
+  }
+
   std::ostringstream out;
   out << "// Generated by kpres_gen from src/resources: do not edit.\n#include \"kplmttn_api.h\"\n\n"
          "namespace kpres {\n\nconst Entry kTables[] = {\n";
@@ -184,7 +278,11 @@ int main(int argc, char** argv) {
   for (const auto& [id, data] : strings)
     out << "  {" << id << ", \"\", " << Literal(data) << ", " << data.size() << "u},\n";
   if (strings.empty()) out << "  {0, \"\", \"\", 0u},\n";
-  out << "};\nconst unsigned kStringCount = " << strings.size() << "u;\n\n}  // namespace kpres\n";
+  out << "};\nconst unsigned kStringCount = " << strings.size() << "u;\n\nconst Entry kDialogs[] = {\n";
+  for (const Item& d : dialogs)
+    out << "  {" << d.id << ", \"" << d.name << "\",\n    " << Literal(d.data) << ", " << d.data.size() << "u},\n";
+  if (dialogs.empty()) out << "  {0, \"\", \"\", 0u},\n";
+  out << "};\nconst unsigned kDialogCount = " << dialogs.size() << "u;\n\n}  // namespace kpres\n";
 
   std::string text = out.str();
   std::ofstream f(argv[1], std::ios::binary);

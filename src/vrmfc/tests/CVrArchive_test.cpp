@@ -1,12 +1,18 @@
 // Tests of the serialisation archive: XML list shape, record IDs, root check, keywords, messages, binary stream.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "CVrArchive.h"
 #include "VrArchiveFields.h"
+#include "kpio_atomic.h"
 #include "kplib_selftest.h"
 
 namespace {
@@ -325,4 +331,77 @@ TEST(CArchive, FileArchiveCrossesItsBufferBoundary) {
     ASSERT_TRUE(ar.Open(path, CVrArchive::ModeBinary, false));
     for (int i = 0; i < 3000; ++i) ASSERT_EQ(ar.GetArchive()->ReadI32(), i);
     EXPECT_THROW(ar.GetArchive()->ReadU8(), CArchiveException);
+}
+
+namespace {
+std::string LeesAlles(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+int Tijdelijke(const std::string& p) {
+    const std::filesystem::path f(p);
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(f.parent_path()))
+        if (e.path().filename().string().rfind(f.filename().string() + ".tmp", 0) == 0) ++n;
+    return n;
+}
+// Saves n bytes in binary mode; true when the whole save, Close included, succeeded.
+bool BinairOpslaan(const std::string& pad, int n) {
+    CVrArchive ar;
+    if (!ar.Open(pad, CVrArchive::ModeBinary, true)) return false;
+    bool ok = true;
+    try {
+        for (int i = 0; i < n; ++i) ar.GetArchive()->WriteU8(static_cast<uint8_t>(i));
+    } catch (const CArchiveException&) {
+        ok = false;
+    }
+    return ar.Close() && ok;
+}
+}  // namespace
+
+// A binary save that fails midway (the write hook stands for a full disk) reports failure and leaves the old
+// file byte for byte, with no temporary file behind.
+TEST(CVrArchive, FailedBinarySaveLeavesTheOldFile) {
+    const std::string pad = TempPath("oud.bin");
+    const std::string oud("old\0file\xff", 9);
+    WriteFile(pad, oud);
+    VR_SetAtomicWriteFailureHook([](std::size_t geschreven) { return geschreven >= 8192; });
+    EXPECT_FALSE(BinairOpslaan(pad, 50000));
+    VR_SetAtomicWriteFailureHook(nullptr);
+    EXPECT_EQ(LeesAlles(pad), oud);
+    EXPECT_EQ(Tijdelijke(pad), 0);
+    // A save that stops for a reason of its own leaves the old file too.
+    {
+        CVrArchive ar;
+        ASSERT_TRUE(ar.Open(pad, CVrArchive::ModeBinary, true));
+        ar.GetArchive()->WriteI32(7);
+        ar.AbortStore();
+    }
+    EXPECT_EQ(LeesAlles(pad), oud);
+    EXPECT_EQ(Tijdelijke(pad), 0);
+    // A whole save replaces it.
+    EXPECT_TRUE(BinairOpslaan(pad, 50000));
+    EXPECT_EQ(std::filesystem::file_size(pad), 50000u);
+    EXPECT_EQ(Tijdelijke(pad), 0);
+}
+
+// The same with a real write error: a child process whose file size limit (RLIMIT_FSIZE) ends the writes at
+// 16 KiB, as a full file system would.
+TEST(CVrArchive, BinarySaveOntoAFullFileSystemLeavesTheOldFile) {
+    const std::string pad = TempPath("vol.bin");
+    const std::string oud(1000, 'o');
+    WriteFile(pad, oud);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grens{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &grens);
+        ::_exit(BinairOpslaan(pad, 200000) ? 1 : 0);
+    }
+    int st = 0;
+    ::waitpid(kind, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "the save reported success";
+    EXPECT_EQ(LeesAlles(pad), oud);
+    EXPECT_EQ(Tijdelijke(pad), 0);
 }

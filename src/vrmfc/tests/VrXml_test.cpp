@@ -1,8 +1,14 @@
 // Tests of the XML classes: number texts, code page 1252 conversion, saving and reading back.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "VrXml.h"
 
@@ -72,4 +78,80 @@ TEST(VrXml, SavedDocumentReadsBackWithValues) {
     EXPECT_EQ(e.FindVariableZ("B").GetValueT<int>(-1), -1);
     EXPECT_EQ(doc->GetRootElement().GetChild(0), e);
     EXPECT_NE(doc->ToText().find("<?xml"), std::string::npos);
+}
+
+namespace {
+// One whole version: root <v n="K"> with K children; false for a torn or foreign file.
+bool HeleVersie(const std::string& pad) {
+    auto doc = XML::NewXML(pad);
+    if (!doc || !doc->IntegrityTest()) return false;
+    const XMLElement root = doc->GetRootElement();
+    if (!root || root.GetElementName() != "v") return false;
+    return root.FindVariableZ("n").GetValueT<int>(-1) == static_cast<int>(root.GetChildrenNum());
+}
+
+}  // namespace
+
+// Two processes save the same file 100 times each and one is killed at a random moment: whoever reads the file,
+// during the run or after it, finds one whole, well-formed version.
+TEST(VrXml, TwoProcessesSavingOneFileNeverLeaveATornFile) {
+    const char* home = std::getenv("KPLMT_HOME");
+    const std::filesystem::path dir =
+        std::filesystem::path(home ? home : std::filesystem::temp_directory_path().string()) / "xml-twee";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string pad = (dir / "gedeeld.xml").string();
+    // Each writer builds its document once and saves it back to back, so that the saves meet.
+    auto maak = [&](int schrijver) {
+        auto doc = XML::NewXML(pad);
+        XMLElement root = doc->SetRootElement("v");
+        const int K = 2000 + 1500 * schrijver;
+        root.AddVariable("n", std::to_string(K));
+        root.AddVariable("w", std::to_string(schrijver));
+        for (int k = 0; k < K; ++k)
+            root.AddElement("e").AddVariable("t", std::string(120, static_cast<char>('a' + k % 26)));
+        return doc;
+    };
+    ASSERT_TRUE(maak(9)->Save());
+    pid_t kind[2];
+    for (int s = 0; s < 2; ++s) {
+        kind[s] = ::fork();
+        ASSERT_GE(kind[s], 0);
+        if (kind[s] == 0) {
+            auto doc = maak(s);
+            int fouten = 0;
+            for (int i = 0; i < 100; ++i) fouten += doc && doc->Save() ? 0 : 1;
+            ::_exit(fouten == 0 ? 0 : 1);
+        }
+    }
+    // Read while they write; kill one of them after a pseudo-random number of reads.
+    const int doden = 3 + static_cast<int>(::getpid() % 40);
+    int gelezen = 0, kapot = 0;
+    bool gedood = false;
+    for (;;) {
+        int st = 0;
+        const bool klaar0 = ::waitpid(kind[0], &st, WNOHANG) != 0 || gedood;
+        if (!HeleVersie(pad)) ++kapot;
+        if (++gelezen == doden && !gedood) {
+            ::kill(kind[0], SIGKILL);
+            gedood = true;
+        }
+        if (klaar0 && ::waitpid(kind[1], &st, WNOHANG) != 0) {
+            EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+            break;
+        }
+    }
+    int st = 0;
+    ::waitpid(kind[0], &st, 0);
+    EXPECT_EQ(kapot, 0) << "of " << gelezen << " reads";
+    EXPECT_TRUE(HeleVersie(pad));
+    // Only the killed writer may leave a temporary of its own behind.
+    int rest = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("gedeeld.xml.tmp", 0) == 0) {
+            EXPECT_NE(e.path().filename().string().find(std::to_string(kind[0])), std::string::npos);
+            ++rest;
+        }
+    EXPECT_LE(rest, 1);
+    std::filesystem::remove_all(dir);
 }

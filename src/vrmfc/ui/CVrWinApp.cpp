@@ -15,6 +15,8 @@
 #include <fnmatch.h>
 #include <unistd.h>
 
+#include "CWarningDlg.h"
+#include "VrVarEngine.h"
 #include "CStringEx.h"
 #include "CVrApplicationInfo.h"
 #include "CVrDocument.h"
@@ -117,6 +119,7 @@ bool CVrWinApp::Start(int argc, char** argv)
     // Qt takes LC_NUMERIC from the environment; numbers of files and settings need "C".
     VrResetNumericLocale();
     VrInstallQtMessageBoxes();
+    VrInstallWarningsWindow();
     // The string helpers read texts through the resource library; numbers shown
     // to the user take the separator of the user's locale (the automatic
     // self-test always writes a point).
@@ -215,6 +218,8 @@ bool CVrWinApp::InitFramework(uint32_t resourceId, DocumentFactory makeDocument,
     // The shell command: the frame is made, then a new document or the file is opened.
     m_pMainFrame.reset(makeFrame());
     if (!m_pMainFrame || !m_pMainFrame->OnCreate()) return false;
+    // The application's data on the main window; every dialog copies it from its owner.
+    VrSetAppData(m_pMainFrame.get(), this);
     bool shellOk = true;
     if (cmdInfo.m_nShellCommand == CVrCommandLineInfo::FileOpen) {
         shellOk = OpenDocumentFile(cmdInfo.m_strFileName) != nullptr;

@@ -1,0 +1,133 @@
+// The cross-section model of the concrete library: materials (concrete, reinforcing steel), surfaces with
+// their outlines, longitudinal bars and the section quantities. Owning C++ objects with named fields.
+// Coordinates in mm, y upward; a section's outline as the outline library builds it (top at y = 0 for the
+// parametric shapes). Strains and forces: tension positive.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kputl_outline.h"  // ContourPunt
+
+namespace kpbet {
+// Analysis of the section quantities.
+enum DrsnAnalyse : int { DRSN_ALLES = 6 };
+// Steel diagram of 3.2.7(2): horizontal top branch without strain limit, or inclined to k f_yk/gamma_s at
+// eps_uk with the strain limited to eps_ud.
+enum StaalDiagram : int { STAAL_HORIZONTAAL = 0, STAAL_HELLEND = 1 };
+}  // namespace kpbet
+
+// Concrete of a section, with its design values.
+struct KpbetBeton {
+  double fck = 0, fcm = 0, fctm = 0, Ecm = 0;
+  double gamma_c = 1.5, alpha_cc = 1.0, alpha_ct = 1.0;
+  double fcd = 0, fctd = 0;
+  double eps_c = 0, eps_cu = 0, n = 2.0;  // design diagram: eps_c2/eps_c3, eps_cu, exponent
+  int diagram = 1;                        // kpbet::EN2_SPAN_REK_BETON of the design diagram
+  int cement = 0, toeslag = 0;
+  double rho = 0;                         // density [kg/m3] (lightweight concrete)
+  double phi_ef = 0;                      // effective creep coefficient
+  double h = 0;                           // member depth [mm]
+  int situatie = 0;                       // design situation of Table 2.1N
+};
+
+// Reinforcing steel with its design values.
+struct KpbetBetonStaal {
+  int soort = 0;                          // kpbet::EN2_staalsoorten
+  double fyk = 0, k = 1.0, eps_uk = 0, eps_ud = 0, Es = 200000.0;
+  double gamma_s = 1.15, fyd = 0;
+  int diagram = kpbet::STAAL_HORIZONTAAL;
+};
+
+// A surface of a section: its concrete and its outline (the section keeps its own copies).
+struct KpbetOppervlak {
+  KpbetBeton* beton = nullptr;
+  int32_t reserved = 0;
+  int16_t vorm = 0;                       // shape code of the outline
+  int32_t aantal = 0;                     // number of vertices
+  ContourPunt* contour = nullptr;
+};
+
+// A longitudinal bar.
+struct KpbetLangsWap {
+  double x = 0, y = 0, diam = 0;
+  int aantal = 1;                         // bars at this place
+  int type = 2;                           // kpbet::type_wapeningstaven
+  KpbetBetonStaal staal;
+  double fOpp = 1.0, fSterkte = 1.0;      // factors on the area and on the strength
+  int hoek = 0;                           // corner bar
+  int laag = 0;                           // layer number 0..3
+  double sigma_p0 = 0;                    // initial prestress of the bar [N/mm2] (0: plain reinforcement)
+  double As() const;
+};
+
+// The cross-section object.
+struct KpbetDoorsnede {
+  int32_t geldig = 0;                     // 1 once the quantities were determined
+  int soort = 0;                          // kind of member
+  double ouderdom = 28;                   // age of the concrete [days]
+  std::vector<std::vector<ContourPunt>> contouren;
+  std::vector<KpbetBeton> betons;         // concrete of each surface
+  KpbetBeton betonDwk;                    // concrete for shear
+  bool heeftBetonDwk = false;
+  KpbetBetonStaal staalDwk;               // steel of the stirrups
+  bool heeftStaalDwk = false;
+  std::vector<KpbetLangsWap> staven;      // longitudinal bars
+  std::vector<KpbetLangsWap> basisStaven; // basic (continuous) bars
+  double yBoven = 0, yOnder = 0;          // levels of the top and bottom bar layers
+  bool heeftPosities = false;
+  // quantities (KPBET_Bepaal_Drsn_Grootheden)
+  double A = 0, yc = 0, I = 0, ymin = 0, ymax = 0;
+  std::vector<double> niveau;             // vertex levels, ascending
+  std::vector<double> bOnder, bBoven;     // width just above each level and just below the next
+};
+
+// Materials
+int KPBET_Create_Beton(double fck, int cement, int toeslag, double rho, int bGescheurd, int bKf, int eSituatie,
+                       int eGewapend, int reserved, double alpha_cc, double alpha_ct, double gamma_c, double phi_ef,
+                       double h, int eSpanRek, KpbetBeton** out);
+int KPBET_Create_BetonStaal(int soort, double fyk, double eps_uk, int eDiagram, int eSituatie, int reserved,
+                            KpbetBetonStaal** out, int reserved2);
+void KPBET_Delete_Materiaal(KpbetBeton** m);
+void KPBET_Delete_Materiaal(KpbetBetonStaal** m);
+
+// The section object
+KpbetDoorsnede* KPBET_New_Drsn();
+void KPBET_Delete_Drsn(KpbetDoorsnede** d);
+int KPBET_Init_Drsn(KpbetDoorsnede* d, int soort, double ouderdom);
+int KPBET_Copy_Drsn(KpbetDoorsnede* dst, const KpbetDoorsnede* src);
+// Drops the computed quantities (the input stays).
+void KPBET_Delete_Drsn_Ber(KpbetDoorsnede* d);
+// Sets surface `index` (0-based; `aantal` surfaces from the record array); copies outlines and concrete.
+int KPBET_Set_Drsn_Oppervlak(KpbetDoorsnede* d, int index, int aantal, const KpbetOppervlak* opp);
+int KPBET_Set_MateriaalDwarskrachtBeton(KpbetDoorsnede* d, const KpbetBeton* beton);
+// Area, centroid, second moment and the width table; 1 when the section has an area.
+int KPBET_Bepaal_Drsn_Grootheden(KpbetDoorsnede* d, int eAnalyse, int eRichting, int bGescheurd, int bBrand);
+int KPBET_Set_Drsn_Pos_LangsWapening(KpbetDoorsnede* d, double yBoven, double yOnder);
+// Fills one bar record.
+int KPBET_SetLangsWapItem(KpbetLangsWap* w, double x, double y, double diam, int aantal, int type,
+                          const KpbetBetonStaal* staal, double fOpp, double fSterkte, int hoek, int laag,
+                          double sigma_p0, int reserved1, double reserved2, double reserved3, int reserved4);
+int KPBET_Set_Drsn_LangsWapening(KpbetDoorsnede* d, int n, const KpbetLangsWap* staven, int reserved);
+int KPBET_Set_Drsn_BasisLangsWapening(KpbetDoorsnede* d, int n, const KpbetLangsWap* staven);
+// Width of the section at a height above its lowest point [mm].
+double KPBET_Bepaal_Breedte(const KpbetDoorsnede* d, double hoogte, int reserved);
+// Width at level y (section coordinates).
+double KPBET_BreedteOpNiveau(const KpbetDoorsnede* d, double y);
+// Concrete of the section (the first surface's), or null.
+const KpbetBeton* KPBET_Drsn_Beton(const KpbetDoorsnede* d);
+
+// Result record of table NB1 of the Dutch annex (5.8.5)
+struct KpbetResultaatNB1 {
+  double As = 0, alpha_n = 0, rho = 0, E_f = 0, EId = 0;
+  int id = 0;
+};
+// alpha_n = N_Ed/(f_cd A_c + A_s f_yd), rho = A_s/A_c of a section; E_f and its row are not determined (the
+// Dutch table NB1 is not held by the library): 0. Returns 1 when alpha_n and rho were determined.
+int EN2_P11_5_8_5_table_NB1(const KpbetDoorsnede* d, double As, double fyd, double NEd, double M0Ed,
+                            KpbetResultaatNB1* res);
+struct KpbetResultaat_5_10_2_2;
+// 5.10.2.2(5) on a section: the concrete stresses at transfer under the prestress of the bars and the
+// self-weight moment against the allowed stress; eGoodBad 0 when satisfied.
+int EN2_P11_NA_5_10_2_2_h5_Obsolete(const KpbetDoorsnede* d, double fck_t0, double fbr_t0, double Eb_t0, double Myg,
+                                    int bLangs, KpbetResultaat_5_10_2_2* res, int* eGoodBad);

@@ -1,0 +1,41 @@
+// EN 1992-1-1 section 6 (ultimate limit states): bending stress limit, shear (6.2), torsion (6.3),
+// partially loaded areas (6.7) and fatigue (6.8), with the national-annex values. Punching: kpbet_en2_6_4.h.
+#pragma once
+
+namespace kpbet {
+// Interface of 6.2.5(2).
+enum EN2_aansluitvlak_beton : int {
+  AANSLUIT_ZEER_GLAD = 11, AANSLUIT_GLAD = 12, AANSLUIT_RUW = 13, AANSLUIT_VERTAND = 14
+};
+}  // namespace kpbet
+
+double EN2_P11_6_1_h2_Max_Spanning();
+void EN2_P11_6_2(double Vd, double bw, double d, double* tau);
+void EN2_P11_6_2_b(double tau, double bw, double d, double* Vd);
+double EN2_P11_6_2_2_theta(double vEd, double fck);
+double NA2_P11_6_2_2_h1_frm_6_3N_vmin(double fck, double k);
+double NA2_P11_6_2_2_h1_CRd_c(double gamma_c);
+double EN2_P11_6_2_2_h1_k(double d);
+double NA2_P11_6_2_2_h1_k1();
+double EN2_P11_6_2_2_h1_rho_l(double Asl, double bw, double d, int isBrandBerekening, double fsdfi, double fyk);
+double EN2_P11_6_2_2_h1_sigma_cp(double Ac, double NEd, double fck, double gamma_c);
+double EN2_P11_NA_6_2_3_sigma_cp(double NEd, double Ac);
+double EN2_P11_6_2_Bep_tau_s(double tau_d);
+double EN2_P11_NA_6_2_3_frm_6_13_VRd_s(double Asw, double s, double z, double fywd, double theta_grad,
+                                        double alpha_grad);
+double EN2_P11_NA_6_2_3_frm_6_14_FRd_max(double alpha_cw, double bw, double z, double nu1, double fcd,
+                                          double theta_grad, double alpha_grad);
+double EN2_P11_NA_6_2_3_frm_6_15_Asw_max(double alpha_cw, double nu1, double fcd, double alpha_grad, double bw,
+                                          double s, double fywd);
+double EN2_P11_6_2_2_h1_frm_6_2_a(double CRd_c, double eta1, double k, double rho1, double fck, double k1,
+                                  double Sigma_cp, double bw, double d);
+double EN2_P11_6_2_2_h1_frm_6_2_b(double vmin, double k1, double Sigma_cp, double bw, double d);
+double EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(double Npw, double Sigma_cp, double fcd);
+int EN2_P11_6_2_5_Bepaal_c_en_mu(int aansluitvlak, double* c, double* mu);
+// nu_1 = 0.6 (1 - f_ck/250)   (6.6N)
+double NA2_P11_6_4_3_frm_6_6N(double fck);
+void EN2_P11_6_3_2_h1_u(double bw, double h, double* u);
+void EN2_P11_6_7_h2_b2d2(double b1, double d1, double ar, double br, double h, double* b2, double* d2);
+double EN2_P11_6_7_h2_kb(double a, double b, double ar, double br, double h);
+double EN2_P11_6_8_2_h2(double dStreng, double Ap);
+double EN2_P11_6_8_2_t6_2(int staaftype, int isNagerekt, double fck);

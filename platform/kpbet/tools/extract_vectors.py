@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""Writes the concrete-library test vectors (tests/data/*.tsv) from the reference documents that hold the
+concrete-library test tables (the folder with the Markdown documents is the first argument).
+
+Row format, tab separated: function, norm, tolerance, inputs, expected values. Inputs and expected values are
+separated by ';'. An expected value prefixed with '#' is compared exactly; a text in double quotes is compared
+as text; the others with the relative tolerance. Prose lists of the documents are transcribed here as literals
+next to the table parsing. Rows marked 'all' are written for the suite norms 2 and 4.
+Run once: python3 extract_vectors.py <folder> ../tests/data
+"""
+import math
+import os
+import re
+import sys
+
+TOL = 0.001
+ALL = (2, 4)
+
+
+class Out:
+    def __init__(self):
+        self.rows = []
+
+    def emit(self, func, norms, inputs, expected, tol=TOL):
+        if isinstance(norms, int):
+            norms = (norms,)
+        for n in norms:
+            self.rows.append('\t'.join([func, str(n), repr(tol), ';'.join(str(i) for i in inputs),
+                                        ';'.join(expected)]))
+
+    def write(self, path):
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write('\n'.join(self.rows) + '\n')
+
+
+def num(v):
+    return repr(float(v))
+
+
+def ex(v):
+    return '#%d' % int(float(v))
+
+
+def text(s):
+    return '"' + s + '"'
+
+
+def part(lines, title):
+    start = next(k for k, l in enumerate(lines) if l.startswith('# Part ' + title))
+    end = next((k for k in range(start + 1, len(lines)) if lines[k].startswith('# Part ')), len(lines))
+    return lines[start:end]
+
+
+def tables(lines, header_start):
+    """All Markdown tables whose header line starts with header_start: lists of rows of cells."""
+    out = []
+    i = 0
+    while i < len(lines):
+        if lines[i].startswith(header_start):
+            i += 2
+            rows = []
+            while i < len(lines) and lines[i].startswith('|'):
+                rows.append([c.strip() for c in lines[i].strip().strip('|').split('|')])
+                i += 1
+            out.append(rows)
+        else:
+            i += 1
+    return out
+
+
+def table_after(lines, anchor, start=0):
+    i = next(k for k in range(start, len(lines)) if anchor in lines[k])
+    while not lines[i].startswith('|'):
+        i += 1
+    i += 2
+    rows = []
+    while i < len(lines) and lines[i].startswith('|'):
+        rows.append([c.strip() for c in lines[i].strip().strip('|').split('|')])
+        i += 1
+    return rows
+
+
+def norms_of(cell):
+    if cell == 'all':
+        return ALL
+    if cell.startswith('other than'):
+        return tuple(n for n in ALL if n not in [int(x) for x in re.findall(r'\d+', cell)])
+    return tuple(int(x) for x in re.findall(r'\d+', cell))
+
+
+def numbers(cell):
+    return re.findall(r'-?\d+(?:\.\d+)?(?:e-?\d+)?', cell)
+
+
+def output_kinds(lines):
+    """Function name -> list of booleans (True: exact compare) of its expected outputs."""
+    kinds = {}
+    for t in tables(lines, '| Tested function | Vectors |'):
+        for r in t:
+            f = r[0].strip('`')
+            outs = re.findall(r'`test_\w+` \(([^)]*)\)', r[3])
+            kinds[f] = [not o.startswith('double') for o in outs]
+    return kinds
+
+
+def expected_value(cell):
+    cell = cell.strip().replace(' (float)', '')
+    m = re.search(r'\(([-\d.e]+)\)', cell)
+    if cell.startswith('1/300'):
+        return [repr(1.0 / 300.0)]
+    if 'square root of 150 times 1.6' in cell:
+        return [repr(math.sqrt(150) * 1.6)]
+    if 'single precision' in cell:
+        return [cell.split()[0]]
+    return [x.strip() for x in cell.split(',')]
+
+
+def numbered_tables(o, lines):
+    kinds = output_kinds(lines)
+    for t in tables(lines, '| # | Tested function | Inputs | Expected | Norms |'):
+        for r in t:
+            f = r[1].strip('`')
+            ins = [] if r[2] == '-' else [x.strip().replace(' (float)', '') for x in r[2].split(',')]
+            exp = expected_value(r[3])
+            k = kinds.get(f, [False] * len(exp))
+            # vector 20 of section 5 runs with the norm switched off (0)
+            norms = (0,) if f == 'EN2_P11_NA_5_5_k5_k6' and r[0] == '20' else norms_of(r[4])
+            o.emit(f, norms, ins, [ex(v) if exact else num(v) for v, exact in zip(exp, k)])
+
+
+def suite_19_118(lines, o):
+    p = part(lines, '19.118')
+    # section 2
+    for norm, gp in ((2, '1.1'), (4, '1.15')):
+        for comb, e in ((0, ('1.5', '1.15', gp, '1')), (1, ('1.2', '1', '1', '1')), (-1, ('1', '1', '1', '0'))):
+            o.emit('EN2_P11_NA_2_4_2_4_tabel_2_1N', norm, [comb], [num(e[0]), num(e[1]), num(e[2]), ex(e[3])])
+        o.emit('EN2_P11_2_4_2_5_h2_gamma_c', norm, [1, 1.5], [num(1.65)])
+        o.emit('EN2_P11_2_4_2_5_h2_gamma_c', norm, [0, 1.5], [num(1.5)])
+        o.emit('EN2_P11_2_4_2_5_h2_k_f', norm, [], [num(1.1)])
+        for d, r in ((390, 370), (410, 389.5), (990, 940.5), (1020, 970)):
+            o.emit('EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter', norm, [0, d], [num(d)])
+            o.emit('EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter', norm, [1, d], [num(r)])
+        for s in (0, 2, 1):
+            o.emit('EN2_P11_NA_2_4_2_2_h1', norm, [s], [num(1)])
+    o.emit('EN2_P11_2_4_2_5_h2_k_f', 3, [], [num(0)])
+    # section 3, properties of concrete with fck 30
+    for f, v in (('fctm', 2.896), ('Ecm', 32837), ('fctk95', 3.765), ('fctk05', 2.028)):
+        o.emit('EN2_P11_3_1_1_' + f, ALL, [30], [num(v)])
+    o.emit('EN2_P11_3_1_1_eps_c23', ALL, [30, 2], [num(0.00175)])
+    o.emit('EN2_P11_3_1_1_eps_cu23', ALL, [30, 2], [num(0.0035)])
+    o.emit('EN2_P11_3_1_1_Poisson', ALL, [0], [num(0.2)])
+    o.emit('EN2_P11_3_1_1_Poisson', ALL, [1], [num(0)])
+    for t, v in ((2, 2400), (11, 2000), (1, 0)):
+        o.emit('EN2_P11_3_1_2_Rho_Sterkte', ALL, [t], [num(v)])
+    # creep: the creep factor decides; t0_corr of vector 2 (0.5 where (B.9) gives 5) is not checked
+    # the record fields are logged to three significant figures and do not decide the test: their own rows,
+    # compared within 0.01
+    for i, r in enumerate(table_after(p, '| `fck` | `h0` | `RH` | `t0` |')):
+        ins = r[0:6]
+        phi, t0c, fcm, phi0, bc = r[6:11]
+        o.emit('EN2_P11_Bijlage_B1_tbv_3_1_4_h4', (2, 3, 4), ins, [num(phi)])
+        exp = ['-' if i == 1 else num(t0c), num(fcm), num(phi0), num(bc)]
+        o.emit('EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record', (2, 3, 4), ins, exp, 0.01)
+    for r in table_after(p, '| `fck` | `h0` | `RH` | `ts` |'):
+        o.emit('EN2_P11_3_1_4_h6_epscs', ALL, r[0:6], [num(r[6])])
+    rest = table_after(p, '4. For every code, steel and remaining material functions')
+    func = None
+    for r in rest:
+        if r[0] != 'same':
+            func = r[0].strip('`').replace('TESTPROC_', '')
+        ins = [] if r[1] == 'none' else numbers(re.sub(r'`[^`]*`', '', r[1]))
+        exp = numbers(re.sub(r'`[^`]*`', '', r[2]))
+        if func == 'EN2_P11_NA_3_1_6':
+            o.emit(func, ALL, [], [num(1), num(1), ex(1)])
+        elif func == 'EN2_P11_3_1_2_h9_Bepaal_s':
+            for c, v in zip(ins, exp):
+                o.emit(func, ALL, [c], [num(v)])
+        else:
+            o.emit(func, ALL, ins, [num(v) for v in exp])
+    for fck, name in zip([12, 16, 20, 25, 28, 30, 35, 40, 45, 50, 53, 55, 60, 70, 80, 90],
+                         ['C12/15', 'C16/20', 'C20/25', 'C25/30', 'C28/35', 'C30/37', 'C35/45', 'C40/50', 'C45/55',
+                          'C50/60', 'C53/65', 'C55/67', 'C60/75', 'C70/85', 'C80/95', 'C90/105']):
+        o.emit('EN2_P11_3_1_SetBetonKwaliteit', ALL, [fck, 0, 21], [text(name), ex(1)])
+    for fck, name in zip([12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80],
+                         ['LC12/13', 'LC16/18', 'LC20/22', 'LC25/28', 'LC30/33', 'LC35/38', 'LC40/44', 'LC45/50',
+                          'LC50/55', 'LC55/60', 'LC60/66', 'LC70/77', 'LC80/88']):
+        o.emit('EN2_P11_3_1_SetBetonKwaliteit', ALL, [fck, 6, 21], [text(name), ex(1)])
+    for soort in (0, 6):
+        o.emit('EN2_P11_3_1_SetBetonKwaliteit', ALL, [4.5, soort, 21], [text(''), ex(0)])
+    for r in table_after(p, '| `var_beton` | Expected | Meaning |'):
+        a, b, rc = [x.strip() for x in r[1].split('/')]
+        o.emit('EN2_Str2Betonkwaliteit', ALL, [r[0]], [num(a), num(b), ex(rc)])
+    # section 4
+    f1 = table_after(p, '| `var_milieu` | Expected | `var_milieu` | Expected |')
+    cells = [(r[0], r[1]) for r in f1] + [(r[2], r[3]) for r in f1]
+    for m, e in sorted(cells):
+        w, c, k, rc = re.match(r'([\d.]+) / ([\d.]+) / "([^"]*)" / (\d+)', e).groups()
+        o.emit('EN_206_1_Tabel_F1_Bepaal_WCF_Cement', ALL, [m, 20], [num(w), num(c), text(k), ex(rc)])
+    o.emit('EN_206_1_Tabel_F1_Bepaal_WCF_Cement', ALL, [0, 20], [num(0), num(0), text(''), ex(0)])
+    for norm in (2, 3, 4):
+        gp = '1.1' if norm == 2 else '1.15'
+        for comb, e in ((-1, ('1', '1', '1', '0')), (0, ('1.5', '1.15', gp, '1')), (1, ('1.2', '1', '1', '1'))):
+            o.emit('EN2_P11_NA_2_4_2_4_tabel_2_1N', norm, [comb], [num(e[0]), num(e[1]), num(e[2]), ex(e[3])])
+    o.emit('EN2_P11_NA_2_4_2_4_tabel_2_1N', 1, [0], [num(1), num(1), num(1), ex(0)])
+    for r in table_after(p, '| `var_struct_class` | `var_milieu` | Code 2 | Codes 3, 4 |'):
+        o.emit('EN2_P11_4_4_1_2_table_4_5_N', 2, r[0:2], [num(r[2])])
+        o.emit('EN2_P11_4_4_1_2_table_4_5_N', (3, 4), r[0:2], [num(r[3])])
+    o.emit('EN2_P11_4_4_1_2_table_4_5_N', 1, [2, 1002], [num(0)])
+    o.emit('EN2_P11_4_4_1_h4_2_Min', ALL, [], [num(10)])
+    for k, v in ((0, 5), (1, 5)):
+        o.emit('EN2_P11_NA_4_4_1_3_delta_c_dev_kwal', 2, [k], [num(v)])
+    for k, v in ((0, 10), (1, 5)):
+        o.emit('EN2_P11_NA_4_4_1_3_delta_c_dev_kwal', (3, 4), [k], [num(v)])
+    o.emit('EN2_P11_4_4_1_2_h9_min_sterkte', ALL, [], [num(25)])
+    o.emit('EN2_P11_NA_4_4_1_2', ALL, [], [num(0), num(0), num(0)])
+    for a, b in ((1001, 1001), (1007, 1007), (1, 1001), (7, 1015)):
+        o.emit('EN2_P11_4_2_h3_milieu_oud2nieuw', ALL, [a], [ex(b)])
+
+
+def suite_19_119(lines, o):
+    p = part(lines, '19.119')
+    numbered_tables(o, p)
+    # the section tests: table NB1 (norm 2) and 5.10.2.2 (norms 2 and 4)
+    d = Out()
+    for r in table_after(p, '| # | fck = `fdck` | `As` | `alpha_n` |'):
+        d.emit('EN2_P11_5_8_5_table_NB1', 2, [r[1], r[2], 435, -10000000, -10000000],
+               [num(r[3]), num(r[4]), num(r[5]), num(0), ex(r[6])])
+    for r in table_after(p, '| # | bar value | `bLangsscheurenTredenNietOp` | `Sigma_max` |'):
+        d.emit('EN2_P11_5_10_2_2_h5', ALL, [r[1], 25, 2.2, 28500, 60000000, r[2]],
+               [num(25), num(0), num(0.7), num(r[3]), ex(0)])
+    return d
+
+
+def suite_19_120(lines, o):
+    numbered_tables(o, part(lines, '19.120'))
+
+
+def suite_19_121(lines, o):
+    numbered_tables(o, part(lines, '19.121'))
+
+
+def suite_19_122(lines, o):
+    numbered_tables(o, part(lines, '19.122'))
+
+
+def suite_20_101(lines, o):
+    p = part(lines, '20.101')
+    for r in table_after(p, '| # | a | b | Expected sum |'):
+        o.emit('KPBET_add_wapcomb2WapComb', ALL, [r[1], r[2], r[3]], [ex(1)])
+    for r in table_after(p, '| Bar diameter | Bars in bundle |'):
+        o.emit('KPBET_BepaalFictieveKenmiddellijnBijBundels', ALL, r[0:3], [num(r[3])])
+    for r in table_after(p, '| # | Width | Text 1 | Text 2 | m | f |'):
+        b1, k1 = numbers(r[6])
+        b2, k2 = numbers(r[7])
+        o.emit('KPBET_wap_bundel', 2, [r[1], r[2], r[3], r[4], r[5]], [ex(b1), ex(k1), ex(b2), ex(k2), ex(r[8])])
+    for r in table_after(p, '| # | Bar string | Kind code | Returns |'):
+        groups = []
+        for g in re.findall(r'group \d+: ([^;]+)', r[6]):
+            groups += [num(x) for x in numbers(g)]
+        o.emit('KPBET_str2diam', ALL, [r[1], r[2]], [ex(r[3]), num(r[4]), num(r[5])] + groups)
+    o.emit('EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters', ALL, [10, 10, 10, 3, 0], [num(math.sqrt(300))])
+    o.emit('EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters', ALL, [10, 16, 10, 2, 0], [num(math.sqrt(356))])
+
+
+def suite_20_103(lines, o):
+    p = part(lines, '20.103')
+    for norm in (2, 3, 4):
+        for r in table_after(p, '| String | First number | Second number | Result code |'):
+            o.emit('KPBET_Str2Betonkwaliteit', norm, [r[0]], [num(r[1]), num(r[2]), ex(r[3])])
+        for fck, e in ((25, 0), (50, 0), (51, 1), (120, 1)):
+            o.emit('EN2_P11_IsHogeSterkteBeton', norm, [fck], [ex(e)])
+        o.emit('KPBET_Bepaal_Emodulus_BetonStaal', norm, [], [num(200000)])
+        for q, e in ((220, 0), (400, 1), (500, 1), (600, 1)):
+            o.emit('KPBET_IsGeribd', norm, [q], [ex(e)])
+        for q, c in ((220, 0), (400, 0), (500, 0), (500, 1), (500, 2), (500, 3), (500, 4), (600, 0)):
+            o.emit('KPBET_BepStaalSoort', norm, [q, c], [ex(0)])
+        for d, t, a in ((10, 1, 78.53981633974483), (8, 4, 50.27), (15.7, 5, 150), (7.5, 6, 29)):
+            o.emit('KPBET_Bepaal_Staaf_Oppervlak', norm, [d, t, 0, 0.0], [num(a)])
+        for q, e in ((220, 1), (240, 2), (1000, 2)):
+            o.emit('KPBET_BepWapStaafTypeUitKwaliteit', norm, [q], [ex(e)])
+    for r in table_after(p, '| Grade name | Type letter | Indented | Expected type code |'):
+        o.emit('KPBET_BepaalWapStaafType_Uit_TypenaamEnIndented', 4, [r[0], r[1], r[2]], [ex(r[3])])
+    for n in range(10):
+        o.emit('KPBET_IsEigenBetonStaal', ALL, [n], [ex(1 if n == 9 else 0)])
+
+
+def suite_20_107(lines, o):
+    p = part(lines, '20.107')
+    o.emit('KPBET_WapOpp', ALL, [10], [num(78.53981633974483)])
+    o.emit('KPBET_Opp', ALL, [1, 10, 5], [num(78.53981633974483)])
+    o.emit('KPBET_Opp', ALL, [0, 10, 5], [num(50)])
+    o.emit('KPBET_Trgh', ALL, [1, 10, 5], [num(490.8738521234052)])
+    o.emit('KPBET_Trgh', ALL, [0, 10, 5], [num(104.16666666666667)])
+    for r in table_after(p, '| Moment | Side | Expected |'):
+        m = '-0.0' if 'negative zero' in r[0] or r[0] == '-0.0' else r[0]
+        o.emit('KPBET_Forceer_Momentrichting', ALL, [m, r[1]], [num(r[2])])
+    for norm in (2, 3, 4):
+        o.emit('KPBET_GetDefaultTheta', norm, [norm], [num(21.8)])
+    for m, e in ((1.1, 0), (0.0, 1), (-1.1, 1)):
+        o.emit('KPBET_BepBuigrichting', ALL, [m], [ex(e)])
+    for n, e in ((11.0, 1), (11.01, 0), (11.00009, 1)):
+        o.emit('KPBET_IsGeheelAantal', ALL, [n], [ex(e)])
+    o.emit('KPBET_CountBetonStaalOmschrijvingen', ALL, [1], [ex(7)])
+    for n in (2, 3, 4):
+        o.emit('KPBET_CountBetonStaalOmschrijvingen', ALL, [n], [ex(10)])
+    o.emit('KPBET_ControleerTypeWapeningsstaal', ALL, [1, -1], [ex(0)])
+    for s in (0, 1, 3, 2, 5, 6, 4, 7, 8):
+        o.emit('KPBET_ControleerTypeWapeningsstaal', ALL, [1, s], [ex(1)])
+    o.emit('KPBET_ControleerTypeWapeningsstaal', ALL, [2, -1], [ex(0)])
+    for s in range(10):
+        o.emit('KPBET_ControleerTypeWapeningsstaal', ALL, [2, s], [ex(1)])
+    o.emit('KPBET_ControleerTypeWapeningsstaal', ALL, [2, 10], [ex(0)])
+    for eps, z in ((0, 0), (-2, -200), (2, 200), (4, 400)):
+        o.emit('KPBET_FindEps', ALL, [eps, -200, -2, 400, 4], [num(z)])
+    t = table_after(p, '| Shear error |')
+    for e, m in zip(t[0][0:0] or re.findall(r'-?\d+', '| -2 | -1 | 0 | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 255 | 256 |'),
+                    t[0][1:]):
+        o.emit('KPBET_ConvertDwkError2BetonMelding', ALL, [e], [ex(m)])
+
+
+def main(folder, outdir):
+    p10 = open(os.path.join(folder, 'piece-10.md'), encoding='utf-8').read().split('\n')
+    p11 = open(os.path.join(folder, 'piece-11.md'), encoding='utf-8').read().split('\n')
+    for name, fn, lines in (('en2_2_3_4', suite_19_118, p10), ('en2_6', suite_19_120, p10),
+                            ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
+                            ('staven', suite_20_101, p11), ('betonstaal', suite_20_103, p11),
+                            ('hulp', suite_20_107, p11)):
+        o = Out()
+        fn(lines, o)
+        o.write(os.path.join(outdir, name + '.tsv'))
+    o = Out()
+    d = suite_19_119(p10, o)
+    o.write(os.path.join(outdir, 'en2_5.tsv'))
+    d.write(os.path.join(outdir, 'en2_5_doorsnede.tsv'))
+
+
+if __name__ == '__main__':
+    main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,11 @@
+// The steel library: every public header in one include.
+#pragma once
+
+#include "kpstl_codes.h"
+#include "kpstl_doorbuiging.h"
+#include "kpstl_en3p11.h"
+#include "kpstl_en3p15.h"
+#include "kpstl_en3p18.h"
+#include "kpstl_imperfecties.h"
+#include "kpstl_na3p11.h"
+#include "kpstl_norm.h"

@@ -1,0 +1,105 @@
+// Codes that cross the steel library's interface: classes, curves, grades, product standards, profile
+// shapes, and the article and formula codes of the standards (one table, the numbers the callers store).
+#pragma once
+
+#include <cstdint>
+
+using DRSN_KLASSE = int32_t;  // cross-section class 1-4
+enum : DRSN_KLASSE { DRSN_PLAST_MET_ROT_KAP = 1, DRSN_PLAST = 2, DRSN_ELAST = 3, DRSN_SLANK = 4 };
+
+using NEE_JA_STL = int32_t;  // 0 no, 1 yes
+
+using KNIKKROMME = int32_t;  // buckling curve
+enum : KNIKKROMME { KROMME_A0 = 0, KROMME_A = 1, KROMME_B = 2, KROMME_C = 3, KROMME_D = 4 };
+
+using STLSRT = int32_t;  // steel grade
+enum : STLSRT { STLSRT_ONBEKEND = 0, S235 = 1, S275 = 2, S355 = 3, S420 = 4, S460 = 5 };
+
+using STLSPEC_NORM = int32_t;  // product standard of the steel (EN number)
+enum : STLSPEC_NORM {
+  STLSPEC_EN10025 = 10025,  // EN 10025-2, non-alloy structural steels
+  STLSPEC_EN10113 = 10113,  // EN 10025-3 (formerly EN 10113), normalized fine-grain steels
+  STLSPEC_EN10210 = 10210,  // EN 10210-1, hot-finished hollow sections
+  STLSPEC_EN10219 = 10219,  // EN 10219-1, cold-formed hollow sections
+};
+
+using XYZ_as = int32_t;  // direction: 1 Y (strong axis), 2 Z (weak axis)
+enum : XYZ_as { AS_Y = 1, AS_Z = 2 };
+
+using PRODMETH_BUISKOKER_STL = int32_t;  // production of a hollow section: 1 hot finished, 2 cold formed
+using KEUZE_KOUD = int32_t;              // yield strength option of cold-formed hollow sections
+
+using PROF_VORM = int32_t;  // profile shape for annex B: I/H sections, or closed (rectangular hollow) sections
+enum : PROF_VORM { PROF_VORM_I = 9, PROF_VORM_KOKER = 15 };
+
+using KNIKCLASSIFICATIE = int32_t;  // member classification for buckling
+enum : KNIKCLASSIFICATIE { KNIK_ONGESCHOORD = 1, KNIK_GESCHOORD = 2 };
+
+using REKENMODEL_STAAL = int32_t;  // analysis model: 1, 3 elastic; 2, 4 plastic cross-section checks
+using DRSN_TAB = int32_t;          // which compression-zone rule of Table 5.2 (1-4)
+using SITPLT_KEUZE = int32_t;      // plate situation: 1 internal, 2 outstand with the tip in tension, 3 tip in compression
+using GOOD_BAD = int32_t;          // 0 good, 1 bad
+using TABEL_NB_NB_1 = int32_t;
+
+
+// Lateral-torsional buckling may be neglected (6.3.2.2(4)): flags.
+using VERWAARLOZINGKIPMOGELIJK = int32_t;
+enum : VERWAARLOZINGKIPMOGELIJK { KIP_NIET_VERWAARLOZEN = 0, KIP_VERW_SLANKHEID = 1, KIP_VERW_MOMENT = 2 };
+
+// Flange at which a lateral restraint is effective.
+using PLAATS_KIPSTEUN_KEUZE = int32_t;
+enum : PLAATS_KIPSTEUN_KEUZE { KIPSTEUN_BOVENFLENS = 0, KIPSTEUN_ONDERFLENS = 1 };
+
+// Article codes (STL_LIT_ART) and formula codes (STL_LIT_FRM) of the standards.
+using STL_LIT_ART = int32_t;
+using STL_LIT_FRM = int32_t;
+using STL_LIT_NORM = int32_t;
+enum : STL_LIT_ART {
+  ART_GEEN = 0,
+  ART_EN3_P11_3_2_1_TABEL_3_1 = 43211,   // EN 1993-1-1 3.2.1, Table 3.1 (t <= 80 mm)
+  ART_EN3_P11_6_2_6 = 43266,             // EN 1993-1-1 6.2.6 shear
+  ART_EN3_P11_6_2_6_h6 = 43267,          // EN 1993-1-1 6.2.6(6) shear buckling of the web
+  ART_EN3_P11_6_2_8 = 43281,             // EN 1993-1-1 6.2.8 bending and shear (a bending check)
+  ART_EN3_P18_3_10_2_h2 = 44309,         // EN 1993-1-8 3.10.2(2) block tearing, concentric load
+  ART_EN3_P18_3_10_2_h3 = 44315,         // EN 1993-1-8 3.10.2(3) block tearing, eccentric load
+  ART_EN10025_2_TABEL_7 = 44397,         // EN 10025-2 Table 7 (t > 80 mm)
+  ART_EN3_P15_5 = 46523,                 // EN 1993-1-5 section 5, shear resistance of the web
+};
+enum : STL_LIT_FRM {
+  FRM_GEEN = 0,
+  FRM_6_7 = 44405,        // (6.7) net section tension resistance
+  FRM_6_56 = 44456,       // (6.56) chi_LT, general case
+  FRM_6_57 = 44457,       // (6.57) chi_LT, rolled and equivalent welded sections
+  FRM_6_58 = 44458,       // (6.58) chi_LT,mod
+  FRM_TABEL_NB_NB_1 = 44478,  // Table NB.NB.1: C1 and C2 by load case
+  FRM_TABEL_NB_NB_2 = 44479,  // Table NB.NB.2: C1 and C2 from end moments and loads
+  FRM_3_9 = 44488,        // EN 1993-1-8 (3.9) block tearing, concentric
+  FRM_3_10 = 44489,       // EN 1993-1-8 (3.10) block tearing, eccentric
+  FRM_3_11 = 44490,       // EN 1993-1-8 (3.11) angle on one leg, one bolt
+  FRM_3_12 = 44491,       // EN 1993-1-8 (3.12) angle on one leg, two bolts
+  FRM_3_13 = 44492,       // EN 1993-1-8 (3.13) angle on one leg, three or more bolts
+  FRM_3_6_1_h10 = 44494,  // EN 1993-1-8 3.6.1(10) bearing of a single-bolt lap joint
+  FRM_KIPSTEUN_VOORWAARDE_NIET = 44574,  // a restraint condition of the flange rule is not met
+  FRM_KIPSTEUN_VOORWAARDE_WEL = 44575,   // the restraint conditions are met
+};
+
+// ---- Joints (EN 1993-1-8) ----------------------------------------------------------------------
+using JXQ_BELSIT_DRUK_OF_TREK = int32_t;  // load on a bolted plate
+enum : JXQ_BELSIT_DRUK_OF_TREK { JXQ_BELSIT_DRUK = 1, JXQ_BELSIT_TREK = 2 };
+using JXQ_BOUTDRAAD = int32_t;  // thread of a bolt
+enum : JXQ_BOUTDRAAD { BOUTDRAAD_GEROLD = 1, BOUTDRAAD_GESNEDEN = 2, BOUTDRAAD_GESNEDEN_EN1090 = 3 };
+using JXQ_BEZWIJKCRITERIUM = int32_t;  // failure criterion of a resistance
+enum : JXQ_BEZWIJKCRITERIUM { BEZWIJK_NETTO_DOORSNEDE_HOEKPROFIEL = 86 };
+using JXQ_STIJFHEIDSKLASSIFIKATIE = int32_t;  // stiffness class of a joint   EN 1993-1-8 5.2.2
+enum : JXQ_STIJFHEIDSKLASSIFIKATIE {
+  STIJFHEIDSKLASS_SCHARNIEREND = 1, STIJFHEIDSKLASS_FLEXIBEL = 2, STIJFHEIDSKLASS_STIJF = 3
+};
+using JXQ_MOMENTKLASSIFIKATIE = int32_t;  // strength class of a joint   EN 1993-1-8 5.2.3
+enum : JXQ_MOMENTKLASSIFIKATIE { MOMENTKLASS_SCHARNIEREND = 1, MOMENTKLASS_PARTIEEL = 2, MOMENTKLASS_VOLLEDIG = 3 };
+using VBT_VERBTYPE = int32_t;  // connection type of the connections part
+
+// Sentinels of the error answers.
+inline constexpr float KPSTL_UC_FOUT = 999.0f;          // a unity check that cannot be formed
+inline constexpr float KPSTL_VERH_FOUT = 9999.0f;       // a ratio or limit that does not exist
+inline constexpr float KPSTL_SLANKHEID_FOUT = 999999.0f; // a slenderness that cannot be formed
+inline constexpr float KPSTL_GROOT = 1e10f;             // an unbounded value

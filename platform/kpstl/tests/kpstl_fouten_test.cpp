@@ -1,0 +1,331 @@
+// Error sweep: every exported function of the steel library called with NaN, infinite, zero and negative
+// values (and unknown codes) gives finite answers, never a crash or a NaN; the functions with a defined
+// error answer give it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "kpstl.h"
+
+namespace {
+
+using V = std::vector<double>;
+struct Geval {
+  const char* naam;
+  std::function<V(float)> f;
+};
+
+const std::vector<Geval>& Functies() {
+  static const std::vector<Geval> g = {
+      {"Gmod", [](float v) { return V{EN3_P11_3_2_6_h1_Gmod(v, v)}; }},
+      {"3_2_1_h1",
+       [](float v) {
+         float a, b;
+         STL_LIT_ART c;
+         return V{double(EN3_P11_3_2_1_h1(10025, 1, v, &a, &b, &c)), a, b, double(c)};
+       }},
+      {"Beta2", [](float v) { return V{EN3_P11_3_10_3_h2_Tabel_3_8_Beta2(v, v), EN3_P11_3_10_3_h2_Tabel_3_8_Beta3(20, v)}; }},
+      {"e0_verh", [](float v) { return V{EN3_P11_5_3_2_Tabel_5_2_e0_verh(int(v), int(v))}; }},
+      {"Epsilon", [](float v) { return V{EN3_P11_5_5_2_Tabel_5_2_Epsilon(v)}; }},
+      {"Klasse", [](float v) { return V{double(EN3_P11_5_5_2_h8_Klasse(v, v, v, v))}; }},
+      {"Psi", [](float v) { return V{EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(v, v, v), EN3_P11_5_5_2_Tabel_5_2_sheet1_AfstandTotZwaartelijnElastisch(v, v, v)}; }},
+      {"sheets",
+       [](float v) {
+         V out;
+         float a, b, c, d;
+         DRSN_KLASSE k = 1;
+         EN3_P11_5_5_2_Tabel_5_2_sheet1_Druk(v, v, v, &a, &b, &c, &k), out.insert(out.end(), {a, b, c, double(k)});
+         EN3_P11_5_5_2_Tabel_5_2_sheet1_Buiging(v, v, v, &a, &b, &c, &k), out.insert(out.end(), {a, b, c, double(k)});
+         EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(v, v, v, v, &a, &b, &c, &k), out.insert(out.end(), {a, b, c});
+         EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(v, v, &a, &b, &c, &k), out.insert(out.end(), {a, b, c});
+         EN3_P11_5_5_2_Tabel_5_2_sheet2_TipTrek(v, v, v, v, &a, &b, &c, &k), out.insert(out.end(), {a, b, c});
+         EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(v, v, v, v, &a, &b, &c, &k), out.insert(out.end(), {a, b, c});
+         EN3_P11_5_5_2_Tabel_5_2_sheet3_CHS(v, v, &a, &b, &c, &k), out.insert(out.end(), {a, b, c});
+         EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(v, v, v, &a, &b, &c, &d, &k), out.insert(out.end(), {a, b, c, d, double(k)});
+         return out;
+       }},
+      {"Drukzone",
+       [](float v) {
+         V out;
+         for (int type = 0; type <= 5; ++type) {
+           float a, b, c;
+           EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(type, v, v, v, v, v, v, &a, &b, &c);
+           out.insert(out.end(), {a, b, c});
+         }
+         return out;
+       }},
+      {"c_t",
+       [](float v) {
+         V out;
+         for (int type : {4, 5, 9, 10, 11, 12, 15, 18, 22, 0}) {
+           float c, t, r, r2;
+           EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_B_H(type, v, v, &c, &t, &r), out.insert(out.end(), {c, t, r});
+           EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(type, 1, 1, v, v, v, v, v, v, v, &c, &t, &r);
+           out.insert(out.end(), {c, t, r});
+           EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(type, 2, v, v, v, v, v, v, &c, &t, &r);
+           out.insert(out.end(), {c, t, r});
+           EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_Strip(type, 2, v, v, &c, &t, &r), out.insert(out.end(), {c, t, r});
+           out.push_back(EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS(type, v, v));
+           EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal(type, v, v, v, &r, &r2), out.insert(out.end(), {r, r2});
+           EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal_flens(type, v, v, v, &r, &r2), out.insert(out.end(), {r, r2});
+         }
+         return out;
+       }},
+      {"Ypl", [](float v) { return V{EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl(v, v, v, v, v, v, v, v, v, v, v, v), EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl(100, 200, 9, 9, 5, 4359, 1e5, 275, v, v, 10, 1e4)}; }},
+      {"6_1",
+       [](float v) {
+         float a, b;
+         EN3_P11_6_2_1_frm_6_1(v, v, v, v, v, &a, &b);
+         return V{a, b};
+       }},
+      {"6.2",
+       [](float v) {
+         float n;
+         STL_LIT_FRM f;
+         EN3_P11_6_2_3_h2b_frm_6_7(v, v, v, &n, &f);
+         return V{EN3_P11_6_2_3_frm_6_5(v, v), EN3_P11_6_2_3_TrekCapDrsn(v, v, v), n, EN3_P11_6_2_4_DrukCapDrsn123(v, v, v),
+                  EN3_P11_6_2_4_DrukCapDrsn4Sp(v, v, v), EN3_P11_6_2_4_DrukCapDrsn4Eff(v, v, v), EN3_P11_6_2_4_frm_6_9(v, v),
+                  EN3_P11_6_2_5_frm_6_12(v, v), EN3_P11_6_2_5_frm_6_13(v, v, v), EN3_P11_6_2_5_frm_6_14(v, v, v),
+                  EN3_P11_6_2_5_frm_6_15(v, v, v), EN3_P11_6_2_5_h4_frm_6_16(v, v, v, v, v, v),
+                  EN3_P11_6_2_6_h2_max_schuifsp(v), EN3_P11_6_2_6_h2_frm_6_18(v, v, v),
+                  EN3_P11_6_2_7_Bep_Alpha_T(4, v), EN3_P11_6_2_7_Bep_Beta_T(v, v, v, v, v)};
+       }},
+      {"6.3.1",
+       [](float v) {
+         return V{EN3_P11_6_3_1_1_h3_Cap(1, v, v, v, v, v, v), EN3_P11_6_3_1_1_h3_Cap(4, v, v, v, v, v, v),
+                  EN3_P11_6_3_1_2_h1_hulpfactor_phi(v, v), EN3_P11_6_3_1_2_h1_Chi(v, v), EN3_P11_6_3_1_2_h1_Ncr(v, v, v),
+                  EN3_P11_6_3_1_2_h2(int(v)), EN3_P11_6_3_1_3_h1_Lambda(v, v), EN3_P11_6_3_1_3_h1_LambdaRel(1, v, v, v, v, v),
+                  EN3_P11_6_3_1_3_h1_LambdaRel(4, v, v, v, v, v), double(EN3_P11_6_3_1_3_h2(5, 1, 4, 1, 0, -1, 0, v, v, v, v)),
+                  double(EN3_P11_6_3_1_3_h2(5, 1, 12, 2, 0, -1, 1, v, v, v, v)), EN3_P11_6_3_1_3_Lcr(0)};
+       }},
+      {"6.3.2",
+       [](float v) {
+         float chi, kc, f, mod;
+         STL_LIT_FRM f1, f2;
+         V out;
+         EN3_P11_6_3_2_2_h1(v, v, &chi, &f1), out.push_back(chi);
+         EN3_P11_6_3_2_3_h1(v, v, v, v, v, v, v, v, v, v, &chi, &f1, &kc, &f, &mod, &f2);
+         out.insert(out.end(), {chi, kc, f, mod});
+         EN3_P11_6_3_2_3_h2(v, v, v, v, v, v, v, v, v, v, &kc, &f, &mod, &f2), out.insert(out.end(), {kc, f, mod});
+         out.insert(out.end(), {EN3_P11_6_3_2_2_h1_Phi_LT(v, v), double(EN3_P11_6_3_2_2_Tabel_6_4(1, 1, v, v)),
+                                double(EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(false, v, v, v, v)),
+                                EN3_P11_6_3_2_h3_frm_6_55(v, v, v, v), double(EN3_P11_6_3_2_3_Tabel_6_5(1, v, v)),
+                                EN3_P11_6_3_2_3_h1_Phi_LT(v, v, v, v), double(EN3_P11_IsMomentenlijnLineair(v, v, v, v, v, v)),
+                                EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt(v)});
+         PLAATS_KIPSTEUN_KEUZE a1, a2;
+         EN3_P11_Kipsteun_EffectieveFlens(v, v, v, v, v, &a1, &a2, &f1), out.insert(out.end(), {double(a1), double(a2)});
+         float q;
+         GOOD_BAD e;
+         NA3_P11_6_2_10_h6_Bepaling_q(v, v, &q, &e), out.insert(out.end(), {q, double(e)});
+         return out;
+       }},
+      {"annex B",
+       [](float v) {
+         float a, b, c, d, e, f, g;
+         V out;
+         EN3_P11_Bijlage_B_Tabel_B_1(1, 9, v, v, v, true, false, v, v, v, v, v, v, &a, &b, &c, &d);
+         out.insert(out.end(), {a, b, c, d});
+         EN3_P11_Bijlage_B_Tabel_B_2(3, 15, v, v, v, v, v, v, v, v, v, v, &a, &b, &c, &d);
+         out.insert(out.end(), {a, b, c, d});
+         out.push_back(EN3_P11_Bijlage_B_Tabel_B_3("Y", v, v, v, v, v, v, v, false, false, 2, false));
+         out.push_back(EN3_P11_Bijlage_B_Tabel_B_3(nullptr, v, v, v, v, v, v, v, true, false, 2, false));
+         EN3_P11_Bijlage_B(v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, 2, 2, 1, 1, 9, v, v, v, v, v, v, v, v, v, &a,
+                           &b, &c, &d, &e, &f, &g);
+         out.insert(out.end(), {a, b, c, d, e, f, g});
+         return out;
+       }},
+      {"national annex",
+       [](float v) {
+         float a, b, c, d;
+         STL_LIT_ART art;
+         V out{NA3_P11_5_3_2_h3_frm_NB_20(v, v, v, v), NA3_P11_6_3_2_3_Tabel_6_6(v, v, v, v, v, v, v, v),
+               NA3_P11_6_3_2_3_h2(v, v), NA3_P11_6_3_2_2_h2_Alpha(int(v)), NA3_P11_6_3_2_5_h1_NL_NB_71(v, v, v),
+               NA3_P11_6_3_2_5_h1_NL_Nw_Rd(v, v, v), NA3_P11_6_3_2_5_h1_NL_Ncr_x(v, v, v, v),
+               NA3_P11_6_3_2_5_h1_NL_lambda_x_rel(v, v), double(NA3_P11_3_1_h2(10113, 41, v, &a, &b, &art))};
+         NA3_P11_7_2_1_h1(int(v), &a, &b), out.insert(out.end(), {a, b});
+         NA3_P11_Bijlage_NB_NB_4_3_h2_Tabel_NB_NB_1(int(v), v, &a, &b), out.insert(out.end(), {a, b});
+         NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2(v, v, v, &a, &b, &c, &d), out.insert(out.end(), {a, b, c, d});
+         out.insert(out.end(), {double(NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(12, v, v)),
+                                NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2_c2_correctie(v, v, v, v),
+                                NA3_P11_Bijlage_NB_NB_Bepaling_s(0, v, v, v, v, v, v), NA3_P11_Bijlage_NB_NB_Bepaling_C(v, v, v, v, v),
+                                NA3_P11_Bijlage_NB_NB_frm_NB_NB_2_Mcr(v, v, v, v, v, v, v),
+                                NA3_P11_Bijlage_NB_NB_4_2_h3_frm_NB_NB_10(v, v, v),
+                                NA3_P11_Bijlage_NB_NB_Bepaling_lkip(v, v, v, 1, 4),
+                                NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(v, v, v), NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(v, v, v),
+                                NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(6000, v, v), NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(6000, v, v)});
+         float c1 = v, c2 = v, l;
+         NA3_P11_Bijlage_NB_NA_Lk_M_Phi(v, v, v, v, v, v, v, 0, 1, &c1, &c2, &l), out.insert(out.end(), {c1, c2, l});
+         NA3_P11_Bijlage_NB_NA_Lk_M_Phi(v, v, v, v, v, v, 3500, 1, 2, &c1, &c2, &l), out.insert(out.end(), {c1, c2, l});
+         return out;
+       }},
+      {"plates and serviceability",
+       [](float v) {
+         float a = 0, l = 0, e = 0;
+         KPSTL_BepaalImperfectiesTweedeOrde("X", 4, 1, 1, 1, v, v, v, v, v, v, v, v, 1, v, v, v, v, v, 3, &a, &l, &e);
+         return V{EN3_P15_4_4_h2_kSigma_Intern(v), EN3_P15_4_4_h2_kSigma_Extern(2, v), EN3_P15_4_4_h2_kSigma(3, v),
+                  EN3_P15_4_4_h2_RelLambda_p(v, v, v, v), EN3_P15_4_4_h2_frm_4_2_Rho_Intern(v, v),
+                  EN3_P15_4_4_h2_frm_4_3_Rho_Extern(v), NA3_P15_5_1_h2_eta(int(v)),
+                  KPSTL_Bep_Doorb_Equiv_qlast(v, v, v, v, v, v, v, v, v, v, v), a, l, e};
+       }},
+      {"joints: bolts",
+       [](float v) {
+         V out;
+         float a = 0, b = 0, c[8];
+         STL_LIT_ART art;
+         STL_LIT_FRM frm;
+         JXQ_BEZWIJKCRITERIUM krit;
+         float g[7];
+         NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(v != 0, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]);
+         out.insert(out.end(), g, g + 7);
+         out.push_back(NA3_P18_3_1_1_h3(v, &a, &b)), out.insert(out.end(), {a, b});
+         out.push_back(EN3_P18_3_1_1_h3(v, &a, &b)), out.insert(out.end(), {a, b});
+         EN3_P18_3_5_h1_Tabel_3_3(v, v, static_cast<NEE_JA>(int(v)), int(v), NEE, v, v, v, v, &c[0], &c[1], &c[2], &c[3],
+                                  &c[4], &c[5], &c[6], &c[7]);
+         out.insert(out.end(), c, c + 8);
+         EN3_P18_3_5_h1_Tabel_3_3(14, 10, NEE, 1, NEE, v, v, v, v, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7]);
+         out.insert(out.end(), c, c + 8);
+         out.insert(out.end(), {EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v(v, false), EN3_P18_3_6_1_h1_Tabel_3_4_FvRd(v, v, v, v, v, v, v),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_FtRd(v, v, v, v, v), EN3_P18_3_6_1_h1_Tabel_3_4_BpRd(v, v, v, v, v),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_FbRd(v, v, v, v, v, v),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets(v, v, v, v),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht(v, v, v), EN3_P18_3_6_1_h3_alpha_v_red_2(int(v)),
+                                EN3_P18_3_6_1_h5_alpha_v_red_3(v, v, v), EN3_P18_3_6_1_h5_alpha_v_red_3(8.8f, 12, v),
+                                EN3_P18_3_6_1_h5_gatspeling(v, v, v, v, v), EN3_P18_3_6_1_h5_gatspeling(12, 14, v, v, 1e5f),
+                                EN3_P18_3_6_1_h12_beta_p(v, v), EN3_P18_3_8(v, v), EN3_P18_3_8(12, v)});
+         EN3_P18_3_6_1_h10_FcudEenBout(v, v, v, v, &a, &frm), out.insert(out.end(), {a, double(frm)});
+         EN3_P18_3_10_2_h2(v, v, v, v, v, v, v, &a, &b, &art, &frm), out.insert(out.end(), {a, b});
+         EN3_P18_3_10_2_h3(360, 1.25f, 100, 235, 1, 250, v, &a, &b, &art, &frm), out.insert(out.end(), {a, b});
+         EN3_P18_3_10_3_h2_frm_3_11(v, v, v, v, v, &a, &krit, &frm), out.push_back(a);
+         EN3_P18_3_10_3_h2_frm_3_12(v, v, v, v, &a, &krit, &frm), out.push_back(a);
+         EN3_P18_3_10_3_h2_frm_3_13(v, v, v, v, &a, &krit, &frm), out.push_back(a);
+         return out;
+       }},
+      {"joints: welds and classification",
+       [](float v) {
+         V out;
+         float a = 0, b = 0, c = 0;
+         out.insert(out.end(), {EN3_P18_4_5_3_2_h6_Tabel_4_1(int(v), int(v)), EN3_P18_4_5_3_MinLasDikte_BuisVerb(int(v), v, int(v)),
+                                EN3_P18_4_5_3_MinLasDikte_BuisVerb(3, v, 1), EN3_P18_4_5_1_h2(v),
+                                EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(v, v, v, v, v, v, v),
+                                EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(6, 100, v, 360, 0.8, 1.25, 1.4),
+                                EN3_P18_4_10_h2_frm_4_6b_factor_k(v, v, v, v), EN3_P18_4_10_h3_frm_4_7_Toets_beff(v, v, v, v)});
+         EN3_P18_4_5_3_2_h6_frm_4_1_a(v, v, v, v, v, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         EN3_P18_4_5_3_2_h6_frm_4_1_b(v, v, v, &a, &b), out.insert(out.end(), {a, b});
+         EN3_P18_4_10_h2_beff_IofH(static_cast<GEWALST_OF_GELAST>(int(v)), v, v, v, v, v, v, v, &a, &b, &c);
+         out.insert(out.end(), {a, b, c});
+         EN3_P18_4_10_h2_beff_IofH(GELAST, 10, 20, 30, v, 275, 25, 355, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         EN3_P18_4_10_h4_beff_Overig(v, v, v, v, v, &a, &b), out.insert(out.end(), {a, b});
+         EN3_P18_4_10_h4_beff_Koker(v, v, v, v, v, v, &a), out.push_back(a);
+         EN3_P18_5_1_5_frm_5_1a(v, &a, &b), out.insert(out.end(), {a, b});
+         out.push_back(EN3_P18_5_2_2(int(v), v, v, v, v, v, v, static_cast<NEE_JA>(int(v)), v));
+         out.push_back(EN3_P18_5_2_3(int(v), v, v, v));
+         return out;
+       }},
+  };
+  return g;
+}
+
+class KpstlFouten : public ::testing::TestWithParam<float> {};
+
+TEST_P(KpstlFouten, EveryFunctionAnswersFinite) {
+  for (const Geval& g : Functies()) {
+    const V out = g.f(GetParam());
+    for (size_t k = 0; k < out.size(); ++k)
+      EXPECT_TRUE(std::isfinite(out[k])) << g.naam << " output " << k << " for input " << GetParam();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoer, KpstlFouten,
+                         ::testing::Values(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                           -std::numeric_limits<float>::infinity(), 0.0f, -1.0f, -1e30f));
+
+// The defined error answers of the functions that have one.
+TEST(KpstlFoutAntwoorden, SentinelsAndCodes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  float a, b;
+  STL_LIT_ART art;
+  EXPECT_FALSE(EN3_P11_3_2_1_h1(10025, 41, 20, &a, &b, &art));  // unknown grade
+  EXPECT_EQ(art, 0);
+  EXPECT_FALSE(EN3_P11_3_2_1_h1(12345, 1, 20, &a, &b, &art));  // unknown product standard
+  EXPECT_FALSE(EN3_P11_3_2_1_h1(10025, 1, nan, &a, &b, &art));
+  EXPECT_EQ(EN3_P11_5_5_2_Tabel_5_2_Epsilon(nan), 1e10f);
+  EXPECT_EQ(EN3_P11_6_3_1_3_h1_Lambda(1000, nan), 999999.0f);
+  EXPECT_EQ(EN3_P11_6_3_1_3_h1_LambdaRel(1, 500, 235, 0, 0, nan), 999999.0f);
+  EXPECT_EQ(EN3_P11_6_3_1_2_h1_Chi(0.34f, nan), 0.001f);
+  EXPECT_EQ(EN3_P11_6_3_1_2_h2(7), 0.76f);  // an unknown curve counts as curve d
+  EXPECT_EQ(EN3_P11_5_3_2_Tabel_5_2_e0_verh(9, 1), 0.0f);
+  EXPECT_EQ(EN3_P11_6_2_3_frm_6_5(1000, nan), 999.0f);
+  EXPECT_EQ(EN3_P11_6_2_5_frm_6_13(1e5f, 235, nan), 0.0f);
+  EN3_P11_6_2_1_frm_6_1(100, 0, 0, nan, 1, &a, &b);
+  EXPECT_EQ(a, 999.0f);
+  EXPECT_EQ(b, 999.0f);
+  EXPECT_EQ(EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS(11, 100, nan), 9999.0f);
+  EXPECT_EQ(EN3_P11_5_5_2_h8_Klasse(nan, 10, 20, 30), 4);
+  EXPECT_EQ(NA3_P11_6_3_2_5_h1_NL_NB_71(1000, 0, 1e6f), 999.0f);
+  EXPECT_EQ(EN3_P15_4_4_h2_RelLambda_p(100, 0, 1, 4), 999999.0f);
+}
+
+// The error answers of the joint functions: unknown bolt classes and threads, missing capacities.
+TEST(KpstlFoutAntwoorden, Joints) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  float a = -1, b = -1;
+  for (float klasse : {3.2f, 13.2f, 0.0f, nan, -4.6f}) {
+    EXPECT_FALSE(EN3_P18_3_1_1_h3(klasse, &a, &b)) << klasse;
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(b, 0.0f);
+  }
+  EXPECT_EQ(EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v(nan, false), 0.0f);
+  EXPECT_EQ(EN3_P18_3_6_1_h3_alpha_v_red_2(7), 1.0f);
+  EXPECT_EQ(EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets(1e5f, nan, 1e4f, 1e5f), 999.0f);
+  EXPECT_EQ(EN3_P18_3_6_1_h1_Tabel_3_4_FvRd(800, 0, 200, 0.6f, 1, 1, 1), 0.0f);
+  EXPECT_EQ(EN3_P18_3_6_1_h1_Tabel_3_4_FbRd(360, 1.25f, -20, 10, 2.5f, 1), 0.0f);
+  float uc = -1;
+  STL_LIT_ART art;
+  STL_LIT_FRM frm;
+  EN3_P18_3_10_2_h2(360, 1.25f, nan, 235, 1, 500, 1e5f, &a, &uc, &art, &frm);
+  EXPECT_EQ(a, 0.0f);
+  EXPECT_EQ(uc, 999.0f);
+  float m[8];
+  EN3_P18_3_5_h1_Tabel_3_3(14, 10, NEE, 3, NEE, 60, 60, 60, 60, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7]);
+  for (float x : m) EXPECT_EQ(x, 0.0f);  // an unknown load situation gives no distances
+  EXPECT_EQ(EN3_P18_4_5_3_2_h6_Tabel_4_1(10025, 999), 1.0f);
+  EXPECT_EQ(EN3_P18_4_5_3_MinLasDikte_BuisVerb(3, 20, 99), 0.0f);
+  EXPECT_EQ(EN3_P18_4_10_h3_frm_4_7_Toets_beff(nan, 355, 510, 200), 999.0f);
+  // the longitudinal shear alone exhausts the weld: no transverse resistance left
+  EXPECT_EQ(EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(6, 100, 1e6, 360, 0.8, 1.25, 1.4), 0.0);
+  float s, k, beff;
+  EN3_P18_4_10_h2_beff_IofH(static_cast<GEWALST_OF_GELAST>(5), 10, 20, 30, 15, 275, 25, 355, &s, &k, &beff);
+  EXPECT_EQ(beff, 0.0f);
+}
+
+// The annex of the norm in force: the Dutch annex excludes the bolt classes 4.8 and 5.8 but keeps their
+// strengths, and raises gamma_M3,ser for slip resistance; the other norms warn and take the recommended values.
+TEST(KpstlJointAnnex, BoltClassesAndPartialFactorsFollowTheNorm) {
+  static int warnings = 0;
+  const KpstlWarningFn oud = KPSTL_SetWarningHandler([](const char*, const char*, int, const char*) { ++warnings; });
+  const int saved = KPLIB_GetNormStaal();
+  const int savedUt = KPSTL_GetNormRecord()->isUnitTesting;
+  KPSTL_GetNormRecord()->isUnitTesting = 0;
+  struct Geval { int norm; bool toegestaan58; float gM3ser; int warn; };
+  for (const Geval& g : {Geval{2, false, 1.25f, 0}, Geval{4, true, 1.1f, 0}, Geval{1, false, 1.1f, 2}, Geval{3, false, 1.1f, 2}}) {
+    Init_Staal_Dlls(nullptr, g.norm, KPSTL_GetNormRecord());
+    warnings = 0;
+    float fy = 0, fu = 0, g2, g3, g3s, g4, g5, g6, g7;
+    EXPECT_EQ(NA3_P18_3_1_1_h3(5.8f, &fy, &fu), g.toegestaan58) << g.norm;
+    EXPECT_EQ(fy, 400.0f);
+    EXPECT_EQ(fu, 500.0f);
+    NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(true, &g2, &g3, &g3s, &g4, &g5, &g6, &g7);
+    EXPECT_EQ(g3s, g.gM3ser) << g.norm;
+    EXPECT_EQ(g2, 1.25f);
+    EXPECT_EQ(warnings, g.warn) << g.norm;
+  }
+  Init_Staal_Dlls(nullptr, saved, KPSTL_GetNormRecord());
+  KPSTL_GetNormRecord()->isUnitTesting = savedUt;
+  KPSTL_SetWarningHandler(oud);
+}
+
+}  // namespace

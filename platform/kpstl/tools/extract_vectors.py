@@ -1,0 +1,588 @@
+#!/usr/bin/env python3
+"""Writes the steel-library test vectors (tests/data/vectors.txt) from the reference documents that
+hold the steel-library test tables (Markdown files: the member-check tables and the suite document).
+
+Usage: python3 extract_vectors.py <checks.md> <suite.md> > ../tests/data/vectors.txt
+       python3 extract_vectors.py --joints <checks.md> > ../tests/data/vectors_en3p18.txt
+
+Row format: `function norm tolerance | name=value ... | name=value ...`. Inputs and expected values
+are named as the tables name them (var_..., test_...); an expected value written `#name=value` is
+compared exactly, the others relatively with the tolerance. One row per steel norm under which the
+case holds. Prose lists of the documents are transcribed here as literals next to the table parsing.
+"""
+import math
+import re
+import sys
+
+rows = []
+ALL = (1, 2, 3, 4)
+EC = (2, 4)
+
+# Outputs that are enumerations, BOOL or integers: compared exactly.
+EXACT_OUT = {
+    'test_ePrfKlasse', 'test_art', 'test_frm_chi_LT', 'test_frm_chi_LT_mod', 'test_eVoorwaarde',
+    'test_eEffKipsteunFlensVeld', 'test_eEffKipsteunFlensSteunpunt', 'test_Tabel', 'test_ierr', 'test_Formule',
+}
+EXACT_RCODE = {
+    'EN3_P11_5_5_2_h8_Klasse', 'EN3_P11_3_2_1_h1', 'NA3_P11_3_1_h2', 'EN3_P11_6_3_1_3_h2', 'EN3_P11_6_3_2_2_Tabel_6_4',
+    'EN3_P11_IsMomentenlijnLineair', 'EN3_P11_6_3_2_3_Tabel_6_5', 'EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk',
+    'NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig', 'EN3_P11_IsDwarskrachtToetsing', 'KPSTL_Check_EN2006',
+}
+
+
+def clean(v):
+    v = v.strip().strip('`')
+    if v.startswith('"') and v.endswith('"'):
+        return v[1:-1]
+    return v
+
+
+def emit(func, norms, tol, inputs, expected):
+    ins = ' '.join(f'{k}={clean(str(v))}' for k, v in inputs)
+    outs = []
+    for k, v in expected:
+        exact = k in EXACT_OUT or (k == 'test_rcode' and func in EXACT_RCODE)
+        outs.append(('#' if exact else '') + f'{k}={clean(str(v))}')
+    for n in norms:
+        rows.append(f"{func} {n} {tol} | {ins} | {' '.join(outs)}")
+
+
+def read_table(lines, i):
+    """Header and rows of the Markdown table starting at or after line i; returns (header, rows, next line)."""
+    while not lines[i].startswith('|'):
+        i += 1
+    header = [clean(c) for c in lines[i].strip().strip('|').split('|')]
+    i += 2
+    out = []
+    while i < len(lines) and lines[i].startswith('|'):
+        out.append([c.strip() for c in lines[i].strip().strip('|').split('|')])
+        i += 1
+    return header, out, i
+
+
+def constants(line):
+    """`var_x` v pairs of an 'In every case:' line."""
+    return re.findall(r'`(var_\w+)` (-?[\d.e+]+)', line)
+
+
+def section(lines, title):
+    """First and end line of the section whose level-1 heading holds the title."""
+    s = next(k for k, l in enumerate(lines) if l.startswith('# ') and title in l)
+    e = next((k for k in range(s + 1, len(lines)) if lines[k].startswith('# ')), len(lines))
+    return s, e
+
+
+def case_tables(lines, s, e, norms_of_case, order=None):
+    """Tables headed by "`FUNC` (cases a to b; ...)" with optional "In every case:" constants.
+    order: function -> full input order where constants must be placed (else constants come first)."""
+    k = s
+    while k < e:
+        m = re.match(r'^`(\w+)` \((?:cases? [\d to]+|case \d+); (tolerance ([\d.]+)|exact compare)', lines[k])
+        if not m:
+            m2 = re.match(r'^Annex B, complete evaluation \(`(\w+)`', lines[k])
+            if m2:
+                k = annex_b(lines, k, e, norms_of_case)
+                continue
+            k += 1
+            continue
+        func = m.group(1)
+        tol = m.group(3) or '0.001'
+        k += 1
+        const = []
+        while not lines[k].startswith('|'):
+            if lines[k].startswith('In every case'):
+                const = constants(lines[k])
+            k += 1
+        header, body, k = read_table(lines, k)
+        if header[0] != '#':
+            continue  # a grid, read by its own caller
+        for r in body:
+            num = int(r[0])
+            vals = dict(zip(header[1:], r[1:]))
+            ins = [(h, vals[h]) for h in header[1:] if h.startswith('var_')]
+            ins = merge(func, const, ins, order)
+            exp = [(h, vals[h]) for h in header[1:] if h.startswith('test_')]
+            emit(func, norms_of_case(func, num), tol, ins, exp)
+    return
+
+
+def merge(func, const, ins, order):
+    have = dict(const + ins)
+    if order and func in order:
+        return [(n, have[n]) for n in order[func]]
+    return const + ins
+
+
+def annex_b(lines, k, e, norms_of_case):
+    line = lines[k]
+    const = constants(line.split('The 32 inputs')[0])
+    order = re.findall(r'`(var_\w+)`', line.split('The 32 inputs in parameter order are:')[1])
+    h1, b1, k = read_table(lines, k + 1)
+    h2, b2, k = read_table(lines, k)
+    for r1, r2 in zip(b1, b2):
+        vals = dict(const)
+        vals.update(zip(h1[1:], r1[1:]))
+        vals.update(zip(h2[1:], r2[1:]))
+        ins = [(n, vals[n]) for n in order]
+        exp = [(h, vals[h]) for h in h2[1:] if h.startswith('test_')]
+        emit('EN3_P11_Bijlage_B', norms_of_case('EN3_P11_Bijlage_B', int(r1[0])), '0.001', ins, exp)
+    return k
+
+
+def classification(lines):
+    """Groups of the cross-section classification test (two Parts), tolerance per group."""
+    s, e = section(lines, 'Cross-section classification test, sheet 1')
+    alg = next(k for k in range(s, e) if lines[k].startswith('| group | tested function'))
+    tol = {}
+    for r in read_table(lines, alg)[1]:
+        tol[int(r[0])] = r[3].split()[0]
+    s2, e2 = section(lines, 'Cross-section classification test, sheets 2 and 3')
+    for lo, hi in ((s, e), (s2, e2)):
+        k = lo
+        while k < hi:
+            m = re.match(r'^Group (\d+), `(\w+)`(?: \([^)]*\))?(?:, and group (\d+), `(\w+)`)?', lines[k])
+            if not m or 'Ypl' in m.group(2):
+                k += 1
+                continue
+            groups = {int(m.group(1)): m.group(2)}
+            if m.group(3):
+                groups[int(m.group(3))] = m.group(4)
+            header, body, k = read_table(lines, k + 1)
+            for r in body:
+                vals = dict(zip(header, r))
+                g = int(vals['group']) if 'group' in vals else next(iter(groups))
+                func = groups[g]
+                ins = [(h, vals[h]) for h in header if h.startswith('var_')]
+                exp = [(h, vals[h]) for h in header if h.startswith('test_')]
+                emit(func, ALL, tol[g], ins, exp)
+    # plastic neutral axis: section values computed from the dimensions
+    for sec, (h, b, tw, tf, r), cases in (
+            ('A', (100, 220, 10, 10, 5), [(0, '110'), (-400000, '94.2')]),
+            ('B', (100, 200, 9, 9, 5), [(0, '100'), (-400000, '80.664'), (-300000, '90.82'), (300000, '109.2')])):
+        A = 2 * b * tf + (h - 2 * tf) * tw + 0.8584073464102069 * r ** 2
+        Iz = (2 * tf * b ** 3 + (h - 2 * tf) * tw ** 3 + 0.03 * r ** 4 + 0.2146 * r ** 2 * (tw + 0.4468 * r) ** 2) / 12
+        Wz = 2 * Iz / b
+        for ned, exp in cases:
+            ins = [('var_h', h), ('var_b', b), ('var_tw', tw), ('var_tf', tf), ('var_r', r), ('var_A', repr(A)),
+                   ('var_Wzel', repr(Wz)), ('var_fy', 275), ('var_NEd', ned), ('var_MzEd', 50000000),
+                   ('var_NGrens', 10), ('var_MGrens', 10000)]
+            emit('EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl', ALL, '0.001', ins, [('test_rcode', exp)])
+
+
+def materials(lines):
+    s, e = section(lines, 'Steel material property tests')
+    k = next(i for i in range(s, e) if lines[i].startswith('Material constants'))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        func = clean(r[1])
+        exp = [x.strip() for x in r[3].split(',')]
+        ins = [x.strip() for x in r[2].split(',')] if r[2] else []
+        if func == 'EN3_P11_3_2_6_h1':
+            emit(func, ALL, '0.001', [], list(zip(['test_Emod', 'test_Gmod', 'test_PoissonVerh', 'test_ThermUitzCoeff',
+                                                   'test_SoortelijkeMassa'], exp)))
+        elif func == 'EN3_P11_3_2_6_h1_Gmod':
+            emit(func, ALL, '0.001', list(zip(['var_Emod', 'var_PoissonVerh'], ins)), [('test_rcode', exp[0])])
+        else:
+            emit(func, ALL, '0.001', [], [('test_rcode', exp[0].split()[0])])
+    header, body, k = read_table(lines, k)
+    for func in ('EN3_P11_3_2_1_h1', 'NA3_P11_3_1_h2'):
+        for r in body:
+            vals = dict(zip(header, r))
+            emit(func, EC, '0.001', [(h, vals[h]) for h in header if h.startswith('var_')],
+                 [(h, vals[h]) for h in header if h.startswith('test_')])
+    header, body, k = read_table(lines, k)
+    for r in body:
+        emit(clean(r[1]), ALL, '0.001', [('var_fS1', r[2]), ('var_fDgnom', r[3])], [('test_rcode', r[4])])
+    nb20 = next(l for l in lines[s:e] if l.startswith('Formula NB.20'))
+    v = re.findall(r'`(var_\w+)` ([\d.]+)', nb20)
+    exp = re.search(r'`test_rcode` ([\d.]+)', nb20).group(1)
+    emit('NA3_P11_5_3_2_h3_frm_NB_20', EC, '0.001', v, [('test_rcode', exp)])
+
+
+def section_62(lines):
+    s, e = section(lines, 'Cross-section resistance and imperfection tests')
+
+    def norms(func, num):
+        return EC if func == 'EN3_P11_6_2_5_h4_frm_6_16' else ALL
+    case_tables(lines, s, e, norms)
+    emit('EN3_P11_5_2_2_h5_frm_5_4', ALL, '0.01', [], [('test_rcode', '1.5')])
+    k = next(i for i in range(s, e) if lines[i].startswith('`TESTMAIN_KPSTL_EN3P11_5_3_2`: 20 cases'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('EN3_P11_5_3_2_Tabel_5_2_e0_verh', ALL, '0.01', [('var_Kromme', r[1]), ('var_eRekenModel', r[2])],
+             [('test_rcode', r[3])])
+
+
+def stability(lines):
+    s, e = section(lines, 'Member stability and annex B test')
+    order = {
+        'EN3_P11_6_3_1_3_h2': ['var_StaalSoort', 'var_rich', 'var_ePrfType', 'var_gewalst', 'var_warm_koud',
+                               'var_keuze_fymd', 'var_zware_lassen', 'var_h', 'var_b', 'var_tw', 'var_tf'],
+        'EN3_P11_6_3_1_1_h3_Cap': ['var_ePrfKlasse', 'var_Chi', 'var_Aeff', 'var_A', 'var_fy', 'var_fy_plooi',
+                                   'var_Gamma_M1'],
+        'EN3_P11_Bijlage_B_Tabel_B_1_k_yy': ['var_ePrfKlasse', 'var_gamma_M1', 'var_N_Ed', 'var_N_Rk', 'var_chi_y',
+                                             'var_lambda_rel_y', 'var_C_my'],
+        'EN3_P11_Bijlage_B_Tabel_B_1_k_zz': ['var_ePrfKlasse', 'var_profielvorm', 'var_gamma_M1', 'var_N_Ed',
+                                             'var_N_Rk', 'var_chi_z', 'var_lambda_rel_z', 'var_C_mz'],
+        'EN3_P11_Bijlage_B_Tabel_B_2_k_zy': ['var_ePrfKlasse', 'var_gamma_M1', 'var_N_Ed', 'var_N_Rk', 'var_chi_z',
+                                             'var_lambda_rel_z', 'var_C_mLT'],
+        'EN3_P11_Bijlage_B_Tabel_B_3': ['var_szTypeBerekening', 'var_M_max', 'var_M_veld_mid', 'var_M_begin',
+                                        'var_M_eind', 'var_M_extr', 'var_Pos_extr', 'var_M_Grens',
+                                        'var_bGeconcentreerdeBelasting', 'var_bAanpBel', 'var_eClassificatie',
+                                        'var_bC_mLT_berekenen'],
+        'EN3_P11_6_3_2_3_Tabel_6_5': ['var_KeuzeGewalstOfGelast', 'var_b', 'var_h'],
+        'EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk': ['var_bIsBrandBerekening', 'var_lambda_LT_rel',
+                                                                'var_lambdaRel_LT_0', 'var_MaxMom', 'var_Mcr'],
+    }
+    case_tables(lines, s, e, lambda f, n: ALL, order)
+
+
+def nb_nb(lines):
+    s, e = section(lines, 'National annex NB.NB lateral-torsional buckling test')
+    order = {
+        'NA3_P11_Bijlage_NB_NB_4_2_h2_kred': ['var_ePrfType', 'var_KeuzeGewalstOfGelast', 'var_h', 'var_b', 'var_tw',
+                                              'var_tf', 'var_a_Tstuk', 'var_sn_Tstuk', 'var_lgaf'],
+        'NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig': ['var_ePrfType', 'var_fHoogte', 'var_fBreedte'],
+        'NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2_c2_correctie': ['var_c2', 'var_aangrijp', 'var_h', 'var_tf'],
+        'NA3_P11_Bijlage_NB_NB_Bepaling_s': ['var_i_vormig', 'var_h', 'var_Iz', 'var_It', 'var_Iw', 'var_Emod',
+                                             'var_Gmod'],
+        'NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2': ['var_vr_M', 'var_beta', 'var_vr_ql', 'var_vr_fl', 'var_lsys',
+                                                 'var_lst', 'var_aangrijp', 'var_h', 'var_tf', 'var_soortBelasting'],
+    }
+    norm4 = next(i for i in range(s, e) if lines[i].startswith('Cases for steel norm 4'))
+    case_tables(lines, s, norm4, lambda f, n: (2,), order)
+    # the two grids of C1 / C2
+    for func in ('NA3_P11_Bijlage_NB_NB_4_3_h3_puntlast', 'NA3_P11_Bijlage_NB_NB_4_3_h3_qlast'):
+        k = next(i for i in range(s, e) if lines[i].startswith(f'`{func}`'))
+        header, body, _ = read_table(lines, k)
+        betas = header[1:]
+        for r in body:
+            for beta, cell in zip(betas, r[1:]):
+                c1, c2 = [x.strip() for x in cell.split('/')]
+                emit(func, (2,), '0.001', [('var_bster', r[0]), ('var_beta', beta)], [('test_c1', c1), ('test_c2', c2)])
+    emit('NA3_P11_Bijlage_NB_NB_4_2_h2_alpha', (4,), '0.001',
+         [('var_h', 400), ('var_b', 200), ('var_tw', 20), ('var_tf', 30), ('var_lgaf', 5000)], [('test_rcode', 0)])
+    emit('NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig', (4,), '0.001',
+         [('var_ePrfType', 12), ('var_fHoogte', 300), ('var_fBreedte', 100)], [('test_rcode', 1)])
+
+
+def annex_61_63(lines):
+    s, e = section(lines, 'National annex tests of EN 1993-1-1 section 6')
+    for n in EC:
+        emit('NA3_P11_6_1_h1', (n,), '0.01', [], [('test_Gamma_M0', 1), ('test_Gamma_M1', 1), ('test_Gamma_M2', 1.25)])
+    order = {
+        'NA3_P11_6_3_2_3_Tabel_6_6': ['var_M_begin', 'var_M_eind', 'var_M_midden', 'var_M_extr', 'var_Pos_extr',
+                                      'var_M_Grens', 'var_qlast', 'var_Plast'],
+    }
+
+    def norms(func, num):
+        if func == 'NA3_P11_6_2_10_h6_Bepaling_q':
+            return (2,)
+        if func == 'NA3_P11_6_3_2_3_Tabel_6_6' and num <= 20:
+            return EC
+        if func.startswith('NA3_P11_6_3_2_5_h1_NL'):
+            return (2,)
+        return ALL
+    case_tables(lines, s, e, norms, order)
+
+
+def annex_lengths(lines):
+    s, e = section(lines, 'National annex tests of buckling lengths')
+    order = {'NA3_P11_Bijlage_NB_NA_Lk_M_Phi': ['var_M1', 'var_M2', 'var_Phi1', 'var_Phi2', 'var_Ed', 'var_fI',
+                                                'var_lsys', 'var_CBekend', 'var_Classificatie']}
+    case_tables(lines, s, e, lambda f, n: ALL, order)
+    k = next(i for i in range(s, e) if lines[i].startswith('`TESTMAIN_KPSTL_NA3P11_6_5_3_4`: run'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        vals = dict(zip(header, r))
+        emit('NA3_P11_6_5_3_4_NL_fig_NB_10', ALL, '0.001', [(h, vals[h]) for h in header if h.startswith('var_')],
+             [('test_rcode', vals['test_rcode'])])
+    names_h = ['test_delta_h_max_portal_frame', 'test_delta_h_max_single_storey', 'test_delta_h_max_multi_storey',
+               'test_delta_h_max_multi_total']
+    emit('NA3_P11_7_2_2_h1', EC, '0.001', [], list(zip(names_h, (150, 300, 300, 500))))
+    emit('NA3_P11_7_2_2_h1', (1, 3), '0.001', [], list(zip(names_h, (1, 1, 1, 1))))
+    k = next(i for i in range(s, e) if lines[i].startswith('`TESTMAIN_KPSTL_NA3P11_7_2_1`'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        for n, cell in zip(EC, r[1:3]):
+            a, b = [x.strip() for x in cell.split('/')]
+            emit('NA3_P11_7_2_1_h1', (n,), '0.001', [('var_conditie', r[0])],
+                 [('test_delta_v_max_eind', a), ('test_delta_v_max_bij', b)])
+
+
+def plate_buckling(lines):
+    s, e = section(lines, 'Plate buckling tests')
+    text = '\n'.join(lines[s:e])
+    for ln in lines[s:e]:
+        m = re.match(r'^\d\. `(\w+)`.*?parameters? (.*?), tolerance ([\d.]+)(?: \([^)]*\))?: (.*)$', ln)
+        if not m:
+            continue
+        func, params, tol, cases = m.groups()
+        names = re.findall(r'`(var_\w+)`', params)
+        if cases.count('(') > 0:
+            items = re.findall(r'\(([^)]*)\)', cases)
+        else:
+            items = [c.strip() for c in cases.rstrip('.').split(',')]
+        for it in items:
+            ins, out = it.split('→')
+            vals = [v.strip().replace('−', '-') for v in ins.split(',')]
+            emit(func, ALL, tol, list(zip(names, vals)), [('test_rcode', out.strip().replace('−', '-').rstrip('.'))])
+    assert 'NA3_P15_5_1_h2_eta' in text
+    for g in (1, 2, 3, 4, 5):
+        emit('NA3_P15_5_1_h2_eta', ALL, '0.001', [('var_StaalSoort', g)], [('test_rcode', '1.2')])
+    emit('NA3_P15_5_1_h2_eta', ALL, '0.001', [('var_StaalSoort', 0)], [('test_rcode', '1')])
+
+
+def deflection(lines):
+    s, e = section(lines, 'Deflection and sway limits')
+    header, body, _ = read_table(lines, next(i for i in range(s, e) if lines[i].startswith('1. Read the steel norm')))
+    for r in body:
+        emit('KPSTL_Bep_Doorb_Eisen', (2,), '0.01', [('var_conditie', r[0])],
+             [('test_delta_v_max_eind', r[1]), ('test_delta_v_max_bij', r[2])])
+        emit('KPSTL_Bep_Doorb_Eisen', (4,), '0.01', [('var_conditie', r[0])],
+             [('test_delta_v_max_eind', r[3]), ('test_delta_v_max_bij', r[4])])
+    names_h = ['test_delta_h_max_portal_frame', 'test_delta_h_max_single_storey', 'test_delta_h_max_multi_storey',
+               'test_delta_h_max_multi_total']
+    emit('KPSTL_Bep_HorVerpl_Eisen', EC, '0.01', [], list(zip(names_h, (150, 300, 300, 500))))
+    emit('KPSTL_Bep_HorVerpl_Eisen', (1, 3), '0.01', [], list(zip(names_h, (1, 1, 1, 1))))
+    common = [('var_f_l', -5), ('var_f_x', -10), ('var_f_r', -5)]
+    tail = [('var_MBegin', 10000000), ('var_MEinde', 10000000), ('var_x', 3000), ('var_lengte', 6000),
+            ('var_E', 210000), ('var_fI', 30000000)]
+    for rb, re_, exp in ((0, 0, '-9.333'), (-0.001, 0.001, '-4.5333')):
+        emit('KPSTL_Bep_Doorb_Equiv_qlast', ALL, '0.01', common + [('var_RotBegin', rb), ('var_RotEinde', re_)] + tail,
+             [('test_rcode', exp)])
+
+
+def suite(lines):
+    s, e = section(lines, 'Steel library suite')
+    text = '\n'.join(lines[s:e])
+    assert 'KPSTL_BepaalImperfectiesTweedeOrde' in text
+    ins = [('var_ePrfType', 4), ('var_gewalst', 1), ('var_rich', 1), ('var_ePrfKlasse', 1), ('var_h', 400),
+           ('var_b', 180), ('var_tw', 8.6), ('var_tf', 13.5), ('var_r', 21), ('var_A', 8450), ('var_Wpl', 1308000),
+           ('var_I', 231300000), ('var_StaalSoort', 1), ('var_fy', 235), ('var_Gamma_M1', 1), ('var_E', 210000),
+           ('var_lk', 4000), ('var_lsys', 3000), ('var_eRekenModel', 3)]
+    for n, e0 in ((2, '1.867'), (4, '10')):
+        emit('KPSTL_BepaalImperfectiesTweedeOrde', (n,), '0.001', ins,
+             [('test_alpha', '0.21'), ('test_lambda_rel', '0.2574'), ('test_e0', e0)])
+    emit('KPSTL_Check_EN2006', ALL, '0.001', [], [('test_rcode', 1)])
+
+
+# ---- joints (EN 1993-1-8) ----------------------------------------------------------------------------
+
+def arrow_cases(text):
+    """The '(a, b → c, d)' groups of a prose line: list of (inputs, outputs)."""
+    out = []
+    for g in re.findall(r'\(([^()]*→[^()]*)\)', text):
+        ins, res = g.split('→')
+        split = lambda x: [v.strip().replace('−', '-') for v in x.split(',') if v.strip()]
+        if all(re.fullmatch(r'-?[\d.e+]+|TRUE|FALSE', v) for v in split(ins) + split(res)):
+            out.append((split(ins), split(res)))
+    return out
+
+
+def step(lines, s, e, start):
+    """The text of the numbered step (or bullet) of a section that starts with `start`, up to the next one."""
+    k = next(i for i in range(s, e) if lines[i].startswith(start))
+    text = [lines[k]]
+    for i in range(k + 1, e):
+        if re.match(r'^(\d+\.|`TESTMAIN|\*\*)', lines[i]) or lines[i].startswith('|'):
+            break
+        text.append(lines[i])
+    return '\n'.join(text), k
+
+
+def params(text):
+    return re.findall(r'`(var_\w+)`', text)
+
+
+def bolts(lines):
+    s, e = section(lines, 'Bolted connection tests')
+    tol = '0.01'
+    # 1, 2 block tearing
+    txt, k = step(lines, s, e, '1. `EN3_P18_3_10_2_h2`')
+    names = params(txt)
+    header, body, _ = read_table(lines, k)
+    txt2, _ = step(lines, s, e, '2. `EN3_P18_3_10_2_h3`')
+    exp2 = arrow_cases(txt2.replace('Expected per row: ', '(→').replace('), (', ')\n(→'))
+    exp2 = [tuple(x.strip(' ()') for x in grp.split(',')) for grp in re.findall(r'\(([\d., ]+)\)', txt2)]
+    for r, e2 in zip(body, exp2):
+        ins = list(zip(names, r[:7]))
+        emit('EN3_P18_3_10_2_h2', EC, tol, ins, [('test_Veff_1_Rd', r[7]), ('test_uc', r[8]), ('test_art', r[9]),
+                                                  ('test_frm', r[10])])
+        emit('EN3_P18_3_10_2_h3', EC, tol, ins, [('test_Veff_2_Rd', e2[0]), ('test_uc', e2[1]), ('test_art', e2[2]),
+                                                  ('test_frm', e2[3])])
+    # 3 Table 3.3: 16 cases, d0 = 14, t = 10
+    txt, k = step(lines, s, e, '3. `EN3_P18_3_5_h1_Tabel_3_3`')
+    assert 'hole diameter 14 and t = 10' in txt
+    header, body, _ = read_table(lines, k)
+    order = [(0, 1, 1), (1, 1, 1), (0, 2, 1), (1, 2, 1), (0, 1, 0), (1, 1, 0), (0, 2, 0), (1, 2, 0)]
+    table = {(r[0], r[1], r[2]): r[4:8] for r in body}
+    for plooi in ('9999', '60'):
+        for cor, load, outer in order:
+            mx = table[(plooi, str(cor), str(load))]
+            ins = [('var_d_g_nom', 14), ('var_t', 10), ('var_MilieuCorrosief', cor), ('var_DrukTrek', load),
+                   ('var_BuitensteBoutrij', outer)] + [(n, plooi) for n in ('var_e1plooi', 'var_e2plooi',
+                                                                            'var_s1plooi', 'var_s2plooi')]
+            exp = [('test_e1min', repr(1.2 * 14)), ('test_e1max', mx[0]), ('test_e2min', repr(1.2 * 14)),
+                   ('test_e2max', mx[1]), ('test_s1min', repr(2.2 * 14)), ('test_s1max', mx[2]),
+                   ('test_s2min', repr(2.4 * 14)), ('test_s2max', mx[3])]
+            emit('EN3_P18_3_5_h1_Tabel_3_3', EC, tol, ins, exp)
+    # 4 alpha_v
+    txt, _ = step(lines, s, e, '4. `EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v`')
+    for ins, out in arrow_cases(txt):
+        emit('EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v', EC, tol, list(zip(params(txt), ins)), [('test_rcode', out[0])])
+    # 5 hole clearance
+    txt, k = step(lines, s, e, '5. `EN3_P18_3_6_1_h5_gatspeling`')
+    assert 'pass 200000 and 300000' in txt
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('EN3_P18_3_6_1_h5_gatspeling', EC, tol, [('var_d', r[0]), ('var_d0', r[1]), ('var_FvRd_b', 200000),
+                                                      ('var_FvRd_bs', 300000), ('var_FbRd_ongered', r[2])],
+             [('test_rcode', r[3])])
+    # 6-10, 12: prose lists of single-output functions
+    for num, func in (('6', 'EN3_P18_3_8'), ('7', 'EN3_P18_3_6_1_h12_beta_p'),
+                      ('9', 'EN3_P18_3_6_1_h3_alpha_v_red_2'), ('10', 'EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht'),
+                      ('12', 'EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets')):
+        txt, _ = step(lines, s, e, f'{num}. `{func}`')
+        for ins, out in arrow_cases(txt):
+            emit(func, EC, tol, list(zip(params(txt), ins)), [('test_rcode', out[0])])
+    txt, _ = step(lines, s, e, '8. `EN3_P18_3_6_1_h10_FcudEenBout`')
+    for ins, out in arrow_cases(txt):
+        emit('EN3_P18_3_6_1_h10_FcudEenBout', EC, tol, list(zip(params(txt), ins)),
+             [('test_fFcudEenBout', out[0]), ('test_iFrmEenBout', out[1])])
+    # 11, 15: tables of single cases
+    for start in ('11. Single cases of Table 3.4', '15. Angles connected by one leg'):
+        _, k = step(lines, s, e, start)
+        header, body, _ = read_table(lines, k)
+        for r in body:
+            func = clean(r[0])
+            names = re.findall(r'`(var_\w+)`', r[1])
+            ins = [x.strip() for x in r[2].split(',')] if names else []
+            outs = [x.strip() for x in r[3].split(',')]
+            if start.startswith('15'):
+                exp = list(zip(['test_Ntud', 'test_Ntud_Kriterium', 'test_Formule'], outs))
+            else:
+                exp = [('test_rcode', outs[0])]
+            emit(func, EC, tol, list(zip(names, ins)), exp)
+    # 13 M12 / M14 reduction, by norm
+    txt, _ = step(lines, s, e, '13. `EN3_P18_3_6_1_h5_alpha_v_red_3`')
+    nl = next(l for l in txt.split('\n') if 'norm 2:' in l)
+    cases = arrow_cases(nl)
+    for ins, out in cases:
+        norms = (2,) if ins == ['5.8', '12', '14'] else EC
+        emit('EN3_P18_3_6_1_h5_alpha_v_red_3', norms, tol, list(zip(params(txt), ins)), [('test_rcode', out[0])])
+    assert 'the same list without (5.8, 12, 14)' in txt
+    # 14 bolt strengths
+    txt, _ = step(lines, s, e, '14. `EN3_P18_3_1_1_h3`')
+    always, rest = txt.split('Then, by steel norm')
+    names = ['test_f_y_b_rep', 'test_f_t_b_rep', 'test_rcode']
+    b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    for ins, out in arrow_cases(always):
+        emit('EN3_P18_3_1_1_h3', EC, tol, [('var_BoutSterkteKlasse', ins[0])], list(zip(names, map(b, out))))
+    for n in EC:
+        part = re.search(rf'norm {n}: (\([^)]*\))', rest).group(1)
+        for ins, out in arrow_cases(part):
+            emit('EN3_P18_3_1_1_h3', (n,), tol, [('var_BoutSterkteKlasse', ins[0])], list(zip(names, map(b, out))))
+
+
+def annex_p18(lines):
+    s, e = section(lines, 'National-annex connection value tests')
+    k = next(i for i in range(s, e) if lines[i].startswith('| steel norm | cases run'))
+    header, body, _ = read_table(lines, k)
+    names = ['test_Gamma_M2', 'test_Gamma_M3', 'test_Gamma_M3ser', 'test_Gamma_M4', 'test_Gamma_M5',
+             'test_Gamma_M6ser', 'test_Gamma_M7']
+    for r in body:
+        if r[0] not in ('2', '4'):
+            continue
+        for grp in r[1].split('; then '):
+            ins, outs = grp.split('→')
+            emit('NA3_P18_2_2_h2_Tabel_2_1_Gamma_M', (int(r[0]),), '0.001', [('var_bArt391Of392', ins.strip())],
+                 list(zip(names, [x.strip() for x in outs.split(',')])))
+    names = ['test_f_y_b_rep', 'test_f_u_b_rep', 'test_rcode']
+    b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    txt, _ = step(lines, s, e, '1. Always, in order')
+    for m in re.finditer(r'([\d.]+) → \(([^)]*)\)', txt):
+        emit('NA3_P18_3_1_1_h3', EC, '0.001', [('var_SterkteKlasse', m.group(1))],
+             list(zip(names, map(b, [x.strip() for x in m.group(2).split(',')]))))
+    txt, _ = step(lines, s, e, '2. Then by steel norm')
+    for n in EC:
+        line = next(l for l in txt.split('\n') if l.strip().startswith(f'- norm {n}:'))
+        for m in re.finditer(r'([\d.]+) → \(([^)]*)\)', line):
+            emit('NA3_P18_3_1_1_h3', (n,), '0.001', [('var_SterkteKlasse', m.group(1))],
+                 list(zip(names, map(b, [x.strip() for x in m.group(2).split(',')]))))
+
+
+def welds(lines):
+    s, e = section(lines, 'Weld and joint classification tests')
+    tol = '0.01'
+    single = {
+        '1. `EN3_P18_4_5_3_2_h6_Tabel_4_1`': ['test_rcode'],
+        '2. `EN3_P18_4_5_3_MinLasDikte_BuisVerb`': ['test_rcode'],
+        '4. `EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas`': ['test_rcode'],
+        '5. `EN3_P18_4_5_3_2_h6_frm_4_1_a`': ['test_sigma_vgl', 'test_las_eis_1', 'test_las_uc_1'],
+        '6. `EN3_P18_4_5_3_2_h6_frm_4_1_b`': ['test_las_eis_2', 'test_las_uc_2'],
+        '7. `EN3_P18_4_10_h2_frm_4_6b_factor_k`': ['test_rcode'],
+        '8. `EN3_P18_4_10_h2_beff_IofH`': ['test_s', 'test_k', 'test_b_eff'],
+        '9. `EN3_P18_4_10_h3_frm_4_7_Toets_beff`': ['test_rcode'],
+        '10. `EN3_P18_4_10_h4_beff_Overig`': ['test_k', 'test_b_eff'],
+        '11. `EN3_P18_4_10_h4_beff_Koker`': ['test_b_eff'],
+    }
+    for start, outs in single.items():
+        txt, _ = step(lines, s, e, start)
+        func = re.match(r'\d+\. `(\w+)`', start).group(1)
+        for ins, out in arrow_cases(txt):
+            emit(func, EC, tol, list(zip(params(txt), ins)), list(zip(outs, out)))
+    txt, _ = step(lines, s, e, '3. `EN3_P18_4_3_2_1_h1`')
+    assert '`EN3_P18_4_3_2_1_h1` (no input) → 30' in txt and '`EN3_P18_4_5_2_h2` (no input) → 3' in txt
+    emit('EN3_P18_4_3_2_1_h1', EC, tol, [], [('test_rcode', 30)])
+    emit('EN3_P18_4_5_2_h2', EC, tol, [], [('test_rcode', 3)])
+    for a, r in re.findall(r'(\d+) → (\d+)', txt.split('`var_a` (throat):')[1].split('`EN3_P18_4_5_2_h2`')[0]):
+        emit('EN3_P18_4_5_1_h2', EC, tol, [('var_a', a)], [('test_rcode', r)])
+    # chapter 5
+    k = next(i for i in range(s, e) if lines[i].startswith('| frame | C_vd'))
+    header, body, _ = read_table(lines, k)
+    names = ['var_RaamwerkClassificatie', 'var_C_vd', 'var_E_d', 'var_I_bm', 'var_l_b', 'var_k_b', 'var_k_cln',
+             'var_isVoetplaat', 'var_lambda_rel_0']
+    for r in body:
+        emit('EN3_P18_5_2_2', EC, tol, list(zip(names, r[:9])), [('test_rcode', r[9])])
+    txt, _ = step(lines, s, e, '2. `EN3_P18_5_2_3`')
+    for ins, out in arrow_cases(txt):
+        emit('EN3_P18_5_2_3', EC, tol, list(zip(params(txt), ins)), [('test_rcode', out[0])])
+    txt, _ = step(lines, s, e, '3. `EN3_P18_5_1_5_frm_5_1a`')
+    for func, var, m in re.findall(r'`(EN3_P18_5_1_5_frm_5_1\w)` with `(var_\w+)`.*?(\([^()]*→[^()]*\))', txt):
+        for ins, out in arrow_cases(m):
+            emit(func, EC, tol, [(var, ins[0])], [('test_fExcMin', out[0]), ('test_fExcMax', out[1])])
+
+
+EXACT_OUT.update({'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
+EXACT_RCODE.update({'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
+
+
+def main_joints(checks):
+    lines = open(checks, encoding='utf-8').read().split('\n')
+    bolts(lines)
+    annex_p18(lines)
+    welds(lines)
+    sys.stdout.write('\n'.join(rows) + '\n')
+
+
+def main(checks, suite_doc):
+    lines = open(checks, encoding='utf-8').read().split('\n')
+    materials(lines)
+    classification(lines)
+    section_62(lines)
+    stability(lines)
+    nb_nb(lines)
+    annex_61_63(lines)
+    annex_lengths(lines)
+    plate_buckling(lines)
+    deflection(lines)
+    suite(open(suite_doc, encoding='utf-8').read().split('\n'))
+    sys.stdout.write('\n'.join(rows) + '\n')
+
+
+if __name__ == '__main__':
+    if sys.argv[1] == '--joints':
+        main_joints(sys.argv[2])
+    else:
+        main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,25 @@
+// Fuzz target: the path splitter.  Any text splits without fault; a path taken out sets to itself again.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "kpio_path.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const bool map = data[0] & 1, argumenten = data[0] & 2;
+  const std::string tekst(reinterpret_cast<const char*>(data + 1), size - 1);
+  CCPPath p;
+  p.Set(tekst, map, argumenten);
+  (void)p.GetDirectoryPartCount();
+  (void)p.GetArgumentCount();
+  (void)p.GetArgument(-1);
+  (void)p.GetFullPathSz();
+  const std::string eens = p.GetPath();
+  if (!map && !argumenten && tekst.find('\0') == std::string::npos) {
+    CCPPath q;
+    q.Set(eens);
+    if (q.GetPath() != eens) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,99 @@
+// Files replaced whole: unique temporaries, a failing write that leaves the old file, stale temporaries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "kp_test_home.h"
+#include "kpio_atomic.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+std::string Lees(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+void Schrijf(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+int AantalBestanden(const fs::path& map) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(map)) (void)e, ++n;
+  return n;
+}
+// A process id that no process has now: a child that has ended and been reaped.
+long DodePid() {
+  const pid_t p = ::fork();
+  if (p == 0) ::_exit(0);
+  int st = 0;
+  ::waitpid(p, &st, 0);
+  return p;
+}
+}  // namespace
+
+TEST(VrAtomicFile, ReplacesTheFileWholeAndKeepsItsMode) {
+  KpTestHome home("atomic");
+  const fs::path f = home.Path() / "a.xml";
+  Schrijf(f, "oud");
+  ::chmod(f.c_str(), 0640);
+  ASSERT_TRUE(VR_WriteFileAtomic(f.string(), std::string(200000, 'n')));
+  EXPECT_EQ(Lees(f), std::string(200000, 'n'));
+  EXPECT_EQ(AantalBestanden(home.Path()), 1);  // no temporary left
+  struct stat st {};
+  ASSERT_EQ(::stat(f.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(VrAtomicFile, AWriteThatFailsMidwayLeavesTheOldFileByteForByte) {
+  KpTestHome home("atomic");
+  const fs::path f = home.Path() / "a.bin";
+  const std::string oud = "old content\0with a zero"s;
+  Schrijf(f, oud);
+  VR_SetAtomicWriteFailureHook([](std::size_t geschreven) { return geschreven >= 65536; });
+  EXPECT_FALSE(VR_WriteFileAtomic(f.string(), std::string(300000, 'x')));
+  VR_SetAtomicWriteFailureHook(nullptr);
+  EXPECT_EQ(Lees(f), oud);
+  EXPECT_EQ(AantalBestanden(home.Path()), 1);
+}
+
+TEST(VrAtomicFile, AbortAndDestructionWithoutCommitKeepTheTarget) {
+  KpTestHome home("atomic");
+  const fs::path f = home.Path() / "a.txt";
+  Schrijf(f, "oud");
+  {
+    VR_AtomicFile a;
+    ASSERT_TRUE(a.Open(f.string()));
+    std::fputs("nieuw", a.File());
+    EXPECT_NE(a.TempName(), f.string());
+    EXPECT_TRUE(fs::exists(a.TempName()));
+  }
+  EXPECT_EQ(Lees(f), "oud");
+  EXPECT_EQ(AantalBestanden(home.Path()), 1);
+  EXPECT_FALSE(VR_WriteFileAtomic((home.Path() / "geen map" / "b").string(), "x"));
+}
+
+TEST(VrAtomicFile, StaleTemporariesOfEndedProcessesAreRemovedOthersStay) {
+  KpTestHome home("atomic");
+  const fs::path f = home.Path() / "kplmt.xml";
+  Schrijf(f, "<settings/>");
+  const std::string dood = std::to_string(DodePid()), levend = std::to_string(::getpid());
+  const std::string namen[] = {"kplmt.xml.tmp" + dood, "kplmt.xml.tmp" + dood + ".AbC123",
+                               "kplmt.xml.tmp" + levend + ".XyZ789", "kplmt.xml.tmp1", "kplmt.xml.tmpx" + dood,
+                               "ander.xml.tmp" + dood};
+  for (const std::string& n : namen) Schrijf(home.Path() / n, "half");
+  EXPECT_EQ(VR_RemoveStaleTemporaries(f.string()), 2);
+  EXPECT_FALSE(fs::exists(home.Path() / namen[0]));
+  EXPECT_FALSE(fs::exists(home.Path() / namen[1]));
+  EXPECT_TRUE(fs::exists(home.Path() / namen[2]));  // our own process still runs
+  EXPECT_TRUE(fs::exists(home.Path() / namen[3]));  // process 1 runs
+  EXPECT_TRUE(fs::exists(home.Path() / namen[4]));
+  EXPECT_TRUE(fs::exists(home.Path() / namen[5]));
+  EXPECT_EQ(Lees(f), "<settings/>");
+}

@@ -1,0 +1,333 @@
+// Spans of beams and support positions: span lists, EdgeCode, Length, fit sizes, the analysis point list of a
+// beam and the positional support queries.
+#include "KpBalkVelden.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "KpReferentie.h"
+#include "KpXmlGroepen.h"
+#include "kpio_strfmt.h"
+#include "kputl_geom.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+int AantalSteunpunten(const KpModel& m) { return m.g_pSteunpunten ? m.g_pSteunpunten->count : 0; }
+
+const uint8_t* DoorsnedeImg(KpModel& m, int d) {
+    if (d < 0 || d >= static_cast<int>(m.proj.doorsneden.size())) return nullptr;
+    return m.proj.doorsneden[static_cast<std::size_t>(d)].img.data();
+}
+
+double GeometrischeLengte(const BalkRecord& r) {
+    return std::sqrt((double(r.Xend) - r.Xstart) * (double(r.Xend) - r.Xstart) +
+                     (double(r.Yend) - r.Ystart) * (double(r.Yend) - r.Ystart));
+}
+
+}  // namespace
+
+int GetBalkDoorsnede(KpModel& m, int beam, double positie) {
+    Balk& b = *GetBalk(m, beam);
+    double s = 0;
+    if (b.sectoren)
+        for (int32_t k = 0; k < b.sectoren->count; ++k) {
+            const Sector& sec = *b.sectoren->At<Sector>(k);
+            s += sec.Length;
+            if (positie < s + 1e-6 && sec.SectionStartID >= 1) return sec.SectionStartID - 1;
+        }
+    return std::max<int>(b.rec.DefaultSectionID, 1) - 1;
+}
+
+double GetBalkBreedte(KpModel& m, int beam, double positie) {
+    const uint8_t* d = DoorsnedeImg(m, GetBalkDoorsnede(m, beam, positie));
+    return d ? KpImgF64(d, 34) : 0.0;
+}
+
+double GetDoorsnedeExcentriciteit(KpModel& m, int beam, double positie) {
+    const uint8_t* d = DoorsnedeImg(m, GetBalkDoorsnede(m, beam, positie));
+    return d ? KpImgF64(d, 274) : 0.0;
+}
+
+double GetSteunpuntPositie(const KpModel& m, int k) {
+    if (k < 0 || k >= AantalSteunpunten(m)) return 0;
+    std::string t = KpTekst(KpRecord<Steunpunt>(m.g_pSteunpunten, k)->Position);
+    std::replace(t.begin(), t.end(), ',', '.');
+    double p = 0;
+    if (VR_SscanfC(t.c_str(), "%lf", &p) != 1 || !std::isfinite(p)) return 0;
+    return p;
+}
+
+double GetSteunpuntExcentriciteit(KpModel& m, int k) {
+    if (k < 0 || k >= AantalSteunpunten(m)) return 0;
+    const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
+    const int b = std::max<int>(s.BeamID, 1) - 1;
+    if (b >= GetAantalBalken(m)) return 0;
+    return GetDoorsnedeExcentriciteit(m, b, GetSteunpuntPositie(m, k));
+}
+
+void GetPuntLangsBalk(KpModel& m, int b, double a, double o, double& x, double& y) {
+    if (b < 0 || b >= GetAantalBalken(m)) {
+        x = y = 0;
+        return;
+    }
+    const BalkRecord& r = GetBalk(m, b)->rec;
+    const double L = GeometrischeLengte(r);
+    double ux = 1, uy = 0;
+    if (L >= 0.001) {
+        ux = (double(r.Xend) - r.Xstart) / L;
+        uy = (double(r.Yend) - r.Ystart) / L;
+    }
+    x = r.Xstart + ux * a - uy * o;
+    y = r.Ystart + uy * a + ux * o;
+}
+
+void GetSteunpuntCoordinaten(KpModel& m, int k, double& x, double& y, int excentriciteit) {
+    if (k < 0 || k >= AantalSteunpunten(m)) return;
+    const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
+    const int b = std::max<int>(s.BeamID, 1) - 1;
+    const double o = excentriciteit ? GetSteunpuntExcentriciteit(m, k) + s.Eccentricity : 0.0;
+    GetPuntLangsBalk(m, b, GetSteunpuntPositie(m, k), o, x, y);
+}
+
+double GetSteunpuntPositieOpBalk(KpModel& m, int k, int beam) {
+    if (k < 0 || k >= AantalSteunpunten(m) || beam < 0 || beam >= GetAantalBalken(m)) return 0;
+    if (KpRecord<Steunpunt>(m.g_pSteunpunten, k)->BeamID == beam + 1) return GetSteunpuntPositie(m, k);
+    const VrDynArray* l = GetBalk(m, beam)->onderverdeling;
+    for (int32_t i = 0; l && i < l->count; ++i)
+        if (l->At<OnderverdelingsPunt>(i)->number == k + 1) return l->At<OnderverdelingsPunt>(i)->position;
+    return 0;
+}
+
+int IsSteunpuntOpBalk(KpModel& m, int k, int beam) {
+    if (k < 0 || k >= AantalSteunpunten(m) || beam < 0 || beam >= GetAantalBalken(m)) return 0;
+    if (KpRecord<Steunpunt>(m.g_pSteunpunten, k)->BeamID == beam + 1) return 1;
+    const VrDynArray* l = GetBalk(m, beam)->onderverdeling;
+    for (int32_t i = 0; l && i < l->count; ++i)
+        if (l->At<OnderverdelingsPunt>(i)->number == k + 1) return 1;
+    return 0;
+}
+
+int VoegBalkPositieToe(std::vector<BalkPositie>& lijst, BalkPositie p) {
+    std::size_t i = 0;
+    while (i < lijst.size() && lijst[i].positie < p.positie - 0.001f) ++i;
+    if (i < lijst.size() && lijst[i].positie < p.positie + 0.001f) {
+        if (p.steunpunt > 0) lijst[i].steunpunt = p.steunpunt;
+        return 1;
+    }
+    if (lijst.size() >= static_cast<std::size_t>(kMaxBalkPosities)) return 0;
+    lijst.insert(lijst.begin() + static_cast<std::ptrdiff_t>(i), p);
+    return 1;
+}
+
+void BepaalPositiesOpBalk(KpModel& m, int beam, std::vector<BalkPositie>& lijst, int16_t& code, double& L,
+                          double tol) {
+    const BalkRecord& r = GetBalk(m, beam)->rec;
+    L = GeometrischeLengte(r);
+    if (L < 1e-5) return;
+    VoegBalkPositieToe(lijst, {0.0f, 0});
+    VoegBalkPositieToe(lijst, {static_cast<float>(L), 0});
+    for (int k = 0; k < AantalSteunpunten(m); ++k) {
+        const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
+        double p = 0;
+        if (s.BeamID == beam + 1) {
+            p = GetSteunpuntPositie(m, k);
+        } else {
+            double x = 0, y = 0, d = 0, t = 0;
+            GetSteunpuntCoordinaten(m, k, x, y, 1);
+            CalculateDistanceFromPointToLine(r.Xstart, r.Ystart, r.Xend, r.Yend, x, y, &d, &t);
+            if (!(t > -0.3 && t < L + 0.3 && std::fabs(d) < tol)) continue;
+            p = std::clamp(t, 0.0, L);
+        }
+        VoegBalkPositieToe(lijst, {static_cast<float>(p), static_cast<int16_t>(k + 1)});
+        if (p < 0.01) {
+            if (code == 4) code = 3;
+            else if (code == 2) code = 1;
+        } else if (p > L - 0.01) {
+            if (code == 4) code = 2;
+            else if (code == 3) code = 1;
+        }
+    }
+}
+
+int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst) {
+    const BalkRecord ri = GetBalk(m, beam)->rec;
+    for (int j = 0; j < GetAantalBalken(m); ++j) {
+        if (j == beam) continue;
+        const BalkRecord& rj = GetBalk(m, j)->rec;
+        double xs = 0, ys = 0, ui = 0, uj = 0;
+        if (!GetSnyPunt2lijnen(ri.Xstart, ri.Ystart, ri.Xend, ri.Yend, rj.Xstart, rj.Ystart, rj.Xend, rj.Yend, &xs,
+                               &ys, &ui, &uj))
+            continue;
+        const double pi = ui * ri.Length, pj = uj * rj.Length;
+        const double wi = GetBalkBreedte(m, beam, pi), wj = GetBalkBreedte(m, j, pj);
+        if (!(pi >= -wj / 2 && pi <= ri.Length + wj / 2 && pj >= -wi / 2 && pj <= rj.Length + wi / 2)) continue;
+        if (lijst.size() >= static_cast<std::size_t>(kMaxBalkPosities)) return 0;
+        auto it = std::find_if(lijst.begin(), lijst.end(), [&](const BalkKruising& k) { return k.positie > pi; });
+        lijst.insert(it, BalkKruising{j, 0, pi, pj});
+    }
+    return 1;
+}
+
+void BepaalSteunpuntCode(KpModel& m, int beam, int k, char code[3], int16_t tekens[3]) {
+    std::memcpy(code, "...", 3);
+    tekens[0] = tekens[1] = tekens[2] = 0;
+    if (k < 0 || k >= AantalSteunpunten(m)) return;
+    const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
+    const int type = std::max<int>(s.SupportTypeID - 1, 0);
+    if (!m.g_pSteunpuntTypen || type >= m.g_pSteunpuntTypen->count) return;
+    const SteunpuntType& t = *KpRecord<SteunpuntType>(m.g_pSteunpuntTypen, type);
+    const BalkRecord& r = GetBalk(m, beam)->rec;
+    const double dx = double(r.Xend) - r.Xstart, dy = double(r.Yend) - r.Ystart;
+    double phi = s.SupportAngle * kPi / 180.0;
+    if (t.CoordinateSystem != 1) phi -= std::atan2(dy, dx);
+    const double ratio = std::fabs(std::tan(phi));
+    auto letter = [](int32_t soort) { return soort == 1 ? 'V' : soort == 2 ? 'E' : soort == 3 ? 'P' : '.'; };
+    double rotatie = 0, verplaatsing = 0;
+    if (ratio >= 2.857143) {
+        code[2] = letter(t.Xrotation.Type);
+        if (t.Xrotation.Type == 3) rotatie = dy > 0 ? -t.Xrotation.Translation : t.Xrotation.Translation;
+    }
+    code[1] = letter(t.Ztranslation.Type);
+    if (t.Ztranslation.Type == 3) verplaatsing = t.Ztranslation.Translation;
+    if (ratio < 0.35) {
+        code[2] = letter(t.Yrotation.Type);
+        if (t.Yrotation.Type == 3) rotatie = dx < 0 ? -t.Yrotation.Translation : t.Yrotation.Translation;
+    }
+    auto teken = [](double v) -> int16_t { return v < 0 ? -1 : v > 0 ? 1 : 0; };
+    tekens[1] = teken(verplaatsing);
+    tekens[2] = teken(rotatie);
+}
+
+void BepaalBalkPunten(KpModel& m, int beam, const std::vector<BalkPositie>& lijst) {
+    Balk& b = *GetBalk(m, beam);
+    const float L = GetBalkLengte(b);
+    VrDynArray* punten = b.onderverdeling;
+    if (!punten) return;
+    if (punten->capacity < kMaxSectoren) {
+        if (VrGArrayAlloc(punten, kMaxSectoren) != VRGARRAY_OK) return;
+    }
+    punten->count = 0;
+    std::memset(punten->data, 0, static_cast<std::size_t>(punten->capacity) * punten->elementSize);
+    VoegOnderverdelingspuntToe(punten, 0.0f, 0, "...", 1, -1, -1, 0);
+    VoegOnderverdelingspuntToe(punten, L, 0, "...", 1, -1, -1, 0);
+    // The start and end points keep sector -1.
+    for (int32_t i = 0; i < punten->count; ++i) punten->At<OnderverdelingsPunt>(i)->sector = -1;
+    float s = 0;
+    for (int32_t k = 0; b.sectoren && k < b.sectoren->count; ++k) {
+        const Sector& sec = *b.sectoren->At<Sector>(k);
+        s = std::min(s + sec.Length, L);
+        VoegOnderverdelingspuntToe(punten, s, -1, nullptr, sec.HingeEnd, k, -1, 0);
+        if (s >= L) break;
+    }
+    for (const BalkPositie& p : lijst) {
+        char code[3];
+        int16_t tekens[3];
+        BepaalSteunpuntCode(m, beam, p.steunpunt - 1, code, tekens);
+        const int i = VoegOnderverdelingspuntToe(punten, p.positie, p.steunpunt, nullptr, 1, -1, -1, 0);
+        if (i < 0) continue;
+        OnderverdelingsPunt& pt = *punten->At<OnderverdelingsPunt>(i);
+        std::memcpy(pt.code, code, 3);
+        std::memcpy(pt.marks, tekens, sizeof tekens);
+    }
+    // Stretches of 27.5 m and more are split into parts of at most 25 m.
+    for (int32_t i = 0; i + 1 < punten->count; ++i) {
+        const float a = punten->At<OnderverdelingsPunt>(i)->position;
+        const float d = punten->At<OnderverdelingsPunt>(i + 1)->position - a;
+        const int n = static_cast<int>(d / 25.0f + 0.9f);
+        if (n <= 1) continue;
+        const float stap = d / static_cast<float>(n);
+        float x = a;
+        for (int j = 1; j < n; ++j) {
+            x += stap;
+            VoegOnderverdelingspuntToe(punten, x, -1, nullptr, 1, -1, -1, 0);
+        }
+        i += n - 1;
+    }
+}
+
+void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
+    if (beam < 0 || beam >= GetAantalBalken(m)) return;
+    Balk& b = *GetBalk(m, beam);
+    std::vector<BalkPositie> posities;
+    std::vector<BalkKruising> kruisingen;
+    int16_t code = 4;
+    double L = 0;
+    BepaalPositiesOpBalk(m, beam, posities, code, L, 0.1);
+    b.rec.EdgeCode = code;
+    // Length in whole millimetres, an exact half rounding down.
+    b.rec.Length = static_cast<float>(std::ceil(L / 0.001 - 0.5) * 0.001);
+    const float lengte = b.rec.Length;
+    if (b.velden) b.velden->count = 0;
+    if (lengte < 0.001f) return;
+    if (b.velden) {
+        VrDynArray* v = b.velden;
+        auto voegToe = [&](float d) {
+            if (!VrDynArray_RoomForOne(v) || VrDynArray_Reserve(v, v->count + 1) == nullptr) return false;
+            *v->At<float>(v->count++) = d;
+            return true;
+        };
+        for (std::size_t k = 1; k < posities.size(); ++k) {
+            if (posities[k].positie <= 0) continue;
+            if (posities[k].positie > lengte + 0.01f) break;
+            const float d = posities[k].positie - posities[k - 1].positie;
+            if (d > 0.001f) {
+                if (!voegToe(d)) {
+                    VrOutOfMemory();
+                    return;
+                }
+            } else if (k > 1 && posities[k].positie < lengte + 0.001f && v->count > 0) {
+                *v->At<float>(v->count - 1) += d;
+            }
+        }
+        if (v->count < v->capacity) *v->At<float>(v->count) = 0.0f;
+    }
+    BepaalBalkPunten(m, beam, posities);
+    for (int e = 0; e < 2; ++e) {
+        const float ingevoerd = e == 0 ? b.rec.FitSizeStart : b.rec.FitSizeEnd;
+        float& berekend = e == 0 ? b.rec.CalculatedFitSizeStart : b.rec.CalculatedFitSizeEnd;
+        if (std::fabs(ingevoerd) >= 0.001f) {
+            berekend = ingevoerd;
+            continue;
+        }
+        const double w = GetBalkBreedte(m, beam, e == 0 ? 0.0 : double(lengte));
+        double c = 0;
+        BepaalKruisendeBalken(m, beam, kruisingen);
+        for (const BalkKruising& k : kruisingen) {
+            const double wk = GetBalkBreedte(m, k.balk, k.positieAnder);
+            c = e == 0 ? std::min(c, k.positie - wk / 2) : std::max(c, k.positie - lengte + wk / 2);
+        }
+        if (std::fabs(c) < 0.1) {
+            if (e == 0) {
+                for (const BalkPositie& p : posities)
+                    if (p.steunpunt > 0) {
+                        c = std::min(c, p.positie - w / 2);
+                        break;
+                    }
+            } else {
+                for (auto it = posities.rbegin(); it != posities.rend(); ++it)
+                    if (it->steunpunt > 0) {
+                        c = std::max(c, it->positie - lengte + w / 2);
+                        break;
+                    }
+            }
+        }
+        berekend = static_cast<float>(e == 0 ? -c : c);
+    }
+    if (recursie)
+        for (const BalkKruising& k : kruisingen) BepaalVeldenVanBalk(m, k.balk, 0);
+}
+
+void BepaalVeldenAlleBalken(KpModel& m) {
+    for (int i = 0; i < GetAantalBalken(m); ++i) BepaalVeldenVanBalk(m, i, 0);
+}
+
+void KpInstalleerBalkGeometrie() {
+    KpBalkGeometrie g;
+    g.bepaalCoordinaten = KpBalkCoordinatenBepalen;
+    g.bepaalVelden = BepaalVeldenVanBalk;
+    KpZetBalkGeometrie(g);
+}

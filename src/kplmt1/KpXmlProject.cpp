@@ -1,0 +1,580 @@
+// The XML project file: the whole project written or read group by group.
+#include "KpXmlProject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "KpBalkHulp.h"
+#include "KpBelastingRecords.h"
+#include "KpBetonAlgGeg.h"
+#include "KpModelGewijzigd.h"
+#include "KpNieuwProject.h"
+#include "KpProjectBestand.h"
+#include "KpRecordVelden.h"
+#include "KpRecords.h"
+#include "KpXmlGroepen.h"
+#include "VrArchiveFields.h"
+#include "kpbel_en0.h"
+#include "kpio_file.h"
+#include "kplib_folders.h"
+#include "kplib_selftest.h"
+#include "kplib_settings.h"
+#include "kplib_taal.h"
+#include "kplib_texts.h"
+
+namespace {
+
+KpXmlImportVraag g_importVraag = nullptr;
+
+auto kAltijdVeld = [](int) { return false; };
+
+// ---------------------------------------------------------------- load cases
+
+bool XmlLoadCase(CVrArchive& ar, LoadCase& r) {
+    LoadCase tmp{};
+    BelGevKopieerBewaard(tmp, r);
+    if (ar.IsXml() && ar.IsLoading()) {
+        // A new permanent load case (XmlLoadCaseStandaard).
+        LoadCase leeg{};
+        BelGevKopieerBewaard(tmp, leeg);
+        tmp.LoadUnloadType = 4;
+        tmp.LoadCaseType = 1;
+        tmp.FactorMomentaryTGB = 1.0;
+        tmp.LoadCategory = 15;
+        tmp.PsiFactorsCoupling = VR_SettingGetCurrentFamilie() == 2 ? 0 : 1;
+    }
+    bool ok = KpRecordRoutine(
+        ar, tmp, kLoadCaseLengte, [](auto& v, LoadCase& x) { VeldenLoadCase(v, x, true); }, kAltijdVeld);
+    if (ar.IsXml() && ar.IsLoading()) {
+        // The category against the psi factors (XmlLoadCaseCategorie).
+        if (!ar.HasVariable("LoadCategory")) tmp.LoadCategory = 15;
+        const bool psi = ar.HasVariable("Psi0") || ar.HasVariable("Psi1") || ar.HasVariable("Psi2");
+        if (tmp.PsiFactorsCoupling == 1 && tmp.LoadCategory != 15 && psi) {
+            double p0 = 0, p1 = 0, p2 = 0;
+            if (KPBEL_BepaalBelastingReductieFactoren(tmp.LoadCategory, &p0, &p1, &p2) &&
+                (std::fabs(tmp.Psi0 - p0) > 0.005 || std::fabs(tmp.Psi1 - p1) > 0.005 || std::fabs(tmp.Psi2 - p2) > 0.005))
+                tmp.LoadCategory = 15;
+        }
+    }
+    if (ar.IsLoading()) BelGevKopieerBewaard(r, tmp);
+    return ok;
+}
+
+// ---------------------------------------------------------- load combination
+
+bool XmlLoadCombination(CVrArchive& ar, LoadCombination& r, const KpModel& m) {
+    if (ar.IsXml() && ar.IsLoading()) {
+        // XmlLoadCombinationStandaard: description, type 1 and a first term.
+        r = BelComLeeg();
+        KpZetTekst(r.Description, GetResTekst(KPLIB_GetTxtLib(), 8101, 0).substr(0, 35));
+        r.Type = 1;
+        double factor = 1.0;
+        KPBEL_BepaalDefaultBelastingFactor(1, 1, m.g_BelGenAlgGeg.ReliabilityClass, true, false,
+                                           m.g_AlgGeg.ExistingBuilding != 0, m.g_AlgGeg.PriorTo2003 != 0,
+                                           m.g_AlgGeg.AlterationRejection, &factor);
+        r.Sets[0] = CombinatieTerm{1, 1, factor};
+        r.NumberOfSets = 1;
+    }
+    return KpRecordRoutine(
+        ar, r, kLoadCombinationLengte, [](auto& v, LoadCombination& x) { VeldenLoadCombination(v, x); }, kAltijdVeld);
+}
+
+// A group over the records of a table of T (XML), with IDs.
+template <class T, class F>
+bool DynGroep(CVrArchive& ar, const char* groep, const char* record, VrDynArray* t, bool doorgaan, F recordFn) {
+    int n = 0;
+    const bool aanwezig = VrArchiveBeginList(ar, groep, n);
+    bool ok = true;
+    if (ar.IsStoring()) {
+        for (int32_t i = 0; t && i < t->count && ok; ++i)
+            ok = VrArchiveBeginRecord(ar, record, i) && recordFn(*t->At<T>(i), i);
+        VrArchiveEndList(ar);
+        return ok;
+    }
+    if (!aanwezig || n == 0) return true;
+    if (!t) return false;
+    if (n > t->maximum) {
+        ar.AddMelding(6, 136, groep);
+        n = t->maximum;  // the records beyond the capacity are not stored
+        ok = false;
+    }
+    if (t->capacity < n && !VrDynArray_Reserve(t, n)) {
+        VrOutOfMemory();
+        return false;
+    }
+    ar.CheckRecordIds();
+    const int32_t oud = t->count;
+    int i = 0;
+    for (; i < n; ++i) {
+        if (!VrArchiveBeginRecord(ar, record, i)) {
+            if (doorgaan) continue;
+            break;
+        }
+        if (!recordFn(*t->At<T>(i), i)) {
+            ok = false;
+            if (!doorgaan) break;
+        }
+    }
+    t->count = std::max(oud, i);
+    return ok;
+}
+
+}  // namespace
+
+void KpZetXmlImportVraag(KpXmlImportVraag fn) { g_importVraag = fn; }
+
+bool IsBetonToetsing(const KpModel& m) { return (m.g_AlgGeg.CalculationType & (0x01 | 0x20 | 0x80)) != 0; }
+
+int CombinatieAantalTermen(const LoadCombination& c) {
+    int n = 0;
+    for (int t = 0; t < kCombinatieSlots; ++t)
+        if (c.Sets[t].LoadCaseID > 0 && std::fabs(c.Sets[t].Factor) > 1e-4) n = t + 1;
+    return n;
+}
+
+bool XmlLoadGeneratorData(CVrArchive& ar, KpModel& m) {
+    const bool heeft = VrArchiveListPresent(ar, "LoadGeneratorGeneralData");
+    if (ar.IsLoading() && !heeft) return true;
+    if (!VrArchiveBeginRecord(ar, "LoadGenerator", 0)) return ar.IsLoading();
+    BelGenAlgGeg& g = m.g_BelGenAlgGeg;
+    if (ar.IsLoading()) {
+        const int16_t norm = g.InitNorm;
+        g = BelGenAlgGeg{};
+        g.InitNorm = norm;
+        g.XmlNorm = g.InitNorm;
+    }
+    // The status: absent or empty gives "Off".
+    const bool statusLeeg = ar.IsLoading() && !ar.HasVariable("LoadGeneratorStatus");
+    KpArchiefVisitor v(ar, kBelGenAlgGegLengte);
+    VeldenBelGenAlgGeg(v, g);
+    if (statusLeeg) g.LoadGeneratorStatus = 0;
+    VrArchiveEndList(ar);
+    return v.ok;
+}
+
+bool XmlLoadCases(CVrArchive& ar, KpModel& m) {
+    return DynGroep<LoadCase>(ar, "LoadCases", "LoadCase", m.g_pBelGevallen, true,
+                              [&](LoadCase& r, int) { return XmlLoadCase(ar, r); });
+}
+
+bool XmlLoadCombinations(CVrArchive& ar, KpModel& m) {
+    const int voor = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
+    const bool ok = DynGroep<LoadCombination>(ar, "LoadCombinations", "LoadCombination", m.g_pCombinaties, false,
+                                              [&](LoadCombination& r, int) { return XmlLoadCombination(ar, r, m); });
+    if (ar.IsLoading() && m.g_pCombinaties && m.g_pCombinaties->count == voor && voor == 0 &&
+        m.g_BelGenAlgGeg.LoadGeneratorStatus == 0)
+        m.g_BelGenAlgGeg.LoadGeneratorStatus = 1;
+    return ok;
+}
+
+bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
+    VrDynArray* t = m.g_pCombinaties;
+    int n = 0;
+    const bool aanwezig = VrArchiveBeginList(ar, "LoadCombinationSets", n);
+    if (ar.IsStoring()) {
+        bool ok = true;
+        int k = 0;
+        for (int32_t i = 0; t && i < t->count && ok; ++i) {
+            LoadCombination& c = *t->At<LoadCombination>(i);
+            const int terms = CombinatieAantalTermen(c);
+            for (int s = 0; s < terms && ok; ++s) {
+                ok = VrArchiveBeginRecord(ar, "LoadCombinationSet", k++);
+                int32_t id = i + 1;
+                ar.XmlIntField("LoadCombinationID", id, id);
+                KpArchiefVisitor v(ar, kCombinatieTermLengte);
+                VeldenCombinatieTerm(v, c.Sets[s], 0, false);
+                ok = ok && v.ok;
+            }
+        }
+        VrArchiveEndList(ar);
+        return ok;
+    }
+    if (!aanwezig || n == 0 || !t) return true;
+    ar.CheckRecordIds();
+    // First pass: the combinations named by a set record start empty.
+    std::vector<bool> genoemd(static_cast<std::size_t>(t->count), false);
+    for (int k = 0; k < n; ++k) {
+        if (!VrArchiveBeginRecord(ar, "LoadCombinationSet", k)) continue;
+        int32_t id = 0;
+        ar.XmlIntField("LoadCombinationID", id, 0);
+        if (id >= 1 && id <= t->count) genoemd[static_cast<std::size_t>(id - 1)] = true;
+    }
+    for (int32_t i = 0; i < t->count; ++i) {
+        if (genoemd[static_cast<std::size_t>(i)]) t->At<LoadCombination>(i)->NumberOfSets = 0;
+        else ar.AddMelding(2, 146, i + 1);
+    }
+    bool ok = true;
+    for (int k = 0; k < n; ++k) {
+        if (!VrArchiveBeginRecord(ar, "LoadCombinationSet", k)) continue;
+        int32_t id = 0;
+        ar.XmlIntField("LoadCombinationID", id, 0);
+        const int c = id - 1;
+        if (c < 0 || c >= t->count) {
+            ar.AddMelding(6, 145, k + 1, c + 1);
+            ok = false;
+            continue;
+        }
+        LoadCombination& comb = *t->At<LoadCombination>(c);
+        const int s = comb.NumberOfSets;
+        if (s < 0 || s >= kCombinatieSlots) {
+            // No 26th term: the record is reported and not stored.
+            ar.AddMelding(6, 145, k + 1, c + 1);
+            ok = false;
+            continue;
+        }
+        CombinatieTerm term{};
+        KpArchiefVisitor v(ar, kCombinatieTermLengte);
+        VeldenCombinatieTerm(v, term, 0, false);
+        comb.Sets[s] = term;
+        comb.NumberOfSets = static_cast<int16_t>(std::max<int>(s + 1, comb.NumberOfSets));
+        comb.Flags = 1;
+    }
+    return ok;
+}
+
+// ----------------------------------------------------------------- span loads
+
+namespace {
+
+void XmlFieldLoadIds(CVrArchive& ar, int& balk, int& bg, int& last) {
+    if (ar.IsStoring()) {
+        int32_t b = balk + 1, g = bg + 1, l = last + 1;
+        ar.XmlIntField("BeamID", b, b);
+        ar.XmlIntField("LoadCaseID", g, g);
+        ar.XmlIntField("LoadID", l, l);
+        return;
+    }
+    int32_t b = 0, g = 0, l = 0;
+    ar.XmlIntField("BeamID", b, 0);
+    ar.XmlIntField("LoadCaseID", g, 0);
+    ar.XmlIntField("LoadID", l, 0);
+    balk = b == INT32_MIN ? b : b - 1;
+    bg = g == INT32_MIN ? g : g - 1;
+    last = l == INT32_MIN ? l : l - 1;
+}
+
+bool XmlFieldLoad(CVrArchive& ar, FieldLoad& r) {
+    return KpRecordRoutine(
+        ar, r, kVeldLastLengte, [](auto& v, FieldLoad& x) { VeldenFieldLoad(v, x, true); }, kAltijdVeld);
+}
+
+}  // namespace
+
+bool XmlFieldLoads(CVrArchive& ar, KpModel& m) {
+    const int nBg = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    const int nBalk = GetAantalBalken(m);
+    int n = 0;
+    const bool aanwezig = VrArchiveBeginList(ar, "FieldLoads", n);
+    bool ok = true;
+    if (ar.IsStoring()) {
+        int k = 0;
+        for (int g = 0; g < nBg; ++g)
+            for (int b = 0; b < nBalk; ++b) {
+                VrDynArray* l = KpVeldlastLijst(*GetBalk(m, b), g);
+                for (int32_t j = 0; l && j < l->count; ++j) {
+                    if (!VrArchiveBeginRecord(ar, "FieldLoad", k++)) {
+                        ok = false;
+                        break;
+                    }
+                    int bb = b, gg = g, jj = j;
+                    XmlFieldLoadIds(ar, bb, gg, jj);
+                    FieldLoad kopie = *l->At<FieldLoad>(j);
+                    if (!XmlFieldLoad(ar, kopie)) {
+                        ok = false;
+                        break;
+                    }
+                }
+            }
+        VrArchiveEndList(ar);
+        return ok;
+    }
+    if (!aanwezig || n == 0) return true;
+    ar.CheckRecordIds();
+    // Pre-pass: a record without "LoadID" empties the list it names.
+    for (int k = 0; k < n; ++k) {
+        if (!VrArchiveBeginRecord(ar, "FieldLoad", k) || ar.HasVariable("LoadID")) continue;
+        int b = -1, g = -1, l = -1;
+        XmlFieldLoadIds(ar, b, g, l);
+        if (b >= 0 && b < nBalk && g >= 0 && g < nBg)
+            if (VrDynArray* lijst = KpVeldlastLijst(*GetBalk(m, b), g)) lijst->count = 0;
+    }
+    for (int k = 0; k < n; ++k) {
+        if (!VrArchiveBeginRecord(ar, "FieldLoad", k)) {
+            ar.AddMelding(6, 136, "FieldLoads");
+            return false;
+        }
+        int b = -1, g = -1, l = -1;
+        XmlFieldLoadIds(ar, b, g, l);
+        if (b < 0 || b >= nBalk) {
+            ar.AddMelding(6, 141, k + 1, b + 1);
+            ok = false;
+            continue;
+        }
+        if (g < 0 || g >= nBg || g >= kMaxBelGevallen) {
+            ar.AddMelding(6, 142, k + 1, g + 1);
+            ok = false;
+            continue;
+        }
+        Balk& balk = *GetBalk(m, b);
+        if (!balk.veldlastLijsten || g >= balk.veldlastLijsten->capacity) {
+            ar.AddMelding(6, 142, k + 1, g + 1);
+            ok = false;
+            continue;
+        }
+        VrDynArray* lijst = balk.veldlastLijsten->At<VrDynArray>(g);
+        lijst->maximum = GetMaxAantalPerProduct();
+        lijst->elementSize = sizeof(FieldLoad);
+        if (l == -1) l = lijst->count;
+        if (l < 0 || l > lijst->count) {
+            ar.AddMelding(6, 143, k + 1, l + 1);
+            continue;
+        }
+        if (l >= lijst->maximum) {
+            ar.AddMelding(6, 143, k + 1, l + 1);
+            ok = false;
+            continue;
+        }
+        FieldLoad r = l < lijst->count ? *lijst->At<FieldLoad>(l) : FieldLoad{};
+        if (!XmlFieldLoad(ar, r)) {
+            ar.AddMelding(6, 136, "FieldLoads");
+            return false;
+        }
+        if (l >= lijst->capacity && !VrDynArray_Reserve(lijst, l + 1)) {
+            VrOutOfMemory();
+            return false;
+        }
+        *lijst->At<FieldLoad>(l) = r;
+        if (l == lijst->count) ++lijst->count;
+    }
+    return ok;
+}
+
+// ------------------------------------------------------------------- sections
+
+namespace {
+
+const char* const kKwAutomatisch[] = {"0=No", "1=Automatic"};
+const char* const kKwInterface[] = {"11=VerySmooth", "12=Smooth", "13=Rough", "14=Indented"};
+
+void D(CVrArchive& ar, uint8_t* s, const char* key, int off) {
+    double v = KpImgF64(s, off);
+    ar.XmlDoubleField(key, v, v);
+    KpImgZetF64(s, off, v);
+}
+
+bool XmlSection(CVrArchive& ar, KpDoorsnede& d, int reinforcedId, bool beton) {
+    uint8_t* s = d.img.data();
+    const bool lezen = ar.IsLoading();
+    if (lezen) {
+        // The slim-floor data, the fire-check values and the stacked parts start at their defaults.
+        KpImgZetI32(s, 706, 0);
+        KpImgZetI32(s, 710, 0);
+        KpImgZetF32(s, 714, 0.0f);
+        for (int k = 0; k < 13; ++k) KpImgZetF64(s, 766 + 8 * k, 0.0);
+        KpImgZetF64(s, 766 + 8 * 11, 355.0);
+        KpImgZetF64(s, 766 + 8 * 12, 25.0);
+    }
+    if (beton) {
+        int32_t id = reinforcedId;
+        ar.XmlIntField("ReinforcedSectionID", id, reinforcedId);
+        reinforcedId = id;
+    }
+    char oms[48];
+    std::memcpy(oms, s + kDoorsnedeOmschrijving, 48);
+    oms[47] = '\0';
+    ar.SerializeText("Description", oms, sizeof oms);
+    std::memcpy(s + kDoorsnedeOmschrijving, oms, 48);
+    D(ar, s, "Height", 26);
+    D(ar, s, "Width", 34);
+    D(ar, s, "Area", 42);
+    D(ar, s, "Torsion", 50);
+    D(ar, s, "InertiaY", 58);
+    D(ar, s, "ShearDeformationY", 74);
+    D(ar, s, "ThicknessFlange", 154);
+    D(ar, s, "ThicknessWeb", 162);
+    D(ar, s, "RootRadius", 170);
+    D(ar, s, "NeutralAxisVertical", 178);
+    int16_t mat = KpImgI16(s, kDoorsnedeMateriaal);
+    ar.XmlShortField("MaterialID", mat, mat);
+    KpImgZetI16(s, kDoorsnedeMateriaal, mat);
+    D(ar, s, "TopLayerHeight", 236);
+    int32_t topMat = KpImgI32(s, 244);
+    ar.XmlIntField("TopLayerMaterialID", topMat, topMat);
+    KpImgZetI32(s, 244, topMat);
+    int16_t aut = KpImgI16(s, 272);
+    VrArchiveShortEx(ar, "CalculationAxisLiesAutomaticallyInCentreOfGravity", aut, kKwAutomatisch, 2, true, aut,
+                     VrTypeCodeShort);
+    KpImgZetI16(s, 272, aut);
+    D(ar, s, "EccentricityCalculationAxis", 274);
+    D(ar, s, "AreaWeightCalculation", 346);
+    int32_t inter = KpImgI32(s, 362);
+    VrArchiveIntEx(ar, "Interface", inter, kKwInterface, 4, true, inter, VrTypeCodeInt);
+    KpImgZetI32(s, 362, inter);
+    int32_t fict = KpImgI32(s, 374);
+    ar.XmlIntField("CalculateFictionalHeightAutomatically", fict, fict);
+    KpImgZetI32(s, 374, fict);
+    D(ar, s, "FictionalHeight", 378);
+    if (lezen) {
+        KpImgZetI32(s, kDoorsnedeGewapendeStrook, 0);
+        if (beton) KpImgZetI32(s, 370, reinforcedId - 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool XmlSections(CVrArchive& ar, KpModel& m, float) {
+    std::vector<KpDoorsnede>& t = m.proj.doorsneden;
+    const bool beton = IsBetonToetsing(m);
+    int n = 0;
+    const bool aanwezig = VrArchiveBeginList(ar, "Sections", n);
+    if (ar.IsStoring()) {
+        // The concrete sections are numbered 1, 2, ... in table order; others 0.
+        const int nMat = m.g_pMaterialen ? m.g_pMaterialen->count : 0;
+        int volgnr = 0;
+        bool ok = true;
+        for (std::size_t i = 0; i < t.size() && ok; ++i) {
+            KpDoorsnede kopie = t[i];  // the written record only: ReinforcedStrip cleared
+            KpImgZetI32(kopie.img.data(), kDoorsnedeGewapendeStrook, 0);
+            const int mat = KpImgI16(kopie.img.data(), kDoorsnedeMateriaal);
+            const bool isBeton = mat >= 1 && mat <= nMat && KpRecord<Materiaal>(m.g_pMaterialen, mat - 1)->MaterialType == 2;
+            ok = VrArchiveBeginRecord(ar, "Section", static_cast<int>(i)) &&
+                 XmlSection(ar, kopie, isBeton ? ++volgnr : 0, beton);
+        }
+        VrArchiveEndList(ar);
+        return ok;
+    }
+    if (!aanwezig || n == 0) return true;
+    ar.CheckRecordIds();
+    if (static_cast<int>(t.size()) < n) t.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        if (!VrArchiveBeginRecord(ar, "Section", i)) {
+            t.resize(static_cast<std::size_t>(std::max<int>(i, 0)));
+            break;
+        }
+        if (!XmlSection(ar, t[static_cast<std::size_t>(i)], 0, beton)) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- the road
+
+bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, const std::string& templateNaam,
+                           int& importMethode, float fileVersion, bool noAsk) {
+    (void)noAsk;
+    bool ok = XmlGeneralData(ar, m.g_AlgGeg);
+    ok = XmlLoadGeneratorData(ar, m) && ok;
+    ok = XmlBeton_ConcreteGeneralDataGroep(ar, m.proj.betonAlgGeg, fileVersion) && ok;
+    ok = XmlGridLines(ar, KpModel_Stramienen(m)) && ok;
+    ok = XmlNodes(ar, KpModel_Knopen(m)) && ok;
+    ok = XmlMaterials(ar, m.g_AlgGeg.Standard, KpModel_Materialen(m)) && ok;
+    ok = XmlSections(ar, m, fileVersion) && ok;
+    ok = XmlSupportTypes(ar, m.g_pSteunpuntTypen) && ok;
+    ok = XmlBeams(ar, m) && ok;
+    ok = XmlSectors(ar, m) && ok;
+    ok = XmlSupports(ar, KpModel_Steunpunten(m)) && ok;
+    ok = XmlLoadCases(ar, m) && ok;
+    ok = XmlFieldLoads(ar, m) && ok;
+    ok = XmlLoadCombinations(ar, m) && ok;
+    ok = XmlLoadCombinationSets(ar, m) && ok;
+    KpZetTekst(m.g_AlgGeg.XmlExportFile, path.substr(0, 259));
+    KpZetTekstUtf8(m.templatePad, sizeof m.templatePad, templateNaam);
+    (void)importMethode;
+    return ok;
+}
+
+// Reads an open XML archive (root checked) into a copy of the project and puts it in place.
+template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, bool noAsk, M melden) {
+    KpXmlKop kop;
+    XmlBasicData(ar, kop);  // a file without header: version 0, no template, import method 1
+    const std::string sjabloon = VR_ExpandPathString(kop.templateFileName);
+    int methode = kop.importMethod;
+    // The starting model: a template project, a new project or the current one.
+    KpModel kopie;
+    bool start = true;
+    auto blankSjabloon = sjabloon.find_first_not_of(' ') == std::string::npos;
+    if (!blankSjabloon) {
+        start = NieuwProjectModel(kopie, true);
+        std::vector<uint8_t> data;
+        if (FILE* f = std::fopen(VR_NativePath(sjabloon).c_str(), "rb")) {
+            uint8_t buf[65536];
+            std::size_t k;
+            while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + k);
+            std::fclose(f);
+            CVrArchive bin;
+            KpModel sjabloonModel;
+            NieuwProjectModel(sjabloonModel, true);
+            if (bin.OpenMemory(data, false) && LeesProjectStroom(bin, sjabloonModel, kLeesSjabloon, sjabloon).ok)
+                KpModel_WisselAlles(kopie, sjabloonModel);
+        }
+        methode = 0;
+    } else {
+        if (noAsk) methode = 0;
+        else if (g_importVraag && !kplib::IsUnattendedRun()) methode = g_importVraag(methode);
+        start = methode == 0 ? NieuwProjectModel(kopie, true) : KpModel_Kopieer(kopie, g_Model);
+    }
+    if (!start) {
+        melden();
+        return false;
+    }
+    const bool ok = XmlProjectUitwisselen(ar, kopie, path, sjabloon, methode, kop.fileVersion, noAsk);
+    melden();
+    ResetLaatsteRecordId();
+    KpModel_WisselAlles(g_Model, kopie);
+    ModelGewijzigd(3, 1);
+    NaLadenVernieuwen();
+    return ok && ar.TelFouten() == 0;
+}
+
+bool LaadProjectXml(const std::string& path, std::vector<VrArchiveMelding>* meldingen, bool storing, bool noAsk) {
+    ResetLaatsteRecordId();
+    CVrArchive ar;
+    auto melden = [&] {
+        if (meldingen) {
+            const auto lijst = ar.GetMeldingen();
+            meldingen->insert(meldingen->end(), lijst.begin(), lijst.end());
+        } else {
+            ar.ShowMeldingen();
+        }
+    };
+    if (!ar.Open(path, CVrArchive::ModeXml, storing) || !ar.InitRoot(storing)) {
+        melden();
+        ResetLaatsteRecordId();
+        return false;
+    }
+    KpXmlKop kop;
+    if (storing) {
+        kop.program = "Vededode";
+        kop.fileVersion = kProjectBestandVersie;
+        kop.programVersion = 6.8f;
+        kop.templateFileName = KpTekst(g_Model.g_AlgGeg.File);
+        if (kplib::IsUnattendedRun()) kop.templateFileName = VR_UnexpandPathString(kop.templateFileName);
+        kop.importMethod = 1;
+        bool ok = XmlBasicData(ar, kop);
+        int methode = 1;
+        ok = XmlProjectUitwisselen(ar, g_Model, path, kop.templateFileName, methode, kProjectBestandVersie, noAsk) && ok;
+        ok = ar.Close() && ok;
+        melden();
+        ResetLaatsteRecordId();
+        return ok && ar.TelFouten() == 0;
+    }
+    return LeesXmlArchief(ar, path, noAsk, melden);
+}
+
+
+bool LaadProjectXmlTekst(std::string_view tekst, std::vector<VrArchiveMelding>* meldingen) {
+    ResetLaatsteRecordId();
+    CVrArchive ar;
+    auto melden = [&] {
+        if (!meldingen) return;
+        const auto lijst = ar.GetMeldingen();
+        meldingen->insert(meldingen->end(), lijst.begin(), lijst.end());
+    };
+    if (!ar.OpenXmlText(tekst) || !ar.InitRoot(false)) {
+        melden();
+        ResetLaatsteRecordId();
+        return false;
+    }
+    return LeesXmlArchief(ar, std::string(), true, melden);
+}

@@ -1,0 +1,158 @@
+// Tests of the spans of beams, the support positions and the reference geometry of beam ends.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "KpBalkVelden.h"
+#include "KpReferentie.h"
+
+namespace {
+
+// Nodes, support types, supports and beams of a small model built in memory.
+struct Rooster {
+    KpModel m;
+    Rooster() {
+        SteunpuntType t{};
+        t.Ztranslation.Type = 1;
+        SteunpuntType_ZoekOfVoegToe(m, t);
+    }
+    int Knoop(double x, double y) {
+        ::Knoop k{x, y, 0};
+        return KpTabelVoegToe(KpModel_Knopen(m), &k);
+    }
+    int Stramien(const char* naam, double x1, double y1, double x2, double y2) {
+        ::Stramien s{};
+        KpZetTekst(s.Description, naam);
+        s.Xstart = x1; s.Ystart = y1; s.Xend = x2; s.Yend = y2;
+        return KpTabelVoegToe(KpModel_Stramienen(m), &s);
+    }
+    int Balk(float x1, float y1, float x2, float y2) {
+        const int i = KpModel_VoegBalkToe(m);
+        BalkRecord& r = GetBalk(m, i)->rec;
+        r.Xstart = x1; r.Ystart = y1; r.Xend = x2; r.Yend = y2;
+        return i;
+    }
+    void Steunpunt(int beam, const char* positie) {
+        ::Steunpunt s{};
+        s.SupportTypeID = 1;
+        s.BeamID = static_cast<int16_t>(beam + 1);
+        KpZetTekst(s.Position, positie);
+        KpTabelVoegToe(KpModel_Steunpunten(m), &s);
+    }
+    std::vector<float> Velden(int beam) {
+        std::vector<float> v;
+        const VrDynArray* l = GetBalk(m, beam)->velden;
+        for (int32_t i = 0; i < l->count; ++i) v.push_back(*l->At<float>(i));
+        return v;
+    }
+    std::vector<float> Punten(int beam) {
+        std::vector<float> v;
+        const VrDynArray* l = GetBalk(m, beam)->onderverdeling;
+        for (int32_t i = 0; i < l->count; ++i) v.push_back(l->At<OnderverdelingsPunt>(i)->position);
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST(KpBalkVelden, LengthIsRoundedToWholeMillimetres) {
+    struct { float L; float verwacht; } gevallen[] = {{6.0004f, 6.000f}, {6.0006f, 6.001f}, {3.0f, 3.0f}};
+    for (const auto& g : gevallen) {
+        Rooster r;
+        const int b = r.Balk(0, 0, g.L, 0);
+        BepaalVeldenVanBalk(r.m, b, 0);
+        EXPECT_FLOAT_EQ(GetBalk(r.m, b)->rec.Length, g.verwacht) << g.L;
+    }
+}
+
+TEST(KpBalkVelden, SupportsCutTheBeamIntoSpansAndSetTheEdgeCode) {
+    struct Geval {
+        std::vector<const char*> steunpunten;
+        std::vector<float> velden;
+        int edge;
+    } gevallen[] = {
+        {{"0.000", "3.000", "6.000"}, {3.0f, 3.0f}, 1},
+        {{"0.000"}, {6.0f}, 3},
+        {{"6,000"}, {6.0f}, 2},
+        {{"2.000"}, {2.0f, 4.0f}, 4},
+        {{}, {6.0f}, 4},
+    };
+    for (const Geval& g : gevallen) {
+        Rooster r;
+        const int b = r.Balk(0, 0, 6, 0);
+        for (const char* p : g.steunpunten) r.Steunpunt(b, p);
+        BepaalVeldenVanBalk(r.m, b, 0);
+        EXPECT_EQ(r.Velden(b), g.velden);
+        EXPECT_EQ(GetBalk(r.m, b)->rec.EdgeCode, g.edge);
+        // The length reads back as the sum of the spans.
+        EXPECT_FLOAT_EQ(GetBalkLengte(*GetBalk(r.m, b)), 6.0f);
+    }
+}
+
+TEST(KpBalkVelden, AnalysisPointsCarryTheSupportsAndSplitLongStretches) {
+    Rooster r;
+    const int b = r.Balk(0, 0, 60, 0);
+    r.Steunpunt(b, "0");
+    r.Steunpunt(b, "60");
+    BepaalVeldenVanBalk(r.m, b, 0);
+    EXPECT_EQ(r.Punten(b), (std::vector<float>{0.0f, 20.0f, 40.0f, 60.0f}));
+    const OnderverdelingsPunt* p0 = GetBalk(r.m, b)->onderverdeling->At<OnderverdelingsPunt>(0);
+    EXPECT_EQ(p0->number, 1);
+    EXPECT_EQ(std::string(p0->code, 3), ".V.");
+    EXPECT_EQ(IsSteunpuntOpBalk(r.m, 1, b), 1);
+    EXPECT_DOUBLE_EQ(GetSteunpuntPositieOpBalk(r.m, 1, b), 60.0);
+    EXPECT_DOUBLE_EQ(GetSteunpuntPositieOpBalk(r.m, 7, b), 0.0);
+}
+
+TEST(KpBalkVelden, ASupportOnACrossingBeamCountsWithinTheTolerance) {
+    Rooster r;
+    const int a = r.Balk(0, 0, 6, 0);
+    const int c = r.Balk(3, -3, 3, 3);
+    r.Steunpunt(c, "3.05");  // (3, 0.05): 0.05 m from beam a
+    r.Steunpunt(c, "3.2");   // (3, 0.2): too far
+    BepaalVeldenVanBalk(r.m, a, 0);
+    EXPECT_EQ(r.Velden(a), (std::vector<float>{3.0f, 3.0f}));
+    double x = 0, y = 0;
+    GetSteunpuntCoordinaten(r.m, 0, x, y, 1);
+    EXPECT_NEAR(x, 3.0, 1e-6);
+    EXPECT_NEAR(y, 0.05, 1e-6);
+}
+
+TEST(KpReferentie, NodeAndCrossingReferences) {
+    Rooster r;
+    r.Knoop(1, 2);
+    r.Knoop(5, 2);
+    r.Stramien("A", 0, 0, 0, 10);
+    r.Stramien("1", -1, 4, 10, 4);
+    r.Stramien("B", 8, 0, 8, 10);
+    struct { const char* tekst; bool geldig; } gevallen[] = {
+        {"1", true}, {" 2", true}, {"3", false}, {"0", false}, {"3A", false}, {"", false},
+        {"A;1", true}, {"a 1", true}, {"A;B", false}, {"A;C", false},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(IsGeldigeReferentie(r.m, g.tekst), g.geldig) << g.tekst;
+    float c[4] = {9, 9, 9, 9};
+    EXPECT_EQ(BepBalkCoord(r.m, "A;1", "B;1", 0.5, c), 0);
+    EXPECT_FLOAT_EQ(c[0], 0.0f);
+    EXPECT_FLOAT_EQ(c[1], 4.5f);  // moved to the left of the direction +x
+    EXPECT_FLOAT_EQ(c[2], 8.0f);
+    EXPECT_EQ(BepBalkCoord(r.m, "1", "3", 0, c), 2);
+    EXPECT_FLOAT_EQ(c[0], 0.0f);
+    EXPECT_EQ(BepBalkCoord(r.m, "x", "1", 0, c), 1);
+    EXPECT_EQ(BepBalkCoord(r.m, "1", "2", 0, nullptr), 3);
+}
+
+TEST(KpReferentie, GridLineNamesStepUpAndDown) {
+    Rooster r;
+    struct { const char* in; const char* op; } op[] = {
+        {"A", "B"}, {"Z", "AA"}, {"ZZ", "AAA"}, {"A99", "B0"}, {"1", "2"}, {"AZ", "BA"}, {"9", "10"}, {"-", ""}};
+    for (const auto& g : op) EXPECT_EQ(StramienNaamOphogen(r.m, 1, g.in), g.op) << g.in;
+    EXPECT_EQ(StramienNaamOphogen(r.m, 0, "K"), "A");
+    struct { const char* in; const char* neer; } neer[] = {{"B", "A"}, {"A", "ZZZ"}, {"3", "2"}, {"B0", "A99"}, {"BA", "AZ"}};
+    for (const auto& g : neer) EXPECT_EQ(StramienNaamVerlagen(r.m, g.in), g.neer) << g.in;
+    // Taken names are stepped over.
+    r.Stramien("B", 0, 0, 1, 0);
+    r.Stramien("C", 0, 1, 1, 1);
+    EXPECT_EQ(StramienNaamOphogen(r.m, 1, "A"), "D");
+    EXPECT_EQ(GetStramienNaam(r.m, 0), "B");
+    EXPECT_EQ(StramienNaamVoorstel(r.m, 2), "D");
+}

@@ -1,0 +1,246 @@
+// Tests of the XML project road, the new-project reset and the document: round trips, IDs, term sets, span-load lists, load categories.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "KpBalkHulp.h"
+#include "KpDocument.h"
+#include "KpModelGewijzigd.h"
+#include "KpNieuwProject.h"
+#include "KpProjectBestand.h"
+#include "KpProjectTestData.h"
+#include "KpRecords.h"
+#include "KpTestModel.h"
+#include "KpUndo.h"
+#include "KpXmlProject.h"
+#include "kpbel_en0.h"
+
+namespace {
+
+std::string LeesTekst(const std::string& pad) {
+    std::ifstream f(pad);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void SchrijfTekst(const std::string& pad, const std::string& tekst) {
+    std::ofstream f(pad);
+    f << tekst;
+}
+
+std::vector<int> Nummers(const std::vector<VrArchiveMelding>& m) {
+    std::vector<int> r;
+    for (const auto& x : m) r.push_back(x.nummer);
+    return r;
+}
+
+std::string Xml(const std::string& groepen) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Korvane_Structural_Analysis>\n" + groepen +
+           "</Korvane_Structural_Analysis>\n";
+}
+
+class XmlProject : public ::testing::Test {
+protected:
+    void SetUp() override { InitNieuwProject(nullptr, false, false, true); }
+};
+
+TEST_F(XmlProject, AProjectRoundTripsAsTheSameText) {
+    BouwTestModel(g_Model);
+    VulProjectTestData(g_Model);
+    const std::string a = KpTestPad("rond1.xml"), b = KpTestPad("rond2.xml");
+    std::vector<VrArchiveMelding> m;
+    ASSERT_TRUE(LaadProjectXml(a, &m, true));
+    ASSERT_TRUE(LaadProjectXml(a, &m, false)) << (m.empty() ? "" : m[0].tekst);
+    EXPECT_EQ(g_Model.g_pBelGevallen->count, 2);
+    EXPECT_EQ(g_Model.g_pCombinaties->count, 1);
+    EXPECT_EQ(g_Model.proj.doorsneden.size(), 2u);
+    ASSERT_TRUE(LaadProjectXml(b, &m, true));
+    std::string ta = LeesTekst(a), tb = LeesTekst(b);
+    // Only the path of the binary file (the template) may differ.
+    EXPECT_EQ(ta.substr(ta.find("<GeneralData")), tb.substr(tb.find("<GeneralData")));
+}
+
+TEST_F(XmlProject, IdsOutOfStepGiveMessage137AndAreStillRead) {
+    const std::string pad = KpTestPad("ids.xml");
+    SchrijfTekst(pad, Xml("<GridLines>\n<GridLine ID=\"1\" Description=\"A\" Xend=\"1\"/>\n"
+                          "<GridLine ID=\"3\" Description=\"B\" Xend=\"2\"/>\n"
+                          "<GridLine ID=\"4\" Description=\"C\" Xend=\"3\"/>\n</GridLines>\n"));
+    std::vector<VrArchiveMelding> m;
+    EXPECT_FALSE(LaadProjectXml(pad, &m));
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m[0].nummer, 137);
+    EXPECT_NE(m[0].tekst.find("regel 2"), std::string::npos) << m[0].tekst;
+    EXPECT_EQ(g_Model.g_pStramienen->count, 3);
+}
+
+TEST_F(XmlProject, ConcreteSectionsAreNumberedForTheirReinforcedSections) {
+    BouwTestModel(g_Model);
+    g_Model.g_AlgGeg.CalculationType = 1;
+    Materiaal staal{};
+    KpZetTekst(staal.Description, "S235");
+    staal.MaterialType = 1;
+    KpTabelVoegToe(g_Model.g_pMaterialen, &staal);
+    for (int mat : {1, 2, 1}) {
+        KpDoorsnede d;
+        KpImgZetI16(d.img.data(), kDoorsnedeMateriaal, static_cast<int16_t>(mat));
+        KpImgZetI32(d.img.data(), kDoorsnedeGewapendeStrook, 1);
+        g_Model.proj.doorsneden.push_back(d);
+    }
+    const std::string pad = KpTestPad("secties.xml");
+    ASSERT_TRUE(LaadProjectXml(pad, nullptr, true));
+    const std::string t = LeesTekst(pad);
+    std::vector<std::string> ids;
+    for (std::size_t p = 0; (p = t.find("ReinforcedSectionID=\"", p)) != std::string::npos; ++p)
+        ids.push_back(t.substr(p + 21, t.find('"', p + 21) - p - 21));
+    EXPECT_EQ(ids, (std::vector<std::string>{"1", "0", "2"}));
+    // Writing did not change the model.
+    EXPECT_EQ(KpImgI32(g_Model.proj.doorsneden[0].img.data(), kDoorsnedeGewapendeStrook), 1);
+    EXPECT_EQ(t.find("ReinforcedStrip"), std::string::npos);
+    // Reading gives each section the index of its concrete data.
+    ASSERT_TRUE(LaadProjectXml(pad, nullptr));
+    EXPECT_EQ(KpImgI32(g_Model.proj.doorsneden[2].img.data(), 370), 1);
+    EXPECT_EQ(KpImgI32(g_Model.proj.doorsneden[1].img.data(), 370), -1);
+    EXPECT_EQ(KpImgF64(g_Model.proj.doorsneden[0].img.data(), 766 + 88), 355.0);
+}
+
+TEST_F(XmlProject, TermSetsNamingUnknownCombinationsGive145AndUnnamedOnes146) {
+    const std::string pad = KpTestPad("sets.xml");
+    std::string sets = "<LoadCombinationSets>\n";
+    sets += "<LoadCombinationSet ID=\"1\" LoadCombinationID=\"1\" LoadCaseID=\"1\" IntensityType=\"Permanent\" Factor=\"1.35\"/>\n";
+    sets += "<LoadCombinationSet ID=\"2\" LoadCombinationID=\"3\" LoadCaseID=\"1\" IntensityType=\"Permanent\" Factor=\"1.2\"/>\n";
+    for (int k = 0; k < 25; ++k)
+        sets += "<LoadCombinationSet ID=\"" + std::to_string(3 + k) +
+                "\" LoadCombinationID=\"1\" LoadCaseID=\"1\" IntensityType=\"Extreme\" Factor=\"1.5\"/>\n";
+    sets += "</LoadCombinationSets>\n";
+    SchrijfTekst(pad, Xml("<LoadCases>\n<LoadCase ID=\"1\" Description=\"EG\"/>\n<LoadCase/>\n</LoadCases>\n"
+                          "<LoadCombinations>\n<LoadCombination ID=\"1\" Description=\"C1\"/>\n"
+                          "<LoadCombination ID=\"2\" Description=\"C2\"/>\n</LoadCombinations>\n" + sets));
+    std::vector<VrArchiveMelding> m;
+    EXPECT_FALSE(LaadProjectXml(pad, &m));
+    const std::vector<int> n = Nummers(m);
+    EXPECT_NE(std::find(n.begin(), n.end(), 145), n.end());
+    EXPECT_NE(std::find(n.begin(), n.end(), 146), n.end());
+    const LoadCombination& c1 = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+    EXPECT_EQ(c1.NumberOfSets, 25);  // the 26th term set is not stored
+    EXPECT_DOUBLE_EQ(c1.Sets[0].Factor, 1.35);
+    EXPECT_EQ(c1.Flags, 1);
+    // Combination 2, named by no set, keeps its preset first term.
+    const LoadCombination& c2 = *g_Model.g_pCombinaties->At<LoadCombination>(1);
+    EXPECT_EQ(c2.Sets[0].LoadCaseID, 1);
+    EXPECT_EQ(c2.NumberOfSets, 1);
+}
+
+TEST_F(XmlProject, FieldLoadsWithoutLoadIdReplaceTheirListWithItEditInPlace) {
+    BouwTestModel(g_Model);
+    VulProjectTestData(g_Model);  // beam 1, load case 2: two loads
+    const std::string pad = KpTestPad("lasten.xml");
+    ASSERT_TRUE(LaadProjectXml(pad, nullptr, true));
+    // Edit the second load in place and replace the list of beam 2, load case 1.
+    const std::string velden =
+        "<FieldLoads>\n"
+        "<FieldLoad ID=\"1\" BeamID=\"1\" LoadCaseID=\"2\" LoadID=\"2\" LoadStart=\"-9\"/>\n"
+        "<FieldLoad ID=\"2\" BeamID=\"2\" LoadCaseID=\"1\" Type=\"Qzl\" LoadStart=\"-1\"/>\n"
+        "<FieldLoad ID=\"3\" BeamID=\"2\" LoadCaseID=\"1\" Type=\"Qzl\" LoadStart=\"-2\"/>\n"
+        "<FieldLoad ID=\"4\" BeamID=\"7\" LoadCaseID=\"1\"/>\n"
+        "<FieldLoad ID=\"5\" BeamID=\"1\" LoadCaseID=\"9\"/>\n"
+        "<FieldLoad ID=\"6\" BeamID=\"1\" LoadCaseID=\"1\" LoadID=\"5\"/>\n"
+        "</FieldLoads>\n";
+    std::string t = LeesTekst(pad);
+    const std::size_t a = t.find("<FieldLoads"), b = t.find("</FieldLoads>") + 13;
+    t = t.substr(0, a) + velden + t.substr(b);
+    SchrijfTekst(pad, t);
+    std::vector<VrArchiveMelding> m;
+    EXPECT_FALSE(LaadProjectXml(pad, &m, false, false));  // read into the current project
+    const std::vector<int> n = Nummers(m);
+    for (int nr : {141, 142, 143}) EXPECT_NE(std::find(n.begin(), n.end(), nr), n.end()) << nr;
+    const VrDynArray* l = KpVeldlastLijst(*GetBalk(g_Model, 0), 1);
+    ASSERT_EQ(l->count, 2);
+    EXPECT_FLOAT_EQ(l->At<FieldLoad>(1)->LoadStart, -9.0f);
+    EXPECT_FLOAT_EQ(l->At<FieldLoad>(1)->LoadEnd, -7.5f);  // kept: the record started from the existing load
+    const VrDynArray* l2 = KpVeldlastLijst(*GetBalk(g_Model, 1), 0);
+    ASSERT_EQ(l2->count, 2);
+    EXPECT_FLOAT_EQ(l2->At<FieldLoad>(0)->LoadStart, -1.0f);
+    EXPECT_FLOAT_EQ(l2->At<FieldLoad>(1)->LoadStart, -2.0f);
+}
+
+TEST_F(XmlProject, ALoadCategoryWhosePsiFactorsDifferBecomesUser) {
+    double p0 = 0, p1 = 0, p2 = 0;
+    ASSERT_TRUE(KPBEL_BepaalBelastingReductieFactoren(1, &p0, &p1, &p2));
+    auto geval = [&](int id, double psi1) {
+        char buf[256];
+        std::snprintf(buf, sizeof buf,
+                      "<LoadCase ID=\"%d\" Description=\"B%d\" LoadCategory=\"B\" Psi0=\"%.6f\" Psi1=\"%.6f\" Psi2=\"%.6f\"/>\n",
+                      id, id, p0, psi1, p2);
+        return std::string(buf);
+    };
+    const std::string pad = KpTestPad("categorie.xml");
+    SchrijfTekst(pad, Xml("<LoadCases>\n" + geval(1, p1 + 0.004) + geval(2, p1 + 0.006) +
+                          "<LoadCase ID=\"3\" Description=\"zonder\"/>\n</LoadCases>\n"));
+    ASSERT_TRUE(LaadProjectXml(pad, nullptr));
+    EXPECT_EQ(g_Model.g_pBelGevallen->At<LoadCase>(0)->LoadCategory, 1);
+    EXPECT_EQ(g_Model.g_pBelGevallen->At<LoadCase>(1)->LoadCategory, 15);
+    EXPECT_EQ(g_Model.g_pBelGevallen->At<LoadCase>(2)->LoadCategory, 15);
+    EXPECT_EQ(g_Model.g_pBelGevallen->At<LoadCase>(2)->LoadUnloadType, 4);
+}
+
+// ------------------------------------------------------------------ new project
+
+TEST(NieuwProject, OneBeamOfKindThreeOrNoneAndStandardOneBecomesTwo) {
+    KpZetAlgGegInstellingen([](AlgGeg& a) { a.Standard = 1; });
+    ASSERT_EQ(InitNieuwProject(nullptr, false, false, false), 1);
+    KpZetAlgGegInstellingen(nullptr);
+    ASSERT_EQ(GetAantalBalken(g_Model), 1);
+    const Balk& b = *GetBalk(g_Model, 0);
+    EXPECT_EQ(b.rec.EdgeCode, 1);
+    EXPECT_NE(b.velden, nullptr);
+    EXPECT_EQ(b.veren, nullptr);  // lists of kind 1 only
+    EXPECT_EQ(g_Model.g_AlgGeg.Standard, 2);
+    EXPECT_EQ(g_Model.projectVersion, -2.0f);
+    EXPECT_EQ(g_Model.g_BelGenAlgGeg.LoadGeneratorStatus, 1);
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Dimensions), "kN/m/rad");
+    EXPECT_EQ(KpImgI32(g_Model.proj.betonAlgGeg.data(), 52), 60);
+    ASSERT_EQ(InitNieuwProject(nullptr, false, false, true), 1);
+    EXPECT_EQ(GetAantalBalken(g_Model), 0);
+    // The undo store goes unless it is kept.
+    Knoop k{};
+    UndoRegistreerWijzigingGlobaal(2, kUndoKnoop, 0, 0, 0, sizeof k, &k);
+    InitNieuwProject(nullptr, false, true, true);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    InitNieuwProject(nullptr, false, false, true);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0);
+}
+
+// ------------------------------------------------------------------ document
+
+TEST(Document, EmptyFilesAreRefusedAndXmlInAnyCaseGoesToTheXmlReader) {
+    InitNieuwProject(nullptr, false, false, false);
+    KpZetTekst(g_Model.g_AlgGeg.Project, "voor");
+    const std::string leeg = KpTestPad("leeg.lmw");
+    SchrijfTekst(leeg, "");
+    std::string fout;
+    EXPECT_EQ(KpDocOpenen(leeg, &fout), 0);
+    EXPECT_EQ(fout, "Kan bestand '" + leeg + "' niet vinden!");
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Project), "voor");
+    // An XML project under an upper-case extension.
+    KpZetTekst(g_Model.g_AlgGeg.ProjectNr, "P1");
+    const std::string xml = KpTestPad("groot.XML");
+    ASSERT_TRUE(LaadProjectXml(xml, nullptr, true));
+    KpZetTekst(g_Model.g_AlgGeg.Project, "anders");
+    EXPECT_EQ(KpDocOpenen(xml), 1);
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Project), "voor");
+    EXPECT_EQ(KpDocProjectTitel(), "P1 - voor");
+    // Save under a name: File follows, then the binary file opens again.
+    const std::string lmw = KpTestPad("doc.lmw");
+    ASSERT_EQ(KpDocOpslaan(lmw), 1);
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.File), lmw);
+    KpZetTekst(g_Model.g_AlgGeg.ProjectNr, "");
+    EXPECT_EQ(KpDocOpenen(lmw), 1);
+    EXPECT_EQ(KpDocProjectTitel(), "P1 - voor");
+    KpZetTekst(g_Model.g_AlgGeg.ProjectNr, "");
+    EXPECT_EQ(KpDocProjectTitel(), "voor");
+}
+
+}  // namespace

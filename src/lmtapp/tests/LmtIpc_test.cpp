@@ -1,0 +1,143 @@
+// Tests of the local socket of other programs: frames, answers, the checks of 31101 and the peer's uid.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "LmtIpc.h"
+#include "kplib_folders.h"
+
+namespace {
+
+struct IpcOpstelling : ::testing::Test {
+    std::string map = kplib::RuntimeDir();
+    std::string pad = map + "test-ipc.sock";
+    LmtIpcServer server;
+    std::vector<std::string> geopend;
+    LmtIpcDiensten diensten;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Open(pad));
+        diensten.openProject = [this](const std::string& p) {
+            geopend.push_back(p);
+            return true;
+        };
+    }
+    // Sends a raw frame from another thread and lets the server answer it.
+    bool Wissel(const std::string& frame, int32_t& antwoord)
+    {
+        bool ok = false;
+        std::thread t([&] {
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            std::snprintf(a.sun_path, sizeof a.sun_path, "%s", pad.c_str());
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+                ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size())) {
+                ::shutdown(fd, SHUT_WR);
+                unsigned char r[4];
+                if (::recv(fd, r, 4, MSG_WAITALL) == 4) {
+                    antwoord = int32_t(r[0] | r[1] << 8 | r[2] << 16 | uint32_t(r[3]) << 24);
+                    ok = true;
+                }
+            }
+            ::close(fd);
+        });
+        pollfd pf{server.fd(), POLLIN, 0};
+        ::poll(&pf, 1, 5000);
+        server.VerwerkVerbinding([this](int32_t c, const std::string& p) { return LmtIpcAntwoord(c, p, diensten); }, 300);
+        t.join();
+        return ok;
+    }
+    static std::string Frame(int32_t code, uint32_t lengte, const std::string& payload)
+    {
+        std::string f(8, '\0');
+        for (int i = 0; i < 4; ++i) {
+            f[i] = static_cast<char>(static_cast<uint32_t>(code) >> (8 * i));
+            f[4 + i] = static_cast<char>(lengte >> (8 * i));
+        }
+        return f + payload;
+    }
+    int32_t Vraag(int32_t code, const std::string& payload)
+    {
+        int32_t a = -99;
+        EXPECT_TRUE(Wissel(Frame(code, static_cast<uint32_t>(payload.size()), payload), a));
+        return a;
+    }
+};
+
+TEST_F(IpcOpstelling, VasteAntwoorden)
+{
+    EXPECT_EQ(Vraag(11, ""), 1);
+    EXPECT_EQ(Vraag(1201, ""), 4);
+    EXPECT_EQ(Vraag(1200, ""), 1);
+    for (int32_t c : {5, 6, 7, 8, 9, 1202, 1211, 4711}) EXPECT_EQ(Vraag(c, std::string("x\0", 2)), 0) << c;
+}
+
+TEST_F(IpcOpstelling, OpenProjectAlleenBestaandProjectBestand)
+{
+    const std::string project = map + "ipc-project.lmw";
+    const std::string anders = map + "ipc-tekst.txt";
+    std::ofstream(project) << "x";
+    std::ofstream(anders) << "x";
+    EXPECT_EQ(Vraag(31101, project + '\0'), 1);
+    ASSERT_EQ(geopend.size(), 1u);
+    EXPECT_EQ(geopend[0], project);
+    EXPECT_EQ(Vraag(31101, map + "bestaat-niet.lmw" + '\0'), 0);  // missing
+    EXPECT_EQ(Vraag(31101, anders + '\0'), 0);                     // not a project file
+    EXPECT_EQ(Vraag(31101, project), 0);                           // no NUL
+    EXPECT_EQ(Vraag(31101, project + '\0' + "x" + '\0'), 0);       // NUL inside
+    // A length larger than what was sent, and one above the limit: answered 0.
+    int32_t a = -99;
+    EXPECT_TRUE(Wissel(Frame(31101, 400, project + '\0'), a));
+    EXPECT_EQ(a, 0);
+    EXPECT_TRUE(Wissel(Frame(31101, kLmtIpcMaxPayload + 1, project + '\0'), a));
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(geopend.size(), 1u);
+    std::remove(project.c_str());
+    std::remove(anders.c_str());
+}
+
+TEST_F(IpcOpstelling, AndereGebruikerGeweigerd)
+{
+    EXPECT_TRUE(LmtIpcPeerToegestaan(1000, 1000));
+    EXPECT_FALSE(LmtIpcPeerToegestaan(0, 1000));
+    EXPECT_FALSE(LmtIpcPeerToegestaan(1001, 1000));
+    // A server that believes it belongs to another user refuses this process's requests.
+    server.ZetEigenUid(::getuid() + 1);
+    int32_t a = -99;
+    Wissel(Frame(11, 0, ""), a);
+    EXPECT_NE(a, 1);
+    server.ZetEigenUid(::getuid());
+    EXPECT_EQ(Vraag(11, ""), 1);
+}
+
+TEST_F(IpcOpstelling, ClientEnTweedeServer)
+{
+    // A second server on the same socket is refused while the first serves.
+    LmtIpcServer tweede;
+    EXPECT_FALSE(tweede.Open(pad));
+    // Its probe connection sends nothing: the server drops it after the wait.
+    EXPECT_FALSE(server.VerwerkVerbinding([](int32_t, const std::string&) { return 1; }, 50));
+    int32_t a = 0;
+    std::thread t([&] { EXPECT_TRUE(LmtIpcZend(pad, 1201, "", a)); });
+    pollfd pf{server.fd(), POLLIN, 0};
+    ::poll(&pf, 1, 5000);
+    server.VerwerkVerbinding([this](int32_t c, const std::string& p) { return LmtIpcAntwoord(c, p, diensten); });
+    t.join();
+    EXPECT_EQ(a, 4);
+    // A stale socket file (no process behind it) is replaced.
+    server.Sluit();
+    int32_t b = 0;
+    EXPECT_FALSE(LmtIpcZend(pad, 11, "", b));
+    EXPECT_TRUE(tweede.Open(pad));
+}
+
+}  // namespace
