@@ -26,6 +26,27 @@ void RekAddBarReactions(const RekStaafWerk& w, std::vector<RekKnoopResultaat>& r
   }
 }
 
+void RekNodeEnvelopeUpdate(RekenModel& m, int soort) {
+  if (soort < 0 || soort > 10) return;
+  RekResultaatLijsten::KnoopOmhullende& o = m.lijsten.knoopOmhullende[soort];
+  const int nK = m.aantalKnopen();
+  for (int ab = 0; ab < 2; ++ab) {
+    const std::vector<RekKnoopResultaat>& bron = ab == 0 ? m.knoopResA : m.knoopResB;
+    std::vector<RekKnoopResultaatMinMax>& doel = ab == 0 ? o.A : o.B;
+    if (static_cast<int>(doel.size()) != nK) doel.assign(nK, RekKnoopResultaatMinMax{});
+    for (int i = 0; i < nK && i < static_cast<int>(bron.size()); ++i) {
+      RekKnoopResultaatMinMax& d = doel[i];
+      d.knoop = i + 1;
+      for (int c = 0; c < 6; ++c) {
+        const double v = bron[i].v[c];
+        d.min[c] = d.gezet ? std::min(d.min[c], v) : v;
+        d.max[c] = d.gezet ? std::max(d.max[c], v) : v;
+      }
+      d.gezet = true;
+    }
+  }
+}
+
 int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
                  const std::vector<double>& verpl, const std::vector<int>& positie, const std::vector<char>& inactief,
                  bool controles) {
@@ -122,6 +143,13 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
     m.knoopResBPerGeval[g] = m.knoopResB;
   }
   m.status = g + 1;
+  // Node envelopes: the case's own kind 0, and the combination type of a combination.
+  m.lijsten.knoopOmhullende[0] = {};
+  RekNodeEnvelopeUpdate(m, 0);
+  if (g >= m.aantalGevallen() && g - m.aantalGevallen() < m.aantalKombinaties()) {
+    const int type = m.kombinaties[g - m.aantalGevallen()].type;
+    if (type >= 1 && type <= 10) RekNodeEnvelopeUpdate(m, type);
+  }
   // The results along every bar (list arrays A and B of the case); result block 0 holds them as the case
   // just analysed (slot 0 family 3, slot 8 family 4), exact as computed.
   const int rc = RekBerekenStaafResultaten(ctx, m, werk, g + 1);

@@ -14,6 +14,10 @@ void RekStoreNodeDisplacement(RekKnoopResultaat& r, const double* verpl, int pos
 // Adds the bar's global end forces to the reactions of its two nodes.
 void RekAddBarReactions(const RekStaafWerk& w, std::vector<RekKnoopResultaat>& resB);
 
+// Folds the node results A and B of the case into the node envelopes of a kind (minimum and maximum of every
+// value per node).
+void RekNodeEnvelopeUpdate(RekenModel& m, int soort);
+
 // Fills the result tables of case g from the displacements (equation order).  The reactions (node results B)
 // must hold minus the applied node loads already (RekBuildLoadVector).  The checks compare the largest
 // translation with m.verplaatsingsVerhouding times the larger plan extent and the largest rotation with

@@ -79,6 +79,10 @@ void RekResetResultLists(RekResultaatLijsten& r, int niveau) {
     }
   }
   if (niveau == 0 || niveau == 1 || niveau == 2 || enkel) {
+    r.knoopOmhullende[0] = {};
+    if (niveau != 2)
+      for (int k = 1; k <= 10; ++k)
+        if (gekozen(k)) r.knoopOmhullende[k] = {};
     r.huidigA.reset();
     r.huidigB.reset();
     RekFreeBlock(r.blok[0]);
@@ -105,7 +109,10 @@ void RekResetResultLists(RekResultaatLijsten& r, int niveau) {
       r.afgeleidType = 0;
     }
   }
-  if (niveau == 0 || niveau == 5 || (enkel && soort == 5)) RekFreeBlock(r.blok[5]);
+  if (niveau == 0 || niveau == 5 || (enkel && soort == 5)) {
+    RekFreeBlock(r.blok[5]);
+    r.knoopOmhullende[5] = {};
+  }
   if (niveau == 0) {
     r.velden.clear();
     r.staafVolgorde.clear();

@@ -89,6 +89,13 @@ struct RekVeld {
   double d(int i) const { return const_cast<RekVeld*>(this)->d(i); }
 };
 
+// Minimum (kind 1) and maximum (kind 2) record of a node's results over the cases of an envelope.
+struct RekKnoopResultaatMinMax {
+  int32_t knoop = 0;
+  std::array<double, 6> min{}, max{};
+  bool gezet = false;
+};
+
 // Result lists of a model (kinds 0 to 10, the extra arrays of the kinds, field records, model extremes).
 struct RekResultaatLijsten {
   RekLijstArrayPtr huidigA, huidigB;       // current case: family 3 (A), family 4 (B)
@@ -105,6 +112,11 @@ struct RekResultaatLijsten {
   std::vector<int32_t> staafVolgorde;      // bars (0-based) by beam and field
   double extremen[10] = {-1e38, 1e38, -1e38, 1e38, -1e38, 1e38, -1e38, 1e38, -1e38, 1e38};
   int eindZoneSchakelaar = 0;              // 1: queries keep positions outside the end zones
+  // Node envelopes per kind 0..10: minimum and maximum of node results A (displacements) and B (reactions).
+  struct KnoopOmhullende {
+    std::vector<RekKnoopResultaatMinMax> A, B;
+  };
+  std::array<KnoopOmhullende, 11> knoopOmhullende;
   // Lists (slot, bar) of each block that the last envelope update marked as new (allesGemerkt: every list).
   std::array<std::vector<std::pair<int, int>>, 11> gemerkt;
   std::array<bool, 11> allesGemerkt{};

@@ -112,6 +112,23 @@ TEST(RekLijsten, ACombinationsChainsAreTheFactoredSumOfItsLoadCases) {
   EXPECT_EQ(RekSuperponeer(t.b.ctx, som, g2, 0, 1, 1.0), 0);
 }
 
+TEST(RekNodeEnvelopeUpdate, MinimaAndMaximaOverTheCombinationsOfAType) {
+  Twee t;  // solved: case 1, case 2, combination 1 (type 1)
+  const auto& o = t.b.m.lijsten.knoopOmhullende;
+  ASSERT_EQ(o[1].B.size(), 4u);
+  // One combination of type 1 so far: minimum and maximum are its reactions.
+  EXPECT_DOUBLE_EQ(o[1].B[1].min[2], t.b.m.knoopResB[1].v[2]);
+  EXPECT_DOUBLE_EQ(o[1].B[1].max[2], t.b.m.knoopResB[1].v[2]);
+  // Kind 0 holds the case just analysed.
+  EXPECT_DOUBLE_EQ(o[0].A[3].min[2], t.b.m.knoopResA[3].v[2]);
+  const double voor = o[1].B[1].max[2];
+  ASSERT_TRUE(t.b.los(t.an, 0));
+  EXPECT_DOUBLE_EQ(o[0].A[3].max[2], t.b.m.knoopResA[3].v[2]);
+  EXPECT_DOUBLE_EQ(o[1].B[1].max[2], voor);  // a load case leaves the type-1 envelope alone
+  RekResetResultLists(t.b.m.lijsten, -51);
+  EXPECT_TRUE(o[1].B.empty());
+}
+
 TEST(RekLijsten, CopiesAndLinearisedBlocks) {
   Twee t;
   RekLijstArray doel;
