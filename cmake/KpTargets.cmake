@@ -7,7 +7,7 @@
 #   kp_add_tests(<name> [DEPS <targets...>] [SOURCES <files...>])
 #     One GoogleTest executable of tests/*.cpp, registered with ctest.
 #   kp_add_benchmark(<name> [DEPS <targets...>] SOURCES <files...>)
-#   kp_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [CORPUS <folder>])
+#   kp_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [CORPUS <folder>] [SECONDS <n>])
 #     A libFuzzer target (only with KP_BUILD_FUZZERS, clang); its committed
 #     seeds lie in CORPUS (default: the folder's fuzz/corpus/<name>).
 
@@ -96,7 +96,7 @@ function(kp_add_fuzzer name)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "KP_BUILD_FUZZERS needs clang (libFuzzer)")
   endif()
-  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;LIBS" ${ARGN})
   if(NOT A_CORPUS)
     set(A_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
   endif()
@@ -105,11 +105,11 @@ function(kp_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   # scripts/fuzz builds the target kp_fuzzers and runs every fuzzer listed in fuzzers.txt
-  # ("<name> <seed folder>") from its seeds.
+  # ("<name> <seed folder> [seconds]") from its seeds; SECONDS sets its own run time.
   if(NOT TARGET kp_fuzzers)
     add_custom_target(kp_fuzzers)
     file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.txt "")
   endif()
   add_dependencies(kp_fuzzers ${name})
-  file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.txt "${name} ${A_CORPUS}\n")
+  file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.txt "${name} ${A_CORPUS} ${A_SECONDS}\n")
 endfunction()
