@@ -164,9 +164,16 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     const double tol = 1e-10 * schaal;
     // Taylor expansion of D about the middle: a bound of its variation over the stretch.
     // t_k = D^(k)(m)/k!: Horner's scheme repeated (fixed degree 5; higher coefficients are 0).
-    double t[6] = {D[0], D[1], D[2], D[3], D[4], D[5]};
-    for (int i = 0; i < 5; ++i)
-      for (int j = 4; j >= i; --j) t[j] += m * t[j + 1];
+    // Written out (same operations in the same order as the nested loop i = 0..4, j = 4..i) so that the
+    // coefficients stay in registers: the loop form stored and reloaded every step.
+    double t0 = D[0], t1 = D[1], t2 = D[2], t3 = D[3], t4 = D[4];
+    const double t5 = D[5];
+    t4 += m * t5; t3 += m * t4; t2 += m * t3; t1 += m * t2; t0 += m * t1;  // i = 0
+    t4 += m * t5; t3 += m * t4; t2 += m * t3; t1 += m * t2;                // i = 1
+    t4 += m * t5; t3 += m * t4; t2 += m * t3;                              // i = 2
+    t4 += m * t5; t3 += m * t4;                                            // i = 3
+    t4 += m * t5;                                                          // i = 4
+    const double t[6] = {t0, t1, t2, t3, t4, t5};
     const double h2 = h * h, h3 = h2 * h, h4 = h3 * h, h5 = h4 * h;
     const double B = std::fabs(t[1]) * h + std::fabs(t[2]) * h2 + std::fabs(t[3]) * h3 + std::fabs(t[4]) * h4 +
                      std::fabs(t[5]) * h5;
