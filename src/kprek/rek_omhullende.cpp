@@ -50,6 +50,46 @@ bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
   return true;
 }
 
+// monomen for an envelope point: the plain polynomial point (no thermal term) written out for the levels 1..4,
+// the same operations as monomen; anything else goes to monomen.
+// deler0/inv0: a divisor whose inverse is known already (the source point's, mostly the same EI).
+inline bool monomenE(const RekResultPoint& p, int fam, int n, double a[6], int& graad, double deler0, double inv0) {
+  if (p.lineair() || p.thermisch != 0 || n < 1 || n > 4 || ((p.RI == 2 || p.RI == 3) && p.c[7] < 0))
+    return monomen(p, fam, n, a, graad);
+  const double* c = p.c;
+  double a0 = 0, a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0;
+  switch (n) {
+    case 1: a0 = c[2] * kInvFact[0]; a1 = c[1] * kInvFact[1]; a2 = c[0] * kInvFact[2]; break;
+    case 2: a0 = c[3] * kInvFact[0]; a1 = c[2] * kInvFact[1]; a2 = c[1] * kInvFact[2]; a3 = c[0] * kInvFact[3]; break;
+    case 3:
+      a0 = c[4] * kInvFact[0]; a1 = c[3] * kInvFact[1]; a2 = c[2] * kInvFact[2]; a3 = c[1] * kInvFact[3];
+      a4 = c[0] * kInvFact[4];
+      break;
+    default:
+      a0 = c[5] * kInvFact[0]; a1 = c[4] * kInvFact[1]; a2 = c[3] * kInvFact[2]; a3 = c[2] * kInvFact[3];
+      a4 = c[1] * kInvFact[4]; a5 = c[0] * kInvFact[5];
+      break;
+  }
+  double deler = 1.0;
+  if ((fam == 2 || fam == 3) && n >= 3) deler = c[6];
+  if ((fam == 1 || fam == 4) && n == 2) deler = c[4];
+  if (deler == 0) {
+    a0 = a1 = a2 = a3 = a4 = a5 = 0;
+  } else if (deler != 1.0) {
+    const double inv = deler == deler0 ? inv0 : 1.0 / deler;
+    a0 *= inv; a1 *= inv; a2 *= inv; a3 *= inv; a4 *= inv; a5 *= inv;
+  }
+  if ((fam == 2 || fam == 3) && n == 4 && c[7] > 0) {
+    const double inv = 1.0 / c[7];
+    a1 -= c[2] * kInvFact[1] * inv;
+    a2 -= c[1] * kInvFact[2] * inv;
+    a3 -= c[0] * kInvFact[3] * inv;
+  }
+  a[0] = a0; a[1] = a1; a[2] = a2; a[3] = a3; a[4] = a4; a[5] = a5;
+  graad = n + 1;
+  return true;
+}
+
 double horner(const double* a, int g, double x) {
   double v = a[g];
   for (int k = g - 1; k >= 0; --k) v = v * x + a[k];
@@ -128,12 +168,22 @@ struct Bron {
   double a[6] = {0, 0, 0, 0, 0, 0};
   int g = 0;
   double schaal = 0;
+  double deler = 0, inv = 0;  // divisor of the level and its inverse (0: none)
 };
 
 Bron bereid(const RekResultPoint& S, int fam, int n) {
   Bron b;
   b.p = &S;
   b.mono = monomen(S, fam, n, b.a, b.g);
+  if (b.mono && !S.lineair()) {
+    double deler = 1.0;
+    if ((fam == 2 || fam == 3) && n >= 3) deler = S.c[6];
+    if ((fam == 1 || fam == 4) && n == 2) deler = S.c[4];
+    if (deler != 0 && deler != 1.0) {
+      b.deler = deler;
+      b.inv = 1.0 / deler;
+    }
+  }
   if (b.mono) {
     const double xl = S.start, xh = S.start + S.lengte;
     b.schaal = std::max(std::fabs(horner(b.a, b.g, xl)), std::fabs(horner(b.a, b.g, xh)));
@@ -152,30 +202,47 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
   int gE = 0;
   double X[12];
   int nx = 0;
-  if (bron.mono && S.oorsprong == E.oorsprong && monomen(E, fam, n, aE, gE)) {
+  if (bron.mono && S.oorsprong == E.oorsprong && monomenE(E, fam, n, aE, gE, bron.deler, bron.inv)) {
     const double* aS = bron.a;
     const double o = S.oorsprong;
     const int g = std::max(bron.g, gE);
-    double D[6];
-    for (int k = 0; k < 6; ++k) D[k] = sg * (aS[k] - aE[k]);
+    // Scalars, so that nothing goes through memory just written (aE is read back from registers).
+    const double e0 = aE[0], e1 = aE[1], e2 = aE[2], e3 = aE[3], e4 = aE[4], e5 = aE[5];
+    const double D0 = sg * (aS[0] - e0), D1 = sg * (aS[1] - e1), D2 = sg * (aS[2] - e2), D3 = sg * (aS[3] - e3),
+                 D4 = sg * (aS[4] - e4), D5 = sg * (aS[5] - e5);
     const double xl = lo - o, xh = hi - o, m = (xl + xh) / 2, h = (xh - xl) / 2;
-    // Size of the values for the equality tolerance.
-    const double schaal = std::max(bron.schaal, std::fabs(horner(aE, gE, m)));
+    // Size of the values for the equality tolerance (E's polynomial at the middle, Horner from degree gE).
+    double vE = 0;
+    switch (gE) {
+      case 0: vE = e0; break;
+      case 1: vE = e1 * m + e0; break;
+      case 2: vE = (e2 * m + e1) * m + e0; break;
+      case 3: vE = ((e3 * m + e2) * m + e1) * m + e0; break;
+      case 4: vE = (((e4 * m + e3) * m + e2) * m + e1) * m + e0; break;
+      default: vE = ((((e5 * m + e4) * m + e3) * m + e2) * m + e1) * m + e0; break;
+    }
+    const double schaal = std::max(bron.schaal, std::fabs(vE));
     const double tol = 1e-10 * schaal;
     // Taylor expansion of D about the middle: a bound of its variation over the stretch.
-    // t_k = D^(k)(m)/k!: Horner's scheme repeated (fixed degree 5; higher coefficients are 0).
-    double t[6] = {D[0], D[1], D[2], D[3], D[4], D[5]};
-    for (int i = 0; i < 5; ++i)
-      for (int j = 4; j >= i; --j) t[j] += m * t[j + 1];
+    // t_k = D^(k)(m)/k!: Horner's scheme repeated (fixed degree 5; higher coefficients are 0), written out (the
+    // same operations in the same order as the nested loop i = 0..4, j = 4..i) so that it stays in registers.
+    double t0 = D0, t1 = D1, t2 = D2, t3 = D3, t4 = D4;
+    const double t5 = D5;
+    t4 += m * t5; t3 += m * t4; t2 += m * t3; t1 += m * t2; t0 += m * t1;  // i = 0
+    t4 += m * t5; t3 += m * t4; t2 += m * t3; t1 += m * t2;                // i = 1
+    t4 += m * t5; t3 += m * t4; t2 += m * t3;                              // i = 2
+    t4 += m * t5; t3 += m * t4;                                            // i = 3
+    t4 += m * t5;                                                          // i = 4
     const double h2 = h * h, h3 = h2 * h, h4 = h3 * h, h5 = h4 * h;
-    const double B = std::fabs(t[1]) * h + std::fabs(t[2]) * h2 + std::fabs(t[3]) * h3 + std::fabs(t[4]) * h4 +
-                     std::fabs(t[5]) * h5;
-    if (t[0] + B <= tol) return 0;  // the source never wins
-    if (t[0] - B > tol) {           // the source wins everywhere
+    const double B = std::fabs(t1) * h + std::fabs(t2) * h2 + std::fabs(t3) * h3 + std::fabs(t4) * h4 +
+                     std::fabs(t5) * h5;
+    if (t0 + B <= tol) return 0;  // the source never wins
+    if (t0 - B > tol) {           // the source wins everywhere
       w[0] = lo;
       w[1] = hi;
       return 1;
     }
+    const double D[6] = {D0, D1, D2, D3, D4, D5};
     double r[6];
     int nr = 0;
     nulpunten(D, g, xl, xh, r, nr);
@@ -615,9 +682,10 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           for (int sl = basis; sl < basis + 2 * rijen; ++sl) {
             const std::optional<RekLijst>& v = (*blok.slot[sl])[i + 1];
             if (v && !v->empty()) {
-              __builtin_prefetch(v->data());
-              __builtin_prefetch(reinterpret_cast<const char*>(v->data()) + 64);
-              __builtin_prefetch(reinterpret_cast<const char*>(v->data()) + 128);
+              // Every line of the list, at most 1 KB (the points are read from their start field on).
+              const char* p = reinterpret_cast<const char*>(v->data());
+              const size_t bytes = std::min<size_t>(v->size() * sizeof(RekResultPoint), 1024);
+              for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
             }
           }
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;

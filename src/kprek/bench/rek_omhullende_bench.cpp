@@ -2,6 +2,7 @@
 // bars of a grillage (families 3 and 4).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -138,12 +139,23 @@ void BM_Envelope999x999(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(g.m.lijsten.blok[1].slot[3].get());
   }
+  // Points and a fingerprint of the envelopes (FNV-1a over the stored form of every point), so that a change of
+  // the merge that alters any result shows.
   size_t punten = 0;
+  uint64_t h = 1469598103934665603ull;
   for (const auto& a : g.m.lijsten.blok[1].slot)
     if (a)
       for (const auto& l : *a)
-        if (l) punten += l->size();
+        if (l) {
+          punten += l->size();
+          for (const RekResultPoint& p : *l) {
+            uint8_t b[REK_RESULTPUNT_BYTES];
+            RekResultPointStore(p, b);
+            for (uint8_t c : b) h = (h ^ c) * 1099511628211ull;
+          }
+        }
   state.counters["punten"] = static_cast<double>(punten);
+  state.counters["vingerafdruk"] = static_cast<double>(h >> 48);  // 16 bits print exactly
 }
 BENCHMARK(BM_Envelope999x999)->Unit(benchmark::kMillisecond)->Iterations(3);
 
