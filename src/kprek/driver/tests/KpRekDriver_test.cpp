@@ -56,6 +56,20 @@ TEST_F(KpRekDriver, SimplySupportedBeamUnderUniformLoad) {
     Nabij(reacties, -q * L, "sum of the reactions");
 }
 
+// The case header's total equals the span loads plus the self weight.
+TEST_F(KpRekDriver, CaseTotalsAreSpanLoadsPlusSelfWeight) {
+    KpRecord<Materiaal>(model.g_pMaterialen, 0)->SpecificWeight = 78.5;
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int g = r.Geval("G", -1.0);
+    r.Last(b, g, 1, -4, 1, 5);
+    r.Last(b, g, 8, -10, 2);
+    const KpAnalyse a = KpAnaliseerProject(model);
+    ASSERT_EQ(a.code, 0);
+    Nabij(a.sets[0].kop.totaal2, -4 * 4 - 10 - Rooster::A * 78.5 * 6, "total of the case");
+}
+
 TEST_F(KpRekDriver, ContinuousBeamOfTwoSpansAndAPointLoad) {
     constexpr double L = 5.0, q = -8.0, P = -30.0;
     const int b = r.Balk(0, 0, 2 * L, 0);
