@@ -10,6 +10,7 @@
 #include "KpBalkVelden.h"
 #include "KpBelGevallen.h"
 #include "rek_aansluiting.h"
+#include "rek_steunpunt.h"
 
 namespace kprekdrv {
 
@@ -421,8 +422,7 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
         }
         int rij = 0;
         if (std::fabs(hoek) >= 0.00001) {
-            r.steunRichtingen.push_back({hoek, 0});
-            rij = static_cast<int>(r.steunRichtingen.size());
+            rij = RekAddSupportDirection(r, hoek);
             hoeken = true;
         }
         if (std::fabs(s.Eccentricity) > 0.00099f) excentrisch = true;
@@ -432,10 +432,18 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
             bool vast = false;
             switch (v[d]->Type) {
                 case 1: RekAddSupportRow(row, knoop, STEUN_VAST, 2 * d, 0, rij, -1); vast = true; break;
-                case 2:
-                    RekAddSupportRow(row, knoop, STEUN_VEER, 2 * d, v[d]->Spring, rij, -1);
-                    vast = v[d]->Spring >= 0.000001f;
-                    break;
+                case 2: {
+                    // A spring with its force limits becomes a curve support.
+                    RekContext veerCtx;
+                    if (!RekAddSpring(veerCtx, r, 4 * 65000, knoop, STEUN_VEER, 2 * d, v[d]->Spring, 0,
+                                      v[d]->LowerLimit, v[d]->UpperLimit, 0, std::fabs(hoek) >= 0.00001 ? hoek : 0.0)) {
+                        for (const RekMelding& x : veerCtx.meldingen) uit.meldingen.push_back({x.onderwerp, x.tekst});
+                        uit.code = REK_GEWEIGERD;
+                        return uit;
+                    }
+                    if (v[d]->Spring >= 0.000001f) rxVast = rxVast || d == 0, ryVast = ryVast || d == 2;
+                    continue;
+                }
                 case 3: RekAddSupportRow(row, knoop, STEUN_VOORGESCHREVEN, 2 * d, v[d]->Translation, rij, -1); vast = true; break;
                 default: continue;
             }
