@@ -1,0 +1,60 @@
+// The analysis run of a project: conversion, every load case and combination through the kernel (one shared
+// factorisation for the cases whose system matrix is the same), the results of every result set and the
+// extremes along the beams with their governing set.  Units m, kN, kNm, rad; signs as rek_kernel.h (moments
+// sagging negative, deflection upward positive).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "KpRekConversie.h"
+#include "rek_model.h"
+
+namespace kprekdrv {
+
+// Results of one load case or combination.
+struct KpResultaatSet {
+    std::string label;   // "Belastinggeval:1" or "Combinatie:1"
+    std::string naam;    // description
+    std::vector<kprek::RekKnoopResultaat> knopen;    // displacements (columns 2 w, 3 rx, 4 ry)
+    std::vector<kprek::RekKnoopResultaat> reacties;  // support reactions (2 Rz, 3 Mx, 4 My)
+    std::vector<kprek::RekStaafResultaat> staven;    // bar end forces (local)
+    kprek::RekGevalKop kop;
+};
+
+// An extreme along a beam: value, position along the beam [m] and the set (0-based) that governs it.
+struct KpExtreem {
+    double waarde = 0;
+    double positie = 0;
+    int set = -1;
+};
+// Per beam: maximum and minimum of moment, shear, torsion and deflection.
+enum KpGrootheid : int { KP_MOMENT = 0, KP_DWARSKRACHT = 1, KP_WRINGING = 2, KP_DOORBUIGING = 3 };
+struct KpBalkExtremen {
+    std::array<KpExtreem, 4> max, min;
+};
+
+struct KpAnalyseOpties {
+    bool gedeeldeFactorisatie = true;  // share one factorisation where the system matrix is the same
+    bool extremen = true;              // extremes along the beams
+};
+
+struct KpAnalyse {
+    int code = 0;  // 0 success, else the conversion's or kernel's code
+    std::vector<std::string> meldingen;        // messages of conversion and kernel (caption: text)
+    KpConversieUitslag conversie;
+    std::vector<KpResultaatSet> sets;          // load cases, then combinations
+    std::vector<KpBalkExtremen> balken;        // per beam
+    bool gedeeldGebruikt = false;              // the shared factorisation served the linear cases
+    int factorisaties = 0;                     // factorisations done
+};
+
+// Converts the model and analyses every load case and combination.
+KpAnalyse KpAnaliseerProject(KpModel& m, const KpAnalyseOpties& opties = {});
+
+// Whether every case of the model has the same system matrix: no spring curves, prescribed displacements,
+// per-case or turned support rows, and no non-linear bars.
+bool KpZelfdeSysteemMatrix(const kprek::RekenModel& m);
+
+}  // namespace kprekdrv

@@ -1,0 +1,153 @@
+// The plain-text results file of the unattended run.
+#include "KpRekUitvoer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "KpBalkVelden.h"
+#include "KpProjectBestand.h"
+#include "KpXmlProject.h"
+#include "kpio_strfmt.h"
+
+namespace kprekdrv {
+
+using namespace kprek;
+
+namespace {
+
+std::string G(double v) {
+    char t[64];
+    VR_SnprintfC(t, sizeof t, "%.6e", std::fabs(v) < 1e-300 ? 0.0 : v);
+    return t;
+}
+
+std::string Aanhalen(const std::string& s) {
+    std::string t = "\"";
+    for (char c : s) t += (c == '"' || c == '\n') ? '\'' : c;
+    return t + "\"";
+}
+
+const char* const kGrootheid[4] = {"moment", "shear", "torsion", "deflection"};
+
+}  // namespace
+
+void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, const std::string& project) {
+    const RekenModel& m = *a.conversie.model;
+    o << "KPLMT RESULTS 1\n";
+    o << "project " << Aanhalen(project) << "\n";
+    o << "units m kN kNm rad\n";
+    o << "model nodes " << m.aantalKnopen() << " bars " << m.aantalStaven() << " beams " << m.balken.size()
+      << " load_cases " << m.aantalGevallen() << " combinations " << m.aantalKombinaties() << "\n";
+    o << "status " << (a.code == 0 ? "ok" : "failed") << " code " << a.code << " sets " << a.sets.size() << "\n";
+    for (std::size_t s = 0; s < a.sets.size(); ++s) {
+        const KpResultaatSet& r = a.sets[s];
+        const bool lg = s < static_cast<std::size_t>(m.aantalGevallen());
+        o << "\nset " << s + 1 << (lg ? " load_case " : " combination ")
+          << (lg ? s + 1 : s + 1 - static_cast<std::size_t>(m.aantalGevallen())) << " " << Aanhalen(r.naam) << "\n";
+        o << "totals " << G(r.kop.totaal1) << " " << G(r.kop.totaal2) << "\n";
+        o << "nodes node x y w rx ry\n";
+        for (std::size_t k = 0; k < r.knopen.size() && k < m.knopen.size(); ++k)
+            o << "node " << k + 1 << " " << G(m.knopen[k].x) << " " << G(m.knopen[k].y) << " " << G(r.knopen[k].v[2])
+              << " " << G(r.knopen[k].v[3]) << " " << G(r.knopen[k].v[4]) << "\n";
+        o << "reactions node Rz Mx My\n";
+        std::vector<char> gesteund(m.knopen.size(), 0);
+        for (const RekSteunpunt& st : m.steunpunten)
+            if (st.knoop >= 1 && st.knoop <= m.aantalKnopen()) gesteund[static_cast<std::size_t>(st.knoop - 1)] = 1;
+        for (std::size_t k = 0; k < r.reacties.size() && k < gesteund.size(); ++k)
+            if (gesteund[k])
+                o << "reaction " << k + 1 << " " << G(r.reacties[k].v[2]) << " " << G(r.reacties[k].v[3]) << " "
+                  << G(r.reacties[k].v[4]) << "\n";
+        o << "beam_ends beam V_start M_start T_start V_end M_end T_end\n";
+        for (std::size_t b = 0; b < m.balken.size(); ++b) {
+            const RekBalk& rb = m.balken[b];
+            if (rb.aantalStaven < 1) continue;
+            const std::size_t s0 = static_cast<std::size_t>(rb.eersteStaaf);
+            const std::size_t s1 = s0 + static_cast<std::size_t>(rb.aantalStaven) - 1;
+            if (s1 >= r.staven.size()) continue;
+            const auto& a0 = r.staven[s0].v;
+            const auto& a1 = r.staven[s1].v;
+            o << "beam_end " << b + 1 << " " << G(a0[2]) << " " << G(a0[4]) << " " << G(a0[3]) << " " << G(a1[8])
+              << " " << G(a1[10]) << " " << G(a1[9]) << "\n";
+        }
+    }
+    o << "\nextremes beam quantity max position set min position set\n";
+    for (std::size_t b = 0; b < a.balken.size(); ++b)
+        for (int q = 0; q < 4; ++q) {
+            const KpExtreem& mx = a.balken[b].max[static_cast<std::size_t>(q)];
+            const KpExtreem& mn = a.balken[b].min[static_cast<std::size_t>(q)];
+            if (mx.set < 0) continue;
+            o << "extreme " << b + 1 << " " << kGrootheid[q] << " " << G(mx.waarde) << " " << G(mx.positie) << " "
+              << mx.set + 1 << " " << G(mn.waarde) << " " << G(mn.positie) << " " << mn.set + 1 << "\n";
+        }
+    o << "\nmessages " << a.meldingen.size() << "\n";
+    for (const std::string& t : a.meldingen) {
+        std::string r = t;
+        for (char& c : r)
+            if (c == '\n') c = ' ';
+        o << "message " << r << "\n";
+    }
+    o << "end\n";
+}
+
+int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten) {
+    std::ifstream in(project, std::ios::binary);
+    if (!in) {
+        fouten << "kplmt: cannot open project file \"" << project << "\"\n";
+        return 2;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == '\t' ||
+                                bytes[i] == 0xEF || bytes[i] == 0xBB || bytes[i] == 0xBF))
+        ++i;
+    const bool xml = i < bytes.size() && bytes[i] == '<';
+    KpInstalleerBalkGeometrie();
+    if (xml) {
+        std::vector<VrArchiveMelding> meldingen;
+        const bool ok = LaadProjectXml(project, &meldingen, false, true);
+        bool fout = !ok;
+        for (const VrArchiveMelding& r : meldingen)
+            if (r.soort >= 6) fout = true;
+        if (fout) {
+            fouten << "kplmt: the XML project \"" << project << "\" could not be read";
+            for (const VrArchiveMelding& r : meldingen) fouten << "\n  " << r.tekst;
+            fouten << "\n";
+            return 2;
+        }
+    } else {
+        KpLeesUitslag u;
+        if (LeesProjectBytes(bytes, project, 0, false, &u) != 1) {
+            fouten << "kplmt: the project \"" << project << "\" could not be read"
+                   << (u.melding.empty() ? std::string() : ": " + u.melding) << "\n";
+            return 2;
+        }
+    }
+    const KpAnalyse a = KpAnaliseerProject(g_Model);
+    if (!a.conversie.model) {
+        fouten << "kplmt: the analysis model could not be made\n";
+        return 3;
+    }
+    if (a.code != 0) {
+        fouten << "kplmt: the analysis of \"" << project << "\" failed (code " << a.code << ")";
+        for (const std::string& t : a.meldingen) fouten << "\n  " << t;
+        fouten << "\n";
+        // The messages are written to the results file too, when one is asked for.
+    }
+    std::ostringstream tekst;
+    KpSchrijfResultaten(tekst, g_Model, a, project);
+    if (resultaten == "-") {
+        std::fputs(tekst.str().c_str(), stdout);
+    } else {
+        const std::string s = tekst.str();
+        if (KpSchrijfBestandAtomisch(resultaten, std::vector<uint8_t>(s.begin(), s.end()), false) != kSchrijfGelukt) {
+            fouten << "kplmt: cannot write the results file \"" << resultaten << "\"\n";
+            return 4;
+        }
+    }
+    return a.code == 0 ? 0 : 3;
+}
+
+}  // namespace kprekdrv
