@@ -43,7 +43,7 @@ public:
     ~CVrGrid() override;
 
     // The message interface.
-    intptr_t Send(unsigned message, intptr_t wParam, intptr_t lParam);
+    intptr_t Send(unsigned message, intptr_t wParam = 0, intptr_t lParam = 0);
     // 0 standard, 1 spreadsheet-like (Enter moves down, every cell its own undo step).
     void SetWerking(int mode) { m_mode = mode; }
     int Werking() const { return m_mode; }

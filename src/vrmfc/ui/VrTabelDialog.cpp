@@ -370,6 +370,22 @@ intptr_t VrTabelDialogCallback(QWidget* grid, unsigned code, intptr_t wParam, in
             VrTabelCursorPut(c);
             return 0;
         }
+        case VRN_TAB_CHECKPASTE: {
+            // A check cell set by pasting: the record takes the cell's value.
+            const int row = static_cast<int>(wParam), column = static_cast<int>(lParam);
+            if (!c->records || column < 0 || column >= RecordCount(c)) return VRT_REFUSE;
+            VrTabelCursorGet(c, row);
+            if (c->undoOn && Undo())
+                Undo()->Registreer(c->rows && row < c->rows->count ? 2 : 1, c->id, c->undoKey2, row, 0,
+                                   c->rows ? c->rows->elementSize : 0, c->rowBuffer);
+            int32_t v = 0;
+            std::memcpy(&v, VrTabelGetCellText(grid, row, column), 4);
+            VrVarSetInt(c->records[column], v ? 1 : 0);
+            if (c->onCellChanged && !c->onCellChanged(grid, c, row, column)) return VRT_REFUSE;
+            VrTabelCursorPut(c);
+            if (c->rows && row >= c->rows->count) c->rows->count = row + 1;
+            return 0;
+        }
         case VRN_TAB_DESTROY:
             VrRemoveAppData(grid);
             grid->setProperty(kProp, QVariant());

@@ -486,6 +486,9 @@ int VrTabelMatchListCell(QWidget* grid, int row, int column, const VrVarRecord& 
         v = l->item(sel)->data(Qt::UserRole).toInt();
     } else if (rec.kind == VRC_COMBO_INDEX) {
         v = sel + static_cast<int>(rec.minimum);
+    } else if (rec.kind == VRC_LIST_INDEX) {
+        // The value the row shows by index (value - param): the index plus param.
+        v = sel + rec.param;
     } else if (rec.flags == VRF_LABEL) {
         const std::string t = item.toStdString();
         std::size_t k = 0;
@@ -610,8 +613,12 @@ int VrTabelEndEdit() {
     if (changed && OwnerCallback(c)) {
         VrTabelCel cel{g_edit.column, g_edit.row, 1, reinterpret_cast<char*>(1)};
         VrTabelCel cel2 = cel;
-        if ((OwnerCallback(c)(c->window, VRN_TAB_LEAVE, reinterpret_cast<intptr_t>(&cel), reinterpret_cast<intptr_t>(&cel2), VRT_FORCED_END) & 0xFFFF) == VRT_REFUSE)
+        const Edited saved = g_edit;
+        if ((OwnerCallback(c)(c->window, VRN_TAB_LEAVE, reinterpret_cast<intptr_t>(&cel), reinterpret_cast<intptr_t>(&cel2), VRT_FORCED_END) & 0xFFFF) == VRT_REFUSE) {
+            // Refused: the cell stays the edited one (a callback may have forgotten it).
+            g_edit = saved;
             return 0;
+        }
         if (auto* g = VrGridOf(c->window)) g->CommitEditor();
     }
     g_edit = Edited{};
