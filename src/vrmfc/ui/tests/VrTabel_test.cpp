@@ -9,12 +9,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMimeData>
+#include <QPainter>
 #include <QMouseEvent>
 
 #include <cstring>
 #include <vector>
 
+#include "CGenPane.h"
+#include "CGenZezadAreView.h"
 #include "KpModel.h"
 #include "KpModelRecords.h"
 #include "KpUndo.h"
@@ -789,6 +793,75 @@ TEST_F(LayerTable, WidthsSurviveVersionReplacesSelfTestWritesNone) {
     cols[1].width = 5;
     VrTabelLoadLayout(&other);
     EXPECT_EQ(cols[1].width, 5);
+}
+
+// A docked pane table with row header, list and check cells and its popup menu, rendered offscreen
+// (saved in $VR_SCREENSHOT_DIR when set, to be looked at).
+TEST_F(LayerTable, DockedPaneTableScreenshot) {
+    delete parent;  // the pane view makes its own grid
+    parent = nullptr;
+    ctx.window = nullptr;
+    Fill({});
+    VrDynArray_ZetAantal(&rows, 4);
+    const char* names[] = {"L1", "L2", "K3", "K4"};
+    for (int i = 0; i < 4; ++i) {
+        std::snprintf(Row(i).name, sizeof Row(i).name, "%s", names[i]);
+        Row(i).x = 1.25 * (i + 1), Row(i).kind = i % 3, Row(i).on = i % 2;
+    }
+    VrTabelColumn head;
+    head.type = VRT_COL_ROWHEADER, head.display = 1, head.state = 0, head.width = 4;
+    ctx.rowHeader = &head;
+    desc.style = kVrTabelStyle;
+    desc.callback = VrTabelDialogCallback;
+    std::strcpy(ctx.titles, "Demo;Nr;Naam;X [m];Soort;Aan;Info");
+    VrTabelSetTitles(ctx.titles, &ctx);
+    QMainWindow frame;
+    frame.resize(720, 360);
+    frame.setCentralWidget(new QWidget);
+    auto* pane = new CGenPane;
+    CGenZezadAreView view;
+    int appData = 1;
+    pane->SetZezadAreView(&view, &ctx, &appData, 5, 0, "Demo", QSize(480, 300), 1);
+    pane->setParent(&frame);
+    ASSERT_TRUE(view.CreateGrid(pane, 0, 5));
+    frame.addDockWidget(Qt::LeftDockWidgetArea, pane);
+    frame.resizeDocks({pane}, {560}, Qt::Horizontal);
+    ASSERT_TRUE(ctx.window);
+    EXPECT_EQ(ctx.window->property("vrId").toInt(), 6);  // pane id + 1
+    ctx.window->setProperty("VRTABEL", QVariant::fromValue(static_cast<void*>(&ctx)));
+    QWidget* lw = nullptr;
+    VrGridSend(ctx.window, VRG_GET_LIST, 2, P(&lw));
+    qobject_cast<QListWidget*>(lw)->addItems({"Staal", "Beton", "Hout"});
+    VrTabelReload(&ctx);
+    frame.show();
+    grid = VrGridOf(ctx.window);
+    Current(1, 1);
+    grid->Flush();
+    QApplication::processEvents();
+    QPixmap shot = frame.grab();
+    std::vector<std::string> items;
+    VrTabelSetMenuRunner([&](QMenu* menu, const QPoint&) {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) items.push_back(a->text().toStdString());
+        menu->adjustSize();
+        QPainter p(&shot);
+        const QPoint at = grid->mapTo(&frame, QPoint(140, 60));
+        menu->render(&p, at);
+        return 0;
+    });
+    Current(1, 1);
+    grid->RightClick(QPoint(140, 60));
+    VrTabelSetMenuRunner(nullptr);
+    ASSERT_GE(items.size(), 8u);
+    EXPECT_EQ(items[0], "Kopieer");
+    EXPECT_EQ(items[2], "Kopieer regel");
+    EXPECT_EQ(items[5], "&Invoegen voor regel:2");
+    EXPECT_EQ(items[6], "&Verwijderen regel:2");
+    EXPECT_EQ(items.back(), "&Afbreken");
+    if (const char* dir = std::getenv("VR_SCREENSHOT_DIR")) EXPECT_TRUE(shot.save(QString::fromUtf8(dir) + "/pane_table.png"));
+    frame.removeDockWidget(pane);
+    delete pane;
+    ctx.window = nullptr;
 }
 
 // ---- Undo and redo refill the table (nodes of the model) ----
