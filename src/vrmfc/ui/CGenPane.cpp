@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "CVrMainFrame.h"
+#include "CGenZezadAreView.h"
 #include "CVrWinApp.h"
 #include "kplib_texts.h"
 
@@ -79,6 +80,8 @@ bool CGenPane::Create(CVrMainFrame* frame, Qt::DockWidgetArea area)
     if (m_kind == WindowView && m_wndView) {
         m_wndView->CreateHost(this, m_paneId);
         setWidget(m_wndView);
+    } else if (m_kind == TableView && m_tableView) {
+        m_tableView->CreateGrid(this, m_contentParameter, m_paneId);
     }
     frame->addDockWidget(area, this);
     return true;

@@ -7,6 +7,8 @@
 #include <string>
 
 class CVrMainFrame;
+class CGenZezadAreView;
+struct VrTabelContext;
 
 // A view that hosts one widget and keeps it at its own size.
 class CGenWndView : public QWidget {
@@ -37,6 +39,13 @@ public:
     // Content kind 4: the view, the pane id, the help id, default visibility; the
     // title is line <pane id> of "KPDGR_PANE_TITLES".
     void SetWndView(CGenWndView* view, int paneId, int helpId, bool defaultVisible);
+    // Content kind 3: the table view with its table, the pane's application data, ids, title and size.
+    void SetZezadAreView(CGenZezadAreView* view, VrTabelContext* context, void* appData, int paneId, int helpId,
+                         const char* title, QSize size, int setupFlag);
+    CGenZezadAreView* GetZezadAreView() const;
+    void FocusTableCell();
+    // Destroys the grid and creates it again (after the table's description changed).
+    bool RecreateTable();
     // Creates the pane in the frame (registers it, creates its content) and docks it.
     bool Create(CVrMainFrame* frame, Qt::DockWidgetArea area);
 
@@ -63,6 +72,7 @@ private:
     int m_kind = None;
     int m_contentParameter = 0;
     CGenWndView* m_wndView = nullptr;
+    CGenZezadAreView* m_tableView = nullptr;
     int m_paneId = 0;
     std::string m_title;
     int m_defaultWidth = 300, m_defaultHeight = 300;
