@@ -319,3 +319,21 @@ bool LmtRegistreerBestandsType(const std::string& xdgDataHome, const std::string
          "MimeType=application/x-vededode-project;\nCategories=Science;Engineering;\nTerminal=false\n";
     return static_cast<bool>(m) && static_cast<bool>(d);
 }
+
+bool IsTaalBeschikbaar(int programma, int code)
+{
+    struct TaalRij {
+        int programma;
+        int andereTalen;
+        const char* letters;
+    };
+    static const TaalRij kTaalTabel[] = {{4, 0, "N--"}};
+    for (const TaalRij& r : kTaalTabel) {
+        if (r.programma != programma) continue;
+        if (code == 278) return true;
+        if (code == 279) return r.andereTalen == 1 && std::strchr(r.letters, 'E');
+        if (code == 280) return r.andereTalen == 1 && std::strchr(r.letters, 'D');
+        return false;
+    }
+    return false;
+}

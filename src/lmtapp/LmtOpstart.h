@@ -152,3 +152,7 @@ LmtNieuwUitslag NieuwProjectCommando(int commando, const std::string& huidigPad,
 // First-run registration of the ".lmw" project files with the desktop below `xdgDataHome`: a MIME type
 // "application/x-vededode-project" (packages/x-vededode-project.xml) and "applications/kplmt.desktop".
 bool LmtRegistreerBestandsType(const std::string& xdgDataHome, const std::string& programma);
+
+// The interface-language table: whether program `programma` may use language `code` (278 Dutch, 279
+// English, 280 German). This program (4) has a Dutch interface only; a number without a row has none.
+bool IsTaalBeschikbaar(int programma, int code);

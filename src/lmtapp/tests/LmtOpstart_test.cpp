@@ -127,6 +127,11 @@ TEST(LmtOpstart, TekstenEnHelp)
     std::ofstream(map + "/204300.html") << "<html/>";
     EXPECT_EQ(LmtHelpPagina(map, 204300), map + "/204300.html");
     EXPECT_EQ(LmtHelpPagina(map, 204400), "");
+    EXPECT_TRUE(IsTaalBeschikbaar(4, 278));
+    EXPECT_FALSE(IsTaalBeschikbaar(4, 279));
+    EXPECT_FALSE(IsTaalBeschikbaar(4, 280));
+    EXPECT_FALSE(IsTaalBeschikbaar(4, 281));
+    EXPECT_FALSE(IsTaalBeschikbaar(3, 278));
     EXPECT_EQ(GetLmtIdentiteit().productTitel, std::string("Vededode voor Windows V6"));
 }
 

@@ -1,0 +1,193 @@
+// Tests of the application object, the main frame and the view: start-up and shut-down, frame levels,
+// modes, commands, the socket and the project opened in the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QToolBar>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CGenPane.h"
+#include "CLmtApp.h"
+#include "CLmtView.h"
+#include "CMainFrame.h"
+#include "CToolbox.h"
+#include "CVrApplicationInfo.h"
+#include "KpModel.h"
+#include "KpModelGewijzigd.h"
+#include "LmtIpc.h"
+#include "VrFpGuard.h"
+#include "kplib_folders.h"
+#include "kplib_msgbox.h"
+#include "kplib_selftest.h"
+#include "kplib_settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Voorbeeld() { return kplib::ProgramDir() + "Voorbeeld.lmw"; }
+
+struct AppOpstelling : ::testing::Test {
+    std::unique_ptr<CLmtApp> app;
+    void TearDown() override
+    {
+        if (app) {
+            app->ExitInstance();
+            app.reset();
+        }
+        ReSetProgramXmlFileLocation(nullptr);
+        KPLIB_SetVexoTestAuto(0);
+    }
+    bool Start(std::vector<std::string> args, const std::string& map = kplib::ProgramDir())
+    {
+        app = std::make_unique<CLmtApp>();
+        app->ZetProgrammaMap(map);
+        args.insert(args.begin(), "kplmt");
+        app->SetArguments(args);
+        return app->Start(0, nullptr);
+    }
+};
+
+TEST_F(AppOpstelling, StartOpentVoorbeeldEnFrameNiveaus)
+{
+    kplib::ClearMessageBoxLog();
+    const bool gestart = Start({Voorbeeld()});
+    for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+        EXPECT_EQ(m.request.text.find("projectbestand"), std::string::npos) << m.request.text;
+    ASSERT_TRUE(gestart);
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    // The steps in order.
+    const std::vector<std::string>& log = app->OpstartLog();
+    std::vector<std::string> namen;
+    for (const std::string& r : log) namen.push_back(r);
+    ASSERT_GE(namen.size(), 12u);
+    EXPECT_EQ(namen[0], "start 1 command line");
+    EXPECT_EQ(namen[2], "start 3 resource library");
+    EXPECT_NE(std::find(namen.begin(), namen.end(), "start 3 data files"), namen.end());
+    EXPECT_TRUE(app->IsInitInstanceKlaar());
+    // The project is open in the main window.
+    EXPECT_GT(GetAantalBalken(g_Model), 0);
+    EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), Voorbeeld());
+    // Panes.
+    EXPECT_NE(f->GetPane(49), nullptr);
+    EXPECT_EQ(f->GetPane(50), nullptr);
+    EXPECT_EQ(f->GetPane(121), nullptr);
+    for (int id : {70, 99, 120, 122}) EXPECT_NE(f->GetPane(id), nullptr) << id;
+    EXPECT_FALSE(f->GetPane(99)->isVisible());
+    // Toolbar, toolbox pages, status panes.
+    EXPECT_EQ(f->GetToolbarDefinition()->buttonCount, 31);
+    ASSERT_NE(f->GetToolbox(), nullptr);
+    EXPECT_EQ(f->GetToolbox()->PageCount(), 11);
+    const int breedtes[][2] = {{34001, 250}, {34002, 250}, {34003, 200}, {34006, 300}, {34004, 100}, {34005, 200}};
+    for (const auto& b : breedtes) EXPECT_EQ(f->GetIndicatorWidth(static_cast<uint32_t>(b[0])), b[1]) << b[0];
+    EXPECT_EQ(f->IndicatorCount(), 6);
+    // The first layout: input mode; steel input is refused and falls back to input.
+    EXPECT_EQ(f->GetWerkModus(), 24);
+    f->ZetWerkModus(10);
+    EXPECT_EQ(f->GetWerkModus(), 24);
+    EXPECT_EQ(f->LaatstGevraagdeModus(), 24);
+    EXPECT_TRUE(f->GetToolbox()->IsPageVisible(0));
+    EXPECT_FALSE(f->GetToolbox()->IsPageVisible(8));
+}
+
+TEST_F(AppOpstelling, CommandosEnkelMetHandlerEnRegel)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    f->UpdateCommandUI();
+    auto aan = [&](uint32_t id) { return f->Action(id)->isEnabled(); };
+    EXPECT_TRUE(aan(14001));
+    EXPECT_TRUE(aan(14003));
+    // No load case, no handler target: greyed.
+    EXPECT_FALSE(aan(4421));
+    EXPECT_FALSE(aan(20301));  // the rule allows it, but its table is not part of the program yet
+    EXPECT_FALSE(aan(15000));  // empty undo list
+}
+
+TEST_F(AppOpstelling, DrieWijzigingenEenInvalidatieEnSocket)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    const int voor = f->Invalidaties();
+    ModelGewijzigd(0, 0);
+    ModelGewijzigd(0, 0);
+    ModelGewijzigd(0, 0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(f->Invalidaties(), voor + 1);
+
+    // The save question of the changed project: answered "No" by leaving it unchanged here.
+    ZetGewijzigd(0);
+    app->GetCurrentDocument()->SetModifiedFlag(false);
+    EXPECT_EQ(f->IpcAntwoord(11, ""), 1);
+    EXPECT_EQ(f->IpcAntwoord(1201, ""), 4);
+    EXPECT_EQ(f->IpcAntwoord(31101, kplib::ProgramDir() + "VRWAP.DAT" + '\0'), 0);
+    EXPECT_EQ(f->IpcAntwoord(31101, Voorbeeld()), 0);  // no NUL
+    EXPECT_EQ(f->IpcAntwoord(31101, Voorbeeld() + '\0'), 1);
+    EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), Voorbeeld());
+    EXPECT_GT(GetAantalBalken(g_Model), 0);
+}
+
+TEST_F(AppOpstelling, DataBestandenOntbrekenGeenInstellingenGeschreven)
+{
+    const fs::path leeg = fs::path(kplib::CacheHome()) / "leegprogramma";
+    fs::create_directories(leeg);
+    kplib::ClearMessageBoxLog();
+    VR_SettingDeleteKey("init", "Bertype", GetProgramXmlFile());
+    EXPECT_FALSE(Start({}, leeg.string()));
+    EXPECT_EQ(app->StartFailureCode(), kLmtExitDataBestand);
+    int meldingen = 0;
+    for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+        if (m.request.text.find("is niet aanwezig") != std::string::npos) {
+            ++meldingen;
+            EXPECT_NE(m.request.text.find("VRPAAL.DXF"), std::string::npos);
+        }
+    EXPECT_EQ(meldingen, 1);
+    EXPECT_FALSE(app->IsInitInstanceKlaar());
+    app->ExitInstance();
+    app.reset();
+    EXPECT_FALSE(VR_SettingHasKey("init", "Bertype", GetProgramXmlFile()));
+}
+
+TEST_F(AppOpstelling, ZelftestTaalEnOmgeleideInstellingen)
+{
+    VR_SettingSetCurrentFamilie(4);
+    VR_SettingSetInt("Vededode voor Windows V6", "TaalUI", 279, VR_GetVrWinXmlFile());
+    VR_SettingSetInt("init", "fp_exceptions", 0, GetProgramXmlFile());
+    ASSERT_TRUE(Start({"/vrtestauto"}));
+    EXPECT_TRUE(app->IsZelftestAuto());
+    EXPECT_EQ(g_pApplicationInfo->GetTaalUI(), 278);
+    EXPECT_NE(std::string(GetProgramXmlFile()).find("VexoTest"), std::string::npos);
+    app->ExitInstance();
+    app.reset();
+    ReSetProgramXmlFileLocation(nullptr);
+    KPLIB_SetVexoTestAuto(0);
+    // fp_exceptions 0 keeps the traps off.
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(VrGetFpExceptions(), 0);
+    EXPECT_EQ(g_pApplicationInfo->GetTaalUI(), 278);  // 279 is not available: Dutch
+    VR_SettingSetInt("init", "fp_exceptions", 1, GetProgramXmlFile());
+}
+
+TEST(CMainFrameLos, WerkModusVoorEersteIndeling)
+{
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char naam[] = "t";
+        static char* argv[] = {naam, nullptr};
+        new QApplication(argc, argv);
+    }
+    CMainFrame f;
+    EXPECT_EQ(f.GetWerkModus(), -1);
+    EXPECT_NE(f.GetPane(0), nullptr);
+    EXPECT_EQ(f.GetPane(-1), nullptr);
+}
+
+}  // namespace
