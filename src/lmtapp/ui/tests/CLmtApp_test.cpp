@@ -239,16 +239,17 @@ void BouwRooster(KpModel& m)
 TEST_F(AppOpstelling, BewaardProjectOpentWeer)
 {
     ASSERT_TRUE(Start({}));
-    BouwRooster(g_Model);
+    BouwRooster(g_Model);  // added to whatever the process-wide model holds
+    const int balken = GetAantalBalken(g_Model), stramienen = KpModel_Stramienen(g_Model)->count;
+    ASSERT_GE(balken, 4);
     const std::string pad = kplib::CacheHome() + "rooster.lmw";
     ASSERT_TRUE(app->GetCurrentDocument()->SaveToFile(pad.c_str(), pad));
-    KpModel leeg;
     ZetGewijzigd(0);
     app->GetCurrentDocument()->SetModifiedFlag(false);
     kplib::ClearMessageBoxLog();
     ASSERT_TRUE(app->OpenProject(pad));
-    EXPECT_EQ(GetAantalBalken(g_Model), 4);
-    EXPECT_EQ(KpModel_Stramienen(g_Model)->count, 6);
+    EXPECT_EQ(GetAantalBalken(g_Model), balken);
+    EXPECT_EQ(KpModel_Stramienen(g_Model)->count, stramienen);
     EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), pad);
     EXPECT_TRUE(kplib::MessageBoxLog().empty());
 }
