@@ -481,7 +481,17 @@ bool VR_SettingFlushAll()
     return ok;
 }
 
-const char* GetProgramXmlFile() { return VR_SettingGetFamilieXmlName(VR_SettingGetCurrentFamilie()); }
+namespace {
+std::string g_programXmlElders;  // the program settings file redirected (automatic self-test, batch run)
+}
+
+const char* GetProgramXmlFile()
+{
+    return g_programXmlElders.empty() ? VR_SettingGetFamilieXmlName(VR_SettingGetCurrentFamilie())
+                                      : g_programXmlElders.c_str();
+}
+
+void ReSetProgramXmlFileLocation(const char* file) { g_programXmlElders = file ? file : ""; }
 
 bool FlushProgramXmlFile() { return VR_SettingFlushIniOrXmlFile(GetProgramXmlFile()); }
 

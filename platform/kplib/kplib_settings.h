@@ -87,6 +87,8 @@ std::string VR_SettingResolveFile(const char* file);
 
 // The program settings file ("kplmt.xml" for family 4) and its flush.
 const char* GetProgramXmlFile();
+// Redirects the program settings file (the self-test's copy); null or "" goes back to the family's file.
+void ReSetProgramXmlFileLocation(const char* file);
 bool FlushProgramXmlFile();
 
 // General settings of the program (in the program settings file).

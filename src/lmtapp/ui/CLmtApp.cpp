@@ -1,0 +1,311 @@
+#include "CLmtApp.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "CLmtView.h"
+#include "CMainFrame.h"
+#include "CVrApplicationInfo.h"
+#include "KpDocument.h"
+#include "KpModel.h"
+#include "KpModelGewijzigd.h"
+#include "KpProjectBestand.h"
+#include "LmtInstellingen.h"
+#include "LmtIpc.h"
+#include "LmtTekenLagen.h"
+#include "VrFpGuard.h"
+#include "VrToolbarRegistry.h"
+#include "VrTrace.h"
+#include "kplib_folders.h"
+#include "kplib_locks.h"
+#include "kplib_selftest.h"
+#include "kplib_settings.h"
+#include "kplib_texts.h"
+
+namespace {
+
+CLmtApp* g_theApp = nullptr;
+
+// Release 6.80.2: major + minor/100 + build/10000 in single precision.
+float ReleaseNummer()
+{
+    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+    return major + minor / 100.0f + build / 10000.0f;
+}
+
+bool HeeftArgument(const std::vector<std::string>& args, const char* item)
+{
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string a = args[i];
+        for (char& c : a)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (a == item) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- document ----------------------------------------------------------------------------
+
+bool CLmtDoc::OnNewDocument()
+{
+    if (!CVrDocument::OnNewDocument()) return false;
+    ZetGewijzigd(0);
+    return true;
+}
+
+bool CLmtDoc::OnOpenDocument(const std::string& path)
+{
+    ClearMessages();
+    std::string fout;
+    if (!KpDocOpenen(path, &fout)) {
+        if (!fout.empty()) ReportSaveLoadException(path, fout, false);
+        return false;
+    }
+    m_bModified = false;
+    ZetGewijzigd(0);
+    if (CVrWinApp* app = AfxGetApp())
+        if (CVrMainFrame* f = app->GetMainFrame()) {
+            f->SetProjectFileName(path);
+            f->UpdateStatusTexts(this);
+            if (auto* m = dynamic_cast<CMainFrame*>(f)) {
+                m->StandaardTabelIndeling();
+                if (m->View()) m->View()->update();
+            }
+        }
+    return true;
+}
+
+bool CLmtDoc::SaveToFile(const char*, const std::string& fileName)
+{
+    if (!KpDocOpslaan(fileName)) return false;
+    m_bModified = false;
+    ZetGewijzigd(0);
+    return true;
+}
+
+std::string CLmtDoc::GetProjectText() { return KpDocProjectTitel(); }
+std::string CLmtDoc::GetPartText() { return KpDocOnderdeel(); }
+std::string CLmtDoc::GetNormCode() { return std::to_string(KpDocNorm()); }
+
+// ---- CRekApp ---------------------------------------------------------------------------------
+
+CRekApp::CRekApp(const LmtIdentiteit& id) : id_(id)
+{
+    SetAppID(id_.applicatieId);
+}
+
+CRekApp::~CRekApp() = default;
+
+CMainFrame* CRekApp::Frame() const { return dynamic_cast<CMainFrame*>(GetMainFrame()); }
+
+void CRekApp::ActiveerPanesVanModus(int modus)
+{
+    if (CMainFrame* f = Frame()) f->ActiveerPanesVanModus(modus);
+}
+int CRekApp::ZetWerkModusAlsAnders(int modus) { return Frame() ? Frame()->ZetWerkModusAlsAnders(modus) : 0; }
+void CRekApp::ZetWerkModus(int modus)
+{
+    if (CMainFrame* f = Frame()) f->ZetWerkModus(modus);
+}
+bool CRekApp::IsPaneZichtbaar(int paneId) { return Frame() && Frame()->IsPaneVisible(paneId); }
+void CRekApp::ToonPaneVenster(int paneId, bool tonen)
+{
+    if (CMainFrame* f = Frame()) f->ShowPane(paneId, tonen, false);
+}
+void CRekApp::ActiveerPaneVenster(int paneId)
+{
+    if (CMainFrame* f = Frame()) f->ActivatePane(paneId);
+}
+CGenPane* CRekApp::GetPane(int paneId) { return Frame() ? Frame()->GetPane(paneId) : nullptr; }
+
+bool CRekApp::RekInitInstance()
+{
+    LmtOpstartStappen s;
+    const std::vector<std::string>& args = Arguments();
+    s.Voeg("command line", [&] {
+        zelftestAuto_ = HeeftArgument(args, "/vrtestauto");
+        batch_ = KPLIB_GetShellVerbs() && KPLIB_GetShellVerbs()[15] != 0;
+        if (zelftestAuto_) KPLIB_SetVexoTestAuto(1);
+        return true;
+    });
+    s.Voeg("start-up lock", [&] {
+        // The lock only marks that the program runs; none in the automatic self-test.
+        if (!zelftestAuto_) startSlot_ = LmtNeemStartSlot(id_.programmaNaam);
+        return true;
+    });
+    s.Voeg("resource library", [&] {
+        if (LoadTaalDll(278, ReleaseNummer(), "kplmtt?.dll", id_.releaseExport, "_TaalBit@0")) return true;
+        std::fprintf(stderr, "kplmt: the resource library kplmttn cannot be loaded; the program ends.\n");
+        return false;
+    }, kLmtExitGeenTaalBibliotheek);
+    s.Voeg("settings", [&] {
+        CVrApplicationInfo& info = *g_pApplicationInfo;
+        VR_SettingSetCurrentFamilie(id_.programmaNummer);
+        info.SetFamilie(id_.programmaNummer);
+        info.SetProgramSection(id_.productTitel);
+        info.SetConfigurationSection("Korvane-konfiguratie");
+        info.SetUserSettingsFile(VR_GetVrWinXmlFile());
+        info.SetProgramName(id_.programmaNaam);
+        info.SetVersion(id_.releaseMajor, id_.releaseMinor, id_.releaseBuild, kLmtBuildNummer, 0, "");
+        if (!VR_SettingHasKey(id_.productTitel, "PakketDir", VR_GetVrWinXmlFile()))
+            VR_SettingSetString(id_.productTitel, "PakketDir", kplib::ProgramDir().c_str(), VR_GetVrWinXmlFile());
+        return true;
+    }, kLmtExitInstellingen);
+    s.Voeg("floating point", [&] {
+        VrInitFpExceptions(VR_SettingGetInt("init", "fp_exceptions", 1, GetProgramXmlFile()));
+        return true;
+    });
+    s.Voeg("interface language", [&] {
+        int taal = zelftestAuto_ ? 278 : VR_SettingGetInt(id_.productTitel, "TaalUI", 278, VR_GetVrWinXmlFile());
+        if (!IsTaalBeschikbaar(id_.programmaNummer, taal)) taal = 278;
+        g_pApplicationInfo->SetTaalUI(taal);
+        g_pApplicationInfo->SetTaalUitvoer(taal);
+        return LoadTaalDll(taal, ReleaseNummer(), "kplmtt?.dll", id_.releaseExport, "_TaalBit@0");
+    }, kLmtExitGeenTaalBibliotheek);
+    s.Voeg("texts", [] {
+        VrLoadToolTexts(KPLIB_GetTxtLib(), 8202);
+        return true;
+    });
+    s.Voeg("settings redirect", [&] {
+        if (zelftestAuto_ || batch_) {
+            const std::string kopie = std::string(VR_GetAppDataDir()) + "VexoTest/" + id_.instellingen;
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(kopie).parent_path(), ec);
+            ReSetProgramXmlFileLocation(kopie.c_str());
+        }
+        VrTrace("GetProgramXmlFile () %s\n", GetProgramXmlFile());
+        return true;
+    });
+    s.Voeg("program settings", [&] {
+        LaadProgrammaInstellingen(zelftestAuto_, zelftestAuto_ || batch_);
+        MaakTekenPennen(GetUitvoerInstellingen().PenDikte, GetUitvoerInstellingen().Kleur != 0);
+        LeesAnalyseInstellingen(g_Model);
+        return true;
+    });
+    const bool ok = s.Voer();
+    log_.insert(log_.end(), s.log().begin(), s.log().end());
+    if (!ok) m_startFailure = s.exitCode();
+    return ok;
+}
+
+int CRekApp::RekExitInstance()
+{
+    VerwijderTekenPennen();
+    if (initKlaar_) {
+        BewaarProgrammaInstellingen(false);
+        BewaarAnalyseInstellingen(g_Model, true);
+        VR_SettingEndXML(GetProgramXmlFile(), 1);
+        VR_SettingEndXML(VR_GetVrWinXmlFile(), 1);
+    }
+    startSlot_.reset();
+    return CVrWinApp::ExitInstance();
+}
+
+// ---- CLmtApp -----------------------------------------------------------------------------------
+
+CLmtApp::CLmtApp() : CRekApp(GetLmtIdentiteit()), programmaMap_(kplib::ProgramDir())
+{
+    g_theApp = this;
+    std::error_code ec;
+    startMap_ = std::filesystem::current_path(ec).string();
+}
+
+int CLmtApp::ParseCommandLine(CVrCommandLineInfo& cmdInfo)
+{
+    const int n = CVrWinApp::ParseCommandLine(cmdInfo);
+    const std::vector<std::string>& args = Arguments();
+    auto bestand = [](const std::string& p) {
+        std::error_code ec;
+        return !p.empty() && std::filesystem::is_regular_file(p, ec);
+    };
+    if (!cmdInfo.m_strFileName.empty() && cmdInfo.m_strFileName[0] != '/' && !startMap_.empty()) {
+        const std::string absoluut = startMap_ + "/" + cmdInfo.m_strFileName;
+        if (bestand(absoluut)) cmdInfo.m_strFileName = absoluut;
+    }
+    if (cmdInfo.m_strFileName.empty() || !bestand(cmdInfo.m_strFileName)) {
+        for (std::size_t i = args.size(); i-- > 1;)
+            if (args[i].size() > 1 && args[i][0] == '/' && bestand(args[i])) {
+                cmdInfo.m_strFileName = args[i];
+                cmdInfo.m_nShellCommand = CVrCommandLineInfo::FileOpen;
+                break;
+            }
+    }
+    return n;
+}
+
+CLmtApp::~CLmtApp()
+{
+    if (g_theApp == this) g_theApp = nullptr;
+}
+
+CLmtApp* CLmtApp::Get() { return g_theApp; }
+
+bool CLmtApp::InitInstance()
+{
+    if (!RekInitInstance()) return false;
+    LmtOpstartStappen s;
+    s.Voeg("framework", [&] {
+        return InitFramework(static_cast<uint32_t>(id_.documentSjabloon), [] { return new CLmtDoc; },
+                             [] { return new CMainFrame; });
+    });
+    s.Voeg("first mode", [&] {
+        if (CMainFrame* f = Frame()) f->ZetWerkModus(24);
+        ToonView();
+        return true;
+    });
+    s.Voeg("data files", [&] { return ControleerDataBestanden(programmaMap_); }, kLmtExitDataBestand);
+    s.Voeg("file type", [&] {
+        // Once per user, never for a redirected (test) home.
+        if (!std::getenv("KPLMT_HOME") &&
+            !VR_SettingGetInt("Settings", "BestandsTypeGeregistreerd", 0, GetProgramXmlFile())) {
+            const char* xdg = std::getenv("XDG_DATA_HOME");
+            const std::string basis = xdg && *xdg ? xdg : kplib::HomeDir() + ".local/share";
+            if (LmtRegistreerBestandsType(basis, programmaMap_ + "/kplmt"))
+                VR_SettingSetInt("Settings", "BestandsTypeGeregistreerd", 1, GetProgramXmlFile());
+        }
+        return true;
+    });
+    s.Voeg("requests of other programs", [&] {
+        if (CMainFrame* f = Frame())
+            if (!zelftestAuto_ && !f->OpenIpc(LmtIpcPad())) VrTrace("kplmt: another instance serves %s\n", LmtIpcPad().c_str());
+        return true;
+    });
+    const bool ok = s.Voer();
+    log_.insert(log_.end(), s.log().begin(), s.log().end());
+    if (!ok) {
+        m_startFailure = s.exitCode();
+        return false;
+    }
+    ZetInitInstanceKlaar();
+    return true;
+}
+
+int CLmtApp::ExitInstance() { return RekExitInstance(); }
+
+void CLmtApp::ToonView()
+{
+    if (view_) view_->show();
+}
+
+bool CLmtApp::OpenProject(const std::string& pad)
+{
+    CVrDocument* doc = GetCurrentDocument();
+    if (!doc || !doc->SaveModified()) return false;
+    doc->SetModifiedFlag(false);
+    ZetGewijzigd(0);
+    return ReopenDocumentFile(pad) != nullptr;
+}
+
+bool CLmtApp::ToonHelp(uint32_t topic)
+{
+    const std::string pagina = LmtHelpPagina(programmaMap_ + "/help", topic);
+    if (pagina.empty()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pagina)));
+}

@@ -1,0 +1,507 @@
+#include "CMainFrame.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSocketNotifier>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "CLmtApp.h"
+#include "CLmtView.h"
+#include "CVrApplicationInfo.h"
+#include "KpDocument.h"
+#include "KpModel.h"
+#include "KpNieuwProject.h"
+#include "KpProjectBestand.h"
+#include "KpUndo.h"
+#include "VrMeldingen.h"
+#include "VrResMessage.h"
+#include "VrSmallQueries.h"
+#include "kplib_folders.h"
+#include "kplib_settings.h"
+#include "kplib_texts.h"
+#include "LmtInstellingen.h"
+
+namespace {
+
+std::string ToolsTitel(int regel, const char* standaard)
+{
+    std::string t = GetResTekst(nullptr, "KPDGR_TOOLS_TITLES", regel);
+    return t.empty() || t == std::to_string(regel) ? standaard : t;
+}
+
+int Aantal(const VrDynArray* t) { return t ? t->count : 0; }
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+{
+    AddCommandLevel(&commandos_);
+    for (int i = 0; i < kTabelPanes; ++i) {
+        auto* p = new CGenPane;
+        p->setParent(this);
+        p->hide();
+        tabelPanes_.push_back(p);
+    }
+    wissel_.huidigeModus = [this] { return GetWerkModus(); };
+    wissel_.verlaat = [this](int h, int v) { return VerlaatWerkModus(h, v); };
+    wissel_.start = [this](int m) { return StartWerkModus(m); };
+    wissel_.zetBezig = [](bool b) {
+        if (CLmtApp* app = CLmtApp::Get()) app->ZetModusWisselBezig(b ? 1 : 0);
+    };
+    wissel_.kiesAanwijzer = [this] {
+        if (GetToolbox()) GetToolbox()->SelectTool(21200, false);
+    };
+    wissel_.herteken = [this] {
+        if (view_) view_->update();
+    };
+    RegistreerCommandos();
+    vorigeWaarnemer_ = KpZetModelWaarnemer(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (ipcNotifier_) ipcNotifier_->setEnabled(false);
+    ipc_.Sluit();
+    KpZetModelWaarnemer(vorigeWaarnemer_);
+}
+
+void CMainFrame::ZetOp(uint32_t id, CVrCommandTable::Command c)
+{
+    commandos_.On(id, std::move(c), [this](CCmdUI& ui) {
+        const LmtCommandoStatus s = IsCommandoActief(Toestand(), ui.m_nID);
+        ui.Enable(s.actief);
+        if (s.vinkje >= 0) ui.SetCheck(s.vinkje);
+    });
+}
+
+void CMainFrame::RegistreerCommandos()
+{
+    // Only commands whose target exists get a handler; every other identifier stays greyed.
+    ZetOp(14001, [this] { NieuwProject(14001); });
+    ZetOp(14003, [] { AfxGetApp()->OnFileOpen(); });
+    ZetOp(14004, [] { AfxGetApp()->OnFileSave(); });
+    ZetOp(14005, [] { AfxGetApp()->OnFileSaveAs(); });
+    ZetOp(57665, [this] { close(); });
+    ZetOp(15000, [this] {
+        ModusBewaarder b(this);
+        if (UndoLijst_VoerLaatsteUit(g_Model, 0)) ModelGewijzigd(10, 0);
+    });
+    ZetOp(15050, [this] {
+        ModusBewaarder b(this);
+        if (UndoLijst_VoerLaatsteUit(g_Model, 1)) ModelGewijzigd(10, 0);
+    });
+    for (uint32_t id = 15001; id <= 15024; ++id)
+        ZetOp(id, [this, id] {
+            ModusBewaarder b(this);
+            if (UndoLijst_Uitvoeren(g_Model, static_cast<int>(id - 15001), 0)) ModelGewijzigd(10, 0);
+        });
+    for (uint32_t id = 15051; id <= 15074; ++id)
+        ZetOp(id, [this, id] {
+            ModusBewaarder b(this);
+            if (UndoLijst_Uitvoeren(g_Model, static_cast<int>(id - 15051), 1)) ModelGewijzigd(10, 0);
+        });
+    // The toolbox pane on and off (a framework command of the frame's own).
+    commandos_.On(31000, [this] {
+        if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());
+    }, [this](CCmdUI& ui) {
+        if (GetToolbox()) ui.SetCheck(GetToolbox()->isVisible());
+    });
+}
+
+void CMainFrame::NieuwProject(int commando)
+{
+    LmtNieuwProjectStappen s;
+    CVrDocument* doc = AfxGetApp()->GetCurrentDocument();
+    const std::string pad = doc ? doc->GetPathName() : std::string();
+    const bool gewijzigd = IsProjectGewijzigd();
+    char sjabloon[] = "/tmp/kpdlXXXXXX";
+    std::string tijdelijk;
+    {
+        const std::string map = kplib::CacheHome();
+        std::string t = map + "kpdlXXXXXX";
+        std::vector<char> buf(t.begin(), t.end());
+        buf.push_back('\0');
+        const int fd = ::mkstemp(buf.data());
+        if (fd >= 0) {
+            ::close(fd);
+            tijdelijk = buf.data();
+        } else {
+            const int fd2 = ::mkstemp(sjabloon);
+            if (fd2 >= 0) ::close(fd2);
+            tijdelijk = sjabloon;
+        }
+    }
+    s.bewaarTijdelijk = [](const std::string& p) { return SchrijfProject(nullptr, p, 1) != 0; };
+    s.initNieuwProject = [this] { return InitNieuwProject(this, true, false, false) != 0; };
+    s.laadStandaard = [this] { LaadStandaardProject(this); };
+    s.leesTijdelijk = [](const std::string& p) { return LeesProject(nullptr, p, 1, true) != 0; };
+    s.zetProjectPad = [doc](const std::string& p) {
+        KpZetTekst(g_Model.g_AlgGeg.File, p.substr(0, 259));
+        if (doc) doc->SetPathName(p, !p.empty());
+    };
+    s.zetGewijzigd = [](bool g) { ZetGewijzigd(g ? 1 : 0); };
+    s.meld = [](const std::string& m) { VrMessageBox(nullptr, m.c_str(), "Fout", MB_OK | MB_ICONEXCLAMATION); };
+    const LmtNieuwUitslag u = NieuwProjectCommando(commando, pad, gewijzigd, tijdelijk, CVrWinApp::IsUnattended(), s);
+    if (u == LmtNieuwUitslag::Nieuw) {
+        if (doc) doc->SetPathName("", false);
+        StandaardTabelIndeling();
+    }
+    if (view_) view_->update();
+}
+
+bool CMainFrame::OnCreate()
+{
+    if (!CVrMainFrame::OnCreate() || !LoadFrame(14000)) return false;
+    SetPaneActivation(true);
+    SetTitle(LoadResString(nullptr, 57344).value_or("Korvane Vededode").c_str());
+    const VrIndicator ind[] = {{34000, 0, 0}, {34001, 250, 0}, {34002, 250, 0}, {34003, 200, 1},
+                               {34006, 300, 0}, {34004, 100, 0}, {34005, 200, 0}};
+    std::vector<VrIndicator> gebruikt;
+    for (const VrIndicator& i : ind)
+        if (i.width > 0) gebruikt.push_back(i);
+    if (!CreateStatusBar(static_cast<int>(gebruikt.size()), gebruikt.data())) return false;
+    const ToolbarDefinition* tb = GetToolbarDefinition();
+    if (!CreateToolBar(tb->resourceId, tb->buttonCount, tb->buttonIds.data())) return false;
+    // The drop-down of button 14058: the three dimension-line drawings.
+    if (QAction* a = FindAction(14058)) {
+        auto* menu = new QMenu(this);
+        for (int r = 3; r <= 5; ++r) {
+            static const char* namen[] = {"Palenplan", "Balkenplan", "Wapening"};
+            std::string t = GetResTekst(nullptr, "MAATVTOOLBOX", r);
+            if (t.empty() || t == std::to_string(r)) t = namen[r - 3];
+            menu->addAction(Action(20818 + static_cast<uint32_t>(r)));
+            Action(20818 + static_cast<uint32_t>(r))->setText(QString::fromStdString(t));
+        }
+        a->setMenu(menu);
+        if (QToolBar* bar = GetToolBar())
+            if (auto* knop = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+                knop->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    GetToolboxDefinition();
+    auto* toolbox = new CToolbox(std::move(toolboxDef_));
+    if (!toolbox->Create(this)) return false;
+    SetToolbox(toolbox);
+    addDockWidget(Qt::LeftDockWidgetArea, toolbox);
+
+    // Panes 99 (general, hidden), 70 (load combinations), 120 (view), 122 (span loads).
+    auto maak = [this](int id, const char* helpSleutel, QWidget* inhoud, bool zichtbaar, Qt::DockWidgetArea area) {
+        auto* view = new CGenWndView;
+        if (inhoud) view->SetHostedObject(inhoud, true);
+        auto* p = new CGenPane;
+        p->SetWndView(view, id, helpSleutel ? static_cast<int>(HelpId_Zoek(helpSleutel)) : 0, zichtbaar);
+        p->Create(this, area);
+        p->setVisible(zichtbaar);
+        return p;
+    };
+    pane99_ = maak(99, nullptr, nullptr, false, Qt::RightDockWidgetArea);
+    pane99_->setWindowTitle("...");
+    pane70_ = maak(70, "BelCom", nullptr, false, Qt::RightDockWidgetArea);
+    view_ = new CLmtView;
+    pane120_ = maak(120, nullptr, view_, true, Qt::RightDockWidgetArea);
+    pane120_->setFeatures(pane120_->features() & ~QDockWidget::DockWidgetClosable);
+    pane122_ = maak(122, "VeldLasten", nullptr, false, Qt::RightDockWidgetArea);
+    SetStatusText(LoadResString(nullptr, 57345).value_or("Gereed"));
+    SetPaneActivation(false);
+    connect(&popupTimer_, &QTimer::timeout, this, [this] { PasPopupsAan(); });
+    popupTimer_.start(250);
+    for (QAction* a : MenuBarActions())
+        if (QMenu* m = a->menu()) connect(m, &QMenu::aboutToShow, this, [this] { PasPopupsAan(); });
+    return true;
+}
+
+const ToolbarDefinition* CMainFrame::GetToolbarDefinition()
+{
+    if (!toolbar_) {
+        toolbar_ = std::make_unique<ToolbarDefinition>();
+        toolbar_->resourceId = 14000;
+        toolbar_->buttonIds = {14001, 14003, 14004, 0,     15206, 15207, 15208, 15210, 14021, 0,     15000,
+                               15050, 0,     20420, 21170, 0,     21144, 21140, 21141, 21143, 21120, 21171,
+                               0,     14050, 14051, 4447,  0,     14053, 14054, 14058, 14055};
+        toolbar_->buttonCount = static_cast<int32_t>(toolbar_->buttonIds.size());
+        toolbar_->title = ToolsTitel(0, "Standaard");
+        toolbar_->largeButtons = GetTekenInstellingen().ToolbarIcoonAfmeting;
+    }
+    return toolbar_.get();
+}
+
+ToolboxDefinition* CMainFrame::GetToolboxDefinition()
+{
+    if (!toolboxDef_ && !GetToolbox()) {
+        toolboxDef_ = std::make_unique<ToolboxDefinition>();
+        toolboxDef_->largeButtons = GetTekenInstellingen().ToolboxIcoonAfmeting;
+        struct P { uint32_t id; int regel; const char* titel; std::vector<uint32_t> ids; bool zichtbaar; };
+        const P paginas[] = {
+            {33200, 2, "Invoer", {21200, 20301}, true},
+            {33201, 22, "Stramienen", {20402, 20352, 20351, 20401}, true},
+            {33202, 23, "Profielen", {20303, 20311}, true},
+            {33203, 24, "Geometrie", {20502, 20313, 20305, 36008}, true},
+            {33204, 25, "Opleggingen", {20516, 20517}, true},
+            {33207, 28, "Belastinggevallen", {20406, 20407}, true},
+            {33208, 29, "Lasten", {20361, 20362, 36015, 36018, 36017}, true},
+            {33215, 7, "Steunpuntoptimalisatie", {21200, 20517, 21125, 21127, 21128, 21129}, false},
+            {33211, 10, "Staal", {20616, 20619, 20638, 20621, 20622, 20624, 20626, 20640, 20643, 20645}, false},
+            {33214, 13, "Wapening", {21200, 20810, 20811, 20813, 20812, 20819}, false},
+            {33216, 14, "Maatvoeringen", {21200, 21302, 21303, 21304, 21305}, false},
+        };
+        for (const P& p : paginas) {
+            auto def = std::make_unique<ToolbarDefinition>();
+            def->resourceId = p.id;
+            def->buttonIds = p.ids;
+            def->buttonCount = static_cast<int32_t>(p.ids.size());
+            def->title = ToolsTitel(p.regel, p.titel);
+            def->visible = p.zichtbaar;
+            toolboxDef_->pages.push_back(std::move(def));
+        }
+    }
+    return toolboxDef_ ? toolboxDef_.get() : (GetToolbox() ? GetToolbox()->Definition() : nullptr);
+}
+
+CGenPane* CMainFrame::GetPane(int paneId)
+{
+    if (paneId >= 0 && paneId < kTabelPanes) return tabelPanes_[static_cast<std::size_t>(paneId)];
+    switch (paneId) {
+    case 70: return pane70_;
+    case 99: return pane99_;
+    case 120: return pane120_;
+    case 122: return pane122_;
+    default: return nullptr;
+    }
+}
+
+void CMainFrame::UpdateStatusTexts(CVrDocument* document)
+{
+    if (document) {
+        SetPaneText(34002, document->GetProjectText());
+        SetPaneText(34003, document->GetPartText());
+        SetPaneText(34004, document->GetNormCode());
+    }
+    CVrMainFrame::UpdateStatusTexts(document);
+}
+
+bool CMainFrame::VerlaatWerkModus(int huidig, int volgend)
+{
+    if (CLmtApp* app = CLmtApp::Get())
+        if (app->View()) app->View()->hide();
+    if (huidig != volgend) BewaarPaneIndeling(huidig);
+    // The tools of the other modes (spy, steel input, prescribed reinforcement, support optimisation,
+    // dimension lines, weight calculation) are not part of this program yet: nothing is open to close.
+    return true;
+}
+
+void CMainFrame::ZetToolboxIndeling(int modus)
+{
+    if (modus == toolboxIndeling_) return;
+    toolboxIndeling_ = modus;
+    CToolbox* tb = GetToolbox();
+    if (!tb || !tb->Definition()) return;
+    std::vector<uint32_t> lijst;
+    switch (modus) {
+    case 7: lijst = {33215}; break;
+    case 10: lijst = {33211}; break;
+    case 13: lijst = {33214}; break;
+    case 14: lijst = {33216}; break;
+    default: lijst = {33200, 33201, 33202, 33203, 33204, 33207, 33208}; break;
+    }
+    ToolboxDefinition* def = tb->Definition();
+    for (ToolbarDefinition* p : def->GetPages()) def->VisibilityChanged(p, false);
+    for (uint32_t id : lijst)
+        for (ToolbarDefinition* p : def->GetPages())
+            if (p->resourceId == id) def->VisibilityChanged(p, true);
+}
+
+bool CMainFrame::StartWerkModus(int modus)
+{
+    bool ok = true;
+    switch (modus) {
+    case 6:
+    case 24:
+        ZetToolboxIndeling(24);
+        HerstelInvoerPanes();
+        break;
+    case 7:   // support optimisation
+    case 9:   // weight calculation
+    case 10:  // steel input
+    case 12:  // timber input
+    case 13:  // prescribed reinforcement
+    case 14:  // dimension lines
+    case 20:  // output spy
+        ok = false;  // the tool of this mode is not part of the program yet: refused
+        break;
+    default:
+        break;
+    }
+    if (CLmtApp* app = CLmtApp::Get())
+        if (app->IsInitInstanceKlaar()) app->ToonView();
+    return ok;
+}
+
+void CMainFrame::BewaarPaneIndeling(int modus)
+{
+    if (!paneOpname_) return;
+    auto schrijf = [&](CGenPane* p, int id) {
+        if (!p) return;
+        const int sleutel = id + 1000 * modus;
+        const bool zicht = p->isVisible();
+        if (!zicht && !paneMap_.count(sleutel)) return;
+        paneMap_[sleutel] = tagPaneOpenInfo{id, modus, zicht ? 1 : 0, p->IsActiveTab() ? 1 : 0};
+    };
+    for (int i = 0; i < kTabelPanes; ++i)
+        if (tabelPanes_[static_cast<std::size_t>(i)]->GetWndView()) schrijf(tabelPanes_[static_cast<std::size_t>(i)], i);
+    schrijf(pane122_, 122);
+    schrijf(pane70_, 70);
+}
+
+void CMainFrame::HerstelInvoerPanes()
+{
+    // The input tables and dialogs come with their own subsystems; the layout of mode 24 is applied to
+    // the panes that exist.
+    for (auto& [sleutel, info] : paneMap_)
+        if (info.modus == 24)
+            if (CGenPane* p = GetPane(info.pane)) p->setVisible(info.zichtbaar != 0 && p->GetWndView());
+    ActiveerPanesVanModus(24);
+    if (pane99_) pane99_->hide();
+}
+
+void CMainFrame::ActiveerPanesVanModus(int modus)
+{
+    for (CGenPane* p : Panes()) {
+        auto it = paneMap_.find(p->GetPaneId() + 1000 * modus);
+        if (it != paneMap_.end() && it->second.actieveTab) ActivatePane(p->GetPaneId());
+    }
+}
+
+bool CMainFrame::IsPaneZichtbaarInModus(int pane, int modus)
+{
+    return paneMap_[pane + 1000 * modus].zichtbaar != 0;
+}
+
+void CMainFrame::StandaardTabelIndeling()
+{
+    if (CLmtApp* app = CLmtApp::Get())
+        if (app->IsZelftestAuto()) return;
+    // The input tables come with the table layer; panes 1 and 99 as the layout asks.
+    if (pane99_) pane99_->hide();
+    BewaarPaneIndeling(24);
+}
+
+LmtCommandoToestand CMainFrame::Toestand() const
+{
+    LmtCommandoToestand t;
+    KpModel& m = g_Model;
+    t.belastingGevallen = Aantal(m.g_pBelGevallen);
+    t.belastingCombinaties = Aantal(m.g_pCombinaties);
+    for (int k = 1; k <= 10; ++k) t.combinatieTypeBeschikbaar[k] = IsCombTypeBeschikbaar(k);
+    t.stramienen = Aantal(m.g_pStramienen);
+    t.balken = GetAantalBalken(m);
+    t.steunpuntTypen = Aantal(m.g_pSteunpuntTypen);
+    t.veldenEersteBalk = t.balken > 0 ? Aantal(GetBalk(m, 0)->velden) : 0;
+    t.berekeningsType = m.g_AlgGeg.CalculationType;
+    t.normCode = m.g_AlgGeg.Standard;
+    t.undoStappen = UndoLijst_AantalStappen(GetUndoLijst());
+    t.redoStappen = UndoLijst_AantalStappen(GetRedoLijst());
+    CVrDocument* doc = AfxGetApp() ? AfxGetApp()->GetCurrentDocument() : nullptr;
+    t.heeftDocument = doc != nullptr;
+    t.documentGewijzigd = IsProjectGewijzigd() || (doc && doc->IsModified());
+    t.werkModus = GetWerkModus();
+    t.gridTonen = GetTekenInstellingen().vlag[13].teken != 0;
+    t.gridSnap = GetTekenInstellingen().vlag[14].teken != 0;
+    t.optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
+    t.familie = VR_SettingGetCurrentFamilie();
+    return t;
+}
+
+void CMainFrame::PasPopupsAan()
+{
+    const LmtCommandoToestand t = Toestand();
+    for (uint32_t id : {450u, 4421u, 15000u, 15050u, 15206u, 21000u, 21121u}) {
+        const LmtPopupAnker* a = ZoekPopupAnker(id, t.familie);
+        if (!a) continue;
+        QAction* anker = FindAction(a->anker);
+        if (!anker) continue;
+        for (QAction* top : MenuBarActions()) {
+            std::vector<QMenu*> stapel{top->menu()};
+            while (!stapel.empty()) {
+                QMenu* m = stapel.back();
+                stapel.pop_back();
+                if (!m) continue;
+                const QList<QAction*> items = m->actions();
+                for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+                    if (items[i]->menu()) stapel.push_back(items[i]->menu());
+                    if (items[i] != anker) continue;
+                    const int pos = i + a->offset;
+                    if (pos >= 0 && pos < items.size() && items[pos]->menu())
+                        items[pos]->setEnabled(IsCommandoActief(t, id).actief && commandos_.Handles(id));
+                }
+            }
+        }
+    }
+}
+
+int32_t CMainFrame::IpcAntwoord(int32_t code, const std::string& payload)
+{
+    LmtIpcDiensten d;
+    d.openProject = [this](const std::string& pad) {
+        if (!isEnabled()) return false;
+        CLmtApp* app = CLmtApp::Get();
+        return app && app->OpenProject(pad);
+    };
+    d.naarVoren = [this] {
+        raise();
+        activateWindow();
+        if (view_) view_->update();
+    };
+    return LmtIpcAntwoord(code, payload, d);
+}
+
+bool CMainFrame::OpenIpc(const std::string& pad)
+{
+    if (!ipc_.Open(pad)) return false;
+    ipcNotifier_ = new QSocketNotifier(ipc_.fd(), QSocketNotifier::Read, this);
+    connect(ipcNotifier_, &QSocketNotifier::activated, this, [this] {
+        ipc_.VerwerkVerbinding([this](int32_t c, const std::string& p) { return IpcAntwoord(c, p); });
+    });
+    return true;
+}
+
+void CMainFrame::VerversVerzoek(bool synchroon)
+{
+    verversing_.Post();
+    if (synchroon)
+        VerwerkVerversing();
+    else
+        QTimer::singleShot(0, this, [this] { VerwerkVerversing(); });
+}
+
+void CMainFrame::VerwerkVerversing()
+{
+    ModelVerversingAfgehandeld();
+    // The analysis run is not part of the program yet, so no calculation can be running.
+    if (verversing_.Verwerk(false, [this] {
+            InvalideerResultaten();
+            ++invalidaties_;
+        }) && view_)
+        view_->update();
+}
+
+void CMainFrame::DocumentGewijzigd(bool gewijzigd)
+{
+    if (CVrDocument* doc = AfxGetApp() ? AfxGetApp()->GetCurrentDocument() : nullptr) doc->SetModifiedFlag(gewijzigd);
+}
+
+ModusBewaarder::ModusBewaarder(CMainFrame* frame) : frame_(frame)
+{
+    if (!frame_) return;
+    kopie_ = frame_->PaneToestanden();
+    frame_->BewaarPaneIndeling(frame_->GetWerkModus());
+}
+
+ModusBewaarder::~ModusBewaarder()
+{
+    if (!frame_) return;
+    frame_->PaneToestanden() = kopie_;
+    if (frame_->GetWerkModus() == 24) frame_->HerstelInvoerPanes();
+}

@@ -1,0 +1,117 @@
+// The program's main frame: the frame levels of the calculation programs (work modes, pane-state map,
+// toolbox), the command handlers of the grillage program and its panes: 50 table panes (identifiers 0-49),
+// the load-combination pane 70, the general pane 99, the view pane 120 and the span-load pane 122.
+#pragma once
+
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "CGenPane.h"
+#include "CToolbox.h"
+#include "CVrMainFrame.h"
+#include "KpModelGewijzigd.h"
+#include "LmtCommandoRegels.h"
+#include "LmtIpc.h"
+#include "LmtOpstart.h"
+#include "LmtWerkModus.h"
+#include "VrCommandTable.h"
+
+class QSocketNotifier;
+class CLmtView;
+
+struct tagPaneOpenInfo {
+    int pane = 0;
+    int modus = 0;
+    int zichtbaar = 0;
+    int actieveTab = 0;
+};
+
+class CMainFrame : public CVrMainFrame, public KpModelWaarnemer {
+public:
+    static constexpr int kTabelPanes = 50;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    bool OnCreate() override;
+    const ToolbarDefinition* GetToolbarDefinition() override;
+    ToolboxDefinition* GetToolboxDefinition() override;
+    CGenPane* GetPane(int paneId) override;
+    void UpdateStatusTexts(CVrDocument* document) override;
+
+    // Work modes.
+    int GetWerkModus() const { return toolboxIndeling_; }
+    int ZetWerkModus(int modus) { return wissel_.ZetWerkModus(modus); }
+    int ZetWerkModusAlsAnders(int modus) { return wissel_.ZetWerkModusAlsAnders(modus); }
+    int LaatstGevraagdeModus() const { return wissel_.laatstGevraagd(); }
+    bool VerlaatWerkModus(int huidig, int volgend);
+    bool StartWerkModus(int modus);
+    void ZetToolboxIndeling(int modus);
+
+    // Pane-state map (key: pane + 1000 x mode).
+    void BewaarPaneIndeling(int modus);
+    void HerstelInvoerPanes();
+    void ActiveerPanesVanModus(int modus);
+    bool IsPaneZichtbaarInModus(int pane, int modus);
+    std::map<int, tagPaneOpenInfo>& PaneToestanden() { return paneMap_; }
+    void ZetPaneOpname(bool aan) { paneOpname_ = aan; }
+    void StandaardTabelIndeling();
+
+    // The command rule's snapshot of the model and the tools.
+    LmtCommandoToestand Toestand() const;
+    // Greys the popups that follow a command (anchor and offset).
+    void PasPopupsAan();
+
+    // Requests of other programs (the local socket).
+    int32_t IpcAntwoord(int32_t code, const std::string& payload);
+    bool OpenIpc(const std::string& pad);
+    LmtIpcServer& Ipc() { return ipc_; }
+
+    // Command 1901: the model's refresh requests.
+    void VerversVerzoek(bool synchroon) override;
+    void DocumentGewijzigd(bool gewijzigd) override;
+    void RekenResultatenWissen() override {}
+    int Invalidaties() const { return invalidaties_; }
+    void VerwerkVerversing();
+
+    CLmtView* View() const { return view_; }
+
+private:
+    void RegistreerCommandos();
+    void ZetOp(uint32_t id, CVrCommandTable::Command c);
+    void NieuwProject(int commando);
+
+    CVrCommandTable commandos_;
+    std::unique_ptr<ToolbarDefinition> toolbar_;
+    std::unique_ptr<ToolboxDefinition> toolboxDef_;
+    std::vector<CGenPane*> tabelPanes_;
+    CGenPane* pane70_ = nullptr;
+    CGenPane* pane99_ = nullptr;
+    CGenPane* pane120_ = nullptr;
+    CGenPane* pane122_ = nullptr;
+    CLmtView* view_ = nullptr;
+    int toolboxIndeling_ = -1;
+    LmtWerkModusWissel wissel_;
+    std::map<int, tagPaneOpenInfo> paneMap_;
+    bool paneOpname_ = true;
+    LmtIpcServer ipc_;
+    QSocketNotifier* ipcNotifier_ = nullptr;
+    LmtVerversing verversing_;
+    int invalidaties_ = 0;
+    KpModelWaarnemer* vorigeWaarnemer_ = nullptr;
+    QTimer popupTimer_;
+};
+
+// The scoped keeper of the pane layout across a modal operation.
+class ModusBewaarder {
+public:
+    explicit ModusBewaarder(CMainFrame* frame);
+    ~ModusBewaarder();
+
+private:
+    CMainFrame* frame_;
+    std::map<int, tagPaneOpenInfo> kopie_;
+};

@@ -1,0 +1,257 @@
+// Tests of the application object, the main frame and the view: start-up and shut-down, frame levels,
+// modes, commands, the socket and the project opened in the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QToolBar>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CGenPane.h"
+#include "CLmtApp.h"
+#include "CLmtView.h"
+#include "CMainFrame.h"
+#include "CToolbox.h"
+#include "CVrApplicationInfo.h"
+#include "KpModel.h"
+#include "KpModelGewijzigd.h"
+#include "KpModelRecords.h"
+#include "KpRecords.h"
+#include "LmtIpc.h"
+#include "VrFpGuard.h"
+#include "kplib_folders.h"
+#include "kplib_msgbox.h"
+#include "kplib_selftest.h"
+#include "kplib_settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Voorbeeld() { return kplib::ProgramDir() + "Voorbeeld.lmw"; }
+
+struct AppOpstelling : ::testing::Test {
+    std::unique_ptr<CLmtApp> app;
+    void TearDown() override
+    {
+        if (app) {
+            app->ExitInstance();
+            app.reset();
+        }
+        ReSetProgramXmlFileLocation(nullptr);
+        KPLIB_SetVexoTestAuto(0);
+    }
+    bool Start(std::vector<std::string> args, const std::string& map = kplib::ProgramDir())
+    {
+        app = std::make_unique<CLmtApp>();
+        app->ZetProgrammaMap(map);
+        args.insert(args.begin(), "kplmt");
+        app->SetArguments(args);
+        return app->Start(0, nullptr);
+    }
+};
+
+TEST_F(AppOpstelling, StartOpentVoorbeeldEnFrameNiveaus)
+{
+    kplib::ClearMessageBoxLog();
+    const bool gestart = Start({Voorbeeld()});
+    for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+        EXPECT_EQ(m.request.text.find("projectbestand"), std::string::npos) << m.request.text;
+    ASSERT_TRUE(gestart);
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    // The steps in order.
+    const std::vector<std::string>& log = app->OpstartLog();
+    std::vector<std::string> namen;
+    for (const std::string& r : log) namen.push_back(r);
+    ASSERT_GE(namen.size(), 12u);
+    EXPECT_EQ(namen[0], "start 1 command line");
+    EXPECT_EQ(namen[2], "start 3 resource library");
+    EXPECT_NE(std::find(namen.begin(), namen.end(), "start 3 data files"), namen.end());
+    EXPECT_TRUE(app->IsInitInstanceKlaar());
+    // The project is open in the main window.
+    EXPECT_GT(GetAantalBalken(g_Model), 0);
+    EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), Voorbeeld());
+    // Panes.
+    EXPECT_NE(f->GetPane(49), nullptr);
+    EXPECT_EQ(f->GetPane(50), nullptr);
+    EXPECT_EQ(f->GetPane(121), nullptr);
+    for (int id : {70, 99, 120, 122}) EXPECT_NE(f->GetPane(id), nullptr) << id;
+    EXPECT_FALSE(f->GetPane(99)->isVisible());
+    // Toolbar, toolbox pages, status panes.
+    EXPECT_EQ(f->GetToolbarDefinition()->buttonCount, 31);
+    ASSERT_NE(f->GetToolbox(), nullptr);
+    EXPECT_EQ(f->GetToolbox()->PageCount(), 11);
+    const int breedtes[][2] = {{34001, 250}, {34002, 250}, {34003, 200}, {34006, 300}, {34004, 100}, {34005, 200}};
+    for (const auto& b : breedtes) EXPECT_EQ(f->GetIndicatorWidth(static_cast<uint32_t>(b[0])), b[1]) << b[0];
+    EXPECT_EQ(f->IndicatorCount(), 6);
+    // The first layout: input mode; steel input is refused and falls back to input.
+    EXPECT_EQ(f->GetWerkModus(), 24);
+    f->ZetWerkModus(10);
+    EXPECT_EQ(f->GetWerkModus(), 24);
+    EXPECT_EQ(f->LaatstGevraagdeModus(), 24);
+    EXPECT_TRUE(f->GetToolbox()->IsPageVisible(0));
+    EXPECT_FALSE(f->GetToolbox()->IsPageVisible(8));
+}
+
+TEST_F(AppOpstelling, CommandosEnkelMetHandlerEnRegel)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    f->UpdateCommandUI();
+    auto aan = [&](uint32_t id) { return f->Action(id)->isEnabled(); };
+    EXPECT_TRUE(aan(14001));
+    EXPECT_TRUE(aan(14003));
+    // No load case, no handler target: greyed.
+    EXPECT_FALSE(aan(4421));
+    EXPECT_FALSE(aan(20301));  // the rule allows it, but its table is not part of the program yet
+    EXPECT_FALSE(aan(15000));  // empty undo list
+}
+
+TEST_F(AppOpstelling, DrieWijzigingenEenInvalidatieEnSocket)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    const int voor = f->Invalidaties();
+    ModelGewijzigd(0, 0);
+    ModelGewijzigd(0, 0);
+    ModelGewijzigd(0, 0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(f->Invalidaties(), voor + 1);
+
+    // The save question of the changed project: answered "No" by leaving it unchanged here.
+    ZetGewijzigd(0);
+    app->GetCurrentDocument()->SetModifiedFlag(false);
+    EXPECT_EQ(f->IpcAntwoord(11, ""), 1);
+    EXPECT_EQ(f->IpcAntwoord(1201, ""), 4);
+    EXPECT_EQ(f->IpcAntwoord(31101, kplib::ProgramDir() + "VRWAP.DAT" + '\0'), 0);
+    EXPECT_EQ(f->IpcAntwoord(31101, Voorbeeld()), 0);  // no NUL
+    EXPECT_EQ(f->IpcAntwoord(31101, Voorbeeld() + '\0'), 1);
+    EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), Voorbeeld());
+    EXPECT_GT(GetAantalBalken(g_Model), 0);
+}
+
+TEST_F(AppOpstelling, DataBestandenOntbrekenGeenInstellingenGeschreven)
+{
+    const fs::path leeg = fs::path(kplib::CacheHome()) / "leegprogramma";
+    fs::create_directories(leeg);
+    kplib::ClearMessageBoxLog();
+    VR_SettingDeleteKey("init", "Bertype", GetProgramXmlFile());
+    EXPECT_FALSE(Start({}, leeg.string()));
+    EXPECT_EQ(app->StartFailureCode(), kLmtExitDataBestand);
+    int meldingen = 0;
+    for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+        if (m.request.text.find("is niet aanwezig") != std::string::npos) {
+            ++meldingen;
+            EXPECT_NE(m.request.text.find("VRPAAL.DXF"), std::string::npos);
+        }
+    EXPECT_EQ(meldingen, 1);
+    EXPECT_FALSE(app->IsInitInstanceKlaar());
+    app->ExitInstance();
+    app.reset();
+    EXPECT_FALSE(VR_SettingHasKey("init", "Bertype", GetProgramXmlFile()));
+}
+
+TEST_F(AppOpstelling, ZelftestTaalEnOmgeleideInstellingen)
+{
+    VR_SettingSetCurrentFamilie(4);
+    VR_SettingSetInt("Vededode voor Windows V6", "TaalUI", 279, VR_GetVrWinXmlFile());
+    VR_SettingSetInt("init", "fp_exceptions", 0, GetProgramXmlFile());
+    ASSERT_TRUE(Start({"/vrtestauto"}));
+    EXPECT_TRUE(app->IsZelftestAuto());
+    EXPECT_EQ(g_pApplicationInfo->GetTaalUI(), 278);
+    EXPECT_NE(std::string(GetProgramXmlFile()).find("VexoTest"), std::string::npos);
+    app->ExitInstance();
+    app.reset();
+    ReSetProgramXmlFileLocation(nullptr);
+    KPLIB_SetVexoTestAuto(0);
+    // fp_exceptions 0 keeps the traps off.
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(VrGetFpExceptions(), 0);
+    EXPECT_EQ(g_pApplicationInfo->GetTaalUI(), 278);  // 279 is not available: Dutch
+    VR_SettingSetInt("init", "fp_exceptions", 1, GetProgramXmlFile());
+}
+
+TEST(CMainFrameLos, WerkModusVoorEersteIndeling)
+{
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char naam[] = "t";
+        static char* argv[] = {naam, nullptr};
+        new QApplication(argc, argv);
+    }
+    CMainFrame f;
+    EXPECT_EQ(f.GetWerkModus(), -1);
+    EXPECT_NE(f.GetPane(0), nullptr);
+    EXPECT_EQ(f.GetPane(-1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A small grillage: grid lines A-C and 1-3 at 6 m, four beams on them, one concrete material.
+void BouwRooster(KpModel& m)
+{
+    KpZetTekst(m.g_AlgGeg.Project, "Voorbeeld balkrooster");
+    KpZetTekst(m.g_AlgGeg.ProjectNr, "V-1");
+    m.g_AlgGeg.CalculationType = 1;
+    m.g_AlgGeg.Standard = 2;
+    const char* namen[] = {"A", "B", "C", "1", "2", "3"};
+    for (int i = 0; i < 6; ++i) {
+        Stramien s{};
+        KpZetTekst(s.Description, namen[i]);
+        const double p = 6.0 * (i % 3);
+        if (i < 3) {
+            s.Xstart = p; s.Ystart = -1.0; s.Xend = p; s.Yend = 13.0;
+        } else {
+            s.Xstart = -1.0; s.Ystart = p; s.Xend = 13.0; s.Yend = p;
+        }
+        KpTabelVoegToe(KpModel_Stramienen(m), &s);
+    }
+    for (double x : {0.0, 6.0, 12.0})
+        for (double y : {0.0, 6.0, 12.0}) {
+            Knoop k{x, y, 0.0};
+            KpTabelVoegToe(KpModel_Knopen(m), &k);
+        }
+    Materiaal mat{};
+    KpZetTekst(mat.Description, "C30/37");
+    mat.Poisson = 0.2; mat.EmodulusX = 33000.0; mat.SpecificWeight = 25.0; mat.MaterialType = 2; mat.Creep = 2.5;
+    mat.ProductionMethod = mat.ServiceClass = mat.StoneCategory = -1;
+    KpTabelVoegToe(KpModel_Materialen(m), &mat);
+    struct L { const char* naam; float x0, y0, x1, y1; };
+    const L liggers[] = {{"Ligger A", 0, 0, 0, 12}, {"Ligger B", 6, 0, 6, 12}, {"Ligger C", 12, 0, 12, 12},
+                         {"Ligger 2", 0, 6, 12, 6}};
+    for (const L& l : liggers) {
+        Balk& b = *GetBalk(m, KpModel_VoegBalkToe(m));
+        KpZetTekst(b.rec.Description, l.naam);
+        b.rec.Xstart = l.x0; b.rec.Ystart = l.y0; b.rec.Xend = l.x1; b.rec.Yend = l.y1;
+        for (float v : {6.0f, 6.0f}) KpTabelVoegToe(b.velden, &v);
+    }
+}
+
+TEST_F(AppOpstelling, BewaardProjectOpentWeer)
+{
+    ASSERT_TRUE(Start({}));
+    BouwRooster(g_Model);  // added to whatever the process-wide model holds
+    const int balken = GetAantalBalken(g_Model), stramienen = KpModel_Stramienen(g_Model)->count;
+    ASSERT_GE(balken, 4);
+    const std::string pad = kplib::CacheHome() + "rooster.lmw";
+    ASSERT_TRUE(app->GetCurrentDocument()->SaveToFile(pad.c_str(), pad));
+    ZetGewijzigd(0);
+    app->GetCurrentDocument()->SetModifiedFlag(false);
+    kplib::ClearMessageBoxLog();
+    ASSERT_TRUE(app->OpenProject(pad));
+    EXPECT_EQ(GetAantalBalken(g_Model), balken);
+    EXPECT_EQ(KpModel_Stramienen(g_Model)->count, stramienen);
+    EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), pad);
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+}
+
+}  // namespace
