@@ -377,6 +377,15 @@ void kpg_PrintAt(tagTHDC* ctx, float kolom, const char* text, int lengte)
         ctx->doc->csvRijen.push_back({Trim(t)});
 }
 
+void kpg_PrintRightAt(tagTHDC* ctx, int kolom, const char* text, int lengte)
+{
+    const std::string t = Tekst(text, lengte);
+    const int r = VolgendeRegel(ctx);
+    Plaats(ctx, r, std::max(0, kolom - Lengte(t)), t);
+    if (!ctx->doc->inKop)
+        ctx->doc->csvRijen.push_back({Trim(t)});
+}
+
 void kpg_Sel_font(tagTHDC* ctx, int font) { ctx->iFont = font; }
 
 void kpg_SetAttrib(tagTHDC* ctx, const char* attribuut) { ctx->attribuut = attribuut ? attribuut : ""; }
@@ -397,6 +406,12 @@ void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int /*mode*/, float extr
         return;
     if (d.paginas.empty() || (n > ruimte && d.regel > kKopRegels))
         NieuwePagina(ctx);
+}
+
+void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n)
+{
+    const int32_t blok[2] = {n, 0};
+    kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, 0);
 }
 
 void kpg_SetTabelGeg1(tagTHDC* ctx, const char* titel, int code)

@@ -98,6 +98,7 @@ void kpg_PrintSkipLine(tagTHDC* ctx, int n);
 void kpg_PrintUnderLine(tagTHDC* ctx);
 void kpg_PrintRight(tagTHDC* ctx, const char* text, int lengte);
 void kpg_PrintAt(tagTHDC* ctx, float kolom, const char* text, int lengte);
+void kpg_PrintRightAt(tagTHDC* ctx, int kolom, const char* text, int lengte);  // text ends at kolom
 void kpg_Sel_font(tagTHDC* ctx, int font);
 void kpg_SetAttrib(tagTHDC* ctx, const char* attribuut);
 
@@ -106,6 +107,8 @@ void kpg_SetAttrib(tagTHDC* ctx, const char* attribuut);
 // block calls it again.
 void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int mode, float extraMm,
                    KpgKopRoutine kop, void* kopArg, int flag);
+// Keeps the next n regular lines on one page (a block without a heading).
+void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n);
 void kpg_SetTabelGeg1(tagTHDC* ctx, const char* titel, int code);
 
 // Symbol-font letters to Unicode Greek ('y' -> psi, 'q' -> theta ...); other text unchanged.

@@ -96,6 +96,20 @@ TEST(DazarPagina, BreakInsideALongBlockRepeatsTheHeadingAndExtraHeightCounts)
     EXPECT_EQ(c2.doc->paginas.size(), 2u);
 }
 
+TEST(DazarPagina, RegularLinesKeptTogetherAndPlacedTexts)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(6));  // four body lines
+    kpg_PrintLine(&ctx, "a", -1);
+    kpg_PrintLine(&ctx, "b", -1);
+    kpg_NumberOfRegularLinesToKeepTogether(&ctx, 3);
+    kpg_PrintRightAt(&ctx, 10, "abc", -1);
+    kpg_PrintAt(&ctx, 4.0f, "xyz", 2);
+    ASSERT_EQ(ctx.doc->paginas.size(), 2u);
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[1], 2), "       abc");
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[1], 3), "    xy");
+}
+
 TEST(DazarTabel, HeaderRowsRepeatOnEveryPage)
 {
     tagTHDC ctx;
