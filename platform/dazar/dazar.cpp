@@ -1,0 +1,647 @@
+// dazar.cpp - report half of our print engine: layout into pages, text and CSV output.
+#include "dazar.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <locale.h>
+
+namespace {
+
+constexpr int kKopRegels = 2;  // page label and a blank line above the body
+
+int gDoorlopendBladNummer = 1;
+
+// Splits UTF-8 text into code points (each kept as its byte string).
+std::vector<std::string> CodePunten(const std::string& s)
+{
+    std::vector<std::string> uit;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        n = std::min(n, s.size() - i);
+        uit.push_back(s.substr(i, n));
+        i += n;
+    }
+    return uit;
+}
+
+int Lengte(const std::string& s) { return static_cast<int>(CodePunten(s).size()); }
+
+std::string Griekse(char c)
+{
+    static const char* klein[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
+                                    "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+    static const char* groot[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
+                                    "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
+    if (c >= 'a' && c <= 'z')
+        return klein[c - 'a'];
+    if (c >= 'A' && c <= 'Z')
+        return groot[c - 'A'];
+    return std::string(1, c);
+}
+
+KpgDocument& Doc(tagTHDC* ctx)
+{
+    if (!ctx->doc)
+        kpg_InitPrintJob(ctx, KpgInstellingen{});
+    return *ctx->doc;
+}
+
+KpgPagina& HuidigePagina(tagTHDC* ctx);
+
+void NieuwePagina(tagTHDC* ctx)
+{
+    KpgDocument& d = Doc(ctx);
+    KpgPagina p;
+    p.nummer = d.paginas.empty() ? (d.inst.paginaNummering == 1   ? d.inst.projectBladNummer
+                                    : d.inst.paginaNummering == 2 ? gDoorlopendBladNummer
+                                                                  : 1)
+                                 : d.paginas.back().nummer + 1;
+    std::string label = d.inst.bladPrefix + std::to_string(p.nummer);
+    p.runs.push_back({0, std::max(0, d.inst.tekensPerRegel - Lengte(label)), label, ' ', 2});
+    d.paginas.push_back(std::move(p));
+    d.regel = kKopRegels;
+    if (d.kop && d.kopRegelsOver > 0 && !d.inKop) {
+        d.inKop = true;
+        d.kop(ctx, d.kopArg);
+        d.inKop = false;
+    }
+}
+
+KpgPagina& HuidigePagina(tagTHDC* ctx)
+{
+    KpgDocument& d = Doc(ctx);
+    if (d.paginas.empty())
+        NieuwePagina(ctx);
+    return d.paginas.back();
+}
+
+// Reserves the next line of the body and returns its number.
+int VolgendeRegel(tagTHDC* ctx)
+{
+    KpgDocument& d = Doc(ctx);
+    if (d.paginas.empty() || d.regel >= d.inst.regelsPerPagina)
+        NieuwePagina(ctx);
+    if (!d.inKop && d.kopRegelsOver > 0 && --d.kopRegelsOver == 0)
+        d.kop = nullptr;
+    return d.regel++;
+}
+
+// Places text at a column of a line, split into runs by the context's attribute letters
+// (letter i applies to column i of the line).
+void Plaats(tagTHDC* ctx, int regel, int kolom, const std::string& tekst)
+{
+    KpgPagina& p = HuidigePagina(ctx);
+    const std::vector<std::string> cp = CodePunten(tekst);
+    KpgTekstRun run;
+    bool open = false;
+    for (size_t i = 0; i < cp.size(); ++i) {
+        const int k = kolom + static_cast<int>(i);
+        const char a = k < static_cast<int>(ctx->attribuut.size()) ? ctx->attribuut[k] : ' ';
+        const char attr = (a == 'F' || a == 'H' || a == 'I' || a == 'C') ? a : ' ';
+        if (!open || attr != run.attribuut) {
+            if (open)
+                p.runs.push_back(run);
+            run = KpgTekstRun{regel, k, {}, attr, ctx->iFont};
+            open = true;
+        }
+        run.tekst += (attr == 'H' && cp[i].size() == 1) ? Griekse(cp[i][0]) : cp[i];
+    }
+    if (open)
+        p.runs.push_back(run);
+}
+
+std::string Trim(const std::string& s)
+{
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+void PrintRegel(tagTHDC* ctx, const std::string& tekst, std::vector<std::string> velden)
+{
+    const int r = VolgendeRegel(ctx);
+    Plaats(ctx, r, 0, tekst);
+    if (!ctx->doc->inKop)  // a heading repeated at a page break is no data
+        ctx->doc->csvRijen.push_back(std::move(velden));
+}
+
+std::string Tekst(const char* t, int lengte)
+{
+    if (!t)
+        return {};
+    return lengte < 0 ? std::string(t) : std::string(t, strnlen(t, static_cast<size_t>(lengte)));
+}
+
+// One conversion formatted in the C locale.
+struct CLocale {
+    locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    ~CLocale() { freelocale(c); }
+};
+
+std::string FormatC(const char* fmt, ...)
+{
+    static CLocale cl;
+    locale_t oud = uselocale(cl.c);
+    va_list a;
+    va_start(a, fmt);
+    char buf[512];
+    int n = std::vsnprintf(buf, sizeof buf, fmt, a);
+    va_end(a);
+    std::string s;
+    if (n >= static_cast<int>(sizeof buf)) {
+        s.resize(static_cast<size_t>(n) + 1);
+        va_start(a, fmt);
+        std::vsnprintf(s.data(), s.size(), fmt, a);
+        va_end(a);
+        s.resize(static_cast<size_t>(n));
+    } else if (n > 0) {
+        s.assign(buf, static_cast<size_t>(n));
+    }
+    uselocale(oud);
+    return s;
+}
+
+std::string CsvVeld(std::string v, bool komma, char sep)
+{
+    // Only a number takes the decimal comma; texts such as "n.v.t." stay as they are.
+    const bool getal = !v.empty() && v.find_first_not_of("0123456789+-.eE") == std::string::npos &&
+                       v.find_first_of("0123456789") != std::string::npos;
+    if (komma && getal)
+        std::replace(v.begin(), v.end(), '.', ',');
+    if (v.find(sep) != std::string::npos || v.find('"') != std::string::npos) {
+        std::string q = "\"";
+        for (char c : v)
+            q += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return q + "\"";
+    }
+    return v;
+}
+
+}  // namespace
+
+void kpg_InitPrintJob(tagTHDC* ctx, const KpgInstellingen& inst)
+{
+    ctx->doc = std::make_shared<KpgDocument>();
+    ctx->doc->inst = inst;
+    ctx->doc->inst.regelsPerPagina = std::max(inst.regelsPerPagina, kKopRegels + 2);
+    ctx->doc->inst.tekensPerRegel = std::max(inst.tekensPerRegel, 20);
+}
+
+int kpg_EndPrintJob(tagTHDC* ctx)
+{
+    KpgDocument& d = Doc(ctx);
+    const int volgend = d.paginas.empty() ? (d.inst.paginaNummering == 1 ? d.inst.projectBladNummer
+                                             : d.inst.paginaNummering == 2 ? gDoorlopendBladNummer
+                                                                           : 1)
+                                          : d.paginas.back().nummer + 1;
+    if (d.inst.paginaNummering == 2)
+        gDoorlopendBladNummer = volgend;
+    return volgend;
+}
+
+void kpg_SetDoorlopendBladNummer(int nummer) { gDoorlopendBladNummer = std::max(1, nummer); }
+int kpg_GetDoorlopendBladNummer() { return gDoorlopendBladNummer; }
+
+std::string kpg_SymboolNaarGrieks(const std::string& tekst)
+{
+    std::string uit;
+    for (char c : tekst)
+        uit += Griekse(c);
+    return uit;
+}
+
+void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args)
+{
+    std::string regel;
+    std::vector<std::string> velden;
+    std::string letterlijk;
+    auto sluitLetterlijk = [&] {
+        const std::string t = Trim(letterlijk);
+        if (!t.empty())
+            velden.push_back(t);
+        letterlijk.clear();
+    };
+    va_list a;
+    va_copy(a, args);
+    for (const char* p = format ? format : ""; *p;) {
+        if (*p != '%') {
+            regel += *p;
+            letterlijk += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            regel += '%';
+            letterlijk += '%';
+            p += 2;
+            continue;
+        }
+        // %[flags][width][.precision][length]conversion
+        const char* start = p++;
+        while (*p && std::strchr("-+ #0'", *p))
+            ++p;
+        int breedte = 0, precisie = -1;
+        bool sterB = false, sterP = false;
+        if (*p == '*') { sterB = true; ++p; } else while (*p >= '0' && *p <= '9') ++p;
+        if (*p == '.') {
+            ++p;
+            if (*p == '*') { sterP = true; ++p; } else while (*p >= '0' && *p <= '9') ++p;
+        }
+        std::string lengteMod;
+        while (*p && std::strchr("hlLqjzt", *p))
+            lengteMod += *p++;
+        const char conv = *p ? *p++ : '\0';
+        std::string sub(start, p);
+        if (sterB) breedte = va_arg(a, int);
+        if (sterP) precisie = va_arg(a, int);
+        // Replace '*' by the values taken, so each conversion formats on its own.
+        if (sterB || sterP) {
+            std::string s2;
+            bool eerste = true;
+            for (char c : sub) {
+                if (c == '*') {
+                    s2 += std::to_string(eerste && sterB ? breedte : precisie);
+                    eerste = false;
+                } else s2 += c;
+            }
+            sub = s2;
+        }
+        std::string v;
+        switch (conv) {
+        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
+            if (lengteMod == "ll" || lengteMod == "q" || lengteMod == "j")
+                v = FormatC(sub.c_str(), va_arg(a, long long));
+            else if (lengteMod == "l" || lengteMod == "z" || lengteMod == "t")
+                v = FormatC(sub.c_str(), va_arg(a, long));
+            else
+                v = FormatC(sub.c_str(), va_arg(a, int));
+            break;
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+            if (lengteMod == "L")
+                v = FormatC(sub.c_str(), va_arg(a, long double));
+            else
+                v = FormatC(sub.c_str(), va_arg(a, double));
+            break;
+        case 's': {
+            const char* s = va_arg(a, const char*);
+            v = FormatC(sub.c_str(), s ? s : "");
+            break;
+        }
+        case 'p':
+            v = FormatC(sub.c_str(), va_arg(a, void*));
+            break;
+        default:  // an unknown conversion prints as written and takes no value
+            v = sub;
+            break;
+        }
+        sluitLetterlijk();
+        regel += v;
+        velden.push_back(Trim(v));
+    }
+    va_end(a);
+    sluitLetterlijk();
+    PrintRegel(ctx, regel, std::move(velden));
+}
+
+void kpg_Printf(tagTHDC* ctx, const char* format, ...)
+{
+    va_list a;
+    va_start(a, format);
+    kpg_VPrintf(ctx, format, a);
+    va_end(a);
+}
+
+void kpg_PrintLine(tagTHDC* ctx, const char* text, int lengte)
+{
+    const std::string t = Tekst(text, lengte);
+    std::vector<std::string> velden;
+    if (!Trim(t).empty())
+        velden.push_back(Trim(t));
+    PrintRegel(ctx, t, std::move(velden));
+}
+
+void kpg_PrintSkipLine(tagTHDC* ctx, int n)
+{
+    KpgDocument& d = Doc(ctx);
+    for (int i = 0; i < n; ++i) {
+        if (!d.paginas.empty() && d.regel >= d.inst.regelsPerPagina)
+            return;  // empty lines never start a page
+        VolgendeRegel(ctx);
+        if (!d.inKop)
+            d.csvRijen.emplace_back();
+    }
+}
+
+void kpg_PrintUnderLine(tagTHDC* ctx)
+{
+    KpgDocument& d = Doc(ctx);
+    KpgPagina& p = HuidigePagina(ctx);
+    const int vorige = d.regel - 1;
+    int van = -1, tot = 0;
+    for (const KpgTekstRun& r : p.runs) {
+        if (r.regel != vorige || vorige < kKopRegels)
+            continue;
+        const std::string t = r.tekst;
+        const size_t b = t.find_first_not_of(' ');
+        if (b == std::string::npos)
+            continue;
+        const int rvan = r.kolom + static_cast<int>(b);
+        const int rtot = r.kolom + Lengte(t.substr(0, t.find_last_not_of(' ') + 1));
+        van = van < 0 ? rvan : std::min(van, rvan);
+        tot = std::max(tot, rtot);
+    }
+    if (van < 0)
+        return;
+    const int r = VolgendeRegel(ctx);
+    d.paginas.back().lijnen.push_back({r, van, tot});
+}
+
+void kpg_PrintRight(tagTHDC* ctx, const char* text, int lengte)
+{
+    const std::string t = Tekst(text, lengte);
+    const int r = VolgendeRegel(ctx);
+    Plaats(ctx, r, std::max(0, ctx->doc->inst.tekensPerRegel - Lengte(t)), t);
+    if (!ctx->doc->inKop)
+        ctx->doc->csvRijen.push_back({Trim(t)});
+}
+
+void kpg_PrintAt(tagTHDC* ctx, float kolom, const char* text, int lengte)
+{
+    const std::string t = Tekst(text, lengte);
+    const int r = VolgendeRegel(ctx);
+    Plaats(ctx, r, std::max(0, static_cast<int>(kolom)), t);
+    if (!ctx->doc->inKop)
+        ctx->doc->csvRijen.push_back({Trim(t)});
+}
+
+void kpg_PrintRightAt(tagTHDC* ctx, int kolom, const char* text, int lengte)
+{
+    const std::string t = Tekst(text, lengte);
+    const int r = VolgendeRegel(ctx);
+    Plaats(ctx, r, std::max(0, kolom - Lengte(t)), t);
+    if (!ctx->doc->inKop)
+        ctx->doc->csvRijen.push_back({Trim(t)});
+}
+
+void kpg_Sel_font(tagTHDC* ctx, int font) { ctx->iFont = font; }
+
+void kpg_SetAttrib(tagTHDC* ctx, const char* attribuut) { ctx->attribuut = attribuut ? attribuut : ""; }
+
+void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int /*mode*/, float extraMm,
+                   KpgKopRoutine kop, void* kopArg, int /*flag*/)
+{
+    KpgDocument& d = Doc(ctx);
+    constexpr float kRegelHoogteMm = 25.4f / 6.0f;  // six lines to the inch
+    int n = std::max(0, blok ? blok[0] : 0);
+    if (extraMm > 0)
+        n += static_cast<int>(extraMm / kRegelHoogteMm + 0.999f);
+    const int ruimte = d.paginas.empty() ? 0 : d.inst.regelsPerPagina - d.regel;
+    d.kop = kop;
+    d.kopArg = kopArg;
+    d.kopRegelsOver = n;
+    if (n == 0)
+        return;
+    if (d.paginas.empty() || (n > ruimte && d.regel > kKopRegels))
+        NieuwePagina(ctx);
+}
+
+void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n)
+{
+    const int32_t blok[2] = {n, 0};
+    kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, 0);
+}
+
+void kpg_SetTabelGeg1(tagTHDC* ctx, const char* titel, int code)
+{
+    KpgDocument& d = Doc(ctx);
+    const std::string t = titel ? titel : "";
+    // The page the next line lands on.
+    int pagina = 0;
+    if (d.paginas.empty())
+        pagina = d.inst.paginaNummering == 1 ? d.inst.projectBladNummer
+                 : d.inst.paginaNummering == 2 ? gDoorlopendBladNummer : 1;
+    else
+        pagina = d.paginas.back().nummer + (d.regel >= d.inst.regelsPerPagina ? 1 : 0);
+    d.inhoud.push_back({t == "." ? std::string() : t, code, pagina});
+}
+
+// Tables.
+
+bool kpg_TableDefine(int rijen, int kolommen, int kopRijen, KpgTabel* tabel, int)
+{
+    if (!tabel)
+        return false;
+    *tabel = KpgTabel{};
+    if (rijen <= 0 || kolommen <= 0 || kopRijen < 0 || kopRijen > rijen)
+        return false;
+    tabel->rijen = rijen;
+    tabel->kolommen = kolommen;
+    tabel->kopRijen = kopRijen;
+    tabel->kolom.resize(static_cast<size_t>(kolommen));
+    tabel->ok = true;
+    return true;
+}
+
+void kpg_TableDefineCol(KpgTabel* t, int kolom, int breedte, int uitlijning, int)
+{
+    if (!t || !t->ok || kolom < 0 || kolom >= t->kolommen)
+        return;
+    t->kolom[static_cast<size_t>(kolom)] = {std::max(0, breedte), uitlijning >= 0 ? 1 : -1};
+}
+
+void kpg_TableDefineCells(KpgTabel* t)
+{
+    if (t && t->ok)
+        t->cellen.assign(static_cast<size_t>(t->rijen) * static_cast<size_t>(t->kolommen), {});
+}
+
+void kpg_TableDefineHeader(KpgTabel* t, int, const char* titel, const char* links,
+                           const char* rechts, int font)
+{
+    if (!t || !t->ok)
+        return;
+    t->titel = titel ? titel : "";
+    t->links = links ? links : "";
+    t->rechts = rechts ? rechts : "";
+    t->titelFont = font;
+}
+
+namespace {
+
+KpgTabelCel* Cel(KpgTabel* t, int rij, int kolom)
+{
+    if (!t || !t->ok || rij < 0 || rij >= t->rijen || kolom < 0 || kolom >= t->kolommen)
+        return nullptr;
+    if (t->cellen.empty())
+        kpg_TableDefineCells(t);
+    return &t->cellen[static_cast<size_t>(rij) * static_cast<size_t>(t->kolommen) + static_cast<size_t>(kolom)];
+}
+
+void Zet(KpgTabelCel* c, const char* attribuut, std::string tekst)
+{
+    if (!c)
+        return;
+    c->tekst = std::move(tekst);
+    c->attribuut = attribuut ? attribuut : "";
+}
+
+void PrintTabelRij(KpgTabel* t, tagTHDC* ctx, int rij, const std::vector<int>& kolommen)
+{
+    std::string regel, attr;
+    std::vector<std::string> velden;
+    for (int k : kolommen) {
+        const KpgTabelKolom& kol = t->kolom[static_cast<size_t>(k)];
+        const KpgTabelCel& c = t->cellen[static_cast<size_t>(rij) * static_cast<size_t>(t->kolommen) + static_cast<size_t>(k)];
+        const int vrij = std::max(0, kol.breedte - Lengte(c.tekst));
+        const std::string cel = kol.uitlijning > 0 ? std::string(static_cast<size_t>(vrij), ' ') + c.tekst
+                                                   : c.tekst + std::string(static_cast<size_t>(vrij), ' ');
+        // A one-letter cell attribute covers the whole cell; a longer one is per character.
+        std::string a = c.attribuut.size() == 1 ? std::string(static_cast<size_t>(Lengte(cel)), c.attribuut[0])
+                                                : std::string(static_cast<size_t>(kol.uitlijning > 0 ? vrij : 0), ' ') + c.attribuut;
+        a.resize(static_cast<size_t>(Lengte(cel)), ' ');
+        if (!regel.empty()) {
+            regel += ' ';
+            attr += ' ';
+        }
+        regel += cel;
+        attr += a;
+        velden.push_back(Trim(c.tekst));
+    }
+    const std::string oud = ctx->attribuut;
+    ctx->attribuut = attr;
+    const int r = VolgendeRegel(ctx);
+    Plaats(ctx, r, 0, regel);
+    ctx->attribuut = oud;
+    if (!ctx->doc->inKop)
+        ctx->doc->csvRijen.push_back(std::move(velden));
+}
+
+struct TabelKop {
+    KpgTabel* t;
+    const std::vector<int>* kolommen;
+};
+
+void PrintTabelKop(tagTHDC* ctx, void* arg)
+{
+    auto* k = static_cast<TabelKop*>(arg);
+    const int oudFont = ctx->iFont;
+    if (!k->t->titel.empty()) {
+        ctx->iFont = k->t->titelFont;
+        PrintRegel(ctx, k->t->titel, {k->t->titel});
+        ctx->iFont = oudFont;
+    }
+    for (int r = 0; r < k->t->kopRijen; ++r)
+        PrintTabelRij(k->t, ctx, r, *k->kolommen);
+}
+
+}  // namespace
+
+void kpg_TableCell_Text(KpgTabel* t, int rij, int kolom, const char* format, const char* attribuut, const char* waarde)
+{
+    Zet(Cel(t, rij, kolom), attribuut, FormatC(format && *format ? format : "%s", waarde ? waarde : ""));
+}
+
+void kpg_TableCell_Int(KpgTabel* t, int rij, int kolom, const char* format, const char* attribuut, int waarde)
+{
+    Zet(Cel(t, rij, kolom), attribuut, FormatC(format && *format ? format : "%d", waarde));
+}
+
+void kpg_TableCell_Double(KpgTabel* t, int rij, int kolom, const char* format, const char* attribuut, double waarde)
+{
+    Zet(Cel(t, rij, kolom), attribuut, FormatC(format && *format ? format : "%g", waarde));
+}
+
+void kpg_TablePrint(KpgTabel* t, tagTHDC* ctx, int /*mode*/, const int* volgorde, int aantal)
+{
+    if (!t || !t->ok || !ctx)
+        return;
+    if (t->cellen.empty())
+        kpg_TableDefineCells(t);
+    std::vector<int> kolommen;
+    if (volgorde && aantal > 0) {
+        for (int i = 0; i < aantal; ++i)
+            if (volgorde[i] >= 0 && volgorde[i] < t->kolommen)
+                kolommen.push_back(volgorde[i]);
+    } else {
+        for (int k = 0; k < t->kolommen; ++k)
+            kolommen.push_back(k);
+    }
+    TabelKop kop{t, &kolommen};
+    const int kopRegels = (t->titel.empty() ? 0 : 1) + t->kopRijen;
+    // The head with the first row stays together; every later row keeps the head above it.
+    const int32_t eerste[2] = {kopRegels + (t->rijen > t->kopRijen ? 1 : 0), 0};
+    kpg_PrintVrij(ctx, eerste, 2, 0.0f, nullptr, nullptr, 1);
+    PrintTabelKop(ctx, &kop);
+    for (int r = t->kopRijen; r < t->rijen; ++r) {
+        const int32_t blok[2] = {1, 0};
+        kpg_PrintVrij(ctx, blok, 1, 0.0f, PrintTabelKop, &kop, 0);
+        PrintTabelRij(t, ctx, r, kolommen);
+    }
+    ctx->doc->kop = nullptr;
+    ctx->doc->kopRegelsOver = 0;
+}
+
+void kpg_TableFree(KpgTabel* t)
+{
+    if (t)
+        *t = KpgTabel{};
+}
+
+// Outputs.
+
+std::string kpg_TekstUitvoer(const KpgDocument& doc)
+{
+    std::string uit;
+    for (size_t pi = 0; pi < doc.paginas.size(); ++pi) {
+        const KpgPagina& p = doc.paginas[pi];
+        std::vector<std::vector<std::string>> regels(static_cast<size_t>(doc.inst.regelsPerPagina));
+        auto zet = [&](int regel, int kolom, const std::vector<std::string>& cp) {
+            if (regel < 0 || regel >= doc.inst.regelsPerPagina)
+                return;
+            auto& rg = regels[static_cast<size_t>(regel)];
+            if (rg.size() < static_cast<size_t>(kolom) + cp.size())
+                rg.resize(static_cast<size_t>(kolom) + cp.size(), " ");
+            for (size_t i = 0; i < cp.size(); ++i)
+                rg[static_cast<size_t>(kolom) + i] = cp[i];
+        };
+        for (const KpgTekstRun& r : p.runs)
+            zet(r.regel, r.kolom, CodePunten(r.tekst));
+        for (const KpgLijn& l : p.lijnen)
+            zet(l.regel, l.kolomVan, std::vector<std::string>(static_cast<size_t>(std::max(0, l.kolomTot - l.kolomVan)), "-"));
+        size_t laatste = 0;
+        std::vector<std::string> tekst;
+        for (size_t i = 0; i < regels.size(); ++i) {
+            std::string s;
+            for (const auto& c : regels[i])
+                s += c;
+            s = s.substr(0, s.find_last_not_of(' ') == std::string::npos ? 0 : s.find_last_not_of(' ') + 1);
+            if (!s.empty())
+                laatste = i + 1;
+            tekst.push_back(s);
+        }
+        if (pi > 0)
+            uit += "\f";
+        for (size_t i = 0; i < laatste; ++i)
+            uit += tekst[i] + "\r\n";
+    }
+    return uit;
+}
+
+std::string kpg_CsvUitvoer(const KpgDocument& doc)
+{
+    const bool komma = doc.inst.csvDecType == 1;
+    const char sep = komma ? ';' : ',';
+    std::string uit;
+    for (const auto& rij : doc.csvRijen) {
+        for (size_t i = 0; i < rij.size(); ++i) {
+            if (i)
+                uit += sep;
+            uit += CsvVeld(rij[i], komma, sep);
+        }
+        uit += "\r\n";
+    }
+    return uit;
+}

@@ -1,0 +1,173 @@
+// dazar.h - the report half of our print engine.
+//
+// Every print call places its text straight into pages (one layout pass): a page is a
+// list of positioned text runs and rules in character cells of a fixed-pitch grid
+// (line, column). Text and CSV output are written from those pages; the painter replay
+// (preview, printer, PDF) will read the same pages.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct tagTHDC;
+
+// Page layout and numbering of one print job.
+struct KpgInstellingen {
+    int regelsPerPagina = 66;   // lines on a page, including the two page-heading lines
+    int tekensPerRegel = 80;    // characters on a line
+    std::string bladPrefix = "Blad: ";
+    int paginaNummering = 0;    // 0 always from 1, 1 from the project's number, 2 continuous
+    int projectBladNummer = 1;  // first page number in mode 1
+    int csvDecType = 0;         // decimal sign of CSV output: 0 point, 1 comma
+};
+
+// One run of text on a page; its characters share one attribute letter and font.
+struct KpgTekstRun {
+    int regel = 0;
+    int kolom = 0;            // in characters (code points)
+    std::string tekst;        // UTF-8, Greek letters already mapped
+    char attribuut = ' ';     // ' ' normal, 'F' subscript, 'H' Greek, 'I' italic, 'C' failing value
+    int font = 2;
+};
+
+// A horizontal rule under a line of text, from column van to column tot (exclusive).
+struct KpgLijn {
+    int regel = 0;
+    int kolomVan = 0;
+    int kolomTot = 0;
+};
+
+struct KpgPagina {
+    int nummer = 0;
+    std::vector<KpgTekstRun> runs;
+    std::vector<KpgLijn> lijnen;
+};
+
+// An announced table (kpg_SetTabelGeg1) with the page it starts on.
+struct KpgInhoudItem {
+    std::string titel;
+    int code = 0;
+    int pagina = 0;
+};
+
+using KpgKopRoutine = void (*)(tagTHDC*, void*);
+
+// The laid-out report of one print job.
+struct KpgDocument {
+    KpgInstellingen inst;
+    std::vector<KpgPagina> paginas;
+    std::vector<std::vector<std::string>> csvRijen;  // one row per printed line or table row
+    std::vector<KpgInhoudItem> inhoud;
+    int regel = 0;                 // next free line on the current page
+    KpgKopRoutine kop = nullptr;   // heading of the keep-together block in progress
+    void* kopArg = nullptr;
+    int kopRegelsOver = 0;         // lines of that block still to come
+    bool inKop = false;
+};
+
+// Output context; copies share the job's document, so a temporary copy with another
+// font or attribute prints into the same pages.
+struct tagTHDC {
+    int iPrinting = 1;     // non-zero for a print job
+    int iOutputMode = 0;
+    int iTabelModus = 1;   // non-zero: table mode, kpg_PrintVrij allowed
+    int iFont = 2;         // 2 body, 3 titles
+    std::string attribuut; // attribute letters per column for the next lines
+    bool afgebroken = false;  // sticky abort
+    bool fout = false;        // error flag
+    std::shared_ptr<KpgDocument> doc;
+};
+
+// Opens a print job on the context with these settings (page numbering is applied to the
+// first page; mode 2 continues from the library's own counter).
+void kpg_InitPrintJob(tagTHDC* ctx, const KpgInstellingen& inst);
+// Ends the job: in mode 2 the library's counter moves past the last page; returns the next
+// page number (for mode 1 the caller stores it in the project file).
+int kpg_EndPrintJob(tagTHDC* ctx);
+void kpg_SetDoorlopendBladNummer(int nummer);  // the counter of mode 2
+int kpg_GetDoorlopendBladNummer();
+
+// Line calls.
+void kpg_Printf(tagTHDC* ctx, const char* format, ...);
+void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args);
+void kpg_PrintLine(tagTHDC* ctx, const char* text, int lengte);
+void kpg_PrintSkipLine(tagTHDC* ctx, int n);
+void kpg_PrintUnderLine(tagTHDC* ctx);
+void kpg_PrintRight(tagTHDC* ctx, const char* text, int lengte);
+void kpg_PrintAt(tagTHDC* ctx, float kolom, const char* text, int lengte);
+void kpg_PrintRightAt(tagTHDC* ctx, int kolom, const char* text, int lengte);  // text ends at kolom
+void kpg_Sel_font(tagTHDC* ctx, int font);
+void kpg_SetAttrib(tagTHDC* ctx, const char* attribuut);
+
+// Keep-together: blok[0] lines (plus extraMm of height) on one page; when they do not fit
+// a new page starts and kop(ctx, kopArg) prints the heading at its top; a break inside the
+// block calls it again.
+void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int mode, float extraMm,
+                   KpgKopRoutine kop, void* kopArg, int flag);
+// Keeps the next n regular lines on one page (a block without a heading).
+void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n);
+void kpg_SetTabelGeg1(tagTHDC* ctx, const char* titel, int code);
+
+// Symbol-font letters to Unicode Greek ('y' -> psi, 'q' -> theta ...); other text unchanged.
+std::string kpg_SymboolNaarGrieks(const std::string& tekst);
+
+// Tables.
+struct KpgTabelCel {
+    std::string tekst;
+    std::string attribuut;
+};
+
+struct KpgTabelKolom {
+    int breedte = 10;
+    int uitlijning = -1;  // 1 right, -1 left
+};
+
+struct KpgTabel {
+    int rijen = 0;
+    int kolommen = 0;
+    int kopRijen = 0;
+    bool ok = false;
+    std::vector<KpgTabelKolom> kolom;
+    std::vector<KpgTabelCel> cellen;  // rijen x kolommen after kpg_TableDefineCells
+    std::string titel, links, rechts;
+    int titelFont = 3;
+};
+
+bool kpg_TableDefine(int rijen, int kolommen, int kopRijen, KpgTabel* tabel, int);
+void kpg_TableDefineCol(KpgTabel* tabel, int kolom, int breedte, int uitlijning, int);
+void kpg_TableDefineCells(KpgTabel* tabel);
+void kpg_TableDefineHeader(KpgTabel* tabel, int, const char* titel, const char* links,
+                           const char* rechts, int font);
+void kpg_TableCell_Text(KpgTabel* tabel, int rij, int kolom, const char* format,
+                        const char* attribuut, const char* waarde);
+void kpg_TableCell_Int(KpgTabel* tabel, int rij, int kolom, const char* format,
+                       const char* attribuut, int waarde);
+void kpg_TableCell_Double(KpgTabel* tabel, int rij, int kolom, const char* format,
+                          const char* attribuut, double waarde);
+// Prints the table; header rows (and the title) are repeated at the top of every page.
+void kpg_TablePrint(KpgTabel* tabel, tagTHDC* ctx, int mode, const int* volgorde, int aantal);
+void kpg_TableFree(KpgTabel* tabel);
+
+class CKpgTable {
+public:
+    CKpgTable() = default;
+    CKpgTable(int rijen, int kolommen, int kopRijen) { KpgTabel_Define(rijen, kolommen, kopRijen); }
+    bool KpgTabel_Define(int rijen, int kolommen, int kopRijen)
+    {
+        return kpg_TableDefine(rijen, kolommen, kopRijen, &tabel_, 1);
+    }
+    bool IsInitOk() const { return tabel_.ok; }
+    void ReInit(int rijen, int kolommen, int kopRijen) { FreeTable(); KpgTabel_Define(rijen, kolommen, kopRijen); }
+    KpgTabel* GetTabel() { return &tabel_; }
+    void FreeTable() { kpg_TableFree(&tabel_); }
+
+private:
+    KpgTabel tabel_;
+};
+
+// Outputs written from the pages.
+std::string kpg_TekstUitvoer(const KpgDocument& doc);  // UTF-8, "\r\n", pages split by "\f"
+std::string kpg_CsvUitvoer(const KpgDocument& doc);    // "," with point, ";" with comma

@@ -1,0 +1,317 @@
+// Tests of the print engine's report half: page breaks with heading callbacks, repeated
+// table heads, page numbering, attribute letters, the C locale, and the text and CSV outputs.
+#include "dazar.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+namespace {
+
+KpgInstellingen KleinePagina(int regels)
+{
+    KpgInstellingen inst;
+    inst.regelsPerPagina = regels;
+    inst.tekensPerRegel = 40;
+    return inst;
+}
+
+// The text of one line of a page (runs joined in column order).
+std::string RegelTekst(const KpgPagina& p, int regel)
+{
+    std::string s;
+    int kolom = 0;
+    for (const KpgTekstRun& r : p.runs) {
+        if (r.regel != regel)
+            continue;
+        if (r.kolom > kolom)
+            s += std::string(static_cast<size_t>(r.kolom - kolom), ' ');
+        s += r.tekst;
+        kolom = r.kolom + static_cast<int>(r.tekst.size());  // ASCII in these tests
+    }
+    return s;
+}
+
+int gKopAanroepen = 0;
+void Kop(tagTHDC* ctx, void* arg)
+{
+    ++gKopAanroepen;
+    kpg_Printf(ctx, "Kop %s", static_cast<const char*>(arg));
+}
+
+TEST(DazarPagina, BlockThatDoesNotFitStartsAPageWithItsHeading)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(10));  // body lines 2..9
+    gKopAanroepen = 0;
+    for (int i = 0; i < 6; ++i)
+        kpg_Printf(&ctx, "regel %d", i);  // lines 2..7, two left
+    const int32_t blok[2] = {3, 0};
+    char arg[] = "B";
+    kpg_PrintVrij(&ctx, blok, 2, 0.0f, Kop, arg, 1);
+    kpg_PrintLine(&ctx, "a", -1);
+    kpg_PrintLine(&ctx, "b", -1);
+    kpg_PrintLine(&ctx, "c", -1);
+    const auto& pag = ctx.doc->paginas;
+    ASSERT_EQ(pag.size(), 2u);
+    EXPECT_EQ(gKopAanroepen, 1);
+    EXPECT_EQ(RegelTekst(pag[1], 2), "Kop B");
+    EXPECT_EQ(RegelTekst(pag[1], 3), "a");
+    EXPECT_EQ(RegelTekst(pag[1], 5), "c");
+
+    // A block that fits keeps the current page and calls no heading.
+    const int32_t klein[2] = {2, 0};
+    kpg_PrintVrij(&ctx, klein, 1, 0.0f, Kop, arg, 0);
+    kpg_PrintLine(&ctx, "d", -1);
+    EXPECT_EQ(ctx.doc->paginas.size(), 2u);
+    EXPECT_EQ(gKopAanroepen, 1);
+}
+
+TEST(DazarPagina, BreakInsideALongBlockRepeatsTheHeadingAndExtraHeightCounts)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(6));  // four body lines
+    gKopAanroepen = 0;
+    char arg[] = "L";
+    kpg_PrintLine(&ctx, "eerst", -1);
+    const int32_t blok[2] = {6, 0};
+    kpg_PrintVrij(&ctx, blok, 2, 0.0f, Kop, arg, 1);
+    for (int i = 0; i < 6; ++i)
+        kpg_Printf(&ctx, "%d", i);
+    // page 2: Kop, 0, 1, 2; page 3: Kop, 3, 4, 5
+    ASSERT_EQ(ctx.doc->paginas.size(), 3u);
+    EXPECT_EQ(gKopAanroepen, 2);
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[2], 2), "Kop L");
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[2], 3), "3");
+
+    // One line plus 10 mm (three lines of 4.23 mm) does not fit into two free lines.
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KleinePagina(6));
+    kpg_PrintLine(&c2, "x", -1);
+    kpg_PrintLine(&c2, "y", -1);
+    const int32_t een[2] = {1, 0};
+    kpg_PrintVrij(&c2, een, 2, 10.0f, nullptr, nullptr, 1);
+    EXPECT_EQ(c2.doc->paginas.size(), 2u);
+}
+
+TEST(DazarPagina, RegularLinesKeptTogetherAndPlacedTexts)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(6));  // four body lines
+    kpg_PrintLine(&ctx, "a", -1);
+    kpg_PrintLine(&ctx, "b", -1);
+    kpg_NumberOfRegularLinesToKeepTogether(&ctx, 3);
+    kpg_PrintRightAt(&ctx, 10, "abc", -1);
+    kpg_PrintAt(&ctx, 4.0f, "xyz", 2);
+    ASSERT_EQ(ctx.doc->paginas.size(), 2u);
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[1], 2), "       abc");
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[1], 3), "    xy");
+}
+
+TEST(DazarTabel, HeaderRowsRepeatOnEveryPage)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(8));  // six body lines
+    CKpgTable tab(2 + 7, 2, 2);
+    ASSERT_TRUE(tab.IsInitOk());
+    KpgTabel* t = tab.GetTabel();
+    kpg_TableDefineCol(t, 0, 4, 1, 0);
+    kpg_TableDefineCol(t, 1, 8, 1, 0);
+    kpg_TableDefineCells(t);
+    kpg_TableCell_Text(t, 0, 0, "%s", nullptr, "Nr");
+    kpg_TableCell_Text(t, 0, 1, "%s", nullptr, "Waarde");
+    kpg_TableCell_Text(t, 1, 0, "%s", nullptr, "-");
+    kpg_TableCell_Text(t, 1, 1, "%s", nullptr, "kN");
+    for (int r = 0; r < 7; ++r) {
+        kpg_TableCell_Int(t, 2 + r, 0, "%d", nullptr, r + 1);
+        kpg_TableCell_Double(t, 2 + r, 1, "%.2f", nullptr, 1.5 * (r + 1));
+    }
+    kpg_TablePrint(t, &ctx, 0, nullptr, 0);
+    const auto& pag = ctx.doc->paginas;
+    ASSERT_EQ(pag.size(), 2u);  // 2 + 4 rows, then 2 + 3 rows
+    for (const KpgPagina& p : pag) {
+        EXPECT_EQ(RegelTekst(p, 2), "  Nr   Waarde");
+        EXPECT_EQ(RegelTekst(p, 3), "   -       kN");
+    }
+    EXPECT_EQ(RegelTekst(pag[0], 7), "   4     6.00");
+    EXPECT_EQ(RegelTekst(pag[1], 4), "   5     7.50");
+    EXPECT_EQ(RegelTekst(pag[1], 6), "   7    10.50");
+    tab.FreeTable();
+    EXPECT_FALSE(tab.IsInitOk());
+
+    KpgTabel fout;
+    EXPECT_FALSE(kpg_TableDefine(2, 0, 1, &fout, 1));
+    EXPECT_FALSE(kpg_TableDefine(1, 2, 3, &fout, 1));
+}
+
+struct NummerGeval {
+    int modus;
+    int projectNummer;
+    int doorlopend;
+    int verwachtEerste;
+    int verwachtVolgend;   // returned by the end of the job
+    int verwachtTeller;    // the library's counter afterwards
+};
+
+class DazarNummering : public ::testing::TestWithParam<NummerGeval> {};
+
+TEST_P(DazarNummering, ModesGiveTheirPages)
+{
+    const NummerGeval g = GetParam();
+    kpg_SetDoorlopendBladNummer(g.doorlopend);
+    tagTHDC ctx;
+    KpgInstellingen inst = KleinePagina(5);  // three body lines
+    inst.paginaNummering = g.modus;
+    inst.projectBladNummer = g.projectNummer;
+    inst.bladPrefix = "Blad: A-";
+    kpg_InitPrintJob(&ctx, inst);
+    for (int i = 0; i < 7; ++i)
+        kpg_PrintLine(&ctx, "r", -1);  // three pages
+    ASSERT_EQ(ctx.doc->paginas.size(), 3u);
+    EXPECT_EQ(ctx.doc->paginas[0].nummer, g.verwachtEerste);
+    const std::string label = "Blad: A-" + std::to_string(g.verwachtEerste + 2);
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[2], 0), std::string(40 - label.size(), ' ') + label);
+    EXPECT_EQ(kpg_EndPrintJob(&ctx), g.verwachtVolgend);
+    EXPECT_EQ(kpg_GetDoorlopendBladNummer(), g.verwachtTeller);
+    kpg_SetDoorlopendBladNummer(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, DazarNummering,
+                         ::testing::Values(NummerGeval{0, 12, 20, 1, 4, 20},
+                                           NummerGeval{1, 12, 20, 12, 15, 20},
+                                           NummerGeval{2, 12, 20, 20, 23, 23}));
+
+TEST(DazarAttribuut, GreekSubscriptItalicAndFailingValueRuns)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(20));
+    //                  "y0 = 0.70  sigma: s  UC 1.20"
+    kpg_SetAttrib(&ctx, "HF                 H     CCCC");
+    kpg_PrintLine(&ctx, "y0 = 0.70  stress: s  UC 1.20", -1);
+    kpg_SetAttrib(&ctx, nullptr);
+    kpg_PrintLine(&ctx, "y", -1);
+    const auto& runs = ctx.doc->paginas[0].runs;
+    std::vector<std::pair<char, std::string>> gezien;
+    for (const KpgTekstRun& r : runs)
+        if (r.regel == 2)
+            gezien.emplace_back(r.attribuut, r.tekst);
+    const std::vector<std::pair<char, std::string>> verwacht = {
+        {'H', "ψ"}, {'F', "0"}, {' ', " = 0.70  stress: "}, {'H', "σ"}, {' ', "  UC "}, {'C', "1.20"}};
+    EXPECT_EQ(gezien, verwacht);
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[0], 3), "y");  // attributes cleared
+    EXPECT_EQ(kpg_SymboolNaarGrieks("yqes"), "ψθεσ");
+}
+
+TEST(DazarPrintf, FormatsInTheCLocaleWhateverTheProcessLocale)
+{
+    const char* gezet = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!gezet)
+        gezet = std::setlocale(LC_NUMERIC, "nl_NL.UTF-8");
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(20));
+    kpg_Printf(&ctx, "%-6s%8.3f%*d %s", "Mx", 12.5, 4, 7, "kNm");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[0], 2), "Mx      12.500   7 kNm");
+    const std::vector<std::string> velden = {"Mx", "12.500", "7", "kNm"};
+    EXPECT_EQ(ctx.doc->csvRijen.back(), velden);
+    if (!gezet)
+        GTEST_SKIP() << "no German or Dutch locale installed; formatted in C only";
+}
+
+// A small report written through the line and table calls.
+void KleinRapport(tagTHDC* ctx)
+{
+    kpg_Sel_font(ctx, 3);
+    kpg_SetTabelGeg1(ctx, "Belastinggevallen", 20500);
+    kpg_PrintLine(ctx, "Belastinggevallen", -1);
+    kpg_PrintUnderLine(ctx);
+    kpg_Sel_font(ctx, 2);
+    kpg_PrintSkipLine(ctx, 1);
+    kpg_Printf(ctx, "%3d  %-20s %6.2f", 1, "Eigen gewicht", 1.35);
+    kpg_SetAttrib(ctx, "                          H");
+    kpg_Printf(ctx, "%3d  %-20s y=%4.1f", 2, "Veranderlijk, vloer", 0.4);
+    kpg_SetAttrib(ctx, "");
+    CKpgTable tab(3, 3, 1);
+    KpgTabel* t = tab.GetTabel();
+    kpg_TableDefineCol(t, 0, 3, 1, 0);
+    kpg_TableDefineCol(t, 1, 12, -1, 0);
+    kpg_TableDefineCol(t, 2, 8, 1, 0);
+    kpg_TableDefineCells(t);
+    kpg_TableDefineHeader(t, 1, "Materialen", "", "", 3);
+    kpg_TableCell_Text(t, 0, 0, nullptr, nullptr, "Nr");
+    kpg_TableCell_Text(t, 0, 1, nullptr, nullptr, "Naam");
+    kpg_TableCell_Text(t, 0, 2, nullptr, nullptr, "E [GPa]");
+    kpg_TableCell_Int(t, 1, 0, "%d", nullptr, 1);
+    kpg_TableCell_Text(t, 1, 1, "%s", nullptr, "S235");
+    kpg_TableCell_Double(t, 1, 2, "%.1f", nullptr, 210.0);
+    kpg_TableCell_Int(t, 2, 0, "%d", nullptr, 2);
+    kpg_TableCell_Text(t, 2, 1, "%s", nullptr, "C30/37");
+    kpg_TableCell_Double(t, 2, 2, "%.1f", "C", 32.8);
+    kpg_TablePrint(t, ctx, 0, nullptr, 0);
+    kpg_PrintRight(ctx, "n.v.t.", -1);
+}
+
+TEST(DazarUitvoer, TextOfASmallReport)
+{
+    tagTHDC ctx;
+    KpgInstellingen inst = KleinePagina(10);
+    kpg_InitPrintJob(&ctx, inst);
+    KleinRapport(&ctx);
+    const std::string verwacht =
+        "                                 Blad: 1\r\n"
+        "\r\n"
+        "Belastinggevallen\r\n"
+        "-----------------\r\n"
+        "\r\n"
+        "  1  Eigen gewicht          1.35\r\n"
+        "  2  Veranderlijk, vloer  ψ= 0.4\r\n"
+        "Materialen\r\n"
+        " Nr Naam          E [GPa]\r\n"
+        "  1 S235            210.0\r\n"
+        "\f                                 Blad: 2\r\n"
+        "\r\n"
+        "Materialen\r\n"
+        " Nr Naam          E [GPa]\r\n"
+        "  2 C30/37           32.8\r\n"
+        "                                  n.v.t.\r\n";
+    EXPECT_EQ(kpg_TekstUitvoer(*ctx.doc), verwacht);
+    ASSERT_EQ(ctx.doc->inhoud.size(), 1u);
+    EXPECT_EQ(ctx.doc->inhoud[0].titel, "Belastinggevallen");
+    EXPECT_EQ(ctx.doc->inhoud[0].pagina, 1);
+}
+
+TEST(DazarUitvoer, CsvOfASmallReportByDecimalSign)
+{
+    for (int decType : {0, 1}) {
+        tagTHDC ctx;
+        KpgInstellingen inst = KleinePagina(10);
+        inst.csvDecType = decType;
+        kpg_InitPrintJob(&ctx, inst);
+        KleinRapport(&ctx);
+        const std::string verwacht = decType == 0 ?
+            "Belastinggevallen\r\n"
+            "\r\n"
+            "1,Eigen gewicht,1.35\r\n"
+            "2,\"Veranderlijk, vloer\",y=,0.4\r\n"
+            "Materialen\r\n"
+            "Nr,Naam,E [GPa]\r\n"
+            "1,S235,210.0\r\n"
+            "2,C30/37,32.8\r\n"
+            "n.v.t.\r\n"
+            :
+            "Belastinggevallen\r\n"
+            "\r\n"
+            "1;Eigen gewicht;1,35\r\n"
+            "2;Veranderlijk, vloer;y=;0,4\r\n"
+            "Materialen\r\n"
+            "Nr;Naam;E [GPa]\r\n"
+            "1;S235;210,0\r\n"
+            "2;C30/37;32,8\r\n"
+            "n.v.t.\r\n";
+        EXPECT_EQ(kpg_CsvUitvoer(*ctx.doc), verwacht) << "CsvDecType " << decType;
+    }
+}
+
+}  // namespace
