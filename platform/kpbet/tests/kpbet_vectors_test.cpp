@@ -456,6 +456,109 @@ const std::map<std::string, Fn>& Functies() {
          return Uit{N(EN2_P11_8_3_table_8_1N(static_cast<float>(D(x[0]))))};
        }},
       F1(EN2_P11_8_4_1_fig_8_1),
+      // section 9
+      {"EN2_P11_NA_9_2_1_h1",
+       [](const std::vector<Waarde>& x) {
+         double h = -1, b = -1;
+         int e = -1;
+         EN2_P11_NA_9_2_1_h1(D(x[0]), I(x[1]), D(x[2]), &h, &b, &e);
+         return Uit{N(h), N(b), N(e)};
+       }},
+      {"EN2_P11_NA_9_2_1_1_h3",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         EN2_P11_NA_9_2_1_1_h3(D(x[0]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      {"EN2_P11_NA_9_5_2_h3",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         EN2_P11_NA_9_5_2_h3(D(x[0]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      {"EN2_P11_NA_9_6_2_h1_Note2",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         EN2_P11_NA_9_6_2_h1_Note2(D(x[0]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      F0(EN2_P11_NA_9_2_1_2_h1),
+      {"EN2_P11_9_2_1_3",
+       [](const std::vector<Waarde>& x) {
+         double p = -1;
+         int rc = -1;
+         EN2_P11_9_2_1_3(I(x[0]), D(x[1]), D(x[2]), D(x[3]), I(x[4]), D(x[5]), D(x[6]), D(x[7]), D(x[8]), D(x[9]), &p,
+                         I(x[10]), &rc);
+         return Uit{N(p), N(rc)};
+       }},
+      F4(EN2_P11_9_2_2_h5_frm_9_4), F4(EN2_P11_9_2_2_h5_frm_9_4_reverse), F2(EN2_P11_NA_9_2_2_h5_frm_9_5N),
+      {"EN2_P11_NA_9_2_2_h6",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_NA_9_2_2_h6(D(x[0]), I(x[1]), D(x[2])))}; }},
+      F2(EN2_P11_NA_9_2_2_h7), F3(EN2_P11_NA_9_2_2_h8), F0(EN2_P11_NA_9_2_2_h9), F0(EN2_P11_NA_9_2_1_1_h5),
+      F0(EN2_P11_NA_9_3_1_1_h5), F0(EN2_P11_NA_9_3_1_1_h6),
+      {"EN2_P11_NA_9_6_2_h1_Note1",
+       [](const std::vector<Waarde>& x) {
+         double a = -1;
+         EN2_P11_NA_9_6_2_h1_Note1(D(x[0]), &a);
+         return Uit{N(a)};
+       }},
+      {"EN2_P11_9_3_2_h1",
+       [](const std::vector<Waarde>& x) {
+         double h = -1;
+         int e = -1;
+         EN2_P11_9_3_2_h1(I(x[0]) != 0, D(x[1]), &h, &e);
+         return Uit{N(h), N(e)};
+       }},
+      F1(EN2_P11_9_3_2_h5),
+      {"EN2_P11_NA_9_3_1_2_h3",
+       [](const std::vector<Waarde>& x) {
+         int b = -1;
+         EN2_P11_NA_9_3_1_2_h3(I(x[0]), &b);
+         return Uit{N(b)};
+       }},
+      {"EN2_P11_NA_9_4_h1",
+       [](const std::vector<Waarde>& x) {
+         double h = -1;
+         int e = -1;
+         EN2_P11_NA_9_4_h1(D(x[0]), D(x[1]), &h, &e);
+         return Uit{N(h), N(e)};
+       }},
+      F0(EN2_P11_9_5_2_h4),
+      {"EN2_P11_9_8_5_h3",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, p = -1;
+         int n = -1;
+         EN2_P11_9_8_5_h3(D(x[0]), D(x[1]), D(x[2]), &a, &p, &n);
+         return Uit{N(a), N(p), N(n)};
+       }},
+      {"EN2_P11_9_8_5_h4",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_9_8_5_h4(I(x[0]), I(x[1])))}; }},
+      F0(EN2_P11_9_5_1_h1), F0(EN2_P11_NA_9_5_2_h1), F3(EN2_P11_NA_9_5_2_h2), F0(EN2_P11_NA_9_5_1_h2),
+      {"EN2_P11_9_5_3_h2",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_9_5_3_h2(D(x[0]), I(x[1])))}; }},
+      {"EN2_P11_NA_9_5_3_h3",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_NA_9_5_3_h3(D(x[0]), D(x[1]), I(x[2])))}; }},
+      {"EN2_P11_9_5_3_h6", [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_9_5_3_h6(I(x[0]) != 0))}; }},
+      F3(EN2_P11_9_4_3_St_Max), F1(EN2_P11_9_4_3_Sr_Max), F2(EN2_P11_9_4_3_Afstand_kd), F5(EN2_P11_9_4_3_Asw_min),
+      F0(EN2_P11_NA_9_6_1_h3), F0(EN2_P11_NA_9_6_1_h2d), F1(EN2_P11_NA_9_6_1_h2f), F1(EN2_P11_9_6_2_h3),
+      F0(EN2_P11_9_6_1_h1), F1(EN2_P11_9_3_1_1_h3), F1(EN2_P11_NA_9_3_1_1_h3),
+      {"EN2_P11_9_Max_hoh",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P11_9_Max_hoh(I(x[0]), D(x[1]), D(x[2]), D(x[3]), I(x[4])))};
+       }},
+      {"EN2_P11_NA_9_6_3_h2",
+       [](const std::vector<Waarde>& x) {
+         double a = -1;
+         EN2_P11_NA_9_6_3_h2(D(x[0]), D(x[1]), &a);
+         return Uit{N(a)};
+       }},
+      {"EN2_P11_NA_9_Minimale_Afmetingen",
+       [](const std::vector<Waarde>& x) {
+         double h = -1, b = -1;
+         int e = -1, rc = -1;
+         EN2_P11_NA_9_Minimale_Afmetingen(D(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4]), D(x[5]), &h, &b, &e, &rc);
+         return Uit{N(h), N(b), N(e), N(rc)};
+       }},
       // bars
       {"KPBET_add_wapcomb2WapComb",
        [](const std::vector<Waarde>& x) {
@@ -528,7 +631,8 @@ const std::map<std::string, Fn>& Functies() {
   return fns;
 }
 
-// Rows the library answers differently on purpose ("function:inputs" as in the table) and the reason.
+// Rows the library answers differently on purpose ("function:inputs" as in the table, "@norm" for one norm
+// only) and the reason.
 const std::map<std::string, std::string>& Afwijkingen() {
   static const std::string kTheta = "the reference strut angle follows a rule the library does not know";
   static const std::string kTabel62 = "Table 6.2: indented wires, pre-tensioned, 0.7 (the reference gives 0.8)";
@@ -536,7 +640,10 @@ const std::map<std::string, std::string>& Afwijkingen() {
                                    "measures this one corner case from the face)";
   static const std::string kAi = "the enclosed area is the region the perimeter and the slab edges bound; the "
                                  "reference areas do not belong to the perimeters that come with them";
+  static const std::string kPaal = "Table 9.6N bounds the pile's area (0.5 m2), not its diameter: a 750 mm pile "
+                                    "(0.44 m2) needs 0.005 A_c; the reference takes the 2500 mm2 row";
   static const std::map<std::string, std::string> a = {
+      {"EN2_P11_9_8_5_h3:750;441786.46691106464;16@4", kPaal},
       {"EN2_P11_6_2_2_theta:4;50", kTheta},
       {"EN2_P11_6_8_2_t6_2:4;0;0", kTabel62},
       {"EN2_P11_6_4_2_r_out:1;2;0;400;300;50;200;100;1700", kROut},
@@ -601,7 +708,9 @@ void Draai(const std::string& file) {
       }
     }
     Telling& t = perNorm[r.norm];
-    const bool afwijking = Afwijkingen().count(sleutel) != 0;
+    // a key may name one norm: "function:inputs@norm"
+    const bool afwijking =
+        Afwijkingen().count(sleutel) != 0 || Afwijkingen().count(sleutel + "@" + std::to_string(r.norm)) != 0;
     if (afwijking) {
       ++t.afwijking;
       EXPECT_FALSE(ok) << sleutel << " is listed as a deviation but now passes";
@@ -621,7 +730,7 @@ TEST_P(Vectoren, AlleRijen) { Draai(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
-                                         "hulp.tsv", "en2_7.tsv", "en2_8.tsv"));
+                                         "hulp.tsv", "en2_7.tsv", "en2_8.tsv", "en2_9.tsv"));
 
 }  // namespace
 
@@ -632,7 +741,7 @@ namespace {
 TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
   std::map<std::string, Rij> voorbeeld;
   for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv",
-                        "en2_7.tsv", "en2_8.tsv"})
+                        "en2_7.tsv", "en2_8.tsv", "en2_9.tsv"})
     for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
   const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
   const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};

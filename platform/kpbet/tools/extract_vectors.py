@@ -119,6 +119,8 @@ def numbered_tables(o, lines):
     kinds = output_kinds(lines)
     for t in tables(lines, '| # | Tested function | Inputs | Expected | Norms |'):
         for r in t:
+            if r[3].startswith('see the table'):
+                continue  # written by the suite from its own table
             f = r[1].strip('`')
             ins = [] if r[2] == '-' else [x.strip().replace(' (float)', '') for x in r[2].split(',')]
             exp = expected_value(r[3])
@@ -243,6 +245,19 @@ def suite_19_122(lines, o):
     numbered_tables(o, part(lines, '19.122'))
 
 
+def suite_19_123(lines, o):
+    p = part(lines, '19.123')
+    numbered_tables(o, p)
+    # bored piles: A_c is the circle area of the pile diameter; tolerance 0.01
+    for r in table_after(p, '| # | `var_PaalDiameter` |'):
+        d = float(r[1])
+        ac = math.pi * d * d / 4.0
+        for norm, a_cell, n_cell, phi in ((2, r[2], r[4], 12), (4, r[3], r[5], 16)):
+            m = re.match(r'([\d.]+) × `var_Ac`', a_cell)
+            a = float(m.group(1)) * ac if m else float(a_cell)
+            o.emit('EN2_P11_9_8_5_h3', norm, [r[1], repr(ac), 16], [num(a), num(phi), ex(n_cell)], 0.01)
+
+
 def suite_20_101(lines, o):
     p = part(lines, '20.101')
     for r in table_after(p, '| # | a | b | Expected sum |'):
@@ -323,6 +338,7 @@ def main(folder, outdir):
     p11 = open(os.path.join(folder, 'piece-11.md'), encoding='utf-8').read().split('\n')
     for name, fn, lines in (('en2_2_3_4', suite_19_118, p10), ('en2_6', suite_19_120, p10),
                             ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
+                            ('en2_9', suite_19_123, p10),
                             ('staven', suite_20_101, p11), ('betonstaal', suite_20_103, p11),
                             ('hulp', suite_20_107, p11)):
         o = Out()
