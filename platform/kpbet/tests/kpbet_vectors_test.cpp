@@ -559,6 +559,43 @@ const std::map<std::string, Fn>& Functies() {
          EN2_P11_NA_9_Minimale_Afmetingen(D(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4]), D(x[5]), &h, &b, &e, &rc);
          return Uit{N(h), N(b), N(e), N(rc)};
        }},
+      // 10.9 and section 11
+      F0(EN2_P11_NA_10_9_8_h3),
+      {"EN2_P11_NA_10_9_8_h4",
+       [](const std::vector<Waarde>& x) {
+         double t = 1.0;  // the incoming value stays for a wall cast in situ
+         EN2_P11_NA_10_9_8_h4(I(x[0]), &t);
+         return Uit{N(t)};
+       }},
+      {"EN2_P11_NA_NL_10_9_4_3_h8_voegdikte",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(I(x[0]), D(x[1])))}; }},
+      {"EN2_P11_NA_NL_10_9_4_3_h8_k1",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_NA_NL_10_9_4_3_h8_k1(I(x[0]), D(x[1])))}; }},
+      F1(EN2_P11_NA_NL_10_9_4_3_h8_f_md), F0(EN2_P11_NA_NL_10_9_4_3_h8_k5), F3(EN2_P11_NA_NL_10_9_4_3_h8_k3),
+      F3(EN2_P11_NA_NL_10_9_4_3_h8_k4), F3(EN2_P11_NA_NL_10_9_4_3_h8_f_vd),
+      {"NA2_P11_11_3_5",
+       [](const std::vector<Waarde>&) {
+         double a = -1, b = -1;
+         const int rc = NA2_P11_11_3_5(&a, &b);
+         return Uit{N(a), N(b), N(rc)};
+       }},
+      F0(NA2_P11_11_6_1_h1_k1), F1(NA2_P11_11_6_1_h1_ClRd_c), F2(NA2_P11_11_6_1_h1_vmin),
+      F1(NA2_P11_11_6_2_h1_frm_11_6_6N), F0(NA2_P11_11_6_4_1_h1_k2),
+      {"EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1, c = -1;
+         EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c(D(x[0]), D(x[1]), D(x[2]), D(x[3]), D(x[4]), D(x[5]), D(x[6]), D(x[7]),
+                                                &a, &b, &c);
+         return Uit{N(a), N(b), N(c)};
+       }},
+      {"EN2_P11_11_3_1_Elcm",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_11_3_1_Elcm(D(x[0]), D(x[1]), I(x[2])))}; }},
+      {"EN2_P11_11_3_1_flctm",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_11_3_1_flctm(D(x[0]), D(x[1]), I(x[2])))}; }},
+      {"EN2_P11_11_3_1_flctk05",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_11_3_1_flctk05(D(x[0]), D(x[1]), I(x[2])))}; }},
+      {"EN2_P11_11_3_1_flctk95",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_11_3_1_flctk95(D(x[0]), D(x[1]), I(x[2])))}; }},
       // bars
       {"KPBET_add_wapcomb2WapComb",
        [](const std::vector<Waarde>& x) {
@@ -670,7 +707,9 @@ struct Telling {
 
 // Functions of the tables that the library does not offer (see the architecture notes).
 const std::set<std::string>& NietGebouwd() {
-  static const std::set<std::string> n = {};
+  static const std::set<std::string> n = {
+      "EN2_P11_NA_NL_10_9_4_3_h8_k2",  // the formula of the Dutch annex for k2 is not known to the library
+  };
   return n;
 }
 
@@ -730,7 +769,8 @@ TEST_P(Vectoren, AlleRijen) { Draai(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
-                                         "hulp.tsv", "en2_7.tsv", "en2_8.tsv", "en2_9.tsv"));
+                                         "hulp.tsv", "en2_7.tsv", "en2_8.tsv", "en2_9.tsv",
+                                         "en2_10_11.tsv"));
 
 }  // namespace
 
@@ -741,13 +781,14 @@ namespace {
 TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
   std::map<std::string, Rij> voorbeeld;
   for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv",
-                        "en2_7.tsv", "en2_8.tsv", "en2_9.tsv"})
+                        "en2_7.tsv", "en2_8.tsv", "en2_9.tsv", "en2_10_11.tsv"})
     for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
   const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
   const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};
   auto prev = KPBET_SetWarningHandler([](const char*, const char*, int, const char*) {});
   int aanroepen = 0;
   for (const auto& [naam, rij] : voorbeeld) {
+    if (!Functies().count(naam)) continue;  // not built (listed in NietGebouwd)
     const Fn& fn = Functies().at(naam);
     for (size_t i = 0; i < rij.in.size(); ++i) {
       std::vector<Waarde> varianten;

@@ -258,6 +258,19 @@ def suite_19_123(lines, o):
             o.emit('EN2_P11_9_8_5_h3', norm, [r[1], repr(ac), 16], [num(a), num(phi), ex(n_cell)], 0.01)
 
 
+def suite_19_125(lines, o):
+    # two tables without a norm column: 10.9 of the Dutch annex (norm 2), section 11 (all norms)
+    p = part(lines, '19.125')
+    kinds = output_kinds(p)
+    for t, norms in zip(tables(p, '| # | Tested function | Inputs | Expected |'), ((2,), ALL)):
+        for r in t:
+            f = r[1].strip('`')
+            ins = [] if r[2] == '-' else [x.strip() for x in r[2].split(',')]
+            exp = expected_value(r[3])
+            k = kinds.get(f, [False] * len(exp))
+            o.emit(f, norms, ins, [ex(v) if exact else num(v) for v, exact in zip(exp, k)])
+
+
 def suite_20_101(lines, o):
     p = part(lines, '20.101')
     for r in table_after(p, '| # | a | b | Expected sum |'):
@@ -338,7 +351,7 @@ def main(folder, outdir):
     p11 = open(os.path.join(folder, 'piece-11.md'), encoding='utf-8').read().split('\n')
     for name, fn, lines in (('en2_2_3_4', suite_19_118, p10), ('en2_6', suite_19_120, p10),
                             ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
-                            ('en2_9', suite_19_123, p10),
+                            ('en2_9', suite_19_123, p10), ('en2_10_11', suite_19_125, p10),
                             ('staven', suite_20_101, p11), ('betonstaal', suite_20_103, p11),
                             ('hulp', suite_20_107, p11)):
         o = Out()
