@@ -268,3 +268,34 @@ void EN2_P11_NA_9_Minimale_Afmetingen(double h, double b, double /*l*/, int type
   if (err) *err = e;
   if (rc) *rc = r;
 }
+
+int EN1536_7_1_5(int keuze, int alleenDruk) { return keuze && alleenDruk ? 1 : 0; }
+
+int KPBET_IsOngewapendToegestaanBijBoorpaal(double D, double N, double M, const double* Aben, int keuze) {
+  if (!Pos(D) || !Ok(N) || !Ok(M)) return 0;
+  const double a = Aben ? *Aben : 0.0;
+  if (!Ok(a)) return 0;
+  const bool alleenDruk = N < 0.0 && M == 0.0 && a <= 0.0;
+  return EN1536_7_1_5(keuze, alleenDruk ? 1 : 0);
+}
+
+void KPBET_BepaalMinimaleWapeningBoorpaal(double D, double phi, double* A, double* pm, int* n) {
+  const double Ac = Pos(D) ? kPi * D * D / 4.0 : 0.0;
+  EN2_P11_9_8_5_h3(D, Ac, phi, A, pm, n);
+}
+
+void KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(double D, double N, double M, double phi, const double* Aben,
+                                                      int keuze, int* toepassen, double* A, double* pm, int* n) {
+  const bool ongewapend = KPBET_IsOngewapendToegestaanBijBoorpaal(D, N, M, Aben, keuze) == 1;
+  const bool ok = Pos(D) && Pos(phi) && Ok(N) && Ok(M);
+  if (toepassen) *toepassen = ok && !ongewapend ? 1 : 0;
+  if (ongewapend || !ok) {
+    if (A) *A = 0.0;
+    if (pm) *pm = 0.0;
+    if (n) *n = 0;
+    return;
+  }
+  KPBET_BepaalMinimaleWapeningBoorpaal(D, phi, A, pm, n);
+}
+
+double KPBET_BepaalMinimaleLengteKopWapeningBoorpaal() { return 2.0; }

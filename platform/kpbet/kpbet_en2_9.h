@@ -108,3 +108,19 @@ double EN2_P11_9_Max_hoh(int type_konstruktiedeel, double b, double h, double Mi
 // width of 9.2.1, slabs the thickness of 9.4; rcode 1, 0 for bad input.
 void EN2_P11_NA_9_Minimale_Afmetingen(double h, double b, double l, int elementtype, int dubbel_wapeningsnet,
                                       double D, double* hmin, double* bmin, int* detailError, int* rcode);
+
+// Bored piles for the callers (EN 1992-1-1 9.8.5 with EN 1536 7.1.5). Forces N (compression negative), Nmm.
+// EN 1536 7.1.5: the same rule as 9.8.5(4)
+int EN1536_7_1_5(int eKeuzeBoorPaalOngewapendToestaan, int eIsAlleenDrukAanwezig);
+// An unreinforced pile is allowed when chosen and the pile carries compression only: a compressive force, no
+// moment and no reinforcement needed for strength (A_ben 0). Returns 1 (JA) or 0.
+int KPBET_IsOngewapendToegestaanBijBoorpaal(double diameter, double Nxd, double Myd, const double* A_ben, int keuze);
+// The minimum reinforcement of 9.8.5(3) for a pile of a diameter (A_c its circle area)
+void KPBET_BepaalMinimaleWapeningBoorpaal(double diameter, double staafDiameter, double* Amin, double* minDiameter,
+                                          int* minAantal);
+// As above, or nothing (toepassen 0, all values 0) when the pile may stay unreinforced
+void KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(double diameter, double Nxd, double Myd, double staafDiameter,
+                                                      const double* A_ben, int keuze, int* toepassen, double* Amin,
+                                                      double* minDiameter, int* minAantal);
+// Least length of the head reinforcement of a pile [m]
+double KPBET_BepaalMinimaleLengteKopWapeningBoorpaal();

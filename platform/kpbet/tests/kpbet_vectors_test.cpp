@@ -559,6 +559,30 @@ const std::map<std::string, Fn>& Functies() {
          EN2_P11_NA_9_Minimale_Afmetingen(D(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4]), D(x[5]), &h, &b, &e, &rc);
          return Uit{N(h), N(b), N(e), N(rc)};
        }},
+      // bored piles
+      {"EN1536_7_1_5", [](const std::vector<Waarde>& x) { return Uit{N(EN1536_7_1_5(I(x[0]), I(x[1])))}; }},
+      {"KPBET_IsOngewapendToegestaanBijBoorpaal",
+       [](const std::vector<Waarde>& x) {
+         const double aben = D(x[3]);
+         return Uit{N(KPBET_IsOngewapendToegestaanBijBoorpaal(D(x[0]), D(x[1]), D(x[2]), &aben, I(x[4])))};
+       }},
+      {"KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend",
+       [](const std::vector<Waarde>& x) {
+         const double aben = D(x[4]);
+         int t = -1, n = -1;
+         double a = -1, p = -1;
+         KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(D(x[0]), D(x[1]), D(x[2]), D(x[3]), &aben, I(x[5]), &t, &a,
+                                                          &p, &n);
+         return Uit{N(t), N(a), N(p), N(n)};
+       }},
+      {"KPBET_BepaalMinimaleWapeningBoorpaal",
+       [](const std::vector<Waarde>& x) {
+         int n = -1;
+         double a = -1, p = -1;
+         KPBET_BepaalMinimaleWapeningBoorpaal(D(x[0]), D(x[1]), &a, &p, &n);
+         return Uit{N(a), N(p), N(n)};
+       }},
+      F0(KPBET_BepaalMinimaleLengteKopWapeningBoorpaal),
       // 10.9 and section 11
       F0(EN2_P11_NA_10_9_8_h3),
       {"EN2_P11_NA_10_9_8_h4",
@@ -770,7 +794,7 @@ TEST_P(Vectoren, AlleRijen) { Draai(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
                                          "hulp.tsv", "en2_7.tsv", "en2_8.tsv", "en2_9.tsv",
-                                         "en2_10_11.tsv"));
+                                         "en2_10_11.tsv", "boorpaal.tsv"));
 
 }  // namespace
 
@@ -781,7 +805,8 @@ namespace {
 TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
   std::map<std::string, Rij> voorbeeld;
   for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv",
-                        "en2_7.tsv", "en2_8.tsv", "en2_9.tsv", "en2_10_11.tsv"})
+                        "en2_7.tsv", "en2_8.tsv", "en2_9.tsv", "en2_10_11.tsv",
+                        "boorpaal.tsv"})
     for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
   const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
   const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};

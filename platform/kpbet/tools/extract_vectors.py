@@ -271,6 +271,23 @@ def suite_19_125(lines, o):
             o.emit(f, norms, ins, [ex(v) if exact else num(v) for v, exact in zip(exp, k)])
 
 
+def suite_20_102(lines, o):
+    # the cases are prose tables of the Part: transcribed here
+    for a, b, e in ((0, 0, 0), (0, 1, 0), (1, 0, 0), (1, 1, 1)):
+        o.emit('EN1536_7_1_5', ALL, [a, b], [ex(e)])
+    for norm, area, diam in ((2, 589.0, 12), (4, 981.7, 16)):
+        for nx, my, aben, e in ((-40000, 0, 0, 1), (-40000, 10000000, 0, 0), (-40000, 0, 100, 0), (40000, 0, 0, 0),
+                                (0, 0, 0, 0)):
+            o.emit('KPBET_IsOngewapendToegestaanBijBoorpaal', norm, [500, nx, my, aben, 1], [ex(e)])
+            if e:
+                exp = [ex(0), num(0), num(0), ex(0)]
+            else:
+                exp = [ex(1), num(area), num(diam), ex(8)]
+            o.emit('KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend', norm, [500, nx, my, 16, aben, 1], exp)
+        o.emit('KPBET_BepaalMinimaleWapeningBoorpaal', norm, [500, 16], [num(area), num(diam), ex(8)])
+        o.emit('KPBET_BepaalMinimaleLengteKopWapeningBoorpaal', norm, [], [num(2.0)])
+
+
 def suite_20_101(lines, o):
     p = part(lines, '20.101')
     for r in table_after(p, '| # | a | b | Expected sum |'):
@@ -352,7 +369,7 @@ def main(folder, outdir):
     for name, fn, lines in (('en2_2_3_4', suite_19_118, p10), ('en2_6', suite_19_120, p10),
                             ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
                             ('en2_9', suite_19_123, p10), ('en2_10_11', suite_19_125, p10),
-                            ('staven', suite_20_101, p11), ('betonstaal', suite_20_103, p11),
+                            ('staven', suite_20_101, p11), ('boorpaal', suite_20_102, p11), ('betonstaal', suite_20_103, p11),
                             ('hulp', suite_20_107, p11)):
         o = Out()
         fn(lines, o)
