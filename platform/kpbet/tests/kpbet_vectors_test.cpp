@@ -559,6 +559,48 @@ const std::map<std::string, Fn>& Functies() {
          EN2_P11_NA_9_Minimale_Afmetingen(D(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4]), D(x[5]), &h, &b, &e, &rc);
          return Uit{N(h), N(b), N(e), N(rc)};
        }},
+      // section 12 and annexes
+      {"EN2_P11_12_3_h1",
+       [](const std::vector<Waarde>&) {
+         double a = -1, b = -1;
+         EN2_P11_12_3_h1(&a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      F2(EN2_P11_12_3_h2), F4(EN2_P11_12_6_1_h3),
+      {"EN2_P11_12_6_5_h1",
+       [](const std::vector<Waarde>& x) {
+         double l0 = -1;
+         const double l = EN2_P11_12_6_5_h1(I(x[0]), D(x[1]), D(x[2]), D(x[3]), D(x[4]), &l0);
+         return Uit{N(l0), N(l)};
+       }},
+      {"EN2_P11_12_6_5_1_h1_Table_12_1",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P11_12_6_5_1_h1_Table_12_1(I(x[0]), D(x[1]), D(x[2])))};
+       }},
+      {"EN2_P11_12_6_5_h4", [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_12_6_5_h4(I(x[0]), I(x[1])))}; }},
+      {"EN2_P11_12_6_5_h5",
+       [](const std::vector<Waarde>& x) {
+         double m = -1;
+         const int rc = EN2_P11_12_6_5_h5(I(x[0]), D(x[1]), &m);
+         return Uit{N(m), N(rc)};
+       }},
+      F1I(EN2_P11_12_9_1_h1), F1I(EN2_P11_Bijlage_B1_Bepaal_alpha), F1I(EN2_P11_Bijlage_B1_Bepaal_alpha_ds1),
+      F1I(EN2_P11_Bijlage_B1_Bepaal_alpha_ds2),
+      {"EN2_P11_Bijlage_C_C1_GrenzenBetonstaal",
+       [](const std::vector<Waarde>&) {
+         double a = -1, b = -1, c = -1;
+         EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(&a, &b, &c);
+         return Uit{N(a), N(b), N(c)};
+       }},
+      {"EN2_P11_Bijlage_C_Table_C1",
+       [](const std::vector<Waarde>& x) {
+         double fyk = -1, ftk = -1, eps = -1, k = -1;
+         std::vector<char> buf = Buffer(I(x[2]));
+         const int rc = EN2_P11_Bijlage_C_Table_C1(I(x[0]), D(x[1]), &fyk, &ftk, &eps, &k, buf.data(),
+                                                   std::min(I(x[2]), 64));
+         return Uit{N(fyk), N(ftk), N(eps), N(k), T(buf.data()), N(rc)};
+       }},
+      F1(EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse), F0(EN2_P11_Bijlage_E_IsVanToepassing),
       // bored piles
       {"EN1536_7_1_5", [](const std::vector<Waarde>& x) { return Uit{N(EN1536_7_1_5(I(x[0]), I(x[1])))}; }},
       {"KPBET_IsOngewapendToegestaanBijBoorpaal",
@@ -703,7 +745,11 @@ const std::map<std::string, std::string>& Afwijkingen() {
                                  "reference areas do not belong to the perimeters that come with them";
   static const std::string kPaal = "Table 9.6N bounds the pile's area (0.5 m2), not its diameter: a 750 mm pile "
                                     "(0.44 m2) needs 0.005 A_c; the reference takes the 2500 mm2 row";
+  static const std::string kTabel121 = "Table 12.1, four supported sides with b >= l_w: 1/(1 + (l_w/b)^2); the "
+                                       "reference takes the three-sides formula";
   static const std::map<std::string, std::string> a = {
+      {"EN2_P11_12_6_5_1_h1_Table_12_1:4;250;250", kTabel121},
+      {"EN2_P11_12_6_5_1_h1_Table_12_1:4;3250;125", kTabel121},
       {"EN2_P11_9_8_5_h3:750;441786.46691106464;16@4", kPaal},
       {"EN2_P11_6_2_2_theta:4;50", kTheta},
       {"EN2_P11_6_8_2_t6_2:4;0;0", kTabel62},
@@ -794,7 +840,8 @@ TEST_P(Vectoren, AlleRijen) { Draai(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
                                          "hulp.tsv", "en2_7.tsv", "en2_8.tsv", "en2_9.tsv",
-                                         "en2_10_11.tsv", "boorpaal.tsv"));
+                                         "en2_10_11.tsv", "boorpaal.tsv",
+                                         "en2_12_bijlagen.tsv"));
 
 }  // namespace
 
@@ -806,7 +853,7 @@ TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
   std::map<std::string, Rij> voorbeeld;
   for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv",
                         "en2_7.tsv", "en2_8.tsv", "en2_9.tsv", "en2_10_11.tsv",
-                        "boorpaal.tsv"})
+                        "boorpaal.tsv", "en2_12_bijlagen.tsv"})
     for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
   const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
   const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};

@@ -288,6 +288,38 @@ def suite_20_102(lines, o):
         o.emit('KPBET_BepaalMinimaleLengteKopWapeningBoorpaal', norm, [], [num(2.0)])
 
 
+def suite_20_104(lines, o):
+    p = part(lines, '20.104')
+    for r in table_after(p, '| eta f_cd,pl | b | h_w | e | Expected |'):
+        o.emit('EN2_P11_12_6_1_h3', ALL, r[0:4], [num(r[4])])
+    for r in table_after(p, '| Supported sides | b | l_w | i | Factor |'):
+        o.emit('EN2_P11_12_6_5_h1', ALL, r[0:5], [num(r[5]), num(r[6])])
+    for r in table_after(p, '| Supported sides | b | l_w | Expected |'):
+        o.emit('EN2_P11_12_6_5_1_h1_Table_12_1', ALL, r[0:3], [num(r[3])])
+    # prose lists of the Part
+    for a, b, e in ((1, 1, 1), (1, 0, 1), (0, 1, 0.85), (0, 0, 1)):
+        o.emit('EN2_P11_12_6_5_h4', ALL, [a, b], [num(e)])
+    for r in table_after(p, '| Precast | Slenderness | Expected limit |'):
+        o.emit('EN2_P11_12_6_5_h5', ALL, r[0:2], [num(r[2]), ex(r[3])])
+    o.emit('EN2_P11_12_9_1_h1', ALL, [0], [num(120)])
+    o.emit('EN2_P11_12_9_1_h1', ALL, [1], [num(0)])
+    o.emit('EN2_P11_12_3_h1', ALL, [], [num(0.8), num(0.8)])
+    o.emit('EN2_P11_12_3_h2', ALL, [1.1, 1.15], [num(0.765)])
+    o.emit('EN2_P11_12_3_h2', ALL, [3.5, 0.9], [num(3.11)])
+    cem = table_after(p, '| Function | Class 1 | Class 2 | Class 3 | Class 0 |')
+    for r in cem:
+        for c, v in zip((1, 2, 3, 0), r[1:5]):
+            o.emit(r[0].strip('`'), ALL, [c], [num(v)])
+    o.emit('EN2_P11_Bijlage_C_C1_GrenzenBetonstaal', ALL, [], [num(600), num(220), num(400)])
+    for r in table_after(p, '| Class | Grade | f_yk | f_tk | eps_uk | k | Name |'):
+        o.emit('EN2_P11_Bijlage_C_Table_C1', ALL, [r[0], r[1], 24],
+               [num(r[2]), num(r[3]), num(r[4]), num(r[5]), text(r[6].strip('"')), ex(1)])
+    for e, k in ((0.015, 1), (0.025, 1), (0.035, 1), (0.05, 2), (0.065, 2), (0.075, 3), (0.08, 3)):
+        o.emit('EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse', ALL, [e], [ex(k)])
+    o.emit('EN2_P11_Bijlage_E_IsVanToepassing', 2, [], [ex(0)])
+    o.emit('EN2_P11_Bijlage_E_IsVanToepassing', 4, [], [ex(1)])
+
+
 def suite_20_101(lines, o):
     p = part(lines, '20.101')
     for r in table_after(p, '| # | a | b | Expected sum |'):
@@ -369,7 +401,8 @@ def main(folder, outdir):
     for name, fn, lines in (('en2_2_3_4', suite_19_118, p10), ('en2_6', suite_19_120, p10),
                             ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
                             ('en2_9', suite_19_123, p10), ('en2_10_11', suite_19_125, p10),
-                            ('staven', suite_20_101, p11), ('boorpaal', suite_20_102, p11), ('betonstaal', suite_20_103, p11),
+                            ('staven', suite_20_101, p11), ('boorpaal', suite_20_102, p11),
+                            ('en2_12_bijlagen', suite_20_104, p11), ('betonstaal', suite_20_103, p11),
                             ('hulp', suite_20_107, p11)):
         o = Out()
         fn(lines, o)
