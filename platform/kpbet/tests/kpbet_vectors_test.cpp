@@ -601,6 +601,82 @@ const std::map<std::string, Fn>& Functies() {
          return Uit{N(fyk), N(ftk), N(eps), N(k), T(buf.data()), N(rc)};
        }},
       F1(EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse), F0(EN2_P11_Bijlage_E_IsVanToepassing),
+      // miscellany
+      {"KPBET_Bepaal_SM_Beton",
+       [](const std::vector<Waarde>& x) { return Uit{N(KPBET_Bepaal_SM_Beton(I(x[0]), I(x[1])))}; }},
+      F2(KPBET_Bep_tau_s), F3(KPBET_BepaalTangentieleAfstandPonswapening),
+      {"KPBET_Bepaling_Alpha_cc_en_ct",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         KPBET_Bepaling_Alpha_cc_en_ct(I(x[0]), I(x[1]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      {"KPBET_BepaalVerhoudingsgetalPonsOmtrek",
+       [](const std::vector<Waarde>& x) {
+         double b = -1;
+         const int rc = KPBET_BepaalVerhoudingsgetalPonsOmtrek(I(x[0]), &b);
+         return Uit{N(b), N(rc)};
+       }},
+      {"KPBET_BepaalStraalUiterstePerimeterPonsWapening",
+       [](const std::vector<Waarde>& x) {
+         double kd = -1;
+         const double r = KPBET_BepaalStraalUiterstePerimeterPonsWapening(D(x[0]), D(x[1]), D(x[2]), &kd);
+         return Uit{N(kd), N(r)};
+       }},
+      F1(KPBET_BepaalRadialeAfstandPonswapening),
+      {"KPBET_BepaalMinimumOppervlakPonsWapening",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, d = -1;
+         const int rc = KPBET_BepaalMinimumOppervlakPonsWapening(D(x[0]), D(x[1]), D(x[2]), D(x[3]), D(x[4]), &a, &d);
+         return Uit{N(a), N(d), N(rc)};
+       }},
+      F1I(KPBET_FactorToevalligeInklemming), F5(KPBET_IntPol),
+      {"KPBET_Bepaal_Elasticiteitsmodulus_Beton",
+       [](const std::vector<Waarde>& x) {
+         double e = -1;
+         const int rc = KPBET_Bepaal_Elasticiteitsmodulus_Beton(D(x[0]), &e);
+         return Uit{N(e), N(rc)};
+       }},
+      {"KPBET_Bepaal_SE_diagrammen",
+       [](const std::vector<Waarde>& x) {
+         int a = -9, b = -9;
+         KPBET_Bepaal_SE_diagrammen(I(x[0]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      {"KPBET_bepaal_min_diameter",
+       [](const std::vector<Waarde>& x) {
+         int rc = -1;
+         const double d = KPBET_bepaal_min_diameter(I(x[0]), I(x[1]), I(x[2]), D(x[3]), &rc);
+         return Uit{N(d), N(rc)};
+       }},
+      {"KPBET_bepaal_aanhechting",
+       [](const std::vector<Waarde>& x) {
+         int a = -1;
+         const int rc = KPBET_bepaal_aanhechting(D(x[0]), D(x[1]), D(x[2]), &a);
+         return Uit{N(a), N(rc)};
+       }},
+      {"KPBET_Bepaal_Relaxatie_Verlies",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(KPBET_Bepaal_Relaxatie_Verlies(D(x[0]), I(x[1]), D(x[2]), D(x[3])))};
+       }},
+      F0(KPBET_MinimumWapeningScheurenInstelbaar), F0(KPBET_BepaalMinimumBeugelDiameter),
+      {"KPBET_Bepaal_Scheurtype",
+       [](const std::vector<Waarde>&) {
+         int t = -1;
+         const int rc = KPBET_Bepaal_Scheurtype(&t);
+         return Uit{N(t), N(rc)};
+       }},
+      {"KPBET_Is_Gedrongen_Ligger",
+       [](const std::vector<Waarde>& x) { return Uit{N(KPBET_Is_Gedrongen_Ligger(I(x[0]), D(x[1]), D(x[2])))}; }},
+      {"KPBET_BetonStaalOmschrijving",
+       [](const std::vector<Waarde>& x) {
+         std::vector<char> buf = Buffer(I(x[2]));
+         const int rc = KPBET_BetonStaalOmschrijving(I(x[0]), I(x[1]), buf.data(), std::min(I(x[2]), 64));
+         return Uit{T(buf.data()), N(rc)};
+       }},
+      F1I(KPBET_convert_type_konstruktiedeel_vbc), F1I(KPBET_Get_MNK_Type_via_CombType),
+      F1I(KPBET_GetLaagTellerFromLaagNr), F1I(KPBET_GetWapPosFromLaagNr), F1I(KPBET_GetWapZijdeFromLaagNr),
+      F1I(KPBET_Kolwap_BevatNormVoegberekening),
       // bored piles
       {"EN1536_7_1_5", [](const std::vector<Waarde>& x) { return Uit{N(EN1536_7_1_5(I(x[0]), I(x[1])))}; }},
       {"KPBET_IsOngewapendToegestaanBijBoorpaal",
@@ -841,7 +917,7 @@ INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
                                          "hulp.tsv", "en2_7.tsv", "en2_8.tsv", "en2_9.tsv",
                                          "en2_10_11.tsv", "boorpaal.tsv",
-                                         "en2_12_bijlagen.tsv"));
+                                         "en2_12_bijlagen.tsv", "diversen.tsv"));
 
 }  // namespace
 
@@ -853,7 +929,7 @@ TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
   std::map<std::string, Rij> voorbeeld;
   for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv",
                         "en2_7.tsv", "en2_8.tsv", "en2_9.tsv", "en2_10_11.tsv",
-                        "boorpaal.tsv", "en2_12_bijlagen.tsv"})
+                        "boorpaal.tsv", "en2_12_bijlagen.tsv", "diversen.tsv"})
     for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
   const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
   const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};

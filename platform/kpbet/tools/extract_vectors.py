@@ -320,6 +320,71 @@ def suite_20_104(lines, o):
     o.emit('EN2_P11_Bijlage_E_IsVanToepassing', 4, [], [ex(1)])
 
 
+def suite_20_106(lines, o):
+    # the groups are prose of the Part: transcribed here (norms 2 and 4; group 10 is not built)
+    p = part(lines, '20.106')
+    o.emit('KPBET_Bepaal_SM_Beton', ALL, [0, 1], [num(2500)])
+    o.emit('KPBET_Bepaal_SM_Beton', ALL, [0, 0], [num(2400)])
+    o.emit('KPBET_Bep_tau_s', ALL, [4.0, 1.0], [num(4.0)])
+    o.emit('KPBET_BepaalTangentieleAfstandPonswapening', ALL, [400, 401, 100], [num(150)])
+    o.emit('KPBET_BepaalTangentieleAfstandPonswapening', ALL, [401, 400, 100], [num(200)])
+    o.emit('KPBET_Bepaling_Alpha_cc_en_ct', ALL, [0, 1], [num(1.0), num(1.0)])
+    o.emit('KPBET_Bepaling_Alpha_cc_en_ct', ALL, [0, 0], [num(0.8), num(0.8)])
+    o.emit('KPBET_Bepaling_Alpha_cc_en_ct', ALL, [2, 1], [num(0.85), num(0.85)])
+    o.emit('KPBET_Bepaling_Alpha_cc_en_ct', ALL, [2, 0], [num(0.85), num(0.85)])
+    for pos, beta, rc in ((2, 1.5, 1), (0, 1.15, 1), (1, 1.4, 1), (-1, 0, 0)):
+        o.emit('KPBET_BepaalVerhoudingsgetalPonsOmtrek', ALL, [pos], [num(beta), ex(rc)])
+    o.emit('KPBET_BepaalStraalUiterstePerimeterPonsWapening', ALL, [0.75, 400, 500], [num(300), num(200)])
+    o.emit('KPBET_BepaalRadialeAfstandPonswapening', ALL, [400], [num(300)])
+    o.emit('KPBET_BepaalMinimumOppervlakPonsWapening', ALL, [30, 600, 800, 700, 30], [num(253.07), num(18), ex(1)])
+    for n, v in ((1, 0.3333), (2, 0.15), (3, 0.25), (4, 0.15)):
+        o.emit('KPBET_FactorToevalligeInklemming', ALL, [n], [num(v)])
+    for x, y in ((0, -10), (-2, -210), (2, 190), (4, 390)):
+        o.emit('KPBET_IntPol', ALL, [-2, 4, x, -210, 390], [num(y)])
+    t = table_after(p, '| fck | 12 | 16 |')
+    fcks = re.findall(r'\d+', '| fck | 12 | 16 | 20 | 25 | 30 | 35 | 40 | 45 | 50 | 55 | 60 | 70 | 80 | 90 |')
+    for f, e in zip(fcks, t[0][1:]):
+        o.emit('KPBET_Bepaal_Elasticiteitsmodulus_Beton', ALL, [f], [num(e), ex(1)], 0.02)
+    for mnk, st, be in ((-1, -1, -1), (0, 0, 0), (4, 0, 0), (5, 0, 0), (1, 1, 1), (2, 1, 2), (3, 1, 3), (6, 0, 4),
+                        (7, 1, 5), (8, -1, -1)):
+        o.emit('KPBET_Bepaal_SE_diagrammen', ALL, [mnk], [ex(st), ex(be)])
+    for case, nl, rec in (((0, 1, 0, 10), 6, 0), ((1, 1, 0, 10), 5, 0), ((1, 0, 0, 10), 5, 0), ((2, 1, 0, 10), 8, None),
+                          ((2, 0, 0, 10), 6, None), ((2, 0, 0, 32), 8, 8), ((2, 0, 0, 24), 6, 6), ((2, 0, 1, 24), 5, 5),
+                          ((3, 1, 0, 10), 5, 0), ((3, 0, 0, 10), 5, 0)):
+        o.emit('KPBET_bepaal_min_diameter', 2, list(case), [num(nl), ex(0)])
+        if rec is not None:
+            o.emit('KPBET_bepaal_min_diameter', 4, list(case), [num(rec), ex(0)])
+    for h, pos, hoeken, e in ((0, 0, (45, 65, 90), 0), (249, 0, (44, 91), 0), (251, 249, (44, 91), 0),
+                              (599, 249, (44, 91), 0), (599, 251, (44, 91), 1), (601, 299, (44, 91), 0),
+                              (601, 302, (44, 91), 1)):
+        for a in hoeken:
+            o.emit('KPBET_bepaal_aanhechting', ALL, [h, pos, a], [ex(e), ex(0)])
+    for k, v in ((1, 43.214), (2, 10.004), (3, 21.043), (0, 0)):
+        o.emit('KPBET_Bepaal_Relaxatie_Verlies', ALL, [1000, k, 750, 500], [num(v)])
+    o.emit('KPBET_MinimumWapeningScheurenInstelbaar', 2, [], [ex(1)])
+    o.emit('KPBET_MinimumWapeningScheurenInstelbaar', 4, [], [ex(0)])
+    o.emit('KPBET_BepaalMinimumBeugelDiameter', 2, [], [num(5.0)])
+    o.emit('KPBET_BepaalMinimumBeugelDiameter', 4, [], [num(0.0)])
+    o.emit('KPBET_Bepaal_Scheurtype', ALL, [], [ex(1), ex(1)])
+    for a, h, l, e in ((1, 0, 0, 0), (1, 300, 901, 0), (1, 300, 899, 1), (1, 300, 0, 0), (0, 0, 0, 0), (0, 300, 901, 0),
+                       (0, 300, 899, 0), (0, 300, 0, 0)):
+        o.emit('KPBET_Is_Gedrongen_Ligger', ALL, [a, h, l], [ex(e)])
+    for norm in ALL:
+        for k, naam in enumerate(['B400A', 'B400B', 'B400C', 'B500A', 'B500B', 'B500C', 'B600A', 'B600B', 'B600C',
+                                  'User']):
+            o.emit('KPBET_BetonStaalOmschrijving', norm, [norm, k, 20], [text(naam), ex(1)])
+        o.emit('KPBET_Kolwap_BevatNormVoegberekening', norm, [norm], [ex(1 if norm == 2 else 0)])
+    for a, b in ((0, 1), (1, 2), (2, 3), (3, 4), (4, -1), (5, -1)):
+        o.emit('KPBET_convert_type_konstruktiedeel_vbc', ALL, [a], [ex(b)])
+    for a, b in ((6, 6), (1, 6), (2, 7), (3, 7), (8, 7), (4, 1), (7, 1), (5, 1), (9, -1), (10, -1)):
+        o.emit('KPBET_Get_MNK_Type_via_CombType', ALL, [a], [ex(b)])
+    for f, pairs in (('KPBET_GetLaagTellerFromLaagNr', ((0, 1), (1, 1), (2, 2), (3, 2), (-1, 0))),
+                     ('KPBET_GetWapPosFromLaagNr', ((0, 1), (2, 1), (1, 0), (3, 0), (-1, -1))),
+                     ('KPBET_GetWapZijdeFromLaagNr', ((0, 0), (2, 0), (1, 1), (3, 1), (-1, -1)))):
+        for a, b in pairs:
+            o.emit(f, ALL, [a], [ex(b)])
+
+
 def suite_20_101(lines, o):
     p = part(lines, '20.101')
     for r in table_after(p, '| # | a | b | Expected sum |'):
@@ -402,7 +467,7 @@ def main(folder, outdir):
                             ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
                             ('en2_9', suite_19_123, p10), ('en2_10_11', suite_19_125, p10),
                             ('staven', suite_20_101, p11), ('boorpaal', suite_20_102, p11),
-                            ('en2_12_bijlagen', suite_20_104, p11), ('betonstaal', suite_20_103, p11),
+                            ('en2_12_bijlagen', suite_20_104, p11), ('diversen', suite_20_106, p11), ('betonstaal', suite_20_103, p11),
                             ('hulp', suite_20_107, p11)):
         o = Out()
         fn(lines, o)
