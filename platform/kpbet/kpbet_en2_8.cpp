@@ -118,7 +118,7 @@ int KPBET_bepaal_verankeringslengte(double fyk, int verankering, const KpbetBeto
 int KPBET_bepaal_aanhechting(double hoogte, double wap_pos, double alpha, int* aanhechting) {
   const bool ok = NonNeg(hoogte) && Ok(wap_pos) && Ok(alpha);
   if (aanhechting) *aanhechting = EN2_P11_8_4_2_Fig8_2(hoogte, wap_pos, alpha);
-  return ok ? 1 : 0;
+  return ok ? 0 : 1;  // 0 good, 1 bad input
 }
 
 double KPBET_bepaal_verschuiving_m_lijn(double d, double theta, double alpha, int metDwk) {

@@ -55,6 +55,7 @@ int KPBET_bepaal_verankeringslengte(double fyk, int verankering, const KpbetBeto
                                     double diam, int bundel, double aandeelAanwezig, double aandeelNodig,
                                     double waarde1, double waarde2, double* lbd);
 // Bond condition for the callers: figure 8.2 for a member height and a bar height above its bottom.
+// Returns 0 (good), 1 for bad input (poor bond then).
 int KPBET_bepaal_aanhechting(double hoogte, double wap_pos, double alpha, int* aanhechting);
 // Shift a_l of the moment line   9.2.1.3(2): a_l = z (cot theta - cot alpha)/2 with z = 0.9 d; for members
 // without shear reinforcement a_l = d   9.2.1.3(2), 6.2.2(5). Returns the shift [mm], 0 for bad input.

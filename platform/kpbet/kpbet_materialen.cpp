@@ -501,14 +501,15 @@ int EN2_P11_Bijlage_C_Table_C1(int klasse, double q, double* fyk, double* ftk, d
   CopyText("", naam, dimNaam);
   static const double K[] = {1.05, 1.08, 1.15};
   static const double E[] = {0.025, 0.05, 0.075};
-  const bool ok = klasse >= KLASSE_A && klasse <= KLASSE_C && Ok(q) && q >= 400.0 && q <= 600.0;
+  const bool ok = klasse >= KLASSE_GEEN && klasse <= KLASSE_C && Ok(q) && q >= 400.0 && q <= 600.0;
+  const int i = ok ? std::max(0, klasse - KLASSE_A) : 0;  // no class: A
   if (fyk) *fyk = ok ? q : 0.0;
-  if (k) *k = ok ? K[klasse] : 0.0;
-  if (ftk) *ftk = ok ? K[klasse] * q : 0.0;
-  if (eps_uk) *eps_uk = ok ? E[klasse] : 0.0;
+  if (k) *k = ok ? K[i] : 0.0;
+  if (ftk) *ftk = ok ? K[i] * q : 0.0;
+  if (eps_uk) *eps_uk = ok ? E[i] : 0.0;
   if (!ok) return 0;
   char text[16];
-  std::snprintf(text, sizeof text, "B%d%c", static_cast<int>(std::lround(q)), "ABC"[klasse]);
+  std::snprintf(text, sizeof text, "B%d%c", static_cast<int>(std::lround(q)), "ABC"[i]);
   CopyText(text, naam, dimNaam);
   return 1;
 }
@@ -520,7 +521,7 @@ int KPBET_StaalsoortGegevens(int soort, double* fyk, double* k, double* eps_uk) 
     if (eps_uk) *eps_uk = 0;
     return 0;
   }
-  return EN2_P11_Bijlage_C_Table_C1(soort % 3, 400.0 + 100.0 * (soort / 3), fyk, nullptr, eps_uk, k, nullptr, 0);
+  return EN2_P11_Bijlage_C_Table_C1(KLASSE_A + soort % 3, 400.0 + 100.0 * (soort / 3), fyk, nullptr, eps_uk, k, nullptr, 0);
 }
 
 double KPBET_WapOpp(double d) { return Pos(d) ? kPi * d * d / 4.0 : 0.0; }

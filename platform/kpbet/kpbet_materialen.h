@@ -33,8 +33,8 @@ enum EN2_staalsoorten : int {
   STAAL_B400A = 0, STAAL_B400B, STAAL_B400C, STAAL_B500A, STAAL_B500B, STAAL_B500C,
   STAAL_B600A, STAAL_B600B, STAAL_B600C, STAAL_USER = 9
 };
-// Ductility classes of annex C.
-enum EN2_STAALKLASSE_BIJLAGE_C : int { KLASSE_A = 0, KLASSE_B = 1, KLASSE_C = 2 };
+// Ductility classes of annex C (0, no class given, is read as A).
+enum EN2_STAALKLASSE_BIJLAGE_C : int { KLASSE_GEEN = 0, KLASSE_A = 1, KLASSE_B = 2, KLASSE_C = 3 };
 }  // namespace kpbet
 
 // ---- Section 2: basis of design ----

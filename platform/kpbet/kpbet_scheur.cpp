@@ -242,7 +242,7 @@ int KPBET_Bepaal_MnkDiagram(const KpbetDoorsnede* D, double N, int mnkType, int 
     if (i < n) {
       // strain at the centroid: the internal force grows with it
       double lo = eLo, hi = eHi, Nl = 0, Ml = 0;
-      for (int it = 0; it < 60; ++it) {
+      for (int it = 0; it < 44; ++it) {  // the bracket of 0.1 down to 1e-14
         const double m = 0.5 * (lo + hi);
         KPBET_Drsn_Krachten(D, m - k * D->yc, k, &Nl, &Ml);
         (Nl < N ? lo : hi) = m;

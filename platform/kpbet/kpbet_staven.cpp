@@ -328,4 +328,4 @@ int KPBET_GetLaagNrFromZijdeAndLaagTeller(int zijde, int teller, int /*aantalLag
   return zijde + 2 * (teller - 1);
 }
 int KPBET_GetWapZijdeFromLaagNr(int laagNr) { return laagNr >= 0 && laagNr <= 3 ? laagNr % 2 : -1; }
-int KPBET_GetLaagTellerFromLaagNr(int laagNr) { return laagNr >= 0 && laagNr <= 3 ? laagNr / 2 + 1 : -1; }
+int KPBET_GetLaagTellerFromLaagNr(int laagNr) { return laagNr >= 0 && laagNr <= 3 ? laagNr / 2 + 1 : 0; }

@@ -456,6 +456,288 @@ const std::map<std::string, Fn>& Functies() {
          return Uit{N(EN2_P11_8_3_table_8_1N(static_cast<float>(D(x[0]))))};
        }},
       F1(EN2_P11_8_4_1_fig_8_1),
+      // section 9
+      {"EN2_P11_NA_9_2_1_h1",
+       [](const std::vector<Waarde>& x) {
+         double h = -1, b = -1;
+         int e = -1;
+         EN2_P11_NA_9_2_1_h1(D(x[0]), I(x[1]), D(x[2]), &h, &b, &e);
+         return Uit{N(h), N(b), N(e)};
+       }},
+      {"EN2_P11_NA_9_2_1_1_h3",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         EN2_P11_NA_9_2_1_1_h3(D(x[0]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      {"EN2_P11_NA_9_5_2_h3",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         EN2_P11_NA_9_5_2_h3(D(x[0]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      {"EN2_P11_NA_9_6_2_h1_Note2",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         EN2_P11_NA_9_6_2_h1_Note2(D(x[0]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      F0(EN2_P11_NA_9_2_1_2_h1),
+      {"EN2_P11_9_2_1_3",
+       [](const std::vector<Waarde>& x) {
+         double p = -1;
+         int rc = -1;
+         EN2_P11_9_2_1_3(I(x[0]), D(x[1]), D(x[2]), D(x[3]), I(x[4]), D(x[5]), D(x[6]), D(x[7]), D(x[8]), D(x[9]), &p,
+                         I(x[10]), &rc);
+         return Uit{N(p), N(rc)};
+       }},
+      F4(EN2_P11_9_2_2_h5_frm_9_4), F4(EN2_P11_9_2_2_h5_frm_9_4_reverse), F2(EN2_P11_NA_9_2_2_h5_frm_9_5N),
+      {"EN2_P11_NA_9_2_2_h6",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_NA_9_2_2_h6(D(x[0]), I(x[1]), D(x[2])))}; }},
+      F2(EN2_P11_NA_9_2_2_h7), F3(EN2_P11_NA_9_2_2_h8), F0(EN2_P11_NA_9_2_2_h9), F0(EN2_P11_NA_9_2_1_1_h5),
+      F0(EN2_P11_NA_9_3_1_1_h5), F0(EN2_P11_NA_9_3_1_1_h6),
+      {"EN2_P11_NA_9_6_2_h1_Note1",
+       [](const std::vector<Waarde>& x) {
+         double a = -1;
+         EN2_P11_NA_9_6_2_h1_Note1(D(x[0]), &a);
+         return Uit{N(a)};
+       }},
+      {"EN2_P11_9_3_2_h1",
+       [](const std::vector<Waarde>& x) {
+         double h = -1;
+         int e = -1;
+         EN2_P11_9_3_2_h1(I(x[0]) != 0, D(x[1]), &h, &e);
+         return Uit{N(h), N(e)};
+       }},
+      F1(EN2_P11_9_3_2_h5),
+      {"EN2_P11_NA_9_3_1_2_h3",
+       [](const std::vector<Waarde>& x) {
+         int b = -1;
+         EN2_P11_NA_9_3_1_2_h3(I(x[0]), &b);
+         return Uit{N(b)};
+       }},
+      {"EN2_P11_NA_9_4_h1",
+       [](const std::vector<Waarde>& x) {
+         double h = -1;
+         int e = -1;
+         EN2_P11_NA_9_4_h1(D(x[0]), D(x[1]), &h, &e);
+         return Uit{N(h), N(e)};
+       }},
+      F0(EN2_P11_9_5_2_h4),
+      {"EN2_P11_9_8_5_h3",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, p = -1;
+         int n = -1;
+         EN2_P11_9_8_5_h3(D(x[0]), D(x[1]), D(x[2]), &a, &p, &n);
+         return Uit{N(a), N(p), N(n)};
+       }},
+      {"EN2_P11_9_8_5_h4",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_9_8_5_h4(I(x[0]), I(x[1])))}; }},
+      F0(EN2_P11_9_5_1_h1), F0(EN2_P11_NA_9_5_2_h1), F3(EN2_P11_NA_9_5_2_h2), F0(EN2_P11_NA_9_5_1_h2),
+      {"EN2_P11_9_5_3_h2",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_9_5_3_h2(D(x[0]), I(x[1])))}; }},
+      {"EN2_P11_NA_9_5_3_h3",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_NA_9_5_3_h3(D(x[0]), D(x[1]), I(x[2])))}; }},
+      {"EN2_P11_9_5_3_h6", [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_9_5_3_h6(I(x[0]) != 0))}; }},
+      F3(EN2_P11_9_4_3_St_Max), F1(EN2_P11_9_4_3_Sr_Max), F2(EN2_P11_9_4_3_Afstand_kd), F5(EN2_P11_9_4_3_Asw_min),
+      F0(EN2_P11_NA_9_6_1_h3), F0(EN2_P11_NA_9_6_1_h2d), F1(EN2_P11_NA_9_6_1_h2f), F1(EN2_P11_9_6_2_h3),
+      F0(EN2_P11_9_6_1_h1), F1(EN2_P11_9_3_1_1_h3), F1(EN2_P11_NA_9_3_1_1_h3),
+      {"EN2_P11_9_Max_hoh",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P11_9_Max_hoh(I(x[0]), D(x[1]), D(x[2]), D(x[3]), I(x[4])))};
+       }},
+      {"EN2_P11_NA_9_6_3_h2",
+       [](const std::vector<Waarde>& x) {
+         double a = -1;
+         EN2_P11_NA_9_6_3_h2(D(x[0]), D(x[1]), &a);
+         return Uit{N(a)};
+       }},
+      {"EN2_P11_NA_9_Minimale_Afmetingen",
+       [](const std::vector<Waarde>& x) {
+         double h = -1, b = -1;
+         int e = -1, rc = -1;
+         EN2_P11_NA_9_Minimale_Afmetingen(D(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4]), D(x[5]), &h, &b, &e, &rc);
+         return Uit{N(h), N(b), N(e), N(rc)};
+       }},
+      // section 12 and annexes
+      {"EN2_P11_12_3_h1",
+       [](const std::vector<Waarde>&) {
+         double a = -1, b = -1;
+         EN2_P11_12_3_h1(&a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      F2(EN2_P11_12_3_h2), F4(EN2_P11_12_6_1_h3),
+      {"EN2_P11_12_6_5_h1",
+       [](const std::vector<Waarde>& x) {
+         double l0 = -1;
+         const double l = EN2_P11_12_6_5_h1(I(x[0]), D(x[1]), D(x[2]), D(x[3]), D(x[4]), &l0);
+         return Uit{N(l0), N(l)};
+       }},
+      {"EN2_P11_12_6_5_1_h1_Table_12_1",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P11_12_6_5_1_h1_Table_12_1(I(x[0]), D(x[1]), D(x[2])))};
+       }},
+      {"EN2_P11_12_6_5_h4", [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_12_6_5_h4(I(x[0]), I(x[1])))}; }},
+      {"EN2_P11_12_6_5_h5",
+       [](const std::vector<Waarde>& x) {
+         double m = -1;
+         const int rc = EN2_P11_12_6_5_h5(I(x[0]), D(x[1]), &m);
+         return Uit{N(m), N(rc)};
+       }},
+      F1I(EN2_P11_12_9_1_h1), F1I(EN2_P11_Bijlage_B1_Bepaal_alpha), F1I(EN2_P11_Bijlage_B1_Bepaal_alpha_ds1),
+      F1I(EN2_P11_Bijlage_B1_Bepaal_alpha_ds2),
+      {"EN2_P11_Bijlage_C_C1_GrenzenBetonstaal",
+       [](const std::vector<Waarde>&) {
+         double a = -1, b = -1, c = -1;
+         EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(&a, &b, &c);
+         return Uit{N(a), N(b), N(c)};
+       }},
+      {"EN2_P11_Bijlage_C_Table_C1",
+       [](const std::vector<Waarde>& x) {
+         double fyk = -1, ftk = -1, eps = -1, k = -1;
+         std::vector<char> buf = Buffer(I(x[2]));
+         const int rc = EN2_P11_Bijlage_C_Table_C1(I(x[0]), D(x[1]), &fyk, &ftk, &eps, &k, buf.data(),
+                                                   std::min(I(x[2]), 64));
+         return Uit{N(fyk), N(ftk), N(eps), N(k), T(buf.data()), N(rc)};
+       }},
+      F1(EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse), F0(EN2_P11_Bijlage_E_IsVanToepassing),
+      // miscellany
+      {"KPBET_Bepaal_SM_Beton",
+       [](const std::vector<Waarde>& x) { return Uit{N(KPBET_Bepaal_SM_Beton(I(x[0]), I(x[1])))}; }},
+      F2(KPBET_Bep_tau_s), F3(KPBET_BepaalTangentieleAfstandPonswapening),
+      {"KPBET_Bepaling_Alpha_cc_en_ct",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1;
+         KPBET_Bepaling_Alpha_cc_en_ct(I(x[0]), I(x[1]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      {"KPBET_BepaalVerhoudingsgetalPonsOmtrek",
+       [](const std::vector<Waarde>& x) {
+         double b = -1;
+         const int rc = KPBET_BepaalVerhoudingsgetalPonsOmtrek(I(x[0]), &b);
+         return Uit{N(b), N(rc)};
+       }},
+      {"KPBET_BepaalStraalUiterstePerimeterPonsWapening",
+       [](const std::vector<Waarde>& x) {
+         double kd = -1;
+         const double r = KPBET_BepaalStraalUiterstePerimeterPonsWapening(D(x[0]), D(x[1]), D(x[2]), &kd);
+         return Uit{N(kd), N(r)};
+       }},
+      F1(KPBET_BepaalRadialeAfstandPonswapening),
+      {"KPBET_BepaalMinimumOppervlakPonsWapening",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, d = -1;
+         const int rc = KPBET_BepaalMinimumOppervlakPonsWapening(D(x[0]), D(x[1]), D(x[2]), D(x[3]), D(x[4]), &a, &d);
+         return Uit{N(a), N(d), N(rc)};
+       }},
+      F1I(KPBET_FactorToevalligeInklemming), F5(KPBET_IntPol),
+      {"KPBET_Bepaal_Elasticiteitsmodulus_Beton",
+       [](const std::vector<Waarde>& x) {
+         double e = -1;
+         const int rc = KPBET_Bepaal_Elasticiteitsmodulus_Beton(D(x[0]), &e);
+         return Uit{N(e), N(rc)};
+       }},
+      {"KPBET_Bepaal_SE_diagrammen",
+       [](const std::vector<Waarde>& x) {
+         int a = -9, b = -9;
+         KPBET_Bepaal_SE_diagrammen(I(x[0]), &a, &b);
+         return Uit{N(a), N(b)};
+       }},
+      {"KPBET_bepaal_min_diameter",
+       [](const std::vector<Waarde>& x) {
+         int rc = -1;
+         const double d = KPBET_bepaal_min_diameter(I(x[0]), I(x[1]), I(x[2]), D(x[3]), &rc);
+         return Uit{N(d), N(rc)};
+       }},
+      {"KPBET_bepaal_aanhechting",
+       [](const std::vector<Waarde>& x) {
+         int a = -1;
+         const int rc = KPBET_bepaal_aanhechting(D(x[0]), D(x[1]), D(x[2]), &a);
+         return Uit{N(a), N(rc)};
+       }},
+      {"KPBET_Bepaal_Relaxatie_Verlies",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(KPBET_Bepaal_Relaxatie_Verlies(D(x[0]), I(x[1]), D(x[2]), D(x[3])))};
+       }},
+      F0(KPBET_MinimumWapeningScheurenInstelbaar), F0(KPBET_BepaalMinimumBeugelDiameter),
+      {"KPBET_Bepaal_Scheurtype",
+       [](const std::vector<Waarde>&) {
+         int t = -1;
+         const int rc = KPBET_Bepaal_Scheurtype(&t);
+         return Uit{N(t), N(rc)};
+       }},
+      {"KPBET_Is_Gedrongen_Ligger",
+       [](const std::vector<Waarde>& x) { return Uit{N(KPBET_Is_Gedrongen_Ligger(I(x[0]), D(x[1]), D(x[2])))}; }},
+      {"KPBET_BetonStaalOmschrijving",
+       [](const std::vector<Waarde>& x) {
+         std::vector<char> buf = Buffer(I(x[2]));
+         const int rc = KPBET_BetonStaalOmschrijving(I(x[0]), I(x[1]), buf.data(), std::min(I(x[2]), 64));
+         return Uit{T(buf.data()), N(rc)};
+       }},
+      F1I(KPBET_convert_type_konstruktiedeel_vbc), F1I(KPBET_Get_MNK_Type_via_CombType),
+      F1I(KPBET_GetLaagTellerFromLaagNr), F1I(KPBET_GetWapPosFromLaagNr), F1I(KPBET_GetWapZijdeFromLaagNr),
+      F1I(KPBET_Kolwap_BevatNormVoegberekening),
+      // bored piles
+      {"EN1536_7_1_5", [](const std::vector<Waarde>& x) { return Uit{N(EN1536_7_1_5(I(x[0]), I(x[1])))}; }},
+      {"KPBET_IsOngewapendToegestaanBijBoorpaal",
+       [](const std::vector<Waarde>& x) {
+         const double aben = D(x[3]);
+         return Uit{N(KPBET_IsOngewapendToegestaanBijBoorpaal(D(x[0]), D(x[1]), D(x[2]), &aben, I(x[4])))};
+       }},
+      {"KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend",
+       [](const std::vector<Waarde>& x) {
+         const double aben = D(x[4]);
+         int t = -1, n = -1;
+         double a = -1, p = -1;
+         KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(D(x[0]), D(x[1]), D(x[2]), D(x[3]), &aben, I(x[5]), &t, &a,
+                                                          &p, &n);
+         return Uit{N(t), N(a), N(p), N(n)};
+       }},
+      {"KPBET_BepaalMinimaleWapeningBoorpaal",
+       [](const std::vector<Waarde>& x) {
+         int n = -1;
+         double a = -1, p = -1;
+         KPBET_BepaalMinimaleWapeningBoorpaal(D(x[0]), D(x[1]), &a, &p, &n);
+         return Uit{N(a), N(p), N(n)};
+       }},
+      F0(KPBET_BepaalMinimaleLengteKopWapeningBoorpaal),
+      // 10.9 and section 11
+      F0(EN2_P11_NA_10_9_8_h3),
+      {"EN2_P11_NA_10_9_8_h4",
+       [](const std::vector<Waarde>& x) {
+         double t = 1.0;  // the incoming value stays for a wall cast in situ
+         EN2_P11_NA_10_9_8_h4(I(x[0]), &t);
+         return Uit{N(t)};
+       }},
+      {"EN2_P11_NA_NL_10_9_4_3_h8_voegdikte",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(I(x[0]), D(x[1])))}; }},
+      {"EN2_P11_NA_NL_10_9_4_3_h8_k1",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_NA_NL_10_9_4_3_h8_k1(I(x[0]), D(x[1])))}; }},
+      F1(EN2_P11_NA_NL_10_9_4_3_h8_f_md), F0(EN2_P11_NA_NL_10_9_4_3_h8_k5), F3(EN2_P11_NA_NL_10_9_4_3_h8_k3),
+      F3(EN2_P11_NA_NL_10_9_4_3_h8_k4), F3(EN2_P11_NA_NL_10_9_4_3_h8_f_vd),
+      {"NA2_P11_11_3_5",
+       [](const std::vector<Waarde>&) {
+         double a = -1, b = -1;
+         const int rc = NA2_P11_11_3_5(&a, &b);
+         return Uit{N(a), N(b), N(rc)};
+       }},
+      F0(NA2_P11_11_6_1_h1_k1), F1(NA2_P11_11_6_1_h1_ClRd_c), F2(NA2_P11_11_6_1_h1_vmin),
+      F1(NA2_P11_11_6_2_h1_frm_11_6_6N), F0(NA2_P11_11_6_4_1_h1_k2),
+      {"EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c",
+       [](const std::vector<Waarde>& x) {
+         double a = -1, b = -1, c = -1;
+         EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c(D(x[0]), D(x[1]), D(x[2]), D(x[3]), D(x[4]), D(x[5]), D(x[6]), D(x[7]),
+                                                &a, &b, &c);
+         return Uit{N(a), N(b), N(c)};
+       }},
+      {"EN2_P11_11_3_1_Elcm",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_11_3_1_Elcm(D(x[0]), D(x[1]), I(x[2])))}; }},
+      {"EN2_P11_11_3_1_flctm",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_11_3_1_flctm(D(x[0]), D(x[1]), I(x[2])))}; }},
+      {"EN2_P11_11_3_1_flctk05",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_11_3_1_flctk05(D(x[0]), D(x[1]), I(x[2])))}; }},
+      {"EN2_P11_11_3_1_flctk95",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_11_3_1_flctk95(D(x[0]), D(x[1]), I(x[2])))}; }},
       // bars
       {"KPBET_add_wapcomb2WapComb",
        [](const std::vector<Waarde>& x) {
@@ -528,7 +810,8 @@ const std::map<std::string, Fn>& Functies() {
   return fns;
 }
 
-// Rows the library answers differently on purpose ("function:inputs" as in the table) and the reason.
+// Rows the library answers differently on purpose ("function:inputs" as in the table, "@norm" for one norm
+// only) and the reason.
 const std::map<std::string, std::string>& Afwijkingen() {
   static const std::string kTheta = "the reference strut angle follows a rule the library does not know";
   static const std::string kTabel62 = "Table 6.2: indented wires, pre-tensioned, 0.7 (the reference gives 0.8)";
@@ -536,7 +819,14 @@ const std::map<std::string, std::string>& Afwijkingen() {
                                    "measures this one corner case from the face)";
   static const std::string kAi = "the enclosed area is the region the perimeter and the slab edges bound; the "
                                  "reference areas do not belong to the perimeters that come with them";
+  static const std::string kPaal = "Table 9.6N bounds the pile's area (0.5 m2), not its diameter: a 750 mm pile "
+                                    "(0.44 m2) needs 0.005 A_c; the reference takes the 2500 mm2 row";
+  static const std::string kTabel121 = "Table 12.1, four supported sides with b >= l_w: 1/(1 + (l_w/b)^2); the "
+                                       "reference takes the three-sides formula";
   static const std::map<std::string, std::string> a = {
+      {"EN2_P11_12_6_5_1_h1_Table_12_1:4;250;250", kTabel121},
+      {"EN2_P11_12_6_5_1_h1_Table_12_1:4;3250;125", kTabel121},
+      {"EN2_P11_9_8_5_h3:750;441786.46691106464;16@4", kPaal},
       {"EN2_P11_6_2_2_theta:4;50", kTheta},
       {"EN2_P11_6_8_2_t6_2:4;0;0", kTabel62},
       {"EN2_P11_6_4_2_r_out:1;2;0;400;300;50;200;100;1700", kROut},
@@ -563,7 +853,9 @@ struct Telling {
 
 // Functions of the tables that the library does not offer (see the architecture notes).
 const std::set<std::string>& NietGebouwd() {
-  static const std::set<std::string> n = {};
+  static const std::set<std::string> n = {
+      "EN2_P11_NA_NL_10_9_4_3_h8_k2",  // the formula of the Dutch annex for k2 is not known to the library
+  };
   return n;
 }
 
@@ -601,7 +893,9 @@ void Draai(const std::string& file) {
       }
     }
     Telling& t = perNorm[r.norm];
-    const bool afwijking = Afwijkingen().count(sleutel) != 0;
+    // a key may name one norm: "function:inputs@norm"
+    const bool afwijking =
+        Afwijkingen().count(sleutel) != 0 || Afwijkingen().count(sleutel + "@" + std::to_string(r.norm)) != 0;
     if (afwijking) {
       ++t.afwijking;
       EXPECT_FALSE(ok) << sleutel << " is listed as a deviation but now passes";
@@ -621,7 +915,9 @@ TEST_P(Vectoren, AlleRijen) { Draai(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
-                                         "hulp.tsv", "en2_7.tsv", "en2_8.tsv"));
+                                         "hulp.tsv", "en2_7.tsv", "en2_8.tsv", "en2_9.tsv",
+                                         "en2_10_11.tsv", "boorpaal.tsv",
+                                         "en2_12_bijlagen.tsv", "diversen.tsv"));
 
 }  // namespace
 
@@ -632,13 +928,15 @@ namespace {
 TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
   std::map<std::string, Rij> voorbeeld;
   for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv",
-                        "en2_7.tsv", "en2_8.tsv"})
+                        "en2_7.tsv", "en2_8.tsv", "en2_9.tsv", "en2_10_11.tsv",
+                        "boorpaal.tsv", "en2_12_bijlagen.tsv", "diversen.tsv"})
     for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
   const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
   const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};
   auto prev = KPBET_SetWarningHandler([](const char*, const char*, int, const char*) {});
   int aanroepen = 0;
   for (const auto& [naam, rij] : voorbeeld) {
+    if (!Functies().count(naam)) continue;  // not built (listed in NietGebouwd)
     const Fn& fn = Functies().at(naam);
     for (size_t i = 0; i < rij.in.size(); ++i) {
       std::vector<Waarde> varianten;

@@ -119,6 +119,8 @@ def numbered_tables(o, lines):
     kinds = output_kinds(lines)
     for t in tables(lines, '| # | Tested function | Inputs | Expected | Norms |'):
         for r in t:
+            if r[3].startswith('see the table'):
+                continue  # written by the suite from its own table
             f = r[1].strip('`')
             ins = [] if r[2] == '-' else [x.strip().replace(' (float)', '') for x in r[2].split(',')]
             exp = expected_value(r[3])
@@ -243,6 +245,146 @@ def suite_19_122(lines, o):
     numbered_tables(o, part(lines, '19.122'))
 
 
+def suite_19_123(lines, o):
+    p = part(lines, '19.123')
+    numbered_tables(o, p)
+    # bored piles: A_c is the circle area of the pile diameter; tolerance 0.01
+    for r in table_after(p, '| # | `var_PaalDiameter` |'):
+        d = float(r[1])
+        ac = math.pi * d * d / 4.0
+        for norm, a_cell, n_cell, phi in ((2, r[2], r[4], 12), (4, r[3], r[5], 16)):
+            m = re.match(r'([\d.]+) × `var_Ac`', a_cell)
+            a = float(m.group(1)) * ac if m else float(a_cell)
+            o.emit('EN2_P11_9_8_5_h3', norm, [r[1], repr(ac), 16], [num(a), num(phi), ex(n_cell)], 0.01)
+
+
+def suite_19_125(lines, o):
+    # two tables without a norm column: 10.9 of the Dutch annex (norm 2), section 11 (all norms)
+    p = part(lines, '19.125')
+    kinds = output_kinds(p)
+    for t, norms in zip(tables(p, '| # | Tested function | Inputs | Expected |'), ((2,), ALL)):
+        for r in t:
+            f = r[1].strip('`')
+            ins = [] if r[2] == '-' else [x.strip() for x in r[2].split(',')]
+            exp = expected_value(r[3])
+            k = kinds.get(f, [False] * len(exp))
+            o.emit(f, norms, ins, [ex(v) if exact else num(v) for v, exact in zip(exp, k)])
+
+
+def suite_20_102(lines, o):
+    # the cases are prose tables of the Part: transcribed here
+    for a, b, e in ((0, 0, 0), (0, 1, 0), (1, 0, 0), (1, 1, 1)):
+        o.emit('EN1536_7_1_5', ALL, [a, b], [ex(e)])
+    for norm, area, diam in ((2, 589.0, 12), (4, 981.7, 16)):
+        for nx, my, aben, e in ((-40000, 0, 0, 1), (-40000, 10000000, 0, 0), (-40000, 0, 100, 0), (40000, 0, 0, 0),
+                                (0, 0, 0, 0)):
+            o.emit('KPBET_IsOngewapendToegestaanBijBoorpaal', norm, [500, nx, my, aben, 1], [ex(e)])
+            if e:
+                exp = [ex(0), num(0), num(0), ex(0)]
+            else:
+                exp = [ex(1), num(area), num(diam), ex(8)]
+            o.emit('KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend', norm, [500, nx, my, 16, aben, 1], exp)
+        o.emit('KPBET_BepaalMinimaleWapeningBoorpaal', norm, [500, 16], [num(area), num(diam), ex(8)])
+        o.emit('KPBET_BepaalMinimaleLengteKopWapeningBoorpaal', norm, [], [num(2.0)])
+
+
+def suite_20_104(lines, o):
+    p = part(lines, '20.104')
+    for r in table_after(p, '| eta f_cd,pl | b | h_w | e | Expected |'):
+        o.emit('EN2_P11_12_6_1_h3', ALL, r[0:4], [num(r[4])])
+    for r in table_after(p, '| Supported sides | b | l_w | i | Factor |'):
+        o.emit('EN2_P11_12_6_5_h1', ALL, r[0:5], [num(r[5]), num(r[6])])
+    for r in table_after(p, '| Supported sides | b | l_w | Expected |'):
+        o.emit('EN2_P11_12_6_5_1_h1_Table_12_1', ALL, r[0:3], [num(r[3])])
+    # prose lists of the Part
+    for a, b, e in ((1, 1, 1), (1, 0, 1), (0, 1, 0.85), (0, 0, 1)):
+        o.emit('EN2_P11_12_6_5_h4', ALL, [a, b], [num(e)])
+    for r in table_after(p, '| Precast | Slenderness | Expected limit |'):
+        o.emit('EN2_P11_12_6_5_h5', ALL, r[0:2], [num(r[2]), ex(r[3])])
+    o.emit('EN2_P11_12_9_1_h1', ALL, [0], [num(120)])
+    o.emit('EN2_P11_12_9_1_h1', ALL, [1], [num(0)])
+    o.emit('EN2_P11_12_3_h1', ALL, [], [num(0.8), num(0.8)])
+    o.emit('EN2_P11_12_3_h2', ALL, [1.1, 1.15], [num(0.765)])
+    o.emit('EN2_P11_12_3_h2', ALL, [3.5, 0.9], [num(3.11)])
+    cem = table_after(p, '| Function | Class 1 | Class 2 | Class 3 | Class 0 |')
+    for r in cem:
+        for c, v in zip((1, 2, 3, 0), r[1:5]):
+            o.emit(r[0].strip('`'), ALL, [c], [num(v)])
+    o.emit('EN2_P11_Bijlage_C_C1_GrenzenBetonstaal', ALL, [], [num(600), num(220), num(400)])
+    for r in table_after(p, '| Class | Grade | f_yk | f_tk | eps_uk | k | Name |'):
+        o.emit('EN2_P11_Bijlage_C_Table_C1', ALL, [r[0], r[1], 24],
+               [num(r[2]), num(r[3]), num(r[4]), num(r[5]), text(r[6].strip('"')), ex(1)])
+    for e, k in ((0.015, 1), (0.025, 1), (0.035, 1), (0.05, 2), (0.065, 2), (0.075, 3), (0.08, 3)):
+        o.emit('EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse', ALL, [e], [ex(k)])
+    o.emit('EN2_P11_Bijlage_E_IsVanToepassing', 2, [], [ex(0)])
+    o.emit('EN2_P11_Bijlage_E_IsVanToepassing', 4, [], [ex(1)])
+
+
+def suite_20_106(lines, o):
+    # the groups are prose of the Part: transcribed here (norms 2 and 4; group 10 is not built)
+    p = part(lines, '20.106')
+    o.emit('KPBET_Bepaal_SM_Beton', ALL, [0, 1], [num(2500)])
+    o.emit('KPBET_Bepaal_SM_Beton', ALL, [0, 0], [num(2400)])
+    o.emit('KPBET_Bep_tau_s', ALL, [4.0, 1.0], [num(4.0)])
+    o.emit('KPBET_BepaalTangentieleAfstandPonswapening', ALL, [400, 401, 100], [num(150)])
+    o.emit('KPBET_BepaalTangentieleAfstandPonswapening', ALL, [401, 400, 100], [num(200)])
+    o.emit('KPBET_Bepaling_Alpha_cc_en_ct', ALL, [0, 1], [num(1.0), num(1.0)])
+    o.emit('KPBET_Bepaling_Alpha_cc_en_ct', ALL, [0, 0], [num(0.8), num(0.8)])
+    o.emit('KPBET_Bepaling_Alpha_cc_en_ct', ALL, [2, 1], [num(0.85), num(0.85)])
+    o.emit('KPBET_Bepaling_Alpha_cc_en_ct', ALL, [2, 0], [num(0.85), num(0.85)])
+    for pos, beta, rc in ((2, 1.5, 1), (0, 1.15, 1), (1, 1.4, 1), (-1, 0, 0)):
+        o.emit('KPBET_BepaalVerhoudingsgetalPonsOmtrek', ALL, [pos], [num(beta), ex(rc)])
+    o.emit('KPBET_BepaalStraalUiterstePerimeterPonsWapening', ALL, [0.75, 400, 500], [num(300), num(200)])
+    o.emit('KPBET_BepaalRadialeAfstandPonswapening', ALL, [400], [num(300)])
+    o.emit('KPBET_BepaalMinimumOppervlakPonsWapening', ALL, [30, 600, 800, 700, 30], [num(253.07), num(18), ex(1)])
+    for n, v in ((1, 0.3333), (2, 0.15), (3, 0.25), (4, 0.15)):
+        o.emit('KPBET_FactorToevalligeInklemming', ALL, [n], [num(v)])
+    for x, y in ((0, -10), (-2, -210), (2, 190), (4, 390)):
+        o.emit('KPBET_IntPol', ALL, [-2, 4, x, -210, 390], [num(y)])
+    t = table_after(p, '| fck | 12 | 16 |')
+    fcks = re.findall(r'\d+', '| fck | 12 | 16 | 20 | 25 | 30 | 35 | 40 | 45 | 50 | 55 | 60 | 70 | 80 | 90 |')
+    for f, e in zip(fcks, t[0][1:]):
+        o.emit('KPBET_Bepaal_Elasticiteitsmodulus_Beton', ALL, [f], [num(e), ex(1)], 0.02)
+    for mnk, st, be in ((-1, -1, -1), (0, 0, 0), (4, 0, 0), (5, 0, 0), (1, 1, 1), (2, 1, 2), (3, 1, 3), (6, 0, 4),
+                        (7, 1, 5), (8, -1, -1)):
+        o.emit('KPBET_Bepaal_SE_diagrammen', ALL, [mnk], [ex(st), ex(be)])
+    for case, nl, rec in (((0, 1, 0, 10), 6, 0), ((1, 1, 0, 10), 5, 0), ((1, 0, 0, 10), 5, 0), ((2, 1, 0, 10), 8, None),
+                          ((2, 0, 0, 10), 6, None), ((2, 0, 0, 32), 8, 8), ((2, 0, 0, 24), 6, 6), ((2, 0, 1, 24), 5, 5),
+                          ((3, 1, 0, 10), 5, 0), ((3, 0, 0, 10), 5, 0)):
+        o.emit('KPBET_bepaal_min_diameter', 2, list(case), [num(nl), ex(0)])
+        if rec is not None:
+            o.emit('KPBET_bepaal_min_diameter', 4, list(case), [num(rec), ex(0)])
+    for h, pos, hoeken, e in ((0, 0, (45, 65, 90), 0), (249, 0, (44, 91), 0), (251, 249, (44, 91), 0),
+                              (599, 249, (44, 91), 0), (599, 251, (44, 91), 1), (601, 299, (44, 91), 0),
+                              (601, 302, (44, 91), 1)):
+        for a in hoeken:
+            o.emit('KPBET_bepaal_aanhechting', ALL, [h, pos, a], [ex(e), ex(0)])
+    for k, v in ((1, 43.214), (2, 10.004), (3, 21.043), (0, 0)):
+        o.emit('KPBET_Bepaal_Relaxatie_Verlies', ALL, [1000, k, 750, 500], [num(v)])
+    o.emit('KPBET_MinimumWapeningScheurenInstelbaar', 2, [], [ex(1)])
+    o.emit('KPBET_MinimumWapeningScheurenInstelbaar', 4, [], [ex(0)])
+    o.emit('KPBET_BepaalMinimumBeugelDiameter', 2, [], [num(5.0)])
+    o.emit('KPBET_BepaalMinimumBeugelDiameter', 4, [], [num(0.0)])
+    o.emit('KPBET_Bepaal_Scheurtype', ALL, [], [ex(1), ex(1)])
+    for a, h, l, e in ((1, 0, 0, 0), (1, 300, 901, 0), (1, 300, 899, 1), (1, 300, 0, 0), (0, 0, 0, 0), (0, 300, 901, 0),
+                       (0, 300, 899, 0), (0, 300, 0, 0)):
+        o.emit('KPBET_Is_Gedrongen_Ligger', ALL, [a, h, l], [ex(e)])
+    for norm in ALL:
+        for k, naam in enumerate(['B400A', 'B400B', 'B400C', 'B500A', 'B500B', 'B500C', 'B600A', 'B600B', 'B600C',
+                                  'User']):
+            o.emit('KPBET_BetonStaalOmschrijving', norm, [norm, k, 20], [text(naam), ex(1)])
+        o.emit('KPBET_Kolwap_BevatNormVoegberekening', norm, [norm], [ex(1 if norm == 2 else 0)])
+    for a, b in ((0, 1), (1, 2), (2, 3), (3, 4), (4, -1), (5, -1)):
+        o.emit('KPBET_convert_type_konstruktiedeel_vbc', ALL, [a], [ex(b)])
+    for a, b in ((6, 6), (1, 6), (2, 7), (3, 7), (8, 7), (4, 1), (7, 1), (5, 1), (9, -1), (10, -1)):
+        o.emit('KPBET_Get_MNK_Type_via_CombType', ALL, [a], [ex(b)])
+    for f, pairs in (('KPBET_GetLaagTellerFromLaagNr', ((0, 1), (1, 1), (2, 2), (3, 2), (-1, 0))),
+                     ('KPBET_GetWapPosFromLaagNr', ((0, 1), (2, 1), (1, 0), (3, 0), (-1, -1))),
+                     ('KPBET_GetWapZijdeFromLaagNr', ((0, 0), (2, 0), (1, 1), (3, 1), (-1, -1)))):
+        for a, b in pairs:
+            o.emit(f, ALL, [a], [ex(b)])
+
+
 def suite_20_101(lines, o):
     p = part(lines, '20.101')
     for r in table_after(p, '| # | a | b | Expected sum |'):
@@ -323,7 +465,9 @@ def main(folder, outdir):
     p11 = open(os.path.join(folder, 'piece-11.md'), encoding='utf-8').read().split('\n')
     for name, fn, lines in (('en2_2_3_4', suite_19_118, p10), ('en2_6', suite_19_120, p10),
                             ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
-                            ('staven', suite_20_101, p11), ('betonstaal', suite_20_103, p11),
+                            ('en2_9', suite_19_123, p10), ('en2_10_11', suite_19_125, p10),
+                            ('staven', suite_20_101, p11), ('boorpaal', suite_20_102, p11),
+                            ('en2_12_bijlagen', suite_20_104, p11), ('diversen', suite_20_106, p11), ('betonstaal', suite_20_103, p11),
                             ('hulp', suite_20_107, p11)):
         o = Out()
         fn(lines, o)
