@@ -97,6 +97,17 @@ enum : JXQ_STIJFHEIDSKLASSIFIKATIE {
 using JXQ_MOMENTKLASSIFIKATIE = int32_t;  // strength class of a joint   EN 1993-1-8 5.2.3
 enum : JXQ_MOMENTKLASSIFIKATIE { MOMENTKLASS_SCHARNIEREND = 1, MOMENTKLASS_PARTIEEL = 2, MOMENTKLASS_VOLLEDIG = 3 };
 using VBT_VERBTYPE = int32_t;  // connection type of the connections part
+using VRM_BEVESTIGINGSMETHODE = int32_t;  // fastening method of a profile at a joint
+enum : VRM_BEVESTIGINGSMETHODE {
+  VRM_GEEN = 0,
+  VRM_GEBOUT_KOPPLAAT = 1,   // bolted end plate
+  VRM_GELAST = 2,            // welded
+  VRM_GEBOUT_FLENSHOEK = 3,  // bolted flange cleats
+  VRM_VOETPLAAT = 4,         // column base plate
+  VRM_DWK_1 = 5,             // shear-force (nominally pinned) connections
+  VRM_DWK_2 = 6,
+  VRM_DWK_3 = 7,
+};
 
 // Sentinels of the error answers.
 inline constexpr float KPSTL_UC_FOUT = 999.0f;          // a unity check that cannot be formed

@@ -279,6 +279,77 @@ const std::map<std::string, Fn>& Functions() {
          return R(EN3_P18_5_2_3(I(r, "var_eVerbType"), F(r, "var_Mvud_verb"), F(r, "var_Mvud_kolom"),
                                 F(r, "var_Mvud_ligger")));
        }},
+      // ---- chapter 6
+      {"EN3_P18_6_2_4_3_Tabel_6_2_MbpRd",
+       [](const Row& r) {
+         return R(EN3_P18_6_2_4_3_Tabel_6_2_MbpRd(F(r, "var_som_l_eff"), F(r, "var_tbp"), F(r, "var_fybp_reken"),
+                                                  F(r, "var_Gamma_M0")));
+       }},
+      {"EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1",
+       [](const Row& r) {
+         return R(EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1(F(r, "var_Mpl1Rd"), F(r, "var_tbp"), F(r, "var_fybp_reken"),
+                                                             F(r, "var_Gamma_M0"), F(r, "var_m"), F(r, "var_n"),
+                                                             F(r, "var_l_eff_1")));
+       }},
+      {"EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2",
+       [](const Row& r) {
+         return R(EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(F(r, "var_Mpl1Rd"), F(r, "var_tbp"), F(r, "var_fybp_reken"),
+                                                             F(r, "var_Gamma_M0"), F(r, "var_m"), F(r, "var_n"),
+                                                             F(r, "var_dw"), F(r, "var_l_eff_1")));
+       }},
+      {"EN3_P18_6_2_4_3_Tabel_6_2_Mode_2",
+       [](const Row& r) {
+         return R(EN3_P18_6_2_4_3_Tabel_6_2_Mode_2(F(r, "var_Mpl2Rd"), F(r, "var_Som_BtRd"), F(r, "var_m"), F(r, "var_n")));
+       }},
+      {"EN3_P18_6_2_4_3_Tabel_6_2_Mode_3", [](const Row& r) { return R(EN3_P18_6_2_4_3_Tabel_6_2_Mode_3(F(r, "var_Som_BtRd"))); }},
+      {"EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten",
+       [](const Row& r) { return R(EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten(F(r, "var_Mpl1Rd"), F(r, "var_m"))); }},
+      {"EN3_P18_6_2_5_h4",
+       [](const Row& r) { return R(EN3_P18_6_2_5_h4(F(r, "var_fyd"), F(r, "var_fjud"), F(r, "var_t"))); }},
+      {"EN3_P18_6_2_5_h7", [](const Row& r) { return R(EN3_P18_6_2_5_h7(F(r, "var_kb"), F(r, "var_fb_d"))); }},
+      {"NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd",
+       [](const Row&) {
+         float f = -1;
+         const int16_t rc = NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd(&f);
+         return Out{{"test_factor", f}, {"test_rcode", rc}};
+       }},
+      {"EN3_P18_6_2_6_3_h1_frm_6_15",
+       [](const Row& r) {
+         return R(EN3_P18_6_2_6_3_h1_frm_6_15(F(r, "var_omega"), F(r, "var_bef"), F(r, "var_tw"),
+                                              F(r, "var_fyd_reken_kol"), F(r, "var_Gamma_M0")));
+       }},
+      {"EN3_P18_6_2_6_8_h1_frm_6_22",
+       [](const Row& r) {
+         return R(EN3_P18_6_2_6_8_h1_frm_6_22(F(r, "var_beff_t_wb"), F(r, "var_twb"), F(r, "var_fy_wb"), F(r, "var_Gamma_M0")));
+       }},
+      {"EN3_P18_6_2_3_h5_alpha", [](const Row& r) { return R(EN3_P18_6_2_3_h5_alpha(I(r, "var_Classificatie"))); }},
+      {"EN3_P18_6_2_2_h8",
+       [](const Row& r) { return R(EN3_P18_6_2_2_h8(F(r, "var_F_f_Rd"), F(r, "var_n"), F(r, "var_F_vb_Rd"))); }},
+      {"EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd",
+       [](const Row& r) {
+         float f1 = -1, f2 = -1;
+         const float rc = EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd(
+             F(r, "var_F_b_Rd"), F(r, "var_f_yb"), F(r, "var_Gamma_M2"), F(r, "var_f_ub"), I(r, "var_eVerbMethode"),
+             F(r, "var_A_b_s_red"), &f1, &f2);
+         return Out{{"test_F_1_vb_Rd", f1}, {"test_F_2_vb_Rd", f2}, {"test_rcode", rc}};
+       }},
+      {"EN3_P18_6_2_6_1_h13_eis",
+       [](const Row& r) {
+         return R(EN3_P18_6_2_6_1_h13_eis(D(r, "var_opd_fyd"), D(r, "var_opd_t"), I(r, "var_bIsBrandBerekening") != 0));
+       }},
+      {"EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd",
+       [](const Row& r) { return R(EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd(F(r, "var_N_vrb"))); }},
+      {"EN3_P18_6_2_6_1_frm_6_7",
+       [](const Row& r) { return R(EN3_P18_6_2_6_1_frm_6_7(F(r, "var_fyd"), F(r, "var_A"), F(r, "var_Gamma_M0"))); }},
+      {"EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc",
+       [](const Row& r) {
+         return R(EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(F(r, "var_sigmacomEd"), F(r, "var_fywc")));
+       }},
+      {"EN3_P18_6_3_1_h6_Tabel_6_8", [](const Row& r) { return R(EN3_P18_6_3_1_h6_Tabel_6_8(I(r, "var_eMethode"))); }},
+      {"EN3_P18_6_3_1_h6",
+       [](const Row& r) {
+         return R(EN3_P18_6_3_1_h6(I(r, "var_eMethode"), F(r, "var_M_j_Ed"), F(r, "var_M_j_Rd")));
+       }},
   };
   return fns;
 }

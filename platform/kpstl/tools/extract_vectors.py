@@ -554,8 +554,70 @@ def welds(lines):
             emit(func, EC, tol, [(var, ins[0])], [('test_fExcMin', out[0]), ('test_fExcMax', out[1])])
 
 
+def components(lines):
+    s, e = section(lines, 'Joint component tests')
+    tol = '0.01'
+    dm = next(l for l in lines[s:e] if l.startswith('- Mpl,1,Rd ='))
+    m = re.search(r'Σℓeff,1 = (\d+), tf = (\d+), fy = (\d+), γM0 = ([\d.]+)', dm)
+    leff1, tf, fy, gm0 = (float(x) for x in m.groups())
+    leff2 = float(re.search(r'Σℓeff,2 = (\d+)', '\n'.join(lines[s:e])).group(1))
+    mpl = {'Mpl,1,Rd': 0.25 * leff1 * tf ** 2 * fy / gm0, 'Mpl,2,Rd': 0.25 * leff2 * tf ** 2 * fy / gm0}
+    val = lambda v: repr(mpl[v]) if v in mpl else v
+
+    def prose(start, outs=('test_rcode',), only=None):
+        txt, _ = step(lines, s, e, start)
+        for func in re.findall(r'`(EN3_P18_\w+)`', txt):
+            if only and func != only:
+                continue
+            part = txt.split(f'`{func}`', 1)[1]
+            nxt = re.search(r'`EN3_P18_\w+`', part)
+            part = part[:nxt.start()] if nxt else part
+            names = params(part)
+            for g in re.findall(r'\(([^()]*→[^()]*)\)', part):
+                ins, res = g.split('→')
+                ins = ins.replace('Mpl,1,Rd', 'Mpl_1_Rd').replace('Mpl,2,Rd', 'Mpl_2_Rd')
+                ins = [val(x.strip().replace('−', '-').replace('_', ',')) for x in ins.split(',')]
+                res = [x.strip().replace('−', '-') for x in res.split(',')]
+                emit(func, EC, tol, list(zip(names, ins)), list(zip(outs, res)))
+    prose('1. `EN3_P18_6_2_4_3_Tabel_6_2_MbpRd`')
+    _, k = step(lines, s, e, '2. T-stub mode 1.')
+    header, body, _ = read_table(lines, k)
+    m1 = ['var_Mpl1Rd', 'var_tbp', 'var_fybp_reken', 'var_Gamma_M0', 'var_m', 'var_n', 'var_dw', 'var_l_eff_1']
+    for r in body:
+        func = clean(r[0])
+        pairs = [(n, val(v)) for n, v in zip(m1, r[1:9]) if v != '-']
+        emit(func, EC, tol, pairs, [('test_rcode', r[9])])
+    prose('3. `EN3_P18_6_2_4_3_Tabel_6_2_Mode_2`')
+    txt, _ = step(lines, s, e, '4. Two further mode-1 cases')
+    for func, g in re.findall(r'`(EN3_P18_\w+)` \(([^()]*→[^()]*)\)', txt):
+        ins, res = g.split('→')
+        ins = [x.strip() for x in ins.split(',')]
+        names = m1 if func.endswith('Methode_2') else [n for n in m1 if n != 'var_dw']
+        emit(func, EC, tol, list(zip(names, ins)), [('test_rcode', res.strip())])
+    prose('5. Base plates')
+    txt, _ = step(lines, s, e, '6. `NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd`')
+    for n, f, r in re.findall(r'norm (\d): factor ([\d.]+), return (\d)', txt):
+        emit('NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', (int(n),), tol, [], [('test_factor', f), ('test_rcode', r)])
+    assert 'any other norm, 3 included: factor 9999, return 0' in txt
+    for n in (1, 3):
+        emit('NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', (n,), tol, [], [('test_factor', 9999), ('test_rcode', 0)])
+    prose('7. Column web')
+    prose('8. `EN3_P18_6_2_3_h5_alpha`')
+    prose('9. `EN3_P18_6_2_2_h8`')
+    _, k = step(lines, s, e, '10. Anchor bolts in shear')
+    header, body, _ = read_table(lines, k)
+    names = ['var_F_b_Rd', 'var_f_yb', 'var_Gamma_M2', 'var_f_ub', 'var_eVerbMethode', 'var_A_b_s_red']
+    for r in body:
+        emit('EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd', EC, tol, list(zip(names, r[:6])),
+             [('test_F_1_vb_Rd', r[6]), ('test_F_2_vb_Rd', r[7]), ('test_rcode', r[8])])
+    for start in ('11. `EN3_P18_6_2_6_1_h13_eis`', '12. `EN3_P18_6_2_2_h6', '13. `EN3_P18_6_2_6_1_frm_6_7`',
+                  '14. `EN3_P18_6_2_6_2_h2', '15. `EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten`',
+                  '16. `EN3_P18_6_3_1_h6_Tabel_6_8`', '17. `EN3_P18_6_3_1_h6`'):
+        prose(start)
+
+
 EXACT_OUT.update({'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
-EXACT_RCODE.update({'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
+EXACT_RCODE.update({'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
 
 
 def main_joints(checks):
@@ -563,6 +625,7 @@ def main_joints(checks):
     bolts(lines)
     annex_p18(lines)
     welds(lines)
+    components(lines)
     sys.stdout.write('\n'.join(rows) + '\n')
 
 
