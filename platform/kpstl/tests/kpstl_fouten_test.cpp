@@ -225,6 +225,17 @@ const std::vector<Geval>& Functies() {
          out.push_back(EN3_P18_5_2_3(int(v), v, v, v));
          return out;
        }},
+      {"welds and product standards",
+       [](float v) {
+         V out{KPSTL_Lasspanning_Formule_1(v, v, v), KPSTL_LasEis_Formule_1(v, v, v), KPSTL_LasEis_Formule_2(v, v),
+               KPSTL_LasToets_1(v, v), KPSTL_LasToets_2(v, v), KPSTL_Brand_Bep_RedFactor_fu(v)};
+         float fy = 0, fu = 0;
+         STL_LIT_ART art;
+         out.push_back(EN10025_2_Tabel_7(10025, int(v), v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
+         out.push_back(EN10025_3_Tabel_5(10025, 3, v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
+         out.push_back(EN3_P110_2_3_2_h1(10025, 1, v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
+         return out;
+       }},
       {"joints: components",
        [](float v) {
          float f = 0, f1 = 0, f2 = 0;
@@ -316,6 +327,12 @@ TEST(KpstlFoutAntwoorden, Joints) {
   float s, k, beff;
   EN3_P18_4_10_h2_beff_IofH(static_cast<GEWALST_OF_GELAST>(5), 10, 20, 30, 15, 275, 25, 355, &s, &k, &beff);
   EXPECT_EQ(beff, 0.0f);
+  EXPECT_EQ(KPSTL_LasEis_Formule_1(360, nan, 1.25f), 0.0001f);
+  EXPECT_EQ(KPSTL_LasToets_1(100, nan), 999.0f);
+  EXPECT_EQ(KPSTL_Brand_Bep_RedFactor_fu(std::nan("")), 0.0001);
+  EXPECT_FALSE(EN10025_2_Tabel_7(10025, 3, 300, &a, &b, &art));  // beyond 250 mm
+  EXPECT_EQ(art, 0);
+  EXPECT_FALSE(EN3_P110_2_3_2_h1(10025, 1, -4, &a, &b, &art));
 }
 
 // The annex of the norm in force: the Dutch annex excludes the bolt classes 4.8 and 5.8 but keeps their

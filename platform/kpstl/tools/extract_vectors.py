@@ -616,8 +616,52 @@ def components(lines):
         prose(start)
 
 
+def welds_and_plates(lines):
+    s, e = section(lines, 'Weld checks and plate strengths')
+    tol = '0.01'
+    k = next(i for i in range(s, e) if lines[i].startswith('| tested function | inputs'))
+    header, body, _ = read_table(lines, k)
+    sig = {clean(r[0]): (re.findall(r'"(var_\w+)"', r[1]), re.findall(r'"(test_\w+)"', r[2])) for r in body}
+    b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    for num in ('1', '3', '4', '5'):
+        txt, _ = step(lines, s, e, f'{num}. `')
+        func = re.match(r'\d+\. `(\w+)`', txt).group(1)
+        if num == '5':
+            assert 'the same three cases' in txt
+            txt = step(lines, s, e, '4. `')[0]
+        names, outs = sig[func]
+        for ins in re.findall(r'\(([^()]*)\) gives (\d+(?:\.\d+)?)', txt):
+            emit(func, EC, tol, list(zip(names, [x.strip() for x in ins[0].split(',')])), [(outs[0], ins[1])])
+    _, k = step(lines, s, e, '2. `KPSTL_LasEis_Formule_1`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_LasEis_Formule_1', EC, tol, list(zip(sig['KPSTL_LasEis_Formule_1'][0], r[:3])), [('test_rcode', r[3])])
+    txt, k = step(lines, s, e, '6. `KPSTL_BepalingLasParameters`')
+    t = re.search(r'with t (\d+)', txt).group(1)
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_BepalingLasParameters', EC, tol, [('var_fy', r[0]), ('var_t', t)],
+             [('test_fu', r[1]), ('test_Gamma_M2', r[2]), ('test_beta_w', r[3])])
+    txt, _ = step(lines, s, e, '7. `KPSTL_Brand_Bep_RedFactor_fu`')
+    for temps, val in re.findall(r'((?:\d+(?:, | and )?)+) gives? (\d+(?:\.\d+)?)', txt.split('temperature:')[1]):
+        for temp in re.findall(r'\d+', temps):
+            emit('KPSTL_Brand_Bep_RedFactor_fu', EC, tol, [('var_theta_a', temp)], [('test_rcode', val)])
+    k = next(i for i in range(s, e) if lines[i].startswith('| tested function | grade code'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit(clean(r[0]), EC, '0.001', [('var_eNormStaalSpec', 10025), ('var_eStaalSoort', r[1]), ('var_t', r[2])],
+             [('test_fy', r[3]), ('test_fu', r[4]), ('test_art', r[5]), ('test_rcode', b(r[6]))])
+    # EN 1993-1-10 2.3.2(1)
+    s, e = section(lines, 'Base-plate, anchor-type and thickness-dependent strength tests')
+    k = next(i for i in range(s, e) if lines[i].startswith('| product standard | grade | t |'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('EN3_P110_2_3_2_h1', EC, '0.001', [('var_eNormStaalSpec', r[0]), ('var_eStaalSoort', r[1]), ('var_t', r[2])],
+             [('test_fy', r[3]), ('test_fu', r[4]), ('test_art', r[5]), ('test_rcode', b(r[6]))])
+
+
 EXACT_OUT.update({'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
-EXACT_RCODE.update({'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
+EXACT_RCODE.update({'EN10025_2_Tabel_7', 'EN10025_3_Tabel_5', 'EN3_P110_2_3_2_h1', 'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
 
 
 def main_joints(checks):
@@ -626,6 +670,7 @@ def main_joints(checks):
     annex_p18(lines)
     welds(lines)
     components(lines)
+    welds_and_plates(lines)
     sys.stdout.write('\n'.join(rows) + '\n')
 
 
