@@ -4,6 +4,7 @@ hold the steel-library test tables (Markdown files: the member-check tables and 
 
 Usage: python3 extract_vectors.py <checks.md> <suite.md> > ../tests/data/vectors.txt
        python3 extract_vectors.py --joints <checks.md> > ../tests/data/vectors_en3p18.txt
+       python3 extract_vectors.py --kpjxq <checks.md> > ../../kpjxq/tests/data/vectors.txt
 
 Row format: `function norm tolerance | name=value ... | name=value ...`. Inputs and expected values
 are named as the tables name them (var_..., test_...); an expected value written `#name=value` is
@@ -661,7 +662,7 @@ def welds_and_plates(lines):
 
 
 EXACT_OUT.update({'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
-EXACT_RCODE.update({'EN10025_2_Tabel_7', 'EN10025_3_Tabel_5', 'EN3_P110_2_3_2_h1', 'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
+EXACT_RCODE.update({'KPJXQ_BepAnkerType', 'EN10025_2_Tabel_7', 'EN10025_3_Tabel_5', 'EN3_P110_2_3_2_h1', 'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
 
 
 def main_joints(checks):
@@ -672,6 +673,21 @@ def main_joints(checks):
     components(lines)
     welds_and_plates(lines)
     sys.stdout.write('\n'.join(rows) + '\n')
+
+
+def base_plates(lines):
+    """The connections part's base-plate functions and anchor types (target kpjxq)."""
+    s, e = section(lines, 'Base-plate, anchor-type and thickness-dependent strength tests')
+    txt, _ = step(lines, s, e, '1. When `KPLIB_GetNormStaal` returns a value greater than 1')
+    assert 'With a steel norm of 1 or less these seven cases are skipped' in txt
+    for func, outs in (('KPJXQ_Voetplaat_kb_a1b1', ('test_a1', 'test_b1')), ('KPJXQ_Voetplaat_kb', ('test_rcode',))):
+        line = next(l for l in txt.split('\n') if l.startswith(f'   - `{func}`'))
+        names = params(line) or ['var_a', 'var_b', 'var_ar', 'var_br', 'var_h']
+        for ins, out in arrow_cases(line):
+            emit(func, (2, 3, 4), '0.01', list(zip(names, ins)), list(zip(outs, out)))
+    txt, _ = step(lines, s, e, '2. Always: `KPJXQ_BepAnkerType`')
+    for ins, out in re.findall(r'(−?\d+) → (\d+)', txt):
+        emit('KPJXQ_BepAnkerType', ALL, '0.01', [('var_eTypeAnkerJXQ', ins.replace('−', '-'))], [('test_rcode', out)])
 
 
 def main(checks, suite_doc):
@@ -690,7 +706,10 @@ def main(checks, suite_doc):
 
 
 if __name__ == '__main__':
-    if sys.argv[1] == '--joints':
+    if sys.argv[1] == '--kpjxq':
+        base_plates(open(sys.argv[2], encoding='utf-8').read().split('\n'))
+        sys.stdout.write('\n'.join(rows) + '\n')
+    elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
     else:
         main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,126 @@
+// Vector table of the connections part: every row of tests/data/vectors.txt calls one function under one
+// steel norm and compares its outputs (relative tolerance, or exactly where marked '#').
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kpjxq.h"
+
+namespace {
+
+struct Row {
+  int line = 0;
+  std::string function;
+  int norm = 0;
+  double tolerance = 0.001;
+  std::map<std::string, std::string> in;
+  std::vector<std::pair<std::string, std::string>> out;
+  std::set<std::string> exact;
+};
+
+std::vector<Row> LoadRows() {
+  std::vector<Row> rows;
+  std::ifstream file(std::string(KP_TEST_DATA_DIR) + "/vectors.txt");
+  std::string text;
+  int line = 0;
+  while (std::getline(file, text)) {
+    ++line;
+    if (text.empty()) continue;
+    Row r;
+    r.line = line;
+    std::istringstream s(text);
+    std::string tok;
+    s >> r.function >> r.norm >> r.tolerance >> tok;
+    while (s >> tok && tok != "|") {
+      const auto eq = tok.find('=');
+      r.in[tok.substr(0, eq)] = tok.substr(eq + 1);
+    }
+    while (s >> tok) {
+      const bool exact = tok[0] == '#';
+      if (exact) tok = tok.substr(1);
+      const auto eq = tok.find('=');
+      r.out.emplace_back(tok.substr(0, eq), tok.substr(eq + 1));
+      if (exact) r.exact.insert(tok.substr(0, eq));
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+using Out = std::map<std::string, double>;
+float F(const Row& r, const char* k) { return static_cast<float>(std::stod(r.in.at(k))); }
+int I(const Row& r, const char* k) { return static_cast<int>(std::lround(std::stod(r.in.at(k)))); }
+
+const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
+  static const std::map<std::string, std::function<Out(const Row&)>> fns = {
+      {"KPJXQ_Voetplaat_kb_a1b1",
+       [](const Row& r) {
+         float a1 = -1, b1 = -1;
+         KPJXQ_Voetplaat_kb_a1b1(F(r, "var_a"), F(r, "var_b"), F(r, "var_ar"), F(r, "var_br"), F(r, "var_h"), &a1, &b1);
+         return Out{{"test_a1", a1}, {"test_b1", b1}};
+       }},
+      {"KPJXQ_Voetplaat_kb",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_Voetplaat_kb(F(r, "var_a"), F(r, "var_b"), F(r, "var_ar"), F(r, "var_br"),
+                                                      F(r, "var_h"))}};
+       }},
+      {"KPJXQ_BepAnkerType", [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepAnkerType(I(r, "var_eTypeAnkerJXQ"))}}; }},
+  };
+  return fns;
+}
+
+bool EqualRel(double a, double b, double tol) {
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+  const double d = std::fabs(static_cast<double>(fa) - fb);
+  double s = std::fmax(std::fabs(static_cast<double>(fa)), std::fabs(static_cast<double>(fb)));
+  if (d <= 1e-10) s = std::fmax(s, tol);
+  return d <= std::fabs(tol * s);
+}
+
+TEST(KpjxqVectors, EveryRowPasses) {
+  const std::vector<Row> rows = LoadRows();
+  ASSERT_GE(rows.size(), 45u);
+  const int saved = KPLIB_GetNormStaal();
+  std::map<int, int> passed, total;
+  for (const Row& r : rows) {
+    const auto it = Functions().find(r.function);
+    ASSERT_NE(it, Functions().end()) << r.function;
+    Init_Staal_Dlls(nullptr, r.norm, KPSTL_GetNormRecord());
+    const Out got = it->second(r);
+    bool ok = true;
+    for (const auto& [name, text] : r.out) {
+      const double want = std::stod(text);
+      const double g = got.at(name);
+      const bool same = r.exact.count(name) ? std::lround(g) == std::lround(want) : EqualRel(g, want, r.tolerance);
+      EXPECT_TRUE(same) << r.function << " line " << r.line << ": " << name << " = " << g << ", expected " << want;
+      ok = ok && same;
+    }
+    passed[r.norm] += ok;
+    ++total[r.norm];
+  }
+  Init_Staal_Dlls(nullptr, saved, KPSTL_GetNormRecord());
+  for (const auto& [norm, n] : total) std::printf("steel norm %d: %d of %d vectors pass\n", norm, passed[norm], n);
+}
+
+// Refusals: an invalid plate gives no area and kb 0; the factor is at most 3.
+TEST(KpjxqVoetplaat, InvalidInputIsRefused) {
+  const float nan = std::nanf("");
+  float a1 = -1, b1 = -1;
+  for (float v : {nan, 0.0f, -300.0f}) {
+    KPJXQ_Voetplaat_kb_a1b1(v, 400, 30, 40, 50, &a1, &b1);
+    EXPECT_EQ(a1, 0.0f);
+    EXPECT_EQ(b1, 0.0f);
+    EXPECT_EQ(KPJXQ_Voetplaat_kb(300, 400, v == 0.0f ? -1.0f : v, 40, 50), 0.0f);
+  }
+  EXPECT_EQ(KPJXQ_Voetplaat_kb(300, 400, 1e6f, 1e6f, 1e6f), 3.0f);
+  EXPECT_EQ(KPJXQ_BepAnkerType(99), 0);
+}
+
+}  // namespace
