@@ -71,6 +71,53 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
          return Out{{"test_rcode", KPJXQ_Voetplaat_kb(F(r, "var_a"), F(r, "var_b"), F(r, "var_ar"), F(r, "var_br"),
                                                       F(r, "var_h"))}};
        }},
+      {"KPJXQ_Staaf_ToetsVervCap",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_Staaf_ToetsVervCap(F(r, "var_A"), F(r, "var_fy"), F(r, "var_GammaM0"),
+                                                            F(r, "var_Anet"), F(r, "var_fu"), F(r, "var_GammaM2"))}};
+       }},
+      {"KPJXQ_MaxDwarskrachtOpBout",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_MaxDwarskrachtOpBout(I(r, "var_eBoutSoort"), F(r, "var_Ftsd"), F(r, "var_Ftud"),
+                                                              F(r, "var_Fvud"))}};
+       }},
+      {"KPJXQ_BepBoutklasseGegevens",
+       [](const Row& r) {
+         float fy = -1, fu = -1;
+         const bool ok = KPJXQ_BepBoutklasseGegevens(F(r, "var_SterkteKlasse"), &fy, &fu);
+         return Out{{"test_f_y_b", fy}, {"test_f_t_b", fu}, {"test_bOk", ok}};
+       }},
+      {"KPJXQ_BepHoekstaalBeta3",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepHoekstaalBeta3(F(r, "var_fS1"), F(r, "var_fDgnom"))}}; }},
+      {"KPJXQ_ToetsBoutInteractie",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_ToetsBoutInteractie(F(r, "var_Ftsd"), F(r, "var_Ftud"), F(r, "var_Fvsd"),
+                                                             F(r, "var_Fvud"))}};
+       }},
+      {"KPJXQ_BepOverlapteVerbEenBoutCap",
+       [](const Row& r) {
+         float f = -1;
+         STL_LIT_FRM frm = -1;
+         KPJXQ_BepOverlapteVerbEenBoutCap(F(r, "var_t"), F(r, "var_dbnom"), F(r, "var_ftd"), F(r, "var_GammaM"), &f, &frm);
+         return Out{{"test_fFcudEenBout", f}, {"test_iFrmEenBout", frm}};
+       }},
+      {"KPJXQ_BepBoutrijKrachten",
+       [](const Row& r) {
+         std::vector<STR_JXQ_BZWKR> lijst;
+         for (const auto& [k, v] : r.in) {
+           if (k.rfind("var_comp", 0) != 0) continue;
+           double x[6];
+           std::istringstream s(v);
+           for (double& d : x) {
+             s >> d;
+             s.ignore(1);
+           }
+           JXQ_BzwKrAdd(lijst, int(x[2]), int(x[3]), int(x[4]), float(x[1]), int(x[0]), int16_t(x[5]));
+         }
+         STR_JXQ_RIJKRACHT uit[JXQ_MAX_BOUTRIJEN];
+         EXPECT_TRUE(KPJXQ_BepBoutrijKrachten(I(r, "var_nRijen"), lijst, uit));
+         return Out{{"test_FRij0", uit[0].kracht}, {"test_FRij1", uit[1].kracht}, {"test_FRij2", uit[2].kracht}};
+       }},
       {"KPJXQ_BepAnkerType", [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepAnkerType(I(r, "var_eTypeAnkerJXQ"))}}; }},
   };
   return fns;
@@ -86,7 +133,8 @@ bool EqualRel(double a, double b, double tol) {
 
 TEST(KpjxqVectors, EveryRowPasses) {
   const std::vector<Row> rows = LoadRows();
-  ASSERT_GE(rows.size(), 45u);
+  ASSERT_GE(rows.size(), 100u);
+  KPSTL_GetNormRecord()->isUnitTesting = 1;
   const int saved = KPLIB_GetNormStaal();
   std::map<int, int> passed, total;
   for (const Row& r : rows) {
@@ -121,6 +169,28 @@ TEST(KpjxqVoetplaat, InvalidInputIsRefused) {
   }
   EXPECT_EQ(KPJXQ_Voetplaat_kb(300, 400, 1e6f, 1e6f, 1e6f), 3.0f);
   EXPECT_EQ(KPJXQ_BepAnkerType(99), 0);
+}
+
+// Bolt-row forces: the groups take what the rows above already carry; invalid input is refused.
+TEST(KpjxqBoutrijen, GroupsAndRefusals) {
+  std::vector<STR_JXQ_BZWKR> lijst;
+  JXQ_BzwKrAdd(lijst, 1, 0, 0, 100, 41, 0);
+  JXQ_BzwKrAdd(lijst, 0, 1, 0, 100, 41, 0);
+  JXQ_BzwKrAdd(lijst, 1, 1, 0, 150, 12, 1);
+  STR_JXQ_RIJKRACHT uit[JXQ_MAX_BOUTRIJEN];
+  ASSERT_TRUE(KPJXQ_BepBoutrijKrachten(2, lijst, uit));
+  EXPECT_EQ(uit[0].kracht, 100.0f);
+  EXPECT_EQ(uit[0].code, 41);
+  EXPECT_EQ(uit[1].kracht, 50.0f);  // the group of 150 less the 100 of row 1
+  EXPECT_EQ(uit[1].code, 12);
+  EXPECT_FALSE(KPJXQ_BepBoutrijKrachten(0, lijst, uit));
+  EXPECT_FALSE(KPJXQ_BepBoutrijKrachten(11, lijst, uit));
+  EXPECT_FALSE(KPJXQ_BepBoutrijKrachten(2, lijst, nullptr));
+  JXQ_BzwKrAdd(lijst, 1, 0, 0, std::nanf(""), 41, 0);
+  EXPECT_FALSE(KPJXQ_BepBoutrijKrachten(2, lijst, uit));
+  EXPECT_EQ(uit[0].kracht, 0.0f);
+  EXPECT_EQ(KPJXQ_MaxDwarskrachtOpBout(9, 1e5f, 2e5f, 1.5e5f), 0.0f);
+  EXPECT_EQ(KPJXQ_Staaf_ToetsVervCap(4000, 235, 1.1f, 0, 360, 1.25f), 999.0f);
 }
 
 }  // namespace

@@ -661,7 +661,7 @@ def welds_and_plates(lines):
              [('test_fy', r[3]), ('test_fu', r[4]), ('test_art', r[5]), ('test_rcode', b(r[6]))])
 
 
-EXACT_OUT.update({'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
+EXACT_OUT.update({'test_bOk', 'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
 EXACT_RCODE.update({'KPJXQ_BepAnkerType', 'EN10025_2_Tabel_7', 'EN10025_3_Tabel_5', 'EN3_P110_2_3_2_h1', 'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
 
 
@@ -690,6 +690,57 @@ def base_plates(lines):
         emit('KPJXQ_BepAnkerType', ALL, '0.01', [('var_eTypeAnkerJXQ', ins.replace('−', '-'))], [('test_rcode', out)])
 
 
+def bolt_functions(lines):
+    """The bolt functions and the bolt-row forces of the connections part (target kpjxq)."""
+    s, e = section(lines, 'Bolt functions, bolt-row forces and anchor grades')
+    b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    txt, k = step(lines, s, e, '2. Codes 2 and 4: `KPJXQ_Staaf_ToetsVervCap`')
+    const = dict(re.findall(r'(A|fy|GammaM0|fu|GammaM2) ([\d.]+)', txt))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        ins = [('var_A', const['A']), ('var_fy', const['fy']), ('var_GammaM0', const['GammaM0']), ('var_Anet', r[0]),
+               ('var_fu', const['fu']), ('var_GammaM2', const['GammaM2'])]
+        emit('KPJXQ_Staaf_ToetsVervCap', EC, '0.01', ins, [('test_rcode', r[1])])
+    txt, k = step(lines, s, e, '3. All norms: `KPJXQ_MaxDwarskrachtOpBout`')
+    assert 'first with bolt kind 1, then the same four with kind 3' in txt
+    header, body, _ = read_table(lines, k)
+    for kind in (1, 3):
+        for r in body:
+            emit('KPJXQ_MaxDwarskrachtOpBout', EC, '0.001', [('var_eBoutSoort', kind), ('var_Ftsd', r[0]), ('var_Ftud', r[1]),
+                                                             ('var_Fvud', r[2])], [('test_rcode', r[3])])
+    _, k = step(lines, s, e, '4. All norms: `KPJXQ_BepBoutklasseGegevens`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_BepBoutklasseGegevens', EC, '0.001', [('var_SterkteKlasse', r[0])],
+             [('test_f_y_b', r[1]), ('test_f_t_b', r[2]), ('test_bOk', b(r[3]))])
+    txt, _ = step(lines, s, e, '5. Grade 4.8 by norm')
+    for n, fy, fu, ok in re.findall(r'code (\d) \("EC \w+"\) expects (\d+), (\d+) and bOk (TRUE|FALSE)', txt):
+        emit('KPJXQ_BepBoutklasseGegevens', (int(n),), '0.001', [('var_SterkteKlasse', '4.8')],
+             [('test_f_y_b', fy), ('test_f_t_b', fu), ('test_bOk', b(ok))])
+    txt, _ = step(lines, s, e, '6. `KPJXQ_BepHoekstaalBeta3`')
+    d0 = re.search(r'hole diameter (\d+)', txt).group(1)
+    for pitch, val in re.findall(r'(\d+) gives (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_BepHoekstaalBeta3', EC, '0.001', [('var_fS1', pitch), ('var_fDgnom', d0)], [('test_rcode', val)])
+    txt, _ = step(lines, s, e, '7. `KPJXQ_ToetsBoutInteractie`')
+    ft, fv = re.search(r'Ftsd (\d+) and Fvsd (\d+)', txt).groups()
+    for tu, vu, val in re.findall(r'Ftud (\d+), Fvud (\d+) gives (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_ToetsBoutInteractie', EC, '0.001', [('var_Ftsd', ft), ('var_Ftud', tu), ('var_Fvsd', fv),
+                                                       ('var_Fvud', vu)], [('test_rcode', val)])
+    txt, _ = step(lines, s, e, '9. `KPJXQ_BepOverlapteVerbEenBoutCap`')
+    gm = re.search(r'GammaM ([\d.]+)', txt).group(1)
+    for t, d, f, val, frm in re.findall(r't (\d+), dbnom (\d+), ftd (\d+) gives (\d+) and formula code (\d+)', txt):
+        emit('KPJXQ_BepOverlapteVerbEenBoutCap', EC, '0.001', [('var_t', t), ('var_dbnom', d), ('var_ftd', f),
+                                                              ('var_GammaM', gm)],
+             [('test_fFcudEenBout', val), ('test_iFrmEenBout', frm)])
+    _, k = step(lines, s, e, '3. With a 16-bit count starting at 0')
+    header, body, _ = read_table(lines, k)
+    comps = [('var_comp%02d' % int(r[0]), ','.join([r[1], r[2], r[3], r[4], r[5], r[6]])) for r in body]
+    txt, _ = step(lines, s, e, '6. AND into the result')
+    exp = re.search(r'against ([\d.]+), ([\d.]+) and ([\d.]+), tolerance ([\d.]+)', txt).groups()
+    emit('KPJXQ_BepBoutrijKrachten', EC, exp[3], [('var_nRijen', 3)] + comps,
+         [('test_FRij0', exp[0]), ('test_FRij1', exp[1]), ('test_FRij2', exp[2])])
+
+
 def main(checks, suite_doc):
     lines = open(checks, encoding='utf-8').read().split('\n')
     materials(lines)
@@ -707,7 +758,9 @@ def main(checks, suite_doc):
 
 if __name__ == '__main__':
     if sys.argv[1] == '--kpjxq':
-        base_plates(open(sys.argv[2], encoding='utf-8').read().split('\n'))
+        doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
+        base_plates(doc)
+        bolt_functions(doc)
         sys.stdout.write('\n'.join(rows) + '\n')
     elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
