@@ -50,6 +50,52 @@ float KPJXQ_ToetsBoutInteractie(float Ftsd, float Ftud, float Fvsd, float Fvud);
 void KPJXQ_BepOverlapteVerbEenBoutCap(float t, float dbnom, float ftd, float GammaM, float* fFcudEenBout,
                                       STL_LIT_FRM* iFrmEenBout);
 
+// ---- Welds, sides, row loops and stiffeners ------------------------------------------------------------
+using JXQ_CONFIG_LAS = int32_t;  // weld shape (3: double fillet weld, 1: the shape taken beyond the tolerated angle)
+using JXQ_MOMENTRICHTING = int32_t;
+enum : JXQ_MOMENTRICHTING { MOMENTNAARONDER = -1, MOMENTNAARBOVEN = 1 };
+using JXQ_DOORGAANDZIJDE_VERB = int32_t;
+enum : JXQ_DOORGAANDZIJDE_VERB { BOV = 1, OND = 2 };
+using JXQ_BOUTRIJ_LOOP = int32_t;
+enum : JXQ_BOUTRIJ_LOOP { OMGEKEERDE_BOUTRIJ_LOOP = 1, STANDAARD_BOUTRIJ_LOOP = 2 };
+using JXQ_PLTS_VERB_PROF = int32_t;  // side of the ending profile
+enum : JXQ_PLTS_VERB_PROF { LIGRE = 2, LIGLI = 3 };
+enum : JXQ_BEZWIJKCRITERIUM { BEZWIJK_GEEN = 0, BEZWIJK_NETTO_DOORSNEDE_STRIP = 84 };
+
+// alpha of EN 1993-1-8 6.2.3(5) by frame classification (1.4 braced, 1.7 unbraced)
+float KPJXQ_BepLasVergrotingsfactor_alpha(KNIKCLASSIFICATIE RaamwerkClassificatie);
+// beta_2 of an angle connected by one leg with two bolts (Table 3.8)
+float KPJXQ_BepHoekstaalBeta2(float fS1, float fDgnom);
+// the largest connection angle of a double fillet weld: 30 degrees
+float KPJXQ_BepMaxHoekLasAansluitHoek();
+// The weld shape at a connection angle: a double fillet weld (3) stays up to 30 degrees, up to 35 degrees
+// only when the tolerated angle is chosen, else shape 1; other shapes stay as they are.
+JXQ_CONFIG_LAS KPJXQ_BepActLasVorm(JXQ_CONFIG_LAS LasVormUitv, float Hoek, NEE_JA KeuzeToleranteLashoek);
+// The sides of tension and compression for a moment direction (downward: tension at the top).
+void KPJXQ_BepTrekEnDrukZijde(JXQ_MOMENTRICHTING eMomentRichting, JXQ_DOORGAANDZIJDE_VERB* TrekZijde,
+                              JXQ_DOORGAANDZIJDE_VERB* DrukZijde);
+// The loop over the bolt rows 1..nRij: the standard loop runs from row 1 for a downward moment, the reversed
+// loop the other way; an upward moment turns both around.
+void KPJXQ_BepBoutRijLoopVariabelen(JXQ_MOMENTRICHTING eMomentRichting, int16_t nRij, JXQ_BOUTRIJ_LOOP LoopVolgorde,
+                                    int16_t* RijStart, int16_t* RijEinde, int16_t* RijStap);
+// The longest stiffener between the flanges at an angle: (h - 2 t_f) / cos(angle) - t_sch |tan(angle)|
+float KPJXQ_BepMaxSchotLengte(float h, float tf, float Hoek, float tsch);
+// beta_w of Table 4.1
+float KPJXQ_BepLasFactor(STLSPEC_NORM eNormStaalSpec, STLSRT eStaalSoort);
+// a / t of a full-strength weld: f_y beta_w gamma_M2 / (sqrt 2 f_u gamma_M0)
+float KPJXQ_BepMaxLasdikteFactorVolplastisch(float fy, float fu, float beta_w, float gamma_M2, float gamma_M0);
+// the smallest weld length max(30, 6 a) and the smallest throat 3 mm (4.5.1, 4.5.2)
+float KPJXQ_BepMinLasLengte(float a);
+float KPJXQ_BepAbsMinLasAfmeting();
+// base plate: the additional bearing width c and f_jd (6.2.5)
+float KPJXQ_Voetplaat_ls(float fyd, float fjud, float t);
+float KPJXQ_Voetplaat_fjud(float kb, float fb_d);
+// 1 when the tolerated weld angle matters: a bolted end plate or welded connection on side LIGRE or LIGLI
+int KPJXQ_IsTolerantieLashoekTestRelevant(VRM_BEVESTIGINGSMETHODE eVerbMethode, JXQ_PLTS_VERB_PROF eZijde);
+// N_u,Rd = 0.9 A_net f_u / gamma_M2 (EN 1993-1-1 (6.7)) with the failure criterion of angles and strips
+void KPJXQ_TrekCap_Bij_Gatverzwakking(int16_t ePrfType, float ANetto, float ftd, float GammaM2, float* Ntud,
+                                      JXQ_BEZWIJKCRITERIUM* Ntud_Kriterium, STL_LIT_FRM* Formule);
+
 // ---- Bolt-row forces (EN 1993-1-8 6.2.7.2) ------------------------------------------------------------
 inline constexpr int JXQ_MAX_BOUTRIJEN = 10;
 // One resistance component of the joint: its code, its resistance, the bolt rows it acts on and whether it

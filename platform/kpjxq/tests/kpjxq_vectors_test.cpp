@@ -118,6 +118,59 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
          EXPECT_TRUE(KPJXQ_BepBoutrijKrachten(I(r, "var_nRijen"), lijst, uit));
          return Out{{"test_FRij0", uit[0].kracht}, {"test_FRij1", uit[1].kracht}, {"test_FRij2", uit[2].kracht}};
        }},
+      {"KPJXQ_BepLasVergrotingsfactor_alpha",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepLasVergrotingsfactor_alpha(I(r, "var_RaamwerkClassificatie"))}}; }},
+      {"KPJXQ_BepHoekstaalBeta2",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepHoekstaalBeta2(F(r, "var_fS1"), F(r, "var_fDgnom"))}}; }},
+      {"KPJXQ_BepActLasVorm",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepActLasVorm(I(r, "var_LasVormUitv"), F(r, "var_Hoek"),
+                                                       static_cast<NEE_JA>(I(r, "var_KeuzeToleranteLashoek")))}};
+       }},
+      {"KPJXQ_BepTrekEnDrukZijde",
+       [](const Row& r) {
+         JXQ_DOORGAANDZIJDE_VERB t = -9, d = -9;
+         KPJXQ_BepTrekEnDrukZijde(I(r, "var_eMomentRichting"), &t, &d);
+         return Out{{"test_TrekZijde", t}, {"test_DrukZijde", d}};
+       }},
+      {"KPJXQ_BepBoutRijLoopVariabelen",
+       [](const Row& r) {
+         int16_t a = -9, b = -9, c = -9;
+         KPJXQ_BepBoutRijLoopVariabelen(I(r, "var_eMomentRichting"), int16_t(I(r, "var_nRij")), I(r, "var_LoopVolgorde"),
+                                        &a, &b, &c);
+         return Out{{"test_RijStart", a}, {"test_RijEinde", b}, {"test_RijStap", c}};
+       }},
+      {"KPJXQ_BepMaxSchotLengte",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepMaxSchotLengte(F(r, "var_h"), F(r, "var_tf"), F(r, "var_Hoek"), F(r, "var_tsch"))}};
+       }},
+      {"KPJXQ_BepLasFactor",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepLasFactor(I(r, "var_eNormStaalSpec"), I(r, "var_eStaalSoort"))}}; }},
+      {"KPJXQ_BepMaxLasdikteFactorVolplastisch",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepMaxLasdikteFactorVolplastisch(F(r, "var_fy"), F(r, "var_fu"), F(r, "var_beta_w"),
+                                                                          F(r, "var_gamma_M2"), F(r, "var_gamma_M0"))}};
+       }},
+      {"KPJXQ_BepMinLasLengte", [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepMinLasLengte(F(r, "var_a"))}}; }},
+      {"KPJXQ_BepAbsMinLasAfmeting", [](const Row&) { return Out{{"test_rcode", KPJXQ_BepAbsMinLasAfmeting()}}; }},
+      {"KPJXQ_BepMaxHoekLasAansluitHoek", [](const Row&) { return Out{{"test_rcode", KPJXQ_BepMaxHoekLasAansluitHoek()}}; }},
+      {"KPJXQ_Voetplaat_ls",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_Voetplaat_ls(F(r, "var_fyd"), F(r, "var_fjud"), F(r, "var_t"))}}; }},
+      {"KPJXQ_Voetplaat_fjud",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_Voetplaat_fjud(F(r, "var_kb"), F(r, "var_fb_d"))}}; }},
+      {"KPJXQ_IsTolerantieLashoekTestRelevant",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_IsTolerantieLashoekTestRelevant(I(r, "var_eVerbMethode"), I(r, "var_eZijde"))}};
+       }},
+      {"KPJXQ_TrekCap_Bij_Gatverzwakking",
+       [](const Row& r) {
+         float n = -1;
+         JXQ_BEZWIJKCRITERIUM k = -9;
+         STL_LIT_FRM f = -9;
+         KPJXQ_TrekCap_Bij_Gatverzwakking(int16_t(I(r, "var_ePrfType")), F(r, "var_ANetto"), F(r, "var_ftd"),
+                                          F(r, "var_GammaM2"), &n, &k, &f);
+         return Out{{"test_Ntud", n}, {"test_Ntud_Kriterium", k}, {"test_Formule", f}};
+       }},
       {"KPJXQ_BepAnkerType", [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepAnkerType(I(r, "var_eTypeAnkerJXQ"))}}; }},
   };
   return fns;
@@ -191,6 +244,9 @@ TEST(KpjxqBoutrijen, GroupsAndRefusals) {
   EXPECT_EQ(uit[0].kracht, 0.0f);
   EXPECT_EQ(KPJXQ_MaxDwarskrachtOpBout(9, 1e5f, 2e5f, 1.5e5f), 0.0f);
   EXPECT_EQ(KPJXQ_Staaf_ToetsVervCap(4000, 235, 1.1f, 0, 360, 1.25f), 999.0f);
+  EXPECT_EQ(KPJXQ_BepActLasVorm(3, std::nanf(""), JA), 1);
+  EXPECT_EQ(KPJXQ_BepMaxSchotLengte(400, 40, 90, 20), 0.0f);
+  EXPECT_EQ(KPJXQ_BepMaxLasdikteFactorVolplastisch(235, 0, 0.8f, 1.25f, 1), 0.0f);
 }
 
 }  // namespace

@@ -661,8 +661,8 @@ def welds_and_plates(lines):
              [('test_fy', r[3]), ('test_fu', r[4]), ('test_art', r[5]), ('test_rcode', b(r[6]))])
 
 
-EXACT_OUT.update({'test_bOk', 'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
-EXACT_RCODE.update({'KPJXQ_BepAnkerType', 'EN10025_2_Tabel_7', 'EN10025_3_Tabel_5', 'EN3_P110_2_3_2_h1', 'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
+EXACT_OUT.update({'test_TrekZijde', 'test_DrukZijde', 'test_RijStart', 'test_RijEinde', 'test_RijStap', 'test_bOk', 'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
+EXACT_RCODE.update({'KPJXQ_BepActLasVorm', 'KPJXQ_IsTolerantieLashoekTestRelevant', 'KPJXQ_BepAnkerType', 'EN10025_2_Tabel_7', 'EN10025_3_Tabel_5', 'EN3_P110_2_3_2_h1', 'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
 
 
 def main_joints(checks):
@@ -741,6 +741,75 @@ def bolt_functions(lines):
          [('test_FRij0', exp[0]), ('test_FRij1', exp[1]), ('test_FRij2', exp[2])])
 
 
+def welds_rows_plates(lines):
+    """Welds, bolt rows, stiffeners and base-plate entries of the connections part (target kpjxq)."""
+    s, e = section(lines, 'Connections test: welds, bolt rows, joint stiffness and base plate')
+    tol = '0.001'
+    num = lambda v: v.strip().replace('−', '-')
+
+    def arrows(start, names, outs):
+        txt, _ = step(lines, s, e, start)
+        func = re.match(r'\d+\. `(\w+)`', txt).group(1)
+        body = txt.split('Cases', 1)[1] if 'Cases' in txt else txt.split('One case', 1)[1]
+        for ins, res in re.findall(r'\(?([-\d., ]*?)\)? → \(?([-\d., a-z]+?)\)?(?:[;.]|$| \()', body):
+            ins = [num(x) for x in ins.split(',') if x.strip()]
+            res = [num(x) for x in re.findall(r'-?[\d.]+', res)]
+            emit(func, EC, tol, list(zip(names, ins)), list(zip(outs, res)))
+
+    txt, _ = step(lines, s, e, '1. `KPJXQ_BepLasVergrotingsfactor_alpha`')
+    for c, r in re.findall(r'(\d) → (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_BepLasVergrotingsfactor_alpha', EC, tol, [('var_RaamwerkClassificatie', c)], [('test_rcode', r)])
+    txt, _ = step(lines, s, e, '2. `KPJXQ_BepHoekstaalBeta2`')
+    for p1, d0, r in re.findall(r'\((\d+), (\d+)\) → (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_BepHoekstaalBeta2', EC, tol, [('var_fS1', p1), ('var_fDgnom', d0)], [('test_rcode', r)])
+    _, k = step(lines, s, e, '3. `KPJXQ_BepActLasVorm`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_BepActLasVorm', EC, tol, [('var_LasVormUitv', r[1]), ('var_Hoek', r[2]), ('var_KeuzeToleranteLashoek', r[3])],
+             [('test_rcode', r[4])])
+    txt, _ = step(lines, s, e, '4. `KPJXQ_BepTrekEnDrukZijde`')
+    for m, t, d in re.findall(r'(-?\d+) → tension (\d+), compression (\d+)', txt):
+        emit('KPJXQ_BepTrekEnDrukZijde', EC, tol, [('var_eMomentRichting', m)], [('test_TrekZijde', t), ('test_DrukZijde', d)])
+    txt, _ = step(lines, s, e, '5. `KPJXQ_BepBoutRijLoopVariabelen`')
+    for ins, res in re.findall(r'\((-?\d+, \d+, \d+)\) → \((-?\d+, -?\d+, -?\d+)\)', txt):
+        emit('KPJXQ_BepBoutRijLoopVariabelen', EC, tol, list(zip(['var_eMomentRichting', 'var_nRij', 'var_LoopVolgorde'],
+                                                                 [x.strip() for x in ins.split(',')])),
+             list(zip(['test_RijStart', 'test_RijEinde', 'test_RijStap'], [x.strip() for x in res.split(',')])))
+    txt, _ = step(lines, s, e, '7. `KPJXQ_BepMaxSchotLengte`')
+    for ins, res in re.findall(r'\((-?[\d.]+, -?[\d.]+, -?[\d.]+, -?[\d.]+)\) → ([\d.]*\d)', txt):
+        emit('KPJXQ_BepMaxSchotLengte', EC, tol, list(zip(['var_h', 'var_tf', 'var_Hoek', 'var_tsch'],
+                                                          [x.strip() for x in ins.split(',')])), [('test_rcode', res)])
+    _, k = step(lines, s, e, '8. `KPJXQ_BepLasFactor`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_BepLasFactor', EC, tol, [('var_eNormStaalSpec', r[1]), ('var_eStaalSoort', r[2])], [('test_rcode', r[3])])
+    txt, _ = step(lines, s, e, '9. `KPJXQ_BepMaxLasdikteFactorVolplastisch`')
+    for ins, res in re.findall(r'\(([\d., ]+)\) → ([\d.]*\d)', txt):
+        emit('KPJXQ_BepMaxLasdikteFactorVolplastisch', EC, tol,
+             list(zip(['var_fy', 'var_fu', 'var_beta_w', 'var_gamma_M2', 'var_gamma_M0'], [x.strip() for x in ins.split(',')])),
+             [('test_rcode', res)])
+    txt, _ = step(lines, s, e, '10. `KPJXQ_BepMinLasLengte`')
+    for a, r in re.findall(r'(\d+) → (\d+)', txt.split('Cases:')[1]):
+        emit('KPJXQ_BepMinLasLengte', EC, tol, [('var_a', a)], [('test_rcode', r)])
+    for start, func, names in (('12. `KPJXQ_Voetplaat_ls`', 'KPJXQ_Voetplaat_ls', ['var_fyd', 'var_fjud', 'var_t']),
+                               ('13. `KPJXQ_Voetplaat_fjud`', 'KPJXQ_Voetplaat_fjud', ['var_kb', 'var_fb_d'])):
+        txt, _ = step(lines, s, e, start)
+        ins, res = re.search(r'One case: \(([\d., ]+)\) → ([\d.]*\d)', txt).groups()
+        emit(func, EC, tol, list(zip(names, [x.strip() for x in ins.split(',')])), [('test_rcode', res)])
+    for start, func in (('11. `KPJXQ_BepAbsMinLasAfmeting`', 'KPJXQ_BepAbsMinLasAfmeting'),
+                        ('15. `KPJXQ_BepMaxHoekLasAansluitHoek`', 'KPJXQ_BepMaxHoekLasAansluitHoek')):
+        txt, _ = step(lines, s, e, start)
+        emit(func, EC, tol, [], [('test_rcode', re.search(r'One case: (\d+)', txt).group(1))])
+    txt, _ = step(lines, s, e, '14. `KPJXQ_IsTolerantieLashoekTestRelevant`')
+    for m, z, r in re.findall(r'\((\d+), (\d+)\) → (\d+)', txt):
+        emit('KPJXQ_IsTolerantieLashoekTestRelevant', EC, tol, [('var_eVerbMethode', m), ('var_eZijde', z)], [('test_rcode', r)])
+    _, k = step(lines, s, e, '16. `KPJXQ_TrekCap_Bij_Gatverzwakking`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_TrekCap_Bij_Gatverzwakking', EC, tol, list(zip(['var_ePrfType', 'var_ANetto', 'var_ftd', 'var_GammaM2'], r[1:5])),
+             [('test_Ntud', r[5]), ('test_Ntud_Kriterium', r[6]), ('test_Formule', r[7])])
+
+
 def main(checks, suite_doc):
     lines = open(checks, encoding='utf-8').read().split('\n')
     materials(lines)
@@ -761,6 +830,7 @@ if __name__ == '__main__':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
         base_plates(doc)
         bolt_functions(doc)
+        welds_rows_plates(doc)
         sys.stdout.write('\n'.join(rows) + '\n')
     elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
