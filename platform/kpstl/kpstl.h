@@ -7,5 +7,6 @@
 #include "kpstl_en3p15.h"
 #include "kpstl_en3p18.h"
 #include "kpstl_imperfecties.h"
+#include "kpstl_lassen.h"
 #include "kpstl_na3p11.h"
 #include "kpstl_norm.h"

@@ -62,7 +62,9 @@ enum : STL_LIT_ART {
   ART_EN3_P11_6_2_8 = 43281,             // EN 1993-1-1 6.2.8 bending and shear (a bending check)
   ART_EN3_P18_3_10_2_h2 = 44309,         // EN 1993-1-8 3.10.2(2) block tearing, concentric load
   ART_EN3_P18_3_10_2_h3 = 44315,         // EN 1993-1-8 3.10.2(3) block tearing, eccentric load
+  ART_EN3_P110_2_3_2_h1 = 44394,         // EN 1993-1-10 2.3.2(1) strength by plate thickness
   ART_EN10025_2_TABEL_7 = 44397,         // EN 10025-2 Table 7 (t > 80 mm)
+  ART_EN10025_3_TABEL_5 = 44398,         // EN 10025-3 Table 5
   ART_EN3_P15_5 = 46523,                 // EN 1993-1-5 section 5, shear resistance of the web
 };
 enum : STL_LIT_FRM {
@@ -97,6 +99,17 @@ enum : JXQ_STIJFHEIDSKLASSIFIKATIE {
 using JXQ_MOMENTKLASSIFIKATIE = int32_t;  // strength class of a joint   EN 1993-1-8 5.2.3
 enum : JXQ_MOMENTKLASSIFIKATIE { MOMENTKLASS_SCHARNIEREND = 1, MOMENTKLASS_PARTIEEL = 2, MOMENTKLASS_VOLLEDIG = 3 };
 using VBT_VERBTYPE = int32_t;  // connection type of the connections part
+using VRM_BEVESTIGINGSMETHODE = int32_t;  // fastening method of a profile at a joint
+enum : VRM_BEVESTIGINGSMETHODE {
+  VRM_GEEN = 0,
+  VRM_GEBOUT_KOPPLAAT = 1,   // bolted end plate
+  VRM_GELAST = 2,            // welded
+  VRM_GEBOUT_FLENSHOEK = 3,  // bolted flange cleats
+  VRM_VOETPLAAT = 4,         // column base plate
+  VRM_DWK_1 = 5,             // shear-force (nominally pinned) connections
+  VRM_DWK_2 = 6,
+  VRM_DWK_3 = 7,
+};
 
 // Sentinels of the error answers.
 inline constexpr float KPSTL_UC_FOUT = 999.0f;          // a unity check that cannot be formed

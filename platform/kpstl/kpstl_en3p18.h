@@ -100,3 +100,48 @@ JXQ_STIJFHEIDSKLASSIFIKATIE EN3_P18_5_2_2(KNIKCLASSIFICATIE RaamwerkClassificati
                                           float l_b, float k_b, float k_cln, NEE_JA isVoetplaat, float lambda_rel_0);
 // strength class from the joint moment and the plastic moments of the connected members   5.2.3
 JXQ_MOMENTKLASSIFIKATIE EN3_P18_5_2_3(VBT_VERBTYPE eVerbType, float Mvud_verb, float Mvud_kolom, float Mvud_ligger);
+
+// ---- Chapter 6: joint components of H and I sections --------------------------------------------
+// M_bp,Rd = 0.25 sum l_eff t_bp^2 f_y,bp / gamma_M0 of a backing plate   Table 6.2
+float EN3_P18_6_2_4_3_Tabel_6_2_MbpRd(float som_l_eff, float tbp, float fybp_reken, float Gamma_M0);
+// T-stub mode 1 (n at most 1.25 m; tbp 0: no backing plate)   Table 6.2
+float EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1(float Mpl1Rd, float tbp, float fybp_reken, float Gamma_M0, float m,
+                                                 float n, float l_eff_1);
+float EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(float Mpl1Rd, float tbp, float fybp_reken, float Gamma_M0, float m,
+                                                 float n, float dw, float l_eff_1);
+float EN3_P18_6_2_4_3_Tabel_6_2_Mode_2(float Mpl2Rd, float Som_BtRd, float m, float n);
+float EN3_P18_6_2_4_3_Tabel_6_2_Mode_3(float Som_BtRd);
+// modes 1 and 2 together when no prying forces develop: F_T,1-2,Rd = 2 M_pl,1,Rd / m   Table 6.2
+float EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten(float Mpl1Rd, float m);
+// additional bearing width c = t sqrt(f_y / (3 f_jd gamma_M0))   6.2.5(4)
+float EN3_P18_6_2_5_h4(float fyd, float fjud, float t);
+// f_jd = beta_j k_j f_cd with beta_j = 2/3   6.2.5(7)
+float EN3_P18_6_2_5_h7(float kb, float fb_d);
+// the factor of F_t,Rd that the annex sets in 6.2.7.2(9); return 1, or 0 with 9999 for another norm
+int16_t NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd(float* factor);
+// F_c,wc,Rd without k_wc and rho: omega b_eff t_wc f_y,wc / gamma_M0   (6.9)
+float EN3_P18_6_2_6_3_h1_frm_6_15(float omega, float bef, float tw, float fyd_reken_kol, float Gamma_M0);
+// F_t,wb,Rd = b_eff,t,wb t_wb f_y,wb / gamma_M0   (6.22)
+float EN3_P18_6_2_6_8_h1_frm_6_22(float beff_t_wb, float twb, float fy_wb, float Gamma_M0);
+// alpha of a frame by its classification: 1.4 braced, 1.7 unbraced; 0 for another code
+float EN3_P18_6_2_3_h5_alpha(KNIKCLASSIFICATIE Classificatie);
+// F_v,Rd = F_f,Rd + n F_vb,Rd of a base plate   6.2.2(8)
+float EN3_P18_6_2_2_h8(float F_f_Rd, float n, float F_vb_Rd);
+// F_vb,Rd of an anchor bolt: the smaller of the bearing F_1 and F_2 = alpha_b f_ub A_s / gamma_M2   6.2.2(7)
+float EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd(float F_b_Rd, float f_yb, float Gamma_M2,
+                                                                            float f_ub,
+                                                                            VRM_BEVESTIGINGSMETHODE eVerbMethode,
+                                                                            float A_b_s_red, float* F_1_vb_Rd,
+                                                                            float* F_2_vb_Rd);
+// the largest width of a supplementary web plate: 40 epsilon t (epsilon of fire design 0.85 sqrt(235 / f_y))   6.2.6.1(9)
+double EN3_P18_6_2_6_1_h13_eis(double opd_fyd, double opd_t, bool bIsBrandBerekening);
+// F_f,Rd = C_f,d N_c,Ed with C_f,d = 0.20   6.2.2(6)
+float EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd(float N_vrb);
+// V_wp,Rd = 0.9 f_y,wc A_vc / (sqrt 3 gamma_M0)   (6.7)
+float EN3_P18_6_2_6_1_frm_6_7(float fyd, float A, float Gamma_M0);
+// k_wc = 1 for sigma_com,Ed <= 0.7 f_y,wc, else 1.7 - sigma_com,Ed / f_y,wc   6.2.6.2(2)
+float EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(float sigmacomEd, float fywc);
+// psi of Table 6.8: 2.7 welded, bolted end plate, bolted flange cleats; 3.1 base plate; 0 another method
+float EN3_P18_6_3_1_h6_Tabel_6_8(VRM_BEVESTIGINGSMETHODE eMethode);
+// stiffness ratio mu: 1 up to 2/3 M_j,Rd, (1.5 M_j,Ed / M_j,Rd)^psi up to M_j,Rd, 0 above   6.3.1(6)
+float EN3_P18_6_3_1_h6(VRM_BEVESTIGINGSMETHODE eMethode, float M_j_Ed, float M_j_Rd);

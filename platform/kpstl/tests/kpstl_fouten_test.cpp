@@ -225,6 +225,33 @@ const std::vector<Geval>& Functies() {
          out.push_back(EN3_P18_5_2_3(int(v), v, v, v));
          return out;
        }},
+      {"welds and product standards",
+       [](float v) {
+         V out{KPSTL_Lasspanning_Formule_1(v, v, v), KPSTL_LasEis_Formule_1(v, v, v), KPSTL_LasEis_Formule_2(v, v),
+               KPSTL_LasToets_1(v, v), KPSTL_LasToets_2(v, v), KPSTL_Brand_Bep_RedFactor_fu(v)};
+         float fy = 0, fu = 0;
+         STL_LIT_ART art;
+         out.push_back(EN10025_2_Tabel_7(10025, int(v), v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
+         out.push_back(EN10025_3_Tabel_5(10025, 3, v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
+         out.push_back(EN3_P110_2_3_2_h1(10025, 1, v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
+         return out;
+       }},
+      {"joints: components",
+       [](float v) {
+         float f = 0, f1 = 0, f2 = 0;
+         const double rc = NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd(&f);
+         const double anker = EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd(v, v, v, v, int(v), v, &f1, &f2);
+         return V{EN3_P18_6_2_4_3_Tabel_6_2_MbpRd(v, v, v, v), EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1(v, v, v, v, v, v, v),
+                  EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(v, v, v, v, v, v, v, v),
+                  EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(2e6f, 0, 0, 1, 10, 30, 400, 0),  // e_w beyond the T-stub
+                  EN3_P18_6_2_4_3_Tabel_6_2_Mode_2(v, v, v, v), EN3_P18_6_2_4_3_Tabel_6_2_Mode_3(v),
+                  EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten(v, v), EN3_P18_6_2_5_h4(v, v, v), EN3_P18_6_2_5_h7(v, v),
+                  rc, f, anker, f1, f2, EN3_P18_6_2_6_3_h1_frm_6_15(v, v, v, v, v), EN3_P18_6_2_6_8_h1_frm_6_22(v, v, v, v),
+                  EN3_P18_6_2_3_h5_alpha(int(v)), EN3_P18_6_2_2_h8(v, v, v), EN3_P18_6_2_6_1_h13_eis(v, v, v != 0),
+                  EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd(v), EN3_P18_6_2_6_1_frm_6_7(v, v, v),
+                  EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(v, v), EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(v, 235),
+                  EN3_P18_6_3_1_h6_Tabel_6_8(int(v)), EN3_P18_6_3_1_h6(int(v), v, v), EN3_P18_6_3_1_h6(1, v, 2e7f)};
+       }},
   };
   return g;
 }
@@ -300,6 +327,12 @@ TEST(KpstlFoutAntwoorden, Joints) {
   float s, k, beff;
   EN3_P18_4_10_h2_beff_IofH(static_cast<GEWALST_OF_GELAST>(5), 10, 20, 30, 15, 275, 25, 355, &s, &k, &beff);
   EXPECT_EQ(beff, 0.0f);
+  EXPECT_EQ(KPSTL_LasEis_Formule_1(360, nan, 1.25f), 0.0001f);
+  EXPECT_EQ(KPSTL_LasToets_1(100, nan), 999.0f);
+  EXPECT_EQ(KPSTL_Brand_Bep_RedFactor_fu(std::nan("")), 0.0001);
+  EXPECT_FALSE(EN10025_2_Tabel_7(10025, 3, 300, &a, &b, &art));  // beyond 250 mm
+  EXPECT_EQ(art, 0);
+  EXPECT_FALSE(EN3_P110_2_3_2_h1(10025, 1, -4, &a, &b, &art));
 }
 
 // The annex of the norm in force: the Dutch annex excludes the bolt classes 4.8 and 5.8 but keeps their

@@ -4,6 +4,7 @@ hold the steel-library test tables (Markdown files: the member-check tables and 
 
 Usage: python3 extract_vectors.py <checks.md> <suite.md> > ../tests/data/vectors.txt
        python3 extract_vectors.py --joints <checks.md> > ../tests/data/vectors_en3p18.txt
+       python3 extract_vectors.py --kpjxq <checks.md> > ../../kpjxq/tests/data/vectors.txt
 
 Row format: `function norm tolerance | name=value ... | name=value ...`. Inputs and expected values
 are named as the tables name them (var_..., test_...); an expected value written `#name=value` is
@@ -554,8 +555,114 @@ def welds(lines):
             emit(func, EC, tol, [(var, ins[0])], [('test_fExcMin', out[0]), ('test_fExcMax', out[1])])
 
 
-EXACT_OUT.update({'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
-EXACT_RCODE.update({'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
+def components(lines):
+    s, e = section(lines, 'Joint component tests')
+    tol = '0.01'
+    dm = next(l for l in lines[s:e] if l.startswith('- Mpl,1,Rd ='))
+    m = re.search(r'Σℓeff,1 = (\d+), tf = (\d+), fy = (\d+), γM0 = ([\d.]+)', dm)
+    leff1, tf, fy, gm0 = (float(x) for x in m.groups())
+    leff2 = float(re.search(r'Σℓeff,2 = (\d+)', '\n'.join(lines[s:e])).group(1))
+    mpl = {'Mpl,1,Rd': 0.25 * leff1 * tf ** 2 * fy / gm0, 'Mpl,2,Rd': 0.25 * leff2 * tf ** 2 * fy / gm0}
+    val = lambda v: repr(mpl[v]) if v in mpl else v
+
+    def prose(start, outs=('test_rcode',), only=None):
+        txt, _ = step(lines, s, e, start)
+        for func in re.findall(r'`(EN3_P18_\w+)`', txt):
+            if only and func != only:
+                continue
+            part = txt.split(f'`{func}`', 1)[1]
+            nxt = re.search(r'`EN3_P18_\w+`', part)
+            part = part[:nxt.start()] if nxt else part
+            names = params(part)
+            for g in re.findall(r'\(([^()]*→[^()]*)\)', part):
+                ins, res = g.split('→')
+                ins = ins.replace('Mpl,1,Rd', 'Mpl_1_Rd').replace('Mpl,2,Rd', 'Mpl_2_Rd')
+                ins = [val(x.strip().replace('−', '-').replace('_', ',')) for x in ins.split(',')]
+                res = [x.strip().replace('−', '-') for x in res.split(',')]
+                emit(func, EC, tol, list(zip(names, ins)), list(zip(outs, res)))
+    prose('1. `EN3_P18_6_2_4_3_Tabel_6_2_MbpRd`')
+    _, k = step(lines, s, e, '2. T-stub mode 1.')
+    header, body, _ = read_table(lines, k)
+    m1 = ['var_Mpl1Rd', 'var_tbp', 'var_fybp_reken', 'var_Gamma_M0', 'var_m', 'var_n', 'var_dw', 'var_l_eff_1']
+    for r in body:
+        func = clean(r[0])
+        pairs = [(n, val(v)) for n, v in zip(m1, r[1:9]) if v != '-']
+        emit(func, EC, tol, pairs, [('test_rcode', r[9])])
+    prose('3. `EN3_P18_6_2_4_3_Tabel_6_2_Mode_2`')
+    txt, _ = step(lines, s, e, '4. Two further mode-1 cases')
+    for func, g in re.findall(r'`(EN3_P18_\w+)` \(([^()]*→[^()]*)\)', txt):
+        ins, res = g.split('→')
+        ins = [x.strip() for x in ins.split(',')]
+        names = m1 if func.endswith('Methode_2') else [n for n in m1 if n != 'var_dw']
+        emit(func, EC, tol, list(zip(names, ins)), [('test_rcode', res.strip())])
+    prose('5. Base plates')
+    txt, _ = step(lines, s, e, '6. `NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd`')
+    for n, f, r in re.findall(r'norm (\d): factor ([\d.]+), return (\d)', txt):
+        emit('NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', (int(n),), tol, [], [('test_factor', f), ('test_rcode', r)])
+    assert 'any other norm, 3 included: factor 9999, return 0' in txt
+    for n in (1, 3):
+        emit('NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', (n,), tol, [], [('test_factor', 9999), ('test_rcode', 0)])
+    prose('7. Column web')
+    prose('8. `EN3_P18_6_2_3_h5_alpha`')
+    prose('9. `EN3_P18_6_2_2_h8`')
+    _, k = step(lines, s, e, '10. Anchor bolts in shear')
+    header, body, _ = read_table(lines, k)
+    names = ['var_F_b_Rd', 'var_f_yb', 'var_Gamma_M2', 'var_f_ub', 'var_eVerbMethode', 'var_A_b_s_red']
+    for r in body:
+        emit('EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd', EC, tol, list(zip(names, r[:6])),
+             [('test_F_1_vb_Rd', r[6]), ('test_F_2_vb_Rd', r[7]), ('test_rcode', r[8])])
+    for start in ('11. `EN3_P18_6_2_6_1_h13_eis`', '12. `EN3_P18_6_2_2_h6', '13. `EN3_P18_6_2_6_1_frm_6_7`',
+                  '14. `EN3_P18_6_2_6_2_h2', '15. `EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten`',
+                  '16. `EN3_P18_6_3_1_h6_Tabel_6_8`', '17. `EN3_P18_6_3_1_h6`'):
+        prose(start)
+
+
+def welds_and_plates(lines):
+    s, e = section(lines, 'Weld checks and plate strengths')
+    tol = '0.01'
+    k = next(i for i in range(s, e) if lines[i].startswith('| tested function | inputs'))
+    header, body, _ = read_table(lines, k)
+    sig = {clean(r[0]): (re.findall(r'"(var_\w+)"', r[1]), re.findall(r'"(test_\w+)"', r[2])) for r in body}
+    b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    for num in ('1', '3', '4', '5'):
+        txt, _ = step(lines, s, e, f'{num}. `')
+        func = re.match(r'\d+\. `(\w+)`', txt).group(1)
+        if num == '5':
+            assert 'the same three cases' in txt
+            txt = step(lines, s, e, '4. `')[0]
+        names, outs = sig[func]
+        for ins in re.findall(r'\(([^()]*)\) gives (\d+(?:\.\d+)?)', txt):
+            emit(func, EC, tol, list(zip(names, [x.strip() for x in ins[0].split(',')])), [(outs[0], ins[1])])
+    _, k = step(lines, s, e, '2. `KPSTL_LasEis_Formule_1`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_LasEis_Formule_1', EC, tol, list(zip(sig['KPSTL_LasEis_Formule_1'][0], r[:3])), [('test_rcode', r[3])])
+    txt, k = step(lines, s, e, '6. `KPSTL_BepalingLasParameters`')
+    t = re.search(r'with t (\d+)', txt).group(1)
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_BepalingLasParameters', EC, tol, [('var_fy', r[0]), ('var_t', t)],
+             [('test_fu', r[1]), ('test_Gamma_M2', r[2]), ('test_beta_w', r[3])])
+    txt, _ = step(lines, s, e, '7. `KPSTL_Brand_Bep_RedFactor_fu`')
+    for temps, val in re.findall(r'((?:\d+(?:, | and )?)+) gives? (\d+(?:\.\d+)?)', txt.split('temperature:')[1]):
+        for temp in re.findall(r'\d+', temps):
+            emit('KPSTL_Brand_Bep_RedFactor_fu', EC, tol, [('var_theta_a', temp)], [('test_rcode', val)])
+    k = next(i for i in range(s, e) if lines[i].startswith('| tested function | grade code'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit(clean(r[0]), EC, '0.001', [('var_eNormStaalSpec', 10025), ('var_eStaalSoort', r[1]), ('var_t', r[2])],
+             [('test_fy', r[3]), ('test_fu', r[4]), ('test_art', r[5]), ('test_rcode', b(r[6]))])
+    # EN 1993-1-10 2.3.2(1)
+    s, e = section(lines, 'Base-plate, anchor-type and thickness-dependent strength tests')
+    k = next(i for i in range(s, e) if lines[i].startswith('| product standard | grade | t |'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('EN3_P110_2_3_2_h1', EC, '0.001', [('var_eNormStaalSpec', r[0]), ('var_eStaalSoort', r[1]), ('var_t', r[2])],
+             [('test_fy', r[3]), ('test_fu', r[4]), ('test_art', r[5]), ('test_rcode', b(r[6]))])
+
+
+EXACT_OUT.update({'test_TrekZijde', 'test_DrukZijde', 'test_RijStart', 'test_RijEinde', 'test_RijStap', 'test_bOk', 'test_frm', 'test_iFrmEenBout', 'test_Ntud_Kriterium'})
+EXACT_RCODE.update({'KPJXQ_BepActLasVorm', 'KPJXQ_IsTolerantieLashoekTestRelevant', 'KPJXQ_BepAnkerType', 'EN10025_2_Tabel_7', 'EN10025_3_Tabel_5', 'EN3_P110_2_3_2_h1', 'NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd', 'EN3_P18_3_1_1_h3', 'NA3_P18_3_1_1_h3', 'EN3_P18_5_2_2', 'EN3_P18_5_2_3'})
 
 
 def main_joints(checks):
@@ -563,7 +670,144 @@ def main_joints(checks):
     bolts(lines)
     annex_p18(lines)
     welds(lines)
+    components(lines)
+    welds_and_plates(lines)
     sys.stdout.write('\n'.join(rows) + '\n')
+
+
+def base_plates(lines):
+    """The connections part's base-plate functions and anchor types (target kpjxq)."""
+    s, e = section(lines, 'Base-plate, anchor-type and thickness-dependent strength tests')
+    txt, _ = step(lines, s, e, '1. When `KPLIB_GetNormStaal` returns a value greater than 1')
+    assert 'With a steel norm of 1 or less these seven cases are skipped' in txt
+    for func, outs in (('KPJXQ_Voetplaat_kb_a1b1', ('test_a1', 'test_b1')), ('KPJXQ_Voetplaat_kb', ('test_rcode',))):
+        line = next(l for l in txt.split('\n') if l.startswith(f'   - `{func}`'))
+        names = params(line) or ['var_a', 'var_b', 'var_ar', 'var_br', 'var_h']
+        for ins, out in arrow_cases(line):
+            emit(func, (2, 3, 4), '0.01', list(zip(names, ins)), list(zip(outs, out)))
+    txt, _ = step(lines, s, e, '2. Always: `KPJXQ_BepAnkerType`')
+    for ins, out in re.findall(r'(−?\d+) → (\d+)', txt):
+        emit('KPJXQ_BepAnkerType', ALL, '0.01', [('var_eTypeAnkerJXQ', ins.replace('−', '-'))], [('test_rcode', out)])
+
+
+def bolt_functions(lines):
+    """The bolt functions and the bolt-row forces of the connections part (target kpjxq)."""
+    s, e = section(lines, 'Bolt functions, bolt-row forces and anchor grades')
+    b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    txt, k = step(lines, s, e, '2. Codes 2 and 4: `KPJXQ_Staaf_ToetsVervCap`')
+    const = dict(re.findall(r'(A|fy|GammaM0|fu|GammaM2) ([\d.]+)', txt))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        ins = [('var_A', const['A']), ('var_fy', const['fy']), ('var_GammaM0', const['GammaM0']), ('var_Anet', r[0]),
+               ('var_fu', const['fu']), ('var_GammaM2', const['GammaM2'])]
+        emit('KPJXQ_Staaf_ToetsVervCap', EC, '0.01', ins, [('test_rcode', r[1])])
+    txt, k = step(lines, s, e, '3. All norms: `KPJXQ_MaxDwarskrachtOpBout`')
+    assert 'first with bolt kind 1, then the same four with kind 3' in txt
+    header, body, _ = read_table(lines, k)
+    for kind in (1, 3):
+        for r in body:
+            emit('KPJXQ_MaxDwarskrachtOpBout', EC, '0.001', [('var_eBoutSoort', kind), ('var_Ftsd', r[0]), ('var_Ftud', r[1]),
+                                                             ('var_Fvud', r[2])], [('test_rcode', r[3])])
+    _, k = step(lines, s, e, '4. All norms: `KPJXQ_BepBoutklasseGegevens`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_BepBoutklasseGegevens', EC, '0.001', [('var_SterkteKlasse', r[0])],
+             [('test_f_y_b', r[1]), ('test_f_t_b', r[2]), ('test_bOk', b(r[3]))])
+    txt, _ = step(lines, s, e, '5. Grade 4.8 by norm')
+    for n, fy, fu, ok in re.findall(r'code (\d) \("EC \w+"\) expects (\d+), (\d+) and bOk (TRUE|FALSE)', txt):
+        emit('KPJXQ_BepBoutklasseGegevens', (int(n),), '0.001', [('var_SterkteKlasse', '4.8')],
+             [('test_f_y_b', fy), ('test_f_t_b', fu), ('test_bOk', b(ok))])
+    txt, _ = step(lines, s, e, '6. `KPJXQ_BepHoekstaalBeta3`')
+    d0 = re.search(r'hole diameter (\d+)', txt).group(1)
+    for pitch, val in re.findall(r'(\d+) gives (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_BepHoekstaalBeta3', EC, '0.001', [('var_fS1', pitch), ('var_fDgnom', d0)], [('test_rcode', val)])
+    txt, _ = step(lines, s, e, '7. `KPJXQ_ToetsBoutInteractie`')
+    ft, fv = re.search(r'Ftsd (\d+) and Fvsd (\d+)', txt).groups()
+    for tu, vu, val in re.findall(r'Ftud (\d+), Fvud (\d+) gives (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_ToetsBoutInteractie', EC, '0.001', [('var_Ftsd', ft), ('var_Ftud', tu), ('var_Fvsd', fv),
+                                                       ('var_Fvud', vu)], [('test_rcode', val)])
+    txt, _ = step(lines, s, e, '9. `KPJXQ_BepOverlapteVerbEenBoutCap`')
+    gm = re.search(r'GammaM ([\d.]+)', txt).group(1)
+    for t, d, f, val, frm in re.findall(r't (\d+), dbnom (\d+), ftd (\d+) gives (\d+) and formula code (\d+)', txt):
+        emit('KPJXQ_BepOverlapteVerbEenBoutCap', EC, '0.001', [('var_t', t), ('var_dbnom', d), ('var_ftd', f),
+                                                              ('var_GammaM', gm)],
+             [('test_fFcudEenBout', val), ('test_iFrmEenBout', frm)])
+    _, k = step(lines, s, e, '3. With a 16-bit count starting at 0')
+    header, body, _ = read_table(lines, k)
+    comps = [('var_comp%02d' % int(r[0]), ','.join([r[1], r[2], r[3], r[4], r[5], r[6]])) for r in body]
+    txt, _ = step(lines, s, e, '6. AND into the result')
+    exp = re.search(r'against ([\d.]+), ([\d.]+) and ([\d.]+), tolerance ([\d.]+)', txt).groups()
+    emit('KPJXQ_BepBoutrijKrachten', EC, exp[3], [('var_nRijen', 3)] + comps,
+         [('test_FRij0', exp[0]), ('test_FRij1', exp[1]), ('test_FRij2', exp[2])])
+
+
+def welds_rows_plates(lines):
+    """Welds, bolt rows, stiffeners and base-plate entries of the connections part (target kpjxq)."""
+    s, e = section(lines, 'Connections test: welds, bolt rows, joint stiffness and base plate')
+    tol = '0.001'
+    num = lambda v: v.strip().replace('−', '-')
+
+    def arrows(start, names, outs):
+        txt, _ = step(lines, s, e, start)
+        func = re.match(r'\d+\. `(\w+)`', txt).group(1)
+        body = txt.split('Cases', 1)[1] if 'Cases' in txt else txt.split('One case', 1)[1]
+        for ins, res in re.findall(r'\(?([-\d., ]*?)\)? → \(?([-\d., a-z]+?)\)?(?:[;.]|$| \()', body):
+            ins = [num(x) for x in ins.split(',') if x.strip()]
+            res = [num(x) for x in re.findall(r'-?[\d.]+', res)]
+            emit(func, EC, tol, list(zip(names, ins)), list(zip(outs, res)))
+
+    txt, _ = step(lines, s, e, '1. `KPJXQ_BepLasVergrotingsfactor_alpha`')
+    for c, r in re.findall(r'(\d) → (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_BepLasVergrotingsfactor_alpha', EC, tol, [('var_RaamwerkClassificatie', c)], [('test_rcode', r)])
+    txt, _ = step(lines, s, e, '2. `KPJXQ_BepHoekstaalBeta2`')
+    for p1, d0, r in re.findall(r'\((\d+), (\d+)\) → (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_BepHoekstaalBeta2', EC, tol, [('var_fS1', p1), ('var_fDgnom', d0)], [('test_rcode', r)])
+    _, k = step(lines, s, e, '3. `KPJXQ_BepActLasVorm`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_BepActLasVorm', EC, tol, [('var_LasVormUitv', r[1]), ('var_Hoek', r[2]), ('var_KeuzeToleranteLashoek', r[3])],
+             [('test_rcode', r[4])])
+    txt, _ = step(lines, s, e, '4. `KPJXQ_BepTrekEnDrukZijde`')
+    for m, t, d in re.findall(r'(-?\d+) → tension (\d+), compression (\d+)', txt):
+        emit('KPJXQ_BepTrekEnDrukZijde', EC, tol, [('var_eMomentRichting', m)], [('test_TrekZijde', t), ('test_DrukZijde', d)])
+    txt, _ = step(lines, s, e, '5. `KPJXQ_BepBoutRijLoopVariabelen`')
+    for ins, res in re.findall(r'\((-?\d+, \d+, \d+)\) → \((-?\d+, -?\d+, -?\d+)\)', txt):
+        emit('KPJXQ_BepBoutRijLoopVariabelen', EC, tol, list(zip(['var_eMomentRichting', 'var_nRij', 'var_LoopVolgorde'],
+                                                                 [x.strip() for x in ins.split(',')])),
+             list(zip(['test_RijStart', 'test_RijEinde', 'test_RijStap'], [x.strip() for x in res.split(',')])))
+    txt, _ = step(lines, s, e, '7. `KPJXQ_BepMaxSchotLengte`')
+    for ins, res in re.findall(r'\((-?[\d.]+, -?[\d.]+, -?[\d.]+, -?[\d.]+)\) → ([\d.]*\d)', txt):
+        emit('KPJXQ_BepMaxSchotLengte', EC, tol, list(zip(['var_h', 'var_tf', 'var_Hoek', 'var_tsch'],
+                                                          [x.strip() for x in ins.split(',')])), [('test_rcode', res)])
+    _, k = step(lines, s, e, '8. `KPJXQ_BepLasFactor`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_BepLasFactor', EC, tol, [('var_eNormStaalSpec', r[1]), ('var_eStaalSoort', r[2])], [('test_rcode', r[3])])
+    txt, _ = step(lines, s, e, '9. `KPJXQ_BepMaxLasdikteFactorVolplastisch`')
+    for ins, res in re.findall(r'\(([\d., ]+)\) → ([\d.]*\d)', txt):
+        emit('KPJXQ_BepMaxLasdikteFactorVolplastisch', EC, tol,
+             list(zip(['var_fy', 'var_fu', 'var_beta_w', 'var_gamma_M2', 'var_gamma_M0'], [x.strip() for x in ins.split(',')])),
+             [('test_rcode', res)])
+    txt, _ = step(lines, s, e, '10. `KPJXQ_BepMinLasLengte`')
+    for a, r in re.findall(r'(\d+) → (\d+)', txt.split('Cases:')[1]):
+        emit('KPJXQ_BepMinLasLengte', EC, tol, [('var_a', a)], [('test_rcode', r)])
+    for start, func, names in (('12. `KPJXQ_Voetplaat_ls`', 'KPJXQ_Voetplaat_ls', ['var_fyd', 'var_fjud', 'var_t']),
+                               ('13. `KPJXQ_Voetplaat_fjud`', 'KPJXQ_Voetplaat_fjud', ['var_kb', 'var_fb_d'])):
+        txt, _ = step(lines, s, e, start)
+        ins, res = re.search(r'One case: \(([\d., ]+)\) → ([\d.]*\d)', txt).groups()
+        emit(func, EC, tol, list(zip(names, [x.strip() for x in ins.split(',')])), [('test_rcode', res)])
+    for start, func in (('11. `KPJXQ_BepAbsMinLasAfmeting`', 'KPJXQ_BepAbsMinLasAfmeting'),
+                        ('15. `KPJXQ_BepMaxHoekLasAansluitHoek`', 'KPJXQ_BepMaxHoekLasAansluitHoek')):
+        txt, _ = step(lines, s, e, start)
+        emit(func, EC, tol, [], [('test_rcode', re.search(r'One case: (\d+)', txt).group(1))])
+    txt, _ = step(lines, s, e, '14. `KPJXQ_IsTolerantieLashoekTestRelevant`')
+    for m, z, r in re.findall(r'\((\d+), (\d+)\) → (\d+)', txt):
+        emit('KPJXQ_IsTolerantieLashoekTestRelevant', EC, tol, [('var_eVerbMethode', m), ('var_eZijde', z)], [('test_rcode', r)])
+    _, k = step(lines, s, e, '16. `KPJXQ_TrekCap_Bij_Gatverzwakking`')
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_TrekCap_Bij_Gatverzwakking', EC, tol, list(zip(['var_ePrfType', 'var_ANetto', 'var_ftd', 'var_GammaM2'], r[1:5])),
+             [('test_Ntud', r[5]), ('test_Ntud_Kriterium', r[6]), ('test_Formule', r[7])])
 
 
 def main(checks, suite_doc):
@@ -582,7 +826,13 @@ def main(checks, suite_doc):
 
 
 if __name__ == '__main__':
-    if sys.argv[1] == '--joints':
+    if sys.argv[1] == '--kpjxq':
+        doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
+        base_plates(doc)
+        bolt_functions(doc)
+        welds_rows_plates(doc)
+        sys.stdout.write('\n'.join(rows) + '\n')
+    elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
     else:
         main(sys.argv[1], sys.argv[2])

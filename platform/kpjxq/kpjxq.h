@@ -1,0 +1,129 @@
+// The connections part of the steel library: base plates (EN 1993-1-8 6.2.5), the anchorage type of an
+// anchor, and the version of a connections XML file. Units N, mm, N/mm2.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kpstl.h"
+
+// File mode of the read and write functions.
+using IO_KODE = int32_t;
+enum : IO_KODE { FLOAD = 0, FSAVE = 1 };
+
+// Anchor types of the connections part and the anchorage types of EN 1992 that they map to.
+using TYPE_ANKER = int32_t;
+enum : TYPE_ANKER { ANKER_RECHT = 0, ANKER_HAAK = 1, ANKER_LUS = 2, ANKER_INGELIJMD = 3, ANKER_ANKERPLAAT = 4 };
+using EN2_TYPE_VERANKERING = int32_t;
+enum : EN2_TYPE_VERANKERING {
+  VERANKERING_GEEN = 0, VERANKERING_RECHT = 1, VERANKERING_HAAK = 2, VERANKERING_ANKERPLAAT = 4
+};
+
+// The loaded area a1 x b1 of the foundation under a base plate a x b with the edge distances ar, br to the
+// concrete edge and the foundation depth h: a1 = min(a + 2 ar, 3 a, a + h), b1 likewise.   6.2.5(7)
+void KPJXQ_Voetplaat_kb_a1b1(float a, float b, float ar, float br, float h, float* a1, float* b1);
+// The concentration factor k_j = sqrt(a1 b1 / (a b)) (at most 3); 0 for an invalid plate.   6.2.5(7)
+float KPJXQ_Voetplaat_kb(float a, float b, float ar, float br, float h);
+// The anchorage type of an anchor: straight 1, hooked 2, anchor plate 4; 0 for types without one.
+EN2_TYPE_VERANKERING KPJXQ_BepAnkerType(TYPE_ANKER eTypeAnkerJXQ);
+
+// ---- Bolts ------------------------------------------------------------------------------------------
+// Bolt kinds of the connections part.
+using JXQ_BOUTSOORT = int32_t;
+enum : JXQ_BOUTSOORT {
+  VRMBOUTENINRUIMEGATEN = 1, VRMVOORSPANBOUTEN = 2, VRMANKERS = 3, VRMPASBOUTEN = 4, VRMINJEKTIEBOUTEN = 5
+};
+
+// Npl,Rd / Nu,Rd = (A f_y / gamma_M0) / (0.9 A_net f_u / gamma_M2): above 1 the net section governs
+// (EN 1993-1-1 6.2.3); 999 when it cannot be formed. Only the Eurocode annexes 2 and 4 (others warn, 999).
+float KPJXQ_Staaf_ToetsVervCap(float A, float fy, float GammaM0, float Anet, float fu, float GammaM2);
+// the largest shear force on a bolt of a kind under the tension Ftsd (Table 3.4); 0 for an unknown kind
+float KPJXQ_MaxDwarskrachtOpBout(JXQ_BOUTSOORT eBoutSoort, float Ftsd, float Ftud, float Fvud);
+// f_yb and f_ub of a bolt class; TRUE when the annex in force allows it (EN 1993-1-8 3.1.1)
+bool KPJXQ_BepBoutklasseGegevens(float SterkteKlasse, float* f_y_b, float* f_t_b);
+// beta_3 of an angle connected by one leg with three or more bolts (EN 1993-1-8 Table 3.8)
+float KPJXQ_BepHoekstaalBeta3(float fS1, float fDgnom);
+// the tension-shear interaction of a bolt (Table 3.4); 999 without capacities
+float KPJXQ_ToetsBoutInteractie(float Ftsd, float Ftud, float Fvsd, float Fvud);
+// the bearing of a single-bolt lap joint, 1.5 f_u d t / gamma_M2 (3.6.1(10)), with its formula code
+void KPJXQ_BepOverlapteVerbEenBoutCap(float t, float dbnom, float ftd, float GammaM, float* fFcudEenBout,
+                                      STL_LIT_FRM* iFrmEenBout);
+
+// ---- Welds, sides, row loops and stiffeners ------------------------------------------------------------
+using JXQ_CONFIG_LAS = int32_t;  // weld shape (3: double fillet weld, 1: the shape taken beyond the tolerated angle)
+using JXQ_MOMENTRICHTING = int32_t;
+enum : JXQ_MOMENTRICHTING { MOMENTNAARONDER = -1, MOMENTNAARBOVEN = 1 };
+using JXQ_DOORGAANDZIJDE_VERB = int32_t;
+enum : JXQ_DOORGAANDZIJDE_VERB { BOV = 1, OND = 2 };
+using JXQ_BOUTRIJ_LOOP = int32_t;
+enum : JXQ_BOUTRIJ_LOOP { OMGEKEERDE_BOUTRIJ_LOOP = 1, STANDAARD_BOUTRIJ_LOOP = 2 };
+using JXQ_PLTS_VERB_PROF = int32_t;  // side of the ending profile
+enum : JXQ_PLTS_VERB_PROF { LIGRE = 2, LIGLI = 3 };
+enum : JXQ_BEZWIJKCRITERIUM { BEZWIJK_GEEN = 0, BEZWIJK_NETTO_DOORSNEDE_STRIP = 84 };
+
+// alpha of EN 1993-1-8 6.2.3(5) by frame classification (1.4 braced, 1.7 unbraced)
+float KPJXQ_BepLasVergrotingsfactor_alpha(KNIKCLASSIFICATIE RaamwerkClassificatie);
+// beta_2 of an angle connected by one leg with two bolts (Table 3.8)
+float KPJXQ_BepHoekstaalBeta2(float fS1, float fDgnom);
+// the largest connection angle of a double fillet weld: 30 degrees
+float KPJXQ_BepMaxHoekLasAansluitHoek();
+// The weld shape at a connection angle: a double fillet weld (3) stays up to 30 degrees, up to 35 degrees
+// only when the tolerated angle is chosen, else shape 1; other shapes stay as they are.
+JXQ_CONFIG_LAS KPJXQ_BepActLasVorm(JXQ_CONFIG_LAS LasVormUitv, float Hoek, NEE_JA KeuzeToleranteLashoek);
+// The sides of tension and compression for a moment direction (downward: tension at the top).
+void KPJXQ_BepTrekEnDrukZijde(JXQ_MOMENTRICHTING eMomentRichting, JXQ_DOORGAANDZIJDE_VERB* TrekZijde,
+                              JXQ_DOORGAANDZIJDE_VERB* DrukZijde);
+// The loop over the bolt rows 1..nRij: the standard loop runs from row 1 for a downward moment, the reversed
+// loop the other way; an upward moment turns both around.
+void KPJXQ_BepBoutRijLoopVariabelen(JXQ_MOMENTRICHTING eMomentRichting, int16_t nRij, JXQ_BOUTRIJ_LOOP LoopVolgorde,
+                                    int16_t* RijStart, int16_t* RijEinde, int16_t* RijStap);
+// The longest stiffener between the flanges at an angle: (h - 2 t_f) / cos(angle) - t_sch |tan(angle)|
+float KPJXQ_BepMaxSchotLengte(float h, float tf, float Hoek, float tsch);
+// beta_w of Table 4.1
+float KPJXQ_BepLasFactor(STLSPEC_NORM eNormStaalSpec, STLSRT eStaalSoort);
+// a / t of a full-strength weld: f_y beta_w gamma_M2 / (sqrt 2 f_u gamma_M0)
+float KPJXQ_BepMaxLasdikteFactorVolplastisch(float fy, float fu, float beta_w, float gamma_M2, float gamma_M0);
+// the smallest weld length max(30, 6 a) and the smallest throat 3 mm (4.5.1, 4.5.2)
+float KPJXQ_BepMinLasLengte(float a);
+float KPJXQ_BepAbsMinLasAfmeting();
+// base plate: the additional bearing width c and f_jd (6.2.5)
+float KPJXQ_Voetplaat_ls(float fyd, float fjud, float t);
+float KPJXQ_Voetplaat_fjud(float kb, float fb_d);
+// 1 when the tolerated weld angle matters: a bolted end plate or welded connection on side LIGRE or LIGLI
+int KPJXQ_IsTolerantieLashoekTestRelevant(VRM_BEVESTIGINGSMETHODE eVerbMethode, JXQ_PLTS_VERB_PROF eZijde);
+// N_u,Rd = 0.9 A_net f_u / gamma_M2 (EN 1993-1-1 (6.7)) with the failure criterion of angles and strips
+void KPJXQ_TrekCap_Bij_Gatverzwakking(int16_t ePrfType, float ANetto, float ftd, float GammaM2, float* Ntud,
+                                      JXQ_BEZWIJKCRITERIUM* Ntud_Kriterium, STL_LIT_FRM* Formule);
+
+// ---- Bolt-row forces (EN 1993-1-8 6.2.7.2) ------------------------------------------------------------
+inline constexpr int JXQ_MAX_BOUTRIJEN = 10;
+// One resistance component of the joint: its code, its resistance, the bolt rows it acts on and whether it
+// limits the rows as a group (1: the sum of the forces of its rows) or each row by itself (0).
+struct STR_JXQ_BZWKR {
+  int32_t code = 0;
+  float weerstand = 0.0f;
+  int32_t rijen[JXQ_MAX_BOUTRIJEN] = {};
+  int16_t groep = 0;
+};
+// The result of one bolt row.
+struct STR_JXQ_RIJKRACHT {
+  float kracht = 0.0f;        // the tension resistance of the row
+  int32_t code = 0;           // the code of the component that governs it (0: none)
+};
+// Adds a component acting on rows 1-3 to the list.
+void JXQ_BzwKrAdd(std::vector<STR_JXQ_BZWKR>& lijst, int rij1, int rij2, int rij3, float weerstand, int code,
+                  int16_t groep);
+// The tension resistances of the rows 1..nRijen, taken from the first row on: each row gets the smallest of
+// the components that act on it by itself and of the group components less the forces already given to
+// their other rows. Returns false (and zero forces) for a row count outside 1..10 or an invalid component.
+bool KPJXQ_BepBoutrijKrachten(int nRijen, const std::vector<STR_JXQ_BZWKR>& lijst, STR_JXQ_RIJKRACHT* uit);
+
+// Writes (FSAVE) or reads (FLOAD) the version number of a connections XML file. The name may hold
+// "%USER%" (the computer user name) and "\%ProcessIdSubDir%\" (the process subfolder of the work
+// folder); nothing else is expanded. Writing replaces the file whole and keeps its other content; a
+// damaged file is not overwritten. A missing or damaged file, or a file without a version, is a failure
+// that leaves *versie unchanged. Returns true on success.
+bool KPJXQ_IO_XmlFileVersie(IO_KODE mode, const char* szXmlFile, float* versie);
+// The name of a connections file with the two symbolic parts expanded (native separators).
+std::string KPJXQ_ExpandXmlFileName(const char* szXmlFile);

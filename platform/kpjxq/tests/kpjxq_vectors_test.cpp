@@ -1,0 +1,252 @@
+// Vector table of the connections part: every row of tests/data/vectors.txt calls one function under one
+// steel norm and compares its outputs (relative tolerance, or exactly where marked '#').
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kpjxq.h"
+
+namespace {
+
+struct Row {
+  int line = 0;
+  std::string function;
+  int norm = 0;
+  double tolerance = 0.001;
+  std::map<std::string, std::string> in;
+  std::vector<std::pair<std::string, std::string>> out;
+  std::set<std::string> exact;
+};
+
+std::vector<Row> LoadRows() {
+  std::vector<Row> rows;
+  std::ifstream file(std::string(KP_TEST_DATA_DIR) + "/vectors.txt");
+  std::string text;
+  int line = 0;
+  while (std::getline(file, text)) {
+    ++line;
+    if (text.empty()) continue;
+    Row r;
+    r.line = line;
+    std::istringstream s(text);
+    std::string tok;
+    s >> r.function >> r.norm >> r.tolerance >> tok;
+    while (s >> tok && tok != "|") {
+      const auto eq = tok.find('=');
+      r.in[tok.substr(0, eq)] = tok.substr(eq + 1);
+    }
+    while (s >> tok) {
+      const bool exact = tok[0] == '#';
+      if (exact) tok = tok.substr(1);
+      const auto eq = tok.find('=');
+      r.out.emplace_back(tok.substr(0, eq), tok.substr(eq + 1));
+      if (exact) r.exact.insert(tok.substr(0, eq));
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+using Out = std::map<std::string, double>;
+float F(const Row& r, const char* k) { return static_cast<float>(std::stod(r.in.at(k))); }
+int I(const Row& r, const char* k) { return static_cast<int>(std::lround(std::stod(r.in.at(k)))); }
+
+const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
+  static const std::map<std::string, std::function<Out(const Row&)>> fns = {
+      {"KPJXQ_Voetplaat_kb_a1b1",
+       [](const Row& r) {
+         float a1 = -1, b1 = -1;
+         KPJXQ_Voetplaat_kb_a1b1(F(r, "var_a"), F(r, "var_b"), F(r, "var_ar"), F(r, "var_br"), F(r, "var_h"), &a1, &b1);
+         return Out{{"test_a1", a1}, {"test_b1", b1}};
+       }},
+      {"KPJXQ_Voetplaat_kb",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_Voetplaat_kb(F(r, "var_a"), F(r, "var_b"), F(r, "var_ar"), F(r, "var_br"),
+                                                      F(r, "var_h"))}};
+       }},
+      {"KPJXQ_Staaf_ToetsVervCap",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_Staaf_ToetsVervCap(F(r, "var_A"), F(r, "var_fy"), F(r, "var_GammaM0"),
+                                                            F(r, "var_Anet"), F(r, "var_fu"), F(r, "var_GammaM2"))}};
+       }},
+      {"KPJXQ_MaxDwarskrachtOpBout",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_MaxDwarskrachtOpBout(I(r, "var_eBoutSoort"), F(r, "var_Ftsd"), F(r, "var_Ftud"),
+                                                              F(r, "var_Fvud"))}};
+       }},
+      {"KPJXQ_BepBoutklasseGegevens",
+       [](const Row& r) {
+         float fy = -1, fu = -1;
+         const bool ok = KPJXQ_BepBoutklasseGegevens(F(r, "var_SterkteKlasse"), &fy, &fu);
+         return Out{{"test_f_y_b", fy}, {"test_f_t_b", fu}, {"test_bOk", ok}};
+       }},
+      {"KPJXQ_BepHoekstaalBeta3",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepHoekstaalBeta3(F(r, "var_fS1"), F(r, "var_fDgnom"))}}; }},
+      {"KPJXQ_ToetsBoutInteractie",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_ToetsBoutInteractie(F(r, "var_Ftsd"), F(r, "var_Ftud"), F(r, "var_Fvsd"),
+                                                             F(r, "var_Fvud"))}};
+       }},
+      {"KPJXQ_BepOverlapteVerbEenBoutCap",
+       [](const Row& r) {
+         float f = -1;
+         STL_LIT_FRM frm = -1;
+         KPJXQ_BepOverlapteVerbEenBoutCap(F(r, "var_t"), F(r, "var_dbnom"), F(r, "var_ftd"), F(r, "var_GammaM"), &f, &frm);
+         return Out{{"test_fFcudEenBout", f}, {"test_iFrmEenBout", frm}};
+       }},
+      {"KPJXQ_BepBoutrijKrachten",
+       [](const Row& r) {
+         std::vector<STR_JXQ_BZWKR> lijst;
+         for (const auto& [k, v] : r.in) {
+           if (k.rfind("var_comp", 0) != 0) continue;
+           double x[6];
+           std::istringstream s(v);
+           for (double& d : x) {
+             s >> d;
+             s.ignore(1);
+           }
+           JXQ_BzwKrAdd(lijst, int(x[2]), int(x[3]), int(x[4]), float(x[1]), int(x[0]), int16_t(x[5]));
+         }
+         STR_JXQ_RIJKRACHT uit[JXQ_MAX_BOUTRIJEN];
+         EXPECT_TRUE(KPJXQ_BepBoutrijKrachten(I(r, "var_nRijen"), lijst, uit));
+         return Out{{"test_FRij0", uit[0].kracht}, {"test_FRij1", uit[1].kracht}, {"test_FRij2", uit[2].kracht}};
+       }},
+      {"KPJXQ_BepLasVergrotingsfactor_alpha",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepLasVergrotingsfactor_alpha(I(r, "var_RaamwerkClassificatie"))}}; }},
+      {"KPJXQ_BepHoekstaalBeta2",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepHoekstaalBeta2(F(r, "var_fS1"), F(r, "var_fDgnom"))}}; }},
+      {"KPJXQ_BepActLasVorm",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepActLasVorm(I(r, "var_LasVormUitv"), F(r, "var_Hoek"),
+                                                       static_cast<NEE_JA>(I(r, "var_KeuzeToleranteLashoek")))}};
+       }},
+      {"KPJXQ_BepTrekEnDrukZijde",
+       [](const Row& r) {
+         JXQ_DOORGAANDZIJDE_VERB t = -9, d = -9;
+         KPJXQ_BepTrekEnDrukZijde(I(r, "var_eMomentRichting"), &t, &d);
+         return Out{{"test_TrekZijde", t}, {"test_DrukZijde", d}};
+       }},
+      {"KPJXQ_BepBoutRijLoopVariabelen",
+       [](const Row& r) {
+         int16_t a = -9, b = -9, c = -9;
+         KPJXQ_BepBoutRijLoopVariabelen(I(r, "var_eMomentRichting"), int16_t(I(r, "var_nRij")), I(r, "var_LoopVolgorde"),
+                                        &a, &b, &c);
+         return Out{{"test_RijStart", a}, {"test_RijEinde", b}, {"test_RijStap", c}};
+       }},
+      {"KPJXQ_BepMaxSchotLengte",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepMaxSchotLengte(F(r, "var_h"), F(r, "var_tf"), F(r, "var_Hoek"), F(r, "var_tsch"))}};
+       }},
+      {"KPJXQ_BepLasFactor",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepLasFactor(I(r, "var_eNormStaalSpec"), I(r, "var_eStaalSoort"))}}; }},
+      {"KPJXQ_BepMaxLasdikteFactorVolplastisch",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepMaxLasdikteFactorVolplastisch(F(r, "var_fy"), F(r, "var_fu"), F(r, "var_beta_w"),
+                                                                          F(r, "var_gamma_M2"), F(r, "var_gamma_M0"))}};
+       }},
+      {"KPJXQ_BepMinLasLengte", [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepMinLasLengte(F(r, "var_a"))}}; }},
+      {"KPJXQ_BepAbsMinLasAfmeting", [](const Row&) { return Out{{"test_rcode", KPJXQ_BepAbsMinLasAfmeting()}}; }},
+      {"KPJXQ_BepMaxHoekLasAansluitHoek", [](const Row&) { return Out{{"test_rcode", KPJXQ_BepMaxHoekLasAansluitHoek()}}; }},
+      {"KPJXQ_Voetplaat_ls",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_Voetplaat_ls(F(r, "var_fyd"), F(r, "var_fjud"), F(r, "var_t"))}}; }},
+      {"KPJXQ_Voetplaat_fjud",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_Voetplaat_fjud(F(r, "var_kb"), F(r, "var_fb_d"))}}; }},
+      {"KPJXQ_IsTolerantieLashoekTestRelevant",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_IsTolerantieLashoekTestRelevant(I(r, "var_eVerbMethode"), I(r, "var_eZijde"))}};
+       }},
+      {"KPJXQ_TrekCap_Bij_Gatverzwakking",
+       [](const Row& r) {
+         float n = -1;
+         JXQ_BEZWIJKCRITERIUM k = -9;
+         STL_LIT_FRM f = -9;
+         KPJXQ_TrekCap_Bij_Gatverzwakking(int16_t(I(r, "var_ePrfType")), F(r, "var_ANetto"), F(r, "var_ftd"),
+                                          F(r, "var_GammaM2"), &n, &k, &f);
+         return Out{{"test_Ntud", n}, {"test_Ntud_Kriterium", k}, {"test_Formule", f}};
+       }},
+      {"KPJXQ_BepAnkerType", [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepAnkerType(I(r, "var_eTypeAnkerJXQ"))}}; }},
+  };
+  return fns;
+}
+
+bool EqualRel(double a, double b, double tol) {
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+  const double d = std::fabs(static_cast<double>(fa) - fb);
+  double s = std::fmax(std::fabs(static_cast<double>(fa)), std::fabs(static_cast<double>(fb)));
+  if (d <= 1e-10) s = std::fmax(s, tol);
+  return d <= std::fabs(tol * s);
+}
+
+TEST(KpjxqVectors, EveryRowPasses) {
+  const std::vector<Row> rows = LoadRows();
+  ASSERT_GE(rows.size(), 100u);
+  KPSTL_GetNormRecord()->isUnitTesting = 1;
+  const int saved = KPLIB_GetNormStaal();
+  std::map<int, int> passed, total;
+  for (const Row& r : rows) {
+    const auto it = Functions().find(r.function);
+    ASSERT_NE(it, Functions().end()) << r.function;
+    Init_Staal_Dlls(nullptr, r.norm, KPSTL_GetNormRecord());
+    const Out got = it->second(r);
+    bool ok = true;
+    for (const auto& [name, text] : r.out) {
+      const double want = std::stod(text);
+      const double g = got.at(name);
+      const bool same = r.exact.count(name) ? std::lround(g) == std::lround(want) : EqualRel(g, want, r.tolerance);
+      EXPECT_TRUE(same) << r.function << " line " << r.line << ": " << name << " = " << g << ", expected " << want;
+      ok = ok && same;
+    }
+    passed[r.norm] += ok;
+    ++total[r.norm];
+  }
+  Init_Staal_Dlls(nullptr, saved, KPSTL_GetNormRecord());
+  for (const auto& [norm, n] : total) std::printf("steel norm %d: %d of %d vectors pass\n", norm, passed[norm], n);
+}
+
+// Refusals: an invalid plate gives no area and kb 0; the factor is at most 3.
+TEST(KpjxqVoetplaat, InvalidInputIsRefused) {
+  const float nan = std::nanf("");
+  float a1 = -1, b1 = -1;
+  for (float v : {nan, 0.0f, -300.0f}) {
+    KPJXQ_Voetplaat_kb_a1b1(v, 400, 30, 40, 50, &a1, &b1);
+    EXPECT_EQ(a1, 0.0f);
+    EXPECT_EQ(b1, 0.0f);
+    EXPECT_EQ(KPJXQ_Voetplaat_kb(300, 400, v == 0.0f ? -1.0f : v, 40, 50), 0.0f);
+  }
+  EXPECT_EQ(KPJXQ_Voetplaat_kb(300, 400, 1e6f, 1e6f, 1e6f), 3.0f);
+  EXPECT_EQ(KPJXQ_BepAnkerType(99), 0);
+}
+
+// Bolt-row forces: the groups take what the rows above already carry; invalid input is refused.
+TEST(KpjxqBoutrijen, GroupsAndRefusals) {
+  std::vector<STR_JXQ_BZWKR> lijst;
+  JXQ_BzwKrAdd(lijst, 1, 0, 0, 100, 41, 0);
+  JXQ_BzwKrAdd(lijst, 0, 1, 0, 100, 41, 0);
+  JXQ_BzwKrAdd(lijst, 1, 1, 0, 150, 12, 1);
+  STR_JXQ_RIJKRACHT uit[JXQ_MAX_BOUTRIJEN];
+  ASSERT_TRUE(KPJXQ_BepBoutrijKrachten(2, lijst, uit));
+  EXPECT_EQ(uit[0].kracht, 100.0f);
+  EXPECT_EQ(uit[0].code, 41);
+  EXPECT_EQ(uit[1].kracht, 50.0f);  // the group of 150 less the 100 of row 1
+  EXPECT_EQ(uit[1].code, 12);
+  EXPECT_FALSE(KPJXQ_BepBoutrijKrachten(0, lijst, uit));
+  EXPECT_FALSE(KPJXQ_BepBoutrijKrachten(11, lijst, uit));
+  EXPECT_FALSE(KPJXQ_BepBoutrijKrachten(2, lijst, nullptr));
+  JXQ_BzwKrAdd(lijst, 1, 0, 0, std::nanf(""), 41, 0);
+  EXPECT_FALSE(KPJXQ_BepBoutrijKrachten(2, lijst, uit));
+  EXPECT_EQ(uit[0].kracht, 0.0f);
+  EXPECT_EQ(KPJXQ_MaxDwarskrachtOpBout(9, 1e5f, 2e5f, 1.5e5f), 0.0f);
+  EXPECT_EQ(KPJXQ_Staaf_ToetsVervCap(4000, 235, 1.1f, 0, 360, 1.25f), 999.0f);
+  EXPECT_EQ(KPJXQ_BepActLasVorm(3, std::nanf(""), JA), 1);
+  EXPECT_EQ(KPJXQ_BepMaxSchotLengte(400, 40, 90, 20), 0.0f);
+  EXPECT_EQ(KPJXQ_BepMaxLasdikteFactorVolplastisch(235, 0, 0.8f, 1.25f, 1), 0.0f);
+}
+
+}  // namespace
