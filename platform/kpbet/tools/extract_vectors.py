@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the concrete-library test vectors (tests/data/*.tsv) from the reference documents that hold the
-concrete-library test tables (the folder with the Markdown documents is the first argument).
+concrete-library test tables (the two Markdown documents are the first two arguments).
 
 Row format, tab separated: function, norm, tolerance, inputs, expected values. Inputs and expected values are
 separated by ';'. An expected value prefixed with '#' is compared exactly; a text in double quotes is compared
 as text; the others with the relative tolerance. Prose lists of the documents are transcribed here as literals
 next to the table parsing. Rows marked 'all' are written for the suite norms 2 and 4.
-Run once: python3 extract_vectors.py <folder> ../tests/data
+Run once: python3 extract_vectors.py <checks.md> <library-tests.md> ../tests/data
+(the document with the program's built-in checks, then the one with the library test tables)
 """
 import math
 import os
@@ -130,7 +131,7 @@ def numbered_tables(o, lines):
             o.emit(f, norms, ins, [ex(v) if exact else num(v) for v, exact in zip(exp, k)])
 
 
-def suite_19_118(lines, o):
+def suite_en2_2_3_4(lines, o):
     p = part(lines, '19.118')
     # section 2
     for norm, gp in ((2, '1.1'), (4, '1.15')):
@@ -219,7 +220,7 @@ def suite_19_118(lines, o):
         o.emit('EN2_P11_4_2_h3_milieu_oud2nieuw', ALL, [a], [ex(b)])
 
 
-def suite_19_119(lines, o):
+def suite_en2_5(lines, o):
     p = part(lines, '19.119')
     numbered_tables(o, p)
     # the section tests: table NB1 (norm 2) and 5.10.2.2 (norms 2 and 4)
@@ -233,19 +234,19 @@ def suite_19_119(lines, o):
     return d
 
 
-def suite_19_120(lines, o):
+def suite_en2_6(lines, o):
     numbered_tables(o, part(lines, '19.120'))
 
 
-def suite_19_121(lines, o):
+def suite_en2_7(lines, o):
     numbered_tables(o, part(lines, '19.121'))
 
 
-def suite_19_122(lines, o):
+def suite_en2_8(lines, o):
     numbered_tables(o, part(lines, '19.122'))
 
 
-def suite_19_123(lines, o):
+def suite_en2_9(lines, o):
     p = part(lines, '19.123')
     numbered_tables(o, p)
     # bored piles: A_c is the circle area of the pile diameter; tolerance 0.01
@@ -258,7 +259,7 @@ def suite_19_123(lines, o):
             o.emit('EN2_P11_9_8_5_h3', norm, [r[1], repr(ac), 16], [num(a), num(phi), ex(n_cell)], 0.01)
 
 
-def suite_19_125(lines, o):
+def suite_en2_10_11(lines, o):
     # two tables without a norm column: 10.9 of the Dutch annex (norm 2), section 11 (all norms)
     p = part(lines, '19.125')
     kinds = output_kinds(p)
@@ -271,7 +272,7 @@ def suite_19_125(lines, o):
             o.emit(f, norms, ins, [ex(v) if exact else num(v) for v, exact in zip(exp, k)])
 
 
-def suite_20_102(lines, o):
+def suite_boorpaal(lines, o):
     # the cases are prose tables of the Part: transcribed here
     for a, b, e in ((0, 0, 0), (0, 1, 0), (1, 0, 0), (1, 1, 1)):
         o.emit('EN1536_7_1_5', ALL, [a, b], [ex(e)])
@@ -288,7 +289,7 @@ def suite_20_102(lines, o):
         o.emit('KPBET_BepaalMinimaleLengteKopWapeningBoorpaal', norm, [], [num(2.0)])
 
 
-def suite_20_104(lines, o):
+def suite_en2_12_bijlagen(lines, o):
     p = part(lines, '20.104')
     for r in table_after(p, '| eta f_cd,pl | b | h_w | e | Expected |'):
         o.emit('EN2_P11_12_6_1_h3', ALL, r[0:4], [num(r[4])])
@@ -320,7 +321,7 @@ def suite_20_104(lines, o):
     o.emit('EN2_P11_Bijlage_E_IsVanToepassing', 4, [], [ex(1)])
 
 
-def suite_20_106(lines, o):
+def suite_diversen(lines, o):
     # the groups are prose of the Part: transcribed here (norms 2 and 4; group 10 is not built)
     p = part(lines, '20.106')
     o.emit('KPBET_Bepaal_SM_Beton', ALL, [0, 1], [num(2500)])
@@ -385,7 +386,7 @@ def suite_20_106(lines, o):
             o.emit(f, ALL, [a], [ex(b)])
 
 
-def suite_20_101(lines, o):
+def suite_staven(lines, o):
     p = part(lines, '20.101')
     for r in table_after(p, '| # | a | b | Expected sum |'):
         o.emit('KPBET_add_wapcomb2WapComb', ALL, [r[1], r[2], r[3]], [ex(1)])
@@ -404,7 +405,7 @@ def suite_20_101(lines, o):
     o.emit('EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters', ALL, [10, 16, 10, 2, 0], [num(math.sqrt(356))])
 
 
-def suite_20_103(lines, o):
+def suite_betonstaal(lines, o):
     p = part(lines, '20.103')
     for norm in (2, 3, 4):
         for r in table_after(p, '| String | First number | Second number | Result code |'):
@@ -426,7 +427,7 @@ def suite_20_103(lines, o):
         o.emit('KPBET_IsEigenBetonStaal', ALL, [n], [ex(1 if n == 9 else 0)])
 
 
-def suite_20_107(lines, o):
+def suite_hulp(lines, o):
     p = part(lines, '20.107')
     o.emit('KPBET_WapOpp', ALL, [10], [num(78.53981633974483)])
     o.emit('KPBET_Opp', ALL, [1, 10, 5], [num(78.53981633974483)])
@@ -460,23 +461,23 @@ def suite_20_107(lines, o):
         o.emit('KPBET_ConvertDwkError2BetonMelding', ALL, [e], [ex(m)])
 
 
-def main(folder, outdir):
-    p10 = open(os.path.join(folder, 'piece-10.md'), encoding='utf-8').read().split('\n')
-    p11 = open(os.path.join(folder, 'piece-11.md'), encoding='utf-8').read().split('\n')
-    for name, fn, lines in (('en2_2_3_4', suite_19_118, p10), ('en2_6', suite_19_120, p10),
-                            ('en2_7', suite_19_121, p10), ('en2_8', suite_19_122, p10),
-                            ('en2_9', suite_19_123, p10), ('en2_10_11', suite_19_125, p10),
-                            ('staven', suite_20_101, p11), ('boorpaal', suite_20_102, p11),
-                            ('en2_12_bijlagen', suite_20_104, p11), ('diversen', suite_20_106, p11), ('betonstaal', suite_20_103, p11),
-                            ('hulp', suite_20_107, p11)):
+def main(checks, library, outdir):
+    p10 = open(checks, encoding='utf-8').read().split('\n')
+    p11 = open(library, encoding='utf-8').read().split('\n')
+    for name, fn, lines in (('en2_2_3_4', suite_en2_2_3_4, p10), ('en2_6', suite_en2_6, p10),
+                            ('en2_7', suite_en2_7, p10), ('en2_8', suite_en2_8, p10),
+                            ('en2_9', suite_en2_9, p10), ('en2_10_11', suite_en2_10_11, p10),
+                            ('staven', suite_staven, p11), ('boorpaal', suite_boorpaal, p11),
+                            ('en2_12_bijlagen', suite_en2_12_bijlagen, p11), ('diversen', suite_diversen, p11), ('betonstaal', suite_betonstaal, p11),
+                            ('hulp', suite_hulp, p11)):
         o = Out()
         fn(lines, o)
         o.write(os.path.join(outdir, name + '.tsv'))
     o = Out()
-    d = suite_19_119(p10, o)
+    d = suite_en2_5(p10, o)
     o.write(os.path.join(outdir, 'en2_5.tsv'))
     d.write(os.path.join(outdir, 'en2_5_doorsnede.tsv'))
 
 
 if __name__ == '__main__':
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3])
