@@ -37,6 +37,12 @@ int VraagOpslaan(void* frame) {
     return SchrijfProject(frame, file, kSchrijfProject);
 }
 
+// ".xml" in any case.
+bool KpIsXmlPad(const std::string& path) {
+    const std::string ext = std::filesystem::path(path).extension().string();
+    return ext.size() == 4 && (ext[1] | 0x20) == 'x' && (ext[2] | 0x20) == 'm' && (ext[3] | 0x20) == 'l';
+}
+
 int KpDocOpenen(const std::string& path, std::string* fout) {
     std::error_code ec;
     const auto grootte = std::filesystem::file_size(VR_NativePath(path), ec);
@@ -49,15 +55,15 @@ int KpDocOpenen(const std::string& path, std::string* fout) {
         return 0;
     }
     if (g_pApplicationInfo) g_pApplicationInfo->SetProjektDirFromFile(path);
-    const std::string ext = std::filesystem::path(path).extension().string();
-    const bool xml = ext.size() == 4 && (ext[1] | 0x20) == 'x' && (ext[2] | 0x20) == 'm' && (ext[3] | 0x20) == 'l';
-    if (xml) return LaadProjectXml(path, nullptr);
+    if (KpIsXmlPad(path)) return LaadProjectXml(path, nullptr);
     return LeesProject(nullptr, path, kLeesOpenen, true);
 }
 
 int KpDocOpslaan(const std::string& path) {
     if (path.empty()) return 0;
     KpZetTekst(g_Model.g_AlgGeg.File, path.substr(0, 259));
+    // A project opened from XML is saved as XML: the binary form under an ".xml" name could not be opened again.
+    if (KpIsXmlPad(path)) return LaadProjectXml(path, nullptr, true) ? 1 : 0;
     return SchrijfProject(nullptr, path, kSchrijfProject);
 }
 

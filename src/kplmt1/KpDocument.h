@@ -16,6 +16,8 @@ int KpDocOpenen(const std::string& path, std::string* fout = nullptr);
 // Saves g_Model: File := path, then the project writer. An empty path needs
 // the save dialog (0 here).
 int KpDocOpslaan(const std::string& path);
+// True for a path whose extension is ".xml" in any case (the XML project file).
+bool KpIsXmlPad(const std::string& path);
 
 // Document queries.
 int KpDocNorm();

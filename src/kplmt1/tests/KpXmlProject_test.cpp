@@ -243,4 +243,15 @@ TEST(Document, EmptyFilesAreRefusedAndXmlInAnyCaseGoesToTheXmlReader) {
     EXPECT_EQ(KpDocProjectTitel(), "voor");
 }
 
+TEST(Document, AnXmlProjectIsSavedAsXmlAndOpensAgain) {
+    InitNieuwProject(nullptr, false, false, false);
+    KpZetTekst(g_Model.g_AlgGeg.Project, "xml-project");
+    const std::string xml = KpTestPad("opslaan.xml");
+    ASSERT_EQ(KpDocOpslaan(xml), 1);
+    EXPECT_EQ(LeesTekst(xml).rfind("<?xml", 0), 0u);   // XML text, not the binary form
+    KpZetTekst(g_Model.g_AlgGeg.Project, "anders");
+    ASSERT_EQ(KpDocOpenen(xml), 1);
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Project), "xml-project");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "CLmtView.h"
 #include "CMainFrame.h"
 #include "CVrApplicationInfo.h"
+#include "KpBalkVelden.h"
 #include "KpDocument.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
@@ -127,6 +128,8 @@ CGenPane* CRekApp::GetPane(int paneId) { return Frame() ? Frame()->GetPane(paneI
 
 bool CRekApp::RekInitInstance()
 {
+    // Beam coordinates and spans follow from the references when a project is read or edited.
+    KpInstalleerBalkGeometrie();
     LmtOpstartStappen s;
     const std::vector<std::string>& args = Arguments();
     s.Voeg("command line", [&] {

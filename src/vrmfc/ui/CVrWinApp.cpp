@@ -155,6 +155,8 @@ int CVrWinApp::Run(int argc, char** argv)
             }
             std::fprintf(stdout, "kplmt: main window built without a display (%s); ending.\n",
                          m_pMainFrame->windowTitle().toUtf8().constData());
+            // Nobody can answer the save question here: a run without a display never writes the project.
+            if (CVrDocument* doc = GetCurrentDocument()) doc->SetModifiedFlag(false);
             m_pMainFrame->close();
         }
         return ExitInstance();
