@@ -12,51 +12,12 @@
 #include <vector>
 
 #include "kpjxq.h"
+#include "../../kpstl/tests/kpstl_vector_rij.h"
 
 namespace {
 
-struct Row {
-  int line = 0;
-  std::string function;
-  int norm = 0;
-  double tolerance = 0.001;
-  std::map<std::string, std::string> in;
-  std::vector<std::pair<std::string, std::string>> out;
-  std::set<std::string> exact;
-};
+using namespace kpstl_test;
 
-std::vector<Row> LoadRows() {
-  std::vector<Row> rows;
-  std::ifstream file(std::string(KP_TEST_DATA_DIR) + "/vectors.txt");
-  std::string text;
-  int line = 0;
-  while (std::getline(file, text)) {
-    ++line;
-    if (text.empty()) continue;
-    Row r;
-    r.line = line;
-    std::istringstream s(text);
-    std::string tok;
-    s >> r.function >> r.norm >> r.tolerance >> tok;
-    while (s >> tok && tok != "|") {
-      const auto eq = tok.find('=');
-      r.in[tok.substr(0, eq)] = tok.substr(eq + 1);
-    }
-    while (s >> tok) {
-      const bool exact = tok[0] == '#';
-      if (exact) tok = tok.substr(1);
-      const auto eq = tok.find('=');
-      r.out.emplace_back(tok.substr(0, eq), tok.substr(eq + 1));
-      if (exact) r.exact.insert(tok.substr(0, eq));
-    }
-    rows.push_back(std::move(r));
-  }
-  return rows;
-}
-
-using Out = std::map<std::string, double>;
-float F(const Row& r, const char* k) { return static_cast<float>(std::stod(r.in.at(k))); }
-int I(const Row& r, const char* k) { return static_cast<int>(std::lround(std::stod(r.in.at(k)))); }
 
 const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
   static const std::map<std::string, std::function<Out(const Row&)>> fns = {
@@ -185,7 +146,7 @@ bool EqualRel(double a, double b, double tol) {
 }
 
 TEST(KpjxqVectors, EveryRowPasses) {
-  const std::vector<Row> rows = LoadRows();
+  const std::vector<Row> rows = LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors.txt");
   ASSERT_GE(rows.size(), 100u);
   KPSTL_GetNormRecord()->isUnitTesting = 1;
   const int saved = KPLIB_GetNormStaal();

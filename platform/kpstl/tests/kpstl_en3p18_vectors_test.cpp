@@ -14,54 +14,14 @@
 #include <vector>
 
 #include "kpstl.h"
+#include "kpstl_vector_rij.h"
 
 namespace {
 
-struct Row {
-  int line = 0;
-  std::string function;
-  int norm = 0;
-  double tolerance = 0.001;
-  std::map<std::string, std::string> in;
-  std::vector<std::pair<std::string, std::string>> out;
-  std::set<std::string> exact;
-};
+using namespace kpstl_test;
 
-std::vector<Row> LoadRows() {
-  std::vector<Row> rows;
-  std::ifstream file(std::string(KP_TEST_DATA_DIR) + "/vectors_en3p18.txt");
-  std::string text;
-  int line = 0;
-  while (std::getline(file, text)) {
-    ++line;
-    if (text.empty()) continue;
-    Row r;
-    r.line = line;
-    std::istringstream s(text);
-    std::string tok;
-    s >> r.function >> r.norm >> r.tolerance >> tok;
-    while (s >> tok && tok != "|") {
-      const auto eq = tok.find('=');
-      r.in[tok.substr(0, eq)] = tok.substr(eq + 1);
-    }
-    while (s >> tok) {
-      const bool exact = tok[0] == '#';
-      if (exact) tok = tok.substr(1);
-      const auto eq = tok.find('=');
-      r.out.emplace_back(tok.substr(0, eq), tok.substr(eq + 1));
-      if (exact) r.exact.insert(tok.substr(0, eq));
-    }
-    rows.push_back(std::move(r));
-  }
-  return rows;
-}
-
-using Out = std::map<std::string, double>;
 using Fn = std::function<Out(const Row&)>;
 
-double D(const Row& r, const char* k) { return std::stod(r.in.at(k)); }
-float F(const Row& r, const char* k) { return static_cast<float>(std::stod(r.in.at(k))); }
-int I(const Row& r, const char* k) { return static_cast<int>(std::lround(std::stod(r.in.at(k)))); }
 Out R(double v) { return {{"test_rcode", v}}; }
 
 // block tearing: (3.9) or (3.10)
@@ -402,7 +362,7 @@ class NormScope {
 };
 
 TEST(KpstlJointVectors, EveryRowPasses) {
-  const std::vector<Row> rows = LoadRows();
+  const std::vector<Row> rows = LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors_en3p18.txt");
   ASSERT_GT(rows.size(), 250u);
   std::map<std::string, std::map<int, std::pair<int, int>>> tally;  // function prefix -> norm -> passed, total
   std::map<std::string, int> notBuilt;

@@ -1,0 +1,62 @@
+// One row of a steel-library vector table and its reader, shared by the vector tests of the steel library
+// and of the connections part. A row: function, norm, tolerance, then "name=value" inputs, "|", and the
+// expected "name=value" outputs ('#' before a name: compared exactly).
+#pragma once
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kpstl_test {
+
+struct Row {
+  int line = 0;
+  std::string function;
+  int norm = 0;
+  double tolerance = 0.001;
+  std::map<std::string, std::string> in;
+  std::vector<std::pair<std::string, std::string>> out;
+  std::set<std::string> exact;
+};
+
+inline std::vector<Row> LoadRows(const std::string& path) {
+  std::vector<Row> rows;
+  std::ifstream file(path);
+  std::string text;
+  int line = 0;
+  while (std::getline(file, text)) {
+    ++line;
+    if (text.empty()) continue;
+    Row r;
+    r.line = line;
+    std::istringstream s(text);
+    std::string tok;
+    s >> r.function >> r.norm >> r.tolerance >> tok;
+    while (s >> tok && tok != "|") {
+      const auto eq = tok.find('=');
+      r.in[tok.substr(0, eq)] = tok.substr(eq + 1);
+    }
+    while (s >> tok) {
+      const bool exact = tok[0] == '#';
+      if (exact) tok = tok.substr(1);
+      const auto eq = tok.find('=');
+      r.out.emplace_back(tok.substr(0, eq), tok.substr(eq + 1));
+      if (exact) r.exact.insert(tok.substr(0, eq));
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+using Out = std::map<std::string, double>;
+
+inline double D(const Row& r, const char* k) { return std::stod(r.in.at(k)); }
+inline float F(const Row& r, const char* k) { return static_cast<float>(std::stod(r.in.at(k))); }
+inline int I(const Row& r, const char* k) { return static_cast<int>(std::lround(std::stod(r.in.at(k)))); }
+
+}  // namespace kpstl_test
