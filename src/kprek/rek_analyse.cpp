@@ -182,6 +182,22 @@ int RekAnalyse::analyseer() {
 }
 
 int RekAnalyse::berekenGeval(int g) {
+  const std::size_t meldingenVoor = ctx_.meldingen.size();
+  const int rc = berekenGevalKern(g);
+  if (rc != REK_OK && ctx_.meldingen.size() == meldingenVoor) {
+    // A step below refused without saying why (e.g. a bedded piece whose stiffness cannot be inverted).
+    const std::string geval = g >= 0 && g < m_.aantalGevallen() + m_.aantalKombinaties()
+                                  ? RekCaseLabel(m_, g) : "Geval " + std::to_string(g + 1);
+    if (rc == REK_INSTABIEL)
+      ctx_.melding(0, "Constructie instabiel",
+                   geval + ": constructie instabiel (een staafdeel is te kort of te slap om mee te rekenen).");
+    else
+      ctx_.melding(0, "Rekenmodel", geval + ": niet berekend (code " + std::to_string(rc) + ").");
+  }
+  return rc;
+}
+
+int RekAnalyse::berekenGevalKern(int g) {
   mislukteKnoop_ = mislukteSlot_ = -1;
   iteraties_ = 0;
   if (werk_.size() != m_.staven.size() || oplosser_.N() != 3 * m_.aantalKnopen()) {

@@ -28,6 +28,7 @@ class RekAnalyse {
   // Case g (0-based over load cases, then combinations): REK_OK with the result tables of the model filled,
   // or REK_INSTABIEL (mislukteKnoop() names the node), REK_GEHEUGEN, REK_MAX_ITERATIES, REK_AFGEBROKEN,
   // REK_NIET_EINDIG (a displacement or result that is not finite; reported, no results kept).
+  // A case that does not solve always leaves a message naming it in the context.
   int berekenGeval(int g);
 
   RekFactorFuncties factoren;   // load-situation factor functions (may stay empty)
@@ -44,6 +45,7 @@ class RekAnalyse {
   int mislukteSlot() const { return mislukteSlot_; }
 
  private:
+  int berekenGevalKern(int g);
   RekContext& ctx_;
   RekenModel& m_;
   RekBandOplosser oplosser_;
