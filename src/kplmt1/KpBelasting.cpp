@@ -64,7 +64,7 @@ std::string KpFormatteer(const std::string& f, std::initializer_list<KpMeldingAr
             break;
         }
         const char c = f[j];
-        // The specification without its length modifier, with our own one.
+        // The conversion without its length modifier, with our own one.
         const std::string basis = f.substr(i, lengteBegin - i);
         char buf[512];
         bool gedaan = false;
