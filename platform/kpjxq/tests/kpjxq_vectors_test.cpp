@@ -137,13 +137,6 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
   return fns;
 }
 
-bool EqualRel(double a, double b, double tol) {
-  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
-  const double d = std::fabs(static_cast<double>(fa) - fb);
-  double s = std::fmax(std::fabs(static_cast<double>(fa)), std::fabs(static_cast<double>(fb)));
-  if (d <= 1e-10) s = std::fmax(s, tol);
-  return d <= std::fabs(tol * s);
-}
 
 TEST(KpjxqVectors, EveryRowPasses) {
   const std::vector<Row> rows = LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors.txt");

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "kpstl.h"
+
 namespace kpstl_test {
 
 struct Row {
@@ -58,5 +60,32 @@ using Out = std::map<std::string, double>;
 inline double D(const Row& r, const char* k) { return std::stod(r.in.at(k)); }
 inline float F(const Row& r, const char* k) { return static_cast<float>(std::stod(r.in.at(k))); }
 inline int I(const Row& r, const char* k) { return static_cast<int>(std::lround(std::stod(r.in.at(k)))); }
+
+// The float comparison of the checked calls: both values narrowed to single precision, relative to the larger.
+inline bool EqualRel(double a, double b, double tol) {
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+  const double d = std::fabs(static_cast<double>(fa) - fb);
+  double s = std::fmax(std::fabs(static_cast<double>(fa)), std::fabs(static_cast<double>(fb)));
+  if (d <= 1e-10) s = std::fmax(s, tol);
+  return d <= std::fabs(tol * s);
+}
+
+// Runs under one steel norm with the unit-testing flag set; puts both back when it ends.
+class NormScope {
+ public:
+  explicit NormScope(int norm) : saved_(KPLIB_GetNormStaal()), savedUt_(KPSTL_GetNormRecord()->isUnitTesting) {
+    Init_Staal_Dlls(nullptr, norm, KPSTL_GetNormRecord());
+    KPSTL_GetNormRecord()->isUnitTesting = 1;
+  }
+  ~NormScope() {
+    Init_Staal_Dlls(nullptr, saved_, KPSTL_GetNormRecord());
+    KPSTL_GetNormRecord()->isUnitTesting = savedUt_;
+  }
+  NormScope(const NormScope&) = delete;
+  NormScope& operator=(const NormScope&) = delete;
+
+ private:
+  int saved_, savedUt_;
+};
 
 }  // namespace kpstl_test

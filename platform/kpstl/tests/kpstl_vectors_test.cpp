@@ -622,29 +622,7 @@ const Afwijking* ZoekAfwijking(const Row& r) {
   return nullptr;
 }
 
-// The float comparison of the checked calls: both values narrowed to single precision, relative to the larger.
-bool EqualRel(double a, double b, double tol) {
-  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
-  const double d = std::fabs(static_cast<double>(fa) - fb);
-  double s = std::fmax(std::fabs(static_cast<double>(fa)), std::fabs(static_cast<double>(fb)));
-  if (d <= 1e-10) s = std::fmax(s, tol);
-  return d <= std::fabs(tol * s);
-}
 
-class NormScope {
- public:
-  explicit NormScope(int norm) : saved_(KPLIB_GetNormStaal()), savedUt_(KPSTL_GetNormRecord()->isUnitTesting) {
-    Init_Staal_Dlls(nullptr, norm, KPSTL_GetNormRecord());
-    KPSTL_GetNormRecord()->isUnitTesting = 1;
-  }
-  ~NormScope() {
-    Init_Staal_Dlls(nullptr, saved_, KPSTL_GetNormRecord());
-    KPSTL_GetNormRecord()->isUnitTesting = savedUt_;
-  }
-
- private:
-  int saved_, savedUt_;
-};
 
 TEST(KpstlVectors, EveryRowOfTheBuiltFunctionsPasses) {
   const std::vector<Row> rows = LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors.txt");
