@@ -471,6 +471,26 @@ bool KpRekWerkbestand::SchrijfKop() {
     return geldig_;
 }
 
+bool KpRekWerkbestand::Header(int richting) {
+    if (richting == kSchrijven) return SchrijfKop();
+    if (!geldig_) return false;
+    std::vector<uint8_t> b(static_cast<std::size_t>(kKopLengte) + index_.size() * 4);
+    if (::pread(fd_, b.data(), b.size(), 0) != static_cast<ssize_t>(b.size())) return geldig_ = false;
+    auto i32 = [&](std::size_t p) {
+        return static_cast<int32_t>(b[p] | b[p + 1] << 8 | b[p + 2] << 16 | static_cast<uint32_t>(b[p + 3]) << 24);
+    };
+    if (i32(276) != nBG_ || i32(280) != nBC_ || i32(284) != IndexLengte() || i32(288) < kKopLengte + IndexLengte())
+        return geldig_ = false;
+    std::memcpy(&release_, b.data(), 4);
+    einde_ = i32(288);
+    subLees_ = i32(292);
+    for (std::size_t i = 0; i < index_.size(); ++i) {
+        const int32_t p = i32(kKopLengte + 4 * i);
+        index_[i] = (p >= kKopLengte + IndexLengte() && p < einde_) ? p : 0;
+    }
+    return true;
+}
+
 void KpRekWerkbestand::Close() {
     if (fd_ >= 0) {
         SchrijfKop();

@@ -54,6 +54,10 @@ public:
     // Sub-case count at the start of the case's chain; -1 when absent or unreadable.
     int SubCaseCount(int geval, int variant = 0);
 
+    // Writes (kSchrijven) the header block and the index at offset 0, or reads them back (kLezen; a header
+    // whose capacities differ from the index in memory is refused).  False, and the file invalid, on failure.
+    bool Header(int richting);
+
     bool Geldig() const { return geldig_; }
     bool Vers() const { return vers_; }
     const std::string& Pad() const { return pad_; }
