@@ -3,6 +3,7 @@
 
 #include "KpRekWerkbestand.h"
 #include "kpbel_en0.h"
+#include "rek_omhullende.h"
 
 namespace kprekdrv {
 
@@ -27,8 +28,19 @@ bool RekCaseInMode(int modus, int type) {
 int RekReplayCase(RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkbestand* wrk, int& uitCode,
                   int variant) {
     uitCode = 0;
-    if (!wrk || geval < 1) return 1;
-    if (!wrk->HasCase(geval, false, variant)) return 1;
+    if (!wrk) return 1;
+    if (!cb.cb6 && geval < 0) {
+        switch (geval) {
+        // The kind-5 envelope has no record of its own: -15 is always calculated (counting it as replayed
+        // would answer a fresh request with no results).
+        case -12:
+            RekResetModel(&m, 1);
+            return wrk->Soort2Omhullende(m, KpRekWerkbestand::kLezen, variant) ? 0 : 1;
+        case -3: return wrk->Enveloppen(m, KpRekWerkbestand::kLezen, variant) ? 0 : 1;
+        default: return 1;
+        }
+    }
+    if (geval < 1 || !wrk->HasCase(geval, false, variant)) return 1;
     if (!cb.cb6) {
         m.status = -1;
         if (!wrk->Case(m, geval, 0, KpRekWerkbestand::kLezen, variant)) return 1;
@@ -53,16 +65,19 @@ int RekReplayCase(RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkb
     return 0;
 }
 
-int RekKernelRun(RekAnalyse& an, RekenModel& m, int geval, const KpRekCallbacks& cb, const KpRekSituaties& sit,
-                 KpRekWerkbestand* wrk, int* uitCodeArg) {
+int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, const KpRekCallbacks& cb,
+                 const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCodeArg) {
     int uitCode = 0;
     int& uit = uitCodeArg ? *uitCodeArg : uitCode;
     uit = 0;
     auto zet = [&](int c) {
         if (uit == 0) uit = c;
     };
-    // -99 forms only the overall envelopes from the stored envelopes of the types.
-    if (geval == -99) return 0;
+    // -99 forms only the overall envelope: the envelope blocks of the types, as the per-type runs left them.
+    if (geval == -99) {
+        if (wrk) wrk->Enveloppen(m, KpRekWerkbestand::kSchrijven, 0);
+        return 0;
+    }
     m.status = -1;
     m.controleVlag = false;
     int replay = 0;
@@ -117,6 +132,15 @@ int RekKernelRun(RekAnalyse& an, RekenModel& m, int geval, const KpRekCallbacks&
             }
             if (!sit.volgende || sit.volgende(m, type) < 0) break;
         }
+        if (geval < 0 && g >= nBG && type >= 1 && type <= 10) {
+            // The combination's chains into the envelope of its type, its points marked as new.
+            if (const int rc = RekUpdateEnvelope(ctx, m, true, g + 1, type, false)) {
+                zet(rc);
+                return einde(rc);
+            }
+            RekClearNewCaseMarks(m, type);
+        }
+        RekNextEnvelopeId(ctx);
         if (geval != -4 && wrk) wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, (geval == -22 || geval == -24) ? 1 : 0);
         if (cb.cb4)
             if (const int r = cb.cb4(m, g)) {
@@ -125,6 +149,8 @@ int RekKernelRun(RekAnalyse& an, RekenModel& m, int geval, const KpRekCallbacks&
             }
     }
     (void)terug;
+    if (wrk && geval == -3) wrk->Enveloppen(m, KpRekWerkbestand::kSchrijven, 0);
+    if (wrk && geval == -12) wrk->Soort2Omhullende(m, KpRekWerkbestand::kSchrijven, 0);
     return einde(0);
 }
 

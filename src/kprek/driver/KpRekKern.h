@@ -40,10 +40,14 @@ bool RekCaseInMode(int modus, int type);
 // Runs the kernel for a case number (1-based) or a mode.  `wrk` may be null (nothing written or replayed).
 // Returns 0, or the code of the first failure: 2, 3, 4, 10001 from the solver, 10002 aborted or ended by a
 // callback (the callback's own value is returned then, the out code holds 10002).
-int RekKernelRun(kprek::RekAnalyse& an, kprek::RekenModel& m, int geval, const KpRekCallbacks& cb,
-                 const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCode = nullptr);
+// In a mode run every combination's chains are merged into the envelope block of its type; -3 and -99 then
+// store the envelope record, -12 the kind-2 envelope record.
+int RekKernelRun(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int geval,
+                 const KpRekCallbacks& cb, const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCode = nullptr);
 
-// Replays a case number from the work file (with cb6: cb1, cb3, per stored situation cb5, cb6, cb4, then cb2).
+// Replays a case number from the work file (with cb6: cb1, cb3, per stored situation cb5, cb6, cb4, then cb2);
+// without cb6 also the modes -3 (the envelope record) and -12 (the kind-2 envelope); -15 has no record and is
+// always calculated.
 // 1 when the case must be calculated, 0 when it was replayed (`uitCode` then holds a callback's result).
 int RekReplayCase(kprek::RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkbestand* wrk, int& uitCode,
                   int variant = 0);

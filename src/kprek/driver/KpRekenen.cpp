@@ -137,7 +137,7 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     }
     int uit = 0;
     if (code == 0) {
-        code = RekKernelRun(*s.analyse, *KpHuidigRekenModel(), c, cb, KpRekSituaties{}, &wrk, &uit);
+        code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, KpRekSituaties{}, &wrk, &uit);
         if (uit != 0) code = uit;
     }
     if (s.ctx) {

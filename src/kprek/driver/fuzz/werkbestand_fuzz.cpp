@@ -53,7 +53,7 @@ void SchrijfZaden(const std::string& map) {
     for (int geval = 1; geval <= 4; ++geval) {
         KpRekWerkbestand wrk;
         if (!wrk.Open(werk) || wrk.Init(6.8002f) != 1) std::abort();
-        if (RekKernelRun(*o.an, *o.conv.model, geval, {}, {}, &wrk) != 0) std::abort();
+        if (RekKernelRun(*o.ctx, *o.an, *o.conv.model, geval, {}, {}, &wrk) != 0) std::abort();
         // Case 1 is what the target reads: store this case's record there.
         if (!wrk.Case(*o.conv.model, 1, 0, KpRekWerkbestand::kSchrijven)) std::abort();
         if (geval == 4 && !wrk.Enveloppen(*o.conv.model, KpRekWerkbestand::kSchrijven)) std::abort();

@@ -59,7 +59,7 @@ protected:
     int Run(int geval, int* cb3 = nullptr) {
         KpRekCallbacks cb;
         if (cb3) cb.cb3 = [cb3](kprek::RekenModel&, int) { ++*cb3; return 0; };
-        return RekKernelRun(*an, M(), geval, cb, {}, &wrk);
+        return RekKernelRun(*ctx, *an, M(), geval, cb, {}, &wrk);
     }
 };
 

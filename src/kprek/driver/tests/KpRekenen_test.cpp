@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "KpRekAlleCombinaties.h"
 #include "KpRekKern.h"
 #include "KpRekLock.h"
 #include "KpRekTestProject.h"
@@ -157,4 +158,25 @@ TEST_F(KpRekenenTest, InputErrorsStopTheDriver) {
     EXPECT_EQ(KpHuidigRekenModel(), nullptr);
     EXPECT_STREQ(g_Model.rekenMelding, "INVOER FOUTEN");
     EXPECT_FALSE(RekLockGehouden());
+}
+
+TEST_F(KpRekenenTest, AllEnvelopeTypesThenTheOverallEnvelope) {
+    ASSERT_TRUE(RekEnsureAllCombinations(nullptr, g_Model));
+    kprek::RekenModel& r = *KpHuidigRekenModel();
+    EXPECT_EQ(r.status, -3);
+    // Type 1 (offered for envelopes) has its envelope; type 5 is not offered and ran no combination.
+    EXPECT_NE(r.lijsten.blok[1].slot[0], nullptr);
+    EXPECT_EQ(r.lijsten.blok[5].slot[0], nullptr);
+    KpRekWerkbestand& wrk = KpRekWerkbestandVanProces();
+    EXPECT_TRUE(wrk.HasCase(-3, false));
+    EXPECT_TRUE(wrk.HasCase(1, false));
+    EXPECT_TRUE(wrk.HasCase(3, false));
+    EXPECT_FALSE(wrk.HasCase(4, false));
+    // Asked again: the model holds -3, nothing runs; the envelope record reads back.
+    EXPECT_TRUE(RekEnsureAllCombinations(nullptr, g_Model));
+    EXPECT_TRUE(wrk.Enveloppen(r, KpRekWerkbestand::kLezen));
+    EXPECT_NE(r.lijsten.blok[1].slot[0], nullptr);
+    // Without combinations there is nothing to run.
+    g_Model.g_pCombinaties->count = 0;
+    EXPECT_FALSE(RekEnsureAllCombinations(nullptr, g_Model));
 }
