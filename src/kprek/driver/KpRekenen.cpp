@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "KpInvoerKontrole.h"
+#include "KpRekAlleCombinaties.h"
 #include "KpRekLock.h"
 #include "KpRekWerkbestand.h"
 #include "VrResMessage.h"
@@ -176,6 +177,71 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     KpRekVrij(m);
     m.g_AlgGeg.Status[1] = 0;
     return klaar(false);
+}
+
+int rek_ChkBerekend(void* venster, KpModel& m, int geval, int variant) {
+    static bool bezig = false;
+    if (bezig) return 1;
+    bezig = true;
+    struct Uit {
+        ~Uit() { bezig = false; }
+    } uitGang;
+    KpRekenStaat& s = KpRekenToestand();
+    const bool omzetten = m.g_AlgGeg.Status[1] == 0 || !KpHuidigRekenModel();
+    if (RekCheckSemaphore("rek_ChkBerekend") != 0) return 0;
+    s.gewensteVariant = variant;
+    if (!omzetten) {
+        int code = 0;
+        if (RekReplayCase(*KpHuidigRekenModel(), geval, KpRekCallbacks{}, &KpRekWerkbestandVanProces(), code, variant) == 0) {
+            KpHuidigRekenModel()->status = geval;
+            s.variant = variant;
+            RekReleaseSemaphore("rek_ChkBerekend else");
+            return 1;
+        }
+    }
+    RekReleaseSemaphore("rek_ChkBerekend");
+    if (geval == -3 || variant == 1) {
+        if (!RekEnsureAllCombinations(venster, m)) return 0;
+        return geval == -3 ? 1 : (RekenenFnBasic(venster, m, geval) ? 1 : 0);
+    }
+    return RekenenFnBasic(venster, m, geval) ? 1 : 0;
+}
+
+int RekConvertModel(void* venster, KpModel& m) {
+    m.rekenMelding[0] = '\0';
+    if (m.g_AlgGeg.Status[1] != 0 && KpHuidigRekenModel()) return 1;
+    if (!InvoerKontrole(venster, m)) return 0;
+    KpRekVrij(m);
+    KpRekWerkbestandVanProces().Reset();
+    KpRekenStaat& s = KpRekenToestand();
+    s.conversie = std::make_unique<KpConversieUitslag>(RekConverteerModel(m));
+    if (s.conversie->code != 0 || !s.conversie->model) {
+        KpRekVrij(m);
+        m.g_AlgGeg.Status[1] = 0;
+        return 0;
+    }
+    s.ctx = std::make_unique<RekContext>();
+    s.analyse = std::make_unique<RekAnalyse>(*s.ctx, *s.conversie->model);
+    if (s.analyse->analyseer() != 0) {
+        KpRekVrij(m);
+        m.g_AlgGeg.Status[1] = 0;
+        return 0;
+    }
+    m.g_pRekenModel = s.conversie->model.get();
+    s.conversie->model->status = -10;
+    m.g_AlgGeg.Status[1] = 1;
+    return 1;
+}
+
+int RekInvalidate() {
+    RekenModel* r = KpHuidigRekenModel();
+    if (!r || r->status == 0 || r->status == -10) return 0;
+    if (const int c = RekCheckSemaphore("RekInvalidate")) return c;
+    KpRekWerkbestandVanProces().Reset();
+    RekResetModel(r, 1);
+    RekModel_ResetStatus(*r);
+    RekReleaseSemaphore("RekInvalidate");
+    return 0;
 }
 
 }  // namespace kprekdrv

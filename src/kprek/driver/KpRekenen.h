@@ -33,6 +33,14 @@ kprek::RekenModel* KpHuidigRekenModel();
 bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb);
 // The driver without callbacks.
 bool RekenenFnBasic(void* venster, KpModel& m, int geval);
+// Makes sure the results of a case or mode are held: replayed from the work file when it holds them, else
+// calculated (-3 and variant 1 through the all-combination runs).  1 when the results are available.
+int rek_ChkBerekend(void* venster, KpModel& m, int geval, int variant = 0);
+// Input check and conversion only; 1 when the analysis model is current.
+int RekConvertModel(void* venster, KpModel& m);
+// The model changed: the work file is emptied and the analysis model holds no case any more.  0, or the
+// lock's answer when the lock could not be had.
+int RekInvalidate();
 // Whether an analysis is running.
 bool RekIsBusy();
 // Drops the analysis model and its results (after a failed run, at project close).

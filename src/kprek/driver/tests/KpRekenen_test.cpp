@@ -180,3 +180,22 @@ TEST_F(KpRekenenTest, AllEnvelopeTypesThenTheOverallEnvelope) {
     g_Model.g_pCombinaties->count = 0;
     EXPECT_FALSE(RekEnsureAllCombinations(nullptr, g_Model));
 }
+
+TEST_F(KpRekenenTest, ACheckedCaseIsReplayedFromTheWorkFileAndInvalidateForgetsIt) {
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, -1));  // every case in the work file
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, 1));   // case 1 alone
+    const auto A = KpHuidigRekenModel()->staafRes;
+    ASSERT_EQ(rek_ChkBerekend(nullptr, g_Model, 2), 1);
+    EXPECT_EQ(KpHuidigRekenModel()->status, 2);
+    EXPECT_NE(KpHuidigRekenModel()->staafRes[0].v, A[0].v);
+    ASSERT_EQ(rek_ChkBerekend(nullptr, g_Model, 1), 1);
+    EXPECT_EQ(KpHuidigRekenModel()->staafRes[0].v, A[0].v);
+    EXPECT_FALSE(RekLockGehouden());
+    EXPECT_EQ(RekInvalidate(), 0);
+    EXPECT_EQ(KpHuidigRekenModel()->status, 0);
+    EXPECT_FALSE(KpRekWerkbestandVanProces().HasCase(1, false));
+    // Conversion only.
+    g_Model.g_AlgGeg.Status[1] = 0;
+    EXPECT_EQ(RekConvertModel(nullptr, g_Model), 1);
+    EXPECT_EQ(KpHuidigRekenModel()->status, -10);
+}
