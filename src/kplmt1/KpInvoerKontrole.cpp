@@ -18,6 +18,7 @@
 #include "KpXmlProject.h"
 #include "VrMeldingen.h"
 #include "VrResMessage.h"
+#include "kpio_strfmt.h"
 #include "kplib_selftest.h"
 #include "kplib_texts.h"
 #include "rek_aansluiting.h"
@@ -39,7 +40,7 @@ std::string Tekst(int nummer, va_list args) {
     if (f.empty() && nummer >= 130) f = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "KPDGR_MELDINGEN", nummer);
     char buf[512] = {};
     if (f.empty()) std::snprintf(buf, sizeof buf, "Nr:%d", nummer);
-    else std::vsnprintf(buf, sizeof buf, f.c_str(), args);
+    else VR_VsnprintfC(buf, sizeof buf, f.c_str(), args);  // numbers with a point whatever the locale
     return buf;
 }
 
@@ -492,7 +493,7 @@ void InvoerKontroleWaarschuwingen(void*, KpModel& m) {
                 char t[512];
                 std::string f = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "INV_KONTR", 74);
                 if (f.empty()) f = "Balk %d en Balk %d overlappen elkaar %.3fm.";
-                std::snprintf(t, sizeof t, f.c_str(), i + 1, j + 1, tol - dmin);
+                VR_SnprintfC(t, sizeof t, f.c_str(), i + 1, j + 1, tol - dmin);
                 VrMeldingAddText(nullptr, t, t);
             }
         }

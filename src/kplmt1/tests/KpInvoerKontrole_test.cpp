@@ -2,6 +2,7 @@
 // refused, repeated load cases in a combination, the model corrections and the list handling.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <string>
 
@@ -161,7 +162,12 @@ TEST_F(InvoerKontroleTest, MissingMaterialsAndSectionsAreListedOnceEach) {
 TEST_F(InvoerKontroleTest, SupportsCloserThanTheFloorOfTheMinimumDistanceGive22WithTheFloor) {
     Steunpunt(3.0);
     Steunpunt(3.14);
-    EXPECT_FALSE(InvoerKontrole(nullptr, m));
+    // The numbers of the message keep their point under a locale with a decimal comma.
+    const std::string oud = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "nl_NL.UTF-8");
+    const bool ok = InvoerKontrole(nullptr, m);
+    std::setlocale(LC_NUMERIC, oud.c_str());
+    EXPECT_FALSE(ok);
     EXPECT_EQ(TekstVan(22), "Steunpunt:3 en 4 staan te dicht (0.140 < 0.150) op elkaar.");
 }
 
