@@ -12,6 +12,7 @@
 #include "KpModel.h"
 #include "KpProjectData.h"
 #include "KpReferentie.h"
+#include "VrMeldingen.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 #include "kplib_taal.h"
@@ -279,6 +280,37 @@ TEST_F(InvoerKontroleTest, CommandPrerequisites) {
     m.g_pSteunpuntTypen->count = 0;
     EXPECT_FALSE(InvoerKontroleVoorCommando(nullptr, m, 20517));
     EXPECT_EQ(Nummers(), std::vector<int>{9});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InvoerKontroleTest, OverlappingBeamsAndTwoPermanentCombinationsAreWarningsOnly) {
+    // A second beam on the same axis, offset 0.05 m sideways, over the same 6 m.
+    const int j = KpModel_VoegBalkToe(m);
+    BalkRecord& r = GetBalk(m, j)->rec;
+    r = GetBalk(m, 0)->rec;
+    r.EccentricityY = 0.05f;
+    KpBalkCoordinatenBepalen(m, j);
+    BepaalVeldenVanBalk(m, j, 0);
+    Combinatie({{1, 1.0}}, 0);
+    Combinatie({{1, 1.0}}, 1);
+    m.g_pCombinaties->count = 2;
+    for (int c = 0; c < 2; ++c) KpRecord<LoadCombination>(m.g_pCombinaties, c)->Type = 7;
+    VrMeldingenClear();
+    EXPECT_TRUE(InvoerKontrole(nullptr, m)) << (Nummers().empty() ? std::string() : TekstVan(Nummers()[0]));
+    std::vector<std::string> regels;
+    for (int i = 0; i < VrMeldingenAantal(); ++i) regels.push_back(VrMeldingRegel(i));
+    ASSERT_EQ(regels.size(), 2u);
+    EXPECT_NE(regels[0].find("[m163]"), std::string::npos) << regels[0];
+    EXPECT_NE(regels[1].find("Balk 1 en Balk 2 overlappen elkaar 0.128m."), std::string::npos) << regels[1];
+    // Not in the automatic self-test.
+    VrMeldingenClear();
+    KPLIB_SetVexoTestAuto(1);
+    EXPECT_TRUE(InvoerKontrole(nullptr, m));
+    KPLIB_SetVexoTestAuto(0);
+    EXPECT_EQ(VrMeldingenAantal(), 0);
 }
 
 }  // namespace
