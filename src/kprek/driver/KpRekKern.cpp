@@ -122,6 +122,12 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                 return einde(rc);
             }
             m.status = g + 1;
+            // In a mode run every situation of a combination goes into the envelope of its type.
+            if (geval < 0 && g >= nBG && type >= 1 && type <= 10)
+                if (const int r = RekUpdateEnvelope(ctx, m, true, g + 1, type, false)) {
+                    zet(r);
+                    return einde(r);
+                }
             if (cb.cb6) {
                 if (const int r = cb.cb6(m, g, s)) {
                     zet(kprek::REK_AFGEBROKEN);
@@ -132,14 +138,7 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             }
             if (!sit.volgende || sit.volgende(m, type) < 0) break;
         }
-        if (geval < 0 && g >= nBG && type >= 1 && type <= 10) {
-            // The combination's chains into the envelope of its type, its points marked as new.
-            if (const int rc = RekUpdateEnvelope(ctx, m, true, g + 1, type, false)) {
-                zet(rc);
-                return einde(rc);
-            }
-            RekClearNewCaseMarks(m, type);
-        }
+        if (geval < 0 && g >= nBG && type >= 1 && type <= 10) RekClearNewCaseMarks(m, type);
         RekNextEnvelopeId(ctx);
         if (geval != -4 && wrk) wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, (geval == -22 || geval == -24) ? 1 : 0);
         if (cb.cb4)

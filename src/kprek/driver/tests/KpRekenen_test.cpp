@@ -16,6 +16,8 @@
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 #include "kplib_taal.h"
+#include "rek_resultpunt.h"
+#include <cmath>
 
 using namespace kprekdrv;
 using namespace kprekdrvtest;
@@ -198,4 +200,36 @@ TEST_F(KpRekenenTest, ACheckedCaseIsReplayedFromTheWorkFileAndInvalidateForgetsI
     g_Model.g_AlgGeg.Status[1] = 0;
     EXPECT_EQ(RekConvertModel(nullptr, g_Model), 1);
     EXPECT_EQ(KpHuidigRekenModel()->status, -10);
+}
+
+namespace {
+
+// Value of a chain at position x, level n of family 3.
+double Waarde(kprek::RekContext& ctx, const kprek::RekLijst& k, double x, int n) {
+    int idx = 0, st = 0;
+    kprek::RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x, st);
+    double v = 0;
+    if (idx != 0) kprek::RekResultPointValue(ctx, k[static_cast<std::size_t>(std::abs(idx) - 1)], n, 3, x, v);
+    return v;
+}
+
+}  // namespace
+
+TEST_F(KpRekenenTest, TheEnvelopeOfATypeHoldsTheExtremesOfItsCombinations) {
+    g_Model.g_pCombinaties->At<LoadCombination>(1)->Type = 1;
+    kprek::RekContext ctx;
+    double M[2] = {};
+    double x = 0;
+    for (int c = 0; c < 2; ++c) {
+        ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, 3 + c));
+        const kprek::RekLijst& k = *KpHuidigRekenModel()->lijsten.huidigA->at(0);
+        x = kprek::RekChainLength(k.data(), static_cast<int>(k.size())) / 2;
+        M[c] = Waarde(ctx, k, x, 2);
+    }
+    ASSERT_NE(M[0], M[1]);
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, -51));
+    const kprek::RekResultBlok& b = KpHuidigRekenModel()->lijsten.blok[1];
+    ASSERT_TRUE(b.slot[2] && b.slot[3]);
+    EXPECT_NEAR(Waarde(ctx, *b.slot[2]->at(0), x, 2), std::min(M[0], M[1]), 1e-9 * std::fabs(M[0]));
+    EXPECT_NEAR(Waarde(ctx, *b.slot[3]->at(0), x, 2), std::max(M[0], M[1]), 1e-9 * std::fabs(M[0]));
 }
