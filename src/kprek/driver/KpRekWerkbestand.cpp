@@ -281,7 +281,6 @@ struct Gelezen {
 
 bool LeesCaseRecord(Lezer& l, const RekenModel& m, int subCase, Gelezen& g, int32_t& aantal) {
     const int N = m.aantalKnopen(), B = m.aantalStaven(), F = static_cast<int>(m.lijsten.velden.size());
-    aantal = 0;
     if (subCase <= 1) {
         aantal = l.i32();
         if (!l.ok || aantal < 0) return false;
@@ -585,8 +584,7 @@ bool KpRekWerkbestand::CaseRecord(RekenModel& m, int geval, int subCase, int ric
         subLees_ = 0;
         return false;
     }
-    const int telling = subCase >= 2 ? aantal : aantal;
-    subLees_ = (subCase >= 1 && subCase < telling) ? static_cast<int32_t>(l.pos) : 0;
+    subLees_ = (subCase >= 1 && subCase < aantal) ? static_cast<int32_t>(l.pos) : 0;
     NeemOver(m, g);
     return true;
 }

@@ -69,7 +69,6 @@ public:
 
     // The header and index in memory (a trial run restores them to forget its records).
     struct Momentopname {
-        std::array<uint8_t, kKopLengte> kop{};
         std::vector<int32_t> index;
         int32_t einde = 0, subLees = 0;
     };

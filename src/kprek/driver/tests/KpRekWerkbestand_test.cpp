@@ -177,3 +177,28 @@ TEST_F(KpWerkbestand, ResetEmptiesAndCloseDeletes) {
     wrk.Close();
     EXPECT_FALSE(std::filesystem::exists(pad));
 }
+
+TEST_F(KpWerkbestand, SubCasesAreReadInTheirOrder) {
+    // Three situations of case 1, each with its own case header total.
+    for (int s = 1; s <= 3; ++s) {
+        M().gevalKop.totaal1 = 10.0 * s;
+        ASSERT_TRUE(wrk.Case(M(), 1, s, KpRekWerkbestand::kSchrijven)) << s;
+    }
+    EXPECT_EQ(wrk.SubCaseCount(1), 3);
+    EXPECT_TRUE(wrk.HasCase(1, true));
+    EXPECT_FALSE(wrk.HasCase(1, false));
+    // Sub-case 3 needs sub-case 2 read just before.
+    EXPECT_FALSE(wrk.Case(M(), 1, 3, KpRekWerkbestand::kLezen));
+    for (int s = 1; s <= 3; ++s) {
+        ASSERT_TRUE(wrk.Case(M(), 1, s, KpRekWerkbestand::kLezen)) << s;
+        EXPECT_EQ(M().gevalKop.totaal1, 10.0 * s);
+    }
+    ASSERT_TRUE(wrk.Case(M(), 1, 1, KpRekWerkbestand::kLezen));  // 1 after 3 works
+    EXPECT_EQ(M().gevalKop.totaal1, 10.0);
+    // The header and index written and read back give the same index.
+    ASSERT_TRUE(wrk.Header(KpRekWerkbestand::kSchrijven));
+    const int32_t pos = wrk.Index(0, 1), einde = wrk.EindeData();
+    ASSERT_TRUE(wrk.Header(KpRekWerkbestand::kLezen));
+    EXPECT_EQ(wrk.Index(0, 1), pos);
+    EXPECT_EQ(wrk.EindeData(), einde);
+}
