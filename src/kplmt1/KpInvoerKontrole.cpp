@@ -270,6 +270,31 @@ struct Kontrole {
         }
     }
 
+    // The check before a drawing: beams present, the supports, beam lengths and sector sections.
+    bool Tekening() {
+        if (nBalken == 0) Fout(3);
+        int richting = 0;
+        SteunpuntKontrole(richting);
+        for (int i = 0; i < nBalken; ++i) {
+            KpBalkCoordinatenBepalen(m, i);
+            const BalkRecord& r = GetBalk(m, i)->rec;
+            if (std::hypot(r.Xend - r.Xstart, r.Yend - r.Ystart) < 0.01) Fout(36, i + 1);
+            const Balk& b = *GetBalk(m, i);
+            const int nSec = b.sectoren ? b.sectoren->count : 0;
+            for (int k = 0; k < nSec; ++k) {
+                const int d = b.sectoren->At<Sector>(k)->SectionStartID;
+                if (d < 0 || d > nDrs) Fout(34, i + 1, k + 1, d);
+            }
+        }
+        int fouten = 0, waarschuwingen = 0;
+        MeldingenLijst_Tel(&lijst, &fouten, &waarschuwingen);
+        if (fouten + waarschuwingen > 0) {
+            MeldingenLijst_Toon(venster, Caption().c_str(), &lijst);
+            VrijInvKontrTeksten();
+        }
+        return fouten == 0;
+    }
+
     bool Voer() {
         bool bedding = false;
         int richting = 0;
@@ -428,6 +453,11 @@ bool SteunpuntenTeDicht(const KpSteunpuntPositie& a, const KpSteunpuntPositie& b
 bool InvoerKontrole(void* venster, KpModel& m) {
     Kontrole k(venster, m);
     return k.Voer();
+}
+
+bool TekeningKontrole(void* venster, KpModel& m) {
+    Kontrole k(venster, m);
+    return k.Tekening();
 }
 
 bool InvoerKontroleVoorCommando(void* venster, KpModel& m, int commando) {

@@ -26,6 +26,9 @@ bool InvoerKontrole(void* venster, KpModel& m);
 // The prerequisites of an input command (20305 sectors, 20313 beams, 20517 supports, 20420 grid-line
 // generator, ...): true when the command may go on.
 bool InvoerKontroleVoorCommando(void* venster, KpModel& m, int commando);
+// The check before a drawing: no beams (3), the supports (19, 20, 21, 22), beams shorter than 0.01 m (36) and
+// sector sections outside the table (34; section 0 passes here).  The concrete bundle check is not part of it.
+bool TekeningKontrole(void* venster, KpModel& m);
 // The warnings that never fail the check (overlapping beams, more than one 'Blijvend' combination); skipped
 // in the automatic self-test.  Messages go to the warnings window.
 void InvoerKontroleWaarschuwingen(void* venster, KpModel& m);

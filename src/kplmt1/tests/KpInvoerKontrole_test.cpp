@@ -274,6 +274,21 @@ TEST_F(InvoerKontroleTest, WithoutKeepingTheListIsEmptiedAfterItWasShown) {
     EXPECT_NE(kplib::MessageBoxLog().back().request.text.find("Er zijn geen materialen."), std::string::npos);
 }
 
+TEST_F(InvoerKontroleTest, TheDrawingCheck) {
+    EXPECT_TRUE(TekeningKontrole(nullptr, m));
+    Balk& b = *GetBalk(m, 0);
+    Sector s{};
+    s.Length = 6.0f;
+    s.SectionStartID = 0;  // passes here, unlike the input check
+    KpTabelVoegToe(b.sectoren, &s);
+    EXPECT_TRUE(TekeningKontrole(nullptr, m));
+    b.sectoren->At<Sector>(0)->SectionStartID = 2;
+    Steunpunt(3.0);
+    Steunpunt(3.05);
+    EXPECT_FALSE(TekeningKontrole(nullptr, m));
+    EXPECT_EQ(Nummers(), (std::vector<int>{22, 34}));
+}
+
 TEST_F(InvoerKontroleTest, CommandPrerequisites) {
     EXPECT_TRUE(InvoerKontroleVoorCommando(nullptr, m, 20517));
     EXPECT_TRUE(InvoerKontroleVoorCommando(nullptr, m, 12345));
