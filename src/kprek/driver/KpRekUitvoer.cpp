@@ -1,5 +1,6 @@
 // The plain-text results file of the unattended run.
 #include "KpRekUitvoer.h"
+#include "KpRekInvoer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -123,6 +124,15 @@ int KpOnbemandeRun(const std::string& project, const std::string& resultaten, st
             fouten << "kplmt: the project \"" << project << "\" could not be read"
                    << (u.melding.empty() ? std::string() : ": " + u.melding) << "\n";
             return 2;
+        }
+    }
+    {
+        std::vector<std::string> fout, waarsch;
+        if (!KpInvoerKontroleStil(g_Model, fout, waarsch)) {
+            fouten << "kplmt: the input check of \"" << project << "\" found errors:";
+            for (const std::string& t : fout) fouten << "\n  " << t;
+            fouten << "\n";
+            return 3;
         }
     }
     const KpAnalyse a = KpAnaliseerProject(g_Model);

@@ -1,0 +1,156 @@
+// The kernel entry and load-case loop.
+#include "KpRekKern.h"
+
+#include "KpRekWerkbestand.h"
+#include "kpbel_en0.h"
+#include "rek_omhullende.h"
+
+namespace kprekdrv {
+
+using namespace kprek;
+
+bool RekCaseInMode(int modus, int type) {
+    switch (modus) {
+    case -4:
+    case -5: return type == 1;
+    case -12:
+    case -22: return type == 2;
+    case -15: return type == 5;
+    case -16: return type == 6;
+    case -24: return type == 4 || type == 7;
+    case -3: return KPBEL_IsCombinatieMetMogelijkeOmhullende(type);
+    default:
+        if (modus >= -98 && modus <= -50) return type == -modus - 50;
+        return true;
+    }
+}
+
+int RekReplayCase(RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkbestand* wrk, int& uitCode,
+                  int variant) {
+    uitCode = 0;
+    if (!wrk) return 1;
+    if (!cb.cb6 && geval < 0) {
+        switch (geval) {
+        // The kind-5 envelope has no record of its own: -15 is always calculated (counting it as replayed
+        // would answer a fresh request with no results).
+        case -12:
+            RekResetModel(&m, 1);
+            return wrk->Soort2Omhullende(m, KpRekWerkbestand::kLezen, variant) ? 0 : 1;
+        case -3: return wrk->Enveloppen(m, KpRekWerkbestand::kLezen, variant) ? 0 : 1;
+        default: return 1;
+        }
+    }
+    if (geval < 1 || !wrk->HasCase(geval, false, variant)) return 1;
+    if (!cb.cb6) {
+        m.status = -1;
+        if (!wrk->Case(m, geval, 0, KpRekWerkbestand::kLezen, variant)) return 1;
+        m.status = geval;
+        return 0;
+    }
+    // Step through the stored situations with the caller's callbacks.
+    const int n = wrk->SubCaseCount(geval, variant);
+    if (n < 1) return 1;
+    const int g = geval - 1;
+    auto stap = [&](int r) {
+        if (r != 0 && uitCode == 0) uitCode = r;
+        return r != 0;
+    };
+    bool klaar = (cb.cb1 && stap(cb.cb1(m))) || (cb.cb3 && stap(cb.cb3(m, g)));
+    for (int s = 1; s <= n && !klaar; ++s) {
+        if (!wrk->Case(m, geval, s, KpRekWerkbestand::kLezen, variant)) return 1;
+        m.status = geval;
+        klaar = (cb.cb5 && stap(cb.cb5(m, g, s))) || stap(cb.cb6(m, g, s)) || (cb.cb4 && stap(cb.cb4(m, g)));
+    }
+    if (cb.cb2) cb.cb2(m, uitCode);
+    return 0;
+}
+
+int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, const KpRekCallbacks& cb,
+                 const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCodeArg) {
+    int uitCode = 0;
+    int& uit = uitCodeArg ? *uitCodeArg : uitCode;
+    uit = 0;
+    auto zet = [&](int c) {
+        if (uit == 0) uit = c;
+    };
+    // -99 forms only the overall envelope: the envelope blocks of the types, as the per-type runs left them.
+    if (geval == -99) {
+        if (wrk) wrk->Enveloppen(m, KpRekWerkbestand::kSchrijven, 0);
+        return 0;
+    }
+    m.status = -1;
+    m.controleVlag = false;
+    int replay = 0;
+    if (RekReplayCase(m, geval, cb, wrk, replay) == 0) {
+        uit = replay;
+        return replay;
+    }
+    const int nBG = m.aantalGevallen(), nTot = nBG + m.aantalKombinaties();
+    int terug = 0;
+    auto einde = [&](int r) {
+        if (cb.cb2) cb.cb2(m, uit);
+        m.status = -1;
+        return r;
+    };
+    if (cb.cb1)
+        if (const int r = cb.cb1(m)) {
+            zet(kprek::REK_AFGEBROKEN);
+            return einde(r);
+        }
+    const int eerste = geval > 0 ? geval - 1 : 0, laatste = geval > 0 ? std::min(geval, nTot) : nTot;
+    for (int g = eerste; g < laatste; ++g) {
+        const int type = g < nBG ? 0 : m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
+        if (g >= nBG && geval < 0 && !RekCaseInMode(geval, type)) continue;
+        if (cb.cb3) {
+            const int r = cb.cb3(m, g);
+            if (r == kRekOverslaan) continue;
+            if (r != 0) {
+                zet(kprek::REK_AFGEBROKEN);
+                return einde(r);
+            }
+        }
+        if (sit.generator) sit.generator(m, g, type);
+        for (int s = 1;; ++s) {
+            if (cb.cb5)
+                if (const int r = cb.cb5(m, g, s)) {
+                    zet(kprek::REK_AFGEBROKEN);
+                    return einde(r);
+                }
+            const int rc = an.berekenGeval(g);
+            if (rc != kprek::REK_OK) {
+                zet(rc);
+                return einde(rc);
+            }
+            m.status = g + 1;
+            // In a mode run every situation of a combination goes into the envelope of its type.
+            if (geval < 0 && g >= nBG && type >= 1 && type <= 10)
+                if (const int r = RekUpdateEnvelope(ctx, m, true, g + 1, type, false)) {
+                    zet(r);
+                    return einde(r);
+                }
+            if (cb.cb6) {
+                if (const int r = cb.cb6(m, g, s)) {
+                    zet(kprek::REK_AFGEBROKEN);
+                    return einde(r);
+                }
+                // A single case keeps its situations, so that a replay can step through them.
+                if (geval > 0 && wrk) wrk->Case(m, g + 1, s, KpRekWerkbestand::kSchrijven, 0);
+            }
+            if (!sit.volgende || sit.volgende(m, type) < 0) break;
+        }
+        if (geval < 0 && g >= nBG && type >= 1 && type <= 10) RekClearNewCaseMarks(m, type);
+        RekNextEnvelopeId(ctx);
+        if (geval != -4 && wrk) wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, (geval == -22 || geval == -24) ? 1 : 0);
+        if (cb.cb4)
+            if (const int r = cb.cb4(m, g)) {
+                zet(kprek::REK_AFGEBROKEN);
+                return einde(r);
+            }
+    }
+    (void)terug;
+    if (wrk && geval == -3) wrk->Enveloppen(m, KpRekWerkbestand::kSchrijven, 0);
+    if (wrk && geval == -12) wrk->Soort2Omhullende(m, KpRekWerkbestand::kSchrijven, 0);
+    return einde(0);
+}
+
+}  // namespace kprekdrv

@@ -1,0 +1,55 @@
+// The kernel entry and load-case loop: the load cases and the combinations that an analysis mode admits, each
+// in its load situations, with the caller's callbacks around every case and situation, the cases written to
+// the analysis work file, and a single case replayed from the work file when it holds it.
+#pragma once
+
+#include <functional>
+
+#include "rek_analyse.h"
+#include "rek_model.h"
+
+namespace kprekdrv {
+
+class KpRekWerkbestand;
+
+// Code of cb3 that skips the case; it never leaves the loop.
+inline constexpr int kRekOverslaan = 11020;
+
+// The caller's callbacks (each may be empty).  Case indices are 0-based over the load cases, then the
+// combinations; situations count from 1 within a case.
+struct KpRekCallbacks {
+    std::function<int(kprek::RekenModel&)> cb1;                 // before the first case
+    std::function<void(kprek::RekenModel&, int code)> cb2;      // at the end, with the result code
+    std::function<int(kprek::RekenModel&, int geval)> cb3;      // before a case; 11020 skips it
+    std::function<int(kprek::RekenModel&, int geval)> cb4;      // after a case
+    std::function<int(kprek::RekenModel&, int geval, int situatie)> cb5;  // before a situation
+    std::function<int(kprek::RekenModel&, int geval, int situatie)> cb6;  // after a situation
+};
+
+// The load situations of the loads subsystem: the generator (model, case index, combination type) starts the
+// situations of a case; the next situation answers a negative value when there is none.  Without them a case
+// has one situation.  The factor functions of the situations go to RekAnalyse::factoren.
+struct KpRekSituaties {
+    std::function<void(kprek::RekenModel&, int geval, int type)> generator;
+    std::function<int(kprek::RekenModel&, int type)> volgende;
+};
+
+// Whether combination type `type` runs in analysis mode `modus` (load cases always run).
+bool RekCaseInMode(int modus, int type);
+
+// Runs the kernel for a case number (1-based) or a mode.  `wrk` may be null (nothing written or replayed).
+// Returns 0, or the code of the first failure: 2, 3, 4, 10001 from the solver, 10002 aborted or ended by a
+// callback (the callback's own value is returned then, the out code holds 10002).
+// In a mode run every combination's chains are merged into the envelope block of its type; -3 and -99 then
+// store the envelope record, -12 the kind-2 envelope record.
+int RekKernelRun(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int geval,
+                 const KpRekCallbacks& cb, const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCode = nullptr);
+
+// Replays a case number from the work file (with cb6: cb1, cb3, per stored situation cb5, cb6, cb4, then cb2);
+// without cb6 also the modes -3 (the envelope record) and -12 (the kind-2 envelope); -15 has no record and is
+// always calculated.
+// 1 when the case must be calculated, 0 when it was replayed (`uitCode` then holds a callback's result).
+int RekReplayCase(kprek::RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkbestand* wrk, int& uitCode,
+                  int variant = 0);
+
+}  // namespace kprekdrv

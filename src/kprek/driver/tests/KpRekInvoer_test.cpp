@@ -1,0 +1,91 @@
+// The input check in the unattended run: a project with input errors is refused before the analysis with the
+// check's messages on the error stream and a non-zero exit; a sound one analyses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "KpBalkVelden.h"
+#include "KpReferentie.h"
+#include "KpRekUitvoer.h"
+#include "KpRoosterBouwer.h"
+#include "KpXmlProject.h"
+#include "kplib_taal.h"
+
+using namespace kprekdrvtest;
+
+namespace {
+
+class KpRekInvoer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+        m_lib = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                  major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+        ASSERT_NE(m_lib, nullptr) << KPLIB_GetTaalDllError();
+        KpInstalleerBalkGeometrie();
+    }
+    void TearDown() override {
+        g_Model.VrijAlles();
+        if (m_lib) KPLIB_CloseTaalDll(m_lib);
+    }
+    // A 6 m beam between the crossings "A 1" and "B 1" on two columns, one load case and one combination.
+    static void Bouw(Rooster& r) {
+        const double lijnen[3][4] = {{0, -1, 0, 5}, {6, -1, 6, 5}, {-1, 0, 8, 0}};
+        const char* namen[3] = {"A", "B", "1"};
+        for (int k = 0; k < 3; ++k) {
+            Stramien s{};
+            KpZetTekst(s.Description, namen[k]);
+            s.Xstart = lijnen[k][0];
+            s.Ystart = lijnen[k][1];
+            s.Xend = lijnen[k][2];
+            s.Yend = lijnen[k][3];
+            KpTabelVoegToe(KpModel_Stramienen(r.m), &s);
+        }
+        const int b = r.Balk(0, 0, 6, 0);
+        KpZetTekst(GetBalk(r.m, b)->rec.PositionStart, "A 1");
+        KpZetTekst(GetBalk(r.m, b)->rec.PositionEnd, "B 1");
+        r.Steunpunt(b, 0.0);
+        r.Steunpunt(b, 6.0);
+        const int g = r.Geval("G");
+        r.Last(b, g, 1, -10.0, 0.0, 6.0);
+        r.Combinatie({{g, 1.35}});
+        for (int t = 0; t < r.m.g_pCombinaties->count; ++t) r.m.g_pCombinaties->At<LoadCombination>(t)->Sets[0].IntensityType = 1;
+    }
+    static std::string Tijdelijk(const std::string& naam) {
+        const char* home = std::getenv("KPLMT_HOME");
+        std::filesystem::path d = home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(d);
+        return (d / naam).string();
+    }
+    KpModule m_lib = nullptr;
+};
+
+}  // namespace
+
+TEST_F(KpRekInvoer, InputErrorsStopTheUnattendedRunWithTheirMessages) {
+    Rooster r(g_Model);
+    Bouw(r);
+    const std::string goed = Tijdelijk("invoer-goed.xml");
+    ASSERT_TRUE(LaadProjectXml(goed, nullptr, true));
+    std::ostringstream f1;
+    EXPECT_EQ(kprekdrv::KpOnbemandeRun(goed, Tijdelijk("invoer-goed.txt"), f1), 0) << f1.str();
+
+    // The load case twice in the combination, and a support beyond the beam.
+    LoadCombination& c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+    c.Sets[1] = c.Sets[0];
+    c.NumberOfSets = 2;
+    r.Steunpunt(0, 7.5);
+    const std::string fout = Tijdelijk("invoer-fout.xml");
+    ASSERT_TRUE(LaadProjectXml(fout, nullptr, true));
+    std::ostringstream f2;
+    const std::string res = Tijdelijk("invoer-fout.txt");
+    std::filesystem::remove(res);
+    EXPECT_EQ(kprekdrv::KpOnbemandeRun(fout, res, f2), 3);
+    const std::string t = f2.str();
+    EXPECT_NE(t.find("input check"), std::string::npos) << t;
+    EXPECT_NE(t.find("In belastingcombinatie 1 mag belastinggeval 1 niet vaker dan 1 keer voorkomen."), std::string::npos) << t;
+    EXPECT_NE(t.find("Steunpunt:3 balk:1 afstand:7.500000 valt buiten de balk."), std::string::npos) << t;
+    EXPECT_FALSE(std::filesystem::exists(res));
+}

@@ -1,0 +1,235 @@
+// The calculation driver and the load-case loop: the held case is answered without the lock, case 0 runs as
+// -1, -99 leaves -3, cb3 answering 11020 everywhere calculates and writes nothing, mode -3 runs every load case
+// and only the envelope types, callbacks in their order, replay, and the messages of the result codes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "KpRekAlleCombinaties.h"
+#include "KpRekKern.h"
+#include "KpRekLock.h"
+#include "KpRekTestProject.h"
+#include "KpRekWerkbestand.h"
+#include "KpRekenen.h"
+#include "kpbel_en0.h"
+#include "kplib_locks.h"
+#include "kplib_msgbox.h"
+#include "kplib_selftest.h"
+#include "kplib_taal.h"
+#include "rek_resultpunt.h"
+#include <cmath>
+
+using namespace kprekdrv;
+using namespace kprekdrvtest;
+
+namespace {
+
+class KpRekenenTest : public ::testing::Test {
+protected:
+    KpModule lib = nullptr;
+    void SetUp() override {
+        volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+        lib = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+        ASSERT_NE(lib, nullptr) << KPLIB_GetTaalDllError();
+        KpInstalleerBalkGeometrie();
+        Rooster r(g_Model);
+        BouwTestProject(r);
+        kplib::ClearMessageBoxLog();
+    }
+    void TearDown() override {
+        KpRekVrij(g_Model);
+        g_Model.VrijAlles();
+        KPLIB_CloseTaalDll(lib);
+    }
+    // The case indices that cb3 saw.
+    std::vector<int> Gevallen(int geval, bool* ok = nullptr) {
+        std::vector<int> gezien;
+        KpRekCallbacks cb;
+        cb.cb3 = [&](kprek::RekenModel&, int g) {
+            gezien.push_back(g);
+            return 0;
+        };
+        g_Model.g_AlgGeg.Status[1] = 0;  // convert again: nothing replayed
+        const bool r = RekenenFn(nullptr, g_Model, geval, cb);
+        if (ok) *ok = r;
+        return gezien;
+    }
+};
+
+}  // namespace
+
+TEST_F(KpRekenenTest, TheHeldCaseIsAnsweredWithoutTheLock) {
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, 2));
+    ASSERT_NE(KpHuidigRekenModel(), nullptr);
+    EXPECT_EQ(KpHuidigRekenModel()->status, 2);
+    EXPECT_FALSE(RekLockGehouden());
+    kplib::NamedLock ander(kRekenLockNaam);
+    ASSERT_TRUE(ander.TryLock());  // the lock is now held elsewhere
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_TRUE(RekenenFnBasic(nullptr, g_Model, 2));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 1.0);
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    ander.Unlock();
+}
+
+TEST_F(KpRekenenTest, CaseZeroRunsAsMinusOneAndMinus99LeavesMinus3) {
+    bool ok = false;
+    EXPECT_EQ(Gevallen(0, &ok), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(KpHuidigRekenModel()->status, -1);
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, -99));
+    EXPECT_EQ(KpHuidigRekenModel()->status, -3);
+}
+
+TEST_F(KpRekenenTest, Cb3Answering11020EverywhereGivesZeroAndWritesNothing) {
+    KpRekCallbacks cb;
+    int n = 0;
+    cb.cb3 = [&](kprek::RekenModel&, int) {
+        ++n;
+        return kRekOverslaan;
+    };
+    int eind = -1;
+    cb.cb2 = [&](kprek::RekenModel&, int code) { eind = code; };
+    EXPECT_TRUE(RekenenFn(nullptr, g_Model, -1, cb));
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(eind, 0);
+    EXPECT_EQ(KpRekenToestand().laatsteCode, 0);
+    for (int g = 1; g <= 4; ++g) EXPECT_FALSE(KpRekWerkbestandVanProces().HasCase(g, false)) << g;
+}
+
+TEST_F(KpRekenenTest, ModeMinus3RunsEveryLoadCaseAndTheEnvelopeTypes) {
+    ASSERT_TRUE(KPBEL_IsCombinatieMetMogelijkeOmhullende(1));
+    ASSERT_FALSE(KPBEL_IsCombinatieMetMogelijkeOmhullende(5));
+    EXPECT_EQ(Gevallen(-3), (std::vector<int>{0, 1, 2}));
+    // One envelope type: -51 is type 1, -55 type 5.
+    EXPECT_EQ(Gevallen(-51), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Gevallen(-55), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(Gevallen(-15), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(Gevallen(4), (std::vector<int>{3}));
+}
+
+TEST_F(KpRekenenTest, CallbacksInTheirOrderAndACallbackEndsTheRun) {
+    std::vector<std::string> spoor;
+    KpRekCallbacks cb;
+    cb.cb1 = [&](kprek::RekenModel&) { spoor.push_back("1"); return 0; };
+    cb.cb2 = [&](kprek::RekenModel&, int c) { spoor.push_back("2:" + std::to_string(c)); };
+    cb.cb3 = [&](kprek::RekenModel&, int g) { spoor.push_back("3:" + std::to_string(g)); return 0; };
+    cb.cb4 = [&](kprek::RekenModel&, int g) { spoor.push_back("4:" + std::to_string(g)); return g == 1 ? 7 : 0; };
+    cb.cb5 = [&](kprek::RekenModel&, int g, int s) { spoor.push_back("5:" + std::to_string(g) + "." + std::to_string(s)); return 0; };
+    cb.cb6 = [&](kprek::RekenModel&, int g, int s) { spoor.push_back("6:" + std::to_string(g) + "." + std::to_string(s)); return 0; };
+    EXPECT_FALSE(RekenenFn(nullptr, g_Model, -1, cb));
+    EXPECT_EQ(spoor, (std::vector<std::string>{"1", "3:0", "5:0.1", "6:0.1", "4:0", "3:1", "5:1.1", "6:1.1", "4:1", "2:10002"}));
+    EXPECT_EQ(KpRekenToestand().laatsteCode, kprek::REK_AFGEBROKEN);
+    EXPECT_EQ(KpHuidigRekenModel(), nullptr);  // a failed run drops the analysis model
+    EXPECT_STREQ(g_Model.rekenMelding, "Berekening afgebroken.");
+}
+
+TEST_F(KpRekenenTest, AStoredCaseIsReplayedWithItsSituations) {
+    KpRekCallbacks cb;
+    std::vector<std::string> spoor;
+    cb.cb3 = [&](kprek::RekenModel&, int g) { spoor.push_back("3:" + std::to_string(g)); return 0; };
+    cb.cb4 = [&](kprek::RekenModel&, int g) { spoor.push_back("4:" + std::to_string(g)); return 0; };
+    cb.cb6 = [&](kprek::RekenModel&, int g, int s) { spoor.push_back("6:" + std::to_string(g) + "." + std::to_string(s)); return 0; };
+    ASSERT_TRUE(RekenenFn(nullptr, g_Model, 3, cb));
+    EXPECT_EQ(spoor, (std::vector<std::string>{"3:2", "6:2.1", "4:2"}));
+    const auto A = KpHuidigRekenModel()->staafRes;
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, 1));  // another case held
+    spoor.clear();
+    int code = -1;
+    ASSERT_EQ(RekReplayCase(*KpHuidigRekenModel(), 3, cb, &KpRekWerkbestandVanProces(), code), 0);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(spoor, (std::vector<std::string>{"3:2", "6:2.1", "4:2"}));
+    for (std::size_t i = 0; i < A.size(); ++i) EXPECT_EQ(KpHuidigRekenModel()->staafRes[i].v, A[i].v);
+}
+
+TEST_F(KpRekenenTest, ResultCodeMessages) {
+    EXPECT_EQ(RekShowAlgError(nullptr, 11000), "11000 offset error's uit extremen");
+    EXPECT_EQ(RekShowAlgError(nullptr, 11001), "11001 ");
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.text, "Algemeen probleem in invoer of berekening:\n11001 \n");
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.caption, "Korvane mechanica");
+    KPLIB_SetVexoTestAuto(1);
+    EXPECT_EQ(RekShowAlgError(nullptr, 11001), "");
+    KPLIB_SetVexoTestAuto(0);
+}
+
+TEST_F(KpRekenenTest, InputErrorsStopTheDriver) {
+    g_Model.g_pMaterialen->count = 0;
+    EXPECT_FALSE(RekenenFnBasic(nullptr, g_Model, -1));
+    EXPECT_EQ(KpHuidigRekenModel(), nullptr);
+    EXPECT_STREQ(g_Model.rekenMelding, "INVOER FOUTEN");
+    EXPECT_FALSE(RekLockGehouden());
+}
+
+TEST_F(KpRekenenTest, AllEnvelopeTypesThenTheOverallEnvelope) {
+    ASSERT_TRUE(RekEnsureAllCombinations(nullptr, g_Model));
+    kprek::RekenModel& r = *KpHuidigRekenModel();
+    EXPECT_EQ(r.status, -3);
+    // Type 1 (offered for envelopes) has its envelope; type 5 is not offered and ran no combination.
+    EXPECT_NE(r.lijsten.blok[1].slot[0], nullptr);
+    EXPECT_EQ(r.lijsten.blok[5].slot[0], nullptr);
+    KpRekWerkbestand& wrk = KpRekWerkbestandVanProces();
+    EXPECT_TRUE(wrk.HasCase(-3, false));
+    EXPECT_TRUE(wrk.HasCase(1, false));
+    EXPECT_TRUE(wrk.HasCase(3, false));
+    EXPECT_FALSE(wrk.HasCase(4, false));
+    // Asked again: the model holds -3, nothing runs; the envelope record reads back.
+    EXPECT_TRUE(RekEnsureAllCombinations(nullptr, g_Model));
+    EXPECT_TRUE(wrk.Enveloppen(r, KpRekWerkbestand::kLezen));
+    EXPECT_NE(r.lijsten.blok[1].slot[0], nullptr);
+    // Without combinations there is nothing to run.
+    g_Model.g_pCombinaties->count = 0;
+    EXPECT_FALSE(RekEnsureAllCombinations(nullptr, g_Model));
+}
+
+TEST_F(KpRekenenTest, ACheckedCaseIsReplayedFromTheWorkFileAndInvalidateForgetsIt) {
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, -1));  // every case in the work file
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, 1));   // case 1 alone
+    const auto A = KpHuidigRekenModel()->staafRes;
+    ASSERT_EQ(rek_ChkBerekend(nullptr, g_Model, 2), 1);
+    EXPECT_EQ(KpHuidigRekenModel()->status, 2);
+    EXPECT_NE(KpHuidigRekenModel()->staafRes[0].v, A[0].v);
+    ASSERT_EQ(rek_ChkBerekend(nullptr, g_Model, 1), 1);
+    EXPECT_EQ(KpHuidigRekenModel()->staafRes[0].v, A[0].v);
+    EXPECT_FALSE(RekLockGehouden());
+    EXPECT_EQ(RekInvalidate(), 0);
+    EXPECT_EQ(KpHuidigRekenModel()->status, 0);
+    EXPECT_FALSE(KpRekWerkbestandVanProces().HasCase(1, false));
+    // Conversion only.
+    g_Model.g_AlgGeg.Status[1] = 0;
+    EXPECT_EQ(RekConvertModel(nullptr, g_Model), 1);
+    EXPECT_EQ(KpHuidigRekenModel()->status, -10);
+}
+
+namespace {
+
+// Value of a chain at position x, level n of family 3.
+double Waarde(kprek::RekContext& ctx, const kprek::RekLijst& k, double x, int n) {
+    int idx = 0, st = 0;
+    kprek::RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x, st);
+    double v = 0;
+    if (idx != 0) kprek::RekResultPointValue(ctx, k[static_cast<std::size_t>(std::abs(idx) - 1)], n, 3, x, v);
+    return v;
+}
+
+}  // namespace
+
+TEST_F(KpRekenenTest, TheEnvelopeOfATypeHoldsTheExtremesOfItsCombinations) {
+    g_Model.g_pCombinaties->At<LoadCombination>(1)->Type = 1;
+    kprek::RekContext ctx;
+    double M[2] = {};
+    double x = 0;
+    for (int c = 0; c < 2; ++c) {
+        ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, 3 + c));
+        const kprek::RekLijst& k = *KpHuidigRekenModel()->lijsten.huidigA->at(0);
+        x = kprek::RekChainLength(k.data(), static_cast<int>(k.size())) / 2;
+        M[c] = Waarde(ctx, k, x, 2);
+    }
+    ASSERT_NE(M[0], M[1]);
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, -51));
+    const kprek::RekResultBlok& b = KpHuidigRekenModel()->lijsten.blok[1];
+    ASSERT_TRUE(b.slot[2] && b.slot[3]);
+    EXPECT_NEAR(Waarde(ctx, *b.slot[2]->at(0), x, 2), std::min(M[0], M[1]), 1e-9 * std::fabs(M[0]));
+    EXPECT_NEAR(Waarde(ctx, *b.slot[3]->at(0), x, 2), std::max(M[0], M[1]), 1e-9 * std::fabs(M[0]));
+}
