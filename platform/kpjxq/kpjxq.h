@@ -50,6 +50,37 @@ float KPJXQ_ToetsBoutInteractie(float Ftsd, float Ftud, float Fvsd, float Fvud);
 void KPJXQ_BepOverlapteVerbEenBoutCap(float t, float dbnom, float ftd, float GammaM, float* fFcudEenBout,
                                       STL_LIT_FRM* iFrmEenBout);
 
+// The resistances of one bolt or anchor (EN 1993-1-8 Table 3.4 with 3.6.1(3), (5) and (10), and 6.2.2(7)
+// for anchors). Inputs, in this order:
+//   eBoutSoort      bolt kind (JXQ_BOUTSOORT 1..5; 3 anchors, which also give F_2,vb,Rd)
+//   eDraad          thread (JXQ_BOUTDRAAD: 1 rolled, 2 cut: the shear, tension and punching resistances
+//                   times 0.85, 3.6.1(3); 3 cut to EN 1090: no reduction)
+//   nSnedes         number of shear planes (1 or more; multiplies both shear resistances)
+//   eVerzonken      countersunk head (NEE_JA: k2 = 0.63 in place of 0.9)
+//   eEenBoutOverlap single bolt in a single-lap joint (NEE_JA: F_b,Rd at most 1.5 f_u d t / gamma_M2, 3.6.1(10))
+//   d, d0           nominal diameter and hole diameter
+//   dm              the mean diameter of the head or nut for punching (Table 3.4: the mean of the widths across
+//                   corners and across flats, whichever of head and nut is smaller)
+//   e1, e2, p1, p2  end and edge distances and spacings (9999: not governing)
+//   klasse, fyb, fub  bolt grade (4.6 .. 10.9) with its strengths
+//   Ab, As          gross and stress area
+//   fu, t           tensile strength and thickness of the plate
+//   GammaM2         partial factor
+// Outputs (every one may be null): FvRd_b and FvRd_bs (shear through the shank with A_b and through the thread
+// with A_s, alpha_v of Table 3.4, for M12 and M14 in holes of 2 mm clearance or more times 0.85, 3.6.1(5)),
+// FbRd (bearing for a force along e1/p1: alpha_b = min(e1/(3 d0), p1/(3 d0) - 1/4, f_ub/f_u, 1), k1 =
+// min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5); for M12 and M14 at most the shear resistance), FbRd_dwars (the
+// same for a force along e2/p2), FtRd, BpRd, and then alpha_v (thread), alpha_b, k1, k2, the product of the
+// shear reductions, FvRd = min(FvRd_b, FvRd_bs), F_2,vb,Rd of an anchor (6.2.2(7); 0 for other kinds) and
+// the single-bolt lap limit (0 when not asked). Returns false (all outputs 0) for an unknown kind, thread or
+// grade, or a zero, negative or non-finite size, strength or factor.
+bool KPJXQ_BepBoutCapaciteiten(JXQ_BOUTSOORT eBoutSoort, JXQ_BOUTDRAAD eDraad, int nSnedes, NEE_JA eVerzonken,
+                               NEE_JA eEenBoutOverlap, float d, float d0, float dm, float e1, float e2, float p1,
+                               float p2, float klasse, float fyb, float fub, float Ab, float As, float fu, float t,
+                               float GammaM2, float* FvRd_b, float* FvRd_bs, float* FbRd, float* FbRd_dwars,
+                               float* FtRd, float* BpRd, float* alpha_v, float* alpha_b, float* k1, float* k2,
+                               float* reductie_v, float* FvRd, float* F2vbRd, float* FbRd_eenBout);
+
 // ---- Welds, sides, row loops and stiffeners ------------------------------------------------------------
 using JXQ_CONFIG_LAS = int32_t;  // weld shape (3: double fillet weld, 1: the shape taken beyond the tolerated angle)
 using JXQ_MOMENTRICHTING = int32_t;

@@ -5,6 +5,7 @@ hold the steel-library test tables (Markdown files: the member-check tables and 
 Usage: python3 extract_vectors.py <checks.md> <suite.md> > ../tests/data/vectors.txt
        python3 extract_vectors.py --joints <checks.md> > ../tests/data/vectors_en3p18.txt
        python3 extract_vectors.py --kpjxq <checks.md> > ../../kpjxq/tests/data/vectors.txt
+       python3 extract_vectors.py --kpjxq-capaciteiten <checks.md> > ../../kpjxq/tests/data/capaciteiten.txt
 
 Row format: `function norm tolerance | name=value ... | name=value ...`. Inputs and expected values
 are named as the tables name them (var_..., test_...); an expected value written `#name=value` is
@@ -810,6 +811,34 @@ def welds_rows_plates(lines):
              [('test_Ntud', r[5]), ('test_Ntud_Kriterium', r[6]), ('test_Formule', r[7])])
 
 
+def capacity_tables(lines):
+    """The bolt and anchor capacity tables: per size the table row (inputs) and the printed values of the
+    expected text under norm 2 (outputs, compared as the formatted line)."""
+    s, e = section(lines, 'Part 20.137')
+    names = ('JXQ_boutcapaciteiten', 'JXQ_ankercapaciteiten')
+    size_tables, value_tables = [], []
+    i = s
+    while i < e:
+        if lines[i].startswith('| name | d | Ab |'):
+            _, body, i = read_table(lines, i)
+            size_tables.append(body)
+        elif lines[i].startswith('| d | FvRd_b |'):
+            header, body, i = read_table(lines, i)
+            value_tables.append((header, body))
+        else:
+            i += 1
+    assert len(size_tables) == 2 and len(value_tables) == 2
+    for name, sizes, (header, values) in zip(names, size_tables, value_tables):
+        assert len(sizes) == len(values)
+        for size, val in zip(sizes, values):
+            nm, d, ab, abs_, k, sw, m, typ, d0 = [c.strip('"') for c in size]
+            assert clean(val[0]) == clean(d)
+            ins = [('var_name', nm), ('var_d', d), ('var_Ab', ab), ('var_Abs', abs_), ('var_s', sw),
+                   ('var_type', typ), ('var_d0', d0)]
+            outs = [('test_' + h, v) for h, v in zip(header[1:], val[1:])]
+            emit(name, (2,), 0, ins, outs)
+
+
 def main(checks, suite_doc):
     lines = open(checks, encoding='utf-8').read().split('\n')
     materials(lines)
@@ -831,6 +860,9 @@ if __name__ == '__main__':
         base_plates(doc)
         bolt_functions(doc)
         welds_rows_plates(doc)
+        sys.stdout.write('\n'.join(rows) + '\n')
+    elif sys.argv[1] == '--kpjxq-capaciteiten':
+        capacity_tables(open(sys.argv[2], encoding='utf-8').read().split('\n'))
         sys.stdout.write('\n'.join(rows) + '\n')
     elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
