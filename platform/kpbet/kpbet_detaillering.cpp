@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kpbet_en2_8.h"
+#include "kpbet_materialen.h"
 #include "kpbet_en2_9.h"
 #include "kpbet_intern.h"
 
@@ -110,4 +111,51 @@ double EN2_P11_9_7_h1(double Ac, double lengte) {
 double EN2_P11_9_7_h2(double b) {
   if (!Pos(b) || !EC()) return 0.0;
   return std::min(2.0 * b, 300.0);  // 9.7(2)
+}
+
+namespace {
+// f_ck from which Table 4.3N lowers the structural class by 1, per exposure class
+double Tabel43Sterkte(int milieu) {
+  switch (milieu) {
+    case MIL_X0: case MIL_XC1: return 30.0;
+    case MIL_XC2: case MIL_XC3: return 35.0;
+    case MIL_XD3: case MIL_XS2: case MIL_XS3: return 45.0;
+    default: return 40.0;  // XC4, XD1, XD2, XS1, XF, XA
+  }
+}
+}  // namespace
+
+int KPBET_bepaal_min_dekking_str(const KpbetMinDekkingInvoer* in, KpbetMinDekkingUitvoer* uit) {
+  if (uit) *uit = KpbetMinDekkingUitvoer{};
+  if (in == nullptr || uit == nullptr) return 0;
+  if (!Pos(in->fck) || !Pos(in->diameter) || !NonNeg(in->korrelafmeting) || in->ontwerpLevensduur <= 0 || !EC())
+    return 0;
+  KpbetMinDekkingUitvoer r;
+  bool gevonden = false;
+  for (int m : in->milieu) {
+    if (m < MIL_X0 || m > MIL_XA3) continue;
+    int klasse = 4;                                        // S4 for 50 years
+    if (in->ontwerpLevensduur >= 100) klasse += 2;         // Table 4.3N
+    if (in->fck >= Tabel43Sterkte(m)) klasse -= 1;
+    if (in->plaatGeometrie) klasse -= 1;
+    if (in->kwaliteitsbeheersing) klasse -= 1;
+    klasse = std::clamp(klasse, 1, 6);
+    const double c = in->voorspanstaal ? EN2_P11_4_4_1_2_table_4_5_N(klasse, m)
+                                       : EN2_P11_4_4_1_2_table_4_4_N(klasse, m);
+    if (!gevonden || c > r.c_min_dur) {
+      r.c_min_dur = c;
+      r.constructieklasse = klasse;
+      r.milieu = m;
+    }
+    gevonden = true;
+  }
+  if (!gevonden) return 0;
+  r.c_min_b = in->voorspanstaal ? 1.5 * in->diameter : in->diameter + (in->korrelafmeting > 32.0 ? 5.0 : 0.0);
+  EN2_P11_NA_4_4_1_2(&r.delta_c_dur_gamma, &r.delta_c_dur_st, &r.delta_c_dur_add);
+  r.c_min = std::max({r.c_min_b, r.c_min_dur + r.delta_c_dur_gamma - r.delta_c_dur_st - r.delta_c_dur_add,
+                      EN2_P11_4_4_1_h4_2_Min()});                                   // (4.2)
+  r.delta_c_dev = EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(in->kwaliteitsbeheersing);  // 4.4.1.3
+  r.c_nom = r.c_min + r.delta_c_dev;                                               // (4.1)
+  *uit = r;
+  return 1;
 }

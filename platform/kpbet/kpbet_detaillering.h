@@ -60,3 +60,34 @@ int EN2_P11_NA_9_2_2(double d, int zone_code, double alpha_bgl, double alpha_opb
 double EN2_P11_9_7_h1(double Ac, double lengte);
 // Deep beams 9.7(2): largest spacing of the mesh bars min(2 b, 300 mm) (recommended value, see above).
 double EN2_P11_9_7_h2(double b);
+
+// ---- Minimum cover of a face   4.4.1 --------------------------------------------------------------------
+// What the cover of one face depends on (filled by the caller from the section's cover input).
+struct KpbetMinDekkingInvoer {
+  int milieu[4] = {0, 0, 0, 0};   // exposure classes of the face (kpbet::MIL_milieuklassen 1000..1017, 0 unused)
+  int ontwerpLevensduur = 50;     // design working life [years]
+  double fck = 0.0;               // strength class of the concrete [N/mm2]
+  int plaatGeometrie = 0;         // member with slab geometry (Table 4.3N)
+  int kwaliteitsbeheersing = 0;   // special quality control of the concrete production (Table 4.3N, 4.4.1.3)
+  double diameter = 0.0;          // bar diameter, the equivalent diameter of a bundle, or the tendon diameter
+  double korrelafmeting = 0.0;    // largest aggregate size d_g
+  int voorspanstaal = 0;          // pre-tensioned strand or plain wire: Table 4.5N and c_min,b = 1.5 phi
+};
+// The cover of the face and its parts.
+struct KpbetMinDekkingUitvoer {
+  int constructieklasse = 0;      // the structural class that governs c_min,dur (1..6)
+  int milieu = 0;                 // the exposure class that governs
+  double c_min_b = 0.0, c_min_dur = 0.0;
+  double delta_c_dur_gamma = 0.0, delta_c_dur_st = 0.0, delta_c_dur_add = 0.0;
+  double c_min = 0.0, delta_c_dev = 0.0, c_nom = 0.0;
+};
+// c_min = max(c_min,b; c_min,dur + Delta c_dur,gamma - Delta c_dur,st - Delta c_dur,add; 10 mm) (4.2) and
+// c_nom = c_min + Delta c_dev (4.1). The structural class starts at S4 (50 years) and is raised by 2 for 100
+// years, lowered by 1 for the strength class of Table 4.3N (X0 and XC1 from C30/37, XC2/XC3 C35/45, XC4, XD1,
+// XD2/XS1 C40/50, XD3/XS2/XS3 C45/55; XF and XA as XC4, the column of the cover tables they share), by 1 for
+// slab geometry and by 1 for special quality control, kept within S1..S6; Table 4.3N with these rules is used
+// under the Dutch annex as well. c_min,dur from Table 4.4N (Table 4.5N for prestressing steel) of the norm,
+// the largest over the exposure classes given; c_min,b = phi (+5 mm for d_g > 32 mm), 1.5 phi for prestressing
+// steel (Table 4.2). Returns 1, or 0 (the output zeroed) for bad input, no known exposure class or a norm
+// without Eurocode.
+int KPBET_bepaal_min_dekking_str(const KpbetMinDekkingInvoer* invoer, KpbetMinDekkingUitvoer* uitvoer);

@@ -185,3 +185,64 @@ TEST(Detaillering, OnbekendeNormGeeftFoutantwoord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Detaillering, MinimaleDekking) {
+  struct Geval {
+    int norm;
+    int milieu[2];
+    int levensduur;
+    double fck;
+    int plaat, kwaliteit;
+    double phi, dg;
+    int klasse;
+    double cmin, cnom;
+  } gevallen[] = {
+      // XC1, C30/37, 50 years: S4 - 1 = S3, c_min,dur 10, phi 16 governs; Delta c_dev 10 (recommended)
+      {NORM_EC_CEN, {MIL_XC1, 0}, 50, 30, 0, 0, 16, 16, 3, 16, 26},
+      // XC3, C30/37: S4, c_min,dur 25 governs; the Dutch Delta c_dev is 5
+      {NORM_EC_NL, {MIL_XC3, 0}, 50, 30, 0, 0, 12, 16, 4, 25, 30},
+      // XD3 with XC4, C45/55, 100 years, slab geometry: 4 + 2 - 1 - 1 = S4 for XD3 (45), XC4 S4 too: 45
+      {NORM_EC_CEN, {MIL_XC4, MIL_XD3}, 100, 45, 1, 0, 16, 16, 4, 45, 55},
+      // X0 with quality control and slab geometry: S4 - 1 - 1 - 1 = S1 -> 10; d_g 40 adds 5 to phi 8
+      {NORM_EC_CEN, {MIL_X0, 0}, 50, 30, 1, 1, 8, 40, 1, 13, 18},
+  };
+  for (const Geval& g : gevallen) {
+    NormScope s(g.norm);
+    KpbetMinDekkingInvoer in;
+    in.milieu[0] = g.milieu[0];
+    in.milieu[1] = g.milieu[1];
+    in.ontwerpLevensduur = g.levensduur;
+    in.fck = g.fck;
+    in.plaatGeometrie = g.plaat;
+    in.kwaliteitsbeheersing = g.kwaliteit;
+    in.diameter = g.phi;
+    in.korrelafmeting = g.dg;
+    KpbetMinDekkingUitvoer uit;
+    ASSERT_EQ(KPBET_bepaal_min_dekking_str(&in, &uit), 1);
+    EXPECT_EQ(uit.constructieklasse, g.klasse) << g.milieu[0];
+    EXPECT_DOUBLE_EQ(uit.c_min, g.cmin) << g.milieu[0];
+    EXPECT_DOUBLE_EQ(uit.c_nom, g.cnom) << g.milieu[0];
+    EXPECT_DOUBLE_EQ(uit.c_min_dur,
+                     EN2_P11_4_4_1_2_table_4_4_N(uit.constructieklasse, uit.milieu));
+  }
+  NormScope s(NORM_EC_CEN);
+  KpbetMinDekkingInvoer in;
+  in.milieu[0] = MIL_XC1;
+  in.fck = 30;
+  in.diameter = 16;
+  KpbetMinDekkingUitvoer uit;
+  in.milieu[0] = 7;  // no known exposure class
+  EXPECT_EQ(KPBET_bepaal_min_dekking_str(&in, &uit), 0);
+  EXPECT_EQ(uit.c_nom, 0.0);
+  in.milieu[0] = MIL_XC1;
+  in.diameter = NAN;
+  EXPECT_EQ(KPBET_bepaal_min_dekking_str(&in, &uit), 0);
+  in.diameter = 16;
+  in.fck = -30;
+  EXPECT_EQ(KPBET_bepaal_min_dekking_str(&in, &uit), 0);
+  EXPECT_EQ(KPBET_bepaal_min_dekking_str(nullptr, &uit), 0);
+}
+
+}  // namespace
