@@ -218,6 +218,12 @@ bool KPJXQ_ConvertForces(JXQ_PLTS_VERB_PROF eZijde, float Alpha, float N_stf, fl
 // (a sqrt 2) when the two places differ (the flange meets the plate square). 0 for bad input.
 float KPJXQ_BepaalLasRuimteBijHoeklas(JXQ_PLTS_VERB_PROF Zijde, JXQ_DOORGAANDZIJDE_VERB BovOnd, float PltsPlt,
                                       float PltsLig, float fLiggerHoekGraden, float fLasDikteFlens);
+// The design length of a console of height h (along the continuous profile) whose flange meets the face at the
+// design angle KonsoleHoek: by the law of sines l = h sin(theta) / sin(180 - gamma - theta), gamma the corner
+// between face and beam (90 - beta on side BOV, 90 + beta on side OND), at most the beam length. 0 when the
+// triangle cannot be formed or for bad input.
+float KPJXQ_OntwerpConsoleLengte(float LiggerHoek, float LiggerLengte, float KonsoleHoek,
+                                 JXQ_DOORGAANDZIJDE_VERB eBovOnd, float h);
 // The place of a console: the distance from the end plate to the centre of the connection, measured along a
 // beam at an angle (d / cos beta), plus the console length. 0 for bad input.
 float KPJXQ_BepConPlaats(float AfstandKopplaatTotCV, float LengteConsole, float hoekLiggerGrad);

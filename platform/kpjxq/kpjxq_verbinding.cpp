@@ -1,5 +1,6 @@
 // Connection types, fastening methods, profile admissibility, sides and the geometry of angled connections
 // and consoles of the connections part.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -176,4 +177,14 @@ float KPJXQ_BepaalLasRuimteBijHoeklas(JXQ_PLTS_VERB_PROF zijde, JXQ_DOORGAANDZIJ
 float KPJXQ_BepConPlaats(float d, float l, float beta) {
   if (!Eindig(d) || !Eindig(l) || !Eindig(beta) || std::fabs(beta) >= 90.0f) return 0.0f;
   return static_cast<float>(d / std::cos(Rad(beta)) + l);
+}
+
+float KPJXQ_OntwerpConsoleLengte(float beta, float L, float theta, JXQ_DOORGAANDZIJDE_VERB kant, float h) {
+  if (!Eindig(beta) || std::fabs(beta) >= 90.0f || !Eindig(L) || L <= 0 || !Eindig(theta) || theta <= 0 ||
+      theta >= 180.0f || (kant != BOV && kant != OND) || !Eindig(h) || h <= 0)
+    return 0.0f;
+  const double gamma = kant == BOV ? 90.0 - beta : 90.0 + beta;
+  const double sinB = std::sin(Rad(180.0 - gamma - theta));
+  if (!(sinB > 1e-9)) return 0.0f;
+  return static_cast<float>(std::min<double>(h * std::sin(Rad(theta)) / sinB, L));
 }

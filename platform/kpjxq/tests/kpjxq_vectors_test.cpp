@@ -113,6 +113,12 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
                                                                    F(r, "var_fLiggerHoekGraden"),
                                                                    F(r, "var_fLasDikteFlens"))}};
        }},
+      {"KPJXQ_OntwerpConsoleLengte",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_OntwerpConsoleLengte(F(r, "var_LiggerHoek"), F(r, "var_LiggerLengte"),
+                                                              F(r, "var_KonsoleHoek"), I(r, "var_eBovOnd"),
+                                                              F(r, "var_h"))}};
+       }},
       {"KPJXQ_BepConPlaats",
        [](const Row& r) {
          return Out{{"test_rcode", KPJXQ_BepConPlaats(F(r, "var_AfstandKopplaatTotCV"), F(r, "var_LengteConsole"),

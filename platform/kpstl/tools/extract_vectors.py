@@ -842,7 +842,7 @@ def capacity_tables(lines):
 def connection_types(lines):
     """Profile admissibility, method predicates, console pressure point, connection-type properties, sides and
     angled-connection geometry of the connections part (target kpjxq). Functions that the library does not
-    offer (the type tests, the page counter, table 17, the console design length) are not written."""
+    offer (the type tests, the page counter, table 17) are not written."""
     tol = '0.001'
     s, e = section(lines, 'Connections miscellaneous test: entry and profile admissibility')
     i = next(k for k in range(s, e) if lines[k].startswith('| Case | eVerbType | ProfNaam'))
@@ -912,6 +912,11 @@ def connection_types(lines):
         exp = '%.8g' % (10.0 * math.sqrt(2.0)) if r[7] == '10·√2' else r[7]
         emit('KPJXQ_BepaalLasRuimteBijHoeklas', EC, tol, list(zip(['var_' + h for h in header[1:7]], r[1:7])),
              [('test_rcode', exp)])
+    k = next(k for k in range(s, e) if lines[k].startswith('10. `KPJXQ_OntwerpConsoleLengte`'))
+    for a, l, t, z, h, v in re.findall(r'\((-?\d+), (\d+), (\d+), (\d), (\d+)\) → ([\d.]+)', lines[k]):
+        emit('KPJXQ_OntwerpConsoleLengte', EC, tol, [('var_LiggerHoek', a), ('var_LiggerLengte', l),
+                                                     ('var_KonsoleHoek', t), ('var_eBovOnd', z), ('var_h', h)],
+             [('test_rcode', v)])
     k = next(k for k in range(s, e) if lines[k].startswith('11. `KPJXQ_BepConPlaats`'))
     for d, l, a, v in re.findall(r'\((\d+), (\d+), (-?\d+)\) → ([\d.]+)', lines[k]):
         emit('KPJXQ_BepConPlaats', EC, tol, [('var_AfstandKopplaatTotCV', d), ('var_LengteConsole', l),
