@@ -9,6 +9,7 @@
 #include "kpbet_en2_9.h"
 #include "kpbet_en2_10_11.h"
 #include "kpbet_en2_12.h"
+#include "kpbet_detaillering.h"
 #include "kpbet_diversen.h"
 #include "kpbet_buiging.h"
 #include "kpbet_doorsnede.h"

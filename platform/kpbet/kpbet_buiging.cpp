@@ -411,18 +411,6 @@ int KPBET_Bepaal_Voorspan_Belasting(const KpbetDoorsnede* d, int /*situatie*/, d
   return p > 0.0 ? 1 : 0;
 }
 
-int KPBET_MaxWapPercentage(int type, double Ac, double* AsMax, double* AsMaxOverlap) {
-  double a = 0, b = 0;
-  const bool ok = type >= 0 && type <= 3 && NonNeg(Ac);
-  if (ok) {
-    a = 0.04 * Ac;
-    b = type == 2 ? 0.08 * Ac : a;
-  }
-  if (AsMax) *AsMax = a;
-  if (AsMaxOverlap) *AsMaxOverlap = b;
-  return ok ? 1 : 0;
-}
-
 int KPBET_Is_Gedrongen_Ligger(int bAllowGedrongen, double h, double l) {
   if (!bAllowGedrongen || !Pos(h) || !Pos(l)) return 0;
   return l < 3.0 * h ? 1 : 0;

@@ -59,9 +59,7 @@ double KPBET_Bepaal_Voorrek(const KpbetDoorsnede* d, int staaf);
 // Prestress of the section's bars: P = sum A_p sigma_p0 (compression on the concrete), its eccentricity e
 // about the centroid and M_p = P e. Returns 1 when the section carries prestress.
 int KPBET_Bepaal_Voorspan_Belasting(const KpbetDoorsnede* d, int situatie, double* P, double* e, double* Mp);
-// Largest reinforcement of an element: beams, slabs and walls 0.04 A_c; columns 0.04 A_c, 0.08 A_c at laps
-// (9.2.1.1(3), 9.5.2(3), 9.6.2(1)). Types 0 beam, 1 slab, 2 column, 3 wall. Returns 1 for a known type.
-int KPBET_MaxWapPercentage(int type, double Ac, double* AsMax, double* AsMaxOverlap);
+// KPBET_MaxWapPercentage: see kpbet_detaillering.h
 // A deep beam (l < 3 h, 5.3.1(3)) when deep beams are allowed for the element; 1 yes, 0 no.
 int KPBET_Is_Gedrongen_Ligger(int bAllowGedrongen, double h, double l);
 

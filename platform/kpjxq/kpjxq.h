@@ -50,6 +50,37 @@ float KPJXQ_ToetsBoutInteractie(float Ftsd, float Ftud, float Fvsd, float Fvud);
 void KPJXQ_BepOverlapteVerbEenBoutCap(float t, float dbnom, float ftd, float GammaM, float* fFcudEenBout,
                                       STL_LIT_FRM* iFrmEenBout);
 
+// The resistances of one bolt or anchor (EN 1993-1-8 Table 3.4 with 3.6.1(3), (5) and (10), and 6.2.2(7)
+// for anchors). Inputs, in this order:
+//   eBoutSoort      bolt kind (JXQ_BOUTSOORT 1..5; 3 anchors, which also give F_2,vb,Rd)
+//   eDraad          thread (JXQ_BOUTDRAAD: 1 rolled, 2 cut: the shear, tension and punching resistances
+//                   times 0.85, 3.6.1(3); 3 cut to EN 1090: no reduction)
+//   nSnedes         number of shear planes (1 or more; multiplies both shear resistances)
+//   eVerzonken      countersunk head (NEE_JA: k2 = 0.63 in place of 0.9)
+//   eEenBoutOverlap single bolt in a single-lap joint (NEE_JA: F_b,Rd at most 1.5 f_u d t / gamma_M2, 3.6.1(10))
+//   d, d0           nominal diameter and hole diameter
+//   dm              the mean diameter of the head or nut for punching (Table 3.4: the mean of the widths across
+//                   corners and across flats, whichever of head and nut is smaller)
+//   e1, e2, p1, p2  end and edge distances and spacings (9999: not governing)
+//   klasse, fyb, fub  bolt grade (4.6 .. 10.9) with its strengths
+//   Ab, As          gross and stress area
+//   fu, t           tensile strength and thickness of the plate
+//   GammaM2         partial factor
+// Outputs (every one may be null): FvRd_b and FvRd_bs (shear through the shank with A_b and through the thread
+// with A_s, alpha_v of Table 3.4, for M12 and M14 in holes of 2 mm clearance or more times 0.85, 3.6.1(5)),
+// FbRd (bearing for a force along e1/p1: alpha_b = min(e1/(3 d0), p1/(3 d0) - 1/4, f_ub/f_u, 1), k1 =
+// min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5); for M12 and M14 at most the shear resistance), FbRd_dwars (the
+// same for a force along e2/p2), FtRd, BpRd, and then alpha_v (thread), alpha_b, k1, k2, the product of the
+// shear reductions, FvRd = min(FvRd_b, FvRd_bs), F_2,vb,Rd of an anchor (6.2.2(7); 0 for other kinds) and
+// the single-bolt lap limit (0 when not asked). Returns false (all outputs 0) for an unknown kind, thread or
+// grade, or a zero, negative or non-finite size, strength or factor.
+bool KPJXQ_BepBoutCapaciteiten(JXQ_BOUTSOORT eBoutSoort, JXQ_BOUTDRAAD eDraad, int nSnedes, NEE_JA eVerzonken,
+                               NEE_JA eEenBoutOverlap, float d, float d0, float dm, float e1, float e2, float p1,
+                               float p2, float klasse, float fyb, float fub, float Ab, float As, float fu, float t,
+                               float GammaM2, float* FvRd_b, float* FvRd_bs, float* FbRd, float* FbRd_dwars,
+                               float* FtRd, float* BpRd, float* alpha_v, float* alpha_b, float* k1, float* k2,
+                               float* reductie_v, float* FvRd, float* F2vbRd, float* FbRd_eenBout);
+
 // ---- Welds, sides, row loops and stiffeners ------------------------------------------------------------
 using JXQ_CONFIG_LAS = int32_t;  // weld shape (3: double fillet weld, 1: the shape taken beyond the tolerated angle)
 using JXQ_MOMENTRICHTING = int32_t;
@@ -118,6 +149,84 @@ void JXQ_BzwKrAdd(std::vector<STR_JXQ_BZWKR>& lijst, int rij1, int rij2, int rij
 // the components that act on it by itself and of the group components less the forces already given to
 // their other rows. Returns false (and zero forces) for a row count outside 1..10 or an invalid component.
 bool KPJXQ_BepBoutrijKrachten(int nRijen, const std::vector<STR_JXQ_BZWKR>& lijst, STR_JXQ_RIJKRACHT* uit);
+
+// ---- Connection types, fastening methods and profile admissibility -----------------------------------
+// Connection types (VBT_VERBTYPE): -1 none; group 1 (1-6) beam connections of up to four members around a node
+// (1 one beam end, 2 beam to a continuous profile, 3 two beams end to end, 4 continuous profile with one beam
+// and an upper profile, 5 continuous profile with two beams, 6 the same with an upper profile); group 2
+// (11-16) and group 3 (21, 22, column bases) as their member counts below. The properties are the library's
+// own table (kpjxq_verbinding.cpp); 0 is a valid code without properties.
+using VBG_VERBGROEP = int32_t;
+enum : VBG_VERBGROEP { VBG_GEEN = 0, VBG_LIGGERS = 1, VBG_GROEP2 = 2, VBG_VOETEN = 3 };
+using JXQ_CONFIG_KON = int32_t;  // console type: 0 none, 1 and 3 without an inclined flange, 2 with one
+using JXQ_PLTS_VERB_PROF_cp = int32_t;
+enum : JXQ_PLTS_VERB_PROF_cp { cpLIGLI = 1, cpLIGRE = 2 };
+using JXQ_AANSLUITZIJDE_VERB = int32_t;
+enum : JXQ_AANSLUITZIJDE_VERB { cLIGRE = 0, cLIGLI = 1 };
+
+// 1 when the type can carry a shear force into a continuous profile (2, 4, 5, 6)
+int KPJXQ_IsVerbDwarskrMogelijk(VBT_VERBTYPE eVerbType);
+// the group of a type (VBG_GEEN for -1, 0 and unknown types)
+VBG_VERBGROEP KPJXQ_GetVerbGroep(VBT_VERBTYPE eVerbType);
+// whether a continuous profile is present (types 2, 4, 5, 6)
+NEE_JA KPJXQ_DoorgaandProfielAanwezig(VBT_VERBTYPE eVerbType);
+// the number of members that meet in the connection (0 where the type does not fix it)
+int KPJXQ_BepAantalStavenBijVerbindingstype(VBT_VERBTYPE eVerbType);
+// the number of beams of a beam connection (group 1); 0 for other types
+int KPJXQ_BepAantalLiggers(VBT_VERBTYPE eVerbType);
+// whether an upper profile (the continuous profile going on above the beams) is present (types 4, 6)
+NEE_JA KPJXQ_IsBovenProfielAanwezig(VBT_VERBTYPE eVerbType);
+// the partial factors of the connection model (bolted, riveted, pin, welded): gamma_M2 of EN 1993-1-8
+// Table 2.1 under the annex in force. Returns false (outputs 0) outside the Eurocode annexes.
+bool KPJXQ_BepGammaModel(float* Gamma_Mb, float* Gamma_Mr, float* Gamma_Mp, float* Gamma_Mw);
+// The place of the pressure or tension point of a console on side BovOnd, measured along the continuous
+// profile from the beam flange (positive away from the beam): without console (0) the centre of the beam
+// flange, -t_fb / (2 cos beta); a console without an inclined flange (1, 3) three quarters of its height;
+// a console with an inclined flange (2) the point where the centre line of that flange meets the face:
+// h + (t_f,con / 2) / sin A, A the angle of the console's triangle at the face (sides h and l about the
+// corner angle 90 - beta on side OND and 90 + beta on side BOV). 0 for bad input.
+float KPJXQ_BepaalPlaatsDrukEnTrekpuntConsoleTovConsoleHoogte(float BetaLigger, float tfb, JXQ_CONFIG_KON KeuzeConsole,
+                                                             float hCon, float lCon, float tfCon,
+                                                             JXQ_DOORGAANDZIJDE_VERB BovOnd);
+// Whether a profile may end at a connection of a type with a fastening method (the method of the side asked,
+// else that of the other side). About the z-axis (eIsZ or a name ending in "Z"). Rules: a base plate (4) only
+// in a column base (group 3); bolted end plates, welds and shear connections (1, 2, 5-7) need an I-shaped
+// profile about its strong axis; flange cleats (3) need flat top and bottom faces (an I-shaped profile about
+// its strong axis, or a rectangular or square hollow section either way). Side 1, the supporting profile of a
+// shear connection (5-7), may be any I-shaped profile or hollow section. FALSE for unknown types, methods,
+// sides or profile names.
+bool KPJXQ_IsProfielToegestaan(VBT_VERBTYPE eVerbType, const char* ProfNaam, NEE_JA eIsZ,
+                               VRM_BEVESTIGINGSMETHODE eVerbMethodeRe, VRM_BEVESTIGINGSMETHODE eVerbMethodeLi,
+                               JXQ_PLTS_VERB_PROF eZijde);
+// TRUE for a shear connection or no method (-1, 0): then any profile is admitted
+bool KPJXQ_IsProfielToegestaan_BijDwkOfNvt(VRM_BEVESTIGINGSMETHODE eVerbMethode);
+bool KPJXQ_IsDwarskrachtMethode(VRM_BEVESTIGINGSMETHODE eVerbMethode);  // 5, 6, 7
+bool KPJXQ_IsGelasteMethode(VRM_BEVESTIGINGSMETHODE eVerbMethode);      // 2
+bool KPJXQ_IsGebouteMethode(VRM_BEVESTIGINGSMETHODE eVerbMethode);      // 1, 3
+// The other side: LIGRE <-> LIGLI in each of the three side numberings (other values unchanged).
+JXQ_PLTS_VERB_PROF AndereZijde(JXQ_PLTS_VERB_PROF eZijde);
+JXQ_PLTS_VERB_PROF_cp ipGetAndereZijde(JXQ_PLTS_VERB_PROF_cp ipZijde);
+JXQ_AANSLUITZIJDE_VERB icGetAndereZijde(JXQ_AANSLUITZIJDE_VERB icZijde);
+// A capacity square to the continuous profile of a connection at an angle alpha: C cos alpha (0 beyond 90)
+float KPJXQ_ConvertCapacity(float Alpha, float BrutoCapaciteit);
+// Member forces to the connection at an angle alpha: N_vrb = N cos a - D sin a, D_vrb = N sin a + D cos a
+// (side LIGRE; side LIGLI mirrors the angle). Returns false (0, 0) for bad input.
+bool KPJXQ_ConvertForces(JXQ_PLTS_VERB_PROF eZijde, float Alpha, float N_stf, float D_stf, float* N_vrb,
+                         float* D_vrb);
+// The leg length that a fillet weld of throat a needs in the corner between a beam flange and the plate:
+// a / sin(phi / 2), phi the corner angle (90 + beta on side BOV, 90 - beta on side OND); a square corner
+// (a sqrt 2) when the two places differ (the flange meets the plate square). 0 for bad input.
+float KPJXQ_BepaalLasRuimteBijHoeklas(JXQ_PLTS_VERB_PROF Zijde, JXQ_DOORGAANDZIJDE_VERB BovOnd, float PltsPlt,
+                                      float PltsLig, float fLiggerHoekGraden, float fLasDikteFlens);
+// The design length of a console of height h (along the continuous profile) whose flange meets the face at the
+// design angle KonsoleHoek: by the law of sines l = h sin(theta) / sin(180 - gamma - theta), gamma the corner
+// between face and beam (90 - beta on side BOV, 90 + beta on side OND), at most the beam length. 0 when the
+// triangle cannot be formed or for bad input.
+float KPJXQ_OntwerpConsoleLengte(float LiggerHoek, float LiggerLengte, float KonsoleHoek,
+                                 JXQ_DOORGAANDZIJDE_VERB eBovOnd, float h);
+// The place of a console: the distance from the end plate to the centre of the connection, measured along a
+// beam at an angle (d / cos beta), plus the console length. 0 for bad input.
+float KPJXQ_BepConPlaats(float AfstandKopplaatTotCV, float LengteConsole, float hoekLiggerGrad);
 
 // Writes (FSAVE) or reads (FLOAD) the version number of a connections XML file. The name may hold
 // "%USER%" (the computer user name) and "\%ProcessIdSubDir%\" (the process subfolder of the work

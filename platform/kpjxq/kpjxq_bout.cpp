@@ -73,3 +73,68 @@ bool KPJXQ_BepBoutrijKrachten(int nRijen, const std::vector<STR_JXQ_BZWKR>& lijs
   }
   return true;
 }
+
+namespace {
+bool PositiefF(float x) { return std::isfinite(x) && x > 0.0f; }
+}  // namespace
+
+bool KPJXQ_BepBoutCapaciteiten(JXQ_BOUTSOORT soort, JXQ_BOUTDRAAD draad, int nSnedes, NEE_JA verzonken,
+                               NEE_JA eenBout, float d, float d0, float dm, float e1, float e2, float p1, float p2,
+                               float klasse, float fyb, float fub, float Ab, float As, float fu, float t,
+                               float GammaM2, float* FvRd_b, float* FvRd_bs, float* FbRd, float* FbRd_dwars,
+                               float* FtRd, float* BpRd, float* alpha_v, float* alpha_b, float* k1, float* k2,
+                               float* reductie_v, float* FvRd, float* F2vbRd, float* FbRd_eenBout) {
+  float* uit[] = {FvRd_b, FvRd_bs, FbRd, FbRd_dwars, FtRd, BpRd, alpha_v, alpha_b, k1, k2, reductie_v, FvRd,
+                  F2vbRd, FbRd_eenBout};
+  for (float* p : uit)
+    if (p) *p = 0.0f;
+  const float maten[] = {d, d0, dm, e1, e2, p1, p2, fyb, fub, Ab, As, fu, t, GammaM2};
+  for (float x : maten)
+    if (!PositiefF(x)) return false;
+  if (soort < VRMBOUTENINRUIMEGATEN || soort > VRMINJEKTIEBOUTEN || draad < BOUTDRAAD_GEROLD ||
+      draad > BOUTDRAAD_GESNEDEN_EN1090 || nSnedes < 1 || nSnedes > 100 || d0 < d)
+    return false;
+  float fyb_k = 0.0f, fub_k = 0.0f;
+  if (!EN3_P18_3_1_1_h3(klasse, &fyb_k, &fub_k)) return false;  // unknown grade
+  const float av_draad = EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v(klasse, false);
+  const float av_schacht = EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v(klasse, true);
+  const float red2 = EN3_P18_3_6_1_h3_alpha_v_red_2(draad);                 // cut threads   3.6.1(3)
+  const float red3 = EN3_P18_3_6_1_h5_alpha_v_red_3(klasse, d, d0);        // M12, M14   3.6.1(5)
+  const float n = static_cast<float>(nSnedes);
+  const float fv_b = n * EN3_P18_3_6_1_h1_Tabel_3_4_FvRd(fub, GammaM2, Ab, av_schacht, red2, red3, 1.0f);
+  const float fv_bs = n * EN3_P18_3_6_1_h1_Tabel_3_4_FvRd(fub, GammaM2, As, av_draad, red2, red3, 1.0f);
+  // bearing: alpha_b and k1 of Table 3.4 for a force along e1/p1 and, crosswise, along e2/p2
+  auto lager = [&](float eL, float pL, float eD, float pD, float* ab, float* kk) {
+    const double ad = std::min(eL / (3.0 * d0), pL / (3.0 * d0) - 0.25);
+    const double a = std::max(0.0, std::min({ad, double(fub) / fu, 1.0}));
+    const double k = std::max(0.0, std::min({2.8 * eD / d0 - 1.7, 1.4 * pD / d0 - 1.7, 2.5}));
+    *ab = static_cast<float>(a);
+    *kk = static_cast<float>(k);
+    const float fb = EN3_P18_3_6_1_h1_Tabel_3_4_FbRd(fu, GammaM2, d, t, *kk, *ab);
+    return EN3_P18_3_6_1_h5_gatspeling(d, d0, fv_b, fv_bs, fb);  // M12, M14: at most the shear resistance
+  };
+  float ab = 0, kk = 0, ab2 = 0, kk2 = 0;
+  float fb = lager(e1, p1, e2, p2, &ab, &kk);
+  float fb2 = lager(e2, p2, e1, p1, &ab2, &kk2);
+  float eenBoutLimiet = 0.0f;
+  if (eenBout == JA) {  // 3.6.1(10)
+    STL_LIT_FRM frm = 0;
+    EN3_P18_3_6_1_h10_FcudEenBout(t, d, fu, GammaM2, &eenBoutLimiet, &frm);
+    fb = std::min(fb, eenBoutLimiet);
+    fb2 = std::min(fb2, eenBoutLimiet);
+  }
+  const float kTrek = verzonken == JA ? 0.63f : EN3_P18_3_6_1_h1_Tabel_3_4_k2();
+  const float ft = EN3_P18_3_6_1_h1_Tabel_3_4_FtRd(fub, GammaM2, As, kTrek, red2);
+  const float bp = EN3_P18_3_6_1_h1_Tabel_3_4_BpRd(dm, t, fu, GammaM2, red2);
+  float f2 = 0.0f;
+  if (soort == VRMANKERS) {  // 6.2.2(7)
+    float f1 = 0.0f;
+    EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd(fb, fyb, GammaM2, fub, 4, As, &f1,
+                                                                          &f2);
+  }
+  const float waarden[] = {fv_b, fv_bs, fb, fb2, ft, bp, av_draad, ab, kk, kTrek, red2 * red3,
+                           std::min(fv_b, fv_bs), f2, eenBoutLimiet};
+  for (size_t i = 0; i < std::size(uit); ++i)
+    if (uit[i]) *uit[i] = std::isfinite(waarden[i]) ? waarden[i] : 0.0f;
+  return true;
+}

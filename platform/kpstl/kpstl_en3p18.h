@@ -36,9 +36,9 @@ float EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets(float Ftsd, float Ftud, float F
 float EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht(float Ftsd, float Ftud, float Fvud);
 // reduction of F_v,Rd and F_t,Rd for cut threads   3.6.1(3)
 float EN3_P18_3_6_1_h3_alpha_v_red_2(JXQ_BOUTDRAAD GeroldGesneden);
-// reduction of F_v,Rd of M12 and M14 in 2 mm clearance holes   3.6.1(5)
+// reduction of F_v,Rd of M12 and M14 in holes of 2 mm clearance or more   3.6.1(5)
 float EN3_P18_3_6_1_h5_alpha_v_red_3(float BoutSterkteKlasse, float d, float d0);
-// bearing resistance of M12 and M14 in 2 mm clearance holes limited to the shear resistance   3.6.1(5)
+// bearing resistance of M12 and M14 (any clearance) limited to the shear resistance   3.6.1(5)
 float EN3_P18_3_6_1_h5_gatspeling(float d, float d0, float FvRd_b, float FvRd_bs, float FbRd_ongered);
 // bearing of a single-bolt lap joint   3.6.1(10)
 void EN3_P18_3_6_1_h10_FcudEenBout(float t, float d, float fu, float GammaM2, float* fFcudEenBout,

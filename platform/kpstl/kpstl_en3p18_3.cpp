@@ -167,11 +167,13 @@ float EN3_P18_3_6_1_h3_alpha_v_red_2(JXQ_BOUTDRAAD GeroldGesneden) {
 }
 
 namespace {
-// M12 or M14 in a hole of 2 mm clearance   3.6.1(5)
+// M12 or M14 in a hole of 2 mm clearance or more   3.6.1(5). The clause allows 2 mm clearance in place of the
+// normal 1 mm on the condition of the reduced shear resistance; a wider hole (an anchor in a base plate, 4 mm)
+// is no better, so the same reduction applies to it.
 bool M12ofM14Speling2(float d, float d0) {
   if (!Positief(d) || !Positief(d0)) return false;
   const bool m12_14 = std::fabs(d - 12.0f) < 0.01f || std::fabs(d - 14.0f) < 0.01f;
-  return m12_14 && std::fabs(d0 - d - 2.0f) < 0.01f;
+  return m12_14 && d0 - d > 2.0f - 0.01f;
 }
 }  // namespace
 
@@ -181,14 +183,14 @@ float EN3_P18_3_6_1_h5_alpha_v_red_3(float BoutSterkteKlasse, float d, float d0)
   return M12ofM14Speling2(d, d0) ? 0.85f : 1.0f;
 }
 
-// For M12 and M14 (holes up to 2 mm clearance) the bearing resistance that is used is not more than the
-// shear resistance of the bolt (3.6.1(5) NOTE): above the shear resistance through the thread it takes
-// that value, else above the one through the shank that value. Other bolts keep F_b,Rd.
+// For M12 and M14 (any clearance) the bearing resistance that is used is not more than the shear resistance
+// of the bolt (3.6.1(5) NOTE): above the shear resistance through the thread it takes that value, else above
+// the one through the shank that value. Other bolts keep F_b,Rd.
 float EN3_P18_3_6_1_h5_gatspeling(float d, float d0, float FvRd_b, float FvRd_bs, float FbRd_ongered) {
   if (!Eindig(FbRd_ongered)) return 0.0f;
   if (!Positief(d) || !Positief(d0)) return FbRd_ongered;
   const bool m12_14 = std::fabs(d - 12.0f) < 0.01f || std::fabs(d - 14.0f) < 0.01f;
-  if (!m12_14 || d0 - d > 2.0f + 0.01f) return FbRd_ongered;
+  if (!m12_14) return FbRd_ongered;
   if (Eindig(FvRd_bs) && FvRd_bs > 0 && FbRd_ongered > FvRd_bs) return FvRd_bs;
   if (Eindig(FvRd_b) && FvRd_b > 0 && FbRd_ongered > FvRd_b) return FvRd_b;
   return FbRd_ongered;

@@ -55,6 +55,75 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
          return Out{{"test_rcode", KPJXQ_ToetsBoutInteractie(F(r, "var_Ftsd"), F(r, "var_Ftud"), F(r, "var_Fvsd"),
                                                              F(r, "var_Fvud"))}};
        }},
+      {"KPJXQ_IsProfielToegestaan",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_IsProfielToegestaan(I(r, "var_eVerbType"), r.in.at("var_ProfNaam").c_str(),
+                                                             NEE_JA(I(r, "var_eIsZ")), I(r, "var_eVerbMethodeRe"),
+                                                             I(r, "var_eVerbMethodeLi"), I(r, "var_eZijde"))}};
+       }},
+      {"KPJXQ_IsProfielToegestaan_BijDwkOfNvt",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_IsProfielToegestaan_BijDwkOfNvt(I(r, "var_eVerbMethode"))}}; }},
+      {"KPJXQ_IsDwarskrachtMethode",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_IsDwarskrachtMethode(I(r, "var_eVerbMethode"))}}; }},
+      {"KPJXQ_IsGelasteMethode",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_IsGelasteMethode(I(r, "var_eVerbMethode"))}}; }},
+      {"KPJXQ_IsGebouteMethode",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_IsGebouteMethode(I(r, "var_eVerbMethode"))}}; }},
+      {"KPJXQ_BepaalPlaatsDrukEnTrekpuntConsoleTovConsoleHoogte",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepaalPlaatsDrukEnTrekpuntConsoleTovConsoleHoogte(
+                                       F(r, "var_BetaLigger"), F(r, "var_tfb"), I(r, "var_KeuzeConsole"),
+                                       F(r, "var_hCon"), F(r, "var_lCon"), F(r, "var_tfCon"), I(r, "var_BovOnd"))}};
+       }},
+      {"KPJXQ_IsVerbDwarskrMogelijk",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_IsVerbDwarskrMogelijk(I(r, "var_eVerbType"))}}; }},
+      {"KPJXQ_GetVerbGroep",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_GetVerbGroep(I(r, "var_eVerbType"))}}; }},
+      {"KPJXQ_DoorgaandProfielAanwezig",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_DoorgaandProfielAanwezig(I(r, "var_eVerbType"))}}; }},
+      {"KPJXQ_BepAantalStavenBijVerbindingstype",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepAantalStavenBijVerbindingstype(I(r, "var_eVerbType"))}}; }},
+      {"KPJXQ_BepAantalLiggers",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepAantalLiggers(I(r, "var_eVerbType"))}}; }},
+      {"KPJXQ_IsBovenProfielAanwezig",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_IsBovenProfielAanwezig(I(r, "var_eVerbType"))}}; }},
+      {"KPJXQ_BepGammaModel",
+       [](const Row&) {
+         float b = -1, rr = -1, p = -1, w = -1;
+         KPJXQ_BepGammaModel(&b, &rr, &p, &w);
+         return Out{{"test_Gamma_Mb", b}, {"test_Gamma_Mr", rr}, {"test_Gamma_Mp", p}, {"test_Gamma_Mw", w}};
+       }},
+      {"AndereZijde", [](const Row& r) { return Out{{"test_rcode", AndereZijde(I(r, "var_eZijde"))}}; }},
+      {"ipGetAndereZijde", [](const Row& r) { return Out{{"test_rcode", ipGetAndereZijde(I(r, "var_ipZijde"))}}; }},
+      {"icGetAndereZijde", [](const Row& r) { return Out{{"test_rcode", icGetAndereZijde(I(r, "var_icZijde"))}}; }},
+      {"KPJXQ_ConvertCapacity",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_ConvertCapacity(F(r, "var_Alpha"), F(r, "var_BrutoCapaciteit"))}};
+       }},
+      {"KPJXQ_ConvertForces",
+       [](const Row& r) {
+         float n = -1, d = -1;
+         KPJXQ_ConvertForces(I(r, "var_eZijde"), F(r, "var_Alpha"), F(r, "var_N_stf"), F(r, "var_D_stf"), &n, &d);
+         return Out{{"test_N_vrb", n}, {"test_D_vrb", d}};
+       }},
+      {"KPJXQ_BepaalLasRuimteBijHoeklas",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepaalLasRuimteBijHoeklas(I(r, "var_Zijde"), I(r, "var_BovOnd"),
+                                                                   F(r, "var_PltsPlt"), F(r, "var_PltsLig"),
+                                                                   F(r, "var_fLiggerHoekGraden"),
+                                                                   F(r, "var_fLasDikteFlens"))}};
+       }},
+      {"KPJXQ_OntwerpConsoleLengte",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_OntwerpConsoleLengte(F(r, "var_LiggerHoek"), F(r, "var_LiggerLengte"),
+                                                              F(r, "var_KonsoleHoek"), I(r, "var_eBovOnd"),
+                                                              F(r, "var_h"))}};
+       }},
+      {"KPJXQ_BepConPlaats",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_BepConPlaats(F(r, "var_AfstandKopplaatTotCV"), F(r, "var_LengteConsole"),
+                                                      F(r, "var_hoekLiggerGrad"))}};
+       }},
       {"KPJXQ_BepOverlapteVerbEenBoutCap",
        [](const Row& r) {
          float f = -1;
@@ -201,6 +270,80 @@ TEST(KpjxqBoutrijen, GroupsAndRefusals) {
   EXPECT_EQ(KPJXQ_BepActLasVorm(3, std::nanf(""), JA), 1);
   EXPECT_EQ(KPJXQ_BepMaxSchotLengte(400, 40, 90, 20), 0.0f);
   EXPECT_EQ(KPJXQ_BepMaxLasdikteFactorVolplastisch(235, 0, 0.8f, 1.25f, 1), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Every function of the table with each numeric input in turn replaced by NaN, infinities, a negative number
+// and zero, and the profile name by broken names: the outputs stay finite, under both Eurocode annexes.
+TEST(KpjxqVectors, BadInputGivesFiniteAnswers) {
+  std::map<std::string, Row> voorbeeld;
+  for (const Row& r : LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors.txt")) voorbeeld.emplace(r.function, r);
+  const char* slecht[] = {"nan", "inf", "-inf", "-1", "0", "1e30"};
+  const char* slechteNamen[] = {"", "Z", "IPE", "XYZ400", "K300/200/20ZZ"};
+  KPSTL_GetNormRecord()->isUnitTesting = 1;
+  const int saved = KPLIB_GetNormStaal();
+  int aanroepen = 0;
+  for (const auto& [naam, rij] : voorbeeld) {
+    if (naam == "KPJXQ_BepBoutrijKrachten") continue;  // its refusals are checked by GroupsAndRefusals
+    const auto& fn = Functions().at(naam);
+    for (const auto& [invoer, waarde] : rij.in) {
+      const bool tekst = invoer == "var_ProfNaam";
+      std::vector<std::string> varianten;
+      if (tekst) varianten.assign(std::begin(slechteNamen), std::end(slechteNamen));
+      else if (invoer.rfind("var_comp", 0) != 0) varianten.assign(std::begin(slecht), std::end(slecht));
+      for (const std::string& v : varianten) {
+        for (int norm : {2, 4}) {
+          Row r = rij;
+          r.in[invoer] = v;
+          Init_Staal_Dlls(nullptr, norm, KPSTL_GetNormRecord());
+          Out uit;
+          try {
+            uit = fn(r);
+          } catch (const std::exception&) {
+            continue;  // an integer input that the reader cannot form ("nan", "inf" as an int)
+          }
+          ++aanroepen;
+          for (const auto& [uitNaam, u] : uit)
+            EXPECT_TRUE(std::isfinite(u)) << naam << " " << invoer << " = " << v << ": " << uitNaam;
+        }
+      }
+    }
+  }
+  Init_Staal_Dlls(nullptr, saved, KPSTL_GetNormRecord());
+  EXPECT_GT(aanroepen, 500);
+}
+
+}  // namespace
+
+namespace {
+
+// Admissibility beyond the table: column bases, the side's own method first, unknown names and types.
+TEST(KpjxqProfielen, ToegestaanBuitenDeTabel) {
+  EXPECT_TRUE(KPJXQ_IsProfielToegestaan(21, "HEA400", NEE, VRM_VOETPLAAT, -1, LIGRE));
+  EXPECT_FALSE(KPJXQ_IsProfielToegestaan(21, "HEA400Z", NEE, VRM_VOETPLAAT, -1, LIGRE));
+  EXPECT_FALSE(KPJXQ_IsProfielToegestaan(2, "HEA400", NEE, VRM_VOETPLAAT, -1, LIGRE));
+  // side LIGLI takes the left method (flange cleats admit a hollow section), LIGRE the right one (end plate)
+  EXPECT_TRUE(KPJXQ_IsProfielToegestaan(5, "K300/200/20", NEE, VRM_GEBOUT_KOPPLAAT, VRM_GEBOUT_FLENSHOEK, LIGLI));
+  EXPECT_FALSE(KPJXQ_IsProfielToegestaan(5, "K300/200/20", NEE, VRM_GEBOUT_KOPPLAAT, VRM_GEBOUT_FLENSHOEK, LIGRE));
+  EXPECT_FALSE(KPJXQ_IsProfielToegestaan(2, "XYZ400", NEE, VRM_GELAST, -1, LIGRE));
+  EXPECT_FALSE(KPJXQ_IsProfielToegestaan(2, nullptr, NEE, VRM_GELAST, -1, LIGRE));
+  EXPECT_FALSE(KPJXQ_IsProfielToegestaan(7, "HEA400", NEE, VRM_GELAST, -1, LIGRE));
+  EXPECT_FALSE(KPJXQ_IsProfielToegestaan(2, "HEA400", NEE, -1, -1, LIGRE));
+  EXPECT_FALSE(KPJXQ_IsProfielToegestaan(2, "HEA400", NEE, VRM_GELAST, -1, 9));
+  // the sides of the three numberings swap, other values stay
+  EXPECT_EQ(AndereZijde(LIGLI), LIGRE);
+  EXPECT_EQ(AndereZijde(1), 1);
+  EXPECT_EQ(ipGetAndereZijde(cpLIGLI), cpLIGRE);
+  EXPECT_EQ(icGetAndereZijde(cLIGLI), cLIGRE);
+  // side LIGLI mirrors the angle of the forces
+  float n = 0, d = 0;
+  ASSERT_TRUE(KPJXQ_ConvertForces(LIGLI, 30, 100, 50, &n, &d));
+  EXPECT_NEAR(n, 111.60254f, 1e-3);
+  EXPECT_FALSE(KPJXQ_ConvertForces(1, 30, 100, 50, &n, &d));
+  EXPECT_EQ(n, 0.0f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ hold the steel-library test tables (Markdown files: the member-check tables and 
 Usage: python3 extract_vectors.py <checks.md> <suite.md> > ../tests/data/vectors.txt
        python3 extract_vectors.py --joints <checks.md> > ../tests/data/vectors_en3p18.txt
        python3 extract_vectors.py --kpjxq <checks.md> > ../../kpjxq/tests/data/vectors.txt
+       python3 extract_vectors.py --kpjxq-capaciteiten <checks.md> > ../../kpjxq/tests/data/capaciteiten.txt
 
 Row format: `function norm tolerance | name=value ... | name=value ...`. Inputs and expected values
 are named as the tables name them (var_..., test_...); an expected value written `#name=value` is
@@ -810,6 +811,118 @@ def welds_rows_plates(lines):
              [('test_Ntud', r[5]), ('test_Ntud_Kriterium', r[6]), ('test_Formule', r[7])])
 
 
+def capacity_tables(lines):
+    """The bolt and anchor capacity tables: per size the table row (inputs) and the printed values of the
+    expected text under norm 2 (outputs, compared as the formatted line)."""
+    s, e = section(lines, 'Part 20.137')
+    names = ('JXQ_boutcapaciteiten', 'JXQ_ankercapaciteiten')
+    size_tables, value_tables = [], []
+    i = s
+    while i < e:
+        if lines[i].startswith('| name | d | Ab |'):
+            _, body, i = read_table(lines, i)
+            size_tables.append(body)
+        elif lines[i].startswith('| d | FvRd_b |'):
+            header, body, i = read_table(lines, i)
+            value_tables.append((header, body))
+        else:
+            i += 1
+    assert len(size_tables) == 2 and len(value_tables) == 2
+    for name, sizes, (header, values) in zip(names, size_tables, value_tables):
+        assert len(sizes) == len(values)
+        for size, val in zip(sizes, values):
+            nm, d, ab, abs_, k, sw, m, typ, d0 = [c.strip('"') for c in size]
+            assert clean(val[0]) == clean(d)
+            ins = [('var_name', nm), ('var_d', d), ('var_Ab', ab), ('var_Abs', abs_), ('var_s', sw),
+                   ('var_type', typ), ('var_d0', d0)]
+            outs = [('test_' + h, v) for h, v in zip(header[1:], val[1:])]
+            emit(name, (2,), 0, ins, outs)
+
+
+def connection_types(lines):
+    """Profile admissibility, method predicates, console pressure point, connection-type properties, sides and
+    angled-connection geometry of the connections part (target kpjxq). Functions that the library does not
+    offer (the type tests, the page counter, table 17) are not written."""
+    tol = '0.001'
+    s, e = section(lines, 'Connections miscellaneous test: entry and profile admissibility')
+    i = next(k for k in range(s, e) if lines[k].startswith('| Case | eVerbType | ProfNaam'))
+    _, body, i = read_table(lines, i)
+    names = ('var_eVerbType', 'var_ProfNaam', 'var_eIsZ', 'var_eVerbMethodeRe', 'var_eVerbMethodeLi', 'var_eZijde')
+    for r in body:
+        emit('KPJXQ_IsProfielToegestaan', EC, tol, list(zip(names, [clean(c) for c in r[1:7]])), [('test_rcode', r[7])])
+    _, body, i = read_table(lines, i)
+    methods = (1, 2, 4, 5, 6, 7)
+    for r in body:
+        typ, prof, re_, li, side = r[1], clean(r[2]), r[3], r[4], r[5]
+        plain, withz = r[6].split(), r[7].split()
+        for m, a, b in zip(methods, plain, withz):
+            mr = str(m) if re_ == 'm' else re_
+            ml = str(m) if li == 'm' else li
+            emit('KPJXQ_IsProfielToegestaan', EC, tol, list(zip(names, [typ, prof, 0, mr, ml, side])), [('test_rcode', a)])
+            emit('KPJXQ_IsProfielToegestaan', EC, tol, list(zip(names, [typ, prof + 'Z', 1, mr, ml, side])),
+                 [('test_rcode', b)])
+    k = next(k for k in range(s, e) if 'Cases of `KPJXQ_IsProfielToegestaan_BijDwkOfNvt`' in lines[k])
+    for m, v in re.findall(r'(-?\d+) → (\d)', lines[k]):
+        emit('KPJXQ_IsProfielToegestaan_BijDwkOfNvt', EC, tol, [('var_eVerbMethode', m)], [('test_rcode', v)])
+    k = next(k for k in range(s, e) if lines[k].startswith('| Method | `KPJXQ_IsDwarskrachtMethode`'))
+    header, body, _ = read_table(lines, k)
+    for col in (1, 2, 3):
+        for r in body:
+            emit(clean(header[col]), EC, tol, [('var_eVerbMethode', r[0])], [('test_rcode', r[col])])
+
+    s, e = section(lines, 'Connections test: console pressure point and connection-type properties')
+    k = next(k for k in range(s, e) if lines[k].startswith('| Case | BetaLigger'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        exp = r[8]
+        if '√450' in exp:
+            exp = '%.8g' % (100.0 + math.sqrt(450.0))
+        ins = list(zip(['var_' + h for h in header[1:8]], r[1:8]))
+        emit('KPJXQ_BepaalPlaatsDrukEnTrekpuntConsoleTovConsoleHoogte', EC, tol, ins, [('test_rcode', exp)])
+    k = next(k for k in range(s, e) if lines[k].startswith('| Function | Order of'))
+    _, order, k = read_table(lines, k)
+    header, body, _ = read_table(lines, k)
+    values = {r[0]: r[1:] for r in body}
+    for fn, seq in order:
+        fn = clean(fn)
+        col = [clean(h) for h in header].index(fn.replace('KPJXQ_', ''))
+        for t in seq.split(','):
+            t = t.strip()
+            v = values[t][col - 1]
+            emit(fn, EC, tol, [('var_eVerbType', t)], [('test_rcode', v)])
+    emit('KPJXQ_BepGammaModel', EC, tol, [],
+         [('test_Gamma_Mb', '1.25'), ('test_Gamma_Mr', '1.25'), ('test_Gamma_Mp', '1.25'), ('test_Gamma_Mw', '1.25')])
+
+    s, e = section(lines, 'Connections test: connection-type checks, other side, conversions and console geometry')
+    for fn, var in (('AndereZijde', 'var_eZijde'), ('ipGetAndereZijde', 'var_ipZijde'),
+                    ('icGetAndereZijde', 'var_icZijde')):
+        k = next(k for k in range(s, e) if re.match(r'\d+\. `%s`' % fn, lines[k]))
+        a, b = re.search(r'One case: (\d+) → (\d+)', lines[k]).groups()
+        emit(fn, EC, tol, [(var, a)], [('test_rcode', b)])
+    k = next(k for k in range(s, e) if lines[k].startswith('7. `KPJXQ_ConvertCapacity`'))
+    for a, c, v in re.findall(r'\((-?\d+), (\d+)\) → ([\d.]+)', lines[k]):
+        emit('KPJXQ_ConvertCapacity', EC, tol, [('var_Alpha', a), ('var_BrutoCapaciteit', c)], [('test_rcode', v)])
+    k = next(k for k in range(s, e) if lines[k].startswith('8. `KPJXQ_ConvertForces`'))
+    for z, a, n, d, nv, dv in re.findall(r'\((\d), (-?\d+), (\d+), (\d+)\) → \((-?[\d.]+), (-?[\d.]+)\)', lines[k]):
+        emit('KPJXQ_ConvertForces', EC, tol, [('var_eZijde', z), ('var_Alpha', a), ('var_N_stf', n), ('var_D_stf', d)],
+             [('test_N_vrb', nv), ('test_D_vrb', dv)])
+    k = next(k for k in range(s, e) if lines[k].startswith('| Case | Zijde | BovOnd'))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        exp = '%.8g' % (10.0 * math.sqrt(2.0)) if r[7] == '10·√2' else r[7]
+        emit('KPJXQ_BepaalLasRuimteBijHoeklas', EC, tol, list(zip(['var_' + h for h in header[1:7]], r[1:7])),
+             [('test_rcode', exp)])
+    k = next(k for k in range(s, e) if lines[k].startswith('10. `KPJXQ_OntwerpConsoleLengte`'))
+    for a, l, t, z, h, v in re.findall(r'\((-?\d+), (\d+), (\d+), (\d), (\d+)\) → ([\d.]+)', lines[k]):
+        emit('KPJXQ_OntwerpConsoleLengte', EC, tol, [('var_LiggerHoek', a), ('var_LiggerLengte', l),
+                                                     ('var_KonsoleHoek', t), ('var_eBovOnd', z), ('var_h', h)],
+             [('test_rcode', v)])
+    k = next(k for k in range(s, e) if lines[k].startswith('11. `KPJXQ_BepConPlaats`'))
+    for d, l, a, v in re.findall(r'\((\d+), (\d+), (-?\d+)\) → ([\d.]+)', lines[k]):
+        emit('KPJXQ_BepConPlaats', EC, tol, [('var_AfstandKopplaatTotCV', d), ('var_LengteConsole', l),
+                                             ('var_hoekLiggerGrad', a)], [('test_rcode', v)])
+
+
 def main(checks, suite_doc):
     lines = open(checks, encoding='utf-8').read().split('\n')
     materials(lines)
@@ -831,6 +944,10 @@ if __name__ == '__main__':
         base_plates(doc)
         bolt_functions(doc)
         welds_rows_plates(doc)
+        connection_types(doc)
+        sys.stdout.write('\n'.join(rows) + '\n')
+    elif sys.argv[1] == '--kpjxq-capaciteiten':
+        capacity_tables(open(sys.argv[2], encoding='utf-8').read().split('\n'))
         sys.stdout.write('\n'.join(rows) + '\n')
     elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
