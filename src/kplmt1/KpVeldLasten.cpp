@@ -173,7 +173,7 @@ bool VeldLast_MaakInBalk(int balk, int belGev, int type, const char* referentie,
     if (l->maximum <= 0) l->maximum = GetMaxAantalPerProduct();
     if (l->elementSize == 0) l->elementSize = sizeof(FieldLoad);
     if (l->count >= l->maximum) return false;
-    if (undo) BelUndo().UndoRegistreerOmschrijvingGlobaal(0, kUndoTabelVeldLasten);
+    if (undo) BelUndo().UndoRegistreerOmschrijvingSleutels(kUndoInvoegen, kUndoTabelVeldLasten, belGev, l->count, balk);
     if (!VeldLast_Maak(balk, l->count, belGev, referentie, type, bibIndex, q1, q2, start, eind - start, 0.0f, vlaggen))
         return false;
     l->current = l->count - 1;
