@@ -88,6 +88,7 @@ KpUndoHaak& BelUndo();
 
 // Table kinds of the undo store.
 inline constexpr int kUndoTabelVeldLasten = 11;
+inline constexpr int kUndoTabelBelastingGevallen = 8;
 inline constexpr int kUndoInvoegen = 1;
 inline constexpr int kUndoWijzigen = 2;
 inline constexpr int kUndoVerwijderen = 3;

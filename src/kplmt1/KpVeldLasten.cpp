@@ -139,8 +139,12 @@ int VeldLast_Maak(int balk, int index, int belGev, const char* referentie, int t
     VrDynArray* l = Lijst(balk, belGev);
     if (!l || index < 0) return 0;
     // A load on a load case beyond the count makes the load cases up to it;
-    // each new one starts as a user load case.
-    while (gevallen->count <= belGev) BelGevRecordInit(*gevallen->At<LoadCase>(gevallen->count++), 0, 0);
+    // each new one starts as a user load case. Undo removes them with the load.
+    while (gevallen->count <= belGev) {
+        BelGevRecordInit(*gevallen->At<LoadCase>(gevallen->count), 0, 0);
+        BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelBelastingGevallen, 0, gevallen->count, 0, nullptr, 0);
+        ++gevallen->count;
+    }
     if (!VeldLijst_Reserveer(l, index)) return 0;
     FieldLoad& r = *l->At<FieldLoad>(index);
     BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelVeldLasten, belGev, index, balk, &r, kVeldLastLengte);

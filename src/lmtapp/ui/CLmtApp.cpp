@@ -12,6 +12,8 @@
 #include "CMainFrame.h"
 #include "CVrApplicationInfo.h"
 #include "KpBalkVelden.h"
+#include "KpBelastingData.h"
+#include "KpUndoDiensten.h"
 #include "KpDocument.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
@@ -20,12 +22,16 @@
 #include "LmtIpc.h"
 #include "LmtTekenLagen.h"
 #include "VrFpGuard.h"
+#include "VrSmallQueries.h"
+#include "VrStdDlg.h"
+#include "VrTabelUi.h"
 #include "VrToolbarRegistry.h"
 #include "VrTrace.h"
 #include "kplib_folders.h"
 #include "kplib_locks.h"
 #include "kplib_selftest.h"
 #include "kplib_settings.h"
+#include "kplib_taal.h"
 #include "kplib_texts.h"
 
 namespace {
@@ -192,14 +198,44 @@ bool CRekApp::RekInitInstance()
         LeesAnalyseInstellingen(g_Model);
         return true;
     });
+    s.Voeg("undo store and tables", [] {
+        LmtInstalleerDiensten();
+        return true;
+    });
     const bool ok = s.Voer();
     log_.insert(log_.end(), s.log().begin(), s.log().end());
     if (!ok) m_startFailure = s.exitCode();
     return ok;
 }
 
+void LmtInstalleerDiensten()
+{
+    // The undo store behind the loads, the dialogs, the drop-downs and the input tables.
+    KpUndoDienstenInstalleren();
+    VrSetUndoLijsten(&KpUndoLijstDienstVan(0), &KpUndoLijstDienstVan(1));
+    // The table layer: its texts and the mouse hook that keeps a refused cell edited.
+    VrTabelInit(KPLIB_GetTxtLib());
+    VrTabelInstallMouseHook();
+    // The shared queries and the combination types read the model's loads.
+    VrSmallQueryServices q;
+    q.getBerType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
+    q.getAnalyseProgrammaSoort = [] { return 3; };
+    KpBelastingDienstenInstalleren(q);
+    VrSetSmallQueryServices(q);
+}
+
+void LmtVerwijderDiensten()
+{
+    KpZetNaUndo(nullptr);
+    VrSetUndoLijsten(nullptr, nullptr);
+    KpUndoDienstenVerwijderen();
+    VrTabelSetInputRedraw(nullptr);
+    VrTabelExit();
+}
+
 int CRekApp::RekExitInstance()
 {
+    LmtVerwijderDiensten();
     VerwijderTekenPennen();
     if (initKlaar_) {
         BewaarProgrammaInstellingen(false);
@@ -273,6 +309,20 @@ bool CLmtApp::InitInstance()
             if (LmtRegistreerBestandsType(basis, programmaMap_ + "/kplmt"))
                 VR_SettingSetInt("Settings", "BestandsTypeGeregistreerd", 1, GetProgramXmlFile());
         }
+        return true;
+    });
+    s.Voeg("table menu window", [&] {
+        CMainFrame* f = Frame();
+        if (!f) return true;
+        VrTabelCreateMenuWindow(f);
+        VrTabelSetInputRedraw([f] {
+            if (f->View()) f->View()->update();
+        });
+        // After an undo or redo: its description in the status bar and the drawing anew.
+        KpZetNaUndo([f](const UndoUitslag&, const std::string& omschrijving) {
+            f->SetStatusText(omschrijving);
+            if (f->View()) f->View()->update();
+        });
         return true;
     });
     s.Voeg("requests of other programs", [&] {

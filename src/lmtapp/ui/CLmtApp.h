@@ -29,6 +29,11 @@ public:
     std::string GetNormCode() override;
 };
 
+// The services the shell installs at start-up (undo store, table layer, shared queries) and removes at
+// the end.
+void LmtInstalleerDiensten();
+void LmtVerwijderDiensten();
+
 class CRekApp : public CVrWinApp {
 public:
     explicit CRekApp(const LmtIdentiteit& id);
