@@ -8,8 +8,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QToolBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -233,6 +236,50 @@ TEST_F(UndoBedrading, TheCombinationPopupListsTheCombinations) {
     EXPECT_EQ(popup->actions()[1]->text().toStdString(), "2: Karakteristiek");
     EXPECT_EQ(popup->actions()[1]->data().toUInt(), 451u);
     t->count = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The main window with the undo drop-down open (saved under $VR_SCREENSHOT_DIR when set).
+TEST_F(UndoBedrading, MainWindowWithTheUndoDropDownOpen) {
+    frame->resize(1100, 700);
+    frame->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(VeldLast_MaakInBalk(0, 0, 1, "", "", -3.0f, -3.0f, 0.0f, 1.0f, 0, true));
+    KnoopTabel t(false);
+    ASSERT_TRUE(t.Maak());
+    t.Huidig(0, 0);
+    ASSERT_EQ(VrTabelMenuInsertRow(&t.ctx), 1);
+    t.Huidig(1, 0);
+    ASSERT_EQ(VrTabelMenuInsertRow(&t.ctx), 1);
+    frame->UpdateCommandUI();
+    QAction* undo = frame->FindAction(15000);
+    ASSERT_NE(undo, nullptr);
+    auto* knop = qobject_cast<QToolButton*>(frame->GetToolBar()->widgetForAction(undo));
+    ASSERT_NE(knop, nullptr);
+    EXPECT_TRUE(knop->isEnabled());
+    CUndoMenu* menu = frame->UndoMenu(0);
+    ASSERT_EQ(knop->menu(), menu);
+    menu->popup(knop->mapToGlobal(QPoint(0, knop->height())));
+    QApplication::processEvents();
+    QListWidget* lijst = menu->GetMenuBar()->List();
+    ASSERT_EQ(lijst->count(), 3);
+    EXPECT_EQ(lijst->item(0)->text().toStdString(), "Toevoeging knoop:2");
+    EXPECT_EQ(lijst->item(2)->text().toStdString(), "Toevoeging belastinggeval:1 staaflast:1 van balk:1");
+    // The mouse over the second step selects the two most recent ones.
+    for (int i = 0; i <= 1; ++i) lijst->item(i)->setSelected(true);
+    menu->GetMenuBar()->SetLabel(QString::fromUtf8("2 acties ongedaan maken"));
+    QApplication::processEvents();
+    if (const char* dir = std::getenv("VR_SCREENSHOT_DIR")) {
+        QPixmap shot = frame->grab();
+        QPainter p(&shot);
+        p.drawPixmap(frame->mapFromGlobal(menu->pos()), menu->grab());
+        p.end();
+        EXPECT_TRUE(shot.save(QString::fromUtf8(dir) + "/undo_dropdown.png"));
+    }
+    menu->close();
 }
 
 }  // namespace
