@@ -780,7 +780,7 @@ bool Lezer::AlgGegNaLezen() {
         KpImgZetI32(beton, kBetFireResistanceInMinutes, 30);
         KpImgZetI32(beton, kBetFireExposureSide, 1);
     }
-    if (g.CalculationType & (8 | 64 | 128)) {
+    if (g.CalculationType & kBerekeningsTypenNietGeschikt) {
         weigering = "BEST_FOUT_TYPE";
         return false;
     }

@@ -15,6 +15,7 @@
 #include "KpRecords.h"
 #include "KpXmlGroepen.h"
 #include "VrArchiveFields.h"
+#include "VrResMessage.h"
 #include "kpbel_en0.h"
 #include "kpio_file.h"
 #include "kplib_folders.h"
@@ -521,6 +522,12 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     const bool ok = XmlProjectUitwisselen(ar, kopie, path, sjabloon, methode, kop.fileVersion, noAsk);
     melden();
     ResetLaatsteRecordId();
+    // A calculation type of another program is refused as the binary reader refuses it (a project
+    // taken in here could be saved but not opened again); the open project stays as it was.
+    if (kopie.g_AlgGeg.CalculationType & kBerekeningsTypenNietGeschikt) {
+        VrResMessageBox(nullptr, KPLIB_GetTxtLib(), "BEST_FOUT_TYPE", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     KpModel_WisselAlles(g_Model, kopie);
     ModelGewijzigd(3, 1);
     NaLadenVernieuwen();
