@@ -65,6 +65,17 @@ TEST(LmtOpstart, DataBestandenEenMeldingVoorVrpaal)
     KPLIB_CloseTaalDll(lib);
 }
 
+TEST(LmtOpstart, TaalBibliotheekHeeftDeTabellenVanHetProgramma)
+{
+    EXPECT_EQ(LmtOntbrekendeTaalTabellen(nullptr).size(), 3u);  // no library: all three are missing
+    KpModule lib = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", ProgramRelease(), 1, nullptr);
+    ASSERT_NE(lib, nullptr) << KPLIB_GetTaalDllError();
+    EXPECT_TRUE(LmtOntbrekendeTaalTabellen(lib).empty());
+    EXPECT_EQ(LmtOntbrekendeTaalTabellen(lib, {"VR_TABEL", "GEEN_TABEL", "ALG_KPVERSIE_RCT"}),
+              std::vector<std::string>{"GEEN_TABEL"});
+    KPLIB_CloseTaalDll(lib);
+}
+
 TEST(LmtOpstart, StartSlotTweedeStartGaatDoor)
 {
     auto a = LmtNeemStartSlot("Korvane Vededode test");

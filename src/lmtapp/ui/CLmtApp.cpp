@@ -150,9 +150,15 @@ bool CRekApp::RekInitInstance()
         return true;
     });
     s.Voeg("resource library", [&] {
-        if (LoadTaalDll(278, ReleaseNummer(), "kplmtt?.dll", id_.releaseExport, "_TaalBit@0")) return true;
-        std::fprintf(stderr, "kplmt: the resource library kplmttn cannot be loaded; the program ends.\n");
-        return false;
+        if (!LoadTaalDll(278, ReleaseNummer(), "kplmtt?.dll", id_.releaseExport, "_TaalBit@0")) {
+            std::fprintf(stderr, "kplmt: the resource library kplmttn cannot be loaded; the program ends.\n");
+            return false;
+        }
+        // The library must hold the tables the program relies on.
+        const std::vector<std::string> ontbrekend = LmtOntbrekendeTaalTabellen(KPLIB_GetTxtLib());
+        for (const std::string& t : ontbrekend)
+            std::fprintf(stderr, "kplmt: the resource library lacks the table %s; the program ends.\n", t.c_str());
+        return ontbrekend.empty();
     }, kLmtExitGeenTaalBibliotheek);
     s.Voeg("settings", [&] {
         CVrApplicationInfo& info = *g_pApplicationInfo;
