@@ -10,9 +10,11 @@
 #include "KpModel.h"
 #include "LmtInstellingen.h"
 #include "LmtOpstart.h"
+#include "LmtToegang.h"
 #include "kplib_folders.h"
 #include "kplib_locks.h"
 #include "kplib_msgbox.h"
+#include "kplib_selftest.h"
 #include "kplib_settings.h"
 #include "kplib_taal.h"
 
@@ -256,3 +258,22 @@ TEST(LmtInstellingen, VersieRegelEnMinima)
 }
 
 }  // namespace
+
+TEST(LmtToegang, ProfielMaxHoogteNulGeeftTienEnDeProgrammaGegevens)
+{
+    UitvoerInstellingen& u = GetUitvoerInstellingen();
+    const UitvoerInstellingen bewaard = u;
+    u.PrfMaxHoogte = 0.0f;
+    EXPECT_EQ(Uitvoer_GetProfielMaxHoogte(), 10.0f);
+    u.PrfMaxHoogte = 0.25f;
+    EXPECT_EQ(Uitvoer_GetProfielMaxHoogte(), 0.25f);
+    u.LegeRegelsPr = 0;
+    EXPECT_EQ(Uitvoer_GetWitregelPer5(), 0);
+    u = bewaard;
+    EXPECT_EQ(GetProgrammaNummer(), 4);
+    EXPECT_EQ(GetTaalLetter().size(), 1u);
+    KPLIB_SetVexoTestAuto(1);
+    EXPECT_TRUE(IsAutomatischeRun());
+    KPLIB_SetVexoTestAuto(0);
+    EXPECT_FALSE(IsAutomatischeRun());
+}
