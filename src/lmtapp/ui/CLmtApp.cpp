@@ -1,6 +1,8 @@
 #include "CLmtApp.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -18,6 +20,8 @@
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "KpProjectBestand.h"
+#include "KpXmlProject.h"
+#include "VrResMessage.h"
 #include "LmtInstellingen.h"
 #include "LmtIpc.h"
 #include "LmtTekenLagen.h"
@@ -54,6 +58,21 @@ bool HeeftArgument(const std::vector<std::string>& args, const char* item)
         if (a == item) return true;
     }
     return false;
+}
+
+// The project named on the command line: the last argument that is an existing project file.
+std::string ProjectArgument(const std::vector<std::string>& args)
+{
+    for (std::size_t i = args.size(); i-- > 1;) {
+        std::error_code ec;
+        std::filesystem::path p(args[i]);
+        if (args[i].empty() || !std::filesystem::is_regular_file(p, ec)) continue;
+        std::string ext = p.extension().string();
+        for (char& c : ext)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (ext == ".lmw" || ext == ".xml") return std::filesystem::absolute(p, ec).lexically_normal().string();
+    }
+    return {};
 }
 
 }  // namespace
@@ -140,6 +159,7 @@ bool CRekApp::RekInitInstance()
     const std::vector<std::string>& args = Arguments();
     s.Voeg("command line", [&] {
         zelftestAuto_ = HeeftArgument(args, "/vrtestauto");
+        LmtLeesShellVerbs(args, ProjectArgument(args));
         batch_ = KPLIB_GetShellVerbs() && KPLIB_GetShellVerbs()[15] != 0;
         if (zelftestAuto_) KPLIB_SetVexoTestAuto(1);
         return true;
@@ -237,6 +257,31 @@ void LmtVerwijderDiensten()
     KpUndoDienstenVerwijderen();
     VrTabelSetInputRedraw(nullptr);
     VrTabelExit();
+}
+
+bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
+{
+    shellVerb_ = true;
+    LmtShellDiensten d;
+    d.schrijfModelXml = [](const std::string& pad) {
+        std::vector<VrArchiveMelding> meldingen;
+        return LaadProjectXml(pad, &meldingen, true);
+    };
+    d.openProject = [this](const std::string& pad) {
+        CVrDocument* doc = GetCurrentDocument();
+        return doc && ReopenDocumentFile(pad) != nullptr;
+    };
+    d.berekeningsType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
+    d.meld = [frame](const std::string& tekst) {
+        std::fprintf(stderr, "kplmt: %s\n", tekst.c_str());
+        KPLIB_VrTest_AddTekstMelding(tekst.c_str());
+        VrMessageBox(frame, tekst.c_str(), "Vededode", MB_OK | MB_ICONEXCLAMATION);
+    };
+    CVrDocument* doc = GetCurrentDocument();
+    shellUitslag_ = LmtVerwerkShellVerbs(doc && !doc->GetPathName().empty(), d);
+    for (const std::string& f : shellUitslag_.gemaakt) std::fprintf(stdout, "kplmt: %s written\n", f.c_str());
+    shellVerb_ = false;
+    return true;
 }
 
 int CRekApp::RekExitInstance()
@@ -343,10 +388,19 @@ bool CLmtApp::InitInstance()
         return false;
     }
     ZetInitInstanceKlaar();
+    // The outputs of the command line are made: the program ends without waiting for the user.
+    if (shellUitslag_.einde) {
+        if (CVrDocument* doc = GetCurrentDocument()) doc->SetModifiedFlag(false);
+        QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+    }
     return true;
 }
 
-int CLmtApp::ExitInstance() { return RekExitInstance(); }
+int CLmtApp::ExitInstance()
+{
+    const int code = RekExitInstance();
+    return shellUitslag_.einde && shellUitslag_.code != 0 ? shellUitslag_.code : code;
+}
 
 void CLmtApp::ToonView()
 {

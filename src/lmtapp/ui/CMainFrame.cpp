@@ -72,6 +72,8 @@ CMainFrame::~CMainFrame()
 {
     if (ipcNotifier_) ipcNotifier_->setEnabled(false);
     ipc_.Sluit();
+    // A refresh still waiting for this frame would hold back the next one's.
+    ModelVerversingAfgehandeld();
     KpZetModelWaarnemer(vorigeWaarnemer_);
 }
 
