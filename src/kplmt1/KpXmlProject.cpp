@@ -14,6 +14,7 @@
 #include "KpRecordVelden.h"
 #include "KpRecords.h"
 #include "KpXmlGroepen.h"
+#include "KpXmlUitvoer.h"
 #include "VrArchiveFields.h"
 #include "VrResMessage.h"
 #include "kpbel_en0.h"
@@ -479,6 +480,8 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     ok = XmlFieldLoads(ar, m) && ok;
     ok = XmlLoadCombinations(ar, m) && ok;
     ok = XmlLoadCombinationSets(ar, m) && ok;
+    // The output selections come last; their problems are messages, the exchange goes on.
+    XmlUitvoerGroepen(ar, m.proj.uitvoerBlok);
     KpZetTekst(m.g_AlgGeg.XmlExportFile, path.substr(0, 259));
     KpZetTekstUtf8(m.templatePad, sizeof m.templatePad, templateNaam);
     (void)importMethode;

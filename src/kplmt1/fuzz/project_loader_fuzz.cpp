@@ -79,6 +79,15 @@ void VulModel(KpModel& m) {
     *m.g_pCombinaties->At<LoadCombination>(0) = c;
     m.g_pCombinaties->count = 1;
     m.proj.dxfAlg[0] = 1;
+    // Output selections: a mechanics item, a deflection type, the concrete report, a figure setting.
+    uint8_t* u = m.proj.uitvoerBlok.data();
+    KpImgZetI32(u, kUitvMechanicaLijst1 + 48 * 1, 1);
+    KpImgZetI32(u, kUitvMechanicaLijst1 + 48 * 1 + 4, 1);
+    KpImgZetI16(u, kUitvDoorbuiging + 16, 1);
+    KpImgZetI16(u, kUitvDoorbuiging + 22, 1);
+    KpImgZetI16(u, 466, 1);
+    KpImgZetI16(u, 466 + 18, 1);
+    KpImgZetI32(u, kUitvInstelling + 222, 4);
 }
 
 void SchrijfZaden(const std::filesystem::path& map) {
