@@ -8,6 +8,7 @@
 #include "KpBalkHulp.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
+#include "KpDoorsnedeProfiel.h"
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
@@ -382,11 +383,8 @@ bool XmlSection(CVrArchive& ar, KpDoorsnede& d, int reinforcedId, bool beton) {
         ar.XmlIntField("ReinforcedSectionID", id, reinforcedId);
         reinforcedId = id;
     }
-    char oms[48];
-    std::memcpy(oms, s + kDoorsnedeOmschrijving, 48);
-    oms[47] = '\0';
-    ar.SerializeText("Description", oms, sizeof oms);
-    std::memcpy(s + kDoorsnedeOmschrijving, oms, 48);
+    // The name, and when reading the values of the library profile of that name.
+    XmlSectionProfiel(ar, s);
     D(ar, s, "Height", 26);
     D(ar, s, "Width", 34);
     D(ar, s, "Area", 42);
