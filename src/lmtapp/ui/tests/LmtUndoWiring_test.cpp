@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -235,6 +236,18 @@ TEST_F(UndoBedrading, TheCombinationPopupListsTheCombinations) {
     ASSERT_EQ(popup->actions().size(), 2);
     EXPECT_EQ(popup->actions()[1]->text().toStdString(), "2: Karakteristiek");
     EXPECT_EQ(popup->actions()[1]->data().toUInt(), 451u);
+    // The envelope popup gets one item per combination type present (type 1: item 4423).
+    QMenu* omh = Popup(frame, 4421);
+    ASSERT_NE(omh, nullptr);
+    frame->OnShowPopupMenu(omh);
+    std::vector<uint32_t> ids;
+    for (QAction* a : omh->actions()) ids.push_back(a->data().toUInt());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 4423u), ids.end());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4423u), 1);
+    frame->OnShowPopupMenu(omh);  // filled again, not twice
+    ids.clear();
+    for (QAction* a : omh->actions()) ids.push_back(a->data().toUInt());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4423u), 1);
     t->count = 0;
 }
 
