@@ -76,6 +76,11 @@ public:
     virtual void UndoRegistreerOmschrijvingGlobaal(int tekstId, int tabelSoort) { (void)tekstId, (void)tabelSoort; }
     // A snapshot of the whole model as one undo step.
     virtual void UndoRegistreerSnapshotGlobaal(int tekstId) { (void)tekstId; }
+    // Opens a step described by operation, table kind and the keys of the record (belGev, index, balk).
+    virtual void UndoRegistreerOmschrijvingSleutels(int operatie, int tabelSoort, int belGev, int index, int balk) {
+        (void)belGev, (void)index, (void)balk;
+        UndoRegistreerOmschrijvingGlobaal(operatie, tabelSoort);
+    }
 };
 // Installs the undo store (not owned; null removes it); returns the previous one.
 KpUndoHaak* KpZetUndoHaak(KpUndoHaak* haak);
@@ -83,6 +88,7 @@ KpUndoHaak& BelUndo();
 
 // Table kinds of the undo store.
 inline constexpr int kUndoTabelVeldLasten = 11;
+inline constexpr int kUndoTabelBelastingGevallen = 8;
 inline constexpr int kUndoInvoegen = 1;
 inline constexpr int kUndoWijzigen = 2;
 inline constexpr int kUndoVerwijderen = 3;

@@ -314,8 +314,9 @@ bool VerwijderAlleCombinaties() {
     const std::string tekst = KpBelMeldingTekst("IDT_VERWIJD_BELCOM_WARN");
     const std::string caption = GetResTekst(nullptr, "IDT_VERWIJD_BELCOM_WARN", 0);
     if (VrMessageBoxRegular(nullptr, tekst.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    // One step for the whole deletion: a snapshot (the deletion itself records no entries).
+    BelUndo().UndoRegistreerSnapshotGlobaal(kUndoVerwijderen);
     while (BelComAantal() > 0) {
-        BelUndo().UndoRegistreerOmschrijvingGlobaal(42, 0);
         BelComVerwijderen(0);
         BelGevComIndexBijwerken(0);
         ModelGewijzigd(13, 0);

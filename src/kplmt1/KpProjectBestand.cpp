@@ -16,6 +16,7 @@
 #include "KpBalkHulp.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
+#include "KpDoorsnedeProfiel.h"
 #include "KpRecordVelden.h"
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
@@ -780,7 +781,7 @@ bool Lezer::AlgGegNaLezen() {
         KpImgZetI32(beton, kBetFireResistanceInMinutes, 30);
         KpImgZetI32(beton, kBetFireExposureSide, 1);
     }
-    if (g.CalculationType & (8 | 64 | 128)) {
+    if (g.CalculationType & kBerekeningsTypenNietGeschikt) {
         weigering = "BEST_FOUT_TYPE";
         return false;
     }
@@ -1530,6 +1531,8 @@ void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok
     (void)ok;
     KpProjectData& p = m.proj;
     const int nBalken = GetAantalBalken(m);
+    // Sections whose library profile belongs to another material than theirs leave the library.
+    DoorsnedenProfielControleren(m);
     // Beams of very old files.
     if (Ouder(versie, 1.1599f)) {
         for (int i = 0; i < nBalken; ++i) {

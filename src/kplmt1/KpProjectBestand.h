@@ -52,6 +52,10 @@ bool IsZusterMagic(const std::string& text);
 
 // ---- writer
 
+// Calculation types of the maker's other programs: a project with one of these bits is refused, by the
+// binary and the XML reader alike (BEST_FOUT_TYPE).
+inline constexpr int kBerekeningsTypenNietGeschikt = 8 | 64 | 128;
+
 // The records of model m in the write order of the project file. The model
 // is never changed by writing (the short descriptions of the sections and
 // ReinforcedStrip are set in the written bytes only).

@@ -139,8 +139,12 @@ int VeldLast_Maak(int balk, int index, int belGev, const char* referentie, int t
     VrDynArray* l = Lijst(balk, belGev);
     if (!l || index < 0) return 0;
     // A load on a load case beyond the count makes the load cases up to it;
-    // each new one starts as a user load case.
-    while (gevallen->count <= belGev) BelGevRecordInit(*gevallen->At<LoadCase>(gevallen->count++), 0, 0);
+    // each new one starts as a user load case. Undo removes them with the load.
+    while (gevallen->count <= belGev) {
+        BelGevRecordInit(*gevallen->At<LoadCase>(gevallen->count), 0, 0);
+        BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelBelastingGevallen, 0, gevallen->count, 0, nullptr, 0);
+        ++gevallen->count;
+    }
     if (!VeldLijst_Reserveer(l, index)) return 0;
     FieldLoad& r = *l->At<FieldLoad>(index);
     BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelVeldLasten, belGev, index, balk, &r, kVeldLastLengte);
@@ -173,7 +177,7 @@ bool VeldLast_MaakInBalk(int balk, int belGev, int type, const char* referentie,
     if (l->maximum <= 0) l->maximum = GetMaxAantalPerProduct();
     if (l->elementSize == 0) l->elementSize = sizeof(FieldLoad);
     if (l->count >= l->maximum) return false;
-    if (undo) BelUndo().UndoRegistreerOmschrijvingGlobaal(0, kUndoTabelVeldLasten);
+    if (undo) BelUndo().UndoRegistreerOmschrijvingSleutels(kUndoInvoegen, kUndoTabelVeldLasten, belGev, l->count, balk);
     if (!VeldLast_Maak(balk, l->count, belGev, referentie, type, bibIndex, q1, q2, start, eind - start, 0.0f, vlaggen))
         return false;
     l->current = l->count - 1;

@@ -8,13 +8,16 @@
 #include "KpBalkHulp.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
+#include "KpDoorsnedeProfiel.h"
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpRecordVelden.h"
 #include "KpRecords.h"
 #include "KpXmlGroepen.h"
+#include "KpXmlUitvoer.h"
 #include "VrArchiveFields.h"
+#include "VrResMessage.h"
 #include "kpbel_en0.h"
 #include "kpio_file.h"
 #include "kplib_folders.h"
@@ -380,11 +383,8 @@ bool XmlSection(CVrArchive& ar, KpDoorsnede& d, int reinforcedId, bool beton) {
         ar.XmlIntField("ReinforcedSectionID", id, reinforcedId);
         reinforcedId = id;
     }
-    char oms[48];
-    std::memcpy(oms, s + kDoorsnedeOmschrijving, 48);
-    oms[47] = '\0';
-    ar.SerializeText("Description", oms, sizeof oms);
-    std::memcpy(s + kDoorsnedeOmschrijving, oms, 48);
+    // The name, and when reading the values of the library profile of that name.
+    XmlSectionProfiel(ar, s);
     D(ar, s, "Height", 26);
     D(ar, s, "Width", 34);
     D(ar, s, "Area", 42);
@@ -478,6 +478,8 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     ok = XmlFieldLoads(ar, m) && ok;
     ok = XmlLoadCombinations(ar, m) && ok;
     ok = XmlLoadCombinationSets(ar, m) && ok;
+    // The output selections come last; their problems are messages, the exchange goes on.
+    XmlUitvoerGroepen(ar, m.proj.uitvoerBlok);
     KpZetTekst(m.g_AlgGeg.XmlExportFile, path.substr(0, 259));
     KpZetTekstUtf8(m.templatePad, sizeof m.templatePad, templateNaam);
     (void)importMethode;
@@ -521,6 +523,12 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     const bool ok = XmlProjectUitwisselen(ar, kopie, path, sjabloon, methode, kop.fileVersion, noAsk);
     melden();
     ResetLaatsteRecordId();
+    // A calculation type of another program is refused as the binary reader refuses it (a project
+    // taken in here could be saved but not opened again); the open project stays as it was.
+    if (kopie.g_AlgGeg.CalculationType & kBerekeningsTypenNietGeschikt) {
+        VrResMessageBox(nullptr, KPLIB_GetTxtLib(), "BEST_FOUT_TYPE", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     KpModel_WisselAlles(g_Model, kopie);
     ModelGewijzigd(3, 1);
     NaLadenVernieuwen();

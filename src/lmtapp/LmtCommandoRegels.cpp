@@ -59,8 +59,8 @@ LmtCommandoStatus IsCommandoActief(const LmtCommandoToestand& t, uint32_t id)
     if (In(id, {14055, 14056, 14057})) return Aan(!t.printJob);
     if (id == 15000) return Aan(t.undoStappen > 0);
     if (id == 15050) return Aan(t.redoStappen > 0);
-    if (Tussen(id, 15001, 15024)) return Aan(t.undoStappen >= static_cast<int>(id) - 15000);
-    if (Tussen(id, 15051, 15074)) return Aan(t.redoStappen >= static_cast<int>(id) - 15050);
+    if (Tussen(id, 15001, 15026)) return Aan(t.undoStappen >= static_cast<int>(id) - 15000);
+    if (Tussen(id, 15051, 15076)) return Aan(t.redoStappen >= static_cast<int>(id) - 15050);
     if (id == 15209) return Met(true, false);
     if (id == 15210) return Met(true, t.grafischeInvoerModus == 27);
     if (id == 20300) return Aan(t.meldingen);

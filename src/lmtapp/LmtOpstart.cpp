@@ -16,6 +16,7 @@
 #include "kplib_msgbox.h"
 #include "kplib_settings.h"
 #include "kplib_taal.h"
+#include "kplib_texts.h"
 
 namespace {
 
@@ -135,6 +136,19 @@ bool ControleerDataBestanden(const std::string& programmaMap)
         }
     }
     return true;
+}
+
+std::vector<std::string> LmtOntbrekendeTaalTabellen(KpResModule* module, const std::vector<std::string>& tabellen)
+{
+    std::vector<std::string> ontbrekend;
+    for (const std::string& t : tabellen) {
+        char* regels[1] = {};
+        ResTekstenHandle* h = nullptr;
+        const int n = module ? GetResTeksten(module, t.c_str(), regels, 1, &h) : 0;
+        FreeResTeksten(h);
+        if (n <= 0) ontbrekend.push_back(t);
+    }
+    return ontbrekend;
 }
 
 LmtAnalyseInstellingen& GetAnalyseInstellingen() { return g_Analyse; }

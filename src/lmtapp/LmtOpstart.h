@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct KpResModule;
+
 class KpModel;
 namespace kplib {
 class NamedLock;
@@ -80,6 +82,15 @@ std::string LmtZoekDataBestand(const std::string& map, const std::string& naam);
 // Checks "VRPAAL.DXF" and "VRWAP.DAT" in the program folder, in that order; the first missing gives the
 // message "DATA_FILE_NOT_FOUND" with its full path and false.
 bool ControleerDataBestanden(const std::string& programmaMap);
+
+// The check of a freshly bound resource library: the text tables "ALG_KPVERSIE_RCT" and
+// "ALG_KP_NORMEN_OVERZICHT_RCT", and the texts "VR_TABEL" of the input tables (our grid control keeps
+// no bitmap of its own; its texts take the place of the replaced grid's bitmap 20028). Returns the
+// tables `module` lacks, in that order; empty when all are there.
+std::vector<std::string> LmtOntbrekendeTaalTabellen(KpResModule* module,
+                                                    const std::vector<std::string>& tabellen = {
+                                                        "ALG_KPVERSIE_RCT", "ALG_KP_NORMEN_OVERZICHT_RCT",
+                                                        "VR_TABEL"});
 
 // Section "init" of the program settings: "Bertype", "Norm" into the general data, "Herverd" and
 // "DeelLenDrb" into the shell's copy (the concrete general data keep them once they are built).

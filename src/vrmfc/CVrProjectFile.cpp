@@ -139,6 +139,8 @@ std::string CVrProjectFile::RedirectToRefFolder(const std::string& name)
 {
     if (!Unattended() || name.empty()) return name;
     const std::string ref = KPLIB_GetShellVerbsProjectFile()->GetRefFile();
+    // Without a reference file (a batch run outside the self-test) the output stays beside the project.
+    if (ref.empty()) return name;
     CCPPath r(ref);
     CCPPath n(name);
     return SameSeparators(r.GetDriveDirectory(), ref) + n.GetFileTitle() + n.GetExtension();

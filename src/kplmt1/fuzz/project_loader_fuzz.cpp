@@ -1,7 +1,8 @@
 // Fuzz target of the project loaders: the first byte chooses the binary project file (even) or the XML project file (odd).
 //
 // Every input must end in a loaded project or a refusal, never in a crash,
-// a leak or a change of the open project after a refusal. Run with
+// a leak or a change of the open project after a refusal; a project the XML
+// reader leaves open must open again from its binary form. Run with
 // "-kp_seeds=<folder>" the target writes its seeds (files of the project
 // writer: an empty project, a full one, one per old layout) and ends.
 #include <cstddef>
@@ -78,6 +79,15 @@ void VulModel(KpModel& m) {
     *m.g_pCombinaties->At<LoadCombination>(0) = c;
     m.g_pCombinaties->count = 1;
     m.proj.dxfAlg[0] = 1;
+    // Output selections: a mechanics item, a deflection type, the concrete report, a figure setting.
+    uint8_t* u = m.proj.uitvoerBlok.data();
+    KpImgZetI32(u, kUitvMechanicaLijst1 + 48 * 1, 1);
+    KpImgZetI32(u, kUitvMechanicaLijst1 + 48 * 1 + 4, 1);
+    KpImgZetI16(u, kUitvDoorbuiging + 16, 1);
+    KpImgZetI16(u, kUitvDoorbuiging + 22, 1);
+    KpImgZetI16(u, 466, 1);
+    KpImgZetI16(u, 466 + 18, 1);
+    KpImgZetI32(u, kUitvInstelling + 222, 4);
 }
 
 void SchrijfZaden(const std::filesystem::path& map) {
@@ -124,6 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } else {
         std::vector<VrArchiveMelding> meldingen;
         LaadProjectXmlTekst(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), &meldingen);
+        // Both readers agree: what the XML reader left open, saved in binary, opens again.
+        const std::vector<uint8_t> binair = SchrijfProjectBytes(g_Model);
+        if (!LeesProjectBytes(binair, "fuzz.lmw", kLeesUndo, false)) std::abort();
     }
     // Whatever was loaded can be written.
     if (SchrijfProjectBytes(g_Model).empty()) std::abort();

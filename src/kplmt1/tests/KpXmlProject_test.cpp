@@ -15,6 +15,8 @@
 #include "KpTestModel.h"
 #include "KpUndo.h"
 #include "KpXmlProject.h"
+#include "KpBelastingTestModel.h"
+#include "kplib_msgbox.h"
 #include "kpbel_en0.h"
 
 namespace {
@@ -252,6 +254,45 @@ TEST(Document, AnXmlProjectIsSavedAsXmlAndOpensAgain) {
     KpZetTekst(g_Model.g_AlgGeg.Project, "anders");
     ASSERT_EQ(KpDocOpenen(xml), 1);
     EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Project), "xml-project");
+}
+
+// Both readers agree on the calculation type: a type of another program (bits 8, 64, 128) is refused
+// with BEST_FOUT_TYPE and leaves the open project as it was; every other type opens in both forms.
+TEST_F(XmlProject, BothReadersRefuseTheCalculationTypesOfOtherProgramsAlike) {
+    struct Geval { int16_t type; bool geweigerd; };
+    const Geval gevallen[] = {{0, false}, {1, false}, {2, false}, {6, false}, {16, false},
+                              {8, true},  {64, true}, {128, true}, {64 | 2, true}};
+    const std::string pad = KpTestPad("berekeningstype.xml");
+    KpTaalBinding taal;  // the message texts
+    ASSERT_TRUE(taal.Gebonden());
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.type);
+        InitNieuwProject(nullptr, false, false, true);
+        g_Model.g_AlgGeg.CalculationType = g.type;
+        std::vector<VrArchiveMelding> m;
+        ASSERT_TRUE(LaadProjectXml(pad, &m, true));
+        const std::vector<uint8_t> binair = SchrijfProjectBytes(g_Model);
+        // The open project is another one.
+        InitNieuwProject(nullptr, false, false, true);
+        KpZetTekst(g_Model.g_AlgGeg.Project, "open");
+        const std::vector<uint8_t> open = SchrijfProjectBytes(g_Model);
+        kplib::ClearMessageBoxLog();
+        const bool xml = LaadProjectXmlTekst(LeesTekst(pad), &m);
+        const std::vector<uint8_t> naXml = SchrijfProjectBytes(g_Model);
+        InitNieuwProject(nullptr, false, false, true);
+        KpZetTekst(g_Model.g_AlgGeg.Project, "open");
+        const bool bin = LeesProjectBytes(binair, "berekeningstype.lmw", 0, true) != 0;
+        EXPECT_EQ(xml, bin);
+        EXPECT_EQ(xml, !g.geweigerd);
+        if (g.geweigerd) {
+            EXPECT_EQ(naXml, open);
+            EXPECT_EQ(SchrijfProjectBytes(g_Model), open);
+            ASSERT_FALSE(kplib::MessageBoxLog().empty());
+            EXPECT_NE(kplib::MessageBoxLog().back().request.text.find("niet geschikt"), std::string::npos);
+        } else {
+            EXPECT_EQ(g_Model.g_AlgGeg.CalculationType, g.type);
+        }
+    }
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "KpModel.h"
 #include "LmtInstellingen.h"
 #include "LmtOpstart.h"
+#include "LmtToegang.h"
 #include "kplib_folders.h"
 #include "kplib_locks.h"
 #include "kplib_msgbox.h"
+#include "kplib_selftest.h"
 #include "kplib_settings.h"
 #include "kplib_taal.h"
 
@@ -62,6 +64,17 @@ TEST(LmtOpstart, DataBestandenEenMeldingVoorVrpaal)
     EXPECT_NE(kplib::MessageBoxLog()[0].request.text.find("VRWAP.DAT"), std::string::npos);
     std::ofstream(map + "/VRWAP.DAT");
     EXPECT_TRUE(ControleerDataBestanden(map));
+    KPLIB_CloseTaalDll(lib);
+}
+
+TEST(LmtOpstart, TaalBibliotheekHeeftDeTabellenVanHetProgramma)
+{
+    EXPECT_EQ(LmtOntbrekendeTaalTabellen(nullptr).size(), 3u);  // no library: all three are missing
+    KpModule lib = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", ProgramRelease(), 1, nullptr);
+    ASSERT_NE(lib, nullptr) << KPLIB_GetTaalDllError();
+    EXPECT_TRUE(LmtOntbrekendeTaalTabellen(lib).empty());
+    EXPECT_EQ(LmtOntbrekendeTaalTabellen(lib, {"VR_TABEL", "GEEN_TABEL", "ALG_KPVERSIE_RCT"}),
+              std::vector<std::string>{"GEEN_TABEL"});
     KPLIB_CloseTaalDll(lib);
 }
 
@@ -245,3 +258,22 @@ TEST(LmtInstellingen, VersieRegelEnMinima)
 }
 
 }  // namespace
+
+TEST(LmtToegang, ProfielMaxHoogteNulGeeftTienEnDeProgrammaGegevens)
+{
+    UitvoerInstellingen& u = GetUitvoerInstellingen();
+    const UitvoerInstellingen bewaard = u;
+    u.PrfMaxHoogte = 0.0f;
+    EXPECT_EQ(Uitvoer_GetProfielMaxHoogte(), 10.0f);
+    u.PrfMaxHoogte = 0.25f;
+    EXPECT_EQ(Uitvoer_GetProfielMaxHoogte(), 0.25f);
+    u.LegeRegelsPr = 0;
+    EXPECT_EQ(Uitvoer_GetWitregelPer5(), 0);
+    u = bewaard;
+    EXPECT_EQ(GetProgrammaNummer(), 4);
+    EXPECT_EQ(GetTaalLetter().size(), 1u);
+    KPLIB_SetVexoTestAuto(1);
+    EXPECT_TRUE(IsAutomatischeRun());
+    KPLIB_SetVexoTestAuto(0);
+    EXPECT_FALSE(IsAutomatischeRun());
+}

@@ -1,6 +1,8 @@
 #include "CLmtApp.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -12,20 +14,28 @@
 #include "CMainFrame.h"
 #include "CVrApplicationInfo.h"
 #include "KpBalkVelden.h"
+#include "KpBelastingData.h"
+#include "KpUndoDiensten.h"
 #include "KpDocument.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "KpProjectBestand.h"
+#include "KpXmlProject.h"
+#include "VrResMessage.h"
 #include "LmtInstellingen.h"
 #include "LmtIpc.h"
 #include "LmtTekenLagen.h"
 #include "VrFpGuard.h"
+#include "VrSmallQueries.h"
+#include "VrStdDlg.h"
+#include "VrTabelUi.h"
 #include "VrToolbarRegistry.h"
 #include "VrTrace.h"
 #include "kplib_folders.h"
 #include "kplib_locks.h"
 #include "kplib_selftest.h"
 #include "kplib_settings.h"
+#include "kplib_taal.h"
 #include "kplib_texts.h"
 
 namespace {
@@ -48,6 +58,21 @@ bool HeeftArgument(const std::vector<std::string>& args, const char* item)
         if (a == item) return true;
     }
     return false;
+}
+
+// The project named on the command line: the last argument that is an existing project file.
+std::string ProjectArgument(const std::vector<std::string>& args)
+{
+    for (std::size_t i = args.size(); i-- > 1;) {
+        std::error_code ec;
+        std::filesystem::path p(args[i]);
+        if (args[i].empty() || !std::filesystem::is_regular_file(p, ec)) continue;
+        std::string ext = p.extension().string();
+        for (char& c : ext)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (ext == ".lmw" || ext == ".xml") return std::filesystem::absolute(p, ec).lexically_normal().string();
+    }
+    return {};
 }
 
 }  // namespace
@@ -134,6 +159,7 @@ bool CRekApp::RekInitInstance()
     const std::vector<std::string>& args = Arguments();
     s.Voeg("command line", [&] {
         zelftestAuto_ = HeeftArgument(args, "/vrtestauto");
+        LmtLeesShellVerbs(args, ProjectArgument(args));
         batch_ = KPLIB_GetShellVerbs() && KPLIB_GetShellVerbs()[15] != 0;
         if (zelftestAuto_) KPLIB_SetVexoTestAuto(1);
         return true;
@@ -144,9 +170,15 @@ bool CRekApp::RekInitInstance()
         return true;
     });
     s.Voeg("resource library", [&] {
-        if (LoadTaalDll(278, ReleaseNummer(), "kplmtt?.dll", id_.releaseExport, "_TaalBit@0")) return true;
-        std::fprintf(stderr, "kplmt: the resource library kplmttn cannot be loaded; the program ends.\n");
-        return false;
+        if (!LoadTaalDll(278, ReleaseNummer(), "kplmtt?.dll", id_.releaseExport, "_TaalBit@0")) {
+            std::fprintf(stderr, "kplmt: the resource library kplmttn cannot be loaded; the program ends.\n");
+            return false;
+        }
+        // The library must hold the tables the program relies on.
+        const std::vector<std::string> ontbrekend = LmtOntbrekendeTaalTabellen(KPLIB_GetTxtLib());
+        for (const std::string& t : ontbrekend)
+            std::fprintf(stderr, "kplmt: the resource library lacks the table %s; the program ends.\n", t.c_str());
+        return ontbrekend.empty();
     }, kLmtExitGeenTaalBibliotheek);
     s.Voeg("settings", [&] {
         CVrApplicationInfo& info = *g_pApplicationInfo;
@@ -192,14 +224,69 @@ bool CRekApp::RekInitInstance()
         LeesAnalyseInstellingen(g_Model);
         return true;
     });
+    s.Voeg("undo store and tables", [] {
+        LmtInstalleerDiensten();
+        return true;
+    });
     const bool ok = s.Voer();
     log_.insert(log_.end(), s.log().begin(), s.log().end());
     if (!ok) m_startFailure = s.exitCode();
     return ok;
 }
 
+void LmtInstalleerDiensten()
+{
+    // The undo store behind the loads, the dialogs, the drop-downs and the input tables.
+    KpUndoDienstenInstalleren();
+    VrSetUndoLijsten(&KpUndoLijstDienstVan(0), &KpUndoLijstDienstVan(1));
+    // The table layer: its texts and the mouse hook that keeps a refused cell edited.
+    VrTabelInit(KPLIB_GetTxtLib());
+    VrTabelInstallMouseHook();
+    // The shared queries and the combination types read the model's loads.
+    VrSmallQueryServices q;
+    q.getBerType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
+    q.getAnalyseProgrammaSoort = [] { return 3; };
+    KpBelastingDienstenInstalleren(q);
+    VrSetSmallQueryServices(q);
+}
+
+void LmtVerwijderDiensten()
+{
+    KpZetNaUndo(nullptr);
+    VrSetUndoLijsten(nullptr, nullptr);
+    KpUndoDienstenVerwijderen();
+    VrTabelSetInputRedraw(nullptr);
+    VrTabelExit();
+}
+
+bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
+{
+    shellVerb_ = true;
+    LmtShellDiensten d;
+    d.schrijfModelXml = [](const std::string& pad) {
+        std::vector<VrArchiveMelding> meldingen;
+        return LaadProjectXml(pad, &meldingen, true);
+    };
+    d.openProject = [this](const std::string& pad) {
+        CVrDocument* doc = GetCurrentDocument();
+        return doc && ReopenDocumentFile(pad) != nullptr;
+    };
+    d.berekeningsType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
+    d.meld = [frame](const std::string& tekst) {
+        std::fprintf(stderr, "kplmt: %s\n", tekst.c_str());
+        KPLIB_VrTest_AddTekstMelding(tekst.c_str());
+        VrMessageBox(frame, tekst.c_str(), "Vededode", MB_OK | MB_ICONEXCLAMATION);
+    };
+    CVrDocument* doc = GetCurrentDocument();
+    shellUitslag_ = LmtVerwerkShellVerbs(doc && !doc->GetPathName().empty(), d);
+    for (const std::string& f : shellUitslag_.gemaakt) std::fprintf(stdout, "kplmt: %s written\n", f.c_str());
+    shellVerb_ = false;
+    return true;
+}
+
 int CRekApp::RekExitInstance()
 {
+    LmtVerwijderDiensten();
     VerwijderTekenPennen();
     if (initKlaar_) {
         BewaarProgrammaInstellingen(false);
@@ -275,6 +362,20 @@ bool CLmtApp::InitInstance()
         }
         return true;
     });
+    s.Voeg("table menu window", [&] {
+        CMainFrame* f = Frame();
+        if (!f) return true;
+        VrTabelCreateMenuWindow(f);
+        VrTabelSetInputRedraw([f] {
+            if (f->View()) f->View()->update();
+        });
+        // After an undo or redo: its description in the status bar and the drawing anew.
+        KpZetNaUndo([f](const UndoUitslag&, const std::string& omschrijving) {
+            f->SetStatusText(omschrijving);
+            if (f->View()) f->View()->update();
+        });
+        return true;
+    });
     s.Voeg("requests of other programs", [&] {
         if (CMainFrame* f = Frame())
             if (!zelftestAuto_ && !f->OpenIpc(LmtIpcPad())) VrTrace("kplmt: another instance serves %s\n", LmtIpcPad().c_str());
@@ -287,10 +388,19 @@ bool CLmtApp::InitInstance()
         return false;
     }
     ZetInitInstanceKlaar();
+    // The outputs of the command line are made: the program ends without waiting for the user.
+    if (shellUitslag_.einde) {
+        if (CVrDocument* doc = GetCurrentDocument()) doc->SetModifiedFlag(false);
+        QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+    }
     return true;
 }
 
-int CLmtApp::ExitInstance() { return RekExitInstance(); }
+int CLmtApp::ExitInstance()
+{
+    const int code = RekExitInstance();
+    return shellUitslag_.einde && shellUitslag_.code != 0 ? shellUitslag_.code : code;
+}
 
 void CLmtApp::ToonView()
 {

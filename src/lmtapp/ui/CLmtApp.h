@@ -10,6 +10,7 @@
 #include "CVrWinApp.h"
 #include "VrCommandLine.h"
 #include "LmtOpstart.h"
+#include "LmtShellVerbs.h"
 
 class CLmtView;
 class CMainFrame;
@@ -28,6 +29,11 @@ public:
     std::string GetPartText() override;
     std::string GetNormCode() override;
 };
+
+// The services the shell installs at start-up (undo store, table layer, shared queries) and removes at
+// the end.
+void LmtInstalleerDiensten();
+void LmtVerwijderDiensten();
 
 class CRekApp : public CVrWinApp {
 public:
@@ -52,6 +58,10 @@ public:
     void ActiveerPaneVenster(int paneId);
     CGenPane* GetPane(int paneId);
 
+    // The shell verbs of the command line, run once the main window exists and the project is open.
+    bool OnFrameCreated(CVrMainFrame* frame) override;
+    const LmtShellUitslag& ShellUitslag() const { return shellUitslag_; }
+
     // The start-up log ("start <n> <step>") and the step that failed.
     const std::vector<std::string>& OpstartLog() const { return log_; }
 
@@ -68,6 +78,7 @@ protected:
     bool batch_ = false;
     std::unique_ptr<kplib::NamedLock> startSlot_;
     std::vector<std::string> log_;
+    LmtShellUitslag shellUitslag_;
 };
 
 class CLmtApp : public CRekApp {

@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -17,9 +18,14 @@
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
+#include "KpUndoDiensten.h"
+#include "KpRecords.h"
+#include "kpzeblib_combtypes.h"
 #include "VrMeldingen.h"
 #include "VrResMessage.h"
 #include "VrSmallQueries.h"
+#include "VrStdDlg.h"
+#include "VrUndoDropDown.h"
 #include "kplib_folders.h"
 #include "kplib_settings.h"
 #include "kplib_texts.h"
@@ -66,6 +72,8 @@ CMainFrame::~CMainFrame()
 {
     if (ipcNotifier_) ipcNotifier_->setEnabled(false);
     ipc_.Sluit();
+    // A refresh still waiting for this frame would hold back the next one's.
+    ModelVerversingAfgehandeld();
     KpZetModelWaarnemer(vorigeWaarnemer_);
 }
 
@@ -86,23 +94,24 @@ void CMainFrame::RegistreerCommandos()
     ZetOp(14004, [] { AfxGetApp()->OnFileSave(); });
     ZetOp(14005, [] { AfxGetApp()->OnFileSaveAs(); });
     ZetOp(57665, [this] { close(); });
+    // Undo and redo: the last step, or from step id - 15001 (id - 15051) of the list on.
     ZetOp(15000, [this] {
         ModusBewaarder b(this);
-        if (UndoLijst_VoerLaatsteUit(g_Model, 0)) ModelGewijzigd(10, 0);
+        KpUndoVoerUit(0);
     });
     ZetOp(15050, [this] {
         ModusBewaarder b(this);
-        if (UndoLijst_VoerLaatsteUit(g_Model, 1)) ModelGewijzigd(10, 0);
+        KpUndoVoerUit(1);
     });
-    for (uint32_t id = 15001; id <= 15024; ++id)
+    for (uint32_t id = 15001; id <= 15026; ++id)
         ZetOp(id, [this, id] {
             ModusBewaarder b(this);
-            if (UndoLijst_Uitvoeren(g_Model, static_cast<int>(id - 15001), 0)) ModelGewijzigd(10, 0);
+            KpUndoVoerUit(0, static_cast<int>(id - 15001));
         });
-    for (uint32_t id = 15051; id <= 15074; ++id)
+    for (uint32_t id = 15051; id <= 15076; ++id)
         ZetOp(id, [this, id] {
             ModusBewaarder b(this);
-            if (UndoLijst_Uitvoeren(g_Model, static_cast<int>(id - 15051), 1)) ModelGewijzigd(10, 0);
+            KpUndoVoerUit(1, static_cast<int>(id - 15051));
         });
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
@@ -180,6 +189,23 @@ bool CMainFrame::OnCreate()
         if (QToolBar* bar = GetToolBar())
             if (auto* knop = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
                 knop->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    // The drop-downs of the undo and redo buttons: the steps of the store, most recent first.
+    for (uint32_t id : {kVrCmdUndo, kVrCmdRedo}) {
+        QAction* a = FindAction(id);
+        QToolBar* bar = GetToolBar();
+        auto* knop = a && bar ? qobject_cast<QToolButton*>(bar->widgetForAction(a)) : nullptr;
+        if (!knop) continue;
+        auto* menu = new CUndoMenu(id, knop);
+        connect(menu, &QMenu::aboutToShow, this, [menu, id] {
+            std::vector<std::string>& lijst = VrUndoActionList();
+            lijst.clear();
+            if (VrUndoLijstUi* bron = VrGetUndoLijst(id == kVrCmdUndo ? 0 : 1)) lijst = bron->Omschrijvingen();
+            menu->GetMenuBar()->Fill();
+        });
+        knop->setMenu(menu);
+        knop->setPopupMode(QToolButton::MenuButtonPopup);
+        undoMenus_.push_back(menu);
     }
     GetToolboxDefinition();
     auto* toolbox = new CToolbox(std::move(toolboxDef_));
@@ -504,4 +530,82 @@ ModusBewaarder::~ModusBewaarder()
     if (!frame_) return;
     frame_->PaneToestanden() = kopie_;
     if (frame_->GetWerkModus() == 24) frame_->HerstelInvoerPanes();
+}
+
+// ---- popups filled when they open ----
+
+namespace {
+
+uint32_t Id(const QAction* a) { return a ? a->data().toUInt() : 0; }
+
+}  // namespace
+
+bool CMainFrame::OnShowPopupMenu(QMenu* menu)
+{
+    if (!menu) return true;
+    CVrMainFrame::OnShowPopupMenu(menu);
+    const QList<QAction*> items = menu->actions();
+    const uint32_t eerste = items.empty() ? 0 : Id(items.front());
+    // Undo and redo: one item per step, the most recent first; step n is item 15001 + n (15051 + n).
+    for (uint32_t basis : {15000u, 15050u}) {
+        if (eerste < basis || eerste > basis + 26) continue;
+        for (QAction* a : items) menu->removeAction(a);
+        const UndoLijst& l = basis == 15000 ? GetUndoLijst() : GetRedoLijst();
+        const int n = std::min(UndoLijst_AantalStappen(l), 26);
+        if (n == 0) {
+            QAction* a = Action(basis);
+            QString t = menu->title();
+            a->setText(t.remove(QLatin1Char('&')));
+            menu->addAction(a);
+        }
+        for (int k = n - 1; k >= 0; --k) {
+            QAction* a = Action(basis + 1 + static_cast<uint32_t>(k));
+            a->setText(QString::fromStdString(UndoLijst_StapTekst(l, k)).replace(QLatin1Char('&'), QStringLiteral("&&")));
+            menu->addAction(a);
+        }
+    }
+    // Load combinations: "%d: %s" per combination, item 450 + index.
+    // (the popup is marked, since it keeps no item when there is no combination).
+    if (eerste >= 450 && eerste <= 529) menu->setProperty("lmtCombinaties", true);
+    if (menu->property("lmtCombinaties").toBool()) {
+        for (QAction* a : items) menu->removeAction(a);
+        const int n = std::min(Aantal(g_Model.g_pCombinaties), 80);
+        for (int i = 0; i < n; ++i) {
+            QAction* a = Action(450 + static_cast<uint32_t>(i));
+            const std::string naam = KpTekst(g_Model.g_pCombinaties->At<LoadCombination>(i)->Description);
+            a->setText(QString("%1: %2").arg(i + 1).arg(QString::fromStdString(naam).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            menu->addAction(a);
+        }
+    }
+    // Envelopes: from position 2 one item per envelope type the norm offers, item 4422 + type.
+    if (eerste == 4421) {
+        QAction* voor = nullptr;
+        for (int i = 2; i < items.size(); ++i) {
+            const uint32_t id = Id(items[i]);
+            if (id >= 4423 && id <= 4432)
+                menu->removeAction(items[i]);
+            else if (!voor && !items[i]->isSeparator() && !items[i]->menu())
+                voor = items[i];
+        }
+        const int n = kpdgr::OmhTypesBepalen();
+        for (int i = 0; i < n; ++i) {
+            const int type = kpdgr::OmhTypeOpIndex(i, 0);
+            if (type < 1 || type > 10) continue;
+            QAction* a = Action(4422 + static_cast<uint32_t>(type));
+            a->setText(QString::fromStdString(kpdgr::OmhTypeTekst(type).substr(0, 79)));
+            menu->insertAction(voor, a);
+        }
+    }
+    // Save and exit: with the option w the texts of the word-processor link and no "Save as".
+    const bool optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
+    for (QAction* a : menu->actions()) {
+        const uint32_t id = Id(a);
+        if (id == 57604 && optieW) menu->removeAction(a);
+        if (id != 57603 && id != 57665) continue;
+        const int regel = optieW ? (id == 57603 ? 0 : 3) : (id == 57603 ? 1 : 2);
+        const std::string t = GetResTekst(nullptr, "TXT_WORDADDIN_KOPPELING", regel);
+        if (!t.empty() && t != std::to_string(regel)) a->setText(QString::fromStdString(t));
+    }
+    UpdateCommandUI();
+    return true;
 }

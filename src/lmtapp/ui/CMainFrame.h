@@ -20,6 +20,7 @@
 #include "VrCommandTable.h"
 
 class QSocketNotifier;
+class CUndoMenu;
 class CLmtView;
 
 struct tagPaneOpenInfo {
@@ -78,6 +79,11 @@ public:
     void VerwerkVerversing();
 
     CLmtView* View() const { return view_; }
+    // The drop-downs of the undo (0) and redo (1) toolbar buttons.
+    CUndoMenu* UndoMenu(int welke) const { return welke >= 0 && welke < static_cast<int>(undoMenus_.size()) ? undoMenus_[static_cast<std::size_t>(welke)] : nullptr; }
+    // Fills the popups that change with the model (undo and redo steps, load combinations, envelope
+    // types) and the texts of the option w.
+    bool OnShowPopupMenu(QMenu* menu) override;
 
 private:
     void RegistreerCommandos();
@@ -103,6 +109,7 @@ private:
     int invalidaties_ = 0;
     KpModelWaarnemer* vorigeWaarnemer_ = nullptr;
     QTimer popupTimer_;
+    std::vector<CUndoMenu*> undoMenus_;
 };
 
 // The scoped keeper of the pane layout across a modal operation.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VrVarDialog.h"
+#include "VrUndoLijstUi.h"
 #include "VrVarEngine.h"
 
 class QEvent;
@@ -68,14 +69,8 @@ int StdDlg(QWidget* parent, KpResModule* module, int templateId, VrStdInitFn ini
 int StdDlgDepth();
 
 // ---- The undo store as the dialogs and the drop-downs see it ----
-// The undo store of the project files implements this for its undo list and its redo list.
-class VrUndoLijstUi {
-public:
-    virtual ~VrUndoLijstUi() = default;
-    virtual int AantalStappen() const = 0;                        // steps in the list
-    virtual void VoerLaatsteUit() = 0;                            // carries out the last step
-    virtual std::vector<std::string> Omschrijvingen() const = 0;  // descriptions, most recent first
-};
+// The undo store of the project files implements VrUndoLijstUi (VrUndoLijstUi.h) for its undo list and
+// its redo list.
 // When the chosen list (0 undo, 1 redo) has steps, carries out its last one; returns the number
 // of steps found (0: nothing done).
 int VrUndoRedoLast(QWidget* window, int unused, VrUndoLijstUi* const lists[2], int listIndex);

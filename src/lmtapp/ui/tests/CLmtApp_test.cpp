@@ -20,6 +20,7 @@
 #include "KpModelGewijzigd.h"
 #include "KpModelRecords.h"
 #include "KpRecords.h"
+#include "KpXmlProject.h"
 #include "LmtIpc.h"
 #include "VrFpGuard.h"
 #include "kplib_folders.h"
@@ -252,6 +253,32 @@ TEST_F(AppOpstelling, BewaardProjectOpentWeer)
     EXPECT_EQ(KpModel_Stramienen(g_Model)->count, stramienen);
     EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), pad);
     EXPECT_TRUE(kplib::MessageBoxLog().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A batch start with the model XML shell verb writes the XML project beside the project and ends.
+TEST_F(AppOpstelling, BatchMetXmlModelSchrijftHetModelEnStopt)
+{
+    const fs::path map = fs::path(kplib::CacheHome()) / "batch";
+    fs::create_directories(map);
+    const fs::path project = map / "Brug.lmw";
+    fs::copy_file(Voorbeeld(), project, fs::copy_options::overwrite_existing);
+    fs::remove(map / "Brug_model.xml");
+    ASSERT_TRUE(Start({"/batch", "/xmlmodel", project.string()}));
+    EXPECT_TRUE(app->ShellUitslag().verwerkt);
+    EXPECT_TRUE(app->ShellUitslag().einde);
+    EXPECT_EQ(app->ShellUitslag().code, 0);
+    EXPECT_TRUE(fs::is_regular_file(map / "Brug_model.xml"));
+    app->ExitInstance();
+    app.reset();
+    for (int i = 0; i < 32; ++i) KPLIB_SetShellVerb(i, 0);
+    // The written file opens as a project.
+    std::vector<VrArchiveMelding> m;
+    EXPECT_TRUE(LaadProjectXml((map / "Brug_model.xml").string(), &m));
+    EXPECT_GT(GetAantalBalken(g_Model), 0);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// The flat accessors of the open project (g_Model) that the rest of the program and the shared
+// libraries call instead of reaching into the model block: tables, general data, active checks, beams.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "KpModel.h"
+#include "KpUndo.h"
+
+// ---- tables (indices 0-based)
+int Stramienen_GetAantal();
+Stramien* Stramienen_GetData();
+int Stramienen_GetGereserveerd();
+int Stramienen_GetMaximum();
+void Stramienen_ZetAantal(int n);  // the caller has filled the records; clamped to what is reserved
+int Materialen_GetAantal();
+Materiaal* Materialen_GetData();
+VrDynArray* Materialen_GetTabel();
+int Doorsneden_GetAantal();
+// The stored image of the first section (870 bytes each, in order); null without sections.
+const uint8_t* Doorsneden_GetData();
+int SteunpuntTypen_GetAantal();
+int BelGevallen_GetAantal();
+LoadCase* BelGevallen_GetData();
+LoadCase* BelGevallen_GetRecord(int i);  // null out of range
+void BelGevallen_ZetAantal(int n);
+int Combinaties_GetAantal();
+LoadCombination* Combinaties_GetData();
+int Combinaties_GetMaximum();
+VrDynArray* Combinaties_GetTabel();
+void Combinaties_ZetAantal(int n);
+int Combinaties_GetMaxTermen();  // 10 load-case terms per combination
+int Balken_GetAantal();
+int Balken_GetAantalVeldenEerste();  // 0 without beams
+int Knopen_GetAantal();
+int Knopen_GetGereserveerd();
+void Knopen_ZetAantal(int n);
+// x, y, z of node i; out of range: zeros when `wissen`, else left as they are.
+void Knopen_GetCoordinaten(int i, double& x, double& y, double& z, bool wissen);
+// Sets x, y, z of node i, optionally clearing the record first; out of range: nothing.
+void Knopen_ZetCoordinaten(int i, double x, double y, double z, bool wissen);
+int WapDoorsneden_GetAantal();
+void WapDoorsneden_ZetAantal(int n);
+UndoLijst& UndoLijst_Get(int i);  // 0 undo, 1 redo
+
+// ---- general data
+int AlgGeg_GetBerType();
+void AlgGeg_SetBerType(int type);
+int AlgGeg_GetNorm();
+bool AlgGeg_IsEurocode();
+bool AlgGeg_IsEurocodeVia();
+int AlgGeg_GetStatus(int i);  // 0 for i outside 0..9
+void AlgGeg_ZetStatus(int i, int waarde);
+int AlgGeg_GetStaalStatus();  // status word 3
+int AlgGeg_GetStatus4();
+bool AlgGeg_IsVoorgespannen();  // concrete (bit 1) with "-IsPreStress"
+bool AlgGeg_IsBestaandBouwwerk();
+bool AlgGeg_IsVoor2003();
+int AlgGeg_GetVerbouwOfAfkeur();
+bool IsVoorgespannenActief();
+
+// ---- active checks: only under a Eurocode (Standard 2 or 4)
+bool IsBetonToetsing();
+bool IsStaalToetsing();
+bool IsHoutToetsing();
+bool IsVerbindingToetsing();  // never: the connections check is not part of this program
+bool IsCombinatieTypeAanwezig(int type);
+bool Combinaties_HeeftType(int type);
+bool HeeftCombinatieTypeOnmiddellijk();
+
+// ---- beams
+int Balk_GetEdgeCode(int i);  // 0 out of range
+void Balk_SetEdgeCode(int i, int code);
+bool Balk_BeginIsRand(int i);  // edge code 1, 3, 5, 6, 7 or 8
+bool Balk_EindIsRand(int i);   // edge code 1, 2, 5, 6, 7 or 9
+// The beam's name (at most 23 characters) cut at `lengte` with ".." appended when longer.
+std::string Balk_GetNaamKort(int i, int lengte);
+float Balk_GetLengteEerste();  // 0 without beams
+std::string NummerTekst(int i);  // i + 1 in decimals

@@ -1,0 +1,111 @@
+// Sections and the profile library: the profile refresh of an XML section and the profile check on load.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CVrArchive.h"
+#include "KpDoorsnedeProfiel.h"
+#include "KpModel.h"
+#include "KpProjectData.h"
+#include "KpRecords.h"
+#include "kpprf.h"
+
+namespace {
+
+class DoorsnedeProfiel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK) << KPPRF_LaatsteFout(); }
+    static void TearDownTestSuite() { KPPRF_Closedb(); }
+    void SetUp() override { g_Model.VrijAlles(); }
+    void TearDown() override { g_Model.VrijAlles(); }
+    // Reads one XML section record "<Section .../>" into `d` through the profile refresh.
+    static void Lees(const std::string& attributen, KpDoorsnede& d) {
+        CVrArchive ar;
+        const std::string xml = "<?xml version=\"1.0\"?>\n<Korvane_Structural_Analysis>\n<Sections>\n<Section ID=\"1\" " +
+                                attributen + "/>\n</Sections>\n</Korvane_Structural_Analysis>\n";
+        ASSERT_TRUE(ar.OpenXmlText(xml));
+        ASSERT_TRUE(ar.InitRoot(false));
+        int n = 0;
+        ASSERT_TRUE(ar.BeginList("Sections", n));
+        ASSERT_TRUE(ar.BeginRecord("Section", 0));
+        XmlSectionProfiel(ar, d.img.data());
+    }
+    static int Materiaal(int soort) {
+        ::Materiaal mat{};
+        mat.MaterialType = static_cast<int16_t>(soort);
+        KpTabelVoegToe(KpModel_Materialen(g_Model), &mat);
+        return KpModel_Materialen(g_Model)->count;
+    }
+    static KpDoorsnede Sectie(const char* naam, int materiaal) {
+        KpDoorsnede d;
+        std::memcpy(d.img.data() + kDoorsnedeOmschrijving, naam, std::strlen(naam));
+        KpImgZetI16(d.img.data(), kDoorsnedeMateriaal, static_cast<int16_t>(materiaal));
+        KpImgZetI16(d.img.data(), 0, 4);
+        return d;
+    }
+};
+
+TEST_F(DoorsnedeProfiel, AKnownNameTakesTheLibraryValuesInMetres) {
+    ProfielWaarden w;
+    ASSERT_EQ(KPPRF_GetProfWaarden("HEA200", &w, nullptr, 3, 0, 1), KPPRF_OK);
+    KpDoorsnede d;
+    Lees("Description=\"HEA200\"", d);
+    const uint8_t* s = d.img.data();
+    EXPECT_DOUBLE_EQ(KpImgF64(s, 42), w.a / 1e6);       // Area
+    EXPECT_DOUBLE_EQ(KpImgF64(s, 58), w.Iy / 1e12);     // InertiaY
+    EXPECT_DOUBLE_EQ(KpImgF64(s, 66), w.Iz / 1e12);     // -InertiaZ
+    EXPECT_DOUBLE_EQ(KpImgF64(s, 50), w.It / 1e12);     // Torsion
+    EXPECT_NEAR(KpImgF64(s, 26), w.h / 1000.0, 1e-10);  // Height
+    EXPECT_NEAR(KpImgF64(s, 34), w.b / 1000.0, 1e-10);  // Width
+    EXPECT_DOUBLE_EQ(KpImgF64(s, 248), w.Wely / 1e9);   // -SectionModulus
+    EXPECT_EQ(KpImgI16(s, 0), static_cast<int16_t>(w.type));
+    EXPECT_EQ(KpImgI16(s, 272), 1);
+    EXPECT_DOUBLE_EQ(KpImgF64(s, 458), 1.0);
+    // A profile about its strong axis: e = b/2 - y (zero for a symmetric section).
+    EXPECT_NEAR(KpImgF64(s, 274), KpImgF64(s, 34) / 2 - w.y / 1000.0, 1e-12);
+    EXPECT_NEAR(KpImgF64(s, 274), 0.0, 1e-9);
+}
+
+TEST_F(DoorsnedeProfiel, AnUnknownNameLeavesTheSectionAsItIs) {
+    KpDoorsnede d;
+    KpImgZetF64(d.img.data(), 66, 0.25);
+    KpImgZetF64(d.img.data(), 42, 0.5);
+    Lees("Description=\"Eigen vorm 12\"", d);
+    EXPECT_EQ(KpImgF64(d.img.data(), 66), 0.25);
+    EXPECT_EQ(KpImgF64(d.img.data(), 42), 0.5);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.img.data() + kDoorsnedeOmschrijving)), "Eigen vorm 12");
+}
+
+TEST_F(DoorsnedeProfiel, AProfileOfAnotherMaterialLeavesTheLibrary) {
+    const int staal = Materiaal(1), beton = Materiaal(2);
+    struct Geval { const char* naam; int materiaal; bool veranderd; const char* nieuw; int vorm; };
+    const Geval gevallen[] = {
+        {"HEA200", staal, false, "HEA200", 4}, {"HEA200", beton, true, "_HEA200", 0},
+        {"HEA200", 0, true, "_HEA200", 0},     {"Eigen vorm", beton, false, "Eigen vorm", 4},
+    };
+    for (const Geval& g : gevallen) {
+        KpDoorsnede d = Sectie(g.naam, g.materiaal);
+        EXPECT_EQ(DoorsnedeProfielControleren(d.img.data(), g_Model, 0), g.veranderd) << g.naam << " " << g.materiaal;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.img.data() + kDoorsnedeOmschrijving)), g.nieuw);
+        EXPECT_EQ(KpImgI16(d.img.data(), 0), g.vorm) << g.naam;
+    }
+    // Round steel in a concrete section becomes the rectangle of its width and height.
+    ProfielWaarden w;
+    ASSERT_EQ(KPPRF_GetProfWaarden("ROND20", &w, nullptr, 3, 0, 1), KPPRF_OK);
+    ASSERT_EQ(static_cast<int>(w.type), 14);
+    KpDoorsnede r = Sectie("ROND20", beton);
+    EXPECT_TRUE(DoorsnedeProfielControleren(r.img.data(), g_Model, 0));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.img.data() + kDoorsnedeOmschrijving)), "B*H 20*20");
+    EXPECT_EQ(KpImgI16(r.img.data(), 0), 2);
+    EXPECT_EQ(KpImgI16(r.img.data(), 198), 26);
+    // Checked again: the detached name is not a library profile.
+    KpDoorsnede h = Sectie("HEA200", beton);
+    DoorsnedeProfielControleren(h.img.data(), g_Model, 0);
+    EXPECT_FALSE(DoorsnedeProfielControleren(h.img.data(), g_Model, 0));
+    g_Model.proj.doorsneden.push_back(h);
+    EXPECT_EQ(Doorsnede_GetNaam(0), "_HEA200");
+    EXPECT_EQ(Doorsnede_GetVorm(0), 0);
+    EXPECT_EQ(Doorsnede_GetNaam(1), "");
+}
+
+}  // namespace

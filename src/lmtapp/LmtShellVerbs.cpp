@@ -1,0 +1,104 @@
+// The shell verbs: switches, the outputs in their order and the batch run's end.
+#include "LmtShellVerbs.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "CVrProjectFile.h"
+#include "kplib_selftest.h"
+
+namespace {
+
+std::string Klein(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool Bestaat(const std::string& pad) {
+    std::error_code ec;
+    return !pad.empty() && std::filesystem::is_regular_file(pad, ec);
+}
+
+}  // namespace
+
+bool LmtLeesShellVerbs(const std::vector<std::string>& args, const std::string& project) {
+    static const struct { const char* naam; int byte; } schakelaars[] = {
+        {"batch", 15}, {"print", 3}, {"rtf", 4},  {"txt", 5},      {"csv", 6},         {"xmlmodel", 7},
+        {"xmlmechanica", 8}, {"xmlbeton", 9}, {"xmlstaal", 10}, {"xml", 11}, {"dxf", 12}, {"exportkopie", 13},
+    };
+    bool uitvoer = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() < 2 || (a[0] != '/' && a[0] != '-')) continue;
+        std::string naam = Klein(a.substr(1));
+        // "/xml=<file>": the one XML file of everything (never derived from the project).
+        if (naam.rfind("xml=", 0) == 0 && a.size() > 5) {
+            KPLIB_GetShellVerbsProjectFile()->SetFileByRole(VRPF_XML, a.substr(5));
+            naam = "xml";
+        }
+        for (const auto& s : schakelaars)
+            if (naam == s.naam) {
+                KPLIB_SetShellVerb(s.byte, 1);
+                if (s.byte == 15) KPLIB_SetShellVerb(2, 1);
+                else uitvoer = true;
+            }
+    }
+    KPLIB_SetShellVerb(0, 1);
+    if (uitvoer && !project.empty()) {
+        KPLIB_SetShellVerb(2, 1);
+        KPLIB_GetShellVerbsProjectFile()->SetProjectFile(project, true);
+    }
+    return uitvoer;
+}
+
+std::string LmtNietBeschikbaarTekst(const std::string& uitvoer) {
+    return "De uitvoer \"" + uitvoer + "\" is in deze versie van het programma nog niet beschikbaar; deze is niet gemaakt.";
+}
+
+LmtShellUitslag LmtVerwerkShellVerbs(bool projectOpen, const LmtShellDiensten& d) {
+    LmtShellUitslag u;
+    const unsigned char* v = KPLIB_GetShellVerbs();
+    CVrProjectFile* pf = KPLIB_GetShellVerbsProjectFile();
+    // A project counts as handed over when flag 2 is set and its file exists (and it is open).
+    if (!v[2] || !pf || !Bestaat(pf->GetProjectFile()) || !projectOpen) return u;
+    u.verwerkt = true;
+    KPLIB_SetKeepStatus_InvKontrMeldingen(1);
+    auto nietBeschikbaar = [&](const std::string& wat) {
+        u.code = 1;
+        if (d.meld) d.meld(LmtNietBeschikbaarTekst(wat));
+    };
+    // Reports: RTF, text, CSV and the printer, in this order (they come with the report job).
+    static const struct { int byte; const char* naam; } rapporten[] = {
+        {4, "RTF"}, {5, "tekst"}, {6, "CSV"}, {3, "printer"}};
+    bool gevraagd = false;
+    for (const auto& r : rapporten)
+        if (v[r.byte]) {
+            gevraagd = true;
+            nietBeschikbaar(r.naam);
+        }
+    // The XML outputs.
+    if (v[7] || v[8] || v[9] || v[10] || v[11]) {
+        gevraagd = true;
+        if (v[7]) {
+            const std::string pad = v[11] ? pf->GetXmlFile() : pf->GetModelXmlFile();
+            pf->SetOutputRole(VRPF_MODEL_XML);
+            if (!pad.empty() && d.schrijfModelXml && d.schrijfModelXml(pad)) {
+                u.gemaakt.push_back(pad);
+            } else {
+                u.code = 1;
+                if (d.meld) d.meld("Het XML-modelbestand " + pad + " kon niet worden geschreven.");
+            }
+        }
+        if (v[8]) nietBeschikbaar("XML mechanica");
+        if (v[9] && d.berekeningsType && (d.berekeningsType() & 1)) nietBeschikbaar("XML beton");
+        if (v[10]) nietBeschikbaar("XML staal");
+    }
+    if (v[12]) {
+        gevraagd = true;
+        nietBeschikbaar("DXF");
+    }
+    if (v[13] && !pf->GetFile20().empty() && d.openProject) d.openProject(pf->GetFile20());
+    KPLIB_SetKeepStatus_InvKontrMeldingen(0);
+    u.einde = gevraagd;
+    return u;
+}

@@ -1,0 +1,25 @@
+// The flat accessors of the application state and the output settings.
+#include "LmtToegang.h"
+
+#include "LmtInstellingen.h"
+#include "kplib_selftest.h"
+#include "kplib_taal.h"
+
+int GetProgrammaNummer() { return 4; }
+
+std::string GetTaalLetter() {
+    const int taal = KPLIB_GetTaal();
+    return taal == 0 ? "N" : taal == 4 ? "D" : "E";
+}
+
+bool IsAutomatischeRun() { return kplib::IsUnattendedRun(); }
+
+int Uitvoer_GetBcNieuwePagina() { return GetUitvoerInstellingen().BcNewPag; }
+int Uitvoer_GetWitregelPer5() { return GetUitvoerInstellingen().LegeRegelsPr; }
+float Uitvoer_GetPenDikte() { return GetUitvoerInstellingen().PenDikte; }
+int Uitvoer_GetProfielSchaalGelijk() { return GetUitvoerInstellingen().PrfSchaalGelijk; }
+float Uitvoer_GetProfielMaxHoogte() {
+    const float h = GetUitvoerInstellingen().PrfMaxHoogte;
+    return h > 0.001f ? h : 10.0f;
+}
+int Uitvoer_GetKleurAfdrukken() { return GetUitvoerInstellingen().Kleur; }

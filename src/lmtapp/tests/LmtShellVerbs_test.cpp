@@ -1,0 +1,110 @@
+// The shell verbs: the switches, the model XML output and the outputs that are not available yet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CVrProjectFile.h"
+#include "LmtShellVerbs.h"
+#include "kplib_folders.h"
+#include "kplib_selftest.h"
+
+namespace {
+
+class LmtShellVerbsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Wis();
+        map = std::filesystem::path(kplib::CacheHome()) / "shellverbs";
+        std::filesystem::create_directories(map);
+        project = (map / "Brug.lmw").string();
+        std::ofstream(project) << "x";
+        d.schrijfModelXml = [this](const std::string& pad) {
+            geschreven.push_back(pad);
+            return true;
+        };
+        d.openProject = [this](const std::string& pad) {
+            geopend.push_back(pad);
+            return true;
+        };
+        d.berekeningsType = [this] { return type; };
+        d.meld = [this](const std::string& t) { meldingen.push_back(t); };
+    }
+    void TearDown() override { Wis(); }
+    static void Wis() {
+        for (int i = 0; i < 32; ++i) KPLIB_SetShellVerb(i, 0);
+        KPLIB_GetShellVerbsProjectFile()->SetProjectFile("", true);
+        KPLIB_GetShellVerbsProjectFile()->SetFileByRole(VRPF_XML, "");
+    }
+    std::filesystem::path map;
+    std::string project;
+    LmtShellDiensten d;
+    std::vector<std::string> geschreven, geopend, meldingen;
+    int type = 0;
+};
+
+TEST_F(LmtShellVerbsTest, SwitchesSetTheirBytesAndHandOverTheProject) {
+    EXPECT_TRUE(LmtLeesShellVerbs({"kplmt", "/BATCH", "-xmlModel", "/csv", "/onbekend", project}, project));
+    const unsigned char* v = KPLIB_GetShellVerbs();
+    EXPECT_EQ(v[0], 1);
+    EXPECT_EQ(v[15], 1);
+    EXPECT_EQ(v[2], 1);
+    EXPECT_EQ(v[7], 1);
+    EXPECT_EQ(v[6], 1);
+    EXPECT_EQ(v[4], 0);
+    EXPECT_EQ(KPLIB_GetShellVerbsProjectFile()->GetProjectFile(), project);
+    Wis();
+    // Without an output the project is not handed over and nothing runs.
+    EXPECT_FALSE(LmtLeesShellVerbs({"kplmt", project}, project));
+    EXPECT_FALSE(LmtVerwerkShellVerbs(true, d).verwerkt);
+}
+
+TEST_F(LmtShellVerbsTest, TheModelXmlIsWrittenBesideTheProjectAndTheProgramEnds) {
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", "/xmlmodel", project}, project));
+    const LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_TRUE(u.verwerkt);
+    EXPECT_TRUE(u.einde);
+    EXPECT_EQ(u.code, 0);
+    ASSERT_EQ(geschreven.size(), 1u);
+    EXPECT_EQ(geschreven[0], (map / "Brug_model.xml").string());
+    EXPECT_EQ(u.gemaakt, geschreven);
+    EXPECT_TRUE(meldingen.empty());
+    // With "/xml" the one XML file of everything takes it.
+    Wis();
+    geschreven.clear();
+    const std::string alles = (map / "alles.xml").string();
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/xmlmodel", "/xml=" + alles, project}, project));
+    LmtVerwerkShellVerbs(true, d);
+    ASSERT_EQ(geschreven.size(), 1u);
+    EXPECT_EQ(geschreven[0], alles);
+}
+
+TEST_F(LmtShellVerbsTest, OutputsNotAvailableYetSayItAndEndWithCodeOne) {
+    struct Geval { const char* schakelaar; int typ; const char* woord; };
+    const Geval gevallen[] = {{"/rtf", 0, "RTF"},           {"/txt", 0, "tekst"},
+                              {"/csv", 0, "CSV"},           {"/print", 0, "printer"},
+                              {"/xmlmechanica", 0, "XML mechanica"}, {"/xmlbeton", 1, "XML beton"},
+                              {"/xmlstaal", 2, "XML staal"}, {"/dxf", 0, "DXF"}};
+    for (const Geval& g : gevallen) {
+        Wis();
+        meldingen.clear();
+        type = g.typ;
+        ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", g.schakelaar, project}, project));
+        const LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);
+        EXPECT_TRUE(u.einde) << g.schakelaar;
+        EXPECT_EQ(u.code, 1) << g.schakelaar;
+        ASSERT_EQ(meldingen.size(), 1u) << g.schakelaar;
+        EXPECT_EQ(meldingen[0], LmtNietBeschikbaarTekst(g.woord));
+    }
+    // The concrete XML of a project without the concrete check is not asked for.
+    Wis();
+    meldingen.clear();
+    type = 2;
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/xmlbeton", project}, project));
+    EXPECT_EQ(LmtVerwerkShellVerbs(true, d).code, 0);
+    EXPECT_TRUE(meldingen.empty());
+    // A project that is not open is not handed over.
+    EXPECT_FALSE(LmtVerwerkShellVerbs(false, d).verwerkt);
+}
+
+}  // namespace
