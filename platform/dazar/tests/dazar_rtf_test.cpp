@@ -1,0 +1,132 @@
+// RTF output: the same pages as the text output, with page breaks, attributes and Greek;
+// LibreOffice reads it back to the titles and rows in order.
+#include "dazar.h"
+#include "dazar_rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A report of two pages: a title, a psi header line and a table that breaks.
+KpgDocument MaakRapport()
+{
+    tagTHDC ctx;
+    KpgInstellingen inst;
+    inst.regelsPerPagina = 20;
+    inst.tekensPerRegel = 60;
+    kpg_InitPrintJob(&ctx, inst);
+    kpg_Sel_font(&ctx, 3);
+    kpg_Printf(&ctx, "%s", "BELASTINGGEVALLEN");
+    kpg_PrintUnderLine(&ctx);
+    kpg_Sel_font(&ctx, 2);
+    kpg_SetAttrib(&ctx, "                          HF   HF   HF");
+    kpg_Printf(&ctx, "B.G. Omschrijving         y0   y1   y2");
+    kpg_SetAttrib(&ctx, "");
+    KpgTabel t;
+    kpg_TableDefine(25, 2, 1, &t, 1);
+    kpg_TableDefineCol(&t, 0, 4, 1, 0);
+    kpg_TableDefineCol(&t, 1, 20, -1, 0);
+    kpg_TableDefineHeader(&t, 0, "TABEL {A}\\B", "", "", 3);
+    kpg_TableCell_Text(&t, 0, 0, "%s", "", "Nr");
+    kpg_TableCell_Text(&t, 0, 1, "%s", "", "Naam");
+    for (int r = 1; r < 25; ++r) {
+        kpg_TableCell_Int(&t, r, 0, "%d", "", r);
+        kpg_TableCell_Text(&t, r, 1, "%s", r == 3 ? "F" : "", ("rij" + std::to_string(r)).c_str());
+    }
+    kpg_TablePrint(&t, &ctx, 0, nullptr, 0);
+    return *ctx.doc;
+}
+
+size_t Tel(const std::string& s, const std::string& w)
+{
+    size_t n = 0;
+    for (size_t p = s.find(w); p != std::string::npos; p = s.find(w, p + 1))
+        ++n;
+    return n;
+}
+
+TEST(DazarRtf, PagesAttributesAndGreekAsRtf)
+{
+    const KpgDocument doc = MaakRapport();
+    ASSERT_GE(doc.paginas.size(), 2u);
+    const std::string rtf = kpg_RtfUitvoer(doc);
+    EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi", 0), 0u);
+    EXPECT_NE(rtf.find("Courier New"), std::string::npos);
+    EXPECT_EQ(Tel(rtf, "\\pagebb"), doc.paginas.size() - 1);  // one explicit break per later page
+    EXPECT_NE(rtf.find("\\u968?"), std::string::npos);        // psi
+    EXPECT_NE(rtf.find("{\\sub 0}"), std::string::npos);       // y0: the 0 as subscript
+    EXPECT_NE(rtf.find("TABEL \\{A\\}\\\\B"), std::string::npos);  // braces and backslash escaped
+    EXPECT_NE(rtf.find("{\\b BELASTINGGEVALLEN}"), std::string::npos);  // title font in bold
+    // Only ASCII in the file: everything else is escaped.
+    for (unsigned char c : rtf)
+        ASSERT_LT(c, 0x80);
+    // Balanced groups.
+    int diepte = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') { ++i; continue; }
+        diepte += rtf[i] == '{' ? 1 : rtf[i] == '}' ? -1 : 0;
+        ASSERT_GE(diepte, 0);
+    }
+    EXPECT_EQ(diepte, 0);
+}
+
+TEST(DazarRtf, FontFillsTheLineAndLinesFillThePage)
+{
+    KpgDocument doc = MaakRapport();
+    doc.inst.tekensPerRegel = 80;
+    doc.inst.regelsPerPagina = 66;
+    const std::string rtf = kpg_RtfUitvoer(doc);
+    // 175 mm for 80 characters of 0.6 em: 10.3 pt, so 20 half points; 273 mm for 66.5 lines.
+    EXPECT_NE(rtf.find("\\fs20"), std::string::npos);
+    EXPECT_NE(rtf.find("\\sl-232\\slmult0"), std::string::npos);
+}
+
+// Converts the RTF with LibreOffice headless (one conversion) and reads back the text.
+TEST(DazarRtf, LibreOfficeReadsTitlesRowsInOrderAndPsi)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soffice (Debian libreoffice-writer-nogui) is not installed; the RTF "
+                        "conversion check needs it";
+    namespace fs = std::filesystem;
+    const fs::path map = fs::temp_directory_path() / ("dazar_rtf_" + std::to_string(getpid()));
+    fs::remove_all(map);
+    fs::create_directories(map / "profiel");
+    const KpgDocument doc = MaakRapport();
+    {
+        std::ofstream f(map / "rapport.rtf", std::ios::binary);
+        f << kpg_RtfUitvoer(doc);
+    }
+    const std::string cmd = "cd '" + map.string() + "' && HOME='" + map.string() +
+                            "' soffice -env:UserInstallation=file://" + (map / "profiel").string() +
+                            " --headless --convert-to 'txt:Text (encoded):UTF8' rapport.rtf >soffice.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "soffice failed; see " << (map / "soffice.log");
+    std::ifstream in(map / "rapport.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "no text written by soffice";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string tekst = ss.str();
+    EXPECT_NE(tekst.find("ψ"), std::string::npos);
+    size_t pos = tekst.find("BELASTINGGEVALLEN");
+    ASSERT_NE(pos, std::string::npos);
+    pos = tekst.find("TABEL {A}\\B", pos);
+    ASSERT_NE(pos, std::string::npos);
+    for (int r = 1; r < 25; ++r) {
+        const size_t gevonden = tekst.find("rij" + std::to_string(r) + " ", pos);
+        ASSERT_NE(gevonden, std::string::npos) << "row " << r << " missing or out of order";
+        pos = gevonden;
+    }
+    // The heading repeated on the second page.
+    EXPECT_GE(Tel(tekst, "TABEL {A}\\B"), 2u);
+    EXPECT_NE(tekst.find("Blad: 2"), std::string::npos);
+    fs::remove_all(map);
+}
+
+}  // namespace
