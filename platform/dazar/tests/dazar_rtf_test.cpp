@@ -130,3 +130,41 @@ TEST(DazarRtf, LibreOfficeReadsTitlesRowsInOrderAndPsi)
 }
 
 }  // namespace
+
+#include "dazar_bestand.h"
+
+namespace {
+
+TEST(DazarPaginaBestand, PagesReadBackAndDamageIsRefused)
+{
+    KpgDocument doc = MaakRapport();
+    doc.paginas[0].runs.push_back({5, 3, "a\\b\nψ", 'H', 2});
+    const std::string tekst = kpg_PaginaBestandTekst(doc);
+    KpgDocument terug;
+    std::string fout;
+    ASSERT_TRUE(kpg_LeesPaginaBestandTekst(tekst, terug, &fout)) << fout;
+    EXPECT_EQ(kpg_TekstUitvoer(terug), kpg_TekstUitvoer(doc));
+    EXPECT_EQ(kpg_PaginaBestandTekst(terug), tekst);
+    const struct {
+        const char* tekst;
+        const char* fout;
+    } slecht[] = {
+        {"", "geen paginabestand (regel 1)"},
+        {"KPGPAGINAS 1 66\n", "ongeldige paginamaat (regel 1)"},
+        {"KPGPAGINAS 1 2 80\n", "ongeldige paginamaat (regel 1)"},
+        {"KPGPAGINAS 1 66 80\nT 1 1 _ 2 x\n", "onbekende regel (regel 2)"},  // text before a page
+        {"KPGPAGINAS 1 66 80\nP 1\nT 66 0 _ 2 x\n", "ongeldige tekst (regel 3)"},
+        {"KPGPAGINAS 1 66 80\nP 1\nT 1 0 Q 2 x\n", "ongeldige tekst (regel 3)"},
+        {"KPGPAGINAS 1 66 80\nP 1\nT 1 0 _ 2 x\\\n", "ongeldige tekst (regel 3)"},
+        {"KPGPAGINAS 1 66 80\nP 1\nL 3 9 2\n", "ongeldige lijn (regel 3)"},
+        {"KPGPAGINAS 1 66 80\nP x\n", "ongeldige pagina (regel 2)"},
+    };
+    for (const auto& s : slecht) {
+        KpgDocument d = doc;
+        EXPECT_FALSE(kpg_LeesPaginaBestandTekst(s.tekst, d, &fout)) << s.tekst;
+        EXPECT_EQ(fout, s.fout) << s.tekst;
+        EXPECT_EQ(d.paginas.size(), doc.paginas.size()) << "kept on failure";
+    }
+}
+
+}  // namespace
