@@ -91,6 +91,7 @@ inline void VoegDoorsnedeToe(const char* oms, int materiaal, double a, double it
 inline void MaakVoorbeeldProject(int aantalGevallen = 12)
 {
     g_Model.VrijAlles();
+    g_Model.proj.doorsneden.clear();  // the sections are not part of the model's tables
     g_Model.projectVersion = 3.0f;
     g_Model.g_AlgGeg.Standard = 2;
     g_Model.g_AlgGeg.CalculationType = 1 | 2;
