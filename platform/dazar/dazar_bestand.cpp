@@ -5,6 +5,7 @@
 #include "kpio_atomic.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -146,9 +147,18 @@ bool kpg_LeesPaginaBestandTekst(const std::string& tekst, KpgDocument& doc, std:
     return true;
 }
 
+bool kpg_SchrijfUitvoerBestand(const std::string& pad, const std::string& inhoud)
+{
+    std::error_code ec;
+    const auto st = std::filesystem::status(pad, ec);
+    if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+        return false;
+    return VR_WriteFileAtomic(pad, inhoud);
+}
+
 bool kpg_SchrijfPaginaBestand(const KpgDocument& doc, const std::string& pad)
 {
-    return VR_WriteFileAtomic(pad, kpg_PaginaBestandTekst(doc));
+    return kpg_SchrijfUitvoerBestand(pad, kpg_PaginaBestandTekst(doc));
 }
 
 bool kpg_LeesPaginaBestand(const std::string& pad, KpgDocument& doc, std::string* fout)

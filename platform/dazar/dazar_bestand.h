@@ -14,6 +14,9 @@ std::string kpg_PaginaBestandTekst(const KpgDocument& doc);
 // Reads the pages into doc (replaced only on success); false with a message for damaged
 // or foreign content.
 bool kpg_LeesPaginaBestandTekst(const std::string& tekst, KpgDocument& doc, std::string* fout = nullptr);
+// Writes a report file whole (temporary beside it, renamed over it); refuses a target that
+// exists and is no regular file (a device or folder is never replaced).
+bool kpg_SchrijfUitvoerBestand(const std::string& pad, const std::string& inhoud);
 // The file written atomically (no half-written file under its name) / read.
 bool kpg_SchrijfPaginaBestand(const KpgDocument& doc, const std::string& pad);
 bool kpg_LeesPaginaBestand(const std::string& pad, KpgDocument& doc, std::string* fout = nullptr);

@@ -213,7 +213,7 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
         break;
     }
     if (!pad.empty()) {
-        if (!VR_WriteFileAtomic(pad, inhoud)) {
+        if (!kpg_SchrijfUitvoerBestand(pad, inhoud)) {
             uit.melding = "kan bestand niet schrijven: " + pad;
             return uit;
         }

@@ -2,7 +2,7 @@
 #include "KpgAfdruk.h"
 
 #include "dazar.h"
-#include "kpio_atomic.h"
+#include "dazar_bestand.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -154,5 +154,5 @@ bool kpg_PdfBytes(const KpgDocument& doc, std::string& pdf, const KpgAfgebroken&
 bool kpg_SchrijfPdf(const KpgDocument& doc, const std::string& pad, const KpgAfgebroken& afgebroken)
 {
     std::string pdf;
-    return kpg_PdfBytes(doc, pdf, afgebroken) && VR_WriteFileAtomic(pad, pdf);
+    return kpg_PdfBytes(doc, pdf, afgebroken) && kpg_SchrijfUitvoerBestand(pad, pdf);
 }

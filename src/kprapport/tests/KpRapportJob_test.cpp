@@ -167,3 +167,15 @@ TEST_F(KpRapportJobTest, BadRequestsFailWithAMessage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KpRapportJobTest, NeverReplacesAFolderOrDevice)
+{
+    fs::create_directories(map_ / "map.txt");
+    const KpRapportUitslag u = Maak(kRapportTekst, map_ / "map.txt");
+    EXPECT_FALSE(u.ok);
+    EXPECT_TRUE(fs::is_directory(map_ / "map.txt"));
+}
+
+}  // namespace
