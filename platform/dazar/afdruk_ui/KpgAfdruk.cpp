@@ -79,7 +79,35 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
             p.setFont(r.font == 3 ? f.vet : f.normaal);
             break;
         }
-        p.drawText(QPointF(x, basis), t);
+        if (r.attribuut == 'F') {
+            // Subscript characters one per cell: the smaller font's own advance differs.
+            int k = 0;
+            for (const QChar c : t) {
+                if (!c.isLowSurrogate())
+                    p.drawText(QPointF(x + k++ * f.celBreedte, basis), QString(c));
+            }
+        } else {
+            // Each word at the place of its first cell, so columns line up whatever the font's
+            // own advance is.
+            int k = 0, begin = -1, beginKolom = 0;
+            auto woord = [&](int eind) {
+                if (begin >= 0)
+                    p.drawText(QPointF(x + beginKolom * f.celBreedte, basis), t.mid(begin, eind - begin));
+                begin = -1;
+            };
+            for (int i = 0; i < t.size(); ++i) {
+                if (t[i].isLowSurrogate())
+                    continue;
+                if (t[i] == QLatin1Char(' ')) {
+                    woord(i);
+                } else if (begin < 0) {
+                    begin = i;
+                    beginKolom = k;
+                }
+                ++k;
+            }
+            woord(static_cast<int>(t.size()));
+        }
     }
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, f.celHoogte / 20.0));

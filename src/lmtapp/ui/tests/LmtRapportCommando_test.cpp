@@ -21,7 +21,7 @@ TEST(LmtRapportCommando, PreviewTwiceReusesTheViewer)
 {
     auto app = std::make_unique<CLmtApp>();
     app->ZetProgrammaMap(kplib::ProgramDir());
-    app->SetArguments({"kplmt", kplib::ProgramDir() + "Voorbeeld.lmw"});
+    app->SetArguments({"kplmt", LMT_SAMPLE_XML});
     ASSERT_TRUE(app->Start(0, nullptr));
     CMainFrame* f = app->Frame();
     ASSERT_NE(f, nullptr);
@@ -29,7 +29,10 @@ TEST(LmtRapportCommando, PreviewTwiceReusesTheViewer)
     KpgLijstViewer* v = GetLijstUitvoerVenster();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->windowTitle().left(15), QStringLiteral("Afdrukvoorbeeld"));
-    EXPECT_GT(v->Document().paginas.size(), 0u);
+    ASSERT_GT(v->Document().paginas.size(), 0u);
+    const std::string tekst = kpg_TekstUitvoer(v->Document());
+    EXPECT_NE(tekst.find("BELASTINGCOMBINATIES"), std::string::npos);
+    EXPECT_NE(tekst.find("Toegepaste normen volgens"), std::string::npos);
     EXPECT_EQ(GetLijstUitvoerGebruikt(), -1);
     ASSERT_TRUE(f->ExecuteCommand(14053));
     EXPECT_EQ(GetLijstUitvoerVenster(), v);
