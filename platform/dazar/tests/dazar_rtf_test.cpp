@@ -1,16 +1,10 @@
 // RTF output: the same pages as the text output, with page breaks, attributes and Greek;
-// LibreOffice reads it back to the titles and rows in order.
+// the page file reads back (the LibreOffice check runs on the sample report in kprapport).
 #include "dazar.h"
 #include "dazar_rtf.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -87,46 +81,6 @@ TEST(DazarRtf, FontFillsTheLineAndLinesFillThePage)
     // 175 mm for 80 characters of 0.6 em: 10.3 pt, so 20 half points; 273 mm for 66.5 lines.
     EXPECT_NE(rtf.find("\\fs20"), std::string::npos);
     EXPECT_NE(rtf.find("\\sl-232\\slmult0"), std::string::npos);
-}
-
-// Converts the RTF with LibreOffice headless (one conversion) and reads back the text.
-TEST(DazarRtf, LibreOfficeReadsTitlesRowsInOrderAndPsi)
-{
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "soffice (Debian libreoffice-writer-nogui) is not installed; the RTF "
-                        "conversion check needs it";
-    namespace fs = std::filesystem;
-    const fs::path map = fs::temp_directory_path() / ("dazar_rtf_" + std::to_string(getpid()));
-    fs::remove_all(map);
-    fs::create_directories(map / "profiel");
-    const KpgDocument doc = MaakRapport();
-    {
-        std::ofstream f(map / "rapport.rtf", std::ios::binary);
-        f << kpg_RtfUitvoer(doc);
-    }
-    const std::string cmd = "cd '" + map.string() + "' && HOME='" + map.string() +
-                            "' soffice -env:UserInstallation=file://" + (map / "profiel").string() +
-                            " --headless --convert-to 'txt:Text (encoded):UTF8' rapport.rtf >soffice.log 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "soffice failed; see " << (map / "soffice.log");
-    std::ifstream in(map / "rapport.txt", std::ios::binary);
-    ASSERT_TRUE(in) << "no text written by soffice";
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string tekst = ss.str();
-    EXPECT_NE(tekst.find("ψ"), std::string::npos);
-    size_t pos = tekst.find("BELASTINGGEVALLEN");
-    ASSERT_NE(pos, std::string::npos);
-    pos = tekst.find("TABEL {A}\\B", pos);
-    ASSERT_NE(pos, std::string::npos);
-    for (int r = 1; r < 25; ++r) {
-        const size_t gevonden = tekst.find("rij" + std::to_string(r) + " ", pos);
-        ASSERT_NE(gevonden, std::string::npos) << "row " << r << " missing or out of order";
-        pos = gevonden;
-    }
-    // The heading repeated on the second page.
-    EXPECT_GE(Tel(tekst, "TABEL {A}\\B"), 2u);
-    EXPECT_NE(tekst.find("Blad: 2"), std::string::npos);
-    fs::remove_all(map);
 }
 
 }  // namespace

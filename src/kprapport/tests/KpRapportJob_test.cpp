@@ -179,3 +179,38 @@ TEST_F(KpRapportJobTest, NeverReplacesAFolderOrDevice)
 }
 
 }  // namespace
+
+#include <unistd.h>
+
+namespace {
+
+// The sample report as RTF converted by LibreOffice headless (one conversion): titles and rows
+// in order, and the psi of the header.
+TEST_F(KpRapportJobTest, LibreOfficeReadsTheRtfReport)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soffice (Debian libreoffice-writer-nogui) is not installed; the RTF "
+                        "conversion check needs it";
+    const fs::path map = map_ / ("lo_" + std::to_string(getpid()));
+    fs::create_directories(map / "profiel");
+    ASSERT_TRUE(Maak(kRapportRtf, map / "rapport.rtf").ok);
+    const std::string cmd = "cd '" + map.string() + "' && HOME='" + map.string() +
+                            "' soffice -env:UserInstallation=file://" + (map / "profiel").string() +
+                            " --headless --convert-to 'txt:Text (encoded):UTF8' rapport.rtf >soffice.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Lees(map / "soffice.log");
+    const std::string t = Lees(map / "rapport.txt");
+    ASSERT_FALSE(t.empty()) << "no text written by soffice";
+    EXPECT_NE(t.find("ψ0"), std::string::npos);
+    size_t pos = 0;
+    for (const char* w : {"BELASTINGGEVALLEN", "1 Permanente belasting", "12 Extra geval 12", "BELASTINGCOMBINATIES",
+                          "1  Fund.", "2  Kar.", "3  Brand", "MATERIALEN", "1 S235", "PROFIELEN [mm]",
+                          "3 Rechthoek 300x500 met", "sparing", "FOUTEN/MELDINGEN", "4,7,9",
+                          "Toegepaste normen volgens Eurocode met Nederlandse NB", "NEN-EN 1991-1-1:2002"}) {
+        const size_t p = t.find(w, pos);
+        ASSERT_NE(p, std::string::npos) << "missing or out of order: " << w;
+        pos = p;
+    }
+    EXPECT_NE(t.find("Blad: 2"), std::string::npos);
+}
+
+}  // namespace
