@@ -103,23 +103,24 @@ protected:
         App();
         bestand_ = (Map() / "afdrukvoorbeeld.kpg").string();
         ASSERT_TRUE(kpg_SchrijfPaginaBestand(Rapport(10), bestand_));
-        hoofd_.setWindowTitle(QStringLiteral("kplmt - vloer.lmw"));
+        hoofdVenster_ = std::make_unique<QWidget>();  // after the application object
+        hoofdVenster_->setWindowTitle(QStringLiteral("kplmt - vloer.lmw"));
     }
     void TearDown() override { SluitLijstUitvoerVenster(); }
     std::string bestand_;
-    QWidget hoofd_;
+    std::unique_ptr<QWidget> hoofdVenster_;
 };
 
 TEST_F(LijstViewer, TheSamePreviewTwiceReusesAndReloadsTheViewer)
 {
-    KpgLijstViewer* v = ToonLijstUitvoerVenster(&hoofd_, QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    KpgLijstViewer* v = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Afdrukvoorbeeld - vloer.lmw"));
     EXPECT_EQ(v->Document().paginas.size(), 1u);
     ASSERT_TRUE(kpg_SchrijfPaginaBestand(Rapport(100), bestand_));  // the report made again
     MeldLijstUitvoerVerouderd();
     EXPECT_TRUE(v->IsVerouderd());
-    KpgLijstViewer* w = ToonLijstUitvoerVenster(&hoofd_, QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    KpgLijstViewer* w = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
     EXPECT_EQ(w, v);
     EXPECT_EQ(v->Herladen(), 2);
     EXPECT_EQ(v->Document().paginas.size(), 2u);
@@ -129,7 +130,7 @@ TEST_F(LijstViewer, TheSamePreviewTwiceReusesAndReloadsTheViewer)
     const std::string ander = (Map() / "ander.kpg").string();
     ASSERT_TRUE(kpg_SchrijfPaginaBestand(Rapport(3), ander));
     QPointer<KpgLijstViewer> oud(v);
-    KpgLijstViewer* x = ToonLijstUitvoerVenster(&hoofd_, QStringLiteral("Uitvoer"), ander);
+    KpgLijstViewer* x = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), ander);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(oud.isNull());
     EXPECT_EQ(x->Herladen(), 1);
@@ -137,8 +138,8 @@ TEST_F(LijstViewer, TheSamePreviewTwiceReusesAndReloadsTheViewer)
 
 TEST_F(LijstViewer, ParkActivateAndCloseByTheUser)
 {
-    KpgLijstViewer* v = ToonLijstUitvoerVenster(&hoofd_, QStringLiteral("Afdrukvoorbeeld"), bestand_);
-    ParkeerLijstUitvoerVenster(&hoofd_);
+    KpgLijstViewer* v = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    ParkeerLijstUitvoerVenster(hoofdVenster_.get());
     EXPECT_FALSE(v->isEnabled());
     ActiveerLijstUitvoerVenster();
     EXPECT_TRUE(v->isEnabled());
@@ -149,25 +150,25 @@ TEST_F(LijstViewer, ParkActivateAndCloseByTheUser)
     EXPECT_EQ(GetLijstUitvoerVenster(), nullptr);
     ParkeerLijstUitvoerVenster(nullptr);  // no window: nothing happens
     MeldLijstUitvoerVerouderd();
-    EXPECT_NE(ToonLijstUitvoerVenster(&hoofd_, QStringLiteral("Afdrukvoorbeeld"), bestand_), nullptr);
+    EXPECT_NE(ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_), nullptr);
 }
 
 TEST_F(LijstViewer, UnusedWindowClosesOnlyBeforeTheFirstListOutput)
 {
     ASSERT_EQ(GetLijstUitvoerGebruikt(), 0);
-    ToonLijstUitvoerVenster(&hoofd_, QStringLiteral("Uitvoer"), bestand_);
+    ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
     SluitOngebruiktLijstUitvoerVenster();
     EXPECT_EQ(GetLijstUitvoerVenster(), nullptr);
     ResetLijstUitvoerSelectie();
     EXPECT_EQ(GetLijstUitvoerGebruikt(), -1);
-    ToonLijstUitvoerVenster(&hoofd_, QStringLiteral("Uitvoer"), bestand_);
+    ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
     SluitOngebruiktLijstUitvoerVenster();
     EXPECT_NE(GetLijstUitvoerVenster(), nullptr);
 }
 
 TEST_F(LijstViewer, ADamagedFileKeepsThePagesShown)
 {
-    KpgLijstViewer* v = ToonLijstUitvoerVenster(&hoofd_, QStringLiteral("Uitvoer"), bestand_);
+    KpgLijstViewer* v = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
     {
         std::ofstream(bestand_) << "KPGPAGINAS 1 66 80\nP 1\nT 99 0 _ 2 x\n";
     }
