@@ -125,7 +125,7 @@ void PrintRegel(tagTHDC* ctx, const std::string& tekst, std::vector<std::string>
 {
     const int r = VolgendeRegel(ctx);
     Plaats(ctx, r, 0, tekst);
-    if (!ctx->doc->inKop)  // a heading repeated at a page break is no data
+    if (!ctx->doc->inKop || ctx->doc->kopNu)  // a heading repeated at a page break is no data
         ctx->doc->csvRijen.push_back(std::move(velden));
 }
 
@@ -330,7 +330,7 @@ void kpg_PrintSkipLine(tagTHDC* ctx, int n)
         if (!d.paginas.empty() && d.regel >= d.inst.regelsPerPagina)
             return;  // empty lines never start a page
         VolgendeRegel(ctx);
-        if (!d.inKop)
+        if (!d.inKop || d.kopNu)
             d.csvRijen.emplace_back();
     }
 }
@@ -364,7 +364,7 @@ void kpg_PrintRight(tagTHDC* ctx, const char* text, int lengte)
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
     Plaats(ctx, r, std::max(0, ctx->doc->inst.tekensPerRegel - Lengte(t)), t);
-    if (!ctx->doc->inKop)
+    if (!ctx->doc->inKop || ctx->doc->kopNu)
         ctx->doc->csvRijen.push_back({Trim(t)});
 }
 
@@ -373,7 +373,7 @@ void kpg_PrintAt(tagTHDC* ctx, float kolom, const char* text, int lengte)
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
     Plaats(ctx, r, std::max(0, static_cast<int>(kolom)), t);
-    if (!ctx->doc->inKop)
+    if (!ctx->doc->inKop || ctx->doc->kopNu)
         ctx->doc->csvRijen.push_back({Trim(t)});
 }
 
@@ -382,7 +382,7 @@ void kpg_PrintRightAt(tagTHDC* ctx, int kolom, const char* text, int lengte)
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
     Plaats(ctx, r, std::max(0, kolom - Lengte(t)), t);
-    if (!ctx->doc->inKop)
+    if (!ctx->doc->inKop || ctx->doc->kopNu)
         ctx->doc->csvRijen.push_back({Trim(t)});
 }
 
@@ -391,7 +391,7 @@ void kpg_Sel_font(tagTHDC* ctx, int font) { ctx->iFont = font; }
 void kpg_SetAttrib(tagTHDC* ctx, const char* attribuut) { ctx->attribuut = attribuut ? attribuut : ""; }
 
 void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int /*mode*/, float extraMm,
-                   KpgKopRoutine kop, void* kopArg, int /*flag*/)
+                   KpgKopRoutine kop, void* kopArg, int flag)
 {
     KpgDocument& d = Doc(ctx);
     constexpr float kRegelHoogteMm = 25.4f / 6.0f;  // six lines to the inch
@@ -402,10 +402,17 @@ void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int /*mode*/, float extr
     d.kop = kop;
     d.kopArg = kopArg;
     d.kopRegelsOver = n;
-    if (n == 0)
-        return;
-    if (d.paginas.empty() || (n > ruimte && d.regel > kKopRegels))
-        NieuwePagina(ctx);
+    const bool nieuw = n > 0 && (d.paginas.empty() || (n > ruimte && d.regel > kKopRegels));
+    if (nieuw) {
+        d.kopNu = flag != 0;
+        NieuwePagina(ctx);  // prints the heading at the top
+        d.kopNu = false;
+    }
+    if (flag && kop && !nieuw && !d.inKop) {
+        d.inKop = d.kopNu = true;
+        kop(ctx, kopArg);
+        d.inKop = d.kopNu = false;
+    }
 }
 
 void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n)
@@ -515,7 +522,7 @@ void PrintTabelRij(KpgTabel* t, tagTHDC* ctx, int rij, const std::vector<int>& k
     const int r = VolgendeRegel(ctx);
     Plaats(ctx, r, 0, regel);
     ctx->attribuut = oud;
-    if (!ctx->doc->inKop)
+    if (!ctx->doc->inKop || ctx->doc->kopNu)
         ctx->doc->csvRijen.push_back(std::move(velden));
 }
 

@@ -66,6 +66,7 @@ struct KpgDocument {
     void* kopArg = nullptr;
     int kopRegelsOver = 0;         // lines of that block still to come
     bool inKop = false;
+    bool kopNu = false;            // the heading asked for at once (it is data, not a repeat)
 };
 
 // Output context; copies share the job's document, so a temporary copy with another
@@ -104,7 +105,7 @@ void kpg_SetAttrib(tagTHDC* ctx, const char* attribuut);
 
 // Keep-together: blok[0] lines (plus extraMm of height) on one page; when they do not fit
 // a new page starts and kop(ctx, kopArg) prints the heading at its top; a break inside the
-// block calls it again.
+// block calls it again. With flag non-zero the heading also prints now when no page starts.
 void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int mode, float extraMm,
                    KpgKopRoutine kop, void* kopArg, int flag);
 // Keeps the next n regular lines on one page (a block without a heading).

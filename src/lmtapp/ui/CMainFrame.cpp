@@ -1,4 +1,5 @@
 #include "CMainFrame.h"
+#include "LmtRapportCommando.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -113,6 +114,9 @@ void CMainFrame::RegistreerCommandos()
             ModusBewaarder b(this);
             KpUndoVoerUit(1, static_cast<int>(id - 15051));
         });
+    // The report commands: preview, printer (PDF through the print dialog), text, RTF, CSV.
+    for (const auto& [id, soort] : {std::pair{14053u, 0}, {14054u, 1}, {14056u, 5}, {14055u, 6}, {14057u, 8}})
+        ZetOp(id, [this, soort = soort] { UitvoerOpdracht(this, soort); });
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
         if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());

@@ -1,0 +1,179 @@
+// Painter replay (PDF, stopping a PDF job), and the paged list-output viewer: reuse by file,
+// reload, park, activate, out of date, close.
+#include "KpgAfdruk.h"
+#include "KpgLijstViewer.h"
+#include "dazar.h"
+#include "dazar_bestand.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char naam[] = "dazar_afdruk_ui_tests";
+    static char* argv[] = {naam, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    return app ? *app : *static_cast<QApplication*>(QApplication::instance());
+}
+
+KpgDocument Rapport(int rijen)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    kpg_Sel_font(&ctx, 3);
+    kpg_Printf(&ctx, "%s", "BELASTINGCOMBINATIES");
+    kpg_PrintUnderLine(&ctx);
+    kpg_Sel_font(&ctx, 2);
+    kpg_SetAttrib(&ctx, "                          HF   HF   HF");
+    kpg_Printf(&ctx, "B.G. Omschrijving         y0   y1   y2");
+    kpg_SetAttrib(&ctx, "");
+    for (int i = 1; i <= rijen; ++i)
+        kpg_Printf(&ctx, "%4d %-20s %6.2f", i, "Rij", i * 1.5);
+    return *ctx.doc;
+}
+
+fs::path Map()
+{
+    const fs::path m = fs::path(std::getenv("KPLMT_HOME") ? std::getenv("KPLMT_HOME") : "/tmp") / "afdruk";
+    fs::create_directories(m);
+    return m;
+}
+
+std::string Lees(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+TEST(DazarAfdruk, PdfHoldsEveryPageAndItsText)
+{
+    App();
+    const KpgDocument doc = Rapport(150);
+    ASSERT_EQ(doc.paginas.size(), 3u);
+    const fs::path pdf = Map() / "rapport.pdf";
+    ASSERT_TRUE(kpg_SchrijfPdf(doc, pdf.string()));
+    const std::string bytes = Lees(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (Debian poppler-utils) is not installed";
+    const std::string cmd = "pdftotext -layout '" + pdf.string() + "' '" + (Map() / "rapport.txt").string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string tekst = Lees(Map() / "rapport.txt");
+    EXPECT_NE(tekst.find("BELASTINGCOMBINATIES"), std::string::npos);
+    EXPECT_NE(tekst.find("ψ"), std::string::npos);
+    EXPECT_NE(tekst.find("Blad: 3"), std::string::npos);
+    EXPECT_NE(tekst.find("150 Rij"), std::string::npos);
+    EXPECT_LT(tekst.find("149 Rij"), tekst.find("150 Rij"));
+    EXPECT_NE(tekst.find("225.00"), std::string::npos);
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 3);  // one form feed per page
+}
+
+TEST(DazarAfdruk, AStoppedPdfJobLeavesTheOldFileWhole)
+{
+    App();
+    const fs::path pdf = Map() / "gestopt.pdf";
+    {
+        std::ofstream(pdf) << "oud";
+    }
+    int paginas = 0;
+    EXPECT_FALSE(kpg_SchrijfPdf(Rapport(150), pdf.string(), [&] { return ++paginas > 2; }));
+    EXPECT_EQ(Lees(pdf), "oud");
+    for (const auto& e : fs::directory_iterator(Map()))
+        EXPECT_EQ(e.path().filename().string().find("gestopt.pdf.tmp"), std::string::npos) << e.path();
+}
+
+class LijstViewer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        bestand_ = (Map() / "afdrukvoorbeeld.kpg").string();
+        ASSERT_TRUE(kpg_SchrijfPaginaBestand(Rapport(10), bestand_));
+        hoofdVenster_ = std::make_unique<QWidget>();  // after the application object
+        hoofdVenster_->setWindowTitle(QStringLiteral("kplmt - vloer.lmw"));
+    }
+    void TearDown() override { SluitLijstUitvoerVenster(); }
+    std::string bestand_;
+    std::unique_ptr<QWidget> hoofdVenster_;
+};
+
+TEST_F(LijstViewer, TheSamePreviewTwiceReusesAndReloadsTheViewer)
+{
+    KpgLijstViewer* v = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Afdrukvoorbeeld - vloer.lmw"));
+    EXPECT_EQ(v->Document().paginas.size(), 1u);
+    ASSERT_TRUE(kpg_SchrijfPaginaBestand(Rapport(100), bestand_));  // the report made again
+    MeldLijstUitvoerVerouderd();
+    EXPECT_TRUE(v->IsVerouderd());
+    KpgLijstViewer* w = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    EXPECT_EQ(w, v);
+    EXPECT_EQ(v->Herladen(), 2);
+    EXPECT_EQ(v->Document().paginas.size(), 2u);
+    EXPECT_FALSE(v->IsVerouderd());
+
+    // Another file gets a new window; the old one goes.
+    const std::string ander = (Map() / "ander.kpg").string();
+    ASSERT_TRUE(kpg_SchrijfPaginaBestand(Rapport(3), ander));
+    QPointer<KpgLijstViewer> oud(v);
+    KpgLijstViewer* x = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), ander);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oud.isNull());
+    EXPECT_EQ(x->Herladen(), 1);
+}
+
+TEST_F(LijstViewer, ParkActivateAndCloseByTheUser)
+{
+    KpgLijstViewer* v = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    ParkeerLijstUitvoerVenster(hoofdVenster_.get());
+    EXPECT_FALSE(v->isEnabled());
+    ActiveerLijstUitvoerVenster();
+    EXPECT_TRUE(v->isEnabled());
+    EXPECT_TRUE(v->isVisible());
+    // Closed by the user: the handle is stale and a new preview makes a new window.
+    v->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(GetLijstUitvoerVenster(), nullptr);
+    ParkeerLijstUitvoerVenster(nullptr);  // no window: nothing happens
+    MeldLijstUitvoerVerouderd();
+    EXPECT_NE(ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_), nullptr);
+}
+
+TEST_F(LijstViewer, UnusedWindowClosesOnlyBeforeTheFirstListOutput)
+{
+    ASSERT_EQ(GetLijstUitvoerGebruikt(), 0);
+    ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
+    SluitOngebruiktLijstUitvoerVenster();
+    EXPECT_EQ(GetLijstUitvoerVenster(), nullptr);
+    ResetLijstUitvoerSelectie();
+    EXPECT_EQ(GetLijstUitvoerGebruikt(), -1);
+    ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
+    SluitOngebruiktLijstUitvoerVenster();
+    EXPECT_NE(GetLijstUitvoerVenster(), nullptr);
+}
+
+TEST_F(LijstViewer, ADamagedFileKeepsThePagesShown)
+{
+    KpgLijstViewer* v = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
+    {
+        std::ofstream(bestand_) << "KPGPAGINAS 1 66 80\nP 1\nT 99 0 _ 2 x\n";
+    }
+    EXPECT_FALSE(v->Herlaad());
+    EXPECT_EQ(v->Document().paginas.size(), 1u);
+}
+
+}  // namespace

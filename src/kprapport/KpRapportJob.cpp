@@ -1,0 +1,225 @@
+// KpRapportJob.cpp - the report job (see KpRapportJob.h).
+#include "KpRapportJob.h"
+
+#include "KpModel.h"
+#include "LmtInstellingen.h"
+#include "dazar_bestand.h"
+#include "dazar_rtf.h"
+#include "kpio_atomic.h"
+#include "kplib_folders.h"
+#include "kplib_selftest.h"
+#include "kplib_settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+KpRapportVoortgang* gVoortgang = nullptr;
+const KpRapportSelectie* gSelectie = nullptr;
+std::function<UitvoerInstellingen()> gLezer;
+
+UitvoerInstellingen LeesInstellingen()
+{
+    if (gLezer)
+        return gLezer();
+    UitvoerInstellingen& u = GetUitvoerInstellingen();
+    Instel_UitvInstAlg(0, u);
+    Instel_UitvInstPrn(0, u);
+    u.CsvDecType = VR_SettingGetInt("UitvInstCsv", "CsvDecType", u.CsvDecType, GetProgramXmlFile());
+    return u;
+}
+
+// The job's own state, set for the time of the job.
+struct JobScope {
+    JobScope(KpRapportVoortgang* v, const KpRapportSelectie* s)
+    {
+        gVoortgang = v;
+        gSelectie = s;
+    }
+    ~JobScope()
+    {
+        gVoortgang = nullptr;
+        gSelectie = nullptr;
+    }
+};
+
+bool Stop(tagTHDC* ctx, const char* deel)
+{
+    if (gVoortgang)
+        gVoortgang->Melding(deel);
+    return UitvIsAfgebroken(ctx);
+}
+
+}  // namespace
+
+int KpRapportApparaat(int soort)
+{
+    switch (soort) {
+    case kRapportVoorbeeld: return 1;
+    case kRapportPrinter: return 2;
+    case kRapportTekst: return 4;
+    case kRapportCsv: return 5;
+    case kRapportRtf: return 7;
+    case kRapportReferentie: return 9;
+    default: return -1;
+    }
+}
+
+void KpRapportZetInstellingenLezer(std::function<UitvoerInstellingen()> lezer) { gLezer = std::move(lezer); }
+
+KpgInstellingen KpRapportPaginaInstellingen(const UitvoerInstellingen& u)
+{
+    KpgInstellingen inst;
+    // A4 less the margins; lines at six to the inch times the line-spacing factor, characters
+    // of a fixed-pitch font of the table size (0.6 em wide).
+    const double hoogte = 297.0 - std::clamp(u.KantlBov, 0, 100) - std::clamp(u.KantlOnd, 0, 100);
+    const double breedte = 210.0 - std::clamp(u.KantlLi, 0, 100) - std::clamp(u.KantlRe, 0, 100);
+    const double regel = 25.4 / 6.0 * std::clamp(static_cast<double>(u.FacRegelAfst), 0.5, 3.0);
+    const double teken = 0.6 * std::clamp(static_cast<double>(u.pFonthTab), 4.0, 30.0) * 25.4 / 72.0;
+    inst.regelsPerPagina = std::max(10, static_cast<int>(hoogte / regel));
+    inst.tekensPerRegel = std::max(40, static_cast<int>(breedte / teken));
+    inst.paginaNummering = std::clamp(u.paginaNummering, 0, 2);
+    inst.csvDecType = u.CsvDecType == 1 ? 1 : 0;
+    return inst;
+}
+
+const KpRapportSelectie* GetUitvoerSelectie() { return gSelectie; }
+
+bool UitvIsAfgebroken(tagTHDC* ctx)
+{
+    if (!ctx)
+        return false;
+    if (gVoortgang && gVoortgang->NeemAfbreken())
+        ctx->afgebroken = true;
+    return ctx->afgebroken || ctx->fout;
+}
+
+bool UitvSelBepaalKeuzes(const KpRapportSelectie& sel, int type, int /*norm*/, bool* item, bool* extra)
+{
+    const bool ja = (type == 2 || type == 3 || type == 7 || type == 8) &&
+                    IsCombinatieInUitvoer(sel.combinatieUitvoer, -1, type);
+    if (item)
+        *item = ja;
+    if (extra)
+        *extra = false;
+    return ja;
+}
+
+KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoortgang* voortgang)
+{
+    KpRapportUitslag uit;
+    const int apparaat = KpRapportApparaat(opdracht.soort);
+    if (apparaat < 0) {
+        uit.melding = "onbekende uitvoersoort " + std::to_string(opdracht.soort);
+        return uit;
+    }
+    const bool naarBestand = opdracht.soort == kRapportTekst || opdracht.soort == kRapportRtf ||
+                             opdracht.soort == kRapportCsv || opdracht.soort == kRapportReferentie;
+    if (naarBestand && opdracht.bestand.empty()) {
+        uit.melding = "geen uitvoerbestand opgegeven";
+        return uit;
+    }
+    JobScope scope(voortgang, &opdracht.selectie);
+    const KpRapportSelectie& sel = opdracht.selectie;
+    const UitvoerInstellingen u = LeesInstellingen();  // read again before every report
+    KpgInstellingen inst = KpRapportPaginaInstellingen(u);
+    inst.projectBladNummer = 1;
+
+    tagTHDC ctx;
+    ctx.iOutputMode = apparaat;
+    kpg_InitPrintJob(&ctx, inst);
+    WisWoordenlijst();
+    const bool legeRegels = u.LegeRegelsPr != 0;
+    const int woordenlijst = 1;
+    std::vector<ToegepasteNorm> normen;
+    const int norm = g_Model.g_AlgGeg.Standard;
+
+    const int nBg = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+    std::vector<int32_t> bg = sel.belGevVlaggen;
+    if (bg.empty())
+        bg.assign(static_cast<size_t>(std::max(0, nBg)), 1);
+
+    KpRuimte ruimte;
+    bool stop = false;
+    if (!stop && sel.belastingGevallen && nBg > 0) {
+        DrukBelastingGevallenInvoer(&ctx, bg, legeRegels, woordenlijst, ruimte);
+        VoegToegepasteNormToe(norm, 1, 1, 200, normen);
+        VoegToegepasteNormToe(norm, 1, 2, 200, normen);
+        VoegToegepasteNormToe(norm, 1, 3, 200, normen);
+        stop = Stop(&ctx, "belastinggevallen");
+    }
+    if (!stop && sel.combinaties) {
+        DrukBelastingCombinaties(&ctx, legeRegels);
+        DrukBelComNormBeperkingen(&ctx, sel.combinatieUitvoer, g_Model.g_AlgGeg.CalculationType);
+        stop = Stop(&ctx, "belastingcombinaties");
+    }
+    if (!stop && sel.materialen) {
+        Uitvoer_Materialen(&ctx, legeRegels, woordenlijst);
+        stop = Stop(&ctx, "materialen");
+    }
+    if (!stop && sel.doorsneden) {
+        Uitvoer_Doorsneden(&ctx, legeRegels, woordenlijst);
+        stop = Stop(&ctx, "profielen");
+    }
+    if (!stop && sel.meldingen) {
+        KpRekenMeldingen m = sel.rekenMeldingen;
+        m.aantalBelGevallen = nBg;
+        DrukRekenMeldingen(&ctx, m, apparaat);
+        stop = Stop(&ctx, "meldingen");
+    }
+    if (!stop && sel.normen) {
+        // The list is printed unless switched off (the automatic self-test always prints it).
+        const int aan = KPLIB_GetVexoTestAuto()
+                            ? 1
+                            : VR_SettingGetInt("Korvane-konfiguratie", "LijstToegepasteNormenAfdrukken", 1,
+                                               VR_GetVrWinXmlFile());
+        LijstToegepasteNormenAfdrukken(&ctx, norm, normen, aan);
+        stop = Stop(&ctx, "normen");
+    }
+    if (stop) {
+        uit.afgebroken = ctx.afgebroken;
+        uit.melding = ctx.afgebroken ? "afgebroken" : "fout bij het afdrukken";
+        return uit;  // nothing written under the output name
+    }
+    uit.volgendBladNummer = kpg_EndPrintJob(&ctx);
+
+    std::string inhoud;
+    std::string pad = opdracht.bestand;
+    switch (opdracht.soort) {
+    case kRapportVoorbeeld:
+        inhoud = kpg_PaginaBestandTekst(*ctx.doc);
+        if (pad.empty())
+            pad = (std::filesystem::path(VR_GetWerkDir()) / "afdrukvoorbeeld.kpg").string();
+        break;
+    case kRapportTekst:
+    case kRapportReferentie:
+        inhoud = kpg_TekstUitvoer(*ctx.doc);
+        break;
+    case kRapportRtf: {
+        KpgRtfPagina pg;
+        const double zijmarge = std::max(5.0, (210.0 - std::clamp(u.RtfPagBr, 50, 200)) / 2.0);
+        const double hoogmarge = std::max(5.0, (297.0 - std::clamp(u.RtfPagHo, 50, 287)) / 2.0);
+        pg.margeLinksMm = pg.margeRechtsMm = zijmarge;
+        pg.margeBovenMm = pg.margeOnderMm = hoogmarge;
+        inhoud = kpg_RtfUitvoer(*ctx.doc, pg);
+        break;
+    }
+    case kRapportCsv:
+        inhoud = kpg_CsvUitvoer(*ctx.doc);
+        break;
+    default:
+        break;
+    }
+    if (!pad.empty()) {
+        if (!kpg_SchrijfUitvoerBestand(pad, inhoud)) {
+            uit.melding = "kan bestand niet schrijven: " + pad;
+            return uit;
+        }
+        uit.bestand = pad;
+    }
+    uit.document = std::move(*ctx.doc);
+    uit.ok = true;
+    return uit;
+}

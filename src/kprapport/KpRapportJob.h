@@ -1,0 +1,77 @@
+// KpRapportJob.h - the report job: one layout pass of the selected report parts into pages,
+// then the output of its kind; the abort poll of the report parts.
+#pragma once
+
+#include "KpRapport.h"
+#include "dazar.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct UitvoerInstellingen;
+
+// Report command kinds.
+enum KpRapportSoort {
+    kRapportVoorbeeld = 0,   // preview: the page file in the work folder, shown in the viewer
+    kRapportPrinter = 1,     // printer (PDF through the printer's PDF output)
+    kRapportTekst = 5,       // text file
+    kRapportRtf = 6,         // RTF file
+    kRapportCsv = 8,         // CSV file
+    kRapportReferentie = 9,  // reference output: a text file of the same pages
+};
+// The output-device kind of the context for a command kind (preview 1, printer 2, text 4,
+// CSV 5, RTF 7, reference 9); -1 for an unknown kind.
+int KpRapportApparaat(int soort);
+
+// The progress window of a job: Cancel sets a pending abort that the report takes.
+class KpRapportVoortgang {
+public:
+    virtual ~KpRapportVoortgang() = default;
+    virtual bool NeemAfbreken() = 0;  // true once per Cancel (taken and cleared)
+    virtual void Melding(const std::string& /*tekst*/) {}
+};
+
+// What the body prints.
+struct KpRapportSelectie {
+    bool belastingGevallen = true;
+    bool combinaties = true;
+    bool materialen = true;
+    bool doorsneden = true;
+    bool meldingen = true;
+    bool normen = true;
+    std::vector<int32_t> belGevVlaggen;  // per load case; empty: all
+    KpCombinatieUitvoer combinatieUitvoer;
+    KpRekenMeldingen rekenMeldingen;     // the messages of the last analysis
+};
+
+struct KpRapportOpdracht {
+    int soort = kRapportVoorbeeld;
+    std::string bestand;  // output file of kinds 5, 6, 8, 9; preview: empty gives the work folder
+    KpRapportSelectie selectie;
+};
+
+struct KpRapportUitslag {
+    bool ok = false;
+    bool afgebroken = false;
+    std::string melding;     // why it failed
+    std::string bestand;     // the file written (the page file of a preview)
+    KpgDocument document;    // the laid-out pages (printer and PDF replay them)
+    int volgendBladNummer = 1;
+};
+
+// The job. The settings groups "UitvInst*" are read again before the report (the hook
+// replaces that in tests); `voortgang` may be null.
+KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoortgang* voortgang);
+// Installs the reader of the output settings (default: the program settings groups).
+void KpRapportZetInstellingenLezer(std::function<UitvoerInstellingen()> lezer);
+// The page layout of a job from the output settings.
+KpgInstellingen KpRapportPaginaInstellingen(const UitvoerInstellingen& u);
+
+// During a job: its selection, else null.
+const KpRapportSelectie* GetUitvoerSelectie();
+// Takes and clears the pending abort of the progress block, ORs it into the context's sticky
+// abort flag; true when aborted or the context's error flag is set.
+bool UitvIsAfgebroken(tagTHDC* ctx);
+// Whether the report selection asks for any output of combination type 2, 3, 7 or 8.
+bool UitvSelBepaalKeuzes(const KpRapportSelectie& sel, int type, int norm, bool* item, bool* extra);

@@ -1,0 +1,142 @@
+// The XML result export of the solved sample floor reads back to the same numbers.
+#include "KpXmlResultaten.h"
+
+#include "KpBalkVelden.h"
+#include "KpModel.h"
+#include "KpRekDriver.h"
+#include "KpXmlProject.h"
+#include "kplib_folders.h"
+#include "kplib_taal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KpXmlExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                 major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+        ASSERT_NE(lib_, nullptr);
+        KpInstalleerBalkGeometrie();
+        g_Model.VrijAlles();
+        ASSERT_TRUE(LaadProjectXml(KPRAPPORT_SAMPLE, nullptr));
+        analyse_ = kprekdrv::KpAnaliseerProject(g_Model);
+        ASSERT_EQ(analyse_.code, 0);
+        map_ = fs::path(VR_GetWerkDir()) / "xml";
+        fs::create_directories(map_);
+    }
+    void TearDown() override
+    {
+        g_Model.VrijAlles();
+        if (lib_)
+            KPLIB_CloseTaalDll(lib_);
+    }
+    KpModule lib_ = nullptr;
+    kprekdrv::KpAnalyse analyse_;
+    fs::path map_;
+};
+
+void VerwachtGelijk(const std::vector<KpXmlResultaatSet>& a, const std::vector<KpXmlResultaatSet>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t s = 0; s < a.size(); ++s) {
+        EXPECT_EQ(a[s].soort, b[s].soort);
+        EXPECT_EQ(a[s].nummer, b[s].nummer);
+        EXPECT_EQ(a[s].omschrijving, b[s].omschrijving);
+        ASSERT_EQ(a[s].verplaatsingen.size(), b[s].verplaatsingen.size());
+        for (size_t k = 0; k < a[s].verplaatsingen.size(); ++k) {
+            const auto &x = a[s].verplaatsingen[k], &y = b[s].verplaatsingen[k];
+            EXPECT_EQ(x.knoop, y.knoop);
+            EXPECT_EQ(x.w, y.w);  // exactly: shortest round-trip text
+            EXPECT_EQ(x.rx, y.rx);
+            EXPECT_EQ(x.ry, y.ry);
+        }
+        ASSERT_EQ(a[s].reacties.size(), b[s].reacties.size());
+        for (size_t k = 0; k < a[s].reacties.size(); ++k) {
+            EXPECT_EQ(a[s].reacties[k].knoop, b[s].reacties[k].knoop);
+            EXPECT_EQ(a[s].reacties[k].rz, b[s].reacties[k].rz);
+            EXPECT_EQ(a[s].reacties[k].mx, b[s].reacties[k].mx);
+            EXPECT_EQ(a[s].reacties[k].my, b[s].reacties[k].my);
+        }
+        ASSERT_EQ(a[s].staven.size(), b[s].staven.size());
+        for (size_t k = 0; k < a[s].staven.size(); ++k) {
+            EXPECT_EQ(a[s].staven[k].staaf, b[s].staven[k].staaf);
+            for (int c = 0; c < 6; ++c) {
+                EXPECT_EQ(a[s].staven[k].begin[c], b[s].staven[k].begin[c]);
+                EXPECT_EQ(a[s].staven[k].eind[c], b[s].staven[k].eind[c]);
+            }
+        }
+    }
+}
+
+TEST_F(KpXmlExport, TheSolvedSampleReadsBackToTheSameNumbers)
+{
+    const fs::path pad = map_ / "resultaten.xml";
+    std::string fout;
+    ASSERT_TRUE(XmlResultatenExporteren(pad.string(), g_Model, analyse_, {}, &fout)) << fout;
+    EXPECT_EQ(GetXmlExportBestandsnaam(), pad.string());
+    std::vector<KpXmlResultaatSet> terug;
+    ASSERT_TRUE(XmlResultatenLezen(pad.string(), terug, &fout)) << fout;
+    const int nBg = g_Model.g_pBelGevallen->count;
+    const auto verwacht = KpXmlResultaatSets(analyse_, nBg, {});
+    ASSERT_EQ(verwacht.size(), analyse_.sets.size());
+    VerwachtGelijk(verwacht, terug);
+    // Sanity: loads act, so something moves and the reactions carry the load.
+    double somRz = 0;
+    for (const auto& r : terug[0].reacties)
+        somRz += r.rz;
+    EXPECT_GT(std::abs(somRz), 1.0);
+    EXPECT_FALSE(terug[0].staven.empty());
+    EXPECT_EQ(terug[0].verplaatsingen[0].knoop, 1);
+    EXPECT_LT(terug[0].reacties.size(), terug[0].verplaatsingen.size()) << "supported nodes only";
+
+    // The document: root, header, groups with IDs.
+    std::ifstream f(pad);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string xml = ss.str();
+    EXPECT_NE(xml.find("<Korvane_Structural_Analysis"), std::string::npos);
+    EXPECT_NE(xml.find("<BasicData>"), std::string::npos);
+    EXPECT_NE(xml.find("<ResultSet ID=\"1\""), std::string::npos);
+    EXPECT_NE(xml.find("<NodeDisplacement ID=\"1\" ResultSet=\"1\""), std::string::npos);
+    EXPECT_NE(xml.find("<BarEndForce ID=\"1\""), std::string::npos);
+}
+
+TEST_F(KpXmlExport, OnlyTheSelectedCasesAndCombinations)
+{
+    KpXmlExportSelectie sel;
+    sel.belGevallen = {0, 1};
+    sel.combinaties = {1};
+    const fs::path pad = map_ / "selectie.xml";
+    ASSERT_TRUE(XmlResultatenExporteren(pad.string(), g_Model, analyse_, sel));
+    std::vector<KpXmlResultaatSet> terug;
+    ASSERT_TRUE(XmlResultatenLezen(pad.string(), terug));
+    ASSERT_EQ(terug.size(), 2u);
+    EXPECT_EQ(terug[0].soort, "LoadCase");
+    EXPECT_EQ(terug[0].nummer, 2);
+    EXPECT_EQ(terug[1].soort, "LoadCombination");
+    EXPECT_EQ(terug[1].nummer, 1);
+}
+
+TEST_F(KpXmlExport, FailuresLeaveNoFile)
+{
+    kprekdrv::KpAnalyse mislukt;
+    mislukt.code = 3;
+    std::string fout;
+    EXPECT_FALSE(XmlResultatenExporteren((map_ / "x.xml").string(), g_Model, mislukt, {}, &fout));
+    EXPECT_FALSE(fs::exists(map_ / "x.xml"));
+    EXPECT_NE(fout.find("niet geslaagd"), std::string::npos);
+    std::vector<KpXmlResultaatSet> sets;
+    EXPECT_FALSE(XmlResultatenLezen((map_ / "bestaat-niet.xml").string(), sets));
+}
+
+}  // namespace

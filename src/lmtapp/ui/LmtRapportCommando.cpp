@@ -1,0 +1,87 @@
+// LmtRapportCommando.cpp - the report commands (see LmtRapportCommando.h).
+#include "LmtRapportCommando.h"
+
+#include "CVrProgressWnd.h"
+#include "KpRapportJob.h"
+#include "KpgAfdruk.h"
+#include "KpgLijstViewer.h"
+#include "kplib_texts.h"
+#include "kplib_msgbox.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The progress window: Cancel becomes the pending abort the report takes.
+class QtVoortgang : public KpRapportVoortgang {
+public:
+    explicit QtVoortgang(QWidget* owner) : wnd_(owner, "", false, 0, 6, 1) { wnd_.Show(); }
+    ~QtVoortgang() override { wnd_.Close(1); }
+    bool NeemAfbreken() override
+    {
+        QApplication::processEvents();
+        return wnd_.TakeCancelFlag();
+    }
+    void Melding(const std::string& tekst) override
+    {
+        wnd_.SetMessage(tekst);
+        wnd_.SetPos(++stap_);
+        QApplication::processEvents();
+    }
+
+private:
+    CVrProgressWnd wnd_;
+    int stap_ = 0;
+};
+
+QString VraagBestand(QWidget* frame, int soort)
+{
+    const char* filter = soort == kRapportRtf ? "RTF (*.rtf)" : soort == kRapportCsv ? "CSV (*.csv)" : "Tekst (*.txt)";
+    return QFileDialog::getSaveFileName(frame, QString(), QString(), QString::fromLatin1(filter));
+}
+
+}  // namespace
+
+int UitvoerOpdracht(QWidget* frame, int soort)
+{
+    KpRapportOpdracht o;
+    o.soort = soort;
+    if (soort == kRapportTekst || soort == kRapportRtf || soort == kRapportCsv) {
+        const QString pad = VraagBestand(frame, soort);
+        if (pad.isEmpty())
+            return 0;
+        o.bestand = pad.toStdString();
+    }
+    ResetLijstUitvoerSelectie();
+    ParkeerLijstUitvoerVenster(frame);
+    KpRapportUitslag u;
+    {
+        QtVoortgang voortgang(frame);
+        u = UitvAfdrukken(o, &voortgang);
+    }
+    if (!u.ok) {
+        ActiveerLijstUitvoerVenster();
+        if (!u.afgebroken)
+            KPLIB_Intern_BCG_MessageBox(frame, u.melding.c_str(), GetResTekst(nullptr, "AFDRUK", 0).c_str(), 0);
+        return 0;
+    }
+    if (soort == kRapportVoorbeeld) {
+        ToonLijstUitvoerVenster(frame, QString::fromStdString(GetResTekst(nullptr, "AFDRUK", 3)), u.bestand);
+    } else if (soort == kRapportPrinter) {
+        ActiveerLijstUitvoerVenster();
+        // The printer or, through the dialog's PDF printer, a PDF file.
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dlg(&printer, frame);
+        if (dlg.exec() != QDialog::Accepted)
+            return 0;
+        QtVoortgang voortgang(frame);
+        if (!kpg_Afdrukken(u.document, printer, [&] { return voortgang.NeemAfbreken(); }))
+            return 0;
+    } else {
+        ActiveerLijstUitvoerVenster();
+    }
+    return 1;
+}
