@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "CVrArchive.h"
 #include "KpInvoerBalken.h"
@@ -18,7 +24,10 @@
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
+#include "LmtInvoerDialogen.h"
 #include "LmtInvoerSchakelaar.h"
+#include "VrDialogTemplate.h"
+#include "VrVarEngine.h"
 #include "LmtInvoerTabellen.h"
 #include "VrGrid.h"
 #include "VrTabelUi.h"
@@ -179,6 +188,86 @@ TEST(LmtInvoerTabellen, AGrillageTypedIntoTheTablesSavesReopensAndUndoes) {
 
     VernietigInvoerTabellen();
     VrTabelSetUndoStore(nullptr);
+    UndoLijstenLegen();
+}
+
+// Runs f on the modal dialog as soon as it is open.
+void OpDialoog(std::function<void(QWidget*)> f) {
+    QTimer::singleShot(0, [f] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        f(d);
+    });
+}
+
+void Plaatje(QWidget* d, const char* naam) {
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR")) d->grab().save(QString::fromUtf8(std::string(map) + "/" + naam));
+}
+
+TEST(LmtInvoerDialogen, GeneratorCopyAndSortThroughTheirDialogs) {
+    App();
+    ASSERT_TRUE(Bind());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    kplib::ClearMessageBoxLog();
+    QWidget ouder;
+    // Without grid lines the generator only says so.
+    EXPECT_EQ(StramienGeneratorDialoog(&ouder), -1);
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.text, "Er zijn nog geen stramienlijnen");
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 6, 0, 1, false));
+    // An unreadable spacing text keeps the dialog open; a good one generates.
+    OpDialoog([](QWidget* d) {
+        Plaatje(d, "dialoog139.png");
+        qobject_cast<QLineEdit*>(VrDlgItem(d, 1134))->setText("2.5*3");
+        VrVarSendCommand(d, 1);
+        ASSERT_TRUE(d->isVisible());
+        qobject_cast<QLineEdit*>(VrDlgItem(d, 1134))->setText("2*3,5;4");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(StramienGeneratorDialoog(&ouder), 3);
+    ASSERT_EQ(StramienAantal(g_Model), 4);
+    EXPECT_NEAR(StramienRecord(g_Model, 3)->Ystart, 11.0, 1e-6);
+    EXPECT_EQ(StramienGenerator().maten, "2*3,5;4");
+
+    // Copy: the proposal is the next beam of the same length; a different length shows the warning.
+    ASSERT_TRUE(StramienZetRecord(g_Model, 4, "1", 0, 0, 0, 12, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 5, "2", 6, 0, 6, 12, 1, false));
+    for (const char* r : {"A;1", "B;1", "C;1"}) {
+        const int b = GetAantalBalken(g_Model);
+        ASSERT_EQ(BalkZetCel(g_Model, b, 1, r), kInvoerGeaccepteerd);
+        ASSERT_EQ(BalkZetCel(g_Model, b, 2, std::string(r).substr(0, 2) + "2"), kInvoerGeaccepteerd);
+    }
+    ASSERT_EQ(SteunpuntTypeToevoegen(g_Model), 0);
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0));
+    OpDialoog([](QWidget* d) {
+        auto* doel = qobject_cast<QComboBox*>(VrDlgItem(d, 1213));
+        EXPECT_EQ(doel->currentIndex(), 1);
+        EXPECT_FALSE(VrDlgItem(d, 1214)->isVisible());
+        doel->setCurrentIndex(0);  // onto itself: refused
+        VrVarSendCommand(d, 1);
+        ASSERT_TRUE(d->isVisible());
+        doel->setCurrentIndex(2);
+        Plaatje(d, "dialoog141.png");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(KopieerBalkGegevensDialoog(&ouder, 0), 1);
+    ASSERT_EQ(SteunpuntAantal(g_Model), 2);
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(1)->BeamID, 3);
+
+    // Sorting: the renaming check box follows the beam order.
+    OpDialoog([](QWidget* d) {
+        qobject_cast<QRadioButton*>(VrDlgItem(d, 1276))->click();
+        EXPECT_FALSE(VrDlgItem(d, 1226)->isEnabled());
+        qobject_cast<QRadioButton*>(VrDlgItem(d, 1278))->click();
+        EXPECT_TRUE(VrDlgItem(d, 1226)->isEnabled());
+        EXPECT_FALSE(VrDlgItem(d, 1274)->isEnabled());  // fewer than two nodes
+        qobject_cast<QCheckBox*>(VrDlgItem(d, 1227))->setChecked(true);
+        Plaatje(d, "dialoog149.png");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(SorteerKnopenEnBalkenDialoog(&ouder), 1);
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 2)->rec.Description), "3");
+    EXPECT_EQ(SorteerInstellingen().balken, 2);
     UndoLijstenLegen();
 }
 

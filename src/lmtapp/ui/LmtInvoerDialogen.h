@@ -1,0 +1,13 @@
+// The dialogs of the model input: the grid-line generator (139), copying beam data (141) and sorting nodes
+// and beams (149). Each dialog reads its controls into the settings of the model operation and runs that
+// operation on OK; without questions (a run without a display) the commands do nothing.
+#pragma once
+
+class QWidget;
+
+// Command 20423: returns the number of lines made (0 after Cancel, -1 without grid lines).
+int StramienGeneratorDialoog(QWidget* parent);
+// Command 21170 on a row of the beams table: 1 when the data were copied.
+int KopieerBalkGegevensDialoog(QWidget* parent, int bron);
+// Command 21010: 1 when sorted.
+int SorteerKnopenEnBalkenDialoog(QWidget* parent);
