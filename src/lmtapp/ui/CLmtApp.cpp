@@ -10,6 +10,7 @@
 
 #include "CLmtView.h"
 #include "CMainFrame.h"
+#include "LmtInvoerTabellen.h"
 #include "CVrApplicationInfo.h"
 #include "KpBalkVelden.h"
 #include "KpDocument.h"
@@ -280,6 +281,10 @@ bool CLmtApp::InitInstance()
             if (!zelftestAuto_ && !f->OpenIpc(LmtIpcPad())) VrTrace("kplmt: another instance serves %s\n", LmtIpcPad().c_str());
         return true;
     });
+    s.Voeg("input tables", [&] {
+        if (!InvoerTabellenInPanes(Frame())) VrTrace("kplmt: the input tables could not be made\n");
+        return true;
+    });
     const bool ok = s.Voer();
     log_.insert(log_.end(), s.log().begin(), s.log().end());
     if (!ok) {
@@ -290,7 +295,11 @@ bool CLmtApp::InitInstance()
     return true;
 }
 
-int CLmtApp::ExitInstance() { return RekExitInstance(); }
+int CLmtApp::ExitInstance()
+{
+    VernietigInvoerTabellen();
+    return RekExitInstance();
+}
 
 void CLmtApp::ToonView()
 {

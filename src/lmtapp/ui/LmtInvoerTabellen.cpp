@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "CGenPane.h"
+#include "CVrMainFrame.h"
 #include "KpInvoerBalken.h"
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
@@ -59,6 +61,7 @@ struct Tabel {
     VrTabelContext ctx;
     std::string kop;
     bool getoond = false;   // shown before the last close
+    QWidget* pane = nullptr;  // the docking pane that hosts the window, or null
 };
 
 std::map<int, std::unique_ptr<Tabel>>& Tabellen() {
@@ -289,6 +292,24 @@ bool MaakInvoerTabellen(QWidget* parent) {
     return ok;
 }
 
+bool InvoerTabellenInPanes(CVrMainFrame* frame) {
+    if (!frame || !MaakInvoerTabellen(frame)) return false;
+    const std::pair<int, int> panes[] = {{kTabelStramienen, 1}, {kTabelKnopen, 3}, {kTabelBalken, 6}, {kTabelSteunpunten, 8}};
+    for (auto [soort, paneId] : panes) {
+        Tabel& t = *Tabellen()[soort];
+        CGenPane* p = frame->GetPane(paneId);
+        if (!p || t.pane || !t.ctx.window) continue;
+        auto* view = new CGenWndView;
+        p->SetWndView(view, paneId, 0, false);
+        if (!p->Create(frame, Qt::BottomDockWidgetArea)) continue;
+        view->SetHostedObject(t.ctx.window, false);
+        if (t.ctx.caption && *t.ctx.caption) p->setWindowTitle(QString::fromUtf8(t.ctx.caption));
+        t.pane = p;
+        p->hide();
+    }
+    return true;
+}
+
 void VernietigInvoerTabellen() {
     for (auto& [k, t] : Tabellen()) {
         if (!t->ctx.window) continue;
@@ -318,22 +339,24 @@ void InvoerTabelVernieuw(int soort, int rij, int kolom) {
     VrTabelCel c{kolom, std::max(0, rij), 0, nullptr};
     VrGridSend(t.ctx.window, VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&c));
     t.ctx.window->show();
+    if (t.pane) t.pane->show();
 }
 
 void InvoerTabellenVernieuwAlles() {
     for (auto& [k, t] : Tabellen())
-        if (t->ctx.window && t->ctx.window->isVisible()) VulRijen(*t);
+        if (t->ctx.window && (t->pane ? t->pane->isVisible() : t->ctx.window->isVisible())) VulRijen(*t);
 }
 
 void SluitInvoerTabellen(int flag) {
     for (auto& [k, t] : Tabellen()) {
         if (!t->ctx.window) continue;
-        t->getoond = t->ctx.window->isVisible();
+        QWidget* venster = t->pane ? t->pane : t->ctx.window;
+        t->getoond = venster->isVisible();
         if (flag == 1 && k == kTabelStramienen) {
             if (t->getoond) VulRijen(*t);
             continue;
         }
-        t->ctx.window->hide();
+        venster->hide();
     }
 }
 

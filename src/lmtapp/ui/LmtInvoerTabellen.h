@@ -7,6 +7,7 @@
 #include <string>
 
 class QWidget;
+class CVrMainFrame;
 struct VrTabelContext;
 
 // The tables this module makes, by their header line of "VR_TABEL_HFD".
@@ -20,6 +21,9 @@ enum LmtInvoerTabelSoort : int {
 // Creates every table window under parent (hidden) with its header line; false when the table layer or a
 // window could not be made. Safe to call once; a second call recreates nothing.
 bool MaakInvoerTabellen(QWidget* parent);
+// The tables in the docking panes of the main frame: grid lines 1, nodes 3, beams 6, supports 8 (hidden until
+// shown). Creates the tables first when needed.
+bool InvoerTabellenInPanes(CVrMainFrame* frame);
 // Closes every table (its layout saved) and frees the windows.
 void VernietigInvoerTabellen();
 // The table window of a kind, or null.
