@@ -2,10 +2,14 @@
 #include "KpInvoerSectoren.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 
 #include "KpBalkVelden.h"
+#include "KpInvoerBalken.h"
+#include "kpio_strfmt.h"
 #include "KpModelGewijzigd.h"
 #include "KpUndo.h"
 
@@ -222,4 +226,87 @@ bool SectorVerwijder(KpModel& m, int b, int i) {
     std::memset(l->Bytes(l->count), 0, es);
     Klaar(m, b);
     return true;
+}
+
+std::string SectorCelTekst(KpModel& m, int b, int r, int kolom) {
+    const Sector* s = SectorRecord(m, b, r);
+    if (!s) return {};
+    char buf[48];
+    switch (kolom) {
+    case 0: VR_SnprintfC(buf, sizeof buf, "%.3f", s->Length); return buf;
+    case 1: return std::to_string(s->SectionStartID);
+    case 2: VR_SnprintfC(buf, sizeof buf, "%.0f", s->ShiftReferenceZaxisStart * 1000.0); return buf;
+    case 3: return std::to_string(s->SectionEndID);
+    case 4: VR_SnprintfC(buf, sizeof buf, "%.0f", s->ShiftReferenceZaxisEnd * 1000.0); return buf;
+    case 5: return s->HingeEnd ? "1:Vast" : "0:Scharnier";
+    case 6: VR_SnprintfC(buf, sizeof buf, "%.0f", s->Bedding); return buf;
+    case 7: VR_SnprintfC(buf, sizeof buf, "%.0f", s->Width * 1000.0); return buf;
+    case 8: return s->AnchoragePrecastConcretePanelLeft ? "1" : "0";
+    case 9: return s->AnchoragePrecastConcretePanelRight ? "1" : "0";
+    case 10: return s->SlabID > 0 ? std::to_string(s->SlabID) : std::string();
+    default: return {};
+    }
+}
+
+int SectorZetCel(KpModel& m, int b, int r, int kolom, std::string_view tekst) {
+    VrDynArray* l = Lijst(m, b);
+    if (!l || r < 0 || r > l->count || kolom < 0 || kolom >= kSectorKolommen) return kInvoerGeweigerd;
+    const std::string t(tekst);
+    double v = 0;
+    const bool getal = KpLeesGetal(t, v);
+    const long geheel = std::strtol(t.c_str(), nullptr, 10);
+    switch (kolom) {
+    case 0: if (!getal || v < 0.1 || v > 1e10) return kInvoerGeweigerd; break;
+    case 1:
+    case 3: if (geheel < 1 || geheel > 100) return kInvoerGeweigerd; break;
+    case 2:
+    case 4: if (!getal || v < -9999 || v > 9999) return kInvoerGeweigerd; break;
+    case 5: if (t.empty() || geheel < 0 || geheel > 1 || !std::isdigit(static_cast<unsigned char>(t[0]))) return kInvoerGeweigerd; break;
+    case 6:
+    case 7: if (!getal || v < 0 || v > 1e10) return kInvoerGeweigerd; break;
+    case 10: if (geheel < 1 || geheel > 9999) return kInvoerGeweigerd; break;
+    default: break;
+    }
+    const bool nieuw = r == l->count;
+    if (nieuw) {
+        if (l->count > 251 || !VrDynArray_Reserve(l, l->count + 1)) return kInvoerGeweigerd;
+        Sector s{};
+        const int16_t standaard = std::max<int16_t>(GetBalk(m, b)->rec.DefaultSectionID, 1);
+        s.SectionStartID = standaard;
+        s.SectionEndID = standaard;
+        s.HingeEnd = 1;
+        double rest = GetBalkLengte(m, b);
+        for (int k = 0; k < l->count; ++k) rest -= l->At<Sector>(k)->Length;
+        s.Length = static_cast<float>(std::max(rest, 0.0));
+        UndoRegistreerGlobaal(1, kUndoSector, 0, r, b, l->elementSize, &s);
+        *l->At<Sector>(r) = s;
+        ++l->count;
+    } else {
+        UndoRegistreerGlobaal(2, kUndoSector, 0, r, b, l->elementSize, l->Bytes(r));
+    }
+    Sector* s = l->At<Sector>(r);
+    switch (kolom) {
+    case 0: s->Length = static_cast<float>(v); break;
+    case 1:
+        if (s->SectionEndID == s->SectionStartID || s->SectionEndID < 1) s->SectionEndID = static_cast<int16_t>(geheel);
+        s->SectionStartID = static_cast<int16_t>(geheel);
+        break;
+    case 2:
+        if (std::fabs(s->ShiftReferenceZaxisEnd - s->ShiftReferenceZaxisStart) < 0.001f)
+            s->ShiftReferenceZaxisEnd = static_cast<float>(v / 1000.0);
+        s->ShiftReferenceZaxisStart = static_cast<float>(v / 1000.0);
+        break;
+    case 3: s->SectionEndID = static_cast<int16_t>(geheel); break;
+    case 4: s->ShiftReferenceZaxisEnd = static_cast<float>(v / 1000.0); break;
+    case 5: s->HingeEnd = static_cast<int16_t>(geheel); break;
+    case 6: s->Bedding = static_cast<float>(v); break;
+    case 7: s->Width = static_cast<float>(v / 1000.0); break;
+    case 8: s->AnchoragePrecastConcretePanelLeft = !s->AnchoragePrecastConcretePanelLeft; break;
+    case 9: s->AnchoragePrecastConcretePanelRight = !s->AnchoragePrecastConcretePanelRight; break;
+    case 10: s->SlabID = static_cast<int16_t>(geheel); break;
+    default: break;
+    }
+    l->current = r;
+    Klaar(m, b);
+    return kInvoerGeaccepteerd;
 }

@@ -3,6 +3,9 @@
 // spans of the beam.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "KpModel.h"
 
 int SectorAantal(KpModel& m, int b);
@@ -23,3 +26,12 @@ bool SectorZet(KpModel& m, int b, int i, double lengte, const Sector& rec);
 bool SectorVerwijder(KpModel& m, int b, int i);
 // The end code of the sector whose end lies within 0.1 m of a position; 1 when none.
 int SectorGrensEindkode(KpModel& m, int b, double positie);
+
+// The sectors table of a beam: columns 0 length [m], 1 section (begin, and end while they were equal),
+// 2 shift at begin [mm], 3 end section, 4 shift at end [mm], 5 end code (0 hinge, 1 fixed), 6 bedding,
+// 7 width [mm], 8 and 9 anchorage (toggled), 10 slab number.
+inline constexpr int kSectorKolommen = 11;
+std::string SectorCelTekst(KpModel& m, int b, int r, int kolom);
+// The cell edit of row r (the count appends a new sector: a length of 0 or less takes what the beam has left,
+// sections at least 1, end code fixed). Results as the beams table: 0 accepted, 3 refused.
+int SectorZetCel(KpModel& m, int b, int r, int kolom, std::string_view tekst);

@@ -408,6 +408,31 @@ TEST_F(Invoer, SplittingAndMovingSectorBoundaries) {
     EXPECT_NEAR(SectorRecord(g_Model, 0, 0)->Length, 10.0, 1e-5);
 }
 
+TEST_F(Invoer, TheSectorsTableOfABeam) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 0, "4"), kInvoerGeaccepteerd);
+    // A new row takes what is left of the beam.
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 1, 5, "0"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SectorCelTekst(g_Model, 0, 1, 0), "6.000");
+    EXPECT_EQ(SectorCelTekst(g_Model, 0, 1, 5), "0:Scharnier");
+    // The section of a sector whose end equalled its begin changes both.
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 1, "3"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SectorRecord(g_Model, 0, 0)->SectionEndID, 3);
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 3, "4"), kInvoerGeaccepteerd);
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 1, "5"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SectorRecord(g_Model, 0, 0)->SectionEndID, 4);
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 7, "300"), kInvoerGeaccepteerd);
+    EXPECT_FLOAT_EQ(SectorRecord(g_Model, 0, 0)->Width, 0.3f);
+    EXPECT_EQ(SectorZetCel(g_Model, 0, 0, 0, "0.05"), kInvoerGeweigerd);
+    EXPECT_EQ(SectorZetCel(g_Model, 0, 0, 10, "0"), kInvoerGeweigerd);
+    EXPECT_EQ(BalkCelTekst(g_Model, 0, 3), "Zie Doorsnedesectoren");
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_FLOAT_EQ(SectorRecord(g_Model, 0, 0)->Width, 0.0f);
+}
+
 // ---------------------------------------------------------------- supports
 
 TEST_F(Invoer, ASupportOutsideItsBeamIsRefused) {

@@ -5,8 +5,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -153,7 +156,115 @@ int32_t SorteerLees(VrWnd d) {
     return 1;
 }
 
+// ---------------------------------------------------------------- 146 and 3138
+
+struct LijnDialoog {
+    int lijn = 0;
+    bool roteren = false;
+    bool bezig = false;  // a field being written from another
+    double x = 0, y = 0, waarde = 0, afstand = 0;
+    std::vector<int> mee;
+} g_lijn;
+
+double Getal(QWidget* d, int id) {
+    double v = 0;
+    auto* e = Item<QLineEdit>(d, id);
+    if (!e || !KpLeesGetal(e->text().toUtf8().toStdString(), v)) return std::nan("");
+    return v;
+}
+void ZetGetal(QWidget* d, int id, double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.4f", v);
+    if (auto* e = Item<QLineEdit>(d, id)) e->setText(QString::fromUtf8(b));
+}
+
+void LijnInit(VrWnd d) {
+    const Stramien* s = StramienRecord(g_Model, g_lijn.lijn);
+    g_lijn.bezig = true;
+    if (auto* c = Item<QComboBox>(d, 1131)) {
+        c->addItem(QString::fromUtf8(GetStramienNaam(g_Model, g_lijn.lijn)));
+        c->setEnabled(false);
+    }
+    ZetGetal(d, 1229, s->Xstart);
+    ZetGetal(d, 1230, s->Ystart);
+    ZetGetal(d, g_lijn.roteren ? 1232 : 1231, g_lijn.roteren ? StramienHoek(g_Model, g_lijn.lijn) : 0.0);
+    if (g_lijn.roteren) ZetGetal(d, 1233, 0.0);
+    if (auto* l = Item<QListWidget>(d, 1235)) {
+        for (int j : StramienenEvenwijdigAan(g_Model, g_lijn.lijn)) {
+            auto* it = new QListWidgetItem(QString::fromUtf8(GetStramienNaam(g_Model, j)), l);
+            it->setData(Qt::UserRole, j);
+        }
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->setEnabled(false);
+    }
+    ZetGetal(d, 1237, 0.1);
+    VrEnableDlgItem(d, 1237, 0);
+    g_lijn.bezig = false;
+}
+
+void LijnCommando(VrWnd d, int32_t id, VrWnd, int32_t code) {
+    if (code == VRN_CLICKED && id == 1226) VrEnableDlgItem(d, 1235, Aan(d, 1226));
+    if (code == VRN_CLICKED && id == 1236) VrEnableDlgItem(d, 1237, Aan(d, 1236));
+    if (code != VRN_CHANGE || g_lijn.bezig) return;
+    g_lijn.bezig = true;
+    if (!g_lijn.roteren) {
+        double x = 0, y = 0;
+        if (id == 1229 || id == 1230) {
+            const double nx = Getal(d, 1229), ny = Getal(d, 1230);
+            if (std::isfinite(nx) && std::isfinite(ny)) ZetGetal(d, 1231, StramienVerschuivingUitPunt(g_Model, g_lijn.lijn, nx, ny));
+        } else if (id == 1231) {
+            const double v = Getal(d, 1231);
+            if (std::isfinite(v)) {
+                StramienPuntUitVerschuiving(g_Model, g_lijn.lijn, v, x, y);
+                ZetGetal(d, 1229, x);
+                ZetGetal(d, 1230, y);
+            }
+        }
+    } else if (id == 1232 || id == 1233) {
+        // The new angle and its increase follow each other.
+        const double basis = StramienHoek(g_Model, g_lijn.lijn), v = Getal(d, id);
+        if (std::isfinite(v)) ZetGetal(d, id == 1232 ? 1233 : 1232, id == 1232 ? v - basis : basis + v);
+    }
+    g_lijn.bezig = false;
+}
+
+int32_t LijnLees(VrWnd d) {
+    g_lijn.x = Getal(d, 1229);
+    g_lijn.y = Getal(d, 1230);
+    g_lijn.waarde = g_lijn.roteren ? Getal(d, 1233) : 0.0;
+    g_lijn.afstand = Aan(d, 1236) ? Getal(d, 1237) : 0.0;
+    if (!std::isfinite(g_lijn.x) || !std::isfinite(g_lijn.y) || !std::isfinite(g_lijn.waarde) ||
+        !std::isfinite(g_lijn.afstand) || g_lijn.afstand < 0) {
+        VrBeep();
+        return 0;
+    }
+    g_lijn.mee.clear();
+    if (Aan(d, 1226))
+        if (auto* l = Item<QListWidget>(d, 1235))
+            for (QListWidgetItem* it : l->selectedItems()) g_lijn.mee.push_back(it->data(Qt::UserRole).toInt());
+    return 1;
+}
+
+int LijnDialoogUitvoeren(QWidget* parent, int lijn, bool roteren) {
+    if (!StramienRecord(g_Model, lijn) || !KPLIB_AreQuestionsAllowed()) return 0;
+    g_lijn = LijnDialoog{};
+    g_lijn.lijn = lijn;
+    g_lijn.roteren = roteren;
+    SchakelInvoerTabellenUit();
+    const int r = StdDlgEx(parent, nullptr, roteren ? 3138 : 146, LijnInit, LijnCommando, LijnLees, nullptr, nullptr);
+    bool ok = false;
+    if (r == 1)
+        ok = roteren ? StramienRoteer(g_Model, lijn, g_lijn.x, g_lijn.y, g_lijn.waarde, g_lijn.mee, g_lijn.afstand)
+                     : StramienVerplaats(g_Model, lijn, g_lijn.x, g_lijn.y, g_lijn.mee, g_lijn.afstand);
+    SchakelInvoerTabellenIn();
+    InvoerTabellenVernieuwAlles();
+    return ok ? 1 : 0;
+}
+
 }  // namespace
+
+int StramienVerplaatsenDialoog(QWidget* parent, int lijn) { return LijnDialoogUitvoeren(parent, lijn, false); }
+int StramienRoterenDialoog(QWidget* parent, int lijn) { return LijnDialoogUitvoeren(parent, lijn, true); }
 
 int StramienGeneratorDialoog(QWidget* parent) {
     static bool bezig = false;

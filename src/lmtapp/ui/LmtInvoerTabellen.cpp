@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "CGenPane.h"
 #include "CVrMainFrame.h"
 #include "KpInvoerBalken.h"
+#include "KpInvoerSectoren.h"
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
@@ -33,6 +35,7 @@ struct Kolom {
     int16_t type;
     int16_t offset;
     int16_t length;
+    int16_t zichtbaar = 1;
 };
 
 // What a table does with the model.
@@ -240,6 +243,32 @@ TabelDef Steunpunten() {
     return d;
 }
 
+// The sectors of the current beam.
+int HuidigeBalk() {
+    VrDynArray* t = GetBalkTabel(g_Model);
+    return t->count > 0 ? std::clamp(t->current, 0, t->count - 1) : -1;
+}
+
+TabelDef Sectoren() {
+    TabelDef d;
+    d.soort = kTabelSectoren;
+    d.undoSoort = kUndoSector;
+    const bool anker = (g_Model.g_AlgGeg.CalculationType & 0x20) != 0;
+    d.kolommen = {{VRT_COL_TEXT, 0, 10},  {VRT_COL_TEXT, 10, 6, 1},  {VRT_COL_TEXT, 16, 6, 0},
+                  {VRT_COL_TEXT, 22, 6, 0}, {VRT_COL_TEXT, 28, 6, 0}, {VRT_COL_TEXT, 34, 12},
+                  {VRT_COL_TEXT, 46, 12}, {VRT_COL_TEXT, 58, 10}, {VRT_COL_CHECK, 68, 4, anker},
+                  {VRT_COL_CHECK, 72, 4, anker}, {VRT_COL_TEXT, 76, 6}};
+    d.rijLengte = 84;
+    d.maxRijen = kMaxSectoren;
+    d.aantal = [] { return HuidigeBalk() >= 0 ? SectorAantal(g_Model, HuidigeBalk()) : 0; };
+    d.cel = [](int r, int k) { return SectorCelTekst(g_Model, HuidigeBalk(), r, k); };
+    d.zet = [](int r, int k, const std::string& tekst) {
+        return HuidigeBalk() >= 0 ? SectorZetCel(g_Model, HuidigeBalk(), r, k, tekst) : 3;
+    };
+    d.verwijder = [](int r) { return SectorVerwijder(g_Model, HuidigeBalk(), r); };
+    return d;
+}
+
 bool Maak(QWidget* parent, TabelDef def) {
     auto t = std::make_unique<Tabel>();
     t->def = std::move(def);
@@ -249,6 +278,7 @@ bool Maak(QWidget* parent, TabelDef def) {
         c.offset = k.offset;
         c.length = k.length;
         c.width = static_cast<int16_t>(std::max<int>(k.length, 8));
+        c.visible = k.zichtbaar;
         if (k.type == VRT_COL_CHECK) c.width = 6;
         t->cols.push_back(c);
     }
@@ -269,6 +299,8 @@ bool Maak(QWidget* parent, TabelDef def) {
     t->kop = GetResTekst(nullptr, "VR_TABEL_HFD", t->def.soort);
     std::snprintf(c.titles, sizeof c.titles, "%s", t->kop.c_str());
     VrTabelSetTitles(c.titles, &c);
+    // The sectors table edits one section per sector.
+    if (t->def.soort == kTabelSectoren) std::snprintf(t->cols[1].title, sizeof t->cols[1].title, "%s", "Profiel");
     for (VrTabelColumn& k : t->cols)
         k.width = static_cast<int16_t>(std::max<std::size_t>(static_cast<std::size_t>(k.width), std::strlen(k.title) + 2));
     if (!VrTabelCreateWindow(parent, &c, 0, 0, 640, 240, t->def.soort, nullptr)) return false;
@@ -288,13 +320,13 @@ bool MaakInvoerTabellen(QWidget* parent) {
             if (t->ctx.window) t->ctx.window->setEnabled(aan);
     };
     bool ok = true;
-    for (TabelDef (*maak)() : {Stramienen, Knopen, Balken, Steunpunten}) ok = Maak(parent, maak()) && ok;
+    for (TabelDef (*maak)() : {Stramienen, Knopen, Balken, Steunpunten, Sectoren}) ok = Maak(parent, maak()) && ok;
     return ok;
 }
 
 bool InvoerTabellenInPanes(CVrMainFrame* frame) {
     if (!frame || !MaakInvoerTabellen(frame)) return false;
-    const std::pair<int, int> panes[] = {{kTabelStramienen, 1}, {kTabelKnopen, 3}, {kTabelBalken, 6}, {kTabelSteunpunten, 8}};
+    const std::pair<int, int> panes[] = {{kTabelStramienen, 1}, {kTabelKnopen, 3}, {kTabelBalken, 6}, {kTabelSteunpunten, 8}, {kTabelSectoren, 5}};
     for (auto [soort, paneId] : panes) {
         Tabel& t = *Tabellen()[soort];
         CGenPane* p = frame->GetPane(paneId);

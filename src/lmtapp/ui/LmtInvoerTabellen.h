@@ -1,4 +1,5 @@
-// The input tables of the model on the table layer: grid lines, nodes, beams and supports. Each table is a grid
+// The input tables of the model on the table layer: grid lines, nodes, beams, supports and the
+// sectors of the current beam. Each table is a grid
 // window whose cells go through the model's input operations (src/kplmt1 KpInvoer*); the windows are created
 // once from the header lines of "VR_TABEL_HFD", closed and reopened per mode and after a project load, and
 // disabled around long or modal operations.
@@ -12,6 +13,7 @@ struct VrTabelContext;
 
 // The tables this module makes, by their header line of "VR_TABEL_HFD".
 enum LmtInvoerTabelSoort : int {
+    kTabelSectoren = 3,
     kTabelStramienen = 16,
     kTabelBalken = 17,
     kTabelSteunpunten = 18,
@@ -21,7 +23,7 @@ enum LmtInvoerTabelSoort : int {
 // Creates every table window under parent (hidden) with its header line; false when the table layer or a
 // window could not be made. Safe to call once; a second call recreates nothing.
 bool MaakInvoerTabellen(QWidget* parent);
-// The tables in the docking panes of the main frame: grid lines 1, nodes 3, beams 6, supports 8 (hidden until
+// The tables in the docking panes of the main frame: grid lines 1, nodes 3, sectors 5, beams 6, supports 8 (hidden until
 // shown). Creates the tables first when needed.
 bool InvoerTabellenInPanes(CVrMainFrame* frame);
 // Closes every table (its layout saved) and frees the windows.

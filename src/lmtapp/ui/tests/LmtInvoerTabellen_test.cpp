@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -268,6 +269,48 @@ TEST(LmtInvoerDialogen, GeneratorCopyAndSortThroughTheirDialogs) {
     EXPECT_EQ(SorteerKnopenEnBalkenDialoog(&ouder), 1);
     EXPECT_EQ(KpTekst(GetBalk(g_Model, 2)->rec.Description), "3");
     EXPECT_EQ(SorteerInstellingen().balken, 2);
+    UndoLijstenLegen();
+}
+
+TEST(LmtInvoerDialogen, MovingAndRotatingAGridLine) {
+    App();
+    ASSERT_TRUE(Bind());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 6, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "B", 0, 5, 6, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "1", 0, 0, 0, 5, 1, false));
+    QWidget ouder;
+    OpDialoog([](QWidget* d) {
+        auto* shift = qobject_cast<QLineEdit*>(VrDlgItem(d, 1231));
+        shift->setText("-2");
+        emit shift->textEdited("-2");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 1230))->text(), "-2.0000");
+        qobject_cast<QCheckBox*>(VrDlgItem(d, 1226))->click();
+        auto* lijst = qobject_cast<QListWidget*>(VrDlgItem(d, 1235));
+        ASSERT_EQ(lijst->count(), 1);
+        EXPECT_EQ(lijst->item(0)->text(), "B");
+        lijst->item(0)->setSelected(true);
+        Plaatje(d, "dialoog146.png");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(StramienVerplaatsenDialoog(&ouder, 0), 1);
+    EXPECT_NEAR(StramienRecord(g_Model, 0)->Ystart, -2.0, 1e-9);
+    EXPECT_NEAR(StramienRecord(g_Model, 1)->Yend, 3.0, 1e-9);
+    OpDialoog([](QWidget* d) {
+        auto* toename = qobject_cast<QLineEdit*>(VrDlgItem(d, 1233));
+        toename->setText("90");
+        emit toename->textEdited("90");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 1232))->text(), "180.0000");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(StramienRoterenDialoog(&ouder, 2), 1);
+    EXPECT_NEAR(StramienRecord(g_Model, 2)->Xend, -5.0, 1e-9);
+    EXPECT_NEAR(StramienRecord(g_Model, 2)->Yend, 0.0, 1e-9);
+    // Cancel changes nothing.
+    OpDialoog([](QWidget* d) { VrVarSendCommand(d, 2); });
+    EXPECT_EQ(StramienVerplaatsenDialoog(&ouder, 0), 0);
+    EXPECT_NEAR(StramienRecord(g_Model, 0)->Ystart, -2.0, 1e-9);
     UndoLijstenLegen();
 }
 
