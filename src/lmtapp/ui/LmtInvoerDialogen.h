@@ -12,5 +12,7 @@ int KopieerBalkGegevensDialoog(QWidget* parent, int bron);
 // Commands 20421 and 20422 on grid line `lijn`: 1 when the line was moved or rotated.
 int StramienVerplaatsenDialoog(QWidget* parent, int lijn);
 int StramienRoterenDialoog(QWidget* parent, int lijn);
+// Command 20516, the support types (140): 1 when a type was stored.
+int SteunpuntTypenDialoog(QWidget* parent);
 // Command 21010: 1 when sorted.
 int SorteerKnopenEnBalkenDialoog(QWidget* parent);

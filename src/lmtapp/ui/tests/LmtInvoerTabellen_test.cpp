@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -269,6 +271,61 @@ TEST(LmtInvoerDialogen, GeneratorCopyAndSortThroughTheirDialogs) {
     EXPECT_EQ(SorteerKnopenEnBalkenDialoog(&ouder), 1);
     EXPECT_EQ(KpTekst(GetBalk(g_Model, 2)->rec.Description), "3");
     EXPECT_EQ(SorteerInstellingen().balken, 2);
+    UndoLijstenLegen();
+}
+
+TEST(LmtInvoerDialogen, SupportTypes) {
+    App();
+    ASSERT_TRUE(Bind());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    kplib::ClearMessageBoxLog();
+    QWidget ouder;
+    OpDialoog([](QWidget* d) {
+        // The first type: a fixed vertical translation, a minimum distance of 0.5.
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(VrDlgItem(d, 2145))->isChecked());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 1152))->text(), "0.500");
+        EXPECT_FALSE(VrDlgItem(d, 1276)->isEnabled());
+        auto* afm = qobject_cast<QLineEdit*>(VrDlgItem(d, 1144));
+        afm->setText("0.4");
+        emit afm->textEdited("0.4");
+        qobject_cast<QRadioButton*>(VrDlgItem(d, 2146))->click();  // Z spring
+        EXPECT_TRUE(VrDlgItem(d, 1276)->isEnabled());
+        qobject_cast<QListWidget*>(VrDlgItem(d, 1276))->setCurrentRow(1);  // "Trek"
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 2149))->text(), "");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 2150))->text(), "1e+10");
+        EXPECT_FALSE(VrDlgItem(d, 2149)->isEnabled());
+        auto* assen = qobject_cast<QComboBox*>(VrDlgItem(d, 1282));
+        assen->setCurrentIndex(1);
+        emit assen->activated(1);
+        EXPECT_EQ(qobject_cast<QGroupBox*>(VrDlgItem(d, 1283))->title(), "Rotatie X lokaal (Rx)");
+        Plaatje(d, "dialoog140.png");
+        // A minimum distance below 0.15 keeps the dialog open.
+        auto* min = qobject_cast<QLineEdit*>(VrDlgItem(d, 1152));
+        min->setText("0.1");
+        emit min->textEdited("0.1");
+        VrVarSendCommand(d, 1);
+        ASSERT_TRUE(d->isVisible());
+        min->setText("0.6");
+        // The spin one past the last type asks, then adds a copy of the last type.
+        kplib::GetHeadlessMessageBoxUi().QueueAnswer(IDYES);
+        qobject_cast<QSpinBox*>(VrDlgItem(d, 60006))->setValue(2);
+        EXPECT_EQ(qobject_cast<QComboBox*>(VrDlgItem(d, 60005))->currentIndex(), 1);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 1144))->text(), "0.4");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(SteunpuntTypenDialoog(&ouder), 1);
+    ASSERT_EQ(SteunpuntTypeAantal(g_Model), 2);
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.text, "Wilt u een nieuw steunpunt type toevoegen?");
+    const SteunpuntType& t = *g_Model.g_pSteunpuntTypen->At<SteunpuntType>(0);
+    int mm = 0;
+    EXPECT_EQ(GetPaalAfmeting(t, mm), 1);
+    EXPECT_EQ(mm, 400);
+    EXPECT_EQ(t.Ztranslation.Type, 2);
+    EXPECT_EQ(t.SpringType, 1);
+    EXPECT_FLOAT_EQ(t.Ztranslation.UpperLimit, 1e10f);
+    EXPECT_EQ(t.CoordinateSystem, 1);
+    EXPECT_FLOAT_EQ(t.MinimumDistance, 0.6f);
     UndoLijstenLegen();
 }
 
