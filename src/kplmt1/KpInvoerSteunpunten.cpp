@@ -147,7 +147,7 @@ int SteunpuntZetCel(KpModel& m, int r, int kolom, std::string_view tekst, bool p
     const int balkVoor = BalkVan(m, r);
     if (kolom == 3) {
         // The position must lie on the support's beam.
-        const int b = nieuw ? (r > 0 ? BalkVan(m, r - 1) : -1) : balkVoor;
+        const int b = nieuw ? (r > 0 ? BalkVan(m, r - 1) : (GetAantalBalken(m) > 0 ? 0 : -1)) : balkVoor;
         const double L = b >= 0 ? GetBalkLengte(m, b) : 0.0;
         if (v < 0 || v > L + 0.001) {
             KpBelMelding(nullptr, "STP_BUI_BALK", MB_OK | MB_ICONERROR, {L});

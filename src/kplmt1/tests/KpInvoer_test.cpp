@@ -441,8 +441,10 @@ TEST_F(Invoer, ASupportOutsideItsBeamIsRefused) {
     ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 6, 0, 6, 5, 1, false));
     Balk(g_Model, "A;1", "A;2");
     ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
-    ASSERT_EQ(SteunpuntZetCel(g_Model, 0, 1, "1"), kInvoerGeaccepteerd);
+    // The first support may begin with its position: it stands on the first beam.
     ASSERT_EQ(SteunpuntZetCel(g_Model, 0, 3, "1.5"), kInvoerGeaccepteerd);
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(0)->BeamID, 1);
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 0, 1, "1"), kInvoerGeaccepteerd);
     EXPECT_EQ(SteunpuntZetCel(g_Model, 0, 3, "6.5"), kInvoerGeweigerd);
     EXPECT_EQ(LaatsteMelding(), "Dit steunpunt valt buiten de balk\nBalk lengte:6.000000");
     EXPECT_EQ(SteunpuntCelTekst(g_Model, 0, 3), "1.5");
