@@ -12,6 +12,7 @@
 
 #include "CLmtView.h"
 #include "CMainFrame.h"
+#include "LmtInvoerTabellen.h"
 #include "CVrApplicationInfo.h"
 #include "KpBalkVelden.h"
 #include "KpBelastingData.h"
@@ -381,6 +382,10 @@ bool CLmtApp::InitInstance()
             if (!zelftestAuto_ && !f->OpenIpc(LmtIpcPad())) VrTrace("kplmt: another instance serves %s\n", LmtIpcPad().c_str());
         return true;
     });
+    s.Voeg("input tables", [&] {
+        if (!InvoerTabellenInPanes(Frame())) VrTrace("kplmt: the input tables could not be made\n");
+        return true;
+    });
     const bool ok = s.Voer();
     log_.insert(log_.end(), s.log().begin(), s.log().end());
     if (!ok) {
@@ -398,6 +403,7 @@ bool CLmtApp::InitInstance()
 
 int CLmtApp::ExitInstance()
 {
+    VernietigInvoerTabellen();
     const int code = RekExitInstance();
     return shellUitslag_.einde && shellUitslag_.code != 0 ? shellUitslag_.code : code;
 }

@@ -1,0 +1,606 @@
+// Tests of the model input: grid lines, nodes, beams, sorting, sectors, supports and support types, with
+// their messages, the references they keep consistent and their undo steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CVrArchive.h"
+#include "KpInvoerBalken.h"
+#include "KpInvoerSectoren.h"
+#include "KpInvoerStramienen.h"
+#include "KpInvoerSteunpunten.h"
+#include "KpModelGewijzigd.h"
+#include "KpNieuwProject.h"
+#include "KpProjectBestand.h"
+#include "KpUndo.h"
+#include "kplib_msgbox.h"
+#include "kplib_taal.h"
+
+namespace {
+
+float ProgramRelease() {
+    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+    return major + minor / 100.0f + build / 10000.0f;
+}
+
+class Invoer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", ProgramRelease(), 1,
+                                 nullptr);
+    }
+    static void TearDownTestSuite() {
+        if (lib_) KPLIB_CloseTaalDll(lib_);
+        lib_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(lib_, nullptr) << KPLIB_GetTaalDllError();
+        UndoLijstenLegen();
+        InitNieuwProject(nullptr, false, false, true);
+        kplib::ClearMessageBoxLog();
+        kplib::GetHeadlessMessageBoxUi().ClearQueuedAnswers();
+    }
+    void TearDown() override { UndoLijstenLegen(); }
+
+    static std::string LaatsteMelding() {
+        const auto& log = kplib::MessageBoxLog();
+        return log.empty() ? std::string() : log.back().request.text;
+    }
+    // Grid lines A (x axis, 0..20) and 1 (y axis, 0..20) with parallels B, C at y = 5, 10 and 2, 3 at x = 5, 10.
+    static void Raster(KpModel& m) {
+        ASSERT_TRUE(StramienZetRecord(m, 0, "A", 0, 0, 20, 0, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 1, "B", 0, 5, 20, 5, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 2, "C", 0, 10, 20, 10, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 3, "1", 0, 0, 0, 20, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 4, "2", 5, 0, 5, 20, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 5, "3", 10, 0, 10, 20, 1, false));
+    }
+    static int Balk(KpModel& m, const char* begin, const char* eind) {
+        const int r = GetAantalBalken(m);
+        EXPECT_EQ(BalkZetCel(m, r, 0, "L" + std::to_string(r + 1)), kInvoerGeaccepteerd);
+        EXPECT_EQ(BalkZetCel(m, r, 1, begin), kInvoerGeaccepteerd);
+        EXPECT_EQ(BalkZetCel(m, r, 2, eind), kInvoerGeaccepteerd);
+        return r;
+    }
+    static inline KpModule lib_ = nullptr;
+};
+
+// ---------------------------------------------------------------- grid lines
+
+struct GeneratorGeval {
+    int richting;
+    int naam;
+    double y[3];
+    const char* namen[3];
+};
+
+class InvoerGenerator : public Invoer, public ::testing::WithParamInterface<GeneratorGeval> {};
+
+TEST_P(InvoerGenerator, ThreeTimesSixFromTheStartLine) {
+    const GeneratorGeval& g = GetParam();
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "M", 0, 0, 6, 0, 1, false));
+    StramienGeneratorInstelling s;
+    s.richtingPlus = g.richting;
+    s.naamPlus = g.naam;
+    ASSERT_EQ(StramienGenereer(g_Model, s), 3);
+    ASSERT_EQ(StramienAantal(g_Model), 4);
+    for (int i = 0; i < 3; ++i) {
+        const Stramien* l = StramienRecord(g_Model, i + 1);
+        EXPECT_NEAR(l->Ystart, g.y[i], 1e-9);
+        EXPECT_NEAR(l->Yend, g.y[i], 1e-9);
+        EXPECT_NEAR(l->Xstart, 0.0, 1e-9);
+        EXPECT_NEAR(l->Xend, 6.0, 1e-9);
+        EXPECT_EQ(KpTekst(l->Description), g.namen[i]);
+    }
+    // One undo step takes the whole series away.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(StramienAantal(g_Model), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Richtingen, InvoerGenerator,
+                         ::testing::Values(GeneratorGeval{1, 1, {6, 12, 18}, {"N", "O", "P"}},
+                                           GeneratorGeval{0, 1, {-6, -12, -18}, {"N", "O", "P"}},
+                                           GeneratorGeval{1, 0, {6, 12, 18}, {"L", "K", "J"}}));
+
+TEST(InvoerMaten, SpacingTexts) {
+    std::vector<double> w;
+    ASSERT_TRUE(StramienLeesMaten("2*3,5;4", w));
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_DOUBLE_EQ(w[0], 3.5);
+    EXPECT_DOUBLE_EQ(w[1], 3.5);
+    EXPECT_DOUBLE_EQ(w[2], 4.0);
+    ASSERT_TRUE(StramienLeesMaten("3*6.0", w));
+    EXPECT_EQ(w.size(), 3u);
+    for (const char* fout : {"2.5*3", "0*3", "-3", "3*", "a", "", ";", "501*1"}) EXPECT_FALSE(StramienLeesMaten(fout, w)) << fout;
+    EXPECT_FALSE(StramienLeesMaten(std::string(1501, '1').c_str(), w));
+}
+
+TEST_F(Invoer, RenamingAGridLineCarriesTheBeamReferences) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A 3");
+    EXPECT_EQ(StramienZetCel(g_Model, 0, 0, "AA"), true);
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionStart), "AA;1");
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionEnd), "AA;3");
+    // Name rules: an existing name, a blank one and a non-alphanumeric one are refused with their messages.
+    EXPECT_FALSE(StramienZetCel(g_Model, 1, 0, "aa"));
+    EXPECT_EQ(LaatsteMelding(), "Stramiennaam bestaat al!");
+    EXPECT_FALSE(StramienZetCel(g_Model, 1, 0, "  "));
+    EXPECT_EQ(LaatsteMelding(), "Lege stramiennamen zijn niet toegestaan!");
+    EXPECT_FALSE(StramienZetCel(g_Model, 1, 0, "B-"));
+    EXPECT_EQ(LaatsteMelding(), "Alleen alfanumerieke karakters zijn toegestaan!");
+    EXPECT_EQ(KpTekst(StramienRecord(g_Model, 1)->Description), "B");
+    // Undo of the rename restores name and references.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(KpTekst(StramienRecord(g_Model, 0)->Description), "A");
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionStart), "A;1");
+}
+
+TEST_F(Invoer, AGridLineInUseIsNotDeleted) {
+    Raster(g_Model);
+    Balk(g_Model, "B;1", "B;2");
+    EXPECT_FALSE(StramienVerwijder(g_Model, 1));
+    EXPECT_EQ(LaatsteMelding(), "Stramien 2 is nog in gebruik bij balkreferenties of bij maatlijnen voor de tekening!");
+    EXPECT_EQ(StramienAantal(g_Model), 6);
+    EXPECT_TRUE(StramienVerwijder(g_Model, 2));  // C is unused
+    EXPECT_EQ(StramienAantal(g_Model), 5);
+}
+
+TEST_F(Invoer, ANameInTheEmptyRowRepeatsTheLastSpacing) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 6, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "B", 0, 5, 6, 5, 1, false));
+    ASSERT_TRUE(StramienNieuweRij(g_Model, "C"));
+    const Stramien* c = StramienRecord(g_Model, 2);
+    EXPECT_NEAR(c->Ystart, 10.0, 1e-9);
+    EXPECT_NEAR(c->Yend, 10.0, 1e-9);
+    EXPECT_EQ(KpTekst(c->Description), "C");
+    // Without parallels the last line is repeated at 6 m; the first line lies along x.
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienNieuweRij(g_Model, ""));
+    EXPECT_EQ(KpTekst(StramienRecord(g_Model, 0)->Description), "A");
+    EXPECT_NEAR(StramienRecord(g_Model, 0)->Xend, 6.0, 1e-12);
+    ASSERT_TRUE(StramienNieuweRij(g_Model, ""));
+    EXPECT_NEAR(StramienRecord(g_Model, 1)->Ystart, 6.0, 1e-12);
+}
+
+TEST_F(Invoer, MovingAndRotatingALineTakesParallelsAndNearbyNodes) {
+    Raster(g_Model);
+    ASSERT_EQ(KnoopZetCel(g_Model, 0, 0, "3"), kInvoerGeaccepteerd);
+    ASSERT_EQ(KnoopZetCel(g_Model, 0, 1, "5,05"), kInvoerGeaccepteerd);
+    EXPECT_NEAR(StramienVerschuivingUitPunt(g_Model, 1, 0, 7), 2.0, 1e-12);
+    double x = 0, y = 0;
+    StramienPuntUitVerschuiving(g_Model, 1, 2.0, x, y);
+    EXPECT_NEAR(y, 7.0, 1e-12);
+    const std::vector<int> par = StramienenEvenwijdigAan(g_Model, 1);
+    EXPECT_EQ(par, (std::vector<int>{0, 2}));
+    ASSERT_TRUE(StramienVerplaats(g_Model, 1, 0, 7, {2}, 0.1));
+    EXPECT_NEAR(StramienRecord(g_Model, 1)->Ystart, 7.0, 1e-12);
+    EXPECT_NEAR(StramienRecord(g_Model, 2)->Ystart, 12.0, 1e-12);
+    EXPECT_NEAR(StramienRecord(g_Model, 0)->Ystart, 0.0, 1e-12);
+    EXPECT_NEAR(KpRecord<Knoop>(g_Model.g_pKnopen, 0)->Y, 7.05, 1e-12);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_NEAR(StramienRecord(g_Model, 1)->Ystart, 5.0, 1e-12);
+    EXPECT_NEAR(KpRecord<Knoop>(g_Model.g_pKnopen, 0)->Y, 5.05, 1e-12);
+    ASSERT_TRUE(StramienRoteer(g_Model, 3, 0, 0, -90, {}, 0));
+    EXPECT_NEAR(StramienRecord(g_Model, 3)->Xend, 20.0, 1e-9);
+    EXPECT_NEAR(StramienRecord(g_Model, 3)->Yend, 0.0, 1e-9);
+    EXPECT_NEAR(StramienHoek(g_Model, 3), 0.0, 1e-9);
+}
+
+// ---------------------------------------------------------------- nodes and beams
+
+TEST_F(Invoer, InsertingAndDeletingNodesRenumbersTheReferences) {
+    Raster(g_Model);
+    for (int k = 0; k < 7; ++k) ASSERT_EQ(KnoopZetCel(g_Model, k, 0, std::to_string(k)), kInvoerGeaccepteerd);
+    Balk(g_Model, "2", "5");
+    Balk(g_Model, "A;1", "1");
+    ASSERT_TRUE(KnoopInvoegen(g_Model, 1));
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionStart), "3");
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionEnd), "6");
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 1)->rec.PositionStart), "A;1");
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 1)->rec.PositionEnd), "1");
+    // The beam keeps its geometry: node 3 is the old node 2 (x = 1).
+    EXPECT_FLOAT_EQ(GetBalk(g_Model, 0)->rec.Xstart, 1.0f);
+    ASSERT_TRUE(KnoopVerwijderen(g_Model, 1));
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionStart), "2");
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionEnd), "5");
+}
+
+TEST_F(Invoer, ANodeInUseIsNotDeleted) {
+    for (int k = 0; k < 6; ++k) ASSERT_EQ(KnoopZetCel(g_Model, k, 0, std::to_string(k)), kInvoerGeaccepteerd);
+    for (int b = 0; b < 6; ++b) Balk(g_Model, "1", "2");
+    Balk(g_Model, "4", "6");
+    KpZetTekst(GetBalk(g_Model, 6)->rec.Description, "Rand");
+    EXPECT_FALSE(KnoopVerwijderen(g_Model, 3));
+    EXPECT_EQ(LaatsteMelding(), "Knoop (4) is nog in gebruik bij balk 7:Rand \nEn kan daarom niet verwijderd worden!");
+    EXPECT_EQ(KnoopAantal(g_Model), 6);
+}
+
+TEST_F(Invoer, The501stNodeIsRefusedAndTwoClicksAddOneNode) {
+    for (int k = 0; k < 500; ++k) ASSERT_EQ(KnoopZetCel(g_Model, k, 0, std::to_string(k)), kInvoerGeaccepteerd) << k;
+    EXPECT_EQ(KnoopZetCel(g_Model, 500, 0, "1"), kInvoerGeweigerd);
+    EXPECT_FALSE(KnoopInvoegen(g_Model, 3));
+    EXPECT_FALSE(KnoopToevoegenOpPunt(g_Model, 1e5, 0));
+    EXPECT_EQ(KnoopAantal(g_Model), 500);
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    EXPECT_TRUE(KnoopToevoegenOpPunt(g_Model, 2, 3));
+    EXPECT_TRUE(KnoopToevoegenOpPunt(g_Model, 2.0005, 3));
+    EXPECT_EQ(KnoopAantal(g_Model), 1);
+}
+
+TEST_F(Invoer, AReferenceToAMissingNodeIsRefused) {
+    ASSERT_EQ(KnoopZetCel(g_Model, 0, 0, "0"), kInvoerGeaccepteerd);
+    EXPECT_EQ(BalkZetCel(g_Model, 0, 1, "5"), kInvoerGeweigerd);
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.caption, "Fout");
+    EXPECT_EQ(LaatsteMelding(),
+              "Geen referentie mogelijk.\nGrafische invoer: Klik t.p.v. een snijpunt van 2 stramienlijnen of knoop.\n"
+              "TabelInvoer: Geef een knoopnummer of snijpunt van 2 stramienlijnen op. (s1;s2)");
+    EXPECT_EQ(GetAantalBalken(g_Model), 0);
+    EXPECT_EQ(BalkZetCel(g_Model, 0, 1, "1"), kInvoerGeaccepteerd);
+    EXPECT_EQ(GetAantalBalken(g_Model), 1);
+    // Defaults of the first beam.
+    EXPECT_EQ(GetBalk(g_Model, 0)->rec.DefaultSectionID, 1);
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.ConnectionCodeStart), "WDM");
+    // A connection code the parser refuses, or a blank one.
+    EXPECT_EQ(BalkZetCel(g_Model, 0, 5, "XYZ"), kInvoerGeweigerd);
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.caption, "Invoer fout");
+    EXPECT_EQ(BalkZetCel(g_Model, 0, 6, " "), kInvoerGeweigerd);
+    EXPECT_EQ(BalkZetCel(g_Model, 0, 6, "W-M"), kInvoerGeaccepteerd);
+}
+
+TEST_F(Invoer, PartialFixityIsStoredAsAFractionAndShownTimesAHundred) {
+    g_Model.g_AlgGeg.CalculationType = 1;
+    Raster(g_Model);
+    const int b = Balk(g_Model, "A;1", "A;3");
+    EXPECT_EQ(BalkZetCel(g_Model, b, 9, "0,05"), kInvoerGeaccepteerd);
+    EXPECT_EQ(GetBalk(g_Model, b)->rec.PartialFixityFactorStart, 0.0f);
+    EXPECT_EQ(BalkZetCel(g_Model, b, 11, "50"), kInvoerGeaccepteerd);
+    EXPECT_FLOAT_EQ(GetBalk(g_Model, b)->rec.PartialFixityFactorEnd, 0.5f);
+    EXPECT_EQ(BalkCelTekst(g_Model, b, 11), "  50.0000");
+    EXPECT_EQ(BalkZetCel(g_Model, b, 10, "101"), kInvoerGeweigerd);
+    g_Model.g_AlgGeg.CalculationType = 2;
+    EXPECT_EQ(BalkCelTekst(g_Model, b, 11), "   0.0000");
+}
+
+TEST_F(Invoer, InsertingAndDeletingBeamsMovesTheSupports) {
+    Raster(g_Model);
+    for (int i = 0; i < 4; ++i) Balk(g_Model, "A;1", "A;3");
+    SteunpuntType t = SteunpuntTypeStandaard();
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, t));
+    for (int b : {1, 2, 3}) ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, b, 2.0));
+    ASSERT_TRUE(BalkInvoegen(g_Model, 2));
+    EXPECT_EQ(GetAantalBalken(g_Model), 5);
+    const VrDynArray* st = g_Model.g_pSteunpunten;
+    EXPECT_EQ(st->At<Steunpunt>(0)->BeamID, 2);
+    EXPECT_EQ(st->At<Steunpunt>(1)->BeamID, 4);
+    EXPECT_EQ(st->At<Steunpunt>(2)->BeamID, 5);
+    for (int b = 0; b < 5; ++b) EXPECT_EQ(GetBalk(g_Model, b)->rec.BeamID, b);
+    // Deleting a beam with supports asks; No leaves everything.
+    kplib::GetHeadlessMessageBoxUi().QueueAnswer(IDNO);
+    EXPECT_FALSE(BalkVerwijderen(g_Model, 3));
+    EXPECT_EQ(GetAantalBalken(g_Model), 5);
+    kplib::GetHeadlessMessageBoxUi().QueueAnswer(IDYES);
+    EXPECT_TRUE(BalkVerwijderen(g_Model, 3));
+    EXPECT_EQ(st->count, 2);
+    EXPECT_EQ(st->At<Steunpunt>(1)->BeamID, 4);
+    // Undo of the delete and of the insert.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(g_Model.g_pSteunpunten->count, 3);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(GetAantalBalken(g_Model), 4);
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(1)->BeamID, 3);
+}
+
+TEST_F(Invoer, CopyingBeamData) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;3");
+    Balk(g_Model, "B;1", "B;3");
+    Balk(g_Model, "1;A", "1;C");
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0.0));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 10.0));
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 4.0, 0));
+    EXPECT_EQ(BalkKopieerVoorstel(g_Model, 0), 1);
+    EXPECT_FALSE(KopieerBalkGegevens(g_Model, 0, 0, BalkKopieerInstellingen()));
+    ASSERT_TRUE(KopieerBalkGegevens(g_Model, 0, 1, BalkKopieerInstellingen()));
+    EXPECT_EQ(g_Model.g_pSteunpunten->count, 4);
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(3)->BeamID, 2);
+    EXPECT_EQ(SectorAantal(g_Model, 1), 2);
+    EXPECT_EQ(BalkCelTekst(g_Model, 1, 3), "Zie Doorsnedesectoren");
+}
+
+TEST_F(Invoer, GraphicBeamInput) {
+    Raster(g_Model);
+    GrafischeBalk g;
+    ASSERT_TRUE(GrafischeBalkStart(g_Model, g, 0.2, 4.9));
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionStart), "B;1");
+    EXPECT_EQ(GrafischeBalkVolg(g_Model, g, 9.8, 5.3), "3;B");
+    EXPECT_EQ(GrafischeBalkEinde(g_Model, g, false), 1);
+    EXPECT_NEAR(GetBalk(g_Model, 0)->rec.Xend, 10.0, 1e-6);
+    EXPECT_NEAR(GetBalkLengte(g_Model, 0), 10.0, 1e-5);
+    // The same reference at both ends deletes the row.
+    ASSERT_TRUE(GrafischeBalkStart(g_Model, g, 0.2, 4.9));
+    GrafischeBalkVolg(g_Model, g, 0.1, 5.1);
+    EXPECT_EQ(GrafischeBalkEinde(g_Model, g, false), 0);
+    EXPECT_EQ(GetAantalBalken(g_Model), 1);
+}
+
+// ---------------------------------------------------------------- sorting
+
+TEST_F(Invoer, SortingNodesTreatsCloseXAsEqual) {
+    ASSERT_EQ(KnoopZetCel(g_Model, 0, 0, "1.0000"), kInvoerGeaccepteerd);
+    ASSERT_EQ(KnoopZetCel(g_Model, 0, 1, "5"), kInvoerGeaccepteerd);
+    ASSERT_EQ(KnoopZetCel(g_Model, 1, 0, "1.0005"), kInvoerGeaccepteerd);
+    ASSERT_EQ(KnoopZetCel(g_Model, 1, 1, "2"), kInvoerGeaccepteerd);
+    Balk(g_Model, "1", "2");
+    SorteerInstelling s;
+    s.knopen = 1;
+    SorteerKnopenEnBalken(g_Model, s);
+    EXPECT_EQ(KpRecord<Knoop>(g_Model.g_pKnopen, 0)->Y, 2.0);
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionStart), "2");
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionEnd), "1");
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(KpRecord<Knoop>(g_Model.g_pKnopen, 0)->Y, 5.0);
+}
+
+TEST_F(Invoer, SortingBeamsRenumbersSupportsAndRenames) {
+    Raster(g_Model);
+    Balk(g_Model, "C;1", "C;3");  // y = 10
+    Balk(g_Model, "A;1", "A;3");  // y = 0
+    Balk(g_Model, "B;1", "B;3");  // y = 5
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 2, 1.0));  // on old beam 3
+    SorteerInstelling s;
+    s.balken = 2;
+    s.hernoem = true;
+    SorteerKnopenEnBalken(g_Model, s);
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionStart), "A;1");
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 1)->rec.PositionStart), "B;1");
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(0)->BeamID, 2);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(KpTekst(GetBalk(g_Model, b)->rec.Description), std::to_string(b + 1));
+}
+
+TEST_F(Invoer, SortingPerAngleGroupsDirections) {
+    const double a[][4] = {{0, 0, 10, 10.0 * std::tan(48 * M_PI / 180)},   // 48 degrees
+                           {20, 0, 25, 5.0 * std::tan(60 * M_PI / 180)},   // 60 degrees, turned round
+                           {0, 1, 10, 11}};                                 // 45 degrees
+    for (int i = 0; i < 3; ++i) {
+        KnoopToevoegenOpPunt(g_Model, a[i][0], a[i][1]);
+        KnoopToevoegenOpPunt(g_Model, a[i][2], a[i][3]);
+    }
+    Balk(g_Model, "1", "2");
+    Balk(g_Model, "3", "4");
+    Balk(g_Model, "5", "6");
+    SorteerBalken(g_Model, 1, true);
+    // The 60-degree beam (key -120) sorts first; the 45 and 48-degree beams share a group.
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.PositionStart), "3");
+}
+
+// ---------------------------------------------------------------- sectors
+
+TEST_F(Invoer, SplittingAndMovingSectorBoundaries) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    EXPECT_EQ(Balk_GetProfielNrOpPositie(g_Model, 0, 7.0), 0);
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 3.0, 0));
+    ASSERT_EQ(SectorAantal(g_Model, 0), 2);
+    EXPECT_FLOAT_EQ(SectorRecord(g_Model, 0, 0)->Length, 3.0f);
+    EXPECT_FLOAT_EQ(SectorRecord(g_Model, 0, 1)->Length, 7.0f);
+    EXPECT_EQ(SectorRecord(g_Model, 0, 0)->HingeEnd, 0);
+    // Within 0.1 m of a boundary only its end code changes.
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 3.05, 1));
+    EXPECT_EQ(SectorAantal(g_Model, 0), 2);
+    EXPECT_EQ(SectorRecord(g_Model, 0, 0)->HingeEnd, 1);
+    EXPECT_FALSE(SectorSplits(g_Model, 0, 0.05, 1));
+    // A neighbour of 0.15 m is refused; 0.2 m is accepted.
+    EXPECT_FALSE(SectorVerschuifGrens(g_Model, 0, 0, 9.85));
+    EXPECT_FALSE(SectorVerschuifGrens(g_Model, 0, 0, 0.15));
+    EXPECT_TRUE(SectorVerschuifGrens(g_Model, 0, 0, 9.8));
+    EXPECT_NEAR(SectorRecord(g_Model, 0, 1)->Length, 0.2, 1e-5);
+    ASSERT_TRUE(SectorZetProfiel(g_Model, 0, 0, 9.8, 4));
+    EXPECT_EQ(Balk_GetProfielNrOpPositie(g_Model, 0, 2.0), 4);
+    EXPECT_EQ(Balk_GetProfielNrOpPositie(g_Model, 0, 9.9), 0);
+    ASSERT_TRUE(SectorVerwijder(g_Model, 0, 0));
+    EXPECT_EQ(SectorAantal(g_Model, 0), 1);
+    EXPECT_NEAR(SectorRecord(g_Model, 0, 0)->Length, 10.0, 1e-5);
+}
+
+TEST_F(Invoer, TheSectorsTableOfABeam) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 0, "4"), kInvoerGeaccepteerd);
+    // A new row takes what is left of the beam.
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 1, 5, "0"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SectorCelTekst(g_Model, 0, 1, 0), "6.000");
+    EXPECT_EQ(SectorCelTekst(g_Model, 0, 1, 5), "0:Scharnier");
+    // The section of a sector whose end equalled its begin changes both.
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 1, "3"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SectorRecord(g_Model, 0, 0)->SectionEndID, 3);
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 3, "4"), kInvoerGeaccepteerd);
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 1, "5"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SectorRecord(g_Model, 0, 0)->SectionEndID, 4);
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 7, "300"), kInvoerGeaccepteerd);
+    EXPECT_FLOAT_EQ(SectorRecord(g_Model, 0, 0)->Width, 0.3f);
+    EXPECT_EQ(SectorZetCel(g_Model, 0, 0, 0, "0.05"), kInvoerGeweigerd);
+    EXPECT_EQ(SectorZetCel(g_Model, 0, 0, 10, "0"), kInvoerGeweigerd);
+    EXPECT_EQ(BalkCelTekst(g_Model, 0, 3), "Zie Doorsnedesectoren");
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_FLOAT_EQ(SectorRecord(g_Model, 0, 0)->Width, 0.0f);
+}
+
+// ---------------------------------------------------------------- supports
+
+TEST_F(Invoer, ASupportOutsideItsBeamIsRefused) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 6, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 6, 0, 6, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+    // The first support may begin with its position: it stands on the first beam.
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 0, 3, "1.5"), kInvoerGeaccepteerd);
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(0)->BeamID, 1);
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 0, 1, "1"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SteunpuntZetCel(g_Model, 0, 3, "6.5"), kInvoerGeweigerd);
+    EXPECT_EQ(LaatsteMelding(), "Dit steunpunt valt buiten de balk\nBalk lengte:6.000000");
+    EXPECT_EQ(SteunpuntCelTekst(g_Model, 0, 3), "1.5");
+    EXPECT_EQ(SteunpuntZetCel(g_Model, 0, 3, "6,0009"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SteunpuntCelTekst(g_Model, 0, 6), "Globaal");
+    // A type in the empty row continues the previous support.
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 0, 5, "12.5"), kInvoerGeaccepteerd);
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 1, 1, "1"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SteunpuntCelTekst(g_Model, 1, 3), "6,0009");
+    EXPECT_EQ(SteunpuntCelTekst(g_Model, 1, 5), "12.500");
+    EXPECT_EQ(SteunpuntZetCel(g_Model, 1, 5, "46"), kInvoerGeweigerd);
+}
+
+TEST_F(Invoer, MovingASupportRecomputesBothBeams) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;3");
+    Balk(g_Model, "B;1", "B;3");
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 4));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 10));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 1, 0));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 1, 10));
+    EXPECT_EQ(GetBalk(g_Model, 0)->velden->count, 2);
+    EXPECT_EQ(GetBalk(g_Model, 1)->velden->count, 1);
+    ASSERT_TRUE(VerplaatsSteunpunt(g_Model, 1, 1, 6.0));
+    EXPECT_EQ(GetBalk(g_Model, 0)->velden->count, 1);
+    ASSERT_EQ(GetBalk(g_Model, 1)->velden->count, 2);
+    EXPECT_NEAR(*GetBalk(g_Model, 1)->velden->At<float>(0), 6.0, 1e-5);
+    SteunpuntenHernummer(g_Model, 0);
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(2)->BeamID, 2);
+    EXPECT_EQ(SteunpuntCelTekst(g_Model, 2, 3), "0.000");
+}
+
+// ---------------------------------------------------------------- support types
+
+struct PaalGeval {
+    const char* tekst;
+    int mm;
+    int uitslag;
+};
+class InvoerPaal : public ::testing::TestWithParam<PaalGeval> {};
+TEST_P(InvoerPaal, PileSizes) {
+    int mm = -1;
+    EXPECT_EQ(GetPaalAfmeting(GetParam().tekst, mm), GetParam().uitslag);
+    EXPECT_EQ(mm, GetParam().mm);
+}
+INSTANTIATE_TEST_SUITE_P(Teksten, InvoerPaal,
+                         ::testing::Values(PaalGeval{"400", 400, 1}, PaalGeval{"400 x 300", 400, 0},
+                                           PaalGeval{"400 x 400", 400, 0}, PaalGeval{"0.005", 5, 1},
+                                           PaalGeval{"0.4", 400, 1}, PaalGeval{"0,4", 400, 1},
+                                           PaalGeval{"8", 8000, 1}, PaalGeval{"rond 400", 400, 0},
+                                           PaalGeval{"", 0, 0}, PaalGeval{"-400", 0, 0},
+                                           PaalGeval{"1e300", 1000, 0}));
+
+TEST(InvoerPaalVorm, ShapesAndSizes) {
+    int mm = 0;
+    bool rond = false;
+    EXPECT_EQ(LeesPaalVorm("rond 400", mm, rond), 1);
+    EXPECT_TRUE(rond);
+    EXPECT_EQ(mm, 400);
+    EXPECT_EQ(LeesPaalVorm("400 x 400", mm, rond), 1);
+    EXPECT_EQ(LeesPaalVorm("400 x 300", mm, rond), 0);
+    EXPECT_EQ(mm, 400);
+    EXPECT_EQ(LeesPaalVorm("ROND 0,3", mm, rond), 1);
+    EXPECT_EQ(mm, 300);
+}
+
+TEST(InvoerVeerType, TensionShowsAnEmptyLowerLimit) {
+    float o = 0, b = 0;
+    std::string ot, bt;
+    VeerTypeGrenzen(1, o, b, ot, bt);
+    EXPECT_EQ(ot, "");
+    EXPECT_EQ(bt, "1e+10");
+    VeerTypeGrenzen(2, o, b, ot, bt);
+    EXPECT_EQ(ot, "-1e+10");
+    EXPECT_EQ(bt, "");
+    VeerTypeGrenzen(0, o, b, ot, bt);
+    EXPECT_EQ(ot, "0");
+    EXPECT_EQ(bt, "0");
+    double a1, a2, a3, a4;
+    ZetVeerGrensBereik(1, a1, a2, a3, a4);
+    EXPECT_EQ(a1, 0);
+    EXPECT_EQ(a2, 0);
+    EXPECT_EQ(a3, 0.1);
+}
+
+TEST_F(Invoer, SupportTypesNumberingAndDeletion) {
+    for (int i = 0; i < 3; ++i) {
+        SteunpuntType t = SteunpuntTypeStandaard();
+        t.PileType = 1;
+        t.UseDefaultAcadBlock = i == 1 ? 0 : 1;
+        ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, i, t));
+    }
+    EXPECT_EQ(g_Model.g_pSteunpuntTypen->At<SteunpuntType>(0)->DefaultAcadBlock, 0);
+    EXPECT_EQ(g_Model.g_pSteunpuntTypen->At<SteunpuntType>(1)->DefaultAcadBlock, 1);
+    EXPECT_EQ(g_Model.g_pSteunpuntTypen->At<SteunpuntType>(2)->DefaultAcadBlock, 1);
+    EXPECT_EQ(SteunpuntTypeBlokNaam(*g_Model.g_pSteunpuntTypen->At<SteunpuntType>(2)), "Paal_R2");
+    // A minimum distance below 0.15 is refused.
+    SteunpuntType slecht = SteunpuntTypeStandaard();
+    slecht.MinimumDistance = 0.1f;
+    std::string veld;
+    EXPECT_FALSE(SteunpuntTypeGeldig(slecht, &veld));
+    EXPECT_EQ(veld, "Minimum afstand");
+    // A type in use is not deleted; an unused last type is, after the question.
+    Steunpunt s{};
+    s.SupportTypeID = 2;
+    ASSERT_TRUE(SteunpuntToevoegen(g_Model, 0, s));
+    EXPECT_FALSE(SteunpuntTypeVerwijder(g_Model, 1));
+    EXPECT_EQ(LaatsteMelding(), "Dit steunpunt type is nog in gebruik bij steunpunt(en):\n1,");
+    kplib::GetHeadlessMessageBoxUi().QueueAnswer(IDYES);
+    EXPECT_TRUE(SteunpuntTypeVerwijder(g_Model, 0));
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(0)->SupportTypeID, 1);
+    EXPECT_EQ(SteunpuntTypeAantal(g_Model), 2);
+}
+
+// ---------------------------------------------------------------- whole projects
+
+TEST_F(Invoer, AGrillageEnteredThroughTheTablesSavesReopensAndUndoesToTheEmptyProject) {
+    // The status words record that the geometry changed since the last design run; undo is a change too, so
+    // both sides are compared after a geometry change notification.
+    ModelGewijzigd(3, 0);
+    ModelGewijzigd(10, 1);
+    const std::vector<uint8_t> leeg = SchrijfProjectBytes(g_Model);
+    ASSERT_TRUE(StramienNieuweRij(g_Model, "A"));
+    ASSERT_TRUE(StramienNieuweRij(g_Model, "B"));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "1", 0, 0, 0, 6, 1, true));
+    UndoSluitLaatsteStapGlobaal();
+    ASSERT_TRUE(StramienZetRecord(g_Model, 3, "2", 6, 0, 6, 6, 1, true));
+    UndoSluitLaatsteStapGlobaal();
+    ASSERT_EQ(KnoopZetCel(g_Model, 0, 0, "3"), kInvoerGeaccepteerd);
+    ASSERT_EQ(KnoopZetCel(g_Model, 0, 1, "6"), kInvoerGeaccepteerd);
+    Balk(g_Model, "A;1", "A;2");
+    Balk(g_Model, "B;1", "B;2");
+    Balk(g_Model, "A;1", "1");
+    ASSERT_EQ(SteunpuntTypeToevoegen(g_Model), 0);
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 0, 1, "1"), kInvoerGeaccepteerd);
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 0, 2, "1"), kInvoerGeaccepteerd);
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 1, 3, "6"), kInvoerGeaccepteerd);
+    ASSERT_TRUE(SectorSplits(g_Model, 1, 2.0, 0));
+    ModelGewijzigd(10, 1);
+    const std::vector<uint8_t> vol = SchrijfProjectBytes(g_Model);
+    ASSERT_FALSE(vol.empty());
+    // Reopened, the project writes the same bytes.
+    CVrArchive ar;
+    ASSERT_TRUE(ar.OpenMemory(vol, false));
+    KpModel terug;
+    ASSERT_TRUE(LeesProjectStroom(ar, terug, kLeesOpenen, "invoer.lmw").ok);
+    EXPECT_EQ(SchrijfProjectBytes(terug), vol);
+    // Undoing every step gives the empty project's bytes again.
+    while (UndoLijst_AantalStappen(GetUndoLijst()) > 0) ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    ModelGewijzigd(3, 0);
+    ModelGewijzigd(10, 1);
+    EXPECT_EQ(StramienAantal(g_Model), 0);
+    EXPECT_EQ(GetAantalBalken(g_Model), 0);
+    EXPECT_TRUE(SchrijfProjectBytes(g_Model) == leeg);
+}
+
+}  // namespace

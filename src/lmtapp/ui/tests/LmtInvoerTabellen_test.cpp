@@ -1,0 +1,374 @@
+// Tests of the input tables on the grid: a small grillage typed into the grid-lines, nodes, beams and supports
+// tables, saved and reopened, undone to the empty project, and a picture of the tables.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "CVrArchive.h"
+#include "KpInvoerBalken.h"
+#include "KpInvoerStramienen.h"
+#include "KpInvoerSteunpunten.h"
+#include "KpModel.h"
+#include "KpModelGewijzigd.h"
+#include "KpNieuwProject.h"
+#include "KpProjectBestand.h"
+#include "KpUndo.h"
+#include "LmtInvoerDialogen.h"
+#include "LmtInvoerSchakelaar.h"
+#include "VrDialogTemplate.h"
+#include "VrVarEngine.h"
+#include "LmtInvoerTabellen.h"
+#include "VrGrid.h"
+#include "VrTabelUi.h"
+#include "kplib_msgbox.h"
+#include "kplib_taal.h"
+
+namespace {
+
+// The project's undo store behind the table layer.
+class TabelUndo : public VrTabelUndoStore {
+public:
+    void SetOmschrijving(const std::string& t) override { UndoSetOmschrijvingGlobaal(t); }
+    std::string FormatteerOmschrijving(int op, int k, int s, int i, int b) override { return UndoFormatteerOmschrijving(op, k, s, i, b); }
+    std::string ActieTekst(int a) override { return UndoActieTekst(a); }
+    void Push(int op, int k, int s, int i, int b, int n, const void* d) override { UndoPushGlobaal(op, k, s, i, b, n, d); }
+    void Registreer(int op, int k, int s, int i, int b, int n, const void* d) override { UndoRegistreerGlobaal(op, k, s, i, b, n, d); }
+    void Remove(int k, int s, int i, int b) override { UndoVergeetEntries(GetUndoLijst(), k, s, i, b); }
+    void Drop() override { UndoVerwijderLegeStap(GetUndoLijst()); }
+    void SluitLaatsteStap() override { UndoSluitLaatsteStapGlobaal(); }
+};
+
+QApplication* App() {
+    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
+    static int argc = 1;
+    static char naam[] = "lmtapp_ui_tests";
+    static char* argv[] = {naam, nullptr};
+    return new QApplication(argc, argv);
+}
+
+bool Bind() {
+    if (KPLIB_GetTxtLib()) return true;
+    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+    const float release = major + minor / 100.0f + build / 10000.0f;
+    return KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", release, 1, nullptr) != nullptr;
+}
+
+// Types a text into (row, column) of a table and moves on to (toRow, toColumn); whether the move was accepted.
+bool Typ(int soort, int row, int column, const char* text, int toRow, int toColumn) {
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(soort));
+    if (!g) return false;
+    VrTabelCel c{column, row, 0, nullptr};
+    g->Send(VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&c));
+    g->BeginEdit();
+    g->SetEditorText(text);
+    return g->MoveTo(toRow, toColumn, 0);
+}
+
+std::string Cel(int soort, int row, int column) {
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(soort));
+    return g ? g->CellText(row, column) : std::string();
+}
+
+TEST(LmtInvoerTabellen, AGrillageTypedIntoTheTablesSavesReopensAndUndoes) {
+    App();
+    ASSERT_TRUE(Bind());
+    VrTabelInit(KPLIB_GetTxtLib());
+    TabelUndo undo;
+    VrTabelSetUndoStore(&undo);
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    kplib::ClearMessageBoxLog();
+    ModelGewijzigd(3, 0);
+    ModelGewijzigd(10, 1);
+    const std::vector<uint8_t> leeg = SchrijfProjectBytes(g_Model);
+
+    QWidget venster;
+    venster.resize(900, 1000);
+    auto* lay = new QVBoxLayout(&venster);
+    ASSERT_TRUE(MaakInvoerTabellen(&venster));
+    for (int s : {kTabelStramienen, kTabelKnopen, kTabelBalken, kTabelSteunpunten}) {
+        ASSERT_NE(InvoerTabelVenster(s), nullptr) << s;
+        lay->addWidget(InvoerTabelVenster(s));
+        InvoerTabelVernieuw(s);
+    }
+    venster.show();
+    // The column titles come from the header lines.
+    CVrGrid* sg = VrGridOf(InvoerTabelVenster(kTabelStramienen));
+    EXPECT_STREQ(sg->Column(1).title, "X-begin");
+    EXPECT_STREQ(VrGridOf(InvoerTabelVenster(kTabelBalken))->Column(11).title, "ToevInklJ");
+
+    // Grid lines: A and B by name (B 6 m beside A), then 1 and 2 across them.
+    ASSERT_TRUE(Typ(kTabelStramienen, 0, 0, "A", 0, 1));
+    ASSERT_TRUE(Typ(kTabelStramienen, 1, 0, "B", 1, 1));
+    EXPECT_EQ(Cel(kTabelStramienen, 1, 2), "6.0000");
+    ASSERT_TRUE(Typ(kTabelStramienen, 2, 0, "1", 2, 1));
+    ASSERT_TRUE(Typ(kTabelStramienen, 2, 1, "0", 2, 2));
+    ASSERT_TRUE(Typ(kTabelStramienen, 2, 2, "-1", 2, 3));
+    ASSERT_TRUE(Typ(kTabelStramienen, 2, 3, "0", 2, 4));
+    ASSERT_TRUE(Typ(kTabelStramienen, 2, 4, "7", 2, 0));
+    ASSERT_TRUE(Typ(kTabelStramienen, 3, 0, "2", 3, 1));
+    ASSERT_TRUE(Typ(kTabelStramienen, 3, 1, "6", 3, 2));
+    ASSERT_TRUE(Typ(kTabelStramienen, 3, 3, "6", 3, 4));
+    ASSERT_EQ(StramienAantal(g_Model), 4);
+    // A name that exists is refused and the cell stays.
+    EXPECT_FALSE(Typ(kTabelStramienen, 3, 0, "a", 3, 1));
+    VrGridOf(InvoerTabelVenster(kTabelStramienen))->CancelEditor();
+    // A node and three beams.
+    ASSERT_TRUE(Typ(kTabelKnopen, 0, 0, "3", 0, 1));
+    ASSERT_TRUE(Typ(kTabelKnopen, 0, 1, "6", 0, 0));
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 0, "L1", 0, 1));
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 1, "A;1", 0, 2));
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 2, "A;2", 0, 3));
+    ASSERT_TRUE(Typ(kTabelBalken, 1, 1, "B 1", 1, 2));
+    ASSERT_TRUE(Typ(kTabelBalken, 1, 2, "B;2", 1, 3));
+    EXPECT_FALSE(Typ(kTabelBalken, 2, 1, "5", 2, 2));  // node 5 does not exist: the cursor stays
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.caption, "Fout");
+    VrGridOf(InvoerTabelVenster(kTabelBalken))->CancelEditor();
+    ASSERT_TRUE(Typ(kTabelBalken, 2, 1, "A;1", 2, 2));
+    ASSERT_TRUE(Typ(kTabelBalken, 2, 2, "1", 2, 3));
+    ASSERT_EQ(GetAantalBalken(g_Model), 3);
+    EXPECT_EQ(Cel(kTabelBalken, 1, 5), "WDM");
+    // Supports at both ends of beam 1.
+    ASSERT_EQ(SteunpuntTypeToevoegen(g_Model), 0);
+    ASSERT_TRUE(Typ(kTabelSteunpunten, 0, 1, "1", 0, 2));
+    ASSERT_TRUE(Typ(kTabelSteunpunten, 0, 2, "1", 0, 3));
+    ASSERT_TRUE(Typ(kTabelSteunpunten, 1, 1, "1", 1, 3));
+    EXPECT_FALSE(Typ(kTabelSteunpunten, 1, 3, "6,5", 1, 4));
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.text, "Dit steunpunt valt buiten de balk\nBalk lengte:6.000000");
+    VrGridOf(InvoerTabelVenster(kTabelSteunpunten))->CancelEditor();
+    ASSERT_TRUE(Typ(kTabelSteunpunten, 1, 3, "6", 1, 4));
+    ASSERT_EQ(SteunpuntAantal(g_Model), 2);
+    EXPECT_EQ(GetBalk(g_Model, 0)->velden->count, 1);
+
+    // Disabling while a modal state holds the counter waits for its end.
+    InvoerSchakelaar().NestingOp();
+    SchakelInvoerTabellenIn();
+    EXPECT_FALSE(InvoerTabelVenster(kTabelBalken)->isEnabled());
+    InvoerSchakelaar().NestingAf();
+    EXPECT_TRUE(InvoerTabelVenster(kTabelBalken)->isEnabled());
+
+    const char* plaatje = std::getenv("LMT_INVOER_SCREENSHOT");
+    if (plaatje) venster.grab().save(QString::fromUtf8(plaatje));
+
+    // Saved and reopened: the same bytes.
+    ModelGewijzigd(3, 0);
+    ModelGewijzigd(10, 1);
+    const std::vector<uint8_t> vol = SchrijfProjectBytes(g_Model);
+    CVrArchive ar;
+    ASSERT_TRUE(ar.OpenMemory(vol, false));
+    KpModel terug;
+    ASSERT_TRUE(LeesProjectStroom(ar, terug, kLeesOpenen, "tabellen.lmw").ok);
+    EXPECT_TRUE(SchrijfProjectBytes(terug) == vol);
+
+    // Closing after a load keeps the grid-lines table; an ordinary close hides it.
+    SluitInvoerTabellen(1);
+    EXPECT_TRUE(InvoerTabelVenster(kTabelStramienen)->isVisible());
+    EXPECT_FALSE(InvoerTabelVenster(kTabelBalken)->isVisible());
+    HeropenInvoerTabellen();
+    EXPECT_TRUE(InvoerTabelVenster(kTabelBalken)->isVisible());
+    SluitInvoerTabellen(0);
+    EXPECT_FALSE(InvoerTabelVenster(kTabelStramienen)->isVisible());
+
+    // Undoing every step gives the empty project again.
+    while (UndoLijst_AantalStappen(GetUndoLijst()) > 0) ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    ModelGewijzigd(3, 0);
+    ModelGewijzigd(10, 1);
+    EXPECT_TRUE(SchrijfProjectBytes(g_Model) == leeg);
+
+    VernietigInvoerTabellen();
+    VrTabelSetUndoStore(nullptr);
+    UndoLijstenLegen();
+}
+
+// Runs f on the modal dialog as soon as it is open.
+void OpDialoog(std::function<void(QWidget*)> f) {
+    QTimer::singleShot(0, [f] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        f(d);
+    });
+}
+
+void Plaatje(QWidget* d, const char* naam) {
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR")) d->grab().save(QString::fromUtf8(std::string(map) + "/" + naam));
+}
+
+TEST(LmtInvoerDialogen, GeneratorCopyAndSortThroughTheirDialogs) {
+    App();
+    ASSERT_TRUE(Bind());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    kplib::ClearMessageBoxLog();
+    QWidget ouder;
+    // Without grid lines the generator only says so.
+    EXPECT_EQ(StramienGeneratorDialoog(&ouder), -1);
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.text, "Er zijn nog geen stramienlijnen");
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 6, 0, 1, false));
+    // An unreadable spacing text keeps the dialog open; a good one generates.
+    OpDialoog([](QWidget* d) {
+        Plaatje(d, "dialoog139.png");
+        qobject_cast<QLineEdit*>(VrDlgItem(d, 1134))->setText("2.5*3");
+        VrVarSendCommand(d, 1);
+        ASSERT_TRUE(d->isVisible());
+        qobject_cast<QLineEdit*>(VrDlgItem(d, 1134))->setText("2*3,5;4");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(StramienGeneratorDialoog(&ouder), 3);
+    ASSERT_EQ(StramienAantal(g_Model), 4);
+    EXPECT_NEAR(StramienRecord(g_Model, 3)->Ystart, 11.0, 1e-6);
+    EXPECT_EQ(StramienGenerator().maten, "2*3,5;4");
+
+    // Copy: the proposal is the next beam of the same length; a different length shows the warning.
+    ASSERT_TRUE(StramienZetRecord(g_Model, 4, "1", 0, 0, 0, 12, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 5, "2", 6, 0, 6, 12, 1, false));
+    for (const char* r : {"A;1", "B;1", "C;1"}) {
+        const int b = GetAantalBalken(g_Model);
+        ASSERT_EQ(BalkZetCel(g_Model, b, 1, r), kInvoerGeaccepteerd);
+        ASSERT_EQ(BalkZetCel(g_Model, b, 2, std::string(r).substr(0, 2) + "2"), kInvoerGeaccepteerd);
+    }
+    ASSERT_EQ(SteunpuntTypeToevoegen(g_Model), 0);
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0));
+    OpDialoog([](QWidget* d) {
+        auto* doel = qobject_cast<QComboBox*>(VrDlgItem(d, 1213));
+        EXPECT_EQ(doel->currentIndex(), 1);
+        EXPECT_FALSE(VrDlgItem(d, 1214)->isVisible());
+        doel->setCurrentIndex(0);  // onto itself: refused
+        VrVarSendCommand(d, 1);
+        ASSERT_TRUE(d->isVisible());
+        doel->setCurrentIndex(2);
+        Plaatje(d, "dialoog141.png");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(KopieerBalkGegevensDialoog(&ouder, 0), 1);
+    ASSERT_EQ(SteunpuntAantal(g_Model), 2);
+    EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(1)->BeamID, 3);
+
+    // Sorting: the renaming check box follows the beam order.
+    OpDialoog([](QWidget* d) {
+        qobject_cast<QRadioButton*>(VrDlgItem(d, 1276))->click();
+        EXPECT_FALSE(VrDlgItem(d, 1226)->isEnabled());
+        qobject_cast<QRadioButton*>(VrDlgItem(d, 1278))->click();
+        EXPECT_TRUE(VrDlgItem(d, 1226)->isEnabled());
+        EXPECT_FALSE(VrDlgItem(d, 1274)->isEnabled());  // fewer than two nodes
+        qobject_cast<QCheckBox*>(VrDlgItem(d, 1227))->setChecked(true);
+        Plaatje(d, "dialoog149.png");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(SorteerKnopenEnBalkenDialoog(&ouder), 1);
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 2)->rec.Description), "3");
+    EXPECT_EQ(SorteerInstellingen().balken, 2);
+    UndoLijstenLegen();
+}
+
+TEST(LmtInvoerDialogen, SupportTypes) {
+    App();
+    ASSERT_TRUE(Bind());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    kplib::ClearMessageBoxLog();
+    QWidget ouder;
+    OpDialoog([](QWidget* d) {
+        // The first type: a fixed vertical translation, a minimum distance of 0.5.
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(VrDlgItem(d, 2145))->isChecked());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 1152))->text(), "0.500");
+        EXPECT_FALSE(VrDlgItem(d, 1276)->isEnabled());
+        auto* afm = qobject_cast<QLineEdit*>(VrDlgItem(d, 1144));
+        afm->setText("0.4");
+        emit afm->textEdited("0.4");
+        qobject_cast<QRadioButton*>(VrDlgItem(d, 2146))->click();  // Z spring
+        EXPECT_TRUE(VrDlgItem(d, 1276)->isEnabled());
+        qobject_cast<QListWidget*>(VrDlgItem(d, 1276))->setCurrentRow(1);  // "Trek"
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 2149))->text(), "");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 2150))->text(), "1e+10");
+        EXPECT_FALSE(VrDlgItem(d, 2149)->isEnabled());
+        auto* assen = qobject_cast<QComboBox*>(VrDlgItem(d, 1282));
+        assen->setCurrentIndex(1);
+        emit assen->activated(1);
+        EXPECT_EQ(qobject_cast<QGroupBox*>(VrDlgItem(d, 1283))->title(), "Rotatie X lokaal (Rx)");
+        Plaatje(d, "dialoog140.png");
+        // A minimum distance below 0.15 keeps the dialog open.
+        auto* min = qobject_cast<QLineEdit*>(VrDlgItem(d, 1152));
+        min->setText("0.1");
+        emit min->textEdited("0.1");
+        VrVarSendCommand(d, 1);
+        ASSERT_TRUE(d->isVisible());
+        min->setText("0.6");
+        // The spin one past the last type asks, then adds a copy of the last type.
+        kplib::GetHeadlessMessageBoxUi().QueueAnswer(IDYES);
+        qobject_cast<QSpinBox*>(VrDlgItem(d, 60006))->setValue(2);
+        EXPECT_EQ(qobject_cast<QComboBox*>(VrDlgItem(d, 60005))->currentIndex(), 1);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 1144))->text(), "0.4");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(SteunpuntTypenDialoog(&ouder), 1);
+    ASSERT_EQ(SteunpuntTypeAantal(g_Model), 2);
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.text, "Wilt u een nieuw steunpunt type toevoegen?");
+    const SteunpuntType& t = *g_Model.g_pSteunpuntTypen->At<SteunpuntType>(0);
+    int mm = 0;
+    EXPECT_EQ(GetPaalAfmeting(t, mm), 1);
+    EXPECT_EQ(mm, 400);
+    EXPECT_EQ(t.Ztranslation.Type, 2);
+    EXPECT_EQ(t.SpringType, 1);
+    EXPECT_FLOAT_EQ(t.Ztranslation.UpperLimit, 1e10f);
+    EXPECT_EQ(t.CoordinateSystem, 1);
+    EXPECT_FLOAT_EQ(t.MinimumDistance, 0.6f);
+    UndoLijstenLegen();
+}
+
+TEST(LmtInvoerDialogen, MovingAndRotatingAGridLine) {
+    App();
+    ASSERT_TRUE(Bind());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 6, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "B", 0, 5, 6, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "1", 0, 0, 0, 5, 1, false));
+    QWidget ouder;
+    OpDialoog([](QWidget* d) {
+        auto* shift = qobject_cast<QLineEdit*>(VrDlgItem(d, 1231));
+        shift->setText("-2");
+        emit shift->textEdited("-2");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 1230))->text(), "-2.0000");
+        qobject_cast<QCheckBox*>(VrDlgItem(d, 1226))->click();
+        auto* lijst = qobject_cast<QListWidget*>(VrDlgItem(d, 1235));
+        ASSERT_EQ(lijst->count(), 1);
+        EXPECT_EQ(lijst->item(0)->text(), "B");
+        lijst->item(0)->setSelected(true);
+        Plaatje(d, "dialoog146.png");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(StramienVerplaatsenDialoog(&ouder, 0), 1);
+    EXPECT_NEAR(StramienRecord(g_Model, 0)->Ystart, -2.0, 1e-9);
+    EXPECT_NEAR(StramienRecord(g_Model, 1)->Yend, 3.0, 1e-9);
+    OpDialoog([](QWidget* d) {
+        auto* toename = qobject_cast<QLineEdit*>(VrDlgItem(d, 1233));
+        toename->setText("90");
+        emit toename->textEdited("90");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(VrDlgItem(d, 1232))->text(), "180.0000");
+        VrVarSendCommand(d, 1);
+    });
+    EXPECT_EQ(StramienRoterenDialoog(&ouder, 2), 1);
+    EXPECT_NEAR(StramienRecord(g_Model, 2)->Xend, -5.0, 1e-9);
+    EXPECT_NEAR(StramienRecord(g_Model, 2)->Yend, 0.0, 1e-9);
+    // Cancel changes nothing.
+    OpDialoog([](QWidget* d) { VrVarSendCommand(d, 2); });
+    EXPECT_EQ(StramienVerplaatsenDialoog(&ouder, 0), 0);
+    EXPECT_NEAR(StramienRecord(g_Model, 0)->Ystart, -2.0, 1e-9);
+    UndoLijstenLegen();
+}
+
+}  // namespace
