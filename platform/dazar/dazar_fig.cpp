@@ -655,6 +655,7 @@ void kpg_TextOutCol(tagTHDC* ctx, double x, double y, const char* tekst, int uit
     t.font = ctx->iFont == kKpgSymboolFont ? 0 : ctx->iFont;
     t.transparant = ctx->fig.tekstTransparant;
     t.achtergrond = ctx->fig.tekstAchtergrond;
+    t.hoek = ctx->fig.tekstHoek;
     ctx->fig.tekstCol->teksten.push_back(std::move(t));
 }
 
@@ -690,7 +691,21 @@ int TxtColPlot(tagTHDC* ctx)
     for (size_t i : volgorde) {
         const KpgKleurTekst& t = col->teksten[i];
         maat.iFont = t.font;
-        const auto r = kpg_TekstRechthoek(&maat, t.pos.x, t.pos.y, t.tekst, t.uitlijning);
+        auto r = kpg_TekstRechthoek(&maat, t.pos.x, t.pos.y, t.tekst, t.uitlijning);
+        if (t.hoek != 0) {
+            // Bounding box of the rectangle turned about the text's point (device y runs down).
+            const double c = std::cos(t.hoek * kGradNaarRad), s = std::sin(t.hoek * kGradNaarRad);
+            double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+            for (const auto& [hx, hy] : {std::pair{r[0], r[1]}, {r[2], r[1]}, {r[2], r[3]}, {r[0], r[3]}}) {
+                const double dx = hx - t.pos.x, dy = hy - t.pos.y;
+                const double x = t.pos.x + dx * c + dy * s, y = t.pos.y - dx * s + dy * c;
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+            r = {x1, y1, x2, y2};
+        }
         bool botst = false;
         for (const auto& g : geplaatst)
             if (r[0] < g[2] && g[0] < r[2] && r[1] < g[3] && g[1] < r[3]) {
@@ -708,7 +723,7 @@ int TxtColPlot(tagTHDC* ctx)
         op.pt = {t.pos};
         op.tekst = t.tekst;
         op.font = t.font;
-        op.hoek = 0;
+        op.hoek = t.hoek;
         op.uitlijning = t.uitlijning;
         op.pen.kleur = t.kleur;
         op.transparant = t.transparant;

@@ -162,6 +162,7 @@ struct KpgKleurTekst {
     int font = 0;
     bool transparant = true;
     KpgRgb achtergrond = 0xFFFFFF;
+    double hoek = 0;  // degrees
 };
 struct KpgTekstCollectie {
     double waarde = 0;  // the caller's value (kept, not used by the placement)
@@ -173,7 +174,8 @@ void kpg_TextOutCol(tagTHDC* ctx, double x, double y, const char* tekst, int uit
 void kpg_FloatOutCol(tagTHDC* ctx, double x, double y, double waarde, const char* formaat, int uitlijning,
                      double prioriteit);
 // Draws the collected texts, highest priority first (earlier first among equals); a text whose
-// rectangle overlaps one already drawn is left out (rectangles that only touch do not overlap).
+// rectangle (the bounding box of a turned text) overlaps one already drawn is left out (rectangles
+// that only touch do not overlap).
 // Returns the number drawn.
 int TxtColPlot(tagTHDC* ctx);
 

@@ -509,7 +509,8 @@ void TekenResultaatDiagram(tagTHDC* ctx, const kprekdrv::KpResultaatSet& set, in
     neem(pt.front().positie, g0);
     for (size_t i = 1; i + 1 < pt.size(); ++i) {
         const double a = Grootheid(pt[i - 1], groep), b = Grootheid(pt[i], groep), c = Grootheid(pt[i + 1], groep);
-        const bool sprong = std::abs(pt[i + 1].positie - pt[i].positie) < 1e-6;
+        const bool sprong =
+            std::abs(pt[i + 1].positie - pt[i].positie) < 1e-6 && std::abs(c - b) * factor > drempel;
         if (sprong) {
             neem(pt[i].positie, b);
             neem(pt[i + 1].positie, c);

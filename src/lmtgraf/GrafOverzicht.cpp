@@ -27,7 +27,11 @@ constexpr KpgRgb kLichtGrijs = KpgMaakRgb(192, 192, 192);
 
 }  // namespace
 
-bool SteunpuntOverbelast(double reactie, double capaciteit) { return reactie > 1.01 * capaciteit; }
+bool SteunpuntOverbelast(double reactie, double capaciteit)
+{
+    // A type without a capacity (0) has nothing to exceed.
+    return capaciteit > 0 && reactie > 1.01 * capaciteit;
+}
 
 double SteunpuntZijde(const KpModel& m, int k, double schaal)
 {
@@ -371,10 +375,13 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
         b.vx2 = b.ex2;
         b.vy2 = b.ey2;
     }
-    b.figMarge = static_cast<float>(3 * w + 5);
-    b.figMargeY = static_cast<float>(h + 5 + titelRuimte);
-    b.figBreedte = static_cast<float>(pb - 2 * (3 * w + 5));
-    b.figHoogte = static_cast<float>(ph - 2 * (h + 5) - titelRuimte);
+    // Margins of 3 characters, widened by the room the grid-line bubbles take beyond the extents (their
+    // extension of 50 units and a bubble), so that the names stay inside the window.
+    const double bol = GetTekenInstellingen().vlag[0].teken ? 50 + 1.3 * h : 0;
+    b.figMarge = static_cast<float>(3 * w + 5 + bol);
+    b.figMargeY = static_cast<float>(h + 5 + titelRuimte + bol);
+    b.figBreedte = static_cast<float>(pb - 2 * (3 * w + 5 + bol));
+    b.figHoogte = static_cast<float>(ph - 2 * (h + 5 + bol) - titelRuimte);
     if (!(b.figBreedte > 30) || !(b.figHoogte > 30)) {
         kpg_Init_Fig(ctx, 0, 0, std::max(pb, 1.0), std::max(ph, 1.0), 0, 0, 0, 1, 1, 0, 0);
         ctx->fig.x0 = 0;

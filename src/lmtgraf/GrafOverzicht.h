@@ -37,7 +37,8 @@ void TekenStramienOverzicht(tagTHDC* ctx, const KpModel& m, int stramien, KpgReg
                             double maxSteunpunt, bool naam);
 void TekenBalkOverzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios, int modus);
 
-// Support pen: red when the maximum reaction exceeds 1.01 times the type's capacity.
+// Support pen: red when the maximum reaction exceeds 1.01 times the type's capacity (a type without a
+// capacity is never red).
 bool SteunpuntOverbelast(double reactie, double capaciteit);
 // Side of the plan square of a support: at least 20 device units, else the type's size.
 double SteunpuntZijde(const KpModel& m, int steunpunt, double schaal);

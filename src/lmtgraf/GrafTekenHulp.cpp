@@ -25,7 +25,8 @@ KpgPen LaagPen(int n)
     const TekenLaag& l = GetTekenLagenTabel()[n];
     p.kleur = LaagKleur(n);
     p.stijl = std::clamp(l.stijl, 0, 5);
-    p.breedte = static_cast<float>(std::max(1, l.breedte));
+    // Layer widths are tenths of a millimetre (the windows draw in 0.1 mm units): 0.1 / 0.2646 per pixel.
+    p.breedte = static_cast<float>(std::max(1L, std::lround(l.breedte * 0.1 / 0.2646)));
     return p;
 }
 

@@ -108,6 +108,7 @@ TEST(GrafOverzichtRegels, SupportRedAboveOnePercentOverCapacity)
 {
     EXPECT_TRUE(SteunpuntOverbelast(1011, 1000));
     EXPECT_FALSE(SteunpuntOverbelast(1010, 1000));
+    EXPECT_FALSE(SteunpuntOverbelast(5, 0));
 }
 
 TEST(GrafOverzichtRegels, ValueAngleBetweenMinus45And135)
