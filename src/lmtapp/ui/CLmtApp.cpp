@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "CLmtView.h"
+#include "GrafVensters.h"
 #include "CMainFrame.h"
 #include "CVrApplicationInfo.h"
 #include "KpBalkVelden.h"
@@ -77,7 +78,7 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
             f->UpdateStatusTexts(this);
             if (auto* m = dynamic_cast<CMainFrame*>(f)) {
                 m->StandaardTabelIndeling();
-                if (m->View()) m->View()->update();
+                HertekenGrafischeVensters();
             }
         }
     return true;

@@ -109,7 +109,9 @@ CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)
     binnen_->setExpanding(false);
     pagina_ = new QComboBox(this);
     pagina_->addItems({"Invoer", "Momenten", "Dwarskrachten", "Wringmomenten", "Verplaatsingen"});
-    rij->addWidget(buiten_, 1);
+    buiten_->setExpanding(false);
+    rij->addWidget(buiten_);
+    rij->addStretch(1);
     rij->addWidget(new QLabel("Resultaat:", this));
     rij->addWidget(pagina_);
     l->addLayout(rij);
@@ -129,8 +131,18 @@ CAanzichtVenster::~CAanzichtVenster()
         gAanzicht = nullptr;
 }
 
+void CAanzichtVenster::VerversTabs()
+{
+    const int g = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+    const int c = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
+    if (g != gebouwdGevallen_ || c != gebouwdCombinaties_)
+        BouwResultaatTabs();
+}
+
 void CAanzichtVenster::BouwResultaatTabs()
 {
+    gebouwdGevallen_ = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+    gebouwdCombinaties_ = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
     const QSignalBlocker b1(buiten_);
     while (buiten_->count() > 0)
         buiten_->removeTab(0);
@@ -190,7 +202,10 @@ void HertekenOverzicht()
 
 void HertekenAanzicht()
 {
-    if (gAanzicht && gAanzicht->isVisible())
+    if (!gAanzicht)
+        return;
+    gAanzicht->VerversTabs();
+    if (gAanzicht->isVisible())
         gAanzicht->Venster()->Herteken();
 }
 

@@ -30,10 +30,13 @@ public:
     CGrafVensterWidget* Venster() const { return venster_; }
     // Rebuilds the tab strips from the model (after a load or a change of cases or combinations).
     void BouwResultaatTabs();
+    // Rebuilds them when the number of load cases or combinations changed since the last build.
+    void VerversTabs();
     QTabBar* BovensteTabs() const { return buiten_; }
     QTabBar* OnderTabs() const { return binnen_; }
     // Result quantity: 0 none, 1 moments, 2 shear forces, 3 torsion, 4 displacements.
     void ZetResultaatPagina(int pagina);
+    QSize sizeHint() const override { return QSize(560, 420); }
 
 private:
     void OnTab2Wissel(int index);
@@ -43,6 +46,7 @@ private:
     QTabBar* binnen_ = nullptr;
     QComboBox* pagina_ = nullptr;
     int soort_ = 4;
+    int gebouwdGevallen_ = -1, gebouwdCombinaties_ = -1;
 };
 
 // Redraw requests: each only invalidates the window (when it exists).
