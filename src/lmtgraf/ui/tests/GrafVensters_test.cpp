@@ -212,3 +212,47 @@ TEST_F(GrafVenstersQt, KindTwelveRegionIsNeverOutlined)
 }
 
 }  // namespace
+
+#include "GrafCommandos.h"
+
+namespace {
+
+TEST(GrafCommandos, GridTogglesAndPanReturnWhenPressedTwice)
+{
+    App();
+    TekenInstellingen& t = GetTekenInstellingen();
+    const int snap = t.vlag[14].teken, grid = t.vlag[13].teken;
+    ASSERT_TRUE(GrafCommandoUitvoeren(6404));
+    EXPECT_EQ(t.vlag[14].teken, snap ? 0 : 1);
+    ASSERT_TRUE(GrafCommandoUitvoeren(6404));
+    EXPECT_EQ(t.vlag[14].teken, snap);
+    ASSERT_TRUE(GrafCommandoUitvoeren(6403));
+    EXPECT_EQ(t.vlag[13].teken, grid ? 0 : 1);
+    GrafCommandoUitvoeren(6403);
+    ZetGrafischeInvoerModus(0);
+    GrafCommandoUitvoeren(15210);
+    EXPECT_EQ(GetGrafischeInvoerModus(), kModusPan);
+    GrafCommandoUitvoeren(15210);
+    EXPECT_EQ(GetGrafischeInvoerModus(), 0);
+    EXPECT_FALSE(GrafCommandoUitvoeren(14001));
+}
+
+TEST(GrafCommandos, ZoomInOutAndAllOnTheCurrentWindow)
+{
+    App();
+    GrafVenster& v = GetOverzichtRecord();
+    ActiveerGrafVenster(&v);
+    CGrafVensterWidget::Render(
+        v, [](GrafVenster& g) { TekenOverzichtFiguur(g, g_Model, OverzichtOpties{}); }, 800, 600);
+    const float breedte = v.beeld.vx2 - v.beeld.vx1;
+    ASSERT_TRUE(GrafCommandoUitvoeren(15206));
+    EXPECT_NEAR(v.beeld.vx2 - v.beeld.vx1, breedte * 0.75, 1e-4);
+    EXPECT_EQ(v.painted, 0);
+    GrafVensterNaPaint(v);
+    GrafCommandoUitvoeren(15207);
+    EXPECT_NEAR(v.beeld.vx2 - v.beeld.vx1, breedte, 1e-3);
+    GrafCommandoUitvoeren(15208);
+    EXPECT_EQ(v.beeld.zoomed, 0);
+}
+
+}  // namespace
