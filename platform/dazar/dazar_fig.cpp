@@ -235,6 +235,35 @@ void kpg_Init_Fig(tagTHDC* ctx, double margeX, double margeY, double figBreedte,
     f.wyMax = y2 + cy / sy;
 }
 
+void kpg_Init_Fig_3d(tagTHDC* ctx, double margeX, double margeY, double figBreedte, double figHoogte,
+                     double x1, double y1, double z1, double x2, double y2, double z2, int modus, int orientatie,
+                     double* u1, double* v1, double* u2, double* v2)
+{
+    KpgFiguurStaat& f = ctx->fig;
+    f.tekenModus = modus;
+    f.isoHoek = 30 + 90 * std::max(0, orientatie - 1);
+    double a1 = 1e300, b1 = 1e300, a2 = -1e300, b2 = -1e300;
+    for (double x : {x1, x2})
+        for (double y : {y1, y2})
+            for (double z : {z1, z2}) {
+                double u, v;
+                Projecteer(f, x, y, z, u, v);
+                a1 = std::min(a1, u);
+                a2 = std::max(a2, u);
+                b1 = std::min(b1, v);
+                b2 = std::max(b2, v);
+            }
+    kpg_Init_Fig(ctx, margeX, margeY, figBreedte, figHoogte, 0, a1, b1, a2, b2, 1, 0);
+    if (u1)
+        *u1 = a1;
+    if (v1)
+        *v1 = b1;
+    if (u2)
+        *u2 = a2;
+    if (v2)
+        *v2 = b2;
+}
+
 void kpg_End(tagTHDC* /*ctx*/) {}
 
 void kpg_Reselect(tagTHDC* ctx, std::shared_ptr<KpgTekening> tekening) { ctx->fig.tekening = std::move(tekening); }
@@ -391,6 +420,25 @@ void kpg_Polygon(tagTHDC* ctx, const std::vector<KpgPunt>& punten)
     KpgOpdracht op = Basis(ctx, KpgOpdracht::Veelhoek);
     for (const KpgPunt& p : punten)
         op.pt.push_back(kpg_Punt3d(ctx, p.x, p.y, 0));
+    Voeg(ctx, std::move(op));
+}
+
+void kpg_DevPolyLine(tagTHDC* ctx, const std::vector<KpgPunt>& punten)
+{
+    if (punten.size() < 2 || !ctx->fig.tekening)
+        return;
+    KpgOpdracht op = Basis(ctx, KpgOpdracht::Lijn);
+    op.vul = false;
+    op.pt = punten;
+    Voeg(ctx, std::move(op));
+}
+
+void kpg_DevPolygon(tagTHDC* ctx, const std::vector<KpgPunt>& punten)
+{
+    if (punten.size() < 3 || !ctx->fig.tekening)
+        return;
+    KpgOpdracht op = Basis(ctx, KpgOpdracht::Veelhoek);
+    op.pt = punten;
     Voeg(ctx, std::move(op));
 }
 
@@ -860,7 +908,7 @@ int kpg_ZoekRegio(const KpgRegioTabel* tabel, double px, double py)
 {
     if (!tabel)
         return -1;
-    for (size_t i = tabel->regios.size(); i-- > 0;)
+    for (size_t i = 0; i < tabel->regios.size(); ++i)
         if (kpg_PtInRgn(tabel->regios[i], px, py))
             return static_cast<int>(i);
     return -1;

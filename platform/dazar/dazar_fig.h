@@ -82,6 +82,12 @@ void kpg_Init_Page(tagTHDC* ctx, double breedte, double hoogte);
 // window x1..x2, y1..y2; keepAspect 1 gives both axes the same scale and centres the model.
 void kpg_Init_Fig(tagTHDC* ctx, double margeX, double margeY, double figBreedte, double figHoogte,
                   double reserve, double x1, double y1, double x2, double y2, int keepAspect, int flag);
+// Three-dimensional figure: the box x1..x2, y1..y2, z1..z2 seen in projection `modus` (5 iso) with the
+// turn `orientatie` (1..4, a quarter turn each from 30 degrees); the figure shows the box's projected
+// limits, which are returned in u1..v2 (figure-plane units).
+void kpg_Init_Fig_3d(tagTHDC* ctx, double margeX, double margeY, double figBreedte, double figHoogte,
+                     double x1, double y1, double z1, double x2, double y2, double z2, int modus, int orientatie,
+                     double* u1, double* v1, double* u2, double* v2);
 // Corrects a model window that is degenerate or non-finite (width and height at least 1e-6).
 void kpg_TestViewPort(double* x1, double* y1, double* x2, double* y2);
 void kpg_End(tagTHDC* ctx);                      // ends drawing; keeps the recorded drawing
@@ -124,6 +130,9 @@ void kpg_Cir(tagTHDC* ctx, double x, double y, double straal);        // radius 
 void kpg_Ellipse(tagTHDC* ctx, double x, double y, double rx, double ry);
 void kpg_Pixel(tagTHDC* ctx, double x, double y, KpgRgb kleur);
 // A vertical gradient over the page rectangle (page units).
+// Polyline and polygon in device points (symbols placed in page units).
+void kpg_DevPolyLine(tagTHDC* ctx, const std::vector<KpgPunt>& punten);
+void kpg_DevPolygon(tagTHDC* ctx, const std::vector<KpgPunt>& punten);
 void kpg_Gradient(tagTHDC* ctx, double links, double boven, double rechts, double onder, KpgRgb boven_,
                   KpgRgb onder_);
 void kpg_TextOut(tagTHDC* ctx, double x, double y, const char* tekst, int uitlijning);
@@ -211,7 +220,8 @@ int kpg_RegioVolgensModus(tagTHDC* ctx, KpgRegioTabel* tabel, int modus, const s
 void kpg_Clr_Rgn(KpgRegioTabel* tabel);
 bool kpg_GetRgnBox(const KpgRegioTabel* tabel, int index, std::array<double, 4>* box);
 bool kpg_PtInRgn(const KpgRegio& regio, double px, double py);
-// The entry under a device point: the last one added wins (it lies on top); -1 when none.
+// The first entry that holds a device point; -1 when none. The pictures register small elements
+// (nodes, supports) before the beams they sit on, so those win.
 int kpg_ZoekRegio(const KpgRegioTabel* tabel, double px, double py);
 // The first entry of an element kind, element and sub-index (sub -1 matches any); -1 when none.
 int kpg_ZoekRegioElement(const KpgRegioTabel* tabel, int soort, int element, int sub);

@@ -244,6 +244,64 @@ void TekenMaatRij(tagTHDC* ctx, const std::vector<double>& pos, double y, double
     kpg_SetTextColor(ctx, kZwart);
 }
 
+// The sector row under the span row: each sector's length with a region of kind 17, and the rest of the
+// beam when the sectors end short of it.
+void TekenSectorRij(tagTHDC* ctx, KpModel& m, int balk, double y, double t, KpgRegioTabel* regios, bool metRegios)
+{
+    const Balk* b = GetBalk(m, balk);
+    const double L = GetBalkLengte(m, balk);
+    const Letter lt = LetterMaat(ctx);
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    kpg_SetTextColor(ctx, LaagKleur(kKleurMaatvTxt));
+    kpg_Line(ctx, 0, y, L, y);
+    kpg_Line(ctx, 0, y - t, 0, y + t);
+    double pos = 0;
+    const int n = b->sectoren ? b->sectoren->count : 0;
+    for (int s = 0; s <= n && pos < L - 0.001; ++s) {
+        const double eind = s < n ? std::min<double>(L, pos + b->sectoren->At<Sector>(s)->Length) : L;
+        if (eind - pos < 0.001) {
+            pos = eind;
+            continue;
+        }
+        const std::string tekst = FormatMaatTekst(lt.w, eind - pos);
+        kpg_TextOut(ctx, (pos + eind) / 2, y + lt.h / 6, tekst.c_str(), 3);
+        if (metRegios && s < n) {
+            kpg_Add_Rect_Rgn(ctx, regios, (pos + eind) / 2 - tekst.size() * lt.w / 2, y,
+                             (pos + eind) / 2 + tekst.size() * lt.w / 2, y + lt.h, nullptr, 17, s, 0, 0, 0);
+            kpg_Add_Rect_Rgn(ctx, regios, eind - lt.w / 2, y, eind + lt.w / 2, y + t, nullptr, 17, s, 0, 1, 0);
+        }
+        kpg_Line(ctx, eind, y, eind, y + t);
+        pos = eind;
+    }
+    kpg_SetTextColor(ctx, kZwart);
+}
+
+// Bedding: strokes under each bedded sector (Bedding above 0.1) c = Steunp / 2 apart, at most 8, with
+// ticks at its ends where no support stands.
+void TekenBedding(tagTHDC* ctx, KpModel& m, int balk)
+{
+    const Balk* b = GetBalk(m, balk);
+    if (!b->sectoren)
+        return;
+    const double c = Steunp() / 2;
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    double pos = 0;
+    for (int s = 0; s < b->sectoren->count; ++s) {
+        const Sector* se = b->sectoren->At<Sector>(s);
+        const double x1 = pos, x2 = pos + se->Length;
+        pos = x2;
+        if (!(se->Bedding > 0.1) || x2 - x1 < 1e-6)
+            continue;
+        const double lengte = x2 - x1;
+        double e = lengte < 2 * c ? (x1 + x2) / 2 : x1 + (lengte < 10 * c ? 2 * c : 6 * c);
+        e = std::min(e, x2);
+        for (int n = 0; n < 8 && e <= x2 + 1e-9; ++n, e += c)
+            kpg_Line(ctx, e, 0, e - c, -c);
+        kpg_Line(ctx, x1, 0, x1, -Steunp() / 4);
+        kpg_Line(ctx, x2, 0, x2, -Steunp() / 4);
+    }
+}
+
 // ---- span loads ------------------------------------------------------------------------------
 
 // Highest base over [x1, x2] of the symbols drawn so far (a list of drawn ranges with their tops).
@@ -525,6 +583,29 @@ void TekenResultaatDiagram(tagTHDC* ctx, const kprekdrv::KpResultaatSet& set, in
     kpg_SetTextColor(ctx, kZwart);
 }
 
+// Reactions under the supports of the beam: the first "F:%.1f", later ones "%.1f", the decimals following
+// the size of the value (at most 2).
+void TekenReactiesAanzicht(tagTHDC* ctx, KpModel& m, int balk, const std::vector<SteunpuntReactie>& reacties, double y)
+{
+    const VrDynArray* punten = GetBalk(m, balk)->onderverdeling;
+    if (!punten || reacties.empty())
+        return;
+    bool eerste = true;
+    kpg_SetTextColor(ctx, LaagKleur(kKleurMwaarde));
+    for (int i = 0; i < punten->count; ++i) {
+        const OnderverdelingsPunt* p = punten->At<OnderverdelingsPunt>(i);
+        if (p->number <= 0 || p->number > static_cast<int>(reacties.size()))
+            continue;
+        const SteunpuntReactie& r = reacties[static_cast<size_t>(p->number - 1)];
+        if (!r.geldig || std::abs(r.max) <= 0.01)
+            continue;
+        const std::string t = (eerste ? "F:" : "") + FormatWaardeNauwkeurigheid("%.*f", r.max, 2);
+        kpg_TextOut(ctx, p->position, y, t.c_str(), 4);
+        eerste = false;
+    }
+    kpg_SetTextColor(ctx, kZwart);
+}
+
 }  // namespace
 
 // ---- public helpers ----------------------------------------------------------------------
@@ -796,7 +877,10 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         TekenStramienKruisingen(ctx, m, balk, ctx->fig.wyMax - LetterMaat(ctx).h, &v.regios);
     // Span dimension row under the supports.
     const Letter lt = LetterMaat(ctx);
+    TekenBedding(ctx, m, balk);
     TekenMaatRij(ctx, VeldMaatPosities(m, balk), -s - 2 * lt.h, lt.h / 3, &v.regios, !resultaten);
+    if (GetBalk(m, balk)->sectoren && GetBalk(m, balk)->sectoren->count > 0)
+        TekenSectorRij(ctx, m, balk, -s - 3.5 * lt.h, lt.h / 3, &v.regios, !resultaten);
     if (o.toonBelastingen && t.vlag[6].teken)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
 
@@ -811,6 +895,7 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
         const double schaal = e > 1e-10 ? (diagramMaat - lt.h) / e : 1;
         TekenResultaatDiagram(ctx, *o.resultaten, balk, groep, factor, schaal, L);
+        TekenReactiesAanzicht(ctx, m, balk, o.reacties, ctx->fig.wyMin + 1.5 * lt.h);
         // Title on an unscaled copy.
         static const char* titels[] = {"", "MOMENTEN", "DWARSKRACHTEN", "WRINGMOMENTEN", "VERPLAATSINGEN"};
         tagTHDC kopie = *ctx;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GrafOverzicht.h"
 #include "GrafVenster.h"
 
 class KpModel;
@@ -20,6 +21,8 @@ struct AanzichtOpties {
     const kprekdrv::KpResultaatSet* resultaten = nullptr;
     int pagina = 0;
     std::string titel;  // case title of the results
+    // Support reactions of the same case (per support of the model), written under the supports.
+    std::vector<SteunpuntReactie> reacties;
 };
 
 // Paints the view of beam `balk`: 0 nothing but the background (no beam, page below 50 x 40 mm),

@@ -204,6 +204,71 @@ void TekenSteunpuntOverzicht(tagTHDC* ctx, KpModel& m, int k, KpgRegioTabel* reg
     }
 }
 
+const std::vector<std::vector<KpgPunt>>& SteunpuntVorm3d(int vorm)
+{
+    static const std::vector<std::vector<KpgPunt>> arcering = {{{-0.3, -0.8}, {-0.5, -1.0}},
+                                                               {{-0.1, -0.8}, {-0.3, -1.0}},
+                                                               {{0.1, -0.8}, {-0.1, -1.0}},
+                                                               {{0.3, -0.8}, {0.1, -1.0}},
+                                                               {{0.5, -0.8}, {0.3, -1.0}}};
+    static const std::vector<std::vector<KpgPunt>> scharnier = [] {
+        std::vector<std::vector<KpgPunt>> v = {{{0, 0}, {0, -0.1}, {-0.5, -0.8}, {0.5, -0.8}, {0, -0.1}}};
+        v.insert(v.end(), arcering.begin(), arcering.end());
+        return v;
+    }();
+    static const std::vector<std::vector<KpgPunt>> inklemming = [] {
+        std::vector<std::vector<KpgPunt>> v = {
+            {{0, 0}, {0, -0.1}, {-0.5, -0.1}, {-0.5, -0.8}, {0.5, -0.8}, {0.5, -0.1}, {0, -0.1}}};
+        v.insert(v.end(), arcering.begin(), arcering.end());
+        return v;
+    }();
+    return vorm == 1 ? inklemming : scharnier;
+}
+
+void TekenSteunpuntSymbool3d(tagTHDC* ctx, KpModel& m, int k, KpgRegioTabel* regios, int modus, bool labels)
+{
+    const VrDynArray* sp = m.g_pSteunpunten;
+    if (!sp || k < 0 || k >= sp->count)
+        return;
+    const Steunpunt* s = sp->At<Steunpunt>(k);
+    if (s->BeamID < 1 || s->BeamID > GetAantalBalken(m))
+        return;
+    const VrDynArray* typen = m.g_pSteunpuntTypen;
+    const SteunpuntType* type = (typen && s->SupportTypeID >= 1 && s->SupportTypeID <= typen->count)
+                                    ? typen->At<SteunpuntType>(s->SupportTypeID - 1)
+                                    : nullptr;
+    double maat = type ? GetPaalAfmeting(type->PileSize) : 0.4;
+    maat = std::max(maat, 20 / ctx->fig.xSchaal) * GetTekenInstellingen().overzicht.w[2];
+    const int vorm = type && type->Xrotation.Type == 1 && type->Ztranslation.Type == 1 && type->Yrotation.Type == 1;
+    double x = 0, y = 0;
+    GetSteunpuntCoordinaten(m, k, x, y, 1);
+    const KpgPunt p = kpg_Punt3d(ctx, x, y, 0);
+    const double f = maat * ctx->fig.xSchaal;  // device units of the symbol's size
+    kpg_SetPen(ctx, LaagPen(kKleurSteunp));
+    kpg_SetKwast(ctx, true, LaagKleur(kKleurSteunp));
+    bool eerste = true;
+    for (const auto& lijn : SteunpuntVorm3d(vorm)) {
+        std::vector<KpgPunt> d;
+        for (const KpgPunt& q : lijn)
+            d.push_back({p.x + q.x * f, p.y - q.y * f});
+        if (eerste) {
+            kpg_DevPolygon(ctx, d);
+            if (modus == -1)
+                kpg_Add_Dev_Polygon_Rgn(regios, d, nullptr, 5, k, 0, 0, 0);
+        } else {
+            kpg_DevPolyLine(ctx, d);
+        }
+        eerste = false;
+    }
+    kpg_SetKwast(ctx, false, 0);
+    if (labels) {
+        kpg_SetTextColor(ctx, LaagKleur(kKleurSteunp));
+        kpg_TextOutCol(ctx, x + maat / 2 + 5 / ctx->fig.xSchaal, y, ("S" + std::to_string(k + 1)).c_str(), 6,
+                       sp->count - k);
+        kpg_SetTextColor(ctx, 0);
+    }
+}
+
 void TekenStramienOverzicht(tagTHDC* ctx, const KpModel& m, int i, KpgRegioTabel* regios, int modus,
                             double maxSteunpunt, bool naamVlag)
 {
@@ -333,7 +398,10 @@ void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, doubl
     if (t.vlag[5].teken && m.g_pSteunpunten) {
         kpg_InitTxtCol(ctx, 10);
         for (int k = 0; k < m.g_pSteunpunten->count; ++k)
-            TekenSteunpuntOverzicht(ctx, m, k, regios, modus, o, labels);
+            if (ctx->fig.tekenModus >= 4)
+                TekenSteunpuntSymbool3d(ctx, m, k, regios, modus, labels);
+            else
+                TekenSteunpuntOverzicht(ctx, m, k, regios, modus, o, labels);
         TxtColPlot(ctx);
     }
     if (t.vlag[0].teken && m.g_pStramienen)
@@ -390,8 +458,24 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
         kpg_TextOut(ctx, pb / 2, -ph / 2, "Venster is te Klein", 4);
         return 0;
     }
-    ctx->fig.tekenModus = o.orientatie == 0 ? 1 : 5;
-    ctx->fig.isoHoek = 30 + 90 * std::max(0, o.orientatie - 1);
+    if (o.orientatie == 0) {
+        ctx->fig.tekenModus = 1;
+    } else {
+        // Iso: the projected limits of the extents (heights 0 to 1) replace the extents.
+        double u1, v1, u2, v2;
+        kpg_Init_Fig_3d(ctx, b.figMarge, b.figMargeY, b.figBreedte, b.figHoogte, b.ex1, b.ey1, 0, b.ex2, b.ey2, 1, 5,
+                        o.orientatie, &u1, &v1, &u2, &v2);
+        b.ex1 = static_cast<float>(u1);
+        b.ey1 = static_cast<float>(v1);
+        b.ex2 = static_cast<float>(u2);
+        b.ey2 = static_cast<float>(v2);
+        if (!b.zoomed) {
+            b.vx1 = b.ex1;
+            b.vy1 = b.ey1;
+            b.vx2 = b.ex2;
+            b.vy2 = b.ey2;
+        }
+    }
     GrafVensterFiguurOpzetten(v);
 
     // The drawing grid.

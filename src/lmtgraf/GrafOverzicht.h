@@ -33,6 +33,10 @@ void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, doubl
 void TekenKnoopOverzicht(tagTHDC* ctx, const KpModel& m, int knoop, KpgRegioTabel* regios, int modus, bool nummers);
 void TekenSteunpuntOverzicht(tagTHDC* ctx, KpModel& m, int steunpunt, KpgRegioTabel* regios, int modus,
                              const OverzichtOpties& o, bool labels);
+// The support as a filled symbol of the iso picture: clamped (all three restraints fixed) or hinged.
+void TekenSteunpuntSymbool3d(tagTHDC* ctx, KpModel& m, int steunpunt, KpgRegioTabel* regios, int modus, bool labels);
+// The unit shapes of the iso support symbols (0 hinged, 1 clamped): polylines, the first the outline.
+const std::vector<std::vector<KpgPunt>>& SteunpuntVorm3d(int vorm);
 void TekenStramienOverzicht(tagTHDC* ctx, const KpModel& m, int stramien, KpgRegioTabel* regios, int modus,
                             double maxSteunpunt, bool naam);
 void TekenBalkOverzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios, int modus);

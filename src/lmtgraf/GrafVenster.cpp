@@ -251,6 +251,22 @@ bool RubberBandTelt(double x1, double y1, double x2, double y2, double drempel)
     return std::abs(x2 - x1) > drempel && std::abs(y2 - y1) > drempel;
 }
 
+// ---- regions ------------------------------------------------------------------------------
+
+int ZoekRegioBijPunt(const GrafVenster& v, double px, double py) { return kpg_ZoekRegio(&v.regios, px, py); }
+
+int RegioActie(GrafVenster& v, KpModel& m, int index, bool geklikt, bool selecteer)
+{
+    if (index < 0 || index >= static_cast<int>(v.regios.regios.size()))
+        return 0;
+    if (selecteer)
+        v.highlight = index;
+    const KpgRegio& r = v.regios.regios[static_cast<size_t>(index)];
+    if (geklikt && r.soort == 32 && m.g_pBalken && r.element >= 0 && r.element < m.g_pBalken->count)
+        m.g_pBalken->current = r.element;
+    return 0;
+}
+
 // ---- snapping ----------------------------------------------------------------------------
 
 std::vector<VangRaster>& GetVangRasters() { return gVangRasters; }

@@ -83,6 +83,13 @@ bool PanVenster(GrafVenster& v, double ax, double ay, double cx, double cy);
 // 1 for a selection).
 bool RubberBandTelt(double x1, double y1, double x2, double y2, double drempel);
 
+// ---- regions ------------------------------------------------------------------------------
+// The first region of the window that holds a device point, or -1.
+int ZoekRegioBijPunt(const GrafVenster& v, double px, double py);
+// A click on region `index`: it becomes the highlight; a beam (kind 32) becomes the model's current beam.
+// Returns the drag kind (0: no element is dragged; dragging comes with the element operations).
+int RegioActie(GrafVenster& v, KpModel& m, int index, bool geklikt, bool selecteer);
+
 // ---- snapping ------------------------------------------------------------------------------
 struct VangRaster {  // a snap grid of the model
     int32_t actief = 1;

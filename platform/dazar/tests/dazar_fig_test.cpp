@@ -179,8 +179,9 @@ TEST(DazarFig, RegionTableAddChangeBoxAndHit)
     EXPECT_EQ(r.element, 7);
     EXPECT_EQ(r.sleutel, 11);
     EXPECT_EQ(r.subSoort, 12);
-    // Overlap: the later entry lies on top.
-    EXPECT_EQ(kpg_ZoekRegio(&tabel, kpg_X(&ctx, 2.5, 2.5), kpg_Y(&ctx, 2.5, 2.5)), 1);
+    // Overlap: the first entry wins.
+    EXPECT_EQ(kpg_ZoekRegio(&tabel, kpg_X(&ctx, 2.5, 2.5), kpg_Y(&ctx, 2.5, 2.5)), 0);
+    EXPECT_EQ(kpg_ZoekRegio(&tabel, kpg_X(&ctx, 3.5, 2.5), kpg_Y(&ctx, 3.5, 2.5)), 1);
     EXPECT_EQ(kpg_ZoekRegio(&tabel, kpg_X(&ctx, 1.5, 1.5), kpg_Y(&ctx, 1.5, 1.5)), 0);
     EXPECT_EQ(kpg_ZoekRegio(&tabel, kpg_X(&ctx, 5, 5), kpg_Y(&ctx, 5, 5)), -1);  // outside the triangle
     // Change by index keeps the caller's values.

@@ -247,9 +247,12 @@ TEST_F(GrafBalk, MomentDiagramWithJumpAtPointLoad)
     EXPECT_TRUE(verticaal);
     o.pagina = 1;
     o.titel = "B.G:1 P";
+    o.reacties = {{10.0 * 4 / 6, 0, true}, {10.0 * 2 / 6, 0, true}};
     ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
     const auto t = Teksten();
     EXPECT_NE(std::find(t.begin(), t.end(), "-13.3"), t.end());  // above 5 one decimal
+    EXPECT_NE(std::find(t.begin(), t.end(), "F:6.7"), t.end());   // reactions under the supports
+    EXPECT_NE(std::find(t.begin(), t.end(), "3.3"), t.end());
 }
 
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)

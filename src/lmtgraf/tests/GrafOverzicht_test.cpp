@@ -184,7 +184,7 @@ TEST_F(GrafTekening, OverviewRegistersRegionsAndFindsThemUnderThePoint)
     EXPECT_EQ(v.regios.regios[static_cast<size_t>(i)].element, b1);
     i = kpg_ZoekRegio(&v.regios, kpg_X(&v.ctx, 3, 4), kpg_Y(&v.ctx, 3, 4));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(v.regios.regios[static_cast<size_t>(i)].soort, 32);  // beams are drawn after supports
+    EXPECT_EQ(v.regios.regios[static_cast<size_t>(i)].soort, 5);  // the support sits on the beam: it wins
     EXPECT_EQ(kpg_ZoekRegio(&v.regios, kpg_X(&v.ctx, 3, 2), kpg_Y(&v.ctx, 3, 2)), -1);
 }
 
@@ -228,6 +228,51 @@ TEST_F(GrafTekening, ReactionsAndOverloadedSupportPen)
         EXPECT_NE(std::find(teksten.begin(), teksten.end(), "-12"), teksten.end());
         EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "-0"), 0);
     }
+}
+
+TEST_F(GrafTekening, IsoPictureDrawsSupportSymbolsWithinTheWindow)
+{
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    SteunpuntType* t = m.g_pSteunpuntTypen->At<SteunpuntType>(0);
+    OverzichtOpties o;
+    o.orientatie = 1;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, o), 1);
+    EXPECT_EQ(v.ctx.fig.tekenModus, 5);
+    int symbolen = 0;
+    for (const KpgRegio& g : v.regios.regios)
+        if (g.soort == 5) {
+            ++symbolen;
+            EXPECT_EQ(g.veelhoek.size(), 5u);  // hinged: the triangle's outline
+            EXPECT_GE(g.box[0], 0);
+            EXPECT_LE(g.box[2], 800);
+        }
+    EXPECT_EQ(symbolen, 2);
+    // Clamped when all three restraints are fixed.
+    t->Xrotation.Type = t->Ztranslation.Type = t->Yrotation.Type = 1;
+    kpg_Init(&v.ctx, 800, 600);
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, o), 1);
+    for (const KpgRegio& g : v.regios.regios)
+        if (g.soort == 5)
+            EXPECT_EQ(g.veelhoek.size(), 7u);
+    EXPECT_EQ(SteunpuntVorm3d(0).size(), 6u);  // outline and five hatch strokes
+    EXPECT_EQ(SteunpuntVorm3d(1).size(), 6u);
+}
+
+TEST_F(GrafTekening, ClickOnABeamMakesItCurrent)
+{
+    r.Balk(0, 0, 6, 0);
+    const int b1 = r.Balk(0, 4, 6, 4);
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, OverzichtOpties{}), 1);
+    m.g_pBalken->current = 0;
+    const int i = ZoekRegioBijPunt(v, kpg_X(&v.ctx, 2, 4), kpg_Y(&v.ctx, 2, 4));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(RegioActie(v, m, i, true, true), 0);
+    EXPECT_EQ(m.g_pBalken->current, b1);
+    EXPECT_EQ(v.highlight, i);
+    EXPECT_EQ(RegioActie(v, m, 999, true, true), 0);  // no such region: nothing
+    EXPECT_EQ(v.highlight, i);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ void CGrafVensterWidget::mousePressEvent(QMouseEvent* e)
         pan_ = true;
         return;
     }
-    const int i = kpg_ZoekRegio(&record_.regios, e->position().x(), e->position().y());
+    const int i = ZoekRegioBijPunt(record_, e->position().x(), e->position().y());
     if (i >= 0) {
         record_.highlight = i;
         magBand_ = record_.regios.regios[static_cast<size_t>(i)].soort == 90 ? false : GetModusVoorVenster(record_) == 0;

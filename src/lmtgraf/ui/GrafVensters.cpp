@@ -12,6 +12,7 @@
 #include "GrafAanzicht.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
+#include "GrafSelectie.h"
 #include "KpBelGevallen.h"
 #include "KpModel.h"
 #include "KpRekDriver.h"
@@ -61,6 +62,7 @@ void SchilderAanzicht(GrafVenster& v)
                 o.resultaten = &a->sets[static_cast<size_t>(set)];
                 o.pagina = gKeuze.pagina;
                 o.titel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
+                o.reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), *o.resultaten);
             }
         }
     }
@@ -76,15 +78,16 @@ COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
     venster_ = new CGrafVensterWidget(GetOverzichtRecord(), &SchilderOverzicht, this);
     l->addWidget(venster_);
     connect(venster_, &CGrafVensterWidget::RegioGekozen, this, [this](int i) {
-        const GrafVenster& v = venster_->Record();
-        if (i < 0 || i >= static_cast<int>(v.regios.regios.size()))
-            return;
-        const KpgRegio& r = v.regios.regios[static_cast<size_t>(i)];
-        if (r.soort == 32 && g_Model.g_pBalken && r.element < g_Model.g_pBalken->count) {
-            g_Model.g_pBalken->current = r.element;
+        const int voor = HuidigeBalk();
+        RegioActie(venster_->Record(), g_Model, i, true, true);
+        if (HuidigeBalk() != voor)
             HertekenAanzicht();
-        }
     });
+    connect(venster_, &CGrafVensterWidget::SelectieRechthoek, this,
+            [this](double x1, double y1, double x2, double y2, bool omschakelen) {
+                SelecteerBalkenInRechthoek(g_Model, x1, y1, x2, y2, omschakelen);
+                venster_->Herteken();
+            });
     gOverzicht = this;
 }
 

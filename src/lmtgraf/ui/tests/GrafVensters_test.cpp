@@ -115,6 +115,14 @@ TEST_F(GrafVenstersQt, OverviewImage)
     const int x = static_cast<int>(kpg_X(&v.ctx, 1.5, 4)), y = static_cast<int>(kpg_Y(&v.ctx, 1.5, 4));
     EXPECT_LT(img.pixelColor(x, y).lightness(), 200);
     EXPECT_GT(Donker(img), 500);
+    // The iso picture of the same floor.
+    OverzichtOpties iso;
+    iso.orientatie = 1;
+    GrafVenster vi;
+    const QImage isoBeeld = CGrafVensterWidget::Render(
+        vi, [&](GrafVenster& g) { TekenOverzichtFiguur(g, g_Model, iso); }, 900, 600);
+    Bewaar(isoBeeld, "overzicht_iso.png");
+    EXPECT_GT(Donker(isoBeeld), 300);
 }
 
 TEST_F(GrafVenstersQt, BeamWithLoadsAndMomentDiagramImages)
