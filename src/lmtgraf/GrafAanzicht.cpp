@@ -16,6 +16,7 @@
 #include "KpModel.h"
 #include "KpRekDriver.h"
 #include "LmtInstellingen.h"
+#include "kpzeblib_combtypes.h"
 
 namespace {
 
@@ -107,6 +108,14 @@ void TekenBalkAansluitingenAanzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegio
 
 // ---- supports ------------------------------------------------------------------------------
 
+const SteunpuntType* SteunpuntTypeVan(KpModel& m, int k)
+{
+    if (!m.g_pSteunpunten || k < 0 || k >= m.g_pSteunpunten->count || !m.g_pSteunpuntTypen)
+        return nullptr;
+    const int t = m.g_pSteunpunten->At<Steunpunt>(k)->SupportTypeID - 1;
+    return t >= 0 && t < m.g_pSteunpuntTypen->count ? m.g_pSteunpuntTypen->At<SteunpuntType>(t) : nullptr;
+}
+
 void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios)
 {
     const Balk* b = GetBalk(m, balk);
@@ -143,7 +152,17 @@ void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel*
         if (v == 'E' || v == 'P') {
             if (rot == 'V')
                 y -= s / 2;
-            kpg_PolyPolyLine(ctx, v == 'E' ? kpg_GetPolyObj_ZVeer() : kpg_GetPolyObj_ZVverp(), x, y, 0, s);
+            // The vertical spring of the support's type: 1 tension only, 2 compression only, else linear.
+            const KpgPolyObj* veer = &kpg_GetPolyObj_ZVeer();
+            if (v == 'P') {
+                veer = &kpg_GetPolyObj_ZVverp();
+            } else if (const SteunpuntType* st = SteunpuntTypeVan(m, nr - 1)) {
+                if (st->SpringType == 1)
+                    veer = &kpg_GetPolyObj_ZVeerTrek();
+                else if (st->SpringType == 2)
+                    veer = &kpg_GetPolyObj_ZVeerDruk();
+            }
+            kpg_PolyPolyLine(ctx, *veer, x, y, 0, s);
         } else if (v == 'V' && rot != 'V') {
             kpg_PolyPolyFill(ctx, kpg_GetPolyObj_Vast110(), x, y, 0, s);
         } else {
@@ -721,7 +740,7 @@ GevalKeuze GrUitWin_BepaalGeval(const KpModel& m, int code, int i)
     } else if (code >= 2 && code <= 11) {
         g.type = g.weergaveType = code - 1;
         g.nummer = -3;
-        g.titel = "Omhullende " + std::to_string(code - 1);
+        g.titel = kpdgr::OmhTypeTekst(code - 1);
     }
     return g;
 }
@@ -884,6 +903,14 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     if (o.toonBelastingen && t.vlag[6].teken)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
 
+    if (!o.melding.empty()) {
+        tagTHDC kopie = *ctx;
+        kopie.fig.x0 = kopie.fig.y0 = 0;
+        kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
+        kopie.fig.as2d = kopie.fig.as3d = false;
+        kpg_SetTextColor(&kopie, KpgMaakRgb(192, 0, 0));
+        kpg_TextOut(&kopie, 4, -4, o.melding.c_str(), 6);
+    }
     if (resultaten) {
         std::vector<double> waarden;
         for (const auto& p : o.resultaten->diagram)

@@ -23,6 +23,8 @@ struct AanzichtOpties {
     std::string titel;  // case title of the results
     // Support reactions of the same case (per support of the model), written under the supports.
     std::vector<SteunpuntReactie> reacties;
+    // A message instead of results (the analysis refused the model), written at the top.
+    std::string melding;
 };
 
 // Paints the view of beam `balk`: 0 nothing but the background (no beam, page below 50 x 40 mm),

@@ -1,11 +1,10 @@
 // GrafGrenzen.h - the drawing extents of the model and the support sizes of the pictures.
 #pragma once
 
+#include "GrafPaalAfmeting.h"
+
 class KpModel;
 
-// Size of a pile or support as the engineer typed it ("400", "0,3", "0.3"): a value of at most 10 is
-// metres, a larger one millimetres. Returns metres; 0 when the text holds no positive number.
-double GetPaalAfmeting(const char* tekst);
 
 // The largest support-type size in metres (0.01 without support types or usable sizes).
 double BepaalMaxSteunpuntAfmeting(const KpModel& m);

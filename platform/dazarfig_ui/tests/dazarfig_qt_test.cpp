@@ -14,8 +14,11 @@ QApplication& App()
     static int argc = 1;
     static char naam[] = "dazarfig_ui_tests";
     static char* argv[] = {naam, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a QApplication ended by the exit handlers takes Qt's input devices down with it
+    // after their own statics are gone.
+    static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
+                                                        : new QApplication(argc, argv);
+    return *app;
 }
 
 TEST(DazarFigQt, ReplayPlacesLinesFillsAndTexts)

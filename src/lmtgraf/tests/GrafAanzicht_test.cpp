@@ -2,6 +2,7 @@
 // and that painting every picture leaves the model's saved bytes unchanged.
 #include "GrafAanzicht.h"
 #include "GrafOverzicht.h"
+#include "GrafResultaten.h"
 #include "GrafSelectie.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 
 #include "KpProjectBestand.h"
+#include "kpzeblib_combtypes.h"
 #include "KpRekDriver.h"
 #include "KpRoosterBouwer.h"
 #include "LmtInstellingen.h"
@@ -265,6 +267,11 @@ TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
     const GevalKeuze bc = GrUitWin_BepaalGeval(m, 1, 0);
     EXPECT_EQ(bc.nummer, 2);
     EXPECT_EQ(bc.titel, "B.C:1 C1");
+    const GevalKeuze omh = GrUitWin_BepaalGeval(m, 3, 0);
+    EXPECT_EQ(omh.nummer, -3);
+    EXPECT_EQ(omh.type, 2);
+    EXPECT_EQ(omh.weergaveType, 2);
+    EXPECT_EQ(omh.titel, kpdgr::OmhTypeTekst(2));
     for (int code : {24, 25, 99}) {
         const GevalKeuze x = GrUitWin_BepaalGeval(m, code, 0);
         EXPECT_EQ(x.type, 0);
@@ -334,6 +341,48 @@ TEST_F(GrafBalk, PaintingLeavesTheSavedProjectUnchanged)
         }
     }
     EXPECT_EQ(SchrijfProjectBytes(m), voor);
+}
+
+TEST_F(GrafBalk, RefusedAnalysisShowsItsMessageAndKeepsTheModel)
+{
+    const int b = r.Balk(0, 0, 6, 0);  // no supports: a mechanism
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -5, 0, 6);
+    GrafResultatenVergeten();
+    const std::vector<uint8_t> voor = SchrijfProjectBytes(m);
+    EXPECT_EQ(GrafZorgVoorResultaten(m), nullptr);
+    ASSERT_FALSE(GrafLaatsteMeldingen().empty());
+    EXPECT_EQ(SchrijfProjectBytes(m), voor);  // the analysis ran on a copy
+    AanzichtOpties o;
+    o.pagina = 1;
+    o.melding = GrafLaatsteMeldingen().front();
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const auto t = Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), o.melding), t.end());
+    GrafResultatenVergeten();
+}
+
+TEST_F(GrafBalk, ResultsAreKeptUntilTheModelChanges)
+{
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -5, 0, 6);
+    GrafResultatenVergeten();
+    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(m);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(GrafZorgVoorResultaten(m), a);
+    const auto reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), a->sets[0]);
+    ASSERT_EQ(reacties.size(), 2u);
+    EXPECT_NEAR(reacties[0].max, 15, 1e-6);
+    EXPECT_NEAR(reacties[1].max, 15, 1e-6);
+    r.Last(b, g, 8, -10, 3);
+    const kprekdrv::KpAnalyse* a2 = GrafZorgVoorResultaten(m);
+    ASSERT_NE(a2, nullptr);
+    const auto r2 = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), a2->sets[0]);
+    EXPECT_NEAR(r2[0].max + r2[1].max, 40, 1e-6);
+    GrafResultatenVergeten();
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ void SchilderAanzicht(GrafVenster& v)
                 o.titel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
                 o.reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), *o.resultaten);
             }
+        } else {
+            const auto& m = GrafLaatsteMeldingen();
+            o.melding = m.empty() ? "Geen resultaten: de berekening is niet gelukt." : m.front();
         }
     }
     TekenAanzichtFiguur(v, g_Model, balk, o);

@@ -24,9 +24,9 @@ QGuiApplication& App()
     static char* argv[] = {naam, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    static QGuiApplication* app = new QGuiApplication(argc, argv);  // never destroyed (see the tests)
     KpgQtTekstMaatInstalleren();
-    return app;
+    return *app;
 }
 
 // 27 rows of 37 nodes 1.5 m apart: 999 nodes; 26 x 37 = 962 beams along the rows and 37 across: 999 beams;
