@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "dazar_figstaat.h"
+
 struct tagTHDC;
 
 // Page layout and numbering of one print job.
@@ -80,6 +82,7 @@ struct tagTHDC {
     bool afgebroken = false;  // sticky abort
     bool fout = false;        // error flag
     std::shared_ptr<KpgDocument> doc;
+    KpgFiguurStaat fig;    // figure half: projection, scale, attributes (dazar_fig.h)
 };
 
 // Opens a print job on the context with these settings (page numbering is applied to the

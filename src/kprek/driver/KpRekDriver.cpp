@@ -1,6 +1,7 @@
 // The analysis run of a project: conversion, every load case and combination, results and extremes.
 #include "KpRekDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rek_analyse.h"
@@ -90,6 +91,36 @@ void Extremen(RekContext& ctx, const RekenModel& m, const KpConversieUitslag& co
     }
 }
 
+// Samples the current case along every bar: each chain stretch at its two ends (just inside) and at eight
+// points between, in beam order.
+void Diagrammen(RekContext& ctx, const RekenModel& m, std::vector<KpDiagramPunt>& uit) {
+    if (!m.lijsten.huidigA) return;
+    const RekLijstArray& A = *m.lijsten.huidigA;
+    const RekLijstArray* B = m.lijsten.huidigB.get();
+    const double sV = KPEXT_BEP_WISKUNDIG_TEKEN(3), sM = KPEXT_BEP_WISKUNDIG_TEKEN(5),
+                 sW = KPEXT_BEP_WISKUNDIG_TEKEN(12), sT = KPEXT_BEP_WISKUNDIG_TEKEN(4);
+    for (std::size_t s = 0; s < m.staven.size(); ++s) {
+        const RekStaaf& st = m.staven[s];
+        if (st.balk < 1 || s >= A.size() || !A[s]) continue;
+        const RekLijst& k = *A[s];
+        const RekLijst* kt = (B && s < B->size() && (*B)[s]) ? &*(*B)[s] : nullptr;
+        for (const RekResultPoint& p : k) {
+            const double a = p.begin(), b = p.eind();
+            if (!(b > a)) continue;
+            const double eps = std::min(1e-9, (b - a) * 1e-6);
+            for (int i = 0; i <= 9; ++i) {
+                const double x = i == 0 ? a + eps : i == 9 ? b - eps : a + (b - a) * i / 9.0;
+                double M = 0, V = 0, w = 0, T = 0;
+                RekResultPointValue(ctx, p, 2, 3, x, M);
+                RekResultPointValue(ctx, p, 1, 3, x, V);
+                RekResultPointValue(ctx, p, 4, 3, x, w);
+                if (kt) T = KetenWaarde(ctx, *kt, x, 1, 4);
+                uit.push_back({st.balk - 1, st.posInBalk + (x - p.oorsprong), sM * M, sV * V, sT * T, sW * w});
+            }
+        }
+    }
+}
+
 KpResultaatSet Bewaar(const RekenModel& m, int g) {
     KpResultaatSet s;
     s.label = RekCaseLabel(m, g);
@@ -142,6 +173,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     auto naGeval = [&](int g) {
         uit.sets.push_back(Bewaar(m, g));
         if (opties.extremen) Extremen(ctx, m, uit.conversie, g, uit.balken);
+        if (opties.diagrammen) Diagrammen(ctx, m, uit.sets.back().diagram);
     };
 
     // Shared factorisation: one band for every case; each case's right-hand side solved with it.

@@ -13,6 +13,15 @@
 
 namespace kprekdrv {
 
+// A point of the diagrams along a beam: position along the beam [m] and moment, shear, torque and
+// deflection there (model signs, as the extremes). Both sides of a stretch joint are sampled, so a jump
+// (a point load, a support) shows as two points at one position.
+struct KpDiagramPunt {
+    int balk = 0;  // 0-based
+    double positie = 0;
+    double M = 0, V = 0, T = 0, w = 0;
+};
+
 // Results of one load case or combination.
 struct KpResultaatSet {
     std::string label;   // "Belastinggeval:1" or "Combinatie:1"
@@ -21,6 +30,7 @@ struct KpResultaatSet {
     std::vector<kprek::RekKnoopResultaat> reacties;  // support reactions (2 Rz, 3 Mx, 4 My)
     std::vector<kprek::RekStaafResultaat> staven;    // bar end forces (local)
     kprek::RekGevalKop kop;
+    std::vector<KpDiagramPunt> diagram;              // with KpAnalyseOpties::diagrammen, beam order
 };
 
 // An extreme along a beam: value, position along the beam [m] and the set (0-based) that governs it.
@@ -38,6 +48,7 @@ struct KpBalkExtremen {
 struct KpAnalyseOpties {
     bool gedeeldeFactorisatie = true;  // share one factorisation where the system matrix is the same
     bool extremen = true;              // extremes along the beams
+    bool diagrammen = false;           // sampled diagrams along the beams for the result pictures
 };
 
 struct KpAnalyse {

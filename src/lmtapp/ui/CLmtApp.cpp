@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "CLmtView.h"
+#include "GrafVensters.h"
 #include "CMainFrame.h"
 #include "LmtInvoerTabellen.h"
 #include "CVrApplicationInfo.h"
@@ -103,7 +104,7 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
             f->UpdateStatusTexts(this);
             if (auto* m = dynamic_cast<CMainFrame*>(f)) {
                 m->StandaardTabelIndeling();
-                if (m->View()) m->View()->update();
+                HertekenGrafischeVensters();
             }
         }
     return true;

@@ -1,14 +1,17 @@
-// The program's view: the plan of the open project (grid lines, beams, nodes) on the window background of
-// drawing layers 73 and 74, drawn with the pens of the drawing layers.
+// The program's view: holds the overview window of the graphic windows (the plan of the open project with
+// its grid lines, nodes, supports and beams, drawn by lmtgraf).
 #pragma once
 
 #include <QWidget>
+
+class COverzichtVenster;
 
 class CLmtView : public QWidget {
 public:
     CLmtView();
     ~CLmtView() override;
+    COverzichtVenster* Overzicht() const { return overzicht_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+private:
+    COverzichtVenster* overzicht_ = nullptr;
 };

@@ -13,6 +13,9 @@
 
 #include "CLmtApp.h"
 #include "CLmtView.h"
+#include "GrafCommandos.h"
+#include "GrafVenster.h"
+#include "GrafVensters.h"
 #include "CVrApplicationInfo.h"
 #include "KpDocument.h"
 #include "KpModel.h"
@@ -62,9 +65,7 @@ CMainFrame::CMainFrame()
     wissel_.kiesAanwijzer = [this] {
         if (GetToolbox()) GetToolbox()->SelectTool(21200, false);
     };
-    wissel_.herteken = [this] {
-        if (view_) view_->update();
-    };
+    wissel_.herteken = [] { HertekenGrafischeVensters(); };
     RegistreerCommandos();
     vorigeWaarnemer_ = KpZetModelWaarnemer(this);
 }
@@ -117,6 +118,9 @@ void CMainFrame::RegistreerCommandos()
     // The report commands: preview, printer (PDF through the print dialog), text, RTF, CSV.
     for (const auto& [id, soort] : {std::pair{14053u, 0}, {14054u, 1}, {14056u, 5}, {14055u, 6}, {14057u, 8}})
         ZetOp(id, [this, soort = soort] { UitvoerOpdracht(this, soort); });
+    // Zoom, pan and grid commands of the graphic windows.
+    for (int id : kGrafCommandos)
+        ZetOp(static_cast<uint32_t>(id), [id] { GrafCommandoUitvoeren(id); });
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
         if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());
@@ -163,7 +167,7 @@ void CMainFrame::NieuwProject(int commando)
         if (doc) doc->SetPathName("", false);
         StandaardTabelIndeling();
     }
-    if (view_) view_->update();
+    HertekenGrafischeVensters();
 }
 
 bool CMainFrame::OnCreate()
@@ -230,8 +234,10 @@ bool CMainFrame::OnCreate()
     pane99_ = maak(99, nullptr, nullptr, false, Qt::RightDockWidgetArea);
     pane99_->setWindowTitle("...");
     pane70_ = maak(70, "BelCom", nullptr, false, Qt::RightDockWidgetArea);
+    // The overview fills the frame; pane 120 holds the view window with its tab strips.
     view_ = new CLmtView;
-    pane120_ = maak(120, nullptr, view_, true, Qt::RightDockWidgetArea);
+    setCentralWidget(view_);
+    pane120_ = maak(120, nullptr, new CAanzichtVenster, true, Qt::RightDockWidgetArea);
     pane120_->setFeatures(pane120_->features() & ~QDockWidget::DockWidgetClosable);
     pane122_ = maak(122, "VeldLasten", nullptr, false, Qt::RightDockWidgetArea);
     SetStatusText(LoadResString(nullptr, 57345).value_or("Gereed"));
@@ -439,6 +445,7 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.werkModus = GetWerkModus();
     t.gridTonen = GetTekenInstellingen().vlag[13].teken != 0;
     t.gridSnap = GetTekenInstellingen().vlag[14].teken != 0;
+    t.grafischeInvoerModus = GetGrafischeInvoerModus();
     t.optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
     t.familie = VR_SettingGetCurrentFamilie();
     return t;
@@ -482,7 +489,7 @@ int32_t CMainFrame::IpcAntwoord(int32_t code, const std::string& payload)
     d.naarVoren = [this] {
         raise();
         activateWindow();
-        if (view_) view_->update();
+        HertekenGrafischeVensters();
     };
     return LmtIpcAntwoord(code, payload, d);
 }
@@ -513,8 +520,8 @@ void CMainFrame::VerwerkVerversing()
     if (verversing_.Verwerk(false, [this] {
             InvalideerResultaten();
             ++invalidaties_;
-        }) && view_)
-        view_->update();
+        }))
+        HertekenGrafischeVensters();
 }
 
 void CMainFrame::DocumentGewijzigd(bool gewijzigd)

@@ -1,0 +1,937 @@
+// GrafAanzicht.cpp - the view window's picture of one beam in elevation, its loads and its results.
+#include "GrafAanzicht.h"
+
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <locale.h>
+
+#include "GrafOverzicht.h"
+#include "GrafTekenHulp.h"
+#include "KpBalkHulp.h"
+#include "KpBalkVelden.h"
+#include "KpModel.h"
+#include "KpRekDriver.h"
+#include "LmtInstellingen.h"
+#include "kpzeblib_combtypes.h"
+
+namespace {
+
+constexpr double kMmPerPixel = 25.4 / 96;  // page millimetres of one screen unit
+constexpr KpgRgb kZwart = 0;
+
+// Colour numbers of the drawing layers.
+constexpr int kKleurStram = 1, kKleurSteunp = 3, kKleurMaatv = 4, kKleurMaatvTxt = 5, kKleurPlast = 8,
+              kKleurQlast = 9, kKleurMlast = 10, kKleurProf1 = 16, kKleurMlijn = 14, kKleurMwaarde = 15,
+              kKleurAchtergrondBoven = 73, kKleurAchtergrondOnder = 74;
+
+std::string Naam(const char* veld, size_t n) { return std::string(veld, strnlen(veld, n)); }
+
+const TekenAfmetingen& Wereld() { return GetTekenInstellingen().wereld; }
+double Scharn() { return Wereld().w[1]; }
+double Steunp() { return Wereld().w[2]; }
+
+double Mm(const tagTHDC* ctx, double mm) { return mm / kMmPerPixel / ctx->fig.xSchaal; }
+
+struct Letter {
+    double w, h;  // model units
+};
+Letter LetterMaat(const tagTHDC* ctx)
+{
+    double w = 0, h = 0;
+    kpg_Text_Afm(ctx, "1", &w, &h);
+    return {w / ctx->fig.xSchaal, h / ctx->fig.ySchaal};
+}
+
+// ---- beam line ---------------------------------------------------------------------------
+
+void TekenBalkSectorLijnen(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios, bool metRegios)
+{
+    Balk* b = GetBalk(m, balk);
+    const double L = GetBalkLengte(m, balk);
+    const double r = Scharn();
+    double pos = 0;
+    auto lijn = [&](double van, double tot, int doorsnede, int sector) {
+        KpgPen pen = LaagPen(kKleurProf1 + std::clamp(doorsnede, 0, 8));
+        pen.breedte = 3;
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        kpg_Line(ctx, van, 0, tot, 0);
+        if (metRegios && sector >= 0)
+            VoegSegmentRegioToe(ctx, regios, -1, van, 0, tot, 0, 17, sector, 0);
+    };
+    const VrDynArray* sec = b->sectoren;
+    const int n = sec ? sec->count : 0;
+    for (int s = 0; s < n && pos < L - 1e-6; ++s) {
+        const Sector* se = sec->At<Sector>(s);
+        const double eind = std::min<double>(L, pos + std::max(0.0f, se->Length));
+        if (se->HingeEnd == 0 && eind < L - 0.001) {
+            const double c = std::min(eind, L - r);
+            lijn(pos, c - r, se->SectionStartID - 1, s);
+            kpg_SetPen(ctx, VollePen(kZwart));
+            kpg_SetKwast(ctx, true, 0xFFFFFF);
+            TekenCirkelMetRegio(ctx, regios, metRegios ? -1 : -2, c, 0, r, 17, s, 1);
+            kpg_SetKwast(ctx, false, 0);
+            pos = eind;
+            if (c + r < eind)
+                lijn(c + r, eind, se->SectionStartID - 1, -1);
+            continue;
+        }
+        lijn(pos, eind, se->SectionStartID - 1, s);
+        pos = eind;
+    }
+    if (pos < L)
+        lijn(pos, L, b->rec.DefaultSectionID - 1, -1);
+}
+
+void TekenBalkAansluitingenAanzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios)
+{
+    const Balk* b = GetBalk(m, balk);
+    const double L = std::hypot(b->rec.Xend - b->rec.Xstart, b->rec.Yend - b->rec.Ystart);
+    const double r = Scharn();
+    for (int eind = 0; eind < 2; ++eind) {
+        const int sym = AansluitSymbool(eind == 0 ? b->rec.ConnectionCodeStart : b->rec.ConnectionCodeEnd);
+        const double x = eind == 0 ? r : L - r;
+        kpg_SetPen(ctx, VollePen(kZwart));
+        if (sym == 1) {
+            kpg_SetKwast(ctx, true, 0xFFFFFF);
+            TekenCirkelMetRegio(ctx, regios, -1, x, 0, r, 17, eind == 0 ? 5 : 6, 2);
+            kpg_SetKwast(ctx, false, 0);
+        } else if (sym == 2) {
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_RotVeer(), x, 0, 0, 2 * r);
+        }
+    }
+}
+
+// ---- supports ------------------------------------------------------------------------------
+
+const SteunpuntType* SteunpuntTypeVan(KpModel& m, int k)
+{
+    if (!m.g_pSteunpunten || k < 0 || k >= m.g_pSteunpunten->count || !m.g_pSteunpuntTypen)
+        return nullptr;
+    const int t = m.g_pSteunpunten->At<Steunpunt>(k)->SupportTypeID - 1;
+    return t >= 0 && t < m.g_pSteunpuntTypen->count ? m.g_pSteunpuntTypen->At<SteunpuntType>(t) : nullptr;
+}
+
+void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios)
+{
+    const Balk* b = GetBalk(m, balk);
+    const VrDynArray* punten = b->onderverdeling;
+    if (!punten || !m.g_pSteunpunten)
+        return;
+    const double s = Steunp(), r = Scharn();
+    kpg_SetPen(ctx, VollePen(kZwart));
+    kpg_SetKwast(ctx, true, LaagKleur(kKleurSteunp));
+    kpg_InitTxtCol(ctx, 10);
+    for (int i = 0; i < punten->count; ++i) {
+        const OnderverdelingsPunt* p = punten->At<OnderverdelingsPunt>(i);
+        const int nr = p->number;
+        if (nr <= 0 || nr > m.g_pSteunpunten->count)
+            continue;
+        char code[3];
+        int16_t tekens[3];
+        BepaalSteunpuntCode(m, balk, nr - 1, code, tekens);
+        const double x = p->position;
+        // A hinge at the point (a sector ending in a hinge) lets the symbol hang below its circle.
+        double y = 0;
+        if (b->sectoren)
+            for (int k = 0, pos = 0; k < b->sectoren->count; ++k) {
+                const Sector* se = b->sectoren->At<Sector>(k);
+                (void)pos;
+                double eind = 0;
+                for (int j = 0; j <= k; ++j)
+                    eind += b->sectoren->At<Sector>(j)->Length;
+                if (se->HingeEnd == 0 && std::abs(eind - x) < 0.001)
+                    y = -r;
+            }
+        const char v = code[1], rot = code[2];
+        bool symbool = true;
+        if (v == 'E' || v == 'P') {
+            if (rot == 'V')
+                y -= s / 2;
+            // The vertical spring of the support's type: 1 tension only, 2 compression only, else linear.
+            const KpgPolyObj* veer = &kpg_GetPolyObj_ZVeer();
+            if (v == 'P') {
+                veer = &kpg_GetPolyObj_ZVverp();
+            } else if (const SteunpuntType* st = SteunpuntTypeVan(m, nr - 1)) {
+                if (st->SpringType == 1)
+                    veer = &kpg_GetPolyObj_ZVeerTrek();
+                else if (st->SpringType == 2)
+                    veer = &kpg_GetPolyObj_ZVeerDruk();
+            }
+            kpg_PolyPolyLine(ctx, *veer, x, y, 0, s);
+        } else if (v == 'V' && rot != 'V') {
+            kpg_PolyPolyFill(ctx, kpg_GetPolyObj_Vast110(), x, y, 0, s);
+        } else {
+            symbool = v == 'V';
+        }
+        if (symbool)
+            kpg_Add_Rect_Rgn(ctx, regios, x - s / 2, y, x + s / 2, y - s, nullptr, 5, nr - 1, 0, 0, 0);
+        if (rot == 'E')
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_RotVeer(), x, y, 0, s);
+        else if (rot == 'P')
+            kpg_PolyPolyLine(ctx, tekens[2] < 0 ? kpg_GetPolyObj_RotVverpNeg() : kpg_GetPolyObj_RotVverpPos(), x, y,
+                             0, s * (std::strchr("VEP", v) ? 1.3 : 1.0));
+        else if (rot == 'V')
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_Inkl(), x, 0, i == 0 ? 0 : 180, s);
+        const Steunpunt* sp = m.g_pSteunpunten->At<Steunpunt>(nr - 1);
+        const std::string naam = Naam(sp->Description, 24);
+        const std::string label = naam.empty() ? "S" + std::to_string(nr) : std::to_string(nr) + ":" + naam;
+        kpg_SetTextColor(ctx, LaagKleur(kKleurSteunp));
+        kpg_TextOutCol(ctx, x, y - 0.95 * s, label.c_str(), 10, 1);
+    }
+    TxtColPlot(ctx);
+    kpg_SetTextColor(ctx, kZwart);
+    kpg_SetKwast(ctx, false, 0);
+}
+
+// ---- grid crossings ------------------------------------------------------------------------
+
+void TekenStramienKruisingen(tagTHDC* ctx, KpModel& m, int balk, double top, KpgRegioTabel* regios)
+{
+    const VrDynArray* st = m.g_pStramienen;
+    if (!st)
+        return;
+    const Balk* b = GetBalk(m, balk);
+    const double ax = b->rec.Xstart, ay = b->rec.Ystart, dx = b->rec.Xend - ax, dy = b->rec.Yend - ay;
+    const double L = std::hypot(dx, dy);
+    if (L < 0.001)
+        return;
+    struct Kruising {
+        double x;
+        int index;
+    };
+    std::vector<Kruising> k;
+    for (int i = 0; i < st->count; ++i) {
+        const Stramien* g = st->At<Stramien>(i);
+        const double ex = g->Xend - g->Xstart, ey = g->Yend - g->Ystart;
+        const double det = dx * ey - dy * ex;
+        if (std::abs(det) < 1e-12)
+            continue;
+        const double t = ((g->Xstart - ax) * ey - (g->Ystart - ay) * ex) / det;
+        const double u = ((g->Xstart - ax) * dy - (g->Ystart - ay) * dx) / det;
+        if (t >= -0.001 && t <= 1.001 && u >= -0.01 && u <= 1.01)
+            k.push_back({t * L, i});
+    }
+    std::sort(k.begin(), k.end(), [](const Kruising& a, const Kruising& c) { return a.x < c.x; });
+    const Letter lt = LetterMaat(ctx);
+    double vorigeRechts = -1e300, hoogte = top;
+    for (const Kruising& c : k) {
+        const std::string naam = Naam(st->At<Stramien>(c.index)->Description, 4);
+        const double d = std::max(1.2 * naam.size() * lt.w, lt.h);
+        if (c.x - vorigeRechts > d / 1.8)
+            hoogte = top - d / 2;
+        else
+            hoogte -= 1.2 * d;
+        vorigeRechts = c.x + d / 2;
+        kpg_SetPen(ctx, LaagPen(kKleurStram));
+        kpg_Line(ctx, c.x, 0, c.x, hoogte - d / 2);
+        kpg_SetTextColor(ctx, LaagKleur(kKleurStram));
+        kpg_TextOut(ctx, c.x, hoogte, naam.c_str(), 4);
+        kpg_SetTextColor(ctx, kZwart);
+        KpgPen pen = LaagPen(kKleurStram);
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        TekenCirkelMetRegio(ctx, regios, -1, c.x, hoogte, d / 2, 13, c.index, 0);
+    }
+}
+
+// ---- span dimension row ----------------------------------------------------------------------
+
+void TekenMaatRij(tagTHDC* ctx, const std::vector<double>& pos, double y, double t, KpgRegioTabel* regios,
+                  bool metRegios)
+{
+    if (pos.size() < 2)
+        return;
+    const Letter lt = LetterMaat(ctx);
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    kpg_SetTextColor(ctx, LaagKleur(kKleurMaatvTxt));
+    kpg_Line(ctx, pos.front(), y, pos.back(), y);
+    kpg_Line(ctx, pos.front(), y - t, pos.front(), y + t);
+    for (size_t i = 1; i < pos.size(); ++i) {
+        const double a = pos[i - 1], e = pos[i];
+        const std::string tekst = FormatMaatTekst(lt.w, e - a);
+        kpg_TextOut(ctx, (a + e) / 2, y + lt.h / 6, tekst.c_str(), 3);
+        if (metRegios)
+            kpg_Add_Rect_Rgn(ctx, regios, (a + e) / 2 - tekst.size() * lt.w / 2, y, (a + e) / 2 + tekst.size() * lt.w / 2,
+                             y + lt.h, nullptr, 18, static_cast<int>(i - 1), 0, 0, 0);
+        kpg_Line(ctx, e, y - t, e, y + t);
+    }
+    kpg_SetTextColor(ctx, kZwart);
+}
+
+// The sector row under the span row: each sector's length with a region of kind 17, and the rest of the
+// beam when the sectors end short of it.
+void TekenSectorRij(tagTHDC* ctx, KpModel& m, int balk, double y, double t, KpgRegioTabel* regios, bool metRegios)
+{
+    const Balk* b = GetBalk(m, balk);
+    const double L = GetBalkLengte(m, balk);
+    const Letter lt = LetterMaat(ctx);
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    kpg_SetTextColor(ctx, LaagKleur(kKleurMaatvTxt));
+    kpg_Line(ctx, 0, y, L, y);
+    kpg_Line(ctx, 0, y - t, 0, y + t);
+    double pos = 0;
+    const int n = b->sectoren ? b->sectoren->count : 0;
+    for (int s = 0; s <= n && pos < L - 0.001; ++s) {
+        const double eind = s < n ? std::min<double>(L, pos + b->sectoren->At<Sector>(s)->Length) : L;
+        if (eind - pos < 0.001) {
+            pos = eind;
+            continue;
+        }
+        const std::string tekst = FormatMaatTekst(lt.w, eind - pos);
+        kpg_TextOut(ctx, (pos + eind) / 2, y + lt.h / 6, tekst.c_str(), 3);
+        if (metRegios && s < n) {
+            kpg_Add_Rect_Rgn(ctx, regios, (pos + eind) / 2 - tekst.size() * lt.w / 2, y,
+                             (pos + eind) / 2 + tekst.size() * lt.w / 2, y + lt.h, nullptr, 17, s, 0, 0, 0);
+            kpg_Add_Rect_Rgn(ctx, regios, eind - lt.w / 2, y, eind + lt.w / 2, y + t, nullptr, 17, s, 0, 1, 0);
+        }
+        kpg_Line(ctx, eind, y, eind, y + t);
+        pos = eind;
+    }
+    kpg_SetTextColor(ctx, kZwart);
+}
+
+// Bedding: strokes under each bedded sector (Bedding above 0.1) c = Steunp / 2 apart, at most 8, with
+// ticks at its ends where no support stands.
+void TekenBedding(tagTHDC* ctx, KpModel& m, int balk)
+{
+    const Balk* b = GetBalk(m, balk);
+    if (!b->sectoren)
+        return;
+    const double c = Steunp() / 2;
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    double pos = 0;
+    for (int s = 0; s < b->sectoren->count; ++s) {
+        const Sector* se = b->sectoren->At<Sector>(s);
+        const double x1 = pos, x2 = pos + se->Length;
+        pos = x2;
+        if (!(se->Bedding > 0.1) || x2 - x1 < 1e-6)
+            continue;
+        const double lengte = x2 - x1;
+        double e = lengte < 2 * c ? (x1 + x2) / 2 : x1 + (lengte < 10 * c ? 2 * c : 6 * c);
+        e = std::min(e, x2);
+        for (int n = 0; n < 8 && e <= x2 + 1e-9; ++n, e += c)
+            kpg_Line(ctx, e, 0, e - c, -c);
+        kpg_Line(ctx, x1, 0, x1, -Steunp() / 4);
+        kpg_Line(ctx, x2, 0, x2, -Steunp() / 4);
+    }
+}
+
+// ---- span loads ------------------------------------------------------------------------------
+
+// Highest base over [x1, x2] of the symbols drawn so far (a list of drawn ranges with their tops).
+struct Stapel {
+    struct Stuk {
+        double x1, x2, h1, h2;
+    };
+    std::vector<Stuk> stukken;
+    double Hoogte(double x1, double x2) const
+    {
+        double h = 0;
+        for (const Stuk& s : stukken)
+            if (x1 < s.x2 - 0.001 && x2 > s.x1 + 0.001)
+                h = std::max({h, s.h1, s.h2});
+        return h;
+    }
+};
+
+void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegioTabel* regios)
+{
+    Balk* b = GetBalk(m, balk);
+    if (geval < 0 || geval >= kMaxBelGevallen)
+        return;
+    VrDynArray* l = KpVeldlastLijst(*b, geval);
+    if (!l || l->count == 0)
+        return;
+    const TekenAfmetingen& w = Wereld();
+    const double mmX = 1 / kMmPerPixel / ctx->fig.xSchaal;  // model units of one page millimetre
+    Stapel stapel;
+    kpg_InitTxtCol(ctx, 25);
+    // Q-loads (type 1): factor = size / largest value.
+    double qmax = 0, pmax = 0.01;
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type == 1)
+            qmax = std::max({qmax, std::abs(double(v->LoadStart)), std::abs(double(v->LoadEnd))});
+        if (v->Type == 8)
+            pmax = std::max(pmax, std::abs(double(v->LoadStart)));
+    }
+    const double qFactor = w.w[3] / (qmax > 0 ? qmax : 1);
+    const double pFactor = w.w[4] / pmax;
+    std::vector<int> volgorde(static_cast<size_t>(l->count));
+    for (int i = 0; i < l->count; ++i)
+        volgorde[static_cast<size_t>(i)] = i;
+    std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int c) {
+        return l->At<VeldLast>(a)->PositionStart < l->At<VeldLast>(c)->PositionStart;
+    });
+    for (int i : volgorde) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type != 1)
+            continue;
+        const double x1 = v->PositionStart, x2 = std::max<double>(v->PositionEnd, x1 + 1e-5);
+        const double q1 = v->LoadStart, q2 = v->LoadEnd;
+        if (std::abs(q1) < 1e-5 && std::abs(q2) < 1e-5)
+            continue;
+        double f = qFactor;
+        const double hmax = f * std::max(std::abs(q1), std::abs(q2));
+        if (hmax * ctx->fig.xSchaal < 40)
+            f = 40 / ctx->fig.xSchaal / std::max(std::abs(q1), std::abs(q2));
+        const double base = stapel.Hoogte(x1, x2);
+        const double h1 = f * std::abs(q1), h2 = f * std::abs(q2) * ((q1 < -1e-5) != (q2 < -1e-5) ? -1 : 1);
+        KpgPen pen = LaagPen(kKleurQlast);
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        std::vector<KpgPunt> omtrek = {{x1, base}, {x1, base + h1}, {x2, base + h2}, {x2, base}};
+        if (std::abs(base) > 0.01)
+            omtrek.push_back({x1, base});
+        kpg_PolyLine(ctx, omtrek);
+        kpg_Add_Polygon_Rgn(ctx, regios, {{x1, base}, {x1, base + h1}, {x2, base + h2}, {x2, base}}, nullptr, 11, i, 4,
+                            balk, 0);
+        // Arrows.
+        const double L = x2 - x1, hm = f * std::max(std::abs(q1), std::abs(q2));
+        const int n = std::clamp(static_cast<int>(std::ceil(L / std::max(L / 20, hm) - 0.5)), 1, 20);
+        const double d = L / n;
+        kpg_SetKwast(ctx, true, LaagKleur(kKleurQlast));
+        for (double x = x1 + d / 2; x <= x2 - d / 4; x += d) {
+            const double q = q1 + (q2 - q1) * (x - x1) / L;
+            const double lengte = std::abs(q) * f;
+            if (lengte <= 0)
+                continue;
+            const double top = base + lengte;
+            kpg_Line(ctx, x, top, x, base);
+            const double pijl = std::min(lengte * 0.3, Mm(ctx, 1.5));
+            kpg_Polygon(ctx, {{x, base}, {x - pijl / 2, base + pijl}, {x + pijl / 2, base + pijl}});
+        }
+        kpg_SetKwast(ctx, false, 0);
+        // Labels.
+        const std::string oms = Naam(v->Description, 20);
+        const double y = base + hm / 4;
+        kpg_SetTextColor(ctx, LaagKleur(kKleurQlast));
+        if (std::abs(q2 - q1) / L < 0.001) {
+            kpg_TextOutCol(ctx, (x1 + x2) / 2, y, MaakLastLabel(oms, std::abs(q1)).c_str(), 1, std::abs(q1));
+        } else {
+            const double marge = 2 / ctx->fig.xSchaal;
+            if (std::abs(q1) > 0.001)
+                kpg_TextOutCol(ctx, x1 + marge, y, MaakLastLabel(oms, std::abs(q1)).c_str(), 0, std::abs(q1));
+            if (std::abs(q2) > 0.001)
+                kpg_TextOutCol(ctx, x2 - marge, y, MaakLastLabel("", std::abs(q2)).c_str(), 7, std::abs(q2));
+        }
+        kpg_SetTextColor(ctx, kZwart);
+        stapel.stukken.push_back({x1, x2, base + std::abs(h1), base + std::abs(h2)});
+    }
+    // Point loads (type 8): arrows down to the top of what lies below, at least 40 mm long.
+    for (int i : volgorde) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type != 8)
+            continue;
+        const double x = v->PositionStart;
+        double waarde = v->LoadStart;
+        if (std::abs(waarde) < 1e-5)
+            waarde = 1e-5;
+        const double lengte = PuntlastLengte(pFactor, waarde, mmX);
+        const double base = stapel.Hoogte(x - 0.01, x + 0.01);
+        const double top = base + std::abs(lengte);
+        KpgPen pen = LaagPen(kKleurPlast);
+        pen.stijl = 0;
+        pen.breedte = 2;
+        kpg_SetPen(ctx, pen);
+        kpg_SetKwast(ctx, true, LaagKleur(kKleurPlast));
+        kpg_Line(ctx, x, top, x, base);
+        const double pijl = std::min(std::abs(lengte) * 0.2, Mm(ctx, 2.5));
+        kpg_Polygon(ctx, {{x, base}, {x - pijl / 2, base + pijl}, {x + pijl / 2, base + pijl}});
+        kpg_SetKwast(ctx, false, 0);
+        kpg_Add_Rect_Rgn(ctx, regios, x - 0.2 * std::abs(lengte), base, x + 0.2 * std::abs(lengte), top, nullptr, 11, i,
+                         4, balk, 0);
+        if (std::abs(v->LoadStart) > 0.001) {
+            const Letter lt = LetterMaat(ctx);
+            kpg_SetTextColor(ctx, LaagKleur(kKleurPlast));
+            kpg_TextOutCol(ctx, x + lt.w, base + std::abs(lengte) / 2,
+                           MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)).c_str(), 1,
+                           std::abs(v->LoadStart));
+            kpg_SetTextColor(ctx, kZwart);
+        }
+        stapel.stukken.push_back({x - 0.01, x + 0.01, base + std::abs(lengte) / 3, base + std::abs(lengte) / 3});
+    }
+    // Moments (type 12): curved arrows, stacked ones 1.3, 1.6 ... times the size.
+    std::vector<double> mpos;
+    std::vector<int> mIdx;
+    for (int i : volgorde)
+        if (l->At<VeldLast>(i)->Type == 12) {
+            mpos.push_back(l->At<VeldLast>(i)->PositionStart);
+            mIdx.push_back(i);
+        }
+    const std::vector<double> grootten = MomentGrootten(mpos, w.w[5] * 0.3);
+    for (size_t k = 0; k < mIdx.size(); ++k) {
+        const VeldLast* v = l->At<VeldLast>(mIdx[k]);
+        const double x = v->PositionStart, s = grootten[k];
+        const double u = v->LoadStart >= 0 ? 1 : -1;
+        KpgPen pen = LaagPen(kKleurMlast);
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        kpg_SetKwast(ctx, true, LaagKleur(kKleurMlast));
+        kpg_Line(ctx, x, 0, x, -20 / ctx->fig.ySchaal);
+        kpg_PolyPolyLine(ctx, v->LoadStart >= 0 ? kpg_GetPolyObj_MomPijlPos() : kpg_GetPolyObj_MomPijlNeg(), x, 0, 0,
+                         2 * s);
+        kpg_SetKwast(ctx, false, 0);
+        kpg_Add_Polygon_Rgn(ctx, regios,
+                            {{x + 0.9 * u * s, 0}, {x + 1.1 * u * s, 0}, {x + 0.77 * u * s, -0.77 * s}, {x, -1.1 * s},
+                             {x, -0.9 * s}, {x + 0.63 * u * s, -0.63 * s}},
+                            nullptr, 11, mIdx[k], 4, balk, 0);
+        if (std::abs(v->LoadStart) > 0.001) {
+            kpg_SetTextColor(ctx, LaagKleur(kKleurMlast));
+            kpg_TextOutCol(ctx, x + u * s, -s, MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)).c_str(),
+                           u > 0 ? 1 : 5, std::abs(v->LoadStart));
+            kpg_SetTextColor(ctx, kZwart);
+        }
+    }
+    TxtColPlot(ctx);
+}
+
+// ---- result diagram ------------------------------------------------------------------------
+
+double Grootheid(const kprekdrv::KpDiagramPunt& p, int groep)
+{
+    switch (groep) {
+    case 0: return p.w;
+    case 1: return p.V;
+    case 10: return p.T;
+    default: return p.M;
+    }
+}
+
+struct Label {
+    double x, y, w, h, waarde;
+    int uitlijning;
+    std::string tekst;
+};
+
+void TekenResultaatDiagram(tagTHDC* ctx, const kprekdrv::KpResultaatSet& set, int balk, int groep, double factor,
+                           double schaal, double L)
+{
+    std::vector<kprekdrv::KpDiagramPunt> pt;
+    for (const auto& p : set.diagram)
+        if (p.balk == balk)
+            pt.push_back(p);
+    if (pt.empty())
+        return;
+    std::stable_sort(pt.begin(), pt.end(), [](const auto& a, const auto& b) { return a.positie < b.positie; });
+    KpgPen pen = LaagPen(kKleurMlijn);
+    pen.stijl = 0;
+    pen.breedte = 2;
+    std::vector<KpgPunt> lijn;
+    if (groep != 0)
+        lijn.push_back({std::max(0.0, pt.front().positie), 0});
+    for (const auto& p : pt) {
+        double v = Grootheid(p, groep) * factor;
+        if (std::abs(v) < 1e-15)
+            v = 0;
+        lijn.push_back({p.positie, v * schaal});
+    }
+    if (groep != 0)
+        lijn.push_back({std::min(L, pt.back().positie), 0});
+    // Hatching at least 20 device units apart, and at jumps.
+    KpgPen arcering = pen;
+    arcering.breedte = 1;
+    kpg_SetPen(ctx, arcering);
+    if (groep != 0) {
+        double laatste = -1e300;
+        for (const auto& q : lijn)
+            if ((q.x - laatste) * ctx->fig.xSchaal > 20) {
+                kpg_Line(ctx, q.x, 0, q.x, q.y);
+                laatste = q.x;
+            }
+    }
+    kpg_SetPen(ctx, pen);
+    kpg_PolyLine(ctx, lijn);
+
+    // Labels: the values at both ends, at jumps and at the extremes in between; a label that overlaps a
+    // larger one is left out, one that overlaps a smaller one replaces it.
+    const int decimalen = groep == 2 || groep == 0 ? 2 : 1;
+    const double drempel = std::pow(10.0, -decimalen);
+    std::vector<Label> labels;
+    tagTHDC maat = *ctx;
+    auto neem = [&](double x, double v) {
+        const double w = v * factor;
+        if (!(std::abs(w) > drempel))
+            return;
+        Label lb;
+        lb.x = x;
+        lb.y = v * factor * schaal;
+        lb.waarde = w;
+        lb.tekst = FormatWaardeNauwkeurigheid("%.*f", w, decimalen);
+        lb.uitlijning = w < 0 ? 10 : -2;
+        const KpgPunt p = kpg_Punt3d(&maat, lb.x, lb.y, 0);
+        const auto r = kpg_TekstRechthoek(&maat, p.x, p.y, lb.tekst, lb.uitlijning);
+        lb.w = r[2] - r[0];
+        lb.h = r[3] - r[1];
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Label& a = labels[i];
+            const KpgPunt pa = kpg_Punt3d(&maat, a.x, a.y, 0);
+            const auto ra = kpg_TekstRechthoek(&maat, pa.x, pa.y, a.tekst, a.uitlijning);
+            const int c = VergelijkWaardeLabels(ra[0], ra[1], a.w, a.h, a.waarde, r[0], r[1], lb.w, lb.h, w);
+            if (c == 1 || c == 2) {
+                if (std::abs(w) <= std::abs(a.waarde))
+                    return;
+                labels.erase(labels.begin() + static_cast<long>(i));
+                --i;
+            }
+        }
+        labels.push_back(lb);
+    };
+    const double g0 = Grootheid(pt.front(), groep);
+    neem(pt.front().positie, g0);
+    for (size_t i = 1; i + 1 < pt.size(); ++i) {
+        const double a = Grootheid(pt[i - 1], groep), b = Grootheid(pt[i], groep), c = Grootheid(pt[i + 1], groep);
+        const bool sprong =
+            std::abs(pt[i + 1].positie - pt[i].positie) < 1e-6 && std::abs(c - b) * factor > drempel;
+        if (sprong) {
+            neem(pt[i].positie, b);
+            neem(pt[i + 1].positie, c);
+        } else if ((b >= a && b > c) || (b <= a && b < c)) {
+            neem(pt[i].positie, b);
+        }
+    }
+    neem(pt.back().positie, Grootheid(pt.back(), groep));
+    kpg_SetTextColor(ctx, LaagKleur(kKleurMwaarde));
+    for (const Label& lb : labels)
+        kpg_TextOut(ctx, lb.x, lb.y, lb.tekst.c_str(), lb.uitlijning);
+    kpg_SetTextColor(ctx, kZwart);
+}
+
+// Reactions under the supports of the beam: the first "F:%.1f", later ones "%.1f", the decimals following
+// the size of the value (at most 2).
+void TekenReactiesAanzicht(tagTHDC* ctx, KpModel& m, int balk, const std::vector<SteunpuntReactie>& reacties, double y)
+{
+    const VrDynArray* punten = GetBalk(m, balk)->onderverdeling;
+    if (!punten || reacties.empty())
+        return;
+    bool eerste = true;
+    kpg_SetTextColor(ctx, LaagKleur(kKleurMwaarde));
+    for (int i = 0; i < punten->count; ++i) {
+        const OnderverdelingsPunt* p = punten->At<OnderverdelingsPunt>(i);
+        if (p->number <= 0 || p->number > static_cast<int>(reacties.size()))
+            continue;
+        const SteunpuntReactie& r = reacties[static_cast<size_t>(p->number - 1)];
+        if (!r.geldig || std::abs(r.max) <= 0.01)
+            continue;
+        const std::string t = (eerste ? "F:" : "") + FormatWaardeNauwkeurigheid("%.*f", r.max, 2);
+        kpg_TextOut(ctx, p->position, y, t.c_str(), 4);
+        eerste = false;
+    }
+    kpg_SetTextColor(ctx, kZwart);
+}
+
+}  // namespace
+
+// ---- public helpers ----------------------------------------------------------------------
+
+std::vector<double> VeldMaatPosities(KpModel& m, int balk)
+{
+    std::vector<double> pos;
+    if (balk < 0 || balk >= GetAantalBalken(m))
+        return pos;
+    Balk* b = GetBalk(m, balk);
+    auto voeg = [&](double x) {
+        for (double p : pos)
+            if (std::abs(p - x) < 0.001)
+                return;
+        pos.push_back(x);
+    };
+    voeg(0);
+    double som = 0;
+    if (b->velden)
+        for (int i = 0; i < b->velden->count && i < 250; ++i) {
+            const float l = *b->velden->At<float>(i);
+            if (!(l > 0))
+                break;
+            som += l;
+            voeg(som);
+        }
+    if (const VrDynArray* st = m.g_pStramienen) {
+        const double ax = b->rec.Xstart, ay = b->rec.Ystart, dx = b->rec.Xend - ax, dy = b->rec.Yend - ay;
+        const double L = GetBalkLengte(m, balk);
+        for (int i = 0; i < st->count; ++i) {
+            const Stramien* g = st->At<Stramien>(i);
+            const double ex = g->Xend - g->Xstart, ey = g->Yend - g->Ystart;
+            const double det = dx * ey - dy * ex;
+            if (std::abs(det) < 1e-12)
+                continue;
+            const double t = ((g->Xstart - ax) * ey - (g->Ystart - ay) * ex) / det;
+            const double u = ((g->Xstart - ax) * dy - (g->Ystart - ay) * dx) / det;
+            if (t >= -0.001 && t <= 1.001 && u >= -0.01 && u <= 1.01)
+                voeg(t * L);
+        }
+    }
+    std::sort(pos.begin(), pos.end());
+    return pos;
+}
+
+std::string FormatMaatTekst(double tekenBreedte, double waarde)
+{
+    std::string t = FormatGetal("%.3f", waarde);
+    if (t.size() * tekenBreedte > 0.9 * waarde && t.find('.') != std::string::npos) {
+        if (t.rfind("0.", 0) == 0)
+            t.erase(0, 1);
+        else if (t.rfind("-0.", 0) == 0)
+            t.erase(1, 1);
+        while (!t.empty() && t.back() == '0')
+            t.pop_back();
+        if (!t.empty() && t.back() == '.')
+            t.pop_back();
+    }
+    return t;
+}
+
+std::string MaakLastLabel(const std::string& omschrijving, double waarde)
+{
+    std::string v = FormatGetal("%.3f", waarde);
+    while (!v.empty() && v.back() == '0')
+        v.pop_back();
+    if (!v.empty() && v.back() == '.')
+        v.pop_back();
+    std::string o = omschrijving;
+    while (!o.empty() && o.back() == ' ')
+        o.pop_back();
+    if (o.empty())
+        return v;
+    const unsigned char c = static_cast<unsigned char>(o.back());
+    return std::isalnum(c) ? o + "=" + v : o + v;
+}
+
+std::vector<double> MomentGrootten(const std::vector<double>& posities, double grootte)
+{
+    std::vector<double> g;
+    double groei = 1;
+    for (size_t i = 0; i < posities.size(); ++i) {
+        if (i > 0 && std::abs(posities[i] - posities[i - 1]) < 0.001)
+            groei += 0.3;
+        else
+            groei = 1;
+        g.push_back(grootte * groei);
+    }
+    return g;
+}
+
+double PuntlastLengte(double factor, double waarde, double mm)
+{
+    double l = factor * waarde;
+    if (std::abs(l) < 40 * mm)
+        l = (waarde < 0 ? -40 : 40) * mm;
+    return l;
+}
+
+GevalKeuze GrUitWin_BepaalGeval(const KpModel& m, int code, int i)
+{
+    GevalKeuze g;
+    const int nGevallen = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    const int nComb = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
+    if (code == 0 && i >= 0 && i < nGevallen) {
+        g.nummer = i + 1;
+        g.titel = "B.G:" + std::to_string(i + 1) + " " + Naam(m.g_pBelGevallen->At<LoadCase>(i)->Description, 36);
+    } else if (code == 1 && i >= 0 && i < nComb) {
+        const LoadCombination* c = m.g_pCombinaties->At<LoadCombination>(i);
+        g.nummer = i + 1 + nGevallen;
+        g.titel = "B.C:" + std::to_string(i + 1) + " " + Naam(c->Description, 36);
+        g.weergaveType = c->Type;
+    } else if (code >= 2 && code <= 11) {
+        g.type = g.weergaveType = code - 1;
+        g.nummer = -3;
+        g.titel = kpdgr::OmhTypeTekst(code - 1);
+    }
+    return g;
+}
+
+void BepaalResultaatExtremen(const std::vector<double>& waarden, int groep, double& mn, double& mx)
+{
+    mn = 0;
+    mx = 0;
+    for (double v : waarden)
+        if (std::isfinite(v)) {
+            mn = std::min(mn, v);
+            mx = std::max(mx, v);
+        }
+    if (std::max(std::abs(mn), std::abs(mx)) < 1e-10) {
+        mn -= 0.5;
+        mx += 0.5;
+        return;
+    }
+    if (groep == 0) {
+        if (mx - mn < 1e-5) {
+            mn -= 0.0005;
+            mx += 0.0005;
+        }
+    } else if (mx - mn < 0.01) {
+        mn -= 0.5;
+        mx += 0.5;
+    }
+}
+
+std::string FormatWaardeNauwkeurigheid(const char* formaat, double waarde, int decimalen)
+{
+    const float a = std::abs(static_cast<float>(waarde));
+    if (a > 0.5f)
+        decimalen = std::min(decimalen, 2);
+    if (a > 5.0f)
+        decimalen = std::min(decimalen, 1);
+    if (a > 50.0f)
+        decimalen = 0;
+    char buf[64];
+    // The "%.*f" conversion of the C library follows LC_NUMERIC: format in the C locale.
+    locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    locale_t oud = c ? uselocale(c) : nullptr;
+    std::snprintf(buf, sizeof buf, formaat, decimalen, waarde);
+    if (c) {
+        uselocale(oud);
+        freelocale(c);
+    }
+    return buf;
+}
+
+int VergelijkWaardeLabels(double ax, double ay, double aw, double ah, double avalue, double bx, double by, double bw,
+                          double bh, double bvalue)
+{
+    if (bx >= ax + 2 * aw)
+        return 3;
+    if (bx >= ax + aw || by >= ay + ah || ax >= bx + bw || ay >= by + bh)
+        return 0;
+    return std::abs(bvalue) >= std::abs(avalue) ? 1 : 2;
+}
+
+int ResultaatGroepVanPagina(int pagina)
+{
+    switch (pagina) {
+    case 1: return 2;
+    case 2: return 1;
+    case 3: return 10;
+    case 4: return 0;
+    default: return -1;
+    }
+}
+
+// ---- the picture ---------------------------------------------------------------------------
+
+int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpties& o)
+{
+    tagTHDC* ctx = &v.ctx;
+    kpg_Clr_Rgn(&v.regios);
+    const double pb = v.clientBreedte, ph = v.clientHoogte;
+    kpg_Init_Page(ctx, pb, ph);
+    kpg_Gradient(ctx, 0, 0, pb, ph, LaagKleur(kKleurAchtergrondBoven), LaagKleur(kKleurAchtergrondOnder));
+    if (balk < 0 || balk >= GetAantalBalken(m) || !GetBalk(m, balk)->velden || GetBalk(m, balk)->velden->count == 0) {
+        v.highlight = -1;
+        return 0;
+    }
+    const TekenInstellingen& t = GetTekenInstellingen();
+    const TekenAfmetingen& w = t.wereld;
+    const double L = GetBalkLengte(m, balk);
+    const double s = w.w[2] * 1.3;
+    const bool resultaten = o.resultaten && o.pagina >= 1 && o.pagina <= 4;
+    // Extents.
+    VensterBeeld& b = v.beeld;
+    double links = -w.w[12], onder = -std::max<double>(w.w[15], s), rechts = L + w.w[13], boven = w.w[14];
+    if (!resultaten) {
+        if (!o.toonBelastingen)
+            boven = L * 0.25;
+    } else {
+        boven = (o.toonBelastingen && w.w[14] >= L / 20) ? w.w[14] : L / 20;
+    }
+    b.ex1 = static_cast<float>(links);
+    b.ey1 = static_cast<float>(onder);
+    b.ex2 = static_cast<float>(rechts);
+    b.ey2 = static_cast<float>(boven);
+    // Page in millimetres: below 50 x 40 nothing.
+    const double Wmm = pb * kMmPerPixel, Hmm = ph * kMmPerPixel;
+    if (Wmm < 50 || Hmm < 40)
+        return 0;
+    kpg_Sel_font(ctx, 0);
+    double cw = 0, ch = 0;
+    kpg_Text_Afm(ctx, "1", &cw, &ch);
+    const double d = t.vlag[0].waarde ? 3.5 : 0;
+    const double titel = resultaten ? 1.3 * t.pFonthTitel / std::max(1.0f, t.pFonthFig) : 0;
+    if (!b.zoomed) {
+        b.vx1 = b.ex1;
+        b.vy1 = b.ey1;
+        b.vx2 = b.ex2;
+        b.vy2 = b.ey2;
+    }
+    const double mm = 1 / kMmPerPixel;
+    b.figMarge = static_cast<float>(10 * mm);
+    b.figBreedte = static_cast<float>(pb - 20 * mm - 24);
+    b.figHoogte = static_cast<float>(ph - 2 * mm - ch * d - ch * titel - 24 - ch / 2);
+    b.figMargeY = static_cast<float>(ch * titel + mm);
+    if (b.figBreedte < 30 * mm || b.figHoogte < std::max(10 * mm, (resultaten ? 4 : 2) * ch)) {
+        kpg_Init_Fig(ctx, 0, 0, pb, ph, 0, 0, 0, pb, ph, 0, 0);
+        ctx->fig.x0 = 0;
+        ctx->fig.y0 = 0;
+        ctx->fig.xSchaal = ctx->fig.ySchaal = 1;
+        kpg_TextOut(ctx, pb / 2, -ph / 2, "Het venster is te klein!", 4);
+        return -1;
+    }
+    ctx->fig.tekenModus = 2;
+    // With results the vertical range makes room for the diagram below and above the beam.
+    const int groep = ResultaatGroepVanPagina(o.pagina);
+    const double diagramMaat = resultaten ? std::max<double>(o.pagina == 1 ? w.w[7]
+                                                             : o.pagina == 2 ? w.w[9]
+                                                             : o.pagina == 3 ? w.w[8]
+                                                                             : w.w[11],
+                                                             0.1)
+                                          : 0;
+    if (resultaten && !b.zoomed) {
+        const double vv = std::max(diagramMaat, L / 20);
+        b.vy1 = std::min(b.vy1, static_cast<float>(-vv - 4 * s));
+        b.vy2 = std::max(b.vy2, static_cast<float>(vv));
+    }
+    GrafVensterFiguurOpzetten(v);
+
+    // The beam line, its connections, supports and grid crossings.
+    TekenBalkSectorLijnen(ctx, m, balk, &v.regios, !resultaten);
+    TekenBalkAansluitingenAanzicht(ctx, m, balk, &v.regios);
+    if (t.vlag[5].teken)
+        TekenSteunpuntenAanzicht(ctx, m, balk, &v.regios);
+    if (t.vlag[0].teken)
+        TekenStramienKruisingen(ctx, m, balk, ctx->fig.wyMax - LetterMaat(ctx).h, &v.regios);
+    // Span dimension row under the supports.
+    const Letter lt = LetterMaat(ctx);
+    TekenBedding(ctx, m, balk);
+    TekenMaatRij(ctx, VeldMaatPosities(m, balk), -s - 2 * lt.h, lt.h / 3, &v.regios, !resultaten);
+    if (GetBalk(m, balk)->sectoren && GetBalk(m, balk)->sectoren->count > 0)
+        TekenSectorRij(ctx, m, balk, -s - 3.5 * lt.h, lt.h / 3, &v.regios, !resultaten);
+    if (o.toonBelastingen && t.vlag[6].teken)
+        TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
+
+    if (!o.melding.empty()) {
+        tagTHDC kopie = *ctx;
+        kopie.fig.x0 = kopie.fig.y0 = 0;
+        kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
+        kopie.fig.as2d = kopie.fig.as3d = false;
+        kpg_SetTextColor(&kopie, KpgMaakRgb(192, 0, 0));
+        kpg_TextOut(&kopie, 4, -4, o.melding.c_str(), 6);
+    }
+    if (resultaten) {
+        std::vector<double> waarden;
+        for (const auto& p : o.resultaten->diagram)
+            if (p.balk == balk)
+                waarden.push_back(Grootheid(p, groep));
+        double mn = 0, mx = 0;
+        BepaalResultaatExtremen(waarden, groep, mn, mx);
+        const double factor = groep == 0 ? 1000 : 1;  // displacements in mm
+        const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
+        const double schaal = e > 1e-10 ? (diagramMaat - lt.h) / e : 1;
+        TekenResultaatDiagram(ctx, *o.resultaten, balk, groep, factor, schaal, L);
+        TekenReactiesAanzicht(ctx, m, balk, o.reacties, ctx->fig.wyMin + 1.5 * lt.h);
+        // Title on an unscaled copy.
+        static const char* titels[] = {"", "MOMENTEN", "DWARSKRACHTEN", "WRINGMOMENTEN", "VERPLAATSINGEN"};
+        tagTHDC kopie = *ctx;
+        kopie.fig.x0 = kopie.fig.y0 = 0;
+        kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
+        kopie.fig.as2d = kopie.fig.as3d = false;
+        kpg_Sel_font(&kopie, 3);
+        const std::string kop = std::string(titels[o.pagina]) + " " + o.titel + (groep == 0 ? "  [mm]" : "");
+        kpg_TextOut(&kopie, 4, -4, kop.c_str(), 6);
+    }
+    return 1;
+}

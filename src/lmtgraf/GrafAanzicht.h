@@ -1,0 +1,65 @@
+// GrafAanzicht.h - the view window's picture of the current beam in elevation: page layout and extents,
+// the beam line with sectors, hinges and end connections, supports, grid crossings, the span dimension
+// row, the span loads of the active load case and the result diagram of the selected case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GrafOverzicht.h"
+#include "GrafVenster.h"
+
+class KpModel;
+namespace kprekdrv {
+struct KpResultaatSet;
+}
+
+struct AanzichtOpties {
+    bool toonBelastingen = false;  // a load-case tab is selected: the loads of `belastingGeval`
+    int belastingGeval = 0;
+    // Results: page 1 moments, 2 shear forces, 3 torsion, 4 displacements; 0 none.
+    const kprekdrv::KpResultaatSet* resultaten = nullptr;
+    int pagina = 0;
+    std::string titel;  // case title of the results
+    // Support reactions of the same case (per support of the model), written under the supports.
+    std::vector<SteunpuntReactie> reacties;
+    // A message instead of results (the analysis refused the model), written at the top.
+    std::string melding;
+};
+
+// Paints the view of beam `balk`: 0 nothing but the background (no beam, page below 50 x 40 mm),
+// -1 the too-small text, 1 drawn.
+int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpties& o);
+
+// ---- rows and loads (also for printed beam pictures) ----------------------------------------
+// Positions of the span row: 0, the span ends and the grid crossings (within 0.001 merged), ascending.
+std::vector<double> VeldMaatPosities(KpModel& m, int balk);
+// A length as "%.3f", shortened (leading "0", trailing zeros and point dropped) when it is wider than
+// 0.9 of the value in model units with the given character width.
+std::string FormatMaatTekst(double tekenBreedte, double waarde);
+// Label of a distributed load: description "=" value ("=" only after a letter or digit), "%.3f" without
+// trailing zeros.
+std::string MaakLastLabel(const std::string& omschrijving, double waarde);
+// Sizes of stacked moments at one position: 1, 1.3, 1.6 ... times the moment size.
+std::vector<double> MomentGrootten(const std::vector<double>& posities, double grootte);
+// Length of a point-load arrow: the factor times the value, at least 40 mm on the page.
+double PuntlastLengte(double factor, double waarde, double xSchaalPerMm);
+
+// ---- results ---------------------------------------------------------------------------------
+struct GevalKeuze {
+    int type = 0;
+    int nummer = -1;  // load case i + 1, combination i + 1 + load cases, -3 envelopes, -1 none
+    std::string titel;
+    int weergaveType = 0;
+};
+GevalKeuze GrUitWin_BepaalGeval(const KpModel& m, int selectieCode, int index);
+// Value range of a diagram (max >= 0 >= min, small ranges widened by group).
+void BepaalResultaatExtremen(const std::vector<double>& waarden, int groep, double& min, double& max);
+// Decimals reduced by the size of the value: above 0.5 at most 2, above 5 at most 1, above 50 none.
+std::string FormatWaardeNauwkeurigheid(const char* formaat, double waarde, int decimalen);
+// Overlap of two labels (lower-left corner, width, height): 3 B well to the right, 0 no overlap,
+// 1 B at least as large in magnitude, 2 B smaller.
+int VergelijkWaardeLabels(double ax, double ay, double aw, double ah, double avalue, double bx, double by, double bw,
+                          double bh, double bvalue);
+// Result group of a page: 1 -> 2 moments, 2 -> 1 shear, 3 -> 10 torsion, 4 -> 0 displacements.
+int ResultaatGroepVanPagina(int pagina);

@@ -1,0 +1,58 @@
+// GrafOverzicht.h - the overview picture: figure set-up, the contents in their fixed order (nodes,
+// supports, grid lines, beams) with their hit-test regions, and the small queries the pictures share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GrafVenster.h"
+
+class KpModel;
+
+// Reaction of a support for the picture: maximum and minimum (kN).
+struct SteunpuntReactie {
+    double max = 0, min = 0;
+    bool geldig = false;
+};
+
+struct OverzichtOpties {
+    int orientatie = 0;             // 0 plan, 1..4 the iso turns
+    int steunpuntWeergave = 0;      // 0 off, 1 reactions, 2 moments, 256 required area
+    bool huidigeResultaten = true;  // reactions of a current analysis (else light grey)
+    std::vector<SteunpuntReactie> reacties;  // per support, for display 1
+    bool titel = true;
+};
+
+// Paints the overview into its record's context (which must have a device). Returns 1 when the
+// figure was drawn, 0 when the window is too small ("Venster is te Klein").
+int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o);
+// The contents in their fixed order; also the printed overview.
+void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, double maxSteunpunt, bool labels,
+                          const OverzichtOpties& o);
+
+void TekenKnoopOverzicht(tagTHDC* ctx, const KpModel& m, int knoop, KpgRegioTabel* regios, int modus, bool nummers);
+void TekenSteunpuntOverzicht(tagTHDC* ctx, KpModel& m, int steunpunt, KpgRegioTabel* regios, int modus,
+                             const OverzichtOpties& o, bool labels);
+// The support as a filled symbol of the iso picture: clamped (all three restraints fixed) or hinged.
+void TekenSteunpuntSymbool3d(tagTHDC* ctx, KpModel& m, int steunpunt, KpgRegioTabel* regios, int modus, bool labels);
+// The unit shapes of the iso support symbols (0 hinged, 1 clamped): polylines, the first the outline.
+const std::vector<std::vector<KpgPunt>>& SteunpuntVorm3d(int vorm);
+void TekenStramienOverzicht(tagTHDC* ctx, const KpModel& m, int stramien, KpgRegioTabel* regios, int modus,
+                            double maxSteunpunt, bool naam);
+void TekenBalkOverzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios, int modus);
+
+// Support pen: red when the maximum reaction exceeds 1.01 times the type's capacity (a type without a
+// capacity is never red).
+bool SteunpuntOverbelast(double reactie, double capaciteit);
+// Side of the plan square of a support: at least 20 device units, else the type's size.
+double SteunpuntZijde(const KpModel& m, int steunpunt, double schaal);
+// The end connection symbol from the moment stiffness: 0 none, 1 hinge, 2 spring.
+int AansluitSymbool(const char* code);
+// Overview label of a beam (style 1 "%d:%s", 2 the number, 3 the name, else number ":" name).
+std::string GetBalkOverzichtLabel(const KpModel& m, int balk, int stijl);
+// Label of a beam in the result texts (style 1 "%d:%s", 2 "Balk %d", 3 the name, else "Balk %d:%s").
+std::string GetBalkLabelSoort(const KpModel& m, int balk, int stijl);
+// Title of the view pane: "Aanzicht", with " - " and the beam label when the model has beams.
+std::string AanzichtPaneTitel(const KpModel& m, int balk, int stijl);
+// The angle of values along a beam: reduced to -45 .. 135 degrees.
+double WaardenHoek(double hoekGraden);

@@ -1,0 +1,105 @@
+// GrafResultaten.cpp - results of the graphic windows, result tabs and the result selector.
+#include "GrafResultaten.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "KpModel.h"
+#include "KpProjectBestand.h"
+#include "KpRekDriver.h"
+
+namespace {
+
+struct Cache {
+    std::vector<uint8_t> vingerafdruk;
+    std::unique_ptr<kprekdrv::KpAnalyse> analyse;
+    std::vector<std::string> meldingen;
+    std::vector<int> steunKnopen;
+    bool geldig = false;
+};
+Cache gCache;
+
+std::string Naam(const char* veld, size_t n) { return std::string(veld, strnlen(veld, n)); }
+
+}  // namespace
+
+const kprekdrv::KpAnalyse* GrafZorgVoorResultaten(KpModel& m)
+{
+    std::vector<uint8_t> nu = SchrijfProjectBytes(m);
+    if (gCache.geldig && nu == gCache.vingerafdruk)
+        return gCache.analyse && gCache.analyse->code == 0 ? gCache.analyse.get() : nullptr;
+    // The analysis numbers nodes into the model it converts: it runs on a copy.
+    KpModel kopie;
+    gCache.geldig = true;
+    gCache.vingerafdruk = std::move(nu);
+    gCache.analyse.reset();
+    gCache.meldingen.clear();
+    if (!KpModel_Kopieer(kopie, m)) {
+        gCache.meldingen.push_back("Te weinig geheugen voor de berekening.");
+        return nullptr;
+    }
+    kprekdrv::KpAnalyseOpties opties;
+    opties.diagrammen = true;
+    opties.extremen = false;
+    gCache.analyse = std::make_unique<kprekdrv::KpAnalyse>(kprekdrv::KpAnaliseerProject(kopie, opties));
+    gCache.meldingen = gCache.analyse->meldingen;
+    // The copy carries the analysis' support nodes.
+    if (const VrDynArray* sp = kopie.g_pSteunpunten)
+        for (int k = 0; k < sp->count; ++k)
+            gCache.steunKnopen.push_back(sp->At<Steunpunt>(k)->NodeID);
+    return gCache.analyse->code == 0 ? gCache.analyse.get() : nullptr;
+}
+
+const std::vector<std::string>& GrafLaatsteMeldingen() { return gCache.meldingen; }
+
+void GrafResultatenVergeten() { gCache = Cache{}; }
+
+const std::vector<int>& GrafSteunpuntKnopen() { return gCache.steunKnopen; }
+
+std::vector<SteunpuntReactie> SteunpuntReactiesUitSet(const std::vector<int>& knopen,
+                                                      const kprekdrv::KpResultaatSet& set)
+{
+    std::vector<SteunpuntReactie> uit(knopen.size());
+    for (size_t k = 0; k < knopen.size(); ++k) {
+        if (knopen[k] <= 0)
+            continue;
+        for (const auto& r : set.reacties)
+            if (r.knoop == knopen[k]) {
+                const double R = r.v[2];
+                uit[k] = {R, std::min(R, 0.0), true};
+                break;
+            }
+    }
+    return uit;
+}
+
+std::vector<std::string> ResultaatTabTeksten(const KpModel& m, bool eurocode)
+{
+    std::vector<std::string> t = {"Belastinggevallen"};
+    const int nComb = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
+    if (nComb > 0) {
+        t.push_back("Combinaties");
+        t.push_back("Omhullende");
+        if (eurocode)
+            t.push_back("Vervormingen");
+    }
+    return t;
+}
+
+std::vector<ResultaatItem> VulResultaatKeuzelijst(const KpModel& m, int soort)
+{
+    std::vector<ResultaatItem> items;
+    if (soort == 4) {
+        items.push_back({0, 0, "Geometrie"});
+        const int n = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+        for (int i = 0; i < n; ++i)
+            items.push_back({3, i, std::to_string(i + 1) + ":" + Naam(m.g_pBelGevallen->At<LoadCase>(i)->Description, 36)});
+    } else if (soort == 6) {
+        const int n = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
+        for (int i = 0; i < n; ++i)
+            items.push_back(
+                {6, i, std::to_string(i + 1) + ":" + Naam(m.g_pCombinaties->At<LoadCombination>(i)->Description, 36)});
+    }
+    return items;
+}

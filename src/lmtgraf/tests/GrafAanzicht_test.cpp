@@ -1,0 +1,388 @@
+// Tests of the beam view, its rows and loads, the result diagram and its labels, the graphic selection,
+// and that painting every picture leaves the model's saved bytes unchanged.
+#include "GrafAanzicht.h"
+#include "GrafOverzicht.h"
+#include "GrafResultaten.h"
+#include "GrafSelectie.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "KpProjectBestand.h"
+#include "kpzeblib_combtypes.h"
+#include "KpRekDriver.h"
+#include "KpRoosterBouwer.h"
+#include "LmtInstellingen.h"
+
+namespace {
+
+using kprekdrvtest::Rooster;
+
+TEST(GrafAanzichtRegels, DimensionTextShortenedWhenNarrow)
+{
+    EXPECT_EQ(FormatMaatTekst(0.01, 4), "4.000");
+    EXPECT_EQ(FormatMaatTekst(0.1, 0.25), ".25");   // 5 characters of 0.1 m is wider than 0.9 x 0.25
+    EXPECT_EQ(FormatMaatTekst(0.4, 2.0), "2");      // "2.000" shortened
+    EXPECT_EQ(FormatMaatTekst(0.01, 0.25), "0.250");
+}
+
+TEST(GrafAanzichtRegels, LoadLabels)
+{
+    EXPECT_EQ(MaakLastLabel("q", 5), "q=5");
+    EXPECT_EQ(MaakLastLabel("", 10), "10");
+    EXPECT_EQ(MaakLastLabel("q:", 2.5), "q:2.5");
+    EXPECT_EQ(MaakLastLabel("G1 ", 2.125), "G1=2.125");
+}
+
+TEST(GrafAanzichtRegels, StackedMomentsGrow)
+{
+    const std::vector<double> g = MomentGrootten({2, 2, 2, 5}, 1.0);
+    ASSERT_EQ(g.size(), 4u);
+    EXPECT_DOUBLE_EQ(g[0], 1.0);
+    EXPECT_DOUBLE_EQ(g[1], 1.3);
+    EXPECT_DOUBLE_EQ(g[2], 1.6);
+    EXPECT_DOUBLE_EQ(g[3], 1.0);
+}
+
+TEST(GrafAanzichtRegels, PointLoadAtLeastFortyMillimetres)
+{
+    const double mm = 0.01;  // model units of one page millimetre
+    EXPECT_DOUBLE_EQ(PuntlastLengte(0.1, 1e-5, mm), 0.4);
+    EXPECT_DOUBLE_EQ(PuntlastLengte(0.1, -1e-5, mm), -0.4);
+    EXPECT_DOUBLE_EQ(PuntlastLengte(0.1, 50, mm), 5.0);
+}
+
+TEST(GrafResultaatRegels, ValueDecimalsFollowTheSize)
+{
+    const struct {
+        double v;
+        int d;
+        const char* uit;
+    } rijen[] = {{0.5, 3, "0.500"}, {0.51, 3, "0.51"}, {5.0, 3, "5.00"}, {5.1, 3, "5.1"}, {51, 2, "51"},
+                 {-0.51, 3, "-0.51"}, {0.123, 1, "0.1"}};
+    for (const auto& r : rijen)
+        EXPECT_EQ(FormatWaardeNauwkeurigheid("%.*f", r.v, r.d), r.uit) << r.v;
+}
+
+TEST(GrafResultaatRegels, LabelsThatOnlyTouchDoNotOverlap)
+{
+    // A at (0, 0) 10 x 5.
+    EXPECT_EQ(VergelijkWaardeLabels(0, 0, 10, 5, 1, 10, 0, 10, 5, 2), 0);  // B's left edge on A's right edge
+    EXPECT_EQ(VergelijkWaardeLabels(0, 0, 10, 5, 1, 0, 5, 10, 5, 2), 0);   // on top
+    EXPECT_EQ(VergelijkWaardeLabels(0, 0, 10, 5, 1, 9, 0, 10, 5, 2), 1);   // overlaps, B larger
+    EXPECT_EQ(VergelijkWaardeLabels(0, 0, 10, 5, 3, 9, 0, 10, 5, 2), 2);   // overlaps, B smaller
+    EXPECT_EQ(VergelijkWaardeLabels(0, 0, 10, 5, 3, 20, 0, 10, 5, 2), 3);  // well to the right
+}
+
+TEST(GrafResultaatRegels, ValueRanges)
+{
+    double mn, mx;
+    BepaalResultaatExtremen({0, 0, 0}, 2, mn, mx);
+    EXPECT_DOUBLE_EQ(mn, -0.5);
+    EXPECT_DOUBLE_EQ(mx, 0.5);
+    BepaalResultaatExtremen({3, -7}, 2, mn, mx);
+    EXPECT_DOUBLE_EQ(mn, -7);
+    EXPECT_DOUBLE_EQ(mx, 3);
+    BepaalResultaatExtremen({2, 3}, 1, mn, mx);  // max never below 0, min never above 0
+    EXPECT_DOUBLE_EQ(mn, 0);
+    EXPECT_DOUBLE_EQ(mx, 3);
+    BepaalResultaatExtremen({1e-6}, 0, mn, mx);  // displacements widened by 0.0005
+    EXPECT_DOUBLE_EQ(mx, 1e-6 + 0.0005);
+}
+
+class GrafBalk : public ::testing::Test {
+protected:
+    GrafBalk() : r(m) {}
+    void SetUp() override
+    {
+        GetTekenInstellingen() = TekenInstellingen{};
+        GetUitvoerInstellingen() = UitvoerInstellingen{};
+        v = GrafVenster{};
+        v.soort = kGrafAanzicht;
+        Maak(900, 500);
+    }
+    void Maak(double w, double h)
+    {
+        kpg_InitthDC(&v.ctx);
+        kpg_Init(&v.ctx, w, h);
+        v.clientBreedte = w;
+        v.clientHoogte = h;
+    }
+    void Stramien(const char* naam, double x1, double y1, double x2, double y2)
+    {
+        ::Stramien s{};
+        std::strncpy(s.Description, naam, 3);
+        s.Xstart = x1;
+        s.Ystart = y1;
+        s.Xend = x2;
+        s.Yend = y2;
+        KpTabelVoegToe(KpModel_Stramienen(m), &s);
+    }
+    std::vector<std::string> Teksten() const
+    {
+        std::vector<std::string> t;
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+            if (op.soort == KpgOpdracht::Tekst)
+                t.push_back(op.tekst);
+        return t;
+    }
+    KpModel m;
+    Rooster r;
+    GrafVenster v;
+};
+
+TEST_F(GrafBalk, WithoutBeamsOnlyTheBackground)
+{
+    EXPECT_EQ(TekenAanzichtFiguur(v, m, 0, AanzichtOpties{}), 0);
+    ASSERT_EQ(v.ctx.fig.tekening->opdrachten.size(), 1u);
+    EXPECT_EQ(v.ctx.fig.tekening->opdrachten[0].soort, KpgOpdracht::Verloop);
+    EXPECT_EQ(v.highlight, -1);
+    EXPECT_EQ(AanzichtPaneTitel(m, 0, 2), "Aanzicht");
+}
+
+TEST_F(GrafBalk, SmallWindows)
+{
+    r.Balk(0, 0, 10, 0);
+    Maak(45 / (25.4 / 96), 300);  // 45 mm wide: nothing
+    EXPECT_EQ(TekenAanzichtFiguur(v, m, 0, AanzichtOpties{}), 0);
+    EXPECT_TRUE(Teksten().empty());
+    Maak(52 / (25.4 / 96), 300);  // the figure is narrower than 30 mm
+    EXPECT_EQ(TekenAanzichtFiguur(v, m, 0, AanzichtOpties{}), -1);
+    EXPECT_EQ(Teksten(), std::vector<std::string>{"Het venster is te klein!"});
+}
+
+TEST_F(GrafBalk, ExtentsTopIsAQuarterOfTheLength)
+{
+    r.Balk(0, 0, 10, 0);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, 0, AanzichtOpties{}), 1);
+    EXPECT_FLOAT_EQ(v.beeld.ey2, 2.5f);
+    EXPECT_FLOAT_EQ(v.beeld.ex1, -0.2f);
+}
+
+TEST_F(GrafBalk, SpanRowSplitAtGridCrossing)
+{
+    const int b = r.Balk(0, 0, 9, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 4);
+    r.Steunpunt(b, 9);
+    BepaalVeldenVanBalk(m, b, 0);
+    Stramien("A", 6, -2, 6, 2);
+    Stramien("B", 4.0005, -2, 4.0005, 2);  // at a span end within 0.001: adds nothing
+    const std::vector<double> p = VeldMaatPosities(m, b);
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_NEAR(p[1], 4, 1e-6);
+    EXPECT_NEAR(p[2], 6, 1e-6);
+    EXPECT_NEAR(p[3], 9, 1e-6);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, AanzichtOpties{}), 1);
+    const auto t = Teksten();
+    for (const char* s : {"4.000", "2.000", "3.000", "A", "B", "S1", "S2", "S3"})
+        EXPECT_NE(std::find(t.begin(), t.end(), s), t.end()) << s;
+}
+
+TEST_F(GrafBalk, LoadsOfTheActiveCase)
+{
+    const int b = r.Balk(0, 0, 10, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 10);
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -5, 1, 6, -10);
+    KpZetTekst(KpVeldlastLijst(*GetBalk(m, b), g)->At<VeldLast>(0)->Description, "q");
+    r.Last(b, g, 8, 0, 8);  // 0 kN: 40 mm long, no label
+    for (int i = 0; i < 3; ++i)
+        r.Last(b, g, 12, 2, 3);
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = g;
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const auto t = Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), "q=5"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "10"), t.end());
+    EXPECT_EQ(std::count(t.begin(), t.end(), "0"), 0);
+    int lasten = 0;
+    for (const KpgRegio& rg : v.regios.regios)
+        lasten += rg.soort == 11;
+    EXPECT_EQ(lasten, 5);
+    // The 0 kN point load: its region is 40 mm high.
+    for (const KpgRegio& rg : v.regios.regios)
+        if (rg.soort == 11 && rg.element == 1)
+            EXPECT_NEAR(rg.box[3] - rg.box[1], 40 / (25.4 / 96), 1e-6);
+}
+
+TEST_F(GrafBalk, MomentDiagramWithJumpAtPointLoad)
+{
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int g = r.Geval("P");
+    r.Last(b, g, 8, -10, 2);
+    kprekdrv::KpAnalyseOpties opt;
+    opt.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opt);
+    ASSERT_EQ(a.code, 0);
+    const auto& d = a.sets[0].diagram;
+    ASSERT_FALSE(d.empty());
+    // M = P a b / L = 10 * 2 * 4 / 6 under the load (sagging negative); the shear jumps by 10 there.
+    double mmin = 0, vlinks = 0, vrechts = 0;
+    for (const auto& p : d) {
+        mmin = std::min(mmin, p.M);
+        if (std::abs(p.positie - 2) < 1e-6)
+            (p.V > 0 ? vlinks : vrechts) = p.V;
+    }
+    EXPECT_NEAR(mmin, -10.0 * 2 * 4 / 6, 1e-6);
+    EXPECT_NEAR(std::abs(vlinks - vrechts), 10, 1e-6);
+
+    AanzichtOpties o;
+    o.resultaten = &a.sets[0];
+    o.pagina = 2;  // shear
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    // The diagram line holds a vertical piece at x = 2.
+    const double px = kpg_X(&v.ctx, 2, 0);
+    bool verticaal = false;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Lijn && op.pt.size() > 4)
+            for (size_t i = 1; i < op.pt.size(); ++i)
+                if (std::abs(op.pt[i].x - px) < 0.5 && std::abs(op.pt[i - 1].x - px) < 0.5 &&
+                    std::abs(op.pt[i].y - op.pt[i - 1].y) > 20)
+                    verticaal = true;
+    EXPECT_TRUE(verticaal);
+    o.pagina = 1;
+    o.titel = "B.G:1 P";
+    o.reacties = {{10.0 * 4 / 6, 0, true}, {10.0 * 2 / 6, 0, true}};
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const auto t = Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), "-13.3"), t.end());  // above 5 one decimal
+    EXPECT_NE(std::find(t.begin(), t.end(), "F:6.7"), t.end());   // reactions under the supports
+    EXPECT_NE(std::find(t.begin(), t.end(), "3.3"), t.end());
+}
+
+TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
+{
+    const int g = r.Geval("Eigen gewicht");
+    r.Combinatie({{g, 1.35}});
+    const GevalKeuze bg = GrUitWin_BepaalGeval(m, 0, 0);
+    EXPECT_EQ(bg.nummer, 1);
+    EXPECT_EQ(bg.titel, "B.G:1 Eigen gewicht");
+    const GevalKeuze bc = GrUitWin_BepaalGeval(m, 1, 0);
+    EXPECT_EQ(bc.nummer, 2);
+    EXPECT_EQ(bc.titel, "B.C:1 C1");
+    const GevalKeuze omh = GrUitWin_BepaalGeval(m, 3, 0);
+    EXPECT_EQ(omh.nummer, -3);
+    EXPECT_EQ(omh.type, 2);
+    EXPECT_EQ(omh.weergaveType, 2);
+    EXPECT_EQ(omh.titel, kpdgr::OmhTypeTekst(2));
+    for (int code : {24, 25, 99}) {
+        const GevalKeuze x = GrUitWin_BepaalGeval(m, code, 0);
+        EXPECT_EQ(x.type, 0);
+        EXPECT_EQ(x.nummer, -1);
+        EXPECT_EQ(x.titel, "");
+        EXPECT_EQ(x.weergaveType, 0);
+    }
+}
+
+TEST_F(GrafBalk, RectangleSelectionCrossingOrEnclosed)
+{
+    r.Balk(0, 0, 10, 0);  // crosses the rectangle below
+    r.Balk(2, 2, 4, 2);   // wholly inside
+    r.Balk(20, 0, 30, 0); // outside
+    GetBalkSelectie().vlag.reset();
+    // Left to right: only the enclosed beam.
+    EXPECT_EQ(SelecteerBalkenInRechthoek(m, 1, -1, 5, 3, false), 1);
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "2");
+    // Right to left: every beam that meets it.
+    GetBalkSelectie().vlag.reset();
+    EXPECT_EQ(SelecteerBalkenInRechthoek(m, 5, 3, 1, -1, false), 2);
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "1-2");
+    // Toggling removes them again.
+    EXPECT_EQ(SelecteerBalkenInRechthoek(m, 5, 3, 1, -1, true), 2);
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "");
+}
+
+TEST_F(GrafBalk, PaintingLeavesTheSavedProjectUnchanged)
+{
+    const int b0 = r.Balk(0, 0, 8, 0);
+    const int b1 = r.Balk(4, -3, 4, 3);
+    r.Steunpunt(b0, 0);
+    r.Steunpunt(b0, 8);
+    r.Steunpunt(b1, 0);
+    r.Steunpunt(b1, 6);
+    Stramien("A", 0, -4, 0, 4);
+    Knoop k{};
+    k.X = 1e-9;  // unusable coordinate: the pictures use 0, the model keeps it
+    KpTabelVoegToe(KpModel_Knopen(m), &k);
+    const int g = r.Geval("G");
+    r.Last(b0, g, 1, -5, 0, 8);
+    r.Last(b1, g, 8, -20, 3);
+    kprekdrv::KpAnalyseOpties opt;
+    opt.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opt);
+    ASSERT_EQ(a.code, 0);
+
+    const std::vector<uint8_t> voor = SchrijfProjectBytes(m);
+    ASSERT_FALSE(voor.empty());
+
+    OverzichtOpties oo;
+    oo.steunpuntWeergave = 1;
+    oo.reacties.resize(4, {10, -2, true});
+    TekenOverzichtFiguur(v, m, oo);
+    oo.orientatie = 1;
+    TekenOverzichtFiguur(v, m, oo);
+    for (int balk = 0; balk < 2; ++balk) {
+        AanzichtOpties o;
+        o.toonBelastingen = true;
+        o.belastingGeval = g;
+        TekenAanzichtFiguur(v, m, balk, o);
+        o.toonBelastingen = false;
+        for (int pagina = 1; pagina <= 4; ++pagina) {
+            o.resultaten = &a.sets[0];
+            o.pagina = pagina;
+            TekenAanzichtFiguur(v, m, balk, o);
+        }
+    }
+    EXPECT_EQ(SchrijfProjectBytes(m), voor);
+}
+
+TEST_F(GrafBalk, RefusedAnalysisShowsItsMessageAndKeepsTheModel)
+{
+    const int b = r.Balk(0, 0, 6, 0);  // no supports: a mechanism
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -5, 0, 6);
+    GrafResultatenVergeten();
+    const std::vector<uint8_t> voor = SchrijfProjectBytes(m);
+    EXPECT_EQ(GrafZorgVoorResultaten(m), nullptr);
+    ASSERT_FALSE(GrafLaatsteMeldingen().empty());
+    EXPECT_EQ(SchrijfProjectBytes(m), voor);  // the analysis ran on a copy
+    AanzichtOpties o;
+    o.pagina = 1;
+    o.melding = GrafLaatsteMeldingen().front();
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const auto t = Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), o.melding), t.end());
+    GrafResultatenVergeten();
+}
+
+TEST_F(GrafBalk, ResultsAreKeptUntilTheModelChanges)
+{
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -5, 0, 6);
+    GrafResultatenVergeten();
+    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(m);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(GrafZorgVoorResultaten(m), a);
+    const auto reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), a->sets[0]);
+    ASSERT_EQ(reacties.size(), 2u);
+    EXPECT_NEAR(reacties[0].max, 15, 1e-6);
+    EXPECT_NEAR(reacties[1].max, 15, 1e-6);
+    r.Last(b, g, 8, -10, 3);
+    const kprekdrv::KpAnalyse* a2 = GrafZorgVoorResultaten(m);
+    ASSERT_NE(a2, nullptr);
+    const auto r2 = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), a2->sets[0]);
+    EXPECT_NEAR(r2[0].max + r2[1].max, 40, 1e-6);
+    GrafResultatenVergeten();
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// GrafCommandos.cpp - zoom, pan and grid commands of the frame.
+#include "GrafCommandos.h"
+
+#include "GrafVenster.h"
+#include "GrafVensters.h"
+#include "LmtInstellingen.h"
+
+bool GrafCommandoUitvoeren(int id)
+{
+    GrafVenster* v = GetHuidigGrafVenster();
+    switch (id) {
+    case 15206:
+    case 15207:
+    case 15208:
+        if (v && (v->painted || id == 15208))
+            HerberekenVensterSchaal(*v, id - 15206);
+        HertekenGrafischeVensters();
+        return true;
+    case 15209:
+        return true;  // the window's own rubber band
+    case 15210:
+        ZetGrafischeInvoerModus(kModusPan);
+        return true;
+    case 6403:
+    case 6404: {
+        TekenInstellingen& t = GetTekenInstellingen();
+        int& schakelaar = id == 6403 ? t.vlag[13].teken : t.vlag[14].teken;
+        schakelaar = schakelaar ? 0 : 1;
+        Instel_VenInstAlg(1, t);
+        Instel_TekInstTsel(1, t);
+        HertekenGrafischeVensters();
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,222 @@
+// GrafVensters.cpp - the overview window and the tabbed view window.
+#include "GrafVensters.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "CGrafVensterWidget.h"
+#include "GrafAanzicht.h"
+#include "GrafOverzicht.h"
+#include "GrafResultaten.h"
+#include "GrafSelectie.h"
+#include "KpBelGevallen.h"
+#include "KpModel.h"
+#include "KpRekDriver.h"
+#include "LmtInstellingen.h"
+#include "kpzeblib_predicaten.h"
+
+namespace {
+
+COverzichtVenster* gOverzicht = nullptr;
+CAanzichtVenster* gAanzicht = nullptr;
+
+// What the view shows (the tab strips and the result choice set it).
+struct AanzichtKeuze {
+    int itemSoort = 0;  // 0 geometry, 3 load case, 6 combination
+    int waarde = 0;
+    int pagina = 0;     // result quantity
+};
+AanzichtKeuze gKeuze;
+
+int HuidigeBalk()
+{
+    const VrDynArray* b = g_Model.g_pBalken;
+    if (!b || b->count == 0)
+        return -1;
+    return std::clamp(b->current, 0, b->count - 1);
+}
+
+void SchilderOverzicht(GrafVenster& v)
+{
+    OverzichtOpties o;
+    TekenOverzichtFiguur(v, g_Model, o);
+}
+
+void SchilderAanzicht(GrafVenster& v)
+{
+    AanzichtOpties o;
+    const int balk = HuidigeBalk();
+    if (gKeuze.itemSoort == 3) {
+        o.toonBelastingen = gKeuze.pagina == 0;
+        o.belastingGeval = gKeuze.waarde;
+    }
+    if (gKeuze.pagina > 0 && (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
+        if (const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model)) {
+            const int nGevallen = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+            const int set = gKeuze.itemSoort == 3 ? gKeuze.waarde : nGevallen + gKeuze.waarde;
+            if (set >= 0 && set < static_cast<int>(a->sets.size())) {
+                o.resultaten = &a->sets[static_cast<size_t>(set)];
+                o.pagina = gKeuze.pagina;
+                o.titel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
+                o.reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), *o.resultaten);
+            }
+        } else {
+            const auto& m = GrafLaatsteMeldingen();
+            o.melding = m.empty() ? "Geen resultaten: de berekening is niet gelukt." : m.front();
+        }
+    }
+    TekenAanzichtFiguur(v, g_Model, balk, o);
+}
+
+}  // namespace
+
+COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
+{
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    venster_ = new CGrafVensterWidget(GetOverzichtRecord(), &SchilderOverzicht, this);
+    l->addWidget(venster_);
+    connect(venster_, &CGrafVensterWidget::RegioGekozen, this, [this](int i) {
+        const int voor = HuidigeBalk();
+        RegioActie(venster_->Record(), g_Model, i, true, true);
+        if (HuidigeBalk() != voor)
+            HertekenAanzicht();
+    });
+    connect(venster_, &CGrafVensterWidget::SelectieRechthoek, this,
+            [this](double x1, double y1, double x2, double y2, bool omschakelen) {
+                SelecteerBalkenInRechthoek(g_Model, x1, y1, x2, y2, omschakelen);
+                venster_->Herteken();
+            });
+    gOverzicht = this;
+}
+
+COverzichtVenster::~COverzichtVenster()
+{
+    if (gOverzicht == this)
+        gOverzicht = nullptr;
+}
+
+CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)
+{
+    GetAanzichtRecord().soort = kGrafAanzicht;
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto* rij = new QHBoxLayout;
+    buiten_ = new QTabBar(this);
+    buiten_->setObjectName("GrafTab2091");
+    binnen_ = new QTabBar(this);
+    binnen_->setObjectName("GrafTab2092");
+    binnen_->setUsesScrollButtons(true);
+    binnen_->setExpanding(false);
+    pagina_ = new QComboBox(this);
+    pagina_->addItems({"Invoer", "Momenten", "Dwarskrachten", "Wringmomenten", "Verplaatsingen"});
+    buiten_->setExpanding(false);
+    rij->addWidget(buiten_);
+    rij->addStretch(1);
+    rij->addWidget(new QLabel("Resultaat:", this));
+    rij->addWidget(pagina_);
+    l->addLayout(rij);
+    l->addWidget(binnen_);
+    venster_ = new CGrafVensterWidget(GetAanzichtRecord(), &SchilderAanzicht, this);
+    l->addWidget(venster_, 1);
+    connect(buiten_, &QTabBar::currentChanged, this, [this](int i) { OnTab2Wissel(i); });
+    connect(binnen_, &QTabBar::currentChanged, this, [this](int i) { OnTab1Wissel(i); });
+    connect(pagina_, &QComboBox::currentIndexChanged, this, [this](int i) { ZetResultaatPagina(i); });
+    gAanzicht = this;
+    BouwResultaatTabs();
+}
+
+CAanzichtVenster::~CAanzichtVenster()
+{
+    if (gAanzicht == this)
+        gAanzicht = nullptr;
+}
+
+void CAanzichtVenster::VerversTabs()
+{
+    const int g = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+    const int c = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
+    if (g != gebouwdGevallen_ || c != gebouwdCombinaties_)
+        BouwResultaatTabs();
+}
+
+void CAanzichtVenster::BouwResultaatTabs()
+{
+    gebouwdGevallen_ = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+    gebouwdCombinaties_ = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
+    const QSignalBlocker b1(buiten_);
+    while (buiten_->count() > 0)
+        buiten_->removeTab(0);
+    for (const std::string& t : ResultaatTabTeksten(g_Model, IsEurocodeNorm(g_Model.g_AlgGeg.Standard)))
+        buiten_->addTab(QString::fromStdString(t));
+    buiten_->setCurrentIndex(0);
+    OnTab2Wissel(0);
+}
+
+void CAanzichtVenster::OnTab2Wissel(int index)
+{
+    // Envelopes and deformations are not drawn yet: their tabs show the combinations' list.
+    soort_ = index == 0 ? 4 : 6;
+    const QSignalBlocker b(binnen_);
+    while (binnen_->count() > 0)
+        binnen_->removeTab(0);
+    for (const ResultaatItem& it : VulResultaatKeuzelijst(g_Model, soort_))
+        binnen_->addTab(QString::fromStdString(it.tekst));
+    int keuze = 0;
+    if (soort_ == 4) {
+        const int actief = GetActiefBelastingGeval();
+        keuze = actief >= 0 && actief + 1 < binnen_->count() ? actief + 1 : 0;
+    }
+    binnen_->setCurrentIndex(keuze);
+    OnTab1Wissel(keuze);
+}
+
+void CAanzichtVenster::OnTab1Wissel(int index)
+{
+    const std::vector<ResultaatItem> items = VulResultaatKeuzelijst(g_Model, soort_);
+    if (index < 0 || index >= static_cast<int>(items.size())) {
+        gKeuze.itemSoort = 0;
+    } else {
+        gKeuze.itemSoort = items[static_cast<size_t>(index)].soort;
+        gKeuze.waarde = items[static_cast<size_t>(index)].waarde;
+        if (gKeuze.itemSoort == 3)
+            SetActiefBelastingGeval(gKeuze.waarde);
+    }
+    venster_->Herteken();
+}
+
+void CAanzichtVenster::ZetResultaatPagina(int pagina)
+{
+    gKeuze.pagina = std::clamp(pagina, 0, 4);
+    if (pagina_->currentIndex() != gKeuze.pagina) {
+        const QSignalBlocker b(pagina_);
+        pagina_->setCurrentIndex(gKeuze.pagina);
+    }
+    venster_->Herteken();
+}
+
+void HertekenOverzicht()
+{
+    if (gOverzicht && gOverzicht->isVisible())
+        gOverzicht->Venster()->Herteken();
+}
+
+void HertekenAanzicht()
+{
+    if (!gAanzicht)
+        return;
+    gAanzicht->VerversTabs();
+    if (gAanzicht->isVisible())
+        gAanzicht->Venster()->Herteken();
+}
+
+void HertekenGrafischeVensters()
+{
+    HertekenOverzicht();
+    HertekenAanzicht();
+}

@@ -1,0 +1,55 @@
+// GrafVensters.h - the overview window and the tabbed view window of the grillage program, and the
+// redraw requests of the rest of the program (they only invalidate).
+#pragma once
+
+#include <QWidget>
+
+class CGrafVensterWidget;
+class QComboBox;
+class QTabBar;
+
+// The overview: the plan (or iso picture) of the whole grillage; clicking a beam makes it current.
+class COverzichtVenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit COverzichtVenster(QWidget* parent = nullptr);
+    ~COverzichtVenster() override;
+    CGrafVensterWidget* Venster() const { return venster_; }
+
+private:
+    CGrafVensterWidget* venster_ = nullptr;
+};
+
+// The view window with its two tab strips (outer: kind of result, inner: the item) and the choice of
+// the result quantity.
+class CAanzichtVenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit CAanzichtVenster(QWidget* parent = nullptr);
+    ~CAanzichtVenster() override;
+    CGrafVensterWidget* Venster() const { return venster_; }
+    // Rebuilds the tab strips from the model (after a load or a change of cases or combinations).
+    void BouwResultaatTabs();
+    // Rebuilds them when the number of load cases or combinations changed since the last build.
+    void VerversTabs();
+    QTabBar* BovensteTabs() const { return buiten_; }
+    QTabBar* OnderTabs() const { return binnen_; }
+    // Result quantity: 0 none, 1 moments, 2 shear forces, 3 torsion, 4 displacements.
+    void ZetResultaatPagina(int pagina);
+    QSize sizeHint() const override { return QSize(560, 420); }
+
+private:
+    void OnTab2Wissel(int index);
+    void OnTab1Wissel(int index);
+    CGrafVensterWidget* venster_ = nullptr;
+    QTabBar* buiten_ = nullptr;
+    QTabBar* binnen_ = nullptr;
+    QComboBox* pagina_ = nullptr;
+    int soort_ = 4;
+    int gebouwdGevallen_ = -1, gebouwdCombinaties_ = -1;
+};
+
+// Redraw requests: each only invalidates the window (when it exists).
+void HertekenGrafischeVensters();
+void HertekenOverzicht();
+void HertekenAanzicht();
