@@ -244,14 +244,33 @@ KpResultaatSet Bewaar(const RekenModel& m, int g) {
     s.label = RekCaseLabel(m, g);
     s.naam = g < m.aantalGevallen() ? m.belastingGevallen[static_cast<std::size_t>(g)].naam
                                     : m.kombinaties[static_cast<std::size_t>(g - m.aantalGevallen())].naam;
-    s.knopen = m.knoopResA;
-    s.reacties = m.knoopResB;
-    s.staven = m.staafRes;
     s.kop = m.gevalKop;
+    s.geval = g + 1;
     return s;
 }
 
+template <class Rij>
+std::vector<Rij> Som(const KpResultaatSet& s, std::vector<Rij> KpSetTabellen::*veld) {
+    if (s.tabellen) return (*s.tabellen).*veld;
+    if (s.termen.empty()) return {};
+    std::vector<Rij> uit = (*s.termen[0].first).*veld;
+    for (Rij& r : uit) {
+        r.geval = s.geval;
+        r.v.fill(0);
+    }
+    for (const auto& [t, f] : s.termen) {
+        const std::vector<Rij>& bron = (*t).*veld;
+        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i)
+            for (std::size_t j = 0; j < uit[i].v.size(); ++j) uit[i].v[j] += f * bron[i].v[j];
+    }
+    return uit;
+}
+
 }  // namespace
+
+std::vector<RekKnoopResultaat> KpResultaatSet::knopen() const { return Som(*this, &KpSetTabellen::knopen); }
+std::vector<RekKnoopResultaat> KpResultaatSet::reacties() const { return Som(*this, &KpSetTabellen::reacties); }
+std::vector<RekStaafResultaat> KpResultaatSet::staven() const { return Som(*this, &KpSetTabellen::staven); }
 
 bool KpZelfdeSysteemMatrix(const RekenModel& m) {
     for (const RekSteunpunt& r : m.steunpunten)
@@ -269,8 +288,7 @@ namespace {
 
 // What a load case leaves for the combinations that are built from it by superposition.
 struct KpGevalData {
-    std::vector<RekKnoopResultaat> knopen, reacties;
-    std::vector<RekStaafResultaat> staven;
+    std::shared_ptr<const KpSetTabellen> tabellen;
     RekGevalKop kop;
     RekLijstArrayPtr A, B;      // the chains of every bar
     KpCaseGrenzen grenzen;      // per bar the bounds of the four quantities
@@ -322,20 +340,24 @@ bool SuperpositieTermen(const RekenModel& m, int k, const std::vector<KpGevalDat
     return true;
 }
 
-template <class Rij>
-void Superponeer(std::vector<Rij>& uit, const std::vector<KpGevalData>& gevallen,
-                 const std::vector<std::pair<int, double>>& termen, std::vector<Rij> KpGevalData::*veld, int g) {
-    const std::size_t n = termen.empty() ? uit.size() : (gevallen[static_cast<std::size_t>(termen[0].first)].*veld).size();
-    uit.assign(n, Rij{});
-    for (std::size_t i = 0; i < n; ++i) {
-        uit[i] = (gevallen[static_cast<std::size_t>(termen.empty() ? 0 : termen[0].first)].*veld)[i];
+// The node results A of a superposed combination (for its header and checks).
+void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<KpGevalData>& gevallen,
+                       const std::vector<std::pair<int, double>>& termen, int g) {
+    if (termen.empty()) {
+        for (RekKnoopResultaat& r : uit) r.v.fill(0);
+        return;
+    }
+    const std::vector<RekKnoopResultaat>& eerste = gevallen[static_cast<std::size_t>(termen[0].first)].tabellen->knopen;
+    uit.resize(eerste.size());
+    for (std::size_t i = 0; i < uit.size(); ++i) {
         uit[i].geval = g + 1;
+        uit[i].knoop = eerste[i].knoop;
         uit[i].v.fill(0);
     }
     for (const auto& [c, f] : termen) {
-        const std::vector<Rij>& bron = gevallen[static_cast<std::size_t>(c)].*veld;
-        for (std::size_t i = 0; i < n && i < bron.size(); ++i)
-            for (std::size_t j = 0; j < uit[i].v.size(); ++j) uit[i].v[j] += f * bron[i].v[j];
+        const std::vector<RekKnoopResultaat>& bron = gevallen[static_cast<std::size_t>(c)].tabellen->knopen;
+        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i)
+            for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] += f * bron[i].v[j];
     }
 }
 
@@ -367,7 +389,9 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     uit.balken.assign(m.balken.size(), KpBalkExtremen{});
     uit.sets.reserve(static_cast<std::size_t>(nSets));
     auto naGeval = [&](int g, KpCaseGrenzen* grenzen) {
-        uit.sets.push_back(Bewaar(m, g));
+        KpResultaatSet set = Bewaar(m, g);
+        set.tabellen = std::make_shared<const KpSetTabellen>(KpSetTabellen{m.knoopResA, m.knoopResB, m.staafRes});
+        uit.sets.push_back(std::move(set));
         if (opties.extremen) Extremen(ctx, m, g, uit.balken, grenzen);
     };
 
@@ -417,22 +441,23 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             std::vector<std::pair<int, double>> termen;
             for (int g = 0; g < nSets; ++g) {
                 if (g >= nBG && superpositie && SuperpositieTermen(m, g - nBG, gevallen, termen)) {
-                    // Node results, reactions and bar end forces: the factored sums.
-                    Superponeer(m.knoopResA, gevallen, termen, &KpGevalData::knopen, g);
-                    Superponeer(m.knoopResB, gevallen, termen, &KpGevalData::reacties, g);
-                    Superponeer(m.staafRes, gevallen, termen, &KpGevalData::staven, g);
-                    m.gevalKop = RekGevalKop{};
+                    // The node results for the header and the checks; the tables of the set are the factored
+                    // sums of the cases' tables, made when asked.
+                    SuperponeerKnopen(m.knoopResA, gevallen, termen, g);
+                    RekGevalKop& kop = m.gevalKop;
+                    kop = RekGevalKop{};
+                    kop.geval = g + 1;
                     for (const auto& [c, f] : termen) {
-                        m.gevalKop.totaal1 += f * gevallen[static_cast<std::size_t>(c)].kop.totaal1;
-                        m.gevalKop.totaal2 += f * gevallen[static_cast<std::size_t>(c)].kop.totaal2;
+                        const RekGevalKop& k = gevallen[static_cast<std::size_t>(c)].kop;
+                        kop.totaal1 += f * k.totaal1;
+                        kop.totaal2 += f * k.totaal2;
+                        for (int i = 0; i < 3; ++i) kop.somKracht[static_cast<std::size_t>(i)] += f * k.somKracht[static_cast<std::size_t>(i)];
                     }
-                    RekCaseHeader(m, g);
+                    for (const RekKnoopResultaat& r : m.knoopResA)
+                        for (std::size_t i = 0; i < 3; ++i)
+                            kop.maxTranslatie[i] = std::max(kop.maxTranslatie[i], std::fabs(r.v[i]));
                     RekCaseChecks(ctx, m, g, an.controles);
                     m.status = g + 1;
-                    m.lijsten.knoopOmhullende[0] = {};
-                    RekNodeEnvelopeUpdate(m, 0);
-                    const int type = m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
-                    if (type >= 1 && type <= 10) RekNodeEnvelopeUpdate(m, type);
                     bool eindig = true;
                     for (const auto& r : m.knoopResA)
                         for (double v : r.v) eindig = eindig && std::isfinite(v);
@@ -441,7 +466,9 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                         rc = REK_NIET_EINDIG;
                         break;
                     }
-                    uit.sets.push_back(Bewaar(m, g));
+                    KpResultaatSet set = Bewaar(m, g);
+                    for (const auto& [c, f] : termen) set.termen.emplace_back(gevallen[static_cast<std::size_t>(c)].tabellen, f);
+                    uit.sets.push_back(std::move(set));
                     if (opties.extremen) ExtremenSuperpositie(ctx, m, g, termen, gevallen, uit.balken);
                     continue;
                 }
@@ -463,9 +490,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 if (g < nBG) {
                     KpGevalData& d = gevallen[static_cast<std::size_t>(g)];
                     naGeval(g, opties.extremen ? &d.grenzen : nullptr);
-                    d.knopen = m.knoopResA;
-                    d.reacties = m.knoopResB;
-                    d.staven = m.staafRes;
+                    d.tabellen = uit.sets.back().tabellen;
                     d.kop = m.gevalKop;
                     // The chains move over; the next case builds new ones.
                     d.A = std::move(m.lijsten.huidigA);

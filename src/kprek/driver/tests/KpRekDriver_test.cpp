@@ -52,7 +52,7 @@ TEST_F(KpRekDriver, SimplySupportedBeamUnderUniformLoad) {
     Nabij(e.min[KP_DOORBUIGING].waarde, 5 * q * std::pow(L, 4) / (384 * EI), "deflection");
     Nabij(e.max[KP_DWARSKRACHT].waarde - e.min[KP_DWARSKRACHT].waarde, -q * L, "shear range");
     double reacties = 0;
-    for (const auto& rr : a.sets[0].reacties) reacties += rr.v[2];
+    for (const auto& rr : a.sets[0].reacties()) reacties += rr.v[2];
     Nabij(reacties, -q * L, "sum of the reactions");
 }
 
@@ -82,7 +82,7 @@ TEST_F(KpRekDriver, ContinuousBeamOfTwoSpansAndAPointLoad) {
     const auto& conv = *a.conversie.model;
     auto reactie = [&](int set, double x) {
         for (std::size_t k = 0; k < conv.knopen.size(); ++k)
-            if (std::fabs(conv.knopen[k].x - x) < 1e-9) return a.sets[static_cast<std::size_t>(set)].reacties[k].v[2];
+            if (std::fabs(conv.knopen[k].x - x) < 1e-9) return a.sets[static_cast<std::size_t>(set)].reacties()[k].v[2];
         return 0.0 / 0.0;
     };
     // Uniform load: middle support 10 q L / 8, hogging moment q L^2 / 8 over it.
@@ -139,21 +139,21 @@ TEST_F(KpRekDriver, SharedFactorisationEqualsTheCaseByCasePath) {
     EXPECT_EQ(a.meldingen, c.meldingen);
     ASSERT_EQ(a.sets.size(), 4u);
     for (std::size_t s = 0; s < 4; ++s) {
-        for (std::size_t k = 0; k < a.sets[s].knopen.size(); ++k)
+        for (std::size_t k = 0; k < a.sets[s].knopen().size(); ++k)
             for (int j : {2, 3, 4}) {
-                EXPECT_NEAR(a.sets[s].knopen[k].v[j], c.sets[s].knopen[k].v[j], 1e-12);
-                EXPECT_NEAR(a.sets[s].reacties[k].v[j], c.sets[s].reacties[k].v[j], 1e-9);
+                EXPECT_NEAR(a.sets[s].knopen()[k].v[j], c.sets[s].knopen()[k].v[j], 1e-12);
+                EXPECT_NEAR(a.sets[s].reacties()[k].v[j], c.sets[s].reacties()[k].v[j], 1e-9);
             }
-        for (std::size_t k = 0; k < a.sets[s].staven.size(); ++k)
-            for (int j = 0; j < 12; ++j) EXPECT_NEAR(a.sets[s].staven[k].v[j], c.sets[s].staven[k].v[j], 1e-9);
+        for (std::size_t k = 0; k < a.sets[s].staven().size(); ++k)
+            for (int j = 0; j < 12; ++j) EXPECT_NEAR(a.sets[s].staven()[k].v[j], c.sets[s].staven()[k].v[j], 1e-9);
         EXPECT_NEAR(a.sets[s].kop.totaal1, c.sets[s].kop.totaal1, 1e-9);
     }
     // Combination 1 = 1.35 G + 1.5 Q, node by node.
-    for (std::size_t k = 0; k < a.sets[2].knopen.size(); ++k)
+    for (std::size_t k = 0; k < a.sets[2].knopen().size(); ++k)
         for (int j : {2, 3, 4})
-            EXPECT_NEAR(a.sets[2].knopen[k].v[j], 1.35 * a.sets[0].knopen[k].v[j] + 1.5 * a.sets[1].knopen[k].v[j], 1e-12);
-    for (std::size_t k = 0; k < a.sets[2].staven.size(); ++k)
-        EXPECT_NEAR(a.sets[2].staven[k].v[4], 1.35 * a.sets[0].staven[k].v[4] + 1.5 * a.sets[1].staven[k].v[4], 1e-9);
+            EXPECT_NEAR(a.sets[2].knopen()[k].v[j], 1.35 * a.sets[0].knopen()[k].v[j] + 1.5 * a.sets[1].knopen()[k].v[j], 1e-12);
+    for (std::size_t k = 0; k < a.sets[2].staven().size(); ++k)
+        EXPECT_NEAR(a.sets[2].staven()[k].v[4], 1.35 * a.sets[0].staven()[k].v[4] + 1.5 * a.sets[1].staven()[k].v[4], 1e-9);
 }
 
 TEST_F(KpRekDriver, BeamsCrossingJustBeyondAnEndShareANode) {
@@ -216,7 +216,7 @@ TEST_F(KpRekDriver, OnlyTheFirstTenTermsOfACombinationAreKept) {
     ASSERT_EQ(a.code, 0);
     EXPECT_EQ(a.conversie.model->kombinaties[0].aantalTermen, 10);
     double som = 0;
-    for (const auto& rr : a.sets.back().reacties) som += rr.v[2];
+    for (const auto& rr : a.sets.back().reacties()) som += rr.v[2];
     Nabij(som, 60.0, "reactions of ten terms");
 }
 
