@@ -1,6 +1,7 @@
 // The analysis run of a project: conversion, every load case and combination, results and extremes.
 #include "KpRekDriver.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -43,6 +44,36 @@ struct KpGrens {
     bool bekend() const { return lo <= hi; }
 };
 
+// Level n of a polynomial stretch as monomials a[0..6] in the bar coordinate x = X - origin, the divisor
+// applied (deler: the divisor; 0 makes the level 0): the polynomial of RekIntegratePolynomial and
+// RekResultPointValue (thermal term, Timoshenko deflection).
+void Monomen(const RekResultPoint& p, int n, int fam, double a[7], double& deler) {
+    static constexpr double kInv[7] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720};
+    double c[6];
+    for (int i = 0; i < 6; ++i) c[i] = p.c[i];
+    if (p.thermisch != 0) {
+        if (p.RI == 1 && n >= 2) c[2] -= p.thermisch;
+        if (p.RI >= 1 && p.RI <= 3 && n >= 3) c[3] -= p.thermisch;
+    }
+    // value = sum_{i=1}^{n+2} c[i-1] x^(n+2-i)/(n+2-i)! / deler
+    for (int k = 0; k < 7; ++k) a[k] = 0;
+    for (int i = 1; i <= n + 2 && i <= 6; ++i) a[n + 2 - i] += c[i - 1] * kInv[n + 2 - i];
+    deler = 1.0;
+    if ((fam == 2 || fam == 3) && n >= 3) deler = p.c[6];
+    if ((fam == 1 || fam == 4) && n == 2) deler = p.c[4];
+    if (deler == 0) {
+        for (int k = 0; k < 7; ++k) a[k] = 0;
+        return;
+    }
+    for (int k = 0; k < 7; ++k) a[k] /= deler;
+    if ((fam == 2 || fam == 3) && n == 4 && p.c[7] > 0) {
+        // Timoshenko: w -= (M - c3) / (G A / kappa), M = c0 x^3/6 + c1 x^2/2 + c2 x + c3.
+        a[3] -= p.c[0] / 6 / p.c[7];
+        a[2] -= p.c[1] / 2 / p.c[7];
+        a[1] -= p.c[2] / p.c[7];
+    }
+}
+
 // The bound of level n of family fam over a chain, from the polynomial of each stretch: the Taylor expansion
 // about the stretch's middle, |t_k| h^k summed, with a margin far above the rounding of the evaluation.
 KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
@@ -51,33 +82,16 @@ KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
         g.lo = g.hi = 0;
         return g;
     }
-    static constexpr double kInv[7] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720};
     double lo = 1e300, hi = -1e300;
     for (const RekResultPoint& p : k) {
         if (p.lineair() || p.gebed()) return KpGrens{};
-        double c[6];
-        for (int i = 0; i < 6; ++i) c[i] = p.c[i];
-        if (p.thermisch != 0) {
-            if (p.RI == 1 && n >= 2) c[2] -= p.thermisch;
-            if (p.RI >= 1 && p.RI <= 3 && n >= 3) c[3] -= p.thermisch;
-        }
-        // value = sum_{i=1}^{n+2} c[i-1] x^(n+2-i)/(n+2-i)! / deler
-        double a[7] = {0, 0, 0, 0, 0, 0, 0};
-        for (int i = 1; i <= n + 2 && i <= 6; ++i) a[n + 2 - i] += c[i - 1] * kInv[n + 2 - i];
+        double a[7];
         double deler = 1.0;
-        if ((fam == 2 || fam == 3) && n >= 3) deler = p.c[6];
-        if ((fam == 1 || fam == 4) && n == 2) deler = p.c[4];
+        Monomen(p, n, fam, a, deler);
         if (deler == 0) {
             lo = std::min(lo, 0.0);
             hi = std::max(hi, 0.0);
             continue;
-        }
-        for (double& v : a) v /= deler;
-        if ((fam == 2 || fam == 3) && n == 4 && p.c[7] > 0) {
-            // Timoshenko: w -= (M - c3) / (G A / kappa), M = c0 x^3/6 + c1 x^2/2 + c2 x + c3.
-            a[3] -= p.c[0] / 6 / p.c[7];
-            a[2] -= p.c[1] / 2 / p.c[7];
-            a[1] -= p.c[2] / p.c[7];
         }
         const double xl = p.start - 0.001, xh = p.start + p.lengte + 0.001;
         const double mid = (xl + xh) / 2, h = (xh - xl) / 2;
@@ -520,10 +534,68 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
 
 namespace {
 
+// A combination's chain of one family on one bar as the factored sum of the cases' polynomial stretches: the
+// stretches cut at every case's stretch end, each with the summed monomials of the levels.  A value at X comes
+// from the first stretch whose end is at least X - 0.001, as RekChainLocate takes it for every case.
+struct KpSomKeten {
+    struct Stuk {
+        double eind = 0;
+        double a[4][7] = {};
+    };
+    std::vector<Stuk> stukken;
+    double oorsprong = 0;
+    // Builds the sum; false when a stretch is not polynomial or the cases' origins differ.
+    bool bouw(const std::vector<KpTermKetens>& termen, int fam) {
+        stukken.clear();
+        bool eerste = true;
+        std::vector<double> einden;
+        for (const KpTermKetens& t : termen) {
+            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+            if (!k) continue;
+            for (const RekResultPoint& p : *k) {
+                if (p.lineair() || p.gebed()) return false;
+                if (eerste) oorsprong = p.oorsprong, eerste = false;
+                else if (p.oorsprong != oorsprong) return false;
+                einden.push_back(p.eind());
+            }
+        }
+        std::sort(einden.begin(), einden.end());
+        einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
+        stukken.resize(einden.size());
+        for (std::size_t j = 0; j < einden.size(); ++j) stukken[j].eind = einden[j];
+        const int niveaus = fam == 4 ? 1 : 4;
+        for (const KpTermKetens& t : termen) {
+            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+            if (!k || k->empty()) continue;
+            std::size_t i = 0;
+            for (Stuk& u : stukken) {
+                // The case's stretch that covers this piece: its first stretch ending at or after the piece's end
+                // (past its last stretch: the last one, as the look-up's end rule takes it).
+                while (i + 1 < k->size() && (*k)[i].eind() < u.eind) ++i;
+                const RekResultPoint& p = (*k)[i];
+                for (int n = 1; n <= niveaus; ++n) {
+                    double a[7], deler;
+                    Monomen(p, n, fam, a, deler);
+                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[c];
+                }
+            }
+        }
+        return !stukken.empty();
+    }
+    double waarde(double X, int n) const {
+        std::size_t j = 0;
+        while (j + 1 < stukken.size() && stukken[j].eind < X - 0.001) ++j;
+        const double* a = stukken[j].a[n - 1];
+        const double x = X - oorsprong;
+        return (((((a[6] * x + a[5]) * x + a[4]) * x + a[3]) * x + a[2]) * x + a[1]) * x + a[0];
+    }
+};
+
 void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, int set, const std::vector<std::pair<int, double>>& termen,
                           const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit) {
     std::vector<KpTermKetens> kt;
     kt.reserve(termen.size());
+    KpSomKeten som3, som4;
     for (std::size_t s = 0; s < m.staven.size(); ++s) {
         const RekStaaf& st = m.staven[s];
         const int balk = st.balk - 1;
@@ -569,6 +641,11 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, int set, const s
         }
         if (!eerste) continue;
         const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
+        if (som3.bouw(kt, 3) && (!torsie || som4.bouw(kt, 4))) {
+            StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
+                          torsie, st.posInBalk, set, e);
+            continue;
+        }
         StaafExtremen(
             [&](double x, int n, int fam) {
                 double v = 0;
