@@ -105,7 +105,8 @@ KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
             hk *= h;
             B += std::fabs(t[i]) * hk;
         }
-        for (int i = 0; i < 7; ++i) som += std::fabs(a[i]) * std::pow(std::max(std::fabs(xl), std::fabs(xh)), i);
+        const double xm = std::max(std::fabs(xl), std::fabs(xh));
+        for (int i = 6; i >= 0; --i) som = som * xm + std::fabs(a[i]);
         // Margin: rounding of the evaluation, and the values below 1e-15 that the evaluation sets to 0.
         const double marge = 1e-9 * (std::fabs(t[0]) + B + som) + 2e-15 / std::fabs(deler);
         lo = std::min(lo, t[0] - B - marge);
@@ -601,23 +602,27 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, int set, const s
         const int balk = st.balk - 1;
         if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
         // Bounds: sum of factor x the case's bounds (a negative factor swaps them), with a margin for the sum.
-        KpGrens g[4];
+        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
         bool bekend = true;
-        for (int q = 0; q < 4 && bekend; ++q) {
-            double lo = 0, hi = 0, grootte = 0;
-            for (const auto& [c, f] : termen) {
-                const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
-                if (s >= d.grenzen.size() || !d.grenzen[s][static_cast<std::size_t>(q)].bekend()) {
-                    bekend = false;
-                    break;
-                }
-                const KpGrens& b = d.grenzen[s][static_cast<std::size_t>(q)];
-                lo += f >= 0 ? f * b.lo : f * b.hi;
-                hi += f >= 0 ? f * b.hi : f * b.lo;
-                grootte += std::fabs(f) * std::max(std::fabs(b.lo), std::fabs(b.hi));
+        for (const auto& [c, f] : termen) {
+            const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
+            if (s >= d.grenzen.size()) {
+                bekend = false;
+                break;
             }
-            g[q].lo = lo - 1e-9 * grootte;
-            g[q].hi = hi + 1e-9 * grootte;
+            const std::array<KpGrens, 4>& b = d.grenzen[s];
+            for (int q = 0; q < 4; ++q) {
+                const KpGrens& bq = b[static_cast<std::size_t>(q)];
+                bekend = bekend && bq.bekend();
+                lo[q] += f >= 0 ? f * bq.lo : f * bq.hi;
+                hi[q] += f >= 0 ? f * bq.hi : f * bq.lo;
+                grootte[q] += std::fabs(f) * std::max(std::fabs(bq.lo), std::fabs(bq.hi));
+            }
+        }
+        KpGrens g[4];
+        for (int q = 0; q < 4; ++q) {
+            g[q].lo = lo[q] - 1e-9 * grootte[q];
+            g[q].hi = hi[q] + 1e-9 * grootte[q];
         }
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
         if (bekend) {
