@@ -581,9 +581,11 @@ struct KpSomKeten {
                 }
             }
         }
-        return !stukken.empty();
+        return true;
     }
+    // 0 without stretches (as the look-up of an empty chain).
     double waarde(double X, int n) const {
+        if (stukken.empty()) return 0;
         std::size_t j = 0;
         while (j + 1 < stukken.size() && stukken[j].eind < X - 0.001) ++j;
         const double* a = stukken[j].a[n - 1];
