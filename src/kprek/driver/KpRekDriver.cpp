@@ -150,6 +150,65 @@ struct KpTermKetens {
     KpStaafKetens k;
 };
 
+// A combination's chain of one family on one bar as the factored sum of the cases' polynomial stretches: the
+// stretches cut at every case's stretch end, each with the summed monomials of the levels.  A value at X comes
+// from the first stretch whose end is at least X - 0.001, as RekChainLocate takes it for every case.
+struct KpSomKeten {
+    struct Stuk {
+        double eind = 0;
+        double a[4][7] = {};
+    };
+    std::vector<Stuk> stukken;
+    double oorsprong = 0;
+    // Builds the sum; false when a stretch is not polynomial or the cases' origins differ.
+    bool bouw(const std::vector<KpTermKetens>& termen, int fam) {
+        stukken.clear();
+        bool eerste = true;
+        std::vector<double> einden;
+        for (const KpTermKetens& t : termen) {
+            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+            if (!k) continue;
+            for (const RekResultPoint& p : *k) {
+                if (p.lineair() || p.gebed()) return false;
+                if (eerste) oorsprong = p.oorsprong, eerste = false;
+                else if (p.oorsprong != oorsprong) return false;
+                einden.push_back(p.eind());
+            }
+        }
+        std::sort(einden.begin(), einden.end());
+        einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
+        stukken.resize(einden.size());
+        for (std::size_t j = 0; j < einden.size(); ++j) stukken[j].eind = einden[j];
+        const int niveaus = fam == 4 ? 1 : 4;
+        for (const KpTermKetens& t : termen) {
+            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+            if (!k || k->empty()) continue;
+            std::size_t i = 0;
+            for (Stuk& u : stukken) {
+                // The case's stretch that covers this piece: its first stretch ending at or after the piece's end
+                // (past its last stretch: the last one, as the look-up's end rule takes it).
+                while (i + 1 < k->size() && (*k)[i].eind() < u.eind) ++i;
+                const RekResultPoint& p = (*k)[i];
+                for (int n = 1; n <= niveaus; ++n) {
+                    double a[7], deler;
+                    Monomen(p, n, fam, a, deler);
+                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[c];
+                }
+            }
+        }
+        return true;
+    }
+    // 0 without stretches (as the look-up of an empty chain).
+    double waarde(double X, int n) const {
+        if (stukken.empty()) return 0;
+        std::size_t j = 0;
+        while (j + 1 < stukken.size() && stukken[j].eind < X - 0.001) ++j;
+        const double* a = stukken[j].a[n - 1];
+        const double x = X - oorsprong;
+        return (((((a[6] * x + a[5]) * x + a[4]) * x + a[3]) * x + a[2]) * x + a[1]) * x + a[0];
+    }
+};
+
 // Extremes of one bar of a set along its beam: each chain stretch sampled at twentieths, and the moment and
 // deflection extremes refined where their derivative (shear, rotation) changes sign.  waarde(x, n, fam) gives
 // the chain value at chain position x.
@@ -229,6 +288,9 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
     const RekLijstArray& A = *m.lijsten.huidigA;
     const RekLijstArray* B = m.lijsten.huidigB.get();
     if (grenzen) grenzen->assign(m.staven.size(), std::array<KpGrens, 4>{});
+    std::vector<KpTermKetens> termen(1);
+    termen[0].factor = 1.0;
+    KpSomKeten som3, som4;
     for (std::size_t s = 0; s < m.staven.size(); ++s) {
         const RekStaaf& st = m.staven[s];
         const int balk = st.balk - 1;
@@ -243,6 +305,14 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         MetTeken(g, gt);
         if (!KanWijzigen(e, gt)) continue;
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
+        // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
+        termen[0].k.A = &k;
+        termen[0].k.B = kt;
+        if (som3.bouw(termen, 3) && (!kt || som4.bouw(termen, 4))) {
+            StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
+                          kt != nullptr, st.posInBalk, set, e);
+            continue;
+        }
         StaafExtremen([&](double x, int n, int fam) { return KetenWaarde(ctx, fam == 4 ? *kt : k, x, n, fam); }, L,
                       kt != nullptr, st.posInBalk, set, e);
     }
@@ -534,65 +604,6 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
 }
 
 namespace {
-
-// A combination's chain of one family on one bar as the factored sum of the cases' polynomial stretches: the
-// stretches cut at every case's stretch end, each with the summed monomials of the levels.  A value at X comes
-// from the first stretch whose end is at least X - 0.001, as RekChainLocate takes it for every case.
-struct KpSomKeten {
-    struct Stuk {
-        double eind = 0;
-        double a[4][7] = {};
-    };
-    std::vector<Stuk> stukken;
-    double oorsprong = 0;
-    // Builds the sum; false when a stretch is not polynomial or the cases' origins differ.
-    bool bouw(const std::vector<KpTermKetens>& termen, int fam) {
-        stukken.clear();
-        bool eerste = true;
-        std::vector<double> einden;
-        for (const KpTermKetens& t : termen) {
-            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-            if (!k) continue;
-            for (const RekResultPoint& p : *k) {
-                if (p.lineair() || p.gebed()) return false;
-                if (eerste) oorsprong = p.oorsprong, eerste = false;
-                else if (p.oorsprong != oorsprong) return false;
-                einden.push_back(p.eind());
-            }
-        }
-        std::sort(einden.begin(), einden.end());
-        einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
-        stukken.resize(einden.size());
-        for (std::size_t j = 0; j < einden.size(); ++j) stukken[j].eind = einden[j];
-        const int niveaus = fam == 4 ? 1 : 4;
-        for (const KpTermKetens& t : termen) {
-            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-            if (!k || k->empty()) continue;
-            std::size_t i = 0;
-            for (Stuk& u : stukken) {
-                // The case's stretch that covers this piece: its first stretch ending at or after the piece's end
-                // (past its last stretch: the last one, as the look-up's end rule takes it).
-                while (i + 1 < k->size() && (*k)[i].eind() < u.eind) ++i;
-                const RekResultPoint& p = (*k)[i];
-                for (int n = 1; n <= niveaus; ++n) {
-                    double a[7], deler;
-                    Monomen(p, n, fam, a, deler);
-                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[c];
-                }
-            }
-        }
-        return true;
-    }
-    // 0 without stretches (as the look-up of an empty chain).
-    double waarde(double X, int n) const {
-        if (stukken.empty()) return 0;
-        std::size_t j = 0;
-        while (j + 1 < stukken.size() && stukken[j].eind < X - 0.001) ++j;
-        const double* a = stukken[j].a[n - 1];
-        const double x = X - oorsprong;
-        return (((((a[6] * x + a[5]) * x + a[4]) * x + a[3]) * x + a[2]) * x + a[1]) * x + a[0];
-    }
-};
 
 void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, int set, const std::vector<std::pair<int, double>>& termen,
                           const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit) {
