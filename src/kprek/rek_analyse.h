@@ -51,6 +51,8 @@ class RekAnalyse {
   RekBandOplosser oplosser_;
   std::vector<RekStaafWerk> werk_;
   std::vector<double> verpl_;
+  RekBandMatrix basis_;     // base band, kept from case to case
+  RekBandWerk banden_;      // work band and last factorisation, kept from case to case
   int iteraties_ = 0, mislukteKnoop_ = -1, mislukteSlot_ = -1;
 };
 
