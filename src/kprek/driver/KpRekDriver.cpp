@@ -159,12 +159,13 @@ struct KpSomKeten {
         double a[4][7] = {};
     };
     std::vector<Stuk> stukken;
+    std::vector<double> einden;  // work list of the stretch ends
     double oorsprong = 0;
     // Builds the sum; false when a stretch is not polynomial or the cases' origins differ.
     bool bouw(const std::vector<KpTermKetens>& termen, int fam) {
         stukken.clear();
         bool eerste = true;
-        std::vector<double> einden;
+        einden.clear();
         for (const KpTermKetens& t : termen) {
             const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
             if (!k) continue;
