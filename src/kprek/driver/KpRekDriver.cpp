@@ -33,8 +33,10 @@ double KetenWaarde(RekContext& ctx, const RekLijst& k, double x, int n, int fam)
     return v;
 }
 
+// An equal value of an earlier set replaces the extreme too, so that the extremes do not depend on the order in
+// which sets are taken (the superposed combinations are taken bar by bar).
 void Bij(KpExtreem& e, double v, double pos, int set, bool max) {
-    if (e.set < 0 || (max ? v > e.waarde : v < e.waarde)) e = {v, pos, set};
+    if (e.set < 0 || (max ? v > e.waarde : v < e.waarde) || (v == e.waarde && set < e.set)) e = {v, pos, set};
 }
 
 // Value bounds [lo, hi] of one quantity of a bar over its whole length (both ends 0.001 m beyond, where the
@@ -128,13 +130,14 @@ double Teken(int q) {
 }
 
 // Whether a set whose quantities stay within the bounds (model sign applied) can change a beam's extremes.
-bool KanWijzigen(const KpBalkExtremen& e, const KpGrens (&g)[4]) {
+bool KanWijzigen(const KpBalkExtremen& e, const KpGrens (&g)[4], int set) {
     for (int q = 0; q < 4; ++q) {
         const KpExtreem& mx = e.max[static_cast<std::size_t>(q)];
         const KpExtreem& mn = e.min[static_cast<std::size_t>(q)];
         if (!g[q].bekend() || mx.set < 0 || mn.set < 0) return true;
-        // A value equal to the present extreme does not replace it.
+        // A value equal to the present extreme replaces it only from an earlier set.
         if (g[q].hi > mx.waarde || g[q].lo < mn.waarde) return true;
+        if ((g[q].hi == mx.waarde && set < mx.set) || (g[q].lo == mn.waarde && set < mn.set)) return true;
     }
     return false;
 }
@@ -304,7 +307,7 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
         KpGrens gt[4];
         MetTeken(g, gt);
-        if (!KanWijzigen(e, gt)) continue;
+        if (!KanWijzigen(e, gt, set)) continue;
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
         // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
         termen[0].k.A = &k;
@@ -322,7 +325,11 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
 // Extremes of a combination built by superposition: per bar its bounds from the cases' bounds; where they
 // may change an extreme, the values are the factored sums of the cases' chain values.
 struct KpGevalData;
-void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, int set, const std::vector<std::pair<int, double>>& termen,
+struct KpSuperSet {
+    int set = 0;
+    std::vector<std::pair<int, double>> termen;
+};
+void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vector<KpSuperSet>& sets,
                           const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit);
 
 KpResultaatSet Bewaar(const RekenModel& m, int g) {
@@ -525,6 +532,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                                       !an.factoren.termStaaf && !an.factoren.termKnoop;
             std::vector<KpGevalData> gevallen(static_cast<std::size_t>(nBG));
             std::vector<std::pair<int, double>> termen;
+            std::vector<KpSuperSet> uitgesteld;  // superposed combinations whose extremes follow, bar by bar
             for (int g = 0; g < nSets; ++g) {
                 if (g >= nBG && superpositie && SuperpositieTermen(m, g - nBG, gevallen, termen)) {
                     // The node results for the header and the checks; the tables of the set are the factored
@@ -555,7 +563,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     KpResultaatSet set = Bewaar(m, g);
                     for (const auto& [c, f] : termen) set.termen.emplace_back(gevallen[static_cast<std::size_t>(c)].tabellen, f);
                     uit.sets.push_back(std::move(set));
-                    if (opties.extremen) ExtremenSuperpositie(ctx, m, g, termen, gevallen, uit.balken);
+                    if (opties.extremen) uitgesteld.push_back({g, termen});
                     continue;
                 }
                 const std::size_t voor = ctx.meldingen.size();
@@ -588,6 +596,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     naGeval(g, nullptr);
                 }
             }
+            if (!uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, uit.balken);
             meldingen();
             uit.code = rc;
             return uit;
@@ -606,25 +615,36 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
 
 namespace {
 
-void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, int set, const std::vector<std::pair<int, double>>& termen,
+void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vector<KpSuperSet>& sets,
                           const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit) {
     std::vector<KpTermKetens> kt;
-    kt.reserve(termen.size());
     KpSomKeten som3, som4;
-    for (std::size_t s = 0; s < m.staven.size(); ++s) {
-        const RekStaaf& st = m.staven[s];
-        const int balk = st.balk - 1;
-        if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
+    const std::size_t nBG = gevallen.size(), nS = m.staven.size();
+    // The cases' bounds bar by bar (every combination visits one bar's bounds while they are at hand).
+    std::vector<std::array<KpGrens, 4>> grenzen(nS * nBG);
+    std::vector<char> grensBekend(nS * nBG, 0);
+    for (std::size_t c = 0; c < nBG; ++c)
+        for (std::size_t s = 0; s < nS && s < gevallen[c].grenzen.size(); ++s) {
+            grenzen[s * nBG + c] = gevallen[c].grenzen[s];
+            grensBekend[s * nBG + c] = 1;
+        }
+    for (std::size_t s = 0; s < nS; ++s) {
+      const RekStaaf& st = m.staven[s];
+      const int balk = st.balk - 1;
+      if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
+      for (const KpSuperSet& ss : sets) {
+        const int set = ss.set;
+        const std::vector<std::pair<int, double>>& termen = ss.termen;
         // Bounds: sum of factor x the case's bounds (a negative factor swaps them), with a margin for the sum.
         double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
         bool bekend = true;
         for (const auto& [c, f] : termen) {
-            const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
-            if (s >= d.grenzen.size()) {
+            const std::size_t i = s * nBG + static_cast<std::size_t>(c);
+            if (!grensBekend[i]) {
                 bekend = false;
                 break;
             }
-            const std::array<KpGrens, 4>& b = d.grenzen[s];
+            const std::array<KpGrens, 4>& b = grenzen[i];
             for (int q = 0; q < 4; ++q) {
                 const KpGrens& bq = b[static_cast<std::size_t>(q)];
                 bekend = bekend && bq.bekend();
@@ -643,7 +663,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, int set, const s
             KpGrens gt[4];
             std::array<KpGrens, 4> ga{g[0], g[1], g[2], g[3]};
             MetTeken(ga, gt);
-            if (!KanWijzigen(e, gt)) continue;
+            if (!KanWijzigen(e, gt, set)) continue;
         }
         kt.clear();
         const RekLijst* eerste = nullptr;
@@ -675,6 +695,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, int set, const s
                 return v;
             },
             L, torsie, st.posInBalk, set, e);
+      }
     }
 }
 
