@@ -41,6 +41,9 @@ class RekAnalyse {
   std::vector<RekStaafWerk>& werk() { return werk_; }
   const std::vector<double>& verplaatsingen() const { return verpl_; }  // equation order
   int iteraties() const { return iteraties_; }
+  // Band factorisations done over all cases, and solves that used a kept factorisation of the same matrix.
+  int factorisaties() const { return banden_.factorisaties; }
+  int hergebruikteFactorisaties() const { return banden_.hergebruikt; }
   int mislukteKnoop() const { return mislukteKnoop_; }  // 0-based, -1 none
   int mislukteSlot() const { return mislukteSlot_; }
 

@@ -402,6 +402,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     const RekBandMatrix* factor = &band;
     if (bw && bw->geldig && RekBandGelijk(band, bw->vorige)) {
       factor = &bw->factor;
+      ++bw->hergebruikt;
     } else {
       if (bw) {
         RekBandCopy(bw->vorige, band);
@@ -416,6 +417,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
         return REK_INSTABIEL;
       }
       if (bw) {
+        ++bw->factorisaties;
         std::swap(bw->factor, band);
         bw->geldig = true;
         factor = &bw->factor;

@@ -24,6 +24,7 @@ struct RekOplosToestand {
 struct RekBandWerk {
   RekBandMatrix band, vorige, factor;
   bool geldig = false;
+  int factorisaties = 0, hergebruikt = 0;  // factorisations done, solves with a kept factorisation
 };
 
 struct RekOplosInvoer {
