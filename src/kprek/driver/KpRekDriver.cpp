@@ -389,6 +389,7 @@ struct KpGevalData {
     double minLast = 1e300;     // smallest |factor| of a bar load taken in
     double maxVervallen = 0;    // largest |factor| of a bar load left out (at most 1e-4)
     bool knoopLasten = false, temperatuur = false;
+    double eigenFactor = 1, eigenGewicht[2] = {0, 0};  // self weight: case factor, X and Z factors
     bool geldig = false;
 };
 
@@ -408,6 +409,9 @@ void LastFactoren(const RekenModel& m, int g, KpGevalData& d) {
     }
     d.knoopLasten = !bg.knoopLasten.empty();
     d.temperatuur = !bg.temperatuurLasten.empty();
+    d.eigenFactor = std::fabs(bg.factor) < 0.001 ? 1.0 : bg.factor;
+    d.eigenGewicht[0] = bg.eigenGewichtX;
+    d.eigenGewicht[1] = bg.eigenGewichtZ;
 }
 
 // The terms of combination k as the load vector takes them: every term of a known load case, each with the
@@ -428,6 +432,9 @@ bool SuperpositieTermen(const RekenModel& m, int k, const std::vector<KpGevalDat
         if (d.minLast < 1e300 && !(a * d.minLast > 1e-4)) return false;
         if (d.maxVervallen > 0 && a * d.maxVervallen > 1e-4) return false;
         if ((d.knoopLasten || d.temperatuur) && a <= 1e-4) return false;
+        // Self weight below 1e-6 x the density is left out, in the case and in the combination alike.
+        for (double e : d.eigenGewicht)
+            if ((std::fabs(1.0 * d.eigenFactor * e) < 1e-6) != (std::fabs(tf * d.eigenFactor * e) < 1e-6)) return false;
         termen.emplace_back(lg - 1, tf);
     }
     return true;

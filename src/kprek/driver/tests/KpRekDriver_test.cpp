@@ -241,7 +241,7 @@ TEST_F(KpRekDriver, ResultsFileListsEverySetAndTheExtremes) {
 // The combinations of a linear model are superposed from their load cases (no solve): on a grillage with spring
 // supports, a hinge, self weight and point loads, every table, header total, message and extreme equals the
 // case-by-case path, for combinations with a repeated case (the load vector takes the first term's factor for
-// both) and a negative factor.  (Bedding without lift-off, the other linear case, has no project setting yet.)
+// both) and a negative factor; a factor small enough to drop loads is solved.  (Bedding without lift-off, the other linear case, has no project setting yet.)
 TEST_F(KpRekDriver, SuperposedCombinationsEqualSolvedOnes) {
     KpRecord<Materiaal>(model.g_pMaterialen, 0)->SpecificWeight = 78.5;
     SteunpuntType veer{};
@@ -276,6 +276,7 @@ TEST_F(KpRekDriver, SuperposedCombinationsEqualSolvedOnes) {
     r.Combinatie({{g1, 1.35}, {g2, 1.5}, {g3, 1.05}});
     r.Combinatie({{g1, 1.0}, {g3, -0.5}});
     r.Combinatie({{g2, 1.2}, {g3, 0.7}, {g2, 2.0}});
+    r.Combinatie({{g1, 1.0}, {g2, 5e-5}});  // the load vector leaves Q1's loads out: solved, not superposed
     KpAnalyseOpties los;
     los.gedeeldeFactorisatie = false;
     const KpAnalyse a = KpAnaliseerProject(model);
@@ -284,9 +285,10 @@ TEST_F(KpRekDriver, SuperposedCombinationsEqualSolvedOnes) {
     ASSERT_EQ(c.code, 0);
     EXPECT_TRUE(a.gedeeldGebruikt);
     EXPECT_EQ(a.meldingen, c.meldingen);
-    ASSERT_EQ(a.sets.size(), 6u);
+    ASSERT_EQ(a.sets.size(), 7u);
     for (std::size_t i = 3; i < 6; ++i) EXPECT_TRUE(a.sets[i].gesuperponeerd()) << i;
-    for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_FALSE(a.sets[6].gesuperponeerd());
+    for (std::size_t i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         const auto ka = a.sets[i].knopen(), kc = c.sets[i].knopen();
         const auto ra = a.sets[i].reacties(), rc = c.sets[i].reacties();
