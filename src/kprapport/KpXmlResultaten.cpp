@@ -127,11 +127,16 @@ std::vector<KpXmlResultaatSet> KpXmlResultaatSets(const kprekdrv::KpAnalyse& a, 
         const int nr = comb ? static_cast<int>(i) - nBg : static_cast<int>(i);
         if (!Gekozen(comb ? sel.combinaties : sel.belGevallen, nr))
             continue;
-        const kprekdrv::KpResultaatSet& r = a.sets[i];
+        const kprekdrv::KpResultaatSet& set = a.sets[i];
+        // A superposed combination builds its tables when asked: once per set here.
+        const struct {
+            std::vector<kprek::RekKnoopResultaat> knopen, reacties;
+            std::vector<kprek::RekStaafResultaat> staven;
+        } r{set.knopen(), set.reacties(), set.staven()};
         KpXmlResultaatSet s;
         s.soort = comb ? "LoadCombination" : "LoadCase";
         s.nummer = nr + 1;
-        s.omschrijving = r.naam;
+        s.omschrijving = set.naam;
         // Nodes and bars numbered by their place in the analysis model (from 1); reactions of
         // the supported nodes only.
         std::vector<char> gesteund(r.reacties.size(), 0);

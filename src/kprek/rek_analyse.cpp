@@ -214,13 +214,15 @@ int RekAnalyse::berekenGevalKern(int g) {
   int rc = RekBuildLoadVector(ctx_, m_, werk_, 1, g, factoren, rhs, oplosser_.positie(), inactief);
   if (rc != REK_OK) return rc;
 
-  RekBandMatrix basis;
-  if (oplosser_.maakBand(basis) != REK_OK) return REK_GEHEUGEN;
+  RekBandMatrix& basis = basis_;
+  if (RekBandPast(basis, oplosser_.N(), oplosser_.W())) RekBandZero(basis);
+  else if (oplosser_.maakBand(basis) != REK_OK) return REK_GEHEUGEN;
   RekAddBaseBars(m_, werk_, basis, oplosser_.positie());
   RekOplosInvoer in;
   in.gevalIndex = g;
   in.tolerantie = tolerantie;
   in.relaxatie = relaxatie;
+  in.werkBanden = &banden_;
   if (g >= m_.aantalGevallen() && g - m_.aantalGevallen() < m_.aantalKombinaties()) {
     in.kombinatieType = m_.kombinaties[g - m_.aantalGevallen()].type;
     in.brand = in.kombinatieType == 6;

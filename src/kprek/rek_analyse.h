@@ -41,6 +41,9 @@ class RekAnalyse {
   std::vector<RekStaafWerk>& werk() { return werk_; }
   const std::vector<double>& verplaatsingen() const { return verpl_; }  // equation order
   int iteraties() const { return iteraties_; }
+  // Band factorisations done over all cases, and solves that used a kept factorisation of the same matrix.
+  int factorisaties() const { return banden_.factorisaties; }
+  int hergebruikteFactorisaties() const { return banden_.hergebruikt; }
   int mislukteKnoop() const { return mislukteKnoop_; }  // 0-based, -1 none
   int mislukteSlot() const { return mislukteSlot_; }
 
@@ -51,6 +54,8 @@ class RekAnalyse {
   RekBandOplosser oplosser_;
   std::vector<RekStaafWerk> werk_;
   std::vector<double> verpl_;
+  RekBandMatrix basis_;     // base band, kept from case to case
+  RekBandWerk banden_;      // work band and last factorisation, kept from case to case
   int iteraties_ = 0, mislukteKnoop_ = -1, mislukteSlot_ = -1;
 };
 

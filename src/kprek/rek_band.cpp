@@ -48,6 +48,14 @@ void RekBandCopy(RekBandMatrix& doel, const RekBandMatrix& bron) {
     std::memcpy(doel.blokken[k].get(), bron.blokken[k].get(), per * sizeof(double));
 }
 
+bool RekBandGelijk(const RekBandMatrix& a, const RekBandMatrix& b) {
+  if (a.N != b.N || a.W != b.W || a.rijenPerBlok != b.rijenPerBlok || a.blokken.size() != b.blokken.size()) return false;
+  const size_t per = static_cast<size_t>(a.rijenPerBlok) * a.W;
+  for (size_t k = 0; k < a.blokken.size(); ++k)
+    if (std::memcmp(a.blokken[k].get(), b.blokken[k].get(), per * sizeof(double)) != 0) return false;
+  return true;
+}
+
 // K = L D L^T in place: U(l, m) = D_l L(l + m, l); U(i, k) -= U(l, i-l) U(l, i-l+k) / U(l, 0)
 int RekBandFactor(RekBandMatrix& b, int& mislukteRij) {
   mislukteRij = 0;

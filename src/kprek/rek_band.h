@@ -33,6 +33,10 @@ void RekBandFree(RekBandMatrix& b);
 void RekBandZero(RekBandMatrix& b);
 // Copies the source band into the target band of the same geometry, block by block.
 void RekBandCopy(RekBandMatrix& doel, const RekBandMatrix& bron);
+// Whether two bands of the same geometry hold the same numbers (bit for bit).
+bool RekBandGelijk(const RekBandMatrix& a, const RekBandMatrix& b);
+// Whether the band has the geometry of N equations and W entries per row.
+inline bool RekBandPast(const RekBandMatrix& b, int N, int W) { return !b.leeg() && b.N == N && b.W == W; }
 // In-place K = L D L^T.  0 when it completed; REK_INSTABIEL (2) when a pivot is <= 1e-8, with the 1-based
 // failing equation in mislukteRij (0 on success).
 int RekBandFactor(RekBandMatrix& b, int& mislukteRij);

@@ -326,8 +326,14 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
   iteraties = 0;
   mislukteVergelijking = 0;
   const int N = oplosser.N();
-  RekBandMatrix band;
-  if (oplosser.maakBand(band) != REK_OK) return REK_GEHEUGEN;
+  RekBandMatrix eigenBand;
+  RekBandWerk* bw = in.werkBanden;
+  RekBandMatrix& band = bw ? bw->band : eigenBand;
+  if (!RekBandPast(band, N, oplosser.W()) && oplosser.maakBand(band) != REK_OK) return REK_GEHEUGEN;
+  if (bw && (!RekBandPast(bw->vorige, N, oplosser.W()) || !RekBandPast(bw->factor, N, oplosser.W()))) {
+    bw->geldig = false;
+    if (oplosser.maakBand(bw->vorige) != REK_OK || oplosser.maakBand(bw->factor) != REK_OK) return REK_GEHEUGEN;
+  }
   std::vector<double> werkRhs(N), verpl(N, 0.0);
   tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
   tst.gemeld.resize(m.knopen.size(), 0);
@@ -392,15 +398,32 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       }
     }
 
-    int fout = 0;
-    if (RekBandFactor(band, fout) != REK_OK) {
-      mislukteVergelijking = fout;
-      RekReportIterationFailure(ctx, m, werk, false, in.gevalIndex);
-      ctx.melding(0, "Constructie instabiel",
-                  "Constructie instabiel\nBv : geen (onvoldoende) opleggingen\nof : teveel scharnieren aan een knoop");
-      return REK_INSTABIEL;
+    // The same matrix as the last one factorised: its factorisation serves again.
+    const RekBandMatrix* factor = &band;
+    if (bw && bw->geldig && RekBandGelijk(band, bw->vorige)) {
+      factor = &bw->factor;
+      ++bw->hergebruikt;
+    } else {
+      if (bw) {
+        RekBandCopy(bw->vorige, band);
+        bw->geldig = false;
+      }
+      int fout = 0;
+      if (RekBandFactor(band, fout) != REK_OK) {
+        mislukteVergelijking = fout;
+        RekReportIterationFailure(ctx, m, werk, false, in.gevalIndex);
+        ctx.melding(0, "Constructie instabiel",
+                    "Constructie instabiel\nBv : geen (onvoldoende) opleggingen\nof : teveel scharnieren aan een knoop");
+        return REK_INSTABIEL;
+      }
+      if (bw) {
+        ++bw->factorisaties;
+        std::swap(bw->factor, band);
+        bw->geldig = true;
+        factor = &bw->factor;
+      }
     }
-    RekBandSolve(band, werkRhs.data());
+    RekBandSolve(*factor, werkRhs.data());
     verpl = werkRhs;
 
     const double Qnieuw = RekSpringConvergence(m, verpl, in, oplosser.positie(), inactief, tst, deler, Lnl);

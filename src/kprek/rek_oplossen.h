@@ -18,6 +18,15 @@ struct RekOplosToestand {
   std::vector<char> gemeld;              // per position: unstable node already reported
 };
 
+// Band storage kept from one solve to the next: the work band, and the last matrix factorised before and after
+// its factorisation.  An iteration (or a case) whose assembled matrix equals the last one factorised solves with
+// that factorisation again (the same numbers, bit for bit).
+struct RekBandWerk {
+  RekBandMatrix band, vorige, factor;
+  bool geldig = false;
+  int factorisaties = 0, hergebruikt = 0;  // factorisations done, solves with a kept factorisation
+};
+
 struct RekOplosInvoer {
   int gevalIndex = 0;        // 0-based over load cases, then combinations
   int situatie = 1;
@@ -26,6 +35,7 @@ struct RekOplosInvoer {
   bool brand = false;        // fire combination: excluded support rows are left out
   int kombinatieType = 0;
   std::string voortgangFormaat;  // e.g. "iteratie:%d"; empty: none
+  RekBandWerk* werkBanden = nullptr;  // kept storage and factorisation (may stay empty)
 };
 
 // Tangent stiffness k and intercept F0 (force of the segment at u = 0) of curve kurve at displacement u.

@@ -47,20 +47,13 @@ void RekNodeEnvelopeUpdate(RekenModel& m, int soort) {
   }
 }
 
-int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
-                 const std::vector<double>& verpl, const std::vector<int>& positie, const std::vector<char>& inactief,
-                 bool controles) {
-  const int nK = m.aantalKnopen();
-  m.knoopResA.assign(nK, RekKnoopResultaat{});
-  if (static_cast<int>(m.knoopResB.size()) != nK) m.knoopResB.assign(nK, RekKnoopResultaat{});
+void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles) {
+  const int nK = std::min(m.aantalKnopen(), static_cast<int>(m.knoopResA.size()));
   double maxW = 0, maxRot = 0;
   int knoopW = -1, knoopRot = -1;
   double xmin = 1e15, xmax = -1e15, ymin = 1e15, ymax = -1e15;
   for (int i = 0; i < nK; ++i) {
-    RekKnoopResultaat& a = m.knoopResA[i];
-    a.geval = m.knoopResB[i].geval = g + 1;
-    a.knoop = m.knoopResB[i].knoop = i + 1;
-    RekStoreNodeDisplacement(a, verpl.data(), positie[i]);
+    const RekKnoopResultaat& a = m.knoopResA[i];
     xmin = std::min(xmin, m.knopen[i].x);
     xmax = std::max(xmax, m.knopen[i].x);
     ymin = std::min(ymin, m.knopen[i].y);
@@ -75,38 +68,64 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
       knoopRot = i;
     }
   }
-  if (ctx.afgebroken()) return REK_AFGEBROKEN;
-
+  if (!controles || nK <= 0) return;
   const std::string geval = g < m.aantalGevallen() ? "belastinggeval " + std::to_string(g + 1)
                                                     : "belastingcombinatie " + std::to_string(g - m.aantalGevallen() + 1);
-  if (controles && nK > 0) {
-    const double maat = std::max(xmax - xmin, ymax - ymin);
-    if (maxW > maat * m.verplaatsingsVerhouding) {
-      m.controleVlag = true;
-      if (!ctx.zelfTestAutomatisch) {
-        char t[400];
-        std::snprintf(t, sizeof t,
-                      "Er zijn verplaatsingen die groter zijn dan 1/10 * 'de afmeting van de constructie'.\n"
-                      "%.3f in knoop %d (%.3f,%.3f), %s %s",
-                      maxW, knoopW + 1, m.knopen[knoopW].x, m.knopen[knoopW].y, geval.c_str(),
-                      RekKnoopPositieTekst(m, knoopW + 1).c_str());
-        ctx.melding(6, "Constructie waarschijnlijk instabiel.", t);
-      }
-    }
-    if (maxRot > m.rotatieGrens) {
-      m.controleVlag = true;
-      if (!ctx.zelfTestAutomatisch) {
-        char waarde[40];
-        std::snprintf(waarde, sizeof waarde, maxRot < 1 ? "%.3f" : "%g", maxRot);
-        char t[400];
-        std::snprintf(t, sizeof t,
-                      "Er zijn rotaties die groter zijn dan 0.1 radialen (ca. 6 graden).\n%s in knoop %d (%.3f,%.3f), %s %s",
-                      waarde, knoopRot + 1, m.knopen[knoopRot].x, m.knopen[knoopRot].y, geval.c_str(),
-                      RekKnoopPositieTekst(m, knoopRot + 1).c_str());
-        ctx.melding(6, "Constructie waarschijnlijk instabiel.", t);
-      }
+  const double maat = std::max(xmax - xmin, ymax - ymin);
+  if (maxW > maat * m.verplaatsingsVerhouding) {
+    m.controleVlag = true;
+    if (!ctx.zelfTestAutomatisch) {
+      char t[400];
+      std::snprintf(t, sizeof t,
+                    "Er zijn verplaatsingen die groter zijn dan 1/10 * 'de afmeting van de constructie'.\n"
+                    "%.3f in knoop %d (%.3f,%.3f), %s %s",
+                    maxW, knoopW + 1, m.knopen[knoopW].x, m.knopen[knoopW].y, geval.c_str(),
+                    RekKnoopPositieTekst(m, knoopW + 1).c_str());
+      ctx.melding(6, "Constructie waarschijnlijk instabiel.", t);
     }
   }
+  if (maxRot > m.rotatieGrens) {
+    m.controleVlag = true;
+    if (!ctx.zelfTestAutomatisch) {
+      char waarde[40];
+      std::snprintf(waarde, sizeof waarde, maxRot < 1 ? "%.3f" : "%g", maxRot);
+      char t[400];
+      std::snprintf(t, sizeof t,
+                    "Er zijn rotaties die groter zijn dan 0.1 radialen (ca. 6 graden).\n%s in knoop %d (%.3f,%.3f), %s %s",
+                    waarde, knoopRot + 1, m.knopen[knoopRot].x, m.knopen[knoopRot].y, geval.c_str(),
+                    RekKnoopPositieTekst(m, knoopRot + 1).c_str());
+      ctx.melding(6, "Constructie waarschijnlijk instabiel.", t);
+    }
+  }
+}
+
+void RekCaseHeader(RekenModel& m, int g) {
+  RekGevalKop& kop = m.gevalKop;
+  kop.geval = g + 1;
+  kop.maxTranslatie = {0, 0, 0};
+  kop.somKracht = {0, 0, 0};
+  const int nK = std::min({m.aantalKnopen(), static_cast<int>(m.knoopResA.size()), static_cast<int>(m.knoopResB.size())});
+  for (int i = 0; i < nK; ++i)
+    for (int c = 0; c < 3; ++c) {
+      kop.maxTranslatie[c] = std::max(kop.maxTranslatie[c], std::fabs(m.knoopResA[i].v[c]));
+      kop.somKracht[c] += m.knoopResB[i].v[c];
+    }
+}
+
+int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
+                 const std::vector<double>& verpl, const std::vector<int>& positie, const std::vector<char>& inactief,
+                 bool controles) {
+  const int nK = m.aantalKnopen();
+  m.knoopResA.assign(nK, RekKnoopResultaat{});
+  if (static_cast<int>(m.knoopResB.size()) != nK) m.knoopResB.assign(nK, RekKnoopResultaat{});
+  for (int i = 0; i < nK; ++i) {
+    RekKnoopResultaat& a = m.knoopResA[i];
+    a.geval = m.knoopResB[i].geval = g + 1;
+    a.knoop = m.knoopResB[i].knoop = i + 1;
+    RekStoreNodeDisplacement(a, verpl.data(), positie[i]);
+  }
+  if (ctx.afgebroken()) return REK_AFGEBROKEN;
+  RekCaseChecks(ctx, m, g, controles);
 
   m.staafRes.assign(m.staven.size(), RekStaafResultaat{});
   for (RekStaafWerk& w : werk) {
@@ -129,15 +148,7 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
   (void)inactief;
   if (ctx.afgebroken()) return REK_AFGEBROKEN;
 
-  RekGevalKop& kop = m.gevalKop;
-  kop.geval = g + 1;
-  kop.maxTranslatie = {0, 0, 0};
-  kop.somKracht = {0, 0, 0};
-  for (int i = 0; i < nK; ++i)
-    for (int c = 0; c < 3; ++c) {
-      kop.maxTranslatie[c] = std::max(kop.maxTranslatie[c], std::fabs(m.knoopResA[i].v[c]));
-      kop.somKracht[c] += m.knoopResB[i].v[c];
-    }
+  RekCaseHeader(m, g);
   if (g < m.aantalGevallen()) {
     if (m.knoopResBPerGeval.size() < m.belastingGevallen.size()) m.knoopResBPerGeval.resize(m.belastingGevallen.size());
     m.knoopResBPerGeval[g] = m.knoopResB;

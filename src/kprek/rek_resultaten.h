@@ -18,6 +18,12 @@ void RekAddBarReactions(const RekStaafWerk& w, std::vector<RekKnoopResultaat>& r
 // value per node).
 void RekNodeEnvelopeUpdate(RekenModel& m, int soort);
 
+// The size checks of case g on the node results A (see RekAfterCase).
+void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles);
+// The case header of g from the node results: largest translations and the sums of the reactions (the load
+// totals are left as RekBuildLoadVector set them).
+void RekCaseHeader(RekenModel& m, int g);
+
 // Fills the result tables of case g from the displacements (equation order).  The reactions (node results B)
 // must hold minus the applied node loads already (RekBuildLoadVector).  The checks compare the largest
 // translation with m.verplaatsingsVerhouding times the larger plan extent and the largest rotation with

@@ -61,10 +61,11 @@ std::vector<SteunpuntReactie> SteunpuntReactiesUitSet(const std::vector<int>& kn
                                                       const kprekdrv::KpResultaatSet& set)
 {
     std::vector<SteunpuntReactie> uit(knopen.size());
+    const std::vector<kprek::RekKnoopResultaat> reacties = set.reacties();
     for (size_t k = 0; k < knopen.size(); ++k) {
         if (knopen[k] <= 0)
             continue;
-        for (const auto& r : set.reacties)
+        for (const auto& r : reacties)
             if (r.knoop == knopen[k]) {
                 const double R = r.v[2];
                 uit[k] = {R, std::min(R, 0.0), true};

@@ -2,10 +2,12 @@
 #include "KpRekDriver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "rek_analyse.h"
 #include "rek_gevallen.h"
+#include "rek_lasten.h"
 #include "rek_oplossen.h"
 #include "rek_resultaten.h"
 
@@ -31,63 +33,292 @@ double KetenWaarde(RekContext& ctx, const RekLijst& k, double x, int n, int fam)
     return v;
 }
 
+// An equal value of an earlier set replaces the extreme too, so that the extremes do not depend on the order in
+// which sets are taken (the superposed combinations are taken bar by bar).
 void Bij(KpExtreem& e, double v, double pos, int set, bool max) {
-    if (e.set < 0 || (max ? v > e.waarde : v < e.waarde)) e = {v, pos, set};
+    if (e.set < 0 || (max ? v > e.waarde : v < e.waarde) || (v == e.waarde && set < e.set)) e = {v, pos, set};
 }
 
-// Extremes of the current case along every beam: each chain stretch sampled at twentieths, and the moment and
-// deflection extremes refined where their derivative (shear, rotation) changes sign.
-void Extremen(RekContext& ctx, const RekenModel& m, const KpConversieUitslag& conv, int set,
-              std::vector<KpBalkExtremen>& uit) {
+// Value bounds [lo, hi] of one quantity of a bar over its whole length (both ends 0.001 m beyond, where the
+// chain look-up still takes the neighbouring stretch); lo > hi: no bound known (bedded or linearised stretches).
+struct KpGrens {
+    double lo = 1, hi = -1;
+    bool bekend() const { return lo <= hi; }
+};
+
+// Level n of a polynomial stretch as monomials a[0..6] in the bar coordinate x = X - origin, the divisor
+// applied (deler: the divisor; 0 makes the level 0): the polynomial of RekIntegratePolynomial and
+// RekResultPointValue (thermal term, Timoshenko deflection).
+void Monomen(const RekResultPoint& p, int n, int fam, double a[7], double& deler) {
+    static constexpr double kInv[7] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120, 1.0 / 720};
+    double c[6];
+    for (int i = 0; i < 6; ++i) c[i] = p.c[i];
+    if (p.thermisch != 0) {
+        if (p.RI == 1 && n >= 2) c[2] -= p.thermisch;
+        if (p.RI >= 1 && p.RI <= 3 && n >= 3) c[3] -= p.thermisch;
+    }
+    // value = sum_{i=1}^{n+2} c[i-1] x^(n+2-i)/(n+2-i)! / deler
+    for (int k = 0; k < 7; ++k) a[k] = 0;
+    for (int i = 1; i <= n + 2 && i <= 6; ++i) a[n + 2 - i] += c[i - 1] * kInv[n + 2 - i];
+    deler = 1.0;
+    if ((fam == 2 || fam == 3) && n >= 3) deler = p.c[6];
+    if ((fam == 1 || fam == 4) && n == 2) deler = p.c[4];
+    if (deler == 0) {
+        for (int k = 0; k < 7; ++k) a[k] = 0;
+        return;
+    }
+    for (int k = 0; k < 7; ++k) a[k] /= deler;
+    if ((fam == 2 || fam == 3) && n == 4 && p.c[7] > 0) {
+        // Timoshenko: w -= (M - c3) / (G A / kappa), M = c0 x^3/6 + c1 x^2/2 + c2 x + c3.
+        a[3] -= p.c[0] / 6 / p.c[7];
+        a[2] -= p.c[1] / 2 / p.c[7];
+        a[1] -= p.c[2] / p.c[7];
+    }
+}
+
+// The bound of level n of family fam over a chain, from the polynomial of each stretch: the Taylor expansion
+// about the stretch's middle, |t_k| h^k summed, with a margin far above the rounding of the evaluation.
+KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
+    KpGrens g;
+    if (k.empty()) {
+        g.lo = g.hi = 0;
+        return g;
+    }
+    double lo = 1e300, hi = -1e300;
+    for (const RekResultPoint& p : k) {
+        if (p.lineair() || p.gebed()) return KpGrens{};
+        double a[7];
+        double deler = 1.0;
+        Monomen(p, n, fam, a, deler);
+        if (deler == 0) {
+            lo = std::min(lo, 0.0);
+            hi = std::max(hi, 0.0);
+            continue;
+        }
+        const double xl = p.start - 0.001, xh = p.start + p.lengte + 0.001;
+        const double mid = (xl + xh) / 2, h = (xh - xl) / 2;
+        // Taylor coefficients about mid (repeated Horner).
+        double t[7];
+        for (int i = 0; i < 7; ++i) t[i] = a[i];
+        for (int i = 0; i < 6; ++i)
+            for (int j = 5; j >= i; --j) t[j] += mid * t[j + 1];
+        double B = 0, hk = 1, som = 0;
+        for (int i = 1; i < 7; ++i) {
+            hk *= h;
+            B += std::fabs(t[i]) * hk;
+        }
+        const double xm = std::max(std::fabs(xl), std::fabs(xh));
+        for (int i = 6; i >= 0; --i) som = som * xm + std::fabs(a[i]);
+        // Margin: rounding of the evaluation, and the values below 1e-15 that the evaluation sets to 0.
+        const double marge = 1e-9 * (std::fabs(t[0]) + B + som) + 2e-15 / std::fabs(deler);
+        lo = std::min(lo, t[0] - B - marge);
+        hi = std::max(hi, t[0] + B + marge);
+    }
+    g.lo = lo;
+    g.hi = hi;
+    return g;
+}
+
+// The quantities of the extremes: moment (family 3 level 2), shear (3, 1), torque (4, 1), deflection (3, 4),
+// each with its model sign.
+constexpr int kNiveau[4] = {2, 1, 1, 4};
+constexpr int kFamilie[4] = {3, 3, 4, 3};
+double Teken(int q) {
+    static const double t[4] = {KPEXT_BEP_WISKUNDIG_TEKEN(5), KPEXT_BEP_WISKUNDIG_TEKEN(3),
+                                KPEXT_BEP_WISKUNDIG_TEKEN(4), KPEXT_BEP_WISKUNDIG_TEKEN(12)};
+    return t[q];
+}
+
+// Whether a set whose quantities stay within the bounds (model sign applied) can change a beam's extremes.
+bool KanWijzigen(const KpBalkExtremen& e, const KpGrens (&g)[4], int set) {
+    for (int q = 0; q < 4; ++q) {
+        const KpExtreem& mx = e.max[static_cast<std::size_t>(q)];
+        const KpExtreem& mn = e.min[static_cast<std::size_t>(q)];
+        if (!g[q].bekend() || mx.set < 0 || mn.set < 0) return true;
+        // A value equal to the present extreme replaces it only from an earlier set.
+        if (g[q].hi > mx.waarde || g[q].lo < mn.waarde) return true;
+        if ((g[q].hi == mx.waarde && set < mx.set) || (g[q].lo == mn.waarde && set < mn.set)) return true;
+    }
+    return false;
+}
+
+// The chains of one bar of a set: its own (a solved set) or the factored load cases (a combination by
+// superposition).
+struct KpStaafKetens {
+    const RekLijst* A = nullptr;  // family 3
+    const RekLijst* B = nullptr;  // family 4
+};
+struct KpTermKetens {
+    double factor = 0;
+    KpStaafKetens k;
+};
+
+// A combination's chain of one family on one bar as the factored sum of the cases' polynomial stretches: the
+// stretches cut at every case's stretch end, each with the summed monomials of the levels.  A value at X comes
+// from the first stretch whose end is at least X - 0.001, as RekChainLocate takes it for every case.
+struct KpSomKeten {
+    struct Stuk {
+        double eind = 0;
+        double a[4][7] = {};
+    };
+    std::vector<Stuk> stukken;
+    std::vector<double> einden;  // work list of the stretch ends
+    double oorsprong = 0;
+    // Builds the sum; false when a stretch is not polynomial or the cases' origins differ.
+    bool bouw(const std::vector<KpTermKetens>& termen, int fam) {
+        stukken.clear();
+        bool eerste = true;
+        einden.clear();
+        for (const KpTermKetens& t : termen) {
+            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+            if (!k) continue;
+            for (const RekResultPoint& p : *k) {
+                if (p.lineair() || p.gebed()) return false;
+                if (eerste) oorsprong = p.oorsprong, eerste = false;
+                else if (p.oorsprong != oorsprong) return false;
+                einden.push_back(p.eind());
+            }
+        }
+        std::sort(einden.begin(), einden.end());
+        einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
+        stukken.resize(einden.size());
+        for (std::size_t j = 0; j < einden.size(); ++j) stukken[j].eind = einden[j];
+        const int niveaus = fam == 4 ? 1 : 4;
+        for (const KpTermKetens& t : termen) {
+            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+            if (!k || k->empty()) continue;
+            std::size_t i = 0;
+            for (Stuk& u : stukken) {
+                // The case's stretch that covers this piece: its first stretch ending at or after the piece's end
+                // (past its last stretch: the last one, as the look-up's end rule takes it).
+                while (i + 1 < k->size() && (*k)[i].eind() < u.eind) ++i;
+                const RekResultPoint& p = (*k)[i];
+                for (int n = 1; n <= niveaus; ++n) {
+                    double a[7], deler;
+                    Monomen(p, n, fam, a, deler);
+                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[c];
+                }
+            }
+        }
+        return true;
+    }
+    // 0 without stretches (as the look-up of an empty chain).
+    double waarde(double X, int n) const {
+        if (stukken.empty()) return 0;
+        std::size_t j = 0;
+        while (j + 1 < stukken.size() && stukken[j].eind < X - 0.001) ++j;
+        const double* a = stukken[j].a[n - 1];
+        const double x = X - oorsprong;
+        return (((((a[6] * x + a[5]) * x + a[4]) * x + a[3]) * x + a[2]) * x + a[1]) * x + a[0];
+    }
+};
+
+// Extremes of one bar of a set along its beam: each chain stretch sampled at twentieths, and the moment and
+// deflection extremes refined where their derivative (shear, rotation) changes sign.  waarde(x, n, fam) gives
+// the chain value at chain position x.
+template <class Waarde>
+void StaafExtremen(Waarde&& waarde, double L, bool torsie, double posInBalk, int set, KpBalkExtremen& e) {
+    const double sV = Teken(1), sM = Teken(0), sW = Teken(3), sT = Teken(2);
+    auto neem = [&](double x) {
+        const double pos = posInBalk + x;
+        const double M = sM * waarde(x, 2, 3), V = sV * waarde(x, 1, 3);
+        const double w = sW * waarde(x, 4, 3);
+        const double T = torsie ? sT * waarde(x, 1, 4) : 0.0;
+        const double v[4] = {M, V, T, w};
+        for (int q = 0; q < 4; ++q) {
+            Bij(e.max[static_cast<std::size_t>(q)], v[q], pos, set, true);
+            Bij(e.min[static_cast<std::size_t>(q)], v[q], pos, set, false);
+        }
+    };
+    // Zero of the derivative (level n - 1) between a and b by bisection.
+    auto nulpunt = [&](double a, double b, int n) {
+        double fa = waarde(a, n, 3);
+        for (int i = 0; i < 60 && b - a > 1e-9; ++i) {
+            const double c = 0.5 * (a + b), fc = waarde(c, n, 3);
+            if ((fa <= 0) == (fc <= 0)) a = c, fa = fc;
+            else b = c;
+        }
+        return 0.5 * (a + b);
+    };
+    constexpr int N = 20;
+    const double eps = 1e-9;
+    for (int i = 0; i <= N; ++i) {
+        const double x = std::min(L, std::max(0.0, L * i / N));
+        neem(x);
+        if (i == N) break;
+        const double x1 = L * (i + 1) / N;
+        for (int n : {1, 3}) {
+            const double f0 = waarde(x + eps, n, 3), f1 = waarde(x1 - eps, n, 3);
+            if ((f0 < 0 && f1 > 0) || (f0 > 0 && f1 < 0)) neem(nulpunt(x + eps, x1 - eps, n));
+        }
+    }
+}
+
+// Per load case and bar: the bounds of the four quantities (chain values, no model sign).
+using KpCaseGrenzen = std::vector<std::array<KpGrens, 4>>;
+
+std::array<KpGrens, 4> StaafGrenzen(const RekLijst* A, const RekLijst* B) {
+    std::array<KpGrens, 4> g{};
+    for (int q = 0; q < 4; ++q) {
+        const RekLijst* k = kFamilie[q] == 3 ? A : B;
+        if (!k) {
+            g[static_cast<std::size_t>(q)].lo = g[static_cast<std::size_t>(q)].hi = 0;
+            continue;
+        }
+        g[static_cast<std::size_t>(q)] = KetenGrens(*k, kNiveau[q], kFamilie[q]);
+    }
+    return g;
+}
+
+// Model-signed bounds of a set from chain bounds.
+void MetTeken(const std::array<KpGrens, 4>& g, KpGrens (&uit)[4]) {
+    for (int q = 0; q < 4; ++q) {
+        const KpGrens& b = g[static_cast<std::size_t>(q)];
+        if (!b.bekend()) {
+            uit[q] = KpGrens{};
+            continue;
+        }
+        const double s = Teken(q);
+        uit[q].lo = s > 0 ? b.lo : -b.hi;
+        uit[q].hi = s > 0 ? b.hi : -b.lo;
+    }
+}
+
+// Extremes of the current case along every beam (the chains of the model's current lists); bars whose
+// bounds show they cannot change an extreme are passed over.
+void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkExtremen>& uit,
+              KpCaseGrenzen* grenzen) {
     if (!m.lijsten.huidigA) return;
     const RekLijstArray& A = *m.lijsten.huidigA;
     const RekLijstArray* B = m.lijsten.huidigB.get();
-    // Quantities: shear q3 (family 3 level 1), moment q5 (level 2), rotation q8 (level 3), deflection q12
-    // (level 4), torque q4 (family 4 level 1); model signs by KPEXT_BEP_WISKUNDIG_TEKEN.
-    const double sV = KPEXT_BEP_WISKUNDIG_TEKEN(3), sM = KPEXT_BEP_WISKUNDIG_TEKEN(5),
-                 sW = KPEXT_BEP_WISKUNDIG_TEKEN(12), sT = KPEXT_BEP_WISKUNDIG_TEKEN(4);
+    if (grenzen) grenzen->assign(m.staven.size(), std::array<KpGrens, 4>{});
+    std::vector<KpTermKetens> termen(1);
+    termen[0].factor = 1.0;
+    KpSomKeten som3, som4;
     for (std::size_t s = 0; s < m.staven.size(); ++s) {
         const RekStaaf& st = m.staven[s];
         const int balk = st.balk - 1;
-        if (balk < 0 || balk >= static_cast<int>(uit.size()) || s >= A.size() || !A[s]) continue;
+        if (s >= A.size() || !A[s]) continue;
         const RekLijst& k = *A[s];
         const RekLijst* kt = (B && s < B->size() && (*B)[s]) ? &*(*B)[s] : nullptr;
+        const std::array<KpGrens, 4> g = StaafGrenzen(&k, kt);
+        if (grenzen) (*grenzen)[s] = g;
+        if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
+        KpGrens gt[4];
+        MetTeken(g, gt);
+        if (!KanWijzigen(e, gt, set)) continue;
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
-        auto neem = [&](double x) {
-            const double pos = st.posInBalk + x;
-            const double M = sM * KetenWaarde(ctx, k, x, 2, 3), V = sV * KetenWaarde(ctx, k, x, 1, 3);
-            const double w = sW * KetenWaarde(ctx, k, x, 4, 3);
-            const double T = kt ? sT * KetenWaarde(ctx, *kt, x, 1, 4) : 0.0;
-            const double v[4] = {M, V, T, w};
-            for (int q = 0; q < 4; ++q) {
-                Bij(e.max[static_cast<std::size_t>(q)], v[q], pos, set, true);
-                Bij(e.min[static_cast<std::size_t>(q)], v[q], pos, set, false);
-            }
-        };
-        // Zero of the derivative (level n - 1) between a and b by bisection.
-        auto nulpunt = [&](double a, double b, int n) {
-            double fa = KetenWaarde(ctx, k, a, n, 3);
-            for (int i = 0; i < 60 && b - a > 1e-9; ++i) {
-                const double c = 0.5 * (a + b), fc = KetenWaarde(ctx, k, c, n, 3);
-                if ((fa <= 0) == (fc <= 0)) a = c, fa = fc;
-                else b = c;
-            }
-            return 0.5 * (a + b);
-        };
-        constexpr int N = 20;
-        const double eps = 1e-9;
-        for (int i = 0; i <= N; ++i) {
-            const double x = std::min(L, std::max(0.0, L * i / N));
-            neem(x);
-            if (i == N) break;
-            const double x1 = L * (i + 1) / N;
-            for (int n : {1, 3}) {
-                const double f0 = KetenWaarde(ctx, k, x + eps, n, 3), f1 = KetenWaarde(ctx, k, x1 - eps, n, 3);
-                if ((f0 < 0 && f1 > 0) || (f0 > 0 && f1 < 0)) neem(nulpunt(x + eps, x1 - eps, n));
-            }
+        // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
+        termen[0].k.A = &k;
+        termen[0].k.B = kt;
+        if (som3.bouw(termen, 3) && (!kt || som4.bouw(termen, 4))) {
+            StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
+                          kt != nullptr, st.posInBalk, set, e);
+            continue;
         }
-        (void)conv;
+        StaafExtremen([&](double x, int n, int fam) { return KetenWaarde(ctx, fam == 4 ? *kt : k, x, n, fam); }, L,
+                      kt != nullptr, st.posInBalk, set, e);
     }
 }
 
@@ -120,20 +351,48 @@ void Diagrammen(RekContext& ctx, const RekenModel& m, std::vector<KpDiagramPunt>
         }
     }
 }
+// Extremes of a combination built by superposition: per bar its bounds from the cases' bounds; where they
+// may change an extreme, the values are the factored sums of the cases' chain values.
+struct KpGevalData;
+struct KpSuperSet {
+    int set = 0;
+    std::vector<std::pair<int, double>> termen;
+};
+void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vector<KpSuperSet>& sets,
+                          const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit);
 
 KpResultaatSet Bewaar(const RekenModel& m, int g) {
     KpResultaatSet s;
     s.label = RekCaseLabel(m, g);
     s.naam = g < m.aantalGevallen() ? m.belastingGevallen[static_cast<std::size_t>(g)].naam
                                     : m.kombinaties[static_cast<std::size_t>(g - m.aantalGevallen())].naam;
-    s.knopen = m.knoopResA;
-    s.reacties = m.knoopResB;
-    s.staven = m.staafRes;
     s.kop = m.gevalKop;
+    s.geval = g + 1;
     return s;
 }
 
+template <class Rij>
+std::vector<Rij> Som(const KpResultaatSet& s, std::vector<Rij> KpSetTabellen::*veld) {
+    if (s.tabellen) return (*s.tabellen).*veld;
+    if (s.termen.empty()) return {};
+    std::vector<Rij> uit = (*s.termen[0].first).*veld;
+    for (Rij& r : uit) {
+        r.geval = s.geval;
+        r.v.fill(0);
+    }
+    for (const auto& [t, f] : s.termen) {
+        const std::vector<Rij>& bron = (*t).*veld;
+        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i)
+            for (std::size_t j = 0; j < uit[i].v.size(); ++j) uit[i].v[j] += f * bron[i].v[j];
+    }
+    return uit;
+}
+
 }  // namespace
+
+std::vector<RekKnoopResultaat> KpResultaatSet::knopen() const { return Som(*this, &KpSetTabellen::knopen); }
+std::vector<RekKnoopResultaat> KpResultaatSet::reacties() const { return Som(*this, &KpSetTabellen::reacties); }
+std::vector<RekStaafResultaat> KpResultaatSet::staven() const { return Som(*this, &KpSetTabellen::staven); }
 
 bool KpZelfdeSysteemMatrix(const RekenModel& m) {
     for (const RekSteunpunt& r : m.steunpunten)
@@ -146,6 +405,92 @@ bool KpZelfdeSysteemMatrix(const RekenModel& m) {
         if (d.gebed && !m.beddingZonderLoslaten) return false;
     return true;
 }
+
+namespace {
+
+// What a load case leaves for the combinations that are built from it by superposition.
+struct KpGevalData {
+    std::shared_ptr<const KpSetTabellen> tabellen;
+    RekGevalKop kop;
+    RekLijstArrayPtr A, B;      // the chains of every bar
+    KpCaseGrenzen grenzen;      // per bar the bounds of the four quantities
+    bool meldingen = false;     // its load vector gave messages (a combination must repeat them)
+    double minLast = 1e300;     // smallest |factor| of a bar load taken in
+    double maxVervallen = 0;    // largest |factor| of a bar load left out (at most 1e-4)
+    bool knoopLasten = false, temperatuur = false;
+    double eigenFactor = 1, eigenGewicht[2] = {0, 0};  // self weight: case factor, X and Z factors
+    bool geldig = false;
+};
+
+// Factor of a load as the load vector takes it: its own factor, else the case factor, else 1.
+double EigenFactor(double eigen, double geval) {
+    if (std::fabs(eigen) >= 0.001) return eigen;
+    if (std::fabs(geval) >= 0.001) return geval;
+    return 1.0;
+}
+
+void LastFactoren(const RekenModel& m, int g, KpGevalData& d) {
+    const RekBelastingGeval& bg = m.belastingGevallen[static_cast<std::size_t>(g)];
+    for (const RekStaafLast& l : bg.staafLasten) {
+        const double b = std::fabs(EigenFactor(l.factor, bg.factor));
+        if (b > 1e-4) d.minLast = std::min(d.minLast, b);
+        else d.maxVervallen = std::max(d.maxVervallen, b);
+    }
+    d.knoopLasten = !bg.knoopLasten.empty();
+    d.temperatuur = !bg.temperatuurLasten.empty();
+    d.eigenFactor = std::fabs(bg.factor) < 0.001 ? 1.0 : bg.factor;
+    d.eigenGewicht[0] = bg.eigenGewichtX;
+    d.eigenGewicht[1] = bg.eigenGewichtZ;
+}
+
+// The terms of combination k as the load vector takes them: every term of a known load case, each with the
+// factor of the first term of its case.  False when the combination is not the factored sum of its cases'
+// results (a load a factor would leave out or take in differently, messages of a case to repeat).
+bool SuperpositieTermen(const RekenModel& m, int k, const std::vector<KpGevalData>& gevallen,
+                        std::vector<std::pair<int, double>>& termen) {
+    termen.clear();
+    const RekKombinatie& c = m.kombinaties[static_cast<std::size_t>(k)];
+    const int nBG = m.aantalGevallen();
+    for (int t = c.eersteTerm; t < c.eersteTerm + c.aantalTermen; ++t) {
+        const int lg = m.termen[static_cast<std::size_t>(t)].belastingGeval;
+        if (lg < 1 || lg > nBG) continue;
+        const KpGevalData& d = gevallen[static_cast<std::size_t>(lg - 1)];
+        if (!d.geldig || d.meldingen) return false;
+        const double tf = RekCombTermFactor(m, lg, k, -1, nullptr);
+        const double a = std::fabs(tf);
+        if (d.minLast < 1e300 && !(a * d.minLast > 1e-4)) return false;
+        if (d.maxVervallen > 0 && a * d.maxVervallen > 1e-4) return false;
+        if ((d.knoopLasten || d.temperatuur) && a <= 1e-4) return false;
+        // Self weight below 1e-6 x the density is left out, in the case and in the combination alike.
+        for (double e : d.eigenGewicht)
+            if ((std::fabs(1.0 * d.eigenFactor * e) < 1e-6) != (std::fabs(tf * d.eigenFactor * e) < 1e-6)) return false;
+        termen.emplace_back(lg - 1, tf);
+    }
+    return true;
+}
+
+// The node results A of a superposed combination (for its header and checks).
+void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<KpGevalData>& gevallen,
+                       const std::vector<std::pair<int, double>>& termen, int g) {
+    if (termen.empty()) {
+        for (RekKnoopResultaat& r : uit) r.v.fill(0);
+        return;
+    }
+    const std::vector<RekKnoopResultaat>& eerste = gevallen[static_cast<std::size_t>(termen[0].first)].tabellen->knopen;
+    uit.resize(eerste.size());
+    for (std::size_t i = 0; i < uit.size(); ++i) {
+        uit[i].geval = g + 1;
+        uit[i].knoop = eerste[i].knoop;
+        uit[i].v.fill(0);
+    }
+    for (const auto& [c, f] : termen) {
+        const std::vector<RekKnoopResultaat>& bron = gevallen[static_cast<std::size_t>(c)].tabellen->knopen;
+        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i)
+            for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] += f * bron[i].v[j];
+    }
+}
+
+}  // namespace
 
 KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     KpAnalyse uit;
@@ -168,11 +513,15 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         uit.code = rc;
         return uit;
     }
-    const int nSets = m.aantalGevallen() + m.aantalKombinaties();
+    const int nBG = m.aantalGevallen();
+    const int nSets = nBG + m.aantalKombinaties();
     uit.balken.assign(m.balken.size(), KpBalkExtremen{});
-    auto naGeval = [&](int g) {
-        uit.sets.push_back(Bewaar(m, g));
-        if (opties.extremen) Extremen(ctx, m, uit.conversie, g, uit.balken);
+    uit.sets.reserve(static_cast<std::size_t>(nSets));
+    auto naGeval = [&](int g, KpCaseGrenzen* grenzen) {
+        KpResultaatSet set = Bewaar(m, g);
+        set.tabellen = std::make_shared<const KpSetTabellen>(KpSetTabellen{m.knoopResA, m.knoopResB, m.staafRes});
+        uit.sets.push_back(std::move(set));
+        if (opties.extremen) Extremen(ctx, m, g, uit.balken, grenzen);
         if (opties.diagrammen) Diagrammen(ctx, m, uit.sets.back().diagram);
     };
 
@@ -183,14 +532,11 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         std::vector<RekStaafWerk>& werk = an.werk();
         const std::vector<char> inactief;
         const int N = opl.N();
-        // The block of right-hand sides.
-        std::vector<std::vector<double>> blok(static_cast<std::size_t>(nSets));
-        for (int g = 0; g < nSets && rc == REK_OK; ++g) {
-            RekStartCase(m, werk, g);
-            rc = RekBuildLoadVector(ctx, m, werk, 1, g, an.factoren, blok[static_cast<std::size_t>(g)],
-                                    opl.positie(), inactief);
-        }
         RekBandMatrix band;
+        // The bar work records of the first case hold the bar matrices that the band is built from.
+        std::vector<double> rhs;
+        RekStartCase(m, werk, 0);
+        rc = RekBuildLoadVector(ctx, m, werk, 1, 0, an.factoren, rhs, opl.positie(), inactief);
         if (rc == REK_OK && opl.maakBand(band) != REK_OK) rc = REK_GEHEUGEN;
         if (rc == REK_OK) {
             RekAddBaseBars(m, werk, band, opl.positie());
@@ -216,27 +562,79 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             std::vector<int> vast;  // equations held at zero
             for (const RekSteunpunt& r : m.steunpunten)
                 if (r.soort == STEUN_VAST) vast.push_back(3 * opl.positie()[static_cast<std::size_t>(r.knoop - 1)] + r.slot());
-            for (auto& rhs : blok) {
+            // A combination of a linear model is the factored sum of its load cases (the load vector adds the
+            // cases' loads with the term factors): its results are superposed, not solved.  Without factor
+            // functions only; a combination whose loads the factors would thin out is solved.  The sampled
+            // diagrams come from a set's own chains, so a run that keeps them solves its combinations.
+            const bool superpositie = !opties.diagrammen && !an.factoren.staafLast && !an.factoren.knoopLast && !an.factoren.temperatuur &&
+                                      !an.factoren.termStaaf && !an.factoren.termKnoop;
+            std::vector<KpGevalData> gevallen(static_cast<std::size_t>(nBG));
+            std::vector<std::pair<int, double>> termen;
+            std::vector<KpSuperSet> uitgesteld;  // superposed combinations whose extremes follow, bar by bar
+            for (int g = 0; g < nSets; ++g) {
+                if (g >= nBG && superpositie && SuperpositieTermen(m, g - nBG, gevallen, termen)) {
+                    // The node results for the header and the checks; the tables of the set are the factored
+                    // sums of the cases' tables, made when asked.
+                    SuperponeerKnopen(m.knoopResA, gevallen, termen, g);
+                    RekGevalKop& kop = m.gevalKop;
+                    kop = RekGevalKop{};
+                    kop.geval = g + 1;
+                    for (const auto& [c, f] : termen) {
+                        const RekGevalKop& k = gevallen[static_cast<std::size_t>(c)].kop;
+                        kop.totaal1 += f * k.totaal1;
+                        kop.totaal2 += f * k.totaal2;
+                        for (int i = 0; i < 3; ++i) kop.somKracht[static_cast<std::size_t>(i)] += f * k.somKracht[static_cast<std::size_t>(i)];
+                    }
+                    for (const RekKnoopResultaat& r : m.knoopResA)
+                        for (std::size_t i = 0; i < 3; ++i)
+                            kop.maxTranslatie[i] = std::max(kop.maxTranslatie[i], std::fabs(r.v[i]));
+                    RekCaseChecks(ctx, m, g, an.controles);
+                    m.status = g + 1;
+                    bool eindig = true;
+                    for (const auto& r : m.knoopResA)
+                        for (double v : r.v) eindig = eindig && std::isfinite(v);
+                    if (!eindig) {
+                        ctx.melding(0, "Rekenmodel", RekCaseLabel(m, g) + ": de resultaten bevatten een getal dat niet eindig is.");
+                        rc = REK_NIET_EINDIG;
+                        break;
+                    }
+                    KpResultaatSet set = Bewaar(m, g);
+                    for (const auto& [c, f] : termen) set.termen.emplace_back(gevallen[static_cast<std::size_t>(c)].tabellen, f);
+                    uit.sets.push_back(std::move(set));
+                    if (opties.extremen) uitgesteld.push_back({g, termen});
+                    continue;
+                }
+                const std::size_t voor = ctx.meldingen.size();
+                RekStartCase(m, werk, g);
+                rc = RekBuildLoadVector(ctx, m, werk, 1, g, an.factoren, rhs, opl.positie(), inactief);
+                if (rc != REK_OK) break;
+                const bool gemeld = ctx.meldingen.size() != voor;
                 for (int e : vast) rhs[static_cast<std::size_t>(e)] = 0.0;
                 RekBandSolve(band, rhs.data());
-            }
-            for (int g = 0; g < nSets; ++g) {
-                // The bar work records of case g again (its load terms), then its results.
-                std::vector<double> tmp;
-                RekStartCase(m, werk, g);
-                rc = RekBuildLoadVector(ctx, m, werk, 1, g, an.factoren, tmp, opl.positie(), inactief);
-                if (rc == REK_OK)
-                    rc = RekAfterCase(ctx, m, werk, g, blok[static_cast<std::size_t>(g)], opl.positie(), inactief,
-                                      an.controles);
+                rc = RekAfterCase(ctx, m, werk, g, rhs, opl.positie(), inactief, an.controles);
                 bool eindig = true;
-                for (double v : blok[static_cast<std::size_t>(g)]) eindig = eindig && std::isfinite(v);
+                for (double v : rhs) eindig = eindig && std::isfinite(v);
                 if (rc == REK_OK && !eindig) {
                     ctx.melding(0, "Rekenmodel", RekCaseLabel(m, g) + ": de resultaten bevatten een getal dat niet eindig is.");
                     rc = REK_NIET_EINDIG;
                 }
                 if (rc != REK_OK) break;
-                naGeval(g);
+                if (g < nBG) {
+                    KpGevalData& d = gevallen[static_cast<std::size_t>(g)];
+                    naGeval(g, opties.extremen ? &d.grenzen : nullptr);
+                    d.tabellen = uit.sets.back().tabellen;
+                    d.kop = m.gevalKop;
+                    // The chains move over; the next case builds new ones.
+                    d.A = std::move(m.lijsten.huidigA);
+                    d.B = std::move(m.lijsten.huidigB);
+                    d.meldingen = gemeld;
+                    LastFactoren(m, g, d);
+                    d.geldig = true;
+                } else {
+                    naGeval(g, nullptr);
+                }
             }
+            if (!uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, uit.balken);
             meldingen();
             uit.code = rc;
             return uit;
@@ -246,11 +644,99 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         rc = an.berekenGeval(g);
         ++uit.factorisaties;
         if (rc != REK_OK) break;
-        naGeval(g);
+        naGeval(g, nullptr);
     }
     meldingen();
     uit.code = rc;
     return uit;
 }
+
+namespace {
+
+void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vector<KpSuperSet>& sets,
+                          const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit) {
+    std::vector<KpTermKetens> kt;
+    KpSomKeten som3, som4;
+    const std::size_t nBG = gevallen.size(), nS = m.staven.size();
+    // The cases' bounds bar by bar (every combination visits one bar's bounds while they are at hand).
+    std::vector<std::array<KpGrens, 4>> grenzen(nS * nBG);
+    std::vector<char> grensBekend(nS * nBG, 0);
+    for (std::size_t c = 0; c < nBG; ++c)
+        for (std::size_t s = 0; s < nS && s < gevallen[c].grenzen.size(); ++s) {
+            grenzen[s * nBG + c] = gevallen[c].grenzen[s];
+            grensBekend[s * nBG + c] = 1;
+        }
+    for (std::size_t s = 0; s < nS; ++s) {
+      const RekStaaf& st = m.staven[s];
+      const int balk = st.balk - 1;
+      if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
+      for (const KpSuperSet& ss : sets) {
+        const int set = ss.set;
+        const std::vector<std::pair<int, double>>& termen = ss.termen;
+        // Bounds: sum of factor x the case's bounds (a negative factor swaps them), with a margin for the sum.
+        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
+        bool bekend = true;
+        for (const auto& [c, f] : termen) {
+            const std::size_t i = s * nBG + static_cast<std::size_t>(c);
+            if (!grensBekend[i]) {
+                bekend = false;
+                break;
+            }
+            const std::array<KpGrens, 4>& b = grenzen[i];
+            for (int q = 0; q < 4; ++q) {
+                const KpGrens& bq = b[static_cast<std::size_t>(q)];
+                bekend = bekend && bq.bekend();
+                lo[q] += f >= 0 ? f * bq.lo : f * bq.hi;
+                hi[q] += f >= 0 ? f * bq.hi : f * bq.lo;
+                grootte[q] += std::fabs(f) * std::max(std::fabs(bq.lo), std::fabs(bq.hi));
+            }
+        }
+        KpGrens g[4];
+        for (int q = 0; q < 4; ++q) {
+            g[q].lo = lo[q] - 1e-9 * grootte[q];
+            g[q].hi = hi[q] + 1e-9 * grootte[q];
+        }
+        KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
+        if (bekend) {
+            KpGrens gt[4];
+            std::array<KpGrens, 4> ga{g[0], g[1], g[2], g[3]};
+            MetTeken(ga, gt);
+            if (!KanWijzigen(e, gt, set)) continue;
+        }
+        kt.clear();
+        const RekLijst* eerste = nullptr;
+        bool torsie = false;
+        for (const auto& [c, f] : termen) {
+            const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
+            KpTermKetens t;
+            t.factor = f;
+            if (d.A && s < d.A->size() && (*d.A)[s]) t.k.A = &*(*d.A)[s];
+            if (d.B && s < d.B->size() && (*d.B)[s]) t.k.B = &*(*d.B)[s];
+            if (!eerste && t.k.A) eerste = t.k.A;
+            torsie = torsie || t.k.B;
+            kt.push_back(t);
+        }
+        if (!eerste) continue;
+        const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
+        if (som3.bouw(kt, 3) && (!torsie || som4.bouw(kt, 4))) {
+            StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
+                          torsie, st.posInBalk, set, e);
+            continue;
+        }
+        StaafExtremen(
+            [&](double x, int n, int fam) {
+                double v = 0;
+                for (const KpTermKetens& t : kt) {
+                    const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+                    if (k) v += t.factor * KetenWaarde(ctx, *k, x, n, fam);
+                }
+                return v;
+            },
+            L, torsie, st.posInBalk, set, e);
+      }
+    }
+}
+
+}  // namespace
 
 }  // namespace kprekdrv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,27 @@ struct KpDiagramPunt {
     double M = 0, V = 0, T = 0, w = 0;
 };
 
-// Results of one load case or combination.
-struct KpResultaatSet {
-    std::string label;   // "Belastinggeval:1" or "Combinatie:1"
-    std::string naam;    // description
+// The result tables of one solved set.
+struct KpSetTabellen {
     std::vector<kprek::RekKnoopResultaat> knopen;    // displacements (columns 2 w, 3 rx, 4 ry)
     std::vector<kprek::RekKnoopResultaat> reacties;  // support reactions (2 Rz, 3 Mx, 4 My)
     std::vector<kprek::RekStaafResultaat> staven;    // bar end forces (local)
+};
+
+// Results of one load case or combination.  A solved set holds its tables; a combination of a linear model
+// holds its terms (the load cases' tables and factors) and its tables are their factored sums, made when asked
+// (no copy per set: 999 combinations of a model at the limits would take some 230 MB).
+struct KpResultaatSet {
+    std::string label;   // "Belastinggeval:1" or "Combinatie:1"
+    std::string naam;    // description
     kprek::RekGevalKop kop;
+    int geval = 0;       // 1-based over load cases, then combinations (the rows' case number)
+    std::shared_ptr<const KpSetTabellen> tabellen;
+    std::vector<std::pair<std::shared_ptr<const KpSetTabellen>, double>> termen;
+    std::vector<kprek::RekKnoopResultaat> knopen() const;
+    std::vector<kprek::RekKnoopResultaat> reacties() const;
+    std::vector<kprek::RekStaafResultaat> staven() const;
+    bool gesuperponeerd() const { return !tabellen; }
     std::vector<KpDiagramPunt> diagram;              // with KpAnalyseOpties::diagrammen, beam order
 };
 

@@ -44,7 +44,13 @@ void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, co
       << " load_cases " << m.aantalGevallen() << " combinations " << m.aantalKombinaties() << "\n";
     o << "status " << (a.code == 0 ? "ok" : "failed") << " code " << a.code << " sets " << a.sets.size() << "\n";
     for (std::size_t s = 0; s < a.sets.size(); ++s) {
-        const KpResultaatSet& r = a.sets[s];
+        const KpResultaatSet& set = a.sets[s];
+        const struct {
+            const std::string& naam;
+            const RekGevalKop& kop;
+            std::vector<RekKnoopResultaat> knopen, reacties;
+            std::vector<RekStaafResultaat> staven;
+        } r{set.naam, set.kop, set.knopen(), set.reacties(), set.staven()};
         const bool lg = s < static_cast<std::size_t>(m.aantalGevallen());
         o << "\nset " << s + 1 << (lg ? " load_case " : " combination ")
           << (lg ? s + 1 : s + 1 - static_cast<std::size_t>(m.aantalGevallen())) << " " << Aanhalen(r.naam) << "\n";

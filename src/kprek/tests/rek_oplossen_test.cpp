@@ -163,6 +163,38 @@ TEST(RekSolveCase, CurveSupportTakesAtLeastFivePasses) {
   EXPECT_NEAR(t.m.knoopResB[1].v[2], 5.0, 1e-6);  // the spring's cap
 }
 
+// An iteration or a case whose matrix equals the last one factorised solves with that factorisation again: the
+// spring below its cap keeps the matrix, so the passes after the first and the next cases factorise nothing,
+// and every case gives the numbers of a fresh analysis bit for bit.
+TEST(RekSolveCase, SameMatrixSolvesWithTheKeptFactorisation) {
+  Model t;
+  t.ligger();
+  ASSERT_EQ(RekAddSpring(t.ctx, t.m, 100, 2, STEUN_VEER, 2, 1e6, 0, -500, 500, 0, 0), 1);
+  t.lijnLast(1, -10);
+  t.m.belastingGevallen.resize(3);
+  t.m.belastingGevallen[1] = t.m.belastingGevallen[0];
+  t.m.belastingGevallen[1].staafLasten[0].waarde1 = t.m.belastingGevallen[1].staafLasten[0].waarde2 = -3;
+  t.m.belastingGevallen[2] = t.m.belastingGevallen[0];
+  RekAnalyse an(t.ctx, t.m);
+  std::vector<std::vector<RekKnoopResultaat>> samen;
+  for (int g : {0, 1, 2}) {
+    ASSERT_EQ(t.los(an, g), REK_OK);
+    EXPECT_GE(an.iteraties(), 5);
+    samen.push_back(t.m.knoopResA);
+  }
+  EXPECT_EQ(an.factorisaties(), 1);
+  EXPECT_GE(an.hergebruikteFactorisaties(), 14);
+  for (int g : {0, 1, 2}) {
+    RekAnalyse los(t.ctx, t.m);
+    ASSERT_EQ(t.los(los, g), REK_OK);
+    ASSERT_EQ(t.m.knoopResA.size(), samen[g].size());
+    for (std::size_t k = 0; k < samen[g].size(); ++k)
+      for (int j = 0; j < 6; ++j) EXPECT_EQ(t.m.knoopResA[k].v[j], samen[g][k].v[j]) << g << " " << k << " " << j;
+  }
+  EXPECT_EQ(samen[0][1].v[2], samen[2][1].v[2]);
+  EXPECT_NE(samen[0][1].v[2], samen[1][1].v[2]);
+}
+
 TEST(RekSolveCase, PrescribedDisplacementOnlyInItsOwnCase) {
   Model t;
   t.ligger();

@@ -81,7 +81,8 @@ void Draai(benchmark::State& state, bool nietLineair, bool gedeeld, bool extreme
         state.counters["nodes"] = a.conversie.model->aantalKnopen();
         state.counters["bars"] = a.conversie.model->aantalStaven();
         state.counters["factorisations"] = a.factorisaties;
-        benchmark::DoNotOptimize(a.sets.back().knopen.data());
+        benchmark::DoNotOptimize(a.sets.back().kop.totaal2);
+        benchmark::DoNotOptimize(a.balken.data());
     }
 }
 

@@ -52,7 +52,7 @@ TEST_F(KpRekDriver, SimplySupportedBeamUnderUniformLoad) {
     Nabij(e.min[KP_DOORBUIGING].waarde, 5 * q * std::pow(L, 4) / (384 * EI), "deflection");
     Nabij(e.max[KP_DWARSKRACHT].waarde - e.min[KP_DWARSKRACHT].waarde, -q * L, "shear range");
     double reacties = 0;
-    for (const auto& rr : a.sets[0].reacties) reacties += rr.v[2];
+    for (const auto& rr : a.sets[0].reacties()) reacties += rr.v[2];
     Nabij(reacties, -q * L, "sum of the reactions");
 }
 
@@ -82,7 +82,7 @@ TEST_F(KpRekDriver, ContinuousBeamOfTwoSpansAndAPointLoad) {
     const auto& conv = *a.conversie.model;
     auto reactie = [&](int set, double x) {
         for (std::size_t k = 0; k < conv.knopen.size(); ++k)
-            if (std::fabs(conv.knopen[k].x - x) < 1e-9) return a.sets[static_cast<std::size_t>(set)].reacties[k].v[2];
+            if (std::fabs(conv.knopen[k].x - x) < 1e-9) return a.sets[static_cast<std::size_t>(set)].reacties()[k].v[2];
         return 0.0 / 0.0;
     };
     // Uniform load: middle support 10 q L / 8, hogging moment q L^2 / 8 over it.
@@ -139,21 +139,21 @@ TEST_F(KpRekDriver, SharedFactorisationEqualsTheCaseByCasePath) {
     EXPECT_EQ(a.meldingen, c.meldingen);
     ASSERT_EQ(a.sets.size(), 4u);
     for (std::size_t s = 0; s < 4; ++s) {
-        for (std::size_t k = 0; k < a.sets[s].knopen.size(); ++k)
+        for (std::size_t k = 0; k < a.sets[s].knopen().size(); ++k)
             for (int j : {2, 3, 4}) {
-                EXPECT_NEAR(a.sets[s].knopen[k].v[j], c.sets[s].knopen[k].v[j], 1e-12);
-                EXPECT_NEAR(a.sets[s].reacties[k].v[j], c.sets[s].reacties[k].v[j], 1e-9);
+                EXPECT_NEAR(a.sets[s].knopen()[k].v[j], c.sets[s].knopen()[k].v[j], 1e-12);
+                EXPECT_NEAR(a.sets[s].reacties()[k].v[j], c.sets[s].reacties()[k].v[j], 1e-9);
             }
-        for (std::size_t k = 0; k < a.sets[s].staven.size(); ++k)
-            for (int j = 0; j < 12; ++j) EXPECT_NEAR(a.sets[s].staven[k].v[j], c.sets[s].staven[k].v[j], 1e-9);
+        for (std::size_t k = 0; k < a.sets[s].staven().size(); ++k)
+            for (int j = 0; j < 12; ++j) EXPECT_NEAR(a.sets[s].staven()[k].v[j], c.sets[s].staven()[k].v[j], 1e-9);
         EXPECT_NEAR(a.sets[s].kop.totaal1, c.sets[s].kop.totaal1, 1e-9);
     }
     // Combination 1 = 1.35 G + 1.5 Q, node by node.
-    for (std::size_t k = 0; k < a.sets[2].knopen.size(); ++k)
+    for (std::size_t k = 0; k < a.sets[2].knopen().size(); ++k)
         for (int j : {2, 3, 4})
-            EXPECT_NEAR(a.sets[2].knopen[k].v[j], 1.35 * a.sets[0].knopen[k].v[j] + 1.5 * a.sets[1].knopen[k].v[j], 1e-12);
-    for (std::size_t k = 0; k < a.sets[2].staven.size(); ++k)
-        EXPECT_NEAR(a.sets[2].staven[k].v[4], 1.35 * a.sets[0].staven[k].v[4] + 1.5 * a.sets[1].staven[k].v[4], 1e-9);
+            EXPECT_NEAR(a.sets[2].knopen()[k].v[j], 1.35 * a.sets[0].knopen()[k].v[j] + 1.5 * a.sets[1].knopen()[k].v[j], 1e-12);
+    for (std::size_t k = 0; k < a.sets[2].staven().size(); ++k)
+        EXPECT_NEAR(a.sets[2].staven()[k].v[4], 1.35 * a.sets[0].staven()[k].v[4] + 1.5 * a.sets[1].staven()[k].v[4], 1e-9);
 }
 
 TEST_F(KpRekDriver, BeamsCrossingJustBeyondAnEndShareANode) {
@@ -216,7 +216,7 @@ TEST_F(KpRekDriver, OnlyTheFirstTenTermsOfACombinationAreKept) {
     ASSERT_EQ(a.code, 0);
     EXPECT_EQ(a.conversie.model->kombinaties[0].aantalTermen, 10);
     double som = 0;
-    for (const auto& rr : a.sets.back().reacties) som += rr.v[2];
+    for (const auto& rr : a.sets.back().reacties()) som += rr.v[2];
     Nabij(som, 60.0, "reactions of ten terms");
 }
 
@@ -236,4 +236,100 @@ TEST_F(KpRekDriver, ResultsFileListsEverySetAndTheExtremes) {
     EXPECT_NE(t.find("extreme 1 moment"), std::string::npos);
     EXPECT_NE(t.find("-6.750000e+01"), std::string::npos);  // 1.5 x -45 kNm
     EXPECT_EQ(t.substr(t.size() - 4), "end\n");
+}
+
+// The combinations of a linear model are superposed from their load cases (no solve): on a grillage with spring
+// supports, a hinge, self weight and point loads, every table, header total, message and extreme equals the
+// case-by-case path, for combinations with a repeated case (the load vector takes the first term's factor for
+// both) and a negative factor; a factor small enough to drop loads is solved.  (Bedding without lift-off, the other linear case, has no project setting yet.)
+TEST_F(KpRekDriver, SuperposedCombinationsEqualSolvedOnes) {
+    KpRecord<Materiaal>(model.g_pMaterialen, 0)->SpecificWeight = 78.5;
+    SteunpuntType veer{};
+    veer.Ztranslation.Type = 2;
+    veer.Ztranslation.Spring = 8000.0f;
+    SteunpuntType_ZoekOfVoegToe(model, veer);
+    const int tVeer = 2;  // after the fixed type of the grid
+    std::vector<int> balken;
+    for (int j = 0; j < 3; ++j) {
+        const int b = r.Balk(0, 3.0 * j, 12, 3.0 * j);
+        balken.push_back(b);
+        r.Steunpunt(b, 0);
+        r.Steunpunt(b, 12);
+        r.Steunpunt(b, 6, tVeer);
+    }
+    const int y1 = r.Balk(3, 0, 3, 6), y2 = r.Balk(9, 0, 9, 6);
+    // A hinge: beam y2 in two sectors, the first ending in a hinge.
+    for (int h : {0, 1}) {
+        Sector s{};
+        s.Length = 3.0f;
+        s.SectionStartID = 1;
+        s.HingeEnd = static_cast<int16_t>(h);
+        KpTabelVoegToe(GetBalk(model, y2)->sectoren, &s);
+    }
+    BepaalVeldenVanBalk(model, y2, 0);
+    const int g1 = r.Geval("G", -1.0), g2 = r.Geval("Q1"), g3 = r.Geval("Q2");
+    r.Last(balken[0], g1, 1, -4, 0, 12);
+    r.Last(balken[1], g2, 1, -3, 2, 9, -6);
+    r.Last(y1, g2, 8, -15, 1.5);
+    r.Last(balken[2], g3, 8, -25, 7.3);
+    r.Last(y2, g3, 1, -2, 0, 6);
+    r.Combinatie({{g1, 1.35}, {g2, 1.5}, {g3, 1.05}});
+    r.Combinatie({{g1, 1.0}, {g3, -0.5}});
+    r.Combinatie({{g2, 1.2}, {g3, 0.7}, {g2, 2.0}});
+    r.Combinatie({{g1, 1.0}, {g2, 5e-5}});  // the load vector leaves Q1's loads out: solved, not superposed
+    KpAnalyseOpties los;
+    los.gedeeldeFactorisatie = false;
+    const KpAnalyse a = KpAnaliseerProject(model);
+    const KpAnalyse c = KpAnaliseerProject(model, los);
+    ASSERT_EQ(a.code, 0);
+    ASSERT_EQ(c.code, 0);
+    EXPECT_TRUE(a.gedeeldGebruikt);
+    EXPECT_EQ(a.meldingen, c.meldingen);
+    ASSERT_EQ(a.sets.size(), 7u);
+    for (std::size_t i = 3; i < 6; ++i) EXPECT_TRUE(a.sets[i].gesuperponeerd()) << i;
+    EXPECT_FALSE(a.sets[6].gesuperponeerd());
+    for (std::size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const auto ka = a.sets[i].knopen(), kc = c.sets[i].knopen();
+        const auto ra = a.sets[i].reacties(), rc = c.sets[i].reacties();
+        const auto sa = a.sets[i].staven(), sc = c.sets[i].staven();
+        ASSERT_EQ(ka.size(), kc.size());
+        ASSERT_EQ(sa.size(), sc.size());
+        for (std::size_t k = 0; k < ka.size(); ++k) {
+            EXPECT_EQ(ka[k].geval, kc[k].geval);
+            EXPECT_EQ(ka[k].knoop, kc[k].knoop);
+            for (int j = 0; j < 6; ++j) {
+                EXPECT_NEAR(ka[k].v[j], kc[k].v[j], 1e-12);
+                EXPECT_NEAR(ra[k].v[j], rc[k].v[j], 1e-9);
+            }
+        }
+        for (std::size_t k = 0; k < sa.size(); ++k) {
+            EXPECT_EQ(sa[k].geval, sc[k].geval);
+            for (int j = 0; j < 12; ++j) EXPECT_NEAR(sa[k].v[j], sc[k].v[j], 1e-9);
+        }
+        EXPECT_EQ(a.sets[i].label, c.sets[i].label);
+        EXPECT_NEAR(a.sets[i].kop.totaal1, c.sets[i].kop.totaal1, 1e-9);
+        EXPECT_NEAR(a.sets[i].kop.totaal2, c.sets[i].kop.totaal2, 1e-9);
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(a.sets[i].kop.maxTranslatie[j], c.sets[i].kop.maxTranslatie[j], 1e-12);
+            EXPECT_NEAR(a.sets[i].kop.somKracht[j], c.sets[i].kop.somKracht[j], 1e-9);
+        }
+    }
+    // The repeated case counts twice with its first factor: 1.2 Q1 + 0.7 Q2 + 1.2 Q1.
+    const auto k5 = a.sets[5].knopen(), k1 = a.sets[1].knopen(), k2 = a.sets[2].knopen();
+    for (std::size_t k = 0; k < k5.size(); ++k) EXPECT_NEAR(k5[k].v[2], 2.4 * k1[k].v[2] + 0.7 * k2[k].v[2], 1e-12);
+    ASSERT_EQ(a.balken.size(), c.balken.size());
+    for (std::size_t b = 0; b < a.balken.size(); ++b)
+        for (int q = 0; q < 4; ++q)
+            for (const auto* e : {&a.balken[b].max, &a.balken[b].min}) {
+                const auto& f = e == &a.balken[b].max ? c.balken[b].max : c.balken[b].min;
+                const KpExtreem& x = (*e)[static_cast<std::size_t>(q)];
+                const KpExtreem& y = f[static_cast<std::size_t>(q)];
+                SCOPED_TRACE(std::to_string(b) + " " + std::to_string(q));
+                EXPECT_NEAR(x.waarde, y.waarde, 1e-9 * (1 + std::fabs(y.waarde)));
+                // Shear and torque are constant along unloaded stretches: where they govern, any position of the
+                // stretch is the extreme's, rounding picks one.  Moment and deflection have one.
+                if (q == KP_MOMENT || q == KP_DOORBUIGING) EXPECT_NEAR(x.positie, y.positie, 1e-6);
+                EXPECT_EQ(x.set, y.set);
+            }
 }
