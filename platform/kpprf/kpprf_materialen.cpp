@@ -262,7 +262,7 @@ bool KPPRF_LeesMateriaalNaam(const char* naam, KPPRF_MateriaalNaamDelen* delen) 
     d.soort = soort;
     d.waarde = waarde;
     d.kubus = kubus;
-    std::memcpy(d.achtervoegsel, rest.data(), rest.size());
+    if (!rest.empty()) std::memcpy(d.achtervoegsel, rest.data(), rest.size());
     if (delen != nullptr) *delen = d;
     return true;
   };
