@@ -225,6 +225,7 @@ void BouwRooster(KpModel& m)
     Materiaal mat{};
     KpZetTekst(mat.Description, "C30/37");
     mat.Poisson = 0.2; mat.EmodulusX = 33000.0; mat.SpecificWeight = 25.0; mat.MaterialType = 2; mat.Creep = 2.5;
+    mat.Quality = 30.0;  // f_ck of C30/37, as the material library has it
     mat.ProductionMethod = mat.ServiceClass = mat.StoneCategory = -1;
     KpTabelVoegToe(KpModel_Materialen(m), &mat);
     struct L { const char* naam; float x0, y0, x1, y1; };
