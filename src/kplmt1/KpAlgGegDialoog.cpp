@@ -201,6 +201,9 @@ int AlgGeg_Ok(AlgGegWerk& w, KpModel& m, const AlgGegOkHaken& h) {
     m.g_BelGenAlgGeg = w.belGen;
     VR_SettingSetInt("init", "GebouwType", w.belGen.BuildingType, ProgrammaInstellingen());
     VR_SettingSetInt("BELGEN_STD", "Generatie", w.generatie, ProgrammaInstellingen());
+    VR_SettingSetInt("BELGEN_STD", "Veiligheidsklasse", w.belGen.ReliabilityClass, ProgrammaInstellingen());
+    VR_SettingSetString("UserInfo", "Opdrachtgever", KpTekst(w.alg.Principal).c_str(), ProgrammaInstellingen());
+    VR_SettingSetString("UserInfo", "Constructeur", KpTekst(w.alg.Engineer).c_str(), ProgrammaInstellingen());
     bool geregenereerd = false;
     int uitslag = 1;
     // 5. A new norm (or generator norm, or existing-building state).

@@ -26,6 +26,9 @@ protected:
         // OK stores settings of the program; other tests expect their defaults.
         VR_SettingDeleteKey("init", "GebouwType", GetProgramXmlFile());
         VR_SettingDeleteKey("BELGEN_STD", "Generatie", GetProgramXmlFile());
+        VR_SettingDeleteKey("BELGEN_STD", "Veiligheidsklasse", GetProgramXmlFile());
+        VR_SettingDeleteKey("UserInfo", "Opdrachtgever", GetProgramXmlFile());
+        VR_SettingDeleteKey("UserInfo", "Constructeur", GetProgramXmlFile());
         kplib::GetHeadlessMessageBoxUi().ClearQueuedAnswers();
         g_Model.VrijAlles();
         UndoLijstenLegen();

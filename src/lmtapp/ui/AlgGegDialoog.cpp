@@ -387,6 +387,8 @@ int AlgemeneGegevensDialoog(QWidget* frame, const AlgGegOkHaken& haken,
     VanWerk(c.werk, c.v);
     BouwRecords(c);
     c.pages[0].templateId = 1604;
+    c.pages[0].helpId = 301;
+    c.pages[1].helpId = 301;
     c.pages[0].messageLineId = VR_PAGE_MESSAGE_LINE;
     c.pages[0].onInit = InitAlgemeen;
     c.pages[0].onCommand = Wijziging;

@@ -240,6 +240,9 @@ bool MaterialenTabel_Maak(CVrMainFrame* frame, CGenPane* pane) {
     if (!t.ctx.window) return false;
     VrTabelLoadLayout(&t.ctx);
     MaterialenTabel_VulKeuzelijsten();
+    // After an undo or redo of materials (or of the sections they renumbered) the rows are written anew.
+    static const int refill = VrTabelRegisterRefill(kUndoMateriaal, [](int) { VulAlles(); });
+    (void)refill;
     pane->hide();
     return true;
 }
