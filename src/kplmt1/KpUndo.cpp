@@ -251,6 +251,26 @@ Tabel WapTabel(KpModel& m) {
     return tb;
 }
 
+// Sections: the 870 stored bytes, the number of stacked parts and the parts (Doorsnede_NaarBytes).
+Tabel DoorsnedeTabel(KpModel& m) {
+    Tabel tb;
+    auto& v = m.proj.doorsneden;
+    tb.aantal = [&v] { return static_cast<int>(v.size()); };
+    tb.lees = [&v](int i) { return Doorsnede_NaarBytes(v[static_cast<std::size_t>(i)]); };
+    tb.verwijder = [&v](int i) {
+        v.erase(v.begin() + i);
+        return true;
+    };
+    tb.voegIn = [&v](int i, const std::vector<uint8_t>& d) {
+        KpDoorsnede s;
+        if (!Doorsnede_UitBytes(d, s)) return false;
+        v.insert(v.begin() + i, std::move(s));
+        return true;
+    };
+    tb.schrijf = [&v](int i, const std::vector<uint8_t>& d) { Doorsnede_UitBytes(d, v[static_cast<std::size_t>(i)]); };
+    return tb;
+}
+
 Balk* BalkVan(KpModel& m, int beam) { return beam >= 0 && beam < GetAantalBalken(m) ? GetBalk(m, beam) : nullptr; }
 
 // The table of an entry; an empty Tabel (no aantal) when the kind has none here.
@@ -258,6 +278,7 @@ Tabel TabelVan(KpModel& m, const UndoEntry& e) {
     KpProjectData& p = m.proj;
     switch (e.kind) {
     case kUndoKnoop: return DynTabel(KpModel_Knopen(m));
+    case kUndoProfiel: return DoorsnedeTabel(m);
     case kUndoMateriaal: return DynTabel(KpModel_Materialen(m));
     case kUndoSteunpunt: return DynTabel(KpModel_Steunpunten(m));
     case kUndoBelastingGeval:
@@ -360,7 +381,7 @@ bool PasToe(KpModel& m, UndoEntry& e) {
         return true;
     }
     Tabel t = TabelVan(m, e);
-    if (!t.aantal) return false;  // sections and unknown kinds cannot be applied
+    if (!t.aantal) return false;  // unknown kinds cannot be applied
     const int n = t.aantal();
     switch (e.operation) {
     case 1:
@@ -657,5 +678,26 @@ bool WapDoorsnede_UitBytes(const std::vector<uint8_t>& b, KpWapDoorsnede& w) {
     };
     if (!lijst(r.staven) || !lijst(r.groepen) || !lijst(r.bereiken)) return false;
     w = std::move(r);
+    return true;
+}
+
+std::vector<uint8_t> Doorsnede_NaarBytes(const KpDoorsnede& d) {
+    std::vector<uint8_t> b(d.img.begin(), d.img.end());
+    const uint32_t n = static_cast<uint32_t>(d.delen.size());
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(n >> (8 * k)));
+    for (const auto& deel : d.delen) b.insert(b.end(), deel.begin(), deel.end());
+    return b;
+}
+
+bool Doorsnede_UitBytes(const std::vector<uint8_t>& b, KpDoorsnede& d) {
+    if (b.size() < static_cast<std::size_t>(kDoorsnedeLengte) + 4) return false;
+    uint32_t n = 0;
+    for (int k = 0; k < 4; ++k) n |= static_cast<uint32_t>(b[static_cast<std::size_t>(kDoorsnedeLengte + k)]) << (8 * k);
+    if (b.size() != static_cast<std::size_t>(kDoorsnedeLengte) + 4 + static_cast<std::size_t>(n) * kGestProfLengte) return false;
+    std::copy_n(b.begin(), kDoorsnedeLengte, d.img.begin());
+    d.delen.assign(n, {});
+    for (uint32_t i = 0; i < n; ++i)
+        std::copy_n(b.begin() + kDoorsnedeLengte + 4 + static_cast<std::ptrdiff_t>(i) * kGestProfLengte, kGestProfLengte,
+                    d.delen[i].begin());
     return true;
 }

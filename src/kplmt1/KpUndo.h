@@ -138,3 +138,8 @@ std::string Balk_StelNaamVoor(KpModel& m, int i, int lengte = 30);
 // The record image of a reinforced section with its three lists (for undo entries).
 std::vector<uint8_t> WapDoorsnede_NaarBytes(const KpWapDoorsnede& w);
 bool WapDoorsnede_UitBytes(const std::vector<uint8_t>& b, KpWapDoorsnede& w);
+
+// The bytes of a section for its undo entries: the 870-byte record, the number of stacked parts (int32)
+// and the 56-byte parts; false for bytes that are not such a section.
+std::vector<uint8_t> Doorsnede_NaarBytes(const KpDoorsnede& d);
+bool Doorsnede_UitBytes(const std::vector<uint8_t>& b, KpDoorsnede& d);

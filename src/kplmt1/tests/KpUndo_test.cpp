@@ -65,17 +65,36 @@ TEST_F(Undo, AddUndoRedoFlipsTheOperationAndReportsTheFirstChangedRow) {
     EXPECT_EQ(UndoLijst_AantalStappen(GetRedoLijst()), 0);
 }
 
-TEST_F(Undo, ASectionEntryStopsTheWalkAndItsStepMovesToRedo) {
+TEST_F(Undo, AnEntryOfAnUnknownKindStopsTheWalkAndItsStepMovesToRedo) {
+    constexpr int kOnbekendeSoort = 2;  // a kind without a table in this program
     Knoop k = *KpRecord<Knoop>(g_Model.g_pKnopen, 0);
     UndoRegistreerWijzigingGlobaal(2, kUndoKnoop, 0, 0, 0, sizeof k, &k);
     KpRecord<Knoop>(g_Model.g_pKnopen, 0)->X = 99.0;
-    uint8_t sectie[kDoorsnedeLengte]{};
-    UndoRegistreerWijzigingGlobaal(2, kUndoProfiel, 0, 0, 0, sizeof sectie, sectie);
+    uint8_t record[40]{};
+    UndoRegistreerWijzigingGlobaal(2, kOnbekendeSoort, 0, 0, 0, sizeof record, record);
     EXPECT_EQ(UndoLijst_Uitvoeren(g_Model, 0, 0), 1);
     EXPECT_EQ(KpRecord<Knoop>(g_Model.g_pKnopen, 0)->X, 99.0);  // the node step was not reached
     EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
     EXPECT_EQ(UndoLijst_AantalStappen(GetRedoLijst()), 1);
-    EXPECT_EQ(GetRedoLijst().entries[1].kind, kUndoProfiel);
+    EXPECT_EQ(GetRedoLijst().entries[1].kind, kOnbekendeSoort);
+}
+
+TEST_F(Undo, ASectionEntryRestoresTheSectionWithItsStackedParts) {
+    KpDoorsnede d;
+    d.img[196] = 3;
+    d.delen.assign(2, {});
+    d.delen[1][36] = 4;
+    g_Model.proj.doorsneden = {d};
+    UndoRegistreerWijzigingGlobaal(2, kUndoProfiel, 0, 0, 0, static_cast<int>(Doorsnede_NaarBytes(d).size()),
+                                   Doorsnede_NaarBytes(d).data());
+    g_Model.proj.doorsneden[0].img[196] = 9;
+    g_Model.proj.doorsneden[0].delen.clear();
+    EXPECT_EQ(UndoLijst_Uitvoeren(g_Model, 0, 0), 1);
+    EXPECT_EQ(g_Model.proj.doorsneden[0], d);
+    KpDoorsnede kapot;
+    std::vector<uint8_t> b = Doorsnede_NaarBytes(d);
+    b.pop_back();
+    EXPECT_FALSE(Doorsnede_UitBytes(b, kapot));
 }
 
 TEST_F(Undo, SnapshotUndoAndRedoRestoreTheProjectByteForByte) {

@@ -1,3 +1,4 @@
+#include "KpMateriaalLijst.h"
 #include "CLmtApp.h"
 
 #include <QApplication>
@@ -157,6 +158,8 @@ bool CRekApp::RekInitInstance()
 {
     // Beam coordinates and spans follow from the references when a project is read or edited.
     KpInstalleerBalkGeometrie();
+    // Materials read from a project take what their file does not hold from the material library.
+    KpInstalleerMateriaalBibliotheek();
     LmtOpstartStappen s;
     const std::vector<std::string>& args = Arguments();
     s.Voeg("command line", [&] {

@@ -1,3 +1,6 @@
+#include "AlgGegDialoog.h"
+#include "MaterialenTabelUi.h"
+#include "kpbet_norm.h"
 #include "CMainFrame.h"
 #include "LmtRapportCommando.h"
 
@@ -121,12 +124,26 @@ void CMainFrame::RegistreerCommandos()
     // Zoom, pan and grid commands of the graphic windows.
     for (int id : kGrafCommandos)
         ZetOp(static_cast<uint32_t>(id), [id] { GrafCommandoUitvoeren(id); });
+    // Model input: the general-data dialog (20301) and the materials table (20303).
+    ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
+    ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
         if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());
     }, [this](CCmdUI& ui) {
         if (GetToolbox()) ui.SetCheck(GetToolbox()->isVisible());
     });
+}
+
+AlgGegOkHaken CMainFrame::AlgGegHaken()
+{
+    AlgGegOkHaken h;
+    h.normBibliothekenVolgen = [](int norm) {
+        if (norm >= 1 && norm <= 4) Init_Beton_Dlls(nullptr, norm, nullptr);
+        return true;
+    };
+    h.werkModusInvoer = [this] { ZetWerkModus(24); };
+    return h;
 }
 
 void CMainFrame::NieuwProject(int commando)
@@ -155,6 +172,7 @@ void CMainFrame::NieuwProject(int commando)
     s.bewaarTijdelijk = [](const std::string& p) { return SchrijfProject(nullptr, p, 1) != 0; };
     s.initNieuwProject = [this] { return InitNieuwProject(this, true, false, false) != 0; };
     s.laadStandaard = [this] { LaadStandaardProject(this); };
+    s.algemeneGegevens = [this] { return AlgemeneGegevensDialoog(this, AlgGegHaken()) != 2; };
     s.leesTijdelijk = [](const std::string& p) { return LeesProject(nullptr, p, 1, true) != 0; };
     s.zetProjectPad = [doc](const std::string& p) {
         KpZetTekst(g_Model.g_AlgGeg.File, p.substr(0, 259));
@@ -240,6 +258,8 @@ bool CMainFrame::OnCreate()
     pane120_ = maak(120, nullptr, new CAanzichtVenster, true, Qt::RightDockWidgetArea);
     pane120_->setFeatures(pane120_->features() & ~QDockWidget::DockWidgetClosable);
     pane122_ = maak(122, "VeldLasten", nullptr, false, Qt::RightDockWidgetArea);
+    // The materials table in pane 0 (hidden until command 20303 shows it).
+    MaterialenTabel_Maak(this, GetPane(0));
     SetStatusText(LoadResString(nullptr, 57345).value_or("Gereed"));
     SetPaneActivation(false);
     connect(&popupTimer_, &QTimer::timeout, this, [this] { PasPopupsAan(); });

@@ -60,6 +60,8 @@ public:
     std::map<int, tagPaneOpenInfo>& PaneToestanden() { return paneMap_; }
     void ZetPaneOpname(bool aan) { paneOpname_ = aan; }
     void StandaardTabelIndeling();
+    // What OK of the general-data dialog asks of the frame (norm libraries, work mode).
+    struct AlgGegOkHaken AlgGegHaken();
 
     // The command rule's snapshot of the model and the tools.
     LmtCommandoToestand Toestand() const;

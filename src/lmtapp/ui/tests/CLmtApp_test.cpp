@@ -109,7 +109,9 @@ TEST_F(AppOpstelling, CommandosEnkelMetHandlerEnRegel)
     EXPECT_TRUE(aan(14003));
     // No load case, no handler target: greyed.
     EXPECT_FALSE(aan(4421));
-    EXPECT_FALSE(aan(20301));  // the rule allows it, but its table is not part of the program yet
+    EXPECT_FALSE(aan(20401));  // the rule allows it, but its target is not part of the program yet
+    EXPECT_TRUE(aan(20301));   // the general-data dialog
+    EXPECT_TRUE(aan(20303));   // the materials table
     EXPECT_FALSE(aan(15000));  // empty undo list
 }
 
@@ -224,6 +226,7 @@ void BouwRooster(KpModel& m)
     Materiaal mat{};
     KpZetTekst(mat.Description, "C30/37");
     mat.Poisson = 0.2; mat.EmodulusX = 33000.0; mat.SpecificWeight = 25.0; mat.MaterialType = 2; mat.Creep = 2.5;
+    mat.Quality = 30.0;  // f_ck of C30/37, as the material library has it
     mat.ProductionMethod = mat.ServiceClass = mat.StoneCategory = -1;
     KpTabelVoegToe(KpModel_Materialen(m), &mat);
     struct L { const char* naam; float x0, y0, x1, y1; };

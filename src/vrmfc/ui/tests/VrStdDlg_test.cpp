@@ -93,7 +93,7 @@ TEST_F(VrUiStdDlg, StandardDialogsNestDeeperThanTen)
 
 TEST_F(VrUiStdDlg, AMissingTemplateOrPropertyGivesItsMessage)
 {
-    EXPECT_EQ(StdDlg(parent, nullptr, 1603, [](VrWnd) { ++g_inits; }, nullptr, nullptr), -1);
+    EXPECT_EQ(StdDlg(parent, nullptr, 1609, [](VrWnd) { ++g_inits; }, nullptr, nullptr), -1);
     ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
     EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "Dialog can not be shown. The resource is probably missing!");
     EXPECT_EQ(g_inits, 0);

@@ -453,7 +453,7 @@ TEST_F(VrUiDialog, DoModalRunsTheEventLoopAndAMissingTemplateGivesMinusOne)
     };
     CVrvarDialog modal(&desc, kDialog, nullptr);
     EXPECT_EQ(modal.DoModal(), 1);
-    CVrvarDialog missing(&desc, 1603, nullptr);  // in the inventory, no controls yet
+    CVrvarDialog missing(&desc, 1609, nullptr);  // in the inventory, no controls yet
     EXPECT_EQ(missing.DoModal(), -1);
     ASSERT_GE(Boxes(), 1);
     EXPECT_EQ(kplib::MessageBoxLog().back().request.text, "Dialog can not be shown. The resource is probably missing!");
