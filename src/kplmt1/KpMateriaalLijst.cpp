@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KpModel.h"
+#include "KpToegang.h"
 #include "KpRecords.h"
 #include "kpbel_en1.h"
 #include "kpbet_materialen.h"
@@ -78,7 +79,6 @@ std::string StandaardMateriaalBestand() { return VR_GetStandaardMateriaalFile();
 }  // namespace
 
 int MateriaalNorm() { return g_Model.g_AlgGeg.Standard; }
-bool IsHoutToetsing() { return (g_Model.g_AlgGeg.CalculationType & 16) != 0; }
 
 void MateriaalLijst_Laad(int16_t soort, const KPPRF_ZoekFilter& filter) {
     Cache& c = LijstCache();

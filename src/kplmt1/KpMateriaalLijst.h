@@ -65,8 +65,7 @@ int VergelijkMateriaal(const KPPRF_MatSoortRecord& a, const KPPRF_MatSoortRecord
 
 // The norm of the material library: the project's norm (general data "Standard").
 int MateriaalNorm();
-// The timber check is on (calculation type bit 16).
-bool IsHoutToetsing();
+// Whether the timber check is on: IsHoutToetsing of the model accessors (KpToegang.h).
 
 // ---- Filling a material record from the library ----
 // Clears the record and fills it from the library record (none: it stays cleared); the long-term modulus

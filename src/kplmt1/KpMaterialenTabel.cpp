@@ -10,6 +10,7 @@
 #include "KpBelasting.h"
 #include "KpModelGewijzigd.h"
 #include "KpRecords.h"
+#include "KpToegang.h"
 #include "KpUndo.h"
 #include "kpio_strfmt.h"
 #include "kplib_msgbox.h"
