@@ -117,6 +117,7 @@ struct RekResultaatLijsten {
     std::vector<RekKnoopResultaatMinMax> A, B;
   };
   std::array<KnoopOmhullende, 11> knoopOmhullende;
+  KnoopOmhullende langeDuurKnoop;          // the long-term pair (short-term kept, then long minus short)
   // Lists (slot, bar) of each block that the last envelope update marked as new (allesGemerkt: every list).
   std::array<std::vector<std::pair<int, int>>, 11> gemerkt;
   std::array<bool, 11> allesGemerkt{};
