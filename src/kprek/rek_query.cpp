@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rek_afgeleid.h"
+
 namespace kprek {
 
 bool RekSelectorType(const RekenModel& m, const GevalSelector& s, int& type, int& status, bool metSoort3,
@@ -72,8 +74,9 @@ int RekGetResultLists(RekenModel& m, int type, int aantal, int a, int b, RekSlot
   } else if (type == 103) {
     blok(r.werkBlok);
   } else if (type >= 104 && type <= 149) {
-    // The derived lists of the deflection model: handed out when they hold this type.
-    if (r.afgeleidType == type) {
+    // The derived lists of the deflection model: rebuilt unless they hold this type already.
+    RekContext ctx;
+    if (r.afgeleidType == type || RekBouwAfgeleideLijsten(ctx, m, type) == 0) {
       blok(r.afgeleid);
       return 0;
     }
