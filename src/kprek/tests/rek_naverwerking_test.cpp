@@ -232,3 +232,50 @@ TEST(RekCopyPair, FewEntriesTakeThePairFirstMoreTakeItAsTheDeflectionPair) {
   EXPECT_EQ((*doel[6])[0]->front().c[0], 7);
   EXPECT_EQ((*doel[7])[0]->front().c[0], 8);
 }
+
+TEST(RekToevalligeInklemming, AnInnerSupportIsCarriedByOneFieldOnly) {
+  // Two fields of 4 m on three supports; the field records say: no moment at the inner support, -20 at 2 m in
+  // both fields.  The third flag (t = 0.25) gives field 1's end a shift of 5 over 0.5 m; field 2's start is
+  // skipped because its neighbour already carries that support on the first side.
+  Bouwer b;
+  const int k1 = b.knoop(0, 0), k2 = b.knoop(4, 0), k3 = b.knoop(8, 0);
+  const int s1 = b.staaf(k1, k2, 0, 1, 1, 1), s2 = b.staaf(k2, k3, 0, 1, 1, 2);
+  b.m.staven[s2 - 1].posInBalk = 4;
+  for (int k : {k1, k2, k3}) b.vast(k, 1);
+  for (int k : {k1, k3}) b.vast(k, 0);
+  b.last(s1, 10, -10);
+  b.last(s2, 10, -10);
+  b.m.balken.resize(1);
+  RekMaakVelden(b.m);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_TRUE(b.los(an));
+  ASSERT_EQ(RekUpdateEnvelope(b.ctx, b.m, true, 1, 1, false), 0);
+  ASSERT_EQ(b.m.lijsten.velden.size(), 2u);
+  for (RekVeld& v : b.m.lijsten.velden) {
+    v.steunpunt = 3;
+    for (int i = 13; i <= 18; ++i) v.d(i) = 0;
+    v.d(16) = -20;
+    v.d(6) = 2;
+  }
+  b.m.tussenResultaatSoort = 1;
+  const bool vlag[3] = {false, false, true};
+  const double factor[3] = {0, 0, 0.25};
+  ASSERT_EQ(RekToevalligeInklemming(b.ctx, b.m, 1, vlag, factor), 1);
+  const RekVeld &v1 = b.m.lijsten.velden[0], &v2 = b.m.lijsten.velden[1];
+  EXPECT_EQ(v1.vlagEind, 1);
+  EXPECT_EQ(v1.vlagBegin, 0);  // the beam's start needs the start flag
+  EXPECT_EQ(v2.vlagBegin, 0);
+  EXPECT_EQ(v2.vlagEind, 0);
+  auto M = [&](int e, int staaf, double x) {
+    const RekLijst& l = *(*b.m.lijsten.blok[1].slot[e])[staaf];
+    int idx = 0, st = 0;
+    RekChainLocate(l.data(), static_cast<int>(l.size()), idx, x, st);
+    double v = 0;
+    RekResultPointValue(b.ctx, l[std::abs(idx) - 1], 2, 3, x, v);
+    return v;
+  };
+  EXPECT_NEAR(M(2, 0, 3.8), M(3, 0, 3.8) - 5, 1e-9);
+  EXPECT_NEAR(M(2, 0, 3.4), M(3, 0, 3.4), 1e-9);
+  EXPECT_NEAR(M(2, 1, 0.2), M(3, 1, 0.2), 1e-9);
+  EXPECT_EQ(b.m.tussenResultaatSoort, -1);
+}
