@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rek_afgeleid.h"
+#include "rek_voegpiek.h"
+
 namespace kprek {
 
 bool RekSelectorType(const RekenModel& m, const GevalSelector& s, int& type, int& status, bool metSoort3,
@@ -72,8 +75,9 @@ int RekGetResultLists(RekenModel& m, int type, int aantal, int a, int b, RekSlot
   } else if (type == 103) {
     blok(r.werkBlok);
   } else if (type >= 104 && type <= 149) {
-    // The derived lists of the deflection model: handed out when they hold this type.
-    if (r.afgeleidType == type) {
+    // The derived lists of the deflection model: rebuilt unless they hold this type already.
+    RekContext ctx;
+    if (r.afgeleidType == type || RekBouwAfgeleideLijsten(ctx, m, type) == 0) {
       blok(r.afgeleid);
       return 0;
     }
@@ -348,8 +352,6 @@ int RekGetBeamMaxValueAtDistance(RekContext& ctx, int modus, int g, const RekLij
     eenmalig = true;
   }
   if (modus != 0 && afstand >= ketenEind) return -1;
-  (void)tolerantie;
-  (void)voeg;
   auto groter = [](const RekPositieAntwoord& a, int slot) {
     double v = a.waarden[slot];
     if (a.aantal == 2 && std::fabs(a.waarden[4 + slot]) > std::fabs(v)) v = a.waarden[4 + slot];
@@ -385,8 +387,27 @@ int RekGetBeamMaxValueAtDistance(RekContext& ctx, int modus, int g, const RekLij
     double y = std::max(x, p[st[i].eerste].begin());
     const RekPositieAntwoord a = vraag(ctx, p, st[i], familie, slot, y, modus, modus == 1 ? 0.0 : waarde);
     if (a.fout == 0) {
+      const bool bijVoeg = st[i].eind - y <= stap && i + 1 < static_cast<int>(st.size());
+      if (voeg != 0 && bijVoeg && y > p[0].begin() + stap && y < ketenEind - stap) {
+        // A hit at the joint with the next bar: the joint itself may be the hit.
+        double w = waarde, d = y;
+        if (RekJointPeak(ctx, modus, p, w, d, tolerantie, stap, st[i].eerste, st[i].aantal, familie, slot, y,
+                         modus == 1 ? 0.0 : waarde) == 1) {
+          afstand = d;
+          if (modus != 2) waarde = w;
+          return 0;
+        }
+        x = st[i].eind;
+        continue;
+      }
       afstand = y;
       if (modus != 2) waarde = groter(a, slot);
+      if (voeg == 0 && modus != 2 && bijVoeg && y < ketenEind - 2 * stap) {
+        // Within the step of the joint: the next bar's value at its start when larger in magnitude.
+        double z = p[st[i + 1].eerste].begin();
+        const RekPositieAntwoord n = vraag(ctx, p, st[i + 1], familie, slot, z, 0, 0);
+        if (n.fout == 0 && std::fabs(groter(n, slot)) > std::fabs(waarde)) waarde = groter(n, slot);
+      }
       return 0;
     }
     laatste = a.fout;

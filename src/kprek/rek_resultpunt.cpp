@@ -80,6 +80,7 @@ void RekResetResultLists(RekResultaatLijsten& r, int niveau) {
   }
   if (niveau == 0 || niveau == 1 || niveau == 2 || enkel) {
     r.knoopOmhullende[0] = {};
+    if (niveau == 0 || niveau == 1) r.langeDuurKnoop = {};
     if (niveau != 2)
       for (int k = 1; k <= 10; ++k)
         if (gekozen(k)) r.knoopOmhullende[k] = {};

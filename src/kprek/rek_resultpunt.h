@@ -84,6 +84,10 @@ struct RekVeld {
   double doorbuiging[2] = {0, 0};     // relative to the chord (min, max)
   double maxWaarde = 0;
   bool heeftMax = false;
+  // Chord deflections of the variant runs: minimum and maximum relative to the chord, their positions (m from
+  // the field start) and the deflections at the field ends.
+  bool heeftKoorde = false;
+  double koordeDoorbuiging[2] = {0, 0}, koordePositie[2] = {0, 0}, koordeEinden[2] = {0, 0};
   // Stored double i (5..36, 119, 120) of the field record.
   double& d(int i);
   double d(int i) const { return const_cast<RekVeld*>(this)->d(i); }
@@ -117,6 +121,7 @@ struct RekResultaatLijsten {
     std::vector<RekKnoopResultaatMinMax> A, B;
   };
   std::array<KnoopOmhullende, 11> knoopOmhullende;
+  KnoopOmhullende langeDuurKnoop;          // the long-term pair (short-term kept, then long minus short)
   // Lists (slot, bar) of each block that the last envelope update marked as new (allesGemerkt: every list).
   std::array<std::vector<std::pair<int, int>>, 11> gemerkt;
   std::array<bool, 11> allesGemerkt{};
