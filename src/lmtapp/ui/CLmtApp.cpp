@@ -105,7 +105,7 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
             f->SetProjectFileName(path);
             f->UpdateStatusTexts(this);
             if (auto* m = dynamic_cast<CMainFrame*>(f)) {
-                m->StandaardTabelIndeling();
+                m->NaProjectGeladen();
                 if (m->View()) m->View()->update();
             }
         }

@@ -60,6 +60,9 @@ public:
     std::map<int, tagPaneOpenInfo>& PaneToestanden() { return paneMap_; }
     void ZetPaneOpname(bool aan) { paneOpname_ = aan; }
     void StandaardTabelIndeling();
+    // After a project was loaded: the input tables closed (the grid-lines table keeps its place with the
+    // new rows), then reopened in the input mode with the rows of the new project.
+    void NaProjectGeladen();
 
     // The command rule's snapshot of the model and the tools.
     LmtCommandoToestand Toestand() const;
