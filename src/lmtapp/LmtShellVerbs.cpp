@@ -67,15 +67,32 @@ LmtShellUitslag LmtVerwerkShellVerbs(bool projectOpen, const LmtShellDiensten& d
         u.code = 1;
         if (d.meld) d.meld(LmtNietBeschikbaarTekst(wat));
     };
-    // Reports: RTF, text, CSV and the printer, in this order (they come with the report job).
+    // Reports: RTF, text and CSV to the names derived from the project, in this order; the printer
+    // needs a printer and is not made by a run without the user.
     static const struct { int byte; const char* naam; } rapporten[] = {
-        {4, "RTF"}, {5, "tekst"}, {6, "CSV"}, {3, "printer"}};
+        {VRPF_RTF, "RTF"}, {VRPF_TXT, "tekst"}, {VRPF_CSV, "CSV"}};
     bool gevraagd = false;
-    for (const auto& r : rapporten)
-        if (v[r.byte]) {
-            gevraagd = true;
+    for (const auto& r : rapporten) {
+        if (!v[r.byte]) continue;
+        gevraagd = true;
+        if (!d.schrijfRapport) {
             nietBeschikbaar(r.naam);
+            continue;
         }
+        const std::string pad = pf->GetFileByRole(r.byte);
+        pf->SetOutputRole(r.byte);
+        const std::string fout = pad.empty() ? std::string("geen bestandsnaam") : d.schrijfRapport(r.byte, pad);
+        if (fout.empty()) {
+            u.gemaakt.push_back(pad);
+        } else {
+            u.code = 1;
+            if (d.meld) d.meld("Het rapport " + pad + " kon niet worden geschreven: " + fout + ".");
+        }
+    }
+    if (v[3]) {
+        gevraagd = true;
+        nietBeschikbaar("printer");
+    }
     // The XML outputs.
     if (v[7] || v[8] || v[9] || v[10] || v[11]) {
         gevraagd = true;

@@ -21,6 +21,8 @@ struct LmtShellDiensten {
     std::function<bool(const std::string& pad)> schrijfModelXml;  // the model as an XML project file
     std::function<bool(const std::string& pad)> openProject;      // flag 13: the export copy
     std::function<int()> berekeningsType;                         // CalculationType of the open project
+    // The project's report to a file: `rol` VRPF_RTF, VRPF_TXT or VRPF_CSV. Empty on success, else why not.
+    std::function<std::string(int rol, const std::string& pad)> schrijfRapport;
     std::function<void(const std::string& tekst)> meld;           // a message (box, trace, self-test log)
 };
 

@@ -28,6 +28,10 @@ protected:
             return true;
         };
         d.berekeningsType = [this] { return type; };
+        d.schrijfRapport = [this](int rol, const std::string& pad) {
+            rapporten.emplace_back(rol, pad);
+            return rol == weigerRol ? std::string("schijf vol") : std::string();
+        };
         d.meld = [this](const std::string& t) { meldingen.push_back(t); };
     }
     void TearDown() override { Wis(); }
@@ -41,6 +45,8 @@ protected:
     LmtShellDiensten d;
     std::vector<std::string> geschreven, geopend, meldingen;
     int type = 0;
+    std::vector<std::pair<int, std::string>> rapporten;
+    int weigerRol = 0;
 };
 
 TEST_F(LmtShellVerbsTest, SwitchesSetTheirBytesAndHandOverTheProject) {
@@ -81,8 +87,7 @@ TEST_F(LmtShellVerbsTest, TheModelXmlIsWrittenBesideTheProjectAndTheProgramEnds)
 
 TEST_F(LmtShellVerbsTest, OutputsNotAvailableYetSayItAndEndWithCodeOne) {
     struct Geval { const char* schakelaar; int typ; const char* woord; };
-    const Geval gevallen[] = {{"/rtf", 0, "RTF"},           {"/txt", 0, "tekst"},
-                              {"/csv", 0, "CSV"},           {"/print", 0, "printer"},
+    const Geval gevallen[] = {{"/print", 0, "printer"},
                               {"/xmlmechanica", 0, "XML mechanica"}, {"/xmlbeton", 1, "XML beton"},
                               {"/xmlstaal", 2, "XML staal"}, {"/dxf", 0, "DXF"}};
     for (const Geval& g : gevallen) {
@@ -105,6 +110,36 @@ TEST_F(LmtShellVerbsTest, OutputsNotAvailableYetSayItAndEndWithCodeOne) {
     EXPECT_TRUE(meldingen.empty());
     // A project that is not open is not handed over.
     EXPECT_FALSE(LmtVerwerkShellVerbs(false, d).verwerkt);
+}
+
+TEST_F(LmtShellVerbsTest, ReportsGoToTheDerivedNamesInTheirOrderAndAFailureEndsWithCodeOne) {
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", "/csv", "/txt", "/rtf", project}, project));
+    LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_TRUE(u.einde);
+    EXPECT_EQ(u.code, 0);
+    const std::vector<std::pair<int, std::string>> verwacht = {
+        {VRPF_RTF, (map / "Brug.rtf").string()}, {VRPF_TXT, (map / "Brug.txt").string()},
+        {VRPF_CSV, (map / "Brug.csv").string()}};
+    EXPECT_EQ(rapporten, verwacht);
+    EXPECT_EQ(u.gemaakt, (std::vector<std::string>{verwacht[0].second, verwacht[1].second, verwacht[2].second}));
+    EXPECT_TRUE(meldingen.empty());
+    // A report that cannot be written is said, the others are still made, and the run ends with 1.
+    rapporten.clear();
+    weigerRol = VRPF_TXT;
+    u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 1);
+    EXPECT_EQ(rapporten.size(), 3u);
+    EXPECT_EQ(u.gemaakt, (std::vector<std::string>{verwacht[0].second, verwacht[2].second}));
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_NE(meldingen[0].find("Brug.txt"), std::string::npos);
+    EXPECT_NE(meldingen[0].find("schijf vol"), std::string::npos);
+    // Without the report job the reports are not available.
+    meldingen.clear();
+    d.schrijfRapport = nullptr;
+    u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 1);
+    ASSERT_EQ(meldingen.size(), 3u);
+    EXPECT_EQ(meldingen[0], LmtNietBeschikbaarTekst("RTF"));
 }
 
 }  // namespace

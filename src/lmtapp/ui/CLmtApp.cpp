@@ -15,6 +15,9 @@
 #include "GrafVensters.h"
 #include "CMainFrame.h"
 #include "LmtInvoerTabellen.h"
+#include "LmtRapportCommando.h"
+#include "KpRapportJob.h"
+#include "CVrProjectFile.h"
 #include "CVrApplicationInfo.h"
 #include "KpBalkVelden.h"
 #include "KpBelastingData.h"
@@ -104,7 +107,7 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
             f->SetProjectFileName(path);
             f->UpdateStatusTexts(this);
             if (auto* m = dynamic_cast<CMainFrame*>(f)) {
-                m->StandaardTabelIndeling();
+                m->NaProjectGeladen();
                 HertekenGrafischeVensters();
             }
         }
@@ -277,6 +280,12 @@ bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
         return doc && ReopenDocumentFile(pad) != nullptr;
     };
     d.berekeningsType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
+    d.schrijfRapport = [this, frame](int rol, const std::string& pad) {
+        const int soort = rol == VRPF_RTF ? kRapportRtf : rol == VRPF_CSV ? kRapportCsv : kRapportTekst;
+        // A run without the user shows no progress window.
+        const bool onbewaakt = batch_ || zelftestAuto_ || KPLIB_GetVexoTestAuto();
+        return RapportNaarBestand(frame, soort, pad, !onbewaakt);
+    };
     d.meld = [frame](const std::string& tekst) {
         std::fprintf(stderr, "kplmt: %s\n", tekst.c_str());
         KPLIB_VrTest_AddTekstMelding(tekst.c_str());

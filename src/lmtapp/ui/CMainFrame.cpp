@@ -37,6 +37,7 @@
 #include "kplib_settings.h"
 #include "kplib_texts.h"
 #include "LmtInstellingen.h"
+#include "LmtInvoerTabellen.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void CMainFrame::NieuwProject(int commando)
     const LmtNieuwUitslag u = NieuwProjectCommando(commando, pad, gewijzigd, tijdelijk, CVrWinApp::IsUnattended(), s);
     if (u == LmtNieuwUitslag::Nieuw) {
         if (doc) doc->SetPathName("", false);
-        StandaardTabelIndeling();
+        NaProjectGeladen();
     }
     HertekenGrafischeVensters();
 }
@@ -418,6 +419,11 @@ void CMainFrame::HerstelInvoerPanes()
     for (auto& [sleutel, info] : paneMap_)
         if (info.modus == 24)
             if (CGenPane* p = GetPane(info.pane)) p->setVisible(info.zichtbaar != 0 && p->GetWndView());
+    // The input tables of the layout show the model as it is now (a project loaded, an edit in another mode).
+    HeropenInvoerTabellen([this](int paneId) {
+        auto it = paneMap_.find(paneId + 1000 * 24);
+        return it != paneMap_.end() && it->second.modus == 24 && it->second.zichtbaar != 0;
+    });
     ActiveerPanesVanModus(24);
     if (pane99_) pane99_->hide();
 }
@@ -442,6 +448,16 @@ void CMainFrame::StandaardTabelIndeling()
     // The input tables come with the table layer; panes 1 and 99 as the layout asks.
     if (pane99_) pane99_->hide();
     BewaarPaneIndeling(24);
+}
+
+void CMainFrame::NaProjectGeladen()
+{
+    StandaardTabelIndeling();
+    // Before the tables exist (a project opened at start-up) there is nothing to close or reopen.
+    if (!InvoerTabelVenster(kTabelStramienen)) return;
+    SluitInvoerTabellen(1);
+    if (GetWerkModus() == 24) HerstelInvoerPanes();
+    else ZetWerkModus(24);
 }
 
 LmtCommandoToestand CMainFrame::Toestand() const

@@ -62,6 +62,9 @@ public:
     void StandaardTabelIndeling();
     // What OK of the general-data dialog asks of the frame (norm libraries, work mode).
     struct AlgGegOkHaken AlgGegHaken();
+    // After a project was loaded: the input tables closed (the grid-lines table keeps its place with the
+    // new rows), then reopened in the input mode with the rows of the new project.
+    void NaProjectGeladen();
 
     // The command rule's snapshot of the model and the tools.
     LmtCommandoToestand Toestand() const;

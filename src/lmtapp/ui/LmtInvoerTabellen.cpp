@@ -392,9 +392,20 @@ void SluitInvoerTabellen(int flag) {
     }
 }
 
-void HeropenInvoerTabellen() {
-    for (auto& [k, t] : Tabellen())
-        if (t->ctx.window && t->getoond) InvoerTabelVernieuw(k);
+void HeropenInvoerTabellen(const std::function<bool(int paneId)>& inInvoer) {
+    for (auto& [k, t] : Tabellen()) {
+        if (!t->ctx.window) continue;
+        auto* pane = dynamic_cast<CGenPane*>(t->pane);
+        const bool tonen = inInvoer && pane ? inInvoer(pane->GetPaneId()) : t->getoond;
+        if (!tonen) {
+            if (inInvoer && pane) pane->hide();
+            continue;
+        }
+        VrTabelCel huidig{0, 0, 0, nullptr};
+        VrGridSend(t->ctx.window, VRG_GET_CURRENT, 0, reinterpret_cast<intptr_t>(&huidig));
+        const int laatste = std::max(0, t->def.aantal() - 1);
+        InvoerTabelVernieuw(k, std::clamp(huidig.row, 0, laatste), std::max(0, huidig.column));
+    }
 }
 
 void SchakelInvoerTabellenUit() { InvoerSchakelaar().Uit(); }

@@ -5,6 +5,7 @@
 // disabled around long or modal operations.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -38,8 +39,10 @@ void InvoerTabellenVernieuwAlles();
 // flag 0: hides every table; flag 1 (after a project was loaded): the grid-lines table stays as it is shown,
 // its rows rewritten, the others are hidden.
 void SluitInvoerTabellen(int flag);
-// Shows again the tables that were shown when they were closed.
-void HeropenInvoerTabellen();
+// Shows again the tables that were shown when they were closed, every row rewritten from the model and the
+// current cell kept (within the rows). With `inInvoer` (pane id: shown in the input mode) a table in a pane
+// follows that layout instead: shown and rewritten when it answers true, hidden otherwise.
+void HeropenInvoerTabellen(const std::function<bool(int paneId)>& inInvoer = {});
 // Disable and enable the table windows (nothing while a graphic modal state holds the nesting counter).
 void SchakelInvoerTabellenUit();
 void SchakelInvoerTabellenIn();

@@ -43,12 +43,36 @@ QString VraagBestand(QWidget* frame, int soort)
     return QFileDialog::getSaveFileName(frame, QString(), QString(), QString::fromLatin1(filter));
 }
 
-}  // namespace
-
-int UitvoerOpdracht(QWidget* frame, int soort)
+// The job of a report command: the project's report in the kind asked for.
+KpRapportOpdracht RapportOpdracht(int soort)
 {
     KpRapportOpdracht o;
     o.soort = soort;
+    return o;
+}
+
+}  // namespace
+
+std::string RapportNaarBestand(QWidget* frame, int soort, const std::string& pad, bool metVoortgang)
+{
+    if (soort != kRapportTekst && soort != kRapportRtf && soort != kRapportCsv)
+        return "geen rapportbestand van soort " + std::to_string(soort);
+    KpRapportOpdracht o = RapportOpdracht(soort);
+    o.bestand = pad;
+    KpRapportUitslag u;
+    if (metVoortgang) {
+        QtVoortgang voortgang(frame);
+        u = UitvAfdrukken(o, &voortgang);
+    } else {
+        u = UitvAfdrukken(o, nullptr);
+    }
+    if (u.ok) return {};
+    return u.melding.empty() ? std::string("fout bij het afdrukken") : u.melding;
+}
+
+int UitvoerOpdracht(QWidget* frame, int soort)
+{
+    KpRapportOpdracht o = RapportOpdracht(soort);
     if (soort == kRapportTekst || soort == kRapportRtf || soort == kRapportCsv) {
         const QString pad = VraagBestand(frame, soort);
         if (pad.isEmpty())

@@ -3,7 +3,13 @@
 // through the print dialog, text, RTF and CSV files).
 #pragma once
 
+#include <string>
+
 class QWidget;
 
 // Kinds 0 preview, 1 printer, 5 text file, 6 RTF file, 8 CSV file. 1 on success.
 int UitvoerOpdracht(QWidget* frame, int soort);
+
+// The project's report of kind 5 (text), 6 (RTF) or 8 (CSV) written to `pad` without asking: the same
+// report as the commands; the progress window only when `metVoortgang`. Empty on success, else why not.
+std::string RapportNaarBestand(QWidget* frame, int soort, const std::string& pad, bool metVoortgang);

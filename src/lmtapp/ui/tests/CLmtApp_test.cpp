@@ -284,4 +284,37 @@ TEST_F(AppOpstelling, BatchMetXmlModelSchrijftHetModelEnStopt)
     EXPECT_GT(GetAantalBalken(g_Model), 0);
 }
 
+// A batch start with the report shell verbs writes the report of the sample project (with its load cases)
+// as text, RTF and CSV beside the project, without a dialog, and ends with 0.
+TEST_F(AppOpstelling, BatchMetRapportenSchrijftTekstRtfEnCsv)
+{
+    const fs::path map = fs::path(kplib::CacheHome()) / "batchrapport";
+    fs::create_directories(map);
+    const fs::path project = map / "Brug.xml";
+    fs::copy_file(LMT_SAMPLE_XML, project, fs::copy_options::overwrite_existing);
+    for (const char* ext : {".txt", ".rtf", ".csv"}) fs::remove(fs::path(project).replace_extension(ext));
+    kplib::ClearMessageBoxLog();
+    ASSERT_TRUE(Start({"/batch", "/txt", "/rtf", "/csv", project.string()}));
+    const LmtShellUitslag& u = app->ShellUitslag();
+    EXPECT_TRUE(u.verwerkt);
+    EXPECT_TRUE(u.einde);
+    EXPECT_EQ(u.code, 0);
+    EXPECT_EQ(u.gemaakt, (std::vector<std::string>{(map / "Brug.rtf").string(), (map / "Brug.txt").string(),
+                                                   (map / "Brug.csv").string()}));
+    for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog()) ADD_FAILURE() << m.request.text;
+    app->ExitInstance();
+    app.reset();
+    for (int i = 0; i < 32; ++i) KPLIB_SetShellVerb(i, 0);
+    auto lees = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string tekst = lees(map / "Brug.txt");
+    EXPECT_NE(tekst.find("BELASTINGGEVALLEN"), std::string::npos);
+    EXPECT_NE(tekst.find("Permanent"), std::string::npos);
+    EXPECT_NE(tekst.find("MATERIALEN"), std::string::npos);
+    EXPECT_EQ(lees(map / "Brug.rtf").rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(lees(map / "Brug.csv").find("BELASTINGGEVALLEN"), std::string::npos);
+}
+
 }  // namespace

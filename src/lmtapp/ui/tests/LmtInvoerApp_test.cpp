@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "CLmtApp.h"
 #include "CMainFrame.h"
@@ -38,4 +39,64 @@ TEST(LmtInvoerApp, TheTablesShowTheOpenProjectInTheirPanes)
     ReSetProgramXmlFileLocation(nullptr);
     KPLIB_SetVexoTestAuto(0);
     EXPECT_EQ(InvoerTabelVenster(kTabelBalken), nullptr);
+}
+
+// Opening another project closes the tables and reopens those of the input layout with the new
+// project's rows; a table that was hidden stays hidden.
+TEST(LmtInvoerApp, AnotherProjectOpenedShowsItsRowsInTheOpenTables)
+{
+    auto app = std::make_unique<CLmtApp>();
+    app->ZetProgrammaMap(kplib::ProgramDir());
+    app->SetArguments({"kplmt", kplib::ProgramDir() + "Voorbeeld.lmw"});
+    ASSERT_TRUE(app->Start(0, nullptr));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    InvoerTabelVernieuw(kTabelStramienen);
+    InvoerTabelVernieuw(kTabelBalken, 3);
+    SluitInvoerTabellen(0);
+    InvoerTabelVernieuw(kTabelStramienen);
+    InvoerTabelVernieuw(kTabelBalken, 3);
+    const int oudeBalken = GetAantalBalken(g_Model);
+    const int oudeStramienen = KpModel_Stramienen(g_Model)->count;
+    auto* balken = VrGridOf(InvoerTabelVenster(kTabelBalken));
+    auto* stramienen = VrGridOf(InvoerTabelVenster(kTabelStramienen));
+    ASSERT_EQ(balken->RealRows(), oudeBalken);
+    ASSERT_EQ(balken->CurrentRow(), 3);
+    std::string eersteBalk;
+    for (int k = 0; k < 6; ++k) eersteBalk += balken->CellText(0, k) + "|";
+    auto rij0 = [&] {
+        std::string r;
+        for (int k = 0; k < 6; ++k) r += balken->CellText(0, k) + "|";
+        return r;
+    };
+
+    // A copy of the sample: the program may write the project it has open.
+    const std::string tweede = kplib::CacheHome() + "vloer_3x4.xml";
+    std::filesystem::copy_file(LMT_SAMPLE_XML, tweede, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(app->OpenProject(tweede));
+    QApplication::processEvents();
+    ASSERT_NE(GetAantalBalken(g_Model), oudeBalken);
+    ASSERT_NE(KpModel_Stramienen(g_Model)->count, oudeStramienen);
+    EXPECT_EQ(f->GetWerkModus(), 24);
+    EXPECT_TRUE(f->GetPane(1)->isVisible());
+    EXPECT_TRUE(f->GetPane(6)->isVisible());
+    EXPECT_FALSE(f->GetPane(3)->isVisible());
+    EXPECT_FALSE(f->GetPane(8)->isVisible());
+    EXPECT_EQ(stramienen->RealRows(), KpModel_Stramienen(g_Model)->count);
+    EXPECT_EQ(balken->RealRows(), GetAantalBalken(g_Model));
+    EXPECT_NE(rij0(), eersteBalk) << rij0();
+    EXPECT_EQ(balken->CurrentRow(), 3);
+
+    // A project with fewer beams: the current row stays within the rows.
+    InvoerTabelVernieuw(kTabelBalken, 7);
+    ASSERT_TRUE(app->OpenProject(kplib::ProgramDir() + "Voorbeeld.lmw"));
+    EXPECT_EQ(balken->RealRows(), oudeBalken);
+    EXPECT_EQ(rij0(), eersteBalk);
+    EXPECT_EQ(balken->CurrentRow(), oudeBalken - 1);
+
+    app->ExitInstance();
+    app.reset();
+    ReSetProgramXmlFileLocation(nullptr);
+    KPLIB_SetVexoTestAuto(0);
 }
