@@ -108,6 +108,7 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
             f->UpdateStatusTexts(this);
             if (auto* m = dynamic_cast<CMainFrame*>(f)) {
                 m->NaProjectGeladen();
+                if (IsModelVerversingAangevraagd()) m->VerversingNaLaden();
                 HertekenGrafischeVensters();
             }
         }

@@ -552,12 +552,17 @@ void CMainFrame::VerversVerzoek(bool synchroon)
 void CMainFrame::VerwerkVerversing()
 {
     ModelVerversingAfgehandeld();
+    const bool wasGewijzigd = IsProjectGewijzigd();
     // The analysis run is not part of the program yet, so no calculation can be running.
     if (verversing_.Verwerk(false, [this] {
             InvalideerResultaten();
             ++invalidaties_;
-        }))
+        })) {
+        // A project just opened is as it is on disk: the refresh its load queued changes nothing in it.
+        if (verversingNaLaden_ && !wasGewijzigd) ZetGewijzigd(0);
+        verversingNaLaden_ = false;
         HertekenGrafischeVensters();
+    }
 }
 
 void CMainFrame::DocumentGewijzigd(bool gewijzigd)

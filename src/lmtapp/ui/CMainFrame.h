@@ -65,6 +65,8 @@ public:
     // After a project was loaded: the input tables closed (the grid-lines table keeps its place with the
     // new rows), then reopened in the input mode with the rows of the new project.
     void NaProjectGeladen();
+    // The refresh that the load queued must not mark the just opened project as changed.
+    void VerversingNaLaden() { verversingNaLaden_ = true; }
 
     // The command rule's snapshot of the model and the tools.
     LmtCommandoToestand Toestand() const;
@@ -112,6 +114,7 @@ private:
     QSocketNotifier* ipcNotifier_ = nullptr;
     LmtVerversing verversing_;
     int invalidaties_ = 0;
+    bool verversingNaLaden_ = false;  // the refresh a project load queued: it leaves the project unchanged
     KpModelWaarnemer* vorigeWaarnemer_ = nullptr;
     QTimer popupTimer_;
     std::vector<CUndoMenu*> undoMenus_;

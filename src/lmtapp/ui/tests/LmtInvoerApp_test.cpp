@@ -76,6 +76,9 @@ TEST(LmtInvoerApp, AnotherProjectOpenedShowsItsRowsInTheOpenTables)
     std::filesystem::copy_file(LMT_SAMPLE_XML, tweede, std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(app->OpenProject(tweede));
     QApplication::processEvents();
+    // The refresh the load queued leaves the project as it is on disk (no save question on the next open).
+    ASSERT_NE(app->GetCurrentDocument(), nullptr);
+    EXPECT_FALSE(app->GetCurrentDocument()->IsModified());
     ASSERT_NE(GetAantalBalken(g_Model), oudeBalken);
     ASSERT_NE(KpModel_Stramienen(g_Model)->count, oudeStramienen);
     EXPECT_EQ(f->GetWerkModus(), 24);
