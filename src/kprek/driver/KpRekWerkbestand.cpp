@@ -399,6 +399,17 @@ std::string WerkMap() {
     return m;
 }
 
+// A reader of the work file from `pos`, never past the written end `einde`.
+Lezer BestandLezer(int fd, int32_t einde, int32_t pos) {
+    Lezer l;
+    l.bron = [fd, einde](int64_t p, uint8_t* uit, std::size_t n) {
+        if (p < 0 || p + static_cast<int64_t>(n) > einde) return false;
+        return ::pread(fd, uit, n, p) == static_cast<ssize_t>(n);
+    };
+    l.pos = pos;
+    return l;
+}
+
 }  // namespace
 
 KpRekWerkbestand::~KpRekWerkbestand() { Close(); }
@@ -562,14 +573,7 @@ bool KpRekWerkbestand::CaseRecord(RekenModel& m, int geval, int subCase, int ric
     }
     int32_t pos = index_[e];
     if (pos <= 0 || pos >= einde_) return false;
-    Lezer l;
-    const int fd = fd_;
-    const int32_t einde = einde_;
-    l.bron = [fd, einde](int64_t p, uint8_t* uit, std::size_t n) {
-        if (p < 0 || p + static_cast<int64_t>(n) > einde) return false;
-        return ::pread(fd, uit, n, p) == static_cast<ssize_t>(n);
-    };
-    l.pos = pos;
+    Lezer l = BestandLezer(fd_, einde_, pos);
     Gelezen g;
     int32_t aantal = 0;
     if (subCase >= 2) {
@@ -622,14 +626,7 @@ bool KpRekWerkbestand::Enveloppen(RekenModel& m, int richting, int variant) {
     const std::size_t e = static_cast<std::size_t>(n * 4 + 2 * variant);
     const int32_t pos = index_[e];
     if (pos <= 0 || pos >= einde_) return false;
-    Lezer l;
-    const int fd = fd_;
-    const int32_t einde = einde_;
-    l.bron = [fd, einde](int64_t p, uint8_t* uit, std::size_t k) {
-        if (p < 0 || p + static_cast<int64_t>(k) > einde) return false;
-        return ::pread(fd, uit, k, p) == static_cast<ssize_t>(k);
-    };
-    l.pos = pos;
+    Lezer l = BestandLezer(fd_, einde_, pos);
     Gelezen g;
     int32_t aantal = 0;
     std::array<RekResultBlok, 11> blokken;
@@ -681,14 +678,7 @@ bool KpRekWerkbestand::Soort2Omhullende(RekenModel& m, int richting, int variant
     }
     const int32_t pos = index_[e];
     if (pos <= 0 || pos >= einde_) return false;
-    Lezer l;
-    const int fd = fd_;
-    const int32_t einde = einde_;
-    l.bron = [fd, einde](int64_t p, uint8_t* uit, std::size_t k) {
-        if (p < 0 || p + static_cast<int64_t>(k) > einde) return false;
-        return ::pread(fd, uit, k, p) == static_cast<ssize_t>(k);
-    };
-    l.pos = pos;
+    Lezer l = BestandLezer(fd_, einde_, pos);
     RekResultBlok blok;
     const bool ok = LeesBlok(l, blok, B);
     SlaPaar(l, N);

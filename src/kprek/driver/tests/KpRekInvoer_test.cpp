@@ -8,6 +8,7 @@
 
 #include "KpBalkVelden.h"
 #include "KpReferentie.h"
+#include "KpRekTestProject.h"
 #include "KpRekUitvoer.h"
 #include "KpRoosterBouwer.h"
 #include "KpXmlProject.h"
@@ -32,22 +33,7 @@ protected:
     }
     // A 6 m beam between the crossings "A 1" and "B 1" on two columns, one load case and one combination.
     static void Bouw(Rooster& r) {
-        const double lijnen[3][4] = {{0, -1, 0, 5}, {6, -1, 6, 5}, {-1, 0, 8, 0}};
-        const char* namen[3] = {"A", "B", "1"};
-        for (int k = 0; k < 3; ++k) {
-            Stramien s{};
-            KpZetTekst(s.Description, namen[k]);
-            s.Xstart = lijnen[k][0];
-            s.Ystart = lijnen[k][1];
-            s.Xend = lijnen[k][2];
-            s.Yend = lijnen[k][3];
-            KpTabelVoegToe(KpModel_Stramienen(r.m), &s);
-        }
-        const int b = r.Balk(0, 0, 6, 0);
-        KpZetTekst(GetBalk(r.m, b)->rec.PositionStart, "A 1");
-        KpZetTekst(GetBalk(r.m, b)->rec.PositionEnd, "B 1");
-        r.Steunpunt(b, 0.0);
-        r.Steunpunt(b, 6.0);
+        const int b = BouwStramienBalk(r);
         const int g = r.Geval("G");
         r.Last(b, g, 1, -10.0, 0.0, 6.0);
         r.Combinatie({{g, 1.35}});

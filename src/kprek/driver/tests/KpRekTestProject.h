@@ -7,7 +7,8 @@
 
 namespace kprekdrvtest {
 
-inline void BouwTestProject(Rooster& r) {
+// The grid lines "A", "B" and "1" and a 6 m beam between "A 1" and "B 1" on two columns; returns the beam.
+inline int BouwStramienBalk(Rooster& r) {
     const double lijnen[3][4] = {{0, -1, 0, 5}, {6, -1, 6, 5}, {-1, 0, 8, 0}};
     const char* namen[3] = {"A", "B", "1"};
     for (int k = 0; k < 3; ++k) {
@@ -24,6 +25,11 @@ inline void BouwTestProject(Rooster& r) {
     KpZetTekst(GetBalk(r.m, b)->rec.PositionEnd, "B 1");
     r.Steunpunt(b, 0.0);
     r.Steunpunt(b, 6.0);
+    return b;
+}
+
+inline void BouwTestProject(Rooster& r) {
+    const int b = BouwStramienBalk(r);
     const int g1 = r.Geval("G");
     const int g2 = r.Geval("Q");
     r.Last(b, g1, 1, -10.0, 0.0, 6.0);
