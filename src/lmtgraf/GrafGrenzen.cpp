@@ -14,7 +14,7 @@ double BepaalMaxSteunpuntAfmeting(const KpModel& m)
     double s = 0.01;
     if (const VrDynArray* t = m.g_pSteunpuntTypen)
         for (int i = 0; i < t->count; ++i) {
-            const double a = GetPaalAfmeting(t->At<SteunpuntType>(i)->PileSize);
+            const double a = PaalAfmetingMeter(*t->At<SteunpuntType>(i));
             if (a > 0.01 && a >= s)
                 s = a;
         }

@@ -42,7 +42,7 @@ double SteunpuntZijde(const KpModel& m, int k, double schaal)
         const Steunpunt* s = m.g_pSteunpunten->At<Steunpunt>(k);
         const int t = s->SupportTypeID - 1;
         if (t >= 0 && t < typen->count)
-            maat = GetPaalAfmeting(typen->At<SteunpuntType>(t)->PileSize);
+            maat = PaalAfmetingMeter(*typen->At<SteunpuntType>(t));
     }
     return std::max(20.0 / schaal, maat);
 }
@@ -237,7 +237,7 @@ void TekenSteunpuntSymbool3d(tagTHDC* ctx, KpModel& m, int k, KpgRegioTabel* reg
     const SteunpuntType* type = (typen && s->SupportTypeID >= 1 && s->SupportTypeID <= typen->count)
                                     ? typen->At<SteunpuntType>(s->SupportTypeID - 1)
                                     : nullptr;
-    double maat = type ? GetPaalAfmeting(type->PileSize) : 0.4;
+    double maat = type ? PaalAfmetingMeter(*type) : 0.4;
     maat = std::max(maat, 20 / ctx->fig.xSchaal) * GetTekenInstellingen().overzicht.w[2];
     const int vorm = type && type->Xrotation.Type == 1 && type->Ztranslation.Type == 1 && type->Yrotation.Type == 1;
     double x = 0, y = 0;

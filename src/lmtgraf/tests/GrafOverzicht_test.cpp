@@ -20,10 +20,10 @@ TEST(GrafGrenzen, PileSizeMetresUpToTenElseMillimetres)
     const struct {
         const char* tekst;
         double m;
-    } rijen[] = {{"400", 0.4}, {"0,3", 0.3}, {"0.3", 0.3}, {"8", 8}, {"10", 10}, {"10.5", 0.0105}, {" 600", 0.6},
+    } rijen[] = {{"400", 0.4}, {"0,3", 0.3}, {"0.3", 0.3}, {"8", 8}, {"10", 10}, {"12.4", 0.012}, {"400 x 300", 0.4}, {" 600", 0.6},
                  {"", 0}, {"abc", 0}, {"-5", 0}, {"0", 0}};
     for (const auto& r : rijen)
-        EXPECT_DOUBLE_EQ(GetPaalAfmeting(r.tekst), r.m) << r.tekst;
+        EXPECT_DOUBLE_EQ(PaalAfmetingMeter(r.tekst), r.m) << r.tekst;
 }
 
 class GrafModel : public ::testing::Test {
