@@ -565,6 +565,12 @@ void CMainFrame::VerwerkVerversing()
     }
 }
 
+void CMainFrame::OnFirstLayout()
+{
+    // The view window shows a beam in elevation: a third of the frame, the overview keeps the rest.
+    if (pane120_ && pane120_->isVisible()) resizeDocks({pane120_}, {std::max(360, width() / 3)}, Qt::Horizontal);
+}
+
 void CMainFrame::DocumentGewijzigd(bool gewijzigd)
 {
     if (CVrDocument* doc = AfxGetApp() ? AfxGetApp()->GetCurrentDocument() : nullptr) doc->SetModifiedFlag(gewijzigd);

@@ -81,6 +81,7 @@ public:
     // Command 1901: the model's refresh requests.
     void VerversVerzoek(bool synchroon) override;
     void DocumentGewijzigd(bool gewijzigd) override;
+    void OnFirstLayout() override;
     void RekenResultatenWissen() override {}
     int Invalidaties() const { return invalidaties_; }
     void VerwerkVerversing();

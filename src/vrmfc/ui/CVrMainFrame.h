@@ -62,6 +62,8 @@ public:
     virtual ToolboxDefinition* GetToolboxDefinition() { return nullptr; }
     virtual void UpdateStatusTexts(CVrDocument* document);
     virtual void OnPaneActivated(int) {}
+    // A first start has no stored layout: the program may size its panes once the window is shown.
+    virtual void OnFirstLayout() {}
     virtual void OnWindowPaneActivated(CGenPane*) {}
     virtual void OnWindowViewActivated(CGenWndView*) {}
     virtual void OnPaneSetFocus(CGenPane*, QWidget*) {}

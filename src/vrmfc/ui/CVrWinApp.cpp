@@ -148,6 +148,10 @@ int CVrWinApp::Run(int argc, char** argv)
             m_pMainFrame->showNormal();
             m_pMainFrame->resize(1280, 800);
             QApplication::processEvents();
+            if (m_bFirstRun) {
+                m_pMainFrame->OnFirstLayout();
+                QApplication::processEvents();
+            }
             m_pMainFrame->UpdateCommandUI();
             QApplication::processEvents();
             if (const char* shot = std::getenv("KPLMT_SCREENSHOT"); shot && *shot) {
@@ -243,6 +247,7 @@ bool CVrWinApp::InitFramework(uint32_t resourceId, DocumentFactory makeDocument,
     }
     if (m_bFirstRun && !IsUnattended()) {
         m_pMainFrame->showMaximized();
+        m_pMainFrame->OnFirstLayout();
     } else {
         const VrWindowPlacement& p = info->GetMainWindowPlacement();
         if (!IsUnattended() && p.normal.right > p.normal.left && p.normal.bottom > p.normal.top)
