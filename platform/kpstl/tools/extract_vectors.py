@@ -814,7 +814,7 @@ def welds_rows_plates(lines):
 def capacity_tables(lines):
     """The bolt and anchor capacity tables: per size the table row (inputs) and the printed values of the
     expected text under norm 2 (outputs, compared as the formatted line)."""
-    s, e = section(lines, 'Part 20.137')
+    s, e = section(lines, 'Bolt and anchor capacity tables')
     names = ('JXQ_boutcapaciteiten', 'JXQ_ankercapaciteiten')
     size_tables, value_tables = [], []
     i = s
