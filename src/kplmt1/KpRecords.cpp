@@ -254,6 +254,9 @@ bool KpMateriaalUitBibliotheek(int norm, const char* naam, Materiaal& out) {
     return g_materiaalBib && g_materiaalBib(norm, naam, out);
 }
 void KpZetAlgGegInstellingen(KpAlgGegInstellingen fn) { g_algGegInstellingen = fn; }
+void AlgGeg_LeesInstellingen(AlgGeg& rec) {
+    if (g_algGegInstellingen) g_algGegInstellingen(rec);
+}
 void KpZetAutomatischeTest(bool on) { KPLIB_SetVexoTestAuto(on ? 1 : 0); }
 bool KpIsAutomatischeTest() { return KPLIB_GetVexoTestAuto() != 0; }
 

@@ -57,6 +57,8 @@ bool KpMateriaalUitBibliotheek(int norm, const char* naam, Materiaal& out);
 // read; without it only the fixed new-project values are set.
 using KpAlgGegInstellingen = void (*)(AlgGeg& rec);
 void KpZetAlgGegInstellingen(KpAlgGegInstellingen fn);
+// The settings part alone, through the installed hook (nothing without one).
+void AlgGeg_LeesInstellingen(AlgGeg& rec);
 // The new-project values that the XML reader gives the general data before
 // reading it: everything except File and XmlExportFile.
 void AlgGeg_XmlVoorinstelling(AlgGeg& rec);

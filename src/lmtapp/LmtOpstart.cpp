@@ -6,9 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
+#include "CVrApplicationInfo.h"
 #include "KpModel.h"
+#include "KpRecords.h"
+#include "kpio_file.h"
+#include "kplib_folders.h"
 #include "VrResMessage.h"
 #include "VrTrace.h"
 #include "kpio_strfmt.h"
@@ -160,6 +165,30 @@ void LeesAnalyseInstellingen(KpModel& m)
     m.g_AlgGeg.Standard = static_cast<int16_t>(VR_SettingGetInt("init", "Norm", m.g_AlgGeg.Standard, f));
     g_Analyse.herverd = VR_SettingGetInt("init", "Herverd", g_Analyse.herverd, f);
     g_Analyse.deelLenDrb = static_cast<float>(VR_SettingGetDouble("init", "DeelLenDrb", g_Analyse.deelLenDrb, f));
+}
+
+void LmtLeesProjectStandaarden(AlgGeg& a)
+{
+    const std::string gebruiker = g_pApplicationInfo && !g_pApplicationInfo->GetUserSettingsFile().empty()
+                                      ? g_pApplicationInfo->GetUserSettingsFile()
+                                      : std::string(VR_GetVrWinXmlFile());
+    auto lees = [&]<std::size_t N>(const char* sectie, const char* sleutel, char (&veld)[N]) {
+        KpZetTekst(veld, VR_SettingGetString(sectie, sleutel, KpTekst(veld).c_str(), gebruiker.c_str()));
+    };
+    if (!KpIsAutomatischeTest()) {
+        lees("UserInfo", "ProjectNo", a.ProjectNr);
+        lees("UserInfo", "ProjectName", a.Project);
+        lees("UserInfo", "StructEng", a.Engineer);
+        lees("UserInfo", "Principal", a.Principal);
+    }
+    const char* f = GetProgramXmlFile();
+    a.CalculationType = static_cast<int16_t>(VR_SettingGetInt("init", "Bertype", a.CalculationType, f));
+    a.Standard = static_cast<int16_t>(VR_SettingGetInt("init", "Norm", a.Standard, f));
+    g_Analyse.herverd = VR_SettingGetInt("init", "Herverd", g_Analyse.herverd, f);
+    g_Analyse.deelLenDrb = static_cast<float>(VR_SettingGetDouble("init", "DeelLenDrb", g_Analyse.deelLenDrb, f));
+    // Without the file (or the keys) the values stay as they are.
+    lees("Algemeen", "Project", a.Project);
+    lees("Algemeen", "Onderdeel", a.Description);
 }
 
 void BewaarAnalyseInstellingen(KpModel& m, bool opstartKlaar)

@@ -13,6 +13,7 @@
 struct KpResModule;
 
 class KpModel;
+struct AlgGeg;
 namespace kplib {
 class NamedLock;
 }
@@ -100,6 +101,10 @@ struct LmtAnalyseInstellingen {
 };
 LmtAnalyseInstellingen& GetAnalyseInstellingen();
 void LeesAnalyseInstellingen(KpModel& m);
+// The user's defaults of a new project: project number, name, engineer and principal of "UserInfo" in the
+// user settings (not in the automatic self-test), the "init" settings, and "Project"/"Onderdeel" of
+// "Algemeen" when the user settings file exists. Installed as the general data's settings hook.
+void LmtLeesProjectStandaarden(AlgGeg& a);
 // Writes the four keys only after a completed start-up; in all cases a Standard of 1 becomes 2.
 void BewaarAnalyseInstellingen(KpModel& m, bool opstartKlaar);
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CVrApplicationInfo.h"
 #include "KpModel.h"
+#include "KpRecords.h"
 #include "LmtInstellingen.h"
 #include "LmtOpstart.h"
 #include "LmtToegang.h"
@@ -108,6 +110,43 @@ TEST(LmtOpstart, AnalyseInstellingen)
     LeesAnalyseInstellingen(n);
     EXPECT_EQ(n.g_AlgGeg.CalculationType, 3);
     for (const char* k : {"Bertype", "Norm", "Herverd", "DeelLenDrb"}) VR_SettingDeleteKey("init", k, GetProgramXmlFile());
+}
+
+// The user's defaults of a new project: user info, the "init" settings and the general section of the user
+// settings; the automatic self-test keeps the user info out.
+TEST(LmtOpstart, ProjectStandaardenUitDeInstellingen)
+{
+    const std::string gebruiker = std::filesystem::temp_directory_path().string() + "/kp_projstd_" +
+                                  std::to_string(::getpid()) + ".xml";
+    g_pApplicationInfo->SetUserSettingsFile(gebruiker);
+    VR_SettingSetString("UserInfo", "ProjectNo", "P-17", gebruiker.c_str());
+    VR_SettingSetString("UserInfo", "ProjectName", "Parkeerdek", gebruiker.c_str());
+    VR_SettingSetString("UserInfo", "StructEng", "Ir. de Vries", gebruiker.c_str());
+    VR_SettingSetString("UserInfo", "Principal", "Gemeente", gebruiker.c_str());
+    VR_SettingSetInt("init", "Norm", 4, GetProgramXmlFile());
+    AlgGeg a{};
+    a.Standard = 2;
+    LmtLeesProjectStandaarden(a);
+    EXPECT_EQ(KpTekst(a.ProjectNr), "P-17");
+    EXPECT_EQ(KpTekst(a.Project), "Parkeerdek");
+    EXPECT_EQ(KpTekst(a.Engineer), "Ir. de Vries");
+    EXPECT_EQ(KpTekst(a.Principal), "Gemeente");
+    EXPECT_EQ(a.Standard, 4);
+    // "Algemeen" of the user settings names the project last.
+    VR_SettingSetString("Algemeen", "Project", "Kelder", gebruiker.c_str());
+    VR_SettingSetString("Algemeen", "Onderdeel", "Vloer", gebruiker.c_str());
+    LmtLeesProjectStandaarden(a);
+    EXPECT_EQ(KpTekst(a.Project), "Kelder");
+    EXPECT_EQ(KpTekst(a.Description), "Vloer");
+    AlgGeg b{};
+    KpZetAutomatischeTest(true);
+    LmtLeesProjectStandaarden(b);
+    KpZetAutomatischeTest(false);
+    EXPECT_EQ(KpTekst(b.ProjectNr), "");
+    EXPECT_EQ(KpTekst(b.Engineer), "");
+    VR_SettingDeleteKey("init", "Norm", GetProgramXmlFile());
+    g_pApplicationInfo->SetUserSettingsFile("");
+    std::filesystem::remove(gebruiker);
 }
 
 TEST(LmtOpstart, DrieWijzigingenEenInvalidatie)

@@ -26,6 +26,7 @@
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "KpProjectBestand.h"
+#include "KpRecords.h"
 #include "KpXmlProject.h"
 #include "VrResMessage.h"
 #include "LmtInstellingen.h"
@@ -231,6 +232,7 @@ bool CRekApp::RekInitInstance()
         LaadProgrammaInstellingen(zelftestAuto_, zelftestAuto_ || batch_);
         MaakTekenPennen(GetUitvoerInstellingen().PenDikte, GetUitvoerInstellingen().Kleur != 0);
         LeesAnalyseInstellingen(g_Model);
+        KpZetAlgGegInstellingen(&LmtLeesProjectStandaarden);
         return true;
     });
     s.Voeg("undo store and tables", [] {
@@ -347,7 +349,10 @@ int CLmtApp::ParseCommandLine(CVrCommandLineInfo& cmdInfo)
 
 CLmtApp::~CLmtApp()
 {
-    if (g_theApp == this) g_theApp = nullptr;
+    if (g_theApp == this) {
+        g_theApp = nullptr;
+        KpZetAlgGegInstellingen(nullptr);
+    }
 }
 
 CLmtApp* CLmtApp::Get() { return g_theApp; }

@@ -20,6 +20,7 @@
 #include "GrafVenster.h"
 #include "GrafVensters.h"
 #include "CVrApplicationInfo.h"
+#include "KpBestandDialoog.h"
 #include "KpDocument.h"
 #include "KpModel.h"
 #include "KpNieuwProject.h"
@@ -31,6 +32,7 @@
 #include "VrMeldingen.h"
 #include "VrResMessage.h"
 #include "VrSmallQueries.h"
+#include "VrDialogs.h"
 #include "VrStdDlg.h"
 #include "VrUndoDropDown.h"
 #include "kplib_folders.h"
@@ -72,11 +74,25 @@ CMainFrame::CMainFrame()
     wissel_.herteken = [] { HertekenGrafischeVensters(); };
     RegistreerCommandos();
     vorigeWaarnemer_ = KpZetModelWaarnemer(this);
+    // The program's file dialogs ask through the framework's dialog (a test answer included).
+    KpZetBestandKiezer([this](const KpBestandVraag& v) {
+        CFileDialogEx d(v.openen, v.extensie.c_str(), v.voorstel.c_str(), v.vlaggen, v.filter.c_str(), this);
+        d.SetTitle(v.titel);
+        d.SetInitialDir(v.map);
+        KpBestandAntwoord a;
+        if (d.DoModal() == 1) a.pad = d.GetPathName();
+        return a;
+    });
+    KpZetRecenteBestandenHaak([](const std::string& pad) {
+        if (CVrWinApp* app = AfxGetApp()) app->AddToRecentFileList(pad);
+    });
 }
 
 CMainFrame::~CMainFrame()
 {
     if (ipcNotifier_) ipcNotifier_->setEnabled(false);
+    KpZetBestandKiezer({});
+    KpZetRecenteBestandenHaak({});
     ipc_.Sluit();
     // A refresh still waiting for this frame would hold back the next one's.
     ModelVerversingAfgehandeld();
@@ -96,6 +112,8 @@ void CMainFrame::RegistreerCommandos()
 {
     // Only commands whose target exists get a handler; every other identifier stays greyed.
     ZetOp(14001, [this] { NieuwProject(14001); });
+    ZetOp(14002, [this] { NieuwProject(14002); });
+    for (uint32_t id : {14006u, 14007u, 14008u}) ZetOp(id, [this, id] { BestandCommando(id); });
     ZetOp(14003, [] { AfxGetApp()->OnFileOpen(); });
     ZetOp(14004, [] { AfxGetApp()->OnFileSave(); });
     ZetOp(14005, [] { AfxGetApp()->OnFileSaveAs(); });
@@ -173,6 +191,7 @@ void CMainFrame::NieuwProject(int commando)
     s.bewaarTijdelijk = [](const std::string& p) { return SchrijfProject(nullptr, p, 1) != 0; };
     s.initNieuwProject = [this] { return InitNieuwProject(this, true, false, false) != 0; };
     s.laadStandaard = [this] { LaadStandaardProject(this); };
+    s.vanBibliotheek = [this] { return OpenProjectDialoog(this, kDlgBibliotheek) != 0; };
     s.algemeneGegevens = [this] { return AlgemeneGegevensDialoog(this, AlgGegHaken()) != 2; };
     s.leesTijdelijk = [](const std::string& p) { return LeesProject(nullptr, p, 1, true) != 0; };
     s.zetProjectPad = [doc](const std::string& p) {
@@ -186,6 +205,25 @@ void CMainFrame::NieuwProject(int commando)
         if (doc) doc->SetPathName("", false);
         NaProjectGeladen();
     }
+    HertekenGrafischeVensters();
+}
+
+void CMainFrame::BestandCommando(uint32_t commando)
+{
+    if (commando == 14007) {
+        OpslaanAlsDialoog(this, kDlgBibliotheek);
+        return;
+    }
+    const int type = commando == 14008 ? kDlgXml : kDlgBibliotheek;
+    if (!OpenProjectDialoog(this, type)) return;
+    // A library has no file of its own; an imported XML project keeps the name the reader gave it.
+    if (CVrDocument* doc = AfxGetApp()->GetCurrentDocument()) {
+        const std::string pad = KpTekst(g_Model.g_AlgGeg.File);
+        doc->SetPathName(pad, false);
+        doc->SetModifiedFlag(false);
+    }
+    NaProjectGeladen();
+    if (IsModelVerversingAangevraagd()) VerversingNaLaden();
     HertekenGrafischeVensters();
 }
 

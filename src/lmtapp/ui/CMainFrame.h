@@ -97,6 +97,9 @@ private:
     void RegistreerCommandos();
     void ZetOp(uint32_t id, CVrCommandTable::Command c);
     void NieuwProject(int commando);
+    // Library and XML project files (14006, 14007, 14008): the program's own dialogs; after a read the
+    // document and windows follow the model.
+    void BestandCommando(uint32_t commando);
 
     CVrCommandTable commandos_;
     std::unique_ptr<ToolbarDefinition> toolbar_;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "AlgGegDialoog.h"
 #include "CGenPane.h"
@@ -17,12 +18,16 @@
 #include "KpMaterialenTabel.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
+#include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
 #include "MaterialenTabelUi.h"
 #include "VrDialogTemplate.h"
 #include "VrGrid.h"
 #include "VrTabelUi.h"
+#include "VrDialogs.h"
+#include "CVrApplicationInfo.h"
+#include "kpio_file.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
@@ -158,6 +163,58 @@ TEST_F(ModelInvoer, NewThenCancelInTheGeneralDataBringsTheProjectBack) {
     EXPECT_EQ(GetAantalBalken(g_Model), balken);
     EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Project), project);
     EXPECT_EQ(SchrijfProjectBytes(g_Model), voor);
+}
+
+}  // namespace
+
+namespace {
+
+// Library files: saved (14007) without touching the project's own name, opened (14006) as a project without a
+// file, and a new project started from one (14002).
+TEST_F(ModelInvoer, BibliotheekBewarenOpenenEnNieuwVanBibliotheek) {
+    CMainFrame* f = app->Frame();
+    f->UpdateCommandUI();
+    for (uint32_t id : {14002u, 14006u, 14007u, 14008u}) EXPECT_TRUE(f->Action(id)->isEnabled()) << id;
+    const std::string bibMap = g_pApplicationInfo->GetBibliotheekDir();
+    std::error_code ec;
+    std::filesystem::create_directories(VR_NativePath(bibMap), ec);
+    const std::string bib = bibMap + "basis_modelinvoer.lmw";
+    const std::string eigen = KpTekst(g_Model.g_AlgGeg.File);
+    const int balken = GetAantalBalken(g_Model);
+    KpZetTekst(g_Model.g_AlgGeg.Project, "Uit de bibliotheek");
+    ZetGewijzigd(0);
+    CFileDialogEx::SetTestAnswer(&bib);
+    f->Action(14007)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(VR_NativePath(bib)));
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.File), eigen);
+
+    f->Action(14006)->trigger();
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.File), "");
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Project), "Uit de bibliotheek");
+    EXPECT_EQ(GetAantalBalken(g_Model), balken);
+    EXPECT_NE(app->GetCurrentDocument()->GetPathName(), eigen);
+    EXPECT_FALSE(IsProjectGewijzigd());
+
+    // New via library: the general-data dialog follows and is accepted.
+    ASSERT_EQ(InitNieuwProject(nullptr, false, false, false), 1);
+    ASSERT_NE(GetAantalBalken(g_Model), balken);
+    bool dialoog = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = dynamic_cast<CAlgGegDialog*>(w); dlg && dlg->isVisible()) {
+                dialoog = true;
+                static_cast<QDialog*>(dlg)->accept();
+            }
+    });
+    t.start(20);
+    f->Action(14002)->trigger();
+    t.stop();
+    CFileDialogEx::SetTestAnswer(nullptr);
+    EXPECT_TRUE(dialoog);
+    EXPECT_EQ(GetAantalBalken(g_Model), balken);
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.File), "");
+    std::filesystem::remove(VR_NativePath(bib), ec);
 }
 
 }  // namespace
