@@ -106,7 +106,24 @@ LmtShellUitslag LmtVerwerkShellVerbs(bool projectOpen, const LmtShellDiensten& d
                 if (d.meld) d.meld("Het XML-modelbestand " + pad + " kon niet worden geschreven.");
             }
         }
-        if (v[8]) nietBeschikbaar("XML mechanica");
+        if (v[8]) {
+            // One file for everything holds the model; the results file is a file of its own.
+            const std::string pad = v[11] ? pf->GetXmlFile() : pf->GetMechanicsXmlFile();
+            pf->SetOutputRole(VRPF_MECHANICS_XML);
+            if (v[11] && v[7]) {
+                nietBeschikbaar("XML mechanica in hetzelfde bestand als het model");
+            } else if (!d.schrijfMechanicaXml) {
+                nietBeschikbaar("XML mechanica");
+            } else {
+                const std::string fout = pad.empty() ? std::string("geen bestandsnaam") : d.schrijfMechanicaXml(pad);
+                if (fout.empty()) {
+                    u.gemaakt.push_back(pad);
+                } else {
+                    u.code = 1;
+                    if (d.meld) d.meld("Het XML-bestand met de mechanica-resultaten " + pad + " kon niet worden geschreven: " + fout + ".");
+                }
+            }
+        }
         if (v[9] && d.berekeningsType && (d.berekeningsType() & 1)) nietBeschikbaar("XML beton");
         if (v[10]) nietBeschikbaar("XML staal");
     }

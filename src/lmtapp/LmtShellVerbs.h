@@ -23,6 +23,9 @@ struct LmtShellDiensten {
     std::function<int()> berekeningsType;                         // CalculationType of the open project
     // The project's report to a file: `rol` VRPF_RTF, VRPF_TXT or VRPF_CSV. Empty on success, else why not.
     std::function<std::string(int rol, const std::string& pad)> schrijfRapport;
+    // The analysis results of the mechanics (displacements, reactions, bar end forces) as an XML file.
+    // Empty on success, else why not.
+    std::function<std::string(const std::string& pad)> schrijfMechanicaXml;
     std::function<void(const std::string& tekst)> meld;           // a message (box, trace, self-test log)
 };
 

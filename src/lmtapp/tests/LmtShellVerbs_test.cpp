@@ -112,6 +112,44 @@ TEST_F(LmtShellVerbsTest, OutputsNotAvailableYetSayItAndEndWithCodeOne) {
     EXPECT_FALSE(LmtVerwerkShellVerbs(false, d).verwerkt);
 }
 
+TEST_F(LmtShellVerbsTest, MechanicsResultsGoToTheirOwnXmlFile) {
+    std::vector<std::string> mechanica;
+    std::string fout;
+    d.schrijfMechanicaXml = [&](const std::string& pad) {
+        mechanica.push_back(pad);
+        return fout;
+    };
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", "/xmlmechanica", project}, project));
+    LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 0);
+    ASSERT_EQ(mechanica.size(), 1u);
+    EXPECT_EQ(mechanica[0], KPLIB_GetShellVerbsProjectFile()->GetMechanicsXmlFile());
+    EXPECT_NE(mechanica[0], project);
+    EXPECT_EQ(u.gemaakt, mechanica);
+    EXPECT_TRUE(meldingen.empty());
+    // A failed analysis is said and ends with 1.
+    fout = "de berekening is mislukt";
+    u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 1);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_NE(meldingen[0].find("de berekening is mislukt"), std::string::npos);
+    // The one file of everything cannot hold the model and the results file both.
+    Wis();
+    meldingen.clear();
+    mechanica.clear();
+    fout.clear();
+    const std::string alles = (map / "alles.xml").string();
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/xmlmechanica", "/xml=" + alles, project}, project));
+    EXPECT_EQ(LmtVerwerkShellVerbs(true, d).code, 0);
+    EXPECT_EQ(mechanica, std::vector<std::string>{alles});
+    Wis();
+    mechanica.clear();
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/xmlmodel", "/xmlmechanica", "/xml=" + alles, project}, project));
+    EXPECT_EQ(LmtVerwerkShellVerbs(true, d).code, 1);
+    EXPECT_TRUE(mechanica.empty());
+    EXPECT_EQ(meldingen.back(), LmtNietBeschikbaarTekst("XML mechanica in hetzelfde bestand als het model"));
+}
+
 TEST_F(LmtShellVerbsTest, ReportsGoToTheDerivedNamesInTheirOrderAndAFailureEndsWithCodeOne) {
     ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", "/csv", "/txt", "/rtf", project}, project));
     LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);

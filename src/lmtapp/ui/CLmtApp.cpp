@@ -28,6 +28,9 @@
 #include "KpProjectBestand.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
+#include "KpXmlResultaten.h"
+#include "KpRekDriver.h"
+#include "KpRekInvoer.h"
 #include "VrResMessage.h"
 #include "LmtInstellingen.h"
 #include "LmtIpc.h"
@@ -288,6 +291,20 @@ bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
         // A run without the user shows no progress window.
         const bool onbewaakt = batch_ || zelftestAuto_ || KPLIB_GetVexoTestAuto();
         return RapportNaarBestand(frame, soort, pad, !onbewaakt);
+    };
+    d.schrijfMechanicaXml = [](const std::string& pad) -> std::string {
+        // The analysis numbers nodes into the model it converts: it runs on a copy.
+        KpModel kopie;
+        if (!KpModel_Kopieer(kopie, g_Model)) return "te weinig geheugen";
+        std::vector<std::string> fouten, waarschuwingen;
+        if (!kprekdrv::KpInvoerKontroleStil(kopie, fouten, waarschuwingen))
+            return "de invoercontrole vond fouten" + (fouten.empty() ? std::string() : " (" + fouten.front() + ")");
+        const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(kopie);
+        if (a.code != 0)
+            return "de berekening is mislukt" + (a.meldingen.empty() ? std::string() : " (" + a.meldingen.front() + ")");
+        std::string fout;
+        return XmlResultatenExporteren(pad, kopie, a, KpXmlExportSelectie{}, &fout) ? std::string()
+                                                                                  : (fout.empty() ? "schrijffout" : fout);
     };
     d.meld = [frame](const std::string& tekst) {
         std::fprintf(stderr, "kplmt: %s\n", tekst.c_str());

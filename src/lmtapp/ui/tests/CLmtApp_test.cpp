@@ -21,6 +21,7 @@
 #include "KpModelRecords.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
+#include "KpXmlResultaten.h"
 #include "LmtIpc.h"
 #include "VrFpGuard.h"
 #include "kplib_folders.h"
@@ -282,6 +283,29 @@ TEST_F(AppOpstelling, BatchMetXmlModelSchrijftHetModelEnStopt)
     std::vector<VrArchiveMelding> m;
     EXPECT_TRUE(LaadProjectXml((map / "Brug_model.xml").string(), &m));
     EXPECT_GT(GetAantalBalken(g_Model), 0);
+}
+
+// A batch start with the mechanics XML shell verb analyses the sample grillage and writes its results beside it.
+TEST_F(AppOpstelling, BatchMetXmlMechanicaSchrijftDeResultaten)
+{
+    const fs::path map = fs::path(kplib::CacheHome()) / "batchmech";
+    fs::create_directories(map);
+    const fs::path project = map / "vloer.xml";
+    fs::copy_file(LMT_SAMPLE_XML, project, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Start({"/batch", "/xmlmechanica", project.string()}));
+    EXPECT_EQ(app->ShellUitslag().code, 0);
+    ASSERT_EQ(app->ShellUitslag().gemaakt.size(), 1u);
+    const std::string pad = app->ShellUitslag().gemaakt[0];
+    app->ExitInstance();
+    app.reset();
+    for (int i = 0; i < 32; ++i) KPLIB_SetShellVerb(i, 0);
+    std::vector<KpXmlResultaatSet> sets;
+    std::string fout;
+    ASSERT_TRUE(XmlResultatenLezen(pad, sets, &fout)) << fout;
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(sets[0].soort, "LoadCase");
+    EXPECT_FALSE(sets[0].reacties.empty());
+    fs::remove_all(map);
 }
 
 // A batch start with the report shell verbs writes the report of the sample project (with its load cases)
