@@ -23,6 +23,8 @@ struct LmtShellDiensten {
     std::function<int()> berekeningsType;                         // CalculationType of the open project
     // The project's report to a file: `rol` VRPF_RTF, VRPF_TXT or VRPF_CSV. Empty on success, else why not.
     std::function<std::string(int rol, const std::string& pad)> schrijfRapport;
+    // The project's report on the default printer. Empty on success, else why not (no printer, ...).
+    std::function<std::string()> drukRapport;
     std::function<void(const std::string& tekst)> meld;           // a message (box, trace, self-test log)
 };
 
