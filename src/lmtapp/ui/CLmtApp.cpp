@@ -257,6 +257,7 @@ void LmtInstalleerDiensten()
     q.getAnalyseProgrammaSoort = [] { return 3; };
     KpBelastingDienstenInstalleren(q);
     VrSetSmallQueryServices(q);
+    LmtRapportDienstenInstalleren();
 }
 
 void LmtVerwijderDiensten()
@@ -286,6 +287,10 @@ bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
         // A run without the user shows no progress window.
         const bool onbewaakt = batch_ || zelftestAuto_ || KPLIB_GetVexoTestAuto();
         return RapportNaarBestand(frame, soort, pad, !onbewaakt);
+    };
+    d.drukRapport = [this, frame] {
+        const bool onbewaakt = batch_ || zelftestAuto_ || KPLIB_GetVexoTestAuto();
+        return RapportNaarPrinter(frame, !onbewaakt);
     };
     d.meld = [frame](const std::string& tekst) {
         std::fprintf(stderr, "kplmt: %s\n", tekst.c_str());
