@@ -269,7 +269,7 @@ TEST(KpToegepasteNormen, NamesAndList)
 
 }  // namespace
 
-// The second section table: bar type and the dimensions in mm.
+// The second section table: bar type and the dimensions in mm; the slim-floor row of the first.
 TEST_F(KpRapportTest, SectionDimensionTable)
 {
     uint8_t* s = g_Model.proj.doorsneden[0].img.data();
@@ -278,13 +278,18 @@ TEST_F(KpRapportTest, SectionDimensionTable)
     KpImgZetF64(s, 26, 0.19);
     KpImgZetF64(s, 178, 0.095);
     KpImgZetF64(s, 274, 0.01);
+    // A slim-floor beam: its grades and inertia in table 1, absent from table 2.
+    VoegDoorsnedeToe("DELTA 300", 1, 0.02, 1e-5, 2.5e-4, 1.0);
+    KpImgZetI16(g_Model.proj.doorsneden.back().img.data(), kDoorsnedeType, 52);
     const std::string t = Tekst(Alleen(false, false, false, true, false, false));
+    EXPECT_NE(t.find("   4 DELTA 300               S355;c25/30                         2.50e+08"), std::string::npos) << t;
     const size_t vervolg = t.find("PROFIELEN vervolg [mm]");
     ASSERT_NE(vervolg, std::string::npos) << t;
     const std::string t2 = t.substr(vervolg);
     EXPECT_NE(t2.find("  Nr Staaftype        B       H      Zs  Duz.As"), std::string::npos) << t2;
     EXPECT_NE(t2.find("   1 2:Druk         200     190      95      10"), std::string::npos) << t2;
     EXPECT_NE(t2.find("   2 0:Normaal        0       0       0       0"), std::string::npos) << t2;
+    EXPECT_EQ(t2.find("   4 "), std::string::npos) << t2;
 }
 
 // The analysis' messages in the report's form: the dropped loads per bar merge per case into one
