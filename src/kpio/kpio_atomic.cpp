@@ -43,6 +43,16 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// A target that exists and is no regular file (a folder, a device, a pipe, a socket) is never replaced:
+// renaming over it would put a file where the system keeps something else.  errno tells which.
+bool IsVervangbaar(const std::string& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return true;  // absent: a new file
+    if (S_ISREG(st.st_mode)) return true;
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+}
+
 bool ProcessGone(long pid) {
     if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
@@ -52,7 +62,7 @@ bool ProcessGone(long pid) {
 
 bool VR_AtomicFile::Open(const std::string& target) {
     Abort();
-    if (target.empty()) return false;
+    if (target.empty() || !IsVervangbaar(target)) return false;
     m_target = target;
     std::string pattern = target + ".tmp" + std::to_string(::getpid()) + ".XXXXXX";
     const int fd = ::mkstemp(pattern.data());
@@ -77,6 +87,7 @@ bool VR_AtomicFile::Commit() {
     ok = ok && ::fsync(::fileno(m_file)) == 0;
     ok = (std::fclose(m_file) == 0) && ok;
     m_file = nullptr;
+    ok = ok && IsVervangbaar(m_target);  // not changed into something else meanwhile
     if (ok && std::rename(m_temp.c_str(), m_target.c_str()) == 0) {
         m_temp.clear();
         SyncFolder(Folder(m_target));

@@ -10,7 +10,9 @@
 // One replacement of a file.  Open makes "<target>.tmp<pid>.XXXXXX" in the target's folder (mkstemp: unique
 // for every process and every save); Commit writes what stdio holds, fsyncs the file, renames it over the
 // target and fsyncs the folder.  Until the rename the target is untouched, and a reader sees either the old or
-// the new file whole.  Any failure (or Abort, or destruction without Commit) removes the temporary file.
+// the new file whole.  A target that exists and is no regular file (folder, device, pipe, socket) is refused
+// by Open and again by Commit (errno EISDIR for a folder, EINVAL otherwise).  Any failure (or Abort, or
+// destruction without Commit) removes the temporary file.
 class VR_AtomicFile {
 public:
     VR_AtomicFile() = default;

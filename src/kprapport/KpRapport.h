@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,14 @@ struct KpRekenMeldingen {
 // The text with every "$NAME" of the message's variables (and the one replacement) filled in.
 std::string KpMechMeldingTekst(const KpMechMelding& m, const std::string& naam = {}, const std::string& vervanging = {});
 void DrukRekenMeldingen(tagTHDC* ctx, const KpRekenMeldingen& lijst, int apparaat);
+// The messages of an analysis in the report's form. `meldingen` are the analysis' texts ("subject: text"),
+// each a message of code 0; `vervallen` the (case, bar) pairs (both from 1, the cases numbered over the
+// load cases, then the combinations) whose loads were dropped because their tension or compression
+// member was switched off: each becomes a code-130 message naming its case ("$BGBCOMH", "BG n" or
+// "BC n") and bar ("$STF"), in the order of case and bar, and the bars of a case one entry of the member-type table (working type tension). The
+// analysis' own summary line of code 130 gives way to them.
+KpRekenMeldingen KpRekenMeldingenUitAnalyse(const std::vector<std::string>& meldingen,
+                                            const std::vector<std::pair<int, int>>& vervallen, int aantalBelGevallen);
 void DrukStaafTypeTabel(tagTHDC* ctx, const KpRekenMeldingen& lijst, int apparaat);
 
 // ---- standards --------------------------------------------------------------------------

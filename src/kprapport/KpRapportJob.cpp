@@ -2,6 +2,7 @@
 #include "KpRapportJob.h"
 
 #include "KpModel.h"
+#include "KpProjectData.h"
 #include "LmtInstellingen.h"
 #include "dazar_bestand.h"
 #include "dazar_rtf.h"
@@ -105,6 +106,85 @@ bool UitvSelBepaalKeuzes(const KpRapportSelectie& sel, int type, int /*norm*/, b
     if (extra)
         *extra = false;
     return ja;
+}
+
+namespace {
+
+// Places in the output block (the print-job block starts it).
+constexpr int kAlfaInvoer = 4;          // alphanumeric "Input"
+constexpr int kGrafInvoer = 2;          // graphic "Input"
+constexpr int kGrafSchakelaars[] = {560, 562, 564, 566, 590};
+constexpr int kBelastingBerekening = 580;  // "LoadCalculations"
+constexpr int kBetonAan = 466;          // the concrete report on
+constexpr int kItemLengte = 48;
+
+bool MechanicaItemGekozen(const uint8_t* blok, int lijst, int type)
+{
+    return KpImgI32(blok, lijst + type * kItemLengte) != 0;
+}
+
+// Whether the block asks for any output of combination type t (mechanics of either result type, or a
+// deflection of the serviceability types).
+bool TypeGevraagd(const uint8_t* blok, int t)
+{
+    if (MechanicaItemGekozen(blok, kUitvMechanicaLijst1, t) || MechanicaItemGekozen(blok, kUitvMechanicaLijst2, t))
+        return true;
+    const int d = kUitvDoorbuiging;
+    switch (t) {
+    case 2: return KpImgI16(blok, d + 16) != 0;
+    case 3: return KpImgI16(blok, d + 6) != 0;
+    case 7: return KpImgI16(blok, d + 0) != 0;
+    case 8: return KpImgI16(blok, d + 26) != 0;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+KpRapportSelectie KpRapportSelectieUitBlok(const uint8_t* blok, int nBg, int nComb, bool* gekozen)
+{
+    KpRapportSelectie sel;
+    nBg = std::clamp(nBg, 0, 80);
+    nComb = std::clamp(nComb, 0, 999);
+    bool mechanica = false;
+    for (int t = 0; t <= 10; ++t)
+        mechanica |= TypeGevraagd(blok, t);
+    bool iets = mechanica || KpImgI16(blok, kAlfaInvoer) != 0 || KpImgI16(blok, kGrafInvoer) != 0 ||
+                KpImgI16(blok, kBelastingBerekening) != 0 || KpImgI16(blok, kBetonAan) != 0;
+    for (int off : kGrafSchakelaars)
+        iets |= KpImgI16(blok, off) != 0;
+    if (gekozen)
+        *gekozen = iets;
+    if (!iets)
+        return sel;  // nothing chosen yet: the whole input report
+
+    const bool invoer = KpImgI16(blok, kAlfaInvoer) != 0;
+    sel.belastingGevallen = sel.combinaties = sel.materialen = sel.doorsneden = invoer;
+    // The load cases whose flag is set; none set means no list was made: all of them.
+    auto vlaggen = [&](int off, int n) {
+        std::vector<int32_t> v(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            v[static_cast<size_t>(i)] = KpImgI16(blok, off + 2 * i) != 0;
+        if (std::find(v.begin(), v.end(), 1) == v.end())
+            v.clear();
+        return v;
+    };
+    sel.belGevVlaggen = vlaggen(kUitvBelGevVlaggen, nBg);
+    // Combinations: the types asked for, per combination (switch a; deflections count here) and as
+    // envelopes (switch b), the list when one was made, else all.
+    KpCombinatieUitvoer& c = sel.combinatieUitvoer;
+    bool perCombinatie = false, omhullende = false;
+    for (int t = 0; t <= 10; ++t) {
+        c.typeVlag[t] = static_cast<int16_t>(t >= 1 && TypeGevraagd(blok, t));
+        omhullende |= MechanicaItemGekozen(blok, kUitvMechanicaLijst2, t);
+        perCombinatie |= c.typeVlag[t] && !MechanicaItemGekozen(blok, kUitvMechanicaLijst2, t);
+        perCombinatie |= MechanicaItemGekozen(blok, kUitvMechanicaLijst1, t);
+    }
+    c.schakelaarA = perCombinatie;
+    c.schakelaarB = omhullende;
+    c.vlaggen = vlaggen(kUitvCombVlaggen, nComb);
+    c.soort = c.vlaggen.empty() ? 4 : 1;
+    return sel;
 }
 
 KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoortgang* voortgang)

@@ -45,6 +45,14 @@ struct KpRapportSelectie {
     KpRekenMeldingen rekenMeldingen;     // the messages of the last analysis
 };
 
+// The report selection from the project's stored output block (the print-job block, the flags per load
+// case and combination and the mechanics and deflection selections). A block in which no part of the
+// report is chosen at all (a new project, or one read from an XML file without output groups) gives
+// the whole input report; `gekozen` tells which of the two it was. The analysis messages are not in
+// the block: the caller adds them.
+KpRapportSelectie KpRapportSelectieUitBlok(const uint8_t* blok, int aantalBelGevallen, int aantalCombinaties,
+                                           bool* gekozen = nullptr);
+
 struct KpRapportOpdracht {
     int soort = kRapportVoorbeeld;
     std::string bestand;  // output file of kinds 5, 6, 8, 9; preview: empty gives the work folder

@@ -17,6 +17,9 @@
 namespace {
 
 std::string Res(int tabel, int regel) { return GetResTekst(nullptr, tabel, regel); }
+std::string Res(const char* tabel, int regel) { return GetResTekst(nullptr, tabel, regel); }
+
+
 std::string Picture(int tabel, int regel) { return VrConvertPictureString(Res(tabel, regel)); }
 
 int AantalMaterialen()
@@ -210,19 +213,30 @@ void Uitvoer_Doorsneden(tagTHDC* ctx, bool legeRegels, int woordenlijst)
     const int n = static_cast<int>(m.proj.doorsneden.size());
     if (n > 0)
         VoegWoordenlijstItemToe(1005, woordenlijst);
+    auto img = [&](int i) { return m.proj.doorsneden[static_cast<size_t>(i)].img.data(); };
+    auto isStijf = [&](int i, const std::string& een) {
+        const std::string naam = VeldTekst(img(i), kDoorsnedeOmschr24, 24);
+        return KPPRF_IsStijfProfiel(naam.c_str()) || KPPRF_IsStijfProfiel(een.c_str());
+    };
+    auto isDelta = [&](int i) { return KPPRF_IsDeltabeamProfiel(KpImgI16(img(i), kDoorsnedeType)); };
+
+    // Table 1: description, material and the section properties.
     KopArg kop{5126, 0, 14};
     const std::string rij = Picture(5126, 15);
     const std::string stijf = Picture(5126, 18);
+    const std::string delta = Picture(5126, 19);
     for (int i = 0; i < n; ++i) {
-        const uint8_t* s = m.proj.doorsneden[static_cast<size_t>(i)].img.data();
+        const uint8_t* s = img(i);
         if (legeRegels && i > 0 && i % 5 == 0)
             kpg_PrintSkipLine(ctx, 1);
         Ruimte(ctx, i == 0, &kop);
         std::string een, twee;
         SplitsProfielOmschrijving(GetProfielOmschrijving(m, m.g_AlgGeg.CalculationType, i), een, twee);
-        const std::string naam = VeldTekst(s, kDoorsnedeOmschr24, 24);
-        if (KPPRF_IsStijfProfiel(naam.c_str()) || KPPRF_IsStijfProfiel(een.c_str())) {
+        if (isStijf(i, een)) {
             kpg_Printf(ctx, stijf.c_str(), i + 1, een.c_str());
+        } else if (isDelta(i)) {
+            // The slim-floor beam: its steel and concrete grades and its moment of inertia.
+            kpg_Printf(ctx, delta.c_str(), i + 1, een.c_str(), Res(5126, 20).c_str(), KpImgF64(s, 58) * 1e12);
         } else {
             const int mat = KpImgI16(s, kDoorsnedeMateriaal);
             std::string label = "???";
@@ -236,6 +250,43 @@ void Uitvoer_Doorsneden(tagTHDC* ctx, bool legeRegels, int woordenlijst)
         }
         if (!twee.empty())
             kpg_Printf(ctx, "      %s", twee.c_str());
+    }
+    EindeTabel(ctx);
+
+    // Table 2: bar type and the dimensions in mm (width, height, the centroid height "Zs" and the
+    // calculation axis "Duz.As"), for a beam profile with its shape.
+    KopArg kop2{5126, 3, 16};
+    const std::string rij2 = Picture(5126, 17);
+    bool eerste = true;
+    int geprint = 0;
+    for (int i = 0; i < n; ++i) {
+        if (isDelta(i))
+            continue;
+        const uint8_t* s = img(i);
+        if (legeRegels && geprint > 0 && geprint % 5 == 0)
+            kpg_PrintSkipLine(ctx, 1);
+        Ruimte(ctx, eerste, &kop2);
+        eerste = false;
+        ++geprint;
+        std::string een, twee;
+        SplitsProfielOmschrijving(GetProfielOmschrijving(m, m.g_AlgGeg.CalculationType, i), een, twee);
+        if (isStijf(i, een)) {
+            kpg_Printf(ctx, stijf.c_str(), i + 1, "");
+            continue;
+        }
+        const int staafType = KpImgI16(s, 200);
+        const std::string type = (staafType >= 0 && staafType <= 2) ? Res("STF_TYPE_TREKDRUK", staafType) : std::string();
+        const double b = KpImgF64(s, 34) * 1000.0, h = KpImgF64(s, 26) * 1000.0, zs = KpImgF64(s, 178) * 1000.0,
+                     as = KpImgF64(s, 274) * 1000.0;
+        if (KPPRF_IsBalkProfiel(KpImgI16(s, kDoorsnedeType))) {
+            // The shape code and its short name after the dimensions.
+            const int vorm = KpImgI16(s, kDoorsnedeVormType);
+            const std::string naam = (vorm >= 0 && vorm <= 29) ? Res("PROFTDLG_VORMEN_COMPACT", vorm) : std::string();
+            const std::string code = std::to_string(vorm) + ":" + naam;
+            kpg_Printf(ctx, (rij2 + Res(5126, 6)).c_str(), i + 1, type.c_str(), b, h, zs, as, code.c_str());
+        } else {
+            kpg_Printf(ctx, rij2.c_str(), i + 1, type.c_str(), b, h, zs, as);
+        }
     }
     EindeTabel(ctx);
 }

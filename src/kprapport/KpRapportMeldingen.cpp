@@ -7,6 +7,7 @@
 #include "dazar_extra.h"
 #include "kplib_texts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -61,6 +62,48 @@ std::string KpMechMeldingTekst(const KpMechMelding& m, const std::string& naam, 
         }
         uit += t[i++];
     }
+    return uit;
+}
+
+KpRekenMeldingen KpRekenMeldingenUitAnalyse(const std::vector<std::string>& meldingen,
+                                            const std::vector<std::pair<int, int>>& vervallen, int nBg)
+{
+    KpRekenMeldingen uit;
+    uit.aantalBelGevallen = nBg;
+    // The analysis' text of code 130 (the table line, "[m130] ...").
+    const std::string m130 = GetResTekst(nullptr, "KPDGR_MELDINGEN", 130);
+    const std::string kenmerk = m130.substr(0, m130.find(' '));
+    for (const std::string& t : meldingen) {
+        if (!vervallen.empty() && !kenmerk.empty() && t.find(kenmerk) != std::string::npos)
+            continue;  // replaced by the messages per bar below
+        KpMechMelding m;
+        m.tekst = t;
+        uit.meldingen.push_back(std::move(m));
+    }
+    // Per case, its bars in ascending order.
+    std::vector<std::pair<int, int>> paren = vervallen;
+    std::stable_sort(paren.begin(), paren.end());
+    for (const auto& [geval, staaf] : paren) {
+        if (geval < 1 || staaf < 1)
+            continue;
+        KpMechMelding m;
+        m.code = 130;
+        m.tekst = m130 + " ($BGBCOMH: $STF)";
+        m.var["$BGBCOMH"] = geval <= nBg ? "BG " + std::to_string(geval) : "BC " + std::to_string(geval - nBg);
+        m.var["$STF"] = std::to_string(staaf);
+        uit.meldingen.push_back(std::move(m));
+        // The member-type table: one entry per case, its bars in order without repeats.
+        auto it = std::find_if(uit.staafTypen.begin(), uit.staafTypen.end(),
+                               [&](const KpStaafTypeItem& e) { return e.geval == geval - 1; });
+        if (it == uit.staafTypen.end()) {
+            uit.staafTypen.push_back({geval - 1, 1, {}});
+            it = uit.staafTypen.end() - 1;
+        }
+        if (std::find(it->staven.begin(), it->staven.end(), staaf) == it->staven.end())
+            it->staven.push_back(staaf);
+    }
+    for (KpStaafTypeItem& e : uit.staafTypen)
+        std::sort(e.staven.begin(), e.staven.end());
     return uit;
 }
 

@@ -5,6 +5,8 @@
 #include "KpModel.h"
 #include "KpRekDriver.h"
 #include "KpXmlGroepen.h"
+#include "KpXmlProject.h"
+#include "kplib_settings.h"
 #include "VrArchiveFields.h"
 
 #include <filesystem>
@@ -163,22 +165,25 @@ std::vector<KpXmlResultaatSet> KpXmlResultaatSets(const kprekdrv::KpAnalyse& a, 
     return uit;
 }
 
-bool XmlResultatenExporteren(const std::string& pad, const KpModel& m, const kprekdrv::KpAnalyse& a,
-                             const KpXmlExportSelectie& sel, std::string* fout)
+namespace {
+
+bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer, const kprekdrv::KpAnalyse* a,
+               const KpXmlExportSelectie& sel, std::string* fout)
 {
     auto mislukt = [&](const std::string& t) {
         if (fout)
             *fout = t;
         return false;
     };
-    if (a.code != 0)
+    if (sel.mechanica && (!a || a->code != 0))
         return mislukt("geen resultaten: de berekening is niet geslaagd");
     std::error_code ec;
     const auto st = std::filesystem::status(pad, ec);
     if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
         return mislukt("geen gewoon bestand: " + pad);
-    const int nBg = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
-    std::vector<KpXmlResultaatSet> sets = sel.mechanica ? KpXmlResultaatSets(a, nBg, sel) : std::vector<KpXmlResultaatSet>{};
+    const int nBg = kopModel.g_pBelGevallen ? kopModel.g_pBelGevallen->count : 0;
+    std::vector<KpXmlResultaatSet> sets =
+        sel.mechanica ? KpXmlResultaatSets(*a, nBg, sel) : std::vector<KpXmlResultaatSet>{};
     CVrArchive ar;
     if (!ar.Open(pad, CVrArchive::ModeXml, true) || !ar.InitRoot(true))
         return mislukt("kan bestand niet openen: " + pad);
@@ -186,14 +191,77 @@ bool XmlResultatenExporteren(const std::string& pad, const KpModel& m, const kpr
     kop.program = "Vededode";
     kop.fileVersion = GetProjectVersie();
     kop.programVersion = 6.8f;
-    kop.templateFileName = KpTekst(m.g_AlgGeg.File);
+    kop.templateFileName = KpTekst(kopModel.g_AlgGeg.File);
     bool ok = XmlBasicData(ar, kop);
-    ok = Uitwisselen(ar, sets) && ok;
+    if (invoer) {
+        int methode = 0;
+        ok = XmlProjectUitwisselen(ar, *invoer, pad, kop.templateFileName, methode, kop.fileVersion, true) && ok;
+    }
+    if (sel.mechanica)
+        ok = Uitwisselen(ar, sets) && ok;
     ok = ar.Close() && ok;
     if (!ok)
         return mislukt("kan bestand niet schrijven: " + pad);
     GetXmlExportBestandsnaam() = pad;
     return true;
+}
+
+}  // namespace
+
+bool XmlResultatenExporteren(const std::string& pad, const KpModel& m, const kprekdrv::KpAnalyse& a,
+                             const KpXmlExportSelectie& sel, std::string* fout)
+{
+    KpXmlExportSelectie alleenResultaten = sel;
+    alleenResultaten.mechanica = true;
+    return Schrijven(pad, m, nullptr, &a, alleenResultaten, fout);
+}
+
+bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdrv::KpAnalyse* a,
+                               const KpXmlExportSelectie& sel, std::string* fout, std::string* opmerking)
+{
+    if (opmerking)
+        opmerking->clear();
+    if (sel.wapening && opmerking)
+        *opmerking = "De betonresultaten zijn in deze versie van het programma nog niet beschikbaar; "
+                     "ze zijn niet in het XML-bestand opgenomen.";
+    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout);
+}
+
+KpXmlExportSelectie& GetXmlExportUitvoerSelectie()
+{
+    static KpXmlExportSelectie sel = [] {
+        KpXmlExportSelectie s;
+        s.invoer = true;
+        s.belGevallen.assign(80, 1);
+        s.combinaties.assign(999, 1);
+        return s;
+    }();
+    return sel;
+}
+
+void XmlExportSelectie()
+{
+    KpXmlExportSelectie& s = GetXmlExportUitvoerSelectie();
+    s.belGevallen.assign(80, 1);
+    s.combinaties.assign(999, 1);
+}
+
+void XmlExportSelectieLaden()
+{
+    KpXmlExportSelectie& s = GetXmlExportUitvoerSelectie();
+    const char* f = GetProgramXmlFile();
+    s.invoer = VR_SettingGetInt("XmlExport", "XmlExportInput", 1, f) != 0;
+    s.mechanica = VR_SettingGetInt("XmlExport", "XmlExportMechanics", 1, f) != 0;
+    s.wapening = VR_SettingGetInt("XmlExport", "XmlExportReinforcements", 0, f) != 0;
+}
+
+void XmlExportSelectieBewaren()
+{
+    const KpXmlExportSelectie& s = GetXmlExportUitvoerSelectie();
+    const char* f = GetProgramXmlFile();
+    VR_SettingSetInt("XmlExport", "XmlExportInput", s.invoer ? 1 : 0, f);
+    VR_SettingSetInt("XmlExport", "XmlExportMechanics", s.mechanica ? 1 : 0, f);
+    VR_SettingSetInt("XmlExport", "XmlExportReinforcements", s.wapening ? 1 : 0, f);
 }
 
 bool XmlResultatenLezen(const std::string& pad, std::vector<KpXmlResultaatSet>& sets, std::string* fout)

@@ -15,10 +15,20 @@ struct KpAnalyse;
 
 // The selection of the export (the dialog of template 217 fills it).
 struct KpXmlExportSelectie {
+    bool invoer = false;                // "XmlExportInput": the model records
     bool mechanica = true;              // "XmlExportMechanics"
+    bool wapening = false;              // "XmlExportReinforcements": the concrete results
     std::vector<int32_t> belGevallen;   // per load case; empty: all
     std::vector<int32_t> combinaties;   // per combination; empty: all
 };
+
+// The program-wide selection of the XML export.
+KpXmlExportSelectie& GetXmlExportUitvoerSelectie();
+// Resets it: every load case (80) and combination (999) chosen, the switches as at start.
+void XmlExportSelectie();
+// The three switches from and to the program settings (section "XmlExport").
+void XmlExportSelectieLaden();
+void XmlExportSelectieBewaren();
 
 // One result set as written and read back.
 struct KpXmlResultaatSet {
@@ -48,6 +58,15 @@ std::vector<KpXmlResultaatSet> KpXmlResultaatSets(const kprekdrv::KpAnalyse& ana
 // Writes the export file (whole or not at all); false with a message.
 bool XmlResultatenExporteren(const std::string& pad, const KpModel& m, const kprekdrv::KpAnalyse& analyse,
                              const KpXmlExportSelectie& selectie, std::string* fout = nullptr);
+// The export of command "Exporteer XML-bestand": the "BasicData" header, then the model records of the
+// XML project file when `invoer` is chosen (they take the export's path as the project's XML file, as
+// every XML save does), then the results of the chosen sets when `mechanica` is chosen (`analyse` must
+// then be a successful one). The file is written whole or not at all; a target that is no regular file
+// is refused. The concrete results are not part of this version: with `wapening` chosen `opmerking`
+// says so and the rest is written.
+bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdrv::KpAnalyse* analyse,
+                               const KpXmlExportSelectie& selectie, std::string* fout = nullptr,
+                               std::string* opmerking = nullptr);
 // Reads an export file back.
 bool XmlResultatenLezen(const std::string& pad, std::vector<KpXmlResultaatSet>& sets, std::string* fout = nullptr);
 // The file name of the export (empty at start-up).

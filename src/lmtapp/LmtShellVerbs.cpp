@@ -67,8 +67,7 @@ LmtShellUitslag LmtVerwerkShellVerbs(bool projectOpen, const LmtShellDiensten& d
         u.code = 1;
         if (d.meld) d.meld(LmtNietBeschikbaarTekst(wat));
     };
-    // Reports: RTF, text and CSV to the names derived from the project, in this order; the printer
-    // needs a printer and is not made by a run without the user.
+    // Reports: RTF, text and CSV to the names derived from the project, in this order.
     static const struct { int byte; const char* naam; } rapporten[] = {
         {VRPF_RTF, "RTF"}, {VRPF_TXT, "tekst"}, {VRPF_CSV, "CSV"}};
     bool gevraagd = false;
@@ -89,9 +88,16 @@ LmtShellUitslag LmtVerwerkShellVerbs(bool projectOpen, const LmtShellDiensten& d
             if (d.meld) d.meld("Het rapport " + pad + " kon niet worden geschreven: " + fout + ".");
         }
     }
+    // The printer: the default printer of the system; without one the run says so and ends with 1
+    // (the project and the other outputs are not touched).
     if (v[3]) {
         gevraagd = true;
-        nietBeschikbaar("printer");
+        if (!d.drukRapport) {
+            nietBeschikbaar("printer");
+        } else if (const std::string fout = d.drukRapport(); !fout.empty()) {
+            u.code = 1;
+            if (d.meld) d.meld("Het rapport is niet afgedrukt: " + fout + ".");
+        }
     }
     // The XML outputs.
     if (v[7] || v[8] || v[9] || v[10] || v[11]) {

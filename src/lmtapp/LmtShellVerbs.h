@@ -26,6 +26,8 @@ struct LmtShellDiensten {
     // The analysis results of the mechanics (displacements, reactions, bar end forces) as an XML file.
     // Empty on success, else why not.
     std::function<std::string(const std::string& pad)> schrijfMechanicaXml;
+    // The project's report on the default printer. Empty on success, else why not (no printer, ...).
+    std::function<std::string()> drukRapport;
     std::function<void(const std::string& tekst)> meld;           // a message (box, trace, self-test log)
 };
 

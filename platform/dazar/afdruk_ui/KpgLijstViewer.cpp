@@ -46,6 +46,7 @@ private:
 QPointer<KpgLijstViewer> gVenster;
 int gGebruikt = 0;
 void (*gVerouderdHaak)() = nullptr;
+void (*gWaarschuwingen)(QWidget*) = nullptr;
 
 }  // namespace
 
@@ -119,6 +120,7 @@ void KpgLijstViewer::Afdrukken()
 KpgLijstViewer* GetLijstUitvoerVenster() { return gVenster.data(); }
 int GetLijstUitvoerGebruikt() { return gGebruikt; }
 void ZetLijstUitvoerVerouderdHaak(void (*haak)()) { gVerouderdHaak = haak; }
+void ZetLijstUitvoerWaarschuwingenHaak(void (*haak)(QWidget*)) { gWaarschuwingen = haak; }
 
 KpgLijstViewer* ToonLijstUitvoerVenster(QWidget* parent, const QString& titel, const std::string& bestand)
 {
@@ -149,6 +151,8 @@ KpgLijstViewer* ToonLijstUitvoerVenster(QWidget* parent, const QString& titel, c
         gVenster->Laad(bestand);
         gVenster->showNormal();
     }
+    if (gWaarschuwingen)
+        gWaarschuwingen(parent);
     return gVenster.data();
 }
 

@@ -55,3 +55,6 @@ int GetLijstUitvoerGebruikt();              // 0 at start, -1 after ResetLijstUi
 // Called by MeldLijstUitvoerVerouderd after the marking (the steel histogram installs its
 // release of the busy state here).
 void ZetLijstUitvoerVerouderdHaak(void (*haak)());
+// Called at the end of ToonLijstUitvoerVenster with its parent: the program shows its warnings window
+// there (on top, unmoved) when warnings are waiting.
+void ZetLijstUitvoerWaarschuwingenHaak(void (*haak)(QWidget* parent));

@@ -97,3 +97,31 @@ TEST(VrAtomicFile, StaleTemporariesOfEndedProcessesAreRemovedOthersStay) {
   EXPECT_TRUE(fs::exists(home.Path() / namen[5]));
   EXPECT_EQ(Lees(f), "<settings/>");
 }
+
+// A target that is no regular file is never replaced: a folder, a pipe (as a device would be), a link to a
+// folder.  Nothing is left beside them.
+TEST(VrAtomicFile, ATargetThatIsNoRegularFileIsRefused) {
+  KpTestHome home("atomic");
+  const fs::path map = home.Path() / "map";
+  fs::create_directory(map);
+  const fs::path pijp = home.Path() / "pijp";
+  ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+  const fs::path link = home.Path() / "link";
+  fs::create_directory_symlink(map, link);
+  const struct {
+    fs::path pad;
+    int fout;
+  } gevallen[] = {{map, EISDIR}, {pijp, EINVAL}, {link, EISDIR}};
+  for (const auto& g : gevallen) {
+    errno = 0;
+    EXPECT_FALSE(VR_WriteFileAtomic(g.pad.string(), "x")) << g.pad;
+    EXPECT_EQ(errno, g.fout) << g.pad;
+    VR_AtomicFile a;
+    EXPECT_FALSE(a.Open(g.pad.string())) << g.pad;
+  }
+  EXPECT_TRUE(fs::is_directory(map));
+  EXPECT_TRUE(fs::is_fifo(pijp));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(AantalBestanden(home.Path()), 3);
+  EXPECT_TRUE(fs::is_empty(map));
+}

@@ -4,6 +4,7 @@
 
 #include "dazar.h"
 #include "kplib_folders.h"
+#include "kplib_texts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -267,3 +268,95 @@ TEST(KpToegepasteNormen, NamesAndList)
 }
 
 }  // namespace
+
+// The second section table: bar type and the dimensions in mm; the slim-floor row of the first.
+TEST_F(KpRapportTest, SectionDimensionTable)
+{
+    uint8_t* s = g_Model.proj.doorsneden[0].img.data();
+    KpImgZetI16(s, 200, 2);  // compression
+    KpImgZetF64(s, 34, 0.2);
+    KpImgZetF64(s, 26, 0.19);
+    KpImgZetF64(s, 178, 0.095);
+    KpImgZetF64(s, 274, 0.01);
+    // A slim-floor beam: its grades and inertia in table 1, absent from table 2.
+    VoegDoorsnedeToe("DELTA 300", 1, 0.02, 1e-5, 2.5e-4, 1.0);
+    KpImgZetI16(g_Model.proj.doorsneden.back().img.data(), kDoorsnedeType, 52);
+    const std::string t = Tekst(Alleen(false, false, false, true, false, false));
+    EXPECT_NE(t.find("   4 DELTA 300               S355;c25/30                         2.50e+08"), std::string::npos) << t;
+    const size_t vervolg = t.find("PROFIELEN vervolg [mm]");
+    ASSERT_NE(vervolg, std::string::npos) << t;
+    const std::string t2 = t.substr(vervolg);
+    EXPECT_NE(t2.find("  Nr Staaftype        B       H      Zs  Duz.As"), std::string::npos) << t2;
+    EXPECT_NE(t2.find("   1 2:Druk         200     190      95      10"), std::string::npos) << t2;
+    EXPECT_NE(t2.find("   2 0:Normaal        0       0       0       0"), std::string::npos) << t2;
+    EXPECT_EQ(t2.find("   4 "), std::string::npos) << t2;
+}
+
+// The analysis' messages in the report's form: the dropped loads per bar merge per case into one
+// message with the bar list and the member-type table; the analysis' own summary gives way.
+TEST_F(KpRapportTest, AnalysisMessagesCopiedIntoTheReportForm)
+{
+    const int nBg = g_Model.g_pBelGevallen->count;
+    const std::string m130 = GetResTekst(nullptr, "KPDGR_MELDINGEN", 130);
+    const KpRekenMeldingen m = KpRekenMeldingenUitAnalyse(
+        {"Rekenmodel: knoop 3 is vrij.", "[m130]: " + m130},
+        {{nBg + 2, 7}, {nBg + 2, 4}, {nBg + 2, 9}, {1, 2}}, nBg);
+    ASSERT_EQ(m.meldingen.size(), 5u);
+    EXPECT_EQ(m.meldingen[0].code, 0);
+    EXPECT_EQ(m.meldingen[1].code, 130);
+    ASSERT_EQ(m.staafTypen.size(), 2u);
+    EXPECT_EQ(m.staafTypen[0].geval, 0);
+    EXPECT_EQ(m.staafTypen[1].geval, nBg + 1);
+    EXPECT_EQ(m.staafTypen[1].staven, (std::vector<int>{4, 7, 9}));
+    KpRapportSelectie s = Alleen(false, false, false, false, true, false);
+    s.rekenMeldingen = m;
+    const std::string t = Tekst(s);
+    EXPECT_NE(t.find("Rekenmodel: knoop 3 is vrij."), std::string::npos) << t;
+    EXPECT_NE(t.find(m130 + " (BC 2: 4,7,9)"), std::string::npos) << t;
+    EXPECT_NE(t.find(m130 + " (BG 1: 2)"), std::string::npos) << t;
+    EXPECT_EQ(Tel(t, m130), 2u) << "the summary line is not printed besides them";
+    EXPECT_NE(t.find("Belastingcombinatie:   2 Staaftype: Trek      Staven:  4,  7,  9"), std::string::npos) << t;
+    // Without dropped loads the summary stays as it is.
+    EXPECT_EQ(KpRekenMeldingenUitAnalyse({"[m130]: " + m130}, {}, nBg).meldingen.size(), 1u);
+}
+
+// The report selection from the project's stored output block.
+TEST_F(KpRapportTest, SelectionFromTheStoredOutputBlock)
+{
+    std::array<uint8_t, kUitvoerBlokLengte> blok{};
+    UitvoerBlok_Standaard(blok);
+    bool gekozen = true;
+    const KpRapportSelectie leeg = KpRapportSelectieUitBlok(blok.data(), 12, 3, &gekozen);
+    EXPECT_FALSE(gekozen) << "nothing chosen: the whole input report";
+    EXPECT_TRUE(leeg.belastingGevallen && leeg.doorsneden && leeg.belGevVlaggen.empty());
+
+    // Input on, load cases 1 and 3 chosen: only those two print.
+    KpImgZetI16(blok.data(), 4, 1);
+    KpImgZetI16(blok.data(), kUitvBelGevVlaggen + 0, 1);
+    KpImgZetI16(blok.data(), kUitvBelGevVlaggen + 4, 1);
+    KpRapportSelectie sel = KpRapportSelectieUitBlok(blok.data(), 12, 3, &gekozen);
+    EXPECT_TRUE(gekozen);
+    ASSERT_EQ(sel.belGevVlaggen.size(), 12u);
+    EXPECT_EQ(sel.belGevVlaggen[0] + sel.belGevVlaggen[1] + sel.belGevVlaggen[2], 2);
+    EXPECT_EQ(sel.combinatieUitvoer.soort, 4);
+    sel.rekenMeldingen = VoorbeeldMeldingen();
+    const std::string t = Tekst(sel);
+    EXPECT_NE(t.find("Permanente belasting"), std::string::npos);
+    EXPECT_EQ(t.find("Vloerbelasting kantoor"), std::string::npos) << t;
+    EXPECT_NE(t.find("Sneeuw op dak"), std::string::npos);
+
+    // Input off, the mechanics of the fundamental combination per combination, combination 2 in the
+    // list: no input part; the combination output asks for type 1 and that list.
+    std::array<uint8_t, kUitvoerBlokLengte> b2{};
+    UitvoerBlok_Standaard(b2);
+    KpImgZetI32(b2.data(), kUitvMechanicaLijst1 + 1 * 48, 1);
+    KpImgZetI16(b2.data(), kUitvCombVlaggen + 2, 1);
+    const KpRapportSelectie mech = KpRapportSelectieUitBlok(b2.data(), 12, 3, &gekozen);
+    EXPECT_TRUE(gekozen);
+    EXPECT_FALSE(mech.belastingGevallen || mech.combinaties || mech.materialen || mech.doorsneden);
+    EXPECT_TRUE(mech.meldingen && mech.normen);
+    EXPECT_TRUE(IsCombinatieInUitvoer(mech.combinatieUitvoer, 1, 1));
+    EXPECT_FALSE(IsCombinatieInUitvoer(mech.combinatieUitvoer, 0, 1)) << "not in the list";
+    EXPECT_FALSE(IsCombinatieInUitvoer(mech.combinatieUitvoer, 1, 2)) << "type not asked for";
+    EXPECT_EQ(Tekst(mech).find("BELASTINGGEVALLEN"), std::string::npos);
+}

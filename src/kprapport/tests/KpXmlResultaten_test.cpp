@@ -139,4 +139,47 @@ TEST_F(KpXmlExport, FailuresLeaveNoFile)
     EXPECT_FALSE(XmlResultatenLezen((map_ / "bestaat-niet.xml").string(), sets));
 }
 
+// The export file of the command: the model records and the results in one file; it opens as a
+// project again (the same model) and its results read back; without the mechanics no results.
+TEST_F(KpXmlExport, ModelAndResultsInOneFile)
+{
+    KpXmlExportSelectie sel;
+    sel.invoer = true;
+    sel.mechanica = true;
+    sel.wapening = true;
+    const fs::path pad = map_ / "export.xml";
+    const int nBalken = g_Model.g_pBalken->count;
+    std::string fout, opmerking;
+    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, &analyse_, sel, &fout, &opmerking)) << fout;
+    EXPECT_NE(opmerking.find("nog niet beschikbaar"), std::string::npos) << "the concrete results are not written";
+    EXPECT_EQ(GetXmlExportBestandsnaam(), pad.string());
+    std::vector<KpXmlResultaatSet> terug;
+    ASSERT_TRUE(XmlResultatenLezen(pad.string(), terug));
+    VerwachtGelijk(terug, KpXmlResultaatSets(analyse_, g_Model.g_pBelGevallen->count, sel));
+    g_Model.VrijAlles();
+    ASSERT_TRUE(LaadProjectXml(pad.string(), nullptr));
+    EXPECT_EQ(g_Model.g_pBalken->count, nBalken);
+
+    // Only the model: no result groups; mechanics without a successful analysis: refused, no file.
+    sel.mechanica = false;
+    const fs::path invoer = map_ / "invoer.xml";
+    ASSERT_TRUE(XmlExportBestandSchrijven(invoer.string(), g_Model, nullptr, sel, &fout));
+    ASSERT_TRUE(XmlResultatenLezen(invoer.string(), terug));
+    EXPECT_TRUE(terug.empty());
+    sel.mechanica = true;
+    EXPECT_FALSE(XmlExportBestandSchrijven((map_ / "geen.xml").string(), g_Model, nullptr, sel, &fout));
+    EXPECT_FALSE(fs::exists(map_ / "geen.xml"));
+}
+
+// The program-wide selection: reset chooses every load case and combination.
+TEST(KpXmlExportSelectie, ResetChoosesEverything)
+{
+    KpXmlExportSelectie& s = GetXmlExportUitvoerSelectie();
+    s.belGevallen.assign(3, 0);
+    s.combinaties.clear();
+    XmlExportSelectie();
+    EXPECT_EQ(s.belGevallen, std::vector<int32_t>(80, 1));
+    EXPECT_EQ(s.combinaties, std::vector<int32_t>(999, 1));
+}
+
 }  // namespace

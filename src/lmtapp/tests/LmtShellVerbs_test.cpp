@@ -181,3 +181,31 @@ TEST_F(LmtShellVerbsTest, ReportsGoToTheDerivedNamesInTheirOrderAndAFailureEndsW
 }
 
 }  // namespace
+
+namespace {
+
+// "/print": the report on the default printer; without a printer the reason is said, the run ends with
+// 1 and the other outputs are still made.
+TEST_F(LmtShellVerbsTest, PrintGoesToTheDefaultPrinterAndWithoutOneSaysWhy) {
+    int gedrukt = 0;
+    std::string fout;
+    d.drukRapport = [&] {
+        ++gedrukt;
+        return fout;
+    };
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", "/print", "/txt", project}, project));
+    LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(gedrukt, 1);
+    EXPECT_EQ(u.code, 0);
+    EXPECT_TRUE(u.einde);
+    EXPECT_TRUE(meldingen.empty());
+    fout = "er is geen standaardprinter";
+    u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(gedrukt, 2);
+    EXPECT_EQ(u.code, 1);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], "Het rapport is niet afgedrukt: er is geen standaardprinter.");
+    EXPECT_EQ(u.gemaakt, std::vector<std::string>{(map / "Brug.txt").string()}) << "the text report is still made";
+}
+
+}  // namespace

@@ -262,6 +262,7 @@ void LmtInstalleerDiensten()
     q.getAnalyseProgrammaSoort = [] { return 3; };
     KpBelastingDienstenInstalleren(q);
     VrSetSmallQueryServices(q);
+    LmtRapportDienstenInstalleren();
 }
 
 void LmtVerwijderDiensten()
@@ -305,6 +306,10 @@ bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
         std::string fout;
         return XmlResultatenExporteren(pad, kopie, a, KpXmlExportSelectie{}, &fout) ? std::string()
                                                                                   : (fout.empty() ? "schrijffout" : fout);
+    };
+    d.drukRapport = [this, frame] {
+        const bool onbewaakt = batch_ || zelftestAuto_ || KPLIB_GetVexoTestAuto();
+        return RapportNaarPrinter(frame, !onbewaakt);
     };
     d.meld = [frame](const std::string& tekst) {
         std::fprintf(stderr, "kplmt: %s\n", tekst.c_str());

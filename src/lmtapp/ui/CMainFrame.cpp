@@ -3,6 +3,7 @@
 #include "kpbet_norm.h"
 #include "CMainFrame.h"
 #include "LmtRapportCommando.h"
+#include "LmtXmlExport.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -137,9 +138,16 @@ void CMainFrame::RegistreerCommandos()
             ModusBewaarder b(this);
             KpUndoVoerUit(1, static_cast<int>(id - 15051));
         });
-    // The report commands: preview, printer (PDF through the print dialog), text, RTF, CSV.
+    // The report commands: preview, printer (PDF through the print dialog), text, RTF, CSV; in input
+    // mode, the pane layout kept across the job.
     for (const auto& [id, soort] : {std::pair{14053u, 0}, {14054u, 1}, {14056u, 5}, {14055u, 6}, {14057u, 8}})
-        ZetOp(id, [this, soort = soort] { UitvoerOpdracht(this, soort); });
+        ZetOp(id, [this, soort = soort] {
+            ZetWerkModus(24);
+            ModusBewaarder b(this);
+            UitvoerOpdracht(this, soort);
+        });
+    // The XML export: the selection dialog, then the file.
+    ZetOp(14009, [this] { LmtXmlExportCommando(this); });
     // Zoom, pan and grid commands of the graphic windows.
     for (int id : kGrafCommandos)
         ZetOp(static_cast<uint32_t>(id), [id] { GrafCommandoUitvoeren(id); });

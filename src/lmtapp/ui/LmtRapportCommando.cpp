@@ -2,16 +2,23 @@
 #include "LmtRapportCommando.h"
 
 #include "CVrProgressWnd.h"
+#include "GrafResultaten.h"
+#include "KpModel.h"
 #include "KpRapportJob.h"
+#include "KpRekDriver.h"
+#include "VrMeldingen.h"
 #include "KpgAfdruk.h"
 #include "KpgLijstViewer.h"
 #include "kplib_texts.h"
 #include "kplib_msgbox.h"
 
 #include <QApplication>
+
+#include <memory>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -43,15 +50,34 @@ QString VraagBestand(QWidget* frame, int soort)
     return QFileDialog::getSaveFileName(frame, QString(), QString(), QString::fromLatin1(filter));
 }
 
-// The job of a report command: the project's report in the kind asked for.
+// The job of a report command: the project's report in the kind asked for, with the project's stored
+// output selection and the messages of the analysis of the model as it is now (the graphic windows'
+// analysis, made when the model changed since).
 KpRapportOpdracht RapportOpdracht(int soort)
 {
     KpRapportOpdracht o;
     o.soort = soort;
+    const int nBg = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+    const int nComb = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
+    o.selectie = KpRapportSelectieUitBlok(g_Model.proj.uitvoerBlok.data(), nBg, nComb);
+    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model);
+    std::vector<std::pair<int, int>> vervallen;
+    if (a && a->conversie.model)
+        vervallen = a->conversie.model->vervallenStaven;
+    o.selectie.rekenMeldingen = KpRekenMeldingenUitAnalyse(GrafLaatsteMeldingen(), vervallen, nBg);
     return o;
 }
 
 }  // namespace
+
+void LmtRapportDienstenInstalleren()
+{
+    // The list-output window shows the warnings window beside it when warnings are waiting.
+    ZetLijstUitvoerWaarschuwingenHaak([](QWidget* parent) {
+        if (VrMeldingenAanwezig())
+            VrMeldingenShow(parent ? parent->window() : nullptr);
+    });
+}
 
 std::string RapportNaarBestand(QWidget* frame, int soort, const std::string& pad, bool metVoortgang)
 {
@@ -68,6 +94,28 @@ std::string RapportNaarBestand(QWidget* frame, int soort, const std::string& pad
     }
     if (u.ok) return {};
     return u.melding.empty() ? std::string("fout bij het afdrukken") : u.melding;
+}
+
+std::string RapportNaarPrinter(QWidget* frame, bool metVoortgang, const std::string& naam)
+{
+    const QPrinterInfo info =
+        naam.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(QString::fromStdString(naam));
+    if (info.isNull())
+        return naam.empty() ? std::string("er is geen standaardprinter ingesteld")
+                            : "de printer \"" + naam + "\" is er niet";
+    KpRapportOpdracht o = RapportOpdracht(kRapportPrinter);
+    std::unique_ptr<QtVoortgang> voortgang;
+    if (metVoortgang)
+        voortgang = std::make_unique<QtVoortgang>(frame);
+    const KpRapportUitslag u = UitvAfdrukken(o, voortgang.get());
+    if (!u.ok)
+        return u.melding.empty() ? std::string("fout bij het afdrukken") : u.melding;
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid())
+        return "de printer \"" + info.printerName().toStdString() + "\" kan niet worden gebruikt";
+    if (!kpg_Afdrukken(u.document, printer, [&] { return voortgang && voortgang->NeemAfbreken(); }))
+        return "het afdrukken is afgebroken of mislukt";
+    return {};
 }
 
 int UitvoerOpdracht(QWidget* frame, int soort)

@@ -177,3 +177,21 @@ TEST_F(LijstViewer, ADamagedFileKeepsThePagesShown)
 }
 
 }  // namespace
+
+// The warnings hook runs after every showing, new window or reused, with the caller's parent.
+QWidget* gWaarschuwingOuder = nullptr;
+int gWaarschuwingen = 0;
+TEST_F(LijstViewer, TheWarningsHookRunsAfterEveryShowing)
+{
+    ZetLijstUitvoerWaarschuwingenHaak([](QWidget* p) {
+        gWaarschuwingOuder = p;
+        ++gWaarschuwingen;
+    });
+    ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    ZetLijstUitvoerWaarschuwingenHaak(nullptr);
+    EXPECT_EQ(gWaarschuwingen, 2);
+    EXPECT_EQ(gWaarschuwingOuder, hoofdVenster_.get());
+    ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+    EXPECT_EQ(gWaarschuwingen, 2);
+}

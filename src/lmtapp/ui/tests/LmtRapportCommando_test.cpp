@@ -2,15 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "CLmtApp.h"
 #include "CMainFrame.h"
 #include "KpgAfdruk.h"
 #include "KpgLijstViewer.h"
+#include "KpModel.h"
+#include "KpXmlResultaten.h"
 #include "LmtRapportCommando.h"
+#include "VrDialogTemplate.h"
+#include "VrVarEngine.h"
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
 #include "kplib_settings.h"
@@ -45,6 +56,90 @@ TEST(LmtRapportCommando, PreviewTwiceReusesTheViewer)
         kpg_SchrijfPdf(v->Document(), std::string(uit) + ".pdf");
     }
     SluitLijstUitvoerVenster();
+    app->ExitInstance();
+    app.reset();
+    ReSetProgramXmlFileLocation(nullptr);
+}
+
+// The report commands work in input mode and print what the project's stored output selection asks
+// for; "/print" without such a printer says why and prints nothing.
+TEST(LmtRapportCommando, StoredSelectionInputModeAndNoPrinter)
+{
+    auto app = std::make_unique<CLmtApp>();
+    app->ZetProgrammaMap(kplib::ProgramDir());
+    app->SetArguments({"kplmt", LMT_SAMPLE_XML});
+    ASSERT_TRUE(app->Start(0, nullptr));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    ASSERT_GE(g_Model.g_pBelGevallen->count, 2);
+    const std::string tweede = KpTekst(g_Model.g_pBelGevallen->At<LoadCase>(1)->Description);
+    // Input chosen with only load case 1 in the list.
+    uint8_t* blok = g_Model.proj.uitvoerBlok.data();
+    KpImgZetI16(blok, 4, 1);
+    KpImgZetI16(blok, kUitvBelGevVlaggen, 1);
+    ASSERT_TRUE(f->ExecuteCommand(14053));
+    EXPECT_EQ(f->GetWerkModus(), 24);
+    KpgLijstViewer* v = GetLijstUitvoerVenster();
+    ASSERT_NE(v, nullptr);
+    const std::string tekst = kpg_TekstUitvoer(v->Document());
+    EXPECT_NE(tekst.find(KpTekst(g_Model.g_pBelGevallen->At<LoadCase>(0)->Description)), std::string::npos);
+    EXPECT_EQ(tekst.find(tweede), std::string::npos) << tekst;
+    KpImgZetI16(blok, 4, 0);
+    KpImgZetI16(blok, kUitvBelGevVlaggen, 0);
+    EXPECT_EQ(RapportNaarPrinter(f, false, "geen-printer-xyz"), "de printer \"geen-printer-xyz\" is er niet");
+    SluitLijstUitvoerVenster();
+    app->ExitInstance();
+    app.reset();
+    ReSetProgramXmlFileLocation(nullptr);
+}
+
+// "Exporteer XML-bestand": the dialog proposes the project's XML name, takes the file and the choices,
+// and the file holds the model and the results of the chosen sets.
+TEST(LmtRapportCommando, XmlExportThroughItsDialog)
+{
+    auto app = std::make_unique<CLmtApp>();
+    app->ZetProgrammaMap(kplib::ProgramDir());
+    app->SetArguments({"kplmt", LMT_SAMPLE_XML});
+    ASSERT_TRUE(app->Start(0, nullptr));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    const std::string pad = (std::filesystem::path(VR_GetWerkDir()) / "export_14009.xml").string();
+    std::filesystem::remove(pad);
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        auto* bestand = qobject_cast<QLineEdit*>(VrDlgItem(d, 21701));
+        ASSERT_NE(bestand, nullptr);
+        EXPECT_FALSE(bestand->text().isEmpty()) << "a proposal";
+        EXPECT_FALSE(VrDlgItem(d, 21705)->isEnabled()) << "the concrete results are not available";
+        auto* gevallen = qobject_cast<QListWidget*>(VrDlgItem(d, 21706));
+        ASSERT_NE(gevallen, nullptr);
+        ASSERT_EQ(gevallen->count(), g_Model.g_pBelGevallen->count);
+        for (int i = 1; i < gevallen->count(); ++i)
+            gevallen->item(i)->setCheckState(Qt::Unchecked);
+        auto* combinaties = qobject_cast<QListWidget*>(VrDlgItem(d, 21707));
+        for (int i = 0; combinaties && i < combinaties->count(); ++i)
+            combinaties->item(i)->setCheckState(Qt::Unchecked);
+        qobject_cast<QCheckBox*>(VrDlgItem(d, 21703))->setChecked(true);
+        qobject_cast<QCheckBox*>(VrDlgItem(d, 21704))->setChecked(true);
+        bestand->setText(QString::fromStdString(pad));
+        VrVarSendCommand(d, 1);
+    });
+    ASSERT_TRUE(f->ExecuteCommand(14009));
+    std::vector<KpXmlResultaatSet> sets;
+    ASSERT_TRUE(XmlResultatenLezen(pad, sets));
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].soort, "LoadCase");
+    EXPECT_EQ(sets[0].nummer, 1);
+    EXPECT_FALSE(sets[0].verplaatsingen.empty());
+    std::string model;
+    {
+        std::ifstream in(pad);
+        model.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(model.find("Beams"), std::string::npos) << "the model records are in the file";
+    EXPECT_EQ(GetXmlExportUitvoerSelectie().belGevallen[1], 0);
+    XmlExportSelectie();
     app->ExitInstance();
     app.reset();
     ReSetProgramXmlFileLocation(nullptr);
