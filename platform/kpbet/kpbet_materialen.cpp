@@ -445,6 +445,35 @@ double KPBET_Bepaal_Staaf_Oppervlak(double diam, int type, int /*reserved*/, dou
   }
 }
 
+int KPBET_Bepaal_Staaf_Gegevens_Voorspanstaal(double diam, int* soort, int* type, double* A) {
+  if (soort) *soort = 0;
+  if (type) *type = STAAF_GEEN;
+  if (A) *A = 0.0;
+  if (!Pos(diam)) return 0;
+  int s = 0, t = STAAF_GEEN;
+  double a = 0.0;
+  const double heel = std::round(diam);
+  if (std::fabs(diam - heel) < 0.05 && heel >= 4.0 && heel <= 8.0) {
+    s = heel <= 5.0 ? VBC_FEP1770 : VBC_FEP1670;  // cold-drawn wire
+    t = STAAF_DRAAD_GEPROFILEERD;
+    a = kPi * diam * diam / 4.0;
+  } else if (Opzoeken(std::begin(kStreng3), std::end(kStreng3), diam, 0.0) > 0.0) {
+    s = VBC_FEP1860;
+    t = STAAF_STRENG3;
+    a = Opzoeken(std::begin(kStreng3), std::end(kStreng3), diam, 0.0);
+  } else if (Opzoeken(std::begin(kStreng7), std::end(kStreng7), diam, 0.0) > 0.0) {
+    s = VBC_FEP1860;
+    t = STAAF_STRENG7;
+    a = Opzoeken(std::begin(kStreng7), std::end(kStreng7), diam, 0.0);
+  } else {
+    return 0;
+  }
+  if (soort) *soort = s;
+  if (type) *type = t;
+  if (A) *A = a;
+  return 1;
+}
+
 int KPBET_BepWapStaafTypeUitKwaliteit(double q) {
   if (!Pos(q)) return STAAF_GEEN;
   return q <= 220.0 ? STAAF_GLAD : STAAF_GERIBD;

@@ -113,6 +113,16 @@ double KPBET_Bepaal_Emodulus_BetonStaal();
 int KPBET_IsGeribd(double staal_kwal);
 int KPBET_BepStaalSoort(double StaKwa, int code_feb_500);
 double KPBET_Bepaal_Staaf_Oppervlak(double diam, int type, int reserved, double defaultOpp);
+// Prestressing steel grades of the Dutch list (VBC steel kinds 11..16, named by their tensile strength).
+enum VBC_voorspanstaal : int {
+  VBC_FEP1030 = 11, VBC_FEP1080 = 12, VBC_FEP1230 = 13, VBC_FEP1670 = 14, VBC_FEP1770 = 15, VBC_FEP1860 = 16
+};
+// A prestressing tendon recognised by its nominal diameter: the strands of EN 10138-3 (7-wire, and the
+// 3-wire strands 5.2 .. 7.5 mm; grade FeP 1860, nominal area of the standard's table) and the cold-drawn
+// wires of 4 to 8 mm (indented, area pi d^2 / 4; grade FeP 1770 up to 5 mm, FeP 1670 from 6 to 8 mm). A
+// whole-millimetre diameter is a wire (7 mm: the wire, not the 7 mm strand). Returns 1, or 0 (outputs 0) for
+// a diameter that is none of these.
+int KPBET_Bepaal_Staaf_Gegevens_Voorspanstaal(double diam, int* eVoorspanStaalSoort, int* type, double* A);
 int KPBET_BepWapStaafTypeUitKwaliteit(double dStaalKwaliteit);
 int KPBET_BepaalWapStaafType_Uit_TypenaamEnIndented(const char* szVoorspanKwaliteit, const char* type, int indented);
 int KPBET_IsEigenBetonStaal(int betonstaalnummer);

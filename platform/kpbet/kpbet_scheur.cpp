@@ -168,6 +168,115 @@ int KPBET_Bepaal_Scheurwijdte(const KpbetDoorsnede* D, int /*nLagen*/, const dou
   return 1;
 }
 
+namespace {
+
+// The largest steel stress that Table 7.2N admits for a bar diameter (limits of the table: 160 .. 450);
+// 0 when even 160 N/mm2 needs a smaller bar.
+double ToelaatbaarTabel72(double phi, double wk) {
+  bool binnen = false;
+  if (!(EN2_P11_7_3_3_table_7_2_N(160.0, wk, &binnen) >= phi) || !binnen) return 0.0;
+  const double top = EN2_P11_7_3_3_table_7_2_N(450.0, wk, &binnen);
+  if (binnen && top >= phi) return 450.0;
+  double lo = 160.0, hi = 450.0;
+  for (int i = 0; i < 50; ++i) {
+    const double m = 0.5 * (lo + hi);
+    const double dm = EN2_P11_7_3_3_table_7_2_N(m, wk, &binnen);
+    (binnen && dm >= phi ? lo : hi) = m;
+  }
+  return lo;
+}
+
+// Table 7.3N: largest bar spacing [mm] against the steel stress for w_k 0.2, 0.3 and 0.4 mm (0: no value)
+constexpr double kSpanning73[6] = {160, 200, 240, 280, 320, 360};
+constexpr double kHoh73[6][3] = {{200, 300, 300}, {150, 250, 300}, {100, 200, 250},
+                                 {50, 150, 200},  {0, 100, 150},   {0, 50, 100}};
+
+// The largest spacing of Table 7.3N at a stress row, interpolated between the crack-width columns
+double Hoh73(int rij, double wk) {
+  const double w = std::clamp(wk, 0.2, 0.4);
+  const int j = w <= 0.3 ? 0 : 1;
+  double t = (w - (0.2 + 0.1 * j)) / 0.1;
+  if (std::fabs(t - 1.0) < 1e-9) t = 1.0;
+  if (std::fabs(t) < 1e-9) t = 0.0;
+  const double a = kHoh73[rij][j], b = kHoh73[rij][j + 1];
+  if ((a == 0.0 && t < 1.0) || (b == 0.0 && t > 0.0)) return 0.0;
+  return a + t * (b - a);
+}
+
+// The largest steel stress that Table 7.3N admits for a bar spacing; 0 when even 160 N/mm2 needs closer bars
+double ToelaatbaarTabel73(double hoh, double wk) {
+  if (!(wk >= 0.2 - 1e-12) || !(Hoh73(0, wk) >= hoh)) return 0.0;
+  for (int i = 0; i < 5; ++i) {
+    const double s0 = Hoh73(i, wk), s1 = Hoh73(i + 1, wk);
+    if (s1 >= hoh) continue;
+    if (s1 == 0.0) return kSpanning73[i];
+    return kSpanning73[i] + (s0 - hoh) / (s0 - s1) * (kSpanning73[i + 1] - kSpanning73[i]);
+  }
+  return kSpanning73[5];
+}
+
+int ScheurZonderBerekening(const KpbetDoorsnede* D, const double dekking[2], const double staaf[2], double N,
+                           double M, bool volledig, double spanning[4], double waarden[2], double* Mw,
+                           int* voldoet) {
+  if (spanning) std::fill(spanning, spanning + 4, 0.0);
+  if (waarden) std::fill(waarden, waarden + 2, 0.0);
+  if (Mw) *Mw = 0.0;
+  if (voldoet) *voldoet = 0;
+  if (!Geldig(D) || dekking == nullptr || staaf == nullptr || !Ok(M) || N != 0.0 || D->staven.empty()) return 0;
+  const KpbetBeton& b = D->betons.front();
+  const int zijde = M <= 0.0 ? 0 : 1;  // a negative moment (or none) puts the bottom in tension
+  if (!NonNeg(dekking[zijde]) || !NonNeg(staaf[zijde]) || !Pos(b.Ecm) || !Pos(b.fctm)) return 0;
+  const double Es = D->staven.front().staal.Es;
+  const double ae = EN2_P11_7_3_4_alpha_e(Es, b.Ecm);
+  const Gescheurd g = Analyse(*D, zijde, ae);
+  if (!g.ok) return 0;
+  const double phi = staaf[zijde] > 0.0 ? staaf[zijde] : g.phiMax;
+  const double hcr = zijde == 0 ? D->yc - D->ymin : D->ymax - D->yc;  // tension depth before cracking
+  if (!Pos(phi) || !Pos(hcr) || !Pos(g.h - g.d)) return 0;
+  constexpr double wk = 0.3, kc = 0.4;  // Table 7.1N; k_c for bending 7.3.2(2)
+  // (7.6N) turned round: the table diameter that the bar corresponds to
+  const double phiTabel = phi * 2.9 / b.fctm * 2.0 * (g.h - g.d) / (kc * hcr);
+  const double s72 = ToelaatbaarTabel72(phiTabel, wk);
+  const double hoh = g.hoh;  // largest centre spacing of the face's bars
+  const double s73 = volledig && g.hoh > 0.0 ? ToelaatbaarTabel73(hoh, wk) : 0.0;
+  const double sAdm = std::max(s72, s73);
+  const double sigmaPerM = ae * (g.d - g.x) / g.Icr;  // steel stress of the cracked section per unit moment
+  const double sigma = std::fabs(M) * sigmaPerM;
+  if (!Ok(sigma)) return 0;
+  if (spanning) {
+    spanning[0] = sigma;
+    spanning[1] = s72;
+    spanning[2] = s73;
+    spanning[3] = sAdm;
+  }
+  if (waarden) {
+    waarden[0] = phiTabel;
+    waarden[1] = hoh;
+  }
+  if (Mw) *Mw = (zijde == 0 ? -1.0 : 1.0) * sAdm / sigmaPerM;
+  if (voldoet) *voldoet = sAdm > 0.0 && sigma <= sAdm ? 1 : 0;
+  return 1;
+}
+
+}  // namespace
+
+int KPBET_Scheur_Volledig(const KpbetDoorsnede* D, int, const double dekking[2], const double staaf[2], int,
+                          double N, double M, int, double spanning[4], double waarden[2], double* Mw, int* voldoet,
+                          KpbetTussenResultaten* tussen) {
+  if (tussen) KPBET_Delete_TussenResultaten(tussen);
+  return ScheurZonderBerekening(D, dekking, staaf, N, M, true, spanning, waarden, Mw, voldoet);
+}
+
+int KPBET_Scheur_Onvolledig(const KpbetDoorsnede* D, int, const double dekking[2], const double staaf[2], int,
+                            double N, double M, int, int, double l, double b, int, double spanning[4],
+                            double waarden[2], double* Mw, int* voldoet) {
+  if (!Ok(l) || !Ok(b)) {
+    ScheurZonderBerekening(nullptr, dekking, staaf, N, M, false, spanning, waarden, Mw, voldoet);
+    return 0;
+  }
+  return ScheurZonderBerekening(D, dekking, staaf, N, M, false, spanning, waarden, Mw, voldoet);
+}
+
 int KPBET_BepaalOngescheurdeOppervlakEnWeerstandsmoment(const KpbetDoorsnede* D, double M, double* A, double* W) {
   if (A) *A = 0.0;
   if (W) *W = 0.0;

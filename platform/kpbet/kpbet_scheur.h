@@ -48,6 +48,28 @@ int KPBET_Bepaal_Scheurwijdte(const KpbetDoorsnede* d, int nLagen, const double 
                               int reserved1, int mnkType, double N, double M, int reserved2, int reserved3,
                               int reserved4, int reserved5, int programma, double* Mw, KpbetScheurRecord* rec,
                               const void* mnkToestand, KpbetTussenResultaten* tussen);
+// Crack control without direct calculation (EN 1992-1-1 7.3.3) for the tension face's bars (cover c and bar
+// diameter phi of that face as in KPBET_Bepaal_Scheurwijdte; axial force 0, another N is refused), crack width
+// limit 0.3 mm (Table 7.1N). The steel stress of the cracked section under M is compared with the stress that
+// the tables admit:
+//  - Table 7.2N for the bar diameter, corrected for bending by (7.6N): phi_s* = phi_s 2.9 / f_ct,eff
+//    2 (h - d) / (k_c h_cr), k_c = 0.4, h_cr the tension depth of the uncracked section, f_ct,eff = f_ctm;
+//  - Table 7.3N for the largest centre spacing of the face's bars (not for single-bar faces).
+// KPBET_Scheur_Volledig: cracks mainly from loading (a fully developed crack pattern): either table suffices
+// (7.3.3(2)), the admissible stress is the larger. KPBET_Scheur_Onvolledig: cracks mainly from restraint (the
+// pattern is still forming): Table 7.2N alone. Outputs: spanning[4] = sigma_s under M, the admissible stress
+// of Table 7.2N, that of Table 7.3N (0 when not used), the governing admissible stress; waarden[2] = phi_s*
+// and the bar spacing; Mw the moment at which sigma_s reaches the admissible stress (sign of M; 0 when the
+// tables admit no stress); voldoet 1 when sigma_s under M is admissible. Returns 1, or 0 (outputs 0) for bad
+// input or a section without bars in the tension zone. nLagen, the kinds and the reserved words are not used;
+// the restraint data of the partly developed pattern (tweedeSoort, schakelaar, l, b) are accepted as given
+// and do not change the tables' answer. The intermediate-results handle is released and left empty.
+int KPBET_Scheur_Volledig(const KpbetDoorsnede* d, int nLagen, const double dekking[2], const double staaf[2],
+                          int mnkType, double N, double M, int reserved, double spanning[4], double waarden[2],
+                          double* Mw, int* voldoet, KpbetTussenResultaten* tussen);
+int KPBET_Scheur_Onvolledig(const KpbetDoorsnede* d, int nLagen, const double dekking[2], const double staaf[2],
+                            int mnkType, double N, double M, int tweedeSoort, int schakelaar, double l, double b,
+                            int reserved, double spanning[4], double waarden[2], double* Mw, int* voldoet);
 // Releases the intermediate results of a handle (the handle is zeroed).
 void KPBET_Delete_TussenResultaten(KpbetTussenResultaten* tussen);
 

@@ -127,6 +127,30 @@ int KPJXQ_IsTolerantieLashoekTestRelevant(VRM_BEVESTIGINGSMETHODE eVerbMethode, 
 void KPJXQ_TrekCap_Bij_Gatverzwakking(int16_t ePrfType, float ANetto, float ftd, float GammaM2, float* Ntud,
                                       JXQ_BEZWIJKCRITERIUM* Ntud_Kriterium, STL_LIT_FRM* Formule);
 
+// The distribution factor alpha of EN 1993-1-8 Figure 6.11 (a bolt row next to a stiffener, Table 6.6:
+// l_eff,nc = alpha m) for lambda_1 = m1 / (m1 + e) and lambda_2 = m2 / (m1 + e). The curves of the figure
+// are those of the published expressions behind it: lambda_1,lim = 1.25 / (alpha - 2.75), lambda_2,lim =
+// alpha lambda_1,lim / 2; lambda_1 = lambda_1,lim for lambda_2 >= lambda_2,lim, else lambda_1 = lambda_1,lim +
+// (1 - lambda_1,lim) ((lambda_2,lim - lambda_2) / lambda_2,lim)^(alpha / sqrt 2). alpha is solved from them
+// within the figure's range 4.45 .. 8 and limited to 2 pi: with the circular pattern 2 pi m of Table 6.6 a
+// larger alpha never governs mode 1. Returns false (Alpha 0) for a zero, negative or non-finite size.
+bool KPJXQ_BepVerdelingsfactorAlpha(float m1, float e, float m2, float* Alpha);
+
+// The admissible range of the real initial stiffness S_j,ini of a beam-to-column joint when the structural
+// analysis used the stiffness Cv_ini_ben_d (EN 1993-1-8 5.2.2; E_d, I_bm, l_b of the beam):
+//  - rigid (STIJFHEIDSKLASS_STIJF): S_j,ini >= k_b E I_b / L_b, k_b = 8 braced and 25 unbraced (5.2.2.5),
+//    no upper limit (1e15); formula 46600 unbraced, 46601 braced;
+//  - semi-rigid (STIJFHEIDSKLASS_FLEXIBEL): the beam-end fixity f = S / (S + k E I_b / L_b) (k = 2 braced:
+//    the beam bends in single curvature, k = 6 unbraced: double curvature) of the real stiffness lies within
+//    0.8 .. 1.25 times that of the analysis stiffness; no upper limit (1e15) when 1.25 f reaches 1;
+//    formula 46602 unbraced, 46603 braced;
+//  - other classes: 0 .. 1e15, formula 0.
+// Returns false (0, 1e15, 0) for an unknown frame class or a zero, negative or non-finite value.
+bool KPJXQ_SGboek_MomentVerb(JXQ_STIJFHEIDSKLASSIFIKATIE StijfheidsClassificatie,
+                             KNIKCLASSIFICATIE RaamwerkClassificatie, float Ed, float Ibm, float lb,
+                             float Cv_ini_ben_d, float* Cv_ini_min, float* Cv_ini_max, STL_LIT_FRM* Formule);
+inline constexpr float JXQ_STIJFHEID_ONBEGRENSD = 1.0e15f;
+
 // ---- Bolt-row forces (EN 1993-1-8 6.2.7.2) ------------------------------------------------------------
 inline constexpr int JXQ_MAX_BOUTRIJEN = 10;
 // One resistance component of the joint: its code, its resistance, the bolt rows it acts on and whether it
@@ -203,6 +227,25 @@ bool KPJXQ_IsProfielToegestaan_BijDwkOfNvt(VRM_BEVESTIGINGSMETHODE eVerbMethode)
 bool KPJXQ_IsDwarskrachtMethode(VRM_BEVESTIGINGSMETHODE eVerbMethode);  // 5, 6, 7
 bool KPJXQ_IsGelasteMethode(VRM_BEVESTIGINGSMETHODE eVerbMethode);      // 2
 bool KPJXQ_IsGebouteMethode(VRM_BEVESTIGINGSMETHODE eVerbMethode);      // 1, 3
+// Type tests of a connection type (JXQ_TEST_TYPE) and their mode (JXQ_TEST_MODE). CORRECT asks whether the
+// type belongs to the class; TOEGESTAAN whether the class may be asked of it at all (a known type other than
+// 0 and -1: every test is then allowed).
+using JXQ_TEST_TYPE = int32_t;
+enum : JXQ_TEST_TYPE {
+  JXQ_TEST_ZONDER_DOORGAAND = 7,  // beam connection without a continuous profile (1, 3)
+  JXQ_TEST_MET_DOORGAAND = 8,     // beam connection with a continuous profile (2, 4, 5, 6)
+  JXQ_TEST_GROEP2_STAVEN = 9,     // group 2 with a fixed member count (11 .. 14)
+  JXQ_TEST_VOET = 10,             // column base (group 3: 21, 22)
+  JXQ_TEST_LIGGERS = 11,          // beam connection (group 1: 1 .. 6)
+  JXQ_TEST_GROEP2 = 12            // group 2 (11 .. 16)
+};
+using JXQ_TEST_MODE = int32_t;
+enum : JXQ_TEST_MODE { ISJXQ_TOEGESTAAN = 1, ISJXQ_CORRECT = 2 };
+// Whether a connection type passes a type test; FALSE for unknown types, tests and modes.
+bool KPJXQ_IsTypeOfVerbindingType(VBT_VERBTYPE eVerbType, JXQ_TEST_TYPE eTestType, JXQ_TEST_MODE eTestMode);
+// The number of the last input page of a connection type, by its group: beam connections 2 (the two
+// connected sides), group 2 3, column bases 1; 0 for -1, 0 and unknown types.
+int KPJXQ_GetLaatstePgTeller(VBT_VERBTYPE eVerbType);
 // The other side: LIGRE <-> LIGLI in each of the three side numberings (other values unchanged).
 JXQ_PLTS_VERB_PROF AndereZijde(JXQ_PLTS_VERB_PROF eZijde);
 JXQ_PLTS_VERB_PROF_cp ipGetAndereZijde(JXQ_PLTS_VERB_PROF_cp ipZijde);

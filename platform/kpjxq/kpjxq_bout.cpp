@@ -138,3 +138,41 @@ bool KPJXQ_BepBoutCapaciteiten(JXQ_BOUTSOORT soort, JXQ_BOUTDRAAD draad, int nSn
     if (uit[i]) *uit[i] = std::isfinite(waarden[i]) ? waarden[i] : 0.0f;
   return true;
 }
+
+namespace {
+
+// lambda_1 on the curve of Figure 6.11 for alpha at lambda_2 (decreasing in alpha)
+double Lambda1OpKromme(double alpha, double l2) {
+  const double l1lim = 1.25 / (alpha - 2.75);
+  const double l2lim = alpha * l1lim / 2.0;
+  if (l2 >= l2lim) return l1lim;
+  return l1lim + (1.0 - l1lim) * std::pow((l2lim - l2) / l2lim, alpha / std::sqrt(2.0));
+}
+
+}  // namespace
+
+bool KPJXQ_BepVerdelingsfactorAlpha(float m1, float e, float m2, float* Alpha) {
+  if (Alpha) *Alpha = 0.0f;
+  const float w[3] = {m1, e, m2};
+  for (float x : w)
+    if (!std::isfinite(x) || x <= 0) return false;
+  const double l1 = double(m1) / (double(m1) + e);  // EN 1993-1-8 Figure 6.11
+  const double l2 = double(m2) / (double(m1) + e);
+  constexpr double kMin = 4.45, kMax = 8.0;
+  double alpha;
+  if (l1 >= Lambda1OpKromme(kMin, l2)) {
+    alpha = kMin;  // right of the lowest curve
+  } else if (l1 <= Lambda1OpKromme(kMax, l2)) {
+    alpha = kMax;  // left of the highest curve
+  } else {
+    double lo = kMin, hi = kMax;
+    for (int i = 0; i < 60; ++i) {
+      const double m = 0.5 * (lo + hi);
+      (Lambda1OpKromme(m, l2) > l1 ? lo : hi) = m;
+    }
+    alpha = 0.5 * (lo + hi);
+  }
+  alpha = std::min(alpha, 2.0 * 3.14159265358979323846);  // l_eff,cp = 2 pi m, Table 6.6
+  if (Alpha) *Alpha = static_cast<float>(alpha);
+  return true;
+}

@@ -188,3 +188,54 @@ float KPJXQ_OntwerpConsoleLengte(float beta, float L, float theta, JXQ_DOORGAAND
   if (!(sinB > 1e-9)) return 0.0f;
   return static_cast<float>(std::min<double>(h * std::sin(Rad(theta)) / sinB, L));
 }
+
+bool KPJXQ_IsTypeOfVerbindingType(VBT_VERBTYPE t, JXQ_TEST_TYPE test, JXQ_TEST_MODE mode) {
+  const VerbType* v = Zoek(t);
+  if (v == nullptr || t <= 0 || test < JXQ_TEST_ZONDER_DOORGAAND || test > JXQ_TEST_GROEP2) return false;
+  if (mode == ISJXQ_TOEGESTAAN) return true;
+  if (mode != ISJXQ_CORRECT) return false;
+  switch (test) {
+    case JXQ_TEST_ZONDER_DOORGAAND: return v->groep == VBG_LIGGERS && !v->doorgaand;
+    case JXQ_TEST_MET_DOORGAAND: return v->groep == VBG_LIGGERS && v->doorgaand;
+    case JXQ_TEST_GROEP2_STAVEN: return v->groep == VBG_GROEP2 && v->staven > 0;
+    case JXQ_TEST_VOET: return v->groep == VBG_VOETEN;
+    case JXQ_TEST_LIGGERS: return v->groep == VBG_LIGGERS;
+    default: return v->groep == VBG_GROEP2;
+  }
+}
+
+int KPJXQ_GetLaatstePgTeller(VBT_VERBTYPE t) {
+  switch (KPJXQ_GetVerbGroep(t)) {
+    case VBG_LIGGERS: return 2;
+    case VBG_GROEP2: return 3;
+    case VBG_VOETEN: return 1;
+    default: return 0;
+  }
+}
+
+bool KPJXQ_SGboek_MomentVerb(JXQ_STIJFHEIDSKLASSIFIKATIE klasse, KNIKCLASSIFICATIE raamwerk, float Ed, float Ibm,
+                             float lb, float Cv, float* Cmin, float* Cmax, STL_LIT_FRM* Formule) {
+  if (Cmin) *Cmin = 0.0f;
+  if (Cmax) *Cmax = JXQ_STIJFHEID_ONBEGRENSD;
+  if (Formule) *Formule = 0;
+  const bool geschoord = raamwerk == KNIK_GESCHOORD;
+  if ((raamwerk != KNIK_GESCHOORD && raamwerk != KNIK_ONGESCHOORD) || !(Ed > 0) || !(Ibm > 0) || !(lb > 0) ||
+      !Eindig(Ed) || !Eindig(Ibm) || !Eindig(lb) || !Eindig(Cv) || Cv < 0)
+    return false;
+  const double eil = double(Ed) * Ibm / lb;
+  if (!std::isfinite(eil) || eil <= 0) return false;
+  if (klasse == STIJFHEIDSKLASS_STIJF) {
+    if (Cmin) *Cmin = static_cast<float>((geschoord ? 8.0 : 25.0) * eil);  // k_b E I_b / L_b   5.2.2.5
+    if (Formule) *Formule = geschoord ? 46601 : 46600;
+    return true;
+  }
+  if (klasse != STIJFHEIDSKLASS_FLEXIBEL) return true;
+  const double k = geschoord ? 2.0 : 6.0;  // end stiffness of the beam: 2 EI/L single, 6 EI/L double curvature
+  const double c = Cv / eil;
+  const double f = c / (c + k);  // fixity of the beam end
+  const double fMin = 0.8 * f, fMax = 1.25 * f;
+  if (Cmin) *Cmin = static_cast<float>(k * fMin / (1.0 - fMin) * eil);
+  if (Cmax && fMax < 1.0) *Cmax = static_cast<float>(std::min<double>(k * fMax / (1.0 - fMax) * eil, JXQ_STIJFHEID_ONBEGRENSD));
+  if (Formule) *Formule = geschoord ? 46603 : 46602;
+  return true;
+}

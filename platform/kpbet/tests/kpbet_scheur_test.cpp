@@ -123,6 +123,57 @@ TEST(Scheurwijdte, BalkTegenHandberekening) {
   EXPECT_LT(Mw3, -Mw);
 }
 
+// 7.3.3 by hand: (7.6N) gives the table diameter 16 2.9 / f_ctm 2 (h - d) / (0.4 h/2); Table 7.2N (w_k 0.3:
+// 16 mm at 240, 12 mm at 280) and Table 7.3N for the spacing 74.7 mm (100 mm at 320, 50 mm at 360).
+TEST(Scheurwijdte, ZonderDirecteBerekeningTegenTabellen) {
+  KPBET_SetNorm(NORM_EC_NL);
+  Balk b;
+  Hand hand;
+  const double dekking[2] = {30, 30}, staaf[2] = {16, 8};
+  const double phiTabel = 16 * 2.9 / hand.fctm * 2 * (500 - hand.d) / (0.4 * 250);
+  const double s72 = 240 + (16 - phiTabel) / 4 * 40;
+  const double hoh = (300 - 2 * 30 - 16) / 3.0;
+  const double s73 = 320 + (100 - hoh) / 50 * 40;
+  const double perM = hand.ae * (hand.d - hand.x) / hand.Icr;
+  double sp[4], w[2], Mw = 0;
+  int ok = -1;
+  KpbetTussenResultaten tr;
+  ASSERT_EQ(KPBET_Scheur_Volledig(&b.drsn, 1, dekking, staaf, 2, 0.0, -100e6, 2, sp, w, &Mw, &ok, &tr), 1);
+  EXPECT_NEAR(w[0], phiTabel, 0.01 * phiTabel);
+  EXPECT_NEAR(w[1], hoh, 0.01);
+  EXPECT_NEAR(sp[0], 100e6 * perM, 0.01 * sp[0]);
+  EXPECT_NEAR(sp[1], s72, 0.01 * s72);
+  EXPECT_NEAR(sp[2], s73, 0.01 * s73);
+  EXPECT_DOUBLE_EQ(sp[3], std::max(sp[1], sp[2]));
+  EXPECT_NEAR(Mw, -s73 / perM, 0.02 * s73 / perM);
+  EXPECT_EQ(ok, sp[0] <= sp[3] ? 1 : 0);
+  EXPECT_EQ(tr.blok, nullptr);
+  // the pattern still forming: Table 7.2N alone, a smaller moment
+  double Mw2 = 0;
+  ASSERT_EQ(KPBET_Scheur_Onvolledig(&b.drsn, 1, dekking, staaf, 2, 0.0, -100e6, 0, 0, 6000, 300, 2, sp, w, &Mw2, &ok), 1);
+  EXPECT_EQ(sp[2], 0.0);
+  EXPECT_NEAR(Mw2, -s72 / perM, 0.02 * s72 / perM);
+  EXPECT_LT(std::fabs(Mw2), std::fabs(Mw));
+  // the moment at the admissible stress is admissible, a larger one not
+  ASSERT_EQ(KPBET_Scheur_Volledig(&b.drsn, 1, dekking, staaf, 2, 0.0, 0.999 * Mw, 2, sp, w, nullptr, &ok, nullptr), 1);
+  EXPECT_EQ(ok, 1);
+  ASSERT_EQ(KPBET_Scheur_Volledig(&b.drsn, 1, dekking, staaf, 2, 0.0, 1.01 * Mw, 2, sp, w, nullptr, &ok, nullptr), 1);
+  EXPECT_EQ(ok, 0);
+  // bad input: no answer, outputs zero
+  for (double v : {std::nan(""), double(INFINITY)}) {
+    EXPECT_EQ(KPBET_Scheur_Volledig(&b.drsn, 1, dekking, staaf, 2, 0.0, v, 2, sp, w, &Mw, &ok, nullptr), 0);
+    EXPECT_EQ(Mw, 0.0);
+    EXPECT_EQ(KPBET_Scheur_Onvolledig(&b.drsn, 1, dekking, staaf, 2, 0.0, -1e8, 0, 0, v, 300, 2, sp, w, &Mw2, &ok), 0);
+    EXPECT_EQ(Mw2, 0.0);
+  }
+  EXPECT_EQ(KPBET_Scheur_Volledig(&b.drsn, 1, dekking, staaf, 2, 1e5, -1e8, 2, sp, w, &Mw, &ok, nullptr), 0);
+  EXPECT_EQ(KPBET_Scheur_Volledig(nullptr, 1, dekking, staaf, 2, 0.0, -1e8, 2, sp, w, &Mw, &ok, nullptr), 0);
+  const double groot[2] = {30, 60};  // a 60 mm top bar: Table 7.2N admits no stress
+  ASSERT_EQ(KPBET_Scheur_Onvolledig(&b.drsn, 1, dekking, groot, 2, 0.0, 1e7, 0, 0, 6000, 300, 2, sp, w, &Mw2, &ok), 1);
+  EXPECT_EQ(Mw2, 0.0);
+  EXPECT_EQ(ok, 0);
+}
+
 TEST(Scheurwijdte, OngeldigeInvoerGeeftNul) {
   Balk b;
   const double dekking[2] = {30, 30}, staaf[2] = {16, 8};

@@ -666,6 +666,13 @@ const std::map<std::string, Fn>& Functies() {
          const int rc = KPBET_Bepaal_Scheurtype(&t);
          return Uit{N(t), N(rc)};
        }},
+      {"KPBET_Bepaal_Staaf_Gegevens_Voorspanstaal",
+       [](const std::vector<Waarde>& x) {
+         int soort = -1, type = -1;
+         double a = -1;
+         const int rc = KPBET_Bepaal_Staaf_Gegevens_Voorspanstaal(D(x[0]), &soort, &type, &a);
+         return Uit{N(soort), N(type), N(a), N(rc)};
+       }},
       {"KPBET_Is_Gedrongen_Ligger",
        [](const std::vector<Waarde>& x) { return Uit{N(KPBET_Is_Gedrongen_Ligger(I(x[0]), D(x[1]), D(x[2])))}; }},
       {"KPBET_BetonStaalOmschrijving",

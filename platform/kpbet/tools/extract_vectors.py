@@ -322,7 +322,7 @@ def suite_en2_12_bijlagen(lines, o):
 
 
 def suite_diversen(lines, o):
-    # the groups are prose of the Part: transcribed here (norms 2 and 4; group 10 is not built)
+    # the groups are prose of the Part: transcribed here (norms 2 and 4)
     p = part(lines, '20.106')
     o.emit('KPBET_Bepaal_SM_Beton', ALL, [0, 1], [num(2500)])
     o.emit('KPBET_Bepaal_SM_Beton', ALL, [0, 0], [num(2400)])
@@ -346,6 +346,10 @@ def suite_diversen(lines, o):
     fcks = re.findall(r'\d+', '| fck | 12 | 16 | 20 | 25 | 30 | 35 | 40 | 45 | 50 | 55 | 60 | 70 | 80 | 90 |')
     for f, e in zip(fcks, t[0][1:]):
         o.emit('KPBET_Bepaal_Elasticiteitsmodulus_Beton', ALL, [f], [num(e), ex(1)], 0.02)
+    t = table_after(p, '| Diameter | 8 | 7 |')
+    diams = re.findall(r'[\d.]+', next(l for l in p if l.startswith('| Diameter | 8 | 7 |')))
+    for d, soort, typ, opp in zip(diams, t[0][1:], t[1][1:], t[2][1:]):
+        o.emit('KPBET_Bepaal_Staaf_Gegevens_Voorspanstaal', ALL, [d], [ex(soort), ex(typ), num(opp), ex(1)])
     for mnk, st, be in ((-1, -1, -1), (0, 0, 0), (4, 0, 0), (5, 0, 0), (1, 1, 1), (2, 1, 2), (3, 1, 3), (6, 0, 4),
                         (7, 1, 5), (8, -1, -1)):
         o.emit('KPBET_Bepaal_SE_diagrammen', ALL, [mnk], [ex(st), ex(be)])

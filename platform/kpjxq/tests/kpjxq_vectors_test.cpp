@@ -201,6 +201,27 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
                                           F(r, "var_GammaM2"), &n, &k, &f);
          return Out{{"test_Ntud", n}, {"test_Ntud_Kriterium", k}, {"test_Formule", f}};
        }},
+      {"KPJXQ_BepVerdelingsfactorAlpha",
+       [](const Row& r) {
+         float a = -1;
+         KPJXQ_BepVerdelingsfactorAlpha(F(r, "var_m1"), F(r, "var_e"), F(r, "var_m2"), &a);
+         return Out{{"test_Alpha", a}};
+       }},
+      {"KPJXQ_SGboek_MomentVerb",
+       [](const Row& r) {
+         float mn = -1, mx = -1;
+         STL_LIT_FRM f = -1;
+         KPJXQ_SGboek_MomentVerb(I(r, "var_StijfheidsClassificatie"), I(r, "var_RaamwerkClassificatie"), F(r, "var_Ed"),
+                                 F(r, "var_Ibm"), F(r, "var_lb"), F(r, "var_Cv_ini_ben_d"), &mn, &mx, &f);
+         return Out{{"test_Cv_ini_min", mn}, {"test_Cv_ini_max", mx}, {"test_Formule", f}};
+       }},
+      {"KPJXQ_IsTypeOfVerbindingType",
+       [](const Row& r) {
+         return Out{{"test_rcode", KPJXQ_IsTypeOfVerbindingType(I(r, "var_eVerbType"), I(r, "var_eTestType"),
+                                                                I(r, "var_eTestMode"))}};
+       }},
+      {"KPJXQ_GetLaatstePgTeller",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_GetLaatstePgTeller(I(r, "var_eVerbType"))}}; }},
       {"KPJXQ_BepAnkerType", [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepAnkerType(I(r, "var_eTypeAnkerJXQ"))}}; }},
   };
   return fns;
@@ -344,6 +365,48 @@ TEST(KpjxqProfielen, ToegestaanBuitenDeTabel) {
   EXPECT_NEAR(n, 111.60254f, 1e-3);
   EXPECT_FALSE(KPJXQ_ConvertForces(1, 30, 100, 50, &n, &d));
   EXPECT_EQ(n, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Figure 6.11: a point on a curve gives that curve's alpha back; far right of the figure 4.45; the limit 2 pi;
+// refusals. The stiffness range of a semi-rigid joint holds its own analysis stiffness.
+TEST(KpjxqAlpha, CurvesLimitsAndRefusals) {
+  const double a0 = 5.0, l1lim = 1.25 / (a0 - 2.75), l2lim = a0 * l1lim / 2.0, l2 = 0.5;
+  const double l1 = l1lim + (1.0 - l1lim) * std::pow((l2lim - l2) / l2lim, a0 / std::sqrt(2.0));
+  float a = 0;
+  // m1 + e = 100: lambda_1 = m1 / 100, lambda_2 = m2 / 100
+  ASSERT_TRUE(KPJXQ_BepVerdelingsfactorAlpha(float(100 * l1), float(100 - 100 * l1), float(100 * l2), &a));
+  EXPECT_NEAR(a, 5.0f, 1e-3f);
+  ASSERT_TRUE(KPJXQ_BepVerdelingsfactorAlpha(95, 5, 140, &a));
+  EXPECT_NEAR(a, 4.45f, 1e-5f);
+  ASSERT_TRUE(KPJXQ_BepVerdelingsfactorAlpha(10, 90, 140, &a));
+  EXPECT_NEAR(a, 6.2831855f, 1e-6f);
+  for (float bad : {0.0f, -1.0f, std::nanf(""), INFINITY}) {
+    EXPECT_FALSE(KPJXQ_BepVerdelingsfactorAlpha(bad, 45, 55, &a));
+    EXPECT_EQ(a, 0.0f);
+  }
+  float mn = 0, mx = 0;
+  STL_LIT_FRM f = 0;
+  for (KNIKCLASSIFICATIE k : {KNIK_ONGESCHOORD, KNIK_GESCHOORD}) {
+    ASSERT_TRUE(KPJXQ_SGboek_MomentVerb(STIJFHEIDSKLASS_FLEXIBEL, k, 210000, 4e6f, 12000, 1e9f, &mn, &mx, &f));
+    EXPECT_LT(mn, 1e9f);
+    EXPECT_GT(mx, 1e9f);
+  }
+  EXPECT_FALSE(KPJXQ_SGboek_MomentVerb(STIJFHEIDSKLASS_STIJF, 3, 210000, 4e6f, 12000, 1e9f, &mn, &mx, &f));
+  EXPECT_FALSE(KPJXQ_SGboek_MomentVerb(STIJFHEIDSKLASS_STIJF, KNIK_GESCHOORD, 210000, 0, 12000, 1e9f, &mn, &mx, &f));
+  EXPECT_EQ(mn, 0.0f);
+  EXPECT_EQ(f, 0);
+  // type tests: mode "allowed" for any known type, unknown types, tests and modes refused
+  EXPECT_TRUE(KPJXQ_IsTypeOfVerbindingType(22, JXQ_TEST_LIGGERS, ISJXQ_TOEGESTAAN));
+  EXPECT_FALSE(KPJXQ_IsTypeOfVerbindingType(7, JXQ_TEST_LIGGERS, ISJXQ_CORRECT));
+  EXPECT_FALSE(KPJXQ_IsTypeOfVerbindingType(-1, JXQ_TEST_LIGGERS, ISJXQ_TOEGESTAAN));
+  EXPECT_FALSE(KPJXQ_IsTypeOfVerbindingType(1, 13, ISJXQ_CORRECT));
+  EXPECT_FALSE(KPJXQ_IsTypeOfVerbindingType(1, JXQ_TEST_LIGGERS, 3));
+  EXPECT_EQ(KPJXQ_GetLaatstePgTeller(0), 0);
+  EXPECT_EQ(KPJXQ_GetLaatstePgTeller(3), 2);
 }
 
 }  // namespace

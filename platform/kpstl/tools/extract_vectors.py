@@ -727,6 +727,11 @@ def bolt_functions(lines):
     for tu, vu, val in re.findall(r'Ftud (\d+), Fvud (\d+) gives (\d+(?:\.\d+)?)', txt):
         emit('KPJXQ_ToetsBoutInteractie', EC, '0.001', [('var_Ftsd', ft), ('var_Ftud', tu), ('var_Fvsd', fv),
                                                        ('var_Fvud', vu)], [('test_rcode', val)])
+    txt, _ = step(lines, s, e, '8. `KPJXQ_BepVerdelingsfactorAlpha`')
+    m1, ee = re.search(r'with m1 (\d+), e (\d+)', txt).groups()
+    for m2, val in re.findall(r'm2 (\d+) gives (\d+(?:\.\d+)?)', txt):
+        emit('KPJXQ_BepVerdelingsfactorAlpha', EC, '0.001', [('var_m1', m1), ('var_e', ee), ('var_m2', m2)],
+             [('test_Alpha', val)])
     txt, _ = step(lines, s, e, '9. `KPJXQ_BepOverlapteVerbEenBoutCap`')
     gm = re.search(r'GammaM ([\d.]+)', txt).group(1)
     for t, d, f, val, frm in re.findall(r't (\d+), dbnom (\d+), ftd (\d+) gives (\d+) and formula code (\d+)', txt):
@@ -776,6 +781,14 @@ def welds_rows_plates(lines):
         emit('KPJXQ_BepBoutRijLoopVariabelen', EC, tol, list(zip(['var_eMomentRichting', 'var_nRij', 'var_LoopVolgorde'],
                                                                  [x.strip() for x in ins.split(',')])),
              list(zip(['test_RijStart', 'test_RijEinde', 'test_RijStap'], [x.strip() for x in res.split(',')])))
+    txt, k = step(lines, s, e, '6. `KPJXQ_SGboek_MomentVerb`')
+    const = dict(re.findall(r'(Ed|Ibm|lb) = (\d+(?:\.\d+)?(?:e\d+)?)', txt))
+    header, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_SGboek_MomentVerb', EC, tol, [('var_StijfheidsClassificatie', r[1]), ('var_RaamwerkClassificatie', r[2]),
+                                                  ('var_Ed', const['Ed']), ('var_Ibm', const['Ibm']), ('var_lb', const['lb']),
+                                                  ('var_Cv_ini_ben_d', r[3])],
+             [('test_Cv_ini_min', r[4]), ('test_Cv_ini_max', r[5]), ('test_Formule', r[6])])
     txt, _ = step(lines, s, e, '7. `KPJXQ_BepMaxSchotLengte`')
     for ins, res in re.findall(r'\((-?[\d.]+, -?[\d.]+, -?[\d.]+, -?[\d.]+)\) → ([\d.]*\d)', txt):
         emit('KPJXQ_BepMaxSchotLengte', EC, tol, list(zip(['var_h', 'var_tf', 'var_Hoek', 'var_tsch'],
@@ -841,8 +854,8 @@ def capacity_tables(lines):
 
 def connection_types(lines):
     """Profile admissibility, method predicates, console pressure point, connection-type properties, sides and
-    angled-connection geometry of the connections part (target kpjxq). Functions that the library does not
-    offer (the type tests, the page counter, table 17) are not written."""
+    angled-connection geometry of the connections part (target kpjxq). The function that the library does not
+    offer (table 17) is not written."""
     tol = '0.001'
     s, e = section(lines, 'Connections miscellaneous test: entry and profile admissibility')
     i = next(k for k in range(s, e) if lines[k].startswith('| Case | eVerbType | ProfNaam'))
@@ -899,6 +912,16 @@ def connection_types(lines):
         k = next(k for k in range(s, e) if re.match(r'\d+\. `%s`' % fn, lines[k]))
         a, b = re.search(r'One case: (\d+) → (\d+)', lines[k]).groups()
         emit(fn, EC, tol, [(var, a)], [('test_rcode', b)])
+    k = next(k for k in range(s, e) if lines[k].startswith('| Case | eVerbType | eTestType | Expected |'))
+    txt = lines[k - 2]
+    mode = re.search(r'Every case passes test mode (\d+)', txt).group(1)
+    _, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_IsTypeOfVerbindingType', EC, tol, [('var_eVerbType', r[1]), ('var_eTestType', r[2]),
+                                                       ('var_eTestMode', mode)], [('test_rcode', r[3])])
+    k = next(k for k in range(s, e) if lines[k].startswith('5. `KPJXQ_GetLaatstePgTeller`'))
+    for t, v in re.findall(r'(\d+) → (\d+)', lines[k]):
+        emit('KPJXQ_GetLaatstePgTeller', EC, tol, [('var_eVerbType', t)], [('test_rcode', v)])
     k = next(k for k in range(s, e) if lines[k].startswith('7. `KPJXQ_ConvertCapacity`'))
     for a, c, v in re.findall(r'\((-?\d+), (\d+)\) → ([\d.]+)', lines[k]):
         emit('KPJXQ_ConvertCapacity', EC, tol, [('var_Alpha', a), ('var_BrutoCapaciteit', c)], [('test_rcode', v)])
