@@ -352,6 +352,58 @@ int BalkZetCel(KpModel& m, int r, int kolom, std::string_view tekst, bool plakke
     return kInvoerGeaccepteerd;
 }
 
+int BalkTabelVerplaats(KpModel& m, int r, int kolom, int& doelRij, int& doelKolom, int capaciteit, bool* omhoog) {
+    if (omhoog) *omhoog = r >= capaciteit;
+    const int n = GetAantalBalken(m);
+    // A reference just left blank keeps the cursor unless it moves up.
+    if ((kolom == 1 || kolom == 2) && doelRij >= r && r < n) {
+        const BalkRecord& rec = GetBalk(m, r)->rec;
+        if (IsLeeg(KpTekst(kolom == 1 ? rec.PositionStart : rec.PositionEnd))) return kInvoerGeweigerd;
+    }
+    if (doelRij < 0 || doelRij >= capaciteit || doelRij > n) return kInvoerGeweigerd;
+    doelKolom = std::clamp(doelKolom, 0, kBalkKolommen - 1);
+    if (doelRij == n) {
+        // The empty row becomes a beam with a proposed name.
+        if (!MaakBalkOp(m, doelRij)) return kInvoerGeweigerd;
+        BalkRecord& rec = GetBalk(m, doelRij)->rec;
+        KpZetTekst(rec.Description, Balk_StelNaamVoor(m, doelRij));
+        rec.PrescribedReinforcementPresent = 0;
+        RegistreerBalk(m, doelRij, true);
+        if (kolom != 0 && doelKolom != 0) BalkStandaarden(m, doelRij);
+        UndoSluitLaatsteStapGlobaal();
+        ModelGewijzigd(3, 0);
+    } else if (kolom != 0 && doelKolom != 0 && doelRij == n - 1 &&
+               IsLeeg(KpTekst(GetBalk(m, doelRij)->rec.PositionEnd))) {
+        // The last beam, still without its end: it takes the previous beam's section and codes.
+        BalkRecord& rec = GetBalk(m, doelRij)->rec;
+        BalkRecord na = rec;
+        const int16_t sectie = rec.DefaultSectionID;
+        char ci[sizeof rec.ConnectionCodeStart], cj[sizeof rec.ConnectionCodeEnd];
+        std::memcpy(ci, rec.ConnectionCodeStart, sizeof ci);
+        std::memcpy(cj, rec.ConnectionCodeEnd, sizeof cj);
+        BalkStandaarden(m, doelRij);
+        na = rec;
+        const bool gelijk = na.DefaultSectionID == sectie && std::memcmp(ci, na.ConnectionCodeStart, sizeof ci) == 0 &&
+                            std::memcmp(cj, na.ConnectionCodeEnd, sizeof cj) == 0;
+        if (!gelijk) {
+            // Record the beam as it was, then keep the defaults.
+            rec.DefaultSectionID = sectie;
+            std::memcpy(rec.ConnectionCodeStart, ci, sizeof ci);
+            std::memcpy(rec.ConnectionCodeEnd, cj, sizeof cj);
+            RegistreerBalk(m, doelRij, false);
+            rec = na;
+            UndoSluitLaatsteStapGlobaal();
+            ModelGewijzigd(3, 0);
+        }
+    }
+    GetBalkTabel(m)->current = doelRij;
+    // The cursor does not pass a blank reference.
+    const BalkRecord& doel = GetBalk(m, doelRij)->rec;
+    if (IsLeeg(KpTekst(doel.PositionStart)) && doelKolom > 1) doelKolom = 1;
+    else if (IsLeeg(KpTekst(doel.PositionEnd)) && doelKolom > 2) doelKolom = 2;
+    return kInvoerCursorGezet;
+}
+
 bool BalkInvoegen(KpModel& m, int r) {
     VrDynArray* t = GetBalkTabel(m);
     if (r < 0 || r > t->count || t->count >= t->maximum) return false;

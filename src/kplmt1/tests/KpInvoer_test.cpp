@@ -292,6 +292,81 @@ TEST_F(Invoer, InsertingAndDeletingBeamsMovesTheSupports) {
     EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(1)->BeamID, 3);
 }
 
+// The cursor after an edit of the beams table: (edited row, column, target row, column, capacity) against the
+// answer, the target cell and the number of beams afterwards. One beam "A;1"-"A;2"; beam 2 has a name only.
+struct CursorGeval {
+    int rij, kolom, doelRij, doelKolom, capaciteit;
+    int uitslag, naRij, naKolom, naAantal;
+};
+class InvoerCursor : public Invoer, public ::testing::WithParamInterface<CursorGeval> {};
+
+TEST_P(InvoerCursor, TheCursorOfTheBeamsTable) {
+    const CursorGeval& g = GetParam();
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 3, "2"), kInvoerGeaccepteerd);
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 5, "WDV:1e4"), kInvoerGeaccepteerd);
+    ASSERT_EQ(BalkZetCel(g_Model, 1, 0, "naam"), kInvoerGeaccepteerd);
+    int r = g.doelRij, k = g.doelKolom;
+    EXPECT_EQ(BalkTabelVerplaats(g_Model, g.rij, g.kolom, r, k, g.capaciteit), g.uitslag);
+    EXPECT_EQ(GetAantalBalken(g_Model), g.naAantal);
+    if (g.uitslag == kInvoerCursorGezet) {
+        EXPECT_EQ(r, g.naRij);
+        EXPECT_EQ(k, g.naKolom);
+        EXPECT_EQ(GetBalkTabel(g_Model)->current, g.naRij);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, InvoerCursor,
+    ::testing::Values(
+        // Tab along the first beam: its references are set, the cursor goes where the table says.
+        CursorGeval{0, 2, 0, 3, 999, kInvoerCursorGezet, 0, 3, 2},
+        // Up from the second beam's name into the first beam.
+        CursorGeval{1, 0, 0, 0, 999, kInvoerCursorGezet, 0, 0, 2},
+        // The second beam has no references: the cursor stops at its start reference.
+        CursorGeval{0, 4, 1, 6, 999, kInvoerCursorGezet, 1, 1, 2},
+        // Down from a reference into the empty row: a new beam, the cursor at its start reference.
+        CursorGeval{0, 2, 2, 4, 999, kInvoerCursorGezet, 2, 1, 3},
+        // Down from the name column into the empty row: a new beam, the cursor stays in the name column.
+        CursorGeval{1, 0, 2, 0, 999, kInvoerCursorGezet, 2, 0, 3},
+        // Past the empty row, or at the row capacity: refused.
+        CursorGeval{0, 0, 3, 0, 999, kInvoerGeweigerd, 0, 0, 2},
+        CursorGeval{1, 0, 2, 0, 2, kInvoerGeweigerd, 0, 0, 2},
+        // Down from a blank reference: the cursor stays; up it may go.
+        CursorGeval{1, 2, 2, 2, 999, kInvoerGeweigerd, 0, 0, 2},
+        CursorGeval{1, 2, 0, 2, 999, kInvoerCursorGezet, 0, 2, 2}));
+
+TEST_F(Invoer, TheBeamMadeByTheCursorTakesThePreviousDefaultsAndIsUndone) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 3, "2"), kInvoerGeaccepteerd);
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 6, "WDV:1e4"), kInvoerGeaccepteerd);
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    int r = 1, k = 4;
+    bool omhoog = true;
+    ASSERT_EQ(BalkTabelVerplaats(g_Model, 0, 4, r, k, 999, &omhoog), kInvoerCursorGezet);
+    EXPECT_FALSE(omhoog);
+    ASSERT_EQ(GetAantalBalken(g_Model), 2);
+    const BalkRecord& b = GetBalk(g_Model, 1)->rec;
+    EXPECT_EQ(KpTekst(b.Description), Balk_StelNaamVoor(g_Model, 1));
+    EXPECT_FALSE(KpTekst(b.Description).empty());
+    EXPECT_EQ(b.DefaultSectionID, 2);
+    EXPECT_EQ(KpTekst(b.ConnectionCodeEnd), "WDV:1e4");
+    EXPECT_EQ(k, 1);
+    // One step of its own: undoing it takes the beam away again.
+    ASSERT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen + 1);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(GetAantalBalken(g_Model), 1);
+    // A name typed into the empty row, then Tab: the new last beam takes the defaults and the cursor stops at
+    // its start reference.
+    ASSERT_EQ(BalkZetCel(g_Model, 1, 0, "X"), kInvoerGeaccepteerd);
+    r = 1, k = 1;
+    ASSERT_EQ(BalkTabelVerplaats(g_Model, 1, 0, r, k, 999), kInvoerCursorGezet);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(GetBalk(g_Model, 1)->rec.DefaultSectionID, 2);
+}
+
 TEST_F(Invoer, CopyingBeamData) {
     Raster(g_Model);
     Balk(g_Model, "A;1", "A;3");

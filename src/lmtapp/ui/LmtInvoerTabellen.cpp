@@ -50,6 +50,8 @@ struct TabelDef {
     std::function<int(int, int, const std::string&)> zet;  // 0 accepted, 3 refused
     std::function<bool(int)> invoegen;                      // may be empty
     std::function<bool(int)> verwijder;
+    // Where the cursor goes after an accepted edit (may be empty: where the table layer says).
+    std::function<int(int r, int k, int& doelRij, int& doelKolom, int capaciteit)> verplaats;
 };
 
 struct Tabel {
@@ -125,9 +127,18 @@ intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t
         const std::string tekst = g ? Bijgesneden(g->CellText(links->row, links->column)) : std::string();
         const int r = t->def.zet(links->row, links->column, tekst);
         if (r != kInvoerGeaccepteerd) return VRT_REFUSE;
+        const auto* naar = reinterpret_cast<const VrTabelCel*>(l);
+        if (!t->def.verplaats || !naar || (flags & VRT_FORCED_END)) {
+            InvoerTabellenVernieuwAlles();
+            return VRT_ACCEPT;
+        }
+        int doelRij = naar->row, doelKolom = naar->column;
+        const int v = t->def.verplaats(links->row, links->column, doelRij, doelKolom, t->def.maxRijen);
         InvoerTabellenVernieuwAlles();
-        (void)flags;
-        return VRT_ACCEPT;
+        if (v == kInvoerGeweigerd) return VRT_REFUSE;
+        VrTabelCel doel{doelKolom, doelRij, 0, nullptr};
+        VrGridSend(grid, VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&doel));
+        return VRT_ACCEPT_10;
     }
     case VRN_TAB_CHECK: {
         const int row = static_cast<int>(w), col = static_cast<int>(l);
@@ -222,6 +233,7 @@ TabelDef Balken() {
     d.zet = [](int r, int k, const std::string& tekst) { return BalkZetCel(g_Model, r, k, tekst); };
     d.invoegen = [](int r) { return BalkInvoegen(g_Model, r); };
     d.verwijder = [](int r) { return BalkVerwijderen(g_Model, r); };
+    d.verplaats = [](int r, int k, int& dr, int& dk, int cap) { return BalkTabelVerplaats(g_Model, r, k, dr, dk, cap); };
     return d;
 }
 

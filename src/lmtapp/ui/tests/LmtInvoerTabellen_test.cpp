@@ -194,6 +194,54 @@ TEST(LmtInvoerTabellen, AGrillageTypedIntoTheTablesSavesReopensAndUndoes) {
     UndoLijstenLegen();
 }
 
+// The current cell of a table.
+std::pair<int, int> Huidig(int soort) {
+    VrTabelCel c{0, 0, 0, nullptr};
+    VrGridSend(InvoerTabelVenster(soort), VRG_GET_CURRENT, 0, reinterpret_cast<intptr_t>(&c));
+    return {c.row, c.column};
+}
+
+TEST(LmtInvoerTabellen, TheBeamsCursorStopsAtABlankReferenceAndMakesTheNextBeam) {
+    App();
+    ASSERT_TRUE(Bind());
+    VrTabelInit(KPLIB_GetTxtLib());
+    TabelUndo undo;
+    VrTabelSetUndoStore(&undo);
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 12, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "B", 0, 6, 12, 6, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "1", 0, 0, 0, 6, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 3, "2", 6, 0, 6, 6, 1, false));
+    QWidget venster;
+    auto* lay = new QVBoxLayout(&venster);
+    ASSERT_TRUE(MaakInvoerTabellen(&venster));
+    lay->addWidget(InvoerTabelVenster(kTabelBalken));
+    InvoerTabelVernieuw(kTabelBalken);
+    venster.show();
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 0, "L1", 0, 1));
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 1, "A;1", 0, 2));
+    // Down from the end reference: the next beam is made and the cursor waits at its start reference.
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 2, "A;2", 1, 2));
+    ASSERT_EQ(GetAantalBalken(g_Model), 2);
+    EXPECT_EQ(Huidig(kTabelBalken), std::make_pair(1, 1));
+    EXPECT_EQ(Cel(kTabelBalken, 1, 0), Balk_StelNaamVoor(g_Model, 1));
+    EXPECT_EQ(Cel(kTabelBalken, 1, 5), "WDM");
+    // A jump past the blank end reference stops at it.
+    ASSERT_TRUE(Typ(kTabelBalken, 1, 1, "B;1", 1, 6));
+    EXPECT_EQ(Huidig(kTabelBalken), std::make_pair(1, 2));
+    ASSERT_TRUE(Typ(kTabelBalken, 1, 2, "B;2", 1, 6));
+    EXPECT_EQ(Huidig(kTabelBalken), std::make_pair(1, 6));
+    // Down from a connection code: the next beam, with this code, the cursor at its start reference.
+    ASSERT_TRUE(Typ(kTabelBalken, 1, 6, "WDV:1e4", 2, 6));
+    ASSERT_EQ(GetAantalBalken(g_Model), 3);
+    EXPECT_EQ(Huidig(kTabelBalken), std::make_pair(2, 1));
+    EXPECT_EQ(Cel(kTabelBalken, 2, 6), "WDV:1e4");
+    VernietigInvoerTabellen();
+    VrTabelSetUndoStore(nullptr);
+    UndoLijstenLegen();
+}
+
 // Runs f on the modal dialog as soon as it is open.
 void OpDialoog(std::function<void(QWidget*)> f) {
     QTimer::singleShot(0, [f] {
