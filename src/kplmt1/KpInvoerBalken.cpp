@@ -14,6 +14,7 @@
 #include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
 #include "KpBelasting.h"
+#include "KpInvoerSectoren.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModelGewijzigd.h"
 #include "KpRecords.h"
@@ -349,6 +350,8 @@ int BalkZetCel(KpModel& m, int r, int kolom, std::string_view tekst, bool plakke
     GetBalkTabel(m)->current = r;
     ModelGewijzigd(3, 0);
     if (!plakken) UndoSluitLaatsteStapGlobaal();
+    // A spring connection next to a bedded sector is reported; the code stands.
+    if (kolom == 5 || kolom == 6) SectorControleerBedding(m, r, true);
     return kInvoerGeaccepteerd;
 }
 

@@ -12,6 +12,8 @@
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
+#include "KpBelasting.h"
+#include "KpProjectData.h"
 #include "KpUndo.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
@@ -383,6 +385,112 @@ TEST_F(Invoer, CopyingBeamData) {
     EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(3)->BeamID, 2);
     EXPECT_EQ(SectorAantal(g_Model, 1), 2);
     EXPECT_EQ(BalkCelTekst(g_Model, 1, 3), "Zie Doorsnedesectoren");
+}
+
+TEST_F(Invoer, TheSectorsRowHeaderGivesBeginAndEndAgainstTheNearestSupport) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 3.0, 0));
+    // Without supports: the positions.
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 0), "    0.000     3.000 ");
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 1), "    3.000    10.000 ");
+    // Supports at 0 and 10 m: each position against the nearer one; halfway the first keeps it.
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0.0));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 10.0));
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 0), " S1+0.000    S1+3.000   ");
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 1), " S1+3.000    S2+0.000   ");
+    EXPECT_EQ(SectorPositieTekst(g_Model, 0, 5.0), " S1+5.000   ");
+    EXPECT_EQ(SectorPositieTekst(g_Model, 0, 7.5), " S2-2.500   ");
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 2), "");
+}
+
+// A tapered sector between section 1 and section 2, whose fields differ from section 1 as the case says.
+struct VerloopGeval {
+    const char* naam;
+    int berType;
+    int materiaal2, vorm2, type1, type2, betonRef2;
+    int soortMat1;
+    int verwacht;
+    const char* tabel;  // the message shown, or null
+};
+void PrintTo(const VerloopGeval& g, std::ostream* os) { *os << g.naam; }
+class InvoerVerloop : public Invoer, public ::testing::WithParamInterface<VerloopGeval> {};
+
+TEST_P(InvoerVerloop, TaperedSectorChecks) {
+    const VerloopGeval& g = GetParam();
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    g_Model.g_AlgGeg.CalculationType = g.berType;
+    auto& d = g_Model.proj.doorsneden;
+    d.resize(2);
+    for (int k = 0; k < 2; ++k) {
+        KpImgZetI16(d[k].img.data(), kDoorsnedeMateriaal, 1);
+        KpImgZetI16(d[k].img.data(), kDoorsnedeVormType, 1);
+        KpImgZetI16(d[k].img.data(), kDoorsnedeType, static_cast<int16_t>(k == 0 ? g.type1 : g.type2));
+        KpImgZetI32(d[k].img.data(), 370, k == 0 ? 1 : g.betonRef2);
+    }
+    KpImgZetI16(d[1].img.data(), kDoorsnedeMateriaal, static_cast<int16_t>(g.materiaal2));
+    KpImgZetI16(d[1].img.data(), kDoorsnedeVormType, static_cast<int16_t>(g.vorm2));
+    VrDynArray* mat = KpModel_Materialen(g_Model);
+    ASSERT_NE(mat, nullptr);
+    ASSERT_TRUE(VrDynArray_Reserve(mat, 2));
+    mat->count = std::max(mat->count, 2);
+    mat->At<Materiaal>(0)->MaterialType = static_cast<int16_t>(g.soortMat1);
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 4.0, 1));
+    kplib::ClearMessageBoxLog();
+    // The end section of the first sector typed in the table: the check runs with its message.
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 3, "2"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SectorRecord(g_Model, 0, 0)->SectionEndID, 2);  // the edit stands
+    EXPECT_EQ(SectorControleerVerloop(g_Model, 0, 0, false), g.verwacht) << g.naam;
+    if (g.tabel) {
+        ASSERT_FALSE(kplib::MessageBoxLog().empty()) << g.naam;
+        EXPECT_EQ(LaatsteMelding(), KpBelMeldingTekst(g.tabel, {1, 1, g.verwacht == 3 ? g.betonRef2 : g.materiaal2})) << g.naam;
+        EXPECT_NE(LaatsteMelding().find("Sector 1"), std::string::npos) << g.naam;
+    } else {
+        EXPECT_TRUE(kplib::MessageBoxLog().empty()) << g.naam;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, InvoerVerloop,
+    ::testing::Values(VerloopGeval{"acceptable", 0, 1, 1, 4, 4, 1, 1, 0, nullptr},
+                      VerloopGeval{"timber", 0x10, 1, 1, 4, 4, 1, 3, 2, "SECT_PROF_TYPEONGELIJK_HOUT"},
+                      VerloopGeval{"materials", 0, 2, 1, 4, 4, 1, 1, 1, "SECT_PROF_MATONGELIJK"},
+                      VerloopGeval{"shape", 0, 1, 2, 4, 4, 1, 1, 2, "SECT_PROF_TYPEONGELIJK"},
+                      VerloopGeval{"profile type", 0, 1, 1, 4, 6, 1, 1, 2, "SECT_PROF_TYPEONGELIJK"},
+                      VerloopGeval{"concrete data", 1, 1, 1, 2, 2, 2, 2, 3, "SECT_PROF_BETONONGELIJK"},
+                      VerloopGeval{"other concrete data on steel", 0, 1, 1, 4, 4, 2, 1, 0, nullptr},
+                      VerloopGeval{"cannot taper", 0, 1, 1, 18, 18, 1, 1, 4, "SECT_PROF_VPROF_ERR1"}));
+
+TEST_F(Invoer, ABeddedEndSectorWithASpringConnectionIsReported) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 4.0, 1));
+    // Bedding on the inner end of the beam's start: no spring yet, nothing to say.
+    kplib::ClearMessageBoxLog();
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 6, "5000"), kInvoerGeaccepteerd);
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    EXPECT_TRUE(SectorControleerBedding(g_Model, 0, false));
+    // A spring at the far end does not touch the first sector; one at the start does.
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 6, "WDV:1e4"), kInvoerGeaccepteerd);
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 5, "WDV:1e4"), kInvoerGeaccepteerd);
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.ConnectionCodeStart), "WDV:1e4");  // the code stands
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_NE(LaatsteMelding().find("heeft een bedding en een verende staafaansluiting"), std::string::npos);
+    EXPECT_FALSE(SectorControleerBedding(g_Model, 0, false));
+    // The second sector bedded as well: the end's spring counts now too; fixed codes are no springs.
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 5, "WDM"), kInvoerGeaccepteerd);
+    EXPECT_TRUE(SectorControleerBedding(g_Model, 0, false));
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 1, 6, "5000"), kInvoerGeaccepteerd);
+    EXPECT_FALSE(SectorControleerBedding(g_Model, 0, false));
 }
 
 TEST_F(Invoer, GraphicBeamInput) {

@@ -52,6 +52,9 @@ struct TabelDef {
     std::function<bool(int)> verwijder;
     // Where the cursor goes after an accepted edit (may be empty: where the table layer says).
     std::function<int(int r, int k, int& doelRij, int& doelKolom, int capaciteit)> verplaats;
+    // The row header's text in the row at kopOffset (may be empty: the row numbers).
+    std::function<std::string(int)> rijKop;
+    int kopOffset = 0, kopLengte = 0;
 };
 
 struct Tabel {
@@ -64,6 +67,7 @@ struct Tabel {
     std::vector<VrTabelColumn> cols;
     VrVarRecord einde[1];
     VrTabelContext ctx;
+    VrTabelColumn rijKop;
     std::string kop;
     bool getoond = false;   // shown before the last close
     QWidget* pane = nullptr;  // the docking pane that hosts the window, or null
@@ -91,6 +95,10 @@ std::string RijTekst(Tabel& t, int r) {
         }
         const std::string s = t.def.cel(r, static_cast<int>(k));
         std::memcpy(rij.data() + kol.offset, s.data(), std::min<std::size_t>(s.size(), static_cast<std::size_t>(kol.length)));
+    }
+    if (t.def.rijKop) {
+        const std::string s = t.def.rijKop(r);
+        std::memcpy(rij.data() + t.def.kopOffset, s.data(), std::min<std::size_t>(s.size(), static_cast<std::size_t>(t.def.kopLengte)));
     }
     return rij;
 }
@@ -270,8 +278,12 @@ TabelDef Sectoren() {
                   {VRT_COL_TEXT, 22, 6, 0}, {VRT_COL_TEXT, 28, 6, 0}, {VRT_COL_TEXT, 34, 12},
                   {VRT_COL_TEXT, 46, 12}, {VRT_COL_TEXT, 58, 10}, {VRT_COL_CHECK, 68, 4, anker},
                   {VRT_COL_CHECK, 72, 4, anker}, {VRT_COL_TEXT, 76, 6}};
-    d.rijLengte = 84;
+    d.rijLengte = 110;
     d.maxRijen = kMaxSectoren;
+    // The row header: begin and end of the sector.
+    d.kopOffset = 84;
+    d.kopLengte = 26;
+    d.rijKop = [](int r) { return HuidigeBalk() >= 0 ? SectorRijKop(g_Model, HuidigeBalk(), r) : std::string(); };
     d.aantal = [] { return HuidigeBalk() >= 0 ? SectorAantal(g_Model, HuidigeBalk()) : 0; };
     d.cel = [](int r, int k) { return SectorCelTekst(g_Model, HuidigeBalk(), r, k); };
     d.zet = [](int r, int k, const std::string& tekst) {
@@ -308,6 +320,16 @@ bool Maak(QWidget* parent, TabelDef def) {
     c.rowCommands = 0;
     c.onRow = OpRij;
     c.helpId = t->def.soort;
+    if (t->def.rijKop) {
+        t->rijKop.type = VRT_COL_ROWHEADER;
+        t->rijKop.display = 1;
+        t->rijKop.state = 0;
+        t->rijKop.offset = static_cast<int16_t>(t->def.kopOffset);
+        t->rijKop.length = static_cast<int16_t>(t->def.kopLengte);
+        t->rijKop.width = static_cast<int16_t>(t->def.kopLengte);
+        c.rowHeader = &t->rijKop;
+        t->desc.style |= kVrTabelStyleRowHeader;
+    }
     t->kop = GetResTekst(nullptr, "VR_TABEL_HFD", t->def.soort);
     std::snprintf(c.titles, sizeof c.titles, "%s", t->kop.c_str());
     VrTabelSetTitles(c.titles, &c);

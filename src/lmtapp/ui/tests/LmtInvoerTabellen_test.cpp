@@ -20,6 +20,7 @@
 
 #include "CVrArchive.h"
 #include "KpInvoerBalken.h"
+#include "KpInvoerSectoren.h"
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
@@ -239,6 +240,47 @@ TEST(LmtInvoerTabellen, TheBeamsCursorStopsAtABlankReferenceAndMakesTheNextBeam)
     EXPECT_EQ(Cel(kTabelBalken, 2, 6), "WDV:1e4");
     VernietigInvoerTabellen();
     VrTabelSetUndoStore(nullptr);
+    UndoLijstenLegen();
+}
+
+TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
+    App();
+    ASSERT_TRUE(Bind());
+    VrTabelInit(KPLIB_GetTxtLib());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 1, "A;1"), kInvoerGeaccepteerd);
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 2, "A;2"), kInvoerGeaccepteerd);
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0.0));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 10.0));
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 3.0, 0));
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 6.5, 1));
+    QWidget venster;
+    venster.resize(900, 200);
+    auto* lay = new QVBoxLayout(&venster);
+    ASSERT_TRUE(MaakInvoerTabellen(&venster));
+    lay->addWidget(InvoerTabelVenster(kTabelSectoren));
+    InvoerTabelVernieuw(kTabelSectoren);
+    venster.show();
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(kTabelSectoren));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->RealRows(), 3);
+    EXPECT_EQ(g->RowHeaderText(0), " S1+0.000    S1+3.000");
+    EXPECT_EQ(g->RowHeaderText(1), " S1+3.000    S2-3.500");
+    EXPECT_EQ(g->RowHeaderText(2), " S2-3.500    S2+0.000");
+    EXPECT_EQ(g->model()->headerData(2, Qt::Vertical).toString().toStdString(), " S2-3.500    S2+0.000");
+    EXPECT_EQ(g->CellText(1, 0), "3.500");
+    // A support moved: the header follows after the refill.
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 1, 3, "6.5"), kInvoerGeaccepteerd);
+    InvoerTabelVernieuw(kTabelSectoren);
+    EXPECT_EQ(g->RowHeaderText(2), " S2+0.000    S2+3.500");
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        venster.grab().save(QString::fromUtf8(std::string(map) + "/sectoren.png"));
+    VernietigInvoerTabellen();
     UndoLijstenLegen();
 }
 
