@@ -14,6 +14,7 @@
 #include "KpProjectBestand.h"
 #include "KpBelasting.h"
 #include "KpProjectData.h"
+#include "KpReferentie.h"
 #include "KpUndo.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
@@ -163,6 +164,119 @@ TEST_F(Invoer, ANameInTheEmptyRowRepeatsTheLastSpacing) {
     EXPECT_NEAR(StramienRecord(g_Model, 0)->Xend, 6.0, 1e-12);
     ASSERT_TRUE(StramienNieuweRij(g_Model, ""));
     EXPECT_NEAR(StramienRecord(g_Model, 1)->Ystart, 6.0, 1e-12);
+}
+
+TEST_F(Invoer, AGridLineEditThatLeavesABeamReferenceWithoutItsCrossingIsRefused) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;2");
+    UndoLijstenLegen();
+    // Line 1 turned: it still crosses A, the edit stands.
+    ASSERT_TRUE(StramienZetCel(g_Model, 3, 3, "20"));
+    EXPECT_EQ(StramienRecord(g_Model, 3)->Xend, 20.0);
+    ASSERT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    // Line 1 laid along A: "A;1" would have no crossing. Refused with the message, nothing changes.
+    kplib::ClearMessageBoxLog();
+    EXPECT_FALSE(StramienZetCel(g_Model, 3, 4, "0"));
+    EXPECT_EQ(StramienRecord(g_Model, 3)->Yend, 20.0);
+    EXPECT_EQ(LaatsteMelding(), KpBelMeldingTekst("STRAM_REF_VERLOREN", {std::string("A;1"), 1}));
+    EXPECT_NE(LaatsteMelding().find("A;1 van balk 1"), std::string::npos);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    EXPECT_TRUE(IsGeldigeReferentie(g_Model, "A;1"));
+    // A line no beam uses may go anywhere.
+    EXPECT_TRUE(StramienZetCel(g_Model, 2, 4, "20"));
+    EXPECT_TRUE(StramienZetCel(g_Model, 2, 3, "0"));
+    // Rotating line 2 onto A is refused as well: lines and nodes stay, no undo step.
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    kplib::ClearMessageBoxLog();
+    EXPECT_FALSE(StramienRoteer(g_Model, 4, 5, 0, 90, {}, 0));
+    EXPECT_EQ(StramienRecord(g_Model, 4)->Xend, 5.0);
+    EXPECT_EQ(StramienRecord(g_Model, 4)->Yend, 20.0);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen);
+    EXPECT_FALSE(kplib::MessageBoxLog().empty());
+    // A quarter of that is fine, and undone in one step.
+    ASSERT_TRUE(StramienRoteer(g_Model, 4, 5, 0, 30, {}, 0));
+    EXPECT_NEAR(StramienHoek(g_Model, 4), 120.0, 1e-9);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_NEAR(StramienHoek(g_Model, 4), 90.0, 1e-9);
+}
+
+TEST_F(Invoer, AligningAGridLineTrimsItToItsOutermostSteepCrossings) {
+    Raster(g_Model);
+    // A line at 60 degrees to A: a crossing at 45 degrees or more, but not a steep one.
+    ASSERT_TRUE(StramienZetRecord(g_Model, 6, "4", 15, 0, 20, 10 * std::sin(M_PI / 3), 1, false));
+    const std::vector<MaatlijnSnijpunt> alle = ZoekStramienSnijpuntenLangsLijn(g_Model, 0, 0, 20, 0, false, false, false);
+    ASSERT_EQ(alle.size(), 4u);
+    const int lijnen[] = {3, 4, 5, 6};
+    const float afstanden[] = {0, 5, 10, 15};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(alle[k].lijn, lijnen[k]);
+        EXPECT_NEAR(alle[k].afstand, afstanden[k], 1e-5);
+    }
+    EXPECT_EQ(ZoekStramienSnijpuntenLangsLijn(g_Model, 0, 0, 20, 0, false, true, false).size(), 3u);
+    // Bounded: the vertical lines' parameters lie within -0.1..1.1 only from y = -2 to 22.
+    EXPECT_EQ(ZoekStramienSnijpuntenLangsLijn(g_Model, 0, 25, 20, 25, true, true, false).size(), 0u);
+    StramienRecord(g_Model, 4)->AcadGridLine = 0;
+    EXPECT_EQ(ZoekStramienSnijpuntenLangsLijn(g_Model, 0, 0, 20, 0, false, true, true).size(), 2u);
+
+    StramienRecord(g_Model, 0)->ExtendedGridLine = 1;
+    ASSERT_TRUE(StramienUitlijnen(g_Model, 0));
+    const Stramien* a = StramienRecord(g_Model, 0);
+    EXPECT_NEAR(a->Xstart, 0.0, 1e-6);
+    EXPECT_NEAR(a->Xend, 10.0, 1e-5);
+    EXPECT_EQ(a->Ystart, 0.0);
+    EXPECT_EQ(a->ExtendedGridLine, 0);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(StramienRecord(g_Model, 0)->Xend, 20.0);
+    // A line with fewer than two crossings stays as it is.
+    ASSERT_TRUE(StramienZetRecord(g_Model, 7, "D", 30, 30, 40, 40, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 8, "E", 0, 50, 40, 50, 1, false));
+    EXPECT_FALSE(StramienUitlijnen(g_Model, 7));
+}
+
+TEST_F(Invoer, GraphicGridLineInput) {
+    // Without grid lines or a beam: from 0 to 6.
+    ASSERT_TRUE(StramienToevoegenHorizontaal(g_Model, 2, 3));
+    const Stramien* s = StramienRecord(g_Model, 0);
+    EXPECT_EQ(KpTekst(s->Description), StramienStandaardNaam(g_Model, 0));
+    EXPECT_EQ(s->Xstart, 0.0);
+    EXPECT_EQ(s->Xend, 6.0);
+    EXPECT_EQ(s->Ystart, 3.0);
+    EXPECT_EQ(s->Yend, 3.0);
+    UndoLijstenLegen();
+    Raster(g_Model);
+    StramienRecord(g_Model, 1)->AcadGridLine = 0;
+    // Across the nearest line of its direction: B (y = 5) for y = 7, with its CAD flag.
+    ASSERT_TRUE(StramienToevoegenHorizontaal(g_Model, 3, 7));
+    const int n = StramienAantal(g_Model) - 1;
+    s = StramienRecord(g_Model, n);
+    EXPECT_EQ(s->Xstart, 0.0);
+    EXPECT_EQ(s->Xend, 20.0);
+    EXPECT_EQ(s->Ystart, 7.0);
+    EXPECT_EQ(s->AcadGridLine, 0);
+    ASSERT_TRUE(StramienToevoegenVerticaal(g_Model, 7, 3));
+    s = StramienRecord(g_Model, n + 1);
+    EXPECT_EQ(s->Xstart, 7.0);
+    EXPECT_EQ(s->Ystart, 0.0);
+    EXPECT_EQ(s->Yend, 20.0);
+    // Each is one undo step.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(StramienAantal(g_Model), n + 1);
+
+    // Drawn with the mouse: stored at the end; cancelled or a click without a drag stores nothing.
+    StramienTekening t;
+    StramienTekenStart(t, 1, 1);
+    StramienTekenVolg(t, 2, 2);
+    StramienTekenVolg(t, 4, 5);
+    const int i = StramienTekenEind(g_Model, t, false);
+    ASSERT_EQ(i, n + 1);
+    EXPECT_EQ(StramienRecord(g_Model, i)->Xend, 4.0);
+    EXPECT_EQ(StramienRecord(g_Model, i)->Yend, 5.0);
+    StramienTekenStart(t, 1, 1);
+    StramienTekenVolg(t, 4, 5);
+    EXPECT_EQ(StramienTekenEind(g_Model, t, true), -1);
+    StramienTekenStart(t, 1, 1);
+    EXPECT_EQ(StramienTekenEind(g_Model, t, false), -1);
+    EXPECT_EQ(StramienAantal(g_Model), n + 2);
 }
 
 TEST_F(Invoer, MovingAndRotatingALineTakesParallelsAndNearbyNodes) {

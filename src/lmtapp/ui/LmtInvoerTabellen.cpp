@@ -30,6 +30,9 @@ namespace {
 // Commands of the context menus of these tables.
 constexpr int kCmdInvoegen = 11101;
 constexpr int kCmdVerwijderen = 11102;
+// Grid lines: align to the outermost crossings, swap begin and end.
+constexpr int kCmdUitlijnen = 11001;
+constexpr int kCmdWissel = 11002;
 
 struct Kolom {
     int16_t type;
@@ -165,7 +168,26 @@ int OpRij(VrTabelContext* c, int row, int code, intptr_t extra) {
         if (!menu) return 1;
         if (t->def.invoegen) menu->addAction(QString::fromUtf8("Invoegen"))->setData(kCmdInvoegen);
         menu->addAction(QString::fromUtf8("Verwijderen"))->setData(kCmdVerwijderen);
+        if (t->def.soort == kTabelStramienen) {
+            menu->addAction(QString::fromUtf8("Uitlijnen"))->setData(kCmdUitlijnen);
+            menu->addAction(QString::fromUtf8("Begin en eind verwisselen"))->setData(kCmdWissel);
+        }
         menu->addSeparator();
+        return 1;
+    }
+    if (code == VRT_ROW_COMMAND && t->def.soort == kTabelStramienen && (extra == kCmdUitlijnen || extra == kCmdWissel)) {
+        // Every selected row, or the row of the menu.
+        int n = 0;
+        VrGridSend(c->window, VRG_SEL_COUNT, 0, reinterpret_cast<intptr_t>(&n));
+        std::vector<int> rijen(static_cast<std::size_t>(std::max(n, 0)));
+        if (n > 0) VrGridSend(c->window, VRG_GET_SELECTION, n, reinterpret_cast<intptr_t>(rijen.data()));
+        if (rijen.empty()) rijen.push_back(row);
+        for (int r : rijen) {
+            if (r < 0 || r >= StramienAantal(g_Model)) continue;
+            if (extra == kCmdUitlijnen) StramienUitlijnen(g_Model, r);
+            else StramienWisselBeginEind(g_Model, r);
+        }
+        InvoerTabellenVernieuwAlles();
         return 1;
     }
     if (code == VRT_ROW_COMMAND) {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -280,6 +281,48 @@ TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
     EXPECT_EQ(g->RowHeaderText(2), " S2+0.000    S2+3.500");
     if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
         venster.grab().save(QString::fromUtf8(std::string(map) + "/sectoren.png"));
+    VernietigInvoerTabellen();
+    UndoLijstenLegen();
+}
+
+TEST(LmtInvoerTabellen, TheGridLinesMenuAlignsAndSwapsTheSelectedLines) {
+    App();
+    ASSERT_TRUE(Bind());
+    VrTabelInit(KPLIB_GetTxtLib());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", -5, 0, 30, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "B", -5, 6, 30, 6, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "1", 0, -3, 0, 9, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 3, "2", 12, -3, 12, 9, 1, false));
+    QWidget venster;
+    auto* lay = new QVBoxLayout(&venster);
+    ASSERT_TRUE(MaakInvoerTabellen(&venster));
+    lay->addWidget(InvoerTabelVenster(kTabelStramienen));
+    InvoerTabelVernieuw(kTabelStramienen);
+    venster.show();
+    VrTabelContext* c = InvoerTabelContext(kTabelStramienen);
+    ASSERT_TRUE(c && c->onRow);
+    QMenu menu;
+    c->onRow(c, 0, VRT_ROW_MENU, reinterpret_cast<intptr_t>(&menu));
+    QStringList teksten;
+    for (QAction* a : menu.actions()) teksten << a->text();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("Uitlijnen")));
+    EXPECT_TRUE(teksten.contains(QStringLiteral("Begin en eind verwisselen")));
+    // Rows 1 and 2 selected: both aligned; the row of the menu (0) is left alone.
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(kTabelStramienen));
+    g->selectionModel()->select(g->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    g->selectionModel()->select(g->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(c->onRow(c, 0, VRT_ROW_COMMAND, 11001), 1);
+    EXPECT_EQ(StramienRecord(g_Model, 0)->Xstart, -5.0);
+    EXPECT_EQ(Cel(kTabelStramienen, 1, 1), "0.0000");
+    EXPECT_EQ(Cel(kTabelStramienen, 1, 3), "12.0000");
+    EXPECT_EQ(Cel(kTabelStramienen, 2, 2), "0.0000");
+    EXPECT_EQ(Cel(kTabelStramienen, 2, 4), "6.0000");
+    g->clearSelection();
+    ASSERT_EQ(c->onRow(c, 3, VRT_ROW_COMMAND, 11002), 1);
+    EXPECT_EQ(Cel(kTabelStramienen, 3, 2), "9.0000");
+    EXPECT_EQ(Cel(kTabelStramienen, 3, 4), "-3.0000");
     VernietigInvoerTabellen();
     UndoLijstenLegen();
 }
