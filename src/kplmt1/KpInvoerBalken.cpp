@@ -19,6 +19,7 @@
 #include "KpModelGewijzigd.h"
 #include "KpRecords.h"
 #include "KpReferentie.h"
+#include "KpStaalVelden.h"
 #include "KpUndo.h"
 #include "kpio_strfmt.h"
 #include "kplib_msgbox.h"
@@ -410,13 +411,19 @@ int BalkTabelVerplaats(KpModel& m, int r, int kolom, int& doelRij, int& doelKolo
 bool BalkInvoegen(KpModel& m, int r) {
     VrDynArray* t = GetBalkTabel(m);
     if (r < 0 || r > t->count || t->count >= t->maximum) return false;
+    bool snapshot = false;
     if (m.g_AlgGeg.CalculationType & 4) {
         if (KpBelMelding(nullptr, "BALK_STL_INSERT", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-        UndoRegistreerSnapshotGlobaal(44);
+        snapshot = true;
     }
+    // Steel fields kept from an earlier steel check follow the beams too; the snapshot takes them back.
+    snapshot = snapshot || StaalVelden_Aanwezig(m.proj);
+    if (t->count >= t->maximum) return false;
+    // One undo step: the snapshot, or the new beam and the supports it moves.
+    if (snapshot) UndoRegistreerSnapshotGlobaal(44);
     if (!MaakBalkOp(m, r)) return false;
     BalkStandaarden(m, r);
-    UndoRegistreerWijzigingGlobaal(1, kUndoBalk, 0, r, r, kBalkRecordLengte, nullptr);
+    if (!snapshot) UndoRegistreerWijzigingGlobaal(1, kUndoBalk, 0, r, r, kBalkRecordLengte, nullptr);
     for (int k = 0; k < SupportAantal(m); ++k) {
         Steunpunt* s = Support(m, k);
         if (s->BeamID >= r + 1) {
@@ -424,6 +431,7 @@ bool BalkInvoegen(KpModel& m, int r) {
             ++s->BeamID;
         }
     }
+    StaalVelden_BalkIngevoegd(m.proj, r);
     UndoSluitLaatsteStapGlobaal();
     ModelGewijzigd(3, 0);
     return true;
@@ -453,6 +461,7 @@ bool BalkVerwijderen(KpModel& m, int r) {
         }
     }
     VerwijderBalkRecord(m, r);
+    StaalVelden_BalkVerwijderd(m.proj, r);
     BepaalVeldenAlleBalken(m);
     UndoSluitLaatsteStapGlobaal();
     ModelGewijzigd(3, 0);

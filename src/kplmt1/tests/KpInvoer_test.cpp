@@ -15,6 +15,7 @@
 #include "KpBelasting.h"
 #include "KpProjectData.h"
 #include "KpReferentie.h"
+#include "KpStaalVelden.h"
 #include "KpUndo.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
@@ -481,6 +482,68 @@ TEST_F(Invoer, TheBeamMadeByTheCursorTakesThePreviousDefaultsAndIsUndone) {
     ASSERT_EQ(BalkTabelVerplaats(g_Model, 1, 0, r, k, 999), kInvoerCursorGezet);
     EXPECT_EQ(k, 1);
     EXPECT_EQ(GetBalk(g_Model, 1)->rec.DefaultSectionID, 2);
+}
+
+TEST_F(Invoer, SteelFieldsFollowInsertedAndDeletedBeams) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;3");
+    Balk(g_Model, "B;1", "B;3");
+    Balk(g_Model, "C;1", "C;3");
+    // Four steel elements: two on beam 1, one on beam 2, one on beam 3; each per-element record marked by its
+    // element at byte 10.
+    KpProjectData& p = g_Model.proj;
+    const int balkVan[] = {1, 1, 2, 3};
+    auto lijst = [](int grootte) { return std::vector<KpBytes>(4, KpBytes(static_cast<std::size_t>(grootte), 0)); };
+    p.stlVelden = lijst(40), p.stlKnik = lijst(116), p.stlKip = lijst(130), p.stlDrb = lijst(40);
+    p.stl3dKracht = lijst(40), p.stlOnderflens = lijst(34), p.stlIntLig = lijst(26);
+    for (int i = 0; i < 4; ++i) {
+        KpImgZetI16(p.stlVelden[i].data(), 0, static_cast<int16_t>(balkVan[i]));
+        KpImgZetI16(p.stlVelden[i].data(), 22, static_cast<int16_t>(i));  // the order index a load gives
+        KpImgZetI16(p.stlKnik[i].data(), 0, static_cast<int16_t>(balkVan[i] - 1));
+        for (auto* l : {&p.stlKnik, &p.stlKip, &p.stlDrb, &p.stl3dKracht, &p.stlOnderflens, &p.stlIntLig})
+            (*l)[static_cast<std::size_t>(i)][10] = static_cast<uint8_t>(i + 1);
+    }
+    StaalGeg_Hernummer(p);
+    UndoLijstenLegen();
+    const KpProjectData voor = p;
+
+    // Inserted before beam 2: the fields of beams 2 and 3 move up.
+    ASSERT_TRUE(BalkInvoegen(g_Model, 1));
+    const int naInvoegen[] = {1, 1, 3, 4};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(KpImgI16(p.stlVelden[i].data(), 0), naInvoegen[i]) << i;
+        EXPECT_EQ(KpImgI16(p.stlKnik[i].data(), 0), naInvoegen[i] - 1) << i;
+    }
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(KpImgI16(g_Model.proj.stlVelden[3].data(), 0), 3);
+    EXPECT_TRUE(g_Model.proj.stlVelden == voor.stlVelden && g_Model.proj.stlKnik == voor.stlKnik);
+    EXPECT_EQ(GetAantalBalken(g_Model), 3);
+
+    // Beam 2 deleted: its field goes from every list, beam 3's field becomes beam 2's, numbers close up.
+    ASSERT_TRUE(BalkVerwijderen(g_Model, 1));
+    KpProjectData& q = g_Model.proj;
+    ASSERT_EQ(q.stlVelden.size(), 3u);
+    const int balk[] = {1, 1, 2}, merk[] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(KpImgI16(q.stlVelden[i].data(), 0), balk[i]) << i;
+        EXPECT_EQ(KpImgI16(q.stlVelden[i].data(), 2), i + 1) << i;
+        EXPECT_EQ(KpImgI16(q.stlVelden[i].data(), 22), i) << i;
+        EXPECT_EQ(KpImgI16(q.stlKnik[i].data(), 0), balk[i] - 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlKnik[i].data(), 112), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlKip[i].data(), 122), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlDrb[i].data(), 28), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stl3dKracht[i].data(), 36), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlOnderflens[i].data(), 30), i + 1) << i;
+        for (auto* l : {&q.stlKnik, &q.stlKip, &q.stlDrb, &q.stl3dKracht, &q.stlOnderflens, &q.stlIntLig})
+            EXPECT_EQ((*l)[static_cast<std::size_t>(i)][10], merk[i]) << i;
+    }
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    const KpProjectData& terug = g_Model.proj;
+    EXPECT_TRUE(terug.stlVelden == voor.stlVelden && terug.stlKnik == voor.stlKnik && terug.stlKip == voor.stlKip &&
+                terug.stlDrb == voor.stlDrb && terug.stl3dKracht == voor.stl3dKracht &&
+                terug.stlOnderflens == voor.stlOnderflens && terug.stlIntLig == voor.stlIntLig);
+    EXPECT_EQ(GetAantalBalken(g_Model), 3);
+    g_Model.proj = KpProjectData();
 }
 
 TEST_F(Invoer, CopyingBeamData) {
