@@ -736,6 +736,7 @@ void SorteerBalken(KpModel& m, int modus, bool perHoek) {
         if (s->BeamID >= 1 && s->BeamID <= t->count)
             s->BeamID = static_cast<int16_t>(nieuw[static_cast<std::size_t>(s->BeamID - 1)] + 1);
     }
+    StaalVelden_BalkenHernummerd(m.proj, nieuw);
     // Span loads record the number of their beam.
     for (int b = 0; b < t->count; ++b)
         for (int lc = 0; lc < kMaxBelGevallen; ++lc)

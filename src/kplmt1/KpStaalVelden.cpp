@@ -72,6 +72,20 @@ bool StaalVelden_BalkVerwijderd(KpProjectData& p, int r) {
     return veranderd;
 }
 
+void StaalVelden_BalkenHernummerd(KpProjectData& p, const std::vector<int>& nieuw) {
+    const int n = static_cast<int>(nieuw.size());
+    for (KpBytes& e : p.stlVelden) {
+        if (e.size() < 2) continue;
+        const int b = KpImgI16(e.data(), 0);
+        if (b >= 1 && b <= n) KpImgZetI16(e.data(), 0, static_cast<int16_t>(nieuw[static_cast<std::size_t>(b - 1)] + 1));
+    }
+    for (KpBytes& k : p.stlKnik) {
+        if (k.size() < 2) continue;
+        const int b = KpImgI16(k.data(), 0);
+        if (b >= 0 && b < n) KpImgZetI16(k.data(), 0, static_cast<int16_t>(nieuw[static_cast<std::size_t>(b)]));
+    }
+}
+
 void StaalGeg_Hernummer(KpProjectData& p) {
     ZetNummer16(p.stlVelden, 2);
     ZetNummer16(p.stlKnik, 2);

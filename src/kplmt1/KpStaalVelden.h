@@ -3,6 +3,8 @@
 // right beam, and their numbers and identifiers follow the element order.
 #pragma once
 
+#include <vector>
+
 #include "KpProjectData.h"
 
 // Record sizes and fields of the per-element lists.
@@ -16,6 +18,9 @@ bool StaalVelden_BalkIngevoegd(KpProjectData& p, int r);
 // lateral-torsional buckling, displacement limits, out-of-plane forces, support sets, integrated beams);
 // later beams move down one; numbers and identifiers follow the new order. True when any record changed.
 bool StaalVelden_BalkVerwijderd(KpProjectData& p, int r);
+// The beams were renumbered: old beam index i is now nieuw[i]. The steel elements and flexural-buckling
+// records take the new beam numbers; the element order stays.
+void StaalVelden_BalkenHernummerd(KpProjectData& p, const std::vector<int>& nieuw);
 // Element numbers and identifiers := position + 1 in every per-element list.
 void StaalGeg_Hernummer(KpProjectData& p);
 // Whether there are steel check fields at all.

@@ -721,6 +721,32 @@ TEST_F(Invoer, SortingBeamsRenumbersSupportsAndRenames) {
     for (int b = 0; b < 3; ++b) EXPECT_EQ(KpTekst(GetBalk(g_Model, b)->rec.Description), std::to_string(b + 1));
 }
 
+TEST_F(Invoer, SortingBeamsRenumbersTheSteelFields) {
+    Raster(g_Model);
+    Balk(g_Model, "C;1", "C;3");  // y = 10: becomes beam 3
+    Balk(g_Model, "A;1", "A;3");  // y = 0: becomes beam 1
+    Balk(g_Model, "B;1", "B;3");  // y = 5: becomes beam 2
+    KpProjectData& p = g_Model.proj;
+    p.stlVelden.assign(3, KpBytes(40, 0));
+    p.stlKnik.assign(3, KpBytes(116, 0));
+    for (int i = 0; i < 3; ++i) {
+        KpImgZetI16(p.stlVelden[i].data(), 0, static_cast<int16_t>(i + 1));
+        KpImgZetI16(p.stlKnik[i].data(), 0, static_cast<int16_t>(i));
+    }
+    SorteerInstelling s;
+    s.balken = 2;
+    SorteerKnopenEnBalken(g_Model, s);
+    const int nieuw[] = {3, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(KpImgI16(g_Model.proj.stlVelden[i].data(), 0), nieuw[i]) << i;
+        EXPECT_EQ(KpImgI16(g_Model.proj.stlKnik[i].data(), 0), nieuw[i] - 1) << i;
+    }
+    // Undone with the whole sort.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(KpImgI16(g_Model.proj.stlVelden[i].data(), 0), i + 1) << i;
+    g_Model.proj = KpProjectData();
+}
+
 TEST_F(Invoer, SortingPerAngleGroupsDirections) {
     const double a[][4] = {{0, 0, 10, 10.0 * std::tan(48 * M_PI / 180)},   // 48 degrees
                            {20, 0, 25, 5.0 * std::tan(60 * M_PI / 180)},   // 60 degrees, turned round
