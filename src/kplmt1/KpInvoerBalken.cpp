@@ -14,10 +14,12 @@
 #include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
 #include "KpBelasting.h"
+#include "KpInvoerSectoren.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModelGewijzigd.h"
 #include "KpRecords.h"
 #include "KpReferentie.h"
+#include "KpStaalVelden.h"
 #include "KpUndo.h"
 #include "kpio_strfmt.h"
 #include "kplib_msgbox.h"
@@ -349,19 +351,79 @@ int BalkZetCel(KpModel& m, int r, int kolom, std::string_view tekst, bool plakke
     GetBalkTabel(m)->current = r;
     ModelGewijzigd(3, 0);
     if (!plakken) UndoSluitLaatsteStapGlobaal();
+    // A spring connection next to a bedded sector is reported; the code stands.
+    if (kolom == 5 || kolom == 6) SectorControleerBedding(m, r, true);
     return kInvoerGeaccepteerd;
+}
+
+int BalkTabelVerplaats(KpModel& m, int r, int kolom, int& doelRij, int& doelKolom, int capaciteit, bool* omhoog) {
+    if (omhoog) *omhoog = r >= capaciteit;
+    const int n = GetAantalBalken(m);
+    // A reference just left blank keeps the cursor unless it moves up.
+    if ((kolom == 1 || kolom == 2) && doelRij >= r && r < n) {
+        const BalkRecord& rec = GetBalk(m, r)->rec;
+        if (IsLeeg(KpTekst(kolom == 1 ? rec.PositionStart : rec.PositionEnd))) return kInvoerGeweigerd;
+    }
+    if (doelRij < 0 || doelRij >= capaciteit || doelRij > n) return kInvoerGeweigerd;
+    doelKolom = std::clamp(doelKolom, 0, kBalkKolommen - 1);
+    if (doelRij == n) {
+        // The empty row becomes a beam with a proposed name.
+        if (!MaakBalkOp(m, doelRij)) return kInvoerGeweigerd;
+        BalkRecord& rec = GetBalk(m, doelRij)->rec;
+        KpZetTekst(rec.Description, Balk_StelNaamVoor(m, doelRij));
+        rec.PrescribedReinforcementPresent = 0;
+        RegistreerBalk(m, doelRij, true);
+        if (kolom != 0 && doelKolom != 0) BalkStandaarden(m, doelRij);
+        UndoSluitLaatsteStapGlobaal();
+        ModelGewijzigd(3, 0);
+    } else if (kolom != 0 && doelKolom != 0 && doelRij == n - 1 &&
+               IsLeeg(KpTekst(GetBalk(m, doelRij)->rec.PositionEnd))) {
+        // The last beam, still without its end: it takes the previous beam's section and codes.
+        BalkRecord& rec = GetBalk(m, doelRij)->rec;
+        BalkRecord na = rec;
+        const int16_t sectie = rec.DefaultSectionID;
+        char ci[sizeof rec.ConnectionCodeStart], cj[sizeof rec.ConnectionCodeEnd];
+        std::memcpy(ci, rec.ConnectionCodeStart, sizeof ci);
+        std::memcpy(cj, rec.ConnectionCodeEnd, sizeof cj);
+        BalkStandaarden(m, doelRij);
+        na = rec;
+        const bool gelijk = na.DefaultSectionID == sectie && std::memcmp(ci, na.ConnectionCodeStart, sizeof ci) == 0 &&
+                            std::memcmp(cj, na.ConnectionCodeEnd, sizeof cj) == 0;
+        if (!gelijk) {
+            // Record the beam as it was, then keep the defaults.
+            rec.DefaultSectionID = sectie;
+            std::memcpy(rec.ConnectionCodeStart, ci, sizeof ci);
+            std::memcpy(rec.ConnectionCodeEnd, cj, sizeof cj);
+            RegistreerBalk(m, doelRij, false);
+            rec = na;
+            UndoSluitLaatsteStapGlobaal();
+            ModelGewijzigd(3, 0);
+        }
+    }
+    GetBalkTabel(m)->current = doelRij;
+    // The cursor does not pass a blank reference.
+    const BalkRecord& doel = GetBalk(m, doelRij)->rec;
+    if (IsLeeg(KpTekst(doel.PositionStart)) && doelKolom > 1) doelKolom = 1;
+    else if (IsLeeg(KpTekst(doel.PositionEnd)) && doelKolom > 2) doelKolom = 2;
+    return kInvoerCursorGezet;
 }
 
 bool BalkInvoegen(KpModel& m, int r) {
     VrDynArray* t = GetBalkTabel(m);
     if (r < 0 || r > t->count || t->count >= t->maximum) return false;
+    bool snapshot = false;
     if (m.g_AlgGeg.CalculationType & 4) {
         if (KpBelMelding(nullptr, "BALK_STL_INSERT", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-        UndoRegistreerSnapshotGlobaal(44);
+        snapshot = true;
     }
+    // Steel fields kept from an earlier steel check follow the beams too; the snapshot takes them back.
+    snapshot = snapshot || StaalVelden_Aanwezig(m.proj);
+    if (t->count >= t->maximum) return false;
+    // One undo step: the snapshot, or the new beam and the supports it moves.
+    if (snapshot) UndoRegistreerSnapshotGlobaal(44);
     if (!MaakBalkOp(m, r)) return false;
     BalkStandaarden(m, r);
-    UndoRegistreerWijzigingGlobaal(1, kUndoBalk, 0, r, r, kBalkRecordLengte, nullptr);
+    if (!snapshot) UndoRegistreerWijzigingGlobaal(1, kUndoBalk, 0, r, r, kBalkRecordLengte, nullptr);
     for (int k = 0; k < SupportAantal(m); ++k) {
         Steunpunt* s = Support(m, k);
         if (s->BeamID >= r + 1) {
@@ -369,6 +431,7 @@ bool BalkInvoegen(KpModel& m, int r) {
             ++s->BeamID;
         }
     }
+    StaalVelden_BalkIngevoegd(m.proj, r);
     UndoSluitLaatsteStapGlobaal();
     ModelGewijzigd(3, 0);
     return true;
@@ -398,6 +461,7 @@ bool BalkVerwijderen(KpModel& m, int r) {
         }
     }
     VerwijderBalkRecord(m, r);
+    StaalVelden_BalkVerwijderd(m.proj, r);
     BepaalVeldenAlleBalken(m);
     UndoSluitLaatsteStapGlobaal();
     ModelGewijzigd(3, 0);
@@ -672,6 +736,7 @@ void SorteerBalken(KpModel& m, int modus, bool perHoek) {
         if (s->BeamID >= 1 && s->BeamID <= t->count)
             s->BeamID = static_cast<int16_t>(nieuw[static_cast<std::size_t>(s->BeamID - 1)] + 1);
     }
+    StaalVelden_BalkenHernummerd(m.proj, nieuw);
     // Span loads record the number of their beam.
     for (int b = 0; b < t->count; ++b)
         for (int lc = 0; lc < kMaxBelGevallen; ++lc)

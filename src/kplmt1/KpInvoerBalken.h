@@ -47,6 +47,16 @@ std::string BalkCelTekst(KpModel& m, int r, int kolom);
 // The cell edit of the beams table (row r, column 0..11, r may be the count: a new beam). With plakken the
 // edit is part of a paste and records no undo step of its own.
 int BalkZetCel(KpModel& m, int r, int kolom, std::string_view tekst, bool plakken = false);
+// After an accepted cell edit of row r, column kolom (not a paste): where the cursor goes. The table layer
+// proposes the target cell in doelRij, doelKolom; capaciteit is the table's row capacity. Answers
+// kInvoerGeweigerd (the cursor stays: a target at or beyond the capacity or past the empty row, or a blank
+// reference just left going down) or kInvoerCursorGezet with the target corrected: the cursor never passes
+// a blank reference of the target row. Moving into the empty row appends a beam with a proposed name; moving
+// there from another column than the name gives it the previous beam's section and connection codes.
+// omhoog: the edited row itself lies at or beyond the capacity (the table moves up first).
+inline constexpr int kInvoerCursorGezet = 10;
+int BalkTabelVerplaats(KpModel& m, int r, int kolom, int& doelRij, int& doelKolom, int capaciteit,
+                       bool* omhoog = nullptr);
 // Inserts an empty beam before row r (defaults of the previous beam); the supports on later beams follow.
 bool BalkInvoegen(KpModel& m, int r);
 // Deletes beam r after the questions about its supports and span loads (No refuses). Whole-model undo.

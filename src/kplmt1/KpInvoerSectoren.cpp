@@ -2,12 +2,21 @@
 #include "KpInvoerSectoren.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
 
 #include "KpBalkVelden.h"
+#include "KpBelasting.h"
+#include "KpInvoerKontrole.h"
+#include "KpMateriaalLijst.h"
+#include "KpProjectData.h"
+#include "KpToegang.h"
+#include "kplib_msgbox.h"
+#include "kpprf.h"
+#include "rek_aansluiting.h"
 #include "KpInvoerBalken.h"
 #include "kpio_strfmt.h"
 #include "KpModelGewijzigd.h"
@@ -308,5 +317,121 @@ int SectorZetCel(KpModel& m, int b, int r, int kolom, std::string_view tekst) {
     }
     l->current = r;
     Klaar(m, b);
+    // The checks report; the edit stands.
+    if (kolom == 3 || kolom == 1) SectorControleerVerloop(m, b, r, true);
+    if (kolom == 6 && v > 0) SectorControleerBedding(m, b, true);
     return kInvoerGeaccepteerd;
+}
+
+std::string SectorPositieTekst(KpModel& m, int b, double positie) {
+    int beste = -1;
+    double afstand = 0, plek = 0;
+    for (int k = 0; m.g_pSteunpunten && k < m.g_pSteunpunten->count; ++k) {
+        if (!IsSteunpuntOpBalk(m, k, b)) continue;
+        const double p = GetSteunpuntPositieOpBalk(m, k, b);
+        const double d = std::fabs(positie - p);
+        // A later support must be clearly nearer to take over.
+        if (beste < 0 || d * 1.01 < afstand) {
+            beste = k;
+            afstand = d;
+            plek = p;
+        }
+    }
+    char buf[48];
+    if (beste < 0) {
+        VR_SnprintfC(buf, sizeof buf, " %8.3f ", positie);
+        return buf;
+    }
+    const std::string naam = "S" + std::to_string(beste + 1);
+    VR_SnprintfC(buf, sizeof buf, "%3s%-+7.3f  ", naam.c_str(), positie - plek);
+    return buf;
+}
+
+std::string SectorRijKop(KpModel& m, int b, int i) {
+    VrDynArray* l = Lijst(m, b);
+    if (!l || i < 0 || i >= l->count) return {};
+    double begin = 0;
+    for (int k = 0; k < i; ++k) begin += l->At<Sector>(k)->Length;
+    return SectorPositieTekst(m, b, begin) + SectorPositieTekst(m, b, begin + l->At<Sector>(i)->Length);
+}
+
+namespace {
+
+const uint8_t* SectieImg(const KpModel& m, int nr) {
+    if (nr < 1 || nr > static_cast<int>(m.proj.doorsneden.size())) return nullptr;
+    return m.proj.doorsneden[static_cast<std::size_t>(nr - 1)].img.data();
+}
+
+constexpr int kDoorsnedeElementType = 202;     // -ElementType, i16
+constexpr int kDoorsnedeBetonRef = 370;        // -RefNumberConcreteID, i32
+
+// A connection code that reads (in the beams table's family, or the plain one) with a rotational spring.
+bool IsVerendeAansluiting(const char (&veld)[12]) {
+    std::array<double, 6> w{};
+    const std::string c = KpTekst(veld);
+    if (!kprek::ParseAansluitCode(c, w, kprek::REK_FAMILIE_W) && !kprek::ParseAansluitCode(c, w, 0)) return false;
+    return w[4] > 1.0 && w[4] < 9.99e14;
+}
+
+int MateriaalSoortVan(KpModel& m, int materiaal) {
+    VrDynArray* t = m.g_pMaterialen;
+    if (!t || materiaal < 1 || materiaal > t->count) return 0;
+    return t->At<Materiaal>(materiaal - 1)->MaterialType;
+}
+
+}  // namespace
+
+int SectorControleerVerloop(KpModel& m, int b, int i, bool meldingen) {
+    const Sector* s = SectorRecord(m, b, i);
+    if (!s || s->SectionStartID == s->SectionEndID) return 0;
+    auto meld = [&](const char* tabel, std::initializer_list<KpMeldingArg> args) {
+        if (meldingen) KpBelMelding(nullptr, tabel, MB_OK | MB_ICONEXCLAMATION, args);
+    };
+    if (m.g_AlgGeg.CalculationType & 0x10) {
+        meld("SECT_PROF_TYPEONGELIJK_HOUT", {i + 1});
+        return 2;
+    }
+    const uint8_t* a = SectieImg(m, s->SectionStartID);
+    const uint8_t* e = SectieImg(m, s->SectionEndID);
+    if (!a || !e) return 0;  // a missing section is the input check's business
+    const int ma = KpImgI16(a, kDoorsnedeMateriaal), me = KpImgI16(e, kDoorsnedeMateriaal);
+    if (ma != me) {
+        meld("SECT_PROF_MATONGELIJK", {i + 1, ma, me});
+        return 1;
+    }
+    if (KpImgI16(a, kDoorsnedeVormType) != KpImgI16(e, kDoorsnedeVormType) ||
+        KpImgI16(a, kDoorsnedeType) != KpImgI16(e, kDoorsnedeType)) {
+        meld("SECT_PROF_TYPEONGELIJK", {i + 1});
+        return 2;
+    }
+    if (MateriaalSoortVan(m, ma) == kMatBeton &&
+        (KpImgI16(a, kDoorsnedeElementType) != KpImgI16(e, kDoorsnedeElementType) ||
+         KpImgI32(a, kDoorsnedeBetonRef) != KpImgI32(e, kDoorsnedeBetonRef))) {
+        meld("SECT_PROF_BETONONGELIJK", {i + 1, KpImgI32(a, kDoorsnedeBetonRef), KpImgI32(e, kDoorsnedeBetonRef)});
+        return 3;
+    }
+    if (!KPPRF_MagProfWaardenUitGeg(KpImgI16(a, kDoorsnedeType))) {
+        meld("SECT_PROF_VPROF_ERR1", {i + 1});
+        return 4;
+    }
+    return 0;
+}
+
+bool SectorControleerBedding(KpModel& m, int b, bool meldingen) {
+    VrDynArray* l = Lijst(m, b);
+    if (!l) return true;
+    const BalkRecord& rec = GetBalk(m, b)->rec;
+    const bool geldigBegin = IsVerendeAansluiting(rec.ConnectionCodeStart);
+    const bool geldigEind = IsVerendeAansluiting(rec.ConnectionCodeEnd);
+    const double L = GetBalkLengte(m, b);
+    double p = 0;
+    for (int k = 0; k < l->count; ++k) {
+        const Sector* s = l->At<Sector>(k);
+        if (s->Bedding > 0.1f && ((p < 0.1 && geldigBegin) || (p + s->Length >= L - 0.1 && geldigEind))) {
+            if (meldingen) ToonInvKontrMelding(nullptr, 118, k + 1);
+            return false;
+        }
+        p += s->Length;
+    }
+    return true;
 }

@@ -35,3 +35,17 @@ std::string SectorCelTekst(KpModel& m, int b, int r, int kolom);
 // The cell edit of row r (the count appends a new sector: a length of 0 or less takes what the beam has left,
 // sections at least 1, end code fixed). Results as the beams table: 0 accepted, 3 refused.
 int SectorZetCel(KpModel& m, int b, int r, int kolom, std::string_view tekst);
+
+// The row header of the sectors table: begin and end of sector i along the beam. Each position is given
+// against the nearest support on the beam ("S<n>" with the signed offset), or as the position itself when
+// no support stands on the beam.
+std::string SectorPositieTekst(KpModel& m, int b, double positie);
+std::string SectorRijKop(KpModel& m, int b, int i);
+
+// The check of a tapered sector i (begin and end section differ): 0 acceptable; 2 in a timber calculation
+// or for another shape or profile type, 1 for other materials, 3 for concrete sections with other concrete
+// data, 4 for a profile type that cannot taper. With meldingen the message is shown.
+int SectorControleerVerloop(KpModel& m, int b, int i, bool meldingen);
+// A bedded sector at an end of the beam with a spring connection there: false, message 118 of the input
+// check shown with meldingen.
+bool SectorControleerBedding(KpModel& m, int b, bool meldingen);

@@ -1,6 +1,7 @@
 // Grid-line input: names, references, parallel lines, the series generator, moving and rotating.
 #include "KpInvoerStramienen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -66,6 +67,30 @@ void Lijn(const Stramien* s, double l[4]) {
     l[3] = s->Yend;
 }
 
+// The beam references that resolve now: (beam, 0 start or 1 end).
+std::vector<std::pair<int, int>> GeldigeReferenties(KpModel& m) {
+    std::vector<std::pair<int, int>> v;
+    for (int b = 0; b < GetAantalBalken(m); ++b) {
+        const BalkRecord& r = GetBalk(m, b)->rec;
+        if (IsGeldigeReferentie(m, KpTekst(r.PositionStart))) v.emplace_back(b, 0);
+        if (IsGeldigeReferentie(m, KpTekst(r.PositionEnd))) v.emplace_back(b, 1);
+    }
+    return v;
+}
+
+// Whether every reference of the list still resolves; otherwise the first that no longer does is reported
+// (STRAM_REF_VERLOREN) and false is returned.
+bool ReferentiesBlijven(KpModel& m, const std::vector<std::pair<int, int>>& waren) {
+    for (auto [b, kant] : waren) {
+        const BalkRecord& r = GetBalk(m, b)->rec;
+        const std::string ref = KpTekst(kant == 0 ? r.PositionStart : r.PositionEnd);
+        if (IsGeldigeReferentie(m, ref)) continue;
+        KpBelMelding(nullptr, "STRAM_REF_VERLOREN", MB_OK | MB_ICONERROR, {ref, b + 1});
+        return false;
+    }
+    return true;
+}
+
 // Applies f to line i, the listed lines and the nodes near any of them (found before moving).
 template <class F> bool TransformeerLijnen(KpModel& m, int i, const std::vector<int>& mee, double knoopAfstand, F f) {
     const int n = StramienAantal(m);
@@ -79,18 +104,52 @@ template <class F> bool TransformeerLijnen(KpModel& m, int i, const std::vector<
         Lijn(StramienRecord(m, j), l);
         for (int k : KnopenBijLijn(m, l, knoopAfstand)) knoopMee[static_cast<std::size_t>(k)] = 1;
     }
+    // Tried first: a change that leaves a beam reference without its crossing is refused.
+    const std::vector<std::pair<int, int>> waren = GeldigeReferenties(m);
+    std::vector<Stramien> oudL;
+    std::vector<Knoop> oudK;
+    for (int j : lijnen) oudL.push_back(*StramienRecord(m, j));
+    for (std::size_t k = 0; k < knoopMee.size(); ++k)
+        if (knoopMee[k]) oudK.push_back(*KpModel_Knopen(m)->At<Knoop>(static_cast<int>(k)));
+    for (int j : lijnen) {
+        Stramien* s = StramienRecord(m, j);
+        f(s->Xstart, s->Ystart);
+        f(s->Xend, s->Yend);
+    }
+    for (std::size_t k = 0; k < knoopMee.size(); ++k)
+        if (knoopMee[k]) {
+            Knoop* kn = KpModel_Knopen(m)->At<Knoop>(static_cast<int>(k));
+            f(kn->X, kn->Y);
+        }
+    auto zetTerug = [&] {
+        std::size_t a = 0, b = 0;
+        for (int j : lijnen) *StramienRecord(m, j) = oudL[a++];
+        for (std::size_t k = 0; k < knoopMee.size(); ++k)
+            if (knoopMee[k]) *KpModel_Knopen(m)->At<Knoop>(static_cast<int>(k)) = oudK[b++];
+    };
+    if (!ReferentiesBlijven(m, waren)) {
+        zetTerug();
+        return false;
+    }
+    // Accepted: the undo step holds the records as they were.
+    std::vector<Stramien> nieuwL;
+    std::vector<Knoop> nieuwK;
+    for (int j : lijnen) nieuwL.push_back(*StramienRecord(m, j));
+    for (std::size_t k = 0; k < knoopMee.size(); ++k)
+        if (knoopMee[k]) nieuwK.push_back(*KpModel_Knopen(m)->At<Knoop>(static_cast<int>(k)));
+    zetTerug();
     UndoRegistreerOmschrijvingGlobaal(2, kUndoStramien, 0, i, 0);
+    std::size_t a = 0, b = 0;
     for (int j : lijnen) {
         Stramien* s = StramienRecord(m, j);
         UndoPushGlobaal(2, kUndoStramien, 0, j, 0, KpModel_Stramienen(m)->elementSize, s);
-        f(s->Xstart, s->Ystart);
-        f(s->Xend, s->Yend);
+        *s = nieuwL[a++];
     }
     for (std::size_t k = 0; k < knoopMee.size(); ++k) {
         if (!knoopMee[k]) continue;
         Knoop* kn = KpModel_Knopen(m)->At<Knoop>(static_cast<int>(k));
         UndoPushGlobaal(2, kUndoKnoop, 0, static_cast<int>(k), 0, KpModel_Knopen(m)->elementSize, kn);
-        f(kn->X, kn->Y);
+        *kn = nieuwK[b++];
     }
     UndoSluitLaatsteStapGlobaal();
     HerberekenBalkCoordinaten(m);
@@ -293,8 +352,15 @@ bool StramienZetCel(KpModel& m, int r, int kolom, std::string_view tekst) {
     } else if (kolom >= 1 && kolom <= 4) {
         double v = 0;
         if (!KpLeesGetal(tekst, v) || v < -1e10 || v > 1e10) return false;
-        RegistreerStramien(m, r);
         double* veld[] = {&s->Xstart, &s->Ystart, &s->Xend, &s->Yend};
+        // A coordinate that leaves a beam reference without its crossing is refused; the old value stays.
+        const std::vector<std::pair<int, int>> waren = GeldigeReferenties(m);
+        const double oud = *veld[kolom - 1];
+        *veld[kolom - 1] = v;
+        const bool blijven = ReferentiesBlijven(m, waren);
+        *veld[kolom - 1] = oud;
+        if (!blijven) return false;
+        RegistreerStramien(m, r);
         *veld[kolom - 1] = v;
         HerberekenBalkCoordinaten(m);
     } else if (kolom == 5) {
@@ -428,4 +494,144 @@ void StramienWisselBeginEind(KpModel& m, int i) {
     UndoSluitLaatsteStapGlobaal();
     HerberekenBalkCoordinaten(m);
     SetProjectGewijzigd();
+}
+
+std::vector<MaatlijnSnijpunt> ZoekStramienSnijpuntenLangsLijn(KpModel& m, double x1, double y1, double x2, double y2,
+                                                              bool begrensd, bool steil, bool alleenTekening) {
+    std::vector<MaatlijnSnijpunt> uit;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double L = std::hypot(dx, dy);
+    if (!(L > 0) || !std::isfinite(L)) return uit;
+    const double ux = dx / L, uy = dy / L;
+    for (int i = 0; i < StramienAantal(m); ++i) {
+        const Stramien* s = StramienRecord(m, i);
+        if (alleenTekening && !s->AcadGridLine) continue;
+        const double ex = s->Xend - s->Xstart, ey = s->Yend - s->Ystart;
+        const double noemer = dx * ey - dy * ex;
+        if (std::fabs(noemer) < 1e-12) continue;  // parallel
+        const double wx = s->Xstart - x1, wy = s->Ystart - y1;
+        const double t = (wx * ey - wy * ex) / noemer;   // along the searched line
+        const double sp = (wx * dy - wy * dx) / noemer;  // along the grid line, 0 at its start
+        if (sp < -10 || sp > 10) continue;
+        if (begrensd && (sp < -0.1 || sp > 1.1)) continue;
+        // The grid line must cross steeply enough: its ends apart across the line by at least 0.1.
+        const double d1 = -wx * uy + wy * ux, d2 = -(s->Xend - x1) * uy + (s->Yend - y1) * ux;
+        const double a1 = wx * ux + wy * uy, a2 = (s->Xend - x1) * ux + (s->Yend - y1) * uy;
+        const double dd = std::fabs(d1 - d2);
+        if (dd < 0.1 || std::fabs(a1 - a2) / dd > (steil ? 0.25 : 1.0)) continue;
+        const MaatlijnSnijpunt p{i, static_cast<float>(L * t)};
+        auto plek = std::find_if(uit.begin(), uit.end(), [&](const MaatlijnSnijpunt& q) { return q.afstand >= p.afstand; });
+        uit.insert(plek, p);
+    }
+    return uit;
+}
+
+bool StramienUitlijnen(KpModel& m, int i) {
+    Stramien* s = StramienRecord(m, i);
+    if (!s) return false;
+    const double dx = s->Xend - s->Xstart, dy = s->Yend - s->Ystart;
+    const double L = std::hypot(dx, dy);
+    if (!(L >= 0.001)) return false;
+    const std::vector<MaatlijnSnijpunt> p = ZoekStramienSnijpuntenLangsLijn(m, s->Xstart, s->Ystart, s->Xend, s->Yend, false, true, false);
+    if (p.size() < 2) return false;
+    const double ux = dx / L, uy = dy / L;
+    const double xs = s->Xstart, ys = s->Ystart;
+    RegistreerStramien(m, i);
+    s->Xstart = xs + ux * p.front().afstand;
+    s->Ystart = ys + uy * p.front().afstand;
+    s->Xend = xs + ux * p.back().afstand;
+    s->Yend = ys + uy * p.back().afstand;
+    s->ExtendedGridLine = 0;
+    m.g_pStramienen->current = i;
+    UndoSluitLaatsteStapGlobaal();
+    HerberekenBalkCoordinaten(m);
+    ModelGewijzigd(0, 1);
+    return true;
+}
+
+namespace {
+
+// The beam whose axis passes within 0.1 of a plan point (the nearest); -1 when none.
+int BalkBijPunt(KpModel& m, double x, double y) {
+    int beste = -1;
+    double min = 0.1;
+    for (int b = 0; b < GetAantalBalken(m); ++b) {
+        const BalkRecord& r = GetBalk(m, b)->rec;
+        const double ex = r.Xend - r.Xstart, ey = r.Yend - r.Ystart, l2 = ex * ex + ey * ey;
+        if (!(l2 > 1e-12)) continue;
+        const double t = std::clamp(((x - r.Xstart) * ex + (y - r.Ystart) * ey) / l2, 0.0, 1.0);
+        const double d = std::hypot(x - (r.Xstart + t * ex), y - (r.Ystart + t * ey));
+        if (d <= min) {
+            min = d;
+            beste = b;
+        }
+    }
+    return beste;
+}
+
+bool StramienToevoegenRecht(KpModel& m, double x, double y, bool horizontaal) {
+    const int n = StramienAantal(m);
+    if (n >= kInvoerMaxStramienen || !std::isfinite(x) || !std::isfinite(y)) return false;
+    // Along the nearest line of the same direction.
+    int beste = -1;
+    double verschil = 0;
+    for (int i = 0; i < n; ++i) {
+        const Stramien* s = StramienRecord(m, i);
+        const double dl = horizontaal ? s->Xend - s->Xstart : s->Yend - s->Ystart;
+        const double dq = horizontaal ? s->Yend - s->Ystart : s->Xend - s->Xstart;
+        if (std::fabs(dq) >= 0.001 || std::fabs(dl) <= 0.001) continue;
+        const double v = std::fabs(horizontaal ? y - s->Ystart : x - s->Xstart);
+        if (beste < 0 || v < verschil) {
+            beste = i;
+            verschil = v;
+        }
+    }
+    double a = 0, b = 6.0;
+    int acad = 1;
+    if (beste >= 0) {
+        const Stramien* s = StramienRecord(m, beste);
+        a = horizontaal ? s->Xstart : s->Ystart;
+        b = horizontaal ? s->Xend : s->Yend;
+        acad = s->AcadGridLine;
+    } else if (const int balk = BalkBijPunt(m, x, y); balk >= 0) {
+        const BalkRecord& r = GetBalk(m, balk)->rec;
+        a = horizontaal ? r.Xstart : r.Ystart;
+        b = horizontaal ? r.Xend : r.Yend;
+    }
+    const std::string naam = StramienStandaardNaam(m, n);
+    const bool ok = horizontaal ? StramienZetRecord(m, n, naam, a, y, b, y, acad, true)
+                                : StramienZetRecord(m, n, naam, x, a, x, b, acad, true);
+    UndoSluitLaatsteStapGlobaal();
+    if (ok) ModelGewijzigd(0, 1);
+    return ok;
+}
+
+}  // namespace
+
+bool StramienToevoegenHorizontaal(KpModel& m, double x, double y) { return StramienToevoegenRecht(m, x, y, true); }
+bool StramienToevoegenVerticaal(KpModel& m, double x, double y) { return StramienToevoegenRecht(m, x, y, false); }
+
+void StramienTekenStart(StramienTekening& t, double x, double y) {
+    t.actief = std::isfinite(x) && std::isfinite(y);
+    t.x0 = t.x1 = x;
+    t.y0 = t.y1 = y;
+}
+
+void StramienTekenVolg(StramienTekening& t, double x, double y) {
+    if (!t.actief || !std::isfinite(x) || !std::isfinite(y)) return;
+    t.x1 = x;
+    t.y1 = y;
+}
+
+int StramienTekenEind(KpModel& m, StramienTekening& t, bool annuleer) {
+    const bool actief = t.actief;
+    t.actief = false;
+    if (!actief || annuleer || std::hypot(t.x1 - t.x0, t.y1 - t.y0) < 0.001) return -1;
+    const int n = StramienAantal(m);
+    if (n >= kInvoerMaxStramienen) return -1;
+    const bool ok = StramienZetRecord(m, n, StramienStandaardNaam(m, n), t.x0, t.y0, t.x1, t.y1, 1, true);
+    UndoSluitLaatsteStapGlobaal();
+    if (!ok) return -1;
+    ModelGewijzigd(0, 1);
+    return n;
 }

@@ -5,6 +5,7 @@
 // change; messages come from the program's text tables.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,3 +95,35 @@ double StramienHoek(KpModel& m, int i);
 
 // Swaps start and end of line i.
 void StramienWisselBeginEind(KpModel& m, int i);
+
+// One crossing of a searched line with a grid line: the grid line's index and the distance along the searched
+// line from its start point.
+struct MaatlijnSnijpunt {
+    int32_t lijn = 0;
+    float afstand = 0;
+};
+// The crossings of the segment (x1,y1)-(x2,y2), carried on, with the grid lines, sorted by distance: only where
+// a grid line crosses at 45 degrees or more (about 76 with steil) and its parameter lies within -10..10
+// (-0.1..1.1 with begrensd); with alleenTekening only the lines that go into the drawing.
+std::vector<MaatlijnSnijpunt> ZoekStramienSnijpuntenLangsLijn(KpModel& m, double x1, double y1, double x2, double y2,
+                                                              bool begrensd, bool steil, bool alleenTekening);
+// Stretches line i to its first and last crossing with the other grid lines along it (at least two crossings,
+// a line of at least 0.001); ExtendedGridLine cleared. Records its undo step. False when nothing changed.
+bool StramienUitlijnen(KpModel& m, int i);
+
+// Graphic input of a grid line through a plan point (x, y): a horizontal line at y across the x range of the
+// nearest horizontal grid line (its CAD flag copied), else across the beam within 0.1 of the point, else from
+// x 0 to 6; a vertical line at x likewise. The default name; undo recorded. False when the table is full.
+bool StramienToevoegenHorizontaal(KpModel& m, double x, double y);
+bool StramienToevoegenVerticaal(KpModel& m, double x, double y);
+
+// Graphic drawing of a new line: the start point, the rubber band's end, and the end, which stores the line
+// (default name, CAD flag on, undo recorded). Cancelled, or shorter than 0.001, nothing is stored.
+struct StramienTekening {
+    bool actief = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+void StramienTekenStart(StramienTekening& t, double x, double y);
+void StramienTekenVolg(StramienTekening& t, double x, double y);
+// The index of the stored line, or -1.
+int StramienTekenEind(KpModel& m, StramienTekening& t, bool annuleer);

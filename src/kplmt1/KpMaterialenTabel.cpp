@@ -279,7 +279,87 @@ void MaterialenTabel_VulUitBibliotheek(int rij, const KPPRF_MatSoortRecord& rec)
         const Materiaal* boven = Rij(rij - 1);
         m.Cement = boven ? boven->Cement : 2;
         m.Aggregate = 0;
+        Materiaal_KopieerCementNaarDoorsneden(rij);
     }
+}
+
+bool Doorsnede_KopieerCement(const KpDoorsnede& d, KpWapDoorsnede& w) {
+    const int oudE = KpImgI32(w.img.data(), kWapCementElement), oudD = KpImgI32(w.img.data(), kWapCementDruklaag);
+    if (const Materiaal* m = Rij(HoofdMateriaal(d) - 1); m && HoofdMateriaal(d) >= 1)
+        KpImgZetI32(w.img.data(), kWapCementElement, m->Cement);
+    if (TopLaagDikte(d) > 0.001) {
+        const int nr = TopLaagMateriaal(d) <= 0 ? 1 : TopLaagMateriaal(d);
+        if (const Materiaal* m = Rij(nr - 1)) KpImgZetI32(w.img.data(), kWapCementDruklaag, m->Cement);
+    }
+    return KpImgI32(w.img.data(), kWapCementElement) != oudE || KpImgI32(w.img.data(), kWapCementDruklaag) != oudD;
+}
+
+int Materiaal_KopieerCementNaarDoorsneden(int rij) {
+    const int nummer = rij + 1;
+    auto& ds = Doorsneden();
+    auto& ws = g_Model.proj.wapDoorsneden;
+    int n = 0;
+    for (std::size_t s = 0; s < ds.size() && s < ws.size(); ++s) {
+        const KpDoorsnede& d = ds[s];
+        const bool druklaag = TopLaagDikte(d) > 0.001 && (TopLaagMateriaal(d) <= 0 ? 1 : TopLaagMateriaal(d)) == nummer;
+        if (HoofdMateriaal(d) != nummer && !druklaag) continue;
+        KpWapDoorsnede kopie = ws[s];
+        if (!Doorsnede_KopieerCement(d, kopie)) continue;
+        const std::vector<uint8_t> voor = WapDoorsnede_NaarBytes(ws[s]);
+        UndoPushGlobaal(2, kUndoWapDoorsnede, 0, static_cast<int>(s), 0, static_cast<int>(voor.size()), voor.data());
+        ws[s] = kopie;
+        ++n;
+    }
+    return n;
+}
+
+int StaalGeg_ZetWaardeVoorProfielNr(int index, float waarde) {
+    auto& ds = Doorsneden();
+    auto& st = g_Model.proj.stlMat;
+    int n = 0;
+    for (std::size_t s = 0; s < ds.size() && s < st.size(); ++s) {
+        if (HoofdMateriaal(ds[s]) != index + 1 || st[s].size() < 4) continue;
+        if (KpImgF32(st[s].data(), 0) == waarde) continue;
+        UndoPushGlobaal(2, kUndoStaalProfMat, 0, static_cast<int>(s), 0, static_cast<int>(st[s].size()), st[s].data());
+        KpImgZetF32(st[s].data(), 0, waarde);
+        ++n;
+    }
+    return n;
+}
+
+int DoorbKeuzeNaarCombType(int keuze) {
+    switch (keuze) {
+    case 1: return 8;
+    case 2: return 3;
+    case 3: return 2;
+    default: return 0;
+    }
+}
+
+int DoorbCombTypeMax(int soort) {
+    const std::vector<KpBytes>* lijst = soort == kMatStaal ? &g_Model.proj.stlDrb
+                                        : soort == kMatHout ? &g_Model.proj.houtDrb
+                                                            : nullptr;
+    int hoogste = 0;
+    if (!lijst) return 0;
+    for (const KpBytes& r : *lijst) {
+        if (r.size() < 40) continue;
+        hoogste = std::max({hoogste, DoorbKeuzeNaarCombType(KpImgI32(r.data(), 32)),
+                            DoorbKeuzeNaarCombType(KpImgI32(r.data(), 36))});
+    }
+    return hoogste;
+}
+
+bool MaterialenTabel_VulHoutRij(int rij, const std::string& naam) {
+    if (!ZorgVoorRij(rij)) return false;
+    Materiaal& m = *Rij(rij);
+    KPPRF_MatSoortRecord h;
+    int32_t fab = 0, klasse = -1;
+    const bool bekend = KPHOUT_GetMatSoortGeg_DataIntern(MateriaalNorm(), naam.c_str(), &fab, &klasse, &h) == 0 &&
+                        h.soort == kMatHout;
+    if (bekend) Materiaal_VulUitBibliotheek(m, &h, false);
+    KpZetTekst(m.Description, naam.substr(0, 23));
+    return bekend;
 }
 
 int MaterialenTabel_WijzigCel(int rij, int kolom, const std::string& tekst, int code) {
@@ -388,6 +468,7 @@ int MaterialenTabel_WijzigCel(int rij, int kolom, const std::string& tekst, int 
         if (gevonden && gevondenKopie.soort == k) {
             MaterialenTabel_VulUitBibliotheek(rij, gevondenKopie);
             MateriaalLijst_Wis();
+            StaalGeg_ZetWaardeVoorProfielNr(rij, k == kMatStaal ? gevondenKopie.kwaliteit : 0.0f);
         } else {
             KPPRF_MatSoortRecord leeg;
             leeg.soort = k;
@@ -428,7 +509,10 @@ int MaterialenTabel_WijzigCel(int rij, int kolom, const std::string& tekst, int 
     case kMatKolUitzetting: m.ExpansionCoefficient = static_cast<float>(getal); break;
     case kMatKolKruip: m.Creep = static_cast<float>(getal); break;
     case kMatKolRho: m.Density = static_cast<float>(getal); break;
-    case kMatKolCement: m.Cement = static_cast<int16_t>(code); break;
+    case kMatKolCement:
+        m.Cement = static_cast<int16_t>(code);
+        Materiaal_KopieerCementNaarDoorsneden(rij);
+        break;
     case kMatKolFabricage: m.ProductionMethod = code; break;
     case kMatKolKlimaat: m.ServiceClass = code; break;
     default: break;

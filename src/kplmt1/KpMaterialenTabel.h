@@ -85,6 +85,28 @@ std::vector<std::pair<int, std::string>> MaterialenTabel_MenuItems(int rij);
 // A command of that menu: 11000 + index of the library list, 12000 + timber grade id. True when handled.
 bool MaterialenTabel_MenuCommando(int rij, int commando);
 
+// The cement classes of the section's materials into its reinforced-section data: the main material's class
+// (main material number at least 1), and, with a top layer thicker than 0.001 m, the top-layer material's
+// (number 0 or below taken as 1). True when a value changed.
+bool Doorsnede_KopieerCement(const KpDoorsnede& d, KpWapDoorsnede& w);
+// The cement class of material row + 1 into the reinforced-section data of every section that uses it as main
+// or top-layer material (each changed record recorded in the open undo step). The number of records changed.
+int Materiaal_KopieerCementNaarDoorsneden(int rij);
+// The first value (yield strength) of the steel data of every section whose main material is index + 1.
+// The number of records changed (each recorded in the open undo step).
+int StaalGeg_ZetWaardeVoorProfielNr(int index, float waarde);
+// The highest load-combination type among 2, 3 and 8 that the displacement limits of the check data of a
+// material kind (1 steel, 3 timber) need; 0 when none.
+int DoorbKeuzeNaarCombType(int keuze);
+int DoorbCombTypeMax(int soort);
+// Row rij gets the grade name as its description; a timber grade the library knows fills the record from the
+// library (short-term values, the project's timber norm). True when the library knew it.
+bool MaterialenTabel_VulHoutRij(int rij, const std::string& naam);
+
+// Byte offsets of the cement classes in the reinforced-section record.
+inline constexpr int kWapCementElement = 108;
+inline constexpr int kWapCementDruklaag = 112;
+
 // The items "%d:%s" (number, description) of a material list of another table.
 std::vector<std::string> MateriaalKeuzelijstItems();
 // The section numbers that hold material numbers (main, top layer, plates, second material), for tests.

@@ -12,6 +12,10 @@
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
+#include "KpBelasting.h"
+#include "KpProjectData.h"
+#include "KpReferentie.h"
+#include "KpStaalVelden.h"
 #include "KpUndo.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
@@ -163,6 +167,119 @@ TEST_F(Invoer, ANameInTheEmptyRowRepeatsTheLastSpacing) {
     EXPECT_NEAR(StramienRecord(g_Model, 1)->Ystart, 6.0, 1e-12);
 }
 
+TEST_F(Invoer, AGridLineEditThatLeavesABeamReferenceWithoutItsCrossingIsRefused) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;2");
+    UndoLijstenLegen();
+    // Line 1 turned: it still crosses A, the edit stands.
+    ASSERT_TRUE(StramienZetCel(g_Model, 3, 3, "20"));
+    EXPECT_EQ(StramienRecord(g_Model, 3)->Xend, 20.0);
+    ASSERT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    // Line 1 laid along A: "A;1" would have no crossing. Refused with the message, nothing changes.
+    kplib::ClearMessageBoxLog();
+    EXPECT_FALSE(StramienZetCel(g_Model, 3, 4, "0"));
+    EXPECT_EQ(StramienRecord(g_Model, 3)->Yend, 20.0);
+    EXPECT_EQ(LaatsteMelding(), KpBelMeldingTekst("STRAM_REF_VERLOREN", {std::string("A;1"), 1}));
+    EXPECT_NE(LaatsteMelding().find("A;1 van balk 1"), std::string::npos);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    EXPECT_TRUE(IsGeldigeReferentie(g_Model, "A;1"));
+    // A line no beam uses may go anywhere.
+    EXPECT_TRUE(StramienZetCel(g_Model, 2, 4, "20"));
+    EXPECT_TRUE(StramienZetCel(g_Model, 2, 3, "0"));
+    // Rotating line 2 onto A is refused as well: lines and nodes stay, no undo step.
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    kplib::ClearMessageBoxLog();
+    EXPECT_FALSE(StramienRoteer(g_Model, 4, 5, 0, 90, {}, 0));
+    EXPECT_EQ(StramienRecord(g_Model, 4)->Xend, 5.0);
+    EXPECT_EQ(StramienRecord(g_Model, 4)->Yend, 20.0);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen);
+    EXPECT_FALSE(kplib::MessageBoxLog().empty());
+    // A quarter of that is fine, and undone in one step.
+    ASSERT_TRUE(StramienRoteer(g_Model, 4, 5, 0, 30, {}, 0));
+    EXPECT_NEAR(StramienHoek(g_Model, 4), 120.0, 1e-9);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_NEAR(StramienHoek(g_Model, 4), 90.0, 1e-9);
+}
+
+TEST_F(Invoer, AligningAGridLineTrimsItToItsOutermostSteepCrossings) {
+    Raster(g_Model);
+    // A line at 60 degrees to A: a crossing at 45 degrees or more, but not a steep one.
+    ASSERT_TRUE(StramienZetRecord(g_Model, 6, "4", 15, 0, 20, 10 * std::sin(M_PI / 3), 1, false));
+    const std::vector<MaatlijnSnijpunt> alle = ZoekStramienSnijpuntenLangsLijn(g_Model, 0, 0, 20, 0, false, false, false);
+    ASSERT_EQ(alle.size(), 4u);
+    const int lijnen[] = {3, 4, 5, 6};
+    const float afstanden[] = {0, 5, 10, 15};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(alle[k].lijn, lijnen[k]);
+        EXPECT_NEAR(alle[k].afstand, afstanden[k], 1e-5);
+    }
+    EXPECT_EQ(ZoekStramienSnijpuntenLangsLijn(g_Model, 0, 0, 20, 0, false, true, false).size(), 3u);
+    // Bounded: the vertical lines' parameters lie within -0.1..1.1 only from y = -2 to 22.
+    EXPECT_EQ(ZoekStramienSnijpuntenLangsLijn(g_Model, 0, 25, 20, 25, true, true, false).size(), 0u);
+    StramienRecord(g_Model, 4)->AcadGridLine = 0;
+    EXPECT_EQ(ZoekStramienSnijpuntenLangsLijn(g_Model, 0, 0, 20, 0, false, true, true).size(), 2u);
+
+    StramienRecord(g_Model, 0)->ExtendedGridLine = 1;
+    ASSERT_TRUE(StramienUitlijnen(g_Model, 0));
+    const Stramien* a = StramienRecord(g_Model, 0);
+    EXPECT_NEAR(a->Xstart, 0.0, 1e-6);
+    EXPECT_NEAR(a->Xend, 10.0, 1e-5);
+    EXPECT_EQ(a->Ystart, 0.0);
+    EXPECT_EQ(a->ExtendedGridLine, 0);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(StramienRecord(g_Model, 0)->Xend, 20.0);
+    // A line with fewer than two crossings stays as it is.
+    ASSERT_TRUE(StramienZetRecord(g_Model, 7, "D", 30, 30, 40, 40, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 8, "E", 0, 50, 40, 50, 1, false));
+    EXPECT_FALSE(StramienUitlijnen(g_Model, 7));
+}
+
+TEST_F(Invoer, GraphicGridLineInput) {
+    // Without grid lines or a beam: from 0 to 6.
+    ASSERT_TRUE(StramienToevoegenHorizontaal(g_Model, 2, 3));
+    const Stramien* s = StramienRecord(g_Model, 0);
+    EXPECT_EQ(KpTekst(s->Description), StramienStandaardNaam(g_Model, 0));
+    EXPECT_EQ(s->Xstart, 0.0);
+    EXPECT_EQ(s->Xend, 6.0);
+    EXPECT_EQ(s->Ystart, 3.0);
+    EXPECT_EQ(s->Yend, 3.0);
+    UndoLijstenLegen();
+    Raster(g_Model);
+    StramienRecord(g_Model, 1)->AcadGridLine = 0;
+    // Across the nearest line of its direction: B (y = 5) for y = 7, with its CAD flag.
+    ASSERT_TRUE(StramienToevoegenHorizontaal(g_Model, 3, 7));
+    const int n = StramienAantal(g_Model) - 1;
+    s = StramienRecord(g_Model, n);
+    EXPECT_EQ(s->Xstart, 0.0);
+    EXPECT_EQ(s->Xend, 20.0);
+    EXPECT_EQ(s->Ystart, 7.0);
+    EXPECT_EQ(s->AcadGridLine, 0);
+    ASSERT_TRUE(StramienToevoegenVerticaal(g_Model, 7, 3));
+    s = StramienRecord(g_Model, n + 1);
+    EXPECT_EQ(s->Xstart, 7.0);
+    EXPECT_EQ(s->Ystart, 0.0);
+    EXPECT_EQ(s->Yend, 20.0);
+    // Each is one undo step.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(StramienAantal(g_Model), n + 1);
+
+    // Drawn with the mouse: stored at the end; cancelled or a click without a drag stores nothing.
+    StramienTekening t;
+    StramienTekenStart(t, 1, 1);
+    StramienTekenVolg(t, 2, 2);
+    StramienTekenVolg(t, 4, 5);
+    const int i = StramienTekenEind(g_Model, t, false);
+    ASSERT_EQ(i, n + 1);
+    EXPECT_EQ(StramienRecord(g_Model, i)->Xend, 4.0);
+    EXPECT_EQ(StramienRecord(g_Model, i)->Yend, 5.0);
+    StramienTekenStart(t, 1, 1);
+    StramienTekenVolg(t, 4, 5);
+    EXPECT_EQ(StramienTekenEind(g_Model, t, true), -1);
+    StramienTekenStart(t, 1, 1);
+    EXPECT_EQ(StramienTekenEind(g_Model, t, false), -1);
+    EXPECT_EQ(StramienAantal(g_Model), n + 2);
+}
+
 TEST_F(Invoer, MovingAndRotatingALineTakesParallelsAndNearbyNodes) {
     Raster(g_Model);
     ASSERT_EQ(KnoopZetCel(g_Model, 0, 0, "3"), kInvoerGeaccepteerd);
@@ -292,6 +409,143 @@ TEST_F(Invoer, InsertingAndDeletingBeamsMovesTheSupports) {
     EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(1)->BeamID, 3);
 }
 
+// The cursor after an edit of the beams table: (edited row, column, target row, column, capacity) against the
+// answer, the target cell and the number of beams afterwards. One beam "A;1"-"A;2"; beam 2 has a name only.
+struct CursorGeval {
+    int rij, kolom, doelRij, doelKolom, capaciteit;
+    int uitslag, naRij, naKolom, naAantal;
+};
+class InvoerCursor : public Invoer, public ::testing::WithParamInterface<CursorGeval> {};
+
+TEST_P(InvoerCursor, TheCursorOfTheBeamsTable) {
+    const CursorGeval& g = GetParam();
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 3, "2"), kInvoerGeaccepteerd);
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 5, "WDV:1e4"), kInvoerGeaccepteerd);
+    ASSERT_EQ(BalkZetCel(g_Model, 1, 0, "naam"), kInvoerGeaccepteerd);
+    int r = g.doelRij, k = g.doelKolom;
+    EXPECT_EQ(BalkTabelVerplaats(g_Model, g.rij, g.kolom, r, k, g.capaciteit), g.uitslag);
+    EXPECT_EQ(GetAantalBalken(g_Model), g.naAantal);
+    if (g.uitslag == kInvoerCursorGezet) {
+        EXPECT_EQ(r, g.naRij);
+        EXPECT_EQ(k, g.naKolom);
+        EXPECT_EQ(GetBalkTabel(g_Model)->current, g.naRij);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, InvoerCursor,
+    ::testing::Values(
+        // Tab along the first beam: its references are set, the cursor goes where the table says.
+        CursorGeval{0, 2, 0, 3, 999, kInvoerCursorGezet, 0, 3, 2},
+        // Up from the second beam's name into the first beam.
+        CursorGeval{1, 0, 0, 0, 999, kInvoerCursorGezet, 0, 0, 2},
+        // The second beam has no references: the cursor stops at its start reference.
+        CursorGeval{0, 4, 1, 6, 999, kInvoerCursorGezet, 1, 1, 2},
+        // Down from a reference into the empty row: a new beam, the cursor at its start reference.
+        CursorGeval{0, 2, 2, 4, 999, kInvoerCursorGezet, 2, 1, 3},
+        // Down from the name column into the empty row: a new beam, the cursor stays in the name column.
+        CursorGeval{1, 0, 2, 0, 999, kInvoerCursorGezet, 2, 0, 3},
+        // Past the empty row, or at the row capacity: refused.
+        CursorGeval{0, 0, 3, 0, 999, kInvoerGeweigerd, 0, 0, 2},
+        CursorGeval{1, 0, 2, 0, 2, kInvoerGeweigerd, 0, 0, 2},
+        // Down from a blank reference: the cursor stays; up it may go.
+        CursorGeval{1, 2, 2, 2, 999, kInvoerGeweigerd, 0, 0, 2},
+        CursorGeval{1, 2, 0, 2, 999, kInvoerCursorGezet, 0, 2, 2}));
+
+TEST_F(Invoer, TheBeamMadeByTheCursorTakesThePreviousDefaultsAndIsUndone) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 3, "2"), kInvoerGeaccepteerd);
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 6, "WDV:1e4"), kInvoerGeaccepteerd);
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    int r = 1, k = 4;
+    bool omhoog = true;
+    ASSERT_EQ(BalkTabelVerplaats(g_Model, 0, 4, r, k, 999, &omhoog), kInvoerCursorGezet);
+    EXPECT_FALSE(omhoog);
+    ASSERT_EQ(GetAantalBalken(g_Model), 2);
+    const BalkRecord& b = GetBalk(g_Model, 1)->rec;
+    EXPECT_EQ(KpTekst(b.Description), Balk_StelNaamVoor(g_Model, 1));
+    EXPECT_FALSE(KpTekst(b.Description).empty());
+    EXPECT_EQ(b.DefaultSectionID, 2);
+    EXPECT_EQ(KpTekst(b.ConnectionCodeEnd), "WDV:1e4");
+    EXPECT_EQ(k, 1);
+    // One step of its own: undoing it takes the beam away again.
+    ASSERT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen + 1);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(GetAantalBalken(g_Model), 1);
+    // A name typed into the empty row, then Tab: the new last beam takes the defaults and the cursor stops at
+    // its start reference.
+    ASSERT_EQ(BalkZetCel(g_Model, 1, 0, "X"), kInvoerGeaccepteerd);
+    r = 1, k = 1;
+    ASSERT_EQ(BalkTabelVerplaats(g_Model, 1, 0, r, k, 999), kInvoerCursorGezet);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(GetBalk(g_Model, 1)->rec.DefaultSectionID, 2);
+}
+
+TEST_F(Invoer, SteelFieldsFollowInsertedAndDeletedBeams) {
+    Raster(g_Model);
+    Balk(g_Model, "A;1", "A;3");
+    Balk(g_Model, "B;1", "B;3");
+    Balk(g_Model, "C;1", "C;3");
+    // Four steel elements: two on beam 1, one on beam 2, one on beam 3; each per-element record marked by its
+    // element at byte 10.
+    KpProjectData& p = g_Model.proj;
+    const int balkVan[] = {1, 1, 2, 3};
+    auto lijst = [](int grootte) { return std::vector<KpBytes>(4, KpBytes(static_cast<std::size_t>(grootte), 0)); };
+    p.stlVelden = lijst(40), p.stlKnik = lijst(116), p.stlKip = lijst(130), p.stlDrb = lijst(40);
+    p.stl3dKracht = lijst(40), p.stlOnderflens = lijst(34), p.stlIntLig = lijst(26);
+    for (int i = 0; i < 4; ++i) {
+        KpImgZetI16(p.stlVelden[i].data(), 0, static_cast<int16_t>(balkVan[i]));
+        KpImgZetI16(p.stlVelden[i].data(), 22, static_cast<int16_t>(i));  // the order index a load gives
+        KpImgZetI16(p.stlKnik[i].data(), 0, static_cast<int16_t>(balkVan[i] - 1));
+        for (auto* l : {&p.stlKnik, &p.stlKip, &p.stlDrb, &p.stl3dKracht, &p.stlOnderflens, &p.stlIntLig})
+            (*l)[static_cast<std::size_t>(i)][10] = static_cast<uint8_t>(i + 1);
+    }
+    StaalGeg_Hernummer(p);
+    UndoLijstenLegen();
+    const KpProjectData voor = p;
+
+    // Inserted before beam 2: the fields of beams 2 and 3 move up.
+    ASSERT_TRUE(BalkInvoegen(g_Model, 1));
+    const int naInvoegen[] = {1, 1, 3, 4};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(KpImgI16(p.stlVelden[i].data(), 0), naInvoegen[i]) << i;
+        EXPECT_EQ(KpImgI16(p.stlKnik[i].data(), 0), naInvoegen[i] - 1) << i;
+    }
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(KpImgI16(g_Model.proj.stlVelden[3].data(), 0), 3);
+    EXPECT_TRUE(g_Model.proj.stlVelden == voor.stlVelden && g_Model.proj.stlKnik == voor.stlKnik);
+    EXPECT_EQ(GetAantalBalken(g_Model), 3);
+
+    // Beam 2 deleted: its field goes from every list, beam 3's field becomes beam 2's, numbers close up.
+    ASSERT_TRUE(BalkVerwijderen(g_Model, 1));
+    KpProjectData& q = g_Model.proj;
+    ASSERT_EQ(q.stlVelden.size(), 3u);
+    const int balk[] = {1, 1, 2}, merk[] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(KpImgI16(q.stlVelden[i].data(), 0), balk[i]) << i;
+        EXPECT_EQ(KpImgI16(q.stlVelden[i].data(), 2), i + 1) << i;
+        EXPECT_EQ(KpImgI16(q.stlVelden[i].data(), 22), i) << i;
+        EXPECT_EQ(KpImgI16(q.stlKnik[i].data(), 0), balk[i] - 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlKnik[i].data(), 112), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlKip[i].data(), 122), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlDrb[i].data(), 28), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stl3dKracht[i].data(), 36), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlOnderflens[i].data(), 30), i + 1) << i;
+        for (auto* l : {&q.stlKnik, &q.stlKip, &q.stlDrb, &q.stl3dKracht, &q.stlOnderflens, &q.stlIntLig})
+            EXPECT_EQ((*l)[static_cast<std::size_t>(i)][10], merk[i]) << i;
+    }
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    const KpProjectData& terug = g_Model.proj;
+    EXPECT_TRUE(terug.stlVelden == voor.stlVelden && terug.stlKnik == voor.stlKnik && terug.stlKip == voor.stlKip &&
+                terug.stlDrb == voor.stlDrb && terug.stl3dKracht == voor.stl3dKracht &&
+                terug.stlOnderflens == voor.stlOnderflens && terug.stlIntLig == voor.stlIntLig);
+    EXPECT_EQ(GetAantalBalken(g_Model), 3);
+    g_Model.proj = KpProjectData();
+}
+
 TEST_F(Invoer, CopyingBeamData) {
     Raster(g_Model);
     Balk(g_Model, "A;1", "A;3");
@@ -308,6 +562,112 @@ TEST_F(Invoer, CopyingBeamData) {
     EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(3)->BeamID, 2);
     EXPECT_EQ(SectorAantal(g_Model, 1), 2);
     EXPECT_EQ(BalkCelTekst(g_Model, 1, 3), "Zie Doorsnedesectoren");
+}
+
+TEST_F(Invoer, TheSectorsRowHeaderGivesBeginAndEndAgainstTheNearestSupport) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 3.0, 0));
+    // Without supports: the positions.
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 0), "    0.000     3.000 ");
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 1), "    3.000    10.000 ");
+    // Supports at 0 and 10 m: each position against the nearer one; halfway the first keeps it.
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0.0));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 10.0));
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 0), " S1+0.000    S1+3.000   ");
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 1), " S1+3.000    S2+0.000   ");
+    EXPECT_EQ(SectorPositieTekst(g_Model, 0, 5.0), " S1+5.000   ");
+    EXPECT_EQ(SectorPositieTekst(g_Model, 0, 7.5), " S2-2.500   ");
+    EXPECT_EQ(SectorRijKop(g_Model, 0, 2), "");
+}
+
+// A tapered sector between section 1 and section 2, whose fields differ from section 1 as the case says.
+struct VerloopGeval {
+    const char* naam;
+    int berType;
+    int materiaal2, vorm2, type1, type2, betonRef2;
+    int soortMat1;
+    int verwacht;
+    const char* tabel;  // the message shown, or null
+};
+void PrintTo(const VerloopGeval& g, std::ostream* os) { *os << g.naam; }
+class InvoerVerloop : public Invoer, public ::testing::WithParamInterface<VerloopGeval> {};
+
+TEST_P(InvoerVerloop, TaperedSectorChecks) {
+    const VerloopGeval& g = GetParam();
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    g_Model.g_AlgGeg.CalculationType = g.berType;
+    auto& d = g_Model.proj.doorsneden;
+    d.resize(2);
+    for (int k = 0; k < 2; ++k) {
+        KpImgZetI16(d[k].img.data(), kDoorsnedeMateriaal, 1);
+        KpImgZetI16(d[k].img.data(), kDoorsnedeVormType, 1);
+        KpImgZetI16(d[k].img.data(), kDoorsnedeType, static_cast<int16_t>(k == 0 ? g.type1 : g.type2));
+        KpImgZetI32(d[k].img.data(), 370, k == 0 ? 1 : g.betonRef2);
+    }
+    KpImgZetI16(d[1].img.data(), kDoorsnedeMateriaal, static_cast<int16_t>(g.materiaal2));
+    KpImgZetI16(d[1].img.data(), kDoorsnedeVormType, static_cast<int16_t>(g.vorm2));
+    VrDynArray* mat = KpModel_Materialen(g_Model);
+    ASSERT_NE(mat, nullptr);
+    ASSERT_TRUE(VrDynArray_Reserve(mat, 2));
+    mat->count = std::max(mat->count, 2);
+    mat->At<Materiaal>(0)->MaterialType = static_cast<int16_t>(g.soortMat1);
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 4.0, 1));
+    kplib::ClearMessageBoxLog();
+    // The end section of the first sector typed in the table: the check runs with its message.
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 3, "2"), kInvoerGeaccepteerd);
+    EXPECT_EQ(SectorRecord(g_Model, 0, 0)->SectionEndID, 2);  // the edit stands
+    EXPECT_EQ(SectorControleerVerloop(g_Model, 0, 0, false), g.verwacht) << g.naam;
+    if (g.tabel) {
+        ASSERT_FALSE(kplib::MessageBoxLog().empty()) << g.naam;
+        EXPECT_EQ(LaatsteMelding(), KpBelMeldingTekst(g.tabel, {1, 1, g.verwacht == 3 ? g.betonRef2 : g.materiaal2})) << g.naam;
+        EXPECT_NE(LaatsteMelding().find("Sector 1"), std::string::npos) << g.naam;
+    } else {
+        EXPECT_TRUE(kplib::MessageBoxLog().empty()) << g.naam;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, InvoerVerloop,
+    ::testing::Values(VerloopGeval{"acceptable", 0, 1, 1, 4, 4, 1, 1, 0, nullptr},
+                      VerloopGeval{"timber", 0x10, 1, 1, 4, 4, 1, 3, 2, "SECT_PROF_TYPEONGELIJK_HOUT"},
+                      VerloopGeval{"materials", 0, 2, 1, 4, 4, 1, 1, 1, "SECT_PROF_MATONGELIJK"},
+                      VerloopGeval{"shape", 0, 1, 2, 4, 4, 1, 1, 2, "SECT_PROF_TYPEONGELIJK"},
+                      VerloopGeval{"profile type", 0, 1, 1, 4, 6, 1, 1, 2, "SECT_PROF_TYPEONGELIJK"},
+                      VerloopGeval{"concrete data", 1, 1, 1, 2, 2, 2, 2, 3, "SECT_PROF_BETONONGELIJK"},
+                      VerloopGeval{"other concrete data on steel", 0, 1, 1, 4, 4, 2, 1, 0, nullptr},
+                      VerloopGeval{"cannot taper", 0, 1, 1, 18, 18, 1, 1, 4, "SECT_PROF_VPROF_ERR1"}));
+
+TEST_F(Invoer, ABeddedEndSectorWithASpringConnectionIsReported) {
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    Balk(g_Model, "A;1", "A;2");
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 4.0, 1));
+    // Bedding on the inner end of the beam's start: no spring yet, nothing to say.
+    kplib::ClearMessageBoxLog();
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 0, 6, "5000"), kInvoerGeaccepteerd);
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    EXPECT_TRUE(SectorControleerBedding(g_Model, 0, false));
+    // A spring at the far end does not touch the first sector; one at the start does.
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 6, "WDV:1e4"), kInvoerGeaccepteerd);
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 5, "WDV:1e4"), kInvoerGeaccepteerd);
+    EXPECT_EQ(KpTekst(GetBalk(g_Model, 0)->rec.ConnectionCodeStart), "WDV:1e4");  // the code stands
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_NE(LaatsteMelding().find("heeft een bedding en een verende staafaansluiting"), std::string::npos);
+    EXPECT_FALSE(SectorControleerBedding(g_Model, 0, false));
+    // The second sector bedded as well: the end's spring counts now too; fixed codes are no springs.
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 5, "WDM"), kInvoerGeaccepteerd);
+    EXPECT_TRUE(SectorControleerBedding(g_Model, 0, false));
+    ASSERT_EQ(SectorZetCel(g_Model, 0, 1, 6, "5000"), kInvoerGeaccepteerd);
+    EXPECT_FALSE(SectorControleerBedding(g_Model, 0, false));
 }
 
 TEST_F(Invoer, GraphicBeamInput) {
@@ -359,6 +719,32 @@ TEST_F(Invoer, SortingBeamsRenumbersSupportsAndRenames) {
     EXPECT_EQ(KpTekst(GetBalk(g_Model, 1)->rec.PositionStart), "B;1");
     EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(0)->BeamID, 2);
     for (int b = 0; b < 3; ++b) EXPECT_EQ(KpTekst(GetBalk(g_Model, b)->rec.Description), std::to_string(b + 1));
+}
+
+TEST_F(Invoer, SortingBeamsRenumbersTheSteelFields) {
+    Raster(g_Model);
+    Balk(g_Model, "C;1", "C;3");  // y = 10: becomes beam 3
+    Balk(g_Model, "A;1", "A;3");  // y = 0: becomes beam 1
+    Balk(g_Model, "B;1", "B;3");  // y = 5: becomes beam 2
+    KpProjectData& p = g_Model.proj;
+    p.stlVelden.assign(3, KpBytes(40, 0));
+    p.stlKnik.assign(3, KpBytes(116, 0));
+    for (int i = 0; i < 3; ++i) {
+        KpImgZetI16(p.stlVelden[i].data(), 0, static_cast<int16_t>(i + 1));
+        KpImgZetI16(p.stlKnik[i].data(), 0, static_cast<int16_t>(i));
+    }
+    SorteerInstelling s;
+    s.balken = 2;
+    SorteerKnopenEnBalken(g_Model, s);
+    const int nieuw[] = {3, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(KpImgI16(g_Model.proj.stlVelden[i].data(), 0), nieuw[i]) << i;
+        EXPECT_EQ(KpImgI16(g_Model.proj.stlKnik[i].data(), 0), nieuw[i] - 1) << i;
+    }
+    // Undone with the whole sort.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(KpImgI16(g_Model.proj.stlVelden[i].data(), 0), i + 1) << i;
+    g_Model.proj = KpProjectData();
 }
 
 TEST_F(Invoer, SortingPerAngleGroupsDirections) {

@@ -277,6 +277,103 @@ TEST_F(Materialen, TimberNamesAndServiceClass) {
     }
 }
 
+TEST_F(Materialen, CementClassesGoIntoTheReinforcedSectionsThatUseTheMaterial) {
+    auto& w = g_Model.proj.wapDoorsneden;
+    w.resize(5);
+    auto cement = [&](int s, int off) { return KpImgI32(w[static_cast<std::size_t>(s)].img.data(), off); };
+    // Material 3 (C20/25) is the main material of sections 2 and 3 (1-based).
+    ASSERT_EQ(MaterialenTabel_WijzigCel(2, kMatKolCement, "", 3), kMatGeaccepteerd);
+    EXPECT_EQ(cement(1, kWapCementElement), 3);
+    EXPECT_EQ(cement(2, kWapCementElement), 3);
+    EXPECT_EQ(cement(0, kWapCementElement), 0);
+    EXPECT_EQ(cement(1, kWapCementDruklaag), 2);  // its layer material's class came along
+    // Material 2 (C30/37) is the compression layer of section 2.
+    ASSERT_EQ(MaterialenTabel_WijzigCel(1, kMatKolCement, "", 1), kMatGeaccepteerd);
+    EXPECT_EQ(cement(1, kWapCementDruklaag), 1);
+    EXPECT_EQ(cement(1, kWapCementElement), 3);
+    // Undone with the material.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(M(1).Cement, 2);
+    EXPECT_EQ(cement(1, kWapCementDruklaag), 2);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(cement(1, kWapCementElement), 0);
+    EXPECT_EQ(cement(1, kWapCementDruklaag), 0);
+    EXPECT_EQ(cement(2, kWapCementElement), 0);
+    // A layer of 1 mm or less is no layer; a layer material 0 counts as material 1.
+    KpDoorsnede d = g_Model.proj.doorsneden[1];
+    KpWapDoorsnede r;
+    KpImgZetF64(d.img.data(), 236, 0.001);
+    EXPECT_TRUE(Doorsnede_KopieerCement(d, r));
+    EXPECT_EQ(KpImgI32(r.img.data(), kWapCementDruklaag), 0);
+    KpImgZetF64(d.img.data(), 236, 0.05);
+    KpImgZetI32(d.img.data(), 244, 0);
+    M(0).Cement = 3;
+    EXPECT_TRUE(Doorsnede_KopieerCement(d, r));
+    EXPECT_EQ(KpImgI32(r.img.data(), kWapCementDruklaag), 3);
+    EXPECT_FALSE(Doorsnede_KopieerCement(d, r));
+    // Fewer reinforced-section records than sections: those that exist.
+    w.resize(1);
+    EXPECT_EQ(Materiaal_KopieerCementNaarDoorsneden(2), 0);
+}
+
+TEST_F(Materialen, TheKindTakenFromTheLibrarySetsTheSteelStrengthOfItsSections) {
+    auto& st = g_Model.proj.stlMat;
+    st.assign(5, KpBytes(20, 0));
+    for (auto& r : st) KpImgZetF32(r.data(), 0, 99.0f);
+    // Material 1 is the main material of sections 1, 4 and 5.
+    ASSERT_EQ(MaterialenTabel_WijzigCel(0, kMatKolSoort, "", kMatStaal), kMatGeaccepteerd);
+    const float fy = static_cast<float>(M(0).Quality);
+    EXPECT_GT(fy, 0.0f);
+    const float verwacht[] = {fy, 99.0f, 99.0f, fy, fy};
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(KpImgF32(st[static_cast<std::size_t>(s)].data(), 0), verwacht[s]) << s;
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(KpImgF32(st[static_cast<std::size_t>(s)].data(), 0), 99.0f) << s;
+    EXPECT_EQ(StaalGeg_ZetWaardeVoorProfielNr(2, 0.0f), 2);  // sections 2 and 3 (material 3)
+    EXPECT_EQ(KpImgF32(st[1].data(), 0), 0.0f);
+}
+
+TEST(MaterialenDoorbuiging, TheHighestCombinationTypeTheDisplacementLimitsNeed) {
+    auto eis = [](int wbij, int wmax) {
+        KpBytes r(40, 0);
+        KpImgZetI32(r.data(), 32, wbij);
+        KpImgZetI32(r.data(), 36, wmax);
+        return r;
+    };
+    const int keuzen[][2] = {{0, 0}, {1, 8}, {2, 3}, {3, 2}, {4, 0}};
+    for (auto [k, t] : keuzen) EXPECT_EQ(DoorbKeuzeNaarCombType(k), t) << k;
+    struct Geval {
+        std::vector<KpBytes> staal, hout;
+        int steel, timber;
+    };
+    const std::vector<Geval> gevallen = {
+        {{}, {}, 0, 0},
+        {{eis(2, 3)}, {}, 3, 0},
+        {{eis(3, 3), eis(0, 0)}, {eis(3, 0)}, 2, 2},
+        {{eis(2, 3), eis(0, 1)}, {eis(2, 2)}, 8, 3},
+        {{KpBytes(20, 1)}, {}, 0, 0},  // a record too short for its choices counts for nothing
+    };
+    for (const Geval& g : gevallen) {
+        g_Model.proj.stlDrb = g.staal;
+        g_Model.proj.houtDrb = g.hout;
+        EXPECT_EQ(DoorbCombTypeMax(kMatStaal), g.steel);
+        EXPECT_EQ(DoorbCombTypeMax(kMatHout), g.timber);
+        EXPECT_EQ(DoorbCombTypeMax(kMatBeton), 0);
+    }
+    g_Model.proj.stlDrb.clear();
+    g_Model.proj.houtDrb.clear();
+}
+
+TEST_F(Materialen, ATimberRowFromItsGradeName) {
+    ASSERT_TRUE(MaterialenTabel_VulHoutRij(5, "GL24h"));
+    EXPECT_EQ(M(5).MaterialType, kMatHout);
+    EXPECT_EQ(KpTekst(M(5).Description), "GL24h");
+    EXPECT_GT(M(5).EmodulusX, 0.0);
+    // A name the library does not know: the description only.
+    EXPECT_FALSE(MaterialenTabel_VulHoutRij(6, "Eiken oud"));
+    EXPECT_EQ(KpTekst(M(6).Description), "Eiken oud");
+    EXPECT_EQ(M(6).MaterialType, 0);
+}
+
 TEST_F(Materialen, ListCacheSearches) {
     KPPRF_ZoekFilter f;
     KPPRF_InitZoekFilter(&f, 1, 1, 1);

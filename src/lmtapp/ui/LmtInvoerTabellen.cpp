@@ -30,6 +30,9 @@ namespace {
 // Commands of the context menus of these tables.
 constexpr int kCmdInvoegen = 11101;
 constexpr int kCmdVerwijderen = 11102;
+// Grid lines: align to the outermost crossings, swap begin and end.
+constexpr int kCmdUitlijnen = 11001;
+constexpr int kCmdWissel = 11002;
 
 struct Kolom {
     int16_t type;
@@ -50,6 +53,11 @@ struct TabelDef {
     std::function<int(int, int, const std::string&)> zet;  // 0 accepted, 3 refused
     std::function<bool(int)> invoegen;                      // may be empty
     std::function<bool(int)> verwijder;
+    // Where the cursor goes after an accepted edit (may be empty: where the table layer says).
+    std::function<int(int r, int k, int& doelRij, int& doelKolom, int capaciteit)> verplaats;
+    // The row header's text in the row at kopOffset (may be empty: the row numbers).
+    std::function<std::string(int)> rijKop;
+    int kopOffset = 0, kopLengte = 0;
 };
 
 struct Tabel {
@@ -62,6 +70,7 @@ struct Tabel {
     std::vector<VrTabelColumn> cols;
     VrVarRecord einde[1];
     VrTabelContext ctx;
+    VrTabelColumn rijKop;
     std::string kop;
     bool getoond = false;   // shown before the last close
     QWidget* pane = nullptr;  // the docking pane that hosts the window, or null
@@ -89,6 +98,10 @@ std::string RijTekst(Tabel& t, int r) {
         }
         const std::string s = t.def.cel(r, static_cast<int>(k));
         std::memcpy(rij.data() + kol.offset, s.data(), std::min<std::size_t>(s.size(), static_cast<std::size_t>(kol.length)));
+    }
+    if (t.def.rijKop) {
+        const std::string s = t.def.rijKop(r);
+        std::memcpy(rij.data() + t.def.kopOffset, s.data(), std::min<std::size_t>(s.size(), static_cast<std::size_t>(t.def.kopLengte)));
     }
     return rij;
 }
@@ -125,9 +138,18 @@ intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t
         const std::string tekst = g ? Bijgesneden(g->CellText(links->row, links->column)) : std::string();
         const int r = t->def.zet(links->row, links->column, tekst);
         if (r != kInvoerGeaccepteerd) return VRT_REFUSE;
+        const auto* naar = reinterpret_cast<const VrTabelCel*>(l);
+        if (!t->def.verplaats || !naar || (flags & VRT_FORCED_END)) {
+            InvoerTabellenVernieuwAlles();
+            return VRT_ACCEPT;
+        }
+        int doelRij = naar->row, doelKolom = naar->column;
+        const int v = t->def.verplaats(links->row, links->column, doelRij, doelKolom, t->def.maxRijen);
         InvoerTabellenVernieuwAlles();
-        (void)flags;
-        return VRT_ACCEPT;
+        if (v == kInvoerGeweigerd) return VRT_REFUSE;
+        VrTabelCel doel{doelKolom, doelRij, 0, nullptr};
+        VrGridSend(grid, VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&doel));
+        return VRT_ACCEPT_10;
     }
     case VRN_TAB_CHECK: {
         const int row = static_cast<int>(w), col = static_cast<int>(l);
@@ -146,7 +168,26 @@ int OpRij(VrTabelContext* c, int row, int code, intptr_t extra) {
         if (!menu) return 1;
         if (t->def.invoegen) menu->addAction(QString::fromUtf8("Invoegen"))->setData(kCmdInvoegen);
         menu->addAction(QString::fromUtf8("Verwijderen"))->setData(kCmdVerwijderen);
+        if (t->def.soort == kTabelStramienen) {
+            menu->addAction(QString::fromUtf8("Uitlijnen"))->setData(kCmdUitlijnen);
+            menu->addAction(QString::fromUtf8("Begin en eind verwisselen"))->setData(kCmdWissel);
+        }
         menu->addSeparator();
+        return 1;
+    }
+    if (code == VRT_ROW_COMMAND && t->def.soort == kTabelStramienen && (extra == kCmdUitlijnen || extra == kCmdWissel)) {
+        // Every selected row, or the row of the menu.
+        int n = 0;
+        VrGridSend(c->window, VRG_SEL_COUNT, 0, reinterpret_cast<intptr_t>(&n));
+        std::vector<int> rijen(static_cast<std::size_t>(std::max(n, 0)));
+        if (n > 0) VrGridSend(c->window, VRG_GET_SELECTION, n, reinterpret_cast<intptr_t>(rijen.data()));
+        if (rijen.empty()) rijen.push_back(row);
+        for (int r : rijen) {
+            if (r < 0 || r >= StramienAantal(g_Model)) continue;
+            if (extra == kCmdUitlijnen) StramienUitlijnen(g_Model, r);
+            else StramienWisselBeginEind(g_Model, r);
+        }
+        InvoerTabellenVernieuwAlles();
         return 1;
     }
     if (code == VRT_ROW_COMMAND) {
@@ -222,6 +263,7 @@ TabelDef Balken() {
     d.zet = [](int r, int k, const std::string& tekst) { return BalkZetCel(g_Model, r, k, tekst); };
     d.invoegen = [](int r) { return BalkInvoegen(g_Model, r); };
     d.verwijder = [](int r) { return BalkVerwijderen(g_Model, r); };
+    d.verplaats = [](int r, int k, int& dr, int& dk, int cap) { return BalkTabelVerplaats(g_Model, r, k, dr, dk, cap); };
     return d;
 }
 
@@ -258,8 +300,12 @@ TabelDef Sectoren() {
                   {VRT_COL_TEXT, 22, 6, 0}, {VRT_COL_TEXT, 28, 6, 0}, {VRT_COL_TEXT, 34, 12},
                   {VRT_COL_TEXT, 46, 12}, {VRT_COL_TEXT, 58, 10}, {VRT_COL_CHECK, 68, 4, anker},
                   {VRT_COL_CHECK, 72, 4, anker}, {VRT_COL_TEXT, 76, 6}};
-    d.rijLengte = 84;
+    d.rijLengte = 110;
     d.maxRijen = kMaxSectoren;
+    // The row header: begin and end of the sector.
+    d.kopOffset = 84;
+    d.kopLengte = 26;
+    d.rijKop = [](int r) { return HuidigeBalk() >= 0 ? SectorRijKop(g_Model, HuidigeBalk(), r) : std::string(); };
     d.aantal = [] { return HuidigeBalk() >= 0 ? SectorAantal(g_Model, HuidigeBalk()) : 0; };
     d.cel = [](int r, int k) { return SectorCelTekst(g_Model, HuidigeBalk(), r, k); };
     d.zet = [](int r, int k, const std::string& tekst) {
@@ -296,6 +342,16 @@ bool Maak(QWidget* parent, TabelDef def) {
     c.rowCommands = 0;
     c.onRow = OpRij;
     c.helpId = t->def.soort;
+    if (t->def.rijKop) {
+        t->rijKop.type = VRT_COL_ROWHEADER;
+        t->rijKop.display = 1;
+        t->rijKop.state = 0;
+        t->rijKop.offset = static_cast<int16_t>(t->def.kopOffset);
+        t->rijKop.length = static_cast<int16_t>(t->def.kopLengte);
+        t->rijKop.width = static_cast<int16_t>(t->def.kopLengte);
+        c.rowHeader = &t->rijKop;
+        t->desc.style |= kVrTabelStyleRowHeader;
+    }
     t->kop = GetResTekst(nullptr, "VR_TABEL_HFD", t->def.soort);
     std::snprintf(c.titles, sizeof c.titles, "%s", t->kop.c_str());
     VrTabelSetTitles(c.titles, &c);

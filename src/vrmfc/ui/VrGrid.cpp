@@ -51,6 +51,8 @@ QVariant CVrGridModel::headerData(int section, Qt::Orientation o, int role) cons
         return QString::fromUtf8(m_grid->Column(section).title);
     }
     if (section >= m_grid->RealRows()) return QStringLiteral("*");
+    const std::string kop = m_grid->RowHeaderText(section);
+    if (!kop.empty()) return QString::fromUtf8(kop);
     return QString::number(section + 1);
 }
 
@@ -120,6 +122,18 @@ std::string* CVrGrid::RowStore(int row) {
         return &m_newRow;
     }
     return nullptr;
+}
+
+std::string CVrGrid::RowHeaderText(int row) const {
+    if (m_rowHeader.length <= 0 || row < 0 || row >= RealRows()) return {};
+    const std::string& r = m_rows[static_cast<std::size_t>(row)];
+    if (m_rowHeader.offset < 0 || m_rowHeader.offset >= static_cast<int>(r.size())) return {};
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(m_rowHeader.length),
+                                                r.size() - static_cast<std::size_t>(m_rowHeader.offset));
+    std::string t = r.substr(static_cast<std::size_t>(m_rowHeader.offset), n);
+    if (const std::size_t nul = t.find('\0'); nul != std::string::npos) t.resize(nul);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
 }
 
 std::string CVrGrid::CellText(int row, int column) const {

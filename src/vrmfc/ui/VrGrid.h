@@ -58,6 +58,9 @@ public:
     int ColumnCount() const { return static_cast<int>(m_cols.size()); }
     const VrTabelColumn& Column(int c) const { return m_cols[static_cast<std::size_t>(c)]; }
     std::string CellText(int row, int column) const;
+    // The row header's part of a row's text (its offset and length), blanks at the end removed; empty when
+    // the row header takes no part of the row text.
+    std::string RowHeaderText(int row) const;
     int CheckValue(int row, int column) const;
     bool HasNewRowLine() const;
     uint32_t RowColour(int row) const;

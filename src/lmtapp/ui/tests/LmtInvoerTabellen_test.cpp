@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -20,6 +21,7 @@
 
 #include "CVrArchive.h"
 #include "KpInvoerBalken.h"
+#include "KpInvoerSectoren.h"
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
@@ -191,6 +193,137 @@ TEST(LmtInvoerTabellen, AGrillageTypedIntoTheTablesSavesReopensAndUndoes) {
 
     VernietigInvoerTabellen();
     VrTabelSetUndoStore(nullptr);
+    UndoLijstenLegen();
+}
+
+// The current cell of a table.
+std::pair<int, int> Huidig(int soort) {
+    VrTabelCel c{0, 0, 0, nullptr};
+    VrGridSend(InvoerTabelVenster(soort), VRG_GET_CURRENT, 0, reinterpret_cast<intptr_t>(&c));
+    return {c.row, c.column};
+}
+
+TEST(LmtInvoerTabellen, TheBeamsCursorStopsAtABlankReferenceAndMakesTheNextBeam) {
+    App();
+    ASSERT_TRUE(Bind());
+    VrTabelInit(KPLIB_GetTxtLib());
+    TabelUndo undo;
+    VrTabelSetUndoStore(&undo);
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 12, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "B", 0, 6, 12, 6, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "1", 0, 0, 0, 6, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 3, "2", 6, 0, 6, 6, 1, false));
+    QWidget venster;
+    auto* lay = new QVBoxLayout(&venster);
+    ASSERT_TRUE(MaakInvoerTabellen(&venster));
+    lay->addWidget(InvoerTabelVenster(kTabelBalken));
+    InvoerTabelVernieuw(kTabelBalken);
+    venster.show();
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 0, "L1", 0, 1));
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 1, "A;1", 0, 2));
+    // Down from the end reference: the next beam is made and the cursor waits at its start reference.
+    ASSERT_TRUE(Typ(kTabelBalken, 0, 2, "A;2", 1, 2));
+    ASSERT_EQ(GetAantalBalken(g_Model), 2);
+    EXPECT_EQ(Huidig(kTabelBalken), std::make_pair(1, 1));
+    EXPECT_EQ(Cel(kTabelBalken, 1, 0), Balk_StelNaamVoor(g_Model, 1));
+    EXPECT_EQ(Cel(kTabelBalken, 1, 5), "WDM");
+    // A jump past the blank end reference stops at it.
+    ASSERT_TRUE(Typ(kTabelBalken, 1, 1, "B;1", 1, 6));
+    EXPECT_EQ(Huidig(kTabelBalken), std::make_pair(1, 2));
+    ASSERT_TRUE(Typ(kTabelBalken, 1, 2, "B;2", 1, 6));
+    EXPECT_EQ(Huidig(kTabelBalken), std::make_pair(1, 6));
+    // Down from a connection code: the next beam, with this code, the cursor at its start reference.
+    ASSERT_TRUE(Typ(kTabelBalken, 1, 6, "WDV:1e4", 2, 6));
+    ASSERT_EQ(GetAantalBalken(g_Model), 3);
+    EXPECT_EQ(Huidig(kTabelBalken), std::make_pair(2, 1));
+    EXPECT_EQ(Cel(kTabelBalken, 2, 6), "WDV:1e4");
+    VernietigInvoerTabellen();
+    VrTabelSetUndoStore(nullptr);
+    UndoLijstenLegen();
+}
+
+TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
+    App();
+    ASSERT_TRUE(Bind());
+    VrTabelInit(KPLIB_GetTxtLib());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 1, "A;1"), kInvoerGeaccepteerd);
+    ASSERT_EQ(BalkZetCel(g_Model, 0, 2, "A;2"), kInvoerGeaccepteerd);
+    ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0.0));
+    ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 10.0));
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 3.0, 0));
+    ASSERT_TRUE(SectorSplits(g_Model, 0, 6.5, 1));
+    QWidget venster;
+    venster.resize(900, 200);
+    auto* lay = new QVBoxLayout(&venster);
+    ASSERT_TRUE(MaakInvoerTabellen(&venster));
+    lay->addWidget(InvoerTabelVenster(kTabelSectoren));
+    InvoerTabelVernieuw(kTabelSectoren);
+    venster.show();
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(kTabelSectoren));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->RealRows(), 3);
+    EXPECT_EQ(g->RowHeaderText(0), " S1+0.000    S1+3.000");
+    EXPECT_EQ(g->RowHeaderText(1), " S1+3.000    S2-3.500");
+    EXPECT_EQ(g->RowHeaderText(2), " S2-3.500    S2+0.000");
+    EXPECT_EQ(g->model()->headerData(2, Qt::Vertical).toString().toStdString(), " S2-3.500    S2+0.000");
+    EXPECT_EQ(g->CellText(1, 0), "3.500");
+    // A support moved: the header follows after the refill.
+    ASSERT_EQ(SteunpuntZetCel(g_Model, 1, 3, "6.5"), kInvoerGeaccepteerd);
+    InvoerTabelVernieuw(kTabelSectoren);
+    EXPECT_EQ(g->RowHeaderText(2), " S2+0.000    S2+3.500");
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        venster.grab().save(QString::fromUtf8(std::string(map) + "/sectoren.png"));
+    VernietigInvoerTabellen();
+    UndoLijstenLegen();
+}
+
+TEST(LmtInvoerTabellen, TheGridLinesMenuAlignsAndSwapsTheSelectedLines) {
+    App();
+    ASSERT_TRUE(Bind());
+    VrTabelInit(KPLIB_GetTxtLib());
+    UndoLijstenLegen();
+    InitNieuwProject(nullptr, false, false, true);
+    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", -5, 0, 30, 0, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "B", -5, 6, 30, 6, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "1", 0, -3, 0, 9, 1, false));
+    ASSERT_TRUE(StramienZetRecord(g_Model, 3, "2", 12, -3, 12, 9, 1, false));
+    QWidget venster;
+    auto* lay = new QVBoxLayout(&venster);
+    ASSERT_TRUE(MaakInvoerTabellen(&venster));
+    lay->addWidget(InvoerTabelVenster(kTabelStramienen));
+    InvoerTabelVernieuw(kTabelStramienen);
+    venster.show();
+    VrTabelContext* c = InvoerTabelContext(kTabelStramienen);
+    ASSERT_TRUE(c && c->onRow);
+    QMenu menu;
+    c->onRow(c, 0, VRT_ROW_MENU, reinterpret_cast<intptr_t>(&menu));
+    QStringList teksten;
+    for (QAction* a : menu.actions()) teksten << a->text();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("Uitlijnen")));
+    EXPECT_TRUE(teksten.contains(QStringLiteral("Begin en eind verwisselen")));
+    // Rows 1 and 2 selected: both aligned; the row of the menu (0) is left alone.
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(kTabelStramienen));
+    g->selectionModel()->select(g->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    g->selectionModel()->select(g->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(c->onRow(c, 0, VRT_ROW_COMMAND, 11001), 1);
+    EXPECT_EQ(StramienRecord(g_Model, 0)->Xstart, -5.0);
+    EXPECT_EQ(Cel(kTabelStramienen, 1, 1), "0.0000");
+    EXPECT_EQ(Cel(kTabelStramienen, 1, 3), "12.0000");
+    EXPECT_EQ(Cel(kTabelStramienen, 2, 2), "0.0000");
+    EXPECT_EQ(Cel(kTabelStramienen, 2, 4), "6.0000");
+    g->clearSelection();
+    ASSERT_EQ(c->onRow(c, 3, VRT_ROW_COMMAND, 11002), 1);
+    EXPECT_EQ(Cel(kTabelStramienen, 3, 2), "9.0000");
+    EXPECT_EQ(Cel(kTabelStramienen, 3, 4), "-3.0000");
+    VernietigInvoerTabellen();
     UndoLijstenLegen();
 }
 
