@@ -40,6 +40,13 @@ std::vector<std::string> FoutRegels() {
     return r;
 }
 
+// The load situations of the project, handed to the analysis of the new analysis model.
+void InstalleerSituaties(KpModel& m, KpRekenStaat& s) {
+    s.situatieFuncties = KpRekSituaties{};
+    s.situaties = std::make_unique<KpRekBelSituaties>(m, *s.conversie->model);
+    s.situaties->Installeer(*s.analyse, s.situatieFuncties);
+}
+
 void ZetMelding(KpModel& m, const std::string& t) { std::snprintf(m.rekenMelding, sizeof m.rekenMelding, "%s", t.c_str()); }
 
 }  // namespace
@@ -59,6 +66,8 @@ bool RekIsBusy() { return KpRekenToestand().aanHetRekenen || RekDriverBezig(); }
 void KpRekVrij(KpModel& m) {
     KpRekenStaat& s = KpRekenToestand();
     s.analyse.reset();
+    s.situatieFuncties = KpRekSituaties{};
+    s.situaties.reset();
     s.ctx.reset();
     s.conversie.reset();
     m.g_pRekenModel = nullptr;
@@ -131,6 +140,7 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
             s.ctx = std::make_unique<RekContext>();
             s.analyse = std::make_unique<RekAnalyse>(*s.ctx, *s.conversie->model);
             code = s.analyse->analyseer();
+            InstalleerSituaties(m, s);
             m.g_pRekenModel = s.conversie->model.get();
             m.g_AlgGeg.Status[1] = 1;
             s.conversie->model->status = -10;
@@ -138,7 +148,7 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     }
     int uit = 0;
     if (code == 0) {
-        code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, KpRekSituaties{}, &wrk, &uit);
+        code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, s.situatieFuncties, &wrk, &uit);
         if (uit != 0) code = uit;
     }
     if (s.ctx) {
@@ -227,6 +237,7 @@ int RekConvertModel(void* venster, KpModel& m) {
         m.g_AlgGeg.Status[1] = 0;
         return 0;
     }
+    InstalleerSituaties(m, s);
     m.g_pRekenModel = s.conversie->model.get();
     s.conversie->model->status = -10;
     m.g_AlgGeg.Status[1] = 1;
