@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
+#include <cstdio>
+
+#include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
+#include "rek_gevallen.h"
 #include "kpbel_en0.h"
 #include "rek_omhullende.h"
 
@@ -160,6 +164,7 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                 return einde(r);
             }
         }
+        RekSetProgress(ctx, m, geval, g, 1, 4, 0);
         if (sit.generator) sit.generator(m, g, type);
         KpRekSituatieOmhullende situaties;
         for (int s = 1;; ++s) {
@@ -168,6 +173,15 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                     zet(kprek::REK_AFGEBROKEN);
                     return einde(r);
                 }
+            if (ctx.afgebroken()) {
+                zet(kprek::REK_AFGEBROKEN);
+                return einde(kprek::REK_AFGEBROKEN);
+            }
+            // The solver shows the case, the situation and its iteration.
+            char formaat[96];
+            if (g < nBG) std::snprintf(formaat, sizeof formaat, "Belastinggeval %d, situatie:%d iteratie:%%d", g + 1, s);
+            else std::snprintf(formaat, sizeof formaat, "Combinatie %d, situatie:%d iteratie:%%d", g - nBG + 1, s);
+            an.voortgangFormaat = formaat;
             situaties.VoorSituatie(m, s);
             int rc = an.berekenGeval(g);
             if (rc == kprek::REK_OK) rc = situaties.NaSituatie(ctx, m, g, s);
@@ -193,6 +207,8 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             if (!sit.volgende || sit.volgende(m, type) < 0) break;
         }
         situaties.NaGeval(m, g);
+        an.voortgangFormaat.clear();
+        KpRekVoortgang().Stap(g - eerste + 1, laatste - eerste);
         if (geval < 0 && g >= nBG && type >= 1 && type <= 10) RekClearNewCaseMarks(m, type);
         RekNextEnvelopeId(ctx);
         if (geval != -4 && wrk) wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, (geval == -22 || geval == -24) ? 1 : 0);

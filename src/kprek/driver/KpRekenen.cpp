@@ -7,6 +7,7 @@
 #include "KpInvoerKontrole.h"
 #include "KpRekAlleCombinaties.h"
 #include "KpRekLock.h"
+#include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
 #include "VrResMessage.h"
 #include "kplib_msgbox.h"
@@ -109,7 +110,10 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     RekZetDriverBezig(true);
     s.aanHetRekenen = true;
     s.meldingen.clear();
+    KpRekVoortgangUi& voortgang = KpRekVoortgang();
+    voortgang.Start(RekAlgTekst(21, "Berekening."), RekAlgTekst(22, "Berekening wordt doorlopen."));
     auto klaar = [&](bool ok) {
+        voortgang.Einde();
         if (!ok && m.rekenMelding[0] == '\0') {
             const std::vector<std::string> r = FoutRegels();
             ZetMelding(m, r.empty() ? std::string("Berekening afgebroken.") : r[0]);
@@ -148,10 +152,16 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     }
     int uit = 0;
     if (code == 0) {
+        // The abort flag and the progress texts of the run reach the window.
+        s.ctx->isAfgebroken = [&voortgang] { return voortgang.Afgebroken(); };
+        s.ctx->voortgang = [&voortgang](const std::string& t) { voortgang.Melding(t); };
+        s.ctx->laatsteVoortgang = -1000;
         code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, s.situatieFuncties, &wrk, &uit);
         if (uit != 0) code = uit;
     }
     if (s.ctx) {
+        s.ctx->isAfgebroken = nullptr;
+        s.ctx->voortgang = nullptr;
         for (const RekMelding& r : s.ctx->meldingen) s.meldingen.push_back(r.onderwerp + ": " + r.tekst);
         s.ctx->meldingen.clear();
     }
