@@ -1,5 +1,6 @@
 #include "KpMateriaalLijst.h"
 #include "CLmtApp.h"
+#include "LmtRekenVoortgang.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -257,10 +258,13 @@ void LmtInstalleerDiensten()
     q.getAnalyseProgrammaSoort = [] { return 3; };
     KpBelastingDienstenInstalleren(q);
     VrSetSmallQueryServices(q);
+    // The abort and progress window of every analysis.
+    LmtRekenVoortgangInstalleren();
 }
 
 void LmtVerwijderDiensten()
 {
+    kprekdrv::KpRekZetVoortgangUi(nullptr);
     KpZetNaUndo(nullptr);
     VrSetUndoLijsten(nullptr, nullptr);
     KpUndoDienstenVerwijderen();
