@@ -1,6 +1,7 @@
 // The load situations of a project handed to the load-case loop.
 #include "KpRekBelSituaties.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kprekdrv {
@@ -67,8 +68,17 @@ KpRekBelSituaties::KpRekBelSituaties(KpModel& project, RekenModel& m) : m_m(m) {
         if (nieuw) m_sm.velden.push_back(KpSitVeld{i, 0, s.balk - 1, false});
         ++m_sm.velden.back().aantalKolommen;
     }
+    // The marks of the self-weight run when the model's field records hold them (load-shape kind 2: none).
+    // A field marked at both ends is free at both: some field of a model the run solved is not (kind 0).
+    const std::vector<RekVeld>& velden = m.lijsten.velden;
+    const bool merkenBekend = velden.size() == m_sm.velden.size() &&
+                              std::any_of(velden.begin(), velden.end(), [](const RekVeld& v) { return v.vormSoort != 0; });
     for (std::size_t v = 0; v < m_sm.velden.size(); ++v) {
         KpSitVeld& veld = m_sm.velden[v];
+        if (merkenBekend) {
+            veld.eindMerk = velden[v].vormSoort != 2;
+            continue;
+        }
         const bool eerste = v == 0 || m_sm.velden[v - 1].balk != veld.balk;
         const bool laatste = v + 1 == m_sm.velden.size() || m_sm.velden[v + 1].balk != veld.balk;
         if (eerste && laatste) continue;  // a beam of one field

@@ -151,3 +151,34 @@ TEST_F(KpRekSituatiesTest, KernelLoopRunsEverySituationIntoBlockZero) {
         EXPECT_NEAR(midden, -1.25 * q * L * factor, 1e-6) << t.norm << " " << t.geval;
     }
 }
+
+// The fields from the self-weight run: a beam that rests on two crossing beams (its cantilever ends free) gets
+// three fields, the free ends marked; the carrying beams keep one field each, their crossing in the sagging part.
+TEST(KpRekVeldenEigenGewicht, CrossingsThatCarryTheBeamCloseItsFields) {
+    KpModel model;
+    Rooster r{model};
+    for (double x : {2.0, 8.0}) {
+        const int h = r.Balk(x, 0, x, 6);
+        r.Steunpunt(h, 0);
+        r.Steunpunt(h, 6);
+    }
+    const int s = r.Balk(0, 3, 10, 3);
+    KpConversieUitslag c = RekConverteerModel(model);
+    ASSERT_EQ(c.code, 0);
+    const kprek::RekenModel& m = *c.model;
+    std::vector<std::pair<int, double>> velden;  // (beam, length) per field
+    std::vector<int> vorm;
+    for (const kprek::RekVeld& v : m.lijsten.velden) {
+        velden.emplace_back(v.balk - 1, v.lengte);
+        vorm.push_back(v.vormSoort);
+    }
+    EXPECT_EQ(velden, (std::vector<std::pair<int, double>>{{0, 6.0}, {1, 6.0}, {s, 2.0}, {s, 6.0}, {s, 2.0}}));
+    EXPECT_EQ(vorm, (std::vector<int>{2, 2, 3, 2, 4}));
+    EXPECT_EQ(m.balken[static_cast<std::size_t>(s)].aantalVelden, 3);
+    // The situations see the beam's three fields, its end fields marked.
+    KpRekBelSituaties bron(model, *c.model);
+    ASSERT_EQ(bron.Model().velden.size(), 5u);
+    EXPECT_TRUE(bron.Model().velden[2].eindMerk);
+    EXPECT_FALSE(bron.Model().velden[3].eindMerk);
+    EXPECT_TRUE(bron.Model().velden[4].eindMerk);
+}
