@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace kprekdrv {
 
@@ -49,8 +50,12 @@ KpRekBelSituaties::KpRekBelSituaties(KpModel& project, RekenModel& m) : m_m(m) {
     // Bars per node, and the nodes that carry a support row.
     std::vector<int> stavenPerKnoop(static_cast<std::size_t>(m.aantalKnopen()), 0);
     std::vector<char> gesteund(static_cast<std::size_t>(m.aantalKnopen()), 0);
+    std::vector<char> verticaal(static_cast<std::size_t>(m.aantalKnopen()), 0);
     for (const RekSteunpunt& r : m.steunpunten)
-        if (r.knoop >= 1 && r.knoop <= m.aantalKnopen()) gesteund[static_cast<std::size_t>(r.knoop - 1)] = 1;
+        if (r.knoop >= 1 && r.knoop <= m.aantalKnopen()) {
+            gesteund[static_cast<std::size_t>(r.knoop - 1)] = 1;
+            if (r.vrijheidsgraad == 3) verticaal[static_cast<std::size_t>(r.knoop - 1)] = 1;
+        }
     for (const RekStaaf& s : m.staven)
         for (int k : {s.beginKnoop, s.eindKnoop})
             if (k >= 1 && k <= m.aantalKnopen()) ++stavenPerKnoop[static_cast<std::size_t>(k - 1)];
@@ -126,6 +131,85 @@ KpRekBelSituaties::KpRekBelSituaties(KpModel& project, RekenModel& m) : m_m(m) {
         }
     // The factor trace of the situations starts empty with every conversion.
     if (m_nodig) TraceBestandNieuw();
+    // The extended patterns weigh the loading of each bar by the partial results of the bars; they are made when
+    // a checkerboard load case exists and some beam has no vertical support or a marked first or last field.
+    bool dambord = false;
+    for (int lu : m_sm.loadUnloadType) dambord = dambord || KpKernelType(lu) == 1;
+    bool vrijeBalk = false;
+    for (const KpSitVeld& v : m_sm.velden) vrijeBalk = vrijeBalk || v.eindMerk;
+    for (const RekBalk& b : m.balken) {
+        bool gedragen = false;
+        for (int i = b.eersteStaaf; i < b.eersteStaaf + b.aantalStaven && !gedragen; ++i)
+            for (int k : {m.staven[static_cast<std::size_t>(i)].beginKnoop, m.staven[static_cast<std::size_t>(i)].eindKnoop})
+                gedragen = gedragen || (k >= 1 && k <= m.aantalKnopen() && verticaal[static_cast<std::size_t>(k - 1)]);
+        vrijeBalk = vrijeBalk || !gedragen;
+    }
+    if (m_nodig && dambord && vrijeBalk && BouwDeelResultaten() == REK_OK)
+        m_sm.deelResultaat = [this](int, int kolom, int staaf) { return DeelResultaat(kolom, staaf); };
+}
+
+std::array<double, 3> KpRekBelSituaties::DeelResultaat(int kolom, int staaf) const {
+    const int n = m_m.aantalStaven();
+    if (m_deel.empty() || kolom < 0 || kolom >= n || staaf < 0 || staaf >= n) return {0.0, 0.0, 0.0};
+    return m_deel[static_cast<std::size_t>(kolom) * n + staaf];
+}
+
+int KpRekBelSituaties::BouwDeelResultaten() {
+    RekenModel& m = m_m;
+    const int n = m.aantalStaven();
+    std::vector<RekBelastingGeval> gevallen = std::move(m.belastingGevallen);
+    std::vector<RekKombinatie> kombinaties = std::move(m.kombinaties);
+    m.kombinaties.clear();
+    // One load case per bar: its self weight q = density x area along it (downward).
+    std::vector<double> q(static_cast<std::size_t>(n), 0.0);
+    m.belastingGevallen.assign(static_cast<std::size_t>(n), RekBelastingGeval{});
+    for (int c = 0; c < n; ++c) {
+        const RekStaafDeel& d = m.staafDelen[static_cast<std::size_t>(m.deelRij(c))];
+        q[static_cast<std::size_t>(c)] = m.materialen[static_cast<std::size_t>(d.materiaal - 1)].dichtheid *
+                                         m.doorsneden[static_cast<std::size_t>(d.doorsnede - 1)].A;
+        RekBelastingGeval& bg = m.belastingGevallen[static_cast<std::size_t>(c)];
+        bg.index = c + 1;
+        bg.factor = 1.0;
+        RekStaafLast l;
+        l.staaf = c + 1;
+        l.code = 10;
+        l.waarde1 = l.waarde2 = -q[static_cast<std::size_t>(c)];
+        l.factor = 1.0;
+        bg.staafLasten.push_back(l);
+    }
+    int rc = REK_OK;
+    try {
+        m_deel.assign(static_cast<std::size_t>(n) * n, {0.0, 0.0, 0.0});
+        RekContext ctx;
+        RekAnalyse an(ctx, m);
+        an.controles = false;
+        rc = an.analyseer();
+        for (int c = 0; c < n && rc == REK_OK; ++c) {
+            rc = an.berekenGeval(c);
+            if (rc != REK_OK) break;
+            // u = minus the start moment, v = the end moment (hogging positive), middle (u + v) / 2 - q L^2 / 8.
+            for (int b = 0; b < n; ++b) {
+                const RekStaafResultaat& r = m.staafRes[static_cast<std::size_t>(b)];
+                const double u = r.v[4], v = r.v[10], L = m.staven[static_cast<std::size_t>(b)].lengte;
+                const double qb = b == c ? q[static_cast<std::size_t>(c)] : 0.0;
+                m_deel[static_cast<std::size_t>(c) * n + b] = {u, v, (u + v) / 2 - qb * L * L / 8};
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        rc = REK_GEHEUGEN;
+    }
+    m.belastingGevallen = std::move(gevallen);
+    m.kombinaties = std::move(kombinaties);
+    RekResetModel(&m, 1);
+    m.knoopResA.clear();
+    m.knoopResB.clear();
+    m.staafRes.clear();
+    m.knoopResBPerGeval.clear();
+    m.gevalKop = RekGevalKop{};
+    m.vervallenStaven.clear();
+    m.status = -10;
+    if (rc != REK_OK) m_deel.clear();
+    return rc;
 }
 
 void KpRekBelSituaties::Installeer(RekAnalyse& an, KpRekSituaties& sit) {

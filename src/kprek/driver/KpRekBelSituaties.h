@@ -3,6 +3,9 @@
 // the project (load cases, combinations, norm) and its analysis model (fields, bars, loads).
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "KpBelSituaties.h"
 #include "KpModel.h"
 #include "KpRekKern.h"
@@ -25,10 +28,18 @@ public:
     void Installeer(kprek::RekAnalyse& an, KpRekSituaties& sit);
     // The fields of the situations (tests).
     const KpSituatieModel& Model() const { return m_sm; }
+    // The partial results of the extended patterns: the moments of bar `staaf` (start, end, middle; model signs)
+    // under the self weight of bar `kolom` alone; empty without them.
+    bool HeeftDeelResultaten() const { return !m_deel.empty(); }
+    std::array<double, 3> DeelResultaat(int kolom, int staaf) const;
 
 private:
     kprek::RekenModel& m_m;
+    // Runs the model once per bar under that bar's self weight alone (the table of DeelResultaat).
+    int BouwDeelResultaten();
+
     KpSituatieModel m_sm;
+    std::vector<std::array<double, 3>> m_deel;  // [kolom * bars + staaf]
     KpBelSituaties m_sit;
     bool m_nodig = false;
 };

@@ -182,3 +182,54 @@ TEST(KpRekVeldenEigenGewicht, CrossingsThatCarryTheBeamCloseItsFields) {
     EXPECT_FALSE(bron.Model().velden[3].eindMerk);
     EXPECT_TRUE(bron.Model().velden[4].eindMerk);
 }
+
+// The partial results of the extended patterns: a beam of two spans of 6 m with a free cantilever of 2 m and a
+// checkerboard load case; the cantilever's self weight q alone gives, with M_C = q 2^2 / 2 = 2q hogging,
+// M_B = -M_C / 4 (three-moment equation of two equal spans) and the middle values (u + v) / 2 - q L^2 / 8 of
+// the loaded bar.
+TEST(KpRekDeelResultaten, MomentsOfEveryBarUnderOneBarsSelfWeight) {
+    KpModel model;
+    Rooster r{model};
+    model.g_AlgGeg.Standard = 2;
+    KpModel_Materialen(model)->At<Materiaal>(0)->SpecificWeight = 78.5;
+    const int b = r.Balk(0, 0, 14, 0);
+    for (double x : {0.0, 6.0, 12.0}) r.Steunpunt(b, x);
+    const int g = r.Geval("q");
+    r.Last(b, g, 1, -10.0, 0, 14);
+    model.g_pBelGevallen->At<LoadCase>(g)->LoadUnloadType = 1;
+    KpConversieUitslag c = RekConverteerModel(model);
+    ASSERT_EQ(c.code, 0);
+    ASSERT_EQ(c.model->aantalStaven(), 3);
+    KpRekBelSituaties bron(model, *c.model);
+    ASSERT_TRUE(bron.Model().velden.back().eindMerk);
+    ASSERT_TRUE(bron.HeeftDeelResultaten());
+    const double q = 78.5 * Rooster::A;
+    const double verwacht[3][3] = {{0, -0.5 * q, -0.25 * q}, {-0.5 * q, 2 * q, 0.75 * q}, {2 * q, 0, 0.5 * q}};
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(bron.DeelResultaat(2, s)[static_cast<std::size_t>(k)], verwacht[s][k], 1e-9) << s << " " << k;
+    // The model is as before: its load case and no results.
+    EXPECT_EQ(c.model->aantalGevallen(), 1);
+    EXPECT_EQ(c.model->status, -10);
+    EXPECT_TRUE(c.model->staafRes.empty());
+    // The run in the extended series (the beam's own weight comes in no load case): hogging q L^2 / 8 at B with
+    // both spans loaded and the cantilever not; the largest sagging in the first span with the cantilever loaded
+    // too (fields 1 and 3): M_B = q L^2 / 16 - (q 2^2 / 2) / 4, R_A = q L / 2 - M_B / L, M = R_A^2 / (2 q).
+    const KpAnalyse a = KpAnaliseerProject(model);
+    ASSERT_EQ(a.code, 0) << (a.meldingen.empty() ? "" : a.meldingen[0]);
+    const double qq = 10.0, L = 6.0, MB = qq * L * L / 16 - qq * 4 / 2 / 4, RA = qq * L / 2 - MB / L;
+    EXPECT_NEAR(a.balken[0].max[KP_MOMENT].waarde, qq * L * L / 8, 1e-6);
+    EXPECT_NEAR(a.balken[0].min[KP_MOMENT].waarde, -RA * RA / (2 * qq), 1e-6);
+    // Without a free end there are none: the beam of two spans on three supports.
+    KpModel twee;
+    Rooster r2{twee};
+    twee.g_AlgGeg.Standard = 2;
+    const int b2 = r2.Balk(0, 0, 12, 0);
+    for (double x : {0.0, 6.0, 12.0}) r2.Steunpunt(b2, x);
+    const int g2 = r2.Geval("q");
+    r2.Last(b2, g2, 1, -10.0, 0, 12);
+    twee.g_pBelGevallen->At<LoadCase>(g2)->LoadUnloadType = 1;
+    KpConversieUitslag c2 = RekConverteerModel(twee);
+    ASSERT_EQ(c2.code, 0);
+    EXPECT_FALSE(KpRekBelSituaties(twee, *c2.model).HeeftDeelResultaten());
+}
