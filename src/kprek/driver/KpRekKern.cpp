@@ -2,13 +2,12 @@
 #include "KpRekKern.h"
 
 #include <algorithm>
-
 #include <cstdio>
 
 #include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
-#include "rek_gevallen.h"
 #include "kpbel_en0.h"
+#include "rek_gevallen.h"
 #include "rek_omhullende.h"
 
 namespace kprekdrv {
