@@ -5,6 +5,11 @@
 #include <cmath>
 
 #include "rek_analyse.h"
+#include "rek_band.h"
+#include "rek_element.h"
+#include "rek_gevallen.h"
+#include "rek_lasten.h"
+#include "rek_oplossen.h"
 #include "rek_staafresultaten.h"
 
 namespace kprekdrv {
@@ -95,12 +100,43 @@ int RekBepaalVeldenEigenGewicht(RekenModel& m) {
     int rc = 0;
     std::vector<RekStaafResultaat> krachten;
     {
+        // Solved as the kernel solves a case; only the bar end forces are needed (no chains along the bars).
         RekContext ctx;
         RekAnalyse an(ctx, m);
-        an.controles = false;
         rc = an.analyseer();
-        if (rc == REK_OK) rc = an.berekenGeval(0);
-        if (rc == REK_OK) krachten = m.staafRes;
+        std::vector<RekStaafWerk>& werk = an.werk();
+        const RekBandOplosser& opl = an.oplosser();
+        const std::vector<char> inactief;
+        std::vector<double> rhs;
+        RekBandMatrix basis;
+        if (rc == REK_OK) {
+            RekStartCase(m, werk, 0);
+            rc = RekBuildLoadVector(ctx, m, werk, 1, 0, an.factoren, rhs, opl.positie(), inactief);
+        }
+        if (rc == REK_OK && opl.maakBand(basis) != REK_OK) rc = REK_GEHEUGEN;
+        if (rc == REK_OK) {
+            RekAddBaseBars(m, werk, basis, opl.positie());
+            RekOplosInvoer in;
+            RekOplosToestand tst;
+            int iteraties = 0, fout = 0;
+            rc = RekSolveCase(ctx, m, opl, basis, rhs, in, inactief, werk, tst, iteraties, fout);
+        }
+        for (double v : rhs)
+            if (rc == REK_OK && !std::isfinite(v)) rc = REK_NIET_EINDIG;
+        if (rc == REK_OK) {
+            // The end forces as the result tables hold them: the start with its sign reversed.
+            krachten.assign(m.staven.size(), RekStaafResultaat{});
+            for (RekStaafWerk& w : werk) {
+                if (w.inactief) continue;
+                RekBarEndForces(w, w.K, w.last, rhs.data(), opl.positie());
+                if (w.soort == STAAF_TREK && (w.beginAansluiting[0] < 1 || w.eindAansluiting[0] < 1)) continue;
+                RekStaafResultaat& r = krachten[static_cast<std::size_t>(w.staaf)];
+                r.v[2] = -w.eindKracht[1];
+                r.v[4] = -w.eindKracht[2];
+                r.v[8] = w.eindKracht[4];
+                r.v[10] = w.eindKracht[5];
+            }
+        }
     }
     m.belastingGevallen = std::move(gevallen);
     m.kombinaties = std::move(kombinaties);
