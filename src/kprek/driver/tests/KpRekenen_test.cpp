@@ -277,3 +277,25 @@ TEST_F(KpRekenenTest, ProgressTextsAndAnAbortBetweenTheSteps) {
     EXPECT_FALSE(RekLockGehouden());
     KpRekZetVoortgangUi(oud);
 }
+
+// The driver hands the project's load situations to the loop: a checkerboard case on a beam of one field runs
+// all loaded, nothing loaded (6), nothing loaded (99); its tables keep the full load; a replay steps through
+// the three stored situations.
+TEST_F(KpRekenenTest, ACheckerboardCaseRunsItsSituationsThroughTheDriver) {
+    g_Model.g_AlgGeg.Standard = 2;
+    g_Model.g_pBelGevallen->At<LoadCase>(1)->LoadUnloadType = 1;
+    g_Model.g_AlgGeg.Status[1] = 0;
+    KpRekCallbacks cb;
+    std::vector<std::string> spoor;
+    cb.cb6 = [&](kprek::RekenModel&, int g, int s) { spoor.push_back(std::to_string(g) + "." + std::to_string(s)); return 0; };
+    ASSERT_TRUE(RekenenFn(nullptr, g_Model, 2, cb));
+    EXPECT_EQ(spoor, (std::vector<std::string>{"1.1", "1.2", "1.3"}));
+    double som = 0;
+    for (const auto& r : KpHuidigRekenModel()->knoopResB) som += r.v[2];
+    EXPECT_NEAR(som, 20.0, 1e-9) << "the point load of 20 kN, every field loaded";
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, 1));
+    spoor.clear();
+    int code = -1;
+    ASSERT_EQ(RekReplayCase(*KpHuidigRekenModel(), 2, cb, &KpRekWerkbestandVanProces(), code), 0);
+    EXPECT_EQ(spoor, (std::vector<std::string>{"1.1", "1.2", "1.3"}));
+}
