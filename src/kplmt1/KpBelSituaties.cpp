@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kpbel_en0.h"
+#include "kpbel_norm.h"
 #include "kpio_strfmt.h"
 #include "kplib_folders.h"
 
@@ -27,6 +28,22 @@ void OpenTrace() {
     if (g_trace) return;
     g_trace = std::fopen(TracePad().c_str(), "a");
 }
+
+KpModel& Bron(const KpSituatieModel* m) { return (m && m->bron) ? *m->bron : g_Model; }
+
+const LoadCase* GevVan(const KpSituatieModel* m, int i) {
+    const KpModel& b = Bron(m);
+    if (!b.g_pBelGevallen || i < 0 || i >= b.g_pBelGevallen->count) return nullptr;
+    return b.g_pBelGevallen->At<LoadCase>(i);
+}
+
+const LoadCombination* ComVan(const KpSituatieModel* m, int i) {
+    const KpModel& b = Bron(m);
+    if (!b.g_pCombinaties || i < 0 || i >= b.g_pCombinaties->count) return nullptr;
+    return b.g_pCombinaties->At<LoadCombination>(i);
+}
+
+int NormVan(const KpSituatieModel* m) { return Bron(m).g_AlgGeg.Standard; }
 
 }  // namespace
 
@@ -93,14 +110,15 @@ void KpBelSituaties::FreeKraanbaanPosities() {
 
 int KpBelSituaties::BelSituatieStart(KpSituatieModel& m, int geval, int typeCode) {
     m_model = &m;
-    const AlgGeg& a = g_Model.g_AlgGeg;
-    BelVolgLastNorm();
+    const KpModel& bron = Bron(&m);
+    const AlgGeg& a = bron.g_AlgGeg;
+    if (const int n = a.Standard; n >= 1 && n <= 4 && KPBEL_GetNormLast() != n) KPBEL_SetNormLast(n);
     m_standaardFactor = 1.0;
-    KPBEL_BepaalDefaultBelastingFactor(1, 1, g_Model.g_BelGenAlgGeg.ReliabilityClass, false, false,
+    KPBEL_BepaalDefaultBelastingFactor(1, 1, bron.g_BelGenAlgGeg.ReliabilityClass, false, false,
                                        a.ExistingBuilding != 0, a.PriorTo2003 != 0, a.AlterationRejection,
                                        &m_standaardFactor);
     FreeKraanbaanPosities();
-    m_uitgebreid = g_Model.projectVersion <= -2.0f;
+    m_uitgebreid = bron.projectVersion <= -2.0f;
     m_nGeval = m.aantalBelastingGevallen;
     m_nKolom = m.aantalKolommen();
     m_nKnoop = m.aantalKnopen;
@@ -171,11 +189,12 @@ void KpBelSituaties::ZetVeld(int a, int v, Ingang in, bool knopen) {
 }
 
 void KpBelSituaties::PasToe(int a, int t) {
-    const int norm = BelNormCode();
-    if (norm == 1 || !m_model) return;
+    if (!m_model) return;
+    const int norm = NormVan(m_model);
+    if (norm == 1) return;
     KpSituatieModel& m = *m_model;
     const int lu = a < static_cast<int>(m.loadUnloadType.size()) ? m.loadUnloadType[a] : 0;
-    const LoadCase* r = BelGevRecord(a);
+    const LoadCase* r = GevVan(m_model, a);
     Ingang in{1, 1.0};
     if (lu == 0 || lu == 1 || lu == 5) {
         if (t == 0) {
@@ -185,11 +204,11 @@ void KpBelSituaties::PasToe(int a, int t) {
         } else {
             // The psi factor of the term of this load case in the combination.
             int it = 0;
-            const LoadCombination* c = BelComRecord(m_comb);
+            const LoadCombination* c = ComVan(m_model, m_comb);
             for (int s = 0; c && s < kCombinatieSlots && it == 0; ++s)
                 if (c->Sets[s].LoadCaseID == a + 1) it = c->Sets[s].IntensityType;
             if (it >= 4 && it <= 6)
-                in = {1, BelGevPsiVoorIntensiteit(a, it)};
+                in = {1, !r ? 1.0 : it == 4 ? r->Psi0 : it == 5 ? r->Psi1 : r->Psi2};
             else if (it == 3)
                 in = {1, 1.0};
             else
@@ -387,7 +406,7 @@ int KpBelSituaties::ZoekVeld(int a, int vanVeld) {
 int KpBelSituaties::BelSituatieVolgende(KpSituatieModel& m, int typeCode) {
     m_model = &m;
     m_typeCode = typeCode;
-    if (BelNormCode() == 1 || m_positie.empty()) {
+    if (NormVan(&m) == 1 || m_positie.empty()) {
         FreeKraanbaanPosities();
         return -1;
     }

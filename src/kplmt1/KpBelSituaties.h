@@ -43,6 +43,8 @@ struct KpSituatieModel {
     std::function<std::array<double, 3>(int belGev, int kolom, int staaf)> deelResultaat;
     // Receives the situation factor of each load case.
     std::vector<double> situatieFactor;
+    // The project whose load cases, combinations and general data give the factors (null: g_Model).
+    KpModel* bron = nullptr;
 
     int aantalKolommen() const { return static_cast<int>(kolomKnopen.size()); }
 };

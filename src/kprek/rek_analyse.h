@@ -2,6 +2,7 @@
 // band, solution and result tables.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "rek_band.h"
@@ -36,6 +37,7 @@ class RekAnalyse {
   bool controles = true;        // displacement and rotation checks
   double tolerantie = 1.0;      // convergence tolerance of the spring curves in percent
   double relaxatie = 1.6;       // relaxation divisor of the spring curves
+  std::string voortgangFormaat;  // progress text of the case with "%d" for the iteration; empty: none
 
   const RekBandOplosser& oplosser() const { return oplosser_; }
   std::vector<RekStaafWerk>& werk() { return werk_; }

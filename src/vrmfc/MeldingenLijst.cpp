@@ -6,6 +6,7 @@
 #include <new>
 
 #include "VrResMessage.h"
+#include "kpio_strfmt.h"
 #include "kplib_selftest.h"
 #include "kplib_texts.h"
 
@@ -26,7 +27,8 @@ bool MeldingenLijst_Add(MeldingenLijst* list, int kind, int number, const char* 
   } else {
     va_list args;
     va_start(args, table);
-    std::vsnprintf(buffer, sizeof buffer, format.c_str(), args);
+    // Numbers in the C locale, whatever the process locale says.
+    VR_VsnprintfC(buffer, sizeof buffer, format.c_str(), args);
     va_end(args);
   }
   return MeldingenLijst_AddText(list, kind, number, buffer);

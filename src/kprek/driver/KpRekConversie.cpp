@@ -9,6 +9,7 @@
 #include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
 #include "KpBelGevallen.h"
+#include "KpRekVeldenEigenGewicht.h"
 #include "rek_aansluiting.h"
 #include "rek_steunpunt.h"
 
@@ -574,6 +575,9 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
         }
         r.kombinaties.push_back(rk);
     }
+    // The fields from a run under self weight: crossings that carry the beam close fields too.  When that run
+    // fails, the fields between the hard supports stay; the analysis itself then reports the fault.
+    RekBepaalVeldenEigenGewicht(r);
     return uit;
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 
+#include "KpRekBelSituaties.h"
+#include "KpRekKern.h"
 #include "rek_analyse.h"
 #include "rek_gevallen.h"
 #include "rek_lasten.h"
@@ -524,9 +526,14 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         if (opties.extremen) Extremen(ctx, m, g, uit.balken, grenzen);
         if (opties.diagrammen) Diagrammen(ctx, m, uit.sets.back().diagram);
     };
+    // The load situations of the project (checkerboard load cases, psi factors of combination terms): every
+    // case is run in each of its situations, case by case.
+    KpRekBelSituaties situaties(model, m);
+    KpRekSituaties sit;
+    situaties.Installeer(an, sit);
 
     // Shared factorisation: one band for every case; each case's right-hand side solved with it.
-    bool gedeeld = opties.gedeeldeFactorisatie && nSets > 1 && KpZelfdeSysteemMatrix(m);
+    bool gedeeld = opties.gedeeldeFactorisatie && nSets > 1 && !situaties.Nodig() && KpZelfdeSysteemMatrix(m);
     if (gedeeld) {
         const RekBandOplosser& opl = an.oplosser();
         std::vector<RekStaafWerk>& werk = an.werk();
@@ -640,11 +647,23 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             return uit;
         }
     }
-    for (int g = 0; g < nSets; ++g) {
-        rc = an.berekenGeval(g);
-        ++uit.factorisaties;
-        if (rc != REK_OK) break;
-        naGeval(g, nullptr);
+    // Case by case, each in its situations: the set holds the tables and diagrams of the first situation (every
+    // field loaded); the extremes along the beams take every situation.
+    for (int g = 0; g < nSets && rc == REK_OK; ++g) {
+        const int type = g < nBG ? 0 : m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
+        if (sit.generator) sit.generator(m, g, type);
+        KpRekSituatieOmhullende omhullende;
+        for (int s = 1;; ++s) {
+            omhullende.VoorSituatie(m, s);
+            rc = an.berekenGeval(g);
+            ++uit.factorisaties;
+            if (rc == REK_OK) rc = omhullende.NaSituatie(ctx, m, g, s);
+            if (rc != REK_OK) break;
+            if (s == 1) naGeval(g, nullptr);
+            else if (opties.extremen) Extremen(ctx, m, g, uit.balken, nullptr);
+            if (!sit.volgende || sit.volgende(m, type) < 0) break;
+        }
+        if (rc == REK_OK) omhullende.NaGeval(m, g);
     }
     meldingen();
     uit.code = rc;

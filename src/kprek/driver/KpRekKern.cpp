@@ -1,13 +1,67 @@
 // The kernel entry and load-case loop.
 #include "KpRekKern.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
 #include "kpbel_en0.h"
+#include "rek_gevallen.h"
 #include "rek_omhullende.h"
 
 namespace kprekdrv {
 
 using namespace kprek;
+
+void KpRekSituatieOmhullende::VoorSituatie(RekenModel& m, int s) {
+    if (s <= 1) return;
+    m_blok = std::move(m.lijsten.blok[0]);
+    m_knoop = m.lijsten.knoopOmhullende[0];
+}
+
+int KpRekSituatieOmhullende::NaSituatie(RekContext& ctx, RekenModel& m, int g, int s) {
+    m_aantal = s;
+    if (s <= 1) {
+        m_A = m.knoopResA;
+        m_B = m.knoopResB;
+        m_staven = m.staafRes;
+        m_kop = m.gevalKop;
+        return 0;
+    }
+    // The situation's chains into the envelope of the situations so far.
+    m.lijsten.blok[0] = std::move(m_blok);
+    m_blok = RekResultBlok{};
+    if (const int rc = RekUpdateEnvelope(ctx, m, true, g + 1, 0, false)) return rc;
+    RekResultaatLijsten::KnoopOmhullende& o = m.lijsten.knoopOmhullende[0];
+    for (int ab = 0; ab < 2; ++ab) {
+        std::vector<RekKnoopResultaatMinMax>& nu = ab == 0 ? o.A : o.B;
+        const std::vector<RekKnoopResultaatMinMax>& eerder = ab == 0 ? m_knoop.A : m_knoop.B;
+        for (std::size_t i = 0; i < nu.size() && i < eerder.size(); ++i) {
+            if (!eerder[i].gezet) continue;
+            if (!nu[i].gezet) {
+                nu[i] = eerder[i];
+                continue;
+            }
+            for (std::size_t j = 0; j < 6; ++j) {
+                nu[i].min[j] = std::min(nu[i].min[j], eerder[i].min[j]);
+                nu[i].max[j] = std::max(nu[i].max[j], eerder[i].max[j]);
+            }
+        }
+    }
+    return 0;
+}
+
+void KpRekSituatieOmhullende::NaGeval(RekenModel& m, int g) {
+    if (m_aantal <= 1) return;
+    RekClearNewCaseMarks(m, 0);
+    m.knoopResA = std::move(m_A);
+    m.knoopResB = std::move(m_B);
+    m.staafRes = std::move(m_staven);
+    m.gevalKop = m_kop;
+    if (g >= 0 && g < m.aantalGevallen() && static_cast<std::size_t>(g) < m.knoopResBPerGeval.size())
+        m.knoopResBPerGeval[static_cast<std::size_t>(g)] = m.knoopResB;
+}
 
 bool RekCaseInMode(int modus, int type) {
     switch (modus) {
@@ -109,14 +163,27 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
                 return einde(r);
             }
         }
+        RekSetProgress(ctx, m, geval, g, 1, 4, 0);
         if (sit.generator) sit.generator(m, g, type);
+        KpRekSituatieOmhullende situaties;
         for (int s = 1;; ++s) {
             if (cb.cb5)
                 if (const int r = cb.cb5(m, g, s)) {
                     zet(kprek::REK_AFGEBROKEN);
                     return einde(r);
                 }
-            const int rc = an.berekenGeval(g);
+            if (ctx.afgebroken()) {
+                zet(kprek::REK_AFGEBROKEN);
+                return einde(kprek::REK_AFGEBROKEN);
+            }
+            // The solver shows the case, the situation and its iteration.
+            char formaat[96];
+            if (g < nBG) std::snprintf(formaat, sizeof formaat, "Belastinggeval %d, situatie:%d iteratie:%%d", g + 1, s);
+            else std::snprintf(formaat, sizeof formaat, "Combinatie %d, situatie:%d iteratie:%%d", g - nBG + 1, s);
+            an.voortgangFormaat = formaat;
+            situaties.VoorSituatie(m, s);
+            int rc = an.berekenGeval(g);
+            if (rc == kprek::REK_OK) rc = situaties.NaSituatie(ctx, m, g, s);
             if (rc != kprek::REK_OK) {
                 zet(rc);
                 return einde(rc);
@@ -138,6 +205,9 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             }
             if (!sit.volgende || sit.volgende(m, type) < 0) break;
         }
+        situaties.NaGeval(m, g);
+        an.voortgangFormaat.clear();
+        KpRekVoortgang().Stap(g - eerste + 1, laatste - eerste);
         if (geval < 0 && g >= nBG && type >= 1 && type <= 10) RekClearNewCaseMarks(m, type);
         RekNextEnvelopeId(ctx);
         if (geval != -4 && wrk) wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, (geval == -22 || geval == -24) ? 1 : 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "rek_analyse.h"
 #include "rek_model.h"
@@ -32,6 +33,27 @@ struct KpRekCallbacks {
 struct KpRekSituaties {
     std::function<void(kprek::RekenModel&, int geval, int type)> generator;
     std::function<int(kprek::RekenModel&, int type)> volgende;
+};
+
+// A case of several load situations: result block 0 and the case's node envelope gather every situation (the
+// envelope of the situations), while the result tables (node results, reactions, bar end forces, header) keep
+// those of the first situation, in which every field is loaded.  Around every situation of a case:
+// VoorSituatie before the solution, NaSituatie after it, NaGeval after the last one.
+class KpRekSituatieOmhullende {
+public:
+    void VoorSituatie(kprek::RekenModel& m, int situatie);
+    // 0, or the code of the envelope merge (3 lack of memory, 11000 + a merge error).
+    int NaSituatie(kprek::RekContext& ctx, kprek::RekenModel& m, int geval, int situatie);
+    void NaGeval(kprek::RekenModel& m, int geval);
+    int Aantal() const { return m_aantal; }
+
+private:
+    int m_aantal = 0;
+    kprek::RekResultBlok m_blok;
+    kprek::RekResultaatLijsten::KnoopOmhullende m_knoop;
+    std::vector<kprek::RekKnoopResultaat> m_A, m_B;
+    std::vector<kprek::RekStaafResultaat> m_staven;
+    kprek::RekGevalKop m_kop;
 };
 
 // Whether combination type `type` runs in analysis mode `modus` (load cases always run).

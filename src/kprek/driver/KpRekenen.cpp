@@ -7,6 +7,7 @@
 #include "KpInvoerKontrole.h"
 #include "KpRekAlleCombinaties.h"
 #include "KpRekLock.h"
+#include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
 #include "VrResMessage.h"
 #include "kplib_msgbox.h"
@@ -40,6 +41,13 @@ std::vector<std::string> FoutRegels() {
     return r;
 }
 
+// The load situations of the project, handed to the analysis of the new analysis model.
+void InstalleerSituaties(KpModel& m, KpRekenStaat& s) {
+    s.situatieFuncties = KpRekSituaties{};
+    s.situaties = std::make_unique<KpRekBelSituaties>(m, *s.conversie->model);
+    s.situaties->Installeer(*s.analyse, s.situatieFuncties);
+}
+
 void ZetMelding(KpModel& m, const std::string& t) { std::snprintf(m.rekenMelding, sizeof m.rekenMelding, "%s", t.c_str()); }
 
 }  // namespace
@@ -59,6 +67,8 @@ bool RekIsBusy() { return KpRekenToestand().aanHetRekenen || RekDriverBezig(); }
 void KpRekVrij(KpModel& m) {
     KpRekenStaat& s = KpRekenToestand();
     s.analyse.reset();
+    s.situatieFuncties = KpRekSituaties{};
+    s.situaties.reset();
     s.ctx.reset();
     s.conversie.reset();
     m.g_pRekenModel = nullptr;
@@ -100,7 +110,10 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     RekZetDriverBezig(true);
     s.aanHetRekenen = true;
     s.meldingen.clear();
+    KpRekVoortgangUi& voortgang = KpRekVoortgang();
+    voortgang.Start(RekAlgTekst(21, "Berekening."), RekAlgTekst(22, "Berekening wordt doorlopen."));
     auto klaar = [&](bool ok) {
+        voortgang.Einde();
         if (!ok && m.rekenMelding[0] == '\0') {
             const std::vector<std::string> r = FoutRegels();
             ZetMelding(m, r.empty() ? std::string("Berekening afgebroken.") : r[0]);
@@ -131,6 +144,7 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
             s.ctx = std::make_unique<RekContext>();
             s.analyse = std::make_unique<RekAnalyse>(*s.ctx, *s.conversie->model);
             code = s.analyse->analyseer();
+            InstalleerSituaties(m, s);
             m.g_pRekenModel = s.conversie->model.get();
             m.g_AlgGeg.Status[1] = 1;
             s.conversie->model->status = -10;
@@ -138,10 +152,16 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     }
     int uit = 0;
     if (code == 0) {
-        code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, KpRekSituaties{}, &wrk, &uit);
+        // The abort flag and the progress texts of the run reach the window.
+        s.ctx->isAfgebroken = [&voortgang] { return voortgang.Afgebroken(); };
+        s.ctx->voortgang = [&voortgang](const std::string& t) { voortgang.Melding(t); };
+        s.ctx->laatsteVoortgang = -1000;
+        code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, s.situatieFuncties, &wrk, &uit);
         if (uit != 0) code = uit;
     }
     if (s.ctx) {
+        s.ctx->isAfgebroken = nullptr;
+        s.ctx->voortgang = nullptr;
         for (const RekMelding& r : s.ctx->meldingen) s.meldingen.push_back(r.onderwerp + ": " + r.tekst);
         s.ctx->meldingen.clear();
     }
@@ -227,6 +247,7 @@ int RekConvertModel(void* venster, KpModel& m) {
         m.g_AlgGeg.Status[1] = 0;
         return 0;
     }
+    InstalleerSituaties(m, s);
     m.g_pRekenModel = s.conversie->model.get();
     s.conversie->model->status = -10;
     m.g_AlgGeg.Status[1] = 1;

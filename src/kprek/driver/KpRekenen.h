@@ -9,6 +9,7 @@
 #include <string>
 
 #include "KpModel.h"
+#include "KpRekBelSituaties.h"
 #include "KpRekConversie.h"
 #include "KpRekKern.h"
 
@@ -19,6 +20,8 @@ struct KpRekenStaat {
     std::unique_ptr<KpConversieUitslag> conversie;  // owns the analysis model (g_Model.g_pRekenModel)
     std::unique_ptr<kprek::RekContext> ctx;
     std::unique_ptr<kprek::RekAnalyse> analyse;
+    std::unique_ptr<KpRekBelSituaties> situaties;  // the load situations of the project on the analysis model
+    KpRekSituaties situatieFuncties;               // handed to the load-case loop
     int variant = 0;           // result variant of the stored results
     int gewensteVariant = 0;   // the variant wanted
     int laatsteCode = 0;       // code of the last run

@@ -1,5 +1,6 @@
 #include "KpMateriaalLijst.h"
 #include "CLmtApp.h"
+#include "LmtRekenVoortgang.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -263,10 +264,13 @@ void LmtInstalleerDiensten()
     KpBelastingDienstenInstalleren(q);
     VrSetSmallQueryServices(q);
     LmtRapportDienstenInstalleren();
+    // The abort and progress window of every analysis.
+    LmtRekenVoortgangInstalleren();
 }
 
 void LmtVerwijderDiensten()
 {
+    kprekdrv::KpRekZetVoortgangUi(nullptr);
     KpZetNaUndo(nullptr);
     VrSetUndoLijsten(nullptr, nullptr);
     KpUndoDienstenVerwijderen();

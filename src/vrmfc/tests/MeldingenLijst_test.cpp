@@ -1,6 +1,10 @@
 // Tests of message lists: composing, de-duplication, counting and the boxes they are shown in.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+#include <string>
+
 #include "MeldingenLijst.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
@@ -14,7 +18,7 @@ class MeldingenLijstTest : public ::testing::Test {
     std::string kpdgr;
     for (int i = 0; i < 160; ++i) kpdgr += i == 135 ? "Kan bestand niet openen: %s\n" : std::to_string(i) + "\n";
     mem_.AddTable("KPDGR_MELDINGEN", kpdgr);
-    mem_.AddTable("INV_KONTR", "INVOER FOUTEN\nBalk %d te kort\n");
+    mem_.AddTable("INV_KONTR", "INVOER FOUTEN\nBalk %d te kort\nSteunpunt:%d afstand:%.3lf\n");
     kplib::BindTxtLib(mem_.Module());
     kplib::ClearMessageBoxLog();
     kplib::ClearSelfTestTekstMeldingen();
@@ -38,6 +42,24 @@ TEST_F(MeldingenLijstTest, ComposesFromTheTableOrFallsBack) {
   EXPECT_EQ(list_.items[1].text, "Nr:12");
   EXPECT_EQ(list_.items[2].text, "Kan bestand niet openen: proj.xml");
   EXPECT_EQ(list_.items[3].text, "Nr:170");
+}
+
+// The numbers of a message are written with a decimal point also under a locale with a decimal comma.
+TEST_F(MeldingenLijstTest, NumbersInTheCLocaleUnderACommaLocale) {
+  const char* const namen[] = {"nl_NL.UTF-8", "nl_NL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
+  std::string oud = std::setlocale(LC_NUMERIC, nullptr);
+  const char* gezet = nullptr;
+  for (const char* n : namen)
+    if ((gezet = std::setlocale(LC_NUMERIC, n))) break;
+  if (!gezet) GTEST_SKIP() << "no locale with a decimal comma installed";
+  char proef[16];
+  std::snprintf(proef, sizeof proef, "%.1f", 1.5);
+  const bool komma = std::string(proef) == "1,5";
+  EXPECT_TRUE(MeldingenLijst_Add(&list_, 6, 2, "INV_KONTR", 4, 6.25));
+  std::setlocale(LC_NUMERIC, oud.c_str());
+  if (!komma) GTEST_SKIP() << gezet << " writes no decimal comma";
+  ASSERT_EQ(list_.items.size(), 1u);
+  EXPECT_EQ(list_.items[0].text, "Steunpunt:4 afstand:6.250");
 }
 
 TEST_F(MeldingenLijstTest, EqualMessagesAreKeptOnce) {

@@ -86,6 +86,20 @@ void Draai(benchmark::State& state, bool nietLineair, bool gedeeld, bool extreme
     }
 }
 
+// The conversion alone (with its run under self weight that sets the fields).
+void BM_Conversion(benchmark::State& state) {
+    KpModel m;
+    BouwGrensModel(m, false);
+    for (auto _ : state) {
+        kprekdrv::KpConversieUitslag c = kprekdrv::RekConverteerModel(m);
+        if (c.code != 0) {
+            state.SkipWithError("conversion failed");
+            break;
+        }
+        state.counters["fields"] = static_cast<double>(c.model->lijsten.velden.size());
+    }
+}
+
 void BM_AllCombinationsLinear(benchmark::State& s) { Draai(s, false, true, true); }
 void BM_AllCombinationsNonLinear(benchmark::State& s) { Draai(s, true, true, true); }
 void BM_SharedFactorisation(benchmark::State& s) { Draai(s, false, true, false); }
@@ -93,6 +107,7 @@ void BM_OneFactorisationPerCase(benchmark::State& s) { Draai(s, false, false, fa
 
 }  // namespace
 
+BENCHMARK(BM_Conversion)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AllCombinationsLinear)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AllCombinationsNonLinear)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SharedFactorisation)->Unit(benchmark::kMillisecond)->Iterations(1);

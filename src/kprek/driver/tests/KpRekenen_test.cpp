@@ -3,12 +3,14 @@
 // and only the envelope types, callbacks in their order, replay, and the messages of the result codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "KpRekAlleCombinaties.h"
 #include "KpRekKern.h"
 #include "KpRekLock.h"
 #include "KpRekTestProject.h"
+#include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
 #include "KpRekenen.h"
 #include "kpbel_en0.h"
@@ -232,4 +234,68 @@ TEST_F(KpRekenenTest, TheEnvelopeOfATypeHoldsTheExtremesOfItsCombinations) {
     ASSERT_TRUE(b.slot[2] && b.slot[3]);
     EXPECT_NEAR(Waarde(ctx, *b.slot[2]->at(0), x, 2), std::min(M[0], M[1]), 1e-9 * std::fabs(M[0]));
     EXPECT_NEAR(Waarde(ctx, *b.slot[3]->at(0), x, 2), std::max(M[0], M[1]), 1e-9 * std::fabs(M[0]));
+}
+
+// The abort and progress window: the driver puts it up with its title, shows the case, situation and iteration,
+// advances the bar per case, and an abort asked between the steps ends the run with 10002 and "REK_ABORT".
+namespace {
+struct ProefVoortgang : KpRekVoortgangUi {
+    int afbrekenNa = -1;  // polls before the abort; -1 never
+    int polls = 0, eindes = 0;
+    std::string titel;
+    std::vector<std::string> meldingen;
+    std::vector<std::pair<int, int>> stappen;
+    void Start(const std::string& t, const std::string&) override { titel = t; }
+    void Melding(const std::string& t) override { meldingen.push_back(t); }
+    void Stap(int k, int n) override { stappen.emplace_back(k, n); }
+    bool Afgebroken() override { return afbrekenNa >= 0 && ++polls > afbrekenNa; }
+    void Einde() override { ++eindes; }
+};
+}  // namespace
+
+TEST_F(KpRekenenTest, ProgressTextsAndAnAbortBetweenTheSteps) {
+    ProefVoortgang ui;
+    KpRekVoortgangUi* oud = KpRekZetVoortgangUi(&ui);
+    g_Model.g_AlgGeg.Status[1] = 0;
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, -1));
+    EXPECT_EQ(ui.titel, "Berekening.");
+    EXPECT_EQ(ui.eindes, 1);
+    ASSERT_FALSE(ui.meldingen.empty());
+    EXPECT_EQ(ui.meldingen.front(), "Belastinggeval 1, situatie:1 initialisatie");
+    EXPECT_NE(std::find(ui.meldingen.begin(), ui.meldingen.end(), "Combinatie 2, situatie:1 iteratie:1"), ui.meldingen.end());
+    EXPECT_EQ(ui.stappen, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+
+    kplib::ClearMessageBoxLog();
+    ui = ProefVoortgang{};
+    ui.afbrekenNa = 2;
+    g_Model.g_AlgGeg.Status[1] = 0;
+    EXPECT_FALSE(RekenenFnBasic(nullptr, g_Model, -1));
+    EXPECT_EQ(KpRekenToestand().laatsteCode, kprek::REK_AFGEBROKEN);
+    EXPECT_EQ(ui.eindes, 1);
+    EXPECT_LT(ui.stappen.size(), 4u);
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_FALSE(RekLockGehouden());
+    KpRekZetVoortgangUi(oud);
+}
+
+// The driver hands the project's load situations to the loop: a checkerboard case on a beam of one field runs
+// all loaded, nothing loaded (6), nothing loaded (99); its tables keep the full load; a replay steps through
+// the three stored situations.
+TEST_F(KpRekenenTest, ACheckerboardCaseRunsItsSituationsThroughTheDriver) {
+    g_Model.g_AlgGeg.Standard = 2;
+    g_Model.g_pBelGevallen->At<LoadCase>(1)->LoadUnloadType = 1;
+    g_Model.g_AlgGeg.Status[1] = 0;
+    KpRekCallbacks cb;
+    std::vector<std::string> spoor;
+    cb.cb6 = [&](kprek::RekenModel&, int g, int s) { spoor.push_back(std::to_string(g) + "." + std::to_string(s)); return 0; };
+    ASSERT_TRUE(RekenenFn(nullptr, g_Model, 2, cb));
+    EXPECT_EQ(spoor, (std::vector<std::string>{"1.1", "1.2", "1.3"}));
+    double som = 0;
+    for (const auto& r : KpHuidigRekenModel()->knoopResB) som += r.v[2];
+    EXPECT_NEAR(som, 20.0, 1e-9) << "the point load of 20 kN, every field loaded";
+    ASSERT_TRUE(RekenenFnBasic(nullptr, g_Model, 1));
+    spoor.clear();
+    int code = -1;
+    ASSERT_EQ(RekReplayCase(*KpHuidigRekenModel(), 2, cb, &KpRekWerkbestandVanProces(), code), 0);
+    EXPECT_EQ(spoor, (std::vector<std::string>{"1.1", "1.2", "1.3"}));
 }
