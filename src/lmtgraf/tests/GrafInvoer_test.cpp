@@ -410,8 +410,8 @@ TEST_F(GrafInvoer, SelectBeamsWithTheCurrentSection)
     SectorRecord(m, 1, 1)->SectionStartID = SectorRecord(m, 1, 1)->SectionEndID = 99;
     EXPECT_EQ(SelecteerBalkenMetProfiel(m, sectie, deels), 1);
     EXPECT_EQ(GetBalkSelectie().Tekst(), "1");
-    EXPECT_EQ(SelecteerBalkenMetProfiel(m, 0, deels), 0);  // no current section
     EXPECT_TRUE(deels);  // beam 2 has the section in one sector only
+    EXPECT_EQ(SelecteerBalkenMetProfiel(m, 0, deels), 0);  // no current section
 }
 
 TEST_F(GrafInvoer, StatusTexts)
