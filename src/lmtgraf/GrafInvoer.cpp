@@ -619,7 +619,7 @@ int SchuifNieuwePositie(const SchuifBalk& b, int code, int duim)
 
 bool SchuifVenster(GrafVenster& v, int richting, const SchuifBalk& b, int nieuw)
 {
-    if (!v.painted)
+    if (!v.painted || !v.beeld.zoomed)
         return false;
     const int d = std::clamp(nieuw, b.min, std::max(b.min, b.max)) - b.pos;
     if (d == 0)

@@ -101,5 +101,5 @@ void ZetSchuifbalken(const GrafVenster& v, SchuifBalk& horizontaal, SchuifBalk& 
 // The new position within the bar's range.
 int SchuifNieuwePositie(const SchuifBalk& b, int code, int duim);
 // Moves the visible rectangle by the difference between the new and the bar's position (richting 0
-// horizontal, 1 vertical). False when the window is not painted or nothing moved.
+// horizontal, 1 vertical). False when the window is not painted or not zoomed, or nothing moved.
 bool SchuifVenster(GrafVenster& v, int richting, const SchuifBalk& b, int nieuw);
