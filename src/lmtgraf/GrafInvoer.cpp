@@ -58,7 +58,7 @@ std::array<GrafModusInfo, kAantalModi> MaakModi()
 
 const std::array<GrafModusInfo, kAantalModi> kModi = MaakModi();
 
-GrafBewerkHandler gBewerkHandler = nullptr;
+GrafBewerkHandler gBewerkHandler;
 
 // Distance a press may lie from a load's end to take that end (device units).
 constexpr double kEindVang = 6;
@@ -418,7 +418,7 @@ bool LaatRegioLos(GrafVenster& v, KpModel& m, int index, int sleepSoort, double 
 
 // ---- editing ----------------------------------------------------------------------------------
 
-void ZetGrafBewerkHandler(GrafBewerkHandler h) { gBewerkHandler = h; }
+void ZetGrafBewerkHandler(GrafBewerkHandler h) { gBewerkHandler = std::move(h); }
 GrafBewerkHandler GetGrafBewerkHandler() { return gBewerkHandler; }
 
 RegioBewerking BewerkRegio(const GrafVenster& v, KpModel& m, int index, int)
@@ -638,4 +638,32 @@ bool SchuifVenster(GrafVenster& v, int richting, const SchuifBalk& b, int nieuw)
     GrafVensterFiguurOpzetten(v);
     v.painted = 0;
     return true;
+}
+
+// ---- three-dimensional overview ----------------------------------------------------------------
+
+namespace {
+int g3dOrientatie = 0;
+}
+
+int Get3dOrientatie() { return g3dOrientatie; }
+
+bool Zet3dAan(bool aan)
+{
+    if ((g3dOrientatie != 0) == aan)
+        return false;
+    g3dOrientatie = aan ? 1 : 0;
+    GrafVenster& o = GetOverzichtRecord();
+    o.beeld.zoomed = 0;
+    GrafVensterOngeldig(o);
+    return true;
+}
+
+void Draai3d(int stap)
+{
+    const int s = stap < 0 ? -1 : 1;
+    g3dOrientatie = ((s + g3dOrientatie + 3) % 4 + 4) % 4 + 1;
+    GrafVenster& o = GetOverzichtRecord();
+    o.beeld.zoomed = 0;
+    GrafVensterOngeldig(o);
 }

@@ -5,6 +5,7 @@
 // Every model change goes through the model input's element operations (src/kplmt1), which register undo.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ struct RegioBewerking {
 // span-load dialog. A beam region also makes the beam current.
 RegioBewerking BewerkRegio(const GrafVenster& v, KpModel& m, int index, int sleepSoort);
 // The handler the application installs to open tables and dialogs; BewerkRegio's result is passed to it.
-using GrafBewerkHandler = void (*)(const RegioBewerking&);
+using GrafBewerkHandler = std::function<void(const RegioBewerking&)>;
 void ZetGrafBewerkHandler(GrafBewerkHandler h);
 GrafBewerkHandler GetGrafBewerkHandler();
 
@@ -103,3 +104,13 @@ int SchuifNieuwePositie(const SchuifBalk& b, int code, int duim);
 // Moves the visible rectangle by the difference between the new and the bar's position (richting 0
 // horizontal, 1 vertical). False when the window is not painted or not zoomed, or nothing moved.
 bool SchuifVenster(GrafVenster& v, int richting, const SchuifBalk& b, int nieuw);
+
+// ---- three-dimensional overview ----------------------------------------------------------------
+// The overview's isometric picture: orientation 0 plan, 1 to 4 the quarter turns.
+int Get3dOrientatie();
+// Switches the picture on or off: the overview shows all again and the orientation becomes 1 or 0.
+// True when it changed.
+bool Zet3dAan(bool aan);
+// Turns the picture by a step of 1 or -1: the orientation becomes ((s + o + 3) mod 4) + 1. The overview
+// shows all of the turned picture.
+void Draai3d(int stap);

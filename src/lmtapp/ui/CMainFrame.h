@@ -95,6 +95,7 @@ public:
 
 private:
     void RegistreerCommandos();
+    void VerbindGrafischeVensters();
     void ZetOp(uint32_t id, CVrCommandTable::Command c);
     void NieuwProject(int commando);
 

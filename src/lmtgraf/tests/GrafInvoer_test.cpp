@@ -467,4 +467,31 @@ TEST(GrafSchuifbalken, RangesPositionsAndSteps)
     EXPECT_FALSE(SchuifVenster(v, 1, s, 200));  // no movement
 }
 
+TEST(Graf3d, TurningStepsThroughTheFourOrientations)
+{
+    Zet3dAan(false);
+    EXPECT_EQ(Get3dOrientatie(), 0);
+    Draai3d(1);  // from plan: 1
+    EXPECT_EQ(Get3dOrientatie(), 1);
+    Zet3dAan(false);
+    Draai3d(-1);  // from plan: 3
+    EXPECT_EQ(Get3dOrientatie(), 3);
+    Zet3dAan(false);
+    GetOverzichtRecord().beeld.zoomed = 1;
+    ASSERT_TRUE(Zet3dAan(true));
+    EXPECT_EQ(Get3dOrientatie(), 1);
+    EXPECT_EQ(GetOverzichtRecord().beeld.zoomed, 0);  // shows all
+    EXPECT_FALSE(Zet3dAan(true));
+    for (int verwacht : {2, 3, 4, 1}) {
+        Draai3d(1);
+        EXPECT_EQ(Get3dOrientatie(), verwacht);
+    }
+    for (int verwacht : {4, 3, 2, 1}) {
+        Draai3d(-1);
+        EXPECT_EQ(Get3dOrientatie(), verwacht);
+    }
+    ASSERT_TRUE(Zet3dAan(false));
+    EXPECT_EQ(Get3dOrientatie(), 0);
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "GrafCommandos.h"
 #include "GrafCursors.h"
+#include "GrafOptiePopup.h"
 #include "GrafSelectie.h"
 #include "GrafVensters.h"
 #include "KpModel.h"
@@ -90,6 +91,12 @@ QIcon KnopIcoon(int id)
                 p.drawPoint(i, j);
         p.drawLine(QPointF(8, 8), QPointF(14, 2));
         break;
+    case 6407:
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        p.drawLine(QPointF(4, 5), QPointF(12, 5));
+        p.drawLine(QPointF(4, 8), QPointF(12, 8));
+        p.drawLine(QPointF(4, 11), QPointF(9, 11));
+        break;
     case 1920:
         p.drawRect(QRectF(2.5, 6.5, 11, 6));
         p.drawRect(QRectF(4.5, 1.5, 7, 5));
@@ -110,6 +117,7 @@ const char* KnopTip(int id)
     case 6403: return "Raster tonen";
     case 6404: return "Vangen op raster";
     case 1920: return "Afdrukken huidig venster";
+    case 6407: return "Opties";
     default: return "";
     }
 }
@@ -164,6 +172,7 @@ CGrafVensterWidget::CGrafVensterWidget(GrafVenster& record, Schilder schilder, Q
     hoek_ = new QWidget(this);
     hoek_->setObjectName("GrafHoekVak");
     hoek_->setCursor(Qt::ArrowCursor);
+    hoek_->setAutoFillBackground(true);
     auto* l = new QHBoxLayout(hoek_);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
@@ -180,11 +189,13 @@ void CGrafVensterWidget::ZetHoekKnoppen(const std::vector<int>& commandos)
         k->setAutoRaise(true);
         k->setIcon(KnopIcoon(id));
         k->setToolTip(QString::fromUtf8(KnopTip(id)));
-        k->setCheckable(id == 6403 || id == 6404);
+        k->setCheckable(id == 6403 || id == 6404 || id == 6407);
         connect(k, &QToolButton::clicked, this, [this, id] {
             ActiveerGrafVenster(&record_);
             if (id == 1920)
                 AfdrukkenGrafVenster(this);
+            else if (id == 6407)
+                HoekKnop(6407)->setChecked(GrafInstPopup_Open(this, kPopup3d));
             else
                 GrafCommandoUitvoeren(id);
             Herteken();
@@ -328,6 +339,7 @@ void CGrafVensterWidget::paintEvent(QPaintEvent*)
 void CGrafVensterWidget::resizeEvent(QResizeEvent*)
 {
     PlaatsSchuifbalken();
+    GrafInstPopup_Plaats(this);
     GrafVensterOngeldig(record_);
 }
 

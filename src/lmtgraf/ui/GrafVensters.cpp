@@ -10,6 +10,7 @@
 
 #include "CGrafVensterWidget.h"
 #include "GrafAanzicht.h"
+#include "GrafInvoer.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafSelectie.h"
@@ -43,6 +44,7 @@ int HuidigeBalk()
 void SchilderOverzicht(GrafVenster& v)
 {
     OverzichtOpties o;
+    o.orientatie = Get3dOrientatie();
     TekenOverzichtFiguur(v, g_Model, o);
 }
 
@@ -79,7 +81,7 @@ COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     venster_ = new CGrafVensterWidget(GetOverzichtRecord(), &SchilderOverzicht, this);
-    venster_->ZetHoekKnoppen({15208, 15210});
+    venster_->ZetHoekKnoppen({15208, 6407});
     l->addWidget(venster_);
     connect(venster_, &CGrafVensterWidget::RegioGekozen, this, [this](int i) {
         const int voor = HuidigeBalk();

@@ -3,11 +3,14 @@
 // editing by double click, the cursors of the modes and printing a window to a PDF page.
 #include "CGrafVensterWidget.h"
 #include "GrafCursors.h"
+#include "GrafOptiePopup.h"
 #include "GrafOverzicht.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
@@ -99,8 +102,12 @@ protected:
         UndoLijstenLegen();
         GetOverzichtRecord() = GrafVenster{};
         w = std::make_unique<CGrafVensterWidget>(
-            GetOverzichtRecord(), [](GrafVenster& g) { TekenOverzichtFiguur(g, g_Model, OverzichtOpties{}); });
-        w->ZetHoekKnoppen({15206, 15207, 15208, 15210, 6403, 6404, 1920});
+            GetOverzichtRecord(), [](GrafVenster& g) {
+                OverzichtOpties o;
+                o.orientatie = Get3dOrientatie();
+                TekenOverzichtFiguur(g, g_Model, o);
+            });
+        w->ZetHoekKnoppen({15206, 15207, 15208, 15210, 6403, 6404, 1920, 6407});
         w->resize(700, 500);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -111,6 +118,7 @@ protected:
     void TearDown() override
     {
         ZetGrafBewerkHandler(nullptr);
+        Zet3dAan(false);
         CGrafVensterWidget::ZetMenuKiezer({});
         w.reset();
         UndoLijstenLegen();
@@ -241,6 +249,43 @@ TEST_F(GrafInvoerQt, CursorsOfTheModes)
         p.end();
         rij.save(QString::fromLocal8Bit(map) + "/cursors.png");
     }
+}
+
+TEST_F(GrafInvoerQt, OptionPopupOfTheIsoPicture)
+{
+    QToolButton* knop = w->HoekKnop(6407);
+    ASSERT_NE(knop, nullptr);
+    knop->click();
+    QFrame* popup = GrafInstPopup_Venster(w.get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(knop->isChecked());
+    // In the lower right corner, clear of the bars.
+    const int b = GrafBalkDikte();
+    EXPECT_EQ(popup->geometry().right(), w->width() - b - 1);
+    EXPECT_EQ(popup->geometry().bottom(), w->height() - b - 1);
+    auto* iso = popup->findChild<QCheckBox*>("Popup11428");
+    auto* rechts = popup->findChild<QToolButton*>("Popup11430");
+    ASSERT_TRUE(iso && rechts);
+    EXPECT_FALSE(rechts->isEnabled());  // turning needs the picture
+    iso->click();
+    EXPECT_EQ(Get3dOrientatie(), 1);
+    EXPECT_EQ(w->Record().painted, 0);
+    Verf();
+    EXPECT_EQ(w->Record().ctx.fig.tekenModus, 5);
+    rechts->click();
+    EXPECT_EQ(Get3dOrientatie(), 4);
+    Verf();
+    // The picture is looked at, not edited: nothing is dragged in it.
+    SleepData d;
+    for (size_t i = 0; i < w->Record().regios.regios.size(); ++i)
+        EXPECT_EQ(RegioActie(w->Record(), g_Model, static_cast<int>(i), 0, 0, &d, false, false), 0);
+    Bewaar(*w, "venster_iso_popup.png");
+    w->resize(640, 460);  // the popup follows the corner
+    EXPECT_EQ(popup->geometry().bottom(), w->height() - b - 1);
+    knop->click();
+    EXPECT_FALSE(GrafInstPopup_IsOpen(w.get()));
+    EXPECT_FALSE(knop->isChecked());
+    EXPECT_FALSE(GrafInstPopup_Open(w.get(), 3));  // kinds without a popup here
 }
 
 TEST_F(GrafInvoerQt, PrintingTheWindowGivesOnePdfPage)
