@@ -667,3 +667,96 @@ void Draai3d(int stap)
     o.beeld.zoomed = 0;
     GrafVensterOngeldig(o);
 }
+
+// ---- clicks in the input modes -----------------------------------------------------------------
+
+namespace {
+
+GrafischeBalk gBalkInvoer;
+
+bool IsGegenereerdGeval(KpModel& m, int g)
+{
+    if (!m.g_pBelGevallen || g < 0 || g >= m.g_pBelGevallen->count)
+        return false;
+    const int t = m.g_pBelGevallen->At<LoadCase>(g)->GeneratedType;
+    return t == 3 || t == 15;
+}
+
+}  // namespace
+
+GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py)
+{
+    if (!v.painted || IsIso(v))
+        return GrafKlikUitslag::niets;
+    auto uitslag = [](bool gelukt) { return gelukt ? GrafKlikUitslag::geplaatst : GrafKlikUitslag::geweigerd; };
+    if (v.soort == kGrafOverzicht) {
+        double x = 0, y = 0;
+        VensterPuntNaarModel(m, v, px, py, x, y);
+        switch (modus) {
+        case 1: {
+            double langs = 0;
+            const double afstand = 10 / std::max(v.ctx.fig.xSchaal, 1e-9);
+            const int b = ZoekBalkBijPunt(m, ModelX(v, px, py), ModelY(v, px, py), afstand, langs);
+            if (b < 0)
+                return GrafKlikUitslag::geweigerd;
+            return uitslag(ZetSteunpuntOpBalk(m, b, RondAfOpStap(BalkPositie(m, b, x, y), Stap(v))));
+        }
+        case 24:
+            return uitslag(KnoopToevoegenOpPunt(m, x, y));
+        case 19:
+            if (GrafischeBalkStart(m, gBalkInvoer, ModelX(v, px, py), ModelY(v, px, py)))
+                return GrafKlikUitslag::balkGestart;
+            gBalkInvoer = {};
+            return GrafKlikUitslag::geweigerd;
+        default:
+            return GrafKlikUitslag::niets;
+        }
+    }
+    const int balk = HuidigeBalk(m);
+    if (balk < 0)
+        return GrafKlikUitslag::niets;
+    const double x = RondAfOpStap(ModelX(v, px, py), Stap(v));
+    const float fx = static_cast<float>(x);
+    const int g = GetActiefBelastingGeval();
+    switch (modus) {
+    case 1: return uitslag(ZetSteunpuntOpBalk(m, balk, x));
+    case 4: return uitslag(SectorSplits(m, balk, x, 1));
+    case 5: return uitslag(SectorSplits(m, balk, x, 0));
+    case 11:
+    case 12:
+    case 13:
+        if (IsGegenereerdGeval(m, g))
+            return GrafKlikUitslag::geweigerd;
+        return uitslag(modus == 11 ? VeldLast_PlaatsOverVeld(balk, fx, 1)
+                                   : VeldLast_PlaatsOpPositie(balk, fx, modus == 12 ? 8 : 12));
+    case 21: return uitslag(VeldLast_PlaatsOverVeld(balk, fx, 2));
+    case 22: return uitslag(VeldLast_PlaatsOpPositie(balk, fx, 9));
+    default: return GrafKlikUitslag::niets;
+    }
+}
+
+bool GrafBalkBezig() { return gBalkInvoer.rij >= 0; }
+
+SleepBeeld GrafBalkVolg(const GrafVenster& v, KpModel& m, double px, double py)
+{
+    SleepBeeld beeld;
+    if (!GrafBalkBezig())
+        return beeld;
+    beeld.tekst = GrafischeBalkVolg(m, gBalkInvoer, ModelX(v, px, py), ModelY(v, px, py));
+    double ex = ModelX(v, px, py), ey = ModelY(v, px, py);
+    std::string ref;
+    BepReferentieBijPunt(m, ex, ey, ref, ex, ey);
+    beeld.lijnen.push_back({Apparaat(v, gBalkInvoer.x0, gBalkInvoer.y0), Apparaat(v, ex, ey)});
+    beeld.tx = px + 8;
+    beeld.ty = py - 8;
+    return beeld;
+}
+
+int GrafBalkEinde(KpModel& m, bool annuleer)
+{
+    if (!GrafBalkBezig())
+        return 0;
+    const int r = GrafischeBalkEinde(m, gBalkInvoer, annuleer);
+    gBalkInvoer = {};
+    return r;
+}

@@ -114,3 +114,19 @@ bool Zet3dAan(bool aan);
 // Turns the picture by a step of 1 or -1: the orientation becomes ((s + o + 3) mod 4) + 1. The overview
 // shows all of the turned picture.
 void Draai3d(int stap);
+
+// ---- clicks in the input modes -----------------------------------------------------------------
+// What a left press did in an input mode.
+enum class GrafKlikUitslag { niets, geplaatst, geweigerd, balkGestart };
+// A left press at a device point in the mode that applies to the window (GetModusVoorVenster): 1 a support
+// (view: at the position on the current beam; overview: on the beam nearest the point), 4 a sector boundary
+// and 5 a hinge at the position, 11 to 13 a span load of type 1 over the span, 8 or 12 at the position (not
+// in a generated load case), 21 and 22 of type 2 over the span or 9 at the position, 24 a node at the
+// snapped point, 19 the start of a beam (continued by GrafBalkVolg and GrafBalkEinde). Everything goes
+// through the model input's operations.
+GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py);
+// The beam being drawn in mode 19: the reference under the point (the feedback line runs from the start
+// to it, in device units) and the end of the input (1 a beam was made).
+SleepBeeld GrafBalkVolg(const GrafVenster& v, KpModel& m, double px, double py);
+int GrafBalkEinde(KpModel& m, bool annuleer);
+bool GrafBalkBezig();

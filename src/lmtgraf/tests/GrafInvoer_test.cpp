@@ -20,6 +20,7 @@
 #include "KpNieuwProject.h"
 #include "KpUndo.h"
 #include "KpUndoDiensten.h"
+#include "KpBelastingRecords.h"
 #include "KpVeldLasten.h"
 #include "LmtInstellingen.h"
 #include "kplib_msgbox.h"
@@ -465,6 +466,72 @@ TEST(GrafSchuifbalken, RangesPositionsAndSteps)
     EXPECT_FLOAT_EQ(b.vy2, 5);
     v.painted = 1;
     EXPECT_FALSE(SchuifVenster(v, 1, s, 200));  // no movement
+}
+
+TEST_F(GrafInvoer, ClicksInTheViewModes)
+{
+    Aanzicht(0);
+    const double y = Dy(0);
+    const int steunpunten = SteunpuntAantal(m);
+    EXPECT_EQ(GrafModusKlik(v, m, 1, Dx(3.02), y), GrafKlikUitslag::geplaatst);
+    EXPECT_EQ(SteunpuntAantal(m), steunpunten + 1);
+    EXPECT_EQ(KpTekst(m.g_pSteunpunten->At<Steunpunt>(steunpunten)->Position), "3.000");
+    EXPECT_EQ(GrafModusKlik(v, m, 4, Dx(4.0), y), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(SectorAantal(m, 0), 2);
+    EXPECT_NEAR(SectorRecord(m, 0, 0)->Length, 4.0, 1e-5);
+    EXPECT_EQ(SectorRecord(m, 0, 0)->HingeEnd, 1);
+    EXPECT_EQ(GrafModusKlik(v, m, 5, Dx(7.0), y), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(SectorAantal(m, 0), 3);
+    EXPECT_EQ(SectorRecord(m, 0, 1)->HingeEnd, 0);  // a hinge
+    const int g = GetActiefBelastingGeval();
+    auto lasten = [&] {
+        const VrDynArray* l = KpVeldlastLijst(*GetBalk(m, 0), GetActiefBelastingGeval());
+        return l ? l->count : 0;
+    };
+    const int n = lasten();
+    EXPECT_EQ(GrafModusKlik(v, m, 11, Dx(5), y), GrafKlikUitslag::geplaatst);
+    EXPECT_EQ(GrafModusKlik(v, m, 12, Dx(6), y), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(lasten(), n + 2);
+    const VeldLast* p = KpVeldlastLijst(*GetBalk(m, 0), GetActiefBelastingGeval())->At<VeldLast>(n + 1);
+    EXPECT_EQ(p->Type, 8);
+    EXPECT_NEAR(p->PositionStart, 6.0, 1e-5);
+    // A generated load case takes no loads of types 1, 8 and 12 by click, but torsion loads.
+    ASSERT_GE(GetActiefBelastingGeval(), 0);
+    m.g_pBelGevallen->At<LoadCase>(GetActiefBelastingGeval())->GeneratedType = 3;
+    EXPECT_EQ(GrafModusKlik(v, m, 13, Dx(2), y), GrafKlikUitslag::geweigerd);
+    EXPECT_EQ(GrafModusKlik(v, m, 22, Dx(2), y), GrafKlikUitslag::geplaatst);
+    EXPECT_EQ(lasten(), n + 3);
+    EXPECT_EQ(GrafModusKlik(v, m, 19, Dx(2), y), GrafKlikUitslag::niets);  // a mode of the overview
+    (void)g;
+}
+
+TEST_F(GrafInvoer, ClicksInTheOverviewModes)
+{
+    Overzicht();
+    ASSERT_EQ(GrafModusKlik(v, m, 24, Dx(2.02), Dy(3.01)), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(m.g_pKnopen->count, 1);
+    EXPECT_NEAR(m.g_pKnopen->At<Knoop>(0)->X, 2.0, 1e-9);
+    GrafModusKlik(v, m, 24, Dx(2.0), Dy(3.0));  // on the node: nothing added
+    EXPECT_EQ(m.g_pKnopen->count, 1);
+    // A support on the beam nearest the click; none far from every beam.
+    const int n = SteunpuntAantal(m);
+    EXPECT_EQ(GrafModusKlik(v, m, 1, Dx(6.0), Dy(4.95)), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(SteunpuntAantal(m), n + 1);
+    EXPECT_EQ(m.g_pSteunpunten->At<Steunpunt>(n)->BeamID, 2);
+    EXPECT_EQ(GrafModusKlik(v, m, 1, Dx(6.0), Dy(2.5)), GrafKlikUitslag::geweigerd);
+    // A beam from crossing 2;A to crossing 2;B, drawn with the mouse.
+    const int balken = GetAantalBalken(m);
+    ASSERT_EQ(GrafModusKlik(v, m, 19, Dx(5.1), Dy(0.1)), GrafKlikUitslag::balkGestart);
+    EXPECT_TRUE(GrafBalkBezig());
+    const SleepBeeld b = GrafBalkVolg(v, m, Dx(4.9), Dy(4.9));
+    EXPECT_EQ(b.tekst, "B;2");
+    ASSERT_EQ(b.lijnen.size(), 1u);
+    EXPECT_NEAR(b.lijnen[0][1].x, Dx(5), 1e-6);
+    EXPECT_EQ(GrafBalkEinde(m, false), 1);
+    EXPECT_FALSE(GrafBalkBezig());
+    ASSERT_EQ(GetAantalBalken(m), balken + 1);
+    EXPECT_NEAR(GetBalk(m, balken)->rec.Yend, 5.0, 1e-5);
+    EXPECT_EQ(GrafModusKlik(v, m, 4, Dx(2), Dy(0)), GrafKlikUitslag::niets);  // a mode of the view
 }
 
 TEST(Graf3d, TurningStepsThroughTheFourOrientations)

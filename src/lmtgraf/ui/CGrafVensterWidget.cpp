@@ -312,7 +312,7 @@ void CGrafVensterWidget::paintEvent(QPaintEvent*)
     p.fillRect(g, Qt::white);
     Schilder_(record_, schilder_, p, g.width(), g.height());
     ZetSchuifbalkenUitBeeld();
-    if (slepen_ && !sleepBeeld_.lijnen.empty()) {
+    if ((slepen_ || GrafBalkBezig()) && !sleepBeeld_.lijnen.empty()) {
         QPen pen(QColor(0, 120, 255), 1, Qt::DashLine);
         pen.setCosmetic(true);
         p.setPen(pen);
@@ -372,8 +372,25 @@ void CGrafVensterWidget::mousePressEvent(QMouseEvent* e)
     }
     const int modus = GetModusVoorVenster(record_);
     magBand_ = modus == 0;
-    if (modus != 0)
-        return;  // the input modes place elements through the model input's tools
+    if (modus != 0) {
+        switch (GrafModusKlik(record_, g_Model, modus, pt.x(), pt.y())) {
+        case GrafKlikUitslag::geplaatst:
+            emit ModelGewijzigd();
+            HertekenGrafischeVensters();
+            Herteken();
+            break;
+        case GrafKlikUitslag::balkGestart:
+            // The picture keeps its scale while the beam is drawn.
+            bewaardZoomed_ = record_.beeld.zoomed;
+            record_.beeld.zoomed = 1;
+            record_.highlight = -1;
+            sleepBeeld_ = {};
+            break;
+        default:
+            break;
+        }
+        return;
+    }
     const int i = ZoekRegioBijPunt(record_, pt.x(), pt.y());
     if (i < 0) {
         record_.highlight = -1;
@@ -434,6 +451,17 @@ void CGrafVensterWidget::mouseMoveEvent(QMouseEvent* e)
         update(TekenGebied());
         return;
     }
+    if (GrafBalkBezig()) {
+        if (e->buttons() & Qt::LeftButton) {
+            sleepBeeld_ = GrafBalkVolg(record_, g_Model, pt.x(), pt.y());
+        } else {  // the button came up outside the window: the beam is not made
+            GrafBalkEinde(g_Model, true);
+            record_.beeld.zoomed = bewaardZoomed_;
+            sleepBeeld_ = {};
+        }
+        update(TekenGebied());
+        return;
+    }
     if (slepen_) {
         if ((e->buttons() & Qt::LeftButton) && SleepBeweegt(sleep_, pt.x(), pt.y())) {
             sleepBeeld_ = SleepRegio(record_, g_Model, record_.highlight, sleepSoort_, pt.x(), pt.y(), sleep_);
@@ -476,6 +504,18 @@ void CGrafVensterWidget::mouseReleaseEvent(QMouseEvent* e)
         return;
     if (pan_) {
         pan_ = false;
+        return;
+    }
+    if (GrafBalkBezig()) {
+        GrafBalkVolg(record_, g_Model, pt.x(), pt.y());
+        const bool gemaakt = GrafBalkEinde(g_Model, false) == 1;
+        record_.beeld.zoomed = bewaardZoomed_;
+        sleepBeeld_ = {};
+        setCursor(GrafModusCursor(GetModusVoorVenster(record_)));
+        if (gemaakt)
+            emit ModelGewijzigd();
+        HertekenGrafischeVensters();
+        Herteken();
         return;
     }
     if (slepen_) {

@@ -89,6 +89,7 @@ private:
     bool band_ = false, magBand_ = false, pan_ = false;
     bool slepen_ = false;
     int sleepSoort_ = 0;
+    int32_t bewaardZoomed_ = 0;
     SleepData sleep_;
     SleepBeeld sleepBeeld_;
     QPoint bandVan_, bandTot_, anker_;

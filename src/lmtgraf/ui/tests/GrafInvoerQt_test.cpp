@@ -196,6 +196,26 @@ TEST_F(GrafInvoerQt, DraggingANodeWithTheMouse)
     EXPECT_EQ(w->Record().painted, 0);
 }
 
+TEST_F(GrafInvoerQt, DrawingABeamInItsMode)
+{
+    ZetGrafischeInvoerModus(19);
+    const float zoomed = w->Record().beeld.zoomed;
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(9.9, 0.1), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(GrafBalkBezig());
+    EXPECT_EQ(w->Record().beeld.zoomed, 1);  // the picture keeps its scale while the beam is drawn
+    Muis(w.get(), QEvent::MouseMove, Punt(9.9, 4.9), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(w->HuidigSleepBeeld().tekst, "B;2");
+    w->repaint();
+    Bewaar(*w, "venster_balk_tekenen.png");
+    Muis(w.get(), QEvent::MouseButtonRelease, Punt(9.9, 4.9), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(GrafBalkBezig());
+    ASSERT_EQ(GetAantalBalken(g_Model), 3);
+    EXPECT_NEAR(GetBalk(g_Model, 2)->rec.Xstart, 10.0, 1e-5);
+    EXPECT_NEAR(GetBalk(g_Model, 2)->rec.Yend, 5.0, 1e-5);
+    EXPECT_EQ(w->Record().beeld.zoomed, zoomed);
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+}
+
 TEST_F(GrafInvoerQt, ContextMenuAndEditing)
 {
     std::vector<std::string> teksten;
