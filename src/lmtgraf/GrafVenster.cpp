@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GrafInvoer.h"
 #include "KpModel.h"
 #include "LmtInstellingen.h"
 
@@ -118,11 +119,8 @@ int GetTerugModus() { return gTerugModus; }
 
 int GetModusVoorVenster(const GrafVenster& v)
 {
-    // Modes 10 to 14 work in the view, the others in the overview; pan works in both.
-    if (gModus == kModusPan || gModus == 0)
-        return gModus;
-    const bool aanzichtModus = gModus >= 10 && gModus <= 14;
-    return (aanzichtModus == (v.soort == kGrafAanzicht)) ? gModus : 0;
+    // A mode applies to a window when bit (kind - 1) of its mask is set; elsewhere clicks act as in mode 0.
+    return (GrafModus(gModus).masker >> (v.soort - 1)) & 1 ? gModus : 0;
 }
 
 // ---- figure ----------------------------------------------------------------------------------
@@ -257,19 +255,14 @@ int ZoekRegioBijPunt(const GrafVenster& v, double px, double py) { return kpg_Zo
 
 int RegioActie(GrafVenster& v, KpModel& m, int index, bool geklikt, bool selecteer)
 {
-    if (index < 0 || index >= static_cast<int>(v.regios.regios.size()))
-        return 0;
-    if (selecteer)
-        v.highlight = index;
-    const KpgRegio& r = v.regios.regios[static_cast<size_t>(index)];
-    if (geklikt && r.soort == 32 && m.g_pBalken && r.element >= 0 && r.element < m.g_pBalken->count)
-        m.g_pBalken->current = r.element;
-    return 0;
+    return RegioActie(v, m, index, 0, 0, nullptr, geklikt, selecteer);
 }
 
 // ---- snapping ----------------------------------------------------------------------------
 
 std::vector<VangRaster>& GetVangRasters() { return gVangRasters; }
+
+double VangStapWaarde(float stap) { return std::round(static_cast<double>(stap) * 1e6) / 1e6; }
 
 double RondAfOpStap(double v, double s) { return std::ceil(v / s - 0.5) * s; }
 
@@ -332,5 +325,5 @@ int VensterPuntNaarModel(const KpModel& m, const GrafVenster& v, double px, doub
 {
     x = kpg_MouseX(&v.ctx, px, py);
     y = kpg_MouseY(&v.ctx, px, py);
-    return VangPunt(m, x, y, v.vangStap, true);
+    return VangPunt(m, x, y, VangStapWaarde(v.vangStap), true);
 }

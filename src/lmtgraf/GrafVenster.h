@@ -62,7 +62,7 @@ void GrafVensterOngeldig(GrafVenster& v);
 void ZetGrafischeInvoerModus(int modus);
 int GetGrafischeInvoerModus();
 int GetTerugModus();
-int GetModusVoorVenster(const GrafVenster& v);  // the mode for the record's window kind, else 0
+int GetModusVoorVenster(const GrafVenster& v);  // the mode when its mask holds the window's kind, else 0
 
 // ---- figure of a window --------------------------------------------------------------------
 // Sets the figure of the window's context from its view state (after zoom and pan).
@@ -86,8 +86,8 @@ bool RubberBandTelt(double x1, double y1, double x2, double y2, double drempel);
 // ---- regions ------------------------------------------------------------------------------
 // The first region of the window that holds a device point, or -1.
 int ZoekRegioBijPunt(const GrafVenster& v, double px, double py);
-// A click on region `index`: it becomes the highlight; a beam (kind 32) becomes the model's current beam.
-// Returns the drag kind (0: no element is dragged; dragging comes with the element operations).
+// A click on region `index` without a point: it becomes the highlight; a beam (kind 32) becomes the model's
+// current beam. Returns the drag kind (GrafInvoer.h has the form with the point and the drag data).
 int RegioActie(GrafVenster& v, KpModel& m, int index, bool geklikt, bool selecteer);
 
 // ---- snapping ------------------------------------------------------------------------------
@@ -101,5 +101,7 @@ std::vector<VangRaster>& GetVangRasters();
 int VangPunt(const KpModel& m, double& x, double& y, double stap, bool referenties);
 // A device point of a window to a snapped model point; the grid index or -1.
 int VensterPuntNaarModel(const KpModel& m, const GrafVenster& v, double px, double py, double& x, double& y);
+// The stored (single-precision) snap step as the decimal step it stands for (0.1f gives 0.1).
+double VangStapWaarde(float stap);
 // Rounds to the nearest multiple of s (halves go down: 2.5 steps become 2).
 double RondAfOpStap(double v, double s);

@@ -17,7 +17,9 @@
 
 #include "CLmtApp.h"
 #include "CLmtView.h"
+#include "CGrafVensterWidget.h"
 #include "GrafCommandos.h"
+#include "GrafInvoer.h"
 #include "GrafVenster.h"
 #include "GrafVensters.h"
 #include "CVrApplicationInfo.h"
@@ -74,6 +76,7 @@ CMainFrame::CMainFrame()
     };
     wissel_.herteken = [] { HertekenGrafischeVensters(); };
     RegistreerCommandos();
+    VerbindGrafischeVensters();
     vorigeWaarnemer_ = KpZetModelWaarnemer(this);
     // The program's file dialogs ask through the framework's dialog (a test answer included).
     KpZetBestandKiezer([this](const KpBestandVraag& v) {
@@ -95,9 +98,32 @@ CMainFrame::~CMainFrame()
     KpZetBestandKiezer({});
     KpZetRecenteBestandenHaak({});
     ipc_.Sluit();
+    ZetGrafFrameRoutes({}, {});
+    ZetGrafBewerkHandler({});
     // A refresh still waiting for this frame would hold back the next one's.
     ModelVerversingAfgehandeld();
     KpZetModelWaarnemer(vorigeWaarnemer_);
+}
+
+// The graphic windows' routes: their context-menu commands through this frame, and editing an element
+// opens its row of the input table (a sector: the sector table of the beam).
+void CMainFrame::VerbindGrafischeVensters()
+{
+    ZetGrafFrameRoutes([this](int id) { return ExecuteCommand(static_cast<uint32_t>(id)); },
+                       [this](int id) {
+                           QAction* a = FindAction(static_cast<uint32_t>(id));
+                           return a ? a->text().remove('&').toStdString() : std::string();
+                       });
+    ZetGrafBewerkHandler([](const RegioBewerking& b) {
+        switch (b.soort) {
+        case GrafBewerkSoort::knoop: InvoerTabelVernieuw(kTabelKnopen, b.rij); break;
+        case GrafBewerkSoort::steunpunt: InvoerTabelVernieuw(kTabelSteunpunten, b.rij); break;
+        case GrafBewerkSoort::stramien: InvoerTabelVernieuw(kTabelStramienen, b.rij); break;
+        case GrafBewerkSoort::balk: InvoerTabelVernieuw(kTabelBalken, b.rij); break;
+        case GrafBewerkSoort::sector: InvoerTabelVernieuw(kTabelSectoren, b.rij); break;
+        default: break;  // span loads: their dialog is not on this frame yet
+        }
+    });
 }
 
 void CMainFrame::ZetOp(uint32_t id, CVrCommandTable::Command c)

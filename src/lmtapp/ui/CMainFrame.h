@@ -95,6 +95,7 @@ public:
 
 private:
     void RegistreerCommandos();
+    void VerbindGrafischeVensters();
     void ZetOp(uint32_t id, CVrCommandTable::Command c);
     void NieuwProject(int commando);
     // Library and XML project files (14006, 14007, 14008): the program's own dialogs; after a read the

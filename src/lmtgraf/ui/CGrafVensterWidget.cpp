@@ -1,15 +1,40 @@
 // CGrafVensterWidget.cpp - a graphic window on Qt.
 #include "CGrafVensterWidget.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
+#include "GrafCommandos.h"
+#include "GrafCursors.h"
+#include "GrafOptiePopup.h"
+#include "GrafSelectie.h"
+#include "GrafVensters.h"
+#include "KpModel.h"
+#include "dazar_bestand.h"
 #include "dazarfig_qt.h"
 
 namespace {
+
+CGrafVensterWidget::MenuKiezer gMenuKiezer;
+std::function<bool(int)> gFrameCommando;
+std::function<std::string(int)> gFrameTekst;
 
 // The highlight outline of a region: its polygon, or its box widened by 2 for small kinds.
 void TekenMarkering(QPainter& p, const GrafVenster& v)
@@ -36,7 +61,95 @@ void TekenMarkering(QPainter& p, const GrafVenster& v)
     }
 }
 
+// A small picture of a corner-toolbar command.
+QIcon KnopIcoon(int id)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.2));
+    auto loep = [&](const char* teken) {
+        p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+        p.drawLine(QPointF(10, 10), QPointF(15, 15));
+        p.drawText(QRectF(2, 2, 9, 9), Qt::AlignCenter, teken);
+    };
+    switch (id) {
+    case 15206: loep("+"); break;
+    case 15207: loep("-"); break;
+    case 15208: p.drawRect(QRectF(2.5, 2.5, 11, 11)); p.drawRect(QRectF(5.5, 5.5, 5, 5)); break;
+    case 15210: p.drawPixmap(0, 0, GrafCursorBeeld("MOVEWE").scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(0, 0, 16, 16)); break;
+    case 6403:
+        for (int i = 3; i <= 13; i += 5)
+            for (int j = 3; j <= 13; j += 5)
+                p.drawPoint(i, j);
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        break;
+    case 6404:
+        for (int i = 3; i <= 13; i += 5)
+            for (int j = 3; j <= 13; j += 5)
+                p.drawPoint(i, j);
+        p.drawLine(QPointF(8, 8), QPointF(14, 2));
+        break;
+    case 6407:
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        p.drawLine(QPointF(4, 5), QPointF(12, 5));
+        p.drawLine(QPointF(4, 8), QPointF(12, 8));
+        p.drawLine(QPointF(4, 11), QPointF(9, 11));
+        break;
+    case 1920:
+        p.drawRect(QRectF(2.5, 6.5, 11, 6));
+        p.drawRect(QRectF(4.5, 1.5, 7, 5));
+        p.drawRect(QRectF(4.5, 10.5, 7, 4));
+        break;
+    default: break;
+    }
+    return QIcon(pm);
+}
+
+const char* KnopTip(int id)
+{
+    switch (id) {
+    case 15206: return "Inzoomen";
+    case 15207: return "Uitzoomen";
+    case 15208: return "Alles tonen";
+    case 15210: return "Pan";
+    case 6403: return "Raster tonen";
+    case 6404: return "Vangen op raster";
+    case 1920: return "Afdrukken huidig venster";
+    case 6407: return "Opties";
+    default: return "";
+    }
+}
+
+// A command of the main frame; without the frame the windows' own commands.
+bool FrameCommando(int id)
+{
+    if (gFrameCommando && gFrameCommando(id))
+        return true;
+    if (id == 21200) {
+        ZetGrafischeInvoerModus(0);
+        return true;
+    }
+    return GrafCommandoUitvoeren(id);
+}
+
 }  // namespace
+
+int GrafBalkDikte()
+{
+    const QScreen* s = QApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    return static_cast<int>(std::lround(24 * dpi / 96.0));
+}
+
+void ZetGrafFrameRoutes(std::function<bool(int)> commando, std::function<std::string(int)> tekst)
+{
+    gFrameCommando = std::move(commando);
+    gFrameTekst = std::move(tekst);
+}
+
+void CGrafVensterWidget::ZetMenuKiezer(MenuKiezer k) { gMenuKiezer = std::move(k); }
 
 CGrafVensterWidget::CGrafVensterWidget(GrafVenster& record, Schilder schilder, QWidget* parent)
     : QWidget(parent), record_(record), schilder_(std::move(schilder))
@@ -46,12 +159,112 @@ CGrafVensterWidget::CGrafVensterWidget(GrafVenster& record, Schilder schilder, Q
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(120, 80);
     KpgQtTekstMaatInstalleren();
+    hBalk_ = new QScrollBar(Qt::Horizontal, this);
+    vBalk_ = new QScrollBar(Qt::Vertical, this);
+    hBalk_->setObjectName("GrafSchuifH");
+    vBalk_->setObjectName("GrafSchuifV");
+    for (QScrollBar* b : {hBalk_, vBalk_}) {
+        b->setRange(0, 0);
+        b->setCursor(Qt::ArrowCursor);
+    }
+    connect(hBalk_, &QScrollBar::valueChanged, this, [this](int w) { OnSchuif(0, w); });
+    connect(vBalk_, &QScrollBar::valueChanged, this, [this](int w) { OnSchuif(1, w); });
+    hoek_ = new QWidget(this);
+    hoek_->setObjectName("GrafHoekVak");
+    hoek_->setCursor(Qt::ArrowCursor);
+    hoek_->setAutoFillBackground(true);
+    auto* l = new QHBoxLayout(hoek_);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+}
+
+void CGrafVensterWidget::ZetHoekKnoppen(const std::vector<int>& commandos)
+{
+    for (QToolButton* k : knoppen_)
+        delete k;
+    knoppen_.clear();
+    for (int id : commandos) {
+        auto* k = new QToolButton(hoek_);
+        k->setObjectName(QString("GrafKnop%1").arg(id));
+        k->setAutoRaise(true);
+        k->setIcon(KnopIcoon(id));
+        k->setToolTip(QString::fromUtf8(KnopTip(id)));
+        k->setCheckable(id == 6403 || id == 6404 || id == 6407);
+        connect(k, &QToolButton::clicked, this, [this, id] {
+            ActiveerGrafVenster(&record_);
+            if (id == 1920)
+                AfdrukkenGrafVenster(this);
+            else if (id == 6407)
+                HoekKnop(6407)->setChecked(GrafInstPopup_Open(this, kPopup3d));
+            else
+                GrafCommandoUitvoeren(id);
+            Herteken();
+        });
+        hoek_->layout()->addWidget(k);
+        knoppen_.push_back(k);
+    }
+    PlaatsSchuifbalken();
+}
+
+QToolButton* CGrafVensterWidget::HoekKnop(int commando) const
+{
+    for (QToolButton* k : knoppen_)
+        if (k->objectName() == QString("GrafKnop%1").arg(commando))
+            return k;
+    return nullptr;
+}
+
+QRect CGrafVensterWidget::TekenGebied() const
+{
+    const int w = GrafBalkDikte();
+    return QRect(0, 0, std::max(1, width() - w), std::max(1, height() - w));
+}
+
+void CGrafVensterWidget::PlaatsSchuifbalken()
+{
+    // Horizontal bar along the bottom up to the corner box, vertical bar along the right side, the corner
+    // box (n buttons) in the bottom right corner.
+    const int w = GrafBalkDikte();
+    const int n = static_cast<int>(knoppen_.size());
+    const int hoekBreedte = std::max(w, n * (w - 1));
+    hBalk_->setGeometry(0, height() - w, std::max(0, width() - hoekBreedte), w);
+    vBalk_->setGeometry(width() - w, 0, w, std::max(0, height() - w));
+    hoek_->setGeometry(width() - hoekBreedte, height() - w, hoekBreedte, w);
+    for (QToolButton* k : knoppen_) {
+        k->setFixedSize(w - 1, w);
+        k->setIconSize(QSize(w - 8, w - 8));
+    }
+}
+
+void CGrafVensterWidget::ZetSchuifbalkenUitBeeld()
+{
+    ZetSchuifbalken(record_, hStand_, vStand_);
+    schuiftNu_ = true;
+    for (auto [b, s] : {std::pair{hBalk_, hStand_}, std::pair{vBalk_, vStand_}}) {
+        b->setRange(s.min, s.max);
+        b->setPageStep(std::max(1, s.pagina));
+        b->setSingleStep(std::max(1, std::min(s.pagina / 6, 100)));
+        b->setValue(s.pos);
+    }
+    schuiftNu_ = false;
+}
+
+void CGrafVensterWidget::OnSchuif(int richting, int waarde)
+{
+    if (schuiftNu_)
+        return;  // a scroll inside a scroll, or the bars being set
+    schuiftNu_ = true;
+    if (SchuifVenster(record_, richting, richting == 0 ? hStand_ : vStand_, waarde)) {
+        (richting == 0 ? hStand_ : vStand_).pos = waarde;
+        update();
+    }
+    schuiftNu_ = false;
 }
 
 void CGrafVensterWidget::Herteken()
 {
     GrafVensterOngeldig(record_);
-    update();
+    update(TekenGebied());
 }
 
 void CGrafVensterWidget::Schilder_(GrafVenster& v, const Schilder& schilder, QPainter& p, int breedte, int hoogte)
@@ -94,7 +307,27 @@ QImage CGrafVensterWidget::Render(GrafVenster& record, const Schilder& schilder,
 void CGrafVensterWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    Schilder_(record_, schilder_, p, width(), height());
+    const QRect g = TekenGebied();
+    p.setClipRect(g);
+    p.fillRect(g, Qt::white);
+    Schilder_(record_, schilder_, p, g.width(), g.height());
+    ZetSchuifbalkenUitBeeld();
+    if ((slepen_ || GrafBalkBezig()) && !sleepBeeld_.lijnen.empty()) {
+        QPen pen(QColor(0, 120, 255), 1, Qt::DashLine);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        for (const auto& lijn : sleepBeeld_.lijnen) {
+            QPolygonF poly;
+            for (const KpgPunt& q : lijn)
+                poly << QPointF(q.x, q.y);
+            p.drawPolyline(poly);
+        }
+        if (!sleepBeeld_.tekst.empty()) {
+            p.setPen(QColor(0, 90, 200));
+            p.drawText(QPointF(sleepBeeld_.tx, sleepBeeld_.ty), QString::fromStdString(sleepBeeld_.tekst));
+        }
+    }
     if (band_) {
         QPen pen(Qt::black, 1, Qt::DotLine);
         p.setPen(pen);
@@ -103,7 +336,12 @@ void CGrafVensterWidget::paintEvent(QPaintEvent*)
     }
 }
 
-void CGrafVensterWidget::resizeEvent(QResizeEvent*) { GrafVensterOngeldig(record_); }
+void CGrafVensterWidget::resizeEvent(QResizeEvent*)
+{
+    PlaatsSchuifbalken();
+    GrafInstPopup_Plaats(this);
+    GrafVensterOngeldig(record_);
+}
 
 void CGrafVensterWidget::focusInEvent(QFocusEvent*) { ActiveerGrafVenster(&record_); }
 
@@ -112,56 +350,154 @@ void CGrafVensterWidget::mousePressEvent(QMouseEvent* e)
     ActiveerGrafVenster(&record_);
     if (!record_.painted)
         return;
+    const QPoint pt = e->position().toPoint();
     if (e->button() == Qt::MiddleButton) {
-        anker_ = e->position().toPoint();
+        anker_ = pt;
         pan_ = true;
         ZetGrafischeInvoerModus(kModusPan);
-        setCursor(Qt::ClosedHandCursor);
+        setCursor(GrafModusCursor(31));
+        return;
+    }
+    if (e->button() == Qt::RightButton) {
+        ContextMenu(pt);
         return;
     }
     if (e->button() != Qt::LeftButton)
         return;
+    bandVan_ = bandTot_ = pt;
     if (GetGrafischeInvoerModus() == kModusPan) {
-        anker_ = e->position().toPoint();
+        anker_ = pt;
         pan_ = true;
         return;
     }
-    const int i = ZoekRegioBijPunt(record_, e->position().x(), e->position().y());
-    if (i >= 0) {
-        record_.highlight = i;
-        magBand_ = record_.regios.regios[static_cast<size_t>(i)].soort == 90 ? false : GetModusVoorVenster(record_) == 0;
-        emit RegioGekozen(i);
-        update();
-    } else {
-        magBand_ = GetModusVoorVenster(record_) == 0 || GetModusVoorVenster(record_) == 15;
+    const int modus = GetModusVoorVenster(record_);
+    magBand_ = modus == 0;
+    if (modus != 0) {
+        switch (GrafModusKlik(record_, g_Model, modus, pt.x(), pt.y())) {
+        case GrafKlikUitslag::geplaatst:
+            emit ModelGewijzigd();
+            HertekenGrafischeVensters();
+            Herteken();
+            break;
+        case GrafKlikUitslag::balkGestart:
+            // The picture keeps its scale while the beam is drawn.
+            bewaardZoomed_ = record_.beeld.zoomed;
+            record_.beeld.zoomed = 1;
+            record_.highlight = -1;
+            sleepBeeld_ = {};
+            break;
+        default:
+            break;
+        }
+        return;
     }
-    bandVan_ = bandTot_ = e->position().toPoint();
+    const int i = ZoekRegioBijPunt(record_, pt.x(), pt.y());
+    if (i < 0) {
+        record_.highlight = -1;
+        update(TekenGebied());
+        return;
+    }
+    sleepSoort_ = RegioActie(record_, g_Model, i, pt.x(), pt.y(), &sleep_, true, true);
+    emit RegioGekozen(i);
+    if (sleepSoort_ != 0) {
+        magBand_ = false;
+        slepen_ = true;
+        sleepBeeld_ = {};
+        setCursor(sleepSoort_ == 1 ? GrafModusCursor(30) : QCursor(Qt::SizeHorCursor));
+    } else if (record_.regios.regios[static_cast<size_t>(i)].soort == 90) {
+        magBand_ = false;
+    }
+    update(TekenGebied());
+}
+
+void CGrafVensterWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    ActiveerGrafVenster(&record_);
+    if (!record_.painted || e->button() != Qt::LeftButton)
+        return;
+    Bewerk();
+}
+
+void CGrafVensterWidget::Bewerk()
+{
+    const RegioBewerking b = BewerkRegio(record_, g_Model, record_.highlight, sleepSoort_);
+    if (b.soort == GrafBewerkSoort::geen)
+        return;
+    if (b.soort == GrafBewerkSoort::balk)
+        HertekenAanzicht();  // the beam became current
+    if (GrafBewerkHandler h = GetGrafBewerkHandler())
+        h(b);
+}
+
+void CGrafVensterWidget::ToonStatus(const QPoint& pt)
+{
+    const int modus = GetModusVoorVenster(record_);
+    if (modus == 0)
+        return;
+    double x = 0, y = 0;
+    VensterPuntNaarModel(g_Model, record_, pt.x(), pt.y(), x, y);
+    if (auto* hoofd = qobject_cast<QMainWindow*>(window()))
+        hoofd->statusBar()->showMessage(QString::fromStdString(GrafStatusTekst(record_, g_Model, modus, x, y)));
 }
 
 void CGrafVensterWidget::mouseMoveEvent(QMouseEvent* e)
 {
     if (!record_.painted)
         return;
+    const QPoint pt = e->position().toPoint();
     if (pan_ && (e->buttons() & (Qt::MiddleButton | Qt::LeftButton))) {
-        const QPoint c = e->position().toPoint();
-        PanVenster(record_, anker_.x(), anker_.y(), c.x(), c.y());
-        anker_ = c;
-        update();
+        PanVenster(record_, anker_.x(), anker_.y(), pt.x(), pt.y());
+        anker_ = pt;
+        update(TekenGebied());
+        return;
+    }
+    if (GrafBalkBezig()) {
+        if (e->buttons() & Qt::LeftButton) {
+            sleepBeeld_ = GrafBalkVolg(record_, g_Model, pt.x(), pt.y());
+        } else {  // the button came up outside the window: the beam is not made
+            GrafBalkEinde(g_Model, true);
+            record_.beeld.zoomed = bewaardZoomed_;
+            sleepBeeld_ = {};
+        }
+        update(TekenGebied());
+        return;
+    }
+    if (slepen_) {
+        if ((e->buttons() & Qt::LeftButton) && SleepBeweegt(sleep_, pt.x(), pt.y())) {
+            sleepBeeld_ = SleepRegio(record_, g_Model, record_.highlight, sleepSoort_, pt.x(), pt.y(), sleep_);
+            update(TekenGebied());
+        }
         return;
     }
     if (magBand_ && (e->buttons() & Qt::LeftButton)) {
         band_ = true;
-        bandTot_ = e->position().toPoint();
-        update();
+        bandTot_ = pt;
+        setCursor(Qt::ArrowCursor);
+        update(TekenGebied());
+        return;
     }
+    ToonStatus(pt);
+    // Hovering: the cursor tells what a press would do.
+    const int modus = GetModusVoorVenster(record_);
+    QCursor c = GrafModusCursor(modus);
+    if (modus == 0) {
+        const int i = ZoekRegioBijPunt(record_, pt.x(), pt.y());
+        const int soort = i >= 0 ? RegioActie(record_, g_Model, i, pt.x(), pt.y(), nullptr, false, false) : 0;
+        if (soort == 1)
+            c = GrafModusCursor(30);
+        else if (soort == 2 || soort == 4)
+            c = QCursor(Qt::SizeHorCursor);
+    }
+    setCursor(c);
 }
 
 void CGrafVensterWidget::mouseReleaseEvent(QMouseEvent* e)
 {
+    const QPoint pt = e->position().toPoint();
     if (e->button() == Qt::MiddleButton && pan_) {
         pan_ = false;
         ZetGrafischeInvoerModus(GetGrafischeInvoerModus() == kModusPan ? GetTerugModus() : 0);
-        unsetCursor();
+        setCursor(GrafModusCursor(GetModusVoorVenster(record_)));
         return;
     }
     if (e->button() != Qt::LeftButton)
@@ -170,14 +506,40 @@ void CGrafVensterWidget::mouseReleaseEvent(QMouseEvent* e)
         pan_ = false;
         return;
     }
+    if (GrafBalkBezig()) {
+        GrafBalkVolg(record_, g_Model, pt.x(), pt.y());
+        const bool gemaakt = GrafBalkEinde(g_Model, false) == 1;
+        record_.beeld.zoomed = bewaardZoomed_;
+        sleepBeeld_ = {};
+        setCursor(GrafModusCursor(GetModusVoorVenster(record_)));
+        if (gemaakt)
+            emit ModelGewijzigd();
+        HertekenGrafischeVensters();
+        Herteken();
+        return;
+    }
+    if (slepen_) {
+        slepen_ = false;
+        const bool verplaatst = sleep_.verplaatst != 0;
+        sleepBeeld_ = {};
+        setCursor(GrafModusCursor(GetModusVoorVenster(record_)));
+        if (record_.painted && LaatRegioLos(record_, g_Model, record_.highlight, sleepSoort_, pt.x(), pt.y(), sleep_)) {
+            emit ModelGewijzigd();
+            HertekenGrafischeVensters();
+        }
+        sleepSoort_ = 0;
+        if (verplaatst)
+            Herteken();
+        return;
+    }
     if (!band_) {
         magBand_ = false;
         return;
     }
     band_ = false;
     magBand_ = false;
-    bandTot_ = e->position().toPoint();
-    const bool selectie = GetModusVoorVenster(record_) == 15 && record_.soort == kGrafOverzicht &&
+    bandTot_ = pt;
+    const bool selectie = GetGrafischeInvoerModus() == 15 && record_.soort == kGrafOverzicht &&
                           (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
     if (RubberBandTelt(bandVan_.x(), bandVan_.y(), bandTot_.x(), bandTot_.y(), selectie ? 1 : 50)) {
         const double x1 = kpg_MouseX(&record_.ctx, bandVan_.x(), bandVan_.y());
@@ -189,7 +551,68 @@ void CGrafVensterWidget::mouseReleaseEvent(QMouseEvent* e)
         else
             ZoomOpRechthoek(record_, x1, y1, x2, y2);
     }
-    update();
+    update(TekenGebied());
+}
+
+void CGrafVensterWidget::ContextMenu(const QPoint& pt)
+{
+    const int i = ZoekRegioBijPunt(record_, pt.x(), pt.y());
+    if (i >= 0) {
+        record_.highlight = i;
+        sleepSoort_ = RegioActie(record_, g_Model, i, pt.x(), pt.y(), nullptr, true, false);
+        update(TekenGebied());
+    }
+    QMenu menu(this);
+    for (const GrafMenuItem& item : GrafContextMenu(record_, g_Model, GetGrafischeInvoerModus(), afdrukbaar_)) {
+        if (item.id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        std::string tekst = item.tekst;
+        if (tekst.empty() && gFrameTekst)
+            tekst = gFrameTekst(item.id);
+        if (tekst.empty())
+            tekst = std::to_string(item.id);
+        QAction* a = menu.addAction(QString::fromStdString(tekst));
+        a->setData(item.id);
+        a->setEnabled(!item.grijs);
+    }
+    int gekozen = 0;
+    if (gMenuKiezer) {
+        gekozen = gMenuKiezer(menu, mapToGlobal(pt));
+    } else if (QAction* a = menu.exec(mapToGlobal(pt))) {
+        gekozen = a->data().toInt();
+    }
+    if (gekozen != 0)
+        VoerMenuCommandoUit(gekozen);
+}
+
+void CGrafVensterWidget::VoerMenuCommandoUit(int id)
+{
+    switch (id) {
+    case 1920:
+        AfdrukkenGrafVenster(this);
+        break;
+    case 6073:
+        GetBalkSelectie().vlag.reset();
+        HertekenOverzicht();
+        break;
+    case 6074: {
+        bool deels = false;
+        SelecteerBalkenMetProfiel(g_Model, GrafHuidigeDoorsnede(), deels);
+        if (deels)
+            QMessageBox::warning(this, "Waarschuwing", "Balken met gedeeltelijk huidig profel zijn NIET geselecteerd");
+        HertekenGrafischeVensters();
+        break;
+    }
+    case 6121:
+        Bewerk();
+        break;
+    default:
+        FrameCommando(id);
+        Herteken();
+        break;
+    }
 }
 
 void CGrafVensterWidget::wheelEvent(QWheelEvent* e)
@@ -199,12 +622,11 @@ void CGrafVensterWidget::wheelEvent(QWheelEvent* e)
     const double stappen = e->angleDelta().y() / 120.0;
     if (e->modifiers() & Qt::ControlModifier) {
         ZoomOpPunt(record_, e->position().x(), e->position().y(), stappen * 0.1);
-    } else {
-        // One line of scrolling: a sixth of the visible height, at most 100 device units.
-        const double regel = std::min(height() / 6.0, 100.0);
-        PanVenster(record_, 0, 0, 0, stappen * regel);
+        update(TekenGebied());
+    } else if (stappen != 0) {
+        // One line of vertical scrolling up (away from the user) or down.
+        vBalk_->setValue(SchuifNieuwePositie(vStand_, stappen > 0 ? 0 : 1, 0));
     }
-    update();
 }
 
 void CGrafVensterWidget::keyPressEvent(QKeyEvent* e)
@@ -218,5 +640,58 @@ void CGrafVensterWidget::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Escape: record_.highlight = -1; break;
     default: return QWidget::keyPressEvent(e);
     }
-    update();
+    update(TekenGebied());
+}
+
+// ---- printing ----------------------------------------------------------------------------------
+
+bool GrafVensterAfdrukken(GrafVenster& record, const CGrafVensterWidget::Schilder& schilder, QPagedPaintDevice& apparaat)
+{
+    apparaat.setPageOrientation(QPageLayout::Landscape);
+    QPainter p;
+    if (!p.begin(&apparaat))
+        return false;
+    // The picture is laid out in screen units on the paper's size, then scaled to the device.
+    const QRectF mm = apparaat.pageLayout().paintRect(QPageLayout::Millimeter);
+    const int breedte = static_cast<int>(mm.width() * 96 / 25.4), hoogte = static_cast<int>(mm.height() * 96 / 25.4);
+    const double schaal = apparaat.width() / static_cast<double>(std::max(1, breedte));
+    p.scale(schaal, schaal);
+    // A copy of the record: the window's own view, highlight and regions stay as they are.
+    GrafVenster kopie = record;
+    kopie.ctx.fig.tekening.reset();
+    kopie.highlight = -1;
+    kpg_Init(&kopie.ctx, breedte, hoogte);
+    if (schilder)
+        schilder(kopie);
+    KpgQtTeken(p, *kopie.ctx.fig.tekening);
+    return p.end();
+}
+
+bool GrafVensterNaarPdf(GrafVenster& record, const CGrafVensterWidget::Schilder& schilder, const std::string& pad)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        pdf.setCreator("Kplmt");
+        if (!GrafVensterAfdrukken(record, schilder, pdf))
+            return false;
+    }
+    return kpg_SchrijfUitvoerBestand(pad, bytes.toStdString());
+}
+
+void AfdrukkenGrafVenster(CGrafVensterWidget* venster)
+{
+    if (!venster || !venster->Record().painted)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dlg(&printer, venster);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    if (!GrafVensterAfdrukken(venster->Record(), venster->GetSchilder(), printer))
+        QMessageBox::warning(venster, "Fout", "Het venster kon niet worden afgedrukt.");
 }

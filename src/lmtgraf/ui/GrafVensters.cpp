@@ -10,6 +10,7 @@
 
 #include "CGrafVensterWidget.h"
 #include "GrafAanzicht.h"
+#include "GrafInvoer.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafSelectie.h"
@@ -43,6 +44,7 @@ int HuidigeBalk()
 void SchilderOverzicht(GrafVenster& v)
 {
     OverzichtOpties o;
+    o.orientatie = Get3dOrientatie();
     TekenOverzichtFiguur(v, g_Model, o);
 }
 
@@ -79,6 +81,7 @@ COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     venster_ = new CGrafVensterWidget(GetOverzichtRecord(), &SchilderOverzicht, this);
+    venster_->ZetHoekKnoppen({15208, 6407});
     l->addWidget(venster_);
     connect(venster_, &CGrafVensterWidget::RegioGekozen, this, [this](int i) {
         const int voor = HuidigeBalk();
@@ -123,6 +126,7 @@ CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)
     l->addLayout(rij);
     l->addWidget(binnen_);
     venster_ = new CGrafVensterWidget(GetAanzichtRecord(), &SchilderAanzicht, this);
+    venster_->ZetHoekKnoppen({15206, 15207, 15208, 15210, 6403, 6404, 1920});
     l->addWidget(venster_, 1);
     connect(buiten_, &QTabBar::currentChanged, this, [this](int i) { OnTab2Wissel(i); });
     connect(binnen_, &QTabBar::currentChanged, this, [this](int i) { OnTab1Wissel(i); });
@@ -193,6 +197,7 @@ void CAanzichtVenster::OnTab1Wissel(int index)
 void CAanzichtVenster::ZetResultaatPagina(int pagina)
 {
     gKeuze.pagina = std::clamp(pagina, 0, 4);
+    venster_->ZetAfdrukbaar(gKeuze.pagina > 0);
     if (pagina_->currentIndex() != gKeuze.pagina) {
         const QSignalBlocker b(pagina_);
         pagina_->setCurrentIndex(gKeuze.pagina);

@@ -1,0 +1,132 @@
+// GrafInvoer.h - the mouse input of the graphic windows without a toolkit: the mode table (cursor names
+// and the windows a mode applies to), the element actions on the regions (drag kind on press and hover,
+// drag feedback, applying a drag, opening an element for editing), the context menu's items, the
+// status-bar position texts and the scroll bars of a window's view state.
+// Every model change goes through the model input's element operations (src/kplmt1), which register undo.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GrafVenster.h"
+
+class KpModel;
+
+// ---- modes -------------------------------------------------------------------------------------
+inline constexpr int kAantalModi = 57;
+struct GrafModusInfo {
+    const char* cursor = nullptr;  // cursor picture name, null for the arrow
+    int masker = 0;                // bit 0 overview, bit 1 view
+};
+// The entry of a mode (an empty entry outside 0..56).
+const GrafModusInfo& GrafModus(int modus);
+
+// ---- drags -------------------------------------------------------------------------------------
+// Drag kinds: 0 none, 1 the element moves, 2 its start (or boundary) moves, 4 its end moves.
+struct SleepData {
+    double persX = 0, persY = 0;     // press point (device)
+    double waarde[4] = {0, 0, 0, 0}; // filled by the element action
+    int verplaatst = 0;              // the mouse moved during the drag
+    int teller = 0;
+    double laatsteX = 0, laatsteY = 0;  // last drag point (device)
+};
+
+// The element action on region `index` at the device point: the drag kind of the element; fills the drag
+// data when given. Clicked: a beam (kind 32) becomes the current beam. Select: the region becomes the
+// window's highlight.
+int RegioActie(GrafVenster& v, KpModel& m, int index, double px, double py, SleepData* data, bool geklikt,
+               bool selecteer);
+// A sector boundary mark of the view (kind 17 marked as a boundary).
+bool IsSectorGrensRegio(const KpgRegio& r);
+// True when the point lies 2 device units or more from the last drag point in x or y; then it becomes
+// the last drag point and the moved flag is set.
+bool SleepBeweegt(SleepData& d, double px, double py);
+
+// The drag feedback: lines in device units and a short text with the new position.
+struct SleepBeeld {
+    std::vector<std::vector<KpgPunt>> lijnen;
+    std::string tekst;
+    double tx = 0, ty = 0;
+};
+SleepBeeld SleepRegio(const GrafVenster& v, KpModel& m, int index, int sleepSoort, double px, double py,
+                      const SleepData& d);
+// Applies the drag at the release point through the element operation; true when the model changed.
+bool LaatRegioLos(GrafVenster& v, KpModel& m, int index, int sleepSoort, double px, double py, const SleepData& d);
+
+// ---- editing -----------------------------------------------------------------------------------
+enum class GrafBewerkSoort { geen, knoop, steunpunt, stramien, balk, sector, veldLast };
+struct RegioBewerking {
+    GrafBewerkSoort soort = GrafBewerkSoort::geen;
+    int rij = -1;     // the element's row in its table (sectors: of the beam; span loads: in the load case)
+    int balk = -1;    // the beam of a sector or span load
+    int belGev = -1;  // the load case of a span load
+};
+// What editing the highlighted region opens: the element's table row, the sector table of the beam or the
+// span-load dialog. A beam region also makes the beam current.
+RegioBewerking BewerkRegio(const GrafVenster& v, KpModel& m, int index, int sleepSoort);
+// The handler the application installs to open tables and dialogs; BewerkRegio's result is passed to it.
+using GrafBewerkHandler = std::function<void(const RegioBewerking&)>;
+void ZetGrafBewerkHandler(GrafBewerkHandler h);
+GrafBewerkHandler GetGrafBewerkHandler();
+
+// ---- context menu ------------------------------------------------------------------------------
+struct GrafMenuItem {
+    int id = 0;             // 0: a separator
+    std::string tekst;      // empty: the main menu's text of the command
+    bool grijs = false;
+};
+// The items of the context menu of a window for the current mode and highlight. `afdrukbaar`: the window
+// shows a result picture (the print item is offered).
+std::vector<GrafMenuItem> GrafContextMenu(const GrafVenster& v, KpModel& m, int modus, bool afdrukbaar);
+// The current section of the profile assignment (number from 1; 0 none), set by the profile dialog.
+int& GrafHuidigeDoorsnede();
+// Selects every beam that has section `sectie` (from 1) wholly (the list is replaced); returns the number of
+// beams selected. `deels` is set when a beam has it in some sectors only.
+int SelecteerBalkenMetProfiel(KpModel& m, int sectie, bool& deels);
+
+// ---- status bar --------------------------------------------------------------------------------
+// The position text of the status bar for a model point of a window in a mode ("" for mode 0).
+std::string GrafStatusTekst(const GrafVenster& v, KpModel& m, int modus, double x, double y);
+// The beam whose axis lies within `afstand` (model units) of a plan point, -1 none; its distance along it.
+int ZoekBalkBijPunt(KpModel& m, double x, double y, double afstand, double& langs);
+
+// ---- scroll bars -------------------------------------------------------------------------------
+struct SchuifBalk {
+    int min = 0, max = 0, pos = 0, pagina = 0;
+};
+// The ranges and positions of both bars from the view state and the context's scales (device units).
+// Not zoomed: 0..0 and 0..1 at 0.
+void ZetSchuifbalken(const GrafVenster& v, SchuifBalk& horizontaal, SchuifBalk& verticaal);
+// Scroll codes: 0 line up/left, 1 line down/right, 2 page up, 3 page down, 4 thumb position, 5 top, 6 bottom.
+// The new position within the bar's range.
+int SchuifNieuwePositie(const SchuifBalk& b, int code, int duim);
+// Moves the visible rectangle by the difference between the new and the bar's position (richting 0
+// horizontal, 1 vertical). False when the window is not painted or not zoomed, or nothing moved.
+bool SchuifVenster(GrafVenster& v, int richting, const SchuifBalk& b, int nieuw);
+
+// ---- three-dimensional overview ----------------------------------------------------------------
+// The overview's isometric picture: orientation 0 plan, 1 to 4 the quarter turns.
+int Get3dOrientatie();
+// Switches the picture on or off: the overview shows all again and the orientation becomes 1 or 0.
+// True when it changed.
+bool Zet3dAan(bool aan);
+// Turns the picture by a step of 1 or -1: the orientation becomes ((s + o + 3) mod 4) + 1. The overview
+// shows all of the turned picture.
+void Draai3d(int stap);
+
+// ---- clicks in the input modes -----------------------------------------------------------------
+// What a left press did in an input mode.
+enum class GrafKlikUitslag { niets, geplaatst, geweigerd, balkGestart };
+// A left press at a device point in the mode that applies to the window (GetModusVoorVenster): 1 a support
+// (view: at the position on the current beam; overview: on the beam nearest the point), 4 a sector boundary
+// and 5 a hinge at the position, 11 to 13 a span load of type 1 over the span, 8 or 12 at the position (not
+// in a generated load case), 21 and 22 of type 2 over the span or 9 at the position, 24 a node at the
+// snapped point, 19 the start of a beam (continued by GrafBalkVolg and GrafBalkEinde). Everything goes
+// through the model input's operations.
+GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py);
+// The beam being drawn in mode 19: the reference under the point (the feedback line runs from the start
+// to it, in device units) and the end of the input (1 a beam was made).
+SleepBeeld GrafBalkVolg(const GrafVenster& v, KpModel& m, double px, double py);
+int GrafBalkEinde(KpModel& m, bool annuleer);
+bool GrafBalkBezig();

@@ -1,0 +1,564 @@
+// Tests of the mouse input of the graphic windows without a toolkit: the windows a mode applies to, drags
+// of nodes, grid lines, supports, span loads and sector boundaries through the model input's operations
+// (with their undo), what editing opens, the context menu, the status texts and the scroll bars.
+#include "GrafInvoer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GrafAanzicht.h"
+#include "GrafOverzicht.h"
+#include "GrafSelectie.h"
+#include "KpBalkHulp.h"
+#include "KpBelGevallen.h"
+#include "KpInvoerBalken.h"
+#include "KpInvoerSectoren.h"
+#include "KpInvoerSteunpunten.h"
+#include "KpInvoerStramienen.h"
+#include "KpModel.h"
+#include "KpNieuwProject.h"
+#include "KpUndo.h"
+#include "KpUndoDiensten.h"
+#include "KpBelastingRecords.h"
+#include "KpVeldLasten.h"
+#include "LmtInstellingen.h"
+#include "kplib_msgbox.h"
+#include "kplib_taal.h"
+
+namespace {
+
+float ProgramRelease()
+{
+    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+    return major + minor / 100.0f + build / 10000.0f;
+}
+
+TEST(GrafModi, ModeAppliesByItsMask)
+{
+    const struct {
+        int modus;
+        int overzicht, aanzicht;  // the mode a click sees in each window
+        const char* cursor;
+    } rijen[] = {
+        {0, 0, 0, nullptr},   {1, 1, 1, "VASTSTP"}, {4, 0, 4, "SECTOR"},   {11, 0, 11, "QLAST01"},
+        {15, 0, 15, "PROFIEL"}, {16, 16, 0, "YSTRAM"}, {19, 19, 0, "BALK"}, {23, 23, 23, "STPFIX"},
+        {24, 24, 0, "Knoop"}, {27, 0, 0, nullptr},    {3, 0, 0, nullptr},
+    };
+    GrafVenster o, a;
+    o.soort = kGrafOverzicht;
+    a.soort = kGrafAanzicht;
+    for (const auto& r : rijen) {
+        ZetGrafischeInvoerModus(0);
+        ZetGrafischeInvoerModus(r.modus);
+        EXPECT_EQ(GetModusVoorVenster(o), r.overzicht) << r.modus;
+        EXPECT_EQ(GetModusVoorVenster(a), r.aanzicht) << r.modus;
+        EXPECT_STREQ(GrafModus(r.modus).cursor, r.cursor) << r.modus;
+    }
+    ZetGrafischeInvoerModus(0);
+    EXPECT_EQ(GrafModus(57).masker, 0);
+    EXPECT_EQ(GrafModus(-1).cursor, nullptr);
+}
+
+TEST(GrafSlepen, OneUnitDrawsNothingTwoDo)
+{
+    SleepData d;
+    d.laatsteX = 100;
+    d.laatsteY = 50;
+    EXPECT_FALSE(SleepBeweegt(d, 101, 51));
+    EXPECT_EQ(d.verplaatst, 0);
+    EXPECT_TRUE(SleepBeweegt(d, 102, 50));
+    EXPECT_EQ(d.verplaatst, 1);
+    EXPECT_FALSE(SleepBeweegt(d, 103, 49));  // measured from the last drawn point
+    EXPECT_TRUE(SleepBeweegt(d, 102, 48));
+}
+
+class GrafInvoer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", ProgramRelease(), 1,
+                                 nullptr);
+        KpUndoDienstenInstalleren();  // the load input's undo steps go to the same list
+    }
+    static void TearDownTestSuite()
+    {
+        KpUndoDienstenVerwijderen();
+        if (lib_)
+            KPLIB_CloseTaalDll(lib_);
+        lib_ = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(lib_, nullptr) << KPLIB_GetTaalDllError();
+        GetTekenInstellingen() = TekenInstellingen{};
+        GetUitvoerInstellingen() = UitvoerInstellingen{};
+        UndoLijstenLegen();
+        InitNieuwProject(nullptr, false, false, true);
+        kplib::ClearMessageBoxLog();
+        ZetGrafischeInvoerModus(0);
+        // Grid lines A, B (y 0, 5) and 1, 2, 3 (x 0, 5, 10); beams along A and B; supports at the ends of A.
+        ASSERT_TRUE(StramienZetRecord(m, 0, "A", 0, 0, 10, 0, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 1, "B", 0, 5, 10, 5, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 2, "1", 0, 0, 0, 5, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 3, "2", 5, 0, 5, 5, 1, false));
+        ASSERT_TRUE(StramienZetRecord(m, 4, "3", 10, 0, 10, 5, 1, false));
+        Balk("A;1", "A;3");
+        Balk("B;1", "B;3");
+        ASSERT_TRUE(SteunpuntTypeBewaar(m, 0, SteunpuntTypeStandaard()));
+        ASSERT_TRUE(ZetSteunpuntOpBalk(m, 0, 0.0));
+        ASSERT_TRUE(ZetSteunpuntOpBalk(m, 0, 10.0));
+        UndoLijstenLegen();
+        v = GrafVenster{};
+        kpg_InitthDC(&v.ctx);
+        v.clientBreedte = 800;
+        v.clientHoogte = 600;
+    }
+    void TearDown() override
+    {
+        UndoLijstenLegen();
+        ZetGrafischeInvoerModus(0);
+    }
+    void Balk(const char* begin, const char* eind)
+    {
+        const int r = GetAantalBalken(m);
+        ASSERT_EQ(BalkZetCel(m, r, 0, "L" + std::to_string(r + 1)), kInvoerGeaccepteerd);
+        ASSERT_EQ(BalkZetCel(m, r, 1, begin), kInvoerGeaccepteerd);
+        ASSERT_EQ(BalkZetCel(m, r, 2, eind), kInvoerGeaccepteerd);
+    }
+    void Overzicht()
+    {
+        v.soort = kGrafOverzicht;
+        kpg_Init(&v.ctx, 800, 600);
+        ASSERT_EQ(TekenOverzichtFiguur(v, m, OverzichtOpties{}), 1);
+        GrafVensterNaPaint(v);
+        v.vangStap = 0.1f;  // the cases below are written for this step
+    }
+    void Aanzicht(int balk, int belGev = -1)
+    {
+        v.soort = kGrafAanzicht;
+        m.g_pBalken->current = balk;
+        AanzichtOpties o;
+        if (belGev >= 0) {
+            o.toonBelastingen = true;
+            o.belastingGeval = belGev;
+        }
+        kpg_Init(&v.ctx, 800, 600);
+        ASSERT_EQ(TekenAanzichtFiguur(v, m, balk, o), 1);
+        GrafVensterNaPaint(v);
+        v.vangStap = 0.1f;
+    }
+    // The first region of a kind and element (any when -1), with a test on the region.
+    int Zoek(int soort, int element, bool (*ook)(const KpgRegio&) = nullptr)
+    {
+        for (size_t i = 0; i < v.regios.regios.size(); ++i) {
+            const KpgRegio& r = v.regios.regios[i];
+            if (r.soort == soort && (element < 0 || r.element == element) && (!ook || ook(r)))
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    double Dx(double x, double y = 0) const { return v.ctx.fig.x0 + x * v.ctx.fig.xSchaal; }
+    double Dy(double y) const { return v.ctx.fig.y0 - y * v.ctx.fig.ySchaal; }
+    // A drag from one device point to another: the drag kind of the press and whether the model changed.
+    int Sleep(int regio, double x0, double y0, double x1, double y1, bool& gewijzigd, SleepBeeld* beeld = nullptr)
+    {
+        SleepData d;
+        const int soort = RegioActie(v, m, regio, x0, y0, &d, true, true);
+        SleepBeweegt(d, x1, y1);
+        if (beeld)
+            *beeld = SleepRegio(v, m, regio, soort, x1, y1, d);
+        gewijzigd = LaatRegioLos(v, m, regio, soort, x1, y1, d);
+        return soort;
+    }
+    KpModel& m = g_Model;
+    GrafVenster v;
+    static inline KpModule lib_ = nullptr;
+};
+
+TEST_F(GrafInvoer, NodeDragMovesTheNodeWithUndo)
+{
+    ASSERT_TRUE(KnoopToevoegenOpPunt(m, 2.0, 2.0));
+    UndoLijstenLegen();
+    Overzicht();
+    const int r = Zoek(1, 0);
+    ASSERT_GE(r, 0);
+    const double px = Dx(2), py = Dy(2);
+    bool gewijzigd = false;
+    SleepBeeld beeld;
+    // Only x changes: one element operation, one undo step.
+    EXPECT_EQ(Sleep(r, px, py, px + 1.04 * v.ctx.fig.xSchaal, py, gewijzigd, &beeld), 1);
+    ASSERT_TRUE(gewijzigd);
+    EXPECT_FALSE(beeld.lijnen.empty());
+    EXPECT_EQ(beeld.tekst, "Positie:3.000 , 2.000");
+    const Knoop* k = m.g_pKnopen->At<Knoop>(0);
+    EXPECT_NEAR(k->X, 3.0, 1e-9);  // snapped to the step of the window
+    EXPECT_NEAR(k->Y, 2.0, 1e-9);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 0), 1);
+    EXPECT_NEAR(m.g_pKnopen->At<Knoop>(0)->X, 2.0, 1e-9);
+}
+
+TEST_F(GrafInvoer, ReleaseWithoutMovingChangesNothing)
+{
+    ASSERT_TRUE(KnoopToevoegenOpPunt(m, 2.0, 2.0));
+    UndoLijstenLegen();
+    Overzicht();
+    const int r = Zoek(1, 0);
+    ASSERT_GE(r, 0);
+    SleepData d;
+    const double px = Dx(2), py = Dy(2);
+    const int soort = RegioActie(v, m, r, px, py, &d, true, true);
+    EXPECT_EQ(soort, 1);
+    EXPECT_FALSE(SleepBeweegt(d, px + 1, py));
+    EXPECT_FALSE(LaatRegioLos(v, m, r, soort, px + 1, py, d));
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0);
+}
+
+TEST_F(GrafInvoer, GridLineDragMovesItAcrossOnly)
+{
+    Overzicht();
+    const int r = Zoek(13, 1);  // line B
+    ASSERT_GE(r, 0);
+    bool gewijzigd = false;
+    // 1.5 across (down) and 2 along: the line moves 1.5 down, nothing along.
+    EXPECT_EQ(Sleep(r, Dx(3), Dy(5), Dx(5), Dy(3.5), gewijzigd), 1);
+    ASSERT_TRUE(gewijzigd);
+    const Stramien* s = StramienRecord(m, 1);
+    EXPECT_NEAR(s->Ystart, 3.5, 1e-6);
+    EXPECT_NEAR(s->Yend, 3.5, 1e-6);
+    EXPECT_NEAR(s->Xstart, 0.0, 1e-6);
+    EXPECT_NEAR(GetBalk(m, 1)->rec.Ystart, 3.5, 1e-5);  // the beam on it follows
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 0), 1);
+    EXPECT_NEAR(StramienRecord(m, 1)->Ystart, 5.0, 1e-6);
+}
+
+TEST_F(GrafInvoer, SupportDragInTheOverviewFollowsItsBeam)
+{
+    Overzicht();
+    const int r = Zoek(5, 1);  // the support at the end of beam 1
+    ASSERT_GE(r, 0);
+    bool gewijzigd = false;
+    // Released beside the beam: projected on its axis.
+    EXPECT_EQ(Sleep(r, Dx(10), Dy(0), Dx(7.02), Dy(0.8), gewijzigd), 1);
+    ASSERT_TRUE(gewijzigd);
+    EXPECT_EQ(KpTekst(m.g_pSteunpunten->At<Steunpunt>(1)->Position), "7.000");
+    EXPECT_EQ(m.g_pSteunpunten->At<Steunpunt>(1)->BeamID, 1);
+}
+
+TEST_F(GrafInvoer, SpanLoadDragKindsAndMoves)
+{
+    ASSERT_TRUE(VeldLast_PlaatsOverVeld(0, 2.0f, 1));  // a distributed load over the beam's one span
+    const int g = GetActiefBelastingGeval();
+    ASSERT_GE(g, 0);
+    VrDynArray* l = KpVeldlastLijst(*GetBalk(m, 0), g);
+    ASSERT_EQ(l->count, 1);
+    UndoLijstenLegen();
+    VeldLast* q = l->At<VeldLast>(0);
+    q->PositionStart = q->Distance = 2.0f;
+    q->PositionEnd = 6.0f;
+    q->Length = 4.0f;
+    Aanzicht(0, g);
+    const int r = Zoek(11, 0);
+    ASSERT_GE(r, 0);
+    const double y = (v.regios.regios[r].box[1] + v.regios.regios[r].box[3]) / 2;
+    const struct {
+        double van, tot;   // press and release (model x)
+        int soort;         // drag kind of the press
+        double begin, eind;
+    } rijen[] = {
+        {4.0, 5.0, 1, 3.0, 7.0},   // the middle: the load moves
+        {3.0, 2.0, 2, 2.0, 7.0},   // its start: it grows to the left
+        {7.0, 8.5, 4, 2.0, 8.5},   // its end: it grows to the right
+    };
+    for (const auto& t : rijen) {
+        Aanzicht(0, g);
+        const int i = Zoek(11, 0);
+        ASSERT_GE(i, 0);
+        bool gewijzigd = false;
+        EXPECT_EQ(Sleep(i, Dx(t.van), y, Dx(t.tot), y, gewijzigd), t.soort) << t.van;
+        EXPECT_TRUE(gewijzigd) << t.van;
+        q = KpVeldlastLijst(*GetBalk(m, 0), g)->At<VeldLast>(0);
+        EXPECT_NEAR(q->PositionStart, t.begin, 1e-5) << t.van;
+        EXPECT_NEAR(q->PositionEnd, t.eind, 1e-5) << t.van;
+    }
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 3);  // one step per drag
+}
+
+TEST_F(GrafInvoer, SupportAndSectorBoundaryDragInTheView)
+{
+    ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1));
+    UndoLijstenLegen();
+    Aanzicht(0);
+    bool gewijzigd = false;
+    const int s = Zoek(5, 0);
+    ASSERT_GE(s, 0);
+    const double sy = (v.regios.regios[s].box[1] + v.regios.regios[s].box[3]) / 2;
+    EXPECT_EQ(Sleep(s, Dx(0), sy, Dx(1.49), sy, gewijzigd), 1);
+    ASSERT_TRUE(gewijzigd);
+    EXPECT_EQ(KpTekst(m.g_pSteunpunten->At<Steunpunt>(0)->Position), "1.500");
+    Aanzicht(0);
+    const int g = Zoek(17, 0, IsSectorGrensRegio);
+    ASSERT_GE(g, 0);
+    const double gy = (v.regios.regios[g].box[1] + v.regios.regios[g].box[3]) / 2;
+    SleepBeeld beeld;
+    EXPECT_EQ(Sleep(g, Dx(4), gy, Dx(5.5), gy, gewijzigd, &beeld), 2);
+    ASSERT_TRUE(gewijzigd);
+    EXPECT_EQ(beeld.tekst, "Positie:    5.500");
+    EXPECT_NEAR(SectorRecord(m, 0, 0)->Length, 5.5, 1e-5);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 0), 1);
+    EXPECT_NEAR(SectorRecord(m, 0, 0)->Length, 4.0, 1e-5);
+}
+
+TEST_F(GrafInvoer, ElementsThatAreNotDragged)
+{
+    Overzicht();
+    const int b = Zoek(32, 1);
+    ASSERT_GE(b, 0);
+    SleepData d;
+    EXPECT_EQ(RegioActie(v, m, b, Dx(5), Dy(5), &d, true, true), 0);
+    EXPECT_EQ(m.g_pBalken->current, 1);  // a clicked beam becomes current
+    EXPECT_EQ(v.highlight, b);
+    EXPECT_EQ(RegioActie(v, m, 999, 0, 0, &d, true, true), 0);
+    bool gewijzigd = true;
+    EXPECT_EQ(Sleep(b, Dx(5), Dy(5), Dx(7), Dy(7), gewijzigd), 0);
+    EXPECT_FALSE(gewijzigd);
+}
+
+TEST_F(GrafInvoer, EditingOpensTheElementsRow)
+{
+    ASSERT_TRUE(KnoopToevoegenOpPunt(m, 2.0, 2.0));
+    Overzicht();
+    const struct {
+        int soort, element;
+        GrafBewerkSoort wat;
+        int rij;
+    } rijen[] = {
+        {1, 0, GrafBewerkSoort::knoop, 0},
+        {5, 1, GrafBewerkSoort::steunpunt, 1},
+        {13, 3, GrafBewerkSoort::stramien, 3},
+        {32, 1, GrafBewerkSoort::balk, 1},
+    };
+    for (const auto& t : rijen) {
+        const int i = Zoek(t.soort, t.element);
+        ASSERT_GE(i, 0) << t.soort;
+        const RegioBewerking b = BewerkRegio(v, m, i, 0);
+        EXPECT_EQ(b.soort, t.wat) << t.soort;
+        EXPECT_EQ(b.rij, t.rij) << t.soort;
+    }
+    EXPECT_EQ(m.g_pBalken->current, 1);
+    EXPECT_EQ(BewerkRegio(v, m, -1, 0).soort, GrafBewerkSoort::geen);
+}
+
+// The ids of a menu (separators as 0).
+std::vector<int> Ids(const std::vector<GrafMenuItem>& items)
+{
+    std::vector<int> ids;
+    for (const auto& i : items)
+        ids.push_back(i.id);
+    return ids;
+}
+const GrafMenuItem* Item(const std::vector<GrafMenuItem>& items, int id)
+{
+    for (const auto& i : items)
+        if (i.id == id)
+            return &i;
+    return nullptr;
+}
+
+TEST_F(GrafInvoer, ContextMenuFollowsModeAndHighlight)
+{
+    GrafVenster leeg;
+    auto menu = GrafContextMenu(leeg, m, 0, false);
+    EXPECT_EQ(Ids(menu), (std::vector<int>{21200, 0, 15210}));
+    EXPECT_TRUE(Item(menu, 21200)->grijs);
+    EXPECT_TRUE(Item(menu, 15210)->grijs);  // nothing painted to pan
+
+    Overzicht();
+    v.highlight = Zoek(13, 0);
+    menu = GrafContextMenu(v, m, 1, false);
+    EXPECT_EQ(Ids(menu), (std::vector<int>{21200, 0, 15210, 0, 20423, 20421, 20422, 6121}));
+    EXPECT_FALSE(Item(menu, 21200)->grijs);
+    EXPECT_EQ(Item(menu, 6121)->tekst, "Wijzigen stramienlijn:1");
+
+    v.highlight = Zoek(32, 0);
+    menu = GrafContextMenu(v, m, 0, true);
+    EXPECT_EQ(Ids(menu), (std::vector<int>{21200, 0, 15210, 0, 21170, 6121, 1920}));
+    EXPECT_FALSE(Item(menu, 21170)->grijs);  // two beams
+    EXPECT_EQ(Item(menu, 6121)->tekst, "Wijzigen balk:1");
+
+    menu = GrafContextMenu(v, m, 15, false);  // profile assignment: selection items, no editing
+    EXPECT_NE(Item(menu, 6073), nullptr);
+    ASSERT_NE(Item(menu, 6074), nullptr);
+    EXPECT_TRUE(Item(menu, 6074)->grijs);  // no current section
+    EXPECT_EQ(Item(menu, 6121), nullptr);
+
+    v.regios.regios[static_cast<size_t>(v.highlight)].soort = 18;  // a span: editing greyed
+    menu = GrafContextMenu(v, m, 0, false);
+    EXPECT_TRUE(Item(menu, 6121)->grijs);
+}
+
+TEST_F(GrafInvoer, SelectBeamsWithTheCurrentSection)
+{
+    const int sectie = GetBalk(m, 0)->rec.DefaultSectionID;
+    bool deels = true;
+    EXPECT_EQ(SelecteerBalkenMetProfiel(m, sectie, deels), 2);
+    EXPECT_FALSE(deels);
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "1-2");
+    ASSERT_TRUE(SectorSplits(m, 1, 4.0, 1));
+    ASSERT_EQ(SectorAantal(m, 1), 2);
+    SectorRecord(m, 1, 0)->SectionStartID = SectorRecord(m, 1, 0)->SectionEndID = static_cast<int16_t>(sectie);
+    SectorRecord(m, 1, 1)->SectionStartID = SectorRecord(m, 1, 1)->SectionEndID = 99;
+    EXPECT_EQ(SelecteerBalkenMetProfiel(m, sectie, deels), 1);
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "1");
+    EXPECT_TRUE(deels);  // beam 2 has the section in one sector only
+    EXPECT_EQ(SelecteerBalkenMetProfiel(m, 0, deels), 0);  // no current section
+}
+
+TEST_F(GrafInvoer, StatusTexts)
+{
+    Overzicht();
+    EXPECT_EQ(GrafStatusTekst(v, m, 0, 1, 2), "");
+    EXPECT_EQ(GrafStatusTekst(v, m, 24, 1, 2), "Positie:1.000 , 2.000");
+    EXPECT_EQ(GrafStatusTekst(v, m, 1, 2, 0.01), "Balk:1 afst:2.000");
+    EXPECT_EQ(GrafStatusTekst(v, m, 1, 2, 2.5), "Positie:2.000 , 2.500");
+    Aanzicht(0);
+    EXPECT_EQ(GrafStatusTekst(v, m, 4, 2.5, 0), "Positie:    2.500");
+}
+
+TEST(GrafSchuifbalken, RangesPositionsAndSteps)
+{
+    GrafVenster v;
+    kpg_InitthDC(&v.ctx);
+    v.ctx.fig.xSchaal = v.ctx.fig.ySchaal = 50;
+    VensterBeeld& b = v.beeld;
+    b.ex1 = 0, b.ey1 = 0, b.ex2 = 20, b.ey2 = 10;
+    b.vx1 = 0, b.vy1 = 0, b.vx2 = 20, b.vy2 = 10;
+    SchuifBalk h, s;
+    ZetSchuifbalken(v, h, s);  // not zoomed: no scrolling
+    EXPECT_EQ(h.max, 0);
+    EXPECT_EQ(s.max, 1);
+    EXPECT_EQ(s.pos, 0);
+    b.zoomed = 1;
+    b.vx1 = 5, b.vx2 = 10, b.vy1 = 2, b.vy2 = 6;  // 250 x 200 device units of 1000 x 500
+    ZetSchuifbalken(v, h, s);
+    EXPECT_EQ(h.min, 0);
+    EXPECT_EQ(h.max, 750);
+    EXPECT_EQ(h.pos, 250);
+    EXPECT_EQ(h.pagina, 250);
+    EXPECT_EQ(s.pos, 200);  // 4 m below the top
+    EXPECT_EQ(s.max, 300);
+    const struct {
+        int code, duim, nieuw;
+    } rijen[] = {{0, 0, 209}, {1, 0, 291}, {2, 0, 0}, {3, 0, 500}, {4, 600, 600}, {4, 900, 750}, {5, 0, 0}, {6, 0, 750}};
+    for (const auto& r : rijen)
+        EXPECT_EQ(SchuifNieuwePositie(h, r.code, r.duim), r.nieuw) << r.code;
+    EXPECT_FALSE(SchuifVenster(v, 0, h, 300));  // not painted
+    v.painted = 1;
+    ASSERT_TRUE(SchuifVenster(v, 0, h, 300));
+    EXPECT_FLOAT_EQ(b.vx1, 6);
+    EXPECT_FLOAT_EQ(b.vx2, 11);
+    EXPECT_EQ(v.painted, 0);
+    v.painted = 1;
+    v.ctx.fig.xSchaal = v.ctx.fig.ySchaal = 50;  // the test's context has no page to keep them
+    ASSERT_TRUE(SchuifVenster(v, 1, s, 250));  // down: the picture shows lower parts
+    EXPECT_FLOAT_EQ(b.vy1, 1);
+    EXPECT_FLOAT_EQ(b.vy2, 5);
+    v.painted = 1;
+    EXPECT_FALSE(SchuifVenster(v, 1, s, 200));  // no movement
+}
+
+TEST_F(GrafInvoer, ClicksInTheViewModes)
+{
+    Aanzicht(0);
+    const double y = Dy(0);
+    const int steunpunten = SteunpuntAantal(m);
+    EXPECT_EQ(GrafModusKlik(v, m, 1, Dx(3.02), y), GrafKlikUitslag::geplaatst);
+    EXPECT_EQ(SteunpuntAantal(m), steunpunten + 1);
+    EXPECT_EQ(KpTekst(m.g_pSteunpunten->At<Steunpunt>(steunpunten)->Position), "3.000");
+    EXPECT_EQ(GrafModusKlik(v, m, 4, Dx(4.0), y), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(SectorAantal(m, 0), 2);
+    EXPECT_NEAR(SectorRecord(m, 0, 0)->Length, 4.0, 1e-5);
+    EXPECT_EQ(SectorRecord(m, 0, 0)->HingeEnd, 1);
+    EXPECT_EQ(GrafModusKlik(v, m, 5, Dx(7.0), y), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(SectorAantal(m, 0), 3);
+    EXPECT_EQ(SectorRecord(m, 0, 1)->HingeEnd, 0);  // a hinge
+    const int g = GetActiefBelastingGeval();
+    auto lasten = [&] {
+        const VrDynArray* l = KpVeldlastLijst(*GetBalk(m, 0), GetActiefBelastingGeval());
+        return l ? l->count : 0;
+    };
+    const int n = lasten();
+    EXPECT_EQ(GrafModusKlik(v, m, 11, Dx(5), y), GrafKlikUitslag::geplaatst);
+    EXPECT_EQ(GrafModusKlik(v, m, 12, Dx(6), y), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(lasten(), n + 2);
+    const VeldLast* p = KpVeldlastLijst(*GetBalk(m, 0), GetActiefBelastingGeval())->At<VeldLast>(n + 1);
+    EXPECT_EQ(p->Type, 8);
+    EXPECT_NEAR(p->PositionStart, 6.0, 1e-5);
+    // A generated load case takes no loads of types 1, 8 and 12 by click, but torsion loads.
+    ASSERT_GE(GetActiefBelastingGeval(), 0);
+    m.g_pBelGevallen->At<LoadCase>(GetActiefBelastingGeval())->GeneratedType = 3;
+    EXPECT_EQ(GrafModusKlik(v, m, 13, Dx(2), y), GrafKlikUitslag::geweigerd);
+    EXPECT_EQ(GrafModusKlik(v, m, 22, Dx(2), y), GrafKlikUitslag::geplaatst);
+    EXPECT_EQ(lasten(), n + 3);
+    EXPECT_EQ(GrafModusKlik(v, m, 19, Dx(2), y), GrafKlikUitslag::niets);  // a mode of the overview
+    (void)g;
+}
+
+TEST_F(GrafInvoer, ClicksInTheOverviewModes)
+{
+    Overzicht();
+    ASSERT_EQ(GrafModusKlik(v, m, 24, Dx(2.02), Dy(3.01)), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(m.g_pKnopen->count, 1);
+    EXPECT_NEAR(m.g_pKnopen->At<Knoop>(0)->X, 2.0, 1e-9);
+    GrafModusKlik(v, m, 24, Dx(2.0), Dy(3.0));  // on the node: nothing added
+    EXPECT_EQ(m.g_pKnopen->count, 1);
+    // A support on the beam nearest the click; none far from every beam.
+    const int n = SteunpuntAantal(m);
+    EXPECT_EQ(GrafModusKlik(v, m, 1, Dx(6.0), Dy(4.95)), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(SteunpuntAantal(m), n + 1);
+    EXPECT_EQ(m.g_pSteunpunten->At<Steunpunt>(n)->BeamID, 2);
+    EXPECT_EQ(GrafModusKlik(v, m, 1, Dx(6.0), Dy(2.5)), GrafKlikUitslag::geweigerd);
+    // A beam from crossing 2;A to crossing 2;B, drawn with the mouse.
+    const int balken = GetAantalBalken(m);
+    ASSERT_EQ(GrafModusKlik(v, m, 19, Dx(5.1), Dy(0.1)), GrafKlikUitslag::balkGestart);
+    EXPECT_TRUE(GrafBalkBezig());
+    const SleepBeeld b = GrafBalkVolg(v, m, Dx(4.9), Dy(4.9));
+    EXPECT_EQ(b.tekst, "B;2");
+    ASSERT_EQ(b.lijnen.size(), 1u);
+    EXPECT_NEAR(b.lijnen[0][1].x, Dx(5), 1e-6);
+    EXPECT_EQ(GrafBalkEinde(m, false), 1);
+    EXPECT_FALSE(GrafBalkBezig());
+    ASSERT_EQ(GetAantalBalken(m), balken + 1);
+    EXPECT_NEAR(GetBalk(m, balken)->rec.Yend, 5.0, 1e-5);
+    EXPECT_EQ(GrafModusKlik(v, m, 4, Dx(2), Dy(0)), GrafKlikUitslag::niets);  // a mode of the view
+}
+
+TEST(Graf3d, TurningStepsThroughTheFourOrientations)
+{
+    Zet3dAan(false);
+    EXPECT_EQ(Get3dOrientatie(), 0);
+    Draai3d(1);  // from plan: 1
+    EXPECT_EQ(Get3dOrientatie(), 1);
+    Zet3dAan(false);
+    Draai3d(-1);  // from plan: 3
+    EXPECT_EQ(Get3dOrientatie(), 3);
+    Zet3dAan(false);
+    GetOverzichtRecord().beeld.zoomed = 1;
+    ASSERT_TRUE(Zet3dAan(true));
+    EXPECT_EQ(Get3dOrientatie(), 1);
+    EXPECT_EQ(GetOverzichtRecord().beeld.zoomed, 0);  // shows all
+    EXPECT_FALSE(Zet3dAan(true));
+    for (int verwacht : {2, 3, 4, 1}) {
+        Draai3d(1);
+        EXPECT_EQ(Get3dOrientatie(), verwacht);
+    }
+    for (int verwacht : {4, 3, 2, 1}) {
+        Draai3d(-1);
+        EXPECT_EQ(Get3dOrientatie(), verwacht);
+    }
+    ASSERT_TRUE(Zet3dAan(false));
+    EXPECT_EQ(Get3dOrientatie(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+// Tests of the mouse input of a graphic window on Qt, offscreen with synthetic events: the scroll bars and
+// corner toolbar, a node dragged with the mouse (through the model input, one undo step), the context menu,
+// editing by double click, the cursors of the modes and printing a window to a PDF page.
+#include "CGrafVensterWidget.h"
+#include "GrafCursors.h"
+#include "GrafOptiePopup.h"
+#include "GrafOverzicht.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+
+#include "KpInvoerBalken.h"
+#include "KpInvoerSteunpunten.h"
+#include "KpInvoerStramienen.h"
+#include "KpModel.h"
+#include "KpNieuwProject.h"
+#include "KpUndo.h"
+#include "KpUndoDiensten.h"
+#include "LmtInstellingen.h"
+#include "kplib_taal.h"
+
+namespace {
+
+float ProgramRelease()
+{
+    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+    return major + minor / 100.0f + build / 10000.0f;
+}
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char naam[] = "lmtgraf_ui_tests";
+    static char* argv[] = {naam, nullptr};
+    static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
+                                                        : new QApplication(argc, argv);
+    return *app;
+}
+
+void Bewaar(QWidget& w, const char* naam)
+{
+    if (const char* map = std::getenv("KP_SCREENSHOT_DIR"))
+        w.grab().save(QString::fromLocal8Bit(map) + "/" + naam);
+}
+
+void Muis(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen)
+{
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+RegioBewerking gBewerkt;
+
+class GrafInvoerQt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        App();
+        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", ProgramRelease(), 1,
+                                 nullptr);
+        KpUndoDienstenInstalleren();
+    }
+    static void TearDownTestSuite()
+    {
+        KpUndoDienstenVerwijderen();
+        if (lib_)
+            KPLIB_CloseTaalDll(lib_);
+        lib_ = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(lib_, nullptr) << KPLIB_GetTaalDllError();
+        GetTekenInstellingen() = TekenInstellingen{};
+        UndoLijstenLegen();
+        InitNieuwProject(nullptr, false, false, true);
+        ZetGrafischeInvoerModus(0);
+        ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
+        ASSERT_TRUE(StramienZetRecord(g_Model, 1, "B", 0, 5, 10, 5, 1, false));
+        ASSERT_TRUE(StramienZetRecord(g_Model, 2, "1", 0, 0, 0, 5, 1, false));
+        ASSERT_TRUE(StramienZetRecord(g_Model, 3, "2", 10, 0, 10, 5, 1, false));
+        for (auto [a, e] : {std::pair{"A;1", "A;2"}, std::pair{"B;1", "B;2"}}) {
+            const int r = GetAantalBalken(g_Model);
+            ASSERT_EQ(BalkZetCel(g_Model, r, 0, "L" + std::to_string(r + 1)), kInvoerGeaccepteerd);
+            ASSERT_EQ(BalkZetCel(g_Model, r, 1, a), kInvoerGeaccepteerd);
+            ASSERT_EQ(BalkZetCel(g_Model, r, 2, e), kInvoerGeaccepteerd);
+        }
+        ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
+        ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0.0));
+        ASSERT_TRUE(KnoopToevoegenOpPunt(g_Model, 3.0, 2.0));
+        UndoLijstenLegen();
+        GetOverzichtRecord() = GrafVenster{};
+        w = std::make_unique<CGrafVensterWidget>(
+            GetOverzichtRecord(), [](GrafVenster& g) {
+                OverzichtOpties o;
+                o.orientatie = Get3dOrientatie();
+                TekenOverzichtFiguur(g, g_Model, o);
+            });
+        w->ZetHoekKnoppen({15206, 15207, 15208, 15210, 6403, 6404, 1920, 6407});
+        w->resize(700, 500);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        Verf();
+        gBewerkt = {};
+        ZetGrafBewerkHandler([](const RegioBewerking& b) { gBewerkt = b; });
+    }
+    void TearDown() override
+    {
+        ZetGrafBewerkHandler(nullptr);
+        Zet3dAan(false);
+        CGrafVensterWidget::ZetMenuKiezer({});
+        w.reset();
+        UndoLijstenLegen();
+        ZetGrafischeInvoerModus(0);
+    }
+    void Verf()
+    {
+        w->repaint();
+        QApplication::processEvents();
+        ASSERT_EQ(w->Record().painted, 1);
+    }
+    QPoint Punt(double x, double y) const
+    {
+        const KpgFiguurStaat& f = w->Record().ctx.fig;
+        return QPoint(static_cast<int>(std::lround(f.x0 + x * f.xSchaal)), static_cast<int>(std::lround(f.y0 - y * f.ySchaal)));
+    }
+    std::unique_ptr<CGrafVensterWidget> w;
+    static inline KpModule lib_ = nullptr;
+};
+
+TEST_F(GrafInvoerQt, ScrollBarsAndCornerToolbar)
+{
+    const int b = GrafBalkDikte();
+    QScrollBar* h = w->Schuifbalk(0);
+    QScrollBar* v = w->Schuifbalk(1);
+    EXPECT_EQ(h->geometry().bottom(), w->height() - 1);
+    EXPECT_EQ(v->geometry().right(), w->width() - 1);
+    EXPECT_EQ(h->height(), b);
+    EXPECT_EQ(w->TekenGebied(), QRect(0, 0, w->width() - b, w->height() - b));
+    EXPECT_EQ(h->maximum(), 0);  // the whole model shows: nothing to scroll
+    // Zoom in twice with the corner button: the bars get ranges; moving the thumb moves the picture.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(w->HoekKnop(15206), nullptr);
+        w->HoekKnop(15206)->click();
+        Verf();
+    }
+    EXPECT_GT(h->maximum(), h->minimum());
+    EXPECT_GT(h->pageStep(), 0);
+    const float vx1 = w->Record().beeld.vx1;
+    const double schaal = w->Record().ctx.fig.xSchaal;
+    h->setValue(h->value() + 40);
+    EXPECT_NEAR(w->Record().beeld.vx1 - vx1, 40 / schaal, 1e-4);
+    EXPECT_EQ(w->Record().painted, 0);  // scrolling only invalidates
+    Verf();
+    Bewaar(*w, "venster_schuifbalken.png");
+}
+
+TEST_F(GrafInvoerQt, DraggingANodeWithTheMouse)
+{
+    const QPoint van = Punt(3, 2), naar = Punt(5.5, 2);
+    Muis(w.get(), QEvent::MouseButtonPress, van, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_GE(w->Record().highlight, 0);
+    EXPECT_EQ(w->Record().regios.regios[static_cast<size_t>(w->Record().highlight)].soort, 1);
+    Muis(w.get(), QEvent::MouseMove, van + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(w->HuidigSleepBeeld().lijnen.empty());  // one unit: nothing drawn
+    Muis(w.get(), QEvent::MouseMove, naar, Qt::NoButton, Qt::LeftButton);
+    EXPECT_FALSE(w->HuidigSleepBeeld().lijnen.empty());
+    w->repaint();
+    Bewaar(*w, "venster_knoop_slepen.png");
+    const double stap = VangStapWaarde(w->Record().vangStap);
+    Muis(w.get(), QEvent::MouseButtonRelease, naar, Qt::LeftButton, Qt::NoButton);
+    const Knoop* k = g_Model.g_pKnopen->At<Knoop>(0);
+    // The release point snapped to the window's step.
+    EXPECT_NEAR(k->X, RondAfOpStap(kpg_MouseX(&w->Record().ctx, naar.x(), naar.y()), stap), 1e-6);
+    EXPECT_NEAR(k->Y, RondAfOpStap(kpg_MouseY(&w->Record().ctx, naar.x(), naar.y()), stap), 1e-6);
+    EXPECT_NEAR(k->X, 5.5, stap);
+    // One undo step per changed coordinate; undone, the node is back.
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    EXPECT_GE(stappen, 1);
+    EXPECT_LE(stappen, 2);
+    for (int i = 0; i < stappen; ++i)
+        ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_NEAR(g_Model.g_pKnopen->At<Knoop>(0)->X, 3.0, 1e-9);
+    EXPECT_NEAR(g_Model.g_pKnopen->At<Knoop>(0)->Y, 2.0, 1e-9);
+    EXPECT_EQ(w->Record().painted, 0);
+}
+
+TEST_F(GrafInvoerQt, DrawingABeamInItsMode)
+{
+    ZetGrafischeInvoerModus(19);
+    const float zoomed = w->Record().beeld.zoomed;
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(9.9, 0.1), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(GrafBalkBezig());
+    EXPECT_EQ(w->Record().beeld.zoomed, 1);  // the picture keeps its scale while the beam is drawn
+    Muis(w.get(), QEvent::MouseMove, Punt(9.9, 4.9), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(w->HuidigSleepBeeld().tekst, "B;2");
+    w->repaint();
+    Bewaar(*w, "venster_balk_tekenen.png");
+    Muis(w.get(), QEvent::MouseButtonRelease, Punt(9.9, 4.9), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(GrafBalkBezig());
+    ASSERT_EQ(GetAantalBalken(g_Model), 3);
+    EXPECT_NEAR(GetBalk(g_Model, 2)->rec.Xstart, 10.0, 1e-5);
+    EXPECT_NEAR(GetBalk(g_Model, 2)->rec.Yend, 5.0, 1e-5);
+    EXPECT_EQ(w->Record().beeld.zoomed, zoomed);
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST_F(GrafInvoerQt, ContextMenuAndEditing)
+{
+    std::vector<std::string> teksten;
+    CGrafVensterWidget::ZetMenuKiezer([&](QMenu& menu, const QPoint&) {
+        for (QAction* a : menu.actions())
+            if (!a->isSeparator())
+                teksten.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (grijs)"));
+        return 6121;
+    });
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(7, 5), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(teksten, (std::vector<std::string>{"Invoer mode annuleren (grijs)", "Pan", "Balken kopiëren",
+                                                 "Wijzigen balk:2"}));
+    EXPECT_EQ(gBewerkt.soort, GrafBewerkSoort::balk);
+    EXPECT_EQ(gBewerkt.rij, 1);
+    // A double click on the node opens its row.
+    gBewerkt = {};
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(3, 2), Qt::LeftButton, Qt::LeftButton);
+    Muis(w.get(), QEvent::MouseButtonRelease, Punt(3, 2), Qt::LeftButton, Qt::NoButton);
+    Muis(w.get(), QEvent::MouseButtonDblClick, Punt(3, 2), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(gBewerkt.soort, GrafBewerkSoort::knoop);
+    EXPECT_EQ(gBewerkt.rij, 0);
+    // Pan from the menu goes to the frame's command (here the windows' own).
+    CGrafVensterWidget::ZetMenuKiezer([](QMenu&, const QPoint&) { return 15210; });
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(1, 1), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(GetGrafischeInvoerModus(), kModusPan);
+}
+
+TEST_F(GrafInvoerQt, CursorsOfTheModes)
+{
+    for (int m = 0; m < kAantalModi; ++m)
+        if (const char* naam = GrafModus(m).cursor)
+            EXPECT_FALSE(GrafCursorBeeld(naam).isNull()) << naam;
+    ZetGrafischeInvoerModus(24);
+    QTest::mouseMove(w.get(), Punt(8, 3));
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+    ZetGrafischeInvoerModus(0);
+    QTest::mouseMove(w.get(), Punt(3, 2));  // over the node: it can be moved
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+    QTest::mouseMove(w.get(), Punt(8, 3));
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    if (const char* map = std::getenv("KP_SCREENSHOT_DIR")) {
+        QImage rij(40 * 14, 40, QImage::Format_ARGB32);
+        rij.fill(QColor(200, 220, 240));
+        QPainter p(&rij);
+        int x = 0;
+        for (const char* n : {"VASTSTP", "SECTOR", "SCHARN", "QLAST01", "PLAST08", "MLAST12", "PROFIEL", "YSTRAM",
+                              "WSTRAM", "BALK", "Knoop", "STPFIX", "SCHAAR", "MOVEWE"}) {
+            p.drawPixmap(x + 4, 4, GrafCursorBeeld(n));
+            x += 40;
+        }
+        p.end();
+        rij.save(QString::fromLocal8Bit(map) + "/cursors.png");
+    }
+}
+
+TEST_F(GrafInvoerQt, OptionPopupOfTheIsoPicture)
+{
+    QToolButton* knop = w->HoekKnop(6407);
+    ASSERT_NE(knop, nullptr);
+    knop->click();
+    QFrame* popup = GrafInstPopup_Venster(w.get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(knop->isChecked());
+    // In the lower right corner, clear of the bars.
+    const int b = GrafBalkDikte();
+    EXPECT_EQ(popup->geometry().right(), w->width() - b - 1);
+    EXPECT_EQ(popup->geometry().bottom(), w->height() - b - 1);
+    auto* iso = popup->findChild<QCheckBox*>("Popup11428");
+    auto* rechts = popup->findChild<QToolButton*>("Popup11430");
+    ASSERT_TRUE(iso && rechts);
+    EXPECT_FALSE(rechts->isEnabled());  // turning needs the picture
+    iso->click();
+    EXPECT_EQ(Get3dOrientatie(), 1);
+    EXPECT_EQ(w->Record().painted, 0);
+    Verf();
+    EXPECT_EQ(w->Record().ctx.fig.tekenModus, 5);
+    rechts->click();
+    EXPECT_EQ(Get3dOrientatie(), 4);
+    Verf();
+    // The picture is looked at, not edited: nothing is dragged in it.
+    SleepData d;
+    for (size_t i = 0; i < w->Record().regios.regios.size(); ++i)
+        EXPECT_EQ(RegioActie(w->Record(), g_Model, static_cast<int>(i), 0, 0, &d, false, false), 0);
+    Bewaar(*w, "venster_iso_popup.png");
+    w->resize(640, 460);  // the popup follows the corner
+    EXPECT_EQ(popup->geometry().bottom(), w->height() - b - 1);
+    knop->click();
+    EXPECT_FALSE(GrafInstPopup_IsOpen(w.get()));
+    EXPECT_FALSE(knop->isChecked());
+    EXPECT_FALSE(GrafInstPopup_Open(w.get(), 3));  // kinds without a popup here
+}
+
+TEST_F(GrafInvoerQt, PrintingTheWindowGivesOnePdfPage)
+{
+    const std::string pad = (std::filesystem::temp_directory_path() / "kplmt_grafvenster_test.pdf").string();
+    std::filesystem::remove(pad);
+    const int highlight = w->Record().highlight;
+    ASSERT_TRUE(GrafVensterNaarPdf(w->Record(), w->GetSchilder(), pad));
+    QFile f(QString::fromStdString(pad));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+    EXPECT_GT(pdf.size(), 2000);
+    EXPECT_EQ(w->Record().highlight, highlight);  // the window's own state is untouched
+    EXPECT_EQ(w->Record().painted, 1);
+    f.close();
+    std::filesystem::remove(pad);
+    EXPECT_FALSE(GrafVensterNaarPdf(w->Record(), w->GetSchilder(), "/dev/null"));  // never over a device
+}
+
+}  // namespace
