@@ -276,6 +276,8 @@ void RekKoordenKind5(RekContext& ctx, RekenModel& m, int g, int type) {
     }
   }
   if (!kind5) return;
+  // The lines change in place: the envelope updates build their compact copies again.
+  for (RekResultBlok& b : m.lijsten.blok) RekDropEnvelopeCopy(b);
   RekSlots sl{};
   RekGetResultLists(m, type, 12, -1, -1, sl, "ZEBTUS1");
   for (int e = 0; e < 4; ++e) {
