@@ -1155,9 +1155,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             r.gemerkt[b].emplace_back(slotMax, i);
           }
           if (rc != 0) return 11000 + rc;
-          if (veranderd)
-            for (RekLijst* l : {&*mn, &*mx})
-              for (size_t p = 0; p < l->size(); ++p) (*l)[p].punt = static_cast<int32_t>(p + 1);
+          // Point numbers of the chains the merge changed (the others keep theirs).
+          for (int kant = 0; kant < 2 && veranderd; ++kant)
+            if (!ks.keten[kant == 0 ? slotMin : slotMax].geldig) {
+              RekLijst& l = kant == 0 ? *mn : *mx;
+              for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
+            }
         }
       }
     }
