@@ -171,6 +171,9 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             const int type = m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
             if (type >= 1 && type <= 10 && RekCaseInMode(geval, type)) RekKoordenKind5(ctx, m, g, type);
         }
+    // The envelope updates' compact copies serve one run only (some 8 MB per block of 999 bars).
+    if (geval < 0)
+        for (kprek::RekResultBlok& b : m.lijsten.blok) kprek::RekDropEnvelopeCopy(b);
     if (wrk && geval == -3) wrk->Enveloppen(m, KpRekWerkbestand::kSchrijven, 0);
     if (wrk && geval == -12) wrk->Soort2Omhullende(m, KpRekWerkbestand::kSchrijven, 0);
     return einde(0);
