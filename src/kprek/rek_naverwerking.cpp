@@ -47,6 +47,7 @@ int RekMergeInPaar(RekContext& ctx, RekenModel& m, int staaf, int eerste, int ca
   const int nS = m.aantalStaven();
   try {
     RekResultBlok& blok = m.lijsten.blok[1];
+    RekDropEnvelopeCopy(blok);  // the pair changes outside the envelope update
     RekLijstArray& aMin = zorgArray(blok, eerste, nS);
     RekLijstArray& aMax = zorgArray(blok, eerste + 1, nS);
     RekLijst mn = aMin[staaf] ? *aMin[staaf] : RekLijst{};
@@ -74,6 +75,7 @@ int RekMergeInPaar(RekContext& ctx, RekenModel& m, int staaf, int eerste, int ca
 int RekVoorbereidSoort1(RekContext& ctx, RekenModel& m) {
   RekResultBlok& blok = m.lijsten.blok[1];
   if (!blok.slot[0] || blok.slot[1]) return 1;
+  RekDropEnvelopeCopy(blok);
   try {
     blok.slot[1] = std::make_unique<RekLijstArray>(*blok.slot[0]);
     const int nS = std::min(m.aantalStaven(), static_cast<int>(blok.slot[0]->size()));

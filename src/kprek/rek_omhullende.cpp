@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 
 namespace kprek {
@@ -607,6 +608,397 @@ int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, con
   return 0;
 }
 
+// Compact bounded copy of the envelope chains.
+//
+// A merge changes an envelope chain only where the source exceeds it.  Per envelope piece and level the copy
+// keeps the Taylor coefficients of the piece's polynomial about an anchor (the middle of the source point that
+// covered it when it was built), so that the difference of a source point and a piece is bounded over their
+// common stretch with a few operations and without reading the 152-byte points: a source point whose
+// difference stays below every piece it meets (beyond a margin far above the rounding of the exact merge) is
+// not merged, since the exact merge would find no stretch where it wins.  Everything else goes through the
+// exact merge; a chain it changed is copied again.
+// Compact bounded copy of the envelope chains.
+//
+// A merge changes an envelope chain only where the source exceeds it.  Per envelope piece and level the copy
+// keeps the Taylor coefficients of the piece's polynomial about an anchor (the middle of the source point that
+// covered it when it was built), so that the difference of a source point and a piece is bounded over their
+// common stretch with a few operations and without reading the 152-byte points: a source point whose
+// difference stays below every piece it meets (beyond a margin far above the rounding of the exact merge) is
+// not merged, since the exact merge would find no stretch where it wins.  Everything else goes through the
+// exact merge; a chain it changed is copied again.  A bar's pieces lie in its own record (a bar with many
+// pieces keeps them on the heap), the bars in one array, so that a case reads the copy front to back.
+namespace {
+
+constexpr int kVast = 48;   // pieces a bar keeps in its record
+constexpr int kCellen = 4;  // cells per chain (source points beyond go to the pieces)
+
+// A source point prepared for the bound tests of every level: G_m = sum_{i<=m} c_i x^(m-i)/(m-i)! at the
+// anchor (G_(n+1) is level n before its divisor, G_(m-j)/j! its Taylor coefficients), and H_m, the same sums of
+// |c_i| at the largest |x| of the point (the size of rounding).
+struct KBron {
+  bool ok = false;
+  double begin = 0, eind = 0;   // chain positions
+  double oorsprong = 0, M = 0;  // origin; anchor (bar coordinate of the middle)
+  double X = 0;                 // largest |x| of the point
+  double G[6] = {0, 0, 0, 0, 0, 0}, H[6] = {0, 0, 0, 0, 0, 0};
+  double rp[6] = {1, 0, 0, 0, 0, 0};  // powers of the half length about the anchor
+  double yl = 0, yh = 0;              // the ends about the anchor
+  double c3 = 0, inv6 = 0, inv7 = 0, inv4 = 0;  // moment constant; inverse divisors EI, GA/kappa, GIt or EA
+  int fam = 0;
+};
+
+}  // namespace
+
+struct RekOmhKompakt {
+  struct Stuk {
+    double begin = 0, eind = 0;  // chain positions, as the points give them
+    double anker = 0;            // bar coordinate the coefficients are taken about
+    double schaal = 0;           // sum |a_k| X^k of the piece's bar-coordinate monomials: the size of rounding
+    double e[6] = {0, 0, 0, 0, 0, 0};
+  };
+  struct Keten {
+    const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
+    uint32_t n = 0;
+    uint16_t eerste = 0, aantal = 0;       // the pieces in the bar's record
+    uint16_t cellen = 0;                   // cells (per source point a bound of the whole chain over it)
+    int8_t familie = 0;
+    bool geldig = false;     // built from this list and not changed since
+    bool bruikbaar = false;  // every point a polynomial one of one origin
+    bool lineair = false;    // the first point is a linearised one
+    double oorsprong = 0;
+    double X = 0;            // largest |x| of the chain (bar coordinates)
+  };
+  struct Staaf {
+    Keten* keten = nullptr;  // the bar's twelve chains in ketens
+    uint32_t totaal = 0;     // pieces of the bar
+    std::vector<Stuk> meer;  // the pieces when they do not fit in vast
+    Stuk vast[kVast];
+    Stuk* stukken() { return totaal <= static_cast<uint32_t>(kVast) ? vast : meer.data(); }
+  };
+  std::vector<Staaf> staven;
+  std::vector<Keten> ketens;           // twelve per bar, apart from the pieces so that they are read in a row
+  std::vector<Stuk> cellen;            // per bar kCellen x 12 (cell, slot): the ones tested first, in a row
+  std::vector<Stuk> werk;              // room to lay a bar's pieces out again
+  std::vector<KBron> bronnen;          // the source points of a bar
+  struct Niveau {
+    double t[6];    // Taylor coefficients about the anchor
+    double schaal;  // size of rounding
+    double grens;   // below the exact merge's tolerance
+  };
+  std::vector<Niveau> niveau;          // their coefficients of one level
+};
+
+void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
+
+namespace {
+
+using KStuk = RekOmhKompakt::Stuk;
+using KKeten = RekOmhKompakt::Keten;
+
+// Taylor coefficients about M of the polynomial sum a_k x^k (degree 5 at most).
+inline void naarAnker(const double a[6], double M, double t[6]) {
+  double t0 = a[0], t1 = a[1], t2 = a[2], t3 = a[3], t4 = a[4];
+  const double t5 = a[5];
+  t4 += M * t5; t3 += M * t4; t2 += M * t3; t1 += M * t2; t0 += M * t1;
+  t4 += M * t5; t3 += M * t4; t2 += M * t3; t1 += M * t2;
+  t4 += M * t5; t3 += M * t4; t2 += M * t3;
+  t4 += M * t5; t3 += M * t4;
+  t4 += M * t5;
+  t[0] = t0; t[1] = t1; t[2] = t2; t[3] = t3; t[4] = t4; t[5] = t5;
+}
+
+inline double grootte(const double a[6], double X) {
+  return ((((std::fabs(a[5]) * X + std::fabs(a[4])) * X + std::fabs(a[3])) * X + std::fabs(a[2])) * X +
+          std::fabs(a[1])) * X + std::fabs(a[0]);
+}
+
+// The sums G_0..G_5 of a point's coefficients at x (|c_i| with abs).
+inline void sommen(const double* c, int nc, double x, bool abs, double G[6]) {
+  const double p1 = x, p2 = x * x * 0.5, p3 = p2 * x * (1.0 / 3), p4 = p3 * x * 0.25, p5 = p4 * x * 0.2;
+  double k[6];
+  for (int i = 0; i < 6; ++i) k[i] = i < nc ? (abs ? std::fabs(c[i]) : c[i]) : 0.0;
+  G[0] = k[0];
+  G[1] = k[1] + k[0] * p1;
+  G[2] = k[2] + k[1] * p1 + k[0] * p2;
+  G[3] = k[3] + k[2] * p1 + k[1] * p2 + k[0] * p3;
+  G[4] = k[4] + k[3] * p1 + k[2] * p2 + k[1] * p3 + k[0] * p4;
+  G[5] = k[5] + k[4] * p1 + k[3] * p2 + k[2] * p3 + k[1] * p4 + k[0] * p5;
+}
+
+KBron kBron(const RekResultPoint& S, int fam) {
+  KBron b;
+  // The sums hold plain polynomial points of bending and torsion; others go to the exact merge.
+  if (S.staaf == 0 || S.lengte <= 0 || S.lineair() || S.gebed() || S.thermisch != 0 || S.RI != fam ||
+      (fam != 3 && fam != 4))
+    return b;
+  const double deler = fam == 3 ? S.c[6] : S.c[4];
+  if (deler == 0 || (fam == 3 && S.c[7] < 0)) return b;
+  b.ok = true;
+  b.fam = fam;
+  b.begin = S.begin();
+  b.eind = S.eind();
+  b.oorsprong = S.oorsprong;
+  b.M = S.start + S.lengte / 2;
+  b.X = std::max(std::fabs(S.start), std::fabs(S.start + S.lengte));
+  b.yl = b.begin - b.oorsprong - b.M;
+  b.yh = b.eind - b.oorsprong - b.M;
+  const double r = std::max(std::fabs(b.yl), std::fabs(b.yh));
+  for (int j = 1; j < 6; ++j) b.rp[j] = b.rp[j - 1] * r;
+  const int nc = fam == 3 ? 6 : 4;
+  sommen(S.c, nc, b.M, false, b.G);
+  sommen(S.c, nc, b.X, true, b.H);
+  b.c3 = S.c[3];
+  if (fam == 3) {
+    b.inv6 = 1.0 / S.c[6];
+    b.inv7 = S.c[7] > 0 ? 1.0 / S.c[7] : 0.0;
+  } else {
+    b.inv4 = 1.0 / S.c[4];
+  }
+  return b;
+}
+
+// Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
+void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& grens) {
+  static constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
+  const int m = q + 1;
+  double inv = 1.0;
+  if (b.fam == 3 && q >= 3) inv = b.inv6;
+  if (b.fam == 4 && q == 2) inv = b.inv4;
+  const double ainv = std::fabs(inv);
+  schaal = b.H[m] * ainv;
+  for (int j = 0; j < 6; ++j) t[j] = j <= m ? b.G[m - j] * f[j] * inv : 0.0;
+  if (b.fam == 3 && q == 4 && b.inv7 != 0) {
+    // Shear deformation: w = G_5/EI - (G_3 - c3) kappa/(GA).
+    t[0] -= (b.G[3] - b.c3) * b.inv7;
+    for (int j = 1; j <= 3; ++j) t[j] -= b.G[3 - j] * f[j] * b.inv7;
+    schaal += b.H[3] * std::fabs(b.inv7);
+  }
+  // The exact merge's tolerance is 1e-10 times the largest of the source's values at its ends and middle.
+  auto waardeBij = [&](double y) {
+    return ((((t[5] * y + t[4]) * y + t[3]) * y + t[2]) * y + t[1]) * y + t[0];
+  };
+  grens = 0.999e-10 * std::max({std::fabs(t[0]), std::fabs(waardeBij(b.yl)), std::fabs(waardeBij(b.yh))});
+}
+
+// Fills one piece from its point; false for a point without monomials (bedded or linearised).
+bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, double X) {
+  double a[6];
+  int g = 0;
+  if (p.lineair() || !monomen(p, fam, q, a, g)) return false;
+  k.begin = p.begin();
+  k.eind = p.eind();
+  k.anker = anker;
+  k.schaal = grootte(a, X);
+  naarAnker(a, anker, k.e);
+  return true;
+}
+
+// Range [laag, hoog] of sum_{j<=n} a_j y^j over y in [yl, yh], term by term (each y^j over its own range).
+inline void bereik(const double* a, int n, double yl, double yh, double& laag, double& hoog) {
+  const bool omNul = yl < 0 && yh > 0;
+  double pl = 1, ph = 1;
+  laag = hoog = a[0];
+  for (int j = 1; j <= n; ++j) {
+    pl *= yl;
+    ph *= yh;
+    double lo = pl, hi = ph;  // range of y^j
+    if ((j & 1) == 0) {
+      lo = std::min(pl, ph);
+      hi = std::max(pl, ph);
+      if (omNul) lo = 0;
+    }
+    const double u = a[j] * lo, v = a[j] * hi;
+    laag += std::min(u, v);
+    hoog += std::max(u, v);
+  }
+}
+
+// (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
+void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int slot, int fam, int q, const RekLijst& lijst,
+               const RekResultPoint* bron, int nb) {
+  KKeten& k = st.keten[slot];
+  const uint32_t n = static_cast<uint32_t>(lijst.size());
+  const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
+  k.geldig = false;
+  k.cellen = 0;
+  if (n > 0x7fff) return;
+  if (n != k.aantal) {
+    // Another number of pieces: the bar's pieces are laid out again, slot by slot.
+    KStuk* oud = st.stukken();
+    K.werk.clear();
+    for (int s = 0; s < 12; ++s) {
+      KKeten& ks = st.keten[s];
+      const uint32_t begin = static_cast<uint32_t>(K.werk.size());
+      if (s == slot) {
+        K.werk.resize(begin + n);
+        ks.aantal = static_cast<uint16_t>(n);
+      } else {
+        K.werk.insert(K.werk.end(), oud + ks.eerste, oud + ks.eerste + ks.aantal);
+      }
+      ks.eerste = static_cast<uint16_t>(begin);
+    }
+    if (K.werk.size() > 0xffff) {
+      for (int s = 0; s < 12; ++s) st.keten[s] = KKeten{};
+      st.totaal = 0;
+      st.meer.clear();
+      return;
+    }
+    st.totaal = static_cast<uint32_t>(K.werk.size());
+    if (st.totaal <= static_cast<uint32_t>(kVast)) {
+      std::copy(K.werk.begin(), K.werk.end(), st.vast);
+      st.meer.clear();
+    } else {
+      st.meer.assign(K.werk.begin(), K.werk.end());
+    }
+  }
+  k.data = lijst.data();
+  k.n = n;
+  k.familie = static_cast<int8_t>(fam);
+  k.geldig = true;
+  k.bruikbaar = n > 0;
+  k.lineair = n > 0 && lijst[0].lineair();
+  k.oorsprong = n > 0 ? lijst[0].oorsprong : 0;
+  double X = 0;
+  for (const RekResultPoint& p : lijst) {
+    X = std::max({X, std::fabs(p.start), std::fabs(p.start + p.lengte)});
+    if (p.oorsprong != k.oorsprong || p.staaf == 0) k.bruikbaar = false;
+  }
+  k.X = X;
+  if (!k.bruikbaar) return;
+  KStuk* stukken = st.stukken() + k.eerste;
+  for (uint32_t i = 0; i < n; ++i) {
+    const RekResultPoint& p = lijst[i];
+    const double midden = p.start + p.lengte / 2;
+    double anker = midden;
+    for (int j = 0; j < nb; ++j)
+      if (bron[j].oorsprong == p.oorsprong && bron[j].start <= midden && midden <= bron[j].start + bron[j].lengte) {
+        anker = bron[j].start + bron[j].lengte / 2;
+        break;
+      }
+    if (!vulStuk(stukken[i], p, fam, q, anker, X)) {
+      k.bruikbaar = false;
+      return;
+    }
+  }
+  // Cells: over the stretch of source point j one polynomial below the chain (maximum; above it for the
+  // minimum): a piece's polynomial shifted by the most it exceeds the other pieces there.
+  const double teken = (slot & 1) ? 1.0 : -1.0;
+  k.cellen = static_cast<uint16_t>(nc);
+  for (uint32_t j = 0; j < nc; ++j) {
+    KStuk& c = cellen[12 * j + slot];
+    c.begin = std::numeric_limits<double>::infinity();  // no cell unless built
+    const RekResultPoint& b = bron[j];
+    if (b.staaf == 0 || b.lengte <= 0 || b.oorsprong != k.oorsprong) continue;
+    const double cb = b.begin(), ce = b.eind(), M = b.start + b.lengte / 2;
+    // The pieces over the cell, their coefficients about M.
+    K.werk.clear();
+    bool goed = true;
+    for (uint32_t i = 0; i < n && goed; ++i) {
+      if (stukken[i].eind <= cb || stukken[i].begin >= ce) continue;
+      KStuk s = stukken[i];
+      if (s.anker != M) goed = vulStuk(s, lijst[i], fam, q, M, X);
+      K.werk.push_back(s);
+    }
+    if (!goed || K.werk.empty() || K.werk.size() > 8) continue;
+    double beste = std::numeric_limits<double>::infinity(), schaal = 0;
+    size_t kies = 0;
+    for (size_t a = 0; a < K.werk.size(); ++a) {
+      double verschil = 0;  // the most teken (piece a - piece i) reaches over piece i
+      for (size_t i = 0; i < K.werk.size(); ++i) {
+        if (i == a) continue;
+        double d[6];
+        for (int m = 0; m < 6; ++m) d[m] = teken * (K.werk[a].e[m] - K.werk[i].e[m]);
+        const double lo = std::max(cb, K.werk[i].begin), hi = std::min(ce, K.werk[i].eind);
+        double laag = 0, hoog = 0;
+        bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
+        verschil = std::max(verschil, hoog);
+      }
+      if (verschil < beste) {
+        beste = verschil;
+        kies = a;
+      }
+      schaal = std::max(schaal, K.werk[a].schaal);
+    }
+    if (!(beste < std::numeric_limits<double>::infinity())) continue;
+    c = K.werk[kies];
+    c.e[0] -= teken * beste * (1 + 1e-12);
+    c.schaal = schaal + std::fabs(beste);
+    c.begin = cb;
+    c.eind = ce;
+    c.anker = M;
+  }
+}
+
+// Rounding of the exact merge and of these bounds, relative to the sizes of the coefficients (some 6e-15 at
+// most; thirty times that).
+constexpr double kFout = 2e-13;
+
+// The cell test: source point j against the one polynomial of its cell (true: it cannot win).
+inline bool celNietWinnen(const KKeten& k, const KStuk* cellen, int j, const KBron& S,
+                          const RekOmhKompakt::Niveau& nv, int kant) {
+  const double* t = nv.t;
+  const double sS = nv.schaal, grens0 = nv.grens;
+  if (!S.ok || !k.bruikbaar || S.oorsprong != k.oorsprong || j >= k.cellen) return false;
+  const KStuk& c = cellen[12 * j];
+  if (c.begin != S.begin || c.eind != S.eind || c.anker != S.M) return false;
+  double A = 0;
+  for (int m = 1; m < 6; ++m) A += std::fabs(t[m] - c.e[m]) * S.rp[m];
+  const double d0 = (kant == 1 ? 1.0 : -1.0) * (t[0] - c.e[0]);
+  return d0 + A <= grens0 - kFout * (sS + c.schaal);
+}
+
+// True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
+// chain (side 0: S lower, 1: S higher), so that the exact merge would leave the chain as it is.
+bool kanNietWinnen(KKeten& k, KStuk* stukken, const RekLijst& lijst, const KBron& S,
+                   const RekOmhKompakt::Niveau& nv, int fam, int q, int kant) {
+  const double* t = nv.t;
+  const double sS = nv.schaal, grens0 = nv.grens;
+  if (!S.ok || !k.bruikbaar || S.oorsprong != k.oorsprong || S.X > k.X * (1 + 1e-12)) return false;
+  const double teken = kant == 1 ? 1.0 : -1.0;
+  for (uint32_t i = 0; i < k.aantal; ++i) {
+    KStuk& P = stukken[i];
+    if (P.eind <= S.begin + 0.001 || P.begin >= S.eind - 0.001) continue;
+    const double lo = std::max(S.begin, P.begin), hi = std::min(S.eind, P.eind);
+    if (hi - lo <= 0.001) continue;
+    if (P.anker != S.M && !vulStuk(P, lijst[i], fam, q, S.M, k.X)) return false;
+    // teken (S - P) = sum d_j y^j, y = x - M in [yl, yh].
+    const double yl = lo - S.oorsprong - S.M, yh = hi - S.oorsprong - S.M;
+    // The exact merge takes a stretch where the difference exceeds 1e-10 times the source's size (at least
+    // its value at the middle) at the stretch's middle; the bound must stay below that less the rounding of
+    // both merges (far above it).
+    const double grens = grens0 - kFout * (sS + P.schaal);
+    double d[6];
+    for (int j = 0; j < 6; ++j) d[j] = teken * (t[j] - P.e[j]);
+    // First the symmetric bound over |y| <= r, then term by term over the range of y^j.
+    const double r = std::max(std::fabs(yl), std::fabs(yh));
+    const double r2 = r * r;
+    const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
+                       std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
+    if (sym <= grens) continue;
+    double laag = 0, hoog = 0;
+    bereik(d, 5, yl, yh, laag, hoog);
+    if (hoog <= grens) continue;
+    // Both diagrams meet at an end of the stretch (a deflection at a support): D = (y - ye) Q(y) + rest; D stays
+    // at most rest where Q keeps the sign that makes the first term non-positive.
+    bool goed = false;
+    for (int eind = 0; eind < 2 && !goed; ++eind) {
+      const double ye = eind == 0 ? yl : yh;
+      double qc[5];
+      qc[4] = d[5];
+      for (int j = 4; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
+      const double rest = d[0] + ye * qc[0];
+      if (!(rest <= grens)) continue;
+      double qLaag = 0, qHoog = 0;
+      bereik(qc, 4, yl, yh, qLaag, qHoog);
+      goed = eind == 0 ? qHoog <= 0 : qLaag >= 0;
+    }
+    if (!goed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 namespace {
 
 int blokVanType(int type) {
@@ -630,6 +1022,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
   const RekLijstArray* bronB = r.huidigB.get();
   try {
     if (!blok.slot[1] && !blok.slot[0]) {
+      blok.kompakt.reset();
       // First case of this envelope: its chains in slots 0 (family 3) and 8 (family 4 or 1).
       for (int s : {0, 8}) {
         const RekLijstArray* bron = s == 0 ? bronA : bronB;
@@ -663,11 +1056,20 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       return 0;
     }
     if (!blok.slot[1]) {
+      blok.kompakt.reset();
       // One case so far: slot 0 becomes every family-3 slot, slot 8 every family-4 slot.
       for (int s = 1; s < 8; ++s) blok.slot[s] = std::make_unique<RekLijstArray>(*blok.slot[0]);
       if (!blok.slot[8]) blok.slot[8] = std::make_unique<RekLijstArray>(nS);
       for (int s = 9; s < 12; ++s) blok.slot[s] = std::make_unique<RekLijstArray>(*blok.slot[8]);
     }
+    if (!blok.kompakt || static_cast<int>(blok.kompakt->staven.size()) != nS) {
+      blok.kompakt.reset(new RekOmhKompakt);
+      blok.kompakt->staven.resize(static_cast<size_t>(nS));
+      blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
+      blok.kompakt->cellen.resize(static_cast<size_t>(nS) * 12 * kCellen);
+      for (int i = 0; i < nS; ++i) blok.kompakt->staven[i].keten = blok.kompakt->ketens.data() + 12 * i;
+    }
+    RekOmhKompakt& K = *blok.kompakt;
     for (int pass = 0; pass < 2; ++pass) {
       const int basis = pass == 0 ? 0 : 8, rijen = pass == 0 ? 4 : 2;
       const int fam = pass == 0 ? 3 : (familie4 ? 4 : 1);
@@ -677,35 +1079,88 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       if (!bron) continue;
       const int nb = std::min(nS, static_cast<int>(bron->size()));
       for (int i = 0; i < nb; ++i) {
-        // The lists of the next bar are fetched while this one is merged.
-        if (i + 1 < nb)
-          for (int sl = basis; sl < basis + 2 * rijen; ++sl) {
-            const std::optional<RekLijst>& v = (*blok.slot[sl])[i + 1];
-            if (v && !v->empty()) {
-              // Every line of the list, at most 1 KB (the points are read from their start field on).
-              const char* p = reinterpret_cast<const char*>(v->data());
-              const size_t bytes = std::min<size_t>(v->size() * sizeof(RekResultPoint), 1024);
-              for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
-            }
-          }
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;
         const RekLijst& k = *(*bron)[i];
         if (k.empty()) continue;
+        int mb = 0;
+        while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
+        RekOmhKompakt::Staaf& ks = K.staven[i];
+        KStuk* celBar = K.cellen.data() + static_cast<size_t>(i) * 12 * kCellen;
+        if (i + 2 < nb) {
+          // The source points and the cells of a later bar are fetched while this one is tested.
+          if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
+            const char* p = reinterpret_cast<const char*>((*bron)[i + 2]->data());
+            const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
+            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
+          }
+        }
+        // The source points, prepared once for the bound tests of every level.
+        K.bronnen.resize(static_cast<size_t>(mb));
+        for (int j = 0; j < mb; ++j) K.bronnen[j] = kBron(k[j], fam);
         for (int q = 1; q <= rijen; ++q) {
-          std::optional<RekLijst>& mn = (*blok.slot[basis + 2 * q - 2])[i];
-          std::optional<RekLijst>& mx = (*blok.slot[basis + 2 * q - 1])[i];
+          const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+          std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
+          std::optional<RekLijst>& mx = (*blok.slot[slotMax])[i];
           const bool eerste = !mn || mn->empty() || !mx || mx->empty();
           if (!mn) mn.emplace();
           if (!mx) mx.emplace();
-          bool gewijzigd = true;
-          const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam, q,
-                                          eerste, lineariseer, stempel, &gewijzigd);
-          if (gewijzigd) {
-            r.gemerkt[b].emplace_back(basis + 2 * q - 2, i);
-            r.gemerkt[b].emplace_back(basis + 2 * q - 1, i);
+          // Whether the minimum chain is linearised, from its copy while that describes it.
+          const KKeten& kMin = ks.keten[slotMin];
+          const bool lineairMin =
+              !eerste && (kMin.geldig && kMin.data == mn->data() && kMin.n == mn->size() ? kMin.lineair
+                                                                                           : (*mn)[0].lineair());
+          if (eerste || lineariseer || lineairMin) {
+            bool gewijzigd = true;
+            const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam,
+                                            q, eerste, lineariseer, stempel, &gewijzigd);
+            ks.keten[slotMin].geldig = ks.keten[slotMax].geldig = false;
+            if (gewijzigd) {
+              r.gemerkt[b].emplace_back(slotMin, i);
+              r.gemerkt[b].emplace_back(slotMax, i);
+            }
+            if (rc == 3) return 3;
+            if (rc != 0) return 11000 + rc;
+            continue;
           }
-          if (rc == 3) return 3;
+          // The source points' coefficients of this level.
+          K.niveau.resize(static_cast<size_t>(mb));
+          for (int j = 0; j < mb; ++j)
+            if (K.bronnen[j].ok) bronNiveau(K.bronnen[j], q, K.niveau[j].t, K.niveau[j].schaal, K.niveau[j].grens);
+          bool veranderd = false;
+          int rc = 0;
+          for (int kant = 0; kant < 2 && rc == 0; ++kant) {
+            const int slot = kant == 0 ? slotMin : slotMax;
+            RekLijst& env = kant == 0 ? *mn : *mx;
+            KKeten& kk = ks.keten[slot];
+            if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
+              bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+            bool kopieGoed = true;  // the copy still describes env
+            for (int j = 0; j < mb; ++j) {
+              if (kopieGoed &&
+                  (celNietWinnen(kk, celBar + slot, j, K.bronnen[j], K.niveau[j], kant) ||
+                   kanNietWinnen(kk, ks.stukken() + kk.eerste, env, K.bronnen[j], K.niveau[j], fam, q, kant)))
+                continue;
+              bool v = false;
+              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v);
+              if (v) {
+                veranderd = true;
+                kopieGoed = false;
+                kk.geldig = false;
+              }
+              if (rc != 0) break;
+            }
+          }
+          if (veranderd || rc != 0) {
+            r.gemerkt[b].emplace_back(slotMin, i);
+            r.gemerkt[b].emplace_back(slotMax, i);
+          }
           if (rc != 0) return 11000 + rc;
+          // Point numbers of the chains the merge changed (the others keep theirs).
+          for (int kant = 0; kant < 2 && veranderd; ++kant)
+            if (!ks.keten[kant == 0 ? slotMin : slotMax].geldig) {
+              RekLijst& l = kant == 0 ? *mn : *mx;
+              for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
+            }
         }
       }
     }

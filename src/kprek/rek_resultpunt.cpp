@@ -66,6 +66,7 @@ double& RekVeld::d(int i) {
 
 void RekFreeBlock(RekResultBlok& b) {
   for (RekLijstArrayPtr& a : b.slot) a.reset();
+  b.kompakt.reset();
 }
 
 void RekResetResultLists(RekResultaatLijsten& r, int niveau) {

@@ -55,9 +55,18 @@ using RekLijstArrayPtr = std::unique_ptr<RekLijstArray>;
 
 // Twelve list arrays: pairs (minimum, maximum) of shear, moment, rotation, deflection (family 3) and
 // torque, torsional rotation (family 4).  A block of one case holds slots 0 and 8 only.
+struct RekOmhKompakt;  // compact bounded copy of a block's envelope chains (rek_omhullende.cpp)
+struct RekOmhKompaktWis {
+  void operator()(RekOmhKompakt* k) const;
+};
 struct RekResultBlok {
   std::array<RekLijstArrayPtr, 12> slot;
+  // Compact copy of the envelope chains that lets RekUpdateEnvelope skip merges that cannot change them.
+  // Kept by RekUpdateEnvelope only: code that changes an envelope list otherwise calls RekDropEnvelopeCopy.
+  std::unique_ptr<RekOmhKompakt, RekOmhKompaktWis> kompakt;
 };
+// Drops the compact copy of the block's envelope chains (after a change made outside RekUpdateEnvelope).
+inline void RekDropEnvelopeCopy(RekResultBlok& b) { b.kompakt.reset(); }
 using RekSlots = std::array<RekLijstArray*, 12>;
 
 // A field: the stretch of a beam between two supports or beam ends, its bars in beam order.

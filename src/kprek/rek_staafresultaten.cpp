@@ -735,6 +735,14 @@ void RekMaakVelden(RekenModel& m) {
   r.velden.clear();
   r.staafVolgorde.clear();
   const int nS = m.aantalStaven();
+  // A field end lies on a support when its node has a vertical support row that is fixed or a spring stiffer
+  // than 1 (a free end, a weak spring or another beam carrying it is no support for the fixity of its end).
+  std::vector<char> oplegging(static_cast<size_t>(m.aantalKnopen()) + 1, 0);
+  for (const RekSteunpunt& r : m.steunpunten)
+    if (r.vrijheidsgraad == 3 && r.knoop >= 1 && r.knoop <= m.aantalKnopen() &&
+        (r.soort == STEUN_VAST || (r.soort == STEUN_VEER && r.waarde > 1)))
+      oplegging[static_cast<size_t>(r.knoop)] = 1;
+  auto opSteunpunt = [&](int knoop) { return knoop >= 1 && knoop <= m.aantalKnopen() && oplegging[knoop]; };
   std::vector<int> volgorde(nS);
   for (int i = 0; i < nS; ++i) volgorde[i] = i;
   std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) {
@@ -761,6 +769,7 @@ void RekMaakVelden(RekenModel& m) {
     v.lengte += s.lengte;
     v.eindKnoop = s.eindKnoop;
   }
+  for (RekVeld& v : r.velden) v.steunpunt = (opSteunpunt(v.beginKnoop) ? 1 : 0) | (opSteunpunt(v.eindKnoop) ? 2 : 0);
 }
 
 }  // namespace kprek

@@ -85,7 +85,9 @@ void RekKnoopVerplaatsingen(const RekenModel& m, std::vector<double>& verpl, std
 int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<RekStaafWerk>& werk, int geval,
                               const std::vector<int32_t>* selectie = nullptr);
 
-// Field records and the bar order from the bars' beam and field numbers (when the conversion made none).
+// Field records and the bar order from the bars' beam and field numbers (when the conversion made none).  A
+// field end lies on a support (RekVeld::steunpunt bit 0 start, bit 1 end) where its node has a vertical support
+// row that is fixed or a spring stiffer than 1.
 void RekMaakVelden(RekenModel& m);
 
 }  // namespace kprek

@@ -20,7 +20,11 @@ void RekResultTolerance(int soort, int& code, double& tol) {
 
 RekLijstArray* RekGetResultArray(RekenModel* m, int soort, int entry) {
   if (!m) return nullptr;
-  if (soort >= 0 && soort <= 10 && entry >= 0 && entry < 12) return m->lijsten.blok[soort].slot[entry].get();
+  if (soort >= 0 && soort <= 10 && entry >= 0 && entry < 12) {
+    // The caller may change the lists: the envelope update builds its compact copy again.
+    RekDropEnvelopeCopy(m->lijsten.blok[soort]);
+    return m->lijsten.blok[soort].slot[entry].get();
+  }
   return m->lijsten.huidigA.get();
 }
 
@@ -272,6 +276,8 @@ void RekKoordenKind5(RekContext& ctx, RekenModel& m, int g, int type) {
     }
   }
   if (!kind5) return;
+  // The lines change in place: the envelope updates build their compact copies again.
+  for (RekResultBlok& b : m.lijsten.blok) RekDropEnvelopeCopy(b);
   RekSlots sl{};
   RekGetResultLists(m, type, 12, -1, -1, sl, "ZEBTUS1");
   for (int e = 0; e < 4; ++e) {

@@ -8,7 +8,11 @@
 #include "KpRekWerkbestand.h"
 #include "kpbel_en0.h"
 #include "rek_gevallen.h"
+#include "kpbel_norm.h"
+#include "rek_koorde.h"
 #include "rek_omhullende.h"
+#include "rek_toegang.h"
+#include "rek_veldextremen.h"
 
 namespace kprekdrv {
 
@@ -77,6 +81,15 @@ bool RekCaseInMode(int modus, int type) {
         if (modus >= -98 && modus <= -50) return type == -modus - 50;
         return true;
     }
+}
+
+int RekNaCombinatie(RekContext& ctx, RekenModel& m, int modus, int type) {
+    const int norm = KPBEL_GetNormLast();
+    if (norm >= 2 && KPBEL_IsCombTypeDoorbuiging(norm, type))
+        if (const int r = RekFieldDeflectionEnvelope(ctx, m)) return r;
+    if (type == 2 || KPBEL_IsCombTypeOnmiddellijk(norm, type))
+        if (const int r = RekCombPostProcess(ctx, modus, type, m, KPBEL_GetCombTypeOnmiddelijk(norm))) return r;
+    return ctx.afgebroken() ? kprek::REK_AFGEBROKEN : 0;
 }
 
 int RekReplayCase(RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkbestand* wrk, int& uitCode,
@@ -190,11 +203,14 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             }
             m.status = g + 1;
             // In a mode run every situation of a combination goes into the envelope of its type.
-            if (geval < 0 && g >= nBG && type >= 1 && type <= 10)
-                if (const int r = RekUpdateEnvelope(ctx, m, true, g + 1, type, false)) {
+            if (geval < 0 && g >= nBG && type >= 1 && type <= 10) {
+                int r = RekUpdateEnvelope(ctx, m, true, g + 1, type, false);
+                if (r == 0) r = RekNaCombinatie(ctx, m, geval, type);
+                if (r != 0) {
                     zet(r);
                     return einde(r);
                 }
+            }
             if (cb.cb6) {
                 if (const int r = cb.cb6(m, g, s)) {
                     zet(kprek::REK_AFGEBROKEN);
@@ -218,6 +234,16 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             }
     }
     (void)terug;
+    // Closing pass of a mode run: a combination with a load case of kind 5 gets chords for its shear and moment
+    // lines.
+    if (geval < 0)
+        for (int g = std::max(eerste, nBG); g < laatste; ++g) {
+            const int type = m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
+            if (type >= 1 && type <= 10 && RekCaseInMode(geval, type)) RekKoordenKind5(ctx, m, g, type);
+        }
+    // The envelope updates' compact copies serve one run only (some 8 MB per block of 999 bars).
+    if (geval < 0)
+        for (kprek::RekResultBlok& b : m.lijsten.blok) kprek::RekDropEnvelopeCopy(b);
     if (wrk && geval == -3) wrk->Enveloppen(m, KpRekWerkbestand::kSchrijven, 0);
     if (wrk && geval == -12) wrk->Soort2Omhullende(m, KpRekWerkbestand::kSchrijven, 0);
     return einde(0);

@@ -56,6 +56,11 @@ private:
     kprek::RekGevalKop m_kop;
 };
 
+// After a situation of a combination merged into the envelope of its type in a mode run: with a Eurocode norm
+// (code 2 or more) the span deflection envelope for a deflection type; then, for type 2 or the norm's immediate
+// type, RekCombPostProcess (chord deflections in -22 and -24, else the largest values per span).  0, 3, 10002.
+int RekNaCombinatie(kprek::RekContext& ctx, kprek::RekenModel& m, int modus, int type);
+
 // Whether combination type `type` runs in analysis mode `modus` (load cases always run).
 bool RekCaseInMode(int modus, int type);
 

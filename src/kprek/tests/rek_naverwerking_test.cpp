@@ -27,7 +27,7 @@ struct Ligger {
     b.last(s2, 10, -10);
     b.m.balken.resize(1);
     RekMaakVelden(b.m);
-    b.m.lijsten.velden[0].steunpunt = 3;
+    EXPECT_EQ(b.m.lijsten.velden[0].steunpunt, 3);  // both ends on supports
     RekAnalyse an(b.ctx, b.m);
     EXPECT_TRUE(b.los(an));
     EXPECT_EQ(RekUpdateEnvelope(b.ctx, b.m, true, 1, 1, false), 0);
@@ -49,6 +49,27 @@ struct Ligger {
 };
 
 }  // namespace
+
+TEST(RekMaakVelden, AFieldEndIsOnASupportWhereItsNodeIsHeldVerticallyOrOnAStiffSpring) {
+  // A beam of four fields over five nodes: fixed, spring 1e5, spring 0.5 (too weak), only the rotation about
+  // X held, nothing.
+  Bouwer b;
+  int k[5];
+  for (int i = 0; i < 5; ++i) k[i] = b.knoop(3.0 * i, 0);
+  for (int i = 0; i < 4; ++i) {
+    const int s = b.staaf(k[i], k[i + 1], 0, 1, 1, i + 1);
+    b.m.staven[s - 1].posInBalk = 3.0 * i;
+  }
+  b.vast(k[0], 1);
+  b.veer(k[1], 1, 1e5);
+  b.veer(k[2], 1, 0.5);
+  b.vast(k[3], 0);
+  b.m.balken.resize(1);
+  RekMaakVelden(b.m);
+  ASSERT_EQ(b.m.lijsten.velden.size(), 4u);
+  const int32_t verwacht[4] = {3, 1, 0, 0};
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(b.m.lijsten.velden[f].steunpunt, verwacht[f]) << "field " << f + 1;
+}
 
 TEST(RekToevalligeInklemming, TheFixityMomentIsShiftedOverItsLengthFromTheFieldStart) {
   // t x P with P = -45 at O = 3: length max(0.25, O t).

@@ -1,0 +1,222 @@
+// The envelope update with its compact bounded copy against the straightforward merge of every chain: the
+// same envelopes, point for point, for random diagrams (crossings, ends where every case vanishes, cut
+// structures that change from case to case, repeated cases) and after a list was changed from outside.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "rek_omhullende.h"
+#include "rek_toegang.h"
+
+using namespace kprek;
+
+namespace {
+
+constexpr int kStaven = 10, kBasis = 5;
+
+// Random base diagrams per bar: polynomial points over shared cuts; a combination is a factored sum of them.
+struct Diagrammen {
+  std::mt19937 rng;
+  std::vector<double> lengte, oorsprong;
+  std::vector<std::vector<double>> sneden;                     // per bar the shared cuts 0 < .. < L
+  std::vector<std::vector<std::vector<RekResultPoint>>> basis;  // [bar][case][point], families 3 and 4 apart
+  std::vector<std::vector<std::vector<RekResultPoint>>> basis4;
+
+  explicit Diagrammen(unsigned seed) : rng(seed) {
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int s = 0; s < kStaven; ++s) {
+      const double L = 2 + 3 * u(rng);
+      lengte.push_back(L);
+      oorsprong.push_back(s % 3 == 1 ? 7.5 : 0.0);
+      std::vector<double> c{0};
+      const int binnen = 1 + static_cast<int>(u(rng) * 3);
+      for (int k = 1; k <= binnen; ++k) c.push_back(L * (k + 0.6 * (u(rng) - 0.5)) / (binnen + 1));
+      c.push_back(L);
+      sneden.push_back(c);
+      basis.emplace_back();
+      basis4.emplace_back();
+      for (int g = 0; g < kBasis; ++g) {
+        std::vector<RekResultPoint> p3, p4;
+        for (size_t k = 0; k + 1 < c.size(); ++k) {
+          RekResultPoint p;
+          p.RI = 3;
+          p.staaf = s + 1;
+          p.oorsprong = oorsprong.back();
+          p.start = c[k];
+          p.lengte = c[k + 1] - c[k];
+          for (int i = 0; i < 6; ++i) p.c[i] = (g == 0 ? 20.0 : 8.0) * (u(rng) - (g == 0 ? 0.8 : 0.5));
+          if (k == 0 && s % 2 == 0) p.c[3] = p.c[5] = 0;  // moment and deflection vanish at the start in every case
+          p.c[6] = 5000;
+          p.c[7] = s % 2 == 0 ? 2e5 : 0;
+          p3.push_back(p);
+          RekResultPoint t = p;
+          t.RI = 4;
+          for (int i = 0; i < 8; ++i) t.c[i] = i < 4 ? 3 * (u(rng) - 0.5) : 0;
+          t.c[4] = 800;
+          p4.push_back(t);
+        }
+        basis.back().push_back(p3);
+        basis4.back().push_back(p4);
+      }
+    }
+  }
+
+  // The chain of a combination; with extra cuts every point is split at a random position (same function).
+  RekLijst keten(int s, const double* f, int fam, int id, bool extraSneden) {
+    const auto& b = fam == 3 ? basis[s] : basis4[s];
+    RekLijst l;
+    std::uniform_real_distribution<double> u(0.2, 0.8);
+    for (size_t k = 0; k < b[0].size(); ++k) {
+      RekResultPoint p = b[0][k];
+      for (int i = 0; i < 6; ++i) {
+        if ((fam == 4 && i >= 4) || (fam == 3 && i >= 6)) continue;
+        p.c[i] = 0;
+        for (int g = 0; g < kBasis; ++g) p.c[i] += f[g] * b[g][k].c[i];
+      }
+      p.bg = p.id2 = p.id3 = id;
+      if (extraSneden) {
+        RekResultPoint a = p, c = p;
+        a.lengte = p.lengte * u(rng);
+        c.start = p.start + a.lengte;
+        c.lengte = p.lengte - a.lengte;
+        l.push_back(a);
+        l.push_back(c);
+      } else {
+        l.push_back(p);
+      }
+    }
+    for (size_t i = 0; i < l.size(); ++i) l[i].punt = static_cast<int32_t>(i + 1);
+    return l;
+  }
+};
+
+void wisMerken(RekLijst& l) {
+  for (RekResultPoint& p : l)
+    for (int32_t* id : {&p.bg, &p.id2, &p.id3}) {
+      if (*id > 2048) *id -= 2048;
+      else if (*id > 1024) *id -= 1024;
+    }
+}
+
+bool gelijk(const RekLijst& a, const RekLijst& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    uint8_t x[REK_RESULTPUNT_BYTES], y[REK_RESULTPUNT_BYTES];
+    RekResultPointStore(a[i], x);
+    RekResultPointStore(b[i], y);
+    if (std::memcmp(x, y, sizeof x) != 0) return false;
+  }
+  return true;
+}
+
+// The envelope update of a model and, beside it, the straightforward merge of every chain.
+struct Vergelijking {
+  RekContext ctx;
+  RekenModel m;
+  std::vector<std::array<RekLijst, 12>> referentie{kStaven};
+  int gevallen = 0;
+
+  Vergelijking() { m.staven.resize(kStaven); }
+
+  void geval(const std::vector<RekLijst>& A, const std::vector<RekLijst>& B, int id) {
+    m.lijsten.huidigA = std::make_unique<RekLijstArray>(kStaven);
+    m.lijsten.huidigB = std::make_unique<RekLijstArray>(kStaven);
+    for (int s = 0; s < kStaven; ++s) {
+      (*m.lijsten.huidigA)[s] = A[s];
+      (*m.lijsten.huidigB)[s] = B[s];
+    }
+    ASSERT_EQ(RekUpdateEnvelope(ctx, m, true, id, 1, false), 0);
+    RekClearNewCaseMarks(m, 1);
+    const int32_t stempel = id + 1024;
+    for (int s = 0; s < kStaven; ++s)
+      for (int q = 1; q <= 6; ++q) {
+        const int slot = q <= 4 ? 2 * q - 2 : 8 + 2 * (q - 5);
+        const RekLijst& k = q <= 4 ? A[s] : B[s];
+        RekLijst& mn = referentie[s][slot];
+        RekLijst& mx = referentie[s][slot + 1];
+        ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), q <= 4 ? 3 : 4,
+                                   q <= 4 ? q : q - 4, gevallen == 0, false, stempel),
+                  0);
+        wisMerken(mn);
+        wisMerken(mx);
+      }
+    ++gevallen;
+  }
+
+  // Every list of the block equals the reference; the number of lists compared.
+  int vergelijk(int na) {
+    int n = 0;
+    const RekResultBlok& blok = m.lijsten.blok[1];
+    for (int s = 0; s < kStaven; ++s)
+      for (int slot = 0; slot < 12; ++slot) {
+        // After the first case the block holds slots 0 and 8 only, standing for every slot of their family.
+        const int bron = blok.slot[slot] ? slot : (slot < 8 ? 0 : 8);
+        const std::optional<RekLijst>& l = (*blok.slot[bron])[s];
+        EXPECT_TRUE(l && gelijk(*l, referentie[s][slot])) << "after case " << na << " bar " << s + 1 << " slot " << slot;
+        ++n;
+      }
+    return n;
+  }
+};
+
+}  // namespace
+
+class RekEnvelopeCopy : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
+  Diagrammen d(GetParam());
+  Vergelijking v;
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<std::array<double, kBasis>> factoren;
+  int vergeleken = 0;
+  for (int g = 0; g < 120; ++g) {
+    std::array<double, kBasis> f{};
+    if (g % 10 == 9) {
+      f = factoren[g - 5];  // a repeated combination: equal diagrams everywhere
+    } else {
+      f[0] = u(d.rng) < 0.5 ? 1.0 : 1.35;
+      for (int k = 1; k < kBasis; ++k) f[k] = u(d.rng) < 0.3 ? 0.0 : 1.5 * u(d.rng);
+    }
+    factoren.push_back(f);
+    // Every seventh case the chains have more points (another cut structure, more points than the cells).
+    const bool extra = g % 7 == 3;
+    std::vector<RekLijst> A, B;
+    for (int s = 0; s < kStaven; ++s) {
+      A.push_back(d.keten(s, f.data(), 3, g + 1, extra));
+      B.push_back(d.keten(s, f.data(), 4, g + 1, extra));
+    }
+    v.geval(A, B, g + 1);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (g % 10 == 0 || g == 119) vergeleken += v.vergelijk(g + 1);
+  }
+  EXPECT_EQ(vergeleken, 13 * kStaven * 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy, ::testing::Values(1u, 2u, 3u, 17u, 2024u));
+
+TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
+  // The maximum moment of bar 1 is lowered through the accessor after some cases: the next case's merge works
+  // on the lowered list (the copy taken before the change is not used).
+  Diagrammen d(5);
+  Vergelijking v;
+  const double f[kBasis] = {1, 0.5, 0.5, 0.5, 0.5};
+  for (int g = 0; g < 12; ++g) {
+    double h[kBasis];
+    for (int k = 0; k < kBasis; ++k) h[k] = f[k] * (1 + 0.05 * ((g * 7 + k * 3) % 5));
+    std::vector<RekLijst> A, B;
+    for (int s = 0; s < kStaven; ++s) {
+      A.push_back(d.keten(s, h, 3, g + 1, false));
+      B.push_back(d.keten(s, h, 4, g + 1, false));
+    }
+    v.geval(A, B, g + 1);
+    if (g == 5) {
+      RekLijstArray* a = RekGetResultArray(&v.m, 1, 3);
+      ASSERT_NE(a, nullptr);
+      for (RekResultPoint& p : *(*a)[0]) p.c[3] -= 1e3;  // in place: same list, same size
+      for (RekResultPoint& p : v.referentie[0][3]) p.c[3] -= 1e3;
+    }
+  }
+  EXPECT_EQ(v.vergelijk(12), kStaven * 12);
+}
