@@ -229,10 +229,16 @@ void RekMatTranspose(double* T, const double* M, int n, int) {
 int RekBandOplosser::analyseer(RekContext& ctx, int aantalKnopen, const std::vector<double>& xy,
                                const std::vector<std::pair<int, int>>& staven) {
   mislukt_ = 0;
+  ++generatie_;
   const int rc = RekRenumberNodes(ctx, aantalKnopen, xy.data(), 2, staven, positie_, B_);
   if (rc != REK_OK) return REK_GEHEUGEN;
   knoop_.assign(aantalKnopen, 0);
   for (int i = 0; i < aantalKnopen; ++i) knoop_[positie_[i]] = i;
+  posParen_.clear();
+  posParen_.reserve(staven.size());
+  for (const auto& s : staven)
+    if (s.first >= 0 && s.second >= 0 && s.first < aantalKnopen && s.second < aantalKnopen)
+      posParen_.emplace_back(positie_[s.first], positie_[s.second]);
   N_ = 3 * aantalKnopen;
   W_ = 3 * B_ + 3;
   return REK_OK;
