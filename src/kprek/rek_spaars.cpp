@@ -20,6 +20,9 @@ struct RekSpaarsFactor::Impl {
   Eigen::SimplicialLDLT<Matrix, Eigen::Upper, Eigen::NaturalOrdering<int>> ldlt;
   Matrix A;
   std::vector<int> rij, kolom;      // per stored value: band row and entry (column - row) it is taken from
+  // The same entries in band order (row, then entry), with the stored value each one goes to: the band is
+  // read front to back.
+  std::vector<int> bRij, bKolom, bDoel;
   std::vector<int> nieuw;           // equation -> permuted equation
   std::vector<double> vorige;       // the values of the last factorisation
   Eigen::VectorXd b, x;
@@ -93,6 +96,21 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
       d_->kolom[static_cast<std::size_t>(k)] = e.second - e.first;
       v[k] = 0.0;
     }
+    std::vector<int> orde(static_cast<std::size_t>(nnz));
+    for (int k = 0; k < nnz; ++k) orde[static_cast<std::size_t>(k)] = k;
+    std::sort(orde.begin(), orde.end(), [&](int a, int b) {
+      const std::size_t ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+      return d_->rij[ua] != d_->rij[ub] ? d_->rij[ua] < d_->rij[ub] : d_->kolom[ua] < d_->kolom[ub];
+    });
+    d_->bRij.resize(orde.size());
+    d_->bKolom.resize(orde.size());
+    d_->bDoel.resize(orde.size());
+    for (std::size_t k = 0; k < orde.size(); ++k) {
+      const std::size_t o = static_cast<std::size_t>(orde[k]);
+      d_->bRij[k] = d_->rij[o];
+      d_->bKolom[k] = d_->kolom[o];
+      d_->bDoel[k] = orde[k];
+    }
     d_->vorige.assign(static_cast<std::size_t>(nnz), 0.0);
     d_->ldlt.analyzePattern(d_->A);
     d_->b.resize(N);
@@ -111,9 +129,9 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
 }
 
 void RekSpaarsFactor::kopieerPatroon(RekBandMatrix& doel, const RekBandMatrix& bron) const {
-  const std::size_t n = d_->rij.size();
+  const std::size_t n = d_->bRij.size();
   for (std::size_t k = 0; k < n; ++k) {
-    const int r = d_->rij[k], c = d_->kolom[k];
+    const int r = d_->bRij[k], c = d_->bKolom[k];
     doel.rijen[static_cast<std::size_t>(r)][c] = bron.rijen[static_cast<std::size_t>(r)][c];
   }
 }
@@ -121,7 +139,8 @@ void RekSpaarsFactor::kopieerPatroon(RekBandMatrix& doel, const RekBandMatrix& b
 bool RekSpaarsFactor::verzamel(const RekBandMatrix& band) {
   double* v = d_->A.valuePtr();
   const std::size_t n = d_->rij.size();
-  for (std::size_t k = 0; k < n; ++k) v[k] = band.rijen[static_cast<std::size_t>(d_->rij[k])][d_->kolom[k]];
+  for (std::size_t k = 0; k < n; ++k)
+    v[d_->bDoel[k]] = band.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]];
   const bool zelfde = (geldig_ || mislukt_) && std::memcmp(v, d_->vorige.data(), n * sizeof(double)) == 0;
   zelfdeMislukt_ = zelfde && mislukt_;
   return zelfde && geldig_;
