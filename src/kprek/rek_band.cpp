@@ -32,6 +32,7 @@ int RekBandAlloc(RekBandMatrix& b, int N, int W) {
 }
 
 void RekBandFree(RekBandMatrix& b) {
+  b.burenStart = b.buren = nullptr;
   b.blokken.clear();
   b.rijen.clear();
   b.N = b.W = b.rijenPerBlok = 0;
@@ -101,6 +102,18 @@ void RekBandSolve(const RekBandMatrix& b, double* v) {
 }
 
 void RekBandVoorschrijven(RekBandMatrix& b, double* rhs, int e, double v) {
+  if (b.burenStart && b.buren) {
+    // Only the coupled equations hold a number; the others would move 0 x v.
+    for (int k = b.burenStart[e]; k < b.burenStart[e + 1]; ++k) {
+      const int j = b.buren[k];
+      double& c = j < e ? b.op(j, e) : b.op(e, j);
+      rhs[j] -= c * v;
+      c = 0;
+    }
+    b.op(e, e) = 1;
+    rhs[e] = v;
+    return;
+  }
   for (int i = std::max(0, e - b.W + 1); i < e; ++i) {
     double& k = b.op(i, e);
     rhs[i] -= k * v;

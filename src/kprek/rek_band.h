@@ -17,6 +17,10 @@ struct RekBandMatrix {
   int rijenPerBlok = 0;
   std::vector<double*> rijen;
   std::vector<std::unique_ptr<double[]>> blokken;
+  // Optional, set by the owner while every entry outside a known pattern is zero: per equation e the equations
+  // coupled to it are buren[burenStart[e] .. burenStart[e + 1]), so that prescribing e visits only those.
+  const int* burenStart = nullptr;
+  const int* buren = nullptr;
 
   double* rij(int i) { return rijen[i]; }
   const double* rij(int i) const { return rijen[i]; }

@@ -418,7 +418,13 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       afgebroken = true;
       break;
     }
+    // The band holds zeros outside the pattern here: a prescribed equation visits only its coupled ones.
+    if (spaars && bw->bandSchoon) {
+      band.burenStart = spaars->burenStart();
+      band.buren = spaars->buren();
+    }
     veerKracht = RekApplySupports(m, band, werkRhs, in, oplosser.positie(), inactief, tst, R);
+    band.burenStart = band.buren = nullptr;
 
     // Equations without stiffness are held (1e10) and their node is reported once, in the first pass.
     for (int p = 0; p < N / 3; ++p) {

@@ -23,6 +23,7 @@ struct RekSpaarsFactor::Impl {
   // The same entries in band order (row, then entry), with the stored value each one goes to: the band is
   // read front to back.
   std::vector<int> bRij, bKolom, bDoel;
+  std::vector<int> burenStart, buren;  // coupled equations per equation
   std::vector<int> nieuw;           // equation -> permuted equation
   std::vector<double> vorige;       // the values of the last factorisation
   Eigen::VectorXd b, x;
@@ -57,6 +58,23 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
           if (p == q && i > j) continue;
           ij.emplace_back(std::min(i, j), std::max(i, j));
         }
+    // Coupled equations per equation, ascending.
+    {
+      std::vector<int> tel(static_cast<std::size_t>(N) + 1, 0);
+      for (auto [i, j] : ij)
+        if (i != j) ++tel[static_cast<std::size_t>(i) + 1], ++tel[static_cast<std::size_t>(j) + 1];
+      for (int e = 0; e < N; ++e) tel[static_cast<std::size_t>(e) + 1] += tel[static_cast<std::size_t>(e)];
+      d_->burenStart = tel;
+      d_->buren.assign(static_cast<std::size_t>(tel.back()), 0);
+      for (auto [i, j] : ij)
+        if (i != j) {
+          d_->buren[static_cast<std::size_t>(tel[static_cast<std::size_t>(i)]++)] = j;
+          d_->buren[static_cast<std::size_t>(tel[static_cast<std::size_t>(j)]++)] = i;
+        }
+      for (int e = 0; e < N; ++e)
+        std::sort(d_->buren.begin() + d_->burenStart[static_cast<std::size_t>(e)],
+                  d_->buren.begin() + d_->burenStart[static_cast<std::size_t>(e) + 1]);
+    }
     // Fill-reducing order of the symmetric pattern.
     std::vector<Eigen::Triplet<double, int>> t;
     t.reserve(2 * ij.size());
@@ -160,6 +178,9 @@ bool RekSpaarsFactor::factoriseer(double grens) {
   mislukt_ = false;
   return true;
 }
+
+const int* RekSpaarsFactor::burenStart() const { return d_->burenStart.data(); }
+const int* RekSpaarsFactor::buren() const { return d_->buren.data(); }
 
 void RekSpaarsFactor::los(double* v) const {
   for (int i = 0; i < N_; ++i) d_->b[d_->nieuw[static_cast<std::size_t>(i)]] = v[i];

@@ -38,6 +38,9 @@ class RekSpaarsFactor {
   bool geldig() const { return geldig_; }
   // Replaces v (N values) by the solution with the valid factorisation.
   void los(double* v) const;
+  // The pattern as coupled equations per equation (RekBandMatrix::burenStart, buren).
+  const int* burenStart() const;
+  const int* buren() const;
 
  private:
   struct Impl;
