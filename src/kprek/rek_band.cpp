@@ -32,6 +32,7 @@ int RekBandAlloc(RekBandMatrix& b, int N, int W) {
 }
 
 void RekBandFree(RekBandMatrix& b) {
+  b.burenStart = b.buren = nullptr;
   b.blokken.clear();
   b.rijen.clear();
   b.N = b.W = b.rijenPerBlok = 0;
@@ -101,6 +102,18 @@ void RekBandSolve(const RekBandMatrix& b, double* v) {
 }
 
 void RekBandVoorschrijven(RekBandMatrix& b, double* rhs, int e, double v) {
+  if (b.burenStart && b.buren) {
+    // Only the coupled equations hold a number; the others would move 0 x v.
+    for (int k = b.burenStart[e]; k < b.burenStart[e + 1]; ++k) {
+      const int j = b.buren[k];
+      double& c = j < e ? b.op(j, e) : b.op(e, j);
+      rhs[j] -= c * v;
+      c = 0;
+    }
+    b.op(e, e) = 1;
+    rhs[e] = v;
+    return;
+  }
   for (int i = std::max(0, e - b.W + 1); i < e; ++i) {
     double& k = b.op(i, e);
     rhs[i] -= k * v;
@@ -229,10 +242,16 @@ void RekMatTranspose(double* T, const double* M, int n, int) {
 int RekBandOplosser::analyseer(RekContext& ctx, int aantalKnopen, const std::vector<double>& xy,
                                const std::vector<std::pair<int, int>>& staven) {
   mislukt_ = 0;
+  ++generatie_;
   const int rc = RekRenumberNodes(ctx, aantalKnopen, xy.data(), 2, staven, positie_, B_);
   if (rc != REK_OK) return REK_GEHEUGEN;
   knoop_.assign(aantalKnopen, 0);
   for (int i = 0; i < aantalKnopen; ++i) knoop_[positie_[i]] = i;
+  posParen_.clear();
+  posParen_.reserve(staven.size());
+  for (const auto& s : staven)
+    if (s.first >= 0 && s.second >= 0 && s.first < aantalKnopen && s.second < aantalKnopen)
+      posParen_.emplace_back(positie_[s.first], positie_[s.second]);
   N_ = 3 * aantalKnopen;
   W_ = 3 * B_ + 3;
   return REK_OK;

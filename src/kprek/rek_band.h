@@ -17,6 +17,10 @@ struct RekBandMatrix {
   int rijenPerBlok = 0;
   std::vector<double*> rijen;
   std::vector<std::unique_ptr<double[]>> blokken;
+  // Optional, set by the owner while every entry outside a known pattern is zero: per equation e the equations
+  // coupled to it are buren[burenStart[e] .. burenStart[e + 1]), so that prescribing e visits only those.
+  const int* burenStart = nullptr;
+  const int* buren = nullptr;
 
   double* rij(int i) { return rijen[i]; }
   const double* rij(int i) const { return rijen[i]; }
@@ -80,10 +84,15 @@ class RekBandOplosser {
   int mislukteVergelijking() const { return mislukt_; }          // 1-based, 0 none
   int mislukteKnoop() const { return mislukt_ ? knoop_[(mislukt_ - 1) / 3] : -1; }  // 0-based node
   int mislukteSlot() const { return mislukt_ ? (mislukt_ - 1) % 3 : -1; }
+  // The pairs of positions joined by a bar (the pattern of the matrix besides the nodes' own blocks).
+  const std::vector<std::pair<int, int>>& posParen() const { return posParen_; }
+  // Counts the analyses, so that storage built for one pattern is not used with the next.
+  int generatie() const { return generatie_; }
 
  private:
-  int N_ = 0, W_ = 0, B_ = 0, mislukt_ = 0;
+  int N_ = 0, W_ = 0, B_ = 0, mislukt_ = 0, generatie_ = 0;
   std::vector<int> positie_, knoop_;
+  std::vector<std::pair<int, int>> posParen_;
 };
 
 }  // namespace kprek

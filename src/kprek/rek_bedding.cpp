@@ -2,6 +2,7 @@
 #include "rek_bedding.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace kprek {
 
@@ -29,9 +30,21 @@ namespace {
 struct Eval {
   double lambda, xi, F[5];
 };
+// RekBedLambda of the coefficients, kept for the last (EI, k) of the context: the same number.
+double lambdaVan(RekContext& ctx, const RekBedCoefficienten& c) {
+  RekHetenyiCache& h = ctx.hetenyi;
+  if (!h.lambdaGeldig || std::memcmp(&h.lambdaEI, &c.EI, sizeof(double)) != 0 ||
+      std::memcmp(&h.lambdaK, &c.k, sizeof(double)) != 0) {
+    h.lambda = RekBedLambda(c.EI, c.k);
+    h.lambdaEI = c.EI;
+    h.lambdaK = c.k;
+    h.lambdaGeldig = true;
+  }
+  return h.lambda;
+}
 Eval evaluate(RekContext& ctx, const RekBedCoefficienten& c, double x) {
   Eval e{};
-  e.lambda = RekBedLambda(c.EI, c.k);
+  e.lambda = lambdaVan(ctx, c);
   e.xi = e.lambda * x;
   RekHetenyiF(ctx, e.xi, e.F);
   return e;
@@ -49,7 +62,7 @@ double RekBedDoorbuiging(RekContext& ctx, const RekBedCoefficienten& c, double x
 
 // w' = lambda (2 a1 F1 - a0 F4 + a2 F2 + 2 a3 F3 + a4 F4 - 2 a5 F1 + 2 a5)   [rad]
 double RekBedHoekverdraaiing(RekContext& ctx, const RekBedCoefficienten& c, double x) {
-  if (RekBedLambda(c.EI, c.k) == 0) return 0;
+  if (lambdaVan(ctx, c) == 0) return 0;
   const Eval e = evaluate(ctx, c, x);
   const double* a = c.a;
   const double* F = e.F;
@@ -59,7 +72,7 @@ double RekBedHoekverdraaiing(RekContext& ctx, const RekBedCoefficienten& c, doub
 
 // EI w'' = 2 EI lambda^2 (-a0 F3 - a1 F4 + a2 F1 + a3 F2 + a4 F3 + a5 F4)   [kNm]
 double RekBedMoment(RekContext& ctx, const RekBedCoefficienten& c, double x) {
-  if (RekBedLambda(c.EI, c.k) == 0) return 0;
+  if (lambdaVan(ctx, c) == 0) return 0;
   const Eval e = evaluate(ctx, c, x);
   const double* a = c.a;
   const double* F = e.F;
@@ -69,7 +82,7 @@ double RekBedMoment(RekContext& ctx, const RekBedCoefficienten& c, double x) {
 
 // EI w''' = 2 EI lambda^3 (-a0 F2 - 2 a1 F3 - a2 F4 + 2 a3 F1 + a4 F2 + 2 a5 F3)   [kN]
 double RekBedDwarskracht(RekContext& ctx, const RekBedCoefficienten& c, double x) {
-  if (RekBedLambda(c.EI, c.k) == 0) return 0;
+  if (lambdaVan(ctx, c) == 0) return 0;
   const Eval e = evaluate(ctx, c, x);
   const double* a = c.a;
   const double* F = e.F;
@@ -88,7 +101,7 @@ double RekBedReactie(RekContext& ctx, const RekBedCoefficienten& c, double x) {
 
 // int w dx = (a0 F2/2 + a1 F3 + a2 F4/2 - a3 F1 - a4 F2/2 - a5 F3 + a4 xi + a5 xi^2) / lambda   [m2]
 double RekBedIntegraal(RekContext& ctx, const RekBedCoefficienten& c, double x) {
-  if (RekBedLambda(c.EI, c.k) == 0) return 0;
+  if (lambdaVan(ctx, c) == 0) return 0;
   const Eval e = evaluate(ctx, c, x);
   const double* a = c.a;
   const double* F = e.F;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "rek_gevallen.h"
 #include "rek_lasten.h"
@@ -203,46 +204,76 @@ int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWer
 }
 
 
+bool RekZelfdeContact(const std::vector<RekContactStuk>& a, const std::vector<RekContactStuk>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::memcmp(&a[i].pos, &b[i].pos, sizeof(double)) != 0 || a[i].opgelicht != b[i].opgelicht) return false;
+  return true;
+}
+
 int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
-                         const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz) {
+                         const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
+                         RekLijnCache* cache, int sleutel) {
   (void)ctx;
-  // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
-  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
-  std::vector<Interval> grof = intervallen(m, w, lasten);
-  // Finer pieces (about L/40, at least 0.05 m) so that zero crossings are found between nodes.
-  const double stap = std::max(0.05, w.L / 40.0);
-  std::vector<Interval> iv;
-  for (const Interval& g : grof) {
-    const int n = std::max(1, static_cast<int>(std::ceil((g.x1 - g.x0) / stap - 1e-9)));
-    for (int k = 0; k < n; ++k) {
-      Interval v = g;
-      v.x0 = g.x0 + (g.x1 - g.x0) * k / n;
-      v.x1 = g.x0 + (g.x1 - g.x0) * (k + 1) / n;
-      const double t0 = static_cast<double>(k) / n, t1 = static_cast<double>(k + 1) / n;
-      v.q0 = g.q0 + (g.q1 - g.q0) * t0;
-      v.q1 = g.q0 + (g.q1 - g.q0) * t1;
-      if (k > 0) v.P = v.M = 0;
-      iv.push_back(v);
-    }
-  }
-  const int n = static_cast<int>(iv.size());
   RekBandMatrix b;
-  if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
-  std::vector<double> rhs(2 * (n + 1), 0.0);
-  for (int i = 0; i < n; ++i) {
-    RekMat4 K;
-    double F[4];
-    if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F) != REK_OK) return REK_INSTABIEL;
-    for (int r = 0; r < 4; ++r) {
-      rhs[2 * i + r] += F[r];
-      for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];
+  std::vector<double> rhs;
+  int n = 0;
+  if (cache && cache->sleutel == sleutel && !cache->band.leeg() && RekZelfdeContact(cache->contact, w.contact)) {
+    n = static_cast<int>(cache->x.size()) - 1;
+    if (RekBandAlloc(b, cache->band.N, cache->band.W) != REK_OK) return REK_GEHEUGEN;
+    RekBandCopy(b, cache->band);
+    rhs = cache->rhs;
+    x = cache->x;
+  } else {
+    // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
+    const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+    std::vector<Interval> grof = intervallen(m, w, lasten);
+    // Finer pieces (about L/40, at least 0.05 m) so that zero crossings are found between nodes.
+    const double stap = std::max(0.05, w.L / 40.0);
+    std::vector<Interval> iv;
+    for (const Interval& g : grof) {
+      const int k1 = std::max(1, static_cast<int>(std::ceil((g.x1 - g.x0) / stap - 1e-9)));
+      for (int k = 0; k < k1; ++k) {
+        Interval v = g;
+        v.x0 = g.x0 + (g.x1 - g.x0) * k / k1;
+        v.x1 = g.x0 + (g.x1 - g.x0) * (k + 1) / k1;
+        const double t0 = static_cast<double>(k) / k1, t1 = static_cast<double>(k + 1) / k1;
+        v.q0 = g.q0 + (g.q1 - g.q0) * t0;
+        v.q1 = g.q0 + (g.q1 - g.q0) * t1;
+        if (k > 0) v.P = v.M = 0;
+        iv.push_back(v);
+      }
+    }
+    n = static_cast<int>(iv.size());
+    if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
+    rhs.assign(2 * (n + 1), 0.0);
+    for (int i = 0; i < n; ++i) {
+      RekMat4 K;
+      double F[4];
+      if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F) != REK_OK) return REK_INSTABIEL;
+      for (int r = 0; r < 4; ++r) {
+        rhs[2 * i + r] += F[r];
+        for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];
+      }
+    }
+    for (const RekStretch& s : lasten.stukken)
+      if (s.pos >= w.L - 1e-9) {
+        rhs[2 * n] += s.P[2];
+        rhs[2 * n + 1] -= s.M[1];
+      }
+    x.resize(n + 1);
+    for (int i = 0; i <= n; ++i) x[i] = i < n ? iv[i].x0 : w.L;
+    if (cache) {
+      cache->sleutel = -1;
+      if (RekBandAlloc(cache->band, b.N, b.W) == REK_OK) {
+        RekBandCopy(cache->band, b);
+        cache->rhs = rhs;
+        cache->x = x;
+        cache->contact = w.contact;
+        cache->sleutel = sleutel;
+      }
     }
   }
-  for (const RekStretch& s : lasten.stukken)
-    if (s.pos >= w.L - 1e-9) {
-      rhs[2 * n] += s.P[2];
-      rhs[2 * n + 1] -= s.M[1];
-    }
   // Ends: the node values through the bar's connections (slope = -theta_y').
   const RekVec6 d = RekBarEndDisplacementsLocal(w, verpl, positie);
   const double eind[2][2] = {{d[1], -d[2]}, {d[4], -d[5]}};
@@ -260,19 +291,15 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
   int fout = 0;
   if (RekBandFactor(b, fout) != REK_OK) return REK_INSTABIEL;
   RekBandSolve(b, rhs.data());
-  x.resize(n + 1);
   wz.resize(n + 1);
-  for (int i = 0; i <= n; ++i) {
-    x[i] = i < n ? iv[i].x0 : w.L;
-    wz[i] = rhs[2 * i];
-  }
+  for (int i = 0; i <= n; ++i) wz[i] = rhs[2 * i];
   return REK_OK;
 }
 
 bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, const double* verpl,
-                       const std::vector<int>& positie) {
+                       const std::vector<int>& positie, RekLijnCache* cache, int sleutel) {
   std::vector<double> x, wz;
-  if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz) != REK_OK) return false;
+  if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz, cache, sleutel) != REK_OK) return false;
   std::vector<double> kruis;
   for (size_t i = 0; i + 1 < x.size() && kruis.size() < 254; ++i) {
     if ((wz[i] < 0 && wz[i + 1] > 0) || (wz[i] > 0 && wz[i + 1] < 0))
@@ -322,15 +349,18 @@ double RekContactLengte(const RekStaafWerk& w) {
 
 double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
                              const double* verpl, const std::vector<int>& positie, bool& opgelicht,
-                             double& opgelichteLengte, double vorigeOpgelichteLengte) {
+                             double& opgelichteLengte, double vorigeOpgelichteLengte,
+                             std::vector<RekLijnCache>* lijnen, int sleutel) {
   opgelicht = false;
   opgelichteLengte = 0;
   if (m.beddingZonderLoslaten) return 0;
+  if (lijnen && lijnen->size() != werk.size()) lijnen->resize(werk.size());
   double maxVerschuiving = 0;
-  for (RekStaafWerk& w : werk) {
+  for (std::size_t wi = 0; wi < werk.size(); ++wi) {
+    RekStaafWerk& w = werk[wi];
     if (w.inactief || !w.liftOffMogelijk()) continue;
     const std::vector<RekContactStuk> oud = w.contact;
-    if (!RekBeddingContact(ctx, m, w, verpl, positie)) continue;
+    if (!RekBeddingContact(ctx, m, w, verpl, positie, lijnen ? &(*lijnen)[wi] : nullptr, sleutel)) continue;
     const size_t n = w.contact.size();
     if (n == oud.size()) {
       for (size_t i = 0; i < n; ++i) maxVerschuiving = std::max(maxVerschuiving, std::fabs(w.contact[i].pos - oud[i].pos));

@@ -64,6 +64,9 @@ struct RekMelding {
 struct RekHetenyiCache {
   double xi = -1.0;   // no valid position is negative
   double f[5] = {0, 0, 0, 0, 0};
+  // The last lambda = (|k| / 4 EI)^(1/4) with its arguments (a result chain evaluates one stretch many times).
+  double lambdaEI = 0, lambdaK = 0, lambda = 0;
+  bool lambdaGeldig = false;
 };
 
 // Chain accumulator of the segment stiffness: three nodes start, joint, end.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "rek_bedding_liftoff.h"
 #include "rek_gevallen.h"
@@ -128,18 +129,41 @@ bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w) {
 }
 
 int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
-                             RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie) {
-  for (RekStaafWerk& w : werk) {
+                             RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie,
+                             RekBandWerk* cache) {
+  if (cache && cache->gebed.size() != werk.size()) cache->gebed.assign(werk.size(), RekGebedCache{});
+  for (std::size_t wi = 0; wi < werk.size(); ++wi) {
+    RekStaafWerk& w = werk[wi];
     if (w.inactief || !RekIsNietLineair(m, w)) continue;
     RekVec6 last = w.lastBewaard;
     RekMat6 Kstar{};
     if (w.gebed()) {
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
-      RekVec6 l1, l2;
-      int rc = RekBeddedBarMatrices(ctx, m, w, false, w.K, l1);
-      if (rc != REK_OK) return rc;
-      rc = RekBeddedBarMatrices(ctx, m, w, true, Kstar, l2);
-      if (rc != REK_OK) return rc;
+      RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
+      RekVec6 l2{};
+      if (c && c->oplossing == cache->oplossingen && RekZelfdeContact(c->contact, w.contact) &&
+          std::memcmp(c->begin.data(), w.beginAansluiting.data(), sizeof c->begin) == 0 &&
+          std::memcmp(c->eind.data(), w.eindAansluiting.data(), sizeof c->eind) == 0) {
+        w.K = c->K;
+        Kstar = c->Kstar;
+        l2 = c->l2;
+      } else {
+        RekVec6 l1;
+        int rc = RekBeddedBarMatrices(ctx, m, w, false, w.K, l1);
+        if (rc != REK_OK) return rc;
+        rc = RekBeddedBarMatrices(ctx, m, w, true, Kstar, l2);
+        if (rc != REK_OK) return rc;
+        if (c) {
+          c->oplossing = cache->oplossingen;
+          c->contact = w.contact;
+          c->begin = w.beginAansluiting;
+          c->eind = w.eindAansluiting;
+          c->K = w.K;
+          c->Kstar = Kstar;
+          c->l1 = l1;
+          c->l2 = l2;
+        }
+      }
       for (int i = 0; i < 6; ++i) last[i] += l2[i];
     } else {
       RekStaafWerk kopie = w;
@@ -334,6 +358,19 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     bw->geldig = false;
     if (oplosser.maakBand(bw->vorige) != REK_OK || oplosser.maakBand(bw->factor) != REK_OK) return REK_GEHEUGEN;
   }
+  if (bw) ++bw->oplossingen;  // the bedded bars' kept matrices belong to this case only
+  // The sparse factorisation of the pattern of this solver's analysis (built once per model).
+  RekSpaarsFactor* spaars = nullptr;
+  if (bw) {
+    if (!bw->spaars || bw->spaarsGeneratie != oplosser.generatie() || bw->spaars->N() != N) {
+      // A new analysis: the same pattern keeps its order and factorisation (the values decide as before).
+      if (!bw->spaars) bw->spaars = std::make_shared<RekSpaarsFactor>();
+      bw->bandSchoon = false;
+      if (bw->spaars->analyseer(N, oplosser.posParen()) != REK_OK) bw->spaars.reset();
+      bw->spaarsGeneratie = oplosser.generatie();
+    }
+    spaars = bw->spaars.get();
+  }
   std::vector<double> werkRhs(N), verpl(N, 0.0);
   tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
   tst.gemeld.resize(m.knopen.size(), 0);
@@ -369,14 +406,25 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     ++n;
 
     werkRhs = rhs;
-    RekBandCopy(band, basis);
-    int rc = RekAssembleNonlinearBars(ctx, m, werk, band, werkRhs, oplosser.positie());
+    if (spaars && bw->bandSchoon) {
+      spaars->kopieerPatroon(band, basis);
+    } else {
+      RekBandCopy(band, basis);
+      if (bw) bw->bandSchoon = spaars != nullptr;
+    }
+    int rc = RekAssembleNonlinearBars(ctx, m, werk, band, werkRhs, oplosser.positie(), bw);
     if (rc != REK_OK) return rc;
     if (ctx.afgebroken()) {
       afgebroken = true;
       break;
     }
+    // The band holds zeros outside the pattern here: a prescribed equation visits only its coupled ones.
+    if (spaars && bw->bandSchoon) {
+      band.burenStart = spaars->burenStart();
+      band.buren = spaars->buren();
+    }
     veerKracht = RekApplySupports(m, band, werkRhs, in, oplosser.positie(), inactief, tst, R);
+    band.burenStart = band.buren = nullptr;
 
     // Equations without stiffness are held (1e10) and their node is reported once, in the first pass.
     for (int p = 0; p < N / 3; ++p) {
@@ -399,31 +447,48 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     }
 
     // The same matrix as the last one factorised: its factorisation serves again.
-    const RekBandMatrix* factor = &band;
-    if (bw && bw->geldig && RekBandGelijk(band, bw->vorige)) {
-      factor = &bw->factor;
-      ++bw->hergebruikt;
-    } else {
-      if (bw) {
-        RekBandCopy(bw->vorige, band);
-        bw->geldig = false;
-      }
-      int fout = 0;
-      if (RekBandFactor(band, fout) != REK_OK) {
-        mislukteVergelijking = fout;
-        RekReportIterationFailure(ctx, m, werk, false, in.gevalIndex);
-        ctx.melding(0, "Constructie instabiel",
-                    "Constructie instabiel\nBv : geen (onvoldoende) opleggingen\nof : teveel scharnieren aan een knoop");
-        return REK_INSTABIEL;
-      }
-      if (bw) {
+    bool opgelost = false;
+    if (spaars) {
+      if (spaars->verzamel(band)) {
+        ++bw->hergebruikt;
+        opgelost = true;
+      } else if (!spaars->zelfdeAlsMislukt() && spaars->factoriseer(1e-6)) {
+        // Pivots well above the band's limit: the sparse order decides as the band order would.
         ++bw->factorisaties;
-        std::swap(bw->factor, band);
-        bw->geldig = true;
-        factor = &bw->factor;
+        opgelost = true;
+      } else {
+        // The band decides (and names a failing equation); its fill leaves entries outside the pattern.
+        bw->bandSchoon = false;
       }
+      if (opgelost) spaars->los(werkRhs.data());
     }
-    RekBandSolve(*factor, werkRhs.data());
+    if (!opgelost) {
+      const RekBandMatrix* factor = &band;
+      if (bw && bw->geldig && RekBandGelijk(band, bw->vorige)) {
+        factor = &bw->factor;
+        ++bw->hergebruikt;
+      } else {
+        if (bw) {
+          RekBandCopy(bw->vorige, band);
+          bw->geldig = false;
+        }
+        int fout = 0;
+        if (RekBandFactor(band, fout) != REK_OK) {
+          mislukteVergelijking = fout;
+          RekReportIterationFailure(ctx, m, werk, false, in.gevalIndex);
+          ctx.melding(0, "Constructie instabiel",
+                      "Constructie instabiel\nBv : geen (onvoldoende) opleggingen\nof : teveel scharnieren aan een knoop");
+          return REK_INSTABIEL;
+        }
+        if (bw) {
+          ++bw->factorisaties;
+          std::swap(bw->factor, band);
+          bw->geldig = true;
+          factor = &bw->factor;
+        }
+      }
+      RekBandSolve(*factor, werkRhs.data());
+    }
     verpl = werkRhs;
 
     const double Qnieuw = RekSpringConvergence(m, verpl, in, oplosser.positie(), inactief, tst, deler, Lnl);
@@ -431,7 +496,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     if (B > 0.15) {
       const double vorige = opgelichteLengte;
       B = RekBeddingConvergence(ctx, m, werk, verpl.data(), oplosser.positie(), beddingOpgelicht, opgelichteLengte,
-                                vorige);
+                                vorige, bw ? &bw->lijnen : nullptr, bw ? bw->oplossingen : -1);
       beddingRustig = B < 1e-4;
       if (ctx.afgebroken()) {
         afgebroken = true;

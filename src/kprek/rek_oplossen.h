@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "rek_band.h"
+#include "rek_bedding_liftoff.h"
 #include "rek_element.h"
 #include "rek_model.h"
+#include "rek_spaars.h"
 
 namespace kprek {
 
@@ -21,10 +24,31 @@ struct RekOplosToestand {
 // Band storage kept from one solve to the next: the work band, and the last matrix factorised before and after
 // its factorisation.  An iteration (or a case) whose assembled matrix equals the last one factorised solves with
 // that factorisation again (the same numbers, bit for bit).
+// The factorisation itself is sparse (RekSpaarsFactor, on the pattern of the bars); the band keeps zeros outside
+// that pattern (bandSchoon) so that only the pattern's entries are copied from the base band.  A pivot that is
+// not clearly positive in the sparse order sends the iteration to the band's own factorisation, which decides
+// and names the failing equation as before.
+// The two matrix sets of a bedded bar with lift-off (RekBeddedBarMatrices with and without its end connections)
+// as last computed in a solve, with what they depend on besides the case's loads: the contact pattern and the
+// connections.  An iteration that left them unchanged takes them again (the same numbers).
+struct RekGebedCache {
+  int oplossing = -1;  // the solve (RekBandWerk::oplossingen) they belong to
+  std::vector<RekContactStuk> contact;
+  std::array<double, 6> begin{}, eind{};
+  RekMat6 K{}, Kstar{};
+  RekVec6 l1{}, l2{};
+};
+
 struct RekBandWerk {
   RekBandMatrix band, vorige, factor;
   bool geldig = false;
   int factorisaties = 0, hergebruikt = 0;  // factorisations done, solves with a kept factorisation
+  std::shared_ptr<RekSpaarsFactor> spaars;
+  int spaarsGeneratie = -1;  // the analysis of the solver the sparse pattern belongs to
+  bool bandSchoon = false;   // band holds zeros outside the pattern
+  std::vector<RekGebedCache> gebed;  // per bar work record
+  std::vector<RekLijnCache> lijnen;  // per bar work record: the deflection lines of the contact search
+  int oplossingen = 0;               // solves started (keys the bedded bars' matrices to one case)
 };
 
 struct RekOplosInvoer {
@@ -53,8 +77,10 @@ bool RekApplySupports(const RekenModel& m, RekBandMatrix& b, std::vector<double>
 bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w);
 
 // Adds the stiffness and load terms of the non-linear bars to the working band and right-hand side.
+// cache (may be null): the bedded bars' matrices of earlier iterations of this solve, kept per work record.
 int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
-                             RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie);
+                             RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie,
+                             RekBandWerk* cache = nullptr);
 
 // Convergence measure of the curve supports in percent; aantal = curve supports active in the case.
 double RekSpringConvergence(const RekenModel& m, const std::vector<double>& verpl, const RekOplosInvoer& in,

@@ -521,7 +521,12 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     uit.sets.reserve(static_cast<std::size_t>(nSets));
     auto naGeval = [&](int g, KpCaseGrenzen* grenzen) {
         KpResultaatSet set = Bewaar(m, g);
-        set.tabellen = std::make_shared<const KpSetTabellen>(KpSetTabellen{m.knoopResA, m.knoopResB, m.staafRes});
+        // The tables move into the set (the next case builds its own); the last set leaves a copy in the model.
+        if (g + 1 < nSets)
+            set.tabellen = std::make_shared<const KpSetTabellen>(
+                KpSetTabellen{std::move(m.knoopResA), std::move(m.knoopResB), std::move(m.staafRes)});
+        else
+            set.tabellen = std::make_shared<const KpSetTabellen>(KpSetTabellen{m.knoopResA, m.knoopResB, m.staafRes});
         uit.sets.push_back(std::move(set));
         if (opties.extremen) Extremen(ctx, m, g, uit.balken, grenzen);
         if (opties.diagrammen) Diagrammen(ctx, m, uit.sets.back().diagram);

@@ -6,6 +6,7 @@
 
 #include "rek_analyse.h"
 #include "rek_bedding_liftoff.h"
+#include "rek_gevallen.h"
 #include "rek_steunpunt.h"
 
 using namespace kprek;
@@ -593,4 +594,77 @@ TEST(RekAnalyse, LoadThresholdIsTheSameForLocalAndGlobalLoadsAndDroppedLoadsAreL
           ++vervallen;
       EXPECT_EQ(vervallen, !r.blijft && r.q != 0 ? 1 : 0) << r.q << " code " << code;
     }
+}
+
+TEST(RekAnalyse, KeptFactorisationAndBeddingPiecesGiveTheColdSolution) {
+  // Two beams joined at both ends: one on a bedding that lifts off, one on springs whose force is limited.  The
+  // cases are solved one after the other with the kept storage (sparse factorisation, bedded bars' matrices and
+  // deflection-line pieces of earlier iterations) and each again cold through the band path: the same
+  // iterations, contact pattern and displacements to round-off.
+  auto bouw = [](Bouwer& b) {
+    const double kb = 2e4;
+    std::vector<int> a, v, sa, sv;
+    for (int i = 0; i <= 4; ++i) a.push_back(b.knoop(2.0 * i, 0));
+    for (int i = 0; i <= 4; ++i) v.push_back(b.knoop(2.0 * i, 3.0));
+    for (int i = 0; i < 4; ++i) sa.push_back(b.staaf(a[i], a[i + 1], kb, 1));
+    for (int i = 0; i < 4; ++i) sv.push_back(b.staaf(v[i], v[i + 1]));
+    b.staaf(a[0], v[0]);
+    b.staaf(a[4], v[4]);
+    b.vast(a[0], 0);
+    b.vast(v[0], 0);
+    for (int k : v) EXPECT_EQ(RekAddSpring(b.ctx, b.m, 100, k, STEUN_VEER, 2, 5e3, 0, -30, 30, 0, 0), 1);
+    b.m.belastingGevallen.resize(3);
+    for (int s : sa) b.lijnLast(s, -q);             // case 1: the bedded beam pressed down
+    b.knoopLast(a[4], 1, 60.0, 1);                  // case 2: its end pulled up (lifts off), the other beam loaded
+    b.lijnLast(sv[1], -25.0, 1);
+    b.lijnLast(sa[1], -40.0, 2);                    // case 3: one bar of the bedded beam and a node of the other
+    b.knoopLast(v[2], 1, -50.0, 2);
+  };
+  Bouwer b;
+  bouw(b);
+  RekAnalyse warm(b.ctx, b.m);
+  ASSERT_EQ(warm.analyseer(), REK_OK);
+  for (int g : {0, 1, 2, 1, 0}) {
+    SCOPED_TRACE(g);
+    ASSERT_EQ(warm.berekenGeval(g), REK_OK);
+    const std::vector<double> u = warm.verplaatsingen();
+    std::vector<std::vector<RekContactStuk>> contact;
+    for (const RekStaafWerk& w : warm.werk()) contact.push_back(w.contact);
+    // Cold: a fresh analysis of the same model, the case solved without kept storage (the band path).
+    Bouwer koud;
+    bouw(koud);
+    RekAnalyse an(koud.ctx, koud.m);
+    ASSERT_EQ(an.analyseer(), REK_OK);
+    std::vector<RekStaafWerk>& werk = an.werk();
+    RekStartCase(koud.m, werk, g);
+    std::vector<double> rhs;
+    const std::vector<char> inactief;
+    ASSERT_EQ(RekBuildLoadVector(koud.ctx, koud.m, werk, 1, g, an.factoren, rhs, an.oplosser().positie(), inactief),
+              REK_OK);
+    RekBandMatrix basis;
+    ASSERT_EQ(an.oplosser().maakBand(basis), REK_OK);
+    RekAddBaseBars(koud.m, werk, basis, an.oplosser().positie());
+    RekOplosInvoer in;
+    in.gevalIndex = g;
+    RekOplosToestand tst;
+    int iteraties = 0, fout = 0;
+    ASSERT_EQ(RekSolveCase(koud.ctx, koud.m, an.oplosser(), basis, rhs, in, inactief, werk, tst, iteraties, fout),
+              REK_OK);
+    EXPECT_EQ(iteraties, warm.iteraties());
+    double grootste = 0;
+    for (double x : rhs) grootste = std::max(grootste, std::fabs(x));
+    ASSERT_GT(grootste, 1e-6);
+    ASSERT_EQ(rhs.size(), u.size());
+    for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], rhs[i], 1e-9 * grootste) << i;
+    bool opgelicht = false;
+    for (std::size_t s = 0; s < werk.size(); ++s) {
+      ASSERT_EQ(werk[s].contact.size(), contact[s].size()) << s;
+      for (std::size_t j = 0; j < contact[s].size(); ++j) {
+        EXPECT_EQ(werk[s].contact[j].opgelicht, contact[s][j].opgelicht);
+        EXPECT_NEAR(werk[s].contact[j].pos, contact[s][j].pos, 1e-9);
+        opgelicht = opgelicht || contact[s][j].opgelicht;
+      }
+    }
+    if (g == 1) EXPECT_TRUE(opgelicht);  // the pulled case lifts the bedding somewhere
+  }
 }
