@@ -116,71 +116,98 @@ const SteunpuntType* SteunpuntTypeVan(KpModel& m, int k)
     return t >= 0 && t < m.g_pSteunpuntTypen->count ? m.g_pSteunpuntTypen->At<SteunpuntType>(t) : nullptr;
 }
 
-void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios)
+// The vertical spring of a support type: 0 linear, 1 tension only, 2 compression only, nothing else.
+void TekenVeerSymboolIntern(tagTHDC* ctx, int soort, double x, double y, double s)
 {
-    const Balk* b = GetBalk(m, balk);
-    const VrDynArray* punten = b->onderverdeling;
-    if (!punten || !m.g_pSteunpunten)
+    if (soort == 0)
+        kpg_PolyPolyLine(ctx, kpg_GetPolyObj_ZVeer(), x, y, 0, s);
+    else if (soort == 1)
+        kpg_PolyPolyLine(ctx, kpg_GetPolyObj_ZVeerTrek(), x, y, 0, s);
+    else if (soort == 2)
+        kpg_PolyPolyLine(ctx, kpg_GetPolyObj_ZVeerDruk(), x, y, 0, s);
+}
+
+// One support symbol at (x, top of the symbol y): the vertical code picks spring, prescribed displacement
+// or the filled triangle, the rotational code the rotational spring, the prescribed rotation or the
+// clamping. Returns the top after the lowering of springs.
+double TekenSteunpuntSymbolen(tagTHDC* ctx, KpModel& m, const OnderverdelingsPunt& p, bool eerstePunt, double x,
+                              double y, KpgRegioTabel* regios, bool metRegios, int regioIndex, bool optimalisatie)
+{
+    const double s = Steunp();
+    const int nr = p.number;
+    const char v = p.code[1], rot = p.code[2];
+    int16_t tekens[3];
+    std::memcpy(tekens, p.marks, sizeof tekens);
+    bool symbool = false;
+    if (v == 'E' || v == 'P') {
+        if (rot == 'V')
+            y -= s / 2;
+        if (v == 'E') {
+            const SteunpuntType* st = SteunpuntTypeVan(m, nr - 1);
+            TekenVeerSymboolIntern(ctx, st ? st->SpringType : 0, x, y, s);
+        } else {
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_ZVverp(), x, y, 0, s);
+        }
+        symbool = true;
+    } else if (v == 'V' && rot != 'V') {
+        kpg_PolyPolyFill(ctx, kpg_GetPolyObj_Vast110(), x, y, 0, s);
+        symbool = true;
+    }
+    if (symbool && metRegios)
+        kpg_Add_Rect_Rgn(ctx, regios, x - s / 2, y, x + s / 2, y - s, nullptr, 5, nr - 1, 0, 0, 0);
+    if (rot == 'E') {
+        kpg_PolyPolyLine(ctx, kpg_GetPolyObj_RotVeer(), x, y, 0, s);
+        if (metRegios) {
+            kpg_Add_Rect_Rgn(ctx, regios, x - s, y, x - s / 2, y - s, nullptr, 5, nr - 1, 0, 0, 0);
+            kpg_Add_Rect_Rgn(ctx, regios, x + s / 2, y, x + s, y - s, nullptr, 6, nr - 1, 2, 0, 0);
+        }
+    } else if (rot == 'P') {
+        const double f = std::strchr("VEP", v) && v ? 1.3 : 1.0;
+        kpg_PolyPolyLine(ctx, tekens[2] < 0 ? kpg_GetPolyObj_RotVverpNeg() : kpg_GetPolyObj_RotVverpPos(), x, y, 0,
+                         s * (tekens[2] < 0 ? -f : f));
+        if (metRegios)
+            kpg_Add_Rect_Rgn(ctx, regios, x + s / 2, y, x + s, y - s, nullptr, 5, nr - 1, 0, 0, 0);
+    } else if (rot == 'V') {
+        if (regioIndex == -3)  // one support at a given place: the clamping at the symbol, facing the beam
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_Inkl(), x, y, eerstePunt ? 0 : 180, s);
+        else
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_Inkl(), x, 0, eerstePunt ? 0 : 180, s);
+    }
+    // Support optimisation: two arrowheads pointing at a marked support from both sides.
+    if (optimalisatie && nr > 0 && nr <= m.g_pSteunpunten->count && m.g_pSteunpunten->At<Steunpunt>(nr - 1)->IsFixed) {
+        const double g = 0.625 * s;
+        kpg_PolyLine(ctx, {{x - g - s / 2, y}, {x - g, y - s / 2}, {x - g - s / 2, y - s}});
+        kpg_PolyLine(ctx, {{x + g + s / 2, y}, {x + g, y - s / 2}, {x + g + s / 2, y - s}});
+    }
+    return y;
+}
+
+void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, double van, double tot,
+                              const std::vector<OnderverdelingsPunt>& punten, KpgRegioTabel* regios, bool metRegios,
+                              bool optimalisatie)
+{
+    if (!m.g_pSteunpunten)
         return;
     const double s = Steunp(), r = Scharn();
+    (void)balk;
     kpg_SetPen(ctx, VollePen(kZwart));
     kpg_SetKwast(ctx, true, LaagKleur(kKleurSteunp));
     kpg_InitTxtCol(ctx, 10);
-    for (int i = 0; i < punten->count; ++i) {
-        const OnderverdelingsPunt* p = punten->At<OnderverdelingsPunt>(i);
-        const int nr = p->number;
-        if (nr <= 0 || nr > m.g_pSteunpunten->count)
+    for (size_t i = 0; i < punten.size(); ++i) {
+        const OnderverdelingsPunt& p = punten[i];
+        if (p.position > tot + 0.001)
+            break;
+        const int nr = p.number;
+        if (nr <= 0 || nr > m.g_pSteunpunten->count || p.position < van - 0.001)
             continue;
-        char code[3];
-        int16_t tekens[3];
-        BepaalSteunpuntCode(m, balk, nr - 1, code, tekens);
-        const double x = p->position;
-        // A hinge at the point (a sector ending in a hinge) lets the symbol hang below its circle.
-        double y = 0;
-        if (b->sectoren)
-            for (int k = 0, pos = 0; k < b->sectoren->count; ++k) {
-                const Sector* se = b->sectoren->At<Sector>(k);
-                (void)pos;
-                double eind = 0;
-                for (int j = 0; j <= k; ++j)
-                    eind += b->sectoren->At<Sector>(j)->Length;
-                if (se->HingeEnd == 0 && std::abs(eind - x) < 0.001)
-                    y = -r;
-            }
-        const char v = code[1], rot = code[2];
-        bool symbool = true;
-        if (v == 'E' || v == 'P') {
-            if (rot == 'V')
-                y -= s / 2;
-            // The vertical spring of the support's type: 1 tension only, 2 compression only, else linear.
-            const KpgPolyObj* veer = &kpg_GetPolyObj_ZVeer();
-            if (v == 'P') {
-                veer = &kpg_GetPolyObj_ZVverp();
-            } else if (const SteunpuntType* st = SteunpuntTypeVan(m, nr - 1)) {
-                if (st->SpringType == 1)
-                    veer = &kpg_GetPolyObj_ZVeerTrek();
-                else if (st->SpringType == 2)
-                    veer = &kpg_GetPolyObj_ZVeerDruk();
-            }
-            kpg_PolyPolyLine(ctx, *veer, x, y, 0, s);
-        } else if (v == 'V' && rot != 'V') {
-            kpg_PolyPolyFill(ctx, kpg_GetPolyObj_Vast110(), x, y, 0, s);
-        } else {
-            symbool = v == 'V';
-        }
-        if (symbool)
-            kpg_Add_Rect_Rgn(ctx, regios, x - s / 2, y, x + s / 2, y - s, nullptr, 5, nr - 1, 0, 0, 0);
-        if (rot == 'E')
-            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_RotVeer(), x, y, 0, s);
-        else if (rot == 'P')
-            kpg_PolyPolyLine(ctx, tekens[2] < 0 ? kpg_GetPolyObj_RotVverpNeg() : kpg_GetPolyObj_RotVverpPos(), x, y,
-                             0, s * (std::strchr("VEP", v) ? 1.3 : 1.0));
-        else if (rot == 'V')
-            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_Inkl(), x, 0, i == 0 ? 0 : 180, s);
+        const double x = p.position;
+        // A hinge at the point lets the symbol hang below its circle.
+        const double y = TekenSteunpuntSymbolen(ctx, m, p, i == 0, x, p.kind == 0 ? -r : 0, regios, metRegios, -1,
+                                                optimalisatie);
         const Steunpunt* sp = m.g_pSteunpunten->At<Steunpunt>(nr - 1);
-        const std::string naam = Naam(sp->Description, 24);
+        const std::string naam = Naam(sp->Description, sizeof sp->Description);
         const std::string label = naam.empty() ? "S" + std::to_string(nr) : std::to_string(nr) + ":" + naam;
-        kpg_SetTextColor(ctx, LaagKleur(kKleurSteunp));
+        kpg_SetTextColor(ctx, kZwart);
         kpg_TextOutCol(ctx, x, y - 0.95 * s, label.c_str(), 10, 1);
     }
     TxtColPlot(ctx);
@@ -629,6 +656,50 @@ void TekenReactiesAanzicht(tagTHDC* ctx, KpModel& m, int balk, const std::vector
 
 // ---- public helpers ----------------------------------------------------------------------
 
+std::vector<OnderverdelingsPunt> AanzichtBalkPunten(KpModel& m, int balk)
+{
+    std::vector<OnderverdelingsPunt> uit;
+    if (balk < 0 || balk >= GetAantalBalken(m))
+        return uit;
+    const Balk* b = GetBalk(m, balk);
+    std::vector<BalkPositie> posities;
+    int16_t code = 4;
+    double lengte = 0;
+    BepaalPositiesOpBalk(m, balk, posities, code, lengte, 0.1);
+    const float L = GetBalkLengte(m, balk);
+    VrDynArray* lijst = nullptr;
+    if (!VrGArrayCreate(&lijst, sizeof(OnderverdelingsPunt), kMaxSectoren, 16))
+        return uit;
+    VoegOnderverdelingspuntToe(lijst, 0.0f, 0, "...", 1, -1, -1, 0);
+    VoegOnderverdelingspuntToe(lijst, L, 0, "...", 1, -1, -1, 0);
+    for (int i = 0; i < lijst->count; ++i)
+        lijst->At<OnderverdelingsPunt>(i)->sector = -1;
+    float s = 0;
+    for (int k = 0; b->sectoren && k < b->sectoren->count; ++k) {
+        const Sector& sec = *b->sectoren->At<Sector>(k);
+        s = std::min(s + sec.Length, L);
+        VoegOnderverdelingspuntToe(lijst, s, -1, nullptr, sec.HingeEnd, k, -1, 0);
+        if (s >= L)
+            break;
+    }
+    for (const BalkPositie& p : posities) {
+        if (p.steunpunt <= 0)
+            continue;
+        char c[3];
+        int16_t tekens[3];
+        BepaalSteunpuntCode(m, balk, p.steunpunt - 1, c, tekens);
+        const int i = VoegOnderverdelingspuntToe(lijst, p.positie, p.steunpunt, nullptr, -1, -1, -1, 0);
+        if (i < 0)
+            continue;
+        OnderverdelingsPunt& pt = *lijst->At<OnderverdelingsPunt>(i);
+        std::memcpy(pt.code, c, 3);
+        std::memcpy(pt.marks, tekens, sizeof tekens);
+    }
+    uit.assign(lijst->At<OnderverdelingsPunt>(0), lijst->At<OnderverdelingsPunt>(0) + lijst->count);
+    VrGArrayDestroy(&lijst);
+    return uit;
+}
+
 std::vector<double> VeldMaatPosities(KpModel& m, int balk)
 {
     std::vector<double> pos;
@@ -888,10 +959,11 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     GrafVensterFiguurOpzetten(v);
 
     // The beam line, its connections, supports and grid crossings.
+    const std::vector<OnderverdelingsPunt> punten = AanzichtBalkPunten(m, balk);
     TekenBalkSectorLijnen(ctx, m, balk, &v.regios, !resultaten);
     TekenBalkAansluitingenAanzicht(ctx, m, balk, &v.regios);
     if (t.vlag[5].teken)
-        TekenSteunpuntenAanzicht(ctx, m, balk, &v.regios);
+        TekenSteunpuntenAanzicht(ctx, m, balk, -1e6, 1e6, punten, &v.regios, !resultaten, o.steunpuntOptimalisatie);
     if (t.vlag[0].teken)
         TekenStramienKruisingen(ctx, m, balk, ctx->fig.wyMax - LetterMaat(ctx).h, &v.regios);
     // Span dimension row under the supports.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GrafOverzicht.h"
+#include "KpModelRecords.h"
 #include "GrafVenster.h"
 
 class KpModel;
@@ -25,11 +26,19 @@ struct AanzichtOpties {
     std::vector<SteunpuntReactie> reacties;
     // A message instead of results (the analysis refused the model), written at the top.
     std::string melding;
+    // The support optimisation is active: marked supports get their arrowheads, the optimisation values
+    // row and the span lengths row are drawn.
+    bool steunpuntOptimalisatie = false;
 };
 
 // Paints the view of beam `balk`: 0 nothing but the background (no beam, page below 50 x 40 mm),
 // -1 the too-small text, 1 drawn.
 int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpties& o);
+
+// The points along the beam for the picture (beam ends, sector ends with their hinge flag, supports with
+// their restraint codes), derived from the model's supports and sectors without changing the model: a
+// project read from a file may hold an empty or outdated stored list.
+std::vector<OnderverdelingsPunt> AanzichtBalkPunten(KpModel& m, int balk);
 
 // ---- rows and loads (also for printed beam pictures) ----------------------------------------
 // Positions of the span row: 0, the span ends and the grid crossings (within 0.001 merged), ascending.
