@@ -14,7 +14,10 @@
 #include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
 #include "KpModel.h"
+#include "KpProjectData.h"
+#include "KpRapport.h"
 #include "KpRekDriver.h"
+#include "kputl_geom.h"
 #include "LmtInstellingen.h"
 #include "kpzeblib_combtypes.h"
 
@@ -268,56 +271,146 @@ void TekenStramienKruisingen(tagTHDC* ctx, KpModel& m, int balk, double top, Kpg
 
 // ---- span dimension row ----------------------------------------------------------------------
 
-void TekenMaatRij(tagTHDC* ctx, const std::vector<double>& pos, double y, double t, KpgRegioTabel* regios,
-                  bool metRegios)
+// One dimension row: the line, the lengths of the intervals whose middles lie inside (van, tot) with a
+// region carrying the values of the interval's end position, and the ticks.
+void TekenMaatRij(tagTHDC* ctx, const std::vector<MaatPunt>& pos, double van, double tot, double y, double t,
+                  KpgRegioTabel* regios, bool metRegios)
 {
     if (pos.size() < 2)
         return;
     const Letter lt = LetterMaat(ctx);
     kpg_SetPen(ctx, LaagPen(kKleurMaatv));
     kpg_SetTextColor(ctx, LaagKleur(kKleurMaatvTxt));
-    kpg_Line(ctx, pos.front(), y, pos.back(), y);
-    kpg_Line(ctx, pos.front(), y - t, pos.front(), y + t);
+    kpg_Line(ctx, std::max(0.0, van), y, std::min(pos.back().positie, tot), y);
+    if (van < 0.001)
+        kpg_Line(ctx, 0, y - t, 0, y + t);
     for (size_t i = 1; i < pos.size(); ++i) {
-        const double a = pos[i - 1], e = pos[i];
-        const std::string tekst = FormatMaatTekst(lt.w, e - a);
-        kpg_TextOut(ctx, (a + e) / 2, y + lt.h / 6, tekst.c_str(), 3);
-        if (metRegios)
-            kpg_Add_Rect_Rgn(ctx, regios, (a + e) / 2 - tekst.size() * lt.w / 2, y, (a + e) / 2 + tekst.size() * lt.w / 2,
-                             y + lt.h, nullptr, 18, static_cast<int>(i - 1), 0, 0, 0);
-        kpg_Line(ctx, e, y - t, e, y + t);
+        const double a = pos[i - 1].positie, e = pos[i].positie, mid = (a + e) / 2;
+        if (mid > van && mid < tot) {
+            const std::string tekst = FormatMaatTekst(lt.w, e - a);
+            kpg_TextOut(ctx, mid, y + lt.h / 6, tekst.c_str(), 3);
+            if (metRegios) {
+                const MaatPunt& p = pos[i];
+                const double hb = tekst.size() * lt.w / 2;
+                kpg_Add_Rect_Rgn(ctx, regios, mid - hb, y, mid + hb, y + lt.h, const_cast<void*>(p.eigenaar), p.soort, p.element, p.sub,
+                                 p.sleutel, p.subSoort);
+            }
+        }
+        if (e >= van - 0.001 && e <= tot + 0.001)
+            kpg_Line(ctx, e, y - t, e, y + t);
     }
     kpg_SetTextColor(ctx, kZwart);
 }
 
-// The sector row under the span row: each sector's length with a region of kind 17, and the rest of the
-// beam when the sectors end short of it.
-void TekenSectorRij(tagTHDC* ctx, KpModel& m, int balk, double y, double t, KpgRegioTabel* regios, bool metRegios)
+std::string MateriaalNaam(KpModel& m, int nummer)
+{
+    const VrDynArray* t = m.g_pMaterialen;
+    if (!t || nummer < 1 || nummer > t->count)
+        return {};
+    return Naam(t->At<Materiaal>(nummer - 1)->Description, sizeof(Materiaal::Description));
+}
+
+// Sector row (sector lengths above the line) and section row (the section of each stretch below it).
+void TekenSectorEnDoorsnedeRijen(tagTHDC* ctx, KpModel& m, int balk, double van, double tot, KpgRegioTabel* regios,
+                                 bool metRegios, double y, double diepte)
 {
     const Balk* b = GetBalk(m, balk);
     const double L = GetBalkLengte(m, balk);
     const Letter lt = LetterMaat(ctx);
+    const double t = lt.h / 3, ys = std::min(y - lt.h, -diepte - 3 * lt.h);
     kpg_SetPen(ctx, LaagPen(kKleurMaatv));
     kpg_SetTextColor(ctx, LaagKleur(kKleurMaatvTxt));
-    kpg_Line(ctx, 0, y, L, y);
-    kpg_Line(ctx, 0, y - t, 0, y + t);
-    double pos = 0;
+    kpg_Line(ctx, std::max(0.0, van), ys, std::min(L, tot), ys);
+    if (van < 0.001)
+        kpg_Line(ctx, 0, ys - t, 0, ys + t);
+    // Stretches: the sectors and the rest of the beam with its default section.
+    struct Stuk {
+        double a, e;
+        int sector, begin, eind;  // sections from 1
+    };
+    std::vector<Stuk> stukken;
     const int n = b->sectoren ? b->sectoren->count : 0;
-    for (int s = 0; s <= n && pos < L - 0.001; ++s) {
-        const double eind = s < n ? std::min<double>(L, pos + b->sectoren->At<Sector>(s)->Length) : L;
-        if (eind - pos < 0.001) {
-            pos = eind;
+    const int nDoorsneden = static_cast<int>(m.proj.doorsneden.size());
+    auto beperk = [&](int d) { return std::min(d, nDoorsneden); };
+    double pos = 0;
+    for (int k = 0; k <= n && pos < L - 0.001; ++k) {
+        double eind = L;
+        int d1 = b->rec.DefaultSectionID, d2 = d1;
+        if (k < n) {
+            const Sector* se = b->sectoren->At<Sector>(k);
+            eind = std::min<double>(pos + se->Length, L);
+            d1 = se->SectionStartID;
+            d2 = se->SectionEndID > 0 ? se->SectionEndID : d1;
+        }
+        if (eind - pos >= 0.001)
+            stukken.push_back({pos, eind, k < n ? k : -1, beperk(d1), beperk(d2)});
+        pos = std::max(pos, eind);
+    }
+    for (const Stuk& st : stukken) {
+        const double mid = (st.a + st.e) / 2;
+        if (mid > van && mid < tot) {
+            const std::string tekst = FormatMaatTekst(lt.w, st.e - st.a);
+            kpg_TextOut(ctx, mid, ys + lt.h / 6, tekst.c_str(), 3);
+            if (metRegios && st.sector >= 0) {
+                const double hb = tekst.size() * lt.w / 2;
+                kpg_Add_Rect_Rgn(ctx, regios, mid - hb, ys, mid + hb, ys + lt.h, nullptr, 17, st.sector, 0, 0, 0);
+            }
+        }
+        if (st.e <= tot + 0.001) {
+            kpg_Line(ctx, st.e, ys, st.e, ys + t);
+            if (metRegios && st.sector >= 0)
+                kpg_Add_Rect_Rgn(ctx, regios, st.e - lt.w / 2, ys, st.e + lt.w / 2, ys + t, nullptr, 17, st.sector, 0, 1,
+                                 0);
+        }
+    }
+    // Section row: one label over consecutive stretches of one uniform section.
+    const int rekenType = m.g_AlgGeg.CalculationType;
+    size_t i = 0;
+    while (i < stukken.size()) {
+        size_t j = i;
+        if (stukken[i].begin == stukken[i].eind)
+            while (j + 1 < stukken.size() && stukken[j + 1].begin == stukken[i].begin &&
+                   stukken[j + 1].eind == stukken[i].begin)
+                ++j;
+        const Stuk& a = stukken[i];
+        const double x1 = a.a, x2 = stukken[j].e, mid = (x1 + x2) / 2;
+        i = j + 1;
+        if (a.begin <= 0)
             continue;
+        const std::string deel1 = std::to_string(a.begin) + ":" + GetProfielOmschrijving(m, rekenType, a.begin - 1);
+        std::string tekst = deel1;
+        const bool twee = a.eind != a.begin && a.eind > 0;
+        if (twee)
+            tekst += " - " + std::to_string(a.eind) + ":" + GetProfielOmschrijving(m, rekenType, a.eind - 1);
+        const std::string mat =
+            MateriaalNaam(m, KpImgI16(m.proj.doorsneden[static_cast<size_t>(a.begin - 1)].img.data(),
+                                      kDoorsnedeMateriaal));
+        if (!mat.empty() && tekst.size() < 165)
+            tekst += " (" + mat + ")";
+        size_t splits = twee ? deel1.size() : tekst.size();
+        if (tekst.size() * lt.w > x2 - x1) {
+            tekst = std::to_string(a.begin);
+            splits = tekst.size();
+            if (twee)
+                tekst += " - " + std::to_string(a.eind);
         }
-        const std::string tekst = FormatMaatTekst(lt.w, eind - pos);
-        kpg_TextOut(ctx, (pos + eind) / 2, y + lt.h / 6, tekst.c_str(), 3);
-        if (metRegios && s < n) {
-            kpg_Add_Rect_Rgn(ctx, regios, (pos + eind) / 2 - tekst.size() * lt.w / 2, y,
-                             (pos + eind) / 2 + tekst.size() * lt.w / 2, y + lt.h, nullptr, 17, s, 0, 0, 0);
-            kpg_Add_Rect_Rgn(ctx, regios, eind - lt.w / 2, y, eind + lt.w / 2, y + t, nullptr, 17, s, 0, 1, 0);
+        if (mid >= van - 0.001 && mid <= tot + 0.001) {
+            kpg_TextOut(ctx, mid, ys - 5 * lt.h / 6, tekst.c_str(), 3);
+            if (metRegios) {
+                const double links = mid - tekst.size() * lt.w / 2;
+                if (!twee) {
+                    kpg_Add_Rect_Rgn(ctx, regios, links, ys - lt.h, links + tekst.size() * lt.w, ys, nullptr, 3,
+                                     a.begin - 1, 0, 0, 0);
+                } else {
+                    kpg_Add_Rect_Rgn(ctx, regios, links, ys - lt.h, links + splits * lt.w, ys, nullptr, 3, a.begin - 1,
+                                     0, 0, 0);
+                    kpg_Add_Rect_Rgn(ctx, regios, links + (splits + 3) * lt.w, ys - lt.h, links + tekst.size() * lt.w,
+                                     ys, nullptr, 3, a.eind - 1, 0, 0, 0);
+                }
+            }
         }
-        kpg_Line(ctx, eind, y, eind, y + t);
-        pos = eind;
+        if (x2 >= van - 0.001 && x2 < tot + 0.001)
+            kpg_Line(ctx, x2, ys, x2, ys - t);
     }
     kpg_SetTextColor(ctx, kZwart);
 }
@@ -700,45 +793,57 @@ std::vector<OnderverdelingsPunt> AanzichtBalkPunten(KpModel& m, int balk)
     return uit;
 }
 
-std::vector<double> VeldMaatPosities(KpModel& m, int balk)
+int VoegMaatPuntToe(std::vector<MaatPunt>& lijst, const MaatPunt& p)
 {
-    std::vector<double> pos;
+    size_t i = 0;
+    while (i < lijst.size() && lijst[i].positie < p.positie - 0.001)
+        ++i;
+    if (i < lijst.size() && lijst[i].positie < p.positie + 0.001)
+        return 1;
+    lijst.insert(lijst.begin() + static_cast<long>(i), p);
+    return 1;
+}
+
+std::vector<MaatPunt> VeldMaatPunten(KpModel& m, int balk, double rijHoogte)
+{
+    std::vector<MaatPunt> pos;
     if (balk < 0 || balk >= GetAantalBalken(m))
         return pos;
     Balk* b = GetBalk(m, balk);
-    auto voeg = [&](double x) {
-        for (double p : pos)
-            if (std::abs(p - x) < 0.001)
-                return;
-        pos.push_back(x);
-    };
-    voeg(0);
+    if (!b->velden)
+        return pos;
+    const int sleutel = static_cast<int>(std::lround(rijHoogte * 1000));
+    VoegMaatPuntToe(pos, {0, b->velden, 0, 0, -1, sleutel, 0});
     double som = 0;
-    if (b->velden)
-        for (int i = 0; i < b->velden->count && i < 250; ++i) {
-            const float l = *b->velden->At<float>(i);
-            if (!(l > 0))
-                break;
-            som += l;
-            voeg(som);
-        }
+    for (int i = 0; i < b->velden->count && i < 250; ++i) {
+        const float l = *b->velden->At<float>(i);
+        if (!(l > 0))
+            break;
+        som += l;
+        VoegMaatPuntToe(pos, {som, b->velden, 0, 0, i, sleutel, 0});
+    }
     if (const VrDynArray* st = m.g_pStramienen) {
-        const double ax = b->rec.Xstart, ay = b->rec.Ystart, dx = b->rec.Xend - ax, dy = b->rec.Yend - ay;
+        const BalkRecord& r = b->rec;
         const double L = GetBalkLengte(m, balk);
         for (int i = 0; i < st->count; ++i) {
             const Stramien* g = st->At<Stramien>(i);
-            const double ex = g->Xend - g->Xstart, ey = g->Yend - g->Ystart;
-            const double det = dx * ey - dy * ex;
-            if (std::abs(det) < 1e-12)
+            double xs = 0, ys = 0, u = 0, w = 0;
+            if (!GetSnyPunt2lijnen(r.Xstart, r.Ystart, r.Xend, r.Yend, g->Xstart, g->Ystart, g->Xend, g->Yend, &xs, &ys,
+                                   &u, &w))
                 continue;
-            const double t = ((g->Xstart - ax) * ey - (g->Ystart - ay) * ex) / det;
-            const double u = ((g->Xstart - ax) * dy - (g->Ystart - ay) * dx) / det;
-            if (t >= -0.001 && t <= 1.001 && u >= -0.01 && u <= 1.01)
-                voeg(t * L);
+            if (u >= -0.001 && u <= 1.001 && w >= -0.01 && w <= 1.01)
+                VoegMaatPuntToe(pos, {u * L, nullptr, 0, 0, 0, 0, 0});
         }
     }
-    std::sort(pos.begin(), pos.end());
     return pos;
+}
+
+std::vector<double> VeldMaatPosities(KpModel& m, int balk)
+{
+    std::vector<double> uit;
+    for (const MaatPunt& p : VeldMaatPunten(m, balk, 0))
+        uit.push_back(p.positie);
+    return uit;
 }
 
 std::string FormatMaatTekst(double tekenBreedte, double waarde)
@@ -969,9 +1074,13 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     // Span dimension row under the supports.
     const Letter lt = LetterMaat(ctx);
     TekenBedding(ctx, m, balk);
-    TekenMaatRij(ctx, VeldMaatPosities(m, balk), -s - 2 * lt.h, lt.h / 3, &v.regios, !resultaten);
-    if (GetBalk(m, balk)->sectoren && GetBalk(m, balk)->sectoren->count > 0)
-        TekenSectorRij(ctx, m, balk, -s - 3.5 * lt.h, lt.h / 3, &v.regios, !resultaten);
+    {
+        // Span row under the supports, then the sector and section rows.
+        const double diepte = s + (resultaten ? lt.h : 0);
+        const double y = -diepte - 2 * lt.h;
+        TekenMaatRij(ctx, VeldMaatPunten(m, balk, y), -1e6, 1e6, y, lt.h / 3, &v.regios, !resultaten);
+        TekenSectorEnDoorsnedeRijen(ctx, m, balk, -1e6, 1e6, &v.regios, !resultaten, y, diepte);
+    }
     if (o.toonBelastingen && t.vlag[6].teken)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
 

@@ -41,6 +41,18 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
 std::vector<OnderverdelingsPunt> AanzichtBalkPunten(KpModel& m, int balk);
 
 // ---- rows and loads (also for printed beam pictures) ----------------------------------------
+// A position of a dimension row with the six values of the region over the length that ends there
+// (span ends: the beam's span list as owner, kind 0, the span index as sub-index, the row height in mm
+// as key; grid crossings: no owner).
+struct MaatPunt {
+    double positie = 0;
+    const void* eigenaar = nullptr;
+    int soort = 0, element = 0, sub = 0, sleutel = 0, subSoort = 0;
+};
+// Inserts in ascending order; a position within 0.001 of one in the list is not added again. Returns 1.
+int VoegMaatPuntToe(std::vector<MaatPunt>& lijst, const MaatPunt& p);
+// The span row's positions: 0, the span ends (at most 250) and the crossings with the grid lines.
+std::vector<MaatPunt> VeldMaatPunten(KpModel& m, int balk, double rijHoogte);
 // Positions of the span row: 0, the span ends and the grid crossings (within 0.001 merged), ascending.
 std::vector<double> VeldMaatPosities(KpModel& m, int balk);
 // A length as "%.3f", shortened (leading "0", trailing zeros and point dropped) when it is wider than

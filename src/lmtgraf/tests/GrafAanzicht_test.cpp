@@ -181,6 +181,53 @@ TEST_F(GrafBalk, SpanRowSplitAtGridCrossing)
         EXPECT_NE(std::find(t.begin(), t.end(), s), t.end()) << s;
 }
 
+TEST_F(GrafBalk, SectorAndSectionRows)
+{
+    const int b = r.Balk(0, 0, 20, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 20);
+    const int d2 = r.Doorsnede(0.01, 1e-4, 1e-6, 0.3, 0.3);
+    auto omschrijving = [&](int d, const char* t) {
+        std::memcpy(m.proj.doorsneden[static_cast<size_t>(d - 1)].img.data() + kDoorsnedeOmschrijving, t,
+                    std::strlen(t));
+    };
+    omschrijving(1, "IPE 400");
+    omschrijving(d2, "HEA 300");
+    m.g_AlgGeg.CalculationType = 1;
+    auto sector = [&](float lengte, int van, int tot) {
+        Sector se{};
+        se.Length = lengte;
+        se.SectionStartID = static_cast<int16_t>(van);
+        se.SectionEndID = static_cast<int16_t>(tot);
+        se.HingeEnd = 1;
+        KpTabelVoegToe(GetBalk(m, b)->sectoren, &se);
+    };
+    sector(6, 1, 1);
+    sector(6, 1, 1);
+    sector(7.7f, 1, d2);
+    sector(0.3f, d2, 1);
+    BepaalVeldenVanBalk(m, b, 0);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, AanzichtOpties{}), 1);
+    const auto t = Teksten();
+    auto aantal = [&](const std::string& s) { return std::count(t.begin(), t.end(), s); };
+    EXPECT_EQ(aantal("6.000"), 2);  // sector row
+    EXPECT_EQ(aantal("7.700"), 1);
+    EXPECT_EQ(aantal(".3"), 1);      // a narrow length is shortened
+    EXPECT_EQ(aantal("20.000"), 1);  // span row
+    // Two adjacent sectors of one section share a label; a tapered one names both ends, or their
+    // numbers only when the text is wider than its stretch.
+    EXPECT_EQ(aantal("1:IPE 400 (S235)"), 1);
+    EXPECT_EQ(aantal("1:IPE 400 - 2:HEA 300 (S235)"), 1);
+    EXPECT_EQ(aantal("2 - 1"), 1);
+    int secties = 0, doorsneden = 0;
+    for (const KpgRegio& g : v.regios.regios) {
+        secties += g.soort == 17;
+        doorsneden += g.soort == 3;
+    }
+    EXPECT_EQ(secties, 4 + 8);  // the beam line of every sector, and its length and tick in the row
+    EXPECT_EQ(doorsneden, 5);  // one for the single section, two for each tapered label
+}
+
 TEST_F(GrafBalk, LoadsOfTheActiveCase)
 {
     const int b = r.Balk(0, 0, 10, 0);
