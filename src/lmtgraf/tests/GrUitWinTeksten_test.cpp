@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LmtInstellingen.h"
+#include "kplib_taal.h"
 
 namespace {
 
@@ -28,6 +29,36 @@ TEST(GrUitWinTeksten, StoredSortAndLibrarySwitchesAreKept)
     EXPECT_EQ(t.AutoSortBC, 1);
     EXPECT_EQ(t.BelBibType, 2);
     ZetTabelWerkingHaak(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GrUitWinTeksten, LinesOfTheResultWindowTable)
+{
+    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+    KpModule lib = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                     major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+    ASSERT_NE(lib, nullptr);
+    VrijGrUitWinTeksten();
+    EXPECT_FALSE(GrUitWinTekstenGeladen());
+    ASSERT_TRUE(LaadGrUitWinTeksten());
+    const std::pair<int, const char*> regels[] = {
+        {0, "B.G:%d %s"}, {1, "B.C:%d %s"}, {2, "OMH:%d %s"}, {5, "MOMENTEN"}, {23, "23"}, {44, "F:%.1f"},
+        {51, "Inhoud:%.1lf m3"}, {61, "Balk %d"}, {118, "Er is geen combinatie van dit type ingevoerd."},
+        {144, "Legenda:"}, {150, "kan daarom niet verrekend worden."}};
+    for (const auto& [i, tekst] : regels)
+        EXPECT_STREQ(GrUitWinTekst(i), tekst) << i;
+    EXPECT_STREQ(GrUitWinTekst(151), "");
+    EXPECT_STREQ(GrUitWinTekst(-1), "");
+    VrijGrUitWinTeksten();
+    EXPECT_FALSE(GrUitWinTekstenGeladen());
+    // Asking for a line loads the table again.
+    EXPECT_STREQ(GrUitWinTekst(3), "VERPLAATSINGEN");
+    EXPECT_TRUE(GrUitWinTekstenGeladen());
+    VrijGrUitWinTeksten();
+    KPLIB_CloseTaalDll(lib);
 }
 
 }  // namespace
