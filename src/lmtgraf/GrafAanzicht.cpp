@@ -2,6 +2,7 @@
 #include "GrafAanzicht.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <clocale>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <locale.h>
 
+#include "GrUitWinTeksten.h"
 #include "GrafOverzicht.h"
 #include "GrafTekenHulp.h"
 #include "KpBalkHulp.h"
@@ -629,19 +631,84 @@ struct Label {
     std::string tekst;
 };
 
-void TekenResultaatDiagram(tagTHDC* ctx, const kprekdrv::KpResultaatSet& set, int balk, int groep, double factor,
-                           double schaal, double L)
+// Value labels of the diagrams of one picture: a label that overlaps a larger one is left out, one that
+// overlaps a smaller one replaces it.
+class WaardeLabels {
+public:
+    explicit WaardeLabels(tagTHDC* ctx) : ctx_(ctx) {}
+    // Sign switch: bit 0 admits negative values, bit 1 positive ones.
+    void Neem(double x, double v, double factor, double schaal, int decimalen, int tekens)
+    {
+        const double w = v * factor;
+        if (!(std::abs(w) > std::pow(10.0, -decimalen)))
+            return;
+        if ((w < 0 && !(tekens & 1)) || (w > 0 && !(tekens & 2)))
+            return;
+        Label lb;
+        lb.x = x;
+        lb.y = w * schaal;
+        lb.waarde = w;
+        lb.tekst = FormatWaardeNauwkeurigheid("%.*f", w, decimalen);
+        lb.uitlijning = w < 0 ? 10 : -2;
+        const auto r = Rechthoek(lb);
+        lb.w = r[2] - r[0];
+        lb.h = r[3] - r[1];
+        for (size_t i = 0; i < labels_.size(); ++i) {
+            const Label& a = labels_[i];
+            const auto ra = Rechthoek(a);
+            const int c = VergelijkWaardeLabels(ra[0], ra[1], a.w, a.h, a.waarde, r[0], r[1], lb.w, lb.h, w);
+            if (c == 1 || c == 2) {
+                if (std::abs(w) <= std::abs(a.waarde))
+                    return;
+                labels_.erase(labels_.begin() + static_cast<long>(i));
+                --i;
+            }
+        }
+        labels_.push_back(lb);
+    }
+    void Schrijf(KpgRgb kleur)
+    {
+        kpg_SetTextColor(ctx_, kleur);
+        for (const Label& lb : labels_)
+            kpg_TextOut(ctx_, lb.x, lb.y, lb.tekst.c_str(), lb.uitlijning);
+        kpg_SetTextColor(ctx_, kZwart);
+    }
+
+private:
+    std::array<double, 4> Rechthoek(const Label& lb) const
+    {
+        const KpgPunt p = kpg_Punt3d(ctx_, lb.x, lb.y, 0);
+        return kpg_TekstRechthoek(ctx_, p.x, p.y, lb.tekst, lb.uitlijning);
+    }
+    tagTHDC* ctx_;
+    std::vector<Label> labels_;
+};
+
+// The labels of one line: its start and end, both values at a jump and the extremes in between.
+void LabelsVanLijn(WaardeLabels& labels, const std::vector<kprekdrv::KpDiagramPunt>& pt, int groep, double factor,
+                   double schaal, int tekens)
 {
-    std::vector<kprekdrv::KpDiagramPunt> pt;
-    for (const auto& p : set.diagram)
-        if (p.balk == balk)
-            pt.push_back(p);
     if (pt.empty())
         return;
-    std::stable_sort(pt.begin(), pt.end(), [](const auto& a, const auto& b) { return a.positie < b.positie; });
-    KpgPen pen = LaagPen(kKleurMlijn);
-    pen.stijl = 0;
-    pen.breedte = 2;
+    const int decimalen = groep == 2 || groep == 0 ? 2 : 1;
+    const double drempel = std::pow(10.0, -decimalen);
+    labels.Neem(pt.front().positie, Grootheid(pt.front(), groep), factor, schaal, decimalen, tekens);
+    for (size_t i = 1; i + 1 < pt.size(); ++i) {
+        const double a = Grootheid(pt[i - 1], groep), b = Grootheid(pt[i], groep), c = Grootheid(pt[i + 1], groep);
+        const bool sprong = std::abs(pt[i + 1].positie - pt[i].positie) < 1e-6 && std::abs(c - b) * factor > drempel;
+        if (sprong) {
+            labels.Neem(pt[i].positie, b, factor, schaal, decimalen, tekens);
+            labels.Neem(pt[i + 1].positie, c, factor, schaal, decimalen, tekens);
+        } else if ((b >= a && b > c) || (b <= a && b < c)) {
+            labels.Neem(pt[i].positie, b, factor, schaal, decimalen, tekens);
+        }
+    }
+    labels.Neem(pt.back().positie, Grootheid(pt.back(), groep), factor, schaal, decimalen, tekens);
+}
+
+std::vector<KpgPunt> DiagramLijn(const std::vector<kprekdrv::KpDiagramPunt>& pt, int groep, double factor,
+                                 double schaal, double L)
+{
     std::vector<KpgPunt> lijn;
     if (groep != 0)
         lijn.push_back({std::max(0.0, pt.front().positie), 0});
@@ -653,93 +720,92 @@ void TekenResultaatDiagram(tagTHDC* ctx, const kprekdrv::KpResultaatSet& set, in
     }
     if (groep != 0)
         lijn.push_back({std::min(L, pt.back().positie), 0});
-    // Hatching at least 20 device units apart, and at jumps.
+    return lijn;
+}
+
+// The diagram of one line (the curve closed to the axis for forces, hatched at least 20 device units
+// apart and at jumps), or of an envelope (upper and lower line, hatched between them).
+void TekenResultaatDiagram(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal, double L)
+{
+    if (d.boven.empty())
+        return;
+    KpgPen pen = LaagPen(kKleurMlijn);
+    pen.stijl = 0;
+    pen.breedte = 2;
+    const std::vector<KpgPunt> boven = DiagramLijn(d.boven, groep, factor, schaal, L);
+    const std::vector<KpgPunt> onder = d.omhullend ? DiagramLijn(d.onder, groep, factor, schaal, L)
+                                                   : std::vector<KpgPunt>{};
     KpgPen arcering = pen;
     arcering.breedte = 1;
     kpg_SetPen(ctx, arcering);
     if (groep != 0) {
         double laatste = -1e300;
-        for (const auto& q : lijn)
-            if ((q.x - laatste) * ctx->fig.xSchaal > 20) {
-                kpg_Line(ctx, q.x, 0, q.x, q.y);
-                laatste = q.x;
+        if (!d.omhullend) {
+            for (size_t i = 0; i < boven.size(); ++i) {
+                const KpgPunt& q = boven[i];
+                const bool sprong = i + 1 < boven.size() && std::abs(boven[i + 1].x - q.x) < 1e-6;
+                if (sprong || (q.x - laatste) * ctx->fig.xSchaal > 20) {
+                    kpg_Line(ctx, q.x, 0, q.x, q.y);
+                    laatste = q.x;
+                }
             }
+        } else if (onder.size() == boven.size()) {
+            for (size_t i = 0; i < boven.size(); ++i)
+                if ((boven[i].x - laatste) * ctx->fig.xSchaal > 20) {
+                    kpg_Line(ctx, boven[i].x, onder[i].y, boven[i].x, boven[i].y);
+                    laatste = boven[i].x;
+                }
+        }
     }
     kpg_SetPen(ctx, pen);
-    kpg_PolyLine(ctx, lijn);
+    kpg_PolyLine(ctx, boven);
+    if (d.omhullend)
+        kpg_PolyLine(ctx, onder);
 
-    // Labels: the values at both ends, at jumps and at the extremes in between; a label that overlaps a
-    // larger one is left out, one that overlaps a smaller one replaces it.
-    const int decimalen = groep == 2 || groep == 0 ? 2 : 1;
-    const double drempel = std::pow(10.0, -decimalen);
-    std::vector<Label> labels;
-    tagTHDC maat = *ctx;
-    auto neem = [&](double x, double v) {
-        const double w = v * factor;
-        if (!(std::abs(w) > drempel))
-            return;
-        Label lb;
-        lb.x = x;
-        lb.y = v * factor * schaal;
-        lb.waarde = w;
-        lb.tekst = FormatWaardeNauwkeurigheid("%.*f", w, decimalen);
-        lb.uitlijning = w < 0 ? 10 : -2;
-        const KpgPunt p = kpg_Punt3d(&maat, lb.x, lb.y, 0);
-        const auto r = kpg_TekstRechthoek(&maat, p.x, p.y, lb.tekst, lb.uitlijning);
-        lb.w = r[2] - r[0];
-        lb.h = r[3] - r[1];
-        for (size_t i = 0; i < labels.size(); ++i) {
-            const Label& a = labels[i];
-            const KpgPunt pa = kpg_Punt3d(&maat, a.x, a.y, 0);
-            const auto ra = kpg_TekstRechthoek(&maat, pa.x, pa.y, a.tekst, a.uitlijning);
-            const int c = VergelijkWaardeLabels(ra[0], ra[1], a.w, a.h, a.waarde, r[0], r[1], lb.w, lb.h, w);
-            if (c == 1 || c == 2) {
-                if (std::abs(w) <= std::abs(a.waarde))
-                    return;
-                labels.erase(labels.begin() + static_cast<long>(i));
-                --i;
-            }
-        }
-        labels.push_back(lb);
-    };
-    const double g0 = Grootheid(pt.front(), groep);
-    neem(pt.front().positie, g0);
-    for (size_t i = 1; i + 1 < pt.size(); ++i) {
-        const double a = Grootheid(pt[i - 1], groep), b = Grootheid(pt[i], groep), c = Grootheid(pt[i + 1], groep);
-        const bool sprong =
-            std::abs(pt[i + 1].positie - pt[i].positie) < 1e-6 && std::abs(c - b) * factor > drempel;
-        if (sprong) {
-            neem(pt[i].positie, b);
-            neem(pt[i + 1].positie, c);
-        } else if ((b >= a && b > c) || (b <= a && b < c)) {
-            neem(pt[i].positie, b);
-        }
+    WaardeLabels labels(ctx);
+    if (!d.omhullend) {
+        LabelsVanLijn(labels, d.boven, groep, factor, schaal, 3);
+    } else {
+        // The upper line names its positive values, the lower line its negative ones.
+        LabelsVanLijn(labels, d.boven, groep, factor, schaal, 2);
+        LabelsVanLijn(labels, d.onder, groep, factor, schaal, 1);
     }
-    neem(pt.back().positie, Grootheid(pt.back(), groep));
-    kpg_SetTextColor(ctx, LaagKleur(kKleurMwaarde));
-    for (const Label& lb : labels)
-        kpg_TextOut(ctx, lb.x, lb.y, lb.tekst.c_str(), lb.uitlijning);
-    kpg_SetTextColor(ctx, kZwart);
+    labels.Schrijf(LaagKleur(kKleurMwaarde));
 }
 
-// Reactions under the supports of the beam: the first "F:%.1f", later ones "%.1f", the decimals following
-// the size of the value (at most 2).
-void TekenReactiesAanzicht(tagTHDC* ctx, KpModel& m, int balk, const std::vector<SteunpuntReactie>& reacties, double y)
+// Reactions under the supports of the beam: the first "F:%.1f" (an envelope "Fmin:%.1f" and one text
+// height lower "Fmax:%.1f"), later ones "%.1f", the decimals following the size of the value (at most 2).
+void TekenReactiesAanzicht(tagTHDC* ctx, KpModel& m, const std::vector<OnderverdelingsPunt>& punten,
+                           const std::vector<SteunpuntReactie>& reacties, bool omhullend, double y, double h)
 {
-    const VrDynArray* punten = GetBalk(m, balk)->onderverdeling;
-    if (!punten || reacties.empty())
+    if (reacties.empty())
         return;
     bool eerste = true;
     kpg_SetTextColor(ctx, LaagKleur(kKleurMwaarde));
-    for (int i = 0; i < punten->count; ++i) {
-        const OnderverdelingsPunt* p = punten->At<OnderverdelingsPunt>(i);
-        if (p->number <= 0 || p->number > static_cast<int>(reacties.size()))
+    auto tekst = [](const char* formaat, double w) {
+        // The table's "%.1f" with a decimal count that follows the value.
+        std::string f = formaat;
+        const size_t p = f.find("%.1f");
+        if (p != std::string::npos)
+            f.replace(p, 4, "%.*f");
+        return FormatWaardeNauwkeurigheid(f.c_str(), w, 2);
+    };
+    (void)m;
+    for (const OnderverdelingsPunt& p : punten) {
+        if (p.number <= 0 || p.number > static_cast<int>(reacties.size()))
             continue;
-        const SteunpuntReactie& r = reacties[static_cast<size_t>(p->number - 1)];
-        if (!r.geldig || std::abs(r.max) <= 0.01)
+        const SteunpuntReactie& r = reacties[static_cast<size_t>(p.number - 1)];
+        if (!r.geldig || (std::abs(r.max) <= 0.01 && std::abs(r.min) <= 0.01))
             continue;
-        const std::string t = (eerste ? "F:" : "") + FormatWaardeNauwkeurigheid("%.*f", r.max, 2);
-        kpg_TextOut(ctx, p->position, y, t.c_str(), 4);
+        if (!omhullend) {
+            const std::string t = tekst(GrUitWinTekst(eerste ? 44 : 43), r.max);
+            kpg_TextOut(ctx, p.position, y, t.c_str(), 4);
+        } else {
+            const std::string t1 = tekst(GrUitWinTekst(eerste ? 41 : 43), r.min);
+            const std::string t2 = tekst(GrUitWinTekst(eerste ? 42 : 43), r.max);
+            kpg_TextOut(ctx, p.position, y, t1.c_str(), 4);
+            kpg_TextOut(ctx, p.position, y - h, t2.c_str(), 4);
+        }
         eerste = false;
     }
     kpg_SetTextColor(ctx, kZwart);
@@ -977,6 +1043,63 @@ int VergelijkWaardeLabels(double ax, double ay, double aw, double ah, double ava
     return std::abs(bvalue) >= std::abs(avalue) ? 1 : 2;
 }
 
+std::string ResultaatGroepTitel(int groep, int selectieCode)
+{
+    switch (groep) {
+    case 2: return GrUitWinTekst(5);
+    case 1: return GrUitWinTekst(4);
+    case 10: return GrUitWinTekst(13);
+    case 0: return GrUitWinTekst(selectieCode == 27 || (selectieCode >= 100 && selectieCode <= 149) ? 14 : 3);
+    case 15: return GrUitWinTekst(6);
+    case 13: return GrUitWinTekst(71);
+    default: return {};
+    }
+}
+
+BalkDiagram BalkDiagramVan(const AanzichtOpties& o, int balk)
+{
+    BalkDiagram d;
+    auto punten = [balk](const kprekdrv::KpResultaatSet& set) {
+        std::vector<kprekdrv::KpDiagramPunt> pt;
+        for (const auto& p : set.diagram)
+            if (p.balk == balk)
+                pt.push_back(p);
+        std::stable_sort(pt.begin(), pt.end(), [](const auto& a, const auto& b) { return a.positie < b.positie; });
+        return pt;
+    };
+    if (o.resultaten) {
+        d.boven = punten(*o.resultaten);
+        return d;
+    }
+    bool eerste = true;
+    for (const kprekdrv::KpResultaatSet* set : o.omhullende) {
+        if (!set)
+            continue;
+        const auto pt = punten(*set);
+        if (eerste) {
+            d.boven = d.onder = pt;
+            eerste = false;
+            continue;
+        }
+        if (pt.size() != d.boven.size())
+            continue;  // another sampling: not comparable point by point
+        for (size_t i = 0; i < pt.size(); ++i) {
+            auto& b = d.boven[i];
+            auto& a = d.onder[i];
+            b.M = std::max(b.M, pt[i].M);
+            b.V = std::max(b.V, pt[i].V);
+            b.T = std::max(b.T, pt[i].T);
+            b.w = std::max(b.w, pt[i].w);
+            a.M = std::min(a.M, pt[i].M);
+            a.V = std::min(a.V, pt[i].V);
+            a.T = std::min(a.T, pt[i].T);
+            a.w = std::min(a.w, pt[i].w);
+        }
+    }
+    d.omhullend = !eerste;
+    return d;
+}
+
 int ResultaatGroepVanPagina(int pagina)
 {
     switch (pagina) {
@@ -1005,7 +1128,7 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     const TekenAfmetingen& w = t.wereld;
     const double L = GetBalkLengte(m, balk);
     const double s = w.w[2] * 1.3;
-    const bool resultaten = o.resultaten && o.pagina >= 1 && o.pagina <= 4;
+    const bool resultaten = (o.resultaten || !o.omhullende.empty()) && o.pagina >= 1 && o.pagina <= 4;
     // Extents.
     VensterBeeld& b = v.beeld;
     double links = -w.w[12], onder = -std::max<double>(w.w[15], s), rechts = L + w.w[13], boven = w.w[14];
@@ -1093,26 +1216,34 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         kpg_TextOut(&kopie, 4, -4, o.melding.c_str(), 6);
     }
     if (resultaten) {
+        const BalkDiagram d = BalkDiagramVan(o, balk);
         std::vector<double> waarden;
-        for (const auto& p : o.resultaten->diagram)
-            if (p.balk == balk)
+        for (const auto* lijn : {&d.boven, &d.onder})
+            for (const auto& p : *lijn)
                 waarden.push_back(Grootheid(p, groep));
         double mn = 0, mx = 0;
         BepaalResultaatExtremen(waarden, groep, mn, mx);
         const double factor = groep == 0 ? 1000 : 1;  // displacements in mm
         const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
         const double schaal = e > 1e-10 ? (diagramMaat - lt.h) / e : 1;
-        TekenResultaatDiagram(ctx, *o.resultaten, balk, groep, factor, schaal, L);
-        TekenReactiesAanzicht(ctx, m, balk, o.reacties, ctx->fig.wyMin + 1.5 * lt.h);
-        // Title on an unscaled copy.
-        static const char* titels[] = {"", "MOMENTEN", "DWARSKRACHTEN", "WRINGMOMENTEN", "VERPLAATSINGEN"};
+        TekenResultaatDiagram(ctx, d, groep, factor, schaal, L);
+        TekenReactiesAanzicht(ctx, m, punten, o.reacties, d.omhullend, ctx->fig.wyMin + 1.5 * lt.h, lt.h);
+        // Title on an unscaled copy: group title and case title in the title font, underlined, then "[mm]"
+        // for displacements in the body font.
         tagTHDC kopie = *ctx;
         kopie.fig.x0 = kopie.fig.y0 = 0;
         kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
         kopie.fig.as2d = kopie.fig.as3d = false;
         kpg_Sel_font(&kopie, 3);
-        const std::string kop = std::string(titels[o.pagina]) + " " + o.titel + (groep == 0 ? "  [mm]" : "");
+        const std::string kop = ResultaatGroepTitel(groep, o.selectieCode) + " " + o.titel;
         kpg_TextOut(&kopie, 4, -4, kop.c_str(), 6);
+        const auto r = kpg_TekstRechthoek(&kopie, 4, 4, kop, 6);
+        kpg_SetPen(&kopie, VollePen(kZwart));
+        kpg_Line(&kopie, r[0], -r[3] - 1, r[2], -r[3] - 1);
+        if (groep == 0) {
+            kpg_Sel_font(&kopie, 2);
+            kpg_TextOut(&kopie, r[2] + 8, -4 - (r[3] - r[1]) / 2, GrUitWinTekst(22), 6);
+        }
     }
     return 1;
 }

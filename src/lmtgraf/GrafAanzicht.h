@@ -8,19 +8,20 @@
 
 #include "GrafOverzicht.h"
 #include "KpModelRecords.h"
+#include "KpRekDriver.h"
 #include "GrafVenster.h"
 
 class KpModel;
-namespace kprekdrv {
-struct KpResultaatSet;
-}
 
 struct AanzichtOpties {
     bool toonBelastingen = false;  // a load-case tab is selected: the loads of `belastingGeval`
     int belastingGeval = 0;
     // Results: page 1 moments, 2 shear forces, 3 torsion, 4 displacements; 0 none.
     const kprekdrv::KpResultaatSet* resultaten = nullptr;
+    // An envelope instead of one set: the upper and lower values over these sets.
+    std::vector<const kprekdrv::KpResultaatSet*> omhullende;
     int pagina = 0;
+    int selectieCode = 0;  // output selection: 0 load case, 1 combination, 2..11 envelope of type code - 1
     std::string titel;  // case title of the results
     // Support reactions of the same case (per support of the model), written under the supports.
     std::vector<SteunpuntReactie> reacties;
@@ -82,5 +83,14 @@ std::string FormatWaardeNauwkeurigheid(const char* formaat, double waarde, int d
 // 1 B at least as large in magnitude, 2 B smaller.
 int VergelijkWaardeLabels(double ax, double ay, double aw, double ah, double avalue, double bx, double by, double bw,
                           double bh, double bvalue);
+// The diagram points of a beam: one line, or the upper and lower line of an envelope.
+struct BalkDiagram {
+    std::vector<kprekdrv::KpDiagramPunt> boven, onder;
+    bool omhullend = false;
+};
+BalkDiagram BalkDiagramVan(const AanzichtOpties& o, int balk);
+// Title of a result group (GRUITWIN texts): moments, shear forces, torsion, displacements (the deflection
+// title for selection code 27 and the second-model codes), reactions, main reinforcement.
+std::string ResultaatGroepTitel(int groep, int selectieCode);
 // Result group of a page: 1 -> 2 moments, 2 -> 1 shear, 3 -> 10 torsion, 4 -> 0 displacements.
 int ResultaatGroepVanPagina(int pagina);

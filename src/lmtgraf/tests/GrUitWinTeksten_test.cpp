@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "LmtInstellingen.h"
-#include "kplib_taal.h"
 
 namespace {
 
@@ -37,10 +36,7 @@ namespace {
 
 TEST(GrUitWinTeksten, LinesOfTheResultWindowTable)
 {
-    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
-    KpModule lib = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
-                                     major + minor / 100.0f + build / 10000.0f, 1, nullptr);
-    ASSERT_NE(lib, nullptr);
+    // The resource library is bound for the whole test program (see the beam view's tests).
     VrijGrUitWinTeksten();
     EXPECT_FALSE(GrUitWinTekstenGeladen());
     ASSERT_TRUE(LaadGrUitWinTeksten());
@@ -57,8 +53,6 @@ TEST(GrUitWinTeksten, LinesOfTheResultWindowTable)
     // Asking for a line loads the table again.
     EXPECT_STREQ(GrUitWinTekst(3), "VERPLAATSINGEN");
     EXPECT_TRUE(GrUitWinTekstenGeladen());
-    VrijGrUitWinTeksten();
-    KPLIB_CloseTaalDll(lib);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Tests of the beam view, its rows and loads, the result diagram and its labels, the graphic selection,
 // and that painting every picture leaves the model's saved bytes unchanged.
 #include "GrafAanzicht.h"
+#include "GrUitWinTeksten.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafSelectie.h"
@@ -15,10 +16,31 @@
 #include "KpRekDriver.h"
 #include "KpRoosterBouwer.h"
 #include "LmtInstellingen.h"
+#include "kplib_taal.h"
 
 namespace {
 
 using kprekdrvtest::Rooster;
+
+// The result texts come from the resource library, as in the program.
+class TaalBibliotheek : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                 major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+    }
+    void TearDown() override
+    {
+        VrijGrUitWinTeksten();
+        KPLIB_CloseTaalDll(lib_);
+    }
+
+private:
+    KpModule lib_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const gTaal = ::testing::AddGlobalTestEnvironment(new TaalBibliotheek);
 
 TEST(GrafAanzichtRegels, DimensionTextShortenedWhenNarrow)
 {
@@ -301,7 +323,56 @@ TEST_F(GrafBalk, MomentDiagramWithJumpAtPointLoad)
     const auto t = Teksten();
     EXPECT_NE(std::find(t.begin(), t.end(), "-13.3"), t.end());  // above 5 one decimal
     EXPECT_NE(std::find(t.begin(), t.end(), "F:6.7"), t.end());   // reactions under the supports
-    EXPECT_NE(std::find(t.begin(), t.end(), "3.3"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "3.33"), t.end());  // below 5 the reaction keeps two decimals
+}
+
+TEST_F(GrafBalk, EnvelopeDrawsUpperAndLowerLinesWithTheirOwnLabels)
+{
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int g = r.Geval("P");
+    r.Last(b, g, 8, -10, 2);
+    r.Combinatie({{g, 1.0}});
+    r.Combinatie({{g, -0.5}});  // an uplift case: the moments change sign
+    kprekdrv::KpAnalyseOpties opt;
+    opt.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opt);
+    ASSERT_EQ(a.code, 0);
+    AanzichtOpties o;
+    o.omhullende = OmhullendeSets(m, a, 1);
+    ASSERT_EQ(o.omhullende.size(), 2u);
+    o.pagina = 1;
+    o.selectieCode = 2;
+    o.titel = GrUitWin_BepaalGeval(m, 2, 0).titel;
+    const BalkDiagram d = BalkDiagramVan(o, b);
+    ASSERT_TRUE(d.omhullend);
+    ASSERT_EQ(d.boven.size(), d.onder.size());
+    double mmax = 0, mmin = 0;
+    for (size_t i = 0; i < d.boven.size(); ++i) {
+        EXPECT_GE(d.boven[i].M, d.onder[i].M);
+        mmax = std::max(mmax, d.boven[i].M);
+        mmin = std::min(mmin, d.onder[i].M);
+    }
+    EXPECT_NEAR(mmin, -10.0 * 2 * 4 / 6, 1e-6);
+    EXPECT_NEAR(mmax, 0.5 * 10.0 * 2 * 4 / 6, 1e-6);
+
+    o.reacties = {{10.0 * 4 / 6, -5.0 * 4 / 6, true}, {10.0 * 2 / 6, -5.0 * 2 / 6, true}};
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const auto t = Teksten();
+    auto heeft = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
+    EXPECT_TRUE(heeft("-13.3"));  // the lower line's extreme
+    EXPECT_TRUE(heeft("6.7"));    // the upper line's extreme
+    EXPECT_TRUE(heeft("Fmin:-3.33"));
+    EXPECT_TRUE(heeft("Fmax:6.7"));
+    EXPECT_TRUE(heeft("-1.67"));  // later supports: the bare values
+    EXPECT_TRUE(heeft("3.33"));
+    EXPECT_TRUE(heeft("MOMENTEN " + o.titel)) << o.titel;
+    // Two diagram lines: the upper and the lower one.
+    int lijnen = 0;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        lijnen += op.soort == KpgOpdracht::Lijn && op.pt.size() > 4 && op.pen.breedte == 2;
+    EXPECT_EQ(lijnen, 2);
 }
 
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
@@ -383,9 +454,15 @@ TEST_F(GrafBalk, PaintingLeavesTheSavedProjectUnchanged)
         o.toonBelastingen = false;
         for (int pagina = 1; pagina <= 4; ++pagina) {
             o.resultaten = &a.sets[0];
+            o.omhullende.clear();
             o.pagina = pagina;
             TekenAanzichtFiguur(v, m, balk, o);
+            o.resultaten = nullptr;  // the envelope picture
+            o.omhullende = {&a.sets[0], &a.sets[0]};
+            TekenAanzichtFiguur(v, m, balk, o);
         }
+        o.steunpuntOptimalisatie = true;
+        TekenAanzichtFiguur(v, m, balk, o);
     }
     EXPECT_EQ(SchrijfProjectBytes(m), voor);
 }
