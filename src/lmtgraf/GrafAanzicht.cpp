@@ -1058,6 +1058,12 @@ std::string ResultaatGroepTitel(int groep, int selectieCode)
 
 BalkDiagram BalkDiagramVan(const AanzichtOpties& o, int balk)
 {
+    return BalkDiagramUit(o.resultaten, o.omhullende, balk);
+}
+
+BalkDiagram BalkDiagramUit(const kprekdrv::KpResultaatSet* resultaten,
+                           const std::vector<const kprekdrv::KpResultaatSet*>& omhullende, int balk)
+{
     BalkDiagram d;
     auto punten = [balk](const kprekdrv::KpResultaatSet& set) {
         std::vector<kprekdrv::KpDiagramPunt> pt;
@@ -1067,12 +1073,12 @@ BalkDiagram BalkDiagramVan(const AanzichtOpties& o, int balk)
         std::stable_sort(pt.begin(), pt.end(), [](const auto& a, const auto& b) { return a.positie < b.positie; });
         return pt;
     };
-    if (o.resultaten) {
-        d.boven = punten(*o.resultaten);
+    if (resultaten) {
+        d.boven = punten(*resultaten);
         return d;
     }
     bool eerste = true;
-    for (const kprekdrv::KpResultaatSet* set : o.omhullende) {
+    for (const kprekdrv::KpResultaatSet* set : omhullende) {
         if (!set)
             continue;
         const auto pt = punten(*set);
@@ -1098,6 +1104,52 @@ BalkDiagram BalkDiagramVan(const AanzichtOpties& o, int balk)
     }
     d.omhullend = !eerste;
     return d;
+}
+
+double DiagramWaarde(const kprekdrv::KpDiagramPunt& p, int groep) { return Grootheid(p, groep); }
+
+void TekenResultaatDiagram3d(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal)
+{
+    if (d.boven.empty())
+        return;
+    KpgPen pen = LaagPen(kKleurMlijn);
+    pen.stijl = 0;
+    pen.breedte = 1;
+    kpg_SetPen(ctx, pen);
+    auto z = [&](const kprekdrv::KpDiagramPunt& p) {
+        const double v = Grootheid(p, groep) * factor;
+        return std::abs(v) < 1e-15 ? 0.0 : v * schaal;
+    };
+    const bool onder = d.omhullend && d.onder.size() == d.boven.size();
+    // Hatching between the axis (or the lower line) and the curve, at least 20 device units apart.
+    if (groep != 0) {
+        KpgPunt laatste{-1e300, -1e300};
+        for (size_t i = 0; i < d.boven.size(); ++i) {
+            const KpgPunt p = kpg_Punt3d(ctx, d.boven[i].positie, 0, 0);
+            if (std::hypot(p.x - laatste.x, p.y - laatste.y) <= 20)
+                continue;
+            kpg_MoveTo3d(ctx, d.boven[i].positie, 0, onder ? z(d.onder[i]) : 0);
+            kpg_LineTo3d(ctx, d.boven[i].positie, 0, z(d.boven[i]));
+            laatste = p;
+        }
+    }
+    auto lijn = [&](const std::vector<kprekdrv::KpDiagramPunt>& pt) {
+        if (groep != 0) {
+            kpg_MoveTo3d(ctx, pt.front().positie, 0, 0);
+            kpg_LineTo3d(ctx, pt.front().positie, 0, z(pt.front()));
+        } else {
+            kpg_MoveTo3d(ctx, pt.front().positie, 0, z(pt.front()));
+        }
+        for (const auto& p : pt)
+            kpg_LineTo3d(ctx, p.positie, 0, z(p));
+        if (groep != 0)
+            kpg_LineTo3d(ctx, pt.back().positie, 0, 0);
+    };
+    pen.breedte = 2;
+    kpg_SetPen(ctx, pen);
+    lijn(d.boven);
+    if (onder)
+        lijn(d.onder);
 }
 
 int ResultaatGroepVanPagina(int pagina)

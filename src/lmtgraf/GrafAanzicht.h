@@ -89,6 +89,12 @@ struct BalkDiagram {
     bool omhullend = false;
 };
 BalkDiagram BalkDiagramVan(const AanzichtOpties& o, int balk);
+BalkDiagram BalkDiagramUit(const kprekdrv::KpResultaatSet* resultaten,
+                           const std::vector<const kprekdrv::KpResultaatSet*>& omhullende, int balk);
+double DiagramWaarde(const kprekdrv::KpDiagramPunt& p, int groep);
+// The diagram along the current three-dimensional axis of a beam (x along it, the values upward), as the
+// overview's iso picture draws it on every beam: no labels, no reactions.
+void TekenResultaatDiagram3d(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal);
 // Title of a result group (GRUITWIN texts): moments, shear forces, torsion, displacements (the deflection
 // title for selection code 27 and the second-model codes), reactions, main reinforcement.
 std::string ResultaatGroepTitel(int groep, int selectieCode);

@@ -1,6 +1,8 @@
 // GrafOverzicht.cpp - the overview picture of the grillage and its elements.
 #include "GrafOverzicht.h"
 
+#include "GrafAanzicht.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -417,6 +419,52 @@ void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, doubl
     }
 }
 
+// The diagram of the chosen result on every beam of the iso picture, along each beam's own axis, scaled
+// by the largest value over all beams to the overview's diagram size; the title above the figure.
+static void TekenResultatenIso(tagTHDC* ctx, KpModel& m, const OverzichtOpties& o, double tekstHoogte)
+{
+    const int groep = ResultaatGroepVanPagina(o.pagina);
+    if ((!o.resultaten && o.omhullende.empty()) || groep < 0)
+        return;
+    const TekenAfmetingen& w = GetTekenInstellingen().overzicht;
+    const double maat = o.pagina == 1 ? w.w[7] : o.pagina == 2 ? w.w[9] : o.pagina == 3 ? w.w[8] : w.w[11];
+    const double hoogte = std::max(maat, 2 * tekstHoogte / std::max(ctx->fig.ySchaal, 1e-12));
+    const int n = GetAantalBalken(m);
+    std::vector<BalkDiagram> diagrammen;
+    std::vector<double> waarden;
+    for (int b = 0; b < n; ++b) {
+        diagrammen.push_back(BalkDiagramUit(o.resultaten, o.omhullende, b));
+        for (const auto* lijn : {&diagrammen.back().boven, &diagrammen.back().onder})
+            for (const auto& p : *lijn)
+                waarden.push_back(DiagramWaarde(p, groep));
+    }
+    double mn = 0, mx = 0;
+    BepaalResultaatExtremen(waarden, groep, mn, mx);
+    const double factor = groep == 0 ? 1000 : 1;
+    const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
+    const double th = tekstHoogte / std::max(ctx->fig.ySchaal, 1e-12);
+    const double schaal = e > 1e-10 ? (hoogte - th) / e : 1;
+    for (int b = 0; b < n; ++b) {
+        const BalkRecord& r = GetBalk(m, b)->rec;
+        if (std::hypot(r.Xend - r.Xstart, r.Yend - r.Ystart) < 0.001)
+            continue;
+        kpg_Init_Ass3dLijn(ctx, r.Xstart, r.Ystart, 0, r.Xend, r.Yend, 0);
+        TekenResultaatDiagram3d(ctx, diagrammen[static_cast<size_t>(b)], groep, factor, schaal);
+        kpg_Clr_Ass3d(ctx);
+    }
+    tagTHDC kopie = *ctx;
+    kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
+    kopie.fig.x0 = kopie.fig.y0 = 0;
+    kopie.fig.as2d = kopie.fig.as3d = false;
+    kopie.fig.tekenModus = 1;
+    kpg_Sel_font(&kopie, 3);
+    const std::string kop = ResultaatGroepTitel(groep, o.selectieCode) + " " + o.resultaatTitel;
+    kpg_TextOut(&kopie, 4, -4, kop.c_str(), 6);
+    const auto rh = kpg_TekstRechthoek(&kopie, 4, 4, kop, 6);
+    kpg_SetPen(&kopie, VollePen(0));
+    kpg_Line(&kopie, rh[0], -rh[3] - 1, rh[2], -rh[3] - 1);
+}
+
 int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
 {
     tagTHDC* ctx = &v.ctx;
@@ -496,6 +544,8 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
     }
     const bool labels = o.steunpuntWeergave == 0;
     TekenOverzichtInhoud(ctx, m, &v.regios, maxSteunpunt, labels, o);
+    if (o.orientatie != 0)
+        TekenResultatenIso(ctx, m, o, h);
 
     if (o.titel) {
         const char* titel = o.steunpuntWeergave == 256 ? "A-benodigd"

@@ -375,6 +375,48 @@ TEST_F(GrafBalk, EnvelopeDrawsUpperAndLowerLinesWithTheirOwnLabels)
     EXPECT_EQ(lijnen, 2);
 }
 
+TEST_F(GrafBalk, IsoOverviewShowsTheDiagramOnEveryBeam)
+{
+    const int b0 = r.Balk(0, 0, 8, 0);
+    const int b1 = r.Balk(4, -3, 4, 3);
+    r.Steunpunt(b0, 0);
+    r.Steunpunt(b0, 8);
+    r.Steunpunt(b1, 0);
+    r.Steunpunt(b1, 6);
+    const int g = r.Geval("G");
+    r.Last(b0, g, 1, -5, 0, 8);
+    r.Last(b1, g, 8, -20, 1.5);
+    kprekdrv::KpAnalyseOpties opt;
+    opt.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opt);
+    ASSERT_EQ(a.code, 0);
+    OverzichtOpties oo;
+    oo.resultaten = &a.sets[0];
+    oo.pagina = 1;
+    oo.resultaatTitel = GrUitWin_BepaalGeval(m, 0, 0).titel;
+    auto diagramLijnen = [&] {
+        int n = 0;
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+            n += op.soort == KpgOpdracht::Lijn && op.pt.size() > 4 && op.pen.breedte == 2;
+        return n;
+    };
+    v.soort = kGrafOverzicht;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    EXPECT_EQ(diagramLijnen(), 0);  // the plan shows no diagrams
+    oo.orientatie = 1;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    EXPECT_EQ(diagramLijnen(), 2);
+    const auto t = Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), "MOMENTEN B.G:1 G"), t.end());
+    // The sagging moments are drawn below the beams (negative values downward).
+    double laagste = -1e300;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Lijn && op.pen.breedte == 2)
+            for (const KpgPunt& p : op.pt)
+                laagste = std::max(laagste, p.y);
+    EXPECT_GT(laagste, kpg_Y3d(&v.ctx, 2, 0, 0) + 10);
+}
+
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
 {
     const int g = r.Geval("Eigen gewicht");
@@ -446,6 +488,11 @@ TEST_F(GrafBalk, PaintingLeavesTheSavedProjectUnchanged)
     TekenOverzichtFiguur(v, m, oo);
     oo.orientatie = 1;
     TekenOverzichtFiguur(v, m, oo);
+    for (int pagina = 1; pagina <= 4; ++pagina) {
+        oo.resultaten = &a.sets[0];
+        oo.pagina = pagina;
+        TekenOverzichtFiguur(v, m, oo);
+    }
     for (int balk = 0; balk < 2; ++balk) {
         AanzichtOpties o;
         o.toonBelastingen = true;
