@@ -1077,32 +1077,80 @@ BalkDiagram BalkDiagramUit(const kprekdrv::KpResultaatSet* resultaten,
         d.boven = punten(*resultaten);
         return d;
     }
-    bool eerste = true;
-    for (const kprekdrv::KpResultaatSet* set : omhullende) {
-        if (!set)
-            continue;
-        const auto pt = punten(*set);
-        if (eerste) {
-            d.boven = d.onder = pt;
-            eerste = false;
-            continue;
+    // The envelope over the union of the sets' positions (a set without a point there is interpolated;
+    // a jump, two points at one position, is kept as two entries).
+    std::vector<std::vector<kprekdrv::KpDiagramPunt>> lijnen;
+    for (const kprekdrv::KpResultaatSet* set : omhullende)
+        if (set) {
+            lijnen.push_back(punten(*set));
+            if (lijnen.back().empty())
+                lijnen.pop_back();
         }
-        if (pt.size() != d.boven.size())
-            continue;  // another sampling: not comparable point by point
-        for (size_t i = 0; i < pt.size(); ++i) {
-            auto& b = d.boven[i];
-            auto& a = d.onder[i];
-            b.M = std::max(b.M, pt[i].M);
-            b.V = std::max(b.V, pt[i].V);
-            b.T = std::max(b.T, pt[i].T);
-            b.w = std::max(b.w, pt[i].w);
-            a.M = std::min(a.M, pt[i].M);
-            a.V = std::min(a.V, pt[i].V);
-            a.T = std::min(a.T, pt[i].T);
-            a.w = std::min(a.w, pt[i].w);
+    if (lijnen.empty())
+        return d;
+    struct Plek {
+        double x;
+        int keer;  // entries at this position
+    };
+    std::vector<Plek> plekken;
+    for (const auto& l : lijnen)
+        for (size_t i = 0; i < l.size();) {
+            size_t j = i;
+            while (j + 1 < l.size() && std::abs(l[j + 1].positie - l[i].positie) < 1e-6)
+                ++j;
+            const int keer = static_cast<int>(std::min<size_t>(j - i + 1, 2));
+            auto it = std::find_if(plekken.begin(), plekken.end(),
+                                   [&](const Plek& p) { return std::abs(p.x - l[i].positie) < 1e-6; });
+            if (it == plekken.end())
+                plekken.push_back({l[i].positie, keer});
+            else
+                it->keer = std::max(it->keer, keer);
+            i = j + 1;
         }
-    }
-    d.omhullend = !eerste;
+    std::sort(plekken.begin(), plekken.end(), [](const Plek& a, const Plek& b) { return a.x < b.x; });
+    auto waardeOp = [](const std::vector<kprekdrv::KpDiagramPunt>& l, double x, int k) {
+        auto it = std::lower_bound(l.begin(), l.end(), x - 1e-6,
+                                   [](const kprekdrv::KpDiagramPunt& p, double v) { return p.positie < v; });
+        if (it != l.end() && std::abs(it->positie - x) < 1e-6) {
+            auto j = it;
+            while (k-- > 0 && j + 1 != l.end() && std::abs((j + 1)->positie - x) < 1e-6)
+                ++j;
+            return *j;
+        }
+        if (it == l.begin())
+            return *it;
+        if (it == l.end())
+            return l.back();
+        const auto& a = *(it - 1);
+        const auto& b = *it;
+        const double f = (x - a.positie) / std::max(b.positie - a.positie, 1e-12);
+        kprekdrv::KpDiagramPunt p = a;
+        p.positie = x;
+        p.M = a.M + f * (b.M - a.M);
+        p.V = a.V + f * (b.V - a.V);
+        p.T = a.T + f * (b.T - a.T);
+        p.w = a.w + f * (b.w - a.w);
+        return p;
+    };
+    for (const Plek& pl : plekken)
+        for (int k = 0; k < pl.keer; ++k) {
+            kprekdrv::KpDiagramPunt hoog = waardeOp(lijnen[0], pl.x, k), laag = hoog;
+            for (size_t s2 = 1; s2 < lijnen.size(); ++s2) {
+                const kprekdrv::KpDiagramPunt p = waardeOp(lijnen[s2], pl.x, k);
+                hoog.M = std::max(hoog.M, p.M);
+                hoog.V = std::max(hoog.V, p.V);
+                hoog.T = std::max(hoog.T, p.T);
+                hoog.w = std::max(hoog.w, p.w);
+                laag.M = std::min(laag.M, p.M);
+                laag.V = std::min(laag.V, p.V);
+                laag.T = std::min(laag.T, p.T);
+                laag.w = std::min(laag.w, p.w);
+            }
+            hoog.positie = laag.positie = pl.x;
+            d.boven.push_back(hoog);
+            d.onder.push_back(laag);
+        }
+    d.omhullend = true;
     return d;
 }
 
@@ -1249,12 +1297,33 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     // Span dimension row under the supports.
     const Letter lt = LetterMaat(ctx);
     TekenBedding(ctx, m, balk);
+    // The result diagram's values and scale (the rows go below its lowest part).
+    BalkDiagram diagram;
+    double mn = 0, mx = 0, schaal = 1;
+    const double factor = groep == 0 ? 1000 : 1;  // displacements in mm
+    if (resultaten) {
+        diagram = BalkDiagramVan(o, balk);
+        std::vector<double> waarden;
+        for (const auto* lijn : {&diagram.boven, &diagram.onder})
+            for (const auto& p : *lijn)
+                waarden.push_back(Grootheid(p, groep));
+        BepaalResultaatExtremen(waarden, groep, mn, mx);
+        const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
+        schaal = e > 1e-10 ? (diagramMaat - lt.h) / e : 1;
+    }
+    double rijenOnder = 0;  // the lowest text of the rows
     {
-        // Span row under the supports, then the sector and section rows.
+        // Span row under the supports (and under the diagram's downward part), then the sector and
+        // section rows.
         const double diepte = s + (resultaten ? lt.h : 0);
-        const double y = -diepte - 2 * lt.h;
+        double y = -diepte - 2 * lt.h;
+        if (resultaten) {
+            const double deel = std::min(1.0, std::abs(mn) / std::max({std::abs(mn), std::abs(mx), 1e-15}));
+            y = std::min(y, -deel * diagramMaat - 1.5 * lt.h);
+        }
         TekenMaatRij(ctx, VeldMaatPunten(m, balk, y), -1e6, 1e6, y, lt.h / 3, &v.regios, !resultaten);
         TekenSectorEnDoorsnedeRijen(ctx, m, balk, -1e6, 1e6, &v.regios, !resultaten, y, diepte);
+        rijenOnder = std::min(y - lt.h, -diepte - 3 * lt.h) - 5 * lt.h / 6 - lt.h;
     }
     if (o.toonBelastingen && t.vlag[6].teken)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
@@ -1268,18 +1337,13 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         kpg_TextOut(&kopie, 4, -4, o.melding.c_str(), 6);
     }
     if (resultaten) {
-        const BalkDiagram d = BalkDiagramVan(o, balk);
-        std::vector<double> waarden;
-        for (const auto* lijn : {&d.boven, &d.onder})
-            for (const auto& p : *lijn)
-                waarden.push_back(Grootheid(p, groep));
-        double mn = 0, mx = 0;
-        BepaalResultaatExtremen(waarden, groep, mn, mx);
-        const double factor = groep == 0 ? 1000 : 1;  // displacements in mm
-        const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
-        const double schaal = e > 1e-10 ? (diagramMaat - lt.h) / e : 1;
-        TekenResultaatDiagram(ctx, d, groep, factor, schaal, L);
-        TekenReactiesAanzicht(ctx, m, punten, o.reacties, d.omhullend, ctx->fig.wyMin + 1.5 * lt.h, lt.h);
+        TekenResultaatDiagram(ctx, diagram, groep, factor, schaal, L);
+        // Reactions three text heights below the lowest part of the figure and clear of the dimension
+        // rows, within the window.
+        const double laagste = std::min(mn * factor * schaal, -s - lt.h);
+        TekenReactiesAanzicht(ctx, m, punten, o.reacties, diagram.omhullend,
+                              std::max(std::min(laagste - 3 * lt.h, rijenOnder - lt.h / 2), ctx->fig.wyMin + 1.5 * lt.h),
+                              lt.h);
         // Title on an unscaled copy: group title and case title in the title font, underlined, then "[mm]"
         // for displacements in the body font.
         tagTHDC kopie = *ctx;
