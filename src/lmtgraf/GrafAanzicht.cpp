@@ -461,6 +461,108 @@ struct Stapel {
     }
 };
 
+// ---- crane-runway systems ----------------------------------------------------------------------
+
+}  // namespace
+
+double MaxMeeloopAfstand(const VrDynArray& lasten, int i)
+{
+    double d = 0;
+    for (int j = i + 1; j < lasten.count; ++j) {
+        const VeldLast* v = lasten.At<VeldLast>(j);
+        if (v->Type == 15 || v->Type == 16)
+            break;
+        if (v->Type == 17)
+            d = std::max(d, double(v->Distance));
+    }
+    return d;
+}
+
+double KraanStelselEinde(const VrDynArray& lasten, int i)
+{
+    const VeldLast* v = lasten.At<VeldLast>(i);
+    double eind = double(v->Distance) + v->Length;
+    for (int j = i + 1; j < lasten.count; ++j)
+        if (lasten.At<VeldLast>(j)->Type == 16)
+            eind = std::min(eind, KraanStelselEinde(lasten, j) - MaxMeeloopAfstand(lasten, j));
+    return eind;
+}
+
+namespace {
+
+// The extent line of a crane system: arrowheads at both ends, the line, and ticks at every step of the
+// reference wheel.
+void TekenStelselMaatlijn(tagTHDC* ctx, double x1, double x2, double y, double u0, double stap, double grens, double m)
+{
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    const double mx = m * ctx->fig.ySchaal / ctx->fig.xSchaal;  // the same page size along the beam
+    kpg_Line(ctx, x1, y, x2, y);
+    kpg_PolyLine(ctx, {{x1 + mx, y + m}, {x1, y}, {x1 + mx, y - m}});
+    kpg_PolyLine(ctx, {{x2 - mx, y + m}, {x2, y}, {x2 - mx, y - m}});
+    if (stap >= 0.01)
+        for (double u = u0 + stap; u <= grens && u < x2 + 1e6; u += stap)
+            kpg_Line(ctx, u, y - m / 2, u, y + m / 2);
+}
+
+void TekenKraanStelsels(tagTHDC* ctx, const VrDynArray& l, int balk, double pFactor, double mmX, Stapel& stapel,
+                        KpgRegioTabel* regios)
+{
+    const double h = LetterMaat(ctx).h;
+    double niveau = 0, systeemStart = 0, verst = -1e35, vorigVerst = -1e35, systeemTop = 0;
+    int systeemType = 0;
+    auto wiel = [&](int i, double x, double q) {
+        const double lengte = PuntlastLengte(pFactor, std::abs(q) < 1e-5 ? 1e-5 : q, mmX);
+        const double top = niveau + std::abs(lengte);
+        KpgPen pen = LaagPen(kKleurPlast);
+        pen.stijl = 0;
+        pen.breedte = 2;
+        kpg_SetPen(ctx, pen);
+        kpg_SetKwast(ctx, true, LaagKleur(kKleurPlast));
+        kpg_Line(ctx, x, top, x, niveau);
+        const double pijl = std::min(std::abs(lengte) * 0.2, Mm(ctx, 2.5));
+        kpg_Polygon(ctx, {{x, niveau}, {x - pijl / 2, niveau + pijl}, {x + pijl / 2, niveau + pijl}});
+        kpg_SetKwast(ctx, false, 0);
+        kpg_Add_Rect_Rgn(ctx, regios, x - 0.2 * std::abs(lengte), niveau, x + 0.2 * std::abs(lengte), top, nullptr, 11,
+                         i, 4, balk, 0);
+        if (std::abs(q) > 0.001) {
+            kpg_SetTextColor(ctx, LaagKleur(kKleurPlast));
+            kpg_TextOutCol(ctx, x + LetterMaat(ctx).w, niveau + std::abs(lengte) / 2,
+                           MaakLastLabel("", std::abs(q)).c_str(), 1, std::abs(q));
+            kpg_SetTextColor(ctx, kZwart);
+        }
+        systeemTop = std::max(systeemTop, top);
+    };
+    for (int i = 0; i < l.count; ++i) {
+        const VeldLast* v = l.At<VeldLast>(i);
+        if (v->Type == 15 || v->Type == 16) {
+            // A new system: the running level rises above the previous system's wheels.
+            if (systeemType != 0)
+                niveau = systeemTop + h / 3;
+            if (systeemType == 16)
+                vorigVerst = verst;
+            const double x = v->Distance, lengte = std::max(0.0f, v->Length);
+            niveau = std::max(niveau, stapel.Hoogte(x + 0.001, x + lengte - 0.001) + h / 2);
+            const double eind = v->Type == 15 ? x + lengte : KraanStelselEinde(l, i);
+            const double w = MaxMeeloopAfstand(l, i);
+            const double u0 = v->Type == 15 ? x : std::max(x, vorigVerst - v->LoadEnd);
+            const double lijnY = niveau + std::abs(PuntlastLengte(pFactor, v->LoadStart, mmX)) / 2 - h / 3;
+            TekenStelselMaatlijn(ctx, x, eind, lijnY, u0, v->LoadEnd, eind + 0.001 - w, h / 3);
+            systeemStart = x;
+            systeemType = v->Type;
+            systeemTop = niveau;
+            verst = x;
+            wiel(i, x, v->LoadStart);
+        } else if (v->Type == 17 && systeemType != 0) {
+            const double x = systeemStart + v->Distance;
+            if (systeemType == 16)
+                verst = std::max(verst, x);
+            wiel(i, x, v->LoadStart);
+        }
+    }
+    if (systeemType != 0)
+        stapel.stukken.push_back({0, 1e6, systeemTop, systeemTop});
+}
+
 void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegioTabel* regios)
 {
     Balk* b = GetBalk(m, balk);
@@ -578,6 +680,59 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
         }
         stapel.stukken.push_back({x - 0.01, x + 0.01, base + std::abs(lengte) / 3, base + std::abs(lengte) / 3});
     }
+    // Torsion moments (type 9): a double arrow along the beam of length factor x value, stacked on what lies
+    // below; the factor is half the torsion size over the largest value.
+    {
+        double tmax = 0.01;
+        for (int i = 0; i < l->count; ++i)
+            if (l->At<VeldLast>(i)->Type == 9)
+                tmax = std::max(tmax, std::abs(double(l->At<VeldLast>(i)->LoadStart)));
+        const double tFactor = w.w[6] * 0.5 / tmax;
+        double vorigeRechts = -1e35, vorigeTop = 0;
+        for (int i : volgorde) {
+            const VeldLast* v = l->At<VeldLast>(i);
+            if (v->Type != 9)
+                continue;
+            const double x = v->PositionStart;
+            double waarde = v->LoadStart;
+            if (std::abs(waarde) < 1e-5)
+                waarde = 1e-5;
+            double f = tFactor;
+            if (std::abs(waarde * f) < 40 * mmX)
+                f = 40 * mmX / std::abs(waarde);
+            const double lengte = f * waarde, hw = std::abs(lengte) / 2;
+            double base = stapel.Hoogte(x - hw, x + hw);
+            if (x - hw <= vorigeRechts)
+                base = std::max(base, vorigeTop);
+            const double h = std::abs(0.2 * lengte), ym = base + h;
+            KpgPen pen = LaagPen(kKleurPlast);
+            pen.stijl = 0;
+            kpg_SetPen(ctx, pen);
+            kpg_SetKwast(ctx, true, LaagKleur(kKleurPlast));
+            // The unit double arrow turned a quarter: (px, py) -> (-py, px), scaled by the length and placed
+            // with its tip at x + length / 2.
+            const KpgPunt vorm[] = {{0, 0}, {-0.1, 0.2}, {0.1, 0.2}, {0, 0}, {0, 0.2}, {-0.1, 0.4}, {0.1, 0.4}, {0, 0.2}, {0, 1}};
+            auto punt = [&](const KpgPunt& q) { return KpgPunt{x + lengte / 2 - q.y * lengte, ym + q.x * lengte}; };
+            kpg_Polygon(ctx, {punt(vorm[0]), punt(vorm[1]), punt(vorm[2])});
+            kpg_Polygon(ctx, {punt(vorm[4]), punt(vorm[5]), punt(vorm[6])});
+            kpg_Line(ctx, punt(vorm[0]).x, ym, punt(vorm[8]).x, ym);
+            kpg_SetKwast(ctx, false, 0);
+            kpg_Line(ctx, x, ym - 15 * mmX * ctx->fig.xSchaal / ctx->fig.ySchaal, x,
+                     ym + 15 * mmX * ctx->fig.xSchaal / ctx->fig.ySchaal);
+            kpg_Add_Rect_Rgn(ctx, regios, x - hw, ym + 0.2 * std::abs(lengte), x + hw, ym - 0.2 * std::abs(lengte), nullptr,
+                             11, i, 4, balk, 0);
+            if (std::abs(v->LoadStart) > 0.001) {
+                kpg_SetTextColor(ctx, LaagKleur(kKleurPlast));
+                kpg_TextOutCol(ctx, x, ym + 0.2 * std::abs(lengte),
+                               MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)).c_str(), -2,
+                               std::abs(v->LoadStart));
+                kpg_SetTextColor(ctx, kZwart);
+            }
+            vorigeRechts = x + hw;
+            vorigeTop = base + 0.4 * std::abs(lengte);
+            stapel.stukken.push_back({x - hw, x + hw, vorigeTop, vorigeTop});
+        }
+    }
     // Moments (type 12): curved arrows, stacked ones 1.3, 1.6 ... times the size.
     std::vector<double> mpos;
     std::vector<int> mIdx;
@@ -610,6 +765,7 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
             kpg_SetTextColor(ctx, kZwart);
         }
     }
+    TekenKraanStelsels(ctx, *l, balk, pFactor, mmX, stapel, regios);
     TxtColPlot(ctx);
 }
 

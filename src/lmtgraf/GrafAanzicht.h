@@ -62,6 +62,11 @@ std::string FormatMaatTekst(double tekenBreedte, double waarde);
 // Label of a distributed load: description "=" value ("=" only after a letter or digit), "%.3f" without
 // trailing zeros.
 std::string MaakLastLabel(const std::string& omschrijving, double waarde);
+// Crane-runway systems in a case's span loads: the largest Distance of the concurrent wheels (type 17) after
+// load i up to the next system (0 when none), and the end of the system of load i (Distance + Length,
+// lowered so that a later non-passing system is not overtaken).
+double MaxMeeloopAfstand(const VrDynArray& lasten, int i);
+double KraanStelselEinde(const VrDynArray& lasten, int i);
 // Sizes of stacked moments at one position: 1, 1.3, 1.6 ... times the moment size.
 std::vector<double> MomentGrootten(const std::vector<double>& posities, double grootte);
 // Length of a point-load arrow: the factor times the value, at least 40 mm on the page.

@@ -417,6 +417,81 @@ TEST_F(GrafBalk, IsoOverviewShowsTheDiagramOnEveryBeam)
     EXPECT_GT(laagste, kpg_Y3d(&v.ctx, 2, 0, 0) + 10);
 }
 
+TEST_F(GrafBalk, TorsionMomentStackedOnAPointLoad)
+{
+    const int b = r.Balk(0, 0, 8, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 8);
+    const int g = r.Geval("G");
+    r.Last(b, g, 8, -20, 3);
+    r.Last(b, g, 8, -20, 3);
+    KpVeldlastLijst(*GetBalk(m, b), g)->At<VeldLast>(1)->Type = 9;  // a torsion moment at the same place
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = g;
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const KpgRegio* p = nullptr;
+    const KpgRegio* t = nullptr;
+    for (const KpgRegio& rg : v.regios.regios)
+        if (rg.soort == 11)
+            (rg.element == 0 ? p : t) = &rg;
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(t, nullptr);
+    // Page y grows downward: the torsion symbol lies above the lower third of the point load's arrow.
+    const double pijlOnder = p->box[3], pijlBoven = p->box[1];
+    EXPECT_LT(t->box[3], pijlOnder - (pijlOnder - pijlBoven) / 3 + 1);
+    const auto teksten = Teksten();
+    EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "20"), 2);
+}
+
+TEST_F(GrafBalk, CraneSystemsEndsAndWheels)
+{
+    const int b = r.Balk(0, 0, 20, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 20);
+    const int g = r.Geval("Kraan");
+    VrDynArray* l = KpVeldlastLijst(*GetBalk(m, b), g);
+    auto last = [&](int type, float q1, float q2, float afstand, float lengte) {
+        VeldLast v{};
+        v.Type = static_cast<int16_t>(type);
+        v.LoadStart = q1;
+        v.LoadEnd = q2;
+        v.Distance = afstand;
+        v.Length = lengte;
+        v.BeamNr = b + 1;
+        v.LoadIndex = l->count;
+        KpTabelVoegToe(l, &v);
+    };
+    last(15, -50, 2, 1, 6);    // passing system from 1 over 6 m, reference wheel steps of 2 m
+    last(17, -30, 0, 1.5, 0);  // wheels 1.5 and 3 behind it
+    last(17, -30, 0, 3, 0);
+    last(16, -40, 2, 2, 14);   // non-passing system from 2 to 16
+    last(17, -20, 0, 2, 0);
+    EXPECT_DOUBLE_EQ(MaxMeeloopAfstand(*l, 0), 3);
+    EXPECT_DOUBLE_EQ(MaxMeeloopAfstand(*l, 3), 2);
+    EXPECT_DOUBLE_EQ(MaxMeeloopAfstand(*l, 4), 0);
+    EXPECT_DOUBLE_EQ(KraanStelselEinde(*l, 3), 16);
+    EXPECT_DOUBLE_EQ(KraanStelselEinde(*l, 0), 7);  // 16 - 2 would come later than its own end
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = g;
+    const std::vector<uint8_t> voor = SchrijfProjectBytes(m);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    EXPECT_EQ(SchrijfProjectBytes(m), voor);
+    // Every wheel is drawn where its system puts it, with its region.
+    std::vector<double> x;
+    for (const KpgRegio& rg : v.regios.regios)
+        if (rg.soort == 11)
+            x.push_back(kpg_MouseX(&v.ctx, (rg.box[0] + rg.box[2]) / 2, 0));
+    ASSERT_EQ(x.size(), 5u);
+    const double verwacht[] = {1, 2.5, 4, 2, 4};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(x[i], verwacht[i], 0.02) << i;
+    const auto t = Teksten();
+    for (const char* s : {"50", "30", "40", "20"})
+        EXPECT_NE(std::find(t.begin(), t.end(), s), t.end()) << s;
+}
+
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
 {
     const int g = r.Geval("Eigen gewicht");
