@@ -417,6 +417,27 @@ void TekenSectorEnDoorsnedeRijen(tagTHDC* ctx, KpModel& m, int balk, double van,
     kpg_SetTextColor(ctx, kZwart);
 }
 
+// The span row from the span ends only, over the whole beam, at -depth - 2.5 letter heights.
+void TekenVeldLengtes(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios, double diepte)
+{
+    const Letter lt = LetterMaat(ctx);
+    const double y = -diepte - 2.5 * lt.h;
+    std::vector<MaatPunt> pos;
+    const Balk* b = GetBalk(m, balk);
+    if (!b->velden)
+        return;
+    VoegMaatPuntToe(pos, {0, b->velden, 0, 0, -1, 0, 0});
+    double som = 0;
+    for (int i = 0; i < b->velden->count && i < 250; ++i) {
+        const float l = *b->velden->At<float>(i);
+        if (!(l > 0))
+            break;
+        som += l;
+        VoegMaatPuntToe(pos, {som, b->velden, 0, 0, i, 0, 0});
+    }
+    TekenMaatRij(ctx, pos, -1e6, 1e6, y, lt.h / 3, regios, true);
+}
+
 // Bedding: strokes under each bedded sector (Bedding above 0.1) c = Steunp / 2 apart, at most 8, with
 // ticks at its ends where no support stands.
 void TekenBedding(tagTHDC* ctx, KpModel& m, int balk)
@@ -1068,6 +1089,45 @@ std::vector<double> VeldMaatPosities(KpModel& m, int balk)
     return uit;
 }
 
+void TekenOptimalisatieWaardenAanzicht(tagTHDC* ctx, KpModel& m, const std::vector<OnderverdelingsPunt>& punten,
+                                       const std::vector<SteunpuntReactie>& reacties, bool huidig, double y,
+                                       double& som)
+{
+    (void)m;
+    kpg_SetTextColor(ctx, huidig ? kZwart : KpgMaakRgb(192, 192, 192));
+    kpg_InitTxtCol(ctx, 25);
+    for (const OnderverdelingsPunt& p : punten) {
+        if (p.number <= 0 || p.number > static_cast<int>(reacties.size()))
+            continue;
+        const SteunpuntReactie& r = reacties[static_cast<size_t>(p.number - 1)];
+        if (!r.geldig)
+            continue;
+        if (std::abs(r.max) < 1e10) {
+            kpg_FloatOutCol(ctx, p.position, y, r.max, "%.1f", 4, std::abs(r.max));
+            som += r.max;
+        } else {
+            kpg_TextOutCol(ctx, p.position, y, "***", 4, 1e10);
+        }
+    }
+    TxtColPlot(ctx);
+    kpg_SetTextColor(ctx, kZwart);
+}
+
+double SomSteunpuntReactiesBalk(const std::vector<OnderverdelingsPunt>& punten,
+                                const std::vector<SteunpuntReactie>& reacties, bool optimalisatie)
+{
+    if (!optimalisatie || reacties.empty())
+        return 0;
+    double som = 0;
+    for (const OnderverdelingsPunt& p : punten)
+        if (p.number > 0 && p.number <= static_cast<int>(reacties.size())) {
+            const SteunpuntReactie& r = reacties[static_cast<size_t>(p.number - 1)];
+            if (r.geldig && std::abs(r.max) < 1e10)
+                som += r.max;
+        }
+    return som;
+}
+
 std::string FormatMaatTekst(double tekenBreedte, double waarde)
 {
     std::string t = FormatGetal("%.3f", waarde);
@@ -1387,9 +1447,10 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     const bool resultaten = (o.resultaten || !o.omhullende.empty()) && o.pagina >= 1 && o.pagina <= 4;
     // Extents.
     VensterBeeld& b = v.beeld;
-    double links = -w.w[12], onder = -std::max<double>(w.w[15], s), rechts = L + w.w[13], boven = w.w[14];
+    double links = o.steunpuntOptimalisatie ? 0 : -w.w[12], onder = -std::max<double>(w.w[15], s),
+           rechts = L + w.w[13], boven = w.w[14];
     if (!resultaten) {
-        if (!o.toonBelastingen)
+        if (!o.toonBelastingen && !o.steunpuntOptimalisatie)
             boven = L * 0.25;
     } else {
         boven = (o.toonBelastingen && w.w[14] >= L / 20) ? w.w[14] : L / 20;
@@ -1477,11 +1538,21 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
             const double deel = std::min(1.0, std::abs(mn) / std::max({std::abs(mn), std::abs(mx), 1e-15}));
             y = std::min(y, -deel * diagramMaat - 1.5 * lt.h);
         }
-        TekenMaatRij(ctx, VeldMaatPunten(m, balk, y), -1e6, 1e6, y, lt.h / 3, &v.regios, !resultaten);
-        TekenSectorEnDoorsnedeRijen(ctx, m, balk, -1e6, 1e6, &v.regios, !resultaten, y, diepte);
-        rijenOnder = std::min(y - lt.h, -diepte - 3 * lt.h) - 5 * lt.h / 6 - lt.h;
+        if (o.steunpuntOptimalisatie) {
+            // The reactions row of the support optimisation and the span lengths.
+            double som = 0;
+            TekenOptimalisatieWaardenAanzicht(ctx, m, punten, o.reacties, o.huidigeResultaten, -s - 1.5 * lt.h, som);
+            TekenVeldLengtes(ctx, m, balk, &v.regios, s);
+            rijenOnder = -s - 3.5 * lt.h;
+        } else if (t.vlag[0].waarde == 1) {
+            TekenMaatRij(ctx, VeldMaatPunten(m, balk, y), -1e6, 1e6, y, lt.h / 3, &v.regios, !resultaten);
+            TekenSectorEnDoorsnedeRijen(ctx, m, balk, -1e6, 1e6, &v.regios, !resultaten, y, diepte);
+            rijenOnder = std::min(y - lt.h, -diepte - 3 * lt.h) - 5 * lt.h / 6 - lt.h;
+        } else {
+            rijenOnder = -diepte;
+        }
     }
-    if (o.toonBelastingen && t.vlag[6].teken)
+    if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
 
     if (!o.melding.empty()) {

@@ -30,6 +30,7 @@ struct AanzichtOpties {
     // The support optimisation is active: marked supports get their arrowheads, the optimisation values
     // row and the span lengths row are drawn.
     bool steunpuntOptimalisatie = false;
+    bool huidigeResultaten = true;  // the reactions belong to the model as it is (else light grey)
 };
 
 // Paints the view of beam `balk`: 0 nothing but the background (no beam, page below 50 x 40 mm),
@@ -40,6 +41,16 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
 // their restraint codes), derived from the model's supports and sectors without changing the model: a
 // project read from a file may hold an empty or outdated stored list.
 std::vector<OnderverdelingsPunt> AanzichtBalkPunten(KpModel& m, int balk);
+
+// The support optimisation's row under the beam: every support's reaction (alignment 4), "***" for a
+// value of 1e10 or more; the shown reactions are added to `som`. Light grey without current results.
+void TekenOptimalisatieWaardenAanzicht(tagTHDC* ctx, KpModel& m, const std::vector<OnderverdelingsPunt>& punten,
+                                       const std::vector<SteunpuntReactie>& reacties, bool huidig, double y,
+                                       double& som);
+// Sum of the reactions of the beam's supports while the support optimisation is on (values of 1e10 and
+// more are left out); 0 otherwise.
+double SomSteunpuntReactiesBalk(const std::vector<OnderverdelingsPunt>& punten,
+                                const std::vector<SteunpuntReactie>& reacties, bool optimalisatie);
 
 // ---- rows and loads (also for printed beam pictures) ----------------------------------------
 // A position of a dimension row with the six values of the region over the length that ends there

@@ -492,6 +492,44 @@ TEST_F(GrafBalk, CraneSystemsEndsAndWheels)
         EXPECT_NE(std::find(t.begin(), t.end(), s), t.end()) << s;
 }
 
+TEST_F(GrafBalk, SupportOptimisationShowsReactionsSpanLengthsAndMarkedSupports)
+{
+    const int b = r.Balk(0, 0, 9, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 4);
+    r.Steunpunt(b, 9);
+    BepaalVeldenVanBalk(m, b, 0);
+    KpModel_Steunpunten(m)->At<Steunpunt>(1)->IsFixed = 1;
+    const int g = r.Geval("G");
+    r.Last(b, g, 8, -20, 3);
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = g;
+    o.steunpuntOptimalisatie = true;
+    o.reacties = {{12.5, 12.5, true}, {2e10, 0, true}, {7.25, 7.25, true}};
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const auto t = Teksten();
+    auto aantal = [&](const std::string& s) { return std::count(t.begin(), t.end(), s); };
+    EXPECT_EQ(aantal("12.5"), 1);
+    EXPECT_EQ(aantal("***"), 1);
+    EXPECT_EQ(aantal("7.2"), 1);  // "%.1f"
+    EXPECT_EQ(aantal("4.000"), 1);  // the span lengths
+    EXPECT_EQ(aantal("5.000"), 1);
+    EXPECT_EQ(aantal("20"), 0);    // no loads while optimising
+    EXPECT_EQ(v.beeld.ex1, 0.0f);  // the figure starts at the beam
+    const std::vector<OnderverdelingsPunt> punten = AanzichtBalkPunten(m, b);
+    EXPECT_DOUBLE_EQ(SomSteunpuntReactiesBalk(punten, o.reacties, true), 12.5 + 7.25);
+    EXPECT_DOUBLE_EQ(SomSteunpuntReactiesBalk(punten, o.reacties, false), 0);
+    // The fixed support gets two arrowheads: polylines of three points beside it.
+    const double px = kpg_X(&v.ctx, 4, 0);
+    int pijlen = 0;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Lijn && op.pt.size() == 3 && std::abs(op.pt[1].x - px) > 2 &&
+            std::abs(op.pt[1].x - px) < 60 && std::abs(op.pt[0].x - op.pt[2].x) < 0.5)
+            ++pijlen;
+    EXPECT_EQ(pijlen, 2);
+}
+
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
 {
     const int g = r.Geval("Eigen gewicht");
