@@ -23,7 +23,7 @@ std::string Naam(const char* veld, size_t n) { return std::string(veld, strnlen(
 
 // Colour numbers of the drawing layers.
 constexpr int kKleurStram = 1, kKleurKnoop = 2, kKleurSteunp = 3, kKleurGesObj = 62, kKleurBalk = 16;
-constexpr int kKleurAchtergrondBoven = 73, kKleurAchtergrondOnder = 74;
+constexpr int kKleurAchtergrondBoven = 73, kKleurAchtergrondOnder = 74, kKleurMWaardeOverzicht = 15;
 
 constexpr KpgRgb kLichtGrijs = KpgMaakRgb(192, 192, 192);
 
@@ -386,6 +386,36 @@ void TekenBalkOverzicht(tagTHDC* ctx, KpModel& m, int i, KpgRegioTabel* regios, 
     }
 }
 
+// Support moments along a beam: at every support on it the moment of the result there (of two values at
+// one position the larger in magnitude), written along the beam turned into -45 .. 135 degrees.
+static void TekenSteunpuntMomentenBalk(tagTHDC* ctx, KpModel& m, int balk, const kprekdrv::KpResultaatSet& set)
+{
+    const BalkRecord& r = GetBalk(m, balk)->rec;
+    const double dx = r.Xend - r.Xstart, dy = r.Yend - r.Ystart, L = std::hypot(dx, dy);
+    const double ux = L < 0.001 ? 1 : dx / L, uy = L < 0.001 ? 0 : dy / L;
+    const BalkDiagram d = BalkDiagramUit(&set, {}, balk);
+    if (d.boven.empty())
+        return;
+    kpg_SetTextAngle(ctx, WaardenHoek(std::atan2(uy, ux) * 180 / kPi));
+    kpg_SetTextColor(ctx, LaagKleur(kKleurMWaardeOverzicht));
+    for (const OnderverdelingsPunt& p : AanzichtBalkPunten(m, balk)) {
+        if (p.number <= 0)
+            continue;
+        bool gevonden = false;
+        double moment = 0;
+        for (const auto& q : d.boven)
+            if (std::abs(q.positie - p.position) < 0.001 && (!gevonden || std::abs(q.M) > std::abs(moment))) {
+                moment = q.M;
+                gevonden = true;
+            }
+        if (gevonden)
+            kpg_FloatOutCol(ctx, r.Xstart + ux * p.position, r.Ystart + uy * p.position, moment, "%.1f", -3,
+                            std::abs(moment));
+    }
+    kpg_SetTextAngle(ctx, 0);
+    kpg_SetTextColor(ctx, 0);
+}
+
 // ---- the picture ---------------------------------------------------------------------------
 
 void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, double maxSteunpunt, bool labels,
@@ -544,8 +574,14 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
     }
     const bool labels = o.steunpuntWeergave == 0;
     TekenOverzichtInhoud(ctx, m, &v.regios, maxSteunpunt, labels, o);
-    if (o.orientatie != 0)
+    if (o.orientatie != 0) {
         TekenResultatenIso(ctx, m, o, h);
+    } else if ((o.steunpuntWeergave & 2) && o.resultaten) {
+        kpg_InitTxtCol(ctx, 25);
+        for (int b = 0; b < GetAantalBalken(m); ++b)
+            TekenSteunpuntMomentenBalk(ctx, m, b, *o.resultaten);
+        TxtColPlot(ctx);
+    }
 
     if (o.titel) {
         const char* titel = o.steunpuntWeergave == 256 ? "A-benodigd"

@@ -530,6 +530,31 @@ TEST_F(GrafBalk, SupportOptimisationShowsReactionsSpanLengthsAndMarkedSupports)
     EXPECT_EQ(pijlen, 2);
 }
 
+TEST_F(GrafBalk, OverviewSupportMomentsAlongTheBeams)
+{
+    const int b = r.Balk(0, 0, 9, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 4);
+    r.Steunpunt(b, 9);
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -5, 0, 9);
+    kprekdrv::KpAnalyseOpties opt;
+    opt.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opt);
+    ASSERT_EQ(a.code, 0);
+    OverzichtOpties oo;
+    oo.steunpuntWeergave = 2;
+    oo.resultaten = &a.sets[0];
+    v.soort = kGrafOverzicht;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    // Two spans of 4 and 5 m under 5 kN/m: q (L1^3 + L2^3) / (8 (L1 + L2)) = 13.125 kNm over the middle support.
+    const auto t = Teksten();
+    const bool gevonden = std::find(t.begin(), t.end(), "13.1") != t.end() ||
+                          std::find(t.begin(), t.end(), "-13.1") != t.end();
+    EXPECT_TRUE(gevonden);
+    EXPECT_NE(std::find(t.begin(), t.end(), "Steunpunt momenten"), t.end());
+}
+
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
 {
     const int g = r.Geval("Eigen gewicht");
