@@ -1416,6 +1416,91 @@ void TekenResultaatDiagram3d(tagTHDC* ctx, const BalkDiagram& d, int groep, doub
         lijn(d.onder);
 }
 
+void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
+{
+    if (geval < 0 || geval >= kMaxBelGevallen || balk < 0 || balk >= GetAantalBalken(m))
+        return;
+    Balk* b = GetBalk(m, balk);
+    VrDynArray* l = KpVeldlastLijst(*b, geval);
+    if (!l || l->count == 0)
+        return;
+    const TekenAfmetingen& w = GetTekenInstellingen().overzicht;
+    double qmax = 0, pmax = 0.01;
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type == 1)
+            qmax = std::max({qmax, std::abs(double(v->LoadStart)), std::abs(double(v->LoadEnd))});
+        else if (v->Type == 8)
+            pmax = std::max(pmax, std::abs(double(v->LoadStart)));
+    }
+    const double qFactor = w.w[3] / (qmax > 0 ? qmax : 1), pFactor = w.w[4] / pmax;
+    // Heights at least 20 page units (measured upward on the page).
+    const double zPerPagina = 1 / std::max(std::abs(kpg_Y3d(ctx, 0, 0, 0) - kpg_Y3d(ctx, 0, 0, 1)), 1e-12);
+    const double minimum = 20 * zPerPagina;
+    tagTHDC tekst = *ctx;  // texts at page points: the same drawing without scale
+    tekst.fig.x0 = tekst.fig.y0 = 0;
+    tekst.fig.xSchaal = tekst.fig.ySchaal = 1;
+    tekst.fig.as2d = tekst.fig.as3d = false;
+    tekst.fig.tekenModus = 1;
+    auto schrijf = [&](double x, double z, const std::string& t, KpgRgb kleur, int uitlijning) {
+        const KpgPunt p = kpg_Punt3d(ctx, x, 0, z);
+        kpg_SetTextColor(&tekst, kleur);
+        kpg_TextOut(&tekst, p.x, -p.y, t.c_str(), uitlijning);
+    };
+    Stapel stapel;
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type != 1)
+            continue;
+        const double x1 = v->PositionStart, x2 = std::max<double>(v->PositionEnd, x1 + 1e-5);
+        const double q1 = v->LoadStart, q2 = v->LoadEnd, qm = std::max(std::abs(q1), std::abs(q2));
+        if (qm < 1e-5)
+            continue;
+        const double f = qm * qFactor < minimum ? minimum / qm : qFactor;
+        const double base = stapel.Hoogte(x1, x2), h1 = f * std::abs(q1), h2 = f * std::abs(q2);
+        KpgPen pen = LaagPen(kKleurQlast);
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        kpg_MoveTo3d(ctx, x1, 0, base);
+        kpg_LineTo3d(ctx, x1, 0, base + h1);
+        kpg_LineTo3d(ctx, x2, 0, base + h2);
+        kpg_LineTo3d(ctx, x2, 0, base);
+        const double L = x2 - x1;
+        const int n = std::clamp(static_cast<int>(std::ceil(L / std::max(L / 20, f * qm) - 0.5)), 1, 20);
+        for (int k = 0; k < n; ++k) {
+            const double x = x1 + (k + 0.5) * L / n;
+            const double h = h1 + (h2 - h1) * (x - x1) / L;
+            kpg_MoveTo3d(ctx, x, 0, base + h);
+            kpg_LineTo3d(ctx, x, 0, base);
+        }
+        const std::string oms = Naam(v->Description, 20);
+        if (std::abs(q2 - q1) / L < 0.001)
+            schrijf((x1 + x2) / 2, base + qm * f / 4, MaakLastLabel(oms, std::abs(q1)), LaagKleur(kKleurQlast), 3);
+        stapel.stukken.push_back({x1, x2, base + h1, base + h2});
+    }
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type != 8)
+            continue;
+        const double x = v->PositionStart, q = std::abs(v->LoadStart) < 1e-5 ? 1e-5 : std::abs(v->LoadStart);
+        const double lengte = std::max(q * pFactor, minimum * 2);
+        const double base = stapel.Hoogte(x - 0.01, x + 0.01);
+        KpgPen pen = LaagPen(kKleurPlast);
+        pen.stijl = 0;
+        pen.breedte = 2;
+        kpg_SetPen(ctx, pen);
+        kpg_MoveTo3d(ctx, x, 0, base + lengte);
+        kpg_LineTo3d(ctx, x, 0, base);
+        kpg_LineTo3d(ctx, x - 0.1 * lengte, 0, base + 0.2 * lengte);
+        kpg_MoveTo3d(ctx, x, 0, base);
+        kpg_LineTo3d(ctx, x + 0.1 * lengte, 0, base + 0.2 * lengte);
+        if (std::abs(v->LoadStart) > 0.001)
+            schrijf(x, base + lengte, MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)),
+                    LaagKleur(kKleurPlast), 3);
+        stapel.stukken.push_back({x - 0.01, x + 0.01, base + lengte / 3, base + lengte / 3});
+    }
+}
+
 int ResultaatGroepVanPagina(int pagina)
 {
     switch (pagina) {

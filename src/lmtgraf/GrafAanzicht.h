@@ -111,6 +111,9 @@ double DiagramWaarde(const kprekdrv::KpDiagramPunt& p, int groep);
 // The diagram along the current three-dimensional axis of a beam (x along it, the values upward), as the
 // overview's iso picture draws it on every beam: no labels, no reactions.
 void TekenResultaatDiagram3d(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal);
+// The distributed and point loads of a load case on one beam in the iso picture, in the vertical plane
+// along the current three-dimensional axis of the beam (minimum heights of 20 page units).
+void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval);
 // Title of a result group (GRUITWIN texts): moments, shear forces, torsion, displacements (the deflection
 // title for selection code 27 and the second-model codes), reactions, main reinforcement.
 std::string ResultaatGroepTitel(int groep, int selectieCode);

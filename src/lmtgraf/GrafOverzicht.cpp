@@ -575,6 +575,13 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
     const bool labels = o.steunpuntWeergave == 0;
     TekenOverzichtInhoud(ctx, m, &v.regios, maxSteunpunt, labels, o);
     if (o.orientatie != 0) {
+        if (o.toonBelastingen)
+            for (int b = 0; b < GetAantalBalken(m); ++b) {
+                const BalkRecord& r = GetBalk(m, b)->rec;
+                kpg_Init_Ass3dLijn(ctx, r.Xstart, r.Ystart, 0, r.Xend, r.Yend, 0);
+                TekenVeldlastenIso(ctx, m, b, o.belastingGeval);
+                kpg_Clr_Ass3d(ctx);
+            }
         TekenResultatenIso(ctx, m, o, h);
     } else if ((o.steunpuntWeergave & 2) && o.resultaten) {
         kpg_InitTxtCol(ctx, 25);

@@ -31,6 +31,9 @@ struct OverzichtOpties {
     int pagina = 0;
     int selectieCode = 0;
     std::string resultaatTitel;
+    // The loads of a load case on every beam of the iso picture.
+    bool toonBelastingen = false;
+    int belastingGeval = 0;
 };
 
 // Paints the overview into its record's context (which must have a device). Returns 1 when the

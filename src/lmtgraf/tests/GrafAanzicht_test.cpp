@@ -5,6 +5,7 @@
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafSelectie.h"
+#include "GrafTekenHulp.h"
 
 #include <gtest/gtest.h>
 
@@ -553,6 +554,39 @@ TEST_F(GrafBalk, OverviewSupportMomentsAlongTheBeams)
                           std::find(t.begin(), t.end(), "-13.1") != t.end();
     EXPECT_TRUE(gevonden);
     EXPECT_NE(std::find(t.begin(), t.end(), "Steunpunt momenten"), t.end());
+}
+
+TEST_F(GrafBalk, IsoOverviewShowsTheLoadsOfTheCase)
+{
+    const int b0 = r.Balk(0, 0, 8, 0);
+    const int b1 = r.Balk(4, -3, 4, 3);
+    r.Steunpunt(b0, 0);
+    r.Steunpunt(b0, 8);
+    r.Steunpunt(b1, 0);
+    r.Steunpunt(b1, 6);
+    const int g = r.Geval("G");
+    r.Last(b0, g, 1, -0.001, 0, 8);  // the largest load of the beam gets the overview's Q-load size
+    r.Last(b1, g, 8, -25, 1.5);
+    OverzichtOpties oo;
+    oo.orientatie = 1;
+    v.soort = kGrafOverzicht;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    const size_t zonder = v.ctx.fig.tekening->opdrachten.size();
+    oo.toonBelastingen = true;
+    oo.belastingGeval = g;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    EXPECT_GT(v.ctx.fig.tekening->opdrachten.size(), zonder);
+    const auto t = Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), "25"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "0.001"), t.end());
+    // The outline of the Q-load rises in the beam's vertical plane to the Q-load size above its start.
+    const KpgPunt top = kpg_Punt3d(&v.ctx, 0, 0, GetTekenInstellingen().overzicht.w[3]);
+    bool hoog = false;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Lijn && op.pen.kleur == LaagKleur(9))
+            for (const KpgPunt& p : op.pt)
+                hoog = hoog || std::hypot(p.x - top.x, p.y - top.y) < 0.5;
+    EXPECT_TRUE(hoog);
 }
 
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
