@@ -33,6 +33,10 @@ constexpr int kKleurStram = 1, kKleurSteunp = 3, kKleurMaatv = 4, kKleurMaatvTxt
               kKleurQlast = 9, kKleurMlast = 10, kKleurProf1 = 16, kKleurMlijn = 14, kKleurMwaarde = 15,
               kKleurAchtergrondBoven = 73, kKleurAchtergrondOnder = 74;
 
+// Fields of the stored section record: the height (double, m) and the reference kind (0 top, 1 bottom,
+// 2 centre).
+constexpr int kDoorsnedeHoogte = 26, kDoorsnedeReferentie = 366;
+
 std::string Naam(const char* veld, size_t n) { return std::string(veld, strnlen(veld, n)); }
 
 const TekenAfmetingen& Wereld() { return GetTekenInstellingen().wereld; }
@@ -436,6 +440,95 @@ void TekenVeldLengtes(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios,
         VoegMaatPuntToe(pos, {som, b->velden, 0, 0, i, 0, 0});
     }
     TekenMaatRij(ctx, pos, -1e6, 1e6, y, lt.h / 3, regios, true);
+}
+
+// The parts of a section's height above and below its reference line (0 top, 1 bottom, 2 centre); the
+// part below negated.
+void BepaalRefOffsetsTeken(int soort, double hoogte, double& boven, double& onder)
+{
+    switch (soort) {
+    case 0: boven = 0; onder = -hoogte; break;
+    case 1: boven = hoogte; onder = 0; break;
+    default: boven = hoogte / 2; onder = -hoogte / 2; break;
+    }
+}
+
+// Elevation of the beam's real section depth above the beam line: each stretch (sector, or the rest with
+// the default section) as a quadrilateral between its start and end section's top and bottom, filled in
+// the colour of its material's kind, scaled into the band [base, base + band]; boundary lines in colour 4
+// at the sector boundaries.
+void TekenProfielAanzicht(tagTHDC* ctx, KpModel& m, int balk, double basis, double band, KpgRegioTabel* regios,
+                          bool metRegios)
+{
+    const Balk* b = GetBalk(m, balk);
+    const double L = GetBalkLengte(m, balk);
+    const int nDoorsneden = static_cast<int>(m.proj.doorsneden.size());
+    if (nDoorsneden == 0 || L < 0.001)
+        return;
+    struct Kant {
+        double boven = 0, onder = 0;
+        int materiaal = 0;
+    };
+    auto kant = [&](int d) {
+        Kant k;
+        d = std::clamp(d, 1, nDoorsneden);
+        const uint8_t* img = m.proj.doorsneden[static_cast<size_t>(d - 1)].img.data();
+        BepaalRefOffsetsTeken(KpImgI32(img, kDoorsnedeReferentie), std::max(0.0, KpImgF64(img, kDoorsnedeHoogte)),
+                              k.boven, k.onder);
+        k.materiaal = KpImgI16(img, kDoorsnedeMateriaal);
+        return k;
+    };
+    struct Stuk {
+        double a, e;
+        Kant begin, eind;
+        int sector;
+    };
+    std::vector<Stuk> stukken;
+    const int n = b->sectoren ? b->sectoren->count : 0;
+    double pos = 0;
+    for (int k = 0; k <= n && pos < L - 0.001; ++k) {
+        double eind = L;
+        int d1 = b->rec.DefaultSectionID, d2 = d1;
+        if (k < n) {
+            const Sector* se = b->sectoren->At<Sector>(k);
+            eind = std::min<double>(pos + se->Length, L);
+            d1 = se->SectionStartID;
+            d2 = se->SectionEndID > 0 ? se->SectionEndID : d1;
+        }
+        if (eind - pos >= 0.001)
+            stukken.push_back({pos, eind, kant(d1), kant(d2), k < n ? k : -1});
+        pos = std::max(pos, eind);
+    }
+    double top = 0, bodem = 0;
+    for (const Stuk& st : stukken) {
+        top = std::max({top, st.begin.boven, st.eind.boven});
+        bodem = std::min({bodem, st.begin.onder, st.eind.onder});
+    }
+    const double schaal = band / std::max(top - bodem, 0.001), yRef = basis + std::abs(bodem) * schaal;
+    for (const Stuk& st : stukken) {
+        const Materiaal* mat = st.begin.materiaal >= 1 && m.g_pMaterialen && st.begin.materiaal <= m.g_pMaterialen->count
+                                   ? m.g_pMaterialen->At<Materiaal>(st.begin.materiaal - 1)
+                                   : nullptr;
+        const int soort = mat ? mat->MaterialType : 0;
+        const KpgRgb vul = soort == 2 || soort == 11 ? KpgMaakRgb(205, 205, 205)
+                           : soort == 3              ? KpgMaakRgb(230, 205, 160)
+                                                     : KpgMaakRgb(185, 205, 235);
+        const std::vector<KpgPunt> vorm = {{st.a, yRef + st.begin.onder * schaal},
+                                           {st.a, yRef + st.begin.boven * schaal},
+                                           {st.e, yRef + st.eind.boven * schaal},
+                                           {st.e, yRef + st.eind.onder * schaal}};
+        kpg_SetKwast(ctx, true, vul);
+        kpg_SetPen(ctx, VollePen(kZwart, 2));
+        kpg_Polygon(ctx, vorm);
+        kpg_PolyLine(ctx, {vorm[0], vorm[1], vorm[2], vorm[3], vorm[0]});
+        kpg_SetKwast(ctx, false, 0);
+        if (metRegios && st.sector >= 0)
+            kpg_Add_Polygon_Rgn(ctx, regios, vorm, nullptr, 17, st.sector, 0, 0, 0);
+    }
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    kpg_Line(ctx, 0, basis / 4, 0, 9 * basis / 4);
+    for (const Stuk& st : stukken)
+        kpg_Line(ctx, st.e, basis / 4, st.e, 9 * basis / 4);
 }
 
 // Bedding: strokes under each bedded sector (Bedding above 0.1) c = Steunp / 2 apart, at most 8, with
@@ -1588,6 +1681,20 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     }
     GrafVensterFiguurOpzetten(v);
 
+    // The drawing grid (not under results): lines GridDx and GridDz apart, the axes in colour 7.
+    if (t.vlag[13].teken && !resultaten && t.GridDx > 0 && t.GridDz > 0) {
+        const double x1 = ctx->fig.wxMin, x2 = ctx->fig.wxMax, y1 = ctx->fig.wyMin, y2 = ctx->fig.wyMax;
+        if ((x2 - x1) / t.GridDx < 400 && (y2 - y1) / t.GridDz < 400) {
+            kpg_SetPen(ctx, LaagPen(6));
+            for (double gx = std::ceil(x1 / t.GridDx) * t.GridDx; gx <= x2; gx += t.GridDx)
+                kpg_Line(ctx, gx, y1, gx, y2);
+            for (double gy = std::ceil(y1 / t.GridDz) * t.GridDz; gy <= y2; gy += t.GridDz)
+                kpg_Line(ctx, x1, gy, x2, gy);
+            kpg_SetPen(ctx, LaagPen(7));
+            kpg_Line(ctx, 0, y1, 0, y2);
+            kpg_Line(ctx, x1, 0, x2, 0);
+        }
+    }
     // The beam line, its connections, supports and grid crossings.
     const std::vector<OnderverdelingsPunt> punten = AanzichtBalkPunten(m, balk);
     TekenBalkSectorLijnen(ctx, m, balk, &v.regios, !resultaten);
@@ -1637,6 +1744,9 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
             rijenOnder = -diepte;
         }
     }
+    // The elevation of the section depth, in the input picture.
+    if (!o.toonBelastingen && !resultaten && L > 0.001)
+        TekenProfielAanzicht(ctx, m, balk, boven / 3, boven / 3, &v.regios, true);
     if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
 

@@ -247,7 +247,17 @@ TEST_F(GrafBalk, SectorAndSectionRows)
         secties += g.soort == 17;
         doorsneden += g.soort == 3;
     }
-    EXPECT_EQ(secties, 4 + 8);  // the beam line of every sector, and its length and tick in the row
+    EXPECT_EQ(secties, 4 + 4 + 8);  // the beam line and the elevation of every sector, its length and tick
+    // The elevation of the tapered sector (0.4 m deep to 0.3 m, reference at the top) narrows toward its
+    // end: its bottom edge rises.
+    const KpgOpdracht* vlak = nullptr;
+    const double xa = kpg_X(&v.ctx, 12, 0);
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Veelhoek && op.vul && op.pt.size() == 4 && std::abs(op.pt[0].x - xa) < 0.5)
+            vlak = &op;
+    ASSERT_NE(vlak, nullptr);
+    EXPECT_NEAR(vlak->pt[1].y, vlak->pt[2].y, 0.01);  // the top stays level
+    EXPECT_LT(vlak->pt[3].y, vlak->pt[0].y - 1);      // the bottom rises (page y grows downward)
     EXPECT_EQ(doorsneden, 5);  // one for the single section, two for each tapered label
 }
 
