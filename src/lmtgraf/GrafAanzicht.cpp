@@ -533,27 +533,53 @@ void TekenProfielAanzicht(tagTHDC* ctx, KpModel& m, int balk, double basis, doub
 
 // Bedding: strokes under each bedded sector (Bedding above 0.1) c = Steunp / 2 apart, at most 8, with
 // ticks at its ends where no support stands.
-void TekenBedding(tagTHDC* ctx, KpModel& m, int balk)
+void TekenBedding(tagTHDC* ctx, KpModel& m, int balk, const std::vector<OnderverdelingsPunt>& punten)
 {
     const Balk* b = GetBalk(m, balk);
     if (!b->sectoren)
         return;
-    const double c = Steunp() / 2;
-    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    const double c = Steunp() / 2, L = GetBalkLengte(m, balk);
+    auto steunpuntOp = [&](double x) {
+        for (const OnderverdelingsPunt& p : punten)
+            if (p.number > 0 && std::abs(p.position - x) < 0.001)
+                return true;
+        return false;
+    };
+    // Bedded stretches: consecutive bedded sectors, split where a support stands.
+    std::vector<std::pair<double, double>> stukken;
     double pos = 0;
     for (int s = 0; s < b->sectoren->count; ++s) {
         const Sector* se = b->sectoren->At<Sector>(s);
-        const double x1 = pos, x2 = pos + se->Length;
+        const double x1 = pos, x2 = std::min<double>(pos + se->Length, L);
         pos = x2;
         if (!(se->Bedding > 0.1) || x2 - x1 < 1e-6)
             continue;
+        if (!stukken.empty() && std::abs(stukken.back().second - x1) < 0.001 && !steunpuntOp(x1))
+            stukken.back().second = x2;
+        else
+            stukken.push_back({x1, x2});
+    }
+    std::vector<std::pair<double, double>> gesplitst;
+    for (const auto& [a, e] : stukken) {
+        double begin = a;
+        for (const OnderverdelingsPunt& p : punten)
+            if (p.number > 0 && p.position > begin + 0.001 && p.position < e - 0.001) {
+                gesplitst.push_back({begin, p.position});
+                begin = p.position;
+            }
+        gesplitst.push_back({begin, e});
+    }
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    for (const auto& [x1, x2] : gesplitst) {
         const double lengte = x2 - x1;
         double e = lengte < 2 * c ? (x1 + x2) / 2 : x1 + (lengte < 10 * c ? 2 * c : 6 * c);
-        e = std::min(e, x2);
         for (int n = 0; n < 8 && e <= x2 + 1e-9; ++n, e += c)
             kpg_Line(ctx, e, 0, e - c, -c);
-        kpg_Line(ctx, x1, 0, x1, -Steunp() / 4);
-        kpg_Line(ctx, x2, 0, x2, -Steunp() / 4);
+        // Ticks where the stretch ends without a support (the beam's ends count as supported).
+        if (x1 > 0.001 && !steunpuntOp(x1))
+            kpg_Line(ctx, x1, 0, x1, -Steunp() / 4);
+        if (x2 < L - 0.001 && !steunpuntOp(x2))
+            kpg_Line(ctx, x2, 0, x2, -Steunp() / 4);
     }
 }
 
@@ -1705,7 +1731,7 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         TekenStramienKruisingen(ctx, m, balk, ctx->fig.wyMax - LetterMaat(ctx).h, &v.regios);
     // Span dimension row under the supports.
     const Letter lt = LetterMaat(ctx);
-    TekenBedding(ctx, m, balk);
+    TekenBedding(ctx, m, balk, punten);
     // The result diagram's values and scale (the rows go below its lowest part).
     BalkDiagram diagram;
     double mn = 0, mx = 0, schaal = 1;

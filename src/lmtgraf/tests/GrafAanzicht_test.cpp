@@ -599,6 +599,44 @@ TEST_F(GrafBalk, IsoOverviewShowsTheLoadsOfTheCase)
     EXPECT_TRUE(hoog);
 }
 
+TEST_F(GrafBalk, BeddingHatchAndTicksWhereNoSupportStands)
+{
+    const int b = r.Balk(0, 0, 10, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 10);
+    r.Steunpunt(b, 6);
+    auto sector = [&](float lengte, float bedding) {
+        Sector se{};
+        se.Length = lengte;
+        se.SectionStartID = 1;
+        se.HingeEnd = 1;
+        se.Bedding = bedding;
+        KpTabelVoegToe(GetBalk(m, b)->sectoren, &se);
+    };
+    sector(3, 0);
+    sector(0.2f, 0.2f);  // shorter than two strokes: one stroke at its middle
+    sector(2.8f, 0);
+    sector(4, 0.5f);     // from the support at 6 to the beam's end: no ticks
+    BepaalVeldenVanBalk(m, b, 0);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, AanzichtOpties{}), 1);
+    const double c = GetTekenInstellingen().wereld.w[2] / 2;
+    auto lijn = [&](double xa, double ya, double xb, double yb) {
+        const KpgPunt a = kpg_Punt3d(&v.ctx, xa, ya, 0), e = kpg_Punt3d(&v.ctx, xb, yb, 0);
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+            if (op.soort == KpgOpdracht::Lijn && op.pt.size() == 2 && std::hypot(op.pt[0].x - a.x, op.pt[0].y - a.y) < 0.5 &&
+                std::hypot(op.pt[1].x - e.x, op.pt[1].y - e.y) < 0.5)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lijn(3.1, 0, 3.1 - c, -c));
+    EXPECT_FALSE(lijn(3.1 + c, 0, 3.1, -c));
+    EXPECT_TRUE(lijn(3, 0, 3, -c / 2));
+    EXPECT_TRUE(lijn(3.2, 0, 3.2, -c / 2));
+    EXPECT_FALSE(lijn(6, 0, 6, -c / 2));
+    EXPECT_FALSE(lijn(10, 0, 10, -c / 2));
+    EXPECT_TRUE(lijn(6 + 6 * c, 0, 6 + 5 * c, -c));  // a long stretch starts six strokes in
+}
+
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
 {
     const int g = r.Geval("Eigen gewicht");
