@@ -2,6 +2,7 @@
 #include "GrafAanzicht.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <clocale>
 #include <cmath>
@@ -9,12 +10,16 @@
 #include <cstring>
 #include <locale.h>
 
+#include "GrUitWinTeksten.h"
 #include "GrafOverzicht.h"
 #include "GrafTekenHulp.h"
 #include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
 #include "KpModel.h"
+#include "KpProjectData.h"
+#include "KpRapport.h"
 #include "KpRekDriver.h"
+#include "kputl_geom.h"
 #include "LmtInstellingen.h"
 #include "kpzeblib_combtypes.h"
 
@@ -27,6 +32,10 @@ constexpr KpgRgb kZwart = 0;
 constexpr int kKleurStram = 1, kKleurSteunp = 3, kKleurMaatv = 4, kKleurMaatvTxt = 5, kKleurPlast = 8,
               kKleurQlast = 9, kKleurMlast = 10, kKleurProf1 = 16, kKleurMlijn = 14, kKleurMwaarde = 15,
               kKleurAchtergrondBoven = 73, kKleurAchtergrondOnder = 74;
+
+// Fields of the stored section record: the height (double, m) and the reference kind (0 top, 1 bottom,
+// 2 centre).
+constexpr int kDoorsnedeHoogte = 26, kDoorsnedeReferentie = 366;
 
 std::string Naam(const char* veld, size_t n) { return std::string(veld, strnlen(veld, n)); }
 
@@ -116,71 +125,98 @@ const SteunpuntType* SteunpuntTypeVan(KpModel& m, int k)
     return t >= 0 && t < m.g_pSteunpuntTypen->count ? m.g_pSteunpuntTypen->At<SteunpuntType>(t) : nullptr;
 }
 
-void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios)
+// The vertical spring of a support type: 0 linear, 1 tension only, 2 compression only, nothing else.
+void TekenVeerSymboolIntern(tagTHDC* ctx, int soort, double x, double y, double s)
 {
-    const Balk* b = GetBalk(m, balk);
-    const VrDynArray* punten = b->onderverdeling;
-    if (!punten || !m.g_pSteunpunten)
+    if (soort == 0)
+        kpg_PolyPolyLine(ctx, kpg_GetPolyObj_ZVeer(), x, y, 0, s);
+    else if (soort == 1)
+        kpg_PolyPolyLine(ctx, kpg_GetPolyObj_ZVeerTrek(), x, y, 0, s);
+    else if (soort == 2)
+        kpg_PolyPolyLine(ctx, kpg_GetPolyObj_ZVeerDruk(), x, y, 0, s);
+}
+
+// One support symbol at (x, top of the symbol y): the vertical code picks spring, prescribed displacement
+// or the filled triangle, the rotational code the rotational spring, the prescribed rotation or the
+// clamping. Returns the top after the lowering of springs.
+double TekenSteunpuntSymbolen(tagTHDC* ctx, KpModel& m, const OnderverdelingsPunt& p, bool eerstePunt, double x,
+                              double y, KpgRegioTabel* regios, bool metRegios, int regioIndex, bool optimalisatie)
+{
+    const double s = Steunp();
+    const int nr = p.number;
+    const char v = p.code[1], rot = p.code[2];
+    int16_t tekens[3];
+    std::memcpy(tekens, p.marks, sizeof tekens);
+    bool symbool = false;
+    if (v == 'E' || v == 'P') {
+        if (rot == 'V')
+            y -= s / 2;
+        if (v == 'E') {
+            const SteunpuntType* st = SteunpuntTypeVan(m, nr - 1);
+            TekenVeerSymboolIntern(ctx, st ? st->SpringType : 0, x, y, s);
+        } else {
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_ZVverp(), x, y, 0, s);
+        }
+        symbool = true;
+    } else if (v == 'V' && rot != 'V') {
+        kpg_PolyPolyFill(ctx, kpg_GetPolyObj_Vast110(), x, y, 0, s);
+        symbool = true;
+    }
+    if (symbool && metRegios)
+        kpg_Add_Rect_Rgn(ctx, regios, x - s / 2, y, x + s / 2, y - s, nullptr, 5, nr - 1, 0, 0, 0);
+    if (rot == 'E') {
+        kpg_PolyPolyLine(ctx, kpg_GetPolyObj_RotVeer(), x, y, 0, s);
+        if (metRegios) {
+            kpg_Add_Rect_Rgn(ctx, regios, x - s, y, x - s / 2, y - s, nullptr, 5, nr - 1, 0, 0, 0);
+            kpg_Add_Rect_Rgn(ctx, regios, x + s / 2, y, x + s, y - s, nullptr, 6, nr - 1, 2, 0, 0);
+        }
+    } else if (rot == 'P') {
+        const double f = std::strchr("VEP", v) && v ? 1.3 : 1.0;
+        kpg_PolyPolyLine(ctx, tekens[2] < 0 ? kpg_GetPolyObj_RotVverpNeg() : kpg_GetPolyObj_RotVverpPos(), x, y, 0,
+                         s * (tekens[2] < 0 ? -f : f));
+        if (metRegios)
+            kpg_Add_Rect_Rgn(ctx, regios, x + s / 2, y, x + s, y - s, nullptr, 5, nr - 1, 0, 0, 0);
+    } else if (rot == 'V') {
+        if (regioIndex == -3)  // one support at a given place: the clamping at the symbol, facing the beam
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_Inkl(), x, y, eerstePunt ? 0 : 180, s);
+        else
+            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_Inkl(), x, 0, eerstePunt ? 0 : 180, s);
+    }
+    // Support optimisation: two arrowheads pointing at a marked support from both sides.
+    if (optimalisatie && nr > 0 && nr <= m.g_pSteunpunten->count && m.g_pSteunpunten->At<Steunpunt>(nr - 1)->IsFixed) {
+        const double g = 0.625 * s;
+        kpg_PolyLine(ctx, {{x - g - s / 2, y}, {x - g, y - s / 2}, {x - g - s / 2, y - s}});
+        kpg_PolyLine(ctx, {{x + g + s / 2, y}, {x + g, y - s / 2}, {x + g + s / 2, y - s}});
+    }
+    return y;
+}
+
+void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, double van, double tot,
+                              const std::vector<OnderverdelingsPunt>& punten, KpgRegioTabel* regios, bool metRegios,
+                              bool optimalisatie)
+{
+    if (!m.g_pSteunpunten)
         return;
     const double s = Steunp(), r = Scharn();
+    (void)balk;
     kpg_SetPen(ctx, VollePen(kZwart));
     kpg_SetKwast(ctx, true, LaagKleur(kKleurSteunp));
     kpg_InitTxtCol(ctx, 10);
-    for (int i = 0; i < punten->count; ++i) {
-        const OnderverdelingsPunt* p = punten->At<OnderverdelingsPunt>(i);
-        const int nr = p->number;
-        if (nr <= 0 || nr > m.g_pSteunpunten->count)
+    for (size_t i = 0; i < punten.size(); ++i) {
+        const OnderverdelingsPunt& p = punten[i];
+        if (p.position > tot + 0.001)
+            break;
+        const int nr = p.number;
+        if (nr <= 0 || nr > m.g_pSteunpunten->count || p.position < van - 0.001)
             continue;
-        char code[3];
-        int16_t tekens[3];
-        BepaalSteunpuntCode(m, balk, nr - 1, code, tekens);
-        const double x = p->position;
-        // A hinge at the point (a sector ending in a hinge) lets the symbol hang below its circle.
-        double y = 0;
-        if (b->sectoren)
-            for (int k = 0, pos = 0; k < b->sectoren->count; ++k) {
-                const Sector* se = b->sectoren->At<Sector>(k);
-                (void)pos;
-                double eind = 0;
-                for (int j = 0; j <= k; ++j)
-                    eind += b->sectoren->At<Sector>(j)->Length;
-                if (se->HingeEnd == 0 && std::abs(eind - x) < 0.001)
-                    y = -r;
-            }
-        const char v = code[1], rot = code[2];
-        bool symbool = true;
-        if (v == 'E' || v == 'P') {
-            if (rot == 'V')
-                y -= s / 2;
-            // The vertical spring of the support's type: 1 tension only, 2 compression only, else linear.
-            const KpgPolyObj* veer = &kpg_GetPolyObj_ZVeer();
-            if (v == 'P') {
-                veer = &kpg_GetPolyObj_ZVverp();
-            } else if (const SteunpuntType* st = SteunpuntTypeVan(m, nr - 1)) {
-                if (st->SpringType == 1)
-                    veer = &kpg_GetPolyObj_ZVeerTrek();
-                else if (st->SpringType == 2)
-                    veer = &kpg_GetPolyObj_ZVeerDruk();
-            }
-            kpg_PolyPolyLine(ctx, *veer, x, y, 0, s);
-        } else if (v == 'V' && rot != 'V') {
-            kpg_PolyPolyFill(ctx, kpg_GetPolyObj_Vast110(), x, y, 0, s);
-        } else {
-            symbool = v == 'V';
-        }
-        if (symbool)
-            kpg_Add_Rect_Rgn(ctx, regios, x - s / 2, y, x + s / 2, y - s, nullptr, 5, nr - 1, 0, 0, 0);
-        if (rot == 'E')
-            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_RotVeer(), x, y, 0, s);
-        else if (rot == 'P')
-            kpg_PolyPolyLine(ctx, tekens[2] < 0 ? kpg_GetPolyObj_RotVverpNeg() : kpg_GetPolyObj_RotVverpPos(), x, y,
-                             0, s * (std::strchr("VEP", v) ? 1.3 : 1.0));
-        else if (rot == 'V')
-            kpg_PolyPolyLine(ctx, kpg_GetPolyObj_Inkl(), x, 0, i == 0 ? 0 : 180, s);
+        const double x = p.position;
+        // A hinge at the point lets the symbol hang below its circle.
+        const double y = TekenSteunpuntSymbolen(ctx, m, p, i == 0, x, p.kind == 0 ? -r : 0, regios, metRegios, -1,
+                                                optimalisatie);
         const Steunpunt* sp = m.g_pSteunpunten->At<Steunpunt>(nr - 1);
-        const std::string naam = Naam(sp->Description, 24);
+        const std::string naam = Naam(sp->Description, sizeof sp->Description);
         const std::string label = naam.empty() ? "S" + std::to_string(nr) : std::to_string(nr) + ":" + naam;
-        kpg_SetTextColor(ctx, LaagKleur(kKleurSteunp));
+        kpg_SetTextColor(ctx, kZwart);
         kpg_TextOutCol(ctx, x, y - 0.95 * s, label.c_str(), 10, 1);
     }
     TxtColPlot(ctx);
@@ -241,83 +277,309 @@ void TekenStramienKruisingen(tagTHDC* ctx, KpModel& m, int balk, double top, Kpg
 
 // ---- span dimension row ----------------------------------------------------------------------
 
-void TekenMaatRij(tagTHDC* ctx, const std::vector<double>& pos, double y, double t, KpgRegioTabel* regios,
-                  bool metRegios)
+// One dimension row: the line, the lengths of the intervals whose middles lie inside (van, tot) with a
+// region carrying the values of the interval's end position, and the ticks.
+void TekenMaatRij(tagTHDC* ctx, const std::vector<MaatPunt>& pos, double van, double tot, double y, double t,
+                  KpgRegioTabel* regios, bool metRegios)
 {
     if (pos.size() < 2)
         return;
     const Letter lt = LetterMaat(ctx);
     kpg_SetPen(ctx, LaagPen(kKleurMaatv));
     kpg_SetTextColor(ctx, LaagKleur(kKleurMaatvTxt));
-    kpg_Line(ctx, pos.front(), y, pos.back(), y);
-    kpg_Line(ctx, pos.front(), y - t, pos.front(), y + t);
+    kpg_Line(ctx, std::max(0.0, van), y, std::min(pos.back().positie, tot), y);
+    if (van < 0.001)
+        kpg_Line(ctx, 0, y - t, 0, y + t);
     for (size_t i = 1; i < pos.size(); ++i) {
-        const double a = pos[i - 1], e = pos[i];
-        const std::string tekst = FormatMaatTekst(lt.w, e - a);
-        kpg_TextOut(ctx, (a + e) / 2, y + lt.h / 6, tekst.c_str(), 3);
-        if (metRegios)
-            kpg_Add_Rect_Rgn(ctx, regios, (a + e) / 2 - tekst.size() * lt.w / 2, y, (a + e) / 2 + tekst.size() * lt.w / 2,
-                             y + lt.h, nullptr, 18, static_cast<int>(i - 1), 0, 0, 0);
-        kpg_Line(ctx, e, y - t, e, y + t);
+        const double a = pos[i - 1].positie, e = pos[i].positie, mid = (a + e) / 2;
+        if (mid > van && mid < tot) {
+            const std::string tekst = FormatMaatTekst(lt.w, e - a);
+            kpg_TextOut(ctx, mid, y + lt.h / 6, tekst.c_str(), 3);
+            if (metRegios) {
+                const MaatPunt& p = pos[i];
+                const double hb = tekst.size() * lt.w / 2;
+                kpg_Add_Rect_Rgn(ctx, regios, mid - hb, y, mid + hb, y + lt.h, const_cast<void*>(p.eigenaar), p.soort, p.element, p.sub,
+                                 p.sleutel, p.subSoort);
+            }
+        }
+        if (e >= van - 0.001 && e <= tot + 0.001)
+            kpg_Line(ctx, e, y - t, e, y + t);
     }
     kpg_SetTextColor(ctx, kZwart);
 }
 
-// The sector row under the span row: each sector's length with a region of kind 17, and the rest of the
-// beam when the sectors end short of it.
-void TekenSectorRij(tagTHDC* ctx, KpModel& m, int balk, double y, double t, KpgRegioTabel* regios, bool metRegios)
+std::string MateriaalNaam(KpModel& m, int nummer)
+{
+    const VrDynArray* t = m.g_pMaterialen;
+    if (!t || nummer < 1 || nummer > t->count)
+        return {};
+    return Naam(t->At<Materiaal>(nummer - 1)->Description, sizeof(Materiaal::Description));
+}
+
+// Sector row (sector lengths above the line) and section row (the section of each stretch below it).
+void TekenSectorEnDoorsnedeRijen(tagTHDC* ctx, KpModel& m, int balk, double van, double tot, KpgRegioTabel* regios,
+                                 bool metRegios, double y, double diepte)
 {
     const Balk* b = GetBalk(m, balk);
     const double L = GetBalkLengte(m, balk);
     const Letter lt = LetterMaat(ctx);
+    const double t = lt.h / 3, ys = std::min(y - lt.h, -diepte - 3 * lt.h);
     kpg_SetPen(ctx, LaagPen(kKleurMaatv));
     kpg_SetTextColor(ctx, LaagKleur(kKleurMaatvTxt));
-    kpg_Line(ctx, 0, y, L, y);
-    kpg_Line(ctx, 0, y - t, 0, y + t);
-    double pos = 0;
+    kpg_Line(ctx, std::max(0.0, van), ys, std::min(L, tot), ys);
+    if (van < 0.001)
+        kpg_Line(ctx, 0, ys - t, 0, ys + t);
+    // Stretches: the sectors and the rest of the beam with its default section.
+    struct Stuk {
+        double a, e;
+        int sector, begin, eind;  // sections from 1
+    };
+    std::vector<Stuk> stukken;
     const int n = b->sectoren ? b->sectoren->count : 0;
-    for (int s = 0; s <= n && pos < L - 0.001; ++s) {
-        const double eind = s < n ? std::min<double>(L, pos + b->sectoren->At<Sector>(s)->Length) : L;
-        if (eind - pos < 0.001) {
-            pos = eind;
+    const int nDoorsneden = static_cast<int>(m.proj.doorsneden.size());
+    auto beperk = [&](int d) { return std::min(d, nDoorsneden); };
+    double pos = 0;
+    for (int k = 0; k <= n && pos < L - 0.001; ++k) {
+        double eind = L;
+        int d1 = b->rec.DefaultSectionID, d2 = d1;
+        if (k < n) {
+            const Sector* se = b->sectoren->At<Sector>(k);
+            eind = std::min<double>(pos + se->Length, L);
+            d1 = se->SectionStartID;
+            d2 = se->SectionEndID > 0 ? se->SectionEndID : d1;
+        }
+        if (eind - pos >= 0.001)
+            stukken.push_back({pos, eind, k < n ? k : -1, beperk(d1), beperk(d2)});
+        pos = std::max(pos, eind);
+    }
+    for (const Stuk& st : stukken) {
+        const double mid = (st.a + st.e) / 2;
+        if (mid > van && mid < tot) {
+            const std::string tekst = FormatMaatTekst(lt.w, st.e - st.a);
+            kpg_TextOut(ctx, mid, ys + lt.h / 6, tekst.c_str(), 3);
+            if (metRegios && st.sector >= 0) {
+                const double hb = tekst.size() * lt.w / 2;
+                kpg_Add_Rect_Rgn(ctx, regios, mid - hb, ys, mid + hb, ys + lt.h, nullptr, 17, st.sector, 0, 0, 0);
+            }
+        }
+        if (st.e <= tot + 0.001) {
+            kpg_Line(ctx, st.e, ys, st.e, ys + t);
+            if (metRegios && st.sector >= 0)
+                kpg_Add_Rect_Rgn(ctx, regios, st.e - lt.w / 2, ys, st.e + lt.w / 2, ys + t, nullptr, 17, st.sector, 0, 1,
+                                 0);
+        }
+    }
+    // Section row: one label over consecutive stretches of one uniform section.
+    const int rekenType = m.g_AlgGeg.CalculationType;
+    size_t i = 0;
+    while (i < stukken.size()) {
+        size_t j = i;
+        if (stukken[i].begin == stukken[i].eind)
+            while (j + 1 < stukken.size() && stukken[j + 1].begin == stukken[i].begin &&
+                   stukken[j + 1].eind == stukken[i].begin)
+                ++j;
+        const Stuk& a = stukken[i];
+        const double x1 = a.a, x2 = stukken[j].e, mid = (x1 + x2) / 2;
+        i = j + 1;
+        if (a.begin <= 0)
             continue;
+        const std::string deel1 = std::to_string(a.begin) + ":" + GetProfielOmschrijving(m, rekenType, a.begin - 1);
+        std::string tekst = deel1;
+        const bool twee = a.eind != a.begin && a.eind > 0;
+        if (twee)
+            tekst += " - " + std::to_string(a.eind) + ":" + GetProfielOmschrijving(m, rekenType, a.eind - 1);
+        const std::string mat =
+            MateriaalNaam(m, KpImgI16(m.proj.doorsneden[static_cast<size_t>(a.begin - 1)].img.data(),
+                                      kDoorsnedeMateriaal));
+        if (!mat.empty() && tekst.size() < 165)
+            tekst += " (" + mat + ")";
+        size_t splits = twee ? deel1.size() : tekst.size();
+        if (tekst.size() * lt.w > x2 - x1) {
+            tekst = std::to_string(a.begin);
+            splits = tekst.size();
+            if (twee)
+                tekst += " - " + std::to_string(a.eind);
         }
-        const std::string tekst = FormatMaatTekst(lt.w, eind - pos);
-        kpg_TextOut(ctx, (pos + eind) / 2, y + lt.h / 6, tekst.c_str(), 3);
-        if (metRegios && s < n) {
-            kpg_Add_Rect_Rgn(ctx, regios, (pos + eind) / 2 - tekst.size() * lt.w / 2, y,
-                             (pos + eind) / 2 + tekst.size() * lt.w / 2, y + lt.h, nullptr, 17, s, 0, 0, 0);
-            kpg_Add_Rect_Rgn(ctx, regios, eind - lt.w / 2, y, eind + lt.w / 2, y + t, nullptr, 17, s, 0, 1, 0);
+        if (mid >= van - 0.001 && mid <= tot + 0.001) {
+            kpg_TextOut(ctx, mid, ys - 5 * lt.h / 6, tekst.c_str(), 3);
+            if (metRegios) {
+                const double links = mid - tekst.size() * lt.w / 2;
+                if (!twee) {
+                    kpg_Add_Rect_Rgn(ctx, regios, links, ys - lt.h, links + tekst.size() * lt.w, ys, nullptr, 3,
+                                     a.begin - 1, 0, 0, 0);
+                } else {
+                    kpg_Add_Rect_Rgn(ctx, regios, links, ys - lt.h, links + splits * lt.w, ys, nullptr, 3, a.begin - 1,
+                                     0, 0, 0);
+                    kpg_Add_Rect_Rgn(ctx, regios, links + (splits + 3) * lt.w, ys - lt.h, links + tekst.size() * lt.w,
+                                     ys, nullptr, 3, a.eind - 1, 0, 0, 0);
+                }
+            }
         }
-        kpg_Line(ctx, eind, y, eind, y + t);
-        pos = eind;
+        if (x2 >= van - 0.001 && x2 < tot + 0.001)
+            kpg_Line(ctx, x2, ys, x2, ys - t);
     }
     kpg_SetTextColor(ctx, kZwart);
 }
 
+// The span row from the span ends only, over the whole beam, at -depth - 2.5 letter heights.
+void TekenVeldLengtes(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* regios, double diepte)
+{
+    const Letter lt = LetterMaat(ctx);
+    const double y = -diepte - 2.5 * lt.h;
+    std::vector<MaatPunt> pos;
+    const Balk* b = GetBalk(m, balk);
+    if (!b->velden)
+        return;
+    VoegMaatPuntToe(pos, {0, b->velden, 0, 0, -1, 0, 0});
+    double som = 0;
+    for (int i = 0; i < b->velden->count && i < 250; ++i) {
+        const float l = *b->velden->At<float>(i);
+        if (!(l > 0))
+            break;
+        som += l;
+        VoegMaatPuntToe(pos, {som, b->velden, 0, 0, i, 0, 0});
+    }
+    TekenMaatRij(ctx, pos, -1e6, 1e6, y, lt.h / 3, regios, true);
+}
+
+// The parts of a section's height above and below its reference line (0 top, 1 bottom, 2 centre); the
+// part below negated.
+void BepaalRefOffsetsTeken(int soort, double hoogte, double& boven, double& onder)
+{
+    switch (soort) {
+    case 0: boven = 0; onder = -hoogte; break;
+    case 1: boven = hoogte; onder = 0; break;
+    default: boven = hoogte / 2; onder = -hoogte / 2; break;
+    }
+}
+
+// Elevation of the beam's real section depth above the beam line: each stretch (sector, or the rest with
+// the default section) as a quadrilateral between its start and end section's top and bottom, filled in
+// the colour of its material's kind, scaled into the band [base, base + band]; boundary lines in colour 4
+// at the sector boundaries.
+void TekenProfielAanzicht(tagTHDC* ctx, KpModel& m, int balk, double basis, double band, KpgRegioTabel* regios,
+                          bool metRegios)
+{
+    const Balk* b = GetBalk(m, balk);
+    const double L = GetBalkLengte(m, balk);
+    const int nDoorsneden = static_cast<int>(m.proj.doorsneden.size());
+    if (nDoorsneden == 0 || L < 0.001)
+        return;
+    struct Kant {
+        double boven = 0, onder = 0;
+        int materiaal = 0;
+    };
+    auto kant = [&](int d) {
+        Kant k;
+        d = std::clamp(d, 1, nDoorsneden);
+        const uint8_t* img = m.proj.doorsneden[static_cast<size_t>(d - 1)].img.data();
+        BepaalRefOffsetsTeken(KpImgI32(img, kDoorsnedeReferentie), std::max(0.0, KpImgF64(img, kDoorsnedeHoogte)),
+                              k.boven, k.onder);
+        k.materiaal = KpImgI16(img, kDoorsnedeMateriaal);
+        return k;
+    };
+    struct Stuk {
+        double a, e;
+        Kant begin, eind;
+        int sector;
+    };
+    std::vector<Stuk> stukken;
+    const int n = b->sectoren ? b->sectoren->count : 0;
+    double pos = 0;
+    for (int k = 0; k <= n && pos < L - 0.001; ++k) {
+        double eind = L;
+        int d1 = b->rec.DefaultSectionID, d2 = d1;
+        if (k < n) {
+            const Sector* se = b->sectoren->At<Sector>(k);
+            eind = std::min<double>(pos + se->Length, L);
+            d1 = se->SectionStartID;
+            d2 = se->SectionEndID > 0 ? se->SectionEndID : d1;
+        }
+        if (eind - pos >= 0.001)
+            stukken.push_back({pos, eind, kant(d1), kant(d2), k < n ? k : -1});
+        pos = std::max(pos, eind);
+    }
+    double top = 0, bodem = 0;
+    for (const Stuk& st : stukken) {
+        top = std::max({top, st.begin.boven, st.eind.boven});
+        bodem = std::min({bodem, st.begin.onder, st.eind.onder});
+    }
+    const double schaal = band / std::max(top - bodem, 0.001), yRef = basis + std::abs(bodem) * schaal;
+    for (const Stuk& st : stukken) {
+        const Materiaal* mat = st.begin.materiaal >= 1 && m.g_pMaterialen && st.begin.materiaal <= m.g_pMaterialen->count
+                                   ? m.g_pMaterialen->At<Materiaal>(st.begin.materiaal - 1)
+                                   : nullptr;
+        const int soort = mat ? mat->MaterialType : 0;
+        const KpgRgb vul = soort == 2 || soort == 11 ? KpgMaakRgb(205, 205, 205)
+                           : soort == 3              ? KpgMaakRgb(230, 205, 160)
+                                                     : KpgMaakRgb(185, 205, 235);
+        const std::vector<KpgPunt> vorm = {{st.a, yRef + st.begin.onder * schaal},
+                                           {st.a, yRef + st.begin.boven * schaal},
+                                           {st.e, yRef + st.eind.boven * schaal},
+                                           {st.e, yRef + st.eind.onder * schaal}};
+        kpg_SetKwast(ctx, true, vul);
+        kpg_SetPen(ctx, VollePen(kZwart, 2));
+        kpg_Polygon(ctx, vorm);
+        kpg_PolyLine(ctx, {vorm[0], vorm[1], vorm[2], vorm[3], vorm[0]});
+        kpg_SetKwast(ctx, false, 0);
+        if (metRegios && st.sector >= 0)
+            kpg_Add_Polygon_Rgn(ctx, regios, vorm, nullptr, 17, st.sector, 0, 0, 0);
+    }
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    kpg_Line(ctx, 0, basis / 4, 0, 9 * basis / 4);
+    for (const Stuk& st : stukken)
+        kpg_Line(ctx, st.e, basis / 4, st.e, 9 * basis / 4);
+}
+
 // Bedding: strokes under each bedded sector (Bedding above 0.1) c = Steunp / 2 apart, at most 8, with
 // ticks at its ends where no support stands.
-void TekenBedding(tagTHDC* ctx, KpModel& m, int balk)
+void TekenBedding(tagTHDC* ctx, KpModel& m, int balk, const std::vector<OnderverdelingsPunt>& punten)
 {
     const Balk* b = GetBalk(m, balk);
     if (!b->sectoren)
         return;
-    const double c = Steunp() / 2;
-    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    const double c = Steunp() / 2, L = GetBalkLengte(m, balk);
+    auto steunpuntOp = [&](double x) {
+        for (const OnderverdelingsPunt& p : punten)
+            if (p.number > 0 && std::abs(p.position - x) < 0.001)
+                return true;
+        return false;
+    };
+    // Bedded stretches: consecutive bedded sectors, split where a support stands.
+    std::vector<std::pair<double, double>> stukken;
     double pos = 0;
     for (int s = 0; s < b->sectoren->count; ++s) {
         const Sector* se = b->sectoren->At<Sector>(s);
-        const double x1 = pos, x2 = pos + se->Length;
+        const double x1 = pos, x2 = std::min<double>(pos + se->Length, L);
         pos = x2;
         if (!(se->Bedding > 0.1) || x2 - x1 < 1e-6)
             continue;
+        if (!stukken.empty() && std::abs(stukken.back().second - x1) < 0.001 && !steunpuntOp(x1))
+            stukken.back().second = x2;
+        else
+            stukken.push_back({x1, x2});
+    }
+    std::vector<std::pair<double, double>> gesplitst;
+    for (const auto& [a, e] : stukken) {
+        double begin = a;
+        for (const OnderverdelingsPunt& p : punten)
+            if (p.number > 0 && p.position > begin + 0.001 && p.position < e - 0.001) {
+                gesplitst.push_back({begin, p.position});
+                begin = p.position;
+            }
+        gesplitst.push_back({begin, e});
+    }
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    for (const auto& [x1, x2] : gesplitst) {
         const double lengte = x2 - x1;
         double e = lengte < 2 * c ? (x1 + x2) / 2 : x1 + (lengte < 10 * c ? 2 * c : 6 * c);
-        e = std::min(e, x2);
         for (int n = 0; n < 8 && e <= x2 + 1e-9; ++n, e += c)
             kpg_Line(ctx, e, 0, e - c, -c);
-        kpg_Line(ctx, x1, 0, x1, -Steunp() / 4);
-        kpg_Line(ctx, x2, 0, x2, -Steunp() / 4);
+        // Ticks where the stretch ends without a support (the beam's ends count as supported).
+        if (x1 > 0.001 && !steunpuntOp(x1))
+            kpg_Line(ctx, x1, 0, x1, -Steunp() / 4);
+        if (x2 < L - 0.001 && !steunpuntOp(x2))
+            kpg_Line(ctx, x2, 0, x2, -Steunp() / 4);
     }
 }
 
@@ -338,6 +600,108 @@ struct Stapel {
         return h;
     }
 };
+
+// ---- crane-runway systems ----------------------------------------------------------------------
+
+}  // namespace
+
+double MaxMeeloopAfstand(const VrDynArray& lasten, int i)
+{
+    double d = 0;
+    for (int j = i + 1; j < lasten.count; ++j) {
+        const VeldLast* v = lasten.At<VeldLast>(j);
+        if (v->Type == 15 || v->Type == 16)
+            break;
+        if (v->Type == 17)
+            d = std::max(d, double(v->Distance));
+    }
+    return d;
+}
+
+double KraanStelselEinde(const VrDynArray& lasten, int i)
+{
+    const VeldLast* v = lasten.At<VeldLast>(i);
+    double eind = double(v->Distance) + v->Length;
+    for (int j = i + 1; j < lasten.count; ++j)
+        if (lasten.At<VeldLast>(j)->Type == 16)
+            eind = std::min(eind, KraanStelselEinde(lasten, j) - MaxMeeloopAfstand(lasten, j));
+    return eind;
+}
+
+namespace {
+
+// The extent line of a crane system: arrowheads at both ends, the line, and ticks at every step of the
+// reference wheel.
+void TekenStelselMaatlijn(tagTHDC* ctx, double x1, double x2, double y, double u0, double stap, double grens, double m)
+{
+    kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+    const double mx = m * ctx->fig.ySchaal / ctx->fig.xSchaal;  // the same page size along the beam
+    kpg_Line(ctx, x1, y, x2, y);
+    kpg_PolyLine(ctx, {{x1 + mx, y + m}, {x1, y}, {x1 + mx, y - m}});
+    kpg_PolyLine(ctx, {{x2 - mx, y + m}, {x2, y}, {x2 - mx, y - m}});
+    if (stap >= 0.01)
+        for (double u = u0 + stap; u <= grens && u < x2 + 1e6; u += stap)
+            kpg_Line(ctx, u, y - m / 2, u, y + m / 2);
+}
+
+void TekenKraanStelsels(tagTHDC* ctx, const VrDynArray& l, int balk, double pFactor, double mmX, Stapel& stapel,
+                        KpgRegioTabel* regios)
+{
+    const double h = LetterMaat(ctx).h;
+    double niveau = 0, systeemStart = 0, verst = -1e35, vorigVerst = -1e35, systeemTop = 0;
+    int systeemType = 0;
+    auto wiel = [&](int i, double x, double q) {
+        const double lengte = PuntlastLengte(pFactor, std::abs(q) < 1e-5 ? 1e-5 : q, mmX);
+        const double top = niveau + std::abs(lengte);
+        KpgPen pen = LaagPen(kKleurPlast);
+        pen.stijl = 0;
+        pen.breedte = 2;
+        kpg_SetPen(ctx, pen);
+        kpg_SetKwast(ctx, true, LaagKleur(kKleurPlast));
+        kpg_Line(ctx, x, top, x, niveau);
+        const double pijl = std::min(std::abs(lengte) * 0.2, Mm(ctx, 2.5));
+        kpg_Polygon(ctx, {{x, niveau}, {x - pijl / 2, niveau + pijl}, {x + pijl / 2, niveau + pijl}});
+        kpg_SetKwast(ctx, false, 0);
+        kpg_Add_Rect_Rgn(ctx, regios, x - 0.2 * std::abs(lengte), niveau, x + 0.2 * std::abs(lengte), top, nullptr, 11,
+                         i, 4, balk, 0);
+        if (std::abs(q) > 0.001) {
+            kpg_SetTextColor(ctx, LaagKleur(kKleurPlast));
+            kpg_TextOutCol(ctx, x + LetterMaat(ctx).w, niveau + std::abs(lengte) / 2,
+                           MaakLastLabel("", std::abs(q)).c_str(), 1, std::abs(q));
+            kpg_SetTextColor(ctx, kZwart);
+        }
+        systeemTop = std::max(systeemTop, top);
+    };
+    for (int i = 0; i < l.count; ++i) {
+        const VeldLast* v = l.At<VeldLast>(i);
+        if (v->Type == 15 || v->Type == 16) {
+            // A new system: the running level rises above the previous system's wheels.
+            if (systeemType != 0)
+                niveau = systeemTop + h / 3;
+            if (systeemType == 16)
+                vorigVerst = verst;
+            const double x = v->Distance, lengte = std::max(0.0f, v->Length);
+            niveau = std::max(niveau, stapel.Hoogte(x + 0.001, x + lengte - 0.001) + h / 2);
+            const double eind = v->Type == 15 ? x + lengte : KraanStelselEinde(l, i);
+            const double w = MaxMeeloopAfstand(l, i);
+            const double u0 = v->Type == 15 ? x : std::max(x, vorigVerst - v->LoadEnd);
+            const double lijnY = niveau + std::abs(PuntlastLengte(pFactor, v->LoadStart, mmX)) / 2 - h / 3;
+            TekenStelselMaatlijn(ctx, x, eind, lijnY, u0, v->LoadEnd, eind + 0.001 - w, h / 3);
+            systeemStart = x;
+            systeemType = v->Type;
+            systeemTop = niveau;
+            verst = x;
+            wiel(i, x, v->LoadStart);
+        } else if (v->Type == 17 && systeemType != 0) {
+            const double x = systeemStart + v->Distance;
+            if (systeemType == 16)
+                verst = std::max(verst, x);
+            wiel(i, x, v->LoadStart);
+        }
+    }
+    if (systeemType != 0)
+        stapel.stukken.push_back({0, 1e6, systeemTop, systeemTop});
+}
 
 void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegioTabel* regios)
 {
@@ -456,6 +820,59 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
         }
         stapel.stukken.push_back({x - 0.01, x + 0.01, base + std::abs(lengte) / 3, base + std::abs(lengte) / 3});
     }
+    // Torsion moments (type 9): a double arrow along the beam of length factor x value, stacked on what lies
+    // below; the factor is half the torsion size over the largest value.
+    {
+        double tmax = 0.01;
+        for (int i = 0; i < l->count; ++i)
+            if (l->At<VeldLast>(i)->Type == 9)
+                tmax = std::max(tmax, std::abs(double(l->At<VeldLast>(i)->LoadStart)));
+        const double tFactor = w.w[6] * 0.5 / tmax;
+        double vorigeRechts = -1e35, vorigeTop = 0;
+        for (int i : volgorde) {
+            const VeldLast* v = l->At<VeldLast>(i);
+            if (v->Type != 9)
+                continue;
+            const double x = v->PositionStart;
+            double waarde = v->LoadStart;
+            if (std::abs(waarde) < 1e-5)
+                waarde = 1e-5;
+            double f = tFactor;
+            if (std::abs(waarde * f) < 40 * mmX)
+                f = 40 * mmX / std::abs(waarde);
+            const double lengte = f * waarde, hw = std::abs(lengte) / 2;
+            double base = stapel.Hoogte(x - hw, x + hw);
+            if (x - hw <= vorigeRechts)
+                base = std::max(base, vorigeTop);
+            const double h = std::abs(0.2 * lengte), ym = base + h;
+            KpgPen pen = LaagPen(kKleurPlast);
+            pen.stijl = 0;
+            kpg_SetPen(ctx, pen);
+            kpg_SetKwast(ctx, true, LaagKleur(kKleurPlast));
+            // The unit double arrow turned a quarter: (px, py) -> (-py, px), scaled by the length and placed
+            // with its tip at x + length / 2.
+            const KpgPunt vorm[] = {{0, 0}, {-0.1, 0.2}, {0.1, 0.2}, {0, 0}, {0, 0.2}, {-0.1, 0.4}, {0.1, 0.4}, {0, 0.2}, {0, 1}};
+            auto punt = [&](const KpgPunt& q) { return KpgPunt{x + lengte / 2 - q.y * lengte, ym + q.x * lengte}; };
+            kpg_Polygon(ctx, {punt(vorm[0]), punt(vorm[1]), punt(vorm[2])});
+            kpg_Polygon(ctx, {punt(vorm[4]), punt(vorm[5]), punt(vorm[6])});
+            kpg_Line(ctx, punt(vorm[0]).x, ym, punt(vorm[8]).x, ym);
+            kpg_SetKwast(ctx, false, 0);
+            kpg_Line(ctx, x, ym - 15 * mmX * ctx->fig.xSchaal / ctx->fig.ySchaal, x,
+                     ym + 15 * mmX * ctx->fig.xSchaal / ctx->fig.ySchaal);
+            kpg_Add_Rect_Rgn(ctx, regios, x - hw, ym + 0.2 * std::abs(lengte), x + hw, ym - 0.2 * std::abs(lengte), nullptr,
+                             11, i, 4, balk, 0);
+            if (std::abs(v->LoadStart) > 0.001) {
+                kpg_SetTextColor(ctx, LaagKleur(kKleurPlast));
+                kpg_TextOutCol(ctx, x, ym + 0.2 * std::abs(lengte),
+                               MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)).c_str(), -2,
+                               std::abs(v->LoadStart));
+                kpg_SetTextColor(ctx, kZwart);
+            }
+            vorigeRechts = x + hw;
+            vorigeTop = base + 0.4 * std::abs(lengte);
+            stapel.stukken.push_back({x - hw, x + hw, vorigeTop, vorigeTop});
+        }
+    }
     // Moments (type 12): curved arrows, stacked ones 1.3, 1.6 ... times the size.
     std::vector<double> mpos;
     std::vector<int> mIdx;
@@ -488,6 +905,7 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
             kpg_SetTextColor(ctx, kZwart);
         }
     }
+    TekenKraanStelsels(ctx, *l, balk, pFactor, mmX, stapel, regios);
     TxtColPlot(ctx);
 }
 
@@ -509,19 +927,84 @@ struct Label {
     std::string tekst;
 };
 
-void TekenResultaatDiagram(tagTHDC* ctx, const kprekdrv::KpResultaatSet& set, int balk, int groep, double factor,
-                           double schaal, double L)
+// Value labels of the diagrams of one picture: a label that overlaps a larger one is left out, one that
+// overlaps a smaller one replaces it.
+class WaardeLabels {
+public:
+    explicit WaardeLabels(tagTHDC* ctx) : ctx_(ctx) {}
+    // Sign switch: bit 0 admits negative values, bit 1 positive ones.
+    void Neem(double x, double v, double factor, double schaal, int decimalen, int tekens)
+    {
+        const double w = v * factor;
+        if (!(std::abs(w) > std::pow(10.0, -decimalen)))
+            return;
+        if ((w < 0 && !(tekens & 1)) || (w > 0 && !(tekens & 2)))
+            return;
+        Label lb;
+        lb.x = x;
+        lb.y = w * schaal;
+        lb.waarde = w;
+        lb.tekst = FormatWaardeNauwkeurigheid("%.*f", w, decimalen);
+        lb.uitlijning = w < 0 ? 10 : -2;
+        const auto r = Rechthoek(lb);
+        lb.w = r[2] - r[0];
+        lb.h = r[3] - r[1];
+        for (size_t i = 0; i < labels_.size(); ++i) {
+            const Label& a = labels_[i];
+            const auto ra = Rechthoek(a);
+            const int c = VergelijkWaardeLabels(ra[0], ra[1], a.w, a.h, a.waarde, r[0], r[1], lb.w, lb.h, w);
+            if (c == 1 || c == 2) {
+                if (std::abs(w) <= std::abs(a.waarde))
+                    return;
+                labels_.erase(labels_.begin() + static_cast<long>(i));
+                --i;
+            }
+        }
+        labels_.push_back(lb);
+    }
+    void Schrijf(KpgRgb kleur)
+    {
+        kpg_SetTextColor(ctx_, kleur);
+        for (const Label& lb : labels_)
+            kpg_TextOut(ctx_, lb.x, lb.y, lb.tekst.c_str(), lb.uitlijning);
+        kpg_SetTextColor(ctx_, kZwart);
+    }
+
+private:
+    std::array<double, 4> Rechthoek(const Label& lb) const
+    {
+        const KpgPunt p = kpg_Punt3d(ctx_, lb.x, lb.y, 0);
+        return kpg_TekstRechthoek(ctx_, p.x, p.y, lb.tekst, lb.uitlijning);
+    }
+    tagTHDC* ctx_;
+    std::vector<Label> labels_;
+};
+
+// The labels of one line: its start and end, both values at a jump and the extremes in between.
+void LabelsVanLijn(WaardeLabels& labels, const std::vector<kprekdrv::KpDiagramPunt>& pt, int groep, double factor,
+                   double schaal, int tekens)
 {
-    std::vector<kprekdrv::KpDiagramPunt> pt;
-    for (const auto& p : set.diagram)
-        if (p.balk == balk)
-            pt.push_back(p);
     if (pt.empty())
         return;
-    std::stable_sort(pt.begin(), pt.end(), [](const auto& a, const auto& b) { return a.positie < b.positie; });
-    KpgPen pen = LaagPen(kKleurMlijn);
-    pen.stijl = 0;
-    pen.breedte = 2;
+    const int decimalen = groep == 2 || groep == 0 ? 2 : 1;
+    const double drempel = std::pow(10.0, -decimalen);
+    labels.Neem(pt.front().positie, Grootheid(pt.front(), groep), factor, schaal, decimalen, tekens);
+    for (size_t i = 1; i + 1 < pt.size(); ++i) {
+        const double a = Grootheid(pt[i - 1], groep), b = Grootheid(pt[i], groep), c = Grootheid(pt[i + 1], groep);
+        const bool sprong = std::abs(pt[i + 1].positie - pt[i].positie) < 1e-6 && std::abs(c - b) * factor > drempel;
+        if (sprong) {
+            labels.Neem(pt[i].positie, b, factor, schaal, decimalen, tekens);
+            labels.Neem(pt[i + 1].positie, c, factor, schaal, decimalen, tekens);
+        } else if ((b >= a && b > c) || (b <= a && b < c)) {
+            labels.Neem(pt[i].positie, b, factor, schaal, decimalen, tekens);
+        }
+    }
+    labels.Neem(pt.back().positie, Grootheid(pt.back(), groep), factor, schaal, decimalen, tekens);
+}
+
+std::vector<KpgPunt> DiagramLijn(const std::vector<kprekdrv::KpDiagramPunt>& pt, int groep, double factor,
+                                 double schaal, double L)
+{
     std::vector<KpgPunt> lijn;
     if (groep != 0)
         lijn.push_back({std::max(0.0, pt.front().positie), 0});
@@ -533,93 +1016,92 @@ void TekenResultaatDiagram(tagTHDC* ctx, const kprekdrv::KpResultaatSet& set, in
     }
     if (groep != 0)
         lijn.push_back({std::min(L, pt.back().positie), 0});
-    // Hatching at least 20 device units apart, and at jumps.
+    return lijn;
+}
+
+// The diagram of one line (the curve closed to the axis for forces, hatched at least 20 device units
+// apart and at jumps), or of an envelope (upper and lower line, hatched between them).
+void TekenResultaatDiagram(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal, double L)
+{
+    if (d.boven.empty())
+        return;
+    KpgPen pen = LaagPen(kKleurMlijn);
+    pen.stijl = 0;
+    pen.breedte = 2;
+    const std::vector<KpgPunt> boven = DiagramLijn(d.boven, groep, factor, schaal, L);
+    const std::vector<KpgPunt> onder = d.omhullend ? DiagramLijn(d.onder, groep, factor, schaal, L)
+                                                   : std::vector<KpgPunt>{};
     KpgPen arcering = pen;
     arcering.breedte = 1;
     kpg_SetPen(ctx, arcering);
     if (groep != 0) {
         double laatste = -1e300;
-        for (const auto& q : lijn)
-            if ((q.x - laatste) * ctx->fig.xSchaal > 20) {
-                kpg_Line(ctx, q.x, 0, q.x, q.y);
-                laatste = q.x;
+        if (!d.omhullend) {
+            for (size_t i = 0; i < boven.size(); ++i) {
+                const KpgPunt& q = boven[i];
+                const bool sprong = i + 1 < boven.size() && std::abs(boven[i + 1].x - q.x) < 1e-6;
+                if (sprong || (q.x - laatste) * ctx->fig.xSchaal > 20) {
+                    kpg_Line(ctx, q.x, 0, q.x, q.y);
+                    laatste = q.x;
+                }
             }
+        } else if (onder.size() == boven.size()) {
+            for (size_t i = 0; i < boven.size(); ++i)
+                if ((boven[i].x - laatste) * ctx->fig.xSchaal > 20) {
+                    kpg_Line(ctx, boven[i].x, onder[i].y, boven[i].x, boven[i].y);
+                    laatste = boven[i].x;
+                }
+        }
     }
     kpg_SetPen(ctx, pen);
-    kpg_PolyLine(ctx, lijn);
+    kpg_PolyLine(ctx, boven);
+    if (d.omhullend)
+        kpg_PolyLine(ctx, onder);
 
-    // Labels: the values at both ends, at jumps and at the extremes in between; a label that overlaps a
-    // larger one is left out, one that overlaps a smaller one replaces it.
-    const int decimalen = groep == 2 || groep == 0 ? 2 : 1;
-    const double drempel = std::pow(10.0, -decimalen);
-    std::vector<Label> labels;
-    tagTHDC maat = *ctx;
-    auto neem = [&](double x, double v) {
-        const double w = v * factor;
-        if (!(std::abs(w) > drempel))
-            return;
-        Label lb;
-        lb.x = x;
-        lb.y = v * factor * schaal;
-        lb.waarde = w;
-        lb.tekst = FormatWaardeNauwkeurigheid("%.*f", w, decimalen);
-        lb.uitlijning = w < 0 ? 10 : -2;
-        const KpgPunt p = kpg_Punt3d(&maat, lb.x, lb.y, 0);
-        const auto r = kpg_TekstRechthoek(&maat, p.x, p.y, lb.tekst, lb.uitlijning);
-        lb.w = r[2] - r[0];
-        lb.h = r[3] - r[1];
-        for (size_t i = 0; i < labels.size(); ++i) {
-            const Label& a = labels[i];
-            const KpgPunt pa = kpg_Punt3d(&maat, a.x, a.y, 0);
-            const auto ra = kpg_TekstRechthoek(&maat, pa.x, pa.y, a.tekst, a.uitlijning);
-            const int c = VergelijkWaardeLabels(ra[0], ra[1], a.w, a.h, a.waarde, r[0], r[1], lb.w, lb.h, w);
-            if (c == 1 || c == 2) {
-                if (std::abs(w) <= std::abs(a.waarde))
-                    return;
-                labels.erase(labels.begin() + static_cast<long>(i));
-                --i;
-            }
-        }
-        labels.push_back(lb);
-    };
-    const double g0 = Grootheid(pt.front(), groep);
-    neem(pt.front().positie, g0);
-    for (size_t i = 1; i + 1 < pt.size(); ++i) {
-        const double a = Grootheid(pt[i - 1], groep), b = Grootheid(pt[i], groep), c = Grootheid(pt[i + 1], groep);
-        const bool sprong =
-            std::abs(pt[i + 1].positie - pt[i].positie) < 1e-6 && std::abs(c - b) * factor > drempel;
-        if (sprong) {
-            neem(pt[i].positie, b);
-            neem(pt[i + 1].positie, c);
-        } else if ((b >= a && b > c) || (b <= a && b < c)) {
-            neem(pt[i].positie, b);
-        }
+    WaardeLabels labels(ctx);
+    if (!d.omhullend) {
+        LabelsVanLijn(labels, d.boven, groep, factor, schaal, 3);
+    } else {
+        // The upper line names its positive values, the lower line its negative ones.
+        LabelsVanLijn(labels, d.boven, groep, factor, schaal, 2);
+        LabelsVanLijn(labels, d.onder, groep, factor, schaal, 1);
     }
-    neem(pt.back().positie, Grootheid(pt.back(), groep));
-    kpg_SetTextColor(ctx, LaagKleur(kKleurMwaarde));
-    for (const Label& lb : labels)
-        kpg_TextOut(ctx, lb.x, lb.y, lb.tekst.c_str(), lb.uitlijning);
-    kpg_SetTextColor(ctx, kZwart);
+    labels.Schrijf(LaagKleur(kKleurMwaarde));
 }
 
-// Reactions under the supports of the beam: the first "F:%.1f", later ones "%.1f", the decimals following
-// the size of the value (at most 2).
-void TekenReactiesAanzicht(tagTHDC* ctx, KpModel& m, int balk, const std::vector<SteunpuntReactie>& reacties, double y)
+// Reactions under the supports of the beam: the first "F:%.1f" (an envelope "Fmin:%.1f" and one text
+// height lower "Fmax:%.1f"), later ones "%.1f", the decimals following the size of the value (at most 2).
+void TekenReactiesAanzicht(tagTHDC* ctx, KpModel& m, const std::vector<OnderverdelingsPunt>& punten,
+                           const std::vector<SteunpuntReactie>& reacties, bool omhullend, double y, double h)
 {
-    const VrDynArray* punten = GetBalk(m, balk)->onderverdeling;
-    if (!punten || reacties.empty())
+    if (reacties.empty())
         return;
     bool eerste = true;
     kpg_SetTextColor(ctx, LaagKleur(kKleurMwaarde));
-    for (int i = 0; i < punten->count; ++i) {
-        const OnderverdelingsPunt* p = punten->At<OnderverdelingsPunt>(i);
-        if (p->number <= 0 || p->number > static_cast<int>(reacties.size()))
+    auto tekst = [](const char* formaat, double w) {
+        // The table's "%.1f" with a decimal count that follows the value.
+        std::string f = formaat;
+        const size_t p = f.find("%.1f");
+        if (p != std::string::npos)
+            f.replace(p, 4, "%.*f");
+        return FormatWaardeNauwkeurigheid(f.c_str(), w, 2);
+    };
+    (void)m;
+    for (const OnderverdelingsPunt& p : punten) {
+        if (p.number <= 0 || p.number > static_cast<int>(reacties.size()))
             continue;
-        const SteunpuntReactie& r = reacties[static_cast<size_t>(p->number - 1)];
-        if (!r.geldig || std::abs(r.max) <= 0.01)
+        const SteunpuntReactie& r = reacties[static_cast<size_t>(p.number - 1)];
+        if (!r.geldig || (std::abs(r.max) <= 0.01 && std::abs(r.min) <= 0.01))
             continue;
-        const std::string t = (eerste ? "F:" : "") + FormatWaardeNauwkeurigheid("%.*f", r.max, 2);
-        kpg_TextOut(ctx, p->position, y, t.c_str(), 4);
+        if (!omhullend) {
+            const std::string t = tekst(GrUitWinTekst(eerste ? 44 : 43), r.max);
+            kpg_TextOut(ctx, p.position, y, t.c_str(), 4);
+        } else {
+            const std::string t1 = tekst(GrUitWinTekst(eerste ? 41 : 43), r.min);
+            const std::string t2 = tekst(GrUitWinTekst(eerste ? 42 : 43), r.max);
+            kpg_TextOut(ctx, p.position, y, t1.c_str(), 4);
+            kpg_TextOut(ctx, p.position, y - h, t2.c_str(), 4);
+        }
         eerste = false;
     }
     kpg_SetTextColor(ctx, kZwart);
@@ -629,45 +1111,140 @@ void TekenReactiesAanzicht(tagTHDC* ctx, KpModel& m, int balk, const std::vector
 
 // ---- public helpers ----------------------------------------------------------------------
 
-std::vector<double> VeldMaatPosities(KpModel& m, int balk)
+std::vector<OnderverdelingsPunt> AanzichtBalkPunten(KpModel& m, int balk)
 {
-    std::vector<double> pos;
+    std::vector<OnderverdelingsPunt> uit;
+    if (balk < 0 || balk >= GetAantalBalken(m))
+        return uit;
+    const Balk* b = GetBalk(m, balk);
+    std::vector<BalkPositie> posities;
+    int16_t code = 4;
+    double lengte = 0;
+    BepaalPositiesOpBalk(m, balk, posities, code, lengte, 0.1);
+    const float L = GetBalkLengte(m, balk);
+    VrDynArray* lijst = nullptr;
+    if (!VrGArrayCreate(&lijst, sizeof(OnderverdelingsPunt), kMaxSectoren, 16))
+        return uit;
+    VoegOnderverdelingspuntToe(lijst, 0.0f, 0, "...", 1, -1, -1, 0);
+    VoegOnderverdelingspuntToe(lijst, L, 0, "...", 1, -1, -1, 0);
+    for (int i = 0; i < lijst->count; ++i)
+        lijst->At<OnderverdelingsPunt>(i)->sector = -1;
+    float s = 0;
+    for (int k = 0; b->sectoren && k < b->sectoren->count; ++k) {
+        const Sector& sec = *b->sectoren->At<Sector>(k);
+        s = std::min(s + sec.Length, L);
+        VoegOnderverdelingspuntToe(lijst, s, -1, nullptr, sec.HingeEnd, k, -1, 0);
+        if (s >= L)
+            break;
+    }
+    for (const BalkPositie& p : posities) {
+        if (p.steunpunt <= 0)
+            continue;
+        char c[3];
+        int16_t tekens[3];
+        BepaalSteunpuntCode(m, balk, p.steunpunt - 1, c, tekens);
+        const int i = VoegOnderverdelingspuntToe(lijst, p.positie, p.steunpunt, nullptr, -1, -1, -1, 0);
+        if (i < 0)
+            continue;
+        OnderverdelingsPunt& pt = *lijst->At<OnderverdelingsPunt>(i);
+        std::memcpy(pt.code, c, 3);
+        std::memcpy(pt.marks, tekens, sizeof tekens);
+    }
+    uit.assign(lijst->At<OnderverdelingsPunt>(0), lijst->At<OnderverdelingsPunt>(0) + lijst->count);
+    VrGArrayDestroy(&lijst);
+    return uit;
+}
+
+int VoegMaatPuntToe(std::vector<MaatPunt>& lijst, const MaatPunt& p)
+{
+    size_t i = 0;
+    while (i < lijst.size() && lijst[i].positie < p.positie - 0.001)
+        ++i;
+    if (i < lijst.size() && lijst[i].positie < p.positie + 0.001)
+        return 1;
+    lijst.insert(lijst.begin() + static_cast<long>(i), p);
+    return 1;
+}
+
+std::vector<MaatPunt> VeldMaatPunten(KpModel& m, int balk, double rijHoogte)
+{
+    std::vector<MaatPunt> pos;
     if (balk < 0 || balk >= GetAantalBalken(m))
         return pos;
     Balk* b = GetBalk(m, balk);
-    auto voeg = [&](double x) {
-        for (double p : pos)
-            if (std::abs(p - x) < 0.001)
-                return;
-        pos.push_back(x);
-    };
-    voeg(0);
+    if (!b->velden)
+        return pos;
+    const int sleutel = static_cast<int>(std::lround(rijHoogte * 1000));
+    VoegMaatPuntToe(pos, {0, b->velden, 0, 0, -1, sleutel, 0});
     double som = 0;
-    if (b->velden)
-        for (int i = 0; i < b->velden->count && i < 250; ++i) {
-            const float l = *b->velden->At<float>(i);
-            if (!(l > 0))
-                break;
-            som += l;
-            voeg(som);
-        }
+    for (int i = 0; i < b->velden->count && i < 250; ++i) {
+        const float l = *b->velden->At<float>(i);
+        if (!(l > 0))
+            break;
+        som += l;
+        VoegMaatPuntToe(pos, {som, b->velden, 0, 0, i, sleutel, 0});
+    }
     if (const VrDynArray* st = m.g_pStramienen) {
-        const double ax = b->rec.Xstart, ay = b->rec.Ystart, dx = b->rec.Xend - ax, dy = b->rec.Yend - ay;
+        const BalkRecord& r = b->rec;
         const double L = GetBalkLengte(m, balk);
         for (int i = 0; i < st->count; ++i) {
             const Stramien* g = st->At<Stramien>(i);
-            const double ex = g->Xend - g->Xstart, ey = g->Yend - g->Ystart;
-            const double det = dx * ey - dy * ex;
-            if (std::abs(det) < 1e-12)
+            double xs = 0, ys = 0, u = 0, w = 0;
+            if (!GetSnyPunt2lijnen(r.Xstart, r.Ystart, r.Xend, r.Yend, g->Xstart, g->Ystart, g->Xend, g->Yend, &xs, &ys,
+                                   &u, &w))
                 continue;
-            const double t = ((g->Xstart - ax) * ey - (g->Ystart - ay) * ex) / det;
-            const double u = ((g->Xstart - ax) * dy - (g->Ystart - ay) * dx) / det;
-            if (t >= -0.001 && t <= 1.001 && u >= -0.01 && u <= 1.01)
-                voeg(t * L);
+            if (u >= -0.001 && u <= 1.001 && w >= -0.01 && w <= 1.01)
+                VoegMaatPuntToe(pos, {u * L, nullptr, 0, 0, 0, 0, 0});
         }
     }
-    std::sort(pos.begin(), pos.end());
     return pos;
+}
+
+std::vector<double> VeldMaatPosities(KpModel& m, int balk)
+{
+    std::vector<double> uit;
+    for (const MaatPunt& p : VeldMaatPunten(m, balk, 0))
+        uit.push_back(p.positie);
+    return uit;
+}
+
+void TekenOptimalisatieWaardenAanzicht(tagTHDC* ctx, KpModel& m, const std::vector<OnderverdelingsPunt>& punten,
+                                       const std::vector<SteunpuntReactie>& reacties, bool huidig, double y,
+                                       double& som)
+{
+    (void)m;
+    kpg_SetTextColor(ctx, huidig ? kZwart : KpgMaakRgb(192, 192, 192));
+    kpg_InitTxtCol(ctx, 25);
+    for (const OnderverdelingsPunt& p : punten) {
+        if (p.number <= 0 || p.number > static_cast<int>(reacties.size()))
+            continue;
+        const SteunpuntReactie& r = reacties[static_cast<size_t>(p.number - 1)];
+        if (!r.geldig)
+            continue;
+        if (std::abs(r.max) < 1e10) {
+            kpg_FloatOutCol(ctx, p.position, y, r.max, "%.1f", 4, std::abs(r.max));
+            som += r.max;
+        } else {
+            kpg_TextOutCol(ctx, p.position, y, "***", 4, 1e10);
+        }
+    }
+    TxtColPlot(ctx);
+    kpg_SetTextColor(ctx, kZwart);
+}
+
+double SomSteunpuntReactiesBalk(const std::vector<OnderverdelingsPunt>& punten,
+                                const std::vector<SteunpuntReactie>& reacties, bool optimalisatie)
+{
+    if (!optimalisatie || reacties.empty())
+        return 0;
+    double som = 0;
+    for (const OnderverdelingsPunt& p : punten)
+        if (p.number > 0 && p.number <= static_cast<int>(reacties.size())) {
+            const SteunpuntReactie& r = reacties[static_cast<size_t>(p.number - 1)];
+            if (r.geldig && std::abs(r.max) < 1e10)
+                som += r.max;
+        }
+    return som;
 }
 
 std::string FormatMaatTekst(double tekenBreedte, double waarde)
@@ -801,6 +1378,248 @@ int VergelijkWaardeLabels(double ax, double ay, double aw, double ah, double ava
     return std::abs(bvalue) >= std::abs(avalue) ? 1 : 2;
 }
 
+std::string ResultaatGroepTitel(int groep, int selectieCode)
+{
+    switch (groep) {
+    case 2: return GrUitWinTekst(5);
+    case 1: return GrUitWinTekst(4);
+    case 10: return GrUitWinTekst(13);
+    case 0: return GrUitWinTekst(selectieCode == 27 || (selectieCode >= 100 && selectieCode <= 149) ? 14 : 3);
+    case 15: return GrUitWinTekst(6);
+    case 13: return GrUitWinTekst(71);
+    default: return {};
+    }
+}
+
+BalkDiagram BalkDiagramVan(const AanzichtOpties& o, int balk)
+{
+    return BalkDiagramUit(o.resultaten, o.omhullende, balk);
+}
+
+BalkDiagram BalkDiagramUit(const kprekdrv::KpResultaatSet* resultaten,
+                           const std::vector<const kprekdrv::KpResultaatSet*>& omhullende, int balk)
+{
+    BalkDiagram d;
+    auto punten = [balk](const kprekdrv::KpResultaatSet& set) {
+        std::vector<kprekdrv::KpDiagramPunt> pt;
+        for (const auto& p : set.diagram)
+            if (p.balk == balk)
+                pt.push_back(p);
+        std::stable_sort(pt.begin(), pt.end(), [](const auto& a, const auto& b) { return a.positie < b.positie; });
+        return pt;
+    };
+    if (resultaten) {
+        d.boven = punten(*resultaten);
+        return d;
+    }
+    // The envelope over the union of the sets' positions (a set without a point there is interpolated;
+    // a jump, two points at one position, is kept as two entries).
+    std::vector<std::vector<kprekdrv::KpDiagramPunt>> lijnen;
+    for (const kprekdrv::KpResultaatSet* set : omhullende)
+        if (set) {
+            lijnen.push_back(punten(*set));
+            if (lijnen.back().empty())
+                lijnen.pop_back();
+        }
+    if (lijnen.empty())
+        return d;
+    struct Plek {
+        double x;
+        int keer;  // entries at this position
+    };
+    std::vector<Plek> plekken;
+    for (const auto& l : lijnen)
+        for (size_t i = 0; i < l.size();) {
+            size_t j = i;
+            while (j + 1 < l.size() && std::abs(l[j + 1].positie - l[i].positie) < 1e-6)
+                ++j;
+            const int keer = static_cast<int>(std::min<size_t>(j - i + 1, 2));
+            auto it = std::find_if(plekken.begin(), plekken.end(),
+                                   [&](const Plek& p) { return std::abs(p.x - l[i].positie) < 1e-6; });
+            if (it == plekken.end())
+                plekken.push_back({l[i].positie, keer});
+            else
+                it->keer = std::max(it->keer, keer);
+            i = j + 1;
+        }
+    std::sort(plekken.begin(), plekken.end(), [](const Plek& a, const Plek& b) { return a.x < b.x; });
+    auto waardeOp = [](const std::vector<kprekdrv::KpDiagramPunt>& l, double x, int k) {
+        auto it = std::lower_bound(l.begin(), l.end(), x - 1e-6,
+                                   [](const kprekdrv::KpDiagramPunt& p, double v) { return p.positie < v; });
+        if (it != l.end() && std::abs(it->positie - x) < 1e-6) {
+            auto j = it;
+            while (k-- > 0 && j + 1 != l.end() && std::abs((j + 1)->positie - x) < 1e-6)
+                ++j;
+            return *j;
+        }
+        if (it == l.begin())
+            return *it;
+        if (it == l.end())
+            return l.back();
+        const auto& a = *(it - 1);
+        const auto& b = *it;
+        const double f = (x - a.positie) / std::max(b.positie - a.positie, 1e-12);
+        kprekdrv::KpDiagramPunt p = a;
+        p.positie = x;
+        p.M = a.M + f * (b.M - a.M);
+        p.V = a.V + f * (b.V - a.V);
+        p.T = a.T + f * (b.T - a.T);
+        p.w = a.w + f * (b.w - a.w);
+        return p;
+    };
+    for (const Plek& pl : plekken)
+        for (int k = 0; k < pl.keer; ++k) {
+            kprekdrv::KpDiagramPunt hoog = waardeOp(lijnen[0], pl.x, k), laag = hoog;
+            for (size_t s2 = 1; s2 < lijnen.size(); ++s2) {
+                const kprekdrv::KpDiagramPunt p = waardeOp(lijnen[s2], pl.x, k);
+                hoog.M = std::max(hoog.M, p.M);
+                hoog.V = std::max(hoog.V, p.V);
+                hoog.T = std::max(hoog.T, p.T);
+                hoog.w = std::max(hoog.w, p.w);
+                laag.M = std::min(laag.M, p.M);
+                laag.V = std::min(laag.V, p.V);
+                laag.T = std::min(laag.T, p.T);
+                laag.w = std::min(laag.w, p.w);
+            }
+            hoog.positie = laag.positie = pl.x;
+            d.boven.push_back(hoog);
+            d.onder.push_back(laag);
+        }
+    d.omhullend = true;
+    return d;
+}
+
+double DiagramWaarde(const kprekdrv::KpDiagramPunt& p, int groep) { return Grootheid(p, groep); }
+
+void TekenResultaatDiagram3d(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal)
+{
+    if (d.boven.empty())
+        return;
+    KpgPen pen = LaagPen(kKleurMlijn);
+    pen.stijl = 0;
+    pen.breedte = 1;
+    kpg_SetPen(ctx, pen);
+    auto z = [&](const kprekdrv::KpDiagramPunt& p) {
+        const double v = Grootheid(p, groep) * factor;
+        return std::abs(v) < 1e-15 ? 0.0 : v * schaal;
+    };
+    const bool onder = d.omhullend && d.onder.size() == d.boven.size();
+    // Hatching between the axis (or the lower line) and the curve, at least 20 device units apart.
+    if (groep != 0) {
+        KpgPunt laatste{-1e300, -1e300};
+        for (size_t i = 0; i < d.boven.size(); ++i) {
+            const KpgPunt p = kpg_Punt3d(ctx, d.boven[i].positie, 0, 0);
+            if (std::hypot(p.x - laatste.x, p.y - laatste.y) <= 20)
+                continue;
+            kpg_MoveTo3d(ctx, d.boven[i].positie, 0, onder ? z(d.onder[i]) : 0);
+            kpg_LineTo3d(ctx, d.boven[i].positie, 0, z(d.boven[i]));
+            laatste = p;
+        }
+    }
+    auto lijn = [&](const std::vector<kprekdrv::KpDiagramPunt>& pt) {
+        if (groep != 0) {
+            kpg_MoveTo3d(ctx, pt.front().positie, 0, 0);
+            kpg_LineTo3d(ctx, pt.front().positie, 0, z(pt.front()));
+        } else {
+            kpg_MoveTo3d(ctx, pt.front().positie, 0, z(pt.front()));
+        }
+        for (const auto& p : pt)
+            kpg_LineTo3d(ctx, p.positie, 0, z(p));
+        if (groep != 0)
+            kpg_LineTo3d(ctx, pt.back().positie, 0, 0);
+    };
+    pen.breedte = 2;
+    kpg_SetPen(ctx, pen);
+    lijn(d.boven);
+    if (onder)
+        lijn(d.onder);
+}
+
+void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
+{
+    if (geval < 0 || geval >= kMaxBelGevallen || balk < 0 || balk >= GetAantalBalken(m))
+        return;
+    Balk* b = GetBalk(m, balk);
+    VrDynArray* l = KpVeldlastLijst(*b, geval);
+    if (!l || l->count == 0)
+        return;
+    const TekenAfmetingen& w = GetTekenInstellingen().overzicht;
+    double qmax = 0, pmax = 0.01;
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type == 1)
+            qmax = std::max({qmax, std::abs(double(v->LoadStart)), std::abs(double(v->LoadEnd))});
+        else if (v->Type == 8)
+            pmax = std::max(pmax, std::abs(double(v->LoadStart)));
+    }
+    const double qFactor = w.w[3] / (qmax > 0 ? qmax : 1), pFactor = w.w[4] / pmax;
+    // Heights at least 20 page units (measured upward on the page).
+    const double zPerPagina = 1 / std::max(std::abs(kpg_Y3d(ctx, 0, 0, 0) - kpg_Y3d(ctx, 0, 0, 1)), 1e-12);
+    const double minimum = 20 * zPerPagina;
+    tagTHDC tekst = *ctx;  // texts at page points: the same drawing without scale
+    tekst.fig.x0 = tekst.fig.y0 = 0;
+    tekst.fig.xSchaal = tekst.fig.ySchaal = 1;
+    tekst.fig.as2d = tekst.fig.as3d = false;
+    tekst.fig.tekenModus = 1;
+    auto schrijf = [&](double x, double z, const std::string& t, KpgRgb kleur, int uitlijning) {
+        const KpgPunt p = kpg_Punt3d(ctx, x, 0, z);
+        kpg_SetTextColor(&tekst, kleur);
+        kpg_TextOut(&tekst, p.x, -p.y, t.c_str(), uitlijning);
+    };
+    Stapel stapel;
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type != 1)
+            continue;
+        const double x1 = v->PositionStart, x2 = std::max<double>(v->PositionEnd, x1 + 1e-5);
+        const double q1 = v->LoadStart, q2 = v->LoadEnd, qm = std::max(std::abs(q1), std::abs(q2));
+        if (qm < 1e-5)
+            continue;
+        const double f = qm * qFactor < minimum ? minimum / qm : qFactor;
+        const double base = stapel.Hoogte(x1, x2), h1 = f * std::abs(q1), h2 = f * std::abs(q2);
+        KpgPen pen = LaagPen(kKleurQlast);
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        kpg_MoveTo3d(ctx, x1, 0, base);
+        kpg_LineTo3d(ctx, x1, 0, base + h1);
+        kpg_LineTo3d(ctx, x2, 0, base + h2);
+        kpg_LineTo3d(ctx, x2, 0, base);
+        const double L = x2 - x1;
+        const int n = std::clamp(static_cast<int>(std::ceil(L / std::max(L / 20, f * qm) - 0.5)), 1, 20);
+        for (int k = 0; k < n; ++k) {
+            const double x = x1 + (k + 0.5) * L / n;
+            const double h = h1 + (h2 - h1) * (x - x1) / L;
+            kpg_MoveTo3d(ctx, x, 0, base + h);
+            kpg_LineTo3d(ctx, x, 0, base);
+        }
+        const std::string oms = Naam(v->Description, 20);
+        if (std::abs(q2 - q1) / L < 0.001)
+            schrijf((x1 + x2) / 2, base + qm * f / 4, MaakLastLabel(oms, std::abs(q1)), LaagKleur(kKleurQlast), 3);
+        stapel.stukken.push_back({x1, x2, base + h1, base + h2});
+    }
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = l->At<VeldLast>(i);
+        if (v->Type != 8)
+            continue;
+        const double x = v->PositionStart, q = std::abs(v->LoadStart) < 1e-5 ? 1e-5 : std::abs(v->LoadStart);
+        const double lengte = std::max(q * pFactor, minimum * 2);
+        const double base = stapel.Hoogte(x - 0.01, x + 0.01);
+        KpgPen pen = LaagPen(kKleurPlast);
+        pen.stijl = 0;
+        pen.breedte = 2;
+        kpg_SetPen(ctx, pen);
+        kpg_MoveTo3d(ctx, x, 0, base + lengte);
+        kpg_LineTo3d(ctx, x, 0, base);
+        kpg_LineTo3d(ctx, x - 0.1 * lengte, 0, base + 0.2 * lengte);
+        kpg_MoveTo3d(ctx, x, 0, base);
+        kpg_LineTo3d(ctx, x + 0.1 * lengte, 0, base + 0.2 * lengte);
+        if (std::abs(v->LoadStart) > 0.001)
+            schrijf(x, base + lengte, MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)),
+                    LaagKleur(kKleurPlast), 3);
+        stapel.stukken.push_back({x - 0.01, x + 0.01, base + lengte / 3, base + lengte / 3});
+    }
+}
+
 int ResultaatGroepVanPagina(int pagina)
 {
     switch (pagina) {
@@ -829,12 +1648,13 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     const TekenAfmetingen& w = t.wereld;
     const double L = GetBalkLengte(m, balk);
     const double s = w.w[2] * 1.3;
-    const bool resultaten = o.resultaten && o.pagina >= 1 && o.pagina <= 4;
+    const bool resultaten = (o.resultaten || !o.omhullende.empty()) && o.pagina >= 1 && o.pagina <= 4;
     // Extents.
     VensterBeeld& b = v.beeld;
-    double links = -w.w[12], onder = -std::max<double>(w.w[15], s), rechts = L + w.w[13], boven = w.w[14];
+    double links = o.steunpuntOptimalisatie ? 0 : -w.w[12], onder = -std::max<double>(w.w[15], s),
+           rechts = L + w.w[13], boven = w.w[14];
     if (!resultaten) {
-        if (!o.toonBelastingen)
+        if (!o.toonBelastingen && !o.steunpuntOptimalisatie)
             boven = L * 0.25;
     } else {
         boven = (o.toonBelastingen && w.w[14] >= L / 20) ? w.w[14] : L / 20;
@@ -887,20 +1707,73 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     }
     GrafVensterFiguurOpzetten(v);
 
+    // The drawing grid (not under results): lines GridDx and GridDz apart, the axes in colour 7.
+    if (t.vlag[13].teken && !resultaten && t.GridDx > 0 && t.GridDz > 0) {
+        const double x1 = ctx->fig.wxMin, x2 = ctx->fig.wxMax, y1 = ctx->fig.wyMin, y2 = ctx->fig.wyMax;
+        if ((x2 - x1) / t.GridDx < 400 && (y2 - y1) / t.GridDz < 400) {
+            kpg_SetPen(ctx, LaagPen(6));
+            for (double gx = std::ceil(x1 / t.GridDx) * t.GridDx; gx <= x2; gx += t.GridDx)
+                kpg_Line(ctx, gx, y1, gx, y2);
+            for (double gy = std::ceil(y1 / t.GridDz) * t.GridDz; gy <= y2; gy += t.GridDz)
+                kpg_Line(ctx, x1, gy, x2, gy);
+            kpg_SetPen(ctx, LaagPen(7));
+            kpg_Line(ctx, 0, y1, 0, y2);
+            kpg_Line(ctx, x1, 0, x2, 0);
+        }
+    }
     // The beam line, its connections, supports and grid crossings.
+    const std::vector<OnderverdelingsPunt> punten = AanzichtBalkPunten(m, balk);
     TekenBalkSectorLijnen(ctx, m, balk, &v.regios, !resultaten);
     TekenBalkAansluitingenAanzicht(ctx, m, balk, &v.regios);
     if (t.vlag[5].teken)
-        TekenSteunpuntenAanzicht(ctx, m, balk, &v.regios);
+        TekenSteunpuntenAanzicht(ctx, m, balk, -1e6, 1e6, punten, &v.regios, !resultaten, o.steunpuntOptimalisatie);
     if (t.vlag[0].teken)
         TekenStramienKruisingen(ctx, m, balk, ctx->fig.wyMax - LetterMaat(ctx).h, &v.regios);
     // Span dimension row under the supports.
     const Letter lt = LetterMaat(ctx);
-    TekenBedding(ctx, m, balk);
-    TekenMaatRij(ctx, VeldMaatPosities(m, balk), -s - 2 * lt.h, lt.h / 3, &v.regios, !resultaten);
-    if (GetBalk(m, balk)->sectoren && GetBalk(m, balk)->sectoren->count > 0)
-        TekenSectorRij(ctx, m, balk, -s - 3.5 * lt.h, lt.h / 3, &v.regios, !resultaten);
-    if (o.toonBelastingen && t.vlag[6].teken)
+    TekenBedding(ctx, m, balk, punten);
+    // The result diagram's values and scale (the rows go below its lowest part).
+    BalkDiagram diagram;
+    double mn = 0, mx = 0, schaal = 1;
+    const double factor = groep == 0 ? 1000 : 1;  // displacements in mm
+    if (resultaten) {
+        diagram = BalkDiagramVan(o, balk);
+        std::vector<double> waarden;
+        for (const auto* lijn : {&diagram.boven, &diagram.onder})
+            for (const auto& p : *lijn)
+                waarden.push_back(Grootheid(p, groep));
+        BepaalResultaatExtremen(waarden, groep, mn, mx);
+        const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
+        schaal = e > 1e-10 ? (diagramMaat - lt.h) / e : 1;
+    }
+    double rijenOnder = 0;  // the lowest text of the rows
+    {
+        // Span row under the supports (and under the diagram's downward part), then the sector and
+        // section rows.
+        const double diepte = s + (resultaten ? lt.h : 0);
+        double y = -diepte - 2 * lt.h;
+        if (resultaten) {
+            const double deel = std::min(1.0, std::abs(mn) / std::max({std::abs(mn), std::abs(mx), 1e-15}));
+            y = std::min(y, -deel * diagramMaat - 1.5 * lt.h);
+        }
+        if (o.steunpuntOptimalisatie) {
+            // The reactions row of the support optimisation and the span lengths.
+            double som = 0;
+            TekenOptimalisatieWaardenAanzicht(ctx, m, punten, o.reacties, o.huidigeResultaten, -s - 1.5 * lt.h, som);
+            TekenVeldLengtes(ctx, m, balk, &v.regios, s);
+            rijenOnder = -s - 3.5 * lt.h;
+        } else if (t.vlag[0].waarde == 1) {
+            TekenMaatRij(ctx, VeldMaatPunten(m, balk, y), -1e6, 1e6, y, lt.h / 3, &v.regios, !resultaten);
+            TekenSectorEnDoorsnedeRijen(ctx, m, balk, -1e6, 1e6, &v.regios, !resultaten, y, diepte);
+            rijenOnder = std::min(y - lt.h, -diepte - 3 * lt.h) - 5 * lt.h / 6 - lt.h;
+        } else {
+            rijenOnder = -diepte;
+        }
+    }
+    // The elevation of the section depth, in the input picture.
+    if (!o.toonBelastingen && !resultaten && L > 0.001)
+        TekenProfielAanzicht(ctx, m, balk, boven / 3, boven / 3, &v.regios, true);
+    if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
 
     if (!o.melding.empty()) {
@@ -912,26 +1785,29 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         kpg_TextOut(&kopie, 4, -4, o.melding.c_str(), 6);
     }
     if (resultaten) {
-        std::vector<double> waarden;
-        for (const auto& p : o.resultaten->diagram)
-            if (p.balk == balk)
-                waarden.push_back(Grootheid(p, groep));
-        double mn = 0, mx = 0;
-        BepaalResultaatExtremen(waarden, groep, mn, mx);
-        const double factor = groep == 0 ? 1000 : 1;  // displacements in mm
-        const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
-        const double schaal = e > 1e-10 ? (diagramMaat - lt.h) / e : 1;
-        TekenResultaatDiagram(ctx, *o.resultaten, balk, groep, factor, schaal, L);
-        TekenReactiesAanzicht(ctx, m, balk, o.reacties, ctx->fig.wyMin + 1.5 * lt.h);
-        // Title on an unscaled copy.
-        static const char* titels[] = {"", "MOMENTEN", "DWARSKRACHTEN", "WRINGMOMENTEN", "VERPLAATSINGEN"};
+        TekenResultaatDiagram(ctx, diagram, groep, factor, schaal, L);
+        // Reactions three text heights below the lowest part of the figure and clear of the dimension
+        // rows, within the window.
+        const double laagste = std::min(mn * factor * schaal, -s - lt.h);
+        TekenReactiesAanzicht(ctx, m, punten, o.reacties, diagram.omhullend,
+                              std::max(std::min(laagste - 3 * lt.h, rijenOnder - lt.h / 2), ctx->fig.wyMin + 1.5 * lt.h),
+                              lt.h);
+        // Title on an unscaled copy: group title and case title in the title font, underlined, then "[mm]"
+        // for displacements in the body font.
         tagTHDC kopie = *ctx;
         kopie.fig.x0 = kopie.fig.y0 = 0;
         kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
         kopie.fig.as2d = kopie.fig.as3d = false;
         kpg_Sel_font(&kopie, 3);
-        const std::string kop = std::string(titels[o.pagina]) + " " + o.titel + (groep == 0 ? "  [mm]" : "");
+        const std::string kop = ResultaatGroepTitel(groep, o.selectieCode) + " " + o.titel;
         kpg_TextOut(&kopie, 4, -4, kop.c_str(), 6);
+        const auto r = kpg_TekstRechthoek(&kopie, 4, 4, kop, 6);
+        kpg_SetPen(&kopie, VollePen(kZwart));
+        kpg_Line(&kopie, r[0], -r[3] - 1, r[2], -r[3] - 1);
+        if (groep == 0) {
+            kpg_Sel_font(&kopie, 2);
+            kpg_TextOut(&kopie, r[2] + 8, -4 - (r[3] - r[1]) / 2, GrUitWinTekst(22), 6);
+        }
     }
     return 1;
 }

@@ -1,6 +1,8 @@
 // GrafOverzicht.cpp - the overview picture of the grillage and its elements.
 #include "GrafOverzicht.h"
 
+#include "GrafAanzicht.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,7 +23,7 @@ std::string Naam(const char* veld, size_t n) { return std::string(veld, strnlen(
 
 // Colour numbers of the drawing layers.
 constexpr int kKleurStram = 1, kKleurKnoop = 2, kKleurSteunp = 3, kKleurGesObj = 62, kKleurBalk = 16;
-constexpr int kKleurAchtergrondBoven = 73, kKleurAchtergrondOnder = 74;
+constexpr int kKleurAchtergrondBoven = 73, kKleurAchtergrondOnder = 74, kKleurMWaardeOverzicht = 15;
 
 constexpr KpgRgb kLichtGrijs = KpgMaakRgb(192, 192, 192);
 
@@ -384,6 +386,36 @@ void TekenBalkOverzicht(tagTHDC* ctx, KpModel& m, int i, KpgRegioTabel* regios, 
     }
 }
 
+// Support moments along a beam: at every support on it the moment of the result there (of two values at
+// one position the larger in magnitude), written along the beam turned into -45 .. 135 degrees.
+static void TekenSteunpuntMomentenBalk(tagTHDC* ctx, KpModel& m, int balk, const kprekdrv::KpResultaatSet& set)
+{
+    const BalkRecord& r = GetBalk(m, balk)->rec;
+    const double dx = r.Xend - r.Xstart, dy = r.Yend - r.Ystart, L = std::hypot(dx, dy);
+    const double ux = L < 0.001 ? 1 : dx / L, uy = L < 0.001 ? 0 : dy / L;
+    const BalkDiagram d = BalkDiagramUit(&set, {}, balk);
+    if (d.boven.empty())
+        return;
+    kpg_SetTextAngle(ctx, WaardenHoek(std::atan2(uy, ux) * 180 / kPi));
+    kpg_SetTextColor(ctx, LaagKleur(kKleurMWaardeOverzicht));
+    for (const OnderverdelingsPunt& p : AanzichtBalkPunten(m, balk)) {
+        if (p.number <= 0)
+            continue;
+        bool gevonden = false;
+        double moment = 0;
+        for (const auto& q : d.boven)
+            if (std::abs(q.positie - p.position) < 0.001 && (!gevonden || std::abs(q.M) > std::abs(moment))) {
+                moment = q.M;
+                gevonden = true;
+            }
+        if (gevonden)
+            kpg_FloatOutCol(ctx, r.Xstart + ux * p.position, r.Ystart + uy * p.position, moment, "%.1f", -3,
+                            std::abs(moment));
+    }
+    kpg_SetTextAngle(ctx, 0);
+    kpg_SetTextColor(ctx, 0);
+}
+
 // ---- the picture ---------------------------------------------------------------------------
 
 void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, double maxSteunpunt, bool labels,
@@ -415,6 +447,52 @@ void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, doubl
         TxtColPlot(ctx);
         kpg_SetTextColor(ctx, 0);
     }
+}
+
+// The diagram of the chosen result on every beam of the iso picture, along each beam's own axis, scaled
+// by the largest value over all beams to the overview's diagram size; the title above the figure.
+static void TekenResultatenIso(tagTHDC* ctx, KpModel& m, const OverzichtOpties& o, double tekstHoogte)
+{
+    const int groep = ResultaatGroepVanPagina(o.pagina);
+    if ((!o.resultaten && o.omhullende.empty()) || groep < 0)
+        return;
+    const TekenAfmetingen& w = GetTekenInstellingen().overzicht;
+    const double maat = o.pagina == 1 ? w.w[7] : o.pagina == 2 ? w.w[9] : o.pagina == 3 ? w.w[8] : w.w[11];
+    const double hoogte = std::max(maat, 2 * tekstHoogte / std::max(ctx->fig.ySchaal, 1e-12));
+    const int n = GetAantalBalken(m);
+    std::vector<BalkDiagram> diagrammen;
+    std::vector<double> waarden;
+    for (int b = 0; b < n; ++b) {
+        diagrammen.push_back(BalkDiagramUit(o.resultaten, o.omhullende, b));
+        for (const auto* lijn : {&diagrammen.back().boven, &diagrammen.back().onder})
+            for (const auto& p : *lijn)
+                waarden.push_back(DiagramWaarde(p, groep));
+    }
+    double mn = 0, mx = 0;
+    BepaalResultaatExtremen(waarden, groep, mn, mx);
+    const double factor = groep == 0 ? 1000 : 1;
+    const double e = std::max(std::abs(mn), std::abs(mx)) * factor;
+    const double th = tekstHoogte / std::max(ctx->fig.ySchaal, 1e-12);
+    const double schaal = e > 1e-10 ? (hoogte - th) / e : 1;
+    for (int b = 0; b < n; ++b) {
+        const BalkRecord& r = GetBalk(m, b)->rec;
+        if (std::hypot(r.Xend - r.Xstart, r.Yend - r.Ystart) < 0.001)
+            continue;
+        kpg_Init_Ass3dLijn(ctx, r.Xstart, r.Ystart, 0, r.Xend, r.Yend, 0);
+        TekenResultaatDiagram3d(ctx, diagrammen[static_cast<size_t>(b)], groep, factor, schaal);
+        kpg_Clr_Ass3d(ctx);
+    }
+    tagTHDC kopie = *ctx;
+    kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
+    kopie.fig.x0 = kopie.fig.y0 = 0;
+    kopie.fig.as2d = kopie.fig.as3d = false;
+    kopie.fig.tekenModus = 1;
+    kpg_Sel_font(&kopie, 3);
+    const std::string kop = ResultaatGroepTitel(groep, o.selectieCode) + " " + o.resultaatTitel;
+    kpg_TextOut(&kopie, 4, -4, kop.c_str(), 6);
+    const auto rh = kpg_TekstRechthoek(&kopie, 4, 4, kop, 6);
+    kpg_SetPen(&kopie, VollePen(0));
+    kpg_Line(&kopie, rh[0], -rh[3] - 1, rh[2], -rh[3] - 1);
 }
 
 int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
@@ -496,6 +574,21 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
     }
     const bool labels = o.steunpuntWeergave == 0;
     TekenOverzichtInhoud(ctx, m, &v.regios, maxSteunpunt, labels, o);
+    if (o.orientatie != 0) {
+        if (o.toonBelastingen)
+            for (int b = 0; b < GetAantalBalken(m); ++b) {
+                const BalkRecord& r = GetBalk(m, b)->rec;
+                kpg_Init_Ass3dLijn(ctx, r.Xstart, r.Ystart, 0, r.Xend, r.Yend, 0);
+                TekenVeldlastenIso(ctx, m, b, o.belastingGeval);
+                kpg_Clr_Ass3d(ctx);
+            }
+        TekenResultatenIso(ctx, m, o, h);
+    } else if ((o.steunpuntWeergave & 2) && o.resultaten) {
+        kpg_InitTxtCol(ctx, 25);
+        for (int b = 0; b < GetAantalBalken(m); ++b)
+            TekenSteunpuntMomentenBalk(ctx, m, b, *o.resultaten);
+        TxtColPlot(ctx);
+    }
 
     if (o.titel) {
         const char* titel = o.steunpuntWeergave == 256 ? "A-benodigd"

@@ -8,6 +8,9 @@
 #include "GrafVenster.h"
 
 class KpModel;
+namespace kprekdrv {
+struct KpResultaatSet;
+}
 
 // Reaction of a support for the picture: maximum and minimum (kN).
 struct SteunpuntReactie {
@@ -21,6 +24,16 @@ struct OverzichtOpties {
     bool huidigeResultaten = true;  // reactions of a current analysis (else light grey)
     std::vector<SteunpuntReactie> reacties;  // per support, for display 1
     bool titel = true;
+    // Results on all beams in the iso picture: one set or an envelope, page 1 moments, 2 shear forces,
+    // 3 torsion, 4 displacements (0 none), with the case title.
+    const kprekdrv::KpResultaatSet* resultaten = nullptr;
+    std::vector<const kprekdrv::KpResultaatSet*> omhullende;
+    int pagina = 0;
+    int selectieCode = 0;
+    std::string resultaatTitel;
+    // The loads of a load case on every beam of the iso picture.
+    bool toonBelastingen = false;
+    int belastingGeval = 0;
 };
 
 // Paints the overview into its record's context (which must have a device). Returns 1 when the

@@ -104,3 +104,36 @@ std::vector<ResultaatItem> VulResultaatKeuzelijst(const KpModel& m, int soort)
     }
     return items;
 }
+
+std::vector<const kprekdrv::KpResultaatSet*> OmhullendeSets(const KpModel& m, const kprekdrv::KpAnalyse& a, int type)
+{
+    std::vector<const kprekdrv::KpResultaatSet*> uit;
+    const int nGevallen = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    const int nComb = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
+    for (int i = 0; i < nComb; ++i) {
+        const size_t set = static_cast<size_t>(nGevallen + i);
+        if (m.g_pCombinaties->At<LoadCombination>(i)->Type == type && set < a.sets.size())
+            uit.push_back(&a.sets[set]);
+    }
+    return uit;
+}
+
+std::vector<SteunpuntReactie> OmhullendeReacties(const std::vector<int>& steunpuntKnopen,
+                                                 const std::vector<const kprekdrv::KpResultaatSet*>& sets)
+{
+    std::vector<SteunpuntReactie> uit;
+    for (const kprekdrv::KpResultaatSet* set : sets) {
+        // A set's maximum is its reaction; the envelope keeps the largest and the least reaction.
+        const std::vector<SteunpuntReactie> r = SteunpuntReactiesUitSet(steunpuntKnopen, *set);
+        uit.resize(std::max(uit.size(), r.size()));
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (!r[i].geldig)
+                continue;
+            if (!uit[i].geldig)
+                uit[i] = {r[i].max, r[i].max, true};
+            uit[i].max = std::max(uit[i].max, r[i].max);
+            uit[i].min = std::min(uit[i].min, r[i].max);
+        }
+    }
+    return uit;
+}

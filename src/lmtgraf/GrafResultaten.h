@@ -27,6 +27,12 @@ std::vector<SteunpuntReactie> SteunpuntReactiesUitSet(const std::vector<int>& st
 // The analysis nodes of the supports of the last analysis.
 const std::vector<int>& GrafSteunpuntKnopen();
 
+// The sets of the combinations of one type (the envelope of that type), in combination order.
+std::vector<const kprekdrv::KpResultaatSet*> OmhullendeSets(const KpModel& m, const kprekdrv::KpAnalyse& a, int type);
+// Reactions per support over the sets of an envelope: the largest maximum and the least minimum.
+std::vector<SteunpuntReactie> OmhullendeReacties(const std::vector<int>& steunpuntKnopen,
+                                                 const std::vector<const kprekdrv::KpResultaatSet*>& sets);
+
 // The outer result tabs: "Belastinggevallen", then "Combinaties" and "Omhullende" when the project has
 // combinations, and "Vervormingen" under a Eurocode.
 std::vector<std::string> ResultaatTabTeksten(const KpModel& m, bool eurocode);

@@ -8,6 +8,7 @@
 #include <locale.h>
 
 #include "LmtTekenLagen.h"
+#include "LmtToegang.h"
 
 KpgRgb LaagKleur(int n)
 {
@@ -91,4 +92,83 @@ std::string FormatGetal(const char* formaat, double waarde)
         freelocale(c);
     }
     return buf;
+}
+
+namespace {
+const TekenLaag* Laag(int n) { return n >= 0 && n < GetAantalTekenLagen() ? &GetTekenLagenTabel()[n] : nullptr; }
+KpgRgb AlsRgb(LmtKleur k) { return KpgMaakRgb(LmtRood(k), LmtGroen(k), LmtBlauw(k)); }
+constexpr KpgRgb kWit = 0xFFFFFF;
+}  // namespace
+
+bool VrThdcInKleur(const tagTHDC* ctx)
+{
+    return ctx->iOutputMode == 0 || ctx->iOutputMode == 4 || Uitvoer_GetKleurAfdrukken() != 0;
+}
+
+VrKwast VrThdcGetBrush(const tagTHDC* ctx, int kleur)
+{
+    if (!VrThdcInKleur(ctx))
+        return {true, kWit};
+    const TekenLaag* l = Laag(kleur);
+    if (!l)
+        return {};
+    return {true, AlsRgb(l->heeftVulling ? l->vulKleur : l->kleur)};
+}
+
+KpgRgb VrThdcGetColor(const tagTHDC* ctx, int kleur) { return VrThdcInKleur(ctx) ? LaagKleur(kleur) : 0; }
+
+std::optional<KpgPen> VrThdcGetPen(const tagTHDC* ctx, int kleur, int stijl)
+{
+    const TekenLaag* l = Laag(kleur);
+    if (!l)
+        return std::nullopt;
+    KpgPen p = LaagPen(kleur);
+    if (!VrThdcInKleur(ctx)) {
+        // The black-and-white pen: black, half the layer's width.
+        p.kleur = 0;
+        p.breedte = static_cast<float>(std::max(1L, std::lround(l->breedte / 2 * 0.1 / 0.2646)));
+        return p;
+    }
+    if (stijl < 0 || stijl > 2)
+        return std::nullopt;
+    p.stijl = stijl;
+    return p;
+}
+
+KpgRgb VrThdcGetTextColor(const tagTHDC* ctx, int kleur)
+{
+    const TekenLaag* l = Laag(kleur);
+    if (!VrThdcInKleur(ctx) || !l)
+        return 0;
+    return AlsRgb(l->tekstKleur ? l->tekstKleur : l->kleur);
+}
+
+std::optional<VrKwast> VrThdcSelectBrush(tagTHDC* ctx, int kleur, int soort)
+{
+    if (!kpg_HeeftApparaat(ctx))
+        return std::nullopt;
+    const VrKwast oud{ctx->fig.kwast, ctx->fig.kwastKleur};
+    const VrKwast nieuw = soort == 1 ? VrKwast{true, kWit} : VrThdcGetBrush(ctx, soort == 2 ? 62 : kleur);
+    kpg_SetKwast(ctx, nieuw.vul, nieuw.kleur);
+    return oud;
+}
+
+std::optional<KpgPen> VrThdcSelectPen(tagTHDC* ctx, int kleur, int stijl)
+{
+    if (!kpg_HeeftApparaat(ctx))
+        return std::nullopt;
+    const KpgPen oud = ctx->fig.pen;
+    ctx->attribuut.clear();
+    if (const std::optional<KpgPen> p = VrThdcGetPen(ctx, kleur, stijl))
+        kpg_SetPen(ctx, *p);
+    return oud;
+}
+
+int64_t VrThdcSetTextColor(tagTHDC* ctx, int kleur, bool wit)
+{
+    if (!kpg_HeeftApparaat(ctx))
+        return -1;
+    const KpgRgb oud = ctx->fig.tekstKleur;
+    kpg_SetTextColor(ctx, wit ? kWit : VrThdcGetTextColor(ctx, kleur));
+    return static_cast<int64_t>(oud);
 }

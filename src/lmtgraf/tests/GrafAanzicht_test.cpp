@@ -1,9 +1,11 @@
 // Tests of the beam view, its rows and loads, the result diagram and its labels, the graphic selection,
 // and that painting every picture leaves the model's saved bytes unchanged.
 #include "GrafAanzicht.h"
+#include "GrUitWinTeksten.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafSelectie.h"
+#include "GrafTekenHulp.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +17,31 @@
 #include "KpRekDriver.h"
 #include "KpRoosterBouwer.h"
 #include "LmtInstellingen.h"
+#include "kplib_taal.h"
 
 namespace {
 
 using kprekdrvtest::Rooster;
+
+// The result texts come from the resource library, as in the program.
+class TaalBibliotheek : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                 major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+    }
+    void TearDown() override
+    {
+        VrijGrUitWinTeksten();
+        KPLIB_CloseTaalDll(lib_);
+    }
+
+private:
+    KpModule lib_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const gTaal = ::testing::AddGlobalTestEnvironment(new TaalBibliotheek);
 
 TEST(GrafAanzichtRegels, DimensionTextShortenedWhenNarrow)
 {
@@ -181,6 +204,63 @@ TEST_F(GrafBalk, SpanRowSplitAtGridCrossing)
         EXPECT_NE(std::find(t.begin(), t.end(), s), t.end()) << s;
 }
 
+TEST_F(GrafBalk, SectorAndSectionRows)
+{
+    const int b = r.Balk(0, 0, 20, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 20);
+    const int d2 = r.Doorsnede(0.01, 1e-4, 1e-6, 0.3, 0.3);
+    auto omschrijving = [&](int d, const char* t) {
+        std::memcpy(m.proj.doorsneden[static_cast<size_t>(d - 1)].img.data() + kDoorsnedeOmschrijving, t,
+                    std::strlen(t));
+    };
+    omschrijving(1, "IPE 400");
+    omschrijving(d2, "HEA 300");
+    m.g_AlgGeg.CalculationType = 1;
+    auto sector = [&](float lengte, int van, int tot) {
+        Sector se{};
+        se.Length = lengte;
+        se.SectionStartID = static_cast<int16_t>(van);
+        se.SectionEndID = static_cast<int16_t>(tot);
+        se.HingeEnd = 1;
+        KpTabelVoegToe(GetBalk(m, b)->sectoren, &se);
+    };
+    sector(6, 1, 1);
+    sector(6, 1, 1);
+    sector(7.7f, 1, d2);
+    sector(0.3f, d2, 1);
+    BepaalVeldenVanBalk(m, b, 0);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, AanzichtOpties{}), 1);
+    const auto t = Teksten();
+    auto aantal = [&](const std::string& s) { return std::count(t.begin(), t.end(), s); };
+    EXPECT_EQ(aantal("6.000"), 2);  // sector row
+    EXPECT_EQ(aantal("7.700"), 1);
+    EXPECT_EQ(aantal(".3"), 1);      // a narrow length is shortened
+    EXPECT_EQ(aantal("20.000"), 1);  // span row
+    // Two adjacent sectors of one section share a label; a tapered one names both ends, or their
+    // numbers only when the text is wider than its stretch.
+    EXPECT_EQ(aantal("1:IPE 400 (S235)"), 1);
+    EXPECT_EQ(aantal("1:IPE 400 - 2:HEA 300 (S235)"), 1);
+    EXPECT_EQ(aantal("2 - 1"), 1);
+    int secties = 0, doorsneden = 0;
+    for (const KpgRegio& g : v.regios.regios) {
+        secties += g.soort == 17;
+        doorsneden += g.soort == 3;
+    }
+    EXPECT_EQ(secties, 4 + 4 + 8);  // the beam line and the elevation of every sector, its length and tick
+    // The elevation of the tapered sector (0.4 m deep to 0.3 m, reference at the top) narrows toward its
+    // end: its bottom edge rises.
+    const KpgOpdracht* vlak = nullptr;
+    const double xa = kpg_X(&v.ctx, 12, 0);
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Veelhoek && op.vul && op.pt.size() == 4 && std::abs(op.pt[0].x - xa) < 0.5)
+            vlak = &op;
+    ASSERT_NE(vlak, nullptr);
+    EXPECT_NEAR(vlak->pt[1].y, vlak->pt[2].y, 0.01);  // the top stays level
+    EXPECT_LT(vlak->pt[3].y, vlak->pt[0].y - 1);      // the bottom rises (page y grows downward)
+    EXPECT_EQ(doorsneden, 5);  // one for the single section, two for each tapered label
+}
+
 TEST_F(GrafBalk, LoadsOfTheActiveCase)
 {
     const int b = r.Balk(0, 0, 10, 0);
@@ -254,7 +334,307 @@ TEST_F(GrafBalk, MomentDiagramWithJumpAtPointLoad)
     const auto t = Teksten();
     EXPECT_NE(std::find(t.begin(), t.end(), "-13.3"), t.end());  // above 5 one decimal
     EXPECT_NE(std::find(t.begin(), t.end(), "F:6.7"), t.end());   // reactions under the supports
-    EXPECT_NE(std::find(t.begin(), t.end(), "3.3"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "3.33"), t.end());  // below 5 the reaction keeps two decimals
+}
+
+TEST_F(GrafBalk, EnvelopeDrawsUpperAndLowerLinesWithTheirOwnLabels)
+{
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int g = r.Geval("P");
+    r.Last(b, g, 8, -10, 2);
+    r.Combinatie({{g, 1.0}});
+    r.Combinatie({{g, -0.5}});  // an uplift case: the moments change sign
+    kprekdrv::KpAnalyseOpties opt;
+    opt.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opt);
+    ASSERT_EQ(a.code, 0);
+    AanzichtOpties o;
+    o.omhullende = OmhullendeSets(m, a, 1);
+    ASSERT_EQ(o.omhullende.size(), 2u);
+    o.pagina = 1;
+    o.selectieCode = 2;
+    o.titel = GrUitWin_BepaalGeval(m, 2, 0).titel;
+    const BalkDiagram d = BalkDiagramVan(o, b);
+    ASSERT_TRUE(d.omhullend);
+    ASSERT_EQ(d.boven.size(), d.onder.size());
+    double mmax = 0, mmin = 0;
+    for (size_t i = 0; i < d.boven.size(); ++i) {
+        EXPECT_GE(d.boven[i].M, d.onder[i].M);
+        mmax = std::max(mmax, d.boven[i].M);
+        mmin = std::min(mmin, d.onder[i].M);
+    }
+    EXPECT_NEAR(mmin, -10.0 * 2 * 4 / 6, 1e-6);
+    EXPECT_NEAR(mmax, 0.5 * 10.0 * 2 * 4 / 6, 1e-6);
+
+    o.reacties = {{10.0 * 4 / 6, -5.0 * 4 / 6, true}, {10.0 * 2 / 6, -5.0 * 2 / 6, true}};
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const auto t = Teksten();
+    auto heeft = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
+    EXPECT_TRUE(heeft("-13.3"));  // the lower line's extreme
+    EXPECT_TRUE(heeft("6.7"));    // the upper line's extreme
+    EXPECT_TRUE(heeft("Fmin:-3.33"));
+    EXPECT_TRUE(heeft("Fmax:6.7"));
+    EXPECT_TRUE(heeft("-1.67"));  // later supports: the bare values
+    EXPECT_TRUE(heeft("3.33"));
+    EXPECT_TRUE(heeft("MOMENTEN " + o.titel)) << o.titel;
+    // Two diagram lines: the upper and the lower one.
+    int lijnen = 0;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        lijnen += op.soort == KpgOpdracht::Lijn && op.pt.size() > 4 && op.pen.breedte == 2;
+    EXPECT_EQ(lijnen, 2);
+}
+
+TEST_F(GrafBalk, IsoOverviewShowsTheDiagramOnEveryBeam)
+{
+    const int b0 = r.Balk(0, 0, 8, 0);
+    const int b1 = r.Balk(4, -3, 4, 3);
+    r.Steunpunt(b0, 0);
+    r.Steunpunt(b0, 8);
+    r.Steunpunt(b1, 0);
+    r.Steunpunt(b1, 6);
+    const int g = r.Geval("G");
+    r.Last(b0, g, 1, -5, 0, 8);
+    r.Last(b1, g, 8, -20, 1.5);
+    kprekdrv::KpAnalyseOpties opt;
+    opt.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opt);
+    ASSERT_EQ(a.code, 0);
+    OverzichtOpties oo;
+    oo.resultaten = &a.sets[0];
+    oo.pagina = 1;
+    oo.resultaatTitel = GrUitWin_BepaalGeval(m, 0, 0).titel;
+    auto diagramLijnen = [&] {
+        int n = 0;
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+            n += op.soort == KpgOpdracht::Lijn && op.pt.size() > 4 && op.pen.breedte == 2;
+        return n;
+    };
+    v.soort = kGrafOverzicht;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    EXPECT_EQ(diagramLijnen(), 0);  // the plan shows no diagrams
+    oo.orientatie = 1;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    EXPECT_EQ(diagramLijnen(), 2);
+    const auto t = Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), "MOMENTEN B.G:1 G"), t.end());
+    // The sagging moments are drawn below the beams (negative values downward).
+    double laagste = -1e300;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Lijn && op.pen.breedte == 2)
+            for (const KpgPunt& p : op.pt)
+                laagste = std::max(laagste, p.y);
+    EXPECT_GT(laagste, kpg_Y3d(&v.ctx, 2, 0, 0) + 10);
+}
+
+TEST_F(GrafBalk, TorsionMomentStackedOnAPointLoad)
+{
+    const int b = r.Balk(0, 0, 8, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 8);
+    const int g = r.Geval("G");
+    r.Last(b, g, 8, -20, 3);
+    r.Last(b, g, 8, -20, 3);
+    KpVeldlastLijst(*GetBalk(m, b), g)->At<VeldLast>(1)->Type = 9;  // a torsion moment at the same place
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = g;
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const KpgRegio* p = nullptr;
+    const KpgRegio* t = nullptr;
+    for (const KpgRegio& rg : v.regios.regios)
+        if (rg.soort == 11)
+            (rg.element == 0 ? p : t) = &rg;
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(t, nullptr);
+    // Page y grows downward: the torsion symbol lies above the lower third of the point load's arrow.
+    const double pijlOnder = p->box[3], pijlBoven = p->box[1];
+    EXPECT_LT(t->box[3], pijlOnder - (pijlOnder - pijlBoven) / 3 + 1);
+    const auto teksten = Teksten();
+    EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "20"), 2);
+}
+
+TEST_F(GrafBalk, CraneSystemsEndsAndWheels)
+{
+    const int b = r.Balk(0, 0, 20, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 20);
+    const int g = r.Geval("Kraan");
+    VrDynArray* l = KpVeldlastLijst(*GetBalk(m, b), g);
+    auto last = [&](int type, float q1, float q2, float afstand, float lengte) {
+        VeldLast v{};
+        v.Type = static_cast<int16_t>(type);
+        v.LoadStart = q1;
+        v.LoadEnd = q2;
+        v.Distance = afstand;
+        v.Length = lengte;
+        v.BeamNr = b + 1;
+        v.LoadIndex = l->count;
+        KpTabelVoegToe(l, &v);
+    };
+    last(15, -50, 2, 1, 6);    // passing system from 1 over 6 m, reference wheel steps of 2 m
+    last(17, -30, 0, 1.5, 0);  // wheels 1.5 and 3 behind it
+    last(17, -30, 0, 3, 0);
+    last(16, -40, 2, 2, 14);   // non-passing system from 2 to 16
+    last(17, -20, 0, 2, 0);
+    EXPECT_DOUBLE_EQ(MaxMeeloopAfstand(*l, 0), 3);
+    EXPECT_DOUBLE_EQ(MaxMeeloopAfstand(*l, 3), 2);
+    EXPECT_DOUBLE_EQ(MaxMeeloopAfstand(*l, 4), 0);
+    EXPECT_DOUBLE_EQ(KraanStelselEinde(*l, 3), 16);
+    EXPECT_DOUBLE_EQ(KraanStelselEinde(*l, 0), 7);  // 16 - 2 would come later than its own end
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = g;
+    const std::vector<uint8_t> voor = SchrijfProjectBytes(m);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    EXPECT_EQ(SchrijfProjectBytes(m), voor);
+    // Every wheel is drawn where its system puts it, with its region.
+    std::vector<double> x;
+    for (const KpgRegio& rg : v.regios.regios)
+        if (rg.soort == 11)
+            x.push_back(kpg_MouseX(&v.ctx, (rg.box[0] + rg.box[2]) / 2, 0));
+    ASSERT_EQ(x.size(), 5u);
+    const double verwacht[] = {1, 2.5, 4, 2, 4};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(x[i], verwacht[i], 0.02) << i;
+    const auto t = Teksten();
+    for (const char* s : {"50", "30", "40", "20"})
+        EXPECT_NE(std::find(t.begin(), t.end(), s), t.end()) << s;
+}
+
+TEST_F(GrafBalk, SupportOptimisationShowsReactionsSpanLengthsAndMarkedSupports)
+{
+    const int b = r.Balk(0, 0, 9, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 4);
+    r.Steunpunt(b, 9);
+    BepaalVeldenVanBalk(m, b, 0);
+    KpModel_Steunpunten(m)->At<Steunpunt>(1)->IsFixed = 1;
+    const int g = r.Geval("G");
+    r.Last(b, g, 8, -20, 3);
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = g;
+    o.steunpuntOptimalisatie = true;
+    o.reacties = {{12.5, 12.5, true}, {2e10, 0, true}, {7.25, 7.25, true}};
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, o), 1);
+    const auto t = Teksten();
+    auto aantal = [&](const std::string& s) { return std::count(t.begin(), t.end(), s); };
+    EXPECT_EQ(aantal("12.5"), 1);
+    EXPECT_EQ(aantal("***"), 1);
+    EXPECT_EQ(aantal("7.2"), 1);  // "%.1f"
+    EXPECT_EQ(aantal("4.000"), 1);  // the span lengths
+    EXPECT_EQ(aantal("5.000"), 1);
+    EXPECT_EQ(aantal("20"), 0);    // no loads while optimising
+    EXPECT_EQ(v.beeld.ex1, 0.0f);  // the figure starts at the beam
+    const std::vector<OnderverdelingsPunt> punten = AanzichtBalkPunten(m, b);
+    EXPECT_DOUBLE_EQ(SomSteunpuntReactiesBalk(punten, o.reacties, true), 12.5 + 7.25);
+    EXPECT_DOUBLE_EQ(SomSteunpuntReactiesBalk(punten, o.reacties, false), 0);
+    // The fixed support gets two arrowheads: polylines of three points beside it.
+    const double px = kpg_X(&v.ctx, 4, 0);
+    int pijlen = 0;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Lijn && op.pt.size() == 3 && std::abs(op.pt[1].x - px) > 2 &&
+            std::abs(op.pt[1].x - px) < 60 && std::abs(op.pt[0].x - op.pt[2].x) < 0.5)
+            ++pijlen;
+    EXPECT_EQ(pijlen, 2);
+}
+
+TEST_F(GrafBalk, OverviewSupportMomentsAlongTheBeams)
+{
+    const int b = r.Balk(0, 0, 9, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 4);
+    r.Steunpunt(b, 9);
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -5, 0, 9);
+    kprekdrv::KpAnalyseOpties opt;
+    opt.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opt);
+    ASSERT_EQ(a.code, 0);
+    OverzichtOpties oo;
+    oo.steunpuntWeergave = 2;
+    oo.resultaten = &a.sets[0];
+    v.soort = kGrafOverzicht;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    // Two spans of 4 and 5 m under 5 kN/m: q (L1^3 + L2^3) / (8 (L1 + L2)) = 13.125 kNm over the middle support.
+    const auto t = Teksten();
+    const bool gevonden = std::find(t.begin(), t.end(), "13.1") != t.end() ||
+                          std::find(t.begin(), t.end(), "-13.1") != t.end();
+    EXPECT_TRUE(gevonden);
+    EXPECT_NE(std::find(t.begin(), t.end(), "Steunpunt momenten"), t.end());
+}
+
+TEST_F(GrafBalk, IsoOverviewShowsTheLoadsOfTheCase)
+{
+    const int b0 = r.Balk(0, 0, 8, 0);
+    const int b1 = r.Balk(4, -3, 4, 3);
+    r.Steunpunt(b0, 0);
+    r.Steunpunt(b0, 8);
+    r.Steunpunt(b1, 0);
+    r.Steunpunt(b1, 6);
+    const int g = r.Geval("G");
+    r.Last(b0, g, 1, -0.001, 0, 8);  // the largest load of the beam gets the overview's Q-load size
+    r.Last(b1, g, 8, -25, 1.5);
+    OverzichtOpties oo;
+    oo.orientatie = 1;
+    v.soort = kGrafOverzicht;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    const size_t zonder = v.ctx.fig.tekening->opdrachten.size();
+    oo.toonBelastingen = true;
+    oo.belastingGeval = g;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, oo), 1);
+    EXPECT_GT(v.ctx.fig.tekening->opdrachten.size(), zonder);
+    const auto t = Teksten();
+    EXPECT_NE(std::find(t.begin(), t.end(), "25"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "0.001"), t.end());
+    // The outline of the Q-load rises in the beam's vertical plane to the Q-load size above its start.
+    const KpgPunt top = kpg_Punt3d(&v.ctx, 0, 0, GetTekenInstellingen().overzicht.w[3]);
+    bool hoog = false;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Lijn && op.pen.kleur == LaagKleur(9))
+            for (const KpgPunt& p : op.pt)
+                hoog = hoog || std::hypot(p.x - top.x, p.y - top.y) < 0.5;
+    EXPECT_TRUE(hoog);
+}
+
+TEST_F(GrafBalk, BeddingHatchAndTicksWhereNoSupportStands)
+{
+    const int b = r.Balk(0, 0, 10, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 10);
+    r.Steunpunt(b, 6);
+    auto sector = [&](float lengte, float bedding) {
+        Sector se{};
+        se.Length = lengte;
+        se.SectionStartID = 1;
+        se.HingeEnd = 1;
+        se.Bedding = bedding;
+        KpTabelVoegToe(GetBalk(m, b)->sectoren, &se);
+    };
+    sector(3, 0);
+    sector(0.2f, 0.2f);  // shorter than two strokes: one stroke at its middle
+    sector(2.8f, 0);
+    sector(4, 0.5f);     // from the support at 6 to the beam's end: no ticks
+    BepaalVeldenVanBalk(m, b, 0);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, b, AanzichtOpties{}), 1);
+    const double c = GetTekenInstellingen().wereld.w[2] / 2;
+    auto lijn = [&](double xa, double ya, double xb, double yb) {
+        const KpgPunt a = kpg_Punt3d(&v.ctx, xa, ya, 0), e = kpg_Punt3d(&v.ctx, xb, yb, 0);
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+            if (op.soort == KpgOpdracht::Lijn && op.pt.size() == 2 && std::hypot(op.pt[0].x - a.x, op.pt[0].y - a.y) < 0.5 &&
+                std::hypot(op.pt[1].x - e.x, op.pt[1].y - e.y) < 0.5)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lijn(3.1, 0, 3.1 - c, -c));
+    EXPECT_FALSE(lijn(3.1 + c, 0, 3.1, -c));
+    EXPECT_TRUE(lijn(3, 0, 3, -c / 2));
+    EXPECT_TRUE(lijn(3.2, 0, 3.2, -c / 2));
+    EXPECT_FALSE(lijn(6, 0, 6, -c / 2));
+    EXPECT_FALSE(lijn(10, 0, 10, -c / 2));
+    EXPECT_TRUE(lijn(6 + 6 * c, 0, 6 + 5 * c, -c));  // a long stretch starts six strokes in
 }
 
 TEST_F(GrafBalk, ResultCasesFromSelectionCodes)
@@ -328,6 +708,11 @@ TEST_F(GrafBalk, PaintingLeavesTheSavedProjectUnchanged)
     TekenOverzichtFiguur(v, m, oo);
     oo.orientatie = 1;
     TekenOverzichtFiguur(v, m, oo);
+    for (int pagina = 1; pagina <= 4; ++pagina) {
+        oo.resultaten = &a.sets[0];
+        oo.pagina = pagina;
+        TekenOverzichtFiguur(v, m, oo);
+    }
     for (int balk = 0; balk < 2; ++balk) {
         AanzichtOpties o;
         o.toonBelastingen = true;
@@ -336,9 +721,15 @@ TEST_F(GrafBalk, PaintingLeavesTheSavedProjectUnchanged)
         o.toonBelastingen = false;
         for (int pagina = 1; pagina <= 4; ++pagina) {
             o.resultaten = &a.sets[0];
+            o.omhullende.clear();
             o.pagina = pagina;
             TekenAanzichtFiguur(v, m, balk, o);
+            o.resultaten = nullptr;  // the envelope picture
+            o.omhullende = {&a.sets[0], &a.sets[0]};
+            TekenAanzichtFiguur(v, m, balk, o);
         }
+        o.steunpuntOptimalisatie = true;
+        TekenAanzichtFiguur(v, m, balk, o);
     }
     EXPECT_EQ(SchrijfProjectBytes(m), voor);
 }
