@@ -50,7 +50,7 @@ bool LeesAansluitcode(const char (&veld)[12], bool& veer) {
     std::string c = KpTekst(veld);
     if (c.find_first_not_of(' ') == std::string::npos) c = "NDM";
     std::array<double, 6> w{};
-    const bool ok = kprek::ParseAansluitCode(c, w, 0);
+    const bool ok = kprek::ParseAansluitCodeOpgeslagen(c, w);
     veer = ok && w[4] > 1.0 && w[4] < 9.99e14;
     return ok;
 }

@@ -86,4 +86,10 @@ bool ParseAansluitCode(std::string_view invoer, std::array<double, 6>& w, int fa
   return geldig;
 }
 
+bool ParseAansluitCodeOpgeslagen(std::string_view code, std::array<double, 6>& w) {
+  const std::size_t eerste = code.substr(0, 12).find_first_not_of(' ');
+  const char c = eerste == std::string_view::npos ? 'W' : code[eerste];
+  return ParseAansluitCode(code, w, (c == 'W' || c == 'w') ? REK_FAMILIE_W : 0);
+}
+
 }  // namespace kprek

@@ -13,4 +13,9 @@ inline constexpr int REK_FAMILIE_W = 4;
 // a number after V: a rotational spring).  True when the code is valid; the values are written always.
 bool ParseAansluitCode(std::string_view code, std::array<double, 6>& waarden, int familie);
 
+// A stored code of either family: the program's own input writes W codes ("WDM", also for a blank code),
+// exchanged files and older projects may hold N codes ("NDM", "LQF:100"). The first letter chooses the
+// family (W: the W family; N, L or A: the other); any other code is read in the other family.
+bool ParseAansluitCodeOpgeslagen(std::string_view code, std::array<double, 6>& waarden);
+
 }  // namespace kprek

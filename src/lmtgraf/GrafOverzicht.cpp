@@ -54,7 +54,7 @@ int AansluitSymbool(const char* code)
     if (!code || !*code)
         return 0;
     std::array<double, 6> w{};
-    kprek::ParseAansluitCode(std::string_view(code, strnlen(code, 12)), w, 0);
+    kprek::ParseAansluitCodeOpgeslagen(std::string_view(code, strnlen(code, 12)), w);
     const double k = w[4];
     if (k < 1)
         return 1;

@@ -243,6 +243,17 @@ TEST_F(InvoerKontroleTest, ReferencesAndConnectionCodes) {
     EXPECT_EQ(TekstVan(148), "[m148] Balk 1 aansluitcode NXQ is niet toegestaan.");
 }
 
+// The program's own input writes W codes ("WDM"); the check takes them as it takes the N codes.
+TEST_F(InvoerKontroleTest, CodesOfTheProgramsOwnInputPass) {
+    for (const char* code : {"WDM", "WD-", "WDV:1000", "   "}) {
+        KpZetTekst(GetBalk(m, 0)->rec.ConnectionCodeStart, code);
+        KpZetTekst(GetBalk(m, 0)->rec.ConnectionCodeEnd, code);
+        InvoerKontrole(nullptr, m);
+        const std::vector<int> n = Nummers();
+        EXPECT_EQ(std::count(n.begin(), n.end(), 148), 0) << code;
+    }
+}
+
 TEST_F(InvoerKontroleTest, SectorSumWithinOnePerMilleIsAccepted) {
     Balk& b = *GetBalk(m, 0);
     for (float f : {0.999f, 1.001f, 0.99f}) {

@@ -372,8 +372,8 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
             s.nummer = r.aantalStaven() + 1;
             s.beginKnoop = p.knoop;
             s.eindKnoop = q.knoop;
-            ParseAansluitCode(p.codeBegin.empty() ? "NDM" : p.codeBegin, s.beginAansluiting, 0);
-            ParseAansluitCode(q.codeEind.empty() ? "NDM" : q.codeEind, s.eindAansluiting, 0);
+            ParseAansluitCodeOpgeslagen(p.codeBegin.empty() ? "NDM" : p.codeBegin, s.beginAansluiting);
+            ParseAansluitCodeOpgeslagen(q.codeEind.empty() ? "NDM" : q.codeEind, s.eindAansluiting);
             s.volgNummer = static_cast<int>(k) + 1;
             s.posInBalk = p.pos;
             const RekKnoop& a = r.knopen[p.knoop - 1];

@@ -45,3 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeGeval{"NDV:-5", 0, false, R, R, 0}, CodeGeval{"WDV:-5", REK_FAMILIE_W, false, R, R, 0},
                       CodeGeval{"WDV:inf", REK_FAMILIE_W, false, R, R, 0},
                       CodeGeval{"WDVnan", REK_FAMILIE_W, false, R, R, 0}));
+
+// Stored codes of either family: the first letter chooses; the W family's "WDM" (and a blank code) connects
+// every degree of freedom, as "NDM" does in the other.
+TEST(RekAansluitCodeOpgeslagen, FirstLetterChoosesTheFamily) {
+  struct Geval { const char* code; bool geldig; double eerste, dwars, moment; };
+  const Geval gevallen[] = {
+      {"WDM", true, 1e15, 1e15, 1e15},  {"NDM", true, 1e15, 1e15, 1e15}, {"   ", true, 1e15, 1e15, 1e15},
+      {"wd-", true, 1e15, 1e15, 0},     {"W-M", true, 1e15, 0, 1e15},    {"LQF:100", true, 1e15, 1e15, 100},
+      {"WDV:250", true, 1e15, 1e15, 250}, {"-DM", true, 0, 1e15, 1e15},  {"XDM", false, 0, 1e15, 1e15},
+  };
+  for (const Geval& g : gevallen) {
+    std::array<double, 6> w{};
+    EXPECT_EQ(kprek::ParseAansluitCodeOpgeslagen(g.code, w), g.geldig) << g.code;
+    EXPECT_EQ(w[0], g.eerste) << g.code;
+    EXPECT_EQ(w[2], g.dwars) << g.code;
+    EXPECT_EQ(w[4], g.moment) << g.code;
+  }
+}
