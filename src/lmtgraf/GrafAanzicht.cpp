@@ -25,6 +25,33 @@
 
 namespace {
 
+// The stretches of a beam: its sectors, then the rest of the beam with its default section; each with the
+// sections at its ends (as stored, from 1) and its sector (-1 for the rest).
+struct SectorStuk {
+    double a, e;
+    int sector, begin, eind;
+};
+std::vector<SectorStuk> SectorStukken(const Balk* b, double L)
+{
+    std::vector<SectorStuk> stukken;
+    const int n = b->sectoren ? b->sectoren->count : 0;
+    double pos = 0;
+    for (int k = 0; k <= n && pos < L - 0.001; ++k) {
+        double eind = L;
+        int d1 = b->rec.DefaultSectionID, d2 = d1;
+        if (k < n) {
+            const Sector* se = b->sectoren->At<Sector>(k);
+            eind = std::min<double>(pos + se->Length, L);
+            d1 = se->SectionStartID;
+            d2 = se->SectionEndID > 0 ? se->SectionEndID : d1;
+        }
+        if (eind - pos >= 0.001)
+            stukken.push_back({pos, eind, k < n ? k : -1, d1, d2});
+        pos = std::max(pos, eind);
+    }
+    return stukken;
+}
+
 constexpr double kMmPerPixel = 25.4 / 96;  // page millimetres of one screen unit
 constexpr KpgRgb kZwart = 0;
 
@@ -335,23 +362,10 @@ void TekenSectorEnDoorsnedeRijen(tagTHDC* ctx, KpModel& m, int balk, double van,
         int sector, begin, eind;  // sections from 1
     };
     std::vector<Stuk> stukken;
-    const int n = b->sectoren ? b->sectoren->count : 0;
     const int nDoorsneden = static_cast<int>(m.proj.doorsneden.size());
     auto beperk = [&](int d) { return std::min(d, nDoorsneden); };
-    double pos = 0;
-    for (int k = 0; k <= n && pos < L - 0.001; ++k) {
-        double eind = L;
-        int d1 = b->rec.DefaultSectionID, d2 = d1;
-        if (k < n) {
-            const Sector* se = b->sectoren->At<Sector>(k);
-            eind = std::min<double>(pos + se->Length, L);
-            d1 = se->SectionStartID;
-            d2 = se->SectionEndID > 0 ? se->SectionEndID : d1;
-        }
-        if (eind - pos >= 0.001)
-            stukken.push_back({pos, eind, k < n ? k : -1, beperk(d1), beperk(d2)});
-        pos = std::max(pos, eind);
-    }
+    for (const SectorStuk& st : SectorStukken(b, L))
+        stukken.push_back({st.a, st.e, st.sector, beperk(st.begin), beperk(st.eind)});
     for (const Stuk& st : stukken) {
         const double mid = (st.a + st.e) / 2;
         if (mid > van && mid < tot) {
@@ -484,21 +498,8 @@ void TekenProfielAanzicht(tagTHDC* ctx, KpModel& m, int balk, double basis, doub
         int sector;
     };
     std::vector<Stuk> stukken;
-    const int n = b->sectoren ? b->sectoren->count : 0;
-    double pos = 0;
-    for (int k = 0; k <= n && pos < L - 0.001; ++k) {
-        double eind = L;
-        int d1 = b->rec.DefaultSectionID, d2 = d1;
-        if (k < n) {
-            const Sector* se = b->sectoren->At<Sector>(k);
-            eind = std::min<double>(pos + se->Length, L);
-            d1 = se->SectionStartID;
-            d2 = se->SectionEndID > 0 ? se->SectionEndID : d1;
-        }
-        if (eind - pos >= 0.001)
-            stukken.push_back({pos, eind, kant(d1), kant(d2), k < n ? k : -1});
-        pos = std::max(pos, eind);
-    }
+    for (const SectorStuk& st : SectorStukken(b, L))
+        stukken.push_back({st.a, st.e, kant(st.begin), kant(st.eind), st.sector});
     double top = 0, bodem = 0;
     for (const Stuk& st : stukken) {
         top = std::max({top, st.begin.boven, st.eind.boven});

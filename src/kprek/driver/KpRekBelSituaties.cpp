@@ -1,5 +1,6 @@
 // The load situations of a project handed to the load-case loop.
 #include "KpRekBelSituaties.h"
+#include "KpRekVeldenEigenGewicht.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,16 +199,7 @@ int KpRekBelSituaties::BouwDeelResultaten() {
     } catch (const std::bad_alloc&) {
         rc = REK_GEHEUGEN;
     }
-    m.belastingGevallen = std::move(gevallen);
-    m.kombinaties = std::move(kombinaties);
-    RekResetModel(&m, 1);
-    m.knoopResA.clear();
-    m.knoopResB.clear();
-    m.staafRes.clear();
-    m.knoopResBPerGeval.clear();
-    m.gevalKop = RekGevalKop{};
-    m.vervallenStaven.clear();
-    m.status = -10;
+    RekHerstelNaHulpBerekening(m, std::move(gevallen), std::move(kombinaties));
     if (rc != REK_OK) m_deel.clear();
     return rc;
 }

@@ -138,17 +138,8 @@ int RekBepaalVeldenEigenGewicht(RekenModel& m) {
             }
         }
     }
-    m.belastingGevallen = std::move(gevallen);
-    m.kombinaties = std::move(kombinaties);
     for (std::size_t i = 0; i < dichtheden.size(); ++i) m.materialen[i].dichtheid = dichtheden[i];
-    RekResetModel(&m, 1);
-    m.knoopResA.clear();
-    m.knoopResB.clear();
-    m.staafRes.clear();
-    m.knoopResBPerGeval.clear();
-    m.gevalKop = RekGevalKop{};
-    m.vervallenStaven.clear();
-    m.status = -10;
+    RekHerstelNaHulpBerekening(m, std::move(gevallen), std::move(kombinaties));
     if (rc != REK_OK || krachten.size() != m.staven.size()) return rc != REK_OK ? rc : REK_GEHEUGEN;
 
     const std::vector<KpVeldGrens> grenzen = RekVeldGrenzen(m, krachten);
@@ -174,6 +165,20 @@ int RekBepaalVeldenEigenGewicht(RekenModel& m) {
             m.lijsten.velden[v].vormSoort = kVorm[merk[v] & 3];
         }
     return 0;
+}
+
+void RekHerstelNaHulpBerekening(kprek::RekenModel& m, decltype(kprek::RekenModel::belastingGevallen)&& gevallen,
+                                decltype(kprek::RekenModel::kombinaties)&& kombinaties) {
+    m.belastingGevallen = std::move(gevallen);
+    m.kombinaties = std::move(kombinaties);
+    kprek::RekResetModel(&m, 1);
+    m.knoopResA.clear();
+    m.knoopResB.clear();
+    m.staafRes.clear();
+    m.knoopResBPerGeval.clear();
+    m.gevalKop = kprek::RekGevalKop{};
+    m.vervallenStaven.clear();
+    m.status = -10;
 }
 
 }  // namespace kprekdrv

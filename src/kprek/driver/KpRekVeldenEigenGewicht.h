@@ -25,4 +25,9 @@ int RekBepaalVeldenEigenGewicht(kprek::RekenModel& m);
 // The fields of the beams from the bar end forces of a self-weight run (rows of m.staafRes).
 std::vector<KpVeldGrens> RekVeldGrenzen(const kprek::RekenModel& m, const std::vector<kprek::RekStaafResultaat>& krachten);
 
+// After a helper run on the model's own tables: its load cases and combinations back in place, the helper
+// run's results and its dropped bars gone, the model ready for its own analysis (status -10).
+void RekHerstelNaHulpBerekening(kprek::RekenModel& m, decltype(kprek::RekenModel::belastingGevallen)&& gevallen,
+                                decltype(kprek::RekenModel::kombinaties)&& kombinaties);
+
 }  // namespace kprekdrv
