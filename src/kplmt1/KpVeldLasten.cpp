@@ -12,6 +12,9 @@
 
 namespace {
 
+// Undo entries keep the record as it stands in memory (the undo table checks that size, not the stored 122).
+constexpr int kUndoVeldLastGrootte = static_cast<int>(sizeof(FieldLoad));
+
 constexpr int kTypen = 18;
 
 float g_q1[kTypen];
@@ -147,7 +150,7 @@ int VeldLast_Maak(int balk, int index, int belGev, const char* referentie, int t
     }
     if (!VeldLijst_Reserveer(l, index)) return 0;
     FieldLoad& r = *l->At<FieldLoad>(index);
-    BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelVeldLasten, belGev, index, balk, &r, kVeldLastLengte);
+    BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelVeldLasten, belGev, index, balk, &r, kUndoVeldLastGrootte);
     r = FieldLoad{};
     if (referentie) ZetTekst(r.Reference, sizeof r.Reference, referentie);
     r.Type = static_cast<int16_t>(type);
@@ -277,9 +280,9 @@ bool VerplaatsNaarBalk(int balk, int belGev, int rij, int nieuweBalk) {
     const int index = naar->count;
     if (!VeldLijst_Reserveer(naar, index)) return false;
     FieldLoad last = *van->At<FieldLoad>(rij);
-    BelUndo().UndoPushGlobaal(kUndoVerwijderen, kUndoTabelVeldLasten, belGev, rij, balk, &last, kVeldLastLengte);
+    BelUndo().UndoPushGlobaal(kUndoVerwijderen, kUndoTabelVeldLasten, belGev, rij, balk, &last, kUndoVeldLastGrootte);
     BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelVeldLasten, belGev, index, nieuweBalk,
-                              naar->At<FieldLoad>(index), kVeldLastLengte);
+                              naar->At<FieldLoad>(index), kUndoVeldLastGrootte);
     last.BeamNr = nieuweBalk + 1;
     last.LoadIndex = index;
     *naar->At<FieldLoad>(index) = last;
@@ -375,7 +378,7 @@ bool VeldLast_ZetWaarde(void* owner, int balk, int belGev, int rij, int kolom, c
             break;
         default: return false;
     }
-    BelUndo().UndoPushGlobaal(kUndoWijzigen, kUndoTabelVeldLasten, belGev, rij, balk, &voor, kVeldLastLengte);
+    BelUndo().UndoPushGlobaal(kUndoWijzigen, kUndoTabelVeldLasten, belGev, rij, balk, &voor, kUndoVeldLastGrootte);
     PasVeldlastAan(*BalkVan(balk), belGev, rij);
     ToonRij(balk, belGev, rij);
     Gewijzigd();
@@ -490,7 +493,7 @@ bool VeldLast_VoegRijToe(void* owner, int balk, int belGev, int rij, int kolom, 
         default: break;
     }
     BelUndo().UndoPushGlobaal(kUndoInvoegen, kUndoTabelVeldLasten, belGev, rij, balk, l->At<FieldLoad>(rij),
-                              kVeldLastLengte);
+                              kUndoVeldLastGrootte);
     *l->At<FieldLoad>(rij) = r;
     l->count = rij + 1;
     PasVeldlastAan(*BalkVan(balk), belGev, rij);
@@ -530,7 +533,7 @@ int VeldLast_Versleep(int balk, int belGev, int index, int modus, float d) {
     if (r.Type >= kVlastKraanEerste) {
         const float nieuw = std::clamp(r.Distance + d, 0.0f, std::max(L - r.Length, 0.0f));
         if (nieuw == r.Distance) return 0;
-        BelUndo().UndoPushGlobaal(kUndoWijzigen, kUndoTabelVeldLasten, belGev, index, balk, &r, kVeldLastLengte);
+        BelUndo().UndoPushGlobaal(kUndoWijzigen, kUndoTabelVeldLasten, belGev, index, balk, &r, kUndoVeldLastGrootte);
         r.Distance = nieuw;
         r.PositionEnd = r.Distance + r.Length;
         Gewijzigd();
@@ -546,7 +549,7 @@ int VeldLast_Versleep(int balk, int belGev, int index, int modus, float d) {
     if (d > 0.0f && modus == 4 && e >= L) return 0;
     if (modus != 1 && modus != 2 && modus != 4) return 0;
     if ((modus == 1 || modus == 2) && d < 0.0f) d = std::max(d, -s);
-    BelUndo().UndoPushGlobaal(kUndoWijzigen, kUndoTabelVeldLasten, belGev, index, balk, &r, kVeldLastLengte);
+    BelUndo().UndoPushGlobaal(kUndoWijzigen, kUndoTabelVeldLasten, belGev, index, balk, &r, kUndoVeldLastGrootte);
     std::memset(r.Reference, 0, sizeof r.Reference);
     std::memset(r.Reference, ' ', 8);
     r.Distance = s;
@@ -572,7 +575,7 @@ void VeldLast_Verwijder(int balk, int belGev, int index) {
     VrDynArray* l = Lijst(balk, belGev);
     if (!l || index < 0 || index >= l->count) return;
     BelUndo().UndoPushGlobaal(kUndoVerwijderen, kUndoTabelVeldLasten, belGev, index, balk, l->At<FieldLoad>(index),
-                              kVeldLastLengte);
+                              kUndoVeldLastGrootte);
     VrGArrayRemove(l, index, 1);
     for (int i = index; i < l->count; ++i) l->At<FieldLoad>(i)->LoadIndex = i;
     if (l->current >= l->count) l->current = std::max(l->count - 1, 0);

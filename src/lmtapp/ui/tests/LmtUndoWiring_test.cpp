@@ -151,6 +151,20 @@ TEST_F(UndoBedrading, ASpanLoadIsOneStepThatTheUndoCommandTakesBack) {
     EXPECT_EQ(SchrijfProjectBytes(g_Model), na);
 }
 
+// A change of a span load (here its start moved, as a drag does) is taken back whole by the undo command.
+TEST_F(UndoBedrading, AChangedSpanLoadComesBackOnUndo) {
+    ASSERT_GT(GetAantalBalken(g_Model), 0);
+    ASSERT_TRUE(VeldLast_MaakInBalk(0, 0, 1, "", "", -3.0f, -3.0f, 0.0f, 1.0f, 0, true));
+    UndoLijstenLegen();
+    const std::vector<uint8_t> geplaatst = SchrijfProjectBytes(g_Model);
+    UndoRegistreerOmschrijvingGlobaal(2, kUndoStaafLast, 0, 0, 0);
+    ASSERT_EQ(VeldLast_Versleep(0, 0, 0, 1, 0.5f), 1);
+    ASSERT_NE(SchrijfProjectBytes(g_Model), geplaatst);
+    EXPECT_EQ(Stappen(), 1);
+    frame->ExecuteCommand(15000);
+    EXPECT_EQ(EersteVerschil(SchrijfProjectBytes(g_Model), geplaatst), geplaatst.size());
+}
+
 TEST_F(UndoBedrading, ADialogTableEditIsOneStepThatTheDialogsUndoTakesBack) {
     ASSERT_GT(KpModel_Knopen(g_Model)->count, 0);
     KnoopTabel t(true);
