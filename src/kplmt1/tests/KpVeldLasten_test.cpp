@@ -18,7 +18,7 @@ struct UndoLog : KpUndoHaak {
     std::vector<Stap> stappen;
     void UndoPushGlobaal(int op, int tabel, int bg, int index, int balk, const void* data, int lengte) override {
         Stap s{op, tabel, bg, index, balk, {}};
-        if (data && lengte == kVeldLastLengte) std::memcpy(&s.voor, data, sizeof s.voor);
+        if (data && lengte == static_cast<int>(sizeof(FieldLoad))) std::memcpy(&s.voor, data, sizeof s.voor);
         stappen.push_back(s);
     }
 };
