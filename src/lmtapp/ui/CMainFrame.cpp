@@ -639,7 +639,10 @@ void CMainFrame::VerwerkVerversing()
 
 void CMainFrame::OnFirstLayout()
 {
-    // The view window shows a beam in elevation: a third of the frame, the overview keeps the rest.
+    // The toolbox as narrow as its buttons allow; the view window shows a beam in elevation: a third of the
+    // frame; the overview keeps the rest.
+    if (CToolbox* t = GetToolbox(); t && t->isVisible())
+        resizeDocks({t}, {std::max(t->minimumWidth(), 200)}, Qt::Horizontal);
     if (pane120_ && pane120_->isVisible()) resizeDocks({pane120_}, {std::max(360, width() / 3)}, Qt::Horizontal);
 }
 
