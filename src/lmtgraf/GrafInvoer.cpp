@@ -703,6 +703,11 @@ GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, 
         }
         case 24:
             return uitslag(KnoopToevoegenOpPunt(m, x, y));
+        // A grid line through the snapped point: mode 16 runs in y (a line at x), 17 in x (a line at y).
+        case 16:
+            return uitslag(StramienToevoegenVerticaal(m, x, y));
+        case 17:
+            return uitslag(StramienToevoegenHorizontaal(m, x, y));
         case 19:
             if (GrafischeBalkStart(m, gBalkInvoer, ModelX(v, px, py), ModelY(v, px, py)))
                 return GrafKlikUitslag::balkGestart;

@@ -122,7 +122,7 @@ enum class GrafKlikUitslag { niets, geplaatst, geweigerd, balkGestart };
 // (view: at the position on the current beam; overview: on the beam nearest the point), 4 a sector boundary
 // and 5 a hinge at the position, 11 to 13 a span load of type 1 over the span, 8 or 12 at the position (not
 // in a generated load case), 21 and 22 of type 2 over the span or 9 at the position, 24 a node at the
-// snapped point, 19 the start of a beam (continued by GrafBalkVolg and GrafBalkEinde). Everything goes
+// snapped point, 16 and 17 a grid line through it in y or x, 19 the start of a beam (continued by GrafBalkVolg and GrafBalkEinde). Everything goes
 // through the model input's operations.
 GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py);
 // The beam being drawn in mode 19: the reference under the point (the feedback line runs from the start

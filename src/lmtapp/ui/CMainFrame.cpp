@@ -177,6 +177,23 @@ void CMainFrame::RegistreerCommandos()
     // Zoom, pan and grid commands of the graphic windows.
     for (int id : kGrafCommandos)
         ZetOp(static_cast<uint32_t>(id), [id] { GrafCommandoUitvoeren(id); });
+    // Input tables: the table shown on its current row, then the graphic input mode that places that kind of
+    // element (16/17 grid lines through a point, 18 an oblique grid line, 24 nodes, 19 beams, 4 sector
+    // boundaries, 5 hinges, 1 supports).
+    static const struct { uint32_t id; int tabel, modus; } kInvoer[] = {
+        {20401, kTabelStramienen, 18}, {20351, kTabelStramienen, 17}, {20352, kTabelStramienen, 16},
+        {20502, kTabelKnopen, 24},     {20313, kTabelBalken, 19},     {20305, kTabelSectoren, 4},
+        {36008, kTabelSectoren, 5},    {20517, kTabelSteunpunten, 1}};
+    for (const auto& c : kInvoer)
+        ZetOp(c.id, [this, c] {
+            if (!InvoerTabelVenster(c.tabel)) return;
+            const VrTabelContext* ctx = InvoerTabelContext(c.tabel);
+            const int rij = ctx && ctx->rows ? std::max(0, ctx->rows->current) : 0;
+            InvoerTabelVernieuw(c.tabel, rij);
+            ActivatePane(c.tabel);
+            ZetGrafischeInvoerModus(c.modus);
+            HertekenGrafischeVensters();
+        });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });

@@ -532,6 +532,17 @@ TEST_F(GrafInvoer, ClicksInTheOverviewModes)
     ASSERT_EQ(GetAantalBalken(m), balken + 1);
     EXPECT_NEAR(GetBalk(m, balken)->rec.Yend, 5.0, 1e-5);
     EXPECT_EQ(GrafModusKlik(v, m, 4, Dx(2), Dy(0)), GrafKlikUitslag::niets);  // a mode of the view
+    // Grid lines through the snapped point: mode 16 a line in y at x, 17 a line in x at y.
+    const int lijnen = m.g_pStramienen->count;
+    ASSERT_EQ(GrafModusKlik(v, m, 16, Dx(7.02), Dy(1.0)), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(GrafModusKlik(v, m, 17, Dx(1.0), Dy(3.98)), GrafKlikUitslag::geplaatst);
+    ASSERT_EQ(m.g_pStramienen->count, lijnen + 2);
+    const Stramien& inY = *m.g_pStramienen->At<Stramien>(lijnen);
+    const Stramien& inX = *m.g_pStramienen->At<Stramien>(lijnen + 1);
+    EXPECT_NEAR(inY.Xstart, 7.0, 1e-6);
+    EXPECT_NEAR(inY.Xend, 7.0, 1e-6);
+    EXPECT_NEAR(inX.Ystart, 4.0, 1e-6);
+    EXPECT_NEAR(inX.Yend, 4.0, 1e-6);
 }
 
 TEST(Graf3d, TurningStepsThroughTheFourOrientations)

@@ -110,7 +110,8 @@ TEST_F(AppOpstelling, CommandosEnkelMetHandlerEnRegel)
     EXPECT_TRUE(aan(14003));
     // No load case, no handler target: greyed.
     EXPECT_FALSE(aan(4421));
-    EXPECT_FALSE(aan(20401));  // the rule allows it, but its target is not part of the program yet
+    EXPECT_FALSE(aan(20402));  // the rule allows it, but its target (the rasters table) is not part of the program yet
+    EXPECT_TRUE(aan(20401));   // the grid-lines table
     EXPECT_TRUE(aan(20301));   // the general-data dialog
     EXPECT_TRUE(aan(20303));   // the materials table
     EXPECT_FALSE(aan(15000));  // empty undo list

@@ -22,6 +22,8 @@
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
 #include "MaterialenTabelUi.h"
+#include "GrafVenster.h"
+#include "LmtInvoerTabellen.h"
 #include "VrDialogTemplate.h"
 #include "VrGrid.h"
 #include "VrTabelUi.h"
@@ -215,6 +217,28 @@ TEST_F(ModelInvoer, BibliotheekBewarenOpenenEnNieuwVanBibliotheek) {
     EXPECT_EQ(GetAantalBalken(g_Model), balken);
     EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.File), "");
     std::filesystem::remove(VR_NativePath(bib), ec);
+}
+
+}  // namespace
+
+namespace {
+
+// The input-table commands show their table and set the graphic input mode that places that element.
+TEST_F(ModelInvoer, InvoerCommandosTonenDeTabelEnZettenDeModus) {
+    CMainFrame* f = app->Frame();
+    const struct { uint32_t id; int pane, modus; } gevallen[] = {
+        {20352, kTabelStramienen, 16}, {20351, kTabelStramienen, 17}, {20502, kTabelKnopen, 24},
+        {20313, kTabelBalken, 19},     {20517, kTabelSteunpunten, 1}};
+    for (const auto& g : gevallen) {
+        f->UpdateCommandUI();
+        ASSERT_TRUE(f->Action(g.id)->isEnabled()) << g.id;
+        f->Action(g.id)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(GetGrafischeInvoerModus(), g.modus) << g.id;
+        ASSERT_NE(f->GetPane(g.pane), nullptr) << g.id;
+        EXPECT_TRUE(f->GetPane(g.pane)->isVisible()) << g.id;
+    }
+    ZetGrafischeInvoerModus(0);
 }
 
 }  // namespace
