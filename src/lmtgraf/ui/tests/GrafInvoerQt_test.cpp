@@ -245,9 +245,11 @@ TEST_F(GrafInvoerQt, ContextMenuAndEditing)
 
 TEST_F(GrafInvoerQt, CursorsOfTheModes)
 {
-    for (int m = 0; m < kAantalModi; ++m)
-        if (const char* naam = GrafModus(m).cursor)
+    for (int m = 0; m < kAantalModi; ++m) {
+        if (const char* naam = GrafModus(m).cursor) {
             EXPECT_FALSE(GrafCursorBeeld(naam).isNull()) << naam;
+        }
+    }
     ZetGrafischeInvoerModus(24);
     QTest::mouseMove(w.get(), Punt(8, 3));
     EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
