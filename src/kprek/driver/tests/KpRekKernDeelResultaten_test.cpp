@@ -192,8 +192,9 @@ TEST(KpRekKernDeelRun, AFailedRunLeavesNoTable) {
     }
 }
 
-// Between two runs of load case 2 a mode -30 run changes nothing that the second run or a reader of the model
-// sees: result tables, chains, the analysis's factor functions and mode, the work file's records.
+// Mode -30 runs the load cases only, each once between its callbacks.  Between two runs of load case 2 it
+// changes nothing that the second run or a reader of the model sees: result tables, chains, the analysis's
+// factor functions and mode, the work file's records.
 TEST(KpRekKernDeelRun, LeavesTheNormalRunAsItWas) {
     const char* home = std::getenv("KPLMT_HOME");
     const std::string map =
@@ -209,6 +210,10 @@ TEST(KpRekKernDeelRun, LeavesTheNormalRunAsItWas) {
     l.code = 10;
     l.waarde1 = l.waarde2 = -10;
     m.belastingGevallen[1].staafLasten.push_back(l);
+    // A combination, which mode -30 does not run.
+    m.kombinaties.push_back({1, 1, 0, 2, "c"});
+    m.termen.push_back({1, 1, 1.35});
+    m.termen.push_back({1, 2, 1.5});
     kprek::RekContext ctx;
     kprek::RekAnalyse an(ctx, m);
     int factorVragen = 0;
