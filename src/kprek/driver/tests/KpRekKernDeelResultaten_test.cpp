@@ -231,11 +231,11 @@ TEST(KpRekKernDeelRun, LeavesTheNormalRunAsItWas) {
     std::vector<int> volgorde;
     KpRekCallbacks cb;
     cb.cb3 = [&](RekenModel&, int g) { volgorde.push_back(30 + g); return 0; };
-    cb.cb5 = [&](RekenModel&, int g, int s) { volgorde.push_back(50 + 10 * g + s); return 0; };
-    cb.cb6 = [&](RekenModel&, int g, int s) { volgorde.push_back(60 + 10 * g + s); return 0; };
+    cb.cb5 = [&](RekenModel&, int g, int s) { volgorde.push_back(500 + 10 * g + s); return 0; };
+    cb.cb6 = [&](RekenModel&, int g, int s) { volgorde.push_back(600 + 10 * g + s); return 0; };
     cb.cb4 = [&](RekenModel&, int g) { volgorde.push_back(40 + g); return 0; };
     ASSERT_EQ(RekKernelRun(ctx, an, m, -30, cb, {}, &wrk), 0);
-    EXPECT_EQ(volgorde, (std::vector<int>{30, 51, 61, 40, 31, 61, 71, 41}));
+    EXPECT_EQ(volgorde, (std::vector<int>{30, 501, 601, 40, 31, 511, 611, 41}));
     EXPECT_EQ(factorVragen, 1);  // the loads of -30 take their own factors
     EXPECT_EQ(an.modus, 1);
     EXPECT_TRUE(static_cast<bool>(an.factoren.staafLast));
