@@ -264,3 +264,49 @@ TEST(KpRekKernDeelRun, LeavesTheNormalRunAsItWas) {
         for (std::size_t k = 0; k < B.size(); ++k) EXPECT_EQ(m.knoopResB[k].v, B[k].v);
     }
 }
+
+// A grillage of two crossing beams (bending of one is torsion of the other at the crossing): the rows of the
+// four load cases add up to the bars' moments under the whole self weight, and their middle values to
+// (u + v) / 2 - q L^2 / 8 of every bar.
+TEST(KpRekKernDeelRun, TheRowsOfACrossingAddUpToTheWholeSelfWeight) {
+    RekenModel m = Ligger({0, 4, 8}, {{1, 1}, {1, 3}}, 4);
+    m.knopen.push_back({4, 4, 0, -3, 0, 0});
+    m.knopen.push_back({5, 4, 0, 3, 0, 0});
+    for (auto [a, b] : {std::pair{4, 2}, std::pair{2, 5}}) {
+        kprek::RekStaaf s;
+        s.nummer = m.aantalStaven() + 1;
+        s.beginKnoop = a;
+        s.eindKnoop = b;
+        s.lengte = 3;
+        s.balk = 2;
+        m.staven.push_back(s);
+        kprek::RekStaafDeel sd;
+        sd.staaf = s.nummer;
+        sd.lengte = 3;
+        m.staafDelen.push_back(sd);
+    }
+    for (int k : {4, 5}) {
+        kprek::RekSteunpunt r;
+        kprek::RekAddSupportRow(r, k, kprek::STEUN_VAST, 2, 0, 0, -1);
+        m.steunpunten.push_back(r);
+    }
+    kprek::RekContext ctx;
+    kprek::RekAnalyse an(ctx, m);
+    ASSERT_EQ(RekKernelRun(ctx, an, m, 1, {}, {}, nullptr), 0);
+    const std::vector<kprek::RekStaafResultaat> geheel = m.staafRes;
+    ASSERT_EQ(RekKernelRun(ctx, an, m, -30, {}, {}, nullptr), 0);
+    ASSERT_EQ(kprek::RekDeelResultaatGevallen(m), 4);
+    double grootste = 0;
+    for (int b = 0; b < 4; ++b) {
+        std::array<double, 3> som{};
+        for (int c = 0; c < 4; ++c)
+            for (std::size_t k = 0; k < 3; ++k) som[k] += kprek::RekDeelResultaat(m, c, b)[k];
+        const double u = geheel[static_cast<std::size_t>(b)].v[4], v = geheel[static_cast<std::size_t>(b)].v[10];
+        const double L = m.staven[static_cast<std::size_t>(b)].lengte;
+        EXPECT_NEAR(som[0], u, 1e-9) << b;
+        EXPECT_NEAR(som[1], v, 1e-9) << b;
+        EXPECT_NEAR(som[2], (u + v) / 2 - kQ * L * L / 8, 1e-9) << b;
+        grootste = std::max({grootste, std::fabs(u), std::fabs(v)});
+    }
+    EXPECT_GT(grootste, 1.0);  // the crossing carries moment: the check is not of zeros
+}
