@@ -211,7 +211,7 @@ int RekAnalyse::berekenGevalKern(int g) {
   RekStartCase(m_, werk_, g);
   RekOplosToestand tst;
   std::vector<double> rhs;
-  int rc = RekBuildLoadVector(ctx_, m_, werk_, 1, g, factoren, rhs, oplosser_.positie(), inactief);
+  int rc = RekBuildLoadVector(ctx_, m_, werk_, modus, g, factoren, rhs, oplosser_.positie(), inactief);
   if (rc != REK_OK) return rc;
 
   RekBandMatrix& basis = basis_;
@@ -244,6 +244,7 @@ int RekAnalyse::berekenGevalKern(int g) {
     return rc;
   }
   verpl_ = rhs;
+  if (modus == -30) return REK_OK;  // the caller takes the end forces (rek_modus30.h)
   rc = RekAfterCase(ctx_, m_, werk_, g, verpl_, oplosser_.positie(), inactief, controles);
   if (rc == REK_OK && !resultatenEindig(m_)) {
     ctx_.melding(0, "Rekenmodel", RekCaseLabel(m_, g) + ": de resultaten bevatten een getal dat niet eindig is.");

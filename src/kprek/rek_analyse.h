@@ -38,6 +38,9 @@ class RekAnalyse {
   double tolerantie = 1.0;      // convergence tolerance of the spring curves in percent
   double relaxatie = 1.6;       // relaxation divisor of the spring curves
   std::string voortgangFormaat;  // progress text of the case with "%d" for the iteration; empty: none
+  // Analysis mode of the run.  In mode -30 only the bar whose index equals the case index takes loads, and a
+  // solved case leaves its displacements and the bars' end forces in werk() instead of result tables.
+  int modus = 1;
 
   const RekBandOplosser& oplosser() const { return oplosser_; }
   std::vector<RekStaafWerk>& werk() { return werk_; }

@@ -255,10 +255,28 @@ void RekAddCaseNodeLoads(const RekenModel& m, int g, const RekFactorFuncties& ff
   }
 }
 
-void RekAddCaseBarLoads(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
-                        const RekFactorFuncties& ff) {
+bool RekStaafNeemtLasten(const RekStaafWerk& w, int modus, int g) {
+  return !w.inactief && (modus != -30 || w.staaf == g);
+}
+
+bool RekStaafNeemtEigenGewicht(const RekenModel& m, const RekStaafWerk& w, int modus, int g) {
+  return RekStaafNeemtLasten(w, modus, g) && !(m.geenEigenGewichtTrekstaven && w.soort == STAAF_TREK);
+}
+
+double RekEigenGewichtFactorZ(const RekenModel& m, int g, int modus) {
   const int nBG = m.aantalGevallen();
-  auto geldig = [&](int staaf) { return staaf >= 1 && staaf <= m.aantalStaven() && !werk[staaf - 1].inactief; };
+  if (g < 0 || g >= nBG) return 0.0;
+  const RekBelastingGeval& bg = m.belastingGevallen[g];
+  const double f = std::fabs(bg.factor) < 0.001 ? 1.0 : bg.factor;
+  return f * (modus == -30 ? m.belastingGevallen[0].eigenGewichtZ : bg.eigenGewichtZ);
+}
+
+void RekAddCaseBarLoads(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
+                        const RekFactorFuncties& ff, int modus) {
+  const int nBG = m.aantalGevallen();
+  auto geldig = [&](int staaf) {
+    return staaf >= 1 && staaf <= m.aantalStaven() && RekStaafNeemtLasten(werk[staaf - 1], modus, g);
+  };
   if (g < nBG) {
     const RekBelastingGeval& bg = m.belastingGevallen[g];
     for (size_t i = 0; i < bg.staafLasten.size(); ++i) {
@@ -311,13 +329,12 @@ void RekAddCaseBarLoads(RekContext& ctx, const RekenModel& m, std::vector<RekSta
 void RekAddCaseSelfWeight(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
                           const RekFactorFuncties& ff, int modus) {
   const int nBG = m.aantalGevallen();
-  auto meeDoen = [&](const RekStaafWerk& w) {
-    return !w.inactief && !(m.geenEigenGewichtTrekstaven && w.soort == STAAF_TREK);
-  };
+  auto meeDoen = [&](const RekStaafWerk& w) { return RekStaafNeemtEigenGewicht(m, w, modus, g); };
   auto caseFactor = [](double f) { return std::fabs(f) < 0.001 ? 1.0 : f; };
   if (g < nBG) {
     const RekBelastingGeval& bg = m.belastingGevallen[g];
-    const double fz = (modus == -30 && nBG > 0) ? m.belastingGevallen[0].eigenGewichtZ : bg.eigenGewichtZ;
+    // In mode -30 every case takes the Z factor of the first load case.
+    const double fz = modus == -30 ? m.belastingGevallen[0].eigenGewichtZ : bg.eigenGewichtZ;
     for (RekStaafWerk& w : werk)
       if (meeDoen(w)) RekAddBarSelfWeight(ctx, m, w, 1.0, caseFactor(bg.factor), bg.eigenGewichtX, fz);
     return;
@@ -373,7 +390,7 @@ int RekBuildLoadVector(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>
     w.belast = false;
   }
   RekAddCaseNodeLoads(m, g, ff, rhs.data(), m.knoopResB, positie, inactief);
-  RekAddCaseBarLoads(ctx, m, werk, g, ff);
+  RekAddCaseBarLoads(ctx, m, werk, g, ff, modus);
   RekAddCaseSelfWeight(ctx, m, werk, g, ff, modus);
 
   for (RekStaafWerk& w : werk) {

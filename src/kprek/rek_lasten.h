@@ -43,9 +43,20 @@ void RekAddCaseNodeLoads(const RekenModel& m, int g, const RekFactorFuncties& ff
                          std::vector<RekKnoopResultaat>& resB, const std::vector<int>& positie,
                          const std::vector<char>& inactief);
 void RekAddCaseBarLoads(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
-                        const RekFactorFuncties& ff);
+                        const RekFactorFuncties& ff, int modus = 1);
 void RekAddCaseSelfWeight(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
                           const RekFactorFuncties& ff, int modus);
+
+// Whether a bar takes the bar loads, temperature loads and self weight of case g: every active bar; in mode
+// -30 only the bar whose index equals the case index (the other bars keep their stiffness, and no node is
+// made inactive, so the node loads of the case still apply).
+bool RekStaafNeemtLasten(const RekStaafWerk& w, int modus, int g);
+// Whether a bar carries self weight at all: taking loads, and not a tension-only bar while the model leaves
+// their self weight out.
+bool RekStaafNeemtEigenGewicht(const RekenModel& m, const RekStaafWerk& w, int modus, int g);
+// The factor of the self weight along Z of load case g (0-based): its case factor (below 0.001 in magnitude:
+// 1.0) times its Z factor, in mode -30 the Z factor of the first load case.  0 for a combination index.
+double RekEigenGewichtFactorZ(const RekenModel& m, int g, int modus);
 
 // The right-hand side of case g (0-based over load cases, then combinations), outside a concrete run:
 // loads, the load terms of the linear bars condensed through their end connections, and the totals.

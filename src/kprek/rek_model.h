@@ -231,6 +231,9 @@ struct RekenModel {
   bool geenEigenGewichtTrekstaven = false;
   double verplaatsingsVerhouding = 0.1, rotatieGrens = 0.1;
   std::vector<std::pair<int, int>> vervallenStaven;  // (case, bar) whose loads were dropped
+  // The per-bar partial results of the load cases, made by a mode -30 run: per load case and bar three doubles
+  // {minus the start moment, the end moment, the middle value}, row-major [case x bars + bar] (rek_modus30.h).
+  std::vector<std::array<double, 3>> deelResultaten;
 
   RekResultaatLijsten lijsten;           // result lists along the bars, envelopes, fields (rek_resultpunt.h)
 

@@ -1,6 +1,7 @@
 // The load situations of a project handed to the load-case loop.
 #include "KpRekBelSituaties.h"
 #include "KpRekVeldenEigenGewicht.h"
+#include "rek_modus30.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,9 +151,8 @@ KpRekBelSituaties::KpRekBelSituaties(KpModel& project, RekenModel& m) : m_m(m) {
 }
 
 std::array<double, 3> KpRekBelSituaties::DeelResultaat(int kolom, int staaf) const {
-    const int n = m_m.aantalStaven();
-    if (m_deel.empty() || kolom < 0 || kolom >= n || staaf < 0 || staaf >= n) return {0.0, 0.0, 0.0};
-    return m_deel[static_cast<std::size_t>(kolom) * n + staaf];
+    if (!m_deelGebouwd) return {0.0, 0.0, 0.0};
+    return RekDeelResultaat(m_m, kolom, staaf);
 }
 
 int KpRekBelSituaties::BouwDeelResultaten() {
@@ -161,47 +161,28 @@ int KpRekBelSituaties::BouwDeelResultaten() {
     std::vector<RekBelastingGeval> gevallen = std::move(m.belastingGevallen);
     std::vector<RekKombinatie> kombinaties = std::move(m.kombinaties);
     m.kombinaties.clear();
-    // One load case per bar: its self weight q = density x area along it (downward).
-    std::vector<double> q(static_cast<std::size_t>(n), 0.0);
+    // One load case per bar without loads of its own: mode -30 loads the bar of the case's index with its
+    // self weight (density x area, downward: the first case's Z factor -1).
     m.belastingGevallen.assign(static_cast<std::size_t>(n), RekBelastingGeval{});
     for (int c = 0; c < n; ++c) {
-        const RekStaafDeel& d = m.staafDelen[static_cast<std::size_t>(m.deelRij(c))];
-        q[static_cast<std::size_t>(c)] = m.materialen[static_cast<std::size_t>(d.materiaal - 1)].dichtheid *
-                                         m.doorsneden[static_cast<std::size_t>(d.doorsnede - 1)].A;
-        RekBelastingGeval& bg = m.belastingGevallen[static_cast<std::size_t>(c)];
-        bg.index = c + 1;
-        bg.factor = 1.0;
-        RekStaafLast l;
-        l.staaf = c + 1;
-        l.code = 10;
-        l.waarde1 = l.waarde2 = -q[static_cast<std::size_t>(c)];
-        l.factor = 1.0;
-        bg.staafLasten.push_back(l);
+        m.belastingGevallen[static_cast<std::size_t>(c)].index = c + 1;
+        m.belastingGevallen[static_cast<std::size_t>(c)].factor = 1.0;
     }
+    if (n > 0) m.belastingGevallen[0].eigenGewichtZ = -1.0;
     int rc = REK_OK;
     try {
-        m_deel.assign(static_cast<std::size_t>(n) * n, {0.0, 0.0, 0.0});
         RekContext ctx;
         RekAnalyse an(ctx, m);
         an.controles = false;
         rc = an.analyseer();
-        for (int c = 0; c < n && rc == REK_OK; ++c) {
-            rc = an.berekenGeval(c);
-            if (rc != REK_OK) break;
-            // u = minus the start moment, v = the end moment (hogging positive), middle (u + v) / 2 - q L^2 / 8.
-            for (int b = 0; b < n; ++b) {
-                const RekStaafResultaat& r = m.staafRes[static_cast<std::size_t>(b)];
-                const double u = r.v[4], v = r.v[10], L = m.staven[static_cast<std::size_t>(b)].lengte;
-                const double qb = b == c ? q[static_cast<std::size_t>(c)] : 0.0;
-                m_deel[static_cast<std::size_t>(c) * n + b] = {u, v, (u + v) / 2 - qb * L * L / 8};
-            }
-        }
+        if (rc == REK_OK) rc = RekKernelRun(ctx, an, m, -30, {}, {}, nullptr);
     } catch (const std::bad_alloc&) {
         rc = REK_GEHEUGEN;
     }
     RekHerstelNaHulpBerekening(m, std::move(gevallen), std::move(kombinaties));
-    if (rc != REK_OK) m_deel.clear();
-    return rc;
+    m_deelGebouwd = rc == REK_OK && RekHeeftDeelResultaten(m);
+    if (!m_deelGebouwd) m.deelResultaten.clear();
+    return m_deelGebouwd ? REK_OK : (rc != REK_OK ? rc : REK_GEWEIGERD);
 }
 
 void KpRekBelSituaties::Installeer(RekAnalyse& an, KpRekSituaties& sit) {

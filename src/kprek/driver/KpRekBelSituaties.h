@@ -29,17 +29,18 @@ public:
     // The fields of the situations (tests).
     const KpSituatieModel& Model() const { return m_sm; }
     // The partial results of the extended patterns: the moments of bar `staaf` (start, end, middle; model signs)
-    // under the self weight of bar `kolom` alone; empty without them.
-    bool HeeftDeelResultaten() const { return !m_deel.empty(); }
+    // under the self weight of bar `kolom` alone, read from the analysis model's table (mode -30 of the
+    // load-case loop); none unless these situations made them.
+    bool HeeftDeelResultaten() const { return m_deelGebouwd; }
     std::array<double, 3> DeelResultaat(int kolom, int staaf) const;
 
 private:
     kprek::RekenModel& m_m;
-    // Runs the model once per bar under that bar's self weight alone (the table of DeelResultaat).
+    // Runs the model in mode -30, once per bar under that bar's self weight alone (the table of DeelResultaat).
     int BouwDeelResultaten();
 
     KpSituatieModel m_sm;
-    std::vector<std::array<double, 3>> m_deel;  // [kolom * bars + staaf]
+    bool m_deelGebouwd = false;
     KpBelSituaties m_sit;
     bool m_nodig = false;
 };

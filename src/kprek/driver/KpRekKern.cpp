@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
@@ -10,6 +11,7 @@
 #include "rek_gevallen.h"
 #include "kpbel_norm.h"
 #include "rek_koorde.h"
+#include "rek_modus30.h"
 #include "rek_omhullende.h"
 #include "rek_toegang.h"
 #include "rek_veldextremen.h"
@@ -159,12 +161,17 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
         m.status = -1;
         return r;
     };
+    // Mode -30: the partial results of the load cases; the analysis and the model's result tables are as
+    // before once the run ends.
+    std::optional<kprek::RekModus30Run> deel;
+    if (geval == -30) deel.emplace(an, m);
     if (cb.cb1)
         if (const int r = cb.cb1(m)) {
             zet(kprek::REK_AFGEBROKEN);
             return einde(r);
         }
-    const int eerste = geval > 0 ? geval - 1 : 0, laatste = geval > 0 ? std::min(geval, nTot) : nTot;
+    const int eerste = geval > 0 ? geval - 1 : 0;
+    const int laatste = geval > 0 ? std::min(geval, nTot) : geval == -30 ? nBG : nTot;
     for (int g = eerste; g < laatste; ++g) {
         const int type = g < nBG ? 0 : m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
         if (g >= nBG && geval < 0 && !RekCaseInMode(geval, type)) continue;
@@ -177,7 +184,7 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             }
         }
         RekSetProgress(ctx, m, geval, g, 1, 4, 0);
-        if (sit.generator) sit.generator(m, g, type);
+        if (sit.generator && !deel) sit.generator(m, g, type);
         KpRekSituatieOmhullende situaties;
         for (int s = 1;; ++s) {
             if (cb.cb5)
@@ -194,6 +201,21 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
             if (g < nBG) std::snprintf(formaat, sizeof formaat, "Belastinggeval %d, situatie:%d iteratie:%%d", g + 1, s);
             else std::snprintf(formaat, sizeof formaat, "Combinatie %d, situatie:%d iteratie:%%d", g - nBG + 1, s);
             an.voortgangFormaat = formaat;
+            if (deel) {
+                // One situation per case, its loads with their own factors: the row of case g.
+                std::snprintf(formaat, sizeof formaat, "Belast/onbelast init %d van %d ", g + 1, nBG);
+                an.voortgangFormaat = formaat;
+                if (const int rc = RekModus30Geval(ctx, an, m, g)) {
+                    zet(rc);
+                    return einde(rc);
+                }
+                if (cb.cb6)
+                    if (const int r = cb.cb6(m, g, s)) {
+                        zet(kprek::REK_AFGEBROKEN);
+                        return einde(r);
+                    }
+                break;
+            }
             situaties.VoorSituatie(m, s);
             int rc = an.berekenGeval(g);
             if (rc == kprek::REK_OK) rc = situaties.NaSituatie(ctx, m, g, s);
@@ -225,8 +247,9 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
         an.voortgangFormaat.clear();
         KpRekVoortgang().Stap(g - eerste + 1, laatste - eerste);
         if (geval < 0 && g >= nBG && type >= 1 && type <= 10) RekClearNewCaseMarks(m, type);
-        RekNextEnvelopeId(ctx);
-        if (geval != -4 && wrk) wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, (geval == -22 || geval == -24) ? 1 : 0);
+        // Mode -30 keeps no envelopes and writes no case: its solutions are not the load cases' results.
+        if (!deel) RekNextEnvelopeId(ctx);
+        if (geval != -4 && !deel && wrk) wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, (geval == -22 || geval == -24) ? 1 : 0);
         if (cb.cb4)
             if (const int r = cb.cb4(m, g)) {
                 zet(kprek::REK_AFGEBROKEN);
@@ -246,6 +269,7 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
         for (kprek::RekResultBlok& b : m.lijsten.blok) kprek::RekDropEnvelopeCopy(b);
     if (wrk && geval == -3) wrk->Enveloppen(m, KpRekWerkbestand::kSchrijven, 0);
     if (wrk && geval == -12) wrk->Soort2Omhullende(m, KpRekWerkbestand::kSchrijven, 0);
+    if (deel) deel->Geslaagd();
     return einde(0);
 }
 

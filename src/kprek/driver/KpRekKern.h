@@ -69,6 +69,10 @@ bool RekCaseInMode(int modus, int type);
 // callback (the callback's own value is returned then, the out code holds 10002).
 // In a mode run every combination's chains are merged into the envelope block of its type; -3 and -99 then
 // store the envelope record, -12 the kind-2 envelope record.
+// Mode -30 runs the load cases once each (no situations, the loads with their own factors) with only the bar
+// whose index equals the case index loaded, and fills the model's partial results (rek_modus30.h) instead of
+// results: no result tables, chains, envelopes or work-file records; the model's result tables and the
+// analysis are as before the run, and a failed run leaves no partial results.
 int RekKernelRun(kprek::RekContext& ctx, kprek::RekAnalyse& an, kprek::RekenModel& m, int geval,
                  const KpRekCallbacks& cb, const KpRekSituaties& sit, KpRekWerkbestand* wrk, int* uitCode = nullptr);
 
