@@ -340,7 +340,12 @@ void CGrafVensterWidget::paintEvent(QPaintEvent*)
         }
         if (!sleepBeeld_.tekst.empty()) {
             p.setPen(QColor(0, 90, 200));
-            p.drawText(QPointF(sleepBeeld_.tx, sleepBeeld_.ty), QString::fromStdString(sleepBeeld_.tekst));
+            // Kept inside the drawing area, so that a point near its edge still shows its text whole.
+            const QString tekst = QString::fromStdString(sleepBeeld_.tekst);
+            const QFontMetricsF fm(p.font());
+            const double tx = std::clamp(sleepBeeld_.tx, 2.0, std::max(2.0, g.right() - fm.horizontalAdvance(tekst) - 2));
+            const double ty = std::clamp(sleepBeeld_.ty, fm.ascent() + 2, std::max(fm.ascent() + 2, g.bottom() - fm.descent() - 2));
+            p.drawText(QPointF(tx, ty), tekst);
         }
     }
     if (band_) {
