@@ -28,6 +28,7 @@
 #include "GrafVensters.h"
 #include "KpModel.h"
 #include "KpUndo.h"
+#include "LmtInstellingen.h"
 #include "dazar_bestand.h"
 #include "dazarfig_qt.h"
 
@@ -327,6 +328,11 @@ void CGrafVensterWidget::paintEvent(QPaintEvent*)
         }
     }
     ZetSchuifbalkenUitBeeld();
+    // The grid buttons show the switches, however they were changed (button, F7 and F9, the frame's command).
+    const TekenInstellingen& t = GetTekenInstellingen();
+    for (auto [id, aan] : {std::pair{6403, t.vlag[13].teken != 0}, std::pair{6404, t.vlag[14].teken != 0}})
+        if (QToolButton* k = HoekKnop(id); k && k->isChecked() != aan)
+            k->setChecked(aan);
     if ((slepen_ || GrafBalkBezig() || GrafStramienBezig()) && !sleepBeeld_.lijnen.empty()) {
         QPen pen(QColor(0, 120, 255), 1, Qt::DashLine);
         pen.setCosmetic(true);
@@ -734,7 +740,8 @@ void CGrafVensterWidget::keyPressEvent(QKeyEvent* e)
         zoom(e->key() == Qt::Key_Plus ? 0.1 : -0.1);
         return;
     case Qt::Key_Delete:
-        if (VerwijderGeselecteerd(record_, g_Model)) {
+        // Only on a painted window: until the next paint the regions may describe an older model.
+        if (record_.painted && VerwijderGeselecteerd(record_, g_Model)) {
             emit ModelGewijzigd();
             HertekenGrafischeVensters();
             Herteken();

@@ -348,10 +348,24 @@ TEST_F(GrafInvoerQt, KeysOfTheWindow)
     EXPECT_EQ(t.vlag[13].teken, raster ? 0 : 1);
     QTest::keyClick(w.get(), Qt::Key_F9);
     EXPECT_EQ(t.vlag[14].teken, vangen ? 0 : 1);
+    Verf();  // the corner buttons follow the switches
+    EXPECT_EQ(w->HoekKnop(6403)->isChecked(), raster == 0);
+    EXPECT_EQ(w->HoekKnop(6404)->isChecked(), vangen == 0);
+    w->HoekKnop(6404)->click();  // and the button keeps doing what it shows
+    EXPECT_EQ(t.vlag[14].teken, vangen);
+    Verf();
+    EXPECT_EQ(w->HoekKnop(6404)->isChecked(), vangen != 0);
+    w->HoekKnop(6404)->click();
     QTest::keyClick(w.get(), Qt::Key_F7);
     QTest::keyClick(w.get(), Qt::Key_F9);
     EXPECT_EQ(t.vlag[13].teken, raster);
     EXPECT_EQ(t.vlag[14].teken, vangen);
+    // Shift in the profile assignment shows its cursor while it is held.
+    ZetGrafischeInvoerModus(15);
+    QTest::keyPress(w.get(), Qt::Key_Shift);
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+    QTest::keyRelease(w.get(), Qt::Key_Shift);
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(GrafInvoerQt, ContextMenuAndEditing)
