@@ -109,7 +109,7 @@ void TekenBalkSectorLijnen(tagTHDC* ctx, KpModel& m, int balk, KpgRegioTabel* re
             lijn(pos, c - r, se->SectionStartID - 1, s);
             kpg_SetPen(ctx, VollePen(kZwart));
             kpg_SetKwast(ctx, true, 0xFFFFFF);
-            TekenCirkelMetRegio(ctx, regios, metRegios ? -1 : -2, c, 0, r, 17, s, 1);
+            TekenCirkelMetRegio(ctx, regios, metRegios ? -1 : -2, c, 0, r, 17, s, 2, 2);  // a hinge
             kpg_SetKwast(ctx, false, 0);
             pos = eind;
             if (c + r < eind)
@@ -134,7 +134,7 @@ void TekenBalkAansluitingenAanzicht(tagTHDC* ctx, KpModel& m, int balk, KpgRegio
         kpg_SetPen(ctx, VollePen(kZwart));
         if (sym == 1) {
             kpg_SetKwast(ctx, true, 0xFFFFFF);
-            TekenCirkelMetRegio(ctx, regios, -1, x, 0, r, 17, eind == 0 ? 5 : 6, 2);
+            TekenCirkelMetRegio(ctx, regios, -1, x, 0, r, 32, balk, eind == 0 ? 5 : 6);  // the beam's end
             kpg_SetKwast(ctx, false, 0);
         } else if (sym == 2) {
             kpg_PolyPolyLine(ctx, kpg_GetPolyObj_RotVeer(), x, 0, 0, 2 * r);
@@ -379,8 +379,8 @@ void TekenSectorEnDoorsnedeRijen(tagTHDC* ctx, KpModel& m, int balk, double van,
         if (st.e <= tot + 0.001) {
             kpg_Line(ctx, st.e, ys, st.e, ys + t);
             if (metRegios && st.sector >= 0)
-                kpg_Add_Rect_Rgn(ctx, regios, st.e - lt.w / 2, ys, st.e + lt.w / 2, ys + t, nullptr, 17, st.sector, 0, 1,
-                                 0);
+                kpg_Add_Rect_Rgn(ctx, regios, st.e - lt.w / 2, ys, st.e + lt.w / 2, ys + t, nullptr, 17, st.sector, 0, 0,
+                                 1);  // the boundary
         }
     }
     // Section row: one label over consecutive stretches of one uniform section.
@@ -524,7 +524,7 @@ void TekenProfielAanzicht(tagTHDC* ctx, KpModel& m, int balk, double basis, doub
         kpg_PolyLine(ctx, {vorm[0], vorm[1], vorm[2], vorm[3], vorm[0]});
         kpg_SetKwast(ctx, false, 0);
         if (metRegios && st.sector >= 0)
-            kpg_Add_Polygon_Rgn(ctx, regios, vorm, nullptr, 17, st.sector, 0, 0, 0);
+            kpg_Add_Polygon_Rgn(ctx, regios, vorm, nullptr, 17, st.sector, 1, 0, 0);
     }
     kpg_SetPen(ctx, LaagPen(kKleurMaatv));
     kpg_Line(ctx, 0, basis / 4, 0, 9 * basis / 4);

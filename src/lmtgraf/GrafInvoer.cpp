@@ -16,6 +16,8 @@
 #include "KpModel.h"
 #include "KpUndo.h"
 #include "KpVeldLasten.h"
+#include "KpModelGewijzigd.h"
+#include "kplib_msgbox.h"
 #include "kplib_texts.h"
 
 namespace {
@@ -174,7 +176,7 @@ std::string Positie2(double x, double y)
 
 }  // namespace
 
-bool IsSectorGrensRegio(const KpgRegio& r) { return r.soort == 17 && (r.subSoort == 1 || r.sleutel == 1); }
+bool IsSectorGrensRegio(const KpgRegio& r) { return r.soort == 17 && r.subSoort == 1; }
 
 const GrafModusInfo& GrafModus(int modus)
 {
@@ -448,10 +450,8 @@ RegioBewerking BewerkRegio(const GrafVenster& v, KpModel& m, int index, int)
         }
         break;
     case 17:
-        if (balk >= 0)
-            b = r->element >= 0 && r->element < SectorAantal(m, balk)
-                    ? RegioBewerking{GrafBewerkSoort::sector, r->element, balk}
-                    : RegioBewerking{GrafBewerkSoort::balk, balk};  // an end connection: the beam's row
+        if (balk >= 0 && r->element >= 0 && r->element < SectorAantal(m, balk))
+            b = {GrafBewerkSoort::sector, r->element, balk};
         break;
     case 11: {
         const int lb = r->sleutel >= 0 && r->sleutel < GetAantalBalken(m) ? r->sleutel : balk;
@@ -684,11 +684,67 @@ bool IsGegenereerdGeval(KpModel& m, int g)
 
 }  // namespace
 
-GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py)
+namespace {
+
+StramienTekening gStramienInvoer;
+
+// The sector of a beam whose end lies nearest to a position (-1 without sectors).
+int SectorBijGrens(KpModel& m, int balk, double x)
 {
+    int beste = -1;
+    double afstand = 0, eind = 0;
+    for (int i = 0; i < SectorAantal(m, balk); ++i) {
+        eind += SectorRecord(m, balk, i)->Length;
+        if (beste < 0 || std::abs(eind - x) < afstand) {
+            beste = i;
+            afstand = std::abs(eind - x);
+        }
+    }
+    return beste;
+}
+
+int AantalLasten(KpModel& m, int balk, int g)
+{
+    const VrDynArray* l = KpVeldlastLijst(*GetBalk(m, balk), g);
+    return l ? l->count : 0;
+}
+
+// Mode 23: the support under the press has its fixed state toggled (one undo step).
+GrafKlikUitslag KiesOptimalisatieSteunpunt(GrafVenster& v, KpModel& m, double px, double py, GrafGeplaatst* nieuw)
+{
+    const int i = ZoekRegioBijPunt(v, px, py);
+    const KpgRegio* r = Regio(v, i);
+    if (!r || r->soort != 5 || r->element < 0 || r->element >= SteunpuntAantal(m)) {
+        VrMessageBoxRegular(nullptr, "Wijs s.v.p. een steunpunt aan", "Fout", MB_OK | MB_ICONERROR);
+        return GrafKlikUitslag::geweigerd;
+    }
+    v.highlight = i;
+    VrDynArray* t = m.g_pSteunpunten;
+    UndoRegistreerGlobaal(2, kUndoSteunpunt, 0, r->element, 0, t->elementSize, t->Bytes(r->element));
+    Steunpunt* s = t->At<Steunpunt>(r->element);
+    s->IsFixed = s->IsFixed ? 0 : 1;
+    UndoSluitLaatsteStapGlobaal();
+    ModelGewijzigd(3, 0);
+    if (nieuw)
+        *nieuw = {5, r->element, -1, -1, {}};
+    return GrafKlikUitslag::geplaatst;
+}
+
+}  // namespace
+
+GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py, GrafGeplaatst* nieuw)
+{
+    if (nieuw)
+        *nieuw = {};
     if (!v.painted || IsIso(v))
         return GrafKlikUitslag::niets;
     auto uitslag = [](bool gelukt) { return gelukt ? GrafKlikUitslag::geplaatst : GrafKlikUitslag::geweigerd; };
+    auto meld = [&](int soort, int element, int sub, int subSoort, RegioBewerking b) {
+        if (nieuw)
+            *nieuw = {soort, element, sub, subSoort, b};
+    };
+    if (modus == 23)
+        return KiesOptimalisatieSteunpunt(v, m, px, py, nieuw);
     if (v.soort == kGrafOverzicht) {
         double x = 0, y = 0;
         VensterPuntNaarModel(m, v, px, py, x, y);
@@ -701,13 +757,27 @@ GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, 
                 return GrafKlikUitslag::geweigerd;
             return uitslag(ZetSteunpuntOpBalk(m, b, RondAfOpStap(BalkPositie(m, b, x, y), Stap(v))));
         }
-        case 24:
-            return uitslag(KnoopToevoegenOpPunt(m, x, y));
+        case 24: {
+            const int n = m.g_pKnopen ? m.g_pKnopen->count : 0;
+            if (!KnoopToevoegenOpPunt(m, x, y))
+                return GrafKlikUitslag::geweigerd;
+            if (m.g_pKnopen->count == n)
+                return GrafKlikUitslag::niets;  // a node lies there already
+            meld(1, n, -1, -1, {GrafBewerkSoort::knoop, n});
+            return GrafKlikUitslag::geplaatst;
+        }
         // A grid line through the snapped point: mode 16 runs in y (a line at x), 17 in x (a line at y).
         case 16:
-            return uitslag(StramienToevoegenVerticaal(m, x, y));
-        case 17:
-            return uitslag(StramienToevoegenHorizontaal(m, x, y));
+        case 17: {
+            const int n = StramienAantal(m);
+            if (!(modus == 16 ? StramienToevoegenVerticaal(m, x, y) : StramienToevoegenHorizontaal(m, x, y)))
+                return GrafKlikUitslag::geweigerd;
+            meld(13, n, -1, -1, {GrafBewerkSoort::stramien, n});
+            return GrafKlikUitslag::geplaatst;
+        }
+        case 18:
+            StramienTekenStart(gStramienInvoer, x, y);
+            return gStramienInvoer.actief ? GrafKlikUitslag::stramienGestart : GrafKlikUitslag::geweigerd;
         case 19:
             if (GrafischeBalkStart(m, gBalkInvoer, ModelX(v, px, py), ModelY(v, px, py)))
                 return GrafKlikUitslag::balkGestart;
@@ -723,21 +793,63 @@ GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, 
     const double x = RondAfOpStap(ModelX(v, px, py), Stap(v));
     const float fx = static_cast<float>(x);
     const int g = GetActiefBelastingGeval();
+    // A new span load is the last of the beam's loads in the active load case; it opens in its dialog.
+    auto last = [&](bool gelukt) {
+        if (!gelukt)
+            return GrafKlikUitslag::geweigerd;
+        const int i = AantalLasten(m, balk, GetActiefBelastingGeval()) - 1;
+        meld(11, i, -1, -1, {GrafBewerkSoort::veldLast, i, balk, GetActiefBelastingGeval()});
+        return GrafKlikUitslag::geplaatst;
+    };
     switch (modus) {
     case 1: return uitslag(ZetSteunpuntOpBalk(m, balk, x));
-    case 4: return uitslag(SectorSplits(m, balk, x, 1));
-    case 5: return uitslag(SectorSplits(m, balk, x, 0));
+    case 4:
+    case 5: {
+        if (!SectorSplits(m, balk, x, modus == 4 ? 1 : 0))
+            return GrafKlikUitslag::geweigerd;
+        const int s = SectorBijGrens(m, balk, x);
+        // The boundary: the sector before it in its table; a hinge: its circle.
+        if (modus == 4)
+            meld(17, s, 0, 0, {GrafBewerkSoort::sector, std::max(0, s), balk});
+        else
+            meld(17, s, 2, 2, {GrafBewerkSoort::sector, std::max(0, s), balk});
+        return GrafKlikUitslag::geplaatst;
+    }
     case 11:
     case 12:
     case 13:
         if (IsGegenereerdGeval(m, g))
             return GrafKlikUitslag::geweigerd;
-        return uitslag(modus == 11 ? VeldLast_PlaatsOverVeld(balk, fx, 1)
-                                   : VeldLast_PlaatsOpPositie(balk, fx, modus == 12 ? 8 : 12));
-    case 21: return uitslag(VeldLast_PlaatsOverVeld(balk, fx, 2));
-    case 22: return uitslag(VeldLast_PlaatsOpPositie(balk, fx, 9));
+        return last(modus == 11 ? VeldLast_PlaatsOverVeld(balk, fx, 1)
+                                : VeldLast_PlaatsOpPositie(balk, fx, modus == 12 ? 8 : 12));
+    case 21: return last(VeldLast_PlaatsOverVeld(balk, fx, 2));
+    case 22: return last(VeldLast_PlaatsOpPositie(balk, fx, 9));
     default: return GrafKlikUitslag::niets;
     }
+}
+
+bool GrafStramienBezig() { return gStramienInvoer.actief; }
+
+SleepBeeld GrafStramienVolg(const GrafVenster& v, KpModel& m, double px, double py)
+{
+    SleepBeeld beeld;
+    if (!GrafStramienBezig())
+        return beeld;
+    double x = 0, y = 0;
+    VensterPuntNaarModel(m, v, px, py, x, y);
+    StramienTekenVolg(gStramienInvoer, x, y);
+    beeld.lijnen.push_back({Apparaat(v, gStramienInvoer.x0, gStramienInvoer.y0), Apparaat(v, x, y)});
+    beeld.tekst = Positie2(x, y);
+    beeld.tx = px + 8;
+    beeld.ty = py - 8;
+    return beeld;
+}
+
+int GrafStramienEinde(KpModel& m, bool annuleer)
+{
+    if (!GrafStramienBezig())
+        return -1;
+    return StramienTekenEind(m, gStramienInvoer, annuleer);
 }
 
 bool GrafBalkBezig() { return gBalkInvoer.rij >= 0; }
@@ -764,4 +876,92 @@ int GrafBalkEinde(KpModel& m, bool annuleer)
     const int r = GrafischeBalkEinde(m, gBalkInvoer, annuleer);
     gBalkInvoer = {};
     return r;
+}
+
+// ---- deleting the highlighted element ----------------------------------------------------------
+
+bool IsSelectieVerwijderbaar(const GrafVenster& v)
+{
+    const KpgRegio* r = Regio(v, v.highlight);
+    if (!r)
+        return false;
+    switch (r->soort) {
+    case 1: case 5: case 11: case 13: case 32: return true;
+    case 17: return r->subSoort == 1 || r->subSoort == 2;
+    default: return false;
+    }
+}
+
+bool VerwijderGeselecteerd(GrafVenster& v, KpModel& m)
+{
+    if (!IsSelectieVerwijderbaar(v)) {
+        VrMessageBoxRegular(nullptr, "U hebt geen correcte selectie", "Waarschuwing", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    const KpgRegio r = *Regio(v, v.highlight);
+    const int balk = HuidigeBalk(m);
+    bool gewijzigd = false;
+    switch (r.soort) {
+    case 1:
+        gewijzigd = m.g_pKnopen && r.element >= 0 && r.element < m.g_pKnopen->count && KnoopVerwijderen(m, r.element);
+        break;
+    case 5:
+        gewijzigd = r.element >= 0 && r.element < SteunpuntAantal(m) && SteunpuntVerwijder(m, r.element);
+        break;
+    case 11: {
+        const int lb = r.sleutel >= 0 && r.sleutel < GetAantalBalken(m) ? r.sleutel : balk;
+        const int g = GetActiefBelastingGeval();
+        if (lb >= 0 && Last(m, lb, g, r.element)) {
+            const int voor = AantalLasten(m, lb, g);
+            // One undo step (the load operation adds its entry to the open step).
+            UndoRegistreerOmschrijvingGlobaal(3, kUndoStaafLast, g, r.element, lb);
+            VeldLast_Verwijder(lb, g, r.element);
+            gewijzigd = AantalLasten(m, lb, g) < voor;
+            if (gewijzigd)
+                UndoSluitLaatsteStapGlobaal();
+            else
+                UndoVerwijderLegeStap(GetUndoLijst());
+        }
+        break;
+    }
+    case 13:
+        gewijzigd = r.element >= 0 && r.element < StramienAantal(m) && StramienVerwijder(m, r.element);
+        break;
+    case 32:
+        gewijzigd = r.element >= 0 && r.element < GetAantalBalken(m) && BalkVerwijderen(m, r.element);
+        break;
+    case 17: {
+        if (balk < 0 || r.element < 0 || r.element >= SectorAantal(m, balk))
+            break;
+        if (r.subSoort == 1) {
+            // The boundary at the end of the sector goes: the next sector takes over its length. The end of
+            // the beam is no boundary that can go.
+            double eind = 0;
+            for (int i = 0; i <= r.element; ++i)
+                eind += SectorRecord(m, balk, i)->Length;
+            if (eind < GetBalkLengte(m, balk) - 0.001)
+                gewijzigd = SectorVerwijder(m, balk, r.element);
+        } else if (SectorRecord(m, balk, r.element)->HingeEnd == 0) {
+            gewijzigd = SectorZetCel(m, balk, r.element, 5, "1") == kInvoerGeaccepteerd;  // the hinge becomes fixed
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (gewijzigd)
+        v.highlight = -1;
+    return gewijzigd;
+}
+
+// ---- keys --------------------------------------------------------------------------------------
+
+bool StapHuidigeBalk(KpModel& m, int stap)
+{
+    const int b = HuidigeBalk(m);
+    const int nieuw = b + (stap < 0 ? -1 : 1);
+    if (b < 0 || nieuw < 0 || nieuw >= GetAantalBalken(m))
+        return false;
+    m.g_pBalken->current = nieuw;
+    return true;
 }

@@ -117,16 +117,44 @@ void Draai3d(int stap);
 
 // ---- clicks in the input modes -----------------------------------------------------------------
 // What a left press did in an input mode.
-enum class GrafKlikUitslag { niets, geplaatst, geweigerd, balkGestart };
+enum class GrafKlikUitslag { niets, geplaatst, geweigerd, balkGestart, stramienGestart };
+// The element a click placed: its region (kind, element, sub-index, sub-kind; kind 0 none) to highlight after
+// the next paint, and the table row or dialog that shows it.
+struct GrafGeplaatst {
+    int soort = 0, element = -1, sub = -1, subSoort = -1;
+    RegioBewerking bewerking;
+};
 // A left press at a device point in the mode that applies to the window (GetModusVoorVenster): 1 a support
 // (view: at the position on the current beam; overview: on the beam nearest the point), 4 a sector boundary
 // and 5 a hinge at the position, 11 to 13 a span load of type 1 over the span, 8 or 12 at the position (not
 // in a generated load case), 21 and 22 of type 2 over the span or 9 at the position, 24 a node at the
-// snapped point, 16 and 17 a grid line through it in y or x, 19 the start of a beam (continued by GrafBalkVolg and GrafBalkEinde). Everything goes
-// through the model input's operations.
-GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py);
+// snapped point, 16 and 17 a grid line through it in y or x, 18 the start of an oblique grid line (continued
+// by GrafStramienVolg and GrafStramienEinde), 19 the start of a beam (continued by GrafBalkVolg and
+// GrafBalkEinde), 23 the fixed state of the support under the point toggled ("Wijs s.v.p. een steunpunt aan"
+// when there is none). Everything goes through the model input's operations. `nieuw` receives what was placed.
+GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py,
+                              GrafGeplaatst* nieuw = nullptr);
 // The beam being drawn in mode 19: the reference under the point (the feedback line runs from the start
 // to it, in device units) and the end of the input (1 a beam was made).
 SleepBeeld GrafBalkVolg(const GrafVenster& v, KpModel& m, double px, double py);
 int GrafBalkEinde(KpModel& m, bool annuleer);
 bool GrafBalkBezig();
+// The oblique grid line being drawn in mode 18: its end follows the snapped point (the feedback line runs from
+// the start to it, with the end's position); the end stores it with one undo step and returns its index (-1
+// when cancelled, or when the end lies on the start).
+SleepBeeld GrafStramienVolg(const GrafVenster& v, KpModel& m, double px, double py);
+int GrafStramienEinde(KpModel& m, bool annuleer);
+bool GrafStramienBezig();
+
+// ---- deleting the highlighted element ----------------------------------------------------------
+// Whether the window's highlight is an element that can be deleted: a node, support, span load, grid line or
+// beam, a sector boundary or hinge (kind 17, sub-kind 1 or 2).
+bool IsSelectieVerwijderbaar(const GrafVenster& v);
+// Deletes the highlighted element through the model input's operation (its undo step), and removes the
+// highlight; a sector boundary joins the sectors on both sides, a hinge becomes a fixed joint. Without a
+// deletable highlight "U hebt geen correcte selectie" is shown. True when the model changed.
+bool VerwijderGeselecteerd(GrafVenster& v, KpModel& m);
+
+// ---- keys ------------------------------------------------------------------------------------------
+// Alt+Left and Alt+Right: the previous or next beam becomes current; false at the ends of the beam table.
+bool StapHuidigeBalk(KpModel& m, int stap);

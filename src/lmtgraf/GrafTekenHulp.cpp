@@ -61,14 +61,14 @@ int VoegSegmentRegioToe(tagTHDC* ctx, KpgRegioTabel* regios, int modus, double x
 }
 
 int TekenCirkelMetRegio(tagTHDC* ctx, KpgRegioTabel* regios, int modus, double x, double y, double straal, int soort,
-                        int element, int sub)
+                        int element, int sub, int subSoort)
 {
     kpg_Cir(ctx, x, y, straal);
     if (modus == -2 || !regios)
         return -1;
     const std::vector<KpgPunt> v = {{x - straal, y - straal}, {x + straal, y - straal}, {x + straal, y + straal},
                                     {x - straal, y + straal}};
-    return kpg_RegioVolgensModus(ctx, regios, modus, v, nullptr, soort, element, sub, 0, 0);
+    return kpg_RegioVolgensModus(ctx, regios, modus, v, nullptr, soort, element, sub, 0, subSoort);
 }
 
 double NormaliseerHoek(double hoek, double periode)

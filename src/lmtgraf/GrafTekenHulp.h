@@ -19,7 +19,7 @@ int VoegSegmentRegioToe(tagTHDC* ctx, KpgRegioTabel* regios, int modus, double x
                         int soort, int element, int sub);
 // A circle at a model point with a square region around it.
 int TekenCirkelMetRegio(tagTHDC* ctx, KpgRegioTabel* regios, int modus, double x, double y, double straal, int soort,
-                        int element, int sub);
+                        int element, int sub, int subSoort = 0);
 // The angle reduced modulo the period into [0, period).
 double NormaliseerHoek(double hoek, double periode);
 // A number in the C locale with printf's format.

@@ -194,6 +194,11 @@ void CMainFrame::RegistreerCommandos()
             ZetGrafischeInvoerModus(c.modus);
             HertekenGrafischeVensters();
         });
+    // "Wissen": the highlighted element of the current graphic window (as its Delete key).
+    ZetOp(14019, [] {
+        GrafVenster* v = GetHuidigGrafVenster();
+        if (v && v->painted && VerwijderGeselecteerd(*v, g_Model)) HertekenGrafischeVensters();
+    });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
@@ -571,6 +576,8 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.gridTonen = GetTekenInstellingen().vlag[13].teken != 0;
     t.gridSnap = GetTekenInstellingen().vlag[14].teken != 0;
     t.grafischeInvoerModus = GetGrafischeInvoerModus();
+    const GrafVenster* graf = GetHuidigGrafVenster();
+    t.verwijderbareSelectie = graf && graf->painted && IsSelectieVerwijderbaar(*graf);
     t.optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
     t.familie = VR_SettingGetCurrentFamilie();
     return t;

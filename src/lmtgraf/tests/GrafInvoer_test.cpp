@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "GrafAanzicht.h"
 #include "GrafOverzicht.h"
@@ -543,6 +544,239 @@ TEST_F(GrafInvoer, ClicksInTheOverviewModes)
     EXPECT_NEAR(inY.Xend, 7.0, 1e-6);
     EXPECT_NEAR(inX.Ystart, 4.0, 1e-6);
     EXPECT_NEAR(inX.Yend, 4.0, 1e-6);
+}
+
+TEST_F(GrafInvoer, ObliqueGridLineDrawnInItsMode)
+{
+    Overzicht();
+    const int n = StramienAantal(m);
+    // Pressed near (1, 1): the start snaps to the window's step.
+    ASSERT_EQ(GrafModusKlik(v, m, 18, Dx(1.02), Dy(1.03)), GrafKlikUitslag::stramienGestart);
+    EXPECT_TRUE(GrafStramienBezig());
+    EXPECT_EQ(StramienAantal(m), n);  // nothing stored while it is drawn
+    // The rubber line follows the snapped point; near the crossing 2;B it takes the crossing.
+    SleepBeeld b = GrafStramienVolg(v, m, Dx(4.02), Dy(2.97));
+    ASSERT_EQ(b.lijnen.size(), 1u);
+    EXPECT_NEAR(b.lijnen[0][0].x, Dx(1), 1e-6);
+    EXPECT_NEAR(b.lijnen[0][0].y, Dy(1), 1e-6);
+    EXPECT_NEAR(b.lijnen[0][1].x, Dx(4), 1e-6);
+    EXPECT_EQ(b.tekst, "Positie:4.000 , 3.000");
+    b = GrafStramienVolg(v, m, Dx(5.1), Dy(4.85));
+    EXPECT_EQ(b.tekst, "Positie:5.000 , 5.000");
+    const int i = GrafStramienEinde(m, false);
+    ASSERT_EQ(i, n);
+    EXPECT_FALSE(GrafStramienBezig());
+    const Stramien* s = StramienRecord(m, i);
+    EXPECT_NEAR(s->Xstart, 1.0, 1e-9);
+    EXPECT_NEAR(s->Ystart, 1.0, 1e-9);
+    EXPECT_NEAR(s->Xend, 5.0, 1e-9);
+    EXPECT_NEAR(s->Yend, 5.0, 1e-9);
+    // One undo step, which takes the line away again.
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 0), 1);
+    EXPECT_EQ(StramienAantal(m), n);
+
+    // Cancelled, or released on its start: nothing is stored.
+    ASSERT_EQ(GrafModusKlik(v, m, 18, Dx(1), Dy(1)), GrafKlikUitslag::stramienGestart);
+    GrafStramienVolg(v, m, Dx(6), Dy(2));
+    EXPECT_EQ(GrafStramienEinde(m, true), -1);
+    ASSERT_EQ(GrafModusKlik(v, m, 18, Dx(1), Dy(1)), GrafKlikUitslag::stramienGestart);
+    GrafStramienVolg(v, m, Dx(1.01), Dy(1.02));
+    EXPECT_EQ(GrafStramienEinde(m, false), -1);
+    EXPECT_EQ(GrafStramienEinde(m, false), -1);  // none running
+    EXPECT_EQ(StramienAantal(m), n);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0);
+    // A mode of the overview: nothing in the view.
+    Aanzicht(0);
+    EXPECT_EQ(GrafModusKlik(v, m, 18, Dx(1), Dy(0)), GrafKlikUitslag::niets);
+    EXPECT_FALSE(GrafStramienBezig());
+}
+
+// What a click placed is found among the regions of the next paint, and names its table row or dialog.
+TEST_F(GrafInvoer, PlacedElementIsFoundAfterThePaint)
+{
+    const struct {
+        bool overzicht;
+        int modus;
+        double x, y;
+        int soort, sub, subSoort;
+        GrafBewerkSoort wat;
+    } rijen[] = {
+        {true, 24, 2.02, 3.01, 1, -1, -1, GrafBewerkSoort::knoop},
+        {true, 16, 7.02, 1.0, 13, -1, -1, GrafBewerkSoort::stramien},
+        {true, 17, 1.0, 3.98, 13, -1, -1, GrafBewerkSoort::stramien},
+        {false, 4, 4.0, 0, 17, 0, 0, GrafBewerkSoort::sector},   // a boundary: its sector
+        {false, 5, 7.0, 0, 17, 2, 2, GrafBewerkSoort::sector},   // a hinge: its circle
+        {false, 11, 5.0, 0, 11, -1, -1, GrafBewerkSoort::veldLast},
+        {false, 12, 6.0, 0, 11, -1, -1, GrafBewerkSoort::veldLast},
+    };
+    for (const auto& r : rijen) {
+        if (r.overzicht)
+            Overzicht();
+        else
+            Aanzicht(0, GetActiefBelastingGeval());
+        GrafGeplaatst nieuw;
+        ASSERT_EQ(GrafModusKlik(v, m, r.modus, Dx(r.x), Dy(r.y), &nieuw), GrafKlikUitslag::geplaatst) << r.modus;
+        EXPECT_EQ(nieuw.soort, r.soort) << r.modus;
+        EXPECT_EQ(nieuw.sub, r.sub) << r.modus;
+        EXPECT_EQ(nieuw.subSoort, r.subSoort) << r.modus;
+        EXPECT_EQ(nieuw.bewerking.soort, r.wat) << r.modus;
+        EXPECT_EQ(nieuw.bewerking.rij, nieuw.element) << r.modus;
+        if (r.overzicht)
+            Overzicht();
+        else
+            Aanzicht(0, GetActiefBelastingGeval());
+        bool gevonden = false;
+        for (const KpgRegio& g : v.regios.regios)
+            gevonden |= g.soort == nieuw.soort && g.element == nieuw.element && (nieuw.sub < 0 || g.sub == nieuw.sub) &&
+                        (nieuw.subSoort < 0 || g.subSoort == nieuw.subSoort);
+        EXPECT_TRUE(gevonden) << r.modus;
+    }
+    // The sector before the boundary at 4 and the one ending in the hinge at 7.
+    ASSERT_EQ(SectorAantal(m, 0), 3);
+    const VrDynArray* lasten = KpVeldlastLijst(*GetBalk(m, 0), GetActiefBelastingGeval());
+    ASSERT_NE(lasten, nullptr);
+    EXPECT_EQ(lasten->count, 2);
+    // A node that is there already is not placed again.
+    Overzicht();
+    GrafGeplaatst nieuw;
+    EXPECT_EQ(GrafModusKlik(v, m, 24, Dx(2.0), Dy(3.0), &nieuw), GrafKlikUitslag::niets);
+    EXPECT_EQ(nieuw.soort, 0);
+}
+
+TEST_F(GrafInvoer, ViewRegionsOfSectorsAndBeamEnds)
+{
+    ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1));
+    ASSERT_TRUE(SectorSplits(m, 0, 7.0, 0));
+    KpZetTekst(GetBalk(m, 0)->rec.ConnectionCodeStart, "ND-");  // a hinge at the start
+    Aanzicht(0);
+    int grenzen = 0, scharnieren = 0, einden = 0;
+    for (const KpgRegio& r : v.regios.regios) {
+        if (r.soort == 17 && r.subSoort == 1) {
+            ++grenzen;
+            EXPECT_EQ(r.sleutel, 0);
+        }
+        if (r.soort == 17 && r.subSoort == 2) {
+            ++scharnieren;
+            EXPECT_EQ(r.sub, 2);
+            EXPECT_EQ(r.element, 1);  // the sector that ends in the hinge
+        }
+        if (r.soort == 32 && (r.sub == 5 || r.sub == 6)) {
+            ++einden;
+            EXPECT_EQ(r.element, 0);
+        }
+        EXPECT_FALSE(r.soort == 17 && r.sub == 2 && r.subSoort != 2) << "an end connection among the sectors";
+    }
+    EXPECT_GE(grenzen, 2);
+    EXPECT_EQ(scharnieren, 1);
+    EXPECT_EQ(einden, 1);
+    // Editing the end connection opens the beam's row.
+    int eind = -1;
+    for (size_t i = 0; i < v.regios.regios.size(); ++i)
+        if (v.regios.regios[i].soort == 32 && v.regios.regios[i].sub == 5)
+            eind = static_cast<int>(i);
+    ASSERT_GE(eind, 0);
+    const RegioBewerking b = BewerkRegio(v, m, eind, 0);
+    EXPECT_EQ(b.soort, GrafBewerkSoort::balk);
+    EXPECT_EQ(b.rij, 0);
+}
+
+TEST_F(GrafInvoer, DeletingTheHighlightedElement)
+{
+    ASSERT_TRUE(KnoopToevoegenOpPunt(m, 2.0, 2.0));
+    ASSERT_TRUE(StramienZetRecord(m, 5, "C", 0, 8, 10, 8, 1, false));  // a line no beam uses
+    ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1));
+    ASSERT_TRUE(SectorSplits(m, 0, 7.0, 0));
+    ASSERT_TRUE(VeldLast_PlaatsOpPositie(0, 5.0f, 8));
+    UndoLijstenLegen();
+    const int g = GetActiefBelastingGeval();
+    auto lasten = [&] { return KpVeldlastLijst(*GetBalk(m, 0), g)->count; };
+    const struct {
+        bool overzicht;
+        int soort, element, subSoort;  // the highlighted region (sub-kind -1: any)
+        std::function<int()> aantal;   // what the deletion takes one from
+    } rijen[] = {
+        {true, 1, 0, -1, [&] { return m.g_pKnopen->count; }},
+        {true, 5, 1, -1, [&] { return SteunpuntAantal(m); }},
+        {true, 13, 5, -1, [&] { return StramienAantal(m); }},
+        {false, 11, 0, -1, lasten},
+        {false, 17, 1, 2, [&] { return 3 - (SectorRecord(m, 0, 1)->HingeEnd == 0 ? 0 : 1); }},  // the hinge goes
+        {false, 17, 0, 1, [&] { return SectorAantal(m, 0); }},                                   // a boundary goes
+        {true, 32, 1, -1, [&] { return GetAantalBalken(m); }},
+    };
+    for (const auto& r : rijen) {
+        if (r.overzicht)
+            Overzicht();
+        else
+            Aanzicht(0, g);
+        v.highlight = -1;
+        for (size_t i = 0; i < v.regios.regios.size() && v.highlight < 0; ++i) {
+            const KpgRegio& q = v.regios.regios[i];
+            if (q.soort == r.soort && q.element == r.element && (r.subSoort < 0 || q.subSoort == r.subSoort))
+                v.highlight = static_cast<int>(i);
+        }
+        ASSERT_GE(v.highlight, 0) << r.soort;
+        EXPECT_TRUE(IsSelectieVerwijderbaar(v)) << r.soort;
+        const int voor = r.aantal();
+        const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+        ASSERT_TRUE(VerwijderGeselecteerd(v, m)) << r.soort;
+        EXPECT_EQ(r.aantal(), voor - 1) << r.soort;
+        EXPECT_EQ(v.highlight, -1) << r.soort;
+        EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen + 1) << r.soort;
+        // Undone, the element is back.
+        ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 0), 1) << r.soort;
+        EXPECT_EQ(r.aantal(), voor) << r.soort;
+        UndoLijstenLegen();
+    }
+    // Nothing deletable highlighted: the message, no change.
+    Aanzicht(0, g);
+    v.highlight = -1;
+    kplib::ClearMessageBoxLog();
+    EXPECT_FALSE(IsSelectieVerwijderbaar(v));
+    EXPECT_FALSE(VerwijderGeselecteerd(v, m));
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "U hebt geen correcte selectie");
+    for (size_t i = 0; i < v.regios.regios.size(); ++i)
+        if (v.regios.regios[i].soort == 17 && v.regios.regios[i].subSoort == 0)
+            v.highlight = static_cast<int>(i);  // a sector itself is no boundary
+    ASSERT_GE(v.highlight, 0);
+    EXPECT_FALSE(VerwijderGeselecteerd(v, m));
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0);
+}
+
+TEST_F(GrafInvoer, SupportOptimisationPicksASupport)
+{
+    Overzicht();
+    const int r = Zoek(5, 1);
+    ASSERT_GE(r, 0);
+    const KpgRegio& q = v.regios.regios[static_cast<size_t>(r)];
+    const double px = (q.box[0] + q.box[2]) / 2, py = (q.box[1] + q.box[3]) / 2;
+    ASSERT_EQ(m.g_pSteunpunten->At<Steunpunt>(1)->IsFixed, 0);
+    GrafGeplaatst nieuw;
+    EXPECT_EQ(GrafModusKlik(v, m, 23, px, py, &nieuw), GrafKlikUitslag::geplaatst);
+    EXPECT_EQ(m.g_pSteunpunten->At<Steunpunt>(1)->IsFixed, 1);
+    EXPECT_EQ(v.highlight, r);
+    EXPECT_EQ(nieuw.soort, 5);
+    EXPECT_EQ(GrafModusKlik(v, m, 23, px, py), GrafKlikUitslag::geplaatst);  // again: free
+    EXPECT_EQ(m.g_pSteunpunten->At<Steunpunt>(1)->IsFixed, 0);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 0), 1);
+    EXPECT_EQ(m.g_pSteunpunten->At<Steunpunt>(1)->IsFixed, 1);
+    // Beside every support: the message, nothing changes.
+    kplib::ClearMessageBoxLog();
+    EXPECT_EQ(GrafModusKlik(v, m, 23, Dx(5), Dy(2.5)), GrafKlikUitslag::geweigerd);
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "Wijs s.v.p. een steunpunt aan");
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.caption, "Fout");
+}
+
+TEST_F(GrafInvoer, AltArrowsStepThroughTheBeams)
+{
+    m.g_pBalken->current = 0;
+    EXPECT_FALSE(StapHuidigeBalk(m, -1));
+    EXPECT_TRUE(StapHuidigeBalk(m, 1));
+    EXPECT_EQ(m.g_pBalken->current, 1);
+    EXPECT_FALSE(StapHuidigeBalk(m, 1));  // the last beam
+    EXPECT_EQ(m.g_pBalken->current, 1);
 }
 
 TEST(Graf3d, TurningStepsThroughTheFourOrientations)

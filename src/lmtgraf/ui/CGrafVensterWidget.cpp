@@ -27,6 +27,8 @@
 #include "GrafSelectie.h"
 #include "GrafVensters.h"
 #include "KpModel.h"
+#include "KpUndo.h"
+#include "LmtInstellingen.h"
 #include "dazar_bestand.h"
 #include "dazarfig_qt.h"
 
@@ -311,8 +313,27 @@ void CGrafVensterWidget::paintEvent(QPaintEvent*)
     p.setClipRect(g);
     p.fillRect(g, Qt::white);
     Schilder_(record_, schilder_, p, g.width(), g.height());
+    if (teSelecteren_.soort != 0) {
+        // The element placed by the last click.
+        const GrafGeplaatst t = teSelecteren_;
+        teSelecteren_ = {};
+        for (size_t i = 0; i < record_.regios.regios.size(); ++i) {
+            const KpgRegio& r = record_.regios.regios[i];
+            if (r.soort == t.soort && r.element == t.element && (t.sub < 0 || r.sub == t.sub) &&
+                (t.subSoort < 0 || r.subSoort == t.subSoort)) {
+                record_.highlight = static_cast<int>(i);
+                TekenMarkering(p, record_);
+                break;
+            }
+        }
+    }
     ZetSchuifbalkenUitBeeld();
-    if ((slepen_ || GrafBalkBezig()) && !sleepBeeld_.lijnen.empty()) {
+    // The grid buttons show the switches, however they were changed (button, F7 and F9, the frame's command).
+    const TekenInstellingen& t = GetTekenInstellingen();
+    for (auto [id, aan] : {std::pair{6403, t.vlag[13].teken != 0}, std::pair{6404, t.vlag[14].teken != 0}})
+        if (QToolButton* k = HoekKnop(id); k && k->isChecked() != aan)
+            k->setChecked(aan);
+    if ((slepen_ || GrafBalkBezig() || GrafStramienBezig()) && !sleepBeeld_.lijnen.empty()) {
         QPen pen(QColor(0, 120, 255), 1, Qt::DashLine);
         pen.setCosmetic(true);
         p.setPen(pen);
@@ -325,7 +346,12 @@ void CGrafVensterWidget::paintEvent(QPaintEvent*)
         }
         if (!sleepBeeld_.tekst.empty()) {
             p.setPen(QColor(0, 90, 200));
-            p.drawText(QPointF(sleepBeeld_.tx, sleepBeeld_.ty), QString::fromStdString(sleepBeeld_.tekst));
+            // Kept inside the drawing area, so that a point near its edge still shows its text whole.
+            const QString tekst = QString::fromStdString(sleepBeeld_.tekst);
+            const QFontMetricsF fm(p.font());
+            const double tx = std::clamp(sleepBeeld_.tx, 2.0, std::max(2.0, g.right() - fm.horizontalAdvance(tekst) - 2));
+            const double ty = std::clamp(sleepBeeld_.ty, fm.ascent() + 2, std::max(fm.ascent() + 2, g.bottom() - fm.descent() - 2));
+            p.drawText(QPointF(tx, ty), tekst);
         }
     }
     if (band_) {
@@ -373,18 +399,33 @@ void CGrafVensterWidget::mousePressEvent(QMouseEvent* e)
     const int modus = GetModusVoorVenster(record_);
     magBand_ = modus == 0;
     if (modus != 0) {
-        switch (GrafModusKlik(record_, g_Model, modus, pt.x(), pt.y())) {
+        GrafGeplaatst nieuw;
+        switch (GrafModusKlik(record_, g_Model, modus, pt.x(), pt.y(), &nieuw)) {
         case GrafKlikUitslag::geplaatst:
             emit ModelGewijzigd();
+            if (nieuw.soort != 0) {
+                // The new element is highlighted after the next paint and shown in its table or dialog.
+                record_.highlight = -1;
+                teSelecteren_ = nieuw;
+                if (nieuw.bewerking.soort != GrafBewerkSoort::geen)
+                    if (GrafBewerkHandler h = GetGrafBewerkHandler())
+                        h(nieuw.bewerking);
+            }
             HertekenGrafischeVensters();
             Herteken();
             break;
         case GrafKlikUitslag::balkGestart:
-            // The picture keeps its scale while the beam is drawn.
+        case GrafKlikUitslag::stramienGestart:
+            // The picture keeps its scale while the line is drawn.
             bewaardZoomed_ = record_.beeld.zoomed;
             record_.beeld.zoomed = 1;
             record_.highlight = -1;
+            magBand_ = false;
+            sleep_ = {};
+            sleep_.laatsteX = sleep_.persX = pt.x();
+            sleep_.laatsteY = sleep_.persY = pt.y();
             sleepBeeld_ = {};
+            update(TekenGebied());
             break;
         default:
             break;
@@ -451,15 +492,15 @@ void CGrafVensterWidget::mouseMoveEvent(QMouseEvent* e)
         update(TekenGebied());
         return;
     }
-    if (GrafBalkBezig()) {
-        if (e->buttons() & Qt::LeftButton) {
-            sleepBeeld_ = GrafBalkVolg(record_, g_Model, pt.x(), pt.y());
-        } else {  // the button came up outside the window: the beam is not made
-            GrafBalkEinde(g_Model, true);
-            record_.beeld.zoomed = bewaardZoomed_;
-            sleepBeeld_ = {};
+    if (GrafBalkBezig() || GrafStramienBezig()) {
+        if (!(e->buttons() & Qt::LeftButton)) {
+            // The button came up outside the window: the line is not made.
+            BeeindigTekenen(true);
+        } else if (SleepBeweegt(sleep_, pt.x(), pt.y())) {
+            sleepBeeld_ = GrafBalkBezig() ? GrafBalkVolg(record_, g_Model, pt.x(), pt.y())
+                                          : GrafStramienVolg(record_, g_Model, pt.x(), pt.y());
+            update(TekenGebied());
         }
-        update(TekenGebied());
         return;
     }
     if (slepen_) {
@@ -506,16 +547,12 @@ void CGrafVensterWidget::mouseReleaseEvent(QMouseEvent* e)
         pan_ = false;
         return;
     }
-    if (GrafBalkBezig()) {
-        GrafBalkVolg(record_, g_Model, pt.x(), pt.y());
-        const bool gemaakt = GrafBalkEinde(g_Model, false) == 1;
-        record_.beeld.zoomed = bewaardZoomed_;
-        sleepBeeld_ = {};
-        setCursor(GrafModusCursor(GetModusVoorVenster(record_)));
-        if (gemaakt)
-            emit ModelGewijzigd();
-        HertekenGrafischeVensters();
-        Herteken();
+    if (GrafBalkBezig() || GrafStramienBezig()) {
+        if (GrafBalkBezig())
+            GrafBalkVolg(record_, g_Model, pt.x(), pt.y());
+        else
+            GrafStramienVolg(record_, g_Model, pt.x(), pt.y());
+        BeeindigTekenen(false);
         return;
     }
     if (slepen_) {
@@ -629,18 +666,130 @@ void CGrafVensterWidget::wheelEvent(QWheelEvent* e)
     }
 }
 
+void CGrafVensterWidget::BeeindigTekenen(bool annuleer)
+{
+    bool gemaakt = false;
+    int stramien = -1;
+    if (GrafBalkBezig())
+        gemaakt = GrafBalkEinde(g_Model, annuleer) == 1;
+    if (GrafStramienBezig()) {
+        stramien = GrafStramienEinde(g_Model, annuleer);
+        gemaakt = stramien >= 0;
+    }
+    record_.beeld.zoomed = bewaardZoomed_;
+    sleepBeeld_ = {};
+    sleep_ = {};
+    setCursor(GrafModusCursor(GetModusVoorVenster(record_)));
+    if (gemaakt) {
+        emit ModelGewijzigd();
+        if (stramien >= 0) {
+            teSelecteren_ = {13, stramien, -1, -1, {GrafBewerkSoort::stramien, stramien}};
+            if (GrafBewerkHandler h = GetGrafBewerkHandler())
+                h(teSelecteren_.bewerking);
+        }
+    }
+    HertekenGrafischeVensters();
+    Herteken();
+}
+
+void CGrafVensterWidget::BreekAf()
+{
+    if (GrafBalkBezig() || GrafStramienBezig()) {
+        BeeindigTekenen(true);
+    } else if (slepen_) {  // the element stays where it was
+        slepen_ = false;
+        sleepSoort_ = 0;
+        sleepBeeld_ = {};
+        Herteken();
+    }
+    band_ = magBand_ = false;
+    update(TekenGebied());
+}
+
 void CGrafVensterWidget::keyPressEvent(QKeyEvent* e)
 {
-    if (!record_.painted)
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const QPointF midden = QRectF(TekenGebied()).center();
+    auto zoom = [&](double factor) {
+        if (record_.painted && ZoomOpPunt(record_, midden.x(), midden.y(), factor))
+            update(TekenGebied());
+    };
+    if (e->modifiers() & Qt::AltModifier) {
+        // Alt with the arrows: the previous or next beam.
+        if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+            StapHuidigeBalk(g_Model, e->key() == Qt::Key_Left ? -1 : 1)) {
+            HertekenAanzicht();
+            return;
+        }
         return QWidget::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_Plus: ZoomOpPunt(record_, width() / 2.0, height() / 2.0, 0.1); break;
-    case Qt::Key_Minus: ZoomOpPunt(record_, width() / 2.0, height() / 2.0, -0.1); break;
-    case Qt::Key_Home: HerberekenVensterSchaal(record_, 2); break;
-    case Qt::Key_Escape: record_.highlight = -1; break;
-    default: return QWidget::keyPressEvent(e);
     }
-    update(TekenGebied());
+    switch (e->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const bool op = e->key() == Qt::Key_PageUp;
+        if (ctrl)
+            zoom(op ? 0.1 : -0.1);
+        else
+            StapResultaatTab(op ? -1 : 1);
+        return;
+    }
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        if (!ctrl)
+            break;
+        zoom(e->key() == Qt::Key_Plus ? 0.1 : -0.1);
+        return;
+    case Qt::Key_Delete:
+        // Only on a painted window: until the next paint the regions may describe an older model.
+        if (record_.painted && VerwijderGeselecteerd(record_, g_Model)) {
+            emit ModelGewijzigd();
+            HertekenGrafischeVensters();
+            Herteken();
+        }
+        return;
+    case Qt::Key_Z:
+    case Qt::Key_Y:
+        if (!ctrl)
+            break;
+        // Undo (Z) or redo (Y) of the last step through the frame; without a frame on the model's lists.
+        if (!(gFrameCommando && gFrameCommando(e->key() == Qt::Key_Z ? 15000 : 15050)) &&
+            UndoLijst_VoerLaatsteUit(g_Model, e->key() == Qt::Key_Z ? 0 : 1) == 1)
+            emit ModelGewijzigd();
+        HertekenGrafischeVensters();
+        return;
+    case Qt::Key_F7:
+    case Qt::Key_F9:
+        FrameCommando(e->key() == Qt::Key_F7 ? 6403 : 6404);
+        HertekenGrafischeVensters();
+        return;
+    case Qt::Key_Shift:
+        if (record_.soort == kGrafOverzicht && GetGrafischeInvoerModus() == 15)
+            setCursor(GrafModusCursor(15));
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void CGrafVensterWidget::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->isAutoRepeat())
+        return QWidget::keyReleaseEvent(e);
+    switch (e->key()) {
+    case Qt::Key_Shift:
+        if (record_.soort == kGrafOverzicht && GetGrafischeInvoerModus() == 15)
+            setCursor(Qt::ArrowCursor);
+        return;
+    case Qt::Key_Escape:
+        // A line being drawn, a drag or a rubber band ends without a change; the pointer tool is chosen.
+        BreekAf();
+        FrameCommando(21200);
+        setCursor(Qt::ArrowCursor);
+        return;
+    default:
+        QWidget::keyReleaseEvent(e);
+    }
 }
 
 // ---- printing ----------------------------------------------------------------------------------

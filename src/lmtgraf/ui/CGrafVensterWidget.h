@@ -67,6 +67,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void wheelEvent(QWheelEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
     void focusInEvent(QFocusEvent*) override;
 
 private:
@@ -77,6 +78,10 @@ private:
     void ContextMenu(const QPoint& punt);
     void Bewerk();
     void ToonStatus(const QPoint& punt);
+    // Ends the beam or grid line being drawn (made, or dropped with annuleer) and restores the zoomed field.
+    void BeeindigTekenen(bool annuleer);
+    // Escape: a line being drawn, an element drag or a rubber band stops without a change.
+    void BreekAf();
     GrafVenster& record_;
     Schilder schilder_;
     QScrollBar* hBalk_ = nullptr;
@@ -92,6 +97,7 @@ private:
     int32_t bewaardZoomed_ = 0;
     SleepData sleep_;
     SleepBeeld sleepBeeld_;
+    GrafGeplaatst teSelecteren_;  // highlighted after the next paint
     QPoint bandVan_, bandTot_, anker_;
 };
 

@@ -194,6 +194,17 @@ void CAanzichtVenster::OnTab1Wissel(int index)
     venster_->Herteken();
 }
 
+bool CAanzichtVenster::StapTab(int stap)
+{
+    const int i = binnen_->currentIndex() + (stap < 0 ? -1 : 1);
+    if (i < 0 || i >= binnen_->count())
+        return false;
+    binnen_->setCurrentIndex(i);
+    return true;
+}
+
+bool StapResultaatTab(int stap) { return gAanzicht && gAanzicht->StapTab(stap); }
+
 void CAanzichtVenster::ZetResultaatPagina(int pagina)
 {
     gKeuze.pagina = std::clamp(pagina, 0, 4);

@@ -34,6 +34,8 @@ public:
     void VerversTabs();
     QTabBar* BovensteTabs() const { return buiten_; }
     QTabBar* OnderTabs() const { return binnen_; }
+    // The previous (-1) or next (1) tab of the inner strip; false at its ends.
+    bool StapTab(int stap);
     // Result quantity: 0 none, 1 moments, 2 shear forces, 3 torsion, 4 displacements.
     void ZetResultaatPagina(int pagina);
     QSize sizeHint() const override { return QSize(560, 420); }
@@ -53,3 +55,6 @@ private:
 void HertekenGrafischeVensters();
 void HertekenOverzicht();
 void HertekenAanzicht();
+// Page Up and Page Down of the graphic windows: the previous (-1) or next (1) tab of the view's result
+// selector (nothing without the view window or at the ends of the strip).
+bool StapResultaatTab(int stap);

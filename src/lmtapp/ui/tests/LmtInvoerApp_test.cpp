@@ -8,7 +8,10 @@
 
 #include "CLmtApp.h"
 #include "CMainFrame.h"
+#include "GrafVenster.h"
+#include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
+#include "KpUndo.h"
 #include "LmtInvoerTabellen.h"
 #include "VrGrid.h"
 #include "kplib_folders.h"
@@ -98,6 +101,44 @@ TEST(LmtInvoerApp, AnotherProjectOpenedShowsItsRowsInTheOpenTables)
     EXPECT_EQ(rij0(), eersteBalk);
     EXPECT_EQ(balken->CurrentRow(), oudeBalken - 1);
 
+    app->ExitInstance();
+    app.reset();
+    ReSetProgramXmlFileLocation(nullptr);
+    KPLIB_SetVexoTestAuto(0);
+}
+
+// The menu's "Wissen" (14019) deletes the highlighted element of the current graphic window, and is greyed
+// while nothing deletable is highlighted.
+TEST(LmtInvoerApp, TheDeleteCommandTakesTheHighlightedElement)
+{
+    auto app = std::make_unique<CLmtApp>();
+    app->ZetProgrammaMap(kplib::ProgramDir());
+    app->SetArguments({"kplmt", LMT_SAMPLE_XML});
+    ASSERT_TRUE(app->Start(0, nullptr));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    f->resize(1200, 800);
+    f->show();
+    QApplication::processEvents();
+    GrafVenster& o = GetOverzichtRecord();
+    ASSERT_EQ(o.painted, 1);
+    ActiveerGrafVenster(&o);
+    o.highlight = -1;
+    EXPECT_FALSE(f->QueryCommand(14019).enabled);
+    int steunpunt = -1;
+    for (size_t i = 0; i < o.regios.regios.size() && steunpunt < 0; ++i)
+        if (o.regios.regios[i].soort == 5)
+            steunpunt = static_cast<int>(i);
+    ASSERT_GE(steunpunt, 0);
+    o.highlight = steunpunt;
+    EXPECT_TRUE(f->QueryCommand(14019).enabled);
+    const int n = SteunpuntAantal(g_Model);
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    ASSERT_TRUE(f->ExecuteCommand(14019));
+    EXPECT_EQ(SteunpuntAantal(g_Model), n - 1);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen + 1);
+    EXPECT_EQ(o.highlight, -1);
+    EXPECT_FALSE(f->QueryCommand(14019).enabled);
     app->ExitInstance();
     app.reset();
     ReSetProgramXmlFileLocation(nullptr);

@@ -216,6 +216,158 @@ TEST_F(GrafInvoerQt, DrawingABeamInItsMode)
     EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
 }
 
+TEST_F(GrafInvoerQt, DrawingAnObliqueGridLineWithTheMouse)
+{
+    ZetGrafischeInvoerModus(18);
+    const int n = StramienAantal(g_Model);
+    const int32_t zoomed = w->Record().beeld.zoomed;
+    // From the node at (3, 2) to the crossing 2;B at (10, 5): both ends snap to them.
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(3.05, 2.05), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(GrafStramienBezig());
+    EXPECT_EQ(w->Record().beeld.zoomed, 1);  // the picture keeps its scale while the line is drawn
+    Muis(w.get(), QEvent::MouseMove, Punt(3.05, 2.05) + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(w->HuidigSleepBeeld().lijnen.empty());  // one unit: nothing drawn
+    Muis(w.get(), QEvent::MouseMove, Punt(9.9, 4.9), Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(w->HuidigSleepBeeld().lijnen.size(), 1u);
+    EXPECT_EQ(w->HuidigSleepBeeld().tekst, "Positie:10.000 , 5.000");
+    w->repaint();
+    Bewaar(*w, "venster_stramien_tekenen.png");
+    Muis(w.get(), QEvent::MouseButtonRelease, Punt(9.9, 4.9), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(GrafStramienBezig());
+    ASSERT_EQ(StramienAantal(g_Model), n + 1);
+    const Stramien* s = StramienRecord(g_Model, n);
+    EXPECT_NEAR(s->Xstart, 3.0, 1e-9);
+    EXPECT_NEAR(s->Ystart, 2.0, 1e-9);
+    EXPECT_NEAR(s->Xend, 10.0, 1e-9);
+    EXPECT_NEAR(s->Yend, 5.0, 1e-9);
+    EXPECT_EQ(w->Record().beeld.zoomed, zoomed);
+    EXPECT_TRUE(w->HuidigSleepBeeld().lijnen.empty());
+    // Its table row is shown, and after the paint the new line is the highlight.
+    EXPECT_EQ(gBewerkt.soort, GrafBewerkSoort::stramien);
+    EXPECT_EQ(gBewerkt.rij, n);
+    Verf();
+    const int h = w->Record().highlight;
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(w->Record().regios.regios[static_cast<size_t>(h)].soort, 13);
+    EXPECT_EQ(w->Record().regios.regios[static_cast<size_t>(h)].element, n);
+    Bewaar(*w, "venster_stramien_getekend.png");
+    // Ctrl+Z takes it away again, Ctrl+Y brings it back.
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(StramienAantal(g_Model), n);
+    QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(StramienAantal(g_Model), n + 1);
+}
+
+TEST_F(GrafInvoerQt, DrawingStopsWithoutTheButtonOrWithEscape)
+{
+    const int n = StramienAantal(g_Model);
+    const int32_t zoomed = w->Record().beeld.zoomed;
+    ZetGrafischeInvoerModus(18);
+    // The button came up outside the window: the next move cancels.
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(1, 1), Qt::LeftButton, Qt::LeftButton);
+    Muis(w.get(), QEvent::MouseMove, Punt(6, 3), Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(GrafStramienBezig());
+    Muis(w.get(), QEvent::MouseMove, Punt(7, 3), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(GrafStramienBezig());
+    EXPECT_EQ(w->Record().beeld.zoomed, zoomed);
+    // Escape: the line is dropped and the pointer tool chosen (mode 0).
+    Verf();
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(1, 1), Qt::LeftButton, Qt::LeftButton);
+    Muis(w.get(), QEvent::MouseMove, Punt(6, 3), Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(GrafStramienBezig());
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(GrafStramienBezig());
+    EXPECT_EQ(GetGrafischeInvoerModus(), 0);
+    Muis(w.get(), QEvent::MouseButtonRelease, Punt(6, 3), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(StramienAantal(g_Model), n);
+    // A beam being drawn goes the same way.
+    ZetGrafischeInvoerModus(19);
+    Verf();
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(9.9, 0.1), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(GrafBalkBezig());
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(GrafBalkBezig());
+    EXPECT_EQ(GetAantalBalken(g_Model), 2);
+    // An element drag: the node stays where it was.
+    Verf();
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(3, 2), Qt::LeftButton, Qt::LeftButton);
+    Muis(w.get(), QEvent::MouseMove, Punt(6, 2), Qt::NoButton, Qt::LeftButton);
+    EXPECT_FALSE(w->HuidigSleepBeeld().lijnen.empty());
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->HuidigSleepBeeld().lijnen.empty());
+    Muis(w.get(), QEvent::MouseButtonRelease, Punt(6, 2), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(g_Model.g_pKnopen->At<Knoop>(0)->X, 3.0, 1e-9);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0);
+}
+
+TEST_F(GrafInvoerQt, KeysOfTheWindow)
+{
+    // Delete removes the highlighted node; Ctrl+Z and Ctrl+Y undo and redo it.
+    Muis(w.get(), QEvent::MouseButtonPress, Punt(3, 2), Qt::LeftButton, Qt::LeftButton);
+    Muis(w.get(), QEvent::MouseButtonRelease, Punt(3, 2), Qt::LeftButton, Qt::NoButton);
+    ASSERT_GE(w->Record().highlight, 0);
+    QTest::keyClick(w.get(), Qt::Key_Delete);
+    EXPECT_EQ(g_Model.g_pKnopen->count, 0);
+    EXPECT_EQ(w->Record().highlight, -1);
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g_Model.g_pKnopen->count, 1);
+    QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(g_Model.g_pKnopen->count, 0);
+    // Zoom around the centre: Ctrl+Page Up and Ctrl+numeric-pad plus in, Ctrl+Page Down out; plus alone
+    // does nothing.
+    Verf();
+    const auto breedte = [&] { return w->Record().beeld.vx2 - w->Record().beeld.vx1; };
+    const float b0 = breedte();
+    QTest::keyClick(w.get(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_FLOAT_EQ(breedte(), b0);
+    QTest::keyClick(w.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_NEAR(breedte(), b0 * 0.9, 1e-3);
+    Verf();
+    QTest::keyClick(w.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_NEAR(breedte(), b0 * 0.81, 1e-3);
+    Verf();
+    QTest::keyClick(w.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_NEAR(breedte(), b0 * 0.81 * 1.1, 1e-3);
+    // Page Down alone steps the result selector of the view, which is not open here: nothing happens.
+    Verf();
+    const float b1 = breedte();
+    QTest::keyClick(w.get(), Qt::Key_PageDown);
+    EXPECT_FLOAT_EQ(breedte(), b1);
+    // Alt with the arrows: the next and previous beam, not beyond the ends.
+    g_Model.g_pBalken->current = 0;
+    QTest::keyClick(w.get(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(g_Model.g_pBalken->current, 1);
+    QTest::keyClick(w.get(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(g_Model.g_pBalken->current, 1);
+    QTest::keyClick(w.get(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(g_Model.g_pBalken->current, 0);
+    // F7 shows the grid, F9 snaps to it; each toggles.
+    TekenInstellingen& t = GetTekenInstellingen();
+    const int raster = t.vlag[13].teken, vangen = t.vlag[14].teken;
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    EXPECT_EQ(t.vlag[13].teken, raster ? 0 : 1);
+    QTest::keyClick(w.get(), Qt::Key_F9);
+    EXPECT_EQ(t.vlag[14].teken, vangen ? 0 : 1);
+    Verf();  // the corner buttons follow the switches
+    EXPECT_EQ(w->HoekKnop(6403)->isChecked(), raster == 0);
+    EXPECT_EQ(w->HoekKnop(6404)->isChecked(), vangen == 0);
+    w->HoekKnop(6404)->click();  // and the button keeps doing what it shows
+    EXPECT_EQ(t.vlag[14].teken, vangen);
+    Verf();
+    EXPECT_EQ(w->HoekKnop(6404)->isChecked(), vangen != 0);
+    w->HoekKnop(6404)->click();
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    QTest::keyClick(w.get(), Qt::Key_F9);
+    EXPECT_EQ(t.vlag[13].teken, raster);
+    EXPECT_EQ(t.vlag[14].teken, vangen);
+    // Shift in the profile assignment shows its cursor while it is held.
+    ZetGrafischeInvoerModus(15);
+    QTest::keyPress(w.get(), Qt::Key_Shift);
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+    QTest::keyRelease(w.get(), Qt::Key_Shift);
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(GrafInvoerQt, ContextMenuAndEditing)
 {
     std::vector<std::string> teksten;

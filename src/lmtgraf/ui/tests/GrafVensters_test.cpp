@@ -3,6 +3,7 @@
 // highlight overlay.
 #include "CGrafVensterWidget.h"
 #include "GrafAanzicht.h"
+#include "GrafInvoer.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafVensters.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <QTest>
 #include <cstdlib>
 
 #include "KpRekDriver.h"
@@ -189,6 +191,51 @@ TEST_F(GrafVenstersQt, TabsWithoutCombinationsAndThePaintCycle)
     EXPECT_EQ(rec.painted, 0);
     venster.Venster()->repaint();
     EXPECT_EQ(rec.painted, 1);
+    venster.hide();
+}
+
+TEST_F(GrafVenstersQt, PageKeysStepTheTabsAndAClickedLoadOpensItsDialog)
+{
+    Vloer();
+    CAanzichtVenster venster;
+    venster.resize(900, 450);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    CGrafVensterWidget* w = venster.Venster();
+    QTabBar* tabs = venster.OnderTabs();
+    ASSERT_EQ(tabs->count(), 2);
+    tabs->setCurrentIndex(0);
+    QTest::keyClick(w, Qt::Key_PageDown);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(w, Qt::Key_PageDown);  // the last tab: it stays
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(w, Qt::Key_PageUp);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    QTest::keyClick(w, Qt::Key_PageDown);  // the load case: its loads are drawn
+
+    // A distributed load placed by a click on the current beam: it goes to the span-load dialog's route and
+    // is the highlight after the paint.
+    RegioBewerking geopend;
+    ZetGrafBewerkHandler([&](const RegioBewerking& b) { geopend = b; });
+    ZetGrafischeInvoerModus(11);
+    w->repaint();
+    const KpgFiguurStaat& f = w->Record().ctx.fig;
+    const QPoint p(static_cast<int>(std::lround(f.x0 + 3.0 * f.xSchaal)), static_cast<int>(std::lround(f.y0)));
+    const int g = GetActiefBelastingGeval();
+    const int voor = KpVeldlastLijst(*GetBalk(g_Model, 1), g)->count;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    ASSERT_EQ(KpVeldlastLijst(*GetBalk(g_Model, 1), g)->count, voor + 1);
+    EXPECT_EQ(geopend.soort, GrafBewerkSoort::veldLast);
+    EXPECT_EQ(geopend.rij, voor);
+    EXPECT_EQ(geopend.balk, 1);
+    EXPECT_EQ(geopend.belGev, g);
+    w->repaint();
+    const int h = w->Record().highlight;
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(w->Record().regios.regios[static_cast<size_t>(h)].soort, 11);
+    EXPECT_EQ(w->Record().regios.regios[static_cast<size_t>(h)].element, voor);
+    ZetGrafBewerkHandler({});
+    ZetGrafischeInvoerModus(0);
     venster.hide();
 }
 
