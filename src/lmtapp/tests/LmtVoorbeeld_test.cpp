@@ -21,6 +21,7 @@
 #include "KpProjectBestand.h"
 #include "KpProjectData.h"
 #include "KpReferentie.h"
+#include "LmtVoorbeeldRooster.h"
 #include "VrMeldingen.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
@@ -28,42 +29,16 @@
 
 namespace {
 
-// Grid lines A-C (x = 0, 6, 12) and 1-3 (y = 0, 6, 12), a node on every crossing, the beams A, B and C along y
-// on a column at each end and beam 2 along x resting on them; a concrete beam section 300 x 600; a permanent
-// load case with self weight and a finish on beam 2, a variable one with a point load on B and a load on 2.
+// The sample's grillage (LmtVoorbeeldRooster.h) with the beams A, B and C on a column at each end and beam 2
+// resting on them; a concrete beam section 300 x 600; a permanent load case with self weight and a finish on
+// beam 2, a variable one with a point load on B and a load on 2.
 // Built in g_Model: the load cases follow its code of practice.
 void BouwVoorbeeld()
 {
     KpModel& m = g_Model;
     ASSERT_TRUE(NieuwProjectModel(m, true));
     KpZetTekst(m.g_AlgGeg.Date, "");  // the same bytes on any day
-    KpZetTekst(m.g_AlgGeg.Project, "Voorbeeld balkrooster");
-    KpZetTekst(m.g_AlgGeg.ProjectNr, "V-1");
-    m.g_AlgGeg.CalculationType = 1;
-    m.g_AlgGeg.Standard = 2;
-    const char* namen[] = {"A", "B", "C", "1", "2", "3"};
-    for (int i = 0; i < 6; ++i) {
-        Stramien s{};
-        KpZetTekst(s.Description, namen[i]);
-        const double p = 6.0 * (i % 3);
-        if (i < 3) {
-            s.Xstart = p; s.Ystart = -1.0; s.Xend = p; s.Yend = 13.0;
-        } else {
-            s.Xstart = -1.0; s.Ystart = p; s.Xend = 13.0; s.Yend = p;
-        }
-        KpTabelVoegToe(KpModel_Stramienen(m), &s);
-    }
-    for (double x : {0.0, 6.0, 12.0})
-        for (double y : {0.0, 6.0, 12.0}) {
-            Knoop k{x, y, 0.0};
-            KpTabelVoegToe(KpModel_Knopen(m), &k);
-        }
-    Materiaal mat{};
-    KpZetTekst(mat.Description, "C30/37");
-    mat.Poisson = 0.2; mat.EmodulusX = 33000.0; mat.SpecificWeight = 25.0; mat.MaterialType = 2; mat.Creep = 2.5;
-    mat.Quality = 30.0;  // f_ck of C30/37
-    mat.ProductionMethod = mat.ServiceClass = mat.StoneCategory = -1;
-    KpTabelVoegToe(KpModel_Materialen(m), &mat);
+    VoegVoorbeeldRoosterToe(m);
     // 300 x 600: A = b h, I_y = b h^3 / 12, I_t ~ 0.229 h b^3 (h/b = 2)
     KpDoorsnede d;
     uint8_t* s = d.img.data();
@@ -78,22 +53,15 @@ void BouwVoorbeeld()
     SteunpuntType kolom{};
     kolom.Ztranslation.Type = 1;  // a pinned column: vertical translation held
     SteunpuntType_ZoekOfVoegToe(m, kolom);
-
-    struct L { const char* naam; const char* van; const char* tot; };
-    const L liggers[] = {{"Ligger A", "A;1", "A;3"}, {"Ligger B", "B;1", "B;3"}, {"Ligger C", "C;1", "C;3"},
-                         {"Ligger 2", "A;2", "C;2"}};
-    for (const L& l : liggers) {
-        const int i = KpModel_VoegBalkToe(m);
+    // The spans again now that the beams have their section: the fit sizes at the ends take its width.
+    for (int i = 0; i < GetAantalBalken(m); ++i) {
         BalkRecord& r = GetBalk(m, i)->rec;
-        KpZetTekst(r.Description, l.naam);
-        KpZetTekst(r.PositionStart, l.van);
-        KpZetTekst(r.PositionEnd, l.tot);
         KpZetTekst(r.ConnectionCodeStart, "WDM");
         KpZetTekst(r.ConnectionCodeEnd, "WDM");
         r.DefaultSectionID = 1;
-        KpBalkCoordinatenBepalen(m, i);
         BepaalVeldenVanBalk(m, i, 0);
     }
+
     for (int b = 0; b < 3; ++b)
         for (const char* positie : {"0.000", "12.000"}) {
             Steunpunt p{};

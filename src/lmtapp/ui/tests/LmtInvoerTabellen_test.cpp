@@ -244,7 +244,8 @@ TEST(LmtInvoerTabellen, TheBeamsCursorStopsAtABlankReferenceAndMakesTheNextBeam)
     UndoLijstenLegen();
 }
 
-TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
+// A new project with one 10 m beam between the grid-line crossings A;1 and A;2, the table layer ready.
+void EenBalkVanTienMeter() {
     App();
     ASSERT_TRUE(Bind());
     VrTabelInit(KPLIB_GetTxtLib());
@@ -255,6 +256,10 @@ TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
     ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
     ASSERT_EQ(BalkZetCel(g_Model, 0, 1, "A;1"), kInvoerGeaccepteerd);
     ASSERT_EQ(BalkZetCel(g_Model, 0, 2, "A;2"), kInvoerGeaccepteerd);
+}
+
+TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
+    ASSERT_NO_FATAL_FAILURE(EenBalkVanTienMeter());
     ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
     ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0.0));
     ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 10.0));
@@ -509,16 +514,7 @@ TEST(LmtInvoerDialogen, MovingAndRotatingAGridLine) {
 // The slab column of the sectors table shows only for a beam with a wide-slab floor section (group 6), through
 // its default section or one of its sectors; the anchorage columns follow calculation-type bit 0x20.
 TEST(LmtInvoerTabellen, TheSectorsTableShowsTheSlabColumnOnlyForWideSlabFloorBeams) {
-    App();
-    ASSERT_TRUE(Bind());
-    VrTabelInit(KPLIB_GetTxtLib());
-    UndoLijstenLegen();
-    InitNieuwProject(nullptr, false, false, true);
-    ASSERT_TRUE(StramienZetRecord(g_Model, 0, "A", 0, 0, 10, 0, 1, false));
-    ASSERT_TRUE(StramienZetRecord(g_Model, 1, "1", 0, 0, 0, 5, 1, false));
-    ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
-    ASSERT_EQ(BalkZetCel(g_Model, 0, 1, "A;1"), kInvoerGeaccepteerd);
-    ASSERT_EQ(BalkZetCel(g_Model, 0, 2, "A;2"), kInvoerGeaccepteerd);
+    ASSERT_NO_FATAL_FAILURE(EenBalkVanTienMeter());
     g_Model.proj.doorsneden.assign(2, KpDoorsnede{});
     KpImgZetI16(g_Model.proj.doorsneden[0].img.data(), 202, 2);  // a concrete beam
     KpImgZetI16(g_Model.proj.doorsneden[1].img.data(), 202, 6);  // a wide-slab floor
