@@ -42,6 +42,31 @@ std::string Griekse(char c)
     return std::string(1, c);
 }
 
+// Attribute letter i of an attribute text applies to column i; blank beyond its end. Only the letters the
+// pages know count.
+char AttribuutOp(const std::string& attribuut, int kolom)
+{
+    const char a = kolom >= 0 && kolom < static_cast<int>(attribuut.size()) ? attribuut[static_cast<size_t>(kolom)] : ' ';
+    return (a == 'F' || a == 'H' || a == 'I' || a == 'C') ? a : ' ';
+}
+
+// One code point as shown under its attribute: a Symbol letter ("H") becomes its Greek letter.
+std::string Getoond(char attribuut, const std::string& codePunt)
+{
+    return attribuut == 'H' && codePunt.size() == 1 ? Griekse(codePunt[0]) : codePunt;
+}
+
+// Text placed at a column of a line as the pages show it (Symbol letters in Greek): the CSV fields hold the
+// same characters as the printed line.
+std::string Getoond(const std::string& attribuut, int kolom, const std::string& tekst)
+{
+    std::string uit;
+    const std::vector<std::string> cp = CodePunten(tekst);
+    for (size_t i = 0; i < cp.size(); ++i)
+        uit += Getoond(AttribuutOp(attribuut, kolom + static_cast<int>(i)), cp[i]);
+    return uit;
+}
+
 KpgDocument& Doc(tagTHDC* ctx)
 {
     if (!ctx->doc)
@@ -99,15 +124,14 @@ void Plaats(tagTHDC* ctx, int regel, int kolom, const std::string& tekst)
     bool open = false;
     for (size_t i = 0; i < cp.size(); ++i) {
         const int k = kolom + static_cast<int>(i);
-        const char a = k < static_cast<int>(ctx->attribuut.size()) ? ctx->attribuut[k] : ' ';
-        const char attr = (a == 'F' || a == 'H' || a == 'I' || a == 'C') ? a : ' ';
+        const char attr = AttribuutOp(ctx->attribuut, k);
         if (!open || attr != run.attribuut) {
             if (open)
                 p.runs.push_back(run);
             run = KpgTekstRun{regel, k, {}, attr, ctx->iFont};
             open = true;
         }
-        run.tekst += (attr == 'H' && cp[i].size() == 1) ? Griekse(cp[i][0]) : cp[i];
+        run.tekst += Getoond(attr, cp[i]);
     }
     if (open)
         p.runs.push_back(run);
@@ -219,8 +243,9 @@ void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args)
     std::string regel;
     std::vector<std::string> velden;
     std::string letterlijk;
+    // Each field as the line shows it: its text from the column where it starts in the line.
     auto sluitLetterlijk = [&] {
-        const std::string t = Trim(letterlijk);
+        const std::string t = Trim(Getoond(ctx->attribuut, Lengte(regel) - Lengte(letterlijk), letterlijk));
         if (!t.empty())
             velden.push_back(t);
         letterlijk.clear();
@@ -298,8 +323,8 @@ void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args)
             break;
         }
         sluitLetterlijk();
+        velden.push_back(Trim(Getoond(ctx->attribuut, Lengte(regel), v)));
         regel += v;
-        velden.push_back(Trim(v));
     }
     va_end(a);
     sluitLetterlijk();
@@ -319,7 +344,7 @@ void kpg_PrintLine(tagTHDC* ctx, const char* text, int lengte)
     const std::string t = Tekst(text, lengte);
     std::vector<std::string> velden;
     if (!Trim(t).empty())
-        velden.push_back(Trim(t));
+        velden.push_back(Trim(Getoond(ctx->attribuut, 0, t)));
     PrintRegel(ctx, t, std::move(velden));
 }
 
@@ -363,27 +388,30 @@ void kpg_PrintRight(tagTHDC* ctx, const char* text, int lengte)
 {
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
-    Plaats(ctx, r, std::max(0, ctx->doc->inst.tekensPerRegel - Lengte(t)), t);
+    const int kolom = std::max(0, ctx->doc->inst.tekensPerRegel - Lengte(t));
+    Plaats(ctx, r, kolom, t);
     if (!ctx->doc->inKop || ctx->doc->kopNu)
-        ctx->doc->csvRijen.push_back({Trim(t)});
+        ctx->doc->csvRijen.push_back({Trim(Getoond(ctx->attribuut, kolom, t))});
 }
 
 void kpg_PrintAt(tagTHDC* ctx, float kolom, const char* text, int lengte)
 {
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
-    Plaats(ctx, r, std::max(0, static_cast<int>(kolom)), t);
+    const int k = std::max(0, static_cast<int>(kolom));
+    Plaats(ctx, r, k, t);
     if (!ctx->doc->inKop || ctx->doc->kopNu)
-        ctx->doc->csvRijen.push_back({Trim(t)});
+        ctx->doc->csvRijen.push_back({Trim(Getoond(ctx->attribuut, k, t))});
 }
 
 void kpg_PrintRightAt(tagTHDC* ctx, int kolom, const char* text, int lengte)
 {
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
-    Plaats(ctx, r, std::max(0, kolom - Lengte(t)), t);
+    const int k = std::max(0, kolom - Lengte(t));
+    Plaats(ctx, r, k, t);
     if (!ctx->doc->inKop || ctx->doc->kopNu)
-        ctx->doc->csvRijen.push_back({Trim(t)});
+        ctx->doc->csvRijen.push_back({Trim(Getoond(ctx->attribuut, k, t))});
 }
 
 void kpg_Sel_font(tagTHDC* ctx, int font) { ctx->iFont = font; }
@@ -515,7 +543,7 @@ void PrintTabelRij(KpgTabel* t, tagTHDC* ctx, int rij, const std::vector<int>& k
         }
         regel += cel;
         attr += a;
-        velden.push_back(Trim(c.tekst));
+        velden.push_back(Trim(Getoond(a, 0, cel)));
     }
     const std::string oud = ctx->attribuut;
     ctx->attribuut = attr;

@@ -379,7 +379,24 @@ int MateriaalSoortVan(KpModel& m, int materiaal) {
     return t->At<Materiaal>(materiaal - 1)->MaterialType;
 }
 
+bool IsVloerDoorsnede(const KpModel& m, int nr) {
+    const uint8_t* d = SectieImg(m, nr);
+    return d && KpImgI16(d, kDoorsnedeElementType) == 6;
+}
+
 }  // namespace
+
+bool BalkHeeftVloerProfiel(KpModel& m, int b) {
+    if (b < 0 || b >= GetAantalBalken(m)) return false;
+    const int n = SectorAantal(m, b);
+    if (n == 0) return IsVloerDoorsnede(m, GetBalk(m, b)->rec.DefaultSectionID);
+    for (int i = 0; i < n; ++i) {
+        const Sector* s = SectorRecord(m, b, i);
+        if (s->Length <= 0.001f) break;
+        if (IsVloerDoorsnede(m, s->SectionStartID) || IsVloerDoorsnede(m, s->SectionEndID)) return true;
+    }
+    return false;
+}
 
 int SectorControleerVerloop(KpModel& m, int b, int i, bool meldingen) {
     const Sector* s = SectorRecord(m, b, i);

@@ -31,6 +31,9 @@ int SectorGrensEindkode(KpModel& m, int b, double positie);
 // 2 shift at begin [mm], 3 end section, 4 shift at end [mm], 5 end code (0 hinge, 1 fixed), 6 bedding,
 // 7 width [mm], 8 and 9 anchorage (toggled), 10 slab number.
 inline constexpr int kSectorKolommen = 11;
+// Whether beam b uses a wide-slab floor section (group 6): one of its sectors' sections, or its default section
+// when it has no sectors. Only such beams show the slab column (10) of the sectors table.
+bool BalkHeeftVloerProfiel(KpModel& m, int b);
 std::string SectorCelTekst(KpModel& m, int b, int r, int kolom);
 // The cell edit of row r (the count appends a new sector: a length of 0 or less takes what the beam has left,
 // sections at least 1, end code fixed). Results as the beams table: 0 accepted, 3 refused.

@@ -143,6 +143,15 @@ void KpModel::VrijAlles() {
     m_combinaties.count = 0;
     m_combinaties.current = 0;
     g_BelGenAlgGeg = BelGenAlgGeg{};
+    // The project's own data, as a model is made: general data, file version, sections, reinforced sections,
+    // concrete and output settings, the byte images of later subsystems and the last messages.
+    saveTime = 0;
+    projectVersion = -2.0f;
+    g_AlgGeg = AlgGeg{};
+    proj = KpProjectData{};
+    ModelTabel_Leegmaken(g_pDoorsneden);
+    std::memset(rekenMelding, 0, sizeof rekenMelding);
+    std::memset(templatePad, 0, sizeof templatePad);
 }
 
 void KpModel::Wissel(KpModel& o) {

@@ -75,7 +75,8 @@ public:
     char rekenMelding[128]{};  // text of the last failed calculation
     char templatePad[260]{};   // binary project the last XML import started from
 
-    // Empties every table and frees every beam's lists (the model stays usable).
+    // Empties every table, frees every beam's lists and gives the project data (general data, sections,
+    // settings, output block) their values of a newly made model; the model stays usable.
     void VrijAlles();
 
 private:

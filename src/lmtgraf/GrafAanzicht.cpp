@@ -645,6 +645,33 @@ void TekenStelselMaatlijn(tagTHDC* ctx, double x1, double x2, double y, double u
             kpg_Line(ctx, u, y - m / 2, u, y + m / 2);
 }
 
+// A point load of span load i: a thick arrow of length |lengte| standing on `voet` at x (head at most 2.5 mm), its
+// region (kind 11, sub-index 4) and, for a value q above 0.001, the label "<oms> |q|" beside it at half height.
+// Returns the arrow's top.
+double TekenPuntlastPijl(tagTHDC* ctx, KpgRegioTabel* regios, int balk, int i, double x, double voet, double lengte,
+                         const std::string& oms, double q)
+{
+    const double top = voet + std::abs(lengte);
+    KpgPen pen = LaagPen(kKleurPlast);
+    pen.stijl = 0;
+    pen.breedte = 2;
+    kpg_SetPen(ctx, pen);
+    kpg_SetKwast(ctx, true, LaagKleur(kKleurPlast));
+    kpg_Line(ctx, x, top, x, voet);
+    const double pijl = std::min(std::abs(lengte) * 0.2, Mm(ctx, 2.5));
+    kpg_Polygon(ctx, {{x, voet}, {x - pijl / 2, voet + pijl}, {x + pijl / 2, voet + pijl}});
+    kpg_SetKwast(ctx, false, 0);
+    kpg_Add_Rect_Rgn(ctx, regios, x - 0.2 * std::abs(lengte), voet, x + 0.2 * std::abs(lengte), top, nullptr, 11, i, 4,
+                     balk, 0);
+    if (std::abs(q) > 0.001) {
+        kpg_SetTextColor(ctx, LaagKleur(kKleurPlast));
+        kpg_TextOutCol(ctx, x + LetterMaat(ctx).w, voet + std::abs(lengte) / 2, MaakLastLabel(oms, std::abs(q)).c_str(),
+                       1, std::abs(q));
+        kpg_SetTextColor(ctx, kZwart);
+    }
+    return top;
+}
+
 void TekenKraanStelsels(tagTHDC* ctx, const VrDynArray& l, int balk, double pFactor, double mmX, Stapel& stapel,
                         KpgRegioTabel* regios)
 {
@@ -653,25 +680,7 @@ void TekenKraanStelsels(tagTHDC* ctx, const VrDynArray& l, int balk, double pFac
     int systeemType = 0;
     auto wiel = [&](int i, double x, double q) {
         const double lengte = PuntlastLengte(pFactor, std::abs(q) < 1e-5 ? 1e-5 : q, mmX);
-        const double top = niveau + std::abs(lengte);
-        KpgPen pen = LaagPen(kKleurPlast);
-        pen.stijl = 0;
-        pen.breedte = 2;
-        kpg_SetPen(ctx, pen);
-        kpg_SetKwast(ctx, true, LaagKleur(kKleurPlast));
-        kpg_Line(ctx, x, top, x, niveau);
-        const double pijl = std::min(std::abs(lengte) * 0.2, Mm(ctx, 2.5));
-        kpg_Polygon(ctx, {{x, niveau}, {x - pijl / 2, niveau + pijl}, {x + pijl / 2, niveau + pijl}});
-        kpg_SetKwast(ctx, false, 0);
-        kpg_Add_Rect_Rgn(ctx, regios, x - 0.2 * std::abs(lengte), niveau, x + 0.2 * std::abs(lengte), top, nullptr, 11,
-                         i, 4, balk, 0);
-        if (std::abs(q) > 0.001) {
-            kpg_SetTextColor(ctx, LaagKleur(kKleurPlast));
-            kpg_TextOutCol(ctx, x + LetterMaat(ctx).w, niveau + std::abs(lengte) / 2,
-                           MaakLastLabel("", std::abs(q)).c_str(), 1, std::abs(q));
-            kpg_SetTextColor(ctx, kZwart);
-        }
-        systeemTop = std::max(systeemTop, top);
+        systeemTop = std::max(systeemTop, TekenPuntlastPijl(ctx, regios, balk, i, x, niveau, lengte, "", q));
     };
     for (int i = 0; i < l.count; ++i) {
         const VeldLast* v = l.At<VeldLast>(i);
@@ -799,26 +808,7 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
             waarde = 1e-5;
         const double lengte = PuntlastLengte(pFactor, waarde, mmX);
         const double base = stapel.Hoogte(x - 0.01, x + 0.01);
-        const double top = base + std::abs(lengte);
-        KpgPen pen = LaagPen(kKleurPlast);
-        pen.stijl = 0;
-        pen.breedte = 2;
-        kpg_SetPen(ctx, pen);
-        kpg_SetKwast(ctx, true, LaagKleur(kKleurPlast));
-        kpg_Line(ctx, x, top, x, base);
-        const double pijl = std::min(std::abs(lengte) * 0.2, Mm(ctx, 2.5));
-        kpg_Polygon(ctx, {{x, base}, {x - pijl / 2, base + pijl}, {x + pijl / 2, base + pijl}});
-        kpg_SetKwast(ctx, false, 0);
-        kpg_Add_Rect_Rgn(ctx, regios, x - 0.2 * std::abs(lengte), base, x + 0.2 * std::abs(lengte), top, nullptr, 11, i,
-                         4, balk, 0);
-        if (std::abs(v->LoadStart) > 0.001) {
-            const Letter lt = LetterMaat(ctx);
-            kpg_SetTextColor(ctx, LaagKleur(kKleurPlast));
-            kpg_TextOutCol(ctx, x + lt.w, base + std::abs(lengte) / 2,
-                           MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)).c_str(), 1,
-                           std::abs(v->LoadStart));
-            kpg_SetTextColor(ctx, kZwart);
-        }
+        TekenPuntlastPijl(ctx, regios, balk, i, x, base, lengte, Naam(v->Description, 20), v->LoadStart);
         stapel.stukken.push_back({x - 0.01, x + 0.01, base + std::abs(lengte) / 3, base + std::abs(lengte) / 3});
     }
     // Torsion moments (type 9): a double arrow along the beam of length factor x value, stacked on what lies

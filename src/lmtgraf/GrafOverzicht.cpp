@@ -63,7 +63,11 @@ int AansluitSymbool(const char* code)
     return 0;
 }
 
-std::string GetBalkOverzichtLabel(const KpModel& m, int balk, int stijl)
+namespace {
+
+// A beam's label in style 1 "nr:name", 2 "<prefix>nr", 3 "name", else "<prefix>nr:name"; at most 39 characters,
+// empty for a beam outside the table.
+std::string BalkLabel(const KpModel& m, int balk, int stijl, const std::string& voorvoegsel)
 {
     if (balk < 0 || balk >= GetAantalBalken(m))
         return "";
@@ -72,28 +76,18 @@ std::string GetBalkOverzichtLabel(const KpModel& m, int balk, int stijl)
     std::string uit;
     switch (stijl) {
     case 1: uit = nr + ":" + naam; break;
-    case 2: uit = nr; break;
+    case 2: uit = voorvoegsel + nr; break;
     case 3: uit = naam; break;
-    default: uit = nr + ":" + naam; break;
+    default: uit = voorvoegsel + nr + ":" + naam; break;
     }
     return uit.substr(0, 39);
 }
 
-std::string GetBalkLabelSoort(const KpModel& m, int balk, int stijl)
-{
-    if (balk < 0 || balk >= GetAantalBalken(m))
-        return "";
-    const std::string naam = Naam(GetBalk(const_cast<KpModel&>(m), balk)->rec.Description, 24);
-    const std::string nr = std::to_string(balk + 1);
-    std::string uit;
-    switch (stijl) {
-    case 1: uit = nr + ":" + naam; break;
-    case 2: uit = "Balk " + nr; break;
-    case 3: uit = naam; break;
-    default: uit = "Balk " + nr + ":" + naam; break;
-    }
-    return uit.substr(0, 39);
-}
+}  // namespace
+
+std::string GetBalkOverzichtLabel(const KpModel& m, int balk, int stijl) { return BalkLabel(m, balk, stijl, ""); }
+
+std::string GetBalkLabelSoort(const KpModel& m, int balk, int stijl) { return BalkLabel(m, balk, stijl, "Balk "); }
 
 std::string AanzichtPaneTitel(const KpModel& m, int balk, int stijl)
 {

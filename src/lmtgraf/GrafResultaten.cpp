@@ -24,10 +24,11 @@ std::string Naam(const char* veld, size_t n) { return std::string(veld, strnlen(
 
 }  // namespace
 
-const kprekdrv::KpAnalyse* GrafZorgVoorResultaten(KpModel& m)
+const kprekdrv::KpAnalyse* GrafZorgVoorResultaten(KpModel& m, kprekdrv::KpRekVoortgangUi* voortgang)
 {
     std::vector<uint8_t> nu = SchrijfProjectBytes(m);
-    if (gCache.geldig && nu == gCache.vingerafdruk)
+    const bool afgebroken = gCache.analyse && gCache.analyse->code == kprek::REK_AFGEBROKEN;
+    if (gCache.geldig && nu == gCache.vingerafdruk && !(afgebroken && voortgang))
         return gCache.analyse && gCache.analyse->code == 0 ? gCache.analyse.get() : nullptr;
     // The analysis numbers nodes into the model it converts: it runs on a copy.
     KpModel kopie;
@@ -35,6 +36,7 @@ const kprekdrv::KpAnalyse* GrafZorgVoorResultaten(KpModel& m)
     gCache.vingerafdruk = std::move(nu);
     gCache.analyse.reset();
     gCache.meldingen.clear();
+    gCache.steunKnopen.clear();
     if (!KpModel_Kopieer(kopie, m)) {
         gCache.meldingen.push_back("Te weinig geheugen voor de berekening.");
         return nullptr;
@@ -42,6 +44,7 @@ const kprekdrv::KpAnalyse* GrafZorgVoorResultaten(KpModel& m)
     kprekdrv::KpAnalyseOpties opties;
     opties.diagrammen = true;
     opties.extremen = false;
+    opties.voortgang = voortgang;
     gCache.analyse = std::make_unique<kprekdrv::KpAnalyse>(kprekdrv::KpAnaliseerProject(kopie, opties));
     gCache.meldingen = gCache.analyse->meldingen;
     // The copy carries the analysis' support nodes.

@@ -10,13 +10,15 @@
 
 class KpModel;
 namespace kprekdrv {
+class KpRekVoortgangUi;
 struct KpAnalyse;
 struct KpResultaatSet;
 }  // namespace kprekdrv
 
 // The analysis of the model's current state (with sampled diagrams); null when the analysis refused the
-// model (the messages are in GrafLaatsteMeldingen).
-const kprekdrv::KpAnalyse* GrafZorgVoorResultaten(KpModel& m);
+// model (the messages are in GrafLaatsteMeldingen). With a window the run shows its progress there and can be
+// aborted; an aborted run is kept (painting does not start it again) until a request with a window.
+const kprekdrv::KpAnalyse* GrafZorgVoorResultaten(KpModel& m, kprekdrv::KpRekVoortgangUi* voortgang = nullptr);
 const std::vector<std::string>& GrafLaatsteMeldingen();
 void GrafResultatenVergeten();
 

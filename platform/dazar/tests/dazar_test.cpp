@@ -294,7 +294,7 @@ TEST(DazarUitvoer, CsvOfASmallReportByDecimalSign)
             "Belastinggevallen\r\n"
             "\r\n"
             "1,Eigen gewicht,1.35\r\n"
-            "2,\"Veranderlijk, vloer\",y=,0.4\r\n"
+            "2,\"Veranderlijk, vloer\",ψ=,0.4\r\n"
             "Materialen\r\n"
             "Nr,Naam,E [GPa]\r\n"
             "1,S235,210.0\r\n"
@@ -304,7 +304,7 @@ TEST(DazarUitvoer, CsvOfASmallReportByDecimalSign)
             "Belastinggevallen\r\n"
             "\r\n"
             "1;Eigen gewicht;1,35\r\n"
-            "2;Veranderlijk, vloer;y=;0,4\r\n"
+            "2;Veranderlijk, vloer;ψ=;0,4\r\n"
             "Materialen\r\n"
             "Nr;Naam;E [GPa]\r\n"
             "1;S235;210,0\r\n"
@@ -312,6 +312,38 @@ TEST(DazarUitvoer, CsvOfASmallReportByDecimalSign)
             "n.v.t.\r\n";
         EXPECT_EQ(kpg_CsvUitvoer(*ctx.doc), verwacht) << "CsvDecType " << decType;
     }
+}
+
+// The CSV holds the characters the pages show: Symbol letters under "H" in Greek, through every way a line
+// reaches the CSV (line, formatted line, placed texts, table cells), and only in the columns the attribute
+// marks.
+TEST(DazarUitvoer, CsvHoldsTheGreekLettersThePagesShow)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(20));
+    kpg_SetAttrib(&ctx, "H");
+    kpg_PrintLine(&ctx, "y0 y", -1);
+    kpg_SetAttrib(&ctx, "     HF");
+    kpg_Printf(&ctx, "%-5s%s0 %s", "s:", "q", "q");
+    kpg_SetAttrib(&ctx, "     H");
+    kpg_PrintAt(&ctx, 5, "e", -1);
+    kpg_SetAttrib(&ctx, "   H");
+    kpg_PrintRightAt(&ctx, 4, "ab", -1);
+    kpg_SetAttrib(&ctx, "");
+    CKpgTable tab(1, 2, 0);
+    KpgTabel* t = tab.GetTabel();
+    kpg_TableDefineCol(t, 0, 4, -1, 0);
+    kpg_TableDefineCol(t, 1, 6, 1, 0);
+    kpg_TableDefineCells(t);
+    kpg_TableCell_Text(t, 0, 0, "%s", "H", "D");
+    kpg_TableCell_Text(t, 0, 1, "%s", "H ", "sx");
+    kpg_TablePrint(t, &ctx, 0, nullptr, 0);
+    const std::string csv = kpg_CsvUitvoer(*ctx.doc);
+    EXPECT_EQ(csv, "ψ0 y\r\ns:,θ,0,q\r\nε\r\naβ\r\nΔ,σx\r\n") << csv;
+    // The printed text shows the same letters.
+    const std::string tekst = kpg_TekstUitvoer(*ctx.doc);
+    for (const char* regel : {"ψ0 y", "s:   θ0 q", "     ε", "  aβ"})
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel << "\n" << tekst;
 }
 
 }  // namespace

@@ -1,7 +1,18 @@
 // Tests of the model block: beams and their lists, deep copies, the shell's table operations, change notification, helpers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "KpDocument.h"
 #include "KpModel.h"
+#include "KpNieuwProject.h"
+#include "KpProjectBestand.h"
+#include "KpXmlProject.h"
 #include "KpModelGewijzigd.h"
 #include "KpTestModel.h"
 #include "KpXmlGroepen.h"
@@ -270,4 +281,59 @@ TEST_F(ModelGewijzigdTest, AfterLoadClearsTheCalculationState) {
     EXPECT_EQ(g_Model.g_AlgGeg.Status[1], 0);
     EXPECT_EQ(g_Model.g_AlgGeg.Status[2], 0);
     EXPECT_EQ(n.na, 1);
+}
+
+// Opening A and then, after the model was cleared, an XML project B that is read over the open project (its
+// read code "Replace"): nothing of A may survive in the groups B does not carry (sections, general data,
+// concrete and output settings, the file version).
+TEST(KpModel, ClearingLeavesNothingOfTheLastProjectForTheNext) {
+    const std::string a = (std::filesystem::temp_directory_path() / ("kp_wis_a_" + std::to_string(::getpid()) + ".lmw")).string();
+    const std::string b = (std::filesystem::temp_directory_path() / ("kp_wis_b_" + std::to_string(::getpid()) + ".xml")).string();
+    {
+        KpModel m;
+        NieuwProjectStandaarden(m);
+        KpZetTekst(m.g_AlgGeg.Project, "Project A");
+        KpDoorsnede d;
+        KpImgZetF64(d.img.data(), 42, 0.18);
+        std::memcpy(d.img.data() + kDoorsnedeOmschrijving, "Balk A", 7);
+        m.proj.doorsneden.push_back(d);
+        m.proj.wapDoorsneden.emplace_back();
+        m.proj.uitvoerBlok[0] ^= 1;
+        Materiaal mat{};
+        KpZetTekst(mat.Description, "C30/37");
+        KpTabelVoegToe(KpModel_Materialen(m), &mat);
+        ASSERT_EQ(KpSchrijfBestandAtomisch(a, SchrijfProjectBytes(m), false), kSchrijfGelukt);
+    }
+    {
+        std::ofstream uit(b);
+        uit << "<?xml version=\"1.0\"?>\n<Korvane_Structural_Analysis>\n  <BasicData>\n"
+               "    <Basic Program=\"Vededode\" FileVersion=\"3.281\" ProgramVersion=\"6.8\" XMLReadCode=\"Replace\" />\n"
+               "  </BasicData>\n  <GridLines>\n"
+               "    <GridLine ID=\"1\" Description=\"B\" Xstart=\"0\" Ystart=\"0\" Xend=\"0\" Yend=\"8\" />\n"
+               "  </GridLines>\n</Korvane_Structural_Analysis>\n";
+    }
+    KpZetXmlImportVraag(nullptr);
+    ASSERT_EQ(KpDocOpenen(a), 1);
+    ASSERT_EQ(g_Model.proj.doorsneden.size(), 1u);
+    ASSERT_EQ(KpTekst(g_Model.g_AlgGeg.Project), "Project A");
+
+    g_Model.VrijAlles();
+    const KpProjectData leeg;
+    EXPECT_TRUE(g_Model.proj == leeg);
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Project), "");
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.File), "");
+    EXPECT_EQ(g_Model.projectVersion, -2.0f);
+    EXPECT_EQ(KpModel_Materialen(g_Model)->count, 0);
+
+    std::vector<VrArchiveMelding> meldingen;
+    ASSERT_TRUE(LaadProjectXml(b, &meldingen, false, false));
+    EXPECT_EQ(KpModel_Stramienen(g_Model)->count, 1);
+    EXPECT_TRUE(g_Model.proj.doorsneden.empty());
+    EXPECT_TRUE(g_Model.proj.wapDoorsneden.empty());
+    EXPECT_TRUE(g_Model.proj.uitvoerBlok == leeg.uitvoerBlok);
+    EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.Project), "");
+    EXPECT_EQ(KpModel_Materialen(g_Model)->count, 0);
+    g_Model.VrijAlles();
+    std::filesystem::remove(a);
+    std::filesystem::remove(b);
 }

@@ -496,6 +496,16 @@ void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<Kp
 
 KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     KpAnalyse uit;
+    // The window stays up for the whole run and goes on every way out.
+    struct Venster {
+        KpRekVoortgangUi* ui;
+        explicit Venster(KpRekVoortgangUi* v) : ui(v) {
+            if (ui) ui->Start(KpRekVoortgangTitel(), KpRekVoortgangTekst());
+        }
+        ~Venster() {
+            if (ui) ui->Einde();
+        }
+    } venster(opties.voortgang);
     uit.conversie = RekConverteerModel(model);
     for (const KpConversieMelding& c : uit.conversie.meldingen) uit.meldingen.push_back(c.titel + ": " + c.tekst);
     if (uit.conversie.code != 0) {
@@ -507,12 +517,26 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     auto meldingen = [&] {
         for (const RekMelding& r : ctx.meldingen) uit.meldingen.push_back(r.onderwerp + ": " + r.tekst);
         ctx.meldingen.clear();
+        if (uit.code == REK_AFGEBROKEN && (uit.meldingen.empty() || uit.meldingen.front() != "Berekening afgebroken."))
+            uit.meldingen.insert(uit.meldingen.begin(), "Berekening afgebroken.");  // first: the view shows it
+    };
+    if (KpRekVoortgangUi* v = opties.voortgang) {
+        // The kernel polls the abort within its iterations and shows its progress texts.
+        ctx.isAfgebroken = [v] { return v->Afgebroken(); };
+        ctx.voortgang = [v](const std::string& t) { v->Melding(t); };
+        ctx.laatsteVoortgang = -1000;
+    }
+    // Between the sets: the bar, and an abort asked stops the run.
+    auto volgendeSet = [&](int g, int n) {
+        if (!opties.voortgang) return true;
+        opties.voortgang->Stap(g, n);
+        return !opties.voortgang->Afgebroken();
     };
     RekAnalyse an(ctx, m);
     int rc = an.analyseer();
     if (rc != REK_OK) {
-        meldingen();
         uit.code = rc;
+        meldingen();
         return uit;
     }
     const int nBG = m.aantalGevallen();
@@ -564,8 +588,8 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             if (gedeeld && RekBandFactor(band, fout) != REK_OK) gedeeld = false;
         }
         if (rc != REK_OK) {
-            meldingen();
             uit.code = rc;
+            meldingen();
             return uit;
         }
         if (gedeeld) {
@@ -584,6 +608,10 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             std::vector<std::pair<int, double>> termen;
             std::vector<KpSuperSet> uitgesteld;  // superposed combinations whose extremes follow, bar by bar
             for (int g = 0; g < nSets; ++g) {
+                if (!volgendeSet(g, nSets)) {
+                    rc = REK_AFGEBROKEN;
+                    break;
+                }
                 if (g >= nBG && superpositie && SuperpositieTermen(m, g - nBG, gevallen, termen)) {
                     // The node results for the header and the checks; the tables of the set are the factored
                     // sums of the cases' tables, made when asked.
@@ -646,15 +674,19 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     naGeval(g, nullptr);
                 }
             }
-            if (!uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, uit.balken);
-            meldingen();
+            if (rc == REK_OK && !uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, uit.balken);
             uit.code = rc;
+            meldingen();
             return uit;
         }
     }
     // Case by case, each in its situations: the set holds the tables and diagrams of the first situation (every
     // field loaded); the extremes along the beams take every situation.
     for (int g = 0; g < nSets && rc == REK_OK; ++g) {
+        if (!volgendeSet(g, nSets)) {
+            rc = REK_AFGEBROKEN;
+            break;
+        }
         const int type = g < nBG ? 0 : m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
         if (sit.generator) sit.generator(m, g, type);
         KpRekSituatieOmhullende omhullende;
@@ -670,8 +702,8 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         }
         if (rc == REK_OK) omhullende.NaGeval(m, g);
     }
-    meldingen();
     uit.code = rc;
+    meldingen();
     return uit;
 }
 

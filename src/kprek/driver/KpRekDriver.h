@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KpRekConversie.h"
+#include "KpRekVoortgang.h"
 #include "rek_model.h"
 
 namespace kprekdrv {
@@ -63,6 +64,9 @@ struct KpAnalyseOpties {
     bool gedeeldeFactorisatie = true;  // share one factorisation where the system matrix is the same
     bool extremen = true;              // extremes along the beams
     bool diagrammen = false;           // sampled diagrams along the beams for the result pictures
+    // The abort and progress window of the run (null: none, as in the unattended run): it comes up for the
+    // run, shows the progress of every set and its abort stops the run with REK_AFGEBROKEN.
+    KpRekVoortgangUi* voortgang = nullptr;
 };
 
 struct KpAnalyse {
@@ -75,7 +79,8 @@ struct KpAnalyse {
     int factorisaties = 0;                     // factorisations done
 };
 
-// Converts the model and analyses every load case and combination.
+// Converts the model and analyses every load case and combination. An abort through the options' window gives
+// code REK_AFGEBROKEN and the message "Berekening afgebroken.".
 KpAnalyse KpAnaliseerProject(KpModel& m, const KpAnalyseOpties& opties = {});
 
 // Whether every case of the model has the same system matrix: no spring curves, prescribed displacements,

@@ -1,6 +1,8 @@
 // The abort and progress window of an analysis: the installed one, else the headless one.
 #include "KpRekVoortgang.h"
 
+#include "kplib_texts.h"
+
 namespace kprekdrv {
 
 namespace {
@@ -29,5 +31,17 @@ KpRekVoortgangUi* KpRekZetVoortgangUi(KpRekVoortgangUi* ui) {
 }
 
 KpRekVoortgangUi& KpRekVoortgang() { return g_ui ? *g_ui : Stil(); }
+
+namespace {
+
+std::string RekAlg(int regel, const char* standaard) {
+    std::string t = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "REK_ALG", regel);
+    return t.empty() ? std::string(standaard) : t;
+}
+
+}  // namespace
+
+std::string KpRekVoortgangTitel() { return RekAlg(21, "Berekening."); }
+std::string KpRekVoortgangTekst() { return RekAlg(22, "Berekening wordt doorlopen."); }
 
 }  // namespace kprekdrv

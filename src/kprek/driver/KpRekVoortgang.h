@@ -36,6 +36,10 @@ public:
     bool open = false;
 };
 
+// The window's title and text when a run starts (lines 21 and 22 of "REK_ALG").
+std::string KpRekVoortgangTitel();
+std::string KpRekVoortgangTekst();
+
 // Installs the window of the application (null: the headless one again); returns the one it replaces.
 KpRekVoortgangUi* KpRekZetVoortgangUi(KpRekVoortgangUi* ui);
 // The window in use.

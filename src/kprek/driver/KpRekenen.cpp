@@ -111,7 +111,7 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     s.aanHetRekenen = true;
     s.meldingen.clear();
     KpRekVoortgangUi& voortgang = KpRekVoortgang();
-    voortgang.Start(RekAlgTekst(21, "Berekening."), RekAlgTekst(22, "Berekening wordt doorlopen."));
+    voortgang.Start(KpRekVoortgangTitel(), KpRekVoortgangTekst());
     auto klaar = [&](bool ok) {
         voortgang.Einde();
         if (!ok && m.rekenMelding[0] == '\0') {

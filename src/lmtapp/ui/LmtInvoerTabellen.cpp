@@ -106,9 +106,26 @@ std::string RijTekst(Tabel& t, int r) {
     return rij;
 }
 
+int HuidigeBalk();
+
+// The sectors table's columns that depend on the project and the shown beam: the anchorage flags (8, 9) with
+// calculation-type bit 0x20, the slab number (10) for a beam with a wide-slab floor section.
+void SectorKolommenTonen(Tabel& t) {
+    CVrGrid* grid = VrGridOf(t.ctx.window);
+    if (!grid) return;
+    const bool anker = (g_Model.g_AlgGeg.CalculationType & 0x20) != 0;
+    const bool vloer = HuidigeBalk() >= 0 && BalkHeeftVloerProfiel(g_Model, HuidigeBalk());
+    const std::pair<int, bool> kolommen[] = {{8, anker}, {9, anker}, {10, vloer}};
+    for (auto [k, zichtbaar] : kolommen) {
+        t.cols[static_cast<std::size_t>(k)].visible = zichtbaar ? 1 : 0;
+        grid->SetColumnVisible(k, zichtbaar);
+    }
+}
+
 void VulRijen(Tabel& t) {
     QWidget* g = t.ctx.window;
     if (!g) return;
+    if (t.def.soort == kTabelSectoren) SectorKolommenTonen(t);
     VrGridSend(g, VRG_DELETE_ALL, 0, 0);
     const int n = t.def.aantal();
     for (int r = 0; r < n; ++r) {
@@ -295,11 +312,11 @@ TabelDef Sectoren() {
     TabelDef d;
     d.soort = kTabelSectoren;
     d.undoSoort = kUndoSector;
-    const bool anker = (g_Model.g_AlgGeg.CalculationType & 0x20) != 0;
+    // Columns 2-4 stay hidden (one section per sector); 8-10 are shown by SectorKolommenTonen.
     d.kolommen = {{VRT_COL_TEXT, 0, 10},  {VRT_COL_TEXT, 10, 6, 1},  {VRT_COL_TEXT, 16, 6, 0},
                   {VRT_COL_TEXT, 22, 6, 0}, {VRT_COL_TEXT, 28, 6, 0}, {VRT_COL_TEXT, 34, 12},
-                  {VRT_COL_TEXT, 46, 12}, {VRT_COL_TEXT, 58, 10}, {VRT_COL_CHECK, 68, 4, anker},
-                  {VRT_COL_CHECK, 72, 4, anker}, {VRT_COL_TEXT, 76, 6}};
+                  {VRT_COL_TEXT, 46, 12}, {VRT_COL_TEXT, 58, 10}, {VRT_COL_CHECK, 68, 4, 0},
+                  {VRT_COL_CHECK, 72, 4, 0}, {VRT_COL_TEXT, 76, 6, 0}};
     d.rijLengte = 110;
     d.maxRijen = kMaxSectoren;
     // The row header: begin and end of the sector.

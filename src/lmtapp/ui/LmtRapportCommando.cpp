@@ -52,15 +52,15 @@ QString VraagBestand(QWidget* frame, int soort)
 
 // The job of a report command: the project's report in the kind asked for, with the project's stored
 // output selection and the messages of the analysis of the model as it is now (the graphic windows'
-// analysis, made when the model changed since).
-KpRapportOpdracht RapportOpdracht(int soort)
+// analysis, made when the model changed since, with the analysis' progress window when the user is there).
+KpRapportOpdracht RapportOpdracht(int soort, bool metVoortgang)
 {
     KpRapportOpdracht o;
     o.soort = soort;
     const int nBg = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
     const int nComb = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
     o.selectie = KpRapportSelectieUitBlok(g_Model.proj.uitvoerBlok.data(), nBg, nComb);
-    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model);
+    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model, metVoortgang ? &kprekdrv::KpRekVoortgang() : nullptr);
     std::vector<std::pair<int, int>> vervallen;
     if (a && a->conversie.model)
         vervallen = a->conversie.model->vervallenStaven;
@@ -83,7 +83,7 @@ std::string RapportNaarBestand(QWidget* frame, int soort, const std::string& pad
 {
     if (soort != kRapportTekst && soort != kRapportRtf && soort != kRapportCsv)
         return "geen rapportbestand van soort " + std::to_string(soort);
-    KpRapportOpdracht o = RapportOpdracht(soort);
+    KpRapportOpdracht o = RapportOpdracht(soort, metVoortgang);
     o.bestand = pad;
     KpRapportUitslag u;
     if (metVoortgang) {
@@ -103,7 +103,7 @@ std::string RapportNaarPrinter(QWidget* frame, bool metVoortgang, const std::str
     if (info.isNull())
         return naam.empty() ? std::string("er is geen standaardprinter ingesteld")
                             : "de printer \"" + naam + "\" is er niet";
-    KpRapportOpdracht o = RapportOpdracht(kRapportPrinter);
+    KpRapportOpdracht o = RapportOpdracht(kRapportPrinter, metVoortgang);
     std::unique_ptr<QtVoortgang> voortgang;
     if (metVoortgang)
         voortgang = std::make_unique<QtVoortgang>(frame);
@@ -120,7 +120,7 @@ std::string RapportNaarPrinter(QWidget* frame, bool metVoortgang, const std::str
 
 int UitvoerOpdracht(QWidget* frame, int soort)
 {
-    KpRapportOpdracht o = RapportOpdracht(soort);
+    KpRapportOpdracht o = RapportOpdracht(soort, true);
     if (soort == kRapportTekst || soort == kRapportRtf || soort == kRapportCsv) {
         const QString pad = VraagBestand(frame, soort);
         if (pad.isEmpty())

@@ -135,7 +135,7 @@ std::string LmtXmlExportVoorstel()
 int LmtXmlExportCommando(QWidget* frame)
 {
     // The model converted and analysed as it is now; a model the analysis refuses stops here.
-    const kprekdrv::KpAnalyse* analyse = GrafZorgVoorResultaten(g_Model);
+    const kprekdrv::KpAnalyse* analyse = GrafZorgVoorResultaten(g_Model, &kprekdrv::KpRekVoortgang());
     if (!analyse) {
         std::string tekst = "Het model kan niet worden berekend; er is geen XML-bestand gemaakt.";
         for (const std::string& m : GrafLaatsteMeldingen())

@@ -773,6 +773,40 @@ TEST_F(GrafBalk, ResultsAreKeptUntilTheModelChanges)
     ASSERT_NE(a2, nullptr);
     const auto r2 = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), a2->sets[0]);
     EXPECT_NEAR(r2[0].max + r2[1].max, 40, 1e-6);
+    EXPECT_EQ(GrafSteunpuntKnopen().size(), 2u);  // one node per support, not those of the earlier run as well
+    GrafResultatenVergeten();
+}
+
+// The analysis window of the graphic windows' run: an abort leaves no results and the abort message first; a
+// request without a window (painting) does not start the run again, one with a window does.
+TEST_F(GrafBalk, AnAbortedRunIsKeptForPaintingAndRunsAgainWithAWindow)
+{
+    struct Venster : kprekdrv::KpRekVoortgangUi {
+        bool afbreken = true;
+        int starts = 0;
+        void Start(const std::string&, const std::string&) override { ++starts; }
+        void Melding(const std::string&) override {}
+        void Stap(int, int) override {}
+        bool Afgebroken() override { return afbreken; }
+        void Einde() override {}
+    } venster;
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -5, 0, 6);
+    GrafResultatenVergeten();
+    EXPECT_EQ(GrafZorgVoorResultaten(m, &venster), nullptr);
+    EXPECT_EQ(venster.starts, 1);
+    ASSERT_FALSE(GrafLaatsteMeldingen().empty());
+    EXPECT_EQ(GrafLaatsteMeldingen().front(), "Berekening afgebroken.");
+    EXPECT_EQ(GrafZorgVoorResultaten(m), nullptr);  // painting
+    venster.afbreken = false;
+    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(m, &venster);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(venster.starts, 2);
+    EXPECT_EQ(GrafZorgVoorResultaten(m, &venster), a);  // kept: no run, no window
+    EXPECT_EQ(venster.starts, 2);
     GrafResultatenVergeten();
 }
 

@@ -48,6 +48,13 @@ void SchilderOverzicht(GrafVenster& v)
     TekenOverzichtFiguur(v, g_Model, o);
 }
 
+// A result page asked for: the analysis runs now, with its progress and abort window, so that painting finds it.
+void ResultatenVoorKeuze()
+{
+    if (gKeuze.pagina > 0 && (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6))
+        GrafZorgVoorResultaten(g_Model, &kprekdrv::KpRekVoortgang());
+}
+
 void SchilderAanzicht(GrafVenster& v)
 {
     AanzichtOpties o;
@@ -191,6 +198,7 @@ void CAanzichtVenster::OnTab1Wissel(int index)
         if (gKeuze.itemSoort == 3)
             SetActiefBelastingGeval(gKeuze.waarde);
     }
+    ResultatenVoorKeuze();
     venster_->Herteken();
 }
 
@@ -213,6 +221,7 @@ void CAanzichtVenster::ZetResultaatPagina(int pagina)
         const QSignalBlocker b(pagina_);
         pagina_->setCurrentIndex(gKeuze.pagina);
     }
+    ResultatenVoorKeuze();
     venster_->Herteken();
 }
 

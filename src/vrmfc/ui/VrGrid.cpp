@@ -187,6 +187,14 @@ void CVrGrid::MarkDirty() {
     }
 }
 
+void CVrGrid::SetColumnVisible(int c, bool visible) {
+    if (c < 0 || c >= ColumnCount()) return;
+    int16_t& v = m_cols[static_cast<std::size_t>(c)].visible;
+    if ((v != 0) == visible) return;
+    v = visible ? 1 : 0;
+    MarkDirty();
+}
+
 void CVrGrid::Flush() {
     m_flushPosted = false;
     if (m_dirty) {

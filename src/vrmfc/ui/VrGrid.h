@@ -57,6 +57,8 @@ public:
     int ShownRows() const;
     int ColumnCount() const { return static_cast<int>(m_cols.size()); }
     const VrTabelColumn& Column(int c) const { return m_cols[static_cast<std::size_t>(c)]; }
+    // Shows or hides column c (a column outside the table is ignored); the view follows on the next flush.
+    void SetColumnVisible(int c, bool visible);
     std::string CellText(int row, int column) const;
     // The row header's part of a row's text (its offset and length), blanks at the end removed; empty when
     // the row header takes no part of the row text.

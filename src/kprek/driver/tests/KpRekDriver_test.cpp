@@ -333,3 +333,59 @@ TEST_F(KpRekDriver, SuperposedCombinationsEqualSolvedOnes) {
                 EXPECT_EQ(x.set, y.set);
             }
 }
+
+// The abort and progress window of the project analysis (the graphic windows' and the report's run): it comes
+// up once and goes on every way out, the bar moves per set, and an abort between the sets ends the run with
+// REK_AFGEBROKEN and "Berekening afgebroken." on the shared-factorisation and the case-by-case path alike.
+namespace {
+struct TelVoortgang : KpRekVoortgangUi {
+    int afbrekenNa = -1;  // polls before the abort; -1 never
+    int starts = 0, eindes = 0, polls = 0;
+    std::vector<std::pair<int, int>> stappen;
+    void Start(const std::string&, const std::string&) override { ++starts; }
+    void Melding(const std::string&) override {}
+    void Stap(int k, int n) override { stappen.emplace_back(k, n); }
+    bool Afgebroken() override { return afbrekenNa >= 0 && ++polls > afbrekenNa; }
+    void Einde() override { ++eindes; }
+};
+}  // namespace
+
+TEST_F(KpRekDriver, TheProgressWindowFollowsTheRunAndItsAbortStopsIt) {
+    const int b1 = r.Balk(0, 0, 12, 0), b2 = r.Balk(4, -3, 4, 3);
+    for (int b : {b1, b2}) {
+        r.Steunpunt(b, 0);
+        r.Steunpunt(b, b == b1 ? 12 : 6);
+    }
+    const int g1 = r.Geval("G", -1.0), g2 = r.Geval("Q");
+    r.Last(b1, g1, 1, -5, 0, 12);
+    r.Last(b2, g2, 8, -20, 2.5);
+    r.Combinatie({{g1, 1.35}, {g2, 1.5}});
+    struct Geval {
+        bool gedeeld;
+        int afbrekenNa;  // the abort comes at this poll (the kernel polls within a set too); -1 never
+    };
+    const Geval gevallen[] = {{true, -1}, {false, -1}, {true, 0}, {false, 0}, {true, 1}, {false, 1}};
+    for (const Geval& c : gevallen) {
+        TelVoortgang ui;
+        ui.afbrekenNa = c.afbrekenNa;
+        KpAnalyseOpties o;
+        o.gedeeldeFactorisatie = c.gedeeld;
+        o.voortgang = &ui;
+        const KpAnalyse a = KpAnaliseerProject(model, o);
+        EXPECT_EQ(ui.starts, 1);
+        EXPECT_EQ(ui.eindes, 1);
+        if (c.afbrekenNa < 0) {
+            EXPECT_EQ(a.code, 0);
+            EXPECT_EQ(a.sets.size(), 3u);
+            EXPECT_EQ(ui.stappen, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+        } else {
+            EXPECT_EQ(a.code, kprek::REK_AFGEBROKEN) << c.gedeeld << " " << c.afbrekenNa;
+            EXPECT_LT(a.sets.size(), 3u);
+            EXPECT_TRUE(HeeftMelding(a, "Berekening afgebroken.")) << c.gedeeld;
+        }
+        if (c.afbrekenNa == 0)
+            EXPECT_TRUE(a.sets.empty());
+    }
+    // Without a window the run is as before: nothing to poll.
+    EXPECT_EQ(KpAnaliseerProject(model).code, 0);
+}

@@ -23,6 +23,7 @@
 #include "KpXmlProject.h"
 #include "KpXmlResultaten.h"
 #include "LmtIpc.h"
+#include "LmtVoorbeeldRooster.h"
 #include "VrFpGuard.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
@@ -201,51 +202,10 @@ TEST(CMainFrameLos, WerkModusVoorEersteIndeling)
 
 namespace {
 
-// A small grillage: grid lines A-C and 1-3 at 6 m, four beams on them, one concrete material.
-void BouwRooster(KpModel& m)
-{
-    KpZetTekst(m.g_AlgGeg.Project, "Voorbeeld balkrooster");
-    KpZetTekst(m.g_AlgGeg.ProjectNr, "V-1");
-    m.g_AlgGeg.CalculationType = 1;
-    m.g_AlgGeg.Standard = 2;
-    const char* namen[] = {"A", "B", "C", "1", "2", "3"};
-    for (int i = 0; i < 6; ++i) {
-        Stramien s{};
-        KpZetTekst(s.Description, namen[i]);
-        const double p = 6.0 * (i % 3);
-        if (i < 3) {
-            s.Xstart = p; s.Ystart = -1.0; s.Xend = p; s.Yend = 13.0;
-        } else {
-            s.Xstart = -1.0; s.Ystart = p; s.Xend = 13.0; s.Yend = p;
-        }
-        KpTabelVoegToe(KpModel_Stramienen(m), &s);
-    }
-    for (double x : {0.0, 6.0, 12.0})
-        for (double y : {0.0, 6.0, 12.0}) {
-            Knoop k{x, y, 0.0};
-            KpTabelVoegToe(KpModel_Knopen(m), &k);
-        }
-    Materiaal mat{};
-    KpZetTekst(mat.Description, "C30/37");
-    mat.Poisson = 0.2; mat.EmodulusX = 33000.0; mat.SpecificWeight = 25.0; mat.MaterialType = 2; mat.Creep = 2.5;
-    mat.Quality = 30.0;  // f_ck of C30/37, as the material library has it
-    mat.ProductionMethod = mat.ServiceClass = mat.StoneCategory = -1;
-    KpTabelVoegToe(KpModel_Materialen(m), &mat);
-    struct L { const char* naam; float x0, y0, x1, y1; };
-    const L liggers[] = {{"Ligger A", 0, 0, 0, 12}, {"Ligger B", 6, 0, 6, 12}, {"Ligger C", 12, 0, 12, 12},
-                         {"Ligger 2", 0, 6, 12, 6}};
-    for (const L& l : liggers) {
-        Balk& b = *GetBalk(m, KpModel_VoegBalkToe(m));
-        KpZetTekst(b.rec.Description, l.naam);
-        b.rec.Xstart = l.x0; b.rec.Ystart = l.y0; b.rec.Xend = l.x1; b.rec.Yend = l.y1;
-        for (float v : {6.0f, 6.0f}) KpTabelVoegToe(b.velden, &v);
-    }
-}
-
 TEST_F(AppOpstelling, BewaardProjectOpentWeer)
 {
     ASSERT_TRUE(Start({}));
-    BouwRooster(g_Model);  // added to whatever the process-wide model holds
+    VoegVoorbeeldRoosterToe(g_Model);  // added to whatever the process-wide model holds
     const int balken = GetAantalBalken(g_Model), stramienen = KpModel_Stramienen(g_Model)->count;
     ASSERT_GE(balken, 4);
     const std::string pad = kplib::CacheHome() + "rooster.lmw";

@@ -244,7 +244,8 @@ TEST(LmtInvoerTabellen, TheBeamsCursorStopsAtABlankReferenceAndMakesTheNextBeam)
     UndoLijstenLegen();
 }
 
-TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
+// A new project with one 10 m beam between the grid-line crossings A;1 and A;2, the table layer ready.
+void EenBalkVanTienMeter() {
     App();
     ASSERT_TRUE(Bind());
     VrTabelInit(KPLIB_GetTxtLib());
@@ -255,6 +256,10 @@ TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
     ASSERT_TRUE(StramienZetRecord(g_Model, 2, "2", 10, 0, 10, 5, 1, false));
     ASSERT_EQ(BalkZetCel(g_Model, 0, 1, "A;1"), kInvoerGeaccepteerd);
     ASSERT_EQ(BalkZetCel(g_Model, 0, 2, "A;2"), kInvoerGeaccepteerd);
+}
+
+TEST(LmtInvoerTabellen, TheSectorsTableShowsFromAndToInItsRowHeader) {
+    ASSERT_NO_FATAL_FAILURE(EenBalkVanTienMeter());
     ASSERT_TRUE(SteunpuntTypeBewaar(g_Model, 0, SteunpuntTypeStandaard()));
     ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 0.0));
     ASSERT_TRUE(ZetSteunpuntOpBalk(g_Model, 0, 10.0));
@@ -505,3 +510,52 @@ TEST(LmtInvoerDialogen, MovingAndRotatingAGridLine) {
 }
 
 }  // namespace
+
+// The slab column of the sectors table shows only for a beam with a wide-slab floor section (group 6), through
+// its default section or one of its sectors; the anchorage columns follow calculation-type bit 0x20.
+TEST(LmtInvoerTabellen, TheSectorsTableShowsTheSlabColumnOnlyForWideSlabFloorBeams) {
+    ASSERT_NO_FATAL_FAILURE(EenBalkVanTienMeter());
+    g_Model.proj.doorsneden.assign(2, KpDoorsnede{});
+    KpImgZetI16(g_Model.proj.doorsneden[0].img.data(), 202, 2);  // a concrete beam
+    KpImgZetI16(g_Model.proj.doorsneden[1].img.data(), 202, 6);  // a wide-slab floor
+    QWidget venster;
+    auto* lay = new QVBoxLayout(&venster);
+    ASSERT_TRUE(MaakInvoerTabellen(&venster));
+    lay->addWidget(InvoerTabelVenster(kTabelSectoren));
+    venster.show();
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(kTabelSectoren));
+    ASSERT_NE(g, nullptr);
+    struct Geval {
+        int standaard;     // the beam's default section
+        int sector;        // the section of its two sectors, 0: no sectors
+        int berekening;    // calculation type
+        bool schil, anker;
+    };
+    const Geval gevallen[] = {
+        {1, 0, 1, false, false},
+        {2, 0, 1, true, false},
+        {1, 2, 1 | 0x20, true, true},
+        {2, 1, 0x20, false, true},  // the sectors decide, not the default section
+    };
+    for (const Geval& c : gevallen) {
+        Balk& b = *GetBalk(g_Model, 0);
+        b.sectoren->count = 0;
+        b.rec.DefaultSectionID = static_cast<int16_t>(c.standaard);
+        if (c.sector) {
+            ASSERT_TRUE(SectorSplits(g_Model, 0, 4.0, 1));
+            ASSERT_EQ(SectorAantal(g_Model, 0), 2);
+            for (int i = 0; i < 2; ++i)
+                SectorRecord(g_Model, 0, i)->SectionStartID = SectorRecord(g_Model, 0, i)->SectionEndID =
+                    static_cast<int16_t>(c.sector);
+        }
+        g_Model.g_AlgGeg.CalculationType = static_cast<int16_t>(c.berekening);
+        InvoerTabelVernieuw(kTabelSectoren);
+        g->Flush();
+        EXPECT_EQ(!g->isColumnHidden(10), c.schil) << c.standaard << " " << c.sector;
+        EXPECT_EQ(!g->isColumnHidden(8), c.anker) << c.berekening;
+        EXPECT_EQ(!g->isColumnHidden(9), c.anker) << c.berekening;
+        EXPECT_TRUE(g->isColumnHidden(2) && g->isColumnHidden(3) && g->isColumnHidden(4));
+    }
+    VernietigInvoerTabellen();
+    UndoLijstenLegen();
+}

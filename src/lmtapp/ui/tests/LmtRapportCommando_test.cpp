@@ -105,9 +105,14 @@ TEST(LmtRapportCommando, XmlExportThroughItsDialog)
     ASSERT_NE(f, nullptr);
     const std::string pad = (std::filesystem::path(VR_GetWerkDir()) / "export_14009.xml").string();
     std::filesystem::remove(pad);
-    QTimer::singleShot(0, [&] {
+    // The dialog comes after the analysis (its progress window comes and goes first): wait for it.
+    QTimer wacht;
+    wacht.setInterval(10);
+    QObject::connect(&wacht, &QTimer::timeout, [&] {
         QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
+        if (!d || !VrDlgItem(d, 21701))
+            return;
+        wacht.stop();
         auto* bestand = qobject_cast<QLineEdit*>(VrDlgItem(d, 21701));
         ASSERT_NE(bestand, nullptr);
         EXPECT_FALSE(bestand->text().isEmpty()) << "a proposal";
@@ -125,6 +130,7 @@ TEST(LmtRapportCommando, XmlExportThroughItsDialog)
         bestand->setText(QString::fromStdString(pad));
         VrVarSendCommand(d, 1);
     });
+    wacht.start();
     ASSERT_TRUE(f->ExecuteCommand(14009));
     std::vector<KpXmlResultaatSet> sets;
     ASSERT_TRUE(XmlResultatenLezen(pad, sets));
