@@ -89,6 +89,14 @@ KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
     double lo = 1e300, hi = -1e300;
     for (const RekResultPoint& p : k) {
         if (p.lineair() || p.gebed()) return KpGrens{};
+        // A stretch without any coefficient (a bar that nothing loads or moves) is 0 exactly, in every path.
+        bool nul = p.thermisch == 0;
+        for (int i = 0; i < 6 && nul; ++i) nul = p.c[i] == 0;
+        if (nul) {
+            lo = std::min(lo, 0.0);
+            hi = std::max(hi, 0.0);
+            continue;
+        }
         double a[7];
         double deler = 1.0;
         Monomen(p, n, fam, a, deler);
@@ -155,6 +163,42 @@ struct KpTermKetens {
     KpStaafKetens k;
 };
 
+// The monomials of one case's chain of one family on one bar: per stretch its end (chain position) and the
+// levels 1..4 (family 4: level 1) as Monomen gives them.  Made once and shared by every combination.
+struct KpKetenMonomen {
+    bool polynoom = true;       // false: a stretch is linearised or bedded
+    bool eenOorsprong = true;   // false: the stretches' origins differ
+    double oorsprong = 0;
+    std::vector<double> einden;
+    std::vector<std::array<double, 28>> a;  // per stretch a[(n - 1) * 7 + c]
+    void maak(const RekLijst* k, int fam) {
+        polynoom = eenOorsprong = true;
+        einden.clear();
+        a.clear();
+        if (!k) return;
+        const int niveaus = fam == 4 ? 1 : 4;
+        for (const RekResultPoint& p : *k) {
+            if (p.lineair() || p.gebed()) {
+                polynoom = false;
+                return;
+            }
+            if (einden.empty()) oorsprong = p.oorsprong;
+            else if (p.oorsprong != oorsprong) eenOorsprong = false;
+            einden.push_back(p.eind());
+            std::array<double, 28>& r = a.emplace_back();
+            r.fill(0.0);
+            for (int n = 1; n <= niveaus; ++n) {
+                double deler;
+                Monomen(p, n, fam, &r[static_cast<std::size_t>(n - 1) * 7], deler);
+            }
+        }
+    }
+};
+struct KpTermMonomen {
+    double factor = 0;
+    const KpKetenMonomen* k = nullptr;  // null: the case has no chain on the bar
+};
+
 // A combination's chain of one family on one bar as the factored sum of the cases' polynomial stretches: the
 // stretches cut at every case's stretch end, each with the summed monomials of the levels.  A value at X comes
 // from the first stretch whose end is at least X - 0.001, as RekChainLocate takes it for every case.
@@ -167,39 +211,34 @@ struct KpSomKeten {
     std::vector<double> einden;  // work list of the stretch ends
     double oorsprong = 0;
     // Builds the sum; false when a stretch is not polynomial or the cases' origins differ.
-    bool bouw(const std::vector<KpTermKetens>& termen, int fam) {
+    bool bouw(const std::vector<KpTermMonomen>& termen, int fam) {
         stukken.clear();
         bool eerste = true;
         einden.clear();
-        for (const KpTermKetens& t : termen) {
-            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-            if (!k) continue;
-            for (const RekResultPoint& p : *k) {
-                if (p.lineair() || p.gebed()) return false;
-                if (eerste) oorsprong = p.oorsprong, eerste = false;
-                else if (p.oorsprong != oorsprong) return false;
-                einden.push_back(p.eind());
-            }
+        for (const KpTermMonomen& t : termen) {
+            if (!t.k) continue;
+            if (!t.k->polynoom || !t.k->eenOorsprong) return false;
+            if (t.k->einden.empty()) continue;
+            if (eerste) oorsprong = t.k->oorsprong, eerste = false;
+            else if (t.k->oorsprong != oorsprong) return false;
+            einden.insert(einden.end(), t.k->einden.begin(), t.k->einden.end());
         }
         std::sort(einden.begin(), einden.end());
         einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
         stukken.resize(einden.size());
         for (std::size_t j = 0; j < einden.size(); ++j) stukken[j].eind = einden[j];
         const int niveaus = fam == 4 ? 1 : 4;
-        for (const KpTermKetens& t : termen) {
-            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-            if (!k || k->empty()) continue;
+        for (const KpTermMonomen& t : termen) {
+            if (!t.k || t.k->einden.empty()) continue;
+            const std::vector<double>& e = t.k->einden;
             std::size_t i = 0;
             for (Stuk& u : stukken) {
                 // The case's stretch that covers this piece: its first stretch ending at or after the piece's end
                 // (past its last stretch: the last one, as the look-up's end rule takes it).
-                while (i + 1 < k->size() && (*k)[i].eind() < u.eind) ++i;
-                const RekResultPoint& p = (*k)[i];
-                for (int n = 1; n <= niveaus; ++n) {
-                    double a[7], deler;
-                    Monomen(p, n, fam, a, deler);
-                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[c];
-                }
+                while (i + 1 < e.size() && e[i] < u.eind) ++i;
+                const std::array<double, 28>& a = t.k->a[i];
+                for (int n = 1; n <= niveaus; ++n)
+                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[static_cast<std::size_t>(n - 1) * 7 + c];
             }
         }
         return true;
@@ -294,8 +333,9 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
     const RekLijstArray& A = *m.lijsten.huidigA;
     const RekLijstArray* B = m.lijsten.huidigB.get();
     if (grenzen) grenzen->assign(m.staven.size(), std::array<KpGrens, 4>{});
-    std::vector<KpTermKetens> termen(1);
-    termen[0].factor = 1.0;
+    KpKetenMonomen mA, mB;
+    const std::vector<KpTermMonomen> termen3{{1.0, &mA}};
+    std::vector<KpTermMonomen> termen4{{1.0, &mB}};
     KpSomKeten som3, som4;
     for (std::size_t s = 0; s < m.staven.size(); ++s) {
         const RekStaaf& st = m.staven[s];
@@ -312,9 +352,10 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         if (!KanWijzigen(e, gt, set)) continue;
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
         // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
-        termen[0].k.A = &k;
-        termen[0].k.B = kt;
-        if (som3.bouw(termen, 3) && (!kt || som4.bouw(termen, 4))) {
+        mA.maak(&k, 3);
+        mB.maak(kt, 4);
+        termen4[0].k = kt ? &mB : nullptr;
+        if (som3.bouw(termen3, 3) && (!kt || som4.bouw(termen4, 4))) {
             StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
                           kt != nullptr, st.posInBalk, set, e);
             continue;
@@ -360,8 +401,36 @@ struct KpSuperSet {
     int set = 0;
     std::vector<std::pair<int, double>> termen;
 };
+// The load cases' bounds bar by bar (row s * nBG + c), as the combinations add them up: a bar's combinations
+// visit one bar's rows while they are at hand.
+struct KpGevalGrenzen {
+    struct Rij {
+        double lo[4], hi[4];
+    };
+    std::size_t nBG = 0;
+    std::vector<Rij> rij;
+    std::vector<char> bekend;  // 1: the bounds of every quantity are known
+    void begin(std::size_t nS, std::size_t n) {
+        nBG = n;
+        rij.assign(nS * n, Rij{});
+        bekend.assign(nS * n, 0);
+    }
+    void zet(std::size_t c, const KpCaseGrenzen& g) {
+        for (std::size_t s = 0; s < g.size() && (s + 1) * nBG <= rij.size(); ++s) {
+            Rij& r = rij[s * nBG + c];
+            bool alle = true;
+            for (std::size_t q = 0; q < 4; ++q) {
+                r.lo[q] = g[s][q].lo;
+                r.hi[q] = g[s][q].hi;
+                alle = alle && g[s][q].bekend();
+            }
+            bekend[s * nBG + c] = alle ? 1 : 0;
+        }
+    }
+};
 void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vector<KpSuperSet>& sets,
-                          const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit);
+                          const std::vector<KpGevalData>& gevallen, const KpGevalGrenzen& grenzen,
+                          std::vector<KpBalkExtremen>& uit);
 
 KpResultaatSet Bewaar(const RekenModel& m, int g) {
     KpResultaatSet s;
@@ -415,7 +484,6 @@ struct KpGevalData {
     std::shared_ptr<const KpSetTabellen> tabellen;
     RekGevalKop kop;
     RekLijstArrayPtr A, B;      // the chains of every bar
-    KpCaseGrenzen grenzen;      // per bar the bounds of the four quantities
     bool meldingen = false;     // its load vector gave messages (a combination must repeat them)
     double minLast = 1e300;     // smallest |factor| of a bar load taken in
     double maxVervallen = 0;    // largest |factor| of a bar load left out (at most 1e-4)
@@ -581,6 +649,9 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             const bool superpositie = !opties.diagrammen && !an.factoren.staafLast && !an.factoren.knoopLast && !an.factoren.temperatuur &&
                                       !an.factoren.termStaaf && !an.factoren.termKnoop;
             std::vector<KpGevalData> gevallen(static_cast<std::size_t>(nBG));
+            KpGevalGrenzen grenzen;  // the cases' bounds for the superposed combinations' extremes
+            KpCaseGrenzen caseGrenzen;
+            if (opties.extremen) grenzen.begin(m.staven.size(), static_cast<std::size_t>(nBG));
             std::vector<std::pair<int, double>> termen;
             std::vector<KpSuperSet> uitgesteld;  // superposed combinations whose extremes follow, bar by bar
             for (int g = 0; g < nSets; ++g) {
@@ -633,7 +704,8 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 if (rc != REK_OK) break;
                 if (g < nBG) {
                     KpGevalData& d = gevallen[static_cast<std::size_t>(g)];
-                    naGeval(g, opties.extremen ? &d.grenzen : nullptr);
+                    naGeval(g, opties.extremen ? &caseGrenzen : nullptr);
+                    if (opties.extremen) grenzen.zet(static_cast<std::size_t>(g), caseGrenzen);
                     d.tabellen = uit.sets.back().tabellen;
                     d.kop = m.gevalKop;
                     // The chains move over; the next case builds new ones.
@@ -646,7 +718,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     naGeval(g, nullptr);
                 }
             }
-            if (!uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, uit.balken);
+            if (!uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, grenzen, uit.balken);
             meldingen();
             uit.code = rc;
             return uit;
@@ -659,6 +731,13 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         if (sit.generator) sit.generator(m, g, type);
         KpRekSituatieOmhullende omhullende;
         for (int s = 1;; ++s) {
+            // The first situation's tables moved into the set: the situations' envelope keeps them from here.
+            if (s == 2 && g + 1 < nSets && uit.sets.back().tabellen) {
+                const KpSetTabellen& t = *uit.sets.back().tabellen;
+                m.knoopResA = t.knopen;
+                m.knoopResB = t.reacties;
+                m.staafRes = t.staven;
+            }
             omhullende.VoorSituatie(m, s);
             rc = an.berekenGeval(g);
             ++uit.factorisaties;
@@ -678,86 +757,122 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
 namespace {
 
 void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vector<KpSuperSet>& sets,
-                          const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit) {
+                          const std::vector<KpGevalData>& gevallen, const KpGevalGrenzen& grenzen,
+                          std::vector<KpBalkExtremen>& uit) {
+    const std::size_t nBG = gevallen.size(), nS = m.staven.size(), nC = sets.size();
     std::vector<KpTermKetens> kt;
+    std::vector<KpTermMonomen> t3, t4;
     KpSomKeten som3, som4;
-    const std::size_t nBG = gevallen.size(), nS = m.staven.size();
-    // The cases' bounds bar by bar (every combination visits one bar's bounds while they are at hand).
-    std::vector<std::array<KpGrens, 4>> grenzen(nS * nBG);
-    std::vector<char> grensBekend(nS * nBG, 0);
-    for (std::size_t c = 0; c < nBG; ++c)
-        for (std::size_t s = 0; s < nS && s < gevallen[c].grenzen.size(); ++s) {
-            grenzen[s * nBG + c] = gevallen[c].grenzen[s];
-            grensBekend[s * nBG + c] = 1;
-        }
+    // Per case the monomials of its chains on the bar at hand, made when a combination first needs them.
+    std::vector<KpKetenMonomen> mA(nBG), mB(nBG);
+    std::vector<char> gemaakt(nBG);
+    // Per combination its model-signed bounds on the bar at hand.
+    std::vector<std::array<KpGrens, 4>> gc(nC);
+    std::vector<char> bekend(nC), gedaan(nC);
     for (std::size_t s = 0; s < nS; ++s) {
-      const RekStaaf& st = m.staven[s];
-      const int balk = st.balk - 1;
-      if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
-      for (const KpSuperSet& ss : sets) {
-        const int set = ss.set;
-        const std::vector<std::pair<int, double>>& termen = ss.termen;
-        // Bounds: sum of factor x the case's bounds (a negative factor swaps them), with a margin for the sum.
-        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
-        bool bekend = true;
-        for (const auto& [c, f] : termen) {
-            const std::size_t i = s * nBG + static_cast<std::size_t>(c);
-            if (!grensBekend[i]) {
-                bekend = false;
-                break;
-            }
-            const std::array<KpGrens, 4>& b = grenzen[i];
-            for (int q = 0; q < 4; ++q) {
-                const KpGrens& bq = b[static_cast<std::size_t>(q)];
-                bekend = bekend && bq.bekend();
-                lo[q] += f >= 0 ? f * bq.lo : f * bq.hi;
-                hi[q] += f >= 0 ? f * bq.hi : f * bq.lo;
-                grootte[q] += std::fabs(f) * std::max(std::fabs(bq.lo), std::fabs(bq.hi));
-            }
-        }
-        KpGrens g[4];
-        for (int q = 0; q < 4; ++q) {
-            g[q].lo = lo[q] - 1e-9 * grootte[q];
-            g[q].hi = hi[q] + 1e-9 * grootte[q];
-        }
+        const RekStaaf& st = m.staven[s];
+        const int balk = st.balk - 1;
+        if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
-        if (bekend) {
-            KpGrens gt[4];
-            std::array<KpGrens, 4> ga{g[0], g[1], g[2], g[3]};
-            MetTeken(ga, gt);
-            if (!KanWijzigen(e, gt, set)) continue;
-        }
-        kt.clear();
-        const RekLijst* eerste = nullptr;
-        bool torsie = false;
-        for (const auto& [c, f] : termen) {
-            const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
-            KpTermKetens t;
-            t.factor = f;
-            if (d.A && s < d.A->size() && (*d.A)[s]) t.k.A = &*(*d.A)[s];
-            if (d.B && s < d.B->size() && (*d.B)[s]) t.k.B = &*(*d.B)[s];
-            if (!eerste && t.k.A) eerste = t.k.A;
-            torsie = torsie || t.k.B;
-            kt.push_back(t);
-        }
-        if (!eerste) continue;
-        const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
-        if (som3.bouw(kt, 3) && (!torsie || som4.bouw(kt, 4))) {
-            StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
-                          torsie, st.posInBalk, set, e);
-            continue;
-        }
-        StaafExtremen(
-            [&](double x, int n, int fam) {
-                double v = 0;
-                for (const KpTermKetens& t : kt) {
-                    const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-                    if (k) v += t.factor * KetenWaarde(ctx, *k, x, n, fam);
+        std::fill(gemaakt.begin(), gemaakt.end(), 0);
+        const bool metGrenzen = grenzen.nBG == nBG && (s + 1) * nBG <= grenzen.rij.size();
+        for (std::size_t i = 0; i < nC; ++i) {
+            gedaan[i] = 0;
+            bekend[i] = 0;
+            if (!metGrenzen) continue;
+            // Bounds: sum of factor x the case's bounds (a negative factor swaps them), with a margin for the sum.
+            double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
+            bool alle = true;
+            for (const auto& [c, f] : sets[i].termen) {
+                const std::size_t r = s * nBG + static_cast<std::size_t>(c);
+                if (!grenzen.bekend[r]) {
+                    alle = false;
+                    break;
                 }
-                return v;
-            },
-            L, torsie, st.posInBalk, set, e);
-      }
+                const KpGevalGrenzen::Rij& b = grenzen.rij[r];
+                const double af = std::fabs(f);
+                for (int q = 0; q < 4; ++q) {
+                    const double x = f * b.lo[q], y = f * b.hi[q];
+                    lo[q] += std::min(x, y);
+                    hi[q] += std::max(x, y);
+                    grootte[q] += af * std::max(std::fabs(b.lo[q]), std::fabs(b.hi[q]));
+                }
+            }
+            if (!alle) continue;
+            std::array<KpGrens, 4> g;
+            for (int q = 0; q < 4; ++q) {
+                g[static_cast<std::size_t>(q)].lo = lo[q] - 1e-9 * grootte[q];
+                g[static_cast<std::size_t>(q)].hi = hi[q] + 1e-9 * grootte[q];
+            }
+            KpGrens gt[4];
+            MetTeken(g, gt);
+            for (std::size_t q = 0; q < 4; ++q) gc[i][q] = gt[q];
+            bekend[i] = 1;
+        }
+        // The set that gives one bar's extremes its values.
+        auto neem = [&](std::size_t i) {
+            gedaan[i] = 1;
+            const int set = sets[i].set;
+            if (bekend[i]) {
+                const KpGrens gt[4] = {gc[i][0], gc[i][1], gc[i][2], gc[i][3]};
+                if (!KanWijzigen(e, gt, set)) return;
+            }
+            kt.clear();
+            t3.clear();
+            t4.clear();
+            const RekLijst* eerste = nullptr;
+            bool torsie = false;
+            for (const auto& [c, f] : sets[i].termen) {
+                const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
+                KpTermKetens t;
+                t.factor = f;
+                if (d.A && s < d.A->size() && (*d.A)[s]) t.k.A = &*(*d.A)[s];
+                if (d.B && s < d.B->size() && (*d.B)[s]) t.k.B = &*(*d.B)[s];
+                if (!eerste && t.k.A) eerste = t.k.A;
+                torsie = torsie || t.k.B;
+                kt.push_back(t);
+                const std::size_t cc = static_cast<std::size_t>(c);
+                if (!gemaakt[cc]) {
+                    mA[cc].maak(t.k.A, 3);
+                    mB[cc].maak(t.k.B, 4);
+                    gemaakt[cc] = 1;
+                }
+                t3.push_back({f, t.k.A ? &mA[cc] : nullptr});
+                t4.push_back({f, t.k.B ? &mB[cc] : nullptr});
+            }
+            if (!eerste) return;
+            const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
+            if (som3.bouw(t3, 3) && (!torsie || som4.bouw(t4, 4))) {
+                StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); },
+                              L, torsie, st.posInBalk, set, e);
+                return;
+            }
+            StaafExtremen(
+                [&](double x, int n, int fam) {
+                    double v = 0;
+                    for (const KpTermKetens& t : kt) {
+                        const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+                        if (k) v += t.factor * KetenWaarde(ctx, *k, x, n, fam);
+                    }
+                    return v;
+                },
+                L, torsie, st.posInBalk, set, e);
+        };
+        // The sets whose bounds reach farthest for a quantity go first: the extremes they set pass over most of
+        // the others.  The extremes do not depend on the order in which the sets are taken (Bij, KanWijzigen).
+        std::size_t eerst[8];
+        for (std::size_t& j : eerst) j = nC;
+        for (std::size_t i = 0; i < nC; ++i) {
+            if (!bekend[i]) continue;
+            for (std::size_t q = 0; q < 4; ++q) {
+                if (eerst[2 * q] == nC || gc[i][q].hi > gc[eerst[2 * q]][q].hi) eerst[2 * q] = i;
+                if (eerst[2 * q + 1] == nC || gc[i][q].lo < gc[eerst[2 * q + 1]][q].lo) eerst[2 * q + 1] = i;
+            }
+        }
+        for (std::size_t j : eerst)
+            if (j < nC && !gedaan[j]) neem(j);
+        for (std::size_t i = 0; i < nC; ++i)
+            if (!gedaan[i]) neem(i);
     }
 }
 
