@@ -402,10 +402,11 @@ struct KpSuperSet {
     std::vector<std::pair<int, double>> termen;
 };
 // The load cases' bounds bar by bar (row s * nBG + c), as the combinations add them up: a bar's combinations
-// visit one bar's rows while they are at hand.
+// visit one bar's rows while they are at hand.  The bounds are kept with the model sign applied (as MetTeken),
+// each with its size max(|lo|, |hi|) for the margin of a sum.
 struct KpGevalGrenzen {
     struct Rij {
-        double lo[4], hi[4];
+        double lo[4], hi[4], grootte[4];
     };
     std::size_t nBG = 0;
     std::vector<Rij> rij;
@@ -419,12 +420,16 @@ struct KpGevalGrenzen {
         for (std::size_t s = 0; s < g.size() && (s + 1) * nBG <= rij.size(); ++s) {
             Rij& r = rij[s * nBG + c];
             bool alle = true;
-            for (std::size_t q = 0; q < 4; ++q) {
-                r.lo[q] = g[s][q].lo;
-                r.hi[q] = g[s][q].hi;
-                alle = alle && g[s][q].bekend();
-            }
+            for (std::size_t q = 0; q < 4; ++q) alle = alle && g[s][q].bekend();
             bekend[s * nBG + c] = alle ? 1 : 0;
+            if (!alle) continue;
+            KpGrens gt[4];
+            MetTeken(g[s], gt);
+            for (std::size_t q = 0; q < 4; ++q) {
+                r.lo[q] = gt[q].lo;
+                r.hi[q] = gt[q].hi;
+                r.grootte[q] = std::max(std::fabs(gt[q].lo), std::fabs(gt[q].hi));
+            }
         }
     }
 };
@@ -484,6 +489,7 @@ struct KpGevalData {
     std::shared_ptr<const KpSetTabellen> tabellen;
     RekGevalKop kop;
     RekLijstArrayPtr A, B;      // the chains of every bar
+    std::vector<double> knopen; // node results A, six values a node in a row
     bool meldingen = false;     // its load vector gave messages (a combination must repeat them)
     double minLast = 1e300;     // smallest |factor| of a bar load taken in
     double maxVervallen = 0;    // largest |factor| of a bar load left out (at most 1e-4)
@@ -539,24 +545,29 @@ bool SuperpositieTermen(const RekenModel& m, int k, const std::vector<KpGevalDat
     return true;
 }
 
-// The node results A of a superposed combination (for its header and checks).
+// The node results A of a superposed combination (for its header and checks): the factored sum over the terms,
+// value by value in term order, summed in the flat rows of the cases (som: work list).
 void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<KpGevalData>& gevallen,
-                       const std::vector<std::pair<int, double>>& termen, int g) {
+                       const std::vector<std::pair<int, double>>& termen, int g, std::vector<double>& som) {
     if (termen.empty()) {
         for (RekKnoopResultaat& r : uit) r.v.fill(0);
         return;
     }
     const std::vector<RekKnoopResultaat>& eerste = gevallen[static_cast<std::size_t>(termen[0].first)].tabellen->knopen;
-    uit.resize(eerste.size());
-    for (std::size_t i = 0; i < uit.size(); ++i) {
+    const std::size_t n = eerste.size();
+    som.assign(6 * n, 0.0);
+    for (const auto& [c, f] : termen) {
+        const std::vector<double>& bron = gevallen[static_cast<std::size_t>(c)].knopen;
+        const std::size_t k = std::min(som.size(), bron.size());
+        double* __restrict u = som.data();
+        const double* __restrict b = bron.data();
+        for (std::size_t i = 0; i < k; ++i) u[i] += f * b[i];
+    }
+    uit.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
         uit[i].geval = g + 1;
         uit[i].knoop = eerste[i].knoop;
-        uit[i].v.fill(0);
-    }
-    for (const auto& [c, f] : termen) {
-        const std::vector<RekKnoopResultaat>& bron = gevallen[static_cast<std::size_t>(c)].tabellen->knopen;
-        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i)
-            for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] += f * bron[i].v[j];
+        for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] = som[6 * i + j];
     }
 }
 
@@ -650,6 +661,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                                       !an.factoren.termStaaf && !an.factoren.termKnoop;
             std::vector<KpGevalData> gevallen(static_cast<std::size_t>(nBG));
             KpGevalGrenzen grenzen;  // the cases' bounds for the superposed combinations' extremes
+            std::vector<double> knoopSom;
             KpCaseGrenzen caseGrenzen;
             if (opties.extremen) grenzen.begin(m.staven.size(), static_cast<std::size_t>(nBG));
             std::vector<std::pair<int, double>> termen;
@@ -658,7 +670,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 if (g >= nBG && superpositie && SuperpositieTermen(m, g - nBG, gevallen, termen)) {
                     // The node results for the header and the checks; the tables of the set are the factored
                     // sums of the cases' tables, made when asked.
-                    SuperponeerKnopen(m.knoopResA, gevallen, termen, g);
+                    SuperponeerKnopen(m.knoopResA, gevallen, termen, g, knoopSom);
                     RekGevalKop& kop = m.gevalKop;
                     kop = RekGevalKop{};
                     kop.geval = g + 1;
@@ -707,6 +719,9 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     naGeval(g, opties.extremen ? &caseGrenzen : nullptr);
                     if (opties.extremen) grenzen.zet(static_cast<std::size_t>(g), caseGrenzen);
                     d.tabellen = uit.sets.back().tabellen;
+                    d.knopen.resize(6 * d.tabellen->knopen.size());
+                    for (std::size_t i = 0; i < d.tabellen->knopen.size(); ++i)
+                        for (std::size_t j = 0; j < 6; ++j) d.knopen[6 * i + j] = d.tabellen->knopen[i].v[j];
                     d.kop = m.gevalKop;
                     // The chains move over; the next case builds new ones.
                     d.A = std::move(m.lijsten.huidigA);
@@ -790,23 +805,20 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                     break;
                 }
                 const KpGevalGrenzen::Rij& b = grenzen.rij[r];
+                const double* bl = f >= 0 ? b.lo : b.hi;
+                const double* bh = f >= 0 ? b.hi : b.lo;
                 const double af = std::fabs(f);
                 for (int q = 0; q < 4; ++q) {
-                    const double x = f * b.lo[q], y = f * b.hi[q];
-                    lo[q] += std::min(x, y);
-                    hi[q] += std::max(x, y);
-                    grootte[q] += af * std::max(std::fabs(b.lo[q]), std::fabs(b.hi[q]));
+                    lo[q] += f * bl[q];
+                    hi[q] += f * bh[q];
+                    grootte[q] += af * b.grootte[q];
                 }
             }
             if (!alle) continue;
-            std::array<KpGrens, 4> g;
-            for (int q = 0; q < 4; ++q) {
-                g[static_cast<std::size_t>(q)].lo = lo[q] - 1e-9 * grootte[q];
-                g[static_cast<std::size_t>(q)].hi = hi[q] + 1e-9 * grootte[q];
+            for (std::size_t q = 0; q < 4; ++q) {
+                gc[i][q].lo = lo[q] - 1e-9 * grootte[q];
+                gc[i][q].hi = hi[q] + 1e-9 * grootte[q];
             }
-            KpGrens gt[4];
-            MetTeken(g, gt);
-            for (std::size_t q = 0; q < 4; ++q) gc[i][q] = gt[q];
             bekend[i] = 1;
         }
         // The set that gives one bar's extremes its values.
