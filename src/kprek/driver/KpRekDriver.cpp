@@ -781,9 +781,22 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
     // Per case the monomials of its chains on the bar at hand, made when a combination first needs them.
     std::vector<KpKetenMonomen> mA(nBG), mB(nBG);
     std::vector<char> gemaakt(nBG);
-    // Per combination its model-signed bounds on the bar at hand.
-    std::vector<std::array<KpGrens, 4>> gc(nC);
-    std::vector<char> bekend(nC), gedaan(nC);
+    // Per case the sets that take it, once a term: (index into sets, factor).
+    std::vector<std::vector<std::pair<int, double>>> perGeval(nBG);
+    std::vector<double> somFactoren(nC, 0.0);  // per set the sum of its |factors|
+    for (std::size_t i = 0; i < nC; ++i)
+        for (const auto& [c, f] : sets[i].termen) {
+            perGeval[static_cast<std::size_t>(c)].emplace_back(static_cast<int>(i), f);
+            somFactoren[i] += std::fabs(f);
+        }
+    // Per set its sums on the bar at hand (valid where the stamp is the bar's).
+    struct KpSetGrens {
+        long stempel = 0;
+        bool onbekend = false;
+        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
+    };
+    std::vector<KpSetGrens> sg(nC);
+    long stempel = 0;
     for (std::size_t s = 0; s < nS; ++s) {
         const RekStaaf& st = m.staven[s];
         const int balk = st.balk - 1;
@@ -791,44 +804,65 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
         std::fill(gemaakt.begin(), gemaakt.end(), 0);
         const bool metGrenzen = grenzen.nBG == nBG && (s + 1) * nBG <= grenzen.rij.size();
-        for (std::size_t i = 0; i < nC; ++i) {
-            gedaan[i] = 0;
-            bekend[i] = 0;
-            if (!metGrenzen) continue;
-            // Bounds: sum of factor x the case's bounds (a negative factor swaps them), with a margin for the sum.
-            double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
-            bool alle = true;
-            for (const auto& [c, f] : sets[i].termen) {
-                const std::size_t r = s * nBG + static_cast<std::size_t>(c);
-                if (!grenzen.bekend[r]) {
-                    alle = false;
-                    break;
+        const KpGevalGrenzen::Rij* rij = metGrenzen ? grenzen.rij.data() + s * nBG : nullptr;
+        const char* rijBekend = metGrenzen ? grenzen.bekend.data() + s * nBG : nullptr;
+        // The sets' bounds on this bar: sum of factor x the cases' bounds (a negative factor swaps them), with a
+        // margin of 1e-9 x the sum of |factor| x the cases' sizes.  Added case by case over the sets that take
+        // the case.  The cases whose sizes stay below 1e-7 of the bar's largest (a load far away) are not added
+        // one by one: together they add at most the sum of a set's |factors| x the largest of their sizes, added
+        // to both bounds.  A set with a case of unknown bounds is always evaluated.
+        double klein[4] = {0, 0, 0, 0};
+        if (metGrenzen) {
+            ++stempel;
+            double grootste[4] = {0, 0, 0, 0};
+            for (std::size_t c = 0; c < nBG; ++c)
+                if (rijBekend[c])
+                    for (int q = 0; q < 4; ++q) grootste[q] = std::max(grootste[q], rij[c].grootte[q]);
+            for (std::size_t c = 0; c < nBG; ++c) {
+                const KpGevalGrenzen::Rij& b = rij[c];
+                if (rijBekend[c]) {
+                    bool groot = false;
+                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-7 * grootste[q];
+                    if (!groot) {
+                        for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte[q]);
+                        continue;
+                    }
                 }
-                const KpGevalGrenzen::Rij& b = grenzen.rij[r];
-                const double* bl = f >= 0 ? b.lo : b.hi;
-                const double* bh = f >= 0 ? b.hi : b.lo;
-                const double af = std::fabs(f);
-                for (int q = 0; q < 4; ++q) {
-                    lo[q] += f * bl[q];
-                    hi[q] += f * bh[q];
-                    grootte[q] += af * b.grootte[q];
+                for (const auto& [i, f] : perGeval[c]) {
+                    KpSetGrens& g = sg[static_cast<std::size_t>(i)];
+                    if (g.stempel != stempel) g = KpSetGrens{stempel};
+                    if (!rijBekend[c]) {
+                        g.onbekend = true;
+                        continue;
+                    }
+                    const double* bl = f >= 0 ? b.lo : b.hi;
+                    const double* bh = f >= 0 ? b.hi : b.lo;
+                    const double af = std::fabs(f);
+                    for (int q = 0; q < 4; ++q) {
+                        g.lo[q] += f * bl[q];
+                        g.hi[q] += f * bh[q];
+                        g.grootte[q] += af * b.grootte[q];
+                    }
                 }
             }
-            if (!alle) continue;
-            for (std::size_t q = 0; q < 4; ++q) {
-                gc[i][q].lo = lo[q] - 1e-9 * grootte[q];
-                gc[i][q].hi = hi[q] + 1e-9 * grootte[q];
-            }
-            bekend[i] = 1;
         }
-        // The set that gives one bar's extremes its values.
-        auto neem = [&](std::size_t i) {
-            gedaan[i] = 1;
-            const int set = sets[i].set;
-            if (bekend[i]) {
-                const KpGrens gt[4] = {gc[i][0], gc[i][1], gc[i][2], gc[i][3]};
-                if (!KanWijzigen(e, gt, set)) return;
+        auto kanWijzigen = [&](std::size_t i) {
+            if (!metGrenzen) return true;
+            const KpSetGrens nulGrens{stempel};
+            const KpSetGrens& g = sg[i].stempel == stempel ? sg[i] : nulGrens;
+            if (g.onbekend) return true;
+            KpGrens gt[4];
+            for (int q = 0; q < 4; ++q) {
+                const double rest = somFactoren[i] * klein[q];
+                gt[q].lo = g.lo[q] - rest - 1e-9 * (g.grootte[q] + rest);
+                gt[q].hi = g.hi[q] + rest + 1e-9 * (g.grootte[q] + rest);
             }
+            return KanWijzigen(e, gt, sets[i].set);
+        };
+        for (std::size_t i = 0; i < nC; ++i) {
+            if (!kanWijzigen(i)) continue;
+            // The set's values along the bar: the factored sums of the cases'.
+            const int set = sets[i].set;
             kt.clear();
             t3.clear();
             t4.clear();
@@ -852,12 +886,12 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                 t3.push_back({f, t.k.A ? &mA[cc] : nullptr});
                 t4.push_back({f, t.k.B ? &mB[cc] : nullptr});
             }
-            if (!eerste) return;
+            if (!eerste) continue;
             const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
             if (som3.bouw(t3, 3) && (!torsie || som4.bouw(t4, 4))) {
                 StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); },
                               L, torsie, st.posInBalk, set, e);
-                return;
+                continue;
             }
             StaafExtremen(
                 [&](double x, int n, int fam) {
@@ -869,22 +903,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                     return v;
                 },
                 L, torsie, st.posInBalk, set, e);
-        };
-        // The sets whose bounds reach farthest for a quantity go first: the extremes they set pass over most of
-        // the others.  The extremes do not depend on the order in which the sets are taken (Bij, KanWijzigen).
-        std::size_t eerst[8];
-        for (std::size_t& j : eerst) j = nC;
-        for (std::size_t i = 0; i < nC; ++i) {
-            if (!bekend[i]) continue;
-            for (std::size_t q = 0; q < 4; ++q) {
-                if (eerst[2 * q] == nC || gc[i][q].hi > gc[eerst[2 * q]][q].hi) eerst[2 * q] = i;
-                if (eerst[2 * q + 1] == nC || gc[i][q].lo < gc[eerst[2 * q + 1]][q].lo) eerst[2 * q + 1] = i;
-            }
         }
-        for (std::size_t j : eerst)
-            if (j < nC && !gedaan[j]) neem(j);
-        for (std::size_t i = 0; i < nC; ++i)
-            if (!gedaan[i]) neem(i);
     }
 }
 
