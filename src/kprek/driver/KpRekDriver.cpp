@@ -408,16 +408,17 @@ struct KpGevalGrenzen {
     struct Rij {
         double lo[4], hi[4], grootte[4];
     };
-    std::size_t nBG = 0;
-    std::vector<Rij> rij;
-    std::vector<char> bekend;  // 1: the bounds of every quantity are known
-    void begin(std::size_t nS, std::size_t n) {
+    std::size_t nBG = 0, nS = 0;
+    std::unique_ptr<Rij[]> rij;  // a row is read only where bekend is 1 (the rows are not cleared first)
+    std::vector<char> bekend;    // 1: the bounds of every quantity are known
+    void begin(std::size_t aantalStaven, std::size_t n) {
         nBG = n;
-        rij.assign(nS * n, Rij{});
+        nS = aantalStaven;
+        rij.reset(new Rij[nS * n]);
         bekend.assign(nS * n, 0);
     }
     void zet(std::size_t c, const KpCaseGrenzen& g) {
-        for (std::size_t s = 0; s < g.size() && (s + 1) * nBG <= rij.size(); ++s) {
+        for (std::size_t s = 0; s < g.size() && s < nS; ++s) {
             Rij& r = rij[s * nBG + c];
             bool alle = true;
             for (std::size_t q = 0; q < 4; ++q) alle = alle && g[s][q].bekend();
@@ -803,8 +804,8 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
         std::fill(gemaakt.begin(), gemaakt.end(), 0);
-        const bool metGrenzen = grenzen.nBG == nBG && (s + 1) * nBG <= grenzen.rij.size();
-        const KpGevalGrenzen::Rij* rij = metGrenzen ? grenzen.rij.data() + s * nBG : nullptr;
+        const bool metGrenzen = grenzen.nBG == nBG && s < grenzen.nS;
+        const KpGevalGrenzen::Rij* rij = metGrenzen ? grenzen.rij.get() + s * nBG : nullptr;
         const char* rijBekend = metGrenzen ? grenzen.bekend.data() + s * nBG : nullptr;
         // The sets' bounds on this bar: sum of factor x the cases' bounds (a negative factor swaps them), with a
         // margin of 1e-9 x the sum of |factor| x the cases' sizes.  Added case by case over the sets that take
