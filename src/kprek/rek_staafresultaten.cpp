@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "rek_band.h"
@@ -365,7 +366,34 @@ struct KetenWerk {
   RekBandMatrix band;
   std::vector<double> rhs;
   std::vector<RekResultPoint> pts;
+  // The matrices of the pieces met so far.  A piece's matrices depend on the piece alone, and most bars of a
+  // case carry no load of their own: their pieces repeat from bar to bar (bars of one length and section).
+  struct StukRegel {
+    Stuk stuk;
+    StukMatrix sm{};
+    bool ok = false, gezet = false;
+  };
+  std::array<StukRegel, 64> stukken64;
 };
+
+// stukMatrix through the pieces met so far (the same piece, bit for bit, gives the same matrices).
+bool stukMatrixBewaard(RekContext& ctx, const Stuk& p, StukMatrix& sm, KetenWerk& w) {
+  static_assert(sizeof(Stuk) == 8 * sizeof(double), "a piece is eight numbers");
+  uint64_t woorden[8];
+  std::memcpy(woorden, &p, sizeof woorden);
+  uint64_t h = 0x9e3779b97f4a7c15ull;
+  for (uint64_t x : woorden) h = (h ^ x) * 0xff51afd7ed558ccdull;
+  KetenWerk::StukRegel& r = w.stukken64[(h ^ (h >> 29)) % w.stukken64.size()];
+  if (r.gezet && std::memcmp(&r.stuk, &p, sizeof(Stuk)) == 0) {
+    sm = r.sm;
+    return r.ok;
+  }
+  r.ok = stukMatrix(ctx, p, sm);
+  r.stuk = p;
+  r.sm = sm;
+  r.gezet = true;
+  return r.ok;
+}
 
 // Bending of family 3 (family 2 has no end values in a grillage).
 bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, int fam, bool temperatuur,
@@ -416,7 +444,7 @@ bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij,
   std::vector<StukMatrix>& sm = w.sm;
   sm.resize(n);
   for (int i = 0; i < n; ++i)
-    if (!stukMatrix(ctx, stukken[i], sm[i])) return false;
+    if (!stukMatrixBewaard(ctx, stukken[i], sm[i], w)) return false;
 
   const int N = 2 * (n + 1);
   RekBandMatrix& b = w.band;
