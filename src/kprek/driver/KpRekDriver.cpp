@@ -797,6 +797,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
     };
     std::vector<KpSetGrens> sg(nC);
+    const KpSetGrens nulGrens{};  // a set that no case of the bar reaches
     long stempel = 0;
     for (std::size_t s = 0; s < nS; ++s) {
         const RekStaaf& st = m.staven[s];
@@ -849,7 +850,6 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         }
         auto kanWijzigen = [&](std::size_t i) {
             if (!metGrenzen) return true;
-            const KpSetGrens nulGrens{stempel};
             const KpSetGrens& g = sg[i].stempel == stempel ? sg[i] : nulGrens;
             if (g.onbekend) return true;
             KpGrens gt[4];
