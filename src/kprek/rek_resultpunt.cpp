@@ -299,7 +299,18 @@ void RekChainValues(RekContext& ctx, RekKetenVraag& v, const RekResultPoint* ket
 
 void RekSortIndex(const double* waarden, int* idx, int n) {
   for (int i = 0; i < n; ++i) idx[i] = i + 1;
-  std::stable_sort(idx, idx + n, [waarden](int a, int b) { return waarden[a - 1] < waarden[b - 1]; });
+  auto kleiner = [waarden](int a, int b) { return waarden[a - 1] < waarden[b - 1]; };
+  if (n > 32) {
+    std::stable_sort(idx, idx + n, kleiner);
+    return;
+  }
+  // Short lists (the cuts of a bar): insertion sort, stable as well, without the merge sort's buffer.
+  for (int i = 1; i < n; ++i) {
+    const int v = idx[i];
+    int j = i;
+    for (; j > 0 && kleiner(v, idx[j - 1]); --j) idx[j] = idx[j - 1];
+    idx[j] = v;
+  }
 }
 
 // Regula falsi (Illinois variant) for value(x) = reference between two positions of opposite sign.

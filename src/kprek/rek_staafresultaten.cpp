@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "rek_band.h"
@@ -103,8 +104,8 @@ struct LokaleLast {
   double w1, w2, a, e;  // values, start and end position
 };
 
-std::vector<LokaleLast> lokaal(const RekStaafInvoer& in, bool temperatuur) {
-  std::vector<LokaleLast> uit;
+void lokaal(const RekStaafInvoer& in, bool temperatuur, std::vector<LokaleLast>& uit) {
+  uit.clear();
   const double dx = in.p2[0] - in.p1[0], dy = in.p2[1] - in.p1[1], dz = in.p2[2] - in.p1[2];
   const double L = in.L > 0 ? in.L : std::sqrt(dx * dx + dy * dy + dz * dz);
   const double lp = std::sqrt(dx * dx + dy * dy);
@@ -143,15 +144,21 @@ std::vector<LokaleLast> lokaal(const RekStaafInvoer& in, bool temperatuur) {
       uit.push_back({l.soort, i, l1[i] * f, l2[i] * f, l.a, L - l.b});
     }
   }
-  return uit;
 }
 
-}  // namespace
+// The work lists of the cuts and load rows, kept from bar to bar.
+struct SnedeWerk {
+  std::vector<LokaleLast> lasten;
+  std::vector<double> s, g, m;
+  std::vector<int> idx;
+};
 
-bool RekPlaceSpanLoads(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur) {
+bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur, SnedeWerk& w) {
   const double L = in.L;
-  const std::vector<LokaleLast> lasten = lokaal(in, temperatuur);
-  std::vector<double> s{0.0};
+  lokaal(in, temperatuur, w.lasten);
+  const std::vector<LokaleLast>& lasten = w.lasten;
+  std::vector<double>& s = w.s;
+  s.assign(1, 0.0);
   double x = 0;
   for (const RekSectieRij& r : in.secties) {
     if (r.lengte <= 0) break;
@@ -165,12 +172,15 @@ bool RekPlaceSpanLoads(const RekStaafInvoer& in, RekLastRijen& rij, int capacite
   }
   s.push_back(L);
   if (static_cast<int>(s.size()) > capaciteit + 1) return false;
-  std::vector<int> idx(s.size());
+  std::vector<int>& idx = w.idx;
+  idx.resize(s.size());
   RekSortIndex(s.data(), idx.data(), static_cast<int>(s.size()));
-  std::vector<double> g;
+  std::vector<double>& g = w.g;
+  g.clear();
   for (int i : idx) g.push_back(s[i - 1]);
   // Neighbours closer than 0.001 m are one: the smaller in the first half, the larger in the second.
-  std::vector<double> m;
+  std::vector<double>& m = w.m;
+  m.clear();
   const double half = g.back() / 2;
   for (double v : g) {
     if (!m.empty() && v - m.back() < 0.001) {
@@ -229,6 +239,13 @@ bool RekPlaceSpanLoads(const RekStaafInvoer& in, RekLastRijen& rij, int capacite
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool RekPlaceSpanLoads(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur) {
+  SnedeWerk w;
+  return plaatsLasten(in, rij, capaciteit, temperatuur, w);
 }
 
 namespace {
@@ -337,14 +354,57 @@ const RekSectieRij* sectieOp(const RekStaafInvoer& in, double x) {
 
 double glijding(const RekSectieRij& r) { return r.G > 0 ? r.G : RekGlijdingsModulus(r.E, r.nu); }
 
+// The work lists of the chains, kept from bar to bar so that a chain costs no allocations of its own.
+struct KetenWerk {
+  SnedeWerk snede;
+  RekLastRijen rij;
+  RekStaafInvoer invoerBron;             // the bar model of the case
+  RekStaafInvoer invoer;                 // the same with its temperature loads applied
+  std::vector<Stuk> stukken;
+  std::vector<double> knoopP, knoopC;    // loads at the piece nodes
+  std::vector<StukMatrix> sm;
+  RekBandMatrix band;
+  std::vector<double> rhs;
+  std::vector<RekResultPoint> pts;
+  // The matrices of the pieces met so far.  A piece's matrices depend on the piece alone, and most bars of a
+  // case carry no load of their own: their pieces repeat from bar to bar (bars of one length and section).
+  struct StukRegel {
+    Stuk stuk;
+    StukMatrix sm{};
+    bool ok = false, gezet = false;
+  };
+  std::array<StukRegel, 64> stukken64;
+};
+
+// stukMatrix through the pieces met so far (the same piece, bit for bit, gives the same matrices).
+bool stukMatrixBewaard(RekContext& ctx, const Stuk& p, StukMatrix& sm, KetenWerk& w) {
+  static_assert(sizeof(Stuk) == 8 * sizeof(double), "a piece is eight numbers");
+  uint64_t woorden[8];
+  std::memcpy(woorden, &p, sizeof woorden);
+  uint64_t h = 0x9e3779b97f4a7c15ull;
+  for (uint64_t x : woorden) h = (h ^ x) * 0xff51afd7ed558ccdull;
+  KetenWerk::StukRegel& r = w.stukken64[(h ^ (h >> 29)) % w.stukken64.size()];
+  if (r.gezet && std::memcmp(&r.stuk, &p, sizeof(Stuk)) == 0) {
+    sm = r.sm;
+    return r.ok;
+  }
+  r.ok = stukMatrix(ctx, p, sm);
+  r.stuk = p;
+  r.sm = sm;
+  r.gezet = true;
+  return r.ok;
+}
+
 // Bending of family 3 (family 2 has no end values in a grillage).
 bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, int fam, bool temperatuur,
-             std::vector<RekResultPoint>& pts, int capaciteit, int& fout) {
+             std::vector<RekResultPoint>& pts, int capaciteit, int& fout, KetenWerk& w) {
   const int n0 = static_cast<int>(rij.snede.size()) - 1;
-  std::vector<Stuk> stukken;
-  std::vector<double> knoopP, knoopC;  // loads at the piece nodes
-  knoopP.push_back(rij.P[fam][0]);
-  knoopC.push_back(rij.C[fam][0]);
+  std::vector<Stuk>& stukken = w.stukken;
+  std::vector<double>& knoopP = w.knoopP;
+  std::vector<double>& knoopC = w.knoopC;
+  stukken.clear();
+  knoopP.assign(1, rij.P[fam][0]);
+  knoopC.assign(1, rij.C[fam][0]);
   for (int i = 0; i < n0; ++i) {
     Stuk p;
     p.s = rij.snede[i];
@@ -381,17 +441,21 @@ bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij,
     fout = 1;
     return false;
   }
-  std::vector<StukMatrix> sm(n);
+  std::vector<StukMatrix>& sm = w.sm;
+  sm.resize(n);
   for (int i = 0; i < n; ++i)
-    if (!stukMatrix(ctx, stukken[i], sm[i])) return false;
+    if (!stukMatrixBewaard(ctx, stukken[i], sm[i], w)) return false;
 
   const int N = 2 * (n + 1);
-  RekBandMatrix b;
-  if (RekBandAlloc(b, N, 4) != REK_OK) {
+  RekBandMatrix& b = w.band;
+  if (b.N == N && b.W == 4) {
+    RekBandZero(b);
+  } else if (RekBandAlloc(b, N, 4) != REK_OK) {
     fout = 1;
     return false;
   }
-  std::vector<double> rhs(N, 0.0);
+  std::vector<double>& rhs = w.rhs;
+  rhs.assign(N, 0.0);
   for (int j = 0; j <= n; ++j) {
     rhs[2 * j] += knoopP[j];
     rhs[2 * j + 1] -= knoopC[j];
@@ -485,50 +549,56 @@ bool torsie(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, 
   return true;
 }
 
-int barResults(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& in, RekLijst& uit,
-               int capaciteit, int& fout, bool temperatuur) {
+// The bar model of the chains (its length from the ends when not given, the temperature loads turned into
+// thermal strains and curvatures of the section rows) and its load rows in w.rij, shared by every family.
+// Null when the bar has no length or the cuts exceed the capacity (fout = 1).
+const RekStaafInvoer* bereidVoor(const RekStaafInvoer& in, int capaciteit, int& fout, bool temperatuur, KetenWerk& w) {
   fout = 0;
-  ctx.resultaat.query = RekQueryCache{};
-  uit.clear();
-  if (familie < 1 || familie > 4) return REK_OK;
-  RekStaafInvoer invoer = in;
-  if (invoer.L <= 0) {
-    const double dx = in.p2[0] - in.p1[0], dy = in.p2[1] - in.p1[1], dz = in.p2[2] - in.p1[2];
-    invoer.L = std::sqrt(dx * dx + dy * dy + dz * dz);
+  bool thermisch = false;
+  if (temperatuur)
+    for (const RekSpanLast& l : in.lasten) thermisch = thermisch || l.soort == 'T';
+  const RekStaafInvoer* invoer = &in;
+  if (in.L <= 0 || thermisch) {
+    w.invoer = in;
+    invoer = &w.invoer;
   }
-  if (invoer.L <= 0) return REK_OK;
-  if (temperatuur) {
+  if (in.L <= 0) {
+    const double dx = in.p2[0] - in.p1[0], dy = in.p2[1] - in.p1[1], dz = in.p2[2] - in.p1[2];
+    w.invoer.L = std::sqrt(dx * dx + dy * dy + dz * dz);
+  }
+  if (invoer->L <= 0) return nullptr;
+  if (thermisch) {
     // Temperature loads: thermal strain and curvatures per section row.
-    for (const RekSpanLast& l : invoer.lasten) {
+    for (const RekSpanLast& l : w.invoer.lasten) {
       if (l.soort != 'T') continue;
-      for (RekSectieRij& r : invoer.secties) {
+      for (RekSectieRij& r : w.invoer.secties) {
         const double T1 = l.w1 * l.factor, T2 = l.w2 * l.factor;
-        const double h = r.h, e = invoer.secties.size() == 1 && l.a != 0 ? l.a : r.e;
+        const double h = r.h, e = w.invoer.secties.size() == 1 && l.a != 0 ? l.a : r.e;
         if (h <= 0) continue;
         r.epsT += -r.alpha * (T2 - (T2 - T1) * e / h);
         r.kT3 += r.alpha * (T1 - T2) / h;
       }
     }
   }
-  RekLastRijen rij;
-  try {
-    if (!RekPlaceSpanLoads(invoer, rij, capaciteit, temperatuur)) {
-      fout = 1;
-      return REK_OK;
-    }
-  } catch (const std::bad_alloc&) {
+  if (!plaatsLasten(*invoer, w.rij, capaciteit, temperatuur, w.snede)) {
     fout = 1;
-    return REK_GEHEUGEN;
+    return nullptr;
   }
-  std::vector<RekResultPoint> pts;
+  return invoer;
+}
+
+// Chain of family 1..4 of the prepared bar model into uit (its storage reused).
+void familieKeten(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& invoer, RekLijst& uit,
+                  int capaciteit, int& fout, bool temperatuur, KetenWerk& w) {
+  uit.clear();
+  const RekLastRijen& rij = w.rij;
+  std::vector<RekResultPoint>& pts = w.pts;
+  pts.clear();
   // Family 2 (bending in the plane of the grillage) has no end values in a grillage: its chain stays empty.
-  bool ok = familie == 3   ? buiging(ctx, invoer, rij, familie, temperatuur, pts, capaciteit, fout)
+  bool ok = familie == 3   ? buiging(ctx, invoer, rij, familie, temperatuur, pts, capaciteit, fout, w)
             : familie == 2 ? false
                            : torsie(ctx, invoer, rij, familie, temperatuur, pts, capaciteit, fout);
-  if (fout) {
-    ctx.resultaat.query = RekQueryCache{};
-    return REK_OK;
-  }
+  if (fout) return;
   if (!ok) {
     // No usable end conditions: the coefficients stay 0 over the stretches.
     pts.clear();
@@ -540,10 +610,7 @@ int barResults(RekContext& ctx, int geval, int staaf, int familie, const RekStaa
     }
   }
   const int nc = KPEXT_GET_N_VERGL(familie);
-  if ((familie == 2 || familie == 4) && RekSumCoefficients(static_cast<int>(pts.size()), nc, pts.data()) == 0) {
-    ctx.resultaat.query = RekQueryCache{};
-    return REK_OK;
-  }
+  if ((familie == 2 || familie == 4) && RekSumCoefficients(static_cast<int>(pts.size()), nc, pts.data()) == 0) return;
   for (size_t i = 0; i < pts.size(); ++i) {
     RekResultPoint& p = pts[i];
     p.bg = p.id2 = p.id3 = geval;
@@ -553,7 +620,25 @@ int barResults(RekContext& ctx, int geval, int staaf, int familie, const RekStaa
     p.staaf = staaf;
     p.punt = static_cast<int32_t>(i + 1);
   }
-  uit = std::move(pts);
+  uit.assign(pts.begin(), pts.end());
+}
+
+int barResults(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& in, RekLijst& uit,
+               int capaciteit, int& fout, bool temperatuur) {
+  fout = 0;
+  ctx.resultaat.query = RekQueryCache{};
+  uit.clear();
+  if (familie < 1 || familie > 4) return REK_OK;
+  KetenWerk w;
+  try {
+    const RekStaafInvoer* invoer = bereidVoor(in, capaciteit, fout, temperatuur, w);
+    if (invoer) familieKeten(ctx, geval, staaf, familie, *invoer, uit, capaciteit, fout, temperatuur, w);
+  } catch (const std::bad_alloc&) {
+    fout = 1;
+    uit.clear();
+    ctx.resultaat.query = RekQueryCache{};
+    return REK_GEHEUGEN;
+  }
   ctx.resultaat.query = RekQueryCache{};
   return REK_OK;
 }
@@ -589,9 +674,14 @@ RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w) {
   return RekMaakStaafInvoer(m, w, verpl, positie);
 }
 
-RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w, const std::vector<double>& verpl,
-                                  const std::vector<int>& positie) {
-  RekStaafInvoer in;
+namespace {
+
+// The one-bar model of bar w into in, its lists' storage reused.
+void vulStaafInvoer(const RekenModel& m, const RekStaafWerk& w, const std::vector<double>& verpl,
+                    const std::vector<int>& positie, RekStaafInvoer& in) {
+  in.secties.clear();
+  in.verpl.fill(0);
+  in.krachten.fill(0);
   const RekKnoop& k1 = m.knopen[w.begin];
   const RekKnoop& k2 = m.knopen[w.eind];
   in.p1[0] = k1.x + w.bx;
@@ -653,7 +743,15 @@ RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w, co
     }
     x = eind;
   }
-  in.lasten = w.toegepast;
+  in.lasten.assign(w.toegepast.begin(), w.toegepast.end());
+}
+
+}  // namespace
+
+RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w, const std::vector<double>& verpl,
+                                  const std::vector<int>& positie) {
+  RekStaafInvoer in;
+  vulStaafInvoer(m, w, verpl, positie, in);
   return in;
 }
 
@@ -666,67 +764,94 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
     r.extremen[2 * i + 1] = 1e38;
   }
   const int nS = m.aantalStaven();
+  // The lists of the previous case keep their storage for the bars built again; the others end as no list.
+  std::vector<char> gebouwd;
   try {
     if (!r.huidigA) r.huidigA = std::make_unique<RekLijstArray>();
     if (!r.huidigB) r.huidigB = std::make_unique<RekLijstArray>();
-    r.huidigA->assign(nS, std::nullopt);
-    r.huidigB->assign(nS, std::nullopt);
+    r.huidigA->resize(nS);
+    r.huidigB->resize(nS);
+    gebouwd.assign(nS, 0);
   } catch (const std::bad_alloc&) {
     RekOutOfMemory(ctx);
     return REK_GEHEUGEN;
   }
+  auto zonderLijst = [&] {
+    for (int s = 0; s < nS; ++s)
+      if (!gebouwd[s]) {
+        (*r.huidigA)[s].reset();
+        (*r.huidigB)[s].reset();
+      }
+  };
   std::vector<double> verpl;
   std::vector<int> positie;
   RekKnoopVerplaatsingen(m, verpl, positie);
-  for (const RekStaafWerk& w : werk) {
-    const int s = w.staaf;
-    if (s < 0 || s >= nS) continue;
-    if (selectie && (s >= static_cast<int>(selectie->size()) || (*selectie)[s] == 0)) continue;
-    if (ctx.resultaat.staafGefilterd(s)) continue;
-    if (w.inactief) {
-      // A bar that takes no part: a list of one marked point that ends it at once (bar number 0).
-      RekResultPoint p;
-      p.bg = p.id2 = p.id3 = 1;
-      (*r.huidigA)[s] = RekLijst{p};
-      (*r.huidigB)[s] = RekLijst{p};
-      continue;
-    }
-    RekStaafInvoer in = RekMaakStaafInvoer(m, w, verpl, positie);
-    if (w.uitgeschakeld) {
-      in.krachten.fill(0);
-      in.verpl.fill(0);
-      in.lasten.clear();
-    }
-    // Per-case extremes of the end forces: pairs moment, shear, -, torque.
-    const std::array<double, 12>& v = in.krachten;
-    const int kolom[4] = {4, 2, -1, 3};
-    for (int k = 0; k < 4; ++k) {
-      if (kolom[k] < 0) continue;
-      for (double x : {v[kolom[k]], v[6 + kolom[k]]}) {
-        r.extremen[2 * k] = std::max(r.extremen[2 * k], x);
-        r.extremen[2 * k + 1] = std::min(r.extremen[2 * k + 1], x);
+  KetenWerk kw;
+  RekStaafInvoer& in = kw.invoerBron;
+  try {
+    for (const RekStaafWerk& w : werk) {
+      const int s = w.staaf;
+      if (s < 0 || s >= nS) continue;
+      if (selectie && (s >= static_cast<int>(selectie->size()) || (*selectie)[s] == 0)) continue;
+      if (ctx.resultaat.staafGefilterd(s)) continue;
+      gebouwd[s] = 1;
+      if (w.inactief) {
+        // A bar that takes no part: a list of one marked point that ends it at once (bar number 0).
+        RekResultPoint p;
+        p.bg = p.id2 = p.id3 = 1;
+        (*r.huidigA)[s] = RekLijst{p};
+        (*r.huidigB)[s] = RekLijst{p};
+        continue;
       }
-    }
-    for (int f = 0; f < 2; ++f) {
-      const int fam = f == 0 ? 3 : 4;
-      RekLijst lijst;
-      int fout = 0;
-      const int rc = RekBarResults(ctx, geval, s + 1, fam, in, lijst, REK_MAX_PUNTEN, fout);
-      if (rc == REK_GEHEUGEN || fout) {
-        RekOutOfMemory(ctx);
-        return REK_GEHEUGEN;
+      vulStaafInvoer(m, w, verpl, positie, in);
+      if (w.uitgeschakeld) {
+        in.krachten.fill(0);
+        in.verpl.fill(0);
+        in.lasten.clear();
       }
-      if (rc != REK_OK) return 11000 + rc;
-      if (fam == 3) {
-        // The node rotations projected on the bar direction travel with the points.
-        for (RekResultPoint& p : lijst) {
-          p.extra[0] = in.verpl[0];
-          p.extra[1] = in.verpl[3];
+      // Per-case extremes of the end forces: pairs moment, shear, -, torque.
+      const std::array<double, 12>& v = in.krachten;
+      const int kolom[4] = {4, 2, -1, 3};
+      for (int k = 0; k < 4; ++k) {
+        if (kolom[k] < 0) continue;
+        for (double x : {v[kolom[k]], v[6 + kolom[k]]}) {
+          r.extremen[2 * k] = std::max(r.extremen[2 * k], x);
+          r.extremen[2 * k + 1] = std::min(r.extremen[2 * k + 1], x);
         }
       }
-      (f == 0 ? *r.huidigA : *r.huidigB)[s] = std::move(lijst);
+      // The load rows serve both families.
+      int fout = 0;
+      ctx.resultaat.query = RekQueryCache{};
+      const RekStaafInvoer* invoer = bereidVoor(in, REK_MAX_PUNTEN, fout, true, kw);
+      for (int f = 0; f < 2; ++f) {
+        const int fam = f == 0 ? 3 : 4;
+        std::optional<RekLijst>& lijst = (f == 0 ? *r.huidigA : *r.huidigB)[s];
+        if (!lijst) lijst.emplace();
+        if (invoer) familieKeten(ctx, geval, s + 1, fam, *invoer, *lijst, REK_MAX_PUNTEN, fout, true, kw);
+        else lijst->clear();
+        ctx.resultaat.query = RekQueryCache{};
+        if (fout) {
+          lijst.reset();
+          if (f == 0) (*r.huidigB)[s].reset();
+          zonderLijst();
+          RekOutOfMemory(ctx);
+          return REK_GEHEUGEN;
+        }
+        if (fam == 3) {
+          // The node rotations projected on the bar direction travel with the points.
+          for (RekResultPoint& p : *lijst) {
+            p.extra[0] = in.verpl[0];
+            p.extra[1] = in.verpl[3];
+          }
+        }
+      }
     }
+  } catch (const std::bad_alloc&) {
+    zonderLijst();
+    RekOutOfMemory(ctx);
+    return REK_GEHEUGEN;
   }
+  zonderLijst();
   return REK_OK;
 }
 

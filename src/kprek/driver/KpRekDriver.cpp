@@ -89,6 +89,14 @@ KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
     double lo = 1e300, hi = -1e300;
     for (const RekResultPoint& p : k) {
         if (p.lineair() || p.gebed()) return KpGrens{};
+        // A stretch without any coefficient (a bar that nothing loads or moves) is 0 exactly, in every path.
+        bool nul = p.thermisch == 0;
+        for (int i = 0; i < 6 && nul; ++i) nul = p.c[i] == 0;
+        if (nul) {
+            lo = std::min(lo, 0.0);
+            hi = std::max(hi, 0.0);
+            continue;
+        }
         double a[7];
         double deler = 1.0;
         Monomen(p, n, fam, a, deler);
@@ -155,6 +163,42 @@ struct KpTermKetens {
     KpStaafKetens k;
 };
 
+// The monomials of one case's chain of one family on one bar: per stretch its end (chain position) and the
+// levels 1..4 (family 4: level 1) as Monomen gives them.  Made once and shared by every combination.
+struct KpKetenMonomen {
+    bool polynoom = true;       // false: a stretch is linearised or bedded
+    bool eenOorsprong = true;   // false: the stretches' origins differ
+    double oorsprong = 0;
+    std::vector<double> einden;
+    std::vector<std::array<double, 28>> a;  // per stretch a[(n - 1) * 7 + c]
+    void maak(const RekLijst* k, int fam) {
+        polynoom = eenOorsprong = true;
+        einden.clear();
+        a.clear();
+        if (!k) return;
+        const int niveaus = fam == 4 ? 1 : 4;
+        for (const RekResultPoint& p : *k) {
+            if (p.lineair() || p.gebed()) {
+                polynoom = false;
+                return;
+            }
+            if (einden.empty()) oorsprong = p.oorsprong;
+            else if (p.oorsprong != oorsprong) eenOorsprong = false;
+            einden.push_back(p.eind());
+            std::array<double, 28>& r = a.emplace_back();
+            r.fill(0.0);
+            for (int n = 1; n <= niveaus; ++n) {
+                double deler;
+                Monomen(p, n, fam, &r[static_cast<std::size_t>(n - 1) * 7], deler);
+            }
+        }
+    }
+};
+struct KpTermMonomen {
+    double factor = 0;
+    const KpKetenMonomen* k = nullptr;  // null: the case has no chain on the bar
+};
+
 // A combination's chain of one family on one bar as the factored sum of the cases' polynomial stretches: the
 // stretches cut at every case's stretch end, each with the summed monomials of the levels.  A value at X comes
 // from the first stretch whose end is at least X - 0.001, as RekChainLocate takes it for every case.
@@ -167,39 +211,34 @@ struct KpSomKeten {
     std::vector<double> einden;  // work list of the stretch ends
     double oorsprong = 0;
     // Builds the sum; false when a stretch is not polynomial or the cases' origins differ.
-    bool bouw(const std::vector<KpTermKetens>& termen, int fam) {
+    bool bouw(const std::vector<KpTermMonomen>& termen, int fam) {
         stukken.clear();
         bool eerste = true;
         einden.clear();
-        for (const KpTermKetens& t : termen) {
-            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-            if (!k) continue;
-            for (const RekResultPoint& p : *k) {
-                if (p.lineair() || p.gebed()) return false;
-                if (eerste) oorsprong = p.oorsprong, eerste = false;
-                else if (p.oorsprong != oorsprong) return false;
-                einden.push_back(p.eind());
-            }
+        for (const KpTermMonomen& t : termen) {
+            if (!t.k) continue;
+            if (!t.k->polynoom || !t.k->eenOorsprong) return false;
+            if (t.k->einden.empty()) continue;
+            if (eerste) oorsprong = t.k->oorsprong, eerste = false;
+            else if (t.k->oorsprong != oorsprong) return false;
+            einden.insert(einden.end(), t.k->einden.begin(), t.k->einden.end());
         }
         std::sort(einden.begin(), einden.end());
         einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
         stukken.resize(einden.size());
         for (std::size_t j = 0; j < einden.size(); ++j) stukken[j].eind = einden[j];
         const int niveaus = fam == 4 ? 1 : 4;
-        for (const KpTermKetens& t : termen) {
-            const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-            if (!k || k->empty()) continue;
+        for (const KpTermMonomen& t : termen) {
+            if (!t.k || t.k->einden.empty()) continue;
+            const std::vector<double>& e = t.k->einden;
             std::size_t i = 0;
             for (Stuk& u : stukken) {
                 // The case's stretch that covers this piece: its first stretch ending at or after the piece's end
                 // (past its last stretch: the last one, as the look-up's end rule takes it).
-                while (i + 1 < k->size() && (*k)[i].eind() < u.eind) ++i;
-                const RekResultPoint& p = (*k)[i];
-                for (int n = 1; n <= niveaus; ++n) {
-                    double a[7], deler;
-                    Monomen(p, n, fam, a, deler);
-                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[c];
-                }
+                while (i + 1 < e.size() && e[i] < u.eind) ++i;
+                const std::array<double, 28>& a = t.k->a[i];
+                for (int n = 1; n <= niveaus; ++n)
+                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[static_cast<std::size_t>(n - 1) * 7 + c];
             }
         }
         return true;
@@ -294,8 +333,9 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
     const RekLijstArray& A = *m.lijsten.huidigA;
     const RekLijstArray* B = m.lijsten.huidigB.get();
     if (grenzen) grenzen->assign(m.staven.size(), std::array<KpGrens, 4>{});
-    std::vector<KpTermKetens> termen(1);
-    termen[0].factor = 1.0;
+    KpKetenMonomen mA, mB;
+    const std::vector<KpTermMonomen> termen3{{1.0, &mA}};
+    std::vector<KpTermMonomen> termen4{{1.0, &mB}};
     KpSomKeten som3, som4;
     for (std::size_t s = 0; s < m.staven.size(); ++s) {
         const RekStaaf& st = m.staven[s];
@@ -312,9 +352,10 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         if (!KanWijzigen(e, gt, set)) continue;
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
         // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
-        termen[0].k.A = &k;
-        termen[0].k.B = kt;
-        if (som3.bouw(termen, 3) && (!kt || som4.bouw(termen, 4))) {
+        mA.maak(&k, 3);
+        mB.maak(kt, 4);
+        termen4[0].k = kt ? &mB : nullptr;
+        if (som3.bouw(termen3, 3) && (!kt || som4.bouw(termen4, 4))) {
             StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
                           kt != nullptr, st.posInBalk, set, e);
             continue;
@@ -360,8 +401,42 @@ struct KpSuperSet {
     int set = 0;
     std::vector<std::pair<int, double>> termen;
 };
+// The load cases' bounds bar by bar (row s * nBG + c), as the combinations add them up: a bar's combinations
+// visit one bar's rows while they are at hand.  The bounds are kept with the model sign applied (as MetTeken),
+// each with its size max(|lo|, |hi|) for the margin of a sum.
+struct KpGevalGrenzen {
+    struct Rij {
+        double lo[4], hi[4], grootte[4];
+    };
+    std::size_t nBG = 0, nS = 0;
+    std::unique_ptr<Rij[]> rij;  // a row is read only where bekend is 1 (the rows are not cleared first)
+    std::vector<char> bekend;    // 1: the bounds of every quantity are known
+    void begin(std::size_t aantalStaven, std::size_t n) {
+        nBG = n;
+        nS = aantalStaven;
+        rij.reset(new Rij[nS * n]);
+        bekend.assign(nS * n, 0);
+    }
+    void zet(std::size_t c, const KpCaseGrenzen& g) {
+        for (std::size_t s = 0; s < g.size() && s < nS; ++s) {
+            Rij& r = rij[s * nBG + c];
+            bool alle = true;
+            for (std::size_t q = 0; q < 4; ++q) alle = alle && g[s][q].bekend();
+            bekend[s * nBG + c] = alle ? 1 : 0;
+            if (!alle) continue;
+            KpGrens gt[4];
+            MetTeken(g[s], gt);
+            for (std::size_t q = 0; q < 4; ++q) {
+                r.lo[q] = gt[q].lo;
+                r.hi[q] = gt[q].hi;
+                r.grootte[q] = std::max(std::fabs(gt[q].lo), std::fabs(gt[q].hi));
+            }
+        }
+    }
+};
 void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vector<KpSuperSet>& sets,
-                          const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit);
+                          const std::vector<KpGevalData>& gevallen, const KpGevalGrenzen& grenzen,
+                          std::vector<KpBalkExtremen>& uit);
 
 KpResultaatSet Bewaar(const RekenModel& m, int g) {
     KpResultaatSet s;
@@ -415,7 +490,7 @@ struct KpGevalData {
     std::shared_ptr<const KpSetTabellen> tabellen;
     RekGevalKop kop;
     RekLijstArrayPtr A, B;      // the chains of every bar
-    KpCaseGrenzen grenzen;      // per bar the bounds of the four quantities
+    std::vector<double> knopen; // node results A, six values a node in a row
     bool meldingen = false;     // its load vector gave messages (a combination must repeat them)
     double minLast = 1e300;     // smallest |factor| of a bar load taken in
     double maxVervallen = 0;    // largest |factor| of a bar load left out (at most 1e-4)
@@ -471,24 +546,29 @@ bool SuperpositieTermen(const RekenModel& m, int k, const std::vector<KpGevalDat
     return true;
 }
 
-// The node results A of a superposed combination (for its header and checks).
+// The node results A of a superposed combination (for its header and checks): the factored sum over the terms,
+// value by value in term order, summed in the flat rows of the cases (som: work list).
 void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<KpGevalData>& gevallen,
-                       const std::vector<std::pair<int, double>>& termen, int g) {
+                       const std::vector<std::pair<int, double>>& termen, int g, std::vector<double>& som) {
     if (termen.empty()) {
         for (RekKnoopResultaat& r : uit) r.v.fill(0);
         return;
     }
     const std::vector<RekKnoopResultaat>& eerste = gevallen[static_cast<std::size_t>(termen[0].first)].tabellen->knopen;
-    uit.resize(eerste.size());
-    for (std::size_t i = 0; i < uit.size(); ++i) {
+    const std::size_t n = eerste.size();
+    som.assign(6 * n, 0.0);
+    for (const auto& [c, f] : termen) {
+        const std::vector<double>& bron = gevallen[static_cast<std::size_t>(c)].knopen;
+        const std::size_t k = std::min(som.size(), bron.size());
+        double* __restrict u = som.data();
+        const double* __restrict b = bron.data();
+        for (std::size_t i = 0; i < k; ++i) u[i] += f * b[i];
+    }
+    uit.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
         uit[i].geval = g + 1;
         uit[i].knoop = eerste[i].knoop;
-        uit[i].v.fill(0);
-    }
-    for (const auto& [c, f] : termen) {
-        const std::vector<RekKnoopResultaat>& bron = gevallen[static_cast<std::size_t>(c)].tabellen->knopen;
-        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i)
-            for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] += f * bron[i].v[j];
+        for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] = som[6 * i + j];
     }
 }
 
@@ -605,6 +685,10 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             const bool superpositie = !opties.diagrammen && !an.factoren.staafLast && !an.factoren.knoopLast && !an.factoren.temperatuur &&
                                       !an.factoren.termStaaf && !an.factoren.termKnoop;
             std::vector<KpGevalData> gevallen(static_cast<std::size_t>(nBG));
+            KpGevalGrenzen grenzen;  // the cases' bounds for the superposed combinations' extremes
+            std::vector<double> knoopSom;
+            KpCaseGrenzen caseGrenzen;
+            if (opties.extremen) grenzen.begin(m.staven.size(), static_cast<std::size_t>(nBG));
             std::vector<std::pair<int, double>> termen;
             std::vector<KpSuperSet> uitgesteld;  // superposed combinations whose extremes follow, bar by bar
             for (int g = 0; g < nSets; ++g) {
@@ -615,7 +699,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 if (g >= nBG && superpositie && SuperpositieTermen(m, g - nBG, gevallen, termen)) {
                     // The node results for the header and the checks; the tables of the set are the factored
                     // sums of the cases' tables, made when asked.
-                    SuperponeerKnopen(m.knoopResA, gevallen, termen, g);
+                    SuperponeerKnopen(m.knoopResA, gevallen, termen, g, knoopSom);
                     RekGevalKop& kop = m.gevalKop;
                     kop = RekGevalKop{};
                     kop.geval = g + 1;
@@ -661,8 +745,12 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 if (rc != REK_OK) break;
                 if (g < nBG) {
                     KpGevalData& d = gevallen[static_cast<std::size_t>(g)];
-                    naGeval(g, opties.extremen ? &d.grenzen : nullptr);
+                    naGeval(g, opties.extremen ? &caseGrenzen : nullptr);
+                    if (opties.extremen) grenzen.zet(static_cast<std::size_t>(g), caseGrenzen);
                     d.tabellen = uit.sets.back().tabellen;
+                    d.knopen.resize(6 * d.tabellen->knopen.size());
+                    for (std::size_t i = 0; i < d.tabellen->knopen.size(); ++i)
+                        for (std::size_t j = 0; j < 6; ++j) d.knopen[6 * i + j] = d.tabellen->knopen[i].v[j];
                     d.kop = m.gevalKop;
                     // The chains move over; the next case builds new ones.
                     d.A = std::move(m.lijsten.huidigA);
@@ -674,7 +762,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     naGeval(g, nullptr);
                 }
             }
-            if (rc == REK_OK && !uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, uit.balken);
+            if (rc == REK_OK && !uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, grenzen, uit.balken);
             uit.code = rc;
             meldingen();
             return uit;
@@ -691,6 +779,13 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         if (sit.generator) sit.generator(m, g, type);
         KpRekSituatieOmhullende omhullende;
         for (int s = 1;; ++s) {
+            // The first situation's tables moved into the set: the situations' envelope keeps them from here.
+            if (s == 2 && g + 1 < nSets && uit.sets.back().tabellen) {
+                const KpSetTabellen& t = *uit.sets.back().tabellen;
+                m.knoopResA = t.knopen;
+                m.knoopResB = t.reacties;
+                m.staafRes = t.staven;
+            }
             omhullende.VoorSituatie(m, s);
             rc = an.berekenGeval(g);
             ++uit.factorisaties;
@@ -710,86 +805,138 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
 namespace {
 
 void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vector<KpSuperSet>& sets,
-                          const std::vector<KpGevalData>& gevallen, std::vector<KpBalkExtremen>& uit) {
+                          const std::vector<KpGevalData>& gevallen, const KpGevalGrenzen& grenzen,
+                          std::vector<KpBalkExtremen>& uit) {
+    const std::size_t nBG = gevallen.size(), nS = m.staven.size(), nC = sets.size();
     std::vector<KpTermKetens> kt;
+    std::vector<KpTermMonomen> t3, t4;
     KpSomKeten som3, som4;
-    const std::size_t nBG = gevallen.size(), nS = m.staven.size();
-    // The cases' bounds bar by bar (every combination visits one bar's bounds while they are at hand).
-    std::vector<std::array<KpGrens, 4>> grenzen(nS * nBG);
-    std::vector<char> grensBekend(nS * nBG, 0);
-    for (std::size_t c = 0; c < nBG; ++c)
-        for (std::size_t s = 0; s < nS && s < gevallen[c].grenzen.size(); ++s) {
-            grenzen[s * nBG + c] = gevallen[c].grenzen[s];
-            grensBekend[s * nBG + c] = 1;
+    // Per case the monomials of its chains on the bar at hand, made when a combination first needs them.
+    std::vector<KpKetenMonomen> mA(nBG), mB(nBG);
+    std::vector<char> gemaakt(nBG);
+    // Per case the sets that take it, once a term: (index into sets, factor).
+    std::vector<std::vector<std::pair<int, double>>> perGeval(nBG);
+    std::vector<double> somFactoren(nC, 0.0);  // per set the sum of its |factors|
+    for (std::size_t i = 0; i < nC; ++i)
+        for (const auto& [c, f] : sets[i].termen) {
+            perGeval[static_cast<std::size_t>(c)].emplace_back(static_cast<int>(i), f);
+            somFactoren[i] += std::fabs(f);
         }
-    for (std::size_t s = 0; s < nS; ++s) {
-      const RekStaaf& st = m.staven[s];
-      const int balk = st.balk - 1;
-      if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
-      for (const KpSuperSet& ss : sets) {
-        const int set = ss.set;
-        const std::vector<std::pair<int, double>>& termen = ss.termen;
-        // Bounds: sum of factor x the case's bounds (a negative factor swaps them), with a margin for the sum.
+    // Per set its sums on the bar at hand (valid where the stamp is the bar's).
+    struct KpSetGrens {
+        long stempel = 0;
+        bool onbekend = false;
         double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
-        bool bekend = true;
-        for (const auto& [c, f] : termen) {
-            const std::size_t i = s * nBG + static_cast<std::size_t>(c);
-            if (!grensBekend[i]) {
-                bekend = false;
-                break;
-            }
-            const std::array<KpGrens, 4>& b = grenzen[i];
-            for (int q = 0; q < 4; ++q) {
-                const KpGrens& bq = b[static_cast<std::size_t>(q)];
-                bekend = bekend && bq.bekend();
-                lo[q] += f >= 0 ? f * bq.lo : f * bq.hi;
-                hi[q] += f >= 0 ? f * bq.hi : f * bq.lo;
-                grootte[q] += std::fabs(f) * std::max(std::fabs(bq.lo), std::fabs(bq.hi));
-            }
-        }
-        KpGrens g[4];
-        for (int q = 0; q < 4; ++q) {
-            g[q].lo = lo[q] - 1e-9 * grootte[q];
-            g[q].hi = hi[q] + 1e-9 * grootte[q];
-        }
+    };
+    std::vector<KpSetGrens> sg(nC);
+    const KpSetGrens nulGrens{};  // a set that no case of the bar reaches
+    long stempel = 0;
+    for (std::size_t s = 0; s < nS; ++s) {
+        const RekStaaf& st = m.staven[s];
+        const int balk = st.balk - 1;
+        if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
-        if (bekend) {
-            KpGrens gt[4];
-            std::array<KpGrens, 4> ga{g[0], g[1], g[2], g[3]};
-            MetTeken(ga, gt);
-            if (!KanWijzigen(e, gt, set)) continue;
-        }
-        kt.clear();
-        const RekLijst* eerste = nullptr;
-        bool torsie = false;
-        for (const auto& [c, f] : termen) {
-            const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
-            KpTermKetens t;
-            t.factor = f;
-            if (d.A && s < d.A->size() && (*d.A)[s]) t.k.A = &*(*d.A)[s];
-            if (d.B && s < d.B->size() && (*d.B)[s]) t.k.B = &*(*d.B)[s];
-            if (!eerste && t.k.A) eerste = t.k.A;
-            torsie = torsie || t.k.B;
-            kt.push_back(t);
-        }
-        if (!eerste) continue;
-        const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
-        if (som3.bouw(kt, 3) && (!torsie || som4.bouw(kt, 4))) {
-            StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
-                          torsie, st.posInBalk, set, e);
-            continue;
-        }
-        StaafExtremen(
-            [&](double x, int n, int fam) {
-                double v = 0;
-                for (const KpTermKetens& t : kt) {
-                    const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-                    if (k) v += t.factor * KetenWaarde(ctx, *k, x, n, fam);
+        std::fill(gemaakt.begin(), gemaakt.end(), 0);
+        const bool metGrenzen = grenzen.nBG == nBG && s < grenzen.nS;
+        const KpGevalGrenzen::Rij* rij = metGrenzen ? grenzen.rij.get() + s * nBG : nullptr;
+        const char* rijBekend = metGrenzen ? grenzen.bekend.data() + s * nBG : nullptr;
+        // The sets' bounds on this bar: sum of factor x the cases' bounds (a negative factor swaps them), with a
+        // margin of 1e-9 x the sum of |factor| x the cases' sizes.  Added case by case over the sets that take
+        // the case.  The cases whose sizes stay below 1e-7 of the bar's largest (a load far away) are not added
+        // one by one: together they add at most the sum of a set's |factors| x the largest of their sizes, added
+        // to both bounds.  A set with a case of unknown bounds is always evaluated.
+        double klein[4] = {0, 0, 0, 0};
+        if (metGrenzen) {
+            ++stempel;
+            double grootste[4] = {0, 0, 0, 0};
+            for (std::size_t c = 0; c < nBG; ++c)
+                if (rijBekend[c])
+                    for (int q = 0; q < 4; ++q) grootste[q] = std::max(grootste[q], rij[c].grootte[q]);
+            for (std::size_t c = 0; c < nBG; ++c) {
+                const KpGevalGrenzen::Rij& b = rij[c];
+                if (rijBekend[c]) {
+                    bool groot = false;
+                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-7 * grootste[q];
+                    if (!groot) {
+                        for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte[q]);
+                        continue;
+                    }
                 }
-                return v;
-            },
-            L, torsie, st.posInBalk, set, e);
-      }
+                for (const auto& [i, f] : perGeval[c]) {
+                    KpSetGrens& g = sg[static_cast<std::size_t>(i)];
+                    if (g.stempel != stempel) g = KpSetGrens{stempel};
+                    if (!rijBekend[c]) {
+                        g.onbekend = true;
+                        continue;
+                    }
+                    const double* bl = f >= 0 ? b.lo : b.hi;
+                    const double* bh = f >= 0 ? b.hi : b.lo;
+                    const double af = std::fabs(f);
+                    for (int q = 0; q < 4; ++q) {
+                        g.lo[q] += f * bl[q];
+                        g.hi[q] += f * bh[q];
+                        g.grootte[q] += af * b.grootte[q];
+                    }
+                }
+            }
+        }
+        auto kanWijzigen = [&](std::size_t i) {
+            if (!metGrenzen) return true;
+            const KpSetGrens& g = sg[i].stempel == stempel ? sg[i] : nulGrens;
+            if (g.onbekend) return true;
+            KpGrens gt[4];
+            for (int q = 0; q < 4; ++q) {
+                const double rest = somFactoren[i] * klein[q];
+                gt[q].lo = g.lo[q] - rest - 1e-9 * (g.grootte[q] + rest);
+                gt[q].hi = g.hi[q] + rest + 1e-9 * (g.grootte[q] + rest);
+            }
+            return KanWijzigen(e, gt, sets[i].set);
+        };
+        for (std::size_t i = 0; i < nC; ++i) {
+            if (!kanWijzigen(i)) continue;
+            // The set's values along the bar: the factored sums of the cases'.
+            const int set = sets[i].set;
+            kt.clear();
+            t3.clear();
+            t4.clear();
+            const RekLijst* eerste = nullptr;
+            bool torsie = false;
+            for (const auto& [c, f] : sets[i].termen) {
+                const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
+                KpTermKetens t;
+                t.factor = f;
+                if (d.A && s < d.A->size() && (*d.A)[s]) t.k.A = &*(*d.A)[s];
+                if (d.B && s < d.B->size() && (*d.B)[s]) t.k.B = &*(*d.B)[s];
+                if (!eerste && t.k.A) eerste = t.k.A;
+                torsie = torsie || t.k.B;
+                kt.push_back(t);
+                const std::size_t cc = static_cast<std::size_t>(c);
+                if (!gemaakt[cc]) {
+                    mA[cc].maak(t.k.A, 3);
+                    mB[cc].maak(t.k.B, 4);
+                    gemaakt[cc] = 1;
+                }
+                t3.push_back({f, t.k.A ? &mA[cc] : nullptr});
+                t4.push_back({f, t.k.B ? &mB[cc] : nullptr});
+            }
+            if (!eerste) continue;
+            const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
+            if (som3.bouw(t3, 3) && (!torsie || som4.bouw(t4, 4))) {
+                StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); },
+                              L, torsie, st.posInBalk, set, e);
+                continue;
+            }
+            StaafExtremen(
+                [&](double x, int n, int fam) {
+                    double v = 0;
+                    for (const KpTermKetens& t : kt) {
+                        const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
+                        if (k) v += t.factor * KetenWaarde(ctx, *k, x, n, fam);
+                    }
+                    return v;
+                },
+                L, torsie, st.posInBalk, set, e);
+        }
     }
 }
 

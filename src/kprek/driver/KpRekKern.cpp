@@ -22,6 +22,13 @@ using namespace kprek;
 
 void KpRekSituatieOmhullende::VoorSituatie(RekenModel& m, int s) {
     if (s <= 1) return;
+    // The tables of the first situation are kept for the case only once a second one follows (a case of one
+    // situation, the usual one, copies nothing).
+    if (s == 2) {
+        m_A = m.knoopResA;
+        m_B = m.knoopResB;
+        m_staven = m.staafRes;
+    }
     m_blok = std::move(m.lijsten.blok[0]);
     m_knoop = m.lijsten.knoopOmhullende[0];
 }
@@ -29,9 +36,6 @@ void KpRekSituatieOmhullende::VoorSituatie(RekenModel& m, int s) {
 int KpRekSituatieOmhullende::NaSituatie(RekContext& ctx, RekenModel& m, int g, int s) {
     m_aantal = s;
     if (s <= 1) {
-        m_A = m.knoopResA;
-        m_B = m.knoopResB;
-        m_staven = m.staafRes;
         m_kop = m.gevalKop;
         return 0;
     }

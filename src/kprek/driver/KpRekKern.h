@@ -38,7 +38,8 @@ struct KpRekSituaties {
 // A case of several load situations: result block 0 and the case's node envelope gather every situation (the
 // envelope of the situations), while the result tables (node results, reactions, bar end forces, header) keep
 // those of the first situation, in which every field is loaded.  Around every situation of a case:
-// VoorSituatie before the solution, NaSituatie after it, NaGeval after the last one.
+// VoorSituatie before the solution, NaSituatie after it, NaGeval after the last one.  Before the second
+// situation the model must hold the first situation's tables.
 class KpRekSituatieOmhullende {
 public:
     void VoorSituatie(kprek::RekenModel& m, int situatie);

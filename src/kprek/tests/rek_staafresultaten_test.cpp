@@ -2,6 +2,7 @@
 // library's own vectors.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -301,6 +302,76 @@ TEST(RekBarResults, ChainEndsMeetTheEndForcesAndDisplacements) {
   const RekLijst& k = b.keten(s1);
   ASSERT_GE(k.size(), 2u);
   EXPECT_NEAR(k[1].start, 2.0, 1e-12);
+}
+
+// The result lists of a case are built with work lists kept from bar to bar and case to case, and the lists of
+// the previous case keep their storage: after every case of a run that goes back and forth between cases of
+// different load layouts (many stretches, none, a temperature load, a bedded bar, a released end), every
+// bar's chains equal, bit for bit, the chains RekBarResults makes from that bar alone.
+TEST(RekBerekenStaafResultaten, ListsOfEveryCaseEqualTheChainsOfEachBarAlone) {
+  Bouwer b;
+  const int k1 = b.knoop(0, 0), k2 = b.knoop(4, 0), k3 = b.knoop(9, 0), k4 = b.knoop(9, 5), k5 = b.knoop(13, 5);
+  const int s1 = b.staaf(k1, k2), s2 = b.staaf(k2, k3), s3 = b.staaf(k3, k4), s4 = b.staaf(k4, k5, 3e4);
+  b.m.staven[s2 - 1].eindAansluiting[4] = 0;  // a hinge at the end of bar 2
+  for (int s = 0; s < 3; ++s) b.vast(k1, s);
+  b.vast(k3, 1);
+  b.veer(k5, 1, 5e3);
+  b.vast(k5, 0);
+  b.vast(k5, 2);
+  // Case 0: many stretches on bars 1 and 2; case 1: bar 3 only, with a temperature load; case 2: nothing on
+  // the bars but a node load.
+  b.last(s1, 10, -5, 0, 0.5, 1.0, 0);
+  b.last(s1, 5, -20, 0, 1.25, 0, 0);
+  b.last(s1, 9, 12, 0, 2.75, 0, 0);
+  b.last(s1, 34, -3, -7, 0.2, 0.4, 0);
+  b.last(s2, 22, -4, 0, 0, 0, 0);
+  b.last(s2, 6, 9, 0, 3.5, 0, 0);
+  b.last(s3, 5, -30, 0, 2.0, 0, 1);
+  b.last(s4, 10, -6, 0, 0, 0, 1);
+  RekTemperatuurLast t;
+  t.staaf = s3;
+  t.T1 = 25;
+  t.e = 0.15;
+  b.m.belastingGevallen[1].temperatuurLasten.push_back(t);
+  b.knoopLast(k4, 1, -15, 2);
+  RekAnalyse an(b.ctx, b.m);
+  auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+  for (int g : {0, 1, 2, 1, 0, 2}) {
+    SCOPED_TRACE(g);
+    ASSERT_TRUE(b.los(an, g));
+    for (const RekStaafWerk& w : an.werk()) {
+      RekStaafInvoer in = RekMaakStaafInvoer(b.m, w);
+      for (int fam : {3, 4}) {
+        SCOPED_TRACE(std::to_string(w.staaf + 1) + " " + std::to_string(fam));
+        RekLijst los;
+        int fout = 0;
+        RekContext ctx;
+        ASSERT_EQ(RekBarResults(ctx, g + 1, w.staaf + 1, fam, in, los, REK_MAX_PUNTEN, fout), REK_OK);
+        ASSERT_EQ(fout, 0);
+        const RekLijstArray& lijsten = fam == 3 ? *b.m.lijsten.huidigA : *b.m.lijsten.huidigB;
+        ASSERT_TRUE(lijsten[w.staaf].has_value());
+        const RekLijst& k = *lijsten[w.staaf];
+        ASSERT_EQ(k.size(), los.size());
+        for (std::size_t i = 0; i < k.size(); ++i) {
+          const RekResultPoint &x = k[i], &y = los[i];
+          EXPECT_EQ(x.bg, y.bg);
+          EXPECT_EQ(x.RI, y.RI);
+          EXPECT_EQ(x.staaf, y.staaf);
+          EXPECT_EQ(x.punt, y.punt);
+          EXPECT_EQ(x.Omh, y.Omh);
+          for (double RekResultPoint::*v : {&RekResultPoint::start, &RekResultPoint::lengte, &RekResultPoint::oorsprong,
+                                           &RekResultPoint::verschuiving, &RekResultPoint::thermisch})
+            EXPECT_EQ(bits(x.*v), bits(y.*v));
+          for (int c = 0; c < 8; ++c) EXPECT_EQ(bits(x.c[c]), bits(y.c[c])) << c;
+          // Family 3 carries the node rotations projected on the bar.
+          EXPECT_EQ(bits(x.extra[0]), bits(fam == 3 ? in.verpl[0] : y.extra[0]));
+          EXPECT_EQ(bits(x.extra[1]), bits(fam == 3 ? in.verpl[3] : y.extra[1]));
+        }
+      }
+    }
+  }
+  // The layouts differ indeed: bar 1 has several stretches in case 0, one in case 2.
+  EXPECT_EQ(b.keten(s1).size(), 1u);
 }
 
 TEST(RekBarResults, TemperatureGradientBendsASimplySupportedBeamWithoutMoment) {

@@ -87,6 +87,27 @@ TEST_F(KpRekSituatiesTest, CheckerboardCaseGivesTheSpanMomentOfOneLoadedSpan) {
     }
 }
 
+// A checkerboard case followed by other sets: its tables move into its set after the first situation, and the
+// model keeps the full load's reactions of the case (those of the case the combinations take) after its last
+// situation.
+TEST_F(KpRekSituatiesTest, ACheckerboardCaseBeforeOtherSetsKeepsTheFullLoadsReactions) {
+    Geval(g).LoadUnloadType = 1;
+    const int g2 = r.Geval("q2");
+    r.Last(b, g2, 1, q, 0, L);
+    r.Combinatie({{g, 1.0}, {g2, 1.0}});
+    const KpAnalyse a = KpAnaliseerProject(model);
+    ASSERT_EQ(a.code, 0) << (a.meldingen.empty() ? "" : a.meldingen[0]);
+    ASSERT_EQ(a.sets.size(), 3u);
+    const kprek::RekenModel& m = *a.conversie.model;
+    EXPECT_NEAR(MiddenReactie(a.sets[0], m), -1.25 * q * L, 1e-6 * std::fabs(q * L));
+    ASSERT_GE(m.knoopResBPerGeval.size(), 1u);
+    double midden = NAN;
+    for (const auto& rr : m.knoopResBPerGeval[0])
+        if (std::fabs(m.knopen[static_cast<std::size_t>(rr.knoop - 1)].x - L) < 1e-6) midden = rr.v[2];
+    EXPECT_NEAR(midden, -1.25 * q * L, 1e-6 * std::fabs(q * L));
+    EXPECT_NEAR(a.balken[0].min[KP_MOMENT].waarde, 49.0 / 512 * q * L * L * 2, 1e-6 * q * q * L * L);
+}
+
 TEST_F(KpRekSituatiesTest, PsiTermActsWithFactorTimesPsi) {
     Geval(g).Psi0 = 0.7;
     const int k = r.Combinatie({{g, 1.5}});

@@ -389,3 +389,72 @@ TEST_F(KpRekDriver, TheProgressWindowFollowsTheRunAndItsAbortStopsIt) {
     // Without a window the run is as before: nothing to poll.
     EXPECT_EQ(KpAnaliseerProject(model).code, 0);
 }
+
+// Extremes of many superposed combinations on a grillage whose beams a load case hardly moves far from its loads
+// (the beams meet only over fixed supports): they equal the case-by-case path's, value, governing set and
+// position, for layouts of loads and factors drawn from a seed (negative factors and repeated cases included).
+// The solved path rounds its own way: values agree to 1e-9.
+TEST(KpRekDriverSuperpositie, ExtremesOfManyCombinationsEqualSolvedOnes) {
+    for (unsigned zaad : {1u, 7u, 23u}) {
+        SCOPED_TRACE(zaad);
+        KpModel model;
+        Rooster r{model};
+        unsigned x = zaad;
+        auto trek = [&x](int n) {  // a small linear congruential draw in [0, n)
+            x = x * 1103515245u + 12345u;
+            return static_cast<int>((x >> 16) % static_cast<unsigned>(n));
+        };
+        SteunpuntType veer{};
+        veer.Ztranslation.Type = 2;
+        veer.Ztranslation.Spring = 6000.0f;
+        SteunpuntType_ZoekOfVoegToe(model, veer);
+        constexpr int kBalken = 4, kVelden = 6;
+        std::vector<int> balken;
+        for (int j = 0; j < kBalken; ++j) {
+            const int b = r.Balk(0, 2.0 * j, kVelden, 2.0 * j);
+            balken.push_back(b);
+            for (int i = 0; i <= kVelden; ++i) r.Steunpunt(b, i, i % 3 == 0 ? 1 : 2);
+        }
+        r.Balk(0, 0, 0, 2.0 * (kBalken - 1));
+        constexpr int kGevallen = 10;
+        for (int g = 0; g < kGevallen; ++g) {
+            r.Geval(("LG" + std::to_string(g + 1)).c_str(), g == 0 ? -1.0 : 0.0);
+            const int b = balken[static_cast<std::size_t>(trek(kBalken))];
+            const double a = 0.25 * trek(12);
+            r.Last(b, g, 1, -1.0 - trek(9), a, a + 0.5 + 0.25 * trek(8));
+            r.Last(balken[static_cast<std::size_t>(trek(kBalken))], g, 8, -5.0 - trek(20), 0.1 + 0.2 * trek(25));
+        }
+        for (int c = 0; c < 40; ++c) {
+            LoadCombination& lc = *model.g_pCombinaties->At<LoadCombination>(r.Combinatie({}));
+            const int n = 1 + trek(6);
+            for (int t = 0; t < n; ++t) {
+                lc.Sets[t].LoadCaseID = static_cast<int16_t>(trek(kGevallen) + 1);
+                lc.Sets[t].Factor = (trek(5) == 0 ? -0.5 : 1.0) * (0.8 + 0.05 * trek(12));
+            }
+            lc.NumberOfSets = static_cast<int16_t>(n);
+        }
+        for (int i = 0; i < GetAantalBalken(model); ++i) BepaalVeldenVanBalk(model, i, 0);
+        KpAnalyseOpties los;
+        los.gedeeldeFactorisatie = false;
+        const KpAnalyse a = KpAnaliseerProject(model);
+        const KpAnalyse c = KpAnaliseerProject(model, los);
+        ASSERT_EQ(a.code, 0);
+        ASSERT_EQ(c.code, 0);
+        int gesuperponeerd = 0;
+        for (const KpResultaatSet& s : a.sets) gesuperponeerd += s.gesuperponeerd() ? 1 : 0;
+        EXPECT_GE(gesuperponeerd, 30);
+        ASSERT_EQ(a.balken.size(), c.balken.size());
+        for (std::size_t b = 0; b < a.balken.size(); ++b)
+            for (int q = 0; q < 4; ++q)
+                for (bool max : {true, false}) {
+                    const KpExtreem& e = (max ? a.balken[b].max : a.balken[b].min)[static_cast<std::size_t>(q)];
+                    const KpExtreem& f = (max ? c.balken[b].max : c.balken[b].min)[static_cast<std::size_t>(q)];
+                    SCOPED_TRACE(std::to_string(b) + " " + std::to_string(q) + (max ? " max" : " min"));
+                    EXPECT_NEAR(e.waarde, f.waarde, 1e-9 * (1 + std::fabs(f.waarde)));
+                    EXPECT_EQ(e.set, f.set);
+                    if (q == KP_MOMENT || q == KP_DOORBUIGING) {
+                        EXPECT_NEAR(e.positie, f.positie, 1e-6);
+                    }
+                }
+    }
+}
