@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <new>
 
@@ -677,13 +678,30 @@ struct RekOmhKompakt {
   };
   std::vector<Staaf> staven;
   std::vector<Keten> ketens;           // twelve per bar, apart from the pieces so that they are read in a row
-  std::vector<Stuk> cellen;            // per bar kCellen x 12 (cell, slot): the ones tested first, in a row
+  // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
+  // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
+  // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
+  struct Cellen {
+    double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
+    uint16_t geldig[kCellen];
+    double e[kCellen][12][6];
+  };
+  std::vector<Cellen> cellen;          // per bar, in a row
+  // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
+  // their coefficients about the cell's anchor, the margin folded in as in the cells.  Per bar and slot.
+  struct Deel {
+    double e[6];
+    double yl, yh;  // the common stretch about the anchor
+    int32_t cel;
+  };
+  std::vector<std::vector<Deel>> delen;
   std::vector<Stuk> werk;              // room to lay a bar's pieces out again
   std::vector<KBron> bronnen;          // the source points of a bar
   struct Niveau {
     double t[6];    // Taylor coefficients about the anchor
     double schaal;  // size of rounding
     double grens;   // below the exact merge's tolerance
+    double toets;   // grens less the rounding margin of the source
   };
   std::vector<Niveau> niveau;          // their coefficients of one level
 };
@@ -813,14 +831,26 @@ inline void bereik(const double* a, int n, double yl, double yh, double& laag, d
   }
 }
 
+// Rounding of the exact merge and of these bounds, relative to the sizes of the coefficients (some 6e-15 at
+// most; thirty times that).
+constexpr double kFout = 2e-13;
+
+// The slot's cells no longer describe its chain.
+inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
+  for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
+}
+
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
-void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int slot, int fam, int q, const RekLijst& lijst,
+void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen& cellen,
+               std::vector<RekOmhKompakt::Deel>& delen, int slot, int fam, int q, const RekLijst& lijst,
                const RekResultPoint* bron, int nb) {
   KKeten& k = st.keten[slot];
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   k.geldig = false;
   k.cellen = 0;
+  wisCellen(cellen, slot);
+  delen.clear();
   if (n > 0x7fff) return;
   if (n != k.aantal) {
     // Another number of pieces: the bar's pieces are laid out again, slot by slot.
@@ -839,6 +869,7 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int sl
     }
     if (K.werk.size() > 0xffff) {
       for (int s = 0; s < 12; ++s) st.keten[s] = KKeten{};
+      for (uint16_t& g : cellen.geldig) g = 0;
       st.totaal = 0;
       st.meer.clear();
       return;
@@ -884,9 +915,9 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int sl
   // minimum): a piece's polynomial shifted by the most it exceeds the other pieces there.
   const double teken = (slot & 1) ? 1.0 : -1.0;
   k.cellen = static_cast<uint16_t>(nc);
-  for (uint32_t j = 0; j < nc; ++j) {
-    KStuk& c = cellen[12 * j + slot];
-    c.begin = std::numeric_limits<double>::infinity();  // no cell unless built
+  // Only bending and torsion chains get cells (the source points of other families are never tested on them).
+  const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
+  for (uint32_t j = 0; j < nc && metCellen; ++j) {
     const RekResultPoint& b = bron[j];
     if (b.staaf == 0 || b.lengte <= 0 || b.oorsprong != k.oorsprong) continue;
     const double cb = b.begin(), ce = b.eind(), M = b.start + b.lengte / 2;
@@ -920,31 +951,93 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int sl
       schaal = std::max(schaal, K.werk[a].schaal);
     }
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
-    c = K.werk[kies];
-    c.e[0] -= teken * beste * (1 + 1e-12);
-    c.schaal = schaal + std::fabs(beste);
-    c.begin = cb;
-    c.eind = ce;
-    c.anker = M;
+    for (const KStuk& w : K.werk) {
+      if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
+      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
+      if (hi - lo <= 0.001) continue;
+      RekOmhKompakt::Deel d;
+      std::copy(w.e, w.e + 6, d.e);
+      d.e[0] -= teken * 1.01 * kFout * w.schaal;
+      d.yl = lo - k.oorsprong - M;
+      d.yh = hi - k.oorsprong - M;
+      d.cel = static_cast<int32_t>(j);
+      delen.push_back(d);
+    }
+    double* sleutel = cellen.sleutel[j];
+    if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
+      // Another stretch: the cells of the other slots held the old one.
+      sleutel[0] = cb;
+      sleutel[1] = ce;
+      sleutel[2] = M;
+      sleutel[3] = k.oorsprong;
+      cellen.geldig[j] = 0;
+    }
+    double* e = cellen.e[j][slot];
+    std::copy(K.werk[kies].e, K.werk[kies].e + 6, e);
+    // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
+    // rounding of folding it in).
+    e[0] -= teken * beste * (1 + 1e-12);
+    e[0] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
+    cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
   }
 }
 
-// Rounding of the exact merge and of these bounds, relative to the sizes of the coefficients (some 6e-15 at
-// most; thirty times that).
-constexpr double kFout = 2e-13;
-
 // The cell test: source point j against the one polynomial of its cell (true: it cannot win).
-inline bool celNietWinnen(const KKeten& k, const KStuk* cellen, int j, const KBron& S,
-                          const RekOmhKompakt::Niveau& nv, int kant) {
+inline bool celNietWinnen(const RekOmhKompakt::Cellen& C, int slot, int j, const KBron& S,
+                          const RekOmhKompakt::Niveau& nv) {
+  if (!S.ok || j >= kCellen || !((C.geldig[j] >> slot) & 1u)) return false;
+  const double* sleutel = C.sleutel[j];
+  if (sleutel[0] != S.begin || sleutel[1] != S.eind || sleutel[2] != S.M || sleutel[3] != S.oorsprong) return false;
   const double* t = nv.t;
-  const double sS = nv.schaal, grens0 = nv.grens;
-  if (!S.ok || !k.bruikbaar || S.oorsprong != k.oorsprong || j >= k.cellen) return false;
-  const KStuk& c = cellen[12 * j];
-  if (c.begin != S.begin || c.eind != S.eind || c.anker != S.M) return false;
-  double A = 0;
-  for (int m = 1; m < 6; ++m) A += std::fabs(t[m] - c.e[m]) * S.rp[m];
-  const double d0 = (kant == 1 ? 1.0 : -1.0) * (t[0] - c.e[0]);
-  return d0 + A <= grens0 - kFout * (sS + c.schaal);
+  const double* e = C.e[j][slot];
+  const double A = std::fabs(t[1] - e[1]) * S.rp[1] + std::fabs(t[2] - e[2]) * S.rp[2] +
+                   std::fabs(t[3] - e[3]) * S.rp[3] + std::fabs(t[4] - e[4]) * S.rp[4] +
+                   std::fabs(t[5] - e[5]) * S.rp[5];
+  const double d0 = (slot & 1) ? t[0] - e[0] : e[0] - t[0];
+  return d0 + A <= nv.toets;
+}
+
+// Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
+// a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
+// diagrams meet at an end of the stretch (a deflection at a support), D = (y - ye) Q(y) + rest: D stays at most
+// rest where Q keeps the sign that makes the first term non-positive.
+inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double grens) {
+  const double r = std::max(std::fabs(yl), std::fabs(yh));
+  const double r2 = r * r;
+  const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
+                     std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
+  if (sym <= grens) return true;
+  double laag = 0, hoog = 0;
+  bereik(d, 5, yl, yh, laag, hoog);
+  if (hoog <= grens) return true;
+  for (int eind = 0; eind < 2; ++eind) {
+    const double ye = eind == 0 ? yl : yh;
+    double qc[5];
+    qc[4] = d[5];
+    for (int j = 4; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
+    const double rest = d[0] + ye * qc[0];
+    if (!(rest <= grens)) continue;
+    double qLaag = 0, qHoog = 0;
+    bereik(qc, 4, yl, yh, qLaag, qHoog);
+    if (eind == 0 ? qHoog <= 0 : qLaag >= 0) return true;
+  }
+  return false;
+}
+
+// The pieces behind cell j: true when source point j cannot win over any of them.
+inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const std::vector<RekOmhKompakt::Deel>& delen, int slot,
+                            int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (!S.ok || j >= kCellen || !((C.geldig[j] >> slot) & 1u)) return false;
+  const double* sleutel = C.sleutel[j];
+  if (sleutel[0] != S.begin || sleutel[1] != S.eind || sleutel[2] != S.M || sleutel[3] != S.oorsprong) return false;
+  const double teken = (slot & 1) ? 1.0 : -1.0;
+  for (const RekOmhKompakt::Deel& p : delen) {
+    if (p.cel != j) continue;
+    double d[6];
+    for (int m = 0; m < 6; ++m) d[m] = teken * (nv.t[m] - p.e[m]);
+    if (!verschilBlijftOnder(d, p.yl, p.yh, nv.toets)) return false;
+  }
+  return true;
 }
 
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
@@ -1066,7 +1159,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt.reset(new RekOmhKompakt);
       blok.kompakt->staven.resize(static_cast<size_t>(nS));
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
-      blok.kompakt->cellen.resize(static_cast<size_t>(nS) * 12 * kCellen);
+      blok.kompakt->cellen.resize(static_cast<size_t>(nS));
+      blok.kompakt->delen.resize(static_cast<size_t>(nS) * 12);
       for (int i = 0; i < nS; ++i) blok.kompakt->staven[i].keten = blok.kompakt->ketens.data() + 12 * i;
     }
     RekOmhKompakt& K = *blok.kompakt;
@@ -1085,7 +1179,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         int mb = 0;
         while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
         RekOmhKompakt::Staaf& ks = K.staven[i];
-        KStuk* celBar = K.cellen.data() + static_cast<size_t>(i) * 12 * kCellen;
+        RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+        std::vector<RekOmhKompakt::Deel>* delenBar = K.delen.data() + static_cast<size_t>(i) * 12;
         if (i + 2 < nb) {
           // The source points and the cells of a later bar are fetched while this one is tested.
           if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
@@ -1093,12 +1188,47 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
           }
+          {
+            const int v = i + 2;
+            const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(v)]);
+            const size_t bytes = offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[12][6]);
+            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(c + o);
+            const char* kk = reinterpret_cast<const char*>(K.ketens.data() + 12 * v);
+            for (size_t o = 0; o < 12 * sizeof(KKeten); o += 64) __builtin_prefetch(kk + o);
+            for (int s = basis; s < basis + 2 * rijen; ++s) {
+              __builtin_prefetch(&(*blok.slot[s])[v]);
+              const char* d = reinterpret_cast<const char*>(K.delen[static_cast<size_t>(v) * 12 + s].data());
+              __builtin_prefetch(d);
+              __builtin_prefetch(d + 64);
+            }
+            if (i + 4 < nb) {
+              const char* h = reinterpret_cast<const char*>(K.delen.data() + static_cast<size_t>(i + 4) * 12);
+              for (size_t o = 0; o < 12 * sizeof(K.delen[0]); o += 64) __builtin_prefetch(h + o);
+            }
+          }
         }
         // The source points, prepared once for the bound tests of every level.
         K.bronnen.resize(static_cast<size_t>(mb));
         for (int j = 0; j < mb; ++j) K.bronnen[j] = kBron(k[j], fam);
         for (int q = 1; q <= rijen; ++q) {
           const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+          // The source points' coefficients of this level.
+          K.niveau.resize(static_cast<size_t>(mb));
+          for (int j = 0; j < mb; ++j)
+            if (K.bronnen[j].ok) {
+              RekOmhKompakt::Niveau& nv = K.niveau[j];
+              bronNiveau(K.bronnen[j], q, nv.t, nv.schaal, nv.grens);
+              nv.toets = nv.grens - kFout * nv.schaal;
+            }
+          // Every source point below both chains' cells: neither chain changes (the lists are not read).
+          if (!lineariseer) {
+            bool blijft = true;
+            for (int j = 0; j < mb && blijft; ++j)
+              for (int slot : {slotMin, slotMax})
+                blijft = blijft && (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
+                                    delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]));
+            if (blijft) continue;
+          }
           std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
           std::optional<RekLijst>& mx = (*blok.slot[slotMax])[i];
           const bool eerste = !mn || mn->empty() || !mx || mx->empty();
@@ -1114,6 +1244,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam,
                                             q, eerste, lineariseer, stempel, &gewijzigd);
             ks.keten[slotMin].geldig = ks.keten[slotMax].geldig = false;
+            wisCellen(celBar, slotMin);
+            wisCellen(celBar, slotMax);
             if (gewijzigd) {
               r.gemerkt[b].emplace_back(slotMin, i);
               r.gemerkt[b].emplace_back(slotMax, i);
@@ -1122,10 +1254,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (rc != 0) return 11000 + rc;
             continue;
           }
-          // The source points' coefficients of this level.
-          K.niveau.resize(static_cast<size_t>(mb));
-          for (int j = 0; j < mb; ++j)
-            if (K.bronnen[j].ok) bronNiveau(K.bronnen[j], q, K.niveau[j].t, K.niveau[j].schaal, K.niveau[j].grens);
           bool veranderd = false;
           int rc = 0;
           for (int kant = 0; kant < 2 && rc == 0; ++kant) {
@@ -1133,11 +1261,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks.keten[slot];
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
-              bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+              bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, env, k.data(), mb);
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed &&
-                  (celNietWinnen(kk, celBar + slot, j, K.bronnen[j], K.niveau[j], kant) ||
+                  (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
+                   delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]) ||
                    kanNietWinnen(kk, ks.stukken() + kk.eerste, env, K.bronnen[j], K.niveau[j], fam, q, kant)))
                 continue;
               bool v = false;
@@ -1146,6 +1275,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                 veranderd = true;
                 kopieGoed = false;
                 kk.geldig = false;
+                wisCellen(celBar, slot);
               }
               if (rc != 0) break;
             }
