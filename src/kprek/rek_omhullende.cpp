@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -376,19 +377,19 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     }
     const int stukken = ng - 1;
     if (static_cast<int>(env.size()) - 1 + stukken > cap) return 10;
-    RekResultPoint nieuw[29];
+    // E's place and room after it for the other pieces, then the pieces written in place.
+    if (stukken > 1) env.insert(env.begin() + static_cast<long>(i) + 1, static_cast<size_t>(stukken - 1), E);
     for (int k = 0; k < stukken; ++k) {
+      RekResultPoint& nieuw = env[i + static_cast<size_t>(k)];
       if (vanS[k]) {
-        nieuw[k] = stuk(S, grens[k], grens[k + 1]);
-        zetIds(nieuw[k], id);
-        nieuw[k].ITER = kGenomen;
+        nieuw = stuk(S, grens[k], grens[k + 1]);
+        zetIds(nieuw, id);
+        nieuw.ITER = kGenomen;
         genomen = true;
       } else {
-        nieuw[k] = stuk(E, grens[k], grens[k + 1]);
+        nieuw = stuk(E, grens[k], grens[k + 1]);
       }
     }
-    env[i] = nieuw[0];
-    if (stukken > 1) env.insert(env.begin() + static_cast<long>(i) + 1, nieuw + 1, nieuw + stukken);
     i += stukken;
   }
   if (genomen) {
@@ -633,6 +634,19 @@ namespace {
 constexpr int kVast = 48;   // pieces a bar keeps in its record
 constexpr int kCellen = 4;  // cells per chain (source points beyond go to the pieces)
 
+// Two doubles side by side (GCC and Clang vector extension).
+typedef double V2 __attribute__((vector_size(16)));
+typedef long long V2i __attribute__((vector_size(16)));
+inline V2 laad2(const double* p) {
+  V2 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline V2 abs2(V2 v) {
+  const V2i teken = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
+  return reinterpret_cast<V2>(reinterpret_cast<V2i>(v) & teken);
+}
+
 // A source point prepared for the bound tests of every level: G_m = sum_{i<=m} c_i x^(m-i)/(m-i)! at the
 // anchor (G_(n+1) is level n before its divisor, G_(m-j)/j! its Taylor coefficients), and H_m, the same sums of
 // |c_i| at the largest |x| of the point (the size of rounding).
@@ -641,11 +655,15 @@ struct KBron {
   double begin = 0, eind = 0;   // chain positions
   double oorsprong = 0, M = 0;  // origin; anchor (bar coordinate of the middle)
   double X = 0;                 // largest |x| of the point
-  double G[6] = {0, 0, 0, 0, 0, 0}, H[6] = {0, 0, 0, 0, 0, 0};
+  double Gp[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // six zeros, then G_0..G_5
+  double* G() { return Gp + 6; }
+  const double* G() const { return Gp + 6; }
+  double H[6] = {0, 0, 0, 0, 0, 0};
   double rp[6] = {1, 0, 0, 0, 0, 0};  // powers of the half length about the anchor
   double yl = 0, yh = 0;              // the ends about the anchor
   double c3 = 0, inv6 = 0, inv7 = 0, inv4 = 0;  // moment constant; inverse divisors EI, GA/kappa, GIt or EA
   int fam = 0;
+  bool celSleutel = false;  // the cell of its index was built over this stretch
 };
 
 }  // namespace
@@ -684,7 +702,7 @@ struct RekOmhKompakt {
   struct Cellen {
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint16_t geldig[kCellen];
-    double e[kCellen][12][6];
+    double e[kCellen][6][6][2];  // [cell][slot pair][coefficient][minimum, maximum]
   };
   std::vector<Cellen> cellen;          // per bar, in a row
   // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
@@ -730,27 +748,35 @@ inline double grootte(const double a[6], double X) {
           std::fabs(a[1])) * X + std::fabs(a[0]);
 }
 
-// The sums G_0..G_5 of a point's coefficients at x (|c_i| with abs).
-inline void sommen(const double* c, int nc, double x, bool abs, double G[6]) {
-  const double p1 = x, p2 = x * x * 0.5, p3 = p2 * x * (1.0 / 3), p4 = p3 * x * 0.25, p5 = p4 * x * 0.2;
-  double k[6];
-  for (int i = 0; i < 6; ++i) k[i] = i < nc ? (abs ? std::fabs(c[i]) : c[i]) : 0.0;
-  G[0] = k[0];
-  G[1] = k[1] + k[0] * p1;
-  G[2] = k[2] + k[1] * p1 + k[0] * p2;
-  G[3] = k[3] + k[2] * p1 + k[1] * p2 + k[0] * p3;
-  G[4] = k[4] + k[3] * p1 + k[2] * p2 + k[1] * p3 + k[0] * p4;
-  G[5] = k[5] + k[4] * p1 + k[3] * p2 + k[2] * p3 + k[1] * p4 + k[0] * p5;
+// The sums G_0..G_5 of a point's coefficients at x and H_0..H_5, those of |c_i| at X, side by side (the first
+// lane G, the second H); nc coefficients, the others 0.
+template <int nc>
+inline void sommen(const double* c, double x, double X, double G[6], double H[6]) {
+  const V2 p1 = {x, X}, p2 = p1 * p1 * 0.5, p3 = p2 * p1 * (1.0 / 3), p4 = p3 * p1 * 0.25, p5 = p4 * p1 * 0.2;
+  V2 k[6];
+  for (int i = 0; i < 6; ++i) k[i] = i < nc ? V2{c[i], std::fabs(c[i])} : V2{0.0, 0.0};
+  V2 g[6];
+  g[0] = k[0];
+  g[1] = k[1] + k[0] * p1;
+  g[2] = k[2] + k[1] * p1 + k[0] * p2;
+  g[3] = k[3] + k[2] * p1 + k[1] * p2 + k[0] * p3;
+  g[4] = k[4] + k[3] * p1 + k[2] * p2 + k[1] * p3 + k[0] * p4;
+  g[5] = k[5] + k[4] * p1 + k[3] * p2 + k[2] * p3 + k[1] * p4 + k[0] * p5;
+  for (int i = 0; i < 6; ++i) {
+    G[i] = g[i][0];
+    H[i] = g[i][1];
+  }
 }
 
-KBron kBron(const RekResultPoint& S, int fam) {
-  KBron b;
+// Prepares source point S into b (b.ok false: the sums do not hold it).
+void kBron(const RekResultPoint& S, int fam, KBron& b) {
+  b.ok = false;
   // The sums hold plain polynomial points of bending and torsion; others go to the exact merge.
   if (S.staaf == 0 || S.lengte <= 0 || S.lineair() || S.gebed() || S.thermisch != 0 || S.RI != fam ||
       (fam != 3 && fam != 4))
-    return b;
+    return;
   const double deler = fam == 3 ? S.c[6] : S.c[4];
-  if (deler == 0 || (fam == 3 && S.c[7] < 0)) return b;
+  if (deler == 0 || (fam == 3 && S.c[7] < 0)) return;
   b.ok = true;
   b.fam = fam;
   b.begin = S.begin();
@@ -761,18 +787,19 @@ KBron kBron(const RekResultPoint& S, int fam) {
   b.yl = b.begin - b.oorsprong - b.M;
   b.yh = b.eind - b.oorsprong - b.M;
   const double r = std::max(std::fabs(b.yl), std::fabs(b.yh));
+  b.rp[0] = 1;
   for (int j = 1; j < 6; ++j) b.rp[j] = b.rp[j - 1] * r;
-  const int nc = fam == 3 ? 6 : 4;
-  sommen(S.c, nc, b.M, false, b.G);
-  sommen(S.c, nc, b.X, true, b.H);
   b.c3 = S.c[3];
   if (fam == 3) {
+    sommen<6>(S.c, b.M, b.X, b.G(), b.H);
     b.inv6 = 1.0 / S.c[6];
     b.inv7 = S.c[7] > 0 ? 1.0 / S.c[7] : 0.0;
+    b.inv4 = 0;
   } else {
+    sommen<4>(S.c, b.M, b.X, b.G(), b.H);
+    b.inv6 = b.inv7 = 0;
     b.inv4 = 1.0 / S.c[4];
   }
-  return b;
 }
 
 // Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
@@ -784,18 +811,17 @@ void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& gren
   if (b.fam == 4 && q == 2) inv = b.inv4;
   const double ainv = std::fabs(inv);
   schaal = b.H[m] * ainv;
-  for (int j = 0; j < 6; ++j) t[j] = j <= m ? b.G[m - j] * f[j] * inv : 0.0;
+  const double* g = b.Gp + 6 + m;  // g[-j] = G_(m-j), 0 beyond G_0
+  for (int j = 0; j < 6; ++j) t[j] = g[-j] * f[j] * inv;
   if (b.fam == 3 && q == 4 && b.inv7 != 0) {
     // Shear deformation: w = G_5/EI - (G_3 - c3) kappa/(GA).
-    t[0] -= (b.G[3] - b.c3) * b.inv7;
-    for (int j = 1; j <= 3; ++j) t[j] -= b.G[3 - j] * f[j] * b.inv7;
+    t[0] -= (b.G()[3] - b.c3) * b.inv7;
+    for (int j = 1; j <= 3; ++j) t[j] -= b.G()[3 - j] * f[j] * b.inv7;
     schaal += b.H[3] * std::fabs(b.inv7);
   }
-  // The exact merge's tolerance is 1e-10 times the largest of the source's values at its ends and middle.
-  auto waardeBij = [&](double y) {
-    return ((((t[5] * y + t[4]) * y + t[3]) * y + t[2]) * y + t[1]) * y + t[0];
-  };
-  grens = 0.999e-10 * std::max({std::fabs(t[0]), std::fabs(waardeBij(b.yl)), std::fabs(waardeBij(b.yh))});
+  // The exact merge's tolerance is 1e-10 times the largest of the source's values at its ends and middle (or of
+  // the envelope's at the middle); the value at the middle bounds it from below.
+  grens = 0.999e-10 * std::fabs(t[0]);
 }
 
 // Fills one piece from its point; false for a point without monomials (bedded or linearised).
@@ -931,24 +957,26 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
       K.werk.push_back(s);
     }
     if (!goed || K.werk.empty() || K.werk.size() > 8) continue;
-    double beste = std::numeric_limits<double>::infinity(), schaal = 0;
+    // The cell's polynomial: the piece with the longest stretch in the cell (the others lie mostly near it).
     size_t kies = 0;
+    double langste = -1;
     for (size_t a = 0; a < K.werk.size(); ++a) {
-      double verschil = 0;  // the most teken (piece a - piece i) reaches over piece i
-      for (size_t i = 0; i < K.werk.size(); ++i) {
-        if (i == a) continue;
-        double d[6];
-        for (int m = 0; m < 6; ++m) d[m] = teken * (K.werk[a].e[m] - K.werk[i].e[m]);
-        const double lo = std::max(cb, K.werk[i].begin), hi = std::min(ce, K.werk[i].eind);
-        double laag = 0, hoog = 0;
-        bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
-        verschil = std::max(verschil, hoog);
-      }
-      if (verschil < beste) {
-        beste = verschil;
+      const double l = std::min(ce, K.werk[a].eind) - std::max(cb, K.werk[a].begin);
+      if (l > langste) {
+        langste = l;
         kies = a;
       }
-      schaal = std::max(schaal, K.werk[a].schaal);
+    }
+    double beste = 0, schaal = 0;  // the most teken (chosen piece - piece i) reaches over piece i
+    for (size_t i = 0; i < K.werk.size(); ++i) {
+      schaal = std::max(schaal, K.werk[i].schaal);
+      if (i == kies) continue;
+      double d[6];
+      for (int m = 0; m < 6; ++m) d[m] = teken * (K.werk[kies].e[m] - K.werk[i].e[m]);
+      const double lo = std::max(cb, K.werk[i].begin), hi = std::min(ce, K.werk[i].eind);
+      double laag = 0, hoog = 0;
+      bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
+      beste = std::max(beste, hoog);
     }
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
     for (const KStuk& w : K.werk) {
@@ -972,12 +1000,12 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
       sleutel[3] = k.oorsprong;
       cellen.geldig[j] = 0;
     }
-    double* e = cellen.e[j][slot];
-    std::copy(K.werk[kies].e, K.werk[kies].e + 6, e);
+    double(*e)[2] = cellen.e[j][slot >> 1];
+    for (int m = 0; m < 6; ++m) e[m][slot & 1] = K.werk[kies].e[m];
     // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
     // rounding of folding it in).
-    e[0] -= teken * beste * (1 + 1e-12);
-    e[0] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
+    e[0][slot & 1] -= teken * beste * (1 + 1e-12);
+    e[0][slot & 1] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
   }
 }
@@ -985,16 +1013,31 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
 // The cell test: source point j against the one polynomial of its cell (true: it cannot win).
 inline bool celNietWinnen(const RekOmhKompakt::Cellen& C, int slot, int j, const KBron& S,
                           const RekOmhKompakt::Niveau& nv) {
-  if (!S.ok || j >= kCellen || !((C.geldig[j] >> slot) & 1u)) return false;
-  const double* sleutel = C.sleutel[j];
-  if (sleutel[0] != S.begin || sleutel[1] != S.eind || sleutel[2] != S.M || sleutel[3] != S.oorsprong) return false;
+  if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
   const double* t = nv.t;
-  const double* e = C.e[j][slot];
-  const double A = std::fabs(t[1] - e[1]) * S.rp[1] + std::fabs(t[2] - e[2]) * S.rp[2] +
-                   std::fabs(t[3] - e[3]) * S.rp[3] + std::fabs(t[4] - e[4]) * S.rp[4] +
-                   std::fabs(t[5] - e[5]) * S.rp[5];
-  const double d0 = (slot & 1) ? t[0] - e[0] : e[0] - t[0];
+  const double(*e)[2] = C.e[j][slot >> 1];
+  const int z = slot & 1;
+  const double A = std::fabs(t[1] - e[1][z]) * S.rp[1] + std::fabs(t[2] - e[2][z]) * S.rp[2] +
+                   std::fabs(t[3] - e[3][z]) * S.rp[3] + std::fabs(t[4] - e[4][z]) * S.rp[4] +
+                   std::fabs(t[5] - e[5][z]) * S.rp[5];
+  const double d0 = z ? t[0] - e[0][z] : e[0][z] - t[0];
   return d0 + A <= nv.toets;
+}
+
+// The cell test of both chains of a level at once (the minimum in the first lane, the maximum in the second).
+inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                           const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || ((C.geldig[j] >> slotMin) & 3u) != 3u) return false;
+  const double* t = nv.t;
+  const double* e = &C.e[j][slotMin >> 1][0][0];
+  V2 A = abs2(t[1] - laad2(e + 2)) * S.rp[1];
+  A += abs2(t[2] - laad2(e + 4)) * S.rp[2];
+  A += abs2(t[3] - laad2(e + 6)) * S.rp[3];
+  A += abs2(t[4] - laad2(e + 8)) * S.rp[4];
+  A += abs2(t[5] - laad2(e + 10)) * S.rp[5];
+  const V2 d0 = {e[0] - t[0], t[0] - e[1]};
+  const V2 som = d0 + A;
+  return som[0] <= nv.toets && som[1] <= nv.toets;
 }
 
 // Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
@@ -1027,9 +1070,7 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 // The pieces behind cell j: true when source point j cannot win over any of them.
 inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const std::vector<RekOmhKompakt::Deel>& delen, int slot,
                             int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  if (!S.ok || j >= kCellen || !((C.geldig[j] >> slot) & 1u)) return false;
-  const double* sleutel = C.sleutel[j];
-  if (sleutel[0] != S.begin || sleutel[1] != S.eind || sleutel[2] != S.M || sleutel[3] != S.oorsprong) return false;
+  if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
   const double teken = (slot & 1) ? 1.0 : -1.0;
   for (const RekOmhKompakt::Deel& p : delen) {
     if (p.cel != j) continue;
@@ -1182,34 +1223,28 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         std::vector<RekOmhKompakt::Deel>* delenBar = K.delen.data() + static_cast<size_t>(i) * 12;
         if (i + 2 < nb) {
-          // The source points and the cells of a later bar are fetched while this one is tested.
+          // The source points of a later bar, and in the first pass its cells, are fetched while this one is
+          // tested.
           if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
             const char* p = reinterpret_cast<const char*>((*bron)[i + 2]->data());
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
           }
-          {
-            const int v = i + 2;
-            const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(v)]);
-            const size_t bytes = offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[12][6]);
+          if (pass == 0) {
+            const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+            const size_t bytes = offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[6][6][2]);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(c + o);
-            const char* kk = reinterpret_cast<const char*>(K.ketens.data() + 12 * v);
-            for (size_t o = 0; o < 12 * sizeof(KKeten); o += 64) __builtin_prefetch(kk + o);
-            for (int s = basis; s < basis + 2 * rijen; ++s) {
-              __builtin_prefetch(&(*blok.slot[s])[v]);
-              const char* d = reinterpret_cast<const char*>(K.delen[static_cast<size_t>(v) * 12 + s].data());
-              __builtin_prefetch(d);
-              __builtin_prefetch(d + 64);
-            }
-            if (i + 4 < nb) {
-              const char* h = reinterpret_cast<const char*>(K.delen.data() + static_cast<size_t>(i + 4) * 12);
-              for (size_t o = 0; o < 12 * sizeof(K.delen[0]); o += 64) __builtin_prefetch(h + o);
-            }
           }
         }
-        // The source points, prepared once for the bound tests of every level.
+        // The source points, prepared once for the bound tests of every level, and whether each has the stretch
+        // of its cell (a rebuild during this bar writes the same stretches, so a yes stays a yes).
         K.bronnen.resize(static_cast<size_t>(mb));
-        for (int j = 0; j < mb; ++j) K.bronnen[j] = kBron(k[j], fam);
+        for (int j = 0; j < mb; ++j) {
+          KBron& S = K.bronnen[j];
+          kBron(k[j], fam, S);
+          const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
+          S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
+        }
         for (int q = 1; q <= rijen; ++q) {
           const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
           // The source points' coefficients of this level.
@@ -1223,10 +1258,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // Every source point below both chains' cells: neither chain changes (the lists are not read).
           if (!lineariseer) {
             bool blijft = true;
-            for (int j = 0; j < mb && blijft; ++j)
+            for (int j = 0; j < mb && blijft; ++j) {
+              if (paarNietWinnen(celBar, slotMin, j, K.bronnen[j], K.niveau[j])) continue;
               for (int slot : {slotMin, slotMax})
                 blijft = blijft && (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
                                     delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]));
+            }
             if (blijft) continue;
           }
           std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
