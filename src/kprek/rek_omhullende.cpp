@@ -655,9 +655,7 @@ struct KBron {
   double begin = 0, eind = 0;   // chain positions
   double oorsprong = 0, M = 0;  // origin; anchor (bar coordinate of the middle)
   double X = 0;                 // largest |x| of the point
-  double Gp[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // six zeros, then G_0..G_5
-  double* G() { return Gp + 6; }
-  const double* G() const { return Gp + 6; }
+  double Gr[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // G_5..G_0, then six zeros
   double H[6] = {0, 0, 0, 0, 0, 0};
   double rp[6] = {1, 0, 0, 0, 0, 0};  // powers of the half length about the anchor
   double yl = 0, yh = 0;              // the ends about the anchor
@@ -790,16 +788,18 @@ void kBron(const RekResultPoint& S, int fam, KBron& b) {
   b.rp[0] = 1;
   for (int j = 1; j < 6; ++j) b.rp[j] = b.rp[j - 1] * r;
   b.c3 = S.c[3];
+  double G[6];
   if (fam == 3) {
-    sommen<6>(S.c, b.M, b.X, b.G(), b.H);
+    sommen<6>(S.c, b.M, b.X, G, b.H);
     b.inv6 = 1.0 / S.c[6];
     b.inv7 = S.c[7] > 0 ? 1.0 / S.c[7] : 0.0;
     b.inv4 = 0;
   } else {
-    sommen<4>(S.c, b.M, b.X, b.G(), b.H);
+    sommen<4>(S.c, b.M, b.X, G, b.H);
     b.inv6 = b.inv7 = 0;
     b.inv4 = 1.0 / S.c[4];
   }
+  for (int i = 0; i < 6; ++i) b.Gr[5 - i] = G[i];
 }
 
 // Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
@@ -811,12 +811,17 @@ void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& gren
   if (b.fam == 4 && q == 2) inv = b.inv4;
   const double ainv = std::fabs(inv);
   schaal = b.H[m] * ainv;
-  const double* g = b.Gp + 6 + m;  // g[-j] = G_(m-j), 0 beyond G_0
-  for (int j = 0; j < 6; ++j) t[j] = g[-j] * f[j] * inv;
+  // t_j = G_(m-j) f_j inv, 0 beyond G_0: from G_m upwards in the reversed row, two at a time.
+  const double* g = b.Gr + 5 - m;
+  const V2 t01 = laad2(g) * (V2{f[0], f[1]} * inv), t23 = laad2(g + 2) * (V2{f[2], f[3]} * inv),
+           t45 = laad2(g + 4) * (V2{f[4], f[5]} * inv);
+  std::memcpy(t, &t01, sizeof t01);
+  std::memcpy(t + 2, &t23, sizeof t23);
+  std::memcpy(t + 4, &t45, sizeof t45);
   if (b.fam == 3 && q == 4 && b.inv7 != 0) {
     // Shear deformation: w = G_5/EI - (G_3 - c3) kappa/(GA).
-    t[0] -= (b.G()[3] - b.c3) * b.inv7;
-    for (int j = 1; j <= 3; ++j) t[j] -= b.G()[3 - j] * f[j] * b.inv7;
+    t[0] -= (b.Gr[2] - b.c3) * b.inv7;
+    for (int j = 1; j <= 3; ++j) t[j] -= b.Gr[2 + j] * f[j] * b.inv7;
     schaal += b.H[3] * std::fabs(b.inv7);
   }
   // The exact merge's tolerance is 1e-10 times the largest of the source's values at its ends and middle (or of
@@ -1010,7 +1015,10 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
   }
 }
 
-// The cell test: source point j against the one polynomial of its cell (true: it cannot win).
+// The cell test: source point j against the one polynomial of its cell (true: it cannot win).  The quick bound
+// first; where that fails, the bound for diagrams that meet at an end of the stretch (a deflection at a
+// support): D = (y - ye) Q(y) + rest stays at most rest where Q keeps the sign that makes the first term
+// non-positive (Q bounded symmetrically about the middle).
 inline bool celNietWinnen(const RekOmhKompakt::Cellen& C, int slot, int j, const KBron& S,
                           const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
@@ -1021,7 +1029,22 @@ inline bool celNietWinnen(const RekOmhKompakt::Cellen& C, int slot, int j, const
                    std::fabs(t[3] - e[3][z]) * S.rp[3] + std::fabs(t[4] - e[4][z]) * S.rp[4] +
                    std::fabs(t[5] - e[5][z]) * S.rp[5];
   const double d0 = z ? t[0] - e[0][z] : e[0][z] - t[0];
-  return d0 + A <= nv.toets;
+  if (d0 + A <= nv.toets) return true;
+  const double teken = z ? 1.0 : -1.0;
+  double d[6];
+  for (int m = 0; m < 6; ++m) d[m] = teken * (t[m] - e[m][z]);
+  for (int eind = 0; eind < 2; ++eind) {
+    const double ye = eind == 0 ? S.yl : S.yh;
+    double qc[5];
+    qc[4] = d[5];
+    for (int m = 4; m >= 1; --m) qc[m - 1] = d[m] + ye * qc[m];
+    const double rest = d[0] + ye * qc[0];
+    if (!(rest <= nv.toets)) continue;
+    const double B = std::fabs(qc[1]) * S.rp[1] + std::fabs(qc[2]) * S.rp[2] + std::fabs(qc[3]) * S.rp[3] +
+                     std::fabs(qc[4]) * S.rp[4];
+    if (eind == 0 ? qc[0] + B <= 0 : qc[0] - B >= 0) return true;
+  }
+  return false;
 }
 
 // The cell test of both chains of a level at once (the minimum in the first lane, the maximum in the second).
