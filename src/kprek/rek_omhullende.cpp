@@ -1345,12 +1345,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             r.gemerkt[b].emplace_back(slotMax, i);
           }
           if (rc != 0) return 11000 + rc;
-          // Point numbers of the chains the merge changed (the others keep theirs).
-          for (int kant = 0; kant < 2 && veranderd; ++kant)
-            if (!ks.keten[kant == 0 ? slotMin : slotMax].geldig) {
+          // Point numbers of the chains the merge changed (the others keep theirs), and their copies taken again
+          // while the lists are at hand (over this case's source stretches).
+          for (int kant = 0; kant < 2 && veranderd; ++kant) {
+            const int slot = kant == 0 ? slotMin : slotMax;
+            if (!ks.keten[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
+              bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, l, k.data(), mb);
             }
+          }
         }
       }
     }
