@@ -677,7 +677,6 @@ struct RekOmhKompakt {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
     uint32_t n = 0;
     uint16_t eerste = 0, aantal = 0;       // the pieces in the bar's record
-    uint16_t cellen = 0;                   // cells (per source point a bound of the whole chain over it)
     int8_t familie = 0;
     bool geldig = false;     // built from this list and not changed since
     bool bruikbaar = false;  // every point a polynomial one of one origin
@@ -879,7 +878,6 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   k.geldig = false;
-  k.cellen = 0;
   wisCellen(cellen, slot);
   delen.clear();
   if (n > 0x7fff) return;
@@ -945,7 +943,6 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
   // Cells: over the stretch of source point j one polynomial below the chain (maximum; above it for the
   // minimum): a piece's polynomial shifted by the most it exceeds the other pieces there.
   const double teken = (slot & 1) ? 1.0 : -1.0;
-  k.cellen = static_cast<uint16_t>(nc);
   // Only bending and torsion chains get cells (the source points of other families are never tested on them).
   const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
   for (uint32_t j = 0; j < nc && metCellen; ++j) {
@@ -1126,30 +1123,7 @@ bool kanNietWinnen(KKeten& k, KStuk* stukken, const RekLijst& lijst, const KBron
     const double grens = grens0 - kFout * (sS + P.schaal);
     double d[6];
     for (int j = 0; j < 6; ++j) d[j] = teken * (t[j] - P.e[j]);
-    // First the symmetric bound over |y| <= r, then term by term over the range of y^j.
-    const double r = std::max(std::fabs(yl), std::fabs(yh));
-    const double r2 = r * r;
-    const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
-                       std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
-    if (sym <= grens) continue;
-    double laag = 0, hoog = 0;
-    bereik(d, 5, yl, yh, laag, hoog);
-    if (hoog <= grens) continue;
-    // Both diagrams meet at an end of the stretch (a deflection at a support): D = (y - ye) Q(y) + rest; D stays
-    // at most rest where Q keeps the sign that makes the first term non-positive.
-    bool goed = false;
-    for (int eind = 0; eind < 2 && !goed; ++eind) {
-      const double ye = eind == 0 ? yl : yh;
-      double qc[5];
-      qc[4] = d[5];
-      for (int j = 4; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
-      const double rest = d[0] + ye * qc[0];
-      if (!(rest <= grens)) continue;
-      double qLaag = 0, qHoog = 0;
-      bereik(qc, 4, yl, yh, qLaag, qHoog);
-      goed = eind == 0 ? qHoog <= 0 : qLaag >= 0;
-    }
-    if (!goed) return false;
+    if (!verschilBlijftOnder(d, yl, yh, grens)) return false;
   }
   return true;
 }
