@@ -633,6 +633,11 @@ namespace {
 
 constexpr int kVast = 48;   // pieces a bar keeps in its record
 constexpr int kCellen = 4;  // cells per chain (source points beyond go to the pieces)
+// Slot pairs (shear, moment, rotation, deflection; torque, torsional rotation): the degree of their polynomials
+// and where their coefficients start in a cell row.
+constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
+constexpr int kBegin[6] = {0, 3, 7, 12, 18, 21};
+constexpr int kCoefficienten = 25;
 
 // Two doubles side by side (GCC and Clang vector extension).
 typedef double V2 __attribute__((vector_size(16)));
@@ -699,7 +704,7 @@ struct RekOmhKompakt {
   struct Cellen {
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint16_t geldig[kCellen];
-    double e[kCellen][6][6][2];  // [cell][slot pair][coefficient][minimum, maximum]
+    double e[kCellen][kCoefficienten][2];  // [cell][pair's coefficients up to its degree][minimum, maximum]
   };
   std::vector<Cellen> cellen;          // per bar, in a row
   // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
@@ -1002,8 +1007,13 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
       sleutel[3] = k.oorsprong;
       cellen.geldig[j] = 0;
     }
-    double(*e)[2] = cellen.e[j][slot >> 1];
-    for (int m = 0; m < 6; ++m) e[m][slot & 1] = K.werk[kies].e[m];
+    // Coefficients above the pair's degree are 0 (they are not kept); a cell is built only when they are.
+    const int graad = kGraad[slot >> 1];
+    bool nul = true;
+    for (int m = graad + 1; m < 6; ++m) nul = nul && K.werk[kies].e[m] == 0;
+    if (!nul) continue;
+    double(*e)[2] = cellen.e[j] + kBegin[slot >> 1];
+    for (int m = 0; m <= graad; ++m) e[m][slot & 1] = K.werk[kies].e[m];
     // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
     // rounding of folding it in).
     e[0][slot & 1] -= teken * beste * (1 + 1e-12);
@@ -1019,17 +1029,18 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
 inline bool celNietWinnen(const RekOmhKompakt::Cellen& C, int slot, int j, const KBron& S,
                           const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
+  // The source's coefficients above the pair's degree are 0 as well.
   const double* t = nv.t;
-  const double(*e)[2] = C.e[j][slot >> 1];
+  const double(*e)[2] = C.e[j] + kBegin[slot >> 1];
+  const int graad = kGraad[slot >> 1];
   const int z = slot & 1;
-  const double A = std::fabs(t[1] - e[1][z]) * S.rp[1] + std::fabs(t[2] - e[2][z]) * S.rp[2] +
-                   std::fabs(t[3] - e[3][z]) * S.rp[3] + std::fabs(t[4] - e[4][z]) * S.rp[4] +
-                   std::fabs(t[5] - e[5][z]) * S.rp[5];
+  double A = 0;
+  for (int m = 1; m <= graad; ++m) A += std::fabs(t[m] - e[m][z]) * S.rp[m];
   const double d0 = z ? t[0] - e[0][z] : e[0][z] - t[0];
   if (d0 + A <= nv.toets) return true;
   const double teken = z ? 1.0 : -1.0;
-  double d[6];
-  for (int m = 0; m < 6; ++m) d[m] = teken * (t[m] - e[m][z]);
+  double d[6] = {0, 0, 0, 0, 0, 0};
+  for (int m = 0; m <= graad; ++m) d[m] = teken * (t[m] - e[m][z]);
   for (int eind = 0; eind < 2; ++eind) {
     const double ye = eind == 0 ? S.yl : S.yh;
     double qc[5];
@@ -1049,12 +1060,11 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
                            const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || ((C.geldig[j] >> slotMin) & 3u) != 3u) return false;
   const double* t = nv.t;
-  const double* e = &C.e[j][slotMin >> 1][0][0];
+  const double* e = &C.e[j][kBegin[slotMin >> 1]][0];
+  const int graad = kGraad[slotMin >> 1];
   V2 A = abs2(t[1] - laad2(e + 2)) * S.rp[1];
   A += abs2(t[2] - laad2(e + 4)) * S.rp[2];
-  A += abs2(t[3] - laad2(e + 6)) * S.rp[3];
-  A += abs2(t[4] - laad2(e + 8)) * S.rp[4];
-  A += abs2(t[5] - laad2(e + 10)) * S.rp[5];
+  for (int m = 3; m <= graad; ++m) A += abs2(t[m] - laad2(e + 2 * m)) * S.rp[m];
   const V2 d0 = {e[0] - t[0], t[0] - e[1]};
   const V2 som = d0 + A;
   return som[0] <= nv.toets && som[1] <= nv.toets;
@@ -1229,7 +1239,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           }
           if (pass == 0) {
             const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
-            const size_t bytes = offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[6][6][2]);
+            const size_t bytes = offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[kCoefficienten][2]);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(c + o);
           }
         }
