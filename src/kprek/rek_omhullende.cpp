@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -375,19 +377,19 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     }
     const int stukken = ng - 1;
     if (static_cast<int>(env.size()) - 1 + stukken > cap) return 10;
-    RekResultPoint nieuw[29];
+    // E's place and room after it for the other pieces, then the pieces written in place.
+    if (stukken > 1) env.insert(env.begin() + static_cast<long>(i) + 1, static_cast<size_t>(stukken - 1), E);
     for (int k = 0; k < stukken; ++k) {
+      RekResultPoint& nieuw = env[i + static_cast<size_t>(k)];
       if (vanS[k]) {
-        nieuw[k] = stuk(S, grens[k], grens[k + 1]);
-        zetIds(nieuw[k], id);
-        nieuw[k].ITER = kGenomen;
+        nieuw = stuk(S, grens[k], grens[k + 1]);
+        zetIds(nieuw, id);
+        nieuw.ITER = kGenomen;
         genomen = true;
       } else {
-        nieuw[k] = stuk(E, grens[k], grens[k + 1]);
+        nieuw = stuk(E, grens[k], grens[k + 1]);
       }
     }
-    env[i] = nieuw[0];
-    if (stukken > 1) env.insert(env.begin() + static_cast<long>(i) + 1, nieuw + 1, nieuw + stukken);
     i += stukken;
   }
   if (genomen) {
@@ -631,6 +633,24 @@ namespace {
 
 constexpr int kVast = 48;   // pieces a bar keeps in its record
 constexpr int kCellen = 4;  // cells per chain (source points beyond go to the pieces)
+// Slot pairs (shear, moment, rotation, deflection; torque, torsional rotation): the degree of their polynomials
+// and where their coefficients start in a cell row.
+constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
+constexpr int kBegin[6] = {0, 3, 7, 12, 18, 21};
+constexpr int kCoefficienten = 25;
+
+// Two doubles side by side (GCC and Clang vector extension).
+typedef double V2 __attribute__((vector_size(16)));
+typedef long long V2i __attribute__((vector_size(16)));
+inline V2 laad2(const double* p) {
+  V2 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline V2 abs2(V2 v) {
+  const V2i teken = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
+  return reinterpret_cast<V2>(reinterpret_cast<V2i>(v) & teken);
+}
 
 // A source point prepared for the bound tests of every level: G_m = sum_{i<=m} c_i x^(m-i)/(m-i)! at the
 // anchor (G_(n+1) is level n before its divisor, G_(m-j)/j! its Taylor coefficients), and H_m, the same sums of
@@ -640,11 +660,13 @@ struct KBron {
   double begin = 0, eind = 0;   // chain positions
   double oorsprong = 0, M = 0;  // origin; anchor (bar coordinate of the middle)
   double X = 0;                 // largest |x| of the point
-  double G[6] = {0, 0, 0, 0, 0, 0}, H[6] = {0, 0, 0, 0, 0, 0};
+  double Gr[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // G_5..G_0, then six zeros
+  double H[6] = {0, 0, 0, 0, 0, 0};
   double rp[6] = {1, 0, 0, 0, 0, 0};  // powers of the half length about the anchor
   double yl = 0, yh = 0;              // the ends about the anchor
   double c3 = 0, inv6 = 0, inv7 = 0, inv4 = 0;  // moment constant; inverse divisors EI, GA/kappa, GIt or EA
   int fam = 0;
+  bool celSleutel = false;  // the cell of its index was built over this stretch
 };
 
 }  // namespace
@@ -660,7 +682,6 @@ struct RekOmhKompakt {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
     uint32_t n = 0;
     uint16_t eerste = 0, aantal = 0;       // the pieces in the bar's record
-    uint16_t cellen = 0;                   // cells (per source point a bound of the whole chain over it)
     int8_t familie = 0;
     bool geldig = false;     // built from this list and not changed since
     bool bruikbaar = false;  // every point a polynomial one of one origin
@@ -677,13 +698,30 @@ struct RekOmhKompakt {
   };
   std::vector<Staaf> staven;
   std::vector<Keten> ketens;           // twelve per bar, apart from the pieces so that they are read in a row
-  std::vector<Stuk> cellen;            // per bar kCellen x 12 (cell, slot): the ones tested first, in a row
+  // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
+  // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
+  // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
+  struct Cellen {
+    double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
+    uint16_t geldig[kCellen];
+    double e[kCellen][kCoefficienten][2];  // [cell][pair's coefficients up to its degree][minimum, maximum]
+  };
+  std::vector<Cellen> cellen;          // per bar, in a row
+  // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
+  // their coefficients about the cell's anchor, the margin folded in as in the cells.  Per bar and slot.
+  struct Deel {
+    double e[6];
+    double yl, yh;  // the common stretch about the anchor
+    int32_t cel;
+  };
+  std::vector<std::vector<Deel>> delen;
   std::vector<Stuk> werk;              // room to lay a bar's pieces out again
   std::vector<KBron> bronnen;          // the source points of a bar
   struct Niveau {
     double t[6];    // Taylor coefficients about the anchor
     double schaal;  // size of rounding
     double grens;   // below the exact merge's tolerance
+    double toets;   // grens less the rounding margin of the source
   };
   std::vector<Niveau> niveau;          // their coefficients of one level
 };
@@ -712,27 +750,35 @@ inline double grootte(const double a[6], double X) {
           std::fabs(a[1])) * X + std::fabs(a[0]);
 }
 
-// The sums G_0..G_5 of a point's coefficients at x (|c_i| with abs).
-inline void sommen(const double* c, int nc, double x, bool abs, double G[6]) {
-  const double p1 = x, p2 = x * x * 0.5, p3 = p2 * x * (1.0 / 3), p4 = p3 * x * 0.25, p5 = p4 * x * 0.2;
-  double k[6];
-  for (int i = 0; i < 6; ++i) k[i] = i < nc ? (abs ? std::fabs(c[i]) : c[i]) : 0.0;
-  G[0] = k[0];
-  G[1] = k[1] + k[0] * p1;
-  G[2] = k[2] + k[1] * p1 + k[0] * p2;
-  G[3] = k[3] + k[2] * p1 + k[1] * p2 + k[0] * p3;
-  G[4] = k[4] + k[3] * p1 + k[2] * p2 + k[1] * p3 + k[0] * p4;
-  G[5] = k[5] + k[4] * p1 + k[3] * p2 + k[2] * p3 + k[1] * p4 + k[0] * p5;
+// The sums G_0..G_5 of a point's coefficients at x and H_0..H_5, those of |c_i| at X, side by side (the first
+// lane G, the second H); nc coefficients, the others 0.
+template <int nc>
+inline void sommen(const double* c, double x, double X, double G[6], double H[6]) {
+  const V2 p1 = {x, X}, p2 = p1 * p1 * 0.5, p3 = p2 * p1 * (1.0 / 3), p4 = p3 * p1 * 0.25, p5 = p4 * p1 * 0.2;
+  V2 k[6];
+  for (int i = 0; i < 6; ++i) k[i] = i < nc ? V2{c[i], std::fabs(c[i])} : V2{0.0, 0.0};
+  V2 g[6];
+  g[0] = k[0];
+  g[1] = k[1] + k[0] * p1;
+  g[2] = k[2] + k[1] * p1 + k[0] * p2;
+  g[3] = k[3] + k[2] * p1 + k[1] * p2 + k[0] * p3;
+  g[4] = k[4] + k[3] * p1 + k[2] * p2 + k[1] * p3 + k[0] * p4;
+  g[5] = k[5] + k[4] * p1 + k[3] * p2 + k[2] * p3 + k[1] * p4 + k[0] * p5;
+  for (int i = 0; i < 6; ++i) {
+    G[i] = g[i][0];
+    H[i] = g[i][1];
+  }
 }
 
-KBron kBron(const RekResultPoint& S, int fam) {
-  KBron b;
+// Prepares source point S into b (b.ok false: the sums do not hold it).
+void kBron(const RekResultPoint& S, int fam, KBron& b) {
+  b.ok = false;
   // The sums hold plain polynomial points of bending and torsion; others go to the exact merge.
   if (S.staaf == 0 || S.lengte <= 0 || S.lineair() || S.gebed() || S.thermisch != 0 || S.RI != fam ||
       (fam != 3 && fam != 4))
-    return b;
+    return;
   const double deler = fam == 3 ? S.c[6] : S.c[4];
-  if (deler == 0 || (fam == 3 && S.c[7] < 0)) return b;
+  if (deler == 0 || (fam == 3 && S.c[7] < 0)) return;
   b.ok = true;
   b.fam = fam;
   b.begin = S.begin();
@@ -743,18 +789,21 @@ KBron kBron(const RekResultPoint& S, int fam) {
   b.yl = b.begin - b.oorsprong - b.M;
   b.yh = b.eind - b.oorsprong - b.M;
   const double r = std::max(std::fabs(b.yl), std::fabs(b.yh));
+  b.rp[0] = 1;
   for (int j = 1; j < 6; ++j) b.rp[j] = b.rp[j - 1] * r;
-  const int nc = fam == 3 ? 6 : 4;
-  sommen(S.c, nc, b.M, false, b.G);
-  sommen(S.c, nc, b.X, true, b.H);
   b.c3 = S.c[3];
+  double G[6];
   if (fam == 3) {
+    sommen<6>(S.c, b.M, b.X, G, b.H);
     b.inv6 = 1.0 / S.c[6];
     b.inv7 = S.c[7] > 0 ? 1.0 / S.c[7] : 0.0;
+    b.inv4 = 0;
   } else {
+    sommen<4>(S.c, b.M, b.X, G, b.H);
+    b.inv6 = b.inv7 = 0;
     b.inv4 = 1.0 / S.c[4];
   }
-  return b;
+  for (int i = 0; i < 6; ++i) b.Gr[5 - i] = G[i];
 }
 
 // Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
@@ -766,18 +815,22 @@ void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& gren
   if (b.fam == 4 && q == 2) inv = b.inv4;
   const double ainv = std::fabs(inv);
   schaal = b.H[m] * ainv;
-  for (int j = 0; j < 6; ++j) t[j] = j <= m ? b.G[m - j] * f[j] * inv : 0.0;
+  // t_j = G_(m-j) f_j inv, 0 beyond G_0: from G_m upwards in the reversed row, two at a time.
+  const double* g = b.Gr + 5 - m;
+  const V2 t01 = laad2(g) * (V2{f[0], f[1]} * inv), t23 = laad2(g + 2) * (V2{f[2], f[3]} * inv),
+           t45 = laad2(g + 4) * (V2{f[4], f[5]} * inv);
+  std::memcpy(t, &t01, sizeof t01);
+  std::memcpy(t + 2, &t23, sizeof t23);
+  std::memcpy(t + 4, &t45, sizeof t45);
   if (b.fam == 3 && q == 4 && b.inv7 != 0) {
     // Shear deformation: w = G_5/EI - (G_3 - c3) kappa/(GA).
-    t[0] -= (b.G[3] - b.c3) * b.inv7;
-    for (int j = 1; j <= 3; ++j) t[j] -= b.G[3 - j] * f[j] * b.inv7;
+    t[0] -= (b.Gr[2] - b.c3) * b.inv7;
+    for (int j = 1; j <= 3; ++j) t[j] -= b.Gr[2 + j] * f[j] * b.inv7;
     schaal += b.H[3] * std::fabs(b.inv7);
   }
-  // The exact merge's tolerance is 1e-10 times the largest of the source's values at its ends and middle.
-  auto waardeBij = [&](double y) {
-    return ((((t[5] * y + t[4]) * y + t[3]) * y + t[2]) * y + t[1]) * y + t[0];
-  };
-  grens = 0.999e-10 * std::max({std::fabs(t[0]), std::fabs(waardeBij(b.yl)), std::fabs(waardeBij(b.yh))});
+  // The exact merge's tolerance is 1e-10 times the largest of the source's values at its ends and middle (or of
+  // the envelope's at the middle); the value at the middle bounds it from below.
+  grens = 0.999e-10 * std::fabs(t[0]);
 }
 
 // Fills one piece from its point; false for a point without monomials (bedded or linearised).
@@ -813,14 +866,25 @@ inline void bereik(const double* a, int n, double yl, double yh, double& laag, d
   }
 }
 
+// Rounding of the exact merge and of these bounds, relative to the sizes of the coefficients (some 6e-15 at
+// most; thirty times that).
+constexpr double kFout = 2e-13;
+
+// The slot's cells no longer describe its chain.
+inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
+  for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
+}
+
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
-void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int slot, int fam, int q, const RekLijst& lijst,
+void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen& cellen,
+               std::vector<RekOmhKompakt::Deel>& delen, int slot, int fam, int q, const RekLijst& lijst,
                const RekResultPoint* bron, int nb) {
   KKeten& k = st.keten[slot];
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   k.geldig = false;
-  k.cellen = 0;
+  wisCellen(cellen, slot);
+  delen.clear();
   if (n > 0x7fff) return;
   if (n != k.aantal) {
     // Another number of pieces: the bar's pieces are laid out again, slot by slot.
@@ -839,6 +903,7 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int sl
     }
     if (K.werk.size() > 0xffff) {
       for (int s = 0; s < 12; ++s) st.keten[s] = KKeten{};
+      for (uint16_t& g : cellen.geldig) g = 0;
       st.totaal = 0;
       st.meer.clear();
       return;
@@ -883,10 +948,9 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int sl
   // Cells: over the stretch of source point j one polynomial below the chain (maximum; above it for the
   // minimum): a piece's polynomial shifted by the most it exceeds the other pieces there.
   const double teken = (slot & 1) ? 1.0 : -1.0;
-  k.cellen = static_cast<uint16_t>(nc);
-  for (uint32_t j = 0; j < nc; ++j) {
-    KStuk& c = cellen[12 * j + slot];
-    c.begin = std::numeric_limits<double>::infinity();  // no cell unless built
+  // Only bending and torsion chains get cells (the source points of other families are never tested on them).
+  const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
+  for (uint32_t j = 0; j < nc && metCellen; ++j) {
     const RekResultPoint& b = bron[j];
     if (b.staaf == 0 || b.lengte <= 0 || b.oorsprong != k.oorsprong) continue;
     const double cb = b.begin(), ce = b.eind(), M = b.start + b.lengte / 2;
@@ -900,51 +964,151 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, KStuk* cellen, int sl
       K.werk.push_back(s);
     }
     if (!goed || K.werk.empty() || K.werk.size() > 8) continue;
-    double beste = std::numeric_limits<double>::infinity(), schaal = 0;
+    // The cell's polynomial: the piece with the longest stretch in the cell (the others lie mostly near it).
     size_t kies = 0;
+    double langste = -1;
     for (size_t a = 0; a < K.werk.size(); ++a) {
-      double verschil = 0;  // the most teken (piece a - piece i) reaches over piece i
-      for (size_t i = 0; i < K.werk.size(); ++i) {
-        if (i == a) continue;
-        double d[6];
-        for (int m = 0; m < 6; ++m) d[m] = teken * (K.werk[a].e[m] - K.werk[i].e[m]);
-        const double lo = std::max(cb, K.werk[i].begin), hi = std::min(ce, K.werk[i].eind);
-        double laag = 0, hoog = 0;
-        bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
-        verschil = std::max(verschil, hoog);
-      }
-      if (verschil < beste) {
-        beste = verschil;
+      const double l = std::min(ce, K.werk[a].eind) - std::max(cb, K.werk[a].begin);
+      if (l > langste) {
+        langste = l;
         kies = a;
       }
-      schaal = std::max(schaal, K.werk[a].schaal);
+    }
+    double beste = 0, schaal = 0;  // the most teken (chosen piece - piece i) reaches over piece i
+    for (size_t i = 0; i < K.werk.size(); ++i) {
+      schaal = std::max(schaal, K.werk[i].schaal);
+      if (i == kies) continue;
+      double d[6];
+      for (int m = 0; m < 6; ++m) d[m] = teken * (K.werk[kies].e[m] - K.werk[i].e[m]);
+      const double lo = std::max(cb, K.werk[i].begin), hi = std::min(ce, K.werk[i].eind);
+      double laag = 0, hoog = 0;
+      bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
+      beste = std::max(beste, hoog);
     }
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
-    c = K.werk[kies];
-    c.e[0] -= teken * beste * (1 + 1e-12);
-    c.schaal = schaal + std::fabs(beste);
-    c.begin = cb;
-    c.eind = ce;
-    c.anker = M;
+    for (const KStuk& w : K.werk) {
+      if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
+      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
+      if (hi - lo <= 0.001) continue;
+      RekOmhKompakt::Deel d;
+      std::copy(w.e, w.e + 6, d.e);
+      d.e[0] -= teken * 1.01 * kFout * w.schaal;
+      d.yl = lo - k.oorsprong - M;
+      d.yh = hi - k.oorsprong - M;
+      d.cel = static_cast<int32_t>(j);
+      delen.push_back(d);
+    }
+    double* sleutel = cellen.sleutel[j];
+    if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
+      // Another stretch: the cells of the other slots held the old one.
+      sleutel[0] = cb;
+      sleutel[1] = ce;
+      sleutel[2] = M;
+      sleutel[3] = k.oorsprong;
+      cellen.geldig[j] = 0;
+    }
+    // Coefficients above the pair's degree are 0 (they are not kept); a cell is built only when they are.
+    const int graad = kGraad[slot >> 1];
+    bool nul = true;
+    for (int m = graad + 1; m < 6; ++m) nul = nul && K.werk[kies].e[m] == 0;
+    if (!nul) continue;
+    double(*e)[2] = cellen.e[j] + kBegin[slot >> 1];
+    for (int m = 0; m <= graad; ++m) e[m][slot & 1] = K.werk[kies].e[m];
+    // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
+    // rounding of folding it in).
+    e[0][slot & 1] -= teken * beste * (1 + 1e-12);
+    e[0][slot & 1] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
+    cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
   }
 }
 
-// Rounding of the exact merge and of these bounds, relative to the sizes of the coefficients (some 6e-15 at
-// most; thirty times that).
-constexpr double kFout = 2e-13;
-
-// The cell test: source point j against the one polynomial of its cell (true: it cannot win).
-inline bool celNietWinnen(const KKeten& k, const KStuk* cellen, int j, const KBron& S,
-                          const RekOmhKompakt::Niveau& nv, int kant) {
+// The cell test: source point j against the one polynomial of its cell (true: it cannot win).  The quick bound
+// first; where that fails, the bound for diagrams that meet at an end of the stretch (a deflection at a
+// support): D = (y - ye) Q(y) + rest stays at most rest where Q keeps the sign that makes the first term
+// non-positive (Q bounded symmetrically about the middle).
+inline bool celNietWinnen(const RekOmhKompakt::Cellen& C, int slot, int j, const KBron& S,
+                          const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
+  // The source's coefficients above the pair's degree are 0 as well.
   const double* t = nv.t;
-  const double sS = nv.schaal, grens0 = nv.grens;
-  if (!S.ok || !k.bruikbaar || S.oorsprong != k.oorsprong || j >= k.cellen) return false;
-  const KStuk& c = cellen[12 * j];
-  if (c.begin != S.begin || c.eind != S.eind || c.anker != S.M) return false;
+  const double(*e)[2] = C.e[j] + kBegin[slot >> 1];
+  const int graad = kGraad[slot >> 1];
+  const int z = slot & 1;
   double A = 0;
-  for (int m = 1; m < 6; ++m) A += std::fabs(t[m] - c.e[m]) * S.rp[m];
-  const double d0 = (kant == 1 ? 1.0 : -1.0) * (t[0] - c.e[0]);
-  return d0 + A <= grens0 - kFout * (sS + c.schaal);
+  for (int m = 1; m <= graad; ++m) A += std::fabs(t[m] - e[m][z]) * S.rp[m];
+  const double d0 = z ? t[0] - e[0][z] : e[0][z] - t[0];
+  if (d0 + A <= nv.toets) return true;
+  const double teken = z ? 1.0 : -1.0;
+  double d[6] = {0, 0, 0, 0, 0, 0};
+  for (int m = 0; m <= graad; ++m) d[m] = teken * (t[m] - e[m][z]);
+  for (int eind = 0; eind < 2; ++eind) {
+    const double ye = eind == 0 ? S.yl : S.yh;
+    double qc[5];
+    qc[4] = d[5];
+    for (int m = 4; m >= 1; --m) qc[m - 1] = d[m] + ye * qc[m];
+    const double rest = d[0] + ye * qc[0];
+    if (!(rest <= nv.toets)) continue;
+    const double B = std::fabs(qc[1]) * S.rp[1] + std::fabs(qc[2]) * S.rp[2] + std::fabs(qc[3]) * S.rp[3] +
+                     std::fabs(qc[4]) * S.rp[4];
+    if (eind == 0 ? qc[0] + B <= 0 : qc[0] - B >= 0) return true;
+  }
+  return false;
+}
+
+// The cell test of both chains of a level at once (the minimum in the first lane, the maximum in the second).
+inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                           const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || ((C.geldig[j] >> slotMin) & 3u) != 3u) return false;
+  const double* t = nv.t;
+  const double* e = &C.e[j][kBegin[slotMin >> 1]][0];
+  const int graad = kGraad[slotMin >> 1];
+  V2 A = abs2(t[1] - laad2(e + 2)) * S.rp[1];
+  A += abs2(t[2] - laad2(e + 4)) * S.rp[2];
+  for (int m = 3; m <= graad; ++m) A += abs2(t[m] - laad2(e + 2 * m)) * S.rp[m];
+  const V2 d0 = {e[0] - t[0], t[0] - e[1]};
+  const V2 som = d0 + A;
+  return som[0] <= nv.toets && som[1] <= nv.toets;
+}
+
+// Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
+// a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
+// diagrams meet at an end of the stretch (a deflection at a support), D = (y - ye) Q(y) + rest: D stays at most
+// rest where Q keeps the sign that makes the first term non-positive.
+inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double grens) {
+  const double r = std::max(std::fabs(yl), std::fabs(yh));
+  const double r2 = r * r;
+  const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
+                     std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
+  if (sym <= grens) return true;
+  double laag = 0, hoog = 0;
+  bereik(d, 5, yl, yh, laag, hoog);
+  if (hoog <= grens) return true;
+  for (int eind = 0; eind < 2; ++eind) {
+    const double ye = eind == 0 ? yl : yh;
+    double qc[5];
+    qc[4] = d[5];
+    for (int j = 4; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
+    const double rest = d[0] + ye * qc[0];
+    if (!(rest <= grens)) continue;
+    double qLaag = 0, qHoog = 0;
+    bereik(qc, 4, yl, yh, qLaag, qHoog);
+    if (eind == 0 ? qHoog <= 0 : qLaag >= 0) return true;
+  }
+  return false;
+}
+
+// The pieces behind cell j: true when source point j cannot win over any of them.
+inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const std::vector<RekOmhKompakt::Deel>& delen, int slot,
+                            int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
+  const double teken = (slot & 1) ? 1.0 : -1.0;
+  for (const RekOmhKompakt::Deel& p : delen) {
+    if (p.cel != j) continue;
+    double d[6];
+    for (int m = 0; m < 6; ++m) d[m] = teken * (nv.t[m] - p.e[m]);
+    if (!verschilBlijftOnder(d, p.yl, p.yh, nv.toets)) return false;
+  }
+  return true;
 }
 
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
@@ -969,30 +1133,7 @@ bool kanNietWinnen(KKeten& k, KStuk* stukken, const RekLijst& lijst, const KBron
     const double grens = grens0 - kFout * (sS + P.schaal);
     double d[6];
     for (int j = 0; j < 6; ++j) d[j] = teken * (t[j] - P.e[j]);
-    // First the symmetric bound over |y| <= r, then term by term over the range of y^j.
-    const double r = std::max(std::fabs(yl), std::fabs(yh));
-    const double r2 = r * r;
-    const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
-                       std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
-    if (sym <= grens) continue;
-    double laag = 0, hoog = 0;
-    bereik(d, 5, yl, yh, laag, hoog);
-    if (hoog <= grens) continue;
-    // Both diagrams meet at an end of the stretch (a deflection at a support): D = (y - ye) Q(y) + rest; D stays
-    // at most rest where Q keeps the sign that makes the first term non-positive.
-    bool goed = false;
-    for (int eind = 0; eind < 2 && !goed; ++eind) {
-      const double ye = eind == 0 ? yl : yh;
-      double qc[5];
-      qc[4] = d[5];
-      for (int j = 4; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
-      const double rest = d[0] + ye * qc[0];
-      if (!(rest <= grens)) continue;
-      double qLaag = 0, qHoog = 0;
-      bereik(qc, 4, yl, yh, qLaag, qHoog);
-      goed = eind == 0 ? qHoog <= 0 : qLaag >= 0;
-    }
-    if (!goed) return false;
+    if (!verschilBlijftOnder(d, yl, yh, grens)) return false;
   }
   return true;
 }
@@ -1066,7 +1207,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt.reset(new RekOmhKompakt);
       blok.kompakt->staven.resize(static_cast<size_t>(nS));
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
-      blok.kompakt->cellen.resize(static_cast<size_t>(nS) * 12 * kCellen);
+      blok.kompakt->cellen.resize(static_cast<size_t>(nS));
+      blok.kompakt->delen.resize(static_cast<size_t>(nS) * 12);
       for (int i = 0; i < nS; ++i) blok.kompakt->staven[i].keten = blok.kompakt->ketens.data() + 12 * i;
     }
     RekOmhKompakt& K = *blok.kompakt;
@@ -1085,20 +1227,52 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         int mb = 0;
         while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
         RekOmhKompakt::Staaf& ks = K.staven[i];
-        KStuk* celBar = K.cellen.data() + static_cast<size_t>(i) * 12 * kCellen;
+        RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+        std::vector<RekOmhKompakt::Deel>* delenBar = K.delen.data() + static_cast<size_t>(i) * 12;
         if (i + 2 < nb) {
-          // The source points and the cells of a later bar are fetched while this one is tested.
+          // The source points of a later bar, and in the first pass its cells, are fetched while this one is
+          // tested.
           if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
             const char* p = reinterpret_cast<const char*>((*bron)[i + 2]->data());
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
           }
+          if (pass == 0) {
+            const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+            const size_t bytes = offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[kCoefficienten][2]);
+            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(c + o);
+          }
         }
-        // The source points, prepared once for the bound tests of every level.
+        // The source points, prepared once for the bound tests of every level, and whether each has the stretch
+        // of its cell (a rebuild during this bar writes the same stretches, so a yes stays a yes).
         K.bronnen.resize(static_cast<size_t>(mb));
-        for (int j = 0; j < mb; ++j) K.bronnen[j] = kBron(k[j], fam);
+        for (int j = 0; j < mb; ++j) {
+          KBron& S = K.bronnen[j];
+          kBron(k[j], fam, S);
+          const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
+          S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
+        }
         for (int q = 1; q <= rijen; ++q) {
           const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+          // The source points' coefficients of this level.
+          K.niveau.resize(static_cast<size_t>(mb));
+          for (int j = 0; j < mb; ++j)
+            if (K.bronnen[j].ok) {
+              RekOmhKompakt::Niveau& nv = K.niveau[j];
+              bronNiveau(K.bronnen[j], q, nv.t, nv.schaal, nv.grens);
+              nv.toets = nv.grens - kFout * nv.schaal;
+            }
+          // Every source point below both chains' cells: neither chain changes (the lists are not read).
+          if (!lineariseer) {
+            bool blijft = true;
+            for (int j = 0; j < mb && blijft; ++j) {
+              if (paarNietWinnen(celBar, slotMin, j, K.bronnen[j], K.niveau[j])) continue;
+              for (int slot : {slotMin, slotMax})
+                blijft = blijft && (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
+                                    delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]));
+            }
+            if (blijft) continue;
+          }
           std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
           std::optional<RekLijst>& mx = (*blok.slot[slotMax])[i];
           const bool eerste = !mn || mn->empty() || !mx || mx->empty();
@@ -1114,6 +1288,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam,
                                             q, eerste, lineariseer, stempel, &gewijzigd);
             ks.keten[slotMin].geldig = ks.keten[slotMax].geldig = false;
+            wisCellen(celBar, slotMin);
+            wisCellen(celBar, slotMax);
             if (gewijzigd) {
               r.gemerkt[b].emplace_back(slotMin, i);
               r.gemerkt[b].emplace_back(slotMax, i);
@@ -1122,10 +1298,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (rc != 0) return 11000 + rc;
             continue;
           }
-          // The source points' coefficients of this level.
-          K.niveau.resize(static_cast<size_t>(mb));
-          for (int j = 0; j < mb; ++j)
-            if (K.bronnen[j].ok) bronNiveau(K.bronnen[j], q, K.niveau[j].t, K.niveau[j].schaal, K.niveau[j].grens);
           bool veranderd = false;
           int rc = 0;
           for (int kant = 0; kant < 2 && rc == 0; ++kant) {
@@ -1133,11 +1305,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks.keten[slot];
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
-              bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+              bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, env, k.data(), mb);
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed &&
-                  (celNietWinnen(kk, celBar + slot, j, K.bronnen[j], K.niveau[j], kant) ||
+                  (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
+                   delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]) ||
                    kanNietWinnen(kk, ks.stukken() + kk.eerste, env, K.bronnen[j], K.niveau[j], fam, q, kant)))
                 continue;
               bool v = false;
@@ -1146,6 +1319,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                 veranderd = true;
                 kopieGoed = false;
                 kk.geldig = false;
+                wisCellen(celBar, slot);
               }
               if (rc != 0) break;
             }
@@ -1155,12 +1329,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             r.gemerkt[b].emplace_back(slotMax, i);
           }
           if (rc != 0) return 11000 + rc;
-          // Point numbers of the chains the merge changed (the others keep theirs).
-          for (int kant = 0; kant < 2 && veranderd; ++kant)
-            if (!ks.keten[kant == 0 ? slotMin : slotMax].geldig) {
+          // Point numbers of the chains the merge changed (the others keep theirs), and their copies taken again
+          // while the lists are at hand (over this case's source stretches).
+          for (int kant = 0; kant < 2 && veranderd; ++kant) {
+            const int slot = kant == 0 ? slotMin : slotMax;
+            if (!ks.keten[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
+              bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, l, k.data(), mb);
             }
+          }
         }
       }
     }

@@ -3,6 +3,7 @@
 // structures that change from case to case, repeated cases) and after a list was changed from outside.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -163,18 +164,32 @@ struct Vergelijking {
 
 }  // namespace
 
-class RekEnvelopeCopy : public ::testing::TestWithParam<unsigned> {};
+struct Reeks {
+  unsigned seed;
+  int gevallen;
+  bool bijnaGelijk;  // also combinations within a few 1e-11 of an earlier one (at the merge's tolerance)
+};
+
+class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
 
 TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
-  Diagrammen d(GetParam());
+  const Reeks reeks = GetParam();
+  Diagrammen d(reeks.seed);
   Vergelijking v;
   std::uniform_real_distribution<double> u(0, 1);
   std::vector<std::array<double, kBasis>> factoren;
   int vergeleken = 0;
-  for (int g = 0; g < 120; ++g) {
+  const int n = reeks.gevallen;
+  for (int g = 0; g < n; ++g) {
     std::array<double, kBasis> f{};
     if (g % 10 == 9) {
       f = factoren[g - 5];  // a repeated combination: equal diagrams everywhere
+    } else if (reeks.bijnaGelijk && g % 10 == 5) {
+      // An earlier combination scaled by 1 +- 1e-11 .. 1e-8: the diagrams differ from envelope pieces by about the
+      // merge's own tolerance (1e-10 of their size), where a bound that is not safe would skip a merge.
+      const double schaal = 1 + (u(d.rng) < 0.5 ? -1 : 1) * std::pow(10.0, -11 + 3 * u(d.rng));
+      f = factoren[g - 1 - static_cast<int>(u(d.rng) * 5)];
+      for (double& x : f) x *= schaal;
     } else {
       f[0] = u(d.rng) < 0.5 ? 1.0 : 1.35;
       for (int k = 1; k < kBasis; ++k) f[k] = u(d.rng) < 0.3 ? 0.0 : 1.5 * u(d.rng);
@@ -189,12 +204,17 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     }
     v.geval(A, B, g + 1);
     if (::testing::Test::HasFatalFailure()) return;
-    if (g % 10 == 0 || g == 119) vergeleken += v.vergelijk(g + 1);
+    if (g % 10 == 0 || g == n - 1) vergeleken += v.vergelijk(g + 1);
   }
-  EXPECT_EQ(vergeleken, 13 * kStaven * 12);
+  EXPECT_EQ(vergeleken, ((n - 1) / 10 + 1 + ((n - 1) % 10 != 0)) * kStaven * 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy, ::testing::Values(1u, 2u, 3u, 17u, 2024u));
+// Long runs: the envelopes settle, so that nearly every source point is decided by the cells and the pieces
+// behind them rather than by the exact merge.
+INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
+                         ::testing::Values(Reeks{1u, 120, false}, Reeks{2u, 120, false}, Reeks{3u, 120, false},
+                                           Reeks{17u, 120, false}, Reeks{2024u, 120, false}, Reeks{7u, 600, true},
+                                           Reeks{8u, 400, true}, Reeks{99u, 300, false}));
 
 TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
   // The maximum moment of bar 1 is lowered through the accessor after some cases: the next case's merge works
