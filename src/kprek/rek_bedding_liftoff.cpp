@@ -211,101 +211,217 @@ bool RekZelfdeContact(const std::vector<RekContactStuk>& a, const std::vector<Re
   return true;
 }
 
-int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
-                         const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
-                         RekLijnCache* cache, int sleutel) {
-  (void)ctx;
-  RekBandMatrix b;
-  std::vector<double> rhs;
-  int n = 0;
-  if (cache && cache->sleutel == sleutel && !cache->band.leeg() && RekZelfdeContact(cache->contact, w.contact)) {
-    n = static_cast<int>(cache->x.size()) - 1;
-    if (RekBandAlloc(b, cache->band.N, cache->band.W) != REK_OK) return REK_GEHEUGEN;
-    RekBandCopy(b, cache->band);
-    rhs = cache->rhs;
-    x = cache->x;
-  } else {
-    // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
-    const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
-    std::vector<Interval> grof = intervallen(m, w, lasten);
-    // Finer pieces (about L/40, at least 0.05 m) so that zero crossings are found between nodes.
-    const double stap = std::max(0.05, w.L / 40.0);
-    std::vector<Interval> iv;
-    for (const Interval& g : grof) {
-      const int k1 = std::max(1, static_cast<int>(std::ceil((g.x1 - g.x0) / stap - 1e-9)));
-      for (int k = 0; k < k1; ++k) {
-        Interval v = g;
-        v.x0 = g.x0 + (g.x1 - g.x0) * k / k1;
-        v.x1 = g.x0 + (g.x1 - g.x0) * (k + 1) / k1;
-        const double t0 = static_cast<double>(k) / k1, t1 = static_cast<double>(k + 1) / k1;
-        v.q0 = g.q0 + (g.q1 - g.q0) * t0;
-        v.q1 = g.q0 + (g.q1 - g.q0) * t1;
-        if (k > 0) v.P = v.M = 0;
-        iv.push_back(v);
-      }
-    }
-    n = static_cast<int>(iv.size());
-    if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
-    rhs.assign(2 * (n + 1), 0.0);
-    for (int i = 0; i < n; ++i) {
-      RekMat4 K;
-      double F[4];
-      if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F) != REK_OK) return REK_INSTABIEL;
-      for (int r = 0; r < 4; ++r) {
-        rhs[2 * i + r] += F[r];
-        for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];
-      }
-    }
-    for (const RekStretch& s : lasten.stukken)
-      if (s.pos >= w.L - 1e-9) {
-        rhs[2 * n] += s.P[2];
-        rhs[2 * n + 1] -= s.M[1];
-      }
-    x.resize(n + 1);
-    for (int i = 0; i <= n; ++i) x[i] = i < n ? iv[i].x0 : w.L;
-    if (cache) {
-      cache->sleutel = -1;
-      if (RekBandAlloc(cache->band, b.N, b.W) == REK_OK) {
-        RekBandCopy(cache->band, b);
-        cache->rhs = rhs;
-        cache->x = x;
-        cache->contact = w.contact;
-        cache->sleutel = sleutel;
-      }
+void RekLijnLasten(const RekBarStretchModel& s, std::vector<double>& uit) {
+  uit.clear();
+  for (const RekStretch& r : s.stukken)
+    uit.insert(uit.end(), {r.pos, r.q[2], r.dq[2], r.P[2], r.M[0], r.M[1], r.tq, r.dtq});
+}
+
+namespace {
+
+bool zelfdeGetallen(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+// The pieces of a bar's deflection line before its ends are applied: positions x (n + 1), the band of the
+// chained pieces (w and slope at every position) and its right-hand side.
+int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x, std::vector<double>& rhs,
+             RekBandMatrix& b) {
+  // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
+  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+  std::vector<Interval> grof = intervallen(m, w, lasten);
+  // Finer pieces (about L/40, at least 0.05 m) so that zero crossings are found between nodes.
+  const double stap = std::max(0.05, w.L / 40.0);
+  std::vector<Interval> iv;
+  for (const Interval& g : grof) {
+    const int k1 = std::max(1, static_cast<int>(std::ceil((g.x1 - g.x0) / stap - 1e-9)));
+    for (int k = 0; k < k1; ++k) {
+      Interval v = g;
+      v.x0 = g.x0 + (g.x1 - g.x0) * k / k1;
+      v.x1 = g.x0 + (g.x1 - g.x0) * (k + 1) / k1;
+      const double t0 = static_cast<double>(k) / k1, t1 = static_cast<double>(k + 1) / k1;
+      v.q0 = g.q0 + (g.q1 - g.q0) * t0;
+      v.q1 = g.q0 + (g.q1 - g.q0) * t1;
+      if (k > 0) v.P = v.M = 0;
+      iv.push_back(v);
     }
   }
-  // Ends: the node values through the bar's connections (slope = -theta_y').
-  const RekVec6 d = RekBarEndDisplacementsLocal(w, verpl, positie);
-  const double eind[2][2] = {{d[1], -d[2]}, {d[4], -d[5]}};
-  const double con[2][2] = {{w.beginAansluiting[2], w.beginAansluiting[4]}, {w.eindAansluiting[2], w.eindAansluiting[4]}};
+  const int n = static_cast<int>(iv.size());
+  if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
+  rhs.assign(2 * (n + 1), 0.0);
+  for (int i = 0; i < n; ++i) {
+    RekMat4 K;
+    double F[4];
+    if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F) != REK_OK) return REK_INSTABIEL;
+    for (int r = 0; r < 4; ++r) {
+      rhs[2 * i + r] += F[r];
+      for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];
+    }
+  }
+  for (const RekStretch& s : lasten.stukken)
+    if (s.pos >= w.L - 1e-9) {
+      rhs[2 * n] += s.P[2];
+      rhs[2 * n + 1] -= s.M[1];
+    }
+  x.resize(n + 1);
+  for (int i = 0; i <= n; ++i) x[i] = i < n ? iv[i].x0 : w.L;
+  return REK_OK;
+}
+
+// The end connections of the line: w and slope of both ends (rigid from 1e14, a spring from 0.001, else free).
+std::array<double, 4> lijnVerbinding(const RekStaafWerk& w) {
+  return {w.beginAansluiting[2], w.beginAansluiting[4], w.eindAansluiting[2], w.eindAansluiting[4]};
+}
+
+// Applies the end connections to the band (prescribed values, springs) and lists what they do to the
+// right-hand side, in the order the prescription takes it (every coupled entry, also a zero one).
+void eindenInBand(RekBandMatrix& b, const std::array<double, 4>& con, std::vector<RekLijnCache::Stap>& stappen) {
+  stappen.clear();
+  const int n = b.N / 2 - 1;
   for (int e = 0; e < 2; ++e)
     for (int s = 0; s < 2; ++s) {
-      const int eq = (e == 0 ? 0 : 2 * n) + s;
-      const double c = con[e][s];
-      if (c >= 1e14) RekBandVoorschrijven(b, rhs.data(), eq, eind[e][s]);
-      else if (c >= 0.001) {
+      const int eq = (e == 0 ? 0 : 2 * n) + s, v = 2 * e + s;
+      const double c = con[static_cast<std::size_t>(v)];
+      if (c >= 1e14) {
+        // As RekBandVoorschrijven: the column times the value moves to the right-hand side.
+        for (int i = std::max(0, eq - b.W + 1); i < eq; ++i) {
+          double& k = b.op(i, eq);
+          stappen.push_back({0, i, v, k});
+          k = 0;
+        }
+        for (int j = eq + 1; j < std::min(b.N, eq + b.W); ++j) {
+          double& k = b.op(eq, j);
+          stappen.push_back({0, j, v, k});
+          k = 0;
+        }
+        b.op(eq, eq) = 1;
+        stappen.push_back({1, eq, v, 0.0});
+      } else if (c >= 0.001) {
         b.op(eq, eq) += c;
-        rhs[eq] += c * eind[e][s];
+        stappen.push_back({2, eq, v, c});
       }
     }
-  int fout = 0;
-  if (RekBandFactor(b, fout) != REK_OK) return REK_INSTABIEL;
-  RekBandSolve(b, rhs.data());
-  wz.resize(n + 1);
-  for (int i = 0; i <= n; ++i) wz[i] = rhs[2 * i];
+}
+
+void eindenInRhs(const std::vector<RekLijnCache::Stap>& stappen, const double eind[4], double* rhs) {
+  for (const RekLijnCache::Stap& st : stappen) {
+    const double v = eind[st.waarde];
+    switch (st.soort) {
+      case 0: rhs[st.doel] -= st.c * v; break;
+      case 1: rhs[st.doel] = v; break;
+      default: rhs[st.doel] += st.c * v; break;
+    }
+  }
+}
+
+// w and slope (= -theta_y') of both ends from the node values through the bar's connections.
+void eindWaarden(const RekStaafWerk& w, const double* verpl, const std::vector<int>& positie, double eind[4]) {
+  const RekVec6 d = RekBarEndDisplacementsLocal(w, verpl, positie);
+  eind[0] = d[1];
+  eind[1] = -d[2];
+  eind[2] = d[4];
+  eind[3] = -d[5];
+}
+
+// The kept line of the bar's present contact pattern and loads (built when there is none).
+RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& c, int& rc) {
+  rc = REK_OK;
+  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+  RekLijnLasten(lasten, c.lasten);
+  // The temperatures of the line and the path of its loads belong to the key too.
+  c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
+  ++c.klok;
+  for (RekLijnCache::Lijn& l : c.lijnen)
+    if (!l.band.leeg() && RekZelfdeContact(l.contact, w.contact) && zelfdeGetallen(l.lasten, c.lasten)) {
+      l.gebruikt = c.klok;
+      return &l;
+    }
+  RekLijnCache::Lijn* l = nullptr;
+  if (c.lijnen.size() < RekLijnCache::kMax) {
+    l = &c.lijnen.emplace_back();
+  } else {
+    l = &c.lijnen.front();
+    for (RekLijnCache::Lijn& k : c.lijnen)
+      if (k.gebruikt < l->gebruikt) l = &k;
+  }
+  l->factorGeldig = false;
+  l->contact.clear();
+  rc = bouwLijn(m, w, l->x, l->rhs, l->band);
+  if (rc != REK_OK) {
+    RekBandFree(l->band);
+    return nullptr;
+  }
+  l->contact = w.contact;
+  l->lasten = c.lasten;
+  l->gebruikt = c.klok;
+  return l;
+}
+
+}  // namespace
+
+int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
+                         const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
+                         RekLijnCache* cache) {
+  (void)ctx;
+  double eind[4];
+  eindWaarden(w, verpl, positie, eind);
+  const std::array<double, 4> con = lijnVerbinding(w);
+  if (!cache) {
+    RekBandMatrix b;
+    std::vector<double> rhs;
+    if (const int rc = bouwLijn(m, w, x, rhs, b); rc != REK_OK) return rc;
+    std::vector<RekLijnCache::Stap> stappen;
+    eindenInBand(b, con, stappen);
+    eindenInRhs(stappen, eind, rhs.data());
+    int fout = 0;
+    if (RekBandFactor(b, fout) != REK_OK) return REK_INSTABIEL;
+    RekBandSolve(b, rhs.data());
+    const std::size_t n = x.size();
+    wz.resize(n);
+    for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
+    return REK_OK;
+  }
+  int rc = REK_OK;
+  RekLijnCache::Lijn* l = zoekLijn(m, w, *cache, rc);
+  if (!l) return rc;
+  if (!l->factorGeldig || std::memcmp(l->verbinding.data(), con.data(), sizeof con) != 0) {
+    // The band with these end connections, factorised once for every end value to come.
+    if (!RekBandPast(l->factor, l->band.N, l->band.W) && RekBandAlloc(l->factor, l->band.N, l->band.W) != REK_OK)
+      return REK_GEHEUGEN;
+    RekBandCopy(l->factor, l->band);
+    eindenInBand(l->factor, con, l->stappen);
+    int fout = 0;
+    if (RekBandFactor(l->factor, fout) != REK_OK) return REK_INSTABIEL;
+    l->verbinding = con;
+    l->factorGeldig = true;
+  }
+  std::vector<double>& rhs = cache->rhs;
+  rhs = l->rhs;
+  eindenInRhs(l->stappen, eind, rhs.data());
+  RekBandSolve(l->factor, rhs.data());
+  x = l->x;
+  const std::size_t n = x.size();
+  wz.resize(n);
+  for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
   return REK_OK;
 }
 
 bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, const double* verpl,
-                       const std::vector<int>& positie, RekLijnCache* cache, int sleutel) {
-  std::vector<double> x, wz;
-  if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz, cache, sleutel) != REK_OK) return false;
-  std::vector<double> kruis;
+                       const std::vector<int>& positie, RekLijnCache* cache) {
+  std::vector<double> eigenX, eigenWz, eigenKruis, eigenStarts;
+  std::vector<RekContactStuk> eigenPatroon;
+  std::vector<double>& x = cache ? cache->x : eigenX;
+  std::vector<double>& wz = cache ? cache->wz : eigenWz;
+  std::vector<double>& kruis = cache ? cache->kruis : eigenKruis;
+  std::vector<double>& starts = cache ? cache->starts : eigenStarts;
+  std::vector<RekContactStuk>& patroon = cache ? cache->patroon : eigenPatroon;
+  if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz, cache) != REK_OK) return false;
+  kruis.clear();
   for (size_t i = 0; i + 1 < x.size() && kruis.size() < 254; ++i) {
     if ((wz[i] < 0 && wz[i + 1] > 0) || (wz[i] > 0 && wz[i + 1] < 0))
       kruis.push_back(x[i] + (x[i + 1] - x[i]) * wz[i] / (wz[i] - wz[i + 1]));
   }
-  std::vector<double> starts{0.0};
+  starts.assign(1, 0.0);
   for (double c : kruis) {
     if (c < 0.05) continue;
     // At least 0.1 m from either end; a bar too short for both margins takes its crossing in the middle.
@@ -323,7 +439,7 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     return wz.back();
   };
   const bool onder = (w.beddingRichting & 1) != 0;
-  std::vector<RekContactStuk> patroon;
+  patroon.clear();
   bool iets = false;
   for (size_t i = 0; i < starts.size(); ++i) {
     const double eind = i + 1 < starts.size() ? starts[i + 1] : w.L;
@@ -333,7 +449,7 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     patroon.push_back({starts[i], op ? 1 : 0});
   }
   if (!iets) patroon.clear();
-  w.contact = patroon;
+  w.contact.assign(patroon.begin(), patroon.end());
   return true;
 }
 
@@ -350,7 +466,7 @@ double RekContactLengte(const RekStaafWerk& w) {
 double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
                              const double* verpl, const std::vector<int>& positie, bool& opgelicht,
                              double& opgelichteLengte, double vorigeOpgelichteLengte,
-                             std::vector<RekLijnCache>* lijnen, int sleutel) {
+                             std::vector<RekLijnCache>* lijnen) {
   opgelicht = false;
   opgelichteLengte = 0;
   if (m.beddingZonderLoslaten) return 0;
@@ -359,8 +475,11 @@ double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<R
   for (std::size_t wi = 0; wi < werk.size(); ++wi) {
     RekStaafWerk& w = werk[wi];
     if (w.inactief || !w.liftOffMogelijk()) continue;
-    const std::vector<RekContactStuk> oud = w.contact;
-    if (!RekBeddingContact(ctx, m, w, verpl, positie, lijnen ? &(*lijnen)[wi] : nullptr, sleutel)) continue;
+    RekLijnCache* cache = lijnen ? &(*lijnen)[wi] : nullptr;
+    std::vector<RekContactStuk> eigenOud;
+    std::vector<RekContactStuk>& oud = cache ? cache->oud : eigenOud;
+    oud.assign(w.contact.begin(), w.contact.end());
+    if (!RekBeddingContact(ctx, m, w, verpl, positie, cache)) continue;
     const size_t n = w.contact.size();
     if (n == oud.size()) {
       for (size_t i = 0; i < n; ++i) maxVerschuiving = std::max(maxVerschuiving, std::fabs(w.contact[i].pos - oud[i].pos));

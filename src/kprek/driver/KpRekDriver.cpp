@@ -657,7 +657,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     for (int g = 0; g < nSets && rc == REK_OK; ++g) {
         const int type = g < nBG ? 0 : m.kombinaties[static_cast<std::size_t>(g - nBG)].type;
         if (sit.generator) sit.generator(m, g, type);
-        KpRekSituatieOmhullende omhullende;
+        KpRekSituatieOmhullende omhullende(static_cast<bool>(sit.volgende));
         for (int s = 1;; ++s) {
             omhullende.VoorSituatie(m, s);
             rc = an.berekenGeval(g);

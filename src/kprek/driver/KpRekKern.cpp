@@ -27,6 +27,7 @@ void KpRekSituatieOmhullende::VoorSituatie(RekenModel& m, int s) {
 int KpRekSituatieOmhullende::NaSituatie(RekContext& ctx, RekenModel& m, int g, int s) {
     m_aantal = s;
     if (s <= 1) {
+        if (!m_meer) return 0;
         m_A = m.knoopResA;
         m_B = m.knoopResB;
         m_staven = m.staafRes;
@@ -178,7 +179,7 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
         }
         RekSetProgress(ctx, m, geval, g, 1, 4, 0);
         if (sit.generator) sit.generator(m, g, type);
-        KpRekSituatieOmhullende situaties;
+        KpRekSituatieOmhullende situaties(static_cast<bool>(sit.volgende));
         for (int s = 1;; ++s) {
             if (cb.cb5)
                 if (const int r = cb.cb5(m, g, s)) {

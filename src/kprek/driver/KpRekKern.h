@@ -41,6 +41,9 @@ struct KpRekSituaties {
 // VoorSituatie before the solution, NaSituatie after it, NaGeval after the last one.
 class KpRekSituatieOmhullende {
 public:
+    // meerSituaties: whether a case may have a second situation (the situations are installed); without them
+    // the first situation's tables need no copy.
+    explicit KpRekSituatieOmhullende(bool meerSituaties = true) : m_meer(meerSituaties) {}
     void VoorSituatie(kprek::RekenModel& m, int situatie);
     // 0, or the code of the envelope merge (3 lack of memory, 11000 + a merge error).
     int NaSituatie(kprek::RekContext& ctx, kprek::RekenModel& m, int geval, int situatie);
@@ -48,6 +51,7 @@ public:
     int Aantal() const { return m_aantal; }
 
 private:
+    bool m_meer = true;
     int m_aantal = 0;
     kprek::RekResultBlok m_blok;
     kprek::RekResultaatLijsten::KnoopOmhullende m_knoop;
