@@ -359,19 +359,112 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
 
 }  // namespace
 
+namespace {
+
+// The kept line of the bar's loads and contact pattern with its factorisation for the present connections.
+RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& cache, int& rc) {
+  RekLijnCache::Lijn* l = zoekLijn(m, w, cache, rc);
+  if (!l) return nullptr;
+  const std::array<double, 4> con = lijnVerbinding(w);
+  if (l->factorGeldig && std::memcmp(l->verbinding.data(), con.data(), sizeof con) == 0) return l;
+  // The band with these end connections, factorised once for every end value to come.
+  if (!RekBandPast(l->factor, l->band.N, l->band.W) && RekBandAlloc(l->factor, l->band.N, l->band.W) != REK_OK) {
+    rc = REK_GEHEUGEN;
+    return nullptr;
+  }
+  RekBandCopy(l->factor, l->band);
+  eindenInBand(l->factor, con, l->stappen);
+  int fout = 0;
+  if (RekBandFactor(l->factor, fout) != REK_OK) {
+    rc = REK_INSTABIEL;
+    return nullptr;
+  }
+  // The solutions for end values 0 and for each unit end value.
+  const std::size_t N = static_cast<std::size_t>(l->factor.N);
+  const double nulEind[4] = {0, 0, 0, 0};
+  l->nul = l->rhs;
+  eindenInRhs(l->stappen, nulEind, l->nul.data());
+  RekBandSolve(l->factor, l->nul.data());
+  l->nulGrootste = 0;
+  for (double v : l->nul) l->nulGrootste = std::max(l->nulGrootste, std::fabs(v));
+  l->eenheid.assign(4 * N, 0.0);
+  for (int j = 0; j < 4; ++j) {
+    double eind[4] = {0, 0, 0, 0};
+    eind[j] = 1;
+    double* e = l->eenheid.data() + static_cast<std::size_t>(j) * N;
+    eindenInRhs(l->stappen, eind, e);
+    RekBandSolve(l->factor, e);
+    double g = 0;
+    for (std::size_t i = 0; i < N; ++i) g = std::max(g, std::fabs(e[i]));
+    l->eenheidGrootste[static_cast<std::size_t>(j)] = g;
+  }
+  l->verbinding = con;
+  l->factorGeldig = true;
+  return l;
+}
+
+// The exact line of a kept line: its right-hand side with the end values, solved with its factorisation.
+void losLijn(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& rhs, std::vector<double>& x,
+             std::vector<double>& wz) {
+  rhs = l.rhs;
+  eindenInRhs(l.stappen, eind, rhs.data());
+  RekBandSolve(l.factor, rhs.data());
+  x = l.x;
+  const std::size_t n = x.size();
+  wz.resize(n);
+  for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
+}
+
+// Relative margin on the sum of the unit lines against the solved line: far above the rounding of either.
+constexpr double kTekenMarge = 1e-6;
+
+// w along the line from the unit solutions, when the sign of every value is certain and no two neighbours have
+// opposite signs: then the solved line has no zero crossing either and its values have these signs, which is
+// all the contact search takes from them.  An end whose w is prescribed holds the end value exactly (as in the
+// solved line).  False when a value lies within the margin of 0 (the line must be solved).
+bool zekereTekens(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& wz) {
+  const std::size_t N = static_cast<std::size_t>(l.factor.N), n = N / 2;
+  double schaal = l.nulGrootste;
+  for (int j = 0; j < 4; ++j) schaal += std::fabs(eind[j]) * l.eenheidGrootste[static_cast<std::size_t>(j)];
+  const double marge = kTekenMarge * schaal;
+  if (!std::isfinite(marge)) return false;
+  wz.resize(n);
+  int vorigTeken = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t e = 2 * i;
+    double v;
+    int teken;
+    if ((i == 0 && l.verbinding[0] >= 1e14) || (i + 1 == n && l.verbinding[2] >= 1e14)) {
+      v = eind[i == 0 ? 0 : 2];
+      teken = v > 0 ? 1 : v < 0 ? -1 : 0;
+    } else {
+      v = l.nul[e];
+      for (int j = 0; j < 4; ++j) v += eind[j] * l.eenheid[static_cast<std::size_t>(j) * N + e];
+      if (v > marge) teken = 1;
+      else if (v < -marge) teken = -1;
+      else return false;
+    }
+    if (teken * vorigTeken < 0) return false;  // a crossing: its place needs the solved line
+    if (teken != 0) vorigTeken = teken;
+    wz[i] = v;
+  }
+  return true;
+}
+
+}  // namespace
+
 int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
                          const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
                          RekLijnCache* cache) {
   (void)ctx;
   double eind[4];
   eindWaarden(w, verpl, positie, eind);
-  const std::array<double, 4> con = lijnVerbinding(w);
   if (!cache) {
     RekBandMatrix b;
     std::vector<double> rhs;
     if (const int rc = bouwLijn(m, w, x, rhs, b); rc != REK_OK) return rc;
     std::vector<RekLijnCache::Stap> stappen;
-    eindenInBand(b, con, stappen);
+    eindenInBand(b, lijnVerbinding(w), stappen);
     eindenInRhs(stappen, eind, rhs.data());
     int fout = 0;
     if (RekBandFactor(b, fout) != REK_OK) return REK_INSTABIEL;
@@ -382,27 +475,9 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
     return REK_OK;
   }
   int rc = REK_OK;
-  RekLijnCache::Lijn* l = zoekLijn(m, w, *cache, rc);
+  const RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
   if (!l) return rc;
-  if (!l->factorGeldig || std::memcmp(l->verbinding.data(), con.data(), sizeof con) != 0) {
-    // The band with these end connections, factorised once for every end value to come.
-    if (!RekBandPast(l->factor, l->band.N, l->band.W) && RekBandAlloc(l->factor, l->band.N, l->band.W) != REK_OK)
-      return REK_GEHEUGEN;
-    RekBandCopy(l->factor, l->band);
-    eindenInBand(l->factor, con, l->stappen);
-    int fout = 0;
-    if (RekBandFactor(l->factor, fout) != REK_OK) return REK_INSTABIEL;
-    l->verbinding = con;
-    l->factorGeldig = true;
-  }
-  std::vector<double>& rhs = cache->rhs;
-  rhs = l->rhs;
-  eindenInRhs(l->stappen, eind, rhs.data());
-  RekBandSolve(l->factor, rhs.data());
-  x = l->x;
-  const std::size_t n = x.size();
-  wz.resize(n);
-  for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
+  losLijn(*l, eind, cache->rhs, x, wz);
   return REK_OK;
 }
 
@@ -415,7 +490,18 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
   std::vector<double>& kruis = cache ? cache->kruis : eigenKruis;
   std::vector<double>& starts = cache ? cache->starts : eigenStarts;
   std::vector<RekContactStuk>& patroon = cache ? cache->patroon : eigenPatroon;
-  if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz, cache) != REK_OK) return false;
+  if (cache) {
+    int rc = REK_OK;
+    const RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
+    if (!l) return false;
+    double eind[4];
+    eindWaarden(w, verpl, positie, eind);
+    // Most lines keep one side of the bedding: their signs are certain without solving.
+    if (zekereTekens(*l, eind, wz)) x = l->x;
+    else losLijn(*l, eind, cache->rhs, x, wz);
+  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz) != REK_OK) {
+    return false;
+  }
   kruis.clear();
   for (size_t i = 0; i + 1 < x.size() && kruis.size() < 254; ++i) {
     if ((wz[i] < 0 && wz[i + 1] > 0) || (wz[i] > 0 && wz[i + 1] < 0))

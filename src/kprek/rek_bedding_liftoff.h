@@ -43,6 +43,12 @@ struct RekLijnCache {
     std::array<double, 4> verbinding{};  // the end connections the factor was made with
     RekBandMatrix factor;
     std::vector<Stap> stappen;
+    // The same system solved once with the end values 0 (nul) and once per end value 1 (eenheid, four rows
+    // of 2 (n + 1) values), with the largest magnitude of each: the line of any end values is their sum up
+    // to rounding, which serves to see the sign of w along the bar without solving (RekBeddingContact).
+    std::vector<double> nul, eenheid;
+    double nulGrootste = 0;
+    std::array<double, 4> eenheidGrootste{};
     unsigned gebruikt = 0;
   };
   std::vector<Lijn> lijnen;  // at most kMax, the least recently used one is replaced
