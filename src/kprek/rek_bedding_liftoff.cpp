@@ -331,10 +331,18 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
   // The temperatures of the line and the path of its loads belong to the key too.
   c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
   ++c.klok;
-  for (RekLijnCache::Lijn& l : c.lijnen)
-    if (!l.band.leeg() && RekZelfdeContact(l.contact, w.contact) && zelfdeGetallen(l.lasten, c.lasten)) {
-      l.gebruikt = c.klok;
-      return &l;
+  auto past = [&](const RekLijnCache::Lijn& l) {
+    return !l.band.leeg() && RekZelfdeContact(l.contact, w.contact) && zelfdeGetallen(l.lasten, c.lasten);
+  };
+  if (c.laatste < c.lijnen.size() && past(c.lijnen[c.laatste])) {
+    c.lijnen[c.laatste].gebruikt = c.klok;
+    return &c.lijnen[c.laatste];
+  }
+  for (std::size_t i = 0; i < c.lijnen.size(); ++i)
+    if (past(c.lijnen[i])) {
+      c.lijnen[i].gebruikt = c.klok;
+      c.laatste = i;
+      return &c.lijnen[i];
     }
   RekLijnCache::Lijn* l = nullptr;
   if (c.lijnen.size() < RekLijnCache::kMax) {
@@ -344,6 +352,7 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
     for (RekLijnCache::Lijn& k : c.lijnen)
       if (k.gebruikt < l->gebruikt) l = &k;
   }
+  c.laatste = static_cast<std::size_t>(l - c.lijnen.data());
   l->factorGeldig = false;
   l->contact.clear();
   rc = bouwLijn(m, w, l->x, l->rhs, l->band);
@@ -379,28 +388,34 @@ RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, Re
     rc = REK_INSTABIEL;
     return nullptr;
   }
-  // The solutions for end values 0 and for each unit end value.
-  const std::size_t N = static_cast<std::size_t>(l->factor.N);
-  const double nulEind[4] = {0, 0, 0, 0};
-  l->nul = l->rhs;
-  eindenInRhs(l->stappen, nulEind, l->nul.data());
-  RekBandSolve(l->factor, l->nul.data());
-  l->nulGrootste = 0;
-  for (double v : l->nul) l->nulGrootste = std::max(l->nulGrootste, std::fabs(v));
-  l->eenheid.assign(4 * N, 0.0);
-  for (int j = 0; j < 4; ++j) {
-    double eind[4] = {0, 0, 0, 0};
-    eind[j] = 1;
-    double* e = l->eenheid.data() + static_cast<std::size_t>(j) * N;
-    eindenInRhs(l->stappen, eind, e);
-    RekBandSolve(l->factor, e);
-    double g = 0;
-    for (std::size_t i = 0; i < N; ++i) g = std::max(g, std::fabs(e[i]));
-    l->eenheidGrootste[static_cast<std::size_t>(j)] = g;
-  }
+  l->eenheidKlaar = false;
+  l->keren = 0;
   l->verbinding = con;
   l->factorGeldig = true;
   return l;
+}
+
+// The solutions of a kept line for end values 0 and for each unit end value.
+void eenheidsLijnen(RekLijnCache::Lijn& l) {
+  const std::size_t N = static_cast<std::size_t>(l.factor.N);
+  const double nulEind[4] = {0, 0, 0, 0};
+  l.nul = l.rhs;
+  eindenInRhs(l.stappen, nulEind, l.nul.data());
+  RekBandSolve(l.factor, l.nul.data());
+  l.nulGrootste = 0;
+  for (double v : l.nul) l.nulGrootste = std::max(l.nulGrootste, std::fabs(v));
+  l.eenheid.assign(4 * N, 0.0);
+  for (int j = 0; j < 4; ++j) {
+    double eind[4] = {0, 0, 0, 0};
+    eind[j] = 1;
+    double* e = l.eenheid.data() + static_cast<std::size_t>(j) * N;
+    eindenInRhs(l.stappen, eind, e);
+    RekBandSolve(l.factor, e);
+    double g = 0;
+    for (std::size_t i = 0; i < N; ++i) g = std::max(g, std::fabs(e[i]));
+    l.eenheidGrootste[static_cast<std::size_t>(j)] = g;
+  }
+  l.eenheidKlaar = true;
 }
 
 // The exact line of a kept line: its right-hand side with the end values, solved with its factorisation.
@@ -492,12 +507,13 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
   std::vector<RekContactStuk>& patroon = cache ? cache->patroon : eigenPatroon;
   if (cache) {
     int rc = REK_OK;
-    const RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
+    RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
     if (!l) return false;
     double eind[4];
     eindWaarden(w, verpl, positie, eind);
     // Most lines keep one side of the bedding: their signs are certain without solving.
-    if (zekereTekens(*l, eind, wz)) x = l->x;
+    if (++l->keren == 2) eenheidsLijnen(*l);
+    if (l->eenheidKlaar && zekereTekens(*l, eind, wz)) x = l->x;
     else losLijn(*l, eind, cache->rhs, x, wz);
   } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz) != REK_OK) {
     return false;

@@ -46,12 +46,16 @@ struct RekLijnCache {
     // The same system solved once with the end values 0 (nul) and once per end value 1 (eenheid, four rows
     // of 2 (n + 1) values), with the largest magnitude of each: the line of any end values is their sum up
     // to rounding, which serves to see the sign of w along the bar without solving (RekBeddingContact).
+    // They are made at the line's second use (most lines that are used once are not solved twice).
+    bool eenheidKlaar = false;
+    int keren = 0;  // uses since the factorisation
     std::vector<double> nul, eenheid;
     double nulGrootste = 0;
     std::array<double, 4> eenheidGrootste{};
     unsigned gebruikt = 0;
   };
   std::vector<Lijn> lijnen;  // at most kMax, the least recently used one is replaced
+  std::size_t laatste = 0;   // the line used last (looked at first)
   unsigned klok = 0;
   // Work storage of the contact search (kept to spare allocations).
   std::vector<double> lasten, rhs, x, wz, kruis, starts;

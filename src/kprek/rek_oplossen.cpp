@@ -134,13 +134,21 @@ namespace {
 RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w) {
   RekLijnLasten(w.stukken, c.lasten);
   ++c.klok;
-  for (RekGebedCache::Matrices& s : c.sets)
-    if (RekZelfdeContact(s.contact, w.contact) && s.lasten.size() == c.lasten.size() &&
-        std::memcmp(s.begin.data(), w.beginAansluiting.data(), sizeof s.begin) == 0 &&
-        std::memcmp(s.eind.data(), w.eindAansluiting.data(), sizeof s.eind) == 0 &&
-        (c.lasten.empty() || std::memcmp(s.lasten.data(), c.lasten.data(), c.lasten.size() * sizeof(double)) == 0)) {
-      s.gebruikt = c.klok;
-      return &s;
+  auto past = [&](const RekGebedCache::Matrices& s) {
+    return RekZelfdeContact(s.contact, w.contact) && s.lasten.size() == c.lasten.size() &&
+           std::memcmp(s.begin.data(), w.beginAansluiting.data(), sizeof s.begin) == 0 &&
+           std::memcmp(s.eind.data(), w.eindAansluiting.data(), sizeof s.eind) == 0 &&
+           (c.lasten.empty() || std::memcmp(s.lasten.data(), c.lasten.data(), c.lasten.size() * sizeof(double)) == 0);
+  };
+  if (c.laatste < c.sets.size() && past(c.sets[c.laatste])) {
+    c.sets[c.laatste].gebruikt = c.klok;
+    return &c.sets[c.laatste];
+  }
+  for (std::size_t i = 0; i < c.sets.size(); ++i)
+    if (past(c.sets[i])) {
+      c.sets[i].gebruikt = c.klok;
+      c.laatste = i;
+      return &c.sets[i];
     }
   return nullptr;
 }
@@ -155,6 +163,7 @@ RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
     for (RekGebedCache::Matrices& k : c.sets)
       if (k.gebruikt < s->gebruikt) s = &k;
   }
+  c.laatste = static_cast<std::size_t>(s - c.sets.data());
   s->contact = w.contact;
   s->begin = w.beginAansluiting;
   s->eind = w.eindAansluiting;

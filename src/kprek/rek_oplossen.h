@@ -45,6 +45,7 @@ struct RekGebedCache {
     unsigned gebruikt = 0;
   };
   std::vector<Matrices> sets;  // at most kMax, the least recently used one is replaced
+  std::size_t laatste = 0;     // the set used last (looked at first)
   unsigned klok = 0;
   std::vector<double> lasten;  // work storage
   static constexpr std::size_t kMax = 6;
