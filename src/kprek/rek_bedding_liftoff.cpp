@@ -389,7 +389,6 @@ RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, Re
     return nullptr;
   }
   l->eenheidKlaar = false;
-  l->keren = 0;
   l->verbinding = con;
   l->factorGeldig = true;
   return l;
@@ -398,22 +397,32 @@ RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, Re
 // The solutions of a kept line for end values 0 and for each unit end value.
 void eenheidsLijnen(RekLijnCache::Lijn& l) {
   const std::size_t N = static_cast<std::size_t>(l.factor.N);
+  // Five right-hand sides by equation: column 0 end values 0, column 1 + j end value j equal to 1.
+  std::vector<double> v(5 * N, 0.0);
   const double nulEind[4] = {0, 0, 0, 0};
-  l.nul = l.rhs;
-  eindenInRhs(l.stappen, nulEind, l.nul.data());
-  RekBandSolve(l.factor, l.nul.data());
-  l.nulGrootste = 0;
-  for (double v : l.nul) l.nulGrootste = std::max(l.nulGrootste, std::fabs(v));
-  l.eenheid.assign(4 * N, 0.0);
+  std::vector<double> r = l.rhs;
+  eindenInRhs(l.stappen, nulEind, r.data());
+  for (std::size_t i = 0; i < N; ++i) v[5 * i] = r[i];
   for (int j = 0; j < 4; ++j) {
     double eind[4] = {0, 0, 0, 0};
     eind[j] = 1;
-    double* e = l.eenheid.data() + static_cast<std::size_t>(j) * N;
-    eindenInRhs(l.stappen, eind, e);
-    RekBandSolve(l.factor, e);
-    double g = 0;
-    for (std::size_t i = 0; i < N; ++i) g = std::max(g, std::fabs(e[i]));
-    l.eenheidGrootste[static_cast<std::size_t>(j)] = g;
+    std::fill(r.begin(), r.end(), 0.0);
+    eindenInRhs(l.stappen, eind, r.data());
+    for (std::size_t i = 0; i < N; ++i) v[5 * i + 1 + static_cast<std::size_t>(j)] = r[i];
+  }
+  RekBandSolveMeer(l.factor, v.data(), 5);
+  l.nul.resize(N);
+  l.eenheid.assign(4 * N, 0.0);
+  l.nulGrootste = 0;
+  l.eenheidGrootste.fill(0);
+  for (std::size_t i = 0; i < N; ++i) {
+    l.nul[i] = v[5 * i];
+    l.nulGrootste = std::max(l.nulGrootste, std::fabs(v[5 * i]));
+    for (std::size_t j = 0; j < 4; ++j) {
+      const double e = v[5 * i + 1 + j];
+      l.eenheid[j * N + i] = e;
+      l.eenheidGrootste[j] = std::max(l.eenheidGrootste[j], std::fabs(e));
+    }
   }
   l.eenheidKlaar = true;
 }
@@ -512,8 +521,8 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     double eind[4];
     eindWaarden(w, verpl, positie, eind);
     // Most lines keep one side of the bedding: their signs are certain without solving.
-    if (++l->keren == 2) eenheidsLijnen(*l);
-    if (l->eenheidKlaar && zekereTekens(*l, eind, wz)) x = l->x;
+    if (!l->eenheidKlaar) eenheidsLijnen(*l);
+    if (zekereTekens(*l, eind, wz)) x = l->x;
     else losLijn(*l, eind, cache->rhs, x, wz);
   } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz) != REK_OK) {
     return false;

@@ -46,9 +46,8 @@ struct RekLijnCache {
     // The same system solved once with the end values 0 (nul) and once per end value 1 (eenheid, four rows
     // of 2 (n + 1) values), with the largest magnitude of each: the line of any end values is their sum up
     // to rounding, which serves to see the sign of w along the bar without solving (RekBeddingContact).
-    // They are made at the line's second use (most lines that are used once are not solved twice).
+    // They are made at the line's first use by the contact search, in one sweep of the five columns.
     bool eenheidKlaar = false;
-    int keren = 0;  // uses since the factorisation
     std::vector<double> nul, eenheid;
     double nulGrootste = 0;
     std::array<double, 4> eenheidGrootste{};
