@@ -101,6 +101,34 @@ void RekBandSolve(const RekBandMatrix& b, double* v) {
   }
 }
 
+void RekBandSolveMeer(const RekBandMatrix& b, double* v, int k) {
+  const int N = b.N, W = b.W;
+  const std::size_t K = static_cast<std::size_t>(k);
+  // Per column the operations of RekBandSolve in their order.
+  for (int l = 0; l < N; ++l) {
+    const double* Ul = b.rijen[l];
+    double* vl = v + static_cast<std::size_t>(l) * K;
+    for (std::size_t c = 0; c < K; ++c) vl[c] = vl[c] / Ul[0];
+    const int mEind = std::min(W, N - l);
+    for (int m = 1; m < mEind; ++m) {
+      double* vm = v + static_cast<std::size_t>(l + m) * K;
+      for (std::size_t c = 0; c < K; ++c) vm[c] -= Ul[m] * vl[c];
+    }
+  }
+  std::vector<double> s(K);
+  for (int i = N - 1; i >= 0; --i) {
+    const double* Ui = b.rijen[i];
+    const int mEind = std::min(W, N - i);
+    std::fill(s.begin(), s.end(), 0.0);
+    for (int m = 1; m < mEind; ++m) {
+      const double* vm = v + static_cast<std::size_t>(i + m) * K;
+      for (std::size_t c = 0; c < K; ++c) s[c] += Ui[m] * vm[c];
+    }
+    double* vi = v + static_cast<std::size_t>(i) * K;
+    for (std::size_t c = 0; c < K; ++c) vi[c] -= s[c] / Ui[0];
+  }
+}
+
 void RekBandVoorschrijven(RekBandMatrix& b, double* rhs, int e, double v) {
   if (b.burenStart && b.buren) {
     // Only the coupled equations hold a number; the others would move 0 x v.

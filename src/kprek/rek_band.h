@@ -46,6 +46,9 @@ inline bool RekBandPast(const RekBandMatrix& b, int N, int W) { return !b.leeg()
 int RekBandFactor(RekBandMatrix& b, int& mislukteRij);
 // Replaces v (N values) by the solution of K x = v with the factorised band.
 void RekBandSolve(const RekBandMatrix& b, double* v);
+// The same for k right-hand sides at once, stored by equation (v[e k + c] is equation e of column c): each
+// column gets the very numbers RekBandSolve gives it, the columns in one sweep.
+void RekBandSolveMeer(const RekBandMatrix& b, double* v, int k);
 // Prescribes value v on equation e: its column times v moves to the right-hand side of the coupled
 // equations, row and column are cleared, the diagonal becomes 1 and the right-hand side v.
 void RekBandVoorschrijven(RekBandMatrix& b, double* rhs, int e, double v);

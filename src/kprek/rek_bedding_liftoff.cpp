@@ -211,101 +211,328 @@ bool RekZelfdeContact(const std::vector<RekContactStuk>& a, const std::vector<Re
   return true;
 }
 
-int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
-                         const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
-                         RekLijnCache* cache, int sleutel) {
-  (void)ctx;
-  RekBandMatrix b;
-  std::vector<double> rhs;
-  int n = 0;
-  if (cache && cache->sleutel == sleutel && !cache->band.leeg() && RekZelfdeContact(cache->contact, w.contact)) {
-    n = static_cast<int>(cache->x.size()) - 1;
-    if (RekBandAlloc(b, cache->band.N, cache->band.W) != REK_OK) return REK_GEHEUGEN;
-    RekBandCopy(b, cache->band);
-    rhs = cache->rhs;
-    x = cache->x;
-  } else {
-    // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
-    const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
-    std::vector<Interval> grof = intervallen(m, w, lasten);
-    // Finer pieces (about L/40, at least 0.05 m) so that zero crossings are found between nodes.
-    const double stap = std::max(0.05, w.L / 40.0);
-    std::vector<Interval> iv;
-    for (const Interval& g : grof) {
-      const int k1 = std::max(1, static_cast<int>(std::ceil((g.x1 - g.x0) / stap - 1e-9)));
-      for (int k = 0; k < k1; ++k) {
-        Interval v = g;
-        v.x0 = g.x0 + (g.x1 - g.x0) * k / k1;
-        v.x1 = g.x0 + (g.x1 - g.x0) * (k + 1) / k1;
-        const double t0 = static_cast<double>(k) / k1, t1 = static_cast<double>(k + 1) / k1;
-        v.q0 = g.q0 + (g.q1 - g.q0) * t0;
-        v.q1 = g.q0 + (g.q1 - g.q0) * t1;
-        if (k > 0) v.P = v.M = 0;
-        iv.push_back(v);
-      }
-    }
-    n = static_cast<int>(iv.size());
-    if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
-    rhs.assign(2 * (n + 1), 0.0);
-    for (int i = 0; i < n; ++i) {
-      RekMat4 K;
-      double F[4];
-      if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F) != REK_OK) return REK_INSTABIEL;
-      for (int r = 0; r < 4; ++r) {
-        rhs[2 * i + r] += F[r];
-        for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];
-      }
-    }
-    for (const RekStretch& s : lasten.stukken)
-      if (s.pos >= w.L - 1e-9) {
-        rhs[2 * n] += s.P[2];
-        rhs[2 * n + 1] -= s.M[1];
-      }
-    x.resize(n + 1);
-    for (int i = 0; i <= n; ++i) x[i] = i < n ? iv[i].x0 : w.L;
-    if (cache) {
-      cache->sleutel = -1;
-      if (RekBandAlloc(cache->band, b.N, b.W) == REK_OK) {
-        RekBandCopy(cache->band, b);
-        cache->rhs = rhs;
-        cache->x = x;
-        cache->contact = w.contact;
-        cache->sleutel = sleutel;
-      }
+void RekLijnLasten(const RekBarStretchModel& s, std::vector<double>& uit) {
+  uit.clear();
+  for (const RekStretch& r : s.stukken)
+    uit.insert(uit.end(), {r.pos, r.q[2], r.dq[2], r.P[2], r.M[0], r.M[1], r.tq, r.dtq});
+}
+
+namespace {
+
+bool zelfdeGetallen(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+// The pieces of a bar's deflection line before its ends are applied: positions x (n + 1), the band of the
+// chained pieces (w and slope at every position) and its right-hand side.
+int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x, std::vector<double>& rhs,
+             RekBandMatrix& b) {
+  // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
+  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+  std::vector<Interval> grof = intervallen(m, w, lasten);
+  // Finer pieces (about L/40, at least 0.05 m) so that zero crossings are found between nodes.
+  const double stap = std::max(0.05, w.L / 40.0);
+  std::vector<Interval> iv;
+  for (const Interval& g : grof) {
+    const int k1 = std::max(1, static_cast<int>(std::ceil((g.x1 - g.x0) / stap - 1e-9)));
+    for (int k = 0; k < k1; ++k) {
+      Interval v = g;
+      v.x0 = g.x0 + (g.x1 - g.x0) * k / k1;
+      v.x1 = g.x0 + (g.x1 - g.x0) * (k + 1) / k1;
+      const double t0 = static_cast<double>(k) / k1, t1 = static_cast<double>(k + 1) / k1;
+      v.q0 = g.q0 + (g.q1 - g.q0) * t0;
+      v.q1 = g.q0 + (g.q1 - g.q0) * t1;
+      if (k > 0) v.P = v.M = 0;
+      iv.push_back(v);
     }
   }
-  // Ends: the node values through the bar's connections (slope = -theta_y').
-  const RekVec6 d = RekBarEndDisplacementsLocal(w, verpl, positie);
-  const double eind[2][2] = {{d[1], -d[2]}, {d[4], -d[5]}};
-  const double con[2][2] = {{w.beginAansluiting[2], w.beginAansluiting[4]}, {w.eindAansluiting[2], w.eindAansluiting[4]}};
+  const int n = static_cast<int>(iv.size());
+  if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
+  rhs.assign(2 * (n + 1), 0.0);
+  for (int i = 0; i < n; ++i) {
+    RekMat4 K;
+    double F[4];
+    if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F) != REK_OK) return REK_INSTABIEL;
+    for (int r = 0; r < 4; ++r) {
+      rhs[2 * i + r] += F[r];
+      for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];
+    }
+  }
+  for (const RekStretch& s : lasten.stukken)
+    if (s.pos >= w.L - 1e-9) {
+      rhs[2 * n] += s.P[2];
+      rhs[2 * n + 1] -= s.M[1];
+    }
+  x.resize(n + 1);
+  for (int i = 0; i <= n; ++i) x[i] = i < n ? iv[i].x0 : w.L;
+  return REK_OK;
+}
+
+// The end connections of the line: w and slope of both ends (rigid from 1e14, a spring from 0.001, else free).
+std::array<double, 4> lijnVerbinding(const RekStaafWerk& w) {
+  return {w.beginAansluiting[2], w.beginAansluiting[4], w.eindAansluiting[2], w.eindAansluiting[4]};
+}
+
+// Applies the end connections to the band (prescribed values, springs) and lists what they do to the
+// right-hand side, in the order the prescription takes it (every coupled entry, also a zero one).
+void eindenInBand(RekBandMatrix& b, const std::array<double, 4>& con, std::vector<RekLijnCache::Stap>& stappen) {
+  stappen.clear();
+  const int n = b.N / 2 - 1;
   for (int e = 0; e < 2; ++e)
     for (int s = 0; s < 2; ++s) {
-      const int eq = (e == 0 ? 0 : 2 * n) + s;
-      const double c = con[e][s];
-      if (c >= 1e14) RekBandVoorschrijven(b, rhs.data(), eq, eind[e][s]);
-      else if (c >= 0.001) {
+      const int eq = (e == 0 ? 0 : 2 * n) + s, v = 2 * e + s;
+      const double c = con[static_cast<std::size_t>(v)];
+      if (c >= 1e14) {
+        // As RekBandVoorschrijven: the column times the value moves to the right-hand side.
+        for (int i = std::max(0, eq - b.W + 1); i < eq; ++i) {
+          double& k = b.op(i, eq);
+          stappen.push_back({0, i, v, k});
+          k = 0;
+        }
+        for (int j = eq + 1; j < std::min(b.N, eq + b.W); ++j) {
+          double& k = b.op(eq, j);
+          stappen.push_back({0, j, v, k});
+          k = 0;
+        }
+        b.op(eq, eq) = 1;
+        stappen.push_back({1, eq, v, 0.0});
+      } else if (c >= 0.001) {
         b.op(eq, eq) += c;
-        rhs[eq] += c * eind[e][s];
+        stappen.push_back({2, eq, v, c});
       }
     }
+}
+
+void eindenInRhs(const std::vector<RekLijnCache::Stap>& stappen, const double eind[4], double* rhs) {
+  for (const RekLijnCache::Stap& st : stappen) {
+    const double v = eind[st.waarde];
+    switch (st.soort) {
+      case 0: rhs[st.doel] -= st.c * v; break;
+      case 1: rhs[st.doel] = v; break;
+      default: rhs[st.doel] += st.c * v; break;
+    }
+  }
+}
+
+// w and slope (= -theta_y') of both ends from the node values through the bar's connections.
+void eindWaarden(const RekStaafWerk& w, const double* verpl, const std::vector<int>& positie, double eind[4]) {
+  const RekVec6 d = RekBarEndDisplacementsLocal(w, verpl, positie);
+  eind[0] = d[1];
+  eind[1] = -d[2];
+  eind[2] = d[4];
+  eind[3] = -d[5];
+}
+
+// The kept line of the bar's present contact pattern and loads (built when there is none).
+RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& c, int& rc) {
+  rc = REK_OK;
+  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+  RekLijnLasten(lasten, c.lasten);
+  // The temperatures of the line and the path of its loads belong to the key too.
+  c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
+  ++c.klok;
+  auto past = [&](const RekLijnCache::Lijn& l) {
+    return !l.band.leeg() && RekZelfdeContact(l.contact, w.contact) && zelfdeGetallen(l.lasten, c.lasten);
+  };
+  if (c.laatste < c.lijnen.size() && past(c.lijnen[c.laatste])) {
+    c.lijnen[c.laatste].gebruikt = c.klok;
+    return &c.lijnen[c.laatste];
+  }
+  for (std::size_t i = 0; i < c.lijnen.size(); ++i)
+    if (past(c.lijnen[i])) {
+      c.lijnen[i].gebruikt = c.klok;
+      c.laatste = i;
+      return &c.lijnen[i];
+    }
+  RekLijnCache::Lijn* l = nullptr;
+  if (c.lijnen.size() < RekLijnCache::kMax) {
+    l = &c.lijnen.emplace_back();
+  } else {
+    l = &c.lijnen.front();
+    for (RekLijnCache::Lijn& k : c.lijnen)
+      if (k.gebruikt < l->gebruikt) l = &k;
+  }
+  c.laatste = static_cast<std::size_t>(l - c.lijnen.data());
+  l->factorGeldig = false;
+  l->contact.clear();
+  rc = bouwLijn(m, w, l->x, l->rhs, l->band);
+  if (rc != REK_OK) {
+    RekBandFree(l->band);
+    return nullptr;
+  }
+  l->contact = w.contact;
+  l->lasten = c.lasten;
+  l->gebruikt = c.klok;
+  return l;
+}
+
+}  // namespace
+
+namespace {
+
+// The kept line of the bar's loads and contact pattern with its factorisation for the present connections.
+RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& cache, int& rc) {
+  RekLijnCache::Lijn* l = zoekLijn(m, w, cache, rc);
+  if (!l) return nullptr;
+  const std::array<double, 4> con = lijnVerbinding(w);
+  if (l->factorGeldig && std::memcmp(l->verbinding.data(), con.data(), sizeof con) == 0) return l;
+  // The band with these end connections, factorised once for every end value to come.
+  if (!RekBandPast(l->factor, l->band.N, l->band.W) && RekBandAlloc(l->factor, l->band.N, l->band.W) != REK_OK) {
+    rc = REK_GEHEUGEN;
+    return nullptr;
+  }
+  RekBandCopy(l->factor, l->band);
+  eindenInBand(l->factor, con, l->stappen);
   int fout = 0;
-  if (RekBandFactor(b, fout) != REK_OK) return REK_INSTABIEL;
-  RekBandSolve(b, rhs.data());
-  wz.resize(n + 1);
-  for (int i = 0; i <= n; ++i) wz[i] = rhs[2 * i];
+  if (RekBandFactor(l->factor, fout) != REK_OK) {
+    rc = REK_INSTABIEL;
+    return nullptr;
+  }
+  l->eenheidKlaar = false;
+  l->verbinding = con;
+  l->factorGeldig = true;
+  return l;
+}
+
+// The solutions of a kept line for end values 0 and for each unit end value.
+void eenheidsLijnen(RekLijnCache::Lijn& l) {
+  const std::size_t N = static_cast<std::size_t>(l.factor.N);
+  // Five right-hand sides by equation: column 0 end values 0, column 1 + j end value j equal to 1.
+  std::vector<double> v(5 * N, 0.0);
+  const double nulEind[4] = {0, 0, 0, 0};
+  std::vector<double> r = l.rhs;
+  eindenInRhs(l.stappen, nulEind, r.data());
+  for (std::size_t i = 0; i < N; ++i) v[5 * i] = r[i];
+  for (int j = 0; j < 4; ++j) {
+    double eind[4] = {0, 0, 0, 0};
+    eind[j] = 1;
+    std::fill(r.begin(), r.end(), 0.0);
+    eindenInRhs(l.stappen, eind, r.data());
+    for (std::size_t i = 0; i < N; ++i) v[5 * i + 1 + static_cast<std::size_t>(j)] = r[i];
+  }
+  RekBandSolveMeer(l.factor, v.data(), 5);
+  l.nul.resize(N);
+  l.eenheid.assign(4 * N, 0.0);
+  l.nulGrootste = 0;
+  l.eenheidGrootste.fill(0);
+  for (std::size_t i = 0; i < N; ++i) {
+    l.nul[i] = v[5 * i];
+    l.nulGrootste = std::max(l.nulGrootste, std::fabs(v[5 * i]));
+    for (std::size_t j = 0; j < 4; ++j) {
+      const double e = v[5 * i + 1 + j];
+      l.eenheid[j * N + i] = e;
+      l.eenheidGrootste[j] = std::max(l.eenheidGrootste[j], std::fabs(e));
+    }
+  }
+  l.eenheidKlaar = true;
+}
+
+// The exact line of a kept line: its right-hand side with the end values, solved with its factorisation.
+void losLijn(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& rhs, std::vector<double>& x,
+             std::vector<double>& wz) {
+  rhs = l.rhs;
+  eindenInRhs(l.stappen, eind, rhs.data());
+  RekBandSolve(l.factor, rhs.data());
+  x = l.x;
+  const std::size_t n = x.size();
+  wz.resize(n);
+  for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
+}
+
+// Relative margin on the sum of the unit lines against the solved line: far above the rounding of either.
+constexpr double kTekenMarge = 1e-6;
+
+// w along the line from the unit solutions, when the sign of every value is certain and no two neighbours have
+// opposite signs: then the solved line has no zero crossing either and its values have these signs, which is
+// all the contact search takes from them.  An end whose w is prescribed holds the end value exactly (as in the
+// solved line).  False when a value lies within the margin of 0 (the line must be solved).
+bool zekereTekens(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& wz) {
+  const std::size_t N = static_cast<std::size_t>(l.factor.N), n = N / 2;
+  double schaal = l.nulGrootste;
+  for (int j = 0; j < 4; ++j) schaal += std::fabs(eind[j]) * l.eenheidGrootste[static_cast<std::size_t>(j)];
+  const double marge = kTekenMarge * schaal;
+  if (!std::isfinite(marge)) return false;
+  wz.resize(n);
+  int vorigTeken = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t e = 2 * i;
+    double v;
+    int teken;
+    if ((i == 0 && l.verbinding[0] >= 1e14) || (i + 1 == n && l.verbinding[2] >= 1e14)) {
+      v = eind[i == 0 ? 0 : 2];
+      teken = v > 0 ? 1 : v < 0 ? -1 : 0;
+    } else {
+      v = l.nul[e];
+      for (int j = 0; j < 4; ++j) v += eind[j] * l.eenheid[static_cast<std::size_t>(j) * N + e];
+      if (v > marge) teken = 1;
+      else if (v < -marge) teken = -1;
+      else return false;
+    }
+    if (teken * vorigTeken < 0) return false;  // a crossing: its place needs the solved line
+    if (teken != 0) vorigTeken = teken;
+    wz[i] = v;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
+                         const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
+                         RekLijnCache* cache) {
+  (void)ctx;
+  double eind[4];
+  eindWaarden(w, verpl, positie, eind);
+  if (!cache) {
+    RekBandMatrix b;
+    std::vector<double> rhs;
+    if (const int rc = bouwLijn(m, w, x, rhs, b); rc != REK_OK) return rc;
+    std::vector<RekLijnCache::Stap> stappen;
+    eindenInBand(b, lijnVerbinding(w), stappen);
+    eindenInRhs(stappen, eind, rhs.data());
+    int fout = 0;
+    if (RekBandFactor(b, fout) != REK_OK) return REK_INSTABIEL;
+    RekBandSolve(b, rhs.data());
+    const std::size_t n = x.size();
+    wz.resize(n);
+    for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
+    return REK_OK;
+  }
+  int rc = REK_OK;
+  const RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
+  if (!l) return rc;
+  losLijn(*l, eind, cache->rhs, x, wz);
   return REK_OK;
 }
 
 bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, const double* verpl,
-                       const std::vector<int>& positie, RekLijnCache* cache, int sleutel) {
-  std::vector<double> x, wz;
-  if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz, cache, sleutel) != REK_OK) return false;
-  std::vector<double> kruis;
+                       const std::vector<int>& positie, RekLijnCache* cache) {
+  std::vector<double> eigenX, eigenWz, eigenKruis, eigenStarts;
+  std::vector<RekContactStuk> eigenPatroon;
+  std::vector<double>& x = cache ? cache->x : eigenX;
+  std::vector<double>& wz = cache ? cache->wz : eigenWz;
+  std::vector<double>& kruis = cache ? cache->kruis : eigenKruis;
+  std::vector<double>& starts = cache ? cache->starts : eigenStarts;
+  std::vector<RekContactStuk>& patroon = cache ? cache->patroon : eigenPatroon;
+  if (cache) {
+    int rc = REK_OK;
+    RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
+    if (!l) return false;
+    double eind[4];
+    eindWaarden(w, verpl, positie, eind);
+    // Most lines keep one side of the bedding: their signs are certain without solving.
+    if (!l->eenheidKlaar) eenheidsLijnen(*l);
+    if (zekereTekens(*l, eind, wz)) x = l->x;
+    else losLijn(*l, eind, cache->rhs, x, wz);
+  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz) != REK_OK) {
+    return false;
+  }
+  kruis.clear();
   for (size_t i = 0; i + 1 < x.size() && kruis.size() < 254; ++i) {
     if ((wz[i] < 0 && wz[i + 1] > 0) || (wz[i] > 0 && wz[i + 1] < 0))
       kruis.push_back(x[i] + (x[i + 1] - x[i]) * wz[i] / (wz[i] - wz[i + 1]));
   }
-  std::vector<double> starts{0.0};
+  starts.assign(1, 0.0);
   for (double c : kruis) {
     if (c < 0.05) continue;
     // At least 0.1 m from either end; a bar too short for both margins takes its crossing in the middle.
@@ -323,7 +550,7 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     return wz.back();
   };
   const bool onder = (w.beddingRichting & 1) != 0;
-  std::vector<RekContactStuk> patroon;
+  patroon.clear();
   bool iets = false;
   for (size_t i = 0; i < starts.size(); ++i) {
     const double eind = i + 1 < starts.size() ? starts[i + 1] : w.L;
@@ -333,7 +560,7 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     patroon.push_back({starts[i], op ? 1 : 0});
   }
   if (!iets) patroon.clear();
-  w.contact = patroon;
+  w.contact.assign(patroon.begin(), patroon.end());
   return true;
 }
 
@@ -350,7 +577,7 @@ double RekContactLengte(const RekStaafWerk& w) {
 double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
                              const double* verpl, const std::vector<int>& positie, bool& opgelicht,
                              double& opgelichteLengte, double vorigeOpgelichteLengte,
-                             std::vector<RekLijnCache>* lijnen, int sleutel) {
+                             std::vector<RekLijnCache>* lijnen) {
   opgelicht = false;
   opgelichteLengte = 0;
   if (m.beddingZonderLoslaten) return 0;
@@ -359,8 +586,11 @@ double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<R
   for (std::size_t wi = 0; wi < werk.size(); ++wi) {
     RekStaafWerk& w = werk[wi];
     if (w.inactief || !w.liftOffMogelijk()) continue;
-    const std::vector<RekContactStuk> oud = w.contact;
-    if (!RekBeddingContact(ctx, m, w, verpl, positie, lijnen ? &(*lijnen)[wi] : nullptr, sleutel)) continue;
+    RekLijnCache* cache = lijnen ? &(*lijnen)[wi] : nullptr;
+    std::vector<RekContactStuk> eigenOud;
+    std::vector<RekContactStuk>& oud = cache ? cache->oud : eigenOud;
+    oud.assign(w.contact.begin(), w.contact.end());
+    if (!RekBeddingContact(ctx, m, w, verpl, positie, cache)) continue;
     const size_t n = w.contact.size();
     if (n == oud.size()) {
       for (size_t i = 0; i < n; ++i) maxVerschuiving = std::max(maxVerschuiving, std::fabs(w.contact[i].pos - oud[i].pos));

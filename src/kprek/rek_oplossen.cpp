@@ -128,25 +128,76 @@ bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w) {
   return w.gebed() && !m.beddingZonderLoslaten && w.liftOffMogelijk();
 }
 
+namespace {
+
+// The kept matrices of the bar's present contact pattern, connections and loads; null when there are none.
+RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w) {
+  RekLijnLasten(w.stukken, c.lasten);
+  ++c.klok;
+  auto past = [&](const RekGebedCache::Matrices& s) {
+    return RekZelfdeContact(s.contact, w.contact) && s.lasten.size() == c.lasten.size() &&
+           std::memcmp(s.begin.data(), w.beginAansluiting.data(), sizeof s.begin) == 0 &&
+           std::memcmp(s.eind.data(), w.eindAansluiting.data(), sizeof s.eind) == 0 &&
+           (c.lasten.empty() || std::memcmp(s.lasten.data(), c.lasten.data(), c.lasten.size() * sizeof(double)) == 0);
+  };
+  if (c.laatste < c.sets.size() && past(c.sets[c.laatste])) {
+    c.sets[c.laatste].gebruikt = c.klok;
+    return &c.sets[c.laatste];
+  }
+  for (std::size_t i = 0; i < c.sets.size(); ++i)
+    if (past(c.sets[i])) {
+      c.sets[i].gebruikt = c.klok;
+      c.laatste = i;
+      return &c.sets[i];
+    }
+  return nullptr;
+}
+
+// A place for new matrices of the bar (the least recently used one when all are taken).
+RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
+  RekGebedCache::Matrices* s = nullptr;
+  if (c.sets.size() < RekGebedCache::kMax) {
+    s = &c.sets.emplace_back();
+  } else {
+    s = &c.sets.front();
+    for (RekGebedCache::Matrices& k : c.sets)
+      if (k.gebruikt < s->gebruikt) s = &k;
+  }
+  c.laatste = static_cast<std::size_t>(s - c.sets.data());
+  s->contact = w.contact;
+  s->begin = w.beginAansluiting;
+  s->eind = w.eindAansluiting;
+  s->lasten = c.lasten;
+  s->gebruikt = c.klok;
+  return *s;
+}
+
+}  // namespace
+
 int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
                              RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie,
                              RekBandWerk* cache) {
-  if (cache && cache->gebed.size() != werk.size()) cache->gebed.assign(werk.size(), RekGebedCache{});
+  if (cache && cache->gebed.size() != werk.size()) {
+    cache->gebed.clear();
+    cache->gebed.resize(werk.size());
+  }
   for (std::size_t wi = 0; wi < werk.size(); ++wi) {
     RekStaafWerk& w = werk[wi];
     if (w.inactief || !RekIsNietLineair(m, w)) continue;
     RekVec6 last = w.lastBewaard;
     RekMat6 Kstar{};
+    RekGebedCache::Matrices* bewaar = nullptr;  // where new matrices of a bedded bar are kept
+    bool globaal = false;                       // w.K and w.Kg as assembled already
     if (w.gebed()) {
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
       RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
       RekVec6 l2{};
-      if (c && c->oplossing == cache->oplossingen && RekZelfdeContact(c->contact, w.contact) &&
-          std::memcmp(c->begin.data(), w.beginAansluiting.data(), sizeof c->begin) == 0 &&
-          std::memcmp(c->eind.data(), w.eindAansluiting.data(), sizeof c->eind) == 0) {
-        w.K = c->K;
-        Kstar = c->Kstar;
-        l2 = c->l2;
+      if (const RekGebedCache::Matrices* s = c ? zoekGebed(*c, w) : nullptr) {
+        w.K = s->K;
+        w.Kg = s->Kg;
+        Kstar = s->Kstar;
+        l2 = s->l2;
+        globaal = true;
       } else {
         RekVec6 l1;
         int rc = RekBeddedBarMatrices(ctx, m, w, false, w.K, l1);
@@ -154,14 +205,9 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
         rc = RekBeddedBarMatrices(ctx, m, w, true, Kstar, l2);
         if (rc != REK_OK) return rc;
         if (c) {
-          c->oplossing = cache->oplossingen;
-          c->contact = w.contact;
-          c->begin = w.beginAansluiting;
-          c->eind = w.eindAansluiting;
-          c->K = w.K;
-          c->Kstar = Kstar;
-          c->l1 = l1;
-          c->l2 = l2;
+          bewaar = &nieuwGebed(*c, w);
+          bewaar->Kstar = Kstar;
+          bewaar->l2 = l2;
         }
       }
       for (int i = 0; i < 6; ++i) last[i] += l2[i];
@@ -174,18 +220,24 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
       if (rc != REK_OK) return rc;
     }
     RekBarRotation(w.T, w, m);
-    RekCondenseEndSprings(w.K, w, false, nullptr);
-    const double ks = w.beginAansluiting[0], ke = w.eindAansluiting[0];
-    if (ks < 1e10 || ke < 1e10) {
-      // m = 1 / (|K00|/max(0.001, ks) + 1 + |K00|/max(0.001, ke))
-      const double k00 = std::fabs(w.K[0][0]);
-      const double f = 1.0 / (k00 / std::max(0.001, ks) + 1.0 + k00 / std::max(0.001, ke));
-      w.K[0][0] *= f;
-      w.K[3][3] *= f;
-      w.K[0][3] *= f;
-      w.K[3][0] *= f;
+    if (!globaal) {
+      RekCondenseEndSprings(w.K, w, false, nullptr);
+      const double ks = w.beginAansluiting[0], ke = w.eindAansluiting[0];
+      if (ks < 1e10 || ke < 1e10) {
+        // m = 1 / (|K00|/max(0.001, ks) + 1 + |K00|/max(0.001, ke))
+        const double k00 = std::fabs(w.K[0][0]);
+        const double f = 1.0 / (k00 / std::max(0.001, ks) + 1.0 + k00 / std::max(0.001, ke));
+        w.K[0][0] *= f;
+        w.K[3][3] *= f;
+        w.K[0][3] *= f;
+        w.K[3][0] *= f;
+      }
+      RekBarToGlobal(w, w.K);
+      if (bewaar) {
+        bewaar->K = w.K;
+        bewaar->Kg = w.Kg;
+      }
     }
-    RekBarToGlobal(w, w.K);
     RekAddBarToBand(w, b, positie);
     RekCondenseEndSprings(Kstar, w, true, &last);
     w.last = last;
@@ -358,7 +410,6 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     bw->geldig = false;
     if (oplosser.maakBand(bw->vorige) != REK_OK || oplosser.maakBand(bw->factor) != REK_OK) return REK_GEHEUGEN;
   }
-  if (bw) ++bw->oplossingen;  // the bedded bars' kept matrices belong to this case only
   // The sparse factorisation of the pattern of this solver's analysis (built once per model).
   RekSpaarsFactor* spaars = nullptr;
   if (bw) {
@@ -366,6 +417,9 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       // A new analysis: the same pattern keeps its order and factorisation (the values decide as before).
       if (!bw->spaars) bw->spaars = std::make_shared<RekSpaarsFactor>();
       bw->bandSchoon = false;
+      // The kept lines and bedded matrices belong to the bars of the analysis before.
+      bw->lijnen.clear();
+      bw->gebed.clear();
       if (bw->spaars->analyseer(N, oplosser.posParen()) != REK_OK) bw->spaars.reset();
       bw->spaarsGeneratie = oplosser.generatie();
     }
@@ -496,7 +550,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     if (B > 0.15) {
       const double vorige = opgelichteLengte;
       B = RekBeddingConvergence(ctx, m, werk, verpl.data(), oplosser.positie(), beddingOpgelicht, opgelichteLengte,
-                                vorige, bw ? &bw->lijnen : nullptr, bw ? bw->oplossingen : -1);
+                                vorige, bw ? &bw->lijnen : nullptr);
       beddingRustig = B < 1e-4;
       if (ctx.afgebroken()) {
         afgebroken = true;

@@ -2,6 +2,8 @@
 // spring curves, tension- and compression-only bars and bedding with lift-off.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,15 +30,25 @@ struct RekOplosToestand {
 // that pattern (bandSchoon) so that only the pattern's entries are copied from the base band.  A pivot that is
 // not clearly positive in the sparse order sends the iteration to the band's own factorisation, which decides
 // and names the failing equation as before.
-// The two matrix sets of a bedded bar with lift-off (RekBeddedBarMatrices with and without its end connections)
-// as last computed in a solve, with what they depend on besides the case's loads: the contact pattern and the
-// connections.  An iteration that left them unchanged takes them again (the same numbers).
+// The matrices of a bedded bar with lift-off (RekBeddedBarMatrices with and without its end connections, and
+// the local and global stiffness as assembled), kept with what they depend on besides the bar itself: the
+// contact pattern, the connections and the loads along the bar (RekLijnLasten).  A solve that meets the same
+// inputs bit for bit, in any iteration or case, takes them again (the same numbers).  They belong to one
+// analysis of one model (RekBandWerk drops them with a new analysis).
 struct RekGebedCache {
-  int oplossing = -1;  // the solve (RekBandWerk::oplossingen) they belong to
-  std::vector<RekContactStuk> contact;
-  std::array<double, 6> begin{}, eind{};
-  RekMat6 K{}, Kstar{};
-  RekVec6 l1{}, l2{};
+  struct Matrices {
+    std::vector<RekContactStuk> contact;
+    std::array<double, 6> begin{}, eind{};
+    std::vector<double> lasten;
+    RekMat6 K{}, Kstar{}, Kg{};  // K as assembled (hinges condensed, torsion reduced), Kg = global
+    RekVec6 l2{};
+    unsigned gebruikt = 0;
+  };
+  std::vector<Matrices> sets;  // at most kMax, the least recently used one is replaced
+  std::size_t laatste = 0;     // the set used last (looked at first)
+  unsigned klok = 0;
+  std::vector<double> lasten;  // work storage
+  static constexpr std::size_t kMax = 6;
 };
 
 struct RekBandWerk {
@@ -48,7 +60,6 @@ struct RekBandWerk {
   bool bandSchoon = false;   // band holds zeros outside the pattern
   std::vector<RekGebedCache> gebed;  // per bar work record
   std::vector<RekLijnCache> lijnen;  // per bar work record: the deflection lines of the contact search
-  int oplossingen = 0;               // solves started (keys the bedded bars' matrices to one case)
 };
 
 struct RekOplosInvoer {
@@ -77,7 +88,7 @@ bool RekApplySupports(const RekenModel& m, RekBandMatrix& b, std::vector<double>
 bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w);
 
 // Adds the stiffness and load terms of the non-linear bars to the working band and right-hand side.
-// cache (may be null): the bedded bars' matrices of earlier iterations of this solve, kept per work record.
+// cache (may be null): the bedded bars' matrices of earlier iterations and cases, kept per work record.
 int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
                              RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie,
                              RekBandWerk* cache = nullptr);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "rek_analyse.h"
@@ -667,4 +668,115 @@ TEST(RekAnalyse, KeptFactorisationAndBeddingPiecesGiveTheColdSolution) {
     }
     if (g == 1) EXPECT_TRUE(opgelicht);  // the pulled case lifts the bedding somewhere
   }
+}
+
+namespace {
+
+// A bedded beam of four bars (one-way bedding below it) joined at both ends to a beam on force-limited springs,
+// with four load cases: pressed down, its end pulled up (it lifts off), one bar loaded, and the other beam alone.
+void bouwGebedEnVeren(Bouwer& b) {
+  const double kb = 2e4;
+  std::vector<int> a, v, sa, sv;
+  for (int i = 0; i <= 4; ++i) a.push_back(b.knoop(2.0 * i, 0));
+  for (int i = 0; i <= 4; ++i) v.push_back(b.knoop(2.0 * i, 3.0));
+  for (int i = 0; i < 4; ++i) sa.push_back(b.staaf(a[i], a[i + 1], kb, 1));
+  for (int i = 0; i < 4; ++i) sv.push_back(b.staaf(v[i], v[i + 1]));
+  b.staaf(a[0], v[0]);
+  b.staaf(a[4], v[4]);
+  b.vast(a[0], 0);
+  b.vast(v[0], 0);
+  for (int k : v) EXPECT_EQ(RekAddSpring(b.ctx, b.m, 100, k, STEUN_VEER, 2, 5e3, 0, -30, 30, 0, 0), 1);
+  b.m.belastingGevallen.resize(4);
+  for (int s : sa) b.lijnLast(s, -q);
+  b.knoopLast(a[4], 1, 60.0, 1);
+  b.lijnLast(sv[1], -25.0, 1);
+  b.lijnLast(sa[1], -40.0, 2);
+  b.knoopLast(v[2], 1, -50.0, 2);
+  b.lijnLast(sv[2], -30.0, 3);
+}
+
+}  // namespace
+
+TEST(RekAnalyse, KeptLinesAndBeddedMatricesGiveTheFreshSolutionBitForBit) {
+  // One analysis solves the cases in turn and keeps the bedded bars' lines and matrices from case to case; each
+  // case is solved again by a fresh analysis of its own (nothing kept): the very same numbers, iterations and
+  // contact patterns.
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse warm(b.ctx, b.m);
+  ASSERT_EQ(warm.analyseer(), REK_OK);
+  bool opgelicht = false;
+  for (int g : {0, 1, 2, 3, 1, 0, 2, 1}) {
+    SCOPED_TRACE(g);
+    ASSERT_EQ(warm.berekenGeval(g), REK_OK);
+    Bouwer vers;
+    bouwGebedEnVeren(vers);
+    RekAnalyse an(vers.ctx, vers.m);
+    ASSERT_EQ(an.berekenGeval(g), REK_OK);
+    EXPECT_EQ(an.iteraties(), warm.iteraties());
+    ASSERT_EQ(an.verplaatsingen().size(), warm.verplaatsingen().size());
+    for (std::size_t i = 0; i < an.verplaatsingen().size(); ++i)
+      EXPECT_EQ(an.verplaatsingen()[i], warm.verplaatsingen()[i]) << i;
+    ASSERT_EQ(vers.m.staafRes.size(), b.m.staafRes.size());
+    for (std::size_t s = 0; s < vers.m.staafRes.size(); ++s)
+      for (std::size_t j = 0; j < vers.m.staafRes[s].v.size(); ++j)
+        EXPECT_EQ(vers.m.staafRes[s].v[j], b.m.staafRes[s].v[j]) << s << " " << j;
+    for (std::size_t s = 0; s < an.werk().size(); ++s) {
+      const std::vector<RekContactStuk>& c = an.werk()[s].contact;
+      ASSERT_EQ(c.size(), warm.werk()[s].contact.size()) << s;
+      for (std::size_t j = 0; j < c.size(); ++j) {
+        EXPECT_EQ(c[j].pos, warm.werk()[s].contact[j].pos);
+        EXPECT_EQ(c[j].opgelicht, warm.werk()[s].contact[j].opgelicht);
+        opgelicht = opgelicht || c[j].opgelicht;
+      }
+    }
+  }
+  EXPECT_TRUE(opgelicht);
+}
+
+TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
+  // The contact search with kept lines (a line's sign taken from its unit solutions where it is certain, else
+  // the line solved with its kept factorisation) against the line built and solved afresh, over end values
+  // that keep one side of the bedding, cross it, or lie near zero: the same pattern and line bit for bit.
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_EQ(an.berekenGeval(1), REK_OK);  // the end pulled up: some bars lift off
+  const std::vector<double> u0 = an.verplaatsingen();
+  std::vector<RekLijnCache> lijnen(an.werk().size());
+  std::uint32_t zaad = 12345;
+  auto toeval = [&] {
+    zaad = zaad * 1664525u + 1013904223u;
+    return static_cast<double>(zaad >> 8) / 16777216.0 * 2.0 - 1.0;
+  };
+  int kruisend = 0, eenZijde = 0;
+  for (double f : {1.0, -1.0, 0.5, 1e-3, 0.0, 3.0}) {
+    for (int ronde = 0; ronde < 8; ++ronde) {
+      SCOPED_TRACE(::testing::Message() << "factor " << f << " round " << ronde);
+      std::vector<double> u(u0.size());
+      // Rounds above 0 shake the values by up to their own size (rotations and w alike).
+      for (std::size_t i = 0; i < u.size(); ++i) u[i] = f * u0[i] * (1.0 + (ronde > 0 ? toeval() : 0.0));
+      for (std::size_t s = 0; s < an.werk().size(); ++s) {
+        const RekStaafWerk& w0 = an.werk()[s];
+        if (!w0.liftOffMogelijk()) continue;
+        RekStaafWerk bewaard = w0, vers = w0;
+        ASSERT_TRUE(RekBeddingContact(b.ctx, b.m, bewaard, u.data(), an.oplosser().positie(), &lijnen[s]));
+        ASSERT_TRUE(RekBeddingContact(b.ctx, b.m, vers, u.data(), an.oplosser().positie()));
+        ASSERT_EQ(bewaard.contact.size(), vers.contact.size()) << s;
+        for (std::size_t j = 0; j < vers.contact.size(); ++j) {
+          EXPECT_EQ(bewaard.contact[j].pos, vers.contact[j].pos) << s;
+          EXPECT_EQ(bewaard.contact[j].opgelicht, vers.contact[j].opgelicht) << s;
+        }
+        (vers.contact.size() > 1 ? kruisend : eenZijde)++;
+        std::vector<double> x1, w1, x2, w2;
+        ASSERT_EQ(RekBarDeflectionLine(b.ctx, b.m, w0, u.data(), an.oplosser().positie(), x1, w1, &lijnen[s]), REK_OK);
+        ASSERT_EQ(RekBarDeflectionLine(b.ctx, b.m, w0, u.data(), an.oplosser().positie(), x2, w2), REK_OK);
+        ASSERT_EQ(x1, x2);
+        ASSERT_EQ(w1, w2);
+      }
+    }
+  }
+  EXPECT_GT(kruisend, 0);
+  EXPECT_GT(eenZijde, 0);
+  for (const RekLijnCache& c : lijnen) EXPECT_LE(c.lijnen.size(), RekLijnCache::kMax);
 }

@@ -150,6 +150,31 @@ TEST_P(RekBandAgreesWithDense, FactorAndSolve) {
   RekBandSolve(b, rhs.data());
   for (int i = 0; i < g.N; ++i) EXPECT_NEAR(rhs[i], want[i], 1e-10 * std::max(1.0, std::fabs(want[i])));
 }
+TEST_P(RekBandAgreesWithDense, SeveralRightHandSidesInOneSweepGiveEachColumnsOwnNumbers) {
+  // Five columns solved at once equal each column solved alone, bit for bit (one column zero, one of
+  // values far apart in size).
+  const BandGeval g = GetParam();
+  RekBandMatrix b;
+  std::vector<std::vector<double>> dense;
+  randomBand(g.N, g.W, g.seed, b, dense);
+  int fout = -1;
+  ASSERT_EQ(RekBandFactor(b, fout), REK_OK);
+  constexpr int k = 5;
+  std::mt19937 gen(g.seed + 7);
+  std::uniform_real_distribution<double> u(-10.0, 10.0);
+  std::vector<double> samen(static_cast<std::size_t>(g.N) * k);
+  std::vector<std::vector<double>> los(k, std::vector<double>(g.N));
+  for (int i = 0; i < g.N; ++i)
+    for (int c = 0; c < k; ++c) {
+      const double v = c == 0 ? 0.0 : c == 1 ? u(gen) * std::pow(10.0, (i % 7) * 20 - 60) : u(gen);
+      samen[static_cast<std::size_t>(i) * k + c] = los[c][i] = v;
+    }
+  RekBandSolveMeer(b, samen.data(), k);
+  for (int c = 0; c < k; ++c) {
+    RekBandSolve(b, los[c].data());
+    for (int i = 0; i < g.N; ++i) ASSERT_EQ(samen[static_cast<std::size_t>(i) * k + c], los[c][i]) << c << " " << i;
+  }
+}
 INSTANTIATE_TEST_SUITE_P(Banden, RekBandAgreesWithDense,
                          ::testing::Values(BandGeval{1, 3, 1}, BandGeval{12, 3, 2}, BandGeval{60, 9, 3},
                                            BandGeval{200, 33, 4}, BandGeval{90, 90, 5}, BandGeval{300, 2100, 6}));
