@@ -666,7 +666,9 @@ TEST(RekAnalyse, KeptFactorisationAndBeddingPiecesGiveTheColdSolution) {
         opgelicht = opgelicht || contact[s][j].opgelicht;
       }
     }
-    if (g == 1) EXPECT_TRUE(opgelicht);  // the pulled case lifts the bedding somewhere
+    if (g == 1) {
+      EXPECT_TRUE(opgelicht);  // the pulled case lifts the bedding somewhere
+    }
   }
 }
 

@@ -80,6 +80,8 @@ TEST(RekCombPostProcess, ChordsInTheVariantModesMaximaOtherwiseNothingForTheImme
     const RekVeld& v = t.b.m.lijsten.velden[0];
     EXPECT_EQ(v.heeftKoorde, g.koorde);
     EXPECT_EQ(v.heeftMax, g.max);
-    if (g.max) EXPECT_NEAR(v.maxWaarde, 45.0, 1e-9);
+    if (g.max) {
+      EXPECT_NEAR(v.maxWaarde, 45.0, 1e-9);
+    }
   }
 }

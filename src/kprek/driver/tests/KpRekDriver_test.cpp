@@ -329,7 +329,9 @@ TEST_F(KpRekDriver, SuperposedCombinationsEqualSolvedOnes) {
                 EXPECT_NEAR(x.waarde, y.waarde, 1e-9 * (1 + std::fabs(y.waarde)));
                 // Shear and torque are constant along unloaded stretches: where they govern, any position of the
                 // stretch is the extreme's, rounding picks one.  Moment and deflection have one.
-                if (q == KP_MOMENT || q == KP_DOORBUIGING) EXPECT_NEAR(x.positie, y.positie, 1e-6);
+                if (q == KP_MOMENT || q == KP_DOORBUIGING) {
+                    EXPECT_NEAR(x.positie, y.positie, 1e-6);
+                }
                 EXPECT_EQ(x.set, y.set);
             }
 }
@@ -383,8 +385,9 @@ TEST_F(KpRekDriver, TheProgressWindowFollowsTheRunAndItsAbortStopsIt) {
             EXPECT_LT(a.sets.size(), 3u);
             EXPECT_TRUE(HeeftMelding(a, "Berekening afgebroken.")) << c.gedeeld;
         }
-        if (c.afbrekenNa == 0)
+        if (c.afbrekenNa == 0) {
             EXPECT_TRUE(a.sets.empty());
+        }
     }
     // Without a window the run is as before: nothing to poll.
     EXPECT_EQ(KpAnaliseerProject(model).code, 0);

@@ -48,7 +48,9 @@ TEST_P(KpRekKernNaCombinatie, FillsTheSpanRecordsTheNormAsks) {
     ASSERT_EQ(an.analyseer(), 0);
     ASSERT_EQ(RekKernelRun(ctx, an, m, p.modus, {}, {}, nullptr), 0);
     // The span records are made by the first step that needs them.
-    if (p.doorbuiging || p.maximum || p.koorde) ASSERT_FALSE(m.lijsten.velden.empty());
+    if (p.doorbuiging || p.maximum || p.koorde) {
+        ASSERT_FALSE(m.lijsten.velden.empty());
+    }
     for (const kprek::RekVeld& v : m.lijsten.velden) {
         EXPECT_EQ(v.heeftDoorbuiging[0] && v.heeftDoorbuiging[1], p.doorbuiging);
         EXPECT_EQ(v.heeftMax, p.maximum);
