@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <locale.h>
 
 namespace {
@@ -128,20 +129,48 @@ KpgPolyObj MomentPijl(bool positief)
 
 // ---- fonts -----------------------------------------------------------------------------------
 
+namespace {
+
+constexpr KpgFont kBasisFonts[] = {
+    {"Arial", 13, false, false},        // 0 figure font
+    {"Arial", 11, false, false},        // 1 small figure font
+    {"Courier New", 13, false, true},   // 2 report body
+    {"Arial", 16, true, false},         // 3 titles
+    {"Arial", 18, false, false},        // 4 large figure font
+    {"Arial", 13, false, false},        // 5 Symbol letters, drawn as Unicode Greek in the figure font
+};
+KpgFont gFonts[std::size(kBasisFonts)] = {kBasisFonts[0], kBasisFonts[1], kBasisFonts[2],
+                                          kBasisFonts[3], kBasisFonts[4], kBasisFonts[5]};
+int gFontVersie = 0;
+
+}  // namespace
+
 const KpgFont& kpg_FontInfo(int nummer)
 {
-    static const KpgFont fonts[] = {
-        {"Arial", 13, false, false},        // 0 figure font
-        {"Arial", 11, false, false},        // 1 small figure font
-        {"Courier New", 13, false, true},   // 2 report body
-        {"Arial", 16, true, false},         // 3 titles
-        {"Arial", 18, false, false},        // 4 large figure font
-        {"Arial", 13, false, false},        // 5 Symbol letters, drawn as Unicode Greek in the figure font
-    };
-    if (nummer < 0 || nummer >= static_cast<int>(std::size(fonts)))
-        return fonts[0];
-    return fonts[nummer];
+    if (nummer < 0 || nummer >= static_cast<int>(std::size(gFonts)))
+        return gFonts[0];
+    return gFonts[nummer];
 }
+
+void kpg_ZetStandaardFonts(double figuurPunten, double titelPunten)
+{
+    auto punten = [](double p) { return std::isfinite(p) && p >= 1.0 ? p : 1.0; };
+    const double figuur = punten(figuurPunten) / 10.0;
+    const double titel = punten(titelPunten) / 12.0;
+    bool gewijzigd = false;
+    for (std::size_t i = 0; i < std::size(gFonts); ++i) {
+        const double factor = i == 2 ? 1.0 : (i == 3 ? titel : figuur);
+        const double h = kBasisFonts[i].hoogte * factor;
+        if (h != gFonts[i].hoogte) {
+            gFonts[i].hoogte = h;
+            gewijzigd = true;
+        }
+    }
+    if (gewijzigd)
+        ++gFontVersie;
+}
+
+int kpg_FontVersie() { return gFontVersie; }
 
 void kpg_ZetTekstMaat(KpgTekstMaatFn fn) { gTekstMaat = fn; }
 

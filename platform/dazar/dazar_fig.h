@@ -65,6 +65,11 @@ struct KpgFont {
     bool vastePitch;
 };
 const KpgFont& kpg_FontInfo(int nummer);
+// The default fonts from the program's text heights in points: the figure fonts (0, 1, 4, 5) scale
+// with the figure-text height (10 pt gives the heights above), the title font with the title height
+// (12 pt). Heights that are not finite or below 1 pt count as 1 pt. Each change raises the version.
+void kpg_ZetStandaardFonts(double figuurPunten, double titelPunten);
+int kpg_FontVersie();
 
 // Text measurement: the UI installs a measurer with real font metrics; the headless default
 // takes 0.55 of the height per character (0.6 for fixed pitch).

@@ -32,10 +32,17 @@ QPen Pen(const KpgPen& p)
     return q;
 }
 
-// Metrics of the numbered fonts, made once (the measurer runs for every text of a picture).
+// Metrics of the numbered fonts, made once per version of the default fonts (the measurer runs for
+// every text of a picture).
 const QFontMetricsF& Metriek(int font)
 {
     static std::vector<std::unique_ptr<QFontMetricsF>> cache(8);
+    static int versie = kpg_FontVersie();
+    if (versie != kpg_FontVersie()) {
+        for (auto& m : cache)
+            m.reset();
+        versie = kpg_FontVersie();
+    }
     const size_t i = static_cast<size_t>(std::clamp(font, 0, 7));
     if (!cache[i])
         cache[i] = std::make_unique<QFontMetricsF>(KpgQtFont(static_cast<int>(i)));
@@ -54,6 +61,13 @@ void Maat(const std::string& tekst, int font, double* breedte, double* hoogte)
 QFont KpgQtFont(int nummer)
 {
     static std::vector<std::unique_ptr<QFont>> cache(8);
+    static int versie = kpg_FontVersie();
+    if (versie != kpg_FontVersie()) {
+        // The default fonts were made again from the settings.
+        for (auto& f : cache)
+            f.reset();
+        versie = kpg_FontVersie();
+    }
     const size_t i = static_cast<size_t>(std::clamp(nummer, 0, 7));
     if (cache[i])
         return *cache[i];

@@ -275,12 +275,29 @@ bool IsBasisCombinatieType(int i)
     return (i >= 101 && i <= 103) || (i >= 111 && i <= 114) || (i >= 121 && i <= 123) || (i >= 131 && i <= 133);
 }
 
-void LmtProjectWandeling::Bouw(const std::string& map)
+void LmtProjectWandeling::Bouw(const std::string& map, const std::string& huidig)
 {
     lijst_.clear();
     positie_ = 0;
     ZoekProjecten(map, lijst_, 0);
     gebouwd_ = true;
+    if (huidig.empty()) return;
+    for (std::size_t i = 0; i < lijst_.size(); ++i) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(lijst_[i], huidig, ec) && !ec) {
+            positie_ = i + 1;
+            break;
+        }
+    }
+}
+
+bool VolgendProjectInMap(LmtProjectWandeling& wandeling, const std::string& map, const std::string& huidig, bool opnieuw,
+                         const std::function<bool(const std::string& pad)>& open)
+{
+    if (!wandeling.gebouwd() || opnieuw) wandeling.Bouw(map, huidig);
+    const std::string pad = wandeling.Volgende();
+    if (pad.empty()) return false;
+    return open && open(pad);
 }
 
 std::string LmtProjectWandeling::Volgende()

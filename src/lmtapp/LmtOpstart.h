@@ -134,8 +134,9 @@ bool IsBasisCombinatieType(int i);
 // The walk through the project files of a folder and its subfolders (F3).
 class LmtProjectWandeling {
 public:
-    // Builds the list of "*.lmw" files (case folded) below `map`, sorted; the position goes to the start.
-    void Bouw(const std::string& map);
+    // Builds the list of "*.lmw" files (case folded) below `map`, sorted; the position goes to the start,
+    // or just after `huidig` when that project is in the list.
+    void Bouw(const std::string& map, const std::string& huidig = {});
     bool gebouwd() const { return gebouwd_; }
     // The next project, or empty at the end (after the message "Er zijn geen projecten meer in huidige map").
     std::string Volgende();
@@ -146,6 +147,13 @@ private:
     std::size_t positie_ = 0;
     bool gebouwd_ = false;
 };
+
+// F3 of the graphic windows: the walk is built below `map` when it has not been built yet or `opnieuw`
+// (Shift held), starting after the open project `huidig`; then the next project is opened through
+// `open` (which asks to save a changed project). At the end of the list the message; false when nothing
+// was opened.
+bool VolgendProjectInMap(LmtProjectWandeling& wandeling, const std::string& map, const std::string& huidig, bool opnieuw,
+                         const std::function<bool(const std::string& pad)>& open);
 
 // The "New" command (14001, 14002) with the way back on Cancel. The steps are the program's; the order,
 // and that nothing is reset when the temporary copy could not be written, are kept here.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <locale.h>
 
+#include "LmtInstellingen.h"
 #include "LmtTekenLagen.h"
 #include "LmtToegang.h"
 
@@ -171,4 +172,10 @@ int64_t VrThdcSetTextColor(tagTHDC* ctx, int kleur, bool wit)
     const KpgRgb oud = ctx->fig.tekstKleur;
     kpg_SetTextColor(ctx, wit ? kWit : VrThdcGetTextColor(ctx, kleur));
     return static_cast<int64_t>(oud);
+}
+
+void ZetStandaardFonts()
+{
+    const TekenInstellingen& t = GetTekenInstellingen();
+    kpg_ZetStandaardFonts(t.pFonthFig, t.pFonthTitel);
 }

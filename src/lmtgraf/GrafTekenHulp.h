@@ -22,6 +22,9 @@ int TekenCirkelMetRegio(tagTHDC* ctx, KpgRegioTabel* regios, int modus, double x
                         int element, int sub, int subSoort = 0);
 // The angle reduced modulo the period into [0, period).
 double NormaliseerHoek(double hoek, double periode);
+// The graphics library's default fonts from the text heights of the graphic settings (figure and
+// title height, points); called after the settings are read or stored.
+void ZetStandaardFonts();
 // A number in the C locale with printf's format.
 std::string FormatGetal(const char* formaat, double waarde);
 

@@ -204,3 +204,36 @@ TEST(DazarFig, RegionTableAddChangeBoxAndHit)
 }
 
 }  // namespace
+
+// The default fonts follow the text heights: figure fonts with the figure height (10 pt the base), the
+// title font with the title height (12 pt), the report body never; unusable heights count as 1 pt.
+TEST(DazarFig, DefaultFontsFollowTheTextHeights)
+{
+    const struct {
+        double figuur, titel;
+        double hoogte0, hoogte1, hoogte2, hoogte3, hoogte4;
+    } gevallen[] = {
+        {10, 12, 13, 11, 13, 16, 18},
+        {11, 12, 14.3, 12.1, 13, 16, 19.8},
+        {5, 18, 6.5, 5.5, 13, 24, 9},
+        {std::nan(""), 0, 1.3, 1.1, 13, 16.0 / 12, 1.8},
+    };
+    for (const auto& g : gevallen) {
+        const int versie = kpg_FontVersie();
+        kpg_ZetStandaardFonts(g.figuur, g.titel);
+        EXPECT_NEAR(kpg_FontInfo(0).hoogte, g.hoogte0, 1e-9) << g.figuur;
+        EXPECT_NEAR(kpg_FontInfo(1).hoogte, g.hoogte1, 1e-9) << g.figuur;
+        EXPECT_NEAR(kpg_FontInfo(2).hoogte, g.hoogte2, 1e-9) << g.figuur;
+        EXPECT_NEAR(kpg_FontInfo(3).hoogte, g.hoogte3, 1e-9) << g.titel;
+        EXPECT_NEAR(kpg_FontInfo(4).hoogte, g.hoogte4, 1e-9) << g.figuur;
+        EXPECT_EQ(kpg_FontInfo(5).hoogte, kpg_FontInfo(0).hoogte);
+        // The version moves only when a height changed.
+        kpg_ZetStandaardFonts(g.figuur, g.titel);
+        EXPECT_GE(kpg_FontVersie(), versie);
+        const int na = kpg_FontVersie();
+        kpg_ZetStandaardFonts(g.figuur, g.titel);
+        EXPECT_EQ(kpg_FontVersie(), na);
+    }
+    kpg_ZetStandaardFonts(10, 12);
+    EXPECT_EQ(kpg_FontInfo(0).hoogte, 13);
+}

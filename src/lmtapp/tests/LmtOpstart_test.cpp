@@ -205,6 +205,43 @@ TEST(LmtOpstart, ProjectWandelingF3)
     EXPECT_EQ(kplib::MessageBoxLog()[0].request.caption, "Waarschuwing");
 }
 
+// F3 of the graphic windows: the walk starts after the open project; at the end, or with a lone project,
+// the message and nothing is opened; Shift builds the list again.
+TEST(LmtOpstart, VolgendProjectInMap)
+{
+    const std::string map = NieuweMap("f3");
+    std::ofstream(map + "/a.lmw");
+    std::ofstream(map + "/b.lmw");
+    std::vector<std::string> geopend;
+    const auto open = [&](const std::string& p) {
+        geopend.push_back(p);
+        return true;
+    };
+    LmtProjectWandeling w;
+    kplib::ClearMessageBoxLog();
+    EXPECT_TRUE(VolgendProjectInMap(w, map, map + "/a.lmw", false, open));
+    EXPECT_EQ(geopend, (std::vector<std::string>{map + "/b.lmw"}));
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    // The list is kept: at its end the message, nothing opened.
+    EXPECT_FALSE(VolgendProjectInMap(w, map, map + "/b.lmw", false, open));
+    EXPECT_EQ(geopend.size(), 1u);
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "Er zijn geen projecten meer in huidige map");
+    // Shift: the list again, from the open project on (a project not in the folder starts at the top).
+    EXPECT_TRUE(VolgendProjectInMap(w, map, "/elders/x.lmw", true, open));
+    EXPECT_EQ(geopend.back(), map + "/a.lmw");
+
+    // A lone project: the message at once.
+    const std::string alleen = NieuweMap("f3alleen");
+    std::ofstream(alleen + "/enig.lmw");
+    LmtProjectWandeling w2;
+    kplib::ClearMessageBoxLog();
+    geopend.clear();
+    EXPECT_FALSE(VolgendProjectInMap(w2, alleen, alleen + "/enig.lmw", false, open));
+    EXPECT_TRUE(geopend.empty());
+    EXPECT_EQ(kplib::MessageBoxLog().size(), 1u);
+}
+
 struct NieuwProef {
     std::vector<std::string> stappen;
     bool kopieLukt = true, annuleer = false;

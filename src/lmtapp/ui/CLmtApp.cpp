@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "CLmtView.h"
+#include "GrafTekenHulp.h"
 #include "GrafVensters.h"
 #include "CMainFrame.h"
 #include "LmtInvoerTabellen.h"
@@ -234,6 +235,7 @@ bool CRekApp::RekInitInstance()
     });
     s.Voeg("program settings", [&] {
         LaadProgrammaInstellingen(zelftestAuto_, zelftestAuto_ || batch_);
+        ZetStandaardFonts();
         MaakTekenPennen(GetUitvoerInstellingen().PenDikte, GetUitvoerInstellingen().Kleur != 0);
         LeesAnalyseInstellingen(g_Model);
         KpZetAlgGegInstellingen(&LmtLeesProjectStandaarden);

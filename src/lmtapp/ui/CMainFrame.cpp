@@ -99,6 +99,7 @@ CMainFrame::~CMainFrame()
     KpZetRecenteBestandenHaak({});
     ipc_.Sluit();
     ZetGrafFrameRoutes({}, {});
+    ZetGrafVolgendProjectRoute({});
     ZetGrafBewerkHandler({});
     // A refresh still waiting for this frame would hold back the next one's.
     ModelVerversingAfgehandeld();
@@ -114,6 +115,15 @@ void CMainFrame::VerbindGrafischeVensters()
                            QAction* a = FindAction(static_cast<uint32_t>(id));
                            return a ? a->text().remove('&').toStdString() : std::string();
                        });
+    // F3: the next project of the project folder (Shift makes the list again), with the save question.
+    ZetGrafVolgendProjectRoute([this](bool, bool shift) {
+        CLmtApp* app = CLmtApp::Get();
+        if (!app || !isEnabled()) return;
+        const CVrDocument* doc = app->GetCurrentDocument();
+        VolgendProjectInMap(wandeling_, g_pApplicationInfo ? g_pApplicationInfo->GetProjektDir() : std::string(),
+                            doc ? doc->GetPathName() : std::string(), shift,
+                            [app](const std::string& pad) { return app->OpenProject(pad); });
+    });
     ZetGrafBewerkHandler([](const RegioBewerking& b) {
         switch (b.soort) {
         case GrafBewerkSoort::knoop: InvoerTabelVernieuw(kTabelKnopen, b.rij); break;

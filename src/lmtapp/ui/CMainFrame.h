@@ -121,6 +121,7 @@ private:
     int invalidaties_ = 0;
     bool verversingNaLaden_ = false;  // the refresh a project load queued: it leaves the project unchanged
     KpModelWaarnemer* vorigeWaarnemer_ = nullptr;
+    LmtProjectWandeling wandeling_;  // F3: the projects of the project folder
     QTimer popupTimer_;
     std::vector<CUndoMenu*> undoMenus_;
 };

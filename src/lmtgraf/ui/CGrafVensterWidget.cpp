@@ -36,6 +36,7 @@ namespace {
 
 CGrafVensterWidget::MenuKiezer gMenuKiezer;
 std::function<bool(int)> gFrameCommando;
+std::function<void(bool, bool)> gVolgendProject;
 std::function<std::string(int)> gFrameTekst;
 
 // The highlight outline of a region: its polygon, or its box widened by 2 for small kinds.
@@ -149,6 +150,11 @@ void ZetGrafFrameRoutes(std::function<bool(int)> commando, std::function<std::st
 {
     gFrameCommando = std::move(commando);
     gFrameTekst = std::move(tekst);
+}
+
+void ZetGrafVolgendProjectRoute(std::function<void(bool ctrl, bool shift)> route)
+{
+    gVolgendProject = std::move(route);
 }
 
 void CGrafVensterWidget::ZetMenuKiezer(MenuKiezer k) { gMenuKiezer = std::move(k); }
@@ -761,6 +767,17 @@ void CGrafVensterWidget::keyPressEvent(QKeyEvent* e)
     case Qt::Key_F9:
         FrameCommando(e->key() == Qt::Key_F7 ? 6403 : 6404);
         HertekenGrafischeVensters();
+        return;
+    case Qt::Key_F3:
+        // The next project of the project folder, opened by the application.
+        if (gVolgendProject)
+            gVolgendProject(ctrl, e->modifiers() & Qt::ShiftModifier);
+        return;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        if (!ctrl)
+            break;
+        SchaalFiguurTekst(e->key() == Qt::Key_Period ? 1 : -1);
         return;
     case Qt::Key_Shift:
         if (record_.soort == kGrafOverzicht && GetGrafischeInvoerModus() == 15)

@@ -114,3 +114,6 @@ void AfdrukkenGrafVenster(CGrafVensterWidget* venster);
 // The application's routes for what the windows cannot do themselves: a menu command of the main frame
 // (true when handled) and the main menu's text of a command.
 void ZetGrafFrameRoutes(std::function<bool(int)> commando, std::function<std::string(int)> tekst);
+// The application's route for F3 in the graphic windows: open the next project of the project folder
+// (with the state of the Ctrl and Shift keys).
+void ZetGrafVolgendProjectRoute(std::function<void(bool ctrl, bool shift)> route);

@@ -2,8 +2,31 @@
 #include "GrafCommandos.h"
 
 #include "GrafVenster.h"
+#include "GrafTekenHulp.h"
 #include "GrafVensters.h"
 #include "LmtInstellingen.h"
+
+void BewaarTekenInstellingenEnVernieuw()
+{
+    TekenInstellingen& t = GetTekenInstellingen();
+    Instel_VenInstAlg(1, t);
+    Instel_TekInstTsel(1, t);
+    ZetStandaardFonts();
+    HertekenGrafischeVensters();
+}
+
+int SchaalFiguurTekst(int stap)
+{
+    TekenInstellingen& t = GetTekenInstellingen();
+    if (stap == 1)
+        t.pFonthFig *= 1.1f;
+    else if (stap == -1)
+        t.pFonthFig /= 1.1f;
+    else
+        return 0;
+    BewaarTekenInstellingenEnVernieuw();
+    return 1;
+}
 
 bool GrafCommandoUitvoeren(int id)
 {
@@ -26,11 +49,13 @@ bool GrafCommandoUitvoeren(int id)
         TekenInstellingen& t = GetTekenInstellingen();
         int& schakelaar = id == 6403 ? t.vlag[13].teken : t.vlag[14].teken;
         schakelaar = schakelaar ? 0 : 1;
-        Instel_VenInstAlg(1, t);
-        Instel_TekInstTsel(1, t);
-        HertekenGrafischeVensters();
+        BewaarTekenInstellingenEnVernieuw();
         return true;
     }
+    case 6401:
+    case 6402:
+        SchaalFiguurTekst(id == 6401 ? 1 : -1);
+        return true;
     default:
         return false;
     }

@@ -2,19 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "CLmtApp.h"
+#include "CGrafVensterWidget.h"
 #include "CMainFrame.h"
 #include "GrafVenster.h"
+#include "GrafVensters.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
 #include "KpUndo.h"
 #include "LmtInvoerTabellen.h"
 #include "VrGrid.h"
 #include "kplib_folders.h"
+#include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 #include "kplib_settings.h"
 
@@ -143,4 +147,40 @@ TEST(LmtInvoerApp, TheDeleteCommandTakesTheHighlightedElement)
     app.reset();
     ReSetProgramXmlFileLocation(nullptr);
     KPLIB_SetVexoTestAuto(0);
+}
+
+// F3 in the overview opens the next project of the open project's folder; at the end of the folder the
+// message, and the project stays.
+TEST(LmtInvoerApp, F3OpensTheNextProjectOfTheFolder)
+{
+    const std::string map = kplib::CacheHome() + "f3map";
+    std::filesystem::remove_all(map);
+    std::filesystem::create_directories(map);
+    for (const char* naam : {"/a.lmw", "/b.lmw"})
+        std::filesystem::copy_file(kplib::ProgramDir() + "Voorbeeld.lmw", map + naam);
+    auto app = std::make_unique<CLmtApp>();
+    app->ZetProgrammaMap(kplib::ProgramDir());
+    app->SetArguments({"kplmt", map + "/a.lmw"});
+    ASSERT_TRUE(app->Start(0, nullptr));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    QApplication::processEvents();
+    ASSERT_EQ(app->GetCurrentDocument()->GetPathName(), map + "/a.lmw");
+    auto* overzicht = f->findChild<COverzichtVenster*>();
+    ASSERT_NE(overzicht, nullptr);
+    QTest::keyClick(overzicht->Venster(), Qt::Key_F3);
+    QApplication::processEvents();
+    EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), map + "/b.lmw");
+    kplib::ClearMessageBoxLog();
+    QTest::keyClick(overzicht->Venster(), Qt::Key_F3);
+    QApplication::processEvents();
+    EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), map + "/b.lmw");
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "Er zijn geen projecten meer in huidige map");
+    app->ExitInstance();
+    app.reset();
+    ReSetProgramXmlFileLocation(nullptr);
+    KPLIB_SetVexoTestAuto(0);
+    std::filesystem::remove_all(map);
 }

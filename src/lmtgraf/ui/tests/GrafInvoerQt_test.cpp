@@ -3,8 +3,11 @@
 // editing by double click, the cursors of the modes and printing a window to a PDF page.
 #include "CGrafVensterWidget.h"
 #include "GrafCursors.h"
+#include "GrafCommandos.h"
 #include "GrafOptiePopup.h"
 #include "GrafOverzicht.h"
+#include "GrafTekenHulp.h"
+#include "dazarfig_qt.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,7 @@ protected:
     {
         ASSERT_NE(lib_, nullptr) << KPLIB_GetTaalDllError();
         GetTekenInstellingen() = TekenInstellingen{};
+        ZetStandaardFonts();
         UndoLijstenLegen();
         InitNieuwProject(nullptr, false, false, true);
         ZetGrafischeInvoerModus(0);
@@ -366,6 +370,59 @@ TEST_F(GrafInvoerQt, KeysOfTheWindow)
     EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
     QTest::keyRelease(w.get(), Qt::Key_Shift);
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Ctrl+full stop and Ctrl+comma make the figure texts 1.1 times larger and smaller: the setting is stored
+// and the window's texts follow it; without Ctrl nothing changes. F3 goes to the application's route.
+TEST_F(GrafInvoerQt, FigureTextKeysAndNextProject)
+{
+    TekenInstellingen& t = GetTekenInstellingen();
+    const auto gemeten = [&] {
+        Verf();
+        double b = 0, h = 0;
+        kpg_Text_Afm(nullptr, "Balk 12", &b, &h);  // the figure font, as the window measures it
+        return b;
+    };
+    const auto bewaard = [] {
+        TekenInstellingen terug;
+        terug.pFonthFig = -1;
+        Instel_VenInstAlg(0, terug);
+        return terug.pFonthFig;
+    };
+    const double b0 = gemeten();
+    const int pixels0 = KpgQtFont(0).pixelSize();
+    QTest::keyClick(w.get(), Qt::Key_Period);
+    QTest::keyClick(w.get(), Qt::Key_Comma);
+    EXPECT_FLOAT_EQ(t.pFonthFig, 10.0f);
+    QTest::keyClick(w.get(), Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_NEAR(t.pFonthFig, 11.0f, 1e-4);
+    EXPECT_NEAR(bewaard(), 11.0f, 1e-4);
+    EXPECT_GT(KpgQtFont(0).pixelSize(), pixels0);
+    EXPECT_GT(gemeten(), b0 * 1.05);
+    QTest::keyClick(w.get(), Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(w.get(), Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_NEAR(t.pFonthFig, 10.0f / 1.1f, 1e-4);
+    EXPECT_NEAR(bewaard(), 9.1f, 1e-4);  // stored with one decimal
+    EXPECT_LT(gemeten(), b0 * 0.95);
+    // The frame commands do the same; another step changes nothing.
+    EXPECT_TRUE(GrafCommandoUitvoeren(6401));
+    EXPECT_NEAR(t.pFonthFig, 10.0f, 1e-4);
+    EXPECT_NEAR(gemeten(), b0, b0 * 0.02);
+    EXPECT_TRUE(GrafCommandoUitvoeren(6402));
+    EXPECT_TRUE(GrafCommandoUitvoeren(6401));
+    EXPECT_EQ(SchaalFiguurTekst(2), 0);
+    EXPECT_EQ(SchaalFiguurTekst(0), 0);
+    EXPECT_NEAR(t.pFonthFig, 10.0f, 1e-4);
+
+    // F3 (Ctrl and Shift passed on); without a route nothing happens.
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    std::vector<std::pair<bool, bool>> f3;
+    ZetGrafVolgendProjectRoute([&](bool ctrl, bool shift) { f3.emplace_back(ctrl, shift); });
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    QTest::keyClick(w.get(), Qt::Key_F3, Qt::ControlModifier);
+    QTest::keyClick(w.get(), Qt::Key_F3, Qt::ShiftModifier);
+    ZetGrafVolgendProjectRoute({});
+    EXPECT_EQ(f3, (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}, {false, true}}));
 }
 
 TEST_F(GrafInvoerQt, ContextMenuAndEditing)
