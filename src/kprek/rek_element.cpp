@@ -4,11 +4,17 @@
 #include "rek_bedding_liftoff.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace kprek {
 
 void RekResetDeflectionLoads(RekStaafWerk& w) {
+  // A fresh record whose stretch list keeps the storage of the previous case's.
+  std::vector<RekStretch> stukken = std::move(w.lijn.stukken);
+  stukken.clear();
   w.lijn = RekBarStretchModel{};
+  w.lijn.stukken = std::move(stukken);
   w.lijn.L = w.L;
   w.lijn.vlag = STUK_PAD1;
   w.lijn.identDoorsnede = w.doorsnede;

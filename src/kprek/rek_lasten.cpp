@@ -182,14 +182,25 @@ int RekAddBarTemperature(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, 
   return rc;
 }
 
+namespace {
+
+// Factor of the self weight in one direction: term factor x case factor x direction factor; below 1e-6 none.
+double eigenGewichtFactor(double t, double f, double richting) { return t * f * richting; }
+bool eigenGewichtVervalt(double factor) { return std::fabs(factor) < 1e-6; }
+bool geenEigenGewicht(double t, double f, double fx, double fz) {
+  return eigenGewichtVervalt(eigenGewichtFactor(t, f, fx)) && eigenGewichtVervalt(eigenGewichtFactor(t, f, fz));
+}
+
+}  // namespace
+
 // Self weight per segment: q = density x A x factor over the segment's stretch   [kN/m; kN/m3, m2]
 void RekAddBarSelfWeight(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, double t, double f, double fx,
                          double fz) {
   const RekStaaf& st = m.staven[w.staaf];
   const int n = std::max<int32_t>(1, st.aantalDelen);
   for (int pass = 0; pass < 2; ++pass) {
-    const double factor = t * f * (pass == 0 ? fx : fz);
-    if (std::fabs(factor) < 1e-6) continue;
+    const double factor = eigenGewichtFactor(t, f, pass == 0 ? fx : fz);
+    if (eigenGewichtVervalt(factor)) continue;
     double x = 0;
     for (int j = 0; j < n; ++j) {
       const RekStaafDeel& d = m.staafDelen[m.deelRij(w.staaf, j)];
@@ -335,6 +346,7 @@ void RekAddCaseSelfWeight(RekContext& ctx, const RekenModel& m, std::vector<RekS
     const RekBelastingGeval& bg = m.belastingGevallen[g];
     // In mode -30 every case takes the Z factor of the first load case.
     const double fz = modus == -30 ? m.belastingGevallen[0].eigenGewichtZ : bg.eigenGewichtZ;
+    if (geenEigenGewicht(1.0, caseFactor(bg.factor), bg.eigenGewichtX, fz)) return;  // no bar takes any
     for (RekStaafWerk& w : werk)
       if (meeDoen(w)) RekAddBarSelfWeight(ctx, m, w, 1.0, caseFactor(bg.factor), bg.eigenGewichtX, fz);
     return;
@@ -345,6 +357,11 @@ void RekAddCaseSelfWeight(RekContext& ctx, const RekenModel& m, std::vector<RekS
     const int lg = m.termen[tr].belastingGeval;
     if (lg < 1 || lg > nBG) continue;
     const RekBelastingGeval& bg = m.belastingGevallen[lg - 1];
+    // Without a factor per bar every bar takes the term's factor: a term without self weight gives no bar any.
+    if (!ff.termStaaf &&
+        geenEigenGewicht(RekCombTermFactor(m, lg, k, -1, nullptr), caseFactor(bg.factor), bg.eigenGewichtX,
+                         bg.eigenGewichtZ))
+      continue;
     for (RekStaafWerk& w : werk) {
       if (!meeDoen(w)) continue;
       const double tf = RekCombTermFactor(m, lg, k, w.staaf, ff.termStaaf);
@@ -405,10 +422,10 @@ int RekBuildLoadVector(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>
       if (rc != REK_OK) return rc;
       for (int i = 0; i < 6; ++i) totaal[i] += keten[i];
     } else {
-      RekStaafWerk kopie = w;
-      const int rc = RekBarStiffness(ctx, m, kopie, true);
+      // The stiffness with rigid connections, in w.K until RekBarMatrices below builds it again.
+      const int rc = RekBarStiffness(ctx, m, w, true);
       if (rc != REK_OK) return rc;
-      Kstar = kopie.K;
+      Kstar = w.K;
     }
     const int rc = RekBarMatrices(ctx, m, w);
     if (rc != REK_OK) return rc;

@@ -165,10 +165,16 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
   // just analysed (slot 0 family 3, slot 8 family 4), exact as computed.
   const int rc = RekBerekenStaafResultaten(ctx, m, werk, g + 1);
   if (rc != REK_OK) return rc;
+  // The lists of the previous case are assigned over (their storage kept): no allocation per bar and set.
   RekResultBlok& b0 = m.lijsten.blok[0];
-  RekFreeBlock(b0);
-  b0.slot[0] = std::make_unique<RekLijstArray>(*m.lijsten.huidigA);
-  b0.slot[8] = std::make_unique<RekLijstArray>(*m.lijsten.huidigB);
+  RekDropEnvelopeCopy(b0);
+  for (int s = 0; s < static_cast<int>(b0.slot.size()); ++s) {
+    RekLijstArrayPtr& doel = b0.slot[s];
+    const RekLijstArray* bron = s == 0 ? m.lijsten.huidigA.get() : s == 8 ? m.lijsten.huidigB.get() : nullptr;
+    if (!bron) doel.reset();
+    else if (!doel) doel = std::make_unique<RekLijstArray>(*bron);
+    else *doel = *bron;
+  }
   return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
 }
 

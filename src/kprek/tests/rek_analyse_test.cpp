@@ -1,9 +1,12 @@
 // Hand-built analysis models solved end to end and compared with closed-form results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "rek_analyse.h"
 #include "rek_bedding_liftoff.h"
@@ -734,6 +737,64 @@ TEST(RekAnalyse, KeptLinesAndBeddedMatricesGiveTheFreshSolutionBitForBit) {
     }
   }
   EXPECT_TRUE(opgelicht);
+}
+
+namespace {
+
+// The stored form of every point of a list array (a list's length first, -1 for no list).
+std::vector<uint8_t> opgeslagen(const RekLijstArray& a) {
+  std::vector<uint8_t> uit;
+  for (const std::optional<RekLijst>& l : a) {
+    const int32_t n = l ? static_cast<int32_t>(l->size()) : -1;
+    const auto* nb = reinterpret_cast<const uint8_t*>(&n);
+    uit.insert(uit.end(), nb, nb + sizeof n);
+    if (!l) continue;
+    for (const RekResultPoint& p : *l) {
+      uint8_t b[REK_RESULTPUNT_BYTES];
+      RekResultPointStore(p, b);
+      uit.insert(uit.end(), b, b + REK_RESULTPUNT_BYTES);
+    }
+  }
+  return uit;
+}
+
+}  // namespace
+
+TEST(RekAnalyse, ResultBlockZeroHoldsTheCaseJustAnalysedAfterAnyEarlierCase) {
+  // Block 0 keeps its lists' storage from case to case: after every case of a sequence (lists growing and
+  // shrinking, a stray list array in another slot) it holds exactly the lists of a fresh analysis of that case
+  // alone, the current lists, and nothing else.
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse warm(b.ctx, b.m);
+  ASSERT_EQ(warm.analyseer(), REK_OK);
+  std::size_t kleinste = SIZE_MAX, grootste = 0;
+  for (int g : {0, 1, 2, 3, 1, 0, 3, 2}) {
+    SCOPED_TRACE(g);
+    b.m.lijsten.blok[0].slot[3] = std::make_unique<RekLijstArray>(2, RekLijst(3));
+    ASSERT_EQ(warm.berekenGeval(g), REK_OK);
+    Bouwer vers;
+    bouwGebedEnVeren(vers);
+    RekAnalyse an(vers.ctx, vers.m);
+    ASSERT_EQ(an.berekenGeval(g), REK_OK);
+    const RekResultBlok& w0 = b.m.lijsten.blok[0];
+    const RekResultBlok& v0 = vers.m.lijsten.blok[0];
+    EXPECT_FALSE(w0.kompakt);
+    for (int s = 0; s < 12; ++s) {
+      SCOPED_TRACE(s);
+      ASSERT_EQ(static_cast<bool>(w0.slot[s]), s == 0 || s == 8);
+      ASSERT_EQ(static_cast<bool>(v0.slot[s]), s == 0 || s == 8);
+      if (!w0.slot[s]) continue;
+      const std::vector<uint8_t> punten = opgeslagen(*w0.slot[s]);
+      EXPECT_EQ(punten, opgeslagen(*v0.slot[s]));
+      EXPECT_EQ(punten, opgeslagen(s == 0 ? *b.m.lijsten.huidigA : *b.m.lijsten.huidigB));
+      if (s == 0) {
+        kleinste = std::min(kleinste, punten.size());
+        grootste = std::max(grootste, punten.size());
+      }
+    }
+  }
+  EXPECT_LT(kleinste, grootste);  // the sequence makes the lists grow and shrink
 }
 
 TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {

@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "rek_analyse.h"
+#include "rek_gevallen.h"
 #include "rek_steunpunt.h"
 
 using namespace kprek;
@@ -299,6 +302,69 @@ TEST(RekBuildLoadVector, SmallCombinationTermsAddNothing) {
   EXPECT_EQ(RekLastCode(10), "QZL");
   EXPECT_EQ(RekLastCode(23), "PZ ");
   EXPECT_EQ(RekLastCode(2), "");
+}
+
+TEST(RekBuildLoadVector, CombinationSelfWeightEqualsThePerBarTermFactors) {
+  // Load cases with self weight down, along the bar, below the threshold and none, each with a line load; in
+  // combinations of them (terms with and without self weight, a term of factor 0) the load vector and the bars'
+  // load terms with the term factor of the combination equal those with a per-bar term function that gives
+  // every bar the same factor, bit for bit.
+  struct Geval {
+    double fx, fz;
+  };
+  const std::vector<Geval> gevallen{{0, -1.0}, {0.5, 0}, {0, 5e-7}, {0, 0}};
+  const std::vector<std::vector<std::pair<int, double>>> kombinaties{
+      {{1, 1.35}, {2, 1.5}, {3, 2.0}, {4, 1.1}}, {{4, 1.0}}, {{3, 1.0}, {4, 0.9}}, {{2, 0.0}, {1, 0.8}}, {{3, 1.5}}};
+  auto bouw = [&](Model& t) {
+    t.ligger();
+    t.m.belastingGevallen.resize(gevallen.size());
+    for (std::size_t g = 0; g < gevallen.size(); ++g) {
+      t.m.belastingGevallen[g].eigenGewichtX = gevallen[g].fx;
+      t.m.belastingGevallen[g].eigenGewichtZ = gevallen[g].fz;
+      RekStaafLast l;
+      l.staaf = 1 + static_cast<int>(g % 2);
+      l.code = 10;
+      l.waarde1 = l.waarde2 = -3.0 - static_cast<double>(g);
+      t.m.belastingGevallen[g].staafLasten.push_back(l);
+    }
+    for (std::size_t k = 0; k < kombinaties.size(); ++k) {
+      const int eerste = static_cast<int>(t.m.termen.size());
+      for (const auto& [lg, f] : kombinaties[k]) t.m.termen.push_back({static_cast<int32_t>(k + 1), lg, f});
+      t.m.kombinaties.push_back({static_cast<int32_t>(k + 1), 1, eerste, static_cast<int32_t>(kombinaties[k].size()), "C"});
+    }
+  };
+  int metEigenGewicht = 0;
+  const int nSets = static_cast<int>(gevallen.size() + kombinaties.size());
+  for (int g = 0; g < nSets; ++g) {
+    SCOPED_TRACE(g);
+    Model a, b;
+    bouw(a);
+    bouw(b);
+    RekAnalyse anA(a.ctx, a.m), anB(b.ctx, b.m);
+    ASSERT_EQ(anA.analyseer(), REK_OK);
+    ASSERT_EQ(anB.analyseer(), REK_OK);
+    anB.factoren.termStaaf = [](int, int, double f) { return f; };
+    std::vector<double> rhsA, rhsB;
+    const std::vector<char> inactief;
+    RekStartCase(a.m, anA.werk(), g);
+    RekStartCase(b.m, anB.werk(), g);
+    ASSERT_EQ(RekBuildLoadVector(a.ctx, a.m, anA.werk(), 1, g, anA.factoren, rhsA, anA.oplosser().positie(), inactief),
+              REK_OK);
+    ASSERT_EQ(RekBuildLoadVector(b.ctx, b.m, anB.werk(), 1, g, anB.factoren, rhsB, anB.oplosser().positie(), inactief),
+              REK_OK);
+    ASSERT_EQ(rhsA.size(), rhsB.size());
+    for (std::size_t i = 0; i < rhsA.size(); ++i) EXPECT_EQ(rhsA[i], rhsB[i]) << i;
+    EXPECT_EQ(a.m.gevalKop.totaal2, b.m.gevalKop.totaal2);
+    for (std::size_t s = 0; s < anA.werk().size(); ++s) {
+      const RekStaafWerk& wa = anA.werk()[s];
+      const RekStaafWerk& wb = anB.werk()[s];
+      for (int j = 0; j < 6; ++j) EXPECT_EQ(wa.last[j], wb.last[j]) << s << " " << j;
+      EXPECT_EQ(wa.toegepast.size(), wb.toegepast.size()) << s;
+      EXPECT_EQ(wa.lijn.stukken.size(), wb.lijn.stukken.size()) << s;
+      metEigenGewicht += wa.toegepast.size() > 1 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(metEigenGewicht, 0);  // some sets carry self weight besides their line load
 }
 
 TEST(RekBuildLoadVector, TemperatureGradientOnAClampedBeam) {
