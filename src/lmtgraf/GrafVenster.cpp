@@ -28,9 +28,6 @@ int gTerugModus = 0;
 
 std::vector<VangRaster> gVangRasters;
 
-// Device units per metre horizontally, never 0.
-double Schaal(const GrafVenster& v) { return v.ctx.fig.xSchaal != 0 ? v.ctx.fig.xSchaal : 1; }
-
 // Nearest node or grid-line crossing within the distance; true when one replaced the point.
 bool ZoekReferentie(const KpModel& m, double& x, double& y, double afstand)
 {

@@ -286,8 +286,9 @@ TEST_F(GrafBalk, LoadsOfTheActiveCase)
     EXPECT_EQ(lasten, 5);
     // The 0 kN point load: its region is 40 mm high.
     for (const KpgRegio& rg : v.regios.regios)
-        if (rg.soort == 11 && rg.element == 1)
+        if (rg.soort == 11 && rg.element == 1) {
             EXPECT_NEAR(rg.box[3] - rg.box[1], 40 / (25.4 / 96), 1e-6);
+        }
 }
 
 TEST_F(GrafBalk, MomentDiagramWithJumpAtPointLoad)

@@ -159,7 +159,7 @@ protected:
         }
         return -1;
     }
-    double Dx(double x, double y = 0) const { return v.ctx.fig.x0 + x * v.ctx.fig.xSchaal; }
+    double Dx(double x) const { return v.ctx.fig.x0 + x * v.ctx.fig.xSchaal; }
     double Dy(double y) const { return v.ctx.fig.y0 - y * v.ctx.fig.ySchaal; }
     // A drag from one device point to another: the drag kind of the press and whether the model changed.
     int Sleep(int regio, double x0, double y0, double x1, double y1, bool& gewijzigd, SleepBeeld* beeld = nullptr)

@@ -254,8 +254,9 @@ TEST_F(GrafTekening, IsoPictureDrawsSupportSymbolsWithinTheWindow)
     kpg_Init(&v.ctx, 800, 600);
     ASSERT_EQ(TekenOverzichtFiguur(v, m, o), 1);
     for (const KpgRegio& g : v.regios.regios)
-        if (g.soort == 5)
+        if (g.soort == 5) {
             EXPECT_EQ(g.veelhoek.size(), 7u);
+        }
     EXPECT_EQ(SteunpuntVorm3d(0).size(), 6u);  // outline and five hatch strokes
     EXPECT_EQ(SteunpuntVorm3d(1).size(), 6u);
 }

@@ -41,8 +41,9 @@ void Bewaar(QWidget* w, const char* naam) {
     QApplication::processEvents();
     const QPixmap beeld = w->grab();
     EXPECT_FALSE(beeld.isNull()) << naam;
-    if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+    if (const char* map = std::getenv("VR_SCREENSHOT_DIR")) {
         EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + "/" + naam + ".png")) << naam;
+    }
 }
 
 struct ModelInvoer : ::testing::Test {
