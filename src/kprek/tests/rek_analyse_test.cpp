@@ -600,32 +600,42 @@ TEST(RekAnalyse, LoadThresholdIsTheSameForLocalAndGlobalLoadsAndDroppedLoadsAreL
     }
 }
 
+namespace {
+
+// A bedded beam of four bars (one-way bedding below it) joined at both ends to a beam on force-limited springs,
+// with load cases: 1 pressed down, 2 its end pulled up (it lifts off) with the other beam loaded, 3 one bar
+// loaded and a node of the other beam, 4 the other beam alone (only when `gevallen` is 4).
+void bouwGebedEnVeren(Bouwer& b, int gevallen = 4) {
+  const double kb = 2e4;
+  std::vector<int> a, v, sa, sv;
+  for (int i = 0; i <= 4; ++i) a.push_back(b.knoop(2.0 * i, 0));
+  for (int i = 0; i <= 4; ++i) v.push_back(b.knoop(2.0 * i, 3.0));
+  for (int i = 0; i < 4; ++i) sa.push_back(b.staaf(a[i], a[i + 1], kb, 1));
+  for (int i = 0; i < 4; ++i) sv.push_back(b.staaf(v[i], v[i + 1]));
+  b.staaf(a[0], v[0]);
+  b.staaf(a[4], v[4]);
+  b.vast(a[0], 0);
+  b.vast(v[0], 0);
+  for (int k : v) EXPECT_EQ(RekAddSpring(b.ctx, b.m, 100, k, STEUN_VEER, 2, 5e3, 0, -30, 30, 0, 0), 1);
+  b.m.belastingGevallen.resize(static_cast<std::size_t>(gevallen));
+  for (int s : sa) b.lijnLast(s, -q);
+  b.knoopLast(a[4], 1, 60.0, 1);
+  b.lijnLast(sv[1], -25.0, 1);
+  b.lijnLast(sa[1], -40.0, 2);
+  b.knoopLast(v[2], 1, -50.0, 2);
+  if (gevallen > 3) b.lijnLast(sv[2], -30.0, 3);
+}
+
+}  // namespace
+
 TEST(RekAnalyse, KeptFactorisationAndBeddingPiecesGiveTheColdSolution) {
   // Two beams joined at both ends: one on a bedding that lifts off, one on springs whose force is limited.  The
   // cases are solved one after the other with the kept storage (sparse factorisation, bedded bars' matrices and
   // deflection-line pieces of earlier iterations) and each again cold through the band path: the same
   // iterations, contact pattern and displacements to round-off.
-  auto bouw = [](Bouwer& b) {
-    const double kb = 2e4;
-    std::vector<int> a, v, sa, sv;
-    for (int i = 0; i <= 4; ++i) a.push_back(b.knoop(2.0 * i, 0));
-    for (int i = 0; i <= 4; ++i) v.push_back(b.knoop(2.0 * i, 3.0));
-    for (int i = 0; i < 4; ++i) sa.push_back(b.staaf(a[i], a[i + 1], kb, 1));
-    for (int i = 0; i < 4; ++i) sv.push_back(b.staaf(v[i], v[i + 1]));
-    b.staaf(a[0], v[0]);
-    b.staaf(a[4], v[4]);
-    b.vast(a[0], 0);
-    b.vast(v[0], 0);
-    for (int k : v) EXPECT_EQ(RekAddSpring(b.ctx, b.m, 100, k, STEUN_VEER, 2, 5e3, 0, -30, 30, 0, 0), 1);
-    b.m.belastingGevallen.resize(3);
-    for (int s : sa) b.lijnLast(s, -q);             // case 1: the bedded beam pressed down
-    b.knoopLast(a[4], 1, 60.0, 1);                  // case 2: its end pulled up (lifts off), the other beam loaded
-    b.lijnLast(sv[1], -25.0, 1);
-    b.lijnLast(sa[1], -40.0, 2);                    // case 3: one bar of the bedded beam and a node of the other
-    b.knoopLast(v[2], 1, -50.0, 2);
-  };
+
   Bouwer b;
-  bouw(b);
+  bouwGebedEnVeren(b, 3);
   RekAnalyse warm(b.ctx, b.m);
   ASSERT_EQ(warm.analyseer(), REK_OK);
   for (int g : {0, 1, 2, 1, 0}) {
@@ -636,7 +646,7 @@ TEST(RekAnalyse, KeptFactorisationAndBeddingPiecesGiveTheColdSolution) {
     for (const RekStaafWerk& w : warm.werk()) contact.push_back(w.contact);
     // Cold: a fresh analysis of the same model, the case solved without kept storage (the band path).
     Bouwer koud;
-    bouw(koud);
+    bouwGebedEnVeren(koud, 3);
     RekAnalyse an(koud.ctx, koud.m);
     ASSERT_EQ(an.analyseer(), REK_OK);
     std::vector<RekStaafWerk>& werk = an.werk();
@@ -675,32 +685,6 @@ TEST(RekAnalyse, KeptFactorisationAndBeddingPiecesGiveTheColdSolution) {
   }
 }
 
-namespace {
-
-// A bedded beam of four bars (one-way bedding below it) joined at both ends to a beam on force-limited springs,
-// with four load cases: pressed down, its end pulled up (it lifts off), one bar loaded, and the other beam alone.
-void bouwGebedEnVeren(Bouwer& b) {
-  const double kb = 2e4;
-  std::vector<int> a, v, sa, sv;
-  for (int i = 0; i <= 4; ++i) a.push_back(b.knoop(2.0 * i, 0));
-  for (int i = 0; i <= 4; ++i) v.push_back(b.knoop(2.0 * i, 3.0));
-  for (int i = 0; i < 4; ++i) sa.push_back(b.staaf(a[i], a[i + 1], kb, 1));
-  for (int i = 0; i < 4; ++i) sv.push_back(b.staaf(v[i], v[i + 1]));
-  b.staaf(a[0], v[0]);
-  b.staaf(a[4], v[4]);
-  b.vast(a[0], 0);
-  b.vast(v[0], 0);
-  for (int k : v) EXPECT_EQ(RekAddSpring(b.ctx, b.m, 100, k, STEUN_VEER, 2, 5e3, 0, -30, 30, 0, 0), 1);
-  b.m.belastingGevallen.resize(4);
-  for (int s : sa) b.lijnLast(s, -q);
-  b.knoopLast(a[4], 1, 60.0, 1);
-  b.lijnLast(sv[1], -25.0, 1);
-  b.lijnLast(sa[1], -40.0, 2);
-  b.knoopLast(v[2], 1, -50.0, 2);
-  b.lijnLast(sv[2], -30.0, 3);
-}
-
-}  // namespace
 
 TEST(RekAnalyse, KeptLinesAndBeddedMatricesGiveTheFreshSolutionBitForBit) {
   // One analysis solves the cases in turn and keeps the bedded bars' lines and matrices from case to case; each
