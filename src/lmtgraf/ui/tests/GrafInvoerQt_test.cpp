@@ -2,6 +2,7 @@
 // corner toolbar, a node dragged with the mouse (through the model input, one undo step), the context menu,
 // editing by double click, the cursors of the modes and printing a window to a PDF page.
 #include "CGrafVensterWidget.h"
+#include "GrafUiTestHulp.h"
 #include "GrafCursors.h"
 #include "GrafCommandos.h"
 #include "GrafOptiePopup.h"
@@ -36,20 +37,12 @@
 
 namespace {
 
+using grafuitest::App;
+
 float ProgramRelease()
 {
     volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
     return major + minor / 100.0f + build / 10000.0f;
-}
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char naam[] = "lmtgraf_ui_tests";
-    static char* argv[] = {naam, nullptr};
-    static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                        : new QApplication(argc, argv);
-    return *app;
 }
 
 void Bewaar(QWidget& w, const char* naam)

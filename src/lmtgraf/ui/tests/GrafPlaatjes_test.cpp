@@ -2,6 +2,7 @@
 // set): the sample's beam with its supports and dimension rows, a moment envelope, the deflection and the
 // iso moments.
 #include "CGrafVensterWidget.h"
+#include "GrafUiTestHulp.h"
 #include "GrUitWinTeksten.h"
 #include "GrafAanzicht.h"
 #include "GrafOverzicht.h"
@@ -20,30 +21,9 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char naam[] = "lmtgraf_ui_tests";
-    static char* argv[] = {naam, nullptr};
-    static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                        : new QApplication(argc, argv);
-    return *app;
-}
-
-void Bewaar(const QImage& img, const char* naam)
-{
-    if (const char* map = std::getenv("KP_SCREENSHOT_DIR"))
-        img.save(QString::fromLocal8Bit(map) + "/" + naam);
-}
-
-int Donker(const QImage& img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += img.pixelColor(x, y).lightness() < 100;
-    return n;
-}
+using grafuitest::App;
+using grafuitest::Bewaar;
+using grafuitest::Donker;
 
 class GrafPlaatjes : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // moment diagram (written to $KP_SCREENSHOT_DIR when set), the paint cycle, the tab strips and the
 // highlight overlay.
 #include "CGrafVensterWidget.h"
+#include "GrafUiTestHulp.h"
 #include "GrafAanzicht.h"
 #include "GrafInvoer.h"
 #include "GrafOverzicht.h"
@@ -21,35 +22,11 @@
 
 namespace {
 
+using grafuitest::App;
+using grafuitest::Bewaar;
+using grafuitest::Donker;
+
 using kprekdrvtest::Rooster;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char naam[] = "lmtgraf_ui_tests";
-    static char* argv[] = {naam, nullptr};
-    // Never destroyed: a QApplication ended by the exit handlers takes Qt's input devices down with it
-    // after their own statics are gone.
-    static QApplication* app = QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                                        : new QApplication(argc, argv);
-    return *app;
-}
-
-void Bewaar(const QImage& img, const char* naam)
-{
-    if (const char* map = std::getenv("KP_SCREENSHOT_DIR"))
-        img.save(QString::fromLocal8Bit(map) + "/" + naam);
-}
-
-// Dark pixels (lightness below 100) of an image.
-int Donker(const QImage& img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += img.pixelColor(x, y).lightness() < 100;
-    return n;
-}
 
 class GrafVenstersQt : public ::testing::Test {
 protected:
