@@ -28,14 +28,32 @@
 
 namespace {
 
-TEST(LmtRapportCommando, PreviewTwiceReusesTheViewer)
+// The program started on the sample project for each test, its report viewer closed and the program ended after.
+class LmtRapportCommando : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<CLmtApp>();
+        app->ZetProgrammaMap(kplib::ProgramDir());
+        app->SetArguments({"kplmt", LMT_SAMPLE_XML});
+        ASSERT_TRUE(app->Start(0, nullptr));
+        f = app->Frame();
+        ASSERT_NE(f, nullptr);
+    }
+    void TearDown() override
+    {
+        SluitLijstUitvoerVenster();
+        if (app)
+            app->ExitInstance();
+        app.reset();
+        ReSetProgramXmlFileLocation(nullptr);
+    }
+    std::unique_ptr<CLmtApp> app;
+    CMainFrame* f = nullptr;
+};
+
+TEST_F(LmtRapportCommando, PreviewTwiceReusesTheViewer)
 {
-    auto app = std::make_unique<CLmtApp>();
-    app->ZetProgrammaMap(kplib::ProgramDir());
-    app->SetArguments({"kplmt", LMT_SAMPLE_XML});
-    ASSERT_TRUE(app->Start(0, nullptr));
-    CMainFrame* f = app->Frame();
-    ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->ExecuteCommand(14053));
     KpgLijstViewer* v = GetLijstUitvoerVenster();
     ASSERT_NE(v, nullptr);
@@ -55,22 +73,12 @@ TEST(LmtRapportCommando, PreviewTwiceReusesTheViewer)
         v->grab().save(QString::fromUtf8(uit) + ".png");
         kpg_SchrijfPdf(v->Document(), std::string(uit) + ".pdf");
     }
-    SluitLijstUitvoerVenster();
-    app->ExitInstance();
-    app.reset();
-    ReSetProgramXmlFileLocation(nullptr);
 }
 
 // The report commands work in input mode and print what the project's stored output selection asks
 // for; "/print" without such a printer says why and prints nothing.
-TEST(LmtRapportCommando, StoredSelectionInputModeAndNoPrinter)
+TEST_F(LmtRapportCommando, StoredSelectionInputModeAndNoPrinter)
 {
-    auto app = std::make_unique<CLmtApp>();
-    app->ZetProgrammaMap(kplib::ProgramDir());
-    app->SetArguments({"kplmt", LMT_SAMPLE_XML});
-    ASSERT_TRUE(app->Start(0, nullptr));
-    CMainFrame* f = app->Frame();
-    ASSERT_NE(f, nullptr);
     ASSERT_GE(g_Model.g_pBelGevallen->count, 2);
     const std::string tweede = KpTekst(g_Model.g_pBelGevallen->At<LoadCase>(1)->Description);
     // Input chosen with only load case 1 in the list.
@@ -87,22 +95,12 @@ TEST(LmtRapportCommando, StoredSelectionInputModeAndNoPrinter)
     KpImgZetI16(blok, 4, 0);
     KpImgZetI16(blok, kUitvBelGevVlaggen, 0);
     EXPECT_EQ(RapportNaarPrinter(f, false, "geen-printer-xyz"), "de printer \"geen-printer-xyz\" is er niet");
-    SluitLijstUitvoerVenster();
-    app->ExitInstance();
-    app.reset();
-    ReSetProgramXmlFileLocation(nullptr);
 }
 
 // "Exporteer XML-bestand": the dialog proposes the project's XML name, takes the file and the choices,
 // and the file holds the model and the results of the chosen sets.
-TEST(LmtRapportCommando, XmlExportThroughItsDialog)
+TEST_F(LmtRapportCommando, XmlExportThroughItsDialog)
 {
-    auto app = std::make_unique<CLmtApp>();
-    app->ZetProgrammaMap(kplib::ProgramDir());
-    app->SetArguments({"kplmt", LMT_SAMPLE_XML});
-    ASSERT_TRUE(app->Start(0, nullptr));
-    CMainFrame* f = app->Frame();
-    ASSERT_NE(f, nullptr);
     const std::string pad = (std::filesystem::path(VR_GetWerkDir()) / "export_14009.xml").string();
     std::filesystem::remove(pad);
     // The dialog comes after the analysis (its progress window comes and goes first): wait for it.
@@ -146,9 +144,6 @@ TEST(LmtRapportCommando, XmlExportThroughItsDialog)
     EXPECT_NE(model.find("Beams"), std::string::npos) << "the model records are in the file";
     EXPECT_EQ(GetXmlExportUitvoerSelectie().belGevallen[1], 0);
     XmlExportSelectie();
-    app->ExitInstance();
-    app.reset();
-    ReSetProgramXmlFileLocation(nullptr);
 }
 
 }  // namespace
