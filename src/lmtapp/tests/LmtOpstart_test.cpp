@@ -28,9 +28,11 @@ float ProgramRelease()
     return major + minor / 100.0f + build / 10000.0f;
 }
 
+// An empty folder of this name (emptied again when a test runs twice in one process).
 std::string NieuweMap(const char* naam)
 {
     const std::string m = kplib::CacheHome() + naam;
+    std::filesystem::remove_all(m);
     std::filesystem::create_directories(m);
     return m;
 }
@@ -116,8 +118,10 @@ TEST(LmtOpstart, AnalyseInstellingen)
 // settings; the automatic self-test keeps the user info out.
 TEST(LmtOpstart, ProjectStandaardenUitDeInstellingen)
 {
+    // The settings store keeps files it has read, so a second round in one process takes a new name.
+    static int ronde = 0;
     const std::string gebruiker = std::filesystem::temp_directory_path().string() + "/kp_projstd_" +
-                                  std::to_string(::getpid()) + ".xml";
+                                  std::to_string(::getpid()) + "_" + std::to_string(++ronde) + ".xml";
     g_pApplicationInfo->SetUserSettingsFile(gebruiker);
     VR_SettingSetString("UserInfo", "ProjectNo", "P-17", gebruiker.c_str());
     VR_SettingSetString("UserInfo", "ProjectName", "Parkeerdek", gebruiker.c_str());
