@@ -249,7 +249,8 @@ TEST(KpModelHelpers, SubdivisionPointsStaySortedAndMergeWithinAMillimetre) {
 }
 
 TEST(KpModelHelpers, StoredLengthThatDisagreesWithTheSpansAsksForTheSpansOnce) {
-    static int aanroepen = 0;
+    static int aanroepen;
+    aanroepen = 0;  // the lambda below cannot capture; a second run starts again
     KpBalkGeometrie g;
     g.bepaalVelden = [](KpModel& m, int beam, int) {
         ++aanroepen;

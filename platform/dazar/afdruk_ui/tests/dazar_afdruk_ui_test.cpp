@@ -155,10 +155,13 @@ TEST_F(LijstViewer, ParkActivateAndCloseByTheUser)
 
 TEST_F(LijstViewer, UnusedWindowClosesOnlyBeforeTheFirstListOutput)
 {
-    ASSERT_EQ(GetLijstUitvoerGebruikt(), 0);
-    ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
-    SluitOngebruiktLijstUitvoerVenster();
-    EXPECT_EQ(GetLijstUitvoerVenster(), nullptr);
+    // The first list output is remembered for the life of the process: a second run of this test starts
+    // after it.
+    if (GetLijstUitvoerGebruikt() == 0) {
+        ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
+        SluitOngebruiktLijstUitvoerVenster();
+        EXPECT_EQ(GetLijstUitvoerVenster(), nullptr);
+    }
     ResetLijstUitvoerSelectie();
     EXPECT_EQ(GetLijstUitvoerGebruikt(), -1);
     ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Uitvoer"), bestand_);
@@ -183,6 +186,7 @@ QWidget* gWaarschuwingOuder = nullptr;
 int gWaarschuwingen = 0;
 TEST_F(LijstViewer, TheWarningsHookRunsAfterEveryShowing)
 {
+    gWaarschuwingen = 0;
     ZetLijstUitvoerWaarschuwingenHaak([](QWidget* p) {
         gWaarschuwingOuder = p;
         ++gWaarschuwingen;

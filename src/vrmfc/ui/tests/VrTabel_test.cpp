@@ -757,6 +757,7 @@ TEST_F(LayerTable, ClickOutsideWithAnInvalidCellIsSwallowed) {
 
 TEST_F(LayerTable, WidthsSurviveVersionReplacesSelfTestWritesNone) {
     const std::string s = VrTabelLayoutSection(&ctx);
+    iSetAlgInstStr(s.c_str(), "version", 0);  // the settings outlive a first run in this process
     cols[1].width = 17;
     ASSERT_EQ(VrTabelSaveLayout(&ctx), 1);
     cols[1].width = 3;
