@@ -93,8 +93,9 @@ KpRekenMeldingen KpRekenMeldingenUitAnalyse(const std::vector<std::string>& meld
         m.var["$STF"] = std::to_string(staaf);
         uit.meldingen.push_back(std::move(m));
         // The member-type table: one entry per case, its bars in order without repeats.
+        const int gevalIndex = geval - 1;
         auto it = std::find_if(uit.staafTypen.begin(), uit.staafTypen.end(),
-                               [&](const KpStaafTypeItem& e) { return e.geval == geval - 1; });
+                               [gevalIndex](const KpStaafTypeItem& e) { return e.geval == gevalIndex; });
         if (it == uit.staafTypen.end()) {
             uit.staafTypen.push_back({geval - 1, 1, {}});
             it = uit.staafTypen.end() - 1;
