@@ -362,7 +362,7 @@ void TekenBalkOverzicht(tagTHDC* ctx, KpModel& m, int i, KpgRegioTabel* regios, 
     }
 
     // Region: one band along the beam line.
-    VoegSegmentRegioToe(ctx, regios, modus, x1, y1, x2, y2, 32, i, -1);
+    VoegSegmentRegioToe(ctx, regios, modus, x1, y1, x2, y2, 32, i, 0);
 
     // Label at the midpoint when it is narrower than 0.8 L.
     const std::string label = GetBalkOverzichtLabel(m, i, GetUitvoerInstellingen().WeergaveNaam);
