@@ -151,6 +151,21 @@ void WisBalkSelectie()
 
 void ZetProfielDialoogOpen(bool open) { gProfielDialoogOpen = open; }
 bool IsProfielDialoogOpen() { return gProfielDialoogOpen; }
+void StartProfielToewijzing()
+{
+    WisBalkSelectieLijst();
+    ZetGrafischeInvoerModus(15);
+    gProfielDialoogOpen = true;
+    Herteken();
+}
+
+void StopProfielToewijzing()
+{
+    ZetGrafischeInvoerModus(0);
+    gProfielDialoogOpen = false;
+    Herteken();
+}
+
 void ZetProfDlgSelectieRoute(ProfDlgSelectieRoute route) { gProfDlgSelectie = std::move(route); }
 void ProfDlg_ZetSelectie(const std::string& lijst)
 {

@@ -33,6 +33,10 @@ void WisBalkSelectie();
 // Shift-click in the overview assigns the current section.
 void ZetProfielDialoogOpen(bool open);
 bool IsProfielDialoogOpen();
+// What the frame calls when the profile dialog opens and closes: opening empties the list, sets the profile
+// mode 15 and marks the dialog open; closing sets mode 0 and marks it closed. Both redraw the windows.
+void StartProfielToewijzing();
+void StopProfielToewijzing();
 // The dialog's beam field: the list text is handed to it through the route the dialog installs (none: the
 // text goes nowhere).
 using ProfDlgSelectieRoute = std::function<void(const std::string& lijst)>;

@@ -420,6 +420,31 @@ TEST_F(GrafInvoer, SelectBeamsWithTheCurrentSection)
     EXPECT_EQ(SelecteerBalkenMetProfiel(m, 0, deels), 0);  // no current section
 }
 
+TEST_F(GrafInvoer, ProfileDialogOpenAndCloseSetTheModeAndEmptyTheList)
+{
+    int hertekend = 0;
+    ZetGrafHertekenRoute([&] { ++hertekend; });
+    ASSERT_TRUE(ZetBalkSelectie("1-2"));
+    EXPECT_TRUE(IsBalkGeselecteerd(1));
+    EXPECT_FALSE(IsBalkGeselecteerd(1024));
+    EXPECT_FALSE(IsProfielDialoogOpen());
+    StartProfielToewijzing();
+    EXPECT_TRUE(IsProfielDialoogOpen());
+    EXPECT_EQ(GetGrafischeInvoerModus(), 15);
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "");
+    StopProfielToewijzing();
+    EXPECT_FALSE(IsProfielDialoogOpen());
+    EXPECT_EQ(GetGrafischeInvoerModus(), 0);
+    EXPECT_EQ(hertekend, 2);
+    ZetGrafHertekenRoute(nullptr);
+    // The list read from a text: numbers beyond 1024 are left out, an unreadable text changes nothing.
+    ASSERT_TRUE(ZetBalkSelectie("2,1024-1030"));
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "2,1024");
+    EXPECT_FALSE(ZetBalkSelectie("3,a"));
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "2,1024");
+    WisBalkSelectieLijst();
+}
+
 // The stored state of a beam: its record and its sectors.
 std::vector<uint8_t> BalkBeeld(KpModel& m, int b)
 {
