@@ -319,8 +319,11 @@ ProfielKlik KenProfielToeBijKlik(GrafVenster& v, KpModel& m, double px, double p
                                                              balk >= 0) {
         const int i = regio(q).element;
         if (SectorAantal(m, balk) > 0 && i >= 0) {
-            if (i >= SectorAantal(m, balk))  // the rest of the beam beyond the last sector becomes one
-                SectorSplits(m, balk, GetBalkLengte(m, balk), 1);
+            double eind = 0;
+            for (int k = 0; k < SectorAantal(m, balk); ++k)
+                eind += SectorRecord(m, balk, k)->Length;
+            if (i >= SectorAantal(m, balk) && eind < GetBalkLengte(m, balk) - 0.001)
+                SectorSplits(m, balk, GetBalkLengte(m, balk), 1);  // the rest beyond the last sector becomes one
             gewijzigd = ZetSectorProfiel(m, balk, i, s);
             uitslag = ProfielKlik::sector;
         } else if (SectorAantal(m, balk) == 0) {

@@ -566,6 +566,12 @@ TEST_F(GrafInvoer, ShiftClickGivesThePartUnderThePointTheSection)
         {"a sector boundary is no sector", 0, [](KpModel& m) { ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1)); }, 17, 0,
          0, 1, ProfielKlik::niets, 0, "d/d d/d | d"},
         {"a beam end is no beam", 0, [](KpModel&) {}, 32, 0, 5, 0, ProfielKlik::niets, 0, "| d"},
+        {"a sector beyond sectors that fill the beam", 0,
+         [](KpModel& m) {
+             ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1));
+             SectorRecord(m, 0, 1)->HingeEnd = 0;  // the end hinge stays
+         },
+         17, 2, 0, 0, ProfielKlik::niets, 0, "d/d d/d | d"},
     };
     for (const auto& r : rijen) {
         SetUp();
@@ -588,6 +594,7 @@ TEST_F(GrafInvoer, ShiftClickGivesThePartUnderThePointTheSection)
         EXPECT_EQ(KenProfielToeBijKlik(v, m, 100, 100), r.uitslag) << r.wat;
         EXPECT_EQ(Profielen(m, r.balk), verwacht) << r.wat;
         if (r.uitslag == ProfielKlik::niets) {
+            EXPECT_EQ(BalkBeeld(m, r.balk), voor) << r.wat;
             EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0) << r.wat;
             continue;
         }
