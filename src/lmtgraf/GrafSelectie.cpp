@@ -19,7 +19,6 @@
 #include "kpzeblib_nummerlijst.h"
 
 namespace {
-BalkSelectie gSelectie;
 bool gProfielDialoogOpen = false;
 ProfDlgSelectieRoute gProfDlgSelectie;
 std::function<void()> gHerteken;
@@ -101,48 +100,6 @@ bool VeldBereik(const Balk& b, int veld, double& van, double& tot)
 
 }  // namespace
 
-BalkSelectie& GetBalkSelectie() { return gSelectie; }
-
-std::string BalkSelectie::Tekst() const
-{
-    std::string t;
-    for (size_t i = 0; i < vlag.size();) {
-        if (!vlag[i]) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j + 1 < vlag.size() && vlag[j + 1])
-            ++j;
-        std::string stuk = std::to_string(i + 1);
-        if (j > i)
-            stuk += "-" + std::to_string(j + 1);
-        if (t.size() + stuk.size() + 1 > 255)
-            break;
-        t += (t.empty() ? "" : ",") + stuk;
-        i = j + 1;
-    }
-    return t;
-}
-
-bool IsBalkGeselecteerd(int balk) { return balk >= 0 && balk < 1024 && gSelectie.vlag[static_cast<size_t>(balk)]; }
-
-bool ZetBalkSelectie(const std::string& tekst)
-{
-    const std::string t = tekst.substr(0, 256);
-    std::vector<int32_t> vlaggen(gSelectie.vlag.size(), 0);
-    int32_t fout = 0;
-    if (!LeesNummerLijst(t.c_str(), vlaggen.data(), static_cast<int32_t>(vlaggen.size()), &fout, 0, 0))
-        return false;
-    gSelectie.vlag.reset();
-    for (size_t i = 0; i < vlaggen.size(); ++i)
-        if (vlaggen[i])
-            gSelectie.vlag.set(i);
-    return true;
-}
-
-void WisBalkSelectieLijst() { gSelectie.vlag.reset(); }
-
 void WisBalkSelectie()
 {
     WisBalkSelectieLijst();
@@ -213,20 +170,21 @@ int SelecteerAssenInRechthoek(const std::vector<BalkAs>& assen, double vanX, dou
 {
     const bool kruisend = totX < vanX;  // drawn from right to left
     const int n = std::min(static_cast<int>(assen.size()), kMaxBalkenInLijst);
+    BalkSelectie& sel = GetBalkSelectie();
     int veranderd = 0;
     for (int i = 0; i < n; ++i) {
         const BalkAs& a = assen[static_cast<size_t>(i)];
         if (!SegmentInRechthoek(a.x1, a.y1, a.x2, a.y2, vanX, vanY, totX, totY, kruisend))
             continue;
         if (omschakelen)
-            gSelectie.vlag.flip(static_cast<size_t>(i));
-        else if (!gSelectie.vlag[static_cast<size_t>(i)])
-            gSelectie.vlag.set(static_cast<size_t>(i));
+            sel.vlag.flip(static_cast<size_t>(i));
+        else if (!sel.vlag[static_cast<size_t>(i)])
+            sel.vlag.set(static_cast<size_t>(i));
         else
             continue;
         ++veranderd;
     }
-    ProfDlg_ZetSelectie(gSelectie.Tekst());
+    ProfDlg_ZetSelectie(sel.Tekst());
     return veranderd;
 }
 
