@@ -133,6 +133,14 @@ inline int UndoRegistreerOmschrijvingGlobaal(int op, int kind, int sub, int inde
 inline void UndoSluitLaatsteStapGlobaal() { UndoSluitLaatsteStap(GetUndoLijst()); }
 inline int UndoGroepBeginGlobaal(const std::string& tekst) { return UndoGroepBegin(GetUndoLijst(), tekst); }
 inline void UndoGroepEindeGlobaal() { UndoGroepEinde(GetUndoLijst()); }
+// A group on the process-wide list for the lifetime of the object.
+class UndoGroep {
+public:
+    explicit UndoGroep(const std::string& tekst) { UndoGroepBeginGlobaal(tekst); }
+    ~UndoGroep() { UndoGroepEindeGlobaal(); }
+    UndoGroep(const UndoGroep&) = delete;
+    UndoGroep& operator=(const UndoGroep&) = delete;
+};
 inline int UndoZoekStapGlobaal(int op, int kind, int sub, int index, int beam, int size, const void* data) {
     return UndoPushUniek(GetUndoLijst(), op, kind, sub, index, beam, size, data);
 }

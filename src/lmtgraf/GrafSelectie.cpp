@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "GrafInvoer.h"
 #include "GrafVenster.h"
@@ -229,18 +230,19 @@ int KenProfielToeAanSelectie(KpModel& m, const std::string& lijst)
         return -1;
     const int n = std::min(GetAantalBalken(m), kMaxBalkenInLijst);
     int gewijzigd = 0;
-    UndoGroepBeginGlobaal(UndoActieTekst(kUndoTekstProfiel));
-    for (int b = 0; b < n; ++b) {
-        if (!vlaggen[static_cast<size_t>(b)])
-            continue;
-        bool ja = ZetBalkProfiel(m, b, s);
-        // A sector that starts or ends in another section gets the section at both ends: a beam given one
-        // section keeps no taper towards another.
-        for (int i = 0; i < SectorAantal(m, b); ++i)
-            ja = ZetSectorProfiel(m, b, i, s) || ja;
-        gewijzigd += ja ? 1 : 0;
+    {
+        const UndoGroep stap(UndoActieTekst(kUndoTekstProfiel));
+        for (int b = 0; b < n; ++b) {
+            if (!vlaggen[static_cast<size_t>(b)])
+                continue;
+            bool ja = ZetBalkProfiel(m, b, s);
+            // A sector that starts or ends in another section gets the section at both ends: a beam given one
+            // section keeps no taper towards another.
+            for (int i = 0; i < SectorAantal(m, b); ++i)
+                ja = ZetSectorProfiel(m, b, i, s) || ja;
+            gewijzigd += ja ? 1 : 0;
+        }
     }
-    UndoGroepEindeGlobaal();
     if (gewijzigd > 0) {
         VernieuwTabellen({kUndoBalk, kUndoSector});
         ModelGewijzigd(2, 1);
@@ -259,7 +261,8 @@ ProfielKlik KenProfielToeBijKlik(GrafVenster& v, KpModel& m, double px, double p
     auto regio = [&](int i) -> const KpgRegio& { return v.regios.regios[static_cast<size_t>(i)]; };
     ProfielKlik uitslag = ProfielKlik::niets;
     bool gewijzigd = false;
-    UndoGroepBeginGlobaal(UndoActieTekst(kUndoTekstProfiel));
+    std::optional<UndoGroep> stap;
+    stap.emplace(UndoActieTekst(kUndoTekstProfiel));
     if (const int r = ZoekRegioOpPunt(v, 18, px, py, -1, -1); r >= 0 && balk >= 0) {
         // A span: the whole beam when it is the beam and has no sectors, else a sector for the span.
         double van = 0, tot = 0;
@@ -298,7 +301,7 @@ ProfielKlik KenProfielToeBijKlik(GrafVenster& v, KpModel& m, double px, double p
             uitslag = ProfielKlik::balkEnSectoren;
         }
     }
-    UndoGroepEindeGlobaal();
+    stap.reset();  // the step is closed before the tables and windows follow
     if (!gewijzigd)
         return ProfielKlik::niets;  // the part had the section already
     VernieuwTabellen({kUndoBalk, kUndoSector});
