@@ -571,6 +571,8 @@ TEST_F(GrafInvoerQt, RubberBandSelectsTheProjectedBeamsInTheIsoPicture)
     stuur(QEvent::MouseMove, tot, Qt::NoButton, Qt::LeftButton);
     stuur(QEvent::MouseButtonRelease, tot, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(GetBalkSelectie().Tekst(), "1");
+    Verf();  // the selected beam in the colour of selected objects
+    Bewaar(*w, "venster_selectie_iso.png");
     GetBalkSelectie().vlag.reset();
 }
 
