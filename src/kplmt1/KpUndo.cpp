@@ -27,6 +27,8 @@ bool g_snapshotGenomen = false;
 int g_snapshotTeller = 1;
 int g_actieveBalk = 0;
 int g_actiefBelGeval = 0;
+int g_groepDiepte = 0;       // open groups
+bool g_groepHeeftKop = false;  // the outermost group's step is open
 
 namespace fs = std::filesystem;
 
@@ -479,6 +481,7 @@ std::string UndoFormatteerOmschrijving(int operation, int kind, int subIndex, in
 
 int UndoSetOmschrijving(UndoLijst& l, const std::string& tekst) {
     if (g_opnameUit) return 0;
+    if (g_groepDiepte > 0 && g_groepHeeftKop && &l == &g_undo) return 1;  // the group's step takes the entries
     g_snapshotGenomen = false;
     if (&l != &g_redo) Leeg(g_redo);
     Beperk(l);
@@ -562,6 +565,23 @@ void UndoSluitLaatsteStap(UndoLijst& l) {
     if (l.entries.size() > 1) l.entries.back().open = 0;
 }
 
+int UndoGroepBegin(UndoLijst& l, const std::string& tekst) {
+    if (g_groepDiepte++ > 0) return 1;
+    g_groepHeeftKop = false;
+    const int r = UndoSetOmschrijving(l, tekst);
+    g_groepHeeftKop = r != 0;
+    return r;
+}
+
+void UndoGroepEinde(UndoLijst& l) {
+    if (g_groepDiepte == 0 || --g_groepDiepte > 0) return;
+    if (g_groepHeeftKop) {
+        UndoVerwijderLegeStap(l);
+        UndoSluitLaatsteStap(l);
+    }
+    g_groepHeeftKop = false;
+}
+
 int UndoVerwijderLegeStap(UndoLijst& l) {
     if (g_opnameUit) return 0;
     if (!l.entries.empty() && l.entries.back().operation == 0) l.entries.pop_back();
@@ -583,6 +603,8 @@ int UndoVergeetEntries(UndoLijst& l, int kind, int subIndex, int index, int beam
 
 void UndoLijstenLegen() {
     g_snapshotTeller = 1;
+    g_groepDiepte = 0;
+    g_groepHeeftKop = false;
     Leeg(g_undo);
     Leeg(g_redo);
     g_snapshotGenomen = false;

@@ -82,6 +82,11 @@ int UndoRegistreerWijziging(UndoLijst& l, int operation, int kind, int subIndex,
                             const void* data);
 int UndoRegistreerOmschrijving(UndoLijst& l, int operation, int kind, int subIndex, int index, int beam);
 void UndoSluitLaatsteStap(UndoLijst& l);
+// One step for a series of operations that each describe a step of their own: the group's description
+// opens the step, and while the group is open further descriptions add no step, so every entry joins it.
+// Groups nest; the outermost end closes the step and drops it when it stayed empty.
+int UndoGroepBegin(UndoLijst& l, const std::string& tekst);
+void UndoGroepEinde(UndoLijst& l);
 int UndoVerwijderLegeStap(UndoLijst& l);
 int UndoVergeetEntries(UndoLijst& l, int kind, int subIndex, int index, int beam);
 int UndoLijst_AantalStappen(const UndoLijst& l);
@@ -126,6 +131,16 @@ inline int UndoRegistreerOmschrijvingGlobaal(int op, int kind, int sub, int inde
     return UndoRegistreerOmschrijving(GetUndoLijst(), op, kind, sub, index, beam);
 }
 inline void UndoSluitLaatsteStapGlobaal() { UndoSluitLaatsteStap(GetUndoLijst()); }
+inline int UndoGroepBeginGlobaal(const std::string& tekst) { return UndoGroepBegin(GetUndoLijst(), tekst); }
+inline void UndoGroepEindeGlobaal() { UndoGroepEinde(GetUndoLijst()); }
+// A group on the process-wide list for the lifetime of the object.
+class UndoGroep {
+public:
+    explicit UndoGroep(const std::string& tekst) { UndoGroepBeginGlobaal(tekst); }
+    ~UndoGroep() { UndoGroepEindeGlobaal(); }
+    UndoGroep(const UndoGroep&) = delete;
+    UndoGroep& operator=(const UndoGroep&) = delete;
+};
 inline int UndoZoekStapGlobaal(int op, int kind, int sub, int index, int beam, int size, const void* data) {
     return UndoPushUniek(GetUndoLijst(), op, kind, sub, index, beam, size, data);
 }

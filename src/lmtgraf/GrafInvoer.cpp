@@ -540,6 +540,7 @@ int SelecteerBalkenMetProfiel(KpModel& m, int s, bool& deels)
             deels = true;
         }
     }
+    ProfDlg_ZetSelectie(sel.Tekst());
     return n;
 }
 

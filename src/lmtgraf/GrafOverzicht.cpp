@@ -1,6 +1,8 @@
 // GrafOverzicht.cpp - the overview picture of the grillage and its elements.
 #include "GrafOverzicht.h"
 
+#include "GrafSelectie.h"
+
 #include "GrafAanzicht.h"
 
 #include <algorithm>
@@ -319,13 +321,15 @@ void TekenBalkOverzicht(tagTHDC* ctx, KpModel& m, int i, KpgRegioTabel* regios, 
         ux /= L;
         uy /= L;
     }
-    // Body: the beam's sectors along its axis, each in the colour of its section.
+    // Body: the beam's sectors along its axis, each in the colour of its section; a beam of the selection
+    // list in the colour of selected objects.
     kpg_Init_Ass3dLijn(ctx, x1, y1, 0, x1 + ux, y1 + uy, 0);
     double pos = 0;
     const VrDynArray* sec = b->sectoren;
     const int nSec = sec ? sec->count : 0;
+    const bool geselecteerd = IsBalkGeselecteerd(i);
     auto sectieLijn = [&](double van, double tot, int doorsnede) {
-        KpgPen pen = LaagPen(kKleurBalk + std::clamp(doorsnede, 0, 5));
+        KpgPen pen = LaagPen(geselecteerd ? kKleurGesObj : kKleurBalk + std::clamp(doorsnede, 0, 5));
         pen.breedte = 3;
         pen.stijl = 0;
         kpg_SetPen(ctx, pen);
@@ -362,7 +366,7 @@ void TekenBalkOverzicht(tagTHDC* ctx, KpModel& m, int i, KpgRegioTabel* regios, 
     }
 
     // Region: one band along the beam line.
-    VoegSegmentRegioToe(ctx, regios, modus, x1, y1, x2, y2, 32, i, -1);
+    VoegSegmentRegioToe(ctx, regios, modus, x1, y1, x2, y2, 32, i, 0);
 
     // Label at the midpoint when it is narrower than 0.8 L.
     const std::string label = GetBalkOverzichtLabel(m, i, GetUitvoerInstellingen().WeergaveNaam);

@@ -41,6 +41,36 @@ TEST_F(Undo, TwoEditsOfOneOpenFieldAreOneStep) {
     EXPECT_EQ(UndoLijst_AantalStappen(GetRedoLijst()), 2);
 }
 
+TEST_F(Undo, AGroupGathersTheStepsOfItsOperationsIntoOne) {
+    auto x = [](int i) -> double& { return KpRecord<Knoop>(g_Model.g_pKnopen, i)->X; };
+    const double x0 = x(0), x1 = x(1);
+    ASSERT_EQ(UndoGroepBeginGlobaal("Groep"), 1);
+    for (int i = 0; i < 2; ++i) {  // two operations that would each open a step, one inside a nested group
+        if (i == 1) UndoGroepBeginGlobaal("binnen");
+        Knoop k = *KpRecord<Knoop>(g_Model.g_pKnopen, i);
+        ASSERT_EQ(UndoRegistreerWijzigingGlobaal(2, kUndoKnoop, 0, i, 0, sizeof k, &k), 1);
+        x(i) = 40.0 + i;
+        UndoSluitLaatsteStapGlobaal();
+        if (i == 1) UndoGroepEindeGlobaal();
+    }
+    UndoGroepEindeGlobaal();
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    EXPECT_EQ(UndoLijst_StapTekst(GetUndoLijst(), 0), "Groep");
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(x(0), x0);
+    EXPECT_EQ(x(1), x1);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 1), 1);
+    EXPECT_EQ(x(0), 40.0);
+    EXPECT_EQ(x(1), 41.0);
+    // After the group descriptions open steps again; a group without entries leaves no step.
+    UndoRegistreerOmschrijvingGlobaal(2, kUndoKnoop, 0, 0, 0);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 2);
+    UndoLijstenLegen();
+    UndoGroepBeginGlobaal("Leeg");
+    UndoGroepEindeGlobaal();
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0);
+}
+
 TEST_F(Undo, AddUndoRedoFlipsTheOperationAndReportsTheFirstChangedRow) {
     Knoop nieuw{7.0, 8.0, 0.0};
     KpTabelVoegToe(g_Model.g_pKnopen, &nieuw);

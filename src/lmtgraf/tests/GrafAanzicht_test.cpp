@@ -680,6 +680,54 @@ TEST_F(GrafBalk, RectangleSelectionCrossingOrEnclosed)
     EXPECT_EQ(GetBalkSelectie().Tekst(), "");
 }
 
+TEST_F(GrafBalk, RectangleSelectionInTheIsoPictureUsesTheProjectedBeams)
+{
+    r.Balk(0, 0, 10, 0);
+    r.Balk(0, 6, 10, 6);
+    v.soort = kGrafOverzicht;
+    OverzichtOpties o;
+    o.orientatie = 1;
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, o), 1);
+    ASSERT_GE(v.ctx.fig.tekenModus, 4);
+    // The projected beams in device coordinates: their end points and the box around each.
+    const KpgPunt a0 = kpg_Punt3d(&v.ctx, 0, 0, 0), e0 = kpg_Punt3d(&v.ctx, 10, 0, 0);
+    const KpgPunt a1 = kpg_Punt3d(&v.ctx, 0, 6, 0), e1 = kpg_Punt3d(&v.ctx, 10, 6, 0);
+    auto links = [](KpgPunt p, KpgPunt q) { return std::min(p.x, q.x); };
+    auto rechts = [](KpgPunt p, KpgPunt q) { return std::max(p.x, q.x); };
+    auto boven = [](KpgPunt p, KpgPunt q) { return std::min(p.y, q.y); };
+    auto onder = [](KpgPunt p, KpgPunt q) { return std::max(p.y, q.y); };
+    const KpgPunt m0{(a0.x + e0.x) / 2, (a0.y + e0.y) / 2};
+    const struct {
+        const char* wat;
+        double vanX, vanY, totX, totY;
+        bool omschakelen;
+        const char* lijst;  // the list afterwards, starting from the list of the row before
+    } rijen[] = {
+        {"around beam 1, left to right", links(a0, e0) - 2, boven(a0, e0) - 2, rechts(a0, e0) + 2, onder(a0, e0) + 2,
+         false, "1"},
+        {"around all, left to right, adds", links(a0, a1) - 2, std::min(boven(a0, e0), boven(a1, e1)) - 2,
+         std::max(rechts(a0, e0), rechts(a1, e1)) + 2, std::max(onder(a0, e0), onder(a1, e1)) + 2, false, "1-2"},
+        {"around the middle of beam 1, right to left, toggles", m0.x + 3, m0.y - 3, m0.x - 3, m0.y + 3, true, "2"},
+        {"the same left to right: beam 1 is not inside", m0.x - 3, m0.y - 3, m0.x + 3, m0.y + 3, true, "2"},
+        {"right to left over beam 2's start only, toggles", a1.x + 2, a1.y + 2, a1.x - 2, a1.y - 2, true, ""},
+        {"away from both, right to left", 1, 1, 0, 0, false, ""},
+    };
+    GetBalkSelectie().vlag.reset();
+    std::string dialoog = "-";
+    ZetProfDlgSelectieRoute([&](const std::string& t) { dialoog = t; });
+    for (const auto& rij : rijen) {
+        SelecteerBalkenInRechthoekProjectie(m, &v.ctx, rij.vanX, rij.vanY, rij.totX, rij.totY, rij.omschakelen);
+        EXPECT_EQ(GetBalkSelectie().Tekst(), rij.lijst) << rij.wat;
+        EXPECT_EQ(dialoog, rij.lijst) << rij.wat;  // the profile dialog's beam field follows
+    }
+    ZetProfDlgSelectieRoute(nullptr);
+    // The plan routine would read the device rectangle as model coordinates and find nothing.
+    GetBalkSelectie().vlag.reset();
+    EXPECT_EQ(SelecteerBalkenInRechthoek(m, links(a0, e0) - 2, boven(a0, e0) - 2, rechts(a0, e0) + 2,
+                                         onder(a0, e0) + 2, false),
+              0);
+}
+
 TEST_F(GrafBalk, PaintingLeavesTheSavedProjectUnchanged)
 {
     const int b0 = r.Balk(0, 0, 8, 0);

@@ -12,6 +12,7 @@
 #include "GrafOverzicht.h"
 #include "GrafSelectie.h"
 #include "KpBalkHulp.h"
+#include "KpBalkVelden.h"
 #include "KpBelGevallen.h"
 #include "KpInvoerBalken.h"
 #include "KpInvoerSectoren.h"
@@ -19,11 +20,14 @@
 #include "KpInvoerStramienen.h"
 #include "KpModel.h"
 #include "KpNieuwProject.h"
+#include "KpProjectData.h"
+#include "KpRecords.h"
 #include "KpUndo.h"
 #include "KpUndoDiensten.h"
 #include "KpBelastingRecords.h"
 #include "KpVeldLasten.h"
 #include "LmtInstellingen.h"
+#include "VrTabel.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
 
@@ -414,6 +418,198 @@ TEST_F(GrafInvoer, SelectBeamsWithTheCurrentSection)
     EXPECT_EQ(GetBalkSelectie().Tekst(), "1");
     EXPECT_TRUE(deels);  // beam 2 has the section in one sector only
     EXPECT_EQ(SelecteerBalkenMetProfiel(m, 0, deels), 0);  // no current section
+}
+
+TEST_F(GrafInvoer, ProfileDialogOpenAndCloseSetTheModeAndEmptyTheList)
+{
+    int hertekend = 0;
+    ZetGrafHertekenRoute([&] { ++hertekend; });
+    ASSERT_TRUE(ZetBalkSelectie("1-2"));
+    EXPECT_TRUE(IsBalkGeselecteerd(1));
+    EXPECT_FALSE(IsBalkGeselecteerd(1024));
+    EXPECT_FALSE(IsProfielDialoogOpen());
+    StartProfielToewijzing();
+    EXPECT_TRUE(IsProfielDialoogOpen());
+    EXPECT_EQ(GetGrafischeInvoerModus(), 15);
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "");
+    StopProfielToewijzing();
+    EXPECT_FALSE(IsProfielDialoogOpen());
+    EXPECT_EQ(GetGrafischeInvoerModus(), 0);
+    EXPECT_EQ(hertekend, 2);
+    ZetGrafHertekenRoute(nullptr);
+    // The list read from a text: numbers beyond 1024 are left out, an unreadable text changes nothing.
+    ASSERT_TRUE(ZetBalkSelectie("2,1024-1030"));
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "2,1024");
+    EXPECT_FALSE(ZetBalkSelectie("3,a"));
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "2,1024");
+    WisBalkSelectieLijst();
+}
+
+// The stored state of a beam: its record and its sectors.
+std::vector<uint8_t> BalkBeeld(KpModel& m, int b)
+{
+    std::vector<uint8_t> beeld = BalkRecord_Image(GetBalk(m, b)->rec);
+    for (int i = 0; i < SectorAantal(m, b); ++i) {
+        const std::vector<uint8_t> s = Sector_Image(*SectorRecord(m, b, i));
+        beeld.insert(beeld.end(), s.begin(), s.end());
+    }
+    return beeld;
+}
+
+// Sections at the ends of a beam's sectors, "start/end" each, then the beam's own after a bar.
+std::string Profielen(KpModel& m, int b)
+{
+    std::string t;
+    for (int i = 0; i < SectorAantal(m, b); ++i) {
+        const Sector* s = SectorRecord(m, b, i);
+        t += std::to_string(s->SectionStartID) + "/" + std::to_string(s->SectionEndID) + " ";
+    }
+    return t + "| " + std::to_string(GetBalk(m, b)->rec.DefaultSectionID);
+}
+
+TEST_F(GrafInvoer, SectionToTheListedBeamsInOneUndoStep)
+{
+    while (m.proj.doorsneden.size() < 3)
+        m.proj.doorsneden.push_back(m.proj.doorsneden.empty() ? KpDoorsnede{} : m.proj.doorsneden.back());
+    Balk("A;1", "B;1");
+    Balk("A;3", "B;3");
+    const int d = GetBalk(m, 0)->rec.DefaultSectionID;
+    const int s = d == 3 ? 2 : 3;
+    // Beam 1 has two sectors, the second tapering from the new section to the old one.
+    ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1));
+    ASSERT_EQ(SectorAantal(m, 0), 2);
+    SectorRecord(m, 0, 1)->SectionStartID = static_cast<int16_t>(s);
+    UndoLijstenLegen();
+    std::vector<std::vector<uint8_t>> voor;
+    for (int b = 0; b < 4; ++b)
+        voor.push_back(BalkBeeld(m, b));
+    int tabellen = 0;
+    const int haak = VrTabelRegisterRefill(kUndoBalk, [&](int) { ++tabellen; });
+    std::string dialoog = "-";
+    ZetProfDlgSelectieRoute([&](const std::string& t) { dialoog = t; });
+    const std::string sectie = std::to_string(s);
+
+    // What changes nothing: no current section, one beyond the table, an unreadable list, beams not there.
+    ASSERT_TRUE(ZetBalkSelectie("1-2"));
+    const struct {
+        int huidig;
+        const char* lijst;
+        int uitslag;
+    } niets[] = {{0, "1-4", 0}, {static_cast<int>(m.proj.doorsneden.size()) + 1, "1-4", 0}, {s, "1,x", -1}};
+    for (const auto& r : niets) {
+        GrafHuidigeDoorsnede() = r.huidig;
+        EXPECT_EQ(KenProfielToeAanSelectie(m, r.lijst), r.uitslag) << r.huidig << " " << r.lijst;
+        EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0) << r.lijst;
+        EXPECT_EQ(GetBalkSelectie().Tekst(), "1-2") << r.lijst;  // the list stays for another try
+        for (int b = 0; b < 4; ++b)
+            EXPECT_EQ(BalkBeeld(m, b), voor[static_cast<size_t>(b)]) << r.lijst;
+    }
+    GrafHuidigeDoorsnede() = s;
+    EXPECT_EQ(KenProfielToeAanSelectie(m, "50-60"), 0);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0);
+
+    // Beams 1, 3 and 4: a list with a range.
+    ASSERT_TRUE(ZetBalkSelectie("1-2"));
+    tabellen = 0;
+    EXPECT_EQ(KenProfielToeAanSelectie(m, "1,3-4"), 3);
+    EXPECT_EQ(Profielen(m, 0), sectie + "/" + sectie + " " + sectie + "/" + sectie + " | " + sectie);
+    EXPECT_EQ(Profielen(m, 2), "| " + sectie);
+    EXPECT_EQ(Profielen(m, 3), "| " + sectie);
+    EXPECT_EQ(BalkBeeld(m, 1), voor[1]);  // not listed
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "");
+    EXPECT_EQ(dialoog, "");
+    EXPECT_GE(tabellen, 1);
+    ASSERT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    EXPECT_EQ(UndoLijst_StapTekst(GetUndoLijst(), 0), UndoActieTekst(10));
+    std::vector<std::vector<uint8_t>> na;
+    for (int b = 0; b < 4; ++b)
+        na.push_back(BalkBeeld(m, b));
+    // One undo restores every beam and sector; redo gives them the section again.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 0), 1);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(BalkBeeld(m, b), voor[static_cast<size_t>(b)]) << b;
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 1), 1);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(BalkBeeld(m, b), na[static_cast<size_t>(b)]) << b;
+    ZetProfDlgSelectieRoute(nullptr);
+    VrTabelUnregisterRefill(haak);
+    GrafHuidigeDoorsnede() = 0;
+}
+
+TEST_F(GrafInvoer, ShiftClickGivesThePartUnderThePointTheSection)
+{
+    const struct {
+        const char* wat;
+        int huidig;                          // the current beam
+        std::function<void(KpModel&)> maak;  // the beam's sectors and supports
+        int soort, element, sub, subSoort;   // the region under the point
+        ProfielKlik uitslag;
+        int balk;
+        const char* profielen;  // Profielen() of the beam afterwards; d the old section, s the new one
+    } rijen[] = {
+        {"whole span without sectors", 1, [](KpModel&) {}, 18, 1, 0, 0, ProfielKlik::balk, 1, "| s"},
+        {"part of the beam: a new sector", 0, [](KpModel& m) { ASSERT_TRUE(ZetSteunpuntOpBalk(m, 0, 4.0)); },
+         18, 0, 1, 0, ProfielKlik::nieuweSector, 0, "d/d s/s | d"},
+        {"a sector's label", 0, [](KpModel& m) { ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1)); }, 17, 1, 0, 0,
+         ProfielKlik::sector, 0, "d/d s/s | d"},
+        {"a sector's shape", 0, [](KpModel& m) { ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1)); }, 17, 0, 1, 0,
+         ProfielKlik::sector, 0, "s/s d/d | d"},
+        {"the rest beyond the last sector", 0,
+         [](KpModel& m) {
+             ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1));
+             ASSERT_TRUE(SectorVerwijder(m, 0, 1));
+         },
+         17, 1, 0, 0, ProfielKlik::sector, 0, "d/d s/s | d"},
+        {"a sector region of a beam without sectors", 0, [](KpModel&) {}, 17, 0, 0, 0, ProfielKlik::balk, 0, "| s"},
+        {"a beam with sectors", 1, [](KpModel& m) { ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1)); }, 32, 0, 0, 0,
+         ProfielKlik::balkEnSectoren, 0, "s/s s/s | s"},
+        {"a sector boundary is no sector", 0, [](KpModel& m) { ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1)); }, 17, 0,
+         0, 1, ProfielKlik::niets, 0, "d/d d/d | d"},
+        {"a beam end is no beam", 0, [](KpModel&) {}, 32, 0, 5, 0, ProfielKlik::niets, 0, "| d"},
+        {"a sector beyond sectors that fill the beam", 0,
+         [](KpModel& m) {
+             ASSERT_TRUE(SectorSplits(m, 0, 4.0, 1));
+             SectorRecord(m, 0, 1)->HingeEnd = 0;  // the end hinge stays
+         },
+         17, 2, 0, 0, ProfielKlik::niets, 0, "d/d d/d | d"},
+    };
+    for (const auto& r : rijen) {
+        SetUp();
+        while (m.proj.doorsneden.size() < 3)
+            m.proj.doorsneden.push_back(m.proj.doorsneden.empty() ? KpDoorsnede{} : m.proj.doorsneden.back());
+        r.maak(m);
+        BepaalVeldenVanBalk(m, r.balk, 0);
+        m.g_pBalken->current = r.huidig;
+        const int d = GetBalk(m, r.balk)->rec.DefaultSectionID;
+        const int s = d == 3 ? 2 : 3;
+        std::string verwacht = r.profielen;
+        for (char& c : verwacht)
+            c = c == 'd' ? static_cast<char>('0' + d) : c == 's' ? static_cast<char>('0' + s) : c;
+        UndoLijstenLegen();
+        const std::vector<uint8_t> voor = BalkBeeld(m, r.balk);
+        v.regios = {};
+        kpg_Add_Dev_Polygon_Rgn(&v.regios, {{90, 90}, {110, 90}, {110, 110}, {90, 110}}, nullptr, r.soort, r.element,
+                                r.sub, 0, r.subSoort);
+        GrafHuidigeDoorsnede() = s;
+        EXPECT_EQ(KenProfielToeBijKlik(v, m, 100, 100), r.uitslag) << r.wat;
+        EXPECT_EQ(Profielen(m, r.balk), verwacht) << r.wat;
+        if (r.uitslag == ProfielKlik::niets) {
+            EXPECT_EQ(BalkBeeld(m, r.balk), voor) << r.wat;
+            EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0) << r.wat;
+            continue;
+        }
+        // One undo step, and undone the beam is as it was.
+        ASSERT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1) << r.wat;
+        EXPECT_EQ(UndoLijst_StapTekst(GetUndoLijst(), 0), UndoActieTekst(10)) << r.wat;
+        ASSERT_EQ(UndoLijst_VoerLaatsteUit(m, 0), 1) << r.wat;
+        EXPECT_EQ(BalkBeeld(m, r.balk), voor) << r.wat;
+        // A click beside the region, or without a current section, does nothing.
+        EXPECT_EQ(KenProfielToeBijKlik(v, m, 130, 100), ProfielKlik::niets) << r.wat;
+        GrafHuidigeDoorsnede() = 0;
+        EXPECT_EQ(KenProfielToeBijKlik(v, m, 100, 100), ProfielKlik::niets) << r.wat;
+        EXPECT_EQ(BalkBeeld(m, r.balk), voor) << r.wat;
+    }
+    GrafHuidigeDoorsnede() = 0;
 }
 
 TEST_F(GrafInvoer, StatusTexts)

@@ -2,6 +2,8 @@
 // pens and labels, beam labels and value angles, regions, and that painting leaves the model unchanged.
 #include "GrafGrenzen.h"
 #include "GrafOverzicht.h"
+#include "GrafSelectie.h"
+#include "GrafTekenHulp.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,18 @@ TEST_F(GrafTekening, OverviewRegistersRegionsAndFindsThemUnderThePoint)
     ASSERT_GE(i, 0);
     EXPECT_EQ(v.regios.regios[static_cast<size_t>(i)].soort, 5);  // the support sits on the beam: it wins
     EXPECT_EQ(kpg_ZoekRegio(&v.regios, kpg_X(&v.ctx, 3, 2), kpg_Y(&v.ctx, 3, 2)), -1);
+    // A beam of the selection list is drawn in the colour of selected objects.
+    auto gekleurd = [&] {
+        int n = 0;
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+            n += op.soort == KpgOpdracht::Lijn && op.pen.kleur == LaagKleur(62);
+        return n;
+    };
+    EXPECT_EQ(gekleurd(), 0);
+    ASSERT_TRUE(ZetBalkSelectie(std::to_string(b1 + 1)));
+    ASSERT_EQ(TekenOverzichtFiguur(v, m, OverzichtOpties{}), 1);
+    EXPECT_EQ(gekleurd(), 1);
+    WisBalkSelectieLijst();
 }
 
 TEST_F(GrafTekening, TooSmallWindowShowsTheText)

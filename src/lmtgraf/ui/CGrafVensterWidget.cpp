@@ -441,18 +441,24 @@ void CGrafVensterWidget::mousePressEvent(QMouseEvent* e)
     const int i = ZoekRegioBijPunt(record_, pt.x(), pt.y());
     if (i < 0) {
         record_.highlight = -1;
-        update(TekenGebied());
-        return;
+    } else {
+        sleepSoort_ = RegioActie(record_, g_Model, i, pt.x(), pt.y(), &sleep_, true, true);
+        emit RegioGekozen(i);
+        if (sleepSoort_ != 0) {
+            magBand_ = false;
+            slepen_ = true;
+            sleepBeeld_ = {};
+            setCursor(sleepSoort_ == 1 ? GrafModusCursor(30) : QCursor(Qt::SizeHorCursor));
+        } else if (record_.regios.regios[static_cast<size_t>(i)].soort == 90) {
+            magBand_ = false;
+        }
     }
-    sleepSoort_ = RegioActie(record_, g_Model, i, pt.x(), pt.y(), &sleep_, true, true);
-    emit RegioGekozen(i);
-    if (sleepSoort_ != 0) {
-        magBand_ = false;
-        slepen_ = true;
-        sleepBeeld_ = {};
-        setCursor(sleepSoort_ == 1 ? GrafModusCursor(30) : QCursor(Qt::SizeHorCursor));
-    } else if (record_.regios.regios[static_cast<size_t>(i)].soort == 90) {
-        magBand_ = false;
+    // Shift-click in the overview while the profile dialog is open: the current section to the part under it.
+    if (record_.soort == kGrafOverzicht && IsProfielDialoogOpen() && (e->modifiers() & Qt::ShiftModifier) &&
+        KenProfielToeBijKlik(record_, g_Model, pt.x(), pt.y()) != ProfielKlik::niets) {
+        emit ModelGewijzigd();
+        HertekenGrafischeVensters();
+        Herteken();
     }
     update(TekenGebied());
 }
@@ -527,7 +533,10 @@ void CGrafVensterWidget::mouseMoveEvent(QMouseEvent* e)
     // Hovering: the cursor tells what a press would do.
     const int modus = GetModusVoorVenster(record_);
     QCursor c = GrafModusCursor(modus);
-    if (modus == 0) {
+    if (modus == 0 && record_.soort == kGrafOverzicht && IsProfielDialoogOpen() &&
+        (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        c = GrafModusCursor(15);  // a press assigns the section, a band selects beams
+    } else if (modus == 0) {
         const int i = ZoekRegioBijPunt(record_, pt.x(), pt.y());
         const int soort = i >= 0 ? RegioActie(record_, g_Model, i, pt.x(), pt.y(), nullptr, false, false) : 0;
         if (soort == 1)
@@ -589,7 +598,10 @@ void CGrafVensterWidget::mouseReleaseEvent(QMouseEvent* e)
         const double y1 = kpg_MouseY(&record_.ctx, bandVan_.x(), bandVan_.y());
         const double x2 = kpg_MouseX(&record_.ctx, bandTot_.x(), bandTot_.y());
         const double y2 = kpg_MouseY(&record_.ctx, bandTot_.x(), bandTot_.y());
-        if (selectie)
+        if (selectie && record_.ctx.fig.tekenModus >= 4)  // the iso picture: the projected beams
+            emit SelectieRechthoekProjectie(bandVan_.x(), bandVan_.y(), bandTot_.x(), bandTot_.y(),
+                                            e->modifiers() & Qt::ControlModifier);
+        else if (selectie)
             emit SelectieRechthoek(x1, y1, x2, y2, e->modifiers() & Qt::ControlModifier);
         else
             ZoomOpRechthoek(record_, x1, y1, x2, y2);
@@ -637,7 +649,7 @@ void CGrafVensterWidget::VoerMenuCommandoUit(int id)
         AfdrukkenGrafVenster(this);
         break;
     case 6073:
-        GetBalkSelectie().vlag.reset();
+        WisBalkSelectie();
         HertekenOverzicht();
         break;
     case 6074: {

@@ -55,6 +55,8 @@ signals:
     void RegioGekozen(int index);
     // A selection rectangle in model coordinates (from the press to the release point).
     void SelectieRechthoek(double vanX, double vanY, double totX, double totY, bool omschakelen);
+    // The same in the iso picture: the rectangle in device coordinates.
+    void SelectieRechthoekProjectie(double vanX, double vanY, double totX, double totY, bool omschakelen);
     // A drag changed the model.
     void ModelGewijzigd();
 

@@ -101,13 +101,22 @@ COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
                 SelecteerBalkenInRechthoek(g_Model, x1, y1, x2, y2, omschakelen);
                 venster_->Herteken();
             });
+    connect(venster_, &CGrafVensterWidget::SelectieRechthoekProjectie, this,
+            [this](double x1, double y1, double x2, double y2, bool omschakelen) {
+                SelecteerBalkenInRechthoekProjectie(g_Model, &venster_->Record().ctx, x1, y1, x2, y2, omschakelen);
+                venster_->Herteken();
+            });
+    // A section given to the listed beams (from the profile dialog) redraws both windows.
+    ZetGrafHertekenRoute([] { HertekenGrafischeVensters(); });
     gOverzicht = this;
 }
 
 COverzichtVenster::~COverzichtVenster()
 {
-    if (gOverzicht == this)
+    if (gOverzicht == this) {
         gOverzicht = nullptr;
+        ZetGrafHertekenRoute(nullptr);
+    }
 }
 
 CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)

@@ -7,6 +7,7 @@
 #include "GrafCommandos.h"
 #include "GrafOptiePopup.h"
 #include "GrafOverzicht.h"
+#include "GrafSelectie.h"
 #include "GrafTekenHulp.h"
 #include "dazarfig_qt.h"
 
@@ -30,6 +31,7 @@
 #include "KpInvoerStramienen.h"
 #include "KpModel.h"
 #include "KpNieuwProject.h"
+#include "KpProjectData.h"
 #include "KpUndo.h"
 #include "KpUndoDiensten.h"
 #include "LmtInstellingen.h"
@@ -510,6 +512,68 @@ TEST_F(GrafInvoerQt, OptionPopupOfTheIsoPicture)
     EXPECT_FALSE(GrafInstPopup_IsOpen(w.get()));
     EXPECT_FALSE(knop->isChecked());
     EXPECT_FALSE(GrafInstPopup_Open(w.get(), 3));  // kinds without a popup here
+}
+
+TEST_F(GrafInvoerQt, ShiftClickAssignsTheSectionWhileTheProfileDialogIsOpen)
+{
+    while (g_Model.proj.doorsneden.size() < 3)
+        g_Model.proj.doorsneden.push_back(g_Model.proj.doorsneden.empty() ? KpDoorsnede{} : g_Model.proj.doorsneden.back());
+    const int d = GetBalk(g_Model, 0)->rec.DefaultSectionID;
+    const int s = d == 3 ? 2 : 3;
+    GrafHuidigeDoorsnede() = s;
+    ZetGrafischeInvoerModus(15);
+    auto klik = [&](Qt::KeyboardModifiers toetsen) {
+        const QPoint p = Punt(6, 0);  // on beam 1, away from its support and the node
+        QMouseEvent in(QEvent::MouseButtonPress, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                       Qt::LeftButton, toetsen);
+        QApplication::sendEvent(w.get(), &in);
+        QMouseEvent uit(QEvent::MouseButtonRelease, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                        Qt::NoButton, toetsen);
+        QApplication::sendEvent(w.get(), &uit);
+        Verf();
+    };
+    // Closed dialog, or no Shift: a click only selects.
+    const struct {
+        bool open;
+        Qt::KeyboardModifiers toetsen;
+        int profiel;
+    } rijen[] = {{false, Qt::ShiftModifier, d}, {true, Qt::NoModifier, d}, {true, Qt::ShiftModifier, s}};
+    for (const auto& r : rijen) {
+        ZetProfielDialoogOpen(r.open);
+        klik(r.toetsen);
+        EXPECT_EQ(GetBalk(g_Model, 0)->rec.DefaultSectionID, r.profiel) << r.open << " " << r.toetsen;
+    }
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    ZetProfielDialoogOpen(false);
+    GrafHuidigeDoorsnede() = 0;
+}
+
+TEST_F(GrafInvoerQt, RubberBandSelectsTheProjectedBeamsInTheIsoPicture)
+{
+    Zet3dAan(true);
+    Verf();
+    ASSERT_GE(w->Record().ctx.fig.tekenModus, 4);
+    QObject::connect(w.get(), &CGrafVensterWidget::SelectieRechthoekProjectie, w.get(),
+                     [this](double x1, double y1, double x2, double y2, bool omschakelen) {
+                         SelecteerBalkenInRechthoekProjectie(g_Model, &w->Record().ctx, x1, y1, x2, y2, omschakelen);
+                     });
+    ZetGrafischeInvoerModus(15);
+    GetBalkSelectie().vlag.reset();
+    // A band drawn from left to right around the projected first beam, with Shift.
+    const KpgPunt a = kpg_Punt3d(&w->Record().ctx, 0, 0, 0), e = kpg_Punt3d(&w->Record().ctx, 10, 0, 0);
+    const QPoint van(static_cast<int>(std::min(a.x, e.x)) - 3, static_cast<int>(std::min(a.y, e.y)) - 3);
+    const QPoint tot(static_cast<int>(std::max(a.x, e.x)) + 3, static_cast<int>(std::max(a.y, e.y)) + 3);
+    auto stuur = [&](QEvent::Type t, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+        QMouseEvent m(t, QPointF(p), w->mapToGlobal(QPointF(p)), knop, knoppen, Qt::ShiftModifier);
+        QApplication::sendEvent(w.get(), &m);
+    };
+    stuur(QEvent::MouseButtonPress, van, Qt::LeftButton, Qt::LeftButton);
+    stuur(QEvent::MouseMove, tot, Qt::NoButton, Qt::LeftButton);
+    stuur(QEvent::MouseButtonRelease, tot, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(GetBalkSelectie().Tekst(), "1");
+    Verf();  // the selected beam in the colour of selected objects
+    Bewaar(*w, "venster_selectie_iso.png");
+    GetBalkSelectie().vlag.reset();
 }
 
 TEST_F(GrafInvoerQt, PrintingTheWindowGivesOnePdfPage)
