@@ -82,6 +82,7 @@ class GrafInvoer : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        vorige_ = KPLIB_GetTxtLib();  // the test program's own binding, given back at the end
         lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", ProgramRelease(), 1,
                                  nullptr);
         KpUndoDienstenInstalleren();  // the load input's undo steps go to the same list
@@ -92,6 +93,9 @@ protected:
         if (lib_)
             KPLIB_CloseTaalDll(lib_);
         lib_ = nullptr;
+        if (vorige_)
+            KPLIB_SetTaal(KPLIB_GetTaal(), vorige_);
+        vorige_ = nullptr;
     }
     void SetUp() override
     {
@@ -179,6 +183,7 @@ protected:
     KpModel& m = g_Model;
     GrafVenster v;
     static inline KpModule lib_ = nullptr;
+    static inline KpModule vorige_ = nullptr;
 };
 
 TEST_F(GrafInvoer, NodeDragMovesTheNodeWithUndo)

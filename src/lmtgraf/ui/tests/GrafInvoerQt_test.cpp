@@ -454,6 +454,7 @@ TEST_F(GrafInvoerQt, CursorsOfTheModes)
             EXPECT_FALSE(GrafCursorBeeld(naam).isNull()) << naam;
         }
     }
+    QTest::mouseMove(w.get(), Punt(1, 1));  // a move to the point the test last ended on sends no event
     ZetGrafischeInvoerModus(24);
     QTest::mouseMove(w.get(), Punt(8, 3));
     EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
