@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "KpRekBelSituaties.h"
 #include "KpRekKern.h"
@@ -401,12 +402,27 @@ struct KpSuperSet {
     int set = 0;
     std::vector<std::pair<int, double>> termen;
 };
+// A bound held in single precision, rounded outward (lo down, hi up): it still holds the double bound.
+float NaarBeneden(double x) {
+    float f = static_cast<float>(x);
+    if (static_cast<double>(f) > x) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    return f;
+}
+float NaarBoven(double x) {
+    float f = static_cast<float>(x);
+    if (static_cast<double>(f) < x) f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    return f;
+}
+
 // The load cases' bounds bar by bar (row s * nBG + c), as the combinations add them up: a bar's combinations
 // visit one bar's rows while they are at hand.  The bounds are kept with the model sign applied (as MetTeken),
-// each with its size max(|lo|, |hi|) for the margin of a sum.
+// in single precision rounded outward (a row is a third of the doubles' pages; every bound only decides which
+// sets are evaluated, so a wider one changes no result), each with its size max(|lo|, |hi|) for the margin of a
+// sum.  A bound beyond the single range makes the row unknown (its sets are evaluated).
 struct KpGevalGrenzen {
     struct Rij {
-        double lo[4], hi[4], grootte[4];
+        float lo[4], hi[4];
+        double grootte(int q) const { return std::max(std::fabs(double{lo[q]}), std::fabs(double{hi[q]})); }
     };
     std::size_t nBG = 0, nS = 0;
     std::unique_ptr<Rij[]> rij;  // a row is read only where bekend is 1 (the rows are not cleared first)
@@ -418,18 +434,20 @@ struct KpGevalGrenzen {
         bekend.assign(nS * n, 0);
     }
     void zet(std::size_t c, const KpCaseGrenzen& g) {
+        constexpr double kGrens = std::numeric_limits<float>::max();
         for (std::size_t s = 0; s < g.size() && s < nS; ++s) {
             Rij& r = rij[s * nBG + c];
             bool alle = true;
             for (std::size_t q = 0; q < 4; ++q) alle = alle && g[s][q].bekend();
+            KpGrens gt[4];
+            if (alle) MetTeken(g[s], gt);
+            for (std::size_t q = 0; q < 4 && alle; ++q)
+                alle = std::fabs(gt[q].lo) <= kGrens && std::fabs(gt[q].hi) <= kGrens;
             bekend[s * nBG + c] = alle ? 1 : 0;
             if (!alle) continue;
-            KpGrens gt[4];
-            MetTeken(g[s], gt);
             for (std::size_t q = 0; q < 4; ++q) {
-                r.lo[q] = gt[q].lo;
-                r.hi[q] = gt[q].hi;
-                r.grootte[q] = std::max(std::fabs(gt[q].lo), std::fabs(gt[q].hi));
+                r.lo[q] = NaarBeneden(gt[q].lo);
+                r.hi[q] = NaarBoven(gt[q].hi);
             }
         }
     }
@@ -490,7 +508,11 @@ struct KpGevalData {
     std::shared_ptr<const KpSetTabellen> tabellen;
     RekGevalKop kop;
     RekLijstArrayPtr A, B;      // the chains of every bar
-    std::vector<double> knopen; // node results A, six values a node in a row
+    // Node results A in flat rows for the superposed combinations: the three columns a grillage node moves in
+    // (w, rx, ry) where the other three of every node are +0 exactly (their factored sums are +0 then too),
+    // else all six.
+    std::vector<double> knopen;
+    int kolommen = 6;
     bool meldingen = false;     // its load vector gave messages (a combination must repeat them)
     double minLast = 1e300;     // smallest |factor| of a bar load taken in
     double maxVervallen = 0;    // largest |factor| of a bar load left out (at most 1e-4)
@@ -546,8 +568,28 @@ bool SuperpositieTermen(const RekenModel& m, int k, const std::vector<KpGevalDat
     return true;
 }
 
+// The columns of node results A that a grillage node moves in: w, rx, ry (rek_kernel.h).
+constexpr std::size_t kKnoopKolom[3] = {2, 3, 4};
+
+// The node results A of case d in its flat rows: w, rx, ry of every node where its other columns are +0 exactly.
+void VulKnoopRijen(KpGevalData& d) {
+    const std::vector<RekKnoopResultaat>& t = d.tabellen->knopen;
+    bool drie = true;
+    for (const RekKnoopResultaat& r : t)
+        for (std::size_t j : {0u, 1u, 5u}) drie = drie && r.v[j] == 0 && !std::signbit(r.v[j]);
+    d.kolommen = drie ? 3 : 6;
+    d.knopen.clear();
+    if (!drie) return;  // summed from the table
+    d.knopen.resize(3 * t.size());
+    double* u = d.knopen.data();
+    for (const RekKnoopResultaat& r : t)
+        for (std::size_t j : kKnoopKolom) *u++ = r.v[j];
+}
+
 // The node results A of a superposed combination (for its header and checks): the factored sum over the terms,
-// value by value in term order, summed in the flat rows of the cases (som: work list).
+// value by value in term order (as KpResultaatSet::knopen sums them).  Where every term's case has its other
+// columns +0, only w, rx and ry are summed, in the flat rows of the cases (som: work list): the sums of the others
+// are +0 (+0 plus f x +0 or -0 stays +0).  Otherwise the cases' tables are summed column by column.
 void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<KpGevalData>& gevallen,
                        const std::vector<std::pair<int, double>>& termen, int g, std::vector<double>& som) {
     if (termen.empty()) {
@@ -556,7 +598,23 @@ void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<Kp
     }
     const std::vector<RekKnoopResultaat>& eerste = gevallen[static_cast<std::size_t>(termen[0].first)].tabellen->knopen;
     const std::size_t n = eerste.size();
-    som.assign(6 * n, 0.0);
+    bool drie = true;
+    for (const auto& [c, f] : termen) drie = drie && gevallen[static_cast<std::size_t>(c)].kolommen == 3;
+    uit.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        uit[i].geval = g + 1;
+        uit[i].knoop = eerste[i].knoop;
+        uit[i].v = {0, 0, 0, 0, 0, 0};
+    }
+    if (!drie) {
+        for (const auto& [c, f] : termen) {
+            const std::vector<RekKnoopResultaat>& bron = gevallen[static_cast<std::size_t>(c)].tabellen->knopen;
+            for (std::size_t i = 0; i < n && i < bron.size(); ++i)
+                for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] += f * bron[i].v[j];
+        }
+        return;
+    }
+    som.assign(3 * n, 0.0);
     for (const auto& [c, f] : termen) {
         const std::vector<double>& bron = gevallen[static_cast<std::size_t>(c)].knopen;
         const std::size_t k = std::min(som.size(), bron.size());
@@ -564,12 +622,8 @@ void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<Kp
         const double* __restrict b = bron.data();
         for (std::size_t i = 0; i < k; ++i) u[i] += f * b[i];
     }
-    uit.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        uit[i].geval = g + 1;
-        uit[i].knoop = eerste[i].knoop;
-        for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] = som[6 * i + j];
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < 3; ++j) uit[i].v[kKnoopKolom[j]] = som[3 * i + j];
 }
 
 }  // namespace
@@ -748,9 +802,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     naGeval(g, opties.extremen ? &caseGrenzen : nullptr);
                     if (opties.extremen) grenzen.zet(static_cast<std::size_t>(g), caseGrenzen);
                     d.tabellen = uit.sets.back().tabellen;
-                    d.knopen.resize(6 * d.tabellen->knopen.size());
-                    for (std::size_t i = 0; i < d.tabellen->knopen.size(); ++i)
-                        for (std::size_t j = 0; j < 6; ++j) d.knopen[6 * i + j] = d.tabellen->knopen[i].v[j];
+                    VulKnoopRijen(d);
                     d.kop = m.gevalKop;
                     // The chains move over; the next case builds new ones.
                     d.A = std::move(m.lijsten.huidigA);
@@ -851,14 +903,14 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             double grootste[4] = {0, 0, 0, 0};
             for (std::size_t c = 0; c < nBG; ++c)
                 if (rijBekend[c])
-                    for (int q = 0; q < 4; ++q) grootste[q] = std::max(grootste[q], rij[c].grootte[q]);
+                    for (int q = 0; q < 4; ++q) grootste[q] = std::max(grootste[q], rij[c].grootte(q));
             for (std::size_t c = 0; c < nBG; ++c) {
                 const KpGevalGrenzen::Rij& b = rij[c];
                 if (rijBekend[c]) {
                     bool groot = false;
-                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-7 * grootste[q];
+                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte(q) > 1e-7 * grootste[q];
                     if (!groot) {
-                        for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte[q]);
+                        for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte(q));
                         continue;
                     }
                 }
@@ -869,13 +921,13 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                         g.onbekend = true;
                         continue;
                     }
-                    const double* bl = f >= 0 ? b.lo : b.hi;
-                    const double* bh = f >= 0 ? b.hi : b.lo;
+                    const float* bl = f >= 0 ? b.lo : b.hi;
+                    const float* bh = f >= 0 ? b.hi : b.lo;
                     const double af = std::fabs(f);
                     for (int q = 0; q < 4; ++q) {
-                        g.lo[q] += f * bl[q];
-                        g.hi[q] += f * bh[q];
-                        g.grootte[q] += af * b.grootte[q];
+                        g.lo[q] += f * double{bl[q]};
+                        g.hi[q] += f * double{bh[q]};
+                        g.grootte[q] += af * b.grootte(q);
                     }
                 }
             }
