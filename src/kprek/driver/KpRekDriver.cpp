@@ -942,6 +942,16 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                 gt[q].lo = g.lo[q] - rest - 1e-9 * (g.grootte[q] + rest);
                 gt[q].hi = g.hi[q] + rest + 1e-9 * (g.grootte[q] + rest);
             }
+            // Most sets stay strictly inside the extremes found so far: then no tie can arise and KanWijzigen is
+            // false (tested without branches; the rest, at a bound or beyond, goes through KanWijzigen).
+            bool binnen = true;
+            for (std::size_t q = 0; q < 4; ++q) {
+                const KpExtreem& mx = e.max[q];
+                const KpExtreem& mn = e.min[q];
+                binnen = binnen & (mx.set >= 0) & (mn.set >= 0) & (gt[q].lo <= gt[q].hi) & (gt[q].hi < mx.waarde) &
+                         (gt[q].lo > mn.waarde);
+            }
+            if (binnen) return false;
             return KanWijzigen(e, gt, sets[i].set);
         };
         for (std::size_t i = 0; i < nC; ++i) {
