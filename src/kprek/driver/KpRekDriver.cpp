@@ -141,16 +141,18 @@ double Teken(int q) {
 }
 
 // Whether a set whose quantities stay within the bounds (model sign applied) can change a beam's extremes.
+// Evaluated without branches: nearly every set of a bar stays within its extremes, so every condition is met.
 bool KanWijzigen(const KpBalkExtremen& e, const KpGrens (&g)[4], int set) {
-    for (int q = 0; q < 4; ++q) {
-        const KpExtreem& mx = e.max[static_cast<std::size_t>(q)];
-        const KpExtreem& mn = e.min[static_cast<std::size_t>(q)];
-        if (!g[q].bekend() || mx.set < 0 || mn.set < 0) return true;
-        // A value equal to the present extreme replaces it only from an earlier set.
-        if (g[q].hi > mx.waarde || g[q].lo < mn.waarde) return true;
-        if ((g[q].hi == mx.waarde && set < mx.set) || (g[q].lo == mn.waarde && set < mn.set)) return true;
+    bool kan = false;
+    for (std::size_t q = 0; q < 4; ++q) {
+        const KpExtreem& mx = e.max[q];
+        const KpExtreem& mn = e.min[q];
+        // Unknown bounds or no extreme yet; beyond an extreme; a value equal to the present extreme replaces it
+        // only from an earlier set.
+        kan = kan | !g[q].bekend() | (mx.set < 0) | (mn.set < 0) | (g[q].hi > mx.waarde) | (g[q].lo < mn.waarde) |
+              ((g[q].hi == mx.waarde) & (set < mx.set)) | ((g[q].lo == mn.waarde) & (set < mn.set));
     }
-    return false;
+    return kan;
 }
 
 // The chains of one bar of a set: its own (a solved set) or the factored load cases (a combination by
@@ -881,6 +883,11 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
     };
     std::vector<KpSetGrens> sg(nC);
+    // The rows of the bar at hand in double precision (valid where the row is known).
+    struct KpRijD {
+        double lo[4], hi[4], grootte[4];
+    };
+    std::vector<KpRijD> rijD(nBG);
     const KpSetGrens nulGrens{};  // a set that no case of the bar reaches
     long stempel = 0;
     for (std::size_t s = 0; s < nS; ++s) {
@@ -900,17 +907,25 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         double klein[4] = {0, 0, 0, 0};
         if (metGrenzen) {
             ++stempel;
+            // The bar's rows in double precision with their sizes, once per bar.
             double grootste[4] = {0, 0, 0, 0};
-            for (std::size_t c = 0; c < nBG; ++c)
-                if (rijBekend[c])
-                    for (int q = 0; q < 4; ++q) grootste[q] = std::max(grootste[q], rij[c].grootte(q));
             for (std::size_t c = 0; c < nBG; ++c) {
-                const KpGevalGrenzen::Rij& b = rij[c];
+                if (!rijBekend[c]) continue;
+                KpRijD& d = rijD[c];
+                for (int q = 0; q < 4; ++q) {
+                    d.lo[q] = rij[c].lo[q];
+                    d.hi[q] = rij[c].hi[q];
+                    d.grootte[q] = rij[c].grootte(q);
+                    grootste[q] = std::max(grootste[q], d.grootte[q]);
+                }
+            }
+            for (std::size_t c = 0; c < nBG; ++c) {
+                const KpRijD& b = rijD[c];
                 if (rijBekend[c]) {
                     bool groot = false;
-                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte(q) > 1e-7 * grootste[q];
+                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-7 * grootste[q];
                     if (!groot) {
-                        for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte(q));
+                        for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte[q]);
                         continue;
                     }
                 }
@@ -921,13 +936,13 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                         g.onbekend = true;
                         continue;
                     }
-                    const float* bl = f >= 0 ? b.lo : b.hi;
-                    const float* bh = f >= 0 ? b.hi : b.lo;
+                    const double* bl = f >= 0 ? b.lo : b.hi;
+                    const double* bh = f >= 0 ? b.hi : b.lo;
                     const double af = std::fabs(f);
                     for (int q = 0; q < 4; ++q) {
-                        g.lo[q] += f * double{bl[q]};
-                        g.hi[q] += f * double{bh[q]};
-                        g.grootte[q] += af * b.grootte(q);
+                        g.lo[q] += f * bl[q];
+                        g.hi[q] += f * bh[q];
+                        g.grootte[q] += af * b.grootte[q];
                     }
                 }
             }
@@ -942,16 +957,6 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                 gt[q].lo = g.lo[q] - rest - 1e-9 * (g.grootte[q] + rest);
                 gt[q].hi = g.hi[q] + rest + 1e-9 * (g.grootte[q] + rest);
             }
-            // Most sets stay strictly inside the extremes found so far: then no tie can arise and KanWijzigen is
-            // false (tested without branches; the rest, at a bound or beyond, goes through KanWijzigen).
-            bool binnen = true;
-            for (std::size_t q = 0; q < 4; ++q) {
-                const KpExtreem& mx = e.max[q];
-                const KpExtreem& mn = e.min[q];
-                binnen = binnen & (mx.set >= 0) & (mn.set >= 0) & (gt[q].lo <= gt[q].hi) & (gt[q].hi < mx.waarde) &
-                         (gt[q].lo > mn.waarde);
-            }
-            if (binnen) return false;
             return KanWijzigen(e, gt, sets[i].set);
         };
         for (std::size_t i = 0; i < nC; ++i) {
