@@ -20,21 +20,65 @@ using namespace kprek;
 
 namespace {
 
+// A chain of one bar: its points in a list or in a case's block of chains (er: the bar has a list, which may be
+// empty).
+struct KpKeten {
+    const RekResultPoint* p = nullptr;
+    int n = 0;
+    bool er = false;
+    KpKeten() = default;
+    explicit KpKeten(const RekLijst& k) : p(k.data()), n(static_cast<int>(k.size())), er(true) {}
+    KpKeten(const RekResultPoint* punten, int aantal) : p(punten), n(aantal), er(true) {}
+    const RekResultPoint* begin() const { return p; }
+    const RekResultPoint* end() const { return p + n; }
+};
+
 // Value of a family-3/4 chain at chain position x and level n (0 outside the chain).
-double KetenWaarde(RekContext& ctx, const RekLijst& k, double x, int n, int fam) {
-    if (k.empty()) return 0;
+double KetenWaarde(RekContext& ctx, KpKeten k, double x, int n, int fam) {
+    if (k.n == 0) return 0;
     int idx = 0, st = 0;
-    RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x, st);
+    RekChainLocate(k.p, k.n, idx, x, st);
     if (idx == 0) {
         // Just outside by rounding: the nearest end.
-        const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
-        RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x <= 0 ? 1e-12 : L - 1e-12 * (1 + L), st);
+        const double L = RekChainLength(k.p, k.n);
+        RekChainLocate(k.p, k.n, idx, x <= 0 ? 1e-12 : L - 1e-12 * (1 + L), st);
         if (idx == 0) return 0;
     }
     double v = 0;
-    RekResultPointValue(ctx, k[static_cast<std::size_t>(std::abs(idx) - 1)], n, fam, x, v);
+    RekResultPointValue(ctx, k.p[std::abs(idx) - 1], n, fam, x, v);
     return v;
 }
+double KetenWaarde(RekContext& ctx, const RekLijst& k, double x, int n, int fam) {
+    return KetenWaarde(ctx, KpKeten(k), x, n, fam);
+}
+
+// The chains of every bar of a load case in one block (the case's lists are written over by the next case).
+struct KpKetenBlok {
+    std::vector<RekResultPoint> punten;
+    std::vector<int> begin;  // per bar its first point; one more at the end
+    std::vector<char> er;    // per bar: it has a list
+    void vul(const RekLijstArray* a) {
+        punten.clear();
+        begin.clear();
+        er.clear();
+        if (!a) return;
+        std::size_t n = 0;
+        for (const std::optional<RekLijst>& l : *a) n += l ? l->size() : 0;
+        punten.reserve(n);
+        begin.reserve(a->size() + 1);
+        er.reserve(a->size());
+        for (const std::optional<RekLijst>& l : *a) {
+            begin.push_back(static_cast<int>(punten.size()));
+            er.push_back(l ? 1 : 0);
+            if (l) punten.insert(punten.end(), l->begin(), l->end());
+        }
+        begin.push_back(static_cast<int>(punten.size()));
+    }
+    KpKeten keten(std::size_t s) const {
+        if (s >= er.size() || !er[s]) return {};
+        return {punten.data() + begin[s], begin[s + 1] - begin[s]};
+    }
+};
 
 // An equal value of an earlier set replaces the extreme too, so that the extremes do not depend on the order in
 // which sets are taken (the superposed combinations are taken bar by bar).
@@ -158,8 +202,8 @@ bool KanWijzigen(const KpBalkExtremen& e, const KpGrens (&g)[4], int set) {
 // The chains of one bar of a set: its own (a solved set) or the factored load cases (a combination by
 // superposition).
 struct KpStaafKetens {
-    const RekLijst* A = nullptr;  // family 3
-    const RekLijst* B = nullptr;  // family 4
+    KpKeten A;  // family 3
+    KpKeten B;  // family 4
 };
 struct KpTermKetens {
     double factor = 0;
@@ -174,13 +218,13 @@ struct KpKetenMonomen {
     double oorsprong = 0;
     std::vector<double> einden;
     std::vector<std::array<double, 28>> a;  // per stretch a[(n - 1) * 7 + c]
-    void maak(const RekLijst* k, int fam) {
+    void maak(KpKeten k, int fam) {
         polynoom = eenOorsprong = true;
         einden.clear();
         a.clear();
-        if (!k) return;
+        if (!k.er) return;
         const int niveaus = fam == 4 ? 1 : 4;
-        for (const RekResultPoint& p : *k) {
+        for (const RekResultPoint& p : k) {
             if (p.lineair() || p.gebed()) {
                 polynoom = false;
                 return;
@@ -355,8 +399,8 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         if (!KanWijzigen(e, gt, set)) continue;
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
         // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
-        mA.maak(&k, 3);
-        mB.maak(kt, 4);
+        mA.maak(KpKeten(k), 3);
+        mB.maak(kt ? KpKeten(*kt) : KpKeten(), 4);
         termen4[0].k = kt ? &mB : nullptr;
         if (som3.bouw(termen3, 3) && (!kt || som4.bouw(termen4, 4))) {
             StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
@@ -509,7 +553,7 @@ namespace {
 struct KpGevalData {
     std::shared_ptr<const KpSetTabellen> tabellen;
     RekGevalKop kop;
-    RekLijstArrayPtr A, B;      // the chains of every bar
+    KpKetenBlok A, B;           // the chains of every bar
     // Node results A in flat rows for the superposed combinations: the three columns a grillage node moves in
     // (w, rx, ry) where the other three of every node are +0 exactly (their factored sums are +0 then too),
     // else all six.
@@ -747,6 +791,9 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             if (opties.extremen) grenzen.begin(m.staven.size(), static_cast<std::size_t>(nBG));
             std::vector<std::pair<int, double>> termen;
             std::vector<KpSuperSet> uitgesteld;  // superposed combinations whose extremes follow, bar by bar
+            // The current lists after a load case are its own until the next set is solved; a run that ends there
+            // leaves none (as the model's lists of a load case that moved on).
+            bool laatsteWasGeval = false;
             for (int g = 0; g < nSets; ++g) {
                 if (!volgendeSet(g, nSets)) {
                     rc = REK_AFGEBROKEN;
@@ -791,6 +838,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 const bool gemeld = ctx.meldingen.size() != voor;
                 for (int e : vast) rhs[static_cast<std::size_t>(e)] = 0.0;
                 RekBandSolve(band, rhs.data());
+                laatsteWasGeval = false;
                 rc = RekAfterCase(ctx, m, werk, g, rhs, opl.positie(), inactief, an.controles);
                 bool eindig = true;
                 for (double v : rhs) eindig = eindig && std::isfinite(v);
@@ -806,9 +854,10 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     d.tabellen = uit.sets.back().tabellen;
                     VulKnoopRijen(d);
                     d.kop = m.gevalKop;
-                    // The chains move over; the next case builds new ones.
-                    d.A = std::move(m.lijsten.huidigA);
-                    d.B = std::move(m.lijsten.huidigB);
+                    // The chains are copied into one block each; the next case writes its own over the lists.
+                    d.A.vul(m.lijsten.huidigA.get());
+                    d.B.vul(m.lijsten.huidigB.get());
+                    laatsteWasGeval = true;
                     d.meldingen = gemeld;
                     LastFactoren(m, g, d);
                     d.geldig = true;
@@ -817,6 +866,10 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 }
             }
             if (rc == REK_OK && !uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, grenzen, uit.balken);
+            if (laatsteWasGeval) {
+                m.lijsten.huidigA.reset();
+                m.lijsten.huidigB.reset();
+            }
             uit.code = rc;
             meldingen();
             return uit;
@@ -966,16 +1019,16 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             kt.clear();
             t3.clear();
             t4.clear();
-            const RekLijst* eerste = nullptr;
+            KpKeten eerste;
             bool torsie = false;
             for (const auto& [c, f] : sets[i].termen) {
                 const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
                 KpTermKetens t;
                 t.factor = f;
-                if (d.A && s < d.A->size() && (*d.A)[s]) t.k.A = &*(*d.A)[s];
-                if (d.B && s < d.B->size() && (*d.B)[s]) t.k.B = &*(*d.B)[s];
-                if (!eerste && t.k.A) eerste = t.k.A;
-                torsie = torsie || t.k.B;
+                t.k.A = d.A.keten(s);
+                t.k.B = d.B.keten(s);
+                if (!eerste.er && t.k.A.er) eerste = t.k.A;
+                torsie = torsie || t.k.B.er;
                 kt.push_back(t);
                 const std::size_t cc = static_cast<std::size_t>(c);
                 if (!gemaakt[cc]) {
@@ -983,11 +1036,11 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                     mB[cc].maak(t.k.B, 4);
                     gemaakt[cc] = 1;
                 }
-                t3.push_back({f, t.k.A ? &mA[cc] : nullptr});
-                t4.push_back({f, t.k.B ? &mB[cc] : nullptr});
+                t3.push_back({f, t.k.A.er ? &mA[cc] : nullptr});
+                t4.push_back({f, t.k.B.er ? &mB[cc] : nullptr});
             }
-            if (!eerste) continue;
-            const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
+            if (!eerste.er) continue;
+            const double L = RekChainLength(eerste.p, eerste.n);
             if (som3.bouw(t3, 3) && (!torsie || som4.bouw(t4, 4))) {
                 StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); },
                               L, torsie, st.posInBalk, set, e);
@@ -997,8 +1050,8 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                 [&](double x, int n, int fam) {
                     double v = 0;
                     for (const KpTermKetens& t : kt) {
-                        const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-                        if (k) v += t.factor * KetenWaarde(ctx, *k, x, n, fam);
+                        const KpKeten& k = fam == 4 ? t.k.B : t.k.A;
+                        if (k.er) v += t.factor * KetenWaarde(ctx, k, x, n, fam);
                     }
                     return v;
                 },

@@ -517,6 +517,11 @@ TEST(KpRekDriverSuperpositie, NodeSumsOfCombinationsEqualTheCasesTablesSummed) {
                 EXPECT_EQ(s.kop.maxTranslatie[c], grootste) << c;
             }
         }
+        // The run's last solved set is a load case: the model keeps no current lists (they moved on with the
+        // case), and block 0 holds that case's.
+        EXPECT_FALSE(a.conversie.model->lijsten.huidigA);
+        EXPECT_FALSE(a.conversie.model->lijsten.huidigB);
+        EXPECT_TRUE(a.conversie.model->lijsten.blok[0].slot[0]);
         const std::vector<kprek::RekKnoopResultaat> laatste = a.sets.back().knopen();
         const std::vector<kprek::RekKnoopResultaat>& model_ = a.conversie.model->knoopResA;
         ASSERT_EQ(model_.size(), laatste.size());
