@@ -185,18 +185,16 @@ double Teken(int q) {
 }
 
 // Whether a set whose quantities stay within the bounds (model sign applied) can change a beam's extremes.
-// Evaluated without branches: nearly every set of a bar stays within its extremes, so every condition is met.
 bool KanWijzigen(const KpBalkExtremen& e, const KpGrens (&g)[4], int set) {
-    bool kan = false;
-    for (std::size_t q = 0; q < 4; ++q) {
-        const KpExtreem& mx = e.max[q];
-        const KpExtreem& mn = e.min[q];
-        // Unknown bounds or no extreme yet; beyond an extreme; a value equal to the present extreme replaces it
-        // only from an earlier set.
-        kan = kan | !g[q].bekend() | (mx.set < 0) | (mn.set < 0) | (g[q].hi > mx.waarde) | (g[q].lo < mn.waarde) |
-              ((g[q].hi == mx.waarde) & (set < mx.set)) | ((g[q].lo == mn.waarde) & (set < mn.set));
+    for (int q = 0; q < 4; ++q) {
+        const KpExtreem& mx = e.max[static_cast<std::size_t>(q)];
+        const KpExtreem& mn = e.min[static_cast<std::size_t>(q)];
+        if (!g[q].bekend() || mx.set < 0 || mn.set < 0) return true;
+        // A value equal to the present extreme replaces it only from an earlier set.
+        if (g[q].hi > mx.waarde || g[q].lo < mn.waarde) return true;
+        if ((g[q].hi == mx.waarde && set < mx.set) || (g[q].lo == mn.waarde && set < mn.set)) return true;
     }
-    return kan;
+    return false;
 }
 
 // The chains of one bar of a set: its own (a solved set) or the factored load cases (a combination by
