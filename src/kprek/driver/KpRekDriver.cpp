@@ -20,15 +20,13 @@ using namespace kprek;
 
 namespace {
 
-// A chain of one bar: its points in a list or in a case's block of chains (er: the bar has a list, which may be
-// empty).
+// A chain of one bar: the points of its list (er: the bar has a list, which may be empty).
 struct KpKeten {
     const RekResultPoint* p = nullptr;
     int n = 0;
     bool er = false;
     KpKeten() = default;
     explicit KpKeten(const RekLijst& k) : p(k.data()), n(static_cast<int>(k.size())), er(true) {}
-    KpKeten(const RekResultPoint* punten, int aantal) : p(punten), n(aantal), er(true) {}
     const RekResultPoint* begin() const { return p; }
     const RekResultPoint* end() const { return p + n; }
 };
@@ -52,9 +50,15 @@ double KetenWaarde(RekContext& ctx, const RekLijst& k, double x, int n, int fam)
     return KetenWaarde(ctx, KpKeten(k), x, n, fam);
 }
 
-// The chains of every bar of a load case in one block (the case's lists are written over by the next case).
+// The chains of every bar of a load case in one block (the case's lists are written over by the next case).  A
+// point keeps the fields that a chain's values, its location and its length are made of (the identifiers and
+// carried values stay behind): a bar's chain is made again from them exactly (volledig).
 struct KpKetenBlok {
-    std::vector<RekResultPoint> punten;
+    struct Punt {
+        double start, lengte, oorsprong, verschuiving, c[8], thermisch;
+        int32_t RI, Omh;
+    };
+    std::vector<Punt> punten;
     std::vector<int> begin;  // per bar its first point; one more at the end
     std::vector<char> er;    // per bar: it has a list
     void vul(const RekLijstArray* a) {
@@ -70,13 +74,48 @@ struct KpKetenBlok {
         for (const std::optional<RekLijst>& l : *a) {
             begin.push_back(static_cast<int>(punten.size()));
             er.push_back(l ? 1 : 0);
-            if (l) punten.insert(punten.end(), l->begin(), l->end());
+            if (!l) continue;
+            for (const RekResultPoint& p : *l) {
+                Punt& q = punten.emplace_back();
+                q.start = p.start;
+                q.lengte = p.lengte;
+                q.oorsprong = p.oorsprong;
+                q.verschuiving = p.verschuiving;
+                std::copy(std::begin(p.c), std::end(p.c), std::begin(q.c));
+                q.thermisch = p.thermisch;
+                q.RI = p.RI;
+                q.Omh = p.Omh;
+            }
         }
         begin.push_back(static_cast<int>(punten.size()));
     }
-    KpKeten keten(std::size_t s) const {
-        if (s >= er.size() || !er[s]) return {};
-        return {punten.data() + begin[s], begin[s + 1] - begin[s]};
+    bool heeft(std::size_t s) const { return s < er.size() && er[s]; }
+    // The chain of bar s into uit (its storage kept); false when the bar has no list.
+    bool volledig(std::size_t s, RekLijst& uit) const {
+        uit.clear();
+        if (!heeft(s)) return false;
+        for (int i = begin[s]; i < begin[s + 1]; ++i) {
+            const Punt& q = punten[static_cast<std::size_t>(i)];
+            RekResultPoint& p = uit.emplace_back();
+            p.start = q.start;
+            p.lengte = q.lengte;
+            p.oorsprong = q.oorsprong;
+            p.verschuiving = q.verschuiving;
+            std::copy(std::begin(q.c), std::end(q.c), std::begin(p.c));
+            p.thermisch = q.thermisch;
+            p.RI = q.RI;
+            p.Omh = q.Omh;
+        }
+        return true;
+    }
+    // RekChainLength of bar s's chain.
+    double lengte(std::size_t s) const {
+        double e = 0;
+        for (int i = begin[s]; i < begin[s + 1] && i - begin[s] < REK_MAX_PUNTEN; ++i) {
+            const Punt& q = punten[static_cast<std::size_t>(i)];
+            e = q.oorsprong + q.start + q.lengte;
+        }
+        return e;
     }
 };
 
@@ -197,15 +236,11 @@ bool KanWijzigen(const KpBalkExtremen& e, const KpGrens (&g)[4], int set) {
     return false;
 }
 
-// The chains of one bar of a set: its own (a solved set) or the factored load cases (a combination by
-// superposition).
-struct KpStaafKetens {
-    KpKeten A;  // family 3
-    KpKeten B;  // family 4
-};
+// The chains of one term of a combination by superposition on one bar (where its sum is not polynomial).
 struct KpTermKetens {
     double factor = 0;
-    KpStaafKetens k;
+    KpKeten A, B;             // family 3, family 4
+    RekLijst lijstA, lijstB;  // a load case's chains made again from its block
 };
 
 // The monomials of one case's chain of one family on one bar: per stretch its end (chain position) and the
@@ -914,6 +949,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                           std::vector<KpBalkExtremen>& uit) {
     const std::size_t nBG = gevallen.size(), nS = m.staven.size(), nC = sets.size();
     std::vector<KpTermKetens> kt;
+    RekLijst werkA, werkB;  // a case's chains of the bar at hand, made again for its monomials
     std::vector<KpTermMonomen> t3, t4;
     KpSomKeten som3, som4;
     // Per case the monomials of its chains on the bar at hand, made when a combination first needs them.
@@ -1014,41 +1050,49 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             if (!kanWijzigen(i)) continue;
             // The set's values along the bar: the factored sums of the cases'.
             const int set = sets[i].set;
-            kt.clear();
             t3.clear();
             t4.clear();
-            KpKeten eerste;
+            int eerste = -1;  // the first term's case with a list of family 3
             bool torsie = false;
             for (const auto& [c, f] : sets[i].termen) {
                 const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
-                KpTermKetens t;
-                t.factor = f;
-                t.k.A = d.A.keten(s);
-                t.k.B = d.B.keten(s);
-                if (!eerste.er && t.k.A.er) eerste = t.k.A;
-                torsie = torsie || t.k.B.er;
-                kt.push_back(t);
+                const bool heeftA = d.A.heeft(s), heeftB = d.B.heeft(s);
+                if (eerste < 0 && heeftA) eerste = c;
+                torsie = torsie || heeftB;
                 const std::size_t cc = static_cast<std::size_t>(c);
                 if (!gemaakt[cc]) {
-                    mA[cc].maak(t.k.A, 3);
-                    mB[cc].maak(t.k.B, 4);
+                    mA[cc].maak(d.A.volledig(s, werkA) ? KpKeten(werkA) : KpKeten(), 3);
+                    mB[cc].maak(d.B.volledig(s, werkB) ? KpKeten(werkB) : KpKeten(), 4);
                     gemaakt[cc] = 1;
                 }
-                t3.push_back({f, t.k.A.er ? &mA[cc] : nullptr});
-                t4.push_back({f, t.k.B.er ? &mB[cc] : nullptr});
+                t3.push_back({f, heeftA ? &mA[cc] : nullptr});
+                t4.push_back({f, heeftB ? &mB[cc] : nullptr});
             }
-            if (!eerste.er) continue;
-            const double L = RekChainLength(eerste.p, eerste.n);
+            if (eerste < 0) continue;
+            const double L = gevallen[static_cast<std::size_t>(eerste)].A.lengte(s);
             if (som3.bouw(t3, 3) && (!torsie || som4.bouw(t4, 4))) {
                 StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); },
                               L, torsie, st.posInBalk, set, e);
                 continue;
             }
+            // Not polynomial: the terms' chains made again, their values summed.
+            kt.clear();
+            for (const auto& [c, f] : sets[i].termen) {
+                const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
+                KpTermKetens& t = kt.emplace_back();
+                t.factor = f;
+                t.A.er = d.A.volledig(s, t.lijstA);
+                t.B.er = d.B.volledig(s, t.lijstB);
+            }
+            for (KpTermKetens& t : kt) {
+                if (t.A.er) t.A = KpKeten(t.lijstA);
+                if (t.B.er) t.B = KpKeten(t.lijstB);
+            }
             StaafExtremen(
                 [&](double x, int n, int fam) {
                     double v = 0;
                     for (const KpTermKetens& t : kt) {
-                        const KpKeten& k = fam == 4 ? t.k.B : t.k.A;
+                        const KpKeten& k = fam == 4 ? t.B : t.A;
                         if (k.er) v += t.factor * KetenWaarde(ctx, k, x, n, fam);
                     }
                     return v;
