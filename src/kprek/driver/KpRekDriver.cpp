@@ -845,14 +845,14 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                         kop.totaal2 += f * k.totaal2;
                         for (int i = 0; i < 3; ++i) kop.somKracht[static_cast<std::size_t>(i)] += f * k.somKracht[static_cast<std::size_t>(i)];
                     }
-                    for (const RekKnoopResultaat& r : m.knoopResA)
+                    bool eindig = true;  // acted on after the checks, as a solved set
+                    for (const RekKnoopResultaat& r : m.knoopResA) {
                         for (std::size_t i = 0; i < 3; ++i)
                             kop.maxTranslatie[i] = std::max(kop.maxTranslatie[i], std::fabs(r.v[i]));
+                        for (double v : r.v) eindig = eindig & std::isfinite(v);
+                    }
                     RekCaseChecks(ctx, m, g, an.controles);
                     m.status = g + 1;
-                    bool eindig = true;
-                    for (const auto& r : m.knoopResA)
-                        for (double v : r.v) eindig = eindig && std::isfinite(v);
                     if (!eindig) {
                         ctx.melding(0, "Rekenmodel", RekCaseLabel(m, g) + ": de resultaten bevatten een getal dat niet eindig is.");
                         rc = REK_NIET_EINDIG;
