@@ -988,9 +988,10 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         const char* rijBekend = metGrenzen ? grenzen.bekend.data() + s * nBG : nullptr;
         // The sets' bounds on this bar: sum of factor x the cases' bounds (a negative factor swaps them), with a
         // margin of 1e-9 x the sum of |factor| x the cases' sizes.  Added case by case over the sets that take
-        // the case.  The cases whose sizes stay below 1e-7 of the bar's largest (a load far away) are not added
+        // the case.  The cases whose sizes stay below 1e-4 of the bar's largest (a load far away) are not added
         // one by one: together they add at most the sum of a set's |factors| x the largest of their sizes, added
-        // to both bounds.  A set with a case of unknown bounds is always evaluated.
+        // to both bounds (they widen by at most 1e-4 of the largest case per unit of factor, far fewer sets are
+        // added up).  A set with a case of unknown bounds is always evaluated.
         double klein[4] = {0, 0, 0, 0};
         if (metGrenzen) {
             ++stempel;
@@ -1010,7 +1011,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                 const KpRijD& b = rijD[c];
                 if (rijBekend[c]) {
                     bool groot = false;
-                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-7 * grootste[q];
+                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-4 * grootste[q];
                     if (!groot) {
                         for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte[q]);
                         continue;
