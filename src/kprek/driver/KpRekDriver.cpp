@@ -887,9 +887,12 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     d.tabellen = uit.sets.back().tabellen;
                     VulKnoopRijen(d);
                     d.kop = m.gevalKop;
-                    // The chains are copied into one block each; the next case writes its own over the lists.
-                    d.A.vul(m.lijsten.huidigA.get());
-                    d.B.vul(m.lijsten.huidigB.get());
+                    // The chains are copied into one block each for the superposed extremes; the next case writes
+                    // its own over the lists.
+                    if (opties.extremen) {
+                        d.A.vul(m.lijsten.huidigA.get());
+                        d.B.vul(m.lijsten.huidigB.get());
+                    }
                     laatsteWasGeval = true;
                     d.meldingen = gemeld;
                     LastFactoren(m, g, d);
