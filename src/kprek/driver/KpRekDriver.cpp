@@ -588,8 +588,8 @@ struct KpGevalData {
     RekGevalKop kop;
     KpKetenBlok A, B;           // the chains of every bar
     // Node results A in flat rows for the superposed combinations: the three columns a grillage node moves in
-    // (w, rx, ry) where the other three of every node are +0 exactly (their factored sums are +0 then too),
-    // else all six.
+    // (w, rx, ry) where the other three of every node are +0 exactly (their factored sums are +0 then too);
+    // kolommen 6 and no rows: the table is summed.
     std::vector<double> knopen;
     int kolommen = 6;
     bool meldingen = false;     // its load vector gave messages (a combination must repeat them)
