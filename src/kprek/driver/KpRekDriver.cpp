@@ -694,10 +694,29 @@ void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<Kp
         return;
     }
     som.assign(3 * n, 0.0);
-    for (const auto& [c, f] : termen) {
-        const std::vector<double>& bron = gevallen[static_cast<std::size_t>(c)].knopen;
+    double* __restrict u = som.data();
+    std::size_t t = 0;
+    // Four terms a pass where their rows are whole: (((u + f0 b0) + f1 b1) + f2 b2) + f3 b3 is, value by value,
+    // the sum of four passes of one term.
+    auto rij = [&](std::size_t i) -> const std::vector<double>& {
+        return gevallen[static_cast<std::size_t>(termen[i].first)].knopen;
+    };
+    for (; t + 4 <= termen.size(); t += 4) {
+        if (rij(t).size() != som.size() || rij(t + 1).size() != som.size() || rij(t + 2).size() != som.size() ||
+            rij(t + 3).size() != som.size())
+            break;
+        const double* __restrict b0 = rij(t).data();
+        const double* __restrict b1 = rij(t + 1).data();
+        const double* __restrict b2 = rij(t + 2).data();
+        const double* __restrict b3 = rij(t + 3).data();
+        const double f0 = termen[t].second, f1 = termen[t + 1].second, f2 = termen[t + 2].second,
+                     f3 = termen[t + 3].second;
+        for (std::size_t i = 0; i < som.size(); ++i) u[i] = (((u[i] + f0 * b0[i]) + f1 * b1[i]) + f2 * b2[i]) + f3 * b3[i];
+    }
+    for (; t < termen.size(); ++t) {
+        const std::vector<double>& bron = rij(t);
+        const double f = termen[t].second;
         const std::size_t k = std::min(som.size(), bron.size());
-        double* __restrict u = som.data();
         const double* __restrict b = bron.data();
         for (std::size_t i = 0; i < k; ++i) u[i] += f * b[i];
     }
