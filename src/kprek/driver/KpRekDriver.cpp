@@ -989,7 +989,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
     struct KpSetGrens {
         long stempel = 0;
         bool onbekend = false;
-        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
+        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0};
     };
     std::vector<KpSetGrens> sg(nC);
     // The rows of the bar at hand in double precision (valid where the row is known).
@@ -1009,16 +1009,16 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         const KpGevalGrenzen::Rij* rij = metGrenzen ? grenzen.rij.get() + s * nBG : nullptr;
         const char* rijBekend = metGrenzen ? grenzen.bekend.data() + s * nBG : nullptr;
         // The sets' bounds on this bar: sum of factor x the cases' bounds (a negative factor swaps them), with a
-        // margin of 1e-9 x the sum of |factor| x the cases' sizes.  Added case by case over the sets that take
-        // the case.  The cases whose sizes stay below 1e-4 of the bar's largest (a load far away) are not added
+        // margin of 1e-9 x the sum of the set's |factors| x the bar's largest case size (at least the sum of
+        // |factor| x the cases' sizes, far above the rounding of ten terms).  Added case by case over the sets
+        // that take the case.  The cases whose sizes stay below 1e-4 of the bar's largest (a load far away) are not added
         // one by one: together they add at most the sum of a set's |factors| x the largest of their sizes, added
         // to both bounds (they widen by at most 1e-4 of the largest case per unit of factor, far fewer sets are
         // added up).  A set with a case of unknown bounds is always evaluated.
-        double klein[4] = {0, 0, 0, 0};
+        double klein[4] = {0, 0, 0, 0}, grootste[4] = {0, 0, 0, 0};
         if (metGrenzen) {
             ++stempel;
             // The bar's rows in double precision with their sizes, once per bar.
-            double grootste[4] = {0, 0, 0, 0};
             for (std::size_t c = 0; c < nBG; ++c) {
                 if (!rijBekend[c]) continue;
                 KpRijD& d = rijD[c];
@@ -1048,11 +1048,9 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                     }
                     const double* bl = f >= 0 ? b.lo : b.hi;
                     const double* bh = f >= 0 ? b.hi : b.lo;
-                    const double af = std::fabs(f);
                     for (int q = 0; q < 4; ++q) {
                         g.lo[q] += f * bl[q];
                         g.hi[q] += f * bh[q];
-                        g.grootte[q] += af * b.grootte[q];
                     }
                 }
             }
@@ -1064,8 +1062,9 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             KpGrens gt[4];
             for (int q = 0; q < 4; ++q) {
                 const double rest = somFactoren[i] * klein[q];
-                gt[q].lo = g.lo[q] - rest - 1e-9 * (g.grootte[q] + rest);
-                gt[q].hi = g.hi[q] + rest + 1e-9 * (g.grootte[q] + rest);
+                const double marge = 1e-9 * (somFactoren[i] * grootste[q] + rest);
+                gt[q].lo = g.lo[q] - rest - marge;
+                gt[q].hi = g.hi[q] + rest + marge;
             }
             return KanWijzigen(e, gt, sets[i].set);
         };
