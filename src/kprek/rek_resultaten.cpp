@@ -47,6 +47,33 @@ void RekNodeEnvelopeUpdate(RekenModel& m, int soort) {
   }
 }
 
+namespace {
+
+// Kind 0 of the node envelopes as RekNodeEnvelopeUpdate makes it from no envelope: per node of the model its
+// own values as minimum and maximum (nodes beyond the table: no record), written over the previous case's.
+void eigenKnoopOmhullende(RekenModel& m) {
+  RekResultaatLijsten::KnoopOmhullende& o = m.lijsten.knoopOmhullende[0];
+  const std::size_t nK = static_cast<std::size_t>(std::max(0, m.aantalKnopen()));
+  for (int ab = 0; ab < 2; ++ab) {
+    const std::vector<RekKnoopResultaat>& bron = ab == 0 ? m.knoopResA : m.knoopResB;
+    std::vector<RekKnoopResultaatMinMax>& doel = ab == 0 ? o.A : o.B;
+    doel.resize(nK);
+    for (std::size_t i = 0; i < nK; ++i) {
+      RekKnoopResultaatMinMax& d = doel[i];
+      if (i >= bron.size()) {
+        d = RekKnoopResultaatMinMax{};
+        continue;
+      }
+      d.knoop = static_cast<int32_t>(i + 1);
+      d.min = bron[i].v;
+      d.max = bron[i].v;
+      d.gezet = true;
+    }
+  }
+}
+
+}  // namespace
+
 void RekCaseChecks(RekContext& ctx, RekenModel& m, int g, bool controles) {
   const int nK = std::min(m.aantalKnopen(), static_cast<int>(m.knoopResA.size()));
   double maxW = 0, maxRot = 0;
@@ -154,9 +181,9 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
     m.knoopResBPerGeval[g] = m.knoopResB;
   }
   m.status = g + 1;
-  // Node envelopes: the case's own kind 0, and the combination type of a combination.
-  m.lijsten.knoopOmhullende[0] = {};
-  RekNodeEnvelopeUpdate(m, 0);
+  // Node envelopes: the case's own kind 0 (over the previous case's, its storage kept: the envelope of one case
+  // is its own values), and the combination type of a combination.
+  eigenKnoopOmhullende(m);
   if (g >= m.aantalGevallen() && g - m.aantalGevallen() < m.aantalKombinaties()) {
     const int type = m.kombinaties[g - m.aantalGevallen()].type;
     if (type >= 1 && type <= 10) RekNodeEnvelopeUpdate(m, type);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "KpRekBelSituaties.h"
 #include "KpRekKern.h"
@@ -19,21 +20,104 @@ using namespace kprek;
 
 namespace {
 
+// A chain of one bar: the points of its list (er: the bar has a list, which may be empty).
+struct KpKeten {
+    const RekResultPoint* p = nullptr;
+    int n = 0;
+    bool er = false;
+    KpKeten() = default;
+    explicit KpKeten(const RekLijst& k) : p(k.data()), n(static_cast<int>(k.size())), er(true) {}
+    const RekResultPoint* begin() const { return p; }
+    const RekResultPoint* end() const { return p + n; }
+};
+
 // Value of a family-3/4 chain at chain position x and level n (0 outside the chain).
-double KetenWaarde(RekContext& ctx, const RekLijst& k, double x, int n, int fam) {
-    if (k.empty()) return 0;
+double KetenWaarde(RekContext& ctx, KpKeten k, double x, int n, int fam) {
+    if (k.n == 0) return 0;
     int idx = 0, st = 0;
-    RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x, st);
+    RekChainLocate(k.p, k.n, idx, x, st);
     if (idx == 0) {
         // Just outside by rounding: the nearest end.
-        const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
-        RekChainLocate(k.data(), static_cast<int>(k.size()), idx, x <= 0 ? 1e-12 : L - 1e-12 * (1 + L), st);
+        const double L = RekChainLength(k.p, k.n);
+        RekChainLocate(k.p, k.n, idx, x <= 0 ? 1e-12 : L - 1e-12 * (1 + L), st);
         if (idx == 0) return 0;
     }
     double v = 0;
-    RekResultPointValue(ctx, k[static_cast<std::size_t>(std::abs(idx) - 1)], n, fam, x, v);
+    RekResultPointValue(ctx, k.p[std::abs(idx) - 1], n, fam, x, v);
     return v;
 }
+double KetenWaarde(RekContext& ctx, const RekLijst& k, double x, int n, int fam) {
+    return KetenWaarde(ctx, KpKeten(k), x, n, fam);
+}
+
+// The chains of every bar of a load case in one block (the case's lists are written over by the next case).  A
+// point keeps the fields that a chain's values, its location and its length are made of (the identifiers and
+// carried values stay behind): a bar's chain is made again from them exactly (volledig).
+struct KpKetenBlok {
+    struct Punt {
+        double start, lengte, oorsprong, verschuiving, c[8], thermisch;
+        int32_t RI, Omh;
+    };
+    std::vector<Punt> punten;
+    std::vector<int> begin;  // per bar its first point; one more at the end
+    std::vector<char> er;    // per bar: it has a list
+    void vul(const RekLijstArray* a) {
+        punten.clear();
+        begin.clear();
+        er.clear();
+        if (!a) return;
+        std::size_t n = 0;
+        for (const std::optional<RekLijst>& l : *a) n += l ? l->size() : 0;
+        punten.reserve(n);
+        begin.reserve(a->size() + 1);
+        er.reserve(a->size());
+        for (const std::optional<RekLijst>& l : *a) {
+            begin.push_back(static_cast<int>(punten.size()));
+            er.push_back(l ? 1 : 0);
+            if (!l) continue;
+            for (const RekResultPoint& p : *l) {
+                Punt& q = punten.emplace_back();
+                q.start = p.start;
+                q.lengte = p.lengte;
+                q.oorsprong = p.oorsprong;
+                q.verschuiving = p.verschuiving;
+                std::copy(std::begin(p.c), std::end(p.c), std::begin(q.c));
+                q.thermisch = p.thermisch;
+                q.RI = p.RI;
+                q.Omh = p.Omh;
+            }
+        }
+        begin.push_back(static_cast<int>(punten.size()));
+    }
+    bool heeft(std::size_t s) const { return s < er.size() && er[s]; }
+    // The chain of bar s into uit (its storage kept); false when the bar has no list.
+    bool volledig(std::size_t s, RekLijst& uit) const {
+        uit.clear();
+        if (!heeft(s)) return false;
+        for (int i = begin[s]; i < begin[s + 1]; ++i) {
+            const Punt& q = punten[static_cast<std::size_t>(i)];
+            RekResultPoint& p = uit.emplace_back();
+            p.start = q.start;
+            p.lengte = q.lengte;
+            p.oorsprong = q.oorsprong;
+            p.verschuiving = q.verschuiving;
+            std::copy(std::begin(q.c), std::end(q.c), std::begin(p.c));
+            p.thermisch = q.thermisch;
+            p.RI = q.RI;
+            p.Omh = q.Omh;
+        }
+        return true;
+    }
+    // RekChainLength of bar s's chain.
+    double lengte(std::size_t s) const {
+        double e = 0;
+        for (int i = begin[s]; i < begin[s + 1] && i - begin[s] < REK_MAX_PUNTEN; ++i) {
+            const Punt& q = punten[static_cast<std::size_t>(i)];
+            e = q.oorsprong + q.start + q.lengte;
+        }
+        return e;
+    }
+};
 
 // An equal value of an earlier set replaces the extreme too, so that the extremes do not depend on the order in
 // which sets are taken (the superposed combinations are taken bar by bar).
@@ -152,15 +236,11 @@ bool KanWijzigen(const KpBalkExtremen& e, const KpGrens (&g)[4], int set) {
     return false;
 }
 
-// The chains of one bar of a set: its own (a solved set) or the factored load cases (a combination by
-// superposition).
-struct KpStaafKetens {
-    const RekLijst* A = nullptr;  // family 3
-    const RekLijst* B = nullptr;  // family 4
-};
+// The chains of one term of a combination by superposition on one bar (where its sum is not polynomial).
 struct KpTermKetens {
     double factor = 0;
-    KpStaafKetens k;
+    KpKeten A, B;             // family 3, family 4
+    RekLijst lijstA, lijstB;  // a load case's chains made again from its block
 };
 
 // The monomials of one case's chain of one family on one bar: per stretch its end (chain position) and the
@@ -171,13 +251,13 @@ struct KpKetenMonomen {
     double oorsprong = 0;
     std::vector<double> einden;
     std::vector<std::array<double, 28>> a;  // per stretch a[(n - 1) * 7 + c]
-    void maak(const RekLijst* k, int fam) {
+    void maak(KpKeten k, int fam) {
         polynoom = eenOorsprong = true;
         einden.clear();
         a.clear();
-        if (!k) return;
+        if (!k.er) return;
         const int niveaus = fam == 4 ? 1 : 4;
-        for (const RekResultPoint& p : *k) {
+        for (const RekResultPoint& p : k) {
             if (p.lineair() || p.gebed()) {
                 polynoom = false;
                 return;
@@ -352,8 +432,8 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         if (!KanWijzigen(e, gt, set)) continue;
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
         // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
-        mA.maak(&k, 3);
-        mB.maak(kt, 4);
+        mA.maak(KpKeten(k), 3);
+        mB.maak(kt ? KpKeten(*kt) : KpKeten(), 4);
         termen4[0].k = kt ? &mB : nullptr;
         if (som3.bouw(termen3, 3) && (!kt || som4.bouw(termen4, 4))) {
             StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
@@ -401,12 +481,27 @@ struct KpSuperSet {
     int set = 0;
     std::vector<std::pair<int, double>> termen;
 };
+// A bound held in single precision, rounded outward (lo down, hi up): it still holds the double bound.
+float NaarBeneden(double x) {
+    float f = static_cast<float>(x);
+    if (static_cast<double>(f) > x) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    return f;
+}
+float NaarBoven(double x) {
+    float f = static_cast<float>(x);
+    if (static_cast<double>(f) < x) f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    return f;
+}
+
 // The load cases' bounds bar by bar (row s * nBG + c), as the combinations add them up: a bar's combinations
 // visit one bar's rows while they are at hand.  The bounds are kept with the model sign applied (as MetTeken),
-// each with its size max(|lo|, |hi|) for the margin of a sum.
+// in single precision rounded outward (a row is a third of the doubles' pages; every bound only decides which
+// sets are evaluated, so a wider one changes no result), each with its size max(|lo|, |hi|) for the margin of a
+// sum.  A bound beyond the single range makes the row unknown (its sets are evaluated).
 struct KpGevalGrenzen {
     struct Rij {
-        double lo[4], hi[4], grootte[4];
+        float lo[4], hi[4];
+        double grootte(int q) const { return std::max(std::fabs(double{lo[q]}), std::fabs(double{hi[q]})); }
     };
     std::size_t nBG = 0, nS = 0;
     std::unique_ptr<Rij[]> rij;  // a row is read only where bekend is 1 (the rows are not cleared first)
@@ -418,18 +513,20 @@ struct KpGevalGrenzen {
         bekend.assign(nS * n, 0);
     }
     void zet(std::size_t c, const KpCaseGrenzen& g) {
+        constexpr double kGrens = std::numeric_limits<float>::max();
         for (std::size_t s = 0; s < g.size() && s < nS; ++s) {
             Rij& r = rij[s * nBG + c];
             bool alle = true;
             for (std::size_t q = 0; q < 4; ++q) alle = alle && g[s][q].bekend();
+            KpGrens gt[4];
+            if (alle) MetTeken(g[s], gt);
+            for (std::size_t q = 0; q < 4 && alle; ++q)
+                alle = std::fabs(gt[q].lo) <= kGrens && std::fabs(gt[q].hi) <= kGrens;
             bekend[s * nBG + c] = alle ? 1 : 0;
             if (!alle) continue;
-            KpGrens gt[4];
-            MetTeken(g[s], gt);
             for (std::size_t q = 0; q < 4; ++q) {
-                r.lo[q] = gt[q].lo;
-                r.hi[q] = gt[q].hi;
-                r.grootte[q] = std::max(std::fabs(gt[q].lo), std::fabs(gt[q].hi));
+                r.lo[q] = NaarBeneden(gt[q].lo);
+                r.hi[q] = NaarBoven(gt[q].hi);
             }
         }
     }
@@ -489,8 +586,12 @@ namespace {
 struct KpGevalData {
     std::shared_ptr<const KpSetTabellen> tabellen;
     RekGevalKop kop;
-    RekLijstArrayPtr A, B;      // the chains of every bar
-    std::vector<double> knopen; // node results A, six values a node in a row
+    KpKetenBlok A, B;           // the chains of every bar
+    // Node results A in flat rows for the superposed combinations: the three columns a grillage node moves in
+    // (w, rx, ry) where the other three of every node are +0 exactly (their factored sums are +0 then too);
+    // kolommen 6 and no rows: the table is summed.
+    std::vector<double> knopen;
+    int kolommen = 6;
     bool meldingen = false;     // its load vector gave messages (a combination must repeat them)
     double minLast = 1e300;     // smallest |factor| of a bar load taken in
     double maxVervallen = 0;    // largest |factor| of a bar load left out (at most 1e-4)
@@ -546,8 +647,28 @@ bool SuperpositieTermen(const RekenModel& m, int k, const std::vector<KpGevalDat
     return true;
 }
 
+// The columns of node results A that a grillage node moves in: w, rx, ry (rek_kernel.h).
+constexpr std::size_t kKnoopKolom[3] = {2, 3, 4};
+
+// The node results A of case d in its flat rows: w, rx, ry of every node where its other columns are +0 exactly.
+void VulKnoopRijen(KpGevalData& d) {
+    const std::vector<RekKnoopResultaat>& t = d.tabellen->knopen;
+    bool drie = true;
+    for (const RekKnoopResultaat& r : t)
+        for (std::size_t j : {0u, 1u, 5u}) drie = drie && r.v[j] == 0 && !std::signbit(r.v[j]);
+    d.kolommen = drie ? 3 : 6;
+    d.knopen.clear();
+    if (!drie) return;  // summed from the table
+    d.knopen.resize(3 * t.size());
+    double* u = d.knopen.data();
+    for (const RekKnoopResultaat& r : t)
+        for (std::size_t j : kKnoopKolom) *u++ = r.v[j];
+}
+
 // The node results A of a superposed combination (for its header and checks): the factored sum over the terms,
-// value by value in term order, summed in the flat rows of the cases (som: work list).
+// value by value in term order (as KpResultaatSet::knopen sums them).  Where every term's case has its other
+// columns +0, only w, rx and ry are summed, in the flat rows of the cases (som: work list): the sums of the others
+// are +0 (+0 plus f x +0 or -0 stays +0).  Otherwise the cases' tables are summed column by column.
 void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<KpGevalData>& gevallen,
                        const std::vector<std::pair<int, double>>& termen, int g, std::vector<double>& som) {
     if (termen.empty()) {
@@ -556,20 +677,51 @@ void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<Kp
     }
     const std::vector<RekKnoopResultaat>& eerste = gevallen[static_cast<std::size_t>(termen[0].first)].tabellen->knopen;
     const std::size_t n = eerste.size();
-    som.assign(6 * n, 0.0);
-    for (const auto& [c, f] : termen) {
-        const std::vector<double>& bron = gevallen[static_cast<std::size_t>(c)].knopen;
-        const std::size_t k = std::min(som.size(), bron.size());
-        double* __restrict u = som.data();
-        const double* __restrict b = bron.data();
-        for (std::size_t i = 0; i < k; ++i) u[i] += f * b[i];
-    }
+    bool drie = true;
+    for (const auto& [c, f] : termen) drie = drie && gevallen[static_cast<std::size_t>(c)].kolommen == 3;
     uit.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         uit[i].geval = g + 1;
         uit[i].knoop = eerste[i].knoop;
-        for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] = som[6 * i + j];
+        uit[i].v = {0, 0, 0, 0, 0, 0};
     }
+    if (!drie) {
+        for (const auto& [c, f] : termen) {
+            const std::vector<RekKnoopResultaat>& bron = gevallen[static_cast<std::size_t>(c)].tabellen->knopen;
+            for (std::size_t i = 0; i < n && i < bron.size(); ++i)
+                for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] += f * bron[i].v[j];
+        }
+        return;
+    }
+    som.assign(3 * n, 0.0);
+    double* __restrict u = som.data();
+    std::size_t t = 0;
+    // Four terms a pass where their rows are whole: (((u + f0 b0) + f1 b1) + f2 b2) + f3 b3 is, value by value,
+    // the sum of four passes of one term.
+    auto rij = [&](std::size_t i) -> const std::vector<double>& {
+        return gevallen[static_cast<std::size_t>(termen[i].first)].knopen;
+    };
+    for (; t + 4 <= termen.size(); t += 4) {
+        if (rij(t).size() != som.size() || rij(t + 1).size() != som.size() || rij(t + 2).size() != som.size() ||
+            rij(t + 3).size() != som.size())
+            break;
+        const double* __restrict b0 = rij(t).data();
+        const double* __restrict b1 = rij(t + 1).data();
+        const double* __restrict b2 = rij(t + 2).data();
+        const double* __restrict b3 = rij(t + 3).data();
+        const double f0 = termen[t].second, f1 = termen[t + 1].second, f2 = termen[t + 2].second,
+                     f3 = termen[t + 3].second;
+        for (std::size_t i = 0; i < som.size(); ++i) u[i] = (((u[i] + f0 * b0[i]) + f1 * b1[i]) + f2 * b2[i]) + f3 * b3[i];
+    }
+    for (; t < termen.size(); ++t) {
+        const std::vector<double>& bron = rij(t);
+        const double f = termen[t].second;
+        const std::size_t k = std::min(som.size(), bron.size());
+        const double* __restrict b = bron.data();
+        for (std::size_t i = 0; i < k; ++i) u[i] += f * b[i];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < 3; ++j) uit[i].v[kKnoopKolom[j]] = som[3 * i + j];
 }
 
 }  // namespace
@@ -691,6 +843,9 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             if (opties.extremen) grenzen.begin(m.staven.size(), static_cast<std::size_t>(nBG));
             std::vector<std::pair<int, double>> termen;
             std::vector<KpSuperSet> uitgesteld;  // superposed combinations whose extremes follow, bar by bar
+            // The current lists after a load case are its own until the next set is solved; a run that ends there
+            // leaves none (as the model's lists of a load case that moved on).
+            bool laatsteWasGeval = false;
             for (int g = 0; g < nSets; ++g) {
                 if (!volgendeSet(g, nSets)) {
                     rc = REK_AFGEBROKEN;
@@ -709,14 +864,14 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                         kop.totaal2 += f * k.totaal2;
                         for (int i = 0; i < 3; ++i) kop.somKracht[static_cast<std::size_t>(i)] += f * k.somKracht[static_cast<std::size_t>(i)];
                     }
-                    for (const RekKnoopResultaat& r : m.knoopResA)
+                    bool eindig = true;  // acted on after the checks, as a solved set
+                    for (const RekKnoopResultaat& r : m.knoopResA) {
                         for (std::size_t i = 0; i < 3; ++i)
                             kop.maxTranslatie[i] = std::max(kop.maxTranslatie[i], std::fabs(r.v[i]));
+                        for (double v : r.v) eindig = eindig & std::isfinite(v);
+                    }
                     RekCaseChecks(ctx, m, g, an.controles);
                     m.status = g + 1;
-                    bool eindig = true;
-                    for (const auto& r : m.knoopResA)
-                        for (double v : r.v) eindig = eindig && std::isfinite(v);
                     if (!eindig) {
                         ctx.melding(0, "Rekenmodel", RekCaseLabel(m, g) + ": de resultaten bevatten een getal dat niet eindig is.");
                         rc = REK_NIET_EINDIG;
@@ -735,6 +890,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 const bool gemeld = ctx.meldingen.size() != voor;
                 for (int e : vast) rhs[static_cast<std::size_t>(e)] = 0.0;
                 RekBandSolve(band, rhs.data());
+                laatsteWasGeval = false;
                 rc = RekAfterCase(ctx, m, werk, g, rhs, opl.positie(), inactief, an.controles);
                 bool eindig = true;
                 for (double v : rhs) eindig = eindig && std::isfinite(v);
@@ -748,13 +904,15 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     naGeval(g, opties.extremen ? &caseGrenzen : nullptr);
                     if (opties.extremen) grenzen.zet(static_cast<std::size_t>(g), caseGrenzen);
                     d.tabellen = uit.sets.back().tabellen;
-                    d.knopen.resize(6 * d.tabellen->knopen.size());
-                    for (std::size_t i = 0; i < d.tabellen->knopen.size(); ++i)
-                        for (std::size_t j = 0; j < 6; ++j) d.knopen[6 * i + j] = d.tabellen->knopen[i].v[j];
+                    VulKnoopRijen(d);
                     d.kop = m.gevalKop;
-                    // The chains move over; the next case builds new ones.
-                    d.A = std::move(m.lijsten.huidigA);
-                    d.B = std::move(m.lijsten.huidigB);
+                    // The chains are copied into one block each for the superposed extremes; the next case writes
+                    // its own over the lists.
+                    if (opties.extremen) {
+                        d.A.vul(m.lijsten.huidigA.get());
+                        d.B.vul(m.lijsten.huidigB.get());
+                    }
+                    laatsteWasGeval = true;
                     d.meldingen = gemeld;
                     LastFactoren(m, g, d);
                     d.geldig = true;
@@ -763,6 +921,10 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 }
             }
             if (rc == REK_OK && !uitgesteld.empty()) ExtremenSuperpositie(ctx, m, uitgesteld, gevallen, grenzen, uit.balken);
+            if (laatsteWasGeval) {
+                m.lijsten.huidigA.reset();
+                m.lijsten.huidigB.reset();
+            }
             uit.code = rc;
             meldingen();
             return uit;
@@ -809,6 +971,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                           std::vector<KpBalkExtremen>& uit) {
     const std::size_t nBG = gevallen.size(), nS = m.staven.size(), nC = sets.size();
     std::vector<KpTermKetens> kt;
+    RekLijst werkA, werkB;  // a case's chains of the bar at hand, made again for its monomials
     std::vector<KpTermMonomen> t3, t4;
     KpSomKeten som3, som4;
     // Per case the monomials of its chains on the bar at hand, made when a combination first needs them.
@@ -826,9 +989,14 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
     struct KpSetGrens {
         long stempel = 0;
         bool onbekend = false;
-        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0}, grootte[4] = {0, 0, 0, 0};
+        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0};
     };
     std::vector<KpSetGrens> sg(nC);
+    // The rows of the bar at hand in double precision (valid where the row is known).
+    struct KpRijD {
+        double lo[4], hi[4], grootte[4];
+    };
+    std::vector<KpRijD> rijD(nBG);
     const KpSetGrens nulGrens{};  // a set that no case of the bar reaches
     long stempel = 0;
     for (std::size_t s = 0; s < nS; ++s) {
@@ -841,22 +1009,31 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         const KpGevalGrenzen::Rij* rij = metGrenzen ? grenzen.rij.get() + s * nBG : nullptr;
         const char* rijBekend = metGrenzen ? grenzen.bekend.data() + s * nBG : nullptr;
         // The sets' bounds on this bar: sum of factor x the cases' bounds (a negative factor swaps them), with a
-        // margin of 1e-9 x the sum of |factor| x the cases' sizes.  Added case by case over the sets that take
-        // the case.  The cases whose sizes stay below 1e-7 of the bar's largest (a load far away) are not added
+        // margin of 1e-9 x the sum of the set's |factors| x the bar's largest case size (at least the sum of
+        // |factor| x the cases' sizes, far above the rounding of ten terms).  Added case by case over the sets
+        // that take the case.  The cases whose sizes stay below 1e-4 of the bar's largest (a load far away) are not added
         // one by one: together they add at most the sum of a set's |factors| x the largest of their sizes, added
-        // to both bounds.  A set with a case of unknown bounds is always evaluated.
-        double klein[4] = {0, 0, 0, 0};
+        // to both bounds (they widen by at most 1e-4 of the largest case per unit of factor, far fewer sets are
+        // added up).  A set with a case of unknown bounds is always evaluated.
+        double klein[4] = {0, 0, 0, 0}, grootste[4] = {0, 0, 0, 0};
         if (metGrenzen) {
             ++stempel;
-            double grootste[4] = {0, 0, 0, 0};
-            for (std::size_t c = 0; c < nBG; ++c)
-                if (rijBekend[c])
-                    for (int q = 0; q < 4; ++q) grootste[q] = std::max(grootste[q], rij[c].grootte[q]);
+            // The bar's rows in double precision with their sizes, once per bar.
             for (std::size_t c = 0; c < nBG; ++c) {
-                const KpGevalGrenzen::Rij& b = rij[c];
+                if (!rijBekend[c]) continue;
+                KpRijD& d = rijD[c];
+                for (int q = 0; q < 4; ++q) {
+                    d.lo[q] = rij[c].lo[q];
+                    d.hi[q] = rij[c].hi[q];
+                    d.grootte[q] = rij[c].grootte(q);
+                    grootste[q] = std::max(grootste[q], d.grootte[q]);
+                }
+            }
+            for (std::size_t c = 0; c < nBG; ++c) {
+                const KpRijD& b = rijD[c];
                 if (rijBekend[c]) {
                     bool groot = false;
-                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-7 * grootste[q];
+                    for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-4 * grootste[q];
                     if (!groot) {
                         for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte[q]);
                         continue;
@@ -871,11 +1048,9 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                     }
                     const double* bl = f >= 0 ? b.lo : b.hi;
                     const double* bh = f >= 0 ? b.hi : b.lo;
-                    const double af = std::fabs(f);
                     for (int q = 0; q < 4; ++q) {
                         g.lo[q] += f * bl[q];
                         g.hi[q] += f * bh[q];
-                        g.grootte[q] += af * b.grootte[q];
                     }
                 }
             }
@@ -887,8 +1062,9 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             KpGrens gt[4];
             for (int q = 0; q < 4; ++q) {
                 const double rest = somFactoren[i] * klein[q];
-                gt[q].lo = g.lo[q] - rest - 1e-9 * (g.grootte[q] + rest);
-                gt[q].hi = g.hi[q] + rest + 1e-9 * (g.grootte[q] + rest);
+                const double marge = 1e-9 * (somFactoren[i] * grootste[q] + rest);
+                gt[q].lo = g.lo[q] - rest - marge;
+                gt[q].hi = g.hi[q] + rest + marge;
             }
             return KanWijzigen(e, gt, sets[i].set);
         };
@@ -896,42 +1072,50 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             if (!kanWijzigen(i)) continue;
             // The set's values along the bar: the factored sums of the cases'.
             const int set = sets[i].set;
-            kt.clear();
             t3.clear();
             t4.clear();
-            const RekLijst* eerste = nullptr;
+            int eerste = -1;  // the first term's case with a list of family 3
             bool torsie = false;
             for (const auto& [c, f] : sets[i].termen) {
                 const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
-                KpTermKetens t;
-                t.factor = f;
-                if (d.A && s < d.A->size() && (*d.A)[s]) t.k.A = &*(*d.A)[s];
-                if (d.B && s < d.B->size() && (*d.B)[s]) t.k.B = &*(*d.B)[s];
-                if (!eerste && t.k.A) eerste = t.k.A;
-                torsie = torsie || t.k.B;
-                kt.push_back(t);
+                const bool heeftA = d.A.heeft(s), heeftB = d.B.heeft(s);
+                if (eerste < 0 && heeftA) eerste = c;
+                torsie = torsie || heeftB;
                 const std::size_t cc = static_cast<std::size_t>(c);
                 if (!gemaakt[cc]) {
-                    mA[cc].maak(t.k.A, 3);
-                    mB[cc].maak(t.k.B, 4);
+                    mA[cc].maak(d.A.volledig(s, werkA) ? KpKeten(werkA) : KpKeten(), 3);
+                    mB[cc].maak(d.B.volledig(s, werkB) ? KpKeten(werkB) : KpKeten(), 4);
                     gemaakt[cc] = 1;
                 }
-                t3.push_back({f, t.k.A ? &mA[cc] : nullptr});
-                t4.push_back({f, t.k.B ? &mB[cc] : nullptr});
+                t3.push_back({f, heeftA ? &mA[cc] : nullptr});
+                t4.push_back({f, heeftB ? &mB[cc] : nullptr});
             }
-            if (!eerste) continue;
-            const double L = RekChainLength(eerste->data(), static_cast<int>(eerste->size()));
+            if (eerste < 0) continue;
+            const double L = gevallen[static_cast<std::size_t>(eerste)].A.lengte(s);
             if (som3.bouw(t3, 3) && (!torsie || som4.bouw(t4, 4))) {
                 StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); },
                               L, torsie, st.posInBalk, set, e);
                 continue;
             }
+            // Not polynomial: the terms' chains made again, their values summed.
+            kt.clear();
+            for (const auto& [c, f] : sets[i].termen) {
+                const KpGevalData& d = gevallen[static_cast<std::size_t>(c)];
+                KpTermKetens& t = kt.emplace_back();
+                t.factor = f;
+                t.A.er = d.A.volledig(s, t.lijstA);
+                t.B.er = d.B.volledig(s, t.lijstB);
+            }
+            for (KpTermKetens& t : kt) {
+                if (t.A.er) t.A = KpKeten(t.lijstA);
+                if (t.B.er) t.B = KpKeten(t.lijstB);
+            }
             StaafExtremen(
                 [&](double x, int n, int fam) {
                     double v = 0;
                     for (const KpTermKetens& t : kt) {
-                        const RekLijst* k = fam == 4 ? t.k.B : t.k.A;
-                        if (k) v += t.factor * KetenWaarde(ctx, *k, x, n, fam);
+                        const KpKeten& k = fam == 4 ? t.B : t.A;
+                        if (k.er) v += t.factor * KetenWaarde(ctx, k, x, n, fam);
                     }
                     return v;
                 },

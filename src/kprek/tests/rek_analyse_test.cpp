@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -747,7 +748,8 @@ std::vector<uint8_t> opgeslagen(const RekLijstArray& a) {
 TEST(RekAnalyse, ResultBlockZeroHoldsTheCaseJustAnalysedAfterAnyEarlierCase) {
   // Block 0 keeps its lists' storage from case to case: after every case of a sequence (lists growing and
   // shrinking, a stray list array in another slot) it holds exactly the lists of a fresh analysis of that case
-  // alone, the current lists, and nothing else.
+  // alone, the current lists, and nothing else.  The case's own node envelope (kind 0), written over the
+  // previous one (here also over stray records), equals the fresh analysis's bit for bit.
   Bouwer b;
   bouwGebedEnVeren(b);
   RekAnalyse warm(b.ctx, b.m);
@@ -756,6 +758,7 @@ TEST(RekAnalyse, ResultBlockZeroHoldsTheCaseJustAnalysedAfterAnyEarlierCase) {
   for (int g : {0, 1, 2, 3, 1, 0, 3, 2}) {
     SCOPED_TRACE(g);
     b.m.lijsten.blok[0].slot[3] = std::make_unique<RekLijstArray>(2, RekLijst(3));
+    b.m.lijsten.knoopOmhullende[0].B.resize(b.m.knopen.size() + 3, RekKnoopResultaatMinMax{7, {1, 2}, {3}, true});
     ASSERT_EQ(warm.berekenGeval(g), REK_OK);
     Bouwer vers;
     bouwGebedEnVeren(vers);
@@ -775,6 +778,18 @@ TEST(RekAnalyse, ResultBlockZeroHoldsTheCaseJustAnalysedAfterAnyEarlierCase) {
       if (s == 0) {
         kleinste = std::min(kleinste, punten.size());
         grootste = std::max(grootste, punten.size());
+      }
+    }
+    for (int ab = 0; ab < 2; ++ab) {
+      const auto& w = ab == 0 ? b.m.lijsten.knoopOmhullende[0].A : b.m.lijsten.knoopOmhullende[0].B;
+      const auto& v = ab == 0 ? vers.m.lijsten.knoopOmhullende[0].A : vers.m.lijsten.knoopOmhullende[0].B;
+      ASSERT_EQ(w.size(), v.size());
+      ASSERT_EQ(w.size(), b.m.knopen.size());
+      for (std::size_t i = 0; i < w.size(); ++i) {
+        EXPECT_EQ(w[i].knoop, v[i].knoop);
+        EXPECT_EQ(w[i].gezet, v[i].gezet);
+        EXPECT_EQ(std::memcmp(w[i].min.data(), v[i].min.data(), sizeof w[i].min), 0) << ab << " " << i;
+        EXPECT_EQ(std::memcmp(w[i].max.data(), v[i].max.data(), sizeof w[i].max), 0) << ab << " " << i;
       }
     }
   }

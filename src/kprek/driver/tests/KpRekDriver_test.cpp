@@ -461,3 +461,77 @@ TEST(KpRekDriverSuperpositie, ExtremesOfManyCombinationsEqualSolvedOnes) {
                 }
     }
 }
+
+// The node results of a superposed combination are summed in the cases' flat rows of w, rx and ry: the header's
+// largest translations, and the model's node results after a run that ends with a superposed combination, equal
+// the factored sums of the cases' full tables (KpResultaatSet::knopen, column by column in term order) bit for
+// bit, for combinations with negative factors, repeated cases and one term.
+TEST(KpRekDriverSuperpositie, NodeSumsOfCombinationsEqualTheCasesTablesSummed) {
+    struct Layout {
+        std::vector<std::vector<std::pair<int, double>>> kombinaties;
+    } layouts[] = {
+        {{{{0, 1.35}, {1, 1.5}, {2, 1.05}}, {{0, 1.0}, {2, -0.5}}, {{1, 1.2}, {2, 0.7}, {1, 2.0}}}},
+        {{{{2, -1.1}}, {{0, 0.9}, {1, -0.3}, {2, 1.7}, {0, 1.0}}}},
+    };
+    for (const Layout& l : layouts) {
+        KpModel model;
+        Rooster r{model};
+        SteunpuntType veer{};
+        veer.Ztranslation.Type = 2;
+        veer.Ztranslation.Spring = 7000.0f;
+        SteunpuntType_ZoekOfVoegToe(model, veer);
+        std::vector<int> balken;
+        for (int j = 0; j < 3; ++j) {
+            const int b = r.Balk(0, 2.5 * j, 8, 2.5 * j);
+            balken.push_back(b);
+            for (int i = 0; i <= 8; i += 4) r.Steunpunt(b, i, i == 4 ? 2 : 1);
+        }
+        const int y = r.Balk(2, 0, 2, 5.0);
+        int g[3];
+        for (int i = 0; i < 3; ++i) g[i] = r.Geval(("LG" + std::to_string(i + 1)).c_str(), i == 0 ? -1.0 : 0.0);
+        r.Last(balken[0], g[0], 1, -4, 0, 8);
+        r.Last(balken[1], g[1], 8, -12, 2.7);
+        r.Last(y, g[1], 1, -3, 1, 4);
+        r.Last(balken[2], g[2], 8, -20, 5.1);
+        for (const auto& k : l.kombinaties) {
+            std::vector<std::pair<int, double>> termen;
+            for (const auto& [c, f] : k) termen.emplace_back(g[c], f);
+            LoadCombination& lc = *model.g_pCombinaties->At<LoadCombination>(r.Combinatie({}));
+            for (std::size_t t = 0; t < termen.size(); ++t) {
+                lc.Sets[t].LoadCaseID = static_cast<int16_t>(termen[t].first + 1);
+                lc.Sets[t].Factor = termen[t].second;
+            }
+            lc.NumberOfSets = static_cast<int16_t>(termen.size());
+        }
+        for (int i = 0; i < GetAantalBalken(model); ++i) BepaalVeldenVanBalk(model, i, 0);
+        const KpAnalyse a = KpAnaliseerProject(model);
+        ASSERT_EQ(a.code, 0);
+        ASSERT_TRUE(a.sets.back().gesuperponeerd());
+        for (const KpResultaatSet& s : a.sets) {
+            if (!s.gesuperponeerd()) continue;
+            SCOPED_TRACE(s.label);
+            const std::vector<kprek::RekKnoopResultaat> k = s.knopen();
+            for (std::size_t c = 0; c < 3; ++c) {
+                double grootste = 0;
+                for (const auto& n : k) grootste = std::max(grootste, std::fabs(n.v[c]));
+                EXPECT_EQ(s.kop.maxTranslatie[c], grootste) << c;
+            }
+        }
+        // The run's last solved set is a load case: the model keeps no current lists (they moved on with the
+        // case), and block 0 holds that case's.
+        EXPECT_FALSE(a.conversie.model->lijsten.huidigA);
+        EXPECT_FALSE(a.conversie.model->lijsten.huidigB);
+        EXPECT_TRUE(a.conversie.model->lijsten.blok[0].slot[0]);
+        const std::vector<kprek::RekKnoopResultaat> laatste = a.sets.back().knopen();
+        const std::vector<kprek::RekKnoopResultaat>& model_ = a.conversie.model->knoopResA;
+        ASSERT_EQ(model_.size(), laatste.size());
+        for (std::size_t i = 0; i < laatste.size(); ++i) {
+            EXPECT_EQ(model_[i].geval, laatste[i].geval);
+            EXPECT_EQ(model_[i].knoop, laatste[i].knoop);
+            for (std::size_t j = 0; j < 6; ++j) {
+                EXPECT_EQ(model_[i].v[j], laatste[i].v[j]) << i << " " << j;
+                EXPECT_EQ(std::signbit(model_[i].v[j]), std::signbit(laatste[i].v[j])) << i << " " << j;
+            }
+        }
+    }
+}
