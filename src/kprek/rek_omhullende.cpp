@@ -378,6 +378,9 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     const int stukken = ng - 1;
     if (static_cast<int>(env.size()) - 1 + stukken > cap) return 10;
     // E's place and room after it for the other pieces, then the pieces written in place.
+    // Room for a few more points at once, so that a chain that keeps growing is not moved at every split.
+    if (env.capacity() < env.size() + static_cast<size_t>(stukken - 1))
+      env.reserve(std::max<size_t>(env.size() + static_cast<size_t>(stukken - 1) + 4, 2 * env.size()));
     if (stukken > 1) env.insert(env.begin() + static_cast<long>(i) + 1, static_cast<size_t>(stukken - 1), E);
     for (int k = 0; k < stukken; ++k) {
       RekResultPoint& nieuw = env[i + static_cast<size_t>(k)];
@@ -618,20 +621,10 @@ int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, con
 // common stretch with a few operations and without reading the 152-byte points: a source point whose
 // difference stays below every piece it meets (beyond a margin far above the rounding of the exact merge) is
 // not merged, since the exact merge would find no stretch where it wins.  Everything else goes through the
-// exact merge; a chain it changed is copied again.
-// Compact bounded copy of the envelope chains.
-//
-// A merge changes an envelope chain only where the source exceeds it.  Per envelope piece and level the copy
-// keeps the Taylor coefficients of the piece's polynomial about an anchor (the middle of the source point that
-// covered it when it was built), so that the difference of a source point and a piece is bounded over their
-// common stretch with a few operations and without reading the 152-byte points: a source point whose
-// difference stays below every piece it meets (beyond a margin far above the rounding of the exact merge) is
-// not merged, since the exact merge would find no stretch where it wins.  Everything else goes through the
-// exact merge; a chain it changed is copied again.  A bar's pieces lie in its own record (a bar with many
-// pieces keeps them on the heap), the bars in one array, so that a case reads the copy front to back.
+// exact merge; a chain it changed is copied again.  Each chain keeps its pieces in a list of its own (read
+// only behind the cells), whose storage stays when the chain is copied again.
 namespace {
 
-constexpr int kVast = 48;   // pieces a bar keeps in its record
 constexpr int kCellen = 4;  // cells per chain (source points beyond go to the pieces)
 // Slot pairs (shear, moment, rotation, deflection; torque, torsional rotation): the degree of their polynomials
 // and where their coefficients start in a cell row.
@@ -681,23 +674,16 @@ struct RekOmhKompakt {
   struct Keten {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
     uint32_t n = 0;
-    uint16_t eerste = 0, aantal = 0;       // the pieces in the bar's record
+    uint32_t aantal = 0;                   // pieces in stukken
     int8_t familie = 0;
     bool geldig = false;     // built from this list and not changed since
     bool bruikbaar = false;  // every point a polynomial one of one origin
     bool lineair = false;    // the first point is a linearised one
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
+    std::vector<Stuk> stukken;  // its storage kept when the chain is copied again
   };
-  struct Staaf {
-    Keten* keten = nullptr;  // the bar's twelve chains in ketens
-    uint32_t totaal = 0;     // pieces of the bar
-    std::vector<Stuk> meer;  // the pieces when they do not fit in vast
-    Stuk vast[kVast];
-    Stuk* stukken() { return totaal <= static_cast<uint32_t>(kVast) ? vast : meer.data(); }
-  };
-  std::vector<Staaf> staven;
-  std::vector<Keten> ketens;           // twelve per bar, apart from the pieces so that they are read in a row
+  std::vector<Keten> ketens;           // twelve per bar
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
@@ -876,46 +862,17 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
 }
 
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
-void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen& cellen,
+void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen,
                std::vector<RekOmhKompakt::Deel>& delen, int slot, int fam, int q, const RekLijst& lijst,
                const RekResultPoint* bron, int nb) {
-  KKeten& k = st.keten[slot];
+  KKeten& k = ketens[slot];
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   k.geldig = false;
   wisCellen(cellen, slot);
   delen.clear();
-  if (n > 0x7fff) return;
-  if (n != k.aantal) {
-    // Another number of pieces: the bar's pieces are laid out again, slot by slot.
-    KStuk* oud = st.stukken();
-    K.werk.clear();
-    for (int s = 0; s < 12; ++s) {
-      KKeten& ks = st.keten[s];
-      const uint32_t begin = static_cast<uint32_t>(K.werk.size());
-      if (s == slot) {
-        K.werk.resize(begin + n);
-        ks.aantal = static_cast<uint16_t>(n);
-      } else {
-        K.werk.insert(K.werk.end(), oud + ks.eerste, oud + ks.eerste + ks.aantal);
-      }
-      ks.eerste = static_cast<uint16_t>(begin);
-    }
-    if (K.werk.size() > 0xffff) {
-      for (int s = 0; s < 12; ++s) st.keten[s] = KKeten{};
-      for (uint16_t& g : cellen.geldig) g = 0;
-      st.totaal = 0;
-      st.meer.clear();
-      return;
-    }
-    st.totaal = static_cast<uint32_t>(K.werk.size());
-    if (st.totaal <= static_cast<uint32_t>(kVast)) {
-      std::copy(K.werk.begin(), K.werk.end(), st.vast);
-      st.meer.clear();
-    } else {
-      st.meer.assign(K.werk.begin(), K.werk.end());
-    }
-  }
+  k.stukken.resize(n);
+  k.aantal = n;
   k.data = lijst.data();
   k.n = n;
   k.familie = static_cast<int8_t>(fam);
@@ -930,7 +887,7 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
   }
   k.X = X;
   if (!k.bruikbaar) return;
-  KStuk* stukken = st.stukken() + k.eerste;
+  KStuk* stukken = k.stukken.data();
   for (uint32_t i = 0; i < n; ++i) {
     const RekResultPoint& p = lijst[i];
     const double midden = p.start + p.lengte / 2;
@@ -1113,12 +1070,13 @@ inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const std::vector<Re
 
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
 // chain (side 0: S lower, 1: S higher), so that the exact merge would leave the chain as it is.
-bool kanNietWinnen(KKeten& k, KStuk* stukken, const RekLijst& lijst, const KBron& S,
+bool kanNietWinnen(KKeten& k, const RekLijst& lijst, const KBron& S,
                    const RekOmhKompakt::Niveau& nv, int fam, int q, int kant) {
   const double* t = nv.t;
   const double sS = nv.schaal, grens0 = nv.grens;
   if (!S.ok || !k.bruikbaar || S.oorsprong != k.oorsprong || S.X > k.X * (1 + 1e-12)) return false;
   const double teken = kant == 1 ? 1.0 : -1.0;
+  KStuk* stukken = k.stukken.data();
   for (uint32_t i = 0; i < k.aantal; ++i) {
     KStuk& P = stukken[i];
     if (P.eind <= S.begin + 0.001 || P.begin >= S.eind - 0.001) continue;
@@ -1203,13 +1161,11 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       if (!blok.slot[8]) blok.slot[8] = std::make_unique<RekLijstArray>(nS);
       for (int s = 9; s < 12; ++s) blok.slot[s] = std::make_unique<RekLijstArray>(*blok.slot[8]);
     }
-    if (!blok.kompakt || static_cast<int>(blok.kompakt->staven.size()) != nS) {
+    if (!blok.kompakt || static_cast<int>(blok.kompakt->cellen.size()) != nS) {
       blok.kompakt.reset(new RekOmhKompakt);
-      blok.kompakt->staven.resize(static_cast<size_t>(nS));
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
       blok.kompakt->delen.resize(static_cast<size_t>(nS) * 12);
-      for (int i = 0; i < nS; ++i) blok.kompakt->staven[i].keten = blok.kompakt->ketens.data() + 12 * i;
     }
     RekOmhKompakt& K = *blok.kompakt;
     for (int pass = 0; pass < 2; ++pass) {
@@ -1226,7 +1182,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         if (k.empty()) continue;
         int mb = 0;
         while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
-        RekOmhKompakt::Staaf& ks = K.staven[i];
+        KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
         RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         std::vector<RekOmhKompakt::Deel>* delenBar = K.delen.data() + static_cast<size_t>(i) * 12;
         if (i + 2 < nb) {
@@ -1279,7 +1235,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           if (!mn) mn.emplace();
           if (!mx) mx.emplace();
           // Whether the minimum chain is linearised, from its copy while that describes it.
-          const KKeten& kMin = ks.keten[slotMin];
+          const KKeten& kMin = ks[slotMin];
           const bool lineairMin =
               !eerste && (kMin.geldig && kMin.data == mn->data() && kMin.n == mn->size() ? kMin.lineair
                                                                                            : (*mn)[0].lineair());
@@ -1287,7 +1243,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             bool gewijzigd = true;
             const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam,
                                             q, eerste, lineariseer, stempel, &gewijzigd);
-            ks.keten[slotMin].geldig = ks.keten[slotMax].geldig = false;
+            ks[slotMin].geldig = ks[slotMax].geldig = false;
             wisCellen(celBar, slotMin);
             wisCellen(celBar, slotMax);
             if (gewijzigd) {
@@ -1303,7 +1259,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           for (int kant = 0; kant < 2 && rc == 0; ++kant) {
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
-            KKeten& kk = ks.keten[slot];
+            KKeten& kk = ks[slot];
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
               bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, env, k.data(), mb);
             bool kopieGoed = true;  // the copy still describes env
@@ -1311,7 +1267,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               if (kopieGoed &&
                   (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
                    delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]) ||
-                   kanNietWinnen(kk, ks.stukken() + kk.eerste, env, K.bronnen[j], K.niveau[j], fam, q, kant)))
+                   kanNietWinnen(kk, env, K.bronnen[j], K.niveau[j], fam, q, kant)))
                 continue;
               bool v = false;
               rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v);
@@ -1333,7 +1289,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // while the lists are at hand (over this case's source stretches).
           for (int kant = 0; kant < 2 && veranderd; ++kant) {
             const int slot = kant == 0 ? slotMin : slotMax;
-            if (!ks.keten[slot].geldig) {
+            if (!ks[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
               bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, l, k.data(), mb);
