@@ -626,6 +626,7 @@ int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, con
 namespace {
 
 constexpr int kCellen = 4;  // cells per chain (source points beyond go to the pieces)
+constexpr int kDelen = 16;  // pieces behind the cells of one chain
 // Slot pairs (shear, moment, rotation, deflection; torque, torsional rotation): the degree of their polynomials
 // and where their coefficients start in a cell row.
 constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
@@ -687,20 +688,24 @@ struct RekOmhKompakt {
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
+  // Behind cell j of a slot, its pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of the slot's pieces; bit
+  // `slot` of delenGeldig[j]: they are all there.
   struct Cellen {
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint16_t geldig[kCellen];
+    uint16_t delenGeldig[kCellen];
+    uint8_t delenVan[12][kCellen + 1];
     double e[kCellen][kCoefficienten][2];  // [cell][pair's coefficients up to its degree][minimum, maximum]
   };
   std::vector<Cellen> cellen;          // per bar, in a row
   // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
-  // their coefficients about the cell's anchor, the margin folded in as in the cells.  Per bar and slot.
-  struct Deel {
+  // their coefficients about the cell's anchor, the margin folded in as in the cells.  kDelen per bar and slot
+  // in one array (a cache line each), so that a test finds them without another lookup.
+  struct alignas(64) Deel {
     double e[6];
     double yl, yh;  // the common stretch about the anchor
-    int32_t cel;
   };
-  std::vector<std::vector<Deel>> delen;
+  std::unique_ptr<Deel[]> delen;       // not initialised: a page is touched when its pieces are first written
   std::vector<Stuk> werk;              // room to lay a bar's pieces out again
   std::vector<KBron> bronnen;          // the source points of a bar
   struct Niveau {
@@ -863,14 +868,17 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
 
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen,
-               std::vector<RekOmhKompakt::Deel>& delen, int slot, int fam, int q, const RekLijst& lijst,
+               RekOmhKompakt::Deel* delen, int slot, int fam, int q, const RekLijst& lijst,
                const RekResultPoint* bron, int nb) {
   KKeten& k = ketens[slot];
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   k.geldig = false;
   wisCellen(cellen, slot);
-  delen.clear();
+  for (uint16_t& g : cellen.delenGeldig) g = static_cast<uint16_t>(g & ~(1u << slot));
+  uint8_t* delenVan = cellen.delenVan[slot];
+  int nDelen = 0;
+  for (int j = 0; j <= kCellen; ++j) delenVan[j] = 0;
   k.stukken.resize(n);
   k.aantal = n;
   k.data = lijst.data();
@@ -908,6 +916,7 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen,
   // Only bending and torsion chains get cells (the source points of other families are never tested on them).
   const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
   for (uint32_t j = 0; j < nc && metCellen; ++j) {
+    delenVan[j] = delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     const RekResultPoint& b = bron[j];
     if (b.staaf == 0 || b.lengte <= 0 || b.oorsprong != k.oorsprong) continue;
     const double cb = b.begin(), ce = b.eind(), M = b.start + b.lengte / 2;
@@ -943,18 +952,22 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen,
       beste = std::max(beste, hoog);
     }
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
+    bool alleDelen = true;
     for (const KStuk& w : K.werk) {
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
-      RekOmhKompakt::Deel d;
+      if (nDelen == kDelen) {
+        alleDelen = false;
+        break;
+      }
+      RekOmhKompakt::Deel& d = delen[nDelen++];
       std::copy(w.e, w.e + 6, d.e);
       d.e[0] -= teken * 1.01 * kFout * w.schaal;
       d.yl = lo - k.oorsprong - M;
       d.yh = hi - k.oorsprong - M;
-      d.cel = static_cast<int32_t>(j);
-      delen.push_back(d);
     }
+    delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     double* sleutel = cellen.sleutel[j];
     if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
       // Another stretch: the cells of the other slots held the old one.
@@ -976,6 +989,7 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen,
     e[0][slot & 1] -= teken * beste * (1 + 1e-12);
     e[0][slot & 1] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
+    if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
   }
 }
 
@@ -1055,12 +1069,12 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 }
 
 // The pieces behind cell j: true when source point j cannot win over any of them.
-inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const std::vector<RekOmhKompakt::Deel>& delen, int slot,
-                            int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
+inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const RekOmhKompakt::Deel* delen, int slot, int j,
+                            const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
   const double teken = (slot & 1) ? 1.0 : -1.0;
-  for (const RekOmhKompakt::Deel& p : delen) {
-    if (p.cel != j) continue;
+  for (int i = C.delenVan[slot][j]; i < C.delenVan[slot][j + 1]; ++i) {
+    const RekOmhKompakt::Deel& p = delen[i];
     double d[6];
     for (int m = 0; m < 6; ++m) d[m] = teken * (nv.t[m] - p.e[m]);
     if (!verschilBlijftOnder(d, p.yl, p.yh, nv.toets)) return false;
@@ -1165,7 +1179,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt.reset(new RekOmhKompakt);
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
-      blok.kompakt->delen.resize(static_cast<size_t>(nS) * 12);
+      blok.kompakt->delen.reset(new RekOmhKompakt::Deel[static_cast<size_t>(nS) * 12 * kDelen]);
     }
     RekOmhKompakt& K = *blok.kompakt;
     for (int pass = 0; pass < 2; ++pass) {
@@ -1184,7 +1198,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
         KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
         RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        std::vector<RekOmhKompakt::Deel>* delenBar = K.delen.data() + static_cast<size_t>(i) * 12;
+        RekOmhKompakt::Deel* delenBar = K.delen.get() + static_cast<size_t>(i) * 12 * kDelen;
         if (i + 2 < nb) {
           // The source points of a later bar, and in the first pass its cells, are fetched while this one is
           // tested.
@@ -1225,7 +1239,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               if (paarNietWinnen(celBar, slotMin, j, K.bronnen[j], K.niveau[j])) continue;
               for (int slot : {slotMin, slotMax})
                 blijft = blijft && (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
-                                    delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]));
+                                    delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, K.bronnen[j], K.niveau[j]));
             }
             if (blijft) continue;
           }
@@ -1261,12 +1275,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks[slot];
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
-              bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, env, k.data(), mb);
+              bouwKeten(K, ks, celBar, delenBar + slot * kDelen, slot, fam, q, env, k.data(), mb);
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed &&
                   (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
-                   delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]) ||
+                   delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, K.bronnen[j], K.niveau[j]) ||
                    kanNietWinnen(kk, env, K.bronnen[j], K.niveau[j], fam, q, kant)))
                 continue;
               bool v = false;
@@ -1292,7 +1306,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (!ks[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
-              bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, l, k.data(), mb);
+              bouwKeten(K, ks, celBar, delenBar + slot * kDelen, slot, fam, q, l, k.data(), mb);
             }
           }
         }
