@@ -707,14 +707,21 @@ struct RekOmhKompakt {
   };
   std::unique_ptr<Deel[]> delen;       // not initialised: a page is touched when its pieces are first written
   std::vector<Stuk> werk;              // room to lay a bar's pieces out again
-  std::vector<KBron> bronnen;          // the source points of a bar
+  std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
     double t[6];    // Taylor coefficients about the anchor
     double schaal;  // size of rounding
     double grens;   // below the exact merge's tolerance
     double toets;   // grens less the rounding margin of the source
   };
-  std::vector<Niveau> niveau;          // their coefficients of one level
+  std::vector<Niveau> niveauBuf;       // their coefficients per level
+  // A bar with levels the cells could not decide (bit q of niveaus) and where its prepared points lie.
+  struct Open {
+    int staaf, mb;
+    unsigned niveaus;
+    size_t bronVan, niveauVan;
+  };
+  std::vector<Open> open;
 };
 
 void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
@@ -1190,56 +1197,106 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         if (!blok.slot[s]) blok.slot[s] = std::make_unique<RekLijstArray>(nS);
       if (!bron) continue;
       const int nb = std::min(nS, static_cast<int>(bron->size()));
+      // First every bar: its source points prepared and tested on the cells of both chains of every level.  The
+      // levels the cells cannot decide are kept (with the prepared points) and taken after all bars, so that the
+      // records they need (pieces behind the cells, copies, lists) are fetched a few levels ahead.  A bar's
+      // levels change only its own chains, so the order over the bars does not change the envelopes.
+      K.open.clear();
+      K.bronBuf.clear();
+      K.niveauBuf.clear();
       for (int i = 0; i < nb; ++i) {
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;
         const RekLijst& k = *(*bron)[i];
         if (k.empty()) continue;
         int mb = 0;
         while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
-        KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
-        RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        RekOmhKompakt::Deel* delenBar = K.delen.get() + static_cast<size_t>(i) * 12 * kDelen;
+        const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         if (i + 2 < nb) {
-          // The source points of a later bar, and in the first pass its cells, are fetched while this one is
-          // tested.
+          // The source points of a later bar and its cells are fetched while this one is tested.
           if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
             const char* p = reinterpret_cast<const char*>((*bron)[i + 2]->data());
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
           }
-          if (pass == 0) {
-            const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
-            const size_t bytes = offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[kCoefficienten][2]);
-            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(c + o);
-          }
+          const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+          const size_t bytes =
+              offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[kCoefficienten][2]);
+          for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(c + o);
         }
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
-        // of its cell (a rebuild during this bar writes the same stretches, so a yes stays a yes).
-        K.bronnen.resize(static_cast<size_t>(mb));
+        // of its cell (a rebuild writes the same stretches, so a yes stays a yes).
+        const size_t bronVan = K.bronBuf.size(), niveauVan = K.niveauBuf.size();
+        K.bronBuf.resize(bronVan + static_cast<size_t>(mb));
+        K.niveauBuf.resize(niveauVan + static_cast<size_t>(mb) * rijen);
+        KBron* B = K.bronBuf.data() + bronVan;
         for (int j = 0; j < mb; ++j) {
-          KBron& S = K.bronnen[j];
+          KBron& S = B[j];
           kBron(k[j], fam, S);
           const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
           S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
         }
+        unsigned open = 0;
         for (int q = 1; q <= rijen; ++q) {
-          const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+          const int slotMin = basis + 2 * q - 2;
           // The source points' coefficients of this level.
-          K.niveau.resize(static_cast<size_t>(mb));
+          RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan + static_cast<size_t>(q - 1) * mb;
           for (int j = 0; j < mb; ++j)
-            if (K.bronnen[j].ok) {
-              RekOmhKompakt::Niveau& nv = K.niveau[j];
-              bronNiveau(K.bronnen[j], q, nv.t, nv.schaal, nv.grens);
+            if (B[j].ok) {
+              RekOmhKompakt::Niveau& nv = N[j];
+              bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
               nv.toets = nv.grens - kFout * nv.schaal;
             }
           // Every source point below both chains' cells: neither chain changes (the lists are not read).
+          bool blijft = !lineariseer;
+          for (int j = 0; j < mb && blijft; ++j) blijft = paarNietWinnen(celBar, slotMin, j, B[j], N[j]);
+          if (!blijft) open |= 1u << q;
+        }
+        if (open == 0) {
+          K.bronBuf.resize(bronVan);
+          K.niveauBuf.resize(niveauVan);
+        } else {
+          K.open.push_back({i, mb, open, bronVan, niveauVan});
+        }
+      }
+      for (size_t o = 0; o < K.open.size(); ++o) {
+        if (o + 3 < K.open.size()) {
+          // The records of a later open bar: its cell record, its chains' copies and lists, the pieces behind its
+          // first cells.
+          const RekOmhKompakt::Open& later = K.open[o + 3];
+          const size_t li = static_cast<size_t>(later.staaf);
+          const char* c = reinterpret_cast<const char*>(&K.cellen[li]);
+          for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, e); b2 += 64) __builtin_prefetch(c + b2);
+          for (int q = 1; q <= rijen; ++q) {
+            if (!((later.niveaus >> q) & 1u)) continue;
+            for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
+              __builtin_prefetch(&K.ketens[li * 12 + static_cast<size_t>(slot)]);
+              __builtin_prefetch(&(*blok.slot[slot])[li]);
+              const RekOmhKompakt::Deel* d = K.delen.get() + (li * 12 + static_cast<size_t>(slot)) * kDelen;
+              __builtin_prefetch(d);
+              __builtin_prefetch(d + 1);
+              __builtin_prefetch(d + 2);
+            }
+          }
+        }
+        const RekOmhKompakt::Open& ob = K.open[o];
+        const int i = ob.staaf, mb = ob.mb;
+        const RekLijst& k = *(*bron)[i];
+        const KBron* B = K.bronBuf.data() + ob.bronVan;
+        KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
+        RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+        RekOmhKompakt::Deel* delenBar = K.delen.get() + static_cast<size_t>(i) * 12 * kDelen;
+        for (int q = 1; q <= rijen; ++q) {
+          if (!((ob.niveaus >> q) & 1u)) continue;
+          const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+          const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
+          // Every source point below both chains' cells or the pieces behind them: neither chain changes.
           if (!lineariseer) {
             bool blijft = true;
             for (int j = 0; j < mb && blijft; ++j) {
-              if (paarNietWinnen(celBar, slotMin, j, K.bronnen[j], K.niveau[j])) continue;
+              if (paarNietWinnen(celBar, slotMin, j, B[j], N[j])) continue;
               for (int slot : {slotMin, slotMax})
-                blijft = blijft && (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
-                                    delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, K.bronnen[j], K.niveau[j]));
+                blijft = blijft && (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                                    delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, B[j], N[j]));
             }
             if (blijft) continue;
           }
@@ -1279,9 +1336,9 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed &&
-                  (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
-                   delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, K.bronnen[j], K.niveau[j]) ||
-                   kanNietWinnen(kk, env, K.bronnen[j], K.niveau[j], fam, q, kant)))
+                  (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                   delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, B[j], N[j]) ||
+                   kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
               rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v);
