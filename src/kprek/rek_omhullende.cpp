@@ -1202,8 +1202,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       // records they need (pieces behind the cells, copies, lists) are fetched a few levels ahead.  A bar's
       // levels change only its own chains, so the order over the bars does not change the envelopes.
       K.open.clear();
-      K.bronBuf.clear();
-      K.niveauBuf.clear();
+      size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
       for (int i = 0; i < nb; ++i) {
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;
         const RekLijst& k = *(*bron)[i];
@@ -1225,9 +1224,10 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         }
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
         // of its cell (a rebuild writes the same stretches, so a yes stays a yes).
-        const size_t bronVan = K.bronBuf.size(), niveauVan = K.niveauBuf.size();
-        K.bronBuf.resize(bronVan + static_cast<size_t>(mb));
-        K.niveauBuf.resize(niveauVan + static_cast<size_t>(mb) * rijen);
+        const size_t bronVan = bronen, niveauVan = niveaus;
+        if (K.bronBuf.size() < bronVan + static_cast<size_t>(mb)) K.bronBuf.resize(2 * (bronVan + mb));
+        if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+          K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
         KBron* B = K.bronBuf.data() + bronVan;
         for (int j = 0; j < mb; ++j) {
           KBron& S = B[j];
@@ -1251,11 +1251,10 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           for (int j = 0; j < mb && blijft; ++j) blijft = paarNietWinnen(celBar, slotMin, j, B[j], N[j]);
           if (!blijft) open |= 1u << q;
         }
-        if (open == 0) {
-          K.bronBuf.resize(bronVan);
-          K.niveauBuf.resize(niveauVan);
-        } else {
+        if (open != 0) {
           K.open.push_back({i, mb, open, bronVan, niveauVan});
+          bronen += static_cast<size_t>(mb);
+          niveaus += static_cast<size_t>(mb) * rijen;
         }
       }
       for (size_t o = 0; o < K.open.size(); ++o) {
@@ -1277,6 +1276,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               __builtin_prefetch(d + 2);
             }
           }
+        }
+        if (o + 1 < K.open.size()) {
+          // The pieces of the next open bar's chains (their copies were fetched before).
+          const RekOmhKompakt::Open& later = K.open[o + 1];
+          for (int q = 1; q <= rijen; ++q)
+            if ((later.niveaus >> q) & 1u)
+              for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
+                const KKeten& kl = K.ketens[static_cast<size_t>(later.staaf) * 12 + static_cast<size_t>(slot)];
+                if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
+              }
         }
         const RekOmhKompakt::Open& ob = K.open[o];
         const int i = ob.staaf, mb = ob.mb;
