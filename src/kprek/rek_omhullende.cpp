@@ -1258,33 +1258,41 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         }
       }
       for (size_t o = 0; o < K.open.size(); ++o) {
-        if (o + 3 < K.open.size()) {
-          // The records of a later open bar: its cell record, its chains' copies and lists, the pieces behind its
-          // first cells.
-          const RekOmhKompakt::Open& later = K.open[o + 3];
+        if (o + 4 < K.open.size()) {
+          // The records of a later open bar: its cell record with the cells of its open levels, its chains' copies
+          // and lists.
+          const RekOmhKompakt::Open& later = K.open[o + 4];
           const size_t li = static_cast<size_t>(later.staaf);
-          const char* c = reinterpret_cast<const char*>(&K.cellen[li]);
+          const RekOmhKompakt::Cellen& cl = K.cellen[li];
+          const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, e); b2 += 64) __builtin_prefetch(c + b2);
           for (int q = 1; q <= rijen; ++q) {
             if (!((later.niveaus >> q) & 1u)) continue;
+            const int paar = (basis >> 1) + q - 1;
+            for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
+              __builtin_prefetch(&cl.e[j][kBegin[paar]][0]);
+              __builtin_prefetch(&cl.e[j][kBegin[paar] + kGraad[paar]][1]);
+            }
             for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
               __builtin_prefetch(&K.ketens[li * 12 + static_cast<size_t>(slot)]);
               __builtin_prefetch(&(*blok.slot[slot])[li]);
-              const RekOmhKompakt::Deel* d = K.delen.get() + (li * 12 + static_cast<size_t>(slot)) * kDelen;
-              __builtin_prefetch(d);
-              __builtin_prefetch(d + 1);
-              __builtin_prefetch(d + 2);
             }
           }
         }
         if (o + 1 < K.open.size()) {
-          // The pieces of the next open bar's chains (their copies were fetched before).
+          // The next open bar's pieces behind its cells and the pieces of its chains (their copies and its cell
+          // record were fetched before).
           const RekOmhKompakt::Open& later = K.open[o + 1];
+          const size_t li = static_cast<size_t>(later.staaf);
+          const RekOmhKompakt::Cellen& cl = K.cellen[li];
           for (int q = 1; q <= rijen; ++q)
             if ((later.niveaus >> q) & 1u)
               for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-                const KKeten& kl = K.ketens[static_cast<size_t>(later.staaf) * 12 + static_cast<size_t>(slot)];
+                const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
                 if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
+                const RekOmhKompakt::Deel* d = K.delen.get() + (li * 12 + static_cast<size_t>(slot)) * kDelen;
+                const int tot = cl.delenVan[slot][std::min(later.mb, kCellen)];
+                for (int x = cl.delenVan[slot][0]; x < tot; ++x) __builtin_prefetch(d + x);
               }
         }
         const RekOmhKompakt::Open& ob = K.open[o];
