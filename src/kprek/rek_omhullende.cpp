@@ -805,7 +805,7 @@ void kBron(const RekResultPoint& S, int fam, KBron& b) {
 }
 
 // Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
-void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& grens) {
+inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& grens) {
   static constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
   const int m = q + 1;
   double inv = 1.0;
@@ -1048,6 +1048,42 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
   return som[0] <= nv.toets && som[1] <= nv.toets;
 }
 
+// Level Q of the chains of pass P (0: bending, 1: torsion) for every source point of a bar: the points'
+// coefficients of the level into N (the later tests take them) and the cell test of both chains (paarNietWinnen
+// written out for the pair's degree).  True when every point stays inside both chains' cells.
+template <int P, int Q>
+inline bool niveauBinnenCellen(const RekOmhKompakt::Cellen& C, const KBron* B, RekOmhKompakt::Niveau* N, int mb) {
+  constexpr int paar = P == 0 ? Q - 1 : 3 + Q;
+  constexpr int G = kGraad[paar], slotMin = 2 * paar;
+  bool binnen = true;
+  for (int j = 0; j < mb; ++j) {
+    const KBron& S = B[j];
+    if (!S.ok) {
+      binnen = false;
+      continue;
+    }
+    RekOmhKompakt::Niveau& nv = N[j];
+    bronNiveau(S, Q, nv.t, nv.schaal, nv.grens);
+    nv.toets = nv.grens - kFout * nv.schaal;
+    if (!binnen) continue;
+    if (!S.celSleutel || ((C.geldig[j] >> slotMin) & 3u) != 3u) {
+      binnen = false;
+      continue;
+    }
+    const double* t = nv.t;
+    const double* e = &C.e[j][kBegin[paar]][0];
+    V2 A = abs2(t[1] - laad2(e + 2)) * S.rp[1];
+    A += abs2(t[2] - laad2(e + 4)) * S.rp[2];
+    if constexpr (G >= 3) A += abs2(t[3] - laad2(e + 6)) * S.rp[3];
+    if constexpr (G >= 4) A += abs2(t[4] - laad2(e + 8)) * S.rp[4];
+    if constexpr (G >= 5) A += abs2(t[5] - laad2(e + 10)) * S.rp[5];
+    const V2 d0 = {e[0] - t[0], t[0] - e[1]};
+    const V2 som = d0 + A;
+    binnen = som[0] <= nv.toets && som[1] <= nv.toets;
+  }
+  return binnen;
+}
+
 // Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
 // a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
 // diagrams meet at an end of the stretch (a deflection at a support), D = (y - ye) Q(y) + rest: D stays at most
@@ -1217,10 +1253,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
           }
-          const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
-          const size_t bytes =
-              offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[kCoefficienten][2]);
-          for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(c + o);
+          // The cell record's head, and of its first two cells the coefficients of this pass's pairs.
+          const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(i) + 2];
+          const char* c = reinterpret_cast<const char*>(&cl);
+          for (size_t o = 0; o < offsetof(RekOmhKompakt::Cellen, e); o += 64) __builtin_prefetch(c + o);
+          const int van = pass == 0 ? 0 : kBegin[4], tot = pass == 0 ? kBegin[4] : kCoefficienten;
+          for (int j = 0; j < std::min(mb, 2); ++j) {
+            const char* e0 = reinterpret_cast<const char*>(&cl.e[j][van][0]);
+            const char* e1 = reinterpret_cast<const char*>(&cl.e[j][tot - 1][1]);
+            for (const char* x = e0; x <= e1 + 63; x += 64) __builtin_prefetch(x);
+          }
         }
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
         // of its cell (a rebuild writes the same stretches, so a yes stays a yes).
@@ -1235,22 +1277,19 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
           S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
         }
+        // Per level: every source point below both chains' cells, or the level is open.
+        RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
         unsigned open = 0;
-        for (int q = 1; q <= rijen; ++q) {
-          const int slotMin = basis + 2 * q - 2;
-          // The source points' coefficients of this level.
-          RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan + static_cast<size_t>(q - 1) * mb;
-          for (int j = 0; j < mb; ++j)
-            if (B[j].ok) {
-              RekOmhKompakt::Niveau& nv = N[j];
-              bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
-              nv.toets = nv.grens - kFout * nv.schaal;
-            }
-          // Every source point below both chains' cells: neither chain changes (the lists are not read).
-          bool blijft = !lineariseer;
-          for (int j = 0; j < mb && blijft; ++j) blijft = paarNietWinnen(celBar, slotMin, j, B[j], N[j]);
-          if (!blijft) open |= 1u << q;
+        if (pass == 0) {
+          open |= niveauBinnenCellen<0, 1>(celBar, B, N, mb) ? 0u : 2u;
+          open |= niveauBinnenCellen<0, 2>(celBar, B, N + mb, mb) ? 0u : 4u;
+          open |= niveauBinnenCellen<0, 3>(celBar, B, N + 2 * mb, mb) ? 0u : 8u;
+          open |= niveauBinnenCellen<0, 4>(celBar, B, N + 3 * mb, mb) ? 0u : 16u;
+        } else {
+          open |= niveauBinnenCellen<1, 1>(celBar, B, N, mb) ? 0u : 2u;
+          open |= niveauBinnenCellen<1, 2>(celBar, B, N + mb, mb) ? 0u : 4u;
         }
+        if (lineariseer) open = (2u << rijen) - 2;
         if (open != 0) {
           K.open.push_back({i, mb, open, bronVan, niveauVan});
           bronen += static_cast<size_t>(mb);
