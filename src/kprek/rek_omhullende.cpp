@@ -1120,6 +1120,12 @@ inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const RekOmhKompakt:
     const RekOmhKompakt::Deel& p = delen[i];
     double d[6];
     for (int m = 0; m < 6; ++m) d[m] = teken * (nv.t[m] - p.e[m]);
+    // The symmetric bound (the first of verschilBlijftOnder) here, the others only where it does not decide.
+    const double r = std::max(std::fabs(p.yl), std::fabs(p.yh));
+    const double r2 = r * r;
+    const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
+                       std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
+    if (sym <= nv.toets) continue;
     if (!verschilBlijftOnder(d, p.yl, p.yh, nv.toets)) return false;
   }
   return true;
@@ -1253,16 +1259,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
           }
-          // The cell record's head, and of its first two cells the coefficients of this pass's pairs.
-          const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(i) + 2];
-          const char* c = reinterpret_cast<const char*>(&cl);
-          for (size_t o = 0; o < offsetof(RekOmhKompakt::Cellen, e); o += 64) __builtin_prefetch(c + o);
-          const int van = pass == 0 ? 0 : kBegin[4], tot = pass == 0 ? kBegin[4] : kCoefficienten;
-          for (int j = 0; j < std::min(mb, 2); ++j) {
-            const char* e0 = reinterpret_cast<const char*>(&cl.e[j][van][0]);
-            const char* e1 = reinterpret_cast<const char*>(&cl.e[j][tot - 1][1]);
-            for (const char* x = e0; x <= e1 + 63; x += 64) __builtin_prefetch(x);
-          }
+          // The cell record's head (the cells follow it in a row and are fetched by the processor).
+          const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+          __builtin_prefetch(c);
+          __builtin_prefetch(c + 64);
+          __builtin_prefetch(c + 128);
+          __builtin_prefetch(c + 192);
         }
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
         // of its cell (a rebuild writes the same stretches, so a yes stays a yes).
@@ -1346,13 +1348,24 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
           const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
           // Every source point below both chains' cells or the pieces behind them: neither chain changes.
+          // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
+          // changes the chain).
+          uint64_t binnen[2] = {0, 0};
           if (!lineariseer) {
             bool blijft = true;
             for (int j = 0; j < mb && blijft; ++j) {
-              if (paarNietWinnen(celBar, slotMin, j, B[j], N[j])) continue;
-              for (int slot : {slotMin, slotMax})
-                blijft = blijft && (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
-                                    delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, B[j], N[j]));
+              const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
+              if (paarNietWinnen(celBar, slotMin, j, B[j], N[j])) {
+                binnen[0] |= bit;
+                binnen[1] |= bit;
+                continue;
+              }
+              for (int kant = 0; kant < 2 && blijft; ++kant) {
+                const int slot = slotMin + kant;
+                blijft = celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                         delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, B[j], N[j]);
+                if (blijft) binnen[kant] |= bit;
+              }
             }
             if (blijft) continue;
           }
@@ -1391,8 +1404,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               bouwKeten(K, ks, celBar, delenBar + slot * kDelen, slot, fam, q, env, k.data(), mb);
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
-              if (kopieGoed &&
-                  (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+              if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
+                                celNietWinnen(celBar, slot, j, B[j], N[j]) ||
                    delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, B[j], N[j]) ||
                    kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
