@@ -240,3 +240,52 @@ TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
   }
   EXPECT_EQ(v.vergelijk(12), kStaven * 12);
 }
+
+TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
+  // Moment parabolas of nearly equal height peaking at random positions: the maximum moment breaks up into a
+  // piece per peak, more than the copy keeps behind the cells of a chain; later cases stay mostly below it.
+  std::mt19937 rng(31);
+  std::uniform_real_distribution<double> u(0, 1);
+  Vergelijking v;
+  const double sneden[5] = {0, 0.7, 1.6, 2.2, 3.0};
+  const int n = 160;
+  for (int g = 0; g < n; ++g) {
+    std::vector<RekLijst> A, B;
+    for (int s = 0; s < kStaven; ++s) {
+      // M = H - b (x - a)^2 over the whole bar, with shear, rotation and deflection following from it.
+      const double a = 3 * u(rng), b = 4 + u(rng), H = (g < 40 ? 10 : 9.5) + 0.05 * u(rng);
+      RekLijst l3, l4;
+      for (int k = 0; k < 4; ++k) {
+        RekResultPoint p;
+        p.RI = 3;
+        p.staaf = s + 1;
+        p.punt = k + 1;
+        p.bg = p.id2 = p.id3 = g + 1;
+        p.start = sneden[k];
+        p.lengte = sneden[k + 1] - sneden[k];
+        p.c[0] = 0;
+        p.c[1] = -2 * b;
+        p.c[2] = 2 * b * a;
+        p.c[3] = H - b * a * a;
+        p.c[4] = u(rng) - 0.5;
+        p.c[5] = u(rng) - 0.5;
+        p.c[6] = 5000;
+        p.c[7] = s % 2 == 0 ? 2e5 : 0;
+        l3.push_back(p);
+        RekResultPoint t = p;
+        t.RI = 4;
+        for (int i = 0; i < 8; ++i) t.c[i] = i < 4 ? u(rng) - 0.5 : 0;
+        t.c[4] = 800;
+        l4.push_back(t);
+      }
+      A.push_back(l3);
+      B.push_back(l4);
+    }
+    v.geval(A, B, g + 1);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(v.vergelijk(n), kStaven * 12);
+  size_t meeste = 0;
+  for (const std::optional<RekLijst>& l : *v.m.lijsten.blok[1].slot[3]) meeste = std::max(meeste, l->size());
+  EXPECT_GT(meeste, 16u);  // the maximum moment of some bar has more pieces than the copy keeps behind its cells
+}
