@@ -706,7 +706,7 @@ struct RekOmhKompakt {
     double yl, yh;  // the common stretch about the anchor
   };
   std::unique_ptr<Deel[]> delen;       // not initialised: a page is touched when its pieces are first written
-  std::vector<Stuk> werk;              // room to lay a bar's pieces out again
+  std::vector<Stuk> werk;              // the pieces over one cell while it is built
   std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
     double t[6];    // Taylor coefficients about the anchor
