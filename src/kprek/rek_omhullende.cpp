@@ -626,7 +626,7 @@ int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, con
 namespace {
 
 constexpr int kCellen = 4;  // cells per chain (source points beyond go to the pieces)
-constexpr int kDelen = 16;  // pieces behind the cells of one chain
+constexpr int kDelen = 32;  // pieces a cell is built over (and the most behind it)
 // Slot pairs (shear, moment, rotation, deflection; torque, torsional rotation): the degree of their polynomials
 // and where their coefficients start in a cell row.
 constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
@@ -672,6 +672,12 @@ struct RekOmhKompakt {
     double schaal = 0;           // sum |a_k| X^k of the piece's bar-coordinate monomials: the size of rounding
     double e[6] = {0, 0, 0, 0, 0, 0};
   };
+  // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
+  // their coefficients about the cell's anchor, the margin folded in as in the cells (a cache line each).
+  struct alignas(64) Deel {
+    double e[6];
+    double yl, yh;  // the common stretch about the anchor
+  };
   struct Keten {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
     uint32_t n = 0;
@@ -683,13 +689,14 @@ struct RekOmhKompakt {
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
     std::vector<Stuk> stukken;  // its storage kept when the chain is copied again
+    std::vector<Deel> delen;    // behind its cells, cell by cell (Cellen::delenVan)
   };
   std::vector<Keten> ketens;           // twelve per bar
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
-  // Behind cell j of a slot, its pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of the slot's pieces; bit
-  // `slot` of delenGeldig[j]: they are all there.
+  // Behind cell j of a slot, the pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen;
+  // bit `slot` of delenGeldig[j]: they are all there.
   struct Cellen {
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint16_t geldig[kCellen];
@@ -698,14 +705,6 @@ struct RekOmhKompakt {
     double e[kCellen][kCoefficienten][2];  // [cell][pair's coefficients up to its degree][minimum, maximum]
   };
   std::vector<Cellen> cellen;          // per bar, in a row
-  // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
-  // their coefficients about the cell's anchor, the margin folded in as in the cells.  kDelen per bar and slot
-  // in one array (a cache line each), so that a test finds them without another lookup.
-  struct alignas(64) Deel {
-    double e[6];
-    double yl, yh;  // the common stretch about the anchor
-  };
-  std::unique_ptr<Deel[]> delen;       // not initialised: a page is touched when its pieces are first written
   std::vector<Stuk> werk;              // the pieces over one cell while it is built
   std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
@@ -874,10 +873,11 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
 }
 
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
-void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen,
-               RekOmhKompakt::Deel* delen, int slot, int fam, int q, const RekLijst& lijst,
-               const RekResultPoint* bron, int nb) {
+void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
+               const RekLijst& lijst, const RekResultPoint* bron, int nb) {
   KKeten& k = ketens[slot];
+  std::vector<RekOmhKompakt::Deel>& delen = k.delen;
+  delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   k.geldig = false;
@@ -936,7 +936,7 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen,
       if (s.anker != M) goed = vulStuk(s, lijst[i], fam, q, M, X);
       K.werk.push_back(s);
     }
-    if (!goed || K.werk.empty() || K.werk.size() > 8) continue;
+    if (!goed || K.werk.empty() || K.werk.size() > static_cast<size_t>(kDelen)) continue;
     // The cell's polynomial: the piece with the longest stretch in the cell (the others lie mostly near it).
     size_t kies = 0;
     double langste = -1;
@@ -964,11 +964,12 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen,
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
-      if (nDelen == kDelen) {
+      if (nDelen == 255) {
         alleDelen = false;
         break;
       }
-      RekOmhKompakt::Deel& d = delen[nDelen++];
+      RekOmhKompakt::Deel& d = delen.emplace_back();
+      ++nDelen;
       std::copy(w.e, w.e + 6, d.e);
       d.e[0] -= teken * 1.01 * kFout * w.schaal;
       d.yl = lo - k.oorsprong - M;
@@ -1228,7 +1229,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt.reset(new RekOmhKompakt);
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
-      blok.kompakt->delen.reset(new RekOmhKompakt::Deel[static_cast<size_t>(nS) * 12 * kDelen]);
     }
     RekOmhKompakt& K = *blok.kompakt;
     for (int pass = 0; pass < 2; ++pass) {
@@ -1331,7 +1331,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
                 const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
                 if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
-                const RekOmhKompakt::Deel* d = K.delen.get() + (li * 12 + static_cast<size_t>(slot)) * kDelen;
+                const RekOmhKompakt::Deel* d = kl.delen.data();
                 const int tot = cl.delenVan[slot][std::min(later.mb, kCellen)];
                 for (int x = cl.delenVan[slot][0]; x < tot; ++x) __builtin_prefetch(d + x);
               }
@@ -1342,7 +1342,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         const KBron* B = K.bronBuf.data() + ob.bronVan;
         KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
         RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        RekOmhKompakt::Deel* delenBar = K.delen.get() + static_cast<size_t>(i) * 12 * kDelen;
         for (int q = 1; q <= rijen; ++q) {
           if (!((ob.niveaus >> q) & 1u)) continue;
           const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
@@ -1363,7 +1362,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               for (int kant = 0; kant < 2 && blijft; ++kant) {
                 const int slot = slotMin + kant;
                 blijft = celNietWinnen(celBar, slot, j, B[j], N[j]) ||
-                         delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, B[j], N[j]);
+                         delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, B[j], N[j]);
                 if (blijft) binnen[kant] |= bit;
               }
             }
@@ -1401,12 +1400,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks[slot];
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
-              bouwKeten(K, ks, celBar, delenBar + slot * kDelen, slot, fam, q, env, k.data(), mb);
+              bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
                                 celNietWinnen(celBar, slot, j, B[j], N[j]) ||
-                   delenNietWinnen(celBar, delenBar + slot * kDelen, slot, j, B[j], N[j]) ||
+                   delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, B[j], N[j]) ||
                    kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
@@ -1432,7 +1431,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (!ks[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
-              bouwKeten(K, ks, celBar, delenBar + slot * kDelen, slot, fam, q, l, k.data(), mb);
+              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb);
             }
           }
         }
