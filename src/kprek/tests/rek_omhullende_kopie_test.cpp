@@ -242,18 +242,18 @@ TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
 }
 
 TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
-  // Moment parabolas of nearly equal height peaking at random positions: the maximum moment breaks up into a
-  // piece per peak, more than the copy keeps behind the cells of a chain; later cases stay mostly below it.
+  // Narrow moment parabolas of nearly equal height peaking at random positions: the maximum moment breaks up
+  // into a piece per peak, on some stretches more than a cell is built over; later cases stay mostly below it.
   std::mt19937 rng(31);
   std::uniform_real_distribution<double> u(0, 1);
   Vergelijking v;
   const double sneden[5] = {0, 0.7, 1.6, 2.2, 3.0};
-  const int n = 160;
+  const int n = 320;
   for (int g = 0; g < n; ++g) {
     std::vector<RekLijst> A, B;
     for (int s = 0; s < kStaven; ++s) {
       // M = H - b (x - a)^2 over the whole bar, with shear, rotation and deflection following from it.
-      const double a = 3 * u(rng), b = 4 + u(rng), H = (g < 40 ? 10 : 9.5) + 0.05 * u(rng);
+      const double a = 3 * u(rng), b = 60 + u(rng), H = (g < 260 ? 10 : 9.5) + 0.05 * u(rng);
       RekLijst l3, l4;
       for (int k = 0; k < 4; ++k) {
         RekResultPoint p;
@@ -287,5 +287,5 @@ TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
   EXPECT_EQ(v.vergelijk(n), kStaven * 12);
   size_t meeste = 0;
   for (const std::optional<RekLijst>& l : *v.m.lijsten.blok[1].slot[3]) meeste = std::max(meeste, l->size());
-  EXPECT_GT(meeste, 16u);  // the maximum moment of some bar has more pieces than the copy keeps behind its cells
+  EXPECT_GT(meeste, 128u);  // more pieces than four cells of 32: some stretch has more than a cell is built over
 }
