@@ -1117,18 +1117,16 @@ inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const RekOmhKompakt:
                             const KBron& S, const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
   const double teken = (slot & 1) ? 1.0 : -1.0;
-  const V2 t01 = laad2(nv.t) * teken, t23 = laad2(nv.t + 2) * teken, t45 = laad2(nv.t + 4) * teken;
   for (int i = C.delenVan[slot][j]; i < C.delenVan[slot][j + 1]; ++i) {
     const RekOmhKompakt::Deel& p = delen[i];
-    // d = teken (t - e); first the symmetric bound over |y| <= r (the first of verschilBlijftOnder), the others
-    // only where it does not decide.
-    const V2 d01 = t01 - laad2(p.e) * teken, d23 = t23 - laad2(p.e + 2) * teken, d45 = t45 - laad2(p.e + 4) * teken;
+    double d[6];
+    for (int m = 0; m < 6; ++m) d[m] = teken * (nv.t[m] - p.e[m]);
+    // The symmetric bound (the first of verschilBlijftOnder) here, the others only where it does not decide.
     const double r = std::max(std::fabs(p.yl), std::fabs(p.yh));
-    const double r2 = r * r, r3 = r2 * r;
-    const V2 som = abs2(d23) * V2{r2, r3} + abs2(d45) * V2{r2 * r2, r2 * r3};
-    const double sym = d01[0] + std::fabs(d01[1]) * r + som[0] + som[1];
+    const double r2 = r * r;
+    const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
+                       std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
     if (sym <= nv.toets) continue;
-    const double d[6] = {d01[0], d01[1], d23[0], d23[1], d45[0], d45[1]};
     if (!verschilBlijftOnder(d, p.yl, p.yh, nv.toets)) return false;
   }
   return true;
