@@ -118,6 +118,7 @@ struct Vergelijking {
   RekenModel m;
   std::vector<std::array<RekLijst, 12>> referentie{kStaven};
   int gevallen = 0;
+  bool lineariseer = false;  // family 3 linearised
 
   Vergelijking() { m.staven.resize(kStaven); }
 
@@ -128,7 +129,7 @@ struct Vergelijking {
       (*m.lijsten.huidigA)[s] = A[s];
       (*m.lijsten.huidigB)[s] = B[s];
     }
-    ASSERT_EQ(RekUpdateEnvelope(ctx, m, true, id, 1, false), 0);
+    ASSERT_EQ(RekUpdateEnvelope(ctx, m, true, id, 1, lineariseer), 0);
     RekClearNewCaseMarks(m, 1);
     const int32_t stempel = id + 1024;
     for (int s = 0; s < kStaven; ++s)
@@ -138,7 +139,7 @@ struct Vergelijking {
         RekLijst& mn = referentie[s][slot];
         RekLijst& mx = referentie[s][slot + 1];
         ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), q <= 4 ? 3 : 4,
-                                   q <= 4 ? q : q - 4, gevallen == 0, false, stempel),
+                                   q <= 4 ? q : q - 4, gevallen == 0, lineariseer, stempel),
                   0);
         wisMerken(mn);
         wisMerken(mx);
@@ -288,4 +289,27 @@ TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
   size_t meeste = 0;
   for (const std::optional<RekLijst>& l : *v.m.lijsten.blok[1].slot[3]) meeste = std::max(meeste, l->size());
   EXPECT_GT(meeste, 128u);  // more pieces than four cells of 32: some stretch has more than a cell is built over
+}
+
+TEST(RekEnvelopeCopy, LinearisedEnvelopesAreThoseOfTheStraightforwardMerge) {
+  // With the linearise switch every level goes to the lists: the same chains as merging each one directly.
+  Diagrammen d(12);
+  Vergelijking v;
+  v.lineariseer = true;
+  std::uniform_real_distribution<double> u(0, 1);
+  const int n = 25;
+  for (int g = 0; g < n; ++g) {
+    double f[kBasis];
+    f[0] = 1;
+    for (int k = 1; k < kBasis; ++k) f[k] = 1.5 * u(d.rng);
+    std::vector<RekLijst> A, B;
+    for (int s = 0; s < kStaven; ++s) {
+      A.push_back(d.keten(s, f, 3, g + 1, false));
+      B.push_back(d.keten(s, f, 4, g + 1, false));
+    }
+    v.geval(A, B, g + 1);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(v.vergelijk(n), kStaven * 12);
+  EXPECT_TRUE((*v.m.lijsten.blok[1].slot[3])[0]->front().lineair());
 }
