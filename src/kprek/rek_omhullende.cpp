@@ -378,6 +378,9 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     const int stukken = ng - 1;
     if (static_cast<int>(env.size()) - 1 + stukken > cap) return 10;
     // E's place and room after it for the other pieces, then the pieces written in place.
+    // Room for a few more points at once, so that a chain that keeps growing is not moved at every split.
+    if (env.capacity() < env.size() + static_cast<size_t>(stukken - 1))
+      env.reserve(std::max<size_t>(env.size() + static_cast<size_t>(stukken - 1) + 4, 2 * env.size()));
     if (stukken > 1) env.insert(env.begin() + static_cast<long>(i) + 1, static_cast<size_t>(stukken - 1), E);
     for (int k = 0; k < stukken; ++k) {
       RekResultPoint& nieuw = env[i + static_cast<size_t>(k)];
@@ -618,21 +621,12 @@ int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, con
 // common stretch with a few operations and without reading the 152-byte points: a source point whose
 // difference stays below every piece it meets (beyond a margin far above the rounding of the exact merge) is
 // not merged, since the exact merge would find no stretch where it wins.  Everything else goes through the
-// exact merge; a chain it changed is copied again.
-// Compact bounded copy of the envelope chains.
-//
-// A merge changes an envelope chain only where the source exceeds it.  Per envelope piece and level the copy
-// keeps the Taylor coefficients of the piece's polynomial about an anchor (the middle of the source point that
-// covered it when it was built), so that the difference of a source point and a piece is bounded over their
-// common stretch with a few operations and without reading the 152-byte points: a source point whose
-// difference stays below every piece it meets (beyond a margin far above the rounding of the exact merge) is
-// not merged, since the exact merge would find no stretch where it wins.  Everything else goes through the
-// exact merge; a chain it changed is copied again.  A bar's pieces lie in its own record (a bar with many
-// pieces keeps them on the heap), the bars in one array, so that a case reads the copy front to back.
+// exact merge; a chain it changed is copied again.  Each chain keeps its pieces in a list of its own (read
+// only behind the cells), whose storage stays when the chain is copied again.
 namespace {
 
-constexpr int kVast = 48;   // pieces a bar keeps in its record
 constexpr int kCellen = 4;  // cells per chain (source points beyond go to the pieces)
+constexpr int kDelen = 32;  // pieces a cell is built over (and the most behind it)
 // Slot pairs (shear, moment, rotation, deflection; torque, torsional rotation): the degree of their polynomials
 // and where their coefficients start in a cell row.
 constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
@@ -678,52 +672,55 @@ struct RekOmhKompakt {
     double schaal = 0;           // sum |a_k| X^k of the piece's bar-coordinate monomials: the size of rounding
     double e[6] = {0, 0, 0, 0, 0, 0};
   };
+  // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
+  // their coefficients about the cell's anchor, the margin folded in as in the cells (a cache line each).
+  struct alignas(64) Deel {
+    double e[6];
+    double yl, yh;  // the common stretch about the anchor
+  };
   struct Keten {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
     uint32_t n = 0;
-    uint16_t eerste = 0, aantal = 0;       // the pieces in the bar's record
+    uint32_t aantal = 0;                   // pieces in stukken
     int8_t familie = 0;
     bool geldig = false;     // built from this list and not changed since
     bool bruikbaar = false;  // every point a polynomial one of one origin
     bool lineair = false;    // the first point is a linearised one
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
+    std::vector<Stuk> stukken;  // its storage kept when the chain is copied again
+    std::vector<Deel> delen;    // behind its cells, cell by cell (Cellen::delenVan)
   };
-  struct Staaf {
-    Keten* keten = nullptr;  // the bar's twelve chains in ketens
-    uint32_t totaal = 0;     // pieces of the bar
-    std::vector<Stuk> meer;  // the pieces when they do not fit in vast
-    Stuk vast[kVast];
-    Stuk* stukken() { return totaal <= static_cast<uint32_t>(kVast) ? vast : meer.data(); }
-  };
-  std::vector<Staaf> staven;
-  std::vector<Keten> ketens;           // twelve per bar, apart from the pieces so that they are read in a row
+  std::vector<Keten> ketens;           // twelve per bar
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
+  // Behind cell j of a slot, the pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen;
+  // bit `slot` of delenGeldig[j]: they are all there.
   struct Cellen {
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint16_t geldig[kCellen];
+    uint16_t delenGeldig[kCellen];
+    uint8_t delenVan[12][kCellen + 1];
     double e[kCellen][kCoefficienten][2];  // [cell][pair's coefficients up to its degree][minimum, maximum]
   };
   std::vector<Cellen> cellen;          // per bar, in a row
-  // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
-  // their coefficients about the cell's anchor, the margin folded in as in the cells.  Per bar and slot.
-  struct Deel {
-    double e[6];
-    double yl, yh;  // the common stretch about the anchor
-    int32_t cel;
-  };
-  std::vector<std::vector<Deel>> delen;
-  std::vector<Stuk> werk;              // room to lay a bar's pieces out again
-  std::vector<KBron> bronnen;          // the source points of a bar
+  std::vector<Stuk> werk;              // the pieces over one cell while it is built
+  std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
     double t[6];    // Taylor coefficients about the anchor
     double schaal;  // size of rounding
     double grens;   // below the exact merge's tolerance
     double toets;   // grens less the rounding margin of the source
   };
-  std::vector<Niveau> niveau;          // their coefficients of one level
+  std::vector<Niveau> niveauBuf;       // their coefficients per level
+  // A bar with levels the cells could not decide (bit q of niveaus) and where its prepared points lie.
+  struct Open {
+    int staaf, mb;
+    unsigned niveaus;
+    size_t bronVan, niveauVan;
+  };
+  std::vector<Open> open;
 };
 
 void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
@@ -807,7 +804,7 @@ void kBron(const RekResultPoint& S, int fam, KBron& b) {
 }
 
 // Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
-void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& grens) {
+inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& grens) {
   static constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
   const int m = q + 1;
   double inv = 1.0;
@@ -876,46 +873,21 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
 }
 
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
-void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen& cellen,
-               std::vector<RekOmhKompakt::Deel>& delen, int slot, int fam, int q, const RekLijst& lijst,
-               const RekResultPoint* bron, int nb) {
-  KKeten& k = st.keten[slot];
+void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
+               const RekLijst& lijst, const RekResultPoint* bron, int nb) {
+  KKeten& k = ketens[slot];
+  std::vector<RekOmhKompakt::Deel>& delen = k.delen;
+  delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   k.geldig = false;
   wisCellen(cellen, slot);
-  delen.clear();
-  if (n > 0x7fff) return;
-  if (n != k.aantal) {
-    // Another number of pieces: the bar's pieces are laid out again, slot by slot.
-    KStuk* oud = st.stukken();
-    K.werk.clear();
-    for (int s = 0; s < 12; ++s) {
-      KKeten& ks = st.keten[s];
-      const uint32_t begin = static_cast<uint32_t>(K.werk.size());
-      if (s == slot) {
-        K.werk.resize(begin + n);
-        ks.aantal = static_cast<uint16_t>(n);
-      } else {
-        K.werk.insert(K.werk.end(), oud + ks.eerste, oud + ks.eerste + ks.aantal);
-      }
-      ks.eerste = static_cast<uint16_t>(begin);
-    }
-    if (K.werk.size() > 0xffff) {
-      for (int s = 0; s < 12; ++s) st.keten[s] = KKeten{};
-      for (uint16_t& g : cellen.geldig) g = 0;
-      st.totaal = 0;
-      st.meer.clear();
-      return;
-    }
-    st.totaal = static_cast<uint32_t>(K.werk.size());
-    if (st.totaal <= static_cast<uint32_t>(kVast)) {
-      std::copy(K.werk.begin(), K.werk.end(), st.vast);
-      st.meer.clear();
-    } else {
-      st.meer.assign(K.werk.begin(), K.werk.end());
-    }
-  }
+  for (uint16_t& g : cellen.delenGeldig) g = static_cast<uint16_t>(g & ~(1u << slot));
+  uint8_t* delenVan = cellen.delenVan[slot];
+  int nDelen = 0;
+  for (int j = 0; j <= kCellen; ++j) delenVan[j] = 0;
+  k.stukken.resize(n);
+  k.aantal = n;
   k.data = lijst.data();
   k.n = n;
   k.familie = static_cast<int8_t>(fam);
@@ -930,7 +902,7 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
   }
   k.X = X;
   if (!k.bruikbaar) return;
-  KStuk* stukken = st.stukken() + k.eerste;
+  KStuk* stukken = k.stukken.data();
   for (uint32_t i = 0; i < n; ++i) {
     const RekResultPoint& p = lijst[i];
     const double midden = p.start + p.lengte / 2;
@@ -951,6 +923,7 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
   // Only bending and torsion chains get cells (the source points of other families are never tested on them).
   const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
   for (uint32_t j = 0; j < nc && metCellen; ++j) {
+    delenVan[j] = delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     const RekResultPoint& b = bron[j];
     if (b.staaf == 0 || b.lengte <= 0 || b.oorsprong != k.oorsprong) continue;
     const double cb = b.begin(), ce = b.eind(), M = b.start + b.lengte / 2;
@@ -963,7 +936,7 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
       if (s.anker != M) goed = vulStuk(s, lijst[i], fam, q, M, X);
       K.werk.push_back(s);
     }
-    if (!goed || K.werk.empty() || K.werk.size() > 8) continue;
+    if (!goed || K.werk.empty() || K.werk.size() > static_cast<size_t>(kDelen)) continue;
     // The cell's polynomial: the piece with the longest stretch in the cell (the others lie mostly near it).
     size_t kies = 0;
     double langste = -1;
@@ -986,18 +959,23 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
       beste = std::max(beste, hoog);
     }
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
+    bool alleDelen = true;
     for (const KStuk& w : K.werk) {
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
-      RekOmhKompakt::Deel d;
+      if (nDelen == 255) {
+        alleDelen = false;
+        break;
+      }
+      RekOmhKompakt::Deel& d = delen.emplace_back();
+      ++nDelen;
       std::copy(w.e, w.e + 6, d.e);
       d.e[0] -= teken * 1.01 * kFout * w.schaal;
       d.yl = lo - k.oorsprong - M;
       d.yh = hi - k.oorsprong - M;
-      d.cel = static_cast<int32_t>(j);
-      delen.push_back(d);
     }
+    delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     double* sleutel = cellen.sleutel[j];
     if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
       // Another stretch: the cells of the other slots held the old one.
@@ -1019,6 +997,7 @@ void bouwKeten(RekOmhKompakt& K, RekOmhKompakt::Staaf& st, RekOmhKompakt::Cellen
     e[0][slot & 1] -= teken * beste * (1 + 1e-12);
     e[0][slot & 1] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
+    if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
   }
 }
 
@@ -1070,6 +1049,42 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
   return som[0] <= nv.toets && som[1] <= nv.toets;
 }
 
+// Level Q of the chains of pass P (0: bending, 1: torsion) for every source point of a bar: the points'
+// coefficients of the level into N (the later tests take them) and the cell test of both chains (paarNietWinnen
+// written out for the pair's degree).  True when every point stays inside both chains' cells.
+template <int P, int Q>
+inline bool niveauBinnenCellen(const RekOmhKompakt::Cellen& C, const KBron* B, RekOmhKompakt::Niveau* N, int mb) {
+  constexpr int paar = P == 0 ? Q - 1 : 3 + Q;
+  constexpr int G = kGraad[paar], slotMin = 2 * paar;
+  bool binnen = true;
+  for (int j = 0; j < mb; ++j) {
+    const KBron& S = B[j];
+    if (!S.ok) {
+      binnen = false;
+      continue;
+    }
+    RekOmhKompakt::Niveau& nv = N[j];
+    bronNiveau(S, Q, nv.t, nv.schaal, nv.grens);
+    nv.toets = nv.grens - kFout * nv.schaal;
+    if (!binnen) continue;
+    if (!S.celSleutel || ((C.geldig[j] >> slotMin) & 3u) != 3u) {
+      binnen = false;
+      continue;
+    }
+    const double* t = nv.t;
+    const double* e = &C.e[j][kBegin[paar]][0];
+    V2 A = abs2(t[1] - laad2(e + 2)) * S.rp[1];
+    A += abs2(t[2] - laad2(e + 4)) * S.rp[2];
+    if constexpr (G >= 3) A += abs2(t[3] - laad2(e + 6)) * S.rp[3];
+    if constexpr (G >= 4) A += abs2(t[4] - laad2(e + 8)) * S.rp[4];
+    if constexpr (G >= 5) A += abs2(t[5] - laad2(e + 10)) * S.rp[5];
+    const V2 d0 = {e[0] - t[0], t[0] - e[1]};
+    const V2 som = d0 + A;
+    binnen = som[0] <= nv.toets && som[1] <= nv.toets;
+  }
+  return binnen;
+}
+
 // Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
 // a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
 // diagrams meet at an end of the stretch (a deflection at a support), D = (y - ye) Q(y) + rest: D stays at most
@@ -1098,14 +1113,20 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 }
 
 // The pieces behind cell j: true when source point j cannot win over any of them.
-inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const std::vector<RekOmhKompakt::Deel>& delen, int slot,
-                            int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
+inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const RekOmhKompakt::Deel* delen, int slot, int j,
+                            const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
   const double teken = (slot & 1) ? 1.0 : -1.0;
-  for (const RekOmhKompakt::Deel& p : delen) {
-    if (p.cel != j) continue;
+  for (int i = C.delenVan[slot][j]; i < C.delenVan[slot][j + 1]; ++i) {
+    const RekOmhKompakt::Deel& p = delen[i];
     double d[6];
     for (int m = 0; m < 6; ++m) d[m] = teken * (nv.t[m] - p.e[m]);
+    // The symmetric bound (the first of verschilBlijftOnder) here, the others only where it does not decide.
+    const double r = std::max(std::fabs(p.yl), std::fabs(p.yh));
+    const double r2 = r * r;
+    const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
+                       std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
+    if (sym <= nv.toets) continue;
     if (!verschilBlijftOnder(d, p.yl, p.yh, nv.toets)) return false;
   }
   return true;
@@ -1113,12 +1134,13 @@ inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const std::vector<Re
 
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
 // chain (side 0: S lower, 1: S higher), so that the exact merge would leave the chain as it is.
-bool kanNietWinnen(KKeten& k, KStuk* stukken, const RekLijst& lijst, const KBron& S,
+bool kanNietWinnen(KKeten& k, const RekLijst& lijst, const KBron& S,
                    const RekOmhKompakt::Niveau& nv, int fam, int q, int kant) {
   const double* t = nv.t;
   const double sS = nv.schaal, grens0 = nv.grens;
   if (!S.ok || !k.bruikbaar || S.oorsprong != k.oorsprong || S.X > k.X * (1 + 1e-12)) return false;
   const double teken = kant == 1 ? 1.0 : -1.0;
+  KStuk* stukken = k.stukken.data();
   for (uint32_t i = 0; i < k.aantal; ++i) {
     KStuk& P = stukken[i];
     if (P.eind <= S.begin + 0.001 || P.begin >= S.eind - 0.001) continue;
@@ -1203,13 +1225,10 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       if (!blok.slot[8]) blok.slot[8] = std::make_unique<RekLijstArray>(nS);
       for (int s = 9; s < 12; ++s) blok.slot[s] = std::make_unique<RekLijstArray>(*blok.slot[8]);
     }
-    if (!blok.kompakt || static_cast<int>(blok.kompakt->staven.size()) != nS) {
+    if (!blok.kompakt || static_cast<int>(blok.kompakt->cellen.size()) != nS) {
       blok.kompakt.reset(new RekOmhKompakt);
-      blok.kompakt->staven.resize(static_cast<size_t>(nS));
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
-      blok.kompakt->delen.resize(static_cast<size_t>(nS) * 12);
-      for (int i = 0; i < nS; ++i) blok.kompakt->staven[i].keten = blok.kompakt->ketens.data() + 12 * i;
     }
     RekOmhKompakt& K = *blok.kompakt;
     for (int pass = 0; pass < 2; ++pass) {
@@ -1220,56 +1239,132 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         if (!blok.slot[s]) blok.slot[s] = std::make_unique<RekLijstArray>(nS);
       if (!bron) continue;
       const int nb = std::min(nS, static_cast<int>(bron->size()));
+      // First every bar: its source points prepared and tested on the cells of both chains of every level.  The
+      // levels the cells cannot decide are kept (with the prepared points) and taken after all bars, so that the
+      // records they need (pieces behind the cells, copies, lists) are fetched a few levels ahead.  A bar's
+      // levels change only its own chains, so the order over the bars does not change the envelopes.
+      K.open.clear();
+      size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
       for (int i = 0; i < nb; ++i) {
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;
         const RekLijst& k = *(*bron)[i];
         if (k.empty()) continue;
         int mb = 0;
         while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
-        RekOmhKompakt::Staaf& ks = K.staven[i];
-        RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        std::vector<RekOmhKompakt::Deel>* delenBar = K.delen.data() + static_cast<size_t>(i) * 12;
+        const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         if (i + 2 < nb) {
-          // The source points of a later bar, and in the first pass its cells, are fetched while this one is
-          // tested.
+          // The source points of a later bar and its cells are fetched while this one is tested.
           if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
             const char* p = reinterpret_cast<const char*>((*bron)[i + 2]->data());
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
             for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
           }
-          if (pass == 0) {
-            const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
-            const size_t bytes = offsetof(RekOmhKompakt::Cellen, e) + std::min(mb, kCellen) * sizeof(double[kCoefficienten][2]);
-            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(c + o);
-          }
+          // The cell record's head (the cells follow it in a row and are fetched by the processor).
+          const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+          __builtin_prefetch(c);
+          __builtin_prefetch(c + 64);
+          __builtin_prefetch(c + 128);
+          __builtin_prefetch(c + 192);
         }
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
-        // of its cell (a rebuild during this bar writes the same stretches, so a yes stays a yes).
-        K.bronnen.resize(static_cast<size_t>(mb));
+        // of its cell (a rebuild writes the same stretches, so a yes stays a yes).
+        const size_t bronVan = bronen, niveauVan = niveaus;
+        if (K.bronBuf.size() < bronVan + static_cast<size_t>(mb)) K.bronBuf.resize(2 * (bronVan + mb));
+        if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+          K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+        KBron* B = K.bronBuf.data() + bronVan;
         for (int j = 0; j < mb; ++j) {
-          KBron& S = K.bronnen[j];
+          KBron& S = B[j];
           kBron(k[j], fam, S);
           const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
           S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
         }
-        for (int q = 1; q <= rijen; ++q) {
-          const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
-          // The source points' coefficients of this level.
-          K.niveau.resize(static_cast<size_t>(mb));
-          for (int j = 0; j < mb; ++j)
-            if (K.bronnen[j].ok) {
-              RekOmhKompakt::Niveau& nv = K.niveau[j];
-              bronNiveau(K.bronnen[j], q, nv.t, nv.schaal, nv.grens);
-              nv.toets = nv.grens - kFout * nv.schaal;
+        // Per level: every source point below both chains' cells, or the level is open.
+        RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
+        unsigned open = 0;
+        if (pass == 0) {
+          open |= niveauBinnenCellen<0, 1>(celBar, B, N, mb) ? 0u : 2u;
+          open |= niveauBinnenCellen<0, 2>(celBar, B, N + mb, mb) ? 0u : 4u;
+          open |= niveauBinnenCellen<0, 3>(celBar, B, N + 2 * mb, mb) ? 0u : 8u;
+          open |= niveauBinnenCellen<0, 4>(celBar, B, N + 3 * mb, mb) ? 0u : 16u;
+        } else {
+          open |= niveauBinnenCellen<1, 1>(celBar, B, N, mb) ? 0u : 2u;
+          open |= niveauBinnenCellen<1, 2>(celBar, B, N + mb, mb) ? 0u : 4u;
+        }
+        if (lineariseer) open = (2u << rijen) - 2;
+        if (open != 0) {
+          K.open.push_back({i, mb, open, bronVan, niveauVan});
+          bronen += static_cast<size_t>(mb);
+          niveaus += static_cast<size_t>(mb) * rijen;
+        }
+      }
+      for (size_t o = 0; o < K.open.size(); ++o) {
+        if (o + 4 < K.open.size()) {
+          // The records of a later open bar: its cell record with the cells of its open levels, its chains' copies
+          // and lists.
+          const RekOmhKompakt::Open& later = K.open[o + 4];
+          const size_t li = static_cast<size_t>(later.staaf);
+          const RekOmhKompakt::Cellen& cl = K.cellen[li];
+          const char* c = reinterpret_cast<const char*>(&cl);
+          for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, e); b2 += 64) __builtin_prefetch(c + b2);
+          for (int q = 1; q <= rijen; ++q) {
+            if (!((later.niveaus >> q) & 1u)) continue;
+            const int paar = (basis >> 1) + q - 1;
+            for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
+              __builtin_prefetch(&cl.e[j][kBegin[paar]][0]);
+              __builtin_prefetch(&cl.e[j][kBegin[paar] + kGraad[paar]][1]);
             }
-          // Every source point below both chains' cells: neither chain changes (the lists are not read).
+            for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
+              __builtin_prefetch(&K.ketens[li * 12 + static_cast<size_t>(slot)]);
+              __builtin_prefetch(&(*blok.slot[slot])[li]);
+            }
+          }
+        }
+        if (o + 1 < K.open.size()) {
+          // The next open bar's pieces behind its cells and the pieces of its chains (their copies and its cell
+          // record were fetched before).
+          const RekOmhKompakt::Open& later = K.open[o + 1];
+          const size_t li = static_cast<size_t>(later.staaf);
+          const RekOmhKompakt::Cellen& cl = K.cellen[li];
+          for (int q = 1; q <= rijen; ++q)
+            if ((later.niveaus >> q) & 1u)
+              for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
+                const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
+                if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
+                const RekOmhKompakt::Deel* d = kl.delen.data();
+                const int tot = cl.delenVan[slot][std::min(later.mb, kCellen)];
+                for (int x = cl.delenVan[slot][0]; x < tot; ++x) __builtin_prefetch(d + x);
+              }
+        }
+        const RekOmhKompakt::Open& ob = K.open[o];
+        const int i = ob.staaf, mb = ob.mb;
+        const RekLijst& k = *(*bron)[i];
+        const KBron* B = K.bronBuf.data() + ob.bronVan;
+        KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
+        RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+        for (int q = 1; q <= rijen; ++q) {
+          if (!((ob.niveaus >> q) & 1u)) continue;
+          const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+          const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
+          // Every source point below both chains' cells or the pieces behind them: neither chain changes.
+          // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
+          // changes the chain).
+          uint64_t binnen[2] = {0, 0};
           if (!lineariseer) {
             bool blijft = true;
             for (int j = 0; j < mb && blijft; ++j) {
-              if (paarNietWinnen(celBar, slotMin, j, K.bronnen[j], K.niveau[j])) continue;
-              for (int slot : {slotMin, slotMax})
-                blijft = blijft && (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
-                                    delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]));
+              const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
+              if (paarNietWinnen(celBar, slotMin, j, B[j], N[j])) {
+                binnen[0] |= bit;
+                binnen[1] |= bit;
+                continue;
+              }
+              for (int kant = 0; kant < 2 && blijft; ++kant) {
+                const int slot = slotMin + kant;
+                blijft = celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                         delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, B[j], N[j]);
+                if (blijft) binnen[kant] |= bit;
+              }
             }
             if (blijft) continue;
           }
@@ -1279,7 +1374,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           if (!mn) mn.emplace();
           if (!mx) mx.emplace();
           // Whether the minimum chain is linearised, from its copy while that describes it.
-          const KKeten& kMin = ks.keten[slotMin];
+          const KKeten& kMin = ks[slotMin];
           const bool lineairMin =
               !eerste && (kMin.geldig && kMin.data == mn->data() && kMin.n == mn->size() ? kMin.lineair
                                                                                            : (*mn)[0].lineair());
@@ -1287,7 +1382,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             bool gewijzigd = true;
             const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam,
                                             q, eerste, lineariseer, stempel, &gewijzigd);
-            ks.keten[slotMin].geldig = ks.keten[slotMax].geldig = false;
+            ks[slotMin].geldig = ks[slotMax].geldig = false;
             wisCellen(celBar, slotMin);
             wisCellen(celBar, slotMax);
             if (gewijzigd) {
@@ -1303,15 +1398,15 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           for (int kant = 0; kant < 2 && rc == 0; ++kant) {
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
-            KKeten& kk = ks.keten[slot];
+            KKeten& kk = ks[slot];
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
-              bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, env, k.data(), mb);
+              bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
-              if (kopieGoed &&
-                  (celNietWinnen(celBar, slot, j, K.bronnen[j], K.niveau[j]) ||
-                   delenNietWinnen(celBar, delenBar[slot], slot, j, K.bronnen[j], K.niveau[j]) ||
-                   kanNietWinnen(kk, ks.stukken() + kk.eerste, env, K.bronnen[j], K.niveau[j], fam, q, kant)))
+              if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
+                                celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                   delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, B[j], N[j]) ||
+                   kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
               rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v);
@@ -1333,10 +1428,10 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // while the lists are at hand (over this case's source stretches).
           for (int kant = 0; kant < 2 && veranderd; ++kant) {
             const int slot = kant == 0 ? slotMin : slotMax;
-            if (!ks.keten[slot].geldig) {
+            if (!ks[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
-              bouwKeten(K, ks, celBar, delenBar[slot], slot, fam, q, l, k.data(), mb);
+              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb);
             }
           }
         }

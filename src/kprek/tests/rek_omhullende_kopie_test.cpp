@@ -118,6 +118,7 @@ struct Vergelijking {
   RekenModel m;
   std::vector<std::array<RekLijst, 12>> referentie{kStaven};
   int gevallen = 0;
+  bool lineariseer = false;  // family 3 linearised
 
   Vergelijking() { m.staven.resize(kStaven); }
 
@@ -128,7 +129,7 @@ struct Vergelijking {
       (*m.lijsten.huidigA)[s] = A[s];
       (*m.lijsten.huidigB)[s] = B[s];
     }
-    ASSERT_EQ(RekUpdateEnvelope(ctx, m, true, id, 1, false), 0);
+    ASSERT_EQ(RekUpdateEnvelope(ctx, m, true, id, 1, lineariseer), 0);
     RekClearNewCaseMarks(m, 1);
     const int32_t stempel = id + 1024;
     for (int s = 0; s < kStaven; ++s)
@@ -138,7 +139,7 @@ struct Vergelijking {
         RekLijst& mn = referentie[s][slot];
         RekLijst& mx = referentie[s][slot + 1];
         ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), q <= 4 ? 3 : 4,
-                                   q <= 4 ? q : q - 4, gevallen == 0, false, stempel),
+                                   q <= 4 ? q : q - 4, gevallen == 0, lineariseer, stempel),
                   0);
         wisMerken(mn);
         wisMerken(mx);
@@ -239,4 +240,76 @@ TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
     }
   }
   EXPECT_EQ(v.vergelijk(12), kStaven * 12);
+}
+
+TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
+  // Narrow moment parabolas of nearly equal height peaking at random positions: the maximum moment breaks up
+  // into a piece per peak, on some stretches more than a cell is built over; later cases stay mostly below it.
+  std::mt19937 rng(31);
+  std::uniform_real_distribution<double> u(0, 1);
+  Vergelijking v;
+  const double sneden[5] = {0, 0.7, 1.6, 2.2, 3.0};
+  const int n = 320;
+  for (int g = 0; g < n; ++g) {
+    std::vector<RekLijst> A, B;
+    for (int s = 0; s < kStaven; ++s) {
+      // M = H - b (x - a)^2 over the whole bar, with shear, rotation and deflection following from it.
+      const double a = 3 * u(rng), b = 60 + u(rng), H = (g < 260 ? 10 : 9.5) + 0.05 * u(rng);
+      RekLijst l3, l4;
+      for (int k = 0; k < 4; ++k) {
+        RekResultPoint p;
+        p.RI = 3;
+        p.staaf = s + 1;
+        p.punt = k + 1;
+        p.bg = p.id2 = p.id3 = g + 1;
+        p.start = sneden[k];
+        p.lengte = sneden[k + 1] - sneden[k];
+        p.c[0] = 0;
+        p.c[1] = -2 * b;
+        p.c[2] = 2 * b * a;
+        p.c[3] = H - b * a * a;
+        p.c[4] = u(rng) - 0.5;
+        p.c[5] = u(rng) - 0.5;
+        p.c[6] = 5000;
+        p.c[7] = s % 2 == 0 ? 2e5 : 0;
+        l3.push_back(p);
+        RekResultPoint t = p;
+        t.RI = 4;
+        for (int i = 0; i < 8; ++i) t.c[i] = i < 4 ? u(rng) - 0.5 : 0;
+        t.c[4] = 800;
+        l4.push_back(t);
+      }
+      A.push_back(l3);
+      B.push_back(l4);
+    }
+    v.geval(A, B, g + 1);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(v.vergelijk(n), kStaven * 12);
+  size_t meeste = 0;
+  for (const std::optional<RekLijst>& l : *v.m.lijsten.blok[1].slot[3]) meeste = std::max(meeste, l->size());
+  EXPECT_GT(meeste, 128u);  // more pieces than four cells of 32: some stretch has more than a cell is built over
+}
+
+TEST(RekEnvelopeCopy, LinearisedEnvelopesAreThoseOfTheStraightforwardMerge) {
+  // With the linearise switch every level goes to the lists: the same chains as merging each one directly.
+  Diagrammen d(12);
+  Vergelijking v;
+  v.lineariseer = true;
+  std::uniform_real_distribution<double> u(0, 1);
+  const int n = 25;
+  for (int g = 0; g < n; ++g) {
+    double f[kBasis];
+    f[0] = 1;
+    for (int k = 1; k < kBasis; ++k) f[k] = 1.5 * u(d.rng);
+    std::vector<RekLijst> A, B;
+    for (int s = 0; s < kStaven; ++s) {
+      A.push_back(d.keten(s, f, 3, g + 1, false));
+      B.push_back(d.keten(s, f, 4, g + 1, false));
+    }
+    v.geval(A, B, g + 1);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(v.vergelijk(n), kStaven * 12);
+  EXPECT_TRUE((*v.m.lijsten.blok[1].slot[3])[0]->front().lineair());
 }
