@@ -32,7 +32,10 @@ double som(const double g[4], const double F[4]) { return g[0] * F[0] + g[1] * F
 // Every such G solves G'''' = -4 G, so about the middle m of a piece of half width h
 //   G(m + t) = G(m) + G'(m) t + G''(m) t^2/2 + G'''(m) t^3/6 + R,  |R| <= h^4/24 * 4 max|G|,
 // and max|G| <= P / (1 - h^4/6) with P the bound of the cubic.
-bool RekBeddingGrens(const RekResultPoint& p, int n, double& lo, double& hi) {
+namespace {
+
+// The bound of level n of bedded stretch p for xi = lambda x in [xa, xb] (the caller pads the range).
+bool grensOpBereik(const RekResultPoint& p, int n, double xa, double xb, double& lo, double& hi) {
   if (!p.gebed() || n < 0 || n > 4) return false;
   const double* a = p.c;
   for (int i = 0; i < 8; ++i)
@@ -50,13 +53,6 @@ bool RekBeddingGrens(const RekResultPoint& p, int n, double& lo, double& hi) {
     default: l0 = a[4], l1 = 2.0 * a[5]; break;
   }
   for (int d = 0; d < (n == 0 ? 0 : 4 - n); ++d) afgeleide(g);
-  // The local coordinates the evaluation may take: the stretch with 0.001 m beyond both ends, the rounding of
-  // its chain positions, and the 1e-10 in xi by which the Hetényi cache may stand for a neighbouring point.
-  const double x0 = p.verschuiving - 0.001, x1 = p.verschuiving + p.lengte + 0.001;
-  const double rand = 1e-9 * (1.0 + std::fabs(x0) + std::fabs(x1) + std::fabs(p.oorsprong) + std::fabs(p.start));
-  double xa = lambda * (x0 - rand), xb = lambda * (x1 + rand);
-  xa -= 1e-9 * (1.0 + std::fabs(xa));
-  xb += 1e-9 * (1.0 + std::fabs(xb));
   if (!(xb > xa) || !std::isfinite(xa) || !std::isfinite(xb)) return false;
   const double nodig = std::ceil((xb - xa) / (2.0 * kHalveBreedte));
   if (!(nodig <= kMaxStukken)) return false;
@@ -106,6 +102,34 @@ bool RekBeddingGrens(const RekResultPoint& p, int n, double& lo, double& hi) {
   return true;
 }
 
+// lambda x of chain position X on bedded stretch p, as RekResultPointValue and rek_bedding.cpp form it.
+double xiOp(const RekResultPoint& p, double lambda, double X) {
+  const double x = X - p.start - p.oorsprong + p.verschuiving;
+  return lambda * x;
+}
+
+// [xa, xb] widened by far more than the rounding of lambda x and the 1e-10 by which the Hetényi cache may stand
+// for a neighbouring point.
+void verbreed(double& xa, double& xb) {
+  xa -= 1e-9 * (1.0 + std::fabs(xa));
+  xb += 1e-9 * (1.0 + std::fabs(xb));
+}
+
+}  // namespace
+
+bool RekBeddingGrens(const RekResultPoint& p, int n, double& lo, double& hi) {
+  if (!p.gebed()) return false;
+  const double lambda = RekBedLambda(p.c[6], -p.c[7]);
+  if (!(lambda > 0) || !std::isfinite(lambda)) return false;
+  // The local coordinates the evaluation may take: the stretch with 0.001 m beyond both ends and the rounding
+  // of its chain positions.
+  const double x0 = p.verschuiving - 0.001, x1 = p.verschuiving + p.lengte + 0.001;
+  const double rand = 1e-9 * (1.0 + std::fabs(x0) + std::fabs(x1) + std::fabs(p.oorsprong) + std::fabs(p.start));
+  double xa = lambda * (x0 - rand), xb = lambda * (x1 + rand);
+  verbreed(xa, xb);
+  return grensOpBereik(p, n, xa, xb, lo, hi);
+}
+
 namespace {
 
 // The stretch the chain look-up takes at chain position X (as the extremes' evaluation does), null outside.
@@ -113,12 +137,6 @@ const RekResultPoint* stukOp(const RekLijst& k, double X) {
   int idx = 0, status = 0;
   RekChainLocate(k.data(), static_cast<int>(k.size()), idx, X, status);
   return idx == 0 ? nullptr : &k[static_cast<std::size_t>(std::abs(idx) - 1)];
-}
-
-// lambda x of chain position X on bedded stretch p, as RekResultPointValue and rek_bedding.cpp form it.
-double xiOp(const RekResultPoint& p, double lambda, double X) {
-  const double x = X - p.start - p.oorsprong + p.verschuiving;
-  return lambda * x;
 }
 
 }  // namespace
@@ -133,11 +151,22 @@ bool RekBeddingCacheNaBemonstering(RekContext& ctx, const RekLijst& k, double xV
   const double lambda = RekBedLambda(p->c[6], -p->c[7]);
   if (!(lambda > 0) || !std::isfinite(lambda)) return false;
   // Every point computed in the interval lies at or below xVoor's (lambda x grows with X, also as rounded).
-  const double xiEind = xiOp(*p, lambda, xEind), xiVoor = xiOp(*p, lambda, xVoor);
-  if (!(xiEind - xiVoor > 1e-10) || !std::isfinite(xiEind)) return false;
-  ctx.hetenyi.xi = xiEind + 1.0;  // not within reach: computed afresh
+  const double xiVan = xiOp(*p, lambda, xVan), xiEind = xiOp(*p, lambda, xEind), xiVoor = xiOp(*p, lambda, xVoor);
+  if (!std::isfinite(xiVan) || !std::isfinite(xiEind)) return false;
+  double xi = xiEind;
+  if (!(xiEind - xiVoor > 1e-10)) {
+    // xEind within the cache's reach of xVoor: the end takes the point last computed.  The sampling's last step
+    // before the end evaluates the rotation (level 3) near xVan and then at xVoor, which lies far from any point
+    // before it and is computed afresh; it bisects no further when the rotation keeps one sign over the
+    // interval.  Then the cache holds xVoor's point.
+    double xa = xiVan, xb = xiVoor, lo = 1e300, hi = -1e300;
+    verbreed(xa, xb);
+    if (!(xiVoor - xiVan > 1e-6) || !grensOpBereik(*p, 3, xa, xb, lo, hi) || !(lo > 0 || hi < 0)) return false;
+    xi = xiVoor;
+  }
+  ctx.hetenyi.xi = xi + 1.0;  // not within reach: computed afresh
   double f[5];
-  RekHetenyiF(ctx, xiEind, f);
+  RekHetenyiF(ctx, xi, f);
   return true;
 }
 

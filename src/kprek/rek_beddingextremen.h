@@ -16,10 +16,12 @@ bool RekBeddingGrens(const RekResultPoint& p, int n, double& lo, double& hi);
 // The Hetényi cache (RekHetenyiF) stands in for points within 1e-10 of the last one computed, so the values a
 // chain gives depend on the evaluations before: a sampling of a bar that is passed over must leave the cache
 // as the sampling would have.  Sets the cache of ctx to the state a sampling of chain k leaves whose last
-// interval starts at xVan, evaluates at or below xVoor, and ends with evaluations at xEind (chain positions);
-// true when that state is certain: the chain has no bedded stretch (the cache untouched), or one bedded stretch
-// serves the whole interval and lambda x at xEind lies more than 1e-10 beyond that at xVoor (then the cache
-// holds xEind's point, computed afresh).  False otherwise (the chain must be sampled).
+// interval starts at xVan, evaluates at or below xVoor, takes the rotation just after xVan and at xVoor as its
+// last step (bisecting where it changes sign), and ends with evaluations at xEind (chain positions).  True when
+// that state is certain: the chain has no bedded stretch (the cache untouched), or one bedded stretch serves
+// the whole interval and either lambda x at xEind lies more than 1e-10 beyond that at xVoor (the cache holds
+// xEind's point) or the rotation keeps one sign over the interval (the cache holds xVoor's point), computed
+// afresh.  False otherwise (the chain must be sampled).
 bool RekBeddingCacheNaBemonstering(RekContext& ctx, const RekLijst& k, double xVan, double xVoor, double xEind);
 
 }  // namespace kprek

@@ -354,7 +354,7 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
         // A bar passed over leaves the Hetényi cache as its sampling (StaafExtremen's last interval) would.
         if (overslaan && !KanWijzigen(e, gt, set) &&
-            RekBeddingCacheNaBemonstering(ctx, k, L * 19 / 20, L * 20 / 20 - 1e-9, L))
+            RekBeddingCacheNaBemonstering(ctx, k, L * 19 / 20, L * 20 / 20 - 1e-9, std::min(L, L * 20 / 20)))
             continue;
         // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
         mA.maak(&k, 3);

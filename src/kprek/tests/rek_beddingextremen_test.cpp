@@ -123,18 +123,21 @@ bool ZelfdeCache(const RekHetenyiCache& a, const RekHetenyiCache& b) {
 
 }  // namespace
 
-// A bar passed over leaves the cache as the sampling of its last interval (positions from xVan up to xVoor, in
-// any order, then the end) leaves it, whatever state the cache held before; where that is not certain (lambda
-// so small that the end lies within the cache's reach of xVoor, or the interval crosses a stretch end) it says
-// so; a chain without bedded stretches leaves the cache alone.
+// A bar passed over leaves the cache as the sampling of its last interval leaves it (the interval's start, the
+// shear and rotation just after it and just before the end, a bisection point, then the end), whatever state
+// the cache held before: with lambda large enough that the end lies beyond the cache's reach of the point just
+// before it, and with lambda so small (a lifted stretch) that it does not.  Where the state is not certain (a
+// lambda too small to tell the interval's points apart, an interval across a stretch end) it says so; a chain
+// without bedded stretches leaves the cache alone.
 TEST(RekBeddingCacheNaBemonstering, LeavesTheStateOfTheSampling) {
   std::mt19937 r(11);
   struct Rij {
     double EI, k;
     bool zeker;
   };
-  for (const Rij& rij : {Rij{35000, 2000, true}, Rij{500, 80000, true}, Rij{1e9, 1e-3, false}}) {
-    SCOPED_TRACE(rij.EI);
+  for (const Rij& rij : {Rij{35000, 2000, true}, Rij{500, 80000, true}, Rij{35000, 0.2, true},
+                         Rij{1e9, 1e-3, true}, Rij{1e12, 1e-12, false}}) {
+    SCOPED_TRACE(rij.k);
     RekLijst k;
     double start = 0;
     for (double l : {0.4, 0.35, 0.25}) {
@@ -143,18 +146,21 @@ TEST(RekBeddingCacheNaBemonstering, LeavesTheStateOfTheSampling) {
     }
     const double L = RekChainLength(k.data(), 3);
     const double xVan = L * 19 / 20, xVoor = L * 20 / 20 - 1e-9;
-    std::vector<double> posities{0.1, 0.5, xVan, xVan + 1e-9, xVoor, 0.5 * (xVan + xVoor), xVoor, 0.99 * L, xVoor};
-    posities.insert(posities.end(), {L, L, L});
-    for (double voorXi : {-1.0, 0.3, 1e9}) {
-      RekHetenyiCache voor;
-      voor.xi = voorXi;
-      std::fill(voor.f, voor.f + 5, 0.25);
-      const RekHetenyiCache verwacht = NaEvaluatie(k, voor, posities);
-      RekContext ctx;
-      ctx.hetenyi = voor;
-      EXPECT_EQ(RekBeddingCacheNaBemonstering(ctx, k, xVan, xVoor, L), rij.zeker);
-      if (rij.zeker) {
-        EXPECT_TRUE(ZelfdeCache(ctx.hetenyi, verwacht));
+    for (double wortel : {0.0, 0.5 * (xVan + xVoor), xVoor - 3e-10}) {
+      std::vector<double> posities{0.1, 0.5, 0.9 * L, xVan, xVan + 1e-9, xVoor};
+      if (wortel > 0) posities.push_back(wortel);
+      posities.insert(posities.end(), {xVan + 1e-9, xVoor, L, L, L});
+      for (double voorXi : {-1.0, 0.3, 1e9}) {
+        RekHetenyiCache voor;
+        voor.xi = voorXi;
+        std::fill(voor.f, voor.f + 5, 0.25);
+        const RekHetenyiCache verwacht = NaEvaluatie(k, voor, posities);
+        RekContext ctx;
+        ctx.hetenyi = voor;
+        EXPECT_EQ(RekBeddingCacheNaBemonstering(ctx, k, xVan, xVoor, L), rij.zeker);
+        if (rij.zeker) {
+          EXPECT_TRUE(ZelfdeCache(ctx.hetenyi, verwacht));
+        }
       }
     }
   }
