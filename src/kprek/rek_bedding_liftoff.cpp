@@ -370,12 +370,51 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
 
 namespace {
 
+// Solves column 0 of the unit solutions (end values 0) of a line whose other columns are known.
+void nulLijn(RekLijnCache::Lijn& l) {
+  const double nulEind[4] = {0, 0, 0, 0};
+  l.nul = l.rhs;
+  eindenInRhs(l.stappen, nulEind, l.nul.data());
+  RekBandSolve(l.factor, l.nul.data());
+  l.nulGrootste = 0;
+  for (double v : l.nul) l.nulGrootste = std::max(l.nulGrootste, std::fabs(v));
+}
+
+// A kept line of the same band (the same pattern, pieces and bedding: only the loads differ) factorised with
+// the same connections: its factor, prescription steps and unit solutions for end values 1 are those this
+// line would make (the same numbers from the same numbers), so they are taken over and only the column of end
+// values 0, which holds the loads, is solved.
+bool vanGelijkeBand(RekLijnCache& cache, RekLijnCache::Lijn& l, const std::array<double, 4>& con) {
+  for (RekLijnCache::Lijn& d : cache.lijnen) {
+    if (&d == &l || !d.factorGeldig || std::memcmp(d.verbinding.data(), con.data(), sizeof con) != 0 ||
+        !RekBandPast(d.band, l.band.N, l.band.W) || !RekBandPast(d.factor, l.band.N, l.band.W) ||
+        !RekBandGelijk(d.band, l.band))
+      continue;
+    if (!RekBandPast(l.factor, l.band.N, l.band.W) && RekBandAlloc(l.factor, l.band.N, l.band.W) != REK_OK)
+      return false;
+    RekBandCopy(l.factor, d.factor);
+    l.stappen = d.stappen;
+    l.verbinding = con;
+    l.factorGeldig = true;
+    l.eenheidKlaar = false;
+    if (d.eenheidKlaar) {
+      l.eenheid = d.eenheid;
+      l.eenheidGrootste = d.eenheidGrootste;
+      nulLijn(l);
+      l.eenheidKlaar = true;
+    }
+    return true;
+  }
+  return false;
+}
+
 // The kept line of the bar's loads and contact pattern with its factorisation for the present connections.
 RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& cache, int& rc) {
   RekLijnCache::Lijn* l = zoekLijn(m, w, cache, rc);
   if (!l) return nullptr;
   const std::array<double, 4> con = lijnVerbinding(w);
   if (l->factorGeldig && std::memcmp(l->verbinding.data(), con.data(), sizeof con) == 0) return l;
+  if (vanGelijkeBand(cache, *l, con)) return l;
   // The band with these end connections, factorised once for every end value to come.
   if (!RekBandPast(l->factor, l->band.N, l->band.W) && RekBandAlloc(l->factor, l->band.N, l->band.W) != REK_OK) {
     rc = REK_GEHEUGEN;

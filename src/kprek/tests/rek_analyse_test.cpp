@@ -784,7 +784,9 @@ TEST(RekAnalyse, ResultBlockZeroHoldsTheCaseJustAnalysedAfterAnyEarlierCase) {
 TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
   // The contact search with kept lines (a line's sign taken from its unit solutions where it is certain, else
   // the line solved with its kept factorisation) against the line built and solved afresh, over end values
-  // that keep one side of the bedding, cross it, or lie near zero: the same pattern and line bit for bit.
+  // that keep one side of the bedding, cross it, or lie near zero, and over loads of other sizes at the same
+  // places (a new line that takes the factorisation of a kept one of the same band): the same pattern and line
+  // bit for bit.
   Bouwer b;
   bouwGebedEnVeren(b);
   RekAnalyse an(b.ctx, b.m);
@@ -796,6 +798,16 @@ TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
     zaad = zaad * 1664525u + 1013904223u;
     return static_cast<double>(zaad >> 8) / 16777216.0 * 2.0 - 1.0;
   };
+  // The bar's loads times a factor (positions kept).
+  auto geschaald = [](RekStaafWerk w, double c) {
+    for (RekBarStretchModel* m : {&w.stukken, &w.lijn})
+      for (RekStretch& r : m->stukken) {
+        for (int i = 0; i < 3; ++i) r.q[i] *= c, r.dq[i] *= c, r.qs[i] *= c, r.dqs[i] *= c, r.P[i] *= c, r.M[i] *= c;
+        r.tq *= c;
+        r.dtq *= c;
+      }
+    return w;
+  };
   int kruisend = 0, eenZijde = 0;
   for (double f : {1.0, -1.0, 0.5, 1e-3, 0.0, 3.0}) {
     for (int ronde = 0; ronde < 8; ++ronde) {
@@ -804,7 +816,7 @@ TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
       // Rounds above 0 shake the values by up to their own size (rotations and w alike).
       for (std::size_t i = 0; i < u.size(); ++i) u[i] = f * u0[i] * (1.0 + (ronde > 0 ? toeval() : 0.0));
       for (std::size_t s = 0; s < an.werk().size(); ++s) {
-        const RekStaafWerk& w0 = an.werk()[s];
+        const RekStaafWerk w0 = geschaald(an.werk()[s], ronde % 3 == 2 ? 1.0 + 0.1 * ronde : 1.0);
         if (!w0.liftOffMogelijk()) continue;
         RekStaafWerk bewaard = w0, vers = w0;
         ASSERT_TRUE(RekBeddingContact(b.ctx, b.m, bewaard, u.data(), an.oplosser().positie(), &lijnen[s]));
