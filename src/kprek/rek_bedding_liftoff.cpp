@@ -326,10 +326,13 @@ void eindWaarden(const RekStaafWerk& w, const double* verpl, const std::vector<i
 // The kept line of the bar's present contact pattern and loads (built when there is none).
 RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& c, int& rc) {
   rc = REK_OK;
-  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
-  RekLijnLasten(lasten, c.lasten);
-  // The temperatures of the line and the path of its loads belong to the key too.
-  c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
+  if (c.oplossing == 0 || c.lastenVan != c.oplossing) {
+    const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+    RekLijnLasten(lasten, c.lasten);
+    // The temperatures of the line and the path of its loads belong to the key too.
+    c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
+    c.lastenVan = c.oplossing;
+  }
   ++c.klok;
   auto past = [&](const RekLijnCache::Lijn& l) {
     return !l.band.leeg() && RekZelfdeContact(l.contact, w.contact) && zelfdeGetallen(l.lasten, c.lasten);

@@ -56,8 +56,12 @@ struct RekLijnCache {
   std::vector<Lijn> lijnen;  // at most kMax, the least recently used one is replaced
   std::size_t laatste = 0;   // the line used last (looked at first)
   unsigned klok = 0;
+  // The bar's loads as compared (RekLijnLasten and the line's temperatures), made once per solve: `oplossing`
+  // is the solve under way (0: none, the key is made at every look-up), `lastenVan` the solve they belong to.
+  std::vector<double> lasten;
+  unsigned oplossing = 0, lastenVan = 0;
   // Work storage of the contact search (kept to spare allocations).
-  std::vector<double> lasten, rhs, x, wz, kruis, starts;
+  std::vector<double> rhs, x, wz, kruis, starts;
   std::vector<RekContactStuk> patroon, oud;
   static constexpr std::size_t kMax = 6;
 };

@@ -131,8 +131,11 @@ bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w) {
 namespace {
 
 // The kept matrices of the bar's present contact pattern, connections and loads; null when there are none.
-RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w) {
-  RekLijnLasten(w.stukken, c.lasten);
+RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w, unsigned oplossing) {
+  if (oplossing == 0 || c.lastenVan != oplossing) {
+    RekLijnLasten(w.stukken, c.lasten);
+    c.lastenVan = oplossing;
+  }
   ++c.klok;
   auto past = [&](const RekGebedCache::Matrices& s) {
     return RekZelfdeContact(s.contact, w.contact) && s.lasten.size() == c.lasten.size() &&
@@ -192,7 +195,7 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
       RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
       RekVec6 l2{};
-      if (const RekGebedCache::Matrices* s = c ? zoekGebed(*c, w) : nullptr) {
+      if (const RekGebedCache::Matrices* s = c ? zoekGebed(*c, w, cache->oplossing) : nullptr) {
         w.K = s->K;
         w.Kg = s->Kg;
         Kstar = s->Kstar;
@@ -425,6 +428,21 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     }
     spaars = bw->spaars.get();
   }
+  // The bars' loads stay as they are during this solve: their keys in the kept storage are made once.
+  struct Oplossing {
+    RekBandWerk* bw;
+    ~Oplossing() {
+      if (!bw) return;
+      bw->oplossing = 0;
+      for (RekLijnCache& c : bw->lijnen) c.oplossing = 0;
+    }
+  } oplossing{bw};
+  if (bw) {
+    bw->oplossing = ++bw->laatsteOplossing;
+    if (bw->oplossing == 0) bw->oplossing = ++bw->laatsteOplossing;  // 0 means none
+    if (bw->lijnen.size() != werk.size()) bw->lijnen.resize(werk.size());
+    for (RekLijnCache& c : bw->lijnen) c.oplossing = bw->oplossing;
+  }
   std::vector<double> werkRhs(N), verpl(N, 0.0);
   tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
   tst.gemeld.resize(m.knopen.size(), 0);
@@ -543,7 +561,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       }
       RekBandSolve(*factor, werkRhs.data());
     }
-    verpl = werkRhs;
+    verpl.swap(werkRhs);  // werkRhs is filled afresh at the next pass
 
     const double Qnieuw = RekSpringConvergence(m, verpl, in, oplosser.positie(), inactief, tst, deler, Lnl);
     stavenRustig = RekUpdateBarStatus(m, werk, verpl, oplosser.positie(), S);
