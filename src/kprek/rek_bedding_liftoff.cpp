@@ -334,8 +334,13 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
     c.lastenVan = c.oplossing;
   }
   ++c.klok;
-  auto past = [&](const RekLijnCache::Lijn& l) {
-    return !l.band.leeg() && RekZelfdeContact(l.contact, w.contact) && zelfdeGetallen(l.lasten, c.lasten);
+  auto past = [&](RekLijnCache::Lijn& l) {
+    if (l.band.leeg()) return false;
+    if (c.oplossing == 0 || l.oordeelVan != c.oplossing) {
+      l.lastenGelijk = zelfdeGetallen(l.lasten, c.lasten);
+      l.oordeelVan = c.oplossing;
+    }
+    return l.lastenGelijk && RekZelfdeContact(l.contact, w.contact);
   };
   if (c.laatste < c.lijnen.size() && past(c.lijnen[c.laatste])) {
     c.lijnen[c.laatste].gebruikt = c.klok;
@@ -365,6 +370,8 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
   }
   l->contact = w.contact;
   l->lasten = c.lasten;
+  l->oordeelVan = c.oplossing;
+  l->lastenGelijk = true;
   l->gebruikt = c.klok;
   return l;
 }
@@ -462,7 +469,7 @@ void eenheidsLijnen(RekLijnCache::Lijn& l) {
     l.nulGrootste = std::max(l.nulGrootste, std::fabs(v[5 * i]));
     for (std::size_t j = 0; j < 4; ++j) {
       const double e = v[5 * i + 1 + j];
-      l.eenheid[j * N + i] = e;
+      l.eenheid[4 * i + j] = e;
       l.eenheidGrootste[j] = std::max(l.eenheidGrootste[j], std::fabs(e));
     }
   }
@@ -505,7 +512,8 @@ bool zekereTekens(const RekLijnCache::Lijn& l, const double eind[4], std::vector
       teken = v > 0 ? 1 : v < 0 ? -1 : 0;
     } else {
       v = l.nul[e];
-      for (int j = 0; j < 4; ++j) v += eind[j] * l.eenheid[static_cast<std::size_t>(j) * N + e];
+      const double* u = &l.eenheid[4 * e];
+      for (int j = 0; j < 4; ++j) v += eind[j] * u[j];
       if (v > marge) teken = 1;
       else if (v < -marge) teken = -1;
       else return false;

@@ -37,15 +37,19 @@ struct RekLijnCache {
   struct Lijn {
     std::vector<RekContactStuk> contact;
     std::vector<double> lasten;  // the loads of the line (RekLijnLasten)
+    // Whether `lasten` equals the bar's key of solve `oordeelVan` (the key stays during a solve).
+    unsigned oordeelVan = 0;
+    bool lastenGelijk = false;
     std::vector<double> x, rhs;
     RekBandMatrix band;
     bool factorGeldig = false;
     std::array<double, 4> verbinding{};  // the end connections the factor was made with
     RekBandMatrix factor;
     std::vector<Stap> stappen;
-    // The same system solved once with the end values 0 (nul) and once per end value 1 (eenheid, four rows
-    // of 2 (n + 1) values), with the largest magnitude of each: the line of any end values is their sum up
-    // to rounding, which serves to see the sign of w along the bar without solving (RekBeddingContact).
+    // The same system solved once with the end values 0 (nul) and once per end value 1 (eenheid, the four
+    // values of each equation together), with the largest magnitude of each: the line of any end values is
+    // their sum up to rounding, which serves to see the sign of w along the bar without solving
+    // (RekBeddingContact).
     // They are made at the line's first use by the contact search, in one sweep of the five columns.
     bool eenheidKlaar = false;
     std::vector<double> nul, eenheid;

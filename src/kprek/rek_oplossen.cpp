@@ -137,11 +137,16 @@ RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w, unsi
     c.lastenVan = oplossing;
   }
   ++c.klok;
-  auto past = [&](const RekGebedCache::Matrices& s) {
-    return RekZelfdeContact(s.contact, w.contact) && s.lasten.size() == c.lasten.size() &&
+  auto past = [&](RekGebedCache::Matrices& s) {
+    if (oplossing == 0 || s.oordeelVan != oplossing) {
+      s.lastenGelijk = s.lasten.size() == c.lasten.size() &&
+                       (c.lasten.empty() ||
+                        std::memcmp(s.lasten.data(), c.lasten.data(), c.lasten.size() * sizeof(double)) == 0);
+      s.oordeelVan = oplossing;
+    }
+    return s.lastenGelijk && RekZelfdeContact(s.contact, w.contact) &&
            std::memcmp(s.begin.data(), w.beginAansluiting.data(), sizeof s.begin) == 0 &&
-           std::memcmp(s.eind.data(), w.eindAansluiting.data(), sizeof s.eind) == 0 &&
-           (c.lasten.empty() || std::memcmp(s.lasten.data(), c.lasten.data(), c.lasten.size() * sizeof(double)) == 0);
+           std::memcmp(s.eind.data(), w.eindAansluiting.data(), sizeof s.eind) == 0;
   };
   if (c.laatste < c.sets.size() && past(c.sets[c.laatste])) {
     c.sets[c.laatste].gebruikt = c.klok;
@@ -171,6 +176,8 @@ RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
   s->begin = w.beginAansluiting;
   s->eind = w.eindAansluiting;
   s->lasten = c.lasten;
+  s->oordeelVan = c.lastenVan;
+  s->lastenGelijk = true;
   s->gebruikt = c.klok;
   return *s;
 }

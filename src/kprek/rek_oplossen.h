@@ -43,6 +43,9 @@ struct RekGebedCache {
     RekMat6 K{}, Kstar{}, Kg{};  // K as assembled (hinges condensed, torsion reduced), Kg = global
     RekVec6 l2{};
     unsigned gebruikt = 0;
+    // Whether `lasten` equals the bar's key of solve `oordeelVan` (the key stays during a solve).
+    unsigned oordeelVan = 0;
+    bool lastenGelijk = false;
   };
   std::vector<Matrices> sets;  // at most kMax, the least recently used one is replaced
   std::size_t laatste = 0;     // the set used last (looked at first)
