@@ -26,7 +26,7 @@ struct RekSpaarsFactor::Impl {
   std::vector<int> burenStart, buren;  // coupled equations per equation
   std::vector<int> nieuw;           // equation -> permuted equation
   std::vector<double> vorige;       // the values of the last factorisation
-  Eigen::VectorXd b, x;
+  Eigen::VectorXd b;  // permuted right-hand side and solution
 };
 
 RekSpaarsFactor::RekSpaarsFactor() = default;
@@ -133,7 +133,6 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
     d_->ldlt.analyzePattern(d_->A);
     d_->ldlt.plan(d_->A);
     d_->b.resize(N);
-    d_->x.resize(N);
   } catch (const std::bad_alloc&) {
     d_.reset();
     return REK_GEHEUGEN;
@@ -185,8 +184,8 @@ const int* RekSpaarsFactor::buren() const { return d_->buren.data(); }
 
 void RekSpaarsFactor::los(double* v) const {
   for (int i = 0; i < N_; ++i) d_->b[d_->nieuw[static_cast<std::size_t>(i)]] = v[i];
-  d_->x = d_->ldlt.solve(d_->b);
-  for (int i = 0; i < N_; ++i) v[i] = d_->x[d_->nieuw[static_cast<std::size_t>(i)]];
+  d_->ldlt.los(d_->b.data());
+  for (int i = 0; i < N_; ++i) v[i] = d_->b[d_->nieuw[static_cast<std::size_t>(i)]];
 }
 
 }  // namespace kprek

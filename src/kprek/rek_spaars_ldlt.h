@@ -93,6 +93,27 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     m_factorizationIsOk = true;
   }
 
+  // x = A^-1 x with the factor, by the very operations of Eigen's solve (natural order): L y = x column by
+  // column (a zero entry passes its column over), y_i times 1 / D_i, then L^T x = y row by row from the end.
+  void los(double* x) const {
+    const int n = static_cast<int>(m_matrix.cols());
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    const double* Lx = m_matrix.valuePtr();
+    const double* D = m_diag.data();
+    for (int i = 0; i < n; ++i) {
+      const double t = x[i];
+      if (t != 0.0)
+        for (int p = Lp[i]; p < Lp[i + 1]; ++p) x[Li[p]] -= t * Lx[p];
+    }
+    for (int i = 0; i < n; ++i) x[i] = (1.0 / D[i]) * x[i];
+    for (int i = n - 1; i >= 0; --i) {
+      double t = x[i];
+      for (int p = Lp[i]; p < Lp[i + 1]; ++p) t -= Lx[p] * x[Li[p]];
+      x[i] = t;
+    }
+  }
+
  private:
   std::vector<int> rijStart_, volgI_, volgP_;  // per row its range of (row reached, place of L(k, i))
   std::vector<double> y_;                      // work row, all zero between rows

@@ -69,7 +69,8 @@ struct Geval {
 
 class RekBewaardLDLTTabel : public ::testing::TestWithParam<Geval> {};
 
-// Factorisations of new values on one kept plan give Eigen's factor (L and D), outcome and solution bit for bit.
+// Factorisations of new values on one kept plan give Eigen's factor (L and D) and outcome, and the solve Eigen's
+// solution, bit for bit.
 TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
   const Geval g = GetParam();
   std::mt19937 r(g.zaad);
@@ -94,8 +95,15 @@ TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
     EXPECT_EQ(0, std::memcmp(Le.innerIndexPtr(), Lb.innerIndexPtr(), static_cast<std::size_t>(Le.nonZeros()) * sizeof(int)));
     EXPECT_TRUE(ZelfdeBits(eigen.vectorD().data(), bewaard.vectorD().data(), eigen.vectorD().size()));
     Eigen::VectorXd b = Eigen::VectorXd::LinSpaced(g.n3, -1.0, 2.0);
-    const Eigen::VectorXd xe = eigen.solve(b), xb = bewaard.solve(b);
+    const Eigen::VectorXd xe = eigen.solve(b);
+    Eigen::VectorXd xb = b;
+    b[g.n3 / 2] = 0.0;  // a zero entry: its column is passed over
+    const Eigen::VectorXd xe0 = eigen.solve(b);
+    Eigen::VectorXd xb0 = b;
+    bewaard.los(xb.data());
+    bewaard.los(xb0.data());
     EXPECT_TRUE(ZelfdeBits(xe.data(), xb.data(), xe.size()));
+    EXPECT_TRUE(ZelfdeBits(xe0.data(), xb0.data(), xe0.size()));
   }
   if (g.dominant) {
     EXPECT_EQ(gelukt, 6);
