@@ -154,21 +154,31 @@ double torsie(const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, int 
 
 }  // namespace
 
-int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, RekMat6& K,
-                         RekVec6& last) {
-  const std::vector<Interval> iv = intervallen(m, w, w.stukken);
+namespace {
+
+// The chained bending matrix Kb and loads Fb of the intervals (slope convention); zonderVeren: the end rotation
+// springs of unbedded end pieces left out.  veren (may be null): whether such a spring was applied.
+int keten(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const std::vector<Interval>& iv,
+          bool zonderVeren, RekMat4& Kb, double Fb[4], bool* veren) {
   const int n = static_cast<int>(iv.size());
-  RekMat4 Kb{};
-  double Fb[4] = {0, 0, 0, 0};
+  if (veren) *veren = false;
   for (int i = 0; i < n; ++i) {
     RekSegmentInvoer in = invoer(m, w, iv[i]);
-    if (!zonderVeren && in.k < 0.01) {
+    if (!zonderVeren && in.k < 0.01 && (i == 0 || i == n - 1)) {
       if (i == 0) in.veren[2] = w.beginAansluiting[4];
       if (i == n - 1) in.veren[5] = w.eindAansluiting[4];
+      if (veren) *veren = true;
     }
     const int rc = RekSegmentStijfheid(ctx, i + 1, n, in, Kb, Fb);
     if (rc != REK_OK) return rc;
   }
+  return REK_OK;
+}
+
+// K and the load terms of the bar from the chained Kb, Fb, the torsion and the bar's stretches.
+void samenstellen(const RekenModel& m, const RekStaafWerk& w, const std::vector<Interval>& iv, bool zonderVeren,
+                  const RekMat4& Kb, const double Fb[4], RekMat6& K, RekVec6& last) {
+  const int n = static_cast<int>(iv.size());
   K = RekMat6{};
   const int idx[4] = {1, 2, 4, 5};
   const double sg[4] = {1, -1, 1, -1};
@@ -200,9 +210,40 @@ int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWer
       last[3] += s.pos / w.L * s.M[0];
     }
   }
+}
+
+}  // namespace
+
+int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, RekMat6& K,
+                         RekVec6& last) {
+  const std::vector<Interval> iv = intervallen(m, w, w.stukken);
+  RekMat4 Kb{};
+  double Fb[4] = {0, 0, 0, 0};
+  const int rc = keten(ctx, m, w, iv, zonderVeren, Kb, Fb, nullptr);
+  if (rc != REK_OK) return rc;
+  samenstellen(m, w, iv, zonderVeren, Kb, Fb, K, last);
   return REK_OK;
 }
 
+int RekBeddedBarMatricesBeide(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, RekMat6& K,
+                              RekVec6& last, RekMat6& Kstar, RekVec6& lastStar) {
+  const std::vector<Interval> iv = intervallen(m, w, w.stukken);
+  RekMat4 Kb{};
+  double Fb[4] = {0, 0, 0, 0};
+  bool veren = false;
+  int rc = keten(ctx, m, w, iv, false, Kb, Fb, &veren);
+  if (rc != REK_OK) return rc;
+  samenstellen(m, w, iv, false, Kb, Fb, K, last);
+  // Without end springs the chain takes the very same inputs: its numbers are the same.
+  if (veren) {
+    Kb = RekMat4{};
+    for (double& f : Fb) f = 0;
+    rc = keten(ctx, m, w, iv, true, Kb, Fb, nullptr);
+    if (rc != REK_OK) return rc;
+  }
+  samenstellen(m, w, iv, true, Kb, Fb, Kstar, lastStar);
+  return REK_OK;
+}
 
 bool RekZelfdeContact(const std::vector<RekContactStuk>& a, const std::vector<RekContactStuk>& b) {
   if (a.size() != b.size()) return false;

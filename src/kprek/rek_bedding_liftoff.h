@@ -20,6 +20,10 @@ inline constexpr int REK_MAX_BEDDINGSTUKKEN = 1000;
 // zonderVeren: the end connections taken rigid.  Lifted stretches keep a bedding of 0.1.
 int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren,
                          RekMat6& K, RekVec6& last);
+// Both: K and last with the end connections, Kstar and lastStar with them taken rigid (the numbers of two calls
+// of RekBeddedBarMatrices; the intervals and, where no end spring enters, the chain are made once).
+int RekBeddedBarMatricesBeide(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, RekMat6& K,
+                              RekVec6& last, RekMat6& Kstar, RekVec6& lastStar);
 
 // The deflection lines of one bar kept for the contact search: per line its pieces before the ends are applied
 // (positions, band, right-hand side) and that band with the end connections applied and factorised.  A line

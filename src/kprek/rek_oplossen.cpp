@@ -210,9 +210,7 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
         globaal = true;
       } else {
         RekVec6 l1;
-        int rc = RekBeddedBarMatrices(ctx, m, w, false, w.K, l1);
-        if (rc != REK_OK) return rc;
-        rc = RekBeddedBarMatrices(ctx, m, w, true, Kstar, l2);
+        const int rc = RekBeddedBarMatricesBeide(ctx, m, w, w.K, l1, Kstar, l2);
         if (rc != REK_OK) return rc;
         if (c) {
           bewaar = &nieuwGebed(*c, w);
