@@ -252,6 +252,18 @@ bool RekZelfdeContact(const std::vector<RekContactStuk>& a, const std::vector<Re
   return true;
 }
 
+std::uint64_t RekContactSleutel(const std::vector<RekContactStuk>& c) {
+  // FNV-1a over the positions' bits and the lifted flags.
+  std::uint64_t h = 1469598103934665603ull;
+  for (const RekContactStuk& k : c) {
+    std::uint64_t u;
+    std::memcpy(&u, &k.pos, sizeof u);
+    h = (h ^ u) * 1099511628211ull;
+    h = (h ^ static_cast<std::uint64_t>(k.opgelicht != 0)) * 1099511628211ull;
+  }
+  return h;
+}
+
 void RekLijnLasten(const RekBarStretchModel& s, std::vector<double>& uit) {
   uit.clear();
   for (const RekStretch& r : s.stukken)
@@ -375,8 +387,9 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
     c.lastenVan = c.oplossing;
   }
   ++c.klok;
+  const std::uint64_t sleutel = RekContactSleutel(w.contact);
   auto past = [&](RekLijnCache::Lijn& l) {
-    if (l.band.leeg()) return false;
+    if (l.contactSleutel != sleutel || l.band.leeg()) return false;
     if (c.oplossing == 0 || l.oordeelVan != c.oplossing) {
       l.lastenGelijk = zelfdeGetallen(l.lasten, c.lasten);
       l.oordeelVan = c.oplossing;
@@ -410,6 +423,7 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
     return nullptr;
   }
   l->contact = w.contact;
+  l->contactSleutel = sleutel;
   l->lasten = c.lasten;
   l->oordeelVan = c.oplossing;
   l->lastenGelijk = true;

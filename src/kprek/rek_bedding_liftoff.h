@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "rek_element.h"
@@ -39,11 +40,13 @@ struct RekLijnCache {
     double c = 0;
   };
   struct Lijn {
-    std::vector<RekContactStuk> contact;
-    std::vector<double> lasten;  // the loads of the line (RekLijnLasten)
-    // Whether `lasten` equals the bar's key of solve `oordeelVan` (the key stays during a solve).
+    // Looked at first, together: the key of the contact pattern (RekContactSleutel) and whether `lasten`
+    // equals the bar's key of solve `oordeelVan` (the key stays during a solve).
+    std::uint64_t contactSleutel = 0;
     unsigned oordeelVan = 0;
     bool lastenGelijk = false;
+    std::vector<RekContactStuk> contact;
+    std::vector<double> lasten;  // the loads of the line (RekLijnLasten)
     std::vector<double> x, rhs;
     RekBandMatrix band;
     bool factorGeldig = false;
@@ -99,6 +102,8 @@ double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<R
 
 // Whether two contact patterns are the same (positions bit for bit).
 bool RekZelfdeContact(const std::vector<RekContactStuk>& a, const std::vector<RekContactStuk>& b);
+// A key of a contact pattern: the same patterns (RekZelfdeContact) have the same key.
+std::uint64_t RekContactSleutel(const std::vector<RekContactStuk>& c);
 
 // Contact length of a bar (the stretches not lifted).
 double RekContactLengte(const RekStaafWerk& w);

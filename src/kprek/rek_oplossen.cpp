@@ -137,7 +137,9 @@ RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w, unsi
     c.lastenVan = oplossing;
   }
   ++c.klok;
+  const std::uint64_t sleutel = RekContactSleutel(w.contact);
   auto past = [&](RekGebedCache::Matrices& s) {
+    if (s.contactSleutel != sleutel) return false;
     if (oplossing == 0 || s.oordeelVan != oplossing) {
       s.lastenGelijk = s.lasten.size() == c.lasten.size() &&
                        (c.lasten.empty() ||
@@ -173,6 +175,7 @@ RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
   }
   c.laatste = static_cast<std::size_t>(s - c.sets.data());
   s->contact = w.contact;
+  s->contactSleutel = RekContactSleutel(w.contact);
   s->begin = w.beginAansluiting;
   s->eind = w.eindAansluiting;
   s->lasten = c.lasten;

@@ -37,15 +37,16 @@ struct RekOplosToestand {
 // analysis of one model (RekBandWerk drops them with a new analysis).
 struct RekGebedCache {
   struct Matrices {
+    // Looked at first, together: the key of the contact pattern (RekContactSleutel), whether `lasten` equals
+    // the bar's key of solve `oordeelVan` (the key stays during a solve), the last use.
+    std::uint64_t contactSleutel = 0;
+    unsigned oordeelVan = 0, gebruikt = 0;
+    bool lastenGelijk = false;
     std::vector<RekContactStuk> contact;
     std::array<double, 6> begin{}, eind{};
     std::vector<double> lasten;
     RekMat6 K{}, Kstar{}, Kg{};  // K as assembled (hinges condensed, torsion reduced), Kg = global
     RekVec6 l2{};
-    unsigned gebruikt = 0;
-    // Whether `lasten` equals the bar's key of solve `oordeelVan` (the key stays during a solve).
-    unsigned oordeelVan = 0;
-    bool lastenGelijk = false;
   };
   std::vector<Matrices> sets;  // at most kMax, the least recently used one is replaced
   std::size_t laatste = 0;     // the set used last (looked at first)
