@@ -532,13 +532,13 @@ void eenheidsLijnen(RekLijnCache::Lijn& l) {
 }
 
 // The exact line of a kept line: its right-hand side with the end values, solved with its factorisation.
-void losLijn(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& rhs, std::vector<double>& x,
+void losLijn(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& rhs, std::vector<double>* x,
              std::vector<double>& wz) {
   rhs = l.rhs;
   eindenInRhs(l.stappen, eind, rhs.data());
   RekBandSolve(l.factor, rhs.data());
-  x = l.x;
-  const std::size_t n = x.size();
+  if (x) *x = l.x;
+  const std::size_t n = l.x.size();
   wz.resize(n);
   for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
 }
@@ -606,7 +606,7 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
   int rc = REK_OK;
   const RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
   if (!l) return rc;
-  losLijn(*l, eind, cache->rhs, x, wz);
+  losLijn(*l, eind, cache->rhs, &x, wz);
   return REK_OK;
 }
 
@@ -614,7 +614,7 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
                        const std::vector<int>& positie, RekLijnCache* cache) {
   std::vector<double> eigenX, eigenWz, eigenKruis, eigenStarts;
   std::vector<RekContactStuk> eigenPatroon;
-  std::vector<double>& x = cache ? cache->x : eigenX;
+  const std::vector<double>* xp = &eigenX;  // the positions of the line (a kept line's own)
   std::vector<double>& wz = cache ? cache->wz : eigenWz;
   std::vector<double>& kruis = cache ? cache->kruis : eigenKruis;
   std::vector<double>& starts = cache ? cache->starts : eigenStarts;
@@ -627,11 +627,12 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     eindWaarden(w, verpl, positie, eind);
     // Most lines keep one side of the bedding: their signs are certain without solving.
     if (!l->eenheidKlaar) eenheidsLijnen(*l);
-    if (zekereTekens(*l, eind, wz)) x = l->x;
-    else losLijn(*l, eind, cache->rhs, x, wz);
-  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz) != REK_OK) {
+    if (!zekereTekens(*l, eind, wz)) losLijn(*l, eind, cache->rhs, nullptr, wz);
+    xp = &l->x;
+  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, eigenX, wz) != REK_OK) {
     return false;
   }
+  const std::vector<double>& x = *xp;
   kruis.clear();
   for (size_t i = 0; i + 1 < x.size() && kruis.size() < 254; ++i) {
     if ((wz[i] < 0 && wz[i + 1] > 0) || (wz[i] > 0 && wz[i + 1] < 0))

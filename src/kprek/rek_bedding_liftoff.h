@@ -72,7 +72,7 @@ struct RekLijnCache {
   std::vector<double> lasten;
   unsigned oplossing = 0, lastenVan = 0;
   // Work storage of the contact search (kept to spare allocations).
-  std::vector<double> rhs, x, wz, kruis, starts;
+  std::vector<double> rhs, wz, kruis, starts;
   std::vector<RekContactStuk> patroon, oud;
   static constexpr std::size_t kMax = 6;
 };
