@@ -153,6 +153,8 @@ bool RekBeddingCacheNaBemonstering(RekContext& ctx, const RekLijst& k, double xV
   // Every point computed in the interval lies at or below xVoor's (lambda x grows with X, also as rounded).
   const double xiVan = xiOp(*p, lambda, xVan), xiEind = xiOp(*p, lambda, xEind), xiVoor = xiOp(*p, lambda, xVoor);
   if (!std::isfinite(xiVan) || !std::isfinite(xiEind)) return false;
+  // The interval reaches far beyond the cache's 1e-10: its points are computed afresh, whatever came before.
+  if (!(xiVoor - xiVan > 1e-6)) return false;
   double xi = xiEind;
   if (!(xiEind - xiVoor > 1e-10)) {
     // xEind within the cache's reach of xVoor: the end takes the point last computed.  The sampling's last step
@@ -161,7 +163,7 @@ bool RekBeddingCacheNaBemonstering(RekContext& ctx, const RekLijst& k, double xV
     // interval.  Then the cache holds xVoor's point.
     double xa = xiVan, xb = xiVoor, lo = 1e300, hi = -1e300;
     verbreed(xa, xb);
-    if (!(xiVoor - xiVan > 1e-6) || !grensOpBereik(*p, 3, xa, xb, lo, hi) || !(lo > 0 || hi < 0)) return false;
+    if (!grensOpBereik(*p, 3, xa, xb, lo, hi) || !(lo > 0 || hi < 0)) return false;
     xi = xiVoor;
   }
   ctx.hetenyi.xi = xi + 1.0;  // not within reach: computed afresh
