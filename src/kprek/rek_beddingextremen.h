@@ -19,9 +19,9 @@ bool RekBeddingGrens(const RekResultPoint& p, int n, double& lo, double& hi);
 // interval starts at xVan, evaluates at or below xVoor, takes the rotation just after xVan and at xVoor as its
 // last step (bisecting where it changes sign), and ends with evaluations at xEind (chain positions).  True when
 // that state is certain: the chain has no bedded stretch (the cache untouched), or one bedded stretch serves
-// the whole interval, the interval spans far more than 1e-10 in lambda x, and either lambda x at xEind lies more than 1e-10 beyond that at xVoor (the cache holds
-// xEind's point) or the rotation keeps one sign over the interval (the cache holds xVoor's point), computed
-// afresh.  False otherwise (the chain must be sampled).
+// the whole interval, the interval spans far more than 1e-10 in lambda x, and either lambda x at xEind lies
+// more than 1e-10 beyond that at xVoor (the cache holds xEind's point) or the rotation keeps one sign over the
+// interval (the cache holds xVoor's point), computed afresh.  False otherwise (the chain must be sampled).
 bool RekBeddingCacheNaBemonstering(RekContext& ctx, const RekLijst& k, double xVan, double xVoor, double xEind);
 
 }  // namespace kprek
