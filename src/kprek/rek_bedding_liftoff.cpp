@@ -154,21 +154,31 @@ double torsie(const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, int 
 
 }  // namespace
 
-int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, RekMat6& K,
-                         RekVec6& last) {
-  const std::vector<Interval> iv = intervallen(m, w, w.stukken);
+namespace {
+
+// The chained bending matrix Kb and loads Fb of the intervals (slope convention); zonderVeren: the end rotation
+// springs of unbedded end pieces left out.  veren (may be null): whether such a spring was applied.
+int keten(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const std::vector<Interval>& iv,
+          bool zonderVeren, RekMat4& Kb, double Fb[4], bool* veren) {
   const int n = static_cast<int>(iv.size());
-  RekMat4 Kb{};
-  double Fb[4] = {0, 0, 0, 0};
+  if (veren) *veren = false;
   for (int i = 0; i < n; ++i) {
     RekSegmentInvoer in = invoer(m, w, iv[i]);
-    if (!zonderVeren && in.k < 0.01) {
+    if (!zonderVeren && in.k < 0.01 && (i == 0 || i == n - 1)) {
       if (i == 0) in.veren[2] = w.beginAansluiting[4];
       if (i == n - 1) in.veren[5] = w.eindAansluiting[4];
+      if (veren) *veren = true;
     }
     const int rc = RekSegmentStijfheid(ctx, i + 1, n, in, Kb, Fb);
     if (rc != REK_OK) return rc;
   }
+  return REK_OK;
+}
+
+// K and the load terms of the bar from the chained Kb, Fb, the torsion and the bar's stretches.
+void samenstellen(const RekenModel& m, const RekStaafWerk& w, const std::vector<Interval>& iv, bool zonderVeren,
+                  const RekMat4& Kb, const double Fb[4], RekMat6& K, RekVec6& last) {
+  const int n = static_cast<int>(iv.size());
   K = RekMat6{};
   const int idx[4] = {1, 2, 4, 5};
   const double sg[4] = {1, -1, 1, -1};
@@ -200,15 +210,58 @@ int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWer
       last[3] += s.pos / w.L * s.M[0];
     }
   }
+}
+
+}  // namespace
+
+int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren, RekMat6& K,
+                         RekVec6& last) {
+  const std::vector<Interval> iv = intervallen(m, w, w.stukken);
+  RekMat4 Kb{};
+  double Fb[4] = {0, 0, 0, 0};
+  const int rc = keten(ctx, m, w, iv, zonderVeren, Kb, Fb, nullptr);
+  if (rc != REK_OK) return rc;
+  samenstellen(m, w, iv, zonderVeren, Kb, Fb, K, last);
   return REK_OK;
 }
 
+int RekBeddedBarMatricesBeide(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, RekMat6& K,
+                              RekVec6& last, RekMat6& Kstar, RekVec6& lastStar) {
+  const std::vector<Interval> iv = intervallen(m, w, w.stukken);
+  RekMat4 Kb{};
+  double Fb[4] = {0, 0, 0, 0};
+  bool veren = false;
+  int rc = keten(ctx, m, w, iv, false, Kb, Fb, &veren);
+  if (rc != REK_OK) return rc;
+  samenstellen(m, w, iv, false, Kb, Fb, K, last);
+  // Without end springs the chain takes the very same inputs: its numbers are the same.
+  if (veren) {
+    Kb = RekMat4{};
+    for (double& f : Fb) f = 0;
+    rc = keten(ctx, m, w, iv, true, Kb, Fb, nullptr);
+    if (rc != REK_OK) return rc;
+  }
+  samenstellen(m, w, iv, true, Kb, Fb, Kstar, lastStar);
+  return REK_OK;
+}
 
 bool RekZelfdeContact(const std::vector<RekContactStuk>& a, const std::vector<RekContactStuk>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (std::memcmp(&a[i].pos, &b[i].pos, sizeof(double)) != 0 || a[i].opgelicht != b[i].opgelicht) return false;
   return true;
+}
+
+std::uint64_t RekContactSleutel(const std::vector<RekContactStuk>& c) {
+  // FNV-1a over the positions' bits and the lifted flags.
+  std::uint64_t h = 1469598103934665603ull;
+  for (const RekContactStuk& k : c) {
+    std::uint64_t u;
+    std::memcpy(&u, &k.pos, sizeof u);
+    h = (h ^ u) * 1099511628211ull;
+    h = (h ^ static_cast<std::uint64_t>(k.opgelicht != 0)) * 1099511628211ull;
+  }
+  return h;
 }
 
 void RekLijnLasten(const RekBarStretchModel& s, std::vector<double>& uit) {
@@ -326,13 +379,22 @@ void eindWaarden(const RekStaafWerk& w, const double* verpl, const std::vector<i
 // The kept line of the bar's present contact pattern and loads (built when there is none).
 RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& c, int& rc) {
   rc = REK_OK;
-  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
-  RekLijnLasten(lasten, c.lasten);
-  // The temperatures of the line and the path of its loads belong to the key too.
-  c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
+  if (c.oplossing == 0 || c.lastenVan != c.oplossing) {
+    const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+    RekLijnLasten(lasten, c.lasten);
+    // The temperatures of the line and the path of its loads belong to the key too.
+    c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
+    c.lastenVan = c.oplossing;
+  }
   ++c.klok;
-  auto past = [&](const RekLijnCache::Lijn& l) {
-    return !l.band.leeg() && RekZelfdeContact(l.contact, w.contact) && zelfdeGetallen(l.lasten, c.lasten);
+  const std::uint64_t sleutel = RekContactSleutel(w.contact);
+  auto past = [&](RekLijnCache::Lijn& l) {
+    if (l.contactSleutel != sleutel || l.band.leeg()) return false;
+    if (c.oplossing == 0 || l.oordeelVan != c.oplossing) {
+      l.lastenGelijk = zelfdeGetallen(l.lasten, c.lasten);
+      l.oordeelVan = c.oplossing;
+    }
+    return l.lastenGelijk && RekZelfdeContact(l.contact, w.contact);
   };
   if (c.laatste < c.lijnen.size() && past(c.lijnen[c.laatste])) {
     c.lijnen[c.laatste].gebruikt = c.klok;
@@ -361,7 +423,10 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
     return nullptr;
   }
   l->contact = w.contact;
+  l->contactSleutel = sleutel;
   l->lasten = c.lasten;
+  l->oordeelVan = c.oplossing;
+  l->lastenGelijk = true;
   l->gebruikt = c.klok;
   return l;
 }
@@ -370,12 +435,51 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
 
 namespace {
 
+// Solves column 0 of the unit solutions (end values 0) of a line whose other columns are known.
+void nulLijn(RekLijnCache::Lijn& l) {
+  const double nulEind[4] = {0, 0, 0, 0};
+  l.nul = l.rhs;
+  eindenInRhs(l.stappen, nulEind, l.nul.data());
+  RekBandSolve(l.factor, l.nul.data());
+  l.nulGrootste = 0;
+  for (double v : l.nul) l.nulGrootste = std::max(l.nulGrootste, std::fabs(v));
+}
+
+// A kept line of the same band (the same pattern, pieces and bedding: only the loads differ) factorised with
+// the same connections: its factor, prescription steps and unit solutions for end values 1 are those this
+// line would make (the same numbers from the same numbers), so they are taken over and only the column of end
+// values 0, which holds the loads, is solved.
+bool vanGelijkeBand(RekLijnCache& cache, RekLijnCache::Lijn& l, const std::array<double, 4>& con) {
+  for (RekLijnCache::Lijn& d : cache.lijnen) {
+    if (&d == &l || !d.factorGeldig || std::memcmp(d.verbinding.data(), con.data(), sizeof con) != 0 ||
+        !RekBandPast(d.band, l.band.N, l.band.W) || !RekBandPast(d.factor, l.band.N, l.band.W) ||
+        !RekBandGelijk(d.band, l.band))
+      continue;
+    if (!RekBandPast(l.factor, l.band.N, l.band.W) && RekBandAlloc(l.factor, l.band.N, l.band.W) != REK_OK)
+      return false;
+    RekBandCopy(l.factor, d.factor);
+    l.stappen = d.stappen;
+    l.verbinding = con;
+    l.factorGeldig = true;
+    l.eenheidKlaar = false;
+    if (d.eenheidKlaar) {
+      l.eenheid = d.eenheid;
+      l.eenheidGrootste = d.eenheidGrootste;
+      nulLijn(l);
+      l.eenheidKlaar = true;
+    }
+    return true;
+  }
+  return false;
+}
+
 // The kept line of the bar's loads and contact pattern with its factorisation for the present connections.
 RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& cache, int& rc) {
   RekLijnCache::Lijn* l = zoekLijn(m, w, cache, rc);
   if (!l) return nullptr;
   const std::array<double, 4> con = lijnVerbinding(w);
   if (l->factorGeldig && std::memcmp(l->verbinding.data(), con.data(), sizeof con) == 0) return l;
+  if (vanGelijkeBand(cache, *l, con)) return l;
   // The band with these end connections, factorised once for every end value to come.
   if (!RekBandPast(l->factor, l->band.N, l->band.W) && RekBandAlloc(l->factor, l->band.N, l->band.W) != REK_OK) {
     rc = REK_GEHEUGEN;
@@ -420,7 +524,7 @@ void eenheidsLijnen(RekLijnCache::Lijn& l) {
     l.nulGrootste = std::max(l.nulGrootste, std::fabs(v[5 * i]));
     for (std::size_t j = 0; j < 4; ++j) {
       const double e = v[5 * i + 1 + j];
-      l.eenheid[j * N + i] = e;
+      l.eenheid[4 * i + j] = e;
       l.eenheidGrootste[j] = std::max(l.eenheidGrootste[j], std::fabs(e));
     }
   }
@@ -428,13 +532,13 @@ void eenheidsLijnen(RekLijnCache::Lijn& l) {
 }
 
 // The exact line of a kept line: its right-hand side with the end values, solved with its factorisation.
-void losLijn(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& rhs, std::vector<double>& x,
+void losLijn(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& rhs, std::vector<double>* x,
              std::vector<double>& wz) {
   rhs = l.rhs;
   eindenInRhs(l.stappen, eind, rhs.data());
   RekBandSolve(l.factor, rhs.data());
-  x = l.x;
-  const std::size_t n = x.size();
+  if (x) *x = l.x;
+  const std::size_t n = l.x.size();
   wz.resize(n);
   for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
 }
@@ -463,7 +567,8 @@ bool zekereTekens(const RekLijnCache::Lijn& l, const double eind[4], std::vector
       teken = v > 0 ? 1 : v < 0 ? -1 : 0;
     } else {
       v = l.nul[e];
-      for (int j = 0; j < 4; ++j) v += eind[j] * l.eenheid[static_cast<std::size_t>(j) * N + e];
+      const double* u = &l.eenheid[4 * e];
+      for (int j = 0; j < 4; ++j) v += eind[j] * u[j];
       if (v > marge) teken = 1;
       else if (v < -marge) teken = -1;
       else return false;
@@ -501,7 +606,7 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
   int rc = REK_OK;
   const RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
   if (!l) return rc;
-  losLijn(*l, eind, cache->rhs, x, wz);
+  losLijn(*l, eind, cache->rhs, &x, wz);
   return REK_OK;
 }
 
@@ -509,7 +614,7 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
                        const std::vector<int>& positie, RekLijnCache* cache) {
   std::vector<double> eigenX, eigenWz, eigenKruis, eigenStarts;
   std::vector<RekContactStuk> eigenPatroon;
-  std::vector<double>& x = cache ? cache->x : eigenX;
+  const std::vector<double>* xp = &eigenX;  // the positions of the line (a kept line's own)
   std::vector<double>& wz = cache ? cache->wz : eigenWz;
   std::vector<double>& kruis = cache ? cache->kruis : eigenKruis;
   std::vector<double>& starts = cache ? cache->starts : eigenStarts;
@@ -522,11 +627,12 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     eindWaarden(w, verpl, positie, eind);
     // Most lines keep one side of the bedding: their signs are certain without solving.
     if (!l->eenheidKlaar) eenheidsLijnen(*l);
-    if (zekereTekens(*l, eind, wz)) x = l->x;
-    else losLijn(*l, eind, cache->rhs, x, wz);
-  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, x, wz) != REK_OK) {
+    if (!zekereTekens(*l, eind, wz)) losLijn(*l, eind, cache->rhs, nullptr, wz);
+    xp = &l->x;
+  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, eigenX, wz) != REK_OK) {
     return false;
   }
+  const std::vector<double>& x = *xp;
   kruis.clear();
   for (size_t i = 0; i + 1 < x.size() && kruis.size() < 254; ++i) {
     if ((wz[i] < 0 && wz[i + 1] > 0) || (wz[i] > 0 && wz[i + 1] < 0))

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "rek_element.h"
@@ -20,6 +21,10 @@ inline constexpr int REK_MAX_BEDDINGSTUKKEN = 1000;
 // zonderVeren: the end connections taken rigid.  Lifted stretches keep a bedding of 0.1.
 int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, bool zonderVeren,
                          RekMat6& K, RekVec6& last);
+// Both: K and last with the end connections, Kstar and lastStar with them taken rigid (the numbers of two calls
+// of RekBeddedBarMatrices; the intervals and, where no end spring enters, the chain are made once).
+int RekBeddedBarMatricesBeide(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, RekMat6& K,
+                              RekVec6& last, RekMat6& Kstar, RekVec6& lastStar);
 
 // The deflection lines of one bar kept for the contact search: per line its pieces before the ends are applied
 // (positions, band, right-hand side) and that band with the end connections applied and factorised.  A line
@@ -35,6 +40,11 @@ struct RekLijnCache {
     double c = 0;
   };
   struct Lijn {
+    // Looked at first, together: the key of the contact pattern (RekContactSleutel) and whether `lasten`
+    // equals the bar's key of solve `oordeelVan` (the key stays during a solve).
+    std::uint64_t contactSleutel = 0;
+    unsigned oordeelVan = 0;
+    bool lastenGelijk = false;
     std::vector<RekContactStuk> contact;
     std::vector<double> lasten;  // the loads of the line (RekLijnLasten)
     std::vector<double> x, rhs;
@@ -43,9 +53,10 @@ struct RekLijnCache {
     std::array<double, 4> verbinding{};  // the end connections the factor was made with
     RekBandMatrix factor;
     std::vector<Stap> stappen;
-    // The same system solved once with the end values 0 (nul) and once per end value 1 (eenheid, four rows
-    // of 2 (n + 1) values), with the largest magnitude of each: the line of any end values is their sum up
-    // to rounding, which serves to see the sign of w along the bar without solving (RekBeddingContact).
+    // The same system solved once with the end values 0 (nul) and once per end value 1 (eenheid, the four
+    // values of each equation together), with the largest magnitude of each: the line of any end values is
+    // their sum up to rounding, which serves to see the sign of w along the bar without solving
+    // (RekBeddingContact).
     // They are made at the line's first use by the contact search, in one sweep of the five columns.
     bool eenheidKlaar = false;
     std::vector<double> nul, eenheid;
@@ -56,8 +67,12 @@ struct RekLijnCache {
   std::vector<Lijn> lijnen;  // at most kMax, the least recently used one is replaced
   std::size_t laatste = 0;   // the line used last (looked at first)
   unsigned klok = 0;
+  // The bar's loads as compared (RekLijnLasten and the line's temperatures), made once per solve: `oplossing`
+  // is the solve under way (0: none, the key is made at every look-up), `lastenVan` the solve they belong to.
+  std::vector<double> lasten;
+  unsigned oplossing = 0, lastenVan = 0;
   // Work storage of the contact search (kept to spare allocations).
-  std::vector<double> lasten, rhs, x, wz, kruis, starts;
+  std::vector<double> rhs, wz, kruis, starts;
   std::vector<RekContactStuk> patroon, oud;
   static constexpr std::size_t kMax = 6;
 };
@@ -87,6 +102,8 @@ double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<R
 
 // Whether two contact patterns are the same (positions bit for bit).
 bool RekZelfdeContact(const std::vector<RekContactStuk>& a, const std::vector<RekContactStuk>& b);
+// A key of a contact pattern: the same patterns (RekZelfdeContact) have the same key.
+std::uint64_t RekContactSleutel(const std::vector<RekContactStuk>& c);
 
 // Contact length of a bar (the stretches not lifted).
 double RekContactLengte(const RekStaafWerk& w);

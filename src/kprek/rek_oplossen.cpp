@@ -131,14 +131,24 @@ bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w) {
 namespace {
 
 // The kept matrices of the bar's present contact pattern, connections and loads; null when there are none.
-RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w) {
-  RekLijnLasten(w.stukken, c.lasten);
+RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w, unsigned oplossing) {
+  if (oplossing == 0 || c.lastenVan != oplossing) {
+    RekLijnLasten(w.stukken, c.lasten);
+    c.lastenVan = oplossing;
+  }
   ++c.klok;
-  auto past = [&](const RekGebedCache::Matrices& s) {
-    return RekZelfdeContact(s.contact, w.contact) && s.lasten.size() == c.lasten.size() &&
+  const std::uint64_t sleutel = RekContactSleutel(w.contact);
+  auto past = [&](RekGebedCache::Matrices& s) {
+    if (s.contactSleutel != sleutel) return false;
+    if (oplossing == 0 || s.oordeelVan != oplossing) {
+      s.lastenGelijk = s.lasten.size() == c.lasten.size() &&
+                       (c.lasten.empty() ||
+                        std::memcmp(s.lasten.data(), c.lasten.data(), c.lasten.size() * sizeof(double)) == 0);
+      s.oordeelVan = oplossing;
+    }
+    return s.lastenGelijk && RekZelfdeContact(s.contact, w.contact) &&
            std::memcmp(s.begin.data(), w.beginAansluiting.data(), sizeof s.begin) == 0 &&
-           std::memcmp(s.eind.data(), w.eindAansluiting.data(), sizeof s.eind) == 0 &&
-           (c.lasten.empty() || std::memcmp(s.lasten.data(), c.lasten.data(), c.lasten.size() * sizeof(double)) == 0);
+           std::memcmp(s.eind.data(), w.eindAansluiting.data(), sizeof s.eind) == 0;
   };
   if (c.laatste < c.sets.size() && past(c.sets[c.laatste])) {
     c.sets[c.laatste].gebruikt = c.klok;
@@ -165,9 +175,12 @@ RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
   }
   c.laatste = static_cast<std::size_t>(s - c.sets.data());
   s->contact = w.contact;
+  s->contactSleutel = RekContactSleutel(w.contact);
   s->begin = w.beginAansluiting;
   s->eind = w.eindAansluiting;
   s->lasten = c.lasten;
+  s->oordeelVan = c.lastenVan;
+  s->lastenGelijk = true;
   s->gebruikt = c.klok;
   return *s;
 }
@@ -192,7 +205,7 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
       RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
       RekVec6 l2{};
-      if (const RekGebedCache::Matrices* s = c ? zoekGebed(*c, w) : nullptr) {
+      if (const RekGebedCache::Matrices* s = c ? zoekGebed(*c, w, cache->oplossing) : nullptr) {
         w.K = s->K;
         w.Kg = s->Kg;
         Kstar = s->Kstar;
@@ -200,9 +213,7 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
         globaal = true;
       } else {
         RekVec6 l1;
-        int rc = RekBeddedBarMatrices(ctx, m, w, false, w.K, l1);
-        if (rc != REK_OK) return rc;
-        rc = RekBeddedBarMatrices(ctx, m, w, true, Kstar, l2);
+        const int rc = RekBeddedBarMatricesBeide(ctx, m, w, w.K, l1, Kstar, l2);
         if (rc != REK_OK) return rc;
         if (c) {
           bewaar = &nieuwGebed(*c, w);
@@ -425,6 +436,21 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     }
     spaars = bw->spaars.get();
   }
+  // The bars' loads stay as they are during this solve: their keys in the kept storage are made once.
+  struct Oplossing {
+    RekBandWerk* bw;
+    ~Oplossing() {
+      if (!bw) return;
+      bw->oplossing = 0;
+      for (RekLijnCache& c : bw->lijnen) c.oplossing = 0;
+    }
+  } oplossing{bw};
+  if (bw) {
+    bw->oplossing = ++bw->laatsteOplossing;
+    if (bw->oplossing == 0) bw->oplossing = ++bw->laatsteOplossing;  // 0 means none
+    if (bw->lijnen.size() != werk.size()) bw->lijnen.resize(werk.size());
+    for (RekLijnCache& c : bw->lijnen) c.oplossing = bw->oplossing;
+  }
   std::vector<double> werkRhs(N), verpl(N, 0.0);
   tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
   tst.gemeld.resize(m.knopen.size(), 0);
@@ -543,7 +569,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       }
       RekBandSolve(*factor, werkRhs.data());
     }
-    verpl = werkRhs;
+    verpl.swap(werkRhs);  // werkRhs is filled afresh at the next pass
 
     const double Qnieuw = RekSpringConvergence(m, verpl, in, oplosser.positie(), inactief, tst, deler, Lnl);
     stavenRustig = RekUpdateBarStatus(m, werk, verpl, oplosser.positie(), S);

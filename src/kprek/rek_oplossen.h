@@ -37,17 +37,22 @@ struct RekOplosToestand {
 // analysis of one model (RekBandWerk drops them with a new analysis).
 struct RekGebedCache {
   struct Matrices {
+    // Looked at first, together: the key of the contact pattern (RekContactSleutel), whether `lasten` equals
+    // the bar's key of solve `oordeelVan` (the key stays during a solve), the last use.
+    std::uint64_t contactSleutel = 0;
+    unsigned oordeelVan = 0, gebruikt = 0;
+    bool lastenGelijk = false;
     std::vector<RekContactStuk> contact;
     std::array<double, 6> begin{}, eind{};
     std::vector<double> lasten;
     RekMat6 K{}, Kstar{}, Kg{};  // K as assembled (hinges condensed, torsion reduced), Kg = global
     RekVec6 l2{};
-    unsigned gebruikt = 0;
   };
   std::vector<Matrices> sets;  // at most kMax, the least recently used one is replaced
   std::size_t laatste = 0;     // the set used last (looked at first)
   unsigned klok = 0;
-  std::vector<double> lasten;  // work storage
+  std::vector<double> lasten;  // the bar's loads as compared (RekLijnLasten)
+  unsigned lastenVan = 0;      // the solve (RekBandWerk::oplossing) whose loads `lasten` holds; 0 none
   static constexpr std::size_t kMax = 6;
 };
 
@@ -60,6 +65,9 @@ struct RekBandWerk {
   bool bandSchoon = false;   // band holds zeros outside the pattern
   std::vector<RekGebedCache> gebed;  // per bar work record
   std::vector<RekLijnCache> lijnen;  // per bar work record: the deflection lines of the contact search
+  // The solve under way (RekSolveCase counts them; 0 outside one): within a solve the bars' loads stay as they
+  // are, so their keys are made once.
+  unsigned oplossing = 0, laatsteOplossing = 0;
 };
 
 struct RekOplosInvoer {

@@ -8,16 +8,16 @@
 #include <new>
 
 #include <Eigen/OrderingMethods>
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
+
+#include "rek_spaars_ldlt.h"
 
 namespace kprek {
 
 struct RekSpaarsFactor::Impl {
-  using Matrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+  using Matrix = RekSpaarsMatrix;
   // The matrix is stored already permuted (upper half), so the solver needs no order of its own and reads
   // the values in place.
-  Eigen::SimplicialLDLT<Matrix, Eigen::Upper, Eigen::NaturalOrdering<int>> ldlt;
+  RekBewaardLDLT ldlt;
   Matrix A;
   std::vector<int> rij, kolom;      // per stored value: band row and entry (column - row) it is taken from
   // The same entries in band order (row, then entry), with the stored value each one goes to: the band is
@@ -26,7 +26,7 @@ struct RekSpaarsFactor::Impl {
   std::vector<int> burenStart, buren;  // coupled equations per equation
   std::vector<int> nieuw;           // equation -> permuted equation
   std::vector<double> vorige;       // the values of the last factorisation
-  Eigen::VectorXd b, x;
+  Eigen::VectorXd b;  // permuted right-hand side and solution
 };
 
 RekSpaarsFactor::RekSpaarsFactor() = default;
@@ -131,8 +131,8 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
     }
     d_->vorige.assign(static_cast<std::size_t>(nnz), 0.0);
     d_->ldlt.analyzePattern(d_->A);
+    d_->ldlt.plan(d_->A);
     d_->b.resize(N);
-    d_->x.resize(N);
   } catch (const std::bad_alloc&) {
     d_.reset();
     return REK_GEHEUGEN;
@@ -169,7 +169,7 @@ bool RekSpaarsFactor::factoriseer(double grens) {
   mislukt_ = true;
   const std::size_t n = d_->rij.size();
   std::memcpy(d_->vorige.data(), d_->A.valuePtr(), n * sizeof(double));
-  d_->ldlt.factorize(d_->A);
+  d_->ldlt.factoriseer(d_->A);
   if (d_->ldlt.info() != Eigen::Success) return false;
   const Eigen::VectorXd& D = d_->ldlt.vectorD();
   for (Eigen::Index i = 0; i < D.size(); ++i)
@@ -184,8 +184,8 @@ const int* RekSpaarsFactor::buren() const { return d_->buren.data(); }
 
 void RekSpaarsFactor::los(double* v) const {
   for (int i = 0; i < N_; ++i) d_->b[d_->nieuw[static_cast<std::size_t>(i)]] = v[i];
-  d_->x = d_->ldlt.solve(d_->b);
-  for (int i = 0; i < N_; ++i) v[i] = d_->x[d_->nieuw[static_cast<std::size_t>(i)]];
+  d_->ldlt.los(d_->b.data());
+  for (int i = 0; i < N_; ++i) v[i] = d_->b[d_->nieuw[static_cast<std::size_t>(i)]];
 }
 
 }  // namespace kprek

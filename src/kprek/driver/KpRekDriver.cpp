@@ -9,6 +9,7 @@
 #include "KpRekBelSituaties.h"
 #include "KpRekKern.h"
 #include "rek_analyse.h"
+#include "rek_beddingextremen.h"
 #include "rek_gevallen.h"
 #include "rek_lasten.h"
 #include "rek_oplossen.h"
@@ -172,7 +173,8 @@ KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
     }
     double lo = 1e300, hi = -1e300;
     for (const RekResultPoint& p : k) {
-        if (p.lineair() || p.gebed()) return KpGrens{};
+        if (p.lineair() || (p.gebed() && !RekBeddingGrens(p, n, lo, hi))) return KpGrens{};
+        if (p.gebed()) continue;  // its Hetényi forms bounded (rek_beddingextremen.h)
         // A stretch without any coefficient (a bar that nothing loads or moves) is 0 exactly, in every path.
         bool nul = p.thermisch == 0;
         for (int i = 0; i < 6 && nul; ++i) nul = p.c[i] == 0;
@@ -408,7 +410,7 @@ void MetTeken(const std::array<KpGrens, 4>& g, KpGrens (&uit)[4]) {
 // Extremes of the current case along every beam (the chains of the model's current lists); bars whose
 // bounds show they cannot change an extreme are passed over.
 void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkExtremen>& uit,
-              KpCaseGrenzen* grenzen) {
+              KpCaseGrenzen* grenzen, bool overslaan) {
     if (!m.lijsten.huidigA) return;
     const RekLijstArray& A = *m.lijsten.huidigA;
     const RekLijstArray* B = m.lijsten.huidigB.get();
@@ -429,8 +431,11 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
         KpGrens gt[4];
         MetTeken(g, gt);
-        if (!KanWijzigen(e, gt, set)) continue;
         const double L = RekChainLength(k.data(), static_cast<int>(k.size()));
+        // A bar passed over leaves the Hetényi cache as its sampling (StaafExtremen's last interval) would.
+        if (overslaan && !KanWijzigen(e, gt, set) &&
+            RekBeddingCacheNaBemonstering(ctx, k, L * 19 / 20, L * 20 / 20 - 1e-9, std::min(L, L * 20 / 20)))
+            continue;
         // Polynomial stretches: their monomials by Horner's scheme (as the superposed combinations take them).
         mA.maak(KpKeten(k), 3);
         mB.maak(kt ? KpKeten(*kt) : KpKeten(), 4);
@@ -784,7 +789,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         else
             set.tabellen = std::make_shared<const KpSetTabellen>(KpSetTabellen{m.knoopResA, m.knoopResB, m.staafRes});
         uit.sets.push_back(std::move(set));
-        if (opties.extremen) Extremen(ctx, m, g, uit.balken, grenzen);
+        if (opties.extremen) Extremen(ctx, m, g, uit.balken, grenzen, opties.overslaan);
         if (opties.diagrammen) Diagrammen(ctx, m, uit.sets.back().diagram);
     };
     // The load situations of the project (checkerboard load cases, psi factors of combination terms): every
@@ -954,7 +959,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             if (rc == REK_OK) rc = omhullende.NaSituatie(ctx, m, g, s);
             if (rc != REK_OK) break;
             if (s == 1) naGeval(g, nullptr);
-            else if (opties.extremen) Extremen(ctx, m, g, uit.balken, nullptr);
+            else if (opties.extremen) Extremen(ctx, m, g, uit.balken, nullptr, opties.overslaan);
             if (!sit.volgende || sit.volgende(m, type) < 0) break;
         }
         if (rc == REK_OK) omhullende.NaGeval(m, g);

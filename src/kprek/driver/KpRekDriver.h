@@ -63,6 +63,7 @@ struct KpBalkExtremen {
 struct KpAnalyseOpties {
     bool gedeeldeFactorisatie = true;  // share one factorisation where the system matrix is the same
     bool extremen = true;              // extremes along the beams
+    bool overslaan = true;             // extremes: bars whose bounds cannot change them are passed over
     bool diagrammen = false;           // sampled diagrams along the beams for the result pictures
     // The abort and progress window of the run (null: none, as in the unattended run): it comes up for the
     // run, shows the progress of every set and its abort stops the run with REK_AFGEBROKEN.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -796,10 +797,57 @@ TEST(RekAnalyse, ResultBlockZeroHoldsTheCaseJustAnalysedAfterAnyEarlierCase) {
   EXPECT_LT(kleinste, grootste);  // the sequence makes the lists grow and shrink
 }
 
+TEST(RekAnalyse, BothBeddedMatricesAtOnceEqualTwoCalls) {
+  // The matrices of a bedded bar with its end connections and with them taken rigid, made together, against two
+  // calls: over contact patterns (full, lifted at either end or in the middle), end connections (rigid, hinge,
+  // springs) and pieces without bedding at the ends (where the end springs enter the chain) bit for bit.
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_EQ(an.berekenGeval(0), REK_OK);
+  int getest = 0;
+  for (const RekStaafWerk& w0 : an.werk()) {
+    if (!w0.gebed()) continue;
+    const double L = w0.L;
+    const std::vector<std::vector<RekContactStuk>> patronen{
+        {}, {{0.0, 1}, {0.3 * L, 0}}, {{0.0, 0}, {0.6 * L, 1}}, {{0.0, 0}, {0.25 * L, 1}, {0.75 * L, 0}}};
+    const std::array<double, 6> vast{1e15, 1e15, 1e15, 1e15, 1e15, 1e15}, veer{2e3, 1e15, 1e15, 0, 350.0, 1e15},
+        scharnier{1e15, 1e15, 1e15, 0, 0, 0};
+    RekenModel& m = b.m;
+    double& deelBedding = m.staafDelen[static_cast<std::size_t>(m.deelRij(w0.staaf))].bedding;
+    const double eigen = deelBedding;
+    for (double bedding : {eigen, 0.005}) {
+      deelBedding = bedding;
+      for (const auto& patroon : patronen)
+        for (const auto* begin : {&vast, &veer, &scharnier})
+          for (const auto* eind : {&vast, &veer}) {
+            RekStaafWerk w = w0;
+            w.contact = patroon;
+            w.beginAansluiting = *begin;
+            w.eindAansluiting = *eind;
+            RekMat6 K1, K2, K3, K4;
+            RekVec6 l1, l2, l3, l4;
+            ASSERT_EQ(RekBeddedBarMatrices(b.ctx, m, w, false, K1, l1), REK_OK);
+            ASSERT_EQ(RekBeddedBarMatrices(b.ctx, m, w, true, K2, l2), REK_OK);
+            ASSERT_EQ(RekBeddedBarMatricesBeide(b.ctx, m, w, K3, l3, K4, l4), REK_OK);
+            EXPECT_EQ(0, std::memcmp(&K1, &K3, sizeof K1));
+            EXPECT_EQ(0, std::memcmp(&K2, &K4, sizeof K2));
+            EXPECT_EQ(0, std::memcmp(l1.data(), l3.data(), sizeof l1));
+            EXPECT_EQ(0, std::memcmp(l2.data(), l4.data(), sizeof l2));
+            ++getest;
+          }
+    }
+    deelBedding = eigen;
+  }
+  EXPECT_GT(getest, 0);
+}
+
 TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
   // The contact search with kept lines (a line's sign taken from its unit solutions where it is certain, else
   // the line solved with its kept factorisation) against the line built and solved afresh, over end values
-  // that keep one side of the bedding, cross it, or lie near zero: the same pattern and line bit for bit.
+  // that keep one side of the bedding, cross it, or lie near zero, and over loads of other sizes at the same
+  // places (a new line that takes the factorisation of a kept one of the same band): the same pattern and line
+  // bit for bit.
   Bouwer b;
   bouwGebedEnVeren(b);
   RekAnalyse an(b.ctx, b.m);
@@ -811,6 +859,16 @@ TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
     zaad = zaad * 1664525u + 1013904223u;
     return static_cast<double>(zaad >> 8) / 16777216.0 * 2.0 - 1.0;
   };
+  // The bar's loads times a factor (positions kept).
+  auto geschaald = [](RekStaafWerk w, double c) {
+    for (RekBarStretchModel* m : {&w.stukken, &w.lijn})
+      for (RekStretch& r : m->stukken) {
+        for (int i = 0; i < 3; ++i) r.q[i] *= c, r.dq[i] *= c, r.qs[i] *= c, r.dqs[i] *= c, r.P[i] *= c, r.M[i] *= c;
+        r.tq *= c;
+        r.dtq *= c;
+      }
+    return w;
+  };
   int kruisend = 0, eenZijde = 0;
   for (double f : {1.0, -1.0, 0.5, 1e-3, 0.0, 3.0}) {
     for (int ronde = 0; ronde < 8; ++ronde) {
@@ -819,7 +877,7 @@ TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
       // Rounds above 0 shake the values by up to their own size (rotations and w alike).
       for (std::size_t i = 0; i < u.size(); ++i) u[i] = f * u0[i] * (1.0 + (ronde > 0 ? toeval() : 0.0));
       for (std::size_t s = 0; s < an.werk().size(); ++s) {
-        const RekStaafWerk& w0 = an.werk()[s];
+        const RekStaafWerk w0 = geschaald(an.werk()[s], ronde % 3 == 2 ? 1.0 + 0.1 * ronde : 1.0);
         if (!w0.liftOffMogelijk()) continue;
         RekStaafWerk bewaard = w0, vers = w0;
         ASSERT_TRUE(RekBeddingContact(b.ctx, b.m, bewaard, u.data(), an.oplosser().positie(), &lijnen[s]));

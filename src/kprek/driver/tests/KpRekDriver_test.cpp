@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "KpRekDriver.h"
@@ -534,4 +535,76 @@ TEST(KpRekDriverSuperpositie, NodeSumsOfCombinationsEqualTheCasesTablesSummed) {
             }
         }
     }
+}
+
+// Extremes along bedded beams with lift-off: passing over the bars whose bounds cannot change an extreme gives
+// every set's tables and the extremes bit for bit as sampling every bar does (the Hetényi forms' cache included,
+// whose state carries from one bar and set to the next).
+TEST(KpRekDriverExtremen, PassingOverBeddedBarsChangesNoBit) {
+    KpModel model;
+    Rooster r{model};
+    SteunpuntType veer{};
+    veer.Ztranslation.Type = 2;
+    veer.Ztranslation.Spring = 5000.0f;
+    veer.Ztranslation.LowerLimit = -40.0f;
+    veer.Ztranslation.UpperLimit = 0.0f;
+    SteunpuntType_ZoekOfVoegToe(model, veer);
+    constexpr int kBalken = 4, kVelden = 8;
+    std::vector<int> balken;
+    for (int j = 0; j < kBalken; ++j) {
+        const int b = r.Balk(0, 2.0 * j, kVelden, 2.0 * j);
+        balken.push_back(b);
+        for (int i = 0; i <= kVelden; ++i) r.Steunpunt(b, i, i % 4 == 0 ? 1 : 2);
+        if (j % 2 == 0) {
+            Sector s{};
+            s.Length = static_cast<float>(kVelden);
+            s.SectionStartID = 1;
+            s.HingeEnd = 1;
+            s.Bedding = 2000.0f;
+            s.Width = 0.5f;
+            KpTabelVoegToe(GetBalk(model, b)->sectoren, &s);
+        }
+    }
+    r.Balk(0, 0, 0, 2.0 * (kBalken - 1));
+    constexpr int kGevallen = 8;
+    for (int g = 0; g < kGevallen; ++g) {
+        r.Geval(("LG" + std::to_string(g + 1)).c_str(), g == 0 ? -1.0 : 0.0);
+        r.Last(balken[static_cast<std::size_t>(g % kBalken)], g, 1, -5.0 - g % 7, 1.0 + g % 5, 7.0);
+        r.Last(balken[static_cast<std::size_t>((g * 3) % kBalken)], g, 8, -20.0, 0.5 + g % 7);
+    }
+    for (int c = 0; c < 24; ++c) {
+        LoadCombination& lc = *model.g_pCombinaties->At<LoadCombination>(r.Combinatie({}));
+        for (int t = 0; t < 4; ++t) {
+            lc.Sets[t].LoadCaseID = static_cast<int16_t>((c * 3 + t * 5) % kGevallen + 1);
+            lc.Sets[t].Factor = 1.0 + 0.05 * t;
+        }
+        lc.NumberOfSets = 4;
+    }
+    for (int i = 0; i < GetAantalBalken(model); ++i) BepaalVeldenVanBalk(model, i, 0);
+    KpAnalyseOpties alles;
+    alles.overslaan = false;
+    const KpAnalyse a = KpAnaliseerProject(model);
+    const KpAnalyse c = KpAnaliseerProject(model, alles);
+    ASSERT_EQ(a.code, 0);
+    ASSERT_EQ(c.code, 0);
+    ASSERT_EQ(a.sets.size(), c.sets.size());
+    auto zelfde = [](const auto& x, const auto& y) {
+        return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof x[0]) == 0);
+    };
+    for (std::size_t s = 0; s < a.sets.size(); ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_TRUE(zelfde(a.sets[s].knopen(), c.sets[s].knopen()));
+        EXPECT_TRUE(zelfde(a.sets[s].reacties(), c.sets[s].reacties()));
+        EXPECT_TRUE(zelfde(a.sets[s].staven(), c.sets[s].staven()));
+    }
+    ASSERT_EQ(a.balken.size(), c.balken.size());
+    for (std::size_t b = 0; b < a.balken.size(); ++b)
+        for (int q = 0; q < 4; ++q)
+            for (bool max : {true, false}) {
+                const KpExtreem& e = (max ? a.balken[b].max : a.balken[b].min)[static_cast<std::size_t>(q)];
+                const KpExtreem& f = (max ? c.balken[b].max : c.balken[b].min)[static_cast<std::size_t>(q)];
+                EXPECT_EQ(std::memcmp(&e.waarde, &f.waarde, sizeof e.waarde), 0) << b << " " << q;
+                EXPECT_EQ(std::memcmp(&e.positie, &f.positie, sizeof e.positie), 0) << b << " " << q;
+                EXPECT_EQ(e.set, f.set);
+            }
 }

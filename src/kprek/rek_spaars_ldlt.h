@@ -1,0 +1,122 @@
+// Eigen's simplicial LDL^T with its symbolic part kept from one factorisation to the next (included only by the
+// sparse factorisation and its test: it brings Eigen's sparse headers).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+
+namespace kprek {
+
+using RekSpaarsMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+
+// Eigen's simplicial LDL^T (up-looking: row k of L by a sparse triangular solve over the rows its elimination
+// tree reaches) with the symbolic part of every factorisation kept: the rows each row reaches, in the order
+// Eigen visits them, and the place of each entry of L.  The numeric factorisation then does the very
+// operations of Eigen's factorize, in the same order (the same numbers bit for bit), without walking the tree
+// again; the solve is Eigen's own.
+class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>> {
+ public:
+  // After analyzePattern(A): the visiting order of every row for A's pattern.
+  void plan(const RekSpaarsMatrix& A) {
+    const int n = static_cast<int>(A.cols());
+    const int* Lp = m_matrix.outerIndexPtr();
+    int* Li = m_matrix.innerIndexPtr();
+    std::vector<int> tags(static_cast<std::size_t>(n)), patroon(static_cast<std::size_t>(n)),
+        aantal(static_cast<std::size_t>(n), 0);
+    rijStart_.assign(1, 0);
+    volgI_.clear();
+    volgP_.clear();
+    for (int k = 0; k < n; ++k) {
+      int top = n;
+      tags[static_cast<std::size_t>(k)] = k;
+      for (RekSpaarsMatrix::InnerIterator it(A, k); it; ++it) {
+        int i = static_cast<int>(it.index());
+        if (i > k) continue;
+        int len = 0;
+        for (; tags[static_cast<std::size_t>(i)] != k; i = m_parent[i]) {
+          patroon[static_cast<std::size_t>(len++)] = i;
+          tags[static_cast<std::size_t>(i)] = k;
+        }
+        while (len > 0) patroon[static_cast<std::size_t>(--top)] = patroon[static_cast<std::size_t>(--len)];
+      }
+      for (; top < n; ++top) {
+        const int i = patroon[static_cast<std::size_t>(top)];
+        const int p = Lp[i] + aantal[static_cast<std::size_t>(i)]++;
+        Li[p] = k;
+        volgI_.push_back(i);
+        volgP_.push_back(p);
+      }
+      rijStart_.push_back(static_cast<int>(volgI_.size()));
+    }
+    for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
+    y_.assign(static_cast<std::size_t>(n), 0.0);
+    m_diag.resize(n);
+  }
+
+  // The numeric part of Eigen's factorize_preordered<true>(A) on the kept plan.
+  void factoriseer(const RekSpaarsMatrix& A) {
+    const int n = static_cast<int>(A.cols());
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    double* Lx = m_matrix.valuePtr();
+    const int* Ap = A.outerIndexPtr();
+    const int* Ai = A.innerIndexPtr();
+    const double* Ax = A.valuePtr();
+    double* y = y_.data();
+    double* D = m_diag.data();
+    bool ok = true;
+    for (int k = 0; k < n; ++k) {
+      y[k] = 0.0;
+      for (int q = Ap[k]; q < Ap[k + 1]; ++q)
+        if (Ai[q] <= k) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
+      double d = y[k] * m_shiftScale + m_shiftOffset;
+      y[k] = 0.0;
+      for (int t = rijStart_[static_cast<std::size_t>(k)]; t < rijStart_[static_cast<std::size_t>(k) + 1]; ++t) {
+        const int i = volgI_[static_cast<std::size_t>(t)], p2 = volgP_[static_cast<std::size_t>(t)];
+        const double yi = y[i];
+        y[i] = 0.0;
+        const double l_ki = yi / D[i];  // L(k, i)
+        for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
+        d -= l_ki * yi;
+        Lx[p2] = l_ki;
+      }
+      D[k] = d;
+      if (d == 0.0) {
+        ok = false;  // D(k, k) is zero
+        break;
+      }
+    }
+    m_info = ok ? Eigen::Success : Eigen::NumericalIssue;
+    m_factorizationIsOk = true;
+  }
+
+  // x = A^-1 x with the factor, by the very operations of Eigen's solve (natural order): L y = x column by
+  // column (a zero entry passes its column over), y_i times 1 / D_i, then L^T x = y row by row from the end.
+  void los(double* x) const {
+    const int n = static_cast<int>(m_matrix.cols());
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    const double* Lx = m_matrix.valuePtr();
+    const double* D = m_diag.data();
+    for (int i = 0; i < n; ++i) {
+      const double t = x[i];
+      if (t != 0.0)
+        for (int p = Lp[i]; p < Lp[i + 1]; ++p) x[Li[p]] -= t * Lx[p];
+    }
+    for (int i = 0; i < n; ++i) x[i] = (1.0 / D[i]) * x[i];
+    for (int i = n - 1; i >= 0; --i) {
+      double t = x[i];
+      for (int p = Lp[i]; p < Lp[i + 1]; ++p) t -= Lx[p] * x[Li[p]];
+      x[i] = t;
+    }
+  }
+
+ private:
+  std::vector<int> rijStart_, volgI_, volgP_;  // per row its range of (row reached, place of L(k, i))
+  std::vector<double> y_;                      // work row, all zero between rows
+};
+
+}  // namespace kprek
