@@ -1,8 +1,10 @@
 // Bar and segment stiffness with shear deformation, end springs and bedding; fixed-end forces; small dense solvers.
 #include "rek_segment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <utility>
 
 namespace kprek {
@@ -186,7 +188,8 @@ namespace {
 
 // Bedded segment, EI w'''' + k w = q: homogeneous solutions phi1 + i phi2 = e^{lambda(1+i)x},
 // phi3 + i phi4 = e^{lambda(-1+i)x}; nodal forces f = d C^-1 P (C end displacements, P end forces).
-int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
+// The matrix K of the homogeneous part; false when C is singular.
+bool beddedHomogeen(const RekSegmentInvoer& s, RekMat4& K) {
   const double EI = s.E * s.I;
   const double k = s.k;
   const double lambda = std::pow(k / (4.0 * EI), 0.25);
@@ -202,7 +205,7 @@ int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
     C[i] = {deriv(0, 0), deriv(1, 0), deriv(0, s.L), deriv(1, s.L)};
     P[i] = {EI * deriv(3, 0), -EI * deriv(2, 0), -EI * deriv(3, s.L), EI * deriv(2, s.L)};
   }
-  if (!RekInverteer4(C, 4)) return REK_INSTABIEL;
+  if (!RekInverteer4(C, 4)) return false;
   RekMat4 S{};
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
@@ -213,6 +216,13 @@ int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
   // Column convention: f = K d with K = S^T (S is symmetric up to rounding).
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) K[r][c] = 0.5 * (S[r][c] + S[c][r]);
+  return true;
+}
+
+// The loads of a bedded segment with its homogeneous matrix K.
+void beddedLasten(const RekSegmentInvoer& s, const RekMat4& K, double F[4]) {
+  const double EI = s.E * s.I;
+  const double k = s.k;
   // Particular solution w_p = q/k carries no end forces: loads r = K d_p.
   const double dp[4] = {s.q1 / k, (s.q2 - s.q1) / (s.L * k), s.q2 / k, (s.q2 - s.q1) / (s.L * k)};
   for (int r = 0; r < 4; ++r) {
@@ -227,17 +237,45 @@ int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
     F[1] += mT;
     F[3] -= mT;
   }
-  return REK_OK;
+}
+
+// The same E, I, k and L bit for bit (the bedded form's only inputs besides the loads).
+bool zelfdeSegment(const RekSegmentGeheugen::Regel& r, const RekSegmentInvoer& s) {
+  const double a[4] = {r.E, r.I, r.k, r.L}, b[4] = {s.E, s.I, s.k, s.L};
+  return std::memcmp(a, b, sizeof a) == 0;
 }
 
 }  // namespace
 
-int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
+int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen) {
   // A very weak bedding over a short segment (lambda L < 0.02) makes the homogeneous solutions nearly
   // dependent; there the unbedded form with the bedding lumped at both ends is exact to far below 1e-6.
   const bool gebed = s.k >= 0.01;
+  if (gebed && geheugen)
+    for (int i = 0; i < geheugen->aantal; ++i)
+      if (zelfdeSegment(geheugen->regels[static_cast<std::size_t>(i)], s)) {
+        // Only the bedded form is kept, and the same inputs choose it again.
+        K = geheugen->regels[static_cast<std::size_t>(i)].K;
+        beddedLasten(s, K, F);
+        return REK_OK;
+      }
   const double lambdaL = gebed ? std::pow(s.k / (4.0 * s.E * s.I), 0.25) * s.L : 0.0;
-  if (gebed && lambdaL >= 0.02) return beddedMatrix(s, K, F);
+  if (gebed && lambdaL >= 0.02) {
+    if (!beddedHomogeen(s, K)) return REK_INSTABIEL;
+    if (geheugen) {
+      const int plaatsen = static_cast<int>(geheugen->regels.size());
+      RekSegmentGeheugen::Regel& r = geheugen->regels[static_cast<std::size_t>(geheugen->volgende)];
+      r.E = s.E;
+      r.I = s.I;
+      r.k = s.k;
+      r.L = s.L;
+      r.K = K;
+      geheugen->volgende = (geheugen->volgende + 1) % plaatsen;
+      geheugen->aantal = std::min(geheugen->aantal + 1, plaatsen);
+    }
+    beddedLasten(s, K, F);
+    return REK_OK;
+  }
   RekMat6 B{};
   const double G = s.G > 0 ? s.G : s.E / (2.0 * (1.0 + s.nu));
   RekStaafStijfheidG(s.L, s.A, s.I, 1.0, false, G, s.kappa, s.E, s.veren, B);
@@ -269,12 +307,12 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
 }
 
 int RekSegmentStijfheid(RekContext& ctx, int nr, int cnt, const RekSegmentInvoer& s, RekMat4& Kuit,
-                        double Fuit[4], double* voorschrift, const int* vlaggen) {
+                        double Fuit[4], double* voorschrift, const int* vlaggen, RekSegmentGeheugen* geheugen) {
   RekKetenAccumulator& acc = ctx.keten;
   if (nr == 1) acc = RekKetenAccumulator{};
   RekMat4 K{};
   double F[4] = {};
-  int rc = RekSegmentMatrix(s, K, F);
+  int rc = RekSegmentMatrix(s, K, F, geheugen);
   if (rc != REK_OK) {
     acc.actief = false;
     return rc;
