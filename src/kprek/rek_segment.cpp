@@ -239,54 +239,16 @@ void beddedLasten(const RekSegmentInvoer& s, const RekMat4& K, double F[4]) {
   }
 }
 
-// The same E, I, k and L bit for bit (the bedded form's only inputs besides the loads).
-bool zelfdeSegment(const RekSegmentGeheugen::Regel& r, const RekSegmentInvoer& s) {
-  const double a[4] = {r.E, r.I, r.k, r.L}, b[4] = {s.E, s.I, s.k, s.L};
-  return std::memcmp(a, b, sizeof a) == 0;
+// The inputs a segment's matrix depends on (all but the loads), to compare bit for bit.
+void segmentSleutel(const RekSegmentInvoer& s, double sleutel[14]) {
+  const double v[8] = {s.L, s.A, s.I, s.E, s.kappa, s.nu, s.G, s.k};
+  std::memcpy(sleutel, v, sizeof v);
+  std::memcpy(sleutel + 8, s.veren.data(), 6 * sizeof(double));
 }
 
-}  // namespace
-
-int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen) {
-  // A very weak bedding over a short segment (lambda L < 0.02) makes the homogeneous solutions nearly
-  // dependent; there the unbedded form with the bedding lumped at both ends is exact to far below 1e-6.
-  const bool gebed = s.k >= 0.01;
-  if (gebed && geheugen)
-    for (int i = 0; i < geheugen->aantal; ++i)
-      if (zelfdeSegment(geheugen->regels[static_cast<std::size_t>(i)], s)) {
-        // Only the bedded form is kept, and the same inputs choose it again.
-        K = geheugen->regels[static_cast<std::size_t>(i)].K;
-        beddedLasten(s, K, F);
-        return REK_OK;
-      }
-  const double lambdaL = gebed ? std::pow(s.k / (4.0 * s.E * s.I), 0.25) * s.L : 0.0;
-  if (gebed && lambdaL >= 0.02) {
-    if (!beddedHomogeen(s, K)) return REK_INSTABIEL;
-    if (geheugen) {
-      const int plaatsen = static_cast<int>(geheugen->regels.size());
-      RekSegmentGeheugen::Regel& r = geheugen->regels[static_cast<std::size_t>(geheugen->volgende)];
-      r.E = s.E;
-      r.I = s.I;
-      r.k = s.k;
-      r.L = s.L;
-      r.K = K;
-      geheugen->volgende = (geheugen->volgende + 1) % plaatsen;
-      geheugen->aantal = std::min(geheugen->aantal + 1, plaatsen);
-    }
-    beddedLasten(s, K, F);
-    return REK_OK;
-  }
-  RekMat6 B{};
-  const double G = s.G > 0 ? s.G : s.E / (2.0 * (1.0 + s.nu));
-  RekStaafStijfheidG(s.L, s.A, s.I, 1.0, false, G, s.kappa, s.E, s.veren, B);
-  // Bending rows (w, theta_y') of both ends; theta_y' = -dw/dx flips the rotation rows and columns.
-  const int idx[4] = {1, 2, 4, 5};
-  const double sg[4] = {1, -1, 1, -1};
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) K[r][c] = sg[r] * sg[c] * B[idx[r]][idx[c]];
+// The loads of an unbedded segment (phi = 6 psi of its stiffness).
+void onbeddedLasten(const RekSegmentInvoer& s, double phi, double F[4]) {
   const double EI = s.E * s.I;
-  // phi = 6 psi = 6 kappa E I / (L^2 G A): the same shear parameter as the stiffness
-  const double phi = 6.0 * RekAfschuifParameter(s.L, s.A, s.I, s.E, G, s.kappa);
   double V1, V2, M1, M2;
   RekTrapeziumBelasting(V1, V2, M1, M2, s.L, s.q1, s.q2, 0, 0, phi, EI);
   F[0] = V1;
@@ -299,10 +261,61 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegm
     F[3] -= m;
   }
   for (int i = 0; i < 4; ++i) F[i] += s.extra[i];
+}
+
+void bewaar(RekSegmentGeheugen& g, const double sleutel[14], bool gebed, double phi, const RekMat4& K) {
+  const int plaatsen = static_cast<int>(g.regels.size());
+  RekSegmentGeheugen::Regel& r = g.regels[static_cast<std::size_t>(g.volgende)];
+  std::memcpy(r.sleutel, sleutel, sizeof r.sleutel);
+  r.gebed = gebed;
+  r.phi = phi;
+  r.K = K;
+  g.volgende = (g.volgende + 1) % plaatsen;
+  g.aantal = std::min(g.aantal + 1, plaatsen);
+}
+
+}  // namespace
+
+int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen) {
+  double sleutel[14];
+  if (geheugen) {
+    segmentSleutel(s, sleutel);
+    for (int i = 0; i < geheugen->aantal; ++i) {
+      const RekSegmentGeheugen::Regel& r = geheugen->regels[static_cast<std::size_t>(i)];
+      if (std::memcmp(r.sleutel, sleutel, sizeof sleutel) != 0) continue;
+      // The same inputs choose the same form and give the same matrix; only the loads are computed.
+      K = r.K;
+      if (r.gebed) beddedLasten(s, K, F);
+      else onbeddedLasten(s, r.phi, F);
+      return REK_OK;
+    }
+  }
+  // A very weak bedding over a short segment (lambda L < 0.02) makes the homogeneous solutions nearly
+  // dependent; there the unbedded form with the bedding lumped at both ends is exact to far below 1e-6.
+  const bool gebed = s.k >= 0.01;
+  const double lambdaL = gebed ? std::pow(s.k / (4.0 * s.E * s.I), 0.25) * s.L : 0.0;
+  if (gebed && lambdaL >= 0.02) {
+    if (!beddedHomogeen(s, K)) return REK_INSTABIEL;
+    if (geheugen) bewaar(*geheugen, sleutel, true, 0.0, K);
+    beddedLasten(s, K, F);
+    return REK_OK;
+  }
+  RekMat6 B{};
+  const double G = s.G > 0 ? s.G : s.E / (2.0 * (1.0 + s.nu));
+  RekStaafStijfheidG(s.L, s.A, s.I, 1.0, false, G, s.kappa, s.E, s.veren, B);
+  // Bending rows (w, theta_y') of both ends; theta_y' = -dw/dx flips the rotation rows and columns.
+  const int idx[4] = {1, 2, 4, 5};
+  const double sg[4] = {1, -1, 1, -1};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) K[r][c] = sg[r] * sg[c] * B[idx[r]][idx[c]];
+  // phi = 6 psi = 6 kappa E I / (L^2 G A): the same shear parameter as the stiffness
+  const double phi = 6.0 * RekAfschuifParameter(s.L, s.A, s.I, s.E, G, s.kappa);
+  onbeddedLasten(s, phi, F);
   if (gebed) {
     K[0][0] += s.k * s.L / 2;
     K[2][2] += s.k * s.L / 2;
   }
+  if (geheugen) bewaar(*geheugen, sleutel, false, phi, K);
   return REK_OK;
 }
 

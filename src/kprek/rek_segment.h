@@ -68,12 +68,15 @@ struct RekSegmentInvoer {
   double k = 0;                        // bedding modulus per length; below 0.01 none
 };
 
-// The homogeneous matrices of the last bedded segments handed out (they depend on E, I, k and L only), so that
-// the pieces of a bar that share length, section and bedding take one again instead of computing it afresh:
-// the same numbers, bit for bit.  Belongs to one caller's run over pieces (a few entries, the oldest replaced).
+// The matrices of the last segments handed out (they depend on the section, length, bedding and end springs,
+// not on the loads), so that the pieces of a bar that share those take one again instead of computing it
+// afresh: the same numbers, bit for bit.  Belongs to one caller's run over pieces (a few entries, the oldest
+// replaced).
 struct RekSegmentGeheugen {
   struct Regel {
-    double E = 0, I = 0, k = 0, L = 0;
+    double sleutel[14] = {};  // L, A, I, E, kappa, nu, G, k and the six springs, as RekSegmentInvoer holds them
+    bool gebed = false;       // the bedded form (else the unbedded one, with the bedding lumped at the ends)
+    double phi = 0;           // unbedded form: 6 psi of its loads
     RekMat4 K{};
   };
   std::array<Regel, 4> regels{};

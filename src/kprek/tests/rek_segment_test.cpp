@@ -226,8 +226,9 @@ bool zelfdeBits(const RekMat4& a, const RekMat4& b) { return std::memcmp(&a, &b,
 bool zelfdeBits(const double* a, const double* b) { return std::memcmp(a, b, 4 * sizeof(double)) == 0; }
 
 // A run of pieces as a bar's chain or deflection line meets them: repeats of length, section and bedding with
-// other loads, extra forces and temperatures; weak beddings (the unbedded form, never kept), no bedding, a
-// lifted piece; more distinct bedded pieces than the memory holds, then the replaced ones again.
+// other loads, extra forces and temperatures; weak beddings (the unbedded form, the bedding lumped), no
+// bedding, a lifted piece, an end spring; more distinct pieces than the memory holds, then the replaced ones
+// again.
 std::vector<RekSegmentInvoer> stukkenReeks() {
   std::vector<RekSegmentInvoer> r;
   auto voeg = [&](double len, double k, double q1, double q2) {
@@ -238,14 +239,16 @@ std::vector<RekSegmentInvoer> stukkenReeks() {
   voeg(1.0, 2000, -10, -10);
   voeg(1.0, 2000, -12, -3);
   voeg(0.5, 2000, 0, 0);
-  voeg(1.0, 0.1, -10, -10);  // lifted: lambda L below 0.02, the unbedded form
+  voeg(0.5, 0.1, -10, -10);  // lifted: lambda L below 0.02, the unbedded form
   voeg(1.0, 0.0, -5, -5);
+  voeg(0.5, 0.1, -2, -8);
+  voeg(1.0, 0.0, 6, 6);
   voeg(1.0, 2000, 4, 4);
   voeg(0.5, 2000, -7, -1);
   voeg(2.0, 5e5, -10, -10);
   voeg(0.25, 2000, -10, -10);
   voeg(3.0, 2000, -10, -10);
-  voeg(1.5, 2000, -10, -10);  // five bedded lengths and beddings since the first: 1.0 / 2000 was replaced
+  voeg(1.5, 2000, -10, -10);  // more distinct pieces than the memory holds since the first: it was replaced
   voeg(1.0, 2000, -10, -10);
   voeg(0.5, 2000, -1, -2);
   voeg(1.0, 0.1, 3, 3);
@@ -255,9 +258,22 @@ std::vector<RekSegmentInvoer> stukkenReeks() {
   r[6].T2 = -5;
   r[6].h = 0.4;
   r[6].alpha = 1e-5;
+  r[7].extra[2] = -4.0;  // the same on bedded pieces
+  r[8].T1 = -6;
+  r[8].h = 0.3;
+  r[8].alpha = 1.2e-5;
   RekSegmentInvoer andereE = segment(1.0, 2000, -10);  // the same length and bedding, another section
   andereE.E = 2.1e8;
   r.push_back(andereE);
+  RekSegmentInvoer veer = segment(0.5, 0.1, -10);  // a lifted end piece with its rotation spring
+  veer.veren[2] = 5000;
+  r.push_back(veer);
+  r.push_back(segment(0.5, 0.1, -4));
+  RekSegmentInvoer glijding = segment(1.0, 0.0, -10);  // another shear modulus
+  glijding.G = 1e7;
+  glijding.kappa = 1.2;
+  r.push_back(glijding);
+  r.push_back(segment(1.0, 0.0, -10));
   return r;
 }
 }  // namespace
