@@ -215,8 +215,14 @@ int RekAnalyse::berekenGevalKern(int g) {
   if (rc != REK_OK) return rc;
 
   RekBandMatrix& basis = basis_;
-  if (RekBandPast(basis, oplosser_.N(), oplosser_.W())) RekBandZero(basis);
-  else if (oplosser_.maakBand(basis) != REK_OK) return REK_GEHEUGEN;
+  // The base band takes only the bars' entries, so the band of the same pattern needs only those zeroed.
+  if (RekBandPast(basis, oplosser_.N(), oplosser_.W())) {
+    if (basisGeneratie_ == oplosser_.generatie()) RekBandNulPatroon(basis, oplosser_.posParen());
+    else RekBandZero(basis);
+  } else if (oplosser_.maakBand(basis) != REK_OK) {
+    return REK_GEHEUGEN;
+  }
+  basisGeneratie_ = oplosser_.generatie();
   RekAddBaseBars(m_, werk_, basis, oplosser_.positie());
   RekOplosInvoer in;
   in.gevalIndex = g;

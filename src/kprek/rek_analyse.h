@@ -60,6 +60,7 @@ class RekAnalyse {
   std::vector<RekStaafWerk> werk_;
   std::vector<double> verpl_;
   RekBandMatrix basis_;     // base band, kept from case to case
+  int basisGeneratie_ = -1;  // the pattern (solver's analysis) whose entries alone the base band may hold
   RekBandWerk banden_;      // work band and last factorisation, kept from case to case
   int iteraties_ = 0, mislukteKnoop_ = -1, mislukteSlot_ = -1;
 };

@@ -43,6 +43,19 @@ void RekBandZero(RekBandMatrix& b) {
   for (auto& blk : b.blokken) std::fill(blk.get(), blk.get() + per, 0.0);
 }
 
+void RekBandNulPatroon(RekBandMatrix& b, const std::vector<std::pair<int, int>>& posParen) {
+  const int P = b.N / 3;
+  for (int p = 0; p < P; ++p)
+    for (int a = 0; a < 3; ++a)
+      for (int c = a; c < 3; ++c) b.op(3 * p + a, 3 * p + c) = 0.0;
+  for (const auto& [x, y] : posParen) {
+    if (x < 0 || y < 0 || x >= P || y >= P || x == y) continue;
+    const int p = std::min(x, y), q = std::max(x, y);
+    for (int a = 0; a < 3; ++a)
+      for (int c = 0; c < 3; ++c) b.op(3 * p + a, 3 * q + c) = 0.0;
+  }
+}
+
 void RekBandCopy(RekBandMatrix& doel, const RekBandMatrix& bron) {
   const size_t per = static_cast<size_t>(bron.rijenPerBlok) * bron.W;
   for (size_t k = 0; k < bron.blokken.size() && k < doel.blokken.size(); ++k)

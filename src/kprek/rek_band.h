@@ -35,6 +35,10 @@ inline constexpr int REK_BLOK_BYTES = 16384;
 int RekBandAlloc(RekBandMatrix& b, int N, int W);
 void RekBandFree(RekBandMatrix& b);
 void RekBandZero(RekBandMatrix& b);
+// Zeroes the entries a grillage's matrix can hold (the upper half of every node's own 3 x 3 block and the
+// blocks of each pair of positions joined by a bar).  A band that is zero elsewhere is then zero throughout,
+// as after RekBandZero, at the cost of the pattern instead of the whole band.
+void RekBandNulPatroon(RekBandMatrix& b, const std::vector<std::pair<int, int>>& posParen);
 // Copies the source band into the target band of the same geometry, block by block.
 void RekBandCopy(RekBandMatrix& doel, const RekBandMatrix& bron);
 // Whether two bands of the same geometry hold the same numbers (bit for bit).

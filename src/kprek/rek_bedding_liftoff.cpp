@@ -162,6 +162,7 @@ int keten(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const std
           bool zonderVeren, RekMat4& Kb, double Fb[4], bool* veren) {
   const int n = static_cast<int>(iv.size());
   if (veren) *veren = false;
+  RekSegmentGeheugen geheugen;  // pieces of the same length, section and bedding share their matrix
   for (int i = 0; i < n; ++i) {
     RekSegmentInvoer in = invoer(m, w, iv[i]);
     if (!zonderVeren && in.k < 0.01 && (i == 0 || i == n - 1)) {
@@ -169,7 +170,7 @@ int keten(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const std
       if (i == n - 1) in.veren[5] = w.eindAansluiting[4];
       if (veren) *veren = true;
     }
-    const int rc = RekSegmentStijfheid(ctx, i + 1, n, in, Kb, Fb);
+    const int rc = RekSegmentStijfheid(ctx, i + 1, n, in, Kb, Fb, nullptr, nullptr, &geheugen);
     if (rc != REK_OK) return rc;
   }
   return REK_OK;
@@ -302,10 +303,11 @@ int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x,
   const int n = static_cast<int>(iv.size());
   if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
   rhs.assign(2 * (n + 1), 0.0);
+  RekSegmentGeheugen geheugen;  // pieces of the same length, section and bedding share their matrix
   for (int i = 0; i < n; ++i) {
     RekMat4 K;
     double F[4];
-    if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F) != REK_OK) return REK_INSTABIEL;
+    if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F, &geheugen) != REK_OK) return REK_INSTABIEL;
     for (int r = 0; r < 4; ++r) {
       rhs[2 * i + r] += F[r];
       for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];

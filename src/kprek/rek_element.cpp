@@ -195,6 +195,19 @@ namespace {
 
 // 6 x 6 transformation of both ends: local = X global, X = blockdiag(T E_start, T E_end).
 void transformatie(const RekStaafWerk& w, double X[6][6]) {
+  bool eindig = true;
+  for (const auto& rij : w.T)
+    for (double t : rij) eindig = eindig && std::isfinite(t);
+  if (!w.eindZone && eindig) {
+    // Without end zones both links are E0 = {{1, 0, 0}, {0, 1, -0}, {0, 0, 1}}: each sum below is one term
+    // T[i][j] and two zeros, so it gives T[i][j], or +0 where that is a zero of either sign (T[i][j] + 0).
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) X[i][j] = 0;
+    for (int e = 0; e < 2; ++e)
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) X[3 * e + i][3 * e + j] = w.T[i][j] + 0.0;
+    return;
+  }
   RekMat3 Es, Ee;
   RekEccentricLink(Es, w.eindZone ? w.bx : 0.0, w.eindZone ? w.by : 0.0);
   RekEccentricLink(Ee, w.eindZone ? w.ex : 0.0, w.eindZone ? w.ey : 0.0);

@@ -1,8 +1,10 @@
 // Bar and segment stiffness with shear deformation, end springs and bedding; fixed-end forces; small dense solvers.
 #include "rek_segment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <utility>
 
 namespace kprek {
@@ -186,7 +188,8 @@ namespace {
 
 // Bedded segment, EI w'''' + k w = q: homogeneous solutions phi1 + i phi2 = e^{lambda(1+i)x},
 // phi3 + i phi4 = e^{lambda(-1+i)x}; nodal forces f = d C^-1 P (C end displacements, P end forces).
-int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
+// The matrix K of the homogeneous part; false when C is singular.
+bool beddedHomogeen(const RekSegmentInvoer& s, RekMat4& K) {
   const double EI = s.E * s.I;
   const double k = s.k;
   const double lambda = std::pow(k / (4.0 * EI), 0.25);
@@ -202,7 +205,7 @@ int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
     C[i] = {deriv(0, 0), deriv(1, 0), deriv(0, s.L), deriv(1, s.L)};
     P[i] = {EI * deriv(3, 0), -EI * deriv(2, 0), -EI * deriv(3, s.L), EI * deriv(2, s.L)};
   }
-  if (!RekInverteer4(C, 4)) return REK_INSTABIEL;
+  if (!RekInverteer4(C, 4)) return false;
   RekMat4 S{};
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
@@ -213,6 +216,13 @@ int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
   // Column convention: f = K d with K = S^T (S is symmetric up to rounding).
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) K[r][c] = 0.5 * (S[r][c] + S[c][r]);
+  return true;
+}
+
+// The loads of a bedded segment with its homogeneous matrix K.
+void beddedLasten(const RekSegmentInvoer& s, const RekMat4& K, double F[4]) {
+  const double EI = s.E * s.I;
+  const double k = s.k;
   // Particular solution w_p = q/k carries no end forces: loads r = K d_p.
   const double dp[4] = {s.q1 / k, (s.q2 - s.q1) / (s.L * k), s.q2 / k, (s.q2 - s.q1) / (s.L * k)};
   for (int r = 0; r < 4; ++r) {
@@ -227,28 +237,18 @@ int beddedMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
     F[1] += mT;
     F[3] -= mT;
   }
-  return REK_OK;
 }
 
-}  // namespace
+// The inputs a segment's matrix depends on (all but the loads), to compare bit for bit.
+void segmentSleutel(const RekSegmentInvoer& s, double sleutel[14]) {
+  const double v[8] = {s.L, s.A, s.I, s.E, s.kappa, s.nu, s.G, s.k};
+  std::memcpy(sleutel, v, sizeof v);
+  std::memcpy(sleutel + 8, s.veren.data(), 6 * sizeof(double));
+}
 
-int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
-  // A very weak bedding over a short segment (lambda L < 0.02) makes the homogeneous solutions nearly
-  // dependent; there the unbedded form with the bedding lumped at both ends is exact to far below 1e-6.
-  const bool gebed = s.k >= 0.01;
-  const double lambdaL = gebed ? std::pow(s.k / (4.0 * s.E * s.I), 0.25) * s.L : 0.0;
-  if (gebed && lambdaL >= 0.02) return beddedMatrix(s, K, F);
-  RekMat6 B{};
-  const double G = s.G > 0 ? s.G : s.E / (2.0 * (1.0 + s.nu));
-  RekStaafStijfheidG(s.L, s.A, s.I, 1.0, false, G, s.kappa, s.E, s.veren, B);
-  // Bending rows (w, theta_y') of both ends; theta_y' = -dw/dx flips the rotation rows and columns.
-  const int idx[4] = {1, 2, 4, 5};
-  const double sg[4] = {1, -1, 1, -1};
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) K[r][c] = sg[r] * sg[c] * B[idx[r]][idx[c]];
+// The loads of an unbedded segment (phi = 6 psi of its stiffness).
+void onbeddedLasten(const RekSegmentInvoer& s, double phi, double F[4]) {
   const double EI = s.E * s.I;
-  // phi = 6 psi = 6 kappa E I / (L^2 G A): the same shear parameter as the stiffness
-  const double phi = 6.0 * RekAfschuifParameter(s.L, s.A, s.I, s.E, G, s.kappa);
   double V1, V2, M1, M2;
   RekTrapeziumBelasting(V1, V2, M1, M2, s.L, s.q1, s.q2, 0, 0, phi, EI);
   F[0] = V1;
@@ -261,20 +261,71 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]) {
     F[3] -= m;
   }
   for (int i = 0; i < 4; ++i) F[i] += s.extra[i];
+}
+
+void bewaar(RekSegmentGeheugen& g, const double sleutel[14], bool gebed, double phi, const RekMat4& K) {
+  const int plaatsen = static_cast<int>(g.regels.size());
+  RekSegmentGeheugen::Regel& r = g.regels[static_cast<std::size_t>(g.volgende)];
+  std::memcpy(r.sleutel, sleutel, sizeof r.sleutel);
+  r.gebed = gebed;
+  r.phi = phi;
+  r.K = K;
+  g.volgende = (g.volgende + 1) % plaatsen;
+  g.aantal = std::min(g.aantal + 1, plaatsen);
+}
+
+}  // namespace
+
+int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen) {
+  double sleutel[14];
+  if (geheugen) {
+    segmentSleutel(s, sleutel);
+    for (int i = 0; i < geheugen->aantal; ++i) {
+      const RekSegmentGeheugen::Regel& r = geheugen->regels[static_cast<std::size_t>(i)];
+      if (std::memcmp(r.sleutel, sleutel, sizeof sleutel) != 0) continue;
+      // The same inputs choose the same form and give the same matrix; only the loads are computed.
+      K = r.K;
+      if (r.gebed) beddedLasten(s, K, F);
+      else onbeddedLasten(s, r.phi, F);
+      return REK_OK;
+    }
+  }
+  // A very weak bedding over a short segment (lambda L < 0.02) makes the homogeneous solutions nearly
+  // dependent; there the unbedded form with the bedding lumped at both ends is exact to far below 1e-6.
+  const bool gebed = s.k >= 0.01;
+  const double lambdaL = gebed ? std::pow(s.k / (4.0 * s.E * s.I), 0.25) * s.L : 0.0;
+  if (gebed && lambdaL >= 0.02) {
+    if (!beddedHomogeen(s, K)) return REK_INSTABIEL;
+    if (geheugen) bewaar(*geheugen, sleutel, true, 0.0, K);
+    beddedLasten(s, K, F);
+    return REK_OK;
+  }
+  RekMat6 B{};
+  const double G = s.G > 0 ? s.G : s.E / (2.0 * (1.0 + s.nu));
+  RekStaafStijfheidG(s.L, s.A, s.I, 1.0, false, G, s.kappa, s.E, s.veren, B);
+  // Bending rows (w, theta_y') of both ends; theta_y' = -dw/dx flips the rotation rows and columns.
+  const int idx[4] = {1, 2, 4, 5};
+  const double sg[4] = {1, -1, 1, -1};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) K[r][c] = sg[r] * sg[c] * B[idx[r]][idx[c]];
+  // phi = 6 psi = 6 kappa E I / (L^2 G A): the same shear parameter as the stiffness
+  const double phi = 6.0 * RekAfschuifParameter(s.L, s.A, s.I, s.E, G, s.kappa);
+  onbeddedLasten(s, phi, F);
   if (gebed) {
     K[0][0] += s.k * s.L / 2;
     K[2][2] += s.k * s.L / 2;
   }
+  if (geheugen) bewaar(*geheugen, sleutel, false, phi, K);
   return REK_OK;
 }
 
 int RekSegmentStijfheid(RekContext& ctx, int nr, int cnt, const RekSegmentInvoer& s, RekMat4& Kuit,
-                        double Fuit[4], double* voorschrift, const int* vlaggen) {
+                        double Fuit[4], double* voorschrift, const int* vlaggen, RekSegmentGeheugen* geheugen) {
   RekKetenAccumulator& acc = ctx.keten;
   if (nr == 1) acc = RekKetenAccumulator{};
   RekMat4 K{};
   double F[4] = {};
-  int rc = RekSegmentMatrix(s, K, F);
+  int rc = RekSegmentMatrix(s, K, F, geheugen);
   if (rc != REK_OK) {
     acc.actief = false;
     return rc;

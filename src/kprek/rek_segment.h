@@ -68,15 +68,33 @@ struct RekSegmentInvoer {
   double k = 0;                        // bedding modulus per length; below 0.01 none
 };
 
+// The matrices of the last segments handed out (they depend on the section, length, bedding and end springs,
+// not on the loads), so that the pieces of a bar that share those take one again instead of computing it
+// afresh: the same numbers, bit for bit.  Belongs to one caller's run over pieces (a few entries, the oldest
+// replaced).
+struct RekSegmentGeheugen {
+  struct Regel {
+    double sleutel[14] = {};  // L, A, I, E, kappa, nu, G, k and the six springs, as RekSegmentInvoer holds them
+    bool gebed = false;       // the bedded form (else the unbedded one, with the bedding lumped at the ends)
+    double phi = 0;           // unbedded form: 6 psi of its loads
+    RekMat4 K{};
+  };
+  std::array<Regel, 4> regels{};
+  int aantal = 0, volgende = 0;
+};
+
 // Adds segment nr (1-based) of cnt segments to the chain of ctx.  At the last segment the bar's condensed
 // 4 x 4 bending matrix and its equivalent nodal loads (slope convention, order w1, theta1, w2, theta2) are
 // handed out; when voorschrift is given, the bar is also solved for its end values with the prescribed ones
 // (vlaggen: 1 rotation start, 2 deflection start, 3 rotation end, 4 deflection end; 0 none) and the four
 // end values are written into voorschrift.  Returns REK_OK, or REK_INSTABIEL when a 4 x 4 system is singular.
+// geheugen (may be null): bedded matrices of earlier segments to take again.
 int RekSegmentStijfheid(RekContext& ctx, int nr, int cnt, const RekSegmentInvoer& s, RekMat4& Kuit,
-                        double Fuit[4], double* voorschrift = nullptr, const int* vlaggen = nullptr);
+                        double Fuit[4], double* voorschrift = nullptr, const int* vlaggen = nullptr,
+                        RekSegmentGeheugen* geheugen = nullptr);
 
-// Matrix and nodal loads of one segment on its own (slope convention).
-int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4]);
+// Matrix and nodal loads of one segment on its own (slope convention).  geheugen (may be null): bedded
+// matrices of earlier segments to take again.
+int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen = nullptr);
 
 }  // namespace kprek

@@ -168,8 +168,9 @@ bool RekSpaarsFactor::factoriseer(double grens) {
   geldig_ = false;
   mislukt_ = true;
   const std::size_t n = d_->rij.size();
+  // Only the rows whose values can differ from the last factorisation's are computed again.
+  d_->ldlt.factoriseer(d_->A, d_->vorige.data());
   std::memcpy(d_->vorige.data(), d_->A.valuePtr(), n * sizeof(double));
-  d_->ldlt.factoriseer(d_->A);
   if (d_->ldlt.info() != Eigen::Success) return false;
   const Eigen::VectorXd& D = d_->ldlt.vectorD();
   for (Eigen::Index i = 0; i < D.size(); ++i)

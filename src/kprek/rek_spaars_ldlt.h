@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include <Eigen/SparseCholesky>
@@ -54,10 +55,15 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
     y_.assign(static_cast<std::size_t>(n), 0.0);
     m_diag.resize(n);
+    volledig_ = false;
   }
 
-  // The numeric part of Eigen's factorize_preordered<true>(A) on the kept plan.
-  void factoriseer(const RekSpaarsMatrix& A) {
+  // The numeric part of Eigen's factorize_preordered<true>(A) on the kept plan.  With vorige, the values A
+  // held at the last factorisation of this object (stored order), only the rows that can differ are computed
+  // again: row k reads A(:, k) and the rows of L and D its elimination reaches, all within k's subtree of the
+  // elimination tree, so a row whose subtree has the same values of A as last time comes out the same bit for
+  // bit.  The rows computed again are then the columns of A that changed and every ancestor of them.
+  void factoriseer(const RekSpaarsMatrix& A, const double* vorige = nullptr) {
     const int n = static_cast<int>(A.cols());
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
@@ -67,8 +73,21 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     const double* Ax = A.valuePtr();
     double* y = y_.data();
     double* D = m_diag.data();
+    const bool deels = vorige != nullptr && volledig_;
+    if (deels) {
+      geraakt_.assign(static_cast<std::size_t>(n), 0);
+      for (int k = 0; k < n; ++k) {
+        if (!geraakt_[static_cast<std::size_t>(k)]) {
+          const std::size_t a = static_cast<std::size_t>(Ap[k]), m = static_cast<std::size_t>(Ap[k + 1] - Ap[k]);
+          geraakt_[static_cast<std::size_t>(k)] = std::memcmp(Ax + a, vorige + a, m * sizeof(double)) != 0;
+        }
+        if (geraakt_[static_cast<std::size_t>(k)] && m_parent[k] >= 0) geraakt_[static_cast<std::size_t>(m_parent[k])] = 1;
+      }
+    }
+    volledig_ = false;
     bool ok = true;
     for (int k = 0; k < n; ++k) {
+      if (deels && !geraakt_[static_cast<std::size_t>(k)]) continue;  // L(k, :) and D(k) as last time
       y[k] = 0.0;
       for (int q = Ap[k]; q < Ap[k + 1]; ++q)
         if (Ai[q] <= k) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
@@ -89,6 +108,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
         break;
       }
     }
+    volledig_ = ok;  // a stop at a zero pivot leaves the rows after it unset
     m_info = ok ? Eigen::Success : Eigen::NumericalIssue;
     m_factorizationIsOk = true;
   }
@@ -117,6 +137,8 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
  private:
   std::vector<int> rijStart_, volgI_, volgP_;  // per row its range of (row reached, place of L(k, i))
   std::vector<double> y_;                      // work row, all zero between rows
+  std::vector<unsigned char> geraakt_;         // per row: computed again in this factorisation
+  bool volledig_ = false;                      // the last factorisation set every row
 };
 
 }  // namespace kprek

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "rek_band.h"
+#include "rek_element.h"
 
 using namespace kprek;
 
@@ -251,3 +252,49 @@ TEST(RekBandOplosser, NamesTheNodeAndSlotOfAFailedPivot) {
   EXPECT_EQ(op.mislukteKnoop(), op.knoopOpPositie(1));
   EXPECT_EQ(op.mislukteSlot(), 1);
 }
+
+namespace {
+struct PatroonGeval {
+  int knopen;
+  std::vector<std::pair<int, int>> staven;  // 0-based nodes; positions by the renumbering
+};
+}  // namespace
+
+class RekBandNulPatroonTabel : public ::testing::TestWithParam<PatroonGeval> {};
+
+// Bars added to a zero band (both directions, repeated, from a node to itself) and then the pattern zeroed
+// leave the band zero throughout, bit for bit what RekBandZero leaves.
+TEST_P(RekBandNulPatroonTabel, ZeroingThePatternClearsEveryBarEntry) {
+  const PatroonGeval& g = GetParam();
+  std::vector<double> xy(2 * static_cast<std::size_t>(g.knopen));
+  for (int i = 0; i < g.knopen; ++i) xy[2 * static_cast<std::size_t>(i)] = i % 5, xy[2 * static_cast<std::size_t>(i) + 1] = i / 5;
+  RekContext ctx;
+  RekBandOplosser o;
+  ASSERT_EQ(o.analyseer(ctx, g.knopen, xy, g.staven), REK_OK);
+  RekBandMatrix b, nul;
+  ASSERT_EQ(o.maakBand(b), REK_OK);
+  ASSERT_EQ(o.maakBand(nul), REK_OK);
+  std::mt19937 r(7);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (int ronde = 0; ronde < 2; ++ronde) {
+    for (const auto& [s, e] : g.staven) {
+      RekStaafWerk w;
+      w.begin = s;
+      w.eind = e;
+      for (auto& rij : w.Kg)
+        for (double& v : rij) v = 1.0 + u(r);
+      RekAddBarToBand(w, b, o.positie());
+    }
+    // And on the diagonal of every node, as the supports and held equations write.
+    for (int e = 0; e < b.N; ++e) b.op(e, e) += 3.0;
+    RekBandNulPatroon(b, o.posParen());
+    EXPECT_TRUE(RekBandGelijk(b, nul)) << "ronde " << ronde;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patronen, RekBandNulPatroonTabel,
+    ::testing::Values(PatroonGeval{1, {}}, PatroonGeval{4, {{0, 1}, {1, 2}, {2, 3}}},
+                      PatroonGeval{6, {{5, 0}, {3, 1}, {1, 3}, {2, 2}, {4, 0}, {0, 5}}},
+                      PatroonGeval{15, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {0, 5}, {5, 10}, {4, 9}, {9, 14}, {10, 11},
+                                        {11, 12}, {12, 13}, {13, 14}, {2, 12}, {6, 8}}}));

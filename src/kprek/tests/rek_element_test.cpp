@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "rek_element.h"
 
@@ -124,3 +125,40 @@ TEST(RekEccentricLink, TranslationOfTheOffsetEnd) {
   EXPECT_NEAR(R[0][2], -1.0, 1e-15);
   EXPECT_NEAR(R[2][0], 1.0, 1e-15);
 }
+
+namespace {
+struct Richting {
+  double dx, dy;
+};
+}  // namespace
+
+class RekTransformatieZonderZone : public ::testing::TestWithParam<Richting> {};
+
+// A bar without end zones is transformed as one with zero end offsets, bit for bit: its global matrix and its
+// load terms (axis-parallel bars put zeros of both signs into the rotation).
+TEST_P(RekTransformatieZonderZone, EqualsTheZeroOffsetPathBitForBit) {
+  const Richting r = GetParam();
+  RekenModel m = eenStaaf(r.dx, r.dy);
+  RekContext ctx;
+  std::vector<RekStaafWerk> a = RekMaakStaafWerk(m);
+  m.eindZones.push_back({1, 0, 0, 0, 0, 0, 0});
+  std::vector<RekStaafWerk> b = RekMaakStaafWerk(m);
+  ASSERT_FALSE(a[0].eindZone);
+  ASSERT_TRUE(b[0].eindZone);
+  const RekVec6 last{1.5, -2.25, 0.0, -0.0, 7.0, -3.5};
+  const std::vector<int> positie{0, 1};
+  std::vector<double> rhsA(6, 0.0), rhsB(6, 0.0);
+  for (auto* w : {&a[0], &b[0]}) {
+    RekBarMatrices(ctx, m, *w);
+    RekBarToGlobal(*w, w->K);
+  }
+  RekAddBarLoadTerms(a[0], last, rhsA.data(), positie);
+  RekAddBarLoadTerms(b[0], last, rhsB.data(), positie);
+  EXPECT_EQ(0, std::memcmp(&a[0].Kg, &b[0].Kg, sizeof a[0].Kg));
+  EXPECT_EQ(0, std::memcmp(rhsA.data(), rhsB.data(), rhsA.size() * sizeof(double)));
+  EXPECT_EQ(0, std::memcmp(&a[0].T, &b[0].T, sizeof a[0].T));
+}
+
+INSTANTIATE_TEST_SUITE_P(Richtingen, RekTransformatieZonderZone,
+                         ::testing::Values(Richting{3, 4}, Richting{5, 0}, Richting{0, 5}, Richting{-5, 0},
+                                           Richting{0, -5}, Richting{-3, -4}, Richting{1e-9, 7}));

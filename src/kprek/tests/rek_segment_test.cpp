@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "rek_segment.h"
 #include "rek_stretch.h"
@@ -217,4 +219,90 @@ TEST(RekCondenseer, EliminatesTheMiddleThird) {
   EXPECT_NEAR(K[0][1], -1.5, 1e-12);
   EXPECT_NEAR(f[0], 4 * k1 / (k1 + k2), 1e-12);
   EXPECT_EQ(K[2][2], 0.0);
+}
+
+namespace {
+bool zelfdeBits(const RekMat4& a, const RekMat4& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool zelfdeBits(const double* a, const double* b) { return std::memcmp(a, b, 4 * sizeof(double)) == 0; }
+
+// A run of pieces as a bar's chain or deflection line meets them: repeats of length, section and bedding with
+// other loads, extra forces and temperatures; weak beddings (the unbedded form, the bedding lumped), no
+// bedding, a lifted piece, an end spring; more distinct pieces than the memory holds, then the replaced ones
+// again.
+std::vector<RekSegmentInvoer> stukkenReeks() {
+  std::vector<RekSegmentInvoer> r;
+  auto voeg = [&](double len, double k, double q1, double q2) {
+    RekSegmentInvoer s = segment(len, k, q1);
+    s.q2 = q2;
+    r.push_back(s);
+  };
+  voeg(1.0, 2000, -10, -10);
+  voeg(1.0, 2000, -12, -3);
+  voeg(0.5, 2000, 0, 0);
+  voeg(0.5, 0.1, -10, -10);  // lifted: lambda L below 0.02, the unbedded form
+  voeg(1.0, 0.0, -5, -5);
+  voeg(0.5, 0.1, -2, -8);
+  voeg(1.0, 0.0, 6, 6);
+  voeg(1.0, 2000, 4, 4);
+  voeg(0.5, 2000, -7, -1);
+  voeg(2.0, 5e5, -10, -10);
+  voeg(0.25, 2000, -10, -10);
+  voeg(3.0, 2000, -10, -10);
+  voeg(1.5, 2000, -10, -10);  // more distinct pieces than the memory holds since the first: it was replaced
+  voeg(1.0, 2000, -10, -10);
+  voeg(0.5, 2000, -1, -2);
+  voeg(1.0, 0.1, 3, 3);
+  r[5].extra[0] = 12.5;  // a point force at the start
+  r[5].extra[1] = -3.0;
+  r[6].T1 = 10;  // a temperature gradient
+  r[6].T2 = -5;
+  r[6].h = 0.4;
+  r[6].alpha = 1e-5;
+  r[7].extra[2] = -4.0;  // the same on bedded pieces
+  r[8].T1 = -6;
+  r[8].h = 0.3;
+  r[8].alpha = 1.2e-5;
+  RekSegmentInvoer andereE = segment(1.0, 2000, -10);  // the same length and bedding, another section
+  andereE.E = 2.1e8;
+  r.push_back(andereE);
+  RekSegmentInvoer veer = segment(0.5, 0.1, -10);  // a lifted end piece with its rotation spring
+  veer.veren[2] = 5000;
+  r.push_back(veer);
+  r.push_back(segment(0.5, 0.1, -4));
+  RekSegmentInvoer glijding = segment(1.0, 0.0, -10);  // another shear modulus
+  glijding.G = 1e7;
+  glijding.kappa = 1.2;
+  r.push_back(glijding);
+  r.push_back(segment(1.0, 0.0, -10));
+  return r;
+}
+}  // namespace
+
+// Pieces that take their bedded matrix from the memory give the numbers of pieces computed afresh, bit for bit,
+// on their own and chained.
+TEST(RekSegmentGeheugen, KeptMatricesGiveTheSameNumbersBitForBit) {
+  const std::vector<RekSegmentInvoer> reeks = stukkenReeks();
+  RekSegmentGeheugen geheugen;
+  for (std::size_t i = 0; i < reeks.size(); ++i) {
+    SCOPED_TRACE(i);
+    RekMat4 K0{}, K1{};
+    double F0[4] = {}, F1[4] = {};
+    ASSERT_EQ(RekSegmentMatrix(reeks[i], K0, F0), REK_OK);
+    ASSERT_EQ(RekSegmentMatrix(reeks[i], K1, F1, &geheugen), REK_OK);
+    EXPECT_TRUE(zelfdeBits(K0, K1));
+    EXPECT_TRUE(zelfdeBits(F0, F1));
+  }
+  EXPECT_EQ(geheugen.aantal, static_cast<int>(geheugen.regels.size()));
+  RekContext ctx0, ctx1;
+  RekSegmentGeheugen keten;
+  RekMat4 K0{}, K1{};
+  double F0[4] = {}, F1[4] = {};
+  const int n = static_cast<int>(reeks.size());
+  for (int i = 0; i < n; ++i) {
+    ASSERT_EQ(RekSegmentStijfheid(ctx0, i + 1, n, reeks[static_cast<std::size_t>(i)], K0, F0), REK_OK);
+    ASSERT_EQ(RekSegmentStijfheid(ctx1, i + 1, n, reeks[static_cast<std::size_t>(i)], K1, F1, nullptr, nullptr, &keten),
+              REK_OK);
+  }
+  EXPECT_TRUE(zelfdeBits(K0, K1));
+  EXPECT_TRUE(zelfdeBits(F0, F1));
 }

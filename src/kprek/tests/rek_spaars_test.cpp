@@ -131,3 +131,87 @@ TEST(RekBewaardLDLT, AZeroPivotFailsAsEigensDoes) {
   EXPECT_EQ(bewaard.info(), Eigen::NumericalIssue);
   EXPECT_EQ(bewaard.vectorD()[0], 0.0);
 }
+
+namespace {
+
+// What one round of the partial factorisation changes in A before it factorises again.
+enum class Wijziging { Niets, EenDiagonaal, EenKnoop, Alles, NulPivotEerst, NulPivotHersteld };
+
+struct DeelsGeval {
+  bool rooster;
+  int n3;
+  unsigned zaad;
+};
+
+// The values of column range [kolom, kolom + 3) of A drawn again (a node's block and its couplings upwards).
+void NieuweKolommen(std::mt19937& r, RekSpaarsMatrix& A, int kolom) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (int k = kolom; k < std::min<int>(kolom + 3, static_cast<int>(A.outerSize())); ++k)
+    for (RekSpaarsMatrix::InnerIterator it(A, k); it; ++it)
+      it.valueRef() = it.row() == it.col() ? 40.0 * (1 + u(r)) + 1 : u(r);
+}
+
+}  // namespace
+
+class RekBewaardLDLTDeels : public ::testing::TestWithParam<DeelsGeval> {};
+
+// Factorising again with the values of the last factorisation given computes only the rows that can change, and
+// still gives Eigen's factor and outcome bit for bit, whatever changed: nothing, one diagonal, one node's
+// columns, every value, and a zero pivot that stops the factorisation half-way (the rows after it are then
+// stale, so the next factorisation must compute every row again).
+TEST_P(RekBewaardLDLTDeels, EqualsEigensFactorisationBitForBit) {
+  const DeelsGeval g = GetParam();
+  std::mt19937 r(g.zaad);
+  RekSpaarsMatrix A = Matrix(r, g.rooster, g.n3, true);
+  RekBewaardLDLT bewaard;
+  bewaard.analyzePattern(A);
+  bewaard.plan(A);
+  std::vector<double> vorige(A.valuePtr(), A.valuePtr() + A.nonZeros());
+  bewaard.factoriseer(A, vorige.data());  // the first factorisation computes every row
+  const Wijziging rondes[] = {Wijziging::EenDiagonaal, Wijziging::Niets,         Wijziging::EenKnoop,
+                              Wijziging::EenKnoop,     Wijziging::Alles,         Wijziging::NulPivotEerst,
+                              Wijziging::NulPivotHersteld, Wijziging::EenDiagonaal, Wijziging::EenKnoop};
+  std::uniform_int_distribution<int> kolom(0, g.n3 - 1);
+  double bewaardeDiagonaal = 0.0;
+  for (std::size_t ronde = 0; ronde <= std::size(rondes); ++ronde) {
+    SCOPED_TRACE(ronde);
+    if (ronde > 0) {
+      switch (rondes[ronde - 1]) {
+        case Wijziging::Niets: break;
+        case Wijziging::EenDiagonaal: {
+          const int k = kolom(r);
+          A.coeffRef(k, k) *= 1.5;
+          break;
+        }
+        case Wijziging::EenKnoop: NieuweKolommen(r, A, 3 * (kolom(r) / 3)); break;
+        case Wijziging::Alles: NieuweWaarden(r, A, true); break;
+        case Wijziging::NulPivotEerst:
+          // Every value new and a zero first pivot: the factorisation stops at row 0.
+          NieuweWaarden(r, A, true);
+          bewaardeDiagonaal = A.coeff(0, 0);
+          A.coeffRef(0, 0) = 0.0;
+          break;
+        case Wijziging::NulPivotHersteld: A.coeffRef(0, 0) = bewaardeDiagonaal; break;
+      }
+    }
+    EigenLDLT eigen;
+    eigen.compute(A);
+    bewaard.factoriseer(A, vorige.data());
+    vorige.assign(A.valuePtr(), A.valuePtr() + A.nonZeros());
+    ASSERT_EQ(bewaard.info(), eigen.info());
+    if (eigen.info() != Eigen::Success) {
+      EXPECT_EQ(rondes[ronde - 1], Wijziging::NulPivotEerst);
+      continue;
+    }
+    const RekSpaarsMatrix& Le = eigen.matrixL().nestedExpression();
+    const RekSpaarsMatrix& Lb = bewaard.matrixL().nestedExpression();
+    ASSERT_EQ(Le.nonZeros(), Lb.nonZeros());
+    EXPECT_TRUE(ZelfdeBits(Le.valuePtr(), Lb.valuePtr(), Le.nonZeros()));
+    EXPECT_TRUE(ZelfdeBits(eigen.vectorD().data(), bewaard.vectorD().data(), eigen.vectorD().size()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Patronen, RekBewaardLDLTDeels,
+                         ::testing::Values(DeelsGeval{true, 3 * 36, 11}, DeelsGeval{true, 3 * 120, 12},
+                                           DeelsGeval{false, 3 * 50, 13}, DeelsGeval{false, 3 * 90, 14},
+                                           DeelsGeval{true, 3, 15}));
