@@ -233,19 +233,24 @@ void BepaalBalkPunten(KpModel& m, int beam, const std::vector<BalkPositie>& lijs
         std::memcpy(pt.code, code, 3);
         std::memcpy(pt.marks, tekens, sizeof tekens);
     }
-    // Stretches of 27.5 m and more are split into parts of at most 25 m.
-    for (int32_t i = 0; i + 1 < punten->count; ++i) {
+    // Stretches of 27.5 m and more are split into parts of at most 25 m. The list holds at most its maximum of
+    // points: once it is full nothing more is added (a beam of absurd length, which the input check refuses,
+    // would otherwise ask for millions of points, and its part count must not overflow).
+    auto vol = [punten] { return punten->maximum > 0 && punten->count >= punten->maximum; };
+    for (int32_t i = 0; i + 1 < punten->count && !vol(); ++i) {
         const float a = punten->At<OnderverdelingsPunt>(i)->position;
         const float d = punten->At<OnderverdelingsPunt>(i + 1)->position - a;
-        const int n = static_cast<int>(d / 25.0f + 0.9f);
-        if (n <= 1) continue;
+        const float delen = d / 25.0f + 0.9f;
+        if (!(delen >= 2.0f)) continue;
+        const int n = delen < 1.0e9f ? static_cast<int>(delen) : 1000000000;
         const float stap = d / static_cast<float>(n);
         float x = a;
-        for (int j = 1; j < n; ++j) {
+        int j = 1;
+        for (; j < n && !vol(); ++j) {
             x += stap;
             VoegOnderverdelingspuntToe(punten, x, -1, nullptr, 1, -1, -1, 0);
         }
-        i += n - 1;
+        i += j - 1;
     }
 }
 

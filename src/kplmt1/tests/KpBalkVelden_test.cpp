@@ -1,6 +1,7 @@
 // Tests of the spans of beams, the support positions and the reference geometry of beam ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "KpBalkVelden.h"
@@ -102,6 +103,21 @@ TEST(KpBalkVelden, AnalysisPointsCarryTheSupportsAndSplitLongStretches) {
     EXPECT_EQ(IsSteunpuntOpBalk(r.m, 1, b), 1);
     EXPECT_DOUBLE_EQ(GetSteunpuntPositieOpBalk(r.m, 1, b), 60.0);
     EXPECT_DOUBLE_EQ(GetSteunpuntPositieOpBalk(r.m, 7, b), 0.0);
+}
+
+// A beam far beyond any real length (a grid line typed at 1e9 m) fills the point list to its maximum and stops,
+// in ascending order, instead of asking for millions of points; a length beyond the int range does not overflow.
+TEST(KpBalkVelden, AbsurdLengthsFillThePointListToItsMaximumAndStop) {
+    for (const float L : {1.0e9f, 3.0e38f}) {
+        Rooster r;
+        const int b = r.Balk(0, 0, L, 0);
+        BepaalVeldenVanBalk(r.m, b, 0);
+        const std::vector<float> p = r.Punten(b);
+        ASSERT_FALSE(p.empty()) << L;
+        EXPECT_LE(p.size(), static_cast<std::size_t>(kMaxSectoren)) << L;
+        EXPECT_TRUE(std::is_sorted(p.begin(), p.end())) << L;
+        EXPECT_EQ(p.front(), 0.0f);
+    }
 }
 
 TEST(KpBalkVelden, ASupportOnACrossingBeamCountsWithinTheTolerance) {
