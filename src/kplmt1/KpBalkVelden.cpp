@@ -234,8 +234,8 @@ void BepaalBalkPunten(KpModel& m, int beam, const std::vector<BalkPositie>& lijs
         std::memcpy(pt.marks, tekens, sizeof tekens);
     }
     // Stretches of 27.5 m and more are split into parts of at most 25 m. The list holds at most its maximum of
-    // points: once it is full nothing more is added (a beam of absurd length, which the input check refuses,
-    // would otherwise ask for millions of points, and its part count must not overflow).
+    // points: once it is full nothing more is added (a beam of absurd length would otherwise ask for millions of
+    // points, and its part count must not overflow).
     auto vol = [punten] { return punten->maximum > 0 && punten->count >= punten->maximum; };
     for (int32_t i = 0; i + 1 < punten->count && !vol(); ++i) {
         const float a = punten->At<OnderverdelingsPunt>(i)->position;
