@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "rek_bewaard.h"
 #include "rek_gevallen.h"
 #include "rek_lasten.h"
 
@@ -273,10 +274,6 @@ void RekLijnLasten(const RekBarStretchModel& s, std::vector<double>& uit) {
 
 namespace {
 
-bool zelfdeGetallen(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
 // The pieces of a bar's deflection line before its ends are applied: positions x (n + 1), the band of the
 // chained pieces (w and slope at every position) and its right-hand side.
 int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x, std::vector<double>& rhs,
@@ -393,30 +390,13 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
   auto past = [&](RekLijnCache::Lijn& l) {
     if (l.contactSleutel != sleutel || l.band.leeg()) return false;
     if (c.oplossing == 0 || l.oordeelVan != c.oplossing) {
-      l.lastenGelijk = zelfdeGetallen(l.lasten, c.lasten);
+      l.lastenGelijk = RekZelfdeGetallen(l.lasten, c.lasten);
       l.oordeelVan = c.oplossing;
     }
     return l.lastenGelijk && RekZelfdeContact(l.contact, w.contact);
   };
-  if (c.laatste < c.lijnen.size() && past(c.lijnen[c.laatste])) {
-    c.lijnen[c.laatste].gebruikt = c.klok;
-    return &c.lijnen[c.laatste];
-  }
-  for (std::size_t i = 0; i < c.lijnen.size(); ++i)
-    if (past(c.lijnen[i])) {
-      c.lijnen[i].gebruikt = c.klok;
-      c.laatste = i;
-      return &c.lijnen[i];
-    }
-  RekLijnCache::Lijn* l = nullptr;
-  if (c.lijnen.size() < RekLijnCache::kMax) {
-    l = &c.lijnen.emplace_back();
-  } else {
-    l = &c.lijnen.front();
-    for (RekLijnCache::Lijn& k : c.lijnen)
-      if (k.gebruikt < l->gebruikt) l = &k;
-  }
-  c.laatste = static_cast<std::size_t>(l - c.lijnen.data());
+  if (RekLijnCache::Lijn* kept = RekZoekBewaard(c.lijnen, c.laatste, c.klok, past)) return kept;
+  RekLijnCache::Lijn* l = &RekPlaatsBewaard(c.lijnen, RekLijnCache::kMax, c.laatste);
   l->factorGeldig = false;
   l->contact.clear();
   rc = bouwLijn(m, w, l->x, l->rhs, l->band);

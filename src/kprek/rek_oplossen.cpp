@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "rek_bedding_liftoff.h"
+#include "rek_bewaard.h"
 #include "rek_gevallen.h"
 
 namespace kprek {
@@ -141,39 +142,19 @@ RekGebedCache::Matrices* zoekGebed(RekGebedCache& c, const RekStaafWerk& w, unsi
   auto past = [&](RekGebedCache::Matrices& s) {
     if (s.contactSleutel != sleutel) return false;
     if (oplossing == 0 || s.oordeelVan != oplossing) {
-      s.lastenGelijk = s.lasten.size() == c.lasten.size() &&
-                       (c.lasten.empty() ||
-                        std::memcmp(s.lasten.data(), c.lasten.data(), c.lasten.size() * sizeof(double)) == 0);
+      s.lastenGelijk = RekZelfdeGetallen(s.lasten, c.lasten);
       s.oordeelVan = oplossing;
     }
     return s.lastenGelijk && RekZelfdeContact(s.contact, w.contact) &&
            std::memcmp(s.begin.data(), w.beginAansluiting.data(), sizeof s.begin) == 0 &&
            std::memcmp(s.eind.data(), w.eindAansluiting.data(), sizeof s.eind) == 0;
   };
-  if (c.laatste < c.sets.size() && past(c.sets[c.laatste])) {
-    c.sets[c.laatste].gebruikt = c.klok;
-    return &c.sets[c.laatste];
-  }
-  for (std::size_t i = 0; i < c.sets.size(); ++i)
-    if (past(c.sets[i])) {
-      c.sets[i].gebruikt = c.klok;
-      c.laatste = i;
-      return &c.sets[i];
-    }
-  return nullptr;
+  return RekZoekBewaard(c.sets, c.laatste, c.klok, past);
 }
 
 // A place for new matrices of the bar (the least recently used one when all are taken).
 RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
-  RekGebedCache::Matrices* s = nullptr;
-  if (c.sets.size() < RekGebedCache::kMax) {
-    s = &c.sets.emplace_back();
-  } else {
-    s = &c.sets.front();
-    for (RekGebedCache::Matrices& k : c.sets)
-      if (k.gebruikt < s->gebruikt) s = &k;
-  }
-  c.laatste = static_cast<std::size_t>(s - c.sets.data());
+  RekGebedCache::Matrices* s = &RekPlaatsBewaard(c.sets, RekGebedCache::kMax, c.laatste);
   s->contact = w.contact;
   s->contactSleutel = RekContactSleutel(w.contact);
   s->begin = w.beginAansluiting;
