@@ -27,6 +27,29 @@ bool HeeftMelding(const KpAnalyse& a, const std::string& deel) {
     return false;
 }
 
+// A spring support type (type 2, after the grid's fixed type 1), with lift-off limits when given.
+void VeerType(KpModel& m, float veer, float onder = 0, float boven = 0) {
+    SteunpuntType t{};
+    t.Ztranslation.Type = 2;
+    t.Ztranslation.Spring = veer;
+    t.Ztranslation.LowerLimit = onder;
+    t.Ztranslation.UpperLimit = boven;
+    SteunpuntType_ZoekOfVoegToe(m, t);
+}
+
+// n parallel beams 2 m apart along x, `lengte` m long, with a support at every metre (fixed at every
+// `vastElke`-th, else on the spring type 2) and one beam across them at x = 0. Returns the parallel beams.
+std::vector<int> EvenwijdigeBalken(Rooster& r, int n, int lengte, int vastElke) {
+    std::vector<int> balken;
+    for (int j = 0; j < n; ++j) {
+        const int b = r.Balk(0, 2.0 * j, lengte, 2.0 * j);
+        balken.push_back(b);
+        for (int i = 0; i <= lengte; ++i) r.Steunpunt(b, i, i % vastElke == 0 ? 1 : 2);
+    }
+    r.Balk(0, 0, 0, 2.0 * (n - 1));
+    return balken;
+}
+
 class KpRekDriver : public ::testing::Test {
 protected:
     KpModel model;
@@ -245,10 +268,7 @@ TEST_F(KpRekDriver, ResultsFileListsEverySetAndTheExtremes) {
 // both) and a negative factor; a factor small enough to drop loads is solved.  (Bedding without lift-off, the other linear case, has no project setting yet.)
 TEST_F(KpRekDriver, SuperposedCombinationsEqualSolvedOnes) {
     KpRecord<Materiaal>(model.g_pMaterialen, 0)->SpecificWeight = 78.5;
-    SteunpuntType veer{};
-    veer.Ztranslation.Type = 2;
-    veer.Ztranslation.Spring = 8000.0f;
-    SteunpuntType_ZoekOfVoegToe(model, veer);
+    VeerType(model, 8000.0f);
     const int tVeer = 2;  // after the fixed type of the grid
     std::vector<int> balken;
     for (int j = 0; j < 3; ++j) {
@@ -408,18 +428,9 @@ TEST(KpRekDriverSuperpositie, ExtremesOfManyCombinationsEqualSolvedOnes) {
             x = x * 1103515245u + 12345u;
             return static_cast<int>((x >> 16) % static_cast<unsigned>(n));
         };
-        SteunpuntType veer{};
-        veer.Ztranslation.Type = 2;
-        veer.Ztranslation.Spring = 6000.0f;
-        SteunpuntType_ZoekOfVoegToe(model, veer);
-        constexpr int kBalken = 4, kVelden = 6;
-        std::vector<int> balken;
-        for (int j = 0; j < kBalken; ++j) {
-            const int b = r.Balk(0, 2.0 * j, kVelden, 2.0 * j);
-            balken.push_back(b);
-            for (int i = 0; i <= kVelden; ++i) r.Steunpunt(b, i, i % 3 == 0 ? 1 : 2);
-        }
-        r.Balk(0, 0, 0, 2.0 * (kBalken - 1));
+        VeerType(model, 6000.0f);
+        constexpr int kBalken = 4;
+        const std::vector<int> balken = EvenwijdigeBalken(r, kBalken, 6, 3);
         constexpr int kGevallen = 10;
         for (int g = 0; g < kGevallen; ++g) {
             r.Geval(("LG" + std::to_string(g + 1)).c_str(), g == 0 ? -1.0 : 0.0);
@@ -477,10 +488,7 @@ TEST(KpRekDriverSuperpositie, NodeSumsOfCombinationsEqualTheCasesTablesSummed) {
     for (const Layout& l : layouts) {
         KpModel model;
         Rooster r{model};
-        SteunpuntType veer{};
-        veer.Ztranslation.Type = 2;
-        veer.Ztranslation.Spring = 7000.0f;
-        SteunpuntType_ZoekOfVoegToe(model, veer);
+        VeerType(model, 7000.0f);
         std::vector<int> balken;
         for (int j = 0; j < 3; ++j) {
             const int b = r.Balk(0, 2.5 * j, 8, 2.5 * j);
@@ -543,29 +551,18 @@ TEST(KpRekDriverSuperpositie, NodeSumsOfCombinationsEqualTheCasesTablesSummed) {
 TEST(KpRekDriverExtremen, PassingOverBeddedBarsChangesNoBit) {
     KpModel model;
     Rooster r{model};
-    SteunpuntType veer{};
-    veer.Ztranslation.Type = 2;
-    veer.Ztranslation.Spring = 5000.0f;
-    veer.Ztranslation.LowerLimit = -40.0f;
-    veer.Ztranslation.UpperLimit = 0.0f;
-    SteunpuntType_ZoekOfVoegToe(model, veer);
+    VeerType(model, 5000.0f, -40.0f, 0.0f);
     constexpr int kBalken = 4, kVelden = 8;
-    std::vector<int> balken;
-    for (int j = 0; j < kBalken; ++j) {
-        const int b = r.Balk(0, 2.0 * j, kVelden, 2.0 * j);
-        balken.push_back(b);
-        for (int i = 0; i <= kVelden; ++i) r.Steunpunt(b, i, i % 4 == 0 ? 1 : 2);
-        if (j % 2 == 0) {
-            Sector s{};
-            s.Length = static_cast<float>(kVelden);
-            s.SectionStartID = 1;
-            s.HingeEnd = 1;
-            s.Bedding = 2000.0f;
-            s.Width = 0.5f;
-            KpTabelVoegToe(GetBalk(model, b)->sectoren, &s);
-        }
+    const std::vector<int> balken = EvenwijdigeBalken(r, kBalken, kVelden, 4);
+    for (int j = 0; j < kBalken; j += 2) {  // every other beam bedded over its whole length
+        Sector s{};
+        s.Length = static_cast<float>(kVelden);
+        s.SectionStartID = 1;
+        s.HingeEnd = 1;
+        s.Bedding = 2000.0f;
+        s.Width = 0.5f;
+        KpTabelVoegToe(GetBalk(model, balken[static_cast<std::size_t>(j)])->sectoren, &s);
     }
-    r.Balk(0, 0, 0, 2.0 * (kBalken - 1));
     constexpr int kGevallen = 8;
     for (int g = 0; g < kGevallen; ++g) {
         r.Geval(("LG" + std::to_string(g + 1)).c_str(), g == 0 ? -1.0 : 0.0);
