@@ -61,16 +61,18 @@ public:
         geval_ = geval;
         // A column is left out where every value is +0 (bit for bit: -0 is kept).
         uint64_t bits[K] = {};
-        bool gewoon = true;  // every row is (geval, i + 1)
-        for (std::size_t i = 0; i < n_; ++i) {
-            const Rij& r = rijen[i];
-            gewoon = gewoon && r.geval == geval && (r.*Nummer) == static_cast<int32_t>(i + 1);
+        for (const Rij& r : rijen)
             for (std::size_t j = 0; j < K; ++j) {
                 uint64_t b;
                 std::memcpy(&b, &r.v[j], sizeof b);
                 bits[j] |= b;
             }
-        }
+        // Every row (geval, i + 1)?
+        uint32_t anders = 0;
+        for (std::size_t i = 0; i < n_; ++i)
+            anders |= static_cast<uint32_t>(rijen[i].geval ^ geval) |
+                      static_cast<uint32_t>(rijen[i].*Nummer ^ static_cast<int32_t>(i + 1));
+        const bool gewoon = anders == 0;
         kolommen_ = 0;
         aantal_ = 0;
         for (std::size_t j = 0; j < K; ++j)
@@ -83,8 +85,14 @@ public:
         if (n_ * aantal_ > 0) {
             double* w = opslag.neem<double>(n_ * aantal_);
             waarden_ = w;
-            for (std::size_t i = 0; i < n_; ++i)
-                for (std::size_t k = 0; k < aantal_; ++k) *w++ = rijen[i].v[kolom_[k]];
+            // Local copies of the column list (stores through w could otherwise alias the member bytes).
+            std::size_t kol[K];
+            const std::size_t a = aantal_;
+            for (std::size_t k = 0; k < a; ++k) kol[k] = kolom_[k];
+            for (const Rij& r : rijen) {
+                for (std::size_t k = 0; k < a; ++k) w[k] = r.v[kol[k]];
+                w += a;
+            }
         }
         if (!gewoon && n_ > 0) {
             int32_t* u = opslag.neem<int32_t>(2 * n_);
