@@ -550,19 +550,21 @@ KpResultaatSet Bewaar(const RekenModel& m, int g) {
     return s;
 }
 
-template <class Rij>
-std::vector<Rij> Som(const KpResultaatSet& s, std::vector<Rij> KpSetTabellen::*veld) {
-    if (s.tabellen) return (*s.tabellen).*veld;
+template <class Rij, int32_t Rij::*Nummer>
+std::vector<Rij> Som(const KpResultaatSet& s, KpCompacteTabel<Rij, Nummer> KpSetTabellen::*veld) {
+    if (s.tabellen) return ((*s.tabellen).*veld).rijen();
     if (s.termen.empty()) return {};
-    std::vector<Rij> uit = (*s.termen[0].first).*veld;
+    std::vector<Rij> uit = ((*s.termen[0].first).*veld).rijen();
     for (Rij& r : uit) {
         r.geval = s.geval;
         r.v.fill(0);
     }
     for (const auto& [t, f] : s.termen) {
-        const std::vector<Rij>& bron = (*t).*veld;
-        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i)
-            for (std::size_t j = 0; j < uit[i].v.size(); ++j) uit[i].v[j] += f * bron[i].v[j];
+        const KpCompacteTabel<Rij, Nummer>& bron = (*t).*veld;
+        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i) {
+            const Rij b = bron.rij(i);
+            for (std::size_t j = 0; j < uit[i].v.size(); ++j) uit[i].v[j] += f * b.v[j];
+        }
     }
     return uit;
 }
@@ -657,17 +659,17 @@ constexpr std::size_t kKnoopKolom[3] = {2, 3, 4};
 
 // The node results A of case d in its flat rows: w, rx, ry of every node where its other columns are +0 exactly.
 void VulKnoopRijen(KpGevalData& d) {
-    const std::vector<RekKnoopResultaat>& t = d.tabellen->knopen;
-    bool drie = true;
-    for (const RekKnoopResultaat& r : t)
-        for (std::size_t j : {0u, 1u, 5u}) drie = drie && r.v[j] == 0 && !std::signbit(r.v[j]);
+    const KpKnoopTabel& t = d.tabellen->knopen;
+    const bool drie = t.kolomNul(0) && t.kolomNul(1) && t.kolomNul(5);
     d.kolommen = drie ? 3 : 6;
     d.knopen.clear();
     if (!drie) return;  // summed from the table
     d.knopen.resize(3 * t.size());
     double* u = d.knopen.data();
-    for (const RekKnoopResultaat& r : t)
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const RekKnoopResultaat r = t.rij(i);
         for (std::size_t j : kKnoopKolom) *u++ = r.v[j];
+    }
 }
 
 // The node results A of a superposed combination (for its header and checks): the factored sum over the terms,
@@ -680,21 +682,23 @@ void SuperponeerKnopen(std::vector<RekKnoopResultaat>& uit, const std::vector<Kp
         for (RekKnoopResultaat& r : uit) r.v.fill(0);
         return;
     }
-    const std::vector<RekKnoopResultaat>& eerste = gevallen[static_cast<std::size_t>(termen[0].first)].tabellen->knopen;
+    const KpKnoopTabel& eerste = gevallen[static_cast<std::size_t>(termen[0].first)].tabellen->knopen;
     const std::size_t n = eerste.size();
     bool drie = true;
     for (const auto& [c, f] : termen) drie = drie && gevallen[static_cast<std::size_t>(c)].kolommen == 3;
     uit.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         uit[i].geval = g + 1;
-        uit[i].knoop = eerste[i].knoop;
+        uit[i].knoop = eerste.nummer(i);
         uit[i].v = {0, 0, 0, 0, 0, 0};
     }
     if (!drie) {
         for (const auto& [c, f] : termen) {
-            const std::vector<RekKnoopResultaat>& bron = gevallen[static_cast<std::size_t>(c)].tabellen->knopen;
-            for (std::size_t i = 0; i < n && i < bron.size(); ++i)
-                for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] += f * bron[i].v[j];
+            const KpKnoopTabel& bron = gevallen[static_cast<std::size_t>(c)].tabellen->knopen;
+            for (std::size_t i = 0; i < n && i < bron.size(); ++i) {
+                const RekKnoopResultaat b = bron.rij(i);
+                for (std::size_t j = 0; j < 6; ++j) uit[i].v[j] += f * b.v[j];
+            }
         }
         return;
     }
@@ -780,14 +784,23 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     const int nSets = nBG + m.aantalKombinaties();
     uit.balken.assign(m.balken.size(), KpBalkExtremen{});
     uit.sets.reserve(static_cast<std::size_t>(nSets));
+    // The sets' tables in large blocks, held by every set that keeps its tables.
+    const auto opslag = std::make_shared<KpBlokOpslag>();
     auto naGeval = [&](int g, KpCaseGrenzen* grenzen) {
         KpResultaatSet set = Bewaar(m, g);
-        // The tables move into the set (the next case builds its own); the last set leaves a copy in the model.
-        if (g + 1 < nSets)
-            set.tabellen = std::make_shared<const KpSetTabellen>(
-                KpSetTabellen{std::move(m.knoopResA), std::move(m.knoopResB), std::move(m.staafRes)});
-        else
-            set.tabellen = std::make_shared<const KpSetTabellen>(KpSetTabellen{m.knoopResA, m.knoopResB, m.staafRes});
+        // The tables are copied into the set; the model's tables are emptied for the next case, their storage
+        // kept for it (the last set leaves them in the model).
+        auto t = std::make_shared<KpSetTabellen>();
+        t->knopen.bewaar(m.knoopResA, g + 1, *opslag);
+        t->reacties.bewaar(m.knoopResB, g + 1, *opslag);
+        t->staven.bewaar(m.staafRes, g + 1, *opslag);
+        t->opslag = opslag;
+        set.tabellen = std::move(t);
+        if (g + 1 < nSets) {
+            m.knoopResA.clear();
+            m.knoopResB.clear();
+            m.staafRes.clear();
+        }
         uit.sets.push_back(std::move(set));
         if (opties.extremen) Extremen(ctx, m, g, uit.balken, grenzen, opties.overslaan);
         if (opties.diagrammen) Diagrammen(ctx, m, uit.sets.back().diagram);
@@ -946,12 +959,12 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         if (sit.generator) sit.generator(m, g, type);
         KpRekSituatieOmhullende omhullende;
         for (int s = 1;; ++s) {
-            // The first situation's tables moved into the set: the situations' envelope keeps them from here.
+            // The first situation's tables went into the set: the situations' envelope keeps them from here.
             if (s == 2 && g + 1 < nSets && uit.sets.back().tabellen) {
                 const KpSetTabellen& t = *uit.sets.back().tabellen;
-                m.knoopResA = t.knopen;
-                m.knoopResB = t.reacties;
-                m.staafRes = t.staven;
+                t.knopen.rijen(m.knoopResA);
+                t.reacties.rijen(m.knoopResB);
+                t.staven.rijen(m.staafRes);
             }
             omhullende.VoorSituatie(m, s);
             rc = an.berekenGeval(g);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "KpBlokOpslag.h"
 #include "KpRekConversie.h"
 #include "KpRekVoortgang.h"
 #include "rek_model.h"
@@ -24,16 +25,21 @@ struct KpDiagramPunt {
     double M = 0, V = 0, T = 0, w = 0;
 };
 
-// The result tables of one solved set.
+using KpKnoopTabel = KpCompacteTabel<kprek::RekKnoopResultaat, &kprek::RekKnoopResultaat::knoop>;
+using KpStaafTabel = KpCompacteTabel<kprek::RekStaafResultaat, &kprek::RekStaafResultaat::staaf>;
+
+// The result tables of one solved set, kept compactly in the run's block store (which every set holds).
 struct KpSetTabellen {
-    std::vector<kprek::RekKnoopResultaat> knopen;    // displacements (columns 2 w, 3 rx, 4 ry)
-    std::vector<kprek::RekKnoopResultaat> reacties;  // support reactions (2 Rz, 3 Mx, 4 My)
-    std::vector<kprek::RekStaafResultaat> staven;    // bar end forces (local)
+    KpKnoopTabel knopen;    // displacements (columns 2 w, 3 rx, 4 ry)
+    KpKnoopTabel reacties;  // support reactions (2 Rz, 3 Mx, 4 My)
+    KpStaafTabel staven;    // bar end forces (local)
+    std::shared_ptr<const KpBlokOpslag> opslag;
 };
 
 // Results of one load case or combination.  A solved set holds its tables; a combination of a linear model
 // holds its terms (the load cases' tables and factors) and its tables are their factored sums, made when asked
-// (no copy per set: 999 combinations of a model at the limits would take some 230 MB).
+// (no copy per set: 999 combinations of a model at the limits would take some 100 MB).  knopen(), reacties() and
+// staven() give the rows exactly as the kernel left them.
 struct KpResultaatSet {
     std::string label;   // "Belastinggeval:1" or "Combinatie:1"
     std::string naam;    // description

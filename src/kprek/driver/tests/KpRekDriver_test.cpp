@@ -9,6 +9,7 @@
 #include "KpRekDriver.h"
 #include "KpRekUitvoer.h"
 #include "KpRoosterBouwer.h"
+#include "rek_analyse.h"
 
 using namespace kprekdrv;
 using namespace kprekdrvtest;
@@ -604,4 +605,79 @@ TEST(KpRekDriverExtremen, PassingOverBeddedBarsChangesNoBit) {
                 EXPECT_EQ(std::memcmp(&e.positie, &f.positie, sizeof e.positie), 0) << b << " " << q;
                 EXPECT_EQ(e.set, f.set);
             }
+}
+
+// Every set's tables as the run keeps them (compactly, in the run's blocks) equal bit for bit, row numbers and
+// case included, the tables the kernel leaves in the model when it solves the same sets one after the other;
+// the model holds the last set's tables after the run.
+TEST(KpRekDriverTabellen, SetTablesEqualTheKernelsTablesBitForBit) {
+    struct Geval {
+        const char* naam;
+        bool nietLineair;
+    };
+    for (const Geval& geval : {Geval{"springs with limits, bedding with lift-off", true}, Geval{"linear", false}}) {
+        SCOPED_TRACE(geval.naam);
+        KpModel model;
+        Rooster r{model};
+        if (geval.nietLineair) VeerType(model, 5000.0f, -40.0f, 0.0f);
+        else VeerType(model, 5000.0f);
+        constexpr int kBalken = 3, kVelden = 8, kGevallen = 5;
+        const std::vector<int> balken = EvenwijdigeBalken(r, kBalken, kVelden, 4);
+        if (geval.nietLineair) {
+            Sector s{};
+            s.Length = static_cast<float>(kVelden);
+            s.SectionStartID = 1;
+            s.HingeEnd = 1;
+            s.Bedding = 2000.0f;
+            s.Width = 0.5f;
+            KpTabelVoegToe(GetBalk(model, balken[1])->sectoren, &s);
+        }
+        for (int g = 0; g < kGevallen; ++g) {
+            r.Geval(("LG" + std::to_string(g + 1)).c_str(), g == 0 ? -1.0 : 0.0);
+            r.Last(balken[static_cast<std::size_t>(g % kBalken)], g, 1, -5.0 - g, 1.0 + g % 3, 6.0);
+            r.Last(balken[static_cast<std::size_t>((g * 2) % kBalken)], g, 8, -20.0, 0.5 + g);
+        }
+        for (int c = 0; c < 6; ++c) {
+            LoadCombination& lc = *model.g_pCombinaties->At<LoadCombination>(r.Combinatie({}));
+            for (int t = 0; t < 3; ++t) {
+                lc.Sets[t].LoadCaseID = static_cast<int16_t>((c + t * 2) % kGevallen + 1);
+                lc.Sets[t].Factor = (t == 1 ? -0.5 : 1.0) + 0.1 * t;
+            }
+            lc.NumberOfSets = 3;
+        }
+        for (int i = 0; i < GetAantalBalken(model); ++i) BepaalVeldenVanBalk(model, i, 0);
+        KpAnalyseOpties o;
+        o.gedeeldeFactorisatie = false;  // every set solved
+        const KpAnalyse a = KpAnaliseerProject(model, o);
+        ASSERT_EQ(a.code, 0);
+
+        KpConversieUitslag conv = RekConverteerModel(model);
+        ASSERT_EQ(conv.code, 0);
+        kprek::RekenModel& m = *conv.model;
+        kprek::RekContext ctx;
+        kprek::RekAnalyse an(ctx, m);
+        ASSERT_EQ(an.analyseer(), kprek::REK_OK);
+        ASSERT_EQ(a.sets.size(), static_cast<std::size_t>(m.aantalGevallen() + m.aantalKombinaties()));
+        auto zelfde = [](const auto& x, const auto& y) {
+            if (x.size() != y.size()) return false;
+            for (std::size_t i = 0; i < x.size(); ++i)
+                if (x[i].geval != y[i].geval || std::memcmp(&x[i].v, &y[i].v, sizeof x[i].v) != 0) return false;
+            return true;
+        };
+        for (std::size_t g = 0; g < a.sets.size(); ++g) {
+            SCOPED_TRACE(g);
+            ASSERT_EQ(an.berekenGeval(static_cast<int>(g)), kprek::REK_OK);
+            ASSERT_FALSE(a.sets[g].gesuperponeerd());
+            ASSERT_FALSE(m.knoopResA.empty());
+            EXPECT_TRUE(zelfde(a.sets[g].knopen(), m.knoopResA));
+            EXPECT_TRUE(zelfde(a.sets[g].reacties(), m.knoopResB));
+            EXPECT_TRUE(zelfde(a.sets[g].staven(), m.staafRes));
+            for (std::size_t i = 0; i < m.knoopResA.size(); ++i) EXPECT_EQ(a.sets[g].knopen()[i].knoop, m.knoopResA[i].knoop);
+            for (std::size_t i = 0; i < m.staafRes.size(); ++i) EXPECT_EQ(a.sets[g].staven()[i].staaf, m.staafRes[i].staaf);
+        }
+        const kprek::RekenModel& na = *a.conversie.model;
+        EXPECT_TRUE(zelfde(na.knoopResA, m.knoopResA));
+        EXPECT_TRUE(zelfde(na.knoopResB, m.knoopResB));
+        EXPECT_TRUE(zelfde(na.staafRes, m.staafRes));
+    }
 }
