@@ -1117,7 +1117,8 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
     // Row m: G_(q+1-m) of the levels q = 1 .. W (0 below G_0); the level's divisor: EI for rotation and
     // deflection, GIt for the torsional rotation.
-    auto g = [&](int i) { return i < 0 ? 0.0 : G[i]; };
+    // Lanes below G_0 are G_0 times 0 (a vector built with zero lanes takes more instructions).
+    auto g = [&](int i) { return i < 0 ? G[0] : G[i]; };
     V inv, schaal;
     if constexpr (P == 0) {
       inv = V{1.0, 1.0, S.inv6, S.inv6};
@@ -1133,19 +1134,21 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     const bool schuif = P == 0 && S.inv7 != 0;
     V rij[NM];
     for (int m = 0; m < NM; ++m) {
+      V onder;  // 1 where the lane's index is G_0 or above, else 0
+      for (int L = 0; L < W; ++L) onder[L] = L + 2 - m >= 0 ? 1.0 : 0.0;
       if constexpr (P == 0) rij[m] = V{g(2 - m), g(3 - m), g(4 - m), g(5 - m)};
       else rij[m] = V{g(2 - m), g(3 - m)};
+      if (m > 2) rij[m] *= onder;
     }
-    V inv7 = {};
-    inv7[W - 1] = S.inv7;
+    V laatste;  // 1 in the last lane, else 0
+    for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
+    const V inv7 = S.inv7 * laatste;
     V t0, Amin, Amax, dMin, dMax;
     for (int m = 0; m < NM; ++m) {
       V t = rij[m] * (f[m] * inv);
       if constexpr (P == 0) {
         if (schuif && m == 0) {
-          V c3 = {};
-          c3[W - 1] = S.c3;
-          t -= (rij[2] - c3) * inv7;
+          t -= (rij[2] - S.c3 * laatste) * inv7;
         } else if (schuif && m <= 3) {
           t -= rij[m + 2] * f[m] * inv7;
         }
