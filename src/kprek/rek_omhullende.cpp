@@ -659,6 +659,10 @@ struct KBron {
   double c3 = 0, inv6 = 0, inv7 = 0, inv4 = 0;  // moment constant; inverse divisors EI, GA/kappa, GIt or EA
   int fam = 0;
   bool celSleutel = false;  // the cell of its index was built over this stretch
+  // The first cell test's answer per side and level of the pass (nonzero: inside by the symmetric bound), where
+  // getoetst; valid while the cells of the bar are those it was tested on.
+  bool getoetst = false;
+  long long binnen[2][4];
 };
 
 }  // namespace
@@ -785,6 +789,7 @@ inline void sommen(const double* c, double x, double X, double G[6], double H[6]
 __attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, int fam, KBron& b, double G[6],
                                                        double H[6]) {
   b.ok = false;
+  b.getoetst = false;
   // The sums hold plain polynomial points of bending and torsion; others go to the exact merge.
   if (S.staaf == 0 || S.lengte <= 0 || S.lineair() || S.gebed() || S.thermisch != 0 || S.RI != fam ||
       (fam != 3 && fam != 4))
@@ -1027,18 +1032,22 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
 // first; where that fails, the bound for diagrams that meet at an end of the stretch (a deflection at a
 // support): D = (y - ye) Q(y) + rest stays at most rest where Q keeps the sign that makes the first term
 // non-positive (Q bounded symmetrically about the middle).
+// sym: the answer of the quick bound when the first cell test gave it on these cells (1 inside, 0 not), else -1.
 inline bool celNietWinnen(const RekOmhKompakt::Cellen& C, int slot, int j, const KBron& S,
-                          const RekOmhKompakt::Niveau& nv) {
+                          const RekOmhKompakt::Niveau& nv, int sym = -1) {
   if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
+  if (sym == 1) return true;
   // The source's coefficients above the pair's degree are 0 as well.
   const double* t = nv.t;
   const int graad = kGraad[slot >> 1];
   const int z = slot & 1;
-  double A = 0;
-  for (int m = 1; m <= graad; ++m) A += std::fabs(t[m] - celCoef(C, j, m, slot)) * S.rp[m];
-  const double e0 = celCoef(C, j, 0, slot);
-  const double d0 = z ? t[0] - e0 : e0 - t[0];
-  if (d0 + A <= nv.toets) return true;
+  if (sym < 0) {
+    double A = 0;
+    for (int m = 1; m <= graad; ++m) A += std::fabs(t[m] - celCoef(C, j, m, slot)) * S.rp[m];
+    const double e0 = celCoef(C, j, 0, slot);
+    const double d0 = z ? t[0] - e0 : e0 - t[0];
+    if (d0 + A <= nv.toets) return true;
+  }
   const double teken = z ? 1.0 : -1.0;
   double d[6] = {0, 0, 0, 0, 0, 0};
   for (int m = 0; m <= graad; ++m) d[m] = teken * (t[m] - celCoef(C, j, m, slot));
@@ -1174,7 +1183,11 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       schaal += c;
     }
     const V toets = abs(t0) * 0.999e-10 - kFout * schaal;
-    dicht &= (dMin + Amin <= toets) & (dMax + Amax <= toets);
+    const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
+    std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
+    std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
+    S.getoetst = true;
+    dicht &= binnenMin & binnenMax;
   }
   if (open) return (2u << W) - 2;
   unsigned niveaus = 0;
@@ -1210,8 +1223,9 @@ bool& breedAan() {
   return aan;
 }
 
-inline unsigned eersteToets(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
-  return breedAan() ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
+inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb,
+                            KBron* B) {
+  return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
 }
 
 }  // namespace
@@ -1370,6 +1384,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
     }
     RekOmhKompakt& K = *blok.kompakt;
+    const bool breed = breedAan();
     for (int pass = 0; pass < 2; ++pass) {
       const int basis = pass == 0 ? 0 : 8, rijen = pass == 0 ? 4 : 2;
       const int fam = pass == 0 ? 3 : (familie4 ? 4 : 1);
@@ -1414,7 +1429,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         KBron* B = K.bronBuf.data() + bronVan;
         unsigned open = (2u << rijen) - 2;
         if (fam == (pass == 0 ? 3 : 4)) {
-          open = eersteToets(pass, celBar, k.data(), mb, B);
+          open = eersteToets(breed, pass, celBar, k.data(), mb, B);
         } else {
           // Axial chains: the sums do not hold them (every level goes to the exact merge).
           for (int j = 0; j < mb; ++j) {
@@ -1488,20 +1503,24 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // Every source point below both chains' cells or the pieces behind them: neither chain changes.
           // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
           // changes the chain).
+          // The first cell test's answers stand for the quick bound of the cells (unchanged since).
           uint64_t binnen[2] = {0, 0};
           if (!lineariseer) {
             bool blijft = true;
             for (int j = 0; j < mb && blijft; ++j) {
               const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
-              if (paarNietWinnen(celBar, slotMin, j, B[j], N[j])) {
+              const KBron& S = B[j];
+              const bool getoetst = S.getoetst;
+              if (getoetst ? S.binnen[0][q - 1] && S.binnen[1][q - 1] && ((celBar.geldig[j] >> slotMin) & 3u) == 3u
+                           : paarNietWinnen(celBar, slotMin, j, S, N[j])) {
                 binnen[0] |= bit;
                 binnen[1] |= bit;
                 continue;
               }
               for (int kant = 0; kant < 2 && blijft; ++kant) {
                 const int slot = slotMin + kant;
-                blijft = celNietWinnen(celBar, slot, j, B[j], N[j]) ||
-                         delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, B[j], N[j]);
+                blijft = celNietWinnen(celBar, slot, j, S, N[j], getoetst ? S.binnen[kant][q - 1] != 0 : -1) ||
+                         delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, S, N[j]);
                 if (blijft) binnen[kant] |= bit;
               }
             }
