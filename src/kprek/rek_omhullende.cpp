@@ -1089,6 +1089,13 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
 // one rounding each (no fused multiply-add: the forms below are compiled without it).
 // Prepares the points into B and gives the levels (bit q) that some point leaves open.
+// The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
+// GCC 12 at -O3 takes the rows built from scalars below for read before written.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <int P>
 struct Breed {
   static constexpr int W = P == 0 ? 4 : 2;   // levels of the pass
@@ -1107,7 +1114,8 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
   Vi absMasker;  // every bit but the sign
   for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
-  auto abs = [&](V v) { return reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  // |v| in place (vectors are not passed by value: see above).
+  auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
   // Lane q-1: every point so far inside both chains' cells of level q; bit 2(q-1) + side: the cells valid.
   Vi dicht = ~Vi{};
   unsigned geldigAlle = (1u << (2 * W)) - 1;
@@ -1118,7 +1126,7 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     kBronSommen(k[j], fam, S, G, H);
     const double* sl = j < kCellen ? C.sleutel[j] : nullptr;
     S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
-    if (!S.celSleutel || open) {
+    if (!S.ok || !S.celSleutel || open) {  // (without ok the sums are not written)
       open = true;
       continue;
     }
@@ -1136,7 +1144,9 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       inv = V{1.0, S.inv4};
       schaal = V{H[2], H[3]};
     }
-    schaal *= abs(inv);
+    V absInv = inv;
+    abs(absInv);
+    schaal *= absInv;
     // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
     // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there, 0
     // in the other lanes (inv7 is 0 there).
@@ -1152,7 +1162,7 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     V laatste;  // 1 in the last lane, else 0
     for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
     const V inv7 = S.inv7 * laatste;
-    V t0, Amin, Amax, dMin, dMax;
+    V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
     for (int m = 0; m < NM; ++m) {
       V t = rij[m] * (f[m] * inv);
       if constexpr (P == 0) {
@@ -1170,11 +1180,18 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
         dMin = emin - t;  // the constants' difference: minimum e0 - t0, maximum t0 - e0
         dMax = t - emax;
       } else if (m == 1) {
-        Amin = abs(t - emin) * S.rp[m];
-        Amax = abs(t - emax) * S.rp[m];
+        Amin = t - emin;
+        Amax = t - emax;
+        abs(Amin);
+        abs(Amax);
+        Amin *= S.rp[m];
+        Amax *= S.rp[m];
       } else {
-        Amin += abs(t - emin) * S.rp[m];
-        Amax += abs(t - emax) * S.rp[m];
+        V aMin = t - emin, aMax = t - emax;
+        abs(aMin);
+        abs(aMax);
+        Amin += aMin * S.rp[m];
+        Amax += aMax * S.rp[m];
       }
     }
     if (schuif) {
@@ -1182,7 +1199,9 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       c[W - 1] = H[3] * std::fabs(S.inv7);
       schaal += c;
     }
-    const V toets = abs(t0) * 0.999e-10 - kFout * schaal;
+    V absT0 = t0;
+    abs(absT0);
+    const V toets = absT0 * 0.999e-10 - kFout * schaal;
     const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
     std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
     std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
@@ -1216,6 +1235,8 @@ unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultP
   return eersteToetsGewoon(P, C, k, mb, B);
 }
 #endif
+
+#pragma GCC diagnostic pop
 
 // Whether the wide form is taken (set once from the processor; tests switch it to compare both forms).
 bool& breedAan() {
