@@ -630,8 +630,6 @@ constexpr int kDelen = 32;  // pieces a cell is built over (and the most behind 
 // Slot pairs (shear, moment, rotation, deflection; torque, torsional rotation): the degree of their polynomials
 // and where their coefficients start in a cell row.
 constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
-constexpr int kBegin[6] = {0, 3, 7, 12, 18, 21};
-constexpr int kCoefficienten = 25;
 
 // Two doubles side by side (GCC and Clang vector extension).
 typedef double V2 __attribute__((vector_size(16)));
@@ -661,6 +659,10 @@ struct KBron {
   double c3 = 0, inv6 = 0, inv7 = 0, inv4 = 0;  // moment constant; inverse divisors EI, GA/kappa, GIt or EA
   int fam = 0;
   bool celSleutel = false;  // the cell of its index was built over this stretch
+  // The first cell test's answer per side and level of the pass (nonzero: inside by the symmetric bound), where
+  // getoetst; valid while the cells of the bar are those it was tested on.
+  bool getoetst = false;
+  long long binnen[2][4];
 };
 
 }  // namespace
@@ -702,7 +704,11 @@ struct RekOmhKompakt {
     uint16_t geldig[kCellen];
     uint16_t delenGeldig[kCellen];
     uint8_t delenVan[12][kCellen + 1];
-    double e[kCellen][kCoefficienten][2];  // [cell][pair's coefficients up to its degree][minimum, maximum]
+    // The cells' coefficients up to their pair's degree (0 above it), per coefficient the levels of a family
+    // side by side, the minimum chains' first, then the maximum chains': bending [m][side][level] (one cache
+    // line a row), torsion the same over two levels.
+    alignas(64) double buiging[kCellen][6][2][4];
+    double torsie[kCellen][4][2][2];
   };
   std::vector<Cellen> cellen;          // per bar, in a row
   std::vector<Stuk> werk;              // the pieces over one cell while it is built
@@ -724,6 +730,18 @@ struct RekOmhKompakt {
 };
 
 void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
+
+namespace {
+
+// Coefficient m of cell j of a slot.
+inline double& celCoef(RekOmhKompakt::Cellen& c, int j, int m, int slot) {
+  return slot < 8 ? c.buiging[j][m][slot & 1][slot >> 1] : c.torsie[j][m][slot & 1][(slot - 8) >> 1];
+}
+inline const double& celCoef(const RekOmhKompakt::Cellen& c, int j, int m, int slot) {
+  return slot < 8 ? c.buiging[j][m][slot & 1][slot >> 1] : c.torsie[j][m][slot & 1][(slot - 8) >> 1];
+}
+
+}  // namespace
 
 namespace {
 
@@ -767,9 +785,11 @@ inline void sommen(const double* c, double x, double X, double G[6], double H[6]
   }
 }
 
-// Prepares source point S into b (b.ok false: the sums do not hold it).
-void kBron(const RekResultPoint& S, int fam, KBron& b) {
+// Prepares source point S into b (b.ok false: the sums do not hold it); the sums G and H also into G, H.
+__attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, int fam, KBron& b, double G[6],
+                                                       double H[6]) {
   b.ok = false;
+  b.getoetst = false;
   // The sums hold plain polynomial points of bending and torsion; others go to the exact merge.
   if (S.staaf == 0 || S.lengte <= 0 || S.lineair() || S.gebed() || S.thermisch != 0 || S.RI != fam ||
       (fam != 3 && fam != 4))
@@ -789,18 +809,25 @@ void kBron(const RekResultPoint& S, int fam, KBron& b) {
   b.rp[0] = 1;
   for (int j = 1; j < 6; ++j) b.rp[j] = b.rp[j - 1] * r;
   b.c3 = S.c[3];
-  double G[6];
   if (fam == 3) {
-    sommen<6>(S.c, b.M, b.X, G, b.H);
+    sommen<6>(S.c, b.M, b.X, G, H);
     b.inv6 = 1.0 / S.c[6];
     b.inv7 = S.c[7] > 0 ? 1.0 / S.c[7] : 0.0;
     b.inv4 = 0;
   } else {
-    sommen<4>(S.c, b.M, b.X, G, b.H);
+    sommen<4>(S.c, b.M, b.X, G, H);
     b.inv6 = b.inv7 = 0;
     b.inv4 = 1.0 / S.c[4];
   }
-  for (int i = 0; i < 6; ++i) b.Gr[5 - i] = G[i];
+  for (int i = 0; i < 6; ++i) {
+    b.Gr[5 - i] = G[i];
+    b.H[i] = H[i];
+  }
+}
+
+void kBron(const RekResultPoint& S, int fam, KBron& b) {
+  double G[6], H[6];
+  kBronSommen(S, fam, b, G, H);
 }
 
 // Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
@@ -990,12 +1017,12 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     bool nul = true;
     for (int m = graad + 1; m < 6; ++m) nul = nul && K.werk[kies].e[m] == 0;
     if (!nul) continue;
-    double(*e)[2] = cellen.e[j] + kBegin[slot >> 1];
-    for (int m = 0; m <= graad; ++m) e[m][slot & 1] = K.werk[kies].e[m];
+    for (int m = 0; m <= graad; ++m) celCoef(cellen, static_cast<int>(j), m, slot) = K.werk[kies].e[m];
     // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
     // rounding of folding it in).
-    e[0][slot & 1] -= teken * beste * (1 + 1e-12);
-    e[0][slot & 1] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
+    double& e0 = celCoef(cellen, static_cast<int>(j), 0, slot);
+    e0 -= teken * beste * (1 + 1e-12);
+    e0 -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
     if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
   }
@@ -1005,21 +1032,25 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
 // first; where that fails, the bound for diagrams that meet at an end of the stretch (a deflection at a
 // support): D = (y - ye) Q(y) + rest stays at most rest where Q keeps the sign that makes the first term
 // non-positive (Q bounded symmetrically about the middle).
+// sym: the answer of the quick bound when the first cell test gave it on these cells (1 inside, 0 not), else -1.
 inline bool celNietWinnen(const RekOmhKompakt::Cellen& C, int slot, int j, const KBron& S,
-                          const RekOmhKompakt::Niveau& nv) {
+                          const RekOmhKompakt::Niveau& nv, int sym = -1) {
   if (!S.celSleutel || !((C.geldig[j] >> slot) & 1u)) return false;
+  if (sym == 1) return true;
   // The source's coefficients above the pair's degree are 0 as well.
   const double* t = nv.t;
-  const double(*e)[2] = C.e[j] + kBegin[slot >> 1];
   const int graad = kGraad[slot >> 1];
   const int z = slot & 1;
-  double A = 0;
-  for (int m = 1; m <= graad; ++m) A += std::fabs(t[m] - e[m][z]) * S.rp[m];
-  const double d0 = z ? t[0] - e[0][z] : e[0][z] - t[0];
-  if (d0 + A <= nv.toets) return true;
+  if (sym < 0) {
+    double A = 0;
+    for (int m = 1; m <= graad; ++m) A += std::fabs(t[m] - celCoef(C, j, m, slot)) * S.rp[m];
+    const double e0 = celCoef(C, j, 0, slot);
+    const double d0 = z ? t[0] - e0 : e0 - t[0];
+    if (d0 + A <= nv.toets) return true;
+  }
   const double teken = z ? 1.0 : -1.0;
   double d[6] = {0, 0, 0, 0, 0, 0};
-  for (int m = 0; m <= graad; ++m) d[m] = teken * (t[m] - e[m][z]);
+  for (int m = 0; m <= graad; ++m) d[m] = teken * (t[m] - celCoef(C, j, m, slot));
   for (int eind = 0; eind < 2; ++eind) {
     const double ye = eind == 0 ? S.yl : S.yh;
     double qc[5];
@@ -1039,51 +1070,194 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
                            const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || ((C.geldig[j] >> slotMin) & 3u) != 3u) return false;
   const double* t = nv.t;
-  const double* e = &C.e[j][kBegin[slotMin >> 1]][0];
   const int graad = kGraad[slotMin >> 1];
-  V2 A = abs2(t[1] - laad2(e + 2)) * S.rp[1];
-  A += abs2(t[2] - laad2(e + 4)) * S.rp[2];
-  for (int m = 3; m <= graad; ++m) A += abs2(t[m] - laad2(e + 2 * m)) * S.rp[m];
+  auto cel = [&](int m) { return V2{celCoef(C, j, m, slotMin), celCoef(C, j, m, slotMin + 1)}; };
+  V2 A = abs2(t[1] - cel(1)) * S.rp[1];
+  A += abs2(t[2] - cel(2)) * S.rp[2];
+  for (int m = 3; m <= graad; ++m) A += abs2(t[m] - cel(m)) * S.rp[m];
+  const V2 e = cel(0);
   const V2 d0 = {e[0] - t[0], t[0] - e[1]};
   const V2 som = d0 + A;
   return som[0] <= nv.toets && som[1] <= nv.toets;
 }
 
-// Level Q of the chains of pass P (0: bending, 1: torsion) for every source point of a bar: the points'
-// coefficients of the level into N (the later tests take them) and the cell test of both chains (paarNietWinnen
-// written out for the pair's degree).  True when every point stays inside both chains' cells.
-template <int P, int Q>
-inline bool niveauBinnenCellen(const RekOmhKompakt::Cellen& C, const KBron* B, RekOmhKompakt::Niveau* N, int mb) {
-  constexpr int paar = P == 0 ? Q - 1 : 3 + Q;
-  constexpr int G = kGraad[paar], slotMin = 2 * paar;
-  bool binnen = true;
+// The first cell test of a bar: every source point against the cells of both chains of every level of a pass
+// at once (paarNietWinnen for all levels), the levels side by side in the lanes of a vector (bending: four,
+// torsion: two).  Per source point the level's Taylor coefficients about the anchor, t_m = G_(q+1-m) (f_m inv_q)
+// as bronNiveau gives them, the bound sum_m |t_m - e_m| r^m of the difference to the cell beyond its constant
+// and the margin grens - kFout schaal, for the minimum and the maximum chain.  Coefficients above a pair's
+// degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
+// one rounding each (no fused multiply-add: the forms below are compiled without it).
+// Prepares the points into B and gives the levels (bit q) that some point leaves open.
+// The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
+// GCC 12 at -O3 takes the rows built from scalars below for read before written.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+template <int P>
+struct Breed {
+  static constexpr int W = P == 0 ? 4 : 2;   // levels of the pass
+  static constexpr int NM = P == 0 ? 6 : 4;  // coefficients 0 .. highest degree
+  typedef double V __attribute__((vector_size(8 * W)));
+  typedef long long Vi __attribute__((vector_size(8 * W)));
+};
+
+template <int P>
+__attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
+                                                               const RekResultPoint* k, int mb, KBron* B) {
+  using V = typename Breed<P>::V;
+  using Vi = typename Breed<P>::Vi;
+  constexpr int W = Breed<P>::W, NM = Breed<P>::NM;
+  constexpr int fam = P == 0 ? 3 : 4;
+  constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
+  Vi absMasker;  // every bit but the sign
+  for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
+  // |v| in place (vectors are not passed by value: see above).
+  auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  // Lane q-1: every point so far inside both chains' cells of level q; bit 2(q-1) + side: the cells valid.
+  Vi dicht = ~Vi{};
+  unsigned geldigAlle = (1u << (2 * W)) - 1;
+  bool open = false;
   for (int j = 0; j < mb; ++j) {
-    const KBron& S = B[j];
-    if (!S.ok) {
-      binnen = false;
+    KBron& S = B[j];
+    double G[6], H[6];
+    kBronSommen(k[j], fam, S, G, H);
+    const double* sl = j < kCellen ? C.sleutel[j] : nullptr;
+    S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
+    if (!S.ok || !S.celSleutel || open) {  // (without ok the sums are not written)
+      open = true;
       continue;
     }
-    RekOmhKompakt::Niveau& nv = N[j];
-    bronNiveau(S, Q, nv.t, nv.schaal, nv.grens);
-    nv.toets = nv.grens - kFout * nv.schaal;
-    if (!binnen) continue;
-    if (!S.celSleutel || ((C.geldig[j] >> slotMin) & 3u) != 3u) {
-      binnen = false;
-      continue;
+    geldigAlle &= C.geldig[j] >> (P == 0 ? 0 : 8);
+    const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
+    // Row m: G_(q+1-m) of the levels q = 1 .. W (0 below G_0); the level's divisor: EI for rotation and
+    // deflection, GIt for the torsional rotation.
+    // Lanes below G_0 are G_0 times 0 (a vector built with zero lanes takes more instructions).
+    auto g = [&](int i) { return i < 0 ? G[0] : G[i]; };
+    V inv, schaal;
+    if constexpr (P == 0) {
+      inv = V{1.0, 1.0, S.inv6, S.inv6};
+      schaal = V{H[2], H[3], H[4], H[5]};
+    } else {
+      inv = V{1.0, S.inv4};
+      schaal = V{H[2], H[3]};
     }
-    const double* t = nv.t;
-    const double* e = &C.e[j][kBegin[paar]][0];
-    V2 A = abs2(t[1] - laad2(e + 2)) * S.rp[1];
-    A += abs2(t[2] - laad2(e + 4)) * S.rp[2];
-    if constexpr (G >= 3) A += abs2(t[3] - laad2(e + 6)) * S.rp[3];
-    if constexpr (G >= 4) A += abs2(t[4] - laad2(e + 8)) * S.rp[4];
-    if constexpr (G >= 5) A += abs2(t[5] - laad2(e + 10)) * S.rp[5];
-    const V2 d0 = {e[0] - t[0], t[0] - e[1]};
-    const V2 som = d0 + A;
-    binnen = som[0] <= nv.toets && som[1] <= nv.toets;
+    V absInv = inv;
+    abs(absInv);
+    schaal *= absInv;
+    // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
+    // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there, 0
+    // in the other lanes (inv7 is 0 there).
+    const bool schuif = P == 0 && S.inv7 != 0;
+    V rij[NM];
+    for (int m = 0; m < NM; ++m) {
+      V onder;  // 1 where the lane's index is G_0 or above, else 0
+      for (int L = 0; L < W; ++L) onder[L] = L + 2 - m >= 0 ? 1.0 : 0.0;
+      if constexpr (P == 0) rij[m] = V{g(2 - m), g(3 - m), g(4 - m), g(5 - m)};
+      else rij[m] = V{g(2 - m), g(3 - m)};
+      if (m > 2) rij[m] *= onder;
+    }
+    V laatste;  // 1 in the last lane, else 0
+    for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
+    const V inv7 = S.inv7 * laatste;
+    V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
+    for (int m = 0; m < NM; ++m) {
+      V t = rij[m] * (f[m] * inv);
+      if constexpr (P == 0) {
+        if (schuif && m == 0) {
+          t -= (rij[2] - S.c3 * laatste) * inv7;
+        } else if (schuif && m <= 3) {
+          t -= rij[m + 2] * f[m] * inv7;
+        }
+      }
+      V emin, emax;
+      std::memcpy(&emin, E + 2 * W * m, sizeof emin);
+      std::memcpy(&emax, E + 2 * W * m + W, sizeof emax);
+      if (m == 0) {
+        t0 = t;
+        dMin = emin - t;  // the constants' difference: minimum e0 - t0, maximum t0 - e0
+        dMax = t - emax;
+      } else if (m == 1) {
+        Amin = t - emin;
+        Amax = t - emax;
+        abs(Amin);
+        abs(Amax);
+        Amin *= S.rp[m];
+        Amax *= S.rp[m];
+      } else {
+        V aMin = t - emin, aMax = t - emax;
+        abs(aMin);
+        abs(aMax);
+        Amin += aMin * S.rp[m];
+        Amax += aMax * S.rp[m];
+      }
+    }
+    if (schuif) {
+      V c = {};
+      c[W - 1] = H[3] * std::fabs(S.inv7);
+      schaal += c;
+    }
+    V absT0 = t0;
+    abs(absT0);
+    const V toets = absT0 * 0.999e-10 - kFout * schaal;
+    const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
+    std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
+    std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
+    S.getoetst = true;
+    dicht &= binnenMin & binnenMax;
   }
-  return binnen;
+  if (open) return (2u << W) - 2;
+  unsigned niveaus = 0;
+  for (int q = 1; q <= W; ++q)
+    if (dicht[q - 1] == 0 || ((geldigAlle >> (2 * q - 2)) & 3u) != 3u) niveaus |= 1u << q;
+  return niveaus;
 }
+
+unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
+  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same with 256-bit vectors (without fused multiply-add) where the processor has them.
+__attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
+                                                          const RekResultPoint* k, int mb, KBron* B) {
+  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+}
+bool breedKiezen() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+#else
+bool breedKiezen() { return false; }
+unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
+  return eersteToetsGewoon(P, C, k, mb, B);
+}
+#endif
+
+#pragma GCC diagnostic pop
+
+// Whether the wide form is taken (set once from the processor; tests switch it to compare both forms).
+bool& breedAan() {
+  static bool aan = breedKiezen();
+  return aan;
+}
+
+inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb,
+                            KBron* B) {
+  return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
+}
+
+}  // namespace
+
+bool RekEnvelopeWideVectors(bool aan) {
+  const bool vorig = breedAan();
+  breedAan() = aan && breedKiezen();
+  return vorig;
+}
+
+namespace {
 
 // Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
 // a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
@@ -1231,6 +1405,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
     }
     RekOmhKompakt& K = *blok.kompakt;
+    const bool breed = breedAan();
     for (int pass = 0; pass < 2; ++pass) {
       const int basis = pass == 0 ? 0 : 8, rijen = pass == 0 ? 4 : 2;
       const int fam = pass == 0 ? 3 : (familie4 ? 4 : 1);
@@ -1267,30 +1442,32 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           __builtin_prefetch(c + 192);
         }
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
-        // of its cell (a rebuild writes the same stretches, so a yes stays a yes).
+        // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
         const size_t bronVan = bronen, niveauVan = niveaus;
         if (K.bronBuf.size() < bronVan + static_cast<size_t>(mb)) K.bronBuf.resize(2 * (bronVan + mb));
         if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
           K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
         KBron* B = K.bronBuf.data() + bronVan;
-        for (int j = 0; j < mb; ++j) {
-          KBron& S = B[j];
-          kBron(k[j], fam, S);
-          const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
-          S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
-        }
-        // Per level: every source point below both chains' cells, or the level is open.
-        RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
-        unsigned open = 0;
-        if (pass == 0) {
-          open |= niveauBinnenCellen<0, 1>(celBar, B, N, mb) ? 0u : 2u;
-          open |= niveauBinnenCellen<0, 2>(celBar, B, N + mb, mb) ? 0u : 4u;
-          open |= niveauBinnenCellen<0, 3>(celBar, B, N + 2 * mb, mb) ? 0u : 8u;
-          open |= niveauBinnenCellen<0, 4>(celBar, B, N + 3 * mb, mb) ? 0u : 16u;
+        unsigned open = (2u << rijen) - 2;
+        if (fam == (pass == 0 ? 3 : 4)) {
+          open = eersteToets(breed, pass, celBar, k.data(), mb, B);
         } else {
-          open |= niveauBinnenCellen<1, 1>(celBar, B, N, mb) ? 0u : 2u;
-          open |= niveauBinnenCellen<1, 2>(celBar, B, N + mb, mb) ? 0u : 4u;
+          // Axial chains: the sums do not hold them (every level goes to the exact merge).
+          for (int j = 0; j < mb; ++j) {
+            kBron(k[j], fam, B[j]);
+            B[j].celSleutel = false;
+          }
         }
+        // The coefficients of the open levels for the later tests.
+        RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
+        for (int q = 1; q <= rijen; ++q)
+          if ((open >> q) & 1u)
+            for (int j = 0; j < mb; ++j)
+              if (B[j].ok) {
+                RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+                bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+                nv.toets = nv.grens - kFout * nv.schaal;
+              }
         if (lineariseer) open = (2u << rijen) - 2;
         if (open != 0) {
           K.open.push_back({i, mb, open, bronVan, niveauVan});
@@ -1306,14 +1483,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           const size_t li = static_cast<size_t>(later.staaf);
           const RekOmhKompakt::Cellen& cl = K.cellen[li];
           const char* c = reinterpret_cast<const char*>(&cl);
-          for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, e); b2 += 64) __builtin_prefetch(c + b2);
+          for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, buiging); b2 += 64) __builtin_prefetch(c + b2);
           for (int q = 1; q <= rijen; ++q) {
             if (!((later.niveaus >> q) & 1u)) continue;
             const int paar = (basis >> 1) + q - 1;
-            for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
-              __builtin_prefetch(&cl.e[j][kBegin[paar]][0]);
-              __builtin_prefetch(&cl.e[j][kBegin[paar] + kGraad[paar]][1]);
-            }
+            for (int j = 0; j < std::min(later.mb, kCellen); ++j)
+              for (int m = 0; m <= kGraad[paar]; ++m) __builtin_prefetch(&celCoef(cl, j, m, 2 * paar));
             for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
               __builtin_prefetch(&K.ketens[li * 12 + static_cast<size_t>(slot)]);
               __builtin_prefetch(&(*blok.slot[slot])[li]);
@@ -1349,20 +1524,24 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // Every source point below both chains' cells or the pieces behind them: neither chain changes.
           // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
           // changes the chain).
+          // The first cell test's answers stand for the quick bound of the cells (unchanged since).
           uint64_t binnen[2] = {0, 0};
           if (!lineariseer) {
             bool blijft = true;
             for (int j = 0; j < mb && blijft; ++j) {
               const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
-              if (paarNietWinnen(celBar, slotMin, j, B[j], N[j])) {
+              const KBron& S = B[j];
+              const bool getoetst = S.getoetst;
+              if (getoetst ? S.binnen[0][q - 1] && S.binnen[1][q - 1] && ((celBar.geldig[j] >> slotMin) & 3u) == 3u
+                           : paarNietWinnen(celBar, slotMin, j, S, N[j])) {
                 binnen[0] |= bit;
                 binnen[1] |= bit;
                 continue;
               }
               for (int kant = 0; kant < 2 && blijft; ++kant) {
                 const int slot = slotMin + kant;
-                blijft = celNietWinnen(celBar, slot, j, B[j], N[j]) ||
-                         delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, B[j], N[j]);
+                blijft = celNietWinnen(celBar, slot, j, S, N[j], getoetst ? S.binnen[kant][q - 1] != 0 : -1) ||
+                         delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, S, N[j]);
                 if (blijft) binnen[kant] |= bit;
               }
             }

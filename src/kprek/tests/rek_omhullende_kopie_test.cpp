@@ -25,7 +25,8 @@ struct Diagrammen {
   std::vector<std::vector<std::vector<RekResultPoint>>> basis;  // [bar][case][point], families 3 and 4 apart
   std::vector<std::vector<std::vector<RekResultPoint>>> basis4;
 
-  explicit Diagrammen(unsigned seed) : rng(seed) {
+  // schuifOveral: every bar with a large shear deformation (else every other bar with a small one).
+  explicit Diagrammen(unsigned seed, bool schuifOveral = false) : rng(seed) {
     std::uniform_real_distribution<double> u(0, 1);
     for (int s = 0; s < kStaven; ++s) {
       const double L = 2 + 3 * u(rng);
@@ -50,7 +51,7 @@ struct Diagrammen {
           for (int i = 0; i < 6; ++i) p.c[i] = (g == 0 ? 20.0 : 8.0) * (u(rng) - (g == 0 ? 0.8 : 0.5));
           if (k == 0 && s % 2 == 0) p.c[3] = p.c[5] = 0;  // moment and deflection vanish at the start in every case
           p.c[6] = 5000;
-          p.c[7] = s % 2 == 0 ? 2e5 : 0;
+          p.c[7] = schuifOveral ? 2e3 : s % 2 == 0 ? 2e5 : 0;
           p3.push_back(p);
           RekResultPoint t = p;
           t.RI = 4;
@@ -169,13 +170,19 @@ struct Reeks {
   unsigned seed;
   int gevallen;
   bool bijnaGelijk;  // also combinations within a few 1e-11 of an earlier one (at the merge's tolerance)
+  bool breed = true;  // the first cell test in wide vectors where the processor has them, else the plain form
+  bool schuif = false;  // every bar with a large shear deformation
 };
 
 class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
 
 TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
   const Reeks reeks = GetParam();
-  Diagrammen d(reeks.seed);
+  struct Breedte {
+    bool vorig;
+    ~Breedte() { RekEnvelopeWideVectors(vorig); }
+  } breedte{RekEnvelopeWideVectors(reeks.breed)};
+  Diagrammen d(reeks.seed, reeks.schuif);
   Vergelijking v;
   std::uniform_real_distribution<double> u(0, 1);
   std::vector<std::array<double, kBasis>> factoren;
@@ -215,7 +222,9 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                          ::testing::Values(Reeks{1u, 120, false}, Reeks{2u, 120, false}, Reeks{3u, 120, false},
                                            Reeks{17u, 120, false}, Reeks{2024u, 120, false}, Reeks{7u, 600, true},
-                                           Reeks{8u, 400, true}, Reeks{99u, 300, false}));
+                                           Reeks{8u, 400, true}, Reeks{99u, 300, false},
+                                           Reeks{2u, 120, false, false}, Reeks{7u, 600, true, false},
+                                           Reeks{5u, 400, true, true, true}, Reeks{5u, 400, true, false, true}));
 
 TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
   // The maximum moment of bar 1 is lowered through the accessor after some cases: the next case's merge works
