@@ -607,22 +607,31 @@ bool zekereTekens(const RekLijnCache::Band& b, const RekLijnCache::Lijn& l, cons
   const bool vastBegin = b.verbinding[0] >= 1e14, vastEind = b.verbinding[2] >= 1e14;
   if (vastBegin) wz[0] = eind[0];
   if (vastEind) wz[n - 1] = eind[2];
-  int vorigTeken = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double v = wz[i];
-    int teken;
-    if ((i == 0 && vastBegin) || (i + 1 == n && vastEind)) {
-      teken = v > 0 ? 1 : v < 0 ? -1 : 0;
-    } else if (v > marge) {
-      teken = 1;
-    } else if (v < -marge) {
-      teken = -1;
-    } else {
-      return false;
+  // The values between the prescribed ends must all lie beyond the margin on one side (a value within it, or
+  // values on both sides, which make a crossing, need the solved line) ...
+  const std::size_t i0 = vastBegin ? 1 : 0, i1 = vastEind ? n - 1 : n;
+  int teken = 0;
+  if (i0 < i1) {
+    double laagste = wz[i0], hoogste = wz[i0], som = 0;
+    for (std::size_t i = i0; i < i1; ++i) {
+      laagste = std::min(laagste, wz[i]);
+      hoogste = std::max(hoogste, wz[i]);
+      som += wz[i];  // not finite when a value is not (min and max pass over a NaN)
     }
-    if (teken * vorigTeken < 0) return false;  // a crossing: its place needs the solved line
-    if (teken != 0) vorigTeken = teken;
+    if (!std::isfinite(som)) return false;
+    if (laagste > marge) teken = 1;
+    else if (hoogste < -marge) teken = -1;
+    else return false;
   }
+  // ... and a prescribed end value (exact, its sign certain) must not lie on the other side.
+  auto tegen = [&teken](double v) {
+    const int t = v > 0 ? 1 : v < 0 ? -1 : 0;
+    if (t * teken < 0) return true;
+    if (t != 0) teken = t;
+    return false;
+  };
+  if (vastBegin && tegen(wz[0])) return false;
+  if (vastEind && n > 1 && tegen(wz[n - 1])) return false;
   return true;
 }
 
