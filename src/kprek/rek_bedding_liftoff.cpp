@@ -53,11 +53,13 @@ void lastBreekpunten(const RekStaafWerk& w, const RekBarStretchModel& lasten, st
   for (const RekStretch& s : lasten.stukken) voegBreekpunt(w, p, s.pos);
 }
 
-std::vector<double> breekpunten(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten) {
+// All breakpoints: the loads', the contact pattern's and the part boundaries g (deelGrenzen), sorted.
+std::vector<double> breekpunten(const RekStaafWerk& w, const RekBarStretchModel& lasten,
+                                const std::vector<double>& g) {
   std::vector<double> p;
   lastBreekpunten(w, lasten, p);
   for (const RekContactStuk& c : w.contact) voegBreekpunt(w, p, c.pos);
-  for (double g : deelGrenzen(m, w)) voegBreekpunt(w, p, g);
+  for (double x : g) voegBreekpunt(w, p, x);
   std::sort(p.begin(), p.end());
   return p;
 }
@@ -71,8 +73,8 @@ bool opgelichtOp(const RekStaafWerk& w, double x) {
 
 // Intervals of the bar with the loads of a stretch model (the bar's own stretches, or the deflection line's).
 std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten) {
-  const std::vector<double> p = breekpunten(m, w, lasten);
   const std::vector<double> g = deelGrenzen(m, w);
+  const std::vector<double> p = breekpunten(w, lasten, g);
   const auto& st = lasten.stukken;
   std::vector<Interval> iv;
   for (size_t i = 0; i + 1 < p.size(); ++i) {
@@ -505,6 +507,7 @@ RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, Re
   // The band with these end connections, factorised once for every line and end value to come.
   b.factorGeldig = false;
   b.eenheidKlaar = false;
+  b.zoekingen = 0;
   if (!RekBandPast(b.factor, b.band.N, b.band.W) && RekBandAlloc(b.factor, b.band.N, b.band.W) != REK_OK) {
     rc = REK_GEHEUGEN;
     return nullptr;
@@ -682,10 +685,12 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     RekLijnCache::Band& b = cache->banden[l->band];
     double eind[4];
     eindWaarden(w, verpl, positie, eind);
-    // Most lines keep one side of the bedding: their signs are certain without solving.
-    if (!b.eenheidKlaar) eenheidsLijnen(b, *l);
-    else if (l->nulVan != b.factorNr) nulLijn(b, *l, cache->rhs);
-    zonderKruising = zekereTekens(b, *l, eind, wz);
+    // Most lines keep one side of the bedding: their signs are certain without solving, once the unit
+    // solutions are made.  They cost some five solves, so a factorisation's first two searches solve their
+    // line and its third makes them.
+    if (!b.eenheidKlaar && ++b.zoekingen >= 3) eenheidsLijnen(b, *l);
+    else if (b.eenheidKlaar && l->nulVan != b.factorNr) nulLijn(b, *l, cache->rhs);
+    zonderKruising = b.eenheidKlaar && zekereTekens(b, *l, eind, wz);
     if (!zonderKruising) losLijn(b, *l, eind, cache->rhs, nullptr, wz);
     xp = &b.x;
   } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, eigenX, wz) != REK_OK) {

@@ -64,8 +64,10 @@ struct RekLijnCache {
     // w along the line for each unit end value (end value j equal to 1, the loads and other values 0), by end
     // value (x.size() numbers each), with the largest magnitude of each: the w of any line of this band is the
     // w of its loads (Lijn::nul) plus their sum times the end values, up to rounding, which serves to see the
-    // sign of w along the bar without solving (RekBeddingContact).  Made at the first use by the contact search.
+    // sign of w along the bar without solving (RekBeddingContact).  Made at the third contact search on the
+    // factorisation (`zoekingen` counts them).
     bool eenheidKlaar = false;
+    int zoekingen = 0;
     std::vector<double> eenheid;
     std::array<double, 4> eenheidGrootste{};
     unsigned gebruikt = 0;
