@@ -38,17 +38,28 @@ std::vector<double> deelGrenzen(const RekenModel& m, const RekStaafWerk& w) {
   return g;
 }
 
-std::vector<double> breekpunten(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten) {
-  std::vector<double> p{0.0, w.L};
-  auto voeg = [&](double x) {
-    if (static_cast<int>(p.size()) >= kMaxBreekpunten || x < 0 || x > w.L) return;
-    for (double q : p)
-      if (std::fabs(q - x) < kSamenvoegen) return;
-    p.push_back(x);
-  };
-  for (const RekStretch& s : lasten.stukken) voeg(s.pos);
-  for (const RekContactStuk& c : w.contact) voeg(c.pos);
-  for (double g : deelGrenzen(m, w)) voeg(g);
+// A breakpoint at x unless the list is full, x lies off the bar or within kSamenvoegen of one already taken
+// (so the points taken depend on the set taken before, not on its order).
+void voegBreekpunt(const RekStaafWerk& w, std::vector<double>& p, double x) {
+  if (static_cast<int>(p.size()) >= kMaxBreekpunten || x < 0 || x > w.L) return;
+  for (double q : p)
+    if (std::fabs(q - x) < kSamenvoegen) return;
+  p.push_back(x);
+}
+
+// The breakpoints of the ends and of the loads' stretches, the first ones taken.
+void lastBreekpunten(const RekStaafWerk& w, const RekBarStretchModel& lasten, std::vector<double>& p) {
+  p.assign({0.0, w.L});
+  for (const RekStretch& s : lasten.stukken) voegBreekpunt(w, p, s.pos);
+}
+
+// All breakpoints: the loads', the contact pattern's and the part boundaries g (deelGrenzen), sorted.
+std::vector<double> breekpunten(const RekStaafWerk& w, const RekBarStretchModel& lasten,
+                                const std::vector<double>& g) {
+  std::vector<double> p;
+  lastBreekpunten(w, lasten, p);
+  for (const RekContactStuk& c : w.contact) voegBreekpunt(w, p, c.pos);
+  for (double x : g) voegBreekpunt(w, p, x);
   std::sort(p.begin(), p.end());
   return p;
 }
@@ -62,8 +73,8 @@ bool opgelichtOp(const RekStaafWerk& w, double x) {
 
 // Intervals of the bar with the loads of a stretch model (the bar's own stretches, or the deflection line's).
 std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten) {
-  const std::vector<double> p = breekpunten(m, w, lasten);
   const std::vector<double> g = deelGrenzen(m, w);
+  const std::vector<double> p = breekpunten(w, lasten, g);
   const auto& st = lasten.stukken;
   std::vector<Interval> iv;
   for (size_t i = 0; i + 1 < p.size(); ++i) {
@@ -274,16 +285,13 @@ void RekLijnLasten(const RekBarStretchModel& s, std::vector<double>& uit) {
 
 namespace {
 
-// The pieces of a bar's deflection line before its ends are applied: positions x (n + 1), the band of the
-// chained pieces (w and slope at every position) and its right-hand side.
-int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x, std::vector<double>& rhs,
-             RekBandMatrix& b) {
-  // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
-  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
-  std::vector<Interval> grof = intervallen(m, w, lasten);
-  // Finer pieces (about L/40, at least 0.05 m) so that zero crossings are found between nodes.
+// The pieces of a bar's deflection line: the intervals of its loads cut finer (about L/40, at least 0.05 m) so
+// that zero crossings are found between nodes.
+void lijnStukken(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten,
+                 std::vector<Interval>& iv) {
+  const std::vector<Interval> grof = intervallen(m, w, lasten);
   const double stap = std::max(0.05, w.L / 40.0);
-  std::vector<Interval> iv;
+  iv.clear();
   for (const Interval& g : grof) {
     const int k1 = std::max(1, static_cast<int>(std::ceil((g.x1 - g.x0) / stap - 1e-9)));
     for (int k = 0; k < k1; ++k) {
@@ -297,27 +305,65 @@ int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x,
       iv.push_back(v);
     }
   }
+}
+
+// The loads at the bar's end node, added to the right-hand side of a line of n pieces.
+void eindLasten(const RekStaafWerk& w, const RekBarStretchModel& lasten, int n, std::vector<double>& rhs) {
+  for (const RekStretch& s : lasten.stukken)
+    if (s.pos >= w.L - 1e-9) {
+      rhs[static_cast<std::size_t>(2 * n)] += s.P[2];
+      rhs[static_cast<std::size_t>(2 * n + 1)] -= s.M[1];
+    }
+}
+
+// The pieces of a bar's deflection line before its ends are applied: positions x (n + 1), the band of the
+// chained pieces (w and slope at every position) and its right-hand side.  vormen (may be null): per piece
+// what its loads take from its matrix.  A band of the size needed is written over, else allocated.
+int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x, std::vector<double>& rhs,
+             RekBandMatrix& b, std::vector<RekSegmentVorm>* vormen = nullptr) {
+  // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
+  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+  std::vector<Interval> iv;
+  lijnStukken(m, w, lasten, iv);
   const int n = static_cast<int>(iv.size());
-  if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
+  if (RekBandPast(b, 2 * (n + 1), 4)) RekBandZero(b);
+  else if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
   rhs.assign(2 * (n + 1), 0.0);
+  if (vormen) vormen->resize(static_cast<std::size_t>(n));
   RekSegmentGeheugen geheugen;  // pieces of the same length, section and bedding share their matrix
   for (int i = 0; i < n; ++i) {
     RekMat4 K;
     double F[4];
-    if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F, &geheugen) != REK_OK) return REK_INSTABIEL;
+    RekSegmentVorm* vorm = vormen ? &(*vormen)[static_cast<std::size_t>(i)] : nullptr;
+    if (RekSegmentMatrix(invoer(m, w, iv[i], true), K, F, &geheugen, vorm) != REK_OK) return REK_INSTABIEL;
     for (int r = 0; r < 4; ++r) {
       rhs[2 * i + r] += F[r];
       for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += K[r][c];
     }
   }
-  for (const RekStretch& s : lasten.stukken)
-    if (s.pos >= w.L - 1e-9) {
-      rhs[2 * n] += s.P[2];
-      rhs[2 * n + 1] -= s.M[1];
-    }
+  eindLasten(w, lasten, n, rhs);
   x.resize(n + 1);
   for (int i = 0; i <= n; ++i) x[i] = i < n ? iv[i].x0 : w.L;
   return REK_OK;
+}
+
+// The right-hand side of bouwLijn for pieces whose forms are known (a kept band of the same contact pattern
+// and load positions: the same pieces): the same numbers.  False when the pieces do not match the forms.
+bool lijnRhs(const RekenModel& m, const RekStaafWerk& w, const std::vector<RekSegmentVorm>& vormen,
+             std::vector<double>& rhs) {
+  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+  std::vector<Interval> iv;
+  lijnStukken(m, w, lasten, iv);
+  const int n = static_cast<int>(iv.size());
+  if (vormen.size() != iv.size()) return false;
+  rhs.assign(2 * (n + 1), 0.0);
+  for (int i = 0; i < n; ++i) {
+    double F[4];
+    RekSegmentLasten(invoer(m, w, iv[i], true), vormen[static_cast<std::size_t>(i)], F);
+    for (int r = 0; r < 4; ++r) rhs[2 * i + r] += F[r];
+  }
+  eindLasten(w, lasten, n, rhs);
+  return true;
 }
 
 // The end connections of the line: w and slope of both ends (rigid from 1e14, a spring from 0.001, else free).
@@ -375,7 +421,14 @@ void eindWaarden(const RekStaafWerk& w, const double* verpl, const std::vector<i
   eind[3] = -d[5];
 }
 
-// The kept line of the bar's present contact pattern and loads (built when there is none).
+// A new number for a band built or factorised (never 0, which stands for none).
+unsigned volgendNummer(RekLijnCache& c) {
+  if (++c.teller == 0) ++c.teller;
+  return c.teller;
+}
+
+// The kept line of the bar's present contact pattern and loads.  Without one, a new line: on the kept band of
+// the same pattern and load positions only its right-hand side is computed, else a new band is built too.
 RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& c, int& rc) {
   rc = REK_OK;
   if (c.oplossing == 0 || c.lastenVan != c.oplossing) {
@@ -383,27 +436,58 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
     RekLijnLasten(lasten, c.lasten);
     // The temperatures of the line and the path of its loads belong to the key too.
     c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
+    // The pieces of a line follow from its breakpoints and contact pattern (with the bar's parts, lengths and
+    // beddings, which stay within one analysis), its breakpoints from the set the loads give and the pattern.
+    lastBreekpunten(w, lasten, c.posities);
+    std::sort(c.posities.begin(), c.posities.end());
     c.lastenVan = c.oplossing;
   }
   ++c.klok;
   const std::uint64_t sleutel = RekContactSleutel(w.contact);
   auto past = [&](RekLijnCache::Lijn& l) {
-    if (l.contactSleutel != sleutel || l.band.leeg()) return false;
+    if (l.contactSleutel != sleutel || l.band >= c.banden.size() || l.bandBouw == 0 ||
+        c.banden[l.band].bouw != l.bandBouw)
+      return false;
     if (c.oplossing == 0 || l.oordeelVan != c.oplossing) {
       l.lastenGelijk = RekZelfdeGetallen(l.lasten, c.lasten);
       l.oordeelVan = c.oplossing;
     }
     return l.lastenGelijk && RekZelfdeContact(l.contact, w.contact);
   };
-  if (RekLijnCache::Lijn* kept = RekZoekBewaard(c.lijnen, c.laatste, c.klok, past)) return kept;
-  RekLijnCache::Lijn* l = &RekPlaatsBewaard(c.lijnen, RekLijnCache::kMax, c.laatste);
-  l->factorGeldig = false;
-  l->contact.clear();
-  rc = bouwLijn(m, w, l->x, l->rhs, l->band);
-  if (rc != REK_OK) {
-    RekBandFree(l->band);
-    return nullptr;
+  if (RekLijnCache::Lijn* kept = RekZoekBewaard(c.lijnen, c.laatste, c.klok, past)) {
+    c.banden[kept->band].gebruikt = c.klok;
+    return kept;
   }
+  auto bandPast = [&](RekLijnCache::Band& b) {
+    if (b.contactSleutel != sleutel || b.bouw == 0) return false;
+    if (c.oplossing == 0 || b.oordeelVan != c.oplossing) {
+      b.positiesGelijk = RekZelfdeGetallen(b.posities, c.posities);
+      b.oordeelVan = c.oplossing;
+    }
+    return b.positiesGelijk && RekZelfdeContact(b.contact, w.contact);
+  };
+  RekLijnCache::Band* b = RekZoekBewaard(c.banden, c.laatsteBand, c.klok, bandPast);
+  RekLijnCache::Lijn* l = &RekPlaatsBewaard(c.lijnen, RekLijnCache::kMax, c.laatste);
+  l->bandBouw = 0;
+  l->nulVan = 0;
+  l->contact.clear();
+  if (!b || !lijnRhs(m, w, b->vormen, l->rhs)) {
+    b = &RekPlaatsBewaard(c.banden, RekLijnCache::kMaxBanden, c.laatsteBand);
+    b->bouw = 0;  // void until built: its lines and key no longer hold
+    b->factorGeldig = false;
+    b->eenheidKlaar = false;
+    rc = bouwLijn(m, w, b->x, l->rhs, b->band, &b->vormen);
+    if (rc != REK_OK) return nullptr;
+    b->contact = w.contact;
+    b->contactSleutel = sleutel;
+    b->posities = c.posities;
+    b->oordeelVan = c.oplossing;
+    b->positiesGelijk = true;
+    b->bouw = volgendNummer(c);
+  }
+  b->gebruikt = c.klok;
+  l->band = static_cast<std::size_t>(b - c.banden.data());
+  l->bandBouw = b->bouw;
   l->contact = w.contact;
   l->contactSleutel = sleutel;
   l->lasten = c.lasten;
@@ -413,114 +497,91 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
   return l;
 }
 
-}  // namespace
-
-namespace {
-
-// Solves column 0 of the unit solutions (end values 0) of a line whose other columns are known.
-void nulLijn(RekLijnCache::Lijn& l) {
-  const double nulEind[4] = {0, 0, 0, 0};
-  l.nul = l.rhs;
-  eindenInRhs(l.stappen, nulEind, l.nul.data());
-  RekBandSolve(l.factor, l.nul.data());
-  l.nulGrootste = 0;
-  for (double v : l.nul) l.nulGrootste = std::max(l.nulGrootste, std::fabs(v));
-}
-
-// A kept line of the same band (the same pattern, pieces and bedding: only the loads differ) factorised with
-// the same connections: its factor, prescription steps and unit solutions for end values 1 are those this
-// line would make (the same numbers from the same numbers), so they are taken over and only the column of end
-// values 0, which holds the loads, is solved.
-bool vanGelijkeBand(RekLijnCache& cache, RekLijnCache::Lijn& l, const std::array<double, 4>& con) {
-  for (RekLijnCache::Lijn& d : cache.lijnen) {
-    if (&d == &l || !d.factorGeldig || std::memcmp(d.verbinding.data(), con.data(), sizeof con) != 0 ||
-        !RekBandPast(d.band, l.band.N, l.band.W) || !RekBandPast(d.factor, l.band.N, l.band.W) ||
-        !RekBandGelijk(d.band, l.band))
-      continue;
-    if (!RekBandPast(l.factor, l.band.N, l.band.W) && RekBandAlloc(l.factor, l.band.N, l.band.W) != REK_OK)
-      return false;
-    RekBandCopy(l.factor, d.factor);
-    l.stappen = d.stappen;
-    l.verbinding = con;
-    l.factorGeldig = true;
-    l.eenheidKlaar = false;
-    if (d.eenheidKlaar) {
-      l.eenheid = d.eenheid;
-      l.eenheidGrootste = d.eenheidGrootste;
-      nulLijn(l);
-      l.eenheidKlaar = true;
-    }
-    return true;
-  }
-  return false;
-}
-
-// The kept line of the bar's loads and contact pattern with its factorisation for the present connections.
+// The kept line of the bar's loads and contact pattern with its band factorised for the present connections.
 RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& cache, int& rc) {
   RekLijnCache::Lijn* l = zoekLijn(m, w, cache, rc);
   if (!l) return nullptr;
+  RekLijnCache::Band& b = cache.banden[l->band];
   const std::array<double, 4> con = lijnVerbinding(w);
-  if (l->factorGeldig && std::memcmp(l->verbinding.data(), con.data(), sizeof con) == 0) return l;
-  if (vanGelijkeBand(cache, *l, con)) return l;
-  // The band with these end connections, factorised once for every end value to come.
-  if (!RekBandPast(l->factor, l->band.N, l->band.W) && RekBandAlloc(l->factor, l->band.N, l->band.W) != REK_OK) {
+  if (b.factorGeldig && std::memcmp(b.verbinding.data(), con.data(), sizeof con) == 0) return l;
+  // The band with these end connections, factorised once for every line and end value to come.
+  b.factorGeldig = false;
+  b.eenheidKlaar = false;
+  b.zoekingen = 0;
+  if (!RekBandPast(b.factor, b.band.N, b.band.W) && RekBandAlloc(b.factor, b.band.N, b.band.W) != REK_OK) {
     rc = REK_GEHEUGEN;
     return nullptr;
   }
-  RekBandCopy(l->factor, l->band);
-  eindenInBand(l->factor, con, l->stappen);
+  RekBandCopy(b.factor, b.band);
+  eindenInBand(b.factor, con, b.stappen);
   int fout = 0;
-  if (RekBandFactor(l->factor, fout) != REK_OK) {
+  if (RekBandFactor(b.factor, fout) != REK_OK) {
     rc = REK_INSTABIEL;
     return nullptr;
   }
-  l->eenheidKlaar = false;
-  l->verbinding = con;
-  l->factorGeldig = true;
+  b.verbinding = con;
+  b.factorGeldig = true;
+  b.factorNr = volgendNummer(cache);
   return l;
 }
 
-// The solutions of a kept line for end values 0 and for each unit end value.
-void eenheidsLijnen(RekLijnCache::Lijn& l) {
-  const std::size_t N = static_cast<std::size_t>(l.factor.N);
-  // Five right-hand sides by equation: column 0 end values 0, column 1 + j end value j equal to 1.
+// w of a solution by equation (w and slope at every position) into w, and the largest magnitude of all its
+// numbers (slopes included: the margin of zekereTekens is taken on the whole solution).
+double wEnGrootste(const double* v, std::size_t stride, std::size_t N, double* w) {
+  double grootste = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const double e = v[stride * i];
+    grootste = std::max(grootste, std::fabs(e));
+    if (i % 2 == 0) w[i / 2] = e;
+  }
+  return grootste;
+}
+
+// Solves the line's w with the end values 0 on its band's factorisation.
+void nulLijn(const RekLijnCache::Band& b, RekLijnCache::Lijn& l, std::vector<double>& werk) {
+  const double nulEind[4] = {0, 0, 0, 0};
+  werk = l.rhs;
+  eindenInRhs(b.stappen, nulEind, werk.data());
+  RekBandSolve(b.factor, werk.data());
+  l.nul.resize(werk.size() / 2);
+  l.nulGrootste = wEnGrootste(werk.data(), 1, werk.size(), l.nul.data());
+  l.nulVan = b.factorNr;
+}
+
+// The unit solutions of a band's factorisation and the line's w with end values 0, in one sweep of five
+// right-hand sides by equation: column 0 end values 0, column 1 + j end value j equal to 1.
+void eenheidsLijnen(RekLijnCache::Band& b, RekLijnCache::Lijn& l) {
+  const std::size_t N = static_cast<std::size_t>(b.factor.N), n = N / 2;
   std::vector<double> v(5 * N, 0.0);
   const double nulEind[4] = {0, 0, 0, 0};
   std::vector<double> r = l.rhs;
-  eindenInRhs(l.stappen, nulEind, r.data());
+  eindenInRhs(b.stappen, nulEind, r.data());
   for (std::size_t i = 0; i < N; ++i) v[5 * i] = r[i];
   for (int j = 0; j < 4; ++j) {
     double eind[4] = {0, 0, 0, 0};
     eind[j] = 1;
     std::fill(r.begin(), r.end(), 0.0);
-    eindenInRhs(l.stappen, eind, r.data());
+    eindenInRhs(b.stappen, eind, r.data());
     for (std::size_t i = 0; i < N; ++i) v[5 * i + 1 + static_cast<std::size_t>(j)] = r[i];
   }
-  RekBandSolveMeer(l.factor, v.data(), 5);
-  l.nul.resize(N);
-  l.eenheid.assign(4 * N, 0.0);
-  l.nulGrootste = 0;
-  l.eenheidGrootste.fill(0);
-  for (std::size_t i = 0; i < N; ++i) {
-    l.nul[i] = v[5 * i];
-    l.nulGrootste = std::max(l.nulGrootste, std::fabs(v[5 * i]));
-    for (std::size_t j = 0; j < 4; ++j) {
-      const double e = v[5 * i + 1 + j];
-      l.eenheid[4 * i + j] = e;
-      l.eenheidGrootste[j] = std::max(l.eenheidGrootste[j], std::fabs(e));
-    }
-  }
-  l.eenheidKlaar = true;
+  RekBandSolveMeer(b.factor, v.data(), 5);
+  l.nul.resize(n);
+  l.nulGrootste = wEnGrootste(v.data(), 5, N, l.nul.data());
+  l.nulVan = b.factorNr;
+  b.eenheid.resize(4 * n);
+  for (std::size_t j = 0; j < 4; ++j)
+    b.eenheidGrootste[j] = wEnGrootste(v.data() + 1 + j, 5, N, b.eenheid.data() + j * n);
+  b.eenheidKlaar = true;
 }
 
-// The exact line of a kept line: its right-hand side with the end values, solved with its factorisation.
-void losLijn(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& rhs, std::vector<double>* x,
-             std::vector<double>& wz) {
+// The exact line: the line's right-hand side with the end values, solved with its band's factorisation.
+void losLijn(const RekLijnCache::Band& b, const RekLijnCache::Lijn& l, const double eind[4],
+             std::vector<double>& rhs, std::vector<double>* x, std::vector<double>& wz) {
   rhs = l.rhs;
-  eindenInRhs(l.stappen, eind, rhs.data());
-  RekBandSolve(l.factor, rhs.data());
-  if (x) *x = l.x;
-  const std::size_t n = l.x.size();
+  eindenInRhs(b.stappen, eind, rhs.data());
+  RekBandSolve(b.factor, rhs.data());
+  if (x) *x = b.x;
+  const std::size_t n = b.x.size();
   wz.resize(n);
   for (std::size_t i = 0; i < n; ++i) wz[i] = rhs[2 * i];
 }
@@ -532,33 +593,48 @@ constexpr double kTekenMarge = 1e-6;
 // opposite signs: then the solved line has no zero crossing either and its values have these signs, which is
 // all the contact search takes from them.  An end whose w is prescribed holds the end value exactly (as in the
 // solved line).  False when a value lies within the margin of 0 (the line must be solved).
-bool zekereTekens(const RekLijnCache::Lijn& l, const double eind[4], std::vector<double>& wz) {
-  const std::size_t N = static_cast<std::size_t>(l.factor.N), n = N / 2;
+bool zekereTekens(const RekLijnCache::Band& b, const RekLijnCache::Lijn& l, const double eind[4],
+                  std::vector<double>& wz) {
+  const std::size_t n = b.x.size();
   double schaal = l.nulGrootste;
-  for (int j = 0; j < 4; ++j) schaal += std::fabs(eind[j]) * l.eenheidGrootste[static_cast<std::size_t>(j)];
+  for (int j = 0; j < 4; ++j) schaal += std::fabs(eind[j]) * b.eenheidGrootste[static_cast<std::size_t>(j)];
   const double marge = kTekenMarge * schaal;
   if (!std::isfinite(marge)) return false;
-  wz.resize(n);
-  int vorigTeken = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t e = 2 * i;
-    double v;
-    int teken;
-    if ((i == 0 && l.verbinding[0] >= 1e14) || (i + 1 == n && l.verbinding[2] >= 1e14)) {
-      v = eind[i == 0 ? 0 : 2];
-      teken = v > 0 ? 1 : v < 0 ? -1 : 0;
-    } else {
-      v = l.nul[e];
-      const double* u = &l.eenheid[4 * e];
-      for (int j = 0; j < 4; ++j) v += eind[j] * u[j];
-      if (v > marge) teken = 1;
-      else if (v < -marge) teken = -1;
-      else return false;
-    }
-    if (teken * vorigTeken < 0) return false;  // a crossing: its place needs the solved line
-    if (teken != 0) vorigTeken = teken;
-    wz[i] = v;
+  // w = nul + sum over j of eind[j] u_j, per position the additions in the order of j.
+  wz.assign(l.nul.begin(), l.nul.end());
+  for (std::size_t j = 0; j < 4; ++j) {
+    const double e = eind[j];
+    const double* u = b.eenheid.data() + j * n;
+    for (std::size_t i = 0; i < n; ++i) wz[i] += e * u[i];
   }
+  const bool vastBegin = b.verbinding[0] >= 1e14, vastEind = b.verbinding[2] >= 1e14;
+  if (vastBegin) wz[0] = eind[0];
+  if (vastEind) wz[n - 1] = eind[2];
+  // The values between the prescribed ends must all lie beyond the margin on one side (a value within it, or
+  // values on both sides, which make a crossing, need the solved line) ...
+  const std::size_t i0 = vastBegin ? 1 : 0, i1 = vastEind ? n - 1 : n;
+  int teken = 0;
+  if (i0 < i1) {
+    double laagste = wz[i0], hoogste = wz[i0], som = 0;
+    for (std::size_t i = i0; i < i1; ++i) {
+      laagste = std::min(laagste, wz[i]);
+      hoogste = std::max(hoogste, wz[i]);
+      som += wz[i];  // not finite when a value is not (min and max pass over a NaN)
+    }
+    if (!std::isfinite(som)) return false;
+    if (laagste > marge) teken = 1;
+    else if (hoogste < -marge) teken = -1;
+    else return false;
+  }
+  // ... and a prescribed end value (exact, its sign certain) must not lie on the other side.
+  auto tegen = [&teken](double v) {
+    const int t = v > 0 ? 1 : v < 0 ? -1 : 0;
+    if (t * teken < 0) return true;
+    if (t != 0) teken = t;
+    return false;
+  };
+  if (vastBegin && tegen(wz[0])) return false;
+  if (vastEind && n > 1 && tegen(wz[n - 1])) return false;
   return true;
 }
 
@@ -588,7 +664,7 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
   int rc = REK_OK;
   const RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
   if (!l) return rc;
-  losLijn(*l, eind, cache->rhs, &x, wz);
+  losLijn(cache->banden[l->band], *l, eind, cache->rhs, &x, wz);
   return REK_OK;
 }
 
@@ -596,27 +672,34 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
                        const std::vector<int>& positie, RekLijnCache* cache) {
   std::vector<double> eigenX, eigenWz, eigenKruis, eigenStarts;
   std::vector<RekContactStuk> eigenPatroon;
-  const std::vector<double>* xp = &eigenX;  // the positions of the line (a kept line's own)
+  const std::vector<double>* xp = &eigenX;  // the positions of the line (a kept band's own)
   std::vector<double>& wz = cache ? cache->wz : eigenWz;
   std::vector<double>& kruis = cache ? cache->kruis : eigenKruis;
   std::vector<double>& starts = cache ? cache->starts : eigenStarts;
   std::vector<RekContactStuk>& patroon = cache ? cache->patroon : eigenPatroon;
+  bool zonderKruising = false;  // the signs of w are certain and never change along the bar
   if (cache) {
     int rc = REK_OK;
     RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
     if (!l) return false;
+    RekLijnCache::Band& b = cache->banden[l->band];
     double eind[4];
     eindWaarden(w, verpl, positie, eind);
-    // Most lines keep one side of the bedding: their signs are certain without solving.
-    if (!l->eenheidKlaar) eenheidsLijnen(*l);
-    if (!zekereTekens(*l, eind, wz)) losLijn(*l, eind, cache->rhs, nullptr, wz);
-    xp = &l->x;
+    // Most lines keep one side of the bedding: their signs are certain without solving, once the unit
+    // solutions are made.  They cost some five solves, so a factorisation's first two searches solve their
+    // line and its third makes them.
+    if (!b.eenheidKlaar && ++b.zoekingen >= 3) eenheidsLijnen(b, *l);
+    else if (b.eenheidKlaar && l->nulVan != b.factorNr) nulLijn(b, *l, cache->rhs);
+    zonderKruising = b.eenheidKlaar && zekereTekens(b, *l, eind, wz);
+    if (!zonderKruising) losLijn(b, *l, eind, cache->rhs, nullptr, wz);
+    xp = &b.x;
   } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, eigenX, wz) != REK_OK) {
     return false;
   }
   const std::vector<double>& x = *xp;
   kruis.clear();
-  for (size_t i = 0; i + 1 < x.size() && kruis.size() < 254; ++i) {
+  // Signs that never change leave no crossing to look for.
+  for (size_t i = 0; !zonderKruising && i + 1 < x.size() && kruis.size() < 254; ++i) {
     if ((wz[i] < 0 && wz[i + 1] > 0) || (wz[i] > 0 && wz[i + 1] < 0))
       kruis.push_back(x[i] + (x[i + 1] - x[i]) * wz[i] / (wz[i] - wz[i + 1]));
   }

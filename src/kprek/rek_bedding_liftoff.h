@@ -9,6 +9,7 @@
 
 #include "rek_element.h"
 #include "rek_model.h"
+#include "rek_segment.h"
 
 namespace kprek {
 
@@ -26,11 +27,13 @@ int RekBeddedBarMatrices(RekContext& ctx, const RekenModel& m, const RekStaafWer
 int RekBeddedBarMatricesBeide(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, RekMat6& K,
                               RekVec6& last, RekMat6& Kstar, RekVec6& lastStar);
 
-// The deflection lines of one bar kept for the contact search: per line its pieces before the ends are applied
-// (positions, band, right-hand side) and that band with the end connections applied and factorised.  A line
-// is taken again when its contact pattern and the loads it carries are the same bit for bit, whichever case
-// or iteration built it; only its end values change, so a kept line costs one substitution.  The lines belong
-// to one analysis of one model (RekBandWerk drops them with a new analysis).
+// The deflection lines of one bar kept for the contact search.  A line's stiffness (its pieces, band and the
+// band's factorisation with the end connections) depends on the contact pattern and on where the loads sit,
+// not on their size: it is kept as a band that the lines of the same pattern and load positions share, so that
+// a new line of a known band computes only its right-hand side.  A line is taken again when its contact
+// pattern and the loads it carries are the same bit for bit, whichever case or iteration built it; only its
+// end values change, so a kept line costs one substitution.  The lines belong to one analysis of one model
+// (RekBandWerk drops them with a new analysis).
 struct RekLijnCache {
   // The right-hand side of the end connections as a list of steps, in the order the band's prescription took
   // them, so that a kept factorisation sees the very same numbers: kind 0 rhs[doel] -= c v, 1 rhs[doel] = v,
@@ -38,6 +41,36 @@ struct RekLijnCache {
   struct Stap {
     int soort = 0, doel = 0, waarde = 0;
     double c = 0;
+  };
+  struct Band {
+    // The key: the contact pattern (with its RekContactSleutel) and the breakpoints the loads' stretches give
+    // (sorted); whether `posities` equals the bar's of solve `oordeelVan` is looked at once per solve.
+    std::uint64_t contactSleutel = 0;
+    unsigned oordeelVan = 0;
+    bool positiesGelijk = false;
+    std::vector<RekContactStuk> contact;
+    std::vector<double> posities;
+    unsigned bouw = 0;  // changes with every band built in this place (lines of an earlier one are void)
+    std::vector<double> x;               // the positions of the line (pieces + 1)
+    std::vector<RekSegmentVorm> vormen;  // per piece what its loads take from its matrix
+    RekBandMatrix band;                  // the chained pieces before the ends are applied
+    // The band with the end connections `verbinding` applied and factorised (`factorNr` changes with every
+    // factorisation), with the steps of its prescription.
+    bool factorGeldig = false;
+    unsigned factorNr = 0;
+    std::array<double, 4> verbinding{};
+    RekBandMatrix factor;
+    std::vector<Stap> stappen;
+    // w along the line for each unit end value (end value j equal to 1, the loads and other values 0), by end
+    // value (x.size() numbers each), with the largest magnitude of each: the w of any line of this band is the
+    // w of its loads (Lijn::nul) plus their sum times the end values, up to rounding, which serves to see the
+    // sign of w along the bar without solving (RekBeddingContact).  Made at the third contact search on the
+    // factorisation (`zoekingen` counts them).
+    bool eenheidKlaar = false;
+    int zoekingen = 0;
+    std::vector<double> eenheid;
+    std::array<double, 4> eenheidGrootste{};
+    unsigned gebruikt = 0;
   };
   struct Lijn {
     // Looked at first, together: the key of the contact pattern (RekContactSleutel) and whether `lasten`
@@ -47,34 +80,30 @@ struct RekLijnCache {
     bool lastenGelijk = false;
     std::vector<RekContactStuk> contact;
     std::vector<double> lasten;  // the loads of the line (RekLijnLasten)
-    std::vector<double> x, rhs;
-    RekBandMatrix band;
-    bool factorGeldig = false;
-    std::array<double, 4> verbinding{};  // the end connections the factor was made with
-    RekBandMatrix factor;
-    std::vector<Stap> stappen;
-    // The same system solved once with the end values 0 (nul) and once per end value 1 (eenheid, the four
-    // values of each equation together), with the largest magnitude of each: the line of any end values is
-    // their sum up to rounding, which serves to see the sign of w along the bar without solving
-    // (RekBeddingContact).
-    // They are made at the line's first use by the contact search, in one sweep of the five columns.
-    bool eenheidKlaar = false;
-    std::vector<double> nul, eenheid;
+    std::size_t band = 0;        // its band in `banden`, valid while the band's `bouw` is `bandBouw`
+    unsigned bandBouw = 0;
+    std::vector<double> rhs;     // the right-hand side of its loads before the ends are applied
+    // w along the line with the end values 0, solved with the band's factorisation `nulVan` (0: not yet), and
+    // its largest magnitude.
+    unsigned nulVan = 0;
+    std::vector<double> nul;
     double nulGrootste = 0;
-    std::array<double, 4> eenheidGrootste{};
     unsigned gebruikt = 0;
   };
   std::vector<Lijn> lijnen;  // at most kMax, the least recently used one is replaced
-  std::size_t laatste = 0;   // the line used last (looked at first)
+  std::vector<Band> banden;  // at most kMaxBanden, likewise
+  std::size_t laatste = 0, laatsteBand = 0;  // the line and band used last (looked at first)
   unsigned klok = 0;
-  // The bar's loads as compared (RekLijnLasten and the line's temperatures), made once per solve: `oplossing`
-  // is the solve under way (0: none, the key is made at every look-up), `lastenVan` the solve they belong to.
-  std::vector<double> lasten;
+  unsigned teller = 0;  // numbers the bands built and the factorisations
+  // The bar's loads as compared (RekLijnLasten and the line's temperatures) and the breakpoints they give,
+  // made once per solve: `oplossing` is the solve under way (0: none, the keys are made at every look-up),
+  // `lastenVan` the solve they belong to.
+  std::vector<double> lasten, posities;
   unsigned oplossing = 0, lastenVan = 0;
   // Work storage of the contact search (kept to spare allocations).
   std::vector<double> rhs, wz, kruis, starts;
   std::vector<RekContactStuk> patroon, oud;
-  static constexpr std::size_t kMax = 6;
+  static constexpr std::size_t kMax = 6, kMaxBanden = 6;
 };
 
 // The loads a bar's deflection line or bedded matrices depend on, as numbers to compare bit for bit: per

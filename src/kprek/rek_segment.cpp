@@ -95,6 +95,27 @@ void RekTrapeziumBelasting(double& V1, double& V2, double& M1, double& M2, doubl
   V2 = (q1 + q2) / 2.0 * c - V1;
 }
 
+// With a = b = 0 every term of the sums above that holds a or b is a zero (c finite), and adding a zero to a
+// sum that is not zero leaves it as it is: th1 = c/(360 L EI) (q2 7c^3 + q1 8c^3), th2 likewise, V1 with
+// (2c) q1 + c q2, each in the order of the full form.  Where c or its cube terms are not finite or are zero the
+// full form is taken.
+void RekTrapeziumBelastingVol(double& V1, double& V2, double& M1, double& M2, double L, double q1, double q2,
+                              double phi, double EI) {
+  const double c = L - 0.0 - 0.0;
+  const double c7 = 7 * c * c * c, c8 = 8 * c * c * c;
+  if (!std::isfinite(c) || !std::isfinite(c7) || !std::isfinite(c8) || c7 == 0 || c8 == 0 || c == 0) {
+    RekTrapeziumBelasting(V1, V2, M1, M2, L, q1, q2, 0, 0, phi, EI);
+    return;
+  }
+  const double th1 = c / (360.0 * L * EI) * (q2 * c7 + q1 * c8);
+  const double th2 = -c / (360.0 * L * EI) * (q1 * c7 + q2 * c8);
+  const double g = 2.0 * EI / ((2.0 * phi + 1.0) * L);
+  M1 = ((phi + 2.0) * th1 + (1.0 - phi) * th2) * g;
+  M2 = ((phi + 2.0) * th2 + (1.0 - phi) * th1) * g;
+  V1 = ((2 * c) * q1 + c * q2) * c / (6.0 * L) + (M1 + M2) / L;
+  V2 = (q1 + q2) / 2.0 * c - V1;
+}
+
 // T = T2 + (T1 - T2) e/h; N = -/+ T alpha EA; M1 = (T1 - T2) alpha EI / h = -M2; dL = T alpha L
 void RekTemperatuurBelasting(double& N1, double& N2, double& M1, double& M2, double& verlenging, double L,
                              double T1, double T2, double EA, double EI, double h, double e, double alpha) {
@@ -250,7 +271,7 @@ void segmentSleutel(const RekSegmentInvoer& s, double sleutel[14]) {
 void onbeddedLasten(const RekSegmentInvoer& s, double phi, double F[4]) {
   const double EI = s.E * s.I;
   double V1, V2, M1, M2;
-  RekTrapeziumBelasting(V1, V2, M1, M2, s.L, s.q1, s.q2, 0, 0, phi, EI);
+  RekTrapeziumBelastingVol(V1, V2, M1, M2, s.L, s.q1, s.q2, phi, EI);
   F[0] = V1;
   F[1] = M1;
   F[2] = V2;
@@ -276,7 +297,13 @@ void bewaar(RekSegmentGeheugen& g, const double sleutel[14], bool gebed, double 
 
 }  // namespace
 
-int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen) {
+void RekSegmentLasten(const RekSegmentInvoer& s, const RekSegmentVorm& vorm, double F[4]) {
+  if (vorm.gebed) beddedLasten(s, vorm.K, F);
+  else onbeddedLasten(s, vorm.phi, F);
+}
+
+int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen,
+                     RekSegmentVorm* vorm) {
   double sleutel[14];
   if (geheugen) {
     segmentSleutel(s, sleutel);
@@ -287,6 +314,7 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegm
       K = r.K;
       if (r.gebed) beddedLasten(s, K, F);
       else onbeddedLasten(s, r.phi, F);
+      if (vorm) *vorm = {r.gebed, r.phi, r.K};
       return REK_OK;
     }
   }
@@ -298,6 +326,7 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegm
     if (!beddedHomogeen(s, K)) return REK_INSTABIEL;
     if (geheugen) bewaar(*geheugen, sleutel, true, 0.0, K);
     beddedLasten(s, K, F);
+    if (vorm) *vorm = {true, 0.0, K};
     return REK_OK;
   }
   RekMat6 B{};
@@ -316,6 +345,7 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegm
     K[2][2] += s.k * s.L / 2;
   }
   if (geheugen) bewaar(*geheugen, sleutel, false, phi, K);
+  if (vorm) *vorm = {false, phi, K};
   return REK_OK;
 }
 

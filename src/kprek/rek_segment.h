@@ -40,6 +40,10 @@ double RekAfschuifParameter(double L, double A, double I, double E, double G, do
 void RekTrapeziumBelasting(double& V1, double& V2, double& M1, double& M2, double L, double q1, double q2,
                            double a, double b, double phi, double EI);
 
+// The same over the whole length (a = b = 0), the numbers of RekTrapeziumBelasting bit for bit.
+void RekTrapeziumBelastingVol(double& V1, double& V2, double& M1, double& M2, double L, double q1, double q2,
+                              double phi, double EI);
+
 // End forces of a temperature load: T1 at the upper face, T2 at the lower face, e the reference fibre from face 2.
 void RekTemperatuurBelasting(double& N1, double& N2, double& M1, double& M2, double& verlenging, double L,
                              double T1, double T2, double EA, double EI, double h, double e, double alpha);
@@ -93,8 +97,21 @@ int RekSegmentStijfheid(RekContext& ctx, int nr, int cnt, const RekSegmentInvoer
                         double Fuit[4], double* voorschrift = nullptr, const int* vlaggen = nullptr,
                         RekSegmentGeheugen* geheugen = nullptr);
 
+// What the nodal loads of a segment take from its matrix: the form chosen (bedded, or unbedded with the bedding
+// lumped at the ends) with its homogeneous matrix, or the unbedded form's 6 psi.
+struct RekSegmentVorm {
+  bool gebed = false;
+  double phi = 0;
+  RekMat4 K{};
+};
+
 // Matrix and nodal loads of one segment on its own (slope convention).  geheugen (may be null): bedded
-// matrices of earlier segments to take again.
-int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen = nullptr);
+// matrices of earlier segments to take again.  vorm (may be null): receives the form, for RekSegmentLasten.
+int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegmentGeheugen* geheugen = nullptr,
+                     RekSegmentVorm* vorm = nullptr);
+
+// The nodal loads of a segment whose form RekSegmentMatrix handed out for the same inputs but the loads: the
+// numbers RekSegmentMatrix gives, bit for bit, without its matrix.
+void RekSegmentLasten(const RekSegmentInvoer& s, const RekSegmentVorm& vorm, double F[4]);
 
 }  // namespace kprek

@@ -13,6 +13,7 @@
 #include "rek_analyse.h"
 #include "rek_bedding_liftoff.h"
 #include "rek_gevallen.h"
+#include "rek_lasten.h"
 #include "rek_steunpunt.h"
 
 using namespace kprek;
@@ -899,4 +900,88 @@ TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
   EXPECT_GT(kruisend, 0);
   EXPECT_GT(eenZijde, 0);
   for (const RekLijnCache& c : lijnen) EXPECT_LE(c.lijnen.size(), RekLijnCache::kMax);
+}
+
+TEST(RekAnalyse, LinesSharingAKeptBandEqualTheSolvedLine) {
+  // Lines of the same contact pattern and load positions share one kept band (pieces, factorisation, unit
+  // solutions) and compute only their right-hand side.  A long sequence of calls over contact patterns, loads
+  // of other sizes at the same places, end connections that change (a new factorisation of a kept band) and
+  // more patterns than the bands kept (bands replaced while lines of them are still kept), each against the
+  // line built and solved afresh: the same pattern and line bit for bit.
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_EQ(an.berekenGeval(1), REK_OK);
+  const std::vector<double> u0 = an.verplaatsingen();
+  std::vector<RekLijnCache> lijnen(an.werk().size());
+  std::uint32_t zaad = 777;
+  auto kies = [&](std::uint32_t n) {
+    zaad = zaad * 1664525u + 1013904223u;
+    return (zaad >> 8) % n;
+  };
+  const double factoren[] = {1.0, 0.5, -1.0, 2.0, 1e-3};
+  int gedeeld = 0, getest = 0;
+  for (int ronde = 0; ronde < 400; ++ronde) {
+    const std::size_t s = kies(static_cast<std::uint32_t>(an.werk().size()));
+    RekStaafWerk w0 = an.werk()[s];
+    if (!w0.liftOffMogelijk()) continue;
+    SCOPED_TRACE(::testing::Message() << "round " << ronde << " bar " << s);
+    const double L = w0.L;
+    const std::vector<std::vector<RekContactStuk>> patronen{{},
+                                                            {{0.0, 1}, {0.3 * L, 0}},
+                                                            {{0.0, 0}, {0.6 * L, 1}},
+                                                            {{0.0, 0}, {0.25 * L, 1}, {0.75 * L, 0}},
+                                                            {{0.0, 1}, {0.5 * L, 0}},
+                                                            {{0.0, 0}, {0.4 * L, 1}},
+                                                            {{0.0, 1}, {0.2 * L, 0}, {0.7 * L, 1}},
+                                                            {{0.0, 0}, {0.9 * L, 1}}};
+    w0.contact = patronen[kies(static_cast<std::uint32_t>(patronen.size()))];
+    // Loads of a size chosen at one of three sets of places; the second set's extra place lies within the
+    // merging distance of another, so that its lines have the breakpoints (and band) of the first set's.
+    const double c = factoren[kies(5)];
+    const std::vector<std::vector<double>> plaatsen{{0.0, 0.4 * L}, {0.0, 0.4 * L, 0.4 * L + 0.02}, {0.0, 0.7 * L}};
+    const std::vector<double>& pl = plaatsen[kies(3)];
+    w0.stukken.stukken.clear();
+    for (std::size_t i = 0; i < pl.size(); ++i) {
+      RekStretch r;
+      r.pos = pl[i];
+      r.q[2] = -10.0 * c * static_cast<double>(i + 1);
+      r.dq[2] = 2.5 * c;
+      if (i > 0) r.P[2] = -20.0 * c;
+      if (i == 1) r.M[1] = 3.0 * c;
+      w0.stukken.stukken.push_back(r);
+    }
+    ASSERT_TRUE(RekStukkenPad(w0));
+    if (kies(4) == 0) w0.eindAansluiting[4] = 0;  // a hinge at the end: other connections of the same band
+    std::vector<double> u(u0.size());
+    const double schaal = kies(3) == 0 ? -0.5 : 1.0;
+    for (std::size_t i = 0; i < u.size(); ++i) u[i] = schaal * u0[i];
+    RekStaafWerk bewaard = w0, vers = w0;
+    RekLijnCache& cache = lijnen[s];
+    ASSERT_TRUE(RekBeddingContact(b.ctx, b.m, bewaard, u.data(), an.oplosser().positie(), &cache));
+    ASSERT_TRUE(RekBeddingContact(b.ctx, b.m, vers, u.data(), an.oplosser().positie()));
+    ASSERT_EQ(bewaard.contact.size(), vers.contact.size());
+    for (std::size_t j = 0; j < vers.contact.size(); ++j) {
+      EXPECT_EQ(bewaard.contact[j].pos, vers.contact[j].pos);
+      EXPECT_EQ(bewaard.contact[j].opgelicht, vers.contact[j].opgelicht);
+    }
+    std::vector<double> x1, w1, x2, w2;
+    ASSERT_EQ(RekBarDeflectionLine(b.ctx, b.m, w0, u.data(), an.oplosser().positie(), x1, w1, &cache), REK_OK);
+    ASSERT_EQ(RekBarDeflectionLine(b.ctx, b.m, w0, u.data(), an.oplosser().positie(), x2, w2), REK_OK);
+    ASSERT_EQ(x1, x2);
+    ASSERT_EQ(w1, w2);
+    ++getest;
+    EXPECT_LE(cache.lijnen.size(), RekLijnCache::kMax);
+    EXPECT_LE(cache.banden.size(), RekLijnCache::kMaxBanden);
+    // Two kept lines on one live band: a line was made on a kept band.
+    for (std::size_t i = 0; i < cache.lijnen.size(); ++i)
+      for (std::size_t j = i + 1; j < cache.lijnen.size(); ++j) {
+        const RekLijnCache::Lijn &a = cache.lijnen[i], &d = cache.lijnen[j];
+        if (a.bandBouw != 0 && a.band == d.band && a.bandBouw == d.bandBouw &&
+            cache.banden[a.band].bouw == a.bandBouw)
+          ++gedeeld;
+      }
+  }
+  EXPECT_GT(getest, 100);
+  EXPECT_GT(gedeeld, 0);
 }

@@ -306,3 +306,63 @@ TEST(RekSegmentGeheugen, KeptMatricesGiveTheSameNumbersBitForBit) {
   EXPECT_TRUE(zelfdeBits(K0, K1));
   EXPECT_TRUE(zelfdeBits(F0, F1));
 }
+
+// The loads of a piece from the form handed out for the same stiffness inputs equal the loads RekSegmentMatrix
+// computes with its matrix, bit for bit: over the run of pieces (bedded, weakly bedded with the bedding lumped,
+// unbedded, end springs) and loads of other sizes, shapes, extra forces and temperatures on each.
+TEST(RekSegmentVorm, LoadsFromTheKeptFormEqualTheFullComputation) {
+  const std::vector<RekSegmentInvoer> reeks = stukkenReeks();
+  RekSegmentGeheugen geheugen;
+  for (std::size_t i = 0; i < reeks.size(); ++i) {
+    SCOPED_TRACE(i);
+    RekMat4 K{};
+    double F[4] = {};
+    RekSegmentVorm vorm, vormGeheugen;
+    ASSERT_EQ(RekSegmentMatrix(reeks[i], K, F, nullptr, &vorm), REK_OK);
+    ASSERT_EQ(RekSegmentMatrix(reeks[i], K, F, &geheugen, &vormGeheugen), REK_OK);
+    struct Last {
+      double q1, q2, e0, e1, e2, e3, T1, T2;
+    };
+    const Last lasten[] = {{-10, -10, 0, 0, 0, 0, 0, 0}, {3.5, -7.25, 0, 0, 0, 0, 0, 0}, {0, 0, 12, -3, 0, 0, 0, 0},
+                           {-1e3, -1e-3, 0, 0, -4, 2, 0, 0}, {-6, -6, 0, 0, 0, 0, 15, -5}, {0, 0, 0, 0, 0, 0, 0, 0}};
+    for (const Last& l : lasten) {
+      RekSegmentInvoer s = reeks[i];
+      s.q1 = l.q1;
+      s.q2 = l.q2;
+      s.extra[0] = l.e0, s.extra[1] = l.e1, s.extra[2] = l.e2, s.extra[3] = l.e3;
+      if (l.T1 != 0 || l.T2 != 0) {
+        s.T1 = l.T1, s.T2 = l.T2, s.h = 0.45, s.alpha = 1e-5;
+      }
+      RekMat4 K0{};
+      double F0[4] = {}, F1[4] = {}, F2[4] = {};
+      ASSERT_EQ(RekSegmentMatrix(s, K0, F0), REK_OK);
+      RekSegmentLasten(s, vorm, F1);
+      RekSegmentLasten(s, vormGeheugen, F2);
+      EXPECT_TRUE(zelfdeBits(K0, K));
+      EXPECT_TRUE(zelfdeBits(F0, F1));
+      EXPECT_TRUE(zelfdeBits(F0, F2));
+    }
+  }
+}
+
+// The full-length trapezium without its zero terms gives the numbers of the general form, bit for bit: over
+// lengths from tiny (the cube terms underflow: the general form is taken) to huge (they overflow), loads of
+// either sign and shape, with and without shear.
+TEST(RekTrapeziumBelasting, FullLengthFormEqualsTheGeneralOneBitForBit) {
+  const double lengtes[] = {1.0, 0.05, 0.0333333333333333, 3.7, 1e-110, 1e-40, 2e102, 1e120};
+  const double q[][2] = {{-10, -10}, {3.25, -7.5}, {0, 0}, {-0.0, 1e-300}, {1e6, -1e-6}};
+  const double phis[] = {0.0, 0.3, 6.0 * 0.0123};
+  const double EIs[] = {2.1e5, 1.0, 7.3e-3};
+  int getest = 0;
+  for (double L : lengtes)
+    for (const auto& qq : q)
+      for (double phi : phis)
+        for (double EI : EIs) {
+          double a[4], b[4];
+          RekTrapeziumBelasting(a[0], a[1], a[2], a[3], L, qq[0], qq[1], 0, 0, phi, EI);
+          RekTrapeziumBelastingVol(b[0], b[1], b[2], b[3], L, qq[0], qq[1], phi, EI);
+          EXPECT_EQ(std::memcmp(a, b, sizeof a), 0) << L << " " << qq[0] << " " << qq[1] << " " << phi << " " << EI;
+          ++getest;
+        }
+  EXPECT_EQ(getest, 8 * 5 * 3 * 3);
+}
