@@ -153,7 +153,10 @@ struct SnedeWerk {
   std::vector<int> idx;
 };
 
-bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur, SnedeWerk& w) {
+// families: bit f set for every family f whose rows are wanted (the rows of the others are left empty and their
+// loads are not placed).
+bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur, SnedeWerk& w,
+                  unsigned families = 0x1e) {
   const double L = in.L;
   lokaal(in, temperatuur, w.lasten);
   const std::vector<LokaleLast>& lasten = w.lasten;
@@ -202,11 +205,13 @@ bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, b
     for (double& x : v) x = 0.0;
   };
   for (int f = 0; f < 5; ++f) {
-    nul(rij.q0[f], n);
-    nul(rij.q1[f], n);
-    nul(rij.P[f], n + 1);
-    nul(rij.C[f], n + 1);
+    const bool gevraagd = (families >> f) & 1u;
+    nul(rij.q0[f], gevraagd ? n : 0);
+    nul(rij.q1[f], gevraagd ? n : 0);
+    nul(rij.P[f], gevraagd ? n + 1 : 0);
+    nul(rij.C[f], gevraagd ? n + 1 : 0);
   }
+  auto gevraagd = [families](int f) { return ((families >> f) & 1u) != 0; };
   auto snedeBij = [&](double a) {
     int best = -1;
     double d = 0.002;
@@ -221,6 +226,7 @@ bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, b
     if (l.soort == 'T') continue;
     if (l.soort == 'Q' || l.soort == 'W') {
       const int fam = l.soort == 'W' ? 4 : l.as == 0 ? 1 : l.as == 1 ? 2 : 3;
+      if (!gevraagd(fam)) continue;
       const double sg = (fam == 1 || fam == 4) ? -1.0 : 1.0;
       const double lengte = l.e - l.a;
       const double helling = std::fabs(lengte) > 0.001 ? (l.w2 - l.w1) / lengte : 1.0;
@@ -234,10 +240,13 @@ bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, b
       const int i = snedeBij(l.a);
       if (i < 0) continue;
       const int fam = l.as == 0 ? 1 : l.as == 1 ? 2 : 3;
+      if (!gevraagd(fam)) continue;
       rij.P[fam][i] += (fam == 1 ? -1.0 : 1.0) * l.w1;
     } else if (l.soort == 'M') {
       const int i = snedeBij(l.a);
       if (i < 0) continue;
+      const int fam = l.as == 0 ? 4 : l.as == 1 ? 3 : 2;
+      if (!gevraagd(fam)) continue;
       if (l.as == 0) rij.P[4][i] -= l.w1;       // torque: family 4
       else if (l.as == 1) rij.C[3][i] += l.w1;  // about y': bending of family 3
       else rij.C[2][i] += l.w1;                 // about z': bending of family 2
@@ -371,7 +380,9 @@ struct BuigPlan {
   std::vector<StukMatrix> sm;
   int N = 0;
   std::vector<double> rhs0;         // node loads and fixed-end terms
-  std::vector<double> voorschrift;  // per prescribed equation, in order, the band entries its value moves
+  // Per prescribed equation, in order, the band entries its value moves (at most four equations, six each).
+  std::array<double, 24> voorschrift{};
+  int aantalVoorschrift = 0;
   std::vector<double> factor;       // the factorised band, four entries a row
 };
 
@@ -447,15 +458,15 @@ void raakStukken(const BuigPlan& bp, KetenWerk& w) {
 
 // The matrix side of RekBandVoorschrijven on equation e of a band without a pattern: the entries of its column
 // and row, in the order in which that function moves them to the right-hand side, go to coef; then cleared.
-void voorschrijfMatrix(RekBandMatrix& b, int e, std::vector<double>& coef) {
+void voorschrijfMatrix(RekBandMatrix& b, int e, double* coef, int& n) {
   for (int i = std::max(0, e - b.W + 1); i < e; ++i) {
     double& k = b.op(i, e);
-    coef.push_back(k);
+    coef[n++] = k;
     k = 0;
   }
   for (int j = e + 1; j < std::min(b.N, e + b.W); ++j) {
     double& k = b.op(e, j);
-    coef.push_back(k);
+    coef[n++] = k;
     k = 0;
   }
   b.op(e, e) = 1;
@@ -463,7 +474,7 @@ void voorschrijfMatrix(RekBandMatrix& b, int e, std::vector<double>& coef) {
 
 // Its right-hand side with value v: rhs[i] -= entry x v in the same order, then rhs[e] = v.  Returns the entries
 // of the next prescribed equation.
-const double* voorschrijfRechts(int N, int W, int e, double v, const double* coef, double* rhs) {
+inline const double* voorschrijfRechts(int N, int W, int e, double v, const double* coef, double* rhs) {
   for (int i = std::max(0, e - W + 1); i < e; ++i) rhs[i] -= *coef++ * v;
   for (int j = e + 1; j < std::min(N, e + W); ++j) rhs[j] -= *coef++ * v;
   rhs[e] = v;
@@ -566,13 +577,13 @@ void maakBuigPlan(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen&
       for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += sm[i].K[r][c];
     }
   // Ends held through their connections: their equations are prescribed (the values follow per case).
-  bp.voorschrift.clear();
+  bp.aantalVoorschrift = 0;
   for (int e = 0; e < 2; ++e) {
     const std::array<double, 6>& veer = e == 0 ? in.beginVeer : in.eindVeer;
     const int kw = fam == 3 ? 2 : 1, kr = fam == 3 ? 4 : 5;
     const int eq = e == 0 ? 0 : 2 * n;
-    if (veer[kw] >= kVrij) voorschrijfMatrix(b, eq, bp.voorschrift);
-    if (veer[kr] >= kVrij) voorschrijfMatrix(b, eq + 1, bp.voorschrift);
+    if (veer[kw] >= kVrij) voorschrijfMatrix(b, eq, bp.voorschrift.data(), bp.aantalVoorschrift);
+    if (veer[kr] >= kVrij) voorschrijfMatrix(b, eq + 1, bp.voorschrift.data(), bp.aantalVoorschrift);
   }
   int mislukt = 0;
   if (RekBandFactor(b, mislukt) != REK_OK) return;
@@ -696,7 +707,8 @@ void losTorsie(RekContext& ctx, const RekStaafInvoer& in, const TorsiePlan& tp, 
 // The bar model of the chains (its length from the ends when not given, the temperature loads turned into
 // thermal strains and curvatures of the section rows) and its load rows in w.rij, shared by every family.
 // Null when the bar has no length or the cuts exceed the capacity (fout = 1).
-const RekStaafInvoer* bereidVoor(const RekStaafInvoer& in, int capaciteit, int& fout, bool temperatuur, KetenWerk& w) {
+const RekStaafInvoer* bereidVoor(const RekStaafInvoer& in, int capaciteit, int& fout, bool temperatuur, KetenWerk& w,
+                                 unsigned families = 0x1e) {
   fout = 0;
   bool thermisch = false;
   if (temperatuur)
@@ -724,7 +736,7 @@ const RekStaafInvoer* bereidVoor(const RekStaafInvoer& in, int capaciteit, int& 
       }
     }
   }
-  if (!plaatsLasten(*invoer, w.rij, capaciteit, temperatuur, w.snede)) {
+  if (!plaatsLasten(*invoer, w.rij, capaciteit, temperatuur, w.snede, families)) {
     fout = 1;
     return nullptr;
   }
@@ -1033,7 +1045,7 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
         tp = &plan.torsie;
       } else {
         plan.geldig = false;
-        invoer = bereidVoor(in, REK_MAX_PUNTEN, foutVoor, true, kw);
+        invoer = bereidVoor(in, REK_MAX_PUNTEN, foutVoor, true, kw, (1u << 3) | (1u << 4));
         if (invoer) {
           maakBuigPlan(ctx, *invoer, kw.rij, 3, true, kw.buig, REK_MAX_PUNTEN, fout3, kw);
           if (!fout3) maakTorsiePlan(ctx, *invoer, kw.rij, 4, true, kw.torsie, REK_MAX_PUNTEN, fout4);
