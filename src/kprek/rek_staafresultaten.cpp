@@ -904,18 +904,16 @@ void vulStaafInvoer(const RekenModel& m, const RekStaafWerk& w, const std::vecto
   in.lasten.assign(w.toegepast.begin(), w.toegepast.end());
 }
 
-// The load rows and plans of one bar as the last case built them, with the bar model and loads they were built
-// from.  The bending plan is taken again only where every piece is polynomial: a bedded piece's matrices come from
-// the Hetényi forms, whose cache (values within 1e-10 of the last position stand in) makes them depend on the
-// evaluations before, so a bedded bar's bending plan is built again from the kept rows in every case.
+// The plans of one bar as the last case built them, with the bar model and loads they were built from.  They are
+// taken again only where every piece is polynomial: a bedded piece's matrices come from the Hetényi forms, whose
+// cache (values within 1e-10 of the last position stand in) makes them depend on the evaluations before.
 struct StaafPlan {
   bool geldig = false;
-  bool buigGeldig = false;
   double L = 0, p1[3] = {0, 0, 0}, p2[3] = {0, 0, 0};
   std::array<double, 6> beginVeer{}, eindVeer{};
   std::vector<RekSectieRij> secties;
   std::vector<RekSpanLast> lasten;
-  RekLastRijen rij;
+  std::vector<double> snede;
   BuigPlan buig;
   TorsiePlan torsie;
 
@@ -937,7 +935,7 @@ struct StaafPlan {
       if (!gelijk(lasten[i], in.lasten[i])) return false;
     return true;
   }
-  void neem(const RekStaafInvoer& in) {
+  void neem(const RekStaafInvoer& in, const std::vector<double>& cuts) {
     L = in.L;
     std::copy(in.p1, in.p1 + 3, p1);
     std::copy(in.p2, in.p2 + 3, p2);
@@ -945,6 +943,7 @@ struct StaafPlan {
     eindVeer = in.eindVeer;
     secties.assign(in.secties.begin(), in.secties.end());
     lasten.assign(in.lasten.begin(), in.lasten.end());
+    snede.assign(cuts.begin(), cuts.end());
   }
 };
 
@@ -1039,16 +1038,11 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
       const BuigPlan* bp = nullptr;
       const TorsiePlan* tp = nullptr;
       if (plan.past(in)) {
+        raakStukken(plan.buig, kw);
         invoer = &in;
-        snede = &plan.rij.snede;
+        snede = &plan.snede;
+        bp = &plan.buig;
         tp = &plan.torsie;
-        if (plan.buigGeldig) {
-          raakStukken(plan.buig, kw);
-          bp = &plan.buig;
-        } else {
-          maakBuigPlan(ctx, in, plan.rij, 3, true, kw.buig, REK_MAX_PUNTEN, fout3, kw);
-          bp = &kw.buig;
-        }
       } else {
         plan.geldig = false;
         invoer = bereidVoor(in, REK_MAX_PUNTEN, foutVoor, true, kw, (1u << 3) | (1u << 4));
@@ -1058,20 +1052,14 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
           snede = &kw.rij.snede;
           bp = &kw.buig;
           tp = &kw.torsie;
-          const bool buigGeldig = kw.buig.ok && !kw.buig.gebed;
-          // Kept for the next case: the rows and plans move into the bar's record (the work lists take its old
-          // storage).  A bending plan built again needs the bar model as given (no temperature loads applied).
-          if (!fout3 && !fout4 && (buigGeldig || invoer == &in)) {
-            plan.neem(in);
-            std::swap(plan.rij, kw.rij);
+          if (!fout3 && !fout4 && kw.buig.ok && !kw.buig.gebed) {
+            // Kept for the next case: the plans move into the bar's record (the work plans take its old storage).
+            plan.neem(in, kw.rij.snede);
+            std::swap(plan.buig, kw.buig);
             std::swap(plan.torsie, kw.torsie);
-            plan.buigGeldig = buigGeldig;
-            if (buigGeldig) {
-              std::swap(plan.buig, kw.buig);
-              bp = &plan.buig;
-            }
             plan.geldig = true;
-            snede = &plan.rij.snede;
+            snede = &plan.snede;
+            bp = &plan.buig;
             tp = &plan.torsie;
           }
         }
