@@ -90,6 +90,16 @@ void meldVervallenLast(RekContext& ctx, const RekenModel& m, int g, const RekSta
                             ") is kleiner dan 1e-05 en vervalt.");
 }
 
+// A plain bar (one segment, no bedding) whose end connections are all rigid (the values RekBarStiffness takes
+// without springs) has the same stiffness with and without them, from the same numbers.
+bool starZonderVeren(const RekenModel& m, const RekStaafWerk& w) {
+  if (RekStukkenPad(w) || m.staven[w.staaf].aantalDelen > 1 || m.staafDelen[m.deelRij(w.staaf)].bedding >= 0.01)
+    return false;
+  for (int i : {0, 2, 4})
+    if (!(w.beginAansluiting[i] == REK_STAR && w.eindAansluiting[i] == REK_STAR)) return false;
+  return true;
+}
+
 void voegVastEind(RekStaafWerk& w, const RekVastEind& fe) {
   w.last[0] += fe[3];
   w.last[1] += fe[2];
@@ -427,8 +437,14 @@ int RekBuildLoadVector(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>
       if (rc != REK_OK) return rc;
       Kstar = w.K;
     }
-    const int rc = RekBarMatrices(ctx, m, w);
-    if (rc != REK_OK) return rc;
+    if (starZonderVeren(m, w)) {
+      // w.K holds the stiffness RekBarMatrices would build again: its rotation and hinge condensation only.
+      RekBarRotation(w.T, w, m);
+      RekCondenseEndSprings(w.K, w, false, nullptr);
+    } else {
+      const int rc = RekBarMatrices(ctx, m, w);
+      if (rc != REK_OK) return rc;
+    }
     RekCondenseEndSprings(Kstar, w, true, &totaal);
     w.last = totaal;
     RekAddBarLoadTerms(w, w.last, rhs.data(), positie);

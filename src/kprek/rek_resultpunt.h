@@ -109,6 +109,12 @@ struct RekKnoopResultaatMinMax {
   bool gezet = false;
 };
 
+// Per bar the parts of its chains that depend on its bar model and loads alone (rek_staafresultaten.cpp).
+struct RekKetenGeheugen;
+struct RekKetenGeheugenWis {
+  void operator()(RekKetenGeheugen* k) const;
+};
+
 // Result lists of a model (kinds 0 to 10, the extra arrays of the kinds, field records, model extremes).
 struct RekResultaatLijsten {
   RekLijstArrayPtr huidigA, huidigB;       // current case: family 3 (A), family 4 (B)
@@ -134,6 +140,9 @@ struct RekResultaatLijsten {
   // Lists (slot, bar) of each block that the last envelope update marked as new (allesGemerkt: every list).
   std::array<std::vector<std::pair<int, int>>, 11> gemerkt;
   std::array<bool, 11> allesGemerkt{};
+  // Kept from case to case by RekBerekenStaafResultaten and taken again where a bar's model and loads are the
+  // same bit for bit.
+  std::unique_ptr<RekKetenGeheugen, RekKetenGeheugenWis> ketenGeheugen;
 };
 
 // Frees every list array of the result block.

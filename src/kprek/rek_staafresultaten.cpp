@@ -153,7 +153,10 @@ struct SnedeWerk {
   std::vector<int> idx;
 };
 
-bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur, SnedeWerk& w) {
+// families: bit f set for every family f whose rows are wanted (the rows of the others are left empty and their
+// loads are not placed).
+bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur, SnedeWerk& w,
+                  unsigned families = 0x1e) {
   const double L = in.L;
   lokaal(in, temperatuur, w.lasten);
   const std::vector<LokaleLast>& lasten = w.lasten;
@@ -196,12 +199,19 @@ bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, b
   if (static_cast<int>(m.size()) - 1 > capaciteit) return false;
   rij.snede = m;
   const int n = static_cast<int>(m.size()) - 1;
+  // The rows keep their storage from bar to bar: sized (rarely changed) and zeroed in place.
+  auto nul = [](std::vector<double>& v, int grootte) {
+    if (static_cast<int>(v.size()) != grootte) v.resize(static_cast<size_t>(grootte));
+    for (double& x : v) x = 0.0;
+  };
   for (int f = 0; f < 5; ++f) {
-    rij.q0[f].assign(n, 0.0);
-    rij.q1[f].assign(n, 0.0);
-    rij.P[f].assign(n + 1, 0.0);
-    rij.C[f].assign(n + 1, 0.0);
+    const bool gevraagd = (families >> f) & 1u;
+    nul(rij.q0[f], gevraagd ? n : 0);
+    nul(rij.q1[f], gevraagd ? n : 0);
+    nul(rij.P[f], gevraagd ? n + 1 : 0);
+    nul(rij.C[f], gevraagd ? n + 1 : 0);
   }
+  auto gevraagd = [families](int f) { return ((families >> f) & 1u) != 0; };
   auto snedeBij = [&](double a) {
     int best = -1;
     double d = 0.002;
@@ -216,6 +226,7 @@ bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, b
     if (l.soort == 'T') continue;
     if (l.soort == 'Q' || l.soort == 'W') {
       const int fam = l.soort == 'W' ? 4 : l.as == 0 ? 1 : l.as == 1 ? 2 : 3;
+      if (!gevraagd(fam)) continue;
       const double sg = (fam == 1 || fam == 4) ? -1.0 : 1.0;
       const double lengte = l.e - l.a;
       const double helling = std::fabs(lengte) > 0.001 ? (l.w2 - l.w1) / lengte : 1.0;
@@ -229,10 +240,13 @@ bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, b
       const int i = snedeBij(l.a);
       if (i < 0) continue;
       const int fam = l.as == 0 ? 1 : l.as == 1 ? 2 : 3;
+      if (!gevraagd(fam)) continue;
       rij.P[fam][i] += (fam == 1 ? -1.0 : 1.0) * l.w1;
     } else if (l.soort == 'M') {
       const int i = snedeBij(l.a);
       if (i < 0) continue;
+      const int fam = l.as == 0 ? 4 : l.as == 1 ? 3 : 2;
+      if (!gevraagd(fam)) continue;
       if (l.as == 0) rij.P[4][i] -= l.w1;       // torque: family 4
       else if (l.as == 1) rij.C[3][i] += l.w1;  // about y': bending of family 3
       else rij.C[2][i] += l.w1;                 // about z': bending of family 2
@@ -354,18 +368,47 @@ const RekSectieRij* sectieOp(const RekStaafInvoer& in, double x) {
 
 double glijding(const RekSectieRij& r) { return r.G > 0 ? r.G : RekGlijdingsModulus(r.E, r.nu); }
 
+// The part of a bending chain that depends on the bar model and its loads alone: the pieces and their matrices,
+// the loads' part of the right-hand side, the band entries that each prescribed end value moves to the right-hand
+// side, and the factorised band.  A case adds its end values (losBuiging) with the very operations, in the very
+// order, of building the whole system at once.
+struct BuigPlan {
+  bool ok = false;                  // false: no usable end conditions (the coefficients stay 0)
+  bool gebed = false;               // a piece is bedded (its matrices depend on the Hetényi cache before them)
+  int bekeken = 0;                  // pieces whose matrices were looked up (all of them when ok)
+  std::vector<Stuk> stukken;
+  std::vector<StukMatrix> sm;
+  int N = 0;
+  std::vector<double> rhs0;         // node loads and fixed-end terms
+  // Per prescribed equation, in order, the band entries its value moves (at most four equations, six each).
+  std::array<double, 24> voorschrift{};
+  int aantalVoorschrift = 0;
+  std::vector<double> factor;       // the factorised band, four entries a row
+};
+
+// The part of a torsion (axial) chain that depends on the bar model and its loads alone.
+struct TorsieStuk {
+  int snede = 0;                    // its start cut
+  double s = 0, l = 0, c0 = 0, c1 = 0, c4 = 0, thermisch = 0;
+  double w1 = 0;                    // level 1 of its loads at its start
+};
+struct TorsiePlan {
+  bool ok = false;
+  std::vector<double> P;            // concentrated loads at the cuts
+  std::vector<TorsieStuk> stukken;
+};
+
 // The work lists of the chains, kept from bar to bar so that a chain costs no allocations of its own.
 struct KetenWerk {
   SnedeWerk snede;
   RekLastRijen rij;
   RekStaafInvoer invoerBron;             // the bar model of the case
   RekStaafInvoer invoer;                 // the same with its temperature loads applied
-  std::vector<Stuk> stukken;
   std::vector<double> knoopP, knoopC;    // loads at the piece nodes
-  std::vector<StukMatrix> sm;
   RekBandMatrix band;
   std::vector<double> rhs;
-  std::vector<RekResultPoint> pts;
+  BuigPlan buig;                         // the plans of a bar built in the case
+  TorsiePlan torsie;
   // The matrices of the pieces met so far.  A piece's matrices depend on the piece alone, and most bars of a
   // case carry no load of their own: their pieces repeat from bar to bar (bars of one length and section).
   struct StukRegel {
@@ -376,14 +419,18 @@ struct KetenWerk {
   std::array<StukRegel, 64> stukken64;
 };
 
-// stukMatrix through the pieces met so far (the same piece, bit for bit, gives the same matrices).
-bool stukMatrixBewaard(RekContext& ctx, const Stuk& p, StukMatrix& sm, KetenWerk& w) {
+KetenWerk::StukRegel& stukRegel(const Stuk& p, KetenWerk& w) {
   static_assert(sizeof(Stuk) == 8 * sizeof(double), "a piece is eight numbers");
   uint64_t woorden[8];
   std::memcpy(woorden, &p, sizeof woorden);
   uint64_t h = 0x9e3779b97f4a7c15ull;
   for (uint64_t x : woorden) h = (h ^ x) * 0xff51afd7ed558ccdull;
-  KetenWerk::StukRegel& r = w.stukken64[(h ^ (h >> 29)) % w.stukken64.size()];
+  return w.stukken64[(h ^ (h >> 29)) % w.stukken64.size()];
+}
+
+// stukMatrix through the pieces met so far (the same piece, bit for bit, gives the same matrices).
+bool stukMatrixBewaard(RekContext& ctx, const Stuk& p, StukMatrix& sm, KetenWerk& w) {
+  KetenWerk::StukRegel& r = stukRegel(p, w);
   if (r.gezet && std::memcmp(&r.stuk, &p, sizeof(Stuk)) == 0) {
     sm = r.sm;
     return r.ok;
@@ -395,11 +442,72 @@ bool stukMatrixBewaard(RekContext& ctx, const Stuk& p, StukMatrix& sm, KetenWerk
   return r.ok;
 }
 
-// Bending of family 3 (family 2 has no end values in a grillage).
-bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, int fam, bool temperatuur,
-             std::vector<RekResultPoint>& pts, int capaciteit, int& fout, KetenWerk& w) {
+// The pieces of a kept plan looked up as stukMatrixBewaard would: a piece not met yet takes its place with the
+// plan's matrices (the same numbers: a polynomial piece's matrices depend on the piece alone).
+void raakStukken(const BuigPlan& bp, KetenWerk& w) {
+  for (int i = 0; i < bp.bekeken; ++i) {
+    const Stuk& p = bp.stukken[static_cast<size_t>(i)];
+    KetenWerk::StukRegel& r = stukRegel(p, w);
+    if (r.gezet && std::memcmp(&r.stuk, &p, sizeof(Stuk)) == 0) continue;
+    r.ok = true;
+    r.stuk = p;
+    r.sm = bp.sm[static_cast<size_t>(i)];
+    r.gezet = true;
+  }
+}
+
+// The matrix side of RekBandVoorschrijven on equation e of a band without a pattern: the entries of its column
+// and row, in the order in which that function moves them to the right-hand side, go to coef; then cleared.
+void voorschrijfMatrix(RekBandMatrix& b, int e, double* coef, int& n) {
+  for (int i = std::max(0, e - b.W + 1); i < e; ++i) {
+    double& k = b.op(i, e);
+    coef[n++] = k;
+    k = 0;
+  }
+  for (int j = e + 1; j < std::min(b.N, e + b.W); ++j) {
+    double& k = b.op(e, j);
+    coef[n++] = k;
+    k = 0;
+  }
+  b.op(e, e) = 1;
+}
+
+// Its right-hand side with value v: rhs[i] -= entry x v in the same order, then rhs[e] = v.  Returns the entries
+// of the next prescribed equation.
+inline const double* voorschrijfRechts(int N, int W, int e, double v, const double* coef, double* rhs) {
+  for (int i = std::max(0, e - W + 1); i < e; ++i) rhs[i] -= *coef++ * v;
+  for (int j = e + 1; j < std::min(N, e + W); ++j) rhs[j] -= *coef++ * v;
+  rhs[e] = v;
+  return coef;
+}
+
+// RekBandSolve on a factorised band kept as rows of four entries (the same operations in the same order).
+void losBand4(const double* U, int N, double* v) {
+  constexpr int W = 4;
+  for (int l = 0; l < N; ++l) {
+    const double* Ul = U + static_cast<size_t>(W) * l;
+    const double z = v[l] / Ul[0];
+    const int mEind = std::min(W, N - l);
+    for (int m = 1; m < mEind; ++m) v[l + m] -= Ul[m] * z;
+    v[l] = z;
+  }
+  for (int i = N - 1; i >= 0; --i) {
+    const double* Ui = U + static_cast<size_t>(W) * i;
+    const int mEind = std::min(W, N - i);
+    double s = 0;
+    for (int m = 1; m < mEind; ++m) s += Ui[m] * v[i + m];
+    v[i] -= s / Ui[0];
+  }
+}
+
+// The plan of family 3 (family 2 has no end values in a grillage) from the bar model and its load rows.
+// bp.ok false: no usable chain; fout = 1: the capacity or the memory ran out.
+void maakBuigPlan(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, int fam, bool temperatuur,
+                  BuigPlan& bp, int capaciteit, int& fout, KetenWerk& w) {
+  bp.ok = bp.gebed = false;
+  bp.bekeken = 0;
   const int n0 = static_cast<int>(rij.snede.size()) - 1;
-  std::vector<Stuk>& stukken = w.stukken;
+  std::vector<Stuk>& stukken = bp.stukken;
   std::vector<double>& knoopP = w.knoopP;
   std::vector<double>& knoopC = w.knoopC;
   stukken.clear();
@@ -411,11 +519,11 @@ bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij,
     p.l = rij.snede[i + 1] - rij.snede[i];
     if (p.l < 1e-5) continue;
     const RekSectieRij* r = sectieOp(in, p.s + p.l / 2);
-    if (!r) return false;
+    if (!r) return;
     const double I = fam == 3 ? r->I3 : r->I2, kappa = fam == 3 ? r->kappa3 : r->kappa2;
     const double bed = fam == 3 ? r->bedding3 : r->bedding2;
     p.EI = r->E * I;
-    if (p.EI <= 0) return false;
+    if (p.EI <= 0) return;
     p.k = bed >= kGebed ? bed : 0.0;
     p.GAs = (kappa > 0 && p.k == 0) ? glijding(*r) * r->A / kappa : 0.0;
     if (temperatuur && p.k == 0) p.T = p.EI * (fam == 3 ? r->kT3 : r->kT2);
@@ -436,15 +544,18 @@ bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij,
     }
   }
   const int n = static_cast<int>(stukken.size());
-  if (n == 0) return false;
+  if (n == 0) return;
   if (n > capaciteit) {
     fout = 1;
-    return false;
+    return;
   }
-  std::vector<StukMatrix>& sm = w.sm;
+  for (const Stuk& p : stukken) bp.gebed = bp.gebed || p.k > 0;
+  std::vector<StukMatrix>& sm = bp.sm;
   sm.resize(n);
-  for (int i = 0; i < n; ++i)
-    if (!stukMatrixBewaard(ctx, stukken[i], sm[i], w)) return false;
+  for (int i = 0; i < n; ++i) {
+    ++bp.bekeken;
+    if (!stukMatrixBewaard(ctx, stukken[i], sm[i], w)) return;
+  }
 
   const int N = 2 * (n + 1);
   RekBandMatrix& b = w.band;
@@ -452,9 +563,9 @@ bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij,
     RekBandZero(b);
   } else if (RekBandAlloc(b, N, 4) != REK_OK) {
     fout = 1;
-    return false;
+    return;
   }
-  std::vector<double>& rhs = w.rhs;
+  std::vector<double>& rhs = bp.rhs0;
   rhs.assign(N, 0.0);
   for (int j = 0; j <= n; ++j) {
     rhs[2 * j] += knoopP[j];
@@ -465,7 +576,31 @@ bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij,
       rhs[2 * i + r] -= sm[i].f0[r];
       for (int c = r; c < 4; ++c) b.op(2 * i + r, 2 * i + c) += sm[i].K[r][c];
     }
-  // Ends: the node values through the connections, or the bar end forces where the end is released.
+  // Ends held through their connections: their equations are prescribed (the values follow per case).
+  bp.aantalVoorschrift = 0;
+  for (int e = 0; e < 2; ++e) {
+    const std::array<double, 6>& veer = e == 0 ? in.beginVeer : in.eindVeer;
+    const int kw = fam == 3 ? 2 : 1, kr = fam == 3 ? 4 : 5;
+    const int eq = e == 0 ? 0 : 2 * n;
+    if (veer[kw] >= kVrij) voorschrijfMatrix(b, eq, bp.voorschrift.data(), bp.aantalVoorschrift);
+    if (veer[kr] >= kVrij) voorschrijfMatrix(b, eq + 1, bp.voorschrift.data(), bp.aantalVoorschrift);
+  }
+  int mislukt = 0;
+  if (RekBandFactor(b, mislukt) != REK_OK) return;
+  bp.factor.resize(static_cast<size_t>(4) * N);
+  for (int l = 0; l < N; ++l)
+    for (int m = 0; m < 4; ++m) bp.factor[static_cast<size_t>(4) * l + m] = b.rijen[l][m];
+  bp.N = N;
+  bp.ok = true;
+}
+
+// Family 3 of a case from its plan: the end values through the connections, or the bar end forces where the
+// end is released, then the pieces' points into uit.
+void losBuiging(RekContext& ctx, const RekStaafInvoer& in, const BuigPlan& bp, int fam, std::vector<double>& rhs,
+                RekLijst& uit) {
+  const int n = static_cast<int>(bp.stukken.size()), N = bp.N;
+  rhs.assign(bp.rhs0.begin(), bp.rhs0.end());
+  const double* coef = bp.voorschrift.data();
   const std::array<double, 12>& v = in.krachten;
   const double F[2] = {-v[2], v[8]}, M[2] = {-v[4], v[10]};  // forces of the nodes on the bar (w, about y')
   for (int e = 0; e < 2; ++e) {
@@ -477,37 +612,59 @@ bool buiging(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij,
     if (veer[kw] < kVrij) rhs[eq] += F[e];
     if (veer[kr] < kVrij) rhs[eq + 1] -= M[e];
     if (veer[kw] >= kVrij)
-      RekBandVoorschrijven(b, rhs.data(), eq, veer[kw] >= REK_STAR_GRENS ? w : w - F[e] / veer[kw]);
+      coef = voorschrijfRechts(N, 4, eq, veer[kw] >= REK_STAR_GRENS ? w : w - F[e] / veer[kw], coef, rhs.data());
     if (veer[kr] >= kVrij)
-      RekBandVoorschrijven(b, rhs.data(), eq + 1, veer[kr] >= REK_STAR_GRENS ? psi : psi + M[e] / veer[kr]);
+      coef = voorschrijfRechts(N, 4, eq + 1, veer[kr] >= REK_STAR_GRENS ? psi : psi + M[e] / veer[kr], coef, rhs.data());
   }
-  int mislukt = 0;
-  if (RekBandFactor(b, mislukt) != REK_OK) return false;
-  RekBandSolve(b, rhs.data());
-  pts.clear();
+  losBand4(bp.factor.data(), N, rhs.data());
   for (int i = 0; i < n; ++i) {
     const double d[4] = {rhs[2 * i], rhs[2 * i + 1], rhs[2 * i + 2], rhs[2 * i + 3]};
+    const StukMatrix& sm = bp.sm[static_cast<size_t>(i)];
     double f[4];
     for (int r = 0; r < 4; ++r) {
-      f[r] = sm[i].f0[r];
-      for (int c = 0; c < 4; ++c) f[r] += sm[i].K[r][c] * d[c];
+      f[r] = sm.f0[r];
+      for (int c = 0; c < 4; ++c) f[r] += sm.K[r][c] * d[c];
     }
     const double t[4] = {f[0], -f[1], d[1], d[0]};
-    RekResultPoint p = buigPunt(ctx, stukken[i], t);
+    RekResultPoint& p = uit.emplace_back(buigPunt(ctx, bp.stukken[static_cast<size_t>(i)], t));
     p.RI = fam;
-    pts.push_back(p);
   }
-  return true;
 }
 
-// Torsion (family 4) or axial (family 1): force constant carried, rotation fitted to the given ends.
-bool torsie(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, int fam, bool temperatuur,
-            std::vector<RekResultPoint>& pts, int capaciteit, int& fout) {
+// The plan of torsion (family 4) or axial force (family 1): the stretches, their stiffness and loads.
+void maakTorsiePlan(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, int fam, bool temperatuur,
+                    TorsiePlan& tp, int capaciteit, int& fout) {
+  tp.ok = false;
+  tp.stukken.clear();
   const int n0 = static_cast<int>(rij.snede.size()) - 1;
   if (n0 > capaciteit) {
     fout = 1;
-    return false;
+    return;
   }
+  tp.P.assign(rij.P[fam].begin(), rij.P[fam].begin() + std::max(0, n0));
+  for (int i = 0; i < n0; ++i) {
+    const double s = rij.snede[i], l = rij.snede[i + 1] - s;
+    if (l < 1e-5) continue;
+    const RekSectieRij* r = sectieOp(in, s + l / 2);
+    if (!r) return;
+    RekResultPoint p;
+    p.RI = fam;
+    p.start = s;
+    p.lengte = l;
+    p.c[4] = fam == 4 ? glijding(*r) * r->It : r->E * r->A;
+    if (p.c[4] <= 0) return;
+    if (temperatuur && fam == 1) p.thermisch = r->E * r->A * r->epsT;
+    p.c[0] = (rij.q1[fam][i] - rij.q0[fam][i]) / l;
+    p.c[1] = rij.q0[fam][i] - p.c[0] * s;
+    double w;
+    RekIntegratePolynomial(ctx, p, s, w, 1, 1.0);
+    tp.stukken.push_back({i, s, l, p.c[0], p.c[1], p.c[4], p.thermisch, w});
+  }
+  tp.ok = true;
+}
+
+// Torsion or axial force of a case from its plan: force constant carried, rotation fitted to the given ends.
+void losTorsie(RekContext& ctx, const RekStaafInvoer& in, const TorsiePlan& tp, int fam, RekLijst& uit) {
   const std::array<double, 12>& v = in.krachten;
   // Start force T(0) = stored start value; start rotation through the connection.
   const double T0 = fam == 4 ? v[3] : v[0], Te = fam == 4 ? v[9] : v[6];
@@ -516,43 +673,42 @@ bool torsie(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen& rij, 
   const bool beginGegeven = k0 >= kVrij, eindGegeven = ke >= kVrij;
   const double phi0 = !beginGegeven ? 0.0 : (k0 >= REK_STAR_GRENS ? phiN0 : phiN0 + T0 / k0);
   const double phie = ke >= REK_STAR_GRENS ? phiNe : phiNe - Te / (ke > 0 ? ke : 1.0);
+  const bool schuif = !beginGegeven && eindGegeven;
   double T = T0, phi = phi0;
-  pts.clear();
-  for (int i = 0; i < n0; ++i) {
-    const double s = rij.snede[i], l = rij.snede[i + 1] - s;
-    T += rij.P[fam][i];
-    if (l < 1e-5) continue;
-    const RekSectieRij* r = sectieOp(in, s + l / 2);
-    if (!r) return false;
-    RekResultPoint p;
+  const size_t begin = uit.size();
+  size_t k = 0;
+  for (int i = 0; i < static_cast<int>(tp.P.size()); ++i) {
+    T += tp.P[static_cast<size_t>(i)];
+    if (k >= tp.stukken.size() || tp.stukken[k].snede != i) continue;
+    const TorsieStuk& q = tp.stukken[k++];
+    RekResultPoint& p = uit.emplace_back();
     p.RI = fam;
-    p.start = s;
-    p.lengte = l;
-    p.c[4] = fam == 4 ? glijding(*r) * r->It : r->E * r->A;
-    if (p.c[4] <= 0) return false;
-    if (temperatuur && fam == 1) p.thermisch = r->E * r->A * r->epsT;
-    p.c[0] = (rij.q1[fam][i] - rij.q0[fam][i]) / l;
-    p.c[1] = rij.q0[fam][i] - p.c[0] * s;
+    p.start = q.s;
+    p.lengte = q.l;
+    p.c[4] = q.c4;
+    p.thermisch = q.thermisch;
+    p.c[0] = q.c0;
+    p.c[1] = q.c1;
+    p.c[2] = T - q.w1;
     double w;
-    RekIntegratePolynomial(ctx, p, s, w, 1, 1.0);
-    p.c[2] = T - w;
-    RekIntegratePolynomial(ctx, p, s, w, 2, 1.0);
+    RekIntegratePolynomial(ctx, p, q.s, w, 2, 1.0);
     p.c[3] = phi * p.c[4] - w;
-    RekResultPointValue(ctx, p, 1, fam, s + l, T);
-    RekResultPointValue(ctx, p, 2, fam, s + l, phi);
-    pts.push_back(p);
+    // The end values carry over to the next stretch (and the last rotation to the shift below).
+    const bool laatste = k == tp.stukken.size();
+    if (!laatste) RekResultPointValue(ctx, p, 1, fam, q.s + q.l, T);
+    if (!laatste || schuif) RekResultPointValue(ctx, p, 2, fam, q.s + q.l, phi);
   }
-  if (!beginGegeven && eindGegeven && !pts.empty()) {
+  if (schuif && uit.size() > begin) {
     const double delta = phie - phi;
-    for (RekResultPoint& p : pts) p.c[3] += delta * p.c[4];
+    for (size_t i = begin; i < uit.size(); ++i) uit[i].c[3] += delta * uit[i].c[4];
   }
-  return true;
 }
 
 // The bar model of the chains (its length from the ends when not given, the temperature loads turned into
 // thermal strains and curvatures of the section rows) and its load rows in w.rij, shared by every family.
 // Null when the bar has no length or the cuts exceed the capacity (fout = 1).
-const RekStaafInvoer* bereidVoor(const RekStaafInvoer& in, int capaciteit, int& fout, bool temperatuur, KetenWerk& w) {
+const RekStaafInvoer* bereidVoor(const RekStaafInvoer& in, int capaciteit, int& fout, bool temperatuur, KetenWerk& w,
+                                 unsigned families = 0x1e) {
   fout = 0;
   bool thermisch = false;
   if (temperatuur)
@@ -580,39 +736,38 @@ const RekStaafInvoer* bereidVoor(const RekStaafInvoer& in, int capaciteit, int& 
       }
     }
   }
-  if (!plaatsLasten(*invoer, w.rij, capaciteit, temperatuur, w.snede)) {
+  if (!plaatsLasten(*invoer, w.rij, capaciteit, temperatuur, w.snede, families)) {
     fout = 1;
     return nullptr;
   }
   return invoer;
 }
 
-// Chain of family 1..4 of the prepared bar model into uit (its storage reused).
-void familieKeten(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& invoer, RekLijst& uit,
-                  int capaciteit, int& fout, bool temperatuur, KetenWerk& w) {
+// Chain of family 1..4 of a prepared bar from its plans into uit (its storage reused); snede: its cuts.
+void familieKeten(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& invoer,
+                  const std::vector<double>& snede, const BuigPlan& bp, const TorsiePlan& tp, RekLijst& uit,
+                  KetenWerk& w) {
   uit.clear();
-  const RekLastRijen& rij = w.rij;
-  std::vector<RekResultPoint>& pts = w.pts;
-  pts.clear();
   // Family 2 (bending in the plane of the grillage) has no end values in a grillage: its chain stays empty.
-  bool ok = familie == 3   ? buiging(ctx, invoer, rij, familie, temperatuur, pts, capaciteit, fout, w)
-            : familie == 2 ? false
-                           : torsie(ctx, invoer, rij, familie, temperatuur, pts, capaciteit, fout);
-  if (fout) return;
-  if (!ok) {
+  const bool ok = familie == 3 ? bp.ok : familie == 2 ? false : tp.ok;
+  if (ok && familie == 3) losBuiging(ctx, invoer, bp, familie, w.rhs, uit);
+  else if (ok) losTorsie(ctx, invoer, tp, familie, uit);
+  else {
     // No usable end conditions: the coefficients stay 0 over the stretches.
-    pts.clear();
-    for (size_t i = 0; i + 1 < rij.snede.size(); ++i) {
+    for (size_t i = 0; i + 1 < snede.size(); ++i) {
       RekResultPoint p;
-      p.start = rij.snede[i];
-      p.lengte = rij.snede[i + 1] - rij.snede[i];
-      if (p.lengte >= 1e-5) pts.push_back(p);
+      p.start = snede[i];
+      p.lengte = snede[i + 1] - snede[i];
+      if (p.lengte >= 1e-5) uit.push_back(p);
     }
   }
   const int nc = KPEXT_GET_N_VERGL(familie);
-  if ((familie == 2 || familie == 4) && RekSumCoefficients(static_cast<int>(pts.size()), nc, pts.data()) == 0) return;
-  for (size_t i = 0; i < pts.size(); ++i) {
-    RekResultPoint& p = pts[i];
+  if ((familie == 2 || familie == 4) && RekSumCoefficients(static_cast<int>(uit.size()), nc, uit.data()) == 0) {
+    uit.clear();
+    return;
+  }
+  for (size_t i = 0; i < uit.size(); ++i) {
+    RekResultPoint& p = uit[i];
     p.bg = p.id2 = p.id3 = geval;
     p.RI = familie;
     p.ITER = 0;
@@ -620,7 +775,6 @@ void familieKeten(RekContext& ctx, int geval, int staaf, int familie, const RekS
     p.staaf = staaf;
     p.punt = static_cast<int32_t>(i + 1);
   }
-  uit.assign(pts.begin(), pts.end());
 }
 
 int barResults(RekContext& ctx, int geval, int staaf, int familie, const RekStaafInvoer& in, RekLijst& uit,
@@ -632,7 +786,11 @@ int barResults(RekContext& ctx, int geval, int staaf, int familie, const RekStaa
   KetenWerk w;
   try {
     const RekStaafInvoer* invoer = bereidVoor(in, capaciteit, fout, temperatuur, w);
-    if (invoer) familieKeten(ctx, geval, staaf, familie, *invoer, uit, capaciteit, fout, temperatuur, w);
+    if (invoer) {
+      if (familie == 3) maakBuigPlan(ctx, *invoer, w.rij, familie, temperatuur, w.buig, capaciteit, fout, w);
+      else if (familie != 2) maakTorsiePlan(ctx, *invoer, w.rij, familie, temperatuur, w.torsie, capaciteit, fout);
+      if (!fout) familieKeten(ctx, geval, staaf, familie, *invoer, w.rij.snede, w.buig, w.torsie, uit, w);
+    }
   } catch (const std::bad_alloc&) {
     fout = 1;
     uit.clear();
@@ -746,7 +904,55 @@ void vulStaafInvoer(const RekenModel& m, const RekStaafWerk& w, const std::vecto
   in.lasten.assign(w.toegepast.begin(), w.toegepast.end());
 }
 
+// The plans of one bar as the last case built them, with the bar model and loads they were built from.  They are
+// taken again only where every piece is polynomial: a bedded piece's matrices come from the Hetényi forms, whose
+// cache (values within 1e-10 of the last position stand in) makes them depend on the evaluations before.
+struct StaafPlan {
+  bool geldig = false;
+  double L = 0, p1[3] = {0, 0, 0}, p2[3] = {0, 0, 0};
+  std::array<double, 6> beginVeer{}, eindVeer{};
+  std::vector<RekSectieRij> secties;
+  std::vector<RekSpanLast> lasten;
+  std::vector<double> snede;
+  BuigPlan buig;
+  TorsiePlan torsie;
+
+  static bool gelijk(const double* a, const double* b, size_t n) { return std::memcmp(a, b, n * sizeof(double)) == 0; }
+  static bool gelijk(const RekSpanLast& a, const RekSpanLast& b) {
+    return a.soort == b.soort && a.richting == b.richting && a.assen == b.assen && gelijk(&a.w1, &b.w1, 1) &&
+           gelijk(&a.w2, &b.w2, 1) && gelijk(&a.a, &b.a, 1) && gelijk(&a.b, &b.b, 1) && gelijk(&a.factor, &b.factor, 1);
+  }
+  // Whether the plans were built from this bar model and these loads (bit for bit).
+  bool past(const RekStaafInvoer& in) const {
+    static_assert(sizeof(RekSectieRij) == 19 * sizeof(double), "a section row is nineteen numbers");
+    if (!geldig || !gelijk(&L, &in.L, 1) || !gelijk(p1, in.p1, 3) || !gelijk(p2, in.p2, 3) ||
+        !gelijk(beginVeer.data(), in.beginVeer.data(), 6) || !gelijk(eindVeer.data(), in.eindVeer.data(), 6) ||
+        secties.size() != in.secties.size() || lasten.size() != in.lasten.size())
+      return false;
+    if (!secties.empty() && std::memcmp(secties.data(), in.secties.data(), secties.size() * sizeof(RekSectieRij)) != 0)
+      return false;
+    for (size_t i = 0; i < lasten.size(); ++i)
+      if (!gelijk(lasten[i], in.lasten[i])) return false;
+    return true;
+  }
+  void neem(const RekStaafInvoer& in, const std::vector<double>& cuts) {
+    L = in.L;
+    std::copy(in.p1, in.p1 + 3, p1);
+    std::copy(in.p2, in.p2 + 3, p2);
+    beginVeer = in.beginVeer;
+    eindVeer = in.eindVeer;
+    secties.assign(in.secties.begin(), in.secties.end());
+    lasten.assign(in.lasten.begin(), in.lasten.end());
+    snede.assign(cuts.begin(), cuts.end());
+  }
+};
+
 }  // namespace
+
+struct RekKetenGeheugen {
+  std::vector<StaafPlan> staven;
+};
+void RekKetenGeheugenWis::operator()(RekKetenGeheugen* k) const { delete k; }
 
 RekStaafInvoer RekMaakStaafInvoer(const RekenModel& m, const RekStaafWerk& w, const std::vector<double>& verpl,
                                   const std::vector<int>& positie) {
@@ -789,6 +995,9 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
   KetenWerk kw;
   RekStaafInvoer& in = kw.invoerBron;
   try {
+    if (!r.ketenGeheugen) r.ketenGeheugen.reset(new RekKetenGeheugen);
+    RekKetenGeheugen& g = *r.ketenGeheugen;
+    g.staven.resize(static_cast<size_t>(nS));
     for (const RekStaafWerk& w : werk) {
       const int s = w.staaf;
       if (s < 0 || s >= nS) continue;
@@ -819,15 +1028,48 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
           r.extremen[2 * k + 1] = std::min(r.extremen[2 * k + 1], x);
         }
       }
-      // The load rows serve both families.
-      int fout = 0;
+      // The load rows and the plans serve both families; a bar whose model and loads are those of the case
+      // before takes that case's plans again.
+      int foutVoor = 0, fout3 = 0, fout4 = 0;
       ctx.resultaat.query = RekQueryCache{};
-      const RekStaafInvoer* invoer = bereidVoor(in, REK_MAX_PUNTEN, fout, true, kw);
+      StaafPlan& plan = g.staven[static_cast<size_t>(s)];
+      const RekStaafInvoer* invoer = nullptr;
+      const std::vector<double>* snede = nullptr;
+      const BuigPlan* bp = nullptr;
+      const TorsiePlan* tp = nullptr;
+      if (plan.past(in)) {
+        raakStukken(plan.buig, kw);
+        invoer = &in;
+        snede = &plan.snede;
+        bp = &plan.buig;
+        tp = &plan.torsie;
+      } else {
+        plan.geldig = false;
+        invoer = bereidVoor(in, REK_MAX_PUNTEN, foutVoor, true, kw, (1u << 3) | (1u << 4));
+        if (invoer) {
+          maakBuigPlan(ctx, *invoer, kw.rij, 3, true, kw.buig, REK_MAX_PUNTEN, fout3, kw);
+          if (!fout3) maakTorsiePlan(ctx, *invoer, kw.rij, 4, true, kw.torsie, REK_MAX_PUNTEN, fout4);
+          snede = &kw.rij.snede;
+          bp = &kw.buig;
+          tp = &kw.torsie;
+          if (!fout3 && !fout4 && kw.buig.ok && !kw.buig.gebed) {
+            // Kept for the next case: the plans move into the bar's record (the work plans take its old storage).
+            plan.neem(in, kw.rij.snede);
+            std::swap(plan.buig, kw.buig);
+            std::swap(plan.torsie, kw.torsie);
+            plan.geldig = true;
+            snede = &plan.snede;
+            bp = &plan.buig;
+            tp = &plan.torsie;
+          }
+        }
+      }
       for (int f = 0; f < 2; ++f) {
         const int fam = f == 0 ? 3 : 4;
+        const int fout = f == 0 ? (foutVoor ? foutVoor : fout3) : fout4;
         std::optional<RekLijst>& lijst = (f == 0 ? *r.huidigA : *r.huidigB)[s];
         if (!lijst) lijst.emplace();
-        if (invoer) familieKeten(ctx, geval, s + 1, fam, *invoer, *lijst, REK_MAX_PUNTEN, fout, true, kw);
+        if (invoer && !fout) familieKeten(ctx, geval, s + 1, fam, *invoer, *snede, *bp, *tp, *lijst, kw);
         else lijst->clear();
         ctx.resultaat.query = RekQueryCache{};
         if (fout) {

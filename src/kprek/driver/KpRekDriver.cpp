@@ -219,9 +219,9 @@ KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
 // each with its model sign.
 constexpr int kNiveau[4] = {2, 1, 1, 4};
 constexpr int kFamilie[4] = {3, 3, 4, 3};
+// KPEXT_BEP_WISKUNDIG_TEKEN of quantities 5, 3, 4 and 12 (moment and shear change sign).
 double Teken(int q) {
-    static const double t[4] = {KPEXT_BEP_WISKUNDIG_TEKEN(5), KPEXT_BEP_WISKUNDIG_TEKEN(3),
-                                KPEXT_BEP_WISKUNDIG_TEKEN(4), KPEXT_BEP_WISKUNDIG_TEKEN(12)};
+    constexpr double t[4] = {-1.0, -1.0, 1.0, 1.0};
     return t[q];
 }
 

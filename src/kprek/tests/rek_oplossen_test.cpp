@@ -1,7 +1,9 @@
 // Tests of the case solution details: spring curves, turned supports, iteration limit, checks and load vectors.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -253,6 +255,42 @@ TEST(RekAfterCase, DisplacementCheckUsesTheLargerPlanExtentAndTheSelfTestStaysQu
     ASSERT_EQ(t.los(an), REK_OK);
     EXPECT_TRUE(t.m.controleVlag);
     EXPECT_EQ(t.ctx.meldingen.size(), zelfTest ? 0u : 1u);
+  }
+}
+
+// The load vector takes a plain bar's stiffness with all connections rigid once (with and without the springs it is
+// the same); every bar's stiffness and rotation after a case equal, bit for bit, those RekBarMatrices builds for it
+// again: rigid bars, a hinge, a bending spring, a released torsion and a spring of REK_STAR less a bit.
+TEST(RekBuildLoadVector, BarMatricesEqualThoseBuiltAgain) {
+  struct Aansluiting {
+    int slot;
+    double waarde;
+  };
+  const Aansluiting gevallen[] = {{-1, 0}, {4, 0}, {4, 5e3}, {0, 0}, {2, std::nextafter(REK_STAR, 0.0)}};
+  for (const Aansluiting& a : gevallen) {
+    SCOPED_TRACE(a.slot);
+    Model t;
+    const int k1 = t.knoop(0, 0), k2 = t.knoop(L / 2, 0), k3 = t.knoop(L / 2, L / 3), k4 = t.knoop(-L / 4, L / 2);
+    t.staaf(k1, k2);
+    const int s2 = t.staaf(k2, k3);
+    t.staaf(k4, k3);
+    if (a.slot >= 0) t.m.staven[static_cast<size_t>(s2 - 1)].eindAansluiting[static_cast<size_t>(a.slot)] = a.waarde;
+    for (int k : {k1, k4})
+      for (int slot : {0, 1, 2}) t.steun(k, slot);
+    t.lijnLast(s2, -4);
+    t.lijnLast(1, -2);
+    RekAnalyse an(t.ctx, t.m);
+    ASSERT_EQ(t.los(an), REK_OK);
+    for (const RekStaafWerk& w : an.werk()) {
+      RekStaafWerk opnieuw = w;
+      ASSERT_EQ(RekBarMatrices(t.ctx, t.m, opnieuw), REK_OK);
+      for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+          EXPECT_EQ(std::bit_cast<uint64_t>(w.K[i][j]), std::bit_cast<uint64_t>(opnieuw.K[i][j])) << w.staaf << " " << i << j;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          EXPECT_EQ(std::bit_cast<uint64_t>(w.T[i][j]), std::bit_cast<uint64_t>(opnieuw.T[i][j])) << w.staaf;
+    }
   }
 }
 

@@ -307,7 +307,10 @@ TEST(RekBarResults, ChainEndsMeetTheEndForcesAndDisplacements) {
 // The result lists of a case are built with work lists kept from bar to bar and case to case, and the lists of
 // the previous case keep their storage: after every case of a run that goes back and forth between cases of
 // different load layouts (many stretches, none, a temperature load, a bedded bar, a released end), every
-// bar's chains equal, bit for bit, the chains RekBarResults makes from that bar alone.
+// bar's chains equal, bit for bit, the chains RekBarResults makes from that bar alone.  A bar whose model and
+// loads are those of the case before takes that case's plans again (a case repeated: every bar; a case after
+// another that leaves the bar unloaded too: the unloaded bars), so those chains are checked as well, and after a
+// case whose loads differ in their values only.
 TEST(RekBerekenStaafResultaten, ListsOfEveryCaseEqualTheChainsOfEachBarAlone) {
   Bouwer b;
   const int k1 = b.knoop(0, 0), k2 = b.knoop(4, 0), k3 = b.knoop(9, 0), k4 = b.knoop(9, 5), k5 = b.knoop(13, 5);
@@ -334,9 +337,12 @@ TEST(RekBerekenStaafResultaten, ListsOfEveryCaseEqualTheChainsOfEachBarAlone) {
   t.e = 0.15;
   b.m.belastingGevallen[1].temperatuurLasten.push_back(t);
   b.knoopLast(k4, 1, -15, 2);
+  // Case 3: the load layout of case 0 on bar 2 with other values (the same number of loads on the bar).
+  b.last(s2, 22, -8, 0, 0, 0, 3);
+  b.last(s2, 6, 5, 0, 3.5, 0, 3);
   RekAnalyse an(b.ctx, b.m);
   auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
-  for (int g : {0, 1, 2, 1, 0, 2}) {
+  for (int g : {0, 1, 2, 1, 0, 2, 0, 0, 1, 1, 2, 2, 0, 3, 0, 2}) {
     SCOPED_TRACE(g);
     ASSERT_TRUE(b.los(an, g));
     for (const RekStaafWerk& w : an.werk()) {
