@@ -83,9 +83,74 @@ bool vanGeval(const RekSteunpunt& r, const RekOplosInvoer& in) {
 
 }  // namespace
 
-bool RekApplySupports(const RekenModel& m, RekBandMatrix& b, std::vector<double>& rhs, const RekOplosInvoer& in,
-                      const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
-                      double minVeer) {
+namespace {
+
+// The working band as the target of the assembly and of the supports.
+struct BandDoel {
+  RekBandMatrix& b;
+  void staaf(const RekStaafWerk& w, std::size_t, const std::vector<int>& positie) { RekAddBarToBand(w, b, positie); }
+  double& diagonaal(int e) { return b.op(e, e); }
+  void voorschrijven(double* rhs, int e, double v) { RekBandVoorschrijven(b, rhs, e, v); }
+  bool draai(std::vector<double>& rhs, int p, double hoek) {
+    RekRotateSupportBlock(b, rhs, p, hoek);
+    return true;
+  }
+};
+
+// The stored values of the sparse factorisation as the target: every entry gets the band's operations in the
+// band's order (the base value, the non-linear bars in their order, the supports in theirs), so the values
+// equal those the band would hand over, bit for bit.  plaatsen: per bar work record the stored value of each
+// of the 36 entries of RekAddBarToBand (-1 where it adds nothing).
+struct SpaarsDoel {
+  RekSpaarsFactor& f;
+  double* v;
+  const std::vector<std::array<int, 36>>& plaatsen;
+  void staaf(const RekStaafWerk& w, std::size_t wi, const std::vector<int>&) {
+    const std::array<int, 36>& pl = plaatsen[wi];
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c) {
+        const int k = pl[static_cast<std::size_t>(6 * r + c)];
+        if (k >= 0) v[k] += w.Kg[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      }
+  }
+  double& diagonaal(int e) { return v[f.diagonaal(e)]; }
+  // As RekBandVoorschrijven on a band that is zero outside the pattern.
+  void voorschrijven(double* rhs, int e, double w) {
+    const int* start = f.burenStart();
+    const int* buren = f.buren();
+    const int* pl = f.burenPlaats();
+    for (int k = start[e]; k < start[e + 1]; ++k) {
+      double& c = v[pl[k]];
+      rhs[buren[k]] -= c * w;
+      c = 0;
+    }
+    v[f.diagonaal(e)] = 1;
+    rhs[e] = w;
+  }
+  // A turned support needs the band (RekSolveCase does not come here with one).
+  bool draai(std::vector<double>&, int, double) { return false; }
+};
+
+// The places of SpaarsDoel::staaf for the bar: false when an entry lies outside the pattern.
+bool staafPlaatsen(const RekSpaarsFactor& f, const RekStaafWerk& w, const std::vector<int>& positie,
+                   std::array<int, 36>& pl) {
+  const int p = positie[w.begin], q = positie[w.eind];
+  const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) {
+      int& k = pl[static_cast<std::size_t>(6 * r + c)];
+      k = -1;
+      if (e[r] > e[c]) continue;
+      k = f.plaats(e[r], e[c]);
+      if (k < 0) return false;
+    }
+  return true;
+}
+
+template <class Doel>
+bool steunpunten(const RekenModel& m, Doel& d, std::vector<double>& rhs, const RekOplosInvoer& in,
+                 const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
+                 double minVeer) {
   bool kracht = false;
   const int nK = m.aantalKnopen();
   auto hoek = [&](const RekSteunpunt& r) {
@@ -103,25 +168,43 @@ bool RekApplySupports(const RekenModel& m, RekBandMatrix& b, std::vector<double>
       const int p = positie[r.knoop - 1];
       const int e = 3 * p + r.slot();
       const double A = hoek(r);
-      if (A != 0) RekRotateSupportBlock(b, rhs, p, A);
+      if (A != 0) d.draai(rhs, p, A);
       switch (r.soort) {
         case STEUN_VEERKURVE: {
           double k, F0;
           RekSpringCurveSegment(m, r.kurve, tst.veerVerplaatsing[i], k, F0);
-          b.op(e, e) += std::max(minVeer, k);
+          d.diagonaal(e) += std::max(minVeer, k);
           rhs[e] -= F0;
           if (std::fabs(F0) > 1e-10) kracht = true;
           break;
         }
-        case STEUN_VAST: RekBandVoorschrijven(b, rhs.data(), e, 0.0); break;
-        case STEUN_VOORGESCHREVEN: RekBandVoorschrijven(b, rhs.data(), e, r.waarde); break;
-        case STEUN_VEER: b.op(e, e) += r.waarde; break;
+        case STEUN_VAST: d.voorschrijven(rhs.data(), e, 0.0); break;
+        case STEUN_VOORGESCHREVEN: d.voorschrijven(rhs.data(), e, r.waarde); break;
+        case STEUN_VEER: d.diagonaal(e) += r.waarde; break;
         default: break;
       }
-      if (A != 0) RekRotateSupportBlock(b, rhs, p, -A);
+      if (A != 0) d.draai(rhs, p, -A);
     }
   }
   return kracht;
+}
+
+// Whether a support of the model is turned (its block needs the band).
+bool gedraaideSteun(const RekenModel& m) {
+  for (const RekSteunpunt& r : m.steunpunten)
+    if (r.richtingRij > 0 && r.richtingRij <= static_cast<int>(m.steunRichtingen.size()) &&
+        m.steunRichtingen[r.richtingRij - 1].hoek != 0)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool RekApplySupports(const RekenModel& m, RekBandMatrix& b, std::vector<double>& rhs, const RekOplosInvoer& in,
+                      const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
+                      double minVeer) {
+  BandDoel d{b};
+  return steunpunten(m, d, rhs, in, positie, inactief, tst, minVeer);
 }
 
 bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w) {
@@ -168,9 +251,11 @@ RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
 
 }  // namespace
 
-int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
-                             RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie,
-                             RekBandWerk* cache) {
+namespace {
+
+template <class Doel>
+int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, Doel& d,
+               std::vector<double>& rhs, const std::vector<int>& positie, RekBandWerk* cache) {
   if (cache && cache->gebed.size() != werk.size()) {
     cache->gebed.clear();
     cache->gebed.resize(werk.size());
@@ -230,12 +315,21 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
         bewaar->Kg = w.Kg;
       }
     }
-    RekAddBarToBand(w, b, positie);
+    d.staaf(w, wi, positie);
     RekCondenseEndSprings(Kstar, w, true, &last);
     w.last = last;
     RekAddBarLoadTerms(w, w.last, rhs.data(), positie);
   }
   return REK_OK;
+}
+
+}  // namespace
+
+int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
+                             RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie,
+                             RekBandWerk* cache) {
+  BandDoel d{b};
+  return assembleer(ctx, m, werk, d, rhs, positie, cache);
 }
 
 namespace {
@@ -412,6 +506,8 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       // The kept lines and bedded matrices belong to the bars of the analysis before.
       bw->lijnen.clear();
       bw->gebed.clear();
+      bw->staafPlaatsen.clear();
+      bw->plaatsenKlaar.clear();
       if (bw->spaars->analyseer(N, oplosser.posParen()) != REK_OK) bw->spaars.reset();
       bw->spaarsGeneratie = oplosser.generatie();
     }
@@ -432,6 +528,22 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     if (bw->lijnen.size() != werk.size()) bw->lijnen.resize(werk.size());
     for (RekLijnCache& c : bw->lijnen) c.oplossing = bw->oplossing;
   }
+  // Straight assembly into the sparse values needs the place of every entry of the non-linear bars, and no
+  // turned support (its block is turned in the band).
+  bool direct = spaars && bw->rechtstreeks && !gedraaideSteun(m);
+  if (direct) {
+    if (bw->staafPlaatsen.size() != werk.size()) {
+      bw->staafPlaatsen.assign(werk.size(), {});
+      bw->plaatsenKlaar.assign(werk.size(), 0);
+    }
+    for (std::size_t wi = 0; wi < werk.size() && direct; ++wi) {
+      const RekStaafWerk& w = werk[wi];
+      if (w.inactief || !RekIsNietLineair(m, w) || bw->plaatsenKlaar[wi]) continue;
+      direct = staafPlaatsen(*spaars, w, oplosser.positie(), bw->staafPlaatsen[wi]);
+      bw->plaatsenKlaar[wi] = direct ? 1 : 0;
+    }
+  }
+  bool basisGenomen = false;  // the base band's values taken for this solve
   std::vector<double> werkRhs(N), verpl(N, 0.0);
   tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
   tst.gemeld.resize(m.knopen.size(), 0);
@@ -467,50 +579,88 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     ++n;
 
     werkRhs = rhs;
-    if (spaars && bw->bandSchoon) {
-      spaars->kopieerPatroon(band, basis);
-    } else {
-      RekBandCopy(band, basis);
-      if (bw) bw->bandSchoon = spaars != nullptr;
-    }
-    int rc = RekAssembleNonlinearBars(ctx, m, werk, band, werkRhs, oplosser.positie(), bw);
-    if (rc != REK_OK) return rc;
-    if (ctx.afgebroken()) {
-      afgebroken = true;
-      break;
-    }
-    // The band holds zeros outside the pattern here: a prescribed equation visits only its coupled ones.
-    if (spaars && bw->bandSchoon) {
-      band.burenStart = spaars->burenStart();
-      band.buren = spaars->buren();
-    }
-    veerKracht = RekApplySupports(m, band, werkRhs, in, oplosser.positie(), inactief, tst, R);
-    band.burenStart = band.buren = nullptr;
-
     // Equations without stiffness are held (1e10) and their node is reported once, in the first pass.
-    for (int p = 0; p < N / 3; ++p) {
-      bool slots[3] = {false, false, false};
-      bool iets = false;
-      for (int s = 0; s < 3; ++s) {
-        double& d = band.op(3 * p + s, 3 * p + s);
-        if (std::fabs(d) < 1e-10) {
-          d = 1e10;
-          slots[s] = iets = true;
+    auto houdVast = [&](auto& d) {
+      for (int p = 0; p < N / 3; ++p) {
+        bool slots[3] = {false, false, false};
+        bool iets = false;
+        for (int s = 0; s < 3; ++s) {
+          double& dg = d.diagonaal(3 * p + s);
+          if (std::fabs(dg) < 1e-10) {
+            dg = 1e10;
+            slots[s] = iets = true;
+          }
+        }
+        if (!iets) continue;
+        const int knoop = oplosser.knoopOpPositie(p);
+        const bool actief = inactief.empty() || !inactief[knoop];
+        if (!tst.gemeld[p] && actief && n == 1) {
+          meldInstabieleKnoop(ctx, m, knoop, slots);
+          tst.gemeld[p] = 1;
         }
       }
-      if (!iets) continue;
-      const int knoop = oplosser.knoopOpPositie(p);
-      const bool actief = inactief.empty() || !inactief[knoop];
-      if (!tst.gemeld[p] && actief && n == 1) {
-        meldInstabieleKnoop(ctx, m, knoop, slots);
-        tst.gemeld[p] = 1;
+    };
+    // The band of the values assembled straight into the sparse storage, for the band's own factorisation:
+    // the same operations on the band (the bars' global matrices are those of this pass).
+    auto bouwBand = [&]() {
+      spaars->kopieerPatroon(band, basis);
+      for (const RekStaafWerk& w : werk)
+        if (!w.inactief && RekIsNietLineair(m, w)) RekAddBarToBand(w, band, oplosser.positie());
+      band.burenStart = spaars->burenStart();
+      band.buren = spaars->buren();
+      std::vector<double> klad(werkRhs);  // the supports' right-hand side is that of the sparse pass already
+      BandDoel d{band};
+      steunpunten(m, d, klad, in, oplosser.positie(), inactief, tst, R);
+      band.burenStart = band.buren = nullptr;
+      houdVast(d);
+    };
+
+    // While the band would take only the pattern's entries of the base band (it holds zeros elsewhere), the
+    // matrix is assembled straight into the sparse factorisation's values.
+    const bool rechtstreeks = direct && bw->bandSchoon;
+    if (rechtstreeks) {
+      if (!basisGenomen) {
+        spaars->neem(basis, bw->basisWaarden);
+        basisGenomen = true;
       }
+      std::memcpy(spaars->waarden(), bw->basisWaarden.data(), spaars->aantalWaarden() * sizeof(double));
+      SpaarsDoel d{*spaars, spaars->waarden(), bw->staafPlaatsen};
+      const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
+      if (rc != REK_OK) return rc;
+      if (ctx.afgebroken()) {
+        afgebroken = true;
+        break;
+      }
+      veerKracht = steunpunten(m, d, werkRhs, in, oplosser.positie(), inactief, tst, R);
+      houdVast(d);
+    } else {
+      if (spaars && bw->bandSchoon) {
+        spaars->kopieerPatroon(band, basis);
+      } else {
+        RekBandCopy(band, basis);
+        if (bw) bw->bandSchoon = spaars != nullptr;
+      }
+      BandDoel d{band};
+      const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
+      if (rc != REK_OK) return rc;
+      if (ctx.afgebroken()) {
+        afgebroken = true;
+        break;
+      }
+      // The band holds zeros outside the pattern here: a prescribed equation visits only its coupled ones.
+      if (spaars && bw->bandSchoon) {
+        band.burenStart = spaars->burenStart();
+        band.buren = spaars->buren();
+      }
+      veerKracht = steunpunten(m, d, werkRhs, in, oplosser.positie(), inactief, tst, R);
+      band.burenStart = band.buren = nullptr;
+      houdVast(d);
     }
 
     // The same matrix as the last one factorised: its factorisation serves again.
     bool opgelost = false;
     if (spaars) {
-      if (spaars->verzamel(band)) {
+      if (rechtstreeks ? spaars->vergelijk() : spaars->verzamel(band)) {
         ++bw->hergebruikt;
         opgelost = true;
       } else if (!spaars->zelfdeAlsMislukt() && spaars->factoriseer(1e-6)) {
@@ -519,6 +669,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
         opgelost = true;
       } else {
         // The band decides (and names a failing equation); its fill leaves entries outside the pattern.
+        if (rechtstreeks) bouwBand();
         bw->bandSchoon = false;
       }
       if (opgelost) spaars->los(werkRhs.data());

@@ -65,6 +65,13 @@ struct RekBandWerk {
   bool bandSchoon = false;   // band holds zeros outside the pattern
   std::vector<RekGebedCache> gebed;  // per bar work record
   std::vector<RekLijnCache> lijnen;  // per bar work record: the deflection lines of the contact search
+  // Assembly straight into the sparse factorisation's values (false: through the band and gathered from it,
+  // the same numbers; kept to compare the two).  Per bar work record the places of its entries there (made
+  // once per pattern), and the base band's values of the solve under way.
+  bool rechtstreeks = true;
+  std::vector<std::array<int, 36>> staafPlaatsen;
+  std::vector<char> plaatsenKlaar;
+  std::vector<double> basisWaarden;
   // The solve under way (RekSolveCase counts them; 0 outside one): within a solve the bars' loads stay as they
   // are, so their keys are made once.
   unsigned oplossing = 0, laatsteOplossing = 0;
