@@ -244,6 +244,7 @@ RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
   s->eind = w.eindAansluiting;
   s->lasten = c.lasten;
   s->oordeelVan = c.lastenVan;
+  s->lastVan = 0;
   s->lastenGelijk = true;
   s->gebruikt = c.klok;
   return *s;
@@ -267,16 +268,27 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
     RekMat6 Kstar{};
     RekGebedCache::Matrices* bewaar = nullptr;  // where new matrices of a bedded bar are kept
     bool globaal = false;                       // w.K and w.Kg as assembled already
+    RekGebedCache::Matrices* termen = nullptr;  // where the load terms of this pass are kept
     if (w.gebed()) {
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
       RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
       RekVec6 l2{};
-      if (const RekGebedCache::Matrices* s = c ? zoekGebed(*c, w, cache->oplossing) : nullptr) {
+      if (RekGebedCache::Matrices* s = c ? zoekGebed(*c, w, cache->oplossing) : nullptr) {
         w.K = s->K;
         w.Kg = s->Kg;
+        if (cache->oplossing != 0 && s->lastVan == cache->oplossing) {
+          // Met before in this solve: the same load terms (the rotation w.T was made then too).
+          w.last = s->last;
+          d.staaf(w, wi, positie);
+          const int p = positie[w.begin], q = positie[w.eind];
+          const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+          for (int j = 0; j < 6; ++j) rhs[static_cast<std::size_t>(e[j])] += s->lastGlobaal[static_cast<std::size_t>(j)];
+          continue;
+        }
         Kstar = s->Kstar;
         l2 = s->l2;
         globaal = true;
+        termen = s;
       } else {
         RekVec6 l1;
         const int rc = RekBeddedBarMatricesBeide(ctx, m, w, w.K, l1, Kstar, l2);
@@ -285,6 +297,7 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
           bewaar = &nieuwGebed(*c, w);
           bewaar->Kstar = Kstar;
           bewaar->l2 = l2;
+          termen = bewaar;
         }
       }
       for (int i = 0; i < 6; ++i) last[i] += l2[i];
@@ -318,7 +331,16 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
     d.staaf(w, wi, positie);
     RekCondenseEndSprings(Kstar, w, true, &last);
     w.last = last;
-    RekAddBarLoadTerms(w, w.last, rhs.data(), positie);
+    RekVec6 g;
+    RekBarLoadTermsGlobal(w, w.last, g);
+    const int p = positie[w.begin], q = positie[w.eind];
+    const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+    for (int j = 0; j < 6; ++j) rhs[static_cast<std::size_t>(e[j])] += g[static_cast<std::size_t>(j)];
+    if (termen) {
+      termen->last = w.last;
+      termen->lastGlobaal = g;
+      termen->lastVan = cache->oplossing;
+    }
   }
   return REK_OK;
 }

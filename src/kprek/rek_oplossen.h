@@ -47,6 +47,11 @@ struct RekGebedCache {
     std::vector<double> lasten;
     RekMat6 K{}, Kstar{}, Kg{};  // K as assembled (hinges condensed, torsion reduced), Kg = global
     RekVec6 l2{};
+    // The bar's load terms with these matrices in solve `lastVan` (0 none): the loads passed through the end
+    // springs (w.last) and turned to global axes as added to the right-hand side.  The bar's loads stay as
+    // they are during a solve, so any pass of the same solve that meets these matrices has these terms.
+    unsigned lastVan = 0;
+    RekVec6 last{}, lastGlobaal{};
   };
   std::vector<Matrices> sets;  // at most kMax, the least recently used one is replaced
   std::size_t laatste = 0;     // the set used last (looked at first)

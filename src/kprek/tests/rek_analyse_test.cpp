@@ -842,6 +842,67 @@ TEST(RekAnalyse, BothBeddedMatricesAtOnceEqualTwoCalls) {
   EXPECT_GT(getest, 0);
 }
 
+TEST(RekAnalyse, AssemblyWithKeptMatricesAndLoadTermsEqualsTheFreshAssembly) {
+  // The non-linear bars assembled with the kept storage (bedded matrices looked up, and within one solve the
+  // load terms of matrices met before taken again) against a fresh assembly of every bar: the same band,
+  // right-hand side and work records bit for bit, over contact patterns that come back within a solve, and in
+  // a next solve whose loads differ.
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_EQ(an.berekenGeval(1), REK_OK);
+  std::vector<RekStaafWerk> warm = an.werk();
+  RekBandWerk bewaard;
+  struct Stap {
+    unsigned oplossing;
+    int patroon;        // 0 as solved, 1 full contact, 2 lifted at the start, 3 lifted in the middle
+    double extra;       // added to the bedded bars' kept fixed-end terms at a new solve
+  };
+  const Stap stappen[] = {{7, 0, 1.0}, {7, 1, 1.0}, {7, 0, 1.0}, {7, 2, 1.0}, {7, 1, 1.0},
+                          {7, 0, 1.0}, {8, 0, 2.5}, {8, 3, 2.5}, {8, 0, 2.5}};
+  const std::vector<std::vector<RekContactStuk>> opgelost = [&] {
+    std::vector<std::vector<RekContactStuk>> c;
+    for (const RekStaafWerk& w : warm) c.push_back(w.contact);
+    return c;
+  }();
+  bool gelicht = false;
+  for (const auto& c : opgelost)
+    for (const RekContactStuk& st : c) gelicht = gelicht || st.opgelicht;
+  ASSERT_TRUE(gelicht);
+  for (std::size_t k = 0; k < std::size(stappen); ++k) {
+    SCOPED_TRACE(k);
+    const Stap st = stappen[k];
+    for (std::size_t i = 0; i < warm.size(); ++i) {
+      RekStaafWerk& w = warm[i];
+      if (!w.gebed()) continue;
+      const double L = w.L;
+      const std::vector<std::vector<RekContactStuk>> patronen{
+          opgelost[i], {}, {{0.0, 1}, {0.3 * L, 0}}, {{0.0, 0}, {0.25 * L, 1}, {0.75 * L, 0}}};
+      w.contact = patronen[static_cast<std::size_t>(st.patroon)];
+      if (k > 0 && st.oplossing != stappen[k - 1].oplossing)
+        for (std::size_t j = 0; j < 6; ++j) w.lastBewaard[j] += st.extra * static_cast<double>(j + 1);
+    }
+    std::vector<RekStaafWerk> vers = warm;
+    RekBandMatrix bandWarm, bandVers;
+    ASSERT_EQ(an.oplosser().maakBand(bandWarm), REK_OK);
+    ASSERT_EQ(an.oplosser().maakBand(bandVers), REK_OK);
+    std::vector<double> rhsWarm(static_cast<std::size_t>(an.oplosser().N()), 0.5), rhsVers = rhsWarm;
+    bewaard.oplossing = st.oplossing;
+    ASSERT_EQ(RekAssembleNonlinearBars(b.ctx, b.m, warm, bandWarm, rhsWarm, an.oplosser().positie(), &bewaard),
+              REK_OK);
+    ASSERT_EQ(RekAssembleNonlinearBars(b.ctx, b.m, vers, bandVers, rhsVers, an.oplosser().positie(), nullptr),
+              REK_OK);
+    EXPECT_TRUE(RekBandGelijk(bandWarm, bandVers));
+    EXPECT_EQ(0, std::memcmp(rhsWarm.data(), rhsVers.data(), rhsWarm.size() * sizeof(double)));
+    for (std::size_t i = 0; i < warm.size(); ++i) {
+      EXPECT_EQ(0, std::memcmp(warm[i].last.data(), vers[i].last.data(), sizeof warm[i].last)) << i;
+      EXPECT_EQ(0, std::memcmp(&warm[i].K, &vers[i].K, sizeof warm[i].K)) << i;
+      EXPECT_EQ(0, std::memcmp(&warm[i].Kg, &vers[i].Kg, sizeof warm[i].Kg)) << i;
+      EXPECT_EQ(0, std::memcmp(&warm[i].T, &vers[i].T, sizeof warm[i].T)) << i;
+    }
+  }
+}
+
 TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
   // The contact search with kept lines (a line's sign taken from its unit solutions where it is certain, else
   // the line solved with its kept factorisation) against the line built and solved afresh, over end values
