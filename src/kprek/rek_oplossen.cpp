@@ -37,6 +37,18 @@ void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, 
   F0 = p1.f - k * p1.u;
 }
 
+void RekKurveGeheugen::segment(const RekenModel& m, std::size_t i, double u, double& k, double& F0) {
+  if (i >= rij_.size()) rij_.resize(std::max(m.steunpunten.size(), i + 1));
+  Segment& s = rij_[i];
+  if (s.geldig && s.u == u) {
+    k = s.k;
+    F0 = s.F0;
+    return;
+  }
+  RekSpringCurveSegment(m, m.steunpunten[i].kurve, u, k, F0);
+  s = {u, k, F0, true};
+}
+
 void RekRotateSupportBlock(RekBandMatrix& b, std::vector<double>& rhs, int p, double hoekGraden) {
   const double h = hoekGraden * M_PI / 180.0;
   const double c = std::cos(h), s = std::sin(h);
@@ -102,9 +114,12 @@ struct BandDoel {
 // equal those the band would hand over, bit for bit.  plaatsen: per bar work record the stored value of each
 // of the 36 entries of RekAddBarToBand (-1 where it adds nothing).
 struct SpaarsDoel {
-  RekSpaarsFactor& f;
+  SpaarsDoel(RekSpaarsFactor& f, const std::vector<std::array<int, 36>>& plaatsen)
+      : v(f.waarden()), plaatsen(plaatsen), diag(f.diagonalen()), start(f.burenStart()), buren(f.buren()),
+        burenPlaats(f.burenPlaats()) {}
   double* v;
   const std::vector<std::array<int, 36>>& plaatsen;
+  const int *diag, *start, *buren, *burenPlaats;
   void staaf(const RekStaafWerk& w, std::size_t wi, const std::vector<int>&) {
     const std::array<int, 36>& pl = plaatsen[wi];
     for (int r = 0; r < 6; ++r)
@@ -113,18 +128,15 @@ struct SpaarsDoel {
         if (k >= 0) v[k] += w.Kg[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       }
   }
-  double& diagonaal(int e) { return v[f.diagonaal(e)]; }
+  double& diagonaal(int e) { return v[diag[e]]; }
   // As RekBandVoorschrijven on a band that is zero outside the pattern.
   void voorschrijven(double* rhs, int e, double w) {
-    const int* start = f.burenStart();
-    const int* buren = f.buren();
-    const int* pl = f.burenPlaats();
     for (int k = start[e]; k < start[e + 1]; ++k) {
-      double& c = v[pl[k]];
+      double& c = v[burenPlaats[k]];
       rhs[buren[k]] -= c * w;
       c = 0;
     }
-    v[f.diagonaal(e)] = 1;
+    v[diag[e]] = 1;
     rhs[e] = w;
   }
   // A turned support needs the band (RekSolveCase does not come here with one).
@@ -147,44 +159,72 @@ bool staafPlaatsen(const RekSpaarsFactor& f, const RekStaafWerk& w, const std::v
   return true;
 }
 
-template <class Doel>
-bool steunpunten(const RekenModel& m, Doel& d, std::vector<double>& rhs, const RekOplosInvoer& in,
-                 const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
-                 double minVeer) {
-  bool kracht = false;
+// The support rows a solve applies, in their order: the rows without a curve, then the curve rows (fixed
+// within a solve: the case, the fire flag and the inactive nodes decide).
+void steunOrde(const RekenModel& m, const RekOplosInvoer& in, const std::vector<char>& inactief,
+               std::vector<std::size_t>& orde) {
+  orde.clear();
   const int nK = m.aantalKnopen();
-  auto hoek = [&](const RekSteunpunt& r) {
-    return (r.richtingRij > 0 && r.richtingRij <= static_cast<int>(m.steunRichtingen.size()))
-               ? m.steunRichtingen[r.richtingRij - 1].hoek
-               : 0.0;
-  };
-  for (int pass = 0; pass < 2; ++pass) {
-    for (size_t i = 0; i < m.steunpunten.size(); ++i) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < m.steunpunten.size(); ++i) {
       const RekSteunpunt& r = m.steunpunten[i];
       const bool curve = r.soort == STEUN_VEERKURVE;
       if ((pass == 0) != curve || !steunActief(r, in, inactief, nK)) continue;
       if (curve && !vanGeval(r, in)) continue;
       if (r.soort == STEUN_VOORGESCHREVEN && !vanGeval(r, in)) continue;
-      const int p = positie[r.knoop - 1];
-      const int e = 3 * p + r.slot();
-      const double A = hoek(r);
-      if (A != 0) d.draai(rhs, p, A);
-      switch (r.soort) {
-        case STEUN_VEERKURVE: {
-          double k, F0;
-          RekSpringCurveSegment(m, r.kurve, tst.veerVerplaatsing[i], k, F0);
-          d.diagonaal(e) += std::max(minVeer, k);
-          rhs[e] -= F0;
-          if (std::fabs(F0) > 1e-10) kracht = true;
-          break;
-        }
-        case STEUN_VAST: d.voorschrijven(rhs.data(), e, 0.0); break;
-        case STEUN_VOORGESCHREVEN: d.voorschrijven(rhs.data(), e, r.waarde); break;
-        case STEUN_VEER: d.diagonaal(e) += r.waarde; break;
-        default: break;
-      }
-      if (A != 0) d.draai(rhs, p, -A);
+      orde.push_back(i);
     }
+}
+
+// The curve rows of the convergence measure, in their order.
+void veerOrde(const RekenModel& m, const RekOplosInvoer& in, const std::vector<char>& inactief,
+              std::vector<std::size_t>& orde) {
+  orde.clear();
+  for (std::size_t i = 0; i < m.steunpunten.size(); ++i) {
+    const RekSteunpunt& r = m.steunpunten[i];
+    if (r.soort != STEUN_VEERKURVE || !steunActief(r, in, inactief, m.aantalKnopen()) || !vanGeval(r, in)) continue;
+    if (r.vrijheidsgraad != 1 && r.vrijheidsgraad != 3 && r.vrijheidsgraad != 5) continue;
+    orde.push_back(i);
+  }
+}
+
+void kurveSegment(const RekenModel& m, RekKurveGeheugen* g, std::size_t i, double u, double& k, double& F0) {
+  if (g)
+    g->segment(m, i, u, k, F0);
+  else
+    RekSpringCurveSegment(m, m.steunpunten[i].kurve, u, k, F0);
+}
+
+template <class Doel>
+bool steunpunten(const RekenModel& m, Doel& d, std::vector<double>& rhs, const std::vector<std::size_t>& orde,
+                 const std::vector<int>& positie, RekOplosToestand& tst, double minVeer, RekKurveGeheugen* g) {
+  bool kracht = false;
+  auto hoek = [&](const RekSteunpunt& r) {
+    return (r.richtingRij > 0 && r.richtingRij <= static_cast<int>(m.steunRichtingen.size()))
+               ? m.steunRichtingen[r.richtingRij - 1].hoek
+               : 0.0;
+  };
+  for (const std::size_t i : orde) {
+    const RekSteunpunt& r = m.steunpunten[i];
+    const int p = positie[r.knoop - 1];
+    const int e = 3 * p + r.slot();
+    const double A = hoek(r);
+    if (A != 0) d.draai(rhs, p, A);
+    switch (r.soort) {
+      case STEUN_VEERKURVE: {
+        double k, F0;
+        kurveSegment(m, g, i, tst.veerVerplaatsing[i], k, F0);
+        d.diagonaal(e) += std::max(minVeer, k);
+        rhs[e] -= F0;
+        if (std::fabs(F0) > 1e-10) kracht = true;
+        break;
+      }
+      case STEUN_VAST: d.voorschrijven(rhs.data(), e, 0.0); break;
+      case STEUN_VOORGESCHREVEN: d.voorschrijven(rhs.data(), e, r.waarde); break;
+      case STEUN_VEER: d.diagonaal(e) += r.waarde; break;
+      default: break;
+    }
+    if (A != 0) d.draai(rhs, p, -A);
   }
   return kracht;
 }
@@ -204,7 +244,9 @@ bool RekApplySupports(const RekenModel& m, RekBandMatrix& b, std::vector<double>
                       const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
                       double minVeer) {
   BandDoel d{b};
-  return steunpunten(m, d, rhs, in, positie, inactief, tst, minVeer);
+  std::vector<std::size_t> orde;
+  steunOrde(m, in, inactief, orde);
+  return steunpunten(m, d, rhs, orde, positie, tst, minVeer, nullptr);
 }
 
 bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w) {
@@ -362,33 +404,43 @@ double relatief(double a, double b) {
 }
 }  // namespace
 
-double RekSpringConvergence(const RekenModel& m, const std::vector<double>& verpl, const RekOplosInvoer& in,
-                            const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
-                            double deler, int& aantal) {
+namespace {
+
+double veerConvergentie(const RekenModel& m, const std::vector<double>& verpl, const std::vector<std::size_t>& orde,
+                        const std::vector<int>& positie, RekOplosToestand& tst, double deler, int& aantal,
+                        RekKurveGeheugen* g) {
   aantal = 0;
   double maat = 0;
-  for (size_t i = 0; i < m.steunpunten.size(); ++i) {
+  for (const std::size_t i : orde) {
     const RekSteunpunt& r = m.steunpunten[i];
-    if (r.soort != STEUN_VEERKURVE || !steunActief(r, in, inactief, m.aantalKnopen()) || !vanGeval(r, in)) continue;
-    if (r.vrijheidsgraad != 1 && r.vrijheidsgraad != 3 && r.vrijheidsgraad != 5) continue;
     ++aantal;
     const double u0 = tst.veerVerplaatsing[i];
     double k0, F0, k1, F1;
-    RekSpringCurveSegment(m, r.kurve, u0, k0, F0);
+    kurveSegment(m, g, i, u0, k0, F0);
     const double u1 = verpl[3 * positie[r.knoop - 1] + r.slot()];
-    RekSpringCurveSegment(m, r.kurve, u1, k1, F1);
+    kurveSegment(m, g, i, u1, k1, F1);
     double c = 0;
     if (k1 > 1e-8) {
       tst.veerVerplaatsing[i] = u1;
     } else {
       const double u = (u1 - u0) / deler + u0;
       tst.veerVerplaatsing[i] = u;
-      RekSpringCurveSegment(m, r.kurve, u, k1, F1);
+      kurveSegment(m, g, i, u, k1, F1);
       c = relatief(u0, u);
     }
     maat = std::max({maat, relatief(k0, k1), c, relatief(F0, F1)});
   }
   return maat * 100.0;
+}
+
+}  // namespace
+
+double RekSpringConvergence(const RekenModel& m, const std::vector<double>& verpl, const RekOplosInvoer& in,
+                            const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
+                            double deler, int& aantal) {
+  std::vector<std::size_t> orde;
+  veerOrde(m, in, inactief, orde);
+  return veerConvergentie(m, verpl, orde, positie, tst, deler, aantal, nullptr);
 }
 
 bool RekUpdateBarStatus(const RekenModel& m, std::vector<RekStaafWerk>& werk, const std::vector<double>& verpl,
@@ -566,6 +618,10 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     }
   }
   bool basisGenomen = false;  // the base band's values taken for this solve
+  std::vector<std::size_t> steunen, veren;  // the support rows applied, the curve rows measured
+  steunOrde(m, in, inactief, steunen);
+  veerOrde(m, in, inactief, veren);
+  RekKurveGeheugen kurven;
   std::vector<double> werkRhs(N), verpl(N, 0.0);
   tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
   tst.gemeld.resize(m.knopen.size(), 0);
@@ -632,7 +688,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       band.buren = spaars->buren();
       std::vector<double> klad(werkRhs);  // the supports' right-hand side is that of the sparse pass already
       BandDoel d{band};
-      steunpunten(m, d, klad, in, oplosser.positie(), inactief, tst, R);
+      steunpunten(m, d, klad, steunen, oplosser.positie(), tst, R, &kurven);
       band.burenStart = band.buren = nullptr;
       houdVast(d);
     };
@@ -646,14 +702,14 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
         basisGenomen = true;
       }
       std::memcpy(spaars->waarden(), bw->basisWaarden.data(), spaars->aantalWaarden() * sizeof(double));
-      SpaarsDoel d{*spaars, spaars->waarden(), bw->staafPlaatsen};
+      SpaarsDoel d(*spaars, bw->staafPlaatsen);
       const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
       if (rc != REK_OK) return rc;
       if (ctx.afgebroken()) {
         afgebroken = true;
         break;
       }
-      veerKracht = steunpunten(m, d, werkRhs, in, oplosser.positie(), inactief, tst, R);
+      veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
       houdVast(d);
     } else {
       if (spaars && bw->bandSchoon) {
@@ -674,7 +730,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
         band.burenStart = spaars->burenStart();
         band.buren = spaars->buren();
       }
-      veerKracht = steunpunten(m, d, werkRhs, in, oplosser.positie(), inactief, tst, R);
+      veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
       band.burenStart = band.buren = nullptr;
       houdVast(d);
     }
@@ -725,7 +781,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     }
     verpl.swap(werkRhs);  // werkRhs is filled afresh at the next pass
 
-    const double Qnieuw = RekSpringConvergence(m, verpl, in, oplosser.positie(), inactief, tst, deler, Lnl);
+    const double Qnieuw = veerConvergentie(m, verpl, veren, oplosser.positie(), tst, deler, Lnl, &kurven);
     stavenRustig = RekUpdateBarStatus(m, werk, verpl, oplosser.positie(), S);
     if (B > 0.15) {
       const double vorige = opgelichteLengte;

@@ -96,6 +96,23 @@ struct RekOplosInvoer {
 // Tangent stiffness k and intercept F0 (force of the segment at u = 0) of curve kurve at displacement u.
 void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, double& F0);
 
+// Per support row the curve segment (RekSpringCurveSegment of the row's curve) at the displacement last asked
+// for.  The supports of a pass take the displacement the convergence measure of the pass before left, and that
+// measure starts from the one the supports took, so most segments are asked for twice.  The segment depends on
+// the displacement only through comparisons, so equal displacements (-0 and +0 alike) give the same numbers.
+// For one solve (the model's curves stay as they are).
+class RekKurveGeheugen {
+ public:
+  void segment(const RekenModel& m, std::size_t steunRij, double u, double& k, double& F0);
+
+ private:
+  struct Segment {
+    double u = 0, k = 0, F0 = 0;
+    bool geldig = false;
+  };
+  std::vector<Segment> rij_;
+};
+
 // Turns the three equations of the node at position p by an angle (degrees) about the vertical axis.
 void RekRotateSupportBlock(RekBandMatrix& b, std::vector<double>& rhs, int p, double hoekGraden);
 

@@ -181,6 +181,7 @@ double* RekSpaarsFactor::waarden() { return d_->A.valuePtr(); }
 std::size_t RekSpaarsFactor::aantalWaarden() const { return d_->rij.size(); }
 int RekSpaarsFactor::plaats(int i, int j) const { return d_->zoekPlaats(i, j); }
 int RekSpaarsFactor::diagonaal(int e) const { return d_->diagonaal[static_cast<std::size_t>(e)]; }
+const int* RekSpaarsFactor::diagonalen() const { return d_->diagonaal.data(); }
 const int* RekSpaarsFactor::burenPlaats() const { return d_->burenPlaats.data(); }
 
 void RekSpaarsFactor::neem(const RekBandMatrix& band, std::vector<double>& uit) const {

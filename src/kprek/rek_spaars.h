@@ -37,6 +37,7 @@ class RekSpaarsFactor {
   std::size_t aantalWaarden() const;
   int plaats(int i, int j) const;
   int diagonaal(int e) const;
+  const int* diagonalen() const;  // per equation, as diagonaal
   const int* burenPlaats() const;
   // The pattern's entries of the band into uit, in stored order (as verzamel takes them).
   void neem(const RekBandMatrix& band, std::vector<double>& uit) const;
