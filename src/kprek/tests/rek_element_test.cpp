@@ -162,3 +162,95 @@ TEST_P(RekTransformatieZonderZone, EqualsTheZeroOffsetPathBitForBit) {
 INSTANTIATE_TEST_SUITE_P(Richtingen, RekTransformatieZonderZone,
                          ::testing::Values(Richting{3, 4}, Richting{5, 0}, Richting{0, 5}, Richting{-5, 0},
                                            Richting{0, -5}, Richting{-3, -4}, Richting{1e-9, 7}));
+
+namespace {
+
+struct Transformatie {
+  double dx, dy;
+  bool zone;       // end zones with offsets
+  int stijfheid;   // 0 as built, 1 a moment hinge at the end, 2 signed zeros and negative entries, 3 an infinite entry
+};
+
+// X = blockdiag(T E_start, T E_end) as the straightforward product (without end zones T + 0 in each block).
+void volleX(const RekStaafWerk& w, double X[6][6]) {
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) X[i][j] = 0;
+  RekMat3 Es, Ee;
+  RekEccentricLink(Es, w.bx, w.by);
+  RekEccentricLink(Ee, w.ex, w.ey);
+  for (int e = 0; e < 2; ++e)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        double s = 0;
+        if (w.eindZone)
+          for (int k = 0; k < 3; ++k) s += w.T[i][k] * (e == 0 ? Es : Ee)[k][j];
+        else
+          s = w.T[i][j] + 0.0;
+        X[3 * e + i][3 * e + j] = s;
+      }
+}
+
+}  // namespace
+
+class RekTransformatieProduct : public ::testing::TestWithParam<Transformatie> {};
+
+// The global matrix X^T K X, the load terms X^T q and the global end forces equal the full products over every
+// entry of X bit for bit (the zeros of X only add zeros of either sign), also with signed zeros and negative
+// entries in K, and with an infinite entry (then every product is taken).
+TEST_P(RekTransformatieProduct, EqualsTheFullProductBitForBit) {
+  const Transformatie t = GetParam();
+  RekenModel m = eenStaaf(t.dx, t.dy);
+  if (t.zone) m.eindZones.push_back({1, 0.2, -0.15, -0.3, 0.1, 0, 0});
+  RekContext ctx;
+  std::vector<RekStaafWerk> werk = RekMaakStaafWerk(m);
+  RekStaafWerk& w = werk[0];
+  if (t.stijfheid == 1) w.eindAansluiting[4] = 0;
+  ASSERT_EQ(RekBarMatrices(ctx, m, w), REK_OK);
+  if (t.stijfheid == 2) {
+    w.K[0][1] = -0.0;
+    w.K[1][0] = -0.0;
+    w.K[2][4] = -w.K[2][4];
+    w.K[5][5] = -0.0;
+  }
+  if (t.stijfheid == 3) w.K[1][2] = INFINITY;
+  double X[6][6];
+  volleX(w, X);
+  double KX[6][6], Kg[6][6];
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      double s = 0;
+      for (int k = 0; k < 6; ++k) s += w.K[i][k] * X[k][j];
+      KX[i][j] = s;
+    }
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      double s = 0;
+      for (int k = 0; k < 6; ++k) s += X[k][i] * KX[k][j];
+      Kg[i][j] = s;
+    }
+  RekBarToGlobal(w, w.K);
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) EXPECT_EQ(0, std::memcmp(&w.Kg[i][j], &Kg[i][j], sizeof(double))) << i << " " << j;
+  const RekVec6 lasten[] = {{1.5, -2.25, 0.0, -0.0, 7.0, -3.5}, {-0.0, -0.0, -0.0, -0.0, -0.0, -0.0},
+                            {2.0, 1e300, -1e300, 0.5, -0.0, 3.0}, {1.0, INFINITY, 0.0, 0.0, 2.0, 0.0}};
+  for (const RekVec6& q : lasten) {
+    double g[6];
+    for (int j = 0; j < 6; ++j) {
+      double s = 0;
+      for (int i = 0; i < 6; ++i) s += X[i][j] * q[i];
+      g[j] = s;
+    }
+    RekVec6 termen;
+    RekBarLoadTermsGlobal(w, q, termen);
+    w.eindKracht = q;
+    const RekVec6 krachten = RekBarGlobalEndForces(w);
+    EXPECT_EQ(0, std::memcmp(termen.data(), g, sizeof g));
+    EXPECT_EQ(0, std::memcmp(krachten.data(), g, sizeof g));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Staven, RekTransformatieProduct,
+                         ::testing::Values(Transformatie{3, 4, false, 0}, Transformatie{5, 0, false, 2},
+                                           Transformatie{0, -5, false, 1}, Transformatie{-5, 0, false, 3},
+                                           Transformatie{-3, -4, true, 0}, Transformatie{0, 5, true, 2},
+                                           Transformatie{1e-9, 7, true, 3}, Transformatie{4, 0, true, 1}));
