@@ -106,7 +106,6 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
         const double yi = y[i];
         y[i] = 0.0;
         const double l_ki = yi / D[i];  // L(k, i)
-#pragma GCC unroll 4
         for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
         d -= l_ki * yi;
         Lx[p2] = l_ki;
@@ -133,13 +132,11 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     for (int i = 0; i < n; ++i) {
       const double t = x[i];
       if (t != 0.0)
-#pragma GCC unroll 4
         for (int p = Lp[i]; p < Lp[i + 1]; ++p) x[Li[p]] -= t * Lx[p];
     }
     for (int i = 0; i < n; ++i) x[i] = (1.0 / D[i]) * x[i];
     for (int i = n - 1; i >= 0; --i) {
       double t = x[i];
-#pragma GCC unroll 4
       for (int p = Lp[i]; p < Lp[i + 1]; ++p) t -= Lx[p] * x[Li[p]];
       x[i] = t;
     }
