@@ -37,16 +37,10 @@ void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, 
   F0 = p1.f - k * p1.u;
 }
 
-void RekKurveGeheugen::segment(const RekenModel& m, std::size_t i, double u, double& k, double& F0) {
+void RekKurveGeheugen::neem(const RekenModel& m, std::size_t i, double u, double& k, double& F0) {
   if (i >= rij_.size()) rij_.resize(std::max(m.steunpunten.size(), i + 1));
-  Segment& s = rij_[i];
-  if (s.geldig && s.u == u) {
-    k = s.k;
-    F0 = s.F0;
-    return;
-  }
   RekSpringCurveSegment(m, m.steunpunten[i].kurve, u, k, F0);
-  s = {u, k, F0, true};
+  rij_[i] = {u, k, F0, true};
 }
 
 void RekRotateSupportBlock(RekBandMatrix& b, std::vector<double>& rhs, int p, double hoekGraden) {

@@ -103,9 +103,20 @@ void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, 
 // For one solve (the model's curves stay as they are).
 class RekKurveGeheugen {
  public:
-  void segment(const RekenModel& m, std::size_t steunRij, double u, double& k, double& F0);
+  void segment(const RekenModel& m, std::size_t steunRij, double u, double& k, double& F0) {
+    if (steunRij < rij_.size()) {
+      const Segment& s = rij_[steunRij];
+      if (s.geldig && s.u == u) {
+        k = s.k;
+        F0 = s.F0;
+        return;
+      }
+    }
+    neem(m, steunRij, u, k, F0);
+  }
 
  private:
+  void neem(const RekenModel& m, std::size_t steunRij, double u, double& k, double& F0);
   struct Segment {
     double u = 0, k = 0, F0 = 0;
     bool geldig = false;
