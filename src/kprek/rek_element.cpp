@@ -226,74 +226,10 @@ void transformatie(const RekStaafWerk& w, double X[6][6]) {
 
 }  // namespace
 
-namespace {
-
-bool eindig(const double* v, int n) {
-  for (int i = 0; i < n; ++i)
-    if (!std::isfinite(v[i])) return false;
-  return true;
-}
-
-// Per column j of X the rows k with X[k][j] != 0, in rising order.  A sum s = 0 + a_0 + a_1 + ... starts at +0
-// and is never -0 after any term (x + y rounds an exact zero to +0), so a term a_k = f_k X[k][j] with X[k][j]
-// zero, which is +0 or -0 when f_k is finite, leaves it as it is: over the other rows alone the sum is the same
-// number bit for bit.
-struct Kolommen {
-  int rij[6][6], aantal[6];
-  explicit Kolommen(const double X[6][6]) {
-    for (int j = 0; j < 6; ++j) {
-      aantal[j] = 0;
-      for (int k = 0; k < 6; ++k)
-        if (X[k][j] != 0) rij[j][aantal[j]++] = k;
-    }
-  }
-};
-
-// g = X^T v (g[j] = sum over i of X[i][j] v[i], in rising i).
-void transponeerMaal(const double X[6][6], const double* v, double* g) {
-  if (eindig(v, 6)) {
-    const Kolommen c(X);
-    for (int j = 0; j < 6; ++j) {
-      double s = 0;
-      for (int t = 0; t < c.aantal[j]; ++t) s += X[c.rij[j][t]][j] * v[c.rij[j][t]];
-      g[j] = s;
-    }
-    return;
-  }
-  for (int j = 0; j < 6; ++j) {
-    double s = 0;
-    for (int i = 0; i < 6; ++i) s += X[i][j] * v[i];
-    g[j] = s;
-  }
-}
-
-}  // namespace
-
 void RekBarToGlobal(RekStaafWerk& w, const RekMat6& K) {
   double X[6][6];
   transformatie(w, X);
   double KX[6][6];
-  bool kort = eindig(&X[0][0], 36);
-  for (int i = 0; i < 6 && kort; ++i) kort = eindig(K[static_cast<std::size_t>(i)].data(), 6);
-  if (kort) {
-    // Only the entries of X that are not zero (see Kolommen): KX = K X, then Kg = X^T KX.
-    const Kolommen c(X);
-    for (int i = 0; i < 6; ++i)
-      for (int j = 0; j < 6; ++j) {
-        double s = 0;
-        for (int t = 0; t < c.aantal[j]; ++t) s += K[i][c.rij[j][t]] * X[c.rij[j][t]][j];
-        KX[i][j] = s;
-      }
-    if (eindig(&KX[0][0], 36)) {
-      for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) {
-          double s = 0;
-          for (int t = 0; t < c.aantal[i]; ++t) s += X[c.rij[i][t]][i] * KX[c.rij[i][t]][j];
-          w.Kg[i][j] = s;
-        }
-      return;
-    }
-  }
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) {
       double s = 0;
@@ -319,7 +255,11 @@ void RekAddBarToBand(const RekStaafWerk& w, RekBandMatrix& band, const std::vect
 void RekBarLoadTermsGlobal(const RekStaafWerk& w, const RekVec6& last, RekVec6& g) {
   double X[6][6];
   transformatie(w, X);
-  transponeerMaal(X, last.data(), g.data());
+  for (int j = 0; j < 6; ++j) {
+    double s = 0;
+    for (int i = 0; i < 6; ++i) s += X[i][j] * last[i];
+    g[j] = s;
+  }
 }
 
 void RekAddBarLoadTerms(const RekStaafWerk& w, const RekVec6& last, double* rhs, const std::vector<int>& positie) {
@@ -361,7 +301,11 @@ RekVec6 RekBarGlobalEndForces(const RekStaafWerk& w) {
   double X[6][6];
   transformatie(w, X);
   RekVec6 g{};
-  transponeerMaal(X, w.eindKracht.data(), g.data());
+  for (int j = 0; j < 6; ++j) {
+    double s = 0;
+    for (int i = 0; i < 6; ++i) s += X[i][j] * w.eindKracht[i];
+    g[j] = s;
+  }
   return g;
 }
 
