@@ -229,6 +229,7 @@ int RekAnalyse::berekenGevalKern(int g) {
   in.tolerantie = tolerantie;
   in.relaxatie = relaxatie;
   in.werkBanden = &banden_;
+  banden_.rechtstreeks = rechtstreeks;
   in.voortgangFormaat = voortgangFormaat;
   if (g >= m_.aantalGevallen() && g - m_.aantalGevallen() < m_.aantalKombinaties()) {
     in.kombinatieType = m_.kombinaties[g - m_.aantalGevallen()].type;

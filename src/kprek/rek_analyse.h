@@ -41,6 +41,9 @@ class RekAnalyse {
   // Analysis mode of the run.  In mode -30 only the bar whose index equals the case index takes loads, and a
   // solved case leaves its displacements and the bars' end forces in werk() instead of result tables.
   int modus = 1;
+  // The iterations' matrices assembled straight into the sparse factorisation's values (false: in the band and
+  // gathered from it; the same numbers, kept to compare the two).
+  bool rechtstreeks = true;
 
   const RekBandOplosser& oplosser() const { return oplosser_; }
   std::vector<RekStaafWerk>& werk() { return werk_; }

@@ -252,16 +252,22 @@ void RekAddBarToBand(const RekStaafWerk& w, RekBandMatrix& band, const std::vect
       if (e[r] <= e[c]) band.op(e[r], e[c]) += w.Kg[r][c];
 }
 
-void RekAddBarLoadTerms(const RekStaafWerk& w, const RekVec6& last, double* rhs, const std::vector<int>& positie) {
+void RekBarLoadTermsGlobal(const RekStaafWerk& w, const RekVec6& last, RekVec6& g) {
   double X[6][6];
   transformatie(w, X);
-  const int p = positie[w.begin], q = positie[w.eind];
-  const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
   for (int j = 0; j < 6; ++j) {
     double s = 0;
     for (int i = 0; i < 6; ++i) s += X[i][j] * last[i];
-    rhs[e[j]] += s;
+    g[j] = s;
   }
+}
+
+void RekAddBarLoadTerms(const RekStaafWerk& w, const RekVec6& last, double* rhs, const std::vector<int>& positie) {
+  RekVec6 g;
+  RekBarLoadTermsGlobal(w, last, g);
+  const int p = positie[w.begin], q = positie[w.eind];
+  const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+  for (int j = 0; j < 6; ++j) rhs[e[j]] += g[j];
 }
 
 RekVec6 RekBarEndDisplacementsGlobal(const RekStaafWerk& w, const double* verpl, const std::vector<int>& positie) {

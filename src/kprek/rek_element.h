@@ -83,6 +83,8 @@ void RekBarToGlobal(RekStaafWerk& w, const RekMat6& K);
 void RekAddBarToBand(const RekStaafWerk& w, RekBandMatrix& band, const std::vector<int>& positie);
 // Adds the bar's load terms, turned to global axes, to the right-hand side.
 void RekAddBarLoadTerms(const RekStaafWerk& w, const RekVec6& last, double* rhs, const std::vector<int>& positie);
+// The same terms (X^T last) as RekAddBarLoadTerms adds them, in the order of the bar's six equations.
+void RekBarLoadTermsGlobal(const RekStaafWerk& w, const RekVec6& last, RekVec6& g);
 // Six global end displacements of the bar (through the eccentric links) from the node displacements.
 RekVec6 RekBarEndDisplacementsGlobal(const RekStaafWerk& w, const double* verpl, const std::vector<int>& positie);
 // End forces in local axes: K T d - loads, into w.eindKracht.

@@ -37,6 +37,12 @@ void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, 
   F0 = p1.f - k * p1.u;
 }
 
+void RekKurveGeheugen::neem(const RekenModel& m, std::size_t i, double u, double& k, double& F0) {
+  if (i >= rij_.size()) rij_.resize(std::max(m.steunpunten.size(), i + 1));
+  RekSpringCurveSegment(m, m.steunpunten[i].kurve, u, k, F0);
+  rij_[i] = {u, k, F0, true};
+}
+
 void RekRotateSupportBlock(RekBandMatrix& b, std::vector<double>& rhs, int p, double hoekGraden) {
   const double h = hoekGraden * M_PI / 180.0;
   const double c = std::cos(h), s = std::sin(h);
@@ -83,45 +89,158 @@ bool vanGeval(const RekSteunpunt& r, const RekOplosInvoer& in) {
 
 }  // namespace
 
-bool RekApplySupports(const RekenModel& m, RekBandMatrix& b, std::vector<double>& rhs, const RekOplosInvoer& in,
-                      const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
-                      double minVeer) {
-  bool kracht = false;
+namespace {
+
+// The working band as the target of the assembly and of the supports.
+struct BandDoel {
+  RekBandMatrix& b;
+  void staaf(const RekStaafWerk& w, std::size_t, const std::vector<int>& positie) { RekAddBarToBand(w, b, positie); }
+  double& diagonaal(int e) { return b.op(e, e); }
+  void voorschrijven(double* rhs, int e, double v) { RekBandVoorschrijven(b, rhs, e, v); }
+  bool draai(std::vector<double>& rhs, int p, double hoek) {
+    RekRotateSupportBlock(b, rhs, p, hoek);
+    return true;
+  }
+};
+
+// The stored values of the sparse factorisation as the target: every entry gets the band's operations in the
+// band's order (the base value, the non-linear bars in their order, the supports in theirs), so the values
+// equal those the band would hand over, bit for bit.  plaatsen: per bar work record the stored value of each
+// of the 36 entries of RekAddBarToBand (-1 where it adds nothing).
+struct SpaarsDoel {
+  SpaarsDoel(RekSpaarsFactor& f, const std::vector<std::array<int, 36>>& plaatsen)
+      : v(f.waarden()), plaatsen(plaatsen), diag(f.diagonalen()), start(f.burenStart()), buren(f.buren()),
+        burenPlaats(f.burenPlaats()) {}
+  double* v;
+  const std::vector<std::array<int, 36>>& plaatsen;
+  const int *diag, *start, *buren, *burenPlaats;
+  void staaf(const RekStaafWerk& w, std::size_t wi, const std::vector<int>&) {
+    const std::array<int, 36>& pl = plaatsen[wi];
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c) {
+        const int k = pl[static_cast<std::size_t>(6 * r + c)];
+        if (k >= 0) v[k] += w.Kg[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      }
+  }
+  double& diagonaal(int e) { return v[diag[e]]; }
+  // As RekBandVoorschrijven on a band that is zero outside the pattern.
+  void voorschrijven(double* rhs, int e, double w) {
+    for (int k = start[e]; k < start[e + 1]; ++k) {
+      double& c = v[burenPlaats[k]];
+      rhs[buren[k]] -= c * w;
+      c = 0;
+    }
+    v[diag[e]] = 1;
+    rhs[e] = w;
+  }
+  // A turned support needs the band (RekSolveCase does not come here with one).
+  bool draai(std::vector<double>&, int, double) { return false; }
+};
+
+// The places of SpaarsDoel::staaf for the bar: false when an entry lies outside the pattern.
+bool staafPlaatsen(const RekSpaarsFactor& f, const RekStaafWerk& w, const std::vector<int>& positie,
+                   std::array<int, 36>& pl) {
+  const int p = positie[w.begin], q = positie[w.eind];
+  const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) {
+      int& k = pl[static_cast<std::size_t>(6 * r + c)];
+      k = -1;
+      if (e[r] > e[c]) continue;
+      k = f.plaats(e[r], e[c]);
+      if (k < 0) return false;
+    }
+  return true;
+}
+
+// The support rows a solve applies, in their order: the rows without a curve, then the curve rows (fixed
+// within a solve: the case, the fire flag and the inactive nodes decide).
+void steunOrde(const RekenModel& m, const RekOplosInvoer& in, const std::vector<char>& inactief,
+               std::vector<std::size_t>& orde) {
+  orde.clear();
   const int nK = m.aantalKnopen();
-  auto hoek = [&](const RekSteunpunt& r) {
-    return (r.richtingRij > 0 && r.richtingRij <= static_cast<int>(m.steunRichtingen.size()))
-               ? m.steunRichtingen[r.richtingRij - 1].hoek
-               : 0.0;
-  };
-  for (int pass = 0; pass < 2; ++pass) {
-    for (size_t i = 0; i < m.steunpunten.size(); ++i) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < m.steunpunten.size(); ++i) {
       const RekSteunpunt& r = m.steunpunten[i];
       const bool curve = r.soort == STEUN_VEERKURVE;
       if ((pass == 0) != curve || !steunActief(r, in, inactief, nK)) continue;
       if (curve && !vanGeval(r, in)) continue;
       if (r.soort == STEUN_VOORGESCHREVEN && !vanGeval(r, in)) continue;
-      const int p = positie[r.knoop - 1];
-      const int e = 3 * p + r.slot();
-      const double A = hoek(r);
-      if (A != 0) RekRotateSupportBlock(b, rhs, p, A);
-      switch (r.soort) {
-        case STEUN_VEERKURVE: {
-          double k, F0;
-          RekSpringCurveSegment(m, r.kurve, tst.veerVerplaatsing[i], k, F0);
-          b.op(e, e) += std::max(minVeer, k);
-          rhs[e] -= F0;
-          if (std::fabs(F0) > 1e-10) kracht = true;
-          break;
-        }
-        case STEUN_VAST: RekBandVoorschrijven(b, rhs.data(), e, 0.0); break;
-        case STEUN_VOORGESCHREVEN: RekBandVoorschrijven(b, rhs.data(), e, r.waarde); break;
-        case STEUN_VEER: b.op(e, e) += r.waarde; break;
-        default: break;
-      }
-      if (A != 0) RekRotateSupportBlock(b, rhs, p, -A);
+      orde.push_back(i);
     }
+}
+
+// The curve rows of the convergence measure, in their order.
+void veerOrde(const RekenModel& m, const RekOplosInvoer& in, const std::vector<char>& inactief,
+              std::vector<std::size_t>& orde) {
+  orde.clear();
+  for (std::size_t i = 0; i < m.steunpunten.size(); ++i) {
+    const RekSteunpunt& r = m.steunpunten[i];
+    if (r.soort != STEUN_VEERKURVE || !steunActief(r, in, inactief, m.aantalKnopen()) || !vanGeval(r, in)) continue;
+    if (r.vrijheidsgraad != 1 && r.vrijheidsgraad != 3 && r.vrijheidsgraad != 5) continue;
+    orde.push_back(i);
+  }
+}
+
+void kurveSegment(const RekenModel& m, RekKurveGeheugen* g, std::size_t i, double u, double& k, double& F0) {
+  if (g)
+    g->segment(m, i, u, k, F0);
+  else
+    RekSpringCurveSegment(m, m.steunpunten[i].kurve, u, k, F0);
+}
+
+template <class Doel>
+bool steunpunten(const RekenModel& m, Doel& d, std::vector<double>& rhs, const std::vector<std::size_t>& orde,
+                 const std::vector<int>& positie, RekOplosToestand& tst, double minVeer, RekKurveGeheugen* g) {
+  bool kracht = false;
+  auto hoek = [&](const RekSteunpunt& r) {
+    return (r.richtingRij > 0 && r.richtingRij <= static_cast<int>(m.steunRichtingen.size()))
+               ? m.steunRichtingen[r.richtingRij - 1].hoek
+               : 0.0;
+  };
+  for (const std::size_t i : orde) {
+    const RekSteunpunt& r = m.steunpunten[i];
+    const int p = positie[r.knoop - 1];
+    const int e = 3 * p + r.slot();
+    const double A = hoek(r);
+    if (A != 0) d.draai(rhs, p, A);
+    switch (r.soort) {
+      case STEUN_VEERKURVE: {
+        double k, F0;
+        kurveSegment(m, g, i, tst.veerVerplaatsing[i], k, F0);
+        d.diagonaal(e) += std::max(minVeer, k);
+        rhs[e] -= F0;
+        if (std::fabs(F0) > 1e-10) kracht = true;
+        break;
+      }
+      case STEUN_VAST: d.voorschrijven(rhs.data(), e, 0.0); break;
+      case STEUN_VOORGESCHREVEN: d.voorschrijven(rhs.data(), e, r.waarde); break;
+      case STEUN_VEER: d.diagonaal(e) += r.waarde; break;
+      default: break;
+    }
+    if (A != 0) d.draai(rhs, p, -A);
   }
   return kracht;
+}
+
+// Whether a support of the model is turned (its block needs the band).
+bool gedraaideSteun(const RekenModel& m) {
+  for (const RekSteunpunt& r : m.steunpunten)
+    if (r.richtingRij > 0 && r.richtingRij <= static_cast<int>(m.steunRichtingen.size()) &&
+        m.steunRichtingen[r.richtingRij - 1].hoek != 0)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool RekApplySupports(const RekenModel& m, RekBandMatrix& b, std::vector<double>& rhs, const RekOplosInvoer& in,
+                      const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
+                      double minVeer) {
+  BandDoel d{b};
+  std::vector<std::size_t> orde;
+  steunOrde(m, in, inactief, orde);
+  return steunpunten(m, d, rhs, orde, positie, tst, minVeer, nullptr);
 }
 
 bool RekIsNietLineair(const RekenModel& m, const RekStaafWerk& w) {
@@ -161,6 +280,7 @@ RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
   s->eind = w.eindAansluiting;
   s->lasten = c.lasten;
   s->oordeelVan = c.lastenVan;
+  s->lastVan = 0;
   s->lastenGelijk = true;
   s->gebruikt = c.klok;
   return *s;
@@ -168,9 +288,11 @@ RekGebedCache::Matrices& nieuwGebed(RekGebedCache& c, const RekStaafWerk& w) {
 
 }  // namespace
 
-int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
-                             RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie,
-                             RekBandWerk* cache) {
+namespace {
+
+template <class Doel>
+int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, Doel& d,
+               std::vector<double>& rhs, const std::vector<int>& positie, RekBandWerk* cache) {
   if (cache && cache->gebed.size() != werk.size()) {
     cache->gebed.clear();
     cache->gebed.resize(werk.size());
@@ -182,16 +304,27 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
     RekMat6 Kstar{};
     RekGebedCache::Matrices* bewaar = nullptr;  // where new matrices of a bedded bar are kept
     bool globaal = false;                       // w.K and w.Kg as assembled already
+    RekGebedCache::Matrices* termen = nullptr;  // where the load terms of this pass are kept
     if (w.gebed()) {
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
       RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
       RekVec6 l2{};
-      if (const RekGebedCache::Matrices* s = c ? zoekGebed(*c, w, cache->oplossing) : nullptr) {
+      if (RekGebedCache::Matrices* s = c ? zoekGebed(*c, w, cache->oplossing) : nullptr) {
         w.K = s->K;
         w.Kg = s->Kg;
+        if (cache->oplossing != 0 && s->lastVan == cache->oplossing) {
+          // Met before in this solve: the same load terms (the rotation w.T was made then too).
+          w.last = s->last;
+          d.staaf(w, wi, positie);
+          const int p = positie[w.begin], q = positie[w.eind];
+          const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+          for (int j = 0; j < 6; ++j) rhs[static_cast<std::size_t>(e[j])] += s->lastGlobaal[static_cast<std::size_t>(j)];
+          continue;
+        }
         Kstar = s->Kstar;
         l2 = s->l2;
         globaal = true;
+        termen = s;
       } else {
         RekVec6 l1;
         const int rc = RekBeddedBarMatricesBeide(ctx, m, w, w.K, l1, Kstar, l2);
@@ -200,6 +333,7 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
           bewaar = &nieuwGebed(*c, w);
           bewaar->Kstar = Kstar;
           bewaar->l2 = l2;
+          termen = bewaar;
         }
       }
       for (int i = 0; i < 6; ++i) last[i] += l2[i];
@@ -230,12 +364,30 @@ int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<R
         bewaar->Kg = w.Kg;
       }
     }
-    RekAddBarToBand(w, b, positie);
+    d.staaf(w, wi, positie);
     RekCondenseEndSprings(Kstar, w, true, &last);
     w.last = last;
-    RekAddBarLoadTerms(w, w.last, rhs.data(), positie);
+    RekVec6 g;
+    RekBarLoadTermsGlobal(w, w.last, g);
+    const int p = positie[w.begin], q = positie[w.eind];
+    const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+    for (int j = 0; j < 6; ++j) rhs[static_cast<std::size_t>(e[j])] += g[static_cast<std::size_t>(j)];
+    if (termen) {
+      termen->last = w.last;
+      termen->lastGlobaal = g;
+      termen->lastVan = cache->oplossing;
+    }
   }
   return REK_OK;
+}
+
+}  // namespace
+
+int RekAssembleNonlinearBars(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk,
+                             RekBandMatrix& b, std::vector<double>& rhs, const std::vector<int>& positie,
+                             RekBandWerk* cache) {
+  BandDoel d{b};
+  return assembleer(ctx, m, werk, d, rhs, positie, cache);
 }
 
 namespace {
@@ -246,33 +398,43 @@ double relatief(double a, double b) {
 }
 }  // namespace
 
-double RekSpringConvergence(const RekenModel& m, const std::vector<double>& verpl, const RekOplosInvoer& in,
-                            const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
-                            double deler, int& aantal) {
+namespace {
+
+double veerConvergentie(const RekenModel& m, const std::vector<double>& verpl, const std::vector<std::size_t>& orde,
+                        const std::vector<int>& positie, RekOplosToestand& tst, double deler, int& aantal,
+                        RekKurveGeheugen* g) {
   aantal = 0;
   double maat = 0;
-  for (size_t i = 0; i < m.steunpunten.size(); ++i) {
+  for (const std::size_t i : orde) {
     const RekSteunpunt& r = m.steunpunten[i];
-    if (r.soort != STEUN_VEERKURVE || !steunActief(r, in, inactief, m.aantalKnopen()) || !vanGeval(r, in)) continue;
-    if (r.vrijheidsgraad != 1 && r.vrijheidsgraad != 3 && r.vrijheidsgraad != 5) continue;
     ++aantal;
     const double u0 = tst.veerVerplaatsing[i];
     double k0, F0, k1, F1;
-    RekSpringCurveSegment(m, r.kurve, u0, k0, F0);
+    kurveSegment(m, g, i, u0, k0, F0);
     const double u1 = verpl[3 * positie[r.knoop - 1] + r.slot()];
-    RekSpringCurveSegment(m, r.kurve, u1, k1, F1);
+    kurveSegment(m, g, i, u1, k1, F1);
     double c = 0;
     if (k1 > 1e-8) {
       tst.veerVerplaatsing[i] = u1;
     } else {
       const double u = (u1 - u0) / deler + u0;
       tst.veerVerplaatsing[i] = u;
-      RekSpringCurveSegment(m, r.kurve, u, k1, F1);
+      kurveSegment(m, g, i, u, k1, F1);
       c = relatief(u0, u);
     }
     maat = std::max({maat, relatief(k0, k1), c, relatief(F0, F1)});
   }
   return maat * 100.0;
+}
+
+}  // namespace
+
+double RekSpringConvergence(const RekenModel& m, const std::vector<double>& verpl, const RekOplosInvoer& in,
+                            const std::vector<int>& positie, const std::vector<char>& inactief, RekOplosToestand& tst,
+                            double deler, int& aantal) {
+  std::vector<std::size_t> orde;
+  veerOrde(m, in, inactief, orde);
+  return veerConvergentie(m, verpl, orde, positie, tst, deler, aantal, nullptr);
 }
 
 bool RekUpdateBarStatus(const RekenModel& m, std::vector<RekStaafWerk>& werk, const std::vector<double>& verpl,
@@ -412,6 +574,8 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       // The kept lines and bedded matrices belong to the bars of the analysis before.
       bw->lijnen.clear();
       bw->gebed.clear();
+      bw->staafPlaatsen.clear();
+      bw->plaatsenKlaar.clear();
       if (bw->spaars->analyseer(N, oplosser.posParen()) != REK_OK) bw->spaars.reset();
       bw->spaarsGeneratie = oplosser.generatie();
     }
@@ -432,6 +596,26 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     if (bw->lijnen.size() != werk.size()) bw->lijnen.resize(werk.size());
     for (RekLijnCache& c : bw->lijnen) c.oplossing = bw->oplossing;
   }
+  // Straight assembly into the sparse values needs the place of every entry of the non-linear bars, and no
+  // turned support (its block is turned in the band).
+  bool direct = spaars && bw->rechtstreeks && !gedraaideSteun(m);
+  if (direct) {
+    if (bw->staafPlaatsen.size() != werk.size()) {
+      bw->staafPlaatsen.assign(werk.size(), {});
+      bw->plaatsenKlaar.assign(werk.size(), 0);
+    }
+    for (std::size_t wi = 0; wi < werk.size() && direct; ++wi) {
+      const RekStaafWerk& w = werk[wi];
+      if (w.inactief || !RekIsNietLineair(m, w) || bw->plaatsenKlaar[wi]) continue;
+      direct = staafPlaatsen(*spaars, w, oplosser.positie(), bw->staafPlaatsen[wi]);
+      bw->plaatsenKlaar[wi] = direct ? 1 : 0;
+    }
+  }
+  bool basisGenomen = false;  // the base band's values taken for this solve
+  std::vector<std::size_t> steunen, veren;  // the support rows applied, the curve rows measured
+  steunOrde(m, in, inactief, steunen);
+  veerOrde(m, in, inactief, veren);
+  RekKurveGeheugen kurven;
   std::vector<double> werkRhs(N), verpl(N, 0.0);
   tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
   tst.gemeld.resize(m.knopen.size(), 0);
@@ -467,50 +651,88 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     ++n;
 
     werkRhs = rhs;
-    if (spaars && bw->bandSchoon) {
-      spaars->kopieerPatroon(band, basis);
-    } else {
-      RekBandCopy(band, basis);
-      if (bw) bw->bandSchoon = spaars != nullptr;
-    }
-    int rc = RekAssembleNonlinearBars(ctx, m, werk, band, werkRhs, oplosser.positie(), bw);
-    if (rc != REK_OK) return rc;
-    if (ctx.afgebroken()) {
-      afgebroken = true;
-      break;
-    }
-    // The band holds zeros outside the pattern here: a prescribed equation visits only its coupled ones.
-    if (spaars && bw->bandSchoon) {
-      band.burenStart = spaars->burenStart();
-      band.buren = spaars->buren();
-    }
-    veerKracht = RekApplySupports(m, band, werkRhs, in, oplosser.positie(), inactief, tst, R);
-    band.burenStart = band.buren = nullptr;
-
     // Equations without stiffness are held (1e10) and their node is reported once, in the first pass.
-    for (int p = 0; p < N / 3; ++p) {
-      bool slots[3] = {false, false, false};
-      bool iets = false;
-      for (int s = 0; s < 3; ++s) {
-        double& d = band.op(3 * p + s, 3 * p + s);
-        if (std::fabs(d) < 1e-10) {
-          d = 1e10;
-          slots[s] = iets = true;
+    auto houdVast = [&](auto& d) {
+      for (int p = 0; p < N / 3; ++p) {
+        bool slots[3] = {false, false, false};
+        bool iets = false;
+        for (int s = 0; s < 3; ++s) {
+          double& dg = d.diagonaal(3 * p + s);
+          if (std::fabs(dg) < 1e-10) {
+            dg = 1e10;
+            slots[s] = iets = true;
+          }
+        }
+        if (!iets) continue;
+        const int knoop = oplosser.knoopOpPositie(p);
+        const bool actief = inactief.empty() || !inactief[knoop];
+        if (!tst.gemeld[p] && actief && n == 1) {
+          meldInstabieleKnoop(ctx, m, knoop, slots);
+          tst.gemeld[p] = 1;
         }
       }
-      if (!iets) continue;
-      const int knoop = oplosser.knoopOpPositie(p);
-      const bool actief = inactief.empty() || !inactief[knoop];
-      if (!tst.gemeld[p] && actief && n == 1) {
-        meldInstabieleKnoop(ctx, m, knoop, slots);
-        tst.gemeld[p] = 1;
+    };
+    // The band of the values assembled straight into the sparse storage, for the band's own factorisation:
+    // the same operations on the band (the bars' global matrices are those of this pass).
+    auto bouwBand = [&]() {
+      spaars->kopieerPatroon(band, basis);
+      for (const RekStaafWerk& w : werk)
+        if (!w.inactief && RekIsNietLineair(m, w)) RekAddBarToBand(w, band, oplosser.positie());
+      band.burenStart = spaars->burenStart();
+      band.buren = spaars->buren();
+      std::vector<double> klad(werkRhs);  // the supports' right-hand side is that of the sparse pass already
+      BandDoel d{band};
+      steunpunten(m, d, klad, steunen, oplosser.positie(), tst, R, &kurven);
+      band.burenStart = band.buren = nullptr;
+      houdVast(d);
+    };
+
+    // While the band would take only the pattern's entries of the base band (it holds zeros elsewhere), the
+    // matrix is assembled straight into the sparse factorisation's values.
+    const bool rechtstreeks = direct && bw->bandSchoon;
+    if (rechtstreeks) {
+      if (!basisGenomen) {
+        spaars->neem(basis, bw->basisWaarden);
+        basisGenomen = true;
       }
+      std::memcpy(spaars->waarden(), bw->basisWaarden.data(), spaars->aantalWaarden() * sizeof(double));
+      SpaarsDoel d(*spaars, bw->staafPlaatsen);
+      const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
+      if (rc != REK_OK) return rc;
+      if (ctx.afgebroken()) {
+        afgebroken = true;
+        break;
+      }
+      veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
+      houdVast(d);
+    } else {
+      if (spaars && bw->bandSchoon) {
+        spaars->kopieerPatroon(band, basis);
+      } else {
+        RekBandCopy(band, basis);
+        if (bw) bw->bandSchoon = spaars != nullptr;
+      }
+      BandDoel d{band};
+      const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
+      if (rc != REK_OK) return rc;
+      if (ctx.afgebroken()) {
+        afgebroken = true;
+        break;
+      }
+      // The band holds zeros outside the pattern here: a prescribed equation visits only its coupled ones.
+      if (spaars && bw->bandSchoon) {
+        band.burenStart = spaars->burenStart();
+        band.buren = spaars->buren();
+      }
+      veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
+      band.burenStart = band.buren = nullptr;
+      houdVast(d);
     }
 
     // The same matrix as the last one factorised: its factorisation serves again.
     bool opgelost = false;
     if (spaars) {
-      if (spaars->verzamel(band)) {
+      if (rechtstreeks ? spaars->vergelijk() : spaars->verzamel(band)) {
         ++bw->hergebruikt;
         opgelost = true;
       } else if (!spaars->zelfdeAlsMislukt() && spaars->factoriseer(1e-6)) {
@@ -519,6 +741,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
         opgelost = true;
       } else {
         // The band decides (and names a failing equation); its fill leaves entries outside the pattern.
+        if (rechtstreeks) bouwBand();
         bw->bandSchoon = false;
       }
       if (opgelost) spaars->los(werkRhs.data());
@@ -552,7 +775,7 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     }
     verpl.swap(werkRhs);  // werkRhs is filled afresh at the next pass
 
-    const double Qnieuw = RekSpringConvergence(m, verpl, in, oplosser.positie(), inactief, tst, deler, Lnl);
+    const double Qnieuw = veerConvergentie(m, verpl, veren, oplosser.positie(), tst, deler, Lnl, &kurven);
     stavenRustig = RekUpdateBarStatus(m, werk, verpl, oplosser.positie(), S);
     if (B > 0.15) {
       const double vorige = opgelichteLengte;

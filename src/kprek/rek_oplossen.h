@@ -47,6 +47,11 @@ struct RekGebedCache {
     std::vector<double> lasten;
     RekMat6 K{}, Kstar{}, Kg{};  // K as assembled (hinges condensed, torsion reduced), Kg = global
     RekVec6 l2{};
+    // The bar's load terms with these matrices in solve `lastVan` (0 none): the loads passed through the end
+    // springs (w.last) and turned to global axes as added to the right-hand side.  The bar's loads stay as
+    // they are during a solve, so any pass of the same solve that meets these matrices has these terms.
+    unsigned lastVan = 0;
+    RekVec6 last{}, lastGlobaal{};
   };
   std::vector<Matrices> sets;  // at most kMax, the least recently used one is replaced
   std::size_t laatste = 0;     // the set used last (looked at first)
@@ -65,6 +70,13 @@ struct RekBandWerk {
   bool bandSchoon = false;   // band holds zeros outside the pattern
   std::vector<RekGebedCache> gebed;  // per bar work record
   std::vector<RekLijnCache> lijnen;  // per bar work record: the deflection lines of the contact search
+  // Assembly straight into the sparse factorisation's values (false: through the band and gathered from it,
+  // the same numbers; kept to compare the two).  Per bar work record the places of its entries there (made
+  // once per pattern), and the base band's values of the solve under way.
+  bool rechtstreeks = true;
+  std::vector<std::array<int, 36>> staafPlaatsen;
+  std::vector<char> plaatsenKlaar;
+  std::vector<double> basisWaarden;
   // The solve under way (RekSolveCase counts them; 0 outside one): within a solve the bars' loads stay as they
   // are, so their keys are made once.
   unsigned oplossing = 0, laatsteOplossing = 0;
@@ -83,6 +95,34 @@ struct RekOplosInvoer {
 
 // Tangent stiffness k and intercept F0 (force of the segment at u = 0) of curve kurve at displacement u.
 void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, double& F0);
+
+// Per support row the curve segment (RekSpringCurveSegment of the row's curve) at the displacement last asked
+// for.  The supports of a pass take the displacement the convergence measure of the pass before left, and that
+// measure starts from the one the supports took, so most segments are asked for twice.  The segment depends on
+// the displacement only through comparisons, so equal displacements (-0 and +0 alike) give the same numbers.
+// For one solve (the model's curves stay as they are).
+class RekKurveGeheugen {
+ public:
+  void segment(const RekenModel& m, std::size_t steunRij, double u, double& k, double& F0) {
+    if (steunRij < rij_.size()) {
+      const Segment& s = rij_[steunRij];
+      if (s.geldig && s.u == u) {
+        k = s.k;
+        F0 = s.F0;
+        return;
+      }
+    }
+    neem(m, steunRij, u, k, F0);
+  }
+
+ private:
+  void neem(const RekenModel& m, std::size_t steunRij, double u, double& k, double& F0);
+  struct Segment {
+    double u = 0, k = 0, F0 = 0;
+    bool geldig = false;
+  };
+  std::vector<Segment> rij_;
+};
 
 // Turns the three equations of the node at position p by an angle (degrees) about the vertical axis.
 void RekRotateSupportBlock(RekBandMatrix& b, std::vector<double>& rhs, int p, double hoekGraden);

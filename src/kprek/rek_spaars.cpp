@@ -24,9 +24,23 @@ struct RekSpaarsFactor::Impl {
   // read front to back.
   std::vector<int> bRij, bKolom, bDoel;
   std::vector<int> burenStart, buren;  // coupled equations per equation
+  std::vector<int> burenPlaats;        // per coupled pair: the stored value of (e, buren[k])
+  std::vector<int> diagonaal;          // per equation: the stored value of (e, e)
+  std::vector<int> rijBegin;           // per band row: its first entry in bRij, bKolom, bDoel (N + 1)
   std::vector<int> nieuw;           // equation -> permuted equation
   std::vector<double> vorige;       // the values of the last factorisation
   Eigen::VectorXd b;  // permuted right-hand side and solution
+
+  // The stored value of entry (i, j) of the pattern, -1 outside it (a search in the row's entries).
+  int zoekPlaats(int i, int j) const {
+    if (i > j) std::swap(i, j);
+    if (i < 0 || static_cast<std::size_t>(i) + 1 >= rijBegin.size()) return -1;
+    const auto begin = bKolom.begin() + rijBegin[static_cast<std::size_t>(i)];
+    const auto eind = bKolom.begin() + rijBegin[static_cast<std::size_t>(i) + 1];
+    const auto it = std::lower_bound(begin, eind, j - i);
+    if (it == eind || *it != j - i) return -1;
+    return bDoel[static_cast<std::size_t>(it - bKolom.begin())];
+  }
 };
 
 RekSpaarsFactor::RekSpaarsFactor() = default;
@@ -129,6 +143,15 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
       d_->bKolom[k] = d_->kolom[o];
       d_->bDoel[k] = orde[k];
     }
+    d_->rijBegin.assign(static_cast<std::size_t>(N) + 1, 0);
+    for (std::size_t k = 0; k < orde.size(); ++k) ++d_->rijBegin[static_cast<std::size_t>(d_->bRij[k]) + 1];
+    for (int e = 0; e < N; ++e) d_->rijBegin[static_cast<std::size_t>(e) + 1] += d_->rijBegin[static_cast<std::size_t>(e)];
+    d_->diagonaal.assign(static_cast<std::size_t>(N), -1);
+    for (int e = 0; e < N; ++e) d_->diagonaal[static_cast<std::size_t>(e)] = d_->zoekPlaats(e, e);
+    d_->burenPlaats.assign(d_->buren.size(), -1);
+    for (int e = 0; e < N; ++e)
+      for (int k = d_->burenStart[static_cast<std::size_t>(e)]; k < d_->burenStart[static_cast<std::size_t>(e) + 1]; ++k)
+        d_->burenPlaats[static_cast<std::size_t>(k)] = d_->zoekPlaats(e, d_->buren[static_cast<std::size_t>(k)]);
     d_->vorige.assign(static_cast<std::size_t>(nnz), 0.0);
     d_->ldlt.analyzePattern(d_->A);
     d_->ldlt.plan(d_->A);
@@ -154,11 +177,31 @@ void RekSpaarsFactor::kopieerPatroon(RekBandMatrix& doel, const RekBandMatrix& b
   }
 }
 
+double* RekSpaarsFactor::waarden() { return d_->A.valuePtr(); }
+std::size_t RekSpaarsFactor::aantalWaarden() const { return d_->rij.size(); }
+int RekSpaarsFactor::plaats(int i, int j) const { return d_->zoekPlaats(i, j); }
+int RekSpaarsFactor::diagonaal(int e) const { return d_->diagonaal[static_cast<std::size_t>(e)]; }
+const int* RekSpaarsFactor::diagonalen() const { return d_->diagonaal.data(); }
+const int* RekSpaarsFactor::burenPlaats() const { return d_->burenPlaats.data(); }
+
+void RekSpaarsFactor::neem(const RekBandMatrix& band, std::vector<double>& uit) const {
+  const std::size_t n = d_->rij.size();
+  uit.resize(n);
+  for (std::size_t k = 0; k < n; ++k)
+    uit[static_cast<std::size_t>(d_->bDoel[k])] = band.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]];
+}
+
 bool RekSpaarsFactor::verzamel(const RekBandMatrix& band) {
   double* v = d_->A.valuePtr();
   const std::size_t n = d_->rij.size();
   for (std::size_t k = 0; k < n; ++k)
     v[d_->bDoel[k]] = band.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]];
+  return vergelijk();
+}
+
+bool RekSpaarsFactor::vergelijk() {
+  const double* v = d_->A.valuePtr();
+  const std::size_t n = d_->rij.size();
   const bool zelfde = (geldig_ || mislukt_) && std::memcmp(v, d_->vorige.data(), n * sizeof(double)) == 0;
   zelfdeMislukt_ = zelfde && mislukt_;
   return zelfde && geldig_;

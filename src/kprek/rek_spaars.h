@@ -30,6 +30,20 @@ class RekSpaarsFactor {
   // Takes the pattern's entries of the band; true when they equal those of the last factorisation bit for bit
   // (and that factorisation is valid).
   bool verzamel(const RekBandMatrix& band);
+  // Assembly straight into the stored values (the band's numbers, entry by entry in the same order, without
+  // the band): the values in stored order, the place there of entry (i, j) of the pattern (either order; -1
+  // outside it), of each diagonal, and of each coupled pair (parallel to buren()).
+  double* waarden();
+  std::size_t aantalWaarden() const;
+  int plaats(int i, int j) const;
+  int diagonaal(int e) const;
+  const int* diagonalen() const;  // per equation, as diagonaal
+  const int* burenPlaats() const;
+  // The pattern's entries of the band into uit, in stored order (as verzamel takes them).
+  void neem(const RekBandMatrix& band, std::vector<double>& uit) const;
+  // The second half of verzamel: whether the values now in waarden() equal those of the last factorisation bit
+  // for bit (and that factorisation is valid).
+  bool vergelijk();
   // After verzamel: the values are those whose factorisation was refused last time.
   bool zelfdeAlsMislukt() const { return zelfdeMislukt_; }
   // Factorises the values last gathered.  False when a pivot is not above grens (or not finite); the factor is

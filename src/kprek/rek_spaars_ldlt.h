@@ -28,6 +28,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     std::vector<int> tags(static_cast<std::size_t>(n)), patroon(static_cast<std::size_t>(n)),
         aantal(static_cast<std::size_t>(n), 0);
     rijStart_.assign(1, 0);
+    alleBoven_ = true;
     volgI_.clear();
     volgP_.clear();
     for (int k = 0; k < n; ++k) {
@@ -35,7 +36,10 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       tags[static_cast<std::size_t>(k)] = k;
       for (RekSpaarsMatrix::InnerIterator it(A, k); it; ++it) {
         int i = static_cast<int>(it.index());
-        if (i > k) continue;
+        if (i > k) {
+          alleBoven_ = false;
+          continue;
+        }
         int len = 0;
         for (; tags[static_cast<std::size_t>(i)] != k; i = m_parent[i]) {
           patroon[static_cast<std::size_t>(len++)] = i;
@@ -89,8 +93,12 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     for (int k = 0; k < n; ++k) {
       if (deels && !geraakt_[static_cast<std::size_t>(k)]) continue;  // L(k, :) and D(k) as last time
       y[k] = 0.0;
-      for (int q = Ap[k]; q < Ap[k + 1]; ++q)
-        if (Ai[q] <= k) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
+      if (alleBoven_) {
+        for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
+      } else {
+        for (int q = Ap[k]; q < Ap[k + 1]; ++q)
+          if (Ai[q] <= k) y[Ai[q]] += Ax[q];
+      }
       double d = y[k] * m_shiftScale + m_shiftOffset;
       y[k] = 0.0;
       for (int t = rijStart_[static_cast<std::size_t>(k)]; t < rijStart_[static_cast<std::size_t>(k) + 1]; ++t) {
@@ -139,6 +147,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   std::vector<double> y_;                      // work row, all zero between rows
   std::vector<unsigned char> geraakt_;         // per row: computed again in this factorisation
   bool volledig_ = false;                      // the last factorisation set every row
+  bool alleBoven_ = true;                      // the planned pattern holds no entry below the diagonal
 };
 
 }  // namespace kprek

@@ -843,6 +843,67 @@ TEST(RekAnalyse, BothBeddedMatricesAtOnceEqualTwoCalls) {
   EXPECT_GT(getest, 0);
 }
 
+TEST(RekAnalyse, AssemblyWithKeptMatricesAndLoadTermsEqualsTheFreshAssembly) {
+  // The non-linear bars assembled with the kept storage (bedded matrices looked up, and within one solve the
+  // load terms of matrices met before taken again) against a fresh assembly of every bar: the same band,
+  // right-hand side and work records bit for bit, over contact patterns that come back within a solve, and in
+  // a next solve whose loads differ.
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_EQ(an.berekenGeval(1), REK_OK);
+  std::vector<RekStaafWerk> warm = an.werk();
+  RekBandWerk bewaard;
+  struct Stap {
+    unsigned oplossing;
+    int patroon;        // 0 as solved, 1 full contact, 2 lifted at the start, 3 lifted in the middle
+    double extra;       // added to the bedded bars' kept fixed-end terms at a new solve
+  };
+  const Stap stappen[] = {{7, 0, 1.0}, {7, 1, 1.0}, {7, 0, 1.0}, {7, 2, 1.0}, {7, 1, 1.0},
+                          {7, 0, 1.0}, {8, 0, 2.5}, {8, 3, 2.5}, {8, 0, 2.5}};
+  const std::vector<std::vector<RekContactStuk>> opgelost = [&] {
+    std::vector<std::vector<RekContactStuk>> c;
+    for (const RekStaafWerk& w : warm) c.push_back(w.contact);
+    return c;
+  }();
+  bool gelicht = false;
+  for (const auto& c : opgelost)
+    for (const RekContactStuk& st : c) gelicht = gelicht || st.opgelicht;
+  ASSERT_TRUE(gelicht);
+  for (std::size_t k = 0; k < std::size(stappen); ++k) {
+    SCOPED_TRACE(k);
+    const Stap st = stappen[k];
+    for (std::size_t i = 0; i < warm.size(); ++i) {
+      RekStaafWerk& w = warm[i];
+      if (!w.gebed()) continue;
+      const double L = w.L;
+      const std::vector<std::vector<RekContactStuk>> patronen{
+          opgelost[i], {}, {{0.0, 1}, {0.3 * L, 0}}, {{0.0, 0}, {0.25 * L, 1}, {0.75 * L, 0}}};
+      w.contact = patronen[static_cast<std::size_t>(st.patroon)];
+      if (k > 0 && st.oplossing != stappen[k - 1].oplossing)
+        for (std::size_t j = 0; j < 6; ++j) w.lastBewaard[j] += st.extra * static_cast<double>(j + 1);
+    }
+    std::vector<RekStaafWerk> vers = warm;
+    RekBandMatrix bandWarm, bandVers;
+    ASSERT_EQ(an.oplosser().maakBand(bandWarm), REK_OK);
+    ASSERT_EQ(an.oplosser().maakBand(bandVers), REK_OK);
+    std::vector<double> rhsWarm(static_cast<std::size_t>(an.oplosser().N()), 0.5), rhsVers = rhsWarm;
+    bewaard.oplossing = st.oplossing;
+    ASSERT_EQ(RekAssembleNonlinearBars(b.ctx, b.m, warm, bandWarm, rhsWarm, an.oplosser().positie(), &bewaard),
+              REK_OK);
+    ASSERT_EQ(RekAssembleNonlinearBars(b.ctx, b.m, vers, bandVers, rhsVers, an.oplosser().positie(), nullptr),
+              REK_OK);
+    EXPECT_TRUE(RekBandGelijk(bandWarm, bandVers));
+    EXPECT_EQ(0, std::memcmp(rhsWarm.data(), rhsVers.data(), rhsWarm.size() * sizeof(double)));
+    for (std::size_t i = 0; i < warm.size(); ++i) {
+      EXPECT_EQ(0, std::memcmp(warm[i].last.data(), vers[i].last.data(), sizeof warm[i].last)) << i;
+      EXPECT_EQ(0, std::memcmp(&warm[i].K, &vers[i].K, sizeof warm[i].K)) << i;
+      EXPECT_EQ(0, std::memcmp(&warm[i].Kg, &vers[i].Kg, sizeof warm[i].Kg)) << i;
+      EXPECT_EQ(0, std::memcmp(&warm[i].T, &vers[i].T, sizeof warm[i].T)) << i;
+    }
+  }
+}
+
 TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
   // The contact search with kept lines (a line's sign taken from its unit solutions where it is certain, else
   // the line solved with its kept factorisation) against the line built and solved afresh, over end values
@@ -985,3 +1046,117 @@ TEST(RekAnalyse, LinesSharingAKeptBandEqualTheSolvedLine) {
   EXPECT_GT(getest, 100);
   EXPECT_GT(gedeeld, 0);
 }
+namespace {
+
+// Models for the two assemblies of the iterations' matrix, each with the cases it is solved for in turn.
+struct Montage {
+  const char* naam;
+  std::function<void(Bouwer&)> bouw;
+  std::vector<int> gevallen;
+};
+std::ostream& operator<<(std::ostream& o, const Montage& g) { return o << g.naam; }
+
+// bouwGebedEnVeren with a prescribed settlement of a node of the spring beam and a bar hinged at a node of its
+// own (that node's rotation has no stiffness and is held), and a plain spring.
+void bouwVoorgeschreven(Bouwer& b) {
+  bouwGebedEnVeren(b);
+  RekSteunpunt r;
+  RekAddSupportRow(r, 8, STEUN_VOORGESCHREVEN, 2, -0.002, 0, -1);
+  b.m.steunpunten.push_back(r);
+  const int k = b.knoop(4.0, -2.0);
+  const int s = b.staaf(3, k);
+  b.m.staven[static_cast<std::size_t>(s) - 1].eindAansluiting[4] = 0;
+  b.veer(k, 1, 1e3);
+  b.knoopLast(k, 1, -5.0, 2);
+}
+
+// A settlement of node k in case 1 only (0-based case 0).
+void zetting(Bouwer& b, int k, double w) {
+  RekSteunpunt r;
+  RekAddSupportRow(r, k, STEUN_VOORGESCHREVEN, 2, w, 0, -1, 1);
+  b.m.steunpunten.push_back(r);
+}
+
+// A beam on springs so soft that the sparse factorisation refuses its pivots and the band decides (and
+// solves); in case 1 both ends are settled, which the sparse factorisation takes.
+void bouwZachteVeren(Bouwer& b) {
+  b.m.belastingGevallen.resize(2);
+  const int k1 = b.knoop(0, 0), k2 = b.knoop(3, 0), k3 = b.knoop(6, 0);
+  b.staaf(k1, k2);
+  b.staaf(k2, k3);
+  for (int k : {k1, k2, k3}) {
+    b.vast(k, 0);
+    b.veer(k, 1, 3e-7);
+  }
+  zetting(b, k1, -0.001);
+  zetting(b, k3, -0.002);
+  b.knoopLast(k2, 1, -1e-6, 0);
+  b.knoopLast(k2, 1, -2e-6, 1);
+}
+
+// Two bars hinged at the middle node on two simple supports, a beam on a bedding beside them: a mechanism in
+// case 2; in case 1 the middle node is settled.
+void bouwMechanisme(Bouwer& b) {
+  b.m.belastingGevallen.resize(2);
+  const int k1 = b.knoop(0, 0), k2 = b.knoop(L / 2, 0), k3 = b.knoop(L, 0);
+  const int s1 = b.staaf(k1, k2), s2 = b.staaf(k2, k3);
+  b.m.staven[static_cast<std::size_t>(s1) - 1].eindAansluiting[4] = 0;
+  b.m.staven[static_cast<std::size_t>(s2) - 1].beginAansluiting[4] = 0;
+  for (int k : {k1, k3}) b.vast(k, 1), b.vast(k, 0);
+  zetting(b, k2, -0.001);
+  const int g1 = b.knoop(0, 2), g2 = b.knoop(L, 2);
+  b.staaf(g1, g2, 2e4, 1);
+  b.vast(g1, 0);
+  b.knoopLast(k2, 1, -P, 0);
+  b.knoopLast(k2, 1, -P, 1);
+  b.lijnLast(3, -5.0, 0);
+  b.lijnLast(3, 5.0, 1);
+}
+
+}  // namespace
+
+class RekRechtstreekseMontage : public ::testing::TestWithParam<Montage> {};
+
+TEST_P(RekRechtstreekseMontage, EqualsTheBandPathBitForBit) {
+  // The iterations' matrix assembled straight into the sparse factorisation's values gives the very numbers of
+  // the band path (assembled in the band, gathered from it): displacements, end forces, reactions, iterations,
+  // factorisations, outcome, failing node and messages, case after case with everything kept between them.
+  const Montage g = GetParam();
+  Bouwer rb, bb;
+  g.bouw(rb);
+  g.bouw(bb);
+  RekAnalyse recht(rb.ctx, rb.m), band(bb.ctx, bb.m);
+  band.rechtstreeks = false;
+  ASSERT_EQ(recht.analyseer(), REK_OK);
+  ASSERT_EQ(band.analyseer(), REK_OK);
+  for (int c : g.gevallen) {
+    SCOPED_TRACE(c);
+    const int rcR = recht.berekenGeval(c), rcB = band.berekenGeval(c);
+    ASSERT_EQ(rcR, rcB);
+    EXPECT_EQ(recht.iteraties(), band.iteraties());
+    EXPECT_EQ(recht.factorisaties(), band.factorisaties());
+    EXPECT_EQ(recht.hergebruikteFactorisaties(), band.hergebruikteFactorisaties());
+    EXPECT_EQ(recht.mislukteKnoop(), band.mislukteKnoop());
+    EXPECT_EQ(recht.mislukteSlot(), band.mislukteSlot());
+    const std::vector<double>& ur = recht.verplaatsingen();
+    const std::vector<double>& ub = band.verplaatsingen();
+    ASSERT_EQ(ur.size(), ub.size());
+    EXPECT_TRUE(ur.empty() || std::memcmp(ur.data(), ub.data(), ur.size() * sizeof(double)) == 0);
+    ASSERT_EQ(rb.m.staafRes.size(), bb.m.staafRes.size());
+    for (std::size_t s = 0; s < rb.m.staafRes.size(); ++s)
+      EXPECT_EQ(std::memcmp(rb.m.staafRes[s].v.data(), bb.m.staafRes[s].v.data(), sizeof rb.m.staafRes[s].v), 0) << s;
+    ASSERT_EQ(rb.m.knoopResB.size(), bb.m.knoopResB.size());
+    for (std::size_t k = 0; k < rb.m.knoopResB.size(); ++k)
+      EXPECT_EQ(std::memcmp(rb.m.knoopResB[k].v.data(), bb.m.knoopResB[k].v.data(), sizeof rb.m.knoopResB[k].v), 0) << k;
+  }
+  ASSERT_EQ(rb.ctx.meldingen.size(), bb.ctx.meldingen.size());
+  for (std::size_t i = 0; i < rb.ctx.meldingen.size(); ++i) EXPECT_EQ(rb.ctx.meldingen[i].tekst, bb.ctx.meldingen[i].tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modellen, RekRechtstreekseMontage,
+    ::testing::Values(Montage{"GebedEnVeren", [](Bouwer& b) { bouwGebedEnVeren(b); }, {0, 1, 2, 3, 1, 0, 2, 1}},
+                      Montage{"VoorgeschrevenEnVastgehouden", bouwVoorgeschreven, {0, 1, 2, 3, 2, 0}},
+                      Montage{"ZachteVeren", bouwZachteVeren, {0, 1, 0, 1}},
+                      Montage{"Mechanisme", bouwMechanisme, {0, 1, 0, 1}}),
+    [](const ::testing::TestParamInfo<Montage>& i) { return std::string(i.param.naam); });

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -94,6 +95,33 @@ TEST(RekSpringCurveSegment, SegmentsOfACurve) {
   RekSpringCurveSegment(m, 0, -5000.0, k, F0);
   EXPECT_EQ(k, 1e38);
   EXPECT_EQ(F0, 0);
+}
+
+TEST(RekKurveGeheugen, GivesTheSegmentOfEveryDisplacementBitForBit) {
+  // Asked again and again for two rows of different curves (repeats, the other row in between, -0 after +0,
+  // displacements on a curve point, beyond the ends, NaN): always RekSpringCurveSegment's numbers.
+  RekContext ctx;
+  RekenModel m;
+  ASSERT_EQ(RekAddSpring(ctx, m, 100, 1, STEUN_VEER, 2, 2000, 0, -50, 80, 0, 0), 1);
+  ASSERT_EQ(RekAddSpring(ctx, m, 100, 2, STEUN_VEER, 2, 5000, 0, -40, 0, 0, 0), 1);
+  ASSERT_EQ(m.steunpunten.size(), 2u);
+  ASSERT_NE(m.steunpunten[0].kurve, m.steunpunten[1].kurve);
+  const double op1 = m.veerKurve[static_cast<std::size_t>(4 * m.steunpunten[1].kurve + 1)].u;
+  const struct {
+    std::size_t rij;
+    double u;
+  } vragen[] = {{0, 0.0},  {0, 0.0},  {1, 0.0},   {0, -0.0},    {0, 0.01},  {1, 0.01}, {1, 0.01}, {1, op1},
+                {1, op1},  {0, -1e3}, {0, -1e3},  {0, 1e3},     {1, -0.02}, {0, NAN},  {0, NAN},  {1, -0.0},
+                {1, 1e-9}, {0, 1e-9}, {0, op1}};
+  RekKurveGeheugen g;
+  for (const auto& v : vragen) {
+    SCOPED_TRACE(v.u);
+    double k, F0, kv, Fv;
+    g.segment(m, v.rij, v.u, k, F0);
+    RekSpringCurveSegment(m, m.steunpunten[v.rij].kurve, v.u, kv, Fv);
+    EXPECT_EQ(0, std::memcmp(&k, &kv, sizeof k));
+    EXPECT_EQ(0, std::memcmp(&F0, &Fv, sizeof F0));
+  }
 }
 
 TEST(RekRotateSupportBlock, TurnsTheRotationsOfANodeAndBack) {
