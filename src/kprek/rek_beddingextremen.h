@@ -13,6 +13,11 @@ namespace kprek {
 // not finite, a stretch too long for the expansion).
 bool RekBeddingGrens(const RekResultPoint& p, int n, double& lo, double& hi);
 
+// RekBeddingGrens for the levels n[0..aantal) (at most five) of one stretch at once: the same bounds, each
+// level's lo[j], hi[j] widened exactly as RekBeddingGrens would, ok[j] its answer; the Hetényi functions are
+// evaluated once for all levels.
+void RekBeddingGrenzen(const RekResultPoint& p, const int* n, int aantal, double* lo, double* hi, bool* ok);
+
 // The Hetényi cache (RekHetenyiF) stands in for points within 1e-10 of the last one computed, so the values a
 // chain gives depend on the evaluations before: a sampling of a bar that is passed over must leave the cache
 // as the sampling would have.  Sets the cache of ctx to the state a sampling of chain k leaves whose last

@@ -163,55 +163,80 @@ void Monomen(const RekResultPoint& p, int n, int fam, double a[7], double& deler
     }
 }
 
-// The bound of level n of family fam over a chain, from the polynomial of each stretch: the Taylor expansion
-// about the stretch's middle, |t_k| h^k summed, with a margin far above the rounding of the evaluation.
-KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
-    KpGrens g;
+// The bounds of levels n[0..aantal) of family fam over a chain, from the polynomial of each stretch: the Taylor
+// expansion about the stretch's middle, |t_k| h^k summed, with a margin far above the rounding of the
+// evaluation.  One walk over the stretches serves every level (a bedded stretch's Hetényi functions are
+// evaluated once for all); each level's bound is the one it would get alone.
+void KetenGrenzen(const RekLijst& k, const int* n, int aantal, int fam, KpGrens* uit) {
+    constexpr int kMax = 4;
+    for (int j = 0; j < aantal; ++j) uit[j] = KpGrens{};
+    if (aantal < 1 || aantal > kMax) return;
     if (k.empty()) {
-        g.lo = g.hi = 0;
-        return g;
+        for (int j = 0; j < aantal; ++j) uit[j].lo = uit[j].hi = 0;
+        return;
     }
-    double lo = 1e300, hi = -1e300;
+    double lo[kMax], hi[kMax];
+    bool bekend[kMax];
+    for (int j = 0; j < aantal; ++j) lo[j] = 1e300, hi[j] = -1e300, bekend[j] = true;
     for (const RekResultPoint& p : k) {
-        if (p.lineair() || (p.gebed() && !RekBeddingGrens(p, n, lo, hi))) return KpGrens{};
-        if (p.gebed()) continue;  // its Hetényi forms bounded (rek_beddingextremen.h)
+        if (p.lineair()) return;
+        if (p.gebed()) {
+            // Its Hetényi forms bounded (rek_beddingextremen.h); a level without a bound stays unknown.
+            bool ok[kMax];
+            RekBeddingGrenzen(p, n, aantal, lo, hi, ok);
+            for (int j = 0; j < aantal; ++j) bekend[j] = bekend[j] && ok[j];
+            continue;
+        }
         // A stretch without any coefficient (a bar that nothing loads or moves) is 0 exactly, in every path.
         bool nul = p.thermisch == 0;
         for (int i = 0; i < 6 && nul; ++i) nul = p.c[i] == 0;
         if (nul) {
-            lo = std::min(lo, 0.0);
-            hi = std::max(hi, 0.0);
+            for (int j = 0; j < aantal; ++j) {
+                lo[j] = std::min(lo[j], 0.0);
+                hi[j] = std::max(hi[j], 0.0);
+            }
             continue;
         }
-        double a[7];
-        double deler = 1.0;
-        Monomen(p, n, fam, a, deler);
-        if (deler == 0) {
-            lo = std::min(lo, 0.0);
-            hi = std::max(hi, 0.0);
-            continue;
+        for (int j = 0; j < aantal; ++j) {
+            double a[7];
+            double deler = 1.0;
+            Monomen(p, n[j], fam, a, deler);
+            if (deler == 0) {
+                lo[j] = std::min(lo[j], 0.0);
+                hi[j] = std::max(hi[j], 0.0);
+                continue;
+            }
+            const double xl = p.start - 0.001, xh = p.start + p.lengte + 0.001;
+            const double mid = (xl + xh) / 2, h = (xh - xl) / 2;
+            // Taylor coefficients about mid (repeated Horner).
+            double t[7];
+            for (int i = 0; i < 7; ++i) t[i] = a[i];
+            for (int i = 0; i < 6; ++i)
+                for (int r = 5; r >= i; --r) t[r] += mid * t[r + 1];
+            double B = 0, hk = 1, som = 0;
+            for (int i = 1; i < 7; ++i) {
+                hk *= h;
+                B += std::fabs(t[i]) * hk;
+            }
+            const double xm = std::max(std::fabs(xl), std::fabs(xh));
+            for (int i = 6; i >= 0; --i) som = som * xm + std::fabs(a[i]);
+            // Margin: rounding of the evaluation, and the values below 1e-15 that the evaluation sets to 0.
+            const double marge = 1e-9 * (std::fabs(t[0]) + B + som) + 2e-15 / std::fabs(deler);
+            lo[j] = std::min(lo[j], t[0] - B - marge);
+            hi[j] = std::max(hi[j], t[0] + B + marge);
         }
-        const double xl = p.start - 0.001, xh = p.start + p.lengte + 0.001;
-        const double mid = (xl + xh) / 2, h = (xh - xl) / 2;
-        // Taylor coefficients about mid (repeated Horner).
-        double t[7];
-        for (int i = 0; i < 7; ++i) t[i] = a[i];
-        for (int i = 0; i < 6; ++i)
-            for (int j = 5; j >= i; --j) t[j] += mid * t[j + 1];
-        double B = 0, hk = 1, som = 0;
-        for (int i = 1; i < 7; ++i) {
-            hk *= h;
-            B += std::fabs(t[i]) * hk;
-        }
-        const double xm = std::max(std::fabs(xl), std::fabs(xh));
-        for (int i = 6; i >= 0; --i) som = som * xm + std::fabs(a[i]);
-        // Margin: rounding of the evaluation, and the values below 1e-15 that the evaluation sets to 0.
-        const double marge = 1e-9 * (std::fabs(t[0]) + B + som) + 2e-15 / std::fabs(deler);
-        lo = std::min(lo, t[0] - B - marge);
-        hi = std::max(hi, t[0] + B + marge);
     }
-    g.lo = lo;
-    g.hi = hi;
+    for (int j = 0; j < aantal; ++j) {
+        if (!bekend[j]) continue;
+        uit[j].lo = lo[j];
+        uit[j].hi = hi[j];
+    }
+}
+
+// The bound of level n of family fam over a chain (KetenGrenzen for one level).
+KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
+    KpGrens g;
+    KetenGrenzen(k, &n, 1, fam, &g);
     return g;
 }
 
@@ -382,14 +407,15 @@ using KpCaseGrenzen = std::vector<std::array<KpGrens, 4>>;
 
 std::array<KpGrens, 4> StaafGrenzen(const RekLijst* A, const RekLijst* B) {
     std::array<KpGrens, 4> g{};
-    for (int q = 0; q < 4; ++q) {
-        const RekLijst* k = kFamilie[q] == 3 ? A : B;
-        if (!k) {
-            g[static_cast<std::size_t>(q)].lo = g[static_cast<std::size_t>(q)].hi = 0;
-            continue;
-        }
-        g[static_cast<std::size_t>(q)] = KetenGrens(*k, kNiveau[q], kFamilie[q]);
-    }
+    // Family 3 in one walk: moment, shear, deflection (quantities 0, 1, 3); family 4: torque (quantity 2).
+    constexpr int n3[3] = {kNiveau[0], kNiveau[1], kNiveau[3]};
+    KpGrens g3[3];
+    if (A) KetenGrenzen(*A, n3, 3, kFamilie[0], g3);
+    else
+        for (KpGrens& b : g3) b.lo = b.hi = 0;
+    g[0] = g3[0], g[1] = g3[1], g[3] = g3[2];
+    if (B) g[2] = KetenGrens(*B, kNiveau[2], kFamilie[2]);
+    else g[2].lo = g[2].hi = 0;
     return g;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "rek_bedding.h"
 #include "rek_beddingextremen.h"
@@ -78,6 +79,123 @@ INSTANTIATE_TEST_SUITE_P(Stretches, RekBeddingGrensTabel,
                                            Geval{500, 80000, 0.3, 0.45},
                                            Geval{1e6, 10, 6.0, 0.0},        // nearly a plain beam
                                            Geval{2000, 5000, 0.02, 0.0}));  // a short stretch
+
+namespace {
+
+// The bound of one level computed straightforwardly, level by level, each with its own Hetényi functions: the
+// reference for the one-pass bounds of several levels.
+bool EenNiveauGrens(const RekResultPoint& p, int n, double& lo, double& hi) {
+  if (!p.gebed() || n < 0 || n > 4) return false;
+  const double* a = p.c;
+  for (int i = 0; i < 8; ++i)
+    if (!std::isfinite(a[i])) return false;
+  const double EI = a[6], k = std::fabs(a[7]);
+  const double lambda = RekBedLambda(EI, -a[7]);
+  if (!(lambda > 0) || !std::isfinite(lambda)) return false;
+  const double x0 = p.verschuiving - 0.001, x1 = p.verschuiving + p.lengte + 0.001;
+  const double rand = 1e-9 * (1.0 + std::fabs(x0) + std::fabs(x1) + std::fabs(p.oorsprong) + std::fabs(p.start));
+  double xa = lambda * (x0 - rand), xb = lambda * (x1 + rand);
+  xa -= 1e-9 * (1.0 + std::fabs(xa));
+  xb += 1e-9 * (1.0 + std::fabs(xb));
+  auto afgeleide = [](double g[4]) {
+    const double d[4] = {2.0 * g[1], g[2], 2.0 * g[3], -g[0]};
+    for (int i = 0; i < 4; ++i) g[i] = d[i];
+  };
+  auto som = [](const double g[4], const double F[4]) {
+    return g[0] * F[0] + g[1] * F[1] + g[2] * F[2] + g[3] * F[3];
+  };
+  double g[4] = {a[0] - a[4], a[1] - a[5], a[2], a[3]};
+  double s = 1, l0 = 0, l1 = 0;
+  switch (n) {
+    case 0: s = -k; break;
+    case 1: s = EI * lambda * lambda * lambda; break;
+    case 2: s = EI * lambda * lambda; break;
+    case 3: s = lambda, l0 = 2.0 * a[5] * lambda; break;
+    default: l0 = a[4], l1 = 2.0 * a[5]; break;
+  }
+  for (int d = 0; d < (n == 0 ? 0 : 4 - n); ++d) afgeleide(g);
+  const double nodig = std::ceil((xb - xa) / 0.5);
+  if (!(nodig <= 256)) return false;
+  const int stukken = std::max(1, static_cast<int>(nodig));
+  double somA = 0;
+  for (int i = 0; i < 6; ++i) somA += std::fabs(a[i]);
+  const double xiMax = std::max(std::fabs(xa), std::fabs(xb));
+  const double termen = std::fabs(s) * 8.0 * somA * std::exp(xiMax) + std::fabs(l0) + std::fabs(l1) * xiMax;
+  const double marge = 1e-9 * termen + 1e-300;
+  if (!std::isfinite(marge)) return false;
+  double g1[4] = {g[0], g[1], g[2], g[3]};
+  afgeleide(g1);
+  double g2[4] = {g1[0], g1[1], g1[2], g1[3]};
+  afgeleide(g2);
+  double g3[4] = {g2[0], g2[1], g2[2], g2[3]};
+  afgeleide(g3);
+  double vlo = 1e300, vhi = -1e300;
+  const double h = (xb - xa) / (2.0 * stukken);
+  const double h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+  for (int i = 0; i < stukken; ++i) {
+    const double m = xa + (2 * i + 1) * h;
+    const double co = std::cos(m), si = std::sin(m), ch = std::cosh(m), sh = std::sinh(m);
+    const double F[4] = {ch * co, ch * si + sh * co, sh * si, ch * si - sh * co};
+    const double G0 = som(g, F), G1 = som(g1, F), G2 = som(g2, F), G3 = som(g3, F);
+    const double kubisch = std::fabs(G1) * h + std::fabs(G2) * h2 / 2.0 + std::fabs(G3) * h3 / 6.0;
+    const double grootste = (std::fabs(G0) + kubisch) / (1.0 - h4 / 6.0);
+    const double rest = std::fabs(G3) * h3 / 6.0 + h4 / 6.0 * grootste;
+    const double c0 = s * G0 + l0 + l1 * m, c1 = s * G1 + l1, c2 = s * G2;
+    auto kwadratisch = [&](double t) { return c0 + c1 * t + c2 * t * t / 2.0; };
+    double qlo = std::min(kwadratisch(-h), kwadratisch(h)), qhi = std::max(kwadratisch(-h), kwadratisch(h));
+    if (c2 != 0) {
+      const double t = -c1 / c2;
+      if (t > -h && t < h) {
+        qlo = std::min(qlo, kwadratisch(t));
+        qhi = std::max(qhi, kwadratisch(t));
+      }
+    }
+    vlo = std::min(vlo, qlo - std::fabs(s) * rest);
+    vhi = std::max(vhi, qhi + std::fabs(s) * rest);
+  }
+  if (!std::isfinite(vlo) || !std::isfinite(vhi)) return false;
+  lo = std::min(lo, vlo - marge);
+  hi = std::max(hi, vhi + marge);
+  return true;
+}
+
+bool ZelfdeBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+// The bounds of several levels in one pass equal, bit for bit, those of each level computed alone in the
+// straightforward way (and RekBeddingGrens), for every case of the table, level sets in any order and with a
+// level that has no bound among them; a bound already held is widened, never narrowed.
+TEST_P(RekBeddingGrensTabel, SeveralLevelsAtOnceEqualEachAlone) {
+  const Geval g = GetParam();
+  std::mt19937 r(static_cast<unsigned>(3 * g.EI + 17 * g.k + 5 * g.lengte + g.versch));
+  const std::vector<std::vector<int>> sets = {{2, 1, 4}, {0, 1, 2, 3, 4}, {3}, {4, 7, 0}, {1, -1}};
+  for (int herhaal = 0; herhaal < 30; ++herhaal) {
+    const RekResultPoint p = BeddedStretch(r, g.EI, g.k, 1.5, g.lengte, g.versch);
+    for (const std::vector<int>& n : sets) {
+      const int aantal = static_cast<int>(n.size());
+      // Start from no bound, and from a narrow bound about 0 that the values may or may not widen.
+      for (double start : {1e300, 1e-3}) {
+        SCOPED_TRACE(::testing::Message() << "repeat " << herhaal << " levels " << n.size() << " start " << start);
+        double lo[5], hi[5], refLo[5], refHi[5], eenLo[5], eenHi[5];
+        bool ok[5];
+        const double lo0 = start == 1e300 ? 1e300 : -start, hi0 = start == 1e300 ? -1e300 : start;
+        for (int j = 0; j < aantal; ++j) lo[j] = refLo[j] = eenLo[j] = lo0, hi[j] = refHi[j] = eenHi[j] = hi0;
+        RekBeddingGrenzen(p, n.data(), aantal, lo, hi, ok);
+        for (int j = 0; j < aantal; ++j) {
+          const bool refOk = EenNiveauGrens(p, n[static_cast<std::size_t>(j)], refLo[j], refHi[j]);
+          const bool eenOk = RekBeddingGrens(p, n[static_cast<std::size_t>(j)], eenLo[j], eenHi[j]);
+          EXPECT_EQ(ok[j], refOk) << "level " << n[static_cast<std::size_t>(j)];
+          EXPECT_EQ(eenOk, refOk);
+          EXPECT_TRUE(ZelfdeBits(lo[j], refLo[j]) && ZelfdeBits(hi[j], refHi[j]))
+              << "level " << n[static_cast<std::size_t>(j)] << ": " << lo[j] << " " << hi[j] << " against "
+              << refLo[j] << " " << refHi[j];
+          EXPECT_TRUE(ZelfdeBits(eenLo[j], refLo[j]) && ZelfdeBits(eenHi[j], refHi[j]));
+        }
+      }
+    }
+  }
+}
 
 TEST(RekBeddingGrens, RefusesWhatItCannotBound) {
   std::mt19937 r(3);
