@@ -176,7 +176,14 @@ void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBan
       b.Kg = w.Kg;
       ++bewaard.gemaakt;
     }
-    RekAddBarToBand(w, band, positie);
+    // As RekAddBarToBand: the same entries in the same order, each row's address looked up once.
+    const int p = positie[w.begin], q = positie[w.eind];
+    const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+    for (int r = 0; r < 6; ++r) {
+      double* rij = band.rij(e[r]);  // rij[k] = K(e[r], e[r] + k)
+      for (int c = 0; c < 6; ++c)
+        if (e[r] <= e[c]) rij[e[c] - e[r]] += b.Kg[r][c];
+    }
   }
 }
 
