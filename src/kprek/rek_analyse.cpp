@@ -223,7 +223,7 @@ int RekAnalyse::berekenGevalKern(int g) {
     return REK_GEHEUGEN;
   }
   basisGeneratie_ = oplosser_.generatie();
-  RekAddBaseBars(m_, werk_, basis, oplosser_.positie());
+  RekAddBaseBars(m_, werk_, basis, oplosser_.positie(), basisStaven_);
   RekOplosInvoer in;
   in.gevalIndex = g;
   in.tolerantie = tolerantie;

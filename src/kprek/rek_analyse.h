@@ -7,6 +7,7 @@
 
 #include "rek_band.h"
 #include "rek_element.h"
+#include "rek_gevallen.h"
 #include "rek_lasten.h"
 #include "rek_model.h"
 #include "rek_oplossen.h"
@@ -52,6 +53,8 @@ class RekAnalyse {
   // Band factorisations done over all cases, and solves that used a kept factorisation of the same matrix.
   int factorisaties() const { return banden_.factorisaties; }
   int hergebruikteFactorisaties() const { return banden_.hergebruikt; }
+  // The linear bars' global matrices made and taken as kept (from an earlier case) over all cases.
+  const RekBasisStaven& basisStaven() const { return basisStaven_; }
   int mislukteKnoop() const { return mislukteKnoop_; }  // 0-based, -1 none
   int mislukteSlot() const { return mislukteSlot_; }
 
@@ -65,6 +68,7 @@ class RekAnalyse {
   RekBandMatrix basis_;     // base band, kept from case to case
   int basisGeneratie_ = -1;  // the pattern (solver's analysis) whose entries alone the base band may hold
   RekBandWerk banden_;      // work band and last factorisation, kept from case to case
+  RekBasisStaven basisStaven_;  // the linear bars' global matrices, kept from case to case
   int iteraties_ = 0, mislukteKnoop_ = -1, mislukteSlot_ = -1;
 };
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace kprek {
 
@@ -136,6 +137,53 @@ void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBan
     if (w.inactief || RekIsNietLineair(m, w)) continue;
     RekBarToGlobal(w, w.K);
     RekAddBarToBand(w, band, positie);
+  }
+}
+
+namespace {
+
+bool ZelfdeBron(const RekBasisStaven::Staaf& b, const RekStaafWerk& w) {
+  // Bit for bit (memcmp): a zero of the other sign or another NaN is a change too.
+  return b.geldig && b.eindZone == w.eindZone && std::memcmp(&b.K, &w.K, sizeof b.K) == 0 &&
+         std::memcmp(&b.T, &w.T, sizeof b.T) == 0 && std::memcmp(&b.bx, &w.bx, sizeof b.bx) == 0 &&
+         std::memcmp(&b.by, &w.by, sizeof b.by) == 0 && std::memcmp(&b.ex, &w.ex, sizeof b.ex) == 0 &&
+         std::memcmp(&b.ey, &w.ey, sizeof b.ey) == 0;
+}
+
+}  // namespace
+
+void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBandMatrix& band,
+                    const std::vector<int>& positie, RekBasisStaven& bewaard) {
+  if (bewaard.staven.size() != werk.size()) bewaard.staven.assign(werk.size(), RekBasisStaven::Staaf{});
+  for (std::size_t i = 0; i < werk.size(); ++i) {
+    RekStaafWerk& w = werk[i];
+    if (w.inactief || RekIsNietLineair(m, w)) continue;
+    RekBasisStaven::Staaf& b = bewaard.staven[i];
+    if (ZelfdeBron(b, w)) {
+      w.Kg = b.Kg;
+      ++bewaard.hergebruikt;
+    } else {
+      // Kg depends on K, T and the end zone's offsets alone (RekBarToGlobal).
+      RekBarToGlobal(w, w.K);
+      b.geldig = true;
+      b.K = w.K;
+      b.T = w.T;
+      b.eindZone = w.eindZone;
+      b.bx = w.bx;
+      b.by = w.by;
+      b.ex = w.ex;
+      b.ey = w.ey;
+      b.Kg = w.Kg;
+      ++bewaard.gemaakt;
+    }
+    // As RekAddBarToBand: the same entries in the same order, each row's address looked up once.
+    const int p = positie[w.begin], q = positie[w.eind];
+    const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
+    for (int r = 0; r < 6; ++r) {
+      double* rij = band.rij(e[r]);  // rij[k] = K(e[r], e[r] + k)
+      for (int c = 0; c < 6; ++c)
+        if (e[r] <= e[c]) rij[e[c] - e[r]] += b.Kg[r][c];
+    }
   }
 }
 

@@ -54,6 +54,27 @@ void RekCollectCaseLoads(const RekenModel& m, int kombinatie, int lg, int situat
 void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBandMatrix& band,
                     const std::vector<int>& positie);
 
+// The linear bars' global matrices (Kg = X^T K X) kept from set to set of one analysis.  Each is kept with the
+// local stiffness, rotation and end offsets it was made from, compared bit for bit: a bar whose stiffness,
+// connections, direction or end zones changed is made again, any other takes the kept product.
+struct RekBasisStaven {
+  struct Staaf {
+    bool geldig = false;
+    RekMat6 K{};
+    RekMat3 T{};
+    bool eindZone = false;
+    double bx = 0, by = 0, ex = 0, ey = 0;
+    RekMat6 Kg{};
+  };
+  std::vector<Staaf> staven;  // per bar work record
+  int gemaakt = 0, hergebruikt = 0;  // products made and products taken as kept
+};
+
+// The same as RekAddBaseBars, the same numbers added in the same order, with the global matrices kept in
+// bewaard; every bar's w.Kg is left as RekAddBaseBars leaves it.
+void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBandMatrix& band,
+                    const std::vector<int>& positie, RekBasisStaven& bewaard);
+
 // End displacements of a bar in its own axes (rek_kernel.h: torsion, w, bending rotation per end).
 RekVec6 RekBarEndDisplacementsLocal(const RekStaafWerk& w, const double* verpl, const std::vector<int>& positie);
 

@@ -631,6 +631,61 @@ void bouwGebedEnVeren(Bouwer& b, int gevallen = 4) {
 
 }  // namespace
 
+TEST(RekAnalyse, KeptBaseBarsEqualTheFreshProductsBitForBit) {
+  // The linear bars' global matrices are kept from set to set; after each change of the bar data below the
+  // base band and every bar's Kg are compared bit for bit with those made afresh, and the number of products
+  // made again must be the bars whose data changed.
+  struct Stap {
+    const char* naam;
+    std::function<void(std::vector<RekStaafWerk>&)> wijzig;
+    int opnieuw;  // products made again (-1: every linear bar)
+  };
+  const std::vector<Stap> stappen = {
+      {"eerste set", [](std::vector<RekStaafWerk>&) {}, -1},
+      {"niets veranderd", [](std::vector<RekStaafWerk>&) {}, 0},
+      {"stijfheid van een staaf", [](std::vector<RekStaafWerk>& w) { w[4].K[2][2] *= 1.5; }, 1},
+      {"nul met ander teken", [](std::vector<RekStaafWerk>& w) { w[5].K[0][1] = -w[5].K[0][1]; }, 1},
+      {"richting", [](std::vector<RekStaafWerk>& w) { w[6].T[0][0] *= -1; w[6].T[2][2] *= -1; }, 1},
+      {"eindzone aan", [](std::vector<RekStaafWerk>& w) { w[8].eindZone = true; w[8].bx = 0.2; w[8].ey = -0.1; }, 1},
+      {"eindzone verschoven", [](std::vector<RekStaafWerk>& w) { w[8].ex = 0.15; }, 1},
+      {"staaf inactief", [](std::vector<RekStaafWerk>& w) { w[7].inactief = true; }, 0},
+      {"staaf weer actief", [](std::vector<RekStaafWerk>& w) { w[7].inactief = false; }, 0},
+      {"opnieuw geanalyseerd", [](std::vector<RekStaafWerk>& w) { w.pop_back(); }, -1},
+  };
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_EQ(an.analyseer(), REK_OK);
+  std::vector<RekStaafWerk>& werk = an.werk();
+  RekStartCase(b.m, werk, 0);
+  std::vector<double> rhs;
+  const std::vector<char> inactief;
+  ASSERT_EQ(RekBuildLoadVector(b.ctx, b.m, werk, 1, 0, an.factoren, rhs, an.oplosser().positie(), inactief), REK_OK);
+  RekBasisStaven bewaard;
+  for (const Stap& stap : stappen) {
+    SCOPED_TRACE(stap.naam);
+    stap.wijzig(werk);
+    int lineair = 0;
+    for (const RekStaafWerk& w : werk) lineair += !w.inactief && !RekIsNietLineair(b.m, w);
+    ASSERT_GT(lineair, 4);
+    const int gemaakt = bewaard.gemaakt, hergebruikt = bewaard.hergebruikt;
+    RekBandMatrix bewaardBand, versBand;
+    ASSERT_EQ(an.oplosser().maakBand(bewaardBand), REK_OK);
+    ASSERT_EQ(an.oplosser().maakBand(versBand), REK_OK);
+    for (RekStaafWerk& w : werk) w.Kg[3][1] = 1e300;  // Kg must be set for every linear bar either way
+    RekAddBaseBars(b.m, werk, bewaardBand, an.oplosser().positie(), bewaard);
+    std::vector<RekMat6> kg;
+    for (const RekStaafWerk& w : werk) kg.push_back(w.Kg);
+    RekAddBaseBars(b.m, werk, versBand, an.oplosser().positie());
+    EXPECT_TRUE(RekBandGelijk(bewaardBand, versBand));
+    for (std::size_t i = 0; i < werk.size(); ++i)
+      EXPECT_EQ(std::memcmp(&kg[i], &werk[i].Kg, sizeof(RekMat6)), 0) << "staaf " << i;
+    const int opnieuw = stap.opnieuw < 0 ? lineair : stap.opnieuw;
+    EXPECT_EQ(bewaard.gemaakt - gemaakt, opnieuw);
+    EXPECT_EQ(bewaard.hergebruikt - hergebruikt, lineair - opnieuw);
+  }
+}
+
 TEST(RekAnalyse, KeptFactorisationAndBeddingPiecesGiveTheColdSolution) {
   // Two beams joined at both ends: one on a bedding that lifts off, one on springs whose force is limited.  The
   // cases are solved one after the other with the kept storage (sparse factorisation, bedded bars' matrices and
