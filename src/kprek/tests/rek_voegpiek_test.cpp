@@ -55,7 +55,9 @@ TEST(RekJointPeak, TheJointAsExtremeOrCrossing) {
     d = 0;
     EXPECT_EQ(RekJointPeak(ctx, g.modus, piek, w, d, 0.01, c, 0, 1, 3, g.slot, f, g.x), g.uit);
     EXPECT_NEAR(w, g.waarde, 1e-9);
-    if (g.uit == 1) EXPECT_DOUBLE_EQ(d, f);
+    if (g.uit == 1) {
+      EXPECT_DOUBLE_EQ(d, f);
+    }
   }
   // A moment that runs on straight through the joint: no extreme there.
   const RekLijst recht = keten(0, 10, 30, 10);

@@ -859,7 +859,9 @@ TEST_F(LayerTable, DockedPaneTableScreenshot) {
     EXPECT_EQ(items[5], "&Invoegen voor regel:2");
     EXPECT_EQ(items[6], "&Verwijderen regel:2");
     EXPECT_EQ(items.back(), "&Afbreken");
-    if (const char* dir = std::getenv("VR_SCREENSHOT_DIR")) EXPECT_TRUE(shot.save(QString::fromUtf8(dir) + "/pane_table.png"));
+    if (const char* dir = std::getenv("VR_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(shot.save(QString::fromUtf8(dir) + "/pane_table.png"));
+    }
     frame.removeDockWidget(pane);
     delete pane;
     ctx.window = nullptr;
