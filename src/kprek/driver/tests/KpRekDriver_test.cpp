@@ -546,6 +546,19 @@ TEST(KpRekDriverSuperpositie, NodeSumsOfCombinationsEqualTheCasesTablesSummed) {
     }
 }
 
+namespace {
+// One sector over the whole beam of `velden` metres with bedding (2000 kN/m3, width 0.5 m; lift-off possible).
+void GebedOverHeleLengte(KpModel& model, int balk, int velden) {
+    Sector s{};
+    s.Length = static_cast<float>(velden);
+    s.SectionStartID = 1;
+    s.HingeEnd = 1;
+    s.Bedding = 2000.0f;
+    s.Width = 0.5f;
+    KpTabelVoegToe(GetBalk(model, balk)->sectoren, &s);
+}
+}  // namespace
+
 // Extremes along bedded beams with lift-off: passing over the bars whose bounds cannot change an extreme gives
 // every set's tables and the extremes bit for bit as sampling every bar does (the Hetényi forms' cache included,
 // whose state carries from one bar and set to the next).
@@ -556,13 +569,7 @@ TEST(KpRekDriverExtremen, PassingOverBeddedBarsChangesNoBit) {
     constexpr int kBalken = 4, kVelden = 8;
     const std::vector<int> balken = EvenwijdigeBalken(r, kBalken, kVelden, 4);
     for (int j = 0; j < kBalken; j += 2) {  // every other beam bedded over its whole length
-        Sector s{};
-        s.Length = static_cast<float>(kVelden);
-        s.SectionStartID = 1;
-        s.HingeEnd = 1;
-        s.Bedding = 2000.0f;
-        s.Width = 0.5f;
-        KpTabelVoegToe(GetBalk(model, balken[static_cast<std::size_t>(j)])->sectoren, &s);
+        GebedOverHeleLengte(model, balken[static_cast<std::size_t>(j)], kVelden);
     }
     constexpr int kGevallen = 8;
     for (int g = 0; g < kGevallen; ++g) {
@@ -624,13 +631,7 @@ TEST(KpRekDriverTabellen, SetTablesEqualTheKernelsTablesBitForBit) {
         constexpr int kBalken = 3, kVelden = 8, kGevallen = 5;
         const std::vector<int> balken = EvenwijdigeBalken(r, kBalken, kVelden, 4);
         if (geval.nietLineair) {
-            Sector s{};
-            s.Length = static_cast<float>(kVelden);
-            s.SectionStartID = 1;
-            s.HingeEnd = 1;
-            s.Bedding = 2000.0f;
-            s.Width = 0.5f;
-            KpTabelVoegToe(GetBalk(model, balken[1])->sectoren, &s);
+            GebedOverHeleLengte(model, balken[1], kVelden);
         }
         for (int g = 0; g < kGevallen; ++g) {
             r.Geval(("LG" + std::to_string(g + 1)).c_str(), g == 0 ? -1.0 : 0.0);
