@@ -675,10 +675,12 @@ struct RekOmhKompakt {
     double e[6] = {0, 0, 0, 0, 0, 0};
   };
   // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
-  // their coefficients about the cell's anchor, the margin folded in as in the cells (a cache line each).
-  struct alignas(64) Deel {
-    double e[6];
-    double yl, yh;  // the common stretch about the anchor
+  // their coefficients about the cell's anchor, the margin folded in as in the cells.  Four pieces side by side
+  // in a group of rows: per coefficient up to the pair's degree a row, then the rows of yl and yh (the common
+  // stretch about the anchor); the last group of a cell is filled up with copies of its last piece (a copy
+  // decides as the piece itself).  One row:
+  struct alignas(32) DelenRij {
+    double v[4];
   };
   struct Keten {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
@@ -691,14 +693,14 @@ struct RekOmhKompakt {
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
     std::vector<Stuk> stukken;  // its storage kept when the chain is copied again
-    std::vector<Deel> delen;    // behind its cells, cell by cell (Cellen::delenVan)
+    std::vector<DelenRij> delen;  // behind its cells, cell by cell in groups of four (Cellen::delenVan)
   };
   std::vector<Keten> ketens;           // twelve per bar
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
-  // Behind cell j of a slot, the pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen;
-  // bit `slot` of delenGeldig[j]: they are all there.
+  // Behind cell j of a slot, the groups delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen
+  // (group g from row g (degree + 3)); bit `slot` of delenGeldig[j]: they are all there.
   struct Cellen {
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint16_t geldig[kCellen];
@@ -903,7 +905,7 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
                const RekLijst& lijst, const RekResultPoint* bron, int nb) {
   KKeten& k = ketens[slot];
-  std::vector<RekOmhKompakt::Deel>& delen = k.delen;
+  std::vector<RekOmhKompakt::DelenRij>& delen = k.delen;
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
@@ -987,21 +989,35 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     }
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
     bool alleDelen = true;
+    // The pieces four at a time (nDelen counts groups); coefficients above the pair's degree are 0 and not kept.
+    const int dGraad = kGraad[slot >> 1], rijen = dGraad + 3;
+    int inCel = 0;
+    RekOmhKompakt::DelenRij* groep = nullptr;
     for (const KStuk& w : K.werk) {
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
-      if (nDelen == 255) {
+      bool nulBoven = true;
+      for (int m = dGraad + 1; m < 6; ++m) nulBoven = nulBoven && w.e[m] == 0;
+      if (!nulBoven || (inCel % 4 == 0 && nDelen == 255)) {
         alleDelen = false;
         break;
       }
-      RekOmhKompakt::Deel& d = delen.emplace_back();
-      ++nDelen;
-      std::copy(w.e, w.e + 6, d.e);
-      d.e[0] -= teken * 1.01 * kFout * w.schaal;
-      d.yl = lo - k.oorsprong - M;
-      d.yh = hi - k.oorsprong - M;
+      if (inCel % 4 == 0) {
+        delen.resize(delen.size() + static_cast<size_t>(rijen));
+        ++nDelen;
+      }
+      groep = delen.data() + static_cast<size_t>(nDelen - 1) * static_cast<size_t>(rijen);
+      const int L = inCel % 4;
+      for (int m = 0; m <= dGraad; ++m) groep[m].v[L] = w.e[m];
+      groep[0].v[L] -= teken * 1.01 * kFout * w.schaal;
+      groep[dGraad + 1].v[L] = lo - k.oorsprong - M;
+      groep[dGraad + 2].v[L] = hi - k.oorsprong - M;
+      ++inCel;
     }
+    if (groep && inCel % 4 != 0)
+      for (int L = inCel % 4; L < 4; ++L)
+        for (int rij = 0; rij < rijen; ++rij) groep[rij].v[L] = groep[rij].v[inCel % 4 - 1];
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     double* sleutel = cellen.sleutel[j];
     if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
@@ -1259,16 +1275,8 @@ bool RekEnvelopeWideVectors(bool aan) {
 
 namespace {
 
-// Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
-// a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
-// diagrams meet at an end of the stretch (a deflection at a support), D = (y - ye) Q(y) + rest: D stays at most
-// rest where Q keeps the sign that makes the first term non-positive.
-inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double grens) {
-  const double r = std::max(std::fabs(yl), std::fabs(yh));
-  const double r2 = r * r;
-  const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
-                     std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
-  if (sym <= grens) return true;
+// The bounds of verschilBlijftOnder after the symmetric one.
+inline bool verschilBlijftOnderNaSym(const double d[6], double yl, double yh, double grens) {
   double laag = 0, hoog = 0;
   bereik(d, 5, yl, yh, laag, hoog);
   if (hoog <= grens) return true;
@@ -1286,24 +1294,111 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
   return false;
 }
 
-// The pieces behind cell j: true when source point j cannot win over any of them.
-inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const RekOmhKompakt::Deel* delen, int slot, int j,
-                            const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
-  const double teken = (slot & 1) ? 1.0 : -1.0;
-  for (int i = C.delenVan[slot][j]; i < C.delenVan[slot][j + 1]; ++i) {
-    const RekOmhKompakt::Deel& p = delen[i];
-    double d[6];
-    for (int m = 0; m < 6; ++m) d[m] = teken * (nv.t[m] - p.e[m]);
-    // The symmetric bound (the first of verschilBlijftOnder) here, the others only where it does not decide.
-    const double r = std::max(std::fabs(p.yl), std::fabs(p.yh));
-    const double r2 = r * r;
-    const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
-                       std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
-    if (sym <= nv.toets) continue;
-    if (!verschilBlijftOnder(d, p.yl, p.yh, nv.toets)) return false;
+// Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
+// a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
+// diagrams meet at an end of the stretch (a deflection at a support), D = (y - ye) Q(y) + rest: D stays at most
+// rest where Q keeps the sign that makes the first term non-positive.
+inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double grens) {
+  const double r = std::max(std::fabs(yl), std::fabs(yh));
+  const double r2 = r * r;
+  const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
+                     std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
+  if (sym <= grens) return true;
+  return verschilBlijftOnderNaSym(d, yl, yh, grens);
+}
+
+// The pieces behind a cell, groups van .. tot - 1 of four side by side (NM coefficients a row, the source's
+// coefficients t above them 0): true when the source cannot win over any of them.  Per piece the symmetric
+// bound of verschilBlijftOnder for the four at once (the same products and sums in the same order, one rounding
+// each: no fused multiply-add in the forms below; the terms above the degree are +0 and left out), its other
+// bounds for a piece where that does not decide.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+template <int NM>
+__attribute__((always_inline)) inline bool delenKern(const RekOmhKompakt::DelenRij* delen, int van, int tot,
+                                                     const double* t, double teken, double toets) {
+  typedef double V __attribute__((vector_size(32)));
+  typedef long long Vi __attribute__((vector_size(32)));
+  constexpr Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
+                            0x7fffffffffffffffLL};
+  // |v| in place (vectors are not passed by value: the plain form has no 256-bit registers).
+  auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  constexpr int R = NM + 2;  // rows of a group
+  const RekOmhKompakt::DelenRij* g = delen + static_cast<size_t>(van) * R;
+  for (int k = van; k < tot; ++k, g += R) {
+    V e[NM], yl, yh;
+    for (int m = 0; m < NM; ++m) std::memcpy(&e[m], g[m].v, sizeof(V));
+    std::memcpy(&yl, g[NM].v, sizeof(V));
+    std::memcpy(&yh, g[NM + 1].v, sizeof(V));
+    abs(yl);
+    abs(yh);
+    const V r = yl < yh ? yh : yl;  // std::max(|yl|, |yh|)
+    const V r2 = r * r;
+    // d_m = teken (t_m - e_m); |d_m| = |t_m - e_m| (teken is +-1).
+    V a[NM];
+    for (int m = 1; m < NM; ++m) {
+      a[m] = t[m] - e[m];
+      abs(a[m]);
+    }
+    V sym = teken * (t[0] - e[0]);
+    sym += a[1] * r;
+    sym += a[2] * r2;
+    if constexpr (NM > 3) sym += a[3] * r2 * r;
+    if constexpr (NM > 4) sym += a[4] * r2 * r2;
+    if constexpr (NM > 5) sym += a[5] * r2 * r2 * r;
+    const Vi binnen = sym <= toets;
+    if ((binnen[0] & binnen[1] & binnen[2] & binnen[3]) != 0) continue;
+    for (int L = 0; L < 4; ++L) {
+      if (binnen[L]) continue;
+      double d[6];
+      for (int m = 0; m < 6; ++m) d[m] = teken * (t[m] - (m < NM ? g[m].v[L] : 0.0));
+      if (!verschilBlijftOnderNaSym(d, g[NM].v[L], g[NM + 1].v[L], toets)) return false;
+    }
   }
   return true;
+}
+
+bool delenGewoon(int graad, const RekOmhKompakt::DelenRij* delen, int van, int tot, const double* t, double teken,
+                 double toets) {
+  switch (graad) {
+    case 2: return delenKern<3>(delen, van, tot, t, teken, toets);
+    case 3: return delenKern<4>(delen, van, tot, t, teken, toets);
+    case 4: return delenKern<5>(delen, van, tot, t, teken, toets);
+    default: return delenKern<6>(delen, van, tot, t, teken, toets);
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same with 256-bit vectors (without fused multiply-add) where the processor has them.
+__attribute__((target("avx2"))) bool delenAvx2(int graad, const RekOmhKompakt::DelenRij* delen, int van, int tot,
+                                                const double* t, double teken, double toets) {
+  switch (graad) {
+    case 2: return delenKern<3>(delen, van, tot, t, teken, toets);
+    case 3: return delenKern<4>(delen, van, tot, t, teken, toets);
+    case 4: return delenKern<5>(delen, van, tot, t, teken, toets);
+    default: return delenKern<6>(delen, van, tot, t, teken, toets);
+  }
+}
+#else
+bool delenAvx2(int graad, const RekOmhKompakt::DelenRij* delen, int van, int tot, const double* t, double teken,
+               double toets) {
+  return delenGewoon(graad, delen, van, tot, t, teken, toets);
+}
+#endif
+#pragma GCC diagnostic pop
+
+// The pieces behind cell j: true when source point j cannot win over any of them (breed: the 256-bit form).
+inline bool delenNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, const RekOmhKompakt::DelenRij* delen,
+                            int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
+  const int graad = kGraad[slot >> 1];
+  // The pieces keep no coefficients above the degree: a source with any there is left to the lists.
+  for (int m = graad + 1; m < 6; ++m)
+    if (nv.t[m] != 0) return false;
+  const int van = C.delenVan[slot][j], tot = C.delenVan[slot][j + 1];
+  const double teken = (slot & 1) ? 1.0 : -1.0;
+  return breed ? delenAvx2(graad, delen, van, tot, nv.t, teken, nv.toets)
+               : delenGewoon(graad, delen, van, tot, nv.t, teken, nv.toets);
 }
 
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
@@ -1506,9 +1601,11 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
                 const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
                 if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
-                const RekOmhKompakt::Deel* d = kl.delen.data();
-                const int tot = cl.delenVan[slot][std::min(later.mb, kCellen)];
-                for (int x = cl.delenVan[slot][0]; x < tot; ++x) __builtin_prefetch(d + x);
+                const size_t rijen = static_cast<size_t>(kGraad[slot >> 1] + 3);
+                const char* d = reinterpret_cast<const char*>(kl.delen.data());
+                const size_t tot = cl.delenVan[slot][std::min(later.mb, kCellen)] * rijen * sizeof(RekOmhKompakt::DelenRij);
+                for (size_t x = cl.delenVan[slot][0] * rijen * sizeof(RekOmhKompakt::DelenRij); x < tot; x += 64)
+                  __builtin_prefetch(d + x);
               }
         }
         const RekOmhKompakt::Open& ob = K.open[o];
@@ -1541,7 +1638,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               for (int kant = 0; kant < 2 && blijft; ++kant) {
                 const int slot = slotMin + kant;
                 blijft = celNietWinnen(celBar, slot, j, S, N[j], getoetst ? S.binnen[kant][q - 1] != 0 : -1) ||
-                         delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, S, N[j]);
+                         delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, S, N[j]);
                 if (blijft) binnen[kant] |= bit;
               }
             }
@@ -1584,7 +1681,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
                                 celNietWinnen(celBar, slot, j, B[j], N[j]) ||
-                   delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, B[j], N[j]) ||
+                   delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j], N[j]) ||
                    kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
