@@ -1308,12 +1308,15 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 }
 
 // The pieces behind a cell, groups van .. tot - 1 of four side by side (NM coefficients a row, the source's
-// coefficients t above them 0): true when the source cannot win over any of them.  Per piece the symmetric
-// bound of verschilBlijftOnder for the four at once (the same products and sums in the same order, one rounding
-// each: no fused multiply-add in the forms below; the terms above the degree are +0 and left out), its other
-// bounds for a piece where that does not decide.
+// coefficients t above them 0): true when the source cannot win over any of them.  Per piece the bounds of
+// verschilBlijftOnder, for the four at once, each only where the ones before leave a piece open: the same
+// products, sums and choices in the same order, one rounding each (no fused multiply-add in the forms below);
+// the terms above the degree are zeros there and left out here.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <int NM>
 __attribute__((always_inline)) inline bool delenKern(const RekOmhKompakt::DelenRij* delen, int van, int tot,
                                                      const double* t, double teken, double toets) {
@@ -1323,37 +1326,82 @@ __attribute__((always_inline)) inline bool delenKern(const RekOmhKompakt::DelenR
                             0x7fffffffffffffffLL};
   // |v| in place (vectors are not passed by value: the plain form has no 256-bit registers).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  auto alle = [](const Vi& m) { return (m[0] & m[1] & m[2] & m[3]) != 0; };
   constexpr int R = NM + 2;  // rows of a group
   const RekOmhKompakt::DelenRij* g = delen + static_cast<size_t>(van) * R;
   for (int k = van; k < tot; ++k, g += R) {
-    V e[NM], yl, yh;
-    for (int m = 0; m < NM; ++m) std::memcpy(&e[m], g[m].v, sizeof(V));
+    V d[NM], yl, yh;
+#pragma GCC unroll 6
+    for (int m = 0; m < NM; ++m) {
+      std::memcpy(&d[m], g[m].v, sizeof(V));
+      d[m] = teken * (t[m] - d[m]);  // teken (S - P) = sum d_m y^m
+    }
     std::memcpy(&yl, g[NM].v, sizeof(V));
     std::memcpy(&yh, g[NM + 1].v, sizeof(V));
-    abs(yl);
-    abs(yh);
-    const V r = yl < yh ? yh : yl;  // std::max(|yl|, |yh|)
+    // The symmetric bound over |y| <= r.
+    V r = yl, rh = yh;
+    abs(r);
+    abs(rh);
+    r = r < rh ? rh : r;  // std::max(|yl|, |yh|)
     const V r2 = r * r;
-    // d_m = teken (t_m - e_m); |d_m| = |t_m - e_m| (teken is +-1).
     V a[NM];
+#pragma GCC unroll 6
     for (int m = 1; m < NM; ++m) {
-      a[m] = t[m] - e[m];
+      a[m] = d[m];
       abs(a[m]);
     }
-    V sym = teken * (t[0] - e[0]);
-    sym += a[1] * r;
+    V sym = d[0] + a[1] * r;
     sym += a[2] * r2;
     if constexpr (NM > 3) sym += a[3] * r2 * r;
     if constexpr (NM > 4) sym += a[4] * r2 * r2;
     if constexpr (NM > 5) sym += a[5] * r2 * r2 * r;
-    const Vi binnen = sym <= toets;
-    if ((binnen[0] & binnen[1] & binnen[2] & binnen[3]) != 0) continue;
-    for (int L = 0; L < 4; ++L) {
-      if (binnen[L]) continue;
-      double d[6];
-      for (int m = 0; m < 6; ++m) d[m] = teken * (t[m] - (m < NM ? g[m].v[L] : 0.0));
-      if (!verschilBlijftOnderNaSym(d, g[NM].v[L], g[NM + 1].v[L], toets)) return false;
+    Vi ok = sym <= toets;
+    if (alle(ok)) continue;
+    // Term by term over the range [lo_j, hi_j] of y^j (bereik).
+    const Vi omNul = (yl < 0.0) & (yh > 0.0);
+    V lo[NM], hi[NM];
+    V pl = yl, ph = yh;
+#pragma GCC unroll 6
+    for (int j = 1; j < NM; ++j) {
+      if (j > 1) {
+        pl *= yl;
+        ph *= yh;
+      }
+      if (j & 1) {
+        lo[j] = pl;
+        hi[j] = ph;
+      } else {
+        lo[j] = ph < pl ? ph : pl;  // std::min(pl, ph)
+        hi[j] = pl < ph ? ph : pl;  // std::max(pl, ph)
+        lo[j] = omNul ? V{} : lo[j];
+      }
     }
+    V hoog = d[0];
+#pragma GCC unroll 6
+    for (int j = 1; j < NM; ++j) {
+      const V u = d[j] * lo[j], v = d[j] * hi[j];
+      hoog += u < v ? v : u;  // std::max(u, v)
+    }
+    ok |= hoog <= toets;
+    if (alle(ok)) continue;
+    // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
+#pragma GCC unroll 2
+    for (int eind = 0; eind < 2; ++eind) {
+      const V ye = eind == 0 ? yl : yh;
+      V qc[NM - 1];
+      qc[NM - 2] = d[NM - 1];
+#pragma GCC unroll 6
+      for (int j = NM - 2; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
+      const V rest = d[0] + ye * qc[0];
+      V grens = qc[0];  // the range of Q on the side that matters: its top from the start, its bottom from the end
+#pragma GCC unroll 6
+      for (int j = 1; j < NM - 1; ++j) {
+        const V u = qc[j] * lo[j], v = qc[j] * hi[j];
+        grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
+      }
+      ok |= (rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0);
+    }
+    if (!alle(ok)) return false;
   }
   return true;
 }
