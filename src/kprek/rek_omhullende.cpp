@@ -1435,6 +1435,94 @@ bool delenAvx2(int graad, const RekOmhKompakt::DelenRij* delen, int van, int tot
 #endif
 #pragma GCC diagnostic pop
 
+// The end bound of celNietWinnen (after the quick bound) for the cells of both chains of a level at once, in
+// the lanes (minimum at yl, minimum at yh, maximum at yl, maximum at yh): the same products and sums in the same
+// order as there (the terms above the degree G are zeros there and left out here).  Bit kant of the answer:
+// the bound holds at one of the chain's ends.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// P: the pass (0 bending, 1 torsion), for the layout of the cells' rows.
+template <int G, int P>
+__attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt::Cellen& C, int slotMin, int j,
+                                                            const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  typedef double V __attribute__((vector_size(32)));
+  typedef long long Vi __attribute__((vector_size(32)));
+  constexpr Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
+                            0x7fffffffffffffffLL};
+  auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  const V teken = {-1.0, -1.0, 1.0, 1.0}, ye = {S.yl, S.yh, S.yl, S.yh};
+  V d[G + 1];
+#pragma GCC unroll 6
+  for (int m = 0; m <= G; ++m) {
+    const double eMin = P == 0 ? C.buiging[j][m][0][slotMin >> 1] : C.torsie[j][m][0][(slotMin - 8) >> 1];
+    const double eMax = P == 0 ? C.buiging[j][m][1][slotMin >> 1] : C.torsie[j][m][1][(slotMin - 8) >> 1];
+    d[m] = teken * (nv.t[m] - V{eMin, eMin, eMax, eMax});
+  }
+  // D = (y - ye) Q(y) + rest; Q bounded symmetrically about the middle: Q(ye) + B <= 0 from the start,
+  // Q(ye) - B >= 0 (that is B - Q(ye) <= 0) from the end.
+  V qc[G];
+  qc[G - 1] = d[G];
+#pragma GCC unroll 6
+  for (int m = G - 1; m >= 1; --m) qc[m - 1] = d[m] + ye * qc[m];
+  const V rest = d[0] + ye * qc[0];
+  V B = {};
+#pragma GCC unroll 6
+  for (int m = 1; m < G; ++m) {
+    V a = qc[m];
+    abs(a);
+    B = m == 1 ? a * S.rp[1] : B + a * S.rp[m];
+  }
+  const V w = V{1.0, -1.0, 1.0, -1.0} * qc[0] + B;
+  const Vi ok = (rest <= nv.toets) & (w <= 0.0);
+  return ((ok[0] | ok[1]) != 0 ? 1u : 0u) | ((ok[2] | ok[3]) != 0 ? 2u : 0u);
+}
+
+unsigned celEindenGewoon(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                         const RekOmhKompakt::Niveau& nv) {
+  if (slotMin >= 8)
+    return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
+  switch (graad) {
+    case 2: return celEindenKern<2, 0>(C, slotMin, j, S, nv);
+    case 3: return celEindenKern<3, 0>(C, slotMin, j, S, nv);
+    case 4: return celEindenKern<4, 0>(C, slotMin, j, S, nv);
+    default: return celEindenKern<5, 0>(C, slotMin, j, S, nv);
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j,
+                                                        const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (slotMin >= 8)
+    return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
+  switch (graad) {
+    case 2: return celEindenKern<2, 0>(C, slotMin, j, S, nv);
+    case 3: return celEindenKern<3, 0>(C, slotMin, j, S, nv);
+    case 4: return celEindenKern<4, 0>(C, slotMin, j, S, nv);
+    default: return celEindenKern<5, 0>(C, slotMin, j, S, nv);
+  }
+}
+#else
+unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                       const RekOmhKompakt::Niveau& nv) {
+  return celEindenGewoon(graad, C, slotMin, j, S, nv);
+}
+#endif
+#pragma GCC diagnostic pop
+
+// celNietWinnen for both chains of a level (bit kant), where the first cell test gave the quick bound's
+// answers binnenMin, binnenMax on these cells.
+inline unsigned celPaarNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                                  const RekOmhKompakt::Niveau& nv, bool binnenMin, bool binnenMax) {
+  if (!S.celSleutel) return 0;
+  const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
+  const unsigned binnen = geldig & ((binnenMin ? 1u : 0u) | (binnenMax ? 2u : 0u));
+  if ((geldig & ~binnen) == 0) return binnen;  // nothing left to bound
+  const int graad = kGraad[slotMin >> 1];
+  const unsigned eind =
+      breed ? celEindenAvx2(graad, C, slotMin, j, S, nv) : celEindenGewoon(graad, C, slotMin, j, S, nv);
+  return binnen | (geldig & eind);
+}
+
 // The pieces behind cell j: true when source point j cannot win over any of them (breed: the 256-bit form).
 inline bool delenNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, const RekOmhKompakt::DelenRij* delen,
                             int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
@@ -1651,8 +1739,9 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                 if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
                 const size_t rijen = static_cast<size_t>(kGraad[slot >> 1] + 3);
                 const char* d = reinterpret_cast<const char*>(kl.delen.data());
-                const size_t tot = cl.delenVan[slot][std::min(later.mb, kCellen)] * rijen * sizeof(RekOmhKompakt::DelenRij);
-                for (size_t x = cl.delenVan[slot][0] * rijen * sizeof(RekOmhKompakt::DelenRij); x < tot; x += 64)
+                const size_t groep = rijen * sizeof(RekOmhKompakt::DelenRij);
+                const size_t tot = cl.delenVan[slot][std::min(later.mb, kCellen)] * groep;
+                for (size_t x = cl.delenVan[slot][0] * groep; x < tot; x += 64)
                   __builtin_prefetch(d + x);
               }
         }
@@ -1683,9 +1772,14 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                 binnen[1] |= bit;
                 continue;
               }
+              // The cells of both chains at once where the first test's answers stand for the quick bound.
+              const unsigned cel =
+                  getoetst ? celPaarNietWinnen(breed, celBar, slotMin, j, S, N[j], S.binnen[0][q - 1] != 0,
+                                               S.binnen[1][q - 1] != 0)
+                           : 0u;
               for (int kant = 0; kant < 2 && blijft; ++kant) {
                 const int slot = slotMin + kant;
-                blijft = celNietWinnen(celBar, slot, j, S, N[j], getoetst ? S.binnen[kant][q - 1] != 0 : -1) ||
+                blijft = (getoetst ? ((cel >> kant) & 1u) != 0 : celNietWinnen(celBar, slot, j, S, N[j])) ||
                          delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, S, N[j]);
                 if (blijft) binnen[kant] |= bit;
               }
