@@ -677,7 +677,7 @@ struct RekOmhKompakt {
   // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
   // their coefficients about the cell's anchor, the margin folded in as in the cells.  Four pieces side by side
   // in a group of rows: per coefficient up to the pair's degree a row, then the rows of yl and yh (the common
-  // stretch about the anchor); the last group of a cell is filled up with copies of its last piece (a copy
+  // stretch about the anchor); the last group of a cell is filled up with copies of one of its pieces (a copy
   // decides as the piece itself).  One row:
   struct alignas(32) DelenRij {
     double v[4];
@@ -990,34 +990,36 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
     bool alleDelen = true;
     // The pieces four at a time (nDelen counts groups); coefficients above the pair's degree are 0 and not kept.
+    // The first piece of a group is written to every lane, the next ones over it: a group not filled up holds
+    // copies of its first piece.
     const int dGraad = kGraad[slot >> 1], rijen = dGraad + 3;
     int inCel = 0;
-    RekOmhKompakt::DelenRij* groep = nullptr;
     for (const KStuk& w : K.werk) {
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
-      bool nulBoven = true;
-      for (int m = dGraad + 1; m < 6; ++m) nulBoven = nulBoven && w.e[m] == 0;
+      const bool nulBoven =
+          (dGraad >= 5 || w.e[5] == 0) && (dGraad >= 4 || w.e[4] == 0) && (dGraad >= 3 || w.e[3] == 0);
       if (!nulBoven || (inCel % 4 == 0 && nDelen == 255)) {
         alleDelen = false;
         break;
       }
+      double rij[8];
+      for (int m = 0; m <= dGraad; ++m) rij[m] = w.e[m];
+      rij[0] -= teken * 1.01 * kFout * w.schaal;
+      rij[dGraad + 1] = lo - k.oorsprong - M;
+      rij[dGraad + 2] = hi - k.oorsprong - M;
       if (inCel % 4 == 0) {
         delen.resize(delen.size() + static_cast<size_t>(rijen));
         ++nDelen;
+        RekOmhKompakt::DelenRij* groep = delen.data() + delen.size() - static_cast<size_t>(rijen);
+        for (int r = 0; r < rijen; ++r) groep[r] = {{rij[r], rij[r], rij[r], rij[r]}};
+      } else {
+        RekOmhKompakt::DelenRij* groep = delen.data() + delen.size() - static_cast<size_t>(rijen);
+        for (int r = 0; r < rijen; ++r) groep[r].v[inCel % 4] = rij[r];
       }
-      groep = delen.data() + static_cast<size_t>(nDelen - 1) * static_cast<size_t>(rijen);
-      const int L = inCel % 4;
-      for (int m = 0; m <= dGraad; ++m) groep[m].v[L] = w.e[m];
-      groep[0].v[L] -= teken * 1.01 * kFout * w.schaal;
-      groep[dGraad + 1].v[L] = lo - k.oorsprong - M;
-      groep[dGraad + 2].v[L] = hi - k.oorsprong - M;
       ++inCel;
     }
-    if (groep && inCel % 4 != 0)
-      for (int L = inCel % 4; L < 4; ++L)
-        for (int rij = 0; rij < rijen; ++rij) groep[rij].v[L] = groep[rij].v[inCel % 4 - 1];
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     double* sleutel = cellen.sleutel[j];
     if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
@@ -1708,21 +1710,31 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       }
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
-          // The records of a later open bar: its cell record with the cells of its open levels, its chains' copies
-          // and lists.
+          // The records of a later open bar: its cell record's head and the rows of its cells up to the highest
+          // degree of its open levels (every level's row in one line), its chains' copies (both lines) and lists.
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const size_t li = static_cast<size_t>(later.staaf);
           const RekOmhKompakt::Cellen& cl = K.cellen[li];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, buiging); b2 += 64) __builtin_prefetch(c + b2);
+          int hoogste = -1;
           for (int q = 1; q <= rijen; ++q) {
             if (!((later.niveaus >> q) & 1u)) continue;
             const int paar = (basis >> 1) + q - 1;
-            for (int j = 0; j < std::min(later.mb, kCellen); ++j)
-              for (int m = 0; m <= kGraad[paar]; ++m) __builtin_prefetch(&celCoef(cl, j, m, 2 * paar));
+            hoogste = std::max(hoogste, kGraad[paar]);
             for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-              __builtin_prefetch(&K.ketens[li * 12 + static_cast<size_t>(slot)]);
+              const KKeten* kp = &K.ketens[li * 12 + static_cast<size_t>(slot)];
+              __builtin_prefetch(kp);
+              __builtin_prefetch(&kp->delen);
               __builtin_prefetch(&(*blok.slot[slot])[li]);
+            }
+          }
+          for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
+            if (basis == 0) {
+              for (int m = 0; m <= hoogste; ++m) __builtin_prefetch(&cl.buiging[j][m][0][0]);
+            } else {
+              __builtin_prefetch(&cl.torsie[j][0][0][0]);
+              __builtin_prefetch(&cl.torsie[j][2][0][0]);
             }
           }
         }
@@ -1737,9 +1749,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
                 const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
                 if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
-                const size_t rijen = static_cast<size_t>(kGraad[slot >> 1] + 3);
                 const char* d = reinterpret_cast<const char*>(kl.delen.data());
-                const size_t groep = rijen * sizeof(RekOmhKompakt::DelenRij);
+                const size_t groep = static_cast<size_t>(kGraad[slot >> 1] + 3) * sizeof(RekOmhKompakt::DelenRij);
                 const size_t tot = cl.delenVan[slot][std::min(later.mb, kCellen)] * groep;
                 for (size_t x = cl.delenVan[slot][0] * groep; x < tot; x += 64)
                   __builtin_prefetch(d + x);
