@@ -901,6 +901,16 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
   for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
 }
 
+// Writes one piece's rows into lane L of a group of R rows; the first piece (L = 0) into every lane.
+template <int R>
+inline void zetDeel(RekOmhKompakt::DelenRij* groep, const double* rij, int L) {
+  if (L == 0) {
+    for (int r = 0; r < R; ++r) groep[r] = {{rij[r], rij[r], rij[r], rij[r]}};
+  } else {
+    for (int r = 0; r < R; ++r) groep[r].v[L] = rij[r];
+  }
+}
+
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
                const RekLijst& lijst, const RekResultPoint* bron, int nb) {
@@ -1005,18 +1015,20 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
         break;
       }
       double rij[8];
-      for (int m = 0; m <= dGraad; ++m) rij[m] = w.e[m];
+      for (int m = 0; m < 6; ++m) rij[m] = w.e[m];
       rij[0] -= teken * 1.01 * kFout * w.schaal;
       rij[dGraad + 1] = lo - k.oorsprong - M;
       rij[dGraad + 2] = hi - k.oorsprong - M;
       if (inCel % 4 == 0) {
         delen.resize(delen.size() + static_cast<size_t>(rijen));
         ++nDelen;
-        RekOmhKompakt::DelenRij* groep = delen.data() + delen.size() - static_cast<size_t>(rijen);
-        for (int r = 0; r < rijen; ++r) groep[r] = {{rij[r], rij[r], rij[r], rij[r]}};
-      } else {
-        RekOmhKompakt::DelenRij* groep = delen.data() + delen.size() - static_cast<size_t>(rijen);
-        for (int r = 0; r < rijen; ++r) groep[r].v[inCel % 4] = rij[r];
+      }
+      RekOmhKompakt::DelenRij* groep = delen.data() + delen.size() - static_cast<size_t>(rijen);
+      switch (rijen) {
+        case 5: zetDeel<5>(groep, rij, inCel % 4); break;
+        case 6: zetDeel<6>(groep, rij, inCel % 4); break;
+        case 7: zetDeel<7>(groep, rij, inCel % 4); break;
+        default: zetDeel<8>(groep, rij, inCel % 4); break;
       }
       ++inCel;
     }
@@ -1770,7 +1782,9 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
           // changes the chain).
           // The first cell test's answers stand for the quick bound of the cells (unchanged since).
-          uint64_t binnen[2] = {0, 0};
+          // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
+          // are built again).
+          uint64_t binnen[2] = {0, 0}, afgewezen[2] = {0, 0};
           if (!lineariseer) {
             bool blijft = true;
             for (int j = 0; j < mb && blijft; ++j) {
@@ -1793,6 +1807,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                 blijft = (getoetst ? ((cel >> kant) & 1u) != 0 : celNietWinnen(celBar, slot, j, S, N[j])) ||
                          delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, S, N[j]);
                 if (blijft) binnen[kant] |= bit;
+                else afgewezen[kant] |= bit;
               }
             }
             if (blijft) continue;
@@ -1828,14 +1843,18 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks[slot];
-            if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
+            if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam) {
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+              afgewezen[kant] = 0;
+            }
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
-              if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
-                                celNietWinnen(celBar, slot, j, B[j], N[j]) ||
-                   delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j], N[j]) ||
-                   kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
+              const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
+              if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
+                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                                             delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j],
+                                                             N[j]))) ||
+                                kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
               rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v);
