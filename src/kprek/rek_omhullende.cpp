@@ -675,13 +675,10 @@ struct RekOmhKompakt {
     double e[6] = {0, 0, 0, 0, 0, 0};
   };
   // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
-  // their coefficients about the cell's anchor, the margin folded in as in the cells.  Four pieces side by side
-  // in a group of rows: per coefficient up to the pair's degree a row, then the rows of yl and yh (the common
-  // stretch about the anchor); the last group of a cell is filled up with copies of one of its pieces (a copy
-  // decides as the piece itself).  One row:
-  struct alignas(32) DelenRij {
-    double v[4];
-  };
+  // their coefficients about the cell's anchor, the margin folded in as in the cells.  Per cell of n pieces a
+  // block of rows of n numbers: per coefficient up to the pair's degree a row, then the rows of yl and yh (the
+  // common stretch about the anchor), so that pieces are read four at a time; three numbers after the last
+  // block, so that reading four from any place in a row stays in the list.
   struct Keten {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
     uint32_t n = 0;
@@ -693,14 +690,14 @@ struct RekOmhKompakt {
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
     std::vector<Stuk> stukken;  // its storage kept when the chain is copied again
-    std::vector<DelenRij> delen;  // behind its cells, cell by cell in groups of four (Cellen::delenVan)
+    std::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
   };
   std::vector<Keten> ketens;           // twelve per bar
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
-  // Behind cell j of a slot, the groups delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen
-  // (group g from row g (degree + 3)); bit `slot` of delenGeldig[j]: they are all there.
+  // Behind cell j of a slot, the pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen
+  // (the block from number delenVan[slot][j] (degree + 3)); bit `slot` of delenGeldig[j]: they are all there.
   struct Cellen {
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint16_t geldig[kCellen];
@@ -901,21 +898,11 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
   for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
 }
 
-// Writes one piece's rows into lane L of a group of R rows; the first piece (L = 0) into every lane.
-template <int R>
-inline void zetDeel(RekOmhKompakt::DelenRij* groep, const double* rij, int L) {
-  if (L == 0) {
-    for (int r = 0; r < R; ++r) groep[r] = {{rij[r], rij[r], rij[r], rij[r]}};
-  } else {
-    for (int r = 0; r < R; ++r) groep[r].v[L] = rij[r];
-  }
-}
-
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
                const RekLijst& lijst, const RekResultPoint* bron, int nb) {
   KKeten& k = ketens[slot];
-  std::vector<RekOmhKompakt::DelenRij>& delen = k.delen;
+  std::vector<double>& delen = k.delen;
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
@@ -999,39 +986,38 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     }
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
     bool alleDelen = true;
-    // The pieces four at a time (nDelen counts groups); coefficients above the pair's degree are 0 and not kept.
-    // The first piece of a group is written to every lane, the next ones over it: a group not filled up holds
-    // copies of its first piece.
+    // The pieces in a block of rows (nDelen counts pieces); coefficients above the pair's degree are 0 and not
+    // kept.
     const int dGraad = kGraad[slot >> 1], rijen = dGraad + 3;
-    int inCel = 0;
+    int n = 0;
     for (const KStuk& w : K.werk) {
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
       const bool nulBoven =
           (dGraad >= 5 || w.e[5] == 0) && (dGraad >= 4 || w.e[4] == 0) && (dGraad >= 3 || w.e[3] == 0);
-      if (!nulBoven || (inCel % 4 == 0 && nDelen == 255)) {
+      if (!nulBoven || nDelen + n == 255) {
         alleDelen = false;
         break;
       }
-      double rij[8];
-      for (int m = 0; m < 6; ++m) rij[m] = w.e[m];
-      rij[0] -= teken * 1.01 * kFout * w.schaal;
-      rij[dGraad + 1] = lo - k.oorsprong - M;
-      rij[dGraad + 2] = hi - k.oorsprong - M;
-      if (inCel % 4 == 0) {
-        delen.resize(delen.size() + static_cast<size_t>(rijen));
-        ++nDelen;
-      }
-      RekOmhKompakt::DelenRij* groep = delen.data() + delen.size() - static_cast<size_t>(rijen);
-      switch (rijen) {
-        case 5: zetDeel<5>(groep, rij, inCel % 4); break;
-        case 6: zetDeel<6>(groep, rij, inCel % 4); break;
-        case 7: zetDeel<7>(groep, rij, inCel % 4); break;
-        default: zetDeel<8>(groep, rij, inCel % 4); break;
-      }
-      ++inCel;
+      ++n;
     }
+    const size_t blok = static_cast<size_t>(nDelen) * static_cast<size_t>(rijen);
+    delen.resize(blok + static_cast<size_t>(n) * static_cast<size_t>(rijen) + 3);
+    double* rij = delen.data() + blok;
+    int p = 0;
+    for (const KStuk& w : K.werk) {
+      if (p == n) break;
+      if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
+      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
+      if (hi - lo <= 0.001) continue;
+      for (int m = 0; m <= dGraad; ++m) rij[m * n + p] = w.e[m];
+      rij[p] -= teken * 1.01 * kFout * w.schaal;
+      rij[(dGraad + 1) * n + p] = lo - k.oorsprong - M;
+      rij[(dGraad + 2) * n + p] = hi - k.oorsprong - M;
+      ++p;
+    }
+    nDelen += n;
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     double* sleutel = cellen.sleutel[j];
     if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
@@ -1321,19 +1307,20 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
   return verschilBlijftOnderNaSym(d, yl, yh, grens);
 }
 
-// The pieces behind a cell, groups van .. tot - 1 of four side by side (NM coefficients a row, the source's
-// coefficients t above them 0): true when the source cannot win over any of them.  Per piece the bounds of
-// verschilBlijftOnder, for the four at once, each only where the ones before leave a piece open: the same
+// The pieces behind a cell, a block of rows of n (NM coefficients, then yl and yh; the source's coefficients t
+// above them 0): true when the source cannot win over any of them.  Per piece the bounds of
+// verschilBlijftOnder, for four pieces at once, each only where the ones before leave a piece open: the same
 // products, sums and choices in the same order, one rounding each (no fused multiply-add in the forms below);
-// the terms above the degree are zeros there and left out here.
+// the terms above the degree are zeros there and left out here.  Lanes beyond the last piece hold numbers of
+// the next row (or of the three after the last block) and count as decided.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 template <int NM>
-__attribute__((always_inline)) inline bool delenKern(const RekOmhKompakt::DelenRij* delen, int van, int tot,
-                                                     const double* t, double teken, double toets) {
+__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double teken,
+                                                     double toets) {
   typedef double V __attribute__((vector_size(32)));
   typedef long long Vi __attribute__((vector_size(32)));
   constexpr Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
@@ -1341,17 +1328,17 @@ __attribute__((always_inline)) inline bool delenKern(const RekOmhKompakt::DelenR
   // |v| in place (vectors are not passed by value: the plain form has no 256-bit registers).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
   auto alle = [](const Vi& m) { return (m[0] & m[1] & m[2] & m[3]) != 0; };
-  constexpr int R = NM + 2;  // rows of a group
-  const RekOmhKompakt::DelenRij* g = delen + static_cast<size_t>(van) * R;
-  for (int k = van; k < tot; ++k, g += R) {
+  const Vi baan = {0, 1, 2, 3};
+  for (int k = 0; k < n; k += 4) {
+    const double* g = blok + k;
     V d[NM], yl, yh;
 #pragma GCC unroll 6
     for (int m = 0; m < NM; ++m) {
-      std::memcpy(&d[m], g[m].v, sizeof(V));
+      std::memcpy(&d[m], g + m * n, sizeof(V));
       d[m] = teken * (t[m] - d[m]);  // teken (S - P) = sum d_m y^m
     }
-    std::memcpy(&yl, g[NM].v, sizeof(V));
-    std::memcpy(&yh, g[NM + 1].v, sizeof(V));
+    std::memcpy(&yl, g + NM * n, sizeof(V));
+    std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
     // The symmetric bound over |y| <= r.
     V r = yl, rh = yh;
     abs(r);
@@ -1369,7 +1356,7 @@ __attribute__((always_inline)) inline bool delenKern(const RekOmhKompakt::DelenR
     if constexpr (NM > 3) sym += a[3] * r2 * r;
     if constexpr (NM > 4) sym += a[4] * r2 * r2;
     if constexpr (NM > 5) sym += a[5] * r2 * r2 * r;
-    Vi ok = sym <= toets;
+    Vi ok = (sym <= toets) | (baan >= static_cast<long long>(n - k));
     if (alle(ok)) continue;
     // Term by term over the range [lo_j, hi_j] of y^j (bereik).
     const Vi omNul = (yl < 0.0) & (yh > 0.0);
@@ -1420,31 +1407,29 @@ __attribute__((always_inline)) inline bool delenKern(const RekOmhKompakt::DelenR
   return true;
 }
 
-bool delenGewoon(int graad, const RekOmhKompakt::DelenRij* delen, int van, int tot, const double* t, double teken,
-                 double toets) {
+bool delenGewoon(int graad, const double* blok, int n, const double* t, double teken, double toets) {
   switch (graad) {
-    case 2: return delenKern<3>(delen, van, tot, t, teken, toets);
-    case 3: return delenKern<4>(delen, van, tot, t, teken, toets);
-    case 4: return delenKern<5>(delen, van, tot, t, teken, toets);
-    default: return delenKern<6>(delen, van, tot, t, teken, toets);
+    case 2: return delenKern<3>(blok, n, t, teken, toets);
+    case 3: return delenKern<4>(blok, n, t, teken, toets);
+    case 4: return delenKern<5>(blok, n, t, teken, toets);
+    default: return delenKern<6>(blok, n, t, teken, toets);
   }
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
-__attribute__((target("avx2"))) bool delenAvx2(int graad, const RekOmhKompakt::DelenRij* delen, int van, int tot,
-                                                const double* t, double teken, double toets) {
+__attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken,
+                                                double toets) {
   switch (graad) {
-    case 2: return delenKern<3>(delen, van, tot, t, teken, toets);
-    case 3: return delenKern<4>(delen, van, tot, t, teken, toets);
-    case 4: return delenKern<5>(delen, van, tot, t, teken, toets);
-    default: return delenKern<6>(delen, van, tot, t, teken, toets);
+    case 2: return delenKern<3>(blok, n, t, teken, toets);
+    case 3: return delenKern<4>(blok, n, t, teken, toets);
+    case 4: return delenKern<5>(blok, n, t, teken, toets);
+    default: return delenKern<6>(blok, n, t, teken, toets);
   }
 }
 #else
-bool delenAvx2(int graad, const RekOmhKompakt::DelenRij* delen, int van, int tot, const double* t, double teken,
-               double toets) {
-  return delenGewoon(graad, delen, van, tot, t, teken, toets);
+bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken, double toets) {
+  return delenGewoon(graad, blok, n, t, teken, toets);
 }
 #endif
 #pragma GCC diagnostic pop
@@ -1538,17 +1523,18 @@ inline unsigned celPaarNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, in
 }
 
 // The pieces behind cell j: true when source point j cannot win over any of them (breed: the 256-bit form).
-inline bool delenNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, const RekOmhKompakt::DelenRij* delen,
+inline bool delenNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, const double* delen,
                             int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
   const int graad = kGraad[slot >> 1];
   // The pieces keep no coefficients above the degree: a source with any there is left to the lists.
   for (int m = graad + 1; m < 6; ++m)
     if (nv.t[m] != 0) return false;
-  const int van = C.delenVan[slot][j], tot = C.delenVan[slot][j + 1];
+  const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
+  if (n == 0) return true;
+  const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
   const double teken = (slot & 1) ? 1.0 : -1.0;
-  return breed ? delenAvx2(graad, delen, van, tot, nv.t, teken, nv.toets)
-               : delenGewoon(graad, delen, van, tot, nv.t, teken, nv.toets);
+  return breed ? delenAvx2(graad, blok, n, nv.t, teken, nv.toets) : delenGewoon(graad, blok, n, nv.t, teken, nv.toets);
 }
 
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
@@ -1761,11 +1747,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
                 const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
                 if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
-                const char* d = reinterpret_cast<const char*>(kl.delen.data());
-                const size_t groep = static_cast<size_t>(kGraad[slot >> 1] + 3) * sizeof(RekOmhKompakt::DelenRij);
-                const size_t tot = cl.delenVan[slot][std::min(later.mb, kCellen)] * groep;
-                for (size_t x = cl.delenVan[slot][0] * groep; x < tot; x += 64)
-                  __builtin_prefetch(d + x);
+                // The lines of the blocks of its first cells, from the line holding the first number.
+                const size_t perDeel = static_cast<size_t>(kGraad[slot >> 1] + 3) * sizeof(double);
+                const uintptr_t d = reinterpret_cast<uintptr_t>(kl.delen.data());
+                const uintptr_t tot = d + cl.delenVan[slot][std::min(later.mb, kCellen)] * perDeel;
+                for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 64)
+                  __builtin_prefetch(reinterpret_cast<const void*>(x));
               }
         }
         const RekOmhKompakt::Open& ob = K.open[o];
