@@ -1309,10 +1309,13 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 
 // The pieces behind a cell, a block of rows of n (NM coefficients, then yl and yh; the source's coefficients t
 // above them 0): true when the source cannot win over any of them.  Per piece the bounds of
-// verschilBlijftOnder, for four pieces at once, each only where the ones before leave a piece open: the same
-// products, sums and choices in the same order, one rounding each (no fused multiply-add in the forms below);
-// the terms above the degree are zeros there and left out here.  Lanes beyond the last piece hold numbers of
-// the next row (or of the three after the last block) and count as decided.
+// verschilBlijftOnder after its symmetric one, for four pieces at once, the second only where the first leaves
+// a piece open: the same products, sums and choices in the same order, one rounding each (no fused
+// multiply-add in the forms below); the terms above the degree are zeros there and left out here.  The
+// symmetric bound is left out: the term-by-term bound is never above it but for rounding (each |y^j| <= r^j),
+// it decided no piece the other did not in the envelope benchmark, and a bound left out only leaves more to
+// the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the three after the last
+// block) and count as decided.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 #if !defined(__clang__)
@@ -1323,10 +1326,7 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
                                                      double toets) {
   typedef double V __attribute__((vector_size(32)));
   typedef long long Vi __attribute__((vector_size(32)));
-  constexpr Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
-                            0x7fffffffffffffffLL};
-  // |v| in place (vectors are not passed by value: the plain form has no 256-bit registers).
-  auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  // Vectors are not passed by value (the plain form has no 256-bit registers).
   auto alle = [](const Vi& m) { return (m[0] & m[1] & m[2] & m[3]) != 0; };
   const Vi baan = {0, 1, 2, 3};
   for (int k = 0; k < n; k += 4) {
@@ -1339,25 +1339,6 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
     }
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
-    // The symmetric bound over |y| <= r.
-    V r = yl, rh = yh;
-    abs(r);
-    abs(rh);
-    r = r < rh ? rh : r;  // std::max(|yl|, |yh|)
-    const V r2 = r * r;
-    V a[NM];
-#pragma GCC unroll 6
-    for (int m = 1; m < NM; ++m) {
-      a[m] = d[m];
-      abs(a[m]);
-    }
-    V sym = d[0] + a[1] * r;
-    sym += a[2] * r2;
-    if constexpr (NM > 3) sym += a[3] * r2 * r;
-    if constexpr (NM > 4) sym += a[4] * r2 * r2;
-    if constexpr (NM > 5) sym += a[5] * r2 * r2 * r;
-    Vi ok = (sym <= toets) | (baan >= static_cast<long long>(n - k));
-    if (alle(ok)) continue;
     // Term by term over the range [lo_j, hi_j] of y^j (bereik).
     const Vi omNul = (yl < 0.0) & (yh > 0.0);
     V lo[NM], hi[NM];
@@ -1383,7 +1364,7 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
       const V u = d[j] * lo[j], v = d[j] * hi[j];
       hoog += u < v ? v : u;  // std::max(u, v)
     }
-    ok |= hoog <= toets;
+    Vi ok = (hoog <= toets) | (baan >= static_cast<long long>(n - k));
     if (alle(ok)) continue;
     // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
 #pragma GCC unroll 2
