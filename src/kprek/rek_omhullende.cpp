@@ -1327,7 +1327,12 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
   typedef double V __attribute__((vector_size(32)));
   typedef long long Vi __attribute__((vector_size(32)));
   // Vectors are not passed by value (the plain form has no 256-bit registers).
-  auto alle = [](const Vi& m) { return (m[0] & m[1] & m[2] & m[3]) != 0; };
+  // Every lane true: the halves and then the lanes folded onto the first.
+  auto alle = [](const Vi& m) {
+    Vi x = m & __builtin_shufflevector(m, m, 2, 3, 0, 1);
+    x &= __builtin_shufflevector(x, x, 1, 0, 3, 2);
+    return x[0] != 0;
+  };
   const Vi baan = {0, 1, 2, 3};
   for (int k = 0; k < n; k += 4) {
     const double* g = blok + k;
