@@ -1326,8 +1326,8 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
                                                      double toets) {
   typedef double V __attribute__((vector_size(32)));
   typedef long long Vi __attribute__((vector_size(32)));
-  // Vectors are not passed by value (the plain form has no 256-bit registers).
-  // Every lane true: the halves and then the lanes folded onto the first.
+  // Every lane true: the halves and then the lanes folded onto the first (vectors are not passed by value: the
+  // plain form has no 256-bit registers).
   auto alle = [](const Vi& m) {
     Vi x = m & __builtin_shufflevector(m, m, 2, 3, 0, 1);
     x &= __builtin_shufflevector(x, x, 1, 0, 3, 2);
