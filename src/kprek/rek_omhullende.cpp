@@ -675,11 +675,10 @@ struct RekOmhKompakt {
     double e[6] = {0, 0, 0, 0, 0, 0};
   };
   // Behind a cell that cannot decide: the chain's pieces over the cell's stretch (more than 0.001 m of it),
-  // their coefficients about the cell's anchor, the margin folded in as in the cells (a cache line each).
-  struct alignas(64) Deel {
-    double e[6];
-    double yl, yh;  // the common stretch about the anchor
-  };
+  // their coefficients about the cell's anchor, the margin folded in as in the cells.  Per cell of n pieces a
+  // block of rows of n numbers: per coefficient up to the pair's degree a row, then the rows of yl and yh (the
+  // common stretch about the anchor), so that pieces are read four at a time; three numbers after the last
+  // block, so that reading four from any place in a row stays in the list.
   struct Keten {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
     uint32_t n = 0;
@@ -691,14 +690,14 @@ struct RekOmhKompakt {
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
     std::vector<Stuk> stukken;  // its storage kept when the chain is copied again
-    std::vector<Deel> delen;    // behind its cells, cell by cell (Cellen::delenVan)
+    std::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
   };
   std::vector<Keten> ketens;           // twelve per bar
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
-  // Behind cell j of a slot, the pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen;
-  // bit `slot` of delenGeldig[j]: they are all there.
+  // Behind cell j of a slot, the pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen
+  // (the block from number delenVan[slot][j] (degree + 3)); bit `slot` of delenGeldig[j]: they are all there.
   struct Cellen {
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint16_t geldig[kCellen];
@@ -903,7 +902,7 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
                const RekLijst& lijst, const RekResultPoint* bron, int nb) {
   KKeten& k = ketens[slot];
-  std::vector<RekOmhKompakt::Deel>& delen = k.delen;
+  std::vector<double>& delen = k.delen;
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
@@ -987,21 +986,38 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     }
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
     bool alleDelen = true;
+    // The pieces in a block of rows (nDelen counts pieces); coefficients above the pair's degree are 0 and not
+    // kept.
+    const int dGraad = kGraad[slot >> 1], rijen = dGraad + 3;
+    int n = 0;
     for (const KStuk& w : K.werk) {
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
-      if (nDelen == 255) {
+      const bool nulBoven =
+          (dGraad >= 5 || w.e[5] == 0) && (dGraad >= 4 || w.e[4] == 0) && (dGraad >= 3 || w.e[3] == 0);
+      if (!nulBoven || nDelen + n == 255) {
         alleDelen = false;
         break;
       }
-      RekOmhKompakt::Deel& d = delen.emplace_back();
-      ++nDelen;
-      std::copy(w.e, w.e + 6, d.e);
-      d.e[0] -= teken * 1.01 * kFout * w.schaal;
-      d.yl = lo - k.oorsprong - M;
-      d.yh = hi - k.oorsprong - M;
+      ++n;
     }
+    const size_t blok = static_cast<size_t>(nDelen) * static_cast<size_t>(rijen);
+    delen.resize(blok + static_cast<size_t>(n) * static_cast<size_t>(rijen) + 3);
+    double* rij = delen.data() + blok;
+    int p = 0;
+    for (const KStuk& w : K.werk) {
+      if (p == n) break;
+      if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
+      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
+      if (hi - lo <= 0.001) continue;
+      for (int m = 0; m <= dGraad; ++m) rij[m * n + p] = w.e[m];
+      rij[p] -= teken * 1.01 * kFout * w.schaal;
+      rij[(dGraad + 1) * n + p] = lo - k.oorsprong - M;
+      rij[(dGraad + 2) * n + p] = hi - k.oorsprong - M;
+      ++p;
+    }
+    nDelen += n;
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     double* sleutel = cellen.sleutel[j];
     if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
@@ -1259,16 +1275,8 @@ bool RekEnvelopeWideVectors(bool aan) {
 
 namespace {
 
-// Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
-// a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
-// diagrams meet at an end of the stretch (a deflection at a support), D = (y - ye) Q(y) + rest: D stays at most
-// rest where Q keeps the sign that makes the first term non-positive.
-inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double grens) {
-  const double r = std::max(std::fabs(yl), std::fabs(yh));
-  const double r2 = r * r;
-  const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
-                     std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
-  if (sym <= grens) return true;
+// The bounds of verschilBlijftOnder after the symmetric one.
+inline bool verschilBlijftOnderNaSym(const double d[6], double yl, double yh, double grens) {
   double laag = 0, hoog = 0;
   bereik(d, 5, yl, yh, laag, hoog);
   if (hoog <= grens) return true;
@@ -1286,24 +1294,233 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
   return false;
 }
 
-// The pieces behind cell j: true when source point j cannot win over any of them.
-inline bool delenNietWinnen(const RekOmhKompakt::Cellen& C, const RekOmhKompakt::Deel* delen, int slot, int j,
-                            const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
-  const double teken = (slot & 1) ? 1.0 : -1.0;
-  for (int i = C.delenVan[slot][j]; i < C.delenVan[slot][j + 1]; ++i) {
-    const RekOmhKompakt::Deel& p = delen[i];
-    double d[6];
-    for (int m = 0; m < 6; ++m) d[m] = teken * (nv.t[m] - p.e[m]);
-    // The symmetric bound (the first of verschilBlijftOnder) here, the others only where it does not decide.
-    const double r = std::max(std::fabs(p.yl), std::fabs(p.yh));
-    const double r2 = r * r;
-    const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
-                       std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
-    if (sym <= nv.toets) continue;
-    if (!verschilBlijftOnder(d, p.yl, p.yh, nv.toets)) return false;
+// Bound of teken (S - P) <= grens over y in [yl, yh] for the difference d = sum d_j y^j of a source point and
+// a piece: first the symmetric bound over |y| <= r, then term by term over the range of y^j, then, where both
+// diagrams meet at an end of the stretch (a deflection at a support), D = (y - ye) Q(y) + rest: D stays at most
+// rest where Q keeps the sign that makes the first term non-positive.
+inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double grens) {
+  const double r = std::max(std::fabs(yl), std::fabs(yh));
+  const double r2 = r * r;
+  const double sym = d[0] + std::fabs(d[1]) * r + std::fabs(d[2]) * r2 + std::fabs(d[3]) * r2 * r +
+                     std::fabs(d[4]) * r2 * r2 + std::fabs(d[5]) * r2 * r2 * r;
+  if (sym <= grens) return true;
+  return verschilBlijftOnderNaSym(d, yl, yh, grens);
+}
+
+// The pieces behind a cell, a block of rows of n (NM coefficients, then yl and yh; the source's coefficients t
+// above them 0): true when the source cannot win over any of them.  Per piece the bounds of
+// verschilBlijftOnder after its symmetric one, for four pieces at once, the second only where the first leaves
+// a piece open: the same products, sums and choices in the same order, one rounding each (no fused
+// multiply-add in the forms below); the terms above the degree are zeros there and left out here.  The
+// symmetric bound is left out: the term-by-term bound is never above it but for rounding (each |y^j| <= r^j),
+// it decided no piece the other did not in the envelope benchmark, and a bound left out only leaves more to
+// the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the three after the last
+// block) and count as decided.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+template <int NM>
+__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double teken,
+                                                     double toets) {
+  typedef double V __attribute__((vector_size(32)));
+  typedef long long Vi __attribute__((vector_size(32)));
+  // Every lane true: the halves and then the lanes folded onto the first (vectors are not passed by value: the
+  // plain form has no 256-bit registers).
+  auto alle = [](const Vi& m) {
+    Vi x = m & __builtin_shufflevector(m, m, 2, 3, 0, 1);
+    x &= __builtin_shufflevector(x, x, 1, 0, 3, 2);
+    return x[0] != 0;
+  };
+  const Vi baan = {0, 1, 2, 3};
+  for (int k = 0; k < n; k += 4) {
+    const double* g = blok + k;
+    V d[NM], yl, yh;
+#pragma GCC unroll 6
+    for (int m = 0; m < NM; ++m) {
+      std::memcpy(&d[m], g + m * n, sizeof(V));
+      d[m] = teken * (t[m] - d[m]);  // teken (S - P) = sum d_m y^m
+    }
+    std::memcpy(&yl, g + NM * n, sizeof(V));
+    std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
+    // Term by term over the range [lo_j, hi_j] of y^j (bereik).
+    const Vi omNul = (yl < 0.0) & (yh > 0.0);
+    V lo[NM], hi[NM];
+    V pl = yl, ph = yh;
+#pragma GCC unroll 6
+    for (int j = 1; j < NM; ++j) {
+      if (j > 1) {
+        pl *= yl;
+        ph *= yh;
+      }
+      if (j & 1) {
+        lo[j] = pl;
+        hi[j] = ph;
+      } else {
+        lo[j] = ph < pl ? ph : pl;  // std::min(pl, ph)
+        hi[j] = pl < ph ? ph : pl;  // std::max(pl, ph)
+        lo[j] = omNul ? V{} : lo[j];
+      }
+    }
+    V hoog = d[0];
+#pragma GCC unroll 6
+    for (int j = 1; j < NM; ++j) {
+      const V u = d[j] * lo[j], v = d[j] * hi[j];
+      hoog += u < v ? v : u;  // std::max(u, v)
+    }
+    Vi ok = (hoog <= toets) | (baan >= static_cast<long long>(n - k));
+    if (alle(ok)) continue;
+    // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
+#pragma GCC unroll 2
+    for (int eind = 0; eind < 2; ++eind) {
+      const V ye = eind == 0 ? yl : yh;
+      V qc[NM - 1];
+      qc[NM - 2] = d[NM - 1];
+#pragma GCC unroll 6
+      for (int j = NM - 2; j >= 1; --j) qc[j - 1] = d[j] + ye * qc[j];
+      const V rest = d[0] + ye * qc[0];
+      V grens = qc[0];  // the range of Q on the side that matters: its top from the start, its bottom from the end
+#pragma GCC unroll 6
+      for (int j = 1; j < NM - 1; ++j) {
+        const V u = qc[j] * lo[j], v = qc[j] * hi[j];
+        grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
+      }
+      ok |= (rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0);
+    }
+    if (!alle(ok)) return false;
   }
   return true;
+}
+
+bool delenGewoon(int graad, const double* blok, int n, const double* t, double teken, double toets) {
+  switch (graad) {
+    case 2: return delenKern<3>(blok, n, t, teken, toets);
+    case 3: return delenKern<4>(blok, n, t, teken, toets);
+    case 4: return delenKern<5>(blok, n, t, teken, toets);
+    default: return delenKern<6>(blok, n, t, teken, toets);
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same with 256-bit vectors (without fused multiply-add) where the processor has them.
+__attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken,
+                                                double toets) {
+  switch (graad) {
+    case 2: return delenKern<3>(blok, n, t, teken, toets);
+    case 3: return delenKern<4>(blok, n, t, teken, toets);
+    case 4: return delenKern<5>(blok, n, t, teken, toets);
+    default: return delenKern<6>(blok, n, t, teken, toets);
+  }
+}
+#else
+bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken, double toets) {
+  return delenGewoon(graad, blok, n, t, teken, toets);
+}
+#endif
+#pragma GCC diagnostic pop
+
+// The end bound of celNietWinnen (after the quick bound) for the cells of both chains of a level at once, in
+// the lanes (minimum at yl, minimum at yh, maximum at yl, maximum at yh): the same products and sums in the same
+// order as there (the terms above the degree G are zeros there and left out here).  Bit kant of the answer:
+// the bound holds at one of the chain's ends.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// P: the pass (0 bending, 1 torsion), for the layout of the cells' rows.
+template <int G, int P>
+__attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt::Cellen& C, int slotMin, int j,
+                                                            const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  typedef double V __attribute__((vector_size(32)));
+  typedef long long Vi __attribute__((vector_size(32)));
+  constexpr Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
+                            0x7fffffffffffffffLL};
+  auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  const V teken = {-1.0, -1.0, 1.0, 1.0}, ye = {S.yl, S.yh, S.yl, S.yh};
+  V d[G + 1];
+#pragma GCC unroll 6
+  for (int m = 0; m <= G; ++m) {
+    const double eMin = P == 0 ? C.buiging[j][m][0][slotMin >> 1] : C.torsie[j][m][0][(slotMin - 8) >> 1];
+    const double eMax = P == 0 ? C.buiging[j][m][1][slotMin >> 1] : C.torsie[j][m][1][(slotMin - 8) >> 1];
+    d[m] = teken * (nv.t[m] - V{eMin, eMin, eMax, eMax});
+  }
+  // D = (y - ye) Q(y) + rest; Q bounded symmetrically about the middle: Q(ye) + B <= 0 from the start,
+  // Q(ye) - B >= 0 (that is B - Q(ye) <= 0) from the end.
+  V qc[G];
+  qc[G - 1] = d[G];
+#pragma GCC unroll 6
+  for (int m = G - 1; m >= 1; --m) qc[m - 1] = d[m] + ye * qc[m];
+  const V rest = d[0] + ye * qc[0];
+  V B = {};
+#pragma GCC unroll 6
+  for (int m = 1; m < G; ++m) {
+    V a = qc[m];
+    abs(a);
+    B = m == 1 ? a * S.rp[1] : B + a * S.rp[m];
+  }
+  const V w = V{1.0, -1.0, 1.0, -1.0} * qc[0] + B;
+  const Vi ok = (rest <= nv.toets) & (w <= 0.0);
+  return ((ok[0] | ok[1]) != 0 ? 1u : 0u) | ((ok[2] | ok[3]) != 0 ? 2u : 0u);
+}
+
+unsigned celEindenGewoon(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                         const RekOmhKompakt::Niveau& nv) {
+  if (slotMin >= 8)
+    return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
+  switch (graad) {
+    case 2: return celEindenKern<2, 0>(C, slotMin, j, S, nv);
+    case 3: return celEindenKern<3, 0>(C, slotMin, j, S, nv);
+    case 4: return celEindenKern<4, 0>(C, slotMin, j, S, nv);
+    default: return celEindenKern<5, 0>(C, slotMin, j, S, nv);
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j,
+                                                        const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (slotMin >= 8)
+    return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
+  switch (graad) {
+    case 2: return celEindenKern<2, 0>(C, slotMin, j, S, nv);
+    case 3: return celEindenKern<3, 0>(C, slotMin, j, S, nv);
+    case 4: return celEindenKern<4, 0>(C, slotMin, j, S, nv);
+    default: return celEindenKern<5, 0>(C, slotMin, j, S, nv);
+  }
+}
+#else
+unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                       const RekOmhKompakt::Niveau& nv) {
+  return celEindenGewoon(graad, C, slotMin, j, S, nv);
+}
+#endif
+#pragma GCC diagnostic pop
+
+// celNietWinnen for both chains of a level (bit kant), where the first cell test gave the quick bound's
+// answers binnenMin, binnenMax on these cells.
+inline unsigned celPaarNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                                  const RekOmhKompakt::Niveau& nv, bool binnenMin, bool binnenMax) {
+  if (!S.celSleutel) return 0;
+  const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
+  const unsigned binnen = geldig & ((binnenMin ? 1u : 0u) | (binnenMax ? 2u : 0u));
+  if ((geldig & ~binnen) == 0) return binnen;  // nothing left to bound
+  const int graad = kGraad[slotMin >> 1];
+  const unsigned eind =
+      breed ? celEindenAvx2(graad, C, slotMin, j, S, nv) : celEindenGewoon(graad, C, slotMin, j, S, nv);
+  return binnen | (geldig & eind);
+}
+
+// The pieces behind cell j: true when source point j cannot win over any of them (breed: the 256-bit form).
+inline bool delenNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, const double* delen,
+                            int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
+  const int graad = kGraad[slot >> 1];
+  // The pieces keep no coefficients above the degree: a source with any there is left to the lists.
+  for (int m = graad + 1; m < 6; ++m)
+    if (nv.t[m] != 0) return false;
+  const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
+  if (n == 0) return true;
+  const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
+  const double teken = (slot & 1) ? 1.0 : -1.0;
+  return breed ? delenAvx2(graad, blok, n, nv.t, teken, nv.toets) : delenGewoon(graad, blok, n, nv.t, teken, nv.toets);
 }
 
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
@@ -1477,21 +1694,31 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       }
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
-          // The records of a later open bar: its cell record with the cells of its open levels, its chains' copies
-          // and lists.
+          // The records of a later open bar: its cell record's head and the rows of its cells up to the highest
+          // degree of its open levels (every level's row in one line), its chains' copies (both lines) and lists.
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const size_t li = static_cast<size_t>(later.staaf);
           const RekOmhKompakt::Cellen& cl = K.cellen[li];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, buiging); b2 += 64) __builtin_prefetch(c + b2);
+          int hoogste = -1;
           for (int q = 1; q <= rijen; ++q) {
             if (!((later.niveaus >> q) & 1u)) continue;
             const int paar = (basis >> 1) + q - 1;
-            for (int j = 0; j < std::min(later.mb, kCellen); ++j)
-              for (int m = 0; m <= kGraad[paar]; ++m) __builtin_prefetch(&celCoef(cl, j, m, 2 * paar));
+            hoogste = std::max(hoogste, kGraad[paar]);
             for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-              __builtin_prefetch(&K.ketens[li * 12 + static_cast<size_t>(slot)]);
+              const KKeten* kp = &K.ketens[li * 12 + static_cast<size_t>(slot)];
+              __builtin_prefetch(kp);
+              __builtin_prefetch(&kp->delen);
               __builtin_prefetch(&(*blok.slot[slot])[li]);
+            }
+          }
+          for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
+            if (basis == 0) {
+              for (int m = 0; m <= hoogste; ++m) __builtin_prefetch(&cl.buiging[j][m][0][0]);
+            } else {
+              __builtin_prefetch(&cl.torsie[j][0][0][0]);
+              __builtin_prefetch(&cl.torsie[j][2][0][0]);
             }
           }
         }
@@ -1506,9 +1733,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
                 const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
                 if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
-                const RekOmhKompakt::Deel* d = kl.delen.data();
-                const int tot = cl.delenVan[slot][std::min(later.mb, kCellen)];
-                for (int x = cl.delenVan[slot][0]; x < tot; ++x) __builtin_prefetch(d + x);
+                // The lines of the blocks of its first cells, from the line holding the first number.
+                const size_t perDeel = static_cast<size_t>(kGraad[slot >> 1] + 3) * sizeof(double);
+                const uintptr_t d = reinterpret_cast<uintptr_t>(kl.delen.data());
+                const uintptr_t tot = d + cl.delenVan[slot][std::min(later.mb, kCellen)] * perDeel;
+                for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 64)
+                  __builtin_prefetch(reinterpret_cast<const void*>(x));
               }
         }
         const RekOmhKompakt::Open& ob = K.open[o];
@@ -1525,7 +1755,9 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
           // changes the chain).
           // The first cell test's answers stand for the quick bound of the cells (unchanged since).
-          uint64_t binnen[2] = {0, 0};
+          // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
+          // are built again).
+          uint64_t binnen[2] = {0, 0}, afgewezen[2] = {0, 0};
           if (!lineariseer) {
             bool blijft = true;
             for (int j = 0; j < mb && blijft; ++j) {
@@ -1538,11 +1770,17 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                 binnen[1] |= bit;
                 continue;
               }
+              // The cells of both chains at once where the first test's answers stand for the quick bound.
+              const unsigned cel =
+                  getoetst ? celPaarNietWinnen(breed, celBar, slotMin, j, S, N[j], S.binnen[0][q - 1] != 0,
+                                               S.binnen[1][q - 1] != 0)
+                           : 0u;
               for (int kant = 0; kant < 2 && blijft; ++kant) {
                 const int slot = slotMin + kant;
-                blijft = celNietWinnen(celBar, slot, j, S, N[j], getoetst ? S.binnen[kant][q - 1] != 0 : -1) ||
-                         delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, S, N[j]);
+                blijft = (getoetst ? ((cel >> kant) & 1u) != 0 : celNietWinnen(celBar, slot, j, S, N[j])) ||
+                         delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, S, N[j]);
                 if (blijft) binnen[kant] |= bit;
+                else afgewezen[kant] |= bit;
               }
             }
             if (blijft) continue;
@@ -1578,14 +1816,18 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks[slot];
-            if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
+            if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam) {
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+              afgewezen[kant] = 0;
+            }
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
-              if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
-                                celNietWinnen(celBar, slot, j, B[j], N[j]) ||
-                   delenNietWinnen(celBar, ks[slot].delen.data(), slot, j, B[j], N[j]) ||
-                   kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
+              const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
+              if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
+                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                                             delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j],
+                                                             N[j]))) ||
+                                kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
               rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v);

@@ -38,8 +38,8 @@ int RekEnvelopeMergeLinear(RekContext& ctx, const RekResultPoint* bron, int n, R
 int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id, int type, bool lineariseer);
 // Removes the new-case mark (1024, 2048) from the identifiers of the type's twelve slots.
 void RekClearNewCaseMarks(RekenModel& m, int type);
-// The envelope update's first cell test in wide vectors where the processor has them (the default) or in the
-// plain form: the same envelopes either way.  Returns the previous choice.
+// The envelope update's bound tests (the cells, the pieces behind them) in wide vectors where the processor has
+// them (the default) or in the plain form: the same envelopes either way.  Returns the previous choice.
 bool RekEnvelopeWideVectors(bool aan);
 // Current identifier = base identifier + 1.
 void RekNextEnvelopeId(RekContext& ctx);

@@ -254,50 +254,60 @@ TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
 TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
   // Narrow moment parabolas of nearly equal height peaking at random positions: the maximum moment breaks up
   // into a piece per peak, on some stretches more than a cell is built over; later cases stay mostly below it.
-  std::mt19937 rng(31);
-  std::uniform_real_distribution<double> u(0, 1);
-  Vergelijking v;
-  const double sneden[5] = {0, 0.7, 1.6, 2.2, 3.0};
-  const int n = 320;
-  for (int g = 0; g < n; ++g) {
-    std::vector<RekLijst> A, B;
-    for (int s = 0; s < kStaven; ++s) {
-      // M = H - b (x - a)^2 over the whole bar, with shear, rotation and deflection following from it.
-      const double a = 3 * u(rng), b = 60 + u(rng), H = (g < 260 ? 10 : 9.5) + 0.05 * u(rng);
-      RekLijst l3, l4;
-      for (int k = 0; k < 4; ++k) {
-        RekResultPoint p;
-        p.RI = 3;
-        p.staaf = s + 1;
-        p.punt = k + 1;
-        p.bg = p.id2 = p.id3 = g + 1;
-        p.start = sneden[k];
-        p.lengte = sneden[k + 1] - sneden[k];
-        p.c[0] = 0;
-        p.c[1] = -2 * b;
-        p.c[2] = 2 * b * a;
-        p.c[3] = H - b * a * a;
-        p.c[4] = u(rng) - 0.5;
-        p.c[5] = u(rng) - 0.5;
-        p.c[6] = 5000;
-        p.c[7] = s % 2 == 0 ? 2e5 : 0;
-        l3.push_back(p);
-        RekResultPoint t = p;
-        t.RI = 4;
-        for (int i = 0; i < 8; ++i) t.c[i] = i < 4 ? u(rng) - 0.5 : 0;
-        t.c[4] = 800;
-        l4.push_back(t);
+  // Both forms of the bound tests (the pieces behind a cell four at a time: cells of many pieces, and of a
+  // number that leaves lanes of the last four empty).
+  for (const bool breed : {true, false}) {
+    SCOPED_TRACE(breed ? "wide vectors" : "plain form");
+    struct Breedte {
+      bool vorig;
+      ~Breedte() { RekEnvelopeWideVectors(vorig); }
+    } breedte{RekEnvelopeWideVectors(breed)};
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> u(0, 1);
+    Vergelijking v;
+    const double sneden[5] = {0, 0.7, 1.6, 2.2, 3.0};
+    const int n = 320;
+    for (int g = 0; g < n; ++g) {
+      std::vector<RekLijst> A, B;
+      for (int s = 0; s < kStaven; ++s) {
+        // M = H - b (x - a)^2 over the whole bar, with shear, rotation and deflection following from it.
+        const double a = 3 * u(rng), b = 60 + u(rng), H = (g < 260 ? 10 : 9.5) + 0.05 * u(rng);
+        RekLijst l3, l4;
+        for (int k = 0; k < 4; ++k) {
+          RekResultPoint p;
+          p.RI = 3;
+          p.staaf = s + 1;
+          p.punt = k + 1;
+          p.bg = p.id2 = p.id3 = g + 1;
+          p.start = sneden[k];
+          p.lengte = sneden[k + 1] - sneden[k];
+          p.c[0] = 0;
+          p.c[1] = -2 * b;
+          p.c[2] = 2 * b * a;
+          p.c[3] = H - b * a * a;
+          p.c[4] = u(rng) - 0.5;
+          p.c[5] = u(rng) - 0.5;
+          p.c[6] = 5000;
+          p.c[7] = s % 2 == 0 ? 2e5 : 0;
+          l3.push_back(p);
+          RekResultPoint t = p;
+          t.RI = 4;
+          for (int i = 0; i < 8; ++i) t.c[i] = i < 4 ? u(rng) - 0.5 : 0;
+          t.c[4] = 800;
+          l4.push_back(t);
+        }
+        A.push_back(l3);
+        B.push_back(l4);
       }
-      A.push_back(l3);
-      B.push_back(l4);
+      v.geval(A, B, g + 1);
+      if (::testing::Test::HasFatalFailure()) return;
     }
-    v.geval(A, B, g + 1);
-    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(v.vergelijk(n), kStaven * 12);
+    size_t meeste = 0;
+    for (const std::optional<RekLijst>& l : *v.m.lijsten.blok[1].slot[3])
+      meeste = std::max(meeste, l->size());
+    EXPECT_GT(meeste, 128u);  // more pieces than four cells of 32: some stretch has more than a cell is built over
   }
-  EXPECT_EQ(v.vergelijk(n), kStaven * 12);
-  size_t meeste = 0;
-  for (const std::optional<RekLijst>& l : *v.m.lijsten.blok[1].slot[3]) meeste = std::max(meeste, l->size());
-  EXPECT_GT(meeste, 128u);  // more pieces than four cells of 32: some stretch has more than a cell is built over
 }
 
 TEST(RekEnvelopeCopy, LinearisedEnvelopesAreThoseOfTheStraightforwardMerge) {
