@@ -332,27 +332,39 @@ int RekSplitResultPoint(RekLijst& keten, double x, int ruimte) {
 
 namespace {
 
+// Room for a chain that must hold n points: the next of 2, 3, 4, 6, 8, 12, 16, ... points, so that a chain
+// grows in few steps and the storage a chain gives up fits the next chain of the same size.
+size_t ruimteVoor(size_t n) {
+  size_t r = 2;
+  while (r < n) r = (r & (r - 1)) == 0 ? r + r / 2 : (r / 3) * 4;
+  return r;
+}
+
+// Merges source point S into one side of chain env.  The chain is read as it stands; from the first point the
+// source wins over on, the new points are written to werk (the pieces of the points it wins over, the other
+// points as they are), and the pieces taken over that touch are joined there before they are written back
+// behind the unchanged points in front.  wijzigingVan/wijzigingNa: the points in front and behind that the
+// merge left as they were (when it changed the chain).
 int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam, int niveau, int kant, int32_t id,
-              bool& veranderd) {
+              bool& veranderd, RekLijst& werk, size_t* wijzigingVan = nullptr, size_t* wijzigingNa = nullptr) {
   const RekResultPoint& S = *bron.p;
   if (S.staaf == 0 || S.lengte <= 0) return 0;
+  const size_t n = env.size();
   size_t i = 0;
-  while (i < env.size() && env[i].eind() <= S.begin() + 0.001) ++i;
-  bool genomen = false;
-  while (i < env.size() && env[i].begin() < S.eind() - 0.001) {
-    const double lo = std::max(S.begin(), env[i].begin()), hi = std::min(S.eind(), env[i].eind());
-    if (hi - lo <= 0.001) {
-      ++i;
-      continue;
-    }
+  while (i < n && env[i].eind() <= S.begin() + 0.001) ++i;
+  size_t van = n;  // first point written to werk (n: the chain is unchanged so far)
+  size_t na = n;   // first point after the last one the source won over
+  int rc = 0;
+  while (i < n && env[i].begin() < S.eind() - 0.001) {
+    const RekResultPoint& E = env[i];
+    const double lo = std::max(S.begin(), E.begin()), hi = std::min(S.eind(), E.eind());
     double w[26];
-    const int nw = winst(ctx, bron, env[i], fam, niveau, kant, lo, hi, w);
+    const int nw = hi - lo <= 0.001 ? 0 : winst(ctx, bron, E, fam, niveau, kant, lo, hi, w);
     if (nw == 0) {
+      if (van < n) werk.push_back(E);
       ++i;
       continue;
     }
-    veranderd = true;
-    const RekResultPoint E = env[i];
     // Pieces of E: boundaries of the win intervals, not within 0.001 m of E's ends.
     double grens[30];
     bool vanS[30];
@@ -376,40 +388,74 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
       grens[ng - 1] = E.eind();
     }
     const int stukken = ng - 1;
-    if (static_cast<int>(env.size()) - 1 + stukken > cap) return 10;
-    // E's place and room after it for the other pieces, then the pieces written in place.
-    // Room for a few more points at once, so that a chain that keeps growing is not moved at every split.
-    if (env.capacity() < env.size() + static_cast<size_t>(stukken - 1))
-      env.reserve(std::max<size_t>(env.size() + static_cast<size_t>(stukken - 1) + 4, 2 * env.size()));
-    if (stukken > 1) env.insert(env.begin() + static_cast<long>(i) + 1, static_cast<size_t>(stukken - 1), E);
+    veranderd = true;
+    // The chain as it stands now: the points written so far, E and the points after it.
+    const size_t nu = van < n ? van + werk.size() + (n - i) : n;
+    if (static_cast<int>(nu) - 1 + stukken > cap) {
+      rc = 10;
+      break;
+    }
+    if (van == n) {
+      van = i;
+      werk.clear();
+    }
     for (int k = 0; k < stukken; ++k) {
-      RekResultPoint& nieuw = env[i + static_cast<size_t>(k)];
       if (vanS[k]) {
-        nieuw = stuk(S, grens[k], grens[k + 1]);
+        RekResultPoint& nieuw = werk.emplace_back(stuk(S, grens[k], grens[k + 1]));
         zetIds(nieuw, id);
         nieuw.ITER = kGenomen;
-        genomen = true;
       } else {
-        nieuw = stuk(E, grens[k], grens[k + 1]);
+        werk.push_back(stuk(E, grens[k], grens[k + 1]));
       }
     }
-    i += stukken;
+    ++i;
+    na = i;
   }
-  if (genomen) {
-    // Neighbouring pieces taken over from this source point are one stretch of it.
-    size_t k = 0;
-    while (k < env.size()) {
+  if (van == n) return rc;
+  // The points after the last one changed, as they are (unchanged unless a piece among them was marked as taken).
+  werk.insert(werk.end(), env.begin() + static_cast<long>(i), env.end());
+  if (wijzigingNa) {
+    *wijzigingNa = n - na;
+    for (size_t k = na; k < n && rc == 0; ++k)
+      if (env[k].ITER == kGenomen) *wijzigingNa = 0;
+  }
+  size_t begin = van;
+  if (rc == 0) {
+    // Neighbouring pieces taken over from this source point are one stretch of it (a piece so marked in front of
+    // the changed points is joined as well).
+    for (size_t k = 0; k < van; ++k)
       if (env[k].ITER == kGenomen) {
-        while (k + 1 < env.size() && env[k + 1].ITER == kGenomen) {
-          env[k].lengte = env[k + 1].eind() - env[k].begin();
-          env.erase(env.begin() + static_cast<long>(k) + 1);
-        }
-        env[k].ITER = 0;
+        werk.insert(werk.begin(), env.begin() + static_cast<long>(k), env.begin() + static_cast<long>(van));
+        begin = k;
+        break;
       }
-      ++k;
+    size_t uit = 0;
+    for (size_t k = 0; k < werk.size(); ++k, ++uit) {
+      if (uit != k) werk[uit] = werk[k];
+      if (werk[uit].ITER == kGenomen) {
+        while (k + 1 < werk.size() && werk[k + 1].ITER == kGenomen) {
+          werk[uit].lengte = werk[k + 1].eind() - werk[uit].begin();
+          ++k;
+        }
+        werk[uit].ITER = 0;
+      }
     }
+    werk.resize(uit);
   }
-  return 0;
+  // Written back behind the unchanged points in front.
+  const size_t nieuw = begin + werk.size();
+  if (nieuw > env.capacity()) {
+    RekLijst groter;
+    groter.reserve(ruimteVoor(nieuw));
+    groter.insert(groter.end(), env.begin(), env.begin() + static_cast<long>(begin));
+    groter.insert(groter.end(), werk.begin(), werk.end());
+    env.swap(groter);
+  } else {
+    env.resize(begin);
+    env.insert(env.end(), werk.begin(), werk.end());
+  }
+  if (wijzigingVan) *wijzigingVan = begin;
+  return rc;
 }
 
 }  // namespace
@@ -417,7 +463,8 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
 int RekEnvelopeMergePoint(RekContext& ctx, const RekResultPoint& S, RekLijst& env, int cap, int fam, int niveau,
                           int kant, int32_t id) {
   bool veranderd = false;
-  return mergePunt(ctx, bereid(S, fam, niveau), env, cap, fam, niveau, kant, id, veranderd);
+  RekLijst werk;
+  return mergePunt(ctx, bereid(S, fam, niveau), env, cap, fam, niveau, kant, id, veranderd, werk);
 }
 
 int RekGenerateBarPoints(RekContext& ctx, const RekResultPoint* bron, int n, RekLijst& uit, int cap, double minStap,
@@ -597,10 +644,11 @@ int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, con
     }
     if (!min.empty() && min[0].lineair()) return RekEnvelopeMergeLinear(ctx, bron, m, min, max, cap, fam, niveau, id);
     bool veranderd = false;
+    RekLijst werk;
     for (int i = 0; i < m; ++i) {
       const Bron b = bereid(bron[i], fam, niveau);
-      int rc = mergePunt(ctx, b, min, cap, fam, niveau, 0, id, veranderd);
-      if (rc == 0) rc = mergePunt(ctx, b, max, cap, fam, niveau, 1, id, veranderd);
+      int rc = mergePunt(ctx, b, min, cap, fam, niveau, 0, id, veranderd, werk);
+      if (rc == 0) rc = mergePunt(ctx, b, max, cap, fam, niveau, 1, id, veranderd, werk);
       if (rc != 0) return rc;
     }
     if (gewijzigd) *gewijzigd = veranderd;
@@ -727,6 +775,7 @@ struct RekOmhKompakt {
     size_t bronVan, niveauVan;
   };
   std::vector<Open> open;
+  RekLijst mergeWerk;  // the points an exact merge writes before they go back into the chain
 };
 
 void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
@@ -1588,7 +1637,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                    kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
-              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v);
+              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk);
               if (v) {
                 veranderd = true;
                 kopieGoed = false;
