@@ -948,10 +948,28 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
   for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
 }
 
+// The tests' check of the copies built in part (RekEnvelopeCopyCheck).
+struct KopieControle {
+  bool aan = false;
+  long deels = 0, verschil = 0;
+};
+KopieControle& kopieControle() {
+  static KopieControle c;
+  return c;
+}
+
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
+// gelijkVoor/gelijkAchter: the points in front and behind that are those of the list the copy was last built
+// from, as they were (a merge changed the points between): their pieces are taken over where they have the
+// anchor the build gives them.
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
-               const RekLijst& lijst, const RekResultPoint* bron, int nb) {
+               const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor = 0,
+               size_t gelijkAchter = 0) {
   KKeten& k = ketens[slot];
+  // The copy as it stands: complete for its list (every point a piece) of the same family.
+  const uint32_t nOud = k.aantal;
+  const bool oudVolledig = k.bruikbaar && nOud == k.n && k.familie == fam;
+  const double XOud = k.X;
   std::vector<RekOmhKompakt::Deel>& delen = k.delen;
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
@@ -962,8 +980,7 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
   uint8_t* delenVan = cellen.delenVan[slot];
   int nDelen = 0;
   for (int j = 0; j <= kCellen; ++j) delenVan[j] = 0;
-  k.stukken.resize(n);
-  k.aantal = n;
+  if (k.stukken.capacity() < n) k.stukken.reserve(ruimteVoor(n));
   k.data = lijst.data();
   k.n = n;
   k.familie = static_cast<int8_t>(fam);
@@ -977,7 +994,22 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     if (p.oorsprong != k.oorsprong || p.staaf == 0) k.bruikbaar = false;
   }
   k.X = X;
+  // The pieces kept: those of the unchanged points in front and behind (the ones behind moved to their place).
+  size_t voor = 0, achter = 0;
+  if (k.bruikbaar && oudVolledig && X == XOud) {
+    voor = std::min<size_t>(gelijkVoor, std::min(n, nOud));
+    achter = std::min<size_t>(gelijkAchter, std::min(n, nOud) - voor);
+  }
+  if (achter > 0 && n > nOud) {
+    k.stukken.resize(n);
+    std::move_backward(k.stukken.begin() + (nOud - achter), k.stukken.begin() + nOud, k.stukken.begin() + n);
+  } else if (achter > 0 && n < nOud) {
+    std::move(k.stukken.begin() + (nOud - achter), k.stukken.begin() + nOud, k.stukken.begin() + (n - achter));
+  }
+  k.stukken.resize(n);
+  k.aantal = n;
   if (!k.bruikbaar) return;
+  if (voor + achter > 0 && kopieControle().aan) ++kopieControle().deels;
   KStuk* stukken = k.stukken.data();
   for (uint32_t i = 0; i < n; ++i) {
     const RekResultPoint& p = lijst[i];
@@ -988,6 +1020,15 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
         anker = bron[j].start + bron[j].lengte / 2;
         break;
       }
+    // A kept piece with this anchor is the one vulStuk gives (same point, anchor and size X).
+    if ((i < voor || i >= n - achter) && stukken[i].anker == anker) {
+      if (kopieControle().aan) {
+        KStuk vers;
+        if (!vulStuk(vers, p, fam, q, anker, X) || std::memcmp(&vers, &stukken[i], sizeof vers) != 0)
+          ++kopieControle().verschil;
+      }
+      continue;
+    }
     if (!vulStuk(stukken[i], p, fam, q, anker, X)) {
       k.bruikbaar = false;
       return;
@@ -1299,6 +1340,14 @@ inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, c
 }
 
 }  // namespace
+
+std::pair<long, long> RekEnvelopeCopyCheck(bool aan) {
+  KopieControle& c = kopieControle();
+  const std::pair<long, long> tot{c.deels, c.verschil};
+  c = KopieControle{};
+  c.aan = aan;
+  return tot;
+}
 
 bool RekEnvelopeWideVectors(bool aan) {
   const bool vorig = breedAan();
@@ -1623,12 +1672,15 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           }
           bool veranderd = false;
           int rc = 0;
+          // Per side the points in front and behind that the merges left as the copy has them.
+          size_t gelijkVoor[2] = {0, 0}, gelijkAchter[2] = {0, 0};
           for (int kant = 0; kant < 2 && rc == 0; ++kant) {
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks[slot];
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+            gelijkVoor[kant] = gelijkAchter[kant] = env.size();
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
@@ -1637,8 +1689,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                    kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
-              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk);
+              size_t voor = 0, achter = 0;
+              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk,
+                             &voor, &achter);
               if (v) {
+                gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
+                gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
                 veranderd = true;
                 kopieGoed = false;
                 kk.geldig = false;
@@ -1659,7 +1715,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (!ks[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
-              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb);
+              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb, gelijkVoor[kant], gelijkAchter[kant]);
             }
           }
         }

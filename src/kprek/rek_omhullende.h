@@ -2,6 +2,8 @@
 // the envelope update of a case and the field extremes of a result type.
 #pragma once
 
+#include <utility>
+
 #include "rek_model.h"
 #include "rek_resultpunt.h"
 
@@ -41,6 +43,10 @@ void RekClearNewCaseMarks(RekenModel& m, int type);
 // The envelope update's first cell test in wide vectors where the processor has them (the default) or in the
 // plain form: the same envelopes either way.  Returns the previous choice.
 bool RekEnvelopeWideVectors(bool aan);
+// For the tests: while switched on, every chain copy of the envelope update that is built in part from the
+// previous one (its unchanged points) is compared with a full build.  Returns the copies built in part and those
+// of them that differed since the last call, then switches the check on or off.
+std::pair<long, long> RekEnvelopeCopyCheck(bool aan);
 // Current identifier = base identifier + 1.
 void RekNextEnvelopeId(RekContext& ctx);
 

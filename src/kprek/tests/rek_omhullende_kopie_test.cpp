@@ -182,6 +182,11 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     bool vorig;
     ~Breedte() { RekEnvelopeWideVectors(vorig); }
   } breedte{RekEnvelopeWideVectors(reeks.breed)};
+  // The copies built in part from the previous one are compared with full builds as well.
+  struct Controle {
+    Controle() { RekEnvelopeCopyCheck(true); }
+    ~Controle() { RekEnvelopeCopyCheck(false); }
+  } controle;
   Diagrammen d(reeks.seed, reeks.schuif);
   Vergelijking v;
   std::uniform_real_distribution<double> u(0, 1);
@@ -215,6 +220,9 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     if (g % 10 == 0 || g == n - 1) vergeleken += v.vergelijk(g + 1);
   }
   EXPECT_EQ(vergeleken, ((n - 1) / 10 + 1 + ((n - 1) % 10 != 0)) * kStaven * 12);
+  const auto [deels, verschil] = RekEnvelopeCopyCheck(true);
+  EXPECT_GT(deels, 0);
+  EXPECT_EQ(verschil, 0);
 }
 
 // Long runs: the envelopes settle, so that nearly every source point is decided by the cells and the pieces
