@@ -1650,6 +1650,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           const bool eerste = !mn || mn->empty() || !mx || mx->empty();
           if (!mn) mn.emplace();
           if (!mx) mx.emplace();
+          // The points of both chains are fetched while the first side is tested (the exact merge reads them).
+          for (const RekLijst* l : {&*mn, &*mx}) {
+            const char* p = reinterpret_cast<const char*>(l->data());
+            const size_t bytes = std::min<size_t>(l->size() * sizeof(RekResultPoint), 1024);
+            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
+          }
           // Whether the minimum chain is linearised, from its copy while that describes it.
           const KKeten& kMin = ks[slotMin];
           const bool lineairMin =
