@@ -1676,7 +1676,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (rc != 0) return 11000 + rc;
             continue;
           }
-          bool veranderd = false;
+          bool veranderd = false, kantVeranderd[2] = {false, false};
           int rc = 0;
           // Per side the points in front and behind that the merges left as the copy has them.
           size_t gelijkVoor[2] = {0, 0}, gelijkAchter[2] = {0, 0};
@@ -1701,7 +1701,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               if (v) {
                 gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
                 gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
-                veranderd = true;
+                veranderd = kantVeranderd[kant] = true;
                 kopieGoed = false;
                 kk.geldig = false;
                 wisCellen(celBar, slot);
@@ -1709,10 +1709,9 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               if (rc != 0) break;
             }
           }
-          if (veranderd || rc != 0) {
-            r.gemerkt[b].emplace_back(slotMin, i);
-            r.gemerkt[b].emplace_back(slotMax, i);
-          }
+          // The chains that may carry new-case marks: those the merge changed.
+          if (kantVeranderd[0] || rc != 0) r.gemerkt[b].emplace_back(slotMin, i);
+          if (kantVeranderd[1] || rc != 0) r.gemerkt[b].emplace_back(slotMax, i);
           if (rc != 0) return 11000 + rc;
           // Point numbers of the chains the merge changed (the others keep theirs), and their copies taken again
           // while the lists are at hand (over this case's source stretches).
@@ -1736,11 +1735,13 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
 namespace {
 void wisMerk(std::optional<RekLijst>& k) {
   if (!k) return;
-  for (RekResultPoint& p : *k)
+  for (RekResultPoint& p : *k) {
+    if (std::max({p.bg, p.id2, p.id3}) <= 1024) continue;  // no mark
     for (int32_t* id : {&p.bg, &p.id2, &p.id3}) {
       if (*id > 2048) *id -= 2048;
       else if (*id > 1024) *id -= 1024;
     }
+  }
 }
 }  // namespace
 
