@@ -974,6 +974,8 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
+  // Room for the pieces behind the cells in the size steps of the chains (about one per piece of the chain).
+  if (delen.capacity() < n) delen.reserve(ruimteVoor(n));
   k.geldig = false;
   wisCellen(cellen, slot);
   for (uint16_t& g : cellen.delenGeldig) g = static_cast<uint16_t>(g & ~(1u << slot));
