@@ -776,6 +776,7 @@ struct RekOmhKompakt {
   };
   std::vector<Open> open;
   RekLijst mergeWerk;  // the points an exact merge writes before they go back into the chain
+  std::vector<Deel> delenOud;  // the pieces behind the cells of a chain while its copy is built again
 };
 
 void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
@@ -961,15 +962,24 @@ KopieControle& kopieControle() {
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
 // gelijkVoor/gelijkAchter: the points in front and behind that are those of the list the copy was last built
 // from, as they were (a merge changed the points between): their pieces are taken over where they have the
-// anchor the build gives them.
+// anchor the build gives them.  cellenVoor: bit 2j, cell j of the slot described the chain before the merge
+// changed it, bit 2j + 1, with all its pieces behind it; such a cell over a stretch the merge left as it was
+// is kept.
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
                const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor = 0,
-               size_t gelijkAchter = 0) {
+               size_t gelijkAchter = 0, unsigned cellenVoor = 0) {
   KKeten& k = ketens[slot];
   // The copy as it stands: complete for its list (every point a piece) of the same family.
   const uint32_t nOud = k.aantal;
   const bool oudVolledig = k.bruikbaar && nOud == k.n && k.familie == fam;
   const double XOud = k.X;
+  // For the cells kept: where their pieces behind them were, and those pieces.
+  const bool cellenHouden = oudVolledig && cellenVoor != 0 && gelijkVoor + gelijkAchter > 0;
+  uint8_t vanOud[kCellen + 1];
+  if (cellenHouden) {
+    std::copy(cellen.delenVan[slot], cellen.delenVan[slot] + kCellen + 1, vanOud);
+    K.delenOud.assign(k.delen.begin(), k.delen.end());
+  }
   std::vector<RekOmhKompakt::Deel>& delen = k.delen;
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
@@ -1001,6 +1011,19 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
   if (k.bruikbaar && oudVolledig && X == XOud) {
     voor = std::min<size_t>(gelijkVoor, std::min(n, nOud));
     achter = std::min<size_t>(gelijkAchter, std::min(n, nOud) - voor);
+  }
+  // The stretch of the chain between the points kept, before and after the merge (the chain's points follow
+  // each other, so every point between lies in it).
+  double wijzigVan = std::numeric_limits<double>::infinity(), wijzigTot = -wijzigVan;
+  if (voor + achter > 0) {
+    if (voor + achter < nOud) {
+      wijzigVan = k.stukken[voor].begin;
+      wijzigTot = k.stukken[nOud - achter - 1].eind;
+    }
+    if (voor + achter < n) {
+      wijzigVan = std::min(wijzigVan, lijst[voor].begin());
+      wijzigTot = std::max(wijzigTot, lijst[n - achter - 1].eind());
+    }
   }
   if (achter > 0 && n > nOud) {
     k.stukken.resize(n);
@@ -1041,11 +1064,33 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
   const double teken = (slot & 1) ? 1.0 : -1.0;
   // Only bending and torsion chains get cells (the source points of other families are never tested on them).
   const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
+  unsigned gehouden = 0;  // the check: cells that would have been kept, and their coefficients
+  double coefOud[kCellen][6];
   for (uint32_t j = 0; j < nc && metCellen; ++j) {
     delenVan[j] = delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     const RekResultPoint& b = bron[j];
     if (b.staaf == 0 || b.lengte <= 0 || b.oorsprong != k.oorsprong) continue;
     const double cb = b.begin(), ce = b.eind(), M = b.start + b.lengte / 2;
+    // A cell built before for this stretch over pieces the merge left as they were stays as it is, with the
+    // pieces behind it.
+    const double* sl = cellen.sleutel[j];
+    if (cellenHouden && voor + achter > 0 && ((cellenVoor >> (2 * j)) & 1u) && (wijzigTot <= cb || wijzigVan >= ce) &&
+        sl[0] == cb && sl[1] == ce && sl[2] == M && sl[3] == k.oorsprong) {
+      if (kopieControle().aan) {
+        // Built again below and compared with what was kept.
+        ++kopieControle().deels;
+        gehouden |= 1u << j;
+        for (int m = 0; m < 6; ++m) coefOud[j][m] = m <= kGraad[slot >> 1] ? celCoef(cellen, static_cast<int>(j), m, slot) : 0;
+      } else {
+        delen.insert(delen.end(), K.delenOud.begin() + vanOud[j], K.delenOud.begin() + vanOud[j + 1]);
+        nDelen += vanOud[j + 1] - vanOud[j];
+        delenVan[j + 1] = static_cast<uint8_t>(nDelen);
+        cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
+        if ((cellenVoor >> (2 * j + 1)) & 1u)
+          cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
+        continue;
+      }
+    }
     // The pieces over the cell, their coefficients about M.
     K.werk.clear();
     bool goed = true;
@@ -1117,6 +1162,21 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     e0 -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
     if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
+  }
+  // The check: the cells built again are those that would have been kept.
+  for (uint32_t j = 0; j < nc; ++j) {
+    if (!((gehouden >> j) & 1u)) continue;
+    bool zelfde = ((cellen.geldig[j] >> slot) & 1u) == 1u &&
+                  ((cellen.delenGeldig[j] >> slot) & 1u) == ((cellenVoor >> (2 * j + 1)) & 1u) &&
+                  delenVan[j + 1] - delenVan[j] == vanOud[j + 1] - vanOud[j];
+    for (int m = 0; m <= kGraad[slot >> 1] && zelfde; ++m) {
+      const double c = celCoef(cellen, static_cast<int>(j), m, slot);
+      zelfde = std::memcmp(&c, &coefOud[j][m], sizeof c) == 0;
+    }
+    if (zelfde)
+      zelfde = std::memcmp(delen.data() + delenVan[j], K.delenOud.data() + vanOud[j],
+                           sizeof(RekOmhKompakt::Deel) * (delenVan[j + 1] - delenVan[j])) == 0;
+    if (!zelfde) ++kopieControle().verschil;
   }
 }
 
@@ -1682,6 +1742,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           int rc = 0;
           // Per side the points in front and behind that the merges left as the copy has them.
           size_t gelijkVoor[2] = {0, 0}, gelijkAchter[2] = {0, 0};
+          unsigned cellenVoor[2] = {0, 0};  // the cells that described each chain (bouwKeten)
           for (int kant = 0; kant < 2 && rc == 0; ++kant) {
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
@@ -1689,6 +1750,15 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
             gelijkVoor[kant] = gelijkAchter[kant] = env.size();
+            // (a cell counts when it was built for this case's stretch: a build of the other side may write
+            // another stretch's key over an older one before this side's copy is built again)
+            for (int j = 0; j < std::min(mb, kCellen); ++j) {
+              const double* sl = celBar.sleutel[j];
+              const RekResultPoint& bj = k[j];
+              if (sl[0] == bj.begin() && sl[1] == bj.eind() && sl[2] == bj.start + bj.lengte / 2 && sl[3] == bj.oorsprong)
+                cellenVoor[kant] |= (((celBar.geldig[j] >> slot) & 1u) | ((celBar.delenGeldig[j] >> slot) & 1u) << 1)
+                                    << (2 * j);
+            }
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
@@ -1722,7 +1792,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (!ks[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
-              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb, gelijkVoor[kant], gelijkAchter[kant]);
+              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb, gelijkVoor[kant], gelijkAchter[kant],
+                        cellenVoor[kant]);
             }
           }
         }
