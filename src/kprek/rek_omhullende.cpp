@@ -777,7 +777,6 @@ struct RekOmhKompakt {
   std::vector<Open> open;
   RekLijst mergeWerk;  // the points an exact merge writes before they go back into the chain
   std::vector<Deel> delenOud;  // the pieces behind the cells of a chain while its copy is built again
-  std::vector<Bron> bereidBuf;  // the source points of a level prepared for the exact merge (p null: not yet)
 };
 
 void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
@@ -1081,7 +1080,7 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
         // Built again below and compared with what was kept.
         ++kopieControle().deels;
         gehouden |= 1u << j;
-        for (int m = 0; m <= kGraad[slot >> 1]; ++m) coefOud[j][m] = celCoef(cellen, static_cast<int>(j), m, slot);
+        for (int m = 0; m < 6; ++m) coefOud[j][m] = m <= kGraad[slot >> 1] ? celCoef(cellen, static_cast<int>(j), m, slot) : 0;
       } else {
         delen.insert(delen.end(), K.delenOud.begin() + vanOud[j], K.delenOud.begin() + vanOud[j + 1]);
         nDelen += vanOud[j + 1] - vanOud[j];
@@ -1744,9 +1743,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // Per side the points in front and behind that the merges left as the copy has them.
           size_t gelijkVoor[2] = {0, 0}, gelijkAchter[2] = {0, 0};
           unsigned cellenVoor[2] = {0, 0};  // the cells that described each chain (bouwKeten)
-          // The source points are prepared for the exact merge once for both sides.
-          if (K.bereidBuf.size() < static_cast<size_t>(mb)) K.bereidBuf.resize(static_cast<size_t>(mb));
-          for (int j = 0; j < mb; ++j) K.bereidBuf[static_cast<size_t>(j)].p = nullptr;
           for (int kant = 0; kant < 2 && rc == 0; ++kant) {
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
@@ -1772,9 +1768,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                 continue;
               bool v = false;
               size_t voor = 0, achter = 0;
-              Bron& bj = K.bereidBuf[static_cast<size_t>(j)];
-              if (!bj.p) bj = bereid(k[j], fam, q);
-              rc = mergePunt(ctx, bj, env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk, &voor, &achter);
+              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk,
+                             &voor, &achter);
               if (v) {
                 gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
                 gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
