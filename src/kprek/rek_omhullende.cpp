@@ -1080,7 +1080,7 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
         // Built again below and compared with what was kept.
         ++kopieControle().deels;
         gehouden |= 1u << j;
-        for (int m = 0; m < 6; ++m) coefOud[j][m] = m <= kGraad[slot >> 1] ? celCoef(cellen, static_cast<int>(j), m, slot) : 0;
+        for (int m = 0; m <= kGraad[slot >> 1]; ++m) coefOud[j][m] = celCoef(cellen, static_cast<int>(j), m, slot);
       } else {
         delen.insert(delen.end(), K.delenOud.begin() + vanOud[j], K.delenOud.begin() + vanOud[j + 1]);
         nDelen += vanOud[j + 1] - vanOud[j];
@@ -1750,15 +1750,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam)
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
             gelijkVoor[kant] = gelijkAchter[kant] = env.size();
-            // (a cell counts when it was built for this case's stretch: a build of the other side may write
-            // another stretch's key over an older one before this side's copy is built again)
-            for (int j = 0; j < std::min(mb, kCellen); ++j) {
-              const double* sl = celBar.sleutel[j];
-              const RekResultPoint& bj = k[j];
-              if (sl[0] == bj.begin() && sl[1] == bj.eind() && sl[2] == bj.start + bj.lengte / 2 && sl[3] == bj.oorsprong)
-                cellenVoor[kant] |= (((celBar.geldig[j] >> slot) & 1u) | ((celBar.delenGeldig[j] >> slot) & 1u) << 1)
-                                    << (2 * j);
-            }
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               if (kopieGoed && (((binnen[kant] >> (j & 63)) & 1u && j < 64) ||
@@ -1770,6 +1761,19 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               size_t voor = 0, achter = 0;
               rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk,
                              &voor, &achter);
+              if (v && !kantVeranderd[kant]) {
+                // The cells that described the chain before this first change (a cell counts when it was built
+                // for this case's stretch: a build of the other side may write another stretch's key over an
+                // older one before this side's copy is built again).
+                for (int c = 0; c < std::min(mb, kCellen); ++c) {
+                  const double* sl = celBar.sleutel[c];
+                  const RekResultPoint& bc = k[c];
+                  if (sl[0] == bc.begin() && sl[1] == bc.eind() && sl[2] == bc.start + bc.lengte / 2 &&
+                      sl[3] == bc.oorsprong)
+                    cellenVoor[kant] |=
+                        (((celBar.geldig[c] >> slot) & 1u) | ((celBar.delenGeldig[c] >> slot) & 1u) << 1) << (2 * c);
+                }
+              }
               if (v) {
                 gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
                 gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
