@@ -412,23 +412,27 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     na = i;
   }
   if (van == n) return rc;
-  // The points after the last one changed, as they are (unchanged unless a piece among them was marked as taken).
-  werk.insert(werk.end(), env.begin() + static_cast<long>(i), env.end());
-  if (wijzigingNa) {
-    *wijzigingNa = n - na;
-    for (size_t k = na; k < n && rc == 0; ++k)
-      if (env[k].ITER == kGenomen) *wijzigingNa = 0;
-  }
+  if (wijzigingNa) *wijzigingNa = n - na;
+  // Pieces marked as taken in front of the changed points or after them (not left so by this program's merges):
+  // they are joined too, and the points after the changed ones go through werk.
   size_t begin = van;
-  if (rc == 0) {
-    // Neighbouring pieces taken over from this source point are one stretch of it (a piece so marked in front of
-    // the changed points is joined as well).
+  bool oudGenomen = false;
+  for (size_t k = 0; k < van && rc == 0 && !oudGenomen; ++k) oudGenomen = env[k].ITER == kGenomen;
+  for (size_t k = i; k < n && rc == 0 && !oudGenomen; ++k) oudGenomen = env[k].ITER == kGenomen;
+  size_t staart = i;  // the points from here on follow werk in env as they are
+  if (oudGenomen) {
+    if (wijzigingNa) *wijzigingNa = 0;
+    werk.insert(werk.end(), env.begin() + static_cast<long>(i), env.end());
+    staart = n;
     for (size_t k = 0; k < van; ++k)
       if (env[k].ITER == kGenomen) {
         werk.insert(werk.begin(), env.begin() + static_cast<long>(k), env.begin() + static_cast<long>(van));
         begin = k;
         break;
       }
+  }
+  if (rc == 0) {
+    // Neighbouring pieces taken over from this source point are one stretch of it.
     size_t uit = 0;
     for (size_t k = 0; k < werk.size(); ++k, ++uit) {
       if (uit != k) werk[uit] = werk[k];
@@ -442,17 +446,26 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     }
     werk.resize(uit);
   }
-  // Written back behind the unchanged points in front.
-  const size_t nieuw = begin + werk.size();
+  // Written back between the unchanged points in front and those behind.
+  const size_t m = werk.size(), nieuw = begin + m + (n - staart);
   if (nieuw > env.capacity()) {
     RekLijst groter;
     groter.reserve(ruimteVoor(nieuw));
     groter.insert(groter.end(), env.begin(), env.begin() + static_cast<long>(begin));
     groter.insert(groter.end(), werk.begin(), werk.end());
+    groter.insert(groter.end(), env.begin() + static_cast<long>(staart), env.end());
     env.swap(groter);
   } else {
-    env.resize(begin);
-    env.insert(env.end(), werk.begin(), werk.end());
+    if (begin + m > staart) {
+      env.resize(nieuw);
+      std::move_backward(env.begin() + static_cast<long>(staart), env.begin() + static_cast<long>(n),
+                         env.begin() + static_cast<long>(nieuw));
+    } else if (begin + m < staart) {
+      std::move(env.begin() + static_cast<long>(staart), env.begin() + static_cast<long>(n),
+                env.begin() + static_cast<long>(begin + m));
+      env.resize(nieuw);
+    }
+    std::copy(werk.begin(), werk.end(), env.begin() + static_cast<long>(begin));
   }
   if (wijzigingVan) *wijzigingVan = begin;
   return rc;
