@@ -332,27 +332,39 @@ int RekSplitResultPoint(RekLijst& keten, double x, int ruimte) {
 
 namespace {
 
+// Room for a chain that must hold n points: the next of 2, 3, 4, 6, 8, 12, 16, ... points, so that a chain
+// grows in few steps and the storage a chain gives up fits the next chain of the same size.
+size_t ruimteVoor(size_t n) {
+  size_t r = 2;
+  while (r < n) r = (r & (r - 1)) == 0 ? r + r / 2 : (r / 3) * 4;
+  return r;
+}
+
+// Merges source point S into one side of chain env.  The chain is read as it stands; from the first point the
+// source wins over on, the new points are written to werk (the pieces of the points it wins over, the other
+// points as they are), and the pieces taken over that touch are joined there before they are written back
+// behind the unchanged points in front.  wijzigingVan/wijzigingNa: the points in front and behind that the
+// merge left as they were (when it changed the chain).
 int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam, int niveau, int kant, int32_t id,
-              bool& veranderd) {
+              bool& veranderd, RekLijst& werk, size_t* wijzigingVan = nullptr, size_t* wijzigingNa = nullptr) {
   const RekResultPoint& S = *bron.p;
   if (S.staaf == 0 || S.lengte <= 0) return 0;
+  const size_t n = env.size();
   size_t i = 0;
-  while (i < env.size() && env[i].eind() <= S.begin() + 0.001) ++i;
-  bool genomen = false;
-  while (i < env.size() && env[i].begin() < S.eind() - 0.001) {
-    const double lo = std::max(S.begin(), env[i].begin()), hi = std::min(S.eind(), env[i].eind());
-    if (hi - lo <= 0.001) {
-      ++i;
-      continue;
-    }
+  while (i < n && env[i].eind() <= S.begin() + 0.001) ++i;
+  size_t van = n;  // first point written to werk (n: the chain is unchanged so far)
+  size_t na = n;   // first point after the last one the source won over
+  int rc = 0;
+  while (i < n && env[i].begin() < S.eind() - 0.001) {
+    const RekResultPoint& E = env[i];
+    const double lo = std::max(S.begin(), E.begin()), hi = std::min(S.eind(), E.eind());
     double w[26];
-    const int nw = winst(ctx, bron, env[i], fam, niveau, kant, lo, hi, w);
+    const int nw = hi - lo <= 0.001 ? 0 : winst(ctx, bron, E, fam, niveau, kant, lo, hi, w);
     if (nw == 0) {
+      if (van < n) werk.push_back(E);
       ++i;
       continue;
     }
-    veranderd = true;
-    const RekResultPoint E = env[i];
     // Pieces of E: boundaries of the win intervals, not within 0.001 m of E's ends.
     double grens[30];
     bool vanS[30];
@@ -376,40 +388,87 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
       grens[ng - 1] = E.eind();
     }
     const int stukken = ng - 1;
-    if (static_cast<int>(env.size()) - 1 + stukken > cap) return 10;
-    // E's place and room after it for the other pieces, then the pieces written in place.
-    // Room for a few more points at once, so that a chain that keeps growing is not moved at every split.
-    if (env.capacity() < env.size() + static_cast<size_t>(stukken - 1))
-      env.reserve(std::max<size_t>(env.size() + static_cast<size_t>(stukken - 1) + 4, 2 * env.size()));
-    if (stukken > 1) env.insert(env.begin() + static_cast<long>(i) + 1, static_cast<size_t>(stukken - 1), E);
+    veranderd = true;
+    // The chain as it stands now: the points written so far, E and the points after it.
+    const size_t nu = van < n ? van + werk.size() + (n - i) : n;
+    if (static_cast<int>(nu) - 1 + stukken > cap) {
+      rc = 10;
+      break;
+    }
+    if (van == n) {
+      van = i;
+      werk.clear();
+    }
     for (int k = 0; k < stukken; ++k) {
-      RekResultPoint& nieuw = env[i + static_cast<size_t>(k)];
       if (vanS[k]) {
-        nieuw = stuk(S, grens[k], grens[k + 1]);
+        RekResultPoint& nieuw = werk.emplace_back(stuk(S, grens[k], grens[k + 1]));
         zetIds(nieuw, id);
         nieuw.ITER = kGenomen;
-        genomen = true;
       } else {
-        nieuw = stuk(E, grens[k], grens[k + 1]);
+        werk.push_back(stuk(E, grens[k], grens[k + 1]));
       }
     }
-    i += stukken;
+    ++i;
+    na = i;
   }
-  if (genomen) {
-    // Neighbouring pieces taken over from this source point are one stretch of it.
-    size_t k = 0;
-    while (k < env.size()) {
+  if (van == n) return rc;
+  if (wijzigingNa) *wijzigingNa = n - na;
+  // Pieces marked as taken in front of the changed points or after them (not left so by this program's merges):
+  // they are joined too, and the points after the changed ones go through werk.
+  size_t begin = van;
+  bool oudGenomen = false;
+  for (size_t k = 0; k < van && rc == 0 && !oudGenomen; ++k) oudGenomen = env[k].ITER == kGenomen;
+  for (size_t k = i; k < n && rc == 0 && !oudGenomen; ++k) oudGenomen = env[k].ITER == kGenomen;
+  size_t staart = i;  // the points from here on follow werk in env as they are
+  if (oudGenomen) {
+    if (wijzigingNa) *wijzigingNa = 0;
+    werk.insert(werk.end(), env.begin() + static_cast<long>(i), env.end());
+    staart = n;
+    for (size_t k = 0; k < van; ++k)
       if (env[k].ITER == kGenomen) {
-        while (k + 1 < env.size() && env[k + 1].ITER == kGenomen) {
-          env[k].lengte = env[k + 1].eind() - env[k].begin();
-          env.erase(env.begin() + static_cast<long>(k) + 1);
-        }
-        env[k].ITER = 0;
+        werk.insert(werk.begin(), env.begin() + static_cast<long>(k), env.begin() + static_cast<long>(van));
+        begin = k;
+        break;
       }
-      ++k;
-    }
   }
-  return 0;
+  if (rc == 0) {
+    // Neighbouring pieces taken over from this source point are one stretch of it.
+    size_t uit = 0;
+    for (size_t k = 0; k < werk.size(); ++k, ++uit) {
+      if (uit != k) werk[uit] = werk[k];
+      if (werk[uit].ITER == kGenomen) {
+        while (k + 1 < werk.size() && werk[k + 1].ITER == kGenomen) {
+          werk[uit].lengte = werk[k + 1].eind() - werk[uit].begin();
+          ++k;
+        }
+        werk[uit].ITER = 0;
+      }
+    }
+    werk.resize(uit);
+  }
+  // Written back between the unchanged points in front and those behind.
+  const size_t m = werk.size(), nieuw = begin + m + (n - staart);
+  if (nieuw > env.capacity()) {
+    RekLijst groter;
+    groter.reserve(ruimteVoor(nieuw));
+    groter.insert(groter.end(), env.begin(), env.begin() + static_cast<long>(begin));
+    groter.insert(groter.end(), werk.begin(), werk.end());
+    groter.insert(groter.end(), env.begin() + static_cast<long>(staart), env.end());
+    env.swap(groter);
+  } else {
+    if (begin + m > staart) {
+      env.resize(nieuw);
+      std::move_backward(env.begin() + static_cast<long>(staart), env.begin() + static_cast<long>(n),
+                         env.begin() + static_cast<long>(nieuw));
+    } else if (begin + m < staart) {
+      std::move(env.begin() + static_cast<long>(staart), env.begin() + static_cast<long>(n),
+                env.begin() + static_cast<long>(begin + m));
+      env.resize(nieuw);
+    }
+    std::copy(werk.begin(), werk.end(), env.begin() + static_cast<long>(begin));
+  }
+  if (wijzigingVan) *wijzigingVan = begin;
+  return rc;
 }
 
 }  // namespace
@@ -417,7 +476,8 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
 int RekEnvelopeMergePoint(RekContext& ctx, const RekResultPoint& S, RekLijst& env, int cap, int fam, int niveau,
                           int kant, int32_t id) {
   bool veranderd = false;
-  return mergePunt(ctx, bereid(S, fam, niveau), env, cap, fam, niveau, kant, id, veranderd);
+  RekLijst werk;
+  return mergePunt(ctx, bereid(S, fam, niveau), env, cap, fam, niveau, kant, id, veranderd, werk);
 }
 
 int RekGenerateBarPoints(RekContext& ctx, const RekResultPoint* bron, int n, RekLijst& uit, int cap, double minStap,
@@ -597,10 +657,11 @@ int RekEnvelopeMerge(RekContext& ctx, RekLijst& min, RekLijst& max, int cap, con
     }
     if (!min.empty() && min[0].lineair()) return RekEnvelopeMergeLinear(ctx, bron, m, min, max, cap, fam, niveau, id);
     bool veranderd = false;
+    RekLijst werk;
     for (int i = 0; i < m; ++i) {
       const Bron b = bereid(bron[i], fam, niveau);
-      int rc = mergePunt(ctx, b, min, cap, fam, niveau, 0, id, veranderd);
-      if (rc == 0) rc = mergePunt(ctx, b, max, cap, fam, niveau, 1, id, veranderd);
+      int rc = mergePunt(ctx, b, min, cap, fam, niveau, 0, id, veranderd, werk);
+      if (rc == 0) rc = mergePunt(ctx, b, max, cap, fam, niveau, 1, id, veranderd, werk);
       if (rc != 0) return rc;
     }
     if (gewijzigd) *gewijzigd = veranderd;
@@ -726,6 +787,8 @@ struct RekOmhKompakt {
     size_t bronVan, niveauVan;
   };
   std::vector<Open> open;
+  RekLijst mergeWerk;  // the points an exact merge writes before they go back into the chain
+  std::vector<double> delenOud;  // the pieces behind the cells of a chain while its copy is built again
 };
 
 void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
@@ -898,22 +961,52 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
   for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
 }
 
+// The tests' check of the copies built in part (RekEnvelopeCopyCheck).
+struct KopieControle {
+  bool aan = false;
+  long deels = 0, verschil = 0;
+};
+KopieControle& kopieControle() {
+  static KopieControle c;
+  return c;
+}
+
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
+// gelijkVoor/gelijkAchter: the points in front and behind that are those of the list the copy was last built
+// from, as they were (a merge changed the points between): their pieces are taken over where they have the
+// anchor the build gives them.  cellenVoor: bit 2j, cell j of the slot described the chain before the merge
+// changed it, bit 2j + 1, with all its pieces behind it; such a cell over a stretch the merge left as it was
+// is kept.
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
-               const RekLijst& lijst, const RekResultPoint* bron, int nb) {
+               const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor = 0,
+               size_t gelijkAchter = 0, unsigned cellenVoor = 0) {
   KKeten& k = ketens[slot];
+  // The copy as it stands: complete for its list (every point a piece) of the same family.
+  const uint32_t nOud = k.aantal;
+  const bool oudVolledig = k.bruikbaar && nOud == k.n && k.familie == fam;
+  const double XOud = k.X;
+  // For the cells kept: where their pieces behind them were, and those pieces.
+  const bool cellenHouden = oudVolledig && cellenVoor != 0 && gelijkVoor + gelijkAchter > 0;
+  uint8_t vanOud[kCellen + 1];
+  if (cellenHouden) {
+    std::copy(cellen.delenVan[slot], cellen.delenVan[slot] + kCellen + 1, vanOud);
+    K.delenOud.assign(k.delen.begin(), k.delen.end());
+  }
   std::vector<double>& delen = k.delen;
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
+  // Room for the pieces behind the cells in the size steps of the chains (about one per piece of the chain, a
+  // row per coefficient and two for the stretch, three numbers to spare).
+  const size_t rijenDeel = static_cast<size_t>(kGraad[slot >> 1] + 3);
+  if (delen.capacity() < n * rijenDeel + 3) delen.reserve(ruimteVoor(n) * rijenDeel + 3);
   k.geldig = false;
   wisCellen(cellen, slot);
   for (uint16_t& g : cellen.delenGeldig) g = static_cast<uint16_t>(g & ~(1u << slot));
   uint8_t* delenVan = cellen.delenVan[slot];
   int nDelen = 0;
   for (int j = 0; j <= kCellen; ++j) delenVan[j] = 0;
-  k.stukken.resize(n);
-  k.aantal = n;
+  if (k.stukken.capacity() < n) k.stukken.reserve(ruimteVoor(n));
   k.data = lijst.data();
   k.n = n;
   k.familie = static_cast<int8_t>(fam);
@@ -927,7 +1020,35 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     if (p.oorsprong != k.oorsprong || p.staaf == 0) k.bruikbaar = false;
   }
   k.X = X;
+  // The pieces kept: those of the unchanged points in front and behind (the ones behind moved to their place).
+  size_t voor = 0, achter = 0;
+  if (k.bruikbaar && oudVolledig && X == XOud) {
+    voor = std::min<size_t>(gelijkVoor, std::min(n, nOud));
+    achter = std::min<size_t>(gelijkAchter, std::min(n, nOud) - voor);
+  }
+  // The stretch of the chain between the points kept, before and after the merge (the chain's points follow
+  // each other, so every point between lies in it).
+  double wijzigVan = std::numeric_limits<double>::infinity(), wijzigTot = -wijzigVan;
+  if (voor + achter > 0) {
+    if (voor + achter < nOud) {
+      wijzigVan = k.stukken[voor].begin;
+      wijzigTot = k.stukken[nOud - achter - 1].eind;
+    }
+    if (voor + achter < n) {
+      wijzigVan = std::min(wijzigVan, lijst[voor].begin());
+      wijzigTot = std::max(wijzigTot, lijst[n - achter - 1].eind());
+    }
+  }
+  if (achter > 0 && n > nOud) {
+    k.stukken.resize(n);
+    std::move_backward(k.stukken.begin() + (nOud - achter), k.stukken.begin() + nOud, k.stukken.begin() + n);
+  } else if (achter > 0 && n < nOud) {
+    std::move(k.stukken.begin() + (nOud - achter), k.stukken.begin() + nOud, k.stukken.begin() + (n - achter));
+  }
+  k.stukken.resize(n);
+  k.aantal = n;
   if (!k.bruikbaar) return;
+  if (voor + achter > 0 && kopieControle().aan) ++kopieControle().deels;
   KStuk* stukken = k.stukken.data();
   for (uint32_t i = 0; i < n; ++i) {
     const RekResultPoint& p = lijst[i];
@@ -938,6 +1059,15 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
         anker = bron[j].start + bron[j].lengte / 2;
         break;
       }
+    // A kept piece with this anchor is the one vulStuk gives (same point, anchor and size X).
+    if ((i < voor || i >= n - achter) && stukken[i].anker == anker) {
+      if (kopieControle().aan) {
+        KStuk vers;
+        if (!vulStuk(vers, p, fam, q, anker, X) || std::memcmp(&vers, &stukken[i], sizeof vers) != 0)
+          ++kopieControle().verschil;
+      }
+      continue;
+    }
     if (!vulStuk(stukken[i], p, fam, q, anker, X)) {
       k.bruikbaar = false;
       return;
@@ -948,11 +1078,38 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
   const double teken = (slot & 1) ? 1.0 : -1.0;
   // Only bending and torsion chains get cells (the source points of other families are never tested on them).
   const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
+  unsigned gehouden = 0;  // the check: cells that would have been kept, and their coefficients
+  double coefOud[kCellen][6];
   for (uint32_t j = 0; j < nc && metCellen; ++j) {
     delenVan[j] = delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     const RekResultPoint& b = bron[j];
     if (b.staaf == 0 || b.lengte <= 0 || b.oorsprong != k.oorsprong) continue;
     const double cb = b.begin(), ce = b.eind(), M = b.start + b.lengte / 2;
+    // A cell built before for this stretch over pieces the merge left as they were stays as it is, with the
+    // pieces behind it.
+    const double* sl = cellen.sleutel[j];
+    if (cellenHouden && voor + achter > 0 && ((cellenVoor >> (2 * j)) & 1u) && (wijzigTot <= cb || wijzigVan >= ce) &&
+        sl[0] == cb && sl[1] == ce && sl[2] == M && sl[3] == k.oorsprong) {
+      if (kopieControle().aan) {
+        // Built again below and compared with what was kept.
+        ++kopieControle().deels;
+        gehouden |= 1u << j;
+        for (int m = 0; m <= kGraad[slot >> 1]; ++m) coefOud[j][m] = celCoef(cellen, static_cast<int>(j), m, slot);
+      } else {
+        // Its block of rows as it was, at the place of this cell's block.
+        const size_t aantalOud = static_cast<size_t>(vanOud[j + 1] - vanOud[j]);
+        const size_t blokNieuw = static_cast<size_t>(nDelen) * rijenDeel;
+        delen.resize(blokNieuw + aantalOud * rijenDeel + 3);
+        std::copy(K.delenOud.begin() + static_cast<long>(vanOud[j] * rijenDeel),
+                  K.delenOud.begin() + static_cast<long>(vanOud[j + 1] * rijenDeel), delen.begin() + static_cast<long>(blokNieuw));
+        nDelen += vanOud[j + 1] - vanOud[j];
+        delenVan[j + 1] = static_cast<uint8_t>(nDelen);
+        cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
+        if ((cellenVoor >> (2 * j + 1)) & 1u)
+          cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
+        continue;
+      }
+    }
     // The pieces over the cell, their coefficients about M.
     K.werk.clear();
     bool goed = true;
@@ -1041,6 +1198,21 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     e0 -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
     if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
+  }
+  // The check: the cells built again are those that would have been kept.
+  for (uint32_t j = 0; j < nc; ++j) {
+    if (!((gehouden >> j) & 1u)) continue;
+    bool zelfde = ((cellen.geldig[j] >> slot) & 1u) == 1u &&
+                  ((cellen.delenGeldig[j] >> slot) & 1u) == ((cellenVoor >> (2 * j + 1)) & 1u) &&
+                  delenVan[j + 1] - delenVan[j] == vanOud[j + 1] - vanOud[j];
+    for (int m = 0; m <= kGraad[slot >> 1] && zelfde; ++m) {
+      const double c = celCoef(cellen, static_cast<int>(j), m, slot);
+      zelfde = std::memcmp(&c, &coefOud[j][m], sizeof c) == 0;
+    }
+    if (zelfde)
+      zelfde = std::memcmp(delen.data() + delenVan[j] * rijenDeel, K.delenOud.data() + vanOud[j] * rijenDeel,
+                           sizeof(double) * rijenDeel * (delenVan[j + 1] - delenVan[j])) == 0;
+    if (!zelfde) ++kopieControle().verschil;
   }
 }
 
@@ -1266,6 +1438,14 @@ inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, c
 }
 
 }  // namespace
+
+std::pair<long, long> RekEnvelopeCopyCheck(bool aan) {
+  KopieControle& c = kopieControle();
+  const std::pair<long, long> tot{c.deels, c.verschil};
+  c = KopieControle{};
+  c.aan = aan;
+  return tot;
+}
 
 bool RekEnvelopeWideVectors(bool aan) {
   const bool vorig = breedAan();
@@ -1790,6 +1970,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           const bool eerste = !mn || mn->empty() || !mx || mx->empty();
           if (!mn) mn.emplace();
           if (!mx) mx.emplace();
+          // The points of both chains are fetched while the first side is tested (the exact merge reads them).
+          for (const RekLijst* l : {&*mn, &*mx}) {
+            const char* p = reinterpret_cast<const char*>(l->data());
+            const size_t bytes = std::min<size_t>(l->size() * sizeof(RekResultPoint), 1024);
+            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
+          }
           // Whether the minimum chain is linearised, from its copy while that describes it.
           const KKeten& kMin = ks[slotMin];
           const bool lineairMin =
@@ -1810,8 +1996,11 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (rc != 0) return 11000 + rc;
             continue;
           }
-          bool veranderd = false;
+          bool veranderd = false, kantVeranderd[2] = {false, false};
           int rc = 0;
+          // Per side the points in front and behind that the merges left as the copy has them.
+          size_t gelijkVoor[2] = {0, 0}, gelijkAchter[2] = {0, 0};
+          unsigned cellenVoor[2] = {0, 0};  // the cells that described each chain (bouwKeten)
           for (int kant = 0; kant < 2 && rc == 0; ++kant) {
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
@@ -1820,6 +2009,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
               afgewezen[kant] = 0;
             }
+            gelijkVoor[kant] = gelijkAchter[kant] = env.size();
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
@@ -1830,9 +2020,26 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                                 kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
                 continue;
               bool v = false;
-              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v);
+              size_t voor = 0, achter = 0;
+              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk,
+                             &voor, &achter);
+              if (v && !kantVeranderd[kant]) {
+                // The cells that described the chain before this first change (a cell counts when it was built
+                // for this case's stretch: a build of the other side may write another stretch's key over an
+                // older one before this side's copy is built again).
+                for (int c = 0; c < std::min(mb, kCellen); ++c) {
+                  const double* sl = celBar.sleutel[c];
+                  const RekResultPoint& bc = k[c];
+                  if (sl[0] == bc.begin() && sl[1] == bc.eind() && sl[2] == bc.start + bc.lengte / 2 &&
+                      sl[3] == bc.oorsprong)
+                    cellenVoor[kant] |=
+                        (((celBar.geldig[c] >> slot) & 1u) | ((celBar.delenGeldig[c] >> slot) & 1u) << 1) << (2 * c);
+                }
+              }
               if (v) {
-                veranderd = true;
+                gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
+                gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
+                veranderd = kantVeranderd[kant] = true;
                 kopieGoed = false;
                 kk.geldig = false;
                 wisCellen(celBar, slot);
@@ -1840,10 +2047,9 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               if (rc != 0) break;
             }
           }
-          if (veranderd || rc != 0) {
-            r.gemerkt[b].emplace_back(slotMin, i);
-            r.gemerkt[b].emplace_back(slotMax, i);
-          }
+          // The chains that may carry new-case marks: those the merge changed.
+          if (kantVeranderd[0] || rc != 0) r.gemerkt[b].emplace_back(slotMin, i);
+          if (kantVeranderd[1] || rc != 0) r.gemerkt[b].emplace_back(slotMax, i);
           if (rc != 0) return 11000 + rc;
           // Point numbers of the chains the merge changed (the others keep theirs), and their copies taken again
           // while the lists are at hand (over this case's source stretches).
@@ -1852,7 +2058,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (!ks[slot].geldig) {
               RekLijst& l = kant == 0 ? *mn : *mx;
               for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
-              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb);
+              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb, gelijkVoor[kant], gelijkAchter[kant],
+                        cellenVoor[kant]);
             }
           }
         }
@@ -1867,11 +2074,13 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
 namespace {
 void wisMerk(std::optional<RekLijst>& k) {
   if (!k) return;
-  for (RekResultPoint& p : *k)
+  for (RekResultPoint& p : *k) {
+    if (std::max({p.bg, p.id2, p.id3}) <= 1024) continue;  // no mark
     for (int32_t* id : {&p.bg, &p.id2, &p.id3}) {
       if (*id > 2048) *id -= 2048;
       else if (*id > 1024) *id -= 1024;
     }
+  }
 }
 }  // namespace
 

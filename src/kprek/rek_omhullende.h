@@ -2,6 +2,8 @@
 // the envelope update of a case and the field extremes of a result type.
 #pragma once
 
+#include <utility>
+
 #include "rek_model.h"
 #include "rek_resultpunt.h"
 
@@ -41,6 +43,11 @@ void RekClearNewCaseMarks(RekenModel& m, int type);
 // The envelope update's bound tests (the cells, the pieces behind them) in wide vectors where the processor has
 // them (the default) or in the plain form: the same envelopes either way.  Returns the previous choice.
 bool RekEnvelopeWideVectors(bool aan);
+// For the tests: while switched on, the envelope update compares what a chain's copy takes over from the previous
+// one (the pieces of the points a merge left as they were, the cells over them) with a full build, and builds
+// the cells again.  Returns how often the copies took something over and how often that differed since the
+// last call, then switches the check on or off.
+std::pair<long, long> RekEnvelopeCopyCheck(bool aan);
 // Current identifier = base identifier + 1.
 void RekNextEnvelopeId(RekContext& ctx);
 

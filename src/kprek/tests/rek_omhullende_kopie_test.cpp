@@ -172,6 +172,9 @@ struct Reeks {
   bool bijnaGelijk;  // also combinations within a few 1e-11 of an earlier one (at the merge's tolerance)
   bool breed = true;  // the first cell test in wide vectors where the processor has them, else the plain form
   bool schuif = false;  // every bar with a large shear deformation
+  // The copies taken over in part from the previous one are compared with full builds (else they are taken
+  // over, as in a run).
+  bool controle = true;
 };
 
 class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
@@ -182,6 +185,10 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     bool vorig;
     ~Breedte() { RekEnvelopeWideVectors(vorig); }
   } breedte{RekEnvelopeWideVectors(reeks.breed)};
+  struct Controle {
+    explicit Controle(bool aan) { RekEnvelopeCopyCheck(aan); }
+    ~Controle() { RekEnvelopeCopyCheck(false); }
+  } controle{reeks.controle};
   Diagrammen d(reeks.seed, reeks.schuif);
   Vergelijking v;
   std::uniform_real_distribution<double> u(0, 1);
@@ -215,6 +222,11 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     if (g % 10 == 0 || g == n - 1) vergeleken += v.vergelijk(g + 1);
   }
   EXPECT_EQ(vergeleken, ((n - 1) / 10 + 1 + ((n - 1) % 10 != 0)) * kStaven * 12);
+  if (reeks.controle) {
+    const auto [deels, verschil] = RekEnvelopeCopyCheck(true);
+    EXPECT_GT(deels, 0);
+    EXPECT_EQ(verschil, 0);
+  }
 }
 
 // Long runs: the envelopes settle, so that nearly every source point is decided by the cells and the pieces
@@ -224,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                                            Reeks{17u, 120, false}, Reeks{2024u, 120, false}, Reeks{7u, 600, true},
                                            Reeks{8u, 400, true}, Reeks{99u, 300, false},
                                            Reeks{2u, 120, false, false}, Reeks{7u, 600, true, false},
-                                           Reeks{5u, 400, true, true, true}, Reeks{5u, 400, true, false, true}));
+                                           Reeks{5u, 400, true, true, true}, Reeks{5u, 400, true, false, true},
+                                           Reeks{1u, 120, false, true, false, false},
+                                           Reeks{7u, 600, true, true, false, false},
+                                           Reeks{5u, 400, true, true, true, false}));
 
 TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
   // The maximum moment of bar 1 is lowered through the accessor after some cases: the next case's merge works
