@@ -786,10 +786,10 @@ inline void sommen(const double* c, double x, double X, double G[6], double H[6]
 }
 
 // Prepares source point S into b (b.ok false: the sums do not hold it); the sums G and H also into G, H.
+// The first cell test's answers (getoetst, binnen) are left as they are.
 __attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, int fam, KBron& b, double G[6],
                                                        double H[6]) {
   b.ok = false;
-  b.getoetst = false;
   // The sums hold plain polynomial points of bending and torsion; others go to the exact merge.
   if (S.staaf == 0 || S.lengte <= 0 || S.lineair() || S.gebed() || S.thermisch != 0 || S.RI != fam ||
       (fam != 3 && fam != 4))
@@ -827,6 +827,7 @@ __attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, 
 
 void kBron(const RekResultPoint& S, int fam, KBron& b) {
   double G[6], H[6];
+  b.getoetst = false;
   kBronSommen(S, fam, b, G, H);
 }
 
@@ -1088,7 +1089,8 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // and the margin grens - kFout schaal, for the minimum and the maximum chain.  Coefficients above a pair's
 // degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
 // one rounding each (no fused multiply-add: the forms below are compiled without it).
-// Prepares the points into B and gives the levels (bit q) that some point leaves open.
+// Keeps the answers in B (getoetst, binnen; the caller prepares the rest of the points of an open bar) and
+// gives the levels (bit q) that some point leaves open.
 // The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
 // GCC 12 at -O3 takes the rows built from scalars below for read before written.
 #pragma GCC diagnostic push
@@ -1116,58 +1118,110 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
   // |v| in place (vectors are not passed by value: see above).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  auto laad = [](const double* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  const V nul = {};
   // Lane q-1: every point so far inside both chains' cells of level q; bit 2(q-1) + side: the cells valid.
   Vi dicht = ~Vi{};
   unsigned geldigAlle = (1u << (2 * W)) - 1;
   bool open = false;
   for (int j = 0; j < mb; ++j) {
     KBron& S = B[j];
-    double G[6], H[6];
-    kBronSommen(k[j], fam, S, G, H);
-    const double* sl = j < kCellen ? C.sleutel[j] : nullptr;
-    S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
-    if (!S.ok || !S.celSleutel || open) {  // (without ok the sums are not written)
+    S.getoetst = false;
+    if (open) continue;
+    const RekResultPoint& p = k[j];
+    // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
+    const double deler = fam == 3 ? p.c[6] : p.c[4];
+    if (p.staaf == 0 || p.lengte <= 0 || p.lineair() || p.gebed() || p.thermisch != 0 || p.RI != fam ||
+        deler == 0 || (fam == 3 && p.c[7] < 0) || j >= kCellen) {
+      open = true;
+      continue;
+    }
+    // The point's stretch must be its cell's (the values as kBronSommen gives them).
+    const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
+    const double* sl = C.sleutel[j];
+    if (sl[0] != begin || sl[1] != eind || sl[2] != M || sl[3] != p.oorsprong) {
       open = true;
       continue;
     }
     geldigAlle &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
-    // Row m: G_(q+1-m) of the levels q = 1 .. W (0 below G_0); the level's divisor: EI for rotation and
-    // deflection, GIt for the torsional rotation.
-    // Lanes below G_0 are G_0 times 0 (a vector built with zero lanes takes more instructions).
-    auto g = [&](int i) { return i < 0 ? G[0] : G[i]; };
-    V inv, schaal;
-    if constexpr (P == 0) {
-      inv = V{1.0, 1.0, S.inv6, S.inv6};
-      schaal = V{H[2], H[3], H[4], H[5]};
-    } else {
-      inv = V{1.0, S.inv4};
-      schaal = V{H[2], H[3]};
+    const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
+    const double yl = begin - p.oorsprong - M, yh = eind - p.oorsprong - M;
+    const double r = std::max(std::fabs(yl), std::fabs(yh));
+    double rp[6];
+    rp[0] = 1;
+    for (int m = 1; m < 6; ++m) rp[m] = rp[m - 1] * r;
+    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them.
+    double pg[6], ph[6];
+    pg[0] = ph[0] = 1;
+    pg[1] = M;
+    ph[1] = X;
+    for (int e = 2; e < 6; ++e) {
+      pg[e] = pg[e - 1] * M * (1.0 / e);
+      ph[e] = ph[e - 1] * X * (1.0 / e);
     }
+    // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
+    // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
+    // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
+    // Row m: G_(q+1-m) of the levels q = 1 .. W.
+    V rij[NM], Hs;
+    const double* c = p.c;
+    if constexpr (P == 0) {
+      const V c0 = laad(c), c1 = laad(c + 1), c2 = laad(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
+      V k0 = c2, k1 = c1, k2 = c0;
+      V k3 = __builtin_shufflevector(c0, nul, 4, 0, 1, 2), k4 = __builtin_shufflevector(c0, nul, 4, 4, 0, 1),
+        k5 = __builtin_shufflevector(c0, nul, 4, 4, 4, 0);
+      rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3] + k4 * pg[4] + k5 * pg[5];  // G_2 .. G_5
+      const V laag = k4 + k5 * pg[1];                                              // 0, 0, G_0, G_1
+      rij[1] = __builtin_shufflevector(laag, rij[0], 3, 4, 5, 6);
+      rij[2] = __builtin_shufflevector(laag, rij[0], 2, 3, 4, 5);
+      rij[3] = __builtin_shufflevector(laag, rij[0], 1, 2, 3, 4);
+      rij[4] = laag;
+      rij[5] = __builtin_shufflevector(laag, nul, 4, 5, 6, 2);
+      abs(k0);
+      abs(k1);
+      abs(k2);
+      abs(k3);
+      abs(k4);
+      abs(k5);
+      Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3] + k4 * ph[4] + k5 * ph[5];  // H_2 .. H_5
+    } else {
+      V k0 = laad(c + 2), k1 = laad(c + 1), k2 = laad(c), k3 = V{0.0, c[0]};
+      rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3];  // G_2, G_3
+      rij[2] = k2 + k3 * pg[1];                            // G_0, G_1
+      rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 2);
+      rij[3] = k3;
+      abs(k0);
+      abs(k1);
+      abs(k2);
+      abs(k3);
+      Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3];  // H_2, H_3
+    }
+    // The level's divisor: EI for rotation and deflection, GIt for the torsional rotation.
+    V inv;
+    if constexpr (P == 0) inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
+    else inv = V{1.0, 1.0 / p.c[4]};
     V absInv = inv;
     abs(absInv);
-    schaal *= absInv;
+    V schaal = Hs * absInv;
     // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
     // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there, 0
     // in the other lanes (inv7 is 0 there).
-    const bool schuif = P == 0 && S.inv7 != 0;
-    V rij[NM];
-    for (int m = 0; m < NM; ++m) {
-      V onder;  // 1 where the lane's index is G_0 or above, else 0
-      for (int L = 0; L < W; ++L) onder[L] = L + 2 - m >= 0 ? 1.0 : 0.0;
-      if constexpr (P == 0) rij[m] = V{g(2 - m), g(3 - m), g(4 - m), g(5 - m)};
-      else rij[m] = V{g(2 - m), g(3 - m)};
-      if (m > 2) rij[m] *= onder;
-    }
+    const double inv7s = P == 0 && p.c[7] > 0 ? 1.0 / p.c[7] : 0.0;
+    const bool schuif = P == 0 && inv7s != 0;
     V laatste;  // 1 in the last lane, else 0
     for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
-    const V inv7 = S.inv7 * laatste;
+    const V inv7 = inv7s * laatste;
     V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
     for (int m = 0; m < NM; ++m) {
       V t = rij[m] * (f[m] * inv);
       if constexpr (P == 0) {
         if (schuif && m == 0) {
-          t -= (rij[2] - S.c3 * laatste) * inv7;
+          t -= (rij[2] - p.c[3] * laatste) * inv7;
         } else if (schuif && m <= 3) {
           t -= rij[m + 2] * f[m] * inv7;
         }
@@ -1184,20 +1238,20 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
         Amax = t - emax;
         abs(Amin);
         abs(Amax);
-        Amin *= S.rp[m];
-        Amax *= S.rp[m];
+        Amin *= rp[m];
+        Amax *= rp[m];
       } else {
         V aMin = t - emin, aMax = t - emax;
         abs(aMin);
         abs(aMax);
-        Amin += aMin * S.rp[m];
-        Amax += aMax * S.rp[m];
+        Amin += aMin * rp[m];
+        Amax += aMax * rp[m];
       }
     }
     if (schuif) {
-      V c = {};
-      c[W - 1] = H[3] * std::fabs(S.inv7);
-      schaal += c;
+      V cs = {};
+      cs[W - 1] = Hs[1] * std::fabs(inv7s);
+      schaal += cs;
     }
     V absT0 = t0;
     abs(absT0);
@@ -1451,6 +1505,15 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         unsigned open = (2u << rijen) - 2;
         if (fam == (pass == 0 ? 3 : 4)) {
           open = eersteToets(breed, pass, celBar, k.data(), mb, B);
+          // The later tests of an open bar read the prepared points (the first test keeps only its answers).
+          if (open != 0 || lineariseer)
+            for (int j = 0; j < mb; ++j) {
+              KBron& S = B[j];
+              double G[6], H[6];
+              kBronSommen(k[j], fam, S, G, H);
+              const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
+              S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
+            }
         } else {
           // Axial chains: the sums do not hold them (every level goes to the exact merge).
           for (int j = 0; j < mb; ++j) {
