@@ -1135,8 +1135,9 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     const RekResultPoint& p = k[j];
     // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
     const double deler = fam == 3 ? p.c[6] : p.c[4];
-    if (p.staaf == 0 || p.lengte <= 0 || p.lineair() || p.gebed() || p.thermisch != 0 || p.RI != fam ||
-        deler == 0 || (fam == 3 && p.c[7] < 0) || j >= kCellen) {
+    // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)
+    if (p.RI != fam || p.staaf == 0 || p.lengte <= 0 || p.lineair() || p.thermisch != 0 || deler == 0 ||
+        (fam == 3 && p.c[7] < 0) || j >= kCellen) {
       open = true;
       continue;
     }
@@ -1156,14 +1157,8 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     rp[0] = 1;
     for (int m = 1; m < 6; ++m) rp[m] = rp[m - 1] * r;
     // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them.
-    double pg[6], ph[6];
-    pg[0] = ph[0] = 1;
-    pg[1] = M;
-    ph[1] = X;
-    for (int e = 2; e < 6; ++e) {
-      pg[e] = pg[e - 1] * M * (1.0 / e);
-      ph[e] = ph[e - 1] * X * (1.0 / e);
-    }
+    const V2 x1 = {M, X}, x2 = x1 * x1 * 0.5, x3 = x2 * x1 * (1.0 / 3), x4 = x3 * x1 * 0.25, x5 = x4 * x1 * 0.2;
+    const double pg[6] = {1.0, x1[0], x2[0], x3[0], x4[0], x5[0]}, ph[6] = {1.0, x1[1], x2[1], x3[1], x4[1], x5[1]};
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
     // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
     // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
@@ -1499,8 +1494,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
         const size_t bronVan = bronen, niveauVan = niveaus;
         if (K.bronBuf.size() < bronVan + static_cast<size_t>(mb)) K.bronBuf.resize(2 * (bronVan + mb));
-        if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
-          K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
         KBron* B = K.bronBuf.data() + bronVan;
         unsigned open = (2u << rijen) - 2;
         if (fam == (pass == 0 ? 3 : 4)) {
@@ -1522,16 +1515,24 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           }
         }
         // The coefficients of the open levels for the later tests.
-        RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
-        for (int q = 1; q <= rijen; ++q)
-          if ((open >> q) & 1u)
-            for (int j = 0; j < mb; ++j)
-              if (B[j].ok) {
-                RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
-                bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
-                nv.toets = nv.grens - kFout * nv.schaal;
-              }
-        if (lineariseer) open = (2u << rijen) - 2;
+        if (open != 0) {
+          if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+            K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+          RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
+          for (int q = 1; q <= rijen; ++q)
+            if ((open >> q) & 1u)
+              for (int j = 0; j < mb; ++j)
+                if (B[j].ok) {
+                  RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+                  bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+                  nv.toets = nv.grens - kFout * nv.schaal;
+                }
+        }
+        if (lineariseer) {
+          open = (2u << rijen) - 2;
+          if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+            K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+        }
         if (open != 0) {
           K.open.push_back({i, mb, open, bronVan, niveauVan});
           bronen += static_cast<size_t>(mb);
