@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -785,10 +786,9 @@ inline void sommen(const double* c, double x, double X, double G[6], double H[6]
   }
 }
 
-// Prepares source point S into b (b.ok false: the sums do not hold it); the sums G and H also into G, H.
+// Prepares source point S into b but for its sums G and H (b.ok false: the sums do not hold it).
 // The first cell test's answers (getoetst, binnen) are left as they are.
-__attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, int fam, KBron& b, double G[6],
-                                                       double H[6]) {
+__attribute__((always_inline)) inline void kBronKop(const RekResultPoint& S, int fam, KBron& b) {
   b.ok = false;
   // The sums hold plain polynomial points of bending and torsion; others go to the exact merge.
   if (S.staaf == 0 || S.lengte <= 0 || S.lineair() || S.gebed() || S.thermisch != 0 || S.RI != fam ||
@@ -810,15 +810,23 @@ __attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, 
   for (int j = 1; j < 6; ++j) b.rp[j] = b.rp[j - 1] * r;
   b.c3 = S.c[3];
   if (fam == 3) {
-    sommen<6>(S.c, b.M, b.X, G, H);
     b.inv6 = 1.0 / S.c[6];
     b.inv7 = S.c[7] > 0 ? 1.0 / S.c[7] : 0.0;
     b.inv4 = 0;
   } else {
-    sommen<4>(S.c, b.M, b.X, G, H);
     b.inv6 = b.inv7 = 0;
     b.inv4 = 1.0 / S.c[4];
   }
+}
+
+// Prepares source point S into b (b.ok false: the sums do not hold it); the sums G and H also into G, H.
+// The first cell test's answers (getoetst, binnen) are left as they are.
+__attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, int fam, KBron& b, double G[6],
+                                                       double H[6]) {
+  kBronKop(S, fam, b);
+  if (!b.ok) return;
+  if (fam == 3) sommen<6>(S.c, b.M, b.X, G, H);
+  else sommen<4>(S.c, b.M, b.X, G, H);
   for (int i = 0; i < 6; ++i) {
     b.Gr[5 - i] = G[i];
     b.H[i] = H[i];
@@ -1184,6 +1192,11 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       abs(k4);
       abs(k5);
       Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3] + k4 * ph[4] + k5 * ph[5];  // H_2 .. H_5
+      // The sums kept for the later tests of an open level (bronNiveau): G_5 .. G_0 in a row, then zeros.
+      const V g5 = __builtin_shufflevector(rij[0], rij[0], 3, 2, 1, 0), g1 = __builtin_shufflevector(laag, laag, 3, 2, 0, 0);
+      std::memcpy(S.Gr, &g5, sizeof g5);
+      std::memcpy(S.Gr + 4, &g1, 2 * sizeof(double));
+      std::memcpy(S.H + 2, &Hs, sizeof Hs);
     } else {
       V k0 = laad(c + 2), k1 = laad(c + 1), k2 = laad(c), k3 = V{0.0, c[0]};
       rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3];  // G_2, G_3
@@ -1195,6 +1208,11 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       abs(k2);
       abs(k3);
       Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3];  // H_2, H_3
+      // The sums kept for the later tests of an open level (bronNiveau): G_3 .. G_0 in a row (from Gr[2]).
+      const V g3 = __builtin_shufflevector(rij[0], rij[0], 1, 0), g1 = __builtin_shufflevector(rij[2], rij[2], 1, 0);
+      std::memcpy(S.Gr + 2, &g3, sizeof g3);
+      std::memcpy(S.Gr + 4, &g1, sizeof g1);
+      std::memcpy(S.H + 2, &Hs, sizeof Hs);
     }
     // The level's divisor: EI for rotation and deflection, GIt for the torsional rotation.
     V inv;
@@ -1478,10 +1496,14 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         if (i + 2 < nb) {
           // The source points of a later bar and its cells are fetched while this one is tested.
+          // (Two lines a step: a line past the list's end does no harm to a prefetch; addresses as integers.)
           if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
-            const char* p = reinterpret_cast<const char*>((*bron)[i + 2]->data());
+            const uintptr_t p = reinterpret_cast<uintptr_t>((*bron)[i + 2]->data());
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
-            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
+            for (size_t o = 0; o < bytes; o += 128) {
+              __builtin_prefetch(reinterpret_cast<const void*>(p + o));
+              __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
+            }
           }
           // The cell record's head (the cells follow it in a row and are fetched by the processor).
           const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
@@ -1498,12 +1520,17 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         unsigned open = (2u << rijen) - 2;
         if (fam == (pass == 0 ? 3 : 4)) {
           open = eersteToets(breed, pass, celBar, k.data(), mb, B);
-          // The later tests of an open bar read the prepared points (the first test keeps only its answers).
+          // The later tests of an open bar read the prepared points (the first test keeps its answers and the
+          // sums of the points it tested).
           if (open != 0 || lineariseer)
             for (int j = 0; j < mb; ++j) {
               KBron& S = B[j];
-              double G[6], H[6];
-              kBronSommen(k[j], fam, S, G, H);
+              if (S.getoetst) {
+                kBronKop(k[j], fam, S);
+              } else {
+                double G[6], H[6];
+                kBronSommen(k[j], fam, S, G, H);
+              }
               const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
               S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
             }
