@@ -712,17 +712,6 @@ struct RekOmhKompakt {
     double torsie[kCellen][4][2][2];
   };
   std::vector<Cellen> cellen;          // per bar, in a row
-  // Each cell's stretch in two halves, a polynomial of its own on each, tried where the whole cell cannot decide
-  // (a chain of several pieces over the stretch; shear and moment, slots 0 .. 3): per half its anchor (y about
-  // the cell's anchor), the powers of its half length and per slot the polynomial about that anchor, built as the
-  // whole cell's.  Bit 12 + slot of Cellen::geldig[j] (bits the whole cells leave free): both halves built with
-  // the slot's present cells (the whole cell's bit `slot` must hold as well).
-  struct Helften {
-    double anker[kCellen][2];
-    double rp[kCellen][2][6];
-    alignas(64) double buiging[kCellen][2][4][2][2];  // [j][half][m][side][level], as the cells
-  };
-  std::vector<Helften> helften;        // per bar
   std::vector<Stuk> werk;              // the pieces over one cell while it is built
   std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
@@ -919,67 +908,6 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
   for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
 }
 
-// Coefficient m of half h of cell j of a slot (0 .. 3).
-inline double& helftCoef(RekOmhKompakt::Helften& c, int j, int h, int m, int slot) {
-  return c.buiging[j][h][m][slot & 1][slot >> 1];
-}
-
-// The two halves of cell j of a slot over the stretch [yl, yh] (about the cell's anchor, at chain position
-// midden): on each, the piece with the longest stretch there, its coefficients about the half's middle, shifted
-// by the most it exceeds the other pieces there, the rounding margin folded in as in the whole cell.  The
-// pieces in werk hold their coefficients about the cell's anchor.
-bool bouwHelften(const std::vector<KStuk>& werk, RekOmhKompakt::Helften& hf, int j, int slot, double yl, double yh,
-                 double midden, double teken, double schaal) {
-  const int graad = kGraad[slot >> 1];
-  for (int h = 0; h < 2; ++h) {
-    const double lo = h == 0 ? yl : 0.0, hi = h == 0 ? 0.0 : yh;
-    const double a = lo / 2 + hi / 2;
-    const double r = std::max(std::fabs(lo - a), std::fabs(hi - a));
-    // The half's stretch in chain positions (for the pieces' ends).
-    const double cl = midden + lo, ch = midden + hi;
-    double e[kDelen][6];
-    double van[kDelen], tot[kDelen];
-    int n = 0;
-    size_t kies = 0;
-    double langste = -1;
-    for (const KStuk& w : werk) {
-      const double b = std::max(cl, w.begin), t = std::min(ch, w.eind);
-      if (!(t > b)) continue;
-      double d[6];
-      naarAnker(w.e, a, d);
-      for (int m = graad + 1; m < 6; ++m)
-        if (d[m] != 0) return false;
-      std::copy(d, d + 6, e[n]);
-      van[n] = b - midden - a;
-      tot[n] = t - midden - a;
-      if (t - b > langste) {
-        langste = t - b;
-        kies = static_cast<size_t>(n);
-      }
-      ++n;
-    }
-    if (n == 0) return false;
-    double beste = 0;
-    for (int i = 0; i < n; ++i) {
-      if (static_cast<size_t>(i) == kies) continue;
-      double d[6];
-      for (int m = 0; m < 6; ++m) d[m] = teken * (e[kies][m] - e[i][m]);
-      double laag = 0, hoog = 0;
-      bereik(d, 5, van[i], tot[i], laag, hoog);
-      beste = std::max(beste, hoog);
-    }
-    if (!(beste < std::numeric_limits<double>::infinity())) return false;
-    for (int m = 0; m <= graad; ++m) helftCoef(hf, j, h, m, slot) = e[kies][m];
-    double& e0 = helftCoef(hf, j, h, 0, slot);
-    e0 -= teken * beste * (1 + 1e-12);
-    e0 -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
-    hf.anker[j][h] = a;
-    hf.rp[j][h][0] = 1;
-    for (int m = 1; m < 6; ++m) hf.rp[j][h][m] = hf.rp[j][h][m - 1] * r;
-  }
-  return true;
-}
-
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
                const RekLijst& lijst, const RekResultPoint* bron, int nb) {
@@ -1030,9 +958,6 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
   const double teken = (slot & 1) ? 1.0 : -1.0;
   // Only bending and torsion chains get cells (the source points of other families are never tested on them).
   const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
-  RekOmhKompakt::Helften& helften = K.helften[static_cast<size_t>(&cellen - K.cellen.data())];
-  if (slot < 4)
-    for (uint16_t& g : cellen.geldig) g = static_cast<uint16_t>(g & ~(1u << (12 + slot)));
   for (uint32_t j = 0; j < nc && metCellen; ++j) {
     delenVan[j] = delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     const RekResultPoint& b = bron[j];
@@ -1109,12 +1034,6 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     e0 -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
     if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
-    // Halves for shear and moment where the cell is one of several pieces (measured: for the other levels they
-    // close too few more to pay for themselves).
-    if (slot < 4 && K.werk.size() > 1 &&
-        bouwHelften(K.werk, helften, static_cast<int>(j), slot, cb - k.oorsprong - M, ce - k.oorsprong - M,
-                    k.oorsprong + M, teken, schaal))
-      cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << (12 + slot)));
   }
 }
 
@@ -1197,7 +1116,6 @@ struct Breed {
 
 template <int P>
 __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
-                                                               const RekOmhKompakt::Helften& Hf,
                                                                const RekResultPoint* k, int mb, KBron* B) {
   using V = typename Breed<P>::V;
   using Vi = typename Breed<P>::Vi;
@@ -1218,8 +1136,6 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   Vi dicht = ~Vi{};
   unsigned geldigAlle = (1u << (2 * W)) - 1;
   bool open = false;
-  unsigned helftNodig = 0;             // bit j: point j is tried on the halves
-  double helftToets[kCellen][W];       // and its margin
   for (int j = 0; j < mb; ++j) {
     KBron& S = B[j];
     S.getoetst = false;
@@ -1354,85 +1270,27 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     abs(absT0);
     const V toets = absT0 * 0.999e-10 - kFout * schaal;
     const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
-    // A level the whole cell leaves open is tried on the halves of the stretch after this loop (bending).
-    const Vi alle = binnenMin & binnenMax;
-    if (P == 0 && (C.geldig[j] >> 12) != 0 && (alle[0] == 0 || alle[1] == 0)) {
-      helftNodig |= 1u << j;
-      std::memcpy(helftToets[j], &toets, sizeof toets);
-    } else {
-      dicht &= alle;
-    }
     std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
     std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
     S.getoetst = true;
+    dicht &= binnenMin & binnenMax;
   }
   if (open) return (2u << W) - 2;
-  if constexpr (P == 0) {
-    // The halves (shear and moment only, the first two lanes; their polynomials are of degree 3 at most and
-    // undivided): the source's coefficients again from its kept sums (the same values as above), about the
-    // half's middle, and the symmetric bound over the half, as for the whole cell.  Pairs (shear, moment).
-    for (int j = 0; j < mb && helftNodig != 0; ++j) {
-      if (!((helftNodig >> j) & 1u)) continue;
-      KBron& S = B[j];
-      V2 tv[4];
-      for (int m = 0; m < 4; ++m) {
-        const V2 g = laad2(S.Gr + 2 + m);  // G_(3-m), G_(2-m): moment, shear
-        tv[m] = __builtin_shufflevector(g, g, 1, 0) * f[m];
-      }
-      const V2 toets = {helftToets[j][0], helftToets[j][1]};
-      long long uit[2][2] = {{-1, -1}, {-1, -1}};  // inside both halves, per side and level
-      for (int h = 0; h < 2; ++h) {
-        const double a = Hf.anker[j][h];
-        const double* rh = Hf.rp[j][h];
-        V2 t0 = tv[0], t1 = tv[1], t2 = tv[2];
-        const V2 t3 = tv[3];
-        // Taylor coefficients about y = a (Horner's scheme repeated, as naarAnker).
-        t2 += a * t3; t1 += a * t2; t0 += a * t1;
-        t2 += a * t3; t1 += a * t2;
-        t2 += a * t3;
-        const V2 th[4] = {t0, t1, t2, t3};
-        for (int z = 0; z < 2; ++z) {
-          V2 som = {};
-          for (int m = 0; m < 4; ++m) {
-            const V2 e = laad2(&Hf.buiging[j][h][m][z][0]);
-            if (m == 0) som = z ? th[0] - e : e - th[0];
-            else som += abs2(th[m] - e) * rh[m];
-          }
-          for (int L = 0; L < 2; ++L)
-            if (!(som[L] <= toets[L])) uit[z][L] = 0;
-        }
-      }
-      // Only the slots whose halves are built with their present cells.
-      const unsigned helftBits = C.geldig[j] >> 12;
-      Vi binnenMin, binnenMax;
-      std::memcpy(&binnenMin, S.binnen[0], sizeof binnenMin);
-      std::memcpy(&binnenMax, S.binnen[1], sizeof binnenMax);
-      for (int L = 0; L < 2; ++L) {
-        if (uit[0][L] && ((helftBits >> (2 * L)) & 1u)) binnenMin[L] = -1;
-        if (uit[1][L] && ((helftBits >> (2 * L + 1)) & 1u)) binnenMax[L] = -1;
-      }
-      std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
-      std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
-      dicht &= binnenMin & binnenMax;
-    }
-  }
   unsigned niveaus = 0;
   for (int q = 1; q <= W; ++q)
     if (dicht[q - 1] == 0 || ((geldigAlle >> (2 * q - 2)) & 3u) != 3u) niveaus |= 1u << q;
   return niveaus;
 }
 
-unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekOmhKompakt::Helften& Hf,
-                           const RekResultPoint* k, int mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, Hf, k, mb, B) : eersteToetsKern<1>(C, Hf, k, mb, B);
+unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
+  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
 __attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
-                                                          const RekOmhKompakt::Helften& Hf,
                                                           const RekResultPoint* k, int mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, Hf, k, mb, B) : eersteToetsKern<1>(C, Hf, k, mb, B);
+  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 bool breedKiezen() {
   __builtin_cpu_init();
@@ -1440,9 +1298,8 @@ bool breedKiezen() {
 }
 #else
 bool breedKiezen() { return false; }
-unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekOmhKompakt::Helften& Hf,
-                         const RekResultPoint* k, int mb, KBron* B) {
-  return eersteToetsGewoon(P, C, Hf, k, mb, B);
+unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
+  return eersteToetsGewoon(P, C, k, mb, B);
 }
 #endif
 
@@ -1454,9 +1311,9 @@ bool& breedAan() {
   return aan;
 }
 
-inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekOmhKompakt::Helften& Hf,
-                            const RekResultPoint* k, int mb, KBron* B) {
-  return breed ? eersteToetsAvx2(P, C, Hf, k, mb, B) : eersteToetsGewoon(P, C, Hf, k, mb, B);
+inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb,
+                            KBron* B) {
+  return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
 }
 
 }  // namespace
@@ -1613,7 +1470,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt.reset(new RekOmhKompakt);
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
-      blok.kompakt->helften.resize(static_cast<size_t>(nS));
     }
     RekOmhKompakt& K = *blok.kompakt;
     const bool breed = breedAan();
@@ -1663,7 +1519,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         KBron* B = K.bronBuf.data() + bronVan;
         unsigned open = (2u << rijen) - 2;
         if (fam == (pass == 0 ? 3 : 4)) {
-          open = eersteToets(breed, pass, celBar, K.helften[static_cast<size_t>(i)], k.data(), mb, B);
+          open = eersteToets(breed, pass, celBar, k.data(), mb, B);
           // The later tests of an open bar read the prepared points (the first test keeps its answers and the
           // sums of the points it tested).
           if (open != 0 || lineariseer)
