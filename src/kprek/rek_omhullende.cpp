@@ -1097,8 +1097,9 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // and the margin grens - kFout schaal, for the minimum and the maximum chain.  Coefficients above a pair's
 // degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
 // one rounding each (no fused multiply-add: the forms below are compiled without it).
-// Keeps the answers in B (getoetst, binnen; the caller prepares the rest of the points of an open bar) and
-// gives the levels (bit q) that some point leaves open.
+// Keeps the answers in B (getoetst, binnen, and the sums of the points it tested; the caller prepares the rest
+// of the points of an open bar) and gives the levels (bit q) that some point leaves open.  mb: the points of
+// the list, lowered to those before a closing point (staaf 0).
 // The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
 // GCC 12 at -O3 takes the rows built from scalars below for read before written.
 #pragma GCC diagnostic push
@@ -1116,7 +1117,7 @@ struct Breed {
 
 template <int P>
 __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
-                                                               const RekResultPoint* k, int mb, KBron* B) {
+                                                               const RekResultPoint* k, int& mb, KBron* B) {
   using V = typename Breed<P>::V;
   using Vi = typename Breed<P>::Vi;
   constexpr int W = Breed<P>::W, NM = Breed<P>::NM;
@@ -1136,15 +1137,20 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   Vi dicht = ~Vi{};
   unsigned geldigAlle = (1u << (2 * W)) - 1;
   bool open = false;
-  for (int j = 0; j < mb; ++j) {
+  const int n = mb;
+  for (int j = 0; j < n; ++j) {
     KBron& S = B[j];
+    const RekResultPoint& p = k[j];
+    if (p.staaf == 0) {  // a closing point: the list ends before it
+      mb = j;
+      break;
+    }
     S.getoetst = false;
     if (open) continue;
-    const RekResultPoint& p = k[j];
     // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
     const double deler = fam == 3 ? p.c[6] : p.c[4];
     // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)
-    if (p.RI != fam || p.staaf == 0 || p.lengte <= 0 || p.lineair() || p.thermisch != 0 || deler == 0 ||
+    if (p.RI != fam || p.lengte <= 0 || p.lineair() || p.thermisch != 0 || deler == 0 ||
         (fam == 3 && p.c[7] < 0) || j >= kCellen) {
       open = true;
       continue;
@@ -1282,14 +1288,14 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   return niveaus;
 }
 
-unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
+unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
 __attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
-                                                          const RekResultPoint* k, int mb, KBron* B) {
+                                                          const RekResultPoint* k, int& mb, KBron* B) {
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 bool breedKiezen() {
@@ -1298,7 +1304,7 @@ bool breedKiezen() {
 }
 #else
 bool breedKiezen() { return false; }
-unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
+unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
   return eersteToetsGewoon(P, C, k, mb, B);
 }
 #endif
@@ -1311,7 +1317,7 @@ bool& breedAan() {
   return aan;
 }
 
-inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb,
+inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
                             KBron* B) {
   return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
 }
@@ -1491,8 +1497,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;
         const RekLijst& k = *(*bron)[i];
         if (k.empty()) continue;
-        int mb = 0;
-        while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
+        // The points before a closing one (staaf 0): the first test stops there, the axial chains are scanned.
+        int mb = static_cast<int>(k.size());
         const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         if (i + 2 < nb) {
           // The source points of a later bar and its cells are fetched while this one is tested.
@@ -1515,7 +1521,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
         // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
         const size_t bronVan = bronen, niveauVan = niveaus;
-        if (K.bronBuf.size() < bronVan + static_cast<size_t>(mb)) K.bronBuf.resize(2 * (bronVan + mb));
+        if (K.bronBuf.size() < bronVan + k.size()) K.bronBuf.resize(2 * (bronVan + k.size()));
         KBron* B = K.bronBuf.data() + bronVan;
         unsigned open = (2u << rijen) - 2;
         if (fam == (pass == 0 ? 3 : 4)) {
@@ -1536,6 +1542,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             }
         } else {
           // Axial chains: the sums do not hold them (every level goes to the exact merge).
+          mb = 0;
+          while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
           for (int j = 0; j < mb; ++j) {
             kBron(k[j], fam, B[j]);
             B[j].celSleutel = false;
