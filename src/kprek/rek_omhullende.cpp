@@ -1101,7 +1101,7 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // of the points of an open bar) and gives the levels (bit q) that some point leaves open.  mb: the points of
 // the list, lowered to those before a closing point (staaf 0).
 // The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
-// GCC 12 at -O3 takes the rows built from scalars below for read before written.
+// GCC 12 at -O3 takes the vectors built lane by lane below for read before written.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 #if !defined(__clang__)
@@ -1199,7 +1199,8 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       abs(k5);
       Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3] + k4 * ph[4] + k5 * ph[5];  // H_2 .. H_5
       // The sums kept for the later tests of an open level (bronNiveau): G_5 .. G_0 in a row, then zeros.
-      const V g5 = __builtin_shufflevector(rij[0], rij[0], 3, 2, 1, 0), g1 = __builtin_shufflevector(laag, laag, 3, 2, 0, 0);
+      const V g5 = __builtin_shufflevector(rij[0], rij[0], 3, 2, 1, 0);
+      const V g1 = __builtin_shufflevector(laag, laag, 3, 2, 0, 0);
       std::memcpy(S.Gr, &g5, sizeof g5);
       std::memcpy(S.Gr + 4, &g1, 2 * sizeof(double));
       std::memcpy(S.H + 2, &Hs, sizeof Hs);
