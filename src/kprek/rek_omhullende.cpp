@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -847,11 +848,10 @@ inline void sommen(const double* c, double x, double X, double G[6], double H[6]
   }
 }
 
-// Prepares source point S into b (b.ok false: the sums do not hold it); the sums G and H also into G, H.
-__attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, int fam, KBron& b, double G[6],
-                                                       double H[6]) {
+// Prepares source point S into b but for its sums G and H (b.ok false: the sums do not hold it).
+// The first cell test's answers (getoetst, binnen) are left as they are.
+__attribute__((always_inline)) inline void kBronKop(const RekResultPoint& S, int fam, KBron& b) {
   b.ok = false;
-  b.getoetst = false;
   // The sums hold plain polynomial points of bending and torsion; others go to the exact merge.
   if (S.staaf == 0 || S.lengte <= 0 || S.lineair() || S.gebed() || S.thermisch != 0 || S.RI != fam ||
       (fam != 3 && fam != 4))
@@ -872,15 +872,23 @@ __attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, 
   for (int j = 1; j < 6; ++j) b.rp[j] = b.rp[j - 1] * r;
   b.c3 = S.c[3];
   if (fam == 3) {
-    sommen<6>(S.c, b.M, b.X, G, H);
     b.inv6 = 1.0 / S.c[6];
     b.inv7 = S.c[7] > 0 ? 1.0 / S.c[7] : 0.0;
     b.inv4 = 0;
   } else {
-    sommen<4>(S.c, b.M, b.X, G, H);
     b.inv6 = b.inv7 = 0;
     b.inv4 = 1.0 / S.c[4];
   }
+}
+
+// Prepares source point S into b (b.ok false: the sums do not hold it); the sums G and H also into G, H.
+// The first cell test's answers (getoetst, binnen) are left as they are.
+__attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, int fam, KBron& b, double G[6],
+                                                       double H[6]) {
+  kBronKop(S, fam, b);
+  if (!b.ok) return;
+  if (fam == 3) sommen<6>(S.c, b.M, b.X, G, H);
+  else sommen<4>(S.c, b.M, b.X, G, H);
   for (int i = 0; i < 6; ++i) {
     b.Gr[5 - i] = G[i];
     b.H[i] = H[i];
@@ -889,6 +897,7 @@ __attribute__((always_inline)) inline void kBronSommen(const RekResultPoint& S, 
 
 void kBron(const RekResultPoint& S, int fam, KBron& b) {
   double G[6], H[6];
+  b.getoetst = false;
   kBronSommen(S, fam, b, G, H);
 }
 
@@ -1276,9 +1285,11 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // and the margin grens - kFout schaal, for the minimum and the maximum chain.  Coefficients above a pair's
 // degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
 // one rounding each (no fused multiply-add: the forms below are compiled without it).
-// Prepares the points into B and gives the levels (bit q) that some point leaves open.
+// Keeps the answers in B (getoetst, binnen, and the sums of the points it tested; the caller prepares the rest
+// of the points of an open bar) and gives the levels (bit q) that some point leaves open.  mb: the points of
+// the list, lowered to those before a closing point (staaf 0).
 // The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
-// GCC 12 at -O3 takes the rows built from scalars below for read before written.
+// GCC 12 at -O3 takes the vectors built lane by lane below for read before written.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 #if !defined(__clang__)
@@ -1294,7 +1305,7 @@ struct Breed {
 
 template <int P>
 __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
-                                                               const RekResultPoint* k, int mb, KBron* B) {
+                                                               const RekResultPoint* k, int& mb, KBron* B) {
   using V = typename Breed<P>::V;
   using Vi = typename Breed<P>::Vi;
   constexpr int W = Breed<P>::W, NM = Breed<P>::NM;
@@ -1304,58 +1315,121 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
   // |v| in place (vectors are not passed by value: see above).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  auto laad = [](const double* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  const V nul = {};
   // Lane q-1: every point so far inside both chains' cells of level q; bit 2(q-1) + side: the cells valid.
   Vi dicht = ~Vi{};
   unsigned geldigAlle = (1u << (2 * W)) - 1;
   bool open = false;
-  for (int j = 0; j < mb; ++j) {
+  const int n = mb;
+  for (int j = 0; j < n; ++j) {
     KBron& S = B[j];
-    double G[6], H[6];
-    kBronSommen(k[j], fam, S, G, H);
-    const double* sl = j < kCellen ? C.sleutel[j] : nullptr;
-    S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
-    if (!S.ok || !S.celSleutel || open) {  // (without ok the sums are not written)
+    const RekResultPoint& p = k[j];
+    if (p.staaf == 0) {  // a closing point: the list ends before it
+      mb = j;
+      break;
+    }
+    S.getoetst = false;
+    if (open) continue;
+    // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
+    const double deler = fam == 3 ? p.c[6] : p.c[4];
+    // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)
+    if (p.RI != fam || p.lengte <= 0 || p.lineair() || p.thermisch != 0 || deler == 0 ||
+        (fam == 3 && p.c[7] < 0) || j >= kCellen) {
+      open = true;
+      continue;
+    }
+    // The point's stretch must be its cell's (the values as kBronSommen gives them).
+    const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
+    const double* sl = C.sleutel[j];
+    if (sl[0] != begin || sl[1] != eind || sl[2] != M || sl[3] != p.oorsprong) {
       open = true;
       continue;
     }
     geldigAlle &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
-    // Row m: G_(q+1-m) of the levels q = 1 .. W (0 below G_0); the level's divisor: EI for rotation and
-    // deflection, GIt for the torsional rotation.
-    // Lanes below G_0 are G_0 times 0 (a vector built with zero lanes takes more instructions).
-    auto g = [&](int i) { return i < 0 ? G[0] : G[i]; };
-    V inv, schaal;
+    const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
+    const double yl = begin - p.oorsprong - M, yh = eind - p.oorsprong - M;
+    const double r = std::max(std::fabs(yl), std::fabs(yh));
+    double rp[6];
+    rp[0] = 1;
+    for (int m = 1; m < 6; ++m) rp[m] = rp[m - 1] * r;
+    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them.
+    const V2 x1 = {M, X}, x2 = x1 * x1 * 0.5, x3 = x2 * x1 * (1.0 / 3), x4 = x3 * x1 * 0.25, x5 = x4 * x1 * 0.2;
+    const double pg[6] = {1.0, x1[0], x2[0], x3[0], x4[0], x5[0]}, ph[6] = {1.0, x1[1], x2[1], x3[1], x4[1], x5[1]};
+    // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
+    // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
+    // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
+    // Row m: G_(q+1-m) of the levels q = 1 .. W.
+    V rij[NM], Hs;
+    const double* c = p.c;
     if constexpr (P == 0) {
-      inv = V{1.0, 1.0, S.inv6, S.inv6};
-      schaal = V{H[2], H[3], H[4], H[5]};
+      const V c0 = laad(c), c1 = laad(c + 1), c2 = laad(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
+      V k0 = c2, k1 = c1, k2 = c0;
+      V k3 = __builtin_shufflevector(c0, nul, 4, 0, 1, 2), k4 = __builtin_shufflevector(c0, nul, 4, 4, 0, 1),
+        k5 = __builtin_shufflevector(c0, nul, 4, 4, 4, 0);
+      rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3] + k4 * pg[4] + k5 * pg[5];  // G_2 .. G_5
+      const V laag = k4 + k5 * pg[1];                                              // 0, 0, G_0, G_1
+      rij[1] = __builtin_shufflevector(laag, rij[0], 3, 4, 5, 6);
+      rij[2] = __builtin_shufflevector(laag, rij[0], 2, 3, 4, 5);
+      rij[3] = __builtin_shufflevector(laag, rij[0], 1, 2, 3, 4);
+      rij[4] = laag;
+      rij[5] = __builtin_shufflevector(laag, nul, 4, 5, 6, 2);
+      abs(k0);
+      abs(k1);
+      abs(k2);
+      abs(k3);
+      abs(k4);
+      abs(k5);
+      Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3] + k4 * ph[4] + k5 * ph[5];  // H_2 .. H_5
+      // The sums kept for the later tests of an open level (bronNiveau): G_5 .. G_0 in a row, then zeros.
+      const V g5 = __builtin_shufflevector(rij[0], rij[0], 3, 2, 1, 0);
+      const V g1 = __builtin_shufflevector(laag, laag, 3, 2, 0, 0);
+      std::memcpy(S.Gr, &g5, sizeof g5);
+      std::memcpy(S.Gr + 4, &g1, 2 * sizeof(double));
+      std::memcpy(S.H + 2, &Hs, sizeof Hs);
     } else {
-      inv = V{1.0, S.inv4};
-      schaal = V{H[2], H[3]};
+      V k0 = laad(c + 2), k1 = laad(c + 1), k2 = laad(c), k3 = V{0.0, c[0]};
+      rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3];  // G_2, G_3
+      rij[2] = k2 + k3 * pg[1];                            // G_0, G_1
+      rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 2);
+      rij[3] = k3;
+      abs(k0);
+      abs(k1);
+      abs(k2);
+      abs(k3);
+      Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3];  // H_2, H_3
+      // The sums kept for the later tests of an open level (bronNiveau): G_3 .. G_0 in a row (from Gr[2]).
+      const V g3 = __builtin_shufflevector(rij[0], rij[0], 1, 0), g1 = __builtin_shufflevector(rij[2], rij[2], 1, 0);
+      std::memcpy(S.Gr + 2, &g3, sizeof g3);
+      std::memcpy(S.Gr + 4, &g1, sizeof g1);
+      std::memcpy(S.H + 2, &Hs, sizeof Hs);
     }
+    // The level's divisor: EI for rotation and deflection, GIt for the torsional rotation.
+    V inv;
+    if constexpr (P == 0) inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
+    else inv = V{1.0, 1.0 / p.c[4]};
     V absInv = inv;
     abs(absInv);
-    schaal *= absInv;
+    V schaal = Hs * absInv;
     // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
     // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there, 0
     // in the other lanes (inv7 is 0 there).
-    const bool schuif = P == 0 && S.inv7 != 0;
-    V rij[NM];
-    for (int m = 0; m < NM; ++m) {
-      V onder;  // 1 where the lane's index is G_0 or above, else 0
-      for (int L = 0; L < W; ++L) onder[L] = L + 2 - m >= 0 ? 1.0 : 0.0;
-      if constexpr (P == 0) rij[m] = V{g(2 - m), g(3 - m), g(4 - m), g(5 - m)};
-      else rij[m] = V{g(2 - m), g(3 - m)};
-      if (m > 2) rij[m] *= onder;
-    }
+    const double inv7s = P == 0 && p.c[7] > 0 ? 1.0 / p.c[7] : 0.0;
+    const bool schuif = P == 0 && inv7s != 0;
     V laatste;  // 1 in the last lane, else 0
     for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
-    const V inv7 = S.inv7 * laatste;
+    const V inv7 = inv7s * laatste;
     V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
     for (int m = 0; m < NM; ++m) {
       V t = rij[m] * (f[m] * inv);
       if constexpr (P == 0) {
         if (schuif && m == 0) {
-          t -= (rij[2] - S.c3 * laatste) * inv7;
+          t -= (rij[2] - p.c[3] * laatste) * inv7;
         } else if (schuif && m <= 3) {
           t -= rij[m + 2] * f[m] * inv7;
         }
@@ -1372,20 +1446,20 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
         Amax = t - emax;
         abs(Amin);
         abs(Amax);
-        Amin *= S.rp[m];
-        Amax *= S.rp[m];
+        Amin *= rp[m];
+        Amax *= rp[m];
       } else {
         V aMin = t - emin, aMax = t - emax;
         abs(aMin);
         abs(aMax);
-        Amin += aMin * S.rp[m];
-        Amax += aMax * S.rp[m];
+        Amin += aMin * rp[m];
+        Amax += aMax * rp[m];
       }
     }
     if (schuif) {
-      V c = {};
-      c[W - 1] = H[3] * std::fabs(S.inv7);
-      schaal += c;
+      V cs = {};
+      cs[W - 1] = Hs[1] * std::fabs(inv7s);
+      schaal += cs;
     }
     V absT0 = t0;
     abs(absT0);
@@ -1403,14 +1477,14 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   return niveaus;
 }
 
-unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
+unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
 __attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
-                                                          const RekResultPoint* k, int mb, KBron* B) {
+                                                          const RekResultPoint* k, int& mb, KBron* B) {
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 bool breedKiezen() {
@@ -1419,7 +1493,7 @@ bool breedKiezen() {
 }
 #else
 bool breedKiezen() { return false; }
-unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb, KBron* B) {
+unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
   return eersteToetsGewoon(P, C, k, mb, B);
 }
 #endif
@@ -1432,7 +1506,7 @@ bool& breedAan() {
   return aan;
 }
 
-inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int mb,
+inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
                             KBron* B) {
   return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
 }
@@ -1821,15 +1895,19 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         if (st.staafGefilterd(i) || !(*bron)[i]) continue;
         const RekLijst& k = *(*bron)[i];
         if (k.empty()) continue;
-        int mb = 0;
-        while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
+        // The points before a closing one (staaf 0): the first test stops there, the axial chains are scanned.
+        int mb = static_cast<int>(k.size());
         const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         if (i + 2 < nb) {
           // The source points of a later bar and its cells are fetched while this one is tested.
+          // (Two lines a step: a line past the list's end does no harm to a prefetch; addresses as integers.)
           if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
-            const char* p = reinterpret_cast<const char*>((*bron)[i + 2]->data());
+            const uintptr_t p = reinterpret_cast<uintptr_t>((*bron)[i + 2]->data());
             const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
-            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
+            for (size_t o = 0; o < bytes; o += 128) {
+              __builtin_prefetch(reinterpret_cast<const void*>(p + o));
+              __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
+            }
           }
           // The cell record's head (the cells follow it in a row and are fetched by the processor).
           const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
@@ -1841,31 +1919,53 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
         // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
         const size_t bronVan = bronen, niveauVan = niveaus;
-        if (K.bronBuf.size() < bronVan + static_cast<size_t>(mb)) K.bronBuf.resize(2 * (bronVan + mb));
-        if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
-          K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+        if (K.bronBuf.size() < bronVan + k.size()) K.bronBuf.resize(2 * (bronVan + k.size()));
         KBron* B = K.bronBuf.data() + bronVan;
         unsigned open = (2u << rijen) - 2;
         if (fam == (pass == 0 ? 3 : 4)) {
           open = eersteToets(breed, pass, celBar, k.data(), mb, B);
+          // The later tests of an open bar read the prepared points (the first test keeps its answers and the
+          // sums of the points it tested).
+          if (open != 0 || lineariseer)
+            for (int j = 0; j < mb; ++j) {
+              KBron& S = B[j];
+              if (S.getoetst) {
+                kBronKop(k[j], fam, S);
+              } else {
+                double G[6], H[6];
+                kBronSommen(k[j], fam, S, G, H);
+              }
+              const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
+              S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
+            }
         } else {
           // Axial chains: the sums do not hold them (every level goes to the exact merge).
+          mb = 0;
+          while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
           for (int j = 0; j < mb; ++j) {
             kBron(k[j], fam, B[j]);
             B[j].celSleutel = false;
           }
         }
         // The coefficients of the open levels for the later tests.
-        RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
-        for (int q = 1; q <= rijen; ++q)
-          if ((open >> q) & 1u)
-            for (int j = 0; j < mb; ++j)
-              if (B[j].ok) {
-                RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
-                bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
-                nv.toets = nv.grens - kFout * nv.schaal;
-              }
-        if (lineariseer) open = (2u << rijen) - 2;
+        if (open != 0) {
+          if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+            K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+          RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
+          for (int q = 1; q <= rijen; ++q)
+            if ((open >> q) & 1u)
+              for (int j = 0; j < mb; ++j)
+                if (B[j].ok) {
+                  RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+                  bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+                  nv.toets = nv.grens - kFout * nv.schaal;
+                }
+        }
+        if (lineariseer) {
+          open = (2u << rijen) - 2;
+          if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+            K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+        }
         if (open != 0) {
           K.open.push_back({i, mb, open, bronVan, niveauVan});
           bronen += static_cast<size_t>(mb);

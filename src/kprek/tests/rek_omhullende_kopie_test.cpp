@@ -175,6 +175,7 @@ struct Reeks {
   // The copies taken over in part from the previous one are compared with full builds (else they are taken
   // over, as in a run).
   bool controle = true;
+  bool afsluiter = false;  // some cases' lists end in a closing point followed by a point far above the others
 };
 
 class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
@@ -217,6 +218,17 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
       A.push_back(d.keten(s, f.data(), 3, g + 1, extra));
       B.push_back(d.keten(s, f.data(), 4, g + 1, extra));
     }
+    if (reeks.afsluiter && g > 0 && g % 5 == 2) {
+      // A closing point (bar 0) ends the list: the point behind it would win everywhere if it were merged.
+      for (std::vector<RekLijst>* lijsten : {&A, &B})
+        for (RekLijst& l : *lijsten) {
+          RekResultPoint sluit = l.back(), achter = l.front();
+          sluit.staaf = 0;
+          for (int i = 0; i < 4; ++i) achter.c[i] *= 1e3;
+          l.push_back(sluit);
+          l.push_back(achter);
+        }
+    }
     v.geval(A, B, g + 1);
     if (::testing::Test::HasFatalFailure()) return;
     if (g % 10 == 0 || g == n - 1) vergeleken += v.vergelijk(g + 1);
@@ -239,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                                            Reeks{5u, 400, true, true, true}, Reeks{5u, 400, true, false, true},
                                            Reeks{1u, 120, false, true, false, false},
                                            Reeks{7u, 600, true, true, false, false},
-                                           Reeks{5u, 400, true, true, true, false}));
+                                           Reeks{5u, 400, true, true, true, false},
+                                           Reeks{11u, 200, false, true, false, true, true},
+                                           Reeks{11u, 200, false, false, false, true, true}));
 
 TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
   // The maximum moment of bar 1 is lowered through the accessor after some cases: the next case's merge works
