@@ -226,6 +226,10 @@ RekHetenyiCache NaEvaluatie(const RekLijst& k, const RekHetenyiCache& voor, cons
   for (double X : posities) {
     int idx = 0, status = 0;
     RekChainLocate(k.data(), static_cast<int>(k.size()), idx, X, status);
+    if (status != 0 || idx == 0) {
+      ADD_FAILURE() << "position " << X << " lies outside the chain";
+      continue;
+    }
     const RekResultPoint& p = k[static_cast<std::size_t>(std::abs(idx) - 1)];
     for (int n : {2, 1, 4}) {
       double v;
@@ -265,7 +269,9 @@ TEST(RekBeddingCacheNaBemonstering, LeavesTheStateOfTheSampling) {
     const double L = RekChainLength(k.data(), 3);
     const double xVan = L * 19 / 20, xVoor = L * 20 / 20 - 1e-9;
     for (double wortel : {0.0, 0.5 * (xVan + xVoor), xVoor - 3e-10}) {
-      std::vector<double> posities{0.1, 0.5, 0.9 * L, xVan, xVan + 1e-9, xVoor};
+      // Earlier evaluations inside the chain (it starts at k[0].begin()), then the last interval's.
+      const double b = k[0].begin();
+      std::vector<double> posities{b + 0.1 * (L - b), b + 0.5 * (L - b), 0.9 * L, xVan, xVan + 1e-9, xVoor};
       if (wortel > 0) posities.push_back(wortel);
       posities.insert(posities.end(), {xVan + 1e-9, xVoor, L, L, L});
       for (double voorXi : {-1.0, 0.3, 1e9}) {
