@@ -1006,16 +1006,18 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   // Room for the pieces behind the cells in the size steps of the chains (about one per piece of the chain, a
-  // row per coefficient and two for the stretch, three numbers to spare).
+  // row per coefficient and two for the stretch, three numbers to spare).  A copy gets room for four pieces at
+  // least: most chains grow to a few points and shrink again, and every step to more room is an allocation.
   const size_t rijenDeel = static_cast<size_t>(kGraad[slot >> 1] + 3);
-  if (delen.capacity() < n * rijenDeel + 3) delen.reserve(ruimteVoor(n) * rijenDeel + 3);
+  const size_t ruimte = ruimteVoor(std::max<size_t>(n, 4));
+  if (delen.capacity() < n * rijenDeel + 3) delen.reserve(ruimte * rijenDeel + 3);
   k.geldig = false;
   wisCellen(cellen, slot);
   for (uint16_t& g : cellen.delenGeldig) g = static_cast<uint16_t>(g & ~(1u << slot));
   uint8_t* delenVan = cellen.delenVan[slot];
   int nDelen = 0;
   for (int j = 0; j <= kCellen; ++j) delenVan[j] = 0;
-  if (k.stukken.capacity() < n) k.stukken.reserve(ruimteVoor(n));
+  if (k.stukken.capacity() < n) k.stukken.reserve(ruimte);
   k.data = lijst.data();
   k.n = n;
   k.familie = static_cast<int8_t>(fam);
