@@ -2191,10 +2191,23 @@ void RekClearNewCaseMarks(RekenModel& m, int type) {
   if (b < 0) return;
   RekResultaatLijsten& r = m.lijsten;
   if (!r.allesGemerkt[b]) {
-    // Only the lists the last update changed carry marks.
-    for (auto [slot, staaf] : r.gemerkt[b])
-      if (r.blok[b].slot[slot] && staaf < static_cast<int>(r.blok[b].slot[slot]->size()))
-        wisMerk((*r.blok[b].slot[slot])[staaf]);
+    // Only the lists the last update changed carry marks.  They lie far apart and the update left them long
+    // ago: the list records a few lists ahead and the lines of their first points' identifiers are fetched while
+    // the marks of this list are cleared.
+    const std::vector<std::pair<int, int>>& gemerkt = r.gemerkt[b];
+    const auto lijst = [&](size_t e) -> std::optional<RekLijst>* {
+      const auto [slot, staaf] = gemerkt[e];
+      RekLijstArray* a = r.blok[b].slot[slot].get();
+      return a && staaf < static_cast<int>(a->size()) ? &(*a)[staaf] : nullptr;
+    };
+    for (size_t e = 0; e < gemerkt.size(); ++e) {
+      if (e + 8 < gemerkt.size())
+        if (const std::optional<RekLijst>* l = lijst(e + 8)) __builtin_prefetch(l);
+      if (e + 4 < gemerkt.size())
+        if (const std::optional<RekLijst>* l = lijst(e + 4); l && *l)
+          for (size_t p = 0; p < std::min<size_t>((*l)->size(), 16); ++p) __builtin_prefetch(&(**l)[p].bg);
+      if (std::optional<RekLijst>* l = lijst(e)) wisMerk(*l);
+    }
   } else {
     for (RekLijstArrayPtr& a : r.blok[b].slot)
       if (a)
