@@ -1301,9 +1301,12 @@ struct Breed {
   static constexpr int NM = P == 0 ? 6 : 4;  // coefficients 0 .. highest degree
   typedef double V __attribute__((vector_size(8 * W)));
   typedef long long Vi __attribute__((vector_size(8 * W)));
+  typedef double V2 __attribute__((vector_size(16 * W)));  // both sides of every level
+  typedef long long V2i __attribute__((vector_size(16 * W)));
 };
 
-template <int P>
+// Z: the sides in one vector of twice the lanes (the 512-bit form of the bending pass).
+template <int P, bool Z = false>
 __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
                                                                const RekResultPoint* k, int& mb, KBron* B) {
   using V = typename Breed<P>::V;
@@ -1315,6 +1318,11 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
   // |v| in place (vectors are not passed by value: see above).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
+  typename Breed<P>::V2i absMasker2W;
+  for (int L = 0; L < 2 * W; ++L) absMasker2W[L] = 0x7fffffffffffffffLL;
+  auto abs2W = [&](typename Breed<P>::V2& v) {
+    v = reinterpret_cast<typename Breed<P>::V2>(reinterpret_cast<typename Breed<P>::V2i>(v) & absMasker2W);
+  };
   auto laad = [](const double* p) {
     V v;
     std::memcpy(&v, p, sizeof v);
@@ -1425,6 +1433,9 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
     const V inv7 = inv7s * laatste;
     V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
+    // Z: both sides in one vector of 2 W lanes (the minimum chains' cells in the first W, the maximum's in the
+    // last W, as a row of the cells holds them), the same operations per lane.
+    typename Breed<P>::V2 dZ = {}, AZ = {};
     for (int m = 0; m < NM; ++m) {
       V t = rij[m] * (f[m] * inv);
       if constexpr (P == 0) {
@@ -1433,6 +1444,29 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
         } else if (schuif && m <= 3) {
           t -= rij[m + 2] * f[m] * inv7;
         }
+      }
+      if constexpr (Z) {
+        using V2 = typename Breed<P>::V2;
+        V2 e, tt;
+        std::memcpy(&e, E + 2 * W * m, sizeof e);
+        if constexpr (W == 4) tt = __builtin_shufflevector(t, t, 0, 1, 2, 3, 0, 1, 2, 3);
+        else tt = __builtin_shufflevector(t, t, 0, 1, 0, 1);
+        if (m == 0) {
+          t0 = t;
+          // The constants' difference: minimum e0 - t0, maximum t0 - e0.
+          const V2 u = e - tt, v = tt - e;
+          if constexpr (W == 4) dZ = __builtin_shufflevector(u, v, 0, 1, 2, 3, 12, 13, 14, 15);
+          else dZ = __builtin_shufflevector(u, v, 0, 1, 6, 7);
+        } else if (m == 1) {
+          AZ = tt - e;
+          abs2W(AZ);
+          AZ *= rp[m];
+        } else {
+          V2 a = tt - e;
+          abs2W(a);
+          AZ += a * rp[m];
+        }
+        continue;
       }
       V emin, emax;
       std::memcpy(&emin, E + 2 * W * m, sizeof emin);
@@ -1464,7 +1498,23 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     V absT0 = t0;
     abs(absT0);
     const V toets = absT0 * 0.999e-10 - kFout * schaal;
-    const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
+    Vi binnenMin, binnenMax;
+    if constexpr (Z) {
+      typename Breed<P>::V2 toetsZ;
+      if constexpr (W == 4) toetsZ = __builtin_shufflevector(toets, toets, 0, 1, 2, 3, 0, 1, 2, 3);
+      else toetsZ = __builtin_shufflevector(toets, toets, 0, 1, 0, 1);
+      const typename Breed<P>::V2i binnen = dZ + AZ <= toetsZ;
+      if constexpr (W == 4) {
+        binnenMin = __builtin_shufflevector(binnen, binnen, 0, 1, 2, 3);
+        binnenMax = __builtin_shufflevector(binnen, binnen, 4, 5, 6, 7);
+      } else {
+        binnenMin = __builtin_shufflevector(binnen, binnen, 0, 1);
+        binnenMax = __builtin_shufflevector(binnen, binnen, 2, 3);
+      }
+    } else {
+      binnenMin = dMin + Amin <= toets;
+      binnenMax = dMax + Amax <= toets;
+    }
     std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
     std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
     S.getoetst = true;
@@ -1481,33 +1531,44 @@ unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResul
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 
+// The vector forms: 0 plain, 1 256-bit (AVX2), 2 512-bit (AVX-512F; the bending pass with both sides in one
+// vector).  None of them uses fused multiply-add (the project compiles without contraction).
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// The same with 256-bit vectors (without fused multiply-add) where the processor has them.
 __attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
                                                           const RekResultPoint* k, int& mb, KBron* B) {
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
-bool breedKiezen() {
+__attribute__((target("avx512f"))) unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C,
+                                                               const RekResultPoint* k, int& mb, KBron* B) {
+  return P == 0 ? eersteToetsKern<0, true>(C, k, mb, B) : eersteToetsKern<1, true>(C, k, mb, B);
+}
+// The widest form the processor has.
+int breedKiezen() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  if (__builtin_cpu_supports("avx512f")) return 2;
+  return __builtin_cpu_supports("avx2") ? 1 : 0;
 }
 #else
-bool breedKiezen() { return false; }
+int breedKiezen() { return 0; }
 unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
+  return eersteToetsGewoon(P, C, k, mb, B);
+}
+unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
   return eersteToetsGewoon(P, C, k, mb, B);
 }
 #endif
 
 #pragma GCC diagnostic pop
 
-// Whether the wide form is taken (set once from the processor; tests switch it to compare both forms).
-bool& breedAan() {
-  static bool aan = breedKiezen();
-  return aan;
+// The form taken (set once from the processor; tests switch it to compare the forms).
+int& breedAan() {
+  static int vorm = breedKiezen();
+  return vorm;
 }
 
-inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
+inline unsigned eersteToets(int breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
                             KBron* B) {
+  if (breed == 2) return eersteToetsAvx512(P, C, k, mb, B);
   return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
 }
 
@@ -1522,9 +1583,21 @@ std::pair<long, long> RekEnvelopeCopyCheck(bool aan) {
 }
 
 bool RekEnvelopeWideVectors(bool aan) {
-  const bool vorig = breedAan();
-  breedAan() = aan && breedKiezen();
+  const bool vorig = breedAan() != 0;
+  breedAan() = aan ? breedKiezen() : 0;
   return vorig;
+}
+
+int RekEnvelopeVectorBits(int bits) {
+  const int vorig = breedAan() == 2 ? 512 : breedAan() == 1 ? 256 : 0;
+  const int vorm = bits >= 512 ? 2 : bits >= 256 ? 1 : 0;
+  breedAan() = std::min(vorm, breedKiezen());
+  return vorig;
+}
+
+int RekEnvelopeVectorBitsAvailable() {
+  const int vorm = breedKiezen();
+  return vorm == 2 ? 512 : vorm == 1 ? 256 : 0;
 }
 
 namespace {
@@ -1750,7 +1823,7 @@ unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, i
 
 // celNietWinnen for both chains of a level (bit kant), where the first cell test gave the quick bound's
 // answers binnenMin, binnenMax on these cells.
-inline unsigned celPaarNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+inline unsigned celPaarNietWinnen(int breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
                                   const RekOmhKompakt::Niveau& nv, bool binnenMin, bool binnenMax) {
   if (!S.celSleutel) return 0;
   const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
@@ -1762,8 +1835,8 @@ inline unsigned celPaarNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, in
   return binnen | (geldig & eind);
 }
 
-// The pieces behind cell j: true when source point j cannot win over any of them (breed: the 256-bit form).
-inline bool delenNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, const double* delen,
+// The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form, 0 plain).
+inline bool delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const double* delen,
                             int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
   const int graad = kGraad[slot >> 1];
@@ -1876,7 +1949,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
     }
     RekOmhKompakt& K = *blok.kompakt;
-    const bool breed = breedAan();
+    const int breed = breedAan();
     for (int pass = 0; pass < 2; ++pass) {
       const int basis = pass == 0 ? 0 : 8, rijen = pass == 0 ? 4 : 2;
       const int fam = pass == 0 ? 3 : (familie4 ? 4 : 1);
