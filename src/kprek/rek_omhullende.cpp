@@ -1301,12 +1301,9 @@ struct Breed {
   static constexpr int NM = P == 0 ? 6 : 4;  // coefficients 0 .. highest degree
   typedef double V __attribute__((vector_size(8 * W)));
   typedef long long Vi __attribute__((vector_size(8 * W)));
-  typedef double V2 __attribute__((vector_size(16 * W)));  // both sides of every level
-  typedef long long V2i __attribute__((vector_size(16 * W)));
 };
 
-// Z: the sides in one vector of twice the lanes (the 512-bit form of the bending pass).
-template <int P, bool Z = false>
+template <int P>
 __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
                                                                const RekResultPoint* k, int& mb, KBron* B) {
   using V = typename Breed<P>::V;
@@ -1318,11 +1315,6 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
   for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
   // |v| in place (vectors are not passed by value: see above).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
-  typename Breed<P>::V2i absMasker2W;
-  for (int L = 0; L < 2 * W; ++L) absMasker2W[L] = 0x7fffffffffffffffLL;
-  auto abs2W = [&](typename Breed<P>::V2& v) {
-    v = reinterpret_cast<typename Breed<P>::V2>(reinterpret_cast<typename Breed<P>::V2i>(v) & absMasker2W);
-  };
   auto laad = [](const double* p) {
     V v;
     std::memcpy(&v, p, sizeof v);
@@ -1433,9 +1425,6 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
     const V inv7 = inv7s * laatste;
     V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
-    // Z: both sides in one vector of 2 W lanes (the minimum chains' cells in the first W, the maximum's in the
-    // last W, as a row of the cells holds them), the same operations per lane.
-    typename Breed<P>::V2 dZ = {}, AZ = {};
     for (int m = 0; m < NM; ++m) {
       V t = rij[m] * (f[m] * inv);
       if constexpr (P == 0) {
@@ -1444,29 +1433,6 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
         } else if (schuif && m <= 3) {
           t -= rij[m + 2] * f[m] * inv7;
         }
-      }
-      if constexpr (Z) {
-        using V2 = typename Breed<P>::V2;
-        V2 e, tt;
-        std::memcpy(&e, E + 2 * W * m, sizeof e);
-        if constexpr (W == 4) tt = __builtin_shufflevector(t, t, 0, 1, 2, 3, 0, 1, 2, 3);
-        else tt = __builtin_shufflevector(t, t, 0, 1, 0, 1);
-        if (m == 0) {
-          t0 = t;
-          // The constants' difference: minimum e0 - t0, maximum t0 - e0.
-          const V2 u = e - tt, v = tt - e;
-          if constexpr (W == 4) dZ = __builtin_shufflevector(u, v, 0, 1, 2, 3, 12, 13, 14, 15);
-          else dZ = __builtin_shufflevector(u, v, 0, 1, 6, 7);
-        } else if (m == 1) {
-          AZ = tt - e;
-          abs2W(AZ);
-          AZ *= rp[m];
-        } else {
-          V2 a = tt - e;
-          abs2W(a);
-          AZ += a * rp[m];
-        }
-        continue;
       }
       V emin, emax;
       std::memcpy(&emin, E + 2 * W * m, sizeof emin);
@@ -1498,23 +1464,7 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     V absT0 = t0;
     abs(absT0);
     const V toets = absT0 * 0.999e-10 - kFout * schaal;
-    Vi binnenMin, binnenMax;
-    if constexpr (Z) {
-      typename Breed<P>::V2 toetsZ;
-      if constexpr (W == 4) toetsZ = __builtin_shufflevector(toets, toets, 0, 1, 2, 3, 0, 1, 2, 3);
-      else toetsZ = __builtin_shufflevector(toets, toets, 0, 1, 0, 1);
-      const typename Breed<P>::V2i binnen = dZ + AZ <= toetsZ;
-      if constexpr (W == 4) {
-        binnenMin = __builtin_shufflevector(binnen, binnen, 0, 1, 2, 3);
-        binnenMax = __builtin_shufflevector(binnen, binnen, 4, 5, 6, 7);
-      } else {
-        binnenMin = __builtin_shufflevector(binnen, binnen, 0, 1);
-        binnenMax = __builtin_shufflevector(binnen, binnen, 2, 3);
-      }
-    } else {
-      binnenMin = dMin + Amin <= toets;
-      binnenMax = dMax + Amax <= toets;
-    }
+    const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
     std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
     std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
     S.getoetst = true;
@@ -1531,21 +1481,22 @@ unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResul
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 
-// The vector forms: 0 plain, 1 256-bit (AVX2), 2 512-bit (AVX-512F; the bending pass with both sides in one
-// vector).  None of them uses fused multiply-add (the project compiles without contraction).
+// The vector forms: 0 plain, 1 AVX2, 2 AVX-512 (AVX-512F and VL: the same 256-bit vectors with the 32 vector
+// registers of AVX-512, so that the kernels keep their numbers in registers).  None of them uses fused
+// multiply-add (the project compiles without contraction).
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
                                                           const RekResultPoint* k, int& mb, KBron* B) {
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
-__attribute__((target("avx512f"))) unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C,
-                                                               const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0, true>(C, k, mb, B) : eersteToetsKern<1, true>(C, k, mb, B);
+__attribute__((target("avx512f,avx512vl"))) unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C,
+                                                                       const RekResultPoint* k, int& mb, KBron* B) {
+  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 // The widest form the processor has.
 int breedKiezen() {
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f")) return 2;
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")) return 2;
   return __builtin_cpu_supports("avx2") ? 1 : 0;
 }
 #else
@@ -1740,8 +1691,20 @@ __attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, in
     default: return delenKern<6>(blok, n, t, teken, toets);
   }
 }
+__attribute__((target("avx512f,avx512vl"))) bool delenAvx512(int graad, const double* blok, int n, const double* t,
+                                                              double teken, double toets) {
+  switch (graad) {
+    case 2: return delenKern<3>(blok, n, t, teken, toets);
+    case 3: return delenKern<4>(blok, n, t, teken, toets);
+    case 4: return delenKern<5>(blok, n, t, teken, toets);
+    default: return delenKern<6>(blok, n, t, teken, toets);
+  }
+}
 #else
 bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken, double toets) {
+  return delenGewoon(graad, blok, n, t, teken, toets);
+}
+bool delenAvx512(int graad, const double* blok, int n, const double* t, double teken, double toets) {
   return delenGewoon(graad, blok, n, t, teken, toets);
 }
 #endif
@@ -1835,7 +1798,7 @@ inline unsigned celPaarNietWinnen(int breed, const RekOmhKompakt::Cellen& C, int
   return binnen | (geldig & eind);
 }
 
-// The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form, 0 plain).
+// The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form).
 inline bool delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const double* delen,
                             int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
@@ -1847,6 +1810,7 @@ inline bool delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const dou
   if (n == 0) return true;
   const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
   const double teken = (slot & 1) ? 1.0 : -1.0;
+  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, teken, nv.toets);
   return breed ? delenAvx2(graad, blok, n, nv.t, teken, nv.toets) : delenGewoon(graad, blok, n, nv.t, teken, nv.toets);
 }
 
