@@ -43,8 +43,8 @@ void RekClearNewCaseMarks(RekenModel& m, int type);
 // The envelope update's bound tests (the cells, the pieces behind them) in wide vectors where the processor has
 // them (the default) or in the plain form: the same envelopes either way.  Returns the previous choice.
 bool RekEnvelopeWideVectors(bool aan);
-// The same by width: 0 the plain form, 256 or 512 the vectors of that many bits, lowered to the widest the
-// processor has.  Returns the previous width.
+// The same by form: 0 the plain form, 256 AVX2, 512 AVX-512F/VL (the same vectors with its 32 registers), lowered
+// to the widest the processor has.  Returns the previous form.
 int RekEnvelopeVectorBits(int bits);
 // The widest vectors of the bound tests the processor has (0, 256 or 512).
 int RekEnvelopeVectorBitsAvailable();

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "rek_omhullende.h"
@@ -173,7 +172,7 @@ struct Reeks {
   unsigned seed;
   int gevallen;
   bool bijnaGelijk;  // also combinations within a few 1e-11 of an earlier one (at the merge's tolerance)
-  int bits = 512;  // the bound tests in vectors of 512 or 256 bits, or 0: the plain form
+  int bits = 512;  // the bound tests' form: 512 AVX-512F/VL, 256 AVX2, 0 plain
   bool schuif = false;  // every bar with a large shear deformation
   // The copies taken over in part from the previous one are compared with full builds (else they are taken
   // over, as in a run).
@@ -186,7 +185,7 @@ class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
 TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
   const Reeks reeks = GetParam();
   if (reeks.bits > RekEnvelopeVectorBitsAvailable())
-    GTEST_SKIP() << "the processor has no " << reeks.bits << "-bit vectors";
+    GTEST_SKIP() << "the processor has no " << (reeks.bits == 512 ? "AVX-512F/VL" : "AVX2");
   struct Breedte {
     int vorig;
     ~Breedte() { RekEnvelopeVectorBits(vorig); }
@@ -314,9 +313,9 @@ TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
   // Every form of the bound tests (the pieces behind a cell four at a time: cells of many pieces, and of a
   // number that leaves lanes of the last four empty).
   for (const int bits : {512, 256, 0}) {
-    SCOPED_TRACE(bits ? std::to_string(bits) + "-bit vectors" : std::string("plain form"));
+    SCOPED_TRACE(bits == 512 ? "AVX-512 form" : bits == 256 ? "AVX2 form" : "plain form");
     if (bits > RekEnvelopeVectorBitsAvailable()) {
-      std::printf("the processor has no %d-bit vectors: that form is not compared\n", bits);
+      std::printf("the processor has no %s: that form is not compared\n", bits == 512 ? "AVX-512F/VL" : "AVX2");
       continue;
     }
     struct Breedte {
