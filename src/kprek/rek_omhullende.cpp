@@ -1483,33 +1483,45 @@ unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResul
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
 
+// The vector forms: 0 plain, 1 AVX2, 2 AVX-512 (AVX-512F and VL: the same 256-bit vectors with the 32 vector
+// registers of AVX-512, so that the kernels keep their numbers in registers).  None of them uses fused
+// multiply-add (the project compiles without contraction).
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// The same with 256-bit vectors (without fused multiply-add) where the processor has them.
 __attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
                                                           const RekResultPoint* k, int& mb, KBron* B) {
   return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
 }
-bool breedKiezen() {
+__attribute__((target("avx512f,avx512vl"))) unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C,
+                                                                       const RekResultPoint* k, int& mb, KBron* B) {
+  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+}
+// The widest form the processor has.
+int breedKiezen() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")) return 2;
+  return __builtin_cpu_supports("avx2") ? 1 : 0;
 }
 #else
-bool breedKiezen() { return false; }
+int breedKiezen() { return 0; }
 unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
+  return eersteToetsGewoon(P, C, k, mb, B);
+}
+unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
   return eersteToetsGewoon(P, C, k, mb, B);
 }
 #endif
 
 #pragma GCC diagnostic pop
 
-// Whether the wide form is taken (set once from the processor; tests switch it to compare both forms).
-bool& breedAan() {
-  static bool aan = breedKiezen();
-  return aan;
+// The form taken (set once from the processor; tests switch it to compare the forms).
+int& breedAan() {
+  static int vorm = breedKiezen();
+  return vorm;
 }
 
-inline unsigned eersteToets(bool breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
+inline unsigned eersteToets(int breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
                             KBron* B) {
+  if (breed == 2) return eersteToetsAvx512(P, C, k, mb, B);
   return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
 }
 
@@ -1524,9 +1536,21 @@ std::pair<long, long> RekEnvelopeCopyCheck(bool aan) {
 }
 
 bool RekEnvelopeWideVectors(bool aan) {
-  const bool vorig = breedAan();
-  breedAan() = aan && breedKiezen();
+  const bool vorig = breedAan() != 0;
+  breedAan() = aan ? breedKiezen() : 0;
   return vorig;
+}
+
+int RekEnvelopeVectorBits(int bits) {
+  const int vorig = breedAan() == 2 ? 512 : breedAan() == 1 ? 256 : 0;
+  const int vorm = bits >= 512 ? 2 : bits >= 256 ? 1 : 0;
+  breedAan() = std::min(vorm, breedKiezen());
+  return vorig;
+}
+
+int RekEnvelopeVectorBitsAvailable() {
+  const int vorm = breedKiezen();
+  return vorm == 2 ? 512 : vorm == 1 ? 256 : 0;
 }
 
 namespace {
@@ -1669,8 +1693,20 @@ __attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, in
     default: return delenKern<6>(blok, n, t, teken, toets);
   }
 }
+__attribute__((target("avx512f,avx512vl"))) bool delenAvx512(int graad, const double* blok, int n, const double* t,
+                                                              double teken, double toets) {
+  switch (graad) {
+    case 2: return delenKern<3>(blok, n, t, teken, toets);
+    case 3: return delenKern<4>(blok, n, t, teken, toets);
+    case 4: return delenKern<5>(blok, n, t, teken, toets);
+    default: return delenKern<6>(blok, n, t, teken, toets);
+  }
+}
 #else
 bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken, double toets) {
+  return delenGewoon(graad, blok, n, t, teken, toets);
+}
+bool delenAvx512(int graad, const double* blok, int n, const double* t, double teken, double toets) {
   return delenGewoon(graad, blok, n, t, teken, toets);
 }
 #endif
@@ -1752,7 +1788,7 @@ unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, i
 
 // celNietWinnen for both chains of a level (bit kant), where the first cell test gave the quick bound's
 // answers binnenMin, binnenMax on these cells.
-inline unsigned celPaarNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+inline unsigned celPaarNietWinnen(int breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
                                   const RekOmhKompakt::Niveau& nv, bool binnenMin, bool binnenMax) {
   if (!S.celSleutel) return 0;
   const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
@@ -1764,8 +1800,8 @@ inline unsigned celPaarNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, in
   return binnen | (geldig & eind);
 }
 
-// The pieces behind cell j: true when source point j cannot win over any of them (breed: the 256-bit form).
-inline bool delenNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, const double* delen,
+// The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form).
+inline bool delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const double* delen,
                             int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
   if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
   const int graad = kGraad[slot >> 1];
@@ -1776,6 +1812,7 @@ inline bool delenNietWinnen(bool breed, const RekOmhKompakt::Cellen& C, const do
   if (n == 0) return true;
   const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
   const double teken = (slot & 1) ? 1.0 : -1.0;
+  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, teken, nv.toets);
   return breed ? delenAvx2(graad, blok, n, nv.t, teken, nv.toets) : delenGewoon(graad, blok, n, nv.t, teken, nv.toets);
 }
 
@@ -1878,7 +1915,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
     }
     RekOmhKompakt& K = *blok.kompakt;
-    const bool breed = breedAan();
+    const int breed = breedAan();
     for (int pass = 0; pass < 2; ++pass) {
       const int basis = pass == 0 ? 0 : 8, rijen = pass == 0 ? 4 : 2;
       const int fam = pass == 0 ? 3 : (familie4 ? 4 : 1);

@@ -43,6 +43,11 @@ void RekClearNewCaseMarks(RekenModel& m, int type);
 // The envelope update's bound tests (the cells, the pieces behind them) in wide vectors where the processor has
 // them (the default) or in the plain form: the same envelopes either way.  Returns the previous choice.
 bool RekEnvelopeWideVectors(bool aan);
+// The same by form: 0 the plain form, 256 AVX2, 512 AVX-512F/VL (the same vectors with its 32 registers), lowered
+// to the widest the processor has.  Returns the previous form.
+int RekEnvelopeVectorBits(int bits);
+// The widest vectors of the bound tests the processor has (0, 256 or 512).
+int RekEnvelopeVectorBitsAvailable();
 // For the tests: while switched on, the envelope update compares what a chain's copy takes over from the previous
 // one (the pieces of the points a merge left as they were, the cells over them) with a full build, and builds
 // the cells again.  Returns how often the copies took something over and how often that differed since the

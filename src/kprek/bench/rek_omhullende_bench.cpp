@@ -159,4 +159,13 @@ void BM_Envelope999x999(benchmark::State& state) {
 }
 BENCHMARK(BM_Envelope999x999)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same with the bound tests in the vector form of the argument (256 AVX2, 512 AVX-512F/VL), to compare the
+// forms in one process.
+void BM_Envelope999x999Vectors(benchmark::State& state) {
+  const int vorig = RekEnvelopeVectorBits(static_cast<int>(state.range(0)));
+  BM_Envelope999x999(state);
+  RekEnvelopeVectorBits(vorig);
+}
+BENCHMARK(BM_Envelope999x999Vectors)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(256)->Arg(512);
+
 }  // namespace

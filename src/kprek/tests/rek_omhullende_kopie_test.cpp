@@ -3,7 +3,9 @@
 // structures that change from case to case, repeated cases) and after a list was changed from outside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -170,7 +172,7 @@ struct Reeks {
   unsigned seed;
   int gevallen;
   bool bijnaGelijk;  // also combinations within a few 1e-11 of an earlier one (at the merge's tolerance)
-  bool breed = true;  // the first cell test in wide vectors where the processor has them, else the plain form
+  int bits = 512;  // the bound tests' form: 512 AVX-512F/VL, 256 AVX2, 0 plain
   bool schuif = false;  // every bar with a large shear deformation
   // The copies taken over in part from the previous one are compared with full builds (else they are taken
   // over, as in a run).
@@ -182,10 +184,12 @@ class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
 
 TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
   const Reeks reeks = GetParam();
+  if (reeks.bits > RekEnvelopeVectorBitsAvailable())
+    GTEST_SKIP() << "the processor has no " << (reeks.bits == 512 ? "AVX-512F/VL" : "AVX2");
   struct Breedte {
-    bool vorig;
-    ~Breedte() { RekEnvelopeWideVectors(vorig); }
-  } breedte{RekEnvelopeWideVectors(reeks.breed)};
+    int vorig;
+    ~Breedte() { RekEnvelopeVectorBits(vorig); }
+  } breedte{RekEnvelopeVectorBits(reeks.bits)};
   struct Controle {
     explicit Controle(bool aan) { RekEnvelopeCopyCheck(aan); }
     ~Controle() { RekEnvelopeCopyCheck(false); }
@@ -247,13 +251,36 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                          ::testing::Values(Reeks{1u, 120, false}, Reeks{2u, 120, false}, Reeks{3u, 120, false},
                                            Reeks{17u, 120, false}, Reeks{2024u, 120, false}, Reeks{7u, 600, true},
                                            Reeks{8u, 400, true}, Reeks{99u, 300, false},
-                                           Reeks{2u, 120, false, false}, Reeks{7u, 600, true, false},
-                                           Reeks{5u, 400, true, true, true}, Reeks{5u, 400, true, false, true},
-                                           Reeks{1u, 120, false, true, false, false},
-                                           Reeks{7u, 600, true, true, false, false},
-                                           Reeks{5u, 400, true, true, true, false},
-                                           Reeks{11u, 200, false, true, false, true, true},
-                                           Reeks{11u, 200, false, false, false, true, true}));
+                                           Reeks{2u, 120, false, 0}, Reeks{7u, 600, true, 0},
+                                           Reeks{5u, 400, true, 512, true}, Reeks{5u, 400, true, 0, true},
+                                           Reeks{1u, 120, false, 512, false, false},
+                                           Reeks{7u, 600, true, 512, false, false},
+                                           Reeks{5u, 400, true, 512, true, false},
+                                           Reeks{11u, 200, false, 512, false, true, true},
+                                           Reeks{11u, 200, false, 0, false, true, true},
+                                           Reeks{2u, 120, false, 256}, Reeks{7u, 600, true, 256},
+                                           Reeks{5u, 400, true, 256, true},
+                                           Reeks{11u, 200, false, 256, false, true, true}));
+
+TEST(RekEnvelopeCopy, TheVectorWidthIsLoweredToWhatTheProcessorHas) {
+  const int beschikbaar = RekEnvelopeVectorBitsAvailable();
+  ASSERT_TRUE(beschikbaar == 0 || beschikbaar == 256 || beschikbaar == 512);
+  const int vorig = RekEnvelopeVectorBits(0);
+  EXPECT_EQ(vorig, beschikbaar);  // the widest is the default
+  const struct {
+    int gevraagd, gekregen;
+  } gevallen[] = {{512, std::min(512, beschikbaar)}, {256, std::min(256, beschikbaar)}, {300, std::min(256, beschikbaar)},
+                  {1024, beschikbaar}, {128, 0}, {0, 0}, {-5, 0}};
+  for (const auto& g : gevallen) {
+    RekEnvelopeVectorBits(g.gevraagd);
+    EXPECT_EQ(RekEnvelopeVectorBits(g.gevraagd), g.gekregen) << g.gevraagd;
+  }
+  RekEnvelopeVectorBits(256);
+  EXPECT_EQ(RekEnvelopeWideVectors(true), beschikbaar > 0);
+  EXPECT_EQ(RekEnvelopeVectorBits(0), beschikbaar);
+  EXPECT_FALSE(RekEnvelopeWideVectors(false));
+  RekEnvelopeVectorBits(vorig);
+}
 
 TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
   // The maximum moment of bar 1 is lowered through the accessor after some cases: the next case's merge works
@@ -283,14 +310,18 @@ TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
 TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
   // Narrow moment parabolas of nearly equal height peaking at random positions: the maximum moment breaks up
   // into a piece per peak, on some stretches more than a cell is built over; later cases stay mostly below it.
-  // Both forms of the bound tests (the pieces behind a cell four at a time: cells of many pieces, and of a
+  // Every form of the bound tests (the pieces behind a cell four at a time: cells of many pieces, and of a
   // number that leaves lanes of the last four empty).
-  for (const bool breed : {true, false}) {
-    SCOPED_TRACE(breed ? "wide vectors" : "plain form");
+  for (const int bits : {512, 256, 0}) {
+    SCOPED_TRACE(bits == 512 ? "AVX-512 form" : bits == 256 ? "AVX2 form" : "plain form");
+    if (bits > RekEnvelopeVectorBitsAvailable()) {
+      std::printf("the processor has no %s: that form is not compared\n", bits == 512 ? "AVX-512F/VL" : "AVX2");
+      continue;
+    }
     struct Breedte {
-      bool vorig;
-      ~Breedte() { RekEnvelopeWideVectors(vorig); }
-    } breedte{RekEnvelopeWideVectors(breed)};
+      int vorig;
+      ~Breedte() { RekEnvelopeVectorBits(vorig); }
+    } breedte{RekEnvelopeVectorBits(bits)};
     std::mt19937 rng(31);
     std::uniform_real_distribution<double> u(0, 1);
     Vergelijking v;
