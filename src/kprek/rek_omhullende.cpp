@@ -1754,8 +1754,10 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
   return ((ok[0] | ok[1]) != 0 ? 1u : 0u) | ((ok[2] | ok[3]) != 0 ? 2u : 0u);
 }
 
-unsigned celEindenGewoon(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                         const RekOmhKompakt::Niveau& nv) {
+// The kernel of the pair's degree (inlined into each form, so that it is compiled for that form's target).
+__attribute__((always_inline)) inline unsigned celEindenPerGraad(int graad, const RekOmhKompakt::Cellen& C,
+                                                                 int slotMin, int j, const KBron& S,
+                                                                 const RekOmhKompakt::Niveau& nv) {
   if (slotMin >= 8)
     return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
   switch (graad) {
@@ -1766,17 +1768,15 @@ unsigned celEindenGewoon(int graad, const RekOmhKompakt::Cellen& C, int slotMin,
   }
 }
 
+unsigned celEindenGewoon(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
+                         const RekOmhKompakt::Niveau& nv) {
+  return celEindenPerGraad(graad, C, slotMin, j, S, nv);
+}
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((target("avx2"))) unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j,
                                                         const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  if (slotMin >= 8)
-    return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
-  switch (graad) {
-    case 2: return celEindenKern<2, 0>(C, slotMin, j, S, nv);
-    case 3: return celEindenKern<3, 0>(C, slotMin, j, S, nv);
-    case 4: return celEindenKern<4, 0>(C, slotMin, j, S, nv);
-    default: return celEindenKern<5, 0>(C, slotMin, j, S, nv);
-  }
+  return celEindenPerGraad(graad, C, slotMin, j, S, nv);
 }
 #else
 unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
