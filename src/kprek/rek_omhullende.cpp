@@ -755,6 +755,9 @@ struct RekOmhKompakt {
     std::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
   };
   std::vector<Keten> ketens;           // twelve per bar
+  // Per bar and slot where the pieces behind its cells lie (Keten::delen.data(), set with every build), so that
+  // the tests behind the cells need not read the chain's record.
+  std::vector<const double*> delenAdres;
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
@@ -788,6 +791,14 @@ struct RekOmhKompakt {
     size_t bronVan, niveauVan;
   };
   std::vector<Open> open;
+  // A level the tests behind the cells did not decide, for the lists: the open bar (index in open), the level
+  // and per side the points found below the chain's copy (binnen) and those its cell and pieces did not decide.
+  struct LijstNiveau {
+    uint32_t open;
+    int q;
+    uint64_t binnen[2], afgewezen[2];
+  };
+  std::vector<LijstNiveau> naarLijsten;
   RekLijst mergeWerk;  // the points an exact merge writes before they go back into the chain
   std::vector<double> delenOud;  // the pieces behind the cells of a chain while its copy is built again
 };
@@ -986,9 +997,9 @@ KopieControle& kopieControle() {
 // anchor the build gives them.  cellenVoor: bit 2j, cell j of the slot described the chain before the merge
 // changed it, bit 2j + 1, with all its pieces behind it; such a cell over a stretch the merge left as it was
 // is kept.
-void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
-               const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor = 0,
-               size_t gelijkAchter = 0, unsigned cellenVoor = 0) {
+void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
+                   const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor,
+                   size_t gelijkAchter, unsigned cellenVoor) {
   KKeten& k = ketens[slot];
   // The copy as it stands: complete for its list (every point a piece) of the same family.
   const uint32_t nOud = k.aantal;
@@ -1225,6 +1236,13 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
                            sizeof(double) * rijenDeel * (delenVan[j + 1] - delenVan[j])) == 0;
     if (!zelfde) ++kopieControle().verschil;
   }
+}
+
+void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
+               const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor = 0,
+               size_t gelijkAchter = 0, unsigned cellenVoor = 0) {
+  bouwKetenKern(K, ketens, cellen, slot, fam, q, lijst, bron, nb, gelijkVoor, gelijkAchter, cellenVoor);
+  K.delenAdres[static_cast<size_t>(ketens - K.ketens.data()) + static_cast<size_t>(slot)] = ketens[slot].delen.data();
 }
 
 // The cell test: source point j against the one polynomial of its cell (true: it cannot win).  The quick bound
@@ -1912,6 +1930,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
     if (!blok.kompakt || static_cast<int>(blok.kompakt->cellen.size()) != nS) {
       blok.kompakt.reset(new RekOmhKompakt);
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
+      blok.kompakt->delenAdres.assign(static_cast<size_t>(nS) * 12, nullptr);
       blok.kompakt->cellen.resize(static_cast<size_t>(nS));
     }
     RekOmhKompakt& K = *blok.kompakt;
@@ -2011,27 +2030,20 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           niveaus += static_cast<size_t>(mb) * rijen;
         }
       }
+      // Then the open levels on the cells' end bounds and the pieces behind the cells (the records they read
+      // fetched a few open bars ahead); the levels these do not decide go to the lists afterwards.
+      K.naarLijsten.clear();
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
-          // The records of a later open bar: its cell record's head and the rows of its cells up to the highest
-          // degree of its open levels (every level's row in one line), its chains' copies (both lines) and lists.
+          // A later open bar's cell record: its head and the rows of its cells up to the highest degree of its
+          // open levels (every level's row in one line).
           const RekOmhKompakt::Open& later = K.open[o + 4];
-          const size_t li = static_cast<size_t>(later.staaf);
-          const RekOmhKompakt::Cellen& cl = K.cellen[li];
+          const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, buiging); b2 += 64) __builtin_prefetch(c + b2);
           int hoogste = -1;
-          for (int q = 1; q <= rijen; ++q) {
-            if (!((later.niveaus >> q) & 1u)) continue;
-            const int paar = (basis >> 1) + q - 1;
-            hoogste = std::max(hoogste, kGraad[paar]);
-            for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-              const KKeten* kp = &K.ketens[li * 12 + static_cast<size_t>(slot)];
-              __builtin_prefetch(kp);
-              __builtin_prefetch(&kp->delen);
-              __builtin_prefetch(&(*blok.slot[slot])[li]);
-            }
-          }
+          for (int q = 1; q <= rijen; ++q)
+            if ((later.niveaus >> q) & 1u) hoogste = std::max(hoogste, kGraad[(basis >> 1) + q - 1]);
           for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
             if (basis == 0) {
               for (int m = 0; m <= hoogste; ++m) __builtin_prefetch(&cl.buiging[j][m][0][0]);
@@ -2041,20 +2053,17 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             }
           }
         }
-        if (o + 1 < K.open.size()) {
-          // The next open bar's pieces behind its cells and the pieces of its chains (their copies and its cell
-          // record were fetched before).
-          const RekOmhKompakt::Open& later = K.open[o + 1];
+        if (o + 2 < K.open.size()) {
+          // The pieces behind the cells of an open bar two ahead (its cell record was fetched before).
+          const RekOmhKompakt::Open& later = K.open[o + 2];
           const size_t li = static_cast<size_t>(later.staaf);
           const RekOmhKompakt::Cellen& cl = K.cellen[li];
           for (int q = 1; q <= rijen; ++q)
             if ((later.niveaus >> q) & 1u)
               for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-                const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
-                if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
                 // The lines of the blocks of its first cells, from the line holding the first number.
                 const size_t perDeel = static_cast<size_t>(kGraad[slot >> 1] + 3) * sizeof(double);
-                const uintptr_t d = reinterpret_cast<uintptr_t>(kl.delen.data());
+                const uintptr_t d = reinterpret_cast<uintptr_t>(K.delenAdres[li * 12 + static_cast<size_t>(slot)]);
                 const uintptr_t tot = d + cl.delenVan[slot][std::min(later.mb, kCellen)] * perDeel;
                 for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 64)
                   __builtin_prefetch(reinterpret_cast<const void*>(x));
@@ -2062,13 +2071,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         }
         const RekOmhKompakt::Open& ob = K.open[o];
         const int i = ob.staaf, mb = ob.mb;
-        const RekLijst& k = *(*bron)[i];
         const KBron* B = K.bronBuf.data() + ob.bronVan;
-        KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
-        RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+        const double* const* delenAdres = K.delenAdres.data() + static_cast<size_t>(i) * 12;
+        const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         for (int q = 1; q <= rijen; ++q) {
           if (!((ob.niveaus >> q) & 1u)) continue;
-          const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+          const int slotMin = basis + 2 * q - 2;
           const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
           // Every source point below both chains' cells or the pieces behind them: neither chain changes.
           // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
@@ -2076,7 +2084,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // The first cell test's answers stand for the quick bound of the cells (unchanged since).
           // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
           // are built again).
-          uint64_t binnen[2] = {0, 0}, afgewezen[2] = {0, 0};
+          RekOmhKompakt::LijstNiveau ln{static_cast<uint32_t>(o), q, {0, 0}, {0, 0}};
           if (!lineariseer) {
             bool blijft = true;
             for (int j = 0; j < mb && blijft; ++j) {
@@ -2085,8 +2093,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               const bool getoetst = S.getoetst;
               if (getoetst ? S.binnen[0][q - 1] && S.binnen[1][q - 1] && ((celBar.geldig[j] >> slotMin) & 3u) == 3u
                            : paarNietWinnen(celBar, slotMin, j, S, N[j])) {
-                binnen[0] |= bit;
-                binnen[1] |= bit;
+                ln.binnen[0] |= bit;
+                ln.binnen[1] |= bit;
                 continue;
               }
               // The cells of both chains at once where the first test's answers stand for the quick bound.
@@ -2097,13 +2105,51 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               for (int kant = 0; kant < 2 && blijft; ++kant) {
                 const int slot = slotMin + kant;
                 blijft = (getoetst ? ((cel >> kant) & 1u) != 0 : celNietWinnen(celBar, slot, j, S, N[j])) ||
-                         delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, S, N[j]);
-                if (blijft) binnen[kant] |= bit;
-                else afgewezen[kant] |= bit;
+                         delenNietWinnen(breed, celBar, delenAdres[slot], slot, j, S, N[j]);
+                if (blijft) ln.binnen[kant] |= bit;
+                else ln.afgewezen[kant] |= bit;
               }
             }
             if (blijft) continue;
           }
+          K.naarLijsten.push_back(ln);
+        }
+      }
+      // The levels left: the source points merged into the chains where the copies (or the exact merge) say
+      // they change them.  A bar's levels follow each other as in the tests, so the order is that of the bars.
+      for (size_t o = 0; o < K.naarLijsten.size(); ++o) {
+        if (o + 4 < K.naarLijsten.size()) {
+          // The records of a later level: its chains' copies (both lines) and lists.
+          const RekOmhKompakt::LijstNiveau& later = K.naarLijsten[o + 4];
+          const size_t li = static_cast<size_t>(K.open[later.open].staaf);
+          for (int slot = basis + 2 * later.q - 2; slot < basis + 2 * later.q; ++slot) {
+            const KKeten* kp = &K.ketens[li * 12 + static_cast<size_t>(slot)];
+            __builtin_prefetch(kp);
+            __builtin_prefetch(&kp->delen);
+            __builtin_prefetch(&(*blok.slot[slot])[li]);
+          }
+        }
+        if (o + 1 < K.naarLijsten.size()) {
+          // The next level's pieces of its chains (their copies were fetched before).
+          const RekOmhKompakt::LijstNiveau& later = K.naarLijsten[o + 1];
+          const size_t li = static_cast<size_t>(K.open[later.open].staaf);
+          for (int slot = basis + 2 * later.q - 2; slot < basis + 2 * later.q; ++slot) {
+            const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
+            if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
+          }
+        }
+        const RekOmhKompakt::LijstNiveau& ln = K.naarLijsten[o];
+        const RekOmhKompakt::Open& ob = K.open[ln.open];
+        const int i = ob.staaf, mb = ob.mb, q = ln.q;
+        const RekLijst& k = *(*bron)[i];
+        const KBron* B = K.bronBuf.data() + ob.bronVan;
+        KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
+        RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+        const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+        const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
+        uint64_t afgewezen[2] = {ln.afgewezen[0], ln.afgewezen[1]};
+        const uint64_t* binnen = ln.binnen;
+        {
           std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
           std::optional<RekLijst>& mx = (*blok.slot[slotMax])[i];
           const bool eerste = !mn || mn->empty() || !mx || mx->empty();
