@@ -763,18 +763,44 @@ struct RekOmhKompakt {
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
   // Behind cell j of a slot, the pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen
   // (the block from number delenVan[slot][j] (degree + 3)); bit `slot` of delenGeldig[j]: they are all there.
-  struct Cellen {
-    double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
+  // The cells' coefficients up to their pair's degree (0 above it), per coefficient the levels of a family
+  // side by side, the minimum chains' first, then the maximum chains': bending [m][side][level] (one cache
+  // line a row), torsion the same over two levels.  Each family's rows of a bar's first two cells lie in an
+  // array of their own and those of its further cells in a third, so that a pass over the bars reads only the
+  // lines it tests (the processor fetches ahead along an array).
+  static constexpr int kVoor = 2;  // cells in the family arrays
+  struct BuigingRijen {
+    alignas(64) double r[kVoor][6][2][4];
+  };
+  struct TorsieRijen {
+    alignas(64) double r[kVoor][4][2][2];
+  };
+  struct VerdereRijen {
+    alignas(64) double buiging[kCellen - kVoor][6][2][4];
+    double torsie[kCellen - kVoor][4][2][2];
+  };
+  struct alignas(64) Cellen {
     uint16_t geldig[kCellen];
     uint16_t delenGeldig[kCellen];
+    BuigingRijen* buiging = nullptr;  // this bar's rows in the arrays below
+    TorsieRijen* torsie = nullptr;
+    VerdereRijen* verder = nullptr;
+    double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint8_t delenVan[12][kCellen + 1];
-    // The cells' coefficients up to their pair's degree (0 above it), per coefficient the levels of a family
-    // side by side, the minimum chains' first, then the maximum chains': bending [m][side][level] (one cache
-    // line a row), torsion the same over two levels.
-    alignas(64) double buiging[kCellen][6][2][4];
-    double torsie[kCellen][4][2][2];
+    // Row m of cell j: bending 8 numbers, torsion 4.
+    double* buigingRij(int j, int m) { return j < kVoor ? buiging->r[j][m][0] : verder->buiging[j - kVoor][m][0]; }
+    const double* buigingRij(int j, int m) const {
+      return j < kVoor ? buiging->r[j][m][0] : verder->buiging[j - kVoor][m][0];
+    }
+    double* torsieRij(int j, int m) { return j < kVoor ? torsie->r[j][m][0] : verder->torsie[j - kVoor][m][0]; }
+    const double* torsieRij(int j, int m) const {
+      return j < kVoor ? torsie->r[j][m][0] : verder->torsie[j - kVoor][m][0];
+    }
   };
   std::vector<Cellen> cellen;          // per bar, in a row
+  std::vector<BuigingRijen> buigingRijen;
+  std::vector<TorsieRijen> torsieRijen;
+  std::vector<VerdereRijen> verdereRijen;
   std::vector<Stuk> werk;              // the pieces over one cell while it is built
   std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
@@ -809,10 +835,12 @@ namespace {
 
 // Coefficient m of cell j of a slot.
 inline double& celCoef(RekOmhKompakt::Cellen& c, int j, int m, int slot) {
-  return slot < 8 ? c.buiging[j][m][slot & 1][slot >> 1] : c.torsie[j][m][slot & 1][(slot - 8) >> 1];
+  return slot < 8 ? c.buigingRij(j, m)[4 * (slot & 1) + (slot >> 1)]
+                  : c.torsieRij(j, m)[2 * (slot & 1) + ((slot - 8) >> 1)];
 }
 inline const double& celCoef(const RekOmhKompakt::Cellen& c, int j, int m, int slot) {
-  return slot < 8 ? c.buiging[j][m][slot & 1][slot >> 1] : c.torsie[j][m][slot & 1][(slot - 8) >> 1];
+  return slot < 8 ? c.buigingRij(j, m)[4 * (slot & 1) + (slot >> 1)]
+                  : c.torsieRij(j, m)[2 * (slot & 1) + ((slot - 8) >> 1)];
 }
 
 }  // namespace
@@ -1371,7 +1399,7 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       continue;
     }
     geldigAlle &= C.geldig[j] >> (P == 0 ? 0 : 8);
-    const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
+    const double* E = P == 0 ? C.buigingRij(j, 0) : C.torsieRij(j, 0);  // rows of 2 W
     const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
     const double yl = begin - p.oorsprong - M, yh = eind - p.oorsprong - M;
     const double r = std::max(std::fabs(yl), std::fabs(yh));
@@ -1749,8 +1777,8 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
   V d[G + 1];
 #pragma GCC unroll 6
   for (int m = 0; m <= G; ++m) {
-    const double eMin = P == 0 ? C.buiging[j][m][0][slotMin >> 1] : C.torsie[j][m][0][(slotMin - 8) >> 1];
-    const double eMax = P == 0 ? C.buiging[j][m][1][slotMin >> 1] : C.torsie[j][m][1][(slotMin - 8) >> 1];
+    const double eMin = P == 0 ? C.buigingRij(j, m)[slotMin >> 1] : C.torsieRij(j, m)[(slotMin - 8) >> 1];
+    const double eMax = P == 0 ? C.buigingRij(j, m)[4 + (slotMin >> 1)] : C.torsieRij(j, m)[2 + ((slotMin - 8) >> 1)];
     d[m] = teken * (nv.t[m] - V{eMin, eMin, eMax, eMax});
   }
   // D = (y - ye) Q(y) + rest; Q bounded symmetrically about the middle: Q(ye) + B <= 0 from the start,
@@ -1931,7 +1959,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt.reset(new RekOmhKompakt);
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
       blok.kompakt->delenAdres.assign(static_cast<size_t>(nS) * 12, nullptr);
-      blok.kompakt->cellen.resize(static_cast<size_t>(nS));
+      RekOmhKompakt& nieuw = *blok.kompakt;
+      nieuw.cellen.resize(static_cast<size_t>(nS));
+      nieuw.buigingRijen.resize(static_cast<size_t>(nS));
+      nieuw.torsieRijen.resize(static_cast<size_t>(nS));
+      nieuw.verdereRijen.resize(static_cast<size_t>(nS));
+      for (size_t i = 0; i < static_cast<size_t>(nS); ++i) {
+        nieuw.cellen[i].buiging = &nieuw.buigingRijen[i];
+        nieuw.cellen[i].torsie = &nieuw.torsieRijen[i];
+        nieuw.cellen[i].verder = &nieuw.verdereRijen[i];
+      }
     }
     RekOmhKompakt& K = *blok.kompakt;
     const int breed = breedAan();
@@ -1967,12 +2004,11 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
             }
           }
-          // The cell record's head (the cells follow it in a row and are fetched by the processor).
+          // The cell record's head up to the keys of the first cells (its rows are fetched by the processor
+          // along their array).
           const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
           __builtin_prefetch(c);
           __builtin_prefetch(c + 64);
-          __builtin_prefetch(c + 128);
-          __builtin_prefetch(c + 192);
         }
         // The source points, prepared once for the bound tests of every level, and whether each has the stretch
         // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
@@ -2040,16 +2076,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
-          for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, buiging); b2 += 64) __builtin_prefetch(c + b2);
+          for (size_t b2 = 0; b2 < sizeof(RekOmhKompakt::Cellen); b2 += 64) __builtin_prefetch(c + b2);
           int hoogste = -1;
           for (int q = 1; q <= rijen; ++q)
             if ((later.niveaus >> q) & 1u) hoogste = std::max(hoogste, kGraad[(basis >> 1) + q - 1]);
           for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
             if (basis == 0) {
-              for (int m = 0; m <= hoogste; ++m) __builtin_prefetch(&cl.buiging[j][m][0][0]);
+              for (int m = 0; m <= hoogste; ++m) __builtin_prefetch(cl.buigingRij(j, m));
             } else {
-              __builtin_prefetch(&cl.torsie[j][0][0][0]);
-              __builtin_prefetch(&cl.torsie[j][2][0][0]);
+              __builtin_prefetch(cl.torsieRij(j, 0));
+              __builtin_prefetch(cl.torsieRij(j, 2));
             }
           }
         }
