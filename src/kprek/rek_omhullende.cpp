@@ -56,7 +56,7 @@ bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
 
 // monomen for an envelope point: the plain polynomial point (no thermal term) written out for the levels 1..4,
 // the same operations as monomen; anything else goes to monomen.
-// deler0/inv0: a divisor whose inverse is known already (the source point's, mostly the same EI).
+// deler0/inv0: a divisor whose inverse is known already (the source point's, mostly the same EI); 0: none.
 inline bool monomenE(const RekResultPoint& p, int fam, int n, double a[6], int& graad, double deler0, double inv0) {
   if (p.lineair() || p.thermisch != 0 || n < 1 || n > 4 || ((p.RI == 2 || p.RI == 3) && p.c[7] < 0))
     return monomen(p, fam, n, a, graad);
@@ -100,13 +100,22 @@ double horner(const double* a, int g, double x) {
   return v;
 }
 
-// Root of a polynomial that changes sign between u and v (Illinois).
-double wortel(const double* a, int g, double u, double v, double fu, double fv) {
+// horner for a degree known when compiled (the same operations, unrolled).
+template <int G>
+inline double hornerG(const double* a, double x) {
+  double v = a[G];
+  for (int k = G - 1; k >= 0; --k) v = v * x + a[k];
+  return v;
+}
+
+// Root of a polynomial of degree G that changes sign between u and v (Illinois).
+template <int G>
+double wortel(const double* a, double u, double v, double fu, double fv) {
   double x = u;
   int kant = 0;
   for (int it = 0; it < 100; ++it) {
     x = (u * fv - v * fu) / (fv - fu);
-    const double fx = horner(a, g, x);
+    const double fx = hornerG<G>(a, x);
     if (fx == 0 || v - u < 1e-13 * std::max(1.0, std::fabs(x))) break;
     if ((fx < 0) == (fu < 0)) {
       u = x;
@@ -123,29 +132,42 @@ double wortel(const double* a, int g, double u, double v, double fu, double fv) 
   return x;
 }
 
+void nulpunten(const double* a, int g, double lo, double hi, double* uit, int& n);
+
+// nulpunten for a polynomial of degree G (a[G] not 0): between lo, hi and the roots of its derivative, where
+// it changes sign; each value at a boundary is taken once.
+template <int G>
+void nulpuntenG(const double* a, double lo, double hi, double* uit, int& n) {
+  if constexpr (G == 1) {
+    const double x = -a[0] / a[1];
+    if (x > lo && x < hi) uit[n++] = x;
+  } else {
+    double d[G];
+    for (int k = 0; k < G; ++k) d[k] = (k + 1) * a[k + 1];
+    double kr[6];
+    int nk = 0;
+    nulpunten(d, G - 1, lo, hi, kr, nk);
+    double u = lo, fu = hornerG<G>(a, lo);
+    for (int i = 0; i <= nk; ++i) {
+      const double v = i < nk ? kr[i] : hi, fv = hornerG<G>(a, v);
+      if ((fu < 0 && fv > 0) || (fu > 0 && fv < 0)) uit[n++] = wortel<G>(a, u, v, fu, fv);
+      u = v;
+      fu = fv;
+    }
+  }
+}
+
 // Positions in (lo, hi) where the polynomial changes sign, ascending.
 void nulpunten(const double* a, int g, double lo, double hi, double* uit, int& n) {
   n = 0;
   while (g > 0 && a[g] == 0) --g;
-  if (g <= 0) return;
-  if (g == 1) {
-    const double x = -a[0] / a[1];
-    if (x > lo && x < hi) uit[n++] = x;
-    return;
-  }
-  double d[5];
-  for (int k = 0; k < g; ++k) d[k] = (k + 1) * a[k + 1];
-  double kr[6];
-  int nk = 0;
-  nulpunten(d, g - 1, lo, hi, kr, nk);
-  double grens[8];
-  int ng = 0;
-  grens[ng++] = lo;
-  for (int i = 0; i < nk; ++i) grens[ng++] = kr[i];
-  grens[ng++] = hi;
-  for (int i = 0; i + 1 < ng; ++i) {
-    const double fu = horner(a, g, grens[i]), fv = horner(a, g, grens[i + 1]);
-    if ((fu < 0 && fv > 0) || (fu > 0 && fv < 0)) uit[n++] = wortel(a, g, grens[i], grens[i + 1], fu, fv);
+  switch (g) {
+    case 1: nulpuntenG<1>(a, lo, hi, uit, n); break;
+    case 2: nulpuntenG<2>(a, lo, hi, uit, n); break;
+    case 3: nulpuntenG<3>(a, lo, hi, uit, n); break;
+    case 4: nulpuntenG<4>(a, lo, hi, uit, n); break;
+    case 5: nulpuntenG<5>(a, lo, hi, uit, n); break;
+    default: break;
   }
 }
 
@@ -178,7 +200,7 @@ struct Bron {
 Bron bereid(const RekResultPoint& S, int fam, int n) {
   Bron b;
   b.p = &S;
-  b.mono = monomen(S, fam, n, b.a, b.g);
+  b.mono = monomenE(S, fam, n, b.a, b.g, 0.0, 0.0);
   if (b.mono && !S.lineair()) {
     double deler = 1.0;
     if ((fam == 2 || fam == 3) && n >= 3) deler = S.c[6];
@@ -943,7 +965,7 @@ inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, doubl
 bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, double X) {
   double a[6];
   int g = 0;
-  if (p.lineair() || !monomen(p, fam, q, a, g)) return false;
+  if (p.lineair() || !monomenE(p, fam, q, a, g, 0.0, 0.0)) return false;
   k.begin = p.begin();
   k.eind = p.eind();
   k.anker = anker;
