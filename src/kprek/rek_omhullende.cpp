@@ -187,6 +187,15 @@ RekResultPoint stuk(const RekResultPoint& p, double van, double tot) {
   return r;
 }
 
+// stuk written in place at the end of list l (p not in l).
+RekResultPoint& stukIn(RekLijst& l, const RekResultPoint& p, double van, double tot) {
+  RekResultPoint& r = l.emplace_back(p);
+  r.start = van - p.oorsprong;
+  r.lengte = tot - van;
+  r.verschuiving = p.verschuiving + (van - p.begin());
+  return r;
+}
+
 // A source point prepared for one level: its monomials and the size of its values.
 struct Bron {
   const RekResultPoint* p = nullptr;
@@ -424,11 +433,11 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     }
     for (int k = 0; k < stukken; ++k) {
       if (vanS[k]) {
-        RekResultPoint& nieuw = werk.emplace_back(stuk(S, grens[k], grens[k + 1]));
+        RekResultPoint& nieuw = stukIn(werk, S, grens[k], grens[k + 1]);
         zetIds(nieuw, id);
         nieuw.ITER = kGenomen;
       } else {
-        werk.push_back(stuk(E, grens[k], grens[k + 1]));
+        stukIn(werk, E, grens[k], grens[k + 1]);
       }
     }
     ++i;
@@ -797,7 +806,7 @@ struct RekOmhKompakt {
     double torsie[kCellen][4][2][2];
   };
   std::vector<Cellen> cellen;          // per bar, in a row
-  std::vector<Stuk> werk;              // the pieces over one cell while it is built
+  std::vector<Stuk> werk;              // the pieces over one cell filled again about its anchor
   std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
     double t[6];    // Taylor coefficients about the anchor
@@ -1154,33 +1163,47 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
         continue;
       }
     }
-    // The pieces over the cell, their coefficients about M.
-    K.werk.clear();
+    // The pieces over the cell (at most kDelen), their coefficients about M: a piece with another anchor is
+    // filled again into K.werk (room for every piece first, so that the pointers to it stay).
+    const KStuk* over[kDelen];
+    int nOver = 0;
     bool goed = true;
+    K.werk.clear();
+    if (K.werk.capacity() < n) K.werk.reserve(n);
     for (uint32_t i = 0; i < n && goed; ++i) {
       if (stukken[i].eind <= cb || stukken[i].begin >= ce) continue;
-      KStuk s = stukken[i];
-      if (s.anker != M) goed = vulStuk(s, lijst[i], fam, q, M, X);
-      K.werk.push_back(s);
+      if (nOver == kDelen) {
+        goed = false;
+        break;
+      }
+      if (stukken[i].anker == M) {
+        over[nOver++] = &stukken[i];
+        continue;
+      }
+      KStuk& s = K.werk.emplace_back();
+      goed = vulStuk(s, lijst[i], fam, q, M, X);
+      over[nOver++] = &s;
     }
-    if (!goed || K.werk.empty() || K.werk.size() > static_cast<size_t>(kDelen)) continue;
+    if (!goed || nOver == 0) continue;
     // The cell's polynomial: the piece with the longest stretch in the cell (the others lie mostly near it).
-    size_t kies = 0;
+    int kies = 0;
     double langste = -1;
-    for (size_t a = 0; a < K.werk.size(); ++a) {
-      const double l = std::min(ce, K.werk[a].eind) - std::max(cb, K.werk[a].begin);
+    for (int a = 0; a < nOver; ++a) {
+      const double l = std::min(ce, over[a]->eind) - std::max(cb, over[a]->begin);
       if (l > langste) {
         langste = l;
         kies = a;
       }
     }
+    const KStuk& gekozen = *over[kies];
     double beste = 0, schaal = 0;  // the most teken (chosen piece - piece i) reaches over piece i
-    for (size_t i = 0; i < K.werk.size(); ++i) {
-      schaal = std::max(schaal, K.werk[i].schaal);
+    for (int i = 0; i < nOver; ++i) {
+      const KStuk& w = *over[i];
+      schaal = std::max(schaal, w.schaal);
       if (i == kies) continue;
       double d[6];
-      for (int m = 0; m < 6; ++m) d[m] = teken * (K.werk[kies].e[m] - K.werk[i].e[m]);
-      const double lo = std::max(cb, K.werk[i].begin), hi = std::min(ce, K.werk[i].eind);
+      for (int m = 0; m < 6; ++m) d[m] = teken * (gekozen.e[m] - w.e[m]);
+      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       double laag = 0, hoog = 0;
       bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
       beste = std::max(beste, hoog);
@@ -1188,10 +1211,13 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
     bool alleDelen = true;
     // The pieces in a block of rows (nDelen counts pieces); coefficients above the pair's degree are 0 and not
-    // kept.
+    // kept.  First the pieces with more than 0.001 m in the cell (up to one with coefficients above the degree).
     const int dGraad = kGraad[slot >> 1], rijen = dGraad + 3;
+    const KStuk* rijStuk[kDelen];
+    double rijLo[kDelen], rijHi[kDelen];
     int n = 0;
-    for (const KStuk& w : K.werk) {
+    for (int a = 0; a < nOver; ++a) {
+      const KStuk& w = *over[a];
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
@@ -1201,22 +1227,20 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
         alleDelen = false;
         break;
       }
+      rijStuk[n] = &w;
+      rijLo[n] = lo;
+      rijHi[n] = hi;
       ++n;
     }
     const size_t blok = static_cast<size_t>(nDelen) * static_cast<size_t>(rijen);
     delen.resize(blok + static_cast<size_t>(n) * static_cast<size_t>(rijen) + 3);
     double* rij = delen.data() + blok;
-    int p = 0;
-    for (const KStuk& w : K.werk) {
-      if (p == n) break;
-      if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
-      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
-      if (hi - lo <= 0.001) continue;
+    for (int p = 0; p < n; ++p) {
+      const KStuk& w = *rijStuk[p];
       for (int m = 0; m <= dGraad; ++m) rij[m * n + p] = w.e[m];
       rij[p] -= teken * 1.01 * kFout * w.schaal;
-      rij[(dGraad + 1) * n + p] = lo - k.oorsprong - M;
-      rij[(dGraad + 2) * n + p] = hi - k.oorsprong - M;
-      ++p;
+      rij[(dGraad + 1) * n + p] = rijLo[p] - k.oorsprong - M;
+      rij[(dGraad + 2) * n + p] = rijHi[p] - k.oorsprong - M;
     }
     nDelen += n;
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
@@ -1232,9 +1256,9 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     // Coefficients above the pair's degree are 0 (they are not kept); a cell is built only when they are.
     const int graad = kGraad[slot >> 1];
     bool nul = true;
-    for (int m = graad + 1; m < 6; ++m) nul = nul && K.werk[kies].e[m] == 0;
+    for (int m = graad + 1; m < 6; ++m) nul = nul && gekozen.e[m] == 0;
     if (!nul) continue;
-    for (int m = 0; m <= graad; ++m) celCoef(cellen, static_cast<int>(j), m, slot) = K.werk[kies].e[m];
+    for (int m = 0; m <= graad; ++m) celCoef(cellen, static_cast<int>(j), m, slot) = gekozen.e[m];
     // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
     // rounding of folding it in).
     double& e0 = celCoef(cellen, static_cast<int>(j), 0, slot);
