@@ -108,6 +108,18 @@ inline double hornerG(const double* a, double x) {
   return v;
 }
 
+// horner with the degree chosen from g (1..5; others as horner).
+inline double hornerN(const double* a, int g, double x) {
+  switch (g) {
+    case 1: return hornerG<1>(a, x);
+    case 2: return hornerG<2>(a, x);
+    case 3: return hornerG<3>(a, x);
+    case 4: return hornerG<4>(a, x);
+    case 5: return hornerG<5>(a, x);
+    default: return horner(a, g, x);
+  }
+}
+
 // Root of a polynomial of degree G that changes sign between u and v (Illinois).
 template <int G>
 double wortel(const double* a, double u, double v, double fu, double fv) {
@@ -221,8 +233,8 @@ Bron bereid(const RekResultPoint& S, int fam, int n) {
   }
   if (b.mono) {
     const double xl = S.start, xh = S.start + S.lengte;
-    b.schaal = std::max(std::fabs(horner(b.a, b.g, xl)), std::fabs(horner(b.a, b.g, xh)));
-    b.schaal = std::max(b.schaal, std::fabs(horner(b.a, b.g, (xl + xh) / 2)));
+    b.schaal = std::max(std::fabs(hornerN(b.a, b.g, xl)), std::fabs(hornerN(b.a, b.g, xh)));
+    b.schaal = std::max(b.schaal, std::fabs(hornerN(b.a, b.g, (xl + xh) / 2)));
   }
   return b;
 }
@@ -287,7 +299,7 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     double van = lo;
     for (int i = 0; i <= nx; ++i) {
       const double tot = i < nx ? X[i] : hi;
-      if (tot - van > 0.001 && horner(D, g, (van + tot) / 2 - o) > tol) {
+      if (tot - van > 0.001 && hornerN(D, g, (van + tot) / 2 - o) > tol) {
         if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
         else {
           w[2 * nw] = van;
@@ -382,14 +394,17 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
   const RekResultPoint& S = *bron.p;
   if (S.staaf == 0 || S.lengte <= 0) return 0;
   const size_t n = env.size();
+  // The chain is not changed before the points are written back (werk is another list).
+  const RekResultPoint* const punten = env.data();
+  const double sBegin = S.begin(), sEind = S.eind();
   size_t i = 0;
-  while (i < n && env[i].eind() <= S.begin() + 0.001) ++i;
+  while (i < n && punten[i].eind() <= sBegin + 0.001) ++i;
   size_t van = n;  // first point written to werk (n: the chain is unchanged so far)
   size_t na = n;   // first point after the last one the source won over
   int rc = 0;
-  while (i < n && env[i].begin() < S.eind() - 0.001) {
-    const RekResultPoint& E = env[i];
-    const double lo = std::max(S.begin(), E.begin()), hi = std::min(S.eind(), E.eind());
+  while (i < n && punten[i].begin() < sEind - 0.001) {
+    const RekResultPoint& E = punten[i];
+    const double lo = std::max(sBegin, E.begin()), hi = std::min(sEind, E.eind());
     double w[26];
     const int nw = hi - lo <= 0.001 ? 0 : winst(ctx, bron, E, fam, niveau, kant, lo, hi, w);
     if (nw == 0) {
@@ -1051,7 +1066,8 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
   // row per coefficient and two for the stretch, three numbers to spare).  A copy gets room for four pieces at
   // least: most chains grow to a few points and shrink again, and every step to more room is an allocation.
   const size_t rijenDeel = static_cast<size_t>(kGraad[slot >> 1] + 3);
-  const size_t ruimte = ruimteVoor(std::max<size_t>(n, 4));
+  const bool klein = delen.capacity() < n * rijenDeel + 3 || k.stukken.capacity() < n;
+  const size_t ruimte = klein ? ruimteVoor(std::max<size_t>(n, 4)) : 0;
   if (delen.capacity() < n * rijenDeel + 3) delen.reserve(ruimte * rijenDeel + 3);
   k.geldig = false;
   wisCellen(cellen, slot);
@@ -1258,7 +1274,10 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     bool nul = true;
     for (int m = graad + 1; m < 6; ++m) nul = nul && gekozen.e[m] == 0;
     if (!nul) continue;
-    for (int m = 0; m <= graad; ++m) celCoef(cellen, static_cast<int>(j), m, slot) = gekozen.e[m];
+    if (slot < 8)
+      for (int m = 0; m <= graad; ++m) cellen.buiging[j][m][slot & 1][slot >> 1] = gekozen.e[m];
+    else
+      for (int m = 0; m <= graad; ++m) cellen.torsie[j][m][slot & 1][(slot - 8) >> 1] = gekozen.e[m];
     // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
     // rounding of folding it in).
     double& e0 = celCoef(cellen, static_cast<int>(j), 0, slot);
