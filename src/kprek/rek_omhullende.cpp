@@ -239,6 +239,52 @@ Bron bereid(const RekResultPoint& S, int fam, int n) {
   return b;
 }
 
+// The win intervals of winst for bedded or mixed points: sampled sign changes refined by regula falsi (out of
+// line: the polynomial points' path stays small).
+__attribute__((noinline)) int winstBemonsterd(RekContext& ctx, const RekResultPoint& S, const RekResultPoint& E,
+                                              int fam, int n, double sg, double lo, double hi, double* w) {
+  double X[12];
+  int nx = 0;
+  const int N = 32;
+  double f[N + 1], xs[N + 1];
+  double schaal = 0;
+  for (int i = 0; i <= N; ++i) {
+    xs[i] = lo + (hi - lo) * i / N;
+    const double s = waarde(ctx, S, fam, n, xs[i]), e = waarde(ctx, E, fam, n, xs[i]);
+    f[i] = sg * (s - e);
+    schaal = std::max({schaal, std::fabs(s), std::fabs(e)});
+  }
+  const double tol = 1e-10 * schaal;
+  auto D = [&](double x) { return sg * (waarde(ctx, S, fam, n, x) - waarde(ctx, E, fam, n, x)); };
+  for (int i = 0; i < N && nx < 12; ++i) {
+    if ((f[i] > tol && f[i + 1] < -tol) || (f[i] < -tol && f[i + 1] > tol)) {
+      double u = xs[i], v = xs[i + 1], fu = f[i], fv = f[i + 1], x = u;
+      for (int it = 0; it < 60 && v - u > 1e-12; ++it) {
+        x = (u * fv - v * fu) / (fv - fu);
+        if (!(x > u && x < v)) x = (u + v) / 2;
+        const double fx = D(x);
+        if ((fx < 0) == (fu < 0)) { u = x; fu = fx; } else { v = x; fv = fx; }
+      }
+      X[nx++] = x;
+    }
+  }
+  int nw = 0;
+  double van = lo;
+  for (int i = 0; i <= nx; ++i) {
+    const double tot = i < nx ? X[i] : hi;
+    if (tot - van > 0.001 && D((van + tot) / 2) > tol) {
+      if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
+      else {
+        w[2 * nw] = van;
+        w[2 * nw + 1] = tot;
+        ++nw;
+      }
+    }
+    if (tot - van > 0.001 || i == nx) van = tot;
+  }
+  return nw;
+}
+
 // Win intervals of source S over envelope point E on their common stretch (side 1: S higher, 0: S lower).
 // Returns the number of intervals written to w (pairs of chain positions).
 int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, int n, int kant, double lo, double hi,
@@ -311,45 +357,8 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     }
     return nw;
   }
-  // Bedded or mixed points: sampled sign changes refined by regula falsi.
-  const int N = 32;
-  double f[N + 1], xs[N + 1];
-  double schaal = 0;
-  for (int i = 0; i <= N; ++i) {
-    xs[i] = lo + (hi - lo) * i / N;
-    const double s = waarde(ctx, S, fam, n, xs[i]), e = waarde(ctx, E, fam, n, xs[i]);
-    f[i] = sg * (s - e);
-    schaal = std::max({schaal, std::fabs(s), std::fabs(e)});
-  }
-  const double tol = 1e-10 * schaal;
-  auto D = [&](double x) { return sg * (waarde(ctx, S, fam, n, x) - waarde(ctx, E, fam, n, x)); };
-  for (int i = 0; i < N && nx < 12; ++i) {
-    if ((f[i] > tol && f[i + 1] < -tol) || (f[i] < -tol && f[i + 1] > tol)) {
-      double u = xs[i], v = xs[i + 1], fu = f[i], fv = f[i + 1], x = u;
-      for (int it = 0; it < 60 && v - u > 1e-12; ++it) {
-        x = (u * fv - v * fu) / (fv - fu);
-        if (!(x > u && x < v)) x = (u + v) / 2;
-        const double fx = D(x);
-        if ((fx < 0) == (fu < 0)) { u = x; fu = fx; } else { v = x; fv = fx; }
-      }
-      X[nx++] = x;
-    }
-  }
-  int nw = 0;
-  double van = lo;
-  for (int i = 0; i <= nx; ++i) {
-    const double tot = i < nx ? X[i] : hi;
-    if (tot - van > 0.001 && D((van + tot) / 2) > tol) {
-      if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
-      else {
-        w[2 * nw] = van;
-        w[2 * nw + 1] = tot;
-        ++nw;
-      }
-    }
-    if (tot - van > 0.001 || i == nx) van = tot;
-  }
-  return nw;
+  // Bedded or mixed points: sampled.
+  return winstBemonsterd(ctx, S, E, fam, n, sg, lo, hi, w);
 }
 
 constexpr int32_t kGenomen = -1;  // ITER of a piece taken over in the running merge
