@@ -56,7 +56,7 @@ bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
 
 // monomen for an envelope point: the plain polynomial point (no thermal term) written out for the levels 1..4,
 // the same operations as monomen; anything else goes to monomen.
-// deler0/inv0: a divisor whose inverse is known already (the source point's, mostly the same EI).
+// deler0/inv0: a divisor whose inverse is known already (the source point's, mostly the same EI); 0: none.
 inline bool monomenE(const RekResultPoint& p, int fam, int n, double a[6], int& graad, double deler0, double inv0) {
   if (p.lineair() || p.thermisch != 0 || n < 1 || n > 4 || ((p.RI == 2 || p.RI == 3) && p.c[7] < 0))
     return monomen(p, fam, n, a, graad);
@@ -100,13 +100,34 @@ double horner(const double* a, int g, double x) {
   return v;
 }
 
-// Root of a polynomial that changes sign between u and v (Illinois).
-double wortel(const double* a, int g, double u, double v, double fu, double fv) {
+// horner for a degree known when compiled (the same operations, unrolled).
+template <int G>
+inline double hornerG(const double* a, double x) {
+  double v = a[G];
+  for (int k = G - 1; k >= 0; --k) v = v * x + a[k];
+  return v;
+}
+
+// horner with the degree chosen from g (1..5; others as horner).
+inline double hornerN(const double* a, int g, double x) {
+  switch (g) {
+    case 1: return hornerG<1>(a, x);
+    case 2: return hornerG<2>(a, x);
+    case 3: return hornerG<3>(a, x);
+    case 4: return hornerG<4>(a, x);
+    case 5: return hornerG<5>(a, x);
+    default: return horner(a, g, x);
+  }
+}
+
+// Root of a polynomial of degree G that changes sign between u and v (Illinois).
+template <int G>
+double wortel(const double* a, double u, double v, double fu, double fv) {
   double x = u;
   int kant = 0;
   for (int it = 0; it < 100; ++it) {
     x = (u * fv - v * fu) / (fv - fu);
-    const double fx = horner(a, g, x);
+    const double fx = hornerG<G>(a, x);
     if (fx == 0 || v - u < 1e-13 * std::max(1.0, std::fabs(x))) break;
     if ((fx < 0) == (fu < 0)) {
       u = x;
@@ -123,29 +144,42 @@ double wortel(const double* a, int g, double u, double v, double fu, double fv) 
   return x;
 }
 
+void nulpunten(const double* a, int g, double lo, double hi, double* uit, int& n);
+
+// nulpunten for a polynomial of degree G (a[G] not 0): between lo, hi and the roots of its derivative, where
+// it changes sign; each value at a boundary is taken once.
+template <int G>
+void nulpuntenG(const double* a, double lo, double hi, double* uit, int& n) {
+  if constexpr (G == 1) {
+    const double x = -a[0] / a[1];
+    if (x > lo && x < hi) uit[n++] = x;
+  } else {
+    double d[G];
+    for (int k = 0; k < G; ++k) d[k] = (k + 1) * a[k + 1];
+    double kr[6];
+    int nk = 0;
+    nulpunten(d, G - 1, lo, hi, kr, nk);
+    double u = lo, fu = hornerG<G>(a, lo);
+    for (int i = 0; i <= nk; ++i) {
+      const double v = i < nk ? kr[i] : hi, fv = hornerG<G>(a, v);
+      if ((fu < 0 && fv > 0) || (fu > 0 && fv < 0)) uit[n++] = wortel<G>(a, u, v, fu, fv);
+      u = v;
+      fu = fv;
+    }
+  }
+}
+
 // Positions in (lo, hi) where the polynomial changes sign, ascending.
 void nulpunten(const double* a, int g, double lo, double hi, double* uit, int& n) {
   n = 0;
   while (g > 0 && a[g] == 0) --g;
-  if (g <= 0) return;
-  if (g == 1) {
-    const double x = -a[0] / a[1];
-    if (x > lo && x < hi) uit[n++] = x;
-    return;
-  }
-  double d[5];
-  for (int k = 0; k < g; ++k) d[k] = (k + 1) * a[k + 1];
-  double kr[6];
-  int nk = 0;
-  nulpunten(d, g - 1, lo, hi, kr, nk);
-  double grens[8];
-  int ng = 0;
-  grens[ng++] = lo;
-  for (int i = 0; i < nk; ++i) grens[ng++] = kr[i];
-  grens[ng++] = hi;
-  for (int i = 0; i + 1 < ng; ++i) {
-    const double fu = horner(a, g, grens[i]), fv = horner(a, g, grens[i + 1]);
-    if ((fu < 0 && fv > 0) || (fu > 0 && fv < 0)) uit[n++] = wortel(a, g, grens[i], grens[i + 1], fu, fv);
+  switch (g) {
+    case 1: nulpuntenG<1>(a, lo, hi, uit, n); break;
+    case 2: nulpuntenG<2>(a, lo, hi, uit, n); break;
+    case 3: nulpuntenG<3>(a, lo, hi, uit, n); break;
+    case 4: nulpuntenG<4>(a, lo, hi, uit, n); break;
+    case 5: nulpuntenG<5>(a, lo, hi, uit, n); break;
+    default: break;
   }
 }
 
@@ -165,6 +199,15 @@ RekResultPoint stuk(const RekResultPoint& p, double van, double tot) {
   return r;
 }
 
+// stuk written in place at the end of list l (p not in l).
+RekResultPoint& stukIn(RekLijst& l, const RekResultPoint& p, double van, double tot) {
+  RekResultPoint& r = l.emplace_back(p);
+  r.start = van - p.oorsprong;
+  r.lengte = tot - van;
+  r.verschuiving = p.verschuiving + (van - p.begin());
+  return r;
+}
+
 // A source point prepared for one level: its monomials and the size of its values.
 struct Bron {
   const RekResultPoint* p = nullptr;
@@ -178,7 +221,7 @@ struct Bron {
 Bron bereid(const RekResultPoint& S, int fam, int n) {
   Bron b;
   b.p = &S;
-  b.mono = monomen(S, fam, n, b.a, b.g);
+  b.mono = monomenE(S, fam, n, b.a, b.g, 0.0, 0.0);
   if (b.mono && !S.lineair()) {
     double deler = 1.0;
     if ((fam == 2 || fam == 3) && n >= 3) deler = S.c[6];
@@ -190,10 +233,56 @@ Bron bereid(const RekResultPoint& S, int fam, int n) {
   }
   if (b.mono) {
     const double xl = S.start, xh = S.start + S.lengte;
-    b.schaal = std::max(std::fabs(horner(b.a, b.g, xl)), std::fabs(horner(b.a, b.g, xh)));
-    b.schaal = std::max(b.schaal, std::fabs(horner(b.a, b.g, (xl + xh) / 2)));
+    b.schaal = std::max(std::fabs(hornerN(b.a, b.g, xl)), std::fabs(hornerN(b.a, b.g, xh)));
+    b.schaal = std::max(b.schaal, std::fabs(hornerN(b.a, b.g, (xl + xh) / 2)));
   }
   return b;
+}
+
+// The win intervals of winst for bedded or mixed points: sampled sign changes refined by regula falsi (out of
+// line: the polynomial points' path stays small).
+__attribute__((noinline)) int winstBemonsterd(RekContext& ctx, const RekResultPoint& S, const RekResultPoint& E,
+                                              int fam, int n, double sg, double lo, double hi, double* w) {
+  double X[12];
+  int nx = 0;
+  const int N = 32;
+  double f[N + 1], xs[N + 1];
+  double schaal = 0;
+  for (int i = 0; i <= N; ++i) {
+    xs[i] = lo + (hi - lo) * i / N;
+    const double s = waarde(ctx, S, fam, n, xs[i]), e = waarde(ctx, E, fam, n, xs[i]);
+    f[i] = sg * (s - e);
+    schaal = std::max({schaal, std::fabs(s), std::fabs(e)});
+  }
+  const double tol = 1e-10 * schaal;
+  auto D = [&](double x) { return sg * (waarde(ctx, S, fam, n, x) - waarde(ctx, E, fam, n, x)); };
+  for (int i = 0; i < N && nx < 12; ++i) {
+    if ((f[i] > tol && f[i + 1] < -tol) || (f[i] < -tol && f[i + 1] > tol)) {
+      double u = xs[i], v = xs[i + 1], fu = f[i], fv = f[i + 1], x = u;
+      for (int it = 0; it < 60 && v - u > 1e-12; ++it) {
+        x = (u * fv - v * fu) / (fv - fu);
+        if (!(x > u && x < v)) x = (u + v) / 2;
+        const double fx = D(x);
+        if ((fx < 0) == (fu < 0)) { u = x; fu = fx; } else { v = x; fv = fx; }
+      }
+      X[nx++] = x;
+    }
+  }
+  int nw = 0;
+  double van = lo;
+  for (int i = 0; i <= nx; ++i) {
+    const double tot = i < nx ? X[i] : hi;
+    if (tot - van > 0.001 && D((van + tot) / 2) > tol) {
+      if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
+      else {
+        w[2 * nw] = van;
+        w[2 * nw + 1] = tot;
+        ++nw;
+      }
+    }
+    if (tot - van > 0.001 || i == nx) van = tot;
+  }
+  return nw;
 }
 
 // Win intervals of source S over envelope point E on their common stretch (side 1: S higher, 0: S lower).
@@ -256,7 +345,7 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     double van = lo;
     for (int i = 0; i <= nx; ++i) {
       const double tot = i < nx ? X[i] : hi;
-      if (tot - van > 0.001 && horner(D, g, (van + tot) / 2 - o) > tol) {
+      if (tot - van > 0.001 && hornerN(D, g, (van + tot) / 2 - o) > tol) {
         if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
         else {
           w[2 * nw] = van;
@@ -268,45 +357,8 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     }
     return nw;
   }
-  // Bedded or mixed points: sampled sign changes refined by regula falsi.
-  const int N = 32;
-  double f[N + 1], xs[N + 1];
-  double schaal = 0;
-  for (int i = 0; i <= N; ++i) {
-    xs[i] = lo + (hi - lo) * i / N;
-    const double s = waarde(ctx, S, fam, n, xs[i]), e = waarde(ctx, E, fam, n, xs[i]);
-    f[i] = sg * (s - e);
-    schaal = std::max({schaal, std::fabs(s), std::fabs(e)});
-  }
-  const double tol = 1e-10 * schaal;
-  auto D = [&](double x) { return sg * (waarde(ctx, S, fam, n, x) - waarde(ctx, E, fam, n, x)); };
-  for (int i = 0; i < N && nx < 12; ++i) {
-    if ((f[i] > tol && f[i + 1] < -tol) || (f[i] < -tol && f[i + 1] > tol)) {
-      double u = xs[i], v = xs[i + 1], fu = f[i], fv = f[i + 1], x = u;
-      for (int it = 0; it < 60 && v - u > 1e-12; ++it) {
-        x = (u * fv - v * fu) / (fv - fu);
-        if (!(x > u && x < v)) x = (u + v) / 2;
-        const double fx = D(x);
-        if ((fx < 0) == (fu < 0)) { u = x; fu = fx; } else { v = x; fv = fx; }
-      }
-      X[nx++] = x;
-    }
-  }
-  int nw = 0;
-  double van = lo;
-  for (int i = 0; i <= nx; ++i) {
-    const double tot = i < nx ? X[i] : hi;
-    if (tot - van > 0.001 && D((van + tot) / 2) > tol) {
-      if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
-      else {
-        w[2 * nw] = van;
-        w[2 * nw + 1] = tot;
-        ++nw;
-      }
-    }
-    if (tot - van > 0.001 || i == nx) van = tot;
-  }
-  return nw;
+  // Bedded or mixed points: sampled.
+  return winstBemonsterd(ctx, S, E, fam, n, sg, lo, hi, w);
 }
 
 constexpr int32_t kGenomen = -1;  // ITER of a piece taken over in the running merge
@@ -351,14 +403,17 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
   const RekResultPoint& S = *bron.p;
   if (S.staaf == 0 || S.lengte <= 0) return 0;
   const size_t n = env.size();
+  // The chain is not changed before the points are written back (werk is another list).
+  const RekResultPoint* const punten = env.data();
+  const double sBegin = S.begin(), sEind = S.eind();
   size_t i = 0;
-  while (i < n && env[i].eind() <= S.begin() + 0.001) ++i;
+  while (i < n && punten[i].eind() <= sBegin + 0.001) ++i;
   size_t van = n;  // first point written to werk (n: the chain is unchanged so far)
   size_t na = n;   // first point after the last one the source won over
   int rc = 0;
-  while (i < n && env[i].begin() < S.eind() - 0.001) {
-    const RekResultPoint& E = env[i];
-    const double lo = std::max(S.begin(), E.begin()), hi = std::min(S.eind(), E.eind());
+  while (i < n && punten[i].begin() < sEind - 0.001) {
+    const RekResultPoint& E = punten[i];
+    const double lo = std::max(sBegin, E.begin()), hi = std::min(sEind, E.eind());
     double w[26];
     const int nw = hi - lo <= 0.001 ? 0 : winst(ctx, bron, E, fam, niveau, kant, lo, hi, w);
     if (nw == 0) {
@@ -402,11 +457,11 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     }
     for (int k = 0; k < stukken; ++k) {
       if (vanS[k]) {
-        RekResultPoint& nieuw = werk.emplace_back(stuk(S, grens[k], grens[k + 1]));
+        RekResultPoint& nieuw = stukIn(werk, S, grens[k], grens[k + 1]);
         zetIds(nieuw, id);
         nieuw.ITER = kGenomen;
       } else {
-        werk.push_back(stuk(E, grens[k], grens[k + 1]));
+        stukIn(werk, E, grens[k], grens[k + 1]);
       }
     }
     ++i;
@@ -801,7 +856,7 @@ struct RekOmhKompakt {
   std::vector<BuigingRijen> buigingRijen;
   std::vector<TorsieRijen> torsieRijen;
   std::vector<VerdereRijen> verdereRijen;
-  std::vector<Stuk> werk;              // the pieces over one cell while it is built
+  std::vector<Stuk> werk;              // the pieces over one cell filled again about its anchor
   std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
     double t[6];    // Taylor coefficients about the anchor
@@ -971,7 +1026,7 @@ inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, doubl
 bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, double X) {
   double a[6];
   int g = 0;
-  if (p.lineair() || !monomen(p, fam, q, a, g)) return false;
+  if (p.lineair() || !monomenE(p, fam, q, a, g, 0.0, 0.0)) return false;
   k.begin = p.begin();
   k.eind = p.eind();
   k.anker = anker;
@@ -1048,7 +1103,8 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
   // row per coefficient and two for the stretch, three numbers to spare).  A copy gets room for four pieces at
   // least: most chains grow to a few points and shrink again, and every step to more room is an allocation.
   const size_t rijenDeel = static_cast<size_t>(kGraad[slot >> 1] + 3);
-  const size_t ruimte = ruimteVoor(std::max<size_t>(n, 4));
+  const bool klein = delen.capacity() < n * rijenDeel + 3 || k.stukken.capacity() < n;
+  const size_t ruimte = klein ? ruimteVoor(std::max<size_t>(n, 4)) : 0;
   if (delen.capacity() < n * rijenDeel + 3) delen.reserve(ruimte * rijenDeel + 3);
   k.geldig = false;
   wisCellen(cellen, slot);
@@ -1160,33 +1216,47 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
         continue;
       }
     }
-    // The pieces over the cell, their coefficients about M.
-    K.werk.clear();
+    // The pieces over the cell (at most kDelen), their coefficients about M: a piece with another anchor is
+    // filled again into K.werk (room for every piece first, so that the pointers to it stay).
+    const KStuk* over[kDelen];
+    int nOver = 0;
     bool goed = true;
+    K.werk.clear();
+    if (K.werk.capacity() < n) K.werk.reserve(n);
     for (uint32_t i = 0; i < n && goed; ++i) {
       if (stukken[i].eind <= cb || stukken[i].begin >= ce) continue;
-      KStuk s = stukken[i];
-      if (s.anker != M) goed = vulStuk(s, lijst[i], fam, q, M, X);
-      K.werk.push_back(s);
+      if (nOver == kDelen) {
+        goed = false;
+        break;
+      }
+      if (stukken[i].anker == M) {
+        over[nOver++] = &stukken[i];
+        continue;
+      }
+      KStuk& s = K.werk.emplace_back();
+      goed = vulStuk(s, lijst[i], fam, q, M, X);
+      over[nOver++] = &s;
     }
-    if (!goed || K.werk.empty() || K.werk.size() > static_cast<size_t>(kDelen)) continue;
+    if (!goed || nOver == 0) continue;
     // The cell's polynomial: the piece with the longest stretch in the cell (the others lie mostly near it).
-    size_t kies = 0;
+    int kies = 0;
     double langste = -1;
-    for (size_t a = 0; a < K.werk.size(); ++a) {
-      const double l = std::min(ce, K.werk[a].eind) - std::max(cb, K.werk[a].begin);
+    for (int a = 0; a < nOver; ++a) {
+      const double l = std::min(ce, over[a]->eind) - std::max(cb, over[a]->begin);
       if (l > langste) {
         langste = l;
         kies = a;
       }
     }
+    const KStuk& gekozen = *over[kies];
     double beste = 0, schaal = 0;  // the most teken (chosen piece - piece i) reaches over piece i
-    for (size_t i = 0; i < K.werk.size(); ++i) {
-      schaal = std::max(schaal, K.werk[i].schaal);
+    for (int i = 0; i < nOver; ++i) {
+      const KStuk& w = *over[i];
+      schaal = std::max(schaal, w.schaal);
       if (i == kies) continue;
       double d[6];
-      for (int m = 0; m < 6; ++m) d[m] = teken * (K.werk[kies].e[m] - K.werk[i].e[m]);
-      const double lo = std::max(cb, K.werk[i].begin), hi = std::min(ce, K.werk[i].eind);
+      for (int m = 0; m < 6; ++m) d[m] = teken * (gekozen.e[m] - w.e[m]);
+      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       double laag = 0, hoog = 0;
       bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
       beste = std::max(beste, hoog);
@@ -1194,10 +1264,13 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
     bool alleDelen = true;
     // The pieces in a block of rows (nDelen counts pieces); coefficients above the pair's degree are 0 and not
-    // kept.
+    // kept.  First the pieces with more than 0.001 m in the cell (up to one with coefficients above the degree).
     const int dGraad = kGraad[slot >> 1], rijen = dGraad + 3;
+    const KStuk* rijStuk[kDelen];
+    double rijLo[kDelen], rijHi[kDelen];
     int n = 0;
-    for (const KStuk& w : K.werk) {
+    for (int a = 0; a < nOver; ++a) {
+      const KStuk& w = *over[a];
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
@@ -1207,22 +1280,20 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
         alleDelen = false;
         break;
       }
+      rijStuk[n] = &w;
+      rijLo[n] = lo;
+      rijHi[n] = hi;
       ++n;
     }
     const size_t blok = static_cast<size_t>(nDelen) * static_cast<size_t>(rijen);
     delen.resize(blok + static_cast<size_t>(n) * static_cast<size_t>(rijen) + 3);
     double* rij = delen.data() + blok;
-    int p = 0;
-    for (const KStuk& w : K.werk) {
-      if (p == n) break;
-      if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
-      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
-      if (hi - lo <= 0.001) continue;
+    for (int p = 0; p < n; ++p) {
+      const KStuk& w = *rijStuk[p];
       for (int m = 0; m <= dGraad; ++m) rij[m * n + p] = w.e[m];
       rij[p] -= teken * 1.01 * kFout * w.schaal;
-      rij[(dGraad + 1) * n + p] = lo - k.oorsprong - M;
-      rij[(dGraad + 2) * n + p] = hi - k.oorsprong - M;
-      ++p;
+      rij[(dGraad + 1) * n + p] = rijLo[p] - k.oorsprong - M;
+      rij[(dGraad + 2) * n + p] = rijHi[p] - k.oorsprong - M;
     }
     nDelen += n;
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
@@ -1238,9 +1309,13 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     // Coefficients above the pair's degree are 0 (they are not kept); a cell is built only when they are.
     const int graad = kGraad[slot >> 1];
     bool nul = true;
-    for (int m = graad + 1; m < 6; ++m) nul = nul && K.werk[kies].e[m] == 0;
+    for (int m = graad + 1; m < 6; ++m) nul = nul && gekozen.e[m] == 0;
     if (!nul) continue;
-    for (int m = 0; m <= graad; ++m) celCoef(cellen, static_cast<int>(j), m, slot) = K.werk[kies].e[m];
+    if (slot < 8)
+      for (int m = 0; m <= graad; ++m) cellen.buigingRij(static_cast<int>(j), m)[4 * (slot & 1) + (slot >> 1)] = gekozen.e[m];
+    else
+      for (int m = 0; m <= graad; ++m)
+        cellen.torsieRij(static_cast<int>(j), m)[2 * (slot & 1) + ((slot - 8) >> 1)] = gekozen.e[m];
     // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
     // rounding of folding it in).
     double& e0 = celCoef(cellen, static_cast<int>(j), 0, slot);
