@@ -1613,15 +1613,16 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 // symmetric bound is left out: the term-by-term bound is never above it but for rounding (each |y^j| <= r^j),
 // it decided no piece the other did not in the envelope benchmark, and a bound left out only leaves more to
 // the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the three after the last
-// block) and count as decided.
+// block) and count as decided.  K: the side (0 minimum, 1 maximum); the difference teken (S - P) is taken as
+// P - S for the minimum, which is -(S - P) exactly (only the sign of a zero may differ, and no test below
+// tells a zero's sign).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-template <int NM>
-__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double teken,
-                                                     double toets) {
+template <int NM, int K>
+__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets) {
   typedef double V __attribute__((vector_size(32)));
   typedef long long Vi __attribute__((vector_size(32)));
   // Every lane true: the halves and then the lanes folded onto the first (vectors are not passed by value: the
@@ -1637,8 +1638,9 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
     V d[NM], yl, yh;
 #pragma GCC unroll 6
     for (int m = 0; m < NM; ++m) {
-      std::memcpy(&d[m], g + m * n, sizeof(V));
-      d[m] = teken * (t[m] - d[m]);  // teken (S - P) = sum d_m y^m
+      V p;
+      std::memcpy(&p, g + m * n, sizeof(V));
+      d[m] = K ? t[m] - p : p - t[m];  // teken (S - P) = sum d_m y^m
     }
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
@@ -1691,51 +1693,53 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
   return true;
 }
 
-bool delenGewoon(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
+// The kernel of the pair's degree and the side (inlined into each form, so that it is compiled for that form's
+// target).
+__attribute__((always_inline)) inline bool delenPerGraad(int graad, const double* blok, int n, const double* t,
+                                                         int kant, double toets) {
+  if (kant == 0) {
+    switch (graad) {
+      case 2: return delenKern<3, 0>(blok, n, t, toets);
+      case 3: return delenKern<4, 0>(blok, n, t, toets);
+      case 4: return delenKern<5, 0>(blok, n, t, toets);
+      default: return delenKern<6, 0>(blok, n, t, toets);
+    }
   }
+  switch (graad) {
+    case 2: return delenKern<3, 1>(blok, n, t, toets);
+    case 3: return delenKern<4, 1>(blok, n, t, toets);
+    case 4: return delenKern<5, 1>(blok, n, t, toets);
+    default: return delenKern<6, 1>(blok, n, t, toets);
+  }
+}
+
+bool delenGewoon(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenPerGraad(graad, blok, n, t, kant, toets);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
-__attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken,
+__attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant,
                                                 double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
-  }
+  return delenPerGraad(graad, blok, n, t, kant, toets);
 }
 __attribute__((target("avx512f,avx512vl"))) bool delenAvx512(int graad, const double* blok, int n, const double* t,
-                                                              double teken, double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
-  }
+                                                              int kant, double toets) {
+  return delenPerGraad(graad, blok, n, t, kant, toets);
 }
 #else
-bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  return delenGewoon(graad, blok, n, t, teken, toets);
+bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenGewoon(graad, blok, n, t, kant, toets);
 }
-bool delenAvx512(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  return delenGewoon(graad, blok, n, t, teken, toets);
+bool delenAvx512(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenGewoon(graad, blok, n, t, kant, toets);
 }
 #endif
-#pragma GCC diagnostic pop
 
 // The end bound of celNietWinnen (after the quick bound) for the cells of both chains of a level at once, in
 // the lanes (minimum at yl, minimum at yh, maximum at yl, maximum at yh): the same products and sums in the same
 // order as there (the terms above the degree G are zeros there and left out here).  Bit kant of the answer:
 // the bound holds at one of the chain's ends.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 // P: the pass (0 bending, 1 torsion), for the layout of the cells' rows.
 template <int G, int P>
 __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt::Cellen& C, int slotMin, int j,
@@ -1772,50 +1776,127 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
   return ((ok[0] | ok[1]) != 0 ? 1u : 0u) | ((ok[2] | ok[3]) != 0 ? 2u : 0u);
 }
 
-// The kernel of the pair's degree (inlined into each form, so that it is compiled for that form's target).
-__attribute__((always_inline)) inline unsigned celEindenPerGraad(int graad, const RekOmhKompakt::Cellen& C,
-                                                                 int slotMin, int j, const KBron& S,
-                                                                 const RekOmhKompakt::Niveau& nv) {
-  if (slotMin >= 8)
-    return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
-  switch (graad) {
-    case 2: return celEindenKern<2, 0>(C, slotMin, j, S, nv);
-    case 3: return celEindenKern<3, 0>(C, slotMin, j, S, nv);
-    case 4: return celEindenKern<4, 0>(C, slotMin, j, S, nv);
-    default: return celEindenKern<5, 0>(C, slotMin, j, S, nv);
+// The pieces behind cell j of side K of a level: true when source point j cannot win over any of them (the
+// caller has seen that the point has the stretch of its cell and no coefficients above the degree G).
+template <int G, int K>
+__attribute__((always_inline)) inline bool delenAchterCel(const RekOmhKompakt::Cellen& C, const double* delen,
+                                                          int slot, int j, const RekOmhKompakt::Niveau& nv) {
+  if (!((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
+  const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
+  if (n == 0) return true;
+  return delenKern<G + 1, K>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets);
+}
+
+// The tests behind the cells of one open level of a bar, the source points in order: the first test's answers
+// (or the quick bound of both cells), the end bound of both cells, then the pieces behind the cell of each side
+// still open, the minimum first.  Sets the bits of ln as the lists read them (binnen: below that chain;
+// afgewezen: its cell and pieces do not decide) and stops at the first side they do not decide: true when
+// every point stays below both chains.  G: the pair's degree, P: the pass.
+template <int G, int P>
+__attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Cellen& C, const KBron* B,
+                                                      const RekOmhKompakt::Niveau* N, int mb,
+                                                      const double* const* delenAdres,
+                                                      RekOmhKompakt::LijstNiveau& ln) {
+  const int q = ln.q, slotMin = (P == 0 ? 0 : 8) + 2 * q - 2;
+  const double* const delenMin = delenAdres[slotMin];
+  const double* const delenMax = delenAdres[slotMin + 1];
+  for (int j = 0; j < mb; ++j) {
+    const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
+    const KBron& S = B[j];
+    const RekOmhKompakt::Niveau& nv = N[j];
+    unsigned ok;  // bit kant: that side's cell decides
+    if (S.getoetst) {
+      // The first cell test's answers stand for the quick bound of the cells (unchanged since).
+      const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
+      const unsigned binnen = geldig & ((S.binnen[0][q - 1] != 0 ? 1u : 0u) | (S.binnen[1][q - 1] != 0 ? 2u : 0u));
+      if (binnen == 3u) {
+        ln.binnen[0] |= bit;
+        ln.binnen[1] |= bit;
+        continue;
+      }
+      ok = 0;
+      if (S.celSleutel) {
+        ok = binnen;
+        if (geldig & ~binnen) ok |= geldig & celEindenKern<G, P>(C, slotMin, j, S, nv);
+      }
+    } else {
+      if (paarNietWinnen(C, slotMin, j, S, nv)) {
+        ln.binnen[0] |= bit;
+        ln.binnen[1] |= bit;
+        continue;
+      }
+      ok = 4u;  // the cells' bounds still to take, one side at a time
+    }
+    // The pieces keep no coefficients above the degree: a source with any there is left to the lists.
+    bool delen = S.celSleutel;
+#pragma GCC unroll 6
+    for (int m = G + 1; m < 6; ++m) delen = delen && nv.t[m] == 0;
+    if (!((ok & 1u) || ((ok & 4u) && celNietWinnen(C, slotMin, j, S, nv)) ||
+          (delen && delenAchterCel<G, 0>(C, delenMin, slotMin, j, nv)))) {
+      ln.afgewezen[0] |= bit;
+      return false;
+    }
+    ln.binnen[0] |= bit;
+    if (!((ok & 2u) || ((ok & 4u) && celNietWinnen(C, slotMin + 1, j, S, nv)) ||
+          (delen && delenAchterCel<G, 1>(C, delenMax, slotMin + 1, j, nv)))) {
+      ln.afgewezen[1] |= bit;
+      return false;
+    }
+    ln.binnen[1] |= bit;
+  }
+  return true;
+}
+
+// The kernel of the pass and the pair's degree (inlined into each form).
+__attribute__((always_inline)) inline bool niveauPerGraad(int pass, const RekOmhKompakt::Cellen& C, const KBron* B,
+                                                          const RekOmhKompakt::Niveau* N, int mb,
+                                                          const double* const* delenAdres,
+                                                          RekOmhKompakt::LijstNiveau& ln) {
+  if (pass == 1)
+    return ln.q == 1 ? niveauKern<2, 1>(C, B, N, mb, delenAdres, ln) : niveauKern<3, 1>(C, B, N, mb, delenAdres, ln);
+  switch (ln.q) {
+    case 1: return niveauKern<2, 0>(C, B, N, mb, delenAdres, ln);
+    case 2: return niveauKern<3, 0>(C, B, N, mb, delenAdres, ln);
+    case 3: return niveauKern<4, 0>(C, B, N, mb, delenAdres, ln);
+    default: return niveauKern<5, 0>(C, B, N, mb, delenAdres, ln);
   }
 }
 
-unsigned celEindenGewoon(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                         const RekOmhKompakt::Niveau& nv) {
-  return celEindenPerGraad(graad, C, slotMin, j, S, nv);
+bool niveauGewoon(int pass, const RekOmhKompakt::Cellen& C, const KBron* B, const RekOmhKompakt::Niveau* N, int mb,
+                  const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
+  return niveauPerGraad(pass, C, B, N, mb, delenAdres, ln);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx2"))) unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j,
-                                                        const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  return celEindenPerGraad(graad, C, slotMin, j, S, nv);
+__attribute__((target("avx2"))) bool niveauAvx2(int pass, const RekOmhKompakt::Cellen& C, const KBron* B,
+                                                 const RekOmhKompakt::Niveau* N, int mb,
+                                                 const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
+  return niveauPerGraad(pass, C, B, N, mb, delenAdres, ln);
+}
+__attribute__((target("avx512f,avx512vl"))) bool niveauAvx512(int pass, const RekOmhKompakt::Cellen& C,
+                                                               const KBron* B, const RekOmhKompakt::Niveau* N,
+                                                               int mb, const double* const* delenAdres,
+                                                               RekOmhKompakt::LijstNiveau& ln) {
+  return niveauPerGraad(pass, C, B, N, mb, delenAdres, ln);
 }
 #else
-unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                       const RekOmhKompakt::Niveau& nv) {
-  return celEindenGewoon(graad, C, slotMin, j, S, nv);
+bool niveauAvx2(int pass, const RekOmhKompakt::Cellen& C, const KBron* B, const RekOmhKompakt::Niveau* N, int mb,
+                const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
+  return niveauGewoon(pass, C, B, N, mb, delenAdres, ln);
+}
+bool niveauAvx512(int pass, const RekOmhKompakt::Cellen& C, const KBron* B, const RekOmhKompakt::Niveau* N, int mb,
+                  const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
+  return niveauGewoon(pass, C, B, N, mb, delenAdres, ln);
 }
 #endif
 #pragma GCC diagnostic pop
 
-// celNietWinnen for both chains of a level (bit kant), where the first cell test gave the quick bound's
-// answers binnenMin, binnenMax on these cells.
-inline unsigned celPaarNietWinnen(int breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                                  const RekOmhKompakt::Niveau& nv, bool binnenMin, bool binnenMax) {
-  if (!S.celSleutel) return 0;
-  const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
-  const unsigned binnen = geldig & ((binnenMin ? 1u : 0u) | (binnenMax ? 2u : 0u));
-  if ((geldig & ~binnen) == 0) return binnen;  // nothing left to bound
-  const int graad = kGraad[slotMin >> 1];
-  const unsigned eind =
-      breed ? celEindenAvx2(graad, C, slotMin, j, S, nv) : celEindenGewoon(graad, C, slotMin, j, S, nv);
-  return binnen | (geldig & eind);
+// The tests behind the cells of open level ln.q of a bar (niveauKern; breed: the vector form).
+inline bool niveauNietWinnen(int breed, int pass, const RekOmhKompakt::Cellen& C, const KBron* B,
+                             const RekOmhKompakt::Niveau* N, int mb, const double* const* delenAdres,
+                             RekOmhKompakt::LijstNiveau& ln) {
+  if (breed == 2) return niveauAvx512(pass, C, B, N, mb, delenAdres, ln);
+  return breed ? niveauAvx2(pass, C, B, N, mb, delenAdres, ln) : niveauGewoon(pass, C, B, N, mb, delenAdres, ln);
 }
 
 // The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form).
@@ -1829,11 +1910,10 @@ inline bool delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const dou
   const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
   if (n == 0) return true;
   const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
-  const double teken = (slot & 1) ? 1.0 : -1.0;
-  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, teken, nv.toets);
-  return breed ? delenAvx2(graad, blok, n, nv.t, teken, nv.toets) : delenGewoon(graad, blok, n, nv.t, teken, nv.toets);
+  const int kant = slot & 1;
+  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, kant, nv.toets);
+  return breed ? delenAvx2(graad, blok, n, nv.t, kant, nv.toets) : delenGewoon(graad, blok, n, nv.t, kant, nv.toets);
 }
-
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
 // chain (side 0: S lower, 1: S higher), so that the exact merge would leave the chain as it is.
 bool kanNietWinnen(KKeten& k, const RekLijst& lijst, const KBron& S,
@@ -2076,7 +2156,6 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         for (int q = 1; q <= rijen; ++q) {
           if (!((ob.niveaus >> q) & 1u)) continue;
-          const int slotMin = basis + 2 * q - 2;
           const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
           // Every source point below both chains' cells or the pieces behind them: neither chain changes.
           // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
@@ -2085,33 +2164,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
           // are built again).
           RekOmhKompakt::LijstNiveau ln{static_cast<uint32_t>(o), q, {0, 0}, {0, 0}};
-          if (!lineariseer) {
-            bool blijft = true;
-            for (int j = 0; j < mb && blijft; ++j) {
-              const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
-              const KBron& S = B[j];
-              const bool getoetst = S.getoetst;
-              if (getoetst ? S.binnen[0][q - 1] && S.binnen[1][q - 1] && ((celBar.geldig[j] >> slotMin) & 3u) == 3u
-                           : paarNietWinnen(celBar, slotMin, j, S, N[j])) {
-                ln.binnen[0] |= bit;
-                ln.binnen[1] |= bit;
-                continue;
-              }
-              // The cells of both chains at once where the first test's answers stand for the quick bound.
-              const unsigned cel =
-                  getoetst ? celPaarNietWinnen(breed, celBar, slotMin, j, S, N[j], S.binnen[0][q - 1] != 0,
-                                               S.binnen[1][q - 1] != 0)
-                           : 0u;
-              for (int kant = 0; kant < 2 && blijft; ++kant) {
-                const int slot = slotMin + kant;
-                blijft = (getoetst ? ((cel >> kant) & 1u) != 0 : celNietWinnen(celBar, slot, j, S, N[j])) ||
-                         delenNietWinnen(breed, celBar, delenAdres[slot], slot, j, S, N[j]);
-                if (blijft) ln.binnen[kant] |= bit;
-                else ln.afgewezen[kant] |= bit;
-              }
-            }
-            if (blijft) continue;
-          }
+          if (!lineariseer && niveauNietWinnen(breed, pass, celBar, B, N, mb, delenAdres, ln)) continue;
           K.naarLijsten.push_back(ln);
         }
       }
