@@ -1788,7 +1788,7 @@ __attribute__((always_inline)) inline bool delenAchterCel(const RekOmhKompakt::C
 }
 
 // The tests behind the cells of one open level of a bar, the source points in order: the first test's answers
-// (or the quick bound of both cells), the end bound of both cells, then the pieces behind the cell of each side
+// (or the quick bound of both cells), the end bound of both cells (displacement levels), then the pieces behind the cell of each side
 // still open, the minimum first.  Sets the bits of ln as the lists read them (binnen: below that chain;
 // afgewezen: its cell and pieces do not decide) and stops at the first side they do not decide: true when
 // every point stays below both chains.  G: the pair's degree, P: the pass.
@@ -1817,7 +1817,10 @@ __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Celle
       ok = 0;
       if (S.celSleutel) {
         ok = binnen;
-        if (geldig & ~binnen) ok |= geldig & celEindenKern<G, P>(C, slotMin, j, S, nv);
+        // The cells' end bound for the displacement levels (deflection, torsional rotation), whose diagrams meet
+        // at the supports; at the other levels the pieces' own end bound below decides what it would (a bound
+        // left out only leaves more to the pieces).
+        if (G == (P == 0 ? 5 : 3) && (geldig & ~binnen)) ok |= geldig & celEindenKern<G, P>(C, slotMin, j, S, nv);
       }
     } else {
       if (paarNietWinnen(C, slotMin, j, S, nv)) {
