@@ -1788,10 +1788,10 @@ __attribute__((always_inline)) inline bool delenAchterCel(const RekOmhKompakt::C
 }
 
 // The tests behind the cells of one open level of a bar, the source points in order: the first test's answers
-// (or the quick bound of both cells), the end bound of both cells (displacement levels), then the pieces behind the cell of each side
-// still open, the minimum first.  Sets the bits of ln as the lists read them (binnen: below that chain;
-// afgewezen: its cell and pieces do not decide) and stops at the first side they do not decide: true when
-// every point stays below both chains.  G: the pair's degree, P: the pass.
+// (or the quick bound of both cells), the end bound of both cells (displacement levels), then the pieces behind
+// the cell of each side still open, the minimum first.  Sets the bits of ln as the lists read them (binnen:
+// below that chain; afgewezen: its cell and pieces do not decide) and stops at the first side they do not
+// decide: true when every point stays below both chains.  G: the pair's degree, P: the pass.
 template <int G, int P>
 __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Cellen& C, const KBron* B,
                                                       const RekOmhKompakt::Niveau* N, int mb,
