@@ -2119,38 +2119,53 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
           // A later open bar's cell record: its head and the rows of its cells up to the highest degree of its
-          // open levels (every level's row in one line).
+          // open levels (every level's row in one line; level q has degree q + 1).
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, buiging); b2 += 64) __builtin_prefetch(c + b2);
-          int hoogste = -1;
-          for (int q = 1; q <= rijen; ++q)
-            if ((later.niveaus >> q) & 1u) hoogste = std::max(hoogste, kGraad[(basis >> 1) + q - 1]);
-          for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
-            if (basis == 0) {
-              for (int m = 0; m <= hoogste; ++m) __builtin_prefetch(&cl.buiging[j][m][0][0]);
-            } else {
+          const int cellen = std::min(later.mb, kCellen);
+          if (basis == 0) {
+            const int hoogste = 32 - __builtin_clz(later.niveaus);  // niveaus holds bits 1 .. 4
+            for (int j = 0; j < cellen; ++j) {
+              const char* rij = reinterpret_cast<const char*>(&cl.buiging[j][0][0][0]);
+              switch (hoogste) {
+                case 5: __builtin_prefetch(rij + 5 * 64); [[fallthrough]];
+                case 4: __builtin_prefetch(rij + 4 * 64); [[fallthrough]];
+                case 3: __builtin_prefetch(rij + 3 * 64); [[fallthrough]];
+                default:
+                  __builtin_prefetch(rij + 2 * 64);
+                  __builtin_prefetch(rij + 64);
+                  __builtin_prefetch(rij);
+              }
+            }
+          } else {
+            for (int j = 0; j < cellen; ++j) {
               __builtin_prefetch(&cl.torsie[j][0][0][0]);
               __builtin_prefetch(&cl.torsie[j][2][0][0]);
             }
           }
         }
         if (o + 2 < K.open.size()) {
-          // The pieces behind the cells of an open bar two ahead (its cell record was fetched before).
+          // The pieces behind the cells of an open bar two ahead (its cell record was fetched before): the lines
+          // of the blocks of its first cells, from the line holding the first number, two a step (a line past
+          // the end does no harm to a prefetch).
           const RekOmhKompakt::Open& later = K.open[o + 2];
           const size_t li = static_cast<size_t>(later.staaf);
           const RekOmhKompakt::Cellen& cl = K.cellen[li];
-          for (int q = 1; q <= rijen; ++q)
-            if ((later.niveaus >> q) & 1u)
-              for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-                // The lines of the blocks of its first cells, from the line holding the first number.
-                const size_t perDeel = static_cast<size_t>(kGraad[slot >> 1] + 3) * sizeof(double);
-                const uintptr_t d = reinterpret_cast<uintptr_t>(K.delenAdres[li * 12 + static_cast<size_t>(slot)]);
-                const uintptr_t tot = d + cl.delenVan[slot][std::min(later.mb, kCellen)] * perDeel;
-                for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 64)
-                  __builtin_prefetch(reinterpret_cast<const void*>(x));
+          const int cellen = std::min(later.mb, kCellen);
+          for (unsigned niv = later.niveaus; niv != 0; niv &= niv - 1) {
+            const int q = __builtin_ctz(niv);
+            const size_t perDeel = static_cast<size_t>(q + 4) * sizeof(double);  // degree q + 1, then two ends
+            for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
+              const uintptr_t d = reinterpret_cast<uintptr_t>(K.delenAdres[li * 12 + static_cast<size_t>(slot)]);
+              const uintptr_t tot = d + cl.delenVan[slot][cellen] * perDeel;
+              for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 128) {
+                __builtin_prefetch(reinterpret_cast<const void*>(x));
+                __builtin_prefetch(reinterpret_cast<const void*>(x + 64));
               }
+            }
+          }
         }
         const RekOmhKompakt::Open& ob = K.open[o];
         const int i = ob.staaf, mb = ob.mb;
