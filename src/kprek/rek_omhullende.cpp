@@ -696,6 +696,8 @@ constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
 // Two doubles side by side (GCC and Clang vector extension).
 typedef double V2 __attribute__((vector_size(16)));
 typedef long long V2i __attribute__((vector_size(16)));
+typedef double V4 __attribute__((vector_size(32)));
+typedef long long V4i __attribute__((vector_size(32)));
 inline V2 laad2(const double* p) {
   V2 v;
   std::memcpy(&v, p, sizeof v);
@@ -1621,18 +1623,19 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-template <int NM, int K>
+// Bit i of the answer: lane i of the comparison's answer m is set.  F: the vector form (1 AVX2, 2 AVX-512: the
+// lanes' sign bits in one instruction; 0 plain: lane by lane).
+template <int F>
+__attribute__((always_inline)) inline unsigned banen(const V4i& m) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if constexpr (F != 0) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(m)));
+#endif
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+}
+
+template <int NM, int K, int F>
 __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets) {
   typedef double V __attribute__((vector_size(32)));
-  typedef long long Vi __attribute__((vector_size(32)));
-  // Every lane true: the halves and then the lanes folded onto the first (vectors are not passed by value: the
-  // plain form has no 256-bit registers).
-  auto alle = [](const Vi& m) {
-    Vi x = m & __builtin_shufflevector(m, m, 2, 3, 0, 1);
-    x &= __builtin_shufflevector(x, x, 1, 0, 3, 2);
-    return x[0] != 0;
-  };
-  const Vi baan = {0, 1, 2, 3};
   for (int k = 0; k < n; k += 4) {
     const double* g = blok + k;
     V d[NM], yl, yh;
@@ -1645,7 +1648,7 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
     // Term by term over the range [lo_j, hi_j] of y^j (bereik).
-    const Vi omNul = (yl < 0.0) & (yh > 0.0);
+    const V4i omNul = (yl < 0.0) & (yh > 0.0);
     V lo[NM], hi[NM];
     V pl = yl, ph = yh;
 #pragma GCC unroll 6
@@ -1669,8 +1672,9 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
       const V u = d[j] * lo[j], v = d[j] * hi[j];
       hoog += u < v ? v : u;  // std::max(u, v)
     }
-    Vi ok = (hoog <= toets) | (baan >= static_cast<long long>(n - k));
-    if (alle(ok)) continue;
+    // Bit i: piece k + i decided (lanes beyond the last piece count as decided).
+    unsigned ok = banen<F>(hoog <= toets) | (k + 4 > n ? (15u << (n - k)) & 15u : 0u);
+    if (ok == 15u) continue;
     // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
 #pragma GCC unroll 2
     for (int eind = 0; eind < 2; ++eind) {
@@ -1686,46 +1690,47 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
         const V u = qc[j] * lo[j], v = qc[j] * hi[j];
         grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
       }
-      ok |= (rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0);
+      ok |= banen<F>((rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0));
     }
-    if (!alle(ok)) return false;
+    if (ok != 15u) return false;
   }
   return true;
 }
 
 // The kernel of the pair's degree and the side (inlined into each form, so that it is compiled for that form's
 // target).
+template <int F>
 __attribute__((always_inline)) inline bool delenPerGraad(int graad, const double* blok, int n, const double* t,
                                                          int kant, double toets) {
   if (kant == 0) {
     switch (graad) {
-      case 2: return delenKern<3, 0>(blok, n, t, toets);
-      case 3: return delenKern<4, 0>(blok, n, t, toets);
-      case 4: return delenKern<5, 0>(blok, n, t, toets);
-      default: return delenKern<6, 0>(blok, n, t, toets);
+      case 2: return delenKern<3, 0, F>(blok, n, t, toets);
+      case 3: return delenKern<4, 0, F>(blok, n, t, toets);
+      case 4: return delenKern<5, 0, F>(blok, n, t, toets);
+      default: return delenKern<6, 0, F>(blok, n, t, toets);
     }
   }
   switch (graad) {
-    case 2: return delenKern<3, 1>(blok, n, t, toets);
-    case 3: return delenKern<4, 1>(blok, n, t, toets);
-    case 4: return delenKern<5, 1>(blok, n, t, toets);
-    default: return delenKern<6, 1>(blok, n, t, toets);
+    case 2: return delenKern<3, 1, F>(blok, n, t, toets);
+    case 3: return delenKern<4, 1, F>(blok, n, t, toets);
+    case 4: return delenKern<5, 1, F>(blok, n, t, toets);
+    default: return delenKern<6, 1, F>(blok, n, t, toets);
   }
 }
 
 bool delenGewoon(int graad, const double* blok, int n, const double* t, int kant, double toets) {
-  return delenPerGraad(graad, blok, n, t, kant, toets);
+  return delenPerGraad<0>(graad, blok, n, t, kant, toets);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
 __attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant,
                                                 double toets) {
-  return delenPerGraad(graad, blok, n, t, kant, toets);
+  return delenPerGraad<1>(graad, blok, n, t, kant, toets);
 }
 __attribute__((target("avx512f,avx512vl"))) bool delenAvx512(int graad, const double* blok, int n, const double* t,
                                                               int kant, double toets) {
-  return delenPerGraad(graad, blok, n, t, kant, toets);
+  return delenPerGraad<2>(graad, blok, n, t, kant, toets);
 }
 #else
 bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant, double toets) {
@@ -1741,7 +1746,7 @@ bool delenAvx512(int graad, const double* blok, int n, const double* t, int kant
 // order as there (the terms above the degree G are zeros there and left out here).  Bit kant of the answer:
 // the bound holds at one of the chain's ends.
 // P: the pass (0 bending, 1 torsion), for the layout of the cells' rows.
-template <int G, int P>
+template <int G, int P, int F>
 __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt::Cellen& C, int slotMin, int j,
                                                             const KBron& S, const RekOmhKompakt::Niveau& nv) {
   typedef double V __attribute__((vector_size(32)));
@@ -1772,19 +1777,20 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
     B = m == 1 ? a * S.rp[1] : B + a * S.rp[m];
   }
   const V w = V{1.0, -1.0, 1.0, -1.0} * qc[0] + B;
-  const Vi ok = (rest <= nv.toets) & (w <= 0.0);
-  return ((ok[0] | ok[1]) != 0 ? 1u : 0u) | ((ok[2] | ok[3]) != 0 ? 2u : 0u);
+  const unsigned ok = banen<F>((rest <= nv.toets) & (w <= 0.0));
+  const unsigned zijde = ok | ok >> 1;  // bit 0: the minimum at either end, bit 2: the maximum
+  return (zijde & 1u) | (zijde >> 1 & 2u);
 }
 
 // The pieces behind cell j of side K of a level: true when source point j cannot win over any of them (the
 // caller has seen that the point has the stretch of its cell and no coefficients above the degree G).
-template <int G, int K>
+template <int G, int K, int F>
 __attribute__((always_inline)) inline bool delenAchterCel(const RekOmhKompakt::Cellen& C, const double* delen,
                                                           int slot, int j, const RekOmhKompakt::Niveau& nv) {
   if (!((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
   const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
   if (n == 0) return true;
-  return delenKern<G + 1, K>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets);
+  return delenKern<G + 1, K, F>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets);
 }
 
 // The tests behind the cells of one open level of a bar, the source points in order: the first test's answers
@@ -1792,7 +1798,7 @@ __attribute__((always_inline)) inline bool delenAchterCel(const RekOmhKompakt::C
 // the cell of each side still open, the minimum first.  Sets the bits of ln as the lists read them (binnen:
 // below that chain; afgewezen: its cell and pieces do not decide) and stops at the first side they do not
 // decide: true when every point stays below both chains.  G: the pair's degree, P: the pass.
-template <int G, int P>
+template <int G, int P, int F>
 __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Cellen& C, const KBron* B,
                                                       const RekOmhKompakt::Niveau* N, int mb,
                                                       const double* const* delenAdres,
@@ -1820,7 +1826,8 @@ __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Celle
         // The cells' end bound for the displacement levels (deflection, torsional rotation), whose diagrams meet
         // at the supports; at the other levels the pieces' own end bound below decides what it would (a bound
         // left out only leaves more to the pieces).
-        if (G == (P == 0 ? 5 : 3) && (geldig & ~binnen)) ok |= geldig & celEindenKern<G, P>(C, slotMin, j, S, nv);
+        if (G == (P == 0 ? 5 : 3) && (geldig & ~binnen))
+          ok |= geldig & celEindenKern<G, P, F>(C, slotMin, j, S, nv);
       }
     } else {
       if (paarNietWinnen(C, slotMin, j, S, nv)) {
@@ -1835,13 +1842,13 @@ __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Celle
 #pragma GCC unroll 6
     for (int m = G + 1; m < 6; ++m) delen = delen && nv.t[m] == 0;
     if (!((ok & 1u) || ((ok & 4u) && celNietWinnen(C, slotMin, j, S, nv)) ||
-          (delen && delenAchterCel<G, 0>(C, delenMin, slotMin, j, nv)))) {
+          (delen && delenAchterCel<G, 0, F>(C, delenMin, slotMin, j, nv)))) {
       ln.afgewezen[0] |= bit;
       return false;
     }
     ln.binnen[0] |= bit;
     if (!((ok & 2u) || ((ok & 4u) && celNietWinnen(C, slotMin + 1, j, S, nv)) ||
-          (delen && delenAchterCel<G, 1>(C, delenMax, slotMin + 1, j, nv)))) {
+          (delen && delenAchterCel<G, 1, F>(C, delenMax, slotMin + 1, j, nv)))) {
       ln.afgewezen[1] |= bit;
       return false;
     }
@@ -1851,36 +1858,38 @@ __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Celle
 }
 
 // The kernel of the pass and the pair's degree (inlined into each form).
+template <int F>
 __attribute__((always_inline)) inline bool niveauPerGraad(int pass, const RekOmhKompakt::Cellen& C, const KBron* B,
                                                           const RekOmhKompakt::Niveau* N, int mb,
                                                           const double* const* delenAdres,
                                                           RekOmhKompakt::LijstNiveau& ln) {
   if (pass == 1)
-    return ln.q == 1 ? niveauKern<2, 1>(C, B, N, mb, delenAdres, ln) : niveauKern<3, 1>(C, B, N, mb, delenAdres, ln);
+    return ln.q == 1 ? niveauKern<2, 1, F>(C, B, N, mb, delenAdres, ln)
+                     : niveauKern<3, 1, F>(C, B, N, mb, delenAdres, ln);
   switch (ln.q) {
-    case 1: return niveauKern<2, 0>(C, B, N, mb, delenAdres, ln);
-    case 2: return niveauKern<3, 0>(C, B, N, mb, delenAdres, ln);
-    case 3: return niveauKern<4, 0>(C, B, N, mb, delenAdres, ln);
-    default: return niveauKern<5, 0>(C, B, N, mb, delenAdres, ln);
+    case 1: return niveauKern<2, 0, F>(C, B, N, mb, delenAdres, ln);
+    case 2: return niveauKern<3, 0, F>(C, B, N, mb, delenAdres, ln);
+    case 3: return niveauKern<4, 0, F>(C, B, N, mb, delenAdres, ln);
+    default: return niveauKern<5, 0, F>(C, B, N, mb, delenAdres, ln);
   }
 }
 
 bool niveauGewoon(int pass, const RekOmhKompakt::Cellen& C, const KBron* B, const RekOmhKompakt::Niveau* N, int mb,
                   const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
-  return niveauPerGraad(pass, C, B, N, mb, delenAdres, ln);
+  return niveauPerGraad<0>(pass, C, B, N, mb, delenAdres, ln);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((target("avx2"))) bool niveauAvx2(int pass, const RekOmhKompakt::Cellen& C, const KBron* B,
                                                  const RekOmhKompakt::Niveau* N, int mb,
                                                  const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
-  return niveauPerGraad(pass, C, B, N, mb, delenAdres, ln);
+  return niveauPerGraad<1>(pass, C, B, N, mb, delenAdres, ln);
 }
 __attribute__((target("avx512f,avx512vl"))) bool niveauAvx512(int pass, const RekOmhKompakt::Cellen& C,
                                                                const KBron* B, const RekOmhKompakt::Niveau* N,
                                                                int mb, const double* const* delenAdres,
                                                                RekOmhKompakt::LijstNiveau& ln) {
-  return niveauPerGraad(pass, C, B, N, mb, delenAdres, ln);
+  return niveauPerGraad<2>(pass, C, B, N, mb, delenAdres, ln);
 }
 #else
 bool niveauAvx2(int pass, const RekOmhKompakt::Cellen& C, const KBron* B, const RekOmhKompakt::Niveau* N, int mb,
