@@ -1857,58 +1857,72 @@ __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Celle
   return true;
 }
 
-// The kernel of the pass and the pair's degree (inlined into each form).
+// An open bar for the tests behind its cells: its cell record, prepared points, the coefficients of its open
+// levels (bit q of niveaus; level q's from N + (q - 1) mb), where the pieces behind its cells lie (per slot) and
+// its index in the open bars.
+struct OpenStaaf {
+  const RekOmhKompakt::Cellen* C;
+  const KBron* B;
+  const RekOmhKompakt::Niveau* N;
+  const double* const* delenAdres;
+  int mb;
+  unsigned niveaus;
+  uint32_t open;
+};
+
+// Every open level of a bar (niveauKern of the pass and the pair's degree, inlined into each form): the levels
+// left to the lists into uit, in the order of the levels; their number.
 template <int F>
-__attribute__((always_inline)) inline bool niveauPerGraad(int pass, const RekOmhKompakt::Cellen& C, const KBron* B,
-                                                          const RekOmhKompakt::Niveau* N, int mb,
-                                                          const double* const* delenAdres,
-                                                          RekOmhKompakt::LijstNiveau& ln) {
-  if (pass == 1)
-    return ln.q == 1 ? niveauKern<2, 1, F>(C, B, N, mb, delenAdres, ln)
-                     : niveauKern<3, 1, F>(C, B, N, mb, delenAdres, ln);
-  switch (ln.q) {
-    case 1: return niveauKern<2, 0, F>(C, B, N, mb, delenAdres, ln);
-    case 2: return niveauKern<3, 0, F>(C, B, N, mb, delenAdres, ln);
-    case 3: return niveauKern<4, 0, F>(C, B, N, mb, delenAdres, ln);
-    default: return niveauKern<5, 0, F>(C, B, N, mb, delenAdres, ln);
+__attribute__((always_inline)) inline int niveausKern(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  int u = 0;
+  for (unsigned niv = o.niveaus; niv != 0; niv &= niv - 1) {
+    const int q = __builtin_ctz(niv);
+    RekOmhKompakt::LijstNiveau& ln = uit[u];
+    ln = {o.open, q, {0, 0}, {0, 0}};
+    const RekOmhKompakt::Niveau* N = o.N + static_cast<size_t>(q - 1) * static_cast<size_t>(o.mb);
+    bool blijft;
+    if (pass == 1) {
+      blijft = q == 1 ? niveauKern<2, 1, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln)
+                      : niveauKern<3, 1, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln);
+    } else {
+      switch (q) {
+        case 1: blijft = niveauKern<2, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        case 2: blijft = niveauKern<3, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        case 3: blijft = niveauKern<4, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        default: blijft = niveauKern<5, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+      }
+    }
+    if (!blijft) ++u;
   }
+  return u;
 }
 
-bool niveauGewoon(int pass, const RekOmhKompakt::Cellen& C, const KBron* B, const RekOmhKompakt::Niveau* N, int mb,
-                  const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
-  return niveauPerGraad<0>(pass, C, B, N, mb, delenAdres, ln);
+int niveausGewoon(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<0>(pass, o, uit);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx2"))) bool niveauAvx2(int pass, const RekOmhKompakt::Cellen& C, const KBron* B,
-                                                 const RekOmhKompakt::Niveau* N, int mb,
-                                                 const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
-  return niveauPerGraad<1>(pass, C, B, N, mb, delenAdres, ln);
+__attribute__((target("avx2"))) int niveausAvx2(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<1>(pass, o, uit);
 }
-__attribute__((target("avx512f,avx512vl"))) bool niveauAvx512(int pass, const RekOmhKompakt::Cellen& C,
-                                                               const KBron* B, const RekOmhKompakt::Niveau* N,
-                                                               int mb, const double* const* delenAdres,
-                                                               RekOmhKompakt::LijstNiveau& ln) {
-  return niveauPerGraad<2>(pass, C, B, N, mb, delenAdres, ln);
+__attribute__((target("avx512f,avx512vl"))) int niveausAvx512(int pass, const OpenStaaf& o,
+                                                               RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<2>(pass, o, uit);
 }
 #else
-bool niveauAvx2(int pass, const RekOmhKompakt::Cellen& C, const KBron* B, const RekOmhKompakt::Niveau* N, int mb,
-                const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
-  return niveauGewoon(pass, C, B, N, mb, delenAdres, ln);
+int niveausAvx2(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausGewoon(pass, o, uit);
 }
-bool niveauAvx512(int pass, const RekOmhKompakt::Cellen& C, const KBron* B, const RekOmhKompakt::Niveau* N, int mb,
-                  const double* const* delenAdres, RekOmhKompakt::LijstNiveau& ln) {
-  return niveauGewoon(pass, C, B, N, mb, delenAdres, ln);
+int niveausAvx512(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausGewoon(pass, o, uit);
 }
 #endif
 #pragma GCC diagnostic pop
 
-// The tests behind the cells of open level ln.q of a bar (niveauKern; breed: the vector form).
-inline bool niveauNietWinnen(int breed, int pass, const RekOmhKompakt::Cellen& C, const KBron* B,
-                             const RekOmhKompakt::Niveau* N, int mb, const double* const* delenAdres,
-                             RekOmhKompakt::LijstNiveau& ln) {
-  if (breed == 2) return niveauAvx512(pass, C, B, N, mb, delenAdres, ln);
-  return breed ? niveauAvx2(pass, C, B, N, mb, delenAdres, ln) : niveauGewoon(pass, C, B, N, mb, delenAdres, ln);
+// The tests behind the cells of the open levels of a bar (niveausKern; breed: the vector form).
+inline int niveausNietWinnen(int breed, int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  if (breed == 2) return niveausAvx512(pass, o, uit);
+  return breed ? niveausAvx2(pass, o, uit) : niveausGewoon(pass, o, uit);
 }
 
 // The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form).
@@ -2177,23 +2191,24 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           }
         }
         const RekOmhKompakt::Open& ob = K.open[o];
-        const int i = ob.staaf, mb = ob.mb;
-        const KBron* B = K.bronBuf.data() + ob.bronVan;
-        const double* const* delenAdres = K.delenAdres.data() + static_cast<size_t>(i) * 12;
-        const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        for (int q = 1; q <= rijen; ++q) {
-          if (!((ob.niveaus >> q) & 1u)) continue;
-          const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
-          // Every source point below both chains' cells or the pieces behind them: neither chain changes.
-          // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
-          // changes the chain).
-          // The first cell test's answers stand for the quick bound of the cells (unchanged since).
-          // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
-          // are built again).
-          RekOmhKompakt::LijstNiveau ln{static_cast<uint32_t>(o), q, {0, 0}, {0, 0}};
-          if (!lineariseer && niveauNietWinnen(breed, pass, celBar, B, N, mb, delenAdres, ln)) continue;
-          K.naarLijsten.push_back(ln);
+        const size_t i = static_cast<size_t>(ob.staaf);
+        // Every source point below both chains' cells or the pieces behind them: neither chain changes.
+        // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
+        // changes the chain).
+        // The first cell test's answers stand for the quick bound of the cells (unchanged since).
+        // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
+        // are built again).
+        RekOmhKompakt::LijstNiveau uit[4];
+        int u = 0;
+        if (!lineariseer) {
+          const OpenStaaf os{&K.cellen[i], K.bronBuf.data() + ob.bronVan, K.niveauBuf.data() + ob.niveauVan,
+                             K.delenAdres.data() + i * 12, ob.mb, ob.niveaus, static_cast<uint32_t>(o)};
+          u = niveausNietWinnen(breed, pass, os, uit);
+        } else {
+          for (unsigned niv = ob.niveaus; niv != 0; niv &= niv - 1)
+            uit[u++] = {static_cast<uint32_t>(o), __builtin_ctz(niv), {0, 0}, {0, 0}};
         }
+        K.naarLijsten.insert(K.naarLijsten.end(), uit, uit + u);
       }
       // The levels left: the source points merged into the chains where the copies (or the exact merge) say
       // they change them.  A bar's levels follow each other as in the tests, so the order is that of the bars.
