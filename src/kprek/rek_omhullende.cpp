@@ -1673,8 +1673,12 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
       hoog += u < v ? v : u;  // std::max(u, v)
     }
     // Bit i: piece k + i decided (lanes beyond the last piece count as decided).
-    unsigned ok = banen<F>(hoog <= toets) | (k + 4 > n ? (15u << (n - k)) & 15u : 0u);
+    unsigned ok = banen<F>(hoog <= toets);
     if (ok == 15u) continue;
+    if (k + 4 > n) {
+      ok |= (15u << (n - k)) & 15u;
+      if (ok == 15u) continue;
+    }
     // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
 #pragma GCC unroll 2
     for (int eind = 0; eind < 2; ++eind) {
@@ -1806,8 +1810,8 @@ __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Celle
   const int q = ln.q, slotMin = (P == 0 ? 0 : 8) + 2 * q - 2;
   const double* const delenMin = delenAdres[slotMin];
   const double* const delenMax = delenAdres[slotMin + 1];
-  for (int j = 0; j < mb; ++j) {
-    const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
+  uint64_t bit = 1;  // of point j (0 from the 65th on)
+  for (int j = 0; j < mb; ++j, bit <<= 1) {
     const KBron& S = B[j];
     const RekOmhKompakt::Niveau& nv = N[j];
     unsigned ok;  // bit kant: that side's cell decides
