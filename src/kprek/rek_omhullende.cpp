@@ -751,6 +751,8 @@ constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
 // Two doubles side by side (GCC and Clang vector extension).
 typedef double V2 __attribute__((vector_size(16)));
 typedef long long V2i __attribute__((vector_size(16)));
+typedef double V4 __attribute__((vector_size(32)));
+typedef long long V4i __attribute__((vector_size(32)));
 inline V2 laad2(const double* p) {
   V2 v;
   std::memcpy(&v, p, sizeof v);
@@ -1716,37 +1718,40 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 // symmetric bound is left out: the term-by-term bound is never above it but for rounding (each |y^j| <= r^j),
 // it decided no piece the other did not in the envelope benchmark, and a bound left out only leaves more to
 // the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the three after the last
-// block) and count as decided.
+// block) and count as decided.  K: the side (0 minimum, 1 maximum); the difference teken (S - P) is taken as
+// P - S for the minimum, which is -(S - P) exactly (only the sign of a zero may differ, and no test below
+// tells a zero's sign).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-template <int NM>
-__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double teken,
-                                                     double toets) {
+// Bit i of the answer: lane i of the comparison's answer m is set.  F: the vector form (1 AVX2, 2 AVX-512: the
+// lanes' sign bits in one instruction; 0 plain: lane by lane).
+template <int F>
+__attribute__((always_inline)) inline unsigned banen(const V4i& m) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if constexpr (F != 0) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(m)));
+#endif
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+}
+
+template <int NM, int K, int F>
+__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets) {
   typedef double V __attribute__((vector_size(32)));
-  typedef long long Vi __attribute__((vector_size(32)));
-  // Every lane true: the halves and then the lanes folded onto the first (vectors are not passed by value: the
-  // plain form has no 256-bit registers).
-  auto alle = [](const Vi& m) {
-    Vi x = m & __builtin_shufflevector(m, m, 2, 3, 0, 1);
-    x &= __builtin_shufflevector(x, x, 1, 0, 3, 2);
-    return x[0] != 0;
-  };
-  const Vi baan = {0, 1, 2, 3};
   for (int k = 0; k < n; k += 4) {
     const double* g = blok + k;
     V d[NM], yl, yh;
 #pragma GCC unroll 6
     for (int m = 0; m < NM; ++m) {
-      std::memcpy(&d[m], g + m * n, sizeof(V));
-      d[m] = teken * (t[m] - d[m]);  // teken (S - P) = sum d_m y^m
+      V p;
+      std::memcpy(&p, g + m * n, sizeof(V));
+      d[m] = K ? t[m] - p : p - t[m];  // teken (S - P) = sum d_m y^m
     }
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
     // Term by term over the range [lo_j, hi_j] of y^j (bereik).
-    const Vi omNul = (yl < 0.0) & (yh > 0.0);
+    const V4i omNul = (yl < 0.0) & (yh > 0.0);
     V lo[NM], hi[NM];
     V pl = yl, ph = yh;
 #pragma GCC unroll 6
@@ -1770,8 +1775,13 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
       const V u = d[j] * lo[j], v = d[j] * hi[j];
       hoog += u < v ? v : u;  // std::max(u, v)
     }
-    Vi ok = (hoog <= toets) | (baan >= static_cast<long long>(n - k));
-    if (alle(ok)) continue;
+    // Bit i: piece k + i decided (lanes beyond the last piece count as decided).
+    unsigned ok = banen<F>(hoog <= toets);
+    if (ok == 15u) continue;
+    if (k + 4 > n) {
+      ok |= (15u << (n - k)) & 15u;
+      if (ok == 15u) continue;
+    }
     // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
 #pragma GCC unroll 2
     for (int eind = 0; eind < 2; ++eind) {
@@ -1787,60 +1797,63 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
         const V u = qc[j] * lo[j], v = qc[j] * hi[j];
         grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
       }
-      ok |= (rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0);
+      ok |= banen<F>((rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0));
     }
-    if (!alle(ok)) return false;
+    if (ok != 15u) return false;
   }
   return true;
 }
 
-bool delenGewoon(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
+// The kernel of the pair's degree and the side (inlined into each form, so that it is compiled for that form's
+// target).
+template <int F>
+__attribute__((always_inline)) inline bool delenPerGraad(int graad, const double* blok, int n, const double* t,
+                                                         int kant, double toets) {
+  if (kant == 0) {
+    switch (graad) {
+      case 2: return delenKern<3, 0, F>(blok, n, t, toets);
+      case 3: return delenKern<4, 0, F>(blok, n, t, toets);
+      case 4: return delenKern<5, 0, F>(blok, n, t, toets);
+      default: return delenKern<6, 0, F>(blok, n, t, toets);
+    }
   }
+  switch (graad) {
+    case 2: return delenKern<3, 1, F>(blok, n, t, toets);
+    case 3: return delenKern<4, 1, F>(blok, n, t, toets);
+    case 4: return delenKern<5, 1, F>(blok, n, t, toets);
+    default: return delenKern<6, 1, F>(blok, n, t, toets);
+  }
+}
+
+bool delenGewoon(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenPerGraad<0>(graad, blok, n, t, kant, toets);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
-__attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken,
+__attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant,
                                                 double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
-  }
+  return delenPerGraad<1>(graad, blok, n, t, kant, toets);
 }
 __attribute__((target("avx512f,avx512vl"))) bool delenAvx512(int graad, const double* blok, int n, const double* t,
-                                                              double teken, double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
-  }
+                                                              int kant, double toets) {
+  return delenPerGraad<2>(graad, blok, n, t, kant, toets);
 }
 #else
-bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  return delenGewoon(graad, blok, n, t, teken, toets);
+bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenGewoon(graad, blok, n, t, kant, toets);
 }
-bool delenAvx512(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  return delenGewoon(graad, blok, n, t, teken, toets);
+bool delenAvx512(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenGewoon(graad, blok, n, t, kant, toets);
 }
 #endif
-#pragma GCC diagnostic pop
 
 // The end bound of celNietWinnen (after the quick bound) for the cells of both chains of a level at once, in
 // the lanes (minimum at yl, minimum at yh, maximum at yl, maximum at yh): the same products and sums in the same
 // order as there (the terms above the degree G are zeros there and left out here).  Bit kant of the answer:
 // the bound holds at one of the chain's ends.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 // P: the pass (0 bending, 1 torsion), for the layout of the cells' rows.
-template <int G, int P>
+template <int G, int P, int F>
 __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt::Cellen& C, int slotMin, int j,
                                                             const KBron& S, const RekOmhKompakt::Niveau& nv) {
   typedef double V __attribute__((vector_size(32)));
@@ -1871,54 +1884,152 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
     B = m == 1 ? a * S.rp[1] : B + a * S.rp[m];
   }
   const V w = V{1.0, -1.0, 1.0, -1.0} * qc[0] + B;
-  const Vi ok = (rest <= nv.toets) & (w <= 0.0);
-  return ((ok[0] | ok[1]) != 0 ? 1u : 0u) | ((ok[2] | ok[3]) != 0 ? 2u : 0u);
+  const unsigned ok = banen<F>((rest <= nv.toets) & (w <= 0.0));
+  const unsigned zijde = ok | ok >> 1;  // bit 0: the minimum at either end, bit 2: the maximum
+  return (zijde & 1u) | (zijde >> 1 & 2u);
 }
 
-// The kernel of the pair's degree (inlined into each form, so that it is compiled for that form's target).
-__attribute__((always_inline)) inline unsigned celEindenPerGraad(int graad, const RekOmhKompakt::Cellen& C,
-                                                                 int slotMin, int j, const KBron& S,
-                                                                 const RekOmhKompakt::Niveau& nv) {
-  if (slotMin >= 8)
-    return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
-  switch (graad) {
-    case 2: return celEindenKern<2, 0>(C, slotMin, j, S, nv);
-    case 3: return celEindenKern<3, 0>(C, slotMin, j, S, nv);
-    case 4: return celEindenKern<4, 0>(C, slotMin, j, S, nv);
-    default: return celEindenKern<5, 0>(C, slotMin, j, S, nv);
+// The pieces behind cell j of side K of a level: true when source point j cannot win over any of them (the
+// caller has seen that the point has the stretch of its cell and no coefficients above the degree G).
+template <int G, int K, int F>
+__attribute__((always_inline)) inline bool delenAchterCel(const RekOmhKompakt::Cellen& C, const double* delen,
+                                                          int slot, int j, const RekOmhKompakt::Niveau& nv) {
+  if (!((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
+  const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
+  if (n == 0) return true;
+  return delenKern<G + 1, K, F>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets);
+}
+
+// The tests behind the cells of one open level of a bar, the source points in order: the first test's answers
+// (or the quick bound of both cells), the end bound of both cells (displacement levels), then the pieces behind
+// the cell of each side still open, the minimum first.  Sets the bits of ln as the lists read them (binnen:
+// below that chain; afgewezen: its cell and pieces do not decide) and stops at the first side they do not
+// decide: true when every point stays below both chains.  G: the pair's degree, P: the pass.
+template <int G, int P, int F>
+__attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Cellen& C, const KBron* B,
+                                                      const RekOmhKompakt::Niveau* N, int mb,
+                                                      const double* const* delenAdres,
+                                                      RekOmhKompakt::LijstNiveau& ln) {
+  const int q = ln.q, slotMin = (P == 0 ? 0 : 8) + 2 * q - 2;
+  const double* const delenMin = delenAdres[slotMin];
+  const double* const delenMax = delenAdres[slotMin + 1];
+  uint64_t bit = 1;  // of point j (0 from the 65th on)
+  for (int j = 0; j < mb; ++j, bit <<= 1) {
+    const KBron& S = B[j];
+    const RekOmhKompakt::Niveau& nv = N[j];
+    unsigned ok;  // bit kant: that side's cell decides
+    if (S.getoetst) {
+      // The first cell test's answers stand for the quick bound of the cells (unchanged since).
+      const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
+      const unsigned binnen = geldig & ((S.binnen[0][q - 1] != 0 ? 1u : 0u) | (S.binnen[1][q - 1] != 0 ? 2u : 0u));
+      if (binnen == 3u) {
+        ln.binnen[0] |= bit;
+        ln.binnen[1] |= bit;
+        continue;
+      }
+      ok = 0;
+      if (S.celSleutel) {
+        ok = binnen;
+        // The cells' end bound for the displacement levels (deflection, torsional rotation), whose diagrams meet
+        // at the supports; at the other levels the pieces' own end bound below decides what it would (a bound
+        // left out only leaves more to the pieces).
+        if (G == (P == 0 ? 5 : 3) && (geldig & ~binnen))
+          ok |= geldig & celEindenKern<G, P, F>(C, slotMin, j, S, nv);
+      }
+    } else {
+      if (paarNietWinnen(C, slotMin, j, S, nv)) {
+        ln.binnen[0] |= bit;
+        ln.binnen[1] |= bit;
+        continue;
+      }
+      ok = 4u;  // the cells' bounds still to take, one side at a time
+    }
+    // The pieces keep no coefficients above the degree: a source with any there is left to the lists.
+    bool delen = S.celSleutel;
+#pragma GCC unroll 6
+    for (int m = G + 1; m < 6; ++m) delen = delen && nv.t[m] == 0;
+    if (!((ok & 1u) || ((ok & 4u) && celNietWinnen(C, slotMin, j, S, nv)) ||
+          (delen && delenAchterCel<G, 0, F>(C, delenMin, slotMin, j, nv)))) {
+      ln.afgewezen[0] |= bit;
+      return false;
+    }
+    ln.binnen[0] |= bit;
+    if (!((ok & 2u) || ((ok & 4u) && celNietWinnen(C, slotMin + 1, j, S, nv)) ||
+          (delen && delenAchterCel<G, 1, F>(C, delenMax, slotMin + 1, j, nv)))) {
+      ln.afgewezen[1] |= bit;
+      return false;
+    }
+    ln.binnen[1] |= bit;
   }
+  return true;
 }
 
-unsigned celEindenGewoon(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                         const RekOmhKompakt::Niveau& nv) {
-  return celEindenPerGraad(graad, C, slotMin, j, S, nv);
+// An open bar for the tests behind its cells: its cell record, prepared points, the coefficients of its open
+// levels (bit q of niveaus; level q's from N + (q - 1) mb), where the pieces behind its cells lie (per slot) and
+// its index in the open bars.
+struct OpenStaaf {
+  const RekOmhKompakt::Cellen* C;
+  const KBron* B;
+  const RekOmhKompakt::Niveau* N;
+  const double* const* delenAdres;
+  int mb;
+  unsigned niveaus;
+  uint32_t open;
+};
+
+// Every open level of a bar (niveauKern of the pass and the pair's degree, inlined into each form): the levels
+// left to the lists into uit, in the order of the levels; their number.
+template <int F>
+__attribute__((always_inline)) inline int niveausKern(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  int u = 0;
+  for (unsigned niv = o.niveaus; niv != 0; niv &= niv - 1) {
+    const int q = __builtin_ctz(niv);
+    RekOmhKompakt::LijstNiveau& ln = uit[u];
+    ln = {o.open, q, {0, 0}, {0, 0}};
+    const RekOmhKompakt::Niveau* N = o.N + static_cast<size_t>(q - 1) * static_cast<size_t>(o.mb);
+    bool blijft;
+    if (pass == 1) {
+      blijft = q == 1 ? niveauKern<2, 1, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln)
+                      : niveauKern<3, 1, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln);
+    } else {
+      switch (q) {
+        case 1: blijft = niveauKern<2, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        case 2: blijft = niveauKern<3, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        case 3: blijft = niveauKern<4, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        default: blijft = niveauKern<5, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+      }
+    }
+    if (!blijft) ++u;
+  }
+  return u;
+}
+
+int niveausGewoon(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<0>(pass, o, uit);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx2"))) unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j,
-                                                        const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  return celEindenPerGraad(graad, C, slotMin, j, S, nv);
+__attribute__((target("avx2"))) int niveausAvx2(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<1>(pass, o, uit);
+}
+__attribute__((target("avx512f,avx512vl"))) int niveausAvx512(int pass, const OpenStaaf& o,
+                                                               RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<2>(pass, o, uit);
 }
 #else
-unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                       const RekOmhKompakt::Niveau& nv) {
-  return celEindenGewoon(graad, C, slotMin, j, S, nv);
+int niveausAvx2(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausGewoon(pass, o, uit);
+}
+int niveausAvx512(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausGewoon(pass, o, uit);
 }
 #endif
 #pragma GCC diagnostic pop
 
-// celNietWinnen for both chains of a level (bit kant), where the first cell test gave the quick bound's
-// answers binnenMin, binnenMax on these cells.
-inline unsigned celPaarNietWinnen(int breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                                  const RekOmhKompakt::Niveau& nv, bool binnenMin, bool binnenMax) {
-  if (!S.celSleutel) return 0;
-  const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
-  const unsigned binnen = geldig & ((binnenMin ? 1u : 0u) | (binnenMax ? 2u : 0u));
-  if ((geldig & ~binnen) == 0) return binnen;  // nothing left to bound
-  const int graad = kGraad[slotMin >> 1];
-  const unsigned eind =
-      breed ? celEindenAvx2(graad, C, slotMin, j, S, nv) : celEindenGewoon(graad, C, slotMin, j, S, nv);
-  return binnen | (geldig & eind);
+// The tests behind the cells of the open levels of a bar (niveausKern; breed: the vector form).
+inline int niveausNietWinnen(int breed, int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  if (breed == 2) return niveausAvx512(pass, o, uit);
+  return breed ? niveausAvx2(pass, o, uit) : niveausGewoon(pass, o, uit);
 }
 
 // The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form).
@@ -1932,11 +2043,10 @@ inline bool delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const dou
   const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
   if (n == 0) return true;
   const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
-  const double teken = (slot & 1) ? 1.0 : -1.0;
-  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, teken, nv.toets);
-  return breed ? delenAvx2(graad, blok, n, nv.t, teken, nv.toets) : delenGewoon(graad, blok, n, nv.t, teken, nv.toets);
+  const int kant = slot & 1;
+  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, kant, nv.toets);
+  return breed ? delenAvx2(graad, blok, n, nv.t, kant, nv.toets) : delenGewoon(graad, blok, n, nv.t, kant, nv.toets);
 }
-
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
 // chain (side 0: S lower, 1: S higher), so that the exact merge would leave the chain as it is.
 bool kanNietWinnen(KKeten& k, const RekLijst& lijst, const KBron& S,
@@ -2147,84 +2257,73 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
           // A later open bar's cell record: its head and the rows of its cells up to the highest degree of its
-          // open levels (every level's row in one line).
+          // open levels (every level's row in one line; level q has degree q + 1).
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < sizeof(RekOmhKompakt::Cellen); b2 += 64) __builtin_prefetch(c + b2);
-          int hoogste = -1;
-          for (int q = 1; q <= rijen; ++q)
-            if ((later.niveaus >> q) & 1u) hoogste = std::max(hoogste, kGraad[(basis >> 1) + q - 1]);
-          for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
-            if (basis == 0) {
-              for (int m = 0; m <= hoogste; ++m) __builtin_prefetch(cl.buigingRij(j, m));
-            } else {
+          const int cellen = std::min(later.mb, kCellen);
+          if (basis == 0) {
+            const int hoogste = 32 - __builtin_clz(later.niveaus);  // niveaus holds bits 1 .. 4
+            for (int j = 0; j < cellen; ++j) {
+              const char* rij = reinterpret_cast<const char*>(cl.buigingRij(j, 0));
+              switch (hoogste) {
+                case 5: __builtin_prefetch(rij + 5 * 64); [[fallthrough]];
+                case 4: __builtin_prefetch(rij + 4 * 64); [[fallthrough]];
+                case 3: __builtin_prefetch(rij + 3 * 64); [[fallthrough]];
+                default:
+                  __builtin_prefetch(rij + 2 * 64);
+                  __builtin_prefetch(rij + 64);
+                  __builtin_prefetch(rij);
+              }
+            }
+          } else {
+            for (int j = 0; j < cellen; ++j) {
               __builtin_prefetch(cl.torsieRij(j, 0));
               __builtin_prefetch(cl.torsieRij(j, 2));
             }
           }
         }
         if (o + 2 < K.open.size()) {
-          // The pieces behind the cells of an open bar two ahead (its cell record was fetched before).
+          // The pieces behind the cells of an open bar two ahead (its cell record was fetched before): the lines
+          // of the blocks of its first cells, from the line holding the first number, two a step (a line past
+          // the end does no harm to a prefetch).
           const RekOmhKompakt::Open& later = K.open[o + 2];
           const size_t li = static_cast<size_t>(later.staaf);
           const RekOmhKompakt::Cellen& cl = K.cellen[li];
-          for (int q = 1; q <= rijen; ++q)
-            if ((later.niveaus >> q) & 1u)
-              for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-                // The lines of the blocks of its first cells, from the line holding the first number.
-                const size_t perDeel = static_cast<size_t>(kGraad[slot >> 1] + 3) * sizeof(double);
-                const uintptr_t d = reinterpret_cast<uintptr_t>(K.delenAdres[li * 12 + static_cast<size_t>(slot)]);
-                const uintptr_t tot = d + cl.delenVan[slot][std::min(later.mb, kCellen)] * perDeel;
-                for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 64)
-                  __builtin_prefetch(reinterpret_cast<const void*>(x));
-              }
-        }
-        const RekOmhKompakt::Open& ob = K.open[o];
-        const int i = ob.staaf, mb = ob.mb;
-        const KBron* B = K.bronBuf.data() + ob.bronVan;
-        const double* const* delenAdres = K.delenAdres.data() + static_cast<size_t>(i) * 12;
-        const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        for (int q = 1; q <= rijen; ++q) {
-          if (!((ob.niveaus >> q) & 1u)) continue;
-          const int slotMin = basis + 2 * q - 2;
-          const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
-          // Every source point below both chains' cells or the pieces behind them: neither chain changes.
-          // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
-          // changes the chain).
-          // The first cell test's answers stand for the quick bound of the cells (unchanged since).
-          // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
-          // are built again).
-          RekOmhKompakt::LijstNiveau ln{static_cast<uint32_t>(o), q, {0, 0}, {0, 0}};
-          if (!lineariseer) {
-            bool blijft = true;
-            for (int j = 0; j < mb && blijft; ++j) {
-              const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
-              const KBron& S = B[j];
-              const bool getoetst = S.getoetst;
-              if (getoetst ? S.binnen[0][q - 1] && S.binnen[1][q - 1] && ((celBar.geldig[j] >> slotMin) & 3u) == 3u
-                           : paarNietWinnen(celBar, slotMin, j, S, N[j])) {
-                ln.binnen[0] |= bit;
-                ln.binnen[1] |= bit;
-                continue;
-              }
-              // The cells of both chains at once where the first test's answers stand for the quick bound.
-              const unsigned cel =
-                  getoetst ? celPaarNietWinnen(breed, celBar, slotMin, j, S, N[j], S.binnen[0][q - 1] != 0,
-                                               S.binnen[1][q - 1] != 0)
-                           : 0u;
-              for (int kant = 0; kant < 2 && blijft; ++kant) {
-                const int slot = slotMin + kant;
-                blijft = (getoetst ? ((cel >> kant) & 1u) != 0 : celNietWinnen(celBar, slot, j, S, N[j])) ||
-                         delenNietWinnen(breed, celBar, delenAdres[slot], slot, j, S, N[j]);
-                if (blijft) ln.binnen[kant] |= bit;
-                else ln.afgewezen[kant] |= bit;
+          const int cellen = std::min(later.mb, kCellen);
+          for (unsigned niv = later.niveaus; niv != 0; niv &= niv - 1) {
+            const int q = __builtin_ctz(niv);
+            const size_t perDeel = static_cast<size_t>(q + 4) * sizeof(double);  // degree q + 1, then two ends
+            for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
+              const uintptr_t d = reinterpret_cast<uintptr_t>(K.delenAdres[li * 12 + static_cast<size_t>(slot)]);
+              const uintptr_t tot = d + cl.delenVan[slot][cellen] * perDeel;
+              for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 128) {
+                __builtin_prefetch(reinterpret_cast<const void*>(x));
+                __builtin_prefetch(reinterpret_cast<const void*>(x + 64));
               }
             }
-            if (blijft) continue;
           }
-          K.naarLijsten.push_back(ln);
         }
+        const RekOmhKompakt::Open& ob = K.open[o];
+        const size_t i = static_cast<size_t>(ob.staaf);
+        // Every source point below both chains' cells or the pieces behind them: neither chain changes.
+        // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
+        // changes the chain).
+        // The first cell test's answers stand for the quick bound of the cells (unchanged since).
+        // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
+        // are built again).
+        RekOmhKompakt::LijstNiveau uit[4];
+        int u = 0;
+        if (!lineariseer) {
+          const OpenStaaf os{&K.cellen[i], K.bronBuf.data() + ob.bronVan, K.niveauBuf.data() + ob.niveauVan,
+                             K.delenAdres.data() + i * 12, ob.mb, ob.niveaus, static_cast<uint32_t>(o)};
+          u = niveausNietWinnen(breed, pass, os, uit);
+        } else {
+          for (unsigned niv = ob.niveaus; niv != 0; niv &= niv - 1)
+            uit[u++] = {static_cast<uint32_t>(o), __builtin_ctz(niv), {0, 0}, {0, 0}};
+        }
+        K.naarLijsten.insert(K.naarLijsten.end(), uit, uit + u);
       }
       // The levels left: the source points merged into the chains where the copies (or the exact merge) say
       // they change them.  A bar's levels follow each other as in the tests, so the order is that of the bars.
