@@ -3,6 +3,7 @@
 #include "rek_omhullende.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -1323,11 +1324,30 @@ struct Breed {
   typedef long long Vi __attribute__((vector_size(8 * W)));
 };
 
+// What the first test of a bar leaves for its levels: per level (lane q-1) whether every point tested stayed
+// inside both chains' cells, a lane set where some point's stretch is not its cell's, the cells' bits of the
+// pass valid for every point tested, the points tested (from the first) and whether a point could not be
+// tested (every level open).
 template <int P>
-__attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
-                                                               const RekResultPoint* k, int& mb, KBron* B) {
+struct EersteUit {
+  typename Breed<P>::Vi dicht;
+  typename Breed<0>::Vi anders;
+  unsigned geldig;
+  int getest;
+  bool open;
+};
+
+// The stretch of point p is not the one cell key sl was built for.
+inline bool sleutelAnders(const double* sl, const RekResultPoint& p) {
+  return sl[0] != p.begin() || sl[1] != p.eind() || sl[2] != p.start + p.lengte / 2 || sl[3] != p.oorsprong;
+}
+
+template <int P>
+__attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhKompakt::Cellen& C,
+                                                                   const RekResultPoint* k, int& mb, KBron* B) {
   using V = typename Breed<P>::V;
   using Vi = typename Breed<P>::Vi;
+  using V4 = typename Breed<0>::V;
   constexpr int W = Breed<P>::W, NM = Breed<P>::NM;
   constexpr int fam = P == 0 ? 3 : 4;
   constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
@@ -1340,47 +1360,59 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     std::memcpy(&v, p, sizeof v);
     return v;
   };
+  auto alle = [](double x) {  // x in every lane
+    V v;
+    for (int L = 0; L < W; ++L) v[L] = x;
+    return v;
+  };
   const V nul = {};
-  // Lane q-1: every point so far inside both chains' cells of level q; bit 2(q-1) + side: the cells valid.
-  Vi dicht = ~Vi{};
-  unsigned geldigAlle = (1u << (2 * W)) - 1;
-  bool open = false;
-  const int n = mb;
-  for (int j = 0; j < n; ++j) {
+  EersteUit<P> u;
+  u.dicht = ~Vi{};
+  u.anders = typename Breed<0>::Vi{};
+  u.geldig = (1u << (2 * W)) - 1;
+  u.open = false;
+  const int n = mb, nCel = std::min(n, kCellen);
+  int j = 0;
+  for (; j < nCel; ++j) {
     KBron& S = B[j];
     const RekResultPoint& p = k[j];
     if (p.staaf == 0) {  // a closing point: the list ends before it
       mb = j;
-      break;
+      u.getest = j;
+      return u;
     }
-    S.getoetst = false;
-    if (open) continue;
     // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
     const double deler = fam == 3 ? p.c[6] : p.c[4];
     // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)
     if (p.RI != fam || p.lengte <= 0 || p.lineair() || p.thermisch != 0 || deler == 0 ||
-        (fam == 3 && p.c[7] < 0) || j >= kCellen) {
-      open = true;
-      continue;
+        (fam == 3 && p.c[7] < 0)) {
+      u.open = true;
+      break;
     }
-    // The point's stretch must be its cell's (the values as kBronSommen gives them).
+    // The point's stretch must be its cell's (the values as kBronSommen gives them); the lanes of the key that
+    // differ are gathered and looked at once for the bar.
     const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
-    const double* sl = C.sleutel[j];
-    if (sl[0] != begin || sl[1] != eind || sl[2] != M || sl[3] != p.oorsprong) {
-      open = true;
-      continue;
-    }
-    geldigAlle &= C.geldig[j] >> (P == 0 ? 0 : 8);
+    V4 sl;
+    std::memcpy(&sl, C.sleutel[j], sizeof sl);
+    u.anders |= sl != V4{begin, eind, M, p.oorsprong};
+    u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
     const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
     const double yl = begin - p.oorsprong - M, yh = eind - p.oorsprong - M;
     const double r = std::max(std::fabs(yl), std::fabs(yh));
-    double rp[6];
-    rp[0] = 1;
-    for (int m = 1; m < 6; ++m) rp[m] = rp[m - 1] * r;
-    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them.
-    const V2 x1 = {M, X}, x2 = x1 * x1 * 0.5, x3 = x2 * x1 * (1.0 / 3), x4 = x3 * x1 * 0.25, x5 = x4 * x1 * 0.2;
-    const double pg[6] = {1.0, x1[0], x2[0], x3[0], x4[0], x5[0]}, ph[6] = {1.0, x1[1], x2[1], x3[1], x4[1], x5[1]};
+    // Powers r^m of the half length in every lane.
+    V rp[6];
+    rp[1] = alle(r);
+    for (int m = 2; m < NM; ++m) rp[m] = rp[m - 1] * rp[1];
+    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them, in every lane.
+    V pg[6], ph[6];
+    pg[1] = alle(M);
+    ph[1] = alle(X);
+    for (int m = 2; m < NM; ++m) {
+      constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
+      pg[m] = pg[m - 1] * pg[1] * deel[m];
+      ph[m] = ph[m - 1] * ph[1] * deel[m];
+    }
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
     // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
     // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
@@ -1393,7 +1425,7 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       V k3 = __builtin_shufflevector(c0, nul, 4, 0, 1, 2), k4 = __builtin_shufflevector(c0, nul, 4, 4, 0, 1),
         k5 = __builtin_shufflevector(c0, nul, 4, 4, 4, 0);
       rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3] + k4 * pg[4] + k5 * pg[5];  // G_2 .. G_5
-      const V laag = k4 + k5 * pg[1];                                              // 0, 0, G_0, G_1
+      const V laag = k4 + k5 * pg[1];                                                 // 0, 0, G_0, G_1
       rij[1] = __builtin_shufflevector(laag, rij[0], 3, 4, 5, 6);
       rij[2] = __builtin_shufflevector(laag, rij[0], 2, 3, 4, 5);
       rij[3] = __builtin_shufflevector(laag, rij[0], 1, 2, 3, 4);
@@ -1436,83 +1468,133 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
     V absInv = inv;
     abs(absInv);
     V schaal = Hs * absInv;
-    // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
-    // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there, 0
-    // in the other lanes (inv7 is 0 there).
-    const double inv7s = P == 0 && p.c[7] > 0 ? 1.0 / p.c[7] : 0.0;
-    const bool schuif = P == 0 && inv7s != 0;
-    V laatste;  // 1 in the last lane, else 0
-    for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
-    const V inv7 = inv7s * laatste;
-    V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
-    for (int m = 0; m < NM; ++m) {
-      V t = rij[m] * (f[m] * inv);
-      if constexpr (P == 0) {
-        if (schuif && m == 0) {
-          t -= (rij[2] - p.c[3] * laatste) * inv7;
-        } else if (schuif && m <= 3) {
-          t -= rij[m + 2] * f[m] * inv7;
-        }
+    V t[NM];
+    for (int m = 0; m < NM; ++m) t[m] = rij[m] * (f[m] * inv);
+    if constexpr (P == 0) {
+      if (p.c[7] > 0) {
+        // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
+        // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there,
+        // 0 in the other lanes (inv7 is 0 there).
+        const double inv7s = 1.0 / p.c[7];
+        V laatste;  // 1 in the last lane, else 0
+        for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
+        const V inv7 = inv7s * laatste;
+        t[0] -= (rij[2] - p.c[3] * laatste) * inv7;
+        for (int m = 1; m <= 3; ++m) t[m] -= rij[m + 2] * f[m] * inv7;
+        V cs = {};
+        cs[W - 1] = Hs[1] * std::fabs(inv7s);
+        schaal += cs;
       }
+    }
+    V Amin = {}, Amax = {}, dMin = {}, dMax = {};
+    for (int m = 0; m < NM; ++m) {
       V emin, emax;
       std::memcpy(&emin, E + 2 * W * m, sizeof emin);
       std::memcpy(&emax, E + 2 * W * m + W, sizeof emax);
       if (m == 0) {
-        t0 = t;
-        dMin = emin - t;  // the constants' difference: minimum e0 - t0, maximum t0 - e0
-        dMax = t - emax;
+        dMin = emin - t[0];  // the constants' difference: minimum e0 - t0, maximum t0 - e0
+        dMax = t[0] - emax;
       } else if (m == 1) {
-        Amin = t - emin;
-        Amax = t - emax;
+        Amin = t[1] - emin;
+        Amax = t[1] - emax;
         abs(Amin);
         abs(Amax);
-        Amin *= rp[m];
-        Amax *= rp[m];
+        Amin *= rp[1];
+        Amax *= rp[1];
       } else {
-        V aMin = t - emin, aMax = t - emax;
+        V aMin = t[m] - emin, aMax = t[m] - emax;
         abs(aMin);
         abs(aMax);
         Amin += aMin * rp[m];
         Amax += aMax * rp[m];
       }
     }
-    if (schuif) {
-      V cs = {};
-      cs[W - 1] = Hs[1] * std::fabs(inv7s);
-      schaal += cs;
-    }
-    V absT0 = t0;
+    V absT0 = t[0];
     abs(absT0);
     const V toets = absT0 * 0.999e-10 - kFout * schaal;
     const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
     std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
     std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
     S.getoetst = true;
-    dicht &= binnenMin & binnenMax;
+    u.dicht &= binnenMin & binnenMax;
   }
-  if (open) return (2u << W) - 2;
-  unsigned niveaus = 0;
-  for (int q = 1; q <= W; ++q)
-    if (dicht[q - 1] == 0 || ((geldigAlle >> (2 * q - 2)) & 3u) != 3u) niveaus |= 1u << q;
-  return niveaus;
+  u.getest = j;
+  // The points after: none tested (past the cells, or after a point the cells cannot hold); the list ends before
+  // a closing point.
+  for (; j < n; ++j) {
+    if (k[j].staaf == 0) {
+      mb = j;
+      break;
+    }
+    B[j].getoetst = false;
+    u.open = true;
+  }
+  return u;
+}
+
+// Per pair of cell bits (slots 2(q-1) and 2(q-1) + 1) bit q-1: both set.
+constexpr std::array<uint8_t, 256> kParen = [] {
+  std::array<uint8_t, 256> t{};
+  for (unsigned g = 0; g < 256; ++g)
+    for (unsigned q = 0; q < 4; ++q)
+      if (((g >> (2 * q)) & 3u) == 3u) t[g] = static_cast<uint8_t>(t[g] | (1u << q));
+  return t;
+}();
+
+// The levels (bit q) the first test leaves open: dicht bit q-1 where every point tested stayed inside the
+// cells of level q; anders: some point's stretch is not its cell's (the first such point and those after it
+// count as not tested).
+template <int P>
+inline unsigned eersteNiveaus(const EersteUit<P>& u, unsigned dicht, bool anders, const RekOmhKompakt::Cellen& C,
+                              const RekResultPoint* k, KBron* B) {
+  constexpr int W = Breed<P>::W;
+  if (anders) {
+    for (int j = 0; j < u.getest; ++j)
+      if (sleutelAnders(C.sleutel[j], k[j])) {
+        for (; j < u.getest; ++j) B[j].getoetst = false;
+        break;
+      }
+    return (2u << W) - 2;
+  }
+  if (u.open) return (2u << W) - 2;
+  return (~(dicht & kParen[u.geldig]) & ((1u << W) - 1)) << 1;
+}
+
+template <int P>
+unsigned eersteToetsGewoonP(const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
+  const EersteUit<P> u = eersteToetsKern<P>(C, k, mb, B);
+  unsigned dicht = 0;
+  for (int L = 0; L < Breed<P>::W; ++L) dicht |= u.dicht[L] != 0 ? 1u << L : 0u;
+  const bool anders = (u.anders[0] | u.anders[1] | u.anders[2] | u.anders[3]) != 0;
+  return eersteNiveaus<P>(u, dicht, anders, C, k, B);
 }
 
 unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+  return P == 0 ? eersteToetsGewoonP<0>(C, k, mb, B) : eersteToetsGewoonP<1>(C, k, mb, B);
 }
 
 // The vector forms: 0 plain, 1 AVX2, 2 AVX-512 (AVX-512F and VL: the same 256-bit vectors with the 32 vector
 // registers of AVX-512, so that the kernels keep their numbers in registers).  None of them uses fused
-// multiply-add (the project compiles without contraction).
+// multiply-add (the project compiles without contraction).  The lanes' answers are gathered into bits with the
+// sign masks of AVX.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
-                                                          const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
-}
-__attribute__((target("avx512f,avx512vl"))) unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C,
-                                                                       const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
-}
+#define KPREK_EERSTE_VORM(naam, doel)                                                                           \
+  __attribute__((target(doel))) unsigned naam(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, \
+                                              int& mb, KBron* B) {                                            \
+    using V4 = Breed<0>::V;                                                                                    \
+    using V2d = Breed<1>::V;                                                                                   \
+    if (P == 0) {                                                                                              \
+      const EersteUit<0> u = eersteToetsKern<0>(C, k, mb, B);                                                  \
+      return eersteNiveaus<0>(u, static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(u.dicht))), \
+                              __builtin_ia32_movmskpd256(reinterpret_cast<V4>(u.anders)) != 0, C, k, B);       \
+    }                                                                                                          \
+    const EersteUit<1> u = eersteToetsKern<1>(C, k, mb, B);                                                    \
+    return eersteNiveaus<1>(u, static_cast<unsigned>(__builtin_ia32_movmskpd(reinterpret_cast<V2d>(u.dicht))), \
+                            __builtin_ia32_movmskpd256(reinterpret_cast<V4>(u.anders)) != 0, C, k, B);         \
+  }
+KPREK_EERSTE_VORM(eersteToetsAvx2, "avx2")
+KPREK_EERSTE_VORM(eersteToetsAvx512, "avx512f,avx512vl")
+#undef KPREK_EERSTE_VORM
 // The widest form the processor has.
 int breedKiezen() {
   __builtin_cpu_init();
