@@ -1345,30 +1345,32 @@ inline bool sleutelAnders(const double* sl, const RekResultPoint& p) {
 template <int P>
 __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhKompakt::Cellen& C,
                                                                    const RekResultPoint* k, int& mb, KBron* B) {
-  using V = typename Breed<P>::V;
-  using Vi = typename Breed<P>::Vi;
-  using V4 = typename Breed<0>::V;
+  // Bending: the four levels in the lanes, the minimum and the maximum chains' cells in vectors of their own.
+  // Torsion: both chains' cells of the two levels in one vector (lanes: minimum q = 1, 2, maximum q = 1, 2, as
+  // a cell row holds them), the source's numbers twice.
+  using V = typename Breed<0>::V;
+  using Vi = typename Breed<0>::Vi;
   constexpr int W = Breed<P>::W, NM = Breed<P>::NM;
   constexpr int fam = P == 0 ? 3 : 4;
   constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
-  Vi absMasker;  // every bit but the sign
-  for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
+  const Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
+                        0x7fffffffffffffffLL};  // every bit but the sign
   // |v| in place (vectors are not passed by value: see above).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
-  auto laad = [](const double* p) {
+  auto laad4 = [](const double* p) __attribute__((always_inline)) {
     V v;
     std::memcpy(&v, p, sizeof v);
     return v;
   };
-  auto alle = [](double x) {  // x in every lane
-    V v;
-    for (int L = 0; L < W; ++L) v[L] = x;
-    return v;
+  auto laad2Twee = [](V& v, const double* p) __attribute__((always_inline)) {  // the two numbers at p, twice
+    typename Breed<1>::V w;
+    std::memcpy(&w, p, sizeof w);
+    v = __builtin_shufflevector(w, w, 0, 1, 0, 1);
   };
   const V nul = {};
   EersteUit<P> u;
-  u.dicht = ~Vi{};
-  u.anders = typename Breed<0>::Vi{};
+  Vi dicht = ~Vi{};
+  u.anders = Vi{};
   u.geldig = (1u << (2 * W)) - 1;
   u.open = false;
   const int n = mb, nCel = std::min(n, kCellen);
@@ -1378,8 +1380,7 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
     const RekResultPoint& p = k[j];
     if (p.staaf == 0) {  // a closing point: the list ends before it
       mb = j;
-      u.getest = j;
-      return u;
+      break;
     }
     // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
     const double deler = fam == 3 ? p.c[6] : p.c[4];
@@ -1392,9 +1393,7 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
     // The point's stretch must be its cell's (the values as kBronSommen gives them); the lanes of the key that
     // differ are gathered and looked at once for the bar.
     const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
-    V4 sl;
-    std::memcpy(&sl, C.sleutel[j], sizeof sl);
-    u.anders |= sl != V4{begin, eind, M, p.oorsprong};
+    u.anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
     u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
     const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
@@ -1402,12 +1401,12 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
     const double r = std::max(std::fabs(yl), std::fabs(yh));
     // Powers r^m of the half length in every lane.
     V rp[6];
-    rp[1] = alle(r);
+    rp[1] = V{r, r, r, r};
     for (int m = 2; m < NM; ++m) rp[m] = rp[m - 1] * rp[1];
     // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them, in every lane.
     V pg[6], ph[6];
-    pg[1] = alle(M);
-    ph[1] = alle(X);
+    pg[1] = V{M, M, M, M};
+    ph[1] = V{X, X, X, X};
     for (int m = 2; m < NM; ++m) {
       constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
       pg[m] = pg[m - 1] * pg[1] * deel[m];
@@ -1417,10 +1416,10 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
     // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
     // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
     // Row m: G_(q+1-m) of the levels q = 1 .. W.
-    V rij[NM], Hs;
+    V rij[NM], Hs, inv;
     const double* c = p.c;
     if constexpr (P == 0) {
-      const V c0 = laad(c), c1 = laad(c + 1), c2 = laad(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
+      const V c0 = laad4(c), c1 = laad4(c + 1), c2 = laad4(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
       V k0 = c2, k1 = c1, k2 = c0;
       V k3 = __builtin_shufflevector(c0, nul, 4, 0, 1, 2), k4 = __builtin_shufflevector(c0, nul, 4, 4, 0, 1),
         k5 = __builtin_shufflevector(c0, nul, 4, 4, 4, 0);
@@ -1444,11 +1443,16 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
       std::memcpy(S.Gr, &g5, sizeof g5);
       std::memcpy(S.Gr + 4, &g1, 2 * sizeof(double));
       std::memcpy(S.H + 2, &Hs, sizeof Hs);
+      // The level's divisor: EI for rotation and deflection.
+      inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
     } else {
-      V k0 = laad(c + 2), k1 = laad(c + 1), k2 = laad(c), k3 = V{0.0, c[0]};
+      V k0, k1, k2, k3 = {0.0, c[0], 0.0, c[0]};
+      laad2Twee(k0, c + 2);
+      laad2Twee(k1, c + 1);
+      laad2Twee(k2, c);
       rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3];  // G_2, G_3
       rij[2] = k2 + k3 * pg[1];                            // G_0, G_1
-      rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 2);
+      rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 4, 3, 6);
       rij[3] = k3;
       abs(k0);
       abs(k1);
@@ -1456,15 +1460,13 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
       abs(k3);
       Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3];  // H_2, H_3
       // The sums kept for the later tests of an open level (bronNiveau): G_3 .. G_0 in a row (from Gr[2]).
-      const V g3 = __builtin_shufflevector(rij[0], rij[0], 1, 0), g1 = __builtin_shufflevector(rij[2], rij[2], 1, 0);
-      std::memcpy(S.Gr + 2, &g3, sizeof g3);
-      std::memcpy(S.Gr + 4, &g1, sizeof g1);
-      std::memcpy(S.H + 2, &Hs, sizeof Hs);
+      const V g = __builtin_shufflevector(rij[0], rij[2], 1, 0, 5, 4);
+      std::memcpy(S.Gr + 2, &g, sizeof g);
+      std::memcpy(S.H + 2, &Hs, 2 * sizeof(double));
+      // The level's divisor: GIt for the torsional rotation.
+      const double inv4 = 1.0 / p.c[4];
+      inv = V{1.0, inv4, 1.0, inv4};
     }
-    // The level's divisor: EI for rotation and deflection, GIt for the torsional rotation.
-    V inv;
-    if constexpr (P == 0) inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
-    else inv = V{1.0, 1.0 / p.c[4]};
     V absInv = inv;
     abs(absInv);
     V schaal = Hs * absInv;
@@ -1476,48 +1478,63 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
         // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there,
         // 0 in the other lanes (inv7 is 0 there).
         const double inv7s = 1.0 / p.c[7];
-        V laatste;  // 1 in the last lane, else 0
-        for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
+        const V laatste = {0.0, 0.0, 0.0, 1.0};
         const V inv7 = inv7s * laatste;
         t[0] -= (rij[2] - p.c[3] * laatste) * inv7;
         for (int m = 1; m <= 3; ++m) t[m] -= rij[m + 2] * f[m] * inv7;
         V cs = {};
-        cs[W - 1] = Hs[1] * std::fabs(inv7s);
+        cs[3] = Hs[1] * std::fabs(inv7s);
         schaal += cs;
-      }
-    }
-    V Amin = {}, Amax = {}, dMin = {}, dMax = {};
-    for (int m = 0; m < NM; ++m) {
-      V emin, emax;
-      std::memcpy(&emin, E + 2 * W * m, sizeof emin);
-      std::memcpy(&emax, E + 2 * W * m + W, sizeof emax);
-      if (m == 0) {
-        dMin = emin - t[0];  // the constants' difference: minimum e0 - t0, maximum t0 - e0
-        dMax = t[0] - emax;
-      } else if (m == 1) {
-        Amin = t[1] - emin;
-        Amax = t[1] - emax;
-        abs(Amin);
-        abs(Amax);
-        Amin *= rp[1];
-        Amax *= rp[1];
-      } else {
-        V aMin = t[m] - emin, aMax = t[m] - emax;
-        abs(aMin);
-        abs(aMax);
-        Amin += aMin * rp[m];
-        Amax += aMax * rp[m];
       }
     }
     V absT0 = t[0];
     abs(absT0);
     const V toets = absT0 * 0.999e-10 - kFout * schaal;
-    const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
-    std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
-    std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
+    if constexpr (P == 0) {
+      V Amin = {}, Amax = {}, dMin = {}, dMax = {};
+      for (int m = 0; m < NM; ++m) {
+        const V emin = laad4(E + 8 * m), emax = laad4(E + 8 * m + 4);
+        if (m == 0) {
+          dMin = emin - t[0];  // the constants' difference: minimum e0 - t0, maximum t0 - e0
+          dMax = t[0] - emax;
+        } else if (m == 1) {
+          Amin = t[1] - emin;
+          Amax = t[1] - emax;
+          abs(Amin);
+          abs(Amax);
+          Amin *= rp[1];
+          Amax *= rp[1];
+        } else {
+          V aMin = t[m] - emin, aMax = t[m] - emax;
+          abs(aMin);
+          abs(aMax);
+          Amin += aMin * rp[m];
+          Amax += aMax * rp[m];
+        }
+      }
+      const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
+      std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
+      std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
+      dicht &= binnenMin & binnenMax;
+    } else {
+      // Lanes of the minimum chains: e0 - t0, of the maximum chains: t0 - e0.
+      const V e0 = laad4(E);
+      V A = {};
+      const V d = __builtin_shufflevector(e0, t[0], 0, 1, 6, 7) - __builtin_shufflevector(t[0], e0, 0, 1, 6, 7);
+      for (int m = 1; m < NM; ++m) {
+        V a = t[m] - laad4(E + 4 * m);
+        abs(a);
+        A = m == 1 ? a * rp[1] : A + a * rp[m];
+      }
+      const Vi binnen = d + A <= toets;
+      std::memcpy(S.binnen[0], &binnen, 2 * sizeof(long long));
+      std::memcpy(S.binnen[1], reinterpret_cast<const long long*>(&binnen) + 2, 2 * sizeof(long long));
+      dicht &= binnen;
+    }
     S.getoetst = true;
-    u.dicht &= binnenMin & binnenMax;
   }
+  if constexpr (P == 0) u.dicht = dicht;
+  else u.dicht = __builtin_shufflevector(dicht, dicht, 0, 1) & __builtin_shufflevector(dicht, dicht, 2, 3);
   u.getest = j;
   // The points after: none tested (past the cells, or after a point the cells cannot hold); the list ends before
   // a closing point.
