@@ -1383,9 +1383,12 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
       break;
     }
     // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
-    const double deler = fam == 3 ? p.c[6] : p.c[4];
-    // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)
-    if (p.RI != fam || p.lengte <= 0 || p.lineair() || p.thermisch != 0 || deler == 0 ||
+    // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)  A thermal term and the
+    // divisor are tested on their bits: x != 0 (also NaN) where the bits but the sign are not all 0.
+    uint64_t thermisch, deler;
+    std::memcpy(&thermisch, &p.thermisch, sizeof thermisch);
+    std::memcpy(&deler, fam == 3 ? &p.c[6] : &p.c[4], sizeof deler);
+    if (p.RI != fam || p.lengte <= 0 || p.lineair() || (thermisch << 1) != 0 || (deler << 1) == 0 ||
         (fam == 3 && p.c[7] < 0)) {
       u.open = true;
       break;
@@ -1577,41 +1580,138 @@ inline unsigned eersteNiveaus(const EersteUit<P>& u, unsigned dicht, bool anders
   return (~(dicht & kParen[u.geldig]) & ((1u << W) - 1)) << 1;
 }
 
+// The lanes' answers as bits (lane L: bit L), and whether any lane of a key's comparison is set.
 template <int P>
-unsigned eersteToetsGewoonP(const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  const EersteUit<P> u = eersteToetsKern<P>(C, k, mb, B);
-  unsigned dicht = 0;
-  for (int L = 0; L < Breed<P>::W; ++L) dicht |= u.dicht[L] != 0 ? 1u << L : 0u;
-  const bool anders = (u.anders[0] | u.anders[1] | u.anders[2] | u.anders[3]) != 0;
-  return eersteNiveaus<P>(u, dicht, anders, C, k, B);
+__attribute__((always_inline)) inline unsigned laanBits(const typename Breed<P>::Vi& d) {
+  if constexpr (P == 0) {
+    typename Breed<0>::Vi x = d & typename Breed<0>::Vi{1, 2, 4, 8};
+    x |= __builtin_shufflevector(x, x, 2, 3, 0, 1);
+    x |= __builtin_shufflevector(x, x, 1, 0, 3, 2);
+    return static_cast<unsigned>(x[0]);
+  } else {
+    return static_cast<unsigned>((d[0] & 1) | (d[1] & 2));
+  }
+}
+__attribute__((always_inline)) inline bool eenLaan(const Breed<0>::Vi& d) {
+  Breed<0>::Vi x = d | __builtin_shufflevector(d, d, 2, 3, 0, 1);
+  x |= __builtin_shufflevector(x, x, 1, 0, 3, 2);
+  return x[0] != 0;
 }
 
-unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsGewoonP<0>(C, k, mb, B) : eersteToetsGewoonP<1>(C, k, mb, B);
+// The first loop of a pass over the bars, for the bending (P 0) or the torsion chains (P 1): every bar's source
+// points tested on its cells.  A bar with levels the cells cannot decide goes to K.open with its prepared points
+// (bronBuf) and the coefficients of its open levels (niveauBuf).  Compiled in every vector form, so that the
+// first test is not called bar by bar.
+template <int P>
+__attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const RekResultaatStaat& st,
+                                                     const RekLijstArray& bron, int nb, bool lineariseer) {
+  constexpr int fam = P == 0 ? 3 : 4, rijen = P == 0 ? 4 : 2;
+  size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
+  size_t bronRuimte = K.bronBuf.size();
+  for (int i = 0; i < nb; ++i) {
+    if (st.staafGefilterd(i) || !bron[i]) continue;
+    const RekLijst& k = *bron[i];
+    if (k.empty()) continue;
+    // The points before a closing one (staaf 0): the first test stops there.
+    int mb = static_cast<int>(k.size());
+    const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+    if (i + 2 < nb) {
+      // The source points of a later bar and its cells are fetched while this one is tested.
+      // (The first six lines at once, two points and the line they may reach into, then two lines a step: a line
+      // past the list's end does no harm to a prefetch; addresses as integers.)
+      if (bron[i + 2] && !bron[i + 2]->empty()) {
+        const uintptr_t p = reinterpret_cast<uintptr_t>(bron[i + 2]->data());
+        const size_t bytes = std::min<size_t>(bron[i + 2]->size() * sizeof(RekResultPoint), 1024);
+        __builtin_prefetch(reinterpret_cast<const void*>(p));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 64));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 128));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 192));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 256));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 320));
+        for (size_t o = 384; o < bytes; o += 128) {
+          __builtin_prefetch(reinterpret_cast<const void*>(p + o));
+          __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
+        }
+      }
+      // The cell record's head (the cells follow it in a row and are fetched by the processor).
+      const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+      __builtin_prefetch(c);
+      __builtin_prefetch(c + 64);
+      __builtin_prefetch(c + 128);
+      __builtin_prefetch(c + 192);
+    }
+    // The source points, prepared once for the bound tests of every level, and whether each has the stretch
+    // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
+    const size_t bronVan = bronen, niveauVan = niveaus;
+    if (bronRuimte < bronVan + k.size()) {
+      K.bronBuf.resize(2 * (bronVan + k.size()));
+      bronRuimte = K.bronBuf.size();
+    }
+    KBron* B = K.bronBuf.data() + bronVan;
+    const EersteUit<P> u = eersteToetsKern<P>(celBar, k.data(), mb, B);
+    unsigned open = eersteNiveaus<P>(u, laanBits<P>(u.dicht), eenLaan(u.anders), celBar, k.data(), B);
+    // The later tests of an open bar read the prepared points (the first test keeps its answers and the sums of
+    // the points it tested).
+    if (open != 0 || lineariseer)
+      for (int j = 0; j < mb; ++j) {
+        KBron& S = B[j];
+        if (S.getoetst) {
+          kBronKop(k[j], fam, S);
+        } else {
+          double G[6], H[6];
+          kBronSommen(k[j], fam, S, G, H);
+        }
+        const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
+        S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
+      }
+    // The coefficients of the open levels for the later tests.
+    if (open != 0) {
+      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+      RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
+      for (int q = 1; q <= rijen; ++q)
+        if ((open >> q) & 1u)
+          for (int j = 0; j < mb; ++j)
+            if (B[j].ok) {
+              RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+              bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+              nv.toets = nv.grens - kFout * nv.schaal;
+            }
+    }
+    if (lineariseer) {
+      open = (2u << rijen) - 2;
+      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+    }
+    if (open != 0) {
+      K.open.push_back({i, mb, open, bronVan, niveauVan});
+      bronen += static_cast<size_t>(mb);
+      niveaus += static_cast<size_t>(mb) * rijen;
+    }
+  }
+}
+
+void eersteLusGewoon(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                     bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
 }
 
 // The vector forms: 0 plain, 1 AVX2, 2 AVX-512 (AVX-512F and VL: the same 256-bit vectors with the 32 vector
 // registers of AVX-512, so that the kernels keep their numbers in registers).  None of them uses fused
-// multiply-add (the project compiles without contraction).  The lanes' answers are gathered into bits with the
-// sign masks of AVX.
+// multiply-add (the project compiles without contraction).
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define KPREK_EERSTE_VORM(naam, doel)                                                                           \
-  __attribute__((target(doel))) unsigned naam(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, \
-                                              int& mb, KBron* B) {                                            \
-    using V4 = Breed<0>::V;                                                                                    \
-    using V2d = Breed<1>::V;                                                                                   \
-    if (P == 0) {                                                                                              \
-      const EersteUit<0> u = eersteToetsKern<0>(C, k, mb, B);                                                  \
-      return eersteNiveaus<0>(u, static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(u.dicht))), \
-                              __builtin_ia32_movmskpd256(reinterpret_cast<V4>(u.anders)) != 0, C, k, B);       \
-    }                                                                                                          \
-    const EersteUit<1> u = eersteToetsKern<1>(C, k, mb, B);                                                    \
-    return eersteNiveaus<1>(u, static_cast<unsigned>(__builtin_ia32_movmskpd(reinterpret_cast<V2d>(u.dicht))), \
-                            __builtin_ia32_movmskpd256(reinterpret_cast<V4>(u.anders)) != 0, C, k, B);         \
-  }
-KPREK_EERSTE_VORM(eersteToetsAvx2, "avx2")
-KPREK_EERSTE_VORM(eersteToetsAvx512, "avx512f,avx512vl")
-#undef KPREK_EERSTE_VORM
+__attribute__((target("avx2"))) void eersteLusAvx2(int P, RekOmhKompakt& K, const RekResultaatStaat& st,
+                                                    const RekLijstArray& bron, int nb, bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
+}
+__attribute__((target("avx512f,avx512vl"))) void eersteLusAvx512(int P, RekOmhKompakt& K,
+                                                                 const RekResultaatStaat& st,
+                                                                 const RekLijstArray& bron, int nb, bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
+}
 // The widest form the processor has.
 int breedKiezen() {
   __builtin_cpu_init();
@@ -1620,11 +1720,13 @@ int breedKiezen() {
 }
 #else
 int breedKiezen() { return 0; }
-unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return eersteToetsGewoon(P, C, k, mb, B);
+void eersteLusAvx2(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                   bool lineariseer) {
+  eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
-unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return eersteToetsGewoon(P, C, k, mb, B);
+void eersteLusAvx512(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                     bool lineariseer) {
+  eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
 #endif
 
@@ -1636,10 +1738,11 @@ int& breedAan() {
   return vorm;
 }
 
-inline unsigned eersteToets(int breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
-                            KBron* B) {
-  if (breed == 2) return eersteToetsAvx512(P, C, k, mb, B);
-  return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
+inline void eersteLusKies(int breed, int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron,
+                          int nb, bool lineariseer) {
+  if (breed == 2) eersteLusAvx512(P, K, st, bron, nb, lineariseer);
+  else if (breed) eersteLusAvx2(P, K, st, bron, nb, lineariseer);
+  else eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
 
 }  // namespace
@@ -2047,83 +2150,36 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       // records they need (pieces behind the cells, copies, lists) are fetched a few levels ahead.  A bar's
       // levels change only its own chains, so the order over the bars does not change the envelopes.
       K.open.clear();
-      size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
-      for (int i = 0; i < nb; ++i) {
-        if (st.staafGefilterd(i) || !(*bron)[i]) continue;
-        const RekLijst& k = *(*bron)[i];
-        if (k.empty()) continue;
-        // The points before a closing one (staaf 0): the first test stops there, the axial chains are scanned.
-        int mb = static_cast<int>(k.size());
-        const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        if (i + 2 < nb) {
-          // The source points of a later bar and its cells are fetched while this one is tested.
-          // (Two lines a step: a line past the list's end does no harm to a prefetch; addresses as integers.)
-          if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
-            const uintptr_t p = reinterpret_cast<uintptr_t>((*bron)[i + 2]->data());
-            const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
-            for (size_t o = 0; o < bytes; o += 128) {
-              __builtin_prefetch(reinterpret_cast<const void*>(p + o));
-              __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
-            }
-          }
-          // The cell record's head (the cells follow it in a row and are fetched by the processor).
-          const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
-          __builtin_prefetch(c);
-          __builtin_prefetch(c + 64);
-          __builtin_prefetch(c + 128);
-          __builtin_prefetch(c + 192);
-        }
-        // The source points, prepared once for the bound tests of every level, and whether each has the stretch
-        // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
-        const size_t bronVan = bronen, niveauVan = niveaus;
-        if (K.bronBuf.size() < bronVan + k.size()) K.bronBuf.resize(2 * (bronVan + k.size()));
-        KBron* B = K.bronBuf.data() + bronVan;
-        unsigned open = (2u << rijen) - 2;
-        if (fam == (pass == 0 ? 3 : 4)) {
-          open = eersteToets(breed, pass, celBar, k.data(), mb, B);
-          // The later tests of an open bar read the prepared points (the first test keeps its answers and the
-          // sums of the points it tested).
-          if (open != 0 || lineariseer)
-            for (int j = 0; j < mb; ++j) {
-              KBron& S = B[j];
-              if (S.getoetst) {
-                kBronKop(k[j], fam, S);
-              } else {
-                double G[6], H[6];
-                kBronSommen(k[j], fam, S, G, H);
-              }
-              const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
-              S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
-            }
-        } else {
-          // Axial chains: the sums do not hold them (every level goes to the exact merge).
-          mb = 0;
+      if (fam == (pass == 0 ? 3 : 4)) {
+        eersteLusKies(breed, pass, K, st, *bron, nb, lineariseer);
+      } else {
+        // Axial chains: the sums do not hold them (every level goes to the exact merge).
+        size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
+        for (int i = 0; i < nb; ++i) {
+          if (st.staafGefilterd(i) || !(*bron)[i]) continue;
+          const RekLijst& k = *(*bron)[i];
+          if (k.empty()) continue;
+          // The points before a closing one (staaf 0).
+          int mb = 0;
           while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
+          const size_t bronVan = bronen, niveauVan = niveaus;
+          if (K.bronBuf.size() < bronVan + k.size()) K.bronBuf.resize(2 * (bronVan + k.size()));
+          KBron* B = K.bronBuf.data() + bronVan;
           for (int j = 0; j < mb; ++j) {
             kBron(k[j], fam, B[j]);
             B[j].celSleutel = false;
           }
-        }
-        // The coefficients of the open levels for the later tests.
-        if (open != 0) {
+          const unsigned open = (2u << rijen) - 2;
           if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
             K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
           RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
           for (int q = 1; q <= rijen; ++q)
-            if ((open >> q) & 1u)
-              for (int j = 0; j < mb; ++j)
-                if (B[j].ok) {
-                  RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
-                  bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
-                  nv.toets = nv.grens - kFout * nv.schaal;
-                }
-        }
-        if (lineariseer) {
-          open = (2u << rijen) - 2;
-          if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
-            K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
-        }
-        if (open != 0) {
+            for (int j = 0; j < mb; ++j)
+              if (B[j].ok) {
+                RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+                bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+                nv.toets = nv.grens - kFout * nv.schaal;
+              }
           K.open.push_back({i, mb, open, bronVan, niveauVan});
           bronen += static_cast<size_t>(mb);
           niveaus += static_cast<size_t>(mb) * rijen;
