@@ -1307,8 +1307,8 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
 // one rounding each (no fused multiply-add: the forms below are compiled without it).
 // Keeps the answers in B (getoetst, binnen, and the sums of the points it tested; the caller prepares the rest
-// of the points of an open bar) and gives the levels (bit q) that some point leaves open.  mb: the points of
-// the list, lowered to those before a closing point (staaf 0).
+// of the points of an open bar) and gives what eersteNiveaus makes the levels (bit q) that some point leaves
+// open of.  mb: the points of the list, lowered to those before a closing point (staaf 0).
 // The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
 // GCC 12 at -O3 takes the vectors built lane by lane below for read before written.
 #pragma GCC diagnostic push
@@ -1324,14 +1324,13 @@ struct Breed {
   typedef long long Vi __attribute__((vector_size(8 * W)));
 };
 
-// What the first test of a bar leaves for its levels: per level (lane q-1) whether every point tested stayed
-// inside both chains' cells, a lane set where some point's stretch is not its cell's, the cells' bits of the
-// pass valid for every point tested, the points tested (from the first) and whether a point could not be
-// tested (every level open).
-template <int P>
+// What the first test of a bar leaves for its levels: per level (bit q-1) whether every point tested stayed
+// inside both chains' cells, whether some point's stretch is not its cell's, the cells' bits of the pass valid
+// for every point tested, the points tested (from the first) and whether a point could not be tested (every
+// level open).
 struct EersteUit {
-  typename Breed<P>::Vi dicht;
-  typename Breed<0>::Vi anders;
+  unsigned dicht;
+  bool anders;
   unsigned geldig;
   int getest;
   bool open;
@@ -1343,7 +1342,7 @@ inline bool sleutelAnders(const double* sl, const RekResultPoint& p) {
 }
 
 template <int P>
-__attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhKompakt::Cellen& C,
+__attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKompakt::Cellen& C,
                                                                    const RekResultPoint* k, int& mb, KBron* B) {
   // Bending: the four levels in the lanes, the minimum and the maximum chains' cells in vectors of their own.
   // Torsion: both chains' cells of the two levels in one vector (lanes: minimum q = 1, 2, maximum q = 1, 2, as
@@ -1368,9 +1367,8 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
     v = __builtin_shufflevector(w, w, 0, 1, 0, 1);
   };
   const V nul = {};
-  EersteUit<P> u;
-  Vi dicht = ~Vi{};
-  u.anders = Vi{};
+  EersteUit u;
+  Vi dicht = ~Vi{}, anders = {};
   u.geldig = (1u << (2 * W)) - 1;
   u.open = false;
   const int n = mb, nCel = std::min(n, kCellen);
@@ -1396,7 +1394,7 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
     // The point's stretch must be its cell's (the values as kBronSommen gives them); the lanes of the key that
     // differ are gathered and looked at once for the bar.
     const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
-    u.anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
+    anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
     u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
     const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
@@ -1485,9 +1483,10 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
         const V inv7 = inv7s * laatste;
         t[0] -= (rij[2] - p.c[3] * laatste) * inv7;
         for (int m = 1; m <= 3; ++m) t[m] -= rij[m + 2] * f[m] * inv7;
-        V cs = {};
-        cs[3] = Hs[1] * std::fabs(inv7s);
-        schaal += cs;
+        // The size of the term, H_3 |inv7|, in the last lane (0 in the others).
+        V absInv7 = inv7;
+        abs(absInv7);
+        schaal += __builtin_shufflevector(nul, Hs, 0, 1, 2, 5) * absInv7;
       }
     }
     V absT0 = t[0];
@@ -1536,8 +1535,13 @@ __attribute__((always_inline)) inline EersteUit<P> eersteToetsKern(const RekOmhK
     }
     S.getoetst = true;
   }
-  if constexpr (P == 0) u.dicht = dicht;
-  else u.dicht = __builtin_shufflevector(dicht, dicht, 0, 1) & __builtin_shufflevector(dicht, dicht, 2, 3);
+  // The lanes as bits (bending: lane q-1, torsion: minimum q-1, maximum q+1) and any key's lane (bit 4), in one.
+  Vi x = (dicht & Vi{1, 2, 4, 8}) | (anders & 16);
+  x |= __builtin_shufflevector(x, x, 2, 3, 0, 1);
+  x |= __builtin_shufflevector(x, x, 1, 0, 3, 2);
+  const unsigned bits = static_cast<unsigned>(x[0]);
+  u.dicht = P == 0 ? bits & 15u : bits & (bits >> 2) & 3u;
+  u.anders = (bits & 16u) != 0;
   u.getest = j;
   // The points after: none tested (past the cells, or after a point the cells cannot hold); the list ends before
   // a closing point.
@@ -1561,14 +1565,12 @@ constexpr std::array<uint8_t, 256> kParen = [] {
   return t;
 }();
 
-// The levels (bit q) the first test leaves open: dicht bit q-1 where every point tested stayed inside the
-// cells of level q; anders: some point's stretch is not its cell's (the first such point and those after it
-// count as not tested).
+// The levels (bit q) the first test leaves open; where some point's stretch is not its cell's, the first such
+// point and those after it count as not tested.
 template <int P>
-inline unsigned eersteNiveaus(const EersteUit<P>& u, unsigned dicht, bool anders, const RekOmhKompakt::Cellen& C,
-                              const RekResultPoint* k, KBron* B) {
+inline unsigned eersteNiveaus(const EersteUit& u, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, KBron* B) {
   constexpr int W = Breed<P>::W;
-  if (anders) {
+  if (u.anders) {
     for (int j = 0; j < u.getest; ++j)
       if (sleutelAnders(C.sleutel[j], k[j])) {
         for (; j < u.getest; ++j) B[j].getoetst = false;
@@ -1577,25 +1579,7 @@ inline unsigned eersteNiveaus(const EersteUit<P>& u, unsigned dicht, bool anders
     return (2u << W) - 2;
   }
   if (u.open) return (2u << W) - 2;
-  return (~(dicht & kParen[u.geldig]) & ((1u << W) - 1)) << 1;
-}
-
-// The lanes' answers as bits (lane L: bit L), and whether any lane of a key's comparison is set.
-template <int P>
-__attribute__((always_inline)) inline unsigned laanBits(const typename Breed<P>::Vi& d) {
-  if constexpr (P == 0) {
-    typename Breed<0>::Vi x = d & typename Breed<0>::Vi{1, 2, 4, 8};
-    x |= __builtin_shufflevector(x, x, 2, 3, 0, 1);
-    x |= __builtin_shufflevector(x, x, 1, 0, 3, 2);
-    return static_cast<unsigned>(x[0]);
-  } else {
-    return static_cast<unsigned>((d[0] & 1) | (d[1] & 2));
-  }
-}
-__attribute__((always_inline)) inline bool eenLaan(const Breed<0>::Vi& d) {
-  Breed<0>::Vi x = d | __builtin_shufflevector(d, d, 2, 3, 0, 1);
-  x |= __builtin_shufflevector(x, x, 1, 0, 3, 2);
-  return x[0] != 0;
+  return (~(u.dicht & kParen[u.geldig]) & ((1u << W) - 1)) << 1;
 }
 
 // The first loop of a pass over the bars, for the bending (P 0) or the torsion chains (P 1): every bar's source
@@ -1648,8 +1632,7 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
       bronRuimte = K.bronBuf.size();
     }
     KBron* B = K.bronBuf.data() + bronVan;
-    const EersteUit<P> u = eersteToetsKern<P>(celBar, k.data(), mb, B);
-    unsigned open = eersteNiveaus<P>(u, laanBits<P>(u.dicht), eenLaan(u.anders), celBar, k.data(), B);
+    unsigned open = eersteNiveaus<P>(eersteToetsKern<P>(celBar, k.data(), mb, B), celBar, k.data(), B);
     // The later tests of an open bar read the prepared points (the first test keeps its answers and the sums of
     // the points it tested).
     if (open != 0 || lineariseer)
@@ -1661,8 +1644,10 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
           double G[6], H[6];
           kBronSommen(k[j], fam, S, G, H);
         }
+        // (A point the first test took has the stretch of its cell.)
         const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
-        S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
+        S.celSleutel = S.getoetst ||
+                       (S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong);
       }
     // The coefficients of the open levels for the later tests.
     if (open != 0) {
