@@ -3,6 +3,7 @@
 #include "rek_omhullende.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -1411,8 +1412,8 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
 // one rounding each (no fused multiply-add: the forms below are compiled without it).
 // Keeps the answers in B (getoetst, binnen, and the sums of the points it tested; the caller prepares the rest
-// of the points of an open bar) and gives the levels (bit q) that some point leaves open.  mb: the points of
-// the list, lowered to those before a closing point (staaf 0).
+// of the points of an open bar) and gives what eersteNiveaus makes the levels (bit q) that some point leaves
+// open of.  mb: the points of the list, lowered to those before a closing point (staaf 0).
 // The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
 // GCC 12 at -O3 takes the vectors built lane by lane below for read before written.
 #pragma GCC diagnostic push
@@ -1428,77 +1429,108 @@ struct Breed {
   typedef long long Vi __attribute__((vector_size(8 * W)));
 };
 
+// What the first test of a bar leaves for its levels: per level (bit q-1) whether every point tested stayed
+// inside both chains' cells, whether some point's stretch is not its cell's, the cells' bits of the pass valid
+// for every point tested, the points tested (from the first) and whether a point could not be tested (every
+// level open).
+struct EersteUit {
+  unsigned dicht;
+  bool anders;
+  unsigned geldig;
+  int getest;
+  bool open;
+};
+
+// The stretch of point p is not the one cell key sl was built for.
+inline bool sleutelAnders(const double* sl, const RekResultPoint& p) {
+  return sl[0] != p.begin() || sl[1] != p.eind() || sl[2] != p.start + p.lengte / 2 || sl[3] != p.oorsprong;
+}
+
 template <int P>
-__attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
-                                                               const RekResultPoint* k, int& mb, KBron* B) {
-  using V = typename Breed<P>::V;
-  using Vi = typename Breed<P>::Vi;
+__attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKompakt::Cellen& C,
+                                                                   const RekResultPoint* k, int& mb, KBron* B) {
+  // Bending: the four levels in the lanes, the minimum and the maximum chains' cells in vectors of their own.
+  // Torsion: both chains' cells of the two levels in one vector (lanes: minimum q = 1, 2, maximum q = 1, 2, as
+  // a cell row holds them), the source's numbers twice.
+  using V = typename Breed<0>::V;
+  using Vi = typename Breed<0>::Vi;
   constexpr int W = Breed<P>::W, NM = Breed<P>::NM;
   constexpr int fam = P == 0 ? 3 : 4;
   constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
-  Vi absMasker;  // every bit but the sign
-  for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
+  const Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
+                        0x7fffffffffffffffLL};  // every bit but the sign
   // |v| in place (vectors are not passed by value: see above).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
-  auto laad = [](const double* p) {
+  auto laad4 = [](const double* p) __attribute__((always_inline)) {
     V v;
     std::memcpy(&v, p, sizeof v);
     return v;
   };
+  auto laad2Twee = [](V& v, const double* p) __attribute__((always_inline)) {  // the two numbers at p, twice
+    typename Breed<1>::V w;
+    std::memcpy(&w, p, sizeof w);
+    v = __builtin_shufflevector(w, w, 0, 1, 0, 1);
+  };
   const V nul = {};
-  // Lane q-1: every point so far inside both chains' cells of level q; bit 2(q-1) + side: the cells valid.
-  Vi dicht = ~Vi{};
-  unsigned geldigAlle = (1u << (2 * W)) - 1;
-  bool open = false;
-  const int n = mb;
-  for (int j = 0; j < n; ++j) {
+  EersteUit u;
+  Vi dicht = ~Vi{}, anders = {};
+  u.geldig = (1u << (2 * W)) - 1;
+  u.open = false;
+  const int n = mb, nCel = std::min(n, kCellen);
+  int j = 0;
+  for (; j < nCel; ++j) {
     KBron& S = B[j];
     const RekResultPoint& p = k[j];
     if (p.staaf == 0) {  // a closing point: the list ends before it
       mb = j;
       break;
     }
-    S.getoetst = false;
-    if (open) continue;
     // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
-    const double deler = fam == 3 ? p.c[6] : p.c[4];
-    // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)
-    if (p.RI != fam || p.lengte <= 0 || p.lineair() || p.thermisch != 0 || deler == 0 ||
-        (fam == 3 && p.c[7] < 0) || j >= kCellen) {
-      open = true;
-      continue;
+    // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)  A thermal term and the
+    // divisor are tested on their bits: x != 0 (also NaN) where the bits but the sign are not all 0.
+    uint64_t thermisch, deler;
+    std::memcpy(&thermisch, &p.thermisch, sizeof thermisch);
+    std::memcpy(&deler, fam == 3 ? &p.c[6] : &p.c[4], sizeof deler);
+    if (p.RI != fam || p.lengte <= 0 || p.lineair() || (thermisch << 1) != 0 || (deler << 1) == 0 ||
+        (fam == 3 && p.c[7] < 0)) {
+      u.open = true;
+      break;
     }
-    // The point's stretch must be its cell's (the values as kBronSommen gives them).
+    // The point's stretch must be its cell's (the values as kBronSommen gives them); the lanes of the key that
+    // differ are gathered and looked at once for the bar.
     const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
-    const double* sl = C.sleutel[j];
-    if (sl[0] != begin || sl[1] != eind || sl[2] != M || sl[3] != p.oorsprong) {
-      open = true;
-      continue;
-    }
-    geldigAlle &= C.geldig[j] >> (P == 0 ? 0 : 8);
+    anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
+    u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? C.buigingRij(j, 0) : C.torsieRij(j, 0);  // rows of 2 W
     const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
     const double yl = begin - p.oorsprong - M, yh = eind - p.oorsprong - M;
     const double r = std::max(std::fabs(yl), std::fabs(yh));
-    double rp[6];
-    rp[0] = 1;
-    for (int m = 1; m < 6; ++m) rp[m] = rp[m - 1] * r;
-    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them.
-    const V2 x1 = {M, X}, x2 = x1 * x1 * 0.5, x3 = x2 * x1 * (1.0 / 3), x4 = x3 * x1 * 0.25, x5 = x4 * x1 * 0.2;
-    const double pg[6] = {1.0, x1[0], x2[0], x3[0], x4[0], x5[0]}, ph[6] = {1.0, x1[1], x2[1], x3[1], x4[1], x5[1]};
+    // Powers r^m of the half length in every lane.
+    V rp[6];
+    rp[1] = V{r, r, r, r};
+    for (int m = 2; m < NM; ++m) rp[m] = rp[m - 1] * rp[1];
+    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them, in every lane.
+    V pg[6], ph[6];
+    pg[1] = V{M, M, M, M};
+    ph[1] = V{X, X, X, X};
+    for (int m = 2; m < NM; ++m) {
+      constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
+      pg[m] = pg[m - 1] * pg[1] * deel[m];
+      ph[m] = ph[m - 1] * ph[1] * deel[m];
+    }
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
     // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
     // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
     // Row m: G_(q+1-m) of the levels q = 1 .. W.
-    V rij[NM], Hs;
+    V rij[NM], Hs, inv;
     const double* c = p.c;
     if constexpr (P == 0) {
-      const V c0 = laad(c), c1 = laad(c + 1), c2 = laad(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
+      const V c0 = laad4(c), c1 = laad4(c + 1), c2 = laad4(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
       V k0 = c2, k1 = c1, k2 = c0;
       V k3 = __builtin_shufflevector(c0, nul, 4, 0, 1, 2), k4 = __builtin_shufflevector(c0, nul, 4, 4, 0, 1),
         k5 = __builtin_shufflevector(c0, nul, 4, 4, 4, 0);
       rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3] + k4 * pg[4] + k5 * pg[5];  // G_2 .. G_5
-      const V laag = k4 + k5 * pg[1];                                              // 0, 0, G_0, G_1
+      const V laag = k4 + k5 * pg[1];                                                 // 0, 0, G_0, G_1
       rij[1] = __builtin_shufflevector(laag, rij[0], 3, 4, 5, 6);
       rij[2] = __builtin_shufflevector(laag, rij[0], 2, 3, 4, 5);
       rij[3] = __builtin_shufflevector(laag, rij[0], 1, 2, 3, 4);
@@ -1517,11 +1549,16 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       std::memcpy(S.Gr, &g5, sizeof g5);
       std::memcpy(S.Gr + 4, &g1, 2 * sizeof(double));
       std::memcpy(S.H + 2, &Hs, sizeof Hs);
+      // The level's divisor: EI for rotation and deflection.
+      inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
     } else {
-      V k0 = laad(c + 2), k1 = laad(c + 1), k2 = laad(c), k3 = V{0.0, c[0]};
+      V k0, k1, k2, k3 = {0.0, c[0], 0.0, c[0]};
+      laad2Twee(k0, c + 2);
+      laad2Twee(k1, c + 1);
+      laad2Twee(k2, c);
       rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3];  // G_2, G_3
       rij[2] = k2 + k3 * pg[1];                            // G_0, G_1
-      rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 2);
+      rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 4, 3, 6);
       rij[3] = k3;
       abs(k0);
       abs(k1);
@@ -1529,94 +1566,240 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       abs(k3);
       Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3];  // H_2, H_3
       // The sums kept for the later tests of an open level (bronNiveau): G_3 .. G_0 in a row (from Gr[2]).
-      const V g3 = __builtin_shufflevector(rij[0], rij[0], 1, 0), g1 = __builtin_shufflevector(rij[2], rij[2], 1, 0);
-      std::memcpy(S.Gr + 2, &g3, sizeof g3);
-      std::memcpy(S.Gr + 4, &g1, sizeof g1);
-      std::memcpy(S.H + 2, &Hs, sizeof Hs);
+      const V g = __builtin_shufflevector(rij[0], rij[2], 1, 0, 5, 4);
+      std::memcpy(S.Gr + 2, &g, sizeof g);
+      std::memcpy(S.H + 2, &Hs, 2 * sizeof(double));
+      // The level's divisor: GIt for the torsional rotation.
+      const double inv4 = 1.0 / p.c[4];
+      inv = V{1.0, inv4, 1.0, inv4};
     }
-    // The level's divisor: EI for rotation and deflection, GIt for the torsional rotation.
-    V inv;
-    if constexpr (P == 0) inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
-    else inv = V{1.0, 1.0 / p.c[4]};
     V absInv = inv;
     abs(absInv);
     V schaal = Hs * absInv;
-    // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
-    // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there, 0
-    // in the other lanes (inv7 is 0 there).
-    const double inv7s = P == 0 && p.c[7] > 0 ? 1.0 / p.c[7] : 0.0;
-    const bool schuif = P == 0 && inv7s != 0;
-    V laatste;  // 1 in the last lane, else 0
-    for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
-    const V inv7 = inv7s * laatste;
-    V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
-    for (int m = 0; m < NM; ++m) {
-      V t = rij[m] * (f[m] * inv);
-      if constexpr (P == 0) {
-        if (schuif && m == 0) {
-          t -= (rij[2] - p.c[3] * laatste) * inv7;
-        } else if (schuif && m <= 3) {
-          t -= rij[m + 2] * f[m] * inv7;
-        }
-      }
-      V emin, emax;
-      std::memcpy(&emin, E + 2 * W * m, sizeof emin);
-      std::memcpy(&emax, E + 2 * W * m + W, sizeof emax);
-      if (m == 0) {
-        t0 = t;
-        dMin = emin - t;  // the constants' difference: minimum e0 - t0, maximum t0 - e0
-        dMax = t - emax;
-      } else if (m == 1) {
-        Amin = t - emin;
-        Amax = t - emax;
-        abs(Amin);
-        abs(Amax);
-        Amin *= rp[m];
-        Amax *= rp[m];
-      } else {
-        V aMin = t - emin, aMax = t - emax;
-        abs(aMin);
-        abs(aMax);
-        Amin += aMin * rp[m];
-        Amax += aMax * rp[m];
+    V t[NM];
+    for (int m = 0; m < NM; ++m) t[m] = rij[m] * (f[m] * inv);
+    if constexpr (P == 0) {
+      if (p.c[7] > 0) {
+        // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
+        // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there,
+        // 0 in the other lanes (inv7 is 0 there).
+        const double inv7s = 1.0 / p.c[7];
+        const V laatste = {0.0, 0.0, 0.0, 1.0};
+        const V inv7 = inv7s * laatste;
+        t[0] -= (rij[2] - p.c[3] * laatste) * inv7;
+        for (int m = 1; m <= 3; ++m) t[m] -= rij[m + 2] * f[m] * inv7;
+        // The size of the term, H_3 |inv7|, in the last lane (0 in the others).
+        V absInv7 = inv7;
+        abs(absInv7);
+        schaal += __builtin_shufflevector(nul, Hs, 0, 1, 2, 5) * absInv7;
       }
     }
-    if (schuif) {
-      V cs = {};
-      cs[W - 1] = Hs[1] * std::fabs(inv7s);
-      schaal += cs;
-    }
-    V absT0 = t0;
+    V absT0 = t[0];
     abs(absT0);
     const V toets = absT0 * 0.999e-10 - kFout * schaal;
-    const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
-    std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
-    std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
+    if constexpr (P == 0) {
+      V Amin = {}, Amax = {}, dMin = {}, dMax = {};
+      for (int m = 0; m < NM; ++m) {
+        const V emin = laad4(E + 8 * m), emax = laad4(E + 8 * m + 4);
+        if (m == 0) {
+          dMin = emin - t[0];  // the constants' difference: minimum e0 - t0, maximum t0 - e0
+          dMax = t[0] - emax;
+        } else if (m == 1) {
+          Amin = t[1] - emin;
+          Amax = t[1] - emax;
+          abs(Amin);
+          abs(Amax);
+          Amin *= rp[1];
+          Amax *= rp[1];
+        } else {
+          V aMin = t[m] - emin, aMax = t[m] - emax;
+          abs(aMin);
+          abs(aMax);
+          Amin += aMin * rp[m];
+          Amax += aMax * rp[m];
+        }
+      }
+      const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
+      std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
+      std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
+      dicht &= binnenMin & binnenMax;
+    } else {
+      // Lanes of the minimum chains: e0 - t0, of the maximum chains: t0 - e0.
+      const V e0 = laad4(E);
+      V A = {};
+      const V d = __builtin_shufflevector(e0, t[0], 0, 1, 6, 7) - __builtin_shufflevector(t[0], e0, 0, 1, 6, 7);
+      for (int m = 1; m < NM; ++m) {
+        V a = t[m] - laad4(E + 4 * m);
+        abs(a);
+        A = m == 1 ? a * rp[1] : A + a * rp[m];
+      }
+      const Vi binnen = d + A <= toets;
+      std::memcpy(S.binnen[0], &binnen, 2 * sizeof(long long));
+      std::memcpy(S.binnen[1], reinterpret_cast<const long long*>(&binnen) + 2, 2 * sizeof(long long));
+      dicht &= binnen;
+    }
     S.getoetst = true;
-    dicht &= binnenMin & binnenMax;
   }
-  if (open) return (2u << W) - 2;
-  unsigned niveaus = 0;
-  for (int q = 1; q <= W; ++q)
-    if (dicht[q - 1] == 0 || ((geldigAlle >> (2 * q - 2)) & 3u) != 3u) niveaus |= 1u << q;
-  return niveaus;
+  // The lanes as bits (bending: lane q-1, torsion: minimum q-1, maximum q+1) and any key's lane (bit 4), in one.
+  Vi x = (dicht & Vi{1, 2, 4, 8}) | (anders & 16);
+  x |= __builtin_shufflevector(x, x, 2, 3, 0, 1);
+  x |= __builtin_shufflevector(x, x, 1, 0, 3, 2);
+  const unsigned bits = static_cast<unsigned>(x[0]);
+  u.dicht = P == 0 ? bits & 15u : bits & (bits >> 2) & 3u;
+  u.anders = (bits & 16u) != 0;
+  u.getest = j;
+  // The points after: none tested (past the cells, or after a point the cells cannot hold); the list ends before
+  // a closing point.
+  for (; j < n; ++j) {
+    if (k[j].staaf == 0) {
+      mb = j;
+      break;
+    }
+    B[j].getoetst = false;
+    u.open = true;
+  }
+  return u;
 }
 
-unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+// Per pair of cell bits (slots 2(q-1) and 2(q-1) + 1) bit q-1: both set.
+constexpr std::array<uint8_t, 256> kParen = [] {
+  std::array<uint8_t, 256> t{};
+  for (unsigned g = 0; g < 256; ++g)
+    for (unsigned q = 0; q < 4; ++q)
+      if (((g >> (2 * q)) & 3u) == 3u) t[g] = static_cast<uint8_t>(t[g] | (1u << q));
+  return t;
+}();
+
+// The levels (bit q) the first test leaves open; where some point's stretch is not its cell's, the first such
+// point and those after it count as not tested.
+template <int P>
+inline unsigned eersteNiveaus(const EersteUit& u, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, KBron* B) {
+  constexpr int W = Breed<P>::W;
+  if (u.anders) {
+    for (int j = 0; j < u.getest; ++j)
+      if (sleutelAnders(C.sleutel[j], k[j])) {
+        for (; j < u.getest; ++j) B[j].getoetst = false;
+        break;
+      }
+    return (2u << W) - 2;
+  }
+  if (u.open) return (2u << W) - 2;
+  return (~(u.dicht & kParen[u.geldig]) & ((1u << W) - 1)) << 1;
+}
+
+// The first loop of a pass over the bars, for the bending (P 0) or the torsion chains (P 1): every bar's source
+// points tested on its cells.  A bar with levels the cells cannot decide goes to K.open with its prepared points
+// (bronBuf) and the coefficients of its open levels (niveauBuf).  Compiled in every vector form, so that the
+// first test is not called bar by bar.
+template <int P>
+__attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const RekResultaatStaat& st,
+                                                     const RekLijstArray& bron, int nb, bool lineariseer) {
+  constexpr int fam = P == 0 ? 3 : 4, rijen = P == 0 ? 4 : 2;
+  size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
+  size_t bronRuimte = K.bronBuf.size();
+  for (int i = 0; i < nb; ++i) {
+    if (st.staafGefilterd(i) || !bron[i]) continue;
+    const RekLijst& k = *bron[i];
+    if (k.empty()) continue;
+    // The points before a closing one (staaf 0): the first test stops there.
+    int mb = static_cast<int>(k.size());
+    const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+    if (i + 2 < nb) {
+      // The source points of a later bar and its cells are fetched while this one is tested.
+      // (The first six lines at once, two points and the line they may reach into, then two lines a step: a line
+      // past the list's end does no harm to a prefetch; addresses as integers.)
+      if (bron[i + 2] && !bron[i + 2]->empty()) {
+        const uintptr_t p = reinterpret_cast<uintptr_t>(bron[i + 2]->data());
+        const size_t bytes = std::min<size_t>(bron[i + 2]->size() * sizeof(RekResultPoint), 1024);
+        __builtin_prefetch(reinterpret_cast<const void*>(p));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 64));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 128));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 192));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 256));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 320));
+        for (size_t o = 384; o < bytes; o += 128) {
+          __builtin_prefetch(reinterpret_cast<const void*>(p + o));
+          __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
+        }
+      }
+      // The cell record's head up to the keys of the first cells (its rows are fetched by the processor along
+      // their array).
+      const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+      __builtin_prefetch(c);
+      __builtin_prefetch(c + 64);
+    }
+    // The source points, prepared once for the bound tests of every level, and whether each has the stretch
+    // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
+    const size_t bronVan = bronen, niveauVan = niveaus;
+    if (bronRuimte < bronVan + k.size()) {
+      K.bronBuf.resize(2 * (bronVan + k.size()));
+      bronRuimte = K.bronBuf.size();
+    }
+    KBron* B = K.bronBuf.data() + bronVan;
+    unsigned open = eersteNiveaus<P>(eersteToetsKern<P>(celBar, k.data(), mb, B), celBar, k.data(), B);
+    // The later tests of an open bar read the prepared points (the first test keeps its answers and the sums of
+    // the points it tested).
+    if (open != 0 || lineariseer)
+      for (int j = 0; j < mb; ++j) {
+        KBron& S = B[j];
+        if (S.getoetst) {
+          kBronKop(k[j], fam, S);
+        } else {
+          double G[6], H[6];
+          kBronSommen(k[j], fam, S, G, H);
+        }
+        // (A point the first test took has the stretch of its cell.)
+        const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
+        S.celSleutel = S.getoetst ||
+                       (S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong);
+      }
+    // The coefficients of the open levels for the later tests.
+    if (open != 0) {
+      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+      RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
+      for (int q = 1; q <= rijen; ++q)
+        if ((open >> q) & 1u)
+          for (int j = 0; j < mb; ++j)
+            if (B[j].ok) {
+              RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+              bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+              nv.toets = nv.grens - kFout * nv.schaal;
+            }
+    }
+    if (lineariseer) {
+      open = (2u << rijen) - 2;
+      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+    }
+    if (open != 0) {
+      K.open.push_back({i, mb, open, bronVan, niveauVan});
+      bronen += static_cast<size_t>(mb);
+      niveaus += static_cast<size_t>(mb) * rijen;
+    }
+  }
+}
+
+void eersteLusGewoon(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                     bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
 }
 
 // The vector forms: 0 plain, 1 AVX2, 2 AVX-512 (AVX-512F and VL: the same 256-bit vectors with the 32 vector
 // registers of AVX-512, so that the kernels keep their numbers in registers).  None of them uses fused
 // multiply-add (the project compiles without contraction).
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
-                                                          const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+__attribute__((target("avx2"))) void eersteLusAvx2(int P, RekOmhKompakt& K, const RekResultaatStaat& st,
+                                                    const RekLijstArray& bron, int nb, bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
 }
-__attribute__((target("avx512f,avx512vl"))) unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C,
-                                                                       const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+__attribute__((target("avx512f,avx512vl"))) void eersteLusAvx512(int P, RekOmhKompakt& K,
+                                                                 const RekResultaatStaat& st,
+                                                                 const RekLijstArray& bron, int nb, bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
 }
 // The widest form the processor has.
 int breedKiezen() {
@@ -1626,11 +1809,13 @@ int breedKiezen() {
 }
 #else
 int breedKiezen() { return 0; }
-unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return eersteToetsGewoon(P, C, k, mb, B);
+void eersteLusAvx2(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                   bool lineariseer) {
+  eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
-unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return eersteToetsGewoon(P, C, k, mb, B);
+void eersteLusAvx512(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                     bool lineariseer) {
+  eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
 #endif
 
@@ -1642,10 +1827,11 @@ int& breedAan() {
   return vorm;
 }
 
-inline unsigned eersteToets(int breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
-                            KBron* B) {
-  if (breed == 2) return eersteToetsAvx512(P, C, k, mb, B);
-  return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
+inline void eersteLusKies(int breed, int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron,
+                          int nb, bool lineariseer) {
+  if (breed == 2) eersteLusAvx512(P, K, st, bron, nb, lineariseer);
+  else if (breed) eersteLusAvx2(P, K, st, bron, nb, lineariseer);
+  else eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
 
 }  // namespace
@@ -2170,82 +2356,36 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       // records they need (pieces behind the cells, copies, lists) are fetched a few levels ahead.  A bar's
       // levels change only its own chains, so the order over the bars does not change the envelopes.
       K.open.clear();
-      size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
-      for (int i = 0; i < nb; ++i) {
-        if (st.staafGefilterd(i) || !(*bron)[i]) continue;
-        const RekLijst& k = *(*bron)[i];
-        if (k.empty()) continue;
-        // The points before a closing one (staaf 0): the first test stops there, the axial chains are scanned.
-        int mb = static_cast<int>(k.size());
-        const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        if (i + 2 < nb) {
-          // The source points of a later bar and its cells are fetched while this one is tested.
-          // (Two lines a step: a line past the list's end does no harm to a prefetch; addresses as integers.)
-          if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
-            const uintptr_t p = reinterpret_cast<uintptr_t>((*bron)[i + 2]->data());
-            const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
-            for (size_t o = 0; o < bytes; o += 128) {
-              __builtin_prefetch(reinterpret_cast<const void*>(p + o));
-              __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
-            }
-          }
-          // The cell record's head up to the keys of the first cells (its rows are fetched by the processor
-          // along their array).
-          const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
-          __builtin_prefetch(c);
-          __builtin_prefetch(c + 64);
-        }
-        // The source points, prepared once for the bound tests of every level, and whether each has the stretch
-        // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
-        const size_t bronVan = bronen, niveauVan = niveaus;
-        if (K.bronBuf.size() < bronVan + k.size()) K.bronBuf.resize(2 * (bronVan + k.size()));
-        KBron* B = K.bronBuf.data() + bronVan;
-        unsigned open = (2u << rijen) - 2;
-        if (fam == (pass == 0 ? 3 : 4)) {
-          open = eersteToets(breed, pass, celBar, k.data(), mb, B);
-          // The later tests of an open bar read the prepared points (the first test keeps its answers and the
-          // sums of the points it tested).
-          if (open != 0 || lineariseer)
-            for (int j = 0; j < mb; ++j) {
-              KBron& S = B[j];
-              if (S.getoetst) {
-                kBronKop(k[j], fam, S);
-              } else {
-                double G[6], H[6];
-                kBronSommen(k[j], fam, S, G, H);
-              }
-              const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
-              S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
-            }
-        } else {
-          // Axial chains: the sums do not hold them (every level goes to the exact merge).
-          mb = 0;
+      if (fam == (pass == 0 ? 3 : 4)) {
+        eersteLusKies(breed, pass, K, st, *bron, nb, lineariseer);
+      } else {
+        // Axial chains: the sums do not hold them (every level goes to the exact merge).
+        size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
+        for (int i = 0; i < nb; ++i) {
+          if (st.staafGefilterd(i) || !(*bron)[i]) continue;
+          const RekLijst& k = *(*bron)[i];
+          if (k.empty()) continue;
+          // The points before a closing one (staaf 0).
+          int mb = 0;
           while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
+          const size_t bronVan = bronen, niveauVan = niveaus;
+          if (K.bronBuf.size() < bronVan + k.size()) K.bronBuf.resize(2 * (bronVan + k.size()));
+          KBron* B = K.bronBuf.data() + bronVan;
           for (int j = 0; j < mb; ++j) {
             kBron(k[j], fam, B[j]);
             B[j].celSleutel = false;
           }
-        }
-        // The coefficients of the open levels for the later tests.
-        if (open != 0) {
+          const unsigned open = (2u << rijen) - 2;
           if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
             K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
           RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
           for (int q = 1; q <= rijen; ++q)
-            if ((open >> q) & 1u)
-              for (int j = 0; j < mb; ++j)
-                if (B[j].ok) {
-                  RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
-                  bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
-                  nv.toets = nv.grens - kFout * nv.schaal;
-                }
-        }
-        if (lineariseer) {
-          open = (2u << rijen) - 2;
-          if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
-            K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
-        }
-        if (open != 0) {
+            for (int j = 0; j < mb; ++j)
+              if (B[j].ok) {
+                RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+                bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+                nv.toets = nv.grens - kFout * nv.schaal;
+              }
           K.open.push_back({i, mb, open, bronVan, niveauVan});
           bronen += static_cast<size_t>(mb);
           niveaus += static_cast<size_t>(mb) * rijen;
