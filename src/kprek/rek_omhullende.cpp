@@ -1312,7 +1312,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     // Coefficients above the pair's degree are 0 (they are not kept); a cell is built only when they are.
     const int graad = kGraad[slot >> 1];
     bool nul = true;
-    for (int m = graad + 1; m < 6; ++m) nul = nul && gekozen.e[m] == 0;
+    for (int m = graad + 1; m < 6 && nul; ++m) nul = gekozen.e[m] == 0;
     if (!nul) continue;
     if (slot < 8)
       for (int m = 0; m <= graad; ++m) cellen.buigingRij(static_cast<int>(j), m)[4 * (slot & 1) + (slot >> 1)] = gekozen.e[m];
