@@ -2289,16 +2289,23 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks[slot];
+            // The first cell test's answers stand for the quick bound of this slot's cells until they are built
+            // again (builds of other slots leave them, or drop their bits with another stretch's key).
+            bool eersteGeldig = true;
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam) {
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
               afgewezen[kant] = 0;
+              eersteGeldig = false;
             }
             gelijkVoor[kant] = gelijkAchter[kant] = env.size();
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
               if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
-                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j],
+                                                           eersteGeldig && B[j].getoetst
+                                                               ? (B[j].binnen[kant][q - 1] != 0 ? 1 : 0)
+                                                               : -1) ||
                                              delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j],
                                                              N[j]))) ||
                                 kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
