@@ -2145,31 +2145,21 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       K.naarLijsten.clear();
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
-          // A later open bar's cell record: its head and the rows of its cells up to the highest degree of its
-          // open levels (every level's row in one line; level q has degree q + 1).
+          // A later open bar's cell record: its head, and the rows of its cells where its displacement level is
+          // open (the cells' end bound reads them; the other levels' tests read the head and the pieces).
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, buiging); b2 += 64) __builtin_prefetch(c + b2);
-          const int cellen = std::min(later.mb, kCellen);
-          if (basis == 0) {
-            const int hoogste = 32 - __builtin_clz(later.niveaus);  // niveaus holds bits 1 .. 4
+          if ((later.niveaus >> rijen) & 1u) {
+            const int cellen = std::min(later.mb, kCellen);
             for (int j = 0; j < cellen; ++j) {
-              const char* rij = reinterpret_cast<const char*>(&cl.buiging[j][0][0][0]);
-              switch (hoogste) {
-                case 5: __builtin_prefetch(rij + 5 * 64); [[fallthrough]];
-                case 4: __builtin_prefetch(rij + 4 * 64); [[fallthrough]];
-                case 3: __builtin_prefetch(rij + 3 * 64); [[fallthrough]];
-                default:
-                  __builtin_prefetch(rij + 2 * 64);
-                  __builtin_prefetch(rij + 64);
-                  __builtin_prefetch(rij);
+              if (basis == 0) {
+                for (int m = 0; m < 6; ++m) __builtin_prefetch(&cl.buiging[j][m][0][0]);
+              } else {
+                __builtin_prefetch(&cl.torsie[j][0][0][0]);
+                __builtin_prefetch(&cl.torsie[j][2][0][0]);
               }
-            }
-          } else {
-            for (int j = 0; j < cellen; ++j) {
-              __builtin_prefetch(&cl.torsie[j][0][0][0]);
-              __builtin_prefetch(&cl.torsie[j][2][0][0]);
             }
           }
         }
