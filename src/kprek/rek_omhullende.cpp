@@ -1695,6 +1695,7 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
         grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
       }
       ok |= banen<F>((rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0));
+      if (ok == 15u) break;  // the other end is not needed
     }
     if (ok != 15u) return false;
   }
