@@ -1647,23 +1647,26 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
     }
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
-    // Term by term over the range [lo_j, hi_j] of y^j (bereik).
-    const V4i omNul = (yl < 0.0) & (yh > 0.0);
+    // Term by term over the range [lo_j, hi_j] of y^j (bereik).  An even power's least value is that of the
+    // point of [yl, yh] nearest 0, z = max(yl, min(0, yh)) (yl < yh): 0 where the stretch holds 0, else the
+    // power of the end nearest 0, the same products as there (bereik's min(pl, ph), 0 about 0).
+    const V nul = {};
+    const V z = yl < (yh < nul ? yh : nul) ? (yh < nul ? yh : nul) : yl;
     V lo[NM], hi[NM];
-    V pl = yl, ph = yh;
+    V pl = yl, ph = yh, pz = z;
 #pragma GCC unroll 6
     for (int j = 1; j < NM; ++j) {
       if (j > 1) {
         pl *= yl;
         ph *= yh;
+        pz *= z;
       }
       if (j & 1) {
         lo[j] = pl;
         hi[j] = ph;
       } else {
-        lo[j] = ph < pl ? ph : pl;  // std::min(pl, ph)
+        lo[j] = pz;
         hi[j] = pl < ph ? ph : pl;  // std::max(pl, ph)
-        lo[j] = omNul ? V{} : lo[j];
       }
     }
     V hoog = d[0];
