@@ -1607,6 +1607,16 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
   return verschilBlijftOnderNaSym(d, yl, yh, grens);
 }
 
+// Bit i of the answer: lane i of the comparison's answer m is set.  F: the vector form (1 AVX2, 2 AVX-512: the
+// lanes' sign bits in one instruction; 0 plain: lane by lane).
+template <int F>
+__attribute__((always_inline)) inline unsigned banen(const V4i& m) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if constexpr (F != 0) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(m)));
+#endif
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+}
+
 // The pieces behind a cell, a block of rows of n (NM coefficients, then yl and yh; the source's coefficients t
 // above them 0): true when the source cannot win over any of them.  Per piece the bounds of
 // verschilBlijftOnder after its symmetric one, for four pieces at once, the second only where the first leaves
@@ -1623,16 +1633,6 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-// Bit i of the answer: lane i of the comparison's answer m is set.  F: the vector form (1 AVX2, 2 AVX-512: the
-// lanes' sign bits in one instruction; 0 plain: lane by lane).
-template <int F>
-__attribute__((always_inline)) inline unsigned banen(const V4i& m) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if constexpr (F != 0) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(m)));
-#endif
-  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
-}
-
 template <int NM, int K, int F>
 __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets) {
   typedef double V __attribute__((vector_size(32)));
