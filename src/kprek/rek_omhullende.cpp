@@ -1896,6 +1896,16 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
   return verschilBlijftOnderNaSym(d, yl, yh, grens);
 }
 
+// Bit i of the answer: lane i of the comparison's answer m is set.  F: the vector form (1 AVX2, 2 AVX-512: the
+// lanes' sign bits in one instruction; 0 plain: lane by lane).
+template <int F>
+__attribute__((always_inline)) inline unsigned banen(const V4i& m) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if constexpr (F != 0) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(m)));
+#endif
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+}
+
 // The pieces behind a cell, a block of rows of n (NM coefficients, then yl and yh; the source's coefficients t
 // above them 0): true when the source cannot win over any of them.  Per piece the bounds of
 // verschilBlijftOnder after its symmetric one, for four pieces at once, the second only where the first leaves
@@ -1912,16 +1922,6 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-// Bit i of the answer: lane i of the comparison's answer m is set.  F: the vector form (1 AVX2, 2 AVX-512: the
-// lanes' sign bits in one instruction; 0 plain: lane by lane).
-template <int F>
-__attribute__((always_inline)) inline unsigned banen(const V4i& m) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if constexpr (F != 0) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(m)));
-#endif
-  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
-}
-
 template <int NM, int K, int F>
 __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets) {
   typedef double V __attribute__((vector_size(32)));
@@ -1936,23 +1936,26 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
     }
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
-    // Term by term over the range [lo_j, hi_j] of y^j (bereik).
-    const V4i omNul = (yl < 0.0) & (yh > 0.0);
+    // Term by term over the range [lo_j, hi_j] of y^j (bereik).  An even power's least value is that of the
+    // point of [yl, yh] nearest 0, z = max(yl, min(0, yh)) (yl < yh): 0 where the stretch holds 0, else the
+    // power of the end nearest 0, the same products as there (bereik's min(pl, ph), 0 about 0).
+    const V nul = {};
+    const V z = yl < (yh < nul ? yh : nul) ? (yh < nul ? yh : nul) : yl;
     V lo[NM], hi[NM];
-    V pl = yl, ph = yh;
+    V pl = yl, ph = yh, pz = z;
 #pragma GCC unroll 6
     for (int j = 1; j < NM; ++j) {
       if (j > 1) {
         pl *= yl;
         ph *= yh;
+        pz *= z;
       }
       if (j & 1) {
         lo[j] = pl;
         hi[j] = ph;
       } else {
-        lo[j] = ph < pl ? ph : pl;  // std::min(pl, ph)
+        lo[j] = pz;
         hi[j] = pl < ph ? ph : pl;  // std::max(pl, ph)
-        lo[j] = omNul ? V{} : lo[j];
       }
     }
     V hoog = d[0];
@@ -1984,6 +1987,7 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
         grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
       }
       ok |= banen<F>((rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0));
+      if (ok == 15u) break;  // the other end is not needed
     }
     if (ok != 15u) return false;
   }
@@ -2396,31 +2400,21 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       K.naarLijsten.clear();
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
-          // A later open bar's cell record: its head and the rows of its cells up to the highest degree of its
-          // open levels (every level's row in one line; level q has degree q + 1).
+          // A later open bar's cell record: its head, and the rows of its cells where its displacement level is
+          // open (the cells' end bound reads them; the other levels' tests read the head and the pieces).
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < sizeof(RekOmhKompakt::Cellen); b2 += 64) __builtin_prefetch(c + b2);
-          const int cellen = std::min(later.mb, kCellen);
-          if (basis == 0) {
-            const int hoogste = 32 - __builtin_clz(later.niveaus);  // niveaus holds bits 1 .. 4
+          if ((later.niveaus >> rijen) & 1u) {
+            const int cellen = std::min(later.mb, kCellen);
             for (int j = 0; j < cellen; ++j) {
-              const char* rij = reinterpret_cast<const char*>(cl.buigingRij(j, 0));
-              switch (hoogste) {
-                case 5: __builtin_prefetch(rij + 5 * 64); [[fallthrough]];
-                case 4: __builtin_prefetch(rij + 4 * 64); [[fallthrough]];
-                case 3: __builtin_prefetch(rij + 3 * 64); [[fallthrough]];
-                default:
-                  __builtin_prefetch(rij + 2 * 64);
-                  __builtin_prefetch(rij + 64);
-                  __builtin_prefetch(rij);
+              if (basis == 0) {
+                for (int m = 0; m < 6; ++m) __builtin_prefetch(cl.buigingRij(j, m));
+              } else {
+                __builtin_prefetch(cl.torsieRij(j, 0));
+                __builtin_prefetch(cl.torsieRij(j, 2));
               }
-            }
-          } else {
-            for (int j = 0; j < cellen; ++j) {
-              __builtin_prefetch(cl.torsieRij(j, 0));
-              __builtin_prefetch(cl.torsieRij(j, 2));
             }
           }
         }
@@ -2540,16 +2534,23 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks[slot];
+            // The first cell test's answers stand for the quick bound of this slot's cells until they are built
+            // again (builds of other slots leave them, or drop their bits with another stretch's key).
+            bool eersteGeldig = true;
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam) {
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
               afgewezen[kant] = 0;
+              eersteGeldig = false;
             }
             gelijkVoor[kant] = gelijkAchter[kant] = env.size();
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
               if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
-                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j],
+                                                           eersteGeldig && B[j].getoetst
+                                                               ? (B[j].binnen[kant][q - 1] != 0 ? 1 : 0)
+                                                               : -1) ||
                                              delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j],
                                                              N[j]))) ||
                                 kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
