@@ -3,6 +3,7 @@
 #include "rek_omhullende.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +57,7 @@ bool monomen(const RekResultPoint& p, int fam, int n, double a[6], int& graad) {
 
 // monomen for an envelope point: the plain polynomial point (no thermal term) written out for the levels 1..4,
 // the same operations as monomen; anything else goes to monomen.
-// deler0/inv0: a divisor whose inverse is known already (the source point's, mostly the same EI).
+// deler0/inv0: a divisor whose inverse is known already (the source point's, mostly the same EI); 0: none.
 inline bool monomenE(const RekResultPoint& p, int fam, int n, double a[6], int& graad, double deler0, double inv0) {
   if (p.lineair() || p.thermisch != 0 || n < 1 || n > 4 || ((p.RI == 2 || p.RI == 3) && p.c[7] < 0))
     return monomen(p, fam, n, a, graad);
@@ -100,13 +101,34 @@ double horner(const double* a, int g, double x) {
   return v;
 }
 
-// Root of a polynomial that changes sign between u and v (Illinois).
-double wortel(const double* a, int g, double u, double v, double fu, double fv) {
+// horner for a degree known when compiled (the same operations, unrolled).
+template <int G>
+inline double hornerG(const double* a, double x) {
+  double v = a[G];
+  for (int k = G - 1; k >= 0; --k) v = v * x + a[k];
+  return v;
+}
+
+// horner with the degree chosen from g (1..5; others as horner).
+inline double hornerN(const double* a, int g, double x) {
+  switch (g) {
+    case 1: return hornerG<1>(a, x);
+    case 2: return hornerG<2>(a, x);
+    case 3: return hornerG<3>(a, x);
+    case 4: return hornerG<4>(a, x);
+    case 5: return hornerG<5>(a, x);
+    default: return horner(a, g, x);
+  }
+}
+
+// Root of a polynomial of degree G that changes sign between u and v (Illinois).
+template <int G>
+double wortel(const double* a, double u, double v, double fu, double fv) {
   double x = u;
   int kant = 0;
   for (int it = 0; it < 100; ++it) {
     x = (u * fv - v * fu) / (fv - fu);
-    const double fx = horner(a, g, x);
+    const double fx = hornerG<G>(a, x);
     if (fx == 0 || v - u < 1e-13 * std::max(1.0, std::fabs(x))) break;
     if ((fx < 0) == (fu < 0)) {
       u = x;
@@ -123,29 +145,42 @@ double wortel(const double* a, int g, double u, double v, double fu, double fv) 
   return x;
 }
 
+void nulpunten(const double* a, int g, double lo, double hi, double* uit, int& n);
+
+// nulpunten for a polynomial of degree G (a[G] not 0): between lo, hi and the roots of its derivative, where
+// it changes sign; each value at a boundary is taken once.
+template <int G>
+void nulpuntenG(const double* a, double lo, double hi, double* uit, int& n) {
+  if constexpr (G == 1) {
+    const double x = -a[0] / a[1];
+    if (x > lo && x < hi) uit[n++] = x;
+  } else {
+    double d[G];
+    for (int k = 0; k < G; ++k) d[k] = (k + 1) * a[k + 1];
+    double kr[6];
+    int nk = 0;
+    nulpunten(d, G - 1, lo, hi, kr, nk);
+    double u = lo, fu = hornerG<G>(a, lo);
+    for (int i = 0; i <= nk; ++i) {
+      const double v = i < nk ? kr[i] : hi, fv = hornerG<G>(a, v);
+      if ((fu < 0 && fv > 0) || (fu > 0 && fv < 0)) uit[n++] = wortel<G>(a, u, v, fu, fv);
+      u = v;
+      fu = fv;
+    }
+  }
+}
+
 // Positions in (lo, hi) where the polynomial changes sign, ascending.
 void nulpunten(const double* a, int g, double lo, double hi, double* uit, int& n) {
   n = 0;
   while (g > 0 && a[g] == 0) --g;
-  if (g <= 0) return;
-  if (g == 1) {
-    const double x = -a[0] / a[1];
-    if (x > lo && x < hi) uit[n++] = x;
-    return;
-  }
-  double d[5];
-  for (int k = 0; k < g; ++k) d[k] = (k + 1) * a[k + 1];
-  double kr[6];
-  int nk = 0;
-  nulpunten(d, g - 1, lo, hi, kr, nk);
-  double grens[8];
-  int ng = 0;
-  grens[ng++] = lo;
-  for (int i = 0; i < nk; ++i) grens[ng++] = kr[i];
-  grens[ng++] = hi;
-  for (int i = 0; i + 1 < ng; ++i) {
-    const double fu = horner(a, g, grens[i]), fv = horner(a, g, grens[i + 1]);
-    if ((fu < 0 && fv > 0) || (fu > 0 && fv < 0)) uit[n++] = wortel(a, g, grens[i], grens[i + 1], fu, fv);
+  switch (g) {
+    case 1: nulpuntenG<1>(a, lo, hi, uit, n); break;
+    case 2: nulpuntenG<2>(a, lo, hi, uit, n); break;
+    case 3: nulpuntenG<3>(a, lo, hi, uit, n); break;
+    case 4: nulpuntenG<4>(a, lo, hi, uit, n); break;
+    case 5: nulpuntenG<5>(a, lo, hi, uit, n); break;
+    default: break;
   }
 }
 
@@ -165,6 +200,15 @@ RekResultPoint stuk(const RekResultPoint& p, double van, double tot) {
   return r;
 }
 
+// stuk written in place at the end of list l (p not in l).
+RekResultPoint& stukIn(RekLijst& l, const RekResultPoint& p, double van, double tot) {
+  RekResultPoint& r = l.emplace_back(p);
+  r.start = van - p.oorsprong;
+  r.lengte = tot - van;
+  r.verschuiving = p.verschuiving + (van - p.begin());
+  return r;
+}
+
 // A source point prepared for one level: its monomials and the size of its values.
 struct Bron {
   const RekResultPoint* p = nullptr;
@@ -178,7 +222,7 @@ struct Bron {
 Bron bereid(const RekResultPoint& S, int fam, int n) {
   Bron b;
   b.p = &S;
-  b.mono = monomen(S, fam, n, b.a, b.g);
+  b.mono = monomenE(S, fam, n, b.a, b.g, 0.0, 0.0);
   if (b.mono && !S.lineair()) {
     double deler = 1.0;
     if ((fam == 2 || fam == 3) && n >= 3) deler = S.c[6];
@@ -190,10 +234,56 @@ Bron bereid(const RekResultPoint& S, int fam, int n) {
   }
   if (b.mono) {
     const double xl = S.start, xh = S.start + S.lengte;
-    b.schaal = std::max(std::fabs(horner(b.a, b.g, xl)), std::fabs(horner(b.a, b.g, xh)));
-    b.schaal = std::max(b.schaal, std::fabs(horner(b.a, b.g, (xl + xh) / 2)));
+    b.schaal = std::max(std::fabs(hornerN(b.a, b.g, xl)), std::fabs(hornerN(b.a, b.g, xh)));
+    b.schaal = std::max(b.schaal, std::fabs(hornerN(b.a, b.g, (xl + xh) / 2)));
   }
   return b;
+}
+
+// The win intervals of winst for bedded or mixed points: sampled sign changes refined by regula falsi (out of
+// line: the polynomial points' path stays small).
+__attribute__((noinline)) int winstBemonsterd(RekContext& ctx, const RekResultPoint& S, const RekResultPoint& E,
+                                              int fam, int n, double sg, double lo, double hi, double* w) {
+  double X[12];
+  int nx = 0;
+  const int N = 32;
+  double f[N + 1], xs[N + 1];
+  double schaal = 0;
+  for (int i = 0; i <= N; ++i) {
+    xs[i] = lo + (hi - lo) * i / N;
+    const double s = waarde(ctx, S, fam, n, xs[i]), e = waarde(ctx, E, fam, n, xs[i]);
+    f[i] = sg * (s - e);
+    schaal = std::max({schaal, std::fabs(s), std::fabs(e)});
+  }
+  const double tol = 1e-10 * schaal;
+  auto D = [&](double x) { return sg * (waarde(ctx, S, fam, n, x) - waarde(ctx, E, fam, n, x)); };
+  for (int i = 0; i < N && nx < 12; ++i) {
+    if ((f[i] > tol && f[i + 1] < -tol) || (f[i] < -tol && f[i + 1] > tol)) {
+      double u = xs[i], v = xs[i + 1], fu = f[i], fv = f[i + 1], x = u;
+      for (int it = 0; it < 60 && v - u > 1e-12; ++it) {
+        x = (u * fv - v * fu) / (fv - fu);
+        if (!(x > u && x < v)) x = (u + v) / 2;
+        const double fx = D(x);
+        if ((fx < 0) == (fu < 0)) { u = x; fu = fx; } else { v = x; fv = fx; }
+      }
+      X[nx++] = x;
+    }
+  }
+  int nw = 0;
+  double van = lo;
+  for (int i = 0; i <= nx; ++i) {
+    const double tot = i < nx ? X[i] : hi;
+    if (tot - van > 0.001 && D((van + tot) / 2) > tol) {
+      if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
+      else {
+        w[2 * nw] = van;
+        w[2 * nw + 1] = tot;
+        ++nw;
+      }
+    }
+    if (tot - van > 0.001 || i == nx) van = tot;
+  }
+  return nw;
 }
 
 // Win intervals of source S over envelope point E on their common stretch (side 1: S higher, 0: S lower).
@@ -256,7 +346,7 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     double van = lo;
     for (int i = 0; i <= nx; ++i) {
       const double tot = i < nx ? X[i] : hi;
-      if (tot - van > 0.001 && horner(D, g, (van + tot) / 2 - o) > tol) {
+      if (tot - van > 0.001 && hornerN(D, g, (van + tot) / 2 - o) > tol) {
         if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
         else {
           w[2 * nw] = van;
@@ -268,45 +358,8 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     }
     return nw;
   }
-  // Bedded or mixed points: sampled sign changes refined by regula falsi.
-  const int N = 32;
-  double f[N + 1], xs[N + 1];
-  double schaal = 0;
-  for (int i = 0; i <= N; ++i) {
-    xs[i] = lo + (hi - lo) * i / N;
-    const double s = waarde(ctx, S, fam, n, xs[i]), e = waarde(ctx, E, fam, n, xs[i]);
-    f[i] = sg * (s - e);
-    schaal = std::max({schaal, std::fabs(s), std::fabs(e)});
-  }
-  const double tol = 1e-10 * schaal;
-  auto D = [&](double x) { return sg * (waarde(ctx, S, fam, n, x) - waarde(ctx, E, fam, n, x)); };
-  for (int i = 0; i < N && nx < 12; ++i) {
-    if ((f[i] > tol && f[i + 1] < -tol) || (f[i] < -tol && f[i + 1] > tol)) {
-      double u = xs[i], v = xs[i + 1], fu = f[i], fv = f[i + 1], x = u;
-      for (int it = 0; it < 60 && v - u > 1e-12; ++it) {
-        x = (u * fv - v * fu) / (fv - fu);
-        if (!(x > u && x < v)) x = (u + v) / 2;
-        const double fx = D(x);
-        if ((fx < 0) == (fu < 0)) { u = x; fu = fx; } else { v = x; fv = fx; }
-      }
-      X[nx++] = x;
-    }
-  }
-  int nw = 0;
-  double van = lo;
-  for (int i = 0; i <= nx; ++i) {
-    const double tot = i < nx ? X[i] : hi;
-    if (tot - van > 0.001 && D((van + tot) / 2) > tol) {
-      if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
-      else {
-        w[2 * nw] = van;
-        w[2 * nw + 1] = tot;
-        ++nw;
-      }
-    }
-    if (tot - van > 0.001 || i == nx) van = tot;
-  }
-  return nw;
+  // Bedded or mixed points: sampled.
+  return winstBemonsterd(ctx, S, E, fam, n, sg, lo, hi, w);
 }
 
 constexpr int32_t kGenomen = -1;  // ITER of a piece taken over in the running merge
@@ -351,14 +404,17 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
   const RekResultPoint& S = *bron.p;
   if (S.staaf == 0 || S.lengte <= 0) return 0;
   const size_t n = env.size();
+  // The chain is not changed before the points are written back (werk is another list).
+  const RekResultPoint* const punten = env.data();
+  const double sBegin = S.begin(), sEind = S.eind();
   size_t i = 0;
-  while (i < n && env[i].eind() <= S.begin() + 0.001) ++i;
+  while (i < n && punten[i].eind() <= sBegin + 0.001) ++i;
   size_t van = n;  // first point written to werk (n: the chain is unchanged so far)
   size_t na = n;   // first point after the last one the source won over
   int rc = 0;
-  while (i < n && env[i].begin() < S.eind() - 0.001) {
-    const RekResultPoint& E = env[i];
-    const double lo = std::max(S.begin(), E.begin()), hi = std::min(S.eind(), E.eind());
+  while (i < n && punten[i].begin() < sEind - 0.001) {
+    const RekResultPoint& E = punten[i];
+    const double lo = std::max(sBegin, E.begin()), hi = std::min(sEind, E.eind());
     double w[26];
     const int nw = hi - lo <= 0.001 ? 0 : winst(ctx, bron, E, fam, niveau, kant, lo, hi, w);
     if (nw == 0) {
@@ -402,11 +458,11 @@ int mergePunt(RekContext& ctx, const Bron& bron, RekLijst& env, int cap, int fam
     }
     for (int k = 0; k < stukken; ++k) {
       if (vanS[k]) {
-        RekResultPoint& nieuw = werk.emplace_back(stuk(S, grens[k], grens[k + 1]));
+        RekResultPoint& nieuw = stukIn(werk, S, grens[k], grens[k + 1]);
         zetIds(nieuw, id);
         nieuw.ITER = kGenomen;
       } else {
-        werk.push_back(stuk(E, grens[k], grens[k + 1]));
+        stukIn(werk, E, grens[k], grens[k + 1]);
       }
     }
     ++i;
@@ -696,6 +752,8 @@ constexpr int kGraad[6] = {2, 3, 4, 5, 2, 3};
 // Two doubles side by side (GCC and Clang vector extension).
 typedef double V2 __attribute__((vector_size(16)));
 typedef long long V2i __attribute__((vector_size(16)));
+typedef double V4 __attribute__((vector_size(32)));
+typedef long long V4i __attribute__((vector_size(32)));
 inline V2 laad2(const double* p) {
   V2 v;
   std::memcpy(&v, p, sizeof v);
@@ -755,24 +813,53 @@ struct RekOmhKompakt {
     std::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
   };
   std::vector<Keten> ketens;           // twelve per bar
+  // Per bar and slot where the pieces behind its cells lie (Keten::delen.data(), set with every build), so that
+  // the tests behind the cells need not read the chain's record.
+  std::vector<const double*> delenAdres;
   // The cells of a bar, tested first: per source stretch j its key and per slot the cell's coefficients, the
   // rounding margin folded into the constant (lowered for a maximum, raised for a minimum), so that a test
   // reads six numbers.  Bit `slot` of geldig[j]: the cell is built for this key and its chain is unchanged.
   // Behind cell j of a slot, the pieces delenVan[slot][j] .. delenVan[slot][j + 1] - 1 of its chain's delen
   // (the block from number delenVan[slot][j] (degree + 3)); bit `slot` of delenGeldig[j]: they are all there.
-  struct Cellen {
-    double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
+  // The cells' coefficients up to their pair's degree (0 above it), per coefficient the levels of a family
+  // side by side, the minimum chains' first, then the maximum chains': bending [m][side][level] (one cache
+  // line a row), torsion the same over two levels.  Each family's rows of a bar's first two cells lie in an
+  // array of their own and those of its further cells in a third, so that a pass over the bars reads only the
+  // lines it tests (the processor fetches ahead along an array).
+  static constexpr int kVoor = 2;  // cells in the family arrays
+  struct BuigingRijen {
+    alignas(64) double r[kVoor][6][2][4];
+  };
+  struct TorsieRijen {
+    alignas(64) double r[kVoor][4][2][2];
+  };
+  struct VerdereRijen {
+    alignas(64) double buiging[kCellen - kVoor][6][2][4];
+    double torsie[kCellen - kVoor][4][2][2];
+  };
+  struct alignas(64) Cellen {
     uint16_t geldig[kCellen];
     uint16_t delenGeldig[kCellen];
+    BuigingRijen* buiging = nullptr;  // this bar's rows in the arrays below
+    TorsieRijen* torsie = nullptr;
+    VerdereRijen* verder = nullptr;
+    double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint8_t delenVan[12][kCellen + 1];
-    // The cells' coefficients up to their pair's degree (0 above it), per coefficient the levels of a family
-    // side by side, the minimum chains' first, then the maximum chains': bending [m][side][level] (one cache
-    // line a row), torsion the same over two levels.
-    alignas(64) double buiging[kCellen][6][2][4];
-    double torsie[kCellen][4][2][2];
+    // Row m of cell j: bending 8 numbers, torsion 4.
+    double* buigingRij(int j, int m) { return j < kVoor ? buiging->r[j][m][0] : verder->buiging[j - kVoor][m][0]; }
+    const double* buigingRij(int j, int m) const {
+      return j < kVoor ? buiging->r[j][m][0] : verder->buiging[j - kVoor][m][0];
+    }
+    double* torsieRij(int j, int m) { return j < kVoor ? torsie->r[j][m][0] : verder->torsie[j - kVoor][m][0]; }
+    const double* torsieRij(int j, int m) const {
+      return j < kVoor ? torsie->r[j][m][0] : verder->torsie[j - kVoor][m][0];
+    }
   };
   std::vector<Cellen> cellen;          // per bar, in a row
-  std::vector<Stuk> werk;              // the pieces over one cell while it is built
+  std::vector<BuigingRijen> buigingRijen;
+  std::vector<TorsieRijen> torsieRijen;
+  std::vector<VerdereRijen> verdereRijen;
+  std::vector<Stuk> werk;              // the pieces over one cell filled again about its anchor
   std::vector<KBron> bronBuf;          // the prepared source points of the open bars
   struct Niveau {
     double t[6];    // Taylor coefficients about the anchor
@@ -788,6 +875,14 @@ struct RekOmhKompakt {
     size_t bronVan, niveauVan;
   };
   std::vector<Open> open;
+  // A level the tests behind the cells did not decide, for the lists: the open bar (index in open), the level
+  // and per side the points found below the chain's copy (binnen) and those its cell and pieces did not decide.
+  struct LijstNiveau {
+    uint32_t open;
+    int q;
+    uint64_t binnen[2], afgewezen[2];
+  };
+  std::vector<LijstNiveau> naarLijsten;
   RekLijst mergeWerk;  // the points an exact merge writes before they go back into the chain
   std::vector<double> delenOud;  // the pieces behind the cells of a chain while its copy is built again
 };
@@ -798,10 +893,12 @@ namespace {
 
 // Coefficient m of cell j of a slot.
 inline double& celCoef(RekOmhKompakt::Cellen& c, int j, int m, int slot) {
-  return slot < 8 ? c.buiging[j][m][slot & 1][slot >> 1] : c.torsie[j][m][slot & 1][(slot - 8) >> 1];
+  return slot < 8 ? c.buigingRij(j, m)[4 * (slot & 1) + (slot >> 1)]
+                  : c.torsieRij(j, m)[2 * (slot & 1) + ((slot - 8) >> 1)];
 }
 inline const double& celCoef(const RekOmhKompakt::Cellen& c, int j, int m, int slot) {
-  return slot < 8 ? c.buiging[j][m][slot & 1][slot >> 1] : c.torsie[j][m][slot & 1][(slot - 8) >> 1];
+  return slot < 8 ? c.buigingRij(j, m)[4 * (slot & 1) + (slot >> 1)]
+                  : c.torsieRij(j, m)[2 * (slot & 1) + ((slot - 8) >> 1)];
 }
 
 }  // namespace
@@ -932,7 +1029,7 @@ inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, doubl
 bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, double X) {
   double a[6];
   int g = 0;
-  if (p.lineair() || !monomen(p, fam, q, a, g)) return false;
+  if (p.lineair() || !monomenE(p, fam, q, a, g, 0.0, 0.0)) return false;
   k.begin = p.begin();
   k.eind = p.eind();
   k.anker = anker;
@@ -986,9 +1083,9 @@ KopieControle& kopieControle() {
 // anchor the build gives them.  cellenVoor: bit 2j, cell j of the slot described the chain before the merge
 // changed it, bit 2j + 1, with all its pieces behind it; such a cell over a stretch the merge left as it was
 // is kept.
-void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
-               const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor = 0,
-               size_t gelijkAchter = 0, unsigned cellenVoor = 0) {
+void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
+                   const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor,
+                   size_t gelijkAchter, unsigned cellenVoor) {
   KKeten& k = ketens[slot];
   // The copy as it stands: complete for its list (every point a piece) of the same family.
   const uint32_t nOud = k.aantal;
@@ -1009,7 +1106,8 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
   // row per coefficient and two for the stretch, three numbers to spare).  A copy gets room for four pieces at
   // least: most chains grow to a few points and shrink again, and every step to more room is an allocation.
   const size_t rijenDeel = static_cast<size_t>(kGraad[slot >> 1] + 3);
-  const size_t ruimte = ruimteVoor(std::max<size_t>(n, 4));
+  const bool klein = delen.capacity() < n * rijenDeel + 3 || k.stukken.capacity() < n;
+  const size_t ruimte = klein ? ruimteVoor(std::max<size_t>(n, 4)) : 0;
   if (delen.capacity() < n * rijenDeel + 3) delen.reserve(ruimte * rijenDeel + 3);
   k.geldig = false;
   wisCellen(cellen, slot);
@@ -1121,33 +1219,47 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
         continue;
       }
     }
-    // The pieces over the cell, their coefficients about M.
-    K.werk.clear();
+    // The pieces over the cell (at most kDelen), their coefficients about M: a piece with another anchor is
+    // filled again into K.werk (room for every piece first, so that the pointers to it stay).
+    const KStuk* over[kDelen];
+    int nOver = 0;
     bool goed = true;
+    K.werk.clear();
+    if (K.werk.capacity() < n) K.werk.reserve(n);
     for (uint32_t i = 0; i < n && goed; ++i) {
       if (stukken[i].eind <= cb || stukken[i].begin >= ce) continue;
-      KStuk s = stukken[i];
-      if (s.anker != M) goed = vulStuk(s, lijst[i], fam, q, M, X);
-      K.werk.push_back(s);
+      if (nOver == kDelen) {
+        goed = false;
+        break;
+      }
+      if (stukken[i].anker == M) {
+        over[nOver++] = &stukken[i];
+        continue;
+      }
+      KStuk& s = K.werk.emplace_back();
+      goed = vulStuk(s, lijst[i], fam, q, M, X);
+      over[nOver++] = &s;
     }
-    if (!goed || K.werk.empty() || K.werk.size() > static_cast<size_t>(kDelen)) continue;
+    if (!goed || nOver == 0) continue;
     // The cell's polynomial: the piece with the longest stretch in the cell (the others lie mostly near it).
-    size_t kies = 0;
+    int kies = 0;
     double langste = -1;
-    for (size_t a = 0; a < K.werk.size(); ++a) {
-      const double l = std::min(ce, K.werk[a].eind) - std::max(cb, K.werk[a].begin);
+    for (int a = 0; a < nOver; ++a) {
+      const double l = std::min(ce, over[a]->eind) - std::max(cb, over[a]->begin);
       if (l > langste) {
         langste = l;
         kies = a;
       }
     }
+    const KStuk& gekozen = *over[kies];
     double beste = 0, schaal = 0;  // the most teken (chosen piece - piece i) reaches over piece i
-    for (size_t i = 0; i < K.werk.size(); ++i) {
-      schaal = std::max(schaal, K.werk[i].schaal);
+    for (int i = 0; i < nOver; ++i) {
+      const KStuk& w = *over[i];
+      schaal = std::max(schaal, w.schaal);
       if (i == kies) continue;
       double d[6];
-      for (int m = 0; m < 6; ++m) d[m] = teken * (K.werk[kies].e[m] - K.werk[i].e[m]);
-      const double lo = std::max(cb, K.werk[i].begin), hi = std::min(ce, K.werk[i].eind);
+      for (int m = 0; m < 6; ++m) d[m] = teken * (gekozen.e[m] - w.e[m]);
+      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       double laag = 0, hoog = 0;
       bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
       beste = std::max(beste, hoog);
@@ -1155,10 +1267,13 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     if (!(beste < std::numeric_limits<double>::infinity())) continue;
     bool alleDelen = true;
     // The pieces in a block of rows (nDelen counts pieces); coefficients above the pair's degree are 0 and not
-    // kept.
+    // kept.  First the pieces with more than 0.001 m in the cell (up to one with coefficients above the degree).
     const int dGraad = kGraad[slot >> 1], rijen = dGraad + 3;
+    const KStuk* rijStuk[kDelen];
+    double rijLo[kDelen], rijHi[kDelen];
     int n = 0;
-    for (const KStuk& w : K.werk) {
+    for (int a = 0; a < nOver; ++a) {
+      const KStuk& w = *over[a];
       if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
       const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
       if (hi - lo <= 0.001) continue;
@@ -1168,22 +1283,20 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
         alleDelen = false;
         break;
       }
+      rijStuk[n] = &w;
+      rijLo[n] = lo;
+      rijHi[n] = hi;
       ++n;
     }
     const size_t blok = static_cast<size_t>(nDelen) * static_cast<size_t>(rijen);
     delen.resize(blok + static_cast<size_t>(n) * static_cast<size_t>(rijen) + 3);
     double* rij = delen.data() + blok;
-    int p = 0;
-    for (const KStuk& w : K.werk) {
-      if (p == n) break;
-      if (w.eind <= cb + 0.001 || w.begin >= ce - 0.001) continue;
-      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
-      if (hi - lo <= 0.001) continue;
+    for (int p = 0; p < n; ++p) {
+      const KStuk& w = *rijStuk[p];
       for (int m = 0; m <= dGraad; ++m) rij[m * n + p] = w.e[m];
       rij[p] -= teken * 1.01 * kFout * w.schaal;
-      rij[(dGraad + 1) * n + p] = lo - k.oorsprong - M;
-      rij[(dGraad + 2) * n + p] = hi - k.oorsprong - M;
-      ++p;
+      rij[(dGraad + 1) * n + p] = rijLo[p] - k.oorsprong - M;
+      rij[(dGraad + 2) * n + p] = rijHi[p] - k.oorsprong - M;
     }
     nDelen += n;
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
@@ -1199,9 +1312,13 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
     // Coefficients above the pair's degree are 0 (they are not kept); a cell is built only when they are.
     const int graad = kGraad[slot >> 1];
     bool nul = true;
-    for (int m = graad + 1; m < 6; ++m) nul = nul && K.werk[kies].e[m] == 0;
+    for (int m = graad + 1; m < 6 && nul; ++m) nul = gekozen.e[m] == 0;
     if (!nul) continue;
-    for (int m = 0; m <= graad; ++m) celCoef(cellen, static_cast<int>(j), m, slot) = K.werk[kies].e[m];
+    if (slot < 8)
+      for (int m = 0; m <= graad; ++m) cellen.buigingRij(static_cast<int>(j), m)[4 * (slot & 1) + (slot >> 1)] = gekozen.e[m];
+    else
+      for (int m = 0; m <= graad; ++m)
+        cellen.torsieRij(static_cast<int>(j), m)[2 * (slot & 1) + ((slot - 8) >> 1)] = gekozen.e[m];
     // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
     // rounding of folding it in).
     double& e0 = celCoef(cellen, static_cast<int>(j), 0, slot);
@@ -1225,6 +1342,13 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
                            sizeof(double) * rijenDeel * (delenVan[j + 1] - delenVan[j])) == 0;
     if (!zelfde) ++kopieControle().verschil;
   }
+}
+
+void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
+               const RekLijst& lijst, const RekResultPoint* bron, int nb, size_t gelijkVoor = 0,
+               size_t gelijkAchter = 0, unsigned cellenVoor = 0) {
+  bouwKetenKern(K, ketens, cellen, slot, fam, q, lijst, bron, nb, gelijkVoor, gelijkAchter, cellenVoor);
+  K.delenAdres[static_cast<size_t>(ketens - K.ketens.data()) + static_cast<size_t>(slot)] = ketens[slot].delen.data();
 }
 
 // The cell test: source point j against the one polynomial of its cell (true: it cannot win).  The quick bound
@@ -1288,8 +1412,8 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
 // one rounding each (no fused multiply-add: the forms below are compiled without it).
 // Keeps the answers in B (getoetst, binnen, and the sums of the points it tested; the caller prepares the rest
-// of the points of an open bar) and gives the levels (bit q) that some point leaves open.  mb: the points of
-// the list, lowered to those before a closing point (staaf 0).
+// of the points of an open bar) and gives what eersteNiveaus makes the levels (bit q) that some point leaves
+// open of.  mb: the points of the list, lowered to those before a closing point (staaf 0).
 // The vectors stay inside these functions (inlined), so the warning on passing them without AVX does not apply;
 // GCC 12 at -O3 takes the vectors built lane by lane below for read before written.
 #pragma GCC diagnostic push
@@ -1305,77 +1429,108 @@ struct Breed {
   typedef long long Vi __attribute__((vector_size(8 * W)));
 };
 
+// What the first test of a bar leaves for its levels: per level (bit q-1) whether every point tested stayed
+// inside both chains' cells, whether some point's stretch is not its cell's, the cells' bits of the pass valid
+// for every point tested, the points tested (from the first) and whether a point could not be tested (every
+// level open).
+struct EersteUit {
+  unsigned dicht;
+  bool anders;
+  unsigned geldig;
+  int getest;
+  bool open;
+};
+
+// The stretch of point p is not the one cell key sl was built for.
+inline bool sleutelAnders(const double* sl, const RekResultPoint& p) {
+  return sl[0] != p.begin() || sl[1] != p.eind() || sl[2] != p.start + p.lengte / 2 || sl[3] != p.oorsprong;
+}
+
 template <int P>
-__attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompakt::Cellen& C,
-                                                               const RekResultPoint* k, int& mb, KBron* B) {
-  using V = typename Breed<P>::V;
-  using Vi = typename Breed<P>::Vi;
+__attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKompakt::Cellen& C,
+                                                                   const RekResultPoint* k, int& mb, KBron* B) {
+  // Bending: the four levels in the lanes, the minimum and the maximum chains' cells in vectors of their own.
+  // Torsion: both chains' cells of the two levels in one vector (lanes: minimum q = 1, 2, maximum q = 1, 2, as
+  // a cell row holds them), the source's numbers twice.
+  using V = typename Breed<0>::V;
+  using Vi = typename Breed<0>::Vi;
   constexpr int W = Breed<P>::W, NM = Breed<P>::NM;
   constexpr int fam = P == 0 ? 3 : 4;
   constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
-  Vi absMasker;  // every bit but the sign
-  for (int L = 0; L < W; ++L) absMasker[L] = 0x7fffffffffffffffLL;
+  const Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
+                        0x7fffffffffffffffLL};  // every bit but the sign
   // |v| in place (vectors are not passed by value: see above).
   auto abs = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & absMasker); };
-  auto laad = [](const double* p) {
+  auto laad4 = [](const double* p) __attribute__((always_inline)) {
     V v;
     std::memcpy(&v, p, sizeof v);
     return v;
   };
+  auto laad2Twee = [](V& v, const double* p) __attribute__((always_inline)) {  // the two numbers at p, twice
+    typename Breed<1>::V w;
+    std::memcpy(&w, p, sizeof w);
+    v = __builtin_shufflevector(w, w, 0, 1, 0, 1);
+  };
   const V nul = {};
-  // Lane q-1: every point so far inside both chains' cells of level q; bit 2(q-1) + side: the cells valid.
-  Vi dicht = ~Vi{};
-  unsigned geldigAlle = (1u << (2 * W)) - 1;
-  bool open = false;
-  const int n = mb;
-  for (int j = 0; j < n; ++j) {
+  EersteUit u;
+  Vi dicht = ~Vi{}, anders = {};
+  u.geldig = (1u << (2 * W)) - 1;
+  u.open = false;
+  const int n = mb, nCel = std::min(n, kCellen);
+  int j = 0;
+  for (; j < nCel; ++j) {
     KBron& S = B[j];
     const RekResultPoint& p = k[j];
     if (p.staaf == 0) {  // a closing point: the list ends before it
       mb = j;
       break;
     }
-    S.getoetst = false;
-    if (open) continue;
     // The sums hold plain polynomial points of the pass's family (kBronSommen); others go to the exact merge.
-    const double deler = fam == 3 ? p.c[6] : p.c[4];
-    // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)
-    if (p.RI != fam || p.lengte <= 0 || p.lineair() || p.thermisch != 0 || deler == 0 ||
-        (fam == 3 && p.c[7] < 0) || j >= kCellen) {
-      open = true;
-      continue;
+    // (With RI the pass's family, a bedded point is one of family 3 with c_7 < 0.)  A thermal term and the
+    // divisor are tested on their bits: x != 0 (also NaN) where the bits but the sign are not all 0.
+    uint64_t thermisch, deler;
+    std::memcpy(&thermisch, &p.thermisch, sizeof thermisch);
+    std::memcpy(&deler, fam == 3 ? &p.c[6] : &p.c[4], sizeof deler);
+    if (p.RI != fam || p.lengte <= 0 || p.lineair() || (thermisch << 1) != 0 || (deler << 1) == 0 ||
+        (fam == 3 && p.c[7] < 0)) {
+      u.open = true;
+      break;
     }
-    // The point's stretch must be its cell's (the values as kBronSommen gives them).
+    // The point's stretch must be its cell's (the values as kBronSommen gives them); the lanes of the key that
+    // differ are gathered and looked at once for the bar.
     const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
-    const double* sl = C.sleutel[j];
-    if (sl[0] != begin || sl[1] != eind || sl[2] != M || sl[3] != p.oorsprong) {
-      open = true;
-      continue;
-    }
-    geldigAlle &= C.geldig[j] >> (P == 0 ? 0 : 8);
-    const double* E = P == 0 ? &C.buiging[j][0][0][0] : &C.torsie[j][0][0][0];  // rows of 2 W
+    anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
+    u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
+    const double* E = P == 0 ? C.buigingRij(j, 0) : C.torsieRij(j, 0);  // rows of 2 W
     const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
     const double yl = begin - p.oorsprong - M, yh = eind - p.oorsprong - M;
     const double r = std::max(std::fabs(yl), std::fabs(yh));
-    double rp[6];
-    rp[0] = 1;
-    for (int m = 1; m < 6; ++m) rp[m] = rp[m - 1] * r;
-    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them.
-    const V2 x1 = {M, X}, x2 = x1 * x1 * 0.5, x3 = x2 * x1 * (1.0 / 3), x4 = x3 * x1 * 0.25, x5 = x4 * x1 * 0.2;
-    const double pg[6] = {1.0, x1[0], x2[0], x3[0], x4[0], x5[0]}, ph[6] = {1.0, x1[1], x2[1], x3[1], x4[1], x5[1]};
+    // Powers r^m of the half length in every lane.
+    V rp[6];
+    rp[1] = V{r, r, r, r};
+    for (int m = 2; m < NM; ++m) rp[m] = rp[m - 1] * rp[1];
+    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them, in every lane.
+    V pg[6], ph[6];
+    pg[1] = V{M, M, M, M};
+    ph[1] = V{X, X, X, X};
+    for (int m = 2; m < NM; ++m) {
+      constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
+      pg[m] = pg[m - 1] * pg[1] * deel[m];
+      ph[m] = ph[m - 1] * ph[1] * deel[m];
+    }
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
     // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
     // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
     // Row m: G_(q+1-m) of the levels q = 1 .. W.
-    V rij[NM], Hs;
+    V rij[NM], Hs, inv;
     const double* c = p.c;
     if constexpr (P == 0) {
-      const V c0 = laad(c), c1 = laad(c + 1), c2 = laad(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
+      const V c0 = laad4(c), c1 = laad4(c + 1), c2 = laad4(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
       V k0 = c2, k1 = c1, k2 = c0;
       V k3 = __builtin_shufflevector(c0, nul, 4, 0, 1, 2), k4 = __builtin_shufflevector(c0, nul, 4, 4, 0, 1),
         k5 = __builtin_shufflevector(c0, nul, 4, 4, 4, 0);
       rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3] + k4 * pg[4] + k5 * pg[5];  // G_2 .. G_5
-      const V laag = k4 + k5 * pg[1];                                              // 0, 0, G_0, G_1
+      const V laag = k4 + k5 * pg[1];                                                 // 0, 0, G_0, G_1
       rij[1] = __builtin_shufflevector(laag, rij[0], 3, 4, 5, 6);
       rij[2] = __builtin_shufflevector(laag, rij[0], 2, 3, 4, 5);
       rij[3] = __builtin_shufflevector(laag, rij[0], 1, 2, 3, 4);
@@ -1394,11 +1549,16 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       std::memcpy(S.Gr, &g5, sizeof g5);
       std::memcpy(S.Gr + 4, &g1, 2 * sizeof(double));
       std::memcpy(S.H + 2, &Hs, sizeof Hs);
+      // The level's divisor: EI for rotation and deflection.
+      inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
     } else {
-      V k0 = laad(c + 2), k1 = laad(c + 1), k2 = laad(c), k3 = V{0.0, c[0]};
+      V k0, k1, k2, k3 = {0.0, c[0], 0.0, c[0]};
+      laad2Twee(k0, c + 2);
+      laad2Twee(k1, c + 1);
+      laad2Twee(k2, c);
       rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3];  // G_2, G_3
       rij[2] = k2 + k3 * pg[1];                            // G_0, G_1
-      rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 2);
+      rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 4, 3, 6);
       rij[3] = k3;
       abs(k0);
       abs(k1);
@@ -1406,94 +1566,240 @@ __attribute__((always_inline)) inline unsigned eersteToetsKern(const RekOmhKompa
       abs(k3);
       Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3];  // H_2, H_3
       // The sums kept for the later tests of an open level (bronNiveau): G_3 .. G_0 in a row (from Gr[2]).
-      const V g3 = __builtin_shufflevector(rij[0], rij[0], 1, 0), g1 = __builtin_shufflevector(rij[2], rij[2], 1, 0);
-      std::memcpy(S.Gr + 2, &g3, sizeof g3);
-      std::memcpy(S.Gr + 4, &g1, sizeof g1);
-      std::memcpy(S.H + 2, &Hs, sizeof Hs);
+      const V g = __builtin_shufflevector(rij[0], rij[2], 1, 0, 5, 4);
+      std::memcpy(S.Gr + 2, &g, sizeof g);
+      std::memcpy(S.H + 2, &Hs, 2 * sizeof(double));
+      // The level's divisor: GIt for the torsional rotation.
+      const double inv4 = 1.0 / p.c[4];
+      inv = V{1.0, inv4, 1.0, inv4};
     }
-    // The level's divisor: EI for rotation and deflection, GIt for the torsional rotation.
-    V inv;
-    if constexpr (P == 0) inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
-    else inv = V{1.0, 1.0 / p.c[4]};
     V absInv = inv;
     abs(absInv);
     V schaal = Hs * absInv;
-    // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
-    // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there, 0
-    // in the other lanes (inv7 is 0 there).
-    const double inv7s = P == 0 && p.c[7] > 0 ? 1.0 / p.c[7] : 0.0;
-    const bool schuif = P == 0 && inv7s != 0;
-    V laatste;  // 1 in the last lane, else 0
-    for (int L = 0; L < W; ++L) laatste[L] = L == W - 1 ? 1.0 : 0.0;
-    const V inv7 = inv7s * laatste;
-    V t0 = {}, Amin = {}, Amax = {}, dMin = {}, dMax = {};
-    for (int m = 0; m < NM; ++m) {
-      V t = rij[m] * (f[m] * inv);
-      if constexpr (P == 0) {
-        if (schuif && m == 0) {
-          t -= (rij[2] - p.c[3] * laatste) * inv7;
-        } else if (schuif && m <= 3) {
-          t -= rij[m + 2] * f[m] * inv7;
-        }
-      }
-      V emin, emax;
-      std::memcpy(&emin, E + 2 * W * m, sizeof emin);
-      std::memcpy(&emax, E + 2 * W * m + W, sizeof emax);
-      if (m == 0) {
-        t0 = t;
-        dMin = emin - t;  // the constants' difference: minimum e0 - t0, maximum t0 - e0
-        dMax = t - emax;
-      } else if (m == 1) {
-        Amin = t - emin;
-        Amax = t - emax;
-        abs(Amin);
-        abs(Amax);
-        Amin *= rp[m];
-        Amax *= rp[m];
-      } else {
-        V aMin = t - emin, aMax = t - emax;
-        abs(aMin);
-        abs(aMax);
-        Amin += aMin * rp[m];
-        Amax += aMax * rp[m];
+    V t[NM];
+    for (int m = 0; m < NM; ++m) t[m] = rij[m] * (f[m] * inv);
+    if constexpr (P == 0) {
+      if (p.c[7] > 0) {
+        // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
+        // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there,
+        // 0 in the other lanes (inv7 is 0 there).
+        const double inv7s = 1.0 / p.c[7];
+        const V laatste = {0.0, 0.0, 0.0, 1.0};
+        const V inv7 = inv7s * laatste;
+        t[0] -= (rij[2] - p.c[3] * laatste) * inv7;
+        for (int m = 1; m <= 3; ++m) t[m] -= rij[m + 2] * f[m] * inv7;
+        // The size of the term, H_3 |inv7|, in the last lane (0 in the others).
+        V absInv7 = inv7;
+        abs(absInv7);
+        schaal += __builtin_shufflevector(nul, Hs, 0, 1, 2, 5) * absInv7;
       }
     }
-    if (schuif) {
-      V cs = {};
-      cs[W - 1] = Hs[1] * std::fabs(inv7s);
-      schaal += cs;
-    }
-    V absT0 = t0;
+    V absT0 = t[0];
     abs(absT0);
     const V toets = absT0 * 0.999e-10 - kFout * schaal;
-    const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
-    std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
-    std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
+    if constexpr (P == 0) {
+      V Amin = {}, Amax = {}, dMin = {}, dMax = {};
+      for (int m = 0; m < NM; ++m) {
+        const V emin = laad4(E + 8 * m), emax = laad4(E + 8 * m + 4);
+        if (m == 0) {
+          dMin = emin - t[0];  // the constants' difference: minimum e0 - t0, maximum t0 - e0
+          dMax = t[0] - emax;
+        } else if (m == 1) {
+          Amin = t[1] - emin;
+          Amax = t[1] - emax;
+          abs(Amin);
+          abs(Amax);
+          Amin *= rp[1];
+          Amax *= rp[1];
+        } else {
+          V aMin = t[m] - emin, aMax = t[m] - emax;
+          abs(aMin);
+          abs(aMax);
+          Amin += aMin * rp[m];
+          Amax += aMax * rp[m];
+        }
+      }
+      const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
+      std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
+      std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
+      dicht &= binnenMin & binnenMax;
+    } else {
+      // Lanes of the minimum chains: e0 - t0, of the maximum chains: t0 - e0.
+      const V e0 = laad4(E);
+      V A = {};
+      const V d = __builtin_shufflevector(e0, t[0], 0, 1, 6, 7) - __builtin_shufflevector(t[0], e0, 0, 1, 6, 7);
+      for (int m = 1; m < NM; ++m) {
+        V a = t[m] - laad4(E + 4 * m);
+        abs(a);
+        A = m == 1 ? a * rp[1] : A + a * rp[m];
+      }
+      const Vi binnen = d + A <= toets;
+      std::memcpy(S.binnen[0], &binnen, 2 * sizeof(long long));
+      std::memcpy(S.binnen[1], reinterpret_cast<const long long*>(&binnen) + 2, 2 * sizeof(long long));
+      dicht &= binnen;
+    }
     S.getoetst = true;
-    dicht &= binnenMin & binnenMax;
   }
-  if (open) return (2u << W) - 2;
-  unsigned niveaus = 0;
-  for (int q = 1; q <= W; ++q)
-    if (dicht[q - 1] == 0 || ((geldigAlle >> (2 * q - 2)) & 3u) != 3u) niveaus |= 1u << q;
-  return niveaus;
+  // The lanes as bits (bending: lane q-1, torsion: minimum q-1, maximum q+1) and any key's lane (bit 4), in one.
+  Vi x = (dicht & Vi{1, 2, 4, 8}) | (anders & 16);
+  x |= __builtin_shufflevector(x, x, 2, 3, 0, 1);
+  x |= __builtin_shufflevector(x, x, 1, 0, 3, 2);
+  const unsigned bits = static_cast<unsigned>(x[0]);
+  u.dicht = P == 0 ? bits & 15u : bits & (bits >> 2) & 3u;
+  u.anders = (bits & 16u) != 0;
+  u.getest = j;
+  // The points after: none tested (past the cells, or after a point the cells cannot hold); the list ends before
+  // a closing point.
+  for (; j < n; ++j) {
+    if (k[j].staaf == 0) {
+      mb = j;
+      break;
+    }
+    B[j].getoetst = false;
+    u.open = true;
+  }
+  return u;
 }
 
-unsigned eersteToetsGewoon(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+// Per pair of cell bits (slots 2(q-1) and 2(q-1) + 1) bit q-1: both set.
+constexpr std::array<uint8_t, 256> kParen = [] {
+  std::array<uint8_t, 256> t{};
+  for (unsigned g = 0; g < 256; ++g)
+    for (unsigned q = 0; q < 4; ++q)
+      if (((g >> (2 * q)) & 3u) == 3u) t[g] = static_cast<uint8_t>(t[g] | (1u << q));
+  return t;
+}();
+
+// The levels (bit q) the first test leaves open; where some point's stretch is not its cell's, the first such
+// point and those after it count as not tested.
+template <int P>
+inline unsigned eersteNiveaus(const EersteUit& u, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, KBron* B) {
+  constexpr int W = Breed<P>::W;
+  if (u.anders) {
+    for (int j = 0; j < u.getest; ++j)
+      if (sleutelAnders(C.sleutel[j], k[j])) {
+        for (; j < u.getest; ++j) B[j].getoetst = false;
+        break;
+      }
+    return (2u << W) - 2;
+  }
+  if (u.open) return (2u << W) - 2;
+  return (~(u.dicht & kParen[u.geldig]) & ((1u << W) - 1)) << 1;
+}
+
+// The first loop of a pass over the bars, for the bending (P 0) or the torsion chains (P 1): every bar's source
+// points tested on its cells.  A bar with levels the cells cannot decide goes to K.open with its prepared points
+// (bronBuf) and the coefficients of its open levels (niveauBuf).  Compiled in every vector form, so that the
+// first test is not called bar by bar.
+template <int P>
+__attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const RekResultaatStaat& st,
+                                                     const RekLijstArray& bron, int nb, bool lineariseer) {
+  constexpr int fam = P == 0 ? 3 : 4, rijen = P == 0 ? 4 : 2;
+  size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
+  size_t bronRuimte = K.bronBuf.size();
+  for (int i = 0; i < nb; ++i) {
+    if (st.staafGefilterd(i) || !bron[i]) continue;
+    const RekLijst& k = *bron[i];
+    if (k.empty()) continue;
+    // The points before a closing one (staaf 0): the first test stops there.
+    int mb = static_cast<int>(k.size());
+    const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+    if (i + 2 < nb) {
+      // The source points of a later bar and its cells are fetched while this one is tested.
+      // (The first six lines at once, two points and the line they may reach into, then two lines a step: a line
+      // past the list's end does no harm to a prefetch; addresses as integers.)
+      if (bron[i + 2] && !bron[i + 2]->empty()) {
+        const uintptr_t p = reinterpret_cast<uintptr_t>(bron[i + 2]->data());
+        const size_t bytes = std::min<size_t>(bron[i + 2]->size() * sizeof(RekResultPoint), 1024);
+        __builtin_prefetch(reinterpret_cast<const void*>(p));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 64));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 128));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 192));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 256));
+        __builtin_prefetch(reinterpret_cast<const void*>(p + 320));
+        for (size_t o = 384; o < bytes; o += 128) {
+          __builtin_prefetch(reinterpret_cast<const void*>(p + o));
+          __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
+        }
+      }
+      // The cell record's head up to the keys of the first cells (its rows are fetched by the processor along
+      // their array).
+      const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+      __builtin_prefetch(c);
+      __builtin_prefetch(c + 64);
+    }
+    // The source points, prepared once for the bound tests of every level, and whether each has the stretch
+    // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
+    const size_t bronVan = bronen, niveauVan = niveaus;
+    if (bronRuimte < bronVan + k.size()) {
+      K.bronBuf.resize(2 * (bronVan + k.size()));
+      bronRuimte = K.bronBuf.size();
+    }
+    KBron* B = K.bronBuf.data() + bronVan;
+    unsigned open = eersteNiveaus<P>(eersteToetsKern<P>(celBar, k.data(), mb, B), celBar, k.data(), B);
+    // The later tests of an open bar read the prepared points (the first test keeps its answers and the sums of
+    // the points it tested).
+    if (open != 0 || lineariseer)
+      for (int j = 0; j < mb; ++j) {
+        KBron& S = B[j];
+        if (S.getoetst) {
+          kBronKop(k[j], fam, S);
+        } else {
+          double G[6], H[6];
+          kBronSommen(k[j], fam, S, G, H);
+        }
+        // (A point the first test took has the stretch of its cell.)
+        const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
+        S.celSleutel = S.getoetst ||
+                       (S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong);
+      }
+    // The coefficients of the open levels for the later tests.
+    if (open != 0) {
+      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+      RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
+      for (int q = 1; q <= rijen; ++q)
+        if ((open >> q) & 1u)
+          for (int j = 0; j < mb; ++j)
+            if (B[j].ok) {
+              RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+              bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+              nv.toets = nv.grens - kFout * nv.schaal;
+            }
+    }
+    if (lineariseer) {
+      open = (2u << rijen) - 2;
+      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+    }
+    if (open != 0) {
+      K.open.push_back({i, mb, open, bronVan, niveauVan});
+      bronen += static_cast<size_t>(mb);
+      niveaus += static_cast<size_t>(mb) * rijen;
+    }
+  }
+}
+
+void eersteLusGewoon(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                     bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
 }
 
 // The vector forms: 0 plain, 1 AVX2, 2 AVX-512 (AVX-512F and VL: the same 256-bit vectors with the 32 vector
 // registers of AVX-512, so that the kernels keep their numbers in registers).  None of them uses fused
 // multiply-add (the project compiles without contraction).
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx2"))) unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C,
-                                                          const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+__attribute__((target("avx2"))) void eersteLusAvx2(int P, RekOmhKompakt& K, const RekResultaatStaat& st,
+                                                    const RekLijstArray& bron, int nb, bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
 }
-__attribute__((target("avx512f,avx512vl"))) unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C,
-                                                                       const RekResultPoint* k, int& mb, KBron* B) {
-  return P == 0 ? eersteToetsKern<0>(C, k, mb, B) : eersteToetsKern<1>(C, k, mb, B);
+__attribute__((target("avx512f,avx512vl"))) void eersteLusAvx512(int P, RekOmhKompakt& K,
+                                                                 const RekResultaatStaat& st,
+                                                                 const RekLijstArray& bron, int nb, bool lineariseer) {
+  if (P == 0) eersteLus<0>(K, st, bron, nb, lineariseer);
+  else eersteLus<1>(K, st, bron, nb, lineariseer);
 }
 // The widest form the processor has.
 int breedKiezen() {
@@ -1503,11 +1809,13 @@ int breedKiezen() {
 }
 #else
 int breedKiezen() { return 0; }
-unsigned eersteToetsAvx2(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return eersteToetsGewoon(P, C, k, mb, B);
+void eersteLusAvx2(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                   bool lineariseer) {
+  eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
-unsigned eersteToetsAvx512(int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb, KBron* B) {
-  return eersteToetsGewoon(P, C, k, mb, B);
+void eersteLusAvx512(int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron, int nb,
+                     bool lineariseer) {
+  eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
 #endif
 
@@ -1519,10 +1827,11 @@ int& breedAan() {
   return vorm;
 }
 
-inline unsigned eersteToets(int breed, int P, const RekOmhKompakt::Cellen& C, const RekResultPoint* k, int& mb,
-                            KBron* B) {
-  if (breed == 2) return eersteToetsAvx512(P, C, k, mb, B);
-  return breed ? eersteToetsAvx2(P, C, k, mb, B) : eersteToetsGewoon(P, C, k, mb, B);
+inline void eersteLusKies(int breed, int P, RekOmhKompakt& K, const RekResultaatStaat& st, const RekLijstArray& bron,
+                          int nb, bool lineariseer) {
+  if (breed == 2) eersteLusAvx512(P, K, st, bron, nb, lineariseer);
+  else if (breed) eersteLusAvx2(P, K, st, bron, nb, lineariseer);
+  else eersteLusGewoon(P, K, st, bron, nb, lineariseer);
 }
 
 }  // namespace
@@ -1587,6 +1896,16 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
   return verschilBlijftOnderNaSym(d, yl, yh, grens);
 }
 
+// Bit i of the answer: lane i of the comparison's answer m is set.  F: the vector form (1 AVX2, 2 AVX-512: the
+// lanes' sign bits in one instruction; 0 plain: lane by lane).
+template <int F>
+__attribute__((always_inline)) inline unsigned banen(const V4i& m) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if constexpr (F != 0) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(m)));
+#endif
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+}
+
 // The pieces behind a cell, a block of rows of n (NM coefficients, then yl and yh; the source's coefficients t
 // above them 0): true when the source cannot win over any of them.  Per piece the bounds of
 // verschilBlijftOnder after its symmetric one, for four pieces at once, the second only where the first leaves
@@ -1595,52 +1914,48 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 // symmetric bound is left out: the term-by-term bound is never above it but for rounding (each |y^j| <= r^j),
 // it decided no piece the other did not in the envelope benchmark, and a bound left out only leaves more to
 // the exact merge.  Lanes beyond the last piece hold numbers of the next row (or of the three after the last
-// block) and count as decided.
+// block) and count as decided.  K: the side (0 minimum, 1 maximum); the difference teken (S - P) is taken as
+// P - S for the minimum, which is -(S - P) exactly (only the sign of a zero may differ, and no test below
+// tells a zero's sign).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 #if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-template <int NM>
-__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double teken,
-                                                     double toets) {
+template <int NM, int K, int F>
+__attribute__((always_inline)) inline bool delenKern(const double* blok, int n, const double* t, double toets) {
   typedef double V __attribute__((vector_size(32)));
-  typedef long long Vi __attribute__((vector_size(32)));
-  // Every lane true: the halves and then the lanes folded onto the first (vectors are not passed by value: the
-  // plain form has no 256-bit registers).
-  auto alle = [](const Vi& m) {
-    Vi x = m & __builtin_shufflevector(m, m, 2, 3, 0, 1);
-    x &= __builtin_shufflevector(x, x, 1, 0, 3, 2);
-    return x[0] != 0;
-  };
-  const Vi baan = {0, 1, 2, 3};
   for (int k = 0; k < n; k += 4) {
     const double* g = blok + k;
     V d[NM], yl, yh;
 #pragma GCC unroll 6
     for (int m = 0; m < NM; ++m) {
-      std::memcpy(&d[m], g + m * n, sizeof(V));
-      d[m] = teken * (t[m] - d[m]);  // teken (S - P) = sum d_m y^m
+      V p;
+      std::memcpy(&p, g + m * n, sizeof(V));
+      d[m] = K ? t[m] - p : p - t[m];  // teken (S - P) = sum d_m y^m
     }
     std::memcpy(&yl, g + NM * n, sizeof(V));
     std::memcpy(&yh, g + (NM + 1) * n, sizeof(V));
-    // Term by term over the range [lo_j, hi_j] of y^j (bereik).
-    const Vi omNul = (yl < 0.0) & (yh > 0.0);
+    // Term by term over the range [lo_j, hi_j] of y^j (bereik).  An even power's least value is that of the
+    // point of [yl, yh] nearest 0, z = max(yl, min(0, yh)) (yl < yh): 0 where the stretch holds 0, else the
+    // power of the end nearest 0, the same products as there (bereik's min(pl, ph), 0 about 0).
+    const V nul = {};
+    const V z = yl < (yh < nul ? yh : nul) ? (yh < nul ? yh : nul) : yl;
     V lo[NM], hi[NM];
-    V pl = yl, ph = yh;
+    V pl = yl, ph = yh, pz = z;
 #pragma GCC unroll 6
     for (int j = 1; j < NM; ++j) {
       if (j > 1) {
         pl *= yl;
         ph *= yh;
+        pz *= z;
       }
       if (j & 1) {
         lo[j] = pl;
         hi[j] = ph;
       } else {
-        lo[j] = ph < pl ? ph : pl;  // std::min(pl, ph)
+        lo[j] = pz;
         hi[j] = pl < ph ? ph : pl;  // std::max(pl, ph)
-        lo[j] = omNul ? V{} : lo[j];
       }
     }
     V hoog = d[0];
@@ -1649,8 +1964,13 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
       const V u = d[j] * lo[j], v = d[j] * hi[j];
       hoog += u < v ? v : u;  // std::max(u, v)
     }
-    Vi ok = (hoog <= toets) | (baan >= static_cast<long long>(n - k));
-    if (alle(ok)) continue;
+    // Bit i: piece k + i decided (lanes beyond the last piece count as decided).
+    unsigned ok = banen<F>(hoog <= toets);
+    if (ok == 15u) continue;
+    if (k + 4 > n) {
+      ok |= (15u << (n - k)) & 15u;
+      if (ok == 15u) continue;
+    }
     // Diagrams meeting at an end ye: D = (y - ye) Q(y) + rest.
 #pragma GCC unroll 2
     for (int eind = 0; eind < 2; ++eind) {
@@ -1666,60 +1986,64 @@ __attribute__((always_inline)) inline bool delenKern(const double* blok, int n, 
         const V u = qc[j] * lo[j], v = qc[j] * hi[j];
         grens += eind == 0 ? (u < v ? v : u) : (v < u ? v : u);
       }
-      ok |= (rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0);
+      ok |= banen<F>((rest <= toets) & (eind == 0 ? grens <= 0.0 : grens >= 0.0));
+      if (ok == 15u) break;  // the other end is not needed
     }
-    if (!alle(ok)) return false;
+    if (ok != 15u) return false;
   }
   return true;
 }
 
-bool delenGewoon(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
+// The kernel of the pair's degree and the side (inlined into each form, so that it is compiled for that form's
+// target).
+template <int F>
+__attribute__((always_inline)) inline bool delenPerGraad(int graad, const double* blok, int n, const double* t,
+                                                         int kant, double toets) {
+  if (kant == 0) {
+    switch (graad) {
+      case 2: return delenKern<3, 0, F>(blok, n, t, toets);
+      case 3: return delenKern<4, 0, F>(blok, n, t, toets);
+      case 4: return delenKern<5, 0, F>(blok, n, t, toets);
+      default: return delenKern<6, 0, F>(blok, n, t, toets);
+    }
   }
+  switch (graad) {
+    case 2: return delenKern<3, 1, F>(blok, n, t, toets);
+    case 3: return delenKern<4, 1, F>(blok, n, t, toets);
+    case 4: return delenKern<5, 1, F>(blok, n, t, toets);
+    default: return delenKern<6, 1, F>(blok, n, t, toets);
+  }
+}
+
+bool delenGewoon(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenPerGraad<0>(graad, blok, n, t, kant, toets);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The same with 256-bit vectors (without fused multiply-add) where the processor has them.
-__attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken,
+__attribute__((target("avx2"))) bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant,
                                                 double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
-  }
+  return delenPerGraad<1>(graad, blok, n, t, kant, toets);
 }
 __attribute__((target("avx512f,avx512vl"))) bool delenAvx512(int graad, const double* blok, int n, const double* t,
-                                                              double teken, double toets) {
-  switch (graad) {
-    case 2: return delenKern<3>(blok, n, t, teken, toets);
-    case 3: return delenKern<4>(blok, n, t, teken, toets);
-    case 4: return delenKern<5>(blok, n, t, teken, toets);
-    default: return delenKern<6>(blok, n, t, teken, toets);
-  }
+                                                              int kant, double toets) {
+  return delenPerGraad<2>(graad, blok, n, t, kant, toets);
 }
 #else
-bool delenAvx2(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  return delenGewoon(graad, blok, n, t, teken, toets);
+bool delenAvx2(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenGewoon(graad, blok, n, t, kant, toets);
 }
-bool delenAvx512(int graad, const double* blok, int n, const double* t, double teken, double toets) {
-  return delenGewoon(graad, blok, n, t, teken, toets);
+bool delenAvx512(int graad, const double* blok, int n, const double* t, int kant, double toets) {
+  return delenGewoon(graad, blok, n, t, kant, toets);
 }
 #endif
-#pragma GCC diagnostic pop
 
 // The end bound of celNietWinnen (after the quick bound) for the cells of both chains of a level at once, in
 // the lanes (minimum at yl, minimum at yh, maximum at yl, maximum at yh): the same products and sums in the same
 // order as there (the terms above the degree G are zeros there and left out here).  Bit kant of the answer:
 // the bound holds at one of the chain's ends.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 // P: the pass (0 bending, 1 torsion), for the layout of the cells' rows.
-template <int G, int P>
+template <int G, int P, int F>
 __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt::Cellen& C, int slotMin, int j,
                                                             const KBron& S, const RekOmhKompakt::Niveau& nv) {
   typedef double V __attribute__((vector_size(32)));
@@ -1731,8 +2055,8 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
   V d[G + 1];
 #pragma GCC unroll 6
   for (int m = 0; m <= G; ++m) {
-    const double eMin = P == 0 ? C.buiging[j][m][0][slotMin >> 1] : C.torsie[j][m][0][(slotMin - 8) >> 1];
-    const double eMax = P == 0 ? C.buiging[j][m][1][slotMin >> 1] : C.torsie[j][m][1][(slotMin - 8) >> 1];
+    const double eMin = P == 0 ? C.buigingRij(j, m)[slotMin >> 1] : C.torsieRij(j, m)[(slotMin - 8) >> 1];
+    const double eMax = P == 0 ? C.buigingRij(j, m)[4 + (slotMin >> 1)] : C.torsieRij(j, m)[2 + ((slotMin - 8) >> 1)];
     d[m] = teken * (nv.t[m] - V{eMin, eMin, eMax, eMax});
   }
   // D = (y - ye) Q(y) + rest; Q bounded symmetrically about the middle: Q(ye) + B <= 0 from the start,
@@ -1750,54 +2074,152 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
     B = m == 1 ? a * S.rp[1] : B + a * S.rp[m];
   }
   const V w = V{1.0, -1.0, 1.0, -1.0} * qc[0] + B;
-  const Vi ok = (rest <= nv.toets) & (w <= 0.0);
-  return ((ok[0] | ok[1]) != 0 ? 1u : 0u) | ((ok[2] | ok[3]) != 0 ? 2u : 0u);
+  const unsigned ok = banen<F>((rest <= nv.toets) & (w <= 0.0));
+  const unsigned zijde = ok | ok >> 1;  // bit 0: the minimum at either end, bit 2: the maximum
+  return (zijde & 1u) | (zijde >> 1 & 2u);
 }
 
-// The kernel of the pair's degree (inlined into each form, so that it is compiled for that form's target).
-__attribute__((always_inline)) inline unsigned celEindenPerGraad(int graad, const RekOmhKompakt::Cellen& C,
-                                                                 int slotMin, int j, const KBron& S,
-                                                                 const RekOmhKompakt::Niveau& nv) {
-  if (slotMin >= 8)
-    return graad == 2 ? celEindenKern<2, 1>(C, slotMin, j, S, nv) : celEindenKern<3, 1>(C, slotMin, j, S, nv);
-  switch (graad) {
-    case 2: return celEindenKern<2, 0>(C, slotMin, j, S, nv);
-    case 3: return celEindenKern<3, 0>(C, slotMin, j, S, nv);
-    case 4: return celEindenKern<4, 0>(C, slotMin, j, S, nv);
-    default: return celEindenKern<5, 0>(C, slotMin, j, S, nv);
+// The pieces behind cell j of side K of a level: true when source point j cannot win over any of them (the
+// caller has seen that the point has the stretch of its cell and no coefficients above the degree G).
+template <int G, int K, int F>
+__attribute__((always_inline)) inline bool delenAchterCel(const RekOmhKompakt::Cellen& C, const double* delen,
+                                                          int slot, int j, const RekOmhKompakt::Niveau& nv) {
+  if (!((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
+  const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
+  if (n == 0) return true;
+  return delenKern<G + 1, K, F>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets);
+}
+
+// The tests behind the cells of one open level of a bar, the source points in order: the first test's answers
+// (or the quick bound of both cells), the end bound of both cells (displacement levels), then the pieces behind
+// the cell of each side still open, the minimum first.  Sets the bits of ln as the lists read them (binnen:
+// below that chain; afgewezen: its cell and pieces do not decide) and stops at the first side they do not
+// decide: true when every point stays below both chains.  G: the pair's degree, P: the pass.
+template <int G, int P, int F>
+__attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Cellen& C, const KBron* B,
+                                                      const RekOmhKompakt::Niveau* N, int mb,
+                                                      const double* const* delenAdres,
+                                                      RekOmhKompakt::LijstNiveau& ln) {
+  const int q = ln.q, slotMin = (P == 0 ? 0 : 8) + 2 * q - 2;
+  const double* const delenMin = delenAdres[slotMin];
+  const double* const delenMax = delenAdres[slotMin + 1];
+  uint64_t bit = 1;  // of point j (0 from the 65th on)
+  for (int j = 0; j < mb; ++j, bit <<= 1) {
+    const KBron& S = B[j];
+    const RekOmhKompakt::Niveau& nv = N[j];
+    unsigned ok;  // bit kant: that side's cell decides
+    if (S.getoetst) {
+      // The first cell test's answers stand for the quick bound of the cells (unchanged since).
+      const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
+      const unsigned binnen = geldig & ((S.binnen[0][q - 1] != 0 ? 1u : 0u) | (S.binnen[1][q - 1] != 0 ? 2u : 0u));
+      if (binnen == 3u) {
+        ln.binnen[0] |= bit;
+        ln.binnen[1] |= bit;
+        continue;
+      }
+      ok = 0;
+      if (S.celSleutel) {
+        ok = binnen;
+        // The cells' end bound for the displacement levels (deflection, torsional rotation), whose diagrams meet
+        // at the supports; at the other levels the pieces' own end bound below decides what it would (a bound
+        // left out only leaves more to the pieces).
+        if (G == (P == 0 ? 5 : 3) && (geldig & ~binnen))
+          ok |= geldig & celEindenKern<G, P, F>(C, slotMin, j, S, nv);
+      }
+    } else {
+      if (paarNietWinnen(C, slotMin, j, S, nv)) {
+        ln.binnen[0] |= bit;
+        ln.binnen[1] |= bit;
+        continue;
+      }
+      ok = 4u;  // the cells' bounds still to take, one side at a time
+    }
+    // The pieces keep no coefficients above the degree: a source with any there is left to the lists.
+    bool delen = S.celSleutel;
+#pragma GCC unroll 6
+    for (int m = G + 1; m < 6; ++m) delen = delen && nv.t[m] == 0;
+    if (!((ok & 1u) || ((ok & 4u) && celNietWinnen(C, slotMin, j, S, nv)) ||
+          (delen && delenAchterCel<G, 0, F>(C, delenMin, slotMin, j, nv)))) {
+      ln.afgewezen[0] |= bit;
+      return false;
+    }
+    ln.binnen[0] |= bit;
+    if (!((ok & 2u) || ((ok & 4u) && celNietWinnen(C, slotMin + 1, j, S, nv)) ||
+          (delen && delenAchterCel<G, 1, F>(C, delenMax, slotMin + 1, j, nv)))) {
+      ln.afgewezen[1] |= bit;
+      return false;
+    }
+    ln.binnen[1] |= bit;
   }
+  return true;
 }
 
-unsigned celEindenGewoon(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                         const RekOmhKompakt::Niveau& nv) {
-  return celEindenPerGraad(graad, C, slotMin, j, S, nv);
+// An open bar for the tests behind its cells: its cell record, prepared points, the coefficients of its open
+// levels (bit q of niveaus; level q's from N + (q - 1) mb), where the pieces behind its cells lie (per slot) and
+// its index in the open bars.
+struct OpenStaaf {
+  const RekOmhKompakt::Cellen* C;
+  const KBron* B;
+  const RekOmhKompakt::Niveau* N;
+  const double* const* delenAdres;
+  int mb;
+  unsigned niveaus;
+  uint32_t open;
+};
+
+// Every open level of a bar (niveauKern of the pass and the pair's degree, inlined into each form): the levels
+// left to the lists into uit, in the order of the levels; their number.
+template <int F>
+__attribute__((always_inline)) inline int niveausKern(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  int u = 0;
+  for (unsigned niv = o.niveaus; niv != 0; niv &= niv - 1) {
+    const int q = __builtin_ctz(niv);
+    RekOmhKompakt::LijstNiveau& ln = uit[u];
+    ln = {o.open, q, {0, 0}, {0, 0}};
+    const RekOmhKompakt::Niveau* N = o.N + static_cast<size_t>(q - 1) * static_cast<size_t>(o.mb);
+    bool blijft;
+    if (pass == 1) {
+      blijft = q == 1 ? niveauKern<2, 1, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln)
+                      : niveauKern<3, 1, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln);
+    } else {
+      switch (q) {
+        case 1: blijft = niveauKern<2, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        case 2: blijft = niveauKern<3, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        case 3: blijft = niveauKern<4, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+        default: blijft = niveauKern<5, 0, F>(*o.C, o.B, N, o.mb, o.delenAdres, ln); break;
+      }
+    }
+    if (!blijft) ++u;
+  }
+  return u;
+}
+
+int niveausGewoon(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<0>(pass, o, uit);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx2"))) unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j,
-                                                        const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  return celEindenPerGraad(graad, C, slotMin, j, S, nv);
+__attribute__((target("avx2"))) int niveausAvx2(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<1>(pass, o, uit);
+}
+__attribute__((target("avx512f,avx512vl"))) int niveausAvx512(int pass, const OpenStaaf& o,
+                                                               RekOmhKompakt::LijstNiveau* uit) {
+  return niveausKern<2>(pass, o, uit);
 }
 #else
-unsigned celEindenAvx2(int graad, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                       const RekOmhKompakt::Niveau& nv) {
-  return celEindenGewoon(graad, C, slotMin, j, S, nv);
+int niveausAvx2(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausGewoon(pass, o, uit);
+}
+int niveausAvx512(int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  return niveausGewoon(pass, o, uit);
 }
 #endif
 #pragma GCC diagnostic pop
 
-// celNietWinnen for both chains of a level (bit kant), where the first cell test gave the quick bound's
-// answers binnenMin, binnenMax on these cells.
-inline unsigned celPaarNietWinnen(int breed, const RekOmhKompakt::Cellen& C, int slotMin, int j, const KBron& S,
-                                  const RekOmhKompakt::Niveau& nv, bool binnenMin, bool binnenMax) {
-  if (!S.celSleutel) return 0;
-  const unsigned geldig = (C.geldig[j] >> slotMin) & 3u;
-  const unsigned binnen = geldig & ((binnenMin ? 1u : 0u) | (binnenMax ? 2u : 0u));
-  if ((geldig & ~binnen) == 0) return binnen;  // nothing left to bound
-  const int graad = kGraad[slotMin >> 1];
-  const unsigned eind =
-      breed ? celEindenAvx2(graad, C, slotMin, j, S, nv) : celEindenGewoon(graad, C, slotMin, j, S, nv);
-  return binnen | (geldig & eind);
+// The tests behind the cells of the open levels of a bar (niveausKern; breed: the vector form).
+inline int niveausNietWinnen(int breed, int pass, const OpenStaaf& o, RekOmhKompakt::LijstNiveau* uit) {
+  if (breed == 2) return niveausAvx512(pass, o, uit);
+  return breed ? niveausAvx2(pass, o, uit) : niveausGewoon(pass, o, uit);
 }
 
 // The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form).
@@ -1811,11 +2233,10 @@ inline bool delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const dou
   const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
   if (n == 0) return true;
   const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
-  const double teken = (slot & 1) ? 1.0 : -1.0;
-  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, teken, nv.toets);
-  return breed ? delenAvx2(graad, blok, n, nv.t, teken, nv.toets) : delenGewoon(graad, blok, n, nv.t, teken, nv.toets);
+  const int kant = slot & 1;
+  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, kant, nv.toets);
+  return breed ? delenAvx2(graad, blok, n, nv.t, kant, nv.toets) : delenGewoon(graad, blok, n, nv.t, kant, nv.toets);
 }
-
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
 // chain (side 0: S lower, 1: S higher), so that the exact merge would leave the chain as it is.
 bool kanNietWinnen(KKeten& k, const RekLijst& lijst, const KBron& S,
@@ -1912,7 +2333,17 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
     if (!blok.kompakt || static_cast<int>(blok.kompakt->cellen.size()) != nS) {
       blok.kompakt.reset(new RekOmhKompakt);
       blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
-      blok.kompakt->cellen.resize(static_cast<size_t>(nS));
+      blok.kompakt->delenAdres.assign(static_cast<size_t>(nS) * 12, nullptr);
+      RekOmhKompakt& nieuw = *blok.kompakt;
+      nieuw.cellen.resize(static_cast<size_t>(nS));
+      nieuw.buigingRijen.resize(static_cast<size_t>(nS));
+      nieuw.torsieRijen.resize(static_cast<size_t>(nS));
+      nieuw.verdereRijen.resize(static_cast<size_t>(nS));
+      for (size_t i = 0; i < static_cast<size_t>(nS); ++i) {
+        nieuw.cellen[i].buiging = &nieuw.buigingRijen[i];
+        nieuw.cellen[i].torsie = &nieuw.torsieRijen[i];
+        nieuw.cellen[i].verder = &nieuw.verdereRijen[i];
+      }
     }
     RekOmhKompakt& K = *blok.kompakt;
     const int breed = breedAan();
@@ -1929,181 +2360,140 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       // records they need (pieces behind the cells, copies, lists) are fetched a few levels ahead.  A bar's
       // levels change only its own chains, so the order over the bars does not change the envelopes.
       K.open.clear();
-      size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
-      for (int i = 0; i < nb; ++i) {
-        if (st.staafGefilterd(i) || !(*bron)[i]) continue;
-        const RekLijst& k = *(*bron)[i];
-        if (k.empty()) continue;
-        // The points before a closing one (staaf 0): the first test stops there, the axial chains are scanned.
-        int mb = static_cast<int>(k.size());
-        const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        if (i + 2 < nb) {
-          // The source points of a later bar and its cells are fetched while this one is tested.
-          // (Two lines a step: a line past the list's end does no harm to a prefetch; addresses as integers.)
-          if ((*bron)[i + 2] && !(*bron)[i + 2]->empty()) {
-            const uintptr_t p = reinterpret_cast<uintptr_t>((*bron)[i + 2]->data());
-            const size_t bytes = std::min<size_t>((*bron)[i + 2]->size() * sizeof(RekResultPoint), 1024);
-            for (size_t o = 0; o < bytes; o += 128) {
-              __builtin_prefetch(reinterpret_cast<const void*>(p + o));
-              __builtin_prefetch(reinterpret_cast<const void*>(p + o + 64));
-            }
-          }
-          // The cell record's head (the cells follow it in a row and are fetched by the processor).
-          const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
-          __builtin_prefetch(c);
-          __builtin_prefetch(c + 64);
-          __builtin_prefetch(c + 128);
-          __builtin_prefetch(c + 192);
-        }
-        // The source points, prepared once for the bound tests of every level, and whether each has the stretch
-        // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
-        const size_t bronVan = bronen, niveauVan = niveaus;
-        if (K.bronBuf.size() < bronVan + k.size()) K.bronBuf.resize(2 * (bronVan + k.size()));
-        KBron* B = K.bronBuf.data() + bronVan;
-        unsigned open = (2u << rijen) - 2;
-        if (fam == (pass == 0 ? 3 : 4)) {
-          open = eersteToets(breed, pass, celBar, k.data(), mb, B);
-          // The later tests of an open bar read the prepared points (the first test keeps its answers and the
-          // sums of the points it tested).
-          if (open != 0 || lineariseer)
-            for (int j = 0; j < mb; ++j) {
-              KBron& S = B[j];
-              if (S.getoetst) {
-                kBronKop(k[j], fam, S);
-              } else {
-                double G[6], H[6];
-                kBronSommen(k[j], fam, S, G, H);
-              }
-              const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
-              S.celSleutel = S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong;
-            }
-        } else {
-          // Axial chains: the sums do not hold them (every level goes to the exact merge).
-          mb = 0;
+      if (fam == (pass == 0 ? 3 : 4)) {
+        eersteLusKies(breed, pass, K, st, *bron, nb, lineariseer);
+      } else {
+        // Axial chains: the sums do not hold them (every level goes to the exact merge).
+        size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
+        for (int i = 0; i < nb; ++i) {
+          if (st.staafGefilterd(i) || !(*bron)[i]) continue;
+          const RekLijst& k = *(*bron)[i];
+          if (k.empty()) continue;
+          // The points before a closing one (staaf 0).
+          int mb = 0;
           while (mb < static_cast<int>(k.size()) && k[mb].staaf != 0) ++mb;
+          const size_t bronVan = bronen, niveauVan = niveaus;
+          if (K.bronBuf.size() < bronVan + k.size()) K.bronBuf.resize(2 * (bronVan + k.size()));
+          KBron* B = K.bronBuf.data() + bronVan;
           for (int j = 0; j < mb; ++j) {
             kBron(k[j], fam, B[j]);
             B[j].celSleutel = false;
           }
-        }
-        // The coefficients of the open levels for the later tests.
-        if (open != 0) {
+          const unsigned open = (2u << rijen) - 2;
           if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
             K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
           RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
           for (int q = 1; q <= rijen; ++q)
-            if ((open >> q) & 1u)
-              for (int j = 0; j < mb; ++j)
-                if (B[j].ok) {
-                  RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
-                  bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
-                  nv.toets = nv.grens - kFout * nv.schaal;
-                }
-        }
-        if (lineariseer) {
-          open = (2u << rijen) - 2;
-          if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
-            K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
-        }
-        if (open != 0) {
+            for (int j = 0; j < mb; ++j)
+              if (B[j].ok) {
+                RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+                bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
+                nv.toets = nv.grens - kFout * nv.schaal;
+              }
           K.open.push_back({i, mb, open, bronVan, niveauVan});
           bronen += static_cast<size_t>(mb);
           niveaus += static_cast<size_t>(mb) * rijen;
         }
       }
+      // Then the open levels on the cells' end bounds and the pieces behind the cells (the records they read
+      // fetched a few open bars ahead); the levels these do not decide go to the lists afterwards.
+      K.naarLijsten.clear();
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
-          // The records of a later open bar: its cell record's head and the rows of its cells up to the highest
-          // degree of its open levels (every level's row in one line), its chains' copies (both lines) and lists.
+          // A later open bar's cell record: its head, and the rows of its cells where its displacement level is
+          // open (the cells' end bound reads them; the other levels' tests read the head and the pieces).
           const RekOmhKompakt::Open& later = K.open[o + 4];
-          const size_t li = static_cast<size_t>(later.staaf);
-          const RekOmhKompakt::Cellen& cl = K.cellen[li];
+          const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
-          for (size_t b2 = 0; b2 < offsetof(RekOmhKompakt::Cellen, buiging); b2 += 64) __builtin_prefetch(c + b2);
-          int hoogste = -1;
-          for (int q = 1; q <= rijen; ++q) {
-            if (!((later.niveaus >> q) & 1u)) continue;
-            const int paar = (basis >> 1) + q - 1;
-            hoogste = std::max(hoogste, kGraad[paar]);
-            for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-              const KKeten* kp = &K.ketens[li * 12 + static_cast<size_t>(slot)];
-              __builtin_prefetch(kp);
-              __builtin_prefetch(&kp->delen);
-              __builtin_prefetch(&(*blok.slot[slot])[li]);
-            }
-          }
-          for (int j = 0; j < std::min(later.mb, kCellen); ++j) {
-            if (basis == 0) {
-              for (int m = 0; m <= hoogste; ++m) __builtin_prefetch(&cl.buiging[j][m][0][0]);
-            } else {
-              __builtin_prefetch(&cl.torsie[j][0][0][0]);
-              __builtin_prefetch(&cl.torsie[j][2][0][0]);
+          for (size_t b2 = 0; b2 < sizeof(RekOmhKompakt::Cellen); b2 += 64) __builtin_prefetch(c + b2);
+          if ((later.niveaus >> rijen) & 1u) {
+            const int cellen = std::min(later.mb, kCellen);
+            for (int j = 0; j < cellen; ++j) {
+              if (basis == 0) {
+                for (int m = 0; m < 6; ++m) __builtin_prefetch(cl.buigingRij(j, m));
+              } else {
+                __builtin_prefetch(cl.torsieRij(j, 0));
+                __builtin_prefetch(cl.torsieRij(j, 2));
+              }
             }
           }
         }
-        if (o + 1 < K.open.size()) {
-          // The next open bar's pieces behind its cells and the pieces of its chains (their copies and its cell
-          // record were fetched before).
-          const RekOmhKompakt::Open& later = K.open[o + 1];
+        if (o + 2 < K.open.size()) {
+          // The pieces behind the cells of an open bar two ahead (its cell record was fetched before): the lines
+          // of the blocks of its first cells, from the line holding the first number, two a step (a line past
+          // the end does no harm to a prefetch).
+          const RekOmhKompakt::Open& later = K.open[o + 2];
           const size_t li = static_cast<size_t>(later.staaf);
           const RekOmhKompakt::Cellen& cl = K.cellen[li];
-          for (int q = 1; q <= rijen; ++q)
-            if ((later.niveaus >> q) & 1u)
-              for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
-                const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
-                if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
-                // The lines of the blocks of its first cells, from the line holding the first number.
-                const size_t perDeel = static_cast<size_t>(kGraad[slot >> 1] + 3) * sizeof(double);
-                const uintptr_t d = reinterpret_cast<uintptr_t>(kl.delen.data());
-                const uintptr_t tot = d + cl.delenVan[slot][std::min(later.mb, kCellen)] * perDeel;
-                for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 64)
-                  __builtin_prefetch(reinterpret_cast<const void*>(x));
+          const int cellen = std::min(later.mb, kCellen);
+          for (unsigned niv = later.niveaus; niv != 0; niv &= niv - 1) {
+            const int q = __builtin_ctz(niv);
+            const size_t perDeel = static_cast<size_t>(q + 4) * sizeof(double);  // degree q + 1, then two ends
+            for (int slot = basis + 2 * q - 2; slot < basis + 2 * q; ++slot) {
+              const uintptr_t d = reinterpret_cast<uintptr_t>(K.delenAdres[li * 12 + static_cast<size_t>(slot)]);
+              const uintptr_t tot = d + cl.delenVan[slot][cellen] * perDeel;
+              for (uintptr_t x = (d + cl.delenVan[slot][0] * perDeel) & ~uintptr_t{63}; x < tot; x += 128) {
+                __builtin_prefetch(reinterpret_cast<const void*>(x));
+                __builtin_prefetch(reinterpret_cast<const void*>(x + 64));
               }
+            }
+          }
         }
         const RekOmhKompakt::Open& ob = K.open[o];
-        const int i = ob.staaf, mb = ob.mb;
+        const size_t i = static_cast<size_t>(ob.staaf);
+        // Every source point below both chains' cells or the pieces behind them: neither chain changes.
+        // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
+        // changes the chain).
+        // The first cell test's answers stand for the quick bound of the cells (unchanged since).
+        // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
+        // are built again).
+        RekOmhKompakt::LijstNiveau uit[4];
+        int u = 0;
+        if (!lineariseer) {
+          const OpenStaaf os{&K.cellen[i], K.bronBuf.data() + ob.bronVan, K.niveauBuf.data() + ob.niveauVan,
+                             K.delenAdres.data() + i * 12, ob.mb, ob.niveaus, static_cast<uint32_t>(o)};
+          u = niveausNietWinnen(breed, pass, os, uit);
+        } else {
+          for (unsigned niv = ob.niveaus; niv != 0; niv &= niv - 1)
+            uit[u++] = {static_cast<uint32_t>(o), __builtin_ctz(niv), {0, 0}, {0, 0}};
+        }
+        K.naarLijsten.insert(K.naarLijsten.end(), uit, uit + u);
+      }
+      // The levels left: the source points merged into the chains where the copies (or the exact merge) say
+      // they change them.  A bar's levels follow each other as in the tests, so the order is that of the bars.
+      for (size_t o = 0; o < K.naarLijsten.size(); ++o) {
+        if (o + 4 < K.naarLijsten.size()) {
+          // The records of a later level: its chains' copies (both lines) and lists.
+          const RekOmhKompakt::LijstNiveau& later = K.naarLijsten[o + 4];
+          const size_t li = static_cast<size_t>(K.open[later.open].staaf);
+          for (int slot = basis + 2 * later.q - 2; slot < basis + 2 * later.q; ++slot) {
+            const KKeten* kp = &K.ketens[li * 12 + static_cast<size_t>(slot)];
+            __builtin_prefetch(kp);
+            __builtin_prefetch(&kp->delen);
+            __builtin_prefetch(&(*blok.slot[slot])[li]);
+          }
+        }
+        if (o + 1 < K.naarLijsten.size()) {
+          // The next level's pieces of its chains (their copies were fetched before).
+          const RekOmhKompakt::LijstNiveau& later = K.naarLijsten[o + 1];
+          const size_t li = static_cast<size_t>(K.open[later.open].staaf);
+          for (int slot = basis + 2 * later.q - 2; slot < basis + 2 * later.q; ++slot) {
+            const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
+            if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
+          }
+        }
+        const RekOmhKompakt::LijstNiveau& ln = K.naarLijsten[o];
+        const RekOmhKompakt::Open& ob = K.open[ln.open];
+        const int i = ob.staaf, mb = ob.mb, q = ln.q;
         const RekLijst& k = *(*bron)[i];
         const KBron* B = K.bronBuf.data() + ob.bronVan;
         KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
         RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
-        for (int q = 1; q <= rijen; ++q) {
-          if (!((ob.niveaus >> q) & 1u)) continue;
-          const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
-          const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
-          // Every source point below both chains' cells or the pieces behind them: neither chain changes.
-          // binnen[kant] bit j: source point j was found below that chain's copy (which stays so until the merge
-          // changes the chain).
-          // The first cell test's answers stand for the quick bound of the cells (unchanged since).
-          // afgewezen[kant] bit j: its cell and the pieces behind it were tested and do not decide (so until they
-          // are built again).
-          uint64_t binnen[2] = {0, 0}, afgewezen[2] = {0, 0};
-          if (!lineariseer) {
-            bool blijft = true;
-            for (int j = 0; j < mb && blijft; ++j) {
-              const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
-              const KBron& S = B[j];
-              const bool getoetst = S.getoetst;
-              if (getoetst ? S.binnen[0][q - 1] && S.binnen[1][q - 1] && ((celBar.geldig[j] >> slotMin) & 3u) == 3u
-                           : paarNietWinnen(celBar, slotMin, j, S, N[j])) {
-                binnen[0] |= bit;
-                binnen[1] |= bit;
-                continue;
-              }
-              // The cells of both chains at once where the first test's answers stand for the quick bound.
-              const unsigned cel =
-                  getoetst ? celPaarNietWinnen(breed, celBar, slotMin, j, S, N[j], S.binnen[0][q - 1] != 0,
-                                               S.binnen[1][q - 1] != 0)
-                           : 0u;
-              for (int kant = 0; kant < 2 && blijft; ++kant) {
-                const int slot = slotMin + kant;
-                blijft = (getoetst ? ((cel >> kant) & 1u) != 0 : celNietWinnen(celBar, slot, j, S, N[j])) ||
-                         delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, S, N[j]);
-                if (blijft) binnen[kant] |= bit;
-                else afgewezen[kant] |= bit;
-              }
-            }
-            if (blijft) continue;
-          }
+        const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
+        const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
+        uint64_t afgewezen[2] = {ln.afgewezen[0], ln.afgewezen[1]};
+        const uint64_t* binnen = ln.binnen;
+        {
           std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
           std::optional<RekLijst>& mx = (*blok.slot[slotMax])[i];
           const bool eerste = !mn || mn->empty() || !mx || mx->empty();
@@ -2144,16 +2534,23 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const int slot = kant == 0 ? slotMin : slotMax;
             RekLijst& env = kant == 0 ? *mn : *mx;
             KKeten& kk = ks[slot];
+            // The first cell test's answers stand for the quick bound of this slot's cells until they are built
+            // again (builds of other slots leave them, or drop their bits with another stretch's key).
+            bool eersteGeldig = true;
             if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam) {
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
               afgewezen[kant] = 0;
+              eersteGeldig = false;
             }
             gelijkVoor[kant] = gelijkAchter[kant] = env.size();
             bool kopieGoed = true;  // the copy still describes env
             for (int j = 0; j < mb; ++j) {
               const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
               if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
-                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j]) ||
+                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j],
+                                                           eersteGeldig && B[j].getoetst
+                                                               ? (B[j].binnen[kant][q - 1] != 0 ? 1 : 0)
+                                                               : -1) ||
                                              delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j],
                                                              N[j]))) ||
                                 kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))

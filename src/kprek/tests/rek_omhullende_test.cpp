@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "rek_omhullende.h"
 #include "rek_test_bouwer.h"
@@ -89,6 +90,68 @@ TEST(RekEnvelopeMerge, AFullChainStopsWithError10) {
   ASSERT_EQ(RekEnvelopeMerge(ctx, mn, mx, 1, &a, 1, 3, 2, true, false), 0);
   EXPECT_EQ(RekEnvelopeMerge(ctx, mn, mx, 1, &b, 1, 3, 2, false, false), 10);
   EXPECT_EQ(mn.size(), 1u);  // consistent but incomplete
+}
+
+// A source point whose difference to the envelope is c (x - r1)(x - r2)... on the level of that degree (shear 2,
+// moment 3, rotation 4, deflection 5) takes the stretches where it lies beyond the envelope, split at the roots
+// where the difference changes sign (a double root touches and splits nothing), on either side of the chain.
+TEST(RekEnvelopeMergePoint, ASourceTakesTheStretchesBetweenTheSignChangesOfEachDegree) {
+  struct Geval {
+    int niveau;
+    double c;                    // leading coefficient of the difference
+    std::vector<double> wortels;  // roots of the difference (degree niveau + 1), in (0, 6)
+    std::vector<double> grenzen;  // the sign changes
+  };
+  const Geval gevallen[] = {
+      {1, 1.0, {1.5, 4.0}, {1.5, 4.0}},
+      {1, -2.0, {2.0, 2.0}, {}},
+      {2, 1.0, {1.0, 2.5, 4.75}, {1.0, 2.5, 4.75}},
+      {2, -0.5, {2.0, 2.0, 4.5}, {4.5}},
+      {3, 1.0, {0.8, 2.2, 3.9, 5.3}, {0.8, 2.2, 3.9, 5.3}},
+      {4, 1.0, {0.5, 1.7, 3.1, 4.4, 5.6}, {0.5, 1.7, 3.1, 4.4, 5.6}},
+      {4, -3.0, {0.9, 2.6, 2.6, 3.3, 5.1}, {0.9, 3.3, 5.1}},
+  };
+  const double EI = 1e4;
+  for (const Geval& g : gevallen) {
+    // Monomials of the difference, then the point's coefficients of that level (c[n + 1 - k] = p_k k!, divided
+    // by EI from the rotation on).
+    std::vector<double> p{g.c};
+    for (double r : g.wortels) {
+      std::vector<double> q(p.size() + 1, 0.0);
+      for (size_t k = 0; k < p.size(); ++k) {
+        q[k + 1] += p[k];
+        q[k] -= r * p[k];
+      }
+      p = q;
+    }
+    RekResultPoint S = moment(0, 6, 0, 0, 9), E = moment(0, 6, 0, 0, 1);
+    S.c[6] = E.c[6] = EI;
+    double fact = 1;
+    for (int k = 0; k <= g.niveau + 1; ++k) {
+      if (k > 0) fact *= k;
+      S.c[g.niveau + 1 - k] = p[static_cast<size_t>(k)] * fact * (g.niveau >= 3 ? EI : 1.0);
+    }
+    const auto verschil = [&](double x) {
+      double v = 0;
+      for (size_t k = p.size(); k-- > 0;) v = v * x + p[k];
+      return v;
+    };
+    for (int kant = 0; kant < 2; ++kant) {
+      SCOPED_TRACE(testing::Message() << "level " << g.niveau << ", c " << g.c << ", side " << kant);
+      RekContext ctx;
+      RekLijst env{E};
+      ASSERT_EQ(RekEnvelopeMergePoint(ctx, S, env, REK_MAX_PUNTEN, 3, g.niveau, kant, 9), 0);
+      ASSERT_EQ(env.size(), g.grenzen.size() + 1);
+      for (size_t i = 0; i < env.size(); ++i) {
+        const double van = i == 0 ? 0.0 : g.grenzen[i - 1], tot = i < g.grenzen.size() ? g.grenzen[i] : 6.0;
+        EXPECT_NEAR(env[i].begin(), van, 1e-9);
+        EXPECT_NEAR(env[i].eind(), tot, 1e-9);
+        // The source beyond the envelope (above it for the maximum, below for the minimum) in the middle.
+        const bool bron = (kant == 1) == (verschil((van + tot) / 2) > 0);
+        EXPECT_EQ(env[i].bg, bron ? 9 : 1);
+      }
+    }
+  }
 }
 
 TEST(RekSplitResultPoint, SplitsAndKeepsTheBeddedCoordinateGoing) {
