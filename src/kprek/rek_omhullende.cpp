@@ -2,6 +2,10 @@
 // the envelope update of a case and the field extremes of a result type.
 #include "rek_omhullende.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory_resource>
 #include <new>
 
 namespace kprek {
@@ -809,9 +814,53 @@ struct RekOmhKompakt {
     bool lineair = false;    // the first point is a linearised one
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
-    std::vector<Stuk> stukken;  // its storage kept when the chain is copied again
-    std::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
+    std::pmr::vector<Stuk> stukken;  // its storage kept when the chain is copied again
+    std::pmr::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
+    explicit Keten(std::pmr::memory_resource* r) : stukken(r), delen(r) {}
   };
+  // The storage of the copies' pieces: mappings of 2 MB pages where the system gives them (the copies grow in
+  // the first cases of an envelope and every new 4 KB page is a page fault), cut into blocks and kept per size
+  // while the copy of the block lives.
+  struct GroteBladen : std::pmr::memory_resource {
+    static constexpr size_t kBlad = size_t{2} << 20;
+    std::vector<std::pair<void*, size_t>> kaarten;
+    GroteBladen() = default;
+    GroteBladen(const GroteBladen&) = delete;
+    GroteBladen& operator=(const GroteBladen&) = delete;
+    ~GroteBladen() override {
+      for (const auto& [p, n] : kaarten) {
+#if defined(__linux__)
+        munmap(p, n);
+#else
+        ::operator delete(p, std::align_val_t{64});
+        (void)n;
+#endif
+      }
+    }
+    void* do_allocate(size_t n, size_t) override {
+      // Whole 2 MB pages, with one more so that the start can be put on a page boundary (which serves every
+      // alignment); the huge pages are a hint, without them the mapping is plain memory.
+      const size_t maat = (n + kBlad - 1) / kBlad * kBlad;
+      kaarten.reserve(kaarten.size() + 1);
+#if defined(__linux__)
+      void* p = mmap(nullptr, maat + kBlad, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      kaarten.emplace_back(p, maat + kBlad);
+      const uintptr_t a = (reinterpret_cast<uintptr_t>(p) + kBlad - 1) & ~uintptr_t{kBlad - 1};
+      madvise(reinterpret_cast<void*>(a), maat, MADV_HUGEPAGE);
+      return reinterpret_cast<void*>(a);
+#else
+      void* p = ::operator new(maat, std::align_val_t{64});
+      kaarten.emplace_back(p, maat);
+      return p;
+#endif
+    }
+    void do_deallocate(void*, size_t, size_t) override {}  // the mappings go with the copy
+    bool do_is_equal(const std::pmr::memory_resource& r) const noexcept override { return this == &r; }
+  };
+  GroteBladen bladen;
+  std::pmr::monotonic_buffer_resource bladenStrook{GroteBladen::kBlad, &bladen};
+  std::pmr::unsynchronized_pool_resource stukkenOpslag{&bladenStrook};
   std::vector<Keten> ketens;           // twelve per bar
   // Per bar and slot where the pieces behind its cells lie (Keten::delen.data(), set with every build), so that
   // the tests behind the cells need not read the chain's record.
@@ -1098,7 +1147,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     std::copy(cellen.delenVan[slot], cellen.delenVan[slot] + kCellen + 1, vanOud);
     K.delenOud.assign(k.delen.begin(), k.delen.end());
   }
-  std::vector<double>& delen = k.delen;
+  std::pmr::vector<double>& delen = k.delen;
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
@@ -2328,7 +2377,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
     }
     if (!blok.kompakt || static_cast<int>(blok.kompakt->cellen.size()) != nS) {
       blok.kompakt.reset(new RekOmhKompakt);
-      blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
+      blok.kompakt->ketens.reserve(static_cast<size_t>(nS) * 12);
+      for (size_t c = 0; c < static_cast<size_t>(nS) * 12; ++c) blok.kompakt->ketens.emplace_back(&blok.kompakt->stukkenOpslag);
       blok.kompakt->delenAdres.assign(static_cast<size_t>(nS) * 12, nullptr);
       RekOmhKompakt& nieuw = *blok.kompakt;
       nieuw.cellen.resize(static_cast<size_t>(nS));
