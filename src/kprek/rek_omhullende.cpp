@@ -858,9 +858,44 @@ struct RekOmhKompakt {
     void do_deallocate(void*, size_t, size_t) override {}  // the mappings go with the copy
     bool do_is_equal(const std::pmr::memory_resource& r) const noexcept override { return this == &r; }
   };
+  // Blocks in steps of 16 bytes cut from the mappings one after the other; a block given back is kept in a
+  // list of its size for the next request of that size (the copies ask for few sizes, in the chains' steps).
+  struct StukkenOpslag : std::pmr::memory_resource {
+    static constexpr size_t kStap = 16, kKlassen = 512;  // blocks up to 8 KB in the lists, larger ones alone
+    GroteBladen* bladen = nullptr;
+    char* vrij = nullptr;  // the rest of the current mapping
+    size_t rest = 0;
+    void* lijst[kKlassen] = {};
+    explicit StukkenOpslag(GroteBladen* b) : bladen(b) {}
+    void* do_allocate(size_t n, size_t uitlijning) override {
+      const size_t maat = std::max<size_t>((n + kStap - 1) / kStap, 1) * kStap;
+      if (uitlijning > kStap) return bladen->allocate(maat, uitlijning);
+      const size_t k = maat / kStap;
+      if (k < kKlassen && lijst[k]) {
+        void* p = lijst[k];
+        std::memcpy(&lijst[k], p, sizeof(void*));
+        return p;
+      }
+      if (k >= kKlassen) return bladen->allocate(maat, kStap);
+      if (rest < maat) {
+        vrij = static_cast<char*>(bladen->allocate(GroteBladen::kBlad, kStap));
+        rest = GroteBladen::kBlad;
+      }
+      void* p = vrij;
+      vrij += maat;
+      rest -= maat;
+      return p;
+    }
+    void do_deallocate(void* p, size_t n, size_t uitlijning) override {
+      const size_t k = std::max<size_t>((n + kStap - 1) / kStap, 1);
+      if (uitlijning > kStap || k >= kKlassen) return;  // with the mappings
+      std::memcpy(p, &lijst[k], sizeof(void*));
+      lijst[k] = p;
+    }
+    bool do_is_equal(const std::pmr::memory_resource& r) const noexcept override { return this == &r; }
+  };
   GroteBladen bladen;
-  std::pmr::monotonic_buffer_resource bladenStrook{GroteBladen::kBlad, &bladen};
-  std::pmr::unsynchronized_pool_resource stukkenOpslag{&bladenStrook};
+  StukkenOpslag stukkenOpslag{&bladen};
   std::vector<Keten> ketens;           // twelve per bar
   // Per bar and slot where the pieces behind its cells lie (Keten::delen.data(), set with every build), so that
   // the tests behind the cells need not read the chain's record.
