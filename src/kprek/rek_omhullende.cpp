@@ -819,8 +819,7 @@ struct RekOmhKompakt {
     explicit Keten(std::pmr::memory_resource* r) : stukken(r), delen(r) {}
   };
   // The storage of the copies' pieces: mappings of 2 MB pages where the system gives them (the copies grow in
-  // the first cases of an envelope and every new 4 KB page is a page fault), cut into blocks and kept per size
-  // while the copy of the block lives.
+  // the first cases of an envelope and every new 4 KB page is a page fault), kept while the block's copy lives.
   struct GroteBladen : std::pmr::memory_resource {
     static constexpr size_t kBlad = size_t{2} << 20;
     std::vector<std::pair<void*, size_t>> kaarten;
@@ -860,8 +859,9 @@ struct RekOmhKompakt {
   };
   // Blocks in steps of 16 bytes cut from the mappings one after the other; a block given back is kept in a
   // list of its size for the next request of that size (the copies ask for few sizes, in the chains' steps).
+  // Larger blocks (chains of a hundred pieces and more) come from the heap and go back to it.
   struct StukkenOpslag : std::pmr::memory_resource {
-    static constexpr size_t kStap = 16, kKlassen = 512;  // blocks up to 8 KB in the lists, larger ones alone
+    static constexpr size_t kStap = 16, kKlassen = 512;  // blocks up to 8 KB in the lists
     GroteBladen* bladen = nullptr;
     char* vrij = nullptr;  // the rest of the current mapping
     size_t rest = 0;
@@ -869,14 +869,13 @@ struct RekOmhKompakt {
     explicit StukkenOpslag(GroteBladen* b) : bladen(b) {}
     void* do_allocate(size_t n, size_t uitlijning) override {
       const size_t maat = std::max<size_t>((n + kStap - 1) / kStap, 1) * kStap;
-      if (uitlijning > kStap) return bladen->allocate(maat, uitlijning);
       const size_t k = maat / kStap;
-      if (k < kKlassen && lijst[k]) {
+      if (uitlijning > kStap || k >= kKlassen) return ::operator new(n, std::align_val_t{uitlijning});
+      if (lijst[k]) {
         void* p = lijst[k];
         std::memcpy(&lijst[k], p, sizeof(void*));
         return p;
       }
-      if (k >= kKlassen) return bladen->allocate(maat, kStap);
       if (rest < maat) {
         vrij = static_cast<char*>(bladen->allocate(GroteBladen::kBlad, kStap));
         rest = GroteBladen::kBlad;
@@ -888,7 +887,10 @@ struct RekOmhKompakt {
     }
     void do_deallocate(void* p, size_t n, size_t uitlijning) override {
       const size_t k = std::max<size_t>((n + kStap - 1) / kStap, 1);
-      if (uitlijning > kStap || k >= kKlassen) return;  // with the mappings
+      if (uitlijning > kStap || k >= kKlassen) {
+        ::operator delete(p, n, std::align_val_t{uitlijning});
+        return;
+      }
       std::memcpy(p, &lijst[k], sizeof(void*));
       lijst[k] = p;
     }
