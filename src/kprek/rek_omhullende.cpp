@@ -2,6 +2,10 @@
 // the envelope update of a case and the field extremes of a result type.
 #include "rek_omhullende.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory_resource>
 #include <new>
 
 namespace kprek {
@@ -809,9 +814,90 @@ struct RekOmhKompakt {
     bool lineair = false;    // the first point is a linearised one
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
-    std::vector<Stuk> stukken;  // its storage kept when the chain is copied again
-    std::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
+    std::pmr::vector<Stuk> stukken;  // its storage kept when the chain is copied again
+    std::pmr::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
+    explicit Keten(std::pmr::memory_resource* r) : stukken(r), delen(r) {}
   };
+  // The storage of the copies' pieces: mappings of 2 MB pages where the system gives them (the copies grow in
+  // the first cases of an envelope and every new 4 KB page is a page fault), kept while the block's copy lives.
+  struct GroteBladen : std::pmr::memory_resource {
+    static constexpr size_t kBlad = size_t{2} << 20;
+    std::vector<std::pair<void*, size_t>> kaarten;
+    GroteBladen() = default;
+    GroteBladen(const GroteBladen&) = delete;
+    GroteBladen& operator=(const GroteBladen&) = delete;
+    ~GroteBladen() override {
+      for (const auto& [p, n] : kaarten) {
+#if defined(__linux__)
+        munmap(p, n);
+#else
+        ::operator delete(p, std::align_val_t{64});
+        (void)n;
+#endif
+      }
+    }
+    void* do_allocate(size_t n, size_t) override {
+      // Whole 2 MB pages, with one more so that the start can be put on a page boundary (which serves every
+      // alignment); the huge pages are a hint, without them the mapping is plain memory.
+      const size_t maat = (n + kBlad - 1) / kBlad * kBlad;
+      kaarten.reserve(kaarten.size() + 1);
+#if defined(__linux__)
+      void* p = mmap(nullptr, maat + kBlad, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      kaarten.emplace_back(p, maat + kBlad);
+      const uintptr_t a = (reinterpret_cast<uintptr_t>(p) + kBlad - 1) & ~uintptr_t{kBlad - 1};
+      madvise(reinterpret_cast<void*>(a), maat, MADV_HUGEPAGE);
+      return reinterpret_cast<void*>(a);
+#else
+      void* p = ::operator new(maat, std::align_val_t{64});
+      kaarten.emplace_back(p, maat);
+      return p;
+#endif
+    }
+    void do_deallocate(void*, size_t, size_t) override {}  // the mappings go with the copy
+    bool do_is_equal(const std::pmr::memory_resource& r) const noexcept override { return this == &r; }
+  };
+  // Blocks in steps of 16 bytes cut from the mappings one after the other; a block given back is kept in a
+  // list of its size for the next request of that size (the copies ask for few sizes, in the chains' steps).
+  // Larger blocks (chains of a hundred pieces and more) come from the heap and go back to it.
+  struct StukkenOpslag : std::pmr::memory_resource {
+    static constexpr size_t kStap = 16, kKlassen = 512;  // blocks up to 8 KB in the lists
+    GroteBladen* bladen = nullptr;
+    char* vrij = nullptr;  // the rest of the current mapping
+    size_t rest = 0;
+    void* lijst[kKlassen] = {};
+    explicit StukkenOpslag(GroteBladen* b) : bladen(b) {}
+    void* do_allocate(size_t n, size_t uitlijning) override {
+      const size_t maat = std::max<size_t>((n + kStap - 1) / kStap, 1) * kStap;
+      const size_t k = maat / kStap;
+      if (uitlijning > kStap || k >= kKlassen) return ::operator new(n, std::align_val_t{uitlijning});
+      if (lijst[k]) {
+        void* p = lijst[k];
+        std::memcpy(&lijst[k], p, sizeof(void*));
+        return p;
+      }
+      if (rest < maat) {
+        vrij = static_cast<char*>(bladen->allocate(GroteBladen::kBlad, kStap));
+        rest = GroteBladen::kBlad;
+      }
+      void* p = vrij;
+      vrij += maat;
+      rest -= maat;
+      return p;
+    }
+    void do_deallocate(void* p, size_t n, size_t uitlijning) override {
+      const size_t k = std::max<size_t>((n + kStap - 1) / kStap, 1);
+      if (uitlijning > kStap || k >= kKlassen) {
+        ::operator delete(p, n, std::align_val_t{uitlijning});
+        return;
+      }
+      std::memcpy(p, &lijst[k], sizeof(void*));
+      lijst[k] = p;
+    }
+    bool do_is_equal(const std::pmr::memory_resource& r) const noexcept override { return this == &r; }
+  };
+  GroteBladen bladen;
+  StukkenOpslag stukkenOpslag{&bladen};
   std::vector<Keten> ketens;           // twelve per bar
   // Per bar and slot where the pieces behind its cells lie (Keten::delen.data(), set with every build), so that
   // the tests behind the cells need not read the chain's record.
@@ -1098,7 +1184,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     std::copy(cellen.delenVan[slot], cellen.delenVan[slot] + kCellen + 1, vanOud);
     K.delenOud.assign(k.delen.begin(), k.delen.end());
   }
-  std::vector<double>& delen = k.delen;
+  std::pmr::vector<double>& delen = k.delen;
   delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
@@ -2332,7 +2418,8 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
     }
     if (!blok.kompakt || static_cast<int>(blok.kompakt->cellen.size()) != nS) {
       blok.kompakt.reset(new RekOmhKompakt);
-      blok.kompakt->ketens.resize(static_cast<size_t>(nS) * 12);
+      blok.kompakt->ketens.reserve(static_cast<size_t>(nS) * 12);
+      for (size_t c = 0; c < static_cast<size_t>(nS) * 12; ++c) blok.kompakt->ketens.emplace_back(&blok.kompakt->stukkenOpslag);
       blok.kompakt->delenAdres.assign(static_cast<size_t>(nS) * 12, nullptr);
       RekOmhKompakt& nieuw = *blok.kompakt;
       nieuw.cellen.resize(static_cast<size_t>(nS));
