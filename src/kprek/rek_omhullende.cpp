@@ -1714,10 +1714,12 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
   // The bar filter, the lists and the cells read through locals (the stores into the prepared points could
   // otherwise stand for a change of the vectors' heads, read again bar by bar).
   const bool filter = !st.staafFilter.empty();
+  const int32_t* const filterStaaf = st.staafFilter.data();  // staafGefilterd on the locals
+  const int filterN = static_cast<int>(st.staafFilter.size());
   const std::optional<RekLijst>* lijsten = bron.data();
   const RekOmhKompakt::Cellen* cellen = K.cellen.data();
   for (int i = 0; i < nb; ++i) {
-    if ((filter && st.staafGefilterd(i)) || !lijsten[i]) continue;
+    if ((filter && (i >= filterN || filterStaaf[i] == 0)) || !lijsten[i]) continue;
     const RekLijst& k = *lijsten[i];
     const RekResultPoint* const kBegin = k.data();
     const RekResultPoint* const kEind = kBegin + k.size();
