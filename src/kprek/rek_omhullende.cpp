@@ -1595,14 +1595,20 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     V rp[6];
     rp[1] = V{r, r, r, r};
     for (int m = 2; m < NM; ++m) rp[m] = rp[m - 1] * rp[1];
-    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them, in every lane.
+    // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them: bending in every
+    // lane, torsion (whose sums take two lanes) the anchor's in the first two lanes and |x|'s in the last two.
+    constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
     V pg[6], ph[6];
-    pg[1] = V{M, M, M, M};
-    ph[1] = V{X, X, X, X};
-    for (int m = 2; m < NM; ++m) {
-      constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
-      pg[m] = pg[m - 1] * pg[1] * deel[m];
-      ph[m] = ph[m - 1] * ph[1] * deel[m];
+    if constexpr (P == 0) {
+      pg[1] = V{M, M, M, M};
+      ph[1] = V{X, X, X, X};
+      for (int m = 2; m < NM; ++m) {
+        pg[m] = pg[m - 1] * pg[1] * deel[m];
+        ph[m] = ph[m - 1] * ph[1] * deel[m];
+      }
+    } else {
+      pg[1] = V{M, M, X, X};
+      for (int m = 2; m < NM; ++m) pg[m] = pg[m - 1] * pg[1] * deel[m];
     }
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
     // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
@@ -1638,19 +1644,26 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       // The level's divisor: EI for rotation and deflection.
       inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
     } else {
-      V k0, k1, k2, k3 = {0.0, c[0], 0.0, c[0]};
+      // G_m in the first two lanes, H_m (of |c_i|, at |x|) in the last two, in one go.
+      const Vi halfAbs = {~0LL, ~0LL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
+      auto halfAbsIn = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & halfAbs); };
+      V k0, k1, k2;
+      const V k3 = {0.0, c[0], 0.0, c[0]};
       laad2Twee(k0, c + 2);
       laad2Twee(k1, c + 1);
       laad2Twee(k2, c);
-      rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3];  // G_2, G_3
-      rij[2] = k2 + k3 * pg[1];                            // G_0, G_1
+      halfAbsIn(k0);
+      halfAbsIn(k1);
+      halfAbsIn(k2);
+      V k3h = k3;
+      halfAbsIn(k3h);
+      const V som = k0 + k1 * pg[1] + k2 * pg[2] + k3h * pg[3];  // G_2, G_3, H_2, H_3
+      const V laag = k2 + k3h * pg[1];                           // G_0, G_1 (and |c| sums beyond)
+      rij[0] = __builtin_shufflevector(som, som, 0, 1, 0, 1);
+      rij[2] = __builtin_shufflevector(laag, laag, 0, 1, 0, 1);
       rij[1] = __builtin_shufflevector(rij[2], rij[0], 1, 4, 3, 6);
       rij[3] = k3;
-      abs(k0);
-      abs(k1);
-      abs(k2);
-      abs(k3);
-      Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3];  // H_2, H_3
+      Hs = __builtin_shufflevector(som, som, 2, 3, 2, 3);  // H_2, H_3
       // The sums kept for the later tests of an open level (bronNiveau): G_3 .. G_0 in a row (from Gr[2]).
       const V g = __builtin_shufflevector(rij[0], rij[2], 1, 0, 5, 4);
       std::memcpy(S.Gr + 2, &g, sizeof g);
@@ -1783,20 +1796,32 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
   constexpr int fam = P == 0 ? 3 : 4, rijen = P == 0 ? 4 : 2;
   size_t bronen = 0, niveaus = 0;  // in use of bronBuf and niveauBuf (which only grow: nothing is cleared)
   size_t bronRuimte = K.bronBuf.size();
+  KBron* bronData = K.bronBuf.data();
+  // The bar filter, the lists and the cells read through locals (the stores into the prepared points could
+  // otherwise stand for a change of the vectors' heads, read again bar by bar).
+  const bool filter = !st.staafFilter.empty();
+  const int32_t* const filterStaaf = st.staafFilter.data();  // staafGefilterd on the locals
+  const int filterN = static_cast<int>(st.staafFilter.size());
+  const std::optional<RekLijst>* lijsten = bron.data();
+  const RekOmhKompakt::Cellen* cellen = K.cellen.data();
   for (int i = 0; i < nb; ++i) {
-    if (st.staafGefilterd(i) || !bron[i]) continue;
-    const RekLijst& k = *bron[i];
-    if (k.empty()) continue;
+    if ((filter && (i >= filterN || filterStaaf[i] == 0)) || !lijsten[i]) continue;
+    const RekLijst& k = *lijsten[i];
+    const RekResultPoint* const kBegin = k.data();
+    const RekResultPoint* const kEind = kBegin + k.size();
+    if (kBegin == kEind) continue;
     // The points before a closing one (staaf 0): the first test stops there.
-    int mb = static_cast<int>(k.size());
-    const RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
+    int mb = static_cast<int>(kEind - kBegin);
+    const RekOmhKompakt::Cellen& celBar = cellen[i];
     if (i + 2 < nb) {
       // The source points of a later bar and its cells are fetched while this one is tested.
       // (The first six lines at once, two points and the line they may reach into, then two lines a step: a line
       // past the list's end does no harm to a prefetch; addresses as integers.)
-      if (bron[i + 2] && !bron[i + 2]->empty()) {
-        const uintptr_t p = reinterpret_cast<uintptr_t>(bron[i + 2]->data());
-        const size_t bytes = std::min<size_t>(bron[i + 2]->size() * sizeof(RekResultPoint), 1024);
+      const std::optional<RekLijst>& later = lijsten[i + 2];
+      if (later && !later->empty()) {
+        const uintptr_t p = reinterpret_cast<uintptr_t>(later->data());
+        const size_t bytes = std::min<size_t>(
+            static_cast<size_t>(reinterpret_cast<uintptr_t>(later->data() + later->size()) - p), 1024);
         __builtin_prefetch(reinterpret_cast<const void*>(p));
         __builtin_prefetch(reinterpret_cast<const void*>(p + 64));
         __builtin_prefetch(reinterpret_cast<const void*>(p + 128));
@@ -1810,29 +1835,30 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
       }
       // The cell record's head up to the keys of the first cells (its rows are fetched by the processor along
       // their array).
-      const char* c = reinterpret_cast<const char*>(&K.cellen[static_cast<size_t>(i) + 2]);
+      const char* c = reinterpret_cast<const char*>(&cellen[i + 2]);
       __builtin_prefetch(c);
       __builtin_prefetch(c + 64);
     }
     // The source points, prepared once for the bound tests of every level, and whether each has the stretch
     // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
     const size_t bronVan = bronen, niveauVan = niveaus;
-    if (bronRuimte < bronVan + k.size()) {
-      K.bronBuf.resize(2 * (bronVan + k.size()));
+    if (bronRuimte < bronVan + static_cast<size_t>(mb)) {
+      K.bronBuf.resize(2 * (bronVan + static_cast<size_t>(mb)));
       bronRuimte = K.bronBuf.size();
+      bronData = K.bronBuf.data();
     }
-    KBron* B = K.bronBuf.data() + bronVan;
-    unsigned open = eersteNiveaus<P>(eersteToetsKern<P>(celBar, k.data(), mb, B), celBar, k.data(), B);
+    KBron* B = bronData + bronVan;
+    unsigned open = eersteNiveaus<P>(eersteToetsKern<P>(celBar, kBegin, mb, B), celBar, kBegin, B);
     // The later tests of an open bar read the prepared points (the first test keeps its answers and the sums of
     // the points it tested).
     if (open != 0 || lineariseer)
       for (int j = 0; j < mb; ++j) {
         KBron& S = B[j];
         if (S.getoetst) {
-          kBronKop(k[j], fam, S);
+          kBronKop(kBegin[j], fam, S);
         } else {
           double G[6], H[6];
-          kBronSommen(k[j], fam, S, G, H);
+          kBronSommen(kBegin[j], fam, S, G, H);
         }
         // (A point the first test took has the stretch of its cell.)
         const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;

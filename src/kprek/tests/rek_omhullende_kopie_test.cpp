@@ -307,6 +307,43 @@ TEST(RekEnvelopeCopy, AListChangedFromOutsideIsMergedAsItStandsNow) {
   EXPECT_EQ(v.vergelijk(12), kStaven * 12);
 }
 
+TEST(RekEnvelopeCopy, BarsOutsideTheBarFilterAreNotMerged) {
+  // A filter shorter than the model (the bars beyond it are filtered too), in every vector form: the bars it
+  // keeps get the envelopes of the straightforward merge, the others no lists.
+  const std::vector<int32_t> filter = {1, 0, 1, 1, 0, 0, 1};
+  for (const int bits : {512, 256, 0}) {
+    if (bits > RekEnvelopeVectorBitsAvailable()) continue;
+    struct Breedte {
+      int vorig;
+      ~Breedte() { RekEnvelopeVectorBits(vorig); }
+    } breedte{RekEnvelopeVectorBits(bits)};
+    Diagrammen d(9);
+    Vergelijking v;
+    v.ctx.resultaat.staafFilter = filter;
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int g = 0; g < 60; ++g) {
+      double f[kBasis] = {u(d.rng) < 0.5 ? 1.0 : 1.35};
+      for (int k = 1; k < kBasis; ++k) f[k] = u(d.rng) < 0.3 ? 0.0 : 1.5 * u(d.rng);
+      std::vector<RekLijst> A, B;
+      for (int s = 0; s < kStaven; ++s) {
+        A.push_back(d.keten(s, f, 3, g + 1, g % 7 == 3));
+        B.push_back(d.keten(s, f, 4, g + 1, g % 7 == 3));
+      }
+      v.geval(A, B, g + 1);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    const RekResultBlok& blok = v.m.lijsten.blok[1];
+    for (int s = 0; s < kStaven; ++s)
+      for (int slot = 0; slot < 12; ++slot) {
+        const std::optional<RekLijst>& l = (*blok.slot[slot])[s];
+        if (s < static_cast<int>(filter.size()) && filter[s] != 0)
+          EXPECT_TRUE(l && gelijk(*l, v.referentie[s][slot])) << bits << " bits, bar " << s + 1 << " slot " << slot;
+        else
+          EXPECT_TRUE(!l || l->empty()) << bits << " bits, bar " << s + 1 << " slot " << slot;
+      }
+  }
+}
+
 TEST(RekEnvelopeCopy, AMomentEnvelopeOfManyPeaksIsMergedAsItShould) {
   // Narrow moment parabolas of nearly equal height peaking at random positions: the maximum moment breaks up
   // into a piece per peak, on some stretches more than a cell is built over; later cases stay mostly below it.
