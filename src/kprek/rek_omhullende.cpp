@@ -245,6 +245,28 @@ Bron bereid(const RekResultPoint& S, int fam, int n) {
   return b;
 }
 
+// The win intervals between the crossings X[0..nx) (ascending) of [lo, hi] into w (pairs of chain positions):
+// a part longer than 0.001 m wins where the difference at its middle, verschil(x), exceeds tol; parts that meet
+// are joined, and a shorter part goes with the next.  Returns the number of intervals.
+template <class Verschil>
+inline int winIntervallen(const double* X, int nx, double lo, double hi, double tol, Verschil verschil, double* w) {
+  int nw = 0;
+  double van = lo;
+  for (int i = 0; i <= nx; ++i) {
+    const double tot = i < nx ? X[i] : hi;
+    if (tot - van > 0.001 && verschil((van + tot) / 2) > tol) {
+      if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
+      else {
+        w[2 * nw] = van;
+        w[2 * nw + 1] = tot;
+        ++nw;
+      }
+    }
+    if (tot - van > 0.001 || i == nx) van = tot;
+  }
+  return nw;
+}
+
 // The win intervals of winst for bedded or mixed points: sampled sign changes refined by regula falsi (out of
 // line: the polynomial points' path stays small).
 __attribute__((noinline)) int winstBemonsterd(RekContext& ctx, const RekResultPoint& S, const RekResultPoint& E,
@@ -274,21 +296,7 @@ __attribute__((noinline)) int winstBemonsterd(RekContext& ctx, const RekResultPo
       X[nx++] = x;
     }
   }
-  int nw = 0;
-  double van = lo;
-  for (int i = 0; i <= nx; ++i) {
-    const double tot = i < nx ? X[i] : hi;
-    if (tot - van > 0.001 && D((van + tot) / 2) > tol) {
-      if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
-      else {
-        w[2 * nw] = van;
-        w[2 * nw + 1] = tot;
-        ++nw;
-      }
-    }
-    if (tot - van > 0.001 || i == nx) van = tot;
-  }
-  return nw;
+  return winIntervallen(X, nx, lo, hi, tol, D, w);
 }
 
 // Win intervals of source S over envelope point E on their common stretch (side 1: S higher, 0: S lower).
@@ -347,21 +355,7 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     nulpunten(D, g, xl, xh, r, nr);
     for (int i = 0; i < nr; ++i) X[nx++] = r[i] + o;
     // Decide per interval at its middle.
-    int nw = 0;
-    double van = lo;
-    for (int i = 0; i <= nx; ++i) {
-      const double tot = i < nx ? X[i] : hi;
-      if (tot - van > 0.001 && hornerN(D, g, (van + tot) / 2 - o) > tol) {
-        if (nw > 0 && std::fabs(w[2 * nw - 1] - van) < 1e-12) w[2 * nw - 1] = tot;
-        else {
-          w[2 * nw] = van;
-          w[2 * nw + 1] = tot;
-          ++nw;
-        }
-      }
-      if (tot - van > 0.001 || i == nx) van = tot;
-    }
-    return nw;
+    return winIntervallen(X, nx, lo, hi, tol, [&](double x) { return hornerN(D, g, x - o); }, w);
   }
   // Bedded or mixed points: sampled.
   return winstBemonsterd(ctx, S, E, fam, n, sg, lo, hi, w);
