@@ -882,7 +882,7 @@ struct RekOmhKompakt {
     void do_deallocate(void* p, size_t n, size_t uitlijning) override {
       const size_t k = std::max<size_t>((n + kStap - 1) / kStap, 1);
       if (uitlijning > kStap || k >= kKlassen) {
-        ::operator delete(p, n, std::align_val_t{uitlijning});
+        ::operator delete(p, std::align_val_t{uitlijning});
         return;
       }
       std::memcpy(p, &lijst[k], sizeof(void*));
@@ -2003,10 +2003,12 @@ inline bool verschilBlijftOnder(const double d[6], double yl, double yh, double 
 }
 
 // Bit i of the answer: lane i of the comparison's answer m is set.  F: the vector form (1 AVX2, 2 AVX-512: the
-// lanes' sign bits in one instruction; 0 plain: lane by lane).
+// lanes' sign bits in one instruction; 0 plain: lane by lane).  The instruction only with GCC, which takes it in
+// a function that is only ever inlined into the AVX forms; Clang wants the feature on the function itself and
+// builds the lane-by-lane form (the same bits).
 template <int F>
 __attribute__((always_inline)) inline unsigned banen(const V4i& m) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
   if constexpr (F != 0) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<V4>(m)));
 #endif
   return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
