@@ -812,15 +812,22 @@ struct RekOmhKompakt {
     std::pmr::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
     explicit Keten(std::pmr::memory_resource* r) : stukken(r), delen(r) {}
   };
-  // The storage of the copies' pieces: mappings of 2 MB pages where the system gives them (the copies grow in
-  // the first cases of an envelope and every new 4 KB page is a page fault), kept while the block's copy lives.
-  struct GroteBladen : std::pmr::memory_resource {
+  // The storage of the copies' pieces: blocks in steps of 16 bytes cut one after the other from mappings of
+  // 2 MB pages where the system gives them (the copies grow in the first cases of an envelope and every new 4 KB
+  // page is a page fault), kept while the block's copy lives.  A block given back is kept in a list of its size
+  // for the next request of that size (the copies ask for few sizes, in the chains' steps).  Larger blocks
+  // (chains of a hundred pieces and more) come from the heap and go back to it.
+  struct StukkenOpslag : std::pmr::memory_resource {
     static constexpr size_t kBlad = size_t{2} << 20;
-    std::vector<std::pair<void*, size_t>> kaarten;
-    GroteBladen() = default;
-    GroteBladen(const GroteBladen&) = delete;
-    GroteBladen& operator=(const GroteBladen&) = delete;
-    ~GroteBladen() override {
+    static constexpr size_t kStap = 16, kKlassen = 512;  // blocks up to 8 KB in the lists
+    std::vector<std::pair<void*, size_t>> kaarten;      // the mappings
+    char* vrij = nullptr;  // the rest of the current mapping
+    size_t rest = 0;
+    void* lijst[kKlassen] = {};
+    StukkenOpslag() = default;
+    StukkenOpslag(const StukkenOpslag&) = delete;
+    StukkenOpslag& operator=(const StukkenOpslag&) = delete;
+    ~StukkenOpslag() override {
       for (const auto& [p, n] : kaarten) {
 #if defined(__linux__)
         munmap(p, n);
@@ -830,37 +837,23 @@ struct RekOmhKompakt {
 #endif
       }
     }
-    void* do_allocate(size_t n, size_t) override {
-      // Whole 2 MB pages, with one more so that the start can be put on a page boundary (which serves every
-      // alignment); the huge pages are a hint, without them the mapping is plain memory.
-      const size_t maat = (n + kBlad - 1) / kBlad * kBlad;
+    // A new mapping of kBlad bytes (with one page more, so that the start can be put on a page boundary); the
+    // huge pages are a hint, without them the mapping is plain memory.
+    char* nieuwBlad() {
       kaarten.reserve(kaarten.size() + 1);
 #if defined(__linux__)
-      void* p = mmap(nullptr, maat + kBlad, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      void* p = mmap(nullptr, 2 * kBlad, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (p == MAP_FAILED) throw std::bad_alloc();
-      kaarten.emplace_back(p, maat + kBlad);
+      kaarten.emplace_back(p, 2 * kBlad);
       const uintptr_t a = (reinterpret_cast<uintptr_t>(p) + kBlad - 1) & ~uintptr_t{kBlad - 1};
-      madvise(reinterpret_cast<void*>(a), maat, MADV_HUGEPAGE);
-      return reinterpret_cast<void*>(a);
+      madvise(reinterpret_cast<void*>(a), kBlad, MADV_HUGEPAGE);
+      return reinterpret_cast<char*>(a);
 #else
-      void* p = ::operator new(maat, std::align_val_t{64});
-      kaarten.emplace_back(p, maat);
-      return p;
+      void* p = ::operator new(kBlad, std::align_val_t{64});
+      kaarten.emplace_back(p, kBlad);
+      return static_cast<char*>(p);
 #endif
     }
-    void do_deallocate(void*, size_t, size_t) override {}  // the mappings go with the copy
-    bool do_is_equal(const std::pmr::memory_resource& r) const noexcept override { return this == &r; }
-  };
-  // Blocks in steps of 16 bytes cut from the mappings one after the other; a block given back is kept in a
-  // list of its size for the next request of that size (the copies ask for few sizes, in the chains' steps).
-  // Larger blocks (chains of a hundred pieces and more) come from the heap and go back to it.
-  struct StukkenOpslag : std::pmr::memory_resource {
-    static constexpr size_t kStap = 16, kKlassen = 512;  // blocks up to 8 KB in the lists
-    GroteBladen* bladen = nullptr;
-    char* vrij = nullptr;  // the rest of the current mapping
-    size_t rest = 0;
-    void* lijst[kKlassen] = {};
-    explicit StukkenOpslag(GroteBladen* b) : bladen(b) {}
     void* do_allocate(size_t n, size_t uitlijning) override {
       const size_t maat = std::max<size_t>((n + kStap - 1) / kStap, 1) * kStap;
       const size_t k = maat / kStap;
@@ -871,8 +864,8 @@ struct RekOmhKompakt {
         return p;
       }
       if (rest < maat) {
-        vrij = static_cast<char*>(bladen->allocate(GroteBladen::kBlad, kStap));
-        rest = GroteBladen::kBlad;
+        vrij = nieuwBlad();
+        rest = kBlad;
       }
       void* p = vrij;
       vrij += maat;
@@ -890,8 +883,7 @@ struct RekOmhKompakt {
     }
     bool do_is_equal(const std::pmr::memory_resource& r) const noexcept override { return this == &r; }
   };
-  GroteBladen bladen;
-  StukkenOpslag stukkenOpslag{&bladen};
+  StukkenOpslag stukkenOpslag;
   std::vector<Keten> ketens;           // twelve per bar
   // Per bar and slot where the pieces behind its cells lie (Keten::delen.data(), set with every build), so that
   // the tests behind the cells need not read the chain's record.
@@ -1142,6 +1134,11 @@ inline void bereik(const double* a, int n, double yl, double yh, double& laag, d
 // most; thirty times that).
 constexpr double kFout = 2e-13;
 
+// The stretch of point p is not the one cell key sl was built for.
+inline bool sleutelAnders(const double* sl, const RekResultPoint& p) {
+  return sl[0] != p.begin() || sl[1] != p.eind() || sl[2] != p.start + p.lengte / 2 || sl[3] != p.oorsprong;
+}
+
 // The slot's cells no longer describe its chain.
 inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
   for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
@@ -1278,7 +1275,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     // pieces behind it.
     const double* sl = cellen.sleutel[j];
     if (cellenHouden && voor + achter > 0 && ((cellenVoor >> (2 * j)) & 1u) && (wijzigTot <= cb || wijzigVan >= ce) &&
-        sl[0] == cb && sl[1] == ce && sl[2] == M && sl[3] == k.oorsprong) {
+        !sleutelAnders(sl, b)) {
       if (kopieControle().aan) {
         // Built again below and compared with what was kept.
         ++kopieControle().deels;
@@ -1381,7 +1378,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     nDelen += n;
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     double* sleutel = cellen.sleutel[j];
-    if (sleutel[0] != cb || sleutel[1] != ce || sleutel[2] != M || sleutel[3] != k.oorsprong) {
+    if (sleutelAnders(sleutel, b)) {
       // Another stretch: the cells of the other slots held the old one.
       sleutel[0] = cb;
       sleutel[1] = ce;
@@ -1394,11 +1391,10 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     bool nul = true;
     for (int m = graad + 1; m < 6 && nul; ++m) nul = gekozen.e[m] == 0;
     if (!nul) continue;
-    if (slot < 8)
-      for (int m = 0; m <= graad; ++m) cellen.buigingRij(static_cast<int>(j), m)[4 * (slot & 1) + (slot >> 1)] = gekozen.e[m];
-    else
-      for (int m = 0; m <= graad; ++m)
-        cellen.torsieRij(static_cast<int>(j), m)[2 * (slot & 1) + ((slot - 8) >> 1)] = gekozen.e[m];
+    // (A cell's rows follow each other: bending rows of 8 numbers, torsion rows of 4.)
+    double* coef = &celCoef(cellen, static_cast<int>(j), 0, slot);
+    const int rijStap = slot < 8 ? 8 : 4;
+    for (int m = 0; m <= graad; ++m) coef[m * rijStap] = gekozen.e[m];
     // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
     // rounding of folding it in).
     double& e0 = celCoef(cellen, static_cast<int>(j), 0, slot);
@@ -1520,11 +1516,6 @@ struct EersteUit {
   int getest;
   bool open;
 };
-
-// The stretch of point p is not the one cell key sl was built for.
-inline bool sleutelAnders(const double* sl, const RekResultPoint& p) {
-  return sl[0] != p.begin() || sl[1] != p.eind() || sl[2] != p.start + p.lengte / 2 || sl[3] != p.oorsprong;
-}
 
 template <int P>
 __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKompakt::Cellen& C,
@@ -1856,8 +1847,7 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
         }
         // (A point the first test took has the stretch of its cell.)
         const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
-        S.celSleutel = S.getoetst ||
-                       (S.ok && sl && sl[0] == S.begin && sl[1] == S.eind && sl[2] == S.M && sl[3] == S.oorsprong);
+        S.celSleutel = S.getoetst || (S.ok && sl && !sleutelAnders(sl, kBegin[j]));
       }
     // The coefficients of the open levels for the later tests.
     if (open != 0) {
@@ -2602,110 +2592,105 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
         uint64_t afgewezen[2] = {ln.afgewezen[0], ln.afgewezen[1]};
         const uint64_t* binnen = ln.binnen;
-        {
-          std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
-          std::optional<RekLijst>& mx = (*blok.slot[slotMax])[i];
-          const bool eerste = !mn || mn->empty() || !mx || mx->empty();
-          if (!mn) mn.emplace();
-          if (!mx) mx.emplace();
-          // The points of both chains are fetched while the first side is tested (the exact merge reads them).
-          for (const RekLijst* l : {&*mn, &*mx}) {
-            const char* p = reinterpret_cast<const char*>(l->data());
-            const size_t bytes = std::min<size_t>(l->size() * sizeof(RekResultPoint), 1024);
-            for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
+        std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
+        std::optional<RekLijst>& mx = (*blok.slot[slotMax])[i];
+        const bool eerste = !mn || mn->empty() || !mx || mx->empty();
+        if (!mn) mn.emplace();
+        if (!mx) mx.emplace();
+        // The points of both chains are fetched while the first side is tested (the exact merge reads them).
+        for (const RekLijst* l : {&*mn, &*mx}) {
+          const char* p = reinterpret_cast<const char*>(l->data());
+          const size_t bytes = std::min<size_t>(l->size() * sizeof(RekResultPoint), 1024);
+          for (size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
+        }
+        // Whether the minimum chain is linearised, from its copy while that describes it.
+        const KKeten& kMin = ks[slotMin];
+        const bool lineairMin =
+            !eerste && (kMin.geldig && kMin.data == mn->data() && kMin.n == mn->size() ? kMin.lineair
+                                                                                         : (*mn)[0].lineair());
+        if (eerste || lineariseer || lineairMin) {
+          bool gewijzigd = true;
+          const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam,
+                                          q, eerste, lineariseer, stempel, &gewijzigd);
+          ks[slotMin].geldig = ks[slotMax].geldig = false;
+          wisCellen(celBar, slotMin);
+          wisCellen(celBar, slotMax);
+          if (gewijzigd) {
+            r.gemerkt[b].emplace_back(slotMin, i);
+            r.gemerkt[b].emplace_back(slotMax, i);
           }
-          // Whether the minimum chain is linearised, from its copy while that describes it.
-          const KKeten& kMin = ks[slotMin];
-          const bool lineairMin =
-              !eerste && (kMin.geldig && kMin.data == mn->data() && kMin.n == mn->size() ? kMin.lineair
-                                                                                           : (*mn)[0].lineair());
-          if (eerste || lineariseer || lineairMin) {
-            bool gewijzigd = true;
-            const int rc = RekEnvelopeMerge(ctx, *mn, *mx, REK_MAX_PUNTEN, k.data(), static_cast<int>(k.size()), fam,
-                                            q, eerste, lineariseer, stempel, &gewijzigd);
-            ks[slotMin].geldig = ks[slotMax].geldig = false;
-            wisCellen(celBar, slotMin);
-            wisCellen(celBar, slotMax);
-            if (gewijzigd) {
-              r.gemerkt[b].emplace_back(slotMin, i);
-              r.gemerkt[b].emplace_back(slotMax, i);
-            }
-            if (rc == 3) return 3;
-            if (rc != 0) return 11000 + rc;
-            continue;
-          }
-          bool veranderd = false, kantVeranderd[2] = {false, false};
-          int rc = 0;
-          // Per side the points in front and behind that the merges left as the copy has them.
-          size_t gelijkVoor[2] = {0, 0}, gelijkAchter[2] = {0, 0};
-          unsigned cellenVoor[2] = {0, 0};  // the cells that described each chain (bouwKeten)
-          for (int kant = 0; kant < 2 && rc == 0; ++kant) {
-            const int slot = kant == 0 ? slotMin : slotMax;
-            RekLijst& env = kant == 0 ? *mn : *mx;
-            KKeten& kk = ks[slot];
-            // The first cell test's answers stand for the quick bound of this slot's cells until they are built
-            // again (builds of other slots leave them, or drop their bits with another stretch's key).
-            bool eersteGeldig = true;
-            if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam) {
-              bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
-              afgewezen[kant] = 0;
-              eersteGeldig = false;
-            }
-            gelijkVoor[kant] = gelijkAchter[kant] = env.size();
-            bool kopieGoed = true;  // the copy still describes env
-            for (int j = 0; j < mb; ++j) {
-              const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
-              if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
-                                (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j],
-                                                           eersteGeldig && B[j].getoetst
-                                                               ? (B[j].binnen[kant][q - 1] != 0 ? 1 : 0)
-                                                               : -1) ||
-                                             delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j],
-                                                             N[j]))) ||
-                                kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
-                continue;
-              bool v = false;
-              size_t voor = 0, achter = 0;
-              rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk,
-                             &voor, &achter);
-              if (v && !kantVeranderd[kant]) {
-                // The cells that described the chain before this first change (a cell counts when it was built
-                // for this case's stretch: a build of the other side may write another stretch's key over an
-                // older one before this side's copy is built again).
-                for (int c = 0; c < std::min(mb, kCellen); ++c) {
-                  const double* sl = celBar.sleutel[c];
-                  const RekResultPoint& bc = k[c];
-                  if (sl[0] == bc.begin() && sl[1] == bc.eind() && sl[2] == bc.start + bc.lengte / 2 &&
-                      sl[3] == bc.oorsprong)
-                    cellenVoor[kant] |=
-                        (((celBar.geldig[c] >> slot) & 1u) | ((celBar.delenGeldig[c] >> slot) & 1u) << 1) << (2 * c);
-                }
-              }
-              if (v) {
-                gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
-                gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
-                veranderd = kantVeranderd[kant] = true;
-                kopieGoed = false;
-                kk.geldig = false;
-                wisCellen(celBar, slot);
-              }
-              if (rc != 0) break;
-            }
-          }
-          // The chains that may carry new-case marks: those the merge changed.
-          if (kantVeranderd[0] || rc != 0) r.gemerkt[b].emplace_back(slotMin, i);
-          if (kantVeranderd[1] || rc != 0) r.gemerkt[b].emplace_back(slotMax, i);
+          if (rc == 3) return 3;
           if (rc != 0) return 11000 + rc;
-          // Point numbers of the chains the merge changed (the others keep theirs), and their copies taken again
-          // while the lists are at hand (over this case's source stretches).
-          for (int kant = 0; kant < 2 && veranderd; ++kant) {
-            const int slot = kant == 0 ? slotMin : slotMax;
-            if (!ks[slot].geldig) {
-              RekLijst& l = kant == 0 ? *mn : *mx;
-              for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
-              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb, gelijkVoor[kant], gelijkAchter[kant],
-                        cellenVoor[kant]);
+          continue;
+        }
+        bool veranderd = false, kantVeranderd[2] = {false, false};
+        int rc = 0;
+        // Per side the points in front and behind that the merges left as the copy has them.
+        size_t gelijkVoor[2] = {0, 0}, gelijkAchter[2] = {0, 0};
+        unsigned cellenVoor[2] = {0, 0};  // the cells that described each chain (bouwKeten)
+        for (int kant = 0; kant < 2 && rc == 0; ++kant) {
+          const int slot = kant == 0 ? slotMin : slotMax;
+          RekLijst& env = kant == 0 ? *mn : *mx;
+          KKeten& kk = ks[slot];
+          // The first cell test's answers stand for the quick bound of this slot's cells until they are built
+          // again (builds of other slots leave them, or drop their bits with another stretch's key).
+          bool eersteGeldig = true;
+          if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam) {
+            bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+            afgewezen[kant] = 0;
+            eersteGeldig = false;
+          }
+          gelijkVoor[kant] = gelijkAchter[kant] = env.size();
+          bool kopieGoed = true;  // the copy still describes env
+          for (int j = 0; j < mb; ++j) {
+            const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
+            if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
+                              (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j],
+                                                         eersteGeldig && B[j].getoetst
+                                                             ? (B[j].binnen[kant][q - 1] != 0 ? 1 : 0)
+                                                             : -1) ||
+                                           delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j],
+                                                           N[j]))) ||
+                              kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
+              continue;
+            bool v = false;
+            size_t voor = 0, achter = 0;
+            rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk,
+                           &voor, &achter);
+            if (v && !kantVeranderd[kant]) {
+              // The cells that described the chain before this first change (a cell counts when it was built
+              // for this case's stretch: a build of the other side may write another stretch's key over an
+              // older one before this side's copy is built again).
+              for (int c = 0; c < std::min(mb, kCellen); ++c) {
+                if (!sleutelAnders(celBar.sleutel[c], k[c]))
+                  cellenVoor[kant] |=
+                      (((celBar.geldig[c] >> slot) & 1u) | ((celBar.delenGeldig[c] >> slot) & 1u) << 1) << (2 * c);
+              }
             }
+            if (v) {
+              gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
+              gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
+              veranderd = kantVeranderd[kant] = true;
+              kopieGoed = false;
+              kk.geldig = false;
+              wisCellen(celBar, slot);
+            }
+            if (rc != 0) break;
+          }
+        }
+        // The chains that may carry new-case marks: those the merge changed.
+        if (kantVeranderd[0] || rc != 0) r.gemerkt[b].emplace_back(slotMin, i);
+        if (kantVeranderd[1] || rc != 0) r.gemerkt[b].emplace_back(slotMax, i);
+        if (rc != 0) return 11000 + rc;
+        // Point numbers of the chains the merge changed (the others keep theirs), and their copies taken again
+        // while the lists are at hand (over this case's source stretches).
+        for (int kant = 0; kant < 2 && veranderd; ++kant) {
+          const int slot = kant == 0 ? slotMin : slotMax;
+          if (!ks[slot].geldig) {
+            RekLijst& l = kant == 0 ? *mn : *mx;
+            for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
+            bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb, gelijkVoor[kant], gelijkAchter[kant],
+                      cellenVoor[kant]);
           }
         }
       }
