@@ -1,11 +1,14 @@
-// The concrete design of a whole model: 999 concrete beams of three spans (three bars each), one load case and
-// 999 ultimate combinations. The analysis with the envelopes runs once before the timing; BM_OntwerpAlleBalken
-// times the design of every beam (data, items, longitudinal design). The last line of the output reads
-// "beams <n> items <n> seconds <s>" for one design run (target: within 10 s on one core, Release build).
+// The concrete design of 999 concrete beams of three spans (three bars each) over the envelope of 999 ultimate
+// combinations (a load case on every span and one per span, combined in patterns). The analysis model holds at
+// most 1099 nodes, so 249 beams (996 nodes) are analysed once before the timing and the 999 designs take their
+// results in turn: each design does the whole work of one beam (its data and section objects, the read of its
+// envelope, the items, the longitudinal design). BM_OntwerpBalken times them; the last line of the output reads
+// "beams <n> items <n> seconds <s>" for one run (target: within 10 s on one core, Release build).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
@@ -14,37 +17,53 @@
 
 namespace {
 
-constexpr int kBalken = 999, kVelden = 3, kCombinaties = 999;
+constexpr int kBalken = 999, kGeanalyseerd = 249, kVelden = 3, kCombinaties = 999;
 
 kprek::RekenModel* Voorbereid() {
     static kprek::RekenModel* rm = [] {
         KpInstalleerBalkGeometrie();
-        ruzer1test::BouwBetonBalken(g_Model, kBalken, kVelden, 6.0, 30.0, kCombinaties);
+        ruzer1test::BouwBetonBalken(g_Model, kGeanalyseerd, kVelden, 6.0, 30.0, kCombinaties, true);
         return kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
     }();
     return rm;
 }
 
-int Items() {
-    int n = 0;
-    for (int b = 0; b < kBalken; ++b)
-        if (const ruzer1::BetonBalkData* d = ruzer1::GetBalkBetonResultaat(b)) n += static_cast<int>(d->resultaat[0].items.size());
-    return n;
+struct Uitkomst {
+    int ontworpen = 0, items = 0;
+};
+
+// The design of beam i (i = 0 .. 998) with the data and results of analysed beam i mod 249.
+Uitkomst OntwerpBalken(kprek::RekenModel& rm) {
+    Uitkomst u;
+    kprek::RekContext ctx;
+    for (int i = 0; i < kBalken; ++i) {
+        const int b = i % kGeanalyseerd;
+        ruzer1::BetonBalkData d;
+        std::string melding;
+        if (!ruzer1::BouwBetonBalkData(g_Model, &rm, b, d, melding)) continue;
+        ruzer1::WapResultaten r;
+        ruzer1::LeesWapResultaten(rm, b, ruzer1::SITUATIE_NORMAAL, r);
+        ruzer1::BerekenLangsWapeningSituatie(g_Model, &rm, ctx, d, r);
+        if (d.resultaat[0].status.status == ruzer1::WAPSTATUS_GEDAAN) ++u.ontworpen;
+        u.items += static_cast<int>(d.resultaat[0].items.size());
+    }
+    return u;
 }
 
-void BM_OntwerpAlleBalken(benchmark::State& state) {
+void BM_OntwerpBalken(benchmark::State& state) {
     kprek::RekenModel* rm = Voorbereid();
     if (rm == nullptr) {
         state.SkipWithError("the analysis of the model failed");
         return;
     }
+    Uitkomst u;
     for (auto _ : state) {
-        const ruzer1::BetonRunUitslag u = ruzer1::HRV_check_normen_rekenen(g_Model, rm);
-        benchmark::DoNotOptimize(u.balken.size());
+        u = OntwerpBalken(*rm);
+        benchmark::DoNotOptimize(u.items);
     }
-    state.counters["items"] = Items();
+    state.counters["items"] = u.items;
 }
-BENCHMARK(BM_OntwerpAlleBalken)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OntwerpBalken)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -54,14 +73,13 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     kprek::RekenModel* rm = Voorbereid();
     if (rm == nullptr) {
-        std::printf("the analysis of the model failed\n");
+        std::printf("the analysis of the model failed: %s\n", g_Model.rekenMelding);
+        for (const std::string& t : kprekdrv::KpRekenToestand().meldingen) std::printf("  %s\n", t.c_str());
         return 1;
     }
     const auto t0 = std::chrono::steady_clock::now();
-    const ruzer1::BetonRunUitslag u = ruzer1::HRV_check_normen_rekenen(g_Model, rm);
+    const Uitkomst u = OntwerpBalken(*rm);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    int ontworpen = 0;
-    for (const ruzer1::BetonBalkUitslag& b : u.balken) ontworpen += b.status == 1 ? 1 : 0;
-    std::printf("beams %d items %d seconds %.3f\n", ontworpen, Items(), s);
-    return ontworpen == kBalken ? 0 : 1;
+    std::printf("beams %d items %d seconds %.3f\n", u.ontworpen, u.items, s);
+    return u.ontworpen == kBalken ? 0 : 1;
 }

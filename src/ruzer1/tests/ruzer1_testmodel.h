@@ -35,8 +35,10 @@ inline ruzer1::BetonGeg TestBetonGeg() {
 
 // A model of `aantalBalken` parallel beams (2 m apart) of `velden` spans of `veldLengte` m each, loaded by q
 // (kN/m, downward) in one load case, with `combinaties` ultimate combinations of factors 1.0 .. (the first 1.0).
+// With `veldGevallen` every span also gets a load case of its own (q on that span alone) and combination c
+// adds the spans whose bit is set in c (patterned live load).
 inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double veldLengte, double q,
-                            int combinaties = 1) {
+                            int combinaties = 1, bool veldGevallen = false) {
     kprekdrvtest::Rooster r(m);
     Materiaal& mat = *m.g_pMaterialen->At<Materiaal>(0);
     KpZetTekst(mat.Description, "C30/37");
@@ -61,6 +63,8 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
     vork.Xrotation.Type = 1;
     const int vorkType = SteunpuntType_ZoekOfVoegToe(m, vork) + 1;
     const int g = r.Geval("q");
+    std::vector<int> veld;
+    for (int v = 0; veldGevallen && v < velden; ++v) veld.push_back(r.Geval(("q" + std::to_string(v + 1)).c_str()));
     const double L = velden * veldLengte;
     // grid lines "A" (x = 0) and "B" (x = L) across the beams, one line "1", "2", ... along each beam
     auto lijn = [&](const std::string& naam, double x1, double y1, double x2, double y2) {
@@ -78,10 +82,20 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
         KpZetTekst(GetBalk(m, i)->rec.PositionEnd, "B " + std::to_string(b + 1));
         for (int v = 0; v <= velden; ++v) r.Steunpunt(i, v * veldLengte, v == 0 ? vorkType : 1);
         r.Last(i, g, 1, -q, 0.0, L);
+        for (std::size_t v = 0; v < veld.size(); ++v)
+            r.Last(i, veld[v], 1, -q, v * veldLengte, (v + 1) * veldLengte);
     }
     for (int c = 0; c < combinaties; ++c) {
         const int k = r.Combinatie({{g, 1.0 + 0.001 * c}});
-        m.g_pCombinaties->At<LoadCombination>(k)->Sets[0].IntensityType = 1;
+        LoadCombination& comb = *m.g_pCombinaties->At<LoadCombination>(k);
+        comb.Sets[0].IntensityType = 1;
+        for (std::size_t v = 0; v < veld.size(); ++v) {
+            if (!((c >> v) & 1)) continue;
+            CombinatieTerm& t = comb.Sets[comb.NumberOfSets++];
+            t.LoadCaseID = static_cast<int16_t>(veld[v] + 1);
+            t.Factor = 1.5;
+            t.IntensityType = 1;
+        }
     }
     m.g_AlgGeg.Status[1] = 0;
 }
