@@ -99,7 +99,8 @@ void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, co
     o << "end\n";
 }
 
-int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten) {
+int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten,
+                   const std::function<int()>& daarna) {
     std::ifstream in(project, std::ios::binary);
     if (!in) {
         fouten << "kplmt: cannot open project file \"" << project << "\"\n";
@@ -163,7 +164,8 @@ int KpOnbemandeRun(const std::string& project, const std::string& resultaten, st
             return 4;
         }
     }
-    return a.code == 0 ? 0 : 3;
+    const int verder = daarna ? daarna() : 0;
+    return a.code == 0 ? verder : 3;
 }
 
 }  // namespace kprekdrv

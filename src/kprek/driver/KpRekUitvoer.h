@@ -1,6 +1,7 @@
 // The plain-text results file of the unattended run (C locale, format in README.md of the repository root).
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -14,7 +15,10 @@ void KpSchrijfResultaten(std::ostream& uit, const KpModel& m, const KpAnalyse& a
 
 // Opens a binary or XML project into g_Model, analyses it and writes the results to `resultaten`.  Returns the
 // exit code of the unattended run: 0 success; 2 the project could not be read; 3 the analysis refused the
-// model or failed; 4 the results file could not be written.  A message goes to `fouten`.
-int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten);
+// model or failed; 4 the results file could not be written.  A message goes to `fouten`.  `daarna`, when given,
+// runs after the results file is written (the concrete design of --concrete) and its exit code counts when the
+// analysis succeeded.
+int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten,
+                   const std::function<int()>& daarna = {});
 
 }  // namespace kprekdrv
