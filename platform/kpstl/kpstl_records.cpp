@@ -153,7 +153,10 @@ void KPSTL_Init_Kr(KpstlKr* kr) {
 void KPSTL_Init_Res(KpstlRes* res) {
   if (res) *res = KpstlRes{};
 }
-void KPSTL_Init_Uc(std::vector<KpstlUc>* uc) { Leeg(uc); }
+// the list is emptied and keeps its room for the next element
+void KPSTL_Init_Uc(std::vector<KpstlUc>* uc) {
+  if (uc) uc->clear();
+}
 void KPSTL_Init_Err(KpstlErr* err) {
   if (err) err->fouten.clear();
 }

@@ -113,9 +113,59 @@ int32_t BelastingCode(double s1, double s2) {
   return std::fabs(s1 + s2) <= 1e-6 * std::fabs(s1) ? 2 : 0;
 }
 
-Klassen Classificeer(const KpstlPg& p, double fy, double N, double My, double Mz) {
+// The plate ratios of a profile that the classification needs (computed once per profile).
+struct Verhoudingen {
+  float eps = 0;                         // 1e10 when f_y is not positive
+  float lijf = 0, cLijf = 0, flens = 0;  // web c/t and c, flange outstand c/t (I, U, T)
+  double ch = 0, cb = 0;                 // flat widths of the walls of a box
+  float chs = 0, hoek1 = 0, hoek2 = 0, strip = 0;
+};
+
+Verhoudingen BepVerhoudingen(const KpstlPg& p, double fy) {
+  Verhoudingen v;
+  v.eps = EN3_P11_5_5_2_Tabel_5_2_Epsilon(Fl(fy));
+  float c = 0, t = 0, verh = 0;
+  switch (VormVan(p.type)) {
+    case Vorm::I:
+    case Vorm::U:
+      EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(p.type, p.gewalst, AS_Y, p.h, p.b, p.tw, p.tf, p.r, 0, 0, &c, &t, &verh);
+      v.lijf = verh, v.cLijf = c;
+      EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(p.type, p.gewalst, p.h, p.b, p.tw, p.tf, p.r, 0, &c, &t, &verh);
+      v.flens = verh;
+      break;
+    case Vorm::T:
+      EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(p.type, p.gewalst, p.h, p.b, p.tw, p.tf, p.r, 0, &c, &t, &verh);
+      v.flens = verh;
+      v.lijf = Fl((static_cast<double>(p.h) - p.tf - p.r) / std::max<double>(p.tw, 1e-9));
+      break;
+    case Vorm::Koker:
+      v.ch = KPSTL_Koker_Inw_Maat_c(p.h, p.b, p.tw, p.r1, AS_Y, p.gewalst);
+      v.cb = KPSTL_Koker_Inw_Maat_c(p.h, p.b, p.tw, p.r1, AS_Z, p.gewalst);
+      break;
+    case Vorm::Buis: v.chs = EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS(p.type, p.h, p.tw); break;
+    case Vorm::Hoek: EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal(p.type, p.h, p.b, p.tw, &v.hoek1, &v.hoek2); break;
+    case Vorm::Strip:
+      EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_Strip(p.type, AS_Z, p.h, p.b, &c, &t, &verh);
+      v.strip = verh;
+      break;
+    default: break;
+  }
+  return v;
+}
+
+// Classes under N, M_y and M_z. With altijd1 (the profile is in class 1 even in uniform compression, the
+// severest state for the limits) only the load codes of the parts are worked out.
+Klassen Classificeer(const KpstlPg& p, const Verhoudingen& vh, double fy, double N, double My, double Mz,
+                     bool altijd1 = false) {
   Klassen k;
-  const float eps = EN3_P11_5_5_2_Tabel_5_2_Epsilon(Fl(fy));
+  const float eps = vh.eps;
+  if (altijd1) {
+    const double sN = -N / std::max<double>(p.A, 1e-9);
+    const double sMy = p.Wely > 0 ? std::fabs(My) / p.Wely : 0.0, sMz = p.Welz > 0 ? std::fabs(Mz) / p.Welz : 0.0;
+    k.belLijf = BelastingCode(sN + sMy, sN - sMy);
+    k.belFlens = BelastingCode(sN + sMy + sMz, sN + sMy - sMz);
+    return k;
+  }
   if (!(eps < 1e9f)) {
     k.totaal = k.flens = k.lijf = DRSN_SLANK;
     return k;
@@ -123,44 +173,38 @@ Klassen Classificeer(const KpstlPg& p, double fy, double N, double My, double Mz
   const double A = std::max<double>(p.A, 1e-9);
   const double sN = -N / A;  // compression positive
   const double sMy = p.Wely > 0 ? std::fabs(My) / p.Wely : 0.0, sMz = p.Welz > 0 ? std::fabs(Mz) / p.Welz : 0.0;
-  float c = 0, t = 0, verh = 0;
   switch (VormVan(p.type)) {
     case Vorm::I:
     case Vorm::U: {
-      EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(p.type, p.gewalst, AS_Y, p.h, p.b, p.tw, p.tf, p.r, 0, 0, &c, &t, &verh);
+      const double c = vh.cLijf;
       const double sM = p.Iy > 0 ? std::fabs(My) * c / 2.0 / p.Iy : 0.0;
       const double alpha = c > 0 && p.tw > 0 && fy > 0 ? (c + (-N / fy) / p.tw) / (2.0 * c) : 1.0;
-      k.lijf = Inwendig(eps, verh, sN + sM, sN - sM, sM > 1e-9 ? std::clamp(alpha, 0.0, 1.0) : -1.0);
+      k.lijf = Inwendig(eps, vh.lijf, sN + sM, sN - sM, sM > 1e-9 ? std::clamp(alpha, 0.0, 1.0) : -1.0);
       k.belLijf = BelastingCode(sN + sM, sN - sM);
-      EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(p.type, p.gewalst, p.h, p.b, p.tw, p.tf, p.r, 0, &c, &t, &verh);
       const double zWortel = VormVan(p.type) == Vorm::I ? p.tw / 2.0 + p.r : 0.0;
       const double sTip = sN + sMy + (p.Iz > 0 ? std::fabs(Mz) * (p.b / 2.0) / p.Iz : 0.0);
       const double sWortel = sN + sMy + (p.Iz > 0 ? std::fabs(Mz) * zWortel / p.Iz : 0.0);
-      k.flens = Uitstekend(eps, verh, sWortel, sTip);
+      k.flens = Uitstekend(eps, vh.flens, sWortel, sTip);
       k.belFlens = BelastingCode(sTip, sWortel);
       break;
     }
     case Vorm::Koker: {
-      const double ch = KPSTL_Koker_Inw_Maat_c(p.h, p.b, p.tw, p.r1, AS_Y, p.gewalst);
-      const double cb = KPSTL_Koker_Inw_Maat_c(p.h, p.b, p.tw, p.r1, AS_Z, p.gewalst);
-      const double t2 = std::max<double>(p.tw, 1e-9);
+      const double ch = vh.ch, cb = vh.cb, t2 = std::max<double>(p.tw, 1e-9);
       // walls of height h: bending about y in their plane, about z uniform over them; walls of width b the reverse
       const double myH = p.Iy > 0 ? std::fabs(My) * ch / 2.0 / p.Iy : 0.0;
       const double mzB = p.Iz > 0 ? std::fabs(Mz) * cb / 2.0 / p.Iz : 0.0;
-      const DRSN_KLASSE kh = Inwendig(eps, ch / t2, sN + sMz + myH, sN + sMz - myH, -1.0);
-      const DRSN_KLASSE kb = Inwendig(eps, cb / t2, sN + sMy + mzB, sN + sMy - mzB, -1.0);
-      k.lijf = kh, k.flens = kb;
+      k.lijf = Inwendig(eps, ch / t2, sN + sMz + myH, sN + sMz - myH, -1.0);
+      k.flens = Inwendig(eps, cb / t2, sN + sMy + mzB, sN + sMy - mzB, -1.0);
       k.belLijf = BelastingCode(sN + sMz + myH, sN + sMz - myH);
       k.belFlens = BelastingCode(sN + sMy + mzB, sN + sMy - mzB);
       break;
     }
     case Vorm::Buis: {
-      const float v = EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS(p.type, p.h, p.tw);
       const double s = sN + std::max(sMy, sMz);
       if (s > 1e-9) {
         float g1, g2, g3;
         DRSN_KLASSE kk = 1;
-        EN3_P11_5_5_2_Tabel_5_2_sheet3_CHS(eps, v, &g1, &g2, &g3, &kk);
+        EN3_P11_5_5_2_Tabel_5_2_sheet3_CHS(eps, vh.chs, &g1, &g2, &g3, &kk);
         k.lijf = k.flens = kk;
       }
       k.belLijf = k.belFlens = BelastingCode(s, sN - std::max(sMy, sMz));
@@ -168,29 +212,23 @@ Klassen Classificeer(const KpstlPg& p, double fy, double N, double My, double Mz
     }
     case Vorm::Hoek: {
       if (sN + sMy + sMz > 1e-9) {
-        float v1, v2, g1, g2, g3a, g3b;
+        float g1, g2, g3a, g3b;
         DRSN_KLASSE kk = 1;
-        EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal(p.type, p.h, p.b, p.tw, &v1, &v2);
-        EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(eps, v1, v2, &g1, &g2, &g3a, &g3b, &kk);
+        EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(eps, vh.hoek1, vh.hoek2, &g1, &g2, &g3a, &g3b, &kk);
         k.lijf = k.flens = kk;
       }
       k.belLijf = k.belFlens = BelastingCode(sN + sMy + sMz, sN - sMy - sMz);
       break;
     }
     case Vorm::T: {
-      EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(p.type, p.gewalst, p.h, p.b, p.tw, p.tf, p.r, 0, &c, &t, &verh);
-      k.flens = Uitstekend(eps, verh, sN + sMy, sN + sMy + sMz);
-      const double cs = static_cast<double>(p.h) - p.tf - p.r;
-      k.lijf = Uitstekend(eps, cs / std::max<double>(p.tw, 1e-9), sN, sN + sMy);
+      k.flens = Uitstekend(eps, vh.flens, sN + sMy, sN + sMy + sMz);
+      k.lijf = Uitstekend(eps, vh.lijf, sN, sN + sMy);
       k.belFlens = BelastingCode(sN + sMy + sMz, sN + sMy);
       k.belLijf = BelastingCode(sN + sMy, sN);
       break;
     }
     case Vorm::Strip: {
-      if (sN > 1e-9) {
-        EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_Strip(p.type, AS_Z, p.h, p.b, &c, &t, &verh);
-        k.flens = k.lijf = Uitstekend(eps, verh / 2.0, sN, sN);
-      }
+      if (sN > 1e-9) k.flens = k.lijf = Uitstekend(eps, vh.strip / 2.0, sN, sN);
       k.belLijf = k.belFlens = BelastingCode(sN + sMy + sMz, sN - sMy - sMz);
       break;
     }
@@ -309,21 +347,62 @@ double ShearArea(const KpstlPg& p, bool langsZ, double eta) {
 
 // ---- the element check ------------------------------------------------------------------------------
 
+// What the checks need of one profile, worked out once per element check.
+struct Profiel {
+  bool klaar = false, effKlaar = false;
+  const KpstlPg* pg = nullptr;
+  double fy = 0, fd = 0, eta = 1.2;
+  Verhoudingen vh;
+  double Av[2] = {0, 0}, Av1[2] = {0, 0};  // shear areas along z and y, with eta and with eta = 1
+  double tauRd = 0;                        // f_y / (sqrt 3 gamma_M0)
+  double VplRd[2] = {0, 0};                // (6.18) along z and y
+  bool altijdKlasse1 = false;              // class 1 under any forces
+  double nGrens = 0, vGrens = 0, myGrens = 0, mzGrens = 0, tGrens = 0;
+  Effectief eff;
+};
+
+// The values of a profile and its strength that the profile data depend on; profile data made for the same
+// values are taken from a small cache of the thread (the same profiles come back element after element).
+using ProfielSleutel = std::array<double, 20>;
+ProfielSleutel SleutelVan(const KpstlPg& p, double fy, float gM0) {
+  return {static_cast<double>(p.type), static_cast<double>(p.gewalst), static_cast<double>(p.staalSoort),
+          p.h, p.b, p.tw, p.tf, p.r, p.r1, p.A, p.Iy, p.Iz, p.Wely, p.Welz, p.Wply, p.Wplz, p.Wt, fy, gM0,
+          static_cast<double>(p.prodMethode)};
+}
+struct ProfielCache {
+  std::array<std::pair<ProfielSleutel, Profiel>, 8> regels{};
+  int gebruikt = 0, volgende = 0;
+};
+thread_local ProfielCache t_profielCache;
+
 struct Context {
   KpstlWerkRecord* w;
   float gM0 = 1, gM1 = 1, gM2 = 1.25f;
   bool nl = true;
+  std::vector<Profiel> profielen;
 };
 
-KpstlUc Toets(int16_t punt, float positie, STL_LIT_NORM norm, STL_LIT_ART art, STL_LIT_FRM frm, float factor,
-              int n, double v1, double v2, double v3, double uc) {
-  KpstlUc e;
+// a value of an entry in single precision within +-1e10 (the values come from finite forces and resistances)
+float Waarde(double v) { return static_cast<float>(std::clamp(v, -1e10, 1e10)); }
+
+void Voeg(std::vector<KpstlUc>& lijst, int16_t punt, float positie, STL_LIT_NORM norm, STL_LIT_ART art,
+          STL_LIT_FRM frm, float factor, int n, double v1, double v2, double v3, double uc) {
+  KpstlUc& e = lijst.emplace_back();
   e.punt = punt, e.positie = positie, e.norm = norm, e.artikel = art, e.formule = frm, e.factor = factor;
   e.aantalWaarden = n;
-  const double v[3] = {v1, v2, v3};
-  for (int i = 0; i < 3; ++i) e.waarden[i] = i < n ? Fl(v[i]) : -1e15f;
-  e.unity = Eindig(uc) ? Fl(std::min(std::fabs(uc), static_cast<double>(KPSTL_UC_FOUT))) : KPSTL_UC_FOUT;
-  return e;
+  if (n > 0) e.waarden[0] = Waarde(v1);
+  if (n > 1) e.waarden[1] = Waarde(v2);
+  if (n > 2) e.waarden[2] = Waarde(v3);
+  // |uc| at most 999; NaN (no comparison holds) gives 999 as well
+  const double a = std::fabs(uc);
+  e.unity = a <= KPSTL_UC_FOUT ? static_cast<float>(a) : KPSTL_UC_FOUT;
+}
+
+// x^e with the common exponents 1 and 2 without pow
+double Macht(double x, double e) {
+  if (e == 2.0) return x * x;
+  if (e == 1.0) return x;
+  return std::pow(x, e);
 }
 
 double Deel(double ed, double rd) {
@@ -350,29 +429,74 @@ PuntProfiel ProfielVanPunt(const KpstlWerkRecord& w, int punt) {
   return r;
 }
 
+// The profile data of a point (punt 0: the element as a whole), from the cache of the check.
+const Profiel* ProfielData(Context& cx, int punt) {
+  const KpstlWerkRecord& w = *cx.w;
+  int32_t pi = 0;
+  if (!w.ig.staven.empty()) KPSTL_GetProfMatIndices(w, punt, &pi, nullptr, nullptr, 1);
+  if (pi < 0 || pi >= static_cast<int>(w.pg.size())) return nullptr;
+  if (cx.profielen.size() < w.pg.size()) cx.profielen.resize(w.pg.size());
+  Profiel& pr = cx.profielen[pi];
+  if (!pr.klaar) {
+    const PuntProfiel pp = ProfielVanPunt(w, punt);
+    const KpstlPg& p = w.pg[pi];
+    const ProfielSleutel sleutel = SleutelVan(p, pp.fy, cx.gM0);
+    ProfielCache& cache = t_profielCache;
+    bool gevonden = false;
+    for (int i = 0; i < cache.gebruikt && !gevonden; ++i)
+      if (cache.regels[i].first == sleutel) pr = cache.regels[i].second, gevonden = true;
+    if (!gevonden) {
+      pr.fy = pp.fy, pr.fd = pp.fy / cx.gM0, pr.tauRd = pr.fd / std::sqrt(3.0);
+      pr.eta = NA3_P15_5_1_h2_eta(p.staalSoort);
+      pr.vh = BepVerhoudingen(p, pp.fy);
+      pr.altijdKlasse1 = Classificeer(p, pr.vh, pp.fy, -p.A * pp.fy, 0, 0).totaal == DRSN_PLAST_MET_ROT_KAP;
+      for (int as = 0; as < 2; ++as) {
+        pr.Av[as] = ShearArea(p, as == 0, pr.eta), pr.Av1[as] = ShearArea(p, as == 0, 1.0);
+        pr.VplRd[as] = pr.Av[as] * pr.tauRd;
+      }
+      pr.nGrens = KPSTL_NGrensWaarde(p.A), pr.vGrens = KPSTL_VGrensWaarde(p.A / 2);
+      pr.myGrens = KPSTL_MGrensWaarde(p.Wely), pr.mzGrens = KPSTL_MGrensWaarde(p.Welz);
+      pr.tGrens = KPSTL_MGrensWaarde(p.Wt > 0 ? p.Wt : p.Wely);
+      pr.eff = BepEffectief(p, pp.fy), pr.effKlaar = true;
+      pr.klaar = true;
+      cache.regels[cache.volgende] = {sleutel, pr};
+      cache.volgende = (cache.volgende + 1) % static_cast<int>(cache.regels.size());
+      cache.gebruikt = std::min<int>(cache.gebruikt + 1, static_cast<int>(cache.regels.size()));
+    }
+    pr.pg = &p;
+  }
+  return pr.pg != nullptr && pr.fy > 0 ? &pr : nullptr;
+}
+
+const Effectief& EffectiefVan(Context& cx, const Profiel& pr) {
+  Profiel& p = const_cast<Profiel&>(pr);
+  if (!p.effKlaar) p.eff = BepEffectief(*p.pg, p.fy), p.effKlaar = true;
+  (void)cx;
+  return p.eff;
+}
+
 // The checks of one point.
 void ToetsPunt(Context& cx, int i) {
   KpstlWerkRecord& w = *cx.w;
   KpstlDg& d = w.ig.punten[i];
   const KpstlKrD& k = w.kr.krachten[i];
-  const PuntProfiel pp = ProfielVanPunt(w, i + 1);
-  if (pp.pg == nullptr || !(pp.fy > 0)) return;
-  const KpstlPg& p = *pp.pg;
-  const double fy = pp.fy, fd = fy / cx.gM0;
+  const Profiel* pr = ProfielData(cx, i + 1);
+  if (pr == nullptr) return;
+  const KpstlPg& p = *pr->pg;
+  const double fy = pr->fy, fd = pr->fd;
   const int16_t punt = static_cast<int16_t>(i + 1);
   const float pos = d.positie;
   const double N = k.N, My = k.My, Mz = k.Mz, Vy = k.Vy, Vz = k.Vz, T = k.Mx;
-  const double nGrens = KPSTL_NGrensWaarde(p.A), vGrens = KPSTL_VGrensWaarde(p.A / 2);
-  const double myGrens = KPSTL_MGrensWaarde(p.Wely), mzGrens = KPSTL_MGrensWaarde(p.Welz);
-  const bool metN = std::fabs(N) > nGrens, metMy = std::fabs(My) > myGrens, metMz = std::fabs(Mz) > mzGrens;
+  const double vGrens = pr->vGrens;
+  const bool metN = std::fabs(N) > pr->nGrens, metMy = std::fabs(My) > pr->myGrens, metMz = std::fabs(Mz) > pr->mzGrens;
 
   // class
-  const Klassen kl = Classificeer(p, fy, N, My, Mz);
+  const Klassen kl = Classificeer(p, pr->vh, fy, N, My, Mz, pr->altijdKlasse1);
   d.klasseBerekend = kl.totaal;
   const int keuze = std::max(d.klasseKeuze, p.klasseKeuze);
   d.klasse = Max(kl.totaal, keuze >= 1 && keuze <= 4 ? keuze : 0);
   d.klasseFlens = kl.flens, d.klasseLijf = kl.lijf, d.belastingFlens = kl.belFlens, d.belastingLijf = kl.belLijf;
-  d.fy = Fl(fd), d.fyKlasse4 = Fl(fd), d.tauKlasse4 = KPSTL_Bep_Tauyd(Fl(fd));
+  d.fy = Fl(fd), d.fyKlasse4 = Fl(fd), d.tauKlasse4 = Fl(pr->tauRd);
   d.gevuld = 1;
   const DRSN_KLASSE klasse = d.klasse;
   w.res.klasse = Max(w.res.klasse, klasse);
@@ -384,7 +508,7 @@ void ToetsPunt(Context& cx, int i) {
   }
   Effectief eff{p.A, p.Wely, p.Welz};
   if (klasse == DRSN_SLANK) {
-    eff = BepEffectief(p, fy);
+    eff = EffectiefVan(cx, *pr);
     w.res.Aeff = Fl(eff.A), w.res.Weffy = Fl(eff.Wy), w.res.Weffz = Fl(eff.Wz);
     KPSTL_Next_Warning(&w.uc, 0, 0, 0, 0, 0, 0, kpstl::MLD_KLASSE_4);
   }
@@ -395,32 +519,33 @@ void ToetsPunt(Context& cx, int i) {
 
   // axial force
   const double NplRd = p.A * fd, NcRd = Ac * fd;
-  if (metN && N > 0) w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_3, FRM_6_5, 1000, 2, N, NplRd, 0, Deel(N, NplRd)));
-  if (metN && N < 0) w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_4, FRM_6_9, 1000, 2, N, NcRd, 0, Deel(N, NcRd)));
+  if (metN && N > 0) Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_3, FRM_6_5, 1000, 2, N, NplRd, 0, Deel(N, NplRd));
+  if (metN && N < 0) Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_4, FRM_6_9, 1000, 2, N, NcRd, 0, Deel(N, NcRd));
   // bending
   const double McyRd = Wy * fd, MczRd = Wz * fd;
-  if (metMy) w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_5, FRM_6_12, 1e6, 2, My, McyRd, 0, Deel(My, McyRd)));
-  if (metMz) w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_5, FRM_6_12, 1e6, 2, Mz, MczRd, 0, Deel(Mz, MczRd)));
+  // with an axial force the interaction of 6.2.9 (below) takes the place of (6.12)
+  if (metMy && !metN) Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_5, FRM_6_12, 1e6, 2, My, McyRd, 0, Deel(My, McyRd));
+  if (metMz && !metN) Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_5, FRM_6_12, 1e6, 2, Mz, MczRd, 0, Deel(Mz, MczRd));
 
   // torsion (St Venant) and shear
-  const double tauRd = fd / std::sqrt(3.0);
+  const double tauRd = pr->tauRd;
   const double Wt = p.Wt;
-  const bool metT = std::fabs(T) > KPSTL_MGrensWaarde(Wt > 0 ? Wt : p.Wely);
+  const bool metT = std::fabs(T) > pr->tGrens;
   double tauT = 0;
   if (metT) {
     const double TRd = Wt * tauRd;
     tauT = Wt > 0 ? std::fabs(T) / Wt : 0.0;
-    w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_7, FRM_6_23, 1e6, 2, T, TRd, 0, Deel(T, TRd)));
+    Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_7, FRM_6_23, 1e6, 2, T, TRd, 0, Deel(T, TRd));
   }
   const bool gesloten = vorm == Vorm::Koker || vorm == Vorm::Buis;
-  const double eta = NA3_P15_5_1_h2_eta(p.staalSoort);
-  const float eps = Fl(Eps(fy));
+  const double eta = pr->eta;
+  const float eps = pr->vh.eps;
   double VRdZ = 0, VRdY = 0;  // the shear resistance with torsion, for bending and shear
   for (int as = 0; as < 2; ++as) {
     const bool langsZ = as == 0;
     const double V = langsZ ? Vz : Vy;
-    const double Av = ShearArea(p, langsZ, eta);
-    const double VplRd = Av * tauRd;
+    if (std::fabs(V) <= vGrens) continue;  // no shear: nothing to check and no reduction of M below
+    const double VplRd = pr->VplRd[as];
     double VRd = VplRd;
     if (metT && tauT > 0) {
       // (6.26) open sections, (6.28) hollow sections
@@ -428,9 +553,8 @@ void ToetsPunt(Context& cx, int i) {
       VRd = std::max(0.0, f) * VplRd;
     }
     (langsZ ? VRdZ : VRdY) = VRd;
-    if (std::fabs(V) <= vGrens) continue;
-    if (metT) w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_7, FRM_6_25, 1000, 2, V, VRd, 0, Deel(V, VRd)));
-    else w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_6, FRM_6_17, 1000, 2, V, VplRd, 0, Deel(V, VplRd)));
+    if (metT) Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_7, FRM_6_25, 1000, 2, V, VRd, 0, Deel(V, VRd));
+    else Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_6, FRM_6_17, 1000, 2, V, VplRd, 0, Deel(V, VplRd));
     // shear buckling of the web   6.2.6(6), EN 1993-1-5 5.2 (web contribution, non-rigid end post)
     if (langsZ && (vorm == Vorm::I || vorm == Vorm::U || vorm == Vorm::Koker)) {
       const double hw = vorm == Vorm::Koker ? static_cast<double>(p.h) - 2.0 * p.tw : static_cast<double>(p.h) - 2.0 * p.tf;
@@ -440,7 +564,7 @@ void ToetsPunt(Context& cx, int i) {
         const double chi = lw < 0.83 / eta ? eta : 0.83 / lw;
         const double nw = vorm == Vorm::Koker ? 2.0 : 1.0;
         const double VbRd = std::min(chi, eta) * fy * hw * t * nw / (std::sqrt(3.0) * cx.gM1);
-        w.uc.push_back(Toets(punt, pos, n15, ART_EN3_P11_6_2_6_h6, FRM_EN3_P15_5_1, 1000, 2, V, VbRd, 0, Deel(V, VbRd)));
+        Voeg(w.uc, punt, pos, n15, ART_EN3_P11_6_2_6_h6, FRM_EN3_P15_5_1, 1000, 2, V, VbRd, 0, Deel(V, VbRd));
       }
     }
     // elastic shear stress for classes 3 and 4   (6.19), (6.20)
@@ -454,7 +578,7 @@ void ToetsPunt(Context& cx, int i) {
         const double S = p.b * p.tf * (p.h - p.tf) / 2.0 + p.tw * (hw / 2.0) * (hw / 2.0) / 2.0;
         tau = p.Iy > 0 ? std::fabs(V) * S / (p.Iy * p.tw) : 0.0;
       }
-      w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_6, FRM_6_19, 1, 2, tau, tauRd, 0, Deel(tau, tauRd)));
+      Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_6, FRM_6_19, 1, 2, tau, tauRd, 0, Deel(tau, tauRd));
     }
   }
 
@@ -466,7 +590,7 @@ void ToetsPunt(Context& cx, int i) {
     const double M = langsZ ? My : Mz;
     const bool metM = langsZ ? metMy : metMz;
     if (!(VRd > 0) || std::fabs(V) <= 0.5 * VRd || !metM) continue;
-    double red = 1.0 - std::pow(std::min(1.0, 2.0 * std::fabs(V) / VRd - 1.0), 2.0);
+    double red = 1.0 - Macht(std::min(1.0, 2.0 * std::fabs(V) / VRd - 1.0), 2.0);
     if (cx.nl && metN) {
       // Dutch annex 6.2.10(6): the web under shear keeps q of its yield strength
       float q = 1;
@@ -476,7 +600,7 @@ void ToetsPunt(Context& cx, int i) {
     }
     red = std::clamp(red, 0.0, 1.0);
     (langsZ ? fyRedY : fyRedZ) = red;
-    const double Av = ShearArea(p, langsZ, 1.0);
+    const double Av = pr->Av1[as];
     const double W = langsZ ? Wy : Wz;
     double MVRd = 0;
     if (langsZ && vorm == Vorm::I && klasse <= 2) {
@@ -486,7 +610,7 @@ void ToetsPunt(Context& cx, int i) {
       MVRd = W * fd * (1.0 - (1.0 - red) * std::min(1.0, Av / std::max<double>(p.A, 1e-9)));
     }
     MVRd = std::max(0.0, std::min(MVRd, W * fd));
-    w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_8, FRM_6_30, 1e6, 2, M, MVRd, 0, Deel(M, MVRd)));
+    Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_8, FRM_6_30, 1e6, 2, M, MVRd, 0, Deel(M, MVRd));
   }
 
   // bending and axial force
@@ -503,7 +627,7 @@ void ToetsPunt(Context& cx, int i) {
           const double aa = std::min(0.5, (p.A - 2.0 * p.b * p.tf) / p.A);
           const bool geenY = std::fabs(N) <= 0.25 * Npl && std::fabs(N) <= 0.5 * hw * p.tw * fd;  // (6.33), (6.34)
           if (!geenY) MNy = std::min(MNy, MNy * (1.0 - n) / (1.0 - 0.5 * aa));  // (6.36)
-          if (std::fabs(N) > hw * p.tw * fd && n > aa) MNz *= 1.0 - std::pow((n - aa) / (1.0 - aa), 2.0);  // (6.35), (6.38)
+          if (std::fabs(N) > hw * p.tw * fd && n > aa) MNz *= 1.0 - Macht((n - aa) / (1.0 - aa), 2.0);  // (6.35), (6.38)
           a = 2.0, b = std::max(1.0, 5.0 * n);
           break;
         }
@@ -526,32 +650,32 @@ void ToetsPunt(Context& cx, int i) {
       }
       if (lineair) {
         const double t1 = std::fabs(N) / std::max(Npl, 1e-9), t2 = Deel(My, p.Wply * fd), t3 = Deel(Mz, p.Wplz * fd);
-        w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_1, FRM_6_2, 0, 3, t1, metMy ? t2 : 0, metMz ? t3 : 0,
-                             t1 + (metMy ? t2 : 0) + (metMz ? t3 : 0)));
+        Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_1, FRM_6_2, 0, 3, t1, metMy ? t2 : 0, metMz ? t3 : 0,
+                             t1 + (metMy ? t2 : 0) + (metMz ? t3 : 0));
       } else if (metMy && metMz) {
-        const double ty = std::pow(Deel(My, MNy), a), tz = std::pow(Deel(Mz, MNz), b);
-        w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_9, FRM_6_41, 0, 2, ty, tz, 0, ty + tz));
+        const double ty = Macht(Deel(My, MNy), a), tz = Macht(Deel(Mz, MNz), b);
+        Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_9, FRM_6_41, 0, 2, ty, tz, 0, ty + tz);
       } else if (metMy) {
-        w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_9, FRM_6_31, 1e6, 2, My, MNy, 0, Deel(My, MNy)));
+        Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_9, FRM_6_31, 1e6, 2, My, MNy, 0, Deel(My, MNy));
       } else {
-        w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_9, FRM_6_31, 1e6, 2, Mz, MNz, 0, Deel(Mz, MNz)));
+        Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_9, FRM_6_31, 1e6, 2, Mz, MNz, 0, Deel(Mz, MNz));
       }
     } else if (klasse == 3) {
       const double s = std::fabs(N) / p.A + (metMy ? Deel(My, p.Wely) : 0) + (metMz ? Deel(Mz, p.Welz) : 0);
-      w.uc.push_back(Toets(punt, pos, n11, ART_EN3_P11_6_2_9, FRM_6_42, 1, 2, s, fd, 0, s / fd));
+      Voeg(w.uc, punt, pos, n11, ART_EN3_P11_6_2_9, FRM_6_42, 1, 2, s, fd, 0, s / fd);
     }
   }
   if (klasse == DRSN_SLANK && (metN || metMy || metMz)) {
     // (6.44); the sections checked are doubly symmetric or treated as such: e_N = 0
     const double t1 = metN ? Deel(N, eff.A * fd) : 0, t2 = metMy ? Deel(My, eff.Wy * fd) : 0,
                  t3 = metMz ? Deel(Mz, eff.Wz * fd) : 0;
-    w.uc.push_back(Toets(punt, pos, n15, ART_EN3_P15_4_4, FRM_6_44, 0, 3, t1, t2, t3, t1 + t2 + t3));
+    Voeg(w.uc, punt, pos, n15, ART_EN3_P15_4_4, FRM_6_44, 0, 3, t1, t2, t3, t1 + t2 + t3);
   }
 }
 
 // ---- member checks ------------------------------------------------------------------------------------
 
-// the moment about axis as at x by linear interpolation between the check points
+// the moment about axis as at x by linear interpolation between the check points (sorted by position)
 double MomentOp(const KpstlWerkRecord& w, double x, int as) {
   const auto& p = w.ig.punten;
   const auto& k = w.kr.krachten;
@@ -559,13 +683,13 @@ double MomentOp(const KpstlWerkRecord& w, double x, int as) {
   auto m = [&](size_t i) { return as == 0 ? k[i].My : k[i].Mz; };
   if (n == 0) return 0.0;
   if (x <= p[0].positie) return m(0);
-  for (size_t i = 1; i < n; ++i)
-    if (x <= p[i].positie) {
-      const double l = p[i].positie - p[i - 1].positie;
-      if (!(l > 1e-9)) return m(i);
-      return m(i - 1) + (m(i) - m(i - 1)) * (x - p[i - 1].positie) / l;
-    }
-  return m(n - 1);
+  if (x >= p[n - 1].positie) return m(n - 1);
+  const auto it = std::lower_bound(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n), x,
+                                   [](const KpstlDg& d, double v) { return d.positie < v; });
+  const size_t i = static_cast<size_t>(it - p.begin());
+  const double l = p[i].positie - p[i - 1].positie;
+  if (!(l > 1e-9)) return m(i);
+  return m(i - 1) + (m(i) - m(i - 1)) * (x - p[i - 1].positie) / l;
 }
 
 struct MomentLijn {
@@ -582,8 +706,15 @@ MomentLijn Lijn(const KpstlWerkRecord& w, double x0, double x1, int as) {
     if (std::fabs(m) > std::fabs(l.ext)) l.ext = m, l.posExt = x;
   };
   neem(x1), neem(x0 + L / 2);
-  for (const KpstlDg& d : w.ig.punten)
-    if (d.positie > x0 && d.positie < x1) neem(d.positie);
+  const auto& p = w.ig.punten;
+  const size_t n = std::min(p.size(), w.kr.krachten.size());
+  size_t i = static_cast<size_t>(std::upper_bound(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n), x0,
+                                                  [](double v, const KpstlDg& d) { return v < d.positie; }) -
+                                 p.begin());
+  for (; i < n && p[i].positie < x1; ++i) {
+    const double m = as == 0 ? w.kr.krachten[i].My : w.kr.krachten[i].Mz;
+    if (std::fabs(m) > std::fabs(l.ext)) l.ext = m, l.posExt = p[i].positie;
+  }
   return l;
 }
 
@@ -621,7 +752,7 @@ KnikRes Knik(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, doubl
         continue;
       }
       r.gedaan = true;
-      w.uc.push_back(Toets(0, 0, NORM_TXT_EN3_P11, ART_EN3_P11_6_3_1, FRM_6_46, 1000, 2, NEd, NbRd, 0, Deel(NEd, NbRd)));
+      Voeg(w.uc, 0, 0, NORM_TXT_EN3_P11, ART_EN3_P11_6_3_1, FRM_6_46, 1000, 2, NEd, NbRd, 0, Deel(NEd, NbRd));
     }
   }
   return r;
@@ -634,7 +765,13 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
   *mogelijk = true;
   KpstlKipSet& set = w.kr.kip[0];
   KpstlKipRes& res = w.res.kip[0];
-  res = KpstlKipRes{};
+  {
+    // a fresh block that keeps the room of its part lists
+    std::array<std::vector<KpstlKipDeelRes>, 2> delen = std::move(res.delen);
+    res = KpstlKipRes{};
+    for (int s = 0; s < 2; ++s) delen[s].assign(std::clamp<int>(set.aantalDelen[s], 0, kpstl::kMaxKipDelen), {});
+    res.delen = std::move(delen);
+  }
   const double mGrens = KPSTL_MGrensWaarde(p.Wely);
   const double L = w.ig.lengte;
   double chiMtg = 1.0, ucMtg = -1.0;
@@ -683,8 +820,9 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
     const MomentLijn ml = Lijn(w, dl.x0, dl.x1, 0);
     // the compressive moment of this flange: the top flange (side 0) under sagging (negative) moments
     double mEd = 0, pos = ml.posExt;
-    for (double x : {dl.x0, dl.x0 + lDeel / 4, dl.x0 + lDeel / 2, dl.x0 + 3 * lDeel / 4, dl.x1, ml.posExt}) {
-      const double m = MomentOp(w, x, 0);
+    const std::pair<double, double> waarden[] = {{dl.x0, ml.ma}, {dl.x0 + lDeel / 4, ml.q1}, {dl.x0 + lDeel / 2, ml.mid},
+                                                 {dl.x0 + 3 * lDeel / 4, ml.q3}, {dl.x1, ml.mb}, {ml.posExt, ml.ext}};
+    for (const auto& [x, m] : waarden) {
       const double druk = dl.zijde == 0 ? -m : (dl.zijde == 1 ? m : std::fabs(m));
       if (druk > mEd) mEd = druk, pos = x;
     }
@@ -741,8 +879,9 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
     }
     const double MbRd = chiMod * Wy * fy / cx.gM1;
     const double uc = Deel(mEd, MbRd);
-    w.uc.push_back(Toets(0, Fl(pos), NORM_TXT_EN3_P11, ART_EN3_P11_6_3_2, FRM_6_54, 1e6, 2, mEd, MbRd, 0, uc));
-    if (dl.zijde >= 0 && dl.j < kpstl::kMaxKipDelen) res.delen[dl.zijde][dl.j] = {Fl(mEd), Fl(Mcr), Fl(lam), Fl(chi), Fl(chiMod), Fl(MbRd)};
+    Voeg(w.uc, 0, Fl(pos), NORM_TXT_EN3_P11, ART_EN3_P11_6_3_2, FRM_6_54, 1e6, 2, mEd, MbRd, 0, uc);
+    if (dl.zijde >= 0 && dl.j < static_cast<int>(res.delen[dl.zijde].size()))
+      res.delen[dl.zijde][dl.j] = {Fl(mEd), Fl(Mcr), Fl(lam), Fl(chi), Fl(chiMod), Fl(MbRd)};
     if (uc > ucMtg) {
       ucMtg = uc, chiMtg = chiMod;
       res.zijde = dl.zijde, res.deel = static_cast<int16_t>(dl.j), res.start = Fl(dl.x0), res.eind = Fl(dl.x1);
@@ -768,10 +907,10 @@ bool IsGelastMetKlasse4Lijf(const KpstlWerkRecord& w, const KpstlPg& p) {
 
 void ToetsElement(Context& cx) {
   KpstlWerkRecord& w = *cx.w;
-  const PuntProfiel pp = ProfielVanPunt(w, 0);
-  if (pp.pg == nullptr || !(pp.fy > 0)) return;
-  const KpstlPg& p = *pp.pg;
-  const double fy = pp.fy;
+  const Profiel* pr = ProfielData(cx, 0);
+  if (pr == nullptr) return;
+  const KpstlPg& p = *pr->pg;
+  const double fy = pr->fy;
   const Vorm vorm = VormVan(p.type);
   const int n = static_cast<int>(w.ig.punten.size());
   // the element's forces
@@ -801,7 +940,7 @@ void ToetsElement(Context& cx) {
   // the class of the member: the highest class along it
   const DRSN_KLASSE klasse = std::max<DRSN_KLASSE>(w.res.klasse, 1);
   Effectief eff{p.A, p.Wely, p.Welz};
-  if (klasse == DRSN_SLANK) eff = BepEffectief(p, fy);
+  if (klasse == DRSN_SLANK) eff = EffectiefVan(cx, *pr);
   const double Wy = klasse <= 2 ? p.Wply : (klasse == 3 ? p.Wely : eff.Wy);
   const double Wz = klasse <= 2 ? p.Wplz : (klasse == 3 ? p.Welz : eff.Wz);
   w.res.MRk = {Fl(Wy * fy), Fl(Wz * fy)};
@@ -859,10 +998,10 @@ void ToetsElement(Context& cx) {
     const double MyRd = chiLT * Wy * fy / cx.gM1, MzRd = Wz * fy / cx.gM1;
     const double ny = Deel(NEd, kn.chi[0] * NRk / cx.gM1), nz = Deel(NEd, kn.chi[1] * NRk / cx.gM1);
     const double ty = buigY ? Deel(myMax, MyRd) : 0.0, tz = buigZ ? Deel(mzMax, MzRd) : 0.0;
-    w.uc.push_back(Toets(0, 0, NORM_TXT_EN3_P11, ART_EN3_P11_6_3_3, FRM_6_61, 0, 3, ny, kyy * ty, kyz * tz,
-                         ny + kyy * ty + kyz * tz));
-    w.uc.push_back(Toets(0, 0, NORM_TXT_EN3_P11, ART_EN3_P11_6_3_3, FRM_6_62, 0, 3, nz, kzy * ty, kzz * tz,
-                         nz + kzy * ty + kzz * tz));
+    Voeg(w.uc, 0, 0, NORM_TXT_EN3_P11, ART_EN3_P11_6_3_3, FRM_6_61, 0, 3, ny, kyy * ty, kyz * tz,
+                         ny + kyy * ty + kyz * tz);
+    Voeg(w.uc, 0, 0, NORM_TXT_EN3_P11, ART_EN3_P11_6_3_3, FRM_6_62, 0, 3, nz, kzy * ty, kzz * tz,
+                         nz + kzy * ty + kzz * tz);
   }
 }
 
@@ -881,9 +1020,15 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
   if (!Eindig(w->ig.lengte) || !(w->ig.lengte > 0)) return kpstl::MLD_LENGTE_NUL;
   if (w->kr.krachten.size() != w->ig.punten.size()) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
   const int npunten = static_cast<int>(w->ig.punten.size());
-  for (int i = 0; i <= npunten; ++i) {
-    int32_t p = -1, m = -1;
-    KPSTL_GetProfMatIndices(*w, i, &p, &m, nullptr, 1);
+  // every profile and material in use: those of the bar records, or of the element as a whole without them
+  const int nstaven = static_cast<int>(w->ig.staven.size());
+  for (int i = 0; i < std::max(1, nstaven); ++i) {
+    int32_t p = 0, m = 0;
+    if (nstaven > 0) {
+      const KpstlSg& sg = w->ig.staven[i];
+      if (i == nstaven - 1 && nstaven > 1 && sg.profiel <= 0) continue;  // the record of the end node only
+      p = sg.profiel - 1, m = sg.materiaal - 1;
+    }
     if (p < 0 || p >= static_cast<int32_t>(w->pg.size())) return kpstl::MLD_PROFIEL_BUITEN_BUFFER;
     const KpstlPg& pg = w->pg[p];
     if (pg.type == 0) return kpstl::MLD_PROFIELTYPE_0;
@@ -898,12 +1043,20 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
     if (m < 0 || m >= static_cast<int32_t>(w->mg.size()) || w->mg[m].isStaal == 0) return kpstl::MLD_GEEN_STAAL;
     if (!Eindig(w->mg[m].fy) || w->mg[m].fy < 0.1f || !Eindig(pg.fy) || pg.fy < 0.1f) return kpstl::MLD_VLOEIGRENS;
   }
+  if (nstaven > 0) {
+    // a point whose bar record is not set takes the first bar record, whose profile is checked above
+    if (w->ig.staven.front().maatgevendProfiel > static_cast<int>(w->pg.size())) return kpstl::MLD_PROFIEL_BUITEN_BUFFER;
+    for (const KpstlDg& d : w->ig.punten)
+      if (d.staaf >= 1 && d.staaf <= nstaven && w->ig.staven[d.staaf - 1].profiel <= 0)
+        return kpstl::MLD_PROFIEL_BUITEN_BUFFER;
+  }
+  // a value that is not finite makes the sum of the products with 0 NaN
+  float nul = 0.0f;
   for (int i = 0; i < npunten; ++i) {
     const KpstlKrD& k = w->kr.krachten[i];
-    const float v[] = {k.N, k.Vy, k.Vz, k.My, k.Mz, k.Mx, k.Mbi, k.q[0], k.q[1], k.F[0], k.F[1], w->ig.punten[i].positie};
-    for (float x : v)
-      if (!Eindig(x)) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
+    nul += (k.N + k.Vy + k.Vz + k.My + k.Mz + k.Mx + k.Mbi + k.q[0] + k.q[1] + k.F[0] + k.F[1] + w->ig.punten[i].positie) * 0.0f;
   }
+  if (nul != 0.0f) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
   for (float x : {w->kr.knikLengte[0], w->kr.knikLengte[1], w->kr.systeemLengte[0], w->kr.systeemLengte[1],
                   w->kr.nStab[0], w->kr.nStab[1]})
     if (!Eindig(x)) return kpstl::MLD_KRACHTEN_NIET_EINDIG;
@@ -930,7 +1083,14 @@ void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w) {
   cx.w = w;
   NA3_P11_6_1_h1(&cx.gM0, &cx.gM1, &cx.gM2);
   cx.nl = KPLIB_GetNormStaal() == kpstl::NORM_EC_NL;
-  w->res = KpstlRes{};
+  {
+    // a fresh result record that keeps the room of its lists
+    std::array<KpstlKipRes, 2> kip = std::move(w->res.kip);
+    std::vector<int32_t> afdruk = std::move(w->res.vlaggen.afdrukPerPunt);
+    w->res = KpstlRes{};
+    w->res.kip = std::move(kip);
+    w->res.vlaggen.afdrukPerPunt = std::move(afdruk);
+  }
   KPSTL_Bep_BelastingVorm(w, 0, &w->belastingVorm);
   const int n = static_cast<int>(w->ig.punten.size());
   for (int i = 0; i < n; ++i) ToetsPunt(cx, i);
@@ -943,7 +1103,7 @@ void KPSTL_Toets_Sterkte_Stab(KpstlWerkRecord* w) {
 DRSN_KLASSE KPSTL_Bep_DoorsnedeKlasse(const KpstlPg& pg, float fy, float N, float My, float Mz,
                                       DRSN_KLASSE* klasseFlens, DRSN_KLASSE* klasseLijf) {
   Klassen k;
-  if (Eindig(N) && Eindig(My) && Eindig(Mz)) k = Classificeer(pg, fy, N, My, Mz);
+  if (Eindig(N) && Eindig(My) && Eindig(Mz)) k = Classificeer(pg, BepVerhoudingen(pg, fy), fy, N, My, Mz);
   else k.totaal = k.flens = k.lijf = DRSN_SLANK;
   if (klasseFlens) *klasseFlens = k.flens;
   if (klasseLijf) *klasseLijf = k.lijf;

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,33 @@
 namespace kpstl {
 inline constexpr int kMaxKipDelen = 50;  // lateral-torsional parts per flange
 inline constexpr int kMaxFouten = 10;    // codes of the error record
+
+// An owned, optional record that is copied with its owner (a deep copy), one pointer wide.
+template <class T>
+class Eigen {
+ public:
+  Eigen() = default;
+  Eigen(const Eigen& o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+  Eigen(Eigen&&) noexcept = default;
+  Eigen& operator=(const Eigen& o) {
+    if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+    return *this;
+  }
+  Eigen& operator=(Eigen&&) noexcept = default;
+  T& emplace() {
+    p_ = std::make_unique<T>();
+    return *p_;
+  }
+  void reset() { p_.reset(); }
+  explicit operator bool() const { return p_ != nullptr; }
+  T& operator*() { return *p_; }
+  const T& operator*() const { return *p_; }
+  T* operator->() { return p_.get(); }
+  const T* operator->() const { return p_.get(); }
+
+ private:
+  std::unique_ptr<T> p_;
+};
 }  // namespace kpstl
 
 // ---- Profile and material records ---------------------------------------------------------------
@@ -248,7 +276,7 @@ struct KpstlKipRes {
   KNIKKROMME kromme = KROMME_D;
   float alphaLT = 0, kc = 1, f = 1, chiLT = 1, chiLTmod = 1, MbRd = 0;
   STL_LIT_FRM frmChi = FRM_GEEN, frmMod = FRM_GEEN;
-  std::array<std::array<KpstlKipDeelRes, kpstl::kMaxKipDelen>, 2> delen{};
+  std::array<std::vector<KpstlKipDeelRes>, 2> delen;  // per side, one per part of the side
 };
 
 // Forces present in the element (what the report and KPSTL_Bep_Record_Krachtswerking read).
@@ -297,7 +325,7 @@ struct KpstlUc {
   float unity = 0;
   float positie = 0;                // along the element [mm]
   float x = -1, y = 0;              // governing position in the section (-1 none)
-  std::optional<KpstlUcDetail> detail;
+  kpstl::Eigen<KpstlUcDetail> detail;
   float effect = 0, weerstand = 0;  // design effect and resistance
 };
 
