@@ -1007,6 +1007,22 @@ void ToetsElement(Context& cx) {
 
 }  // namespace
 
+namespace {
+// the section values the check uses: the dimensions and the section values positive, the thicknesses, radii,
+// torsion and warping constants and plastic moduli not negative, all finite
+bool ProfielBruikbaar(const KpstlPg& p) {
+  if (p.geldig == 0) return false;
+  for (double v : {static_cast<double>(p.h), static_cast<double>(p.b), static_cast<double>(p.A), p.Iy, p.Iz,
+                   static_cast<double>(p.Wely), static_cast<double>(p.Welz)})
+    if (!Positief(v)) return false;
+  for (double v : {static_cast<double>(p.tw), static_cast<double>(p.tf), static_cast<double>(p.r),
+                   static_cast<double>(p.r1), p.It, p.Iw, static_cast<double>(p.Wply), static_cast<double>(p.Wplz),
+                   static_cast<double>(p.Wt)})
+    if (!Eindig(v) || v < 0) return false;
+  return true;
+}
+}  // namespace
+
 void KPSTL_SetStaalBetonToets(KpstlStaalBetonToets toets) { StaalBeton() = std::move(toets); }
 
 int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
@@ -1037,9 +1053,7 @@ int32_t KPSTL_InvoerKontrole(KpstlWerkRecord* w) {
       if (!StaalBeton()) return kpstl::MLD_STAALBETON;
       continue;
     }
-    if (pg.geldig == 0 || !Positief(pg.A) || !Positief(pg.Iy) || !Positief(pg.Iz) || !Positief(pg.Wely) ||
-        !Positief(pg.Welz))
-      return kpstl::MLD_PROFIELGEGEVENS;
+    if (!ProfielBruikbaar(pg)) return kpstl::MLD_PROFIELGEGEVENS;
     if (m < 0 || m >= static_cast<int32_t>(w->mg.size()) || w->mg[m].isStaal == 0) return kpstl::MLD_GEEN_STAAL;
     if (!Eindig(w->mg[m].fy) || w->mg[m].fy < 0.1f || !Eindig(pg.fy) || pg.fy < 0.1f) return kpstl::MLD_VLOEIGRENS;
   }

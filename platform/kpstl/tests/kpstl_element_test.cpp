@@ -295,6 +295,81 @@ TEST_F(KpstlElement, WeldedClass4WebIsNoSilentLateralTorsionalPass) {
   EXPECT_EQ(w.res.klasse, 4);
 }
 
+// The profile record from the profile library: the grade's yield strength by the largest plate thickness
+// (EN 1993-1-1 Table 3.1: S235 215 and S355 335 from 40 to 80 mm), never above the given one.
+TEST_F(KpstlElement, ProfileRecordTakesTheYieldStrengthOfItsThickestPlate) {
+  NormScope norm(2);
+  struct Geval {
+    const char* naam;
+    STLSRT soort;
+    float fyGegeven, fy, tMax;
+  };
+  for (const Geval& g : {Geval{"IPE300", S235, 235, 235, 10.7f}, Geval{"I=600/400/20/50/0", S235, 235, 215, 50},
+                         Geval{"I=600/400/20/50/0", S355, 355, 335, 50}, Geval{"IPE300", S355, 300, 300, 10.7f}}) {
+    KpstlPg p, p2;
+    KpstlMg m;
+    ASSERT_EQ(KPSTL_Bep_ProfGeg(g.naam, 1, 0, 0, -1, g.soort, g.fyGegeven, 210000, 0.0000785f, 0.3f, 0, 0, 4, 0, nullptr, &p,
+                                &p2, &m),
+              1)
+        << g.naam;
+    EXPECT_FLOAT_EQ(p.fy, g.fy) << g.naam;
+    EXPECT_NEAR(KPSTL_ProfAfm_Tmtg_ZEB(p), g.tMax, 0.01) << g.naam;
+    EXPECT_EQ(p2.naam, p.naam);
+    EXPECT_EQ(m.isStaal, 1);
+  }
+  KpstlPg p;
+  EXPECT_EQ(KPSTL_Bep_ProfGeg("XYZ123", 1, 0, 0, -1, S235, 235, 210000, 0, 0.3f, 0, 0, 4, 0, nullptr, &p, nullptr, nullptr), 0);
+  EXPECT_EQ(p.geldig, 0);
+  EXPECT_EQ(p.naam, "XYZ123");
+}
+
+// A copy of a profile record or of a work record is a deep copy; the buffers are kept per combination type.
+TEST(KpstlRecords, CopiesAreDeepAndBuffersArePerType) {
+  KpstlPg a;
+  ASSERT_EQ(KPSTL_Alloc_Extra_PG(&a), 1);
+  ASSERT_EQ(KPSTL_Alloc_StaalBeton(&*a.extra), 1);
+  a.extra->staalBeton->dekking = 30;
+  KpstlPg b;
+  KPSTL_Copy_Pg(&b, a);
+  a.extra->staalBeton->dekking = 45;
+  ASSERT_TRUE(b.extra && b.extra->staalBeton);
+  EXPECT_EQ(b.extra->staalBeton->dekking, 30);
+  KPSTL_Free_Extra_PG(&a);
+  EXPECT_TRUE(b.extra);
+
+  KpstlWerkRecord w, kopie;
+  KPSTL_Next_Warning(&w.uc, 0, 0, 0, 0, 0, 0, 155);
+  ASSERT_EQ(KPSTL_Malloc_Uc_Detail(&w.uc[0]), 1);
+  w.uc[0].detail->maatgevendDetailPunt = 3;
+  ASSERT_EQ(KPSTL_Malloc_Pg(3, &w.pg), 1);
+  ASSERT_EQ(KPSTL_Copy_WerkRecord(&kopie, w), 1);
+  w.uc[0].detail->maatgevendDetailPunt = 7;
+  EXPECT_EQ(kopie.uc[0].detail->maatgevendDetailPunt, 3);
+  EXPECT_EQ(KPSTL_Pg_Count(kopie.pg), 3);
+  EXPECT_EQ(KPSTL_Malloc_Pg(-1, &kopie.pg), 0);
+  EXPECT_EQ(KPSTL_Pg_Count(kopie.pg), 3);
+  KPSTL_Free_Pg_till_Mg(&kopie);
+  EXPECT_EQ(KPSTL_Pg_Count(kopie.pg), 0);
+
+  KPSTL_SetProfBuffer_Aantal_InitAll();
+  KPSTL_SetProfBuffer_CombinatieType(1);
+  KPSTL_SetProfBuffer_Aantal(4);
+  KPSTL_SetProfBuffer_CombinatieType(6);
+  EXPECT_EQ(KPSTL_GetProfBuffer_Aantal(), 0);
+  KPSTL_SetProfBuffer_Pointer(std::vector<KpstlPg>(2));
+  EXPECT_EQ(KPSTL_GetProfBuffer_Aantal(), 2);
+  KPSTL_SetProfBuffer_CombinatieType(1);
+  EXPECT_EQ(KPSTL_GetProfBuffer_Aantal(), 4);
+  KPSTL_SetProfBuffer_Pointer({});
+  EXPECT_EQ(KPSTL_GetProfBuffer_Aantal(), 0);
+  KPSTL_SetProfBuffer_Aantal_InitAll();
+  KPSTL_SetMatBuffer_Aantal(3);
+  EXPECT_EQ(KPSTL_GetMatBuffer_Aantal(), 3);
+  KPSTL_SetMatBuffer_Pointer({});
+  EXPECT_EQ(KPSTL_GetMatBuffer_Aantal(), 0);
+  KPSTL_SetProfBuffer_CombinatieType(0);
+}
+
 // Every message code has its Dutch text in text table 40015; the exceedances are errors.
 TEST(KpstlMeldingen, TextsAndSeverities) {
   std::ifstream f(KPSTL_TEKSTTABEL);

@@ -329,6 +329,71 @@ INSTANTIATE_TEST_SUITE_P(Invoer, KpstlFouten,
                          ::testing::Values(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                                            -std::numeric_limits<float>::infinity(), 0.0f, -1.0f, -1e30f));
 
+// The element check with a bad value in any section value of the profile or any force of a point: no crash, a
+// finite unity for every entry, and either a refusal or a check.
+TEST(KpstlFoutAntwoorden, ElementCheckWithBadSectionValuesAndForces) {
+  const KpstlWarningFn oud = KPSTL_SetWarningHandler([](const char*, const char*, int, const char*) {});
+  const int saved = KPLIB_GetNormStaal();
+  Init_Staal_Dlls(nullptr, 2, KPSTL_GetNormRecord());
+  auto element = [] {
+    KpstlWerkRecord w;
+    KPSTL_Malloc_Pg(1, &w.pg);
+    KPSTL_Malloc_Mg(1, &w.mg);
+    KpstlPg& p = w.pg[0];  // IPE 300 (catalogue values)
+    p.naam = "IPE300", p.geldig = 1, p.type = 4, p.h = 300, p.b = 150, p.tw = 7.1f, p.tf = 10.7f, p.r = 15, p.A = 5381;
+    p.Iy = 83.56e6, p.Iz = 6.038e6, p.It = 201.2e3, p.Iw = 125.9e9, p.Wely = 557.1e3f, p.Welz = 80.5e3f;
+    p.Wply = 628.4e3f, p.Wplz = 125.2e3f, p.Wt = 18.8e3f, p.staalSoort = S235, p.fy = 235, p.gewalst = 1;
+    KPSTL_Init_Mg(0, &w.mg[0], S235, 235, 0);
+    w.ig.lengte = 6000;
+    w.kr.systeemLengte = {6000, 6000};
+    KPSTL_Malloc_Dg(5, &w.ig);
+    KPSTL_Malloc_Kr_D(5, &w.kr);
+    for (int i = 0; i < 5; ++i) {
+      w.ig.punten[i].positie = 1500.0f * i;
+      w.kr.krachten[i] = {-1e5f, 1e3f, 2e4f, -3e7f, 1e6f, 1e5f, 0, {-5, 0}, {0, 0}};
+    }
+    w.kr.kipTekstBoven = "6", w.kr.kipTekstOnder = "2*3";
+    return w;
+  };
+  std::vector<std::function<void(KpstlWerkRecord&, float)>> velden = {
+      [](KpstlWerkRecord& w, float v) { w.pg[0].A = v; },    [](KpstlWerkRecord& w, float v) { w.pg[0].h = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].b = v; },    [](KpstlWerkRecord& w, float v) { w.pg[0].tw = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].tf = v; },   [](KpstlWerkRecord& w, float v) { w.pg[0].Iy = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].Iz = v; },   [](KpstlWerkRecord& w, float v) { w.pg[0].It = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].Iw = v; },   [](KpstlWerkRecord& w, float v) { w.pg[0].Wely = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].Wply = v; }, [](KpstlWerkRecord& w, float v) { w.pg[0].Wt = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].fy = v; },   [](KpstlWerkRecord& w, float v) { w.mg[0].fy = v; },
+      [](KpstlWerkRecord& w, float v) { w.ig.lengte = v; },  [](KpstlWerkRecord& w, float v) { w.kr.knikLengte[1] = v; },
+      [](KpstlWerkRecord& w, float v) { w.kr.krachten[2].N = v; },
+      [](KpstlWerkRecord& w, float v) { w.kr.krachten[2].My = v; },
+      [](KpstlWerkRecord& w, float v) { w.kr.krachten[3].Mx = v; },
+      [](KpstlWerkRecord& w, float v) { w.ig.punten[1].positie = v; },
+      [](KpstlWerkRecord& w, float v) { w.kr.kip[0].aangrijpHoogte = v; },
+  };
+  for (size_t i = 0; i < velden.size(); ++i)
+    for (float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.0f, -1.0f, -1e30f}) {
+      KpstlWerkRecord w = element();
+      velden[i](w, v);
+      KPSTL_Toets_Sterkte_Stab(&w);
+      for (const KpstlUc& e : w.uc) {
+        EXPECT_TRUE(std::isfinite(e.unity)) << "field " << i << " value " << v;
+        for (float x : e.waarden) EXPECT_TRUE(std::isfinite(x)) << "field " << i << " value " << v;
+      }
+      EXPECT_FALSE(w.uc.empty()) << "field " << i << " value " << v;
+      float uc = 0;
+      int32_t index = 0;
+      KPSTL_Bep_Maatg_Unity(w.uc, &uc, &index);
+      EXPECT_TRUE(std::isfinite(uc));
+      KpstlDrb d;
+      d.L = v, d.relLimietWmax = v, d.combCode = 0, d.isWmax = 1, d.blokken[0].w = {0, v, v, 0};
+      KPSTL_Toets_Doorb(&w, &d);
+      KPSTL_Toets_HorVerpl(&w, &d);
+      for (float x : {d.F.getoetst, d.F.referentie, d.B.getoetst, d.F.waarden[0]}) EXPECT_TRUE(std::isfinite(x)) << v;
+    }
+  Init_Staal_Dlls(nullptr, saved, KPSTL_GetNormRecord());
+  KPSTL_SetWarningHandler(oud);
+}
+
 // The defined error answers of the functions that have one.
 TEST(KpstlFoutAntwoorden, SentinelsAndCodes) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
