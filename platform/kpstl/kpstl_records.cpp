@@ -98,29 +98,22 @@ int32_t KPSTL_Alloc_Extra_PG(KpstlPg* pg) {
   if (!pg->extra) pg->extra.emplace();
   return 1;
 }
-int32_t KPSTL_Alloc_StaalBeton(KpstlExtraPg* extra) {
+namespace {
+// a fresh part of the extra data of a profile entry
+template <class T>
+int32_t NieuwDeel(KpstlExtraPg* extra, std::optional<T> KpstlExtraPg::*deel) {
   if (extra == nullptr) return 0;
-  extra->staalBeton.emplace();
+  (extra->*deel).emplace();
   return 1;
 }
-int32_t KPSTL_Alloc_JM_SigmaBeam(KpstlExtraPg* extra) {
-  if (extra == nullptr) return 0;
-  extra->sigmabeam.emplace();
-  return 1;
-}
-int32_t KPSTL_Alloc_DrsnGeg(KpstlExtraPg* extra) {
-  if (extra == nullptr) return 0;
-  extra->drsn.emplace();
-  return 1;
-}
-int32_t KPSTL_Alloc_OppervGeg(KpstlExtraPg* extra) {
-  if (extra == nullptr) return 0;
-  extra->opperv.emplace();
-  return 1;
-}
+}  // namespace
+
+int32_t KPSTL_Alloc_StaalBeton(KpstlExtraPg* extra) { return NieuwDeel(extra, &KpstlExtraPg::staalBeton); }
+int32_t KPSTL_Alloc_JM_SigmaBeam(KpstlExtraPg* extra) { return NieuwDeel(extra, &KpstlExtraPg::sigmabeam); }
+int32_t KPSTL_Alloc_DrsnGeg(KpstlExtraPg* extra) { return NieuwDeel(extra, &KpstlExtraPg::drsn); }
+int32_t KPSTL_Alloc_OppervGeg(KpstlExtraPg* extra) { return NieuwDeel(extra, &KpstlExtraPg::opperv); }
 int32_t KPSTL_Alloc_Deltabeam(KpstlExtraPg* extra) {
-  if (extra == nullptr) return 0;
-  extra->deltabeam.emplace();
+  if (!NieuwDeel(extra, &KpstlExtraPg::deltabeam)) return 0;
   DeltabeamGeg_Init(&*extra->deltabeam);
   return 1;
 }
