@@ -237,7 +237,9 @@ int KipGeg_BepaalRekenmodel(StaalContext& c, const std::vector<StaalElement>& li
         return 0;
     }
     const int b = e.Balk - 1;
-    const bool kandidaat = eerste ? !HeeftScharnierBegin(c.m, b) : !HeeftScharnierEind(c.m, b);
+    // a cantilever: the end of the beam is free (no edge, that is no support) and not hinged
+    const bool kandidaat = eerste ? !StaalBalk_BeginIsRand(c.m, b) && !HeeftScharnierBegin(c.m, b)
+                                  : !StaalBalk_EindIsRand(c.m, b) && !HeeftScharnierEind(c.m, b);
     int nieuw = 0, uitkomst = 0;
     if (kandidaat) {
         Balk* balk = b >= 0 && b < GetAantalBalken(c.m) ? GetBalk(c.m, b) : nullptr;

@@ -31,7 +31,8 @@ void KnikGeg_ZetHerinitCode(StaalContext& c, int a, int code, double x, double y
 // and the lateral supports of TypeKipsteun (0: "0.000", 1: "LST=<spacing>" on top when L >= 2 x spacing).
 void KipGeg_VulStandaard(StaalContext& c, const std::vector<StaalElement>& lijst, int i, int mode);
 void KipGeg_VulAlles(StaalContext& c, int mode);
-// The cantilever calculation model of element i (first or last of its beam, not hinged there): 2 with a
+// The cantilever calculation model of element i (first or last of its beam, whose end there is free: no
+// support and not hinged): 2 with a
 // distributed load on the cantilever, 3 with a point load, 1 with a moment, 2 without loads; 0 elsewhere.
 // 1 when the model was decided. The answer to the question "IDT_STL_REKENMODELLEN_KIPSTABILITEIT_WIJZIGEN" is
 // remembered until KipGeg_VergeetAntwoord; without `vraag` the first answer is Yes.
