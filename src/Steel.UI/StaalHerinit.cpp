@@ -326,8 +326,9 @@ int StaalGeg_Herinitialiseer(StaalContext& c, int mode) {
         MeldWijziging(c, 4);
     }
     p.stlMat.resize(p.doorsneden.size());
-    // 5. a beam without elements: the list derived again, keeping the layout
-    std::vector<StaalBalkIndex> index = Staalvelden_MaakBalkIndex(c);
+    // 5. a beam without elements: the list derived again, keeping the layout (the index of the list as it
+    // stands: fields beyond its last element are the derivation's, not additions to the old layout)
+    std::vector<StaalBalkIndex> index = Staalvelden_BalkIndex(Staalvelden_Lees(c), GetAantalBalken(c.m));
     if (Balkindex_HeeftLegeBalk(index)) Staalvelden_Afleiden(c, false, &index);
     // 6. consistency with the analysis model
     if (!Staalvelden_Controleer(c)) {
@@ -343,7 +344,7 @@ int StaalGeg_Herinitialiseer(StaalContext& c, int mode) {
         }
         return 0;
     }
-    index = Staalvelden_MaakBalkIndex(c);
+    index = Staalvelden_BalkIndex(Staalvelden_Lees(c), GetAantalBalken(c.m));
     // 7.1 the bars of the elements
     Staalvelden_WijsStavenToe(c, index);
     const std::vector<StaalElement> lijst = Staalvelden_Lees(c);

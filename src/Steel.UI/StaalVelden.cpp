@@ -308,7 +308,11 @@ std::vector<StaalBalkIndex> Staalvelden_MaakBalkIndex(StaalContext& c) {
             }
         if (erbij) Staalvelden_Schrijf(c, lijst);
     }
-    std::vector<StaalBalkIndex> index(static_cast<std::size_t>(std::max(GetAantalBalken(c.m), 0)));
+    return Staalvelden_BalkIndex(lijst, GetAantalBalken(c.m));
+}
+
+std::vector<StaalBalkIndex> Staalvelden_BalkIndex(const std::vector<StaalElement>& lijst, int nBalken) {
+    std::vector<StaalBalkIndex> index(static_cast<std::size_t>(std::max(nBalken, 0)));
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         const int b = lijst[i].Balk;
         if (b < 1 || b > static_cast<int>(index.size())) continue;

@@ -52,6 +52,8 @@ int Staalveld_ZoekOud(int i, const std::vector<StaalElement>& nieuw, const std::
 // The beam index of the element list (per model beam), appending analysis fields that lie beyond the last
 // element; a list whose last element starts beyond the analysis bars is emptied after message 1407.
 std::vector<StaalBalkIndex> Staalvelden_MaakBalkIndex(StaalContext& c);
+// The beam index of an element list as it stands (nBalken model beams).
+std::vector<StaalBalkIndex> Staalvelden_BalkIndex(const std::vector<StaalElement>& lijst, int nBalken);
 bool Balkindex_HeeftLegeBalk(const std::vector<StaalBalkIndex>& index);
 // The order table: entry i = i for every analysis bar; returns the number of bars.
 int ResetStaalVeldVolgorde(StaalContext& c, std::vector<int16_t>& volgorde);
