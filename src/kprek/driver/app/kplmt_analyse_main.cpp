@@ -1,7 +1,9 @@
-// The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] [--concrete[=<file>]] <project file>
+// The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] [--concrete[=<file>]]
+// [--steel[=<file>]] <project file>
 // Opens a binary or XML project, analyses every load case and combination and writes the plain-text results
 // ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
-// the concrete beams and writes that output too (default: the project's name with ".concrete.txt").  No Qt on
+// the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
+// it checks the steel elements in every combination (default: the project's name with ".steel.txt").  No Qt on
 // this path.
 #include <clocale>
 #include <cstring>
@@ -10,12 +12,13 @@
 
 #include "KpRekUitvoer.h"
 #include "KpModel.h"
+#include "StaalUitvoer.h"
 #include "ruzer1_uitvoer.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    std::string project, resultaten, beton;
-    bool metBeton = false;
+    std::string project, resultaten, beton, staal;
+    bool metBeton = false, metStaal = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--batch" || a == "-batch") continue;
@@ -26,8 +29,11 @@ int main(int argc, char** argv) {
         } else if (a == "--concrete" || a.rfind("--concrete=", 0) == 0) {
             metBeton = true;
             beton = a.size() > 10 ? a.substr(11) : std::string();
+        } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
+            metStaal = true;
+            staal = a.size() > 7 ? a.substr(8) : std::string();
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -40,7 +46,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -48,8 +54,11 @@ int main(int argc, char** argv) {
     const std::string stam =
         punt != std::string::npos && (slash == std::string::npos || punt > slash) ? project.substr(0, punt) : project;
     if (resultaten.empty()) resultaten = stam + ".results.txt";
-    if (!metBeton) return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     if (beton.empty()) beton = stam + ".concrete.txt";
-    return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr,
-                                    [&] { return ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr); });
+    if (staal.empty()) staal = stam + ".steel.txt";
+    return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
+        const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
+        const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
+        return b != 0 ? b : s;
+    });
 }
