@@ -162,8 +162,9 @@ int StaalToets_SelecteerElementen(StaalToetsRun& r) {
 }
 
 int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
-    ++toewijzingen_;
+    ++initAanroepen_;
     if (gealloceerd_) return 0;
+    ++toewijzingen_;
     rm_ = &rm;
     if (c_) c_->rek = &rm;
     kprek::RekSetBarIndexModel(ctx_, rm);
@@ -242,7 +243,7 @@ void StaalToetsRun::Melding(int e, int geval, int type, int code, int soort, int
 }
 
 int StaalToetsRun::UnityTeHoog(int e, int geval, int type, float unity, int code) {
-    if (!(static_cast<double>(unity) > kOverschrijding)) return 0;
+    if (!StaalUnityOverschreden(unity)) return 0;
     Melding(e, geval, type, code, 1, 1, unity, -1e15f, -1e15f);
     return 0;
 }
@@ -493,6 +494,23 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
     }
 }
 
+bool StaalUnityOverschreden(float unity) { return static_cast<double>(unity) > kOverschrijding; }
+
+bool StaalSamenvatting_VoegMeldingToe(StaalElementSamenvatting& s, const StaalSamenvattingMelding& mld) {
+    if (s.aantalMeldingen >= kSamenvattingMeldingen) return false;
+    for (int k = 0; k < s.aantalMeldingen; ++k) {
+        const StaalSamenvattingMelding& o = s.meldingen[static_cast<std::size_t>(k)];
+        if (o.code != mld.code || o.aantal != mld.aantal) continue;
+        if (mld.aantal == 0) return false;
+        bool gelijk = o.tekst == mld.tekst;
+        for (int v = 0; v < 3 && gelijk; ++v)
+            gelijk = std::fabs(o.waarden[static_cast<std::size_t>(v)] - mld.waarden[static_cast<std::size_t>(v)]) <= 0.001f;
+        if (gelijk) return false;
+    }
+    s.meldingen[static_cast<std::size_t>(s.aantalMeldingen++)] = mld;
+    return true;
+}
+
 void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, StaalElementSamenvatting& s) {
     const KpstlWerkRecord& w = werk_;
     s = StaalElementSamenvatting{};
@@ -523,19 +541,7 @@ void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, St
         mld.code = entry.code, mld.ernst = ernst, mld.soort = 2, mld.aantal = entry.aantalWaarden;
         mld.tekst = staaf.substr(0, 31);
         mld.waarden = entry.waarden;
-        bool dubbel = false;
-        for (int k = 0; k < s.aantalMeldingen && !dubbel; ++k) {
-            const StaalSamenvattingMelding& o = s.meldingen[static_cast<std::size_t>(k)];
-            if (o.code != mld.code || o.aantal != mld.aantal) continue;
-            if (mld.aantal == 0) {
-                dubbel = true;
-                continue;
-            }
-            dubbel = o.tekst == mld.tekst;
-            for (int v = 0; v < 3 && dubbel; ++v)
-                dubbel = std::fabs(o.waarden[static_cast<std::size_t>(v)] - mld.waarden[static_cast<std::size_t>(v)]) <= 0.001f;
-        }
-        if (!dubbel) s.meldingen[static_cast<std::size_t>(s.aantalMeldingen++)] = mld;
+        StaalSamenvatting_VoegMeldingToe(s, mld);
     }
 }
 

@@ -127,7 +127,8 @@ public:
     const std::vector<KpstlDrb>& BijkomendeDoorbuiging() const { return drbBij_; }
     KpstlWerkRecord& Werkrecord() { return werk_; }
     bool IsGeselecteerd(int e) const { return e >= 0 && e < static_cast<int>(selectie_.size()) && selectie_[e] != 0; }
-    int AantalToewijzingen() const { return toewijzingen_; }
+    int AantalToewijzingen() const { return toewijzingen_; }  // allocations of the stores
+    int AantalInitAanroepen() const { return initAanroepen_; }
     int AantalElementToetsen() const { return elementToetsen_; }
     // Whether the model holds a combination of an immediate type.
     bool OnmiddellijkAanwezig() const { return onmiddellijk_; }
@@ -161,7 +162,7 @@ private:
     KpstlWerkRecord werk_;
     kprek::RekContext ctx_;
     bool gebonden_ = false, gealloceerd_ = false, onmiddellijk_ = false;
-    int toewijzingen_ = 0, elementToetsen_ = 0;
+    int toewijzingen_ = 0, initAanroepen_ = 0, elementToetsen_ = 0;
     std::vector<uint8_t> selectie_;
     std::vector<StaalElementSamenvatting> samenvatting_;
     std::vector<std::optional<KpstlWerkRecord>> kopie_;
@@ -170,6 +171,13 @@ private:
     std::vector<std::vector<StaalMeldingRec>> meldingen_;
     std::vector<StaalUcElement> uc_;
 };
+
+// Whether a unity counts as exceeded: above 1.004999, compared in double precision on the float value.
+bool StaalUnityOverschreden(float unity);
+// Adds a message to the ten slots of a summary: skipped (false) when a used slot holds the same code and value
+// count and, unless that count is 0, the same text and three values within 0.001; false too when all ten
+// slots are used.
+bool StaalSamenvatting_VoegMeldingToe(StaalElementSamenvatting& s, const StaalSamenvattingMelding& m);
 
 // Parses a list of beam numbers ("1-3,5" and the like, 1-based) into per-element flags: the elements of the
 // beams listed get 1. False (flags unchanged) when the text cannot be read.

@@ -70,7 +70,7 @@ void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpMo
     o << "end\n";
 }
 
-int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& bestand, std::ostream& fouten) {
+int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten) {
     if ((m.g_AlgGeg.CalculationType & 2) == 0) {
         fouten << "kplmt: the project has no steel check (its calculation type has no steel)\n";
         return 3;
@@ -107,6 +107,11 @@ int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& b
         fouten << "kplmt: the steel data could not be initialised\n";
         return 3;
     }
+    return 0;
+}
+
+int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& bestand, std::ostream& fouten) {
+    if (const int rc = StaalToetsing_Voorbereiden(m, fouten); rc != 0) return rc;
     StaalToetsRun run(m, kprekdrv::KpHuidigRekenModel());
     const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, m);
     if (!u.gelukt) {

@@ -21,6 +21,11 @@
 
 void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpModel& m, const StaalToetsRun& run,
                          int aantalCombinaties);
+// What the unattended check needs before its run: the steel bit of the calculation type, the profile library
+// (the configured folder, else the store beside the program), the quality of materials that hold none, the
+// conversion, the default initial data when none were confirmed and the initialisation of the steel data.
+// 0, or 3 after a message to `fouten`.
+int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten);
 // The steel check of the open project g_Model after its analysis, written to `bestand` ("-": standard output).
 // Exit code of the unattended run: 0; 3 when the project has no steel check or the run failed; 4 when the file
 // could not be written. Messages to `fouten`.
