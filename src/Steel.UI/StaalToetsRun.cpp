@@ -572,7 +572,10 @@ bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type,
     d.isWbij = d.combCode >= 0 && d.combCode == d.combCodeWbij ? 1 : 0;
     d.isWmax = d.combCode >= 0 && d.combCode == d.combCodeWmax ? 1 : 0;
     d.eersteStaaf = werk_.ig.eersteStaaf, d.laatsteStaaf = werk_.ig.laatsteStaaf;
+    d.ident1 = {static_cast<int16_t>(-(kombIndex + 1)), 1, static_cast<int16_t>(type)};
     if (!werk_.pg.empty() && !werk_.ig.staven.empty()) {
+        d.profiel = werk_.ig.staven.front().profiel;
+        d.materiaal = werk_.ig.staven.front().materiaal;
         const int p = werk_.ig.staven.front().profiel - 1;
         if (p >= 0 && p < static_cast<int>(werk_.pg.size())) {
             d.profielNaam = werk_.pg[static_cast<std::size_t>(p)].naam;
