@@ -333,60 +333,76 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), 3, 1, kombIndex, 1, twee, sel) != 0 || !sel) return false;
     auto waarden = [&](double xm, double uit[12]) { kprek::RekSelectionMinMax(ctx_, rm, *sel, xm, uit); };
 
-    // check points: the ends, the bar joints, every twentieth of the length and the largest moment
-    std::vector<std::pair<float, int32_t>> punten;
+    // check points: the ends, the bar joints, every twentieth of the length and the largest moment; one query
+    // of the analysis results per point gives every quantity there
+    std::vector<Monster>& ms = monsters_;
+    ms.clear();
     for (std::size_t k = 0; k < grenzen.size(); ++k)
-        punten.push_back({grenzen[k], k == 0 ? PUNT_BEGIN : (k + 1 == grenzen.size() ? PUNT_EIND : PUNT_STAAFOVERGANG)});
+        ms.push_back({grenzen[k], k == 0 ? PUNT_BEGIN : (k + 1 == grenzen.size() ? PUNT_EIND : PUNT_STAAFOVERGANG)});
     for (int k = 1; k < 20; ++k)
-        punten.push_back({static_cast<float>(L * k / 20.0),
-                          k == 10 ? PUNT_MIDDEN : (k == 5 ? PUNT_KWART : (k == 15 ? PUNT_DRIEKWART : PUNT_TIENDE))});
+        ms.push_back({static_cast<float>(L * k / 20.0),
+                      k == 10 ? PUNT_MIDDEN : (k == 5 ? PUNT_KWART : (k == 15 ? PUNT_DRIEKWART : PUNT_TIENDE))});
+    auto samenvoegen = [&] {
+        std::sort(ms.begin(), ms.end(), [](const Monster& a, const Monster& b) { return a.positie < b.positie; });
+        std::vector<Monster> samen;
+        for (const Monster& p : ms) {
+            if (!samen.empty() && p.positie - samen.back().positie <= kSamenvoegen) {
+                samen.back().vlaggen |= p.vlaggen;
+                continue;
+            }
+            samen.push_back(p);
+        }
+        ms.swap(samen);
+    };
+    auto bemonster = [&](Monster& p) {
+        if (p.gelezen) return;
+        double uit[12];
+        waarden(std::clamp(p.positie / 1000.0, 0.0, x), uit);
+        p.V = Grootste(uit[0], uit[6]), p.M = Grootste(uit[1], uit[7]), p.w = Grootste(uit[3], uit[9]);
+        p.Mx = Grootste(uit[4], uit[10]);
+        p.gelezen = true;
+    };
+    samenvoegen();
+    for (Monster& p : ms) bemonster(p);
+    // the largest moment: the vertex of the parabola through the largest sample and its neighbours
     {
-        double beste = -1, xb = 0, uit[12];
-        const int n = 200;
-        for (int k = 0; k <= n; ++k) {
-            const double xm = x * k / n;
-            waarden(xm, uit);
-            const double mm = std::max(std::fabs(uit[1]), std::fabs(uit[7]));
-            if (mm > beste + 1e-9) beste = mm, xb = xm;
+        std::size_t k = 0;
+        for (std::size_t i = 1; i < ms.size(); ++i)
+            if (std::fabs(ms[i].M) > std::fabs(ms[k].M)) k = i;
+        float xt = ms[k].positie;
+        if (k > 0 && k + 1 < ms.size()) {
+            const double x0 = ms[k - 1].positie, x1 = ms[k].positie, x2 = ms[k + 1].positie;
+            const double y0 = ms[k - 1].M, y1 = ms[k].M, y2 = ms[k + 1].M;
+            const double n = (x0 - x1) * (x0 - x2) * (x1 - x2);
+            const double A = n != 0 ? (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / n : 0.0;
+            const double B = n != 0 ? (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / n : 0.0;
+            if (A != 0) xt = static_cast<float>(std::clamp(-B / (2 * A), x0, x2));
         }
-        punten.push_back({static_cast<float>(xb * 1000.0), PUNT_MOMENT});
+        ms.push_back({xt, PUNT_MOMENT});
+        samenvoegen();
+        for (Monster& p : ms) bemonster(p);
     }
-    std::sort(punten.begin(), punten.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::pair<float, int32_t>> samen;
-    for (const auto& p : punten) {
-        if (!samen.empty() && p.first - samen.back().first <= kSamenvoegen) {
-            samen.back().second |= p.second;
-            continue;
-        }
-        samen.push_back(p);
-    }
-    const int np = static_cast<int>(samen.size());
+    const int np = static_cast<int>(ms.size());
     KPSTL_Malloc_Dg(np, &w.ig);
     KPSTL_Malloc_Kr_D(np, &w.kr);
-    const double dx = std::min(1e-3, x / 1000.0);  // m, for the load from the shear slope
     for (int i = 0; i < np; ++i) {
+        const Monster& p = ms[static_cast<std::size_t>(i)];
         KpstlDg& d = w.ig.punten[static_cast<std::size_t>(i)];
-        d.positie = samen[static_cast<std::size_t>(i)].first;
-        d.vlaggen = samen[static_cast<std::size_t>(i)].second;
+        d.positie = p.positie;
+        d.vlaggen = p.vlaggen;
         int bar = 1;
         for (std::size_t k = 1; k + 1 < grenzen.size(); ++k)
             if (d.positie > grenzen[k] + 0.01f) bar = static_cast<int>(k) + 1;
         d.staaf = static_cast<int16_t>(bar);
-        const double xm = d.positie / 1000.0;
-        double uit[12];
-        waarden(std::clamp(xm, 0.0, x), uit);
         KpstlKrD& f = w.kr.krachten[static_cast<std::size_t>(i)];
         // kN and kNm of the analysis into N and Nmm; the library's shear has the opposite sign
-        f.Vz = static_cast<float>(-Grootste(uit[0], uit[6]) * 1000.0);
-        f.My = static_cast<float>(Grootste(uit[1], uit[7]) * 1e6);
-        f.Mx = static_cast<float>(Grootste(uit[4], uit[10]) * 1e6);
-        double a[12], b[12];
-        const double x0 = std::max(0.0, xm - dx), x1 = std::min(x, xm + dx);
-        if (x1 > x0) {
-            waarden(x0, a), waarden(x1, b);
-            const double q = (Grootste(b[0], b[6]) - Grootste(a[0], a[6])) / (x1 - x0);  // kN/m = N/mm
-            f.q[0] = static_cast<float>(-q);
-        }
+        f.Vz = static_cast<float>(-p.V * 1000.0);
+        f.My = static_cast<float>(p.M * 1e6);
+        f.Mx = static_cast<float>(p.Mx * 1e6);
+        // the distributed load from the slope of the shear between the neighbouring points [kN/m = N/mm]
+        const Monster& l = ms[static_cast<std::size_t>(std::max(i - 1, 0))];
+        const Monster& r = ms[static_cast<std::size_t>(std::min(i + 1, np - 1))];
+        if (r.positie - l.positie > 0.5f) f.q[0] = static_cast<float>(-(r.V - l.V) / ((r.positie - l.positie) / 1000.0));
         if (d.vlaggen & PUNT_MIDDEN) w.ig.middenPunt = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
         if (d.vlaggen & PUNT_MOMENT) {
             w.ig.mMaxPunt[0] = static_cast<int16_t>(i + 1);
@@ -582,23 +598,40 @@ bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type,
             d.I = static_cast<float>(werk_.pg[static_cast<std::size_t>(p)].Iy);
         }
     }
-    // the deflection line [mm]: start, largest against the chord, mid-span, end
+    // the deflection line [mm] from the check points: start, largest against the chord (the vertex of the
+    // parabola through the largest point and its neighbours), mid-span, end
     const double xm = L / 1000.0;
-    double uit[12];
-    auto w = [&](double x) {
-        kprek::RekSelectionMinMax(ctx_, rm, *sel, x, uit);
-        return Grootste(uit[3], uit[9]) * 1000.0;
-    };
-    const double w0 = w(0.0), w3 = w(xm), wm = w(xm / 2);
-    double beste = -1, xb = xm / 2, wb = wm;
-    for (int k = 1; k < 200; ++k) {
-        const double x = xm * k / 200, v = w(x), rel = std::fabs(v - (w0 + (w3 - w0) * x / xm));
-        if (rel > beste) beste = rel, xb = x, wb = v;
+    const std::vector<Monster>& ms = monsters_;
+    double w0 = 0, w3 = 0, wm = 0;
+    for (const Monster& p : ms) {
+        if (p.vlaggen & PUNT_BEGIN) w0 = p.w * 1000.0;
+        if (p.vlaggen & PUNT_EIND) w3 = p.w * 1000.0;
+        if (p.vlaggen & PUNT_MIDDEN) wm = p.w * 1000.0;
     }
+    auto rel = [&](const Monster& p) { return p.w * 1000.0 - (w0 + (w3 - w0) * p.positie / L); };
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < ms.size(); ++i)
+        if (std::fabs(rel(ms[i])) > std::fabs(rel(ms[k]))) k = i;
+    double xb = ms.empty() ? L / 2 : ms[k].positie, wb = ms.empty() ? wm : ms[k].w * 1000.0;
+    if (k > 0 && k + 1 < ms.size()) {
+        const double x0 = ms[k - 1].positie, x1 = ms[k].positie, x2 = ms[k + 1].positie;
+        const double y0 = rel(ms[k - 1]), y1 = rel(ms[k]), y2 = rel(ms[k + 1]);
+        const double n = (x0 - x1) * (x0 - x2) * (x1 - x2);
+        const double A = n != 0 ? (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / n : 0.0;
+        const double B = n != 0 ? (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / n : 0.0;
+        if (A != 0) {
+            const double xt = std::clamp(-B / (2 * A), x0, x2);
+            double uit[12];
+            kprek::RekSelectionMinMax(ctx_, rm, *sel, xt / 1000.0, uit);
+            const double v = Grootste(uit[3], uit[9]) * 1000.0;
+            if (std::fabs(v - (w0 + (w3 - w0) * xt / L)) > std::fabs(y1)) xb = xt, wb = v;
+        }
+    }
+    (void)xm;
     const int blok = d.combCode >= 0 ? d.combCode : 2;
     KpstlDrbBlok& b = d.blokken[static_cast<std::size_t>(blok)];
     b.w = {static_cast<float>(w0), static_cast<float>(wb), static_cast<float>(wm), static_cast<float>(w3)};
-    b.pos = {0.0f, static_cast<float>(xb * 1000.0), static_cast<float>(L / 2), static_cast<float>(L)};
+    b.pos = {0.0f, static_cast<float>(xb), static_cast<float>(L / 2), static_cast<float>(L)};
     return true;
 }
 

@@ -159,6 +159,14 @@ private:
     std::vector<KipGeg> kip_;
     std::vector<DoorbEis> doorb_;
     std::vector<int> elementVanPositie_;  // per bar order position the element (-1 none)
+    // The analysis values at the check points of the element being prepared (kN, kNm, m).
+    struct Monster {
+        float positie = 0;  // mm
+        int32_t vlaggen = 0;
+        bool gelezen = false;
+        double V = 0, M = 0, w = 0, Mx = 0;
+    };
+    std::vector<Monster> monsters_;
     KpstlWerkRecord werk_;
     kprek::RekContext ctx_;
     bool gebonden_ = false, gealloceerd_ = false, onmiddellijk_ = false;

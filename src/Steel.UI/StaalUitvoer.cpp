@@ -93,7 +93,9 @@ int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten) {
         m.g_AlgGeg.Status[3] = static_cast<int16_t>(m.g_AlgGeg.Status[3] | kVlagMaterialen);
     }
     if (!kprekdrv::RekConvertModel(nullptr, m)) {
-        fouten << "kplmt: the analysis model could not be made for the steel check\n";
+        fouten << "kplmt: the analysis model could not be made for the steel check";
+        for (const std::string& t : kprekdrv::KpRekenToestand().meldingen) fouten << "\n  " << t;
+        fouten << "\n";
         return 3;
     }
     StaalContext c{m, kprekdrv::KpHuidigRekenModel()};
