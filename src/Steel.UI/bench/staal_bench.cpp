@@ -162,9 +162,6 @@ long PiekGeheugenMB() {
 void BM_SteelCheckAllCombinations(benchmark::State& state) {
     StaalToetsProject();
     std::ostringstream fout;
-    {
-        std::vector<std::string> f, w;
-    }
     if (StaalToetsing_Voorbereiden(g_Model, fout) != 0) {
         state.SkipWithError(fout.str().c_str());
         return;
