@@ -3,12 +3,15 @@
 // summary slots.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "KpBalkVelden.h"
 #include "KpModel.h"
 #include "KpXmlProject.h"
+#include "KpRekenen.h"
 #include "StaalToetsRun.h"
+#include "StaalVelden.h"
 #include "StaalUitvoer.h"
 #include "kpstl_meldingen.h"
 
@@ -103,6 +106,73 @@ TEST_F(StaalRun, AProjectWithoutTheSteelBitIsRefused) {
     std::ostringstream fout;
     EXPECT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 3);
     EXPECT_NE(fout.str().find("no steel check"), std::string::npos);
+}
+
+// The sample with two supported cross beams at 2 m and 4 m, whose crossings cut the steel beam into three bars;
+// the engineer joined them into one element of three bars, which is checked once per situation at its first bar.
+TEST(StaalRunDrieStaven, AnElementOfThreeBarsIsCheckedOncePerSituation) {
+    std::ifstream in(KP_STAAL_SAMPLE);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string xml = ss.str();
+    auto vervang = [&](const std::string& van, const std::string& naar) {
+        const auto k = xml.find(van);
+        ASSERT_NE(k, std::string::npos) << van;
+        xml.replace(k, van.size(), naar);
+    };
+    vervang("  </GridLines>", "    <GridLine ID=\"4\" Description=\"C\" Xstart=\"2\" Ystart=\"-2\" Xend=\"2\" Yend=\"2\" />\n"
+                                       "    <GridLine ID=\"5\" Description=\"D\" Xstart=\"4\" Ystart=\"-2\" Xend=\"4\" Yend=\"2\" />\n"
+                                       "    <GridLine ID=\"6\" Description=\"0\" Xstart=\"-1\" Ystart=\"-1\" Xend=\"7\" Yend=\"-1\" />\n"
+                                       "    <GridLine ID=\"7\" Description=\"2\" Xstart=\"-1\" Ystart=\"1\" Xend=\"7\" Yend=\"1\" />\n"
+                                       "  </GridLines>");
+    vervang("  </Beams>", "    <Beam ID=\"2\" Description=\"\" PositionStart=\"C;0\" PositionEnd=\"C;2\" DefaultSectionID=\"1\" EccentricityY=\"0\" ConnectionCodeStart=\"NDM\" ConnectionCodeEnd=\"NDM\" FitSizeStart=\"0\" FitSizeEnd=\"0\" PartialFixityFactorStart=\"0\" PartialFixityFactorEnd=\"0\" PartialFixityFactorBetween=\"0\" />\n"
+                          "    <Beam ID=\"3\" Description=\"\" PositionStart=\"D;0\" PositionEnd=\"D;2\" DefaultSectionID=\"1\" EccentricityY=\"0\" ConnectionCodeStart=\"NDM\" ConnectionCodeEnd=\"NDM\" FitSizeStart=\"0\" FitSizeEnd=\"0\" PartialFixityFactorStart=\"0\" PartialFixityFactorEnd=\"0\" PartialFixityFactorBetween=\"0\" />\n"
+                          "  </Beams>");
+    vervang("  </Supports>", "    <Support ID=\"3\" Description=\"\" SupportTypeID=\"1\" BeamID=\"2\" Position=\"0.000\" Eccentricity=\"0\" SupportAngle=\"0\" />\n"
+                             "    <Support ID=\"4\" Description=\"\" SupportTypeID=\"1\" BeamID=\"2\" Position=\"2.000\" Eccentricity=\"0\" SupportAngle=\"0\" />\n"
+                             "    <Support ID=\"5\" Description=\"\" SupportTypeID=\"1\" BeamID=\"3\" Position=\"0.000\" Eccentricity=\"0\" SupportAngle=\"0\" />\n"
+                             "    <Support ID=\"6\" Description=\"\" SupportTypeID=\"1\" BeamID=\"3\" Position=\"2.000\" Eccentricity=\"0\" SupportAngle=\"0\" />\n"
+                             "  </Supports>");
+    KpInstalleerBalkGeometrie();
+    std::vector<VrArchiveMelding> meldingen;
+    const bool geladen = LaadProjectXmlTekst(xml, &meldingen);
+    for (const VrArchiveMelding& m : meldingen) ADD_FAILURE() << m.tekst;
+    ASSERT_TRUE(geladen);
+    std::ostringstream fout;
+    ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+    {
+        StaalContext c{g_Model, kprekdrv::KpHuidigRekenModel()};
+        std::vector<StaalElement> lijst = Staalvelden_Lees(c);
+        ASSERT_EQ(lijst.size(), 5u);  // three bars of beam 1, two cross beams
+        ASSERT_EQ(lijst[0].Balk, 1);
+        ASSERT_EQ(lijst[2].Balk, 1);
+        lijst[0].AantalStaven = 3;
+        lijst[0].Lengte = 6.0f;
+        lijst.erase(lijst.begin() + 1, lijst.begin() + 3);
+        Staalvelden_Schrijf(c, lijst);
+    }
+    StaalToetsRun run(g_Model, nullptr);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    int drie = -1;
+    for (std::size_t e = 0; e < run.Elementen().size(); ++e)
+        if (run.Elementen()[e].AantalStaven == 3) drie = static_cast<int>(e);
+    ASSERT_GE(drie, 0);
+    // one check per element in the one fundamental combination, whatever the number of its bars
+    EXPECT_EQ(run.AantalElementToetsen(), static_cast<int>(run.Elementen().size()));
+    const StaalElementSamenvatting& s = run.Samenvattingen()[static_cast<std::size_t>(drie)];
+    EXPECT_EQ(s.laatsteStaaf - s.eersteStaaf, 2);
+    // the cross beams carry part of the load: the span moment lies below the simply supported 45 kNm
+    EXPECT_GT(run.Unities()[static_cast<std::size_t>(drie)].unity[kUcDoorsnede], 0.0f);
+    EXPECT_LT(run.Unities()[static_cast<std::size_t>(drie)].unity[kUcDoorsnede], 0.3047f);
+    // left out of the selection: one message 58 per bar and combination
+    StaalToetsOpties o;
+    o.selectieModus = 1;
+    o.selectieTekst = "2-3";
+    StaalToetsRun zonder(g_Model, nullptr, o);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, zonder, g_Model).gelukt);
+    int n58 = 0;
+    for (const StaalMeldingRec& r : zonder.Meldingen()[static_cast<std::size_t>(drie)]) n58 += r.code == 58;
+    EXPECT_EQ(n58, 6);
 }
 
 TEST(StaalToetsRegels, ExceedanceIsComparedInDoubleOnTheFloat) {
