@@ -708,6 +708,17 @@ void StaalToetsRun::Afronden() {
     gealloceerd_ = false;
 }
 
+void StaalToetsRun::Reset() {
+    Afronden();
+    samenvatting_.clear();
+    kopie_.clear();
+    drbBij_.clear();
+    drbEind_.clear();
+    onmiddellijkBlok_.clear();
+    meldingen_.clear();
+    uc_.clear();
+}
+
 // ---- Texts ----------------------------------------------------------------------------------------------
 
 std::string StaalMeldingTypenTekst(const std::vector<int>& typen) {
@@ -759,13 +770,17 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
             break;
         }
         if (!kprekdrv::RekenenFn(venster, m, nBG + c + 1, cb)) {
+            // a failed analysis (or an abort inside the driver) keeps nothing of the run
+            u.afgebroken = run.afgebroken && run.afgebroken();
             u.melding = "De berekening van combinatie " + std::to_string(c + 1) + " is mislukt.";
-            run.Afronden();
+            run.Reset();
             return u;
         }
         u.combinaties.push_back(c + 1);
         ++u.aantalCombinaties;
     }
+    // an abort keeps nothing either: no summary, no optimisation, nothing written back
+    if (u.afgebroken) run.Reset();
     u.gelukt = !u.afgebroken;
     return u;
 }

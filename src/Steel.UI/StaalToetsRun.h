@@ -115,6 +115,8 @@ public:
     kprekdrv::KpRekCallbacks Callbacks();
     // Releases the library's buffers and the per-run stores; the messages and unity values stay.
     void Afronden();
+    // Afronden, and every result of the run forgotten (a failed or aborted run keeps nothing).
+    void Reset();
 
     // Accessors.
     const StaalToetsOpties& opties() const { return opties_; }

@@ -97,6 +97,18 @@ TEST_F(StaalRun, CombinationsOfTypes4591And10PassTheCallbacksAndCheckNothing) {
     }
 }
 
+TEST_F(StaalRun, AnAbortKeepsNothing) {
+    StaalToetsRun run(g_Model, nullptr);
+    int polls = 0;
+    run.afgebroken = [&] { return ++polls > 1; };  // the first combination runs, then the engineer aborts
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+    EXPECT_FALSE(u.gelukt);
+    EXPECT_TRUE(u.afgebroken);
+    EXPECT_TRUE(run.Samenvattingen().empty());
+    EXPECT_TRUE(run.Unities().empty());
+    EXPECT_TRUE(run.Meldingen().empty());
+}
+
 TEST_F(StaalRun, AProjectWithoutTheSteelBitIsRefused) {
     g_Model.g_AlgGeg.CalculationType = 0;
     StaalToetsRun run(g_Model, nullptr);
