@@ -99,6 +99,7 @@ bool StaalToetsRun::Start() {
     for (int c = 0; m_.g_pCombinaties != nullptr && c < m_.g_pCombinaties->count; ++c)
         onmiddellijk_ = onmiddellijk_ ||
                         KPBEL_IsCombTypeOnmiddellijk(m_.g_AlgGeg.Standard, m_.g_pCombinaties->At<LoadCombination>(c)->Type);
+    ucLijsten_ = StaalUCLijsten(m_.g_pCombinaties != nullptr ? m_.g_pCombinaties->count : 0);
     gebonden_ = true;
     return InitNormDlls(nullptr, m_.g_AlgGeg.Standard) != 0;
 }
@@ -474,6 +475,13 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
     // a calculation the library cannot make counts as failed before it is registered
     const bool ok = KPSTL_IsBerekeningOk(w.uc) && g > 0;
     if (!ok) u = 1000.0f;
+    {
+        StaalUcSamenvatting U;
+        StaalUC_Classificeer(w, U.cat, true);
+        U.geldig = 1, U.unity = u;
+        if (!ok) U.cat = StaalUCCategorieen{}, U.cat.tot = w.ig.lengte;
+        if (U.unity > 0) RegistreerUc(e, kombIndex, type, std::move(U));
+    }
     for (int k = 0; k < kUcAantal; ++k)
         if (gezet[k]) ZetUc(ue, k, std::min(deze[k], 999.0f), geval);
     Maatgevend(ue, std::min(u, ok ? 999.0f : 1000.0f), geval);
@@ -662,6 +670,11 @@ bool StaalToetsRun::Doorbuiging(kprek::RekenModel& rm, int e, int geval, int, in
         const float v = d.F.keuze == 1 ? d.F.waarden[1] : d.F.waarden[0];
         const float u = std::fabs(d.F.getoetst) > 0.001f ? std::min(std::fabs(v / d.F.getoetst), 999.0f) : 999.0f;
         if (!d.F.nvt) {
+            StaalUcSamenvatting U;
+            U.geldig = 1, U.unity = std::max(u, 0.0001f);
+            U.cat.van = 0, U.cat.tot = werk_.ig.lengte, U.cat.doorbType = 1;
+            U.cat.doorb1 = std::min(u, 0.0001f), U.cat.doorb2 = std::max(u, 0.0001f);
+            RegistreerUc(e, kombIndex, type, std::move(U));
             ZetUc(ue, kUcHorVerplaatsing, u, geval);
             Maatgevend(ue, std::max(u, 0.0001f), geval);
             ue.status = std::max(ue.status, 1);
@@ -688,14 +701,29 @@ bool StaalToetsRun::Doorbuiging(kprek::RekenModel& rm, int e, int geval, int, in
         ue.status = std::max(ue.status, 1);
         UnityTeHoog(e, geval, type, uB, kpstl::MLD_BIJKOMENDE_DOORBUIGING);
     }
+    float uB = 0, uF = 0;
     if (!d.F.nvt) {
-        const float uF = d.isWmax ? verhouding(d.F, d.F.getoetst) : 0.0f;
+        uF = d.isWmax ? verhouding(d.F, d.F.getoetst) : 0.0f;
         ZetUc(ue, kUcEindDoorbuiging, uF, geval);
         Maatgevend(ue, std::max(uF, 0.0001f), geval);
         ue.status = std::max(ue.status, 1);
         UnityTeHoog(e, geval, type, uF, kpstl::MLD_EINDDOORBUIGING);
     }
+    if (!d.B.nvt && d.isWbij) uB = verhouding(d.B, d.B.getoetst);
+    StaalUcSamenvatting U;
+    U.geldig = 1;
+    U.unity = std::max(std::max(uB, 0.0001f), uF);
+    U.cat.van = 0, U.cat.tot = werk_.ig.lengte, U.cat.doorbType = d.elementType;
+    U.cat.doorb1 = uB, U.cat.doorb2 = uF;
+    if (d.F.nvt && d.B.nvt) U.unity = 0;
+    if (U.unity > 0) RegistreerUc(e, kombIndex, type, std::move(U));
     return true;
+}
+
+void StaalToetsRun::RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u) {
+    std::vector<StaalUcStaaf> staven;
+    for (const KpstlSg& sg : werk_.ig.staven) staven.push_back({sg.staaf - 1, sg.profiel - 1, sg.lengte});
+    ucLijsten_.RegistreerElement(kombIndex, type, e, staven, std::move(u));
 }
 
 void StaalToetsRun::Afronden() {
@@ -717,6 +745,7 @@ void StaalToetsRun::Reset() {
     onmiddellijkBlok_.clear();
     meldingen_.clear();
     uc_.clear();
+    ucLijsten_.Vrijgeven();
 }
 
 // ---- Texts ----------------------------------------------------------------------------------------------

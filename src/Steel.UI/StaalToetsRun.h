@@ -20,6 +20,7 @@
 
 #include "KpRekKern.h"
 #include "StaalGeg.h"
+#include "StaalUC.h"
 #include "kpstl_werkrecord.h"
 #include "rek_query.h"
 
@@ -128,6 +129,8 @@ public:
     const std::vector<KpstlDrb>& EindDoorbuiging() const { return drbEind_; }
     const std::vector<KpstlDrb>& BijkomendeDoorbuiging() const { return drbBij_; }
     KpstlWerkRecord& Werkrecord() { return werk_; }
+    // The unity-check lists of the diagrams and the histogram.
+    const StaalUCLijsten& UcLijsten() const { return ucLijsten_; }
     bool IsGeselecteerd(int e) const { return e >= 0 && e < static_cast<int>(selectie_.size()) && selectie_[e] != 0; }
     int AantalToewijzingen() const { return toewijzingen_; }  // allocations of the stores
     int AantalInitAanroepen() const { return initAanroepen_; }
@@ -180,6 +183,8 @@ private:
     std::vector<KpstlDrbBlok> onmiddellijkBlok_;
     std::vector<std::vector<StaalMeldingRec>> meldingen_;
     std::vector<StaalUcElement> uc_;
+    StaalUCLijsten ucLijsten_;
+    void RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u);
 };
 
 // Whether a unity counts as exceeded: above 1.004999, compared in double precision on the float value.

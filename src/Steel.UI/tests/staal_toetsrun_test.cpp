@@ -62,6 +62,15 @@ TEST_F(StaalRun, TheSampleGivesTheHandCaseAndKeepsTheGoverningCopy) {
     ASSERT_TRUE(run.MaatgevendeKopieen()[0].has_value());
     EXPECT_EQ(run.MaatgevendeKopieen()[0]->ig.belastingGeval, -1);
     EXPECT_NEAR(run.EindDoorbuiging()[0].F.waarden[0], 9.617, 0.05);
+    // the unity-check lists: the element's highest value is the lateral-torsional check of combination 1
+    const StaalUcSamenvatting el = run.UcLijsten().Get(kUcLijstElement, 0);
+    EXPECT_NEAR(el.unity, 0.6196, 0.0062);
+    EXPECT_EQ(el.combinatie, 0);
+    EXPECT_NEAR(el.cat.kip, 0.6196, 0.0062);
+    EXPECT_NEAR(el.cat.doorb2, 0.4007, 0.004);
+    const StaalUcSamenvatting c1 = run.UcLijsten().Get(kUcLijstCombElement, run.UcLijsten().Index(kUcLijstCombElement, 0, 0));
+    EXPECT_FALSE(c1.cat.diagram.empty());
+    EXPECT_NEAR(run.UcLijsten().Get(kUcLijstCombElement, run.UcLijsten().Index(kUcLijstCombElement, 1, 0)).unity, 0.4007, 0.004);
 }
 
 TEST_F(StaalRun, AnUnselectedElementGetsMessage58PerBarAndSituationButNotInAFireCombination) {
