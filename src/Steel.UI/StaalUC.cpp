@@ -108,9 +108,10 @@ void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting&
         const float halfStap = StaalUC_Stap(b.tot) / 2;
         for (const auto& [x, u] : b.diagram) {
             if (x < b.van - 0.001f || x > b.tot + 0.001f) continue;
-            auto it = std::find_if(a.diagram.begin(), a.diagram.end(),
-                                   [&](const auto& p) { return std::fabs(p.first - x) < halfStap; });
-            if (it != a.diagram.end()) {
+            // the diagram is ascending: the first point within half a step lies at or after x - halfStap
+            auto it = std::lower_bound(a.diagram.begin(), a.diagram.end(), x - halfStap,
+                                       [](const auto& p, float v) { return p.first <= v; });
+            if (it != a.diagram.end() && std::fabs(it->first - x) < halfStap) {
                 if (u > it->second) *it = {x, u}, a.van = b.van, a.tot = b.tot;
             } else {
                 StaalUC_VoegPuntToe(a.diagram, u, x, b.tot);
@@ -131,8 +132,8 @@ void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<St
     Registreer(kUcLijstTypeElement, Index(kUcLijstTypeElement, t, e), r);
     Registreer(kUcLijstTypeElement, Index(kUcLijstTypeElement, 0, e), r);
     float x = 0;
+    StaalUcSamenvatting& b = r;  // the element's record, taken over per bar
     for (const StaalUcStaaf& s : staven) {
-        StaalUcSamenvatting b = r;
         b.staaf = s.staaf, b.profiel = s.profiel;
         b.cat.van = x, b.cat.tot = x + s.lengte;
         Registreer(kUcLijstStaaf, s.staaf, b);
