@@ -57,6 +57,18 @@ double Grootste(double mn, double mx) {
     return std::fabs(mx) >= std::fabs(mn) ? mx : mn;
 }
 
+// The position of the vertex of the parabola through three points, kept within the outer two; false when the
+// points lie on a line.
+bool ParaboolTop(double x0, double x1, double x2, double y0, double y1, double y2, double* top) {
+    const double n = (x0 - x1) * (x0 - x2) * (x1 - x2);
+    if (n == 0) return false;
+    const double A = (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / n;
+    const double B = (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / n;
+    if (A == 0) return false;
+    *top = std::clamp(-B / (2 * A), x0, x2);
+    return true;
+}
+
 std::string StaafTekst(int eerste, int laatste) {
     char t[32];
     if (eerste == laatste)
@@ -371,14 +383,10 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         for (std::size_t i = 1; i < ms.size(); ++i)
             if (std::fabs(ms[i].M) > std::fabs(ms[k].M)) k = i;
         float xt = ms[k].positie;
-        if (k > 0 && k + 1 < ms.size()) {
-            const double x0 = ms[k - 1].positie, x1 = ms[k].positie, x2 = ms[k + 1].positie;
-            const double y0 = ms[k - 1].M, y1 = ms[k].M, y2 = ms[k + 1].M;
-            const double n = (x0 - x1) * (x0 - x2) * (x1 - x2);
-            const double A = n != 0 ? (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / n : 0.0;
-            const double B = n != 0 ? (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / n : 0.0;
-            if (A != 0) xt = static_cast<float>(std::clamp(-B / (2 * A), x0, x2));
-        }
+        double top = 0;
+        if (k > 0 && k + 1 < ms.size() &&
+            ParaboolTop(ms[k - 1].positie, ms[k].positie, ms[k + 1].positie, ms[k - 1].M, ms[k].M, ms[k + 1].M, &top))
+            xt = static_cast<float>(top);
         ms.push_back({xt, PUNT_MOMENT});
         samenvoegen();
         for (Monster& p : ms) bemonster(p);
@@ -608,7 +616,6 @@ bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type,
     }
     // the deflection line [mm] from the check points: start, largest against the chord (the vertex of the
     // parabola through the largest point and its neighbours), mid-span, end
-    const double xm = L / 1000.0;
     const std::vector<Monster>& ms = monsters_;
     double w0 = 0, w3 = 0, wm = 0;
     for (const Monster& p : ms) {
@@ -621,21 +628,14 @@ bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type,
     for (std::size_t i = 1; i < ms.size(); ++i)
         if (std::fabs(rel(ms[i])) > std::fabs(rel(ms[k]))) k = i;
     double xb = ms.empty() ? L / 2 : ms[k].positie, wb = ms.empty() ? wm : ms[k].w * 1000.0;
-    if (k > 0 && k + 1 < ms.size()) {
-        const double x0 = ms[k - 1].positie, x1 = ms[k].positie, x2 = ms[k + 1].positie;
-        const double y0 = rel(ms[k - 1]), y1 = rel(ms[k]), y2 = rel(ms[k + 1]);
-        const double n = (x0 - x1) * (x0 - x2) * (x1 - x2);
-        const double A = n != 0 ? (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / n : 0.0;
-        const double B = n != 0 ? (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / n : 0.0;
-        if (A != 0) {
-            const double xt = std::clamp(-B / (2 * A), x0, x2);
-            double uit[12];
-            kprek::RekSelectionMinMax(ctx_, rm, *sel, xt / 1000.0, uit);
-            const double v = Grootste(uit[3], uit[9]) * 1000.0;
-            if (std::fabs(v - (w0 + (w3 - w0) * xt / L)) > std::fabs(y1)) xb = xt, wb = v;
-        }
+    double xt = 0;
+    if (k > 0 && k + 1 < ms.size() &&
+        ParaboolTop(ms[k - 1].positie, ms[k].positie, ms[k + 1].positie, rel(ms[k - 1]), rel(ms[k]), rel(ms[k + 1]), &xt)) {
+        double uit[12];
+        kprek::RekSelectionMinMax(ctx_, rm, *sel, xt / 1000.0, uit);
+        const double v = Grootste(uit[3], uit[9]) * 1000.0;
+        if (std::fabs(v - (w0 + (w3 - w0) * xt / L)) > std::fabs(rel(ms[k]))) xb = xt, wb = v;
     }
-    (void)xm;
     const int blok = d.combCode >= 0 ? d.combCode : 2;
     KpstlDrbBlok& b = d.blokken[static_cast<std::size_t>(blok)];
     b.w = {static_cast<float>(w0), static_cast<float>(wb), static_cast<float>(wm), static_cast<float>(w3)};
