@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "KpBalkHulp.h"
+#include "KpBelastingLezen.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
 #include "KpDoorsnedeProfiel.h"
@@ -347,6 +348,7 @@ bool XmlFieldLoads(CVrArchive& ar, KpModel& m) {
             VrOutOfMemory();
             return false;
         }
+        VeldLastNaLezen(m, r, b, g, l, -1.0f);
         *lijst->At<FieldLoad>(l) = r;
         if (l == lijst->count) ++lijst->count;
     }
