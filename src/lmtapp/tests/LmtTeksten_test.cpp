@@ -46,9 +46,10 @@ TEST_F(LmtTeksten, XmlNamesOfTheCombinationTypes) {
 
 TEST_F(LmtTeksten, CombinationTypesUsedMakeTheSelfTestLine) {
     Combinaties_WisGebruikteTypen();
-    for (int t : {3, 1, 45, 149, 200, 1}) Combinaties_MarkeerTypeGebruikt(t);
+    for (int t : {21, 20, 45, 149, 200, 20}) Combinaties_MarkeerTypeGebruikt(t);
     EXPECT_TRUE(Combinaties_IsTypeGebruikt(45));
     EXPECT_FALSE(Combinaties_IsTypeGebruikt(149));
+    std::filesystem::create_directories(kplib::CacheHome());
     const std::string pad = (std::filesystem::path(kplib::CacheHome()) / "typen.txt").string();
     std::FILE* f = std::fopen(pad.c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -58,10 +59,10 @@ TEST_F(LmtTeksten, CombinationTypesUsedMakeTheSelfTestLine) {
     std::string regel;
     std::getline(in, regel);
     EXPECT_EQ(regel.substr(0, 42), std::string("project") + std::string(35, ' '));
-    EXPECT_NE(regel.find("  1   3 "), std::string::npos) << regel;
+    EXPECT_NE(regel.find(" 20  21 "), std::string::npos) << regel;
     EXPECT_NE(regel.find(" |  45*"), std::string::npos) << regel;
     Combinaties_WisGebruikteTypen();
-    EXPECT_FALSE(Combinaties_IsTypeGebruikt(1));
+    EXPECT_FALSE(Combinaties_IsTypeGebruikt(20));
 }
 
 TEST_F(LmtTeksten, TheLastLibraryAndTheFileSearch) {
