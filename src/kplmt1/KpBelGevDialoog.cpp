@@ -180,7 +180,10 @@ KpBelGevWeergave KpBelGevDialoog::Weergave() const {
                 KPBEL_BepaalBelastingReductieFactoren(r.LoadCategory, &p[0], &p[1], &p[2]);
             }
             for (int k = 0; k < 3; ++k) w.psi[static_cast<std::size_t>(k)] = Fmt("%3.2f", p[k]);
-            w.psiBewerkbaar = r.LoadCategory == kCategorieGebruiker && r.PsiFactorsCoupling == 1;
+            // Psi factors per load case (coupling 1), or a load case without loads of its own (the span loads
+            // of this program carry none): the user's category takes typed factors.
+            const bool eigenLasten = r.lastenA.count > 0 || r.lastenB.count > 0 || r.lastenC.count > 0;
+            w.psiBewerkbaar = r.LoadCategory == kCategorieGebruiker && (r.PsiFactorsCoupling == 1 || !eigenLasten);
         }
         w.categorieZichtbaar = norm > 1 && !w.gegenereerd && r.LoadCaseType != 0 &&
                                (getoond == 0 || r.LoadCaseType >= 0);
@@ -252,6 +255,10 @@ KpBelGevWeergave KpBelGevDialoog::CategorieGewijzigd(int categorie) {
     return Weergave();
 }
 
+void KpBelGevDialoog::OmschrijvingGewijzigd(const std::string& omschrijving) {
+    KpZetTekstUtf8(BelGevEditBuffer().Description, 36, omschrijving.substr(0, 35));
+}
+
 bool KpBelGevDialoog::Bewaar(void* owner, const KpBelGevInvoer& in) {
     if (kiezen_) return true;
     VrDynArray* t = BelGevTabelDescriptor();
@@ -259,6 +266,7 @@ bool KpBelGevDialoog::Bewaar(void* owner, const KpBelGevInvoer& in) {
     if (!t || i < 0 || i >= kMaxBelGevallen) return false;
     LoadCase r = BelGevEditBuffer();  // the stored part only counts
     const int norm = BelNormCode();
+    const LoadCase* vorig = i < t->count ? t->At<LoadCase>(i) : nullptr;
     if (in.type < 0) {
         KpBelMelding(owner, "BG_TYPE_ERR", MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -322,10 +330,12 @@ bool KpBelGevDialoog::Bewaar(void* owner, const KpBelGevInvoer& in) {
     if (in.categorie >= 0) r.LoadCategory = static_cast<int16_t>(in.categorie);
     if (in.duurklasse >= 0) r.LoadDurationClass = in.duurklasse;
     BelGevEditBuffer() = r;
+    // A new load case, or another type or load/unload kind, asks for the combinations to be generated again.
+    const bool soortGewijzigd = !vorig || vorig->LoadCaseType != r.LoadCaseType || vorig->LoadUnloadType != r.LoadUnloadType;
     LoadCase& doel = *t->At<LoadCase>(i);
     BelGevKopieerBewaard(doel, r);
     if (i >= t->count) t->count = i + 1;
-    ModelGewijzigd(5, 1);
+    ModelGewijzigd(soortGewijzigd ? 19 : 5, 1);
     return true;
 }
 
@@ -438,7 +448,7 @@ bool KpBelGevDialoog::Verwijderen(void* owner) {
     SetActiefBelastingGeval(-1);
     SetActiefBelastingGeval(nieuw);
     if (const LoadCase* n = BelGevRecord(nieuw)) BelGevKopieerBewaard(BelGevEditBuffer(), *n);
-    ModelGewijzigd(5, 1);
+    ModelGewijzigd(19, 1);
     if (BelHaken().combinatieDlgVernieuwen) BelHaken().combinatieDlgVernieuwen();
     if (BelHaken().grafiekHerteken) BelHaken().grafiekHerteken();
     return true;

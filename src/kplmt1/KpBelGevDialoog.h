@@ -76,6 +76,8 @@ public:
     KpBelGevWeergave BelOnbGewijzigd(void* owner, int waarde);
     KpBelGevWeergave TypeGewijzigd(int type, const std::string& omschrijving);
     KpBelGevWeergave CategorieGewijzigd(int categorie);
+    // The typed description (at most 35 characters) goes to the edit buffer at once.
+    void OmschrijvingGewijzigd(const std::string& omschrijving);
 
     // Stores the shown record from the controls' values; false (the message shown, nothing stored) for
     // a missing load type or a value that is not a number or out of its range.

@@ -192,6 +192,7 @@ int CombBelGevZetCel(void* owner, int rij, int kolom, const std::string& tekst) 
             UndoRegistreerGlobaal(kUndoInvoegen, kUndoBelastingGeval, 0, rij, 0, 0, nullptr);
             ++t->count;
             MarkeerModelGewijzigdNaTabel(13, rij, 8191);
+            ModelGewijzigd(19, 0);
             return kCombCelGeaccepteerd;
         }
         LoadCase& r = *t->At<LoadCase>(rij);
@@ -205,6 +206,7 @@ int CombBelGevZetCel(void* owner, int rij, int kolom, const std::string& tekst) 
         r.ActionType = at;
         r.ActionCategory = ac;
         MarkeerModelGewijzigdNaTabel(13, rij, 2);
+        ModelGewijzigd(19, 0);
         return kCombCelGeaccepteerd;
     }
     LoadCase& r = *t->At<LoadCase>(rij);

@@ -10,15 +10,22 @@
 #include <memory>
 #include <string>
 
+#include "CMainFrame.h"
 #include "KpBelGevDialoog.h"
 #include "KpBelGevallen.h"
 #include "KpBelasting.h"
+#include "KpModelGewijzigd.h"
 #include "VrDialogTemplate.h"
 #include "VrStdDlg.h"
 #include "VrVarEngine.h"
 #include "kplib_msgbox.h"
 
 namespace {
+
+// A Cancel after changes: the refresh those changes queued must not mark the restored project as changed.
+void NaAnnuleren(QWidget* parent, bool gewijzigd) {
+    if (auto* f = dynamic_cast<CMainFrame*>(parent); f && gewijzigd && IsModelVerversingAangevraagd()) f->VerversingNaLaden();
+}
 
 template <class T> T* Item(QWidget* d, int id) { return qobject_cast<T*>(VrDlgItem(d, id)); }
 
@@ -97,7 +104,7 @@ KpBelGevInvoer Lees(QWidget* d) {
     in.belOnb = Data(d, 3900);
     in.type = Data(d, 3901);
     auto* psi = Item<QLineEdit>(d, 3918);
-    if (psi && psi->isVisible())
+    if (psi && psi->isVisible() && psi->isEnabled())
         for (int k = 0; k < 3; ++k) in.psi[static_cast<std::size_t>(k)] = Tekst(d, 3918 + k);
     auto* moment = Item<QLineEdit>(d, 3909);
     in.momentAan = moment && moment->isVisible() && moment->isEnabled();
@@ -159,6 +166,7 @@ void Commando(VrWnd d, int32_t id, VrWnd, int32_t code) {
         return;
     case 3904:
         if (code == VRN_CHANGE) {
+            g.dlg->OmschrijvingGewijzigd(Tekst(d, 3904));
             // The list line follows the typed description.
             if (auto* l = Item<QListWidget>(d, 3910))
                 if (QListWidgetItem* it = l->item(g.dlg->Actief())) {
@@ -233,7 +241,10 @@ int BelastingGevallenDialoog(QWidget* parent) {
     if (!KPLIB_AreQuestionsAllowed()) return 2;
     g.dlg = std::make_unique<KpBelGevDialoog>(false);
     const int r = StdDlgEx(parent, nullptr, 3951, Init, Commando, Ok, nullptr, nullptr);
-    if (r != 1) g.dlg->Annuleer();
+    if (r != 1) {
+        NaAnnuleren(parent, g.dlg->Gewijzigd());
+        g.dlg->Annuleer();
+    }
     g.dlg.reset();
     return r;
 }
@@ -247,8 +258,12 @@ int BelGevKopieerDialoog(QWidget* parent, int bron) {
         eigen = std::make_unique<KpBelGevDialoog>(false);
         g.dlg = std::move(eigen);
         const int r = StdDlgEx(parent, nullptr, 3950, KopieInit, nullptr, KopieOk, nullptr, nullptr);
-        if (r == 1) g.dlg->Bevestig();
-        else g.dlg->Annuleer();
+        if (r == 1) {
+            g.dlg->Bevestig();
+        } else {
+            NaAnnuleren(parent, g.dlg->Gewijzigd());
+            g.dlg->Annuleer();
+        }
         g.dlg.reset();
         return r == 1 && k.gekopieerd ? 1 : 0;
     }

@@ -113,10 +113,10 @@ void CombinatieVenster::MaakComb() {
     std::string standaard = "Combinaties; ;Omschrijving;Type";
     for (int k = 0; k < 10; ++k) standaard += ";BG;Factor";
     d.titels = Titels(33, standaard.c_str());
-    d.kolommen = {{VRT_COL_TEXT, 36, 30}, {VRT_COL_LIST, 40, 18}};
+    d.kolommen = {{VRT_COL_TEXT, 36, 30}, {VRT_COL_LIST, 40, 30}};
     for (int k = 0; k < 10; ++k) {
         d.kolommen.push_back({VRT_COL_TEXT, 4, 4, true, true});
-        d.kolommen.push_back({VRT_COL_TEXT, 8, 7, true, true});
+        d.kolommen.push_back({VRT_COL_TEXT, 8, 9, true, true});
     }
     d.maxRijen = 999;
     d.rijen = [] { return BelComAantal(); };
@@ -163,7 +163,7 @@ void CombinatieVenster::MaakMatrix() {
     d.helpId = 34;
     d.titels = Titels(34, "Combinaties; ;Belastinggeval");
     d.kolommen.push_back({VRT_COL_TEXT, 36, 24});
-    for (int k = 0; k < kMatrixKolommen; ++k) d.kolommen.push_back({VRT_COL_TEXT, 9, 8, false, true});
+    for (int k = 0; k < kMatrixKolommen; ++k) d.kolommen.push_back({VRT_COL_TEXT, 9, 10, false, true});
     d.maxRijen = 0;
     d.rijen = [] { return BelGevAantal(); };
     d.cel = [this](int r, int k) {

@@ -32,11 +32,17 @@ std::string Bijgesneden(std::string s) {
 }  // namespace
 
 LmtBelastingTabel::~LmtBelastingTabel() {
-    Tabellen().erase(&ctx_);
+    // The grid goes first, while its table still exists: its last notifications and the table layer's
+    // editing state must not meet a table that is gone.
     if (ctx_.window) {
         VrTabelSaveLayout(&ctx_);
-        desc_.callback = nullptr;
+        if (VrTabelEditedContext() == &ctx_) VrTabelResetEdit();
+        QWidget* w = ctx_.window;
+        delete w;
+        ctx_.window = nullptr;
     }
+    if (VrTabelEditedContext() == &ctx_) VrTabelResetEdit();
+    Tabellen().erase(&ctx_);
 }
 
 LmtBelastingTabel* LmtBelastingTabel::Van(VrTabelContext* c) {
@@ -81,6 +87,7 @@ bool LmtBelastingTabel::Maak(QWidget* parent, LmtTabelDef def) {
     Tabellen()[&ctx_] = this;
     if (!VrTabelCreateWindow(parent, &ctx_, 0, 0, 640, 240, def_.id, nullptr)) return false;
     VrTabelLoadLayout(&ctx_);
+    ctx_.window->show();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "KpBelasting.h"
 #include "KpBelastingData.h"
 #include "KpUndo.h"
+#include "KpVeldLasten.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
 
@@ -25,7 +26,8 @@ QApplication& App() {
     return app;
 }
 
-// 80 load cases (permanent, imposed, snow, wind) and the generator on; 999 combinations of five terms.
+// 80 load cases (permanent, imposed, snow, wind; nine of them loaded) and the generator on; 999 combinations of
+// five terms.
 void Project() {
     static bool gedaan = false;
     if (gedaan) return;
@@ -46,6 +48,13 @@ void Project() {
         r.AnyLoadsPresent = 1;
         t->count = i + 1;
     }
+    // Nine load cases carry a load: a generated combination takes every loaded case, and the program keeps at
+    // most ten terms in one (the empty ones take no part).
+    const int b = KpModel_VoegBalkToe(g_Model);
+    Balk& balk = *GetBalk(g_Model, b);
+    *balk.velden->At<float>(balk.velden->count++) = 6.0f;
+    balk.rec.Length = 6.0f;
+    for (int i = 0; i < 9; ++i) VeldLast_Maak(b, 0, i, "", 1, "", -1.0f, -1.0f, 0.0f, 6.0f, 0.0f, 0);
     VrDynArray* c = BelComTabelDescriptor();
     for (int k = 0; k < 999; ++k) {
         LoadCombination& comb = *c->At<LoadCombination>(k);
@@ -90,6 +99,7 @@ void BM_CombinatieVensterOpenenEnGenereren(benchmark::State& state) {
         BelHaken().combinatieDlgVernieuwen = nullptr;
         combinaties = BelComAantal();
     }
+    if (combinaties == 0) state.SkipWithError("the generator made no combinations");
     state.counters["combinaties"] = combinaties;
 }
 BENCHMARK(BM_CombinatieVensterOpenenEnGenereren)->Unit(benchmark::kMillisecond);
