@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "BelGevDialoog.h"
 #include "CGenPane.h"
 #include "CVrMainFrame.h"
 #include "KpBelGevallen.h"
@@ -97,6 +98,17 @@ void CombinatieVenster::MaakBelGev() {
     d.kleur = [](int r) {
         const LoadCase* c = BelGevRecord(r);
         return c && c->Generated ? kGrijs : 0u;
+    };
+    d.menu = [](QMenu* menu, int) {
+        std::string t = GetResTekst(nullptr, "POPUP_DIVERSEN", 4);
+        menu->addAction(QString::fromUtf8(t.empty() ? "Kopiëren " : t))->setData(kCmdKopieer);
+        menu->addSeparator();
+    };
+    d.commando = [this](int r, int cmd) {
+        if (cmd != kCmdKopieer || r < 0 || r >= BelGevAantal()) return false;
+        BelGevKopieerDialoog(this, r);
+        Gewijzigd();
+        return true;
     };
     belGev_.Maak(host, d);
     auto* lay = new QVBoxLayout(host);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -96,6 +97,13 @@ VeldLastenVenster::VeldLastenVenster(QWidget* parent) : QWidget(parent) {
     connect(tabs_, &QTabBar::currentChanged, this, [this](int p) { ToonPagina(p); });
     const int bewaard = VR_SettingGetInt("init", "VlastDlgTab", 1, GetProgramXmlFile());
     ToonPagina(bewaard == 0 || bewaard == -1 ? 0 : 1);
+    // The current beam and the active load case change in the graphic windows and the beams table as well.
+    auto* volg = new QTimer(this);
+    connect(volg, &QTimer::timeout, this, [this] {
+        if (!isVisible() || VrTabelEditedContext() == tabel_.Context()) return;
+        if (VlastTabel_HuidigeBalk() != getoondeBalk_ || GetActiefBelastingGeval() != getoondGeval_) Vernieuw();
+    });
+    volg->start(300);
 }
 
 VeldLastenVenster::~VeldLastenVenster() {
@@ -112,6 +120,8 @@ void VeldLastenVenster::ToonPagina(int pagina) {
 }
 
 void VeldLastenVenster::Vernieuw() {
+    getoondeBalk_ = VlastTabel_HuidigeBalk();
+    getoondGeval_ = GetActiefBelastingGeval();
     tabel_.ZetKolomZichtbaar(0, pagina_ == kVlastPaginaAlle);
     tabel_.ZetKolomZichtbaar(2, g_Model.g_AlgGeg.WeightCalculation != 0);
     tabel_.Vul();

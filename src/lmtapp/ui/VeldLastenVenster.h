@@ -25,6 +25,7 @@ private:
     QTabBar* tabs_ = nullptr;
     LmtBelastingTabel tabel_;
     int pagina_ = 1;
+    int getoondeBalk_ = -1, getoondGeval_ = -1;  // what the rows show: the table follows both
 };
 
 // Opens (or brings forward) the table on load `index` of the current beam's list for the load case, column

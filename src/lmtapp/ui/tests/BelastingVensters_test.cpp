@@ -72,8 +72,9 @@ void Plaatje(QWidget* w, const char* naam) {
     const QPixmap beeld = w->grab();
     EXPECT_FALSE(beeld.isNull()) << naam;
     GeenAfgesnedenControls(w, naam);
-    if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+    if (const char* map = std::getenv("VR_SCREENSHOT_DIR")) {
         EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + "/" + naam + ".png")) << naam;
+    }
 }
 
 // Runs f on the modal dialog as soon as it is open.
