@@ -2,6 +2,7 @@
 // translation of load-case and combination names into the interface language.
 #include <gtest/gtest.h>
 
+#include "KpBelGevallen.h"
 #include "KpBelastingTestModel.h"
 #include "KpBetonAlgGeg.h"
 #include "KpModelHulp.h"
@@ -37,7 +38,9 @@ TEST_F(ModelHulp, BeamEndsAtANode) {
     BouwTestModel(m);
     const std::string begin = KpTekst(GetBalk(m, 0)->rec.PositionStart);
     const int knoop = GetKnoopNrUitReferentie(begin);
-    if (knoop > 0) EXPECT_GE(TelBalkEindenOpKnoop(m, knoop), 1);
+    if (knoop > 0) {
+        EXPECT_GE(TelBalkEindenOpKnoop(m, knoop), 1);
+    }
     EXPECT_EQ(TelBalkEindenOpKnoop(m, 0), -1);
     EXPECT_EQ(TelBalkEindenOpKnoop(m, 998), 0);
 }
@@ -51,4 +54,20 @@ TEST_F(ModelHulp, NamesOfOtherLanguagesBecomeDutch) {
     NieuwGeval(0, 22, "Snow");
     VertaalStandaardNamen(g_Model);
     EXPECT_EQ(KpTekst(Geval(0).Description), "Sneeuw");
+}
+
+TEST_F(ModelHulp, TheLoadComponentFlagsOfALoadCase) {
+    const int i = NieuwGeval(0, 2, "Q");
+    LoadCase& r = Geval(i);
+    int32_t f[3] = {7, 7, 7};
+    BelGevComponentFlags(r, &f[0], &f[1], &f[2]);
+    EXPECT_EQ(f[0] + f[1] + f[2], 0);  // no load items
+    ASSERT_EQ(VrGArrayAlloc(&r.lastenB, 2), VRGARRAY_OK);
+    *r.lastenB.At<LastElementB>(0) = LastElementB{0.00005, 0.0, {1.0, 1.0, 1.0}, {}};  // no magnitude
+    *r.lastenB.At<LastElementB>(1) = LastElementB{-3.0, 0.0, {0.5, -5.0, 0.0}, {}};
+    r.lastenB.count = 2;
+    BelGevComponentFlags(r, &f[0], &f[1], &f[2]);
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 0);  // a negative component sets nothing
+    EXPECT_EQ(f[2], 0);
 }
