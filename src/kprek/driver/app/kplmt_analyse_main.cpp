@@ -1,12 +1,15 @@
 // The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] <project file>
 // Opens a binary or XML project, analyses every load case and combination and writes the plain-text results
-// ("-" for standard output; default: the project's name with ".results.txt").  No Qt on this path.
+// ("-" for standard output; default: the project's name with ".results.txt").  No Qt on this path; the message
+// texts come from the resource library libkplmttn.so beside it.
 #include <clocale>
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "KpRekUitvoer.h"
+#include "KpRelease.h"
+#include "kplib_taal.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
@@ -41,6 +44,13 @@ int main(int argc, char** argv) {
         resultaten = (punt != std::string::npos && (slash == std::string::npos || punt > slash) ? project.substr(0, punt)
                                                                                                  : project) +
                      ".results.txt";
+    }
+    // The texts of the messages (the input check's among them) come from the resource library beside the program,
+    // as in the program itself: without it a message would be a bare number.
+    if (!KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                           computeReleaseNumber(kReleaseMajor, kReleaseMinor, kReleaseBuild, 1), 1, nullptr)) {
+        std::cerr << "kplmt: " << KPLIB_GetTaalDllError() << "\n";
+        return 2;
     }
     return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
 }
