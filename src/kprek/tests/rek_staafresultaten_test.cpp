@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "rek_test_bouwer.h"
 
@@ -268,15 +269,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Geval{"LangOpBedding", "Hetényi's infinite beam", langOpBedding}),
     [](const ::testing::TestParamInfo<Geval>& i) { return std::string(i.param.naam); });
 
-// The closed-form ends of a chain meet the solved end values of its bar.
-TEST(RekBarResults, ChainEndsMeetTheEndForcesAndDisplacements) {
-  Bouwer b;
+namespace {
+
+// Two bars: (0, 0)-(4, 3) clamped at its start and (4, 3)-(9, 3) held in w and the rotation about x at its end,
+// the first under a global Z load per bar length.
+std::pair<int, int> TweeStaven(Bouwer& b) {
   const int k1 = b.knoop(0, 0), k2 = b.knoop(4, 3), k3 = b.knoop(9, 3);
   const int s1 = b.staaf(k1, k2), s2 = b.staaf(k2, k3);
   for (int s = 0; s < 3; ++s) b.vast(k1, s);
   b.vast(k3, 1);
   b.vast(k3, 0);
-  b.last(s1, 22, -8);            // global Z per bar length
+  b.last(s1, 22, -8);
+  return {s1, s2};
+}
+
+}  // namespace
+
+// The closed-form ends of a chain meet the solved end values of its bar.
+TEST(RekBarResults, ChainEndsMeetTheEndForcesAndDisplacements) {
+  Bouwer b;
+  const auto [s1, s2] = TweeStaven(b);
   b.last(s1, 9, 15, 0, 2.0);     // moment about local y at 2 m
   b.last(s2, 34, -5, -9, 1, 1);  // global Z per projected length, trapezium
   b.last(s2, 6, 7, 0, 2.5);      // torque at 2.5 m
@@ -312,12 +324,7 @@ TEST(RekBarResults, ChainEndsMeetTheEndForcesAndDisplacements) {
 // and moment; a load inside the bar is no end load.
 TEST(RekEindPuntLasten, TakenInTheStoredEndForcesMeetTheChainEnds) {
   Bouwer b;
-  const int k1 = b.knoop(0, 0), k2 = b.knoop(4, 3), k3 = b.knoop(9, 3);
-  const int s1 = b.staaf(k1, k2), s2 = b.staaf(k2, k3);
-  for (int s = 0; s < 3; ++s) b.vast(k1, s);
-  b.vast(k3, 1);
-  b.vast(k3, 0);
-  b.last(s1, 22, -8);          // global Z per bar length
+  const auto [s1, s2] = TweeStaven(b);
   b.last(s1, 9, 15, 0, 0.0);   // moment about y' at the start of bar 1
   b.last(s1, 6, 7, 0, 5.0);    // torque at its end (L = 5)
   b.last(s1, 21, 4, 0, 4.0);   // moment about global Y at its end: 4 m in the projection across Y

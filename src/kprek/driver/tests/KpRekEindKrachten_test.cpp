@@ -39,12 +39,15 @@ struct EindGeval {
 // hinge at the loaded end and a support at the node, only the loaded bar carries C: its end moment C at the
 // hinge, V = C/3.
 const EindGeval kGevallen[] = {
-    {"C at the end of the first beam", 12, true, false, false, {C / 6, 0, 0, C / 6, 0, C / 2}, {C / 6, 0, -C / 2, C / 6, 0, 0}},
-    {"C at the start of the second beam", 12, false, false, false, {C / 6, 0, 0, C / 6, 0, C / 2}, {C / 6, 0, -C / 2, C / 6, 0, 0}},
+    {"C at the end of the first beam", 12, true, false, false,
+     {C / 6, 0, 0, C / 6, 0, C / 2}, {C / 6, 0, -C / 2, C / 6, 0, 0}},
+    {"C at the start of the second beam", 12, false, false, false,
+     {C / 6, 0, 0, C / 6, 0, C / 2}, {C / 6, 0, -C / 2, C / 6, 0, 0}},
     {"T at the end of the first beam", 9, true, false, false, {0, T, 0, 0, T, 0}, {0, 0, 0, 0, 0, 0}},
     {"T at the start of the second beam", 9, false, false, false, {0, T, 0, 0, T, 0}, {0, 0, 0, 0, 0, 0}},
     {"C at the hinged end of the first beam", 12, true, true, false, {C / 3, 0, 0, C / 3, 0, C}, {0, 0, 0, 0, 0, 0}},
-    {"C at the hinged start of the second beam", 12, false, true, false, {0, 0, 0, 0, 0, 0}, {C / 3, 0, -C, C / 3, 0, 0}},
+    {"C at the hinged start of the second beam", 12, false, true, false,
+     {0, 0, 0, 0, 0, 0}, {C / 3, 0, -C, C / 3, 0, 0}},
     {"C at the start of the bedded second beam", 12, false, false, true,
      {kGeen, kGeen, kGeen, kGeen, kGeen, kGeen}, {kGeen, kGeen, kGeen, kGeen, kGeen, kGeen}},
     {"T at the start of the bedded second beam", 9, false, false, true,
@@ -63,15 +66,12 @@ void Bouw(KpModel& model, const EindGeval& e) {
     r.Steunpunt(a, 0, tWring);
     if (e.scharnier) r.Steunpunt(b, 0);
     r.Steunpunt(b, 3);
-    if (e.scharnier) KpZetTekst(e.eindeEerste ? GetBalk(model, a)->rec.ConnectionCodeEnd : GetBalk(model, b)->rec.ConnectionCodeStart, "ND-");
+    if (e.scharnier) {
+        BalkRecord& rec = GetBalk(model, e.eindeEerste ? a : b)->rec;
+        KpZetTekst(e.eindeEerste ? rec.ConnectionCodeEnd : rec.ConnectionCodeStart, "ND-");
+    }
     if (e.gebed) {
-        Sector s{};
-        s.Length = 3.0f;
-        s.SectionStartID = 1;
-        s.HingeEnd = 1;
-        s.Bedding = 2000.0f;
-        s.Width = 0.5f;
-        KpTabelVoegToe(GetBalk(model, b)->sectoren, &s);
+        GebedOverHeleLengte(model, b, 3.0);
         BepaalVeldenVanBalk(model, b, 0);
     }
     const int g = r.Geval("node moment");
@@ -105,7 +105,9 @@ TEST_P(KpRekEindKrachten, AreTheInternalForcesJustInsideTheBarEnds) {
             for (std::size_t k = 0; k < 6; ++k) {
                 SCOPED_TRACE("bar " + std::to_string(s + 1) + " column " + std::to_string(kKolom[k]));
                 const double v = geval[s].v[kKolom[k]];
-                if (!std::isnan(hand[k])) EXPECT_NEAR(v, hand[k], 1e-9);
+                if (!std::isnan(hand[k])) {
+                    EXPECT_NEAR(v, hand[k], 1e-9);
+                }
                 EXPECT_NEAR(comb[s].v[kKolom[k]], 1.5 * v, 1e-9);
             }
         }

@@ -112,4 +112,15 @@ struct Rooster {
     }
 };
 
+// One sector over the whole beam of `lengte` metres with bedding (2000 kN/m3, width 0.5 m; lift-off possible).
+inline void GebedOverHeleLengte(KpModel& model, int balk, double lengte) {
+    Sector s{};
+    s.Length = static_cast<float>(lengte);
+    s.SectionStartID = 1;
+    s.HingeEnd = 1;
+    s.Bedding = 2000.0f;
+    s.Width = 0.5f;
+    KpTabelVoegToe(GetBalk(model, balk)->sectoren, &s);
+}
+
 }  // namespace kprekdrvtest
