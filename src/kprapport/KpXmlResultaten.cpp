@@ -134,7 +134,7 @@ std::vector<KpXmlResultaatSet> KpXmlResultaatSets(const kprekdrv::KpAnalyse& a, 
         const struct {
             std::vector<kprek::RekKnoopResultaat> knopen, reacties;
             std::vector<kprek::RekStaafResultaat> staven;
-        } r{set.knopen(), set.reacties(), set.staven()};
+        } r{set.knopen(), set.reacties(), set.eindKrachten()};
         KpXmlResultaatSet s;
         s.soort = comb ? "LoadCombination" : "LoadCase";
         s.nummer = nr + 1;

@@ -256,6 +256,8 @@ constexpr MeldingRegel kMeldingen[] = {
     {141, "Last %d verwijst naar onbekende Balk %d"},
     {142, "Last %d verwijst naar onbekende Belastinggeval : %d"},
     {143, "Last %d heeft een foute LoadID : %d"},
+    {145, "CombinatieSet %d verwijst naar onbekend combinatie : %d"},
+    {146, "Combinatie %d heeft geen CombinatieSet."},
     {159, "XML-Groep: %s regel: %d item: %s heeft een foute waarde %s"},
 };
 
@@ -727,12 +729,9 @@ bool CVrArchive::XmlStringField(std::string_view key, std::string& v, const std:
 
 void CVrArchive::AddMeldingV(int kind, int number, va_list args) {
     if (m_meldingen.items.size() >= kMaxMeldingen) return;
-    const std::string fmt = VrArchiveMeldingTekst(number);
+    const std::string fmt = kplib::MeldingFormaat(VrArchiveMeldingTekst(number), "KPDGR_MELDINGEN", number);
     char buf[1024];
-    if (fmt.empty())
-        std::snprintf(buf, sizeof buf, "Nr:%d", number);
-    else
-        std::vsnprintf(buf, sizeof buf, fmt.c_str(), args);
+    std::vsnprintf(buf, sizeof buf, fmt.c_str(), args);
     MeldingenLijst_AddText(&m_meldingen, kind, number, buf);
 }
 

@@ -46,8 +46,18 @@ std::string Xml(const std::string& groepen) {
 
 class XmlProject : public ::testing::Test {
 protected:
-    void SetUp() override { InitNieuwProject(nullptr, false, false, true); }
+    void SetUp() override {
+        ASSERT_TRUE(taal_.Gebonden()) << KPLIB_GetTaalDllError();
+        InitNieuwProject(nullptr, false, false, true);
+    }
+    KpTaalBinding taal_;  // the messages of the import in their texts
 };
+
+std::string TekstVan(const std::vector<VrArchiveMelding>& m, int nummer) {
+    for (const auto& x : m)
+        if (x.nummer == nummer) return x.tekst;
+    return {};
+}
 
 TEST_F(XmlProject, AProjectRoundTripsAsTheSameText) {
     BouwTestModel(g_Model);
@@ -122,9 +132,8 @@ TEST_F(XmlProject, TermSetsNamingUnknownCombinationsGive145AndUnnamedOnes146) {
                           "<LoadCombination ID=\"2\" Description=\"C2\"/>\n</LoadCombinations>\n" + sets));
     std::vector<VrArchiveMelding> m;
     EXPECT_FALSE(LaadProjectXml(pad, &m));
-    const std::vector<int> n = Nummers(m);
-    EXPECT_NE(std::find(n.begin(), n.end(), 145), n.end());
-    EXPECT_NE(std::find(n.begin(), n.end(), 146), n.end());
+    EXPECT_EQ(TekstVan(m, 145), "CombinatieSet 2 verwijst naar onbekend combinatie : 3");
+    EXPECT_EQ(TekstVan(m, 146), "Combinatie 2 heeft geen CombinatieSet.");
     const LoadCombination& c1 = *g_Model.g_pCombinaties->At<LoadCombination>(0);
     EXPECT_EQ(c1.NumberOfSets, 25);  // the 26th term set is not stored
     EXPECT_DOUBLE_EQ(c1.Sets[0].Factor, 1.35);

@@ -111,6 +111,35 @@ TEST_F(KpXmlExport, TheSolvedSampleReadsBackToTheSameNumbers)
     EXPECT_NE(xml.find("<BarEndForce ID=\"1\""), std::string::npos);
 }
 
+// The bar end forces of the export are the internal forces just inside the bar ends: on a simply supported 6 m
+// beam of two bars with a node moment (mx 8, my 12 kNm) entered at the start of the second beam, the second bar
+// carries no torque and starts with a sagging 6 kNm (model signs: sagging negative, start values reversed), the
+// first ends with the hogging 6 and carries the torque 8 to its support, as the results file and the extremes.
+TEST_F(KpXmlExport, ANodeMomentActsOutsideTheBarEndForces)
+{
+    g_Model.VrijAlles();
+    ASSERT_TRUE(LaadProjectXml(KPRAPPORT_EINDMOMENT, nullptr));
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(g_Model);
+    ASSERT_EQ(a.code, 0);
+    const fs::path pad = map_ / "eindmoment.xml";
+    ASSERT_TRUE(XmlResultatenExporteren(pad.string(), g_Model, a, {}));
+    std::vector<KpXmlResultaatSet> terug;
+    ASSERT_TRUE(XmlResultatenLezen(pad.string(), terug));
+    ASSERT_EQ(terug.size(), 1u);
+    ASSERT_EQ(terug[0].staven.size(), 2u);
+    const KpXmlResultaatSet::Staaf &s1 = terug[0].staven[0], &s2 = terug[0].staven[1];
+    // Columns: force x, y, z, moment x, y, z.
+    const double begin1[6] = {0, 0, 2, 8, 0, 0}, eind1[6] = {0, 0, 2, 8, 6, 0};
+    const double begin2[6] = {0, 0, 2, 0, -6, 0}, eind2[6] = {0, 0, 2, 0, 0, 0};
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_NEAR(s1.begin[c], begin1[c], 1e-9);
+        EXPECT_NEAR(s1.eind[c], eind1[c], 1e-9);
+        EXPECT_NEAR(s2.begin[c], begin2[c], 1e-9);
+        EXPECT_NEAR(s2.eind[c], eind2[c], 1e-9);
+    }
+}
+
 TEST_F(KpXmlExport, OnlyTheSelectedCasesAndCombinations)
 {
     KpXmlExportSelectie sel;

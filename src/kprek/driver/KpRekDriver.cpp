@@ -14,6 +14,7 @@
 #include "rek_lasten.h"
 #include "rek_oplossen.h"
 #include "rek_resultaten.h"
+#include "rek_staafresultaten.h"
 
 namespace kprekdrv {
 
@@ -566,6 +567,28 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                           const std::vector<KpGevalData>& gevallen, const KpGevalGrenzen& grenzen,
                           std::vector<KpBalkExtremen>& uit);
 
+// The concentrated span loads on the bar ends of the case just solved (its applied loads, as its result chains
+// place them), for the bars that have any; bars without results (inactive, a tension bar switched off) none.
+std::vector<RekStaafResultaat> EindPuntLasten(const RekenModel& m, const std::vector<RekStaafWerk>& werk, int g) {
+    std::vector<RekStaafResultaat> uit;
+    std::vector<double> verpl;
+    std::vector<int> positie;
+    for (const RekStaafWerk& w : werk) {
+        if (w.inactief || (w.soort == STAAF_TREK && (w.beginAansluiting[0] < 1 || w.eindAansluiting[0] < 1)))
+            continue;
+        if (std::none_of(w.toegepast.begin(), w.toegepast.end(),
+                         [](const RekSpanLast& l) { return l.soort == 'P' || l.soort == 'M'; }))
+            continue;
+        if (positie.empty()) RekKnoopVerplaatsingen(m, verpl, positie);
+        RekStaafResultaat r;
+        r.geval = g + 1;
+        r.staaf = w.staaf + 1;
+        r.v = RekEindPuntLasten(RekMaakStaafInvoer(m, w, verpl, positie));
+        if (std::any_of(r.v.begin(), r.v.end(), [](double x) { return x != 0.0; })) uit.push_back(r);
+    }
+    return uit;
+}
+
 KpResultaatSet Bewaar(const RekenModel& m, int g) {
     KpResultaatSet s;
     s.label = RekCaseLabel(m, g);
@@ -600,6 +623,25 @@ std::vector<Rij> Som(const KpResultaatSet& s, KpCompacteTabel<Rij, Nummer> KpSet
 std::vector<RekKnoopResultaat> KpResultaatSet::knopen() const { return Som(*this, &KpSetTabellen::knopen); }
 std::vector<RekKnoopResultaat> KpResultaatSet::reacties() const { return Som(*this, &KpSetTabellen::reacties); }
 std::vector<RekStaafResultaat> KpResultaatSet::staven() const { return Som(*this, &KpSetTabellen::staven); }
+
+std::vector<RekStaafResultaat> KpResultaatSet::eindKrachten() const {
+    std::vector<RekStaafResultaat> uit = staven();
+    // The stored start values have their sign reversed: a load on the start is taken off, one on the end added.
+    auto neem = [&uit](const KpSetTabellen& t, double f) {
+        for (const RekStaafResultaat& l : t.eindPuntLasten) {
+            const std::size_t b = static_cast<std::size_t>(l.staaf - 1);
+            if (l.staaf < 1 || b >= uit.size()) continue;
+            for (std::size_t j = 0; j < 6; ++j) {
+                uit[b].v[j] -= f * l.v[j];
+                uit[b].v[j + 6] += f * l.v[j + 6];
+            }
+        }
+    };
+    if (tabellen) neem(*tabellen, 1.0);
+    else
+        for (const auto& [t, f] : termen) neem(*t, f);
+    return uit;
+}
 
 bool KpZelfdeSysteemMatrix(const RekenModel& m) {
     for (const RekSteunpunt& r : m.steunpunten)
@@ -820,6 +862,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         t->knopen.bewaar(m.knoopResA, g + 1, *opslag);
         t->reacties.bewaar(m.knoopResB, g + 1, *opslag);
         t->staven.bewaar(m.staafRes, g + 1, *opslag);
+        t->eindPuntLasten = EindPuntLasten(m, an.werk(), g);
         t->opslag = opslag;
         set.tabellen = std::move(t);
         if (g + 1 < nSets) {

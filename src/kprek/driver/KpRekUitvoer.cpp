@@ -50,7 +50,7 @@ void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, co
             const RekGevalKop& kop;
             std::vector<RekKnoopResultaat> knopen, reacties;
             std::vector<RekStaafResultaat> staven;
-        } r{set.naam, set.kop, set.knopen(), set.reacties(), set.staven()};
+        } r{set.naam, set.kop, set.knopen(), set.reacties(), set.eindKrachten()};
         const bool lg = s < static_cast<std::size_t>(m.aantalGevallen());
         o << "\nset " << s + 1 << (lg ? " load_case " : " combination ")
           << (lg ? s + 1 : s + 1 - static_cast<std::size_t>(m.aantalGevallen())) << " " << Aanhalen(r.naam) << "\n";

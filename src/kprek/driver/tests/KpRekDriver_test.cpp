@@ -546,19 +546,6 @@ TEST(KpRekDriverSuperpositie, NodeSumsOfCombinationsEqualTheCasesTablesSummed) {
     }
 }
 
-namespace {
-// One sector over the whole beam of `velden` metres with bedding (2000 kN/m3, width 0.5 m; lift-off possible).
-void GebedOverHeleLengte(KpModel& model, int balk, int velden) {
-    Sector s{};
-    s.Length = static_cast<float>(velden);
-    s.SectionStartID = 1;
-    s.HingeEnd = 1;
-    s.Bedding = 2000.0f;
-    s.Width = 0.5f;
-    KpTabelVoegToe(GetBalk(model, balk)->sectoren, &s);
-}
-}  // namespace
-
 // Extremes along bedded beams with lift-off: passing over the bars whose bounds cannot change an extreme gives
 // every set's tables and the extremes bit for bit as sampling every bar does (the Hetényi forms' cache included,
 // whose state carries from one bar and set to the next).
