@@ -401,9 +401,10 @@ void ZoekAanroepen(const std::string& bron, const std::string& naam, bool nummer
     }
 }
 
-// A source file of the model folder (beside this test's folder).
+// A source file of the model folder (the folder above this test's data folder; not __FILE__, which a
+// compiler cache may give relative to the build folder).
 std::string LeesBron(const std::string& naam) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / naam);
+    std::ifstream in(std::filesystem::path(KP_TEST_DATA_DIR).parent_path().parent_path() / naam);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
