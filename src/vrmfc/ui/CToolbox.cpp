@@ -225,6 +225,13 @@ void CToolbox::DisableTool(uint32_t commandId, bool select)
     if (select) SelectTool(commandId, false);
 }
 
+void CToolbox::UpdateTools(const std::function<bool(uint32_t)>& enabled)
+{
+    if (!enabled) return;
+    for (Page& page : m_pages)
+        for (QToolButton* b : page.buttons) b->setEnabled(enabled(b->objectName().toUInt()));
+}
+
 int CToolbox::OnToolClicked(int page, int button)
 {
     ClearSelection(page);

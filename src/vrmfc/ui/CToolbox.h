@@ -44,6 +44,9 @@ public:
     void EnableTool(uint32_t commandId, bool select);
     void DisableTool(uint32_t commandId, bool select);
     int OnToolClicked(int page, int button);
+    // Every tool follows its command: enabled exactly when `enabled` says so for its command (a command
+    // without a handler is greyed), so that no tool can be chosen that does nothing.
+    void UpdateTools(const std::function<bool(uint32_t)>& enabled);
     void OnVisibilityChanged(ToolbarDefinition* page, bool visible);
     int LoadToolTexts(int tableNr);
     void FreeToolTexts() { m_labels.clear(); }
