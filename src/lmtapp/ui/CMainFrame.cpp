@@ -75,8 +75,9 @@ CMainFrame::CMainFrame()
     wissel_.zetBezig = [](bool b) {
         if (CLmtApp* app = CLmtApp::Get()) app->ZetModusWisselBezig(b ? 1 : 0);
     };
+    // The pointer tool chosen and its command sent: the graphic input mode goes back to 0 with it.
     wissel_.kiesAanwijzer = [this] {
-        if (GetToolbox()) GetToolbox()->SelectTool(21200, false);
+        if (GetToolbox()) GetToolbox()->SelectTool(21200, true);
     };
     wissel_.herteken = [] { HertekenGrafischeVensters(); };
     RegistreerCommandos();
@@ -227,35 +228,17 @@ void CMainFrame::RegistreerCommandos()
             HertekenGrafischeVensters();
         });
     }
-    // The grid-line commands of the Edit menu, on the current grid line; toolbar button 20420 offers them in its
-    // drop-down.
+    // Toolbar button 20420 offers the grid-line commands of the Edit menu (20423, 20421, 20422) in its drop-down.
     ZetOp(20420, [this] {
         if (QToolBar* bar = GetToolBar())
             if (auto* knop = qobject_cast<QToolButton*>(bar->widgetForAction(FindAction(20420)))) knop->showMenu();
     });
-    ZetOp(20423, [this] {
-        if (!InvoerKontroleVoorCommando(this, g_Model, 20420)) return;
-        ZetGrafischeInvoerModus(0);
-        if (StramienGeneratorDialoog(this) > 0) HertekenGrafischeVensters();
-    });
-    for (uint32_t id : {20421u, 20422u})
-        ZetOp(id, [this, id] {
-            if (!InvoerKontroleVoorCommando(this, g_Model, 20420)) return;
-            ZetGrafischeInvoerModus(0);
-            const int lijn = std::clamp(g_Model.g_pStramienen->current, 0, g_Model.g_pStramienen->count - 1);
-            const int r = id == 20421 ? StramienVerplaatsenDialoog(this, lijn) : StramienRoterenDialoog(this, lijn);
-            if (r > 0) HertekenGrafischeVensters();
-        });
-    // Copying the current beam's data to other beams (toolbar), sorting nodes and beams (Extra menu).
+    // Copying the current beam's data to other beams (toolbar).
     ZetOp(21170, [this] {
         if (!InvoerKontroleVoorCommando(this, g_Model, 21170)) return;
         ZetGrafischeInvoerModus(0);
         const int balk = std::max(0, g_Model.g_pBalken ? g_Model.g_pBalken->current : 0);
         if (KopieerBalkGegevensDialoog(this, balk) > 0) HertekenGrafischeVensters();
-    });
-    ZetOp(21010, [this] {
-        if (!InvoerKontroleVoorCommando(this, g_Model, 21010)) return;
-        if (SorteerKnopenEnBalkenDialoog(this) > 0) HertekenGrafischeVensters();
     });
     // "Sluit alle tabellen".
     ZetOp(14026, [this] {
@@ -309,9 +292,16 @@ bool CMainFrame::BerekenEnToon(int itemSoort, int waarde)
 
 void CMainFrame::ToonInvoerModus(int modus)
 {
+    // The tool chosen, on its page opened.
     if (CToolbox* tb = GetToolbox())
-        if (const uint32_t tool = LmtGereedschapVoorModus(modus)) tb->SelectTool(tool, false);
-    SetStatusText(GrafModusTekst(modus));
+        if (const uint32_t tool = LmtGereedschapVoorModus(modus)) {
+            int pagina = 0, knop = 0;
+            if (tb->FindTool(tool, &pagina, &knop)) tb->OpenPage(pagina);
+            tb->SelectTool(tool, false);
+        }
+    // What a click does; with the pointer the idle prompt.
+    const std::string tekst = GrafModusTekst(modus);
+    SetStatusText(tekst.empty() ? LoadResString(nullptr, 57345).value_or("Gereed") : tekst);
     VolgModusCursors();
 }
 
@@ -449,6 +439,8 @@ bool CMainFrame::OnCreate()
     if (!toolbox->Create(this)) return false;
     SetToolbox(toolbox);
     addDockWidget(Qt::LeftDockWidgetArea, toolbox);
+    // The toolbox shows the input mode, also after a tool that opens a dialog or table without a mode.
+    toolbox->SetAfterClick([this](uint32_t) { ToonInvoerModus(GetGrafischeInvoerModus()); });
 
     // Panes 99 (general, hidden), 70 (load combinations), 120 (view), 122 (span loads).
     auto maak = [this](int id, const char* helpSleutel, QWidget* inhoud, bool zichtbaar, Qt::DockWidgetArea area) {
@@ -477,6 +469,7 @@ bool CMainFrame::OnCreate()
     popupTimer_.start(250);
     for (QAction* a : MenuBarActions())
         if (QMenu* m = a->menu()) connect(m, &QMenu::aboutToShow, this, [this] { PasPopupsAan(); });
+    ToonInvoerModus(GetGrafischeInvoerModus());
     return true;
 }
 

@@ -239,5 +239,8 @@ int CToolbox::OnToolClicked(int page, int button)
         m_pages[page].buttons[b]->setChecked(b == button);
     QToolButton* b = Button(page, button);
     if (!b || !m_frame) return 0;
-    return m_frame->ExecuteCommand(b->objectName().toUInt()) ? 1 : 0;
+    const uint32_t id = b->objectName().toUInt();
+    const int ok = m_frame->ExecuteCommand(id) ? 1 : 0;
+    if (m_afterClick) m_afterClick(id);
+    return ok;
 }

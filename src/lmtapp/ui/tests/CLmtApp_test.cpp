@@ -109,8 +109,9 @@ TEST_F(AppOpstelling, CommandosEnkelMetHandlerEnRegel)
     auto aan = [&](uint32_t id) { return f->Action(id)->isEnabled(); };
     EXPECT_TRUE(aan(14001));
     EXPECT_TRUE(aan(14003));
-    // No load case, no handler target: greyed.
-    EXPECT_FALSE(aan(4421));
+    // The sample has load cases: calculating a load case is open (File > Berekening).
+    EXPECT_TRUE(aan(4421));
+    EXPECT_FALSE(aan(14050));  // the rule allows it, but the output spy is not part of the program yet
     EXPECT_FALSE(aan(20402));  // the rule allows it, but its target (the rasters table) is not part of the program yet
     EXPECT_TRUE(aan(20401));   // the grid-lines table
     EXPECT_TRUE(aan(20301));   // the general-data dialog

@@ -150,7 +150,7 @@ TEST_F(Hoofdvenster, EveryTableAndDialogOfTheMenuOpensWithoutAnEmptyPaneAndTheMe
     PanesInOrde("the start");
     DialoogSluiter sluiter;
     // The Input, Edit, Settings, Extra and Window menus, each item that is enabled once its menu opened.
-    int uitgevoerd = 0;
+    std::set<uint32_t> uitgevoerd;
     for (const char* titel : {"&Invoeren", "Be&werken", "In&stellingen", "E&xtra", "&Venster"}) {
         QMenu* m = Menu(QString::fromUtf8(titel));
         ASSERT_NE(m, nullptr) << titel;
@@ -169,11 +169,13 @@ TEST_F(Hoofdvenster, EveryTableAndDialogOfTheMenuOpensWithoutAnEmptyPaneAndTheMe
             if (!a->isEnabled() || (id >= 15000 && id <= 15076) || id == 14019 || id == 21013) continue;
             f->ExecuteCommand(id);
             QApplication::processEvents();
-            ++uitgevoerd;
+            uitgevoerd.insert(id);
             PanesInOrde(a->text().remove('&').toStdString());
         }
     }
-    EXPECT_GE(uitgevoerd, 10);
+    // At least the general data and every input table there is.
+    for (uint32_t id : {20301u, 20401u, 20303u, 20502u, 20313u, 20305u, 20517u, 14026u})
+        EXPECT_EQ(uitgevoerd.count(id), 1u) << id;
     // The pane list names every pane it offers.
     std::unique_ptr<QMenu> lijst(f->createPopupMenu());
     ASSERT_NE(lijst, nullptr);
@@ -211,6 +213,7 @@ TEST_F(Hoofdvenster, TheActiveInputModeIsShownAndAToolSetsTheModeItShows)
     ASSERT_EQ(GetGrafischeInvoerModus(), 1);
     ASSERT_NE(knop(20517), nullptr);
     EXPECT_TRUE(knop(20517)->isChecked());
+    EXPECT_TRUE(knop(20517)->isVisibleTo(tb));  // its page is open
     EXPECT_FALSE(knop(21200)->isChecked());
     EXPECT_EQ(bericht->text().toStdString(), GrafModusTekst(1));
     EXPECT_FALSE(bericht->text().isEmpty());
@@ -248,7 +251,7 @@ TEST_F(Hoofdvenster, TheActiveInputModeIsShownAndAToolSetsTheModeItShows)
     tb->OpenPage(0);
     QTest::mouseClick(knop(21200), Qt::LeftButton);
     ASSERT_EQ(GetGrafischeInvoerModus(), 0);
-    EXPECT_EQ(bericht->text().toStdString(), GrafModusTekst(0));
+    EXPECT_EQ(bericht->text(), QStringLiteral("Gereed"));
     GrafVenster& o = GetOverzichtRecord();
     ASSERT_EQ(o.painted, 1);
     const int steunpunten = SteunpuntAantal(g_Model);
