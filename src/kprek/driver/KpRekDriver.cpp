@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "KpRekBelSituaties.h"
@@ -477,8 +478,34 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
     }
 }
 
-// Samples the current case along every bar: each chain stretch at its two ends (just inside) and at eight
-// points between, in beam order.
+// The positions along a chain of the local extremes of the levels asked for (family 3: 1 shear, 2 moment,
+// 4 deflection; family 4: 1 torque), as the kernel's search finds them (a zero of the level below, or a jump).
+std::vector<double> ExtreemPosities(RekContext& ctx, const RekLijst& k, int familie, std::initializer_list<int> niveaus) {
+    std::vector<double> uit;
+    if (k.empty()) return uit;
+    for (int niveau : niveaus) {
+        RekKetenVraag v;
+        v.zoekModus = 1;
+        v.familie = familie;
+        v.niveau = niveau;
+        v.positie = k.front().begin();
+        v.nieuweZoektocht = true;
+        // Each answer lies at least 0.001 after the one before: a chain of n stretches has a bounded number.
+        for (std::size_t i = 0; i < 4 * k.size() + 20; ++i) {
+            RekChainValues(ctx, v, k.data(), static_cast<int>(k.size()));
+            if (v.status != 0) break;
+            uit.push_back(v.positie);
+            v.positie += 0.001;
+            v.nieuweZoektocht = false;
+        }
+    }
+    std::sort(uit.begin(), uit.end());
+    return uit;
+}
+
+// Samples the current case along every bar: each chain stretch at its two ends (just inside), at eight points
+// between and at the local extremes of moment, shear, deflection and torque inside it, in beam order, so that the
+// diagrams' peaks are the exact ones.
 void Diagrammen(RekContext& ctx, const RekenModel& m, std::vector<KpDiagramPunt>& uit) {
     if (!m.lijsten.huidigA) return;
     const RekLijstArray& A = *m.lijsten.huidigA;
@@ -490,12 +517,23 @@ void Diagrammen(RekContext& ctx, const RekenModel& m, std::vector<KpDiagramPunt>
         if (st.balk < 1 || s >= A.size() || !A[s]) continue;
         const RekLijst& k = *A[s];
         const RekLijst* kt = (B && s < B->size() && (*B)[s]) ? &*(*B)[s] : nullptr;
+        std::vector<double> extremen = ExtreemPosities(ctx, k, 3, {1, 2, 4});
+        if (kt) {
+            const std::vector<double> t = ExtreemPosities(ctx, *kt, 4, {1});
+            extremen.insert(extremen.end(), t.begin(), t.end());
+            std::sort(extremen.begin(), extremen.end());
+        }
+        std::vector<double> xs;
         for (const RekResultPoint& p : k) {
             const double a = p.begin(), b = p.eind();
             if (!(b > a)) continue;
             const double eps = std::min(1e-9, (b - a) * 1e-6);
-            for (int i = 0; i <= 9; ++i) {
-                const double x = i == 0 ? a + eps : i == 9 ? b - eps : a + (b - a) * i / 9.0;
+            xs.clear();
+            for (int i = 0; i <= 9; ++i) xs.push_back(i == 0 ? a + eps : i == 9 ? b - eps : a + (b - a) * i / 9.0);
+            for (double e : extremen)
+                if (e > a + 1e-6 && e < b - 1e-6) xs.push_back(e);
+            std::sort(xs.begin(), xs.end());
+            for (double x : xs) {
                 double M = 0, V = 0, w = 0, T = 0;
                 RekResultPointValue(ctx, p, 2, 3, x, M);
                 RekResultPointValue(ctx, p, 1, 3, x, V);

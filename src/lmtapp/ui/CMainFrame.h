@@ -93,10 +93,19 @@ public:
     // types) and the texts of the option w.
     bool OnShowPopupMenu(QMenu* menu) override;
 
+    // Calculating: the input check, the analysis with its progress window, then the results of a load case
+    // (itemSoort 3) or a combination (6), index from 0, in the view window. False when no results came.
+    bool BerekenEnToon(int itemSoort, int waarde);
+
 private:
     void RegistreerCommandos();
+    // The active graphic input mode shown: its tool chosen in the toolbox, what a click does in the status
+    // bar, the mode's cursor in the graphic windows.
+    void ToonInvoerModus(int modus);
     void VerbindGrafischeVensters();
     void ZetOp(uint32_t id, CVrCommandTable::Command c);
+    // A toolbox tool that the command rule has no row for: enabled as long as its handler exists.
+    void ZetGereedschap(uint32_t id, CVrCommandTable::Command c);
     void NieuwProject(int commando);
     // Library and XML project files (14006, 14007, 14008): the program's own dialogs; after a read the
     // document and windows follow the model.

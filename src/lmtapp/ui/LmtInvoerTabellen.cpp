@@ -436,6 +436,12 @@ VrTabelContext* InvoerTabelContext(int soort) {
     return it == Tabellen().end() ? nullptr : &it->second->ctx;
 }
 
+int InvoerTabelPaneId(int soort) {
+    auto it = Tabellen().find(soort);
+    auto* pane = it == Tabellen().end() ? nullptr : dynamic_cast<CGenPane*>(it->second->pane);
+    return pane ? pane->GetPaneId() : -1;
+}
+
 void InvoerTabelVernieuw(int soort, int rij, int kolom) {
     auto it = Tabellen().find(soort);
     if (it == Tabellen().end() || !it->second->ctx.window) return;

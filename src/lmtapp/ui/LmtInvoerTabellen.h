@@ -32,6 +32,8 @@ void VernietigInvoerTabellen();
 // The table window of a kind, or null.
 QWidget* InvoerTabelVenster(int soort);
 VrTabelContext* InvoerTabelContext(int soort);
+// The docking pane (its identifier) that holds the table of a kind; -1 when it is in none.
+int InvoerTabelPaneId(int soort);
 // Shows a table with every row rewritten from the model, the current cell at (row, column).
 void InvoerTabelVernieuw(int soort, int rij = 0, int kolom = 0);
 // Rewrites every row of every shown table from the model (after an edit, an undo or a load).

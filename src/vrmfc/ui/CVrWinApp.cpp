@@ -118,6 +118,8 @@ bool CVrWinApp::Start(int argc, char** argv)
     }
     // Qt takes LC_NUMERIC from the environment; numbers of files and settings need "C".
     VrResetNumericLocale();
+    // The program speaks Dutch, and so do Qt's own dialogs and buttons.
+    VrInstallQtTranslations();
     VrInstallQtMessageBoxes();
     VrInstallWarningsWindow();
     // The string helpers read texts through the resource library; numbers shown

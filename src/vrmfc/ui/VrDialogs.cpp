@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <cstdio>
 #include <filesystem>
@@ -209,4 +211,19 @@ void VrInstallQtMessageBoxes()
 {
     static VrQtMessageBoxUi ui;
     kplib::SetMessageBoxUi(&ui);
+}
+
+bool VrInstallQtTranslations()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    if (app->property("vrQtVertaling").toBool()) return true;
+    auto* vertaling = new QTranslator(app);
+    if (!vertaling->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete vertaling;
+        return false;
+    }
+    QCoreApplication::installTranslator(vertaling);
+    app->setProperty("vrQtVertaling", true);
+    return true;
 }

@@ -214,10 +214,13 @@ void CVrGrid::ApplyColumns() {
     const bool was = m_syncing;
     m_syncing = true;
     const int cw = std::max(1, fontMetrics().averageCharWidth());
+    const QFontMetrics kop = horizontalHeader()->fontMetrics();
     for (int i = 0; i < ColumnCount(); ++i) {
         const VrTabelColumn& c = m_cols[static_cast<std::size_t>(i)];
         setColumnHidden(i, c.visible == 0);
-        setColumnWidth(i, std::max(2, static_cast<int>(c.width)) * cw + 6);
+        // Never narrower than its title: a heading with its unit is read whole.
+        const int titel = kop.horizontalAdvance(QString::fromUtf8(c.title)) + 2 * cw + 8;
+        setColumnWidth(i, std::max(std::max(2, static_cast<int>(c.width)) * cw + 6, titel));
     }
     verticalHeader()->setVisible(m_desc.style & kVrTabelStyleRowHeader);
     if (m_rowHeader.width > 0) verticalHeader()->setMinimumWidth(m_rowHeader.width * cw + 6);

@@ -110,8 +110,8 @@ TEST(LmtInvoerTabellen, AGrillageTypedIntoTheTablesSavesReopensAndUndoes) {
     venster.show();
     // The column titles come from the header lines.
     CVrGrid* sg = VrGridOf(InvoerTabelVenster(kTabelStramienen));
-    EXPECT_STREQ(sg->Column(1).title, "X-begin");
-    EXPECT_STREQ(VrGridOf(InvoerTabelVenster(kTabelBalken))->Column(11).title, "ToevInklJ");
+    EXPECT_STREQ(sg->Column(1).title, "X-begin [m]");
+    EXPECT_STREQ(VrGridOf(InvoerTabelVenster(kTabelBalken))->Column(11).title, "ToevInklJ [%]");
 
     // Grid lines: A and B by name (B 6 m beside A), then 1 and 2 across them.
     ASSERT_TRUE(Typ(kTabelStramienen, 0, 0, "A", 0, 1));
