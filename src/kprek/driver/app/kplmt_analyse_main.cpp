@@ -7,6 +7,7 @@
 #include <string>
 
 #include "KpRekUitvoer.h"
+#include "kplib_folders.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
@@ -42,5 +43,9 @@ int main(int argc, char** argv) {
                                                                                                  : project) +
                      ".results.txt";
     }
-    return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
+    const int code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
+    // The run leaves no work folder behind, and clears those of runs that were killed.
+    VR_RemoveOwnWorkMap();
+    VR_ClearStaleWorkMaps();
+    return code;
 }
