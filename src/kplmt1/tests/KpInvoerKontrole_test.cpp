@@ -2,6 +2,8 @@
 // refused, repeated load cases in a combination, the model corrections and the list handling.
 #include <gtest/gtest.h>
 
+#include "KpXmlGroepen.h"
+
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -89,6 +91,7 @@ protected:
         KPLIB_SetKeepStatus_InvKontrMeldingen(0);
         VrijInvKontrTeksten();
         KPLIB_CloseTaalDll(lib);
+        KpZetBalkGeometrie(KpBalkGeometrie{});  // the tests after this one run without it, in any order
     }
 
     void Steunpunt(double positie, float excentriciteit = 0) {
