@@ -133,8 +133,12 @@ bool XmlGeneralData(CVrArchive& ar, AlgGeg& rec) {
     if (ar.IsLoading() && !heeftInhoud) return true;
     if (!VrArchiveBeginRecord(ar, "General", 0)) return ar.IsLoading();
     bool ok = XmlGeneral(ar, rec);
-    // The torsion stiffness is a percentage of the full one.
-    if (ar.IsLoading()) ok = XmlWaardeGoed(ar, "TorsionPerc", rec.TorsionPerc >= 0.0f && rec.TorsionPerc <= 100.0f) && ok;
+    if (ar.IsLoading()) {
+        // The torsion stiffness is a percentage of the full one.
+        ok = XmlWaardeGoed(ar, "TorsionPerc", rec.TorsionPerc >= 0.0f && rec.TorsionPerc <= 100.0f) && ok;
+        // Bit 32 of the calculation type belongs to files of long ago: the binary loader drops it too.
+        rec.CalculationType = static_cast<int16_t>(rec.CalculationType & ~32);
+    }
     VrArchiveEndList(ar);
     return ok;
 }

@@ -672,16 +672,35 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     const bool ok = XmlProjectUitwisselen(ar, kopie, path, blankSjabloon ? std::string() : sjabloon, methode,
                                           kop.fileVersion, noAsk) &&
                     ar.TelFouten() == 0;
-    melden();
-    ResetLaatsteRecordId();
-    if (!ok) return false;
+    if (!ok) {
+        melden();
+        ResetLaatsteRecordId();
+        return false;
+    }
     // A calculation type of another program is refused as the binary reader refuses it (a project
     // taken in here could be saved but not opened again); the open project stays as it was.
     if (kopie.g_AlgGeg.CalculationType & kBerekeningsTypenNietGeschikt) {
+        melden();
+        ResetLaatsteRecordId();
         VrResMessageBox(nullptr, KPLIB_GetTxtLib(), "BEST_FOUT_TYPE", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    KpModel_WisselAlles(g_Model, kopie);
+    // One model, whichever form it came from: the project opens as the binary loader gives it back from its
+    // own bytes (its checks of every record and of the whole model: empty connection codes, joint surfaces,
+    // one beam's partial fixity, ...), so that it saves and opens again as the same model.
+    KpModel binair;
+    NieuwProjectStandaarden(binair);
+    CVrArchive bin;
+    const std::vector<uint8_t> bytes = SchrijfProjectBytes(kopie);
+    const KpLeesUitslag u = !bytes.empty() && bin.OpenMemory(bytes, false)
+                                ? LeesProjectStroom(bin, binair, kLeesUndo, path)
+                                : KpLeesUitslag{false, "BEST_WRITE_ERR"};
+    if (!u.ok) ar.AddMelding(6, 170, u.melding.c_str());
+    melden();
+    ResetLaatsteRecordId();
+    if (!u.ok) return false;
+    std::memcpy(binair.templatePad, kopie.templatePad, sizeof binair.templatePad);
+    KpModel_WisselAlles(g_Model, binair);
     ModelGewijzigd(3, 1);
     NaLadenVernieuwen();
     return true;

@@ -266,6 +266,7 @@ constexpr MeldingRegel kMeldingen[] = {
     {167, "Het sjabloon %s is niet gelezen: dit bestand is door dit programma geschreven en bevat het hele project."},
     {168, "Het sjabloon %s is niet gebruikt: %s. Het project bevat alleen wat dit bestand bevat."},
     {169, "Het project is opgebouwd op het sjabloon %s; de groepen van dit bestand vervangen die van het sjabloon."},
+    {170, "Het project kan niet als projectbestand worden opgeslagen en weer gelezen (%s)."},
 };
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <sstream>
 
 #include "KpBalkHulp.h"
+#include "KpBalkVelden.h"
+#include "KpMateriaalLijst.h"
+#include "KpBetonAlgGeg.h"
 #include "KpBelastingTestModel.h"
 #include "KpDocument.h"
 #include "KpModelGewijzigd.h"
@@ -224,6 +227,51 @@ INSTANTIATE_TEST_SUITE_P(
         Bewerking{"without_torsion", "TorsionPerc=\"100\" ", "", 0, ""},
         Bewerking{"decimal_comma", "BeamID=\"5\" Position=\"6.000\"", "BeamID=\"5\" Position=\"6,000\"", 0, ""}),
     [](const ::testing::TestParamInfo<Bewerking>& i) { return std::string(i.param.naam); });
+
+// ------------------------------------------------------------------ one model whichever form
+
+// An XML project opens as the model the binary loader would give it, so that it saves and opens again as the
+// same bytes: the binary loader's checks of every file run on it too.
+TEST_F(ProjectLaden, AnXmlProjectSavesAndOpensAgainAsTheSameModel) {
+    struct Geval {
+        const char* naam;
+        std::string tekst;
+    };
+    // One beam whose concrete settings claim a partial fixity its factors do not have.
+    InitNieuwProject(nullptr, false, false, false);
+    KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetPartialFixityAtBegin, 1);
+    const std::string eenBalk = KpTestPad("een-balk.xml");
+    ASSERT_TRUE(LaadProjectXml(eenBalk, nullptr, true));
+    const std::string voorbeeld = LeesTekst(KPLMT_VOORBEELD_XML);
+    // As in the program: what the entry points install at their start stays for the save and the reopening.
+    KpInstalleerBalkGeometrie();
+    KpInstalleerMateriaalBibliotheek();
+    const Geval gevallen[] = {{"sample", voorbeeld},
+                              {"old calculation bit", Vervang(voorbeeld, "CalculationType=\"Mechanics\"", "CalculationType=\"32\"")},
+                              {"one beam", LeesTekst(eenBalk)},
+                              {"concrete example", LeesTekst(Data("concrete-project-saved-as-xml.xml"))}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = KpTestPad("heen-en-terug.xml");
+        SchrijfTekst(pad, g.tekst);
+        const KpLaadUitslag u = KpLaadProjectBestand(pad);
+        ASSERT_TRUE(u.ok) << Alle(u.meldingen);
+        const std::vector<uint8_t> b = SchrijfProjectBytes(g_Model);
+        ASSERT_EQ(LeesProjectBytes(b, "heen-en-terug.lmw", kLeesUndo, false), 1);
+        const std::vector<uint8_t> c = SchrijfProjectBytes(g_Model);
+        std::size_t i = 0;
+        while (i < b.size() && i < c.size() && b[i] == c[i]) ++i;
+        std::size_t f = 0, id = 0;
+        while (f + 3 <= b.size()) {
+            const std::size_t n = b[f + 1] | (b[f + 2] << 8);
+            if (i < f + 3 + n) { id = b[f]; break; }
+            f += 3 + n;
+        }
+        EXPECT_TRUE(c == b) << "first difference at byte " << i << " record " << id << " at " << i - f - 3;
+    }
+    KpZetMateriaalBibliotheek(nullptr);
+    KpZetBalkGeometrie(KpBalkGeometrie{});
+}
 
 // ------------------------------------------------------------------ the failed open
 
