@@ -182,7 +182,7 @@ TEST_F(IpcOpstelling, EenTrageZenderKrijgtEenTermijnVoorHetHeleVerzoek)
 }
 
 // Closing the server ends a handler that waits for its answer (the window's thread is gone): the close does not
-// hang, and the peer gets no answer.
+// hang, and the socket is closed.
 TEST_F(IpcOpstelling, SluitenBeeindigtEenWachtendeBehandeling)
 {
     std::atomic<bool> wacht{false};
