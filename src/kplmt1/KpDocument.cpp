@@ -9,6 +9,7 @@
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "KpProjectBestand.h"
+#include "KpProjectLaden.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
 #include "VrResMessage.h"
@@ -54,9 +55,12 @@ int KpDocOpenen(const std::string& path, std::string* fout) {
         if (fout) *fout = buf;
         return 0;
     }
+    // The same road as every other entry point; a refused file leaves the open project as it was.
+    const KpLaadUitslag u = KpLaadProjectBestand(path);
+    KpToonLaadMeldingen(u);
+    if (!u.ok) return 0;
     if (g_pApplicationInfo) g_pApplicationInfo->SetProjektDirFromFile(path);
-    if (KpIsXmlPad(path)) return LaadProjectXml(path, nullptr);
-    return LeesProject(nullptr, path, kLeesOpenen, true);
+    return 1;
 }
 
 int KpDocOpslaan(const std::string& path) {

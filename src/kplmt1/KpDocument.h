@@ -9,9 +9,10 @@
 int VraagOpslaan(void* frame);
 
 // Opens a project file into g_Model: a file of size 0 is refused with
-// "Kan bestand '%s' niet vinden!" (returned in `fout`, nothing changes); a
-// name with the extension "xml" in any case goes to the XML project reader,
-// any other to the binary loader. 1 when loaded.
+// "Kan bestand '%s' niet vinden!" (returned in `fout`, nothing changes); any
+// other goes the road of every entry point (KpLaadProjectBestand: XML text to
+// the XML project reader, anything else to the binary loader) and its
+// messages are shown. 1 when loaded; 0 leaves the open project as it was.
 int KpDocOpenen(const std::string& path, std::string* fout = nullptr);
 // Saves g_Model: File := path, then the project writer. An empty path needs
 // the save dialog (0 here).

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include "KpXmlGroepen.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +97,7 @@ protected:
         KPLIB_SetKeepStatus_InvKontrMeldingen(0);
         VrijInvKontrTeksten();
         KPLIB_CloseTaalDll(lib);
+        KpZetBalkGeometrie(KpBalkGeometrie{});  // the tests after this one run without it, in any order
     }
 
     void Steunpunt(double positie, float excentriciteit = 0) {

@@ -9,8 +9,9 @@
 #include <sstream>
 
 #include "KpBalkVelden.h"
+#include "KpMateriaalLijst.h"
 #include "KpProjectBestand.h"
-#include "KpXmlProject.h"
+#include "KpProjectLaden.h"
 #include "kpio_strfmt.h"
 
 namespace kprekdrv {
@@ -101,38 +102,25 @@ void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, co
 
 int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten,
                    const std::function<int()>& daarna) {
-    std::ifstream in(project, std::ios::binary);
-    if (!in) {
+    if (!std::ifstream(project, std::ios::binary)) {
         fouten << "kplmt: cannot open project file \"" << project << "\"\n";
         return 2;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == '\t' ||
-                                bytes[i] == 0xEF || bytes[i] == 0xBB || bytes[i] == 0xBF))
-        ++i;
-    const bool xml = i < bytes.size() && bytes[i] == '<';
+    // What the window installs at its start; then the road of every entry point, so that the same file gives
+    // the model the window and "kplmt /batch" get.
     KpInstalleerBalkGeometrie();
-    if (xml) {
-        std::vector<VrArchiveMelding> meldingen;
-        const bool ok = LaadProjectXml(project, &meldingen, false, true);
-        bool fout = !ok;
-        for (const VrArchiveMelding& r : meldingen)
-            if (r.soort >= 6) fout = true;
-        if (fout) {
-            fouten << "kplmt: the XML project \"" << project << "\" could not be read";
-            for (const VrArchiveMelding& r : meldingen) fouten << "\n  " << r.tekst;
-            fouten << "\n";
-            return 2;
-        }
-    } else {
-        KpLeesUitslag u;
-        if (LeesProjectBytes(bytes, project, 0, false, &u) != 1) {
-            fouten << "kplmt: the project \"" << project << "\" could not be read"
-                   << (u.melding.empty() ? std::string() : ": " + u.melding) << "\n";
-            return 2;
-        }
+    KpInstalleerMateriaalBibliotheek();
+    const KpLaadUitslag u = KpLaadProjectBestand(project);
+    if (!u.ok) {
+        fouten << "kplmt: the project \"" << project << "\" could not be read";
+        if (!u.fout.empty()) fouten << ": " << u.fout;
+        for (const VrArchiveMelding& r : u.meldingen) fouten << "\n  " << r.tekst;
+        fouten << "\n";
+        return 2;
     }
+    // A project that opened with warnings (defaults applied, a template not used) says so.
+    for (const VrArchiveMelding& r : u.meldingen) fouten << "kplmt: warning: " << r.tekst << "\n";
+    for (const std::string& t : u.vragen) fouten << "kplmt: warning: " << t << "\n";
     {
         std::vector<std::string> fout, waarsch;
         if (!KpInvoerKontroleStil(g_Model, fout, waarsch)) {

@@ -104,6 +104,9 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
     std::string fout;
     if (!KpDocOpenen(path, &fout)) {
         if (!fout.empty()) ReportSaveLoadException(path, fout, false);
+        // The open project stays as it was: changed when its changes were not saved (the save question
+        // answered "No" clears only the document's flag).
+        m_bModified = IsProjectGewijzigd();
         return false;
     }
     m_bModified = false;
@@ -464,8 +467,9 @@ bool CLmtApp::OpenProject(const std::string& pad)
 {
     CVrDocument* doc = GetCurrentDocument();
     if (!doc || !doc->SaveModified()) return false;
+    // The question was asked; the open below must not ask it again. The model's own flag stays: when the file
+    // cannot be opened, the document takes it back (CLmtDoc::OnOpenDocument).
     doc->SetModifiedFlag(false);
-    ZetGewijzigd(0);
     return ReopenDocumentFile(pad) != nullptr;
 }
 

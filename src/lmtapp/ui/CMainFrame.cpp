@@ -8,12 +8,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QSocketNotifier>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <unistd.h>
 
 #include "CLmtApp.h"
@@ -104,7 +105,6 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
-    if (ipcNotifier_) ipcNotifier_->setEnabled(false);
     KpZetBestandKiezer({});
     KpZetRecenteBestandenHaak({});
     ipc_.Sluit();
@@ -747,11 +747,36 @@ int32_t CMainFrame::IpcAntwoord(int32_t code, const std::string& payload)
 bool CMainFrame::OpenIpc(const std::string& pad)
 {
     if (!ipc_.Open(pad)) return false;
-    ipcNotifier_ = new QSocketNotifier(ipc_.fd(), QSocketNotifier::Read, this);
-    connect(ipcNotifier_, &QSocketNotifier::activated, this, [this] {
-        ipc_.VerwerkVerbinding([this](int32_t c, const std::string& p) { return IpcAntwoord(c, p); });
-    });
-    return true;
+    if (ipc_.Start([this](int32_t c, const std::string& p, const std::atomic<bool>& stop) { return IpcVanDraad(c, p, stop); }))
+        return true;
+    ipc_.Sluit();
+    return false;
+}
+
+namespace {
+
+// Answers one request on the window's thread; an open request first waits until no modal dialog is up.
+void IpcOpVensterDraad(CMainFrame* frame, int32_t code, const std::string& payload,
+                       const std::shared_ptr<std::promise<int32_t>>& belofte)
+{
+    if (code == kIpcOpenProject && QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, frame, [frame, code, payload, belofte] { IpcOpVensterDraad(frame, code, payload, belofte); });
+        return;
+    }
+    belofte->set_value(frame->IpcAntwoord(code, payload));
+}
+
+}  // namespace
+
+int32_t CMainFrame::IpcVanDraad(int32_t code, const std::string& payload, const std::atomic<bool>& stop)
+{
+    auto belofte = std::make_shared<std::promise<int32_t>>();
+    std::future<int32_t> antwoord = belofte->get_future();
+    QMetaObject::invokeMethod(this, [this, code, payload, belofte] { IpcOpVensterDraad(this, code, payload, belofte); },
+                              Qt::QueuedConnection);
+    while (antwoord.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        if (stop) return 0;
+    return antwoord.get();
 }
 
 void CMainFrame::VerversVerzoek(bool synchroon)

@@ -333,6 +333,8 @@ int CVrWinApp::ExitInstance()
     VR_SettingEndXML(VR_GetVrWinXmlFile(), 1);
     UnlockProjectFile();
     m_pDocument.reset();
+    // A run without the user leaves nothing to restore: its work folder goes with it.
+    if (IsUnattended()) VR_RemoveOwnWorkMap();
     return kVrExitOk;
 }
 
@@ -434,6 +436,8 @@ CVrDocument* CVrWinApp::OpenDocumentFile(const std::string& path)
         doc->SetPathName(shown, true);
         return doc;
     }
+    // The open project stays open: its file is locked again, as when the save question was cancelled.
+    LockProjectFileMain(doc->GetPathName().c_str(), false);
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "ruzer1_uitvoer.h"
 #include "KpRelease.h"
 #include "kplib_taal.h"
+#include "kplib_folders.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
@@ -57,8 +58,16 @@ int main(int argc, char** argv) {
         std::cerr << "kplmt: " << KPLIB_GetTaalDllError() << "\n";
         return 2;
     }
-    if (!metBeton) return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
-    if (beton.empty()) beton = stam + ".concrete.txt";
-    return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr,
-                                    [&] { return ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr); });
+    int code;
+    if (!metBeton) {
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
+    } else {
+        if (beton.empty()) beton = stam + ".concrete.txt";
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr,
+                                        [&] { return ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr); });
+    }
+    // The run leaves no work folder behind, and clears those of runs that were killed.
+    VR_RemoveOwnWorkMap();
+    VR_ClearStaleWorkMaps();
+    return code;
 }

@@ -13,6 +13,7 @@
 #include "KpBelGenerator.h"
 #include "KpBelasting.h"
 #include "KpRekUitvoer.h"
+#include "KpRecords.h"
 #include "KpReferentie.h"
 #include "KpRoosterBouwer.h"
 #include "KpXmlProject.h"
@@ -139,6 +140,26 @@ TEST_F(KpVoorbeeld, TheSampleFloorAnalysesUnattended) {
     EXPECT_NE(t.find("model nodes 20 bars 31 beams 9 load_cases 2 combinations " + std::to_string(nComb)), std::string::npos) << t.substr(0, 400);
     EXPECT_NE(t.find("status ok"), std::string::npos);
     EXPECT_NE(t.find("extreme 9 deflection"), std::string::npos);
+}
+
+// The concrete example saved as XML does not carry the concrete quality: the material library that every entry
+// point installs gives it, so the unattended run analyses the project as "kplmt /batch" does, and it prints the
+// warning of the template the file names.
+TEST_F(KpVoorbeeld, TheConcreteExampleSavedAsXmlAnalysesUnattended) {
+    KpZetMateriaalBibliotheek(nullptr);  // a fresh run: nothing installed before the project is read
+    std::ostringstream fouten;
+    const std::string res = Tijdelijk("beton.results.txt");
+    ASSERT_EQ(kprekdrv::KpOnbemandeRun(std::string(KP_TEST_DATA_DIR) + "/concrete-project-saved-as-xml.xml", res, fouten), 0)
+        << fouten.str();
+    EXPECT_NE(fouten.str().find("kplmt: warning: Het sjabloon voorbeeld_saved.xml is niet gelezen"), std::string::npos)
+        << fouten.str();
+    ASSERT_EQ(KpModel_Materialen(g_Model)->count, 1);
+    EXPECT_GT(KpRecord<Materiaal>(g_Model.g_pMaterialen, 0)->Quality, 0.0);
+    std::ifstream in(res);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_NE(s.str().find("status ok"), std::string::npos) << s.str().substr(0, 400);
+    KpZetMateriaalBibliotheek(nullptr);
 }
 
 TEST_F(KpVoorbeeld, MissingOrDamagedProjectsGiveAMessageAndAnExitCode) {
