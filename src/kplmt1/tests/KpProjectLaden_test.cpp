@@ -80,6 +80,7 @@ protected:
                IsProjectGewijzigd();
     }
     std::vector<uint8_t> voor_;
+    KpTaalBinding taal_;  // the messages of the readers in their texts
 };
 
 // ------------------------------------------------------------------ the fixtures of damaged files
@@ -376,11 +377,6 @@ TEST_F(ProjectLaden, AForeignTemplateIsReadOnlyWhenItIsARegularProjectFile) {
 }
 
 // ------------------------------------------------------------------ the check record of the binary file
-
-std::vector<uint8_t> LeesBytes(const std::string& pad) {
-    std::ifstream f(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // The check record follows the end record; a reader that stops at the end record (every older release) sees
 // the project as before, and a file without one (from an older release) opens as before.
