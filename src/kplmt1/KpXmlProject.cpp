@@ -14,6 +14,7 @@
 #include "KpProjectBestand.h"
 #include "KpRecordVelden.h"
 #include "KpRecords.h"
+#include "KpUndo.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlUitvoer.h"
 #include "VrArchiveFields.h"
@@ -530,6 +531,8 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
         return false;
     }
     KpModel_WisselAlles(g_Model, kopie);
+    // Another project is open now: no undo or redo step may reach it.
+    UndoLijstenLegen();
     ModelGewijzigd(3, 1);
     NaLadenVernieuwen();
     return ok && ar.TelFouten() == 0;
