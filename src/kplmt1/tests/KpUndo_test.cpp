@@ -48,9 +48,11 @@ TEST_F(Undo, TwoEditsOfOneOpenFieldAreOneStep) {
 // leaves the project, and so its steps, as they were.
 TEST_F(Undo, ReadingAnotherProjectEmptiesTheUndoAndRedoLists) {
     const std::vector<uint8_t> bytes = SchrijfProjectBytes(g_Model);
+    std::error_code ec;
+    fs::create_directories(kplib::CacheHome(), ec);
     const std::string xml = (fs::path(kplib::CacheHome()) / "undo_lezen.xml").string();
     std::vector<VrArchiveMelding> meldingen;
-    ASSERT_TRUE(LaadProjectXml(xml, &meldingen, true));
+    ASSERT_TRUE(LaadProjectXml(xml, &meldingen, true)) << (meldingen.empty() ? xml : meldingen.front().tekst);
     const struct {
         const char* naam;
         std::function<bool()> lees;

@@ -300,7 +300,8 @@ TEST_F(ProjectWissel, EveryGuardQuestionIsShownWithItsText) {
         const std::string pad = app->GetCurrentDocument()->GetPathName();
         const std::size_t log = kplib::MessageBoxLog().size();
         kplib::GetHeadlessMessageBoxUi().QueueAnswer(g.antwoord);
-        g.actie(*this);
+        // A command that went on without asking would open the next dialog: it is closed, the test fails.
+        EXPECT_FALSE(MetDialoog<CAlgGegDialog>([&] { g.actie(*this); }, false));
         const auto vragen = Vragen(log);
         ASSERT_FALSE(vragen.empty());
         const kplib::MessageBoxRequest& v = vragen.front().request;
@@ -383,20 +384,23 @@ TEST_F(ProjectWissel, UndoAndRedoRedrawTheModelAndKeepTheTablesOpen) {
     ASSERT_NE(bewerkt, voor);
     Bewaar(frame, "undo_1_bewerkt");
 
-    frame->ExecuteCommand(15000);
-    EXPECT_EQ(balken(), recht);
-    EXPECT_EQ(tekening(), voor);
-    EXPECT_TRUE(frame->GetPane(1)->isVisible());
-    EXPECT_TRUE(frame->GetPane(8)->isVisible());
-    EXPECT_EQ(Trim(VrGridOf(stramienen)->CellText(5, 2)), "12.0000");
-    Bewaar(frame, "undo_2_ongedaan");
-
-    frame->ExecuteCommand(15050);
-    EXPECT_EQ(balken(), scheef);
-    EXPECT_EQ(tekening(), bewerkt);
-    EXPECT_TRUE(frame->GetPane(1)->isVisible());
-    EXPECT_TRUE(frame->GetPane(8)->isVisible());
-    EXPECT_EQ(Trim(VrGridOf(stramienen)->CellText(5, 2)), "15.0000");
+    const struct {
+        uint32_t commando;
+        const std::vector<float>& balken;
+        const QImage& beeld;
+        const char* cel;
+        const char* plaatje;
+    } stappen[] = {{15000, recht, voor, "12.0000", "undo_2_ongedaan"}, {15050, scheef, bewerkt, "15.0000", "undo_3_opnieuw"}};
+    for (const auto& st : stappen) {
+        SCOPED_TRACE(st.plaatje);
+        frame->ExecuteCommand(st.commando);
+        EXPECT_EQ(balken(), st.balken);
+        EXPECT_EQ(tekening(), st.beeld);
+        EXPECT_TRUE(frame->GetPane(1)->isVisible());
+        EXPECT_TRUE(frame->GetPane(8)->isVisible());
+        EXPECT_EQ(Trim(VrGridOf(stramienen)->CellText(5, 2)), st.cel);
+        Bewaar(frame, st.plaatje);
+    }
 }
 
 // A refused value gets one message in words, the cell shows the stored value again with the cursor on it,
