@@ -20,7 +20,13 @@
 
 namespace {
 bool g_backupBezig = false;
+std::function<bool(void*)>& DocumentOpslaan() {
+    static std::function<bool(void*)> f;
+    return f;
 }
+}  // namespace
+
+void KpZetDocumentOpslaan(std::function<bool(void* frame)> opslaan) { DocumentOpslaan() = std::move(opslaan); }
 
 int VraagOpslaan(void* frame) {
     if (!IsProjectGewijzigd()) return 1;
@@ -30,12 +36,11 @@ int VraagOpslaan(void* frame) {
     if (!optieW) {
         const int antwoord = VrResMessageBox(frame, KPLIB_GetTxtLib(), "CHK_SAVE", MB_YESNOCANCEL | MB_ICONQUESTION,
                                              project.c_str(), onderdeel.c_str());
-        if (antwoord == IDCANCEL) return 0;
         if (antwoord == IDNO) return 1;
+        // Cancel, or an answer that is no answer to this question: nothing is saved and nothing is lost.
+        if (antwoord != IDYES) return 0;
     }
-    const std::string file = KpTekst(g_Model.g_AlgGeg.File);
-    if (file.empty()) return 0;  // the save dialog belongs to the user interface
-    return SchrijfProject(frame, file, kSchrijfProject);
+    return DocumentOpslaan() && DocumentOpslaan()(frame) ? 1 : 0;
 }
 
 // ".xml" in any case.

@@ -1,12 +1,18 @@
 // The project document without its windows: open, save, the save question, the timed backup and the standard project.
 #pragma once
 
+#include <functional>
 #include <string>
 
-// Save question before the project is closed: 1 when unmodified or "No", 0
-// on "Cancel"; "Yes" saves to the general data's File (0 when it has none
-// and the save dialog is not available headless).
+// Save question before the project is closed ("CHK_SAVE"): 1 when unmodified
+// or "No", 0 on "Cancel" or any other answer; "Yes" saves through the
+// document's save route (its own file in that file's format, or the save-as
+// dialog for an untitled project) and gives its result. Never the path stored
+// inside the project: that may name another file than the one open. Without
+// a route (headless) nothing can be saved and the answer is 0.
 int VraagOpslaan(void* frame);
+// The document's save for the save question: true when the project was written.
+void KpZetDocumentOpslaan(std::function<bool(void* frame)> opslaan);
 
 // Opens a project file into g_Model: a file of size 0 is refused with
 // "Kan bestand '%s' niet vinden!" (returned in `fout`, nothing changes); any

@@ -24,6 +24,7 @@
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpRecords.h"
+#include "KpUndo.h"
 #include "KpRelease.h"
 #include "KpXmlGroepen.h"
 #include "VrArchiveFields.h"
@@ -1827,6 +1828,8 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
     default: break;
     }
     KpModel_WisselAlles(g_Model, nieuw);
+    // Another project is open now: no undo or redo step may reach it.
+    if (mode != kLeesUndo) UndoLijstenLegen();
     if (mode == kLeesOpenen || mode == kLeesBibliotheek) ZetGewijzigd(0);
     if (mode == kLeesHerstel) ZetGewijzigd(1);
     if (mode != kLeesUndo && mode != kLeesBibliotheek) NaLadenVernieuwen();

@@ -21,6 +21,7 @@
 #include "KpProjectBestand.h"
 #include "KpRecordVelden.h"
 #include "KpRecords.h"
+#include "KpUndo.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlUitvoer.h"
 #include "VrArchiveFields.h"
@@ -701,6 +702,8 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     if (!u.ok) return false;
     std::memcpy(binair.templatePad, kopie.templatePad, sizeof binair.templatePad);
     KpModel_WisselAlles(g_Model, binair);
+    // Another project is open now: no undo or redo step may reach it.
+    UndoLijstenLegen();
     ModelGewijzigd(3, 1);
     NaLadenVernieuwen();
     return true;

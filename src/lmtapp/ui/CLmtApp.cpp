@@ -124,6 +124,12 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
     return true;
 }
 
+bool CLmtDoc::SaveModified()
+{
+    VrTabelEndEdit();
+    return CVrDocument::SaveModified();
+}
+
 bool CLmtDoc::SaveToFile(const char*, const std::string& fileName)
 {
     if (!KpDocOpslaan(fileName)) return false;
@@ -423,7 +429,7 @@ bool CLmtApp::InitInstance()
         // After an undo or redo: its description in the status bar and the drawing anew.
         KpZetNaUndo([f](const UndoUitslag&, const std::string& omschrijving) {
             f->SetStatusText(omschrijving);
-            if (f->View()) f->View()->update();
+            HertekenGrafischeVensters();
         });
         return true;
     });

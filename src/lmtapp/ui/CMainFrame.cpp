@@ -33,6 +33,9 @@
 #include "KpRekVoortgang.h"
 #include "KpDocument.h"
 #include "KpModel.h"
+#include "KpBelasting.h"
+#include "KpInvoerStramienen.h"
+#include "KpInvoerSteunpunten.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
@@ -44,6 +47,7 @@
 #include "VrSmallQueries.h"
 #include "VrDialogs.h"
 #include "VrStdDlg.h"
+#include "VrTabelUi.h"
 #include "VrUndoDropDown.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
@@ -101,12 +105,19 @@ CMainFrame::CMainFrame()
     KpZetRecenteBestandenHaak([](const std::string& pad) {
         if (CVrWinApp* app = AfxGetApp()) app->AddToRecentFileList(pad);
     });
+    // "Yes" to the program's save question saves as the Save command does: the file that was opened or
+    // chosen, in its own format.
+    KpZetDocumentOpslaan([](void*) {
+        CVrDocument* doc = AfxGetApp() ? AfxGetApp()->GetCurrentDocument() : nullptr;
+        return doc && doc->Save();
+    });
 }
 
 CMainFrame::~CMainFrame()
 {
     KpZetBestandKiezer({});
     KpZetRecenteBestandenHaak({});
+    KpZetDocumentOpslaan({});
     ipc_.Sluit();
     ZetGrafFrameRoutes({}, {});
     ZetGrafModusWaarnemer({});
@@ -220,6 +231,11 @@ void CMainFrame::RegistreerCommandos()
         };
         zet(c.id, [this, c] {
             if (!InvoerTabelVenster(c.tabel)) return;
+            // A support refers to a support type: without one the supports table has nothing to offer.
+            if (c.tabel == kTabelSteunpunten && SteunpuntTypeAantal(g_Model) == 0) {
+                KpBelMelding(this, "STP_GEEN_TYPE", MB_OK | MB_ICONEXCLAMATION);
+                return;
+            }
             const VrTabelContext* ctx = InvoerTabelContext(c.tabel);
             const int rij = ctx && ctx->rows ? std::max(0, ctx->rows->current) : 0;
             InvoerTabelVernieuw(c.tabel, rij);
@@ -257,6 +273,31 @@ void CMainFrame::RegistreerCommandos()
     ZetOp(14019, [] {
         GrafVenster* v = GetHuidigGrafVenster();
         if (v && v->painted && VerwijderGeselecteerd(*v, g_Model)) HertekenGrafischeVensters();
+    });
+    // Model input dialogs: the support types (20516), the grid-line generator (20423), moving and rotating
+    // the current line of the grid-lines table (20421, 20422) and sorting nodes and beams (21010); each
+    // refreshes the tables itself, the drawing follows.
+    auto huidigeStramien = [] {
+        const VrTabelContext* ctx = InvoerTabelContext(kTabelStramienen);
+        const int n = StramienAantal(g_Model);
+        const int r = ctx && ctx->rows ? ctx->rows->current : g_Model.g_pStramienen ? g_Model.g_pStramienen->current : 0;
+        return std::clamp(r, 0, std::max(0, n - 1));
+    };
+    ZetOp(20516, [this] {
+        SteunpuntTypenDialoog(this);
+        HertekenGrafischeVensters();
+    });
+    ZetOp(20423, [this] {
+        if (StramienGeneratorDialoog(this) > 0) HertekenGrafischeVensters();
+    });
+    ZetOp(20421, [this, huidigeStramien] {
+        if (StramienVerplaatsenDialoog(this, huidigeStramien()) > 0) HertekenGrafischeVensters();
+    });
+    ZetOp(20422, [this, huidigeStramien] {
+        if (StramienRoterenDialoog(this, huidigeStramien()) > 0) HertekenGrafischeVensters();
+    });
+    ZetOp(21010, [this] {
+        if (SorteerKnopenEnBalkenDialoog(this) > 0) HertekenGrafischeVensters();
     });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
@@ -318,6 +359,8 @@ AlgGegOkHaken CMainFrame::AlgGegHaken()
 
 void CMainFrame::NieuwProject(int commando)
 {
+    // A value still being typed into an input table counts before the save question.
+    VrTabelEndEdit();
     LmtNieuwProjectStappen s;
     CVrDocument* doc = AfxGetApp()->GetCurrentDocument();
     const std::string pad = doc ? doc->GetPathName() : std::string();
@@ -361,16 +404,17 @@ void CMainFrame::NieuwProject(int commando)
 
 void CMainFrame::BestandCommando(uint32_t commando)
 {
+    VrTabelEndEdit();
     if (commando == 14007) {
         OpslaanAlsDialoog(this, kDlgBibliotheek);
         return;
     }
     const int type = commando == 14008 ? kDlgXml : kDlgBibliotheek;
     if (!OpenProjectDialoog(this, type)) return;
-    // A library has no file of its own; an imported XML project keeps the name the reader gave it.
+    // A library has no file of its own, and an imported XML project is saved only where the engineer chooses:
+    // the path its file holds may name another file than the one imported.
     if (CVrDocument* doc = AfxGetApp()->GetCurrentDocument()) {
-        const std::string pad = KpTekst(g_Model.g_AlgGeg.File);
-        doc->SetPathName(pad, false);
+        doc->SetPathName("", false);
         doc->SetModifiedFlag(false);
     }
     NaProjectGeladen();
@@ -821,8 +865,9 @@ void CMainFrame::DocumentGewijzigd(bool gewijzigd)
 ModusBewaarder::ModusBewaarder(CMainFrame* frame) : frame_(frame)
 {
     if (!frame_) return;
-    kopie_ = frame_->PaneToestanden();
+    // The layout as it is now (tables opened since the last mode change included) is the one put back.
     frame_->BewaarPaneIndeling(frame_->GetWerkModus());
+    kopie_ = frame_->PaneToestanden();
 }
 
 ModusBewaarder::~ModusBewaarder()

@@ -5,6 +5,7 @@
 // disabled around long or modal operations.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,15 @@ void SluitInvoerTabellen(int flag);
 // current cell kept (within the rows). With `inInvoer` (pane id: shown in the input mode) a table in a pane
 // follows that layout instead: shown and rewritten when it answers true, hidden otherwise.
 void HeropenInvoerTabellen(const std::function<bool(int paneId)>& inInvoer = {});
+// True while the program ends (the tables are being destroyed): a value still being typed is dropped, no
+// operation runs and nothing is asked.
+bool InvoerTabellenEinde();
+// A refused cell edit of a pane table: one message in words (the column, the typed text, why) unless the
+// operation showed its own (`logVoor`: the size of the message-box log before the edit) or the program is
+// ending. The caller then shows the stored value in the cell again.
+void MeldGeweigerdeCel(QWidget* grid, const std::string& kolom, const std::string& getypt,
+                       const std::string& opgeslagen, std::size_t logVoor);
+
 // Disable and enable the table windows (nothing while a graphic modal state holds the nesting counter).
 void SchakelInvoerTabellenUit();
 void SchakelInvoerTabellenIn();

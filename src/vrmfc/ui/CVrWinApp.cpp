@@ -538,8 +538,7 @@ void CVrWinApp::OnFileOpen()
 
 void CVrWinApp::OnFileSave()
 {
-    if (CVrDocument* doc = m_pDocument.get())
-        doc->DoSave(doc->GetPathName().empty() ? nullptr : doc->GetPathName().c_str(), true);
+    if (CVrDocument* doc = m_pDocument.get()) doc->Save();
 }
 
 void CVrWinApp::OnFileSaveAs()

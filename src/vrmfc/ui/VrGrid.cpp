@@ -361,7 +361,10 @@ bool CVrGrid::MoveTo(int row, int column, int flags) {
         ed->deleteLater();
         setFocus();
     }
-    if (!m_movedInCallback || (m_row == oldRow && m_col == oldCol)) {
+    // A cell the callback made current stands; the left cell itself only when the callback answered 10 (it
+    // keeps the cursor there, e.g. on a refused value that shows its stored value again).
+    const bool blijft = m_movedInCallback && (!(m_row == oldRow && m_col == oldCol) || (res & 0xFFFF) == VRT_ACCEPT_10);
+    if (!blijft) {
         m_row = std::clamp(enter.row, 0, std::max(0, ShownRows() - 1));
         m_col = std::clamp(enter.column, 0, std::max(0, ColumnCount() - 1));
     }
