@@ -417,7 +417,7 @@ struct Weigergeval {
 TEST_F(ProjectWissel, ARefusedValueGetsOneMessageAndTheCellShowsTheStoredValue) {
     auto invoer = [](int soort) { return [soort] { return InvoerTabelVenster(soort); }; };
     const Weigergeval gevallen[] = {
-        {"geen getal", 20502, invoer(kTabelKnopen), 0, 0, "abc", "Kolom X: \"abc\" is geen getal."},
+        {"geen getal", 20502, invoer(kTabelKnopen), 0, 0, "abc", "Kolom X [m]: \"abc\" is geen getal."},
         {"buiten de balk", 20517, invoer(kTabelSteunpunten), 1, 3, "30", "Dit steunpunt valt buiten de balk"},
         {"steunpunttype bestaat niet", 20517, invoer(kTabelSteunpunten), 1, 1, "7", "Steunpunttype 7 bestaat niet."},
         {"balk bestaat niet", 20517, invoer(kTabelSteunpunten), 1, 2, "9", "Balk 9 bestaat niet."},
