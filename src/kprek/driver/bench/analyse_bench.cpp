@@ -2,14 +2,25 @@
 // cases and 999 combinations of ten terms.  BM_AllCombinationsLinear: conversion, every case and combination,
 // extremes along the beams.  BM_AllCombinationsNonLinear: the same with spring supports with force limits
 // and bedded beams with lift-off.  BM_SharedFactorisation against BM_OneFactorisationPerCase.
+// BM_UnattendedRun: the whole unattended run of kplmt_analyse (reading the project file, input check,
+// analysis, results file) on the project of tests/limits (999 nodes, 999 beams, 80 load cases, 999
+// combinations); its counter peak_rss_MB is the process's peak so far (run it alone for its own).
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <sstream>
 
 #include "KpRekDriver.h"
+#include "KpRekUitvoer.h"
+#include "KpXmlProject.h"
 #include "rek_resultpunt.h"
 #include "../tests/KpRoosterBouwer.h"
+#include "../../../../tests/limits/KpGrensProject.h"
 
 using namespace kprekdrvtest;
 
@@ -177,6 +188,31 @@ void BM_Conversion(benchmark::State& state) {
     }
 }
 
+// The unattended run on the project at the limits, written into a folder of its own that goes at the end.
+void BM_UnattendedRun(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path map = fs::temp_directory_path() / ("kplmt-analyse-bench-" + std::to_string(::getpid()));
+    fs::create_directories(map);
+    const std::string project = (map / "grens.xml").string(), resultaten = (map / "grens.results.txt").string();
+    BouwGrensProject(g_Model);
+    if (!LaadProjectXml(project, nullptr, true)) state.SkipWithError("the project could not be written");
+    g_Model.VrijAlles();
+    for (auto _ : state) {
+        std::ostringstream fouten;
+        const int code = kprekdrv::KpOnbemandeRun(project, resultaten, fouten);
+        if (code != 0) {
+            state.SkipWithError(("exit code " + std::to_string(code) + ": " + fouten.str()).c_str());
+            break;
+        }
+    }
+    std::error_code ec;
+    state.counters["results_MB"] = static_cast<double>(fs::file_size(resultaten, ec)) / 1e6;
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    state.counters["peak_rss_MB"] = static_cast<double>(r.ru_maxrss) / 1024;
+    fs::remove_all(map, ec);
+}
+
 void BM_AllCombinationsLinear(benchmark::State& s) { Draai(s, false, true, true); }
 void BM_AllCombinationsNonLinear(benchmark::State& s) { Draai(s, true, true, true); }
 void BM_SharedFactorisation(benchmark::State& s) { Draai(s, false, true, false); }
@@ -189,3 +225,4 @@ BENCHMARK(BM_AllCombinationsLinear)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(BM_AllCombinationsNonLinear)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SharedFactorisation)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneFactorisationPerCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UnattendedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
