@@ -3,6 +3,7 @@
 #include "KpBalkVelden.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -52,13 +53,55 @@ double GetDoorsnedeExcentriciteit(KpModel& m, int beam, double positie) {
     return d ? KpImgF64(d, 274) : 0.0;
 }
 
+namespace {
+
+// A plain decimal number (blanks before, then a sign, digits with one decimal point or comma and an exponent,
+// then blanks or the end) read as sscanf's "%lf" reads it (both round correctly); false for any other text.
+bool GewoonGetal(const char* t, std::size_t n, double& uit) {
+    char b[32];
+    std::size_t i = 0;
+    while (i < n && t[i] != 0 && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;
+    std::size_t k = 0;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') b[k++] = '-';
+        ++i;
+    }
+    int cijfers = 0, punten = 0;
+    for (; i < n && k < sizeof b; ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') ++cijfers;
+        else if ((c == '.' || c == ',') && ++punten == 1) {}
+        else break;
+        b[k++] = c == ',' ? '.' : c;
+    }
+    if (cijfers == 0) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        b[k++] = 'e';
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) b[k++] = t[i++];
+        int exp = 0;
+        for (; i < n && k < sizeof b && t[i] >= '0' && t[i] <= '9'; ++i, ++exp) b[k++] = t[i];
+        if (exp == 0) return false;
+    }
+    if (k >= sizeof b) return false;
+    for (; i < n && t[i] != 0; ++i)
+        if (!(t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) return false;
+    const std::from_chars_result r = std::from_chars(b, b + k, uit);
+    return r.ec == std::errc() && r.ptr == b + k;
+}
+
+}  // namespace
+
 double GetSteunpuntPositie(const KpModel& m, int k) {
     if (k < 0 || k >= AantalSteunpunten(m)) return 0;
-    std::string t = KpTekst(KpRecord<Steunpunt>(m.g_pSteunpunten, k)->Position);
-    std::replace(t.begin(), t.end(), ',', '.');
+    const auto& veld = KpRecord<Steunpunt>(m.g_pSteunpunten, k)->Position;
     double p = 0;
-    if (VR_SscanfC(t.c_str(), "%lf", &p) != 1 || !std::isfinite(p)) return 0;
-    return p;
+    if (!GewoonGetal(veld, sizeof veld, p)) {
+        std::string t = KpTekst(veld);
+        std::replace(t.begin(), t.end(), ',', '.');
+        if (VR_SscanfC(t.c_str(), "%lf", &p) != 1) return 0;
+    }
+    return std::isfinite(p) ? p : 0;
 }
 
 double GetSteunpuntExcentriciteit(KpModel& m, int k) {
@@ -89,8 +132,11 @@ void GetSteunpuntCoordinaten(KpModel& m, int k, double& x, double& y, int excent
     if (k < 0 || k >= AantalSteunpunten(m)) return;
     const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
     const int b = std::max<int>(s.BeamID, 1) - 1;
-    const double o = excentriciteit ? GetSteunpuntExcentriciteit(m, k) + s.Eccentricity : 0.0;
-    GetPuntLangsBalk(m, b, GetSteunpuntPositie(m, k), o, x, y);
+    const double a = GetSteunpuntPositie(m, k);
+    // The eccentricity of the section there (GetSteunpuntExcentriciteit, its position read once).
+    const double o =
+        excentriciteit ? (b < GetAantalBalken(m) ? GetDoorsnedeExcentriciteit(m, b, a) : 0.0) + s.Eccentricity : 0.0;
+    GetPuntLangsBalk(m, b, a, o, x, y);
 }
 
 double GetSteunpuntPositieOpBalk(KpModel& m, int k, int beam) {
