@@ -654,11 +654,17 @@ std::vector<Rij> Som(const KpResultaatSet& s, KpCompacteTabel<Rij, Nummer> KpSet
         r.geval = s.geval;
         r.v.fill(0);
     }
+    // Only the columns a case keeps: the others are +0 in every row, and f x (+0) added to a sum changes no bit of
+    // it (a sum that starts at +0 is never -0).
     for (const auto& [t, f] : s.termen) {
         const KpCompacteTabel<Rij, Nummer>& bron = (*t).*veld;
-        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i) {
-            const Rij b = bron.rij(i);
-            for (std::size_t j = 0; j < uit[i].v.size(); ++j) uit[i].v[j] += f * b.v[j];
+        const std::size_t a = bron.aantalKolommen(), n = std::min(uit.size(), bron.size());
+        std::size_t kol[std::tuple_size_v<decltype(Rij::v)>];
+        for (std::size_t k = 0; k < a; ++k) kol[k] = bron.kolom(k);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double* w = bron.rijWaarden(i);
+            double* u = uit[i].v.data();
+            for (std::size_t k = 0; k < a; ++k) u[kol[k]] += f * w[k];
         }
     }
     return uit;
