@@ -24,6 +24,12 @@ struct VR_Kortst {
     double v;
 };
 
+// v as "%.6e" into [p, eind) (room for 32 characters); returns the end.  The seven digits come from one scaling
+// by a power of ten (its error some 1e-15 relative); where that could round otherwise than the exact value (the
+// rest after the seventh digit within 1e-7 of a half), and outside about 1e-290 .. 1e290, std::to_chars gives
+// them.
+char* VR_Exp6(char* p, char* eind, double v);
+
 class VR_TekstSchrijver {
 public:
     // Into a file (fwrite; a writer into a VR_AtomicFile's file meets the failure hook of kpio_atomic.h), a
@@ -60,6 +66,10 @@ public:
     }
     VR_TekstSchrijver& operator<<(VR_Exp g) {
         ruimte(48);
+        if (g.precision == 6) {
+            pos_ = VR_Exp6(pos_, eind_, g.v);
+            return *this;
+        }
         const std::to_chars_result r = std::to_chars(pos_, eind_, g.v, std::chars_format::scientific, g.precision);
         if (r.ec == std::errc()) pos_ = r.ptr;
         return *this;

@@ -36,8 +36,9 @@ std::string EersteVerschil(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-// "%.6e" of printf for values that test the rounding (ties in decimal that are not ties in binary, carries into a
-// new exponent), the ends of the range and the signs; and a million random bit patterns.
+// "%.6e" of printf for values that test the rounding (exact ties, ties in decimal that are not ties in binary,
+// carries into a new exponent), the ends of the range and the signs; a million random bit patterns and a million
+// values of the sizes results have.
 TEST(VR_TekstSchrijver, NumbersAreThoseOfPrintf) {
     const double gevallen[] = {0.0,
                                -0.0,
@@ -51,6 +52,17 @@ TEST(VR_TekstSchrijver, NumbersAreThoseOfPrintf) {
                                2.5e-7,
                                123456.75,
                                -80.03,
+                               1234567.5,
+                               1234568.5,
+                               12345675.0,
+                               12345665.0,
+                               -9999999.5,
+                               0.0000099999995,
+                               9.9999999999999995e-8,
+                               1e-290,
+                               1e290,
+                               1.5e-291,
+                               4.4e299,
                                1e-300,
                                std::numeric_limits<double>::denorm_min(),
                                std::numeric_limits<double>::min(),
@@ -71,6 +83,21 @@ TEST(VR_TekstSchrijver, NumbersAreThoseOfPrintf) {
             double v;
             std::memcpy(&v, &b, sizeof v);
             if (!std::isfinite(v)) continue;
+            w << VR_Exp{v} << '\n';
+            verwacht += Printf("%.6e", v) + '\n';
+        }
+        // Powers of ten and their neighbours, where the decimal exponent changes.
+        for (int k = -300; k <= 300; ++k) {
+            const double t = std::strtod(("1e" + std::to_string(k)).c_str(), nullptr);
+            for (double v : {t, std::nextafter(t, 0.0), std::nextafter(t, 1e308), -t}) {
+                w << VR_Exp{v} << '\n';
+                verwacht += Printf("%.6e", v) + '\n';
+            }
+        }
+        std::uniform_real_distribution<double> mantisse(-10, 10);
+        std::uniform_int_distribution<int> exponent(-30, 10);
+        for (int i = 0; i < 1000000; ++i) {
+            const double v = mantisse(r) * std::pow(10.0, exponent(r));
             w << VR_Exp{v} << '\n';
             verwacht += Printf("%.6e", v) + '\n';
         }
