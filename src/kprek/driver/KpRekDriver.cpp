@@ -1099,10 +1099,12 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
     // Per case the sets that take it, once a term: (index into sets, factor).
     std::vector<std::vector<std::pair<int, double>>> perGeval(nBG);
     std::vector<double> somFactoren(nC, 0.0);  // per set the sum of its |factors|
+    std::vector<double> somPositief(nC, 0.0);  // per set the sum of its positive factors
     for (std::size_t i = 0; i < nC; ++i)
         for (const auto& [c, f] : sets[i].termen) {
             perGeval[static_cast<std::size_t>(c)].emplace_back(static_cast<int>(i), f);
             somFactoren[i] += std::fabs(f);
+            if (f > 0) somPositief[i] += f;
         }
     // Per set its sums on the bar at hand (valid where the stamp is the bar's).
     struct KpSetGrens {
@@ -1144,10 +1146,12 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         // margin of 1e-9 x the sum of the set's |factors| x the bar's largest case size (at least the sum of
         // |factor| x the cases' sizes, far above the rounding of ten terms).  Added case by case over the sets
         // that take the case.  The cases whose sizes stay below 1e-4 of the bar's largest (a load far away) are not added
-        // one by one: together they add at most the sum of a set's |factors| x the largest of their sizes, added
-        // to both bounds (they widen by at most 1e-4 of the largest case per unit of factor, far fewer sets are
-        // added up).  A set with a case of unknown bounds is always evaluated.
-        double klein[4] = {0, 0, 0, 0}, grootste[4] = {0, 0, 0, 0};
+        // one by one: together they lie within [kleinLo, kleinHi] (their least lo and largest hi, each taking 0 in,
+        // for the cases a set leaves out) per unit of a positive factor, and the mirror of it per unit of a negative
+        // one (they widen by at most 1e-4 of the largest case per unit of factor, far fewer sets are added up; a
+        // quantity that is 0 or of one sign in all of them, such as a torque of 0, is not widened on the other
+        // side).  A set with a case of unknown bounds is always evaluated.
+        double kleinLo[4] = {0, 0, 0, 0}, kleinHi[4] = {0, 0, 0, 0}, klein[4] = {0, 0, 0, 0}, grootste[4] = {0, 0, 0, 0};
         if (metGrenzen) {
             ++stempel;
             // The bar's rows in double precision with their sizes, once per bar.
@@ -1167,7 +1171,11 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                     bool groot = false;
                     for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-4 * grootste[q];
                     if (!groot) {
-                        for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte[q]);
+                        for (int q = 0; q < 4; ++q) {
+                            kleinLo[q] = std::min(kleinLo[q], b.lo[q]);
+                            kleinHi[q] = std::max(kleinHi[q], b.hi[q]);
+                            klein[q] = std::max(klein[q], b.grootte[q]);
+                        }
                         continue;
                     }
                 }
@@ -1192,11 +1200,11 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             const KpSetGrens& g = sg[i].stempel == stempel ? sg[i] : nulGrens;
             if (g.onbekend) return true;
             KpGrens gt[4];
+            const double pos = somPositief[i], neg = somFactoren[i] - pos;
             for (int q = 0; q < 4; ++q) {
-                const double rest = somFactoren[i] * klein[q];
-                const double marge = 1e-9 * (somFactoren[i] * grootste[q] + rest);
-                gt[q].lo = g.lo[q] - rest - marge;
-                gt[q].hi = g.hi[q] + rest + marge;
+                const double marge = 1e-9 * (somFactoren[i] * grootste[q] + somFactoren[i] * klein[q]);
+                gt[q].lo = g.lo[q] + (pos * kleinLo[q] - neg * kleinHi[q]) - marge;
+                gt[q].hi = g.hi[q] + (pos * kleinHi[q] - neg * kleinLo[q]) + marge;
             }
             return KanWijzigen(e, gt, sets[i].set);
         };
