@@ -201,6 +201,10 @@ void BepaalPositiesOpBalk(KpModel& m, int beam, std::vector<BalkPositie>& lijst,
 
 int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst) {
     const BalkRecord ri = GetBalk(m, beam)->rec;
+    // No section is wider than this: a crossing beyond half of it from either beam is no crossing whatever the
+    // sections there.
+    double halfMax = 0;
+    for (const KpDoorsnede& d : m.proj.doorsneden) halfMax = std::fmax(halfMax, std::fabs(KpImgF64(d.img.data(), 34)) / 2);
     for (int j = 0; j < GetAantalBalken(m); ++j) {
         if (j == beam) continue;
         const BalkRecord& rj = GetBalk(m, j)->rec;
@@ -209,6 +213,7 @@ int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst
                                &ys, &ui, &uj))
             continue;
         const double pi = ui * ri.Length, pj = uj * rj.Length;
+        if (pi < -halfMax || pi > ri.Length + halfMax || pj < -halfMax || pj > rj.Length + halfMax) continue;
         const double wi = GetBalkBreedte(m, beam, pi), wj = GetBalkBreedte(m, j, pj);
         if (!(pi >= -wj / 2 && pi <= ri.Length + wj / 2 && pj >= -wi / 2 && pj <= rj.Length + wi / 2)) continue;
         if (lijst.size() >= static_cast<std::size_t>(kMaxBalkPosities)) return 0;
@@ -337,6 +342,7 @@ void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
         if (v->count < v->capacity) *v->At<float>(v->count) = 0.0f;
     }
     BepaalBalkPunten(m, beam, posities);
+    bool kruisingenBepaald = false;
     for (int e = 0; e < 2; ++e) {
         const float ingevoerd = e == 0 ? b.rec.FitSizeStart : b.rec.FitSizeEnd;
         float& berekend = e == 0 ? b.rec.CalculatedFitSizeStart : b.rec.CalculatedFitSizeEnd;
@@ -346,7 +352,9 @@ void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
         }
         const double w = GetBalkBreedte(m, beam, e == 0 ? 0.0 : double(lengte));
         double c = 0;
-        BepaalKruisendeBalken(m, beam, kruisingen);
+        // The crossings once for both ends (a second look-up only repeated them).
+        if (!kruisingenBepaald) BepaalKruisendeBalken(m, beam, kruisingen);
+        kruisingenBepaald = true;
         for (const BalkKruising& k : kruisingen) {
             const double wk = GetBalkBreedte(m, k.balk, k.positieAnder);
             c = e == 0 ? std::min(c, k.positie - wk / 2) : std::max(c, k.positie - lengte + wk / 2);
