@@ -912,31 +912,24 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     KpRekSituaties sit;
     situaties.Installeer(an, sit);
 
-    // Shared factorisation: one band for every case; each case's right-hand side solved with it.
+    // Shared factorisation: one for every case (sparse; the band where a refused pivot hands it the decision);
+    // each case's right-hand side solved with it.
     bool gedeeld = opties.gedeeldeFactorisatie && nSets > 1 && !situaties.Nodig() && KpZelfdeSysteemMatrix(m);
     if (gedeeld) {
         const RekBandOplosser& opl = an.oplosser();
         std::vector<RekStaafWerk>& werk = an.werk();
         const std::vector<char> inactief;
-        const int N = opl.N();
-        RekBandMatrix band;
-        // The bar work records of the first case hold the bar matrices that the band is built from.
+        RekVasteMatrix systeem;
+        // The bar work records of the first case hold the bar matrices that the system is built from.
         std::vector<double> rhs;
         RekStartCase(m, werk, 0);
         rc = RekBuildLoadVector(ctx, m, werk, 1, 0, an.factoren, rhs, opl.positie(), inactief);
-        if (rc == REK_OK && opl.maakBand(band) != REK_OK) rc = REK_GEHEUGEN;
         if (rc == REK_OK) {
-            RekAddBaseBars(m, werk, band, opl.positie());
-            std::vector<double> leeg(static_cast<std::size_t>(N), 0.0);
-            RekOplosInvoer in;
-            RekOplosToestand tst;
-            tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
-            RekApplySupports(m, band, leeg, in, opl.positie(), inactief, tst, 0.001);
-            // A degree of freedom without stiffness is left to the case-by-case path, which reports it.
-            for (int e = 0; e < N && gedeeld; ++e)
-                if (std::fabs(band.op(e, e)) < 1e-10) gedeeld = false;
-            int fout = 0;
-            if (gedeeld && RekBandFactor(band, fout) != REK_OK) gedeeld = false;
+            // An equation without stiffness or a refused factorisation is left to the case-by-case path, which
+            // reports it.
+            const int r = systeem.maak(m, werk, opl);
+            if (r == REK_GEHEUGEN) rc = r;
+            else if (r != REK_OK) gedeeld = false;
         }
         if (rc != REK_OK) {
             uit.code = rc;
@@ -1008,7 +1001,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 if (rc != REK_OK) break;
                 const bool gemeld = ctx.meldingen.size() != voor;
                 for (int e : vast) rhs[static_cast<std::size_t>(e)] = 0.0;
-                RekBandSolve(band, rhs.data());
+                systeem.los(rhs.data());
                 laatsteWasGeval = false;
                 rc = RekAfterCase(ctx, m, werk, g, rhs, opl.positie(), inactief, an.controles);
                 bool eindig = true;
