@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "KpRekBelSituaties.h"
@@ -348,16 +349,27 @@ struct KpSomKeten {
         stukken.clear();
         bool eerste = true;
         einden.clear();
+        // Where every case's stretches end at the same ascending places (a bar most cases leave unloaded), they
+        // are the pieces as they are; otherwise all ends sorted, each once.
+        const std::vector<double>* gelijk = nullptr;
+        bool allemaalGelijk = true;
         for (const KpTermMonomen& t : termen) {
             if (!t.k) continue;
             if (!t.k->polynoom || !t.k->eenOorsprong) return false;
             if (t.k->einden.empty()) continue;
             if (eerste) oorsprong = t.k->oorsprong, eerste = false;
             else if (t.k->oorsprong != oorsprong) return false;
-            einden.insert(einden.end(), t.k->einden.begin(), t.k->einden.end());
+            if (!gelijk) gelijk = &t.k->einden;
+            else if (allemaalGelijk && *gelijk != t.k->einden) allemaalGelijk = false;
         }
-        std::sort(einden.begin(), einden.end());
-        einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
+        if (gelijk && allemaalGelijk && std::adjacent_find(gelijk->begin(), gelijk->end(), std::greater_equal<double>()) == gelijk->end()) {
+            einden = *gelijk;
+        } else {
+            for (const KpTermMonomen& t : termen)
+                if (t.k) einden.insert(einden.end(), t.k->einden.begin(), t.k->einden.end());
+            std::sort(einden.begin(), einden.end());
+            einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
+        }
         stukken.resize(einden.size());
         for (std::size_t j = 0; j < einden.size(); ++j) stukken[j].eind = einden[j];
         // The levels of the extremes (shear, moment, deflection; the torque), each up to its degree n + 1: the
