@@ -26,25 +26,13 @@ double ruis(const double* a, int g, double x) {
 
 // Root of p in (u, v), where p changes sign (fu, fv of opposite signs), by Illinois' false position.
 double illinois(const double* a, int g, double u, double v, double fu, double fv) {
-  double x = u;
-  int kant = 0;
-  for (int it = 0; it < 100; ++it) {
-    x = (u * fv - v * fu) / (fv - fu);
-    const double fx = horner(a, g, x);
-    if (fx == 0 || v - u < 1e-13 * std::max(1.0, std::fabs(x))) break;
-    if ((fx < 0) == (fu < 0)) {
-      u = x;
-      fu = fx;
-      if (kant == -1) fv /= 2;
-      kant = -1;
-    } else {
-      v = x;
-      fv = fx;
-      if (kant == 1) fu /= 2;
-      kant = 1;
-    }
+  switch (g) {
+    case 1: return RekIllinois<1>(a, u, v, fu, fv);
+    case 2: return RekIllinois<2>(a, u, v, fu, fv);
+    case 3: return RekIllinois<3>(a, u, v, fu, fv);
+    case 4: return RekIllinois<4>(a, u, v, fu, fv);
+    default: return RekIllinois<5>(a, u, v, fu, fv);
   }
-  return x;
 }
 
 // Newton steps from x inside [u, v], kept while they lower |p| (at most four).  Returns |p| at the result.
