@@ -7,9 +7,11 @@
 #include "KpXmlProject.h"
 #include "kplib_folders.h"
 #include "kplib_taal.h"
+#include "kpio_atomic.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -198,6 +200,75 @@ TEST_F(KpXmlExport, ModelAndResultsInOneFile)
     sel.mechanica = true;
     EXPECT_FALSE(XmlExportBestandSchrijven((map_ / "geen.xml").string(), g_Model, nullptr, sel, &fout));
     EXPECT_FALSE(fs::exists(map_ / "geen.xml"));
+}
+
+// The results are written into the file as they are made; the files have the bytes the archive's document gave
+// them (golden files written that way): the model records with a selection, one set (a group of one record gets
+// an empty one after it) with a description full of characters to escape, no set at all.  The header's date and
+// time are those of the moment.
+TEST_F(KpXmlExport, StreamedFilesHaveTheBytesOfTheDocument)
+{
+    auto lees = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    };
+    auto zonderTijd = [](std::string t) {
+        for (const char* veld : {" Date=\"", " Time=\""}) {
+            const size_t a = t.find(veld);
+            if (a != std::string::npos)
+                t.erase(a, t.find('"', a + std::strlen(veld)) + 1 - a);
+        }
+        return t;
+    };
+    KpXmlExportSelectie metInvoer;
+    metInvoer.invoer = true;
+    metInvoer.belGevallen = {0, 1};
+    metInvoer.combinaties = {1, 0, 0, 1};
+    KpXmlExportSelectie een;
+    een.belGevallen = {1, 0};
+    een.combinaties = {0};
+    KpXmlExportSelectie geen;
+    geen.belGevallen = {0, 0};
+    geen.combinaties = {0};
+    const struct {
+        const char* golden;
+        const KpXmlExportSelectie* sel;
+        bool exportCommando;
+    } gevallen[] = {{"vloer_3x4_export.xml", &metInvoer, true},
+                    {"vloer_3x4_een_set.xml", &een, false},
+                    {"vloer_3x4_geen_set.xml", &geen, false}};
+    analyse_.sets[0].naam = std::string("a\"b&c<d>e'f\tg\nh\r\x01\x1f\x7f \xc3\xa9") + '\0' + "na";
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.golden);
+        const fs::path pad = map_ / g.golden;
+        std::string fout;
+        ASSERT_TRUE(g.exportCommando ? XmlExportBestandSchrijven(pad.string(), g_Model, &analyse_, *g.sel, &fout)
+                                     : XmlResultatenExporteren(pad.string(), g_Model, analyse_, *g.sel, &fout))
+            << fout;
+        const std::string gemaakt = lees(pad), verwacht = lees(fs::path(KPRAPPORT_GOLDEN_DIR) / g.golden);
+        ASSERT_FALSE(verwacht.empty());
+        EXPECT_TRUE(zonderTijd(gemaakt) == zonderTijd(verwacht)) << gemaakt.substr(0, 2000);
+    }
+}
+
+// A write that fails on the way (a full disk) leaves the file that was there.
+TEST_F(KpXmlExport, AFailedWriteLeavesTheOldFile)
+{
+    const fs::path pad = map_ / "oud.xml";
+    const std::string oud = "<?xml version=\"1.0\"?>\n<Korvane_Structural_Analysis />\n";
+    std::ofstream(pad) << oud;
+    VR_SetAtomicWriteFailureHook([](std::size_t geschreven) { return geschreven >= 4096; });
+    std::string fout;
+    const bool ok = XmlResultatenExporteren(pad.string(), g_Model, analyse_, {}, &fout);
+    VR_SetAtomicWriteFailureHook(nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(fout.find("niet schrijven"), std::string::npos) << fout;
+    std::ifstream f(pad);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_EQ(ss.str(), oud);
 }
 
 // The program-wide selection: reset chooses every load case and combination.

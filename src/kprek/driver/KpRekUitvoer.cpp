@@ -6,13 +6,15 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "KpBalkVelden.h"
 #include "KpMateriaalLijst.h"
 #include "KpProjectBestand.h"
 #include "KpProjectLaden.h"
 #include "kpio_strfmt.h"
+#include "KpXmlProject.h"
+#include "kpio_atomic.h"
+#include "kpio_file.h"
 
 namespace kprekdrv {
 
@@ -20,11 +22,7 @@ using namespace kprek;
 
 namespace {
 
-std::string G(double v) {
-    char t[64];
-    VR_SnprintfC(t, sizeof t, "%.6e", std::fabs(v) < 1e-300 ? 0.0 : v);
-    return t;
-}
+VR_Exp G(double v) { return {std::fabs(v) < 1e-300 ? 0.0 : v}; }
 
 std::string Aanhalen(const std::string& s) {
     std::string t = "\"";
@@ -36,7 +34,12 @@ const char* const kGrootheid[4] = {"moment", "shear", "torsion", "deflection"};
 
 }  // namespace
 
-void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, const std::string& project) {
+void KpSchrijfResultaten(std::ostream& o, const KpModel& model, const KpAnalyse& a, const std::string& project) {
+    VR_TekstSchrijver w(o);
+    KpSchrijfResultaten(w, model, a, project);
+}
+
+void KpSchrijfResultaten(VR_TekstSchrijver& o, const KpModel&, const KpAnalyse& a, const std::string& project) {
     const RekenModel& m = *a.conversie.model;
     o << "KPLMT RESULTS 1\n";
     o << "project " << Aanhalen(project) << "\n";
@@ -141,13 +144,20 @@ int KpOnbemandeRun(const std::string& project, const std::string& resultaten, st
         fouten << "\n";
         // The messages are written to the results file too, when one is asked for.
     }
-    std::ostringstream tekst;
-    KpSchrijfResultaten(tekst, g_Model, a, project);
+    // The text goes to the file as it is made: a temporary file beside it, renamed over it when whole.
     if (resultaten == "-") {
-        std::fputs(tekst.str().c_str(), stdout);
+        VR_TekstSchrijver w(stdout);
+        KpSchrijfResultaten(w, g_Model, a, project);
+        w.Flush();
     } else {
-        const std::string s = tekst.str();
-        if (KpSchrijfBestandAtomisch(resultaten, std::vector<uint8_t>(s.begin(), s.end()), false) != kSchrijfGelukt) {
+        VR_AtomicFile f;
+        bool ok = f.Open(VR_NativePath(resultaten));
+        if (ok) {
+            VR_TekstSchrijver w(f.File());
+            KpSchrijfResultaten(w, g_Model, a, project);
+            ok = w.Flush();
+        }
+        if (!ok || !f.Commit()) {
             fouten << "kplmt: cannot write the results file \"" << resultaten << "\"\n";
             return 4;
         }
