@@ -23,7 +23,8 @@ int KPBET_Create_Beton(double fck, int cement, int toeslag, double rho, int /*bG
                        double phi_ef, double h, int eSpanRek, KpbetBeton** out) {
   if (out == nullptr) return 0;
   *out = nullptr;
-  if (!Pos(fck) || !NonNeg(rho) || !NonNeg(alpha_cc) || !NonNeg(alpha_ct) || !NonNeg(gamma_c) || !NonNeg(phi_ef) ||
+  // Table 3.1 ends at C90/105: a higher strength has no design rules here
+  if (!Pos(fck) || fck > 90.0 || !NonNeg(rho) || !NonNeg(alpha_cc) || !NonNeg(alpha_ct) || !NonNeg(gamma_c) || !NonNeg(phi_ef) ||
       !NonNeg(h) || eSpanRek < SPAN_REK_NIETLINEAIR || eSpanRek > SPAN_REK_BILINEAIR)
     return 0;
   auto* b = new KpbetBeton;
@@ -153,6 +154,17 @@ int KPBET_Set_MateriaalDwarskrachtBeton(KpbetDoorsnede* d, const KpbetBeton* bet
   d->heeftBetonDwk = true;
   return 1;
 }
+
+int KPBET_Set_MateriaalLangsWapening(KpbetDoorsnede* d, const KpbetBetonStaal* staal) {
+  if (d == nullptr || staal == nullptr || !Pos(staal->fyd)) return 0;
+  d->staalLangs = *staal;
+  d->heeftStaalLangs = true;
+  return 1;
+}
+
+int KPBET_IsBrandToegestaan(const KpbetDoorsnede*) { return 0; }
+int KPBET_Set_RekenMetBrand(KpbetDoorsnede*, int) { return 0; }
+int KPBET_Bepaal_Temperatuur_Wapening(KpbetDoorsnede*, double) { return 0; }
 
 namespace {
 // Width of one closed outline at level y: |sum over crossing edges of sign(dy) x|

@@ -72,6 +72,8 @@ struct KpbetDoorsnede {
   bool heeftBetonDwk = false;
   KpbetBetonStaal staalDwk;               // steel of the stirrups
   bool heeftStaalDwk = false;
+  KpbetBetonStaal staalLangs;             // steel of the longitudinal bars the design asks for
+  bool heeftStaalLangs = false;
   std::vector<KpbetLangsWap> staven;      // longitudinal bars
   std::vector<KpbetLangsWap> basisStaven; // basic (continuous) bars
   double yBoven = 0, yOnder = 0;          // levels of the top and bottom bar layers
@@ -82,7 +84,7 @@ struct KpbetDoorsnede {
   std::vector<double> bOnder, bBoven;     // width just above each level and just below the next
 };
 
-// Materials
+// Materials. KPBET_Create_Beton refuses f_ck above 90 N/mm2 (the end of Table 3.1).
 int KPBET_Create_Beton(double fck, int cement, int toeslag, double rho, int bGescheurd, int bKf, int eSituatie,
                        int eGewapend, int reserved, double alpha_cc, double alpha_ct, double gamma_c, double phi_ef,
                        double h, int eSpanRek, KpbetBeton** out);
@@ -101,6 +103,14 @@ void KPBET_Delete_Drsn_Ber(KpbetDoorsnede* d);
 // Sets surface `index` (0-based; `aantal` surfaces from the record array); copies outlines and concrete.
 int KPBET_Set_Drsn_Oppervlak(KpbetDoorsnede* d, int index, int aantal, const KpbetOppervlak* opp);
 int KPBET_Set_MateriaalDwarskrachtBeton(KpbetDoorsnede* d, const KpbetBeton* beton);
+// The steel of the longitudinal reinforcement that the design of the section asks for (the 24-argument
+// KPBET_Bereken_Wapening); 1 when set.
+int KPBET_Set_MateriaalLangsWapening(KpbetDoorsnede* d, const KpbetBetonStaal* staal);
+// Fire design (EN 1992-1-2) is not part of this library: KPBET_IsBrandToegestaan answers 0 for every kind of
+// section, and the set-up calls refuse (0) and leave the section as it is.
+int KPBET_IsBrandToegestaan(const KpbetDoorsnede* d);
+int KPBET_Set_RekenMetBrand(KpbetDoorsnede* d, int bBrand);
+int KPBET_Bepaal_Temperatuur_Wapening(KpbetDoorsnede* d, double afstand);
 // Area, centroid, second moment and the width table; 1 when the section has an area.
 int KPBET_Bepaal_Drsn_Grootheden(KpbetDoorsnede* d, int eAnalyse, int eRichting, int bGescheurd, int bBrand);
 int KPBET_Set_Drsn_Pos_LangsWapening(KpbetDoorsnede* d, double yBoven, double yOnder);

@@ -12,6 +12,12 @@ using namespace kpbet::intern;
 
 namespace {
 bool Geldig(const KpbetDoorsnede* d) { return d != nullptr && d->geldig && KPBET_Drsn_Beton(d) != nullptr; }
+// The strut angle of (6.7N): 1 <= cot theta <= 2.5 (theta in degrees), with a tolerance of 1e-9 on cot theta.
+bool StrutHoekToegestaan(double theta) {
+  if (!Ok(theta) || theta <= 0.0 || theta >= 90.0) return false;
+  const double c = Cot(theta);
+  return c >= 1.0 - 1e-9 && c <= 2.5 + 1e-9;
+}
 }  // namespace
 
 double KPBET_Bepaal_Nuttige_Hoogte(const KpbetDoorsnede* d, double MEd) {
@@ -40,6 +46,7 @@ double KPBET_tau_opneembaar_beton(const KpbetDoorsnede* d, double MEd, double NE
 }
 
 double KPBET_bepaal_tau_max(const KpbetDoorsnede* d, double MEd, double NEd, double theta, double alpha) {
+  if (!StrutHoekToegestaan(theta)) return 0.0;
   const double dd = KPBET_Bepaal_Nuttige_Hoogte(d, MEd);
   if (!Pos(dd) || !Ok(NEd) || !Pos(theta) || !Pos(alpha)) return 0.0;
   const KpbetBeton& b = *KPBET_Drsn_Beton(d);
@@ -57,6 +64,7 @@ double KPBET_Bepaal_Maximaal_Opneembare_Schuifspanning(const KpbetDoorsnede* d, 
 
 double KPBET_bepaal_tau_staal(const KpbetDoorsnede* d, double MEd, double Asw, double s, double fywd, double theta,
                               double alpha, double bw) {
+  if (!StrutHoekToegestaan(theta)) return 0.0;
   const double dd = KPBET_Bepaal_Nuttige_Hoogte(d, MEd);
   if (!Pos(dd) || !Pos(bw)) return 0.0;
   return EN2_P11_NA_6_2_3_frm_6_13_VRd_s(Asw, s, 0.9 * dd, fywd, theta, alpha) / (bw * dd);
@@ -65,6 +73,7 @@ double KPBET_bepaal_tau_staal(const KpbetDoorsnede* d, double MEd, double Asw, d
 int KPBET_bep_a_dwkwap(const KpbetDoorsnede* d, double MEd, double NEd, double vEd, double bw, double fywd,
                        double theta, double alpha, double* asw) {
   if (asw) *asw = 0.0;
+  if (!StrutHoekToegestaan(theta)) return -1;
   const double dd = KPBET_Bepaal_Nuttige_Hoogte(d, MEd);
   if (!Pos(dd) || !NonNeg(vEd) || !Pos(bw) || !Pos(fywd) || !Pos(theta) || !Pos(alpha)) return -1;
   // A_sw/s = V_Ed / (z f_ywd (cot theta + cot alpha) sin alpha)   (6.13)

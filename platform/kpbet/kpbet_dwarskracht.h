@@ -12,6 +12,8 @@ double KPBET_Bepaal_Nuttige_Hoogte(const KpbetDoorsnede* d, double MEd);
 double KPBET_tau_optredend(const KpbetDoorsnede* d, double MEd, double bw, double VEd);
 // v_Rd,c = V_Rd,c / (b_w d) of (6.2.a)/(6.2.b), with rho_l = A_sl/(b_w d) and sigma_cp = -N_Ed/A_c
 double KPBET_tau_opneembaar_beton(const KpbetDoorsnede* d, double MEd, double NEd, double bw, double Asl);
+// The three shear services below refuse a strut angle outside 1 <= cot theta <= 2.5 of (6.7N) (tolerance 1e-9):
+// v_Rd,max and v_Rd,s are then 0, and KPBET_bep_a_dwkwap returns -1 with A_sw/s = 0.
 // v_Rd,max = V_Rd,max / (b_w d) of (6.14) with alpha_cw of (6.11) and nu_1 of (6.6N)
 double KPBET_bepaal_tau_max(const KpbetDoorsnede* d, double MEd, double NEd, double theta, double alpha);
 double KPBET_Bepaal_Maximaal_Opneembare_Schuifspanning(const KpbetDoorsnede* d, double MEd, double NEd, double theta,

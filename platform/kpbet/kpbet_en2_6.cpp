@@ -26,14 +26,23 @@ void EN2_P11_6_2_b(double tau, double bw, double d, double* Vd) {
   if (Vd) *Vd = Ok(tau) && Pos(bw) && Pos(d) ? tau * bw * d : 0.0;
 }
 
-// Strut angle at which the strut just carries v_Ed: v_Ed = nu f_ck/2 sin 2 theta with nu = 0.6 (1 - f_ck/250)
-// (the strut limit of (6.9) with z b_w taken out, f_ck without partial factor); theta in radians between
-// 21.8 and 45 degrees, as cot theta = 1 / tan theta of the steepest admissible strut.
+// Strut angle at which the strut just carries v_Ed. From (6.9) with z = 0.9 d, alpha_cw = 1 and
+// 1/(cot theta + tan theta) = sin 2 theta / 2:  v_Ed = V_Ed/(b_w d) = 0.45 nu1 f_cd sin 2 theta, with
+// nu1 = nu of (6.6N) and f_cd = alpha_cc f_ck / gamma_c (3.15, persistent situation). Theta in radians,
+// clamped to 21.8..45 degrees (1 <= cot theta <= 2.5, (6.7N)); a negative value (-1) when v_Ed exceeds the
+// strut's capacity at 45 degrees: the strut fails whatever the angle.
 double EN2_P11_6_2_2_theta(double vEd, double fck) {
   if (!NonNeg(vEd) || !Pos(fck)) return 0.0;
-  const double nu = NA2_P11_6_4_3_frm_6_6N(fck);
-  const double s = std::min(1.0, Div(2.0 * vEd, nu * fck));
-  const double theta = 0.5 * std::asin(s);
+  const double nu1 = NA2_P11_6_4_3_frm_6_6N(fck);
+  double acc = 1.0, act = 1.0, gc = 1.5, gs = 1.15, gp = 1.15;
+  EN2_P11_NA_3_1_6(&acc, &act);
+  EN2_P11_NA_2_4_2_4_tabel_2_1N(COMB_BLIJVEND_TIJDELIJK, &gc, &gs, &gp);
+  if (!Pos(acc) || !Pos(gc)) acc = 1.0, gc = 1.5;
+  const double vMax = 0.45 * nu1 * acc * fck / gc;  // capacity at 45 degrees
+  if (!Pos(vMax)) return 0.0;
+  const double s = vEd / vMax;
+  if (s > 1.0 + 1e-12) return -1.0;
+  const double theta = 0.5 * std::asin(std::min(1.0, s));
   return std::clamp(theta, std::atan(0.4), kPi / 4.0);
 }
 

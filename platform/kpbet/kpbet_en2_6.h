@@ -12,6 +12,8 @@ enum EN2_aansluitvlak_beton : int {
 double EN2_P11_6_1_h2_Max_Spanning();
 void EN2_P11_6_2(double Vd, double bw, double d, double* tau);
 void EN2_P11_6_2_b(double tau, double bw, double d, double* Vd);
+// Strut angle [rad] at which the strut of (6.9) just carries v_Ed = V_Ed/(b_w d): v_Ed = 0.45 nu1 f_cd sin 2 theta
+// (z = 0.9 d, alpha_cw = 1), clamped to 21.8..45 degrees; -1 when v_Ed exceeds the capacity at 45 degrees.
 double EN2_P11_6_2_2_theta(double vEd, double fck);
 double NA2_P11_6_2_2_h1_frm_6_3N_vmin(double fck, double k);
 double NA2_P11_6_2_2_h1_CRd_c(double gamma_c);

@@ -73,6 +73,12 @@ double EN2_P11_8_4_2_fbd(double fctd, int aanhechting, double diam) {
   return 2.25 * eta1 * eta2 * fctd;
 }
 
+double EN2_P11_8_4_2_fctd_aanhechting(const KpbetBeton* beton) {
+  if (beton == nullptr || !Pos(beton->fck) || !Pos(beton->gamma_c)) return 0.0;
+  if (beton->fck <= 60.0) return beton->fctd;
+  return beton->alpha_ct * EN2_P11_3_1_1_fctk05(60.0) / beton->gamma_c;
+}
+
 double EN2_P11_8_4_3_lb_rqd(double diam, double sigma_sd, double fbd) {
   if (!Pos(diam) || !NonNeg(sigma_sd) || !Pos(fbd)) return 0.0;
   return diam / 4.0 * sigma_sd / fbd;
@@ -103,7 +109,8 @@ int KPBET_bepaal_verankeringslengte(double fyk, int verankering, const KpbetBeto
   const double fyd = fyk / gammaS;
   // a bundle is anchored with its equivalent diameter (8.9.1(2)); taken for two bars
   const double phi = bundel ? EN2_P11_8_9_1_h2_frm_8_14(diam, 2, 0) : diam;
-  double fbd = EN2_P11_8_4_2_fbd(beton->fctd, aanhechting, phi);
+  // 8.4.2(2): f_ctd for bond from f_ctk,0.05 of C60/75 at most
+  double fbd = EN2_P11_8_4_2_fbd(EN2_P11_8_4_2_fctd_aanhechting(beton), aanhechting, phi);
   if (glad) fbd *= 0.5;  // plain bars: the bond of ribbed bars halved (not covered by 8.4.2)
   const double sigma = aanwezig > 0.0 ? fyd * std::min(1.0, nodig / aanwezig) : fyd;
   const double rqd = EN2_P11_8_4_3_lb_rqd(phi, sigma, fbd);

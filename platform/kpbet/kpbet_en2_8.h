@@ -35,6 +35,9 @@ float EN2_P11_8_3_table_8_1N(float diam);
 double EN2_P11_8_4_1_fig_8_1(double DbNom);
 // f_bd = 2.25 eta1 eta2 f_ctd; eta1 1.0 good, 0.7 poor bond; eta2 (132 - phi)/100 above 32 mm   (8.2)
 double EN2_P11_8_4_2_fbd(double fctd, int aanhechting, double diam);
+// f_ctd of a concrete for bond: f_ctk,0.05 limited to the value of C60/75 (8.4.2(2)), alpha_ct / gamma_c of the
+// concrete; 0 without a concrete. KPBET_bepaal_verankeringslengte takes its f_bd from this value.
+double EN2_P11_8_4_2_fctd_aanhechting(const KpbetBeton* beton);
 // l_b,rqd = (phi/4)(sigma_sd / f_bd)   (8.3)
 double EN2_P11_8_4_3_lb_rqd(double diam, double sigma_sd, double fbd);
 // l_b,min = max(0.3 l_b,rqd, 10 phi, 100 mm) in tension, max(0.6 l_b,rqd, 10 phi, 100 mm) in compression

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "kpbet_intern.h"
@@ -266,8 +267,21 @@ int EN2_Str2Betonkwaliteit(const char* beton, double* fcc, double* fck) {
   return 1;
 }
 
-int KPBET_Str2Betonkwaliteit(const char* szBeton, double* fcc, double* fck) {
-  return EN2_Str2Betonkwaliteit(szBeton, fcc, fck);
+int KPBET_Str2Betonkwaliteit(const char* szBeton, double* fckCilinder, double* fckKubus) {
+  double a = 0, b = 0;
+  int ok = EN2_Str2Betonkwaliteit(szBeton, &a, &b);
+  if (ok) {
+    // only the pairs of the class tables (normal and lightweight concrete)
+    const char* p = szBeton;
+    while (*p == ' ') ++p;
+    const bool licht = p[0] == 'L' || p[0] == 'l';
+    ok = 0;
+    for (const Klasse& k : licht ? std::span<const Klasse>(kLicht) : std::span<const Klasse>(kNormaal))
+      if (std::fabs(a - k.fck) < 1e-9 && std::fabs(b - k.fcube) < 1e-9) ok = 1;
+  }
+  if (fckCilinder) *fckCilinder = ok ? a : 0.0;
+  if (fckKubus) *fckKubus = ok ? b : 0.0;
+  return ok;
 }
 
 int EN2_P11_IsHogeSterkteBeton(double fck) { return Ok(fck) && fck > 50.0 ? 1 : 0; }

@@ -69,9 +69,12 @@ void EN2_P11_3_1_8_Bep_fctm_fl(double h, double fctm, double* fctm_fl_h, double*
 int EN2_P11_NA_3_1_6(double* alpha_cc, double* alpha_ct);
 // Name of the strength class of fck ("C30/37", "LC30/33"); 1 when fck is a class of Table 3.1 / 11.3.1.
 int EN2_P11_3_1_SetBetonKwaliteit(double fck, int soorttoeslag, int size, char* betonkwaliteit);
-// Reads "C25/30", "LC30/33" or "C25x35": the two numbers; 1 when read, else 0 with both 0.
-int EN2_Str2Betonkwaliteit(const char* beton, double* fcc, double* fck);
-int KPBET_Str2Betonkwaliteit(const char* szBeton, double* fcc, double* fck);
+// Reads "C25/30", "LC30/33" or "C25x35": the two numbers (cylinder, then cube strength); 1 when read, else 0
+// with both 0.
+int EN2_Str2Betonkwaliteit(const char* beton, double* fckCilinder, double* fckKubus);
+// The same, accepting only the classes of Table 3.1 (with the Dutch C28/35 and C53/65) and of 11.3.1: out the
+// cylinder strength f_ck and the cube strength f_ck,cube; 0 with both 0 for any other text.
+int KPBET_Str2Betonkwaliteit(const char* szBeton, double* fckCilinder, double* fckKubus);
 // 1 for high-strength concrete (fck above 50)
 int EN2_P11_IsHogeSterkteBeton(double fck);
 

@@ -371,4 +371,98 @@ TEST(SigmaEps, DiagrammenAlsSegmenten) {
   KPBET_Delete_Materiaal(&s);
 }
 
+
+// (6.9) with z = 0.9 d and alpha_cw = 1 gives v_Ed = 0.45 nu1 f_cd sin 2 theta: C30/37 (nu1 0.528, f_cd 20)
+// carries 4.752 N/mm2 at 45 degrees; 4.44 needs 34.6 degrees; C50/60 with 4.0 lies below the 21.8 degree
+// limit; 5.0 on C30/37 exceeds the strut at 45 degrees (negative answer).
+TEST(Dwarskracht, DrukdiagonaalHoekUitDeDrukdiagonaal) {
+  const struct {
+    double vEd, fck, graden;
+  } rijen[] = {{4.44, 30, 34.57}, {4.0, 50, 21.80}, {4.752, 30, 45.0}, {0.0, 30, 21.80}};
+  for (const auto& r : rijen) {
+    const double th = EN2_P11_6_2_2_theta(r.vEd, r.fck);
+    EXPECT_NEAR(th * 180.0 / kPi, r.graden, 0.01) << r.vEd << " " << r.fck;
+  }
+  EXPECT_NEAR(EN2_P11_6_2_2_theta(4.0, 50), 0.3805, 1e-4);
+  EXPECT_LT(EN2_P11_6_2_2_theta(5.0, 30), 0.0);
+}
+
+// (6.7N): 1 <= cot theta <= 2.5. An angle outside gives nothing from the three shear services.
+TEST(Dwarskracht, EenDrukdiagonaalBuitenDeGrenzenWordtGeweigerd) {
+  TestDoorsnede t(600, 300, 30, 20, 2, 0);
+  for (double th : {10.0, 21.0, 50.0}) {
+    double asw = -1;
+    EXPECT_EQ(KPBET_bep_a_dwkwap(&t.drsn, -1e8, 0, 1.0, 300, 435, th, 90, &asw), -1) << th;
+    EXPECT_EQ(asw, 0.0);
+    EXPECT_EQ(KPBET_bepaal_tau_max(&t.drsn, -1e8, 0, th, 90), 0.0);
+    EXPECT_EQ(KPBET_bepaal_tau_staal(&t.drsn, -1e8, 100, 150, 435, th, 90, 300), 0.0);
+  }
+  const double grens = std::atan(0.4) * 180.0 / kPi;  // cot theta = 2.5 exactly
+  for (double th : {grens, 30.0, 45.0}) {
+    double asw = -1;
+    EXPECT_EQ(KPBET_bep_a_dwkwap(&t.drsn, -1e8, 0, 1.0, 300, 435, th, 90, &asw), 0) << th;
+    EXPECT_GT(asw, 0.0);
+    EXPECT_GT(KPBET_bepaal_tau_max(&t.drsn, -1e8, 0, th, 90), 0.0);
+    EXPECT_GT(KPBET_bepaal_tau_staal(&t.drsn, -1e8, 100, 150, 435, th, 90, 300), 0.0);
+  }
+}
+
+// 8.4.2(2): the bond of C80/95 is that of C60/75: f_ctk,0.05 3.048, f_ctd 2.032, f_bd 4.572 N/mm2 and for a
+// 12 mm bar at f_yd l_b,rqd = 3 x 434.78 / 4.572 = 285.3 mm. C30/37 keeps its own f_ctd.
+TEST(Verankering, DeAanhechtingVanHogeSterkteBetonIsBegrensd) {
+  KpbetBeton* b80 = nullptr;
+  KpbetBeton* b30 = nullptr;
+  ASSERT_EQ(KPBET_Create_Beton(80, 2, 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, 0.0, 400, 2, &b80), 1);
+  ASSERT_EQ(KPBET_Create_Beton(30, 2, 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, 0.0, 400, 2, &b30), 1);
+  EXPECT_NEAR(EN2_P11_8_4_2_fctd_aanhechting(b80), 0.7 * 2.12 * std::log(1 + 6.8) / 1.5, 1e-12);
+  EXPECT_EQ(EN2_P11_8_4_2_fctd_aanhechting(b30), b30->fctd);
+  double l = 0;
+  EXPECT_EQ(KPBET_bepaal_verankeringslengte(500, 1, b80, 0, 0, 0, 1.0, 1.0, AANHECHTING_GOED, 12, 0, 1, 1, 0, 0, &l), 1);
+  EXPECT_NEAR(l, 285.3, 0.1);
+  KPBET_Delete_Materiaal(&b80);
+  KPBET_Delete_Materiaal(&b30);
+}
+
+// Table 3.1 ends at C90/105; class names are only those of the tables.
+TEST(Materialen, BetonBovenC90EnOnbekendeKlassenWordenGeweigerd) {
+  KpbetBeton* b = nullptr;
+  EXPECT_EQ(KPBET_Create_Beton(120, 2, 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, 0.0, 400, 2, &b), 0);
+  EXPECT_EQ(b, nullptr);
+  EXPECT_EQ(KPBET_Create_Beton(90, 2, 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, 0.0, 400, 2, &b), 1);
+  KPBET_Delete_Materiaal(&b);
+  const struct {
+    const char* tekst;
+    int ok;
+    double cil, kub;
+  } rijen[] = {{"C30/37", 1, 30, 37}, {"C28/35", 1, 28, 35}, {"LC30/33", 1, 30, 33}, {"C90/105", 1, 90, 105},
+               {"C33/41", 0, 0, 0},   {"C25/35", 0, 0, 0},   {"C200/255", 0, 0, 0}, {"LC30/37", 0, 0, 0}};
+  for (const auto& r : rijen) {
+    double cil = -1, kub = -1;
+    EXPECT_EQ(KPBET_Str2Betonkwaliteit(r.tekst, &cil, &kub), r.ok) << r.tekst;
+    EXPECT_EQ(cil, r.cil) << r.tekst;
+    EXPECT_EQ(kub, r.kub) << r.tekst;
+  }
+}
+
+// The 24-argument design call answers as the five-argument one with the section's steel; without steel 1099.
+TEST(Buiging, DeOntwerpAanroepLangsDeBalk) {
+  TestDoorsnede t(600, 300, 30, 20, 0, 0);
+  KpbetWapRes a, boven, onder;
+  const int rc = KPBET_Bereken_Wapening(&t.drsn, t.staal, -137.8e6, 0.0, &a);
+  int code = -1;
+  KpbetWapRes r22, r23;
+  EXPECT_EQ(KPBET_Bereken_Wapening(&t.drsn, 0.0, -137.8e6, 0, 0, 0, 0, 1, 0, 0, 0, 7000, 300, 150, 0, &boven, &onder,
+                                   0, 0, 0, 0, &r22, &r23, &code),
+            WAPRES_ONMOGELIJK);
+  EXPECT_EQ(code, WAPRES_ONMOGELIJK);
+  ASSERT_EQ(KPBET_Set_MateriaalLangsWapening(&t.drsn, t.staal), 1);
+  EXPECT_EQ(KPBET_Bereken_Wapening(&t.drsn, 0.0, -137.8e6, 0, 0, 0, 0, 1, 0, 0, 0, 7000, 300, 150, 0, &boven, &onder,
+                                   0, 0, 0, 0, &r22, &r23, &code),
+            rc);
+  EXPECT_EQ(code, rc);
+  EXPECT_EQ(onder.As[0], a.As[0]);
+  EXPECT_EQ(boven.As[1], a.As[1]);
+  EXPECT_EQ(KPBET_IsBrandToegestaan(&t.drsn), 0);
+}
+
 }  // namespace

@@ -820,7 +820,6 @@ const std::map<std::string, Fn>& Functies() {
 // Rows the library answers differently on purpose ("function:inputs" as in the table, "@norm" for one norm
 // only) and the reason.
 const std::map<std::string, std::string>& Afwijkingen() {
-  static const std::string kTheta = "the reference strut angle follows a rule the library does not know";
   static const std::string kTabel62 = "Table 6.2: indented wires, pre-tensioned, 0.7 (the reference gives 0.8)";
   static const std::string kROut = "a column with head: the perimeter is a circle about the centre (the reference "
                                    "measures this one corner case from the face)";
@@ -830,11 +829,20 @@ const std::map<std::string, std::string>& Afwijkingen() {
                                     "(0.44 m2) needs 0.005 A_c; the reference takes the 2500 mm2 row";
   static const std::string kTabel121 = "Table 12.1, four supported sides with b >= l_w: 1/(1 + (l_w/b)^2); the "
                                        "reference takes the three-sides formula";
+  static const std::string kKlasse = "only the strength classes of Table 3.1 (with C28/35, C53/65) and 11.3.1 are "
+                                     "accepted; the reference reads any pair of numbers";
+  static const std::string kTheta45 = "the strut angle of (6.9) with z = 0.9 d: 4.0 N/mm2 on C50/60 needs less than "
+                                      "21.8 degrees, so 0.3805 rad; the reference gives 0.954";
   static const std::map<std::string, std::string> a = {
+      {"KPBET_Str2Betonkwaliteit:\"C5/10\"", kKlasse},
+      {"KPBET_Str2Betonkwaliteit:\"C25/35\"", kKlasse},
+      {"KPBET_Str2Betonkwaliteit:\"C25x35\"", kKlasse},
+      {"KPBET_Str2Betonkwaliteit:\"C60/70\"", kKlasse},
+      {"KPBET_Str2Betonkwaliteit:\"C200/255\"", kKlasse},
       {"EN2_P11_12_6_5_1_h1_Table_12_1:4;250;250", kTabel121},
       {"EN2_P11_12_6_5_1_h1_Table_12_1:4;3250;125", kTabel121},
       {"EN2_P11_9_8_5_h3:750;441786.46691106464;16@4", kPaal},
-      {"EN2_P11_6_2_2_theta:4;50", kTheta},
+      {"EN2_P11_6_2_2_theta:4;50", kTheta45},
       {"EN2_P11_6_8_2_t6_2:4;0;0", kTabel62},
       {"EN2_P11_6_4_2_r_out:1;2;0;400;300;50;200;100;1700", kROut},
       {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;1;0;0;1;400;300;350;250;350;150", kAi},

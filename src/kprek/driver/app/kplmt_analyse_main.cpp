@@ -1,16 +1,24 @@
-// The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] <project file>
+// The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] [--concrete[=<file>]] <project file>
 // Opens a binary or XML project, analyses every load case and combination and writes the plain-text results
-// ("-" for standard output; default: the project's name with ".results.txt").  No Qt on this path.
+// ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
+// the concrete beams and writes that output too (default: the project's name with ".concrete.txt").  No Qt on
+// this path; the message texts come from the resource library libkplmttn.so beside it.
 #include <clocale>
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "KpRekUitvoer.h"
+#include "KpModel.h"
+#include "ruzer1_uitvoer.h"
+#include "KpRelease.h"
+#include "kplib_taal.h"
+#include "kplib_folders.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    std::string project, resultaten;
+    std::string project, resultaten, beton;
+    bool metBeton = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--batch" || a == "-batch") continue;
@@ -18,8 +26,11 @@ int main(int argc, char** argv) {
             resultaten = a.substr(7);
         } else if (a == "--text" && i + 1 < argc) {
             resultaten = argv[++i];
+        } else if (a == "--concrete" || a.rfind("--concrete=", 0) == 0) {
+            metBeton = true;
+            beton = a.size() > 10 ? a.substr(11) : std::string();
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -32,15 +43,31 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] <project file>\n";
         return 1;
     }
-    if (resultaten.empty()) {
-        const auto punt = project.find_last_of('.');
-        const auto slash = project.find_last_of('/');
-        resultaten = (punt != std::string::npos && (slash == std::string::npos || punt > slash) ? project.substr(0, punt)
-                                                                                                 : project) +
-                     ".results.txt";
+    const auto punt = project.find_last_of('.');
+    const auto slash = project.find_last_of('/');
+    const std::string stam =
+        punt != std::string::npos && (slash == std::string::npos || punt > slash) ? project.substr(0, punt) : project;
+    if (resultaten.empty()) resultaten = stam + ".results.txt";
+    // The texts of the messages (the input check's among them) come from the resource library beside the program,
+    // as in the program itself: without it a message would be a bare number.
+    if (!KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                           computeReleaseNumber(kReleaseMajor, kReleaseMinor, kReleaseBuild, 1), 1, nullptr)) {
+        std::cerr << "kplmt: " << KPLIB_GetTaalDllError() << "\n";
+        return 2;
     }
-    return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
+    int code;
+    if (!metBeton) {
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
+    } else {
+        if (beton.empty()) beton = stam + ".concrete.txt";
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr,
+                                        [&] { return ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr); });
+    }
+    // The run leaves no work folder behind, and clears those of runs that were killed.
+    VR_RemoveOwnWorkMap();
+    VR_ClearStaleWorkMaps();
+    return code;
 }

@@ -1,0 +1,200 @@
+// The concrete data and design results of one concrete beam (`BetonBalkData`): the stretches of one section
+// each (`WalgStrook`, with the section object of the concrete library), the reinforcement items of every design
+// situation (`WapItem`) with their status, and the services the longitudinal design, the moment-line shift and
+// the later stirrup, bar-layout and report code call. Lengths along the beam in mm, moments in Nmm (a negative
+// moment puts the bottom face in tension), areas in mm2, unless said otherwise.
+//
+// Ownership: the data own their stretches (each with its own section object) and their item lists; the run per
+// model keeps one data block per designed beam (GetBalkBetonResultaat). Item lists are vectors in x order (the
+// original's singly linked list); a copy of an item owns nothing of its source.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KpModel.h"
+#include "kpbet.h"
+#include "rek_kernel.h"
+#include "rek_model.h"
+#include "rek_resultpunt.h"
+#include "ruzer1_betongeg.h"
+
+namespace ruzer1 {
+
+enum BetonSituatie : int32_t { SITUATIE_NORMAAL = 0, SITUATIE_BRAND = 1 };
+// Longitudinal design status of a situation.
+enum WapStatusCode : int32_t { WAPSTATUS_GEDAAN = 1, WAPSTATUS_RESULTATEN_ONTBREKEN = -1, WAPSTATUS_GEEN_GEHEUGEN = -3,
+                               WAPSTATUS_ITEM_MISLUKT = -4 };
+
+// The data of a stretch's section that the design reads (taken from its BetonGeg at build time).
+struct StrookGegevens {
+    std::array<double, 2> dekking{};         // cover per face (0 bottom, 1 top)
+    std::array<double, 2> staafMaat{};       // designed bar size per face
+    std::array<double, 2> staafMaatAlt{};    // alternative bar size per face (0: none)
+    std::array<double, 2> laagTussenruimte{};  // spacing of the second layer per face
+    double beugelDiameter = 0;
+    std::array<int32_t, 2> ontwerpOptie{};   // design option per face (argument 18 of the design call)
+    double ontwerpWaarde = 0;                // real design value (argument 15)
+};
+
+// A stretch of the beam with one section.
+struct WalgStrook {
+    double xVan = 0, xTot = 0;               // mm along the beam
+    int32_t tweedeSoort = 0;                 // non-zero: a stretch of the second kind (argument 10)
+    int32_t betonGegNr = -1;                 // number (0-based) of the reinforced-section record
+    int32_t doorsnedeNr = -1;                // number (0-based) of the section record
+    std::unique_ptr<KpbetDoorsnede> doorsnede;  // the library's section object of the stretch
+    int32_t soort = 0;                       // kind value (argument 9)
+    int32_t basisSchakelaar = 0;             // the stretch has basic reinforcement
+    int32_t isBeton = 0;                     // UtilBet_IsBetonDoorsnede of its section
+    int16_t continuiteit = 1;                // 0: a shift of the moment line may not cross the start of this stretch
+    double hoogte = 0, breedte = 0;          // mm
+    StrookGegevens gegevens;
+    BetonGeg betonGeg;                       // copy of the section's record
+};
+
+// A reinforcement item: one moment zone of the beam.
+struct WapItem {
+    int32_t index = 0;
+    double xBegin = 0, xMaatgevend = 0, xTweede = -1, xEind = 0;  // mm; xTweede < 0: no second governing point
+    double mBegin = 0, mMaatgevend = 0, mTweede = 0, mEind = 0;   // Nmm
+    double mSpeciaal = 0;                    // the governing point's moment from the special selection
+    double mTweedeBewaard = 0, xMaatgevendBewaard = 0;  // saved copies
+    std::array<double, 2> As{};              // required area bottom (0) and top (1)
+    double drukWapening = 0;                 // 1.0 when compression reinforcement is needed
+    std::array<double, 2> extraAs{};         // areas of a whole-section-in-tension result (code 1016)
+    std::array<double, 2> basisAs{};         // basic-reinforcement area per face
+    double doorsnedeWaarde = 0;              // section value after the design (the effective depth, mm)
+    std::array<int32_t, 2> vlag1016{};       // per moment sign (1: non-negative governing moment)
+    int32_t gedrongen = 0;                   // deep-beam flag
+    int32_t status = 0;                      // -4 on failure
+    int32_t code = 0;                        // result code of the design (0, 1007, 1012, 1016, ...)
+    int32_t tweedeOnderlaag = 0;             // take the second bottom layer for the bottom position
+    int32_t analyseVlag = 0;                 // analysis flag of the governing position
+    int32_t klemBegin = 0, klemEind = 0;     // keep positions 2 mm inside the begin / end
+    // The face of the item: 1 top for a non-negative governing moment, else 0 bottom.
+    int Zijde() const { return mMaatgevend >= 0.0 ? 1 : 0; }
+};
+
+struct WapStatusRecord {
+    int32_t status = 0;
+    std::vector<std::string> meldingen;
+};
+
+struct BetonSituatieResultaat {
+    bool heeftStatus = false;
+    WapStatusRecord status;
+    std::vector<WapItem> items;
+};
+
+// A bar range of a face (prescribed-reinforcement ranges; empty until the bar layout builds them).
+struct WapBereik {
+    double start = 0, lengte = 0;            // mm
+    double b1 = 0, b2 = 0;                   // widths
+    int32_t schakelaar = 0;
+};
+
+struct BetonBalkData {
+    int32_t elementSoort = 0;                // ElementType of the section's record
+    int32_t rekenType = 0;                   // calculation type in effect: 0 mm2, 1 bar diameters (always 1 for kind 4)
+    int32_t rekenTypeGewoon = 0;             // the record's own ReinforcementCalculationType
+    int32_t beugelStrategie = 0;             // AlternativeStirrupDesignSolution
+    int32_t balkIndex = 0;                   // 0-based
+    double lengte = 0;                       // mm
+    std::vector<WalgStrook> stroken;         // in x order
+    std::array<BetonSituatieResultaat, 2> resultaat;  // per situation
+    std::array<std::vector<WapBereik>, 2> bereiken;   // per face (0 bottom, 1 top)
+    int32_t heeftBrand = 0;
+    int32_t situatie = SITUATIE_NORMAAL;
+    int32_t bundelen891 = 0;
+    int32_t doorsnedeRef = -1;
+    int32_t voorgespannen = 0;
+    std::vector<std::string> meldingen;      // messages of the beam's design ("message <beam> <text>")
+};
+
+// One read of member results along a beam: a point count and one or two chains (two result sets) of the
+// analysis kernel in beam positions (m).
+struct WapResultaatSet {
+    int aantal = 0;                          // points per set, its closing point included
+    int twee = 0;                            // 1: two sets
+    kprek::RekLijst punten;
+    bool gelezen = false;
+    int Sets() const { return gelezen ? (twee ? 2 : 1) : 0; }
+    // The points of set i (without the closing point) and their count.
+    const kprek::RekResultPoint* Set(int i, int& n) const;
+};
+
+// The results a situation is designed from: moments (quantity 1), shear forces (0) and the moments of the
+// special selection; the analysis context to evaluate them in.
+struct WapResultaten {
+    WapResultaatSet momenten, dwarskrachten, speciaal;
+};
+
+// ---- lookups of the stretches and positions
+
+// The stretch whose end is at or past x (the last otherwise); null without stretches.
+WalgStrook* ZoekWapBereikNode(BetonBalkData& d, double x);
+const WalgStrook* ZoekWapBereikNode(const BetonBalkData& d, double x);
+// The given stretch when x lies in it, else ZoekWapBereikNode.
+WalgStrook* ZoekStrookBijPositie(BetonBalkData& d, WalgStrook* s, double x);
+// Data of position x on the tension side: bar-piece length l (mm), widths b1, b2 and switch s of the bar range
+// that holds x (0 without one).
+void WalgPositieGegevens(const BetonBalkData& d, const kprek::RekenModel* m, int zijde, double x, double& l, double& b1,
+                         double& b2, int& s);
+// Position z (mm, y upward, top face 0) of layer 0 first bottom, 1 first top, 2 second bottom, 3 second top:
+// face reference -/+ (cover + stirrup + half the bar), second layers the layer spacing further in; variant 1
+// takes the alternative bar size when it is set.
+double WalgLaagPositieMetDekking(const WalgStrook& s, int laag, int variant);
+// 1 when the sector of the beam that holds x runs between two sections or its section varies; 0 otherwise.
+int WalgSectorOpPositie(KpModel& m, int balk, double x);
+// Recomputes the section quantities of the stretch's section object (for a varying section).
+int WalgDoorsnedeGrootheden(WalgStrook& s, double x);
+// The bar size of a face of a stretch (the record's default diameter below 0.1).
+double WalgStaafMaat(const WalgStrook& s, int zijde);
+// The analysis model's mark 0x1000 at x (m) on a side: our analysis model carries no such marks, so 0.
+int WalgAnalyseVlag(const kprek::RekenModel* m, int balk, double xMeter, int zijde);
+// The bar range of a face that holds x: its start and length (0 and the beam length when none does).
+void WalgBereikOpPositie(const BetonBalkData& d, int zijde, double x, double& start, double& lengte);
+// The analysis bar of the beam that holds x (mm; tolerance 0.1 mm; richting 0 backwards, 1 forwards, 2 plain):
+// its start and length (mm) and its index (0-based in the analysis model), -1 when none.
+int ZoekStaafdeelOpPositie(const kprek::RekenModel* m, int balk, double x, int richting, double& start, double& lengte);
+// Does nothing: the model carries no imposed strains yet.
+void WalgZetVoorrekBelasting(BetonBalkData& d, WalgStrook& s, double x);
+// Whether a section of the current beam is prestressed (our model has no prestressed sections: false unless
+// the data say so).
+bool IsHuidigeBalkVoorgespannen(const BetonBalkData* d);
+
+// Value of a result set on a chain at x (mm). Evaluation (zoek 0): quantity 1 moment [Nmm] (|M| below 10000
+// counts as 0), 0 shear [N], 14 torque [Nmm]; set `set` of the read. Search (zoek non-zero): the position from
+// x onwards where the curve reaches `waarde`, written into x. 0 on success, non-zero otherwise.
+int WaardeOpPositie(int zoek, kprek::RekContext& ctx, const WapResultaatSet& r, int set, int grootheid, double& x,
+                    double& waarde);
+
+// The item list of the data's design situation, null when its status record is missing or not positive.
+std::vector<WapItem>* GetWapItemLijst(BetonBalkData& d);
+
+// ---- lookups of sections along a beam
+
+// The 0-based section index at x (m): the sector that holds x, else the beam's default section.
+int DoorsnedeIndexOpPositie(KpModel& m, int balk, double x);
+// i, or the last reinforced-section index when i lies beyond it.
+int BegrensProfielIndex(const KpModel& m, int i);
+// Distance from the face (1 top, other bottom) to the centre of its first layer at x (m), from the record of
+// the section there: half the bar plus the cover; kind 0 plus the stirrup; kinds 1, 3, 4 plus the second-layer
+// spacing when the face has two layers. 0 without a record.
+double WapeningsLaagAfstand(KpModel& m, int balk, double x, int zijde);
+// Layer position relative to the top face (negative downwards).
+double WapeningsLaagZ(KpModel& m, int balk, double x, int zijde);
+// A distribution: points {position, value left, value right}.
+struct VerloopPunt {
+    double x = 0, links = 0, rechts = 0;
+};
+// Over every segment of increasing positions that holds x, the value interpolated from the right value of its
+// first point to the left value of its second; the result starts at 0 and takes the largest (welke 1) or the
+// smallest (welke 0). Fewer than two points give 0.
+double VerloopExtreemOpPositie(double x, int welke, const std::vector<VerloopPunt>& tabel);
+
+}  // namespace ruzer1

@@ -1,0 +1,75 @@
+// The batch output of the concrete design.
+#include "ruzer1_uitvoer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "KpProjectBestand.h"
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "kpio_strfmt.h"
+#include "ruzer1_verschuiving.h"
+
+namespace ruzer1 {
+
+namespace {
+std::string G(double v) {
+    char t[64];
+    VR_SnprintfC(t, sizeof t, "%.6e", std::fabs(v) < 1e-300 || !std::isfinite(v) ? 0.0 : v);
+    return t;
+}
+std::string Regel(std::string t) {
+    for (char& c : t)
+        if (c == '\n' || c == '\r') c = ' ';
+    return t;
+}
+}  // namespace
+
+void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek::RekenModel* rm) {
+    o << "KPLMT CONCRETE 1\n";
+    if (u.lockGeweigerd) o << "message 0 the concrete check is locked by another run\n";
+    for (const BetonBalkUitslag& b : u.balken) {
+        o << "beam " << b.balk + 1 << " " << b.status << "\n";
+        if (const BetonBalkData* d = GetBalkBetonResultaat(b.balk)) {
+            for (const WapItem& it : d->resultaat[0].items) {
+                double verschoven = it.xEind;
+                BepaalVerschuivingItem(rm, *d, &it, 1, std::max(it.xBegin, it.xEind - 0.5), it.xEind,
+                                       it.doorsnedeWaarde, 0.0, verschoven);
+                o << "item " << (it.Zijde() == 1 ? "top" : "bottom") << " " << G(it.xBegin / 1000.0) << " "
+                  << G(it.xMaatgevend / 1000.0) << " " << G(it.xEind / 1000.0) << " " << G(it.mMaatgevend / 1e6) << " "
+                  << G(it.As[0]) << " " << G(it.As[1]) << " " << it.code << " " << it.gedrongen << " "
+                  << G(verschoven / 1000.0) << "\n";
+            }
+        }
+        for (const std::string& t : b.meldingen) o << "message " << b.balk + 1 << " " << Regel(t) << "\n";
+    }
+}
+
+int KpBetonOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten) {
+    // the envelopes of the combination types come from the program's driver (a failure leaves the results
+    // missing, which every beam reports)
+    kprek::RekenModel* rm = nullptr;
+    if (m.g_pCombinaties != nullptr && m.g_pCombinaties->count > 0 && kprekdrv::RekEnsureAllCombinations(nullptr, m))
+        rm = kprekdrv::KpHuidigRekenModel();
+    const BetonRunUitslag u = HRV_check_normen_rekenen(m, rm);
+    std::ostringstream tekst;
+    SchrijfBetonUitvoer(tekst, u, rm);
+    if (bestand == "-") {
+        std::fputs(tekst.str().c_str(), stdout);
+        std::fflush(stdout);
+    } else {
+        const std::string s = tekst.str();
+        if (KpSchrijfBestandAtomisch(bestand, std::vector<uint8_t>(s.begin(), s.end()), false) != kSchrijfGelukt) {
+            fouten << "kplmt: cannot write the concrete results file \"" << bestand << "\"\n";
+            return 4;
+        }
+    }
+    if (u.lockGeweigerd) {
+        fouten << "kplmt: the concrete check is locked by another run\n";
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace ruzer1

@@ -1,0 +1,27 @@
+// The batch output of the concrete design (kplmt_analyse --concrete): C locale, numbers "%.6e", units m, kNm,
+// mm2:
+//
+//     KPLMT CONCRETE 1
+//     beam <number> <status>                       (per beam with a concrete section)
+//     item <bottom|top> <x begin> <x governing> <x end> <M governing> <As bottom> <As top> <code> <deep> <shifted x>
+//     message <beam> <text>
+//
+// Status 1 designed, -1 results missing, -4 an item failed, 0 not designed (its message says why). The shifted
+// x is the item's end moved forwards by the shift of the moment line (9.2.1.3(2)), limited to the beam.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "KpModel.h"
+#include "ruzer1_run.h"
+
+namespace ruzer1 {
+
+void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek::RekenModel* rm);
+// Makes sure every combination and the envelopes of the model are analysed (the calculation driver), designs the
+// concrete beams and writes the output to `bestand` ("-": standard output). Exit code of the unattended run: 0,
+// 3 when the design could not run (lock refused), 4 when the file could not be written; messages to `fouten`.
+int KpBetonOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten);
+
+}  // namespace ruzer1

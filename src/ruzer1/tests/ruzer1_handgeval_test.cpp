@@ -1,0 +1,108 @@
+// The hand case (tests/data/concrete/twee_velden.lmw): two spans of 7 m, q = 40 kN/m, 300 x 600, C30/37,
+// B500B, d = 552 mm. By hand: span 137.8 kNm at 2.625 m, A_s 598 mm2 bottom; support 245 kNm, A_s 1103 mm2 top;
+// items 0..5.25, 5.25..8.75, 8.75..14 m; a_l = 0.9 x 552 x 2.5 / 2 = 621 mm. Then the beams that cannot be
+// designed: each says why and the run goes on.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "KpProjectBestand.h"
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "ruzer1_testmodel.h"
+#include "ruzer1_uitvoer.h"
+
+using namespace ruzer1;
+
+namespace {
+
+std::vector<std::vector<std::string>> Regels(const std::string& tekst) {
+    std::vector<std::vector<std::string>> uit;
+    std::istringstream in(tekst);
+    std::string regel;
+    while (std::getline(in, regel)) {
+        std::istringstream w(regel);
+        std::vector<std::string> woorden{std::istream_iterator<std::string>(w), {}};
+        uit.push_back(woorden);
+    }
+    return uit;
+}
+
+std::string Ontwerp() {
+    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    const BetonRunUitslag u = HRV_check_normen_rekenen(g_Model, rm);
+    std::ostringstream o;
+    SchrijfBetonUitvoer(o, u, rm);
+    return o.str();
+}
+
+TEST(HandGeval, TweeVeldenVanZevenMeter) {
+    std::ifstream in(std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    KpInstalleerBalkGeometrie();
+    ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
+    const auto r = Regels(Ontwerp());
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[0], (std::vector<std::string>{"KPLMT", "CONCRETE", "1"}));
+    EXPECT_EQ(r[1], (std::vector<std::string>{"beam", "1", "1"}));
+    const struct {
+        const char* zijde;
+        double begin, maatgevend, eind, M, AsOnder, AsBoven, verschoven;
+    } verwacht[] = {{"bottom", 0, 2.625, 5.25, -137.8125, 598.4, 0, 5.871},
+                    {"top", 5.25, 7.0, 8.75, 245.0, 0, 1102.9, 9.371},
+                    {"bottom", 8.75, 11.375, 14.0, -137.8125, 598.4, 0, 14.0}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& w = r[static_cast<std::size_t>(2 + i)];
+        const auto& v = verwacht[i];
+        ASSERT_EQ(w.size(), 11u);
+        EXPECT_EQ(w[0], "item");
+        EXPECT_EQ(w[1], v.zijde);
+        EXPECT_NEAR(std::stod(w[2]), v.begin, 1e-3) << i;
+        EXPECT_NEAR(std::stod(w[3]), v.maatgevend, 1e-3) << i;
+        EXPECT_NEAR(std::stod(w[4]), v.eind, 1e-3) << i;
+        EXPECT_NEAR(std::stod(w[5]), v.M, 0.01 * std::fabs(v.M)) << i;
+        EXPECT_NEAR(std::stod(w[6]), v.AsOnder, 0.01 * v.AsOnder + 1e-9) << i;
+        EXPECT_NEAR(std::stod(w[7]), v.AsBoven, 0.01 * v.AsBoven + 1e-9) << i;
+        EXPECT_EQ(w[8], "0");
+        EXPECT_EQ(w[9], "0");
+        EXPECT_NEAR(std::stod(w[10]), v.verschoven, 1e-3) << i;
+    }
+}
+
+// Beam 1 designable, beam 2 of a section without a reinforced-section record, beam 3 with a cover of half the
+// height: two messages, no data for beams 2 and 3, beam 1 designed.
+TEST(HandGeval, BalkenDieNietOntworpenKunnenWorden) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 3, 1, 5.0, 20.0);
+    g_Model.proj.doorsneden.push_back(g_Model.proj.doorsneden[0]);
+    g_Model.proj.doorsneden.push_back(g_Model.proj.doorsneden[0]);
+    BetonGeg dik = ruzer1test::TestBetonGeg();
+    dik.boven.dekking = 300;
+    // records: section 1 the test record, section 2 a cover of half the height, section 3 none
+    g_Model.proj.wapDoorsneden = {g_Model.proj.wapDoorsneden[0], BetonGeg_NaarOpslag(dik)};
+    GetBalk(g_Model, 1)->rec.DefaultSectionID = 2;
+    GetBalk(g_Model, 2)->rec.DefaultSectionID = 3;
+    const std::string t = Ontwerp();
+    EXPECT_NE(t.find("beam 2 0\nmessage 2 the cover of the top face of section 2 is half the height or more\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("beam 3 0\nmessage 3 the reinforced-section record of section 3 is missing\n"), std::string::npos)
+        << t;
+    EXPECT_NE(t.find("beam 1 1\nitem bottom"), std::string::npos) << t;
+    EXPECT_NE(GetBalkBetonResultaat(0), nullptr);
+    EXPECT_EQ(GetBalkBetonResultaat(1), nullptr);
+    EXPECT_EQ(GetBalkBetonResultaat(2), nullptr);
+    // without an ultimate combination every concrete beam says so
+    g_Model.g_pCombinaties->At<LoadCombination>(0)->Type = 5;
+    g_Model.g_AlgGeg.Status[1] = 0;
+    const std::string z = Ontwerp();
+    EXPECT_NE(z.find("beam 1 0\nmessage 1 the project has no ultimate load combination: the beam is not designed\n"),
+              std::string::npos)
+        << z;
+    EXPECT_EQ(GetBalkBetonResultaat(0), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// The longitudinal design along a beam: result lookups, items, the item design, the shift of the moment line,
+// the cracking moment and the run per model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "kplib_locks.h"
+#include "ruzer1_run.h"
+#include "ruzer1_testmodel.h"
+#include "ruzer1_verschuiving.h"
+
+using namespace ruzer1;
+
+namespace {
+
+// A read of `waarden.size()` sets, each one linearised chain point over [0, L] m from moment a to b (kNm, model
+// sign: negative sags).
+WapResultaatSet LijnSets(double L, std::vector<std::pair<double, double>> waarden) {
+    WapResultaatSet r;
+    r.gelezen = true;
+    r.aantal = 2;
+    r.twee = waarden.size() > 1 ? 1 : 0;
+    const double teken = kprek::KPEXT_BEP_WISKUNDIG_TEKEN(5);
+    for (const auto& [a, b] : waarden) {
+        kprek::RekResultPoint p;
+        p.Omh = kprek::REK_OMH_LINEAIR;
+        p.RI = 3;
+        p.staaf = 1;
+        p.punt = 1;
+        p.lengte = L;
+        p.c[2] = a / teken;
+        p.c[3] = (b - a) / L / teken;
+        r.punten.push_back(p);
+        r.punten.push_back(kprek::RekResultPoint{});
+    }
+    return r;
+}
+
+// Beam data of one stretch over [0, L] mm with the test section (its section object built from the model).
+struct Balk1 {
+    BetonBalkData d;
+    Balk1() {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 10.0, 10.0);
+        std::string melding;
+        EXPECT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, melding)) << melding;
+    }
+};
+
+TEST(WaardeOpPositie, GrootsteAbsoluteWaardeEnZoeken) {
+    kprek::RekContext ctx;
+    const WapResultaatSet r = LijnSets(10.0, {{-30, -30}, {20, 20}});
+    EXPECT_DOUBLE_EQ(WaardeMaxAbsOpPositie(ctx, 1, r, 5000.0), -30e6);
+    const WapResultaatSet gelijk = LijnSets(10.0, {{-30, -30}, {30, 30}});
+    EXPECT_DOUBLE_EQ(WaardeMaxAbsOpPositie(ctx, 1, gelijk, 5000.0), -30e6);  // a tie keeps the earlier set
+    const WapResultaatSet lijn = LijnSets(10.0, {{-100, 100}});
+    double x = 1000, v = 0;
+    ASSERT_EQ(WaardeOpPositie(0, ctx, lijn, 0, 1, x, v), 0);
+    EXPECT_NEAR(v, -80e6, 1e-3);
+    x = 5000.004;  // below 10000 Nmm a moment counts as none
+    ASSERT_EQ(WaardeOpPositie(0, ctx, lijn, 0, 1, x, v), 0);
+    EXPECT_EQ(v, 0.0);
+    x = 0;
+    v = 50e6;
+    ASSERT_EQ(WaardeOpPositie(1, ctx, lijn, 0, 1, x, v), 0);
+    EXPECT_NEAR(x, 7500.0, 1e-3);
+    x = 0;
+    v = 500e6;
+    EXPECT_NE(WaardeOpPositie(1, ctx, lijn, 0, 1, x, v), 0);  // never reached
+    EXPECT_EQ(WaardeMaxAbsOpPositie(ctx, 1, WapResultaatSet{}, 10.0), 0.0);
+}
+
+// A line from -100 to +100 kNm over 10 m: two items cut at 5 m; a second set adds a sagging part.
+TEST(WapItems, SnedenBijNuldoorgangenEnMaatgevendePunten) {
+    Balk1 t;
+    kprek::RekContext ctx;
+    WapResultaten r;
+    r.momenten = LijnSets(10.0, {{-100, 100}});
+    std::vector<WapItem> items;
+    ASSERT_EQ(BouwWapItems(ctx, t.d, r, items), 2);
+    EXPECT_NEAR(items[0].xEind, 5000.0, 1e-3);
+    EXPECT_EQ(items[0].Zijde(), 0);
+    EXPECT_NEAR(items[0].xMaatgevend, 0.0, 1e-3);
+    EXPECT_NEAR(items[0].mMaatgevend, -100e6, 1.0);
+    EXPECT_LT(items[0].xTweede, 0.0);
+    EXPECT_EQ(items[1].Zijde(), 1);
+    EXPECT_NEAR(items[1].xMaatgevend, 10000.0, 1e-3);
+    EXPECT_EQ(items[1].mSpeciaal, items[1].mMaatgevend);  // no special selection read
+    // minimum -100..-20, maximum +60..+100: no zero crossing, one item whose governing point is the sagging end
+    r.momenten = LijnSets(10.0, {{-100, -20}, {60, 100}});
+    ASSERT_EQ(BouwWapItems(ctx, t.d, r, items), 1);
+    EXPECT_NEAR(items[0].mMaatgevend, -100e6, 1.0);  // |-100| = |+100|: a tie goes to the bottom face
+    EXPECT_NEAR(items[0].xMaatgevend, 0.0, 1e-3);
+    EXPECT_NEAR(items[0].mTweede, 100e6, 1.0);
+    EXPECT_NEAR(items[0].xTweede, 10000.0, 1e-3);
+}
+
+// Items of one face below 1 kNm go into their neighbour.
+TEST(WapItems, KleineItemsVanEenZijdeGaanOpInHunBuur) {
+    BetonBalkData d;
+    std::vector<WapItem> items(3);
+    const double m[3] = {-50e6, 0.5e6, -80e6};
+    for (int i = 0; i < 3; ++i) {
+        items[static_cast<std::size_t>(i)].xBegin = 1000.0 * i;
+        items[static_cast<std::size_t>(i)].xEind = 1000.0 * (i + 1);
+        items[static_cast<std::size_t>(i)].xMaatgevend = 1000.0 * i + 500;
+        items[static_cast<std::size_t>(i)].mMaatgevend = m[i];
+    }
+    VerwerkWapItemsZijde(d, items, 0);
+    EXPECT_EQ(items.size(), 3u);  // the small item is a top item
+    VerwerkWapItemsZijde(d, items, 1);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].xBegin, 1000.0);  // taken by the larger neighbour
+    EXPECT_EQ(items[1].xEind, 3000.0);
+    EXPECT_EQ(items[1].xTweede, 1500.0);
+    EXPECT_EQ(items[1].index, 1);
+}
+
+TEST(WapItemOntwerp, PositiesEnResultaatCodes) {
+    WapItem it;
+    it.xBegin = 1000;
+    it.xEind = 3000;
+    EXPECT_EQ(WapItemOntwerpX(it, 1000.0), 1001.0);
+    EXPECT_EQ(WapItemOntwerpX(it, 3000.0), 2999.0);
+    EXPECT_EQ(WapItemOntwerpX(it, 2000.0), 2000.0);
+    it.xMaatgevend = 1000;
+    EXPECT_DOUBLE_EQ(WapItemDoorsnedePositie(it), 1000.1);
+    WapItem kort;
+    kort.xBegin = 500;
+    kort.xEind = 500.2;
+    kort.xMaatgevend = 500.2;
+    EXPECT_DOUBLE_EQ(WapItemDoorsnedePositie(kort), 500.1);
+
+    WapItem a;
+    a.mMaatgevend = -1;
+    a.As = {2.0e9, 10};
+    WapItemResultaatCode(a);
+    EXPECT_EQ(a.code, 1012);
+    EXPECT_EQ(a.As[0], 1.0);  // 0 first, then the failure marker of the bottom face
+    EXPECT_EQ(a.As[1], 10.0);
+    EXPECT_EQ(a.status, WAPSTATUS_ITEM_MISLUKT);
+    WapItem b;
+    b.mMaatgevend = 5;
+    b.code = 1007;
+    b.As = {300, 400};
+    WapItemResultaatCode(b);
+    EXPECT_EQ(b.drukWapening, 1.0);
+    EXPECT_EQ(b.As[0], 300.0);
+    EXPECT_EQ(b.As[1], 400.0);
+    EXPECT_EQ(b.status, 0);
+    WapItem c;
+    c.mMaatgevend = 5;
+    c.code = 1016;
+    WapItemResultaatCode(c);
+    EXPECT_EQ(c.vlag1016[1], 1);
+    EXPECT_EQ(c.status, 0);
+}
+
+// A sagging moment beyond the balanced section asks compression bars (1007) and keeps both areas.
+TEST(WapItemOntwerp, DrukwapeningEnOverschreden) {
+    Balk1 t;
+    kprek::RekContext ctx;
+    WapResultaten r;
+    r.momenten = LijnSets(10.0, {{-900, -900}});
+    BetonSituatieResultaat& res = t.d.resultaat[0];
+    BouwWapItems(ctx, t.d, r, res.items);
+    ASSERT_EQ(res.items.size(), 1u);
+    BerekenLangsWapeningItems(t.d, 0, nullptr);
+    EXPECT_EQ(res.items[0].code, 1007);
+    EXPECT_EQ(res.items[0].drukWapening, 1.0);
+    EXPECT_GT(res.items[0].As[0], 4000.0);
+    EXPECT_GT(res.items[0].As[1], 0.0);
+    r.momenten = LijnSets(10.0, {{-3000, -3000}});
+    BouwWapItems(ctx, t.d, r, res.items);
+    BerekenLangsWapeningItems(t.d, 0, nullptr);
+    EXPECT_EQ(res.items[0].code, 1012);
+    EXPECT_EQ(res.items[0].status, WAPSTATUS_ITEM_MISLUKT);
+    EXPECT_EQ(res.items[0].As[0], 1.0);
+}
+
+TEST(BasisWapening, GroepenUitDeBasistekst) {
+    Balk1 t;
+    WalgStrook& s = t.d.stroken[0];
+    std::vector<LangsWapening> g;
+    s.betonGeg.onder.wapening = "0.5";
+    EXPECT_EQ(ZetBasisLangsWapItems(s, 0, -550, g), 0);  // 0.5 mm2: no group
+    s.betonGeg.onder.wapening = "628";
+    ASSERT_EQ(ZetBasisLangsWapItems(s, 0, -550, g), 1);
+    EXPECT_NEAR(LangsWapeningOppervlak(g[0]), 628.0, 1e-9);
+    EXPECT_EQ(g[0].diameter, 20.0);
+    s.betonGeg.onder.wapening = "2x16+1x12";
+    ASSERT_EQ(ZetBasisLangsWapItems(s, 0, -550, g), 2);
+    EXPECT_EQ(g[0].aantal, 2.0);
+    WapComb comb;
+    comb.Init();
+    comb.groep[0].Set(0, 3, 25, 0, 0);
+    LangsWapening een;
+    een.diameter = 10;
+    een.aantal = 1.0;
+    een.combinatie = &comb;  // a count of 1.0 takes the diameter formula, not the combination
+    EXPECT_NEAR(LangsWapeningOppervlak(een), 78.53981633974483, 1e-12);
+    een.aantal = 2.0;
+    EXPECT_NEAR(LangsWapeningOppervlak(een), 2 * comb.CalcAs(), 1e-9);
+    EXPECT_GT(ZetBasisLangsWapening(t.d, s, 0, -48, -552, g), 0.0);
+    EXPECT_EQ(s.doorsnede->basisStaven.size(), 2u);
+    t.d.rekenType = 1;  // bar diameters: no basic bars in the design
+    EXPECT_EQ(ZetBasisLangsWapening(t.d, s, 0, -48, -552, g), 0.0);
+}
+
+TEST(Opleggingen, SteunpuntBinnenEenMillimeter) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    SteunpuntType& t = *g_Model.g_pSteunpuntTypen->At<SteunpuntType>(0);
+    KpZetTekst(t.PileSize, "300");
+    BetonOntwerpInstellingen aan;
+    aan.oplegBreedtes = true;
+    EXPECT_EQ(ZoekOplegOpPositie(g_Model, 0, 7000.9, 0, aan), 300.0);
+    EXPECT_EQ(ZoekOplegOpPositie(g_Model, 0, 7001.0, 0, aan), 0.0);
+    EXPECT_EQ(ZoekOplegOpPositie(g_Model, 0, 7000.0, 0, {}), 0.0);  // widths off, not forced
+    EXPECT_EQ(ZoekOplegOpPositie(g_Model, 0, 7000.0, 1, {}), 300.0);
+}
+
+// Stretches 0-4000 (concrete), 4000-8000 (concrete, not to be crossed), 8000-10000 (not concrete).
+BetonBalkData DrieStroken() {
+    BetonBalkData d;
+    d.lengte = 10000;
+    for (int i = 0; i < 3; ++i) {
+        WalgStrook s;
+        s.xVan = i == 2 ? 8000 : 4000.0 * i;
+        s.xTot = i == 2 ? 10000 : 4000.0 * (i + 1);
+        s.isBeton = i < 2;
+        s.continuiteit = i == 1 ? 0 : 1;
+        d.stroken.push_back(std::move(s));
+    }
+    return d;
+}
+
+TEST(Verschuiving, GrenzenBijStrookOvergangen) {
+    const BetonBalkData d = DrieStroken();
+    const struct {
+        double x, p, uit;
+        int veranderd;
+    } rijen[] = {
+        {3000, 4600, 4000, 1},    // forwards across a border not to be crossed: held at it
+        {5000, 4400, 4400, 0},    // backwards inside the stretch
+        {4500, 3500, 4000, 1},    // backwards across that border: held at it
+        {3000, 3000.5, 3000.5, 0},  // a shift below 1 mm
+        {-1, 900, 900, 0},        // a position of -1 mm or less
+        {10001, 9000, 9000, 0},   // beyond the beam
+        {8500, 9100, 8500, 1},    // the stretch beyond is no concrete stretch: cancelled
+    };
+    for (const auto& r : rijen) {
+        double p = r.p;
+        EXPECT_EQ(BeperkVerschuivingBijOvergang(d, r.x, p), r.veranderd) << r.x << " " << r.p;
+        EXPECT_DOUBLE_EQ(p, r.uit) << r.x << " " << r.p;
+    }
+    WapItem it;
+    it.xBegin = 1000;
+    it.xEind = 2000;
+    it.klemBegin = it.klemEind = 1;
+    double x = 500;
+    KlemPositieInItem(it, x);
+    EXPECT_EQ(x, 1002.0);
+    x = 2500;
+    KlemPositieInItem(it, x);
+    EXPECT_EQ(x, 1998.0);
+}
+
+TEST(Scheurmoment, BegrensdTotVijfVierdeVanHetMoment) {
+    Balk1 t;
+    WapItem it;
+    it.xBegin = 0;
+    it.xEind = 10000;
+    it.xMaatgevend = 5000;
+    it.mMaatgevend = -20e6;
+    const int oud = KPBET_GetNormRecord()->norm;
+    KPBET_SetNorm(kpbet::NORM_EC_NL);
+    ASSERT_EQ(KPLIB_GetNormBeton(), 2);
+    double mcr = 0;
+    // M_cr = f_ctm W = 2.9 x 300 x 600^2 / 6 = 52.2 kNm exceeds 1.25 x 20 kNm
+    EXPECT_EQ(BepaalScheurmoment(nullptr, t.d, it, 5000, -20e6, mcr), 1);
+    EXPECT_DOUBLE_EQ(mcr, -25e6);
+    EXPECT_EQ(BepaalScheurmoment(nullptr, t.d, it, 5000, -100e6, mcr), 1);
+    EXPECT_NEAR(mcr, -52.2e6, 0.2e6);
+    KPBET_SetNorm(kpbet::NORM_EC_CEN);
+    EXPECT_EQ(BepaalScheurmoment(nullptr, t.d, it, 5000, -20e6, mcr), 1);
+    EXPECT_EQ(mcr, 0.0);
+    KPBET_GetNormRecord()->norm = static_cast<int16_t>(oud);
+}
+
+TEST(Doorsneden, OpzoekingenLangsDeBalk) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    EXPECT_EQ(DoorsnedeIndexOpPositie(g_Model, 0, 3.0), 0);  // no sectors: the default section
+    EXPECT_EQ(BegrensProfielIndex(g_Model, 5), 0);
+    EXPECT_DOUBLE_EQ(WapeningsLaagAfstand(g_Model, 0, 3.0, 0), 48.0);
+    EXPECT_DOUBLE_EQ(WapeningsLaagZ(g_Model, 0, 3.0, 0), -552.0);
+    EXPECT_DOUBLE_EQ(WapeningsLaagZ(g_Model, 0, 3.0, 1), -48.0);
+    const std::vector<VerloopPunt> negatief{{0, -5, -5}, {1, -3, -3}, {2, -8, -8}};
+    EXPECT_DOUBLE_EQ(VerloopExtreemOpPositie(1.0, 0, negatief), -3.0);
+    EXPECT_DOUBLE_EQ(VerloopExtreemOpPositie(1.0, 1, negatief), 0.0);
+    EXPECT_DOUBLE_EQ(VerloopExtreemOpPositie(0.5, 0, negatief), -4.0);
+    EXPECT_DOUBLE_EQ(VerloopExtreemOpPositie(0.5, 1, {{0, 1, 1}}), 0.0);
+    BetonResultaten_Wis();
+    EXPECT_EQ(GetBalkBetonResultaat(0), nullptr);
+}
+
+// The lock: held for the run, refused to another holder, released afterwards.
+TEST(NormLock, WordtGenomenEnVrijgegeven) {
+    ASSERT_EQ(NormCheckSemaphore("test"), 0);
+    EXPECT_TRUE(NormLockGehouden());
+    kplib::NamedLock ander(kNormLockNaam);
+    EXPECT_FALSE(ander.TryLock());
+    NormReleaseSemaphore("test");
+    EXPECT_FALSE(NormLockGehouden());
+    EXPECT_TRUE(ander.TryLock());
+    ander.Unlock();
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Concrete test projects: continuous beams of a 300 x 600 C30/37 section with B500B bars (cover 30 on both
+// faces, stirrup 8, main bars 20 in one layer, reinforcement in mm2, no basic bars) on pinned supports, a
+// uniform load in one load case and one ultimate combination of factor 1.0. Used by the tests, by the tool that
+// writes tests/data/concrete and by the benchmark.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../../kprek/driver/tests/KpRoosterBouwer.h"
+#include "KpBalkVelden.h"
+#include "ruzer1_betongeg.h"
+
+namespace ruzer1test {
+
+// The reinforced-section record of the test section.
+inline ruzer1::BetonGeg TestBetonGeg() {
+    ruzer1::BetonGeg g = ruzer1::BetonGeg_Standaard(ruzer1::ELEMENT_BALK);
+    g.rekenType = 0;
+    g.fsrep = 500;
+    g.staalsoort = 5;  // B500B (1-based in the library's list B400A .. B600C)
+    g.breukrek = 0.025;
+    g.beugelDiameter = 8;
+    g.theta = 21.8014;  // cot theta = 2.5
+    for (int z = 0; z < 2; ++z) {
+        ruzer1::BetonZijdeGeg& f = g.Zijde(z);
+        f.dekking = 30;
+        f.hoofdDiameter = 20;
+        f.hoofdLaag = 1;
+        f.laagAfstand = 0;
+        f.wapening = "0";
+    }
+    return g;
+}
+
+// A model of `aantalBalken` parallel beams (2 m apart) of `velden` spans of `veldLengte` m each, loaded by q
+// (kN/m, downward) in one load case, with `combinaties` ultimate combinations of factors 1.0 .. (the first 1.0).
+// With `veldGevallen` every span also gets a load case of its own (q on that span alone) and combination c
+// adds the spans whose bit is set in c (patterned live load).
+inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double veldLengte, double q,
+                            int combinaties = 1, bool veldGevallen = false) {
+    kprekdrvtest::Rooster r(m);
+    Materiaal& mat = *m.g_pMaterialen->At<Materiaal>(0);
+    KpZetTekst(mat.Description, "C30/37");
+    mat.MaterialType = 2;
+    mat.Quality = 30;
+    mat.EmodulusX = 33000;
+    mat.Poisson = 0.2;
+    mat.SpecificWeight = 0;
+    m.proj.doorsneden.clear();
+    // A, I and the torsion constant 0.229 b^3 h of the rectangle
+    r.Doorsnede(0.18, 0.3 * 0.6 * 0.6 * 0.6 / 12.0, 0.229 * 0.3 * 0.3 * 0.3 * 0.6, 0.6, 0.3);
+    uint8_t* s = m.proj.doorsneden[0].img.data();
+    KpImgZetI16(s, kDoorsnedeVormType, 2);  // rectangle
+    KpImgZetI16(s, 202, 2);                  // group: beam
+    KpZetTekstUtf8(reinterpret_cast<char*>(s + kDoorsnedeOmschrijving), 48, "B*H 300*600");
+    m.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(TestBetonGeg())};
+    m.g_AlgGeg.CalculationType = 1;
+    // the first support of a beam is a fork: it holds the rotation about the beam's axis too (a beam on pinned
+    // supports alone could turn about its axis)
+    SteunpuntType vork{};
+    vork.Ztranslation.Type = 1;
+    vork.Xrotation.Type = 1;
+    const int vorkType = SteunpuntType_ZoekOfVoegToe(m, vork) + 1;
+    const int g = r.Geval("q");
+    std::vector<int> veld;
+    for (int v = 0; veldGevallen && v < velden; ++v) veld.push_back(r.Geval(("q" + std::to_string(v + 1)).c_str()));
+    const double L = velden * veldLengte;
+    // grid lines "A" (x = 0) and "B" (x = L) across the beams, one line "1", "2", ... along each beam
+    auto lijn = [&](const std::string& naam, double x1, double y1, double x2, double y2) {
+        Stramien st{};
+        KpZetTekst(st.Description, naam);
+        st.Xstart = x1, st.Ystart = y1, st.Xend = x2, st.Yend = y2;
+        KpTabelVoegToe(KpModel_Stramienen(m), &st);
+    };
+    lijn("A", 0, -1, 0, 2.0 * aantalBalken);
+    lijn("B", L, -1, L, 2.0 * aantalBalken);
+    for (int b = 0; b < aantalBalken; ++b) lijn(std::to_string(b + 1), -1, 2.0 * b, L + 1, 2.0 * b);
+    for (int b = 0; b < aantalBalken; ++b) {
+        const int i = r.Balk(0, 2.0 * b, L, 2.0 * b);
+        KpZetTekst(GetBalk(m, i)->rec.PositionStart, "A " + std::to_string(b + 1));
+        KpZetTekst(GetBalk(m, i)->rec.PositionEnd, "B " + std::to_string(b + 1));
+        for (int v = 0; v <= velden; ++v) r.Steunpunt(i, v * veldLengte, v == 0 ? vorkType : 1);
+        r.Last(i, g, 1, -q, 0.0, L);
+        for (std::size_t v = 0; v < veld.size(); ++v)
+            r.Last(i, veld[v], 1, -q, v * veldLengte, (v + 1) * veldLengte);
+    }
+    for (int c = 0; c < combinaties; ++c) {
+        const int k = r.Combinatie({{g, 1.0 + 0.001 * c}});
+        LoadCombination& comb = *m.g_pCombinaties->At<LoadCombination>(k);
+        comb.Sets[0].IntensityType = 1;
+        for (std::size_t v = 0; v < veld.size(); ++v) {
+            if (!((c >> v) & 1)) continue;
+            CombinatieTerm& t = comb.Sets[comb.NumberOfSets++];
+            t.LoadCaseID = static_cast<int16_t>(veld[v] + 1);
+            t.Factor = 1.5;
+            t.IntensityType = 1;
+        }
+    }
+    m.g_AlgGeg.Status[1] = 0;
+}
+
+}  // namespace ruzer1test

@@ -1,0 +1,35 @@
+// Writes the concrete hand case as a binary project: two spans of 7 m on pinned supports at 0, 7 and 14 m,
+// q = 40 kN/m, one ultimate combination of factor 1.0 (tests/data/concrete/twee_velden.lmw); or, with --zaden,
+// the default reinforced-section records of the five element kinds as seeds of betongeg_fuzz.
+//     ruzer1_maak_testproject <output .lmw>
+//     ruzer1_maak_testproject --zaden <folder>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "KpProjectBestand.h"
+#include "tests/ruzer1_testmodel.h"
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--zaden") {
+        for (int soort = 0; soort <= 4; ++soort) {
+            const auto beeld = ruzer1::BetonGeg_NaarImage(ruzer1::BetonGeg_Standaard(soort));
+            const std::string pad = std::string(argv[2]) + "/standaard_" + std::to_string(soort);
+            if (KpSchrijfBestandAtomisch(pad, std::vector<uint8_t>(beeld.begin(), beeld.end()), false) != kSchrijfGelukt)
+                return 1;
+        }
+        return 0;
+    }
+    if (argc != 2) {
+        std::cerr << "usage: ruzer1_maak_testproject <project.lmw>\n";
+        return 1;
+    }
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    const std::vector<uint8_t> b = SchrijfProjectBytes(g_Model);
+    if (b.empty() || KpSchrijfBestandAtomisch(argv[1], b, false) != kSchrijfGelukt) {
+        std::cerr << "cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
