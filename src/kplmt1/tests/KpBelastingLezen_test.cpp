@@ -229,7 +229,18 @@ TEST_F(BelastingLezen, ADamagedSpanLoadIsRepairedAndReported) {
                 KpModel_WisselAlles(g_Model, leeg);
                 VrMeldingenClear();
                 std::vector<VrArchiveMelding> meldingen;
-                LaadProjectXml(pad, &meldingen, false, true);
+                const bool geladen = LaadProjectXml(pad, &meldingen, false, true);
+                if (rij.afstand < 0.0f) {
+                    // The XML reader refuses a negative distance as a damaged value: the file does not open, with
+                    // the field named, and the model stays as it was.
+                    EXPECT_FALSE(geladen);
+                    ASSERT_FALSE(meldingen.empty());
+                    EXPECT_NE(meldingen[0].tekst.find("Distance heeft een foute waarde -1"), std::string::npos)
+                        << meldingen[0].tekst;
+                    EXPECT_EQ(g_Model.g_pBalken->count, 0);
+                    continue;
+                }
+                ASSERT_TRUE(geladen);
             } else {
                 ASSERT_EQ(LeesProjectBytes(SchrijfProjectBytes(m), "v.lmw", kLeesUndo, false), 1);
             }
