@@ -17,6 +17,7 @@
 
 #include "CVrApplicationInfo.h"
 #include "KpBalkHulp.h"
+#include "KpBelastingLezen.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
 #include "KpDoorsnedeProfiel.h"
@@ -636,19 +637,11 @@ bool Lezer::LeesBelastingGeval(int id) {
     VrDynArray* t = m.g_pBelGevallen;
     if (!t || t->count >= t->maximum || t->count >= t->capacity) return false;
     LoadCase& r = *t->At<LoadCase>(t->count);
-    AlgGeg& g = m.g_AlgGeg;
     const int n = t->count + 1;
     if (id == 35) {
         if (!BinLoadCase(ar, r)) return false;
         ++t->count;
-        if (Ouder(versie, 2.8699f) && r.GeneratedType == 3) {
-            r.ActionType = 4;
-            r.ActionCategory = 2;
-            r.LoadCaseType = 47;
-            g.Status[5] = static_cast<int16_t>(g.Status[5] | 64);
-        }
-        if (Ouder(versie, 2.9399f) && (r.PsiFactorsCoupling == 0 || r.GeneratedType == 3))
-            g.Status[5] = static_cast<int16_t>(g.Status[5] | 64);
+        BelGevNieuwNaLezen(m, r, n, versie);
         return true;
     }
     // Record 26: the raw record, before 2.5999 the older 96-byte layout.
@@ -677,37 +670,7 @@ bool Lezer::LeesBelastingGeval(int id) {
     }
     LoadCase_UitImage(r, img, kLoadCaseLengte);
     ++t->count;
-    // The conversions of the older load case.
-    if (Ouder(versie, 1.9299f)) {
-        switch (r.LoadUnloadType) {
-        case 0:
-        case 4:
-            if (r.FactorMomentaryTGB < 0.001) r.FactorMomentaryTGB = 1.0;
-            if (r.LoadUnloadType == 4 && r.FactorMomentaryTGB < 0.99999) r.FactorMomentaryTGB = 1.0;
-            if (r.LoadUnloadType == 0 && r.FactorMomentaryTGB < 0.99999 && std::fabs(r.SelfWeightZ) > 0.0001)
-                r.SelfWeightZ = 0;
-            break;
-        case 1:
-        case 2:
-        case 3:
-            if (std::fabs(r.SelfWeightZ) > 0.0001) r.SelfWeightZ = 0;
-            break;
-        case 5: r.FactorMomentaryTGB = 1.0; break;
-        default: break;
-        }
-    }
-    if (Ouder(versie, 2.3599f) && r.GeneratedType == 5) {
-        const std::string d = KpTekst(r.Description);
-        if (GelijkZonderHoofdletters(d, "Montage") || GelijkZonderHoofdletters(d, "Erection")) r.GeneratedType = 15;
-    }
-    if (Ouder(versie, 2.4099f) && g.Standard != 1 && r.LoadUnloadType == 0 && std::fabs(r.SelfWeightZ) > 0.0001)
-        r.LoadUnloadType = 4;
-    if (r.LoadUnloadType != 0 && r.LoadUnloadType != 4) r.LoadUnloadType = 0;
-    if (!Ouder(versie, 2.4899f) && Ouder(versie, 2.549f)) {
-        if (r.LoadCategory == 13) r.LoadCategory = 3;
-        else if (r.LoadCategory >= 3 && r.LoadCategory <= 12) ++r.LoadCategory;
-    }
-    (void)n;
+    BelGevOudNaLezen(m, r, n, versie);
     return true;
 }
 
@@ -715,7 +678,7 @@ bool Lezer::LeesVeldLast() {
     return Tabel(vlLijst, [&](uint8_t* el) {
         FieldLoad r{};
         if (!BinFieldLoad(ar, r)) return false;
-        if (Ouder(versie, 2.4101f)) r.Description[19] = '\0';
+        VeldLastNaLezen(m, r, balk, bgIndex, vlLijst->count, versie);
         std::memcpy(el, &r, sizeof r);
         return true;
     });
@@ -1622,6 +1585,8 @@ void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok
             if (VrGetI16(r.Vrij174) == 0) r.PartialFixityFactorBetween = 0;
         }
     }
+    // Prescribed displacements, beam-profile materials, the load cases and the combinations.
+    BelastingenNaLaden(m, versie);
     // Sections with a top layer without material (files before 2.5399).
     const int nMat = m.g_pMaterialen ? m.g_pMaterialen->count : 0;
     auto isBeton = [&](int nr) {

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "KpBalkHulp.h"
+#include "KpBelastingLezen.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
 #include "KpDoorsnedeProfiel.h"
@@ -400,6 +401,7 @@ bool XmlFieldLoads(CVrArchive& ar, KpModel& m) {
             VrOutOfMemory();
             return false;
         }
+        VeldLastNaLezen(m, r, b, g, l, -1.0f);
         *lijst->At<FieldLoad>(l) = r;
         if (l == lijst->count) ++lijst->count;
     }

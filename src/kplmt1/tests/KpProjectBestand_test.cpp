@@ -222,7 +222,9 @@ TEST_F(ProjectBestand, OldLoadCasesAndCombinationsAreBroughtUpToDate) {
     EXPECT_EQ(c.NumberOfSets, 2);
     EXPECT_EQ(c.Sets[1].LoadCaseID, 2);
     EXPECT_DOUBLE_EQ(c.Sets[1].Factor, 1.5);
-    EXPECT_EQ(c.Sets[0].IntensityType, 2);  // widened to 8-byte terms with intensity type 2
+    // Widened to 8-byte terms with intensity type 2; the repair after loading gives the term of the load case
+    // that became permanent intensity type 1.
+    EXPECT_EQ(c.Sets[0].IntensityType, 1);
     EXPECT_EQ(c.GeneratedType, 15);
     EXPECT_EQ(c.DesignCase, 1);
     EXPECT_EQ(c.CombinationTypeFormula, 3);

@@ -54,6 +54,7 @@
 #include "kplib_settings.h"
 #include "kplib_texts.h"
 #include "LmtInstellingen.h"
+#include "LmtBelastingCommandos.h"
 #include "LmtInvoerDialogen.h"
 #include "LmtInvoerTabellen.h"
 
@@ -147,14 +148,15 @@ void CMainFrame::VerbindGrafischeVensters()
                             doc ? doc->GetPathName() : std::string(), shift,
                             [app](const std::string& pad) { return app->OpenProject(pad); });
     });
-    ZetGrafBewerkHandler([](const RegioBewerking& b) {
+    ZetGrafBewerkHandler([this](const RegioBewerking& b) {
         switch (b.soort) {
         case GrafBewerkSoort::knoop: InvoerTabelVernieuw(kTabelKnopen, b.rij); break;
         case GrafBewerkSoort::steunpunt: InvoerTabelVernieuw(kTabelSteunpunten, b.rij); break;
         case GrafBewerkSoort::stramien: InvoerTabelVernieuw(kTabelStramienen, b.rij); break;
         case GrafBewerkSoort::balk: InvoerTabelVernieuw(kTabelBalken, b.rij); break;
         case GrafBewerkSoort::sector: InvoerTabelVernieuw(kTabelSectoren, b.rij); break;
-        default: break;  // span loads: their dialog is not on this frame yet
+        case GrafBewerkSoort::veldLast: BewerkVeldLast(this, b); break;
+        default: break;
         }
     });
 }
@@ -302,6 +304,8 @@ void CMainFrame::RegistreerCommandos()
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
+    // The load cases, combinations, span loads and the combination generator.
+    RegistreerBelastingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
         if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());
@@ -708,6 +712,7 @@ void CMainFrame::StandaardTabelIndeling()
 
 void CMainFrame::NaProjectGeladen()
 {
+    BelastingVenstersNaLaden();
     StandaardTabelIndeling();
     // Before the tables exist (a project opened at start-up) there is nothing to close or reopen.
     if (!InvoerTabelVenster(kTabelStramienen)) return;

@@ -310,6 +310,42 @@ TEST_F(KpRekDriver, OnlyTheFirstTenTermsOfACombinationAreKept) {
     Nabij(som, 60.0, "reactions of ten terms");
 }
 
+// A span load of a type the analysis cannot represent (the crane-runway systems 15 to 17, the kinds of the
+// file format this program neither offers nor creates) stops the analysis with a message that names the
+// beam, the load case and the load; it is never analysed lighter without a word. A load that carries no
+// value loads nothing and is passed by.
+TEST_F(KpRekDriver, ALoadTheAnalysisCannotRepresentIsRefusedByName) {
+    constexpr double L = 6.0;
+    for (int type : {3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 0}) {
+        Rooster rr{model};
+        const int b = rr.Balk(0, 0, L, 0);
+        KpZetTekst(GetBalk(model, b)->rec.Description, "L1");
+        rr.Steunpunt(b, 0);
+        rr.Steunpunt(b, L);
+        const int lc = rr.Geval("Kraan");
+        rr.Last(b, lc, 8, -20.0, 3.0);
+        rr.Last(b, lc, 1, 0.0, 0, L);  // a load that carries nothing
+        rr.Last(b, lc, 8, -20.0, 2.0);
+        KpVeldlastLijst(*GetBalk(model, b), lc)->At<VeldLast>(1)->Type = static_cast<int16_t>(type);
+        KpVeldlastLijst(*GetBalk(model, b), lc)->At<VeldLast>(2)->Type = static_cast<int16_t>(type);
+        const KpAnalyse a = KpAnaliseerProject(model);
+        EXPECT_EQ(a.code, kprek::REK_GEWEIGERD) << type;
+        EXPECT_TRUE(a.sets.empty()) << type;
+        ASSERT_EQ(a.meldingen.size(), 1u) << type;  // load 2 carries nothing
+        EXPECT_TRUE(HeeftMelding(a, "Balk 1:L1, belastinggeval 1:Kraan, last 3 van het type")) << a.meldingen[0];
+    }
+    // The same project with a point load instead is analysed: P L / 4 under the load at mid-span.
+    Rooster rr{model};
+    const int b = rr.Balk(0, 0, L, 0);
+    rr.Steunpunt(b, 0);
+    rr.Steunpunt(b, L);
+    rr.Last(b, rr.Geval("P"), 8, -20.0, L / 2);
+    const KpAnalyse a = KpAnaliseerProject(model);
+    ASSERT_EQ(a.code, 0);
+    // The extremes sample the chain just beside the load (3.001 m), where the left piece gives 30.01 kNm.
+    EXPECT_NEAR(a.balken[0].min[KP_MOMENT].waarde, -20.0 * L / 4, 0.001 * 20.0 * L / 4);
+}
+
 TEST_F(KpRekDriver, ResultsFileListsEverySetAndTheExtremes) {
     const int b = r.Balk(0, 0, 6, 0);
     r.Steunpunt(b, 0);
