@@ -1,7 +1,7 @@
 // The reinforced-section record: its 2392-byte image, the defaults per element kind and the repairs.
 #include <gtest/gtest.h>
 
-#include "ruzer1_betongeg.h"
+#include "KpBetonGeg.h"
 
 using namespace ruzer1;
 

@@ -9,7 +9,7 @@
 
 #include "../../kprek/driver/tests/KpRoosterBouwer.h"
 #include "KpBalkVelden.h"
-#include "ruzer1_betongeg.h"
+#include "KpBetonGeg.h"
 
 namespace ruzer1test {
 
