@@ -162,9 +162,10 @@ float XmlBeton_OudeVersieGrens() { return 3.24f; }
 
 void BetonGeg_ZetTypeDefaults(BetonGeg& g, int elementType) {
     BetonGeg d = BetonGeg_Standaard(elementType);
-    d.array68 = std::move(g.array68);
-    d.oppervlakken = std::move(g.oppervlakken);
-    d.voorspanRijen = std::move(g.voorspanRijen);
+    // arrays that hold elements stay with the record; empty ones take the defaults' descriptors
+    if (!g.array68.elementen.empty()) d.array68 = std::move(g.array68);
+    if (!g.oppervlakken.elementen.empty()) d.oppervlakken = std::move(g.oppervlakken);
+    if (!g.voorspanRijen.elementen.empty()) d.voorspanRijen = std::move(g.voorspanRijen);
     const int plaat = UtilBet_WapSoortNaarMinDiamSoort(d.elementType) == 1 ? 1 : 0;
     d.dekkingBoven.plaatGeometrie = plaat;
     d.dekkingOnder.plaatGeometrie = plaat;

@@ -48,7 +48,7 @@ extern const char* const kSteelGrade[10];
 // The file version below which the steel data of a record count as old: 3.24.
 float XmlBeton_OudeVersieGrens();
 // Resets a record to the defaults of an element type (0..4; another type: the beam's): the general part, both
-// faces and both nominal-cover inputs (the arrays stay); slab geometry on both faces for floors and wide-slab
+// faces and both nominal-cover inputs (arrays that hold elements stay); slab geometry on both faces for floors and wide-slab
 // floors, off otherwise.
 void BetonGeg_ZetTypeDefaults(BetonGeg& g, int elementType);
 // Rebuilds the derived texts of both faces from the reinforcement text: in diameter mode the diameter text takes

@@ -122,10 +122,12 @@ bool UtilBet_ConverteerMilieuklassen(BetonGeg& g, int normCode) {
     for (int z = 0; z < 2; ++z) {
         BetonZijdeGeg& f = g.Zijde(z);
         int k = f.milieuklasse;
-        ok = BetonMilieuklasseConverter_Simpel(normCode != 1, k);
-        if (!ok || k == f.milieuklasse) continue;
+        if (!BetonMilieuklasseConverter_Simpel(normCode != 1, k)) {
+            ok = false;
+            continue;
+        }
         f.milieuklasse = k;
-        KPBET_milieu_2_milieustruct(k, 0, 0, f.milieu.data());
+        if (normCode != 1) KPBET_milieu_2_milieustruct(k, 0, 0, f.milieu.data());
     }
     return ok;
 }
