@@ -2,6 +2,7 @@
 #include "KpWapGroepOpwaarderen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "KpBetonGeg.h"
@@ -72,6 +73,12 @@ void WapDoorsnede_Opwaarderen(KpModel& m, int i, KpWapDoorsnede& opslag, float v
     const NormVolgt normVolgt(norm);
     const KpDoorsnede* d = Sectie(m, i);
     const bool beton = IsBetonSectie(m, d);
+    // the three lists get their maxima and element sizes (the descriptors are not stored)
+    for (const auto [offset, maximum, grootte] : {std::array{kOffsetArray68, 30, 68}, std::array{kOffsetArray56, 30, 56},
+                                                  std::array{kOffsetArray130, 500, 130}}) {
+        KpImgZetI32(opslag.img.data(), offset + 12, maximum);
+        KpImgZetI32(opslag.img.data(), offset + 16, grootte);
+    }
     BetonGeg g = BetonGeg_UitOpslag(opslag);
     const BetonGeg gelezen = g;
     const int staafSoort = UtilBet_WapSoortNaarStaafSoort(g.elementType);

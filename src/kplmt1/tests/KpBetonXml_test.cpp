@@ -8,6 +8,7 @@
 
 #include "KpBetonAlgGeg.h"
 #include "KpBetonTabel.h"
+#include "KpBetonTestHulp.h"
 #include "KpBetonXml.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
@@ -37,14 +38,6 @@ std::vector<std::string> Sleutels(const std::string& element) {
     const std::regex re(R"(([A-Za-z0-9_]+)=")");
     for (auto it = std::sregex_iterator(element.begin(), element.end(), re); it != std::sregex_iterator(); ++it)
         r.push_back((*it)[1]);
-    return r;
-}
-// The offsets at which the images of two records differ ("" when equal).
-std::string Verschil(const BetonGeg& a, const BetonGeg& b) {
-    const auto x = BetonGeg_NaarImage(a), y = BetonGeg_NaarImage(b);
-    std::string r;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        if (x[i] != y[i]) r += std::to_string(i) + " ";
     return r;
 }
 std::vector<int> Nummers(const std::vector<VrArchiveMelding>& m) {
@@ -124,7 +117,7 @@ TEST_F(BetonXml, StaalVoorBetonGeeftEenRecordMetId1) {
     std::vector<VrArchiveMelding> m;
     ASSERT_TRUE(LaadProjectXml(KpTestPad("staal_beton.xml"), &m)) << (m.empty() ? "" : m[0].tekst);
     ASSERT_EQ(g_Model.proj.wapDoorsneden.size(), 2u);
-    EXPECT_EQ(Verschil(BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[1]), AlsGelezen(Balk(), 0.3, 0.6)), "");
+    EXPECT_EQ(BeeldVerschil(BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[1]), AlsGelezen(Balk(), 0.3, 0.6)), "");
 }
 
 TEST_F(BetonXml, SleutelsPerElementSoort) {

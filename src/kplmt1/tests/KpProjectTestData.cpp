@@ -1,6 +1,7 @@
 // Test fixture: the project data beside the tables filled consistently.
 #include "KpProjectTestData.h"
 
+#include <array>
 #include <cstring>
 
 #include "KpBetonAlgGeg.h"
@@ -79,6 +80,11 @@ void VulProjectTestData(KpModel& m) {
         KpImgZetI32(b, 1712, 584);
         std::memset(b + 1708, 0, 4);  // the four bytes after each minimum-cover block are not stored
         std::memset(b + 2292, 0, kWapDoorsnedeLengte - 2292);
+        // the list descriptors as the reader sets them: maxima and element sizes
+        for (const auto [o, max, grootte] : {std::array{2296, 30, 68}, std::array{2324, 30, 56}, std::array{2352, 500, 130}}) {
+            KpImgZetI32(b, o + 12, max);
+            KpImgZetI32(b, o + 16, grootte);
+        }
         w.staven.resize(2);
         Patroon(w.staven[0], 1);
         Patroon(w.staven[1], 2);
