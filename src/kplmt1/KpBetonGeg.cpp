@@ -276,6 +276,11 @@ BetonGeg BetonGeg_Standaard(int soort) {
     BetonGeg g;
     g.elementType = soort;
     g.rekenType = 0;
+    // the lists and cover inputs as the project reader gives them
+    g.array68.maximum = 30;
+    g.oppervlakken.maximum = 30;
+    g.voorspanRijen.maximum = 500;
+    g.dekkingBoven.lengte = g.dekkingOnder.lengte = kMinDekkingLengte;
     g.fsrep = 500;
     g.breukrek = balkOfKolom ? 0.0325 : 0.0275;
     g.staalsoort = balkOfKolom ? 4 : 7;

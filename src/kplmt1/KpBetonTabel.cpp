@@ -57,7 +57,7 @@ void BetonGeg_InitDynArrays(BetonGeg& g) {
     g.oppervlakken = {};
     g.oppervlakken.maximum = 30;
     g.voorspanRijen = {};
-    g.voorspanRijen.maximum = 50;
+    g.voorspanRijen.maximum = 500;
 }
 
 void BetonGeg_BepaalAflaatEigenschappen(BetonGeg& g, double h) {

@@ -11,7 +11,7 @@ namespace ruzer1 {
 
 // An unused record: every byte of its image 0 (a section that is not of concrete).
 BetonGeg BetonGeg_Leeg();
-// The three arrays empty, their maxima 30, 30 and 50.
+// The three arrays empty, their maxima 30, 30 and 500 (those the project reader gives every record).
 void BetonGeg_InitDynArrays(BetonGeg& g);
 // Flexural tensile strength and E-modulus at release of prestress from the strength at release (unless the
 // engineer gave them); h the section height [mm].
