@@ -131,7 +131,7 @@ void XmlBetonVelden::Short(const char* key, int16_t& v, int64_t lo, int64_t hi) 
     v = static_cast<int16_t>(x);
 }
 
-void XmlBetonVelden::Enum(const char* key, int32_t& v, const char* const* lijst, int n) {
+void XmlBetonVelden::Enum(const char* key, int32_t& v, const char* const* lijst, int n, bool nulToegestaan) {
     if (!Lezen()) {
         ar_.SerializeEnum(key, v, v, lijst, n);
         return;
@@ -139,7 +139,7 @@ void XmlBetonVelden::Enum(const char* key, int32_t& v, const char* const* lijst,
     std::string t;
     if (!Tekst(key, t)) return;
     const int32_t x = VrArchiveKeywordToValue(t, lijst, n, true);
-    if (x == kVrKeywordUnknown || !InLijst(x, lijst, n)) {
+    if (x == kVrKeywordUnknown || (!InLijst(x, lijst, n) && !(nulToegestaan && x == 0))) {
         Weiger(key, t);
         return;
     }
@@ -250,9 +250,9 @@ bool XmlBeton_ReinforcedSection(CVrArchive& ar, BetonGeg& g, KpDoorsnede& d, flo
     if (!uw) v.Dbl("LargestGrain", g.grootsteKorrel, 1.0, 200.0);
     v.Dbl("MinimumAngleCompressionStrut", g.theta, 0.0, 90.0);
     if (!uw) {
-        v.Enum("EnvironmentClassTop", g.boven.milieuklasse, kEnvironmentClass, Aantal(kEnvironmentClass));
+        v.Enum("EnvironmentClassTop", g.boven.milieuklasse, kEnvironmentClass, Aantal(kEnvironmentClass), true);
         XmlBeton_CoverConditions(ar, g.dekkingBoven, 1);
-        v.Enum("EnvironmentClassBottom", g.onder.milieuklasse, kEnvironmentClass, Aantal(kEnvironmentClass));
+        v.Enum("EnvironmentClassBottom", g.onder.milieuklasse, kEnvironmentClass, Aantal(kEnvironmentClass), true);
         XmlBeton_CoverConditions(ar, g.dekkingOnder, 0);
         if (lezen)
             for (int z = 0; z < 2; ++z)

@@ -26,8 +26,9 @@ public:
     void Flt(const char* key, float& v, double lo, double hi);
     void Int(const char* key, int32_t& v, int64_t lo, int64_t hi);
     void Short(const char* key, int16_t& v, int64_t lo, int64_t hi);
-    // An enumeration: written as its keyword, read as a number or keyword (without case) of the list.
-    void Enum(const char* key, int32_t& v, const char* const* lijst, int n);
+    // An enumeration: written as its keyword, read as a number or keyword (without case) of the list (0 too when
+    // nulToegestaan: a face without environment class).
+    void Enum(const char* key, int32_t& v, const char* const* lijst, int n, bool nulToegestaan = false);
     // A text cut to its field (bytes of the stored code page, terminator included).
     void Txt(const char* key, std::string& v, std::size_t grootte);
     // Message 159 for the current record.

@@ -120,6 +120,41 @@ TEST_F(BetonXml, StaalVoorBetonGeeftEenRecordMetId1) {
     EXPECT_EQ(BeeldVerschil(BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[1]), AlsGelezen(Balk(), 0.3, 0.6)), "");
 }
 
+TEST_F(BetonXml, ElkeElementSoortLeestTerugAlsGeschreven) {
+    struct Geval {
+        int soort;
+        bool ongewapend;
+        double b, h;
+    } gevallen[] = {{ELEMENT_BALK, false, 0.3, 0.6}, {ELEMENT_VLOER, false, 1.0, 0.2}, {ELEMENT_KOLOM, false, 0.4, 0.4},
+                    {ELEMENT_WAND, false, 1.0, 0.18}, {ELEMENT_WAND, true, 1.0, 0.18}, {ELEMENT_BREEDPLAAT, false, 1.0, 0.2}};
+    std::vector<BetonGeg> geschreven;
+    for (const Geval& c : gevallen) {
+        BetonGeg g = BetonGeg_Standaard(c.soort);
+        if (c.ongewapend) {
+            // an unreinforced wall carries only a few keys: the rest is the wall's defaults
+            g.ongewapend = 1;
+            Sectie(2, "B*H", g, c.b, c.h);
+            g.dwkBreedte = static_cast<float>(c.b) * 1000.0f;
+            g.dwkHoogte = static_cast<float>(c.h) * 1000.0f;
+            g.vlag200 = 1;
+            geschreven.push_back(g);
+            continue;
+        }
+        g.boven.wapening = c.soort == ELEMENT_BALK ? "3x12+2x16" : "0";  // a beam's first bar gives its diameter
+        // the steel as its name gives it (the defaults' strain is not a grade's)
+        g.staalsoort = 5;
+        g.fsrep = 500;
+        g.breukrek = 0.05;
+        Sectie(2, "B*H", g, c.b, c.h);
+        geschreven.push_back(AlsGelezen(g, c.b, c.h));
+    }
+    Schrijf("soorten_terug.xml");
+    std::vector<VrArchiveMelding> m;
+    ASSERT_TRUE(LaadProjectXml(KpTestPad("soorten_terug.xml"), &m)) << (m.empty() ? "" : m[0].tekst);
+    for (std::size_t i = 0; i < geschreven.size(); ++i)
+        EXPECT_EQ(BeeldVerschil(BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[i]), geschreven[i]), "") << i;
+}
+
 TEST_F(BetonXml, SleutelsPerElementSoort) {
     BetonGeg wand = BetonGeg_Standaard(ELEMENT_WAND);
     wand.ongewapend = 1;
