@@ -1,7 +1,7 @@
 // Fuzz target of the concrete groups of the project XML file ("ConcreteGeneralData" and "ReinforcedSections"):
 // the input is placed after the general data, the materials (one concrete) and three sections of a fixed
-// project. Every input reads or is refused with messages, never a crash; what was read is a fixed point: the
-// records written again and read back are the same records bit for bit. Run with "-kp_seeds=<folder>" the
+// project. Every input reads or is refused with messages, never a crash; once written and read again the project
+// holds a record for each concrete section, and writing and reading it again gives the same records bit for bit. Run with "-kp_seeds=<folder>" the
 // target writes its seeds (the groups of a project with a record of every element kind) and ends.
 #include <cstddef>
 #include <cstdint>
@@ -97,12 +97,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string tekst = std::string(kKop) + std::string(reinterpret_cast<const char*>(data), size) + kStaart;
     std::vector<VrArchiveMelding> meldingen;
     LaadProjectXmlTekst(tekst, &meldingen);
-    const auto eerste = Beelden();
+    // written and read again: every concrete section has its record (a missing one is written as the record it
+    // starts from), and from then on writing and reading change nothing
     const std::string pad = Pad();
-    if (!LaadProjectXml(pad, nullptr, true)) std::abort();
-    meldingen.clear();
-    LaadProjectXmlTekst(Lees(pad), &meldingen);
+    auto rond = [&] {
+        if (!LaadProjectXml(pad, nullptr, true)) std::abort();
+        meldingen.clear();
+        LaadProjectXmlTekst(Lees(pad), &meldingen);
+        return Beelden();
+    };
+    const auto tweede = rond();
+    if (tweede.size() != 3) std::abort();
+    if (rond() != tweede) std::abort();
     std::filesystem::remove(pad);
-    if (Beelden() != eerste) std::abort();
     return 0;
 }
