@@ -27,6 +27,7 @@
 #include "KpRecords.h"
 #include "KpUndo.h"
 #include "KpRelease.h"
+#include "KpWapGroepOpwaarderen.h"
 #include "KpXmlGroepen.h"
 #include "VrArchiveFields.h"
 #include "VrResMessage.h"
@@ -1045,29 +1046,18 @@ bool Lezer::WapGroep() {
     const int32_t N = VrGetI32(c);
     if (N < 0 || N > kMaxWapDoorsneden) return false;
     p.wapDoorsneden.assign(static_cast<std::size_t>(N), KpWapDoorsnede{});
-    const bool brand = IsBrandwerendheidAan(m);
-    for (KpWapDoorsnede& d : p.wapDoorsneden) {
+    ruzer1::WapGroepOpwaardering opwaardering;
+    for (int32_t i = 0; i < N; ++i) {
+        KpWapDoorsnede& d = p.wapDoorsneden[static_cast<std::size_t>(i)];
         uint8_t* w = d.img.data();
         if (!Verwacht(16, w, 312) || !Verwacht(16, w + 312, 168) || !Verwacht(16, w + 480, 324) ||
             !Verwacht(16, w + 804, 324))
             return false;
-        KpImgZetF64(w, 848, KpImgF64(w, 524));
-        if (!Ouder(versie, 2.319f)) {
-            for (int off : {508, 832})
-                if (KpImgI32(w, off) == 1) KpImgZetI32(w, off, 1001);
-        }
-        if (Ouder(versie, 2.379f)) {
-            for (int z = 0; z < 2; ++z) {
-                KpImgZetI32(w, 696 + 324 * z, 1);
-                KpImgZetI32(w, 700 + 324 * z, 0);
-                KpImgZetI32(w, 704 + 324 * z, 50);
-                KpImgZetF64(w, 708 + 324 * z, 0.0);
-            }
-        }
-        // Minimum covers.
-        if (!Ouder(versie, 2.509f) && Ouder(versie, 2.579f)) {
+        // Minimum covers: the older 244-byte form (rebuilt by the upgrade) or the parts of the 584-byte input.
+        const bool oudeDekking = !Ouder(versie, 2.509f) && Ouder(versie, 2.579f);
+        if (oudeDekking) {
             const int id = Ouder(versie, 2.519f) ? 16 : 253;
-            uint8_t oud[244];  // the old minimum-cover blocks; their conversion is the concrete library's
+            uint8_t oud[244];
             if (!Verwacht(id, oud, 244) || !Verwacht(id, oud, 244)) return false;
         } else if (!Ouder(versie, 2.579f)) {
             for (int z = 0; z < 2; ++z) {
@@ -1078,14 +1068,6 @@ bool Lezer::WapGroep() {
                     return false;
                 if (versie > 2.8499f + kEps && !Verwacht(253, w + b + 432, 148)) return false;
             }
-        }
-        if (Ouder(versie, 2.549f)) {
-            KpImgZetI32(w, 716, 1);
-            KpImgZetI32(w, 1040, 1);
-        }
-        if (Ouder(versie, 2.679f) && !KpIsAutomatischeTest()) {
-            KpImgZetI32(w, 720, 2);
-            KpImgZetI32(w, 1044, 2);
         }
         auto lijst = [&](auto& l, int max) {
             uint8_t n4[4];
@@ -1106,19 +1088,10 @@ bool Lezer::WapGroep() {
             }
         }
         if (!lijst(d.groepen, 30)) return false;
-        if (KpImgI32(w, 40) < 1) {
-            KpImgZetI32(w, 40, 4);
-            KpImgZetF64(w, 44, 0.0325);
-        }
-        for (int off : {512, 836})
-            if (KpImgI32(w, off) < 1) KpImgZetI32(w, off, 2);
         if (!Ouder(versie, 2.279f) && !lijst(d.bereiken, 500)) return false;
-        if (Ouder(versie, 3.209f)) {
-            for (int off : {292, 296, 476}) KpImgZetI32(w, off, brand ? 1 : 2);
-        }
-        if (Ouder(versie, 3.2809f)) KpImgZetI32(w, 308, 1);
+        ruzer1::WapDoorsnede_Opwaarderen(m, i, d, versie, oudeDekking, opwaardering);
     }
-    if (Ouder(versie, 3.209f) && brand && N > 0) Meld("WAARSCHUWING_PRODUCTIEWIJZE_BETONSTAAL", kUitroep);
+    ruzer1::WapGroep_Afronden(m, versie, opwaardering);
     return true;
 }
 

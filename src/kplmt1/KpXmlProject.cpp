@@ -16,6 +16,7 @@
 #include "KpBelastingLezen.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
+#include "KpBetonXml.h"
 #include "KpDoorsnedeProfiel.h"
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
@@ -525,6 +526,8 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     ok = XmlNodes(ar, KpModel_Knopen(m)) && ok;
     ok = XmlMaterials(ar, m.g_AlgGeg.Standard, KpModel_Materialen(m)) && ok;
     ok = XmlSections(ar, m, fileVersion) && ok;
+    // The concrete data of the concrete sections; a missing or refused record is an archive message.
+    if (IsBetonToetsing(m)) ruzer1::XmlBeton_ReinforcedSections(ar, m, fileVersion);
     ok = XmlSupportTypes(ar, m.g_pSteunpuntTypen) && ok;
     ok = XmlBeams(ar, m) && ok;
     ok = XmlSectors(ar, m) && ok;

@@ -7,6 +7,7 @@
 #include "KpBalkHulp.h"
 #include "KpBetonAlgGeg.h"
 #include "KpModelGewijzigd.h"
+#include "KpOudBestand.h"
 #include "KpProjectBestand.h"
 #include "kpio_atomic.h"
 #include "KpProjectTestData.h"
@@ -19,39 +20,6 @@
 namespace {
 
 std::vector<uint8_t> Tekst(const std::string& s) { return {s.begin(), s.end()}; }
-
-// A test-only writer of files in older layouts: frames put together by hand.
-struct OudBestand {
-    Bytes b;
-    OudBestand& Frame(int id, const std::vector<uint8_t>& d) {
-        b.u8(id).i16(static_cast<int>(d.size()));
-        b.b.insert(b.b.end(), d.begin(), d.end());
-        return *this;
-    }
-    // A record routine's own output (length and fields) under its identifier.
-    OudBestand& Record(int id, const std::vector<uint8_t>& routine) {
-        b.u8(id);
-        b.b.insert(b.b.end(), routine.begin(), routine.end());
-        return *this;
-    }
-    OudBestand& Kop(float versie, const char* magic = "VR-LMT-WIN3") {
-        Frame(0, Tekst(magic));
-        Frame(1, Tekst("BIN_V2.10 "));
-        Bytes v;
-        v.f32(versie);
-        return Frame(2, v.b);
-    }
-    OudBestand& Einde() { return Frame(255, Tekst(" ")); }
-    OudBestand& Balk(const BalkRecord& r, std::initializer_list<float> velden) {
-        Frame(112, BalkRecord_Image(r));
-        for (float l : velden) {
-            Bytes f;
-            f.f32(l);
-            Frame(21, f.b);
-        }
-        return *this;
-    }
-};
 
 class ProjectBestand : public ::testing::Test {
 protected:

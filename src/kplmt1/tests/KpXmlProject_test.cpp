@@ -128,7 +128,8 @@ TEST_F(XmlProject, ConcreteSectionsAreNumberedForTheirReinforcedSections) {
     EXPECT_EQ(ids, (std::vector<std::string>{"1", "0", "2"}));
     // Writing did not change the model.
     EXPECT_EQ(KpImgI32(g_Model.proj.doorsneden[0].img.data(), kDoorsnedeGewapendeStrook), 1);
-    EXPECT_EQ(t.find("ReinforcedStrip"), std::string::npos);
+    const std::string secties = t.substr(t.find("<Sections>"), t.find("</Sections>") - t.find("<Sections>"));
+    EXPECT_EQ(secties.find("ReinforcedStrip"), std::string::npos);
     // Reading gives each section the index of its concrete data.
     ASSERT_TRUE(LaadProjectXml(pad, nullptr));
     EXPECT_EQ(KpImgI32(g_Model.proj.doorsneden[2].img.data(), 370), 1);
