@@ -3,6 +3,7 @@
 #include "KpBalkVelden.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -52,13 +53,55 @@ double GetDoorsnedeExcentriciteit(KpModel& m, int beam, double positie) {
     return d ? KpImgF64(d, 274) : 0.0;
 }
 
+namespace {
+
+// A plain decimal number (blanks before, then a sign, digits with one decimal point or comma and an exponent,
+// then blanks or the end) read as sscanf's "%lf" reads it (both round correctly); false for any other text.
+bool GewoonGetal(const char* t, std::size_t n, double& uit) {
+    char b[32];
+    std::size_t i = 0;
+    while (i < n && t[i] != 0 && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;
+    std::size_t k = 0;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') b[k++] = '-';
+        ++i;
+    }
+    int cijfers = 0, punten = 0;
+    for (; i < n && k < sizeof b; ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') ++cijfers;
+        else if ((c == '.' || c == ',') && ++punten == 1) {}
+        else break;
+        b[k++] = c == ',' ? '.' : c;
+    }
+    if (cijfers == 0) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        b[k++] = 'e';
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) b[k++] = t[i++];
+        int exp = 0;
+        for (; i < n && k < sizeof b && t[i] >= '0' && t[i] <= '9'; ++i, ++exp) b[k++] = t[i];
+        if (exp == 0) return false;
+    }
+    if (k >= sizeof b) return false;
+    for (; i < n && t[i] != 0; ++i)
+        if (!(t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) return false;
+    const std::from_chars_result r = std::from_chars(b, b + k, uit);
+    return r.ec == std::errc() && r.ptr == b + k;
+}
+
+}  // namespace
+
 double GetSteunpuntPositie(const KpModel& m, int k) {
     if (k < 0 || k >= AantalSteunpunten(m)) return 0;
-    std::string t = KpTekst(KpRecord<Steunpunt>(m.g_pSteunpunten, k)->Position);
-    std::replace(t.begin(), t.end(), ',', '.');
+    const auto& veld = KpRecord<Steunpunt>(m.g_pSteunpunten, k)->Position;
     double p = 0;
-    if (VR_SscanfC(t.c_str(), "%lf", &p) != 1 || !std::isfinite(p)) return 0;
-    return p;
+    if (!GewoonGetal(veld, sizeof veld, p)) {
+        std::string t = KpTekst(veld);
+        std::replace(t.begin(), t.end(), ',', '.');
+        if (VR_SscanfC(t.c_str(), "%lf", &p) != 1) return 0;
+    }
+    return std::isfinite(p) ? p : 0;
 }
 
 double GetSteunpuntExcentriciteit(KpModel& m, int k) {
@@ -89,8 +132,11 @@ void GetSteunpuntCoordinaten(KpModel& m, int k, double& x, double& y, int excent
     if (k < 0 || k >= AantalSteunpunten(m)) return;
     const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
     const int b = std::max<int>(s.BeamID, 1) - 1;
-    const double o = excentriciteit ? GetSteunpuntExcentriciteit(m, k) + s.Eccentricity : 0.0;
-    GetPuntLangsBalk(m, b, GetSteunpuntPositie(m, k), o, x, y);
+    const double a = GetSteunpuntPositie(m, k);
+    // The eccentricity of the section there (GetSteunpuntExcentriciteit, its position read once).
+    const double o =
+        excentriciteit ? (b < GetAantalBalken(m) ? GetDoorsnedeExcentriciteit(m, b, a) : 0.0) + s.Eccentricity : 0.0;
+    GetPuntLangsBalk(m, b, a, o, x, y);
 }
 
 double GetSteunpuntPositieOpBalk(KpModel& m, int k, int beam) {
@@ -155,6 +201,10 @@ void BepaalPositiesOpBalk(KpModel& m, int beam, std::vector<BalkPositie>& lijst,
 
 int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst) {
     const BalkRecord ri = GetBalk(m, beam)->rec;
+    // No section is wider than this: a crossing beyond half of it from either beam is no crossing whatever the
+    // sections there.
+    double halfMax = 0;
+    for (const KpDoorsnede& d : m.proj.doorsneden) halfMax = std::fmax(halfMax, std::fabs(KpImgF64(d.img.data(), 34)) / 2);
     for (int j = 0; j < GetAantalBalken(m); ++j) {
         if (j == beam) continue;
         const BalkRecord& rj = GetBalk(m, j)->rec;
@@ -163,6 +213,7 @@ int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst
                                &ys, &ui, &uj))
             continue;
         const double pi = ui * ri.Length, pj = uj * rj.Length;
+        if (pi < -halfMax || pi > ri.Length + halfMax || pj < -halfMax || pj > rj.Length + halfMax) continue;
         const double wi = GetBalkBreedte(m, beam, pi), wj = GetBalkBreedte(m, j, pj);
         if (!(pi >= -wj / 2 && pi <= ri.Length + wj / 2 && pj >= -wi / 2 && pj <= rj.Length + wi / 2)) continue;
         if (lijst.size() >= static_cast<std::size_t>(kMaxBalkPosities)) return 0;
@@ -291,6 +342,7 @@ void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
         if (v->count < v->capacity) *v->At<float>(v->count) = 0.0f;
     }
     BepaalBalkPunten(m, beam, posities);
+    bool kruisingenBepaald = false;
     for (int e = 0; e < 2; ++e) {
         const float ingevoerd = e == 0 ? b.rec.FitSizeStart : b.rec.FitSizeEnd;
         float& berekend = e == 0 ? b.rec.CalculatedFitSizeStart : b.rec.CalculatedFitSizeEnd;
@@ -300,7 +352,9 @@ void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
         }
         const double w = GetBalkBreedte(m, beam, e == 0 ? 0.0 : double(lengte));
         double c = 0;
-        BepaalKruisendeBalken(m, beam, kruisingen);
+        // The crossings once for both ends (a second look-up only repeated them).
+        if (!kruisingenBepaald) BepaalKruisendeBalken(m, beam, kruisingen);
+        kruisingenBepaald = true;
         for (const BalkKruising& k : kruisingen) {
             const double wk = GetBalkBreedte(m, k.balk, k.positieAnder);
             c = e == 0 ? std::min(c, k.positie - wk / 2) : std::max(c, k.positie - lengte + wk / 2);

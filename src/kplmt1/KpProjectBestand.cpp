@@ -2,6 +2,7 @@
 #include "KpProjectBestand.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <zlib.h>
+
 #include "CVrApplicationInfo.h"
 #include "KpBalkHulp.h"
 #include "KpBelastingRecords.h"
@@ -21,10 +24,12 @@
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpRecords.h"
+#include "KpUndo.h"
 #include "KpRelease.h"
 #include "KpXmlGroepen.h"
 #include "VrArchiveFields.h"
 #include "VrResMessage.h"
+#include "kpio_atomic.h"
 #include "kpio_file.h"
 #include "kpio_strfmt.h"
 #include "kplib_folders.h"
@@ -52,8 +57,8 @@ bool Ouder(float v, float drempel) { return v < drempel - kEps; }
 
 // ------------------------------------------------------------------ messages
 
-template <class... A> void Meld(const char* naam, unsigned type, A... args) {
-    VrResMessageBox(nullptr, KPLIB_GetTxtLib(), naam, type, args...);
+template <class... A> int Meld(const char* naam, unsigned type, A... args) {
+    return VrResMessageBox(nullptr, KPLIB_GetTxtLib(), naam, type, args...);
 }
 constexpr unsigned kUitroep = MB_OK | MB_ICONEXCLAMATION;
 
@@ -364,6 +369,33 @@ bool LeesRecordVerwacht(CArchive& a, int id, uint8_t* buf, int size) {
     return LeesRecordData(a, buf, size);
 }
 
+std::array<uint8_t, kControleLengte> KpControleData(const uint8_t* bytes, std::size_t n) {
+    std::array<uint8_t, kControleLengte> c{};
+    std::memcpy(c.data(), "CRC1", 4);
+    VrPutU32(c.data() + 4, static_cast<uint32_t>(n));
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    // zlib takes at most 4 GiB per call; a project file is far below that, but the loop costs nothing.
+    for (std::size_t gedaan = 0; gedaan < n;) {
+        const uInt stuk = static_cast<uInt>(std::min<std::size_t>(n - gedaan, 1u << 30));
+        crc = ::crc32(crc, bytes + gedaan, stuk);
+        gedaan += stuk;
+    }
+    VrPutU32(c.data() + 8, static_cast<uint32_t>(crc));
+    return c;
+}
+
+KpControle KpControleerBestand(const std::vector<uint8_t>& data, std::size_t einde) {
+    if (einde > data.size()) return kControleFout;
+    if (einde == data.size()) return kControleAfwezig;
+    // Exactly one frame {248, 12, data} must follow, and nothing after it.
+    if (data.size() - einde != 3u + kControleLengte || data[einde] != kIdfControle ||
+        (data[einde + 1] | (data[einde + 2] << 8)) != kControleLengte)
+        return kControleFout;
+    const std::array<uint8_t, kControleLengte> verwacht = KpControleData(data.data(), einde);
+    return std::memcmp(verwacht.data(), data.data() + einde + 3, kControleLengte) == 0 ? kControleGoed
+                                                                                       : kControleFout;
+}
+
 bool IsProjectMagic(const std::string& t) { return t == "VR-LMT-WIN" || t == "VR-LMT-WIN2" || t == "VR-LMT-WIN3"; }
 bool IsZusterMagic(const std::string& t) { return t == "VR-HRV-WIN" || t == "VR-HRV-WIN2" || t == "VR-HRV-WIN3"; }
 
@@ -418,6 +450,13 @@ bool SchrijfProjectStroom(CVrArchive& ar, KpModel& m) {
     } catch (const CArchiveException&) {
         ok = false;
     }
+    // The check record after the end record (a stream in memory: its bytes are at hand).
+    CArchive& a = *ar.GetArchive();
+    if (ok && !a.GetFile()) {
+        const std::array<uint8_t, kControleLengte> c = KpControleData(a.GetBuffer().data(), a.GetBuffer().size());
+        ok = w.Frame(kIdfControle, c);
+        ResetLaatsteRecordId();
+    }
     return ok;
 }
 
@@ -436,46 +475,45 @@ std::vector<uint8_t> SchrijfProjectBytes(KpModel& m) {
 int KpSchrijfBestandAtomisch(const std::string& path, const std::vector<uint8_t>& data, bool bak) {
     namespace fs = std::filesystem;
     const std::string doel = VR_NativePath(path);
-    const std::string tmp = doel + ".~" + std::to_string(static_cast<long>(::getpid())) + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return kSchrijfNietAangemaakt;
+    // The replacement of the file (or of the file a link points to): a temporary beside it, synced, renamed
+    // over it, the folder synced; the mode of the old file is kept.
+    VR_AtomicFile f;
+    if (!f.Open(doel)) return kSchrijfNietAangemaakt;
     std::size_t weg = 0;
-    bool ok = true;
-    while (ok && weg < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + weg, data.size() - weg);
-        if (n <= 0) ok = false;
-        else weg += static_cast<std::size_t>(n);
+    while (weg < data.size()) {
+        if (VR_AtomicWriteShouldFail(weg)) return kSchrijfNietGeschreven;
+        const std::size_t n = std::min<std::size_t>(data.size() - weg, 1 << 16);
+        if (std::fwrite(data.data() + weg, 1, n, f.File()) != n) return kSchrijfNietGeschreven;
+        weg += n;
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    if (VR_AtomicWriteShouldFail(weg)) return kSchrijfNietGeschreven;
     std::error_code ec;
-    if (!ok) {
-        fs::remove(tmp, ec);
-        return kSchrijfNietGeschreven;
-    }
-    if (bak && fs::exists(doel, ec)) {
-        const std::string bakNaam = fs::path(doel).replace_extension("bak").string();
+    if (bak && fs::exists(f.Target(), ec)) {
+        const std::string bakNaam = fs::path(f.Target()).replace_extension("bak").string();
         fs::remove(bakNaam, ec);
-        fs::copy_file(doel, bakNaam, ec);  // the old file stays in place until the rename
+        fs::copy_file(f.Target(), bakNaam, ec);  // the old file stays in place until the rename
     }
-    if (::rename(tmp.c_str(), doel.c_str()) != 0) {
-        fs::remove(tmp, ec);
-        return kSchrijfNietGeschreven;
+    return f.Commit() ? kSchrijfGelukt : kSchrijfNietGeschreven;
+}
+
+bool KpSchrijfbaarOfMeld(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string nat = VR_NativePath(path);
+    // Read-only: not writable for this user, or without any write bit (the read-only mark, which holds for
+    // the superuser too).
+    struct stat st {};
+    if (::stat(nat.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (::access(nat.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
+        VrResMessageBox(nullptr, KPLIB_GetTxtLib(), 1218, MB_OK | MB_ICONEXCLAMATION, path.c_str());
+        return false;
     }
-    return kSchrijfGelukt;
+    return true;
 }
 
 int SchrijfProject(void* frame, const std::string& path, int type) {
     (void)frame;
     ResetLaatsteRecordId();
-    if (type != kSchrijfBackup) {
-        if (path.empty()) return 0;
-        const std::string nat = VR_NativePath(path);
-        if (VR_FileExists(path.c_str()) && ::access(nat.c_str(), W_OK) != 0) {
-            VrResMessageBox(nullptr, KPLIB_GetTxtLib(), 1218, MB_OK | MB_ICONEXCLAMATION, path.c_str());
-            return 0;
-        }
-    }
+    if (type != kSchrijfBackup && !KpSchrijfbaarOfMeld(path)) return 0;
     const std::vector<uint8_t> data = SchrijfProjectBytes(g_Model);
     const bool bak = g_bakBijOpslaan && (type == kSchrijfProject || type == kSchrijfBibliotheek);
     const int r = data.empty() ? kSchrijfNietGeschreven : KpSchrijfBestandAtomisch(path, data, bak);
@@ -792,11 +830,7 @@ bool Lezer::Knoop125() {
     return Tabel(KpModel_Knopen(m), [&](uint8_t* el) {
         Knoop k{};
         if (!XmlNodeBinair(ar, k)) return false;
-        // Coordinates on multiples of 0.0001.
-        auto rond = [](double v) { return std::floor(v / 0.0001 + 0.5) * 0.0001; };
-        k.X = rond(k.X);
-        k.Y = rond(k.Y);
-        k.Z = rond(k.Z);
+        KnoopOpRaster(k);
         std::memcpy(el, &k, sizeof k);
         return true;
     });
@@ -1689,6 +1723,8 @@ KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const s
     u.versie = l.versie;
     u.zuster = l.zuster;
     u.laatsteId = GetLaatsteRecordId();
+    // What follows the end record: the check record of the bytes before it (a stream in memory).
+    if (ok && l.einde && !l.a.GetFile()) u.controle = KpControleerBestand(l.a.GetBuffer(), l.a.Positie());
     if (l.weigeringDirect) {
         u.melding = l.weigering;
         ResetLaatsteRecordId();
@@ -1718,11 +1754,22 @@ KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const s
 
 namespace {
 
+// A file whose check record does not match its bytes was changed or damaged after it was saved: it opens
+// only when the user says so. Without a user to ask (no interface, unattended runs, undo snapshots) the
+// answer is no.
+bool KpTochOpenenNaControle(const std::string& naam, int mode, bool report) {
+    if (mode == kLeesUndo || !report) return false;
+    if (!kplib::MayShowMessageBox() || &kplib::GetMessageBoxUi() == &kplib::GetHeadlessMessageBoxUi())
+        return false;
+    return Meld("BEST_CONTROLE_FOUT", MB_YESNO | MB_ICONEXCLAMATION, naam.c_str()) == IDYES;
+}
+
 // The messages of a refused or damaged file by mode.
 void MeldUitslag(const KpLeesUitslag& u, const std::string& naam, int mode, bool report) {
     if (u.ok || u.melding.empty()) return;
     const bool weigering = u.melding == "BEST_NIET_TOEG" || u.melding == "BEST_NIET_LMW" ||
-                           u.melding == "BEST_TE_OUD" || u.melding == "BEST_MULTI_HRW";
+                           u.melding == "BEST_TE_OUD" || u.melding == "BEST_MULTI_HRW" ||
+                           u.melding == "BEST_CONTROLE_GEWEIGERD";
     if (weigering) {
         if (mode == kLeesHerstel) return;
         if (u.melding == "BEST_TE_OUD") Meld("BEST_TE_OUD", kUitroep);
@@ -1768,6 +1815,10 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
     const std::string vorigeNaam = KpTekst(g_Model.g_AlgGeg.File);
     if (mode == kLeesOpenen) KpZetTekst(nieuw.g_AlgGeg.File, naam.substr(0, 259));
     u = LeesProjectStroom(ar, nieuw, mode, naam);
+    if (u.ok && u.controle == kControleFout && !KpTochOpenenNaControle(naam, mode, report)) {
+        u.ok = false;
+        u.melding = "BEST_CONTROLE_GEWEIGERD";
+    }
     if (!u.ok) {
         MeldUitslag(u, naam, mode, report);
         return klaar(0);
@@ -1784,6 +1835,8 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
     default: break;
     }
     KpModel_WisselAlles(g_Model, nieuw);
+    // Another project is open now: no undo or redo step may reach it.
+    if (mode != kLeesUndo) UndoLijstenLegen();
     if (mode == kLeesOpenen || mode == kLeesBibliotheek) ZetGewijzigd(0);
     if (mode == kLeesHerstel) ZetGewijzigd(1);
     if (mode != kLeesUndo && mode != kLeesBibliotheek) NaLadenVernieuwen();

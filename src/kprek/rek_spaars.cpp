@@ -65,6 +65,7 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
     paren.erase(std::unique(paren.begin(), paren.end()), paren.end());
     // Upper-half entries (i <= j) of the pattern in equation numbers.
     std::vector<std::pair<int, int>> ij;
+    ij.reserve(9 * paren.size());
     for (auto [p, q] : paren)
       for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b) {
@@ -175,6 +176,13 @@ void RekSpaarsFactor::kopieerPatroon(RekBandMatrix& doel, const RekBandMatrix& b
     const int r = d_->bRij[k], c = d_->bKolom[k];
     doel.rijen[static_cast<std::size_t>(r)][c] = bron.rijen[static_cast<std::size_t>(r)][c];
   }
+}
+
+void RekSpaarsFactor::naarBand(RekBandMatrix& doel, const double* waarden) {
+  const double* v = waarden ? waarden : d_->A.valuePtr();
+  const std::size_t n = d_->bRij.size();
+  for (std::size_t k = 0; k < n; ++k)
+    doel.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]] = v[d_->bDoel[k]];
 }
 
 double* RekSpaarsFactor::waarden() { return d_->A.valuePtr(); }

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "KpBalkVelden.h"
 #include "KpReferentie.h"
@@ -103,6 +106,28 @@ TEST(KpBalkVelden, AnalysisPointsCarryTheSupportsAndSplitLongStretches) {
     EXPECT_EQ(IsSteunpuntOpBalk(r.m, 1, b), 1);
     EXPECT_DOUBLE_EQ(GetSteunpuntPositieOpBalk(r.m, 1, b), 60.0);
     EXPECT_DOUBLE_EQ(GetSteunpuntPositieOpBalk(r.m, 7, b), 0.0);
+}
+
+// A support's position text reads as sscanf's "%lf" reads it after a decimal comma became a point: plain numbers
+// and every text that is not one (a number followed by other characters, more than one separator, a sign alone,
+// hexadecimal, infinities, values beyond the range) give the same position, bit for bit.
+TEST(KpBalkVelden, SupportPositionsReadAsScanfReadsThem) {
+    const char* teksten[] = {"12.000", " 3,5", "\t7 ", "-0", "+2.25", "1e3", "2.5E-1", "12.", ".5", "0.1",
+                             "1.5abc", "1,5,3", "1.2.3", "abc", "", "-", "+", "1e", "1e+", "0x10", "inf", "nan",
+                             "1e400", "1e-400", "9876543.21", "007", "  -.75e1x", "5 6", "1\xe9"};
+    Rooster r;
+    r.Steunpunt(r.Balk(0, 0, 10, 0), "0");
+    for (const char* t : teksten) {
+        SCOPED_TRACE(t);
+        auto& veld = KpRecord<Steunpunt>(r.m.g_pSteunpunten, 0)->Position;
+        KpZetTekst(veld, t);
+        std::string c = KpTekst(veld);
+        std::replace(c.begin(), c.end(), ',', '.');
+        double verwacht = 0;
+        if (std::sscanf(c.c_str(), "%lf", &verwacht) != 1 || !std::isfinite(verwacht)) verwacht = 0;
+        const double p = GetSteunpuntPositie(r.m, 0);
+        EXPECT_EQ(std::memcmp(&p, &verwacht, sizeof p), 0) << p << " " << verwacht;
+    }
 }
 
 // A beam far beyond any real length (a grid line typed at 1e9 m) fills the point list to its maximum and stops,
