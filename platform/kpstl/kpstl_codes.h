@@ -80,6 +80,11 @@ enum : STL_LIT_ART {
   ART_EN3_P15_5 = 46523,                 // EN 1993-1-5 section 5, shear resistance of the web
   ART_EN3_P15_7_1 = 46611,               // EN 1993-1-5 7.1 interaction of shear, bending and axial force
   ART_NEN6770_11_3 = 24205,              // former Dutch standard: interaction of normal force and bending
+  // concrete-filled tubes (the composite check the program installs, EN 1994-1-1)
+  ART_EN4_P11_6_7_3_2 = 45732,           // EN 1994-1-1 6.7.3.2 resistance of the cross-section
+  ART_EN4_P11_6_7_3_5 = 45735,           // EN 1994-1-1 6.7.3.5 members in axial compression
+  ART_EN4_P11_6_7_3_6 = 45736,           // EN 1994-1-1 6.7.3.6 compression and uniaxial bending
+  ART_EN4_P11_6_7_3_7 = 45737,           // EN 1994-1-1 6.7.3.7 compression and biaxial bending
 };
 // Norm codes of the check entries (their texts follow the steel norm: "NEN-EN ..." under the Dutch annex).
 enum : STL_LIT_NORM {
@@ -87,6 +92,7 @@ enum : STL_LIT_NORM {
   NORM_TXT_EN3_P11 = 43011,  // EN 1993-1-1
   NORM_TXT_EN3_P12 = 43012,  // EN 1993-1-2
   NORM_TXT_EN3_P15 = 46398,  // EN 1993-1-5
+  NORM_TXT_EN4_P11 = 45011,  // EN 1994-1-1
 };
 enum : STL_LIT_FRM {
   FRM_GEEN = 0,
@@ -124,6 +130,12 @@ enum : STL_LIT_FRM {
   FRM_6_61 = 44661,   // (6.61) bending and axial compression, buckling about y
   FRM_6_62 = 44662,   // (6.62) bending and axial compression, buckling about z
   FRM_EN3_P15_5_1 = 44705,  // EN 1993-1-5 (5.1) shear buckling resistance of the web
+  // EN 1994-1-1: 45800 + n for formula (6.n)
+  FRM_EN4_6_30 = 45830,     // (6.30) plastic resistance to compression
+  FRM_EN4_6_33 = 45833,     // (6.33) the same with the confinement of a circular tube
+  FRM_EN4_6_44 = 45844,     // (6.44) flexural buckling
+  FRM_EN4_6_45 = 45845,     // (6.45) compression and bending about one axis
+  FRM_EN4_6_47 = 45847,     // (6.47) compression and bending about both axes
 };
 
 // Kind of an entry of the unity list (the entry's message type): a check, or a message (warning or error).

@@ -58,6 +58,9 @@ constexpr Tekst kTeksten[] = {
     {FRM_6_42, "(6.42)"},                   {FRM_6_44, "(6.44)"},           {FRM_6_46, "(6.46)"},
     {FRM_6_54, "(6.54)"},                   {FRM_6_61, "(6.61)"},           {FRM_6_62, "(6.62)"},
     {FRM_EN3_P15_5_1, "(5.1)"},
+    {ART_EN4_P11_6_7_3_2, "6.7.3.2"},       {ART_EN4_P11_6_7_3_5, "6.7.3.5"}, {ART_EN4_P11_6_7_3_6, "6.7.3.6"},
+    {ART_EN4_P11_6_7_3_7, "6.7.3.7"},       {FRM_EN4_6_30, "(6.30)"},       {FRM_EN4_6_33, "(6.33)"},
+    {FRM_EN4_6_44, "(6.44)"},               {FRM_EN4_6_45, "(6.45)"},       {FRM_EN4_6_47, "(6.47)"},
 };
 
 }  // namespace
@@ -79,6 +82,7 @@ const char* KPSTL_LitTekst(int32_t code) {
     case NORM_TXT_EN3_P11: return nl ? "NEN-EN 1993-1-1" : "EN 1993-1-1";
     case NORM_TXT_EN3_P12: return nl ? "NEN-EN 1993-1-2" : "EN 1993-1-2";
     case NORM_TXT_EN3_P15: return nl ? "NEN-EN 1993-1-5" : "EN 1993-1-5";
+    case NORM_TXT_EN4_P11: return nl ? "NEN-EN 1994-1-1" : "EN 1994-1-1";
     default: break;
   }
   for (const Tekst& t : kTeksten)
@@ -110,6 +114,10 @@ KpstlSoortArtikel KPSTL_SoortArtikel(STL_TYPE_MELDING eTypeMelding, STL_LIT_ART 
     case ART_EN3_P11_6_3_2: s.bKip = 1; break;
     case ART_EN3_P11_6_3_3: s.bKnik = 1, s.bKip = 1; break;
     case ART_EN3_P12: s.bBrand = 1; break;
+    case ART_EN4_P11_6_7_3_2: s.bDoorsnede = 1, s.bNormKr = 1; break;
+    case ART_EN4_P11_6_7_3_5: s.bKnik = 1; break;
+    case ART_EN4_P11_6_7_3_6:
+    case ART_EN4_P11_6_7_3_7: s.bKnik = 1, s.bInteractie = 1; break;
     default: s.bOnbekend = 1; break;
   }
   return s;

@@ -241,6 +241,8 @@ struct KpstlKr {
   float aandeelLinks = 0;
   std::string kipTekstBoven, kipTekstOnder;  // lateral-support texts of the two flanges
   std::string steunAfstandenBoven, steunAfstandenOnder;
+  // concrete-filled tube: [0] the permanent part N_G,Ed of the design axial force [N] for E_c,eff (0 when the
+  // caller gives none), [1] not used
   std::array<float, 2> staalBeton{0, 0};
   int32_t plaatsPuntlasten = 0;
   std::array<float, 2> posMaxMoment{0, 0};   // position of the largest moment per axis [mm]

@@ -1619,6 +1619,12 @@ void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok
     }
 }
 
+namespace {
+KpStaalNaLaden g_staalNaLaden = nullptr;
+}  // namespace
+
+void KpZetStaalNaLaden(KpStaalNaLaden fn) { g_staalNaLaden = fn; }
+
 KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const std::string& naam) {
     (void)naam;
     KpLeesUitslag u;
@@ -1664,6 +1670,7 @@ KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const s
     }
     if (!doel.g_pBalken->count) doel.g_pBalken->current = 0;
     NaLadenConversies(doel, l.versie, l.zuster, mode, ok);
+    if (ok && g_staalNaLaden) g_staalNaLaden(doel, l.versie);
     if (ok && doel.g_AlgGeg.Standard == 1) {
         if (doel.g_AlgGeg.CalculationType & 8) {
             l.weigering = "BEST_TGB_V6_KPV_OBSOLETE";

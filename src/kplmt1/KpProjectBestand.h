@@ -115,5 +115,9 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
 
 // The post-load conversions and checks of the whole model.
 void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok);
+// The steel data's own rules after a whole file was read (the steel core installs them; without them the
+// steel records stay as stored). Called on the fresh model before it is swapped in.
+using KpStaalNaLaden = void (*)(KpModel& m, float versie);
+void KpZetStaalNaLaden(KpStaalNaLaden fn);
 // The conversion of a continuous-beam project (one beam) into a grillage.
 void ZusterConversie(KpModel& m);

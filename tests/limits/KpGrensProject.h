@@ -15,7 +15,7 @@
 
 namespace kprekdrvtest {
 
-constexpr int kGrensLijnen = 27, kGrensKnopenPerLijn = 37;
+// kGrensLijnen (27) and kGrensKnopenPerLijn (37) are those of the analysis benchmark's grillage (KpRoosterBouwer.h).
 
 // A beam between two grid-line crossings (references "X<i>;Y<j>"), as the project file keeps it.
 inline int GrensBalk(Rooster& r, int i1, int j1, int i2, int j2) {

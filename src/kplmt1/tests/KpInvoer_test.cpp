@@ -531,7 +531,7 @@ TEST_F(Invoer, SteelFieldsFollowInsertedAndDeletedBeams) {
         EXPECT_EQ(KpImgI16(q.stlKnik[i].data(), 0), balk[i] - 1) << i;
         EXPECT_EQ(KpImgI32(q.stlKnik[i].data(), 112), i + 1) << i;
         EXPECT_EQ(KpImgI32(q.stlKip[i].data(), 122), i + 1) << i;
-        EXPECT_EQ(KpImgI32(q.stlDrb[i].data(), 28), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlDrb[i].data(), 36), i + 1) << i;
         EXPECT_EQ(KpImgI32(q.stl3dKracht[i].data(), 36), i + 1) << i;
         EXPECT_EQ(KpImgI32(q.stlOnderflens[i].data(), 30), i + 1) << i;
         for (auto* l : {&q.stlKnik, &q.stlKip, &q.stlDrb, &q.stl3dKracht, &q.stlOnderflens, &q.stlIntLig})

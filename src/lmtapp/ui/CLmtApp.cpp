@@ -27,6 +27,7 @@
 #include "KpDocument.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
+#include "StaalDiensten.h"
 #include "KpProjectBestand.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
@@ -277,10 +278,13 @@ void LmtInstalleerDiensten()
     LmtRapportDienstenInstalleren();
     // The abort and progress window of every analysis.
     LmtRekenVoortgangInstalleren();
+    // The steel records of the project files, the steel data of a new project, the check of filled tubes.
+    StaalDienstenInstalleren();
 }
 
 void LmtVerwijderDiensten()
 {
+    StaalDienstenVerwijderen();
     kprekdrv::KpRekZetVoortgangUi(nullptr);
     KpZetNaUndo(nullptr);
     VrSetUndoLijsten(nullptr, nullptr);

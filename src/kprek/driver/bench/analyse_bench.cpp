@@ -28,59 +28,6 @@ using namespace kprekdrvtest;
 
 namespace {
 
-constexpr int kLijnen = 27, kKnopenPerLijn = 37;
-
-// 27 beams along x of 36 m on supports every metre (999 nodes, 972 bars), one beam along y over their starts
-// (26 bars), 80 load cases of distributed and point loads, 999 combinations.
-void BouwGrensModel(KpModel& m, bool nietLineair) {
-    Rooster r{m};
-    SteunpuntType veer{};
-    veer.Ztranslation.Type = 2;
-    veer.Ztranslation.Spring = 5000.0f;
-    if (nietLineair) {
-        veer.Ztranslation.LowerLimit = -40.0f;
-        veer.Ztranslation.UpperLimit = 0.0f;
-    }
-    SteunpuntType_ZoekOfVoegToe(m, veer);
-    std::vector<int> balken;
-    for (int j = 0; j < kLijnen; ++j) {
-        const int b = r.Balk(0, 2.0 * j, kKnopenPerLijn - 1, 2.0 * j);
-        balken.push_back(b);
-        for (int i = 0; i < kKnopenPerLijn; ++i) r.Steunpunt(b, i, (i % 4 == 0) ? 1 : 2);
-        if (nietLineair && j % 3 == 0) {
-            // A bedded beam: one sector over its whole length with bedding (lift-off possible).
-            Sector s{};
-            s.Length = static_cast<float>(kKnopenPerLijn - 1);
-            s.SectionStartID = 1;
-            s.HingeEnd = 1;
-            s.Bedding = 2000.0f;
-            s.Width = 0.5f;
-            KpTabelVoegToe(GetBalk(m, b)->sectoren, &s);
-        }
-    }
-    const int y = r.Balk(0, 0, 0, 2.0 * (kLijnen - 1));
-    (void)y;
-    for (int g = 0; g < 80; ++g) {
-        char naam[16];
-        std::snprintf(naam, sizeof naam, "LG%d", g + 1);
-        r.Geval(naam, g == 0 ? -1.0 : 0.0);
-        const int b = balken[static_cast<std::size_t>(g % kLijnen)];
-        r.Last(b, g, 1, -5.0 - g % 7, 1.0 + g % 5, 30.0);
-        r.Last(balken[static_cast<std::size_t>((g * 7) % kLijnen)], g, 8, -20.0, 3.5 + g % 11);
-    }
-    for (int c = 0; c < 999; ++c) {
-        std::initializer_list<std::pair<int, double>> leeg{};
-        const int k = r.Combinatie(leeg);
-        LoadCombination& lc = *m.g_pCombinaties->At<LoadCombination>(k);
-        for (int t = 0; t < 10; ++t) {
-            lc.Sets[t].LoadCaseID = static_cast<int16_t>((c * 3 + t * 7) % 80 + 1);
-            lc.Sets[t].Factor = 1.0 + 0.05 * t;
-        }
-        lc.NumberOfSets = 10;
-    }
-    for (int i = 0; i < GetAantalBalken(m); ++i) BepaalVeldenVanBalk(m, i, 0);
-}
-
 // FNV-1a over the bytes of the run's results: every set's header and tables (node displacements, reactions,
 // bar end forces), the extremes along the beams and the stored form of every envelope chain of the model, so
 // that a change of the run that alters any result bit shows in the counter.

@@ -1,4 +1,5 @@
-// Tests of opening projects in the main window: a failed open changes nothing, and requests of other programs reach the window without holding it up.
+// Tests of opening projects in the main window: a failed open changes nothing, requests of other programs reach the
+// window without holding it up, and the steel data of a new and of an opened project are in their current form.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,8 +21,11 @@
 #include "CMainFrame.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
+#include "KpNieuwProject.h"
 #include "KpUndo.h"
 #include "LmtIpc.h"
+#include "StaalGeg.h"
+#include "StaalRecords.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
@@ -171,6 +175,54 @@ TEST_F(VensterOpstelling, VerzoekenHoudenHetVensterNietOpEnWachtenOpEenModaalVen
     klant.join();
     EXPECT_EQ(antwoord, 1);
     EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), project.string());
+}
+
+// File > New: the steel general record of a new project with its reset values (non-sway, no buckling load case,
+// no limitations, factor 1.0, industrial construction), and the steel data initialised completely first.
+TEST_F(VensterOpstelling, ANewProjectHasTheSteelGeneralData) {
+    ASSERT_EQ(InitNieuwProject(nullptr, false, false, false), 1);
+    const StaalAlgGegRec alg = StaalAlgGeg_Lees(g_Model.proj);
+    EXPECT_EQ(alg.FrameType, 2);
+    EXPECT_EQ(alg.SwayBucklingLoadCaseID, 0);
+    EXPECT_EQ(alg.CLimitationForSupports, 0);
+    EXPECT_EQ(alg.SecondOrderEffectsIncreasingFactor, 1.0f);
+    EXPECT_EQ(alg.ConstructionType, 1);
+    EXPECT_EQ(alg.RelativeLimitForOverallHorizontalDisplacement, 300.0f);
+    EXPECT_EQ(alg.InitBgVlag, 1);
+    EXPECT_EQ(static_cast<uint16_t>(g_Model.g_AlgGeg.Status[3]), kVlagAlles);
+}
+
+// A project saved with a displacement-limit record of the older 32-byte form and a lateral-torsional record with a
+// second fork length opens with both in the current form; saving it again and reopening keeps those bytes.
+TEST_F(VensterOpstelling, AnOpenedProjectHasItsSteelRecordsInTheCurrentForm) {
+    const fs::path p = OpenProject();
+    KpBytes oud(32, 0);
+    KpImgZetI16(oud.data(), 0, 4);  // element type
+    KpImgZetF32(oud.data(), 6, 0.004f);
+    KpImgZetF32(oud.data(), 10, 0.004f);
+    KpImgZetI32(oud.data(), 28, 1);
+    g_Model.proj.stlDrb = {oud};
+    KipGeg k;
+    k.LengthBetweenForkSupports = 3.0f;
+    k.TweedeVorkLengte = 4.5f;
+    k.SteelElementID = 1;
+    g_Model.proj.stlKip = {StaalImage(k)};
+    ASSERT_TRUE(app->GetCurrentDocument()->SaveToFile(p.c_str(), p.string()));
+    ASSERT_TRUE(app->OpenProject(p.string()));
+    ASSERT_EQ(g_Model.proj.stlDrb.size(), 1u);
+    ASSERT_EQ(g_Model.proj.stlDrb[0].size(), 40u);
+    const DoorbEis d = StaalLees<DoorbEis>(g_Model.proj.stlDrb[0]);
+    EXPECT_EQ(d.ElementType, 4);
+    EXPECT_EQ(d.CombinationTypeWbij, 3);
+    EXPECT_EQ(d.CombinationTypeWmax, 3);
+    EXPECT_EQ(d.Wmax, 0.004f);
+    ASSERT_EQ(g_Model.proj.stlKip.size(), 1u);
+    EXPECT_EQ(StaalLees<KipGeg>(g_Model.proj.stlKip[0]).LengthBetweenForkSupports, 4.5f);
+    const KpBytes drb = g_Model.proj.stlDrb[0], kip = g_Model.proj.stlKip[0];
+    ASSERT_TRUE(app->GetCurrentDocument()->SaveToFile(p.c_str(), p.string()));
+    ASSERT_TRUE(app->OpenProject(p.string()));
+    EXPECT_EQ(g_Model.proj.stlDrb[0], drb);
+    EXPECT_EQ(g_Model.proj.stlKip[0], kip);
 }
 
 }  // namespace
