@@ -170,10 +170,8 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
     Werk w{m, r, uit, {}};
     const int nBalken = GetAantalBalken(m);
     const int nSteun = m.g_pSteunpunten ? m.g_pSteunpunten->count : 0;
-    for (int i = 0; i < nBalken; ++i) {
-        GetBalk(m, i)->rec.BeamID = static_cast<int16_t>(i);
-        BepaalVeldenVanBalk(m, i, 0);
-    }
+    for (int i = 0; i < nBalken; ++i) GetBalk(m, i)->rec.BeamID = static_cast<int16_t>(i);
+    BepaalVeldenAlleBalken(m);
     Tabellen(m, r);
     w.punten.resize(static_cast<std::size_t>(nBalken));
     std::vector<std::pair<int, int>> eindKnopen(static_cast<std::size_t>(nBalken), {0, 0});
