@@ -275,7 +275,12 @@ int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst
     // No section is wider than this: a crossing beyond half of it from either beam is no crossing whatever the
     // sections there.
     double halfMax = 0;
-    for (const KpDoorsnede& d : m.proj.doorsneden) halfMax = std::fmax(halfMax, std::fabs(KpImgF64(d.img.data(), 34)) / 2);
+    bool breedtesGewoon = true;  // every width a number of at least 0
+    for (const KpDoorsnede& d : m.proj.doorsneden) {
+        const double b = KpImgF64(d.img.data(), 34);
+        halfMax = std::fmax(halfMax, std::fabs(b) / 2);
+        breedtesGewoon = breedtesGewoon && b >= 0 && std::isfinite(b);
+    }
     for (int j = 0; j < GetAantalBalken(m); ++j) {
         if (j == beam) continue;
         const BalkRecord& rj = GetBalk(m, j)->rec;
@@ -285,8 +290,12 @@ int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst
             continue;
         const double pi = ui * ri.Length, pj = uj * rj.Length;
         if (pi < -halfMax || pi > ri.Length + halfMax || pj < -halfMax || pj > rj.Length + halfMax) continue;
-        const double wi = GetBalkBreedte(m, beam, pi), wj = GetBalkBreedte(m, j, pj);
-        if (!(pi >= -wj / 2 && pi <= ri.Length + wj / 2 && pj >= -wi / 2 && pj <= rj.Length + wi / 2)) continue;
+        // Within both beams the widths (numbers of at least 0, or 0 without a section) decide nothing.
+        const bool binnen = breedtesGewoon && pi >= 0 && pi <= ri.Length && pj >= 0 && pj <= rj.Length;
+        if (!binnen) {
+            const double wi = GetBalkBreedte(m, beam, pi), wj = GetBalkBreedte(m, j, pj);
+            if (!(pi >= -wj / 2 && pi <= ri.Length + wj / 2 && pj >= -wi / 2 && pj <= rj.Length + wi / 2)) continue;
+        }
         if (lijst.size() >= static_cast<std::size_t>(kMaxBalkPosities)) {
             gesorteerd();
             return 0;
