@@ -159,6 +159,47 @@ TEST(KpBalkVelden, ASupportOnACrossingBeamCountsWithinTheTolerance) {
     EXPECT_NEAR(y, 0.05, 1e-6);
 }
 
+// All beams at once (the supports' plan points taken once, the supports far from a beam passed over) give what
+// each beam alone gives: supports just inside and just outside 0.3 m beyond the ends and 0.1 m beside the line,
+// on slanted beams, and a hub of spokes that all cross at one point (the crossings' order, the fit sizes).
+TEST(KpBalkVelden, AllBeamsAtOnceAsEachBeamAlone) {
+    auto bouw = [](Rooster& r) {
+        const int a = r.Balk(0, 0, 6, 0);
+        const int c = r.Balk(3, -3, 3, 3);
+        const int d = r.Balk(6.29f, -1, 6.29f, 1);   // 0.29 m beyond the end of a
+        const int e = r.Balk(-0.31f, -1, -0.31f, 1);  // 0.31 m before its start
+        const int f = r.Balk(1, 1, 5, 4);             // slanted
+        r.Steunpunt(c, "3.09");  // 0.09 m beside a
+        r.Steunpunt(c, "2.89");  // 0.11 m beside a
+        r.Steunpunt(d, "1");
+        r.Steunpunt(e, "1");
+        r.Steunpunt(a, "2");
+        r.Steunpunt(f, "2.5");
+        for (int k = 0; k < 12; ++k) {
+            const double hoek = 2 * 3.14159265358979323846 * k / 12;
+            const int s = r.Balk(10, 10, static_cast<float>(10 + 4 * std::cos(hoek)), static_cast<float>(10 + 4 * std::sin(hoek)));
+            r.Steunpunt(s, "4");
+        }
+    };
+    Rooster los, samen;
+    bouw(los);
+    bouw(samen);
+    for (int i = 0; i < GetAantalBalken(los.m); ++i) BepaalVeldenVanBalk(los.m, i, 0);
+    BepaalVeldenAlleBalken(samen.m);
+    for (int i = 0; i < GetAantalBalken(los.m); ++i) {
+        const BalkRecord &x = GetBalk(los.m, i)->rec, &y = GetBalk(samen.m, i)->rec;
+        EXPECT_EQ(los.Velden(i), samen.Velden(i)) << i;
+        EXPECT_EQ(los.Punten(i), samen.Punten(i)) << i;
+        EXPECT_EQ(x.EdgeCode, y.EdgeCode) << i;
+        EXPECT_EQ(x.Length, y.Length) << i;
+        EXPECT_EQ(x.CalculatedFitSizeStart, y.CalculatedFitSizeStart) << i;
+        EXPECT_EQ(x.CalculatedFitSizeEnd, y.CalculatedFitSizeEnd) << i;
+    }
+    // Beam a: its own support at 2, c's at 3 (0.09 m beside it), d's at its end (0.29 m beyond); e's (0.31 m
+    // before its start) and c's other (0.11 m beside it) do not count.
+    EXPECT_EQ(samen.Velden(0), (std::vector<float>{2.0f, 1.0f, 3.0f}));
+}
+
 TEST(KpReferentie, NodeAndCrossingReferences) {
     Rooster r;
     r.Knoop(1, 2);

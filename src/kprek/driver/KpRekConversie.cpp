@@ -50,7 +50,11 @@ struct Werk {
             double dBest = kKnoopTol;
             const int n = std::min<int>(r.aantalKnopen(), kMaxKnopenGeneratie);
             for (int i = 0; i < n; ++i) {
-                const double d = std::hypot(r.knopen[i].x - x, r.knopen[i].y - y);
+                // The distance is at least each coordinate's difference: a node farther in x or y than the best
+                // so far cannot win.
+                const double ex = r.knopen[i].x - x, ey = r.knopen[i].y - y;
+                if (std::fabs(ex) >= dBest || std::fabs(ey) >= dBest) continue;
+                const double d = std::hypot(ex, ey);
                 if (d < dBest) {
                     dBest = d;
                     best = i + 1;
@@ -223,10 +227,8 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
     Werk w{m, r, uit, {}};
     const int nBalken = GetAantalBalken(m);
     const int nSteun = m.g_pSteunpunten ? m.g_pSteunpunten->count : 0;
-    for (int i = 0; i < nBalken; ++i) {
-        GetBalk(m, i)->rec.BeamID = static_cast<int16_t>(i);
-        BepaalVeldenVanBalk(m, i, 0);
-    }
+    for (int i = 0; i < nBalken; ++i) GetBalk(m, i)->rec.BeamID = static_cast<int16_t>(i);
+    BepaalVeldenAlleBalken(m);
     Tabellen(m, r);
     w.punten.resize(static_cast<std::size_t>(nBalken));
     std::vector<std::pair<int, int>> eindKnopen(static_cast<std::size_t>(nBalken), {0, 0});
@@ -277,14 +279,35 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
         p.grens = IsHard(TypeVan(m, s));
         w.VoegPuntToe(w.punten[static_cast<std::size_t>(b)], p);
     }
-    // 4. Crossings of beams (segments, 0.0998 m beyond the ends).
+    // 4. Crossings of beams (segments, 0.0998 m beyond the ends).  Per beam its direction, length and box once;
+    // a pair whose boxes (widened well beyond the tolerance) are apart cannot cross within it.
+    struct Lijn {
+        double dx, dy, L, x0, x1, y0, y1;
+    };
+    std::vector<Lijn> lijnen(static_cast<std::size_t>(nBalken));
+    for (int i = 0; i < nBalken; ++i) {
+        const BalkRecord& a = GetBalk(m, i)->rec;
+        Lijn& l = lijnen[static_cast<std::size_t>(i)];
+        l.dx = double(a.Xend) - a.Xstart;
+        l.dy = double(a.Yend) - a.Ystart;
+        l.L = std::hypot(l.dx, l.dy);
+        constexpr double marge = 2 * kKnoopTol + 0.01;
+        l.x0 = std::fmin(a.Xstart, a.Xend) - marge;
+        l.x1 = std::fmax(a.Xstart, a.Xend) + marge;
+        l.y0 = std::fmin(a.Ystart, a.Yend) - marge;
+        l.y1 = std::fmax(a.Ystart, a.Yend) + marge;
+    }
     for (int i = 0; i < nBalken; ++i)
         for (int j = i + 1; j < nBalken; ++j) {
+            const Lijn& li = lijnen[static_cast<std::size_t>(i)];
+            const Lijn& lj = lijnen[static_cast<std::size_t>(j)];
+            // (A box with a coordinate that is not a number is never apart: such a pair takes the full test.)
+            if (li.x1 < lj.x0 || lj.x1 < li.x0 || li.y1 < lj.y0 || lj.y1 < li.y0) continue;
             const BalkRecord& a = GetBalk(m, i)->rec;
             const BalkRecord& c = GetBalk(m, j)->rec;
-            const double dax = double(a.Xend) - a.Xstart, day = double(a.Yend) - a.Ystart;
-            const double dcx = double(c.Xend) - c.Xstart, dcy = double(c.Yend) - c.Ystart;
-            const double La = std::hypot(dax, day), Lc = std::hypot(dcx, dcy);
+            const double dax = li.dx, day = li.dy;
+            const double dcx = lj.dx, dcy = lj.dy;
+            const double La = li.L, Lc = lj.L;
             const double det = dax * dcy - day * dcx;
             if (La < 1e-9 || Lc < 1e-9 || std::fabs(det) < 1e-10 * La * Lc) continue;
             const double ex = double(c.Xstart) - a.Xstart, ey = double(c.Ystart) - a.Ystart;

@@ -257,6 +257,26 @@ TEST_F(KpRekDriver, BeamsCrossingJustBeyondAnEndShareANode) {
     EXPECT_EQ(c.model->aantalStaven(), 3);
 }
 
+// A beam that starts a little off another shares a node with it within 0.0998 m only, wherever the pair lies
+// (far from the origin too, where the boxes that pass over distant pairs are tested on large coordinates).
+TEST_F(KpRekDriver, ACrossingNodeOnlyWithinTheToleranceBeyondAnEnd) {
+    struct Geval {
+        double afstand, x0;
+        int knopen, staven;
+    } gevallen[] = {{0.09, 0, 4, 3}, {0.11, 0, 4, 2}, {0.5, 0, 4, 2}, {0.09, 900, 4, 3}, {0.11, 900, 4, 2}};
+    for (const Geval& g : gevallen) {
+        KpModel mm;
+        Rooster rr{mm};
+        const int b1 = rr.Balk(g.x0, g.x0, g.x0 + 6, g.x0);
+        rr.Balk(g.x0 + 3, g.x0 + g.afstand, g.x0 + 3, g.x0 + 6);
+        rr.Steunpunt(b1, 0);
+        const KpConversieUitslag c = RekConverteerModel(mm);
+        ASSERT_EQ(c.code, 0) << g.afstand;
+        EXPECT_EQ(c.model->aantalKnopen(), g.knopen) << g.afstand << " at " << g.x0;
+        EXPECT_EQ(c.model->aantalStaven(), g.staven) << g.afstand << " at " << g.x0;
+    }
+}
+
 TEST_F(KpRekDriver, ShortBarsAreRefusedBelowTheLimit) {
     struct Geval { double afstand; int code; } gevallen[] = {{0.095, 0}, {0.089, 99}};
     for (const Geval& g : gevallen) {
