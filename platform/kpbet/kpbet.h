@@ -19,4 +19,5 @@
 #include "kpbet_melding.h"
 #include "kpbet_norm.h"
 #include "kpbet_scheur.h"
+#include "kpbet_staalsoorten.h"
 #include "kpbet_staven.h"

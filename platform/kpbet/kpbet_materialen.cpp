@@ -687,3 +687,38 @@ int EN2_P11_4_2_h3_milieu_oud2nieuw(int oud) {
   if (oud >= 1 && oud <= 9) return kOud[oud - 1];
   return 0;
 }
+
+int KPBET_milieu_oud2nieuw(int milieu_oud) { return EN2_P11_4_2_h3_milieu_oud2nieuw(milieu_oud); }
+
+namespace {
+// The word of the exposure structure that holds a class (0..4), -1 for no class.
+int MilieuFamilie(int m) {
+  if (m >= MIL_X0 && m <= MIL_XC4) return 0;
+  if (m >= MIL_XD1 && m <= MIL_XD3) return 1;
+  if (m >= MIL_XS1 && m <= MIL_XS3) return 2;
+  if (m >= MIL_XF1 && m <= MIL_XF4) return 3;
+  if (m >= MIL_XA1 && m <= MIL_XA3) return 4;
+  return -1;
+}
+}  // namespace
+
+int KPBET_milieu_2_milieustruct(int milieu, int, int, int s[7]) {
+  if (s == nullptr) return 0;
+  std::fill(s, s + 7, 0);
+  const int m = EN2_P11_4_2_h3_milieu_oud2nieuw(milieu);
+  const int f = MilieuFamilie(m);
+  if (f < 0) return 0;
+  s[f] = m;
+  s[6] = m;
+  return 1;
+}
+
+int KPBET_DebugCheckMilieu(const int s[7]) {
+  if (s == nullptr) return 0;
+  for (int f = 0; f < 5; ++f)
+    if (s[f] != 0 && MilieuFamilie(s[f]) != f) return 0;
+  if (s[5] != 0) return 0;
+  if (s[6] == 0) return 1;
+  const int f = MilieuFamilie(s[6]);
+  return f >= 0 && s[f] == s[6] ? 1 : 0;
+}

@@ -155,3 +155,15 @@ double EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(int kwaliteitsbeheersing);
 double EN2_P11_4_4_1_2_h9_min_sterkte();
 void EN2_P11_NA_4_4_1_2(double* delta_c_dur_gamma, double* delta_c_dur_st, double* delta_c_dur_add);
 int EN2_P11_4_2_h3_milieu_oud2nieuw(int milieu_oud);
+// The same conversion under the name the program's concrete code calls it by.
+int KPBET_milieu_oud2nieuw(int milieu_oud);
+// The exposure structure of a face (7 words): [0] the class of carbonation (X0 or XC1..XC4), [1] chlorides
+// (XD1..XD3), [2] sea water (XS1..XS3), [3] freeze/thaw (XF1..XF4), [4] chemical attack (XA1..XA3), [5] not
+// used (0), [6] the face's environment class. Filled from one class (1000..1017; an old class 1..9 is
+// converted first); every other word 0. Returns 1, or 0 (structure all 0) for an unknown class. The two
+// integer arguments are not used (callers pass 0).
+int KPBET_milieu_2_milieustruct(int milieu, int reserved1, int reserved2, int milieuStruct[7]);
+// Checks an exposure structure: its class [6] is 0 or a known class, every class word holds 0 or a class of its
+// own family, and the family of [6] holds [6]. Returns 1 when consistent; 0 otherwise (the caller repairs it
+// with KPBET_milieu_2_milieustruct).
+int KPBET_DebugCheckMilieu(const int milieuStruct[7]);

@@ -178,6 +178,8 @@ void StaalGeg_NieuwProject(KpModel& m) {
     init.Bevestigd = 0;
     m.proj.stlInit.fill(0);
     StlInitGeg_Naar(m.proj, init);
+    // a new project asks for a complete initialisation of its steel data (a file read over it brings its own)
+    m.g_AlgGeg.Status[3] = static_cast<int16_t>(kVlagAlles);
 }
 
 // ---- Material kinds -------------------------------------------------------------------------------------------

@@ -103,7 +103,7 @@ void StaalGeg_NaInit(KpModel& m);
 void StlInitGeg_Lees(StlInitGeg& r);
 void StlInitGeg_Schrijf(const StlInitGeg& r);
 // The steel data of a new project (and of a project before its file is read): the general record reset,
-// the initial data from the settings, not confirmed.
+// the initial data from the settings, not confirmed; the re-initialisation flags ask for a complete initialisation.
 void StaalGeg_NieuwProject(KpModel& m);
 
 // ---- Material kinds --------------------------------------------------------------------------------------

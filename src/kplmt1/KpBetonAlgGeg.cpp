@@ -1,11 +1,15 @@
 // The concrete general data (record 20, XML "Concrete") and the older general-data record of files before 3.1599.
 #include "KpBetonAlgGeg.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "KpBetonXml.h"
 #include "KpRecords.h"
 #include "VrArchiveFields.h"
+#include "kpbet_diversen.h"
+#include "kpbet_norm.h"
 
 namespace {
 
@@ -20,6 +24,7 @@ struct BetVeld {
     double def;          // default; kFactor marks the accidental-fixity factor
     const char* const* kw;
     int nkw;
+    double lo = 0, hi = 0;  // the range a number read from XML must lie in
 };
 constexpr double kFactor = -12345.0;
 
@@ -35,10 +40,10 @@ const char* const kDefl[] = {"1=Frequent", "2=QuasiPermanent", "3=Characteristic
 const BetVeld kVelden[] = {
     {"PartialFixityAtBegin", Soort::Int, kBetPartialFixityAtBegin, 1, kNoYes, 2},
     {"PartialFixityAtEnd", Soort::Int, kBetPartialFixityAtEnd, 1, kNoYes, 2},
-    {"PartialFixityFactorAtBegin", Soort::Float, kBetPartialFixityFactorAtBegin, kFactor, nullptr, 0},
-    {"PartialFixityFactorAtEnd", Soort::Float, kBetPartialFixityFactorAtEnd, kFactor, nullptr, 0},
+    {"PartialFixityFactorAtBegin", Soort::Float, kBetPartialFixityFactorAtBegin, kFactor, nullptr, 0, 0, 1},
+    {"PartialFixityFactorAtEnd", Soort::Float, kBetPartialFixityFactorAtEnd, kFactor, nullptr, 0, 0, 1},
     {"PartialFixityAtOtherSupport", Soort::Int, kBetPartialFixityAtOtherSupport, 1, kNoYes, 2},
-    {"PartialFixityFactorAtOtherSupport", Soort::Float, kBetPartialFixityFactorAtOtherSupport, kFactor, nullptr, 0},
+    {"PartialFixityFactorAtOtherSupport", Soort::Float, kBetPartialFixityFactorAtOtherSupport, kFactor, nullptr, 0, 0, 1},
     {"-MaxHingeDistanceToSupport", Soort::Float, kBetMaxHingeDistanceToSupport, 0.1, nullptr, 0},
     {"-RedistributionOfMoments", Soort::Int, kBetRedistributionOfMoments, 0, nullptr, 0},
     {"-DesignReinforcementStrength", Soort::Int, kBetDesignReinforcementStrength, 1, kNoYes, 2},
@@ -46,23 +51,23 @@ const BetVeld kVelden[] = {
     {"DeflectionReinforcementDesign", Soort::Int, kBetDeflectionReinforcementDesign, 0, kNoYes, 2},
     {"CrackControl", Soort::Int, kBetCrackControl, 2, kCrack, 2},
     {"UseStirrupsAboveSupports", Soort::Int, kBetUseStirrupsAboveSupports, 0, kYesNo, 2},
-    {"FireResistanceInMinutes", Soort::Int, kBetFireResistanceInMinutes, 60, nullptr, 0},
+    {"FireResistanceInMinutes", Soort::Int, kBetFireResistanceInMinutes, 60, nullptr, 0, 0, 600},
     {"FireExposureSide", Soort::Int, kBetFireExposureSide, 1, kSide, 2},
     {"DeflectionCalculationArt743", Soort::Int, kBetDeflectionCalculationArt743, 1, kNoYes, 2},
     {"LongTermCrackingMomentLimitation", Soort::Int, kBetLongTermCrackingMomentLimitation, 1, kNoYes, 2},
-    {"MaxSectionLengthForDeflectionCalculation", Soort::Float, kBetMaxSectionLengthForDeflection, 0.5, nullptr, 0},
+    {"MaxSectionLengthForDeflectionCalculation", Soort::Float, kBetMaxSectionLengthForDeflection, 0.5, nullptr, 0, 0, 100},
     {"TensileStrengthForDeformation", Soort::Int, kBetTensileStrengthForDeformation, 0, kTensile, 2},
     {"TypeStressStrainConcrete", Soort::Int, kBetTypeStressStrainConcrete, 3, kConcSS, 2},
     {"TypeStressStrainReinforcementSteel", Soort::Int, kBetTypeStressStrainReinforcementSteel, 2, kSteelSS, 2},
-    {"AgeAtLoading", Soort::Short, kBetAgeAtLoading, 28, nullptr, 0},
-    {"RelativeHumidity", Soort::Float, kBetRelativeHumidity, 50, nullptr, 0},
-    {"Camber", Soort::Float, kBetCamber, 0, nullptr, 0},
+    {"AgeAtLoading", Soort::Short, kBetAgeAtLoading, 28, nullptr, 0, 1, 32767},
+    {"RelativeHumidity", Soort::Float, kBetRelativeHumidity, 50, nullptr, 0, 0, 100},
+    {"Camber", Soort::Float, kBetCamber, 0, nullptr, 0, -10000, 10000},
     {"LoadCombinationForDeflectionWbij", Soort::Int, kBetLoadCombinationForDeflectionWbij, 1, kDefl, 3},
-    {"RelativeLimitForDeflectionWbij", Soort::Float, kBetRelativeLimitForDeflectionWbij, 0.002, nullptr, 0},
-    {"AbsoluteLimitForDeflectionWbij", Soort::Float, kBetAbsoluteLimitForDeflectionWbij, 15, nullptr, 0},
+    {"RelativeLimitForDeflectionWbij", Soort::Float, kBetRelativeLimitForDeflectionWbij, 0.002, nullptr, 0, 0, 1},
+    {"AbsoluteLimitForDeflectionWbij", Soort::Float, kBetAbsoluteLimitForDeflectionWbij, 15, nullptr, 0, 0, 100000},
     {"LoadCombinationForDeflectionWmax", Soort::Int, kBetLoadCombinationForDeflectionWmax, 2, kDefl, 3},
-    {"RelativeLimitForDeflectionWmax", Soort::Float, kBetRelativeLimitForDeflectionWmax, 0.004, nullptr, 0},
-    {"AbsoluteLimitForDeflectionWmax", Soort::Float, kBetAbsoluteLimitForDeflectionWmax, 20, nullptr, 0},
+    {"RelativeLimitForDeflectionWmax", Soort::Float, kBetRelativeLimitForDeflectionWmax, 0.004, nullptr, 0, 0, 1},
+    {"AbsoluteLimitForDeflectionWmax", Soort::Float, kBetAbsoluteLimitForDeflectionWmax, 20, nullptr, 0, 0, 100000},
     {"-GenerationErectionPhase", Soort::Int, kBetGenerationErectionPhase, 0, nullptr, 0},
 };
 
@@ -106,29 +111,31 @@ bool LeesVelden(CArchive& a, uint8_t* img, int S, float versie) {
     return true;
 }
 
+// One field in XML; reading refuses a value outside its keyword list or range (message 159, default kept). A
+// zero reads as written: projects without concrete were saved with this record unset, all zero.
 bool XmlVeld(CVrArchive& ar, uint8_t* img, const BetVeld& v) {
     if (v.key[0] == '-') return true;  // binary only
+    ruzer1::XmlBetonVelden x(ar);
     switch (v.soort) {
     case Soort::Int: {
-        int32_t x = KpImgI32(img, v.off);
-        if (v.kw) {
-            VrArchiveIntEx(ar, v.key, x, v.kw, v.nkw, true, x, VrTypeCodeInt);
-        } else {
-            ar.XmlIntField(v.key, x, x);
-        }
-        KpImgZetI32(img, v.off, x);
+        int32_t w = KpImgI32(img, v.off);
+        if (v.kw)
+            x.Enum(v.key, w, v.kw, v.nkw, true);
+        else
+            x.Int(v.key, w, std::min<int64_t>(0, static_cast<int64_t>(v.lo)), static_cast<int64_t>(v.hi));
+        KpImgZetI32(img, v.off, w);
         return true;
     }
     case Soort::Short: {
-        int16_t x = KpImgI16(img, v.off);
-        ar.XmlShortField(v.key, x, x);
-        KpImgZetI16(img, v.off, x);
+        int16_t w = KpImgI16(img, v.off);
+        x.Short(v.key, w, std::min<int64_t>(0, static_cast<int64_t>(v.lo)), static_cast<int64_t>(v.hi));
+        KpImgZetI16(img, v.off, w);
         return true;
     }
     case Soort::Float: {
-        float x = KpImgF32(img, v.off);
-        ar.XmlFloatField(v.key, x, x);
-        KpImgZetF32(img, v.off, x);
+        float w = KpImgF32(img, v.off);
+        x.Flt(v.key, w, std::min(0.0, v.lo), v.hi);
+        KpImgZetF32(img, v.off, w);
         return true;
     }
     }
@@ -138,7 +145,9 @@ bool XmlVeld(CVrArchive& ar, uint8_t* img, const BetVeld& v) {
 }  // namespace
 
 void KpZetToevalligeInklemming(KpToevalligeInklemming fn) { g_toevallig = fn; }
-float BetonToevalligeInklemming() { return g_toevallig ? g_toevallig() : 0.0f; }
+float BetonToevalligeInklemming() {
+    return g_toevallig ? g_toevallig() : static_cast<float>(KPBET_FactorToevalligeInklemming(KPLIB_GetNormBeton()));
+}
 
 void BetonInstellingen_Default(BetonAlgGeg& r) {
     r.fill(0);

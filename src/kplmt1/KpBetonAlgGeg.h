@@ -45,8 +45,8 @@ enum : int {
     kBetGenerationErectionPhase = 118,
 };
 
-// The accidental-fixity factor of the current concrete norm (the concrete
-// library's). Without it the factor is 0.
+// The accidental-fixity factor of the current concrete norm: an installed
+// source, else the concrete library's factor of its current norm.
 using KpToevalligeInklemming = float (*)();
 void KpZetToevalligeInklemming(KpToevalligeInklemming fn);
 float BetonToevalligeInklemming();

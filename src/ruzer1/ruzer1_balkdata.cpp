@@ -7,7 +7,7 @@
 
 #include "KpBalkVelden.h"
 #include "rek_model.h"
-#include "ruzer1_utilbet.h"
+#include "KpUtilBet.h"
 
 namespace ruzer1 {
 

@@ -20,7 +20,7 @@
 #include "rek_kernel.h"
 #include "rek_model.h"
 #include "rek_resultpunt.h"
-#include "ruzer1_betongeg.h"
+#include "KpBetonGeg.h"
 
 namespace ruzer1 {
 

@@ -8,7 +8,7 @@
 #include "KpBalkVelden.h"
 #include "KpInvoerSteunpunten.h"
 #include "rek_zebkop.h"
-#include "ruzer1_utilbet.h"
+#include "KpUtilBet.h"
 
 namespace ruzer1 {
 

@@ -11,7 +11,7 @@
 #include "kplib_locks.h"
 #include "kplib_selftest.h"
 #include "kputl_contour.h"
-#include "ruzer1_utilbet.h"
+#include "KpUtilBet.h"
 
 namespace ruzer1 {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "KpBetonTabel.h"
 #include "KpProjectBestand.h"
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
@@ -47,6 +48,9 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
 }
 
 int KpBetonOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten) {
+    // like the report, the run first gives every concrete section a usable record (the defaults of its group
+    // with the standard values stored for it)
+    BetonGeg_InitAlleBalken(m);
     // the envelopes of the combination types come from the program's driver (a failure leaves the results
     // missing, which every beam reports)
     kprek::RekenModel* rm = nullptr;

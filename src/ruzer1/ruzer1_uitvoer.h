@@ -19,7 +19,8 @@
 namespace ruzer1 {
 
 void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek::RekenModel* rm);
-// Makes sure every combination and the envelopes of the model are analysed (the calculation driver), designs the
+// Gives every concrete section a usable record (BetonGeg_InitAlleBalken), makes sure every combination and the
+// envelopes of the model are analysed (the calculation driver), designs the
 // concrete beams and writes the output to `bestand` ("-": standard output). Exit code of the unattended run: 0,
 // 3 when the design could not run (lock refused), 4 when the file could not be written; messages to `fouten`.
 int KpBetonOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ruzer1_utilbet.h"
+#include "KpUtilBet.h"
 
 namespace ruzer1 {
 

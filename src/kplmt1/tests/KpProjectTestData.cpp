@@ -1,10 +1,12 @@
 // Test fixture: the project data beside the tables filled consistently.
 #include "KpProjectTestData.h"
 
+#include <array>
 #include <cstring>
 
 #include "KpBetonAlgGeg.h"
 #include "KpTestModel.h"
+#include "kpbet_materialen.h"
 #include "kplib_folders.h"
 
 namespace {
@@ -59,8 +61,18 @@ void VulProjectTestData(KpModel& m) {
         uint8_t* b = w.img.data();
         KpImgZetF64(b, 312, 500.0);  // yield strength within 220-600
         KpImgZetI32(b, 40, 4);
-        KpImgZetI32(b, 508, 3);
+        // steel grades that fit their strengths, environment classes with their exposure structures (the
+        // reader makes any other consistent)
+        KpImgZetI32(b, 420, 4);
+        KpImgZetF64(b, 280, 500.0);
+        KpImgZetI32(b, 304, 5);
+        KpImgZetI32(b, 508, 1003);
         KpImgZetI32(b, 832, 1002);
+        for (int z = 0; z < 2; ++z) {
+            int s[7];
+            KPBET_milieu_2_milieustruct(KpImgI32(b, 508 + 324 * z), 0, 0, s);
+            for (int k = 0; k < 7; ++k) KpImgZetI32(b, 664 + 324 * z + 4 * k, s[k]);
+        }
         KpImgZetI32(b, 512, 2);
         KpImgZetI32(b, 836, 3);
         KpImgZetF64(b, 848, KpImgF64(b, 524));
@@ -68,6 +80,11 @@ void VulProjectTestData(KpModel& m) {
         KpImgZetI32(b, 1712, 584);
         std::memset(b + 1708, 0, 4);  // the four bytes after each minimum-cover block are not stored
         std::memset(b + 2292, 0, kWapDoorsnedeLengte - 2292);
+        // the list descriptors as the reader sets them: maxima and element sizes
+        for (const auto [o, max, grootte] : {std::array{2296, 30, 68}, std::array{2324, 30, 56}, std::array{2352, 500, 130}}) {
+            KpImgZetI32(b, o + 12, max);
+            KpImgZetI32(b, o + 16, grootte);
+        }
         w.staven.resize(2);
         Patroon(w.staven[0], 1);
         Patroon(w.staven[1], 2);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "ruzer1_betongeg.h"
+#include "KpBetonGeg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace ruzer1;

@@ -1,7 +1,7 @@
 // The reinforced-section record: its 2392-byte image, the defaults per element kind and the repairs.
 #include <gtest/gtest.h>
 
-#include "ruzer1_betongeg.h"
+#include "KpBetonGeg.h"
 
 using namespace ruzer1;
 
@@ -48,7 +48,7 @@ TEST(BetonGeg, VeldenStaanOpHunPlaats) {
     EXPECT_EQ(KpImgI32(b.data(), 2324 + 4), 3);
     EXPECT_EQ(KpImgI32(b.data(), 2324 + 16), 56);
     EXPECT_EQ(KpImgI32(b.data(), 2352 + 16), 130);
-    EXPECT_EQ(KpImgI32(b.data(), 2296 + 12), 65000);
+    EXPECT_EQ(KpImgI32(b.data(), 2296 + 12), 30);  // the maximum the project reader gives the list
 }
 
 // Bytes no field names come back unchanged; an image of another length is refused.

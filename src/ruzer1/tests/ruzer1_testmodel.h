@@ -9,7 +9,8 @@
 
 #include "../../kprek/driver/tests/KpRoosterBouwer.h"
 #include "KpBalkVelden.h"
-#include "ruzer1_betongeg.h"
+#include "KpBetonAlgGeg.h"
+#include "KpBetonGeg.h"
 
 namespace ruzer1test {
 
@@ -19,7 +20,11 @@ inline ruzer1::BetonGeg TestBetonGeg() {
     g.rekenType = 0;
     g.fsrep = 500;
     g.staalsoort = 5;  // B500B (1-based in the library's list B400A .. B600C)
-    g.breukrek = 0.025;
+    g.breukrek = 0.05;  // its eps_uk
+    // as the program makes the record of the section: shear dimensions from it, the stored values read
+    g.dwkBreedte = 300;
+    g.dwkHoogte = 600;
+    g.vlag200 = 1;
     g.beugelDiameter = 8;
     g.theta = 21.8014;  // cot theta = 2.5
     for (int z = 0; z < 2; ++z) {
@@ -55,6 +60,7 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
     KpImgZetI16(s, 202, 2);                  // group: beam
     KpZetTekstUtf8(reinterpret_cast<char*>(s + kDoorsnedeOmschrijving), 48, "B*H 300*600");
     m.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(TestBetonGeg())};
+    BetonInstellingen_Default(m.proj.betonAlgGeg);
     m.g_AlgGeg.CalculationType = 1;
     // the first support of a beam is a fork: it holds the rotation about the beam's axis too (a beam on pinned
     // supports alone could turn about its axis)

@@ -1,7 +1,7 @@
 // The code translations and small section functions.
 #include <gtest/gtest.h>
 
-#include "ruzer1_utilbet.h"
+#include "KpUtilBet.h"
 #include "ruzer1_testmodel.h"
 
 using namespace ruzer1;

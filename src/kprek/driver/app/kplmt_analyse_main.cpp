@@ -4,7 +4,7 @@
 // ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
 // it checks the steel elements in every combination (default: the project's name with ".steel.txt").  No Qt on
-// this path.
+// this path; the message texts come from the resource library libkplmttn.so beside it.
 #include <clocale>
 #include <cstring>
 #include <iostream>
@@ -14,6 +14,9 @@
 #include "KpModel.h"
 #include "StaalUitvoer.h"
 #include "ruzer1_uitvoer.h"
+#include "KpRelease.h"
+#include "kplib_taal.h"
+#include "kplib_folders.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
@@ -54,11 +57,27 @@ int main(int argc, char** argv) {
     const std::string stam =
         punt != std::string::npos && (slash == std::string::npos || punt > slash) ? project.substr(0, punt) : project;
     if (resultaten.empty()) resultaten = stam + ".results.txt";
+    // The texts of the messages (the input check's among them) come from the resource library beside the program,
+    // as in the program itself: without it a message would be a bare number.
+    if (!KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                           computeReleaseNumber(kReleaseMajor, kReleaseMinor, kReleaseBuild, 1), 1, nullptr)) {
+        std::cerr << "kplmt: " << KPLIB_GetTaalDllError() << "\n";
+        return 2;
+    }
     if (beton.empty()) beton = stam + ".concrete.txt";
     if (staal.empty()) staal = stam + ".steel.txt";
-    return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
-        const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
-        const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
-        return b != 0 ? b : s;
-    });
+    int code;
+    if (!metBeton && !metStaal) {
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
+    } else {
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
+            const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
+            const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
+            return b != 0 ? b : s;
+        });
+    }
+    // The run leaves no work folder behind, and clears those of runs that were killed.
+    VR_RemoveOwnWorkMap();
+    VR_ClearStaleWorkMaps();
+    return code;
 }

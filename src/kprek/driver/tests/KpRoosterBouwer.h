@@ -82,17 +82,19 @@ struct Rooster {
         r.AnyLoadsPresent = 1;
         return t->count++;
     }
-    // Span load of type (1 distributed, 8 point) on beam b in load case g from a to e (value q, q2).
+    // Span load of type (1 distributed; at a point: 8 force, 9 moment about the beam axis, 12 moment about the
+    // horizontal axis across it) on beam b in load case g from a to e (value q, q2).
     void Last(int b, int g, int type, double q, double a, double e = 0, double q2 = 1e300) {
         VrDynArray* l = KpVeldlastLijst(*GetBalk(m, b), g);
         VeldLast v{};
+        const bool punt = type == 8 || type == 9 || type == 12;
         v.Type = static_cast<int16_t>(type);
         v.LoadStart = static_cast<float>(q);
         v.LoadEnd = static_cast<float>(q2 > 1e299 ? q : q2);
         v.Distance = static_cast<float>(a);
-        v.Length = static_cast<float>(type == 8 ? 0.0 : e - a);
+        v.Length = static_cast<float>(punt ? 0.0 : e - a);
         v.PositionStart = static_cast<float>(a);
-        v.PositionEnd = static_cast<float>(type == 8 ? a : e);
+        v.PositionEnd = static_cast<float>(punt ? a : e);
         v.BeamNr = b + 1;
         v.LoadIndex = l->count;
         KpTabelVoegToe(l, &v);
@@ -114,6 +116,17 @@ struct Rooster {
     }
 };
 
+// One sector over the whole beam of `lengte` metres with bedding (2000 kN/m3, width 0.5 m; lift-off possible).
+inline void GebedOverHeleLengte(KpModel& model, int balk, double lengte) {
+    Sector s{};
+    s.Length = static_cast<float>(lengte);
+    s.SectionStartID = 1;
+    s.HingeEnd = 1;
+    s.Bedding = 2000.0f;
+    s.Width = 0.5f;
+    KpTabelVoegToe(GetBalk(model, balk)->sectoren, &s);
+}
+
 // The analysis benchmark's grillage at the program's limits: 27 beams along x of 36 m on supports every metre
 // (999 nodes, 972 bars), one beam along y over their starts (26 bars), 80 load cases of distributed and point
 // loads, 999 combinations of ten terms. nietLineair: spring supports with force limits and bedded beams.
@@ -133,16 +146,7 @@ inline void BouwGrensModel(KpModel& m, bool nietLineair) {
         const int b = r.Balk(0, 2.0 * j, kGrensKnopenPerLijn - 1, 2.0 * j);
         balken.push_back(b);
         for (int i = 0; i < kGrensKnopenPerLijn; ++i) r.Steunpunt(b, i, (i % 4 == 0) ? 1 : 2);
-        if (nietLineair && j % 3 == 0) {
-            // A bedded beam: one sector over its whole length with bedding (lift-off possible).
-            Sector s{};
-            s.Length = static_cast<float>(kGrensKnopenPerLijn - 1);
-            s.SectionStartID = 1;
-            s.HingeEnd = 1;
-            s.Bedding = 2000.0f;
-            s.Width = 0.5f;
-            KpTabelVoegToe(GetBalk(m, b)->sectoren, &s);
-        }
+        if (nietLineair && j % 3 == 0) GebedOverHeleLengte(m, b, kGrensKnopenPerLijn - 1);
     }
     r.Balk(0, 0, 0, 2.0 * (kGrensLijnen - 1));
     for (int g = 0; g < 80; ++g) {

@@ -1,5 +1,5 @@
 // Small pure functions of the concrete section data.
-#include "ruzer1_utilbet.h"
+#include "KpUtilBet.h"
 
 #include <algorithm>
 #include <cmath>

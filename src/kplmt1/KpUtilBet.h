@@ -7,7 +7,7 @@
 #include <string>
 
 #include "KpModel.h"
-#include "ruzer1_betongeg.h"
+#include "KpBetonGeg.h"
 
 namespace ruzer1 {
 

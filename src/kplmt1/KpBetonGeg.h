@@ -14,6 +14,10 @@
 //
 // Copies are deep: the arrays are vectors, so two records never share elements (a copy of a work copy is a
 // plain C++ copy; there is no write-back of a leading part of the image).
+//
+// The concrete data of a project (this record, its services and its project-file groups) live in kplmt1 so that
+// the project readers use them directly; the concrete design (folder ruzer1) builds on them. Both share the
+// namespace ruzer1.
 #pragma once
 
 #include <array>
@@ -83,6 +87,7 @@ struct MinDekkingLaag {
 
 // The nominal-cover input of one face (584 bytes).
 struct MinDekkingInvoer {
+    int32_t lengte = 0;                // +0  584 once initialised
     int32_t milieuklasse = 0;          // +16
     int32_t levensduur = 0;            // +40 design working life [years]
     int32_t plaatGeometrie = 0;        // +44
@@ -90,8 +95,11 @@ struct MinDekkingInvoer {
     int32_t oneffenOppervlak = 0;      // +52
     int32_t gestortOppervlak = 0;      // +56
     int32_t tegenBestaandBeton = 0;    // +60
+    int32_t dekkingInvoer = 0;         // +64 the cover the input derived for the face (files 2.509 .. 2.579)
+    double dekkingBuitenste = 0;       // +68 nominal cover of the outer reinforcement (the face's minimum cover)
     std::string sterkteklasse;         // +80 char[48]
-    int32_t teller1 = 0, teller2 = 0;  // +128, +132
+    int32_t voorspanning = 0;          // +128 prestressing bars on this face
+    int32_t teller2 = 0;               // +132
     std::array<MinDekkingLaag, 3> lagen{};  // +136: main bars, stirrups, prestressing bars
     int32_t vlag580 = 0;               // +580
     bool operator==(const MinDekkingInvoer&) const = default;
@@ -130,6 +138,7 @@ struct BetonGeg {
     double overstekNok = 0, lastNok = 0;        // 168, 176
     double reductieVoorspanning = 0;            // 184
     int32_t controleerDetaillering = 0;         // 196
+    int32_t vlag200 = 0;                        // 200 1 once stored standard values or an XML record were read
     int32_t staafAantalBoven = 0, staafAantalOnder = 0;  // 204, 208 lattice-girder bars
     float staafDiameterBoven = 0, staafDiameterOnder = 0;  // 212, 216
     float liggerHoogte = 0, liggerAfstand = 0;  // 220, 224

@@ -1,11 +1,12 @@
 // The concrete input record of a cross-section: field-by-field image, defaults per element kind, repairs.
-#include "ruzer1_betongeg.h"
+#include "KpBetonGeg.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "KpModelRecords.h"
 #include "kpbet_hulp.h"
+#include "kpbet_materialen.h"
 
 namespace ruzer1 {
 
@@ -78,6 +79,7 @@ void ZijdeVelden(V& v, int o, Z& z) {
 
 template <class V, class D>
 void DekkingVelden(V& v, int o, D& d) {
+    v.i32(o + 0, d.lengte);
     v.i32(o + 16, d.milieuklasse);
     v.i32(o + 40, d.levensduur);
     v.i32(o + 44, d.plaatGeometrie);
@@ -85,8 +87,10 @@ void DekkingVelden(V& v, int o, D& d) {
     v.i32(o + 52, d.oneffenOppervlak);
     v.i32(o + 56, d.gestortOppervlak);
     v.i32(o + 60, d.tegenBestaandBeton);
+    v.i32(o + 64, d.dekkingInvoer);
+    v.f64(o + 68, d.dekkingBuitenste);
     v.txt(o + 80, 48, d.sterkteklasse);
-    v.i32(o + 128, d.teller1);
+    v.i32(o + 128, d.voorspanning);
     v.i32(o + 132, d.teller2);
     for (int k = 0; k < 3; ++k) {
         auto& l = d.lagen[static_cast<std::size_t>(k)];
@@ -127,6 +131,7 @@ void Velden(V& v, G& g) {
     v.f64(176, g.lastNok);
     v.f64(184, g.reductieVoorspanning);
     v.i32(196, g.controleerDetaillering);
+    v.i32(200, g.vlag200);
     v.i32(204, g.staafAantalBoven);
     v.i32(208, g.staafAantalOnder);
     v.f32(212, g.staafDiameterBoven);
@@ -271,6 +276,11 @@ BetonGeg BetonGeg_Standaard(int soort) {
     BetonGeg g;
     g.elementType = soort;
     g.rekenType = 0;
+    // the lists and cover inputs as the project reader gives them
+    g.array68.maximum = 30;
+    g.oppervlakken.maximum = 30;
+    g.voorspanRijen.maximum = 500;
+    g.dekkingBoven.lengte = g.dekkingOnder.lengte = kMinDekkingLengte;
     g.fsrep = 500;
     g.breukrek = balkOfKolom ? 0.0325 : 0.0275;
     g.staalsoort = balkOfKolom ? 4 : 7;
@@ -342,6 +352,7 @@ BetonGeg BetonGeg_Standaard(int soort) {
         s.aanhechting = 2;
         s.basisTekstPerModus[0] = "0";
         s.basisTekstPerModus[1] = soort == ELEMENT_BALK ? "2x12" : soort == ELEMENT_KOLOM ? "2x16" : "12-150";
+        KPBET_milieu_2_milieustruct(s.milieuklasse, 0, 0, s.milieu.data());
     }
     return g;
 }
