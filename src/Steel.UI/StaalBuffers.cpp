@@ -104,7 +104,9 @@ void StaalMatBuffer_Vullen(StaalContext& c) {
         if (soort == 0 && mat) soort = BepMateriaalSoortUitNaam(KpTekst(mat->Description));
         KpstlMg mg;
         if (soort == kStaalSoort && mat) {
-            const float fy = static_cast<float>(mat->MaxTensileStress);
+            // the analysis table's strength; a material that holds none (every library material, the XML
+            // form) has its quality, the yield strength the per-cross-section records take too
+            const float fy = static_cast<float>(mat->MaxTensileStress >= 0.1 ? mat->MaxTensileStress : mat->Quality);
             KPSTL_Init_Mg(0, &mg, KPSTL_BepalingStaalsoort(fy), fy, 0.0f);
             mg.naam = KpTekst(mat->Description).substr(0, 16);
             // the model keeps E in N/mm2 and the specific weight in kN/m3

@@ -49,18 +49,11 @@ void ZetNaam(uint8_t* s, const std::string& naam) {
     std::memcpy(s + kDoorsnedeOmschrijving, naam.data(), std::min<std::size_t>(naam.size(), 47));
 }
 
-}  // namespace
-
-bool XmlSectionProfiel(CVrArchive& ar, uint8_t* s) {
-    char oms[48];
-    std::memcpy(oms, s + kDoorsnedeOmschrijving, 48);
-    oms[47] = '\0';
-    ar.SerializeText("Description", oms, sizeof oms);
-    std::memcpy(s + kDoorsnedeOmschrijving, oms, 48);
-    const bool ok = true;
-    if (!ar.IsLoading()) return ok;
+// The section's dimensions and properties from the library profile `oms`; false (nothing changed) when the
+// library does not know it.
+bool VulUitProfiel(uint8_t* s, const char* oms) {
     ProfielWaarden w;
-    if (!oms[0] || KPPRF_GetProfWaarden(oms, &w, nullptr, 3, 0, 1) != KPPRF_OK) return ok;
+    if (!oms[0] || KPPRF_GetProfWaarden(oms, &w, nullptr, 3, 0, 1) != KPPRF_OK) return false;
     // Library values in mm, mm2, mm3, mm4; the section holds metres.
     KpImgZetF64(s, kOppervlak, w.a / 1e6);
     KpImgZetF64(s, kOppGewicht, (w.agem > 0 ? w.agem : w.a) / 1e6);
@@ -84,6 +77,19 @@ bool XmlSectionProfiel(CVrArchive& ar, uint8_t* s) {
     const double e = richting == ROTATIE_Y ? KpImgF64(s, kBreedte) / 2 - KpImgF64(s, kNeutraalH)
                                            : KpImgF64(s, kHoogte) / 2 - KpImgF64(s, kNeutraalV);
     KpImgZetF64(s, kExcentriciteit, e);
+    return true;
+}
+}  // namespace
+
+bool XmlSectionProfiel(CVrArchive& ar, uint8_t* s) {
+    char oms[48];
+    std::memcpy(oms, s + kDoorsnedeOmschrijving, 48);
+    oms[47] = '\0';
+    ar.SerializeText("Description", oms, sizeof oms);
+    std::memcpy(s + kDoorsnedeOmschrijving, oms, 48);
+    const bool ok = true;
+    if (!ar.IsLoading()) return ok;
+    VulUitProfiel(s, oms);
     return ok;
 }
 
@@ -128,4 +134,13 @@ std::string Doorsnede_GetNaam(int i) {
 int Doorsnede_GetVorm(int i) {
     const auto& t = g_Model.proj.doorsneden;
     return i >= 0 && i < static_cast<int>(t.size()) ? KpImgI16(t[static_cast<std::size_t>(i)].img.data(), kType) : 0;
+}
+
+bool Doorsnede_ZetProfielNaam(uint8_t* s, const std::string& naam) {
+    char oms[48] = {};
+    std::memcpy(oms, naam.data(), std::min<std::size_t>(naam.size(), 47));
+    ProfielWaarden w;
+    if (!oms[0] || KPPRF_GetProfWaarden(oms, &w, nullptr, 3, 0, 1) != KPPRF_OK) return false;
+    ZetNaam(s, oms);
+    return VulUitProfiel(s, oms);
 }

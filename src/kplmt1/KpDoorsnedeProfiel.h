@@ -14,6 +14,10 @@ class CVrArchive;
 // follow in the record override them). An unknown name leaves the section as it is.
 bool XmlSectionProfiel(CVrArchive& ar, uint8_t* s);
 
+// Gives the section image `s` the library profile `naam` with its dimensions and properties; false (the
+// section unchanged) when the library does not know the name.
+bool Doorsnede_ZetProfielNaam(uint8_t* s, const std::string& naam);
+
 // The profile check on project load: a section whose library profile is of another material kind than
 // the section's material is detached from the library (shape code 0 and the name "_<name>"; a profile of
 // type 14 becomes the rectangle "B*H <b>*<h>"). `schakelaar` 0 treats type 96 like the others; with 1

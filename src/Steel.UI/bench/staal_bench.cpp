@@ -3,14 +3,27 @@
 // supports and lateral supports from the connections), then every beam and support position moved by 2 % and
 // the carry-over onto the new conversion (every element's length changed). BM_SteelRecordsSaveReopen999: the
 // project with its steel records written to bytes and read back through the loader with the steel rules.
+// BM_SteelCheckAllCombinations: the same grillage with every beam a steel element of IPE 400 or HEA 300, 800
+// fundamental combinations and the rest of types 2, 3 and 8, every element selected, no report: the whole
+// steel run after the analysis, with the peak memory of the process. BM_OptimEstimation999: the
+// optimisation's estimation pass over 999 groups of 25 candidates.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <sstream>
+#include <sys/resource.h>
 #include <string>
 
 #include "CVrArchive.h"
 #include "KpProjectBestand.h"
+#include "KpBalkVelden.h"
+#include "KpDoorsnedeProfiel.h"
 #include "KpRekConversie.h"
+#include "KpRekenen.h"
+#include "StaalOptim.h"
+#include "StaalToetsRun.h"
+#include "StaalUitvoer.h"
 #include "KpRoosterBouwer.h"
 #include "StaalDiensten.h"
 #include "StaalHerinit.h"
@@ -92,5 +105,107 @@ void BM_SteelRecordsSaveReopen999(benchmark::State& state) {
     StaalDienstenVerwijderen();
 }
 BENCHMARK(BM_SteelRecordsSaveReopen999)->Unit(benchmark::kMillisecond);
+
+// Every load case and combination analysed by the driver (the steel run replays them).
+bool kprekdrvRekenAlles() { return kprekdrv::rek_ChkBerekend(nullptr, g_Model, -1) == 1; }
+
+// The steel check grillage in g_Model: two steel profiles, beams alternating, combination types 1, 2, 3, 8.
+void StaalToetsProject() {
+    KpInstalleerBalkGeometrie();
+    KpModel& m = g_Model;
+    BouwGrensModel(m, false);
+    m.g_AlgGeg.CalculationType = 2;
+    m.g_AlgGeg.Standard = 2;
+    Materiaal& mat = *m.g_pMaterialen->At<Materiaal>(0);
+    mat.Quality = 235;
+    mat.MaterialType = 1;
+    m.proj.doorsneden.push_back(m.proj.doorsneden[0]);
+    Doorsnede_ZetProfielNaam(m.proj.doorsneden[0].img.data(), "IPE 400");
+    Doorsnede_ZetProfielNaam(m.proj.doorsneden[1].img.data(), "HEA 300");
+    // grid lines for the end references the driver's input check wants: "A" at x = 0, "B" at the line ends,
+    // "1", "2", ... along the beams
+    auto lijn = [&](const char* naam, double x1, double y1, double x2, double y2) {
+        Stramien st{};
+        std::snprintf(st.Description, sizeof st.Description, "%s", naam);
+        st.Xstart = x1, st.Ystart = y1, st.Xend = x2, st.Yend = y2;
+        KpTabelVoegToe(KpModel_Stramienen(m), &st);
+    };
+    const double xe = kGrensKnopenPerLijn - 1, ye = 2.0 * (kGrensLijnen - 1);
+    lijn("A", 0, -1, 0, ye + 1);
+    lijn("B", xe, -1, xe, ye + 1);
+    for (int j = 0; j < kGrensLijnen; ++j) lijn(std::to_string(j + 1).c_str(), -1, 2.0 * j, xe + 1, 2.0 * j);
+    for (int i = 0; i < GetAantalBalken(m); ++i) {
+        BalkRecord& r = GetBalk(m, i)->rec;
+        r.DefaultSectionID = static_cast<int16_t>(1 + i % 2);
+        auto ref = [&](float x, float y) {
+            return std::string(x < 0.5f ? "A" : "B") + ";" + std::to_string(static_cast<int>(std::lround(y / 2.0)) + 1);
+        };
+        KpZetTekst(r.PositionStart, ref(r.Xstart, r.Ystart));
+        KpZetTekst(r.PositionEnd, ref(r.Xend, r.Yend));
+    }
+    const int n = m.g_pCombinaties->count;
+    for (int c = 0; c < n; ++c) {
+        LoadCombination& lc = *m.g_pCombinaties->At<LoadCombination>(c);
+        lc.Type = static_cast<int16_t>(c < 800 ? 1 : (c % 3 == 0 ? 2 : (c % 3 == 1 ? 3 : 8)));
+        for (int t = 0; t < lc.NumberOfSets; ++t) lc.Sets[t].IntensityType = 1;
+    }
+    m.g_AlgGeg.Status[3] = static_cast<int16_t>(kVlagAlles);
+    StaalGeg_NieuwProject(m);
+}
+
+long PiekGeheugenMB() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024;  // kB on Linux
+}
+
+void BM_SteelCheckAllCombinations(benchmark::State& state) {
+    StaalToetsProject();
+    std::ostringstream fout;
+    if (StaalToetsing_Voorbereiden(g_Model, fout) != 0) {
+        state.SkipWithError(fout.str().c_str());
+        return;
+    }
+    if (!kprekdrvRekenAlles()) {
+        state.SkipWithError("analysis failed");
+        return;
+    }
+    int elementen = 0, toetsen = 0;
+    for (auto _ : state) {
+        StaalToetsRun run(g_Model, nullptr);
+        const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+        if (!u.gelukt) state.SkipWithError(u.melding.c_str());
+        elementen = static_cast<int>(run.Elementen().size());
+        toetsen = run.AantalElementToetsen();
+    }
+    state.counters["elements"] = elementen;
+    state.counters["element_checks"] = toetsen;
+    state.counters["peak_MB"] = static_cast<double>(PiekGeheugenMB());
+}
+BENCHMARK(BM_SteelCheckAllCombinations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_OptimEstimation999(benchmark::State& state) {
+    OptimToestand o;
+    o.groepen.resize(999);
+    for (std::size_t p = 0; p < o.groepen.size(); ++p) {
+        OptimGroep& g = o.groepen[p];
+        for (int k = 0; k < 25; ++k) {
+            OptimProfiel q;
+            const float f = 1.0f + 0.1f * static_cast<float>(k);
+            q.A = 5000 * f, q.Iy = 8e7f * f * f, q.Iz = 6e6f * f, q.Wely = 5e5f * f, q.Welz = 8e4f * f;
+            g.kandidaten.push_back(q);
+        }
+        g.resultaten.assign(25, OptimResultaat{});
+        OptimResultaat& r = g.resultaten[10];
+        r.profiel = static_cast<int16_t>(p), r.geldig = 1, r.ernst = 0, r.soort = 1, r.schaal = static_cast<int>(p % 4);
+        r.unity = 0.7f, r.aandeelN = 0.3f;
+    }
+    for (auto _ : state) {
+        for (OptimGroep& g : o.groepen) g.resultaten[10].geldig = 1;
+        Optim_Schatten(o);
+        benchmark::DoNotOptimize(o.groepen.back().resultaten.front().unity);
+    }
+}
+BENCHMARK(BM_OptimEstimation999)->Unit(benchmark::kMillisecond);
 
 }  // namespace

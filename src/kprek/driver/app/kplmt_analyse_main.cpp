@@ -1,7 +1,9 @@
-// The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] [--concrete[=<file>]] <project file>
+// The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] [--concrete[=<file>]]
+// [--steel[=<file>]] <project file>
 // Opens a binary or XML project, analyses every load case and combination and writes the plain-text results
 // ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
-// the concrete beams and writes that output too (default: the project's name with ".concrete.txt").  No Qt on
+// the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
+// it checks the steel elements in every combination (default: the project's name with ".steel.txt").  No Qt on
 // this path; the message texts come from the resource library libkplmttn.so beside it.
 #include <clocale>
 #include <cstring>
@@ -10,6 +12,7 @@
 
 #include "KpRekUitvoer.h"
 #include "KpModel.h"
+#include "StaalUitvoer.h"
 #include "ruzer1_uitvoer.h"
 #include "KpRelease.h"
 #include "kplib_taal.h"
@@ -17,8 +20,8 @@
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    std::string project, resultaten, beton;
-    bool metBeton = false;
+    std::string project, resultaten, beton, staal;
+    bool metBeton = false, metStaal = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--batch" || a == "-batch") continue;
@@ -29,8 +32,11 @@ int main(int argc, char** argv) {
         } else if (a == "--concrete" || a.rfind("--concrete=", 0) == 0) {
             metBeton = true;
             beton = a.size() > 10 ? a.substr(11) : std::string();
+        } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
+            metStaal = true;
+            staal = a.size() > 7 ? a.substr(8) : std::string();
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -43,7 +49,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -58,13 +64,17 @@ int main(int argc, char** argv) {
         std::cerr << "kplmt: " << KPLIB_GetTaalDllError() << "\n";
         return 2;
     }
+    if (beton.empty()) beton = stam + ".concrete.txt";
+    if (staal.empty()) staal = stam + ".steel.txt";
     int code;
-    if (!metBeton) {
+    if (!metBeton && !metStaal) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
-        if (beton.empty()) beton = stam + ".concrete.txt";
-        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr,
-                                        [&] { return ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr); });
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
+            const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
+            const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
+            return b != 0 ? b : s;
+        });
     }
     // The run leaves no work folder behind, and clears those of runs that were killed.
     VR_RemoveOwnWorkMap();

@@ -1,0 +1,815 @@
+// The steel verification run (see StaalToetsRun.h).
+#include "StaalToetsRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "KpRekDriver.h"
+#include "KpRekenen.h"
+#include "StaalBuffers.h"
+#include "StaalInit.h"
+#include "StaalVelden.h"
+#include "VrResMessage.h"
+#include "kpbel_en0.h"
+#include "kpstl.h"
+#include "kpstl_doorbuiging.h"
+#include "kpstl_kip.h"
+#include "kpstl_meldingen.h"
+#include "rek_model.h"
+#include "rek_zebkop.h"
+
+namespace {
+
+constexpr double kOverschrijding = 1.004999;  // a unity above this counts as exceeded
+constexpr float kSamenvoegen = 1.5f;          // check points closer than this merge [mm]
+constexpr int kMeldingNietGeselecteerd = 58;
+
+bool IsBijArtikel(STL_LIT_ART a, STL_LIT_ART van, STL_LIT_ART tot) { return a >= van && a <= tot; }
+
+// The category of a check entry by its article; -1 for a message or an article outside the four kinds.
+int Categorie(const KpstlUc& e) {
+    if (KPSTL_IsStaalWarning(e.soort)) return -1;
+    if (e.artikel == ART_EN3_P11_6_3_1) return kUcKnik;
+    if (e.artikel == ART_EN3_P11_6_3_2) return kUcKip;
+    if (e.artikel == ART_EN3_P11_6_3_3) return kUcKnikKip;
+    if (IsBijArtikel(e.artikel, ART_EN3_P11_6_2_1, ART_EN3_P11_6_2_9) || e.artikel == ART_EN3_P15_4_4 ||
+        e.artikel == ART_EN3_P15_5 || e.artikel == ART_EN3_P15_7_1)
+        return kUcDoorsnede;
+    return -1;
+}
+
+void ZetUc(StaalUcElement& u, int soort, float unity, int geval) {
+    if (!u.gezet[soort] || unity > u.unity[soort]) u.unity[soort] = unity, u.geval[soort] = geval;
+    u.gezet[soort] = true;
+}
+
+void Maatgevend(StaalUcElement& u, float unity, int geval) {
+    if (u.status == 0 || unity > u.maatgevend) u.maatgevend = unity, u.maatgevendGeval = geval;
+}
+
+// The larger in magnitude of the minimum and the maximum of an envelope of situations.
+// A quantity the selection does not carry comes back as the largest double (or not finite) and counts as 0.
+double Grootste(double mn, double mx) {
+    if (!std::isfinite(mn) || std::fabs(mn) > 1e30) mn = 0;
+    if (!std::isfinite(mx) || std::fabs(mx) > 1e30) mx = 0;
+    return std::fabs(mx) >= std::fabs(mn) ? mx : mn;
+}
+
+// The position of the vertex of the parabola through three points, kept within the outer two; false when the
+// points lie on a line.
+bool ParaboolTop(double x0, double x1, double x2, double y0, double y1, double y2, double* top) {
+    const double n = (x0 - x1) * (x0 - x2) * (x1 - x2);
+    if (n == 0) return false;
+    const double A = (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / n;
+    const double B = (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / n;
+    if (A == 0) return false;
+    *top = std::clamp(-B / (2 * A), x0, x2);
+    return true;
+}
+
+std::string StaafTekst(int eerste, int laatste) {
+    char t[32];
+    if (eerste == laatste)
+        std::snprintf(t, sizeof t, "%d", eerste);
+    else
+        std::snprintf(t, sizeof t, "%d-%d", eerste, laatste);
+    return t;
+}
+
+}  // namespace
+
+const char* StaalUcSoortNaam(int soort) {
+    static const char* const namen[kUcAantal] = {"section",           "buckling",        "ltb", "buckling_ltb",
+                                                 "additional_deflection", "final_deflection", "horizontal_displacement"};
+    return soort >= 0 && soort < kUcAantal ? namen[soort] : "?";
+}
+
+StaalToetsRun::StaalToetsRun(KpModel& m, kprek::RekenModel* rm, StaalToetsOpties opties)
+    : m_(m), rm_(rm), opties_(std::move(opties)) {}
+
+StaalToetsRun::~StaalToetsRun() { Afronden(); }
+
+bool StaalToetsRun::Start() {
+    c_ = std::make_unique<StaalContext>(StaalContext{m_, rm_});
+    KpProjectData* p = GetStaalAlgGeg(m_, 0);
+    if (p == nullptr) return false;
+    alg_ = StaalAlgGeg_Lees(*p);
+    elementen_ = Staalvelden_Lees(*c_);
+    const ToetsGegevens tg = Toets_GetGegevens(m_, kStaalSoort);
+    const std::size_t n = elementen_.size();
+    knik_.assign(n, KnikGeg{});
+    kip_.assign(n, KipGeg{});
+    doorb_.assign(n, DoorbEis{});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (tg.knik) knik_[i] = StaalLijstRecord<KnikGeg>(*tg.knik, i);
+        if (tg.kip) kip_[i] = StaalLijstRecord<KipGeg>(*tg.kip, i);
+        if (tg.doorb) doorb_[i] = StaalLijstRecord<DoorbEis>(*tg.doorb, i);
+    }
+    onmiddellijk_ = false;
+    for (int c = 0; m_.g_pCombinaties != nullptr && c < m_.g_pCombinaties->count; ++c)
+        onmiddellijk_ = onmiddellijk_ ||
+                        KPBEL_IsCombTypeOnmiddellijk(m_.g_AlgGeg.Standard, m_.g_pCombinaties->At<LoadCombination>(c)->Type);
+    ucLijsten_ = StaalUCLijsten(m_.g_pCombinaties != nullptr ? m_.g_pCombinaties->count : 0);
+    gebonden_ = true;
+    return InitNormDlls(nullptr, m_.g_AlgGeg.Standard) != 0;
+}
+
+kprekdrv::KpRekCallbacks StaalToetsRun::Callbacks() {
+    kprekdrv::KpRekCallbacks cb;
+    cb.cb1 = [this](kprek::RekenModel& rm) { return CbInit(rm); };
+    cb.cb2 = [this](kprek::RekenModel& rm, int code) { CbEinde(rm, code); };
+    cb.cb3 = [this](kprek::RekenModel& rm, int i) { return CbStartCombinatie(rm, i); };
+    cb.cb4 = [this](kprek::RekenModel& rm, int i) { return CbEindeCombinatie(rm, i); };
+    cb.cb5 = [this](kprek::RekenModel& rm, int i, int s) { return CbVoorSituatie(rm, i, s); };
+    cb.cb6 = [this](kprek::RekenModel& rm, int i, int s) { return CbSituatie(rm, i, s); };
+    return cb;
+}
+
+bool StaalToets_SelectieUitBalken(const std::string& tekst, const std::vector<StaalElement>& elementen,
+                                  int aantalBalken, std::vector<uint8_t>& vlaggen) {
+    std::vector<uint8_t> balk(static_cast<std::size_t>(std::max(aantalBalken, 0)) + 1, 0);
+    std::size_t i = 0;
+    auto spatie = [&] {
+        while (i < tekst.size() && (tekst[i] == ' ' || tekst[i] == ',' || tekst[i] == ';')) ++i;
+    };
+    auto getal = [&](long& v) {
+        const std::size_t b = i;
+        v = 0;
+        while (i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9' && i - b < 9) v = v * 10 + (tekst[i++] - '0');
+        return i > b;
+    };
+    spatie();
+    while (i < tekst.size()) {
+        long a = 0, b = 0;
+        if (!getal(a)) return false;
+        b = a;
+        if (i < tekst.size() && tekst[i] == '-') {
+            ++i;
+            if (!getal(b)) return false;
+        }
+        if (a > b) std::swap(a, b);
+        for (long k = std::max(a, 1L); k <= std::min<long>(b, aantalBalken); ++k) balk[static_cast<std::size_t>(k)] = 1;
+        spatie();
+    }
+    vlaggen.assign(elementen.size(), 0);
+    for (std::size_t e = 0; e < elementen.size(); ++e) {
+        const int b = elementen[e].Balk;
+        if (b >= 1 && b <= aantalBalken && balk[static_cast<std::size_t>(b)]) vlaggen[e] = 1;
+    }
+    return true;
+}
+
+int StaalToets_SelecteerElementen(StaalToetsRun& r) {
+    r.selectie_.assign(r.elementen_.size(), 1);
+    const int nBalken = r.rm_ ? static_cast<int>(r.rm_->balken.size()) : 0;
+    if (r.opties_.selectieModus == 0) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%d-%d", static_cast<int16_t>(r.opties_.van), static_cast<int16_t>(r.opties_.tot));
+        StaalToets_SelectieUitBalken(t, r.elementen_, nBalken, r.selectie_);
+    } else if (r.opties_.selectieModus == 1) {
+        StaalToets_SelectieUitBalken(r.opties_.selectieTekst, r.elementen_, nBalken, r.selectie_);
+    }
+    return 0;
+}
+
+int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
+    ++initAanroepen_;
+    if (gealloceerd_) return 0;
+    ++toewijzingen_;
+    rm_ = &rm;
+    if (c_) c_->rek = &rm;
+    kprek::RekSetBarIndexModel(ctx_, rm);
+    const std::size_t n = elementen_.size();
+    try {
+        KPSTL_Init_Alg(&werk_);
+        if (StaalBuffers_Aanmaken(*c_) != 0) return 3;
+        samenvatting_.assign(n, {});
+        kopie_.assign(n, std::nullopt);
+        drbBij_.assign(n, KpstlDrb{});
+        drbEind_.assign(n, KpstlDrb{});
+        onmiddellijkBlok_.assign(n, KpstlDrbBlok{});
+        meldingen_.assign(n, {});
+        uc_.assign(n, {});
+        // the element of every bar order position
+        elementVanPositie_.assign(static_cast<std::size_t>(StaalAantalPosities(*c_)), -1);
+        for (std::size_t e = 0; e < n; ++e)
+            for (int k = 0; k < elementen_[e].AantalStaven; ++k) {
+                const int p = elementen_[e].EersteStaaf + k;
+                if (p >= 0 && p < static_cast<int>(elementVanPositie_.size()) && elementVanPositie_[p] < 0)
+                    elementVanPositie_[p] = static_cast<int>(e);
+            }
+    } catch (const std::bad_alloc&) {
+        VrResMessageBox(nullptr, KPLIB_GetTxtLib(), "REK_MEMORY", MB_OK | MB_ICONEXCLAMATION);
+        return 3;
+    }
+    StaalToets_SelecteerElementen(*this);
+    gealloceerd_ = true;
+    return 0;
+}
+
+void StaalToetsRun::CbEinde(kprek::RekenModel&, int) {}
+
+int StaalToetsRun::CbStartCombinatie(kprek::RekenModel&, int) { return 0; }
+int StaalToetsRun::CbEindeCombinatie(kprek::RekenModel&, int) { return 0; }
+int StaalToetsRun::CbVoorSituatie(kprek::RekenModel&, int, int) { return 0; }
+
+int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
+    if (!gebonden_ || !gealloceerd_) return 0;
+    const int nBG = rm.aantalGevallen();
+    if (index < nBG) return 0;  // the steel check runs on combinations only
+    const int kombIndex = index - nBG;
+    const int geval = -(kombIndex + 1);
+    const int type = kombIndex < rm.aantalKombinaties() && m_.g_pCombinaties != nullptr &&
+                             kombIndex < m_.g_pCombinaties->count
+                         ? m_.g_pCombinaties->At<LoadCombination>(kombIndex)->Type
+                         : 0;
+    KPSTL_SetProfBuffer_CombinatieType(type == 6 ? 6 : 1);
+    if (!StaalBuffers_NaarWerkrecord(&werk_)) return 10002;
+    try {
+        for (int p = 0; p < static_cast<int>(elementVanPositie_.size()); ++p) {
+            const int e = elementVanPositie_[p];
+            if (e < 0) continue;
+            if (!IsGeselecteerd(e) && type != 6) {
+                Melding(e, geval, type, kMeldingNietGeselecteerd, 2, 0, -1e15f, -1e15f, -1e15f);
+                continue;
+            }
+            if (p != elementen_[e].EersteStaaf) continue;
+            const int rc = ElementToets(rm, e, geval, situatie, type, kombIndex);
+            KPSTL_Free_Sg_till_Uc(&werk_);
+            if (rc != 0) return rc;
+        }
+    } catch (const std::bad_alloc&) {
+        return 3;
+    }
+    if (afgebroken && afgebroken()) return 10002;
+    return 0;
+}
+
+void StaalToetsRun::Melding(int e, int geval, int type, int code, int soort, int aantal, float w1, float w2,
+                            float w3) {
+    StaalMeldingRec r;
+    r.geval = geval, r.type = type, r.code = code, r.soort = soort, r.aantal = aantal;
+    r.waarden = {w1, w2, w3};
+    meldingen_.at(static_cast<std::size_t>(e)).push_back(r);
+}
+
+int StaalToetsRun::UnityTeHoog(int e, int geval, int type, float unity, int code) {
+    if (!StaalUnityOverschreden(unity)) return 0;
+    Melding(e, geval, type, code, 1, 1, unity, -1e15f, -1e15f);
+    return 0;
+}
+
+int StaalToetsRun::ElementToets(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex) {
+    switch (type) {
+        case 1:
+            if (IsGeselecteerd(e)) Fundamenteel(rm, e, geval, situatie, type, kombIndex);
+            return 0;
+        case 2:
+        case 3:
+        case 8:
+            return Doorbuiging(rm, e, geval, situatie, type, kombIndex) ? 0 : 3;
+        case 6: {
+            // the design forces for stability only: no fire verification is made
+            std::unique_ptr<kprek::RekResultSelection> sel;
+            if (IsGeselecteerd(e)) BereidElementVoor(rm, e, geval, situatie, type, kombIndex, sel);
+            return 0;
+        }
+        case 7:
+            OnmiddellijkeWaarden(rm, e, geval, situatie, type, kombIndex);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+// ---- Element preparation ----------------------------------------------------------------------------------
+
+bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex,
+                                      std::unique_ptr<kprek::RekResultSelection>& sel) {
+    const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
+    KpstlWerkRecord& w = werk_;
+    KPSTL_Init_Bg(alg_.InitBgVlag, &w.bg);
+    KPSTL_Init_Ig(&w.ig);
+    KPSTL_Init_Kr(&w.kr);
+    KPSTL_Init_Res(&w.res);
+    KPSTL_Init_Uc(&w.uc);
+    KPSTL_Init_Err(&w.err);
+    KPSTL_Init_Drb(&w.drb);
+    // the bars of the element and their positions along it
+    std::vector<int> staven;
+    for (int k = 0; k < el.AantalStaven; ++k) {
+        const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
+        if (b < 0 || b >= rm.aantalStaven()) break;
+        staven.push_back(b);
+    }
+    if (staven.empty()) {
+        KPSTL_Next_Error(&w.err, kpstl::MLD_ELEMENTGEGEVENS, KPSTL_Bepaal_Ernst_Melding(kpstl::MLD_ELEMENTGEGEVENS));
+        return false;
+    }
+    w.ig.eersteStaaf = static_cast<int16_t>(staven.front() + 1);
+    w.ig.laatsteStaaf = static_cast<int16_t>(staven.back() + 1);
+    w.ig.combinatieType = type;
+    w.ig.belastingGeval = static_cast<int16_t>(geval);
+    w.ig.situatie = static_cast<int16_t>(situatie);
+    w.ig.balkNummer = knik_[static_cast<std::size_t>(e)].BalkNr + 1;
+    w.ig.veldNummer = knik_[static_cast<std::size_t>(e)].VeldNr;
+    w.ig.elementIndex = e;
+    KPSTL_SetProfBuffer_CombinatieType(type == 6 ? 6 : 1);
+    double x = 0;
+    std::vector<float> grenzen{0.0f};
+    for (int b : staven) {
+        KpstlSg sg;
+        sg.start = static_cast<float>(x * 1000.0);
+        sg.lengte = static_cast<float>(rm.staven[static_cast<std::size_t>(b)].lengte * 1000.0);
+        sg.staaf = static_cast<int16_t>(b + 1);
+        const int deel = rm.deelRij(b);
+        const kprek::RekStaafDeel* d =
+            deel >= 0 && deel < static_cast<int>(rm.staafDelen.size()) ? &rm.staafDelen[static_cast<std::size_t>(deel)] : nullptr;
+        sg.profiel = static_cast<int16_t>(d ? d->doorsnede : 0);
+        sg.materiaal = static_cast<int16_t>(d ? d->materiaal : 0);
+        sg.maatgevendProfiel = sg.profiel, sg.maatgevendMateriaal = sg.materiaal;
+        w.ig.staven.push_back(sg);
+        x += rm.staven[static_cast<std::size_t>(b)].lengte;
+        grenzen.push_back(static_cast<float>(x * 1000.0));
+    }
+    const double L = x * 1000.0;  // mm
+    w.ig.lengte = static_cast<float>(L);
+    w.kr.systeemLengte = {static_cast<float>(L), static_cast<float>(L)};
+    // a profile outside the buffer: the element is skipped this situation
+    for (const KpstlSg& sg : w.ig.staven)
+        if (sg.profiel < 1 || sg.profiel > static_cast<int>(w.pg.size())) return false;
+
+    // the result selection of the element's bars for the current combination
+    int twee = 0;
+    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), 3, 1, kombIndex, 1, twee, sel) != 0 || !sel) return false;
+    auto waarden = [&](double xm, double uit[12]) { kprek::RekSelectionMinMax(ctx_, rm, *sel, xm, uit); };
+
+    // check points: the ends, the bar joints, every twentieth of the length and the largest moment; one query
+    // of the analysis results per point gives every quantity there
+    std::vector<Monster>& ms = monsters_;
+    ms.clear();
+    for (std::size_t k = 0; k < grenzen.size(); ++k)
+        ms.push_back({grenzen[k], k == 0 ? PUNT_BEGIN : (k + 1 == grenzen.size() ? PUNT_EIND : PUNT_STAAFOVERGANG)});
+    for (int k = 1; k < 20; ++k)
+        ms.push_back({static_cast<float>(L * k / 20.0),
+                      k == 10 ? PUNT_MIDDEN : (k == 5 ? PUNT_KWART : (k == 15 ? PUNT_DRIEKWART : PUNT_TIENDE))});
+    auto samenvoegen = [&] {
+        std::sort(ms.begin(), ms.end(), [](const Monster& a, const Monster& b) { return a.positie < b.positie; });
+        std::vector<Monster> samen;
+        for (const Monster& p : ms) {
+            if (!samen.empty() && p.positie - samen.back().positie <= kSamenvoegen) {
+                samen.back().vlaggen |= p.vlaggen;
+                continue;
+            }
+            samen.push_back(p);
+        }
+        ms.swap(samen);
+    };
+    auto bemonster = [&](Monster& p) {
+        if (p.gelezen) return;
+        double uit[12];
+        waarden(std::clamp(p.positie / 1000.0, 0.0, x), uit);
+        p.V = Grootste(uit[0], uit[6]), p.M = Grootste(uit[1], uit[7]), p.w = Grootste(uit[3], uit[9]);
+        p.Mx = Grootste(uit[4], uit[10]);
+        p.gelezen = true;
+    };
+    samenvoegen();
+    for (Monster& p : ms) bemonster(p);
+    // the largest moment: the vertex of the parabola through the largest sample and its neighbours
+    {
+        std::size_t k = 0;
+        for (std::size_t i = 1; i < ms.size(); ++i)
+            if (std::fabs(ms[i].M) > std::fabs(ms[k].M)) k = i;
+        float xt = ms[k].positie;
+        double top = 0;
+        if (k > 0 && k + 1 < ms.size() &&
+            ParaboolTop(ms[k - 1].positie, ms[k].positie, ms[k + 1].positie, ms[k - 1].M, ms[k].M, ms[k + 1].M, &top))
+            xt = static_cast<float>(top);
+        ms.push_back({xt, PUNT_MOMENT});
+        samenvoegen();
+        for (Monster& p : ms) bemonster(p);
+    }
+    const int np = static_cast<int>(ms.size());
+    KPSTL_Malloc_Dg(np, &w.ig);
+    KPSTL_Malloc_Kr_D(np, &w.kr);
+    for (int i = 0; i < np; ++i) {
+        const Monster& p = ms[static_cast<std::size_t>(i)];
+        KpstlDg& d = w.ig.punten[static_cast<std::size_t>(i)];
+        d.positie = p.positie;
+        d.vlaggen = p.vlaggen;
+        int bar = 1;
+        for (std::size_t k = 1; k + 1 < grenzen.size(); ++k)
+            if (d.positie > grenzen[k] + 0.01f) bar = static_cast<int>(k) + 1;
+        d.staaf = static_cast<int16_t>(bar);
+        KpstlKrD& f = w.kr.krachten[static_cast<std::size_t>(i)];
+        // kN and kNm of the analysis into N and Nmm; the library's shear has the opposite sign
+        f.Vz = static_cast<float>(-p.V * 1000.0);
+        f.My = static_cast<float>(p.M * 1e6);
+        f.Mx = static_cast<float>(p.Mx * 1e6);
+        // the distributed load from the slope of the shear between the neighbouring points [kN/m = N/mm]
+        const Monster& l = ms[static_cast<std::size_t>(std::max(i - 1, 0))];
+        const Monster& r = ms[static_cast<std::size_t>(std::min(i + 1, np - 1))];
+        if (r.positie - l.positie > 0.5f) f.q[0] = static_cast<float>(-(r.V - l.V) / ((r.positie - l.positie) / 1000.0));
+        if (d.vlaggen & PUNT_MIDDEN) w.ig.middenPunt = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
+        if (d.vlaggen & PUNT_MOMENT) {
+            w.ig.mMaxPunt[0] = static_cast<int16_t>(i + 1);
+            w.kr.posMaxMoment[0] = d.positie;
+        }
+    }
+    w.ig.aantalPunten = static_cast<int16_t>(np);
+    w.ig.laatstePunt = static_cast<int16_t>(np);
+    // buckling and lateral-torsional data of the element
+    const KnikGeg& kn = knik_[static_cast<std::size_t>(e)];
+    for (int k = 0; k < 2; ++k) {
+        w.ig.classificatie[k] = kn.Classificatie[k] == 1 ? KNIK_ONGESCHOORD : KNIK_GESCHOORD;
+        w.kr.knikLengte[k] = kn.KnikLengte[k] > 0 ? kn.KnikLengte[k] : static_cast<float>(L);
+    }
+    const KipGeg& kp = kip_[static_cast<std::size_t>(e)];
+    w.kr.kipTekstBoven = StaalTekst(kp.Boven);
+    w.kr.kipTekstOnder = StaalTekst(kp.Onder);
+    const float vork = kp.LengthBetweenForkSupports > 0 ? kp.LengthBetweenForkSupports * 1000.0f : static_cast<float>(L);
+    for (KpstlKipSet& set : w.kr.kip) {
+        set.aangrijpHoogte = kp.LoadApplicationPoint;
+        set.vorkLengte = vork;
+    }
+    w.bg.zijdelingsKnikGeval = static_cast<int16_t>(alg_.SwayBucklingLoadCaseID);
+    w.bg.chsVolgensNA = alg_.CHS_MNVerificationAccordingToNA;
+    w.bg.mcrVoorInteractie = alg_.McrForInteractionVerification != 1 ? 1 : 0;
+    w.kr.vergrotingsFactor = alg_.SecondOrderEffectsIncreasingFactor > 0 ? alg_.SecondOrderEffectsIncreasingFactor : 1.0f;
+    {
+        int32_t code = 0, ok[2] = {0, 0}, status = 0;
+        KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), vork, 0, 1, 0, &code, ok,
+                                 &status);
+        if (code != 0) KPSTL_Next_Error(&w.err, code, KPSTL_Bepaal_Ernst_Melding(code));
+    }
+    // the design axial force for stability
+    KPSTL_Bep_BelastingVorm(&w, 0, &w.belastingVorm);
+    const float nStab = KPSTL_Bep_Ncsd_Stab(w.ig, w.kr, w.belastingVorm);
+    for (int k = 0; k < 2; ++k) w.kr.nStab[k] = nStab - kn.AanpBel[k];
+    return true;
+}
+
+// ---- Strength and stability ------------------------------------------------------------------------------
+
+void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex) {
+    std::unique_ptr<kprek::RekResultSelection> sel;
+    KpstlWerkRecord& w = werk_;
+    if (!BereidElementVoor(rm, e, geval, situatie, type, kombIndex, sel) && w.err.fouten.empty()) return;
+    ++elementToetsen_;
+    KPSTL_Init_Uc(&w.uc);
+    for (const KpstlFout& f : w.err.fouten) KPSTL_Next_Warning(&w.uc, 0, 0.0f, 0, 0, 0, 0, f.code);
+    const int fouten = KPSTL_Check_Error(w.err, 10);
+    const int invoer = fouten ? 0 : KPSTL_InvoerKontrole(&w);
+    if (!fouten) {
+        if (invoer != 0)
+            KPSTL_Next_Warning(&w.uc, 0, 0.0f, 0, 0, 0, 0, invoer);
+        else
+            KPSTL_Toets_Sterkte_Stab(&w);
+    }
+    float u = 0;
+    int32_t g = 0;
+    KPSTL_Bep_Maatg_Unity(w.uc, &u, &g);
+    StaalUcElement& ue = uc_[static_cast<std::size_t>(e)];
+    std::array<float, kUcAantal> deze{};
+    std::array<bool, kUcAantal> gezet{};
+    for (const KpstlUc& entry : w.uc) {
+        const int k = Categorie(entry);
+        if (k < 0) continue;
+        if (!gezet[k] || entry.unity > deze[k]) deze[k] = entry.unity;
+        gezet[k] = true;
+    }
+    // a calculation the library cannot make counts as failed before it is registered
+    const bool ok = KPSTL_IsBerekeningOk(w.uc) && g > 0;
+    if (!ok) u = 1000.0f;
+    {
+        StaalUcSamenvatting U;
+        StaalUC_Classificeer(w, U.cat, true);
+        U.geldig = 1, U.unity = u;
+        if (!ok) U.cat = StaalUCCategorieen{}, U.cat.tot = w.ig.lengte;
+        if (U.unity > 0) RegistreerUc(e, kombIndex, type, std::move(U));
+    }
+    for (int k = 0; k < kUcAantal; ++k)
+        if (gezet[k]) ZetUc(ue, k, std::min(deze[k], 999.0f), geval);
+    Maatgevend(ue, std::min(u, ok ? 999.0f : 1000.0f), geval);
+    ue.status = std::max(ue.status, ok ? 1 : 2);
+    // library messages
+    for (const KpstlUc& entry : w.uc)
+        if (KPSTL_IsStaalWarning(entry.soort) && KPSTL_Bepaal_Ernst_Melding(entry.code) >= 2)
+            Melding(e, geval, type, entry.code, 2, entry.aantalWaarden, entry.waarden[0], entry.waarden[1],
+                    entry.waarden[2]);
+    // exceedance messages
+    if (gezet[kUcKnik]) UnityTeHoog(e, geval, type, deze[kUcKnik], kpstl::MLD_KNIK_TE_HOOG);
+    if (gezet[kUcKip]) UnityTeHoog(e, geval, type, deze[kUcKip], kpstl::MLD_KIP_TE_HOOG);
+    if (gezet[kUcKnikKip]) UnityTeHoog(e, geval, type, deze[kUcKnikKip], kpstl::MLD_KNIK_EN_KIP_TE_HOOG);
+    if (gezet[kUcDoorsnede]) UnityTeHoog(e, geval, type, deze[kUcDoorsnede], kpstl::MLD_DOORSNEDE_TE_HOOG);
+    // the governing copy: a larger unity replaces it, an equal one keeps the earlier copy
+    std::optional<KpstlWerkRecord>& kopie = kopie_[static_cast<std::size_t>(e)];
+    if (opties_.uitvoerSoort == 2) {
+        float uk = 0;
+        int32_t gk = 0;
+        if (kopie) KPSTL_Bep_Maatg_Unity(kopie->uc, &uk, &gk);
+        if (!kopie || kopie->ig.eersteStaaf == 0 || u > uk) {
+            kopie.emplace();
+            KPSTL_Copy_WerkRecord(&*kopie, w);
+            if (!ok) {
+                // the copy keeps the failure so that the report shows it failing
+                KPSTL_Next_Warning(&kopie->uc, 0, 0.0f, 0, 0, 0, 0, kpstl::MLD_ELEMENTGEGEVENS);
+            }
+        }
+    }
+    StaalElementSamenvatting& s = samenvatting_[static_cast<std::size_t>(e)];
+    if (u > s.unity || s.eersteStaaf == 0 || opties_.uitvoerSoort != 2) {
+        VulSamenvatting(type, geval, situatie, g, s);
+        if (!ok) s.unity = 1000.0f, s.voldoet = 0;
+    }
+}
+
+bool StaalUnityOverschreden(float unity) { return static_cast<double>(unity) > kOverschrijding; }
+
+bool StaalSamenvatting_VoegMeldingToe(StaalElementSamenvatting& s, const StaalSamenvattingMelding& mld) {
+    if (s.aantalMeldingen >= kSamenvattingMeldingen) return false;
+    for (int k = 0; k < s.aantalMeldingen; ++k) {
+        const StaalSamenvattingMelding& o = s.meldingen[static_cast<std::size_t>(k)];
+        if (o.code != mld.code || o.aantal != mld.aantal) continue;
+        if (mld.aantal == 0) return false;
+        bool gelijk = o.tekst == mld.tekst;
+        for (int v = 0; v < 3 && gelijk; ++v)
+            gelijk = std::fabs(o.waarden[static_cast<std::size_t>(v)] - mld.waarden[static_cast<std::size_t>(v)]) <= 0.001f;
+        if (gelijk) return false;
+    }
+    s.meldingen[static_cast<std::size_t>(s.aantalMeldingen++)] = mld;
+    return true;
+}
+
+void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, StaalElementSamenvatting& s) {
+    const KpstlWerkRecord& w = werk_;
+    s = StaalElementSamenvatting{};
+    int32_t prof = 0, mat = 0, pi = -1;
+    KPSTL_GetProfMatIndices(w, 0, &prof, &mat, &pi, 1);
+    s.eersteStaaf = w.ig.eersteStaaf, s.laatsteStaaf = w.ig.laatsteStaaf;
+    s.materiaal = mat + 1, s.profiel = prof + 1;
+    if (prof >= 0 && prof < static_cast<int>(w.pg.size())) s.profielNaam = w.pg[static_cast<std::size_t>(prof)].naam;
+    s.lengte = w.kr.systeemLengte, s.knikLengte = w.kr.knikLengte;
+    s.geval = geval, s.situatie = situatie, s.type = type, s.aantal = 1;
+    s.balk = w.ig.balkNummer, s.veld = w.ig.veldNummer;
+    s.fyd = KPSTL_GetFydReken(w, pi);
+    if (g > 0 && g <= static_cast<int>(w.uc.size())) {
+        const KpstlUc& m = w.uc[static_cast<std::size_t>(g - 1)];
+        s.punt = m.punt;
+        s.codes = {m.norm, m.artikel, m.formule};
+        s.unity = m.unity;
+        s.spanning = m.unity * s.fyd;
+        s.voldoet = static_cast<double>(m.unity) <= kOverschrijding ? 1 : 0;
+    }
+    const std::string staaf = StaafTekst(s.eersteStaaf, s.laatsteStaaf);
+    for (const KpstlUc& entry : w.uc) {
+        if (s.aantalMeldingen >= kSamenvattingMeldingen) break;
+        if (!KPSTL_IsStaalWarning(entry.soort)) continue;
+        const int ernst = KPSTL_Bepaal_Ernst_Melding(entry.code);
+        if (ernst < 2 && entry.code != 57 && entry.code != 127) continue;
+        StaalSamenvattingMelding mld;
+        mld.code = entry.code, mld.ernst = ernst, mld.soort = 2, mld.aantal = entry.aantalWaarden;
+        mld.tekst = staaf.substr(0, 31);
+        mld.waarden = entry.waarden;
+        StaalSamenvatting_VoegMeldingToe(s, mld);
+    }
+}
+
+// ---- Serviceability -------------------------------------------------------------------------------------
+
+namespace {
+// The library's code of a combination kind: 2 characteristic -> 0, 3 quasi-permanent -> 1, 8 frequent -> 3.
+int LibCode(int type) { return type == 2 ? 0 : (type == 3 ? 1 : (type == 8 ? 3 : -1)); }
+// The combination type of a displacement-limit choice (1 frequent, 2 quasi-permanent, 3 characteristic).
+int TypeVanKeuze(int keuze) { return keuze == 1 ? 8 : (keuze == 2 ? 3 : (keuze == 3 ? 2 : 0)); }
+}  // namespace
+
+bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type, int kombIndex) {
+    std::unique_ptr<kprek::RekResultSelection> sel;
+    if (!BereidElementVoor(rm, e, -(kombIndex + 1), 1, type, kombIndex, sel) || !sel) return false;
+    KpstlDrb& d = werk_.drb;
+    const DoorbEis& de = doorb_[static_cast<std::size_t>(e)];
+    const double L = werk_.ig.lengte;
+    d.L = static_cast<float>(L);
+    d.elementType = de.ElementType < 0 ? 0 : de.ElementType;
+    d.uitkragingBegin = de.CantileverStart, d.uitkragingEind = de.CantileverEnd;
+    d.zeeg = de.Camber;
+    d.relLimietWmax = de.Wmax, d.relLimietWbij = de.Wbij;
+    d.relLimietHorTranslatie = de.HorTranslatie, d.relLimietHorDoorbuiging = de.HorDoorbuiging;
+    d.combCode = LibCode(type);
+    d.combCodeWbij = LibCode(TypeVanKeuze(de.CombinationTypeWbij));
+    d.combCodeWmax = LibCode(TypeVanKeuze(de.CombinationTypeWmax));
+    d.isWbij = d.combCode >= 0 && d.combCode == d.combCodeWbij ? 1 : 0;
+    d.isWmax = d.combCode >= 0 && d.combCode == d.combCodeWmax ? 1 : 0;
+    d.eersteStaaf = werk_.ig.eersteStaaf, d.laatsteStaaf = werk_.ig.laatsteStaaf;
+    d.ident1 = {static_cast<int16_t>(-(kombIndex + 1)), 1, static_cast<int16_t>(type)};
+    if (!werk_.pg.empty() && !werk_.ig.staven.empty()) {
+        d.profiel = werk_.ig.staven.front().profiel;
+        d.materiaal = werk_.ig.staven.front().materiaal;
+        const int p = werk_.ig.staven.front().profiel - 1;
+        if (p >= 0 && p < static_cast<int>(werk_.pg.size())) {
+            d.profielNaam = werk_.pg[static_cast<std::size_t>(p)].naam;
+            d.I = static_cast<float>(werk_.pg[static_cast<std::size_t>(p)].Iy);
+        }
+    }
+    // the deflection line [mm] from the check points: start, largest against the chord (the vertex of the
+    // parabola through the largest point and its neighbours), mid-span, end
+    const std::vector<Monster>& ms = monsters_;
+    double w0 = 0, w3 = 0, wm = 0;
+    for (const Monster& p : ms) {
+        if (p.vlaggen & PUNT_BEGIN) w0 = p.w * 1000.0;
+        if (p.vlaggen & PUNT_EIND) w3 = p.w * 1000.0;
+        if (p.vlaggen & PUNT_MIDDEN) wm = p.w * 1000.0;
+    }
+    auto rel = [&](const Monster& p) { return p.w * 1000.0 - (w0 + (w3 - w0) * p.positie / L); };
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < ms.size(); ++i)
+        if (std::fabs(rel(ms[i])) > std::fabs(rel(ms[k]))) k = i;
+    double xb = ms.empty() ? L / 2 : ms[k].positie, wb = ms.empty() ? wm : ms[k].w * 1000.0;
+    double xt = 0;
+    if (k > 0 && k + 1 < ms.size() &&
+        ParaboolTop(ms[k - 1].positie, ms[k].positie, ms[k + 1].positie, rel(ms[k - 1]), rel(ms[k]), rel(ms[k + 1]), &xt)) {
+        double uit[12];
+        kprek::RekSelectionMinMax(ctx_, rm, *sel, xt / 1000.0, uit);
+        const double v = Grootste(uit[3], uit[9]) * 1000.0;
+        if (std::fabs(v - (w0 + (w3 - w0) * xt / L)) > std::fabs(rel(ms[k]))) xb = xt, wb = v;
+    }
+    const int blok = d.combCode >= 0 ? d.combCode : 2;
+    KpstlDrbBlok& b = d.blokken[static_cast<std::size_t>(blok)];
+    b.w = {static_cast<float>(w0), static_cast<float>(wb), static_cast<float>(wm), static_cast<float>(w3)};
+    b.pos = {0.0f, static_cast<float>(xb), static_cast<float>(L / 2), static_cast<float>(L)};
+    return true;
+}
+
+void StaalToetsRun::OnmiddellijkeWaarden(kprek::RekenModel& rm, int e, int, int, int type, int kombIndex) {
+    if (!KPBEL_IsCombTypeOnmiddellijk(m_.g_AlgGeg.Standard, 7)) return;
+    if (!DoorbuigingsGegevens(rm, e, type, kombIndex)) return;
+    onmiddellijkBlok_[static_cast<std::size_t>(e)] = werk_.drb.blokken[2];
+}
+
+bool StaalToetsRun::Doorbuiging(kprek::RekenModel& rm, int e, int geval, int, int type, int kombIndex) {
+    if (!DoorbuigingsGegevens(rm, e, type, kombIndex)) return true;  // skipped this situation
+    KpstlDrb& d = werk_.drb;
+    d.blokken[2] = onmiddellijkBlok_[static_cast<std::size_t>(e)];
+    StaalUcElement& ue = uc_[static_cast<std::size_t>(e)];
+    KpstlDrb& sB = drbBij_[static_cast<std::size_t>(e)];
+    KpstlDrb& sF = drbEind_[static_cast<std::size_t>(e)];
+    auto verhouding = [](const KpstlDrbToets& t, float teller) {
+        return t.referentie > 1e-10f ? std::min(std::fabs(teller / t.referentie), 999.0f) : 999.0f;
+    };
+    if (d.elementType == 0) {
+        sB = d, sF = d;
+        return true;
+    }
+    if (d.elementType == 1) {
+        KPSTL_Toets_HorVerpl(&werk_, &d);
+        if (std::fabs(d.F.waarden[0]) > std::fabs(sF.F.waarden[0]) || sF.elementType == 0 || opties_.uitvoerSoort != 2)
+            sF = d;
+        const float v = d.F.keuze == 1 ? d.F.waarden[1] : d.F.waarden[0];
+        const float u = std::fabs(d.F.getoetst) > 0.001f ? std::min(std::fabs(v / d.F.getoetst), 999.0f) : 999.0f;
+        if (!d.F.nvt) {
+            StaalUcSamenvatting U;
+            U.geldig = 1, U.unity = std::max(u, 0.0001f);
+            U.cat.van = 0, U.cat.tot = werk_.ig.lengte, U.cat.doorbType = 1;
+            U.cat.doorb1 = std::min(u, 0.0001f), U.cat.doorb2 = std::max(u, 0.0001f);
+            RegistreerUc(e, kombIndex, type, std::move(U));
+            ZetUc(ue, kUcHorVerplaatsing, u, geval);
+            Maatgevend(ue, std::max(u, 0.0001f), geval);
+            ue.status = std::max(ue.status, 1);
+            UnityTeHoog(e, geval, type, u, kpstl::MLD_HORIZONTALE_VERPLAATSING);
+        }
+        return true;
+    }
+    KPSTL_Toets_Doorb(&werk_, &d);
+    if (!onmiddellijk_) {
+        // without an immediate combination there is no additional deflection to check
+        d.B.waarden[0] = 0, d.B.getoetst = 0, d.B.nvt = 1;
+    }
+    const float rB = d.isWbij && d.B.referentie > 1e-10f ? d.B.getoetst / d.B.referentie : 0.0f;
+    const float rF = d.isWmax && d.F.referentie > 1e-10f ? d.F.getoetst / d.F.referentie : 0.0f;
+    const float sB1 = sB.isWbij ? verhouding(sB.B, sB.B.getoetst) : 0.0f;
+    const float sF1 = sF.isWmax ? verhouding(sF.F, sF.F.getoetst) : 0.0f;
+    if (d.isWbij && (std::fabs(rB) > std::fabs(sB1) || sB.elementType == 0 || opties_.uitvoerSoort != 2)) sB = d;
+    if (d.isWmax && (std::fabs(rF) > std::fabs(sF1) || sF.elementType == 0 || opties_.uitvoerSoort != 2)) sF = d;
+    if (!onmiddellijk_) sB.B.nvt = 1;
+    if (!d.B.nvt) {
+        const float uB = d.isWbij ? verhouding(d.B, d.B.getoetst) : 0.0f;
+        ZetUc(ue, kUcBijkomendeDoorbuiging, uB, geval);
+        Maatgevend(ue, std::max(uB, 0.0001f), geval);
+        ue.status = std::max(ue.status, 1);
+        UnityTeHoog(e, geval, type, uB, kpstl::MLD_BIJKOMENDE_DOORBUIGING);
+    }
+    float uB = 0, uF = 0;
+    if (!d.F.nvt) {
+        uF = d.isWmax ? verhouding(d.F, d.F.getoetst) : 0.0f;
+        ZetUc(ue, kUcEindDoorbuiging, uF, geval);
+        Maatgevend(ue, std::max(uF, 0.0001f), geval);
+        ue.status = std::max(ue.status, 1);
+        UnityTeHoog(e, geval, type, uF, kpstl::MLD_EINDDOORBUIGING);
+    }
+    if (!d.B.nvt && d.isWbij) uB = verhouding(d.B, d.B.getoetst);
+    StaalUcSamenvatting U;
+    U.geldig = 1;
+    U.unity = std::max(std::max(uB, 0.0001f), uF);
+    U.cat.van = 0, U.cat.tot = werk_.ig.lengte, U.cat.doorbType = d.elementType;
+    U.cat.doorb1 = uB, U.cat.doorb2 = uF;
+    if (d.F.nvt && d.B.nvt) U.unity = 0;
+    if (U.unity > 0) RegistreerUc(e, kombIndex, type, std::move(U));
+    return true;
+}
+
+void StaalToetsRun::RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u) {
+    std::vector<StaalUcStaaf> staven;
+    for (const KpstlSg& sg : werk_.ig.staven) staven.push_back({sg.staaf - 1, sg.profiel - 1, sg.lengte});
+    ucLijsten_.RegistreerElement(kombIndex, type, e, staven, std::move(u));
+}
+
+void StaalToetsRun::Afronden() {
+    if (!gealloceerd_) return;
+    StaalBuffers_Vrijgeven();
+    KPSTL_Free_Pg_till_Mg(&werk_);
+    KPSTL_Free_Sg_till_Uc(&werk_);
+    KPSTL_SetMatBuffer_Aantal(0);
+    kopie_.clear();
+    gealloceerd_ = false;
+}
+
+void StaalToetsRun::Reset() {
+    Afronden();
+    samenvatting_.clear();
+    kopie_.clear();
+    drbBij_.clear();
+    drbEind_.clear();
+    onmiddellijkBlok_.clear();
+    meldingen_.clear();
+    uc_.clear();
+    ucLijsten_.Vrijgeven();
+}
+
+// ---- Texts ----------------------------------------------------------------------------------------------
+
+std::string StaalMeldingTypenTekst(const std::vector<int>& typen) {
+    std::vector<int> t;
+    for (int k : typen)
+        if (k > 0 && std::find(t.begin(), t.end(), k) == t.end()) t.push_back(k);
+    std::sort(t.begin(), t.end());
+    std::string s = "B.C.";
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t j = i;
+        while (j + 1 < t.size() && t[j + 1] == t[j] + 1) ++j;
+        if (i > 0) s += ", ";
+        s += std::to_string(t[i]);
+        if (j > i) s += "-" + std::to_string(t[j]);
+        i = j + 1;
+    }
+    if (s.size() > 10239) s.resize(10239);
+    return s;
+}
+
+// ---- The check command -------------------------------------------------------------------------------------
+
+StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, KpModel& m) {
+    StaalToetsUitslag u;
+    if ((m.g_AlgGeg.CalculationType & 2) == 0) {
+        u.melding = "Dit project heeft geen staaltoetsing: kies bij de algemene gegevens een berekening met staal.";
+        return u;
+    }
+    if (!run.Start()) {
+        u.melding = "De staalnorm van het project kan niet worden ingesteld.";
+        return u;
+    }
+    const int nBG = m.g_pBelGevallen != nullptr ? m.g_pBelGevallen->count : 0;
+    const int nBC = m.g_pCombinaties != nullptr ? m.g_pCombinaties->count : 0;
+    std::vector<int> volgorde;
+    // the immediate combinations first: the deflection checks read their values
+    for (int pass = 0; pass < 2; ++pass)
+        for (int c = 0; c < nBC; ++c) {
+            const int type = m.g_pCombinaties->At<LoadCombination>(c)->Type;
+            const bool onm = type == 7 && KPBEL_IsCombTypeOnmiddellijk(m.g_AlgGeg.Standard, 7);
+            if ((pass == 0) != onm) continue;
+            if (c < static_cast<int>(run.opties().combinaties.size()) && run.opties().combinaties[c] == 0) continue;
+            volgorde.push_back(c);
+        }
+    const kprekdrv::KpRekCallbacks cb = run.Callbacks();
+    for (int c : volgorde) {
+        if (run.afgebroken && run.afgebroken()) {
+            u.afgebroken = true;
+            break;
+        }
+        if (!kprekdrv::RekenenFn(venster, m, nBG + c + 1, cb)) {
+            // a failed analysis (or an abort inside the driver) keeps nothing of the run
+            u.afgebroken = run.afgebroken && run.afgebroken();
+            u.melding = "De berekening van combinatie " + std::to_string(c + 1) + " is mislukt.";
+            run.Reset();
+            return u;
+        }
+        u.combinaties.push_back(c + 1);
+        ++u.aantalCombinaties;
+    }
+    // an abort keeps nothing either: no summary, no optimisation, nothing written back
+    if (u.afgebroken) run.Reset();
+    u.gelukt = !u.afgebroken;
+    return u;
+}

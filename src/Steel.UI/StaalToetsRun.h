@@ -1,0 +1,218 @@
+// The steel verification run: after the analysis every selected steel element is checked in every load
+// combination the engineer asked for. One run object (StaalToetsRun) holds the bound inputs, the library's work
+// record and every result store; the six callbacks handed to the calculation driver work on it.
+//
+// Per combination and situation the situation callback walks the analysis bars in bar order and checks each
+// element once, at its first bar: the element is prepared from the analysis results (its bars, its check points
+// with their forces in N and Nmm, its lengths, lateral supports and load height, the design axial force for
+// stability), handed to the steel library and its governing unity, messages and summary kept. Combination
+// types: 1 the strength and stability check; 2, 3, 8 the deflection or horizontal displacement check; 6 the
+// design forces for stability only (no fire verification); 7 the immediate deflection values; any other type
+// nothing.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "KpRekKern.h"
+#include "StaalGeg.h"
+#include "StaalUC.h"
+#include "kpstl_werkrecord.h"
+#include "rek_query.h"
+
+namespace kprek {
+struct RekenModel;
+struct RekResultSelection;
+}  // namespace kprek
+
+// Check categories of an element's unity values.
+enum StaalUcSoort : int {
+    kUcDoorsnede = 0,          // cross-section resistance
+    kUcKnik,                   // flexural buckling
+    kUcKip,                    // lateral-torsional buckling
+    kUcKnikKip,                // both combined
+    kUcBijkomendeDoorbuiging,  // additional deflection
+    kUcEindDoorbuiging,        // final deflection
+    kUcHorVerplaatsing,        // horizontal displacement
+    kUcAantal
+};
+// The names of the categories in the unattended output.
+const char* StaalUcSoortNaam(int soort);
+
+// A message of an element: case number (-combination), combination type, code, kind (1 unity, 2 library), value
+// count and three values (-1e15 when absent).
+struct StaalMeldingRec {
+    int geval = 0, type = 0, code = 0, soort = 2, aantal = 0;
+    std::array<float, 3> waarden{-1e15f, -1e15f, -1e15f};
+};
+
+// One message slot of an element summary.
+struct StaalSamenvattingMelding {
+    int code = 0, ernst = 0, soort = 2, aantal = 0;
+    std::string tekst;
+    std::array<float, 3> waarden{-1e15f, -1e15f, -1e15f};
+};
+inline constexpr int kSamenvattingMeldingen = 10;
+
+// The summary of an element: its governing situation.
+struct StaalElementSamenvatting {
+    int eersteStaaf = 0, laatsteStaaf = 0;  // 1-based; 0 while the element holds nothing
+    int materiaal = 0, profiel = 0;         // 1-based
+    std::string profielNaam;
+    float fyd = 0;
+    std::array<float, 2> lengte{0, 0}, knikLengte{0, 0};
+    int geval = 0, situatie = 0, aantal = 1, type = 0, klasse = 0;
+    int balk = 0, veld = 0;
+    int punt = 0;
+    std::array<int, 3> codes{0, 0, 0};
+    float unity = 0, spanning = 0;
+    int voldoet = 0;
+    std::array<StaalSamenvattingMelding, kSamenvattingMeldingen> meldingen{};
+    int aantalMeldingen = 0;
+};
+
+// Per element the largest unity of every category with the combination that gave it, and the governing one.
+struct StaalUcElement {
+    std::array<float, kUcAantal> unity{};
+    std::array<int, kUcAantal> geval{};  // case number, 0 none
+    std::array<bool, kUcAantal> gezet{};
+    float maatgevend = 0;
+    int maatgevendGeval = 0;
+    int status = 0;  // 0 not checked, 1 checked, 2 the library could not calculate
+};
+
+// Inputs of a run besides the model.
+struct StaalToetsOpties {
+    int uitvoerSoort = 1;  // 2: the governing situation per element is kept (governing copies)
+    int layout = 1;
+    // element selection: mode 0 the beam range van-tot, 1 the text, 2 every element (the default)
+    int selectieModus = 2, van = 0, tot = 0;
+    std::string selectieTekst;
+    // combination selection: empty = every combination; else one flag per combination
+    std::vector<int> combinaties;
+};
+
+// The run. Lives for one call of the check command; the stores are allocated by the first set-up callback.
+class StaalToetsRun {
+public:
+    StaalToetsRun(KpModel& m, kprek::RekenModel* rm, StaalToetsOpties opties = {});
+    ~StaalToetsRun();
+    StaalToetsRun(const StaalToetsRun&) = delete;
+    StaalToetsRun& operator=(const StaalToetsRun&) = delete;
+
+    // Binds the steel data and makes the norm libraries follow the project's norm; false when they cannot.
+    bool Start();
+    // The six callbacks of the calculation driver (0-based case index, 1-based situation).
+    int CbInit(kprek::RekenModel& rm);
+    void CbEinde(kprek::RekenModel& rm, int code);
+    int CbStartCombinatie(kprek::RekenModel& rm, int index);
+    int CbEindeCombinatie(kprek::RekenModel& rm, int index);
+    int CbVoorSituatie(kprek::RekenModel& rm, int index, int situatie);
+    int CbSituatie(kprek::RekenModel& rm, int index, int situatie);
+    kprekdrv::KpRekCallbacks Callbacks();
+    // Releases the library's buffers and the per-run stores; the messages and unity values stay.
+    void Afronden();
+    // Afronden, and every result of the run forgotten (a failed or aborted run keeps nothing).
+    void Reset();
+
+    // Accessors.
+    const StaalToetsOpties& opties() const { return opties_; }
+    const std::vector<StaalElement>& Elementen() const { return elementen_; }
+    const std::vector<StaalElementSamenvatting>& Samenvattingen() const { return samenvatting_; }
+    const std::vector<StaalUcElement>& Unities() const { return uc_; }
+    const std::vector<std::vector<StaalMeldingRec>>& Meldingen() const { return meldingen_; }
+    const std::vector<std::optional<KpstlWerkRecord>>& MaatgevendeKopieen() const { return kopie_; }
+    const std::vector<KpstlDrb>& EindDoorbuiging() const { return drbEind_; }
+    const std::vector<KpstlDrb>& BijkomendeDoorbuiging() const { return drbBij_; }
+    KpstlWerkRecord& Werkrecord() { return werk_; }
+    // The unity-check lists of the diagrams and the histogram.
+    const StaalUCLijsten& UcLijsten() const { return ucLijsten_; }
+    bool IsGeselecteerd(int e) const { return e >= 0 && e < static_cast<int>(selectie_.size()) && selectie_[e] != 0; }
+    int AantalToewijzingen() const { return toewijzingen_; }  // allocations of the stores
+    int AantalInitAanroepen() const { return initAanroepen_; }
+    int AantalElementToetsen() const { return elementToetsen_; }
+    // Whether the model holds a combination of an immediate type.
+    bool OnmiddellijkAanwezig() const { return onmiddellijk_; }
+
+    // Hooks of the report and the abort poll (each optional).
+    std::function<bool()> afgebroken;
+
+private:
+    friend int StaalToets_SelecteerElementen(StaalToetsRun& r);
+    int ElementToets(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
+    bool BereidElementVoor(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex,
+                           std::unique_ptr<kprek::RekResultSelection>& sel);
+    void Fundamenteel(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
+    bool Doorbuiging(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
+    void OnmiddellijkeWaarden(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
+    bool DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type, int kombIndex);
+    void VulSamenvatting(int type, int geval, int situatie, int g, StaalElementSamenvatting& s);
+    void Melding(int e, int geval, int type, int code, int soort, int aantal, float w1, float w2, float w3);
+    int UnityTeHoog(int e, int geval, int type, float unity, int code);
+
+    KpModel& m_;
+    kprek::RekenModel* rm_;
+    StaalToetsOpties opties_;
+    std::unique_ptr<StaalContext> c_;
+    StaalAlgGegRec alg_{};
+    std::vector<StaalElement> elementen_;
+    std::vector<KnikGeg> knik_;
+    std::vector<KipGeg> kip_;
+    std::vector<DoorbEis> doorb_;
+    std::vector<int> elementVanPositie_;  // per bar order position the element (-1 none)
+    // The analysis values at the check points of the element being prepared (kN, kNm, m).
+    struct Monster {
+        float positie = 0;  // mm
+        int32_t vlaggen = 0;
+        bool gelezen = false;
+        double V = 0, M = 0, w = 0, Mx = 0;
+    };
+    std::vector<Monster> monsters_;
+    KpstlWerkRecord werk_;
+    kprek::RekContext ctx_;
+    bool gebonden_ = false, gealloceerd_ = false, onmiddellijk_ = false;
+    int toewijzingen_ = 0, initAanroepen_ = 0, elementToetsen_ = 0;
+    std::vector<uint8_t> selectie_;
+    std::vector<StaalElementSamenvatting> samenvatting_;
+    std::vector<std::optional<KpstlWerkRecord>> kopie_;
+    std::vector<KpstlDrb> drbBij_, drbEind_;
+    std::vector<KpstlDrbBlok> onmiddellijkBlok_;
+    std::vector<std::vector<StaalMeldingRec>> meldingen_;
+    std::vector<StaalUcElement> uc_;
+    StaalUCLijsten ucLijsten_;
+    void RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u);
+};
+
+// Whether a unity counts as exceeded: above 1.004999, compared in double precision on the float value.
+bool StaalUnityOverschreden(float unity);
+// Adds a message to the ten slots of a summary: skipped (false) when a used slot holds the same code and value
+// count and, unless that count is 0, the same text and three values within 0.001; false too when all ten
+// slots are used.
+bool StaalSamenvatting_VoegMeldingToe(StaalElementSamenvatting& s, const StaalSamenvattingMelding& m);
+
+// Parses a list of beam numbers ("1-3,5" and the like, 1-based) into per-element flags: the elements of the
+// beams listed get 1. False (flags unchanged) when the text cannot be read.
+bool StaalToets_SelectieUitBalken(const std::string& tekst, const std::vector<StaalElement>& elementen,
+                                  int aantalBalken, std::vector<uint8_t>& vlaggen);
+
+// The message-box text of the message kinds a list holds: "Fouten;Waarschuwingen;B.C." joined with the
+// combination types that gave them ("B.C.1-3, 5, 7-8"), at most 10239 characters.
+std::string StaalMeldingTypenTekst(const std::vector<int>& combinatieTypen);
+
+// The outcome of the check command.
+struct StaalToetsUitslag {
+    bool gelukt = false;
+    bool afgebroken = false;
+    std::string melding;       // why it did not run
+    int aantalCombinaties = 0;  // combinations checked
+    std::vector<int> combinaties;  // their 1-based numbers, in the order checked
+};
+
+// The check command: every selected combination of the project through the calculation driver with the run's
+// callbacks, the immediate combinations first. The run must be made for the project that is open in the
+// driver (g_Model). Refuses a project without the steel bit of its calculation type.
+StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, KpModel& m);

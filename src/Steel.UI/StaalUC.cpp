@@ -1,0 +1,194 @@
+// The unity-check lists (see StaalUC.h).
+#include "StaalUC.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kplib_selftest.h"
+#include "kpprf.h"
+#include "kpstl.h"
+#include "kpstl_meldingen.h"
+#include "kpstl_na3p11.h"
+
+float StaalUC_Stap(float L) { return KPLIB_GetVexoTestAuto() ? L / 4.0f : L / 20.0f; }
+
+void StaalUC_VoegPuntToe(std::vector<std::pair<float, float>>& d, float u, float x, float L) {
+    const float s = StaalUC_Stap(L);
+    float xr = s > 0 ? std::floor((x - s / 2) / s + 0.5f) * s : x;
+    xr = std::clamp(xr, 0.0f, std::max(L, 0.0f));
+    if (d.empty()) {
+        d.emplace_back(xr, u);
+        return;
+    }
+    if (d.back().first > xr + 1) {
+        std::size_t i = 0;
+        while (i < d.size() && !(xr <= d[i].first + 1)) ++i;
+        if (std::fabs(xr - d[i].first) <= 1.1f) {
+            if (u > d[i].second) d[i] = {xr, u};
+        } else {
+            d.insert(d.begin() + static_cast<std::ptrdiff_t>(i), {xr, u});
+        }
+        return;
+    }
+    if (std::fabs(d.back().first - xr) <= 1) {
+        if (u > d.back().second) d.back() = {xr, u};
+    } else {
+        d.emplace_back(xr, u);
+    }
+}
+
+void StaalUC_Classificeer(const KpstlWerkRecord& w, StaalUCCategorieen& cat, bool metDiagram) {
+    cat = StaalUCCategorieen{};
+    int32_t prof = -1, mat = -1, pi = -1;
+    KPSTL_GetProfMatIndices(w, 0, &prof, &mat, &pi, 1);
+    bool kipGevoelig = false;
+    if (prof >= 0 && prof < static_cast<int>(w.pg.size())) {
+        const KpstlPg& p = w.pg[static_cast<std::size_t>(prof)];
+        // our profile library has no feature 22; a profile with flanges stands for it
+        kipGevoelig = NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(p.type, p.h, p.b) == 1 &&
+                      KPPRF_IsProfKenmerk(p.type, ISPRF_MET_FLENZEN) == 1;
+    }
+    const int nPunten = static_cast<int>(w.ig.punten.size());
+    for (const KpstlUc& e : w.uc) {
+        if (e.soort != STL_TOETS) continue;
+        const KpstlSoortArtikel a = KPSTL_SoortArtikel(e.soort, e.artikel);
+        const bool knik = a.bKnik || a.bTorsie || a.bTorsieknik;
+        const bool kip = a.bKip && kipGevoelig;
+        if (e.punt <= 0) {
+            float* doel = kip && !knik ? &cat.kip : (!kip && knik ? &cat.knik : (kip && knik ? &cat.knikKip : nullptr));
+            if (!doel) doel = a.bBrand ? &cat.brand : &cat.sterkte;
+            *doel = std::max(*doel, e.unity);
+            continue;
+        }
+        if (!a.bBrand) {
+            if (e.punt == 1) {
+                cat.begin = std::max(cat.begin, e.unity);
+            } else if (e.punt == nPunten) {
+                cat.eind = std::max(cat.eind, e.unity);
+            } else if (e.unity > cat.sterkte) {
+                cat.sterkte = e.unity, cat.sterktePositie = e.positie;
+            }
+        }
+        if (metDiagram) StaalUC_VoegPuntToe(cat.diagram, e.unity, e.positie, w.ig.lengte);
+    }
+    cat.van = 0, cat.tot = w.ig.lengte;
+}
+
+int StaalUCLijsten::Index(int lijst, int k1, int k2) const {
+    if (k1 < 0 || k2 < 0) return -1;
+    switch (lijst) {
+        case kUcLijstCombStaaf:
+        case kUcLijstCombElement:
+        case kUcLijstCombDoorsnede: return k1 + k2 * std::max(nComb_, 1);
+        case kUcLijstTypeStaaf:
+        case kUcLijstTypeElement:
+        case kUcLijstTypeDoorsnede: return k1 + k2 * 11;
+        default: return -1;
+    }
+}
+
+void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting& r) {
+    if (lijst < 0 || lijst >= kUcLijsten || index < 0) return;
+    std::vector<StaalUcSamenvatting>& l = lijsten_[static_cast<std::size_t>(lijst)];
+    if (index >= static_cast<int>(l.size())) l.resize(static_cast<std::size_t>(index) + 1);
+    StaalUcSamenvatting& s = l[static_cast<std::size_t>(index)];
+    if (r.unity >= s.unity) {
+        s.geldig = r.geldig, s.unity = r.unity, s.staaf = r.staaf, s.profiel = r.profiel;
+        s.combinatie = r.combinatie, s.type = r.type;
+    }
+    StaalUCCategorieen& a = s.cat;
+    const StaalUCCategorieen& b = r.cat;
+    for (auto [x, y] : {std::pair{&a.knik, b.knik}, {&a.kip, b.kip}, {&a.knikKip, b.knikKip}, {&a.doorb1, b.doorb1},
+                        {&a.doorb2, b.doorb2}, {&a.brand, b.brand}, {&a.begin, b.begin}, {&a.eind, b.eind}})
+        *x = std::max(*x, y);
+    if (b.sterkte > a.sterkte && r.type != 6) a.sterkte = b.sterkte, a.sterktePositie = b.sterktePositie;
+    a.doorbType = b.doorbType;
+    if (lijst == kUcLijstStaaf || lijst == kUcLijstCombStaaf || lijst == kUcLijstTypeStaaf ||
+        lijst == kUcLijstCombElement || lijst == kUcLijstTypeElement) {
+        const float halfStap = StaalUC_Stap(b.tot) / 2;
+        for (const auto& [x, u] : b.diagram) {
+            if (x < b.van - 0.001f || x > b.tot + 0.001f) continue;
+            // the diagram is ascending: the first point within half a step lies at or after x - halfStap
+            auto it = std::lower_bound(a.diagram.begin(), a.diagram.end(), x - halfStap,
+                                       [](const auto& p, float v) { return p.first <= v; });
+            if (it != a.diagram.end() && std::fabs(it->first - x) < halfStap) {
+                if (u > it->second) *it = {x, u}, a.van = b.van, a.tot = b.tot;
+            } else {
+                StaalUC_VoegPuntToe(a.diagram, u, x, b.tot);
+                a.van = b.van, a.tot = b.tot;
+            }
+        }
+    }
+}
+
+void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<StaalUcStaaf>& staven,
+                                       StaalUcSamenvatting r) {
+    r.combinatie = c, r.type = t;
+    r.unity = std::min(r.unity, 999.0f);
+    Registreer(kUcLijstComb, c, r);
+    Registreer(kUcLijstType, t, r);
+    Registreer(kUcLijstElement, e, r);
+    Registreer(kUcLijstCombElement, Index(kUcLijstCombElement, c, e), r);
+    Registreer(kUcLijstTypeElement, Index(kUcLijstTypeElement, t, e), r);
+    Registreer(kUcLijstTypeElement, Index(kUcLijstTypeElement, 0, e), r);
+    float x = 0;
+    StaalUcSamenvatting& b = r;  // the element's record, taken over per bar
+    for (const StaalUcStaaf& s : staven) {
+        b.staaf = s.staaf, b.profiel = s.profiel;
+        b.cat.van = x, b.cat.tot = x + s.lengte;
+        Registreer(kUcLijstStaaf, s.staaf, b);
+        Registreer(kUcLijstDoorsnede, s.profiel, b);
+        Registreer(kUcLijstCombStaaf, Index(kUcLijstCombStaaf, c, s.staaf), b);
+        Registreer(kUcLijstTypeStaaf, Index(kUcLijstTypeStaaf, t, s.staaf), b);
+        Registreer(kUcLijstTypeStaaf, Index(kUcLijstTypeStaaf, 0, s.staaf), b);
+        Registreer(kUcLijstCombDoorsnede, Index(kUcLijstCombDoorsnede, c, s.profiel), b);
+        Registreer(kUcLijstTypeDoorsnede, Index(kUcLijstTypeDoorsnede, t, s.profiel), b);
+        Registreer(kUcLijstTypeDoorsnede, Index(kUcLijstTypeDoorsnede, 0, s.profiel), b);
+        x += s.lengte;
+    }
+}
+
+StaalUcSamenvatting StaalUCLijsten::Get(int lijst, int index) const {
+    if (lijst < 0 || lijst >= kUcLijsten) return {};
+    const auto& l = lijsten_[static_cast<std::size_t>(lijst)];
+    if (lijst == kUcLijstType && index == 0) {
+        const StaalUcSamenvatting* beste = nullptr;
+        float u = -999;
+        for (std::size_t i = 1; i < l.size(); ++i)
+            if (l[i].unity > u) u = l[i].unity, beste = &l[i];
+        return beste ? *beste : StaalUcSamenvatting{};
+    }
+    if (index < 0 || index >= static_cast<int>(l.size())) return {};
+    return l[static_cast<std::size_t>(index)];
+}
+
+const StaalUcSamenvatting* StaalUCLijsten::Zoek(int lijst, int k1, int k2) const {
+    if (lijst < 0 || lijst >= kUcLijsten) return nullptr;
+    const auto& l = lijsten_[static_cast<std::size_t>(lijst)];
+    auto op = [&](int a, int b) -> const StaalUcSamenvatting* {
+        const int i = Index(lijst, a, b);
+        return i >= 0 && i < static_cast<int>(l.size()) ? &l[static_cast<std::size_t>(i)] : nullptr;
+    };
+    if (k1 >= 0 && k2 >= 0) return op(k1, k2);
+    if (!((k1 == -3 || k1 >= 0) && (k2 == -2 || k2 >= 0))) return nullptr;
+    const int stap = lijst == kUcLijstTypeStaaf || lijst == kUcLijstTypeElement || lijst == kUcLijstTypeDoorsnede
+                         ? 11
+                         : std::max(nComb_, 1);
+    const int n2 = static_cast<int>(l.size()) / stap + 1;
+    const StaalUcSamenvatting* beste = nullptr;
+    float u = -999;
+    for (int a = k1 == -3 ? 0 : k1; a <= (k1 == -3 ? stap - 1 : k1); ++a)
+        for (int b = k2 == -2 ? 0 : k2; b <= (k2 == -2 ? n2 : k2); ++b)
+            if (const StaalUcSamenvatting* r = op(a, b); r && r->unity > u) u = r->unity, beste = r;
+    return beste;
+}
+
+float StaalUCLijsten::WaardeGeval(int soort, int combinatie, int type) const {
+    if (soort == 1) return Get(kUcLijstComb, combinatie).unity;
+    if (soort == 2) return Get(kUcLijstType, type).unity;
+    return -2;
+}
+
+void StaalUCLijsten::Vrijgeven() {
+    for (auto& l : lijsten_) std::vector<StaalUcSamenvatting>().swap(l);
+}

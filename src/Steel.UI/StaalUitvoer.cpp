@@ -1,0 +1,137 @@
+// The batch output of the steel check (see StaalUitvoer.h).
+#include "StaalUitvoer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "KpProjectBestand.h"
+#include "KpMateriaalLijst.h"
+#include "KpRekenen.h"
+#include "StaalInit.h"
+#include "kplib_folders.h"
+#include "kpprf.h"
+#include "kpstl_meldingen.h"
+
+namespace {
+std::string Getal(double v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.4f", v);
+    return t;
+}
+int Set(int geval) { return geval < 0 ? -geval : geval; }
+
+// The profile library: the configured folder, else the store installed beside the program (share/kplmt/profielen).
+bool OpenProfielen() {
+    if (KPPRF_IsOpendb()) return true;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> mappen{VR_GetBibliotheekDirProfiel()};
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) mappen.push_back((exe.parent_path().parent_path() / "share" / "kplmt" / "profielen").string() + "/");
+    for (const std::string& d : mappen)
+        if (fs::exists(fs::path(d) / KPPRF_DatabaseBestand, ec) && KPPRF_Opendb(d.c_str(), "", 4) == KPPRF_OK) return true;
+    return false;
+}
+}  // namespace
+
+void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpModel& m, const StaalToetsRun& run,
+                         int aantalCombinaties) {
+    const auto& el = run.Elementen();
+    o << "KPLMT STEEL 1\n";
+    o << "project \"" << project << "\"\n";
+    o << "norm " << m.g_AlgGeg.Standard << " elements " << el.size() << " combinations " << aantalCombinaties << "\n";
+    const auto& sam = run.Samenvattingen();
+    const auto& uc = run.Unities();
+    const auto& mld = run.Meldingen();
+    for (std::size_t e = 0; e < el.size(); ++e) {
+        const int n = static_cast<int>(e) + 1;
+        std::string naam;
+        int eerste = 0, laatste = 0;
+        if (e < sam.size()) naam = sam[e].profielNaam, eerste = sam[e].eersteStaaf, laatste = sam[e].laatsteStaaf;
+        if (eerste == 0) eerste = el[e].EersteStaaf + 1, laatste = el[e].EersteStaaf + el[e].AantalStaven;
+        o << "element " << n << " beam " << el[e].Balk << " bars " << eerste << " " << laatste << " length "
+          << Getal(el[e].Lengte) << " profile \"" << naam << "\"\n";
+        if (e >= uc.size()) continue;
+        const StaalUcElement& u = uc[e];
+        for (int k = 0; k < kUcAantal; ++k)
+            if (u.gezet[static_cast<std::size_t>(k)])
+                o << "check " << n << " " << StaalUcSoortNaam(k) << " " << Getal(u.unity[static_cast<std::size_t>(k)])
+                  << " " << Set(u.geval[static_cast<std::size_t>(k)]) << "\n";
+        if (u.status != 0)
+            o << "governing " << n << " " << Getal(u.maatgevend) << " " << Set(u.maatgevendGeval) << " "
+              << (u.status == 2 ? "failed" : (static_cast<double>(u.maatgevend) <= 1.004999 ? "ok" : "fails")) << "\n";
+        if (e < mld.size())
+            for (const StaalMeldingRec& r : mld[e])
+                o << "message " << n << " " << Set(r.geval) << " " << r.code << " " << KPSTL_Bepaal_Ernst_Melding(r.code)
+                  << " " << Getal(r.waarden[0]) << " " << Getal(r.waarden[1]) << " " << Getal(r.waarden[2]) << "\n";
+    }
+    o << "end\n";
+}
+
+int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten) {
+    if ((m.g_AlgGeg.CalculationType & 2) == 0) {
+        fouten << "kplmt: the project has no steel check (its calculation type has no steel)\n";
+        return 3;
+    }
+    if (!OpenProfielen()) {
+        fouten << "kplmt: the profile library could not be opened for the steel check\n";
+        return 3;
+    }
+    // A material the XML form holds without its quality (a library name such as "S235") takes the library's,
+    // as the binary loader does; the profile library was not open while the project was read.
+    for (int i = 0; m.g_pMaterialen != nullptr && i < m.g_pMaterialen->count; ++i) {
+        Materiaal& r = *m.g_pMaterialen->At<Materiaal>(i);
+        if (r.Quality >= 0.1) continue;
+        KPPRF_ZoekFilter f;
+        KPPRF_InitZoekFilter(&f, 0, 99, 1);
+        const KPPRF_MatSoortRecord* lib = Profiel_ZoekInLijst(KpTekst(r.Description).c_str(), 0, f);
+        if (lib == nullptr || lib->kwaliteit < 0.1f) continue;
+        r.Quality = lib->kwaliteit;
+        if (r.MaterialType == 0) r.MaterialType = lib->soort;
+        m.g_AlgGeg.Status[3] = static_cast<int16_t>(m.g_AlgGeg.Status[3] | kVlagMaterialen);
+    }
+    if (!kprekdrv::RekConvertModel(nullptr, m)) {
+        fouten << "kplmt: the analysis model could not be made for the steel check";
+        for (const std::string& t : kprekdrv::KpRekenToestand().meldingen) fouten << "\n  " << t;
+        fouten << "\n";
+        return 3;
+    }
+    StaalContext c{m, kprekdrv::KpHuidigRekenModel()};
+    // A project whose initial data were never confirmed (the XML form holds none) takes the default initial data.
+    if (KpProjectData* p = GetStaalAlgGeg(m, 0); p != nullptr && StlInitGeg_Uit(*p).Bevestigd == 0) {
+        StlInitGeg init{};
+        StlInitGeg_Lees(init);
+        StlInitGeg_Naar(*p, init);
+    }
+    if (!StaalGeg_Initialiseer(c)) {
+        fouten << "kplmt: the steel data could not be initialised\n";
+        return 3;
+    }
+    return 0;
+}
+
+int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& bestand, std::ostream& fouten) {
+    if (const int rc = StaalToetsing_Voorbereiden(m, fouten); rc != 0) return rc;
+    StaalToetsRun run(m, kprekdrv::KpHuidigRekenModel());
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, m);
+    if (!u.gelukt) {
+        fouten << "kplmt: the steel check did not run: " << u.melding << "\n";
+        return 3;
+    }
+    std::ostringstream tekst;
+    SchrijfStaalUitvoer(tekst, project, m, run, u.aantalCombinaties);
+    run.Afronden();
+    if (bestand == "-") {
+        std::fputs(tekst.str().c_str(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
+    const std::string s = tekst.str();
+    if (KpSchrijfBestandAtomisch(bestand, std::vector<uint8_t>(s.begin(), s.end()), false) != kSchrijfGelukt) {
+        fouten << "kplmt: cannot write the steel results file \"" << bestand << "\"\n";
+        return 4;
+    }
+    return 0;
+}

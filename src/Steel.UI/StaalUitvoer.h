@@ -1,0 +1,32 @@
+// The batch output of the steel check (kplmt_analyse --steel): plain text in the C locale,
+//
+//     KPLMT STEEL 1
+//     project "<path>"
+//     norm <code> elements <n> combinations <n>
+//     element <e> beam <b> bars <first> <last> length <m> profile "<name>"     (per element, numbered from 1)
+//     check <e> <category> <unity> <set>                                       (per category with a value)
+//     governing <e> <unity> <set> ok|fails|failed
+//     message <e> <set> <code> <severity> <v1> <v2> <v3>
+//     end
+//
+// <set> is the number of the load combination; categories section, buckling, ltb, buckling_ltb,
+// additional_deflection, final_deflection, horizontal_displacement.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "KpModel.h"
+#include "StaalToetsRun.h"
+
+void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpModel& m, const StaalToetsRun& run,
+                         int aantalCombinaties);
+// What the unattended check needs before its run: the steel bit of the calculation type, the profile library
+// (the configured folder, else the store beside the program), the quality of materials that hold none, the
+// conversion, the default initial data when none were confirmed and the initialisation of the steel data.
+// 0, or 3 after a message to `fouten`.
+int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten);
+// The steel check of the open project g_Model after its analysis, written to `bestand` ("-": standard output).
+// Exit code of the unattended run: 0; 3 when the project has no steel check or the run failed; 4 when the file
+// could not be written. Messages to `fouten`.
+int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& bestand, std::ostream& fouten);

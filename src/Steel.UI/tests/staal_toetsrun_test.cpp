@@ -1,0 +1,243 @@
+// The steel verification run on the bundled sample (IPE 300, S235, 6 m, 10 kN/m; the hand calculation is in
+// staal_handgeval_run.cmake) and the rules of the run: selection, combination types, allocation, exceedance,
+// summary slots.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "KpBalkVelden.h"
+#include "KpModel.h"
+#include "KpXmlProject.h"
+#include "KpRekenen.h"
+#include "StaalToetsRun.h"
+#include "StaalVelden.h"
+#include "StaalUitvoer.h"
+#include "kpstl_meldingen.h"
+
+namespace {
+
+class StaalRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KpInstalleerBalkGeometrie();
+        ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
+        std::ostringstream fout;
+        ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+    }
+    void ZetType(int c, int type) { g_Model.g_pCombinaties->At<LoadCombination>(c)->Type = static_cast<int16_t>(type); }
+    static int Aantal(const std::vector<StaalMeldingRec>& l, int code) {
+        int n = 0;
+        for (const StaalMeldingRec& r : l) n += r.code == code;
+        return n;
+    }
+};
+
+TEST_F(StaalRun, TheSampleGivesTheHandCaseAndKeepsTheGoverningCopy) {
+    StaalToetsOpties o;
+    o.uitvoerSoort = 2;
+    StaalToetsRun run(g_Model, nullptr, o);
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+    ASSERT_TRUE(u.gelukt) << u.melding;
+    EXPECT_EQ(u.combinaties, (std::vector<int>{1, 2}));
+    ASSERT_EQ(run.Elementen().size(), 1u);
+    const StaalUcElement& uc = run.Unities()[0];
+    EXPECT_NEAR(uc.unity[kUcDoorsnede], 0.3047, 0.003);
+    EXPECT_NEAR(uc.unity[kUcKip], 0.6196, 0.0062);
+    EXPECT_NEAR(uc.unity[kUcEindDoorbuiging], 0.4007, 0.004);
+    EXPECT_EQ(uc.geval[kUcEindDoorbuiging], -2);
+    EXPECT_FALSE(uc.gezet[kUcBijkomendeDoorbuiging]);  // no immediate combination in the model
+    EXPECT_EQ(uc.maatgevendGeval, -1);
+    EXPECT_EQ(uc.status, 1);
+    EXPECT_EQ(Aantal(run.Meldingen()[0], kpstl::MLD_BIJKOMENDE_DOORBUIGING), 0);
+    // two driver calls: the stores were allocated once
+    EXPECT_EQ(run.AantalInitAanroepen(), 2);
+    EXPECT_EQ(run.AantalToewijzingen(), 1);
+    // the summary and the governing copy hold the lateral-torsional entry of combination 1
+    const StaalElementSamenvatting& s = run.Samenvattingen()[0];
+    EXPECT_EQ(s.profielNaam, "IPE 300");
+    EXPECT_EQ(s.geval, -1);
+    EXPECT_EQ(s.voldoet, 1);
+    EXPECT_EQ(s.codes[1], ART_EN3_P11_6_3_2);
+    ASSERT_TRUE(run.MaatgevendeKopieen()[0].has_value());
+    EXPECT_EQ(run.MaatgevendeKopieen()[0]->ig.belastingGeval, -1);
+    EXPECT_NEAR(run.EindDoorbuiging()[0].F.waarden[0], 9.617, 0.05);
+    // the unity-check lists: the element's highest value is the lateral-torsional check of combination 1
+    const StaalUcSamenvatting el = run.UcLijsten().Get(kUcLijstElement, 0);
+    EXPECT_NEAR(el.unity, 0.6196, 0.0062);
+    EXPECT_EQ(el.combinatie, 0);
+    EXPECT_NEAR(el.cat.kip, 0.6196, 0.0062);
+    EXPECT_NEAR(el.cat.doorb2, 0.4007, 0.004);
+    const StaalUcSamenvatting c1 = run.UcLijsten().Get(kUcLijstCombElement, run.UcLijsten().Index(kUcLijstCombElement, 0, 0));
+    EXPECT_FALSE(c1.cat.diagram.empty());
+    EXPECT_NEAR(run.UcLijsten().Get(kUcLijstCombElement, run.UcLijsten().Index(kUcLijstCombElement, 1, 0)).unity, 0.4007, 0.004);
+}
+
+TEST_F(StaalRun, AnUnselectedElementGetsMessage58PerBarAndSituationButNotInAFireCombination) {
+    StaalToetsOpties o;
+    o.selectieModus = 1;
+    o.selectieTekst = "2-4";  // the model has one beam
+    {
+        StaalToetsRun run(g_Model, nullptr, o);
+        ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+        EXPECT_FALSE(run.IsGeselecteerd(0));
+        EXPECT_EQ(Aantal(run.Meldingen()[0], 58), 2);  // one bar, two combinations
+        EXPECT_EQ(run.Unities()[0].status, 0);
+        EXPECT_EQ(run.AantalElementToetsen(), 0);
+    }
+    ZetType(0, 6);
+    ZetType(1, 6);
+    StaalToetsRun run(g_Model, nullptr, o);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    EXPECT_TRUE(run.Meldingen()[0].empty());
+}
+
+TEST_F(StaalRun, CombinationsOfTypes4591And10PassTheCallbacksAndCheckNothing) {
+    for (int type : {4, 5, 9, 10, 0}) {
+        ZetType(0, type);
+        ZetType(1, type);
+        StaalToetsRun run(g_Model, nullptr);
+        const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+        ASSERT_TRUE(u.gelukt) << type;
+        EXPECT_EQ(u.aantalCombinaties, 2) << type;
+        EXPECT_EQ(run.AantalInitAanroepen(), 2) << type;
+        EXPECT_EQ(run.Unities()[0].status, 0) << type;
+        EXPECT_TRUE(run.Meldingen()[0].empty()) << type;
+    }
+}
+
+TEST_F(StaalRun, AnAbortKeepsNothing) {
+    StaalToetsRun run(g_Model, nullptr);
+    int polls = 0;
+    run.afgebroken = [&] { return ++polls > 1; };  // the first combination runs, then the engineer aborts
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+    EXPECT_FALSE(u.gelukt);
+    EXPECT_TRUE(u.afgebroken);
+    EXPECT_TRUE(run.Samenvattingen().empty());
+    EXPECT_TRUE(run.Unities().empty());
+    EXPECT_TRUE(run.Meldingen().empty());
+}
+
+TEST_F(StaalRun, AProjectWithoutTheSteelBitIsRefused) {
+    g_Model.g_AlgGeg.CalculationType = 0;
+    StaalToetsRun run(g_Model, nullptr);
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+    EXPECT_FALSE(u.gelukt);
+    EXPECT_NE(u.melding.find("geen staaltoetsing"), std::string::npos);
+    std::ostringstream fout;
+    EXPECT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 3);
+    EXPECT_NE(fout.str().find("no steel check"), std::string::npos);
+}
+
+// The sample with two supported cross beams at 2 m and 4 m, whose crossings cut the steel beam into three bars;
+// the engineer joined them into one element of three bars, which is checked once per situation at its first bar.
+TEST(StaalRunDrieStaven, AnElementOfThreeBarsIsCheckedOncePerSituation) {
+    std::ifstream in(KP_STAAL_SAMPLE);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string xml = ss.str();
+    auto vervang = [&](const std::string& van, const std::string& naar) {
+        const auto k = xml.find(van);
+        ASSERT_NE(k, std::string::npos) << van;
+        xml.replace(k, van.size(), naar);
+    };
+    vervang("  </GridLines>", "    <GridLine ID=\"4\" Description=\"C\" Xstart=\"2\" Ystart=\"-2\" Xend=\"2\" Yend=\"2\" />\n"
+                                       "    <GridLine ID=\"5\" Description=\"D\" Xstart=\"4\" Ystart=\"-2\" Xend=\"4\" Yend=\"2\" />\n"
+                                       "    <GridLine ID=\"6\" Description=\"0\" Xstart=\"-1\" Ystart=\"-1\" Xend=\"7\" Yend=\"-1\" />\n"
+                                       "    <GridLine ID=\"7\" Description=\"2\" Xstart=\"-1\" Ystart=\"1\" Xend=\"7\" Yend=\"1\" />\n"
+                                       "  </GridLines>");
+    vervang("  </Beams>", "    <Beam ID=\"2\" Description=\"\" PositionStart=\"C;0\" PositionEnd=\"C;2\" DefaultSectionID=\"1\" EccentricityY=\"0\" ConnectionCodeStart=\"NDM\" ConnectionCodeEnd=\"NDM\" FitSizeStart=\"0\" FitSizeEnd=\"0\" PartialFixityFactorStart=\"0\" PartialFixityFactorEnd=\"0\" PartialFixityFactorBetween=\"0\" />\n"
+                          "    <Beam ID=\"3\" Description=\"\" PositionStart=\"D;0\" PositionEnd=\"D;2\" DefaultSectionID=\"1\" EccentricityY=\"0\" ConnectionCodeStart=\"NDM\" ConnectionCodeEnd=\"NDM\" FitSizeStart=\"0\" FitSizeEnd=\"0\" PartialFixityFactorStart=\"0\" PartialFixityFactorEnd=\"0\" PartialFixityFactorBetween=\"0\" />\n"
+                          "  </Beams>");
+    vervang("  </Supports>", "    <Support ID=\"3\" Description=\"\" SupportTypeID=\"1\" BeamID=\"2\" Position=\"0.000\" Eccentricity=\"0\" SupportAngle=\"0\" />\n"
+                             "    <Support ID=\"4\" Description=\"\" SupportTypeID=\"1\" BeamID=\"2\" Position=\"2.000\" Eccentricity=\"0\" SupportAngle=\"0\" />\n"
+                             "    <Support ID=\"5\" Description=\"\" SupportTypeID=\"1\" BeamID=\"3\" Position=\"0.000\" Eccentricity=\"0\" SupportAngle=\"0\" />\n"
+                             "    <Support ID=\"6\" Description=\"\" SupportTypeID=\"1\" BeamID=\"3\" Position=\"2.000\" Eccentricity=\"0\" SupportAngle=\"0\" />\n"
+                             "  </Supports>");
+    KpInstalleerBalkGeometrie();
+    std::vector<VrArchiveMelding> meldingen;
+    const bool geladen = LaadProjectXmlTekst(xml, &meldingen);
+    for (const VrArchiveMelding& m : meldingen) ADD_FAILURE() << m.tekst;
+    ASSERT_TRUE(geladen);
+    std::ostringstream fout;
+    ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+    {
+        StaalContext c{g_Model, kprekdrv::KpHuidigRekenModel()};
+        std::vector<StaalElement> lijst = Staalvelden_Lees(c);
+        ASSERT_EQ(lijst.size(), 5u);  // three bars of beam 1, two cross beams
+        ASSERT_EQ(lijst[0].Balk, 1);
+        ASSERT_EQ(lijst[2].Balk, 1);
+        lijst[0].AantalStaven = 3;
+        lijst[0].Lengte = 6.0f;
+        lijst.erase(lijst.begin() + 1, lijst.begin() + 3);
+        Staalvelden_Schrijf(c, lijst);
+    }
+    StaalToetsRun run(g_Model, nullptr);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    int drie = -1;
+    for (std::size_t e = 0; e < run.Elementen().size(); ++e)
+        if (run.Elementen()[e].AantalStaven == 3) drie = static_cast<int>(e);
+    ASSERT_GE(drie, 0);
+    // one check per element in the one fundamental combination, whatever the number of its bars
+    EXPECT_EQ(run.AantalElementToetsen(), static_cast<int>(run.Elementen().size()));
+    const StaalElementSamenvatting& s = run.Samenvattingen()[static_cast<std::size_t>(drie)];
+    EXPECT_EQ(s.laatsteStaaf - s.eersteStaaf, 2);
+    // the cross beams carry part of the load: the span moment lies below the simply supported 45 kNm
+    EXPECT_GT(run.Unities()[static_cast<std::size_t>(drie)].unity[kUcDoorsnede], 0.0f);
+    EXPECT_LT(run.Unities()[static_cast<std::size_t>(drie)].unity[kUcDoorsnede], 0.3047f);
+    // left out of the selection: one message 58 per bar and combination
+    StaalToetsOpties o;
+    o.selectieModus = 1;
+    o.selectieTekst = "2-3";
+    StaalToetsRun zonder(g_Model, nullptr, o);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, zonder, g_Model).gelukt);
+    int n58 = 0;
+    for (const StaalMeldingRec& r : zonder.Meldingen()[static_cast<std::size_t>(drie)]) n58 += r.code == 58;
+    EXPECT_EQ(n58, 6);
+}
+
+TEST(StaalToetsRegels, ExceedanceIsComparedInDoubleOnTheFloat) {
+    EXPECT_FALSE(StaalUnityOverschreden(1.0049f));
+    EXPECT_TRUE(StaalUnityOverschreden(1.004999f));  // the float nearest lies just above 1.004999
+    EXPECT_FALSE(StaalUnityOverschreden(1.0f));
+}
+
+TEST(StaalToetsRegels, TheSummaryKeepsTenSlotsAndOneOfTwoEqualWarnings) {
+    StaalElementSamenvatting s;
+    StaalSamenvattingMelding m;
+    m.code = 16, m.aantal = 1, m.tekst = "1", m.waarden = {3, -1e15f, -1e15f};
+    EXPECT_TRUE(StaalSamenvatting_VoegMeldingToe(s, m));
+    EXPECT_FALSE(StaalSamenvatting_VoegMeldingToe(s, m));  // the same warning again
+    m.waarden[0] = 4;
+    EXPECT_TRUE(StaalSamenvatting_VoegMeldingToe(s, m));  // another value: its own slot
+    for (int k = 0; k < 9; ++k) {
+        m.code = 100 + k;
+        StaalSamenvatting_VoegMeldingToe(s, m);
+    }
+    EXPECT_EQ(s.aantalMeldingen, 10);
+    EXPECT_EQ(s.meldingen[9].code, 107);  // the eleventh did not get in
+}
+
+TEST(StaalToetsRegels, TheBeamListSelectsTheElementsOfItsBeams) {
+    std::vector<StaalElement> el(4);
+    el[0].Balk = 1, el[1].Balk = 1, el[2].Balk = 2, el[3].Balk = 5;
+    struct Geval {
+        const char* tekst;
+        bool ok;
+        std::vector<uint8_t> vlaggen;
+    };
+    for (const Geval& g : {Geval{"1", true, {1, 1, 0, 0}}, Geval{"2-5", true, {0, 0, 1, 1}},
+                           Geval{"5,1", true, {1, 1, 0, 1}}, Geval{"", true, {0, 0, 0, 0}},
+                           Geval{"x", false, {9, 9, 9, 9}}, Geval{"3-", false, {9, 9, 9, 9}}}) {
+        std::vector<uint8_t> v(4, 9);
+        EXPECT_EQ(StaalToets_SelectieUitBalken(g.tekst, el, 5, v), g.ok) << g.tekst;
+        EXPECT_EQ(v, g.vlaggen) << g.tekst;
+    }
+}
+
+TEST(StaalToetsRegels, TheMessageBoxTextJoinsTheCombinationTypes) {
+    EXPECT_EQ(StaalMeldingTypenTekst({8, 1, 2, 3, 5, 7, 2}), "B.C.1-3, 5, 7-8");
+    EXPECT_EQ(StaalMeldingTypenTekst({}), "B.C.");
+}
+
+}  // namespace
