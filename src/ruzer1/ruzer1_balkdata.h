@@ -56,6 +56,15 @@ struct WalgStrook {
     BetonGeg betonGeg;                       // copy of the section's record
 };
 
+// One bar layer of an item: its bars, their diameter, the bars that continue into the next item and the text
+// ("4Ø20").
+struct WapLaag {
+    int32_t aantal = 0;
+    double diameter = 0;                     // mm
+    int32_t doorlopend = 0;
+    std::string omschrijving;
+};
+
 // A reinforcement item: one moment zone of the beam.
 struct WapItem {
     int32_t index = 0;
@@ -75,6 +84,9 @@ struct WapItem {
     int32_t tweedeOnderlaag = 0;             // take the second bottom layer for the bottom position
     int32_t analyseVlag = 0;                 // analysis flag of the governing position
     int32_t klemBegin = 0, klemEind = 0;     // keep positions 2 mm inside the begin / end
+    // The bars of the distribution: layers 0 first bottom, 1 first top, 2 second bottom, 3 second top.
+    std::array<WapLaag, 4> lagen{};
+    bool verdeeld = false;                   // the distribution has filled the layers
     // The face of the item: 1 top for a non-negative governing moment, else 0 bottom.
     int Zijde() const { return mMaatgevend >= 0.0 ? 1 : 0; }
 };
@@ -84,10 +96,41 @@ struct WapStatusRecord {
     std::vector<std::string> meldingen;
 };
 
+// The status of the stirrup design of a situation: 0 not run or broken off, 1 done, -1 failed.
+struct DwkStatus {
+    int32_t status = 0;
+    std::string tekst;
+};
+
+// A stretch of the beam with constant stirrups (positions mm, forces N, stresses N/mm2, areas per length
+// mm2/m).
+struct DwkZone {
+    int32_t volgNr = 0;
+    int32_t soort = 0;                       // 0 shear alone, 1 torsion with shear
+    double start = 0, eind = 0;
+    double referentie = 0;                   // governing position of the zone's last interval
+    double VEd = 0;                          // largest design shear force of the zone
+    double Asw = 0;                          // required stirrup area (the minimum included)
+    double AswTorsie = 0, Alangs = 0;        // torsion stirrups [mm2/m] and longitudinal bars [mm2] (kind 1)
+    double diameter = 0, hoh = 0, slMax = 0;
+    double vRdc = 0, vRds = 0, vRdmax = 0, vEd = 0, vRd = 0;
+    double TEd = 0;                          // largest torsion moment [Nmm] (kind 1)
+    double Aopg = 0, vopg = 0;               // bent-up bars: area [mm2] and the stress left for them
+    double Vstart = 0, Veind = 0;            // shear force 3 mm inside the ends
+    int32_t verloop = 0;                     // 0 even, 1 rising, -1 falling
+    int32_t poten = 0, extra = 0;            // legs, extra stirrups per set
+    int32_t methode = 1;                     // 1 stirrups, 2 bent-up bars, 3 paired stirrups, 4 more legs
+    int32_t doorsnedeNr = -1, staafNr = 0;
+    int32_t status = 0;                      // bits 0x1, 0x7, 0x40, 0x80, 0x100
+    int32_t brandPaar = 0;                   // 1 once evened out against a zone of the other situation
+};
+
 struct BetonSituatieResultaat {
     bool heeftStatus = false;
     WapStatusRecord status;
     std::vector<WapItem> items;
+    DwkStatus dwkStatus;
+    std::vector<DwkZone> zones;
 };
 
 // A bar range of a face (prescribed-reinforcement ranges; empty until the bar layout builds them).

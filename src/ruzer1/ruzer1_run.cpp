@@ -1,6 +1,9 @@
 // The concrete design of a model, headless.
 #include "ruzer1_run.h"
 
+#include "ruzer1_dwarskracht.h"
+#include "ruzer1_staven.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -240,6 +243,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
         return uit;
     }
     kprek::RekContext ctx;
+    DwkRunVlaggen dwkVlag;
     for (int b = 0; b < nBalken; ++b) {
         if (!BalkHeeftBetonDoorsnede(m, b)) continue;
         BetonBalkUitslag bu;
@@ -257,6 +261,10 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
             ZetBrandSituatie(d.get());
             BerekenLangsWapeningSituatie(m, rm, ctx, *d, r, inst);
             const WapStatusRecord& st = d->resultaat[0].status;
+            if (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT) {
+                VerdeelWapItems(*d);
+                BerekenDwarskrachtWapening(m, rm, ctx, *d, r, dwkVlag, inst);
+            }
             bu.status = st.status;
             if (st.status == WAPSTATUS_RESULTATEN_ONTBREKEN) bu.meldingen.push_back(st.meldingen.front());
             // the concrete library has no fire rules: the beam keeps its normal design and says so
@@ -264,6 +272,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
                 d->heeftBrand = 1;
                 bu.meldingen.push_back("fire situation not designed");
             }
+            for (const std::string& t : d->meldingen) bu.meldingen.push_back(t);
             for (const WapItem& it : d->resultaat[0].items)
                 if (it.status == WAPSTATUS_ITEM_MISLUKT)
                     bu.meldingen.push_back("item " + std::to_string(it.index + 1) + " could not be designed (code " +

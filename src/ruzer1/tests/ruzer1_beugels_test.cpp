@@ -1,0 +1,215 @@
+// Stirrups and the distribution into bars: the layout rules, the spacing choice and its strategies, the pieces
+// of a span, bad stirrup data, and the two-span case at q = 80 kN/m (by hand: V_Ed 350 kN at the inner
+// support, 349.8 kN 3 mm inside; A_sw/s = 349.76e3 / (496.8 x 434.8 x 2.5) = 648 mm2/m; 8 mm with two legs
+// (100.5 mm2) needs s <= 155 mm: 8-150; at the end supports 209.8 kN, 388 mm2/m, s <= 259: 8-250).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "KpBetonReeksen.h"
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "kplib_settings.h"
+#include "ruzer1_dwarskracht.h"
+#include "ruzer1_run.h"
+#include "ruzer1_staven.h"
+#include "ruzer1_testmodel.h"
+
+using namespace ruzer1;
+
+namespace {
+
+TEST(Beugels, AantalInVrijeLengte) {
+    const struct {
+        double L, s, d1, d2;
+        int n;
+    } gevallen[] = {{1000, 150, 0, 0, 7},     // 1000 / 150 + 0.999 = 7.67
+                    {1000, 150, 100, 100, 5},  // 800 / 150 + 0.999 = 6.33, minus 1
+                    {215, 150, 100, 100, 0},   // clear length 15 mm with support widths
+                    {225, 150, 100, 100, 1},   // above 20 mm at least one
+                    {1000, 0, 0, 0, 0}};
+    for (const auto& g : gevallen) EXPECT_EQ(BepaalAantalBeugels(g.L, g.s, g.d1, g.d2), g.n) << g.L << " " << g.d1;
+}
+
+TEST(Beugels, HohUitReeks) {
+    const std::vector<double> reeks = LeesStandaardReeks("300;150;100;75;60;50", 20);
+    EXPECT_EQ(RondAfNaarStandaardWaarde(140, reeks), 100);
+    EXPECT_EQ(RondAfNaarStandaardWaarde(40, reeks), 0);
+    EXPECT_NE(OnvoldoendeHohBeugelsTekst(40).find("sl,max=  40."), std::string::npos);
+}
+
+TEST(Beugels, StukkenVanEenVeld) {
+    BetonBalkData d;
+    d.stroken.resize(2);
+    d.stroken[0].xVan = 0, d.stroken[0].xTot = 5010;
+    d.stroken[1].xVan = 5010, d.stroken[1].xTot = 9000;
+    // the first stretch overlaps the span from 5000 by 10 mm: no piece
+    auto s = BouwDwkStukken(d, 5000, 9000);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].strook, 1);
+    d.stroken[0].xTot = d.stroken[1].xVan = 5010.5;
+    s = BouwDwkStukken(d, 5000, 9000);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_DOUBLE_EQ(s[0].eind - s[0].start, 10.5);
+}
+
+// The section of the two-span case for the interval design.
+struct Sectie {
+    BetonBalkData d;
+    DwkSectie s;
+    Sectie(const std::string& reeks, int strategie) {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+        BetonGeg g = ruzer1test::TestBetonGeg();
+        g.beugelAfstanden = reeks;
+        g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
+        std::string fout;
+        EXPECT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, fout)) << fout;
+        d.beugelStrategie = strategie;
+        EXPECT_TRUE(BouwDwkSectie(g_Model, d, d.stroken[0], 3500, 0, BeugelDiameterReeks(), s, fout)) << fout;
+    }
+};
+
+TEST(Beugels, IntervalHandwaarden) {
+    SetAlgInstStr("beton", "std_diam_BglDiam", "");
+    Sectie t("300;250;200;150;125;100;75;50", 1);
+    EXPECT_EQ(t.s.poten, 2);
+    EXPECT_NEAR(t.s.slMax, 414, 0.01);
+    DwkRunVlaggen vlag;
+    std::vector<std::string> meldingen;
+    const struct {
+        double VEd, M, Asl, asw, hoh;
+    } gevallen[] = {{174.88e3, 244e6, 1257, 0.32385, 300},   // inner support
+                    {104.88e3, -5e6, 628, 0.26291, 300},     // end support: the minimum governs
+                    {349.76e3, 488e6, 2513, 0.64770, 150}};  // q = 80
+    for (const auto& g : gevallen) {
+        const DwkKandidaat k = OntwerpDwkInterval(t.s, g.VEd, g.M, g.Asl, vlag, meldingen);
+        EXPECT_NEAR(k.aswVereist, g.asw, 2e-4) << g.VEd;
+        EXPECT_EQ(k.hoh, g.hoh) << g.VEd;
+        EXPECT_EQ(k.diameter, 8);
+        EXPECT_EQ(k.status, 0) << g.VEd;
+    }
+    EXPECT_TRUE(meldingen.empty());
+}
+
+TEST(Beugels, StrategieBijTeKleineHoh) {
+    // an empty diameter setting tries 6, 8, 10, 12; with the series "300" alone 6 mm cannot carry 175 kN
+    // (s <= 174), 8 mm can (s <= 310)
+    SetAlgInstStr("beton", "std_diam_BglDiam", "");
+    EXPECT_EQ(BeugelDiameterReeks(), (std::vector<double>{6, 8, 10, 12}));
+    Sectie t("300", 1);
+    t.s.diameter = 6;
+    DwkRunVlaggen vlag;
+    std::vector<std::string> meldingen;
+    DwkKandidaat k = OntwerpDwkInterval(t.s, 175e3, 245e6, 1257, vlag, meldingen);
+    EXPECT_EQ(k.diameter, 8);
+    EXPECT_EQ(k.hoh, 300);
+    EXPECT_EQ(k.methode, 1);
+    // 500 kN: 12 mm needs s <= 244: bent-up bars at the smallest spacing, the warning once per run
+    for (int i = 0; i < 2; ++i) {
+        k = OntwerpDwkInterval(t.s, 500e3, 245e6, 1257, vlag, meldingen);
+        EXPECT_EQ(k.methode, 2);
+        EXPECT_EQ(k.hoh, 300);
+        EXPECT_GT(k.vopg, 0.0);
+    }
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0], kOnvoldoendeBeugelsTekst);
+    // more legs: width 300 gives 6 legs
+    t.s.strategie = 3;
+    t.s.soort = 1;
+    k = OntwerpDwkInterval(t.s, 500e3, 245e6, 1257, vlag, meldingen);
+    EXPECT_EQ(k.methode, 4);
+    EXPECT_EQ(k.poten, 6);
+    // paired stirrups
+    t.s.strategie = 2;
+    k = OntwerpDwkInterval(t.s, 300e3, 245e6, 1257, vlag, meldingen);
+    EXPECT_EQ(k.methode, 3);
+    EXPECT_EQ(k.extra, 1);
+}
+
+TEST(Beugels, SlechteBeugelGegevens) {
+    const struct {
+        const char* reeks;
+        double diameter;
+        int poten;
+        const char* tekst;
+    } gevallen[] = {{"", 8, 2, "the stirrup spacing series of section 1 is empty"},
+                    {"300;150", 0, 2, "the stirrup diameter of section 1 is 0"},
+                    {"300;150", 8, 0, "the stirrups of section 1 have no legs"}};
+    for (const auto& g : gevallen) {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 2, 2, 7.0, 40.0);
+        BetonGeg b = ruzer1test::TestBetonGeg();
+        b.beugelAfstanden = g.reeks;
+        b.beugelDiameter = g.diameter;
+        b.potenPerBeugel = g.poten;
+        // beam 1 the bad record, beam 2 the good one
+        g_Model.proj.doorsneden.push_back(g_Model.proj.doorsneden[0]);
+        g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(b), BetonGeg_NaarOpslag(ruzer1test::TestBetonGeg())};
+        GetBalk(g_Model, 1)->rec.DefaultSectionID = 2;
+        kprek::RekenModel* rm =
+            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+        ASSERT_NE(rm, nullptr);
+        const BetonRunUitslag u = HRV_check_normen_rekenen(g_Model, rm);
+        ASSERT_EQ(u.balken.size(), 2u);
+        const BetonBalkData* d1 = GetBalkBetonResultaat(0);
+        const BetonBalkData* d2 = GetBalkBetonResultaat(1);
+        ASSERT_TRUE(d1 && d2);
+        EXPECT_TRUE(d1->resultaat[0].zones.empty());
+        EXPECT_EQ(d1->resultaat[0].dwkStatus.status, -1);
+        EXPECT_EQ(d1->resultaat[0].dwkStatus.tekst, g.tekst);
+        EXPECT_EQ(u.balken[0].meldingen.at(0), std::string(g.tekst) + ": no stirrups designed in that stretch");
+        EXPECT_EQ(d2->resultaat[0].zones.size(), 2u);
+        EXPECT_EQ(d2->resultaat[0].dwkStatus.status, 1);
+    }
+}
+
+TEST(Beugels, TweeVeldenBijQ80) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 80.0);
+    BetonGeg g = ruzer1test::TestBetonGeg();
+    g.beugelAfstanden = "300;250;200;150;125;100;75;50";
+    g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
+    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    ASSERT_NE(rm, nullptr);
+    HRV_check_normen_rekenen(g_Model, rm);
+    const BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+    const auto& zones = d->resultaat[0].zones;
+    ASSERT_GE(zones.size(), 4u);
+    // zones in beam order without gaps, each span ends at a zone border
+    for (std::size_t i = 1; i < zones.size(); ++i) EXPECT_DOUBLE_EQ(zones[i].start, zones[i - 1].eind);
+    const DwkZone& eerste = zones.front();
+    EXPECT_EQ(eerste.start, 0.0);
+    EXPECT_EQ(eerste.hoh, 250.0);
+    EXPECT_NEAR(eerste.VEd, 209.76e3, 10.0);
+    EXPECT_NEAR(eerste.Asw, 388.4, 0.5);
+    const DwkZone* steun = nullptr;
+    for (const DwkZone& z : zones)
+        if (z.eind == 7000.0) steun = &z;
+    ASSERT_NE(steun, nullptr);
+    EXPECT_EQ(steun->hoh, 150.0);
+    EXPECT_EQ(steun->diameter, 8.0);
+    EXPECT_EQ(steun->poten, 2);
+    EXPECT_NEAR(steun->VEd, 349.76e3, 10.0);
+    EXPECT_NEAR(steun->Asw, 647.7, 0.5);
+    EXPECT_EQ(steun->status, 0);
+    EXPECT_EQ(steun->verloop, 1);
+    EXPECT_EQ(zones.back().eind, 14000.0);
+}
+
+TEST(Staven, Verdeling) {
+    EXPECT_EQ(AantalStaven(598.4, 20), 2);
+    EXPECT_EQ(AantalStaven(1102.9, 20), 4);
+    EXPECT_EQ(AantalStaven(100, 20), 2);   // at least two bars
+    EXPECT_EQ(AantalStaven(0.4, 20), 0);
+    EXPECT_EQ(AantalStaven(628.3, 20), 2);  // 2.0 bars within the 0.001 allowance
+    // 224 mm inside the stirrups, clear spacing max(20, 32 + 5, 20) = 37: 4 bars of 20 (48 mm apart), not 5
+    EXPECT_EQ(StavenPerLaag(224, 20, MinimaleVrijeTussenruimte(20, 32)), 4);
+    EXPECT_EQ(StavenPerLaag(224, 25, MinimaleVrijeTussenruimte(25, 16)), 4);
+    EXPECT_EQ(MaakWapString(4, 20), "4\xC3\x98" "20");
+    EXPECT_EQ(MaakWapString(3, 12.5), "3\xC3\x98" "12.5");
+    EXPECT_EQ(MaakWapString(0, 12), "");
+}
+
+}  // namespace
