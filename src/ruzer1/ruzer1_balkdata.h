@@ -65,6 +65,28 @@ struct WapLaag {
     std::string omschrijving;
 };
 
+// The extent of one bar group of an item: the group's bars run from start to end; each end is moved by the
+// shift of the moment line (start - shift, end + shift) and extended by its anchorage length.
+struct GroepBereik {
+    int32_t volgNr = 0;                      // 1-based in the order of division
+    int32_t laag = 0;                        // layer 0..3
+    double start = 0, eind = 0;
+    double verschuivingStart = 0, verschuivingEind = 0;
+    double verankeringStart = 0, verankeringEind = 0;
+    double minVerankering = 0;
+    double aantal = 0, diameter = 0;
+    int32_t aantalDoorlopend = 0;
+    int32_t doorgaand = 0;                   // 1: the group runs through the whole item
+    int32_t aanhechting = 0;                 // bond: 0 good, 1 poor
+    double MRdZonder = 0;                    // resisting moment of the bars that continue further [Nmm]
+    // Where those bars carry the moment line (the theoretical cut-off points) and those points moved by the
+    // shift of the moment line, before the anchorage scan; the item's ends for a group through the item.
+    double afkapStart = 0, afkapEind = 0, verschovenStart = 0, verschovenEind = 0;
+    // The anchored ends.
+    double BeginVerankerd() const { return start - verschuivingStart - verankeringStart; }
+    double EindVerankerd() const { return eind + verschuivingEind + verankeringEind; }
+};
+
 // A reinforcement item: one moment zone of the beam.
 struct WapItem {
     int32_t index = 0;
@@ -87,6 +109,7 @@ struct WapItem {
     // The bars of the distribution: layers 0 first bottom, 1 first top, 2 second bottom, 3 second top.
     std::array<WapLaag, 4> lagen{};
     bool verdeeld = false;                   // the distribution has filled the layers
+    std::vector<GroepBereik> groepen;        // the extents of the bar groups of the item's face
     // The face of the item: 1 top for a non-negative governing moment, else 0 bottom.
     int Zijde() const { return mMaatgevend >= 0.0 ? 1 : 0; }
 };

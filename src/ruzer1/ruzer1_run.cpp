@@ -2,6 +2,7 @@
 #include "ruzer1_run.h"
 
 #include "ruzer1_dwarskracht.h"
+#include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
 
 #include <algorithm>
@@ -263,6 +264,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
             const WapStatusRecord& st = d->resultaat[0].status;
             if (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT) {
                 VerdeelWapItems(*d);
+                LegStavenBalk(rm, ctx, *d, r);
                 BerekenDwarskrachtWapening(m, rm, ctx, *d, r, dwkVlag, inst);
             }
             bu.status = st.status;

@@ -12,6 +12,7 @@
 #include "kplib_settings.h"
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_run.h"
+#include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
 #include "ruzer1_testmodel.h"
 
@@ -210,6 +211,71 @@ TEST(Staven, Verdeling) {
     EXPECT_EQ(MaakWapString(4, 20), "4\xC3\x98" "20");
     EXPECT_EQ(MaakWapString(3, 12.5), "3\xC3\x98" "12.5");
     EXPECT_EQ(MaakWapString(0, 12), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StaafGroepen, Verdeling) {
+    const struct {
+        double v;
+        int soort;
+        bool tweede;
+        std::vector<double> groepen;
+    } gevallen[] = {{5, 0, false, {2, 2, 1}},  // int(5/3 + 0.99) = 2, int(3/2 + 0.99) = 2, 1
+                    {4, 0, false, {2, 1, 1}},
+                    {2, 0, false, {1, 1}},
+                    {2.5, 1, false, {2.5}},    // a floor's share stays whole
+                    {5, 0, true, {5}},         // a second layer is never divided
+                    {1, 0, true, {1}},
+                    {0, 0, false, {}}};
+    for (const auto& g : gevallen) {
+        std::vector<double> n;
+        for (const StaafGroep& s : VerdeelLaagInGroepen(g.v, 20, 0, g.soort, g.tweede)) n.push_back(s.aantal);
+        EXPECT_EQ(n, g.groepen) << g.v << " " << g.soort << " " << g.tweede;
+    }
+}
+
+// The top item over the inner support of the two-span case: 4 x 20 in groups of 2, 1 and 1. Without the last
+// group 3 x 20 carry 211.8 kNm, which the moment line reaches 194 mm before the support (6.806 m), shifted by
+// a_l = 621 mm to 6.185 m; poor bond: l_b,rqd = 1021 mm, l_b,min = 306 mm, so the anchored end lies between
+// 5.16 and 5.88 m; mirrored in span 2. The bottom bars (good bond) l_b,min = 215 mm.
+TEST(StaafGroepen, AfkappuntBijTussensteunpunt) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    ASSERT_NE(rm, nullptr);
+    HRV_check_normen_rekenen(g_Model, rm);
+    BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+    const WapItem& it = d->resultaat[0].items.at(1);
+    ASSERT_EQ(it.groepen.size(), 3u);
+    const GroepBereik& g3 = it.groepen[0];
+    EXPECT_EQ(g3.volgNr, 3);
+    EXPECT_EQ(g3.laag, 1);
+    EXPECT_EQ(g3.aanhechting, 1);
+    EXPECT_NEAR(g3.MRdZonder / 1e6, 211.8, 0.02 * 211.8);
+    EXPECT_NEAR(g3.afkapStart, 6806, 15);
+    EXPECT_NEAR(g3.verschovenStart, 6185, 15);
+    EXPECT_NEAR(g3.minVerankering, 306, 3);
+    EXPECT_GE(g3.BeginVerankerd(), 5160 - 10);
+    EXPECT_LE(g3.BeginVerankerd(), 5880 + 10);
+    EXPECT_NEAR(g3.afkapEind, 14000 - 6806, 15);
+    EXPECT_NEAR(g3.EindVerankerd(), 14000 - g3.BeginVerankerd(), 1);
+    // the first group runs through the item
+    const GroepBereik& g1 = it.groepen[2];
+    EXPECT_EQ(g1.volgNr, 1);
+    EXPECT_EQ(g1.doorgaand, 1);
+    EXPECT_EQ(g1.afkapStart, it.xBegin);
+    EXPECT_EQ(g1.afkapEind, it.xEind);
+    // bottom bars in good bond: l_b,min = max(0.3 x 715, 200, 100)
+    const GroepBereik& b = d->resultaat[0].items.at(0).groepen.at(0);
+    EXPECT_EQ(b.aanhechting, 0);
+    EXPECT_NEAR(b.minVerankering, 214.5, 2);
+    // the anchorage with the full bar force: 1021 mm top (poor bond), 715 mm bottom
+    EXPECT_NEAR(GroepVerankering(*d, it, 1, 20, 1, 1), 1021, 5);
+    EXPECT_NEAR(GroepVerankering(*d, d->resultaat[0].items.at(0), 0, 20, 1, 1), 715, 5);
 }
 
 }  // namespace
