@@ -232,6 +232,17 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
 
 // ---------------------------------------------------------------- the run
 
+int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                         const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst) {
+    BerekenLangsWapeningSituatie(m, rm, ctx, d, r, inst);
+    const WapStatusRecord& st = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].status;
+    if (st.status <= 0 && st.status != WAPSTATUS_ITEM_MISLUKT) return st.status;
+    VerdeelWapItems(d);
+    LegStavenBalk(rm, ctx, d, r);
+    BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
+    return st.status;
+}
+
 BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst) {
     BetonRunUitslag uit;
     BetonResultaten_Wis();
@@ -260,13 +271,8 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
             if (rm != nullptr) LeesWapResultaten(*rm, b, SITUATIE_NORMAAL, r);
             d->situatie = SITUATIE_NORMAAL;
             ZetBrandSituatie(d.get());
-            BerekenLangsWapeningSituatie(m, rm, ctx, *d, r, inst);
+            OntwerpBetonSituatie(m, rm, ctx, *d, r, dwkVlag, inst);
             const WapStatusRecord& st = d->resultaat[0].status;
-            if (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT) {
-                VerdeelWapItems(*d);
-                LegStavenBalk(rm, ctx, *d, r);
-                BerekenDwarskrachtWapening(m, rm, ctx, *d, r, dwkVlag, inst);
-            }
             bu.status = st.status;
             if (st.status == WAPSTATUS_RESULTATEN_ONTBREKEN) bu.meldingen.push_back(st.meldingen.front());
             // the concrete library has no fire rules: the beam keeps its normal design and says so
