@@ -78,6 +78,7 @@ struct GroepBereik {
     int32_t aantalDoorlopend = 0;
     int32_t doorgaand = 0;                   // 1: the group runs through the whole item
     int32_t aanhechting = 0;                 // bond: 0 good, 1 poor
+    int32_t beginVerbonden = 0, eindVerbonden = 0;  // joined to the group of the neighbouring item
     double MRdZonder = 0;                    // resisting moment of the bars that continue further [Nmm]
     // Where those bars carry the moment line (the theoretical cut-off points) and those points moved by the
     // shift of the moment line, before the anchorage scan; the item's ends for a group through the item.

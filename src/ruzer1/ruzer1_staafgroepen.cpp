@@ -8,6 +8,7 @@
 #include "kpbet_buiging.h"
 #include "kpbet_en2_8.h"
 #include "kpbet_materialen.h"
+#include "kplib_settings.h"
 #include "ruzer1_verschuiving.h"
 
 namespace ruzer1 {
@@ -255,6 +256,103 @@ void LegStavenBalk(const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBal
             met = zonder;
         }
     }
+}
+
+// ---------------------------------------------------------------- joining
+
+namespace {
+int g_verloopEgal = -1;
+
+const WalgStrook* StrookVanItem(const BetonBalkData& d, const WapItem& it) {
+    return ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
+}
+
+// A fixed sector joint of the beam strictly between u and w (mm): the bars are interrupted there.
+bool StijveSectorOvergang(KpModel* m, int balk, double u, double w) {
+    if (m == nullptr || m->g_pBalken == nullptr || balk < 0 || balk >= m->g_pBalken->count) return false;
+    const Balk* b = GetBalk(*m, balk);
+    if (b == nullptr || b->sectoren == nullptr) return false;
+    const double a = std::min(u, w), e = std::max(u, w);
+    double x = 0;
+    for (int i = 0; i + 1 < b->sectoren->count; ++i) {
+        const Sector& s = *b->sectoren->At<Sector>(i);
+        x += 1000.0 * s.Length;
+        if (s.HingeEnd != 0 && x > a && x < e) return true;
+    }
+    return false;
+}
+}  // namespace
+
+int VerloopEgalInstelling() {
+    if (g_verloopEgal < 0) g_verloopEgal = iGetAlgInstStr("beton", "VerloopEgal", 1);
+    return g_verloopEgal;
+}
+
+void VerloopEgalHerlees() { g_verloopEgal = -1; }
+
+bool ZelfdeStaven(const GroepBereik& a, const GroepBereik& b) {
+    return a.laag == b.laag && std::fabs(a.diameter - b.diameter) < 0.1 && std::fabs(a.aantal - b.aantal) < 0.1;
+}
+
+void VerloopEgalPaar(KpModel* m, const BetonBalkData& d, WapItem& A, WapItem& B) {
+    if (A.groepen.empty() || B.groepen.empty()) return;
+    const WalgStrook* sa = StrookVanItem(d, A);
+    const WalgStrook* sb = StrookVanItem(d, B);
+    if (sa == nullptr || sb == nullptr) return;
+    const int zijde = A.Zijde();
+    if (std::fabs(WalgLaagPositieMetDekking(*sa, zijde, d.rekenType) - WalgLaagPositieMetDekking(*sb, zijde, d.rekenType)) >
+        5.0)
+        return;
+    // align the lists on the serial numbers
+    std::size_t i = 0, j = 0;
+    if (A.groepen[0].volgNr != B.groepen[0].volgNr) {
+        if (A.groepen[0].volgNr > B.groepen[0].volgNr) {
+            while (i < A.groepen.size() && A.groepen[i].volgNr > B.groepen[0].volgNr) ++i;
+        } else {
+            while (j < B.groepen.size() && B.groepen[j].volgNr > A.groepen[0].volgNr) ++j;
+        }
+    }
+    for (; i < A.groepen.size() && j < B.groepen.size(); ++i, ++j) {
+        GroepBereik& a = A.groepen[i];
+        GroepBereik& b = B.groepen[j];
+        a.eindVerbonden = 0;
+        b.beginVerbonden = 0;
+        if (!ZelfdeStaven(a, b)) break;
+        const double u = b.BeginVerankerd(), w = a.EindVerankerd();
+        if (a.doorgaand && std::fabs(a.start - b.start) < 1.0 && std::fabs(a.eind - b.eind) < 1.0) continue;
+        if ((a.start >= b.start && b.eind >= a.eind) || (b.start >= a.start && a.eind >= b.eind)) continue;
+        if (u - w < 1.0) {
+            double J = 0;
+            if (std::fabs(sa->xTot - sb->xVan) < 1.0 && sa != sb) J = 0.5 * (sa->xTot + sb->xVan);
+            else if (std::fabs(a.BeginVerankerd() - b.BeginVerankerd()) < 1.0 ||
+                     std::fabs(a.EindVerankerd() - b.EindVerankerd()) < 1.0)
+                J = 0.5 * (a.start + b.eind);
+            else J = 0.5 * (a.eind + b.start);
+            a.eind = b.start = J;
+            a.verschuivingEind = b.verschuivingStart = 0;
+            if (std::fabs(a.aantal - b.aantal) < 0.1 && !StijveSectorOvergang(m, d.balkIndex, u, w))
+                a.verankeringEind = b.verankeringStart = 0;
+            a.eindVerbonden = 1;
+            b.beginVerbonden = 1;
+        }
+    }
+}
+
+void VerloopEgalZijde(KpModel* m, BetonBalkData& d, int zijde) {
+    std::vector<WapItem>& items = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items;
+    WapItem* vorige = nullptr;
+    for (WapItem& it : items) {
+        if (it.Zijde() != zijde) continue;
+        if (vorige != nullptr) VerloopEgalPaar(m, d, *vorige, it);
+        vorige = &it;
+    }
+}
+
+int VerloopEgalBalk(KpModel* m, BetonBalkData& d) {
+    if (VerloopEgalInstelling() == 0) return 0;
+    VerloopEgalZijde(m, d, 1);
+    VerloopEgalZijde(m, d, 0);
+    return 0;
 }
 
 }  // namespace ruzer1

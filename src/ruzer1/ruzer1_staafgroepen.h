@@ -44,4 +44,22 @@ double FaceMoment(kprek::RekContext& ctx, const WapResultaten& r, int zijde, dou
 // first, each list in the order of division).
 void LegStavenBalk(const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d, const WapResultaten& r);
 
+// ---- joining the bars of adjacent items
+
+// The setting "VerloopEgal" of section "beton" (default 1), read once per run of the program; VerloopEgalHerlees
+// forgets the value read (for tests).
+int VerloopEgalInstelling();
+void VerloopEgalHerlees();
+// Whether two group records hold the same bars: the same layer, diameter and number of bars (within 0.1).
+bool ZelfdeStaven(const GroepBereik& a, const GroepBereik& b);
+// Joins the groups of item A (left) and item B (right) of one face: overlapping or touching ranges of the same
+// bars meet at one point without a shift of the moment line, and without anchorage where the bars continue
+// and no fixed sector joint of the beam lies in the overlap. Nothing when the first-layer positions of their
+// stretches differ by more than 5 mm.
+void VerloopEgalPaar(KpModel* m, const BetonBalkData& d, WapItem& A, WapItem& B);
+// Every two consecutive items of a face (each with the previous item of that face).
+void VerloopEgalZijde(KpModel* m, BetonBalkData& d, int zijde);
+// When the setting is on: the top face, then the bottom face. Returns 0.
+int VerloopEgalBalk(KpModel* m, BetonBalkData& d);
+
 }  // namespace ruzer1

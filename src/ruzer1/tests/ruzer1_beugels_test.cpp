@@ -279,3 +279,78 @@ TEST(StaafGroepen, AfkappuntBijTussensteunpunt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two bottom items of two stretches that meet at 5000 mm, each with one group of 2 x 16 whose anchored ends
+// overlap (A anchored to 5300, B from 4700).
+struct Paar {
+    BetonBalkData d;
+    Paar() {
+        d.stroken.resize(2);
+        for (int i = 0; i < 2; ++i) {
+            WalgStrook& s = d.stroken[static_cast<std::size_t>(i)];
+            s.xVan = 5000.0 * i;
+            s.xTot = 5000.0 * (i + 1);
+            s.hoogte = 600;
+            s.isBeton = 1;
+            s.gegevens.dekking = {30, 30};
+            s.gegevens.staafMaat = {16, 16};
+            s.gegevens.beugelDiameter = 8;
+        }
+        d.lengte = 10000;
+        d.resultaat[0].items.resize(2);
+        for (int i = 0; i < 2; ++i) {
+            WapItem& it = d.resultaat[0].items[static_cast<std::size_t>(i)];
+            it.xBegin = 5000.0 * i;
+            it.xEind = 5000.0 * (i + 1);
+            it.mMaatgevend = -100e6;
+            GroepBereik g;
+            g.volgNr = 2;
+            g.aantal = 2;
+            g.diameter = 16;
+            g.start = i == 0 ? 1000 : 5200;
+            g.eind = i == 0 ? 4800 : 9000;
+            g.verschuivingStart = g.verschuivingEind = 200;
+            g.verankeringStart = g.verankeringEind = 300;
+            it.groepen = {g};
+        }
+    }
+    GroepBereik& A() { return d.resultaat[0].items[0].groepen[0]; }
+    GroepBereik& B() { return d.resultaat[0].items[1].groepen[0]; }
+};
+
+TEST(Verbinden, OverlapOpStrookGrens) {
+    SetAlgInstStr("beton", "VerloopEgal", "1");
+    VerloopEgalHerlees();
+    Paar p;
+    VerloopEgalBalk(nullptr, p.d);
+    EXPECT_EQ(p.A().eind, 5000.0);
+    EXPECT_EQ(p.B().start, 5000.0);
+    EXPECT_EQ(p.A().verschuivingEind, 0.0);
+    EXPECT_EQ(p.B().verschuivingStart, 0.0);
+    EXPECT_EQ(p.A().verankeringEind, 0.0);
+    EXPECT_EQ(p.B().verankeringStart, 0.0);
+    EXPECT_EQ(p.A().eindVerbonden, 1);
+    EXPECT_EQ(p.B().beginVerbonden, 1);
+    EXPECT_EQ(p.A().start, 1000.0);  // the outer ends stay
+}
+
+TEST(Verbinden, BlijftApart) {
+    // first-layer positions 6 mm apart; other bars; the setting off
+    for (int geval = 0; geval < 3; ++geval) {
+        SetAlgInstStr("beton", "VerloopEgal", geval == 2 ? "0" : "1");
+        VerloopEgalHerlees();
+        Paar p;
+        if (geval == 0) p.d.stroken[1].gegevens.dekking[0] = 36;
+        if (geval == 1) p.B().diameter = 20;
+        VerloopEgalBalk(nullptr, p.d);
+        EXPECT_EQ(p.A().eind, 4800.0) << geval;
+        EXPECT_EQ(p.B().start, 5200.0) << geval;
+        EXPECT_EQ(p.A().verankeringEind, 300.0) << geval;
+    }
+    SetAlgInstStr("beton", "VerloopEgal", "1");
+    VerloopEgalHerlees();
+}
+
+}  // namespace
