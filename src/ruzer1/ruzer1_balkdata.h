@@ -88,6 +88,13 @@ struct GroepBereik {
     double EindVerankerd() const { return eind + verschuivingEind + verankeringEind; }
 };
 
+// The mesh of a face of a floor element.
+struct VloerNet {
+    double diameter = 0, hoh = 0;            // mm
+    bool voldoet = false;                    // a diameter reached a spacing of at least 100 mm
+    std::string tekst;                       // "Ø8-150"
+};
+
 // A reinforcement item: one moment zone of the beam.
 struct WapItem {
     int32_t index = 0;
@@ -111,6 +118,7 @@ struct WapItem {
     std::array<WapLaag, 4> lagen{};
     bool verdeeld = false;                   // the distribution has filled the layers
     std::vector<GroepBereik> groepen;        // the extents of the bar groups of the item's face
+    std::array<VloerNet, 2> netten{};        // floor elements: the mesh per face (0 bottom, 1 top)
     // The face of the item: 1 top for a non-negative governing moment, else 0 bottom.
     int Zijde() const { return mMaatgevend >= 0.0 ? 1 : 0; }
 };

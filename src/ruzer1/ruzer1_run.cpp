@@ -4,6 +4,7 @@
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
+#include "ruzer1_vloer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +239,7 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
     const WapStatusRecord& st = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].status;
     if (st.status <= 0 && st.status != WAPSTATUS_ITEM_MISLUKT) return st.status;
     VerdeelWapItems(d);
+    OntwerpVloerNetten(d);
     LegStavenBalk(rm, ctx, d, r);
     VerloopEgalBalk(&m, d);
     BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);

@@ -14,6 +14,7 @@
 #include "ruzer1_run.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
+#include "ruzer1_vloer.h"
 #include "ruzer1_testmodel.h"
 
 using namespace ruzer1;
@@ -351,6 +352,59 @@ TEST(Verbinden, BlijftApart) {
     }
     SetAlgInstStr("beton", "VerloopEgal", "1");
     VerloopEgalHerlees();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VloerNet, DiameterEnHoh) {
+    const std::vector<double> diameters{8, 10, 12, 16};
+    AfrondingHohInstellingen constante, reeks;
+    reeks.keuze = 2;
+    for (const AfrondingHohInstellingen* r : {&constante, &reeks}) {
+        // 50.27 x 1000 / 335 = 150.1
+        VloerNet n = OntwerpVloerNet(335, 200, diameters, *r);
+        EXPECT_EQ(n.diameter, 8);
+        EXPECT_EQ(n.hoh, 150);
+        EXPECT_TRUE(n.voldoet);
+        EXPECT_EQ(n.tekst, "\xC3\x98" "8-150");
+        // 8: 25, 10: 39, 12: 55 stay below 100 mm; 16: 100.5
+        n = OntwerpVloerNet(2000, 200, diameters, *r);
+        EXPECT_EQ(n.diameter, 16);
+        EXPECT_EQ(n.hoh, 100);
+        EXPECT_TRUE(n.voldoet);
+        // no diameter reaches 100 mm: the largest with its spacing
+        n = OntwerpVloerNet(3000, 200, diameters, *r);
+        EXPECT_EQ(n.diameter, 16);
+        EXPECT_FALSE(n.voldoet);
+        EXPECT_EQ(n.hoh, r->keuze == 1 ? 65 : 50);
+    }
+    // the largest spacing 3 h, at most 400: 8 mm for 50 mm2/m in a slab of 100 mm gives 300, of 200 mm 400
+    EXPECT_EQ(OntwerpVloerNet(50, 100, diameters, constante).hoh, 300);
+    EXPECT_EQ(OntwerpVloerNet(50, 200, diameters, constante).hoh, 400);
+    EXPECT_EQ(OntwerpVloerNet(0.1, 200, diameters, constante).diameter, 0);
+}
+
+TEST(VloerNet, AfrondingsInstellingen) {
+    AfrondingHohInstellingen r;
+    r.keuze = 2;
+    r.constante = 10;
+    r.reeks = {100, 125, 150};
+    Beton_AfrondingHohInstellingen(1, r);
+    AfrondingHohInstellingen t;
+    Beton_AfrondingHohInstellingen(0, t);
+    EXPECT_EQ(t.keuze, 2);
+    EXPECT_EQ(t.constante, 10);
+    EXPECT_EQ(t.reeks[2], 150);
+    EXPECT_EQ(t.reeks[3], 0);
+    // a stored series beginning with 0 reads as the default series
+    SetAlgInstStr("beton", "std_afronding_hoh_reeks", "0");
+    Beton_AfrondingHohInstellingen(0, t);
+    EXPECT_EQ(t.reeks, AfrondingHohInstellingen{}.reeks);
+    // back to the defaults
+    r = AfrondingHohInstellingen{};
+    Beton_AfrondingHohInstellingen(1, r);
 }
 
 }  // namespace
