@@ -154,6 +154,7 @@ struct DwkZone {
     int32_t methode = 1;                     // 1 stirrups, 2 bent-up bars, 3 paired stirrups, 4 more legs
     int32_t doorsnedeNr = -1, staafNr = 0;
     int32_t status = 0;                      // bits 0x1, 0x7, 0x40, 0x80, 0x100
+    int32_t wapeningType = 1;                // the section's shear reinforcement: 1 stirrups, 0 bent-up bars
     int32_t brandPaar = 0;                   // 1 once evened out against a zone of the other situation
 };
 

@@ -230,6 +230,7 @@ void SluitZone(kprek::RekContext& ctx, const WapResultaten& r, BetonSituatieResu
     zone.status = z.keuze.status;
     zone.doorsnedeNr = doorsnedeNr;
     zone.staafNr = staafNr;
+    zone.wapeningType = s.wapeningType;
     // bent-up bars: the area the stirrups lack over the zone
     if (zone.soort == 1 || zone.methode == 2) {
         const double aanwezig =
@@ -302,6 +303,7 @@ bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, 
     s.soort = soort;
     s.vloer = vloer;
     s.diameters = diameters;
+    s.wapeningType = g.dwkWapeningType;
     // layer positions of the stretch's section for the effective depths
     const double zOnder = WalgLaagPositieMetDekking(st, 0, d.rekenType);
     const double zBoven = WalgLaagPositieMetDekking(st, 1, d.rekenType);
@@ -429,6 +431,48 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
     }
     res.dwkStatus = {1, "stirrups designed"};
     return 0;
+}
+
+// ---------------------------------------------------------------- normal and fire zones
+
+void VerenigDwkZonePaar(DwkZone& z, DwkZone& p, bool forceer) {
+    if (z.wapeningType == 0) {
+        if (!forceer && !(z.Aopg * 1.0001 < p.Aopg)) return;
+        z.Aopg = p.Aopg;
+    } else if (!forceer && !(z.Asw < 0.9999 * p.Asw)) {
+        return;
+    }
+    auto perLengte = [](const DwkZone& x) {
+        return x.hoh > 0.0 ? x.poten * KPBET_WapOpp(x.diameter) * (x.extra + 1) / x.hoh : 0.0;
+    };
+    const double oudZ = perLengte(z), oudP = perLengte(p);
+    const double Asw = std::max(z.Asw, p.Asw);
+    z.Asw = p.Asw = Asw;
+    const double hoh = z.hoh > 0.0 && p.hoh > 0.0 ? std::min(z.hoh, p.hoh) : std::max(z.hoh, p.hoh);
+    z.hoh = p.hoh = hoh;
+    // the stirrup resistance follows the area per length
+    if (oudZ > 0.0) z.vRds *= perLengte(z) / oudZ;
+    if (oudP > 0.0) p.vRds *= perLengte(p) / oudP;
+    z.brandPaar = p.brandPaar = 1;
+}
+
+void VerenigDwkZonesNormaalEnBrand(std::vector<DwkZone>& normaal, std::vector<DwkZone>& brand, int soort,
+                                   int statusNormaal, int statusBrand) {
+    if (soort != 0 || statusNormaal < 0 || statusBrand < 0) return;
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        std::size_t f = 0;
+        for (DwkZone& z : normaal) {
+            while (f < brand.size() && brand[f].eind < z.start + 1.0) ++f;
+            if (f >= brand.size()) break;
+            DwkZone& b = brand[f];
+            if (!(b.start < z.eind - 5.0)) continue;
+            DwkZone& doel = ronde == 0 ? z : b;
+            DwkZone& partner = ronde == 0 ? b : z;
+            const bool forceer = doel.Asw * 1.0001 < partner.Asw;
+            VerenigDwkZonePaar(doel, partner, forceer);
+            ++f;
+        }
+    }
 }
 
 }  // namespace ruzer1

@@ -56,6 +56,7 @@ struct DwkSectie {
     int soort = 0;                           // 0 shear alone, 1 torsion with shear
     bool vloer = false;                      // floor element: spacing 300, no spacing warnings
     std::vector<double> diameters;           // the stirrup diameter series
+    int wapeningType = 1;                    // 1 stirrups, 0 bent-up bars
 };
 
 // The stirrup data of the stretch `st` for a piece whose middle is `midden`; sets the layer positions of its
@@ -96,5 +97,17 @@ inline constexpr const char* kOnvoldoendeBeugelsTekst =
 // the data's messages and no zones; the status then ends at -1 with that text, the other stretches designed.
 int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                                const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst = {});
+
+// ---- evening-out of the normal and the fire zones
+
+// Evens out zone z against its partner p (force: even when z does not lack): both get the larger required area
+// and the smaller spacing, z's stirrup resistance follows its new area per length; for bent-up bars (type 0)
+// z also takes p's bent-up area. Variant by z's reinforcement type.
+void VerenigDwkZonePaar(DwkZone& z, DwkZone& p, bool forceer);
+// Pairs every normal zone with the fire zones that overlap it by more than 5 mm (a fire zone ending below the
+// normal zone's start + 1 is passed) and evens them out, first the normal zone against the fire zone, then the
+// fire zone against the normal one. Only for shear alone (kind 0) and when neither situation failed.
+void VerenigDwkZonesNormaalEnBrand(std::vector<DwkZone>& normaal, std::vector<DwkZone>& brand, int soort,
+                                   int statusNormaal, int statusBrand);
 
 }  // namespace ruzer1

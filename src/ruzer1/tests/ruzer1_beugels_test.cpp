@@ -408,3 +408,55 @@ TEST(VloerNet, AfrondingsInstellingen) {
 }
 
 }  // namespace
+
+namespace {
+
+DwkZone Zone(double start, double eind, double Asw, double hoh) {
+    DwkZone z;
+    z.start = start;
+    z.eind = eind;
+    z.Asw = Asw;
+    z.hoh = hoh;
+    z.diameter = 8;
+    z.poten = 2;
+    z.vRds = 1.0;
+    return z;
+}
+
+TEST(NormaalEnBrand, Paren) {
+    // a fire zone that starts 5 mm before the normal zone's end is not paired with it
+    std::vector<DwkZone> n{Zone(0, 1000, 300, 300)}, b{Zone(995, 2000, 500, 150)};
+    VerenigDwkZonesNormaalEnBrand(n, b, 0, 1, 1);
+    EXPECT_EQ(n[0].Asw, 300);
+    EXPECT_EQ(b[0].brandPaar, 0);
+    // 5.5 mm: paired, both take the larger area and the smaller spacing; the resistance follows
+    b = {Zone(994.5, 2000, 500, 150)};
+    VerenigDwkZonesNormaalEnBrand(n, b, 0, 1, 1);
+    EXPECT_EQ(n[0].Asw, 500);
+    EXPECT_EQ(n[0].hoh, 150);
+    EXPECT_EQ(b[0].Asw, 500);
+    EXPECT_DOUBLE_EQ(n[0].vRds, 2.0);
+    EXPECT_EQ(n[0].brandPaar, 1);
+    // 100.0 against 100.005 leaves the flag 0 (no change), 100.02 sets it
+    const struct {
+        double brandAsw;
+        int paar;
+    } gevallen[] = {{100.005, 0}, {100.02, 1}};
+    for (const auto& g : gevallen) {
+        n = {Zone(0, 1000, 100.0, 300)};
+        b = {Zone(0, 1000, g.brandAsw, 250)};
+        VerenigDwkZonesNormaalEnBrand(n, b, 0, 1, 1);
+        EXPECT_EQ(n[0].brandPaar, g.paar) << g.brandAsw;
+        EXPECT_EQ(n[0].hoh, g.paar ? 250 : 300) << g.brandAsw;
+    }
+    // torsion with shear (kind 1) and a failed situation are not evened out
+    for (int geval = 0; geval < 2; ++geval) {
+        n = {Zone(0, 1000, 100, 300)};
+        b = {Zone(0, 1000, 200, 150)};
+        VerenigDwkZonesNormaalEnBrand(n, b, geval == 0 ? 1 : 0, 1, geval == 0 ? 1 : -1);
+        EXPECT_EQ(n[0].Asw, 100);
+        EXPECT_EQ(n[0].hoh, 300);
+    }
+}
+
+}  // namespace
