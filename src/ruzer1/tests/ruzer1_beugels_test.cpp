@@ -13,6 +13,7 @@
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_run.h"
 #include "ruzer1_staafgroepen.h"
+#include "ruzer1_scheur.h"
 #include "ruzer1_staven.h"
 #include "ruzer1_vloer.h"
 #include "ruzer1_testmodel.h"
@@ -457,6 +458,52 @@ TEST(NormaalEnBrand, Paren) {
         EXPECT_EQ(n[0].Asw, 100);
         EXPECT_EQ(n[0].hoh, 300);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScheurMoment, Keuze) {
+    EXPECT_EQ(ScheurMomentVanType(3, -40, 30), 30);
+    EXPECT_EQ(ScheurMomentVanType(3, 20, 30), 20);
+    EXPECT_EQ(ScheurMomentVanType(1, -40, 30), -40);
+    EXPECT_EQ(ScheurMomentVanType(2, -40, 30), 30);
+    EXPECT_EQ(ScheurMomentResultaat(0.3, 0, 5e6), 1.0);
+    EXPECT_EQ(ScheurMomentResultaat(-7e6, 0, 5e6), 1.0);  // a negative D with M > 0 under-rates the section
+    EXPECT_EQ(ScheurMomentResultaat(80e6, 0, 5e6), 80e6);
+    EXPECT_EQ(ScheurMomentResultaat(0.3, 0, 0.0), -1.0);  // M = 0 takes the negative branch
+    EXPECT_EQ(ScheurMomentResultaat(-80e6, 0, -5e6), -80e6);
+}
+
+TEST(ScheurMoment, Item) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    ASSERT_NE(rm, nullptr);
+    HRV_check_normen_rekenen(g_Model, rm);
+    BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+    WapItem it = d->resultaat[0].items.at(1);
+    // a face with 0.5 mm2 and no prestress: 0.0 and success
+    it.verdeeld = false;
+    it.As = {0.5, 0.5};
+    double uit = 5;
+    EXPECT_EQ(BepaalScheurwijdteBijItem(*d, it, 1, 100e6, uit, nullptr), 1);
+    EXPECT_EQ(uit, 0.0);
+    // 4 x 20 on top: the crack-controlled moment lies between the cracking moment (52 kNm) and M_Rd (275 kNm)
+    it = d->resultaat[0].items.at(1);
+    WalgStrook& s = d->stroken[0];
+    std::vector<KpbetLangsWap> staven(1);
+    KPBET_SetLangsWapItem(&staven[0], 0.0, WalgLaagPositieMetDekking(s, 1, 0), 20, 4, 2, &s.doorsnede->staalLangs, 1.0,
+                          1.0, 0, 1, 0.0, 0, 0.0, 0.0, 0);
+    KPBET_Set_Drsn_LangsWapening(s.doorsnede.get(), 1, staven.data(), 0);
+    ScheurwijdteRecord rec;
+    ASSERT_EQ(BepaalScheurwijdteBijItem(*d, it, 1, 100e6, uit, &rec), 1);
+    EXPECT_GT(uit, 52e6);
+    EXPECT_LT(uit, 275e6);
+    EXPECT_EQ(rec.rec.zijde, 1);
+    KPBET_Set_Drsn_LangsWapening(s.doorsnede.get(), 0, nullptr, 0);
 }
 
 }  // namespace
