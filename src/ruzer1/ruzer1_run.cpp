@@ -240,7 +240,7 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
     if (st.status <= 0 && st.status != WAPSTATUS_ITEM_MISLUKT) return st.status;
     VerdeelWapItems(d);
     OntwerpVloerNetten(d);
-    LegStavenBalk(rm, ctx, d, r);
+    LegStavenBalk(&m, rm, ctx, d, r);
     VerloopEgalBalk(&m, d);
     BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
     return st.status;

@@ -125,6 +125,47 @@ double ZoekBereik(kprek::RekContext& ctx, const WapResultaten& r, int zijde, dou
     return -1.0;
 }
 
+}  // namespace
+
+int AfkapStappenVariabel(double L) {
+    if (!std::isfinite(L) || L <= 0.0) return 10;
+    return std::min(std::max(static_cast<int>(std::min(L / 25.0 + 1.0, 1e6)), 10), 75);
+}
+
+double ZoekAfkappuntVariabel(const std::function<double(double)>& verschil, double van, double naar, int* stappen) {
+    const int n = AfkapStappenVariabel(std::fabs(naar - van));
+    double stap = (naar - van) / n;
+    double x = van;
+    double f = verschil(x);
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        const double y = x + stap;
+        const double g = verschil(y);
+        ++k;
+        if ((f < 0.0) != (g < 0.0)) {
+            // halve and reverse at every change of sign until the step is below 10 mm
+            double a = y, fa = g;
+            double h = -stap / 2.0;
+            while (std::fabs(h) >= 10.0) {
+                const double b = a + h;
+                const double fb = verschil(b);
+                if ((fb < 0.0) != (fa < 0.0)) h = -h / 2.0;
+                else h = h / 2.0;
+                a = b;
+                fa = fb;
+            }
+            if (stappen) *stappen = k;
+            return a;
+        }
+        x = y;
+        f = g;
+    }
+    if (stappen) *stappen = k;
+    return naar;
+}
+
+namespace {
+
 struct GroepInvoer {
     StaafGroep groep;
     int laag = 0;
@@ -132,9 +173,9 @@ struct GroepInvoer {
 
 }  // namespace
 
-static void BepaalGroep(const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d, WapItem& it,
-                        const WapResultaten& r, const GroepInvoer& gi, double met, double zonder, double tStart,
-                        double tEind, GroepBereik& b) {
+static void BepaalGroep(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                        WapItem& it, const WapResultaten& r, const GroepInvoer& gi, const std::vector<GroepStaaf>& over,
+                        double met, double zonder, double tStart, double tEind, GroepBereik& b) {
     const int zijde = it.Zijde();
     const double xg = it.xMaatgevend;
     b = GroepBereik{};
@@ -148,22 +189,24 @@ static void BepaalGroep(const kprek::RekenModel* rm, kprek::RekContext& ctx, Bet
     // the theoretical ends: where the bars that continue further carry the moment line
     b.start = it.xBegin;
     b.eind = it.xEind;
+    // a zone whose section varies: the resisting moment of the remaining bars taken at every point
+    const bool variabel = m != nullptr && (WalgSectorOpPositie(*m, d.balkIndex, it.xBegin) != 0 ||
+                                           WalgSectorOpPositie(*m, d.balkIndex, it.xEind) != 0);
+    const auto verschil = [&](double x) {
+        return MomentCapaciteit(d, it, over, x) - FaceMoment(ctx, r, zijde, x);
+    };
     if (!b.doorgaand) {
         const double Mg = std::max(FaceMoment(ctx, r, zijde, xg), std::fabs(it.mMaatgevend));
-        if (std::fabs(FaceMoment(ctx, r, zijde, it.xBegin)) + 1e-5 <= 0.99 * zonder) {
-            b.start = xg;
-            if (zonder < Mg) {
-                const double x = ZoekBereik(ctx, r, zijde, it.xBegin, xg, zonder);
-                b.start = x >= 0.0 ? x : xg;
-            }
-        }
-        if (std::fabs(FaceMoment(ctx, r, zijde, it.xEind)) + 1e-5 <= 0.99 * zonder) {
-            b.eind = xg;
-            if (zonder < Mg) {
-                const double x = ZoekBereik(ctx, r, zijde, it.xEind, xg, zonder);
-                b.eind = x >= 0.0 ? x : xg;
-            }
-        }
+        // from the item's end inwards: where the moment line reaches what the remaining bars carry (the governing
+        // point when it never does); the item's end itself when the remaining bars do not carry the moment there
+        auto afkap = [&](double rand) {
+            if (!(std::fabs(FaceMoment(ctx, r, zijde, rand)) + 1e-5 <= 0.99 * zonder)) return rand;
+            if (!(zonder < Mg)) return xg;
+            const double x = variabel ? ZoekAfkappuntVariabel(verschil, rand, xg) : ZoekBereik(ctx, r, zijde, rand, xg, zonder);
+            return x >= 0.0 ? x : xg;
+        };
+        b.start = afkap(it.xBegin);
+        b.eind = afkap(it.xEind);
     }
     // the first anchorage: the minimum length
     const double aanwezig = std::max(0.001, met - zonder);
@@ -220,7 +263,8 @@ static void BepaalGroep(const kprek::RekenModel* rm, kprek::RekContext& ctx, Bet
     }
 }
 
-void LegStavenBalk(const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d, const WapResultaten& r) {
+void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                   const WapResultaten& r) {
     std::vector<WapItem>& items = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items;
     const int soort = d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT ? 1 : 0;
     for (WapItem& it : items) {
@@ -251,7 +295,7 @@ void LegStavenBalk(const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBal
             over.erase(over.begin());
             const double zonder = over.empty() ? 0.0 : MomentCapaciteit(d, it, over, p);
             GroepBereik b;
-            BepaalGroep(rm, ctx, d, it, r, volgorde[i], met, zonder, tStart, tEind, b);
+            BepaalGroep(m, rm, ctx, d, it, r, volgorde[i], over, met, zonder, tStart, tEind, b);
             it.groepen.push_back(b);
             met = zonder;
         }

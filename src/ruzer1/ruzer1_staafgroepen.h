@@ -4,6 +4,7 @@
 // 8.4 (bond by figure 8.2). Positions in mm along the beam, moments in Nmm.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ruzer1_langswap.h"
@@ -39,10 +40,21 @@ double GroepVerankering(const BetonBalkData& d, const WapItem& it, int laag, dou
 // The moment line of the face on the envelope: the larger of the sets' values times +1 (top) or -1 (bottom).
 double FaceMoment(kprek::RekContext& ctx, const WapResultaten& r, int zijde, double x);
 
+// The steps of the cut-off search in a zone of varying section of length L: min(max(int(L / 25 + 1), 10), 75).
+int AfkapStappenVariabel(double L);
+// The cut-off point in a zone of varying section: from `van` towards `naar` in AfkapStappenVariabel equal steps
+// the sign of verschil(x) (the resisting moment without the group minus the moment line) is followed; at a
+// change of sign the step is halved and reversed, until it is below 10 mm. The position of the change, or
+// `naar` when the sign never changes. `stappen` (when given) counts the evaluations of the first walk.
+double ZoekAfkappuntVariabel(const std::function<double(double)>& verschil, double van, double naar,
+                             int* stappen = nullptr);
+
 // Lays out the bars of every distributed item of the data's design situation: groups per layer, the extent
 // of each group with its shifts and anchorage lengths (`GroepBereik` records in the item, cut-off groups
 // first, each list in the order of division).
-void LegStavenBalk(const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d, const WapResultaten& r);
+// Zones whose section varies (`m` given) search their cut-off points with ZoekAfkappuntVariabel.
+void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                   const WapResultaten& r);
 
 // ---- joining the bars of adjacent items
 

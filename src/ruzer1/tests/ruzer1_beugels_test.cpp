@@ -22,6 +22,16 @@ using namespace ruzer1;
 
 namespace {
 
+// Designs the two-span case at q = 40 kN/m; its data, null when the analysis failed.
+BetonBalkData* OntwerpTweeVelden() {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    if (rm == nullptr) return nullptr;
+    HRV_check_normen_rekenen(g_Model, rm);
+    return GetBalkBetonResultaat(0);
+}
+
 TEST(Beugels, AantalInVrijeLengte) {
     const struct {
         double L, s, d1, d2;
@@ -244,12 +254,7 @@ TEST(StaafGroepen, Verdeling) {
 // a_l = 621 mm to 6.185 m; poor bond: l_b,rqd = 1021 mm, l_b,min = 306 mm, so the anchored end lies between
 // 5.16 and 5.88 m; mirrored in span 2. The bottom bars (good bond) l_b,min = 215 mm.
 TEST(StaafGroepen, AfkappuntBijTussensteunpunt) {
-    KpInstalleerBalkGeometrie();
-    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
-    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-    ASSERT_NE(rm, nullptr);
-    HRV_check_normen_rekenen(g_Model, rm);
-    BetonBalkData* d = GetBalkBetonResultaat(0);
+    BetonBalkData* d = OntwerpTweeVelden();
     ASSERT_NE(d, nullptr);
     const WapItem& it = d->resultaat[0].items.at(1);
     ASSERT_EQ(it.groepen.size(), 3u);
@@ -477,12 +482,7 @@ TEST(ScheurMoment, Keuze) {
 }
 
 TEST(ScheurMoment, Item) {
-    KpInstalleerBalkGeometrie();
-    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
-    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-    ASSERT_NE(rm, nullptr);
-    HRV_check_normen_rekenen(g_Model, rm);
-    BetonBalkData* d = GetBalkBetonResultaat(0);
+    BetonBalkData* d = OntwerpTweeVelden();
     ASSERT_NE(d, nullptr);
     WapItem it = d->resultaat[0].items.at(1);
     // a face with 0.5 mm2 and no prestress: 0.0 and success
@@ -504,6 +504,26 @@ TEST(ScheurMoment, Item) {
     EXPECT_LT(uit, 275e6);
     EXPECT_EQ(rec.rec.zijde, 1);
     KPBET_Set_Drsn_LangsWapening(s.doorsnede.get(), 0, nullptr, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StaafGroepen, AfkappuntVariabel) {
+    EXPECT_EQ(AfkapStappenVariabel(100), 10);
+    EXPECT_EQ(AfkapStappenVariabel(5000), 75);
+    EXPECT_EQ(AfkapStappenVariabel(500), 21);
+    // a difference that changes sign at 1234 mm: found within two of the last steps (below 10 mm each)
+    int stappen = 0;
+    const double x = ZoekAfkappuntVariabel([](double x) { return x - 1234.0; }, 0.0, 5000.0, &stappen);
+    EXPECT_NEAR(x, 1234.0, 20.0);
+    EXPECT_EQ(stappen, 19);  // steps of 66.7 mm: the 19th reaches 1266.7
+    // backwards from the zone's end
+    EXPECT_NEAR(ZoekAfkappuntVariabel([](double x) { return 3000.0 - x; }, 5000.0, 0.0), 3000.0, 20.0);
+    // no change of sign: the far end
+    EXPECT_EQ(ZoekAfkappuntVariabel([](double) { return 1.0; }, 0.0, 100.0, &stappen), 100.0);
+    EXPECT_EQ(stappen, 10);
 }
 
 }  // namespace
