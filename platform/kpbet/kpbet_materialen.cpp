@@ -101,6 +101,11 @@ double EN2_P11_3_1_1_Ecm(double fck) {
   if (!Pos(fck)) return 0.0;
   return 22000.0 * std::pow((fck + 8.0) / 10.0, 0.3);
 }
+// E_cm of Table 3.1: the formula's value in whole kN/mm2
+double EN2_P11_3_1_1_Ecm_Tabel(double fck) {
+  const double e = EN2_P11_3_1_1_Ecm(fck);
+  return e > 0.0 ? 1000.0 * std::round(e / 1000.0) : 0.0;
+}
 
 // eps_c1 = 0.7 f_cm^0.31 <= 2.8 per mille   Table 3.1
 double EN2_P11_3_1_1_eps_c1(double fck) {

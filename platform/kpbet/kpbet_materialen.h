@@ -55,6 +55,8 @@ double EN2_P11_3_1_1_fctm(double fck);
 double EN2_P11_3_1_1_fctk05(double fck);
 double EN2_P11_3_1_1_fctk95(double fck);
 double EN2_P11_3_1_1_Ecm(double fck);
+// E_cm as Table 3.1 lists it: (3.5) rounded to whole kN/mm2 (33000 for C30/37)
+double EN2_P11_3_1_1_Ecm_Tabel(double fck);
 double EN2_P11_3_1_1_eps_c1(double fck);
 double EN2_P11_3_1_1_eps_cu1(double fck);
 double EN2_P11_3_1_1_n(double fck);

@@ -118,9 +118,16 @@ float KPJXQ_BepMaxLasdikteFactorVolplastisch(float fy, float fu, float beta_w, f
 // the smallest weld length max(30, 6 a) and the smallest throat 3 mm (4.5.1, 4.5.2)
 float KPJXQ_BepMinLasLengte(float a);
 float KPJXQ_BepAbsMinLasAfmeting();
-// base plate: the additional bearing width c and f_jd (6.2.5)
+// base plate: the additional bearing width c and f_jd = 2/3 k_j f_cd with k_j at most 3 (6.2.5)
 float KPJXQ_Voetplaat_ls(float fyd, float fjud, float t);
 float KPJXQ_Voetplaat_fjud(float kb, float fb_d);
+// Compression capacity of a flange pressing on a plate: (b_f - hole) t_f f_y / gamma_M0, with the width at
+// most the plate width b_p (999: no plate limit); 0 for input that has no meaning.
+float KPJXQ_BepDrukCapFlens(float bf, float tf, float fy_reken, float Gamma_M0, float bgat, float bp);
+// Compression capacity of a plate of width b_p and thickness t_p under a flange of width b_f: the loaded
+// area is (min(b_p, b_f) - hole) by (t_p + the spreading out of the flange), at f_y / gamma_M0.
+float KPJXQ_BepDrukCapPlaatMetSpreiding(float bp, float tp, float fy_reken, float Gamma_M0, float bgat, float bf,
+                                        float tf_spreiding);
 // 1 when the tolerated weld angle matters: a bolted end plate or welded connection on side LIGRE or LIGLI
 int KPJXQ_IsTolerantieLashoekTestRelevant(VRM_BEVESTIGINGSMETHODE eVerbMethode, JXQ_PLTS_VERB_PROF eZijde);
 // N_u,Rd = 0.9 A_net f_u / gamma_M2 (EN 1993-1-1 (6.7)) with the failure criterion of angles and strips

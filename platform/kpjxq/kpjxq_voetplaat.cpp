@@ -34,3 +34,26 @@ EN2_TYPE_VERANKERING KPJXQ_BepAnkerType(TYPE_ANKER eTypeAnkerJXQ) {
     default: return VERANKERING_GEEN;  // loops, bonded anchors and unknown types have no anchorage type here
   }
 }
+
+namespace {
+// (width - hole) length f_y / gamma_M0; 0 when the area or a factor has no meaning
+float DrukCap(double breedte, double gat, double lengte, float fy, float gamma) {
+  if (!(std::isfinite(breedte) && std::isfinite(gat) && std::isfinite(lengte)) || !Positief(fy) || !Positief(gamma) ||
+      gat < 0 || lengte <= 0)
+    return 0.0f;
+  const double b = breedte - gat;
+  if (!(b > 0)) return 0.0f;
+  return static_cast<float>(b * lengte * fy / gamma);
+}
+}  // namespace
+
+float KPJXQ_BepDrukCapFlens(float bf, float tf, float fy_reken, float Gamma_M0, float bgat, float bp) {
+  if (!Positief(bf) || !Positief(bp)) return 0.0f;
+  return DrukCap(std::min(bf, bp), bgat, tf, fy_reken, Gamma_M0);
+}
+
+float KPJXQ_BepDrukCapPlaatMetSpreiding(float bp, float tp, float fy_reken, float Gamma_M0, float bgat, float bf,
+                                        float tf_spreiding) {
+  if (!Positief(bp) || !Positief(bf) || !Positief(tp) || !NietNegatief(tf_spreiding)) return 0.0f;
+  return DrukCap(std::min(bp, bf), bgat, static_cast<double>(tp) + tf_spreiding, fy_reken, Gamma_M0);
+}

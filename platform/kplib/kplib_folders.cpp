@@ -671,6 +671,17 @@ int VR_ClearStaleWorkMaps()
     return removed;
 }
 
+bool VR_RemoveOwnWorkMap()
+{
+    auto it = F().cache.find("werkdir");
+    if (it == F().cache.end() || it->second.empty() || !KPLIB_IsProcessDependentWorkMap()) return false;
+    const std::string folder = it->second;
+    if (VR_WorkMapProcessId(folder) != static_cast<unsigned>(::getpid())) return false;  // the shared base
+    VR_ReleaseWorkMapLock(folder);
+    F().cache.erase(it);
+    return VR_RemoveDirectoryTree(folder);
+}
+
 void VR_ClearWorkMetafiles()
 {
     VR_ClearWorkMetafilesIn(VR_GetWerkDir(), {".wmf", ".wmfovz"},

@@ -121,6 +121,10 @@ int GetCurrentProcessIdTempPath(int size, char* buffer);
 // Removes stale work folders of dead processes under the lock "VrWorkClear" (one short try:
 // when another process is cleaning, nothing happens). Returns the number removed.
 int VR_ClearStaleWorkMaps();
+// Removes this process's own work folder (made by VR_GetWerkDir) with everything in it, its owner
+// lock let go first. For runs without a user, which leave nothing to restore: called as they end.
+// True when a folder was removed.
+bool VR_RemoveOwnWorkMap();
 // Deletes the metafiles (".wmf", ".wmfovz") of this process's work folder.
 void VR_ClearWorkMetafiles();
 

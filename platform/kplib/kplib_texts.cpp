@@ -1,6 +1,7 @@
 // Text lookups of the common library: tables and strings of a resource module, norm and picture rules.
 #include "kplib_texts.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -173,6 +174,25 @@ std::optional<std::string> LoadResString(KpModule module, uint32_t id) {
 }
 
 namespace kplib {
+
+namespace {
+std::atomic<OntbrekendeTekstWaarnemer> gOntbrekendeTekstWaarnemer{nullptr};
+}  // namespace
+
+std::string MeldingFormaat(const std::string& regel, const std::string& tabel, int nummer) {
+  const std::string n = std::to_string(nummer);
+  if (!regel.empty() && regel != n) return regel;
+  MeldOntbrekendeTekst(tabel + " " + n);
+  return regel.empty() ? "Nr:" + n : regel;
+}
+
+void MeldOntbrekendeTekst(const std::string& wat) {
+  if (const OntbrekendeTekstWaarnemer w = gOntbrekendeTekstWaarnemer.load()) w(wat);
+}
+
+OntbrekendeTekstWaarnemer ZetOntbrekendeTekstWaarnemer(OntbrekendeTekstWaarnemer waarnemer) {
+  return gOntbrekendeTekstWaarnemer.exchange(waarnemer);
+}
 
 const char* FindTekstRaw(KpModule module, int tableNr, const char* table, std::size_t* len) {
   KpModule m = Resolve(module);

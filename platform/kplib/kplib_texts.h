@@ -85,6 +85,29 @@ std::string ResolveNormString(const std::string& s, int norm, bool* resolved);
 // The tag of a norm code: 1 "|NEN:", 2 "|EC-NL:", 3 "|EC-B:", 4 "|EC-CEN:", other "|ELSE:".
 const char* NormTag(int norm);
 
+// The format of numbered message `nummer` from `regel`, its line of table `tabel`: the line itself when it holds
+// a text.  A line without its text (empty, or only its number: the lines that a table needs for its numbering but
+// whose text is not known hold their number) is reported to the missing-text observer, and an empty one gives
+// "Nr:<nummer>", what the program shows in its place.  Every test process sets an observer that fails the
+// running test: a number is never what an engineer should read.
+std::string MeldingFormaat(const std::string& regel, const std::string& tabel, int nummer);
+// Reports a message that is left out because its text is missing (a message box of a resource text).
+void MeldOntbrekendeTekst(const std::string& wat);
+using OntbrekendeTekstWaarnemer = void (*)(const std::string& wat);
+// Sets the observer (null: none) and returns the one set before.
+OntbrekendeTekstWaarnemer ZetOntbrekendeTekstWaarnemer(OntbrekendeTekstWaarnemer waarnemer);
+// While it lives no missing text is reported (a test of the fallback itself).
+class OntbrekendeTekstToegestaan {
+ public:
+  OntbrekendeTekstToegestaan() : oud_(ZetOntbrekendeTekstWaarnemer(nullptr)) {}
+  ~OntbrekendeTekstToegestaan() { ZetOntbrekendeTekstWaarnemer(oud_); }
+  OntbrekendeTekstToegestaan(const OntbrekendeTekstToegestaan&) = delete;
+  OntbrekendeTekstToegestaan& operator=(const OntbrekendeTekstToegestaan&) = delete;
+
+ private:
+  OntbrekendeTekstWaarnemer oud_;
+};
+
 // A resource module held in memory, for tests and tools: tables and strings
 // given in UTF-8 are stored the way the resource library stores them.
 class MemoryModule {

@@ -36,3 +36,102 @@ float KPSTL_Bep_Doorb_Equiv_qlast(float f_l, float f_x, float f_r, float RotBegi
   }
   return kpstl::Fl((delta - uitM) / per_q);
 }
+
+namespace {
+
+// block of a library combination code: 0 characteristic, 1 quasi-permanent, 3 frequent; -1 none
+int Blok(int32_t code) {
+  switch (code) {
+    case 0: return 0;
+    case 1: return 1;
+    case 3: return 3;
+    default: return -1;
+  }
+}
+
+struct Zakking {
+  double relatief = 0;  // the largest deflection against the chord (or at the free end) [mm]
+  double midden = 0;    // the deflection at mid-span against the chord
+  double lengte = 0;    // the length it counts over (twice the length of a cantilever)
+};
+
+Zakking ZakkingVan(const KpstlDrbBlok& b, const KpstlDrb& d) {
+  Zakking z;
+  const double L = Positief(d.L) ? d.L : 0.0;
+  z.lengte = L;
+  if (!(L > 0)) return z;
+  auto f = [](float v) { return Eindig(v) ? static_cast<double>(v) : 0.0; };
+  const double w0 = f(b.w[0]), w1 = f(b.w[1]), wm = f(b.w[2]), w3 = f(b.w[3]);
+  if (d.uitkragingBegin == 1 || d.uitkragingEind == 1) {
+    z.relatief = d.uitkragingBegin == 1 ? w0 - w3 : w3 - w0;
+    z.midden = wm - (d.uitkragingBegin == 1 ? w3 : w0);
+    z.lengte = 2.0 * L;
+    return z;
+  }
+  const double x = f(b.pos[1]);
+  z.relatief = x > 0 && x < L ? w1 - (w0 + (w3 - w0) * x / L) : wm - (w0 + w3) / 2.0;
+  z.midden = wm - (w0 + w3) / 2.0;
+  return z;
+}
+
+void ZetFactoren(KpstlDrbToets* t) {
+  if (!(t->waarden[2] > 0)) t->waarden[2] = 1.0f;
+  if (!(t->waarden[3] > 0)) t->waarden[3] = 1.0f;
+}
+
+}  // namespace
+
+void KPSTL_Toets_Doorb(KpstlWerkRecord* /*w*/, KpstlDrb* drb) {
+  if (drb == nullptr) return;
+  KpstlDrb& d = *drb;
+  float eind = 0, bij = 0;
+  KPSTL_Bep_Doorb_Eisen(d.elementType, &eind, &bij);
+  d.F.referentie = Positief(d.relLimietWmax) ? d.relLimietWmax : eind;
+  d.B.referentie = Positief(d.relLimietWbij) ? d.relLimietWbij : bij;
+  ZetFactoren(&d.F), ZetFactoren(&d.B);
+  const int r = Blok(d.combCode);
+  d.F.nvt = r < 0 || d.isWmax == 0 ? 1 : 0;
+  d.B.nvt = r < 0 || d.isWbij == 0 ? 1 : 0;
+  if (r < 0 || !Positief(d.L)) {
+    d.F.waarden[0] = d.F.waarden[1] = d.F.getoetst = d.F.getoetst2 = 0;
+    d.B.waarden[0] = d.B.waarden[1] = d.B.getoetst = d.B.getoetst2 = 0;
+    return;
+  }
+  const Zakking z = ZakkingVan(d.blokken[r], d);
+  const Zakking z0 = ZakkingVan(d.blokken[2], d);
+  const double zeeg = Eindig(d.zeeg) ? d.zeeg : 0.0;
+  const double fin = std::fabs(std::fabs(z.relatief) - zeeg), finMid = std::fabs(std::fabs(z.midden) - zeeg);
+  const double bijk = std::fabs(z.relatief - z0.relatief), bijkMid = std::fabs(z.midden - z0.midden);
+  d.F.waarden[0] = kpstl::Fl(fin), d.F.waarden[1] = kpstl::Fl(finMid);
+  d.F.getoetst = kpstl::Fl(fin / z.lengte), d.F.getoetst2 = kpstl::Fl(finMid / z.lengte);
+  d.B.waarden[0] = kpstl::Fl(bijk), d.B.waarden[1] = kpstl::Fl(bijkMid);
+  d.B.getoetst = kpstl::Fl(bijk / z.lengte), d.B.getoetst2 = kpstl::Fl(bijkMid / z.lengte);
+}
+
+void KPSTL_Toets_HorVerpl(KpstlWerkRecord* /*w*/, KpstlDrb* drb) {
+  if (drb == nullptr) return;
+  KpstlDrb& d = *drb;
+  float portaal = 0, een = 0, meer = 0, totaal = 0;
+  KPSTL_Bep_HorVerpl_Eisen(&portaal, &een, &meer, &totaal);
+  const double limT = Positief(d.relLimietHorTranslatie) ? d.relLimietHorTranslatie : een;
+  const double limD = Positief(d.relLimietHorDoorbuiging) ? d.relLimietHorDoorbuiging : een;
+  d.F.referentie = kpstl::Fl(limT);
+  ZetFactoren(&d.F);
+  const int r = Blok(d.combCode);
+  d.F.nvt = r < 0 || d.isWmax == 0 ? 1 : 0;
+  if (r < 0 || !Positief(d.L) || !(limT > 0) || !(limD > 0)) {
+    d.F.waarden[0] = d.F.waarden[1] = 0, d.F.getoetst = 0, d.F.keuze = 0;
+    return;
+  }
+  const KpstlDrbBlok& b = d.blokken[r];
+  auto f = [](float v) { return Eindig(v) ? static_cast<double>(v) : 0.0; };
+  const double factor = Eindig(d.vergroting) && d.vergroting > 1.0 && d.vergroting < 1e29 ? d.vergroting : 1.0;
+  const double translatie = std::fabs(f(b.w[3]) - f(b.w[0])) * factor;
+  const Zakking z = ZakkingVan(b, d);
+  const double doorbuiging = std::fabs(z.relatief) * factor;
+  const double toegT = d.L / limT, toegD = d.L / limD;
+  d.F.waarden[0] = kpstl::Fl(translatie), d.F.waarden[1] = kpstl::Fl(doorbuiging);
+  d.F.keuze = doorbuiging / toegD > translatie / toegT ? 1 : 0;
+  d.F.getoetst = kpstl::Fl(d.F.keuze == 1 ? toegD : toegT);
+  d.F.getoetst2 = kpstl::Fl(d.F.keuze == 1 ? toegT : toegD);
+}

@@ -65,19 +65,32 @@ void Grenzen(double g1, double g2, double g3, float verh, float* G1, float* G2, 
   ZetKlasse(klasse, KlasseUitGrenzen(verh, kpstl::Fl(g1), kpstl::Fl(g2), kpstl::Fl(g3)));
 }
 constexpr double kGeen = KPSTL_VERH_FOUT;
+
+// epsilon as the class limits take it: positive and finite, and not the 1e10 that epsilon gives for a yield
+// strength that is not positive. Any other value is refused: limits 0 and class 4, never the S235 limits
+// and never class 1.
+bool EpsGeldig(float eps) { return Positief(eps) && eps < 1e9f; }
+bool Geweigerd(float eps, float* G1, float* G2, float* G3, DRSN_KLASSE* klasse) {
+  if (EpsGeldig(eps)) return false;
+  Zet(G1, 0), Zet(G2, 0), Zet(G3, 0);
+  ZetKlasse(klasse, DRSN_SLANK);
+  return true;
+}
 }  // namespace
 
 // internal part in compression: 33 eps, 38 eps, 42 eps   EN 1993-1-1 Table 5.2 sheet 1
 void EN3_P11_5_5_2_Tabel_5_2_sheet1_Druk(float eps, float verh, float /*alpha*/, float* Grens1, float* Grens2,
                                          float* Grens3, DRSN_KLASSE* ePrfKlasse) {
-  const double e = Positief(eps) ? eps : 1.0;
+  if (Geweigerd(eps, Grens1, Grens2, Grens3, ePrfKlasse)) return;
+  const double e = eps;
   Grenzen(33 * e, 38 * e, 42 * e, verh, Grens1, Grens2, Grens3, ePrfKlasse);
 }
 
 // internal part in bending: 72 eps, 83 eps, 124 eps   EN 1993-1-1 Table 5.2 sheet 1
 void EN3_P11_5_5_2_Tabel_5_2_sheet1_Buiging(float eps, float verh, float /*alpha*/, float* Grens1, float* Grens2,
                                             float* Grens3, DRSN_KLASSE* ePrfKlasse) {
-  const double e = Positief(eps) ? eps : 1.0;
+  if (Geweigerd(eps, Grens1, Grens2, Grens3, ePrfKlasse)) return;
+  const double e = eps;
   Grenzen(72 * e, 83 * e, 124 * e, verh, Grens1, Grens2, Grens3, ePrfKlasse);
 }
 
@@ -87,7 +100,8 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet1_Buiging(float eps, float verh, float /*alpha
 // No compressed part (alpha <= 0): the limits 9999.
 void EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(float eps, float verh, float alpha, float psi, float* Grens1,
                                                   float* Grens2, float* Grens3, DRSN_KLASSE* ePrfKlasse) {
-  const double e = Positief(eps) ? eps : 1.0;
+  if (Geweigerd(eps, Grens1, Grens2, Grens3, ePrfKlasse)) return;
+  const double e = eps;
   if (!Positief(alpha) || !Eindig(psi)) {
     Grenzen(kGeen, kGeen, kGeen, verh, Grens1, Grens2, Grens3, ePrfKlasse);
     return;
@@ -106,7 +120,8 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(float eps, float verh, float a
 // outstand flange in compression: 9 eps, 10 eps, 14 eps   EN 1993-1-1 Table 5.2 sheet 2
 void EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(float eps, float verh, float* Grens1, float* Grens2, float* Grens3,
                                          DRSN_KLASSE* ePrfKlasse) {
-  const double e = Positief(eps) ? eps : 1.0;
+  if (Geweigerd(eps, Grens1, Grens2, Grens3, ePrfKlasse)) return;
+  const double e = eps;
   Grenzen(9 * e, 10 * e, 14 * e, verh, Grens1, Grens2, Grens3, ePrfKlasse);
 }
 
@@ -114,7 +129,8 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(float eps, float verh, float* Grens1, f
 //   EN 1993-1-1 Table 5.2 sheet 2; no compressed part (alpha <= 0): the limits 9999
 void EN3_P11_5_5_2_Tabel_5_2_sheet2_TipTrek(float eps, float verh, float alpha, float kSigma, float* Grens1,
                                             float* Grens2, float* Grens3, DRSN_KLASSE* ePrfKlasse) {
-  const double e = Positief(eps) ? eps : 1.0;
+  if (Geweigerd(eps, Grens1, Grens2, Grens3, ePrfKlasse)) return;
+  const double e = eps;
   if (!Positief(alpha) || !Positief(kSigma)) {
     Grenzen(kGeen, kGeen, kGeen, verh, Grens1, Grens2, Grens3, ePrfKlasse);
     return;
@@ -129,7 +145,8 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet2_TipTrek(float eps, float verh, float alpha, 
 //   EN 1993-1-1 Table 5.2 sheet 2; no compressed part (alpha <= 0): the limits 9999
 void EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(float eps, float verh, float alpha, float kSigma, float* Grens1,
                                             float* Grens2, float* Grens3, DRSN_KLASSE* ePrfKlasse) {
-  const double e = Positief(eps) ? eps : 1.0;
+  if (Geweigerd(eps, Grens1, Grens2, Grens3, ePrfKlasse)) return;
+  const double e = eps;
   if (!Positief(alpha) || !Positief(kSigma)) {
     Grenzen(kGeen, kGeen, kGeen, verh, Grens1, Grens2, Grens3, ePrfKlasse);
     return;
@@ -142,7 +159,8 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(float eps, float verh, float alpha, 
 // tubular section: d/t <= 50 eps^2, 70 eps^2, 90 eps^2   EN 1993-1-1 Table 5.2 sheet 3
 void EN3_P11_5_5_2_Tabel_5_2_sheet3_CHS(float eps, float verh, float* Grens1, float* Grens2, float* Grens3,
                                         DRSN_KLASSE* ePrfKlasse) {
-  const double e2 = Positief(eps) ? static_cast<double>(eps) * eps : 1.0;
+  if (Geweigerd(eps, Grens1, Grens2, Grens3, ePrfKlasse)) return;
+  const double e2 = static_cast<double>(eps) * eps;
   Grenzen(50 * e2, 70 * e2, 90 * e2, verh, Grens1, Grens2, Grens3, ePrfKlasse);
 }
 
@@ -150,7 +168,12 @@ void EN3_P11_5_5_2_Tabel_5_2_sheet3_CHS(float eps, float verh, float* Grens1, fl
 //   EN 1993-1-1 Table 5.2 sheet 3
 void EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(float eps, float verh_a, float verh_b, float* Grens1, float* Grens2,
                                               float* Grens3a, float* Grens3b, DRSN_KLASSE* ePrfKlasse) {
-  const double e = Positief(eps) ? eps : 1.0;
+  if (!EpsGeldig(eps)) {
+    Zet(Grens1, 0), Zet(Grens2, 0), Zet(Grens3a, 0), Zet(Grens3b, 0);
+    ZetKlasse(ePrfKlasse, DRSN_SLANK);
+    return;
+  }
+  const double e = eps;
   const double ga = 15 * e, gb = 11.5 * e;
   Zet(Grens1, 0), Zet(Grens2, 0), Zet(Grens3a, ga), Zet(Grens3b, gb);
   const bool ok = Eindig(verh_a) && Eindig(verh_b) && verh_a <= kpstl::Fl(ga) * (1 + 1e-6) &&

@@ -29,9 +29,10 @@ float Toets(float ed, float rd) {
   if (!Positief(rd) || !Eindig(ed)) return KPSTL_UC_FOUT;
   return kpstl::Fl(std::fabs(static_cast<double>(ed)) / rd);
 }
-// W f / gamma; 0 when a factor is not positive
+// W f / gamma; 0 (the refusal) when the section value or the strength is negative or not finite, or gamma is
+// not positive: a negative resistance would let any unity check pass
 float Weerstand(float w, float f, float gamma) {
-  if (!Positief(gamma) || !Eindig(w) || !Eindig(f)) return 0.0f;
+  if (!Positief(gamma) || !Eindig(w) || !Eindig(f) || w < 0 || f < 0) return 0.0f;
   return kpstl::Fl(static_cast<double>(w) * f / gamma);
 }
 }  // namespace

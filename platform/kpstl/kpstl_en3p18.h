@@ -115,7 +115,7 @@ float EN3_P18_6_2_4_3_Tabel_6_2_Mode_3(float Som_BtRd);
 float EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten(float Mpl1Rd, float m);
 // additional bearing width c = t sqrt(f_y / (3 f_jd gamma_M0))   6.2.5(4)
 float EN3_P18_6_2_5_h4(float fyd, float fjud, float t);
-// f_jd = beta_j k_j f_cd with beta_j = 2/3   6.2.5(7)
+// f_jd = beta_j k_j f_cd with beta_j = 2/3 and k_j at most 3; 0 for a factor that is not positive   6.2.5(7)
 float EN3_P18_6_2_5_h7(float kb, float fb_d);
 // the factor of F_t,Rd that the annex sets in 6.2.7.2(9); return 1, or 0 with 9999 for another norm
 int16_t NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd(float* factor);

@@ -68,7 +68,8 @@ float EN3_P18_6_2_5_h4(float fyd, float fjud, float t) {
 
 float EN3_P18_6_2_5_h7(float kb, float fb_d) {
   if (!Positief(kb) || !Positief(fb_d)) return 0.0f;
-  return Fl(2.0 / 3.0 * kb * fb_d);
+  // the concentration factor is at most 3 (F_Rdu <= 3.0 f_cd A_c0), also when it is passed directly
+  return Fl(2.0 / 3.0 * std::min(3.0, static_cast<double>(kb)) * fb_d);
 }
 
 // Dutch annex 1.8, recommended value 1.9; no warning

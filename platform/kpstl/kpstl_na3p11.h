@@ -35,11 +35,32 @@ void NA3_P11_7_2_2_h1(float* delta_h_max_portal_frame, float* delta_h_max_single
 void NA3_P11_7_2_1_h1(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij);
 
 // ---- Annex NB.NB (Dutch annex): simplified lateral-torsional buckling check ------------------
+// Load height (every function of the library that takes one): the height of the point of load
+// application as a fraction of the section height from the underside: 0 bottom flange, 0.5 centroid
+// (shear centre of a doubly symmetric section), 1 top flange; -0.1 and 1.1 lie below and above the section.
+// A load above the shear centre lowers M_cr, a load below it raises M_cr.
 NEE_JA_STL NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(KPPRF_TYPE_ARG ePrfType, float fHoogte, float fBreedte);
 void NA3_P11_Bijlage_NB_NB_4_3_h2_Tabel_NB_NB_1(TABEL_NB_NB_1 Geval, float beta, float* c1, float* c2);
 void NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2(float lst, float ql, float fl, float* c1, float* c2, float* Aster,
                                                 float* Bster);
+// C2 corrected for the load height aangrijp (convention above): C2 (1 - 2 aangrijp) h / (h - tf)
 float NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2_c2_correctie(float c2, float aangrijp, float h, float tf);
+// C1 and C2 of a part with end moments and a point load (puntlast) or a distributed load (qlast): the
+// grids of the Dutch annex over B* (the share of the end moment, negative when it acts against the span
+// moment) and beta (the ratio of the end moments), both -1, -0.5, 0, 0.5, 1. Between the grid points the
+// values are interpolated linearly in B* and in beta (a decision of ours); outside the grid the nearest
+// edge holds.
+void NA3_P11_Bijlage_NB_NB_4_3_h3_puntlast(float bster, float beta, float* c1, float* c2);
+void NA3_P11_Bijlage_NB_NB_4_3_h3_qlast(float bster, float beta, float* c1, float* c2);
+// C1 and C2 of a member part: a cantilever load kind (soortBelasting 0, 1, 2) takes its row of Table
+// NB.NB.1 (with beta for row 0); a span (soortBelasting -1) takes the grids with B* = vr_M / (|vr_M| +
+// |ql| lst^2 / 8 + |fl| lst / 4) (negative when the end moment acts against the loads), weighted by the
+// shares of the distributed and the point load, or Table NB.NB.1 row 0 without loads. C2 is corrected for
+// the load height aangrijp; Tabel is the formula code of the table used. A cantilever load kind without a
+// row gives C1 = 1 and C2 = 0.
+void NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2(float vr_M, float beta, float vr_ql, float vr_fl, float lsys, float lst,
+                                          float aangrijp, float h, float tf, TABEL_NB_NB_1 soortBelasting, float* c1,
+                                          float* c2, STL_LIT_FRM* Tabel, float* Aster, float* Bster);
 float NA3_P11_Bijlage_NB_NB_Bepaling_s(NEE_JA_STL i_vormig, float h, float Iz, float It, float Iw, float Emod,
                                        float Gmod);
 float NA3_P11_Bijlage_NB_NB_Bepaling_C(float lgaf, float lkip, float s, float c1, float c2);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "kpstl_intern.h"
+#include "kpstl_kip.h"
 #include "kpstl_na3p11.h"
 #include "kpstl_norm.h"
 
@@ -66,8 +67,11 @@ void NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2(float lst, float ql, float fl, f
   }
 }
 
-// C2 for the point of load application a (0 top flange, 0.5 shear centre, 1 bottom flange):
-// C2 (1 - 2 a) h / (h - tf)
+// C2 for the height of the point of load application a (the load-height convention of the library: a
+// fraction of the section height from the underside, 0 the bottom flange, 0.5 the centroid, which is the
+// shear centre of a doubly symmetric section, 1 the top flange; -0.1 and 1.1 below and above the section):
+// C2 (1 - 2 a) h / (h - tf). A load above the shear centre (a > 0.5) makes C2 negative, so that the factor C
+// and M_cr fall: a gravity load on the top flange destabilises the member.
 float NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2_c2_correctie(float c2, float aangrijp, float h, float tf) {
   const double hs = static_cast<double>(h) - tf;
   if (!Positief(hs) || !Eindig(c2) || !Eindig(aangrijp) || !Eindig(h)) return 0.0f;
@@ -119,4 +123,73 @@ float NA3_P11_Bijlage_NB_NB_Bepaling_lkip(float lgaf, float lst, float beta, int
   double l = lst * factor;
   if (Positief(lgaf)) l = std::min(l, static_cast<double>(lgaf));
   return kpstl::Fl(std::max(l, static_cast<double>(lst)));
+}
+
+namespace {
+// The grids: rows B* = -1, -0.5, 0, 0.5, 1; columns beta = -1, -0.5, 0, 0.5, 1; {C1, C2}.
+struct C12 {
+  double c1, c2;
+};
+using Rooster = C12[5][5];
+constexpr Rooster kPuntlast = {
+    {{2.3, 1.01e-7}, {2.3, 7.9e-8}, {1.803, 6.7e-8}, {1.315, 5.6e-8}, {1.0, 4.1e-8}},
+    {{1.191, 0.468}, {1.734, 0.694}, {2.3, 1.1}, {2.3, 1.35}, {2.3, 1.049}},
+    {{1.357, 0.551}, {1.357, 0.551}, {1.357, 0.551}, {1.357, 0.551}, {1.357, 0.551}},
+    {{1.191, 0.468}, {1.215, 0.388}, {1.207, 0.3256}, {1.187, 0.276}, {1.164, 0.2377}},
+    {{2.3, 0.0}, {2.3, 0.0}, {1.803, 0.0}, {1.315, 0.0}, {1.0, 0.0}},
+};
+constexpr Rooster kQlast = {
+    {{2.3, 9.6e-8}, {2.3, 8.1e-8}, {1.803, 6.9e-8}, {1.315, 5.3e-8}, {1.0, 4.1e-8}},
+    {{1.27, 0.399}, {1.404, 0.557}, {2.237, 0.902}, {2.3, 1.35}, {2.3, 1.6}},
+    {{1.13, 0.4615}, {1.13, 0.4615}, {1.13, 0.4615}, {1.13, 0.4615}, {1.13, 0.4615}},
+    {{1.27, 0.399}, {1.178, 0.3395}, {1.117, 0.2897}, {1.082, 0.25}, {1.066, 0.218}},
+    {{2.3, 0.0}, {2.3, 0.0}, {1.803, 0.0}, {1.315, 0.0}, {1.0, 0.0}},
+};
+
+// linear in both directions between the four surrounding grid points
+C12 Interpoleer(const Rooster& g, double bster, double beta) {
+  const double u = (std::clamp(Eindig(bster) ? bster : 0.0, -1.0, 1.0) + 1.0) / 0.5;
+  const double v = (std::clamp(Eindig(beta) ? beta : 1.0, -1.0, 1.0) + 1.0) / 0.5;
+  const int i = std::min(3, static_cast<int>(u)), j = std::min(3, static_cast<int>(v));
+  const double fu = u - i, fv = v - j;
+  auto w = [&](double C12::*m) {
+    return (1 - fu) * (1 - fv) * (g[i][j].*m) + fu * (1 - fv) * (g[i + 1][j].*m) + (1 - fu) * fv * (g[i][j + 1].*m) +
+           fu * fv * (g[i + 1][j + 1].*m);
+  };
+  return {w(&C12::c1), w(&C12::c2)};
+}
+}  // namespace
+
+void NA3_P11_Bijlage_NB_NB_4_3_h3_puntlast(float bster, float beta, float* c1, float* c2) {
+  const C12 c = Interpoleer(kPuntlast, bster, beta);
+  kpstl::Zet(c1, c.c1), kpstl::Zet(c2, c.c2);
+}
+
+void NA3_P11_Bijlage_NB_NB_4_3_h3_qlast(float bster, float beta, float* c1, float* c2) {
+  const C12 c = Interpoleer(kQlast, bster, beta);
+  kpstl::Zet(c1, c.c1), kpstl::Zet(c2, c.c2);
+}
+
+void NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2(float vr_M, float beta, float vr_ql, float vr_fl, float /*lsys*/, float lst,
+                                          float aangrijp, float h, float tf, TABEL_NB_NB_1 soortBelasting, float* c1,
+                                          float* c2, STL_LIT_FRM* Tabel, float* Aster, float* Bster) {
+  float a = 1.0f, b = 0.0f, as = 0.0f, bs = 0.0f;
+  STL_LIT_FRM tabel = FRM_TABEL_NB_NB_1;
+  if (soortBelasting >= 0) {
+    NA3_P11_Bijlage_NB_NB_4_3_h2_Tabel_NB_NB_1(soortBelasting, beta, &a, &b);
+  } else {
+    const double l = Positief(lst) ? static_cast<double>(lst) : 0.0;
+    // span moments of the loads (a downward, negative load sags: a negative moment)
+    const double mq = Eindig(vr_ql) ? static_cast<double>(vr_ql) * l * l / 8.0 : 0.0;
+    const double mf = Eindig(vr_fl) ? static_cast<double>(vr_fl) * l / 4.0 : 0.0;
+    const double ma = Eindig(vr_M) ? vr_M : 0.0, mb = Eindig(beta) ? ma * beta : ma;
+    float C1 = 1, C2 = 0;
+    STL_LIT_FRM t = FRM_TABEL_NB_NB_1;
+    KPSTL_Bep_C1_C2(kpstl::Fl(ma), kpstl::Fl(mb), kpstl::Fl(mq), kpstl::Fl(mf), &C1, &C2, &t, &bs);
+    a = C1, b = C2, tabel = t;
+  }
+  kpstl::Zet(c1, a);
+  kpstl::Zet(c2, NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2_c2_correctie(b, aangrijp, h, tf));
+  if (Tabel) *Tabel = tabel;
+  kpstl::Zet(Aster, as), kpstl::Zet(Bster, bs);
 }

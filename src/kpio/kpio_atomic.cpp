@@ -60,16 +60,34 @@ bool ProcessGone(long pid) {
 
 }  // namespace
 
+std::string VR_FollowLinks(const std::string& path) {
+    std::string p = path;
+    for (int stap = 0; stap < 40; ++stap) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string doel(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4095) + 1, '\0');
+        const ssize_t n = ::readlink(p.c_str(), doel.data(), doel.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= doel.size()) return p;
+        doel.resize(static_cast<std::size_t>(n));
+        p = doel.front() == '/' ? doel : Folder(p) + "/" + doel;
+    }
+    return p;
+}
+
 bool VR_AtomicFile::Open(const std::string& target) {
     Abort();
-    if (target.empty() || !IsVervangbaar(target)) return false;
-    m_target = target;
-    std::string pattern = target + ".tmp" + std::to_string(::getpid()) + ".XXXXXX";
+    if (target.empty()) return false;
+    // A link is written through: the file it points to is replaced, the link stays.
+    const std::string echt = VR_FollowLinks(target);
+    if (!IsVervangbaar(echt)) return false;
+    m_target = echt;
+    VR_RemoveStaleTemporaries(echt);  // what killed saves of this file left behind
+    std::string pattern = echt + ".tmp" + std::to_string(::getpid()) + ".XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
     m_temp = pattern;
     struct stat st {};
-    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : DefaultMode();
+    const mode_t mode = ::stat(echt.c_str(), &st) == 0 ? (st.st_mode & 07777) : DefaultMode();
     ::fchmod(fd, mode);
     m_file = ::fdopen(fd, "w+b");
     if (!m_file) {
@@ -128,23 +146,45 @@ bool VR_WriteFileAtomic(const std::string& target, std::string_view data) {
     return f.Commit();
 }
 
+namespace {
+
+// The process number of a temporary of `base` (the target's file name): "<base>.tmp<pid>",
+// "<base>.tmp<pid>.XXXXXX" or "<base>.~<pid>.tmp"; 0 when the name is none of these.
+long TemporaryPid(const std::string& name, const std::string& base) {
+    auto cijfers = [&](std::size_t i, long& pid) {
+        const std::size_t begin = i;
+        pid = 0;
+        while (i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 100000000) pid = pid * 10 + (name[i++] - '0');
+        return i == begin ? std::string::npos : i;
+    };
+    long pid = 0;
+    const std::string tmp = base + ".tmp", tilde = base + ".~";
+    if (name.compare(0, tmp.size(), tmp) == 0) {
+        const std::size_t i = cijfers(tmp.size(), pid);
+        if (i == std::string::npos) return 0;
+        return i == name.size() || (name[i] == '.' && name.size() - i == 7) ? pid : 0;
+    }
+    if (name.compare(0, tilde.size(), tilde) == 0) {
+        const std::size_t i = cijfers(tilde.size(), pid);
+        if (i == std::string::npos) return 0;
+        return name.compare(i, std::string::npos, ".tmp") == 0 ? pid : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int VR_RemoveStaleTemporaries(const std::string& target) {
     const std::string folder = Folder(target);
     const std::size_t p = target.find_last_of('/');
-    const std::string prefix = (p == std::string::npos ? target : target.substr(p + 1)) + ".tmp";
+    const std::string base = p == std::string::npos ? target : target.substr(p + 1);
     DIR* d = ::opendir(folder.c_str());
     if (!d) return 0;
     int removed = 0;
     while (const dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        // "<pid>" or "<pid>.XXXXXX" after the prefix.
-        std::size_t i = prefix.size();
-        long pid = 0;
-        while (i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 100000000) pid = pid * 10 + (name[i++] - '0');
-        if (i == prefix.size()) continue;
-        if (i != name.size() && !(name[i] == '.' && name.size() - i == 7)) continue;
-        if (!ProcessGone(pid)) continue;
+        const long pid = TemporaryPid(name, base);
+        if (pid <= 0 || !ProcessGone(pid)) continue;
         const std::string full = folder + "/" + name;
         struct stat st {};
         if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;

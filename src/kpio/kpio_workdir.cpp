@@ -100,6 +100,19 @@ bool VR_IsWorkMapLocked(const std::string& folder)
     return KpFileLock::IsLockedByOther(path, KpFileLock::Mode::Exclusive);
 }
 
+bool VR_ReleaseWorkMapLock(const std::string& folder)
+{
+    const std::string path = OwnerLockPath(folder);
+    auto& locks = HeldOwnerLocks();
+    for (auto it = locks.begin(); it != locks.end(); ++it)
+        if ((*it)->Path() == path) {
+            (*it)->Unlock();
+            locks.erase(it);
+            return true;
+        }
+    return false;
+}
+
 unsigned VR_WorkMapProcessId(const std::string& path)
 {
     std::string p = path;

@@ -25,6 +25,9 @@ std::string VR_FormatWerkDirParent(const std::string& base, const std::string& p
 bool VR_HoldWorkMapLock(const std::string& folder);
 // True when some live process holds the owner lock of the folder.
 bool VR_IsWorkMapLocked(const std::string& folder);
+// Lets go of this process's owner lock on the folder (before the process removes its own folder).
+// False when this process did not hold it.
+bool VR_ReleaseWorkMapLock(const std::string& folder);
 
 // The first non-zero run of decimal digits in the last component of path; 0 when none.
 unsigned VR_WorkMapProcessId(const std::string& path);

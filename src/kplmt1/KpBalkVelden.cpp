@@ -3,6 +3,7 @@
 #include "KpBalkVelden.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -52,13 +53,55 @@ double GetDoorsnedeExcentriciteit(KpModel& m, int beam, double positie) {
     return d ? KpImgF64(d, 274) : 0.0;
 }
 
+namespace {
+
+// A plain decimal number (blanks before, then a sign, digits with one decimal point or comma and an exponent,
+// then blanks or the end) read as sscanf's "%lf" reads it (both round correctly); false for any other text.
+bool GewoonGetal(const char* t, std::size_t n, double& uit) {
+    char b[32];
+    std::size_t i = 0;
+    while (i < n && t[i] != 0 && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;
+    std::size_t k = 0;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') b[k++] = '-';
+        ++i;
+    }
+    int cijfers = 0, punten = 0;
+    for (; i < n && k < sizeof b; ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') ++cijfers;
+        else if ((c == '.' || c == ',') && ++punten == 1) {}
+        else break;
+        b[k++] = c == ',' ? '.' : c;
+    }
+    if (cijfers == 0) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        b[k++] = 'e';
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) b[k++] = t[i++];
+        int exp = 0;
+        for (; i < n && k < sizeof b && t[i] >= '0' && t[i] <= '9'; ++i, ++exp) b[k++] = t[i];
+        if (exp == 0) return false;
+    }
+    if (k >= sizeof b) return false;
+    for (; i < n && t[i] != 0; ++i)
+        if (!(t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) return false;
+    const std::from_chars_result r = std::from_chars(b, b + k, uit);
+    return r.ec == std::errc() && r.ptr == b + k;
+}
+
+}  // namespace
+
 double GetSteunpuntPositie(const KpModel& m, int k) {
     if (k < 0 || k >= AantalSteunpunten(m)) return 0;
-    std::string t = KpTekst(KpRecord<Steunpunt>(m.g_pSteunpunten, k)->Position);
-    std::replace(t.begin(), t.end(), ',', '.');
+    const auto& veld = KpRecord<Steunpunt>(m.g_pSteunpunten, k)->Position;
     double p = 0;
-    if (VR_SscanfC(t.c_str(), "%lf", &p) != 1 || !std::isfinite(p)) return 0;
-    return p;
+    if (!GewoonGetal(veld, sizeof veld, p)) {
+        std::string t = KpTekst(veld);
+        std::replace(t.begin(), t.end(), ',', '.');
+        if (VR_SscanfC(t.c_str(), "%lf", &p) != 1) return 0;
+    }
+    return std::isfinite(p) ? p : 0;
 }
 
 double GetSteunpuntExcentriciteit(KpModel& m, int k) {
@@ -89,8 +132,11 @@ void GetSteunpuntCoordinaten(KpModel& m, int k, double& x, double& y, int excent
     if (k < 0 || k >= AantalSteunpunten(m)) return;
     const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
     const int b = std::max<int>(s.BeamID, 1) - 1;
-    const double o = excentriciteit ? GetSteunpuntExcentriciteit(m, k) + s.Eccentricity : 0.0;
-    GetPuntLangsBalk(m, b, GetSteunpuntPositie(m, k), o, x, y);
+    const double a = GetSteunpuntPositie(m, k);
+    // The eccentricity of the section there (GetSteunpuntExcentriciteit, its position read once).
+    const double o =
+        excentriciteit ? (b < GetAantalBalken(m) ? GetDoorsnedeExcentriciteit(m, b, a) : 0.0) + s.Eccentricity : 0.0;
+    GetPuntLangsBalk(m, b, a, o, x, y);
 }
 
 double GetSteunpuntPositieOpBalk(KpModel& m, int k, int beam) {
@@ -123,21 +169,79 @@ int VoegBalkPositieToe(std::vector<BalkPositie>& lijst, BalkPositie p) {
     return 1;
 }
 
-void BepaalPositiesOpBalk(KpModel& m, int beam, std::vector<BalkPositie>& lijst, int16_t& code, double& L,
-                          double tol) {
+namespace {
+
+// The plan points of all supports (with their eccentricities), taken once for the spans of every beam: what
+// they are made of (a support's beam line, position and sections) stays as it is while spans are found.  The
+// supports in order of x, and per beam the supports that name it.
+struct SteunpuntLigging {
+    std::vector<double> x, y;
+    std::vector<int> opX;                   // support indices sorted by x
+    std::vector<std::vector<int>> perBalk;  // per beam the supports whose BeamID names it
+    std::vector<int> kandidaten;            // work list of one beam
+    bool eindig = true;                     // every point finite (else each beam looks at every support)
+
+    explicit SteunpuntLigging(KpModel& m) {
+        const int n = AantalSteunpunten(m), nB = GetAantalBalken(m);
+        x.assign(static_cast<std::size_t>(n), 0.0);
+        y.assign(static_cast<std::size_t>(n), 0.0);
+        perBalk.resize(static_cast<std::size_t>(std::max(nB, 0)));
+        for (int k = 0; k < n; ++k) {
+            GetSteunpuntCoordinaten(m, k, x[static_cast<std::size_t>(k)], y[static_cast<std::size_t>(k)], 1);
+            eindig = eindig && std::isfinite(x[static_cast<std::size_t>(k)]) && std::isfinite(y[static_cast<std::size_t>(k)]);
+            const int b = KpRecord<Steunpunt>(m.g_pSteunpunten, k)->BeamID - 1;
+            if (b >= 0 && b < nB) perBalk[static_cast<std::size_t>(b)].push_back(k);
+        }
+        opX.resize(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) opX[static_cast<std::size_t>(k)] = k;
+        std::sort(opX.begin(), opX.end(), [&](int a, int b) { return x[static_cast<std::size_t>(a)] < x[static_cast<std::size_t>(b)]; });
+    }
+
+    // The supports that can lie on the beam's line between its ends (within marge of its box), with those that
+    // name the beam, ascending; false when the box is no help (a coordinate not finite).
+    bool kandidatenVan(const BalkRecord& r, int beam, double marge) {
+        const double x0 = std::fmin(r.Xstart, r.Xend) - marge, x1 = std::fmax(r.Xstart, r.Xend) + marge;
+        const double y0 = std::fmin(r.Ystart, r.Yend) - marge, y1 = std::fmax(r.Ystart, r.Yend) + marge;
+        if (!eindig || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+        kandidaten.clear();
+        if (beam >= 0 && static_cast<std::size_t>(beam) < perBalk.size())
+            kandidaten = perBalk[static_cast<std::size_t>(beam)];
+        auto it = std::lower_bound(opX.begin(), opX.end(), x0, [&](int k, double v) { return x[static_cast<std::size_t>(k)] < v; });
+        for (; it != opX.end() && x[static_cast<std::size_t>(*it)] <= x1; ++it) {
+            const double yk = y[static_cast<std::size_t>(*it)];
+            if (yk >= y0 && yk <= y1) kandidaten.push_back(*it);
+        }
+        std::sort(kandidaten.begin(), kandidaten.end());
+        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        return true;
+    }
+};
+
+void PositiesOpBalk(KpModel& m, int beam, std::vector<BalkPositie>& lijst, int16_t& code, double& L, double tol,
+                    SteunpuntLigging* ligging) {
     const BalkRecord& r = GetBalk(m, beam)->rec;
     L = GeometrischeLengte(r);
     if (L < 1e-5) return;
     VoegBalkPositieToe(lijst, {0.0f, 0});
     VoegBalkPositieToe(lijst, {static_cast<float>(L), 0});
-    for (int k = 0; k < AantalSteunpunten(m); ++k) {
+    // A support of another beam counts within 0.3 m beyond the ends and tol beside the line: outside the beam's
+    // box widened by more than both it cannot.
+    const bool gefilterd = ligging && std::isfinite(tol) && ligging->kandidatenVan(r, beam, 0.5 + std::fabs(tol));
+    const int n = gefilterd ? static_cast<int>(ligging->kandidaten.size()) : AantalSteunpunten(m);
+    for (int i = 0; i < n; ++i) {
+        const int k = gefilterd ? ligging->kandidaten[static_cast<std::size_t>(i)] : i;
         const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
         double p = 0;
         if (s.BeamID == beam + 1) {
             p = GetSteunpuntPositie(m, k);
         } else {
             double x = 0, y = 0, d = 0, t = 0;
-            GetSteunpuntCoordinaten(m, k, x, y, 1);
+            if (ligging) {
+                x = ligging->x[static_cast<std::size_t>(k)];
+                y = ligging->y[static_cast<std::size_t>(k)];
+            } else {
+                GetSteunpuntCoordinaten(m, k, x, y, 1);
+            }
             CalculateDistanceFromPointToLine(r.Xstart, r.Ystart, r.Xend, r.Yend, x, y, &d, &t);
             if (!(t > -0.3 && t < L + 0.3 && std::fabs(d) < tol)) continue;
             p = std::clamp(t, 0.0, L);
@@ -153,8 +257,30 @@ void BepaalPositiesOpBalk(KpModel& m, int beam, std::vector<BalkPositie>& lijst,
     }
 }
 
+}  // namespace
+
+void BepaalPositiesOpBalk(KpModel& m, int beam, std::vector<BalkPositie>& lijst, int16_t& code, double& L,
+                          double tol) {
+    PositiesOpBalk(m, beam, lijst, code, L, tol, nullptr);
+}
+
 int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst) {
     const BalkRecord ri = GetBalk(m, beam)->rec;
+    // Each crossing goes after those at its position or before it (as an insertion into the ordered list would
+    // put it): appended, then sorted stably.
+    auto gesorteerd = [&] {
+        std::stable_sort(lijst.begin(), lijst.end(),
+                         [](const BalkKruising& a, const BalkKruising& b) { return a.positie < b.positie; });
+    };
+    // No section is wider than this: a crossing beyond half of it from either beam is no crossing whatever the
+    // sections there.
+    double halfMax = 0;
+    bool breedtesGewoon = true;  // every width a number of at least 0
+    for (const KpDoorsnede& d : m.proj.doorsneden) {
+        const double b = KpImgF64(d.img.data(), 34);
+        halfMax = std::fmax(halfMax, std::fabs(b) / 2);
+        breedtesGewoon = breedtesGewoon && b >= 0 && std::isfinite(b);
+    }
     for (int j = 0; j < GetAantalBalken(m); ++j) {
         if (j == beam) continue;
         const BalkRecord& rj = GetBalk(m, j)->rec;
@@ -163,12 +289,20 @@ int BepaalKruisendeBalken(KpModel& m, int beam, std::vector<BalkKruising>& lijst
                                &ys, &ui, &uj))
             continue;
         const double pi = ui * ri.Length, pj = uj * rj.Length;
-        const double wi = GetBalkBreedte(m, beam, pi), wj = GetBalkBreedte(m, j, pj);
-        if (!(pi >= -wj / 2 && pi <= ri.Length + wj / 2 && pj >= -wi / 2 && pj <= rj.Length + wi / 2)) continue;
-        if (lijst.size() >= static_cast<std::size_t>(kMaxBalkPosities)) return 0;
-        auto it = std::find_if(lijst.begin(), lijst.end(), [&](const BalkKruising& k) { return k.positie > pi; });
-        lijst.insert(it, BalkKruising{j, 0, pi, pj});
+        if (pi < -halfMax || pi > ri.Length + halfMax || pj < -halfMax || pj > rj.Length + halfMax) continue;
+        // Within both beams the widths (numbers of at least 0, or 0 without a section) decide nothing.
+        const bool binnen = breedtesGewoon && pi >= 0 && pi <= ri.Length && pj >= 0 && pj <= rj.Length;
+        if (!binnen) {
+            const double wi = GetBalkBreedte(m, beam, pi), wj = GetBalkBreedte(m, j, pj);
+            if (!(pi >= -wj / 2 && pi <= ri.Length + wj / 2 && pj >= -wi / 2 && pj <= rj.Length + wi / 2)) continue;
+        }
+        if (lijst.size() >= static_cast<std::size_t>(kMaxBalkPosities)) {
+            gesorteerd();
+            return 0;
+        }
+        lijst.push_back(BalkKruising{j, 0, pi, pj});
     }
+    gesorteerd();
     return 1;
 }
 
@@ -254,14 +388,16 @@ void BepaalBalkPunten(KpModel& m, int beam, const std::vector<BalkPositie>& lijs
     }
 }
 
-void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
+namespace {
+
+void VeldenVanBalk(KpModel& m, int beam, int recursie, SteunpuntLigging* ligging) {
     if (beam < 0 || beam >= GetAantalBalken(m)) return;
     Balk& b = *GetBalk(m, beam);
     std::vector<BalkPositie> posities;
     std::vector<BalkKruising> kruisingen;
     int16_t code = 4;
     double L = 0;
-    BepaalPositiesOpBalk(m, beam, posities, code, L, 0.1);
+    PositiesOpBalk(m, beam, posities, code, L, 0.1, ligging);
     b.rec.EdgeCode = code;
     // Length in whole millimetres, an exact half rounding down.
     b.rec.Length = static_cast<float>(std::ceil(L / 0.001 - 0.5) * 0.001);
@@ -291,6 +427,7 @@ void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
         if (v->count < v->capacity) *v->At<float>(v->count) = 0.0f;
     }
     BepaalBalkPunten(m, beam, posities);
+    bool kruisingenBepaald = false;
     for (int e = 0; e < 2; ++e) {
         const float ingevoerd = e == 0 ? b.rec.FitSizeStart : b.rec.FitSizeEnd;
         float& berekend = e == 0 ? b.rec.CalculatedFitSizeStart : b.rec.CalculatedFitSizeEnd;
@@ -300,7 +437,9 @@ void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
         }
         const double w = GetBalkBreedte(m, beam, e == 0 ? 0.0 : double(lengte));
         double c = 0;
-        BepaalKruisendeBalken(m, beam, kruisingen);
+        // The crossings once for both ends (a second look-up only repeated them).
+        if (!kruisingenBepaald) BepaalKruisendeBalken(m, beam, kruisingen);
+        kruisingenBepaald = true;
         for (const BalkKruising& k : kruisingen) {
             const double wk = GetBalkBreedte(m, k.balk, k.positieAnder);
             c = e == 0 ? std::min(c, k.positie - wk / 2) : std::max(c, k.positie - lengte + wk / 2);
@@ -326,8 +465,14 @@ void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) {
         for (const BalkKruising& k : kruisingen) BepaalVeldenVanBalk(m, k.balk, 0);
 }
 
+}  // namespace
+
+void BepaalVeldenVanBalk(KpModel& m, int beam, int recursie) { VeldenVanBalk(m, beam, recursie, nullptr); }
+
 void BepaalVeldenAlleBalken(KpModel& m) {
-    for (int i = 0; i < GetAantalBalken(m); ++i) BepaalVeldenVanBalk(m, i, 0);
+    // The supports' plan points once for all beams (a beam's spans change none of them).
+    SteunpuntLigging ligging(m);
+    for (int i = 0; i < GetAantalBalken(m); ++i) VeldenVanBalk(m, i, 0, &ligging);
 }
 
 void KpInstalleerBalkGeometrie() {

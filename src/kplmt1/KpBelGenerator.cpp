@@ -10,6 +10,7 @@
 #include "KpCombinatieRegels.h"
 #include "VrGArray.h"
 #include "VrSmallQueries.h"
+#include "kpbel_en0.h"
 #include "kpbel_generator.h"
 #include "kpbel_norm.h"
 #include "kplib_msgbox.h"
@@ -25,6 +26,12 @@ KpbelLoadCase NaarBibliotheek(const LoadCase& r) {
     k.loadCaseType = r.LoadCaseType;
     k.actionType = r.ActionType;
     k.actionCategory = r.ActionCategory;
+    // The action kind follows the load-case type (a project read from XML carries neither field).
+    int at = 0, ac = 0;
+    if (GetActionTypeAndCategory(r.LoadCaseType, &at, &ac)) {
+        k.actionType = at;
+        k.actionCategory = ac;
+    }
     k.psi0 = r.Psi0;
     k.psi1 = r.Psi1;
     k.psi2 = r.Psi2;

@@ -333,6 +333,10 @@ void BelGevPsiAanwezigBepalen(const LoadCase& r, int32_t* p0, int32_t* p1, int32
     }
 }
 
+void BelGevFreeGArray(LoadCase* eerste, int index) {
+    if (eerste && index >= 0) VrGArrayFree(&eerste[index].werkLijst);
+}
+
 void BelastingenNaImportHerstellen(void*, int16_t* uit1, int16_t* uit2, BelGenAlgGeg& gen) {
     gen = BelGenAlgGeg{};
     BelGenInstellingenInit(gen, BelNormCode());

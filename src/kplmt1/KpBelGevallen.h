@@ -67,8 +67,14 @@ void BelGevComIndexBijwerken(int verwijderd);
 int BelGevFactorenBijwerken();
 // The clean-up after a project of the continuous-beam program was read.
 void BelastingenNaImportHerstellen(void* frame, int16_t* uit1, int16_t* uit2, BelGenAlgGeg& gen);
-// Whether the own loads of a load case carry psi factors of their own.
+// Whether the own loads of a load case carry psi factors of their own: per component, an item whose magnitude
+// exceeds 1e-4 and whose component does too (the three load-component flags of the load case).
 void BelGevPsiAanwezigBepalen(const LoadCase& r, int32_t* psi0, int32_t* psi1, int32_t* psi2);
+inline void BelGevComponentFlags(const LoadCase& r, int32_t* f0, int32_t* f1, int32_t* f2) {
+    BelGevPsiAanwezigBepalen(r, f0, f1, f2);
+}
+// Frees the work list of load case `index` of the table that starts at `eerste`.
+void BelGevFreeGArray(LoadCase* eerste, int index);
 
 // ---------------------------------------------------- active load case
 

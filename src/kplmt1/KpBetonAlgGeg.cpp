@@ -1,6 +1,7 @@
 // The concrete general data (record 20, XML "Concrete") and the older general-data record of files before 3.1599.
 #include "KpBetonAlgGeg.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -110,7 +111,8 @@ bool LeesVelden(CArchive& a, uint8_t* img, int S, float versie) {
     return true;
 }
 
-// One field in XML; reading refuses a value outside its keyword list or range (message 159, default kept).
+// One field in XML; reading refuses a value outside its keyword list or range (message 159, default kept). A
+// zero reads as written: projects without concrete were saved with this record unset, all zero.
 bool XmlVeld(CVrArchive& ar, uint8_t* img, const BetVeld& v) {
     if (v.key[0] == '-') return true;  // binary only
     ruzer1::XmlBetonVelden x(ar);
@@ -118,21 +120,21 @@ bool XmlVeld(CVrArchive& ar, uint8_t* img, const BetVeld& v) {
     case Soort::Int: {
         int32_t w = KpImgI32(img, v.off);
         if (v.kw)
-            x.Enum(v.key, w, v.kw, v.nkw);
+            x.Enum(v.key, w, v.kw, v.nkw, true);
         else
-            x.Int(v.key, w, static_cast<int64_t>(v.lo), static_cast<int64_t>(v.hi));
+            x.Int(v.key, w, std::min<int64_t>(0, static_cast<int64_t>(v.lo)), static_cast<int64_t>(v.hi));
         KpImgZetI32(img, v.off, w);
         return true;
     }
     case Soort::Short: {
         int16_t w = KpImgI16(img, v.off);
-        x.Short(v.key, w, static_cast<int64_t>(v.lo), static_cast<int64_t>(v.hi));
+        x.Short(v.key, w, std::min<int64_t>(0, static_cast<int64_t>(v.lo)), static_cast<int64_t>(v.hi));
         KpImgZetI16(img, v.off, w);
         return true;
     }
     case Soort::Float: {
         float w = KpImgF32(img, v.off);
-        x.Flt(v.key, w, v.lo, v.hi);
+        x.Flt(v.key, w, std::min(0.0, v.lo), v.hi);
         KpImgZetF32(img, v.off, w);
         return true;
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "KpBetonHulp.h"
 #include "KpBetonStaal.h"
 #include "KpModel.h"
 #include "KpModelRecords.h"
@@ -90,21 +91,14 @@ void Regel(bool schrijf, const std::string& sectie, const std::string& sleutel, 
     }
 }
 
-// The text as it fits a field of `grootte` bytes with its terminator (cut in the stored code page).
-std::string Passend(const std::string& s, std::size_t grootte) {
-    std::vector<char> buf(grootte, '\0');
-    KpZetTekstUtf8(buf.data(), grootte, s);
-    return KpTekstUtf8(buf.data(), grootte);
-}
-
 // A text value: a missing key (or an empty value) leaves the field as it is.
 void Tekst(bool schrijf, const std::string& sectie, const std::string& sleutel, std::string& veld, std::size_t grootte) {
     if (schrijf) {
-        SetAlgInstStr(sectie.c_str(), sleutel.c_str(), Passend(veld, grootte).c_str());
+        SetAlgInstStr(sectie.c_str(), sleutel.c_str(), BetonTekstPassend(veld, grootte).c_str());
         return;
     }
     const std::string t = GetAlgInstStr(sectie.c_str(), sleutel.c_str(), "");
-    if (!t.empty()) veld = Passend(t, grootte);
+    if (!t.empty()) veld = BetonTekstPassend(t, grootte);
 }
 
 const char* GroepNaam(int groep) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "KpBetonHulp.h"
 #include "KpBetonStandaard.h"
 #include "KpMinDekking.h"
 #include "KpUtilBet.h"
@@ -13,20 +14,8 @@ namespace ruzer1 {
 
 namespace {
 
-int Levensduur(const KpModel& m) { return m.g_BelGenAlgGeg.ReferencePeriod > 0 ? m.g_BelGenAlgGeg.ReferencePeriod : 50; }
 bool IsBreedplaatBerekening(const KpModel& m) { return (m.g_AlgGeg.CalculationType & 32) != 0; }
 bool IsVoorgespannen(const KpModel& m) { return (m.g_AlgGeg.CalculationType & 1) != 0 && (m.g_AlgGeg.CalculationType & 128) != 0; }
-
-const Materiaal* SectieMateriaal(const KpModel& m, const KpDoorsnede& d) {
-    const int nr = KpImgI16(d.img.data(), kDoorsnedeMateriaal);
-    if (m.g_pMaterialen == nullptr || nr < 1 || nr > m.g_pMaterialen->count) return nullptr;
-    return m.g_pMaterialen->At<Materiaal>(nr - 1);
-}
-
-bool IsBetonSectie(const KpModel& m, const KpDoorsnede& d) {
-    const Materiaal* mat = SectieMateriaal(m, d);
-    return mat != nullptr && mat->MaterialType == 2 && UtilBet_IsBetonDoorsnede(d, m);
-}
 
 // The shear width and height [mm] from the section's dimensions in m, each rounded to single precision first.
 void DwkAfmetingenUitSectie(BetonGeg& g, const KpDoorsnede& d) {
@@ -37,8 +26,8 @@ void DwkAfmetingenUitSectie(BetonGeg& g, const KpDoorsnede& d) {
 // Environment classes, nominal covers and the stored standard values of the group (the section untouched).
 void ZetGroepWaarden(const KpModel& m, const KpDoorsnede& d, int groep, BetonGeg& g) {
     UtilBet_ConverteerMilieuklassen(g, m.g_AlgGeg.Standard);
-    const Materiaal* mat = SectieMateriaal(m, d);
-    UtilBet_InitMinimumDekking(g, Levensduur(m), mat ? mat->Quality : 0.0, IsVoorgespannen(m));
+    const Materiaal* mat = BetonSectieMateriaal(m, d);
+    UtilBet_InitMinimumDekking(g, BetonLevensduur(m), mat ? mat->Quality : 0.0, IsVoorgespannen(m));
     BetonTekstRecord_LeesSchrijf(false, groep, IsBreedplaatBerekening(m), nullptr, g, &m);
 }
 
@@ -102,7 +91,7 @@ BetonGeg BetonGeg_StandaardVoorSectie(const KpModel& m, const KpDoorsnede& d) {
 BetonGeg BetonGeg_InitVoorDoorsnede(KpModel& m, int sectie) {
     if (sectie < 0 || sectie >= static_cast<int>(m.proj.doorsneden.size())) return BetonGeg_Leeg();
     KpDoorsnede& d = m.proj.doorsneden[static_cast<std::size_t>(sectie)];
-    const Materiaal* mat = SectieMateriaal(m, d);
+    const Materiaal* mat = BetonSectieMateriaal(m, d);
     if (mat == nullptr || mat->MaterialType != 2) return BetonGeg_Leeg();
     BetonGeg g = BetonGeg_StandaardVoorSectie(m, d);
     const char* naam = reinterpret_cast<const char*>(d.img.data() + kDoorsnedeOmschrijving);
@@ -138,7 +127,7 @@ int BetonGeg_InitAlleBalken(KpModel& m) {
     }
     for (std::size_t i = 0; i < m.proj.doorsneden.size() && i < t.size(); ++i) {
         KpDoorsnede& d = m.proj.doorsneden[i];
-        if (!IsBetonSectie(m, d)) continue;
+        if (!BetonIsBetonSectie(m, d)) continue;
         BetonGeg g = BetonGeg_UitOpslag(t[i]);
         const int groep = UtilBet_DoorsnedeGroep(d);
         if (groep > 0 && BetonGeg_IsGeldig(g)) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "KpBetonHulp.h"
 #include "KpBetonStaal.h"
 #include "KpBetonTabel.h"
 #include "KpBetonUi.h"
@@ -56,13 +57,6 @@ bool InLijst(int32_t v, const char* const* lijst, int n) {
     for (int i = 0; i < n; ++i)
         if (EntryWaarde(lijst[i]) == v) return true;
     return false;
-}
-
-// The text as it fits a field of `grootte` bytes with its terminator.
-std::string Passend(const std::string& s, std::size_t grootte) {
-    std::vector<char> buf(grootte, '\0');
-    KpZetTekstUtf8(buf.data(), grootte, s);
-    return KpTekstUtf8(buf.data(), grootte);
 }
 
 // Section kinds (the section's group code) for the key conditions.
@@ -148,12 +142,12 @@ void XmlBetonVelden::Enum(const char* key, int32_t& v, const char* const* lijst,
 
 void XmlBetonVelden::Txt(const char* key, std::string& v, std::size_t grootte) {
     if (!Lezen()) {
-        std::string w = Passend(v, grootte);
+        std::string w = BetonTekstPassend(v, grootte);
         ar_.XmlStringField(key, w, w);
         return;
     }
     std::string t;
-    if (Tekst(key, t)) v = Passend(t, grootte);
+    if (Tekst(key, t)) v = BetonTekstPassend(t, grootte);
 }
 
 // ------------------------------------------------------------------ record services

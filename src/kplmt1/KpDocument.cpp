@@ -9,6 +9,7 @@
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "KpProjectBestand.h"
+#include "KpProjectLaden.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
 #include "VrResMessage.h"
@@ -19,7 +20,13 @@
 
 namespace {
 bool g_backupBezig = false;
+std::function<bool(void*)>& DocumentOpslaan() {
+    static std::function<bool(void*)> f;
+    return f;
 }
+}  // namespace
+
+void KpZetDocumentOpslaan(std::function<bool(void* frame)> opslaan) { DocumentOpslaan() = std::move(opslaan); }
 
 int VraagOpslaan(void* frame) {
     if (!IsProjectGewijzigd()) return 1;
@@ -29,12 +36,11 @@ int VraagOpslaan(void* frame) {
     if (!optieW) {
         const int antwoord = VrResMessageBox(frame, KPLIB_GetTxtLib(), "CHK_SAVE", MB_YESNOCANCEL | MB_ICONQUESTION,
                                              project.c_str(), onderdeel.c_str());
-        if (antwoord == IDCANCEL) return 0;
         if (antwoord == IDNO) return 1;
+        // Cancel, or an answer that is no answer to this question: nothing is saved and nothing is lost.
+        if (antwoord != IDYES) return 0;
     }
-    const std::string file = KpTekst(g_Model.g_AlgGeg.File);
-    if (file.empty()) return 0;  // the save dialog belongs to the user interface
-    return SchrijfProject(frame, file, kSchrijfProject);
+    return DocumentOpslaan() && DocumentOpslaan()(frame) ? 1 : 0;
 }
 
 // ".xml" in any case.
@@ -54,9 +60,12 @@ int KpDocOpenen(const std::string& path, std::string* fout) {
         if (fout) *fout = buf;
         return 0;
     }
+    // The same road as every other entry point; a refused file leaves the open project as it was.
+    const KpLaadUitslag u = KpLaadProjectBestand(path);
+    KpToonLaadMeldingen(u);
+    if (!u.ok) return 0;
     if (g_pApplicationInfo) g_pApplicationInfo->SetProjektDirFromFile(path);
-    if (KpIsXmlPad(path)) return LaadProjectXml(path, nullptr);
-    return LeesProject(nullptr, path, kLeesOpenen, true);
+    return 1;
 }
 
 int KpDocOpslaan(const std::string& path) {

@@ -38,9 +38,9 @@ std::string Caption() {
 std::string Tekst(int nummer, va_list args) {
     std::string f = nummer < 130 ? KPLIB_GetResTekst(KPLIB_GetTxtLib(), "INV_KONTR", nummer) : std::string();
     if (f.empty() && nummer >= 130) f = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "KPDGR_MELDINGEN", nummer);
+    f = kplib::MeldingFormaat(f, nummer < 130 ? "INV_KONTR" : "KPDGR_MELDINGEN", nummer);
     char buf[512] = {};
-    if (f.empty()) std::snprintf(buf, sizeof buf, "Nr:%d", nummer);
-    else VR_VsnprintfC(buf, sizeof buf, f.c_str(), args);  // numbers with a point whatever the locale
+    VR_VsnprintfC(buf, sizeof buf, f.c_str(), args);  // numbers with a point whatever the locale
     return buf;
 }
 

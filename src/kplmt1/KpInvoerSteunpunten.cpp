@@ -84,6 +84,19 @@ bool BeginMetRond(const char* s) {
     return false;
 }
 
+// A new support needs a support type to refer to and a beam to lie on; else the message and false.
+bool ReferentiesBestaan(KpModel& m) {
+    if (SteunpuntTypeAantal(m) < 1) {
+        KpBelMelding(nullptr, "STP_GEEN_TYPE", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (GetAantalBalken(m) < 1) {
+        KpBelMelding(nullptr, "STP_GEEN_BALK", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int SteunpuntAantal(KpModel& m) { return m.g_pSteunpunten ? m.g_pSteunpunten->count : 0; }
@@ -123,15 +136,23 @@ int SteunpuntZetCel(KpModel& m, int r, int kolom, std::string_view tekst, bool p
     const std::string txt(tekst);
     double v = 0;
     long lijst = 0;
+    const bool nieuwe = r == t->count;
+    // A support refers to a support type and lies on a beam: without them it cannot exist.
+    if (nieuwe && !ReferentiesBestaan(m)) return kInvoerGeweigerd;
     switch (kolom) {
     case 1:
-        lijst = std::strtol(txt.c_str(), nullptr, 10);
-        if (lijst < 1 || lijst > std::min(250, SteunpuntTypeAantal(m))) return kInvoerGeweigerd;
+    case 2: {
+        char* eind = nullptr;
+        lijst = std::strtol(txt.c_str(), &eind, 10);
+        if (eind == txt.c_str()) return kInvoerGeweigerd;  // no number: the table says so
+        const int aantal = kolom == 1 ? std::min(250, SteunpuntTypeAantal(m)) : GetAantalBalken(m);
+        if (lijst < 1 || lijst > aantal) {
+            KpBelMelding(nullptr, kolom == 1 ? "STP_TYPE_ONBEKEND" : "STP_BALK_ONBEKEND", MB_OK | MB_ICONERROR,
+                         {static_cast<int>(std::clamp<long>(lijst, INT_MIN, INT_MAX)), aantal});
+            return kInvoerGeweigerd;
+        }
         break;
-    case 2:
-        lijst = std::strtol(txt.c_str(), nullptr, 10);
-        if (lijst < 1 || lijst > GetAantalBalken(m)) return kInvoerGeweigerd;
-        break;
+    }
     case 3:
         if (!KpLeesGetal(txt, v)) return kInvoerGeweigerd;
         break;
@@ -143,7 +164,7 @@ int SteunpuntZetCel(KpModel& m, int r, int kolom, std::string_view tekst, bool p
         break;
     default: break;
     }
-    const bool nieuw = r == t->count;
+    const bool nieuw = nieuwe;
     const int balkVoor = BalkVan(m, r);
     if (kolom == 3) {
         // The position must lie on the support's beam.
@@ -212,6 +233,15 @@ int SteunpuntZetCel(KpModel& m, int r, int kolom, std::string_view tekst, bool p
 bool SteunpuntToevoegen(KpModel& m, int i, const Steunpunt& rec) {
     VrDynArray* t = Tabel(m);
     if (i < 0 || i > t->count || i >= kInvoerMaxSteunpunten) return false;
+    if (!ReferentiesBestaan(m)) return false;
+    if (rec.SupportTypeID < 1 || rec.SupportTypeID > SteunpuntTypeAantal(m)) {
+        KpBelMelding(nullptr, "STP_TYPE_ONBEKEND", MB_OK | MB_ICONERROR, {static_cast<int>(rec.SupportTypeID), SteunpuntTypeAantal(m)});
+        return false;
+    }
+    if (rec.BeamID < 1 || rec.BeamID > GetAantalBalken(m)) {
+        KpBelMelding(nullptr, "STP_BALK_ONBEKEND", MB_OK | MB_ICONERROR, {static_cast<int>(rec.BeamID), GetAantalBalken(m)});
+        return false;
+    }
     if (i == t->count && !VrDynArray_Reserve(t, i + 1)) return false;
     const int balkVoor = BalkVan(m, i);
     Registreer(m, i);

@@ -342,10 +342,11 @@ int DoorbCombTypeMax(int soort) {
                                                             : nullptr;
     int hoogste = 0;
     if (!lijst) return 0;
+    // The records hold their stored order: the two choices right after the element type (bytes 2 and 6).
     for (const KpBytes& r : *lijst) {
         if (r.size() < 40) continue;
-        hoogste = std::max({hoogste, DoorbKeuzeNaarCombType(KpImgI32(r.data(), 32)),
-                            DoorbKeuzeNaarCombType(KpImgI32(r.data(), 36))});
+        hoogste = std::max({hoogste, DoorbKeuzeNaarCombType(KpImgI32(r.data(), 2)),
+                            DoorbKeuzeNaarCombType(KpImgI32(r.data(), 6))});
     }
     return hoogste;
 }

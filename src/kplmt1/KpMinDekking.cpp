@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KpBetonHulp.h"
 #include "KpUtilBet.h"
 #include "VrWarning.h"
 #include "kpbet.h"
@@ -39,22 +40,6 @@ double Nominaal(const MinDekkingInvoer& inv, double diameter, double korrel, dou
 }
 
 MinDekkingInvoer& Invoer(BetonGeg& g, int zijde) { return zijde == 1 ? g.dekkingBoven : g.dekkingOnder; }
-
-int Levensduur(const KpModel& m) { return m.g_BelGenAlgGeg.ReferencePeriod > 0 ? m.g_BelGenAlgGeg.ReferencePeriod : 50; }
-
-// The library follows the given norm for the lifetime of the object.
-class NormVolgt {
-public:
-    explicit NormVolgt(int norm) : oud_(KPBET_GetNormRecord()->norm) {
-        if (norm >= 1 && norm <= 4) KPBET_GetNormRecord()->norm = static_cast<int16_t>(norm);
-    }
-    ~NormVolgt() { KPBET_GetNormRecord()->norm = oud_; }
-    NormVolgt(const NormVolgt&) = delete;
-    NormVolgt& operator=(const NormVolgt&) = delete;
-
-private:
-    int16_t oud_;
-};
 
 }  // namespace
 
@@ -164,14 +149,14 @@ bool BetonGeg_BepaalMinimumDekking(const KpModel& m, const KpDoorsnede& d, Beton
         f.minDekking = 999.0;
         return true;
     }
-    const NormVolgt norm(m.g_AlgGeg.Standard);
+    const BetonNormVolgt norm(m.g_AlgGeg.Standard);
     std::string klasse;
     const double fck = BetonFckBijWapLaag(m, d, g, zijde, &klasse);
     MinDekkingInvoer& inv = Invoer(g, zijde);
     const int buitenste = BetonGeg_BuitensteLaag(g);
     const double tweede = buitenste == kBuitensteBeugels ? g.beugelDiameter : f.verdeelDiameter;
     if (!InitMinimumDekkingBetgeg(inv, f.milieuklasse, UtilBet_StaafMaat(g, zijde), tweede, g.grootsteKorrel,
-                                  Levensduur(m), inv.plaatGeometrie, fck, klasse, buitenste))
+                                  BetonLevensduur(m), inv.plaatGeometrie, fck, klasse, buitenste))
         return false;
     f.minDekking = inv.dekkingBuitenste;
     return true;

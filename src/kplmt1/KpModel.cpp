@@ -2,6 +2,7 @@
 #include "KpModel.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -293,7 +294,8 @@ int NieuweBalk(KpModel& m, int kind) {
     VrDynArray* t = m.g_pBalken;
     if (t->count >= t->maximum) return 0;
     if (t->count >= t->capacity) {
-        const int32_t n = std::min(t->capacity + 10, t->maximum);
+        // Grown by half (at least 10) so that a project of many beams is not copied again every ten beams.
+        const int32_t n = std::min(t->capacity + std::max(10, t->capacity / 2), t->maximum);
         if (VrGArrayAlloc(t, n) != VRGARRAY_OK) return 0;
     }
     return InitBalkLijsten(m, kind, t->count);
@@ -359,7 +361,8 @@ void Model_VrijAlles(KpModel& m) {
 int KpTabelVoegToe(VrDynArray* t, const void* record) {
     if (!t || t->count >= t->maximum) return -1;
     if (t->count >= t->capacity) {
-        const int32_t n = std::min(t->capacity + 10, t->maximum);
+        // Grown by half (at least 10) so that a project of many beams is not copied again every ten beams.
+        const int32_t n = std::min(t->capacity + std::max(10, t->capacity / 2), t->maximum);
         if (VrGArrayAlloc(t, n) != VRGARRAY_OK) return -1;
     }
     std::memcpy(t->Bytes(t->count), record, static_cast<std::size_t>(t->elementSize));

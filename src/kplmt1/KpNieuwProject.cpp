@@ -17,6 +17,12 @@ KpNieuwProjectHaak g_haak = nullptr;
 
 void KpZetNieuwProjectHaak(KpNieuwProjectHaak fn) { g_haak = fn; }
 
+namespace {
+KpStaalNieuwProject g_staalNieuw = nullptr;
+}  // namespace
+
+void KpZetStaalNieuwProject(KpStaalNieuwProject fn) { g_staalNieuw = fn; }
+
 void NieuwProjectStandaarden(KpModel& nieuw) {
     nieuw.projectVersion = -2.0f;
     AlgGeg_XmlVoorinstelling(nieuw.g_AlgGeg);
@@ -34,6 +40,7 @@ void NieuwProjectStandaarden(KpModel& nieuw) {
         gen.BuildingType = 1;
     }
     gen.ReferencePeriod = 50;
+    if (g_staalNieuw) g_staalNieuw(nieuw);
 }
 
 bool NieuwProjectModel(KpModel& m, bool geenBalk) {

@@ -24,3 +24,6 @@ void WisAlgemeneGegevens();
 // caches of the old project); installed by the application.
 using KpNieuwProjectHaak = void (*)(bool keepUndo);
 void KpZetNieuwProjectHaak(KpNieuwProjectHaak fn);
+// The steel data of a new project (and of a model a file is read into): installed by the steel core.
+using KpStaalNieuwProject = void (*)(KpModel& nieuw);
+void KpZetStaalNieuwProject(KpStaalNieuwProject fn);

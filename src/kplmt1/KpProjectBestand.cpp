@@ -2,6 +2,7 @@
 #include "KpProjectBestand.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,8 +13,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <zlib.h>
+
 #include "CVrApplicationInfo.h"
 #include "KpBalkHulp.h"
+#include "KpBelastingLezen.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
 #include "KpDoorsnedeProfiel.h"
@@ -21,11 +25,13 @@
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpRecords.h"
+#include "KpUndo.h"
 #include "KpRelease.h"
 #include "KpWapGroepOpwaarderen.h"
 #include "KpXmlGroepen.h"
 #include "VrArchiveFields.h"
 #include "VrResMessage.h"
+#include "kpio_atomic.h"
 #include "kpio_file.h"
 #include "kpio_strfmt.h"
 #include "kplib_folders.h"
@@ -53,8 +59,8 @@ bool Ouder(float v, float drempel) { return v < drempel - kEps; }
 
 // ------------------------------------------------------------------ messages
 
-template <class... A> void Meld(const char* naam, unsigned type, A... args) {
-    VrResMessageBox(nullptr, KPLIB_GetTxtLib(), naam, type, args...);
+template <class... A> int Meld(const char* naam, unsigned type, A... args) {
+    return VrResMessageBox(nullptr, KPLIB_GetTxtLib(), naam, type, args...);
 }
 constexpr unsigned kUitroep = MB_OK | MB_ICONEXCLAMATION;
 
@@ -365,6 +371,33 @@ bool LeesRecordVerwacht(CArchive& a, int id, uint8_t* buf, int size) {
     return LeesRecordData(a, buf, size);
 }
 
+std::array<uint8_t, kControleLengte> KpControleData(const uint8_t* bytes, std::size_t n) {
+    std::array<uint8_t, kControleLengte> c{};
+    std::memcpy(c.data(), "CRC1", 4);
+    VrPutU32(c.data() + 4, static_cast<uint32_t>(n));
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    // zlib takes at most 4 GiB per call; a project file is far below that, but the loop costs nothing.
+    for (std::size_t gedaan = 0; gedaan < n;) {
+        const uInt stuk = static_cast<uInt>(std::min<std::size_t>(n - gedaan, 1u << 30));
+        crc = ::crc32(crc, bytes + gedaan, stuk);
+        gedaan += stuk;
+    }
+    VrPutU32(c.data() + 8, static_cast<uint32_t>(crc));
+    return c;
+}
+
+KpControle KpControleerBestand(const std::vector<uint8_t>& data, std::size_t einde) {
+    if (einde > data.size()) return kControleFout;
+    if (einde == data.size()) return kControleAfwezig;
+    // Exactly one frame {248, 12, data} must follow, and nothing after it.
+    if (data.size() - einde != 3u + kControleLengte || data[einde] != kIdfControle ||
+        (data[einde + 1] | (data[einde + 2] << 8)) != kControleLengte)
+        return kControleFout;
+    const std::array<uint8_t, kControleLengte> verwacht = KpControleData(data.data(), einde);
+    return std::memcmp(verwacht.data(), data.data() + einde + 3, kControleLengte) == 0 ? kControleGoed
+                                                                                       : kControleFout;
+}
+
 bool IsProjectMagic(const std::string& t) { return t == "VR-LMT-WIN" || t == "VR-LMT-WIN2" || t == "VR-LMT-WIN3"; }
 bool IsZusterMagic(const std::string& t) { return t == "VR-HRV-WIN" || t == "VR-HRV-WIN2" || t == "VR-HRV-WIN3"; }
 
@@ -419,6 +452,13 @@ bool SchrijfProjectStroom(CVrArchive& ar, KpModel& m) {
     } catch (const CArchiveException&) {
         ok = false;
     }
+    // The check record after the end record (a stream in memory: its bytes are at hand).
+    CArchive& a = *ar.GetArchive();
+    if (ok && !a.GetFile()) {
+        const std::array<uint8_t, kControleLengte> c = KpControleData(a.GetBuffer().data(), a.GetBuffer().size());
+        ok = w.Frame(kIdfControle, c);
+        ResetLaatsteRecordId();
+    }
     return ok;
 }
 
@@ -437,46 +477,45 @@ std::vector<uint8_t> SchrijfProjectBytes(KpModel& m) {
 int KpSchrijfBestandAtomisch(const std::string& path, const std::vector<uint8_t>& data, bool bak) {
     namespace fs = std::filesystem;
     const std::string doel = VR_NativePath(path);
-    const std::string tmp = doel + ".~" + std::to_string(static_cast<long>(::getpid())) + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return kSchrijfNietAangemaakt;
+    // The replacement of the file (or of the file a link points to): a temporary beside it, synced, renamed
+    // over it, the folder synced; the mode of the old file is kept.
+    VR_AtomicFile f;
+    if (!f.Open(doel)) return kSchrijfNietAangemaakt;
     std::size_t weg = 0;
-    bool ok = true;
-    while (ok && weg < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + weg, data.size() - weg);
-        if (n <= 0) ok = false;
-        else weg += static_cast<std::size_t>(n);
+    while (weg < data.size()) {
+        if (VR_AtomicWriteShouldFail(weg)) return kSchrijfNietGeschreven;
+        const std::size_t n = std::min<std::size_t>(data.size() - weg, 1 << 16);
+        if (std::fwrite(data.data() + weg, 1, n, f.File()) != n) return kSchrijfNietGeschreven;
+        weg += n;
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    if (VR_AtomicWriteShouldFail(weg)) return kSchrijfNietGeschreven;
     std::error_code ec;
-    if (!ok) {
-        fs::remove(tmp, ec);
-        return kSchrijfNietGeschreven;
-    }
-    if (bak && fs::exists(doel, ec)) {
-        const std::string bakNaam = fs::path(doel).replace_extension("bak").string();
+    if (bak && fs::exists(f.Target(), ec)) {
+        const std::string bakNaam = fs::path(f.Target()).replace_extension("bak").string();
         fs::remove(bakNaam, ec);
-        fs::copy_file(doel, bakNaam, ec);  // the old file stays in place until the rename
+        fs::copy_file(f.Target(), bakNaam, ec);  // the old file stays in place until the rename
     }
-    if (::rename(tmp.c_str(), doel.c_str()) != 0) {
-        fs::remove(tmp, ec);
-        return kSchrijfNietGeschreven;
+    return f.Commit() ? kSchrijfGelukt : kSchrijfNietGeschreven;
+}
+
+bool KpSchrijfbaarOfMeld(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string nat = VR_NativePath(path);
+    // Read-only: not writable for this user, or without any write bit (the read-only mark, which holds for
+    // the superuser too).
+    struct stat st {};
+    if (::stat(nat.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (::access(nat.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
+        VrResMessageBox(nullptr, KPLIB_GetTxtLib(), 1218, MB_OK | MB_ICONEXCLAMATION, path.c_str());
+        return false;
     }
-    return kSchrijfGelukt;
+    return true;
 }
 
 int SchrijfProject(void* frame, const std::string& path, int type) {
     (void)frame;
     ResetLaatsteRecordId();
-    if (type != kSchrijfBackup) {
-        if (path.empty()) return 0;
-        const std::string nat = VR_NativePath(path);
-        if (VR_FileExists(path.c_str()) && ::access(nat.c_str(), W_OK) != 0) {
-            VrResMessageBox(nullptr, KPLIB_GetTxtLib(), 1218, MB_OK | MB_ICONEXCLAMATION, path.c_str());
-            return 0;
-        }
-    }
+    if (type != kSchrijfBackup && !KpSchrijfbaarOfMeld(path)) return 0;
     const std::vector<uint8_t> data = SchrijfProjectBytes(g_Model);
     const bool bak = g_bakBijOpslaan && (type == kSchrijfProject || type == kSchrijfBibliotheek);
     const int r = data.empty() ? kSchrijfNietGeschreven : KpSchrijfBestandAtomisch(path, data, bak);
@@ -599,19 +638,11 @@ bool Lezer::LeesBelastingGeval(int id) {
     VrDynArray* t = m.g_pBelGevallen;
     if (!t || t->count >= t->maximum || t->count >= t->capacity) return false;
     LoadCase& r = *t->At<LoadCase>(t->count);
-    AlgGeg& g = m.g_AlgGeg;
     const int n = t->count + 1;
     if (id == 35) {
         if (!BinLoadCase(ar, r)) return false;
         ++t->count;
-        if (Ouder(versie, 2.8699f) && r.GeneratedType == 3) {
-            r.ActionType = 4;
-            r.ActionCategory = 2;
-            r.LoadCaseType = 47;
-            g.Status[5] = static_cast<int16_t>(g.Status[5] | 64);
-        }
-        if (Ouder(versie, 2.9399f) && (r.PsiFactorsCoupling == 0 || r.GeneratedType == 3))
-            g.Status[5] = static_cast<int16_t>(g.Status[5] | 64);
+        BelGevNieuwNaLezen(m, r, n, versie);
         return true;
     }
     // Record 26: the raw record, before 2.5999 the older 96-byte layout.
@@ -640,37 +671,7 @@ bool Lezer::LeesBelastingGeval(int id) {
     }
     LoadCase_UitImage(r, img, kLoadCaseLengte);
     ++t->count;
-    // The conversions of the older load case.
-    if (Ouder(versie, 1.9299f)) {
-        switch (r.LoadUnloadType) {
-        case 0:
-        case 4:
-            if (r.FactorMomentaryTGB < 0.001) r.FactorMomentaryTGB = 1.0;
-            if (r.LoadUnloadType == 4 && r.FactorMomentaryTGB < 0.99999) r.FactorMomentaryTGB = 1.0;
-            if (r.LoadUnloadType == 0 && r.FactorMomentaryTGB < 0.99999 && std::fabs(r.SelfWeightZ) > 0.0001)
-                r.SelfWeightZ = 0;
-            break;
-        case 1:
-        case 2:
-        case 3:
-            if (std::fabs(r.SelfWeightZ) > 0.0001) r.SelfWeightZ = 0;
-            break;
-        case 5: r.FactorMomentaryTGB = 1.0; break;
-        default: break;
-        }
-    }
-    if (Ouder(versie, 2.3599f) && r.GeneratedType == 5) {
-        const std::string d = KpTekst(r.Description);
-        if (GelijkZonderHoofdletters(d, "Montage") || GelijkZonderHoofdletters(d, "Erection")) r.GeneratedType = 15;
-    }
-    if (Ouder(versie, 2.4099f) && g.Standard != 1 && r.LoadUnloadType == 0 && std::fabs(r.SelfWeightZ) > 0.0001)
-        r.LoadUnloadType = 4;
-    if (r.LoadUnloadType != 0 && r.LoadUnloadType != 4) r.LoadUnloadType = 0;
-    if (!Ouder(versie, 2.4899f) && Ouder(versie, 2.549f)) {
-        if (r.LoadCategory == 13) r.LoadCategory = 3;
-        else if (r.LoadCategory >= 3 && r.LoadCategory <= 12) ++r.LoadCategory;
-    }
-    (void)n;
+    BelGevOudNaLezen(m, r, n, versie);
     return true;
 }
 
@@ -678,7 +679,7 @@ bool Lezer::LeesVeldLast() {
     return Tabel(vlLijst, [&](uint8_t* el) {
         FieldLoad r{};
         if (!BinFieldLoad(ar, r)) return false;
-        if (Ouder(versie, 2.4101f)) r.Description[19] = '\0';
+        VeldLastNaLezen(m, r, balk, bgIndex, vlLijst->count, versie);
         std::memcpy(el, &r, sizeof r);
         return true;
     });
@@ -793,11 +794,7 @@ bool Lezer::Knoop125() {
     return Tabel(KpModel_Knopen(m), [&](uint8_t* el) {
         Knoop k{};
         if (!XmlNodeBinair(ar, k)) return false;
-        // Coordinates on multiples of 0.0001.
-        auto rond = [](double v) { return std::floor(v / 0.0001 + 0.5) * 0.0001; };
-        k.X = rond(k.X);
-        k.Y = rond(k.Y);
-        k.Z = rond(k.Z);
+        KnoopOpRaster(k);
         std::memcpy(el, &k, sizeof k);
         return true;
     });
@@ -1561,6 +1558,8 @@ void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok
             if (VrGetI16(r.Vrij174) == 0) r.PartialFixityFactorBetween = 0;
         }
     }
+    // Prescribed displacements, beam-profile materials, the load cases and the combinations.
+    BelastingenNaLaden(m, versie);
     // Sections with a top layer without material (files before 2.5399).
     const int nMat = m.g_pMaterialen ? m.g_pMaterialen->count : 0;
     auto isBeton = [&](int nr) {
@@ -1620,6 +1619,12 @@ void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok
     }
 }
 
+namespace {
+KpStaalNaLaden g_staalNaLaden = nullptr;
+}  // namespace
+
+void KpZetStaalNaLaden(KpStaalNaLaden fn) { g_staalNaLaden = fn; }
+
 KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const std::string& naam) {
     (void)naam;
     KpLeesUitslag u;
@@ -1656,6 +1661,8 @@ KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const s
     u.versie = l.versie;
     u.zuster = l.zuster;
     u.laatsteId = GetLaatsteRecordId();
+    // What follows the end record: the check record of the bytes before it (a stream in memory).
+    if (ok && l.einde && !l.a.GetFile()) u.controle = KpControleerBestand(l.a.GetBuffer(), l.a.Positie());
     if (l.weigeringDirect) {
         u.melding = l.weigering;
         ResetLaatsteRecordId();
@@ -1663,6 +1670,7 @@ KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const s
     }
     if (!doel.g_pBalken->count) doel.g_pBalken->current = 0;
     NaLadenConversies(doel, l.versie, l.zuster, mode, ok);
+    if (ok && g_staalNaLaden) g_staalNaLaden(doel, l.versie);
     if (ok && doel.g_AlgGeg.Standard == 1) {
         if (doel.g_AlgGeg.CalculationType & 8) {
             l.weigering = "BEST_TGB_V6_KPV_OBSOLETE";
@@ -1684,11 +1692,22 @@ KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const s
 
 namespace {
 
+// A file whose check record does not match its bytes was changed or damaged after it was saved: it opens
+// only when the user says so. Without a user to ask (no interface, unattended runs, undo snapshots) the
+// answer is no.
+bool KpTochOpenenNaControle(const std::string& naam, int mode, bool report) {
+    if (mode == kLeesUndo || !report) return false;
+    if (!kplib::MayShowMessageBox() || &kplib::GetMessageBoxUi() == &kplib::GetHeadlessMessageBoxUi())
+        return false;
+    return Meld("BEST_CONTROLE_FOUT", MB_YESNO | MB_ICONEXCLAMATION, naam.c_str()) == IDYES;
+}
+
 // The messages of a refused or damaged file by mode.
 void MeldUitslag(const KpLeesUitslag& u, const std::string& naam, int mode, bool report) {
     if (u.ok || u.melding.empty()) return;
     const bool weigering = u.melding == "BEST_NIET_TOEG" || u.melding == "BEST_NIET_LMW" ||
-                           u.melding == "BEST_TE_OUD" || u.melding == "BEST_MULTI_HRW";
+                           u.melding == "BEST_TE_OUD" || u.melding == "BEST_MULTI_HRW" ||
+                           u.melding == "BEST_CONTROLE_GEWEIGERD";
     if (weigering) {
         if (mode == kLeesHerstel) return;
         if (u.melding == "BEST_TE_OUD") Meld("BEST_TE_OUD", kUitroep);
@@ -1734,6 +1753,10 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
     const std::string vorigeNaam = KpTekst(g_Model.g_AlgGeg.File);
     if (mode == kLeesOpenen) KpZetTekst(nieuw.g_AlgGeg.File, naam.substr(0, 259));
     u = LeesProjectStroom(ar, nieuw, mode, naam);
+    if (u.ok && u.controle == kControleFout && !KpTochOpenenNaControle(naam, mode, report)) {
+        u.ok = false;
+        u.melding = "BEST_CONTROLE_GEWEIGERD";
+    }
     if (!u.ok) {
         MeldUitslag(u, naam, mode, report);
         return klaar(0);
@@ -1750,6 +1773,8 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
     default: break;
     }
     KpModel_WisselAlles(g_Model, nieuw);
+    // Another project is open now: no undo or redo step may reach it.
+    if (mode != kLeesUndo) UndoLijstenLegen();
     if (mode == kLeesOpenen || mode == kLeesBibliotheek) ZetGewijzigd(0);
     if (mode == kLeesHerstel) ZetGewijzigd(1);
     if (mode != kLeesUndo && mode != kLeesBibliotheek) NaLadenVernieuwen();

@@ -8,6 +8,8 @@
 // leaves the open project as it was.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,20 @@ enum KpLeesModus : int { kLeesOpenen = 0, kLeesHerstel = 1, kLeesUndo = 2, kLees
 // Types of the writer: 0 project, 1 timed backup, 2 undo snapshot, 3 library file.
 enum KpSchrijfType : int { kSchrijfProject = 0, kSchrijfBackup = 1, kSchrijfUndo = 2, kSchrijfBibliotheek = 3 };
 
+// The check record after the end record: identifier 248, 12 bytes of data
+// {"CRC1", uint32 number of bytes before this frame, uint32 CRC-32 of those
+// bytes}. Older readers stop at the end record and never see it; this reader
+// compares it with the bytes it read. A file without one (older writers) loads
+// as before; a file whose check fails opens only after a question.
+inline constexpr int kIdfControle = 248;
+inline constexpr int kControleLengte = 12;
+enum KpControle : int { kControleAfwezig = 0, kControleGoed = 1, kControleFout = 2 };
+// The data of the check record of `n` bytes.
+std::array<uint8_t, kControleLengte> KpControleData(const uint8_t* bytes, std::size_t n);
+// The check of a file whose end record ends at byte `einde`: the bytes after it
+// must be exactly one check record matching the bytes before it.
+KpControle KpControleerBestand(const std::vector<uint8_t>& data, std::size_t einde);
+
 // What a load gave.
 struct KpLeesUitslag {
     bool ok = false;
@@ -32,6 +48,7 @@ struct KpLeesUitslag {
     int laatsteId = 0;     // the last record identifier read
     float versie = 0.0f;   // the file version (0 until record 2 was read)
     bool zuster = false;   // a project of the continuous-beam program
+    KpControle controle = kControleAfwezig;  // the check record after the end record
 };
 
 // ---- frame primitives (on a binary stream)
@@ -62,11 +79,16 @@ inline constexpr int kBerekeningsTypenNietGeschikt = 8 | 64 | 128;
 bool SchrijfProjectStroom(CVrArchive& ar, KpModel& m);
 // The bytes of the project file of m (empty when a record could not be written).
 std::vector<uint8_t> SchrijfProjectBytes(KpModel& m);
-// Writes `data` to path atomically: a temporary file beside it, flushed and
-// renamed over the old file. With `bak` the old file becomes "<name>.bak"
-// once the new file is complete. On failure the old file is untouched.
+// Writes `data` to path atomically (VR_AtomicFile): a temporary file beside
+// it, synced and renamed over the old file, then the folder synced. The new
+// file keeps the old one's mode; a symbolic link stays a link and its target
+// is replaced. With `bak` the old file is copied to "<name>.bak" once the new
+// file is complete. On failure the old file is untouched.
 enum : int { kSchrijfGelukt = 0, kSchrijfNietAangemaakt = 1, kSchrijfNietGeschreven = 2 };
 int KpSchrijfBestandAtomisch(const std::string& path, const std::vector<uint8_t>& data, bool bak);
+// False, after message 1218 ("alleen lezen"), when path names an existing file
+// that may not be written; every project save (binary and XML) asks this first.
+bool KpSchrijfbaarOfMeld(const std::string& path);
 
 // Whether saving a project or library keeps the previous file as ".bak"
 // (the backup-on-save switch of the drawing settings). Default off.
@@ -93,5 +115,9 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
 
 // The post-load conversions and checks of the whole model.
 void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok);
+// The steel data's own rules after a whole file was read (the steel core installs them; without them the
+// steel records stay as stored). Called on the fresh model before it is swapped in.
+using KpStaalNaLaden = void (*)(KpModel& m, float versie);
+void KpZetStaalNaLaden(KpStaalNaLaden fn);
 // The conversion of a continuous-beam project (one beam) into a grillage.
 void ZusterConversie(KpModel& m);

@@ -150,7 +150,9 @@ public:
 
 private:
     template <class F> void Guard(F f) {
-        if (!ok) return;  // after a failed field the stream is out of step
+        // After a failed field a binary stream is out of step; an XML record is read on, so that every
+        // damaged field of it gets its message.
+        if (!ok && !m_ar.IsXml()) return;
         try {
             if (!f()) ok = false;
         } catch (const CArchiveException&) {

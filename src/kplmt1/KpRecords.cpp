@@ -1,6 +1,7 @@
 // Field lists and record routines of general data, grid lines, nodes, materials, support types, supports, beams and sectors.
 #include "KpRecords.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -250,6 +251,7 @@ auto kAltijdBlok = [](int) { return false; };
 }  // namespace
 
 void KpZetMateriaalBibliotheek(KpMateriaalBibliotheek fn) { g_materiaalBib = fn; }
+KpMateriaalBibliotheek KpGetMateriaalBibliotheek() { return g_materiaalBib; }
 bool KpMateriaalUitBibliotheek(int norm, const char* naam, Materiaal& out) {
     return g_materiaalBib && g_materiaalBib(norm, naam, out);
 }
@@ -325,6 +327,13 @@ bool XmlNode(CVrArchive& ar, Knoop& rec, int) {
 }
 
 bool XmlNodeBinair(CVrArchive& ar, Knoop& rec) { return XmlNode(ar, rec, 125); }
+
+void KnoopOpRaster(Knoop& k) {
+    auto rond = [](double v) { return std::floor(v / 0.0001 + 0.5) * 0.0001; };
+    k.X = rond(k.X);
+    k.Y = rond(k.Y);
+    k.Z = rond(k.Z);
+}
 
 namespace {
 

@@ -14,6 +14,8 @@ bool XmlGeneral(CVrArchive& ar, AlgGeg& rec);
 bool XmlGridLine(CVrArchive& ar, Stramien& rec);
 bool XmlNode(CVrArchive& ar, Knoop& rec, int identifier);
 bool XmlNodeBinair(CVrArchive& ar, Knoop& rec);
+// A node's coordinates on multiples of 0.0001 (floor(v / 0.0001 + 0.5) * 0.0001), as both readers keep them.
+void KnoopOpRaster(Knoop& k);
 bool XmlMaterial(CVrArchive& ar, int norm, int identifier, Materiaal& rec);
 bool XmlSupportType(CVrArchive& ar, SteunpuntType& rec);
 bool XmlSupport(CVrArchive& ar, Steunpunt& rec);
@@ -49,6 +51,7 @@ void SteunpuntType_UitImage(SteunpuntType& r, const uint8_t* img, int len);
 // material. Without a library every read material starts from zeros.
 using KpMateriaalBibliotheek = bool (*)(int norm, const char* naam, Materiaal& out);
 void KpZetMateriaalBibliotheek(KpMateriaalBibliotheek fn);
+KpMateriaalBibliotheek KpGetMateriaalBibliotheek();
 // The library entry of that name through the installed library; false without one.
 bool KpMateriaalUitBibliotheek(int norm, const char* naam, Materiaal& out);
 

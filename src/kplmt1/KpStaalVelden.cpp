@@ -8,7 +8,7 @@ namespace {
 // Identifier field of each per-element list (element i carries i + 1).
 constexpr int kIdKnik = 112;
 constexpr int kIdKip = 122;
-constexpr int kIdDoorb = 28;
+constexpr int kIdDoorb = 36;  // the displacement limits keep their stored order (element number last)
 constexpr int kIdKracht = 36;
 constexpr int kIdOpleg = 30;
 

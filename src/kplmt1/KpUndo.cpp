@@ -7,9 +7,11 @@
 #include <functional>
 
 #include "KpBalkHulp.h"
+#include "KpBalkVelden.h"
 #include "KpModelGewijzigd.h"
 #include "KpProjectBestand.h"
 #include "KpRecords.h"
+#include "KpReferentie.h"
 #include "VrResMessage.h"
 #include "kpio_file.h"
 #include "kpio_strfmt.h"
@@ -360,6 +362,19 @@ std::string WisselR(const std::string& pad) {
     return pad.substr(0, punt) + "r" + pad.substr(punt);
 }
 
+// Kinds whose records the beams' coordinates and spans are computed from.
+bool BepaaltGeometrie(int kind) {
+    switch (kind) {
+    case kUndoKnoop:
+    case kUndoStramien:
+    case kUndoBalk:
+    case kUndoSteunpunt:
+    case kUndoSteunpuntType:
+    case kUndoSector: return true;
+    default: return false;
+    }
+}
+
 bool PasToe(KpModel& m, UndoEntry& e) {
     if (e.kind == kUndoStaafLastGeen) return true;
     if (e.kind == kUndoSnapshot) {
@@ -620,6 +635,7 @@ int UndoLijst_Uitvoeren(KpModel& m, int n, int which, UndoUitslag* uitslag) {
     u.eersteRij.fill(kUndoGeenRij);
     std::vector<UndoEntry> stap;  // applied entries of the current step, last entry first
     int afsnijden = static_cast<int>(bron.entries.size());
+    bool geometrie = false;  // an entry the beam coordinates or spans follow from
     for (int i = static_cast<int>(bron.entries.size()) - 1; i >= h; --i) {
         UndoEntry& e = bron.entries[static_cast<std::size_t>(i)];
         if (e.operation != 0) {
@@ -634,6 +650,7 @@ int UndoLijst_Uitvoeren(KpModel& m, int n, int which, UndoUitslag* uitslag) {
                 stap.clear();
                 break;
             }
+            geometrie = geometrie || BepaaltGeometrie(e.kind);
             if (e.kind >= 0 && e.kind < kUndoSoorten) {
                 const bool andereBalk = (e.kind == kUndoStaafLast || e.kind == kUndoSector) && e.beam != g_actieveBalk;
                 const bool andereBg = e.kind == kUndoStaafLast && e.subIndex != g_actiefBelGeval;
@@ -652,6 +669,12 @@ int UndoLijst_Uitvoeren(KpModel& m, int n, int which, UndoUitslag* uitslag) {
         if (i == h) break;
     }
     bron.entries.resize(static_cast<std::size_t>(afsnijden));
+    // The beams' coordinates and spans are not in the entries: they follow from the records put back, as
+    // after the edit itself (a snapshot brings its own).
+    if (geometrie) {
+        for (int b = 0; b < GetAantalBalken(m); ++b) KpBalkCoordinatenBepalen(m, b);
+        BepaalVeldenAlleBalken(m);
+    }
     if (&m == &g_Model) ModelGewijzigd(10, 1);
     if (uitslag) *uitslag = u;
     return 1;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "KpBetonGeg.h"
+#include "KpBetonHulp.h"
 #include "KpBetonStaal.h"
 #include "KpMinDekking.h"
 #include "KpRecords.h"
@@ -22,32 +23,9 @@ namespace {
 constexpr float kEps = 1e-6f;
 bool Ouder(float v, float drempel) { return v < drempel - kEps; }
 
-// The library follows the project's norm for the lifetime of the object (norms 1..4; another is left alone).
-class NormVolgt {
-public:
-    explicit NormVolgt(int norm) : oud_(KPBET_GetNormRecord()->norm), gezet_(norm >= 1 && norm <= 4) {
-        if (gezet_) KPBET_GetNormRecord()->norm = static_cast<int16_t>(norm);
-    }
-    ~NormVolgt() { KPBET_GetNormRecord()->norm = oud_; }
-    NormVolgt(const NormVolgt&) = delete;
-    NormVolgt& operator=(const NormVolgt&) = delete;
-    bool Gezet() const { return gezet_; }
-
-private:
-    int16_t oud_;
-    bool gezet_;
-};
-
 const KpDoorsnede* Sectie(const KpModel& m, int i) {
     return i >= 0 && i < static_cast<int>(m.proj.doorsneden.size()) ? &m.proj.doorsneden[static_cast<std::size_t>(i)]
                                                                      : nullptr;
-}
-
-bool IsBetonSectie(const KpModel& m, const KpDoorsnede* d) {
-    if (d == nullptr || m.g_pMaterialen == nullptr) return false;
-    const int nr = KpImgI16(d->img.data(), kDoorsnedeMateriaal);
-    return nr >= 1 && nr <= m.g_pMaterialen->count && m.g_pMaterialen->At<Materiaal>(nr - 1)->MaterialType == 2 &&
-           UtilBet_IsBetonDoorsnede(*d, m);
 }
 
 // A face's exposure structure that does not fit its class is rebuilt from the class.
@@ -63,16 +41,14 @@ bool BetonStaafTekstGeldig(const std::string& tekst, int staafSoort, bool leegOn
     return soort > 0 || tekst.find('-') != std::string::npos;
 }
 
-int Levensduur(const KpModel& m) { return m.g_BelGenAlgGeg.ReferencePeriod > 0 ? m.g_BelGenAlgGeg.ReferencePeriod : 50; }
-
 }  // namespace
 
 void WapDoorsnede_Opwaarderen(KpModel& m, int i, KpWapDoorsnede& opslag, float versie, bool oudeDekking,
                               WapGroepOpwaardering& s) {
     const int norm = m.g_AlgGeg.Standard;
-    const NormVolgt normVolgt(norm);
+    const BetonNormVolgt normVolgt(norm);
     const KpDoorsnede* d = Sectie(m, i);
-    const bool beton = IsBetonSectie(m, d);
+    const bool beton = d != nullptr && BetonIsBetonSectie(m, *d);
     // the three lists get their maxima and element sizes (the descriptors are not stored)
     for (const auto [offset, maximum, grootte] : {std::array{kOffsetArray68, 30, 68}, std::array{kOffsetArray56, 30, 56},
                                                   std::array{kOffsetArray130, 500, 130}}) {
@@ -114,7 +90,7 @@ void WapDoorsnede_Opwaarderen(KpModel& m, int i, KpWapDoorsnede& opslag, float v
     const double fck = d ? BetonFckBijWapLaag(m, *d, g, 1, &klasse) : 0.0;
     const bool voorgespannen = (m.g_AlgGeg.CalculationType & 129) == 129;
     if (Ouder(versie, 2.509f)) {
-        UtilBet_InitMinimumDekking(g, Levensduur(m), fck, voorgespannen);
+        UtilBet_InitMinimumDekking(g, BetonLevensduur(m), fck, voorgespannen);
         if (norm != 1) {
             const BetonStaalKeuze k = BepaalBetonStaalNaamUitEigenschappen(norm, 0, g.fsrep, g.breukrek);
             if (k.index >= 0 && !k.voorspanstaal) g.staalsoort = k.index + 1;
@@ -123,7 +99,7 @@ void WapDoorsnede_Opwaarderen(KpModel& m, int i, KpWapDoorsnede& opslag, float v
         // the older 244-byte form is not read: the input is rebuilt from the record; so is an input of
         // another length than 584
         if (oudeDekking || g.dekkingBoven.lengte != kMinDekkingLengte || g.dekkingOnder.lengte != kMinDekkingLengte)
-            UtilBet_InitMinimumDekking(g, Levensduur(m), fck, voorgespannen);
+            UtilBet_InitMinimumDekking(g, BetonLevensduur(m), fck, voorgespannen);
         if (oudeDekking)
             for (int z = 0; z < 2; ++z) {
                 MinDekkingInvoer& inv = z == 1 ? g.dekkingBoven : g.dekkingOnder;
@@ -186,7 +162,7 @@ void WapGroep_Afronden(KpModel& m, float versie, const WapGroepOpwaardering& s) 
     auto& tabel = m.proj.wapDoorsneden;
     if (Ouder(versie, 2.719f) && (m.g_AlgGeg.CalculationType & (1 | 32 | 128)) != 0) {
         for (const KpDoorsnede& d : m.proj.doorsneden) {
-            if (!IsBetonSectie(m, &d)) continue;
+            if (!BetonIsBetonSectie(m, d)) continue;
             const int r = KpImgI32(d.img.data(), 370);
             if (r < 0 || r >= static_cast<int>(tabel.size())) continue;
             BetonGeg g = BetonGeg_UitOpslag(tabel[static_cast<std::size_t>(r)]);

@@ -1,7 +1,9 @@
 // Record groups of the model (XML project file and binary record stream) and the model's load and save through them.
 #include "KpXmlGroepen.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "KpModelGewijzigd.h"
@@ -30,13 +32,14 @@ bool SchrijfId(CVrArchive& ar, uint8_t id) {
     }
 }
 
-// The common shape of a group with IDs over a table of R.
+// The common shape of a group with IDs over a table of R. recordFn(record, index, new): `new` when reading
+// XML into a record beyond those the table held (no existing values to keep).
 template <class R, class F>
 bool Groep(CVrArchive& ar, const char* groep, const char* record, uint8_t id, VrDynArray* t, F recordFn) {
     if (ar.IsBinary()) {
         if (!ar.IsStoring() || !t) return ar.IsStoring();
         for (int32_t i = 0; i < t->count; ++i)
-            if (!SchrijfId(ar, id) || !recordFn(*t->At<R>(i), i)) return false;
+            if (!SchrijfId(ar, id) || !recordFn(*t->At<R>(i), i, false)) return false;
         return true;
     }
     if (!ar.IsXml()) return false;
@@ -46,7 +49,7 @@ bool Groep(CVrArchive& ar, const char* groep, const char* record, uint8_t id, Vr
     if (ar.IsStoring()) {
         if (t)
             for (int32_t i = 0; i < t->count && ok; ++i)
-                ok = VrArchiveBeginRecord(ar, record, i) && recordFn(*t->At<R>(i), i);
+                ok = VrArchiveBeginRecord(ar, record, i) && recordFn(*t->At<R>(i), i, false);
         VrArchiveEndList(ar);
         return ok;
     }
@@ -68,7 +71,7 @@ bool Groep(CVrArchive& ar, const char* groep, const char* record, uint8_t id, Vr
         if (!VrArchiveBeginRecord(ar, record, i)) break;
         R* r = t->At<R>(i);
         if (i >= oud) *r = R{};
-        if (!recordFn(*r, i)) {
+        if (!recordFn(*r, i, i >= oud)) {
             ok = false;
             break;
         }
@@ -112,6 +115,7 @@ void KpZetBalkGeometrie(const KpBalkGeometrie& g) {
     g_geometrie = g;
     g_balkVeldenBepalen = g.bepaalVelden;
 }
+KpBalkGeometrie KpGetBalkGeometrie() { return g_geometrie; }
 void KpZetXmlProgramma(const std::string& program, float programVersion) {
     g_programma = program;
     g_programmaVersie = programVersion;
@@ -128,31 +132,83 @@ bool XmlGeneralData(CVrArchive& ar, AlgGeg& rec) {
     const bool heeftInhoud = VrArchiveListPresent(ar, "GeneralData");
     if (ar.IsLoading() && !heeftInhoud) return true;
     if (!VrArchiveBeginRecord(ar, "General", 0)) return ar.IsLoading();
-    const bool ok = XmlGeneral(ar, rec);
+    bool ok = XmlGeneral(ar, rec);
+    if (ar.IsLoading()) {
+        // The torsion stiffness is a percentage of the full one.
+        ok = XmlWaardeGoed(ar, "TorsionPerc", rec.TorsionPerc >= 0.0f && rec.TorsionPerc <= 100.0f) && ok;
+        // Bit 32 of the calculation type belongs to files of long ago: the binary loader drops it too.
+        rec.CalculationType = static_cast<int16_t>(rec.CalculationType & ~32);
+    }
     VrArchiveEndList(ar);
     return ok;
 }
 
 bool XmlGridLines(CVrArchive& ar, VrDynArray* t) {
-    return Groep<Stramien>(ar, "GridLines", "GridLine", 111, t, [&ar](Stramien& r, int) { return XmlGridLine(ar, r); });
+    return Groep<Stramien>(ar, "GridLines", "GridLine", 111, t, [&ar](Stramien& r, int, bool nieuw) {
+        const bool ok = XmlGridLine(ar, r);
+        return (!nieuw || XmlVerplicht(ar, {"Xstart", "Ystart", "Xend", "Yend"})) && ok;
+    });
 }
 
 bool XmlNodes(CVrArchive& ar, VrDynArray* t) {
-    return Groep<Knoop>(ar, "Nodes", "Node", 125, t, [&ar](Knoop& r, int) { return XmlNode(ar, r, 125); });
+    return Groep<Knoop>(ar, "Nodes", "Node", 125, t, [&ar](Knoop& r, int, bool nieuw) {
+        const bool ok = XmlNode(ar, r, 125);
+        // As the binary loader keeps nodes: one node, whichever file it came from.
+        if (ar.IsXml() && ar.IsLoading()) KnoopOpRaster(r);
+        return (!nieuw || XmlVerplicht(ar, {"X", "Y"})) && ok;
+    });
 }
 
 bool XmlMaterials(CVrArchive& ar, int norm, VrDynArray* t) {
-    return Groep<Materiaal>(ar, "Materials", "Material", 30, t,
-                            [&ar, norm](Materiaal& r, int) { return XmlMaterial(ar, norm, 30, r); });
+    return Groep<Materiaal>(ar, "Materials", "Material", 30, t, [&ar, norm](Materiaal& r, int, bool nieuw) {
+        const bool ok = XmlMaterial(ar, norm, 30, r);
+        // A material the library knows takes what the file lacks from the library; another one needs its values.
+        Materiaal lib{};
+        if (!nieuw || !ar.IsLoading() || KpMateriaalUitBibliotheek(norm, r.Description, lib)) return ok;
+        return XmlVerplicht(ar, {"Description", "Poisson", "EmodulusX", "SpecificWeight"}) && ok;
+    });
 }
 
 bool XmlSupportTypes(CVrArchive& ar, VrDynArray* t) {
     return Groep<SteunpuntType>(ar, "SupportTypes", "SupportType", 113, t,
-                                [&ar](SteunpuntType& r, int) { return XmlSupportType(ar, r); });
+                                [&ar](SteunpuntType& r, int, bool) { return XmlSupportType(ar, r); });
 }
 
 bool XmlSupports(CVrArchive& ar, VrDynArray* t) {
-    return Groep<Steunpunt>(ar, "Supports", "Support", 114, t, [&ar](Steunpunt& r, int) { return XmlSupport(ar, r); });
+    return Groep<Steunpunt>(ar, "Supports", "Support", 114, t, [&ar](Steunpunt& r, int, bool nieuw) {
+        bool ok = XmlSupport(ar, r);
+        if (!ar.IsXml() || !ar.IsLoading()) return ok;
+        if (nieuw) ok = XmlVerplicht(ar, {"SupportTypeID", "BeamID", "Position"}) && ok;
+        // The position is kept as text; it must be a place on the beam, not something that reads as 0.
+        if (ar.HasVariable("Position")) ok = XmlWaardeGoed(ar, "Position", XmlIsPositie(r.Position, sizeof r.Position)) && ok;
+        return ok;
+    });
+}
+
+bool XmlVerplicht(CVrArchive& ar, std::initializer_list<const char*> sleutels) {
+    if (!ar.IsXml() || !ar.IsLoading()) return true;
+    bool ok = true;
+    for (const char* k : sleutels)
+        if (!ar.HasVariable(k)) {
+            ar.AddMelding(6, 165, ar.GetListName().c_str(), ar.GetRecordNumber(), k);
+            ok = false;
+        }
+    return ok;
+}
+
+bool XmlWaardeGoed(CVrArchive& ar, const char* key, bool goed) {
+    if (goed || !ar.IsXml() || !ar.IsLoading()) return true;
+    const XMLVariable v = ar.GetCurrentRecord().FindVariableZ(key);
+    ar.AddMelding(6, 159, ar.GetListName().c_str(), ar.GetRecordNumber(), key, v ? v.GetValue().c_str() : "");
+    return false;
+}
+
+bool XmlIsPositie(const char* tekst, std::size_t n) {
+    std::string t(tekst, strnlen(tekst, n));
+    for (char& c : t)
+        if (c == ',') c = '.';
+    double d = 0;
+    return VrXmlParseDouble(t, d) && std::isfinite(d);
 }
 
 // ------------------------------------------------------------------- beams
@@ -197,7 +253,7 @@ bool XmlBeams(CVrArchive& ar, KpModel& m) {
             t->count = i + 1;  // the beam and its lists now belong to the table
         }
         BalkRecord& r = GetBalk(m, i)->rec;
-        if (!XmlBeam(ar, r, i)) {
+        if (!XmlBeam(ar, r, i) || (i >= oud && !XmlVerplicht(ar, {"PositionStart", "PositionEnd"}))) {
             ok = false;
             break;
         }
@@ -285,6 +341,12 @@ bool XmlSectors(CVrArchive& ar, KpModel& m) {
             ar.AddMelding(6, 136, "Sectors");
             return false;
         }
+        // A new sector needs its length; bedding and its width are never negative.
+        if ((idx == lijst->count && !XmlVerplicht(ar, {"Length"})) ||
+            !XmlWaardeGoed(ar, "Bedding", sector.Bedding >= 0.0f) || !XmlWaardeGoed(ar, "Width", sector.Width >= 0.0f)) {
+            ok = false;
+            continue;
+        }
         if (idx < lijst->maximum && (idx < lijst->capacity || VrDynArray_Reserve(lijst, idx + 1))) {
             *lijst->At<Sector>(idx) = sector;
             lijst->count = std::max(lijst->count, idx + 1);
@@ -350,11 +412,10 @@ bool KpModelXmlSchrijven(const std::string& path, KpModel& m, std::vector<VrArch
         return false;
     }
     KpXmlKop kop;
-    kop.program = g_programma;
+    kop.program = g_programma.empty() ? std::string(kXmlProgrammaNaam) : g_programma;
     kop.fileVersion = GetProjectVersie();
     kop.programVersion = g_programmaVersie;
-    kop.templateFileName = KpTekst(m.g_AlgGeg.File);
-    if (kplib::IsUnattendedRun()) kop.templateFileName = VR_UnexpandPathString(kop.templateFileName);
+    kop.templateFileName.clear();  // the file holds the model: no template
     kop.importMethod = 1;
     bool ok = XmlBasicData(ar, kop);
     ok = GroepenUitwisselen(ar, m) && ok;

@@ -1,6 +1,8 @@
 // The record groups of the model in the XML project file and in the binary record stream, and the model's load and save through them.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,19 @@ int GetLaatsteRecordId();
 void ResetLaatsteRecordId();
 void ZetLaatsteRecordId(int id);
 
+// Reading XML: message 165 (an error) for each key the current record lacks;
+// true when it has them all. A new record needs the attributes that carry its
+// references and magnitudes: without them it would silently become another
+// record (a grid line through the origin, a support at the beam's start).
+bool XmlVerplicht(CVrArchive& ar, std::initializer_list<const char*> sleutels);
+// Reading XML: when `goed` is false, message 159 (an error) naming the current
+// record, the key and its text. Returns `goed`.
+bool XmlWaardeGoed(CVrArchive& ar, const char* key, bool goed);
+// A support position text: a finite number, the distance along the beam in m
+// (a decimal comma is taken as the point), with nothing else but blanks around
+// it. Whether it lies on the beam is the input check's question.
+bool XmlIsPositie(const char* tekst, std::size_t n);
+
 // Group routines in the common shape (XML: group element with record
 // elements; binary writing: each record preceded by its identifier byte).
 bool XmlGeneralData(CVrArchive& ar, AlgGeg& rec);                  // "GeneralData"/"General", id 17
@@ -30,6 +45,10 @@ bool XmlSectors(CVrArchive& ar, KpModel& m);                        // "Sectors"
 bool XmlSectorsPerBalk(CVrArchive& ar, VrDynArray* sectoren, int beamIndex, int& recordNr, bool slab);
 // One beam's sectors for the binary writer: identifier byte 23 before each record.
 bool XmlBalkSectoren(CVrArchive& ar, VrDynArray* sectoren, int beamIndex, bool slab);
+
+// The program name in the header of the XML files this program writes. A file
+// whose header names it holds the whole project and names no template.
+inline constexpr const char* kXmlProgrammaNaam = "Vededode";
 
 // The header record "BasicData"/"Basic" (XML only).
 struct KpXmlKop {
@@ -55,6 +74,7 @@ struct KpBalkGeometrie {
     bool (*isBreedplaatDoorsnede)(KpModel& m, int sectionId) = nullptr;
 };
 void KpZetBalkGeometrie(const KpBalkGeometrie& g);
+KpBalkGeometrie KpGetBalkGeometrie();
 
 // The program name and release number of the header.
 void KpZetXmlProgramma(const std::string& program, float programVersion);

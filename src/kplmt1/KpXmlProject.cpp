@@ -1,11 +1,19 @@
 // The XML project file: the whole project written or read group by group.
 #include "KpXmlProject.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "KpBalkHulp.h"
+#include "KpBelastingLezen.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
 #include "KpBetonXml.h"
@@ -15,6 +23,7 @@
 #include "KpProjectBestand.h"
 #include "KpRecordVelden.h"
 #include "KpRecords.h"
+#include "KpUndo.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlUitvoer.h"
 #include "VrArchiveFields.h"
@@ -194,15 +203,25 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
         VrArchiveEndList(ar);
         return ok;
     }
-    if (!aanwezig || n == 0 || !t) return true;
+    if (!t) return true;
+    if (!aanwezig || n == 0) {
+        // No terms in the file: every combination keeps its preset first term, and says so.
+        for (int32_t i = 0; i < t->count; ++i) ar.AddMelding(2, 146, i + 1);
+        return true;
+    }
     ar.CheckRecordIds();
-    // First pass: the combinations named by a set record start empty.
+    const int nGevallen = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    auto tekst = [&](const char* key) {
+        const XMLVariable var = ar.GetCurrentRecord().FindVariableZ(key);
+        return var ? var.GetValue() : std::string();
+    };
+    // First pass: the combinations named by a set record start empty (the second pass reports what is wrong).
     std::vector<bool> genoemd(static_cast<std::size_t>(t->count), false);
     for (int k = 0; k < n; ++k) {
-        if (!VrArchiveBeginRecord(ar, "LoadCombinationSet", k)) continue;
-        int32_t id = 0;
-        ar.XmlIntField("LoadCombinationID", id, 0);
-        if (id >= 1 && id <= t->count) genoemd[static_cast<std::size_t>(id - 1)] = true;
+        int64_t id = 0;
+        if (VrArchiveBeginRecord(ar, "LoadCombinationSet", k) &&
+            VrXmlParseWhole(tekst("LoadCombinationID"), 1, t->count, id))
+            genoemd[static_cast<std::size_t>(id - 1)] = true;
     }
     for (int32_t i = 0; i < t->count; ++i) {
         if (genoemd[static_cast<std::size_t>(i)]) t->At<LoadCombination>(i)->NumberOfSets = 0;
@@ -211,8 +230,15 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
     bool ok = true;
     for (int k = 0; k < n; ++k) {
         if (!VrArchiveBeginRecord(ar, "LoadCombinationSet", k)) continue;
+        if (!XmlVerplicht(ar, {"LoadCombinationID", "LoadCaseID", "IntensityType", "Factor"})) {
+            ok = false;
+            continue;
+        }
         int32_t id = 0;
-        ar.XmlIntField("LoadCombinationID", id, 0);
+        if (!ar.XmlIntField("LoadCombinationID", id, 0)) {
+            ok = false;
+            continue;
+        }
         const int c = id - 1;
         if (c < 0 || c >= t->count) {
             ar.AddMelding(6, 145, k + 1, c + 1);
@@ -227,9 +253,31 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
             ok = false;
             continue;
         }
+        // The term's three values; one that cannot be read is named by its combination and term number.
+        bool termOk = true;
+        auto fout = [&](const char* key) {
+            ar.AddMelding(6, 166, c + 1, s + 1, key, tekst(key).c_str());
+            termOk = false;
+        };
         CombinatieTerm term{};
-        KpArchiefVisitor v(ar, kCombinatieTermLengte);
-        VeldenCombinatieTerm(v, term, 0, false);
+        int64_t geval = 0;
+        double factor = 0;
+        // A term names a load case of the project; load case 0 is the empty term that the writer puts between
+        // two used ones, and it carries no factor.
+        if (!VrXmlParseWhole(tekst("LoadCaseID"), 0, nGevallen, geval)) fout("LoadCaseID");
+        std::string intensiteit = tekst("IntensityType");
+        while (!intensiteit.empty() && intensiteit.back() == ' ') intensiteit.pop_back();
+        const int32_t soort = VrArchiveKeywordToValue(intensiteit, kKwIntensityType, KPBEL_N(kKwIntensityType), false);
+        if (soort == kVrKeywordUnknown) fout("IntensityType");
+        if (!VrXmlParseFinite(tekst("Factor"), std::numeric_limits<double>::max(), factor)) fout("Factor");
+        else if (termOk && geval == 0 && std::fabs(factor) > 1e-4) fout("LoadCaseID");
+        if (!termOk) {
+            ok = false;
+            continue;
+        }
+        term.LoadCaseID = static_cast<int16_t>(geval);
+        term.IntensityType = soort;
+        term.Factor = factor;
         comb.Sets[s] = term;
         comb.NumberOfSets = static_cast<int16_t>(std::max<int>(s + 1, comb.NumberOfSets));
         comb.Flags = 1;
@@ -344,10 +392,17 @@ bool XmlFieldLoads(CVrArchive& ar, KpModel& m) {
             ar.AddMelding(6, 136, "FieldLoads");
             return false;
         }
+        // A new load needs its kind, values and place; a place before the beam's start does not exist.
+        if ((l == lijst->count && !XmlVerplicht(ar, {"Type", "LoadStart", "LoadEnd", "Distance", "Length"})) ||
+            !XmlWaardeGoed(ar, "Distance", r.Distance >= 0.0f) || !XmlWaardeGoed(ar, "Length", r.Length >= 0.0f)) {
+            ok = false;
+            continue;
+        }
         if (l >= lijst->capacity && !VrDynArray_Reserve(lijst, l + 1)) {
             VrOutOfMemory();
             return false;
         }
+        VeldLastNaLezen(m, r, b, g, l, -1.0f);
         *lijst->At<FieldLoad>(l) = r;
         if (l == lijst->count) ++lijst->count;
     }
@@ -489,7 +544,116 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     return ok;
 }
 
-// Reads an open XML archive (root checked) into a copy of the project and puts it in place.
+namespace {
+
+// A template is read only when it is a regular file of at most this size (a project file is far smaller).
+constexpr std::size_t kMaxSjabloonGrootte = std::size_t{64} << 20;
+
+// The bytes of a template project: a regular file (a device, a pipe or a folder is never read, and opening
+// never waits), at most kMaxSjabloonGrootte bytes. Empty reason on success.
+std::string LeesSjabloonBytes(const std::string& pad, std::vector<uint8_t>& data) {
+    const std::string nat = VR_NativePath(pad);
+    const int fd = ::open(nat.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return "het bestand kan niet worden geopend";
+    struct stat st {};
+    std::string reden;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reden = "het is geen gewoon bestand";
+    } else if (static_cast<unsigned long long>(st.st_size) > kMaxSjabloonGrootte) {
+        reden = "het is groter dan 64 MB";
+    } else {
+        data.clear();
+        uint8_t buf[65536];
+        for (;;) {
+            const ssize_t k = ::read(fd, buf, sizeof buf);
+            if (k < 0 && errno == EINTR) continue;
+            if (k < 0) {
+                reden = "het bestand kan niet worden gelezen";
+                break;
+            }
+            if (k == 0) break;
+            data.insert(data.end(), buf, buf + k);
+            if (data.size() > kMaxSjabloonGrootte) {
+                reden = "het is groter dan 64 MB";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return reden;
+}
+
+// The tables of the template whose groups the XML file holds are emptied first: the file's records replace
+// the template's rows instead of overwriting them by index and keeping the surplus.
+void LeegGroepenVanBestand(const CVrArchive& ar, KpModel& m) {
+    const XMLElement root = ar.GetRootElement();
+    auto heeft = [&](const char* groep) { return static_cast<bool>(root.FindElementZ(groep)); };
+    if (heeft("GridLines")) ModelTabel_Leegmaken(KpModel_Stramienen(m));
+    if (heeft("Nodes")) ModelTabel_Leegmaken(KpModel_Knopen(m));
+    if (heeft("Materials")) ModelTabel_Leegmaken(KpModel_Materialen(m));
+    if (heeft("Sections")) m.proj.doorsneden.clear();
+    if (heeft("SupportTypes")) ModelTabel_Leegmaken(m.g_pSteunpuntTypen);
+    if (heeft("Supports")) ModelTabel_Leegmaken(KpModel_Steunpunten(m));
+    if (heeft("Beams")) Model_VrijAlles(m);
+    for (int i = 0; i < GetAantalBalken(m); ++i) {
+        Balk& b = *GetBalk(m, i);
+        if (heeft("Sectors") && b.sectoren) b.sectoren->count = 0;
+        // The span loads belong to their load cases: the file's load cases take none of the template's.
+        if (heeft("FieldLoads") || heeft("LoadCases"))
+            for (int g = 0; g < kMaxBelGevallen; ++g)
+                if (VrDynArray* l = KpVeldlastLijst(b, g)) l->count = 0;
+    }
+    if (heeft("LoadCases")) m.g_pBelGevallen->count = 0;
+    if (heeft("LoadCombinations")) m.g_pCombinaties->count = 0;
+}
+
+// Whether the header names this program: such a file holds the whole project.
+bool DoorDitProgrammaGeschreven(const KpXmlKop& kop) {
+    std::string p = kop.program;
+    while (!p.empty() && p.back() == ' ') p.pop_back();
+    if (p.size() != std::strlen(kXmlProgrammaNaam)) return false;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(p[i])) != std::tolower(static_cast<unsigned char>(kXmlProgrammaNaam[i])))
+            return false;
+    return true;
+}
+
+// The starting model of a file that names a template. A file this program wrote holds the whole project:
+// its template (the binary file it was exported beside, in earlier releases) is not read, whatever that file
+// holds now. A file written elsewhere starts from its template when that is a regular project file of
+// bounded size, and says so; otherwise from a new project, with the reason.
+bool SjabloonStart(CVrArchive& ar, const KpXmlKop& kop, const std::string& sjabloon, KpModel& kopie) {
+    if (!NieuwProjectModel(kopie, true)) return false;
+    if (DoorDitProgrammaGeschreven(kop)) {
+        ar.AddMelding(2, 167, sjabloon.c_str());
+        return true;
+    }
+    std::vector<uint8_t> data;
+    std::string reden = LeesSjabloonBytes(sjabloon, data);
+    if (reden.empty()) {
+        CVrArchive bin;
+        KpModel sjabloonModel;
+        NieuwProjectStandaarden(sjabloonModel);
+        const KpLeesUitslag u = bin.OpenMemory(data, false)
+                                    ? LeesProjectStroom(bin, sjabloonModel, kLeesSjabloon, sjabloon)
+                                    : KpLeesUitslag{};
+        if (!u.ok) reden = "het is geen leesbaar projectbestand";
+        else if (u.controle == kControleFout) reden = "het is na het opslaan gewijzigd of beschadigd";
+        else KpModel_WisselAlles(kopie, sjabloonModel);
+    }
+    if (!reden.empty()) {
+        ar.AddMelding(2, 168, sjabloon.c_str(), reden.c_str());
+        return true;
+    }
+    ar.AddMelding(2, 169, sjabloon.c_str());
+    LeegGroepenVanBestand(ar, kopie);
+    return true;
+}
+
+}  // namespace
+
+// Reads an open XML archive (root checked) into a copy of the project and puts it in place only when the
+// file was read without an error: a failed read leaves the open project as it was.
 template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, bool noAsk, M melden) {
     KpXmlKop kop;
     XmlBasicData(ar, kop);  // a file without header: version 0, no template, import method 1
@@ -498,21 +662,9 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     // The starting model: a template project, a new project or the current one.
     KpModel kopie;
     bool start = true;
-    auto blankSjabloon = sjabloon.find_first_not_of(' ') == std::string::npos;
+    const bool blankSjabloon = sjabloon.find_first_not_of(' ') == std::string::npos;
     if (!blankSjabloon) {
-        start = NieuwProjectModel(kopie, true);
-        std::vector<uint8_t> data;
-        if (FILE* f = std::fopen(VR_NativePath(sjabloon).c_str(), "rb")) {
-            uint8_t buf[65536];
-            std::size_t k;
-            while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + k);
-            std::fclose(f);
-            CVrArchive bin;
-            KpModel sjabloonModel;
-            NieuwProjectModel(sjabloonModel, true);
-            if (bin.OpenMemory(data, false) && LeesProjectStroom(bin, sjabloonModel, kLeesSjabloon, sjabloon).ok)
-                KpModel_WisselAlles(kopie, sjabloonModel);
-        }
+        start = SjabloonStart(ar, kop, sjabloon, kopie);
         methode = 0;
     } else {
         if (noAsk) methode = 0;
@@ -523,19 +675,43 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
         melden();
         return false;
     }
-    const bool ok = XmlProjectUitwisselen(ar, kopie, path, sjabloon, methode, kop.fileVersion, noAsk);
-    melden();
-    ResetLaatsteRecordId();
+    const bool ok = XmlProjectUitwisselen(ar, kopie, path, blankSjabloon ? std::string() : sjabloon, methode,
+                                          kop.fileVersion, noAsk) &&
+                    ar.TelFouten() == 0;
+    if (!ok) {
+        melden();
+        ResetLaatsteRecordId();
+        return false;
+    }
     // A calculation type of another program is refused as the binary reader refuses it (a project
     // taken in here could be saved but not opened again); the open project stays as it was.
     if (kopie.g_AlgGeg.CalculationType & kBerekeningsTypenNietGeschikt) {
+        melden();
+        ResetLaatsteRecordId();
         VrResMessageBox(nullptr, KPLIB_GetTxtLib(), "BEST_FOUT_TYPE", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    KpModel_WisselAlles(g_Model, kopie);
+    // One model, whichever form it came from: the project opens as the binary loader gives it back from its
+    // own bytes (its checks of every record and of the whole model: empty connection codes, joint surfaces,
+    // one beam's partial fixity, ...), so that it saves and opens again as the same model.
+    KpModel binair;
+    NieuwProjectStandaarden(binair);
+    CVrArchive bin;
+    const std::vector<uint8_t> bytes = SchrijfProjectBytes(kopie);
+    const KpLeesUitslag u = !bytes.empty() && bin.OpenMemory(bytes, false)
+                                ? LeesProjectStroom(bin, binair, kLeesUndo, path)
+                                : KpLeesUitslag{false, "BEST_WRITE_ERR"};
+    if (!u.ok) ar.AddMelding(6, 170, u.melding.c_str());
+    melden();
+    ResetLaatsteRecordId();
+    if (!u.ok) return false;
+    std::memcpy(binair.templatePad, kopie.templatePad, sizeof binair.templatePad);
+    KpModel_WisselAlles(g_Model, binair);
+    // Another project is open now: no undo or redo step may reach it.
+    UndoLijstenLegen();
     ModelGewijzigd(3, 1);
     NaLadenVernieuwen();
-    return ok && ar.TelFouten() == 0;
+    return true;
 }
 
 bool LaadProjectXml(const std::string& path, std::vector<VrArchiveMelding>* meldingen, bool storing, bool noAsk) {
@@ -549,6 +725,8 @@ bool LaadProjectXml(const std::string& path, std::vector<VrArchiveMelding>* meld
             ar.ShowMeldingen();
         }
     };
+    // A file that may not be written is refused before anything happens, as the binary save refuses it.
+    if (storing && !KpSchrijfbaarOfMeld(path)) return false;
     if (!ar.Open(path, CVrArchive::ModeXml, storing) || !ar.InitRoot(storing)) {
         melden();
         ResetLaatsteRecordId();
@@ -556,11 +734,12 @@ bool LaadProjectXml(const std::string& path, std::vector<VrArchiveMelding>* meld
     }
     KpXmlKop kop;
     if (storing) {
-        kop.program = "Vededode";
+        kop.program = kXmlProgrammaNaam;
         kop.fileVersion = kProjectBestandVersie;
         kop.programVersion = 6.8f;
-        kop.templateFileName = KpTekst(g_Model.g_AlgGeg.File);
-        if (kplib::IsUnattendedRun()) kop.templateFileName = VR_UnexpandPathString(kop.templateFileName);
+        // The file holds the whole project: it names no template, so that it opens as the model it holds
+        // whatever becomes of the binary file of the project.
+        kop.templateFileName.clear();
         kop.importMethod = 1;
         bool ok = XmlBasicData(ar, kop);
         int methode = 1;

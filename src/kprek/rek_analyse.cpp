@@ -215,16 +215,23 @@ int RekAnalyse::berekenGevalKern(int g) {
   if (rc != REK_OK) return rc;
 
   RekBandMatrix& basis = basis_;
-  // The base band takes only the bars' entries, so the band of the same pattern needs only those zeroed.
-  if (RekBandPast(basis, oplosser_.N(), oplosser_.W())) {
-    if (basisGeneratie_ == oplosser_.generatie()) RekBandNulPatroon(basis, oplosser_.posParen());
-    else RekBandZero(basis);
-  } else if (oplosser_.maakBand(basis) != REK_OK) {
-    return REK_GEHEUGEN;
-  }
-  basisGeneratie_ = oplosser_.generatie();
-  RekAddBaseBars(m_, werk_, basis, oplosser_.positie(), basisStaven_);
   RekOplosInvoer in;
+  // The base bars go straight into the sparse factorisation's order; the base band only where that cannot be.
+  if (RekWerkSpaars(banden_, oplosser_) &&
+      RekAddBaseBarsSpaars(m_, werk_, banden_, oplosser_.positie(), basisWaarden_, &basisStaven_)) {
+    RekBandFree(basis);
+    in.basisWaarden = &basisWaarden_;
+  } else {
+    // The base band takes only the bars' entries, so the band of the same pattern needs only those zeroed.
+    if (RekBandPast(basis, oplosser_.N(), oplosser_.W())) {
+      if (basisGeneratie_ == oplosser_.generatie()) RekBandNulPatroon(basis, oplosser_.posParen());
+      else RekBandZero(basis);
+    } else if (oplosser_.maakBand(basis) != REK_OK) {
+      return REK_GEHEUGEN;
+    }
+    basisGeneratie_ = oplosser_.generatie();
+    RekAddBaseBars(m_, werk_, basis, oplosser_.positie(), basisStaven_);
+  }
   in.gevalIndex = g;
   in.tolerantie = tolerantie;
   in.relaxatie = relaxatie;

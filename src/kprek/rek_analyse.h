@@ -52,6 +52,7 @@ class RekAnalyse {
   int iteraties() const { return iteraties_; }
   // Band factorisations done over all cases, and solves that used a kept factorisation of the same matrix.
   int factorisaties() const { return banden_.factorisaties; }
+  const RekBandWerk& werkBanden() const { return banden_; }  // kept storage, for the tests
   int hergebruikteFactorisaties() const { return banden_.hergebruikt; }
   // The linear bars' global matrices made and taken as kept (from an earlier case) over all cases.
   const RekBasisStaven& basisStaven() const { return basisStaven_; }
@@ -65,7 +66,8 @@ class RekAnalyse {
   RekBandOplosser oplosser_;
   std::vector<RekStaafWerk> werk_;
   std::vector<double> verpl_;
-  RekBandMatrix basis_;     // base band, kept from case to case
+  RekBandMatrix basis_;     // base band, kept from case to case (only where the sparse order cannot take the bars)
+  std::vector<double> basisWaarden_;  // the base bars' values in the sparse order (RekAddBaseBarsSpaars)
   int basisGeneratie_ = -1;  // the pattern (solver's analysis) whose entries alone the base band may hold
   RekBandWerk banden_;      // work band and last factorisation, kept from case to case
   RekBasisStaven basisStaven_;  // the linear bars' global matrices, kept from case to case

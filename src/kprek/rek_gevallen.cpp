@@ -152,37 +152,43 @@ bool ZelfdeBron(const RekBasisStaven::Staaf& b, const RekStaafWerk& w) {
 
 }  // namespace
 
+const RekMat6& RekBasisKg(RekStaafWerk& w, std::size_t i, RekBasisStaven& bewaard) {
+  if (bewaard.staven.size() <= i) bewaard.staven.resize(i + 1);
+  RekBasisStaven::Staaf& b = bewaard.staven[i];
+  if (ZelfdeBron(b, w)) {
+    w.Kg = b.Kg;
+    ++bewaard.hergebruikt;
+  } else {
+    // Kg depends on K, T and the end zone's offsets alone (RekBarToGlobal).
+    RekBarToGlobal(w, w.K);
+    b.geldig = true;
+    b.K = w.K;
+    b.T = w.T;
+    b.eindZone = w.eindZone;
+    b.bx = w.bx;
+    b.by = w.by;
+    b.ex = w.ex;
+    b.ey = w.ey;
+    b.Kg = w.Kg;
+    ++bewaard.gemaakt;
+  }
+  return b.Kg;
+}
+
 void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBandMatrix& band,
                     const std::vector<int>& positie, RekBasisStaven& bewaard) {
   if (bewaard.staven.size() != werk.size()) bewaard.staven.assign(werk.size(), RekBasisStaven::Staaf{});
   for (std::size_t i = 0; i < werk.size(); ++i) {
     RekStaafWerk& w = werk[i];
     if (w.inactief || RekIsNietLineair(m, w)) continue;
-    RekBasisStaven::Staaf& b = bewaard.staven[i];
-    if (ZelfdeBron(b, w)) {
-      w.Kg = b.Kg;
-      ++bewaard.hergebruikt;
-    } else {
-      // Kg depends on K, T and the end zone's offsets alone (RekBarToGlobal).
-      RekBarToGlobal(w, w.K);
-      b.geldig = true;
-      b.K = w.K;
-      b.T = w.T;
-      b.eindZone = w.eindZone;
-      b.bx = w.bx;
-      b.by = w.by;
-      b.ex = w.ex;
-      b.ey = w.ey;
-      b.Kg = w.Kg;
-      ++bewaard.gemaakt;
-    }
+    const RekMat6& Kg = RekBasisKg(w, i, bewaard);
     // As RekAddBarToBand: the same entries in the same order, each row's address looked up once.
     const int p = positie[w.begin], q = positie[w.eind];
     const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
     for (int r = 0; r < 6; ++r) {
       double* rij = band.rij(e[r]);  // rij[k] = K(e[r], e[r] + k)
       for (int c = 0; c < 6; ++c)
-        if (e[r] <= e[c]) rij[e[c] - e[r]] += b.Kg[r][c];
+        if (e[r] <= e[c]) rij[e[c] - e[r]] += Kg[r][c];
     }
   }
 }

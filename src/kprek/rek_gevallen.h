@@ -74,6 +74,9 @@ struct RekBasisStaven {
 // bewaard; every bar's w.Kg is left as RekAddBaseBars leaves it.
 void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBandMatrix& band,
                     const std::vector<int>& positie, RekBasisStaven& bewaard);
+// The global matrix of bar work record i (werk[i]) as RekAddBaseBars with bewaard takes it: w.Kg set (kept or
+// made), and returned.
+const RekMat6& RekBasisKg(RekStaafWerk& w, std::size_t i, RekBasisStaven& bewaard);
 
 // End displacements of a bar in its own axes (rek_kernel.h: torsion, w, bending rotation per end).
 RekVec6 RekBarEndDisplacementsLocal(const RekStaafWerk& w, const double* verpl, const std::vector<int>& positie);

@@ -1,6 +1,7 @@
 // Envelopes of result chains: exact merges split where a case crosses the envelope, linearised envelopes,
 // the envelope update of a case and the field extremes of a result type.
 #include "rek_omhullende.h"
+#include "rek_wortels.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -106,48 +107,16 @@ double horner(const double* a, int g, double x) {
   return v;
 }
 
-// horner for a degree known when compiled (the same operations, unrolled).
-template <int G>
-inline double hornerG(const double* a, double x) {
-  double v = a[G];
-  for (int k = G - 1; k >= 0; --k) v = v * x + a[k];
-  return v;
-}
-
 // horner with the degree chosen from g (1..5; others as horner).
 inline double hornerN(const double* a, int g, double x) {
   switch (g) {
-    case 1: return hornerG<1>(a, x);
-    case 2: return hornerG<2>(a, x);
-    case 3: return hornerG<3>(a, x);
-    case 4: return hornerG<4>(a, x);
-    case 5: return hornerG<5>(a, x);
+    case 1: return RekHornerG<1>(a, x);
+    case 2: return RekHornerG<2>(a, x);
+    case 3: return RekHornerG<3>(a, x);
+    case 4: return RekHornerG<4>(a, x);
+    case 5: return RekHornerG<5>(a, x);
     default: return horner(a, g, x);
   }
-}
-
-// Root of a polynomial of degree G that changes sign between u and v (Illinois).
-template <int G>
-double wortel(const double* a, double u, double v, double fu, double fv) {
-  double x = u;
-  int kant = 0;
-  for (int it = 0; it < 100; ++it) {
-    x = (u * fv - v * fu) / (fv - fu);
-    const double fx = hornerG<G>(a, x);
-    if (fx == 0 || v - u < 1e-13 * std::max(1.0, std::fabs(x))) break;
-    if ((fx < 0) == (fu < 0)) {
-      u = x;
-      fu = fx;
-      if (kant == -1) fv /= 2;
-      kant = -1;
-    } else {
-      v = x;
-      fv = fx;
-      if (kant == 1) fu /= 2;
-      kant = 1;
-    }
-  }
-  return x;
 }
 
 void nulpunten(const double* a, int g, double lo, double hi, double* uit, int& n);
@@ -165,10 +134,10 @@ void nulpuntenG(const double* a, double lo, double hi, double* uit, int& n) {
     double kr[6];
     int nk = 0;
     nulpunten(d, G - 1, lo, hi, kr, nk);
-    double u = lo, fu = hornerG<G>(a, lo);
+    double u = lo, fu = RekHornerG<G>(a, lo);
     for (int i = 0; i <= nk; ++i) {
-      const double v = i < nk ? kr[i] : hi, fv = hornerG<G>(a, v);
-      if ((fu < 0 && fv > 0) || (fu > 0 && fv < 0)) uit[n++] = wortel<G>(a, u, v, fu, fv);
+      const double v = i < nk ? kr[i] : hi, fv = RekHornerG<G>(a, v);
+      if ((fu < 0 && fv > 0) || (fu > 0 && fv < 0)) uit[n++] = RekIllinois<G>(a, u, v, fu, fv);
       u = v;
       fu = fv;
     }

@@ -550,6 +550,124 @@ void RekReportIterationFailure(RekContext& ctx, const RekenModel& m, const std::
   ctx.melding(6, "Maximum aantal iteraties bereikt.", RekCaseLabel(m, gevalIndex));
 }
 
+RekSpaarsFactor* RekWerkSpaars(RekBandWerk& bw, const RekBandOplosser& oplosser) {
+  const int N = oplosser.N();
+  if (!bw.spaars || bw.spaarsGeneratie != oplosser.generatie() || bw.spaars->N() != N) {
+    // A new analysis: the same pattern keeps its order and factorisation (the values decide as before).
+    if (!bw.spaars) bw.spaars = std::make_shared<RekSpaarsFactor>();
+    bw.bandSchoon = false;
+    // The kept lines and bedded matrices belong to the bars of the analysis before.
+    bw.lijnen.clear();
+    bw.gebed.clear();
+    bw.staafPlaatsen.clear();
+    bw.plaatsenKlaar.clear();
+    if (bw.spaars->analyseer(N, oplosser.posParen()) != REK_OK) bw.spaars.reset();
+    bw.spaarsGeneratie = oplosser.generatie();
+  }
+  return bw.spaars.get();
+}
+
+namespace {
+
+// The places of SpaarsDoel::staaf of bar work record wi in the kept storage (made once per pattern).
+bool kentPlaatsen(RekBandWerk& bw, const RekStaafWerk& w, std::size_t wi, const std::vector<int>& positie,
+                  std::size_t aantal) {
+  if (bw.staafPlaatsen.size() != aantal) {
+    bw.staafPlaatsen.assign(aantal, {});
+    bw.plaatsenKlaar.assign(aantal, 0);
+  }
+  if (!bw.plaatsenKlaar[wi]) {
+    if (!staafPlaatsen(*bw.spaars, w, positie, bw.staafPlaatsen[wi])) return false;
+    bw.plaatsenKlaar[wi] = 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RekAddBaseBarsSpaars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBandWerk& bw,
+                          const std::vector<int>& positie, std::vector<double>& waarden, RekBasisStaven* bewaard) {
+  if (!bw.spaars) return false;
+  RekSpaarsFactor& f = *bw.spaars;
+  for (std::size_t wi = 0; wi < werk.size(); ++wi)
+    if (!werk[wi].inactief && !RekIsNietLineair(m, werk[wi]) && !kentPlaatsen(bw, werk[wi], wi, positie, werk.size()))
+      return false;
+  if (bewaard && bewaard->staven.size() != werk.size()) bewaard->staven.assign(werk.size(), RekBasisStaven::Staaf{});
+  waarden.assign(f.aantalWaarden(), 0.0);
+  double* v = waarden.data();
+  for (std::size_t wi = 0; wi < werk.size(); ++wi) {
+    RekStaafWerk& w = werk[wi];
+    if (w.inactief || RekIsNietLineair(m, w)) continue;
+    if (bewaard) RekBasisKg(w, wi, *bewaard);
+    else RekBarToGlobal(w, w.K);
+    // As RekAddBarToBand (SpaarsDoel::staaf): each entry of the pattern gets the band's additions in its order.
+    const std::array<int, 36>& pl = bw.staafPlaatsen[wi];
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c) {
+        const int k = pl[static_cast<std::size_t>(6 * r + c)];
+        if (k >= 0) v[k] += w.Kg[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      }
+  }
+  return true;
+}
+
+int RekVasteMatrix::maak(const RekenModel& m, std::vector<RekStaafWerk>& werk, const RekBandOplosser& oplosser) {
+  metBand_ = false;
+  RekBandFree(band_);
+  const int N = oplosser.N();
+  const std::vector<int>& positie = oplosser.positie();
+  RekOplosInvoer in;
+  const std::vector<char> inactief;
+  RekOplosToestand tst;
+  tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
+  std::vector<double> rhs(static_cast<std::size_t>(N), 0.0);
+  std::vector<std::size_t> orde;
+  steunOrde(m, in, inactief, orde);
+  // The places of every bar's entries (a bar outside the pattern, or a turned support, leaves it to the band).
+  std::vector<std::array<int, 36>> plaatsen(werk.size());
+  bool spaars = spaars_.analyseer(N, oplosser.posParen()) == REK_OK && !gedraaideSteun(m);
+  for (std::size_t wi = 0; wi < werk.size() && spaars; ++wi)
+    if (!werk[wi].inactief && !RekIsNietLineair(m, werk[wi])) spaars = staafPlaatsen(spaars_, werk[wi], positie, plaatsen[wi]);
+  auto stijfheidLoos = [N](auto& d) {
+    for (int e = 0; e < N; ++e)
+      if (std::fabs(d.diagonaal(e)) < 1e-10) return true;
+    return false;
+  };
+  if (spaars) {
+    double* v = spaars_.waarden();
+    std::fill(v, v + spaars_.aantalWaarden(), 0.0);
+    SpaarsDoel d(spaars_, plaatsen);
+    for (std::size_t wi = 0; wi < werk.size(); ++wi) {
+      RekStaafWerk& w = werk[wi];
+      if (w.inactief || RekIsNietLineair(m, w)) continue;
+      RekBarToGlobal(w, w.K);
+      d.staaf(w, wi, positie);
+    }
+    steunpunten(m, d, rhs, orde, positie, tst, 0.001, nullptr);
+    if (stijfheidLoos(d)) return REK_INSTABIEL;
+    if (spaars_.factoriseer(1e-6)) return REK_OK;
+  }
+  // The band decides: the same values, or (without the sparse factorisation) the band assembled as it was.
+  if (oplosser.maakBand(band_) != REK_OK) return REK_GEHEUGEN;
+  if (spaars) {
+    spaars_.naarBand(band_);
+  } else {
+    RekAddBaseBars(m, werk, band_, positie);
+    BandDoel d{band_};
+    steunpunten(m, d, rhs, orde, positie, tst, 0.001, nullptr);
+    if (stijfheidLoos(d)) return REK_INSTABIEL;
+  }
+  int fout = 0;
+  if (RekBandFactor(band_, fout) != REK_OK) return REK_INSTABIEL;
+  metBand_ = true;
+  return REK_OK;
+}
+
+void RekVasteMatrix::los(double* v) const {
+  if (metBand_) RekBandSolve(band_, v);
+  else spaars_.los(v);
+}
+
 int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser, const RekBandMatrix& basis,
                  std::vector<double>& rhs, const RekOplosInvoer& in, const std::vector<char>& inactief,
                  std::vector<RekStaafWerk>& werk, RekOplosToestand& tst, int& iteraties, int& mislukteVergelijking) {
@@ -559,28 +677,28 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
   RekBandMatrix eigenBand;
   RekBandWerk* bw = in.werkBanden;
   RekBandMatrix& band = bw ? bw->band : eigenBand;
-  if (!RekBandPast(band, N, oplosser.W()) && oplosser.maakBand(band) != REK_OK) return REK_GEHEUGEN;
-  if (bw && (!RekBandPast(bw->vorige, N, oplosser.W()) || !RekBandPast(bw->factor, N, oplosser.W()))) {
-    bw->geldig = false;
-    if (oplosser.maakBand(bw->vorige) != REK_OK || oplosser.maakBand(bw->factor) != REK_OK) return REK_GEHEUGEN;
-  }
   // The sparse factorisation of the pattern of this solver's analysis (built once per model).
-  RekSpaarsFactor* spaars = nullptr;
-  if (bw) {
-    if (!bw->spaars || bw->spaarsGeneratie != oplosser.generatie() || bw->spaars->N() != N) {
-      // A new analysis: the same pattern keeps its order and factorisation (the values decide as before).
-      if (!bw->spaars) bw->spaars = std::make_shared<RekSpaarsFactor>();
-      bw->bandSchoon = false;
-      // The kept lines and bedded matrices belong to the bars of the analysis before.
-      bw->lijnen.clear();
-      bw->gebed.clear();
-      bw->staafPlaatsen.clear();
-      bw->plaatsenKlaar.clear();
-      if (bw->spaars->analyseer(N, oplosser.posParen()) != REK_OK) bw->spaars.reset();
-      bw->spaarsGeneratie = oplosser.generatie();
-    }
-    spaars = bw->spaars.get();
-  }
+  RekSpaarsFactor* spaars = bw ? RekWerkSpaars(*bw, oplosser) : nullptr;
+  // The base bars' values given in the sparse order instead of a base band (RekAddBaseBarsSpaars).
+  const std::vector<double>* basisWaarden =
+      spaars && in.basisWaarden && in.basisWaarden->size() == spaars->aantalWaarden() ? in.basisWaarden : nullptr;
+  const bool basisBand = RekBandPast(basis, N, oplosser.W());
+  if (!basisBand && !basisWaarden) return REK_GEHEUGEN;
+  // The bands are made when the band path runs (with the sparse factorisation only where a pivot is refused,
+  // or with a turned support); a band made afresh is zero, outside the pattern too.
+  auto werkBand = [&]() {
+    if (RekBandPast(band, N, oplosser.W())) return true;
+    if (oplosser.maakBand(band) != REK_OK) return false;
+    if (bw) bw->bandSchoon = spaars != nullptr;
+    return true;
+  };
+  auto factorBanden = [&]() {
+    if (!bw || (RekBandPast(bw->vorige, N, oplosser.W()) && RekBandPast(bw->factor, N, oplosser.W()))) return true;
+    bw->geldig = false;
+    return oplosser.maakBand(bw->vorige) == REK_OK && oplosser.maakBand(bw->factor) == REK_OK;
+  };
+  if (!spaars && (!werkBand() || !factorBanden())) return REK_GEHEUGEN;
+  if (bw && spaars && !RekBandPast(band, N, oplosser.W())) bw->bandSchoon = true;  // made zero when needed
   // The bars' loads stay as they are during this solve: their keys in the kept storage are made once.
   struct Oplossing {
     RekBandWerk* bw;
@@ -599,19 +717,19 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
   // Straight assembly into the sparse values needs the place of every entry of the non-linear bars, and no
   // turned support (its block is turned in the band).
   bool direct = spaars && bw->rechtstreeks && !gedraaideSteun(m);
-  if (direct) {
-    if (bw->staafPlaatsen.size() != werk.size()) {
-      bw->staafPlaatsen.assign(werk.size(), {});
-      bw->plaatsenKlaar.assign(werk.size(), 0);
-    }
+  if (direct)
     for (std::size_t wi = 0; wi < werk.size() && direct; ++wi) {
       const RekStaafWerk& w = werk[wi];
-      if (w.inactief || !RekIsNietLineair(m, w) || bw->plaatsenKlaar[wi]) continue;
-      direct = staafPlaatsen(*spaars, w, oplosser.positie(), bw->staafPlaatsen[wi]);
-      bw->plaatsenKlaar[wi] = direct ? 1 : 0;
+      if (w.inactief || !RekIsNietLineair(m, w)) continue;
+      direct = kentPlaatsen(*bw, w, wi, oplosser.positie(), werk.size());
     }
-  }
   bool basisGenomen = false;  // the base band's values taken for this solve
+  // The base bars on the work band (zero outside the pattern, or made zero): the base band's pattern entries or
+  // the values given in their place.
+  auto basisOpBand = [&]() {
+    if (basisBand) spaars->kopieerPatroon(band, basis);
+    else spaars->naarBand(band, basisWaarden->data());
+  };
   std::vector<std::size_t> steunen, veren;  // the support rows applied, the curve rows measured
   steunOrde(m, in, inactief, steunen);
   veerOrde(m, in, inactief, veren);
@@ -675,7 +793,8 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     // The band of the values assembled straight into the sparse storage, for the band's own factorisation:
     // the same operations on the band (the bars' global matrices are those of this pass).
     auto bouwBand = [&]() {
-      spaars->kopieerPatroon(band, basis);
+      if (!werkBand()) return false;
+      basisOpBand();
       for (const RekStaafWerk& w : werk)
         if (!w.inactief && RekIsNietLineair(m, w)) RekAddBarToBand(w, band, oplosser.positie());
       band.burenStart = spaars->burenStart();
@@ -685,17 +804,17 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       steunpunten(m, d, klad, steunen, oplosser.positie(), tst, R, &kurven);
       band.burenStart = band.buren = nullptr;
       houdVast(d);
+      return true;
     };
 
     // While the band would take only the pattern's entries of the base band (it holds zeros elsewhere), the
     // matrix is assembled straight into the sparse factorisation's values.
     const bool rechtstreeks = direct && bw->bandSchoon;
     if (rechtstreeks) {
-      if (!basisGenomen) {
-        spaars->neem(basis, bw->basisWaarden);
-        basisGenomen = true;
-      }
-      std::memcpy(spaars->waarden(), bw->basisWaarden.data(), spaars->aantalWaarden() * sizeof(double));
+      if (!basisGenomen && basisBand) spaars->neem(basis, bw->basisWaarden);
+      basisGenomen = true;
+      const double* bron = basisBand ? bw->basisWaarden.data() : basisWaarden->data();
+      std::memcpy(spaars->waarden(), bron, spaars->aantalWaarden() * sizeof(double));
       SpaarsDoel d(*spaars, bw->staafPlaatsen);
       const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
       if (rc != REK_OK) return rc;
@@ -706,11 +825,16 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
       houdVast(d);
     } else {
+      if (!werkBand()) return REK_GEHEUGEN;
       if (spaars && bw->bandSchoon) {
-        spaars->kopieerPatroon(band, basis);
-      } else {
+        basisOpBand();
+      } else if (basisBand) {
         RekBandCopy(band, basis);
         if (bw) bw->bandSchoon = spaars != nullptr;
+      } else {
+        RekBandZero(band);
+        basisOpBand();
+        bw->bandSchoon = true;
       }
       BandDoel d{band};
       const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
@@ -741,12 +865,13 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
         opgelost = true;
       } else {
         // The band decides (and names a failing equation); its fill leaves entries outside the pattern.
-        if (rechtstreeks) bouwBand();
+        if (rechtstreeks && !bouwBand()) return REK_GEHEUGEN;
         bw->bandSchoon = false;
       }
       if (opgelost) spaars->los(werkRhs.data());
     }
     if (!opgelost) {
+      if (!factorBanden()) return REK_GEHEUGEN;
       const RekBandMatrix* factor = &band;
       if (bw && bw->geldig && RekBandGelijk(band, bw->vorige)) {
         factor = &bw->factor;

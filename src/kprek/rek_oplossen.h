@@ -12,6 +12,7 @@
 #include "rek_band.h"
 #include "rek_bedding_liftoff.h"
 #include "rek_element.h"
+#include "rek_gevallen.h"
 #include "rek_model.h"
 #include "rek_spaars.h"
 
@@ -91,7 +92,20 @@ struct RekOplosInvoer {
   int kombinatieType = 0;
   std::string voortgangFormaat;  // e.g. "iteratie:%d"; empty: none
   RekBandWerk* werkBanden = nullptr;  // kept storage and factorisation (may stay empty)
+  // The base bars' values in the stored order of werkBanden's sparse factorisation (RekAddBaseBarsSpaars), in
+  // place of a base band; null: the base band.
+  const std::vector<double>* basisWaarden = nullptr;
 };
+
+// The sparse factorisation of the solver's pattern in the kept storage (analysed once per analysis of the solver;
+// a new one drops what belonged to the bars before); null when it cannot be made.
+RekSpaarsFactor* RekWerkSpaars(RekBandWerk& bw, const RekBandOplosser& oplosser);
+
+// RekAddBaseBars into waarden, in the stored order of bw's sparse factorisation (RekWerkSpaars first): the base
+// band's pattern entries, the same numbers, without the band (with bewaard as RekAddBaseBars with it).  False
+// when there is no sparse factorisation or a bar lies outside its pattern (the caller makes the base band).
+bool RekAddBaseBarsSpaars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBandWerk& bw,
+                          const std::vector<int>& positie, std::vector<double>& waarden, RekBasisStaven* bewaard);
 
 // Tangent stiffness k and intercept F0 (force of the segment at u = 0) of curve kurve at displacement u.
 void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, double& F0);
@@ -149,6 +163,25 @@ double RekSpringConvergence(const RekenModel& m, const std::vector<double>& verp
 // Switches tension- and compression-only bars; true when no bar changed its state.
 bool RekUpdateBarStatus(const RekenModel& m, std::vector<RekStaafWerk>& werk, const std::vector<double>& verpl,
                         const std::vector<int>& positie, double uitschakelStijfheid);
+
+// The system matrix of a linear model, the same for every case: the bars (as RekAddBaseBars) and the supports (as
+// RekApplySupports with a right-hand side of 0) assembled straight into a sparse factorisation's values, with
+// the band's operations in the band's order.  A pivot that is not clearly positive in the sparse order hands the
+// decision to the band's own factorisation, as in RekSolveCase; only then is a band made.
+class RekVasteMatrix {
+ public:
+  // REK_OK: factorised; REK_INSTABIEL: an equation without stiffness (a diagonal below 1e-10) or a refused
+  // factorisation (the caller solves case by case, which reports it); REK_GEHEUGEN.
+  int maak(const RekenModel& m, std::vector<RekStaafWerk>& werk, const RekBandOplosser& oplosser);
+  // Replaces v (N values) by the solution.
+  void los(double* v) const;
+  bool metBand() const { return metBand_; }  // the band decided
+
+ private:
+  RekSpaarsFactor spaars_;
+  RekBandMatrix band_;
+  bool metBand_ = false;
+};
 
 // Solves case in.gevalIndex: base band (all linear bars) and right-hand side in, displacements out (equation
 // order).  REK_OK, REK_INSTABIEL (mechanism: oplosser names the node), REK_GEHEUGEN, REK_MAX_ITERATIES

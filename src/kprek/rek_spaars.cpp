@@ -19,7 +19,7 @@ struct RekSpaarsFactor::Impl {
   // the values in place.
   RekBewaardLDLT ldlt;
   Matrix A;
-  std::vector<int> rij, kolom;      // per stored value: band row and entry (column - row) it is taken from
+  std::size_t aantal = 0;           // stored values (the upper half's entries of the pattern)
   // The same entries in band order (row, then entry), with the stored value each one goes to: the band is
   // read front to back.
   std::vector<int> bRij, bKolom, bDoel;
@@ -65,6 +65,7 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
     paren.erase(std::unique(paren.begin(), paren.end()), paren.end());
     // Upper-half entries (i <= j) of the pattern in equation numbers.
     std::vector<std::pair<int, int>> ij;
+    ij.reserve(9 * paren.size());
     for (auto [p, q] : paren)
       for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b) {
@@ -96,11 +97,13 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
       t.emplace_back(i, j, 1.0);
       if (i != j) t.emplace_back(j, i, 1.0);
     }
-    Impl::Matrix vol(N, N);
-    vol.setFromTriplets(t.begin(), t.end());
     Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> pinv;
-    Eigen::AMDOrdering<int> amd;
-    amd(vol, pinv);
+    {
+      Impl::Matrix vol(N, N);
+      vol.setFromTriplets(t.begin(), t.end());
+      Eigen::AMDOrdering<int> amd;
+      amd(vol, pinv);
+    }
     d_->nieuw.assign(static_cast<std::size_t>(N), 0);
     if (pinv.size() == N) {
       const Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> perm = pinv.inverse();
@@ -118,29 +121,31 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
     d_->A.resize(N, N);
     d_->A.setFromTriplets(t.begin(), t.end());
     d_->A.makeCompressed();
+    std::vector<Eigen::Triplet<double, int>>().swap(t);
     const int nnz = static_cast<int>(d_->A.nonZeros());
-    d_->rij.resize(static_cast<std::size_t>(nnz));
-    d_->kolom.resize(static_cast<std::size_t>(nnz));
+    d_->aantal = static_cast<std::size_t>(nnz);
+    // Per stored value: the band row and entry (column - row) it is taken from.
+    std::vector<int> rij(static_cast<std::size_t>(nnz)), kolom(static_cast<std::size_t>(nnz));
     double* v = d_->A.valuePtr();
     for (int k = 0; k < nnz; ++k) {
       const auto& e = ij[static_cast<std::size_t>(v[k])];
-      d_->rij[static_cast<std::size_t>(k)] = e.first;
-      d_->kolom[static_cast<std::size_t>(k)] = e.second - e.first;
+      rij[static_cast<std::size_t>(k)] = e.first;
+      kolom[static_cast<std::size_t>(k)] = e.second - e.first;
       v[k] = 0.0;
     }
     std::vector<int> orde(static_cast<std::size_t>(nnz));
     for (int k = 0; k < nnz; ++k) orde[static_cast<std::size_t>(k)] = k;
     std::sort(orde.begin(), orde.end(), [&](int a, int b) {
       const std::size_t ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
-      return d_->rij[ua] != d_->rij[ub] ? d_->rij[ua] < d_->rij[ub] : d_->kolom[ua] < d_->kolom[ub];
+      return rij[ua] != rij[ub] ? rij[ua] < rij[ub] : kolom[ua] < kolom[ub];
     });
     d_->bRij.resize(orde.size());
     d_->bKolom.resize(orde.size());
     d_->bDoel.resize(orde.size());
     for (std::size_t k = 0; k < orde.size(); ++k) {
       const std::size_t o = static_cast<std::size_t>(orde[k]);
-      d_->bRij[k] = d_->rij[o];
-      d_->bKolom[k] = d_->kolom[o];
+      d_->bRij[k] = rij[o];
+      d_->bKolom[k] = kolom[o];
       d_->bDoel[k] = orde[k];
     }
     d_->rijBegin.assign(static_cast<std::size_t>(N) + 1, 0);
@@ -153,6 +158,12 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
       for (int k = d_->burenStart[static_cast<std::size_t>(e)]; k < d_->burenStart[static_cast<std::size_t>(e) + 1]; ++k)
         d_->burenPlaats[static_cast<std::size_t>(k)] = d_->zoekPlaats(e, d_->buren[static_cast<std::size_t>(k)]);
     d_->vorige.assign(static_cast<std::size_t>(nnz), 0.0);
+    // The work lists go before the symbolic analysis makes room for the factor.
+    std::vector<std::pair<int, int>>().swap(ij);
+    std::vector<std::pair<int, int>>().swap(paren);
+    std::vector<int>().swap(rij);
+    std::vector<int>().swap(kolom);
+    std::vector<int>().swap(orde);
     d_->ldlt.analyzePattern(d_->A);
     d_->ldlt.plan(d_->A);
     d_->b.resize(N);
@@ -177,15 +188,22 @@ void RekSpaarsFactor::kopieerPatroon(RekBandMatrix& doel, const RekBandMatrix& b
   }
 }
 
+void RekSpaarsFactor::naarBand(RekBandMatrix& doel, const double* waarden) {
+  const double* v = waarden ? waarden : d_->A.valuePtr();
+  const std::size_t n = d_->bRij.size();
+  for (std::size_t k = 0; k < n; ++k)
+    doel.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]] = v[d_->bDoel[k]];
+}
+
 double* RekSpaarsFactor::waarden() { return d_->A.valuePtr(); }
-std::size_t RekSpaarsFactor::aantalWaarden() const { return d_->rij.size(); }
+std::size_t RekSpaarsFactor::aantalWaarden() const { return d_->aantal; }
 int RekSpaarsFactor::plaats(int i, int j) const { return d_->zoekPlaats(i, j); }
 int RekSpaarsFactor::diagonaal(int e) const { return d_->diagonaal[static_cast<std::size_t>(e)]; }
 const int* RekSpaarsFactor::diagonalen() const { return d_->diagonaal.data(); }
 const int* RekSpaarsFactor::burenPlaats() const { return d_->burenPlaats.data(); }
 
 void RekSpaarsFactor::neem(const RekBandMatrix& band, std::vector<double>& uit) const {
-  const std::size_t n = d_->rij.size();
+  const std::size_t n = d_->aantal;
   uit.resize(n);
   for (std::size_t k = 0; k < n; ++k)
     uit[static_cast<std::size_t>(d_->bDoel[k])] = band.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]];
@@ -193,7 +211,7 @@ void RekSpaarsFactor::neem(const RekBandMatrix& band, std::vector<double>& uit) 
 
 bool RekSpaarsFactor::verzamel(const RekBandMatrix& band) {
   double* v = d_->A.valuePtr();
-  const std::size_t n = d_->rij.size();
+  const std::size_t n = d_->aantal;
   for (std::size_t k = 0; k < n; ++k)
     v[d_->bDoel[k]] = band.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]];
   return vergelijk();
@@ -201,7 +219,7 @@ bool RekSpaarsFactor::verzamel(const RekBandMatrix& band) {
 
 bool RekSpaarsFactor::vergelijk() {
   const double* v = d_->A.valuePtr();
-  const std::size_t n = d_->rij.size();
+  const std::size_t n = d_->aantal;
   const bool zelfde = (geldig_ || mislukt_) && std::memcmp(v, d_->vorige.data(), n * sizeof(double)) == 0;
   zelfdeMislukt_ = zelfde && mislukt_;
   return zelfde && geldig_;
@@ -210,7 +228,7 @@ bool RekSpaarsFactor::vergelijk() {
 bool RekSpaarsFactor::factoriseer(double grens) {
   geldig_ = false;
   mislukt_ = true;
-  const std::size_t n = d_->rij.size();
+  const std::size_t n = d_->aantal;
   // Only the rows whose values can differ from the last factorisation's are computed again.
   d_->ldlt.factoriseer(d_->A, d_->vorige.data());
   std::memcpy(d_->vorige.data(), d_->A.valuePtr(), n * sizeof(double));

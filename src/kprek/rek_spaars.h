@@ -27,6 +27,9 @@ class RekSpaarsFactor {
   // Copies the pattern's entries of bron into doel (same geometry).  Entries outside the pattern are left as
   // they are: the caller keeps them zero.
   void kopieerPatroon(RekBandMatrix& doel, const RekBandMatrix& bron) const;
+  // Writes values in the stored order (waarden() when null) at their places in doel; entries outside the pattern
+  // are left as they are.
+  void naarBand(RekBandMatrix& doel, const double* waarden = nullptr);
   // Takes the pattern's entries of the band; true when they equal those of the last factorisation bit for bit
   // (and that factorisation is valid).
   bool verzamel(const RekBandMatrix& band);

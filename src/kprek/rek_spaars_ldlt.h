@@ -31,6 +31,10 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     alleBoven_ = true;
     volgI_.clear();
     volgP_.clear();
+    // Room for every entry of L (analyzePattern counted them) and every row, so that nothing grows on the way.
+    rijStart_.reserve(static_cast<std::size_t>(n) + 1);
+    volgI_.reserve(static_cast<std::size_t>(Lp[n]));
+    volgP_.reserve(static_cast<std::size_t>(Lp[n]));
     for (int k = 0; k < n; ++k) {
       int top = n;
       tags[static_cast<std::size_t>(k)] = k;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "rek_band.h"
@@ -260,6 +261,22 @@ bool plaatsLasten(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, b
 bool RekPlaceSpanLoads(const RekStaafInvoer& in, RekLastRijen& rij, int capaciteit, bool temperatuur) {
   SnedeWerk w;
   return plaatsLasten(in, rij, capaciteit, temperatuur, w);
+}
+
+std::array<double, 12> RekEindPuntLasten(const RekStaafInvoer& in) {
+  std::array<double, 12> uit{};
+  RekLastRijen rij;
+  SnedeWerk w;
+  // Families 3 (force along z', moment about y') and 4 (torque); the cuts of every load, without a capacity.
+  if (!plaatsLasten(in, rij, std::numeric_limits<int>::max() - 1, false, w, (1u << 3) | (1u << 4))) return uit;
+  const std::size_t n = rij.snede.size() - 1;
+  for (std::size_t einde = 0; einde < 2; ++einde) {
+    const std::size_t i = einde == 0 ? 0 : n;
+    uit[6 * einde + 2] = rij.P[3][i];
+    uit[6 * einde + 3] = -rij.P[4][i];  // family 4 holds minus the torque
+    uit[6 * einde + 4] = rij.C[3][i];
+  }
+  return uit;
 }
 
 namespace {

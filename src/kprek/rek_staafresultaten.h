@@ -64,6 +64,13 @@ std::vector<RekSpanLast> RekDecodeSpanLoads(const std::vector<RekStaafLast>& las
 // the load rows of every family.  False when the cuts exceed the capacity.
 bool RekPlaceSpanLoads(const RekStaafInvoer& in, RekLastRijen& rijen, int capaciteit, bool temperatuur = true);
 
+// The concentrated span loads that RekPlaceSpanLoads puts on the end cuts of the bar of `in` (loads within about
+// 0.001 m of an end): per end the force along z', the moment about x' and the moment about y', in the columns of
+// the stored end forces (2, 3, 4 at the start, 8, 9, 10 at the end; the others 0).  The stored end forces are
+// what the nodes exert on the bar and leave these loads out; the internal forces just inside the bar ends, as
+// the bar's result chains give them, take them in.
+std::array<double, 12> RekEindPuntLasten(const RekStaafInvoer& in);
+
 // Chain of one bar (staaf 1-based) and family 1..4 of case geval.  The values at every position are the closed
 // forms of the stretches (polynomials, Timoshenko shear deformation, Hetényi's bedded forms), fitted to the
 // bar's end values.  fout = 1 when the capacity ran out (no chain).  Resets the query cache.

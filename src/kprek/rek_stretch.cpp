@@ -129,11 +129,14 @@ void RekLoadTransversePoint(double& V1, double& V2, double& M1, double& M2, doub
   V2 = a * P / L - (M1 + M2) / L;
 }
 
-// theta_A = -C (L^2 - 3(L-a)^2)/(6 L EI), theta_B = -C (L^2 - 3a^2)/(6 L EI); shears (MA - C + MB)/L, (C - MA - MB)/L
+// theta_A = -C (L^2 - 3(L-a)^2)/(6 L EI) + d, theta_B = -C (L^2 - 3a^2)/(6 L EI) + d; shears (MA - C + MB)/L,
+// (C - MA - MB)/L.  d = C phi L/(6 EI) = C/(L G As): the constant shear C/L of the simply supported bar turns
+// both end sections by its shear strain (phi = 6 EI/(L^2 G As)), so a moment at an end stays there.
 void RekLoadMoment(double& V1, double& V2, double& M1, double& M2, double L, double C, double a, double EI,
                    double phi) {
-  const double thA = -C * (L * L - 3 * (L - a) * (L - a)) / (6 * L * EI);
-  const double thB = -C * (L * L - 3 * a * a) / (6 * L * EI);
+  const double d = C * phi * L / (6 * EI);
+  const double thA = -C * (L * L - 3 * (L - a) * (L - a)) / (6 * L * EI) + d;
+  const double thB = -C * (L * L - 3 * a * a) / (6 * L * EI) + d;
   const double k = 2 * EI / ((1 + 2 * phi) * L);
   M1 = k * ((2 + phi) * thA + (1 - phi) * thB);
   M2 = k * ((2 + phi) * thB + (1 - phi) * thA);

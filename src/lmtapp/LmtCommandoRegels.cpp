@@ -1,6 +1,7 @@
 #include "LmtCommandoRegels.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -107,4 +108,16 @@ const LmtPopupAnker* ZoekPopupAnker(uint32_t id, int familie)
     for (const LmtPopupAnker& a : kAnkers)
         if (a.commando == id) return (id == 4421 && familie != 4) ? nullptr : &a;
     return nullptr;
+}
+
+uint32_t LmtGereedschapVoorModus(int modus)
+{
+    static const std::pair<int, uint32_t> kTools[] = {
+        {0, 21200},  {1, 20517},  {4, 20305},  {5, 36008},  {11, 36015}, {12, 36018}, {13, 36017},
+        {15, 20311}, {16, 20352}, {17, 20351}, {18, 20401}, {19, 20313}, {21, 20361}, {22, 20362},
+        {23, 21127}, {24, 20502}, {26, 20811},
+    };
+    for (const auto& [m, tool] : kTools)
+        if (m == modus) return tool;
+    return 0;
 }

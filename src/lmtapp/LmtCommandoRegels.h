@@ -57,3 +57,7 @@ struct LmtPopupAnker {
 };
 // The anchor row of a command, or null; `familie` decides the row of 4421 (family 4 only).
 const LmtPopupAnker* ZoekPopupAnker(uint32_t id, int familie);
+
+// The toolbox tool that sets a graphic input mode (21200 the pointer for mode 0, 20517 supports for 1, ...);
+// 0 for a mode that no tool sets (pan 27 is a toolbar command).
+uint32_t LmtGereedschapVoorModus(int modus);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "kplib_folders.h"
@@ -23,14 +24,20 @@ uint32_t Lees32(const unsigned char* p)
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// Reads exactly n bytes, waiting at most wachtMs for each piece.
-bool LeesAlles(int fd, void* buf, std::size_t n, int wachtMs)
+using Klok = std::chrono::steady_clock;
+
+// Reads exactly n bytes before `einde`; false when the peer is slower, stops sending or `wekker` (when not -1)
+// becomes readable.
+bool LeesAlles(int fd, void* buf, std::size_t n, Klok::time_point einde, int wekker = -1)
 {
     auto* p = static_cast<unsigned char*>(buf);
     while (n > 0) {
-        pollfd pf{fd, POLLIN, 0};
-        const int r = ::poll(&pf, 1, wachtMs);
-        if (r <= 0) return false;
+        const auto over = std::chrono::duration_cast<std::chrono::milliseconds>(einde - Klok::now()).count();
+        if (over <= 0) return false;
+        pollfd pf[2] = {{fd, POLLIN, 0}, {wekker, POLLIN, 0}};
+        const int r = ::poll(pf, wekker >= 0 ? 2 : 1, static_cast<int>(over));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0 || (wekker >= 0 && pf[1].revents != 0)) return false;
         const ssize_t k = ::recv(fd, p, n, 0);
         if (k < 0 && errno == EINTR) continue;
         if (k <= 0) return false;
@@ -159,6 +166,17 @@ bool LmtIpcServer::Open(const std::string& pad)
 
 void LmtIpcServer::Sluit()
 {
+    if (draad_.joinable()) {
+        stop_ = true;
+        const char b = 1;
+        [[maybe_unused]] const ssize_t k = ::write(wekker_[1], &b, 1);
+        draad_.join();
+    }
+    for (int& w : wekker_) {
+        if (w >= 0) ::close(w);
+        w = -1;
+    }
+    stop_ = false;
     if (fd_ >= 0) {
         ::close(fd_);
         ::unlink(pad_.c_str());
@@ -167,21 +185,24 @@ void LmtIpcServer::Sluit()
     pad_.clear();
 }
 
-bool LmtIpcServer::VerwerkVerbinding(const std::function<int32_t(int32_t, const std::string&)>& behandel, int wachtMs)
+bool LmtIpcServer::VerwerkVerbinding(const std::function<int32_t(int32_t, const std::string&)>& behandel, int termijnMs)
 {
     if (fd_ < 0) return false;
     const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (c < 0) return false;
+    // One deadline for the whole request: a peer cannot keep the server waiting by sending byte by byte.
+    const Klok::time_point einde = Klok::now() + std::chrono::milliseconds(termijnMs);
     bool ok = false;
     uid_t peer = 0;
     unsigned char kop[8];
-    if (LmtIpcPeerUid(c, peer) && LmtIpcPeerToegestaan(peer, eigenUid_) && LeesAlles(c, kop, sizeof kop, wachtMs)) {
+    if (LmtIpcPeerUid(c, peer) && LmtIpcPeerToegestaan(peer, eigenUid_) &&
+        LeesAlles(c, kop, sizeof kop, einde, wekker_[0])) {
         const int32_t code = static_cast<int32_t>(Lees32(kop));
         const uint32_t lengte = Lees32(kop + 4);
         int32_t antwoord = 0;
         if (lengte <= kLmtIpcMaxPayload) {
             std::string payload(lengte, '\0');
-            if (lengte == 0 || LeesAlles(c, payload.data(), lengte, wachtMs)) {
+            if (lengte == 0 || LeesAlles(c, payload.data(), lengte, einde, wekker_[0])) {
                 antwoord = behandel(code, payload);
                 ok = true;
             }
@@ -192,6 +213,28 @@ bool LmtIpcServer::VerwerkVerbinding(const std::function<int32_t(int32_t, const 
     }
     ::close(c);
     return ok;
+}
+
+bool LmtIpcServer::Start(Behandelaar behandel, int termijnMs)
+{
+    if (fd_ < 0 || draad_.joinable() || !behandel) return false;
+    if (::pipe2(wekker_, O_CLOEXEC) != 0) {
+        wekker_[0] = wekker_[1] = -1;
+        return false;
+    }
+    stop_ = false;
+    draad_ = std::thread([this, behandel = std::move(behandel), termijnMs] {
+        while (!stop_) {
+            pollfd pf[2] = {{fd_, POLLIN, 0}, {wekker_[0], POLLIN, 0}};
+            const int r = ::poll(pf, 2, -1);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0 || pf[1].revents != 0) break;
+            if (pf[0].revents != 0)
+                VerwerkVerbinding([&](int32_t code, const std::string& p) { return behandel(code, p, stop_); },
+                                  termijnMs);
+        }
+    });
+    return true;
 }
 
 bool LmtIpcZend(const std::string& pad, int32_t code, const std::string& payload, int32_t& antwoord, int wachtMs)
@@ -206,7 +249,8 @@ bool LmtIpcZend(const std::string& pad, int32_t code, const std::string& payload
     Zet32(reinterpret_cast<unsigned char*>(frame.data()) + 4, static_cast<uint32_t>(payload.size()));
     frame += payload;
     unsigned char r[4];
-    ok = ok && SchrijfAlles(fd, frame.data(), frame.size()) && LeesAlles(fd, r, sizeof r, wachtMs);
+    ok = ok && SchrijfAlles(fd, frame.data(), frame.size()) &&
+         LeesAlles(fd, r, sizeof r, Klok::now() + std::chrono::milliseconds(wachtMs));
     ::close(fd);
     if (ok) antwoord = static_cast<int32_t>(Lees32(r));
     return ok;

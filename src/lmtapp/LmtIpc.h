@@ -5,11 +5,16 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
 constexpr uint32_t kLmtIpcMaxPayload = 64 * 1024;
+// A request (header and payload) must arrive whole within this time after its connection was accepted; a
+// slower peer gets answer 0 and is cut off.
+constexpr int kLmtIpcTermijnMs = 2000;
 
 // Codes the program knows.
 enum LmtIpcCode : int32_t {
@@ -57,11 +62,22 @@ public:
     // Listens on `pad`; a stale socket file is replaced, a socket another process serves is left alone
     // (false). The socket file is made mode 0600.
     bool Open(const std::string& pad);
+    // Stops the serving thread (a wait for an answer ends through the stop flag) and closes the socket.
     void Sluit();
     int fd() const { return fd_; }
-    // Accepts and answers one waiting connection (non-blocking accept; the frame read waits at most
-    // `wachtMs`). Returns false when there was none or it was refused.
-    bool VerwerkVerbinding(const std::function<int32_t(int32_t, const std::string&)>& behandel, int wachtMs = 2000);
+    // Accepts and answers one waiting connection (non-blocking accept). The whole request must arrive within
+    // `termijnMs` of the acceptance: a peer that sends slower, or less than its header promises, gets answer
+    // 0. Returns false when there was no connection or it was refused.
+    bool VerwerkVerbinding(const std::function<int32_t(int32_t, const std::string&)>& behandel,
+                           int termijnMs = kLmtIpcTermijnMs);
+
+    // The serving thread's handler: it runs on that thread and may wait for the answer (the window's thread
+    // gives it); `stop` is set when the server closes, and a waiting handler then returns at once.
+    using Behandelaar = std::function<int32_t(int32_t code, const std::string& payload, const std::atomic<bool>& stop)>;
+    // Serves the socket on a thread of its own until Sluit, one connection after another as
+    // VerwerkVerbinding does, so that no peer, however slow, holds up the thread that called Start.
+    bool Start(Behandelaar behandel, int termijnMs = kLmtIpcTermijnMs);
+    bool Draait() const { return draad_.joinable(); }
     // Uid the server compares peers with (the process's own by default; tests change it).
     void ZetEigenUid(uid_t uid) { eigenUid_ = uid; }
 
@@ -69,6 +85,9 @@ private:
     int fd_ = -1;
     std::string pad_;
     uid_t eigenUid_ = static_cast<uid_t>(-1);
+    std::thread draad_;
+    std::atomic<bool> stop_{false};
+    int wekker_[2] = {-1, -1};  // a byte on [1] wakes the serving thread to stop
 };
 
 // Sends one request and waits for the answer; false when no program listens or the exchange failed.

@@ -218,9 +218,14 @@ double TekenSteunpuntSymbolen(tagTHDC* ctx, KpModel& m, const OnderverdelingsPun
     return y;
 }
 
+// Rectangles (device units: left, top, right, bottom) that value labels keep clear of.
+using Rechthoeken = std::vector<std::array<double, 4>>;
+
+// The supports of the beam with their names under the symbols; `bezet` receives for each support the rectangle
+// of its symbol and name.
 void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, double van, double tot,
                               const std::vector<OnderverdelingsPunt>& punten, KpgRegioTabel* regios, bool metRegios,
-                              bool optimalisatie)
+                              bool optimalisatie, Rechthoeken* bezet = nullptr)
 {
     if (!m.g_pSteunpunten)
         return;
@@ -245,6 +250,13 @@ void TekenSteunpuntenAanzicht(tagTHDC* ctx, KpModel& m, int balk, double van, do
         const std::string label = naam.empty() ? "S" + std::to_string(nr) : std::to_string(nr) + ":" + naam;
         kpg_SetTextColor(ctx, kZwart);
         kpg_TextOutCol(ctx, x, y - 0.95 * s, label.c_str(), 10, 1);
+        if (bezet) {
+            const KpgPunt naamPunt = kpg_Punt3d(ctx, x, y - 0.95 * s, 0);
+            const std::array<double, 4> naam = kpg_TekstRechthoek(ctx, naamPunt.x, naamPunt.y, label, 10);
+            const KpgPunt a = kpg_Punt3d(ctx, x - s / 2, 0, 0), b = kpg_Punt3d(ctx, x + s / 2, 0, 0);
+            bezet->push_back({std::min({naam[0], a.x, b.x}), std::min({naam[1], a.y, b.y}), std::max({naam[2], a.x, b.x}),
+                              std::max({naam[3], a.y, b.y})});
+        }
     }
     TxtColPlot(ctx);
     kpg_SetTextColor(ctx, kZwart);
@@ -713,6 +725,24 @@ void TekenKraanStelsels(tagTHDC* ctx, const VrDynArray& l, int balk, double pFac
         stapel.stukken.push_back({0, 1e6, systeemTop, systeemTop});
 }
 
+// The span loads of a beam in a load case with their positions as the analysis takes them: derived from their
+// references, distances and lengths (PasVeldlastenAan) on the list, which is then put back byte for byte, since
+// painting never changes the model.
+std::vector<VeldLast> LastenMetPosities(Balk& b, int geval)
+{
+    std::vector<VeldLast> uit;
+    VrDynArray* l = KpVeldlastLijst(b, geval);
+    if (!l || l->count <= 0)
+        return uit;
+    const auto* begin = static_cast<const uint8_t*>(l->data);
+    const std::vector<uint8_t> bewaard(begin, begin + static_cast<size_t>(l->count) * sizeof(VeldLast));
+    PasVeldlastenAan(b, geval);
+    for (int i = 0; i < l->count; ++i)
+        uit.push_back(*l->At<VeldLast>(i));
+    std::memcpy(l->data, bewaard.data(), bewaard.size());
+    return uit;
+}
+
 void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegioTabel* regios)
 {
     Balk* b = GetBalk(m, balk);
@@ -725,10 +755,12 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
     const double mmX = 1 / kMmPerPixel / ctx->fig.xSchaal;  // model units of one page millimetre
     Stapel stapel;
     kpg_InitTxtCol(ctx, 25);
+    const std::vector<VeldLast> lasten = LastenMetPosities(*b, geval);
+    auto Last = [&](int i) { return &lasten[static_cast<size_t>(i)]; };
     // Q-loads (type 1): factor = size / largest value.
     double qmax = 0, pmax = 0.01;
     for (int i = 0; i < l->count; ++i) {
-        const VeldLast* v = l->At<VeldLast>(i);
+        const VeldLast* v = Last(i);
         if (v->Type == 1)
             qmax = std::max({qmax, std::abs(double(v->LoadStart)), std::abs(double(v->LoadEnd))});
         if (v->Type == 8)
@@ -740,10 +772,10 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
     for (int i = 0; i < l->count; ++i)
         volgorde[static_cast<size_t>(i)] = i;
     std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int c) {
-        return l->At<VeldLast>(a)->PositionStart < l->At<VeldLast>(c)->PositionStart;
+        return Last(a)->PositionStart < Last(c)->PositionStart;
     });
     for (int i : volgorde) {
-        const VeldLast* v = l->At<VeldLast>(i);
+        const VeldLast* v = Last(i);
         if (v->Type != 1)
             continue;
         const double x1 = v->PositionStart, x2 = std::max<double>(v->PositionEnd, x1 + 1e-5);
@@ -799,7 +831,7 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
     }
     // Point loads (type 8): arrows down to the top of what lies below, at least 40 mm long.
     for (int i : volgorde) {
-        const VeldLast* v = l->At<VeldLast>(i);
+        const VeldLast* v = Last(i);
         if (v->Type != 8)
             continue;
         const double x = v->PositionStart;
@@ -816,12 +848,12 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
     {
         double tmax = 0.01;
         for (int i = 0; i < l->count; ++i)
-            if (l->At<VeldLast>(i)->Type == 9)
-                tmax = std::max(tmax, std::abs(double(l->At<VeldLast>(i)->LoadStart)));
+            if (Last(i)->Type == 9)
+                tmax = std::max(tmax, std::abs(double(Last(i)->LoadStart)));
         const double tFactor = w.w[6] * 0.5 / tmax;
         double vorigeRechts = -1e35, vorigeTop = 0;
         for (int i : volgorde) {
-            const VeldLast* v = l->At<VeldLast>(i);
+            const VeldLast* v = Last(i);
             if (v->Type != 9)
                 continue;
             const double x = v->PositionStart;
@@ -868,13 +900,13 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
     std::vector<double> mpos;
     std::vector<int> mIdx;
     for (int i : volgorde)
-        if (l->At<VeldLast>(i)->Type == 12) {
-            mpos.push_back(l->At<VeldLast>(i)->PositionStart);
+        if (Last(i)->Type == 12) {
+            mpos.push_back(Last(i)->PositionStart);
             mIdx.push_back(i);
         }
     const std::vector<double> grootten = MomentGrootten(mpos, w.w[5] * 0.3);
     for (size_t k = 0; k < mIdx.size(); ++k) {
-        const VeldLast* v = l->At<VeldLast>(mIdx[k]);
+        const VeldLast* v = Last(mIdx[k]);
         const double x = v->PositionStart, s = grootten[k];
         const double u = v->LoadStart >= 0 ? 1 : -1;
         KpgPen pen = LaagPen(kKleurMlast);
@@ -922,7 +954,9 @@ struct Label {
 // overlaps a smaller one replaces it.
 class WaardeLabels {
 public:
-    explicit WaardeLabels(tagTHDC* ctx) : ctx_(ctx) {}
+    // `bezet`: rectangles (device units) a label keeps clear of (the support symbols and their names): it moves
+    // away from the beam line until it does.
+    WaardeLabels(tagTHDC* ctx, const Rechthoeken* bezet) : ctx_(ctx), bezet_(bezet) {}
     // Sign switch: bit 0 admits negative values, bit 1 positive ones.
     void Neem(double x, double v, double factor, double schaal, int decimalen, int tekens)
     {
@@ -937,6 +971,7 @@ public:
         lb.waarde = w;
         lb.tekst = FormatWaardeNauwkeurigheid("%.*f", w, decimalen);
         lb.uitlijning = w < 0 ? 10 : -2;
+        VrijVanBezet(lb);
         const auto r = Rechthoek(lb);
         lb.w = r[2] - r[0];
         lb.h = r[3] - r[1];
@@ -962,12 +997,38 @@ public:
     }
 
 private:
+    static bool Overlapt(const std::array<double, 4>& a, const std::array<double, 4>& b)
+    {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    }
+    // Moves a label away from the beam line (down below it, up above it) past every occupied rectangle it meets.
+    void VrijVanBezet(Label& lb) const
+    {
+        if (!bezet_ || !(ctx_->fig.ySchaal > 0))
+            return;
+        for (int ronde = 0; ronde < 8; ++ronde) {
+            const auto r = Rechthoek(lb);
+            bool verschoven = false;
+            for (const auto& b : *bezet_) {
+                if (!Overlapt(r, b))
+                    continue;
+                // Device y runs down: a label below the line goes under the rectangle, one above over it.
+                const double dy = lb.waarde < 0 ? b[3] - r[1] + 1 : r[3] - b[1] + 1;
+                lb.y += (lb.waarde < 0 ? -dy : dy) / ctx_->fig.ySchaal;
+                verschoven = true;
+                break;
+            }
+            if (!verschoven)
+                return;
+        }
+    }
     std::array<double, 4> Rechthoek(const Label& lb) const
     {
         const KpgPunt p = kpg_Punt3d(ctx_, lb.x, lb.y, 0);
         return kpg_TekstRechthoek(ctx_, p.x, p.y, lb.tekst, lb.uitlijning);
     }
     tagTHDC* ctx_;
+    const Rechthoeken* bezet_;
     std::vector<Label> labels_;
 };
 
@@ -1012,7 +1073,8 @@ std::vector<KpgPunt> DiagramLijn(const std::vector<kprekdrv::KpDiagramPunt>& pt,
 
 // The diagram of one line (the curve closed to the axis for forces, hatched at least 20 device units
 // apart and at jumps), or of an envelope (upper and lower line, hatched between them).
-void TekenResultaatDiagram(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal, double L)
+void TekenResultaatDiagram(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal, double L,
+                           const Rechthoeken* bezet)
 {
     if (d.boven.empty())
         return;
@@ -1049,7 +1111,7 @@ void TekenResultaatDiagram(tagTHDC* ctx, const BalkDiagram& d, int groep, double
     if (d.omhullend)
         kpg_PolyLine(ctx, onder);
 
-    WaardeLabels labels(ctx);
+    WaardeLabels labels(ctx, bezet);
     if (!d.omhullend) {
         LabelsVanLijn(labels, d.boven, groep, factor, schaal, 3);
     } else {
@@ -1534,10 +1596,12 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
     VrDynArray* l = KpVeldlastLijst(*b, geval);
     if (!l || l->count == 0)
         return;
+    const std::vector<VeldLast> lasten = LastenMetPosities(*b, geval);
+    auto Last = [&](int i) { return &lasten[static_cast<size_t>(i)]; };
     const TekenAfmetingen& w = GetTekenInstellingen().overzicht;
     double qmax = 0, pmax = 0.01;
     for (int i = 0; i < l->count; ++i) {
-        const VeldLast* v = l->At<VeldLast>(i);
+        const VeldLast* v = Last(i);
         if (v->Type == 1)
             qmax = std::max({qmax, std::abs(double(v->LoadStart)), std::abs(double(v->LoadEnd))});
         else if (v->Type == 8)
@@ -1559,7 +1623,7 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
     };
     Stapel stapel;
     for (int i = 0; i < l->count; ++i) {
-        const VeldLast* v = l->At<VeldLast>(i);
+        const VeldLast* v = Last(i);
         if (v->Type != 1)
             continue;
         const double x1 = v->PositionStart, x2 = std::max<double>(v->PositionEnd, x1 + 1e-5);
@@ -1589,7 +1653,7 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
         stapel.stukken.push_back({x1, x2, base + h1, base + h2});
     }
     for (int i = 0; i < l->count; ++i) {
-        const VeldLast* v = l->At<VeldLast>(i);
+        const VeldLast* v = Last(i);
         if (v->Type != 8)
             continue;
         const double x = v->PositionStart, q = std::abs(v->LoadStart) < 1e-5 ? 1e-5 : std::abs(v->LoadStart);
@@ -1685,12 +1749,23 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     ctx->fig.tekenModus = 2;
     // With results the vertical range makes room for the diagram below and above the beam.
     const int groep = ResultaatGroepVanPagina(o.pagina);
-    const double diagramMaat = resultaten ? std::max<double>(o.pagina == 1 ? w.w[7]
-                                                             : o.pagina == 2 ? w.w[9]
-                                                             : o.pagina == 3 ? w.w[8]
-                                                                             : w.w[11],
-                                                             0.1)
-                                          : 0;
+    double diagramMaat = resultaten ? std::max<double>(o.pagina == 1 ? w.w[7]
+                                                       : o.pagina == 2 ? w.w[9]
+                                                       : o.pagina == 3 ? w.w[8]
+                                                                       : w.w[11],
+                                                       0.1)
+                                    : 0;
+    if (resultaten && !b.zoomed) {
+        // The settings' size is a least: a diagram takes some 30 % of the figure's height, so that it is read at
+        // the default zoom whatever the beam's length (the figure keeps its proportions, so a long beam leaves
+        // the height that the width does not need).
+        const double schaalX = b.figBreedte / std::max<double>(rechts - links, 1e-6);
+        const double hoogte = b.figHoogte / schaalX, letter = ch / schaalX;
+        diagramMaat = std::max(diagramMaat, std::min(0.3 * hoogte, (hoogte - 4 * s - 10 * letter) / 2));
+        b.diagramMaat = static_cast<float>(diagramMaat);
+    } else if (resultaten && b.diagramMaat > 0) {
+        diagramMaat = b.diagramMaat;
+    }
     if (resultaten && !b.zoomed) {
         const double vv = std::max(diagramMaat, L / 20);
         b.vy1 = std::min(b.vy1, static_cast<float>(-vv - 4 * s));
@@ -1714,10 +1789,12 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     }
     // The beam line, its connections, supports and grid crossings.
     const std::vector<OnderverdelingsPunt> punten = AanzichtBalkPunten(m, balk);
+    Rechthoeken steunpuntVlakken;  // the supports' symbols and names, kept clear by the value labels
     TekenBalkSectorLijnen(ctx, m, balk, &v.regios, !resultaten);
     TekenBalkAansluitingenAanzicht(ctx, m, balk, &v.regios);
     if (t.vlag[5].teken)
-        TekenSteunpuntenAanzicht(ctx, m, balk, -1e6, 1e6, punten, &v.regios, !resultaten, o.steunpuntOptimalisatie);
+        TekenSteunpuntenAanzicht(ctx, m, balk, -1e6, 1e6, punten, &v.regios, !resultaten, o.steunpuntOptimalisatie,
+                                 &steunpuntVlakken);
     if (t.vlag[0].teken)
         TekenStramienKruisingen(ctx, m, balk, ctx->fig.wyMax - LetterMaat(ctx).h, &v.regios);
     // Span dimension row under the supports.
@@ -1776,7 +1853,7 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         kpg_TextOut(&kopie, 4, -4, o.melding.c_str(), 6);
     }
     if (resultaten) {
-        TekenResultaatDiagram(ctx, diagram, groep, factor, schaal, L);
+        TekenResultaatDiagram(ctx, diagram, groep, factor, schaal, L, &steunpuntVlakken);
         // Reactions three text heights below the lowest part of the figure and clear of the dimension
         // rows, within the window.
         const double laagste = std::min(mn * factor * schaal, -s - lt.h);

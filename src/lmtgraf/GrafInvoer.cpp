@@ -178,6 +178,14 @@ std::string Positie2(double x, double y)
 
 bool IsSectorGrensRegio(const KpgRegio& r) { return r.soort == 17 && r.subSoort == 1; }
 
+std::string GrafModusTekst(int modus)
+{
+    if (modus < 0 || modus >= kAantalModi)
+        return {};
+    const std::string t = GetResTekst(nullptr, "GRAF_INVOER_MODI", modus);
+    return t == std::to_string(modus) ? std::string() : t;
+}
+
 const GrafModusInfo& GrafModus(int modus)
 {
     static const GrafModusInfo leeg{};
@@ -566,7 +574,8 @@ int ZoekBalkBijPunt(KpModel& m, double x, double y, double afstand, double& lang
 
 std::string GrafStatusTekst(const GrafVenster& v, KpModel& m, int modus, double x, double y)
 {
-    if (modus == 0)
+    // The iso picture has no plan position under the mouse.
+    if (IsIso(v))
         return {};
     if (v.soort == kGrafAanzicht)
         return Positie1(x);

@@ -21,6 +21,9 @@ struct GrafModusInfo {
 };
 // The entry of a mode (an empty entry outside 0..56).
 const GrafModusInfo& GrafModus(int modus);
+// What a click does in the mode, for the status bar (line `modus` of "GRAF_INVOER_MODI"; empty for a mode
+// without a text).
+std::string GrafModusTekst(int modus);
 
 // ---- drags -------------------------------------------------------------------------------------
 // Drag kinds: 0 none, 1 the element moves, 2 its start (or boundary) moves, 4 its end moves.
@@ -86,7 +89,7 @@ int& GrafHuidigeDoorsnede();
 int SelecteerBalkenMetProfiel(KpModel& m, int sectie, bool& deels);
 
 // ---- status bar --------------------------------------------------------------------------------
-// The position text of the status bar for a model point of a window in a mode ("" for mode 0).
+// The position text of the status bar for a model point of a window in a mode ("" in the iso picture).
 std::string GrafStatusTekst(const GrafVenster& v, KpModel& m, int modus, double x, double y);
 // The beam whose axis lies within `afstand` (model units) of a plan point, -1 none; its distance along it.
 int ZoekBalkBijPunt(KpModel& m, double x, double y, double afstand, double& langs);

@@ -25,6 +25,7 @@ int gHuidigSoort = kGrafOverzicht;
 
 int gModus = 0;
 int gTerugModus = 0;
+std::function<void(int)> gModusWaarnemer;
 
 std::vector<VangRaster> gVangRasters;
 
@@ -108,8 +109,13 @@ void ZetGrafischeInvoerModus(int modus)
     if (gModus == kModusPan && modus == kModusPan)
         modus = gTerugModus;
     gTerugModus = modus == kModusPan ? gModus : modus;
+    const bool anders = gModus != modus;
     gModus = modus;
+    if (anders && gModusWaarnemer)
+        gModusWaarnemer(modus);
 }
+
+void ZetGrafModusWaarnemer(std::function<void(int modus)> waarnemer) { gModusWaarnemer = std::move(waarnemer); }
 
 int GetGrafischeInvoerModus() { return gModus; }
 int GetTerugModus() { return gTerugModus; }

@@ -25,6 +25,9 @@ struct VensterBeeld {
     float ex1 = 0, ey1 = 0, ex2 = 0, ey2 = 0;        // model extents
     float figMarge = 0, figMargeY = 0, figBreedte = 0, figHoogte = 0;  // page units
     int32_t figReserve = 0;
+    // The reach of the result diagrams above and below the beam (model units), chosen at the last paint of the
+    // whole picture, so that zooming in keeps the diagrams' scale.
+    float diagramMaat = 0;
 };
 
 struct GrafVenster {
@@ -63,6 +66,8 @@ void ZetGrafischeInvoerModus(int modus);
 int GetGrafischeInvoerModus();
 int GetTerugModus();
 int GetModusVoorVenster(const GrafVenster& v);  // the mode when its mask holds the window's kind, else 0
+// Who shows the mode (the frame: toolbox, status bar, cursors) hears of every change; null: nobody.
+void ZetGrafModusWaarnemer(std::function<void(int modus)> waarnemer);
 
 // ---- figure of a window --------------------------------------------------------------------
 // Sets the figure of the window's context from its view state (after zoom and pan).

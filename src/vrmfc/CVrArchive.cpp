@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 
 #include "kpio_atomic.h"
@@ -68,6 +69,7 @@ std::size_t CArchive::Read(void* data, std::size_t n) {
         m_bufPos += k;
         got += k;
     }
+    m_gegeven += got;
     return got;
 }
 
@@ -256,7 +258,15 @@ constexpr MeldingRegel kMeldingen[] = {
     {141, "Last %d verwijst naar onbekende Balk %d"},
     {142, "Last %d verwijst naar onbekende Belastinggeval : %d"},
     {143, "Last %d heeft een foute LoadID : %d"},
+    {145, "CombinatieSet %d verwijst naar onbekend combinatie : %d"},
+    {146, "Combinatie %d heeft geen CombinatieSet."},
     {159, "XML-Groep: %s regel: %d item: %s heeft een foute waarde %s"},
+    {165, "XML-Groep: %s regel: %d item: %s ontbreekt"},
+    {166, "Combinatie %d term %d: %s heeft een foute waarde %s"},
+    {167, "Het sjabloon %s is niet gelezen: dit bestand is door dit programma geschreven en bevat het hele project."},
+    {168, "Het sjabloon %s is niet gebruikt: %s. Het project bevat alleen wat dit bestand bevat."},
+    {169, "Het project is opgebouwd op het sjabloon %s; de groepen van dit bestand vervangen die van het sjabloon."},
+    {170, "Het project kan niet als projectbestand worden opgeslagen en weer gelezen (%s)."},
 };
 
 }  // namespace
@@ -662,23 +672,32 @@ bool XmlNumberField(CVrArchive& ar, std::string_view key, T& v, T def, Parse par
         v = def;
         return true;
     }
-    if (!parse(var.GetValue(), v)) {
+    const std::string tekst = var.GetValue();
+    if (!parse(tekst, v)) {
+        // Not a number, not a whole number, beyond the field's range or not finite: the record is refused
+        // with a message naming it and the field, never read as another value.
+        ar.AddMelding(6, 159, ar.GetListName().c_str(), ar.GetRecordNumber(), std::string(key).c_str(),
+                      tekst.c_str());
         v = def;
         return false;
     }
     return true;
 }
 
+// A whole number within the range of T.
 template <class T> bool ParseInteger(const std::string& t, T& out) {
     int64_t i = 0;
-    if (!VrXmlParseInteger(t, i)) return false;
+    if (!VrXmlParseWhole(t, static_cast<int64_t>(std::numeric_limits<T>::min()),
+                         static_cast<int64_t>(std::numeric_limits<T>::max()), i))
+        return false;
     out = static_cast<T>(i);
     return true;
 }
 
+// A finite number that T can hold.
 template <class T> bool ParseReal(const std::string& t, T& out) {
     double d = 0;
-    if (!VrXmlParseDouble(t, d)) return false;
+    if (!VrXmlParseFinite(t, static_cast<double>(std::numeric_limits<T>::max()), d)) return false;
     out = static_cast<T>(d);
     return true;
 }
@@ -727,12 +746,9 @@ bool CVrArchive::XmlStringField(std::string_view key, std::string& v, const std:
 
 void CVrArchive::AddMeldingV(int kind, int number, va_list args) {
     if (m_meldingen.items.size() >= kMaxMeldingen) return;
-    const std::string fmt = VrArchiveMeldingTekst(number);
+    const std::string fmt = kplib::MeldingFormaat(VrArchiveMeldingTekst(number), "KPDGR_MELDINGEN", number);
     char buf[1024];
-    if (fmt.empty())
-        std::snprintf(buf, sizeof buf, "Nr:%d", number);
-    else
-        std::vsnprintf(buf, sizeof buf, fmt.c_str(), args);
+    std::vsnprintf(buf, sizeof buf, fmt.c_str(), args);
     MeldingenLijst_AddText(&m_meldingen, kind, number, buf);
 }
 

@@ -63,6 +63,8 @@ public:
     // The bytes of a memory archive (storing: written so far).
     const std::vector<uint8_t>& GetBuffer() const { return m_mem; }
     std::FILE* GetFile() const { return m_file; }
+    // Loading: the number of bytes handed out so far (the position in the stream).
+    std::size_t Positie() const { return m_file ? m_gegeven : m_memPos; }
 
     void WriteU8(uint8_t v) { Write(&v, 1); }
     void WriteI16(int16_t v);
@@ -93,6 +95,7 @@ private:
     std::size_t m_bufPos = 0;
     std::size_t m_bufLen = 0;
     std::size_t m_written = 0;   // bytes handed to the file so far
+    std::size_t m_gegeven = 0;   // loading a file: bytes handed out so far
     bool m_closed = false;
     bool m_failed = false;
 };

@@ -18,19 +18,19 @@ constexpr std::size_t kBoxMax = 999;     // characters of one box
 }  // namespace
 
 bool MeldingenLijst_Add(MeldingenLijst* list, int kind, int number, const char* table, ...) {
+  std::string bron = table ? table : "";
   std::string format = table ? KPLIB_GetResTekst(KPLIB_GetTxtLib(), table, number) : std::string();
-  if (format.empty() && number >= kFirstKpdgrNumber)
+  if (format.empty() && number >= kFirstKpdgrNumber) {
+    bron = "KPDGR_MELDINGEN";
     format = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "KPDGR_MELDINGEN", number);
-  char buffer[512] = {};
-  if (format.empty()) {
-    std::snprintf(buffer, sizeof buffer, "Nr:%d", number);
-  } else {
-    va_list args;
-    va_start(args, table);
-    // Numbers in the C locale, whatever the process locale says.
-    VR_VsnprintfC(buffer, sizeof buffer, format.c_str(), args);
-    va_end(args);
   }
+  format = kplib::MeldingFormaat(format, bron, number);
+  char buffer[512] = {};
+  va_list args;
+  va_start(args, table);
+  // Numbers in the C locale, whatever the process locale says.
+  VR_VsnprintfC(buffer, sizeof buffer, format.c_str(), args);
+  va_end(args);
   return MeldingenLijst_AddText(list, kind, number, buffer);
 }
 

@@ -156,6 +156,8 @@ int VrMeldingAddNorm(const char* table, int number) {
   const int norm = State().normQuery ? State().normQuery() : 0;
   const std::string subject = GetResTekst_Norm_Onderwerp(KPLIB_GetTxtLib(), table, number, norm);
   const std::string text = GetResTekst_Norm(KPLIB_GetTxtLib(), table, number, norm);
+  if (subject.empty() && text.empty())
+    kplib::MeldOntbrekendeTekst(std::string(table ? table : "") + " " + std::to_string(number));
   return VrMeldingAddText(nullptr, subject, text);
 }
 

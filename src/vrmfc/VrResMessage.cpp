@@ -17,8 +17,11 @@ std::optional<std::string> SplitMessage(const std::optional<std::string>& text, 
 }
 
 int ShowFormatted(void* owner, const std::optional<std::string>& message, const std::string& caption,
-                  unsigned type, va_list args) {
-  if (!message) return IDOK;
+                  unsigned type, const std::string& naam, va_list args) {
+  if (!message) {
+    kplib::MeldOntbrekendeTekst("message box " + naam);
+    return IDOK;
+  }
   char buffer[1024] = {};
   std::vsnprintf(buffer, sizeof buffer, message->c_str(), args);  // truncates at 1023 characters
   return VrShowMessageBox(owner, type, buffer, caption.c_str());
@@ -39,7 +42,7 @@ int VrResMessageBox(void* owner, KpModule module, const char* name, unsigned typ
   const auto message = VrLoadResMessage(module, name, &caption);
   va_list args;
   va_start(args, type);
-  const int answer = ShowFormatted(owner, message, caption, type, args);
+  const int answer = ShowFormatted(owner, message, caption, type, name ? name : "", args);
   va_end(args);
   return answer;
 }
@@ -49,7 +52,7 @@ int VrResMessageBox(void* owner, KpModule module, int id, unsigned type, ...) {
   const auto message = VrLoadResMessage(module, id, &caption);
   va_list args;
   va_start(args, type);
-  const int answer = ShowFormatted(owner, message, caption, type, args);
+  const int answer = ShowFormatted(owner, message, caption, type, std::to_string(id), args);
   va_end(args);
   return answer;
 }

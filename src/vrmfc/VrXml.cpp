@@ -1,6 +1,8 @@
 // The XML document classes over pugixml: files, elements, variables, numbers and code page 1252.
 #include "VrXml.h"
 
+#include <cmath>
+
 #include "kpio_atomic.h"
 
 #include <cerrno>
@@ -175,6 +177,27 @@ bool VrXmlParseInteger(std::string_view text, int64_t& out) {
     // -2^63 <= d < 2^63 (both exact in double); the comparison is false for NaN.
     if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return false;
     out = static_cast<int64_t>(d);
+    return true;
+}
+
+bool VrXmlParseWhole(std::string_view text, int64_t lo, int64_t hi, int64_t& out) {
+    int64_t i = 0;
+    if (!VrXmlParseInt64(text, i)) {
+        double d = 0;
+        if (!VrXmlParseDouble(text, d) || !(d >= -9223372036854775808.0 && d < 9223372036854775808.0) ||
+            d != std::trunc(d))
+            return false;
+        i = static_cast<int64_t>(d);
+    }
+    if (i < lo || i > hi) return false;
+    out = i;
+    return true;
+}
+
+bool VrXmlParseFinite(std::string_view text, double max, double& out) {
+    double d = 0;
+    if (!VrXmlParseDouble(text, d) || !std::isfinite(d) || std::fabs(d) > max) return false;
+    out = d;
     return true;
 }
 

@@ -137,6 +137,10 @@ bool VrXmlParseInt64(std::string_view text, int64_t& out);
 // text is not a number or its value lies outside the 64-bit range (NaN,
 // infinities and huge exponents included).
 bool VrXmlParseInteger(std::string_view text, int64_t& out);
+// A whole number from lo to hi (a number with a fraction of zero, "3.0", counts as whole).
+bool VrXmlParseWhole(std::string_view text, int64_t lo, int64_t hi, int64_t& out);
+// A finite number whose magnitude is at most `max` (the largest value of the field's type).
+bool VrXmlParseFinite(std::string_view text, double max, double& out);
 
 template <class T> T XMLVariable::GetValueT(T def) const {
     if (!m_attr) return def;

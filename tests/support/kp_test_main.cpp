@@ -5,6 +5,11 @@
 // inherit it. Each test process so has a home of its own, also when ctest
 // runs tests in parallel. Qt tests run on the offscreen platform unless the
 // environment names another.
+//
+// A message shown without its text (the bare number the program shows when
+// the resource library lacks it) fails the running test, in every test
+// executable whose code can compose one: the common library's observer is
+// bound weakly, so executables without the texts layer link as before.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +17,19 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+namespace kplib {
+using OntbrekendeTekstWaarnemer = void (*)(const std::string& wat);
+OntbrekendeTekstWaarnemer ZetOntbrekendeTekstWaarnemer(OntbrekendeTekstWaarnemer) __attribute__((weak));
+}  // namespace kplib
+
+namespace {
+
+void OntbrekendeTekstFaalt(const std::string& wat) {
+  ADD_FAILURE() << "a message without its text (" << wat << "): bind the resource library, or add the text";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -26,6 +44,7 @@ int main(int argc, char** argv) {
     ownHome = pattern;
   }
   ::testing::InitGoogleTest(&argc, argv);
+  if (kplib::ZetOntbrekendeTekstWaarnemer) kplib::ZetOntbrekendeTekstWaarnemer(&OntbrekendeTekstFaalt);
   const int result = RUN_ALL_TESTS();
   if (!ownHome.empty()) {
     std::error_code ignored;

@@ -148,6 +148,25 @@ TEST_F(KplibFoldersTest, WorkFolderPerProcessLockedAndItsExceptions)
     EXPECT_EQ(std::string(VR_GetWerkDir()), longBase);
 }
 
+// A run without the user removes its own work folder as it ends: lock let go, folder and contents gone; a
+// later use makes it again. The shared base (work folders not per process) is never removed.
+TEST_F(KplibFoldersTest, ARunRemovesItsOwnWorkFolderAsItEnds)
+{
+    const std::string werk = VR_GetWerkDir();
+    std::ofstream(werk + "werkbestand.tmp") << "x";
+    ASSERT_TRUE(VR_IsWorkMapLocked(werk));
+    EXPECT_TRUE(VR_RemoveOwnWorkMap());
+    EXPECT_FALSE(fs::exists(werk));
+    EXPECT_FALSE(VR_RemoveOwnWorkMap());
+    EXPECT_EQ(std::string(VR_GetWerkDir()), werk);
+    EXPECT_TRUE(fs::is_directory(werk));
+    EXPECT_TRUE(VR_IsWorkMapLocked(werk));
+    KPLIB_SetProcessDependentWorkMap(false);
+    const std::string basis = VR_GetWerkDir();
+    EXPECT_FALSE(VR_RemoveOwnWorkMap());
+    EXPECT_TRUE(fs::is_directory(basis));
+}
+
 TEST_F(KplibFoldersTest, TempPathPerProcess)
 {
     char buf[512];

@@ -1,7 +1,12 @@
-// Benchmark of the steel library: 1,000,000 point checks of an I section under N + M (classification of
-// web and flange, formula (6.1), chi_y, chi_z, chi_LT and the annex-B factors). Must stay under 1 s.
+// Benchmarks of the steel library: 1,000,000 point checks of an I section under N + M (classification of
+// web and flange, formula (6.1), chi_y, chi_z, chi_LT and the annex-B factors; under 1 s), and the element
+// check of 999 x 999 elements (under 4 s on one core).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
+#include "kpprf.h"
 #include "kpstl.h"
 
 namespace {
@@ -47,5 +52,66 @@ void BM_MiljoenPuntToetsen(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PuntToetsen(1000000));
 }
 BENCHMARK(BM_MiljoenPuntToetsen)->Unit(benchmark::kMillisecond);
+
+// An element of 6 m with 21 check points: a line load with N, V, M and torsion; lateral supports at
+// the ends of the top flange and at mid-span of the bottom flange; buckling lengths 6 m and 3 m.
+KpstlWerkRecord Element(const char* profiel) {
+  KpstlWerkRecord w;
+  KPSTL_Init_Alg(&w);
+  KPSTL_Malloc_Pg(1, &w.pg);
+  KPSTL_Malloc_Mg(1, &w.mg);
+  KPSTL_Bep_ProfGeg(profiel, 1, 0, 0, -1, S235, 235, 210000, 0.0000785f, 0.3f, 0, 0, 4, 0, nullptr, &w.pg[0], nullptr,
+                    &w.mg[0]);
+  const float L = 6000;
+  w.ig.lengte = L;
+  w.kr.systeemLengte = {L, L};
+  w.kr.knikLengte = {L, L / 2};
+  KPSTL_Malloc_Dg(21, &w.ig);
+  KPSTL_Malloc_Kr_D(21, &w.kr);
+  for (int i = 0; i < 21; ++i) w.ig.punten[i].positie = L * i / 20;
+  int32_t code, ok[2], status;
+  KPSTL_BepaalKipSteunAfst(&w.kr, "6", "2*3", L, 1, 1, 0, &code, ok, &status);
+  return w;
+}
+
+// the forces of combination c on element e: a line load q with an end moment, an axial force and torsion
+// that vary with the combination
+void Krachten(KpstlWerkRecord* w, int e, int c) {
+  const double L = w->ig.lengte, f = 0.5 + 0.5 * ((e * 7 + c * 13) % 97) / 97.0;
+  const double q = 12.0 * f, ma = 15e6 * f, n = -150e3 * f, t = 0.4e6 * f;
+  for (int i = 0; i < 21; ++i) {
+    const double x = w->ig.punten[i].positie;
+    KpstlKrD& k = w->kr.krachten[i];
+    k.N = static_cast<float>(n);
+    k.My = static_cast<float>(-q * x * (L - x) / 2 + ma * (1 - x / L));
+    k.Vz = static_cast<float>(q * (L / 2 - x) - ma / L);
+    k.Mx = static_cast<float>(t);
+    k.q[0] = static_cast<float>(-q);
+  }
+}
+
+void BM_ElementCheck999x999(benchmark::State& state) {
+  KPPRF_Opendb(KPPRF_STORE_DIR, "", 4);
+  Init_Staal_Dlls(nullptr, 2, KPSTL_GetNormRecord());
+  std::vector<KpstlWerkRecord> soorten = {Element("IPE300"), Element("HEA200"), Element("K200/200/10"),
+                                          Element("B168.3/8")};
+  double som = 0;
+  for (auto _ : state) {
+    for (int e = 0; e < 999; ++e) {
+      KpstlWerkRecord& w = soorten[e % soorten.size()];
+      for (int c = 0; c < 999; ++c) {
+        Krachten(&w, e, c);
+        KPSTL_Init_Uc(&w.uc);
+        KPSTL_Toets_Sterkte_Stab(&w);
+        float uc = 0;
+        int32_t index = 0;
+        KPSTL_Bep_Maatg_Unity(w.uc, &uc, &index);
+        som += uc;
+      }
+    }
+  }
+  benchmark::DoNotOptimize(som);
+}
+BENCHMARK(BM_ElementCheck999x999)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -333,6 +333,12 @@ const std::map<std::string, Fn>& Functions() {
       {"EN10025_2_Tabel_7", [](const Row& r) { return Sterkte<EN10025_2_Tabel_7>(r); }},
       {"EN10025_3_Tabel_5", [](const Row& r) { return Sterkte<EN10025_3_Tabel_5>(r); }},
       {"EN3_P110_2_3_2_h1", [](const Row& r) { return Sterkte<EN3_P110_2_3_2_h1>(r); }},
+      {"KPSTL_BepalingLasParameters",
+       [](const Row& r) {
+         float fu = -1, g = -1, b = -1;
+         KPSTL_BepalingLasParameters(F(r, "var_fy"), F(r, "var_t"), &fu, &g, &b);
+         return Out{{"test_fu", fu}, {"test_Gamma_M2", g}, {"test_beta_w", b}};
+       }},
   };
   return fns;
 }

@@ -252,6 +252,65 @@ const std::vector<Geval>& Functies() {
                   EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(v, v), EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(v, 235),
                   EN3_P18_6_3_1_h6_Tabel_6_8(int(v)), EN3_P18_6_3_1_h6(int(v), v, v), EN3_P18_6_3_1_h6(1, v, 2e7f)};
        }},
+      {"general functions",
+       [](float v) {
+         float n = 0, a = 0, b = 0, c = 0, d = 0;
+         STL_LIT_FRM f;
+         STL_LIT_ART art;
+         V out;
+         KPSTL_BepDrukCapDrsn(1, v, v, v, v, v, v, &n, &f), out.push_back(n);
+         KPSTL_BepDrukCapDrsn(4, v, v, v, v, v, v, &n, &f), out.push_back(n);
+         KPSTL_Bep_Gamma_M_factoren(&a, &b, &c, &d), out.insert(out.end(), {a, b, c, d});
+         out.push_back(KPSTL_BepalingStaal_fy_en_fu(10025, 1, v, &a, &b, &art)), out.insert(out.end(), {a, b});
+         out.push_back(KPSTL_BepalingPlaatGegevens(10025, 5, v, &a, &b, &art)), out.insert(out.end(), {a, b});
+         KPSTL_BepalingKlasseGrenzenVoorDruk(v, true, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         KPSTL_BepalingLasParameters(v, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         KPSTL_BepalingLasParameters(235, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         out.insert(out.end(), {KPSTL_Bep_fyd_afh_van_t(v, v, 0), KPSTL_Bep_fyd_afh_van_t(235, v, 0),
+                                KPSTL_Bep_ftd_afh_van_t(v, v), KPSTL_BerekenBenodigdePlaatdikte(3, v, v, v),
+                                KPSTL_Bep_Tauyd(v), double(KPSTL_BepalingStaalsoort(v)), KPSTL_Bep_G_Modulus(v, v),
+                                KPSTL_Bep_Epsilon_bij_fy(v, false), KPSTL_NGrensWaarde(v), KPSTL_VGrensWaarde(v),
+                                KPSTL_MGrensWaarde(v), KPSTL_raat_Tstuk_Mcap(v, v, v, v, v, 3, v, v),
+                                KPSTL_raat_Tstuk_Mcap(400, 100, 10, 10, v, 1, 235, v),
+                                KPSTL_Koker_Inw_Maat_c(v, v, v, v, AS_Y, 1), KPSTL_Toets_Vergelijkingsspanning(v, v, v),
+                                KPSTL_Bepaling_3D_Vergelijkingsspanning(v, v, v, v, v), KPSTL_Bep_Slankheid_Lambda(v, v),
+                                double(KPSTL_Bepaal_Ernst_Melding(int(v)))});
+         return out;
+       }},
+      {"lateral-torsional preparation",
+       [](float v) {
+         V out;
+         float q = 0, f = 0, c1 = 0, c2 = 0, a = 0, b = 0;
+         NEE_JA_STL eq = 0;
+         TABEL_NB_NB_1 soort = 0;
+         STL_LIT_FRM t;
+         KPSTL_Bep_Kip_Equiv_qlast(v, v, v, v, v, v, v, 0, 0, v, v, 0, 1, &q, &f, &eq, &soort), out.insert(out.end(), {q, f});
+         KPSTL_Bep_Kip_Equiv_qlast(0, -60, -80, -60, 0, 4, 8, 0, 0, v, v, 0, 1, &q, &f, &eq, &soort);
+         out.insert(out.end(), {q, f});
+         KPSTL_Bep_Kip_Equiv_qlast(v, v, v, v, v, 2, 4, 1, 0, 0.1f, 0.1f, 0, 1, &q, &f, &eq, &soort);
+         out.insert(out.end(), {q, f});
+         out.insert(out.end(), {KPSTL_Bep_Kip_F(v, v, v, v, v, v), KPSTL_Bep_Kip_q(v, v, v, v, v, v),
+                                KPSTL_Bep_Kip_q(0, -80, 0, v, 8, 0),
+                                KPSTL_Bep_Mcr(v, v, v, v, v, v, v, v, v, v), KPSTL_Bep_Mcr(1, 0, v, 300, 6000, 210000, 80769, 6e6, 2e5, 1e11)});
+         KPSTL_Bep_C1_C2(v, v, v, v, &c1, &c2, &t, &a), out.insert(out.end(), {c1, c2, a});
+         NA3_P11_Bijlage_NB_NB_4_3_h3_puntlast(v, v, &c1, &c2), out.insert(out.end(), {c1, c2});
+         NA3_P11_Bijlage_NB_NB_4_3_h3_qlast(v, v, &c1, &c2), out.insert(out.end(), {c1, c2});
+         NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2(v, v, v, v, v, v, v, v, v, -1, &c1, &c2, &t, &a, &b);
+         out.insert(out.end(), {c1, c2, a, b});
+         float lijst[50];
+         int32_t n = 0, k1, k2, code;
+         KPSTL_GetKipSteunAfst("4*1.5", "", v, v, 0, 1, lijst, 50, &n, &k1, &k2, &code);
+         for (int i = 0; i < n; ++i) out.push_back(lijst[i]);
+         KPSTL_GetKipSteunAfst("LST=2", "", v, v, 0, 1, lijst, 50, &n, &k1, &k2, &code);
+         for (int i = 0; i < n; ++i) out.push_back(lijst[i]);
+         KpstlKr kr;
+         kr.systeemLengte = {v, v};
+         int32_t ok[2];
+         KPSTL_BepaalKipSteunAfst(&kr, "2*3", "LST=2", v, 1, 1, 0, &code, ok, &n);
+         for (int s = 0; s < 2; ++s)
+           for (int j = 0; j < kr.kip[0].aantalDelen[s]; ++j) out.push_back(kr.kip[0].lengte[s][j]);
+         return out;
+       }},
   };
   return g;
 }
@@ -269,6 +328,71 @@ TEST_P(KpstlFouten, EveryFunctionAnswersFinite) {
 INSTANTIATE_TEST_SUITE_P(Invoer, KpstlFouten,
                          ::testing::Values(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                                            -std::numeric_limits<float>::infinity(), 0.0f, -1.0f, -1e30f));
+
+// The element check with a bad value in any section value of the profile or any force of a point: no crash, a
+// finite unity for every entry, and either a refusal or a check.
+TEST(KpstlFoutAntwoorden, ElementCheckWithBadSectionValuesAndForces) {
+  const KpstlWarningFn oud = KPSTL_SetWarningHandler([](const char*, const char*, int, const char*) {});
+  const int saved = KPLIB_GetNormStaal();
+  Init_Staal_Dlls(nullptr, 2, KPSTL_GetNormRecord());
+  auto element = [] {
+    KpstlWerkRecord w;
+    KPSTL_Malloc_Pg(1, &w.pg);
+    KPSTL_Malloc_Mg(1, &w.mg);
+    KpstlPg& p = w.pg[0];  // IPE 300 (catalogue values)
+    p.naam = "IPE300", p.geldig = 1, p.type = 4, p.h = 300, p.b = 150, p.tw = 7.1f, p.tf = 10.7f, p.r = 15, p.A = 5381;
+    p.Iy = 83.56e6, p.Iz = 6.038e6, p.It = 201.2e3, p.Iw = 125.9e9, p.Wely = 557.1e3f, p.Welz = 80.5e3f;
+    p.Wply = 628.4e3f, p.Wplz = 125.2e3f, p.Wt = 18.8e3f, p.staalSoort = S235, p.fy = 235, p.gewalst = 1;
+    KPSTL_Init_Mg(0, &w.mg[0], S235, 235, 0);
+    w.ig.lengte = 6000;
+    w.kr.systeemLengte = {6000, 6000};
+    KPSTL_Malloc_Dg(5, &w.ig);
+    KPSTL_Malloc_Kr_D(5, &w.kr);
+    for (int i = 0; i < 5; ++i) {
+      w.ig.punten[i].positie = 1500.0f * i;
+      w.kr.krachten[i] = {-1e5f, 1e3f, 2e4f, -3e7f, 1e6f, 1e5f, 0, {-5, 0}, {0, 0}};
+    }
+    w.kr.kipTekstBoven = "6", w.kr.kipTekstOnder = "2*3";
+    return w;
+  };
+  std::vector<std::function<void(KpstlWerkRecord&, float)>> velden = {
+      [](KpstlWerkRecord& w, float v) { w.pg[0].A = v; },    [](KpstlWerkRecord& w, float v) { w.pg[0].h = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].b = v; },    [](KpstlWerkRecord& w, float v) { w.pg[0].tw = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].tf = v; },   [](KpstlWerkRecord& w, float v) { w.pg[0].Iy = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].Iz = v; },   [](KpstlWerkRecord& w, float v) { w.pg[0].It = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].Iw = v; },   [](KpstlWerkRecord& w, float v) { w.pg[0].Wely = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].Wply = v; }, [](KpstlWerkRecord& w, float v) { w.pg[0].Wt = v; },
+      [](KpstlWerkRecord& w, float v) { w.pg[0].fy = v; },   [](KpstlWerkRecord& w, float v) { w.mg[0].fy = v; },
+      [](KpstlWerkRecord& w, float v) { w.ig.lengte = v; },  [](KpstlWerkRecord& w, float v) { w.kr.knikLengte[1] = v; },
+      [](KpstlWerkRecord& w, float v) { w.kr.krachten[2].N = v; },
+      [](KpstlWerkRecord& w, float v) { w.kr.krachten[2].My = v; },
+      [](KpstlWerkRecord& w, float v) { w.kr.krachten[3].Mx = v; },
+      [](KpstlWerkRecord& w, float v) { w.ig.punten[1].positie = v; },
+      [](KpstlWerkRecord& w, float v) { w.kr.kip[0].aangrijpHoogte = v; },
+  };
+  for (size_t i = 0; i < velden.size(); ++i)
+    for (float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.0f, -1.0f, -1e30f}) {
+      KpstlWerkRecord w = element();
+      velden[i](w, v);
+      KPSTL_Toets_Sterkte_Stab(&w);
+      for (const KpstlUc& e : w.uc) {
+        EXPECT_TRUE(std::isfinite(e.unity)) << "field " << i << " value " << v;
+        for (float x : e.waarden) EXPECT_TRUE(std::isfinite(x)) << "field " << i << " value " << v;
+      }
+      EXPECT_FALSE(w.uc.empty()) << "field " << i << " value " << v;
+      float uc = 0;
+      int32_t index = 0;
+      KPSTL_Bep_Maatg_Unity(w.uc, &uc, &index);
+      EXPECT_TRUE(std::isfinite(uc));
+      KpstlDrb d;
+      d.L = v, d.relLimietWmax = v, d.combCode = 0, d.isWmax = 1, d.blokken[0].w = {0, v, v, 0};
+      KPSTL_Toets_Doorb(&w, &d);
+      KPSTL_Toets_HorVerpl(&w, &d);
+      for (float x : {d.F.getoetst, d.F.referentie, d.B.getoetst, d.F.waarden[0]}) EXPECT_TRUE(std::isfinite(x)) << v;
+    }
+  Init_Staal_Dlls(nullptr, saved, KPSTL_GetNormRecord());
+  KPSTL_SetWarningHandler(oud);
+}
 
 // The defined error answers of the functions that have one.
 TEST(KpstlFoutAntwoorden, SentinelsAndCodes) {
@@ -294,6 +418,48 @@ TEST(KpstlFoutAntwoorden, SentinelsAndCodes) {
   EXPECT_EQ(EN3_P11_5_5_2_h8_Klasse(nan, 10, 20, 30), 4);
   EXPECT_EQ(NA3_P11_6_3_2_5_h1_NL_NB_71(1000, 0, 1e6f), 999.0f);
   EXPECT_EQ(EN3_P15_4_4_h2_RelLambda_p(100, 0, 1, 4), 999999.0f);
+}
+
+// Refusals: a yield strength that is not positive (epsilon 1e10) or NaN gives no class limits and class 4,
+// never the S235 limits or class 1; a negative section value gives no resistance, so no unity check passes.
+TEST(KpstlFoutAntwoorden, ClassificationAndResistanceRefuseWhatHasNoMeaning) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (float fy : {0.0f, -235.0f, nan}) {
+    const float eps = EN3_P11_5_5_2_Tabel_5_2_Epsilon(fy);
+    float g1 = -1, g2 = -1, g3 = -1, g4 = -1;
+    using Sheet = std::function<void(float*, float*, float*, DRSN_KLASSE*)>;
+    const std::vector<Sheet> sheets = {
+        [&](float* a, float* b, float* c, DRSN_KLASSE* k) { EN3_P11_5_5_2_Tabel_5_2_sheet1_Druk(eps, 5, 1, a, b, c, k); },
+        [&](float* a, float* b, float* c, DRSN_KLASSE* k) { EN3_P11_5_5_2_Tabel_5_2_sheet1_Buiging(eps, 5, 0.5f, a, b, c, k); },
+        [&](float* a, float* b, float* c, DRSN_KLASSE* k) {
+          EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(eps, 5, 0.7f, -0.5f, a, b, c, k);
+        },
+        [&](float* a, float* b, float* c, DRSN_KLASSE* k) { EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(eps, 2, a, b, c, k); },
+        [&](float* a, float* b, float* c, DRSN_KLASSE* k) { EN3_P11_5_5_2_Tabel_5_2_sheet2_TipTrek(eps, 2, 1, 0.43f, a, b, c, k); },
+        [&](float* a, float* b, float* c, DRSN_KLASSE* k) { EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(eps, 2, 1, 0.43f, a, b, c, k); },
+        [&](float* a, float* b, float* c, DRSN_KLASSE* k) { EN3_P11_5_5_2_Tabel_5_2_sheet3_CHS(eps, 5, a, b, c, k); },
+    };
+    for (size_t i = 0; i < sheets.size(); ++i) {
+      DRSN_KLASSE k = 1;
+      sheets[i](&g1, &g2, &g3, &k);
+      EXPECT_EQ(k, DRSN_SLANK) << "sheet " << i << " f_y " << fy;
+      EXPECT_EQ(g1, 0.0f) << "sheet " << i;
+      EXPECT_EQ(g3, 0.0f) << "sheet " << i;
+    }
+    DRSN_KLASSE k = 1;
+    EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(eps, 2, 2, &g1, &g2, &g3, &g4, &k);
+    EXPECT_EQ(k, DRSN_SLANK);
+  }
+  for (float w : {-628.4e3f, -1.0f}) {
+    EXPECT_EQ(EN3_P11_6_2_5_frm_6_13(w, 235, 1), 0.0f);
+    EXPECT_EQ(EN3_P11_6_2_5_frm_6_14(w, 235, 1), 0.0f);
+    EXPECT_EQ(EN3_P11_6_2_5_frm_6_15(w, 235, 1), 0.0f);
+    EXPECT_EQ(EN3_P11_6_2_3_TrekCapDrsn(w, 235, 1), 0.0f);
+    EXPECT_EQ(EN3_P11_6_2_5_frm_6_12(45e6f, EN3_P11_6_2_5_frm_6_13(w, 235, 1)), 999.0f);
+  }
+  EXPECT_EQ(EN3_P11_6_2_5_frm_6_13(628.4e3f, -235, 1), 0.0f);
+  // k_j above 3 passed directly to f_jd is capped at 3
+  EXPECT_EQ(EN3_P18_6_2_5_h7(5, 24), 48.0f);
 }
 
 // The error answers of the joint functions: unknown bolt classes and threads, missing capacities.

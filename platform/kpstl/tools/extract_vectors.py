@@ -24,11 +24,17 @@ EC = (2, 4)
 EXACT_OUT = {
     'test_ePrfKlasse', 'test_art', 'test_frm_chi_LT', 'test_frm_chi_LT_mod', 'test_eVoorwaarde',
     'test_eEffKipsteunFlensVeld', 'test_eEffKipsteunFlensSteunpunt', 'test_Tabel', 'test_ierr', 'test_Formule',
+    'test_eIs_q_eq', 'test_soortBelasting', 'test_bMelding', 'test_bDoorsnede', 'test_bNormKr', 'test_bMoment',
+    'test_bAfschuiving', 'test_bInteractie', 'test_bKnik', 'test_bKip', 'test_bTorsie', 'test_bTorsieknik', 'test_bBrand',
+    'test_bOnbekend',
 }
 EXACT_RCODE = {
     'EN3_P11_5_5_2_h8_Klasse', 'EN3_P11_3_2_1_h1', 'NA3_P11_3_1_h2', 'EN3_P11_6_3_1_3_h2', 'EN3_P11_6_3_2_2_Tabel_6_4',
     'EN3_P11_IsMomentenlijnLineair', 'EN3_P11_6_3_2_3_Tabel_6_5', 'EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk',
     'NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig', 'EN3_P11_IsDwarskrachtToetsing', 'KPSTL_Check_EN2006',
+    'KPSTL_BepalingStaal_fy_en_fu', 'KPSTL_BepalingStaalsoort', 'KPSTL_IsHogeSterkteStaal', 'KPSTL_Bepaal_Ernst_Melding',
+    'KPSTL_IsLstNotatie', 'KPSTL_IsVolledigKipGesteund', 'KPSTL_CheckKipSteunAfst_Lst_BovOnd',
+    'KPSTL_IsDwarskrachtToetsing', 'KPSTL_IsStaalWarning', 'KPSTL_IntLig_IsVlakBrandActief',
 }
 
 
@@ -946,6 +952,196 @@ def connection_types(lines):
                                              ('var_hoekLiggerGrad', a)], [('test_rcode', v)])
 
 
+# ---- general functions of the library: capacities, lateral-torsional loads, article kinds, comparison stresses
+
+def num(v):
+    """A number of the prose: minus signs, TRUE/FALSE, a trailing full stop and a bracketed note removed."""
+    v = v.strip().replace('−', '-').rstrip('.').strip()
+    v = re.sub(r'\s*\(.*\)$', '', v)
+    return {'TRUE': '1', 'FALSE': '0'}.get(v, v)
+
+
+def step_line(lines, s, e, nr):
+    """The prose line of step nr ("nr. `FUNC`...")."""
+    return next(lines[k] for k in range(s, e) if lines[k].startswith(f'{nr}. '))
+
+
+def capacities(lines):
+    s, e = section(lines, 'Steel capacity and material function tests')
+    # 1. compression capacity by class
+    k = next(i for i in range(s, e) if lines[i].startswith('1. `KPSTL_BepDrukCapDrsn`'))
+    _, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_BepDrukCapDrsn', EC, '0.01',
+             [('var_iPG_Klasse', r[0]), ('var_A', 10000), ('var_fy', 235), ('var_Gamma_M0', 1.1), ('var_A_eff', r[1]),
+              ('var_SigmaPlooi', 200), ('var_Gamma_M1_Klasse4', 1.2)],
+             [('test_Niud', r[2]), ('test_Formule', 44406)])
+    # 4., 5. strengths by thickness
+    ln = step_line(lines, s, e, 4)
+    for t, v in re.findall(r'(\d+) → (\d+)', ln):
+        emit('KPSTL_Bep_fyd_afh_van_t', EC, '0.01', [('var_fyd', 235), ('var_tp', t), ('var_keuze_fymd', 0)],
+             [('test_rcode', v)])
+    ln = step_line(lines, s, e, 5)
+    for ts, v in re.findall(r'((?:\d+(?:, | and )?)+) → (\d+)', ln.split('thickness → expected:')[1]):
+        for t in re.findall(r'\d+', ts):
+            emit('KPSTL_Bep_ftd_afh_van_t', EC, '0.01', [('var_fyd_kwal', 235), ('var_tp', t)], [('test_rcode', v)])
+    emit('KPSTL_Bep_Gamma_M0', ALL, '0.01', [], [('test_rcode', num(step_line(lines, s, e, 8).split(': ')[1]))])
+    for c, v in re.findall(r'choice (\d) → ([\d.]+)', step_line(lines, s, e, 9)):
+        emit('KPSTL_BepaalFactorElastischOfPlastisch', ALL, '0.01', [('var_eKeuzeElastischOfPlastisch', c)],
+             [('test_rcode', v)])
+    for c, v in re.findall(r'choice (\d) → ([\d.]+)', step_line(lines, s, e, 10)):
+        emit('KPSTL_BerekenBenodigdePlaatdikte', ALL, '0.01',
+             [('var_eKeuzeElastischOfPlastisch', c), ('var_Moment', 10000000), ('var_b_eff', 200), ('var_fyd', 235)],
+             [('test_rcode', v)])
+    for f, v in re.findall(r'(\d+) → ([\d.]+)', step_line(lines, s, e, 11)):
+        emit('KPSTL_Bep_Tauyd', EC, '0.01', [('var_fyd', f)], [('test_rcode', v)])
+    k = next(i for i in range(s, e) if lines[i].startswith('12. `KPSTL_BepalingStaal_fy_en_fu`'))
+    _, body, _ = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_BepalingStaal_fy_en_fu', EC, '0.01',
+             [('var_eNormStaalSpec', r[0]), ('var_eStaalSoort', r[1]), ('var_t', num(r[2]))],
+             [('test_fy', r[3]), ('test_fu', r[4]), ('test_art', r[5]), ('test_rcode', num(r[6]))])
+    for f, v in re.findall(r'(\d+) → (\d+)', step_line(lines, s, e, 13)):
+        emit('KPSTL_BepalingStaalsoort', ALL, '0', [('var_fyd', f)], [('test_rcode', v)])
+    a, b, v = re.search(r'\((\d+), ([\d.]+)\): (\d+)', step_line(lines, s, e, 14)).groups()
+    emit('KPSTL_Bep_G_Modulus', ALL, '0.01', [('var_E_rep', a), ('var_Poisson_rep', b)], [('test_rcode', v)])
+    for fs, v in re.findall(r'((?:\d+(?:, | and )?)+) → (TRUE|FALSE)', step_line(lines, s, e, 15)):
+        for f in re.findall(r'\d+', fs):
+            emit('KPSTL_IsHogeSterkteStaal', ALL, '0', [('var_fyd', f)], [('test_rcode', num(v))])
+    for m, v in re.findall(r'(\d+) → (\d+)', step_line(lines, s, e, 16)):
+        emit('KPSTL_Bepaal_Ernst_Melding', ALL, '0', [('var_eMelding', m)], [('test_rcode', v)])
+    ln = step_line(lines, s, e, 17)
+    zonder, met = ln.split('without fire')[1].split('with fire')
+    for brand, part in ((0, zonder), (1, met)):
+        for f, v in re.findall(r'(\d+) → ([\d.]+)', part):
+            emit('KPSTL_Bep_Epsilon_bij_fy', EC, '0.01', [('var_fyd', f), ('var_bIsBrandBerekening', brand)],
+                 [('test_rcode', v)])
+    g = re.findall(r'= ([\d.]+)', step_line(lines, s, e, 18))
+    emit('KPSTL_Bep_Gamma_M_factoren', EC, '0.01', [], list(zip(
+        ['test_Gamma_M0', 'test_Gamma_M1_Klasse_4', 'test_Gamma_M1', 'test_Gamma_M2'], [num(x) for x in g[:4]])))
+    emit('KPSTL_Bepaal_Ed', ALL, '0.01', [], [('test_rcode', num(step_line(lines, s, e, 19).split(': ')[1]))])
+    ln = step_line(lines, s, e, 20)
+    for func, arg in (('KPSTL_NGrensWaarde', 'var_fOpp'), ('KPSTL_VGrensWaarde', 'var_fOppDwk'),
+                      ('KPSTL_MGrensWaarde', 'var_fWel')):
+        part = ln.split(f'`{func}`:')[1].split('`')[0]
+        for a, v in re.findall(r'(\d+) → (\d+)', part):
+            emit(func, ALL, '0.01', [(arg, a)], [('test_rcode', v)])
+    for f, a, b, c in re.findall(r'([\d.]+) → \(([\d.]+), ([\d.]+), ([\d.]+)\)', step_line(lines, s, e, 21)):
+        emit('KPSTL_BepalingKlasseGrenzenVoorDruk', ALL, '0.01', [('var_fyd', f), ('var_bIsBrandBerekening', 0)],
+             [('test_Grens1', a), ('test_Grens2', b), ('test_Grens3', c)])
+
+
+def capacities_jxq(lines):
+    """The compression functions and the two handbook values of the connections part in the same test."""
+    s, e = section(lines, 'Steel capacity and material function tests')
+    # 2., 3. flange and plate compression (connections part)
+    for nr, func, names in ((2, 'KPJXQ_BepDrukCapFlens', ['var_bgat', 'var_bp']),
+                            (3, 'KPJXQ_BepDrukCapPlaatMetSpreiding', ['var_bgat', 'var_bf', 'var_tf_spreiding'])):
+        ln = step_line(lines, s, e, nr)
+        const = ([('var_bf', 400), ('var_tf', 25)] if nr == 2 else [('var_bp', 400), ('var_tp', 25)]) + \
+            [('var_fy_reken', 220), ('var_Gamma_M0', 1.1)]
+        for ins, out in arrow_cases(ln):
+            emit(func, ALL, '0.01', const + list(zip(names, ins)), [('test_rcode', out[0])])
+    # 6., 7. the two handbook values of the connection rules
+    ln = step_line(lines, s, e, 6)
+    a, b, c, d, v = re.search(r'\((\d+), (\d+), (\d+), ([\d.]+)\): ([\d.]+)', ln).groups()
+    emit('KPJXQ_SG_TC10A_N_en_D_BMS_124', ALL, '0.01', [('var_dn', a), ('var_fub', b), ('var_fy_reken', c),
+                                                         ('var_Gamma_M0', d)], [('test_rcode', v)])
+    ln = step_line(lines, s, e, 7)
+    for g, v in re.findall(r'(\d+) → ([\d.]+)', ln):
+        emit('KPJXQ_SG_TC10A_N_en_D_Tabel_III', ALL, '0.01', [('var_StaalSoort', g), ('var_t', 10)], [('test_rcode', v)])
+
+
+def kip_loads(lines):
+    s, e = section(lines, 'Lateral-torsional buckling load tests')
+    k = next(i for i in range(s, e) if lines[i].startswith('1. `KPSTL_Bep_Kip_Equiv_qlast`'))
+    _, body, _ = read_table(lines, k)
+    for r in body:
+        v = [num(x) for x in r]
+        emit('KPSTL_Bep_Kip_Equiv_qlast', ALL, '0.01',
+             [('var_ml', v[0]), ('var_mlh', v[1]), ('var_mx', v[2]), ('var_mrh', v[3]), ('var_mr', v[4]), ('var_x', v[5]),
+              ('var_l', 8), ('var_OverstekBegin', 0), ('var_OverstekEind', 0), ('var_MTestGrens', 1),
+              ('var_FTestGrens', 1), ('var_ingesteldTypeRekenModel', 0)],
+             [('test_q', v[6]), ('test_f', v[7]), ('test_eIs_q_eq', v[8]), ('test_soortBelasting', -1)])
+    for ins, out in arrow_cases(step_line(lines, s, e, 2)):
+        emit('KPSTL_Bep_Kip_F', ALL, '0.01', list(zip(['var_ml', 'var_mx', 'var_mr'], ins[:3])) +
+             [('var_x', 4), ('var_l', 8), ('var_q', ins[3])], [('test_rcode', out[0])])
+    ln = step_line(lines, s, e, 3)
+    for ins, out in arrow_cases(ln):
+        emit('KPSTL_Bep_Kip_q', ALL, '0.01', list(zip(['var_ml', 'var_mx', 'var_mr', 'var_x', 'var_l', 'var_f'], ins)),
+             [('test_rcode', out[0])])
+    ml, mr = re.search(r'ml = (\d+), mr = (\d+)', ln).groups()
+    v = num(re.search(r'each expecting ([−\-\d.]+)', ln).group(1))
+    for mx, x in re.findall(r'\(([−\-\d]+), (\d+)\)', ln.split('(mx, x) =')[1]):
+        emit('KPSTL_Bep_Kip_q', ALL, '0.01', [('var_ml', ml), ('var_mx', num(mx)), ('var_mr', mr), ('var_x', x),
+                                              ('var_l', 10000), ('var_f', 0)], [('test_rcode', v)])
+    for nr, func in ((4, 'KPSTL_IsLstNotatie'), (5, 'KPSTL_IsVolledigKipGesteund')):
+        ln = step_line(lines, s, e, nr)
+        for t, v in re.findall(r'"([^"]*)" → (TRUE|FALSE)', ln):
+            emit(func, ALL, '0', [('var_szKipsteunen', '"' + t + '"')], [('test_rcode', num(v))])
+        m = re.search(r'the empty text → (TRUE|FALSE)', ln)
+        if m:
+            emit(func, ALL, '0', [('var_szKipsteunen', '""')], [('test_rcode', num(m.group(1)))])
+    for a, b, v in re.findall(r'\("([^"]*)", "([^"]*)" → ([−\-\d]+)\)', step_line(lines, s, e, 6)):
+        emit('KPSTL_CheckKipSteunAfst_Lst_BovOnd', ALL, '0',
+             [('var_KipAfstanden', '"' + a + '"'), ('var_KipAfstandenAndereZijde', '"' + b + '"')], [('test_rcode', num(v))])
+
+
+SOORT_VLAGGEN = ['bMelding', 'bDoorsnede', 'bNormKr', 'bMoment', 'bAfschuiving', 'bInteractie', 'bKnik', 'bKip',
+                 'bTorsie', 'bTorsieknik', 'bBrand', 'bOnbekend']
+
+
+def box_article_mode(lines):
+    s, e = section(lines, 'Cellular T-section, box width, article kind and buckling mode tests')
+    ln = next(l for l in lines[s:e] if 'norm 2 runs one case' in l)
+    v = re.search(r'\((\d+), (\d+), (\d+), (\d+), (\d+), class (\d), (\d+), (\d+)\) expecting (\d+)', ln).groups()
+    emit('KPSTL_raat_Tstuk_Mcap', (2,), '0.01', list(zip(['var_h', 'var_b', 'var_tw', 'var_tf', 'var_r', 'var_klasse',
+                                                          'var_fyd', 'var_sigma_red_sd'], v[:8])), [('test_rcode', v[8])])
+    for ins, out in arrow_cases(step_line(lines, s, e, 1)):
+        emit('KPSTL_Koker_Inw_Maat_c', ALL, '0.001', [('var_h', 400), ('var_b', 200), ('var_tw', 10), ('var_rinw', ins[2]),
+                                                      ('var_rich', ins[0]), ('var_keuze_gewalst', ins[1])],
+             [('test_rcode', out[0])])
+    k = next(i for i in range(s, e) if lines[i].startswith('| Message type | Article'))
+    _, body, _ = read_table(lines, k)
+    for func in ('KPSTL_Bep_Soort_Artikel', 'EN3_P11_Bep_Soort_Artikel'):
+        for r in body:
+            waar = [x.strip() for x in r[2].split(',')]
+            emit(func, ALL, '0', [('var_plaats', 0), ('var_eTypeMelding', num(r[0])), ('var_artikel', r[1])],
+                 [('test_' + f, 1 if f in waar else 0) for f in SOORT_VLAGGEN])
+
+
+def comparison_stresses(lines):
+    s, e = section(lines, 'Comparison stress, slenderness and web shear checks')
+    ln = step_line(lines, s, e, 1)
+    for a, v in re.findall(r'(\d{5})(?: gives)? (TRUE|FALSE)', ln):
+        emit('KPSTL_IsDwarskrachtToetsing', EC, '0', [('var_normnummer', 0), ('var_Artikel', a), ('var_Formule', 0)],
+             [('test_rcode', num(v))])
+    for t, v in re.findall(r'(-?\d)(?: gives)? (TRUE|FALSE)', step_line(lines, s, e, 2).split(':')[1]):
+        emit('KPSTL_IsStaalWarning', EC, '0', [('var_eTypeMelding', t)], [('test_rcode', num(v))])
+    tables = (('KPSTL_Toets_Vergelijkingsspanning', '3. `KPSTL_Toets_Vergelijkingsspanning`'),
+              ('KPSTL_Bepaling_3D_Vergelijkingsspanning', '4. `KPSTL_Bepaling_3D_Vergelijkingsspanning`'),
+              ('KPSTL_Bep_Slankheid_Lambda', '5. `KPSTL_Bep_Slankheid_Lambda`'))
+    for func, start in tables:
+        k = next(i for i in range(s, e) if lines[i].startswith(start))
+        header, body, _ = read_table(lines, k)
+        for r in body:
+            emit(func, EC, '0.01', [('var_' + h, num(x)) for h, x in zip(header[:-1], r[:-1])], [('test_rcode', num(r[-1]))])
+    k = next(i for i in range(s, e) if lines[i].startswith('6. `KPSTL_TauElastisch`'))
+    _, body, _ = read_table(lines, k)
+    for r in body:
+        m = re.match(r'(\d+)(?:, hole centre (\d+), hole diameter (\d+))?', r[0])
+        emit('KPSTL_TauElastisch', EC, '0.01', [('var_eVlakBrand', m.group(1)), ('var_h_tot', 400), ('var_t_oben', 40),
+                                                ('var_t_unten', 60), ('var_TauMax', 200),
+                                                ('var_positieCentrumSlobgatLijfVanafOnderplaat', m.group(2) or 0),
+                                                ('var_diameterSlobgatLijf', m.group(3) or 0)], [('test_rcode', r[1])])
+    k = next(i for i in range(s, e) if lines[i].startswith('7. `KPSTL_IntLig_IsVlakBrandActief`'))
+    _, body, _ = read_table(lines, k)
+    for r in body:
+        for zijde, v in enumerate(r[1:4]):
+            emit('KPSTL_IntLig_IsVlakBrandActief', EC, '0', [('var_eVlakBrand', r[0]), ('var_eBovOnd', zijde)],
+                 [('test_rcode', v)])
+
+
 def main(checks, suite_doc):
     lines = open(checks, encoding='utf-8').read().split('\n')
     materials(lines)
@@ -957,6 +1153,10 @@ def main(checks, suite_doc):
     annex_lengths(lines)
     plate_buckling(lines)
     deflection(lines)
+    capacities(lines)
+    kip_loads(lines)
+    box_article_mode(lines)
+    comparison_stresses(lines)
     suite(open(suite_doc, encoding='utf-8').read().split('\n'))
     sys.stdout.write('\n'.join(rows) + '\n')
 
@@ -965,6 +1165,7 @@ if __name__ == '__main__':
     if sys.argv[1] == '--kpjxq':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
         base_plates(doc)
+        capacities_jxq(doc)
         bolt_functions(doc)
         welds_rows_plates(doc)
         connection_types(doc)

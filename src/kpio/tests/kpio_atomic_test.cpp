@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -84,18 +85,48 @@ TEST(VrAtomicFile, StaleTemporariesOfEndedProcessesAreRemovedOthersStay) {
   const fs::path f = home.Path() / "kplmt.xml";
   Schrijf(f, "<settings/>");
   const std::string dood = std::to_string(DodePid()), levend = std::to_string(::getpid());
+  // The patterns of this layer and the "<file>.~<pid>.tmp" of the project saves of earlier releases.
   const std::string namen[] = {"kplmt.xml.tmp" + dood, "kplmt.xml.tmp" + dood + ".AbC123",
-                               "kplmt.xml.tmp" + levend + ".XyZ789", "kplmt.xml.tmp1", "kplmt.xml.tmpx" + dood,
-                               "ander.xml.tmp" + dood};
+                               "kplmt.xml.~" + dood + ".tmp", "kplmt.xml.tmp" + levend + ".XyZ789",
+                               "kplmt.xml.~" + levend + ".tmp", "kplmt.xml.tmp1", "kplmt.xml.tmpx" + dood,
+                               "ander.xml.tmp" + dood, "kplmt.xml.~" + dood + ".tmpx", "kplmt.xml.~" + dood};
+  const bool weg[] = {true, true, true, false, false, false, false, false, false, false};
   for (const std::string& n : namen) Schrijf(home.Path() / n, "half");
-  EXPECT_EQ(VR_RemoveStaleTemporaries(f.string()), 2);
-  EXPECT_FALSE(fs::exists(home.Path() / namen[0]));
-  EXPECT_FALSE(fs::exists(home.Path() / namen[1]));
-  EXPECT_TRUE(fs::exists(home.Path() / namen[2]));  // our own process still runs
-  EXPECT_TRUE(fs::exists(home.Path() / namen[3]));  // process 1 runs
-  EXPECT_TRUE(fs::exists(home.Path() / namen[4]));
-  EXPECT_TRUE(fs::exists(home.Path() / namen[5]));
+  EXPECT_EQ(VR_RemoveStaleTemporaries(f.string()), 3);
+  for (std::size_t i = 0; i < std::size(namen); ++i) EXPECT_EQ(fs::exists(home.Path() / namen[i]), !weg[i]) << namen[i];
   EXPECT_EQ(Lees(f), "<settings/>");
+  // Every save of the file clears what killed saves of it left behind.
+  Schrijf(home.Path() / namen[2], "half");
+  ASSERT_TRUE(VR_WriteFileAtomic(f.string(), "<settings a=\"1\"/>"));
+  EXPECT_FALSE(fs::exists(home.Path() / namen[2]));
+}
+
+// A link stays a link: the file it points to (through a chain of links, relative or absolute) is replaced,
+// in its own folder, with its mode; a link to a file that does not exist yet makes that file.
+TEST(VrAtomicFile, ALinkIsWrittenThroughToItsTarget) {
+  KpTestHome home("atomic");
+  const fs::path map = home.Path() / "doel";
+  fs::create_directory(map);
+  const fs::path echt = map / "project.lmw";
+  Schrijf(echt, "oud");
+  ::chmod(echt.c_str(), 0600);
+  const fs::path tussen = home.Path() / "tussen.lmw", link = home.Path() / "link.lmw";
+  fs::create_symlink("doel/project.lmw", tussen);
+  fs::create_symlink(tussen, link);
+  EXPECT_EQ(VR_FollowLinks(link.string()), (home.Path() / "doel/project.lmw").string());
+  ASSERT_TRUE(VR_WriteFileAtomic(link.string(), "nieuw"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(tussen));
+  EXPECT_EQ(Lees(echt), "nieuw");
+  struct stat st {};
+  ASSERT_EQ(::stat(echt.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(AantalBestanden(map), 1);
+  const fs::path los = home.Path() / "los.lmw";
+  fs::create_symlink("doel/nieuw.lmw", los);
+  ASSERT_TRUE(VR_WriteFileAtomic(los.string(), "eerste"));
+  EXPECT_TRUE(fs::is_symlink(los));
+  EXPECT_EQ(Lees(map / "nieuw.lmw"), "eerste");
 }
 
 // A target that is no regular file is never replaced: a folder, a pipe (as a device would be), a link to a

@@ -5,6 +5,7 @@
 // target writes its seeds (the groups of a project with a record of every element kind) and ends.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,7 +26,7 @@ namespace {
 const char* const kKop =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Korvane_Structural_Analysis>\n"
     "<GeneralData>\n<General CalculationType=\"1\" Standard=\"EcNl\" />\n<General />\n</GeneralData>\n"
-    "<Materials>\n<Material ID=\"1\" Description=\"C30/37\" MaterialType=\"Concrete\" />\n<Material />\n</Materials>\n"
+    "<Materials>\n<Material ID=\"1\" Description=\"C30/37\" MaterialType=\"Concrete\" EmodulusX=\"33000000\" Poisson=\"0.2\" SpecificWeight=\"25\" />\n<Material />\n</Materials>\n"
     "<Sections>\n"
     "<Section ID=\"1\" Description=\"B*H 300*600\" Height=\"0.6\" Width=\"0.3\" MaterialID=\"1\" />\n"
     "<Section ID=\"2\" Description=\"B*H 1000*200\" Height=\"0.2\" Width=\"1\" MaterialID=\"1\" />\n"
@@ -96,19 +97,38 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string tekst = std::string(kKop) + std::string(reinterpret_cast<const char*>(data), size) + kStaart;
     std::vector<VrArchiveMelding> meldingen;
-    LaadProjectXmlTekst(tekst, &meldingen);
+    const bool geladen = LaadProjectXmlTekst(tekst, &meldingen);
+    if (std::getenv("KP_FUZZ_UITLEG")) {
+        std::fprintf(stderr, "read: %d\n", int(geladen));
+        for (const VrArchiveMelding& m : meldingen) std::fprintf(stderr, "  %d %s\n", m.nummer, m.tekst.c_str());
+    }
+    if (!geladen) return 0;  // refused with its messages: the model is the one before
     // written and read again: every concrete section has its record (a missing one is written as the record it
     // starts from), and from then on writing and reading change nothing
     const std::string pad = Pad();
     auto rond = [&] {
-        if (!LaadProjectXml(pad, nullptr, true)) std::abort();
+        if (!LaadProjectXml(pad, nullptr, true)) {
+            std::fprintf(stderr, "the project could not be written\n");
+            std::abort();
+        }
         meldingen.clear();
         LaadProjectXmlTekst(Lees(pad), &meldingen);
         return Beelden();
     };
     const auto tweede = rond();
-    if (tweede.size() != 3) std::abort();
-    if (rond() != tweede) std::abort();
+    if (tweede.size() != 3) {
+        std::fprintf(stderr, "%zu concrete records after a write and read, 3 expected\n", tweede.size());
+        for (const VrArchiveMelding& m : meldingen) std::fprintf(stderr, "  %s\n", m.tekst.c_str());
+        std::abort();
+    }
+    const auto derde = rond();
+    if (derde != tweede) {
+        for (std::size_t i = 0; i < derde.size(); ++i)
+            for (std::size_t k = 0; k < derde[i].size(); ++k)
+                if (derde[i][k] != tweede[i][k])
+                    std::fprintf(stderr, "record %zu byte %zu: %u then %u\n", i, k, unsigned(tweede[i][k]), unsigned(derde[i][k]));
+        std::abort();
+    }
     std::filesystem::remove(pad);
     return 0;
 }

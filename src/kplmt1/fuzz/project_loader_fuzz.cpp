@@ -1,8 +1,8 @@
 // Fuzz target of the project loaders: the first byte chooses the binary project file (even) or the XML project file (odd).
 //
-// Every input must end in a loaded project or a refusal, never in a crash,
-// a leak or a change of the open project after a refusal; a project the XML
-// reader leaves open must open again from its binary form. Run with
+// Every input must end in a loaded project or a refusal, never in a crash or
+// a leak: a file either loads to a model that saves and reloads to itself
+// (the same bytes again), or is refused with the open project untouched. Run with
 // "-kp_seeds=<folder>" the target writes its seeds (files of the project
 // writer: an empty project, a full one, one per old layout) and ends.
 #include <cstddef>
@@ -125,20 +125,23 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::vector<uint8_t> voor = SchrijfProjectBytes(g_Model);
+    bool geladen = false;
     if ((data[0] & 1) == 0) {
         const std::vector<uint8_t> bestand(data + 1, data + size);
-        if (!LeesProjectBytes(bestand, "fuzz.lmw", kLeesUndo, false)) {
-            // A refused file leaves the open project as it was.
-            if (SchrijfProjectBytes(g_Model) != voor) std::abort();
-        }
+        geladen = LeesProjectBytes(bestand, "fuzz.lmw", kLeesUndo, false) != 0;
     } else {
         std::vector<VrArchiveMelding> meldingen;
-        LaadProjectXmlTekst(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), &meldingen);
-        // Both readers agree: what the XML reader left open, saved in binary, opens again.
-        const std::vector<uint8_t> binair = SchrijfProjectBytes(g_Model);
-        if (!LeesProjectBytes(binair, "fuzz.lmw", kLeesUndo, false)) std::abort();
+        geladen = LaadProjectXmlTekst(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), &meldingen);
     }
-    // Whatever was loaded can be written.
-    if (SchrijfProjectBytes(g_Model).empty()) std::abort();
+    if (!geladen) {
+        // A refused file leaves the open project as it was.
+        if (SchrijfProjectBytes(g_Model) != voor) std::abort();
+        return 0;
+    }
+    // A file that loaded is a model that saves and reloads to itself.
+    const std::vector<uint8_t> opgeslagen = SchrijfProjectBytes(g_Model);
+    if (opgeslagen.empty()) std::abort();
+    if (!LeesProjectBytes(opgeslagen, "fuzz.lmw", kLeesUndo, false)) std::abort();
+    if (SchrijfProjectBytes(g_Model) != opgeslagen) std::abort();
     return 0;
 }

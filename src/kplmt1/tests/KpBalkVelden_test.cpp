@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "KpBalkVelden.h"
 #include "KpReferentie.h"
@@ -105,6 +108,28 @@ TEST(KpBalkVelden, AnalysisPointsCarryTheSupportsAndSplitLongStretches) {
     EXPECT_DOUBLE_EQ(GetSteunpuntPositieOpBalk(r.m, 7, b), 0.0);
 }
 
+// A support's position text reads as sscanf's "%lf" reads it after a decimal comma became a point: plain numbers
+// and every text that is not one (a number followed by other characters, more than one separator, a sign alone,
+// hexadecimal, infinities, values beyond the range) give the same position, bit for bit.
+TEST(KpBalkVelden, SupportPositionsReadAsScanfReadsThem) {
+    const char* teksten[] = {"12.000", " 3,5", "\t7 ", "-0", "+2.25", "1e3", "2.5E-1", "12.", ".5", "0.1",
+                             "1.5abc", "1,5,3", "1.2.3", "abc", "", "-", "+", "1e", "1e+", "0x10", "inf", "nan",
+                             "1e400", "1e-400", "9876543.21", "007", "  -.75e1x", "5 6", "1\xe9"};
+    Rooster r;
+    r.Steunpunt(r.Balk(0, 0, 10, 0), "0");
+    for (const char* t : teksten) {
+        SCOPED_TRACE(t);
+        auto& veld = KpRecord<Steunpunt>(r.m.g_pSteunpunten, 0)->Position;
+        KpZetTekst(veld, t);
+        std::string c = KpTekst(veld);
+        std::replace(c.begin(), c.end(), ',', '.');
+        double verwacht = 0;
+        if (std::sscanf(c.c_str(), "%lf", &verwacht) != 1 || !std::isfinite(verwacht)) verwacht = 0;
+        const double p = GetSteunpuntPositie(r.m, 0);
+        EXPECT_EQ(std::memcmp(&p, &verwacht, sizeof p), 0) << p << " " << verwacht;
+    }
+}
+
 // A beam far beyond any real length (a grid line typed at 1e9 m) fills the point list to its maximum and stops,
 // in ascending order, instead of asking for millions of points; a length beyond the int range does not overflow.
 TEST(KpBalkVelden, AbsurdLengthsFillThePointListToItsMaximumAndStop) {
@@ -132,6 +157,47 @@ TEST(KpBalkVelden, ASupportOnACrossingBeamCountsWithinTheTolerance) {
     GetSteunpuntCoordinaten(r.m, 0, x, y, 1);
     EXPECT_NEAR(x, 3.0, 1e-6);
     EXPECT_NEAR(y, 0.05, 1e-6);
+}
+
+// All beams at once (the supports' plan points taken once, the supports far from a beam passed over) give what
+// each beam alone gives: supports just inside and just outside 0.3 m beyond the ends and 0.1 m beside the line,
+// on slanted beams, and a hub of spokes that all cross at one point (the crossings' order, the fit sizes).
+TEST(KpBalkVelden, AllBeamsAtOnceAsEachBeamAlone) {
+    auto bouw = [](Rooster& r) {
+        const int a = r.Balk(0, 0, 6, 0);
+        const int c = r.Balk(3, -3, 3, 3);
+        const int d = r.Balk(6.29f, -1, 6.29f, 1);   // 0.29 m beyond the end of a
+        const int e = r.Balk(-0.31f, -1, -0.31f, 1);  // 0.31 m before its start
+        const int f = r.Balk(1, 1, 5, 4);             // slanted
+        r.Steunpunt(c, "3.09");  // 0.09 m beside a
+        r.Steunpunt(c, "2.89");  // 0.11 m beside a
+        r.Steunpunt(d, "1");
+        r.Steunpunt(e, "1");
+        r.Steunpunt(a, "2");
+        r.Steunpunt(f, "2.5");
+        for (int k = 0; k < 12; ++k) {
+            const double hoek = 2 * 3.14159265358979323846 * k / 12;
+            const int s = r.Balk(10, 10, static_cast<float>(10 + 4 * std::cos(hoek)), static_cast<float>(10 + 4 * std::sin(hoek)));
+            r.Steunpunt(s, "4");
+        }
+    };
+    Rooster los, samen;
+    bouw(los);
+    bouw(samen);
+    for (int i = 0; i < GetAantalBalken(los.m); ++i) BepaalVeldenVanBalk(los.m, i, 0);
+    BepaalVeldenAlleBalken(samen.m);
+    for (int i = 0; i < GetAantalBalken(los.m); ++i) {
+        const BalkRecord &x = GetBalk(los.m, i)->rec, &y = GetBalk(samen.m, i)->rec;
+        EXPECT_EQ(los.Velden(i), samen.Velden(i)) << i;
+        EXPECT_EQ(los.Punten(i), samen.Punten(i)) << i;
+        EXPECT_EQ(x.EdgeCode, y.EdgeCode) << i;
+        EXPECT_EQ(x.Length, y.Length) << i;
+        EXPECT_EQ(x.CalculatedFitSizeStart, y.CalculatedFitSizeStart) << i;
+        EXPECT_EQ(x.CalculatedFitSizeEnd, y.CalculatedFitSizeEnd) << i;
+    }
+    // Beam a: its own support at 2, c's at 3 (0.09 m beside it), d's at its end (0.29 m beyond); e's (0.31 m
+    // before its start) and c's other (0.11 m beside it) do not count.
+    EXPECT_EQ(samen.Velden(0), (std::vector<float>{2.0f, 1.0f, 3.0f}));
 }
 
 TEST(KpReferentie, NodeAndCrossingReferences) {

@@ -13,6 +13,7 @@
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpTestModel.h"
+#include "KpWapGroepOpwaarderen.h"
 #include "KpXmlProject.h"
 #include "kpbet.h"
 
@@ -151,8 +152,15 @@ TEST_F(BetonXml, ElkeElementSoortLeestTerugAlsGeschreven) {
     Schrijf("soorten_terug.xml");
     std::vector<VrArchiveMelding> m;
     ASSERT_TRUE(LaadProjectXml(KpTestPad("soorten_terug.xml"), &m)) << (m.empty() ? "" : m[0].tekst);
-    for (std::size_t i = 0; i < geschreven.size(); ++i)
-        EXPECT_EQ(BeeldVerschil(BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[i]), geschreven[i]), "") << i;
+    // an opened XML project passes the binary reader of this version: it makes the faces a kind does not use
+    // consistent (environment class, structure, deviation class) and nothing else
+    for (std::size_t i = 0; i < geschreven.size(); ++i) {
+        KpWapDoorsnede verwacht = BetonGeg_NaarOpslag(geschreven[i]);
+        WapGroepOpwaardering s;
+        WapDoorsnede_Opwaarderen(g_Model, static_cast<int>(i), verwacht, kProjectBestandVersie, false, s);
+        EXPECT_EQ(BeeldVerschil(BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[i]), BetonGeg_UitOpslag(verwacht)), "")
+            << i;
+    }
 }
 
 TEST_F(BetonXml, SleutelsPerElementSoort) {
@@ -232,7 +240,7 @@ TEST_F(BetonXml, AndereElementSoortEnOntbrekendRecord) {
     Sectie(2, "B*H 300*600", Balk());
     std::string t = Schrijf("overig.xml");
     t = std::regex_replace(t, std::regex("ElementType=\"Beam\""), "ElementType=\"Other\"", std::regex_constants::format_first_only);
-    // the second record gone: the walk ends, the second section keeps a zero record
+    // the second record gone: the walk ends, the second section keeps the record it had
     const auto b = t.find("<ReinforcedSection ID=\"2\"");
     t.erase(b, t.find("/>", b) + 2 - b);
     std::vector<VrArchiveMelding> m;
@@ -242,7 +250,9 @@ TEST_F(BetonXml, AndereElementSoortEnOntbrekendRecord) {
     EXPECT_EQ(eerste.elementType, ELEMENT_BALK);
     EXPECT_EQ(eerste.boven.dekking, 40.0);
     EXPECT_EQ(KpImgI16(g_Model.proj.doorsneden[0].img.data(), 202), 2);
-    EXPECT_EQ(BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[1]).fsrep, 0.0);
+    // nothing of the file reaches the second section: no element kind (the binary reader an opened project
+    // passes gives a record without steel its default grade)
+    EXPECT_EQ(BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[1]).elementType, 0);
 }
 
 TEST_F(BetonXml, ConcreteStandaardFactorEnJaNee) {

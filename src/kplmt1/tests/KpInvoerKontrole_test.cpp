@@ -2,8 +2,15 @@
 // refused, repeated load cases in a combination, the model corrections and the list handling.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include "KpXmlGroepen.h"
+
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "KpBalkHulp.h"
@@ -16,6 +23,7 @@
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 #include "kplib_taal.h"
+#include "kplib_texts.h"
 
 namespace {
 
@@ -89,6 +97,7 @@ protected:
         KPLIB_SetKeepStatus_InvKontrMeldingen(0);
         VrijInvKontrTeksten();
         KPLIB_CloseTaalDll(lib);
+        KpZetBalkGeometrie(KpBalkGeometrie{});  // the tests after this one run without it, in any order
     }
 
     void Steunpunt(double positie, float excentriciteit = 0) {
@@ -340,3 +349,91 @@ TEST_F(InvoerKontroleTest, OverlappingBeamsAndTwoPermanentCombinationsAreWarning
 }
 
 }  // namespace
+
+// Every message number the input check can give has its text in the resource library: not empty, not the
+// number that stands in a line no check uses, and with no more conversions than the check passes values.  The
+// numbers and their values are read from the check's own source, so a new message is walked too.
+namespace {
+
+// The printf conversions of a text ("%%" is none).
+int Conversies(const std::string& f) {
+    int n = 0;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] != '%') continue;
+        if (i + 1 < f.size() && f[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < f.size() && std::strchr("-+ #0123456789.hlLzjt", f[j])) ++j;
+        if (j < f.size() && std::strchr("diouxXeEfFgGaAcsp", f[j])) ++n;
+        i = j;
+    }
+    return n;
+}
+
+struct Aanroep {
+    int nummer;
+    int waarden;  // values after the number; -1 unknown
+    std::string bron;
+};
+
+// Calls `naam(<number>, ...)` in `bron` with the number of values behind the number (commas at depth 0).
+void ZoekAanroepen(const std::string& bron, const std::string& naam, bool nummerNaEersteArgument,
+                   std::vector<Aanroep>& uit) {
+    for (std::size_t p = bron.find(naam + "("); p != std::string::npos; p = bron.find(naam + "(", p + 1)) {
+        if (p > 0 && (std::isalnum(static_cast<unsigned char>(bron[p - 1])) || bron[p - 1] == '_')) continue;
+        std::size_t i = p + naam.size() + 1;
+        if (nummerNaEersteArgument) {
+            i = bron.find(',', i);
+            if (i == std::string::npos) break;
+            ++i;
+        }
+        while (i < bron.size() && bron[i] == ' ') ++i;
+        if (i >= bron.size() || !std::isdigit(static_cast<unsigned char>(bron[i]))) continue;  // the definition
+        const int nummer = std::atoi(bron.c_str() + i);
+        int diepte = 0, komma = 0;
+        for (; i < bron.size(); ++i) {
+            const char c = bron[i];
+            if (c == '(') ++diepte;
+            if (c == ')' && diepte-- == 0) break;
+            if (c == ',' && diepte == 0) ++komma;
+        }
+        const std::size_t regelBegin = bron.rfind('\n', p) + 1;
+        uit.push_back({nummer, komma, bron.substr(regelBegin, bron.find('\n', p) - regelBegin)});
+    }
+}
+
+// A source file of the model folder (the folder above this test's data folder; not __FILE__, which a
+// compiler cache may give relative to the build folder).
+std::string LeesBron(const std::string& naam) {
+    std::ifstream in(std::filesystem::path(KP_TEST_DATA_DIR).parent_path().parent_path() / naam);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST_F(InvoerKontroleTest, EveryMessageOfTheCheckHasItsText) {
+    const std::string kontrole = LeesBron("KpInvoerKontrole.cpp"), sectoren = LeesBron("KpInvoerSectoren.cpp");
+    ASSERT_FALSE(kontrole.empty());
+    ASSERT_FALSE(sectoren.empty());
+    std::vector<Aanroep> aanroepen;
+    ZoekAanroepen(kontrole, "Fout", false, aanroepen);
+    ZoekAanroepen(kontrole, "fout", false, aanroepen);
+    ZoekAanroepen(sectoren, "ToonInvKontrMelding", true, aanroepen);
+    ASSERT_GT(aanroepen.size(), 50u) << "the check's calls were not found";
+    for (const Aanroep& a : aanroepen) {
+        SCOPED_TRACE(a.bron);
+        const char* tabel = a.nummer < 130 ? "INV_KONTR" : "KPDGR_MELDINGEN";
+        const std::string tekst = KPLIB_GetResTekst(KPLIB_GetTxtLib(), tabel, a.nummer);
+        EXPECT_FALSE(tekst.empty()) << tabel << " " << a.nummer;
+        EXPECT_NE(tekst, std::to_string(a.nummer)) << tabel << " " << a.nummer << " holds only its number";
+        // A value more than the text shows is harmless; a conversion without its value reads garbage.
+        EXPECT_LE(Conversies(tekst), a.waarden) << tabel << " " << a.nummer << ": \"" << tekst << "\"";
+    }
+    // The overlapping beams (a warning with a text of its own) and the two permanent combinations.
+    EXPECT_EQ(Conversies(KPLIB_GetResTekst(KPLIB_GetTxtLib(), "INV_KONTR", 74)), 3);
+    EXPECT_FALSE(KPLIB_GetResTekst(KPLIB_GetTxtLib(), "KPDGR_MELDINGEN", 163).empty());
+}

@@ -531,7 +531,7 @@ TEST_F(Invoer, SteelFieldsFollowInsertedAndDeletedBeams) {
         EXPECT_EQ(KpImgI16(q.stlKnik[i].data(), 0), balk[i] - 1) << i;
         EXPECT_EQ(KpImgI32(q.stlKnik[i].data(), 112), i + 1) << i;
         EXPECT_EQ(KpImgI32(q.stlKip[i].data(), 122), i + 1) << i;
-        EXPECT_EQ(KpImgI32(q.stlDrb[i].data(), 28), i + 1) << i;
+        EXPECT_EQ(KpImgI32(q.stlDrb[i].data(), 36), i + 1) << i;
         EXPECT_EQ(KpImgI32(q.stl3dKracht[i].data(), 36), i + 1) << i;
         EXPECT_EQ(KpImgI32(q.stlOnderflens[i].data(), 30), i + 1) << i;
         for (auto* l : {&q.stlKnik, &q.stlKip, &q.stlDrb, &q.stl3dKracht, &q.stlOnderflens, &q.stlIntLig})
@@ -936,8 +936,11 @@ TEST_F(Invoer, SupportTypesNumberingAndDeletion) {
     EXPECT_FALSE(SteunpuntTypeGeldig(slecht, &veld));
     EXPECT_EQ(veld, "Minimum afstand");
     // A type in use is not deleted; an unused last type is, after the question.
+    // A support refers to its type and lies on a beam.
+    ASSERT_GE(KpModel_VoegBalkToe(g_Model), 0);
     Steunpunt s{};
     s.SupportTypeID = 2;
+    s.BeamID = 1;
     ASSERT_TRUE(SteunpuntToevoegen(g_Model, 0, s));
     EXPECT_FALSE(SteunpuntTypeVerwijder(g_Model, 1));
     EXPECT_EQ(LaatsteMelding(), "Dit steunpunt type is nog in gebruik bij steunpunt(en):\n1,");
@@ -945,6 +948,71 @@ TEST_F(Invoer, SupportTypesNumberingAndDeletion) {
     EXPECT_TRUE(SteunpuntTypeVerwijder(g_Model, 0));
     EXPECT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(0)->SupportTypeID, 1);
     EXPECT_EQ(SteunpuntTypeAantal(g_Model), 2);
+}
+
+// A support refers to a support type and lies on a beam: a new support without them, or a type or beam
+// number that does not exist, is refused with a message and changes nothing.
+TEST_F(Invoer, ASupportRefersOnlyToATypeAndABeamThatExist) {
+    struct Geval {
+        const char* naam;
+        bool type, balk;  // the project holds a support type, a beam
+        int kolom;
+        const char* tekst;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        {"geen steunpunttype", false, true, 0, "S1", "Er is nog geen steunpunttype."},
+        {"geen balk", true, false, 0, "S1", "Er is nog geen balk."},
+        {"type 2 van 1", true, true, 1, "2", "Steunpunttype 2 bestaat niet.\nHet project heeft 1 steunpunttype(n)."},
+        {"balk 3 van 1", true, true, 2, "3", "Balk 3 bestaat niet.\nHet project heeft 1 balk(en)."},
+        {"type 0", true, true, 1, "0", "Steunpunttype 0 bestaat niet."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        InitNieuwProject(nullptr, false, false, true);
+        if (g.type) ASSERT_EQ(SteunpuntTypeToevoegen(g_Model), 0);
+        if (g.balk) {
+            Raster(g_Model);
+            Balk(g_Model, "A;1", "A;3");
+        }
+        const std::vector<uint8_t> voor = SchrijfProjectBytes(g_Model);
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(SteunpuntZetCel(g_Model, 0, g.kolom, g.tekst), kInvoerGeweigerd);
+        EXPECT_EQ(LaatsteMelding().rfind(g.melding, 0), 0u) << LaatsteMelding();
+        EXPECT_EQ(kplib::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(SteunpuntAantal(g_Model), 0);
+        EXPECT_EQ(SchrijfProjectBytes(g_Model), voor);
+        // Placed in the drawing: the same refusal.
+        if (g.balk && !g.type) {
+            EXPECT_FALSE(ZetSteunpuntOpBalk(g_Model, 0, 1.0));
+            EXPECT_EQ(LaatsteMelding().rfind(g.melding, 0), 0u);
+        }
+    }
+}
+
+// Undo puts back the records of the step; the beams that follow from them are computed again, as after the
+// edit: a grid line moved and moved back leaves the beam on it where it was.
+TEST_F(Invoer, UndoOfAGridLineMoveBringsTheBeamsThatEndOnItBack) {
+    Raster(g_Model);
+    const int b = Balk(g_Model, "2;A", "2;C");
+    UndoLijstenLegen();
+    const BalkRecord voor = GetBalk(g_Model, b)->rec;
+    const std::vector<float> velden(GetBalk(g_Model, b)->velden->At<float>(0),
+                                    GetBalk(g_Model, b)->velden->At<float>(0) + GetBalk(g_Model, b)->velden->count);
+    ASSERT_TRUE(StramienZetCel(g_Model, 2, 4, "14"));  // line C: y-end 10 -> 14, the beam's end moves
+    ASSERT_NE(GetBalk(g_Model, b)->rec.Yend, voor.Yend);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    const BalkRecord& na = GetBalk(g_Model, b)->rec;
+    EXPECT_EQ(na.Xstart, voor.Xstart);
+    EXPECT_EQ(na.Ystart, voor.Ystart);
+    EXPECT_EQ(na.Xend, voor.Xend);
+    EXPECT_EQ(na.Yend, voor.Yend);
+    EXPECT_EQ(na.Length, voor.Length);
+    ASSERT_EQ(GetBalk(g_Model, b)->velden->count, static_cast<int>(velden.size()));
+    for (std::size_t i = 0; i < velden.size(); ++i) EXPECT_EQ(*GetBalk(g_Model, b)->velden->At<float>(static_cast<int>(i)), velden[i]);
+    // ... and redo moves it again.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 1), 1);
+    EXPECT_NE(GetBalk(g_Model, b)->rec.Yend, voor.Yend);
 }
 
 // ---------------------------------------------------------------- whole projects

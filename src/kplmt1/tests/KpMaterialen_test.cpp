@@ -333,10 +333,12 @@ TEST_F(Materialen, TheKindTakenFromTheLibrarySetsTheSteelStrengthOfItsSections) 
 }
 
 TEST(MaterialenDoorbuiging, TheHighestCombinationTypeTheDisplacementLimitsNeed) {
+    // A displacement-limit record in its stored order: element type, the two choices, ..., the element at 36.
     auto eis = [](int wbij, int wmax) {
         KpBytes r(40, 0);
-        KpImgZetI32(r.data(), 32, wbij);
-        KpImgZetI32(r.data(), 36, wmax);
+        KpImgZetI32(r.data(), 2, wbij);
+        KpImgZetI32(r.data(), 6, wmax);
+        KpImgZetI32(r.data(), 36, 7);  // an element number that is no choice
         return r;
     };
     const int keuzen[][2] = {{0, 0}, {1, 8}, {2, 3}, {3, 2}, {4, 0}};

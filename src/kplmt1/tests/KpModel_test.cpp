@@ -10,6 +10,7 @@
 
 #include "KpDocument.h"
 #include "KpModel.h"
+#include "KpBelastingTestModel.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpXmlProject.h"
@@ -288,6 +289,7 @@ TEST_F(ModelGewijzigdTest, AfterLoadClearsTheCalculationState) {
 // read code "Replace"): nothing of A may survive in the groups B does not carry (sections, general data,
 // concrete and output settings, the file version).
 TEST(KpModel, ClearingLeavesNothingOfTheLastProjectForTheNext) {
+    KpTaalBinding taal;  // the reader's messages in their texts
     const std::string a = (std::filesystem::temp_directory_path() / ("kp_wis_a_" + std::to_string(::getpid()) + ".lmw")).string();
     const std::string b = (std::filesystem::temp_directory_path() / ("kp_wis_b_" + std::to_string(::getpid()) + ".xml")).string();
     {

@@ -9,6 +9,7 @@
 #include "KpModelGewijzigd.h"
 #include "KpOudBestand.h"
 #include "KpProjectBestand.h"
+#include "kpio_atomic.h"
 #include "KpProjectTestData.h"
 #include "KpRelease.h"
 #include "KpTestModel.h"
@@ -62,8 +63,10 @@ TEST_F(ProjectBestand, AnEmptyProjectHasTheGoldenFrameOrder) {
     const std::size_t p = 17 + type.size();
     const std::vector<uint8_t> versie = {0x02, 0x04, 0x00, 0xE7, 0xFB, 0x51, 0x40, 0x11};
     EXPECT_TRUE(std::equal(versie.begin(), versie.end(), d.begin() + static_cast<std::ptrdiff_t>(p)));
-    const std::vector<uint8_t> eind = {0xFF, 0x01, 0x00, 0x20};
-    EXPECT_TRUE(std::equal(eind.begin(), eind.end(), d.end() - 4));
+    // The end record, then the check record of the bytes before it.
+    const std::vector<uint8_t> eind = {0xFF, 0x01, 0x00, 0x20, kIdfControle, kControleLengte, 0x00, 'C', 'R', 'C', '1'};
+    EXPECT_TRUE(std::equal(eind.begin(), eind.end(), d.end() - 4 - 3 - kControleLengte));
+    EXPECT_EQ(KpControleerBestand(d, d.size() - 3 - kControleLengte), kControleGoed);
 }
 
 // Walks the frames of a current file. The support type is the one record
@@ -187,7 +190,9 @@ TEST_F(ProjectBestand, OldLoadCasesAndCombinationsAreBroughtUpToDate) {
     EXPECT_EQ(c.NumberOfSets, 2);
     EXPECT_EQ(c.Sets[1].LoadCaseID, 2);
     EXPECT_DOUBLE_EQ(c.Sets[1].Factor, 1.5);
-    EXPECT_EQ(c.Sets[0].IntensityType, 2);  // widened to 8-byte terms with intensity type 2
+    // Widened to 8-byte terms with intensity type 2; the repair after loading gives the term of the load case
+    // that became permanent intensity type 1.
+    EXPECT_EQ(c.Sets[0].IntensityType, 1);
     EXPECT_EQ(c.GeneratedType, 15);
     EXPECT_EQ(c.DesignCase, 1);
     EXPECT_EQ(c.CombinationTypeFormula, 3);
@@ -233,14 +238,24 @@ TEST_F(ProjectBestand, SavingIsAtomicAndKeepsTheOldFileOnFailure) {
     EXPECT_EQ(SchrijfProject(nullptr, KpTestPad("bestaat-niet") + "/x/p.lmw", kSchrijfProject), 0);
     ASSERT_EQ(Meldingen().size(), 1u);
     EXPECT_NE(Meldingen()[0].find("niet aanmaken"), std::string::npos);
-    // A complete temporary file that cannot take the place of the target (here a folder of that name):
-    // "BEST_WRITE_ERR" and the target stays.
+    // A target that is no file (here a folder of that name) is refused before anything is written:
+    // "BEST_CREATE_ERR" and the target stays.
     const std::string map = KpTestPad("ismap.lmw");
     std::filesystem::create_directories(map);
     kplib::ClearMessageBoxLog();
     EXPECT_EQ(SchrijfProject(nullptr, map, kSchrijfProject), 0);
     ASSERT_EQ(Meldingen().size(), 1u);
+    EXPECT_NE(Meldingen()[0].find("niet aanmaken"), std::string::npos);
+    // A write that fails midway (a full disk): "BEST_WRITE_ERR" and the old file byte for byte.
+    VR_SetAtomicWriteFailureHook([](std::size_t geschreven) { return geschreven > 0; });
+    kplib::ClearMessageBoxLog();
+    EXPECT_EQ(SchrijfProject(nullptr, pad, kSchrijfProject), 0);
+    VR_SetAtomicWriteFailureHook(nullptr);
+    ASSERT_EQ(Meldingen().size(), 1u);
     EXPECT_NE(Meldingen()[0].find("NIET correct opgeslagen"), std::string::npos);
+    std::ifstream na(pad, std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>((std::istreambuf_iterator<char>(na)), std::istreambuf_iterator<char>()),
+              SchrijfProjectBytes(g_Model));
     EXPECT_TRUE(std::filesystem::is_directory(map));
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(pad).parent_path()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
@@ -252,7 +267,7 @@ TEST_F(ProjectBestand, AFileWithoutEndRecordIsCorruptAndNamesTheLastRecord) {
     KpModel m;
     BouwTestModel(m);
     std::vector<uint8_t> d = SchrijfProjectBytes(m);
-    d.resize(d.size() - 4);  // no end record
+    d.resize(d.size() - 3 - kControleLengte - 4);  // no end record (and no check record after it)
     KpLeesUitslag u;
     EXPECT_EQ(LeesProjectBytes(d, "kapot.lmw", kLeesOpenen, true, &u), 0);
     EXPECT_EQ(u.melding, "BEST_CORRUPT");

@@ -74,7 +74,7 @@ void BouwTestModel(KpModel& m) {
         Steunpunt s{};
         s.SupportTypeID = static_cast<int16_t>(1 + i % 2);
         s.BeamID = static_cast<int16_t>(1 + i / 2);
-        KpZetTekst(s.Position, i == 1 ? "V1E" : "0");
+        KpZetTekst(s.Position, i == 1 ? "4,5" : "0");  // metres along the beam, a decimal comma too
         s.Eccentricity = 0.01f * static_cast<float>(i);
         s.SupportAngle = 90.0f;
         KpZetTekst(s.Description, "S" + std::to_string(i + 1));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KpBelastingData.h"
+#include "KpBalkVelden.h"
 #include "KpBelastingTestModel.h"
 #include "KpModel.h"
 #include "KpProjectBestand.h"
@@ -97,6 +98,9 @@ TEST_F(KpUndoDienstenTest, TheTableStoreKeepsOneOpenFieldAsOneStepAndUndoesARemo
     VrDynArray_ZetAantal(knopen, 2);
     *knopen->At<Knoop>(0) = Knoop{1.0, 2.0, 0.0};
     *knopen->At<Knoop>(1) = Knoop{3.0, 4.0, 0.0};
+    // Undoing a node edit recomputes the beams from their references, as the edit did: start from a
+    // model whose beams follow them.
+    BepaalVeldenAlleBalken(g_Model);
     const std::vector<uint8_t> voor = SchrijfProjectBytes(g_Model);
     // Two edits of one open field: one step.
     Knoop k = *knopen->At<Knoop>(0);

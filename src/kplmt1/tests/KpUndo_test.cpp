@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpTestModel.h"
 #include "KpUndo.h"
+#include "KpXmlProject.h"
 #include "kplib_folders.h"
 
 namespace {
@@ -39,6 +42,47 @@ TEST_F(Undo, TwoEditsOfOneOpenFieldAreOneStep) {
     ASSERT_EQ(UndoLijst_Uitvoeren(g_Model, 0, 0), 1);
     EXPECT_EQ(KpRecord<Knoop>(g_Model.g_pKnopen, 1)->X, -3.0);
     EXPECT_EQ(UndoLijst_AantalStappen(GetRedoLijst()), 2);
+}
+
+// Another project read in: no undo or redo step of the one before may reach it. A file that is refused
+// leaves the project, and so its steps, as they were.
+TEST_F(Undo, ReadingAnotherProjectEmptiesTheUndoAndRedoLists) {
+    const std::vector<uint8_t> bytes = SchrijfProjectBytes(g_Model);
+    std::error_code ec;
+    fs::create_directories(kplib::CacheHome(), ec);
+    const std::string xml = (fs::path(kplib::CacheHome()) / "undo_lezen.xml").string();
+    std::vector<VrArchiveMelding> meldingen;
+    ASSERT_TRUE(LaadProjectXml(xml, &meldingen, true)) << (meldingen.empty() ? xml : meldingen.front().tekst);
+    const struct {
+        const char* naam;
+        std::function<bool()> lees;
+        bool gelezen;
+    } lezers[] = {
+        {"project", [&] { return LeesProjectBytes(bytes, "b.lmw", kLeesOpenen, false) == 1; }, true},
+        {"bibliotheek", [&] { return LeesProjectBytes(bytes, "b.lmw", kLeesBibliotheek, false) == 1; }, true},
+        {"xml", [&] { return LaadProjectXml(xml, &meldingen, false, true); }, true},
+        {"afgekapt", [&] {
+             const std::vector<uint8_t> half(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+             return LeesProjectBytes(half, "k.lmw", kLeesOpenen, false) == 1;
+         }, false},
+    };
+    for (const auto& l : lezers) {
+        SCOPED_TRACE(l.naam);
+        UndoLijstenLegen();
+        for (int i = 0; i < 2; ++i) {
+            Knoop k = *KpRecord<Knoop>(g_Model.g_pKnopen, i);
+            ASSERT_EQ(UndoRegistreerGlobaal(2, kUndoKnoop, 0, i, 0, sizeof k, &k), 1);
+            KpRecord<Knoop>(g_Model.g_pKnopen, i)->X = 7.0;
+            UndoSluitLaatsteStapGlobaal();
+        }
+        ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+        ASSERT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+        ASSERT_EQ(UndoLijst_AantalStappen(GetRedoLijst()), 1);
+        EXPECT_EQ(l.lees(), l.gelezen);
+        EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), l.gelezen ? 0 : 1);
+        EXPECT_EQ(UndoLijst_AantalStappen(GetRedoLijst()), l.gelezen ? 0 : 1);
+    }
+    fs::remove(xml);
 }
 
 TEST_F(Undo, AGroupGathersTheStepsOfItsOperationsIntoOne) {

@@ -371,8 +371,9 @@ TEST(KpXmlSectoren, SlabIdOnlyOnBeamsWithAWideSlabSection) {
 TEST(KpXmlBalken, MissingDefaultSectionReadsAsOneAndNewBeamsGetTheirLists) {
     KpModel m;
     CVrArchive ar;
-    ASSERT_TRUE(ar.OpenXmlText(Doc("<Beams><Beam ID=\"1\" Description=\"L1\" DefaultSectionID=\"0\"/>"
-                                   "<Beam ID=\"2\" Description=\"L2\"/></Beams>")));
+    ASSERT_TRUE(ar.OpenXmlText(Doc("<Beams><Beam ID=\"1\" Description=\"L1\" PositionStart=\"A;1\" PositionEnd=\"A;2\" "
+                                   "DefaultSectionID=\"0\"/>"
+                                   "<Beam ID=\"2\" Description=\"L2\" PositionStart=\"B;1\" PositionEnd=\"B;2\"/></Beams>")));
     ar.InitRoot(false);
     ASSERT_TRUE(XmlBeams(ar, m));
     ASSERT_EQ(GetAantalBalken(m), 2);

@@ -46,8 +46,29 @@ std::string Xml(const std::string& groepen) {
 
 class XmlProject : public ::testing::Test {
 protected:
-    void SetUp() override { InitNieuwProject(nullptr, false, false, true); }
+    void SetUp() override {
+        ASSERT_TRUE(taal_.Gebonden()) << KPLIB_GetTaalDllError();
+        InitNieuwProject(nullptr, false, false, true);
+    }
+    KpTaalBinding taal_;  // the messages of the import in their texts
 };
+
+std::string TekstVan(const std::vector<VrArchiveMelding>& m, int nummer) {
+    for (const auto& x : m)
+        if (x.nummer == nummer) return x.tekst;
+    return {};
+}
+
+// Reads an XML text group by group into `m` (a project the open one does not become), as the XML road
+// reads it before deciding; the messages go to `meldingen`.
+bool LeesInModel(const std::string& tekst, KpModel& m, std::vector<VrArchiveMelding>& meldingen) {
+    CVrArchive ar;
+    if (!ar.OpenXmlText(tekst) || !ar.InitRoot(false)) return false;
+    int methode = 1;
+    const bool ok = XmlProjectUitwisselen(ar, m, "", "", methode, 3.281f, true);
+    meldingen = ar.GetMeldingen();
+    return ok && ar.TelFouten() == 0;
+}
 
 TEST_F(XmlProject, AProjectRoundTripsAsTheSameText) {
     BouwTestModel(g_Model);
@@ -65,17 +86,24 @@ TEST_F(XmlProject, AProjectRoundTripsAsTheSameText) {
     EXPECT_EQ(ta.substr(ta.find("<GeneralData")), tb.substr(tb.find("<GeneralData")));
 }
 
-TEST_F(XmlProject, IdsOutOfStepGiveMessage137AndAreStillRead) {
+// The records are read, but message 137 is an error: the open is refused and the open project stays.
+TEST_F(XmlProject, IdsOutOfStepGiveMessage137AndAreReadButNotOpened) {
     const std::string pad = KpTestPad("ids.xml");
-    SchrijfTekst(pad, Xml("<GridLines>\n<GridLine ID=\"1\" Description=\"A\" Xend=\"1\"/>\n"
-                          "<GridLine ID=\"3\" Description=\"B\" Xend=\"2\"/>\n"
-                          "<GridLine ID=\"4\" Description=\"C\" Xend=\"3\"/>\n</GridLines>\n"));
+    auto lijn = [](const char* id, const char* naam, const char* x) {
+        return std::string("<GridLine ID=\"") + id + "\" Description=\"" + naam + "\" Xstart=\"0\" Ystart=\"0\" Xend=\"" +
+               x + "\" Yend=\"0\"/>\n";
+    };
+    const std::string tekst = Xml("<GridLines>\n" + lijn("1", "A", "1") + lijn("3", "B", "2") + lijn("4", "C", "3") + "</GridLines>\n");
+    SchrijfTekst(pad, tekst);
     std::vector<VrArchiveMelding> m;
     EXPECT_FALSE(LaadProjectXml(pad, &m));
     ASSERT_FALSE(m.empty());
     EXPECT_EQ(m[0].nummer, 137);
     EXPECT_NE(m[0].tekst.find("regel 2"), std::string::npos) << m[0].tekst;
-    EXPECT_EQ(g_Model.g_pStramienen->count, 3);
+    EXPECT_EQ(KpModel_Stramienen(g_Model)->count, 0);
+    KpModel gelezen;
+    EXPECT_FALSE(LeesInModel(tekst, gelezen, m));
+    EXPECT_EQ(KpModel_Stramienen(gelezen)->count, 3);
 }
 
 TEST_F(XmlProject, ConcreteSectionsAreNumberedForTheirReinforcedSections) {
@@ -123,15 +151,17 @@ TEST_F(XmlProject, TermSetsNamingUnknownCombinationsGive145AndUnnamedOnes146) {
                           "<LoadCombination ID=\"2\" Description=\"C2\"/>\n</LoadCombinations>\n" + sets));
     std::vector<VrArchiveMelding> m;
     EXPECT_FALSE(LaadProjectXml(pad, &m));
-    const std::vector<int> n = Nummers(m);
-    EXPECT_NE(std::find(n.begin(), n.end(), 145), n.end());
-    EXPECT_NE(std::find(n.begin(), n.end(), 146), n.end());
-    const LoadCombination& c1 = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+    EXPECT_EQ(g_Model.g_pCombinaties->count, 0);  // refused: the open project stays
+    KpModel gelezen;
+    EXPECT_FALSE(LeesInModel(LeesTekst(pad), gelezen, m));
+    EXPECT_EQ(TekstVan(m, 145), "CombinatieSet 2 verwijst naar onbekend combinatie : 3");
+    EXPECT_EQ(TekstVan(m, 146), "Combinatie 2 heeft geen CombinatieSet.");
+    const LoadCombination& c1 = *gelezen.g_pCombinaties->At<LoadCombination>(0);
     EXPECT_EQ(c1.NumberOfSets, 25);  // the 26th term set is not stored
     EXPECT_DOUBLE_EQ(c1.Sets[0].Factor, 1.35);
     EXPECT_EQ(c1.Flags, 1);
     // Combination 2, named by no set, keeps its preset first term.
-    const LoadCombination& c2 = *g_Model.g_pCombinaties->At<LoadCombination>(1);
+    const LoadCombination& c2 = *gelezen.g_pCombinaties->At<LoadCombination>(1);
     EXPECT_EQ(c2.Sets[0].LoadCaseID, 1);
     EXPECT_EQ(c2.NumberOfSets, 1);
 }
@@ -145,8 +175,8 @@ TEST_F(XmlProject, FieldLoadsWithoutLoadIdReplaceTheirListWithItEditInPlace) {
     const std::string velden =
         "<FieldLoads>\n"
         "<FieldLoad ID=\"1\" BeamID=\"1\" LoadCaseID=\"2\" LoadID=\"2\" LoadStart=\"-9\"/>\n"
-        "<FieldLoad ID=\"2\" BeamID=\"2\" LoadCaseID=\"1\" Type=\"Qzl\" LoadStart=\"-1\"/>\n"
-        "<FieldLoad ID=\"3\" BeamID=\"2\" LoadCaseID=\"1\" Type=\"Qzl\" LoadStart=\"-2\"/>\n"
+        "<FieldLoad ID=\"2\" BeamID=\"2\" LoadCaseID=\"1\" Type=\"Qzl\" LoadStart=\"-1\" LoadEnd=\"-1\" Distance=\"0\" Length=\"1\"/>\n"
+        "<FieldLoad ID=\"3\" BeamID=\"2\" LoadCaseID=\"1\" Type=\"Qzl\" LoadStart=\"-2\" LoadEnd=\"-2\" Distance=\"0\" Length=\"1\"/>\n"
         "<FieldLoad ID=\"4\" BeamID=\"7\" LoadCaseID=\"1\"/>\n"
         "<FieldLoad ID=\"5\" BeamID=\"1\" LoadCaseID=\"9\"/>\n"
         "<FieldLoad ID=\"6\" BeamID=\"1\" LoadCaseID=\"1\" LoadID=\"5\"/>\n"
@@ -156,14 +186,19 @@ TEST_F(XmlProject, FieldLoadsWithoutLoadIdReplaceTheirListWithItEditInPlace) {
     t = t.substr(0, a) + velden + t.substr(b);
     SchrijfTekst(pad, t);
     std::vector<VrArchiveMelding> m;
-    EXPECT_FALSE(LaadProjectXml(pad, &m, false, false));  // read into the current project
+    const std::vector<uint8_t> open = SchrijfProjectBytes(g_Model);
+    EXPECT_FALSE(LaadProjectXml(pad, &m, false, false));  // read into the current project: refused for the errors
+    EXPECT_EQ(SchrijfProjectBytes(g_Model), open);
+    KpModel gelezen;
+    ASSERT_TRUE(KpModel_Kopieer(gelezen, g_Model));
+    EXPECT_FALSE(LeesInModel(t, gelezen, m));
     const std::vector<int> n = Nummers(m);
     for (int nr : {141, 142, 143}) EXPECT_NE(std::find(n.begin(), n.end(), nr), n.end()) << nr;
-    const VrDynArray* l = KpVeldlastLijst(*GetBalk(g_Model, 0), 1);
+    const VrDynArray* l = KpVeldlastLijst(*GetBalk(gelezen, 0), 1);
     ASSERT_EQ(l->count, 2);
     EXPECT_FLOAT_EQ(l->At<FieldLoad>(1)->LoadStart, -9.0f);
     EXPECT_FLOAT_EQ(l->At<FieldLoad>(1)->LoadEnd, -7.5f);  // kept: the record started from the existing load
-    const VrDynArray* l2 = KpVeldlastLijst(*GetBalk(g_Model, 1), 0);
+    const VrDynArray* l2 = KpVeldlastLijst(*GetBalk(gelezen, 1), 0);
     ASSERT_EQ(l2->count, 2);
     EXPECT_FLOAT_EQ(l2->At<FieldLoad>(0)->LoadStart, -1.0f);
     EXPECT_FLOAT_EQ(l2->At<FieldLoad>(1)->LoadStart, -2.0f);

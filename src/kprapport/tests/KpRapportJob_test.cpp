@@ -79,6 +79,14 @@ TEST_F(KpRapportJobTest, EveryKindWritesItsFileFromTheSamePages)
     ASSERT_TRUE(csv.ok);
     const std::string c = Lees(map_ / "r.csv");
     EXPECT_NE(c.find("1,Permanente belasting,2:Permanent EN1991,,1.00\r\n"), std::string::npos) << c;
+    // The Symbol-font letters of the report are their Unicode letters in the text and the CSV, as in the PDF:
+    // the psi of the load-case heading and of the combination terms.
+    for (const std::string& uit : {Lees(map_ / "r.txt"), c}) {
+        for (const char* psi : {"ψ0", "ψ1", "ψ2"}) EXPECT_NE(uit.find(psi), std::string::npos) << psi;
+        for (const char* symbool : {" y0 ", " y1 ", " y2 ", ",y0,", ",y1,", ",y2,"})
+            EXPECT_EQ(uit.find(symbool), std::string::npos) << symbool;
+    }
+    EXPECT_NE(c.find(",ψ0,"), std::string::npos) << "a combination term's psi is a field of its own";
 
     const KpRapportUitslag rtf = Maak(kRapportRtf, map_ / "r.rtf");
     ASSERT_TRUE(rtf.ok);

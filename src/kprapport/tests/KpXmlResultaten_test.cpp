@@ -7,9 +7,11 @@
 #include "KpXmlProject.h"
 #include "kplib_folders.h"
 #include "kplib_taal.h"
+#include "kpio_atomic.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -111,6 +113,35 @@ TEST_F(KpXmlExport, TheSolvedSampleReadsBackToTheSameNumbers)
     EXPECT_NE(xml.find("<BarEndForce ID=\"1\""), std::string::npos);
 }
 
+// The bar end forces of the export are the internal forces just inside the bar ends: on a simply supported 6 m
+// beam of two bars with a node moment (mx 8, my 12 kNm) entered at the start of the second beam, the second bar
+// carries no torque and starts with a sagging 6 kNm (model signs: sagging negative, start values reversed), the
+// first ends with the hogging 6 and carries the torque 8 to its support, as the results file and the extremes.
+TEST_F(KpXmlExport, ANodeMomentActsOutsideTheBarEndForces)
+{
+    g_Model.VrijAlles();
+    ASSERT_TRUE(LaadProjectXml(KPRAPPORT_EINDMOMENT, nullptr));
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(g_Model);
+    ASSERT_EQ(a.code, 0);
+    const fs::path pad = map_ / "eindmoment.xml";
+    ASSERT_TRUE(XmlResultatenExporteren(pad.string(), g_Model, a, {}));
+    std::vector<KpXmlResultaatSet> terug;
+    ASSERT_TRUE(XmlResultatenLezen(pad.string(), terug));
+    ASSERT_EQ(terug.size(), 1u);
+    ASSERT_EQ(terug[0].staven.size(), 2u);
+    const KpXmlResultaatSet::Staaf &s1 = terug[0].staven[0], &s2 = terug[0].staven[1];
+    // Columns: force x, y, z, moment x, y, z.
+    const double begin1[6] = {0, 0, 2, 8, 0, 0}, eind1[6] = {0, 0, 2, 8, 6, 0};
+    const double begin2[6] = {0, 0, 2, 0, -6, 0}, eind2[6] = {0, 0, 2, 0, 0, 0};
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_NEAR(s1.begin[c], begin1[c], 1e-9);
+        EXPECT_NEAR(s1.eind[c], eind1[c], 1e-9);
+        EXPECT_NEAR(s2.begin[c], begin2[c], 1e-9);
+        EXPECT_NEAR(s2.eind[c], eind2[c], 1e-9);
+    }
+}
+
 TEST_F(KpXmlExport, OnlyTheSelectedCasesAndCombinations)
 {
     KpXmlExportSelectie sel;
@@ -169,6 +200,75 @@ TEST_F(KpXmlExport, ModelAndResultsInOneFile)
     sel.mechanica = true;
     EXPECT_FALSE(XmlExportBestandSchrijven((map_ / "geen.xml").string(), g_Model, nullptr, sel, &fout));
     EXPECT_FALSE(fs::exists(map_ / "geen.xml"));
+}
+
+// The results are written into the file as they are made; the files have the bytes the archive's document gave
+// them (golden files written that way): the model records with a selection, one set (a group of one record gets
+// an empty one after it) with a description full of characters to escape, no set at all.  The header's date and
+// time are those of the moment.
+TEST_F(KpXmlExport, StreamedFilesHaveTheBytesOfTheDocument)
+{
+    auto lees = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    };
+    auto zonderTijd = [](std::string t) {
+        for (const char* veld : {" Date=\"", " Time=\""}) {
+            const size_t a = t.find(veld);
+            if (a != std::string::npos)
+                t.erase(a, t.find('"', a + std::strlen(veld)) + 1 - a);
+        }
+        return t;
+    };
+    KpXmlExportSelectie metInvoer;
+    metInvoer.invoer = true;
+    metInvoer.belGevallen = {0, 1};
+    metInvoer.combinaties = {1, 0, 0, 1};
+    KpXmlExportSelectie een;
+    een.belGevallen = {1, 0};
+    een.combinaties = {0};
+    KpXmlExportSelectie geen;
+    geen.belGevallen = {0, 0};
+    geen.combinaties = {0};
+    const struct {
+        const char* golden;
+        const KpXmlExportSelectie* sel;
+        bool exportCommando;
+    } gevallen[] = {{"vloer_3x4_export.xml", &metInvoer, true},
+                    {"vloer_3x4_een_set.xml", &een, false},
+                    {"vloer_3x4_geen_set.xml", &geen, false}};
+    analyse_.sets[0].naam = std::string("a\"b&c<d>e'f\tg\nh\r\x01\x1f\x7f \xc3\xa9") + '\0' + "na";
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.golden);
+        const fs::path pad = map_ / g.golden;
+        std::string fout;
+        ASSERT_TRUE(g.exportCommando ? XmlExportBestandSchrijven(pad.string(), g_Model, &analyse_, *g.sel, &fout)
+                                     : XmlResultatenExporteren(pad.string(), g_Model, analyse_, *g.sel, &fout))
+            << fout;
+        const std::string gemaakt = lees(pad), verwacht = lees(fs::path(KPRAPPORT_GOLDEN_DIR) / g.golden);
+        ASSERT_FALSE(verwacht.empty());
+        EXPECT_TRUE(zonderTijd(gemaakt) == zonderTijd(verwacht)) << gemaakt.substr(0, 2000);
+    }
+}
+
+// A write that fails on the way (a full disk) leaves the file that was there.
+TEST_F(KpXmlExport, AFailedWriteLeavesTheOldFile)
+{
+    const fs::path pad = map_ / "oud.xml";
+    const std::string oud = "<?xml version=\"1.0\"?>\n<Korvane_Structural_Analysis />\n";
+    std::ofstream(pad) << oud;
+    VR_SetAtomicWriteFailureHook([](std::size_t geschreven) { return geschreven >= 4096; });
+    std::string fout;
+    const bool ok = XmlResultatenExporteren(pad.string(), g_Model, analyse_, {}, &fout);
+    VR_SetAtomicWriteFailureHook(nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(fout.find("niet schrijven"), std::string::npos) << fout;
+    std::ifstream f(pad);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    EXPECT_EQ(ss.str(), oud);
 }
 
 // The program-wide selection: reset chooses every load case and combination.

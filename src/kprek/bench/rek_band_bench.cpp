@@ -1,5 +1,6 @@
 // Benchmark of factorising and solving the band system of an N x N grillage.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <vector>
 
@@ -118,6 +119,9 @@ void BM_CaseSolve(benchmark::State& state) {
   m.belastingGevallen[0].knoopLasten.push_back(p);
   RekAnalyse an(ctx, m);
   an.analyseer();
+  // Warm iterations only: the first solve analyses the sparse pattern and makes the kept storage, which every
+  // later case of a run takes again.
+  if (an.berekenGeval(0) != REK_OK) state.SkipWithError("case failed");
   for (auto _ : state) {
     if (an.berekenGeval(0) != REK_OK) {
       state.SkipWithError("case failed");
@@ -125,7 +129,10 @@ void BM_CaseSolve(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(m.knoopResA.data());
   }
+  rusage r{};
+  ::getrusage(RUSAGE_SELF, &r);
+  state.counters["peak_rss_MB"] = static_cast<double>(r.ru_maxrss) / 1024;  // of the process so far
 }
-BENCHMARK(BM_CaseSolve)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaseSolve)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

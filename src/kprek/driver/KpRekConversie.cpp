@@ -9,7 +9,9 @@
 #include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
 #include "KpBelGevallen.h"
+#include "KpBelasting.h"
 #include "KpRekVeldenEigenGewicht.h"
+#include "kplib_texts.h"
 #include "rek_aansluiting.h"
 #include "rek_steunpunt.h"
 
@@ -48,7 +50,11 @@ struct Werk {
             double dBest = kKnoopTol;
             const int n = std::min<int>(r.aantalKnopen(), kMaxKnopenGeneratie);
             for (int i = 0; i < n; ++i) {
-                const double d = std::hypot(r.knopen[i].x - x, r.knopen[i].y - y);
+                // The distance is at least each coordinate's difference: a node farther in x or y than the best
+                // so far cannot win.
+                const double ex = r.knopen[i].x - x, ey = r.knopen[i].y - y;
+                if (std::fabs(ex) >= dBest || std::fabs(ey) >= dBest) continue;
+                const double d = std::hypot(ex, ey);
                 if (d < dBest) {
                     dBest = d;
                     best = i + 1;
@@ -122,6 +128,57 @@ void Melding(KpConversieUitslag& uit, const char* titel, const char* fmt, double
     uit.meldingen.push_back({titel, t});
 }
 
+// The span-load types the analysis takes: 1 and 2 distributed, 8, 9 and 12 at a point. Every other type (the
+// kinds of the file format this program neither offers nor creates, and the crane-runway systems 15 to 17,
+// which this program does not provide) cannot be represented.
+bool IsRekenType(int type) { return type == 1 || type == 2 || type == 8 || type == 9 || type == 12; }
+
+// A load that carries a value; one whose values are all zero loads nothing and is passed by.
+bool DraagtLast(const VeldLast& l) { return l.LoadStart != 0.0f || l.LoadEnd != 0.0f; }
+
+struct GeweigerdeLast {
+    int balk, geval, last, type;
+};
+
+std::string LastTypeNaam(int type) {
+    switch (type) {
+    case 3: return "Qzp";
+    case 4: return "Qxp";
+    case 5: return "Qzg";
+    case 6: return "Qxg";
+    case 10: return "Pzg";
+    case 11: return "Pxg";
+    case 15: return "kraanbaan, passerend stelsel";
+    case 16: return "kraanbaan, niet passerend stelsel";
+    case 17: return "kraanbaan, meelopend wiel";
+    default: return std::to_string(type);
+    }
+}
+
+// One message per refused load (at most ten, then their number), naming the beam, the load case and the load.
+void MeldGeweigerdeLasten(KpModel& m, const std::vector<GeweigerdeLast>& lasten, KpConversieUitslag& uit) {
+    std::string titel = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "CONVERR_VELDLAST", 0);
+    std::string regel = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "CONVERR_VELDLAST", 1);
+    std::string uitleg = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "CONVERR_VELDLAST", 2);
+    std::string meer = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "CONVERR_VELDLAST", 3);
+    if (titel.empty()) titel = "Fout";
+    if (regel.empty()) regel = "Balk %d:%s, belastinggeval %d:%s, last %d van het type %s:";
+    if (uitleg.empty())
+        uitleg = "deze last kan niet in de berekening worden opgenomen. De berekening is niet uitgevoerd; "
+                 "verwijder de last of geef hem een type uit de veldlasten tabel.";
+    if (meer.empty()) meer = "En nog %d lasten die niet in de berekening kunnen worden opgenomen.";
+    for (std::size_t k = 0; k < lasten.size() && k < 10; ++k) {
+        const GeweigerdeLast& g = lasten[k];
+        const std::string balk = KpTekst(GetBalk(m, g.balk)->rec.Description);
+        const std::string geval = KpTekst(KpRecord<LoadCase>(m.g_pBelGevallen, g.geval)->Description);
+        const std::string tekst = KpFormatteer(regel, {g.balk + 1, balk, g.geval + 1, geval, g.last + 1,
+                                                       LastTypeNaam(g.type)}) + "\n" + uitleg;
+        uit.meldingen.push_back({titel, tekst});
+    }
+    if (lasten.size() > 10)
+        uit.meldingen.push_back({titel, KpFormatteer(meer, {static_cast<int>(lasten.size() - 10)})});
+}
+
 // Section and material tables: E from N/mm2 to kN/m2; the torsion factor t applied to It.
 void Tabellen(KpModel& m, RekenModel& r) {
     const double t = std::max(0.001, std::min(1.0, m.g_AlgGeg.TorsionPerc / 100.0));
@@ -170,10 +227,8 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
     Werk w{m, r, uit, {}};
     const int nBalken = GetAantalBalken(m);
     const int nSteun = m.g_pSteunpunten ? m.g_pSteunpunten->count : 0;
-    for (int i = 0; i < nBalken; ++i) {
-        GetBalk(m, i)->rec.BeamID = static_cast<int16_t>(i);
-        BepaalVeldenVanBalk(m, i, 0);
-    }
+    for (int i = 0; i < nBalken; ++i) GetBalk(m, i)->rec.BeamID = static_cast<int16_t>(i);
+    BepaalVeldenAlleBalken(m);
     Tabellen(m, r);
     w.punten.resize(static_cast<std::size_t>(nBalken));
     std::vector<std::pair<int, int>> eindKnopen(static_cast<std::size_t>(nBalken), {0, 0});
@@ -224,14 +279,35 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
         p.grens = IsHard(TypeVan(m, s));
         w.VoegPuntToe(w.punten[static_cast<std::size_t>(b)], p);
     }
-    // 4. Crossings of beams (segments, 0.0998 m beyond the ends).
+    // 4. Crossings of beams (segments, 0.0998 m beyond the ends).  Per beam its direction, length and box once;
+    // a pair whose boxes (widened well beyond the tolerance) are apart cannot cross within it.
+    struct Lijn {
+        double dx, dy, L, x0, x1, y0, y1;
+    };
+    std::vector<Lijn> lijnen(static_cast<std::size_t>(nBalken));
+    for (int i = 0; i < nBalken; ++i) {
+        const BalkRecord& a = GetBalk(m, i)->rec;
+        Lijn& l = lijnen[static_cast<std::size_t>(i)];
+        l.dx = double(a.Xend) - a.Xstart;
+        l.dy = double(a.Yend) - a.Ystart;
+        l.L = std::hypot(l.dx, l.dy);
+        constexpr double marge = 2 * kKnoopTol + 0.01;
+        l.x0 = std::fmin(a.Xstart, a.Xend) - marge;
+        l.x1 = std::fmax(a.Xstart, a.Xend) + marge;
+        l.y0 = std::fmin(a.Ystart, a.Yend) - marge;
+        l.y1 = std::fmax(a.Ystart, a.Yend) + marge;
+    }
     for (int i = 0; i < nBalken; ++i)
         for (int j = i + 1; j < nBalken; ++j) {
+            const Lijn& li = lijnen[static_cast<std::size_t>(i)];
+            const Lijn& lj = lijnen[static_cast<std::size_t>(j)];
+            // (A box with a coordinate that is not a number is never apart: such a pair takes the full test.)
+            if (li.x1 < lj.x0 || lj.x1 < li.x0 || li.y1 < lj.y0 || lj.y1 < li.y0) continue;
             const BalkRecord& a = GetBalk(m, i)->rec;
             const BalkRecord& c = GetBalk(m, j)->rec;
-            const double dax = double(a.Xend) - a.Xstart, day = double(a.Yend) - a.Ystart;
-            const double dcx = double(c.Xend) - c.Xstart, dcy = double(c.Yend) - c.Ystart;
-            const double La = std::hypot(dax, day), Lc = std::hypot(dcx, dcy);
+            const double dax = li.dx, day = li.dy;
+            const double dcx = lj.dx, dcy = lj.dy;
+            const double La = li.L, Lc = lj.L;
             const double det = dax * dcy - day * dcx;
             if (La < 1e-9 || Lc < 1e-9 || std::fabs(det) < 1e-10 * La * Lc) continue;
             const double ex = double(c.Xstart) - a.Xstart, ey = double(c.Ystart) - a.Ystart;
@@ -472,6 +548,7 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
 
     // Load cases.
     const int nGev = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    std::vector<GeweigerdeLast> geweigerd;
     for (int g = 0; g < nGev; ++g) {
         const LoadCase& lc = *KpRecord<LoadCase>(m.g_pBelGevallen, g);
         RekBelastingGeval rg;
@@ -500,6 +577,10 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
             };
             for (int32_t l = 0; l < lasten->count; ++l) {
                 const VeldLast& vl = *lasten->At<VeldLast>(l);
+                if (!IsRekenType(vl.Type)) {
+                    if (DraagtLast(vl)) geweigerd.push_back({i, g, l, vl.Type});
+                    continue;
+                }
                 if (vl.Type == 1 || vl.Type == 2) {
                     const double x1 = snap(vl.PositionStart), x2 = snap(vl.PositionEnd);
                     if (x2 - x1 <= 1e-9) continue;
@@ -557,6 +638,12 @@ KpConversieUitslag RekConverteerModel(KpModel& m) {
             }
         }
         r.belastingGevallen.push_back(std::move(rg));
+    }
+    // A load the analysis cannot represent stops it: never a lighter analysis without a word.
+    if (!geweigerd.empty()) {
+        MeldGeweigerdeLasten(m, geweigerd, uit);
+        uit.code = REK_GEWEIGERD;
+        return uit;
     }
     // Combinations: at most ten terms, those with a load case.
     const int nComb = m.g_pCombinaties ? m.g_pCombinaties->count : 0;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <functional>
 #include <limits>
 
 #include "KpRekBelSituaties.h"
@@ -14,6 +16,8 @@
 #include "rek_lasten.h"
 #include "rek_oplossen.h"
 #include "rek_resultaten.h"
+#include "rek_staafresultaten.h"
+#include "rek_wortels.h"
 
 namespace kprekdrv {
 
@@ -91,6 +95,19 @@ struct KpKetenBlok {
         begin.push_back(static_cast<int>(punten.size()));
     }
     bool heeft(std::size_t s) const { return s < er.size() && er[s]; }
+    // Whether bar s's chain is Monomiaal (a bar without a list or points is); oorsprong: its origin, where it has
+    // points.
+    bool monomiaal(std::size_t s, bool& punten, double& oorsprong) const {
+        punten = heeft(s) && begin[s] < begin[s + 1];
+        if (!punten) return true;
+        oorsprong = this->punten[static_cast<std::size_t>(begin[s])].oorsprong;
+        for (int i = begin[s]; i < begin[s + 1]; ++i) {
+            const Punt& q = this->punten[static_cast<std::size_t>(i)];
+            const bool lineair = q.Omh <= REK_OMH_LINEAIR;
+            if (lineair || ((q.RI == 2 || q.RI == 3) && q.c[7] < 0) || q.oorsprong != oorsprong) return false;
+        }
+        return true;
+    }
     // The chain of bar s into uit (its storage kept); false when the bar has no list.
     bool volledig(std::size_t s, RekLijst& uit) const {
         uit.clear();
@@ -163,11 +180,22 @@ void Monomen(const RekResultPoint& p, int n, int fam, double a[7], double& deler
     }
 }
 
+// Whether the extremes of a chain are found from its monomials (StukExtremen): every stretch polynomial, one
+// origin.  Otherwise the chain is sampled through the look-up (RekResultPointValue), which sets values below
+// 1e-15 to 0.
+bool Monomiaal(const RekResultPoint* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i].lineair() || p[i].gebed() || p[i].oorsprong != p[0].oorsprong) return false;
+    return true;
+}
+bool Monomiaal(const RekLijst& k) { return Monomiaal(k.data(), k.size()); }
+
 // The bounds of levels n[0..aantal) of family fam over a chain, from the polynomial of each stretch: the Taylor
 // expansion about the stretch's middle, |t_k| h^k summed, with a margin far above the rounding of the
-// evaluation.  One walk over the stretches serves every level (a bedded stretch's Hetényi functions are
-// evaluated once for all); each level's bound is the one it would get alone.
-void KetenGrenzen(const RekLijst& k, const int* n, int aantal, int fam, KpGrens* uit) {
+// evaluation, and where the chain is sampled through the look-up (nulWaarden) the values it sets to 0.  One walk
+// over the stretches serves every level (a bedded stretch's Hetényi functions are evaluated once for all); each
+// level's bound is the one it would get alone.
+void KetenGrenzen(const RekLijst& k, const int* n, int aantal, int fam, KpGrens* uit, bool nulWaarden) {
     constexpr int kMax = 4;
     for (int j = 0; j < aantal; ++j) uit[j] = KpGrens{};
     if (aantal < 1 || aantal > kMax) return;
@@ -220,8 +248,8 @@ void KetenGrenzen(const RekLijst& k, const int* n, int aantal, int fam, KpGrens*
             }
             const double xm = std::max(std::fabs(xl), std::fabs(xh));
             for (int i = 6; i >= 0; --i) som = som * xm + std::fabs(a[i]);
-            // Margin: rounding of the evaluation, and the values below 1e-15 that the evaluation sets to 0.
-            const double marge = 1e-9 * (std::fabs(t[0]) + B + som) + 2e-15 / std::fabs(deler);
+            // Margin: rounding of the evaluation, and the values below 1e-15 that the look-up sets to 0.
+            const double marge = 1e-9 * (std::fabs(t[0]) + B + som) + (nulWaarden ? 2e-15 / std::fabs(deler) : 0.0);
             lo[j] = std::min(lo[j], t[0] - B - marge);
             hi[j] = std::max(hi[j], t[0] + B + marge);
         }
@@ -234,9 +262,9 @@ void KetenGrenzen(const RekLijst& k, const int* n, int aantal, int fam, KpGrens*
 }
 
 // The bound of level n of family fam over a chain (KetenGrenzen for one level).
-KpGrens KetenGrens(const RekLijst& k, int n, int fam) {
+KpGrens KetenGrens(const RekLijst& k, int n, int fam, bool nulWaarden) {
     KpGrens g;
-    KetenGrenzen(k, &n, 1, fam, &g);
+    KetenGrenzen(k, &n, 1, fam, &g, nulWaarden);
     return g;
 }
 
@@ -271,7 +299,8 @@ struct KpTermKetens {
 };
 
 // The monomials of one case's chain of one family on one bar: per stretch its end (chain position) and the
-// levels 1..4 (family 4: level 1) as Monomen gives them.  Made once and shared by every combination.
+// levels of the extremes, 1, 2 and 4 (family 4: level 1), as Monomen gives them (level 3 stays 0).  Made once
+// and shared by every combination.
 struct KpKetenMonomen {
     bool polynoom = true;       // false: a stretch is linearised or bedded
     bool eenOorsprong = true;   // false: the stretches' origins differ
@@ -295,6 +324,7 @@ struct KpKetenMonomen {
             std::array<double, 28>& r = a.emplace_back();
             r.fill(0.0);
             for (int n = 1; n <= niveaus; ++n) {
+                if (n == 3) continue;  // the rotation: no extreme of its own is asked
                 double deler;
                 Monomen(p, n, fam, &r[static_cast<std::size_t>(n - 1) * 7], deler);
             }
@@ -307,8 +337,7 @@ struct KpTermMonomen {
 };
 
 // A combination's chain of one family on one bar as the factored sum of the cases' polynomial stretches: the
-// stretches cut at every case's stretch end, each with the summed monomials of the levels.  A value at X comes
-// from the first stretch whose end is at least X - 0.001, as RekChainLocate takes it for every case.
+// stretches cut at every case's stretch end, each with the summed monomials of the levels.
 struct KpSomKeten {
     struct Stuk {
         double eind = 0;
@@ -322,19 +351,33 @@ struct KpSomKeten {
         stukken.clear();
         bool eerste = true;
         einden.clear();
+        // Where every case's stretches end at the same ascending places (a bar most cases leave unloaded), they
+        // are the pieces as they are; otherwise all ends sorted, each once.
+        const std::vector<double>* gelijk = nullptr;
+        bool allemaalGelijk = true;
         for (const KpTermMonomen& t : termen) {
             if (!t.k) continue;
             if (!t.k->polynoom || !t.k->eenOorsprong) return false;
             if (t.k->einden.empty()) continue;
             if (eerste) oorsprong = t.k->oorsprong, eerste = false;
             else if (t.k->oorsprong != oorsprong) return false;
-            einden.insert(einden.end(), t.k->einden.begin(), t.k->einden.end());
+            if (!gelijk) gelijk = &t.k->einden;
+            else if (allemaalGelijk && *gelijk != t.k->einden) allemaalGelijk = false;
         }
-        std::sort(einden.begin(), einden.end());
-        einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
+        if (gelijk && allemaalGelijk && std::adjacent_find(gelijk->begin(), gelijk->end(), std::greater_equal<double>()) == gelijk->end()) {
+            einden = *gelijk;
+        } else {
+            for (const KpTermMonomen& t : termen)
+                if (t.k) einden.insert(einden.end(), t.k->einden.begin(), t.k->einden.end());
+            std::sort(einden.begin(), einden.end());
+            einden.erase(std::unique(einden.begin(), einden.end()), einden.end());
+        }
         stukken.resize(einden.size());
         for (std::size_t j = 0; j < einden.size(); ++j) stukken[j].eind = einden[j];
-        const int niveaus = fam == 4 ? 1 : 4;
+        // The levels of the extremes (shear, moment, deflection; the torque), each up to its degree n + 1: the
+        // coefficients above it are 0 in every case.
+        const int niveaus = fam == 4 ? 1 : 3;
+        constexpr int kNiveaus[3] = {1, 2, 4};
         for (const KpTermMonomen& t : termen) {
             if (!t.k || t.k->einden.empty()) continue;
             const std::vector<double>& e = t.k->einden;
@@ -344,20 +387,13 @@ struct KpSomKeten {
                 // (past its last stretch: the last one, as the look-up's end rule takes it).
                 while (i + 1 < e.size() && e[i] < u.eind) ++i;
                 const std::array<double, 28>& a = t.k->a[i];
-                for (int n = 1; n <= niveaus; ++n)
-                    for (int c = 0; c < 7; ++c) u.a[n - 1][c] += t.factor * a[static_cast<std::size_t>(n - 1) * 7 + c];
+                for (int j = 0; j < niveaus; ++j) {
+                    const int n = kNiveaus[j];
+                    for (int c = 0; c <= n + 1; ++c) u.a[n - 1][c] += t.factor * a[static_cast<std::size_t>(n - 1) * 7 + c];
+                }
             }
         }
         return true;
-    }
-    // 0 without stretches (as the look-up of an empty chain).
-    double waarde(double X, int n) const {
-        if (stukken.empty()) return 0;
-        std::size_t j = 0;
-        while (j + 1 < stukken.size() && stukken[j].eind < X - 0.001) ++j;
-        const double* a = stukken[j].a[n - 1];
-        const double x = X - oorsprong;
-        return (((((a[6] * x + a[5]) * x + a[4]) * x + a[3]) * x + a[2]) * x + a[1]) * x + a[0];
     }
 };
 
@@ -402,19 +438,63 @@ void StaafExtremen(Waarde&& waarde, double L, bool torsie, double posInBalk, int
     }
 }
 
+// Extremes of one bar of a set along its beam from its polynomial chains (family 3, and family 4 where the bar
+// has a torsion chain): the pieces in order, each with its own values at its ends and where the derivative of the
+// quantity has a root inside (rek_wortels.h).  An extreme at a kink of a diagram (a point load, the end of a
+// distributed load, a jump of the shear) is the value at the kink, from the pieces on either side.  The first
+// piece runs from 0, the last to L, as the chain look-up extends them.
+void StukExtremen(const KpSomKeten& A, const KpSomKeten* B, double L, double posInBalk, int set, KpBalkExtremen& e) {
+    struct Grootheid {
+        int q, n;
+        const KpSomKeten* k;
+    };
+    const Grootheid grootheden[4] = {{KP_MOMENT, 2, &A}, {KP_DWARSKRACHT, 1, &A}, {KP_WRINGING, 1, B}, {KP_DOORBUIGING, 4, &A}};
+    for (const Grootheid& g : grootheden) {
+        const double s = Teken(g.q);
+        KpExtreem& mx = e.max[static_cast<std::size_t>(g.q)];
+        KpExtreem& mn = e.min[static_cast<std::size_t>(g.q)];
+        auto neem = [&](double X, double v) {
+            Bij(mx, s * v, posInBalk + X, set, true);
+            Bij(mn, s * v, posInBalk + X, set, false);
+        };
+        if (!g.k || g.k->stukken.empty()) {
+            neem(0, 0);
+            continue;
+        }
+        const std::vector<KpSomKeten::Stuk>& stukken = g.k->stukken;
+        const double o = g.k->oorsprong;
+        for (std::size_t j = 0; j < stukken.size(); ++j) {
+            const double lo = j == 0 ? 0.0 : stukken[j - 1].eind;
+            const double hi = j + 1 == stukken.size() ? L : std::min(stukken[j].eind, L);
+            if (lo > hi) break;
+            const double* a = stukken[j].a[g.n - 1];
+            auto waarde = [a](double x) {
+                return (((((a[6] * x + a[5]) * x + a[4]) * x + a[3]) * x + a[2]) * x + a[1]) * x + a[0];
+            };
+            neem(lo, waarde(lo - o));
+            double d[6], r[5];
+            for (int k = 0; k < 6; ++k) d[k] = (k + 1) * a[k + 1];
+            const int nr = RekReeleWortels(d, 5, lo - o, hi - o, r);
+            for (int i = 0; i < nr; ++i) neem(r[i] + o, waarde(r[i]));
+            neem(hi, waarde(hi - o));
+        }
+    }
+}
+
 // Per load case and bar: the bounds of the four quantities (chain values, no model sign).
 using KpCaseGrenzen = std::vector<std::array<KpGrens, 4>>;
 
-std::array<KpGrens, 4> StaafGrenzen(const RekLijst* A, const RekLijst* B) {
+// nulWaarden: the bar's chains are sampled through the look-up (not Monomiaal).
+std::array<KpGrens, 4> StaafGrenzen(const RekLijst* A, const RekLijst* B, bool nulWaarden) {
     std::array<KpGrens, 4> g{};
     // Family 3 in one walk: moment, shear, deflection (quantities 0, 1, 3); family 4: torque (quantity 2).
     constexpr int n3[3] = {kNiveau[0], kNiveau[1], kNiveau[3]};
     KpGrens g3[3];
-    if (A) KetenGrenzen(*A, n3, 3, kFamilie[0], g3);
+    if (A) KetenGrenzen(*A, n3, 3, kFamilie[0], g3, nulWaarden);
     else
         for (KpGrens& b : g3) b.lo = b.hi = 0;
     g[0] = g3[0], g[1] = g3[1], g[3] = g3[2];
-    if (B) g[2] = KetenGrens(*B, kNiveau[2], kFamilie[2]);
+    if (B) g[2] = KetenGrens(*B, kNiveau[2], kFamilie[2], nulWaarden);
     else g[2].lo = g[2].hi = 0;
     return g;
 }
@@ -451,7 +531,11 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         if (s >= A.size() || !A[s]) continue;
         const RekLijst& k = *A[s];
         const RekLijst* kt = (B && s < B->size() && (*B)[s]) ? &*(*B)[s] : nullptr;
-        const std::array<KpGrens, 4> g = StaafGrenzen(&k, kt);
+        // The bounds of the path the extremes take: a chain of monomials is evaluated as it is, a sampled one
+        // through the look-up.  The load cases' rows keep the bounds of monomials (ExtremenSuperpositie takes them
+        // only where every case's chain is one).
+        const bool monomiaal = Monomiaal(k) && (!kt || Monomiaal(*kt));
+        const std::array<KpGrens, 4> g = StaafGrenzen(&k, kt, !monomiaal);
         if (grenzen) (*grenzen)[s] = g;
         if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
@@ -467,8 +551,7 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
         mB.maak(kt ? KpKeten(*kt) : KpKeten(), 4);
         termen4[0].k = kt ? &mB : nullptr;
         if (som3.bouw(termen3, 3) && (!kt || som4.bouw(termen4, 4))) {
-            StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); }, L,
-                          kt != nullptr, st.posInBalk, set, e);
+            StukExtremen(som3, kt ? &som4 : nullptr, L, st.posInBalk, set, e);
             continue;
         }
         StaafExtremen([&](double x, int n, int fam) { return KetenWaarde(ctx, fam == 4 ? *kt : k, x, n, fam); }, L,
@@ -476,8 +559,34 @@ void Extremen(RekContext& ctx, const RekenModel& m, int set, std::vector<KpBalkE
     }
 }
 
-// Samples the current case along every bar: each chain stretch at its two ends (just inside) and at eight
-// points between, in beam order.
+// The positions along a chain of the local extremes of the levels asked for (family 3: 1 shear, 2 moment,
+// 4 deflection; family 4: 1 torque), as the kernel's search finds them (a zero of the level below, or a jump).
+std::vector<double> ExtreemPosities(RekContext& ctx, const RekLijst& k, int familie, std::initializer_list<int> niveaus) {
+    std::vector<double> uit;
+    if (k.empty()) return uit;
+    for (int niveau : niveaus) {
+        RekKetenVraag v;
+        v.zoekModus = 1;
+        v.familie = familie;
+        v.niveau = niveau;
+        v.positie = k.front().begin();
+        v.nieuweZoektocht = true;
+        // Each answer lies at least 0.001 after the one before: a chain of n stretches has a bounded number.
+        for (std::size_t i = 0; i < 4 * k.size() + 20; ++i) {
+            RekChainValues(ctx, v, k.data(), static_cast<int>(k.size()));
+            if (v.status != 0) break;
+            uit.push_back(v.positie);
+            v.positie += 0.001;
+            v.nieuweZoektocht = false;
+        }
+    }
+    std::sort(uit.begin(), uit.end());
+    return uit;
+}
+
+// Samples the current case along every bar: each chain stretch at its two ends (just inside), at eight points
+// between and at the local extremes of moment, shear, deflection and torque inside it, in beam order, so that the
+// diagrams' peaks are the exact ones.
 void Diagrammen(RekContext& ctx, const RekenModel& m, std::vector<KpDiagramPunt>& uit) {
     if (!m.lijsten.huidigA) return;
     const RekLijstArray& A = *m.lijsten.huidigA;
@@ -489,12 +598,23 @@ void Diagrammen(RekContext& ctx, const RekenModel& m, std::vector<KpDiagramPunt>
         if (st.balk < 1 || s >= A.size() || !A[s]) continue;
         const RekLijst& k = *A[s];
         const RekLijst* kt = (B && s < B->size() && (*B)[s]) ? &*(*B)[s] : nullptr;
+        std::vector<double> extremen = ExtreemPosities(ctx, k, 3, {1, 2, 4});
+        if (kt) {
+            const std::vector<double> t = ExtreemPosities(ctx, *kt, 4, {1});
+            extremen.insert(extremen.end(), t.begin(), t.end());
+            std::sort(extremen.begin(), extremen.end());
+        }
+        std::vector<double> xs;
         for (const RekResultPoint& p : k) {
             const double a = p.begin(), b = p.eind();
             if (!(b > a)) continue;
             const double eps = std::min(1e-9, (b - a) * 1e-6);
-            for (int i = 0; i <= 9; ++i) {
-                const double x = i == 0 ? a + eps : i == 9 ? b - eps : a + (b - a) * i / 9.0;
+            xs.clear();
+            for (int i = 0; i <= 9; ++i) xs.push_back(i == 0 ? a + eps : i == 9 ? b - eps : a + (b - a) * i / 9.0);
+            for (double e : extremen)
+                if (e > a + 1e-6 && e < b - 1e-6) xs.push_back(e);
+            std::sort(xs.begin(), xs.end());
+            for (double x : xs) {
                 double M = 0, V = 0, w = 0, T = 0;
                 RekResultPointValue(ctx, p, 2, 3, x, M);
                 RekResultPointValue(ctx, p, 1, 3, x, V);
@@ -566,6 +686,28 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                           const std::vector<KpGevalData>& gevallen, const KpGevalGrenzen& grenzen,
                           std::vector<KpBalkExtremen>& uit);
 
+// The concentrated span loads on the bar ends of the case just solved (its applied loads, as its result chains
+// place them), for the bars that have any; bars without results (inactive, a tension bar switched off) none.
+std::vector<RekStaafResultaat> EindPuntLasten(const RekenModel& m, const std::vector<RekStaafWerk>& werk, int g) {
+    std::vector<RekStaafResultaat> uit;
+    std::vector<double> verpl;
+    std::vector<int> positie;
+    for (const RekStaafWerk& w : werk) {
+        if (w.inactief || (w.soort == STAAF_TREK && (w.beginAansluiting[0] < 1 || w.eindAansluiting[0] < 1)))
+            continue;
+        if (std::none_of(w.toegepast.begin(), w.toegepast.end(),
+                         [](const RekSpanLast& l) { return l.soort == 'P' || l.soort == 'M'; }))
+            continue;
+        if (positie.empty()) RekKnoopVerplaatsingen(m, verpl, positie);
+        RekStaafResultaat r;
+        r.geval = g + 1;
+        r.staaf = w.staaf + 1;
+        r.v = RekEindPuntLasten(RekMaakStaafInvoer(m, w, verpl, positie));
+        if (std::any_of(r.v.begin(), r.v.end(), [](double x) { return x != 0.0; })) uit.push_back(r);
+    }
+    return uit;
+}
+
 KpResultaatSet Bewaar(const RekenModel& m, int g) {
     KpResultaatSet s;
     s.label = RekCaseLabel(m, g);
@@ -585,11 +727,17 @@ std::vector<Rij> Som(const KpResultaatSet& s, KpCompacteTabel<Rij, Nummer> KpSet
         r.geval = s.geval;
         r.v.fill(0);
     }
+    // Only the columns a case keeps: the others are +0 in every row, and f x (+0) added to a sum changes no bit of
+    // it (a sum that starts at +0 is never -0).
     for (const auto& [t, f] : s.termen) {
         const KpCompacteTabel<Rij, Nummer>& bron = (*t).*veld;
-        for (std::size_t i = 0; i < uit.size() && i < bron.size(); ++i) {
-            const Rij b = bron.rij(i);
-            for (std::size_t j = 0; j < uit[i].v.size(); ++j) uit[i].v[j] += f * b.v[j];
+        const std::size_t a = bron.aantalKolommen(), n = std::min(uit.size(), bron.size());
+        std::size_t kol[std::tuple_size_v<decltype(Rij::v)>];
+        for (std::size_t k = 0; k < a; ++k) kol[k] = bron.kolom(k);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double* w = bron.rijWaarden(i);
+            double* u = uit[i].v.data();
+            for (std::size_t k = 0; k < a; ++k) u[kol[k]] += f * w[k];
         }
     }
     return uit;
@@ -600,6 +748,25 @@ std::vector<Rij> Som(const KpResultaatSet& s, KpCompacteTabel<Rij, Nummer> KpSet
 std::vector<RekKnoopResultaat> KpResultaatSet::knopen() const { return Som(*this, &KpSetTabellen::knopen); }
 std::vector<RekKnoopResultaat> KpResultaatSet::reacties() const { return Som(*this, &KpSetTabellen::reacties); }
 std::vector<RekStaafResultaat> KpResultaatSet::staven() const { return Som(*this, &KpSetTabellen::staven); }
+
+std::vector<RekStaafResultaat> KpResultaatSet::eindKrachten() const {
+    std::vector<RekStaafResultaat> uit = staven();
+    // The stored start values have their sign reversed: a load on the start is taken off, one on the end added.
+    auto neem = [&uit](const KpSetTabellen& t, double f) {
+        for (const RekStaafResultaat& l : t.eindPuntLasten) {
+            const std::size_t b = static_cast<std::size_t>(l.staaf - 1);
+            if (l.staaf < 1 || b >= uit.size()) continue;
+            for (std::size_t j = 0; j < 6; ++j) {
+                uit[b].v[j] -= f * l.v[j];
+                uit[b].v[j + 6] += f * l.v[j + 6];
+            }
+        }
+    };
+    if (tabellen) neem(*tabellen, 1.0);
+    else
+        for (const auto& [t, f] : termen) neem(*t, f);
+    return uit;
+}
 
 bool KpZelfdeSysteemMatrix(const RekenModel& m) {
     for (const RekSteunpunt& r : m.steunpunten)
@@ -820,6 +987,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         t->knopen.bewaar(m.knoopResA, g + 1, *opslag);
         t->reacties.bewaar(m.knoopResB, g + 1, *opslag);
         t->staven.bewaar(m.staafRes, g + 1, *opslag);
+        t->eindPuntLasten = EindPuntLasten(m, an.werk(), g);
         t->opslag = opslag;
         set.tabellen = std::move(t);
         if (g + 1 < nSets) {
@@ -837,31 +1005,24 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
     KpRekSituaties sit;
     situaties.Installeer(an, sit);
 
-    // Shared factorisation: one band for every case; each case's right-hand side solved with it.
+    // Shared factorisation: one for every case (sparse; the band where a refused pivot hands it the decision);
+    // each case's right-hand side solved with it.
     bool gedeeld = opties.gedeeldeFactorisatie && nSets > 1 && !situaties.Nodig() && KpZelfdeSysteemMatrix(m);
     if (gedeeld) {
         const RekBandOplosser& opl = an.oplosser();
         std::vector<RekStaafWerk>& werk = an.werk();
         const std::vector<char> inactief;
-        const int N = opl.N();
-        RekBandMatrix band;
-        // The bar work records of the first case hold the bar matrices that the band is built from.
+        RekVasteMatrix systeem;
+        // The bar work records of the first case hold the bar matrices that the system is built from.
         std::vector<double> rhs;
         RekStartCase(m, werk, 0);
         rc = RekBuildLoadVector(ctx, m, werk, 1, 0, an.factoren, rhs, opl.positie(), inactief);
-        if (rc == REK_OK && opl.maakBand(band) != REK_OK) rc = REK_GEHEUGEN;
         if (rc == REK_OK) {
-            RekAddBaseBars(m, werk, band, opl.positie());
-            std::vector<double> leeg(static_cast<std::size_t>(N), 0.0);
-            RekOplosInvoer in;
-            RekOplosToestand tst;
-            tst.veerVerplaatsing.resize(m.steunpunten.size(), 0.0);
-            RekApplySupports(m, band, leeg, in, opl.positie(), inactief, tst, 0.001);
-            // A degree of freedom without stiffness is left to the case-by-case path, which reports it.
-            for (int e = 0; e < N && gedeeld; ++e)
-                if (std::fabs(band.op(e, e)) < 1e-10) gedeeld = false;
-            int fout = 0;
-            if (gedeeld && RekBandFactor(band, fout) != REK_OK) gedeeld = false;
+            // An equation without stiffness or a refused factorisation is left to the case-by-case path, which
+            // reports it.
+            const int r = systeem.maak(m, werk, opl);
+            if (r == REK_GEHEUGEN) rc = r;
+            else if (r != REK_OK) gedeeld = false;
         }
         if (rc != REK_OK) {
             uit.code = rc;
@@ -933,7 +1094,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                 if (rc != REK_OK) break;
                 const bool gemeld = ctx.meldingen.size() != voor;
                 for (int e : vast) rhs[static_cast<std::size_t>(e)] = 0.0;
-                RekBandSolve(band, rhs.data());
+                systeem.los(rhs.data());
                 laatsteWasGeval = false;
                 rc = RekAfterCase(ctx, m, werk, g, rhs, opl.positie(), inactief, an.controles);
                 bool eindig = true;
@@ -1024,10 +1185,12 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
     // Per case the sets that take it, once a term: (index into sets, factor).
     std::vector<std::vector<std::pair<int, double>>> perGeval(nBG);
     std::vector<double> somFactoren(nC, 0.0);  // per set the sum of its |factors|
+    std::vector<double> somPositief(nC, 0.0);  // per set the sum of its positive factors
     for (std::size_t i = 0; i < nC; ++i)
         for (const auto& [c, f] : sets[i].termen) {
             perGeval[static_cast<std::size_t>(c)].emplace_back(static_cast<int>(i), f);
             somFactoren[i] += std::fabs(f);
+            if (f > 0) somPositief[i] += f;
         }
     // Per set its sums on the bar at hand (valid where the stamp is the bar's).
     struct KpSetGrens {
@@ -1049,17 +1212,32 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
         if (balk < 0 || balk >= static_cast<int>(uit.size())) continue;
         KpBalkExtremen& e = uit[static_cast<std::size_t>(balk)];
         std::fill(gemaakt.begin(), gemaakt.end(), 0);
-        const bool metGrenzen = grenzen.nBG == nBG && s < grenzen.nS;
+        // The cases' bounds hold for the sums of monomials: every set of the bar must be one (every case's chain
+        // Monomiaal, one origin per family); otherwise every set is evaluated.
+        bool monomiaal = true;
+        for (const KpKetenBlok KpGevalData::*blok : {&KpGevalData::A, &KpGevalData::B}) {
+            bool eerste = true;
+            double o0 = 0;
+            for (std::size_t c = 0; c < nBG && monomiaal; ++c) {
+                bool punten = false;
+                double o = 0;
+                monomiaal = (gevallen[c].*blok).monomiaal(s, punten, o) && (!punten || eerste || o == o0);
+                if (punten && eerste) o0 = o, eerste = false;
+            }
+        }
+        const bool metGrenzen = monomiaal && grenzen.nBG == nBG && s < grenzen.nS;
         const KpGevalGrenzen::Rij* rij = metGrenzen ? grenzen.rij.get() + s * nBG : nullptr;
         const char* rijBekend = metGrenzen ? grenzen.bekend.data() + s * nBG : nullptr;
         // The sets' bounds on this bar: sum of factor x the cases' bounds (a negative factor swaps them), with a
         // margin of 1e-9 x the sum of the set's |factors| x the bar's largest case size (at least the sum of
         // |factor| x the cases' sizes, far above the rounding of ten terms).  Added case by case over the sets
         // that take the case.  The cases whose sizes stay below 1e-4 of the bar's largest (a load far away) are not added
-        // one by one: together they add at most the sum of a set's |factors| x the largest of their sizes, added
-        // to both bounds (they widen by at most 1e-4 of the largest case per unit of factor, far fewer sets are
-        // added up).  A set with a case of unknown bounds is always evaluated.
-        double klein[4] = {0, 0, 0, 0}, grootste[4] = {0, 0, 0, 0};
+        // one by one: together they lie within [kleinLo, kleinHi] (their least lo and largest hi, each taking 0 in,
+        // for the cases a set leaves out) per unit of a positive factor, and the mirror of it per unit of a negative
+        // one (they widen by at most 1e-4 of the largest case per unit of factor, far fewer sets are added up; a
+        // quantity that is 0 or of one sign in all of them, such as a torque of 0, is not widened on the other
+        // side).  A set with a case of unknown bounds is always evaluated.
+        double kleinLo[4] = {0, 0, 0, 0}, kleinHi[4] = {0, 0, 0, 0}, klein[4] = {0, 0, 0, 0}, grootste[4] = {0, 0, 0, 0};
         if (metGrenzen) {
             ++stempel;
             // The bar's rows in double precision with their sizes, once per bar.
@@ -1079,7 +1257,11 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
                     bool groot = false;
                     for (int q = 0; q < 4; ++q) groot = groot || b.grootte[q] > 1e-4 * grootste[q];
                     if (!groot) {
-                        for (int q = 0; q < 4; ++q) klein[q] = std::max(klein[q], b.grootte[q]);
+                        for (int q = 0; q < 4; ++q) {
+                            kleinLo[q] = std::min(kleinLo[q], b.lo[q]);
+                            kleinHi[q] = std::max(kleinHi[q], b.hi[q]);
+                            klein[q] = std::max(klein[q], b.grootte[q]);
+                        }
                         continue;
                     }
                 }
@@ -1104,11 +1286,11 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             const KpSetGrens& g = sg[i].stempel == stempel ? sg[i] : nulGrens;
             if (g.onbekend) return true;
             KpGrens gt[4];
+            const double pos = somPositief[i], neg = somFactoren[i] - pos;
             for (int q = 0; q < 4; ++q) {
-                const double rest = somFactoren[i] * klein[q];
-                const double marge = 1e-9 * (somFactoren[i] * grootste[q] + rest);
-                gt[q].lo = g.lo[q] - rest - marge;
-                gt[q].hi = g.hi[q] + rest + marge;
+                const double marge = 1e-9 * (somFactoren[i] * grootste[q] + somFactoren[i] * klein[q]);
+                gt[q].lo = g.lo[q] + (pos * kleinLo[q] - neg * kleinHi[q]) - marge;
+                gt[q].hi = g.hi[q] + (pos * kleinHi[q] - neg * kleinLo[q]) + marge;
             }
             return KanWijzigen(e, gt, sets[i].set);
         };
@@ -1137,8 +1319,7 @@ void ExtremenSuperpositie(RekContext& ctx, const RekenModel& m, const std::vecto
             if (eerste < 0) continue;
             const double L = gevallen[static_cast<std::size_t>(eerste)].A.lengte(s);
             if (som3.bouw(t3, 3) && (!torsie || som4.bouw(t4, 4))) {
-                StaafExtremen([&](double x, int n, int fam) { return fam == 4 ? som4.waarde(x, n) : som3.waarde(x, n); },
-                              L, torsie, st.posInBalk, set, e);
+                StukExtremen(som3, torsie ? &som4 : nullptr, L, st.posInBalk, set, e);
                 continue;
             }
             // Not polynomial: the terms' chains made again, their values summed.

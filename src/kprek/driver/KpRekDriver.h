@@ -33,6 +33,8 @@ struct KpSetTabellen {
     KpKnoopTabel knopen;    // displacements (columns 2 w, 3 rx, 4 ry)
     KpKnoopTabel reacties;  // support reactions (2 Rz, 3 Mx, 4 My)
     KpStaafTabel staven;    // bar end forces (local)
+    // The concentrated span loads on the bar ends (kprek::RekEindPuntLasten), one row per bar that has them.
+    std::vector<kprek::RekStaafResultaat> eindPuntLasten;
     std::shared_ptr<const KpBlokOpslag> opslag;
 };
 
@@ -50,6 +52,10 @@ struct KpResultaatSet {
     std::vector<kprek::RekKnoopResultaat> knopen() const;
     std::vector<kprek::RekKnoopResultaat> reacties() const;
     std::vector<kprek::RekStaafResultaat> staven() const;
+    // The internal forces just inside the bar ends, in the columns and signs of staven(): a moment or force that a
+    // span load puts on a bar end (a node moment is entered as a span moment at 0 or L) acts outside that value,
+    // as in the extremes and diagrams along the bars.  Every output of bar end forces shows these.
+    std::vector<kprek::RekStaafResultaat> eindKrachten() const;
     bool gesuperponeerd() const { return !tabellen; }
     std::vector<KpDiagramPunt> diagram;              // with KpAnalyseOpties::diagrammen, beam order
 };

@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "KpBalkVelden.h"
+#include "KpMateriaalLijst.h"
 #include "KpProjectBestand.h"
-#include "KpXmlProject.h"
+#include "KpProjectLaden.h"
 #include "kpio_strfmt.h"
+#include "KpXmlProject.h"
+#include "kpio_atomic.h"
+#include "kpio_file.h"
 
 namespace kprekdrv {
 
@@ -19,11 +22,7 @@ using namespace kprek;
 
 namespace {
 
-std::string G(double v) {
-    char t[64];
-    VR_SnprintfC(t, sizeof t, "%.6e", std::fabs(v) < 1e-300 ? 0.0 : v);
-    return t;
-}
+VR_Exp G(double v) { return {std::fabs(v) < 1e-300 ? 0.0 : v}; }
 
 std::string Aanhalen(const std::string& s) {
     std::string t = "\"";
@@ -35,7 +34,12 @@ const char* const kGrootheid[4] = {"moment", "shear", "torsion", "deflection"};
 
 }  // namespace
 
-void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, const std::string& project) {
+void KpSchrijfResultaten(std::ostream& o, const KpModel& model, const KpAnalyse& a, const std::string& project) {
+    VR_TekstSchrijver w(o);
+    KpSchrijfResultaten(w, model, a, project);
+}
+
+void KpSchrijfResultaten(VR_TekstSchrijver& o, const KpModel&, const KpAnalyse& a, const std::string& project) {
     const RekenModel& m = *a.conversie.model;
     o << "KPLMT RESULTS 1\n";
     o << "project " << Aanhalen(project) << "\n";
@@ -50,7 +54,7 @@ void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, co
             const RekGevalKop& kop;
             std::vector<RekKnoopResultaat> knopen, reacties;
             std::vector<RekStaafResultaat> staven;
-        } r{set.naam, set.kop, set.knopen(), set.reacties(), set.staven()};
+        } r{set.naam, set.kop, set.knopen(), set.reacties(), set.eindKrachten()};
         const bool lg = s < static_cast<std::size_t>(m.aantalGevallen());
         o << "\nset " << s + 1 << (lg ? " load_case " : " combination ")
           << (lg ? s + 1 : s + 1 - static_cast<std::size_t>(m.aantalGevallen())) << " " << Aanhalen(r.naam) << "\n";
@@ -101,38 +105,25 @@ void KpSchrijfResultaten(std::ostream& o, const KpModel&, const KpAnalyse& a, co
 
 int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten,
                    const std::function<int()>& daarna) {
-    std::ifstream in(project, std::ios::binary);
-    if (!in) {
+    if (!std::ifstream(project, std::ios::binary)) {
         fouten << "kplmt: cannot open project file \"" << project << "\"\n";
         return 2;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\n' || bytes[i] == '\r' || bytes[i] == '\t' ||
-                                bytes[i] == 0xEF || bytes[i] == 0xBB || bytes[i] == 0xBF))
-        ++i;
-    const bool xml = i < bytes.size() && bytes[i] == '<';
+    // What the window installs at its start; then the road of every entry point, so that the same file gives
+    // the model the window and "kplmt /batch" get.
     KpInstalleerBalkGeometrie();
-    if (xml) {
-        std::vector<VrArchiveMelding> meldingen;
-        const bool ok = LaadProjectXml(project, &meldingen, false, true);
-        bool fout = !ok;
-        for (const VrArchiveMelding& r : meldingen)
-            if (r.soort >= 6) fout = true;
-        if (fout) {
-            fouten << "kplmt: the XML project \"" << project << "\" could not be read";
-            for (const VrArchiveMelding& r : meldingen) fouten << "\n  " << r.tekst;
-            fouten << "\n";
-            return 2;
-        }
-    } else {
-        KpLeesUitslag u;
-        if (LeesProjectBytes(bytes, project, 0, false, &u) != 1) {
-            fouten << "kplmt: the project \"" << project << "\" could not be read"
-                   << (u.melding.empty() ? std::string() : ": " + u.melding) << "\n";
-            return 2;
-        }
+    KpInstalleerMateriaalBibliotheek();
+    const KpLaadUitslag u = KpLaadProjectBestand(project);
+    if (!u.ok) {
+        fouten << "kplmt: the project \"" << project << "\" could not be read";
+        if (!u.fout.empty()) fouten << ": " << u.fout;
+        for (const VrArchiveMelding& r : u.meldingen) fouten << "\n  " << r.tekst;
+        fouten << "\n";
+        return 2;
     }
+    // A project that opened with warnings (defaults applied, a template not used) says so.
+    for (const VrArchiveMelding& r : u.meldingen) fouten << "kplmt: warning: " << r.tekst << "\n";
+    for (const std::string& t : u.vragen) fouten << "kplmt: warning: " << t << "\n";
     {
         std::vector<std::string> fout, waarsch;
         if (!KpInvoerKontroleStil(g_Model, fout, waarsch)) {
@@ -153,13 +144,20 @@ int KpOnbemandeRun(const std::string& project, const std::string& resultaten, st
         fouten << "\n";
         // The messages are written to the results file too, when one is asked for.
     }
-    std::ostringstream tekst;
-    KpSchrijfResultaten(tekst, g_Model, a, project);
+    // The text goes to the file as it is made: a temporary file beside it, renamed over it when whole.
     if (resultaten == "-") {
-        std::fputs(tekst.str().c_str(), stdout);
+        VR_TekstSchrijver w(stdout);
+        KpSchrijfResultaten(w, g_Model, a, project);
+        w.Flush();
     } else {
-        const std::string s = tekst.str();
-        if (KpSchrijfBestandAtomisch(resultaten, std::vector<uint8_t>(s.begin(), s.end()), false) != kSchrijfGelukt) {
+        VR_AtomicFile f;
+        bool ok = f.Open(VR_NativePath(resultaten));
+        if (ok) {
+            VR_TekstSchrijver w(f.File());
+            KpSchrijfResultaten(w, g_Model, a, project);
+            ok = w.Flush();
+        }
+        if (!ok || !f.Commit()) {
             fouten << "kplmt: cannot write the results file \"" << resultaten << "\"\n";
             return 4;
         }

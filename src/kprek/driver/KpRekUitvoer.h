@@ -6,11 +6,14 @@
 #include <string>
 
 #include "KpRekDriver.h"
+#include "kpio_schrijver.h"
 
 namespace kprekdrv {
 
 // Writes the results of an analysis: per result set node displacements and rotations, support reactions and
-// per beam its end forces; per beam the extremes with position and governing set; the messages.
+// per beam its end forces; per beam the extremes with position and governing set; the messages.  The text goes
+// out as it is made (kpio_schrijver.h), so its size does not weigh on the memory.
+void KpSchrijfResultaten(VR_TekstSchrijver& uit, const KpModel& m, const KpAnalyse& a, const std::string& project);
 void KpSchrijfResultaten(std::ostream& uit, const KpModel& m, const KpAnalyse& a, const std::string& project);
 
 // Opens a binary or XML project into g_Model, analyses it and writes the results to `resultaten`.  Returns the

@@ -113,13 +113,24 @@ int RekBepaalVeldenEigenGewicht(RekenModel& m) {
             RekStartCase(m, werk, 0);
             rc = RekBuildLoadVector(ctx, m, werk, 1, 0, an.factoren, rhs, opl.positie(), inactief);
         }
-        if (rc == REK_OK && opl.maakBand(basis) != REK_OK) rc = REK_GEHEUGEN;
         if (rc == REK_OK) {
-            RekAddBaseBars(m, werk, basis, opl.positie());
+            // Solved as the case loop solves: the sparse factorisation, the base bars in its order (a base band
+            // only where they cannot be).
             RekOplosInvoer in;
             RekOplosToestand tst;
+            RekBandWerk banden;
+            in.werkBanden = &banden;
+            std::vector<double> basisWaarden;
+            if (RekWerkSpaars(banden, opl) &&
+                RekAddBaseBarsSpaars(m, werk, banden, opl.positie(), basisWaarden, nullptr)) {
+                in.basisWaarden = &basisWaarden;
+            } else if (opl.maakBand(basis) == REK_OK) {
+                RekAddBaseBars(m, werk, basis, opl.positie());
+            } else {
+                rc = REK_GEHEUGEN;
+            }
             int iteraties = 0, fout = 0;
-            rc = RekSolveCase(ctx, m, opl, basis, rhs, in, inactief, werk, tst, iteraties, fout);
+            if (rc == REK_OK) rc = RekSolveCase(ctx, m, opl, basis, rhs, in, inactief, werk, tst, iteraties, fout);
         }
         for (double v : rhs)
             if (rc == REK_OK && !std::isfinite(v)) rc = REK_NIET_EINDIG;

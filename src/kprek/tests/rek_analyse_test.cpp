@@ -1208,6 +1208,116 @@ TEST_P(RekRechtstreekseMontage, EqualsTheBandPathBitForBit) {
   for (std::size_t i = 0; i < rb.ctx.meldingen.size(); ++i) EXPECT_EQ(rb.ctx.meldingen[i].tekst, bb.ctx.meldingen[i].tekst);
 }
 
+TEST_P(RekRechtstreekseMontage, BaseBarsInTheSparseOrderGiveTheBaseBandsNumbers) {
+  // The analysis takes the base bars straight into the sparse factorisation's order and makes a band only where
+  // the band decides; solved case after case as before, with a base band and the work bands made up front, the
+  // very same displacements, iterations, outcome and failing node.  The bands stay unmade unless a pivot is
+  // refused (the soft springs, the mechanism).
+  const Montage g = GetParam();
+  Bouwer rb, bb;
+  g.bouw(rb);
+  g.bouw(bb);
+  RekAnalyse spaars(rb.ctx, rb.m), vooraf(bb.ctx, bb.m);
+  ASSERT_EQ(spaars.analyseer(), REK_OK);
+  ASSERT_EQ(vooraf.analyseer(), REK_OK);
+  RekBandWerk bw;  // the kept storage of the solves with a base band
+  const RekBandOplosser& opl = vooraf.oplosser();
+  ASSERT_EQ(opl.maakBand(bw.band), REK_OK);
+  ASSERT_EQ(opl.maakBand(bw.vorige), REK_OK);
+  ASSERT_EQ(opl.maakBand(bw.factor), REK_OK);
+  for (int c : g.gevallen) {
+    SCOPED_TRACE(c);
+    const int rcS = spaars.berekenGeval(c);
+    std::vector<RekStaafWerk>& werk = vooraf.werk();
+    RekStartCase(bb.m, werk, c);
+    std::vector<double> rhs;
+    const std::vector<char> inactief;
+    ASSERT_EQ(RekBuildLoadVector(bb.ctx, bb.m, werk, 1, c, vooraf.factoren, rhs, opl.positie(), inactief), REK_OK);
+    RekBandMatrix basis;
+    ASSERT_EQ(opl.maakBand(basis), REK_OK);
+    RekAddBaseBars(bb.m, werk, basis, opl.positie());
+    RekOplosInvoer in;
+    in.gevalIndex = c;
+    in.werkBanden = &bw;
+    RekOplosToestand tst;
+    int iteraties = 0, fout = 0;
+    const int rcV = RekSolveCase(bb.ctx, bb.m, opl, basis, rhs, in, inactief, werk, tst, iteraties, fout);
+    ASSERT_EQ(rcS, rcV);
+    EXPECT_EQ(spaars.iteraties(), iteraties);
+    EXPECT_EQ(spaars.mislukteKnoop(), fout > 0 ? opl.knoopOpPositie((fout - 1) / 3) : -1);
+    if (rcS == REK_OK) {
+      const std::vector<double>& u = spaars.verplaatsingen();
+      ASSERT_EQ(u.size(), rhs.size());
+      EXPECT_EQ(std::memcmp(u.data(), rhs.data(), u.size() * sizeof(double)), 0);
+    }
+    const RekBandWerk& w = spaars.werkBanden();
+    if (std::string(g.naam) == "GebedEnVeren" || std::string(g.naam) == "VoorgeschrevenEnVastgehouden") {
+      EXPECT_TRUE(w.band.leeg() && w.vorige.leeg() && w.factor.leeg());
+    }
+  }
+  if (std::string(g.naam) == "ZachteVeren" || std::string(g.naam) == "Mechanisme") {
+    EXPECT_FALSE(spaars.werkBanden().band.leeg()) << "the band decided";
+  }
+}
+
+// The system matrix of a linear model shared by every case: the same values as the case's own solve, so the
+// same factorisation and displacements bit for bit; soft springs whose pivots the sparse order refuses hand the
+// decision to the band (the band path's numbers).
+TEST(RekVasteMatrix, EqualsTheCaseSolveBitForBit) {
+  struct Geval {
+    const char* naam;
+    std::function<void(Bouwer&)> bouw;
+    bool band;
+  };
+  const Geval gevallen[] = {{"grillage",
+                             [](Bouwer& b) {
+                               const int k1 = b.knoop(0, 0), k2 = b.knoop(4, 0), k3 = b.knoop(8, 0), k4 = b.knoop(4, 3);
+                               const int s1 = b.staaf(k1, k2);
+                               b.staaf(k2, k3);
+                               b.staaf(k2, k4);
+                               for (int k : {k1, k3, k4}) b.vast(k, 1);
+                               b.veer(k2, 1, 2e3);
+                               b.lijnLast(s1, -12.0);
+                               b.knoopLast(k2, 1, -30.0);
+                             },
+                             false},
+                            {"soft springs",
+                             [](Bouwer& b) {
+                               const int k1 = b.knoop(0, 0), k2 = b.knoop(3, 0), k3 = b.knoop(6, 0);
+                               b.staaf(k1, k2);
+                               b.staaf(k2, k3);
+                               for (int k : {k1, k2, k3}) {
+                                 b.vast(k, 0);
+                                 b.veer(k, 1, 3e-7);
+                               }
+                               b.knoopLast(k2, 1, -1e-6);
+                             },
+                             true}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Bouwer b;
+    g.bouw(b);
+    RekAnalyse an(b.ctx, b.m);
+    ASSERT_EQ(an.analyseer(), REK_OK);
+    ASSERT_EQ(an.berekenGeval(0), REK_OK);
+    const std::vector<double> u = an.verplaatsingen();
+    std::vector<RekStaafWerk>& werk = an.werk();
+    RekStartCase(b.m, werk, 0);
+    std::vector<double> rhs;
+    const std::vector<char> inactief;
+    ASSERT_EQ(RekBuildLoadVector(b.ctx, b.m, werk, 1, 0, an.factoren, rhs, an.oplosser().positie(), inactief), REK_OK);
+    RekVasteMatrix v;
+    ASSERT_EQ(v.maak(b.m, werk, an.oplosser()), REK_OK);
+    EXPECT_EQ(v.metBand(), g.band);
+    // The fixed equations are 0 (the case's solve prescribes them).
+    for (const RekSteunpunt& r : b.m.steunpunten)
+      if (r.soort == STEUN_VAST) rhs[static_cast<std::size_t>(3 * an.oplosser().positie()[static_cast<std::size_t>(r.knoop - 1)] + r.slot())] = 0;
+    v.los(rhs.data());
+    ASSERT_EQ(rhs.size(), u.size());
+    EXPECT_EQ(std::memcmp(rhs.data(), u.data(), u.size() * sizeof(double)), 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modellen, RekRechtstreekseMontage,
     ::testing::Values(Montage{"GebedEnVeren", [](Bouwer& b) { bouwGebedEnVeren(b); }, {0, 1, 2, 3, 1, 0, 2, 1}},

@@ -2,10 +2,12 @@
 // library's own vectors.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "rek_test_bouwer.h"
 
@@ -267,15 +269,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Geval{"LangOpBedding", "Hetényi's infinite beam", langOpBedding}),
     [](const ::testing::TestParamInfo<Geval>& i) { return std::string(i.param.naam); });
 
-// The closed-form ends of a chain meet the solved end values of its bar.
-TEST(RekBarResults, ChainEndsMeetTheEndForcesAndDisplacements) {
-  Bouwer b;
+namespace {
+
+// Two bars: (0, 0)-(4, 3) clamped at its start and (4, 3)-(9, 3) held in w and the rotation about x at its end,
+// the first under a global Z load per bar length.
+std::pair<int, int> TweeStaven(Bouwer& b) {
   const int k1 = b.knoop(0, 0), k2 = b.knoop(4, 3), k3 = b.knoop(9, 3);
   const int s1 = b.staaf(k1, k2), s2 = b.staaf(k2, k3);
   for (int s = 0; s < 3; ++s) b.vast(k1, s);
   b.vast(k3, 1);
   b.vast(k3, 0);
-  b.last(s1, 22, -8);            // global Z per bar length
+  b.last(s1, 22, -8);
+  return {s1, s2};
+}
+
+}  // namespace
+
+// The closed-form ends of a chain meet the solved end values of its bar.
+TEST(RekBarResults, ChainEndsMeetTheEndForcesAndDisplacements) {
+  Bouwer b;
+  const auto [s1, s2] = TweeStaven(b);
   b.last(s1, 9, 15, 0, 2.0);     // moment about local y at 2 m
   b.last(s2, 34, -5, -9, 1, 1);  // global Z per projected length, trapezium
   b.last(s2, 6, 7, 0, 2.5);      // torque at 2.5 m
@@ -302,6 +315,41 @@ TEST(RekBarResults, ChainEndsMeetTheEndForcesAndDisplacements) {
   const RekLijst& k = b.keten(s1);
   ASSERT_GE(k.size(), 2u);
   EXPECT_NEAR(k[1].start, 2.0, 1e-12);
+}
+
+// Concentrated loads on the bar ends: the stored end forces (what the nodes exert on a bar) leave them out, the
+// chains take them in at their end cuts; with RekEindPuntLasten taken in, the stored values meet the chain ends
+// again.  Loads in bar axes and in global axes (a global moment on an inclined bar shares torque and bending;
+// its position is measured in the projection, as every global load's), at the start and the end, force, torque
+// and moment; a load inside the bar is no end load.
+TEST(RekEindPuntLasten, TakenInTheStoredEndForcesMeetTheChainEnds) {
+  Bouwer b;
+  const auto [s1, s2] = TweeStaven(b);
+  b.last(s1, 9, 15, 0, 0.0);   // moment about y' at the start of bar 1
+  b.last(s1, 6, 7, 0, 5.0);    // torque at its end (L = 5)
+  b.last(s1, 21, 4, 0, 4.0);   // moment about global Y at its end: 4 m in the projection across Y
+  b.last(s2, 11, -20, 0, 0.0); // force at the start of bar 2
+  b.last(s2, 18, 6, 0, 5.0);   // moment about global X at its end
+  b.last(s2, 9, 9, 0, 2.0);    // inside the bar
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_TRUE(b.los(an));
+  // Bar 1 runs along (0.8, 0.6): the moment 4 about Y is 0.6 x 4 about x' and 0.8 x 4 about y'.
+  const std::array<double, 12> verwacht[2] = {{0, 0, 0, 0, 15, 0, 0, 0, 0, 7 + 2.4, 3.2, 0},
+                                              {0, 0, -20, 0, 0, 0, 0, 0, 0, 6, 0, 0}};
+  for (int s : {s1, s2}) {
+    SCOPED_TRACE(s);
+    const std::array<double, 12> l = RekEindPuntLasten(RekMaakStaafInvoer(b.m, an.werk()[s - 1]));
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(l[j], verwacht[s - 1][j], 1e-12) << j;
+    const RekStaafResultaat& r = b.m.staafRes[s - 1];
+    const double Ls = b.m.staven[s - 1].lengte;
+    // The chain's moment and shear are minus the stored ones (sagging positive), its torque the stored one.
+    EXPECT_NEAR(b.waarde(s, 0, 2), -(r.v[4] - l[4]), 1e-8);
+    EXPECT_NEAR(b.waarde(s, Ls, 2), -(r.v[10] + l[10]), 1e-8);
+    EXPECT_NEAR(b.waarde(s, 0, 1), -(r.v[2] - l[2]), 1e-8);
+    EXPECT_NEAR(b.waarde(s, Ls, 1), -(r.v[8] + l[8]), 1e-8);
+    EXPECT_NEAR(b.waarde(s, 0, 1, 4), r.v[3] - l[3], 1e-8);
+    EXPECT_NEAR(b.waarde(s, Ls, 1, 4), r.v[9] + l[9], 1e-8);
+  }
 }
 
 // The result lists of a case are built with work lists kept from bar to bar and case to case, and the lists of

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rek_stretch.h"
+#include "rek_test_bouwer.h"
 
 using namespace kprek;
 
@@ -131,4 +132,51 @@ TEST(RekLoadStretchRange, ShortLoadsGetOneSnapToleranceAndTheirResultant) {
   leeg.a = 2.0;
   leeg.b = 2.0;
   EXPECT_EQ(RekLoadStretchRange(ctx, m, leeg, 1.0, 4.0, false, i0, i1), 0);
+}
+
+// A concentrated moment on a bar with shear deformation: its fixed-end forces are those of the bar's own
+// (Timoshenko) stiffness, so a moment at a point of a bar gives the same results as the bar cut there with the
+// moment on the node, at the start, inside and at the end of the bar.  In the simply supported bar the moment
+// leaves a constant shear, whose shear strain turns both ends by the same angle; without it a moment at a
+// clamped end would push part of itself into the bar.
+TEST(RekElementLoadLocal, AMomentOnABarWithShearDeformationActsAsOnTheNode) {
+  constexpr double C = 10.0, kappa = 1.2;
+  for (double a : {0.0, 1.5, 4.0}) {
+    SCOPED_TRACE(a);
+    // Two bars 0-4 m and 4-7 m clamped at both ends; the moment on the first bar at a.
+    kprektest::Bouwer op(kappa);
+    const int k1 = op.knoop(0, 0), k2 = op.knoop(4, 0), k3 = op.knoop(7, 0);
+    const int s1 = op.staaf(k1, k2);
+    op.staaf(k2, k3);
+    // The same with a node at a (a bar end: its node) and the moment on that node.
+    kprektest::Bouwer knoop(kappa);
+    const bool binnen = a > 0 && a < 4;
+    const int n1 = knoop.knoop(0, 0);
+    const int nA = binnen ? knoop.knoop(a, 0) : 0;
+    const int n2 = knoop.knoop(4, 0), n3 = knoop.knoop(7, 0);
+    if (binnen) {
+      knoop.staaf(n1, nA);
+      knoop.staaf(nA, n2);
+    } else {
+      knoop.staaf(n1, n2);
+    }
+    knoop.staaf(n2, n3);
+    const int nM = binnen ? nA : a == 0 ? n1 : n2;
+    for (int s = 0; s < 3; ++s) {
+      op.vast(k1, s);
+      op.vast(k3, s);
+      knoop.vast(n1, s);
+      knoop.vast(n3, s);
+    }
+    op.last(s1, 9, C, 0, a);  // moment about y' (along x: about Y)
+    knoop.knoopLast(nM, 2, C);
+    RekAnalyse anOp(op.ctx, op.m), anKnoop(knoop.ctx, knoop.m);
+    ASSERT_TRUE(op.los(anOp));
+    ASSERT_TRUE(knoop.los(anKnoop));
+    for (int j = 2; j < 5; ++j) {
+      EXPECT_NEAR(op.m.knoopResA[k2 - 1].v[j], knoop.m.knoopResA[n2 - 1].v[j], 1e-13) << "node at 4 m, column " << j;
+      EXPECT_NEAR(op.m.knoopResB[k1 - 1].v[j], knoop.m.knoopResB[n1 - 1].v[j], 1e-9) << "reaction at 0, column " << j;
+      EXPECT_NEAR(op.m.knoopResB[k3 - 1].v[j], knoop.m.knoopResB[n3 - 1].v[j], 1e-9) << "reaction at 7 m, column " << j;
+    }
+  }
 }

@@ -6,6 +6,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -138,6 +140,67 @@ TEST_F(IpcOpstelling, ClientEnTweedeServer)
     int32_t b = 0;
     EXPECT_FALSE(LmtIpcZend(pad, 11, "", b));
     EXPECT_TRUE(tweede.Open(pad));
+}
+
+// The serving thread gives a peer one deadline for its whole request: one that sends byte by byte is cut off
+// when it passes, without being handled, and the request that waited behind it is answered.
+TEST_F(IpcOpstelling, EenTrageZenderKrijgtEenTermijnVoorHetHeleVerzoek)
+{
+    std::atomic<int> behandeld{0};
+    ASSERT_TRUE(server.Start(
+        [&](int32_t c, const std::string& p, const std::atomic<bool>&) {
+            ++behandeld;
+            return LmtIpcAntwoord(c, p, diensten);
+        },
+        600));
+    const std::string frame = Frame(11, 0, "");
+    std::atomic<int> verstuurd{0};
+    std::thread traag([&] {
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", pad.c_str());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+            // 8 bytes at 250 ms a byte: 1.75 s for a request whose deadline is 0.6 s.
+            for (char b : frame) {
+                if (::send(fd, &b, 1, MSG_NOSIGNAL) != 1) break;
+                ++verstuurd;
+                pollfd pf{fd, POLLIN, 0};
+                if (::poll(&pf, 1, 250) > 0) break;  // the server closed the connection
+            }
+        }
+        ::close(fd);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int32_t antwoord = 0;
+    EXPECT_TRUE(LmtIpcZend(pad, 1201, "", antwoord, 5000));  // served once the slow peer is cut off
+    EXPECT_EQ(antwoord, 4);
+    traag.join();
+    EXPECT_LT(verstuurd.load(), 8);
+    EXPECT_EQ(behandeld.load(), 1);
+    server.Sluit();
+}
+
+// Closing the server ends a handler that waits for its answer (the window's thread is gone): the close does not
+// hang, and the socket is closed.
+TEST_F(IpcOpstelling, SluitenBeeindigtEenWachtendeBehandeling)
+{
+    std::atomic<bool> wacht{false};
+    ASSERT_TRUE(server.Start([&](int32_t, const std::string&, const std::atomic<bool>& stop) {
+        wacht = true;
+        while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return 1;
+    }));
+    EXPECT_TRUE(server.Draait());
+    int32_t antwoord = 0;
+    bool ok = true;
+    std::thread klant([&] { ok = LmtIpcZend(pad, 11, "", antwoord, 5000); });
+    while (!wacht) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    server.Sluit();
+    EXPECT_FALSE(server.Draait());
+    klant.join();
+    EXPECT_TRUE(!ok || antwoord == 1);
+    EXPECT_EQ(server.fd(), -1);
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ std::vector<uint8_t> LeesBestand(const std::string& pad)
 }
 
 // A project file without the data of its release frame (the second frame, after the file mark: the program
-// version and the writing system); empty when the file does not start with those two frames.
+// version and the writing system) and without the check record at its end (a check of those bytes too);
+// empty when the file does not start with those two frames.
 std::vector<uint8_t> ZonderRelease(std::vector<uint8_t> b)
 {
     std::size_t p = 0;
@@ -116,6 +117,9 @@ std::vector<uint8_t> ZonderRelease(std::vector<uint8_t> b)
         if (id == 1) b.erase(b.begin() + static_cast<std::ptrdiff_t>(p + 1), b.begin() + static_cast<std::ptrdiff_t>(p + 3 + n));
         p += 3 + n;
     }
+    const std::size_t c = 3 + kControleLengte;
+    if (b.size() >= c && b[b.size() - c] == kIdfControle && b[b.size() - c + 1] == kControleLengte)
+        b.resize(b.size() - c);
     return b;
 }
 

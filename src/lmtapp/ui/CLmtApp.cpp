@@ -27,6 +27,7 @@
 #include "KpDocument.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
+#include "StaalDiensten.h"
 #include "KpProjectBestand.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
@@ -104,6 +105,9 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
     std::string fout;
     if (!KpDocOpenen(path, &fout)) {
         if (!fout.empty()) ReportSaveLoadException(path, fout, false);
+        // The open project stays as it was: changed when its changes were not saved (the save question
+        // answered "No" clears only the document's flag).
+        m_bModified = IsProjectGewijzigd();
         return false;
     }
     m_bModified = false;
@@ -119,6 +123,12 @@ bool CLmtDoc::OnOpenDocument(const std::string& path)
             }
         }
     return true;
+}
+
+bool CLmtDoc::SaveModified()
+{
+    VrTabelEndEdit();
+    return CVrDocument::SaveModified();
 }
 
 bool CLmtDoc::SaveToFile(const char*, const std::string& fileName)
@@ -268,10 +278,13 @@ void LmtInstalleerDiensten()
     LmtRapportDienstenInstalleren();
     // The abort and progress window of every analysis.
     LmtRekenVoortgangInstalleren();
+    // The steel records of the project files, the steel data of a new project, the check of filled tubes.
+    StaalDienstenInstalleren();
 }
 
 void LmtVerwijderDiensten()
 {
+    StaalDienstenVerwijderen();
     kprekdrv::KpRekZetVoortgangUi(nullptr);
     KpZetNaUndo(nullptr);
     VrSetUndoLijsten(nullptr, nullptr);
@@ -420,7 +433,7 @@ bool CLmtApp::InitInstance()
         // After an undo or redo: its description in the status bar and the drawing anew.
         KpZetNaUndo([f](const UndoUitslag&, const std::string& omschrijving) {
             f->SetStatusText(omschrijving);
-            if (f->View()) f->View()->update();
+            HertekenGrafischeVensters();
         });
         return true;
     });
@@ -464,8 +477,9 @@ bool CLmtApp::OpenProject(const std::string& pad)
 {
     CVrDocument* doc = GetCurrentDocument();
     if (!doc || !doc->SaveModified()) return false;
+    // The question was asked; the open below must not ask it again. The model's own flag stays: when the file
+    // cannot be opened, the document takes it back (CLmtDoc::OnOpenDocument).
     doc->SetModifiedFlag(false);
-    ZetGewijzigd(0);
     return ReopenDocumentFile(pad) != nullptr;
 }
 

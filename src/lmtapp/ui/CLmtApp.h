@@ -24,6 +24,8 @@ class CLmtDoc : public CVrDocument {
 public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
+    // A value still being typed into an input table counts before the question (or is refused there).
+    bool SaveModified() override;
     bool SaveToFile(const char* requestedPath, const std::string& fileName) override;
     std::string GetProjectText() override;
     std::string GetPartText() override;

@@ -6,13 +6,15 @@
 #include "LmtXmlExport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
-#include <QSocketNotifier>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <unistd.h>
 
 #include "CLmtApp.h"
@@ -21,11 +23,19 @@
 #include "GrafCommandos.h"
 #include "GrafInvoer.h"
 #include "GrafVenster.h"
+#include "GrafResultaten.h"
 #include "GrafVensters.h"
 #include "CVrApplicationInfo.h"
+#include "KpBelGevallen.h"
 #include "KpBestandDialoog.h"
+#include "KpInvoerKontrole.h"
+#include "KpRekDriver.h"
+#include "KpRekVoortgang.h"
 #include "KpDocument.h"
 #include "KpModel.h"
+#include "KpBelasting.h"
+#include "KpInvoerStramienen.h"
+#include "KpInvoerSteunpunten.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
@@ -37,11 +47,15 @@
 #include "VrSmallQueries.h"
 #include "VrDialogs.h"
 #include "VrStdDlg.h"
+#include "VrTabelUi.h"
 #include "VrUndoDropDown.h"
 #include "kplib_folders.h"
+#include "kplib_msgbox.h"
 #include "kplib_settings.h"
 #include "kplib_texts.h"
 #include "LmtInstellingen.h"
+#include "LmtBelastingCommandos.h"
+#include "LmtInvoerDialogen.h"
 #include "LmtInvoerTabellen.h"
 
 namespace {
@@ -59,24 +73,26 @@ int Aantal(const VrDynArray* t) { return t ? t->count : 0; }
 CMainFrame::CMainFrame()
 {
     AddCommandLevel(&commandos_);
-    for (int i = 0; i < kTabelPanes; ++i) {
-        auto* p = new CGenPane;
-        p->setParent(this);
-        p->hide();
-        tabelPanes_.push_back(p);
-    }
+    // The table panes are made when a table asks for its pane (GetPane), never empty in advance.
+    tabelPanes_.assign(kTabelPanes, nullptr);
     wissel_.huidigeModus = [this] { return GetWerkModus(); };
     wissel_.verlaat = [this](int h, int v) { return VerlaatWerkModus(h, v); };
     wissel_.start = [this](int m) { return StartWerkModus(m); };
     wissel_.zetBezig = [](bool b) {
         if (CLmtApp* app = CLmtApp::Get()) app->ZetModusWisselBezig(b ? 1 : 0);
     };
+    // The pointer tool chosen and its command sent: the graphic input mode goes back to 0 with it.
     wissel_.kiesAanwijzer = [this] {
-        if (GetToolbox()) GetToolbox()->SelectTool(21200, false);
+        if (GetToolbox()) GetToolbox()->SelectTool(21200, true);
     };
     wissel_.herteken = [] { HertekenGrafischeVensters(); };
     RegistreerCommandos();
     VerbindGrafischeVensters();
+    ZetGrafModusWaarnemer([this](int modus) { ToonInvoerModus(modus); });
+    // The mouse's position in the graphic windows goes to the status bar's position pane.
+    ZetGrafStatusRoute([this](const std::string& tekst) {
+        if (QLabel* l = GetStatusPane(kVrStatusPaneCursor)) l->setText(QString::fromStdString(tekst));
+    });
     vorigeWaarnemer_ = KpZetModelWaarnemer(this);
     // The program's file dialogs ask through the framework's dialog (a test answer included).
     KpZetBestandKiezer([this](const KpBestandVraag& v) {
@@ -90,15 +106,23 @@ CMainFrame::CMainFrame()
     KpZetRecenteBestandenHaak([](const std::string& pad) {
         if (CVrWinApp* app = AfxGetApp()) app->AddToRecentFileList(pad);
     });
+    // "Yes" to the program's save question saves as the Save command does: the file that was opened or
+    // chosen, in its own format.
+    KpZetDocumentOpslaan([](void*) {
+        CVrDocument* doc = AfxGetApp() ? AfxGetApp()->GetCurrentDocument() : nullptr;
+        return doc && doc->Save();
+    });
 }
 
 CMainFrame::~CMainFrame()
 {
-    if (ipcNotifier_) ipcNotifier_->setEnabled(false);
     KpZetBestandKiezer({});
     KpZetRecenteBestandenHaak({});
+    KpZetDocumentOpslaan({});
     ipc_.Sluit();
     ZetGrafFrameRoutes({}, {});
+    ZetGrafModusWaarnemer({});
+    ZetGrafStatusRoute({});
     ZetGrafVolgendProjectRoute({});
     ZetGrafBewerkHandler({});
     // A refresh still waiting for this frame would hold back the next one's.
@@ -124,14 +148,15 @@ void CMainFrame::VerbindGrafischeVensters()
                             doc ? doc->GetPathName() : std::string(), shift,
                             [app](const std::string& pad) { return app->OpenProject(pad); });
     });
-    ZetGrafBewerkHandler([](const RegioBewerking& b) {
+    ZetGrafBewerkHandler([this](const RegioBewerking& b) {
         switch (b.soort) {
         case GrafBewerkSoort::knoop: InvoerTabelVernieuw(kTabelKnopen, b.rij); break;
         case GrafBewerkSoort::steunpunt: InvoerTabelVernieuw(kTabelSteunpunten, b.rij); break;
         case GrafBewerkSoort::stramien: InvoerTabelVernieuw(kTabelStramienen, b.rij); break;
         case GrafBewerkSoort::balk: InvoerTabelVernieuw(kTabelBalken, b.rij); break;
         case GrafBewerkSoort::sector: InvoerTabelVernieuw(kTabelSectoren, b.rij); break;
-        default: break;  // span loads: their dialog is not on this frame yet
+        case GrafBewerkSoort::veldLast: BewerkVeldLast(this, b); break;
+        default: break;
         }
     });
 }
@@ -143,6 +168,11 @@ void CMainFrame::ZetOp(uint32_t id, CVrCommandTable::Command c)
         ui.Enable(s.actief);
         if (s.vinkje >= 0) ui.SetCheck(s.vinkje);
     });
+}
+
+void CMainFrame::ZetGereedschap(uint32_t id, CVrCommandTable::Command c)
+{
+    commandos_.On(id, std::move(c), [](CCmdUI& ui) { ui.Enable(true); });
 }
 
 void CMainFrame::RegistreerCommandos()
@@ -194,30 +224,130 @@ void CMainFrame::RegistreerCommandos()
         {20401, kTabelStramienen, 18}, {20351, kTabelStramienen, 17}, {20352, kTabelStramienen, 16},
         {20502, kTabelKnopen, 24},     {20313, kTabelBalken, 19},     {20305, kTabelSectoren, 4},
         {36008, kTabelSectoren, 5},    {20517, kTabelSteunpunten, 1}};
-    for (const auto& c : kInvoer)
-        ZetOp(c.id, [this, c] {
+    for (const auto& c : kInvoer) {
+        // Tools of the toolbox only (20351, 20352, 36008) have no row in the command rule.
+        const bool alleenGereedschap = c.id == 20351 || c.id == 20352 || c.id == 36008;
+        auto zet = [this, alleenGereedschap](uint32_t id, CVrCommandTable::Command cmd) {
+            if (alleenGereedschap) ZetGereedschap(id, std::move(cmd));
+            else ZetOp(id, std::move(cmd));
+        };
+        zet(c.id, [this, c] {
             if (!InvoerTabelVenster(c.tabel)) return;
+            // A support refers to a support type: without one the supports table has nothing to offer.
+            if (c.tabel == kTabelSteunpunten && SteunpuntTypeAantal(g_Model) == 0) {
+                KpBelMelding(this, "STP_GEEN_TYPE", MB_OK | MB_ICONEXCLAMATION);
+                return;
+            }
             const VrTabelContext* ctx = InvoerTabelContext(c.tabel);
             const int rij = ctx && ctx->rows ? std::max(0, ctx->rows->current) : 0;
             InvoerTabelVernieuw(c.tabel, rij);
-            ActivatePane(c.tabel);
+            if (const int pane = InvoerTabelPaneId(c.tabel); pane >= 0) ActivatePane(pane);
             ZetGrafischeInvoerModus(c.modus);
             HertekenGrafischeVensters();
         });
+    }
+    // Toolbar button 20420 offers the grid-line commands of the Edit menu (20423, 20421, 20422) in its drop-down.
+    ZetOp(20420, [this] {
+        if (QToolBar* bar = GetToolBar())
+            if (auto* knop = qobject_cast<QToolButton*>(bar->widgetForAction(FindAction(20420)))) knop->showMenu();
+    });
+    // Copying the current beam's data to other beams (toolbar).
+    ZetOp(21170, [this] {
+        if (!InvoerKontroleVoorCommando(this, g_Model, 21170)) return;
+        ZetGrafischeInvoerModus(0);
+        const int balk = std::max(0, g_Model.g_pBalken ? g_Model.g_pBalken->current : 0);
+        if (KopieerBalkGegevensDialoog(this, balk) > 0) HertekenGrafischeVensters();
+    });
+    // "Sluit alle tabellen".
+    ZetOp(14026, [this] {
+        SluitInvoerTabellen(0);
+        if (CGenPane* materialen = GetPane(0)) materialen->hide();
+    });
+    // Calculating: File > Berekening > "Belastinggeval" (the active load case), the combinations of its
+    // popup, and the toolbar's "Resultaten" (the active load case).
+    for (uint32_t id : {4421u, 14051u})
+        ZetOp(id, [this] { BerekenEnToon(3, std::max(0, GetActiefBelastingGeval())); });
+    ZetOp(4422, [this] { BerekenEnToon(6, 0); });
+    for (uint32_t id = 450; id <= 529; ++id) ZetOp(id, [this, id] { BerekenEnToon(6, static_cast<int>(id - 450)); });
+    // The pointer tool: no element is placed by a click.
+    ZetGereedschap(21200, [] { ZetGrafischeInvoerModus(0); });
     // "Wissen": the highlighted element of the current graphic window (as its Delete key).
     ZetOp(14019, [] {
         GrafVenster* v = GetHuidigGrafVenster();
         if (v && v->painted && VerwijderGeselecteerd(*v, g_Model)) HertekenGrafischeVensters();
     });
+    // Model input dialogs: the support types (20516), the grid-line generator (20423), moving and rotating
+    // the current line of the grid-lines table (20421, 20422) and sorting nodes and beams (21010); each
+    // refreshes the tables itself, the drawing follows.
+    auto huidigeStramien = [] {
+        const VrTabelContext* ctx = InvoerTabelContext(kTabelStramienen);
+        const int n = StramienAantal(g_Model);
+        const int r = ctx && ctx->rows ? ctx->rows->current : g_Model.g_pStramienen ? g_Model.g_pStramienen->current : 0;
+        return std::clamp(r, 0, std::max(0, n - 1));
+    };
+    ZetOp(20516, [this] {
+        SteunpuntTypenDialoog(this);
+        HertekenGrafischeVensters();
+    });
+    ZetOp(20423, [this] {
+        if (StramienGeneratorDialoog(this) > 0) HertekenGrafischeVensters();
+    });
+    ZetOp(20421, [this, huidigeStramien] {
+        if (StramienVerplaatsenDialoog(this, huidigeStramien()) > 0) HertekenGrafischeVensters();
+    });
+    ZetOp(20422, [this, huidigeStramien] {
+        if (StramienRoterenDialoog(this, huidigeStramien()) > 0) HertekenGrafischeVensters();
+    });
+    ZetOp(21010, [this] {
+        if (SorteerKnopenEnBalkenDialoog(this) > 0) HertekenGrafischeVensters();
+    });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
+    // The load cases, combinations, span loads and the combination generator.
+    RegistreerBelastingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
         if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());
     }, [this](CCmdUI& ui) {
         if (GetToolbox()) ui.SetCheck(GetToolbox()->isVisible());
     });
+}
+
+bool CMainFrame::BerekenEnToon(int itemSoort, int waarde)
+{
+    {
+        // The check reads (and corrects) a copy: calculating never changes the project.
+        KpModel kopie;
+        if (!KpModel_Kopieer(kopie, g_Model) || !InvoerKontrole(this, kopie)) return false;
+    }
+    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model, &kprekdrv::KpRekVoortgang());
+    HertekenGrafischeVensters();
+    if (!a) {
+        const std::vector<std::string>& m = GrafLaatsteMeldingen();
+        if (m.empty() || m.front() != "Berekening afgebroken.") {
+            const std::string tekst = m.empty() ? std::string("De berekening is niet gelukt.") : m.front();
+            VrMessageBoxRegular(this, tekst.c_str(), GetResTekst(nullptr, "REK_ALG", 23).c_str(), MB_OK | MB_ICONERROR);
+        }
+        return false;
+    }
+    if (pane120_) ActivatePane(120);
+    return ToonResultaatInAanzicht(itemSoort, waarde);
+}
+
+void CMainFrame::ToonInvoerModus(int modus)
+{
+    // The tool chosen, on its page opened.
+    if (CToolbox* tb = GetToolbox())
+        if (const uint32_t tool = LmtGereedschapVoorModus(modus)) {
+            int pagina = 0, knop = 0;
+            if (tb->FindTool(tool, &pagina, &knop)) tb->OpenPage(pagina);
+            tb->SelectTool(tool, false);
+        }
+    // What a click does; with the pointer the idle prompt.
+    const std::string tekst = GrafModusTekst(modus);
+    SetStatusText(tekst.empty() ? LoadResString(nullptr, 57345).value_or("Gereed") : tekst);
+    VolgModusCursors();
 }
 
 AlgGegOkHaken CMainFrame::AlgGegHaken()
@@ -233,6 +363,8 @@ AlgGegOkHaken CMainFrame::AlgGegHaken()
 
 void CMainFrame::NieuwProject(int commando)
 {
+    // A value still being typed into an input table counts before the save question.
+    VrTabelEndEdit();
     LmtNieuwProjectStappen s;
     CVrDocument* doc = AfxGetApp()->GetCurrentDocument();
     const std::string pad = doc ? doc->GetPathName() : std::string();
@@ -276,16 +408,17 @@ void CMainFrame::NieuwProject(int commando)
 
 void CMainFrame::BestandCommando(uint32_t commando)
 {
+    VrTabelEndEdit();
     if (commando == 14007) {
         OpslaanAlsDialoog(this, kDlgBibliotheek);
         return;
     }
     const int type = commando == 14008 ? kDlgXml : kDlgBibliotheek;
     if (!OpenProjectDialoog(this, type)) return;
-    // A library has no file of its own; an imported XML project keeps the name the reader gave it.
+    // A library has no file of its own, and an imported XML project is saved only where the engineer chooses:
+    // the path its file holds may name another file than the one imported.
     if (CVrDocument* doc = AfxGetApp()->GetCurrentDocument()) {
-        const std::string pad = KpTekst(g_Model.g_AlgGeg.File);
-        doc->SetPathName(pad, false);
+        doc->SetPathName("", false);
         doc->SetModifiedFlag(false);
     }
     NaProjectGeladen();
@@ -306,6 +439,8 @@ bool CMainFrame::OnCreate()
     if (!CreateStatusBar(static_cast<int>(gebruikt.size()), gebruikt.data())) return false;
     const ToolbarDefinition* tb = GetToolbarDefinition();
     if (!CreateToolBar(tb->resourceId, tb->buttonCount, tb->buttonIds.data())) return false;
+    // The toolbar's name in the pane list.
+    GetToolBar()->setWindowTitle(QString::fromStdString(tb->title));
     // The drop-down of button 14058: the three dimension-line drawings.
     if (QAction* a = FindAction(14058)) {
         auto* menu = new QMenu(this);
@@ -320,6 +455,15 @@ bool CMainFrame::OnCreate()
         if (QToolBar* bar = GetToolBar())
             if (auto* knop = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
                 knop->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    // The drop-down of button 20420: the grid-line commands of the Edit menu.
+    if (QAction* a = FindAction(20420)) {
+        auto* menu = new QMenu(this);
+        for (uint32_t id : {20423u, 20421u, 20422u}) menu->addAction(Action(id));
+        a->setMenu(menu);
+        if (QToolBar* bar = GetToolBar())
+            if (auto* knop = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+                knop->setPopupMode(QToolButton::InstantPopup);
     }
     // The drop-downs of the undo and redo buttons: the steps of the store, most recent first.
     for (uint32_t id : {kVrCmdUndo, kVrCmdRedo}) {
@@ -343,6 +487,8 @@ bool CMainFrame::OnCreate()
     if (!toolbox->Create(this)) return false;
     SetToolbox(toolbox);
     addDockWidget(Qt::LeftDockWidgetArea, toolbox);
+    // The toolbox shows the input mode, also after a tool that opens a dialog or table without a mode.
+    toolbox->SetAfterClick([this](uint32_t) { ToonInvoerModus(GetGrafischeInvoerModus()); });
 
     // Panes 99 (general, hidden), 70 (load combinations), 120 (view), 122 (span loads).
     auto maak = [this](int id, const char* helpSleutel, QWidget* inhoud, bool zichtbaar, Qt::DockWidgetArea area) {
@@ -371,6 +517,7 @@ bool CMainFrame::OnCreate()
     popupTimer_.start(250);
     for (QAction* a : MenuBarActions())
         if (QMenu* m = a->menu()) connect(m, &QMenu::aboutToShow, this, [this] { PasPopupsAan(); });
+    ToonInvoerModus(GetGrafischeInvoerModus());
     return true;
 }
 
@@ -423,7 +570,16 @@ ToolboxDefinition* CMainFrame::GetToolboxDefinition()
 
 CGenPane* CMainFrame::GetPane(int paneId)
 {
-    if (paneId >= 0 && paneId < kTabelPanes) return tabelPanes_[static_cast<std::size_t>(paneId)];
+    if (paneId >= 0 && paneId < kTabelPanes) {
+        CGenPane*& p = tabelPanes_[static_cast<std::size_t>(paneId)];
+        if (!p) {
+            // Hidden until its table gives it a title and content and docks it (CGenPane::IsReady).
+            p = new CGenPane;
+            p->setParent(this);
+            p->hide();
+        }
+        return p;
+    }
     switch (paneId) {
     case 70: return pane70_;
     case 99: return pane99_;
@@ -511,7 +667,7 @@ void CMainFrame::BewaarPaneIndeling(int modus)
         paneMap_[sleutel] = tagPaneOpenInfo{id, modus, zicht ? 1 : 0, p->IsActiveTab() ? 1 : 0};
     };
     for (int i = 0; i < kTabelPanes; ++i)
-        if (tabelPanes_[static_cast<std::size_t>(i)]->GetWndView()) schrijf(tabelPanes_[static_cast<std::size_t>(i)], i);
+        if (CGenPane* p = tabelPanes_[static_cast<std::size_t>(i)]; p && p->GetWndView()) schrijf(p, i);
     schrijf(pane122_, 122);
     schrijf(pane70_, 70);
 }
@@ -556,6 +712,7 @@ void CMainFrame::StandaardTabelIndeling()
 
 void CMainFrame::NaProjectGeladen()
 {
+    BelastingVenstersNaLaden();
     StandaardTabelIndeling();
     // Before the tables exist (a project opened at start-up) there is nothing to close or reopen.
     if (!InvoerTabelVenster(kTabelStramienen)) return;
@@ -639,11 +796,36 @@ int32_t CMainFrame::IpcAntwoord(int32_t code, const std::string& payload)
 bool CMainFrame::OpenIpc(const std::string& pad)
 {
     if (!ipc_.Open(pad)) return false;
-    ipcNotifier_ = new QSocketNotifier(ipc_.fd(), QSocketNotifier::Read, this);
-    connect(ipcNotifier_, &QSocketNotifier::activated, this, [this] {
-        ipc_.VerwerkVerbinding([this](int32_t c, const std::string& p) { return IpcAntwoord(c, p); });
-    });
-    return true;
+    if (ipc_.Start([this](int32_t c, const std::string& p, const std::atomic<bool>& stop) { return IpcVanDraad(c, p, stop); }))
+        return true;
+    ipc_.Sluit();
+    return false;
+}
+
+namespace {
+
+// Answers one request on the window's thread; an open request first waits until no modal dialog is up.
+void IpcOpVensterDraad(CMainFrame* frame, int32_t code, const std::string& payload,
+                       const std::shared_ptr<std::promise<int32_t>>& belofte)
+{
+    if (code == kIpcOpenProject && QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, frame, [frame, code, payload, belofte] { IpcOpVensterDraad(frame, code, payload, belofte); });
+        return;
+    }
+    belofte->set_value(frame->IpcAntwoord(code, payload));
+}
+
+}  // namespace
+
+int32_t CMainFrame::IpcVanDraad(int32_t code, const std::string& payload, const std::atomic<bool>& stop)
+{
+    auto belofte = std::make_shared<std::promise<int32_t>>();
+    std::future<int32_t> antwoord = belofte->get_future();
+    QMetaObject::invokeMethod(this, [this, code, payload, belofte] { IpcOpVensterDraad(this, code, payload, belofte); },
+                              Qt::QueuedConnection);
+    while (antwoord.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        if (stop) return 0;
+    return antwoord.get();
 }
 
 void CMainFrame::VerversVerzoek(bool synchroon)
@@ -688,8 +870,9 @@ void CMainFrame::DocumentGewijzigd(bool gewijzigd)
 ModusBewaarder::ModusBewaarder(CMainFrame* frame) : frame_(frame)
 {
     if (!frame_) return;
-    kopie_ = frame_->PaneToestanden();
+    // The layout as it is now (tables opened since the last mode change included) is the one put back.
     frame_->BewaarPaneIndeling(frame_->GetWerkModus());
+    kopie_ = frame_->PaneToestanden();
 }
 
 ModusBewaarder::~ModusBewaarder()
@@ -763,6 +946,8 @@ bool CMainFrame::OnShowPopupMenu(QMenu* menu)
             menu->insertAction(voor, a);
         }
     }
+    // The Input menu's placeholder of the steel menu becomes the popup of menu 21141.
+    InsertSubMenu(menu, true, 21141, 21141);
     // Save and exit: with the option w the texts of the word-processor link and no "Save as".
     const bool optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
     for (QAction* a : menu->actions()) {

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,7 +20,6 @@
 #include "LmtWerkModus.h"
 #include "VrCommandTable.h"
 
-class QSocketNotifier;
 class CUndoMenu;
 class CLmtView;
 
@@ -73,9 +73,14 @@ public:
     // Greys the popups that follow a command (anchor and offset).
     void PasPopupsAan();
 
-    // Requests of other programs (the local socket).
+    // Requests of other programs (the local socket). The socket is served on a thread of its own; each
+    // request is answered here, on the window's thread, by IpcAntwoord.
     int32_t IpcAntwoord(int32_t code, const std::string& payload);
     bool OpenIpc(const std::string& pad);
+    // The serving thread's handler: hands the request to the window's thread and waits for its answer (0 when
+    // the server stops meanwhile). An open request waits there until no modal dialog is up, so that a project
+    // is never opened under a message box or a question.
+    int32_t IpcVanDraad(int32_t code, const std::string& payload, const std::atomic<bool>& stop);
     LmtIpcServer& Ipc() { return ipc_; }
 
     // Command 1901: the model's refresh requests.
@@ -93,10 +98,19 @@ public:
     // types) and the texts of the option w.
     bool OnShowPopupMenu(QMenu* menu) override;
 
+    // Calculating: the input check, the analysis with its progress window, then the results of a load case
+    // (itemSoort 3) or a combination (6), index from 0, in the view window. False when no results came.
+    bool BerekenEnToon(int itemSoort, int waarde);
+
 private:
     void RegistreerCommandos();
+    // The active graphic input mode shown: its tool chosen in the toolbox, what a click does in the status
+    // bar, the mode's cursor in the graphic windows.
+    void ToonInvoerModus(int modus);
     void VerbindGrafischeVensters();
     void ZetOp(uint32_t id, CVrCommandTable::Command c);
+    // A toolbox tool that the command rule has no row for: enabled as long as its handler exists.
+    void ZetGereedschap(uint32_t id, CVrCommandTable::Command c);
     void NieuwProject(int commando);
     // Library and XML project files (14006, 14007, 14008): the program's own dialogs; after a read the
     // document and windows follow the model.
@@ -116,7 +130,6 @@ private:
     std::map<int, tagPaneOpenInfo> paneMap_;
     bool paneOpname_ = true;
     LmtIpcServer ipc_;
-    QSocketNotifier* ipcNotifier_ = nullptr;
     LmtVerversing verversing_;
     int invalidaties_ = 0;
     bool verversingNaLaden_ = false;  // the refresh a project load queued: it leaves the project unchanged

@@ -14,6 +14,8 @@
 
 #include "CGenPane.h"
 #include "CVrMainFrame.h"
+#include "CVrWinApp.h"
+#include "KpBelasting.h"
 #include "KpInvoerBalken.h"
 #include "KpInvoerSectoren.h"
 #include "KpInvoerStramienen.h"
@@ -23,6 +25,7 @@
 #include "LmtInvoerSchakelaar.h"
 #include "VrGrid.h"
 #include "VrTabelUi.h"
+#include "kplib_msgbox.h"
 #include "kplib_texts.h"
 
 namespace {
@@ -143,6 +146,23 @@ std::string Bijgesneden(std::string s) {
     return s.substr(a);
 }
 
+bool g_tabellenWeg = false;  // the tables are being destroyed: the program ends
+
+std::string KolomTitel(const Tabel& t, int k) {
+    return k >= 0 && k < static_cast<int>(t.cols.size()) ? Bijgesneden(t.cols[static_cast<std::size_t>(k)].title) : std::string();
+}
+
+// A refused edit: its message, then the stored value in the cell and the cursor on it. The editor goes
+// first, so that ending the edit cannot bring the typed text back.
+intptr_t Geweigerd(QWidget* grid, Tabel& t, int rij, int kolom, const std::string& tekst, std::size_t logVoor) {
+    MeldGeweigerdeCel(grid, KolomTitel(t, kolom), tekst, t.def.cel(rij, kolom), logVoor);
+    if (CVrGrid* g = VrGridOf(grid)) g->CancelEditor();
+    VulRijen(t);  // the model did not change: this table's rows alone
+    VrTabelCel hier{kolom, rij, 0, nullptr};
+    VrGridSend(grid, VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&hier));
+    return VRT_ACCEPT_10;
+}
+
 intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t flags) {
     VrTabelContext* c = VrTabelContextOf(grid);
     Tabel* t = Van(c);
@@ -152,9 +172,14 @@ intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t
         const auto* links = reinterpret_cast<const VrTabelCel*>(w);
         if (!links || !links->flag) return VRT_ACCEPT;
         CVrGrid* g = VrGridOf(grid);
+        if (InvoerTabellenEinde()) {
+            if (g) g->CancelEditor();
+            return VRT_ACCEPT;
+        }
         const std::string tekst = g ? Bijgesneden(g->CellText(links->row, links->column)) : std::string();
+        const std::size_t logVoor = kplib::MessageBoxLog().size();
         const int r = t->def.zet(links->row, links->column, tekst);
-        if (r != kInvoerGeaccepteerd) return VRT_REFUSE;
+        if (r != kInvoerGeaccepteerd) return Geweigerd(grid, *t, links->row, links->column, tekst, logVoor);
         const auto* naar = reinterpret_cast<const VrTabelCel*>(l);
         if (!t->def.verplaats || !naar || (flags & VRT_FORCED_END)) {
             InvoerTabellenVernieuwAlles();
@@ -170,7 +195,11 @@ intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t
     }
     case VRN_TAB_CHECK: {
         const int row = static_cast<int>(w), col = static_cast<int>(l);
-        if (t->def.zet(row, col, "") != kInvoerGeaccepteerd) return VRT_REFUSE;
+        const std::size_t logVoor = kplib::MessageBoxLog().size();
+        if (t->def.zet(row, col, "") != kInvoerGeaccepteerd) {
+            MeldGeweigerdeCel(grid, KolomTitel(*t, col), t->def.cel(row, col) == "1" ? "uit" : "aan", {}, logVoor);
+            return VRT_REFUSE;
+        }
         return VRT_ACCEPT;
     }
     default: return VrTabelDefCallback(grid, code, w, l, flags, c);
@@ -388,6 +417,7 @@ bool Maak(QWidget* parent, TabelDef def) {
 
 bool MaakInvoerTabellen(QWidget* parent) {
     if (!Tabellen().empty()) return true;
+    g_tabellenWeg = false;
     InvoerSchakelaar().zetActief = [](bool aan) {
         for (auto& [k, t] : Tabellen())
             if (t->ctx.window) t->ctx.window->setEnabled(aan);
@@ -415,7 +445,25 @@ bool InvoerTabellenInPanes(CVrMainFrame* frame) {
     return true;
 }
 
+bool InvoerTabellenEinde() { return g_tabellenWeg || (AfxGetApp() && AfxGetApp()->IsClosing()); }
+
+void MeldGeweigerdeCel(QWidget* grid, const std::string& kolom, const std::string& getypt,
+                       const std::string& opgeslagen, std::size_t logVoor) {
+    if (kplib::MessageBoxLog().size() != logVoor) return;  // the operation said why
+    if (InvoerTabellenEinde()) return;
+    // A column whose stored value is a number takes numbers: text that is none is named so.
+    auto getal = [](const std::string& v) {
+        double d = 0;
+        return KpLeesGetal(v, d);
+    };
+    const bool geenGetal = getal(opgeslagen) && !getal(getypt);
+    std::string tekst = KpFormatteer(GetResTekst(nullptr, "INVOER_GEWEIGERD", geenGetal ? 1 : 2), {kolom, getypt});
+    if (!opgeslagen.empty()) tekst += "\n" + GetResTekst(nullptr, "INVOER_GEWEIGERD", 3);
+    VrTabelMessage(grid, tekst.c_str(), GetResTekst(nullptr, "INVOER_GEWEIGERD", 0).c_str());
+}
+
 void VernietigInvoerTabellen() {
+    g_tabellenWeg = true;
     for (auto& [k, t] : Tabellen()) {
         if (!t->ctx.window) continue;
         VrTabelSaveLayout(&t->ctx);
@@ -434,6 +482,12 @@ QWidget* InvoerTabelVenster(int soort) {
 VrTabelContext* InvoerTabelContext(int soort) {
     auto it = Tabellen().find(soort);
     return it == Tabellen().end() ? nullptr : &it->second->ctx;
+}
+
+int InvoerTabelPaneId(int soort) {
+    auto it = Tabellen().find(soort);
+    auto* pane = it == Tabellen().end() ? nullptr : dynamic_cast<CGenPane*>(it->second->pane);
+    return pane ? pane->GetPaneId() : -1;
 }
 
 void InvoerTabelVernieuw(int soort, int rij, int kolom) {

@@ -5,6 +5,7 @@
 // disabled around long or modal operations.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,8 @@ void VernietigInvoerTabellen();
 // The table window of a kind, or null.
 QWidget* InvoerTabelVenster(int soort);
 VrTabelContext* InvoerTabelContext(int soort);
+// The docking pane (its identifier) that holds the table of a kind; -1 when it is in none.
+int InvoerTabelPaneId(int soort);
 // Shows a table with every row rewritten from the model, the current cell at (row, column).
 void InvoerTabelVernieuw(int soort, int rij = 0, int kolom = 0);
 // Rewrites every row of every shown table from the model (after an edit, an undo or a load).
@@ -43,6 +46,15 @@ void SluitInvoerTabellen(int flag);
 // current cell kept (within the rows). With `inInvoer` (pane id: shown in the input mode) a table in a pane
 // follows that layout instead: shown and rewritten when it answers true, hidden otherwise.
 void HeropenInvoerTabellen(const std::function<bool(int paneId)>& inInvoer = {});
+// True while the program ends (the tables are being destroyed): a value still being typed is dropped, no
+// operation runs and nothing is asked.
+bool InvoerTabellenEinde();
+// A refused cell edit of a pane table: one message in words (the column, the typed text, why) unless the
+// operation showed its own (`logVoor`: the size of the message-box log before the edit) or the program is
+// ending. The caller then shows the stored value in the cell again.
+void MeldGeweigerdeCel(QWidget* grid, const std::string& kolom, const std::string& getypt,
+                       const std::string& opgeslagen, std::size_t logVoor);
+
 // Disable and enable the table windows (nothing while a graphic modal state holds the nesting counter).
 void SchakelInvoerTabellenUit();
 void SchakelInvoerTabellenIn();

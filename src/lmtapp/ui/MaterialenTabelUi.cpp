@@ -15,9 +15,11 @@
 #include "KpMaterialenTabel.h"
 #include "KpModel.h"
 #include "KpUndo.h"
+#include "LmtInvoerTabellen.h"
 #include "VrFormat.h"
 #include "VrGrid.h"
 #include "VrTabelUi.h"
+#include "kplib_msgbox.h"
 #include "kplib_texts.h"
 
 namespace {
@@ -110,15 +112,31 @@ intptr_t CelCallback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intpt
         auto* naar = reinterpret_cast<VrTabelCel*>(l);
         if (!links || !naar) return 0;
         VrTabelResetEdit();
+        if (InvoerTabellenEinde()) {
+            // The program ends: a value still being typed is dropped.
+            if (CVrGrid* g = VrGridOf(grid)) g->CancelEditor();
+            return 0;
+        }
         if (links->flag && !IsLijst(links->column)) {
             std::string tekst = Trim(VrTabelGetCellText(grid, links->row, links->column));
             const bool getal = std::find(std::begin(kNumerKolommen), std::end(kNumerKolommen), links->column) !=
                                std::end(kNumerKolommen);
             if (getal) tekst = DecimaalNaarPunt(tekst);
             if (tekst != Getoond(links->row, links->column) && !(tekst.empty() && links->row >= c->rows->count)) {
+                const std::size_t logVoor = kplib::MessageBoxLog().size();
                 const int r = MaterialenTabel_WijzigCel(links->row, links->column, tekst);
+                if (r != kMatGeaccepteerd) {
+                    // One message, then the stored value in the cell and the cursor on it.
+                    const std::string titel = Trim(t.cols[links->column].title);
+                    MeldGeweigerdeCel(grid, titel, Trim(VrTabelGetCellText(grid, links->row, links->column)),
+                                      Getoond(links->row, links->column), logVoor);
+                    if (CVrGrid* g = VrGridOf(grid)) g->CancelEditor();
+                    if (links->row < c->rows->count) MaterialenTabel_VulRij(links->row, false);
+                    else VulAlles();  // a refused new row is no row
+                    VrTabelSetCurrentRow(c, links->row, links->column);
+                    return VRT_ACCEPT_10;
+                }
                 MaterialenTabel_VulRij(links->row, false);
-                if (r != kMatGeaccepteerd) return VRT_REFUSE;
             }
         }
         // Rows of kind "Stijf" are never current: on down, up at the end.

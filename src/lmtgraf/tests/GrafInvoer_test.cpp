@@ -620,12 +620,17 @@ TEST_F(GrafInvoer, ShiftClickGivesThePartUnderThePointTheSection)
 TEST_F(GrafInvoer, StatusTexts)
 {
     Overzicht();
-    EXPECT_EQ(GrafStatusTekst(v, m, 0, 1, 2), "");
+    // The position follows the mouse in the pointer mode too.
+    EXPECT_EQ(GrafStatusTekst(v, m, 0, 1, 2), "Positie:1.000 , 2.000");
     EXPECT_EQ(GrafStatusTekst(v, m, 24, 1, 2), "Positie:1.000 , 2.000");
     EXPECT_EQ(GrafStatusTekst(v, m, 1, 2, 0.01), "Balk:1 afst:2.000");
     EXPECT_EQ(GrafStatusTekst(v, m, 1, 2, 2.5), "Positie:2.000 , 2.500");
     Aanzicht(0);
     EXPECT_EQ(GrafStatusTekst(v, m, 4, 2.5, 0), "Positie:    2.500");
+    EXPECT_EQ(GrafStatusTekst(v, m, 0, 2.5, 0), "Positie:    2.500");
+    // The iso picture has no plan position under the mouse.
+    v.ctx.fig.tekenModus = 5;
+    EXPECT_EQ(GrafStatusTekst(v, m, 0, 1, 2), "");
 }
 
 TEST(GrafSchuifbalken, RangesPositionsAndSteps)

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -17,7 +16,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -38,6 +36,7 @@ CGrafVensterWidget::MenuKiezer gMenuKiezer;
 std::function<bool(int)> gFrameCommando;
 std::function<void(bool, bool)> gVolgendProject;
 std::function<std::string(int)> gFrameTekst;
+std::function<void(const std::string&)> gStatusRoute;
 
 // The highlight outline of a region: its polygon, or its box widened by 2 for small kinds.
 void TekenMarkering(QPainter& p, const GrafVenster& v)
@@ -145,6 +144,10 @@ int GrafBalkDikte()
     const double dpi = s ? s->logicalDotsPerInch() : 96.0;
     return static_cast<int>(std::lround(24 * dpi / 96.0));
 }
+
+void ZetGrafStatusRoute(std::function<void(const std::string&)> route) { gStatusRoute = std::move(route); }
+
+void CGrafVensterWidget::VolgModusCursor() { setCursor(GrafModusCursor(GetModusVoorVenster(record_))); }
 
 void ZetGrafFrameRoutes(std::function<bool(int)> commando, std::function<std::string(int)> tekst)
 {
@@ -484,13 +487,12 @@ void CGrafVensterWidget::Bewerk()
 
 void CGrafVensterWidget::ToonStatus(const QPoint& pt)
 {
-    const int modus = GetModusVoorVenster(record_);
-    if (modus == 0)
+    // The position under the mouse, in every mode, in the status bar's position pane.
+    if (!gStatusRoute)
         return;
     double x = 0, y = 0;
     VensterPuntNaarModel(g_Model, record_, pt.x(), pt.y(), x, y);
-    if (auto* hoofd = qobject_cast<QMainWindow*>(window()))
-        hoofd->statusBar()->showMessage(QString::fromStdString(GrafStatusTekst(record_, g_Model, modus, x, y)));
+    gStatusRoute(GrafStatusTekst(record_, g_Model, GetModusVoorVenster(record_), x, y));
 }
 
 void CGrafVensterWidget::mouseMoveEvent(QMouseEvent* e)

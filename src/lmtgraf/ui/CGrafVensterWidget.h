@@ -41,6 +41,8 @@ public:
     QRect TekenGebied() const;
     // The window shows a picture that may be printed (the context menu offers it).
     void ZetAfdrukbaar(bool ja) { afdrukbaar_ = ja; }
+    // The cursor of the input mode that applies to this window (after the mode changed).
+    void VolgModusCursor();
     // The drag feedback being shown (empty when no drag runs).
     const SleepBeeld& HuidigSleepBeeld() const { return sleepBeeld_; }
 
@@ -116,6 +118,9 @@ void AfdrukkenGrafVenster(CGrafVensterWidget* venster);
 // The application's routes for what the windows cannot do themselves: a menu command of the main frame
 // (true when handled) and the main menu's text of a command.
 void ZetGrafFrameRoutes(std::function<bool(int)> commando, std::function<std::string(int)> tekst);
+// The application's route for the position text of the status bar (the mouse's model position in the window
+// under it, every time the mouse moves); without a route nothing is shown.
+void ZetGrafStatusRoute(std::function<void(const std::string&)> route);
 // The application's route for F3 in the graphic windows: open the next project of the project folder
 // (with the state of the Ctrl and Shift keys).
 void ZetGrafVolgendProjectRoute(std::function<void(bool ctrl, bool shift)> route);

@@ -222,6 +222,52 @@ bool CAanzichtVenster::StapTab(int stap)
 
 bool StapResultaatTab(int stap) { return gAanzicht && gAanzicht->StapTab(stap); }
 
+bool CAanzichtVenster::KiesResultaat(int itemSoort, int waarde)
+{
+    VerversTabs();
+    // Outer tab 0 lists "Geometrie" and the load cases, tab 1 the combinations.
+    const int buiten = itemSoort == 3 ? 0 : itemSoort == 6 ? 1 : -1;
+    if (buiten < 0 || buiten >= buiten_->count())
+        return false;
+    const int soort = buiten == 0 ? 4 : 6;
+    const std::vector<ResultaatItem> items = VulResultaatKeuzelijst(g_Model, soort);
+    int index = -1;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].soort == itemSoort && items[i].waarde == waarde)
+            index = static_cast<int>(i);
+    if (index < 0)
+        return false;
+    if (buiten_->currentIndex() != buiten)
+        buiten_->setCurrentIndex(buiten);
+    else if (soort_ != soort)
+        OnTab2Wissel(buiten);
+    if (binnen_->currentIndex() != index)
+        binnen_->setCurrentIndex(index);
+    else
+        OnTab1Wissel(index);
+    return true;
+}
+
+int CAanzichtVenster::ResultaatPagina() const { return gKeuze.pagina; }
+
+bool ToonResultaatInAanzicht(int itemSoort, int waarde)
+{
+    if (!gAanzicht || !gAanzicht->KiesResultaat(itemSoort, waarde))
+        return false;
+    if (gAanzicht->ResultaatPagina() == 0)
+        gAanzicht->ZetResultaatPagina(1);
+    gAanzicht->Venster()->Herteken();
+    return true;
+}
+
+void VolgModusCursors()
+{
+    if (gOverzicht)
+        gOverzicht->Venster()->VolgModusCursor();
+    if (gAanzicht)
+        gAanzicht->Venster()->VolgModusCursor();
+}
+
 void CAanzichtVenster::ZetResultaatPagina(int pagina)
 {
     gKeuze.pagina = std::clamp(pagina, 0, 4);

@@ -36,6 +36,11 @@ public:
     QTabBar* OnderTabs() const { return binnen_; }
     // The previous (-1) or next (1) tab of the inner strip; false at its ends.
     bool StapTab(int stap);
+    // The result of a load case (3) or a combination (6), index from 0, chosen in the tab strips; false when
+    // there is no such tab.
+    bool KiesResultaat(int itemSoort, int waarde);
+    // The result quantity now shown (0 none, 1 moments, ...).
+    int ResultaatPagina() const;
     // Result quantity: 0 none, 1 moments, 2 shear forces, 3 torsion, 4 displacements.
     void ZetResultaatPagina(int pagina);
     QSize sizeHint() const override { return QSize(560, 420); }
@@ -53,6 +58,12 @@ private:
 
 // Redraw requests: each only invalidates the window (when it exists).
 void HertekenGrafischeVensters();
+// Both windows take the cursor of the graphic input mode (after the mode changed).
+void VolgModusCursors();
+// Shows the results of a load case (itemSoort 3) or a combination (6), index from 0, in the view window: its tab
+// chosen and, when no result quantity is shown, the moments. False when the view window does not exist or has
+// no such tab.
+bool ToonResultaatInAanzicht(int itemSoort, int waarde);
 void HertekenOverzicht();
 void HertekenAanzicht();
 // Page Up and Page Down of the graphic windows: the previous (-1) or next (1) tab of the view's result

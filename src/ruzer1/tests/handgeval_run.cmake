@@ -1,6 +1,8 @@
 # Runs kplmt_analyse --concrete=- on the hand case (results into a folder of the build) and checks the concrete
 # output: beam 1 designed, three items, 598 mm2 bottom in the spans and 1103 mm2 top over the support (1 %).
 file(MAKE_DIRECTORY ${UIT})
+# A home of its own: the calculation and concrete-check locks of other runs of this user do not meet it.
+set(ENV{KPLMT_HOME} ${UIT}/home)
 execute_process(COMMAND ${PROG} --text=${UIT}/twee_velden.results.txt --concrete=- ${PROJECT}
                 OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -101,9 +101,12 @@ TEST(CVrArchive, RecordWithoutIdEndsWithMessage137) {
     EXPECT_EQ(ar.GetMeldingen()[0].nummer, 137);
 }
 
+// A number field takes only what its type holds: a whole number within its width, a finite real within its
+// range. Anything else keeps the default and is message 159 naming the record and the key.
 TEST(CVrArchive, IntegerFieldBeyondEveryIntegerIsNotANumber) {
     CVrArchive ar;
-    ASSERT_TRUE(ar.OpenXmlText(Doc("<L><R ID=\"1\" Big=\"1e35\" Cut=\"-3.7\"/></L>")));
+    ASSERT_TRUE(ar.OpenXmlText(Doc("<L><R ID=\"1\" Big=\"1e35\" Cut=\"-3.7\" Whole=\"-3.0\" Wide=\"65538\" "
+                                   "Edge=\"-32768\" Nan=\"nan\" Huge=\"1e39\" Inf=\"1e999\" Fine=\"1e38\"/></L>")));
     ASSERT_TRUE(ar.InitRoot(false));
     int n = 0;
     ASSERT_TRUE(ar.BeginList("L", n));
@@ -111,9 +114,28 @@ TEST(CVrArchive, IntegerFieldBeyondEveryIntegerIsNotANumber) {
     int32_t big = 1;
     EXPECT_FALSE(ar.XmlIntField("Big", big, 9));
     EXPECT_EQ(big, 9);
-    int16_t cut = 1;
-    EXPECT_TRUE(ar.XmlShortField("Cut", cut, 9));
-    EXPECT_EQ(cut, -3);
+    int16_t s = 1;
+    EXPECT_FALSE(ar.XmlShortField("Cut", s, 9));  // a fraction is no whole number: not cut to -3
+    EXPECT_EQ(s, 9);
+    EXPECT_TRUE(ar.XmlShortField("Whole", s, 9));
+    EXPECT_EQ(s, -3);
+    EXPECT_FALSE(ar.XmlShortField("Wide", s, 9));  // no wrap to 2
+    EXPECT_EQ(s, 9);
+    EXPECT_TRUE(ar.XmlShortField("Edge", s, 9));
+    EXPECT_EQ(s, -32768);
+    float f = 1;
+    EXPECT_FALSE(ar.XmlFloatField("Nan", f, 2));
+    EXPECT_FALSE(ar.XmlFloatField("Huge", f, 2));
+    EXPECT_EQ(f, 2.0f);
+    double d = 1;
+    EXPECT_FALSE(ar.XmlDoubleField("Inf", d, 2));
+    EXPECT_TRUE(ar.XmlFloatField("Fine", f, 2));
+    EXPECT_EQ(f, 1e38f);
+    const std::vector<VrArchiveMelding> m = ar.GetMeldingen();
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[0].tekst, "XML-Groep: L regel: 1 item: Big heeft een foute waarde 1e35");
+    EXPECT_EQ(m[2].tekst, "XML-Groep: L regel: 1 item: Wide heeft een foute waarde 65538");
+    for (const VrArchiveMelding& x : m) EXPECT_EQ(x.soort, 6);
 }
 
 TEST(CVrArchive, RootNameIsCheckedWithoutRegardToCase) {

@@ -4,8 +4,10 @@
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "MeldingenLijst.h"
+#include "VrResMessage.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 #include "kplib_texts.h"
@@ -33,6 +35,7 @@ class MeldingenLijstTest : public ::testing::Test {
 };
 
 TEST_F(MeldingenLijstTest, ComposesFromTheTableOrFallsBack) {
+  const kplib::OntbrekendeTekstToegestaan terugval;  // the fallback itself is under test
   EXPECT_TRUE(MeldingenLijst_Add(&list_, 6, 1, "INV_KONTR", 17));
   EXPECT_TRUE(MeldingenLijst_Add(&list_, 6, 12, "INV_KONTR"));
   EXPECT_TRUE(MeldingenLijst_Add(&list_, 6, 135, "INV_KONTR", "proj.xml"));
@@ -42,6 +45,22 @@ TEST_F(MeldingenLijstTest, ComposesFromTheTableOrFallsBack) {
   EXPECT_EQ(list_.items[1].text, "Nr:12");
   EXPECT_EQ(list_.items[2].text, "Kan bestand niet openen: proj.xml");
   EXPECT_EQ(list_.items[3].text, "Nr:170");
+}
+
+// A message whose text is missing is reported (a list entry that becomes "Nr:12", a message box that is left
+// out); in a test process the shared entry point watches, so such a message fails the test that shows it.
+TEST_F(MeldingenLijstTest, AMessageWithoutItsTextIsReported) {
+  static std::vector<std::string> gehoord;
+  gehoord.clear();
+  const kplib::OntbrekendeTekstWaarnemer test =
+      kplib::ZetOntbrekendeTekstWaarnemer([](const std::string& wat) { gehoord.push_back(wat); });
+  EXPECT_NE(test, nullptr) << "the test entry point watches for missing texts";
+  EXPECT_TRUE(MeldingenLijst_Add(&list_, 6, 12, "INV_KONTR"));
+  EXPECT_TRUE(MeldingenLijst_Add(&list_, 6, 1, "INV_KONTR", 17));
+  EXPECT_EQ(VrResMessageBox(nullptr, nullptr, "BESTAAT_NIET", MB_YESNO), IDOK);
+  kplib::ZetOntbrekendeTekstWaarnemer(test);
+  EXPECT_EQ(gehoord, (std::vector<std::string>{"INV_KONTR 12", "message box BESTAAT_NIET"}));
+  EXPECT_EQ(list_.items[0].text, "Nr:12");
 }
 
 // The numbers of a message are written with a decimal point also under a locale with a decimal comma.

@@ -63,6 +63,7 @@ TEST_F(VrResMessageTest, NumberedTextsAndMissingOrSingleLineTexts) {
   EXPECT_EQ(VrResMessageBox(nullptr, KPLIB_GetTxtLib(), 9202, MB_OK), IDOK);
   ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
   EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "Functie niet voorzien\n");
+  const kplib::OntbrekendeTekstToegestaan ontbrekend;  // the missing and one-line texts are under test
   EXPECT_EQ(VrResMessageBox(nullptr, KPLIB_GetTxtLib(), "GEEN_TABEL", MB_YESNO), IDOK);
   EXPECT_EQ(VrResMessageBox(nullptr, KPLIB_GetTxtLib(), "SERIALIZE_ERRORS", MB_YESNO), IDOK);  // one line only
   EXPECT_EQ(kplib::MessageBoxLog().size(), 1u);

@@ -87,6 +87,24 @@ bool CGenPane::Create(CVrMainFrame* frame, Qt::DockWidgetArea area)
     return true;
 }
 
+bool CGenPane::IsReady() const
+{
+    auto* frame = qobject_cast<QMainWindow*>(parentWidget());
+    if (!frame || frame->dockWidgetArea(const_cast<CGenPane*>(this)) == Qt::NoDockWidgetArea) return false;
+    if (windowTitle().trimmed().isEmpty() || !widget()) return false;
+    switch (m_kind) {
+    case WindowView: return m_wndView && m_wndView->Hosted();
+    case TableView: return m_tableView != nullptr;  // its grid is the pane's widget (made again when it changes)
+    default: return false;
+    }
+}
+
+void CGenPane::setVisible(bool visible)
+{
+    if (visible && !IsReady()) return;
+    QDockWidget::setVisible(visible);
+}
+
 bool CGenPane::IsActiveTab() const
 {
     auto* frame = qobject_cast<QMainWindow*>(parentWidget());

@@ -63,6 +63,11 @@ public:
     QSize GetDefaultSize() const { return QSize(m_defaultWidth, m_defaultHeight); }
     bool IsActiveTab() const;
     CGenWndView* GetWndView() const { return m_wndView; }
+    // A pane shows only when it is docked in a main window and has a title and content (a hosted window or
+    // its table); until then a request to show it is refused, so that no empty, untitled pane ever covers
+    // part of the frame.
+    bool IsReady() const;
+    void setVisible(bool visible) override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -21,6 +21,11 @@ bool CGenZezadAreView::CreateGrid(CGenPane* pane, int, int paneId) {
         m_context->window = nullptr;
     }
     auto* grid = new CVrGrid(pane);
+    // The grid goes with its pane (a frame that closes): the table must not keep a pointer to it.
+    VrTabelContext* context = m_context;
+    QObject::connect(grid, &QObject::destroyed, [context, grid] {
+        if (context->window == grid) context->window = nullptr;
+    });
     grid->setWindowTitle(QString::fromUtf8(m_context->caption ? m_context->caption : ""));
     grid->setProperty("vrId", paneId + 1);
     grid->setGeometry(pane ? pane->rect() : QRect(0, 0, 300, 300));

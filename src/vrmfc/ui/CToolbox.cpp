@@ -225,6 +225,13 @@ void CToolbox::DisableTool(uint32_t commandId, bool select)
     if (select) SelectTool(commandId, false);
 }
 
+void CToolbox::UpdateTools(const std::function<bool(uint32_t)>& enabled)
+{
+    if (!enabled) return;
+    for (Page& page : m_pages)
+        for (QToolButton* b : page.buttons) b->setEnabled(enabled(b->objectName().toUInt()));
+}
+
 int CToolbox::OnToolClicked(int page, int button)
 {
     ClearSelection(page);
@@ -232,5 +239,8 @@ int CToolbox::OnToolClicked(int page, int button)
         m_pages[page].buttons[b]->setChecked(b == button);
     QToolButton* b = Button(page, button);
     if (!b || !m_frame) return 0;
-    return m_frame->ExecuteCommand(b->objectName().toUInt()) ? 1 : 0;
+    const uint32_t id = b->objectName().toUInt();
+    const int ok = m_frame->ExecuteCommand(id) ? 1 : 0;
+    if (m_afterClick) m_afterClick(id);
+    return ok;
 }

@@ -44,6 +44,11 @@ public:
     void EnableTool(uint32_t commandId, bool select);
     void DisableTool(uint32_t commandId, bool select);
     int OnToolClicked(int page, int button);
+    // Every tool follows its command: enabled exactly when `enabled` says so for its command (a command
+    // without a handler is greyed), so that no tool can be chosen that does nothing.
+    void UpdateTools(const std::function<bool(uint32_t)>& enabled);
+    // Called with a tool's command after a click has run it (the application shows there what is chosen).
+    void SetAfterClick(std::function<void(uint32_t)> afterClick) { m_afterClick = std::move(afterClick); }
     void OnVisibilityChanged(ToolbarDefinition* page, bool visible);
     int LoadToolTexts(int tableNr);
     void FreeToolTexts() { m_labels.clear(); }
@@ -75,5 +80,6 @@ private:
     int m_current = -1;
     std::vector<Page> m_pages;
     std::vector<std::string> m_labels;
+    std::function<void(uint32_t)> m_afterClick;
     QSize m_iconSize{32, 32};
 };

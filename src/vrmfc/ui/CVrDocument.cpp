@@ -155,11 +155,18 @@ bool CVrDocument::SaveModified()
         if (pattern.empty()) pattern = "Wijzigingen in %s opslaan?";
         int answer = VrMessageBox(MainFrame(), Format1(pattern, name).c_str(), info->GetProgramNameRef().c_str(),
                                   MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-        if (answer == IDCANCEL) return false;
-        if (answer == IDYES) return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str(), true);
+        if (answer == IDYES) return Save();
+        // Only "No" drops the changes; Cancel or any other answer keeps the document open.
+        if (answer != IDNO) return false;
         m_bModified = false;
     }
     return true;
+}
+
+bool CVrDocument::Save()
+{
+    const bool naamloos = m_strPathName.empty() || (g_pApplicationInfo && g_pApplicationInfo->IsNaamloos(m_strPathName));
+    return DoSave(naamloos ? nullptr : m_strPathName.c_str(), true);
 }
 
 bool CVrDocument::DoSave(const char* path, bool replace)

@@ -23,6 +23,9 @@ public:
     virtual void ReportSaveLoadException(const std::string& path, const std::string& reason, bool saving);
     virtual bool SaveModified();
     virtual bool DoSave(const char* path, bool replace = true);
+    // The Save command: into the document's own file, in that file's format; an untitled document (no
+    // file, or the untitled name the framework gives it) asks for a name first. True when written.
+    bool Save();
 
     virtual std::string GetNormCode() { return {}; }
     virtual std::string GetProjectText() { return "Dit is een dummy project"; }

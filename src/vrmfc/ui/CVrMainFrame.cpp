@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -243,6 +245,7 @@ void CVrMainFrame::UpdateCommandUI()
         }
         if (ui.text) action->setText(Q(*ui.text));
     }
+    if (m_pToolbox) m_pToolbox->UpdateTools([this](uint32_t id) { return QueryCommand(id).enabled; });
 }
 
 bool CVrMainFrame::OnShowPopupMenu(QMenu* menu)
@@ -486,6 +489,17 @@ void CVrMainFrame::RestoreStandardLayout()
 std::string CVrMainFrame::GetToolTipText(uint32_t commandId) { return VrCommandToolTipText(static_cast<int>(commandId)); }
 
 // ---- panes ------------------------------------------------------------------------------------
+
+QMenu* CVrMainFrame::createPopupMenu()
+{
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (!menu) return menu;
+    // (CGenPane has no meta-object of its own: qobject_cast would take every dock widget for one.)
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        if (auto* pane = dynamic_cast<CGenPane*>(dock); pane && !pane->IsReady())
+            menu->removeAction(pane->toggleViewAction());
+    return menu;
+}
 
 CGenPane* CVrMainFrame::AddPane(CGenPane* pane)
 {

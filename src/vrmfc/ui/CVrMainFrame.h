@@ -78,6 +78,9 @@ public:
     virtual bool OnShowPopupMenu(QMenu* menu);
 
     // ---- panes --------------------------------------------------------------------------------
+    // The pane list (the frame's context menu of panes and toolbars): only panes that can be shown, each by
+    // its title.
+    QMenu* createPopupMenu() override;
     CGenPane* AddPane(CGenPane* pane);
     const std::vector<CGenPane*>& Panes() const { return m_arrPanes; }
     bool SetPaneActivation(bool on);

@@ -118,6 +118,8 @@ bool CVrWinApp::Start(int argc, char** argv)
     }
     // Qt takes LC_NUMERIC from the environment; numbers of files and settings need "C".
     VrResetNumericLocale();
+    // The program speaks Dutch, and so do Qt's own dialogs and buttons.
+    VrInstallQtTranslations();
     VrInstallQtMessageBoxes();
     VrInstallWarningsWindow();
     // The string helpers read texts through the resource library; numbers shown
@@ -331,6 +333,8 @@ int CVrWinApp::ExitInstance()
     VR_SettingEndXML(VR_GetVrWinXmlFile(), 1);
     UnlockProjectFile();
     m_pDocument.reset();
+    // A run without the user leaves nothing to restore: its work folder goes with it.
+    if (IsUnattended()) VR_RemoveOwnWorkMap();
     return kVrExitOk;
 }
 
@@ -432,6 +436,8 @@ CVrDocument* CVrWinApp::OpenDocumentFile(const std::string& path)
         doc->SetPathName(shown, true);
         return doc;
     }
+    // The open project stays open: its file is locked again, as when the save question was cancelled.
+    LockProjectFileMain(doc->GetPathName().c_str(), false);
     return nullptr;
 }
 
@@ -532,8 +538,7 @@ void CVrWinApp::OnFileOpen()
 
 void CVrWinApp::OnFileSave()
 {
-    if (CVrDocument* doc = m_pDocument.get())
-        doc->DoSave(doc->GetPathName().empty() ? nullptr : doc->GetPathName().c_str(), true);
+    if (CVrDocument* doc = m_pDocument.get()) doc->Save();
 }
 
 void CVrWinApp::OnFileSaveAs()

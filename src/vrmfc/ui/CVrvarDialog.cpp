@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -34,6 +35,19 @@ public:
         setMinimumSize(200, 120);
     }
     QTabBar* Bar() const { return m_bar; }
+    // The page area grows to the page's own size, and the dialog with it: a page laid out in less room
+    // than it asks for would squeeze its controls to nothing.
+    void FitPage(QWidget* page)
+    {
+        const QSize p = page->sizeHint().expandedTo(page->minimumSizeHint());
+        const int top = m_bar->count() > 0 ? m_bar->sizeHint().height() : 0;
+        setMinimumSize(minimumSize().expandedTo(QSize(p.width() + 4, top + p.height() + 6)));
+        if (QWidget* w = window(); w && w != this) {
+            if (w->layout()) w->layout()->activate();
+            w->resize(w->size().expandedTo(w->minimumSizeHint()));
+        }
+        page->setGeometry(PageRect());
+    }
     // The page area in the tab control's own coordinates.
     QRect PageRect() const
     {
@@ -357,6 +371,8 @@ bool CVrvarChildDialog::CreatePageWindow(const VrVarPage& page, QWidget* tabCont
     if (m_desc) VrVarCreateWrappers(w, m_desc->records, 1);
     VrConnectCommands(w, w);
     VrVarInitPage(w, 0, 0);
+    if (auto* tab = dynamic_cast<VrTabControl*>(tabControl)) tab->FitPage(w);
+    w->show();
     return true;
 }
 

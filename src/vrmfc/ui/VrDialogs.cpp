@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "VrResMessage.h"
 #include "kpio_file.h"
+#include "kplib_msgbox.h"
+#include "kplib_taal.h"
 #include "kplib_texts.h"
 
 namespace {
@@ -64,11 +69,22 @@ std::string CFileDialogEx::QtFilter(const std::string& filter)
     return out;
 }
 
+// The save dialog's question before an existing file is replaced (the overwrite-prompt flag): true to
+// replace it.
+static bool MagOverschrijven(QWidget* owner, const std::string& path, unsigned flags)
+{
+    std::error_code ec;
+    if ((flags & 0x2) == 0 || path.empty() || !std::filesystem::exists(VR_NativePath(path), ec)) return true;
+    return VrResMessageBox(owner, KPLIB_GetTxtLib(), "VR_OVERSCHRIJVEN", MB_YESNO | MB_ICONEXCLAMATION, path.c_str()) ==
+           IDYES;
+}
+
 int CFileDialogEx::DoModal()
 {
     const std::string name = VrCleanDialogFileName(m_fileName);
     m_path.clear();
     if (g_testAnswer) {
+        if (!m_open && !MagOverschrijven(m_owner, *g_testAnswer, m_flags)) return 2;
         m_path = *g_testAnswer;
         return m_path.empty() ? 2 : 1;
     }
@@ -76,15 +92,19 @@ int CFileDialogEx::DoModal()
     QFileDialog dialog(m_owner, Q(m_title));
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_flags & 0x2) == 0);
+    // The program asks itself before a file is replaced, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!m_initialDir.empty()) dialog.setDirectory(Q(m_initialDir));
     if (!m_defaultExt.empty()) dialog.setDefaultSuffix(Q(m_defaultExt));
     std::string filter = QtFilter(m_filter);
     if (!filter.empty()) dialog.setNameFilter(Q(filter));
     if (!name.empty() && name != "_._") dialog.selectFile(Q(name));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
-    m_path = dialog.selectedFiles().front().toStdString();
-    return 1;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
+        m_path = dialog.selectedFiles().front().toStdString();
+        if (m_open || MagOverschrijven(m_owner, m_path, m_flags)) return 1;
+        m_path.clear();  // "No": the dialog again, as the common dialog does
+    }
 }
 
 CVrSelectFolderDialog::CVrSelectFolderDialog(bool showTypes, const char* initialFolder, unsigned flags,
@@ -209,4 +229,19 @@ void VrInstallQtMessageBoxes()
 {
     static VrQtMessageBoxUi ui;
     kplib::SetMessageBoxUi(&ui);
+}
+
+bool VrInstallQtTranslations()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    if (app->property("vrQtVertaling").toBool()) return true;
+    auto* vertaling = new QTranslator(app);
+    if (!vertaling->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete vertaling;
+        return false;
+    }
+    QCoreApplication::installTranslator(vertaling);
+    app->setProperty("vrQtVertaling", true);
+    return true;
 }

@@ -70,3 +70,7 @@ public:
 void VrInstallQtMessageBoxes();
 // True when no user can answer a window (the offscreen platform).
 bool VrIsHeadlessDisplay();
+// Qt's own texts (the file and print dialogs, the Yes/No/Cancel buttons) in the program's language, Dutch:
+// the Qt translations "qtbase_nl" of the Qt installation, installed once per Qt application object. False
+// when they are not there (the dialogs then stay in English).
+bool VrInstallQtTranslations();

@@ -214,10 +214,13 @@ void CVrGrid::ApplyColumns() {
     const bool was = m_syncing;
     m_syncing = true;
     const int cw = std::max(1, fontMetrics().averageCharWidth());
+    const QFontMetrics kop = horizontalHeader()->fontMetrics();
     for (int i = 0; i < ColumnCount(); ++i) {
         const VrTabelColumn& c = m_cols[static_cast<std::size_t>(i)];
         setColumnHidden(i, c.visible == 0);
-        setColumnWidth(i, std::max(2, static_cast<int>(c.width)) * cw + 6);
+        // Never narrower than its title: a heading with its unit is read whole.
+        const int titel = kop.horizontalAdvance(QString::fromUtf8(c.title)) + 2 * cw + 8;
+        setColumnWidth(i, std::max(std::max(2, static_cast<int>(c.width)) * cw + 6, titel));
     }
     verticalHeader()->setVisible(m_desc.style & kVrTabelStyleRowHeader);
     if (m_rowHeader.width > 0) verticalHeader()->setMinimumWidth(m_rowHeader.width * cw + 6);
@@ -358,7 +361,10 @@ bool CVrGrid::MoveTo(int row, int column, int flags) {
         ed->deleteLater();
         setFocus();
     }
-    if (!m_movedInCallback || (m_row == oldRow && m_col == oldCol)) {
+    // A cell the callback made current stands; the left cell itself only when the callback answered 10 (it
+    // keeps the cursor there, e.g. on a refused value that shows its stored value again).
+    const bool blijft = m_movedInCallback && (!(m_row == oldRow && m_col == oldCol) || (res & 0xFFFF) == VRT_ACCEPT_10);
+    if (!blijft) {
         m_row = std::clamp(enter.row, 0, std::max(0, ShownRows() - 1));
         m_col = std::clamp(enter.column, 0, std::max(0, ColumnCount() - 1));
     }

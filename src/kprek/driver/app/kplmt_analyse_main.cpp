@@ -2,7 +2,7 @@
 // Opens a binary or XML project, analyses every load case and combination and writes the plain-text results
 // ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt").  No Qt on
-// this path.
+// this path; the message texts come from the resource library libkplmttn.so beside it.
 #include <clocale>
 #include <cstring>
 #include <iostream>
@@ -11,6 +11,9 @@
 #include "KpRekUitvoer.h"
 #include "KpModel.h"
 #include "ruzer1_uitvoer.h"
+#include "KpRelease.h"
+#include "kplib_taal.h"
+#include "kplib_folders.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
@@ -48,8 +51,23 @@ int main(int argc, char** argv) {
     const std::string stam =
         punt != std::string::npos && (slash == std::string::npos || punt > slash) ? project.substr(0, punt) : project;
     if (resultaten.empty()) resultaten = stam + ".results.txt";
-    if (!metBeton) return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
-    if (beton.empty()) beton = stam + ".concrete.txt";
-    return kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr,
-                                    [&] { return ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr); });
+    // The texts of the messages (the input check's among them) come from the resource library beside the program,
+    // as in the program itself: without it a message would be a bare number.
+    if (!KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                           computeReleaseNumber(kReleaseMajor, kReleaseMinor, kReleaseBuild, 1), 1, nullptr)) {
+        std::cerr << "kplmt: " << KPLIB_GetTaalDllError() << "\n";
+        return 2;
+    }
+    int code;
+    if (!metBeton) {
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
+    } else {
+        if (beton.empty()) beton = stam + ".concrete.txt";
+        code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr,
+                                        [&] { return ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr); });
+    }
+    // The run leaves no work folder behind, and clears those of runs that were killed.
+    VR_RemoveOwnWorkMap();
+    VR_ClearStaleWorkMaps();
+    return code;
 }

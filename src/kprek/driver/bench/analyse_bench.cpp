@@ -2,71 +2,31 @@
 // cases and 999 combinations of ten terms.  BM_AllCombinationsLinear: conversion, every case and combination,
 // extremes along the beams.  BM_AllCombinationsNonLinear: the same with spring supports with force limits
 // and bedded beams with lift-off.  BM_SharedFactorisation against BM_OneFactorisationPerCase.
+// BM_HubAllCombinations: the linear all-combination run of one node joined to 998 others.
+// BM_UnattendedRun: the whole unattended run of kplmt_analyse (reading the project file, input check,
+// analysis, results file) on the project of tests/limits (999 nodes, 999 beams, 80 load cases, 999
+// combinations); its counter peak_rss_MB is the process's peak so far (run it alone for its own).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <sstream>
 
 #include "KpRekDriver.h"
+#include "KpRekUitvoer.h"
+#include "KpXmlProject.h"
 #include "rek_resultpunt.h"
 #include "../tests/KpRoosterBouwer.h"
+#include "../../../../tests/limits/KpGrensProject.h"
 
 using namespace kprekdrvtest;
 
 namespace {
-
-constexpr int kLijnen = 27, kKnopenPerLijn = 37;
-
-// 27 beams along x of 36 m on supports every metre (999 nodes, 972 bars), one beam along y over their starts
-// (26 bars), 80 load cases of distributed and point loads, 999 combinations.
-void BouwGrensModel(KpModel& m, bool nietLineair) {
-    Rooster r{m};
-    SteunpuntType veer{};
-    veer.Ztranslation.Type = 2;
-    veer.Ztranslation.Spring = 5000.0f;
-    if (nietLineair) {
-        veer.Ztranslation.LowerLimit = -40.0f;
-        veer.Ztranslation.UpperLimit = 0.0f;
-    }
-    SteunpuntType_ZoekOfVoegToe(m, veer);
-    std::vector<int> balken;
-    for (int j = 0; j < kLijnen; ++j) {
-        const int b = r.Balk(0, 2.0 * j, kKnopenPerLijn - 1, 2.0 * j);
-        balken.push_back(b);
-        for (int i = 0; i < kKnopenPerLijn; ++i) r.Steunpunt(b, i, (i % 4 == 0) ? 1 : 2);
-        if (nietLineair && j % 3 == 0) {
-            // A bedded beam: one sector over its whole length with bedding (lift-off possible).
-            Sector s{};
-            s.Length = static_cast<float>(kKnopenPerLijn - 1);
-            s.SectionStartID = 1;
-            s.HingeEnd = 1;
-            s.Bedding = 2000.0f;
-            s.Width = 0.5f;
-            KpTabelVoegToe(GetBalk(m, b)->sectoren, &s);
-        }
-    }
-    const int y = r.Balk(0, 0, 0, 2.0 * (kLijnen - 1));
-    (void)y;
-    for (int g = 0; g < 80; ++g) {
-        char naam[16];
-        std::snprintf(naam, sizeof naam, "LG%d", g + 1);
-        r.Geval(naam, g == 0 ? -1.0 : 0.0);
-        const int b = balken[static_cast<std::size_t>(g % kLijnen)];
-        r.Last(b, g, 1, -5.0 - g % 7, 1.0 + g % 5, 30.0);
-        r.Last(balken[static_cast<std::size_t>((g * 7) % kLijnen)], g, 8, -20.0, 3.5 + g % 11);
-    }
-    for (int c = 0; c < 999; ++c) {
-        std::initializer_list<std::pair<int, double>> leeg{};
-        const int k = r.Combinatie(leeg);
-        LoadCombination& lc = *m.g_pCombinaties->At<LoadCombination>(k);
-        for (int t = 0; t < 10; ++t) {
-            lc.Sets[t].LoadCaseID = static_cast<int16_t>((c * 3 + t * 7) % 80 + 1);
-            lc.Sets[t].Factor = 1.0 + 0.05 * t;
-        }
-        lc.NumberOfSets = 10;
-    }
-    for (int i = 0; i < GetAantalBalken(m); ++i) BepaalVeldenVanBalk(m, i, 0);
-}
 
 // FNV-1a over the bytes of the run's results: every set's header and tables (node displacements, reactions,
 // bar end forces), the extremes along the beams and the stored form of every envelope chain of the model, so
@@ -177,6 +137,60 @@ void BM_Conversion(benchmark::State& state) {
     }
 }
 
+// A hub: one node joined to 998 others by spokes of 10 m, each on a support at its outer end; two load cases
+// (a point load on every tenth spoke, a uniform load on all) and a combination.  Its system matrix has one
+// dense row and column: the band solver's worst case, nearly nothing for a sparse factorisation.
+void BM_HubAllCombinations(benchmark::State& state) {
+    KpModel m;
+    Rooster r{m};
+    const int g1 = r.Geval("P"), g2 = r.Geval("q");
+    constexpr int kSpaken = 998;
+    constexpr double kStraal = 10.0;
+    for (int k = 0; k < kSpaken; ++k) {
+        const double hoek = 2 * 3.14159265358979323846 * k / kSpaken;
+        const int b = r.Balk(0, 0, kStraal * std::cos(hoek), kStraal * std::sin(hoek));
+        r.Steunpunt(b, kStraal);
+        if (k % 10 == 0) r.Last(b, g1, 8, -20.0, kStraal / 2);
+        r.Last(b, g2, 1, -2.0, 0, kStraal);
+    }
+    r.Combinatie({{g1, 1.5}, {g2, 1.2}});
+    for (int i = 0; i < GetAantalBalken(m); ++i) BepaalVeldenVanBalk(m, i, 0);
+    for (auto _ : state) {
+        const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m);
+        if (a.code != 0 || a.sets.size() != 3u) {
+            state.SkipWithError(("analysis failed, code " + std::to_string(a.code) + (a.meldingen.empty() ? "" : ": " + a.meldingen[0])).c_str());
+            break;
+        }
+        state.counters["nodes"] = a.conversie.model->aantalKnopen();
+        benchmark::DoNotOptimize(a.balken.data());
+    }
+}
+
+// The unattended run on the project at the limits, written into a folder of its own that goes at the end.
+void BM_UnattendedRun(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path map = fs::temp_directory_path() / ("kplmt-analyse-bench-" + std::to_string(::getpid()));
+    fs::create_directories(map);
+    const std::string project = (map / "grens.xml").string(), resultaten = (map / "grens.results.txt").string();
+    BouwGrensProject(g_Model);
+    if (!LaadProjectXml(project, nullptr, true)) state.SkipWithError("the project could not be written");
+    g_Model.VrijAlles();
+    for (auto _ : state) {
+        std::ostringstream fouten;
+        const int code = kprekdrv::KpOnbemandeRun(project, resultaten, fouten);
+        if (code != 0) {
+            state.SkipWithError(("exit code " + std::to_string(code) + ": " + fouten.str()).c_str());
+            break;
+        }
+    }
+    std::error_code ec;
+    state.counters["results_MB"] = static_cast<double>(fs::file_size(resultaten, ec)) / 1e6;
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    state.counters["peak_rss_MB"] = static_cast<double>(r.ru_maxrss) / 1024;
+    fs::remove_all(map, ec);
+}
+
 void BM_AllCombinationsLinear(benchmark::State& s) { Draai(s, false, true, true); }
 void BM_AllCombinationsNonLinear(benchmark::State& s) { Draai(s, true, true, true); }
 void BM_SharedFactorisation(benchmark::State& s) { Draai(s, false, true, false); }
@@ -189,3 +203,5 @@ BENCHMARK(BM_AllCombinationsLinear)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(BM_AllCombinationsNonLinear)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SharedFactorisation)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneFactorisationPerCase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UnattendedRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HubAllCombinations)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // the whole road, the shared factorisation against the case-by-case path, tolerances and capacities.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -79,6 +80,70 @@ TEST_F(KpRekDriver, SimplySupportedBeamUnderUniformLoad) {
     double reacties = 0;
     for (const auto& rr : a.sets[0].reacties()) reacties += rr.v[2];
     Nabij(reacties, -q * L, "sum of the reactions");
+}
+
+// Extremes along a simply supported beam of 6 m against their closed forms, for a load case and for a combination
+// (superposed from it): an extreme at a kink of the diagram (under a point load) is the value at the kink and lies
+// at the load (it lay 1 mm beside it, 80.04 kNm instead of 80); an extreme inside a stretch lies where its
+// derivative is 0 (closed form of a linear, a quadratic and, under a triangular load, the bracketed root of a
+// quartic: to 1e-12 m, where the bisection gave 1e-10); the shear's extremes are the two sides of its jump, each
+// at the first position it holds.  Model signs: sagging moments and downward deflection negative.
+TEST_F(KpRekDriver, ExtremesLieAtKinksAndAtTheRootsOfTheDerivative) {
+    constexpr double L = 6.0;
+    const double wTri = std::sqrt(1 - std::sqrt(8.0 / 15)) * L;  // triangular load: 15 xi^4 - 30 xi^2 + 7 = 0
+    struct Grootheid {
+        KpGrootheid q;
+        bool max;
+        double waarde, positie;
+    };
+    struct Geval {
+        const char* naam;
+        std::vector<std::array<double, 5>> lasten;  // type, q1, a, e, q2 (1e300: q1)
+        double factor;                              // combination of the case with this factor; 0: the case
+        std::vector<Grootheid> verwacht;
+    };
+    // P = 60 kN at a = 2 m: M = P a b / L at the load; V = P b / L left of it, -P a / L right of it; the largest
+    // deflection P a (L^2 - a^2)^1.5 / (9 sqrt(3) L EI) at L - sqrt((L^2 - a^2) / 3).
+    const double wP = 60 * 2 * std::pow(32.0, 1.5) / (9 * std::sqrt(3.0) * L * EI);
+    const std::vector<Grootheid> puntlast = {{KP_MOMENT, false, -80, 2},
+                                             {KP_DWARSKRACHT, false, -40, 0},
+                                             {KP_DWARSKRACHT, true, 20, 2},
+                                             {KP_DOORBUIGING, false, -wP, L - std::sqrt(32.0 / 3)}};
+    std::vector<Grootheid> maal15 = puntlast;
+    for (Grootheid& g : maal15) g.waarde *= 1.5;
+    const Geval gevallen[] = {
+        {"point load", {{8, -60, 2, 0, 1e300}}, 0, puntlast},
+        {"point load, combination 1.5", {{8, -60, 2, 0, 1e300}}, 1.5, maal15},
+        // P = 60 at 2 m and q = 30 kN/m: V = 130 - 30 x (- 60 beyond 2 m), 0 at 7/3 m, M = 605 / 3 there.
+        {"point and uniform load", {{8, -60, 2, 0, 1e300}, {1, -30, 0, 6, 1e300}}, 0, {{KP_MOMENT, false, -605.0 / 3, 7.0 / 3}}},
+        // Triangular load 0 .. 12 kN/m: M = q L^2 / (9 sqrt 3) at L / sqrt 3; w = q x (7 L^4 - 10 L^2 x^2 + 3 x^4) /
+        // (360 L EI) at x = wTri.
+        {"triangular load",
+         {{1, 0, 0, 6, -12}},
+         0,
+         {{KP_MOMENT, false, -12 * L * L / (9 * std::sqrt(3.0)), L / std::sqrt(3.0)},
+          {KP_DOORBUIGING, false,
+           -12 * wTri * (7 * std::pow(L, 4) - 10 * L * L * wTri * wTri + 3 * std::pow(wTri, 4)) / (360 * L * EI), wTri}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Rooster rr{model};
+        const int b = rr.Balk(0, 0, L, 0);
+        rr.Steunpunt(b, 0);
+        rr.Steunpunt(b, L);
+        const int c = rr.Geval("g");
+        for (const auto& l : g.lasten) rr.Last(b, c, static_cast<int>(l[0]), l[1], l[2], l[3], l[4]);
+        if (g.factor != 0) rr.Combinatie({{c, g.factor}});
+        const KpAnalyse a = KpAnaliseerProject(model);
+        ASSERT_EQ(a.code, 0);
+        const int set = g.factor != 0 ? 1 : 0;
+        for (const Grootheid& v : g.verwacht) {
+            const KpExtreem& e = (v.max ? a.balken[0].max : a.balken[0].min)[v.q];
+            EXPECT_EQ(e.set, set) << v.q << v.max;
+            EXPECT_NEAR(e.waarde, v.waarde, 1e-13 * std::fabs(v.waarde)) << v.q << v.max;
+            EXPECT_NEAR(e.positie, v.positie, 1e-12) << v.q << v.max;
+        }
+    }
 }
 
 // The case header's total equals the span loads plus the self weight.
@@ -192,6 +257,26 @@ TEST_F(KpRekDriver, BeamsCrossingJustBeyondAnEndShareANode) {
     EXPECT_EQ(c.model->aantalStaven(), 3);
 }
 
+// A beam that starts a little off another shares a node with it within 0.0998 m only, wherever the pair lies
+// (far from the origin too, where the boxes that pass over distant pairs are tested on large coordinates).
+TEST_F(KpRekDriver, ACrossingNodeOnlyWithinTheToleranceBeyondAnEnd) {
+    struct Geval {
+        double afstand, x0;
+        int knopen, staven;
+    } gevallen[] = {{0.09, 0, 4, 3}, {0.11, 0, 4, 2}, {0.5, 0, 4, 2}, {0.09, 900, 4, 3}, {0.11, 900, 4, 2}};
+    for (const Geval& g : gevallen) {
+        KpModel mm;
+        Rooster rr{mm};
+        const int b1 = rr.Balk(g.x0, g.x0, g.x0 + 6, g.x0);
+        rr.Balk(g.x0 + 3, g.x0 + g.afstand, g.x0 + 3, g.x0 + 6);
+        rr.Steunpunt(b1, 0);
+        const KpConversieUitslag c = RekConverteerModel(mm);
+        ASSERT_EQ(c.code, 0) << g.afstand;
+        EXPECT_EQ(c.model->aantalKnopen(), g.knopen) << g.afstand << " at " << g.x0;
+        EXPECT_EQ(c.model->aantalStaven(), g.staven) << g.afstand << " at " << g.x0;
+    }
+}
+
 TEST_F(KpRekDriver, ShortBarsAreRefusedBelowTheLimit) {
     struct Geval { double afstand; int code; } gevallen[] = {{0.095, 0}, {0.089, 99}};
     for (const Geval& g : gevallen) {
@@ -243,6 +328,42 @@ TEST_F(KpRekDriver, OnlyTheFirstTenTermsOfACombinationAreKept) {
     double som = 0;
     for (const auto& rr : a.sets.back().reacties()) som += rr.v[2];
     Nabij(som, 60.0, "reactions of ten terms");
+}
+
+// A span load of a type the analysis cannot represent (the crane-runway systems 15 to 17, the kinds of the
+// file format this program neither offers nor creates) stops the analysis with a message that names the
+// beam, the load case and the load; it is never analysed lighter without a word. A load that carries no
+// value loads nothing and is passed by.
+TEST_F(KpRekDriver, ALoadTheAnalysisCannotRepresentIsRefusedByName) {
+    constexpr double L = 6.0;
+    for (int type : {3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 0}) {
+        Rooster rr{model};
+        const int b = rr.Balk(0, 0, L, 0);
+        KpZetTekst(GetBalk(model, b)->rec.Description, "L1");
+        rr.Steunpunt(b, 0);
+        rr.Steunpunt(b, L);
+        const int lc = rr.Geval("Kraan");
+        rr.Last(b, lc, 8, -20.0, 3.0);
+        rr.Last(b, lc, 1, 0.0, 0, L);  // a load that carries nothing
+        rr.Last(b, lc, 8, -20.0, 2.0);
+        KpVeldlastLijst(*GetBalk(model, b), lc)->At<VeldLast>(1)->Type = static_cast<int16_t>(type);
+        KpVeldlastLijst(*GetBalk(model, b), lc)->At<VeldLast>(2)->Type = static_cast<int16_t>(type);
+        const KpAnalyse a = KpAnaliseerProject(model);
+        EXPECT_EQ(a.code, kprek::REK_GEWEIGERD) << type;
+        EXPECT_TRUE(a.sets.empty()) << type;
+        ASSERT_EQ(a.meldingen.size(), 1u) << type;  // load 2 carries nothing
+        EXPECT_TRUE(HeeftMelding(a, "Balk 1:L1, belastinggeval 1:Kraan, last 3 van het type")) << a.meldingen[0];
+    }
+    // The same project with a point load instead is analysed: P L / 4 under the load at mid-span.
+    Rooster rr{model};
+    const int b = rr.Balk(0, 0, L, 0);
+    rr.Steunpunt(b, 0);
+    rr.Steunpunt(b, L);
+    rr.Last(b, rr.Geval("P"), 8, -20.0, L / 2);
+    const KpAnalyse a = KpAnaliseerProject(model);
+    ASSERT_EQ(a.code, 0);
+    // The extremes sample the chain just beside the load (3.001 m), where the left piece gives 30.01 kNm.
+    EXPECT_NEAR(a.balken[0].min[KP_MOMENT].waarde, -20.0 * L / 4, 0.001 * 20.0 * L / 4);
 }
 
 TEST_F(KpRekDriver, ResultsFileListsEverySetAndTheExtremes) {
@@ -545,19 +666,6 @@ TEST(KpRekDriverSuperpositie, NodeSumsOfCombinationsEqualTheCasesTablesSummed) {
         }
     }
 }
-
-namespace {
-// One sector over the whole beam of `velden` metres with bedding (2000 kN/m3, width 0.5 m; lift-off possible).
-void GebedOverHeleLengte(KpModel& model, int balk, int velden) {
-    Sector s{};
-    s.Length = static_cast<float>(velden);
-    s.SectionStartID = 1;
-    s.HingeEnd = 1;
-    s.Bedding = 2000.0f;
-    s.Width = 0.5f;
-    KpTabelVoegToe(GetBalk(model, balk)->sectoren, &s);
-}
-}  // namespace
 
 // Extremes along bedded beams with lift-off: passing over the bars whose bounds cannot change an extreme gives
 // every set's tables and the extremes bit for bit as sampling every bar does (the Hetényi forms' cache included,

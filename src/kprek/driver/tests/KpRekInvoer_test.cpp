@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "KpBalkVelden.h"
+#include "KpOnbemandeStart.h"
 #include "KpReferentie.h"
 #include "KpRekTestProject.h"
 #include "KpRekUitvoer.h"
@@ -17,6 +18,13 @@
 using namespace kprekdrvtest;
 
 namespace {
+
+std::string TijdelijkPad(const std::string& naam) {
+    const char* home = std::getenv("KPLMT_HOME");
+    std::filesystem::path d = home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(d);
+    return (d / naam).string();
+}
 
 class KpRekInvoer : public ::testing::Test {
 protected:
@@ -39,12 +47,7 @@ protected:
         r.Combinatie({{g, 1.35}});
         for (int t = 0; t < r.m.g_pCombinaties->count; ++t) r.m.g_pCombinaties->At<LoadCombination>(t)->Sets[0].IntensityType = 1;
     }
-    static std::string Tijdelijk(const std::string& naam) {
-        const char* home = std::getenv("KPLMT_HOME");
-        std::filesystem::path d = home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
-        std::filesystem::create_directories(d);
-        return (d / naam).string();
-    }
+    static std::string Tijdelijk(const std::string& naam) { return TijdelijkPad(naam); }
     KpModule m_lib = nullptr;
 };
 
@@ -73,5 +76,17 @@ TEST_F(KpRekInvoer, InputErrorsStopTheUnattendedRunWithTheirMessages) {
     EXPECT_NE(t.find("input check"), std::string::npos) << t;
     EXPECT_NE(t.find("In belastingcombinatie 1 mag belastinggeval 1 niet vaker dan 1 keer voorkomen."), std::string::npos) << t;
     EXPECT_NE(t.find("Steunpunt:3 balk:1 afstand:7.500000 valt buiten de balk."), std::string::npos) << t;
+    EXPECT_FALSE(std::filesystem::exists(res));
+}
+
+// The unattended program itself (it binds its texts as the program does): an input error is its text, never the
+// bare message number, and the run ends with exit code 3 without a results file.
+TEST(KpRekInvoerOnbemand, InputErrorsAreShownWithTheirTexts) {
+    const std::string res = TijdelijkPad("te-dicht.results.txt");
+    std::filesystem::remove(res);
+    const OnbemandeUitkomst u = StartOnbemand("--text=" + res + " " KP_TEST_DATA_DIR "/supports_too_close.xml");
+    EXPECT_EQ(u.code, 3) << u.uit;
+    EXPECT_NE(u.uit.find("Steunpunt:1 en 2 staan te dicht (0.400 < 0.500) op elkaar."), std::string::npos) << u.uit;
+    EXPECT_EQ(u.uit.find("Nr:"), std::string::npos) << u.uit;
     EXPECT_FALSE(std::filesystem::exists(res));
 }

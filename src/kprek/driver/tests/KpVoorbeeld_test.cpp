@@ -13,9 +13,11 @@
 #include "KpBelGenerator.h"
 #include "KpBelasting.h"
 #include "KpRekUitvoer.h"
+#include "KpRecords.h"
 #include "KpReferentie.h"
 #include "KpRoosterBouwer.h"
 #include "KpXmlProject.h"
+#include "kpio_atomic.h"
 #include "kplib_taal.h"
 
 using namespace kprekdrvtest;
@@ -139,6 +141,51 @@ TEST_F(KpVoorbeeld, TheSampleFloorAnalysesUnattended) {
     EXPECT_NE(t.find("model nodes 20 bars 31 beams 9 load_cases 2 combinations " + std::to_string(nComb)), std::string::npos) << t.substr(0, 400);
     EXPECT_NE(t.find("status ok"), std::string::npos);
     EXPECT_NE(t.find("extreme 9 deflection"), std::string::npos);
+
+    // The text is written into the file as it is made: the same bytes as the whole text written at once gave
+    // (data/vloer_3x4.results.txt, whose project line names the file as "vloer_3x4.xml").
+    std::ifstream g(std::string(KP_TEST_DATA_DIR) + "/vloer_3x4.results.txt", std::ios::binary);
+    std::stringstream gs;
+    gs << g.rdbuf();
+    std::string verwacht = gs.str();
+    ASSERT_FALSE(verwacht.empty());
+    const std::string regel = "project \"vloer_3x4.xml\"\n";
+    ASSERT_EQ(verwacht.find(regel), 16u);
+    verwacht.replace(16, regel.size(), "project \"" + xml + "\"\n");
+    EXPECT_TRUE(t == verwacht) << t.substr(0, 600);
+
+    // A write that fails (a full disk): exit code 4, the file that was there stays.
+    std::ofstream(res, std::ios::trunc) << "oud\n";
+    VR_SetAtomicWriteFailureHook([](std::size_t) { return true; });
+    std::ostringstream f2;
+    const int code = kprekdrv::KpOnbemandeRun(xml, res, f2);
+    VR_SetAtomicWriteFailureHook(nullptr);
+    EXPECT_EQ(code, 4);
+    EXPECT_NE(f2.str().find("cannot write the results file"), std::string::npos);
+    std::ifstream oud(res);
+    std::string eerste;
+    std::getline(oud, eerste);
+    EXPECT_EQ(eerste, "oud");
+}
+
+// The concrete example saved as XML does not carry the concrete quality: the material library that every entry
+// point installs gives it, so the unattended run analyses the project as "kplmt /batch" does, and it prints the
+// warning of the template the file names.
+TEST_F(KpVoorbeeld, TheConcreteExampleSavedAsXmlAnalysesUnattended) {
+    KpZetMateriaalBibliotheek(nullptr);  // a fresh run: nothing installed before the project is read
+    std::ostringstream fouten;
+    const std::string res = Tijdelijk("beton.results.txt");
+    ASSERT_EQ(kprekdrv::KpOnbemandeRun(std::string(KP_TEST_DATA_DIR) + "/concrete-project-saved-as-xml.xml", res, fouten), 0)
+        << fouten.str();
+    EXPECT_NE(fouten.str().find("kplmt: warning: Het sjabloon voorbeeld_saved.xml is niet gelezen"), std::string::npos)
+        << fouten.str();
+    ASSERT_EQ(KpModel_Materialen(g_Model)->count, 1);
+    EXPECT_GT(KpRecord<Materiaal>(g_Model.g_pMaterialen, 0)->Quality, 0.0);
+    std::ifstream in(res);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_NE(s.str().find("status ok"), std::string::npos) << s.str().substr(0, 400);
+    KpZetMateriaalBibliotheek(nullptr);
 }
 
 TEST_F(KpVoorbeeld, MissingOrDamagedProjectsGiveAMessageAndAnExitCode) {

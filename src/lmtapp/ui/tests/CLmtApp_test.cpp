@@ -109,8 +109,9 @@ TEST_F(AppOpstelling, CommandosEnkelMetHandlerEnRegel)
     auto aan = [&](uint32_t id) { return f->Action(id)->isEnabled(); };
     EXPECT_TRUE(aan(14001));
     EXPECT_TRUE(aan(14003));
-    // No load case, no handler target: greyed.
-    EXPECT_FALSE(aan(4421));
+    // Calculating a load case (File > Berekening) has its handler: the rule decides, open with load cases only.
+    EXPECT_EQ(aan(4421), g_Model.g_pBelGevallen && g_Model.g_pBelGevallen->count > 0);
+    EXPECT_FALSE(aan(14050));  // the rule allows it, but the output spy is not part of the program yet
     EXPECT_FALSE(aan(20402));  // the rule allows it, but its target (the rasters table) is not part of the program yet
     EXPECT_TRUE(aan(20401));   // the grid-lines table
     EXPECT_TRUE(aan(20301));   // the general-data dialog

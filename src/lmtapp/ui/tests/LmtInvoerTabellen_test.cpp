@@ -69,7 +69,8 @@ bool Bind() {
     return KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", release, 1, nullptr) != nullptr;
 }
 
-// Types a text into (row, column) of a table and moves on to (toRow, toColumn); whether the move was accepted.
+// Types a text into (row, column) of a table and moves on to (toRow, toColumn); whether the edit was accepted
+// (a refused edit keeps the cursor on its cell, which shows the stored value again).
 bool Typ(int soort, int row, int column, const char* text, int toRow, int toColumn) {
     CVrGrid* g = VrGridOf(InvoerTabelVenster(soort));
     if (!g) return false;
@@ -77,7 +78,10 @@ bool Typ(int soort, int row, int column, const char* text, int toRow, int toColu
     g->Send(VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&c));
     g->BeginEdit();
     g->SetEditorText(text);
-    return g->MoveTo(toRow, toColumn, 0);
+    if (!g->MoveTo(toRow, toColumn, 0)) return false;
+    VrTabelCel nu{0, 0, 0, nullptr};
+    g->Send(VRG_GET_CURRENT, 0, reinterpret_cast<intptr_t>(&nu));
+    return !(nu.row == row && nu.column == column && (row != toRow || column != toColumn));
 }
 
 std::string Cel(int soort, int row, int column) {
@@ -110,8 +114,8 @@ TEST(LmtInvoerTabellen, AGrillageTypedIntoTheTablesSavesReopensAndUndoes) {
     venster.show();
     // The column titles come from the header lines.
     CVrGrid* sg = VrGridOf(InvoerTabelVenster(kTabelStramienen));
-    EXPECT_STREQ(sg->Column(1).title, "X-begin");
-    EXPECT_STREQ(VrGridOf(InvoerTabelVenster(kTabelBalken))->Column(11).title, "ToevInklJ");
+    EXPECT_STREQ(sg->Column(1).title, "X-begin [m]");
+    EXPECT_STREQ(VrGridOf(InvoerTabelVenster(kTabelBalken))->Column(11).title, "ToevInklJ [%]");
 
     // Grid lines: A and B by name (B 6 m beside A), then 1 and 2 across them.
     ASSERT_TRUE(Typ(kTabelStramienen, 0, 0, "A", 0, 1));

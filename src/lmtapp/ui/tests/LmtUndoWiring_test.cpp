@@ -20,6 +20,7 @@
 #include "CLmtApp.h"
 #include "CMainFrame.h"
 #include "KpBelasting.h"
+#include "KpInvoerBalken.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "KpModelRecords.h"
@@ -121,6 +122,12 @@ protected:
         ReSetProgramXmlFileLocation(nullptr);
     }
     static int Stappen() { return UndoLijst_AantalStappen(GetUndoLijst()); }
+    // Undoing a node edit recomputes the beams from their references, as the node operations do (the
+    // sample holds the beam points it was written with): compare from a model whose beams follow them.
+    void BalkenVolgenReferenties() {
+        HerberekenBalkCoordinaten(g_Model);
+        voor = SchrijfProjectBytes(g_Model);
+    }
     std::unique_ptr<CLmtApp> app;
     CMainFrame* frame = nullptr;
     std::vector<uint8_t> voor;
@@ -167,6 +174,7 @@ TEST_F(UndoBedrading, AChangedSpanLoadComesBackOnUndo) {
 
 TEST_F(UndoBedrading, ADialogTableEditIsOneStepThatTheDialogsUndoTakesBack) {
     ASSERT_GT(KpModel_Knopen(g_Model)->count, 0);
+    BalkenVolgenReferenties();
     KnoopTabel t(true);
     ASSERT_TRUE(t.Maak());
     const int refill = VrTabelRegisterRefill(kUndoKnoop, [&t](int eerste) { VrTabelRefillFrom(&t.ctx, eerste); });
@@ -191,6 +199,7 @@ TEST_F(UndoBedrading, ADialogTableEditIsOneStepThatTheDialogsUndoTakesBack) {
 }
 
 TEST_F(UndoBedrading, APaneTableInsertIsOneStepThatTheDropDownTakesBack) {
+    BalkenVolgenReferenties();
     KnoopTabel t(false);
     ASSERT_TRUE(t.Maak());
     const int n = KpModel_Knopen(g_Model)->count;

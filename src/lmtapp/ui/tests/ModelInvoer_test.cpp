@@ -224,10 +224,11 @@ TEST_F(ModelInvoer, BibliotheekBewarenOpenenEnNieuwVanBibliotheek) {
 
 namespace {
 
-// The input-table commands show their table and set the graphic input mode that places that element.
+// The input-table commands show their table (in the pane that holds it) and set the graphic input mode that
+// places that element.
 TEST_F(ModelInvoer, InvoerCommandosTonenDeTabelEnZettenDeModus) {
     CMainFrame* f = app->Frame();
-    const struct { uint32_t id; int pane, modus; } gevallen[] = {
+    const struct { uint32_t id; int tabel, modus; } gevallen[] = {
         {20352, kTabelStramienen, 16}, {20351, kTabelStramienen, 17}, {20502, kTabelKnopen, 24},
         {20313, kTabelBalken, 19},     {20517, kTabelSteunpunten, 1}};
     for (const auto& g : gevallen) {
@@ -236,8 +237,10 @@ TEST_F(ModelInvoer, InvoerCommandosTonenDeTabelEnZettenDeModus) {
         f->Action(g.id)->trigger();
         QApplication::processEvents();
         EXPECT_EQ(GetGrafischeInvoerModus(), g.modus) << g.id;
-        ASSERT_NE(f->GetPane(g.pane), nullptr) << g.id;
-        EXPECT_TRUE(f->GetPane(g.pane)->isVisible()) << g.id;
+        const int pane = InvoerTabelPaneId(g.tabel);
+        ASSERT_GE(pane, 0) << g.id;
+        EXPECT_TRUE(f->GetPane(pane)->isVisible()) << g.id;
+        EXPECT_EQ(InvoerTabelVenster(g.tabel)->parentWidget()->parentWidget(), f->GetPane(pane)) << g.id;
     }
     ZetGrafischeInvoerModus(0);
 }

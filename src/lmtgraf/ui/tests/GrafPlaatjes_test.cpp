@@ -11,9 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "GrafTekenHulp.h"
 #include "KpDocument.h"
+#include "KpInvoerBalken.h"
+#include "KpProjectBestand.h"
 #include "KpModel.h"
 #include "KpRekDriver.h"
 #include "LmtInstellingen.h"
@@ -90,6 +98,88 @@ TEST_F(GrafPlaatjes, SampleBeamEnvelopeDeflectionAndIsoMoments)
         ov, [&](GrafVenster& g) { TekenOverzichtFiguur(g, g_Model, iso); }, 900, 600);
     Bewaar(isoBeeld, "iso_momenten.png");
     EXPECT_GT(Donker(isoBeeld), 300);
+}
+
+// The picture's texts with the rectangles they take (device units), and the device y of the beam line.
+struct Tekst {
+    std::string tekst;
+    std::array<double, 4> r;
+    double y;
+};
+std::vector<Tekst> Teksten(const GrafVenster& v)
+{
+    std::vector<Tekst> uit;
+    for (const KpgOpdracht& o : v.ctx.fig.tekening->opdrachten)
+        if (o.soort == KpgOpdracht::Tekst)
+            uit.push_back({o.tekst, kpg_TekstRechthoek(&v.ctx, o.pt[0].x, o.pt[0].y, o.tekst, o.uitlijning), o.pt[0].y});
+    return uit;
+}
+bool IsGetal(const std::string& t) { return !t.empty() && t.find_first_not_of("-0123456789.") == std::string::npos; }
+
+// The sample read from its XML file, beam "1:A;1-D;1" (three spans of 6 m over four columns) under its
+// permanent load, in a view of the pane's size: the diagram is read at the default zoom (its peak lies a good
+// part of the picture's height from the beam line), no value label covers a support's name, and the line load
+// of the loads picture runs along the beam (the XML file gives it by distance and length only) while
+// painting leaves the model as it was.
+TEST_F(GrafPlaatjes, TheSampleFromItsXmlFileIsReadAtTheDefaultZoom)
+{
+    ASSERT_EQ(KpDocOpenen(LMT_SAMPLE_XML), 1);
+    // The XML file names the beams' ends by their grid lines: their coordinates and spans, as the program
+    // makes them after opening.
+    HerberekenBalkCoordinaten(g_Model);
+    GrafResultatenVergeten();
+    const int balk = 0, breedte = 420, hoogte = 600;
+    const std::vector<uint8_t> voor = SchrijfProjectBytes(g_Model);
+    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model);
+    ASSERT_NE(a, nullptr) << (GrafLaatsteMeldingen().empty() ? std::string() : GrafLaatsteMeldingen().front());
+    AanzichtOpties o;
+    o.resultaten = &a->sets[0];
+    o.pagina = 1;
+    o.titel = GrUitWin_BepaalGeval(g_Model, 0, 0).titel;
+    o.reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), a->sets[0]);
+    GrafVenster v;
+    v.soort = kGrafAanzicht;
+    const QImage momenten = CGrafVensterWidget::Render(
+        v, [&](GrafVenster& g) { TekenAanzichtFiguur(g, g_Model, balk, o); }, breedte, hoogte);
+    Bewaar(momenten, "voorbeeld_momenten.png");
+    const double lijn = kpg_Y(&v.ctx, 0, 0);
+    const std::vector<Tekst> t = Teksten(v);
+    double verst = 0;
+    std::vector<const Tekst*> waarden, namen;
+    for (const Tekst& x : t) {
+        if (IsGetal(x.tekst)) {
+            waarden.push_back(&x);
+            verst = std::max(verst, std::abs(x.y - lijn));
+        } else if (x.tekst.size() >= 2 && x.tekst[0] == 'S' && std::isdigit(static_cast<unsigned char>(x.tekst[1]))) {
+            namen.push_back(&x);
+        }
+    }
+    ASSERT_EQ(namen.size(), 4u);
+    ASSERT_GE(waarden.size(), 5u);
+    EXPECT_GT(verst, 0.2 * hoogte);
+    for (const Tekst* w : waarden)
+        for (const Tekst* n : namen) {
+            const bool overlap = w->r[0] < n->r[2] && n->r[0] < w->r[2] && w->r[1] < n->r[3] && n->r[1] < w->r[3];
+            EXPECT_FALSE(overlap) << w->tekst << " over " << n->tekst;
+        }
+
+    AanzichtOpties lasten;
+    lasten.toonBelastingen = true;
+    lasten.belastingGeval = 0;
+    GrafVenster l;
+    l.soort = kGrafAanzicht;
+    Bewaar(CGrafVensterWidget::Render(l, [&](GrafVenster& g) { TekenAanzichtFiguur(g, g_Model, balk, lasten); },
+                                      breedte, hoogte),
+           "voorbeeld_lijnlast.png");
+    const double x0 = kpg_X(&l.ctx, 0, 0), x18 = kpg_X(&l.ctx, 18, 0);
+    std::vector<double> pijlen;  // the arrow heads of the line load
+    for (const KpgOpdracht& op : l.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Veelhoek && op.vul && op.vulKleur == LaagKleur(9) && op.pt.size() == 3)
+            pijlen.push_back(op.pt[0].x);
+    ASSERT_GE(pijlen.size(), 5u);
+    EXPECT_LT(*std::min_element(pijlen.begin(), pijlen.end()), x0 + 0.25 * (x18 - x0));
+    EXPECT_GT(*std::max_element(pijlen.begin(), pijlen.end()), x0 + 0.75 * (x18 - x0));
+    EXPECT_EQ(SchrijfProjectBytes(g_Model), voor);
 }
 
 }  // namespace

@@ -1,0 +1,421 @@
+// The main window as the engineer meets it: every table and dialog of the menu opened one after another
+// without an empty pane ever covering the frame, the menu bar answering a click, the input mode shown,
+// the status bar's position following the mouse, the texts of menus, tools, headings and Qt's own dialogs,
+// and calculating from the menu with the results and their exact peak values in the view window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CGenPane.h"
+#include "CGrafVensterWidget.h"
+#include "CLmtApp.h"
+#include "CMainFrame.h"
+#include "CToolbox.h"
+#include "GrafInvoer.h"
+#include "GrafVenster.h"
+#include "GrafVensters.h"
+#include "KpModel.h"
+#include "KpRekVoortgang.h"
+#include "KpInvoerSteunpunten.h"
+#include "LmtCommandoRegels.h"
+#include "LmtInvoerTabellen.h"
+#include "VrGrid.h"
+#include "kplib_folders.h"
+#include "kplib_selftest.h"
+#include "kplib_settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes every modal dialog and message box as soon as it is open (a menu command that opens a dialog then
+// returns), and counts them.
+class DialoogSluiter {
+public:
+    DialoogSluiter()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                geopend.insert(w->windowTitle().toStdString());
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+                else w->close();
+            }
+        });
+        timer_.start();
+    }
+    std::set<std::string> geopend;
+
+private:
+    QTimer timer_;
+};
+
+// The program started on a project in a window of 1280 x 800.
+struct Hoofdvenster : ::testing::Test {
+    std::unique_ptr<CLmtApp> app;
+    CMainFrame* f = nullptr;
+    void Start(const std::string& project)
+    {
+        app = std::make_unique<CLmtApp>();
+        app->ZetProgrammaMap(kplib::ProgramDir());
+        app->SetArguments({"kplmt", project});
+        ASSERT_TRUE(app->Start(0, nullptr));
+        f = app->Frame();
+        ASSERT_NE(f, nullptr);
+        f->showNormal();
+        f->resize(1280, 800);
+        QApplication::processEvents();
+        f->OnFirstLayout();
+        QApplication::processEvents();
+    }
+    // A copy of a project in the test's own folder: the program may write the project it has open.
+    static std::string Kopie(const std::string& bron)
+    {
+        fs::create_directories(kplib::CacheHome());
+        const std::string doel = kplib::CacheHome() + fs::path(bron).filename().string();
+        fs::copy_file(bron, doel, fs::copy_options::overwrite_existing);
+        return doel;
+    }
+    void TearDown() override
+    {
+        if (app) {
+            if (app->GetCurrentDocument()) app->GetCurrentDocument()->SetModifiedFlag(false);
+            app->ExitInstance();
+            app.reset();
+        }
+        ReSetProgramXmlFileLocation(nullptr);
+        KPLIB_SetVexoTestAuto(0);
+    }
+    // Every pane that shows has a title and content and lies in the frame's dock areas; none covers the
+    // menu bar.
+    void PanesInOrde(const std::string& na)
+    {
+        for (QDockWidget* d : f->findChildren<QDockWidget*>()) {
+            if (!d->isVisible()) continue;
+            EXPECT_FALSE(d->windowTitle().trimmed().isEmpty()) << "an untitled pane after " << na;
+            EXPECT_NE(d->widget(), nullptr) << "an empty pane after " << na;
+            EXPECT_NE(f->dockWidgetArea(d), Qt::NoDockWidgetArea) << "a loose pane after " << na;
+        }
+        for (QDockWidget* d : f->findChildren<QDockWidget*>())
+            if (auto* p = dynamic_cast<CGenPane*>(d); p && p->isVisible())
+                EXPECT_TRUE(p->IsReady()) << "pane " << p->GetPaneId() << " \"" << p->windowTitle().toStdString() << "\" "
+                                          << p->GetContentKind() << " " << (p->widget() != nullptr) << " "
+                                          << f->dockWidgetArea(p) << " after " << na;
+        const QRect balk = f->menuBar()->geometry();
+        for (QPoint pt : {balk.topLeft() + QPoint(4, 4), balk.center()})
+            EXPECT_EQ(f->childAt(pt), f->menuBar()) << "something covers the menu bar after " << na;
+    }
+    // The menu of the menu bar with this title.
+    QMenu* Menu(const QString& titel) const
+    {
+        for (QAction* a : f->MenuBarActions())
+            if (a->menu() && a->menu()->title() == titel) return a->menu();
+        return nullptr;
+    }
+    // Fills a menu and its sub-menus as opening them would (placeholders replaced, items enabled or not).
+    static void Open(QMenu* m)
+    {
+        emit m->aboutToShow();
+        for (QAction* a : m->actions())
+            if (a->menu()) Open(a->menu());
+    }
+};
+
+TEST_F(Hoofdvenster, EveryTableAndDialogOfTheMenuOpensWithoutAnEmptyPaneAndTheMenuBarAnswersAClick)
+{
+    Start(Kopie(LMT_SAMPLE_XML));
+    PanesInOrde("the start");
+    DialoogSluiter sluiter;
+    // The Input, Edit, Settings, Extra and Window menus, each item that is enabled once its menu opened.
+    std::set<uint32_t> uitgevoerd;
+    for (const char* titel : {"&Invoeren", "Be&werken", "In&stellingen", "E&xtra", "&Venster"}) {
+        QMenu* m = Menu(QString::fromUtf8(titel));
+        ASSERT_NE(m, nullptr) << titel;
+        std::vector<QAction*> items;
+        std::function<void(QMenu*)> neem = [&](QMenu* menu) {
+            emit menu->aboutToShow();
+            for (QAction* a : menu->actions()) {
+                if (a->menu()) neem(a->menu());
+                else if (!a->isSeparator()) items.push_back(a);
+            }
+        };
+        neem(m);
+        for (QAction* a : items) {
+            const uint32_t id = a->data().toUInt();
+            // Undo and redo change the project; opening the work folder starts another program.
+            if (!a->isEnabled() || (id >= 15000 && id <= 15076) || id == 14019 || id == 21013) continue;
+            f->ExecuteCommand(id);
+            QApplication::processEvents();
+            uitgevoerd.insert(id);
+            PanesInOrde(a->text().remove('&').toStdString());
+        }
+    }
+    // At least the general data and every input table there is.
+    for (uint32_t id : {20301u, 20401u, 20303u, 20502u, 20313u, 20305u, 20517u, 14026u})
+        EXPECT_EQ(uitgevoerd.count(id), 1u) << id;
+    // The pane list names every pane it offers.
+    std::unique_ptr<QMenu> lijst(f->createPopupMenu());
+    ASSERT_NE(lijst, nullptr);
+    for (QAction* a : lijst->actions())
+        if (!a->isSeparator()) EXPECT_FALSE(a->text().trimmed().isEmpty()) << a->parent()->metaObject()->className();
+    // A click at the top left of the menu bar opens the File menu.
+    const QPoint klik = f->menuBar()->actionGeometry(f->menuBar()->actions().front()).center();
+    ASSERT_LT(klik.x(), 80);
+    QWidget* onder = f->childAt(f->menuBar()->mapTo(f, klik));
+    ASSERT_EQ(onder, f->menuBar());
+    QTest::mouseClick(onder, Qt::LeftButton, {}, klik);
+    QApplication::processEvents();
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->title(), QStringLiteral("&Bestand"));
+    open->close();
+}
+
+// The input mode shows in the toolbox, the status bar and the cursor; a tool that does nothing cannot be
+// chosen, and a tool that can sets its mode.
+TEST_F(Hoofdvenster, TheActiveInputModeIsShownAndAToolSetsTheModeItShows)
+{
+    Start(Kopie(LMT_SAMPLE_XML));
+    CToolbox* tb = f->GetToolbox();
+    ASSERT_NE(tb, nullptr);
+    QLabel* bericht = f->GetStatusPane(kVrStatusPaneMessage);
+    ASSERT_NE(bericht, nullptr);
+    auto knop = [&](uint32_t id) {
+        int p = 0, b = 0;
+        return tb->FindTool(id, &p, &b) ? tb->Button(p, b) : nullptr;
+    };
+    // The supports table sets mode 1: its tool is chosen, the status bar says what a click does, and the
+    // overview shows the mode's cursor.
+    ASSERT_TRUE(f->ExecuteCommand(20517));
+    ASSERT_EQ(GetGrafischeInvoerModus(), 1);
+    ASSERT_NE(knop(20517), nullptr);
+    EXPECT_TRUE(knop(20517)->isChecked());
+    EXPECT_TRUE(knop(20517)->isVisibleTo(tb));  // its page is open
+    EXPECT_FALSE(knop(21200)->isChecked());
+    EXPECT_EQ(bericht->text().toStdString(), GrafModusTekst(1));
+    EXPECT_FALSE(bericht->text().isEmpty());
+    auto* overzicht = f->findChild<COverzichtVenster*>();
+    ASSERT_NE(overzicht, nullptr);
+    EXPECT_NE(overzicht->Venster()->cursor().shape(), Qt::ArrowCursor);
+
+    // Every tool of the input pages: greyed while its command does nothing, else a click sets the mode it
+    // stands for (and shows it).
+    f->UpdateCommandUI();
+    for (int p = 0; p < tb->PageCount(); ++p) {
+        if (!tb->IsPageVisible(p)) continue;
+        for (int b = 0; tb->Button(p, b); ++b) {
+            QToolButton* k = tb->Button(p, b);
+            const uint32_t id = k->objectName().toUInt();
+            f->ExecuteCommand(20517);
+            const bool actief = f->QueryCommand(id).enabled;
+            EXPECT_EQ(k->isEnabled(), actief) << id;
+            int modus = -1;
+            for (int m = 0; m < kAantalModi; ++m)
+                if (LmtGereedschapVoorModus(m) == id) modus = m;
+            if (!actief || modus < 0) continue;
+            DialoogSluiter sluiter;
+            tb->OpenPage(p);
+            QTest::mouseClick(k, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(GetGrafischeInvoerModus(), modus) << "tool " << id;
+            EXPECT_TRUE(k->isChecked()) << id;
+        }
+    }
+
+    // With the pointer chosen a click on a beam places nothing.
+    f->ExecuteCommand(20517);
+    ASSERT_NE(knop(21200), nullptr);
+    tb->OpenPage(0);
+    QTest::mouseClick(knop(21200), Qt::LeftButton);
+    ASSERT_EQ(GetGrafischeInvoerModus(), 0);
+    EXPECT_EQ(bericht->text(), QStringLiteral("Gereed"));
+    GrafVenster& o = GetOverzichtRecord();
+    ASSERT_EQ(o.painted, 1);
+    const int steunpunten = SteunpuntAantal(g_Model);
+    const QPoint opBalk(static_cast<int>(kpg_X(&o.ctx, 3, 0)), static_cast<int>(kpg_Y(&o.ctx, 3, 0)));
+    QTest::mouseClick(overzicht->Venster(), Qt::LeftButton, {}, opBalk);
+    QApplication::processEvents();
+    EXPECT_EQ(SteunpuntAantal(g_Model), steunpunten);
+}
+
+// The position pane of the status bar follows the mouse over the overview, in the pointer mode too.
+TEST_F(Hoofdvenster, TheStatusBarPositionFollowsTheMouse)
+{
+    Start(Kopie(LMT_SAMPLE_XML));
+    ZetGrafischeInvoerModus(0);
+    auto* overzicht = f->findChild<COverzichtVenster*>();
+    ASSERT_NE(overzicht, nullptr);
+    QLabel* positie = f->GetStatusPane(kVrStatusPaneCursor);
+    ASSERT_NE(positie, nullptr);
+    GrafVenster& o = GetOverzichtRecord();
+    ASSERT_EQ(o.painted, 1);
+    auto naar = [&](double x, double y) {
+        QTest::mouseMove(overzicht->Venster(), QPoint(static_cast<int>(kpg_X(&o.ctx, x, y)),
+                                                      static_cast<int>(kpg_Y(&o.ctx, x, y))));
+        QApplication::processEvents();
+        return positie->text().toStdString();
+    };
+    const std::string a = naar(6, 5), b = naar(12, 10);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.rfind("Positie:", 0), 0u) << a;
+    EXPECT_NE(b.find("12.0"), std::string::npos) << b;
+}
+
+// No placeholder shows in a menu, every tool has its tip, every heading of the input tables is read whole,
+// and Qt's own dialogs speak Dutch.
+TEST_F(Hoofdvenster, MenusToolsHeadingsAndQtDialogsHaveTheirDutchTexts)
+{
+    Start(Kopie(LMT_SAMPLE_XML));
+    std::function<void(QMenu*)> controleer = [&](QMenu* m) {
+        emit m->aboutToShow();
+        for (QAction* a : m->actions()) {
+            const std::string t = a->text().toStdString();
+            EXPECT_EQ(t.find('{'), std::string::npos) << t;
+            EXPECT_EQ(t.find("???"), std::string::npos) << t;
+            if (a->menu()) controleer(a->menu());
+        }
+    };
+    for (QAction* a : f->MenuBarActions())
+        if (a->menu()) controleer(a->menu());
+    for (QAction* a : f->GetToolBar()->actions()) {
+        if (a->isSeparator()) continue;
+        EXPECT_FALSE(a->toolTip().isEmpty()) << a->data().toUInt();
+        EXPECT_FALSE(a->toolTip().startsWith("Id=")) << a->toolTip().toStdString();
+    }
+    CToolbox* tb = f->GetToolbox();
+    for (int p = 0; p < tb->PageCount(); ++p)
+        for (int b = 0; tb->Button(p, b); ++b) EXPECT_FALSE(tb->Button(p, b)->text().isEmpty()) << p << " " << b;
+
+    // Input tables: every heading of a shown column fits its column; coordinates carry their unit.
+    for (int soort : {kTabelStramienen, kTabelKnopen, kTabelBalken, kTabelSteunpunten}) {
+        InvoerTabelVernieuw(soort);
+        QApplication::processEvents();
+        auto* grid = VrGridOf(InvoerTabelVenster(soort));
+        ASSERT_NE(grid, nullptr);
+        grid->Flush();
+        QHeaderView* kop = grid->horizontalHeader();
+        for (int c = 0; c < grid->ColumnCount(); ++c) {
+            if (grid->isColumnHidden(c)) continue;
+            const QString titel = grid->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(kop->sectionSize(c), kop->fontMetrics().horizontalAdvance(titel)) << titel.toStdString();
+        }
+    }
+    EXPECT_EQ(std::string(VrGridOf(InvoerTabelVenster(kTabelKnopen))->Column(0).title), "X [m]");
+
+    // Qt's buttons and file dialog.
+    QMessageBox box(QMessageBox::Question, "Vraag", "Opslaan?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Ja"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Nee"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Annuleren"));
+    QFileDialog dlg(f, "Openen");
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    std::vector<std::string> knoppen;
+    for (QPushButton* k : dlg.findChildren<QPushButton*>()) knoppen.push_back(k->text().remove('&').toStdString());
+    EXPECT_NE(std::find(knoppen.begin(), knoppen.end(), "Annuleren"), knoppen.end());
+    EXPECT_EQ(std::find(knoppen.begin(), knoppen.end(), "Cancel"), knoppen.end());
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR")) {
+        dlg.resize(760, 480);
+        dlg.show();
+        QApplication::processEvents();
+        dlg.grab().save(QString::fromUtf8(std::string(map) + "/bestandsdialoog.png"));
+        dlg.hide();
+    }
+}
+
+// A progress window that remembers what it was shown.
+struct Voortgang : kprekdrv::KpRekVoortgangUi {
+    int starts = 0, stappen = 0;
+    void Start(const std::string&, const std::string&) override { ++starts; }
+    void Melding(const std::string&) override {}
+    void Stap(int, int) override { ++stappen; }
+    bool Afgebroken() override { return false; }
+    void Einde() override {}
+};
+
+// The texts of the view window's picture.
+std::vector<std::string> AanzichtTeksten()
+{
+    std::vector<std::string> t;
+    GrafVenster& v = GetAanzichtRecord();
+    if (v.ctx.fig.tekening)
+        for (const KpgOpdracht& o : v.ctx.fig.tekening->opdrachten)
+            if (o.soort == KpgOpdracht::Tekst) t.push_back(o.tekst);
+    return t;
+}
+
+// File > Berekening > Belastinggeval calculates with its progress window and ends with the results in the
+// view window, whose value labels are the exact peaks: a beam of 6 m under 10 kN/m peaks at 45.0 kNm at
+// midspan (sagging, so negative in the program's signs), a beam over two spans of 6 m at 45.0 kNm hogging
+// over the middle support and 25.3 kNm sagging at 2.25 m from the end supports (9/128 q L^2).
+TEST_F(Hoofdvenster, CalculatingFromTheMenuShowsTheResultsWithTheirExactPeaks)
+{
+    Start(Kopie(LMT_LIGGERS_XML));
+    Voortgang voortgang;
+    kprekdrv::KpRekVoortgangUi* vorige = kprekdrv::KpRekZetVoortgangUi(&voortgang);
+    // The File menu's "Berekening" popup is open to use once there is a load case.
+    QMenu* bestand = Menu(QStringLiteral("&Bestand"));
+    ASSERT_NE(bestand, nullptr);
+    emit bestand->aboutToShow();
+    QAction* berekening = nullptr;
+    for (QAction* a : bestand->actions())
+        if (a->menu() && a->menu()->title() == QStringLiteral("&Berekening")) berekening = a;
+    ASSERT_NE(berekening, nullptr);
+    EXPECT_TRUE(berekening->isEnabled());
+    ASSERT_TRUE(f->QueryCommand(4421).enabled);
+    ASSERT_TRUE(f->ExecuteCommand(4421));
+    QApplication::processEvents();
+    kprekdrv::KpRekZetVoortgangUi(vorige);
+    EXPECT_EQ(voortgang.starts, 1);
+    EXPECT_GE(voortgang.stappen, 1);
+    ASSERT_TRUE(f->GetPane(120)->isVisible());
+
+    struct Geval {
+        int balk;
+        std::vector<std::string> wel, niet;
+    };
+    const Geval gevallen[] = {
+        {0, {"-45.0"}, {"-44.4"}},
+        {1, {"45.0", "-25.3"}, {"-25.0", "-24.4"}},
+    };
+    for (const Geval& g : gevallen) {
+        g_Model.g_pBalken->current = g.balk;
+        HertekenAanzicht();
+        auto* aanzicht = f->findChild<CAanzichtVenster*>();
+        ASSERT_NE(aanzicht, nullptr);
+        aanzicht->Venster()->repaint();
+        QApplication::processEvents();
+        const std::vector<std::string> t = AanzichtTeksten();
+        std::string alle;
+        for (const std::string& x : t) alle += x + " | ";
+        for (const std::string& w : g.wel) EXPECT_NE(std::find(t.begin(), t.end(), w), t.end()) << "beam " << g.balk << ": " << w << " in " << alle;
+        for (const std::string& w : g.niet) EXPECT_EQ(std::find(t.begin(), t.end(), w), t.end()) << "beam " << g.balk << ": " << w;
+    }
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        f->grab().save(QString::fromUtf8(std::string(map) + "/resultaten.png"));
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+# What scripts/run builds on a first start: the target kplmt_programma holds the program, its resource library,
+# the unattended analysis and the profile store, and no test, benchmark or fuzz target (a first start does not
+# build the whole project); scripts/run builds that target. Run with -DBUILD=<build folder> -DNINJA=<ninja>
+# -DROOT=<source folder> [-DEXTRA=<a further input that must be there>].
+cmake_policy(SET CMP0007 NEW)
+execute_process(COMMAND ${NINJA} -C ${BUILD} -t inputs kplmt_programma
+                OUTPUT_VARIABLE _inputs ERROR_VARIABLE _fout RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "ninja -t inputs kplmt_programma failed: ${_fout}")
+endif()
+string(REPLACE "\n" ";" _lijst "${_inputs}")
+set(_te_veel "")
+foreach(_f IN LISTS _lijst)
+  if(_f MATCHES "(_tests|_bench|_fuzz)[./]|gtest|libbenchmark")
+    list(APPEND _te_veel "${_f}")
+  endif()
+endforeach()
+if(_te_veel)
+  list(LENGTH _te_veel _n)
+  list(GET _te_veel 0 _eerste)
+  message(FATAL_ERROR "kplmt_programma builds ${_n} files of tests or benchmarks, e.g. ${_eerste}")
+endif()
+foreach(_nodig "kplmt_analyse_main.cpp" "bin/libkplmttn.so" "bin/kpprf_maakdb" ${EXTRA})
+  if(NOT _inputs MATCHES "${_nodig}")
+    message(FATAL_ERROR "kplmt_programma lacks ${_nodig}")
+  endif()
+endforeach()
+file(READ ${ROOT}/scripts/run _run)
+if(NOT _run MATCHES "--target kplmt_programma")
+  message(FATAL_ERROR "scripts/run does not build the target kplmt_programma")
+endif()
+list(LENGTH _lijst _n)
+message(STATUS "kplmt_programma: ${_n} inputs, no tests or benchmarks")
