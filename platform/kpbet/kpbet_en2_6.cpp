@@ -215,3 +215,37 @@ double EN2_P11_6_8_2_t6_2(int type, int nagerekt, double fck) {
     default: return 0.0;
   }
 }
+
+int EN2_P11_NA_6_2_3_h4(double bw, double z, double fck, double fcd, double Asw_s, double fywd, double cotTheta,
+                        double sigma_cp, KpbetDwk623* uit) {
+  if (uit) *uit = KpbetDwk623{};
+  if (!std::isfinite(bw) || !std::isfinite(z) || !std::isfinite(fck) || !std::isfinite(fcd) || !std::isfinite(Asw_s) ||
+      !std::isfinite(fywd) || !std::isfinite(cotTheta) || !std::isfinite(sigma_cp) || bw <= 0.0 || z <= 0.0 ||
+      fck <= 0.0 || fcd <= 0.0)
+    return 0;
+  KpbetDwk623 r;
+  r.cotTheta = std::clamp(cotTheta, 1.0, 2.5);
+  r.nu1 = NA2_P11_6_4_3_frm_6_6N(fck);
+  r.alpha_cw = EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(sigma_cp > 0.0 ? 1.0 : 0.0, sigma_cp, fcd);
+  r.VRd_s = std::max(0.0, Asw_s) * z * std::max(0.0, fywd) * r.cotTheta;
+  r.VRd_max = r.alpha_cw * bw * z * r.nu1 * fcd / (r.cotTheta + 1.0 / r.cotTheta);
+  r.Asw_fywd_max = 0.5 * r.alpha_cw * r.nu1 * fcd;
+  if (uit) *uit = r;
+  return 1;
+}
+
+int EN2_P11_NA_NL_6_1_h10_data(int soort, double fck, double fcd, double sigma_n, double beta, double bi,
+                               KpbetAansluitvlakData* uit) {
+  KpbetAansluitvlakData r;
+  r.soort = soort;
+  if (uit) *uit = r;
+  if (!std::isfinite(fck) || fck <= 0.0 || !EN2_P11_6_2_5_Bepaal_c_en_mu(soort, &r.c, &r.mu)) return 0;
+  r.nu = NA2_P11_6_4_3_frm_6_6N(fck);
+  // sigma_n < 0.6 f_cd; tension across the interface: c f_ctd is not taken (6.2.5(1))
+  r.sigma_n = std::isfinite(sigma_n) ? std::min(sigma_n, 0.6 * std::max(0.0, fcd)) : 0.0;
+  if (r.sigma_n < 0.0) r.c = 0.0;
+  r.beta = std::isfinite(beta) && beta > 0.0 ? beta : 1.0;
+  r.bi = std::isfinite(bi) && bi > 0.0 ? bi : 0.0;
+  if (uit) *uit = r;
+  return 1;
+}

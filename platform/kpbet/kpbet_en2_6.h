@@ -36,6 +36,32 @@ double EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(double Npw, double Sigma_cp, double fc
 int EN2_P11_6_2_5_Bepaal_c_en_mu(int aansluitvlak, double* c, double* mu);
 // nu_1 = 0.6 (1 - f_ck/250)   (6.6N)
 double NA2_P11_6_4_3_frm_6_6N(double fck);
+
+// Members with vertical shear reinforcement, 6.2.3(3) and (4): the strut angle held within 1 <= cot theta <= 2.5
+// (6.7N), V_Rd,s = A_sw/s z f_ywd cot theta (6.8), V_Rd,max = alpha_cw b_w z nu_1 f_cd / (cot theta + tan theta)
+// (6.9) with alpha_cw of (6.11) and nu_1 of (6.6N) (the Dutch annex takes the recommended values; (6.10) for
+// stirrups stressed below 80 % of f_yk is not used), the largest effective A_sw f_ywd of (6.12). Units N, mm.
+struct KpbetDwk623 {
+  double cotTheta = 0;     // the strut angle used
+  double VRd_s = 0, VRd_max = 0;
+  double nu1 = 0, alpha_cw = 0;
+  double Asw_fywd_max = 0; // (6.12): A_sw,max f_ywd / (b_w s) <= 0.5 alpha_cw nu_1 f_cd, per mm2 of b_w s
+};
+// Returns 1, or 0 (record cleared) for input that is not positive (b_w, z, f_cd, f_ck) or not finite.
+int EN2_P11_NA_6_2_3_h4(double bw, double z, double fck, double fcd, double Asw_s, double fywd, double cotTheta,
+                        double sigma_cp, KpbetDwk623* uit);
+
+// The inputs of the interface shear of 6.2.5 for a section: the kind of interface (kpbet::EN2_aansluitvlak_beton)
+// with its c and mu of 6.2.5(2), nu of (6.6N) for the interface (6.25), the normal stress sigma_n across the
+// interface (compression positive, taken < 0.6 f_cd by 6.2.5(1)), beta of (6.24) and the interface width b_i.
+// The Dutch annex keeps the recommended c, mu and nu; a value not given there is the recommended one.
+struct KpbetAansluitvlakData {
+  int soort = 0;
+  double c = 0, mu = 0, nu = 0, sigma_n = 0, beta = 1.0, bi = 0;
+};
+// Returns 1, or 0 (record with the kind only) for an unknown kind or f_ck not positive.
+int EN2_P11_NA_NL_6_1_h10_data(int soort, double fck, double fcd, double sigma_n, double beta, double bi,
+                               KpbetAansluitvlakData* uit);
 void EN2_P11_6_3_2_h1_u(double bw, double h, double* u);
 void EN2_P11_6_7_h2_b2d2(double b1, double d1, double ar, double br, double h, double* b2, double* d2);
 double EN2_P11_6_7_h2_kb(double a, double b, double ar, double br, double h);

@@ -56,6 +56,45 @@ struct WalgStrook {
     BetonGeg betonGeg;                       // copy of the section's record
 };
 
+// One bar layer of an item: its bars, their diameter, the bars that continue into the next item and the text
+// ("4Ø20").
+struct WapLaag {
+    int32_t aantal = 0;
+    double diameter = 0;                     // mm
+    int32_t doorlopend = 0;
+    std::string omschrijving;
+};
+
+// The extent of one bar group of an item: the group's bars run from start to end; each end is moved by the
+// shift of the moment line (start - shift, end + shift) and extended by its anchorage length.
+struct GroepBereik {
+    int32_t volgNr = 0;                      // 1-based in the order of division
+    int32_t laag = 0;                        // layer 0..3
+    double start = 0, eind = 0;
+    double verschuivingStart = 0, verschuivingEind = 0;
+    double verankeringStart = 0, verankeringEind = 0;
+    double minVerankering = 0;
+    double aantal = 0, diameter = 0;
+    int32_t aantalDoorlopend = 0;
+    int32_t doorgaand = 0;                   // 1: the group runs through the whole item
+    int32_t aanhechting = 0;                 // bond: 0 good, 1 poor
+    int32_t beginVerbonden = 0, eindVerbonden = 0;  // joined to the group of the neighbouring item
+    double MRdZonder = 0;                    // resisting moment of the bars that continue further [Nmm]
+    // Where those bars carry the moment line (the theoretical cut-off points) and those points moved by the
+    // shift of the moment line, before the anchorage scan; the item's ends for a group through the item.
+    double afkapStart = 0, afkapEind = 0, verschovenStart = 0, verschovenEind = 0;
+    // The anchored ends.
+    double BeginVerankerd() const { return start - verschuivingStart - verankeringStart; }
+    double EindVerankerd() const { return eind + verschuivingEind + verankeringEind; }
+};
+
+// The mesh of a face of a floor element.
+struct VloerNet {
+    double diameter = 0, hoh = 0;            // mm
+    bool voldoet = false;                    // a diameter reached a spacing of at least 100 mm
+    std::string tekst;                       // "Ø8-150"
+};
+
 // A reinforcement item: one moment zone of the beam.
 struct WapItem {
     int32_t index = 0;
@@ -75,6 +114,11 @@ struct WapItem {
     int32_t tweedeOnderlaag = 0;             // take the second bottom layer for the bottom position
     int32_t analyseVlag = 0;                 // analysis flag of the governing position
     int32_t klemBegin = 0, klemEind = 0;     // keep positions 2 mm inside the begin / end
+    // The bars of the distribution: layers 0 first bottom, 1 first top, 2 second bottom, 3 second top.
+    std::array<WapLaag, 4> lagen{};
+    bool verdeeld = false;                   // the distribution has filled the layers
+    std::vector<GroepBereik> groepen;        // the extents of the bar groups of the item's face
+    std::array<VloerNet, 2> netten{};        // floor elements: the mesh per face (0 bottom, 1 top)
     // The face of the item: 1 top for a non-negative governing moment, else 0 bottom.
     int Zijde() const { return mMaatgevend >= 0.0 ? 1 : 0; }
 };
@@ -84,10 +128,42 @@ struct WapStatusRecord {
     std::vector<std::string> meldingen;
 };
 
+// The status of the stirrup design of a situation: 0 not run or broken off, 1 done, -1 failed.
+struct DwkStatus {
+    int32_t status = 0;
+    std::string tekst;
+};
+
+// A stretch of the beam with constant stirrups (positions mm, forces N, stresses N/mm2, areas per length
+// mm2/m).
+struct DwkZone {
+    int32_t volgNr = 0;
+    int32_t soort = 0;                       // 0 shear alone, 1 torsion with shear
+    double start = 0, eind = 0;
+    double referentie = 0;                   // governing position of the zone's last interval
+    double VEd = 0;                          // largest design shear force of the zone
+    double Asw = 0;                          // required stirrup area (the minimum included)
+    double AswTorsie = 0, Alangs = 0;        // torsion stirrups [mm2/m] and longitudinal bars [mm2] (kind 1)
+    double diameter = 0, hoh = 0, slMax = 0;
+    double vRdc = 0, vRds = 0, vRdmax = 0, vEd = 0, vRd = 0;
+    double TEd = 0;                          // largest torsion moment [Nmm] (kind 1)
+    double Aopg = 0, vopg = 0;               // bent-up bars: area [mm2] and the stress left for them
+    double Vstart = 0, Veind = 0;            // shear force 3 mm inside the ends
+    int32_t verloop = 0;                     // 0 even, 1 rising, -1 falling
+    int32_t poten = 0, extra = 0;            // legs, extra stirrups per set
+    int32_t methode = 1;                     // 1 stirrups, 2 bent-up bars, 3 paired stirrups, 4 more legs
+    int32_t doorsnedeNr = -1, staafNr = 0;
+    int32_t status = 0;                      // bits 0x1, 0x7, 0x40, 0x80, 0x100
+    int32_t wapeningType = 1;                // the section's shear reinforcement: 1 stirrups, 0 bent-up bars
+    int32_t brandPaar = 0;                   // 1 once evened out against a zone of the other situation
+};
+
 struct BetonSituatieResultaat {
     bool heeftStatus = false;
     WapStatusRecord status;
     std::vector<WapItem> items;
+    DwkStatus dwkStatus;
+    std::vector<DwkZone> zones;
 };
 
 // A bar range of a face (prescribed-reinforcement ranges; empty until the bar layout builds them).

@@ -1,6 +1,11 @@
 // The concrete design of a model, headless.
 #include "ruzer1_run.h"
 
+#include "ruzer1_dwarskracht.h"
+#include "ruzer1_staafgroepen.h"
+#include "ruzer1_staven.h"
+#include "ruzer1_vloer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -228,6 +233,19 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
 
 // ---------------------------------------------------------------- the run
 
+int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                         const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst) {
+    BerekenLangsWapeningSituatie(m, rm, ctx, d, r, inst);
+    const WapStatusRecord& st = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].status;
+    if (st.status <= 0 && st.status != WAPSTATUS_ITEM_MISLUKT) return st.status;
+    VerdeelWapItems(d);
+    OntwerpVloerNetten(d);
+    LegStavenBalk(&m, rm, ctx, d, r);
+    VerloopEgalBalk(&m, d);
+    BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
+    return st.status;
+}
+
 BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst) {
     BetonRunUitslag uit;
     BetonResultaten_Wis();
@@ -240,6 +258,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
         return uit;
     }
     kprek::RekContext ctx;
+    DwkRunVlaggen dwkVlag;
     for (int b = 0; b < nBalken; ++b) {
         if (!BalkHeeftBetonDoorsnede(m, b)) continue;
         BetonBalkUitslag bu;
@@ -255,7 +274,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
             if (rm != nullptr) LeesWapResultaten(*rm, b, SITUATIE_NORMAAL, r);
             d->situatie = SITUATIE_NORMAAL;
             ZetBrandSituatie(d.get());
-            BerekenLangsWapeningSituatie(m, rm, ctx, *d, r, inst);
+            OntwerpBetonSituatie(m, rm, ctx, *d, r, dwkVlag, inst);
             const WapStatusRecord& st = d->resultaat[0].status;
             bu.status = st.status;
             if (st.status == WAPSTATUS_RESULTATEN_ONTBREKEN) bu.meldingen.push_back(st.meldingen.front());
@@ -264,6 +283,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
                 d->heeftBrand = 1;
                 bu.meldingen.push_back("fire situation not designed");
             }
+            for (const std::string& t : d->meldingen) bu.meldingen.push_back(t);
             for (const WapItem& it : d->resultaat[0].items)
                 if (it.status == WAPSTATUS_ITEM_MISLUKT)
                     bu.meldingen.push_back("item " + std::to_string(it.index + 1) + " could not be designed (code " +

@@ -9,6 +9,7 @@
 
 #include "KpModel.h"
 #include "rek_model.h"
+#include "ruzer1_dwarskracht.h"
 #include "ruzer1_langswap.h"
 
 namespace ruzer1 {
@@ -30,6 +31,12 @@ bool NormLockGehouden();
 bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonBalkData& d, std::string& melding);
 // Whether any stretch of the beam's sections (sectors or default section) is a concrete section.
 bool BalkHeeftBetonDoorsnede(KpModel& m, int balk);
+
+// The design of the data's situation from its results: the longitudinal design of the items, their
+// distribution into bars, the bar groups with their cut-off points and anchorage, and the stirrups. Returns the
+// status of the longitudinal design.
+int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                         const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst = {});
 
 // The outcome of the run for one beam.
 struct BetonBalkUitslag {

@@ -42,6 +42,23 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
                   << G(it.As[0]) << " " << G(it.As[1]) << " " << it.code << " " << it.gedrongen << " "
                   << G(verschoven / 1000.0) << "\n";
             }
+            const auto& items = d->resultaat[0].items;
+            for (std::size_t i = 0; i < items.size(); ++i)
+                for (int l = 0; l < 4; ++l) {
+                    const WapLaag& w = items[i].lagen[static_cast<std::size_t>(l)];
+                    if (w.aantal > 0)
+                        o << "bars " << i + 1 << " " << (l % 2 == 1 ? "top" : "bottom") << " " << l / 2 + 1 << " "
+                          << w.aantal << " " << G(w.diameter) << "\n";
+                }
+            for (std::size_t i = 0; i < items.size(); ++i)
+                for (const GroepBereik& g : items[i].groepen)
+                    o << "group " << i + 1 << " " << (g.laag % 2 == 1 ? "top" : "bottom") << " " << g.volgNr << " "
+                      << G(g.start) << " " << G(g.eind) << " " << G(g.verschuivingStart) << " " << G(g.verschuivingEind)
+                      << " " << G(g.verankeringStart) << " " << G(g.verankeringEind) << "\n";
+            for (const DwkZone& z : d->resultaat[0].zones)
+                o << "zone " << G(z.start) << " " << G(z.eind) << " " << G(z.VEd / 1000.0) << " " << G(z.Asw) << " "
+                  << G(z.diameter) << " " << z.poten << " " << G(z.hoh) << " " << G(z.vEd) << " " << G(z.vRdc) << " "
+                  << G(z.vRdmax) << " " << z.status << "\n";
         }
         for (const std::string& t : b.meldingen) o << "message " << b.balk + 1 << " " << Regel(t) << "\n";
     }

@@ -45,7 +45,8 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
     KpInstalleerBalkGeometrie();
     ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
     const auto r = Regels(Ontwerp());
-    ASSERT_EQ(r.size(), 5u);
+    // header, beam, 3 items, 3 bar lines, 7 groups (bottom 1 + 1, top 2 + 1 + 1), 2 zones
+    ASSERT_EQ(r.size(), 17u);
     EXPECT_EQ(r[0], (std::vector<std::string>{"KPLMT", "CONCRETE", "1"}));
     EXPECT_EQ(r[1], (std::vector<std::string>{"beam", "1", "1"}));
     const struct {
@@ -69,6 +70,40 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
         EXPECT_EQ(w[8], "0");
         EXPECT_EQ(w[9], "0");
         EXPECT_NEAR(std::stod(w[10]), v.verschoven, 1e-3) << i;
+    }
+    // bars: 598 mm2 -> 2 x 20 (628), 1103 mm2 -> 4 x 20 (1257) in one layer (clear spacing 48 mm)
+    EXPECT_EQ(r[5], (std::vector<std::string>{"bars", "1", "bottom", "1", "2", "2.000000e+01"}));
+    EXPECT_EQ(r[6], (std::vector<std::string>{"bars", "2", "top", "1", "4", "2.000000e+01"}));
+    EXPECT_EQ(r[7], (std::vector<std::string>{"bars", "3", "bottom", "1", "2", "2.000000e+01"}));
+    // groups: the last top group (1 x 20) of the inner support anchored between 5.16 and 5.88 m, mirrored
+    const auto& g = r[10];
+    ASSERT_EQ(g.size(), 10u);
+    EXPECT_EQ(g[0], "group");
+    EXPECT_EQ(g[1], "2");
+    EXPECT_EQ(g[2], "top");
+    EXPECT_EQ(g[3], "3");
+    const double begin = std::stod(g[4]) - std::stod(g[6]) - std::stod(g[8]);
+    const double eind = std::stod(g[5]) + std::stod(g[7]) + std::stod(g[9]);
+    EXPECT_GE(begin, 5160.0);
+    EXPECT_LE(begin, 5880.0);
+    EXPECT_NEAR(eind, 14000.0 - begin, 1.0);
+    // stirrups: one zone per span, V_Ed 174.9 kN 3 mm inside the inner support, A_sw/s 324 mm2/m, 8 mm with
+    // two legs at 300, v_Ed 1.06, v_Rd,c 0.54 of the 4 x 20 bars, v_Rd,max 3.28 N/mm2
+    for (int i = 0; i < 2; ++i) {
+        const auto& w = r[static_cast<std::size_t>(15 + i)];
+        ASSERT_EQ(w.size(), 12u);
+        EXPECT_EQ(w[0], "zone");
+        EXPECT_NEAR(std::stod(w[1]), 7000.0 * i, 1e-6);
+        EXPECT_NEAR(std::stod(w[2]), 7000.0 * (i + 1), 1e-6);
+        EXPECT_NEAR(std::stod(w[3]), 174.88, 0.01);
+        EXPECT_NEAR(std::stod(w[4]), 323.85, 0.1);
+        EXPECT_EQ(std::stod(w[5]), 8.0);
+        EXPECT_EQ(w[6], "2");
+        EXPECT_EQ(std::stod(w[7]), 300.0);
+        EXPECT_NEAR(std::stod(w[8]), 1.0568, 0.001);
+        EXPECT_NEAR(std::stod(w[9]), 0.5449, 0.001);
+        EXPECT_NEAR(std::stod(w[10]), 3.2772, 0.001);
+        EXPECT_EQ(w[11], "0");
     }
 }
 

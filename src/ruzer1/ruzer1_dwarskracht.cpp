@@ -1,0 +1,478 @@
+// The stirrup design of a concrete beam for one design situation.
+#include "ruzer1_dwarskracht.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "KpBetonReeksen.h"
+#include "KpBetonUi.h"
+#include "KpUtilBet.h"
+#include "kpbet_dwarskracht.h"
+#include "kpbet_materialen.h"
+#include "kplib_settings.h"
+#include "ruzer1_staven.h"
+
+namespace ruzer1 {
+
+namespace {
+constexpr double kEps = std::numeric_limits<double>::epsilon();
+constexpr double kBinnen = 3.0;  // mm: shear forces are taken this far inside an interval or zone
+
+// Largest |V| over [a, b]: both ends and every result point between (the value of largest magnitude of the
+// sets at each position).
+double MaxDwarskrachtTussen(kprek::RekContext& ctx, const WapResultaatSet& r, double a, double b) {
+    if (b < a) std::swap(a, b);
+    double best = std::fabs(WaardeMaxAbsOpPositie(ctx, 0, r, a));
+    best = std::max(best, std::fabs(WaardeMaxAbsOpPositie(ctx, 0, r, b)));
+    for (int s = 0; s < r.Sets(); ++s) {
+        int n = 0;
+        const kprek::RekResultPoint* p = r.Set(s, n);
+        for (int i = 0; p != nullptr && i < n; ++i)
+            for (double x : {1000.0 * p[i].begin(), 1000.0 * p[i].eind()})
+                if (x > a && x < b) best = std::max(best, std::fabs(WaardeMaxAbsOpPositie(ctx, 0, r, x)));
+    }
+    return best;
+}
+
+// The tension face's longitudinal area at x for the moment M: the bars of the item that holds x when it was
+// distributed, else its required area.
+double LangsOppervlakOpPositie(const BetonBalkData& d, double x, double M) {
+    const int zijde = M > 0.0 ? 1 : 0;
+    for (const WapItem& it : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items)
+        if (x >= it.xBegin - kEps && x <= it.xEind + kEps)
+            return it.verdeeld ? WapItemStaafOppervlak(it, zijde) : it.As[static_cast<std::size_t>(zijde)];
+    return 0.0;
+}
+
+// Rounds the smaller of the needed spacing and s_l,max down to the series.
+double RondHoh(const DwkSectie& s, double nodig) { return RondAfNaarStandaardWaarde(std::min(nodig, s.slMax), s.reeks); }
+
+// The spacing the area per set `A` needs for the required area per length (mm2/mm); very large without need.
+double NodigeHoh(double A, double asw) { return asw > kEps ? A / asw : 1e12; }
+
+}  // namespace
+
+std::vector<double> BeugelDiameterReeks() {
+    double w[16] = {};
+    std::vector<double> uit;
+    if (KPBET_UI_LeesBetonReeks("std_diam_BglDiam", w, 16) > 0) {
+        for (double v : w) {
+            if (v < 1.0) break;
+            uit.push_back(v);
+        }
+    }
+    if (uit.empty()) uit.assign(std::begin(kStandaardBeugelDiameters), std::end(kStandaardBeugelDiameters));
+    return uit;
+}
+
+int BepaalAantalBeugels(double stukLengte, double hoh, double d1, double d2) {
+    if (!(hoh > 0.0) || !std::isfinite(stukLengte)) return 0;
+    const double g = stukLengte - d1 - d2;
+    int n = g > 0.0 ? static_cast<int>(std::min(g / hoh + 0.999, 1e7)) : 0;
+    if (d1 + d2 > 0.1) n = std::max(0, n - 1);
+    if (g > 20.0) n = std::max(n, 1);
+    return n;
+}
+
+double BepaalEersteBeugelPositie(double stukLengte, double hoh, int& n, double d1, double d2, double minHoh) {
+    const double g = stukLengte - d1 - d2;
+    double p = 0;
+    if (hoh >= g) p = std::clamp(g / 2.0 + d1 - hoh / 2.0, 0.0, std::max(0.0, stukLengte - d2 - hoh));
+    else p = (g - n * hoh) / 2.0 + d1;
+    if (minHoh > p) p = std::min(g + d1, p + hoh);
+    else n += 2;
+    return p;
+}
+
+std::vector<DwkStuk> BouwDwkStukken(const BetonBalkData& d, double spanStart, double spanEind) {
+    std::vector<DwkStuk> uit;
+    for (std::size_t i = 0; i < d.stroken.size(); ++i) {
+        const WalgStrook& s = d.stroken[i];
+        const double a = std::max(s.xVan, spanStart), b = std::min(s.xTot, spanEind);
+        if (b - a > 10.0) uit.push_back({a, b, static_cast<int>(i)});
+    }
+    return uit;
+}
+
+std::string OnvoldoendeHohBeugelsTekst(double slMax) {
+    char t[300];
+    std::snprintf(t, sizeof t,
+                  "Definieer kleinere hart-op-hart beugelafstanden. De maximale h.o.h. afstand volgens EN 1992-1-1 "
+                  "art. 9.2.2 is sl,max=%4.0f. De dwarskrachtwapening kan in dit wapeningsgebied niet bepaald worden.",
+                  slMax);
+    return t;
+}
+
+DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, double Asl, DwkRunVlaggen& vlag,
+                                std::vector<std::string>& meldingen) {
+    DwkKandidaat k;
+    k.VEd = std::fabs(VEd);
+    k.MEd = MEd;
+    k.Asl = Asl;
+    k.diameter = s.diameter;
+    k.poten = s.poten;
+    const KpbetDoorsnede* ds = s.doorsnede;
+    const double dEff = KPBET_Bepaal_Nuttige_Hoogte(ds, MEd);
+    k.vEd = KPBET_tau_optredend(ds, MEd, s.bw, k.VEd);
+    k.vRdc = KPBET_tau_opneembaar_beton(ds, MEd, 0.0, s.bw, Asl);
+    k.vRdmax = KPBET_bepaal_tau_max(ds, MEd, 0.0, s.theta, 90.0);
+    const double vNodig = k.vEd > k.vRdc ? k.vEd : 0.0;
+    double a = 0;
+    const int opgebogen = KPBET_bep_a_dwkwap(ds, MEd, 0.0, vNodig, s.bw, s.fywd, s.theta, 90.0, &a);
+    k.aswNodig = std::max(0.0, a);
+    k.aswMin = KPBET_rho_w_min(s.fck, s.fyk) * s.bw;
+    k.aswVereist = std::max(k.aswNodig, k.aswMin);
+    auto oppervlak = [&](double diam, int poten, int extra) { return poten * KPBET_WapOpp(diam) * (extra + 1); };
+    if (s.vloer) {
+        k.hoh = 300.0;
+    } else {
+        k.hoh = RondHoh(s, NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist));
+        if (!(k.hoh > kEps)) {
+            int code = s.strategie;
+            if (s.soort == 0 && code > 1) {
+                // shear alone knows only bent-up bars and larger diameters: the unrounded spacing stays
+                k.hoh = std::min(NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist), s.slMax);
+                code = -1;
+            }
+            if (code == 1) {
+                bool gevonden = false;
+                for (double dd : s.diameters) {
+                    if (dd <= k.diameter + 1e-9) continue;
+                    const double h = RondHoh(s, NodigeHoh(oppervlak(dd, k.poten, 0), k.aswVereist));
+                    if (h > kEps) {
+                        k.diameter = dd;
+                        k.hoh = h;
+                        gevonden = true;
+                        break;
+                    }
+                }
+                if (!gevonden) {
+                    if (!vlag.beugelsGemeld) meldingen.emplace_back(kOnvoldoendeBeugelsTekst);
+                    vlag.beugelsGemeld = true;
+                    code = 0;
+                }
+            }
+            if (code == 0) {
+                // the stirrups stay at the smallest spacing, bent-up bars take the rest
+                k.methode = 2;
+                k.hoh = s.minHoh;
+            } else if (code == 2) {
+                k.extra = 1;
+                k.methode = 3;
+                k.hoh = RondHoh(s, NodigeHoh(oppervlak(k.diameter, k.poten, 1), k.aswVereist));
+                if (!(k.hoh > kEps)) k.hoh = s.minHoh;
+            } else if (code == 3) {
+                k.methode = 4;
+                k.poten = std::max(static_cast<int>(s.bw / 50.0), k.poten);
+                k.hoh = RondHoh(s, NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist));
+                if (!(k.hoh > kEps)) k.hoh = s.minHoh;
+            }
+        }
+    }
+    if (opgebogen == 1) k.status |= 0x100;
+    // stresses with the chosen stirrups
+    const double A = oppervlak(k.diameter, k.poten, k.extra);
+    k.vRds = k.hoh > kEps ? KPBET_bepaal_tau_staal(ds, MEd, A, k.hoh, s.fywd, s.theta, 90.0, s.bw) : 0.0;
+    k.vRd = std::max(k.vRdc, std::min(k.vRds, k.vRdmax));
+    if (k.vEd > k.vRdc) k.vopg = std::max(0.0, k.vEd - k.vRds);
+    if (k.vEd > 1.005 * k.vRd) k.status |= k.methode != 2 ? 0x7 : 0x1;
+    if (!s.vloer && k.hoh > s.slMax + 0.1) k.status |= 0x80;
+    const double uc = KPBET_Bepaal_UC_Dwarskrachtwapening_Balk(static_cast<float>(k.vEd), static_cast<float>(k.vRd));
+    const double aanwezig = k.hoh > kEps ? A / k.hoh : 0.0;
+    if (uc > 1.001 || (!s.vloer && k.aswVereist > aanwezig + 1e-9)) k.status |= 0x40;
+    (void)dEff;
+    return k;
+}
+
+bool NieuweDwkZone(const DwkKandidaat& a, const DwkKandidaat& b) {
+    const double Aa = a.hoh > kEps ? a.poten * KPBET_WapOpp(a.diameter) * (a.extra + 1) / a.hoh : 0.0;
+    const double Ab = b.hoh > kEps ? b.poten * KPBET_WapOpp(b.diameter) * (b.extra + 1) / b.hoh : 0.0;
+    return std::fabs(a.hoh - b.hoh) >= 1.0 || std::fabs(Aa - Ab) >= 0.001 || std::fabs(a.diameter - b.diameter) >= 0.01 ||
+           a.poten != b.poten || a.extra != b.extra || a.methode != b.methode || a.status != b.status;
+}
+
+namespace {
+
+// The running zone of a piece: its first interval's choice, the governing interval and the largest values.
+struct LopendeZone {
+    bool open = false;
+    double start = 0, eind = 0;
+    DwkKandidaat keuze;                      // the choice of stirrups (its first interval)
+    DwkKandidaat maatgevend;                 // the interval with the largest shear force
+    double referentie = 0;
+    double aswMax = 0, vEdMax = 0, VEdMax = 0;
+};
+
+void SluitZone(kprek::RekContext& ctx, const WapResultaten& r, BetonSituatieResultaat& res, const LopendeZone& z,
+               const DwkSectie& s, int doorsnedeNr, int staafNr, double eind) {
+    DwkZone zone;
+    zone.volgNr = static_cast<int32_t>(res.zones.size());
+    zone.soort = s.soort;
+    zone.start = z.start;
+    zone.eind = eind;
+    zone.referentie = z.referentie;
+    zone.VEd = z.VEdMax;
+    zone.Asw = 1000.0 * z.aswMax;
+    zone.diameter = z.keuze.diameter;
+    zone.hoh = z.keuze.hoh;
+    zone.slMax = s.slMax;
+    const DwkKandidaat& m = z.maatgevend;
+    zone.vRdc = m.vRdc;
+    zone.vRds = zone.diameter > 0.0 && zone.hoh > 0.0 ? m.vRds : 0.0;
+    zone.vRdmax = m.vRdmax;
+    zone.vEd = z.vEdMax;
+    zone.vRd = m.vRd;
+    zone.poten = z.keuze.poten;
+    zone.extra = z.keuze.extra;
+    zone.methode = z.keuze.methode;
+    zone.status = z.keuze.status;
+    zone.doorsnedeNr = doorsnedeNr;
+    zone.staafNr = staafNr;
+    zone.wapeningType = s.wapeningType;
+    // bent-up bars: the area the stirrups lack over the zone
+    if (zone.soort == 1 || zone.methode == 2) {
+        const double aanwezig =
+            zone.hoh > 0.0 ? zone.poten * KPBET_WapOpp(zone.diameter) * (zone.extra + 1) / zone.hoh : 0.0;
+        zone.Aopg = std::max(0.0, z.aswMax - aanwezig) * (zone.eind - zone.start);
+        zone.vopg = m.vopg;
+    }
+    const double a = std::min(zone.start + kBinnen, zone.eind), b = std::max(zone.eind - kBinnen, zone.start);
+    zone.Vstart = WaardeMaxAbsOpPositie(ctx, 0, r.dwarskrachten, a);
+    zone.Veind = WaardeMaxAbsOpPositie(ctx, 0, r.dwarskrachten, b);
+    const double dv = zone.Veind - zone.Vstart;
+    zone.verloop = std::fabs(dv) < 1.0 ? 0 : (dv > 0.0 ? 1 : -1);
+    res.zones.push_back(zone);
+}
+
+// The spans of the beam: its analysis bars grouped by span number, or the whole beam.
+std::vector<std::pair<double, int>> Velden(const kprek::RekenModel* rm, const BetonBalkData& d,
+                                           std::vector<double>& eindes) {
+    std::vector<std::pair<double, int>> uit;  // start, bar number (1-based, first bar of the span)
+    eindes.clear();
+    if (rm != nullptr) {
+        for (std::size_t i = 0; i < rm->staven.size(); ++i) {
+            const kprek::RekStaaf& s = rm->staven[i];
+            if (s.balk != d.balkIndex + 1) continue;
+            const double a = 1000.0 * s.posInBalk, b = 1000.0 * (s.posInBalk + s.lengte);
+            if (!uit.empty() && s.veld == rm->staven[static_cast<std::size_t>(uit.back().second - 1)].veld) {
+                eindes.back() = std::max(eindes.back(), b);
+                continue;
+            }
+            uit.emplace_back(a, static_cast<int>(i) + 1);
+            eindes.push_back(b);
+        }
+    }
+    if (uit.empty()) {
+        uit.emplace_back(0.0, 0);
+        eindes.push_back(d.lengte);
+    }
+    return uit;
+}
+
+}  // namespace
+
+bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, int soort,
+                   const std::vector<double>& diameters, DwkSectie& s, std::string& fout) {
+    const BetonGeg& g = st.betonGeg;
+    const bool vloer = d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT;
+    const std::string naam = "section " + std::to_string(st.doorsnedeNr + 1);
+    s = DwkSectie{};
+    s.doorsnede = st.doorsnede.get();
+    s.reeks = LeesStandaardReeks(g.beugelAfstanden, 20);
+    s.diameter = g.beugelDiameter;
+    s.poten = BetonGeg_GetBeugelSneden(g);
+    if (s.doorsnede == nullptr) fout = "the concrete of " + naam + " is not set up";
+    else if (s.reeks.empty()) fout = "the stirrup spacing series of " + naam + " is empty";
+    else if (!(s.diameter >= 1.0)) fout = "the stirrup diameter of " + naam + " is 0";
+    else if (s.poten < 1) fout = "the stirrups of " + naam + " have no legs";
+    if (!fout.empty()) return false;
+    s.minHoh = KleinsteWaarde(s.reeks);
+    double hoogte = 0, breedte = 0, fck = 0;
+    BepaalDwkAfmetingen(m, d, midden, hoogte, breedte, fck);
+    s.bw = breedte;
+    s.h = hoogte;
+    s.fck = fck;
+    s.fyk = g.beugelSterkte > 0.0 ? g.beugelSterkte : g.fsrep;
+    s.fywd = s.fyk / 1.15;
+    // the strut angle within 1 <= cot theta <= 2.5: a stored 21.8 degrees (cot theta 2.50018) means 2.5
+    s.theta = std::clamp(g.theta, std::atan(0.4) * 180.0 / M_PI, 45.0);
+    s.dekking = std::max(st.gegevens.dekking[0], st.gegevens.dekking[1]);
+    s.strategie = d.beugelStrategie;
+    s.soort = soort;
+    s.vloer = vloer;
+    s.diameters = diameters;
+    s.wapeningType = g.dwkWapeningType;
+    // layer positions of the stretch's section for the effective depths
+    const double zOnder = WalgLaagPositieMetDekking(st, 0, d.rekenType);
+    const double zBoven = WalgLaagPositieMetDekking(st, 1, d.rekenType);
+    KPBET_Set_Drsn_Pos_LangsWapening(st.doorsnede.get(), zBoven, zOnder);
+    const double dGem =
+        0.5 * (KPBET_Bepaal_Nuttige_Hoogte(s.doorsnede, 1.0) + KPBET_Bepaal_Nuttige_Hoogte(s.doorsnede, -1.0));
+    double slMax = 0, stMax = 0;
+    KPBET_bep_max_hoh_bgl(dGem, 90.0, &slMax, &stMax);
+    s.slMax = g.potenDetaillering == 1 ? s.reeks.front() : slMax;
+    if (!(s.bw > 0.0) || !(s.fywd > 0.0) || !(s.slMax > 0.0)) {
+        fout = "the shear section of " + naam + " has no width, stirrup steel or effective depth";
+        return false;
+    }
+    // legs: the transverse spacing of the legs within s_t,max
+    if (!vloer && BetonGeg_GetBeugelSnedenMin(g, 1) != 1) {
+        const int stap = std::max(1, g.potenInvoer == 1 ? 1 : g.potenPerBeugel);
+        int n = 0;
+        double hohT = 0;
+        if (BepaalAantalStavenBijMaxHoh(s.bw, s.dekking, s.diameter, stMax, stap, n, hohT))
+            s.poten = std::max(n, BetonGeg_GetBeugelSnedenMin(g, n));
+    }
+    return true;
+}
+
+int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                               const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst) {
+    const int sit = d.situatie == SITUATIE_BRAND ? 1 : 0;
+    BetonSituatieResultaat& res = d.resultaat[static_cast<std::size_t>(sit)];
+    res.dwkStatus = DwkStatus{};
+    res.zones.clear();
+    const bool vloer = d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT;
+    const int soort = VR_SettingGetCurrentFamilie() == 1 || vloer ? 0 : 1;
+    const std::vector<double> diameters = BeugelDiameterReeks();
+    if (!r.momenten.gelezen || !r.dwarskrachten.gelezen) {
+        res.dwkStatus = {-1, "results of the ultimate combinations missing"};
+        return -1;
+    }
+    std::string fout;
+    std::vector<double> eindes;
+    const auto velden = Velden(rm, d, eindes);
+    for (std::size_t v = 0; v < velden.size(); ++v) {
+        const double spanStart = velden[v].first, spanEind = eindes[v];
+        const std::vector<DwkStuk> stukken = BouwDwkStukken(d, spanStart, spanEind);
+        if (stukken.empty() || stukken.front().start > spanStart + 10.0) {
+            // a stretch of the beam reaches no span start: a data condition, not a lack of memory
+            res.dwkStatus = {-1, "no concrete stretch reaches the start of span " + std::to_string(v + 1) +
+                                     ": the stirrups are not designed"};
+            d.meldingen.push_back(res.dwkStatus.tekst);
+            return -1;
+        }
+        for (const DwkStuk& stuk : stukken) {
+            WalgStrook& st = d.stroken[static_cast<std::size_t>(stuk.strook)];
+            if (!st.isBeton || !st.doorsnede) continue;
+            const BetonGeg& g = st.betonGeg;
+            if (g.dwkControle == 0) continue;
+            const double L = stuk.eind - stuk.start, midden = 0.5 * (stuk.start + stuk.eind);
+            const double d1 = 0.5 * ZoekOplegOpPositie(m, d.balkIndex, stuk.start, 0, inst);
+            const double d2 = 0.5 * ZoekOplegOpPositie(m, d.balkIndex, stuk.eind, 0, inst);
+            DwkSectie s;
+            std::string slecht;
+            if (!BouwDwkSectie(m, d, st, midden, soort, diameters, s, slecht)) {
+                d.meldingen.push_back(slecht + ": no stirrups designed in that stretch");
+                fout = slecht;
+                continue;
+            }
+            // the layout spacing
+            const double hoh = vloer ? 300.0 : RondAfNaarStandaardWaarde(s.slMax, s.reeks);
+            if (!(hoh > 0.0)) {
+                const std::string t = OnvoldoendeHohBeugelsTekst(s.slMax);
+                d.meldingen.push_back(t);
+                res.dwkStatus = {0, t};
+                return -1;
+            }
+            int n = BepaalAantalBeugels(L, hoh, d1, d2);
+            const double p1 = BepaalEersteBeugelPositie(L, hoh, n, d1, d2, s.minHoh);
+            // the intervals between stirrups
+            LopendeZone z;
+            double vorige = stuk.start;
+            const double klaar = stuk.start + L - d2;
+            for (int i = 1; i <= std::max(n, 1); ++i) {
+                if (vorige > klaar - 20.0 && i > 1) break;
+                double p = i >= n ? klaar : stuk.start + p1 + hoh * (i - 1);
+                p = std::min(p, stuk.eind);
+                if (p <= vorige + kEps) continue;
+                const double a = vorige, b = p;
+                const double VEd = MaxDwarskrachtTussen(ctx, r.dwarskrachten, std::min(a + kBinnen, b),
+                                                        std::max(b - kBinnen, a));
+                double xm = std::min(a + kBinnen, b - kBinnen);
+                xm = std::clamp(xm, spanStart + 5.0, std::max(spanStart + 5.0, spanEind - 5.0));
+                xm = std::clamp(xm, st.xVan + 2.0, std::max(st.xVan + 2.0, st.xTot - 2.0));
+                // the moment of largest magnitude at the interval's ends
+                const double Ma = WaardeMaxAbsOpPositie(ctx, 1, r.momenten, std::min(a + kBinnen, b));
+                const double Mb = WaardeMaxAbsOpPositie(ctx, 1, r.momenten, std::max(b - kBinnen, a));
+                const double M = std::fabs(Ma) >= std::fabs(Mb) ? Ma : Mb;
+                const double Asl = LangsOppervlakOpPositie(d, xm, M);
+                std::vector<std::string> meldingen;
+                const DwkKandidaat k = OntwerpDwkInterval(s, VEd, M, Asl, vlag, meldingen);
+                for (std::string& t : meldingen) d.meldingen.push_back(std::move(t));
+                const bool nieuw = z.open && (NieuweDwkZone(z.keuze, k) || (soort == 0 && d.heeftBrand));
+                if (nieuw) {
+                    SluitZone(ctx, r, res, z, s, st.doorsnedeNr, velden[v].second, a);
+                    z = LopendeZone{};
+                }
+                if (!z.open) {
+                    z.open = true;
+                    z.start = a;
+                    z.keuze = k;
+                    z.maatgevend = k;
+                }
+                if (k.VEd >= z.VEdMax) {
+                    z.maatgevend = k;
+                    z.VEdMax = k.VEd;
+                }
+                z.referentie = xm;
+                z.aswMax = std::max(z.aswMax, k.aswVereist);
+                z.vEdMax = std::max(z.vEdMax, k.vEd);
+                vorige = p;
+            }
+            if (z.open) SluitZone(ctx, r, res, z, s, st.doorsnedeNr, velden[v].second, stuk.eind);
+        }
+    }
+    if (!fout.empty()) {
+        res.dwkStatus = {-1, fout};
+        return -1;
+    }
+    res.dwkStatus = {1, "stirrups designed"};
+    return 0;
+}
+
+// ---------------------------------------------------------------- normal and fire zones
+
+void VerenigDwkZonePaar(DwkZone& z, DwkZone& p, bool forceer) {
+    if (z.wapeningType == 0) {
+        if (!forceer && !(z.Aopg * 1.0001 < p.Aopg)) return;
+        z.Aopg = p.Aopg;
+    } else if (!forceer && !(z.Asw < 0.9999 * p.Asw)) {
+        return;
+    }
+    auto perLengte = [](const DwkZone& x) {
+        return x.hoh > 0.0 ? x.poten * KPBET_WapOpp(x.diameter) * (x.extra + 1) / x.hoh : 0.0;
+    };
+    const double oudZ = perLengte(z), oudP = perLengte(p);
+    const double Asw = std::max(z.Asw, p.Asw);
+    z.Asw = p.Asw = Asw;
+    const double hoh = z.hoh > 0.0 && p.hoh > 0.0 ? std::min(z.hoh, p.hoh) : std::max(z.hoh, p.hoh);
+    z.hoh = p.hoh = hoh;
+    // the stirrup resistance follows the area per length
+    if (oudZ > 0.0) z.vRds *= perLengte(z) / oudZ;
+    if (oudP > 0.0) p.vRds *= perLengte(p) / oudP;
+    z.brandPaar = p.brandPaar = 1;
+}
+
+void VerenigDwkZonesNormaalEnBrand(std::vector<DwkZone>& normaal, std::vector<DwkZone>& brand, int soort,
+                                   int statusNormaal, int statusBrand) {
+    if (soort != 0 || statusNormaal < 0 || statusBrand < 0) return;
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        std::size_t f = 0;
+        for (DwkZone& z : normaal) {
+            while (f < brand.size() && brand[f].eind < z.start + 1.0) ++f;
+            if (f >= brand.size()) break;
+            DwkZone& b = brand[f];
+            if (!(b.start < z.eind - 5.0)) continue;
+            DwkZone& doel = ronde == 0 ? z : b;
+            DwkZone& partner = ronde == 0 ? b : z;
+            const bool forceer = doel.Asw * 1.0001 < partner.Asw;
+            VerenigDwkZonePaar(doel, partner, forceer);
+            ++f;
+        }
+    }
+}
+
+}  // namespace ruzer1
