@@ -106,11 +106,13 @@ Gelezen Lees(const char* tekstIn, const char* ander, double L, int32_t soort) {
       return g;
     }
     // the distance is raised until it fits a whole number of times into the length
-    const int n = Positief(L) ? std::max(1, static_cast<int>(std::ceil(L / a - 1e-9))) : 1;
-    if (n > kpstl::kMaxKipDelen) {
+    // (counted in double first: a tiny distance on a long element must give "too many", not an overflow)
+    const double delen = Positief(L) ? std::max(1.0, std::ceil(L / a - 1e-9)) : 1.0;
+    if (!(delen <= kpstl::kMaxKipDelen)) {
       g.code = KIPAFST_TE_VEEL;
       return g;
     }
+    const int n = static_cast<int>(delen);
     g.lst = true, g.lstAfstand = a;
     g.afstanden.assign(n, Positief(L) ? L / n : a);
     g.ok = true, g.code = KIPAFST_REGELMATIG;

@@ -69,6 +69,7 @@ TEST(KpstlKip, SupportTexts) {
       {"LST=2", "", 6, 3, 0, KIPAFST_LST_HOUT, {}},
       {"LST=4.0", "LST=3.0", 6, 1, 0, KIPAFST_LST_ONGELIJK, {}},
       {vijftig.c_str(), "", 5.1f, 1, 0, KIPAFST_TE_VEEL, {}},
+      {"LST=0.000000001", "", 15, 1, 0, KIPAFST_TE_VEEL, {}},  // 1.5e10 parts: refused, never counted in an int
       {"2;x", "", 6, 1, 0, 2, {}},
   };
   for (const Tekst& g : gevallen) {
