@@ -1,21 +1,31 @@
 // The steel core's services installed at start-up (see StaalDiensten.h).
 #include "StaalDiensten.h"
 
+#include "KpModelHulp.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
+#include "StaalBuffers.h"
 #include "StaalGeg.h"
 #include "StaalLaden.h"
 #include "kpstb_toets.h"
 #include "kpstl_element.h"
 
+namespace {
+KpProfielKenmerken ProfielKenmerken(const KpModel& m) {
+    return {Model_HeeftProfielKenmerk9(m), Model_HeeftGeintegreerdeProfielen(m), Model_HeeftRaatProfielen(m)};
+}
+}  // namespace
+
 void StaalDienstenInstalleren() {
     KpZetStaalNaLaden(&StaalGegevens_NaLaden);
     KpZetStaalNieuwProject(&StaalGeg_NieuwProject);
+    KpZetProfielKenmerkenBron(&ProfielKenmerken);
     KPSTB_InstalleerStaalBetonToets();
 }
 
 void StaalDienstenVerwijderen() {
     KpZetStaalNaLaden(nullptr);
     KpZetStaalNieuwProject(nullptr);
+    KpZetProfielKenmerkenBron(nullptr);
     KPSTL_SetStaalBetonToets(nullptr);
 }

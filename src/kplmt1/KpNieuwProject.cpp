@@ -7,6 +7,7 @@
 #include "KpBetonAlgGeg.h"
 #include "KpDocument.h"
 #include "KpModelGewijzigd.h"
+#include "KpModelHulp.h"
 #include "KpRecords.h"
 #include "KpUndo.h"
 #include "kplib_settings.h"
@@ -39,7 +40,7 @@ void NieuwProjectStandaarden(KpModel& nieuw) {
         gen.ReliabilityClass = 2;
         gen.BuildingType = 1;
     }
-    gen.ReferencePeriod = 50;
+    ZetBelGenKsi(nieuw);
     if (g_staalNieuw) g_staalNieuw(nieuw);
 }
 
