@@ -368,17 +368,7 @@ void BelastingenNaImportHerstellen(void*, int16_t* uit1, int16_t* uit2, BelGenAl
         r.OldRainwaterPositionIndex = i;
         r.PsiFactorsCoupling = 0;
         BelGevPsiAanwezigBepalen(r, &r.Psi0Present, &r.Psi1Present, &r.Psi2Present);
-        std::vector<double> waarden;
-        for (int32_t k = 0; k < r.lastenA.count; ++k) waarden.push_back(r.lastenA.At<LastElementA>(k)->waarde);
-        for (int32_t k = 0; k < r.lastenB.count; ++k) {
-            waarden.push_back(r.lastenB.At<LastElementB>(k)->waarde1);
-            waarden.push_back(r.lastenB.At<LastElementB>(k)->waarde2);
-        }
-        for (int32_t k = 0; k < r.lastenC.count; ++k) {
-            waarden.push_back(r.lastenC.At<LastElementC>(k)->waarde1);
-            waarden.push_back(r.lastenC.At<LastElementC>(k)->waarde2);
-        }
-        r.AnyLoadsPresent = KPBEL_IsBelgevalLeeg_ZEB(waarden) ? 0 : 1;
+        r.AnyLoadsPresent = BelGevEigenLijstenLeeg(r) ? 0 : 1;
         VrGArrayFree(&r.werkLijst);
     }
     for (int c = 0; c < BelComAantal(); ++c) {
@@ -413,4 +403,18 @@ LoadCase& BelGevEditBuffer() { return EditBuffer(); }
 void BelGevActiefBegrenzen() {
     if (g_actief >= BelGevAantal()) g_actief = BelGevAantal() - 1;
     if (g_actief < 0) g_actief = 0;
+}
+
+bool BelGevEigenLijstenLeeg(const LoadCase& r) {
+    std::vector<double> waarden;
+    for (int32_t k = 0; k < r.lastenA.count; ++k) waarden.push_back(r.lastenA.At<LastElementA>(k)->waarde);
+    for (int32_t k = 0; k < r.lastenB.count; ++k) {
+        waarden.push_back(r.lastenB.At<LastElementB>(k)->waarde1);
+        waarden.push_back(r.lastenB.At<LastElementB>(k)->waarde2);
+    }
+    for (int32_t k = 0; k < r.lastenC.count; ++k) {
+        waarden.push_back(r.lastenC.At<LastElementC>(k)->waarde1);
+        waarden.push_back(r.lastenC.At<LastElementC>(k)->waarde2);
+    }
+    return KPBEL_IsBelgevalLeeg_ZEB(waarden);
 }

@@ -73,6 +73,8 @@ void BelGevPsiAanwezigBepalen(const LoadCase& r, int32_t* psi0, int32_t* psi1, i
 inline void BelGevComponentFlags(const LoadCase& r, int32_t* f0, int32_t* f1, int32_t* f2) {
     BelGevPsiAanwezigBepalen(r, f0, f1, f2);
 }
+// Whether the own lists of a load case hold no load (the loads library's emptiness test over every value).
+bool BelGevEigenLijstenLeeg(const LoadCase& r);
 // Frees the work list of load case `index` of the table that starts at `eerste`.
 void BelGevFreeGArray(LoadCase* eerste, int index);
 

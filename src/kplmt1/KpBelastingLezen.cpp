@@ -29,6 +29,18 @@ namespace {
 constexpr float kEps = 1e-6f;
 bool Ouder(float v, float drempel) { return v < drempel - kEps; }
 
+// The action kind of the former standard, from a load case's load/unload kind (files before 2.74).
+int16_t TypeUitOudeLastSoort(int losSoort) {
+    switch (losSoort) {
+    case 1:
+    case 2:
+    case 3: return 2;
+    case 4: return 1;
+    case 6: return 6;
+    default: return 0;
+    }
+}
+
 constexpr unsigned kUitroep = MB_OK | MB_ICONEXCLAMATION;
 constexpr int kProgrammaSoort = 3;  // the grillage program
 
@@ -172,18 +184,7 @@ void BelComTermenType1Beperken() {
 
 // Whether load case i holds a load: its own lists (the loads library's emptiness test) or a span load.
 bool BelGevMetLast(int i) {
-    const LoadCase& r = *BelGevRecord(i);
-    std::vector<double> waarden;
-    for (int32_t k = 0; k < r.lastenA.count; ++k) waarden.push_back(r.lastenA.At<LastElementA>(k)->waarde);
-    for (int32_t k = 0; k < r.lastenB.count; ++k) {
-        waarden.push_back(r.lastenB.At<LastElementB>(k)->waarde1);
-        waarden.push_back(r.lastenB.At<LastElementB>(k)->waarde2);
-    }
-    for (int32_t k = 0; k < r.lastenC.count; ++k) {
-        waarden.push_back(r.lastenC.At<LastElementC>(k)->waarde1);
-        waarden.push_back(r.lastenC.At<LastElementC>(k)->waarde2);
-    }
-    return !KPBEL_IsBelgevalLeeg_ZEB(waarden) || BelGevallen_HeeftBelasting(i);
+    return !BelGevEigenLijstenLeeg(*BelGevRecord(i)) || BelGevallen_HeeftBelasting(i);
 }
 
 // Generation types: the group of a term's load-case type decides its intensity type; true when one changed.
@@ -305,29 +306,14 @@ void BelGevOudNaLezen(KpModel& m, LoadCase& r, int n, float versie) {
         KPBEL_BepaalBelastingReductieFactoren(r.LoadCategory, &r.Psi0, &r.Psi1, &r.Psi2);
     }
     if (Ouder(versie, 2.7399f)) {
-        // The action kind of the former standard, from its load/unload kind.
-        switch (r.LoadUnloadType) {
-        case 1:
-        case 2:
-        case 3: r.LoadCaseType = 2; break;
-        case 4: r.LoadCaseType = 1; break;
-        case 6: r.LoadCaseType = 6; break;
-        default: r.LoadCaseType = 0; break;
-        }
+        r.LoadCaseType = TypeUitOudeLastSoort(r.LoadUnloadType);
     }
 }
 
 void BelGevNieuwNaLezen(KpModel& m, LoadCase& r, int, float versie) {
     AlgGeg& g = m.g_AlgGeg;
     if (Ouder(versie, 2.7399f)) {
-        switch (r.LoadUnloadType) {
-        case 1:
-        case 2:
-        case 3: r.LoadCaseType = 2; break;
-        case 4: r.LoadCaseType = 1; break;
-        case 6: r.LoadCaseType = 6; break;
-        default: r.LoadCaseType = 0; break;
-        }
+        r.LoadCaseType = TypeUitOudeLastSoort(r.LoadUnloadType);
     }
     if (Ouder(versie, 2.8699f) && r.GeneratedType == 3) {
         r.ActionType = 4;
