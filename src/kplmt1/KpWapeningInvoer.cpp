@@ -75,6 +75,8 @@ WapTekstAnalyse WapTekst_Analyseer(const std::string& tekst, int staafSoort, dou
         a.grootsteDiameter = std::max(a.grootsteDiameter, d);
         if (d > 0 && (a.kleinsteDiameter == 0 || d < a.kleinsteDiameter)) a.kleinsteDiameter = d;
     }
+    // counts or diameters so large that the area is no number are no reinforcement: refused as any bad text
+    if (!std::isfinite(a.oppervlak) || a.oppervlak < 0 || !std::isfinite(a.grootsteDiameter)) return WapTekstAnalyse{};
     return a;
 }
 
