@@ -12,6 +12,8 @@ using namespace kpbet::intern;
 
 namespace {
 bool Geldig(const KpbetDoorsnede* d) { return d != nullptr && d->geldig && KPBET_Drsn_Beton(d) != nullptr; }
+// The concrete of the shear checks: the one set for shear (a compression layer's, say), else the section's.
+const KpbetBeton* DwkBeton(const KpbetDoorsnede* d) { return d->heeftBetonDwk ? &d->betonDwk : KPBET_Drsn_Beton(d); }
 // The strut angle of (6.7N): 1 <= cot theta <= 2.5 (theta in degrees), with a tolerance of 1e-9 on cot theta.
 bool StrutHoekToegestaan(double theta) {
   if (!Ok(theta) || theta <= 0.0 || theta >= 90.0) return false;
@@ -34,7 +36,7 @@ double KPBET_tau_optredend(const KpbetDoorsnede* d, double MEd, double bw, doubl
 double KPBET_tau_opneembaar_beton(const KpbetDoorsnede* d, double MEd, double NEd, double bw, double Asl) {
   const double dd = KPBET_Bepaal_Nuttige_Hoogte(d, MEd);
   if (!Pos(dd) || !Pos(bw) || !NonNeg(Asl) || !Ok(NEd)) return 0.0;
-  const KpbetBeton& b = *KPBET_Drsn_Beton(d);
+  const KpbetBeton& b = *DwkBeton(d);
   const double k = EN2_P11_6_2_2_h1_k(dd);
   const double rho = EN2_P11_6_2_2_h1_rho_l(Asl, bw, dd, 0, 0, 0);
   const double scp = EN2_P11_6_2_2_h1_sigma_cp(d->A, -NEd, b.fck, b.gamma_c);  // compression positive
@@ -49,7 +51,7 @@ double KPBET_bepaal_tau_max(const KpbetDoorsnede* d, double MEd, double NEd, dou
   if (!StrutHoekToegestaan(theta)) return 0.0;
   const double dd = KPBET_Bepaal_Nuttige_Hoogte(d, MEd);
   if (!Pos(dd) || !Ok(NEd) || !Pos(theta) || !Pos(alpha)) return 0.0;
-  const KpbetBeton& b = *KPBET_Drsn_Beton(d);
+  const KpbetBeton& b = *DwkBeton(d);
   const double scp = -NEd / d->A;
   const double acw = EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(NEd < 0.0 ? -NEd : 0.0, scp, b.fcd);
   const double nu1 = NA2_P11_6_4_3_frm_6_6N(b.fck);
@@ -174,7 +176,7 @@ int KPBET_bep_a_dwkwrgwap(const KpbetDoorsnede* d, double MEd, double NEd, doubl
   const double VRdmax = KPBET_bepaal_tau_max(d, MEd, NEd, theta, 90.0) * bw * dd;
   KpbetTorsie t;
   const double h = d->ymax - d->ymin;
-  if (!KPBET_Torsie(KPBET_Drsn_Beton(d), bw * h, 2.0 * (bw + h), c, TEd, VEd, VRdmax, fywd, fyd, theta, &t)) return -1;
+  if (!KPBET_Torsie(DwkBeton(d), bw * h, 2.0 * (bw + h), c, TEd, VEd, VRdmax, fywd, fyd, theta, &t)) return -1;
   if (aswT) *aswT = t.Asw_s;
   if (torsie) *torsie = t;
   return t.uc > 1.0 ? 1 : 0;
@@ -209,7 +211,7 @@ int KPBET_Bereken_Aansluitvlak(const KpbetDoorsnede* d, double MEd, int vlak, do
     if (res) *res = KpbetSchuifvlak{};
     return 0;
   }
-  return KPBET_Schuifvlak(KPBET_Drsn_Beton(d), vlak, beta, VEd, 0.9 * dd, bi, sn, As, Ai, fyd, alpha, res);
+  return KPBET_Schuifvlak(DwkBeton(d), vlak, beta, VEd, 0.9 * dd, bi, sn, As, Ai, fyd, alpha, res);
 }
 
 void KPBET_Delete_TussenResultaten(KpbetDoorsnede* d) { KPBET_Delete_Drsn_Ber(d); }

@@ -104,12 +104,19 @@ int ZEBKOP1(RekenModel& m, const RekStaafReeks& reeks, const GevalSelector& s, i
   aantal = 0;
   twee = 0;
   punten.clear();
-  if (paar < 0 || paar > 3) return -4;
+  if (paar < 0 || paar > 4) return -4;
   RekSlots sl{};
-  const int rc = lijstenVan(m, s, 8, 0, s.index == 6 ? -1 : 0, sl, "ZEBKOP1");
+  // pair 4 is the torque of the torsion family (slots 8 and 9)
+  const int rc = lijstenVan(m, s, paar == 4 ? 12 : 8, 0, s.index == 6 ? -1 : 0, sl, "ZEBKOP1");
   if (rc != 0) return rc;
-  if (!sl[0]) return -4;
-  twee = uniform(sl, 0, false);
+  if (paar == 4) {
+    if (!sl[8]) return -4;
+    twee = sl[9] != nullptr && sl[9] != sl[8] ? 1 : 0;
+    if (!twee) sl[9] = sl[8];
+  } else {
+    if (!sl[0]) return -4;
+    twee = uniform(sl, 0, false);
+  }
   const int lijsten = twee ? 2 : 1;
   int n = 0;
   for (int i = 0; i < lijsten; ++i) {

@@ -38,7 +38,7 @@ struct RekResultSelection {
   std::vector<int32_t> elementen;  // bars (0-based) in chain order
 };
 
-// Joined copies of the chains of a bar chain (pair 0..3 of family 3): `punten` holds two lists of `aantal`
+// Joined copies of the chains of a bar chain (pair 0..3 of family 3, 4 the torque): `punten` holds two lists of `aantal`
 // records (the second only with tweeLijsten), each ended by a zero record.  0, -4, -5 or the list error.
 int ZEBKOP1(RekenModel& m, const RekStaafReeks& reeks, const GevalSelector& s, int paar, int& aantal,
             RekLijst& punten, int& tweeLijsten);

@@ -138,12 +138,13 @@ bool IsHuidigeBalkVoorgespannen(const BetonBalkData* d) { return d != nullptr &&
 namespace {
 // Value of a chain at X (m) and level n of family 3, in the model's sign of quantity q; false outside. At a joint
 // of two points both sides apply: the one of larger magnitude is taken.
-bool KetenWaarde(kprek::RekContext& ctx, const kprek::RekResultPoint* p, int n, double X, int niveau, int q, double& v) {
+bool KetenWaarde(kprek::RekContext& ctx, const kprek::RekResultPoint* p, int n, double X, int niveau, int q, double& v,
+                 int familie = 3) {
     bool gevonden = false;
     for (int i = 0; i < n; ++i) {
         if (X < p[i].begin() - 1e-12 || X > p[i].eind() + 1e-12) continue;
         double w = 0;
-        kprek::RekResultPointValue(ctx, p[i], niveau, 3, X, w);
+        kprek::RekResultPointValue(ctx, p[i], niveau, familie, X, w);
         w *= kprek::KPEXT_BEP_WISKUNDIG_TEKEN(q);
         if (!std::isfinite(w)) continue;
         if (!gevonden || std::fabs(w) > std::fabs(v)) v = w;
@@ -165,6 +166,12 @@ bool Waarde(kprek::RekContext& ctx, const WapResultaatSet& r, int set, int groot
     if (grootheid == 0) {
         if (!KetenWaarde(ctx, p, n, X, 1, 3, v)) return false;
         v *= 1e3;  // kN -> N
+        return true;
+    }
+    if (grootheid == 14) {
+        // the torque of the torsion family
+        if (!KetenWaarde(ctx, p, n, X, 1, 1, v, 4)) return false;
+        v *= 1e6;  // kNm -> Nmm
         return true;
     }
     return false;

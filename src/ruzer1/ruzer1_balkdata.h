@@ -54,6 +54,9 @@ struct WalgStrook {
     double hoogte = 0, breedte = 0;          // mm
     StrookGegevens gegevens;
     BetonGeg betonGeg;                       // copy of the section's record
+    // The concrete of the section and, when a compression layer is cast on it, of that layer; the shear checks
+    // take the one whose strength the shear section names.
+    std::vector<KpbetBeton> materialen;
 };
 
 // One bar layer of an item: its bars, their diameter, the bars that continue into the next item and the text
@@ -134,6 +137,20 @@ struct DwkStatus {
     std::string tekst;
 };
 
+// The interface shear of a compression layer cast on the section (EN 1992-1-1 6.2.5) at a position: stresses
+// N/mm2, areas per length mm2/m. The parts of v_Rdi are kept so that the check can be repeated for another
+// reinforcement across the joint.
+struct AansluitvlakResultaat {
+    int32_t vlag = 0;                        // 1 once checked (the section has a compression layer)
+    int32_t soort = 0;                       // joint surface 11 very smooth .. 14 indented
+    int32_t teHoog = 0;                      // 1: v_Edi above 0.5 nu f_cd, no reinforcement helps
+    double vEdi = 0, vRdi = 0;               // v_Rdi with the reinforcement present
+    double vRdiMax = 0;                      // 0.5 nu f_cd
+    double vRdiBeton = 0;                    // c f_ctd + mu sigma_n
+    double staalFactor = 0;                  // f_yd (mu sin alpha + cos alpha) / b_i [N/mm2 per mm2/mm]
+    double AsNodig = 0, AsAanwezig = 0;      // required and present across the joint
+};
+
 // A stretch of the beam with constant stirrups (positions mm, forces N, stresses N/mm2, areas per length
 // mm2/m).
 struct DwkZone {
@@ -156,6 +173,7 @@ struct DwkZone {
     int32_t status = 0;                      // bits 0x1, 0x7, 0x40, 0x80, 0x100
     int32_t wapeningType = 1;                // the section's shear reinforcement: 1 stirrups, 0 bent-up bars
     int32_t brandPaar = 0;                   // 1 once evened out against a zone of the other situation
+    AansluitvlakResultaat aansluit;          // interface shear of the zone's governing interval
 };
 
 struct BetonSituatieResultaat {
@@ -203,10 +221,11 @@ struct WapResultaatSet {
     const kprek::RekResultPoint* Set(int i, int& n) const;
 };
 
-// The results a situation is designed from: moments (quantity 1), shear forces (0) and the moments of the
-// special selection; the analysis context to evaluate them in.
+// The results a situation is designed from: moments (quantity 1), shear forces (0), torques (14) and the
+// moments of the special selection; the analysis context to evaluate them in.
 struct WapResultaten {
     WapResultaatSet momenten, dwarskrachten, speciaal;
+    WapResultaatSet torsie;                  // torque (quantity 14); not read when the analysis has none
 };
 
 // ---- lookups of the stretches and positions

@@ -12,6 +12,7 @@
 #include "kpbet_dwarskracht.h"
 #include "kpbet_materialen.h"
 #include "kplib_settings.h"
+#include "ruzer1_aansluitvlak.h"
 #include "ruzer1_staven.h"
 
 namespace ruzer1 {
@@ -20,18 +21,18 @@ namespace {
 constexpr double kEps = std::numeric_limits<double>::epsilon();
 constexpr double kBinnen = 3.0;  // mm: shear forces are taken this far inside an interval or zone
 
-// Largest |V| over [a, b]: both ends and every result point between (the value of largest magnitude of the
-// sets at each position).
-double MaxDwarskrachtTussen(kprek::RekContext& ctx, const WapResultaatSet& r, double a, double b) {
+// Largest |V| (or of another quantity) over [a, b]: both ends and every result point between (the value of
+// largest magnitude of the sets at each position).
+double MaxDwarskrachtTussen(kprek::RekContext& ctx, const WapResultaatSet& r, double a, double b, int grootheid = 0) {
     if (b < a) std::swap(a, b);
-    double best = std::fabs(WaardeMaxAbsOpPositie(ctx, 0, r, a));
-    best = std::max(best, std::fabs(WaardeMaxAbsOpPositie(ctx, 0, r, b)));
+    double best = std::fabs(WaardeMaxAbsOpPositie(ctx, grootheid, r, a));
+    best = std::max(best, std::fabs(WaardeMaxAbsOpPositie(ctx, grootheid, r, b)));
     for (int s = 0; s < r.Sets(); ++s) {
         int n = 0;
         const kprek::RekResultPoint* p = r.Set(s, n);
         for (int i = 0; p != nullptr && i < n; ++i)
             for (double x : {1000.0 * p[i].begin(), 1000.0 * p[i].eind()})
-                if (x > a && x < b) best = std::max(best, std::fabs(WaardeMaxAbsOpPositie(ctx, 0, r, x)));
+                if (x > a && x < b) best = std::max(best, std::fabs(WaardeMaxAbsOpPositie(ctx, grootheid, r, x)));
     }
     return best;
 }
@@ -47,7 +48,9 @@ double LangsOppervlakOpPositie(const BetonBalkData& d, double x, double M) {
 }
 
 // Rounds the smaller of the needed spacing and s_l,max down to the series.
-double RondHoh(const DwkSectie& s, double nodig) { return RondAfNaarStandaardWaarde(std::min(nodig, s.slMax), s.reeks); }
+double RondHoh(const DwkSectie& s, double slMax, double nodig) {
+    return RondAfNaarStandaardWaarde(std::min(nodig, slMax), s.reeks);
+}
 
 // The spacing the area per set `A` needs for the required area per length (mm2/mm); very large without need.
 double NodigeHoh(double A, double asw) { return asw > kEps ? A / asw : 1e12; }
@@ -66,6 +69,8 @@ std::vector<double> BeugelDiameterReeks() {
     if (uit.empty()) uit.assign(std::begin(kStandaardBeugelDiameters), std::end(kStandaardBeugelDiameters));
     return uit;
 }
+
+double BeugelFywd(const BetonGeg& g) { return (g.beugelSterkte > 0.0 ? g.beugelSterkte : g.fsrep) / 1.15; }
 
 int BepaalAantalBeugels(double stukLengte, double hoh, double d1, double d2) {
     if (!(hoh > 0.0) || !std::isfinite(stukLengte)) return 0;
@@ -106,10 +111,11 @@ std::string OnvoldoendeHohBeugelsTekst(double slMax) {
 }
 
 DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, double Asl, DwkRunVlaggen& vlag,
-                                std::vector<std::string>& meldingen) {
+                                std::vector<std::string>& meldingen, double TEd) {
     DwkKandidaat k;
     k.VEd = std::fabs(VEd);
     k.MEd = MEd;
+    k.TEd = std::isfinite(TEd) ? std::fabs(TEd) : 0.0;
     k.Asl = Asl;
     k.diameter = s.diameter;
     k.poten = s.poten;
@@ -123,24 +129,42 @@ DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, doub
     const int opgebogen = KPBET_bep_a_dwkwap(ds, MEd, 0.0, vNodig, s.bw, s.fywd, s.theta, 90.0, &a);
     k.aswNodig = std::max(0.0, a);
     k.aswMin = KPBET_rho_w_min(s.fck, s.fyk) * s.bw;
-    k.aswVereist = std::max(k.aswNodig, k.aswMin);
+    double slMax = s.slMax;
+    if (s.soort == 1 && k.TEd > 0.0) {
+        // torsion with shear: each outer leg also carries A_sw/s of the torsion (6.28); no torsion reinforcement
+        // beyond the minimum while T_Ed / T_Rd,c + V_Ed / V_Rd,c <= 1 (6.31), T_Rd,c = 2 A_k t_ef f_ctd
+        double aswV = 0, aswT = 0;
+        KpbetTorsie t;
+        const int rc = KPBET_bep_a_dwkwrgwap(ds, MEd, 0.0, k.VEd, k.TEd, s.bw, s.fywd, s.fyd, s.theta, s.cTorsie,
+                                            &aswV, &aswT, &t);
+        const KpbetBeton* b = ds->heeftBetonDwk ? &ds->betonDwk : KPBET_Drsn_Beton(ds);
+        const double TRdc = b ? 2.0 * t.Ak * t.tef * b->fctd : 0.0;
+        const double VRdc = k.vRdc * s.bw * dEff;
+        if (rc >= 0 && TRdc > 0.0 && VRdc > 0.0 && k.TEd / TRdc + k.VEd / VRdc > 1.0) {
+            k.aswTorsie = aswT;
+            k.Alangs = t.Asl;
+            slMax = std::min(slMax, KPBET_bep_max_hoh_bgl_wri(2.0 * (s.bw + s.h), s.bw, s.h, dEff, 90.0));
+        }
+        if (rc == 1 && t.uc > 1.005) k.status |= 0x7;  // the struts of shear and torsion together (6.29)
+    }
+    k.aswVereist = std::max(k.aswNodig + k.poten * k.aswTorsie, k.aswMin);
     auto oppervlak = [&](double diam, int poten, int extra) { return poten * KPBET_WapOpp(diam) * (extra + 1); };
     if (s.vloer) {
         k.hoh = 300.0;
     } else {
-        k.hoh = RondHoh(s, NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist));
+        k.hoh = RondHoh(s, slMax, NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist));
         if (!(k.hoh > kEps)) {
             int code = s.strategie;
             if (s.soort == 0 && code > 1) {
                 // shear alone knows only bent-up bars and larger diameters: the unrounded spacing stays
-                k.hoh = std::min(NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist), s.slMax);
+                k.hoh = std::min(NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist), slMax);
                 code = -1;
             }
             if (code == 1) {
                 bool gevonden = false;
                 for (double dd : s.diameters) {
                     if (dd <= k.diameter + 1e-9) continue;
-                    const double h = RondHoh(s, NodigeHoh(oppervlak(dd, k.poten, 0), k.aswVereist));
+                    const double h = RondHoh(s, slMax, NodigeHoh(oppervlak(dd, k.poten, 0), k.aswVereist));
                     if (h > kEps) {
                         k.diameter = dd;
                         k.hoh = h;
@@ -161,12 +185,12 @@ DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, doub
             } else if (code == 2) {
                 k.extra = 1;
                 k.methode = 3;
-                k.hoh = RondHoh(s, NodigeHoh(oppervlak(k.diameter, k.poten, 1), k.aswVereist));
+                k.hoh = RondHoh(s, slMax, NodigeHoh(oppervlak(k.diameter, k.poten, 1), k.aswVereist));
                 if (!(k.hoh > kEps)) k.hoh = s.minHoh;
             } else if (code == 3) {
                 k.methode = 4;
                 k.poten = std::max(static_cast<int>(s.bw / 50.0), k.poten);
-                k.hoh = RondHoh(s, NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist));
+                k.hoh = RondHoh(s, slMax, NodigeHoh(oppervlak(k.diameter, k.poten, 0), k.aswVereist));
                 if (!(k.hoh > kEps)) k.hoh = s.minHoh;
             }
         }
@@ -178,11 +202,11 @@ DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, doub
     k.vRd = std::max(k.vRdc, std::min(k.vRds, k.vRdmax));
     if (k.vEd > k.vRdc) k.vopg = std::max(0.0, k.vEd - k.vRds);
     if (k.vEd > 1.005 * k.vRd) k.status |= k.methode != 2 ? 0x7 : 0x1;
-    if (!s.vloer && k.hoh > s.slMax + 0.1) k.status |= 0x80;
+    if (!s.vloer && k.hoh > slMax + 0.1) k.status |= 0x80;
+    k.slMax = slMax;
     const double uc = KPBET_Bepaal_UC_Dwarskrachtwapening_Balk(static_cast<float>(k.vEd), static_cast<float>(k.vRd));
     const double aanwezig = k.hoh > kEps ? A / k.hoh : 0.0;
     if (uc > 1.001 || (!s.vloer && k.aswVereist > aanwezig + 1e-9)) k.status |= 0x40;
-    (void)dEff;
     return k;
 }
 
@@ -203,6 +227,7 @@ struct LopendeZone {
     DwkKandidaat maatgevend;                 // the interval with the largest shear force
     double referentie = 0;
     double aswMax = 0, vEdMax = 0, VEdMax = 0;
+    double TEdMax = 0, aswTorsieMax = 0, AlangsMax = 0;
 };
 
 void SluitZone(kprek::RekContext& ctx, const WapResultaten& r, BetonSituatieResultaat& res, const LopendeZone& z,
@@ -217,7 +242,7 @@ void SluitZone(kprek::RekContext& ctx, const WapResultaten& r, BetonSituatieResu
     zone.Asw = 1000.0 * z.aswMax;
     zone.diameter = z.keuze.diameter;
     zone.hoh = z.keuze.hoh;
-    zone.slMax = s.slMax;
+    zone.slMax = z.maatgevend.slMax > 0.0 ? std::min(s.slMax, z.maatgevend.slMax) : s.slMax;
     const DwkKandidaat& m = z.maatgevend;
     zone.vRdc = m.vRdc;
     zone.vRds = zone.diameter > 0.0 && zone.hoh > 0.0 ? m.vRds : 0.0;
@@ -231,6 +256,10 @@ void SluitZone(kprek::RekContext& ctx, const WapResultaten& r, BetonSituatieResu
     zone.doorsnedeNr = doorsnedeNr;
     zone.staafNr = staafNr;
     zone.wapeningType = s.wapeningType;
+    zone.aansluit = m.aansluit;
+    zone.TEd = z.TEdMax;
+    zone.AswTorsie = 1000.0 * z.aswTorsieMax;
+    zone.Alangs = z.AlangsMax;
     // bent-up bars: the area the stirrups lack over the zone
     if (zone.soort == 1 || zone.methode == 2) {
         const double aanwezig =
@@ -295,7 +324,11 @@ bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, 
     s.h = hoogte;
     s.fck = fck;
     s.fyk = g.beugelSterkte > 0.0 ? g.beugelSterkte : g.fsrep;
-    s.fywd = s.fyk / 1.15;
+    s.fywd = BeugelFywd(g);
+    s.fyd = g.fsrep / 1.15;
+    // torsion: the distance from the faces to the centres of the corner bars
+    s.cTorsie = std::max(st.gegevens.dekking[0], st.gegevens.dekking[1]) + s.diameter +
+                0.5 * std::max(st.gegevens.staafMaat[0], st.gegevens.staafMaat[1]);
     // the strut angle within 1 <= cot theta <= 2.5: a stored 21.8 degrees (cot theta 2.50018) means 2.5
     s.theta = std::clamp(g.theta, std::atan(0.4) * 180.0 / M_PI, 45.0);
     s.dekking = std::max(st.gegevens.dekking[0], st.gegevens.dekking[1]);
@@ -337,6 +370,7 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
     const bool vloer = d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT;
     const int soort = VR_SettingGetCurrentFamilie() == 1 || vloer ? 0 : 1;
     const std::vector<double> diameters = BeugelDiameterReeks();
+    ZetMateriaalDwarskrachtBeton(m, d);
     if (!r.momenten.gelezen || !r.dwarskrachten.gelezen) {
         res.dwkStatus = {-1, "results of the ultimate combinations missing"};
         return -1;
@@ -399,8 +433,15 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
                 const double Mb = WaardeMaxAbsOpPositie(ctx, 1, r.momenten, std::max(b - kBinnen, a));
                 const double M = std::fabs(Ma) >= std::fabs(Mb) ? Ma : Mb;
                 const double Asl = LangsOppervlakOpPositie(d, xm, M);
+                const double TEd = r.torsie.gelezen ? MaxDwarskrachtTussen(ctx, r.torsie, std::min(a + kBinnen, b),
+                                                                           std::max(b - kBinnen, a), 14)
+                                                    : 0.0;
                 std::vector<std::string> meldingen;
-                const DwkKandidaat k = OntwerpDwkInterval(s, VEd, M, Asl, vlag, meldingen);
+                DwkKandidaat k = OntwerpDwkInterval(s, VEd, M, Asl, vlag, meldingen, TEd);
+                // the interface shear of a compression layer, carried by the chosen stirrups across the joint
+                const double aanwezig =
+                    k.hoh > kEps ? k.poten * KPBET_WapOpp(k.diameter) * (k.extra + 1) / k.hoh : 0.0;
+                BerekenAansluitvlakGebied(m, d, xm, k.VEd, M, aanwezig, 1000.0 * k.aswMin, k.aansluit);
                 for (std::string& t : meldingen) d.meldingen.push_back(std::move(t));
                 const bool nieuw = z.open && (NieuweDwkZone(z.keuze, k) || (soort == 0 && d.heeftBrand));
                 if (nieuw) {
@@ -420,11 +461,16 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
                 z.referentie = xm;
                 z.aswMax = std::max(z.aswMax, k.aswVereist);
                 z.vEdMax = std::max(z.vEdMax, k.vEd);
+                z.TEdMax = std::max(z.TEdMax, k.TEd);
+                z.aswTorsieMax = std::max(z.aswTorsieMax, k.aswTorsie);
+                z.AlangsMax = std::max(z.AlangsMax, k.Alangs);
                 vorige = p;
             }
             if (z.open) SluitZone(ctx, r, res, z, s, st.doorsnedeNr, velden[v].second, stuk.eind);
         }
     }
+    for (const DwkZone& z : res.zones)
+        if (std::string t = AansluitvlakMelding(z); !t.empty()) d.meldingen.push_back(std::move(t));
     if (!fout.empty()) {
         res.dwkStatus = {-1, fout};
         return -1;
@@ -453,6 +499,9 @@ void VerenigDwkZonePaar(DwkZone& z, DwkZone& p, bool forceer) {
     // the stirrup resistance follows the area per length
     if (oudZ > 0.0) z.vRds *= perLengte(z) / oudZ;
     if (oudP > 0.0) p.vRds *= perLengte(p) / oudP;
+    // the joint of a compression layer is crossed by the new stirrups
+    HerberekenAansluitvlak(z.aansluit, perLengte(z));
+    HerberekenAansluitvlak(p.aansluit, perLengte(p));
     z.brandPaar = p.brandPaar = 1;
 }
 

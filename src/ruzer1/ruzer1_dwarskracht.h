@@ -25,6 +25,9 @@ inline constexpr double kStandaardBeugelDiameters[4] = {6, 8, 10, 12};
 // first value below 1.0), the defaults 6, 8, 10, 12 when it holds none.
 std::vector<double> BeugelDiameterReeks();
 
+// Design strength of the stirrup steel of a section record: its stirrup steel, else the bars' steel, over 1.15.
+double BeugelFywd(const BetonGeg& g);
+
 // Stirrups in a clear length: clear length g = piece length - d1 - d2, count = integer part of
 // (g / s + 0.999); one less (not below 0) when the half support widths add up to more than 0.1; at least 1 when
 // g exceeds 20 mm. 0 for a spacing that is not positive.
@@ -45,6 +48,8 @@ struct DwkSectie {
     const KpbetDoorsnede* doorsnede = nullptr;
     double bw = 0, h = 0;                    // shear width and height
     double fywd = 0, fyk = 0, fck = 0;
+    double fyd = 0;                          // the longitudinal bars (torsion)
+    double cTorsie = 0;                      // faces to the centres of the corner bars (torsion)
     double theta = 0;                        // strut angle [degrees]
     double diameter = 0;                     // stirrup diameter
     int poten = 2;                           // legs
@@ -68,6 +73,10 @@ bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, 
 // The design of one stirrup interval.
 struct DwkKandidaat {
     double VEd = 0, MEd = 0, Asl = 0;
+    double TEd = 0;                          // torque [Nmm] (kind 1)
+    double aswTorsie = 0;                    // A_sw/s of the torsion in one leg [mm2/mm]
+    double Alangs = 0;                       // longitudinal bars of the torsion [mm2]
+    double slMax = 0;                        // the largest spacing that applied
     double vEd = 0, vRdc = 0, vRdmax = 0, vRds = 0, vRd = 0;
     double aswNodig = 0;                     // A_sw/s the shear force needs [mm2/mm]
     double aswMin = 0;                       // rho_w,min b_w [mm2/mm]
@@ -75,12 +84,14 @@ struct DwkKandidaat {
     double diameter = 0, hoh = 0;
     int poten = 0, extra = 0, methode = 1, status = 0;
     double vopg = 0;                         // stress left for bent-up bars
+    AansluitvlakResultaat aansluit;          // interface shear with the chosen stirrups
 };
 
-// Designs an interval for VEd, MEd and the tension face's longitudinal area Asl; a warning of too few stirrup
-// diameters goes to `meldingen` (once per run through `vlag`).
+// Designs an interval for VEd, MEd, the tension face's longitudinal area Asl and, in kind 1, the torque TEd
+// (each outer leg then also carries the torsion's A_sw/s, and the torsion links' largest spacing applies); a
+// warning of too few stirrup diameters goes to `meldingen` (once per run through `vlag`).
 DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, double Asl, DwkRunVlaggen& vlag,
-                                std::vector<std::string>& meldingen);
+                                std::vector<std::string>& meldingen, double TEd = 0.0);
 // Whether an interval opens a new zone against the running zone's choice: spacing by 1.0 mm or more, stirrup
 // area per length by 0.001 mm2/mm or more, any other diameter, legs, extra stirrups, method or status bits.
 bool NieuweDwkZone(const DwkKandidaat& a, const DwkKandidaat& b);

@@ -1,6 +1,8 @@
 // The longitudinal design of a concrete beam for one design situation.
 #include "ruzer1_langswap.h"
 
+#include "ruzer1_aansluitvlak.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -38,6 +40,7 @@ int LeesWapResultaten(kprek::RekenModel& m, int balk, int situatie, WapResultate
     };
     if (!lees(omh, 1, r.momenten)) return -1;
     lees(omh, 0, r.dwarskrachten);
+    lees(omh, 4, r.torsie);
     const kprek::GevalSelector speciaal{type, situatie == SITUATIE_BRAND ? 2 : 31, type};
     lees(speciaal, 1, r.speciaal);
     return 0;
@@ -164,6 +167,9 @@ void BepaalDwkAfmetingen(KpModel& m, const BetonBalkData& d, double x, double& h
     }
     const KpbetBeton* b = s->doorsnede ? KPBET_Drsn_Beton(s->doorsnede.get()) : nullptr;
     betonWaarde = b ? b->fck : 0.0;
+    // the section may ask for the concrete of its compression layer
+    if (s->betonGeg.dwkBetonDruklaag == 1)
+        if (const double f = DruklaagSterkte(m, *s); f > 0.0) betonWaarde = f;
 }
 
 int BepaalDoorsnedeOpPositie(BetonBalkData&, double x, WalgStrook& s) {

@@ -1,6 +1,7 @@
 // The concrete design of a model, headless.
 #include "ruzer1_run.h"
 
+#include "ruzer1_aansluitvlak.h"
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
@@ -140,6 +141,16 @@ bool BouwDoorsnede(KpModel& m, WalgStrook& s, std::string& melding) {
         ok = KPBET_Set_Drsn_Oppervlak(s.doorsnede.get(), 0, 1, &opp) == 1;
     }
     FreeContour(contour);
+    s.materialen.clear();
+    if (beton != nullptr) s.materialen.push_back(*beton);
+    // the concrete of a compression layer cast on the section, for the shear checks that ask for it
+    if (const double fLaag = DruklaagSterkte(m, s); fLaag > 0.0) {
+        KpbetBeton* laag = nullptr;
+        if (KPBET_Create_Beton(fLaag, std::max(1, g.cementDruklaag), 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, 0.0,
+                               s.hoogte, kpbet::SPAN_REK_PARABOOL, &laag) == 1)
+            s.materialen.push_back(*laag);
+        KPBET_Delete_Materiaal(&laag);
+    }
     ok = ok && KPBET_Set_MateriaalDwarskrachtBeton(s.doorsnede.get(), beton) == 1 &&
          KPBET_Set_MateriaalLangsWapening(s.doorsnede.get(), staal) == 1 &&
          KPBET_Bepaal_Drsn_Grootheden(s.doorsnede.get(), kpbet::DRSN_ALLES, 2, 0, 0) == 1;

@@ -59,6 +59,15 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
                 o << "zone " << G(z.start) << " " << G(z.eind) << " " << G(z.VEd / 1000.0) << " " << G(z.Asw) << " "
                   << G(z.diameter) << " " << z.poten << " " << G(z.hoh) << " " << G(z.vEd) << " " << G(z.vRdc) << " "
                   << G(z.vRdmax) << " " << z.status << "\n";
+            for (const DwkZone& z : d->resultaat[0].zones)
+                if (z.soort == 1 && z.TEd > 0.0)
+                    o << "torsion " << G(z.start) << " " << G(z.eind) << " " << G(z.TEd / 1e6) << " "
+                      << G(z.AswTorsie) << " " << G(z.Alangs) << "\n";
+            for (const DwkZone& z : d->resultaat[0].zones)
+                if (z.aansluit.vlag)
+                    o << "interface " << G(z.start) << " " << G(z.eind) << " " << G(z.aansluit.vEdi) << " "
+                      << G(z.aansluit.vRdi) << " " << G(z.aansluit.AsNodig) << " " << G(z.aansluit.AsAanwezig) << " "
+                      << z.aansluit.teHoog << "\n";
         }
         for (const std::string& t : b.meldingen) o << "message " << b.balk + 1 << " " << Regel(t) << "\n";
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../kprek/driver/tests/KpRoosterBouwer.h"
+#include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
 #include "KpBetonAlgGeg.h"
 #include "KpBetonGeg.h"
@@ -104,6 +105,27 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
         }
     }
     m.g_AlgGeg.Status[1] = 0;
+}
+
+// A point torque T (kNm, about the beam axis) at x (m) on beam b in load case 0.
+inline void TorsieMoment(KpModel& m, int b, double T, double x) {
+    VrDynArray* l = KpVeldlastLijst(*GetBalk(m, b), 0);
+    VeldLast v{};
+    v.Type = 9;
+    v.LoadStart = v.LoadEnd = static_cast<float>(T);
+    v.Distance = v.PositionStart = v.PositionEnd = static_cast<float>(x);
+    v.BeamNr = b + 1;
+    v.LoadIndex = l->count;
+    KpTabelVoegToe(l, &v);
+}
+
+// A compression layer of `dikte` m of material `materiaal` (1-based) with the joint surface `vlak` (11 very
+// smooth .. 14 indented) on the first section.
+inline void Druklaag(KpModel& m, double dikte, int materiaal, int vlak) {
+    uint8_t* s = m.proj.doorsneden[0].img.data();
+    KpImgZetF64(s, 236, dikte);
+    KpImgZetI32(s, 244, materiaal);
+    KpImgZetI32(s, 362, vlak);
 }
 
 }  // namespace ruzer1test

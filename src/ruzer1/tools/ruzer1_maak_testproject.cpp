@@ -1,7 +1,9 @@
 // Writes the concrete hand case as a binary project: two spans of 7 m on pinned supports at 0, 7 and 14 m,
-// q = 40 kN/m, one ultimate combination of factor 1.0 (tests/data/concrete/twee_velden.lmw); or, with --zaden,
-// the default reinforced-section records of the five element kinds as seeds of betongeg_fuzz.
-//     ruzer1_maak_testproject <output .lmw>
+// q = 40 kN/m, one ultimate combination of factor 1.0 (tests/data/concrete/twee_velden.lmw); with
+// --druklaag-torsie one span of 7 m with a torque of 30 kNm at mid-span and a rough compression layer
+// (tests/data/concrete/druklaag_torsie.lmw); or, with --zaden, the default reinforced-section records of the five
+// element kinds as seeds of betongeg_fuzz.
+//     ruzer1_maak_testproject [--druklaag-torsie] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <iostream>
@@ -20,15 +22,27 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc != 2) {
-        std::cerr << "usage: ruzer1_maak_testproject <project.lmw>\n";
+    const bool torsie = argc == 3 && std::string(argv[1]) == "--druklaag-torsie";
+    if (argc != 2 && !torsie) {
+        std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
-    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    if (torsie) {
+        // one span of 7 m with a torque of 30 kNm at mid-span and a rough compression layer of 100 mm
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 7.0, 40.0);
+        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg();
+        g.beugelAfstanden = "300;250;200;150;125;100;75;50";
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+        ruzer1test::TorsieMoment(g_Model, 0, 30.0, 3.5);
+        ruzer1test::Druklaag(g_Model, 0.1, 1, 13);
+    } else {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    }
+    const char* uit = argv[argc - 1];
     const std::vector<uint8_t> b = SchrijfProjectBytes(g_Model);
-    if (b.empty() || KpSchrijfBestandAtomisch(argv[1], b, false) != kSchrijfGelukt) {
-        std::cerr << "cannot write " << argv[1] << "\n";
+    if (b.empty() || KpSchrijfBestandAtomisch(uit, b, false) != kSchrijfGelukt) {
+        std::cerr << "cannot write " << uit << "\n";
         return 1;
     }
     return 0;

@@ -1,0 +1,33 @@
+# Runs kplmt_analyse --concrete=- on one span of 7 m with a torque of 30 kNm at mid-span and a rough compression
+# layer, and checks the torsion and interface lines of the first zone against the hand values (0.5 %):
+# T_Ed 30 kNm, A_sw/s of the torsion 138.0 mm2/m per leg, A_sl 1207.5 mm2 (8-150 at the start); v_Edi =
+# 139.88e3 / (496.8 x 300) = 0.9385, v_Rdi = 0.5407 + 0.6702 / 300 x 434.78 x 0.7 = 1.2206 N/mm2, required
+# (0.9385 - 0.5407) / 304.35 x 300 = 392.2 mm2/m, present 2 x 50.27 / 150 = 670.2 mm2/m.
+file(MAKE_DIRECTORY ${UIT})
+set(ENV{KPLMT_HOME} ${UIT}/home)
+execute_process(COMMAND ${PROG} --text=${UIT}/druklaag_torsie.results.txt --concrete=- ${PROJECT} OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
+endif()
+function(vergelijk regel verwacht)
+  string(REGEX MATCH "${regel}[^\n]*" r "${uit}")
+  if(r STREQUAL "")
+    message(FATAL_ERROR "no line '${regel}':\n${uit}")
+  endif()
+  string(REPLACE " " ";" w "${r}")
+  set(k 3)
+  foreach(b IN LISTS verwacht)
+    list(GET w ${k} a)
+    execute_process(COMMAND awk "BEGIN { a = ${a}; b = ${b}; d = a - b; if (d < 0) d = -d; exit !(d <= 0.005 * b) }"
+                    RESULT_VARIABLE ok)
+    if(NOT ok EQUAL 0)
+      message(FATAL_ERROR "${regel} field ${k}: ${a}, expected ${b}\n${uit}")
+    endif()
+    math(EXPR k "${k} + 1")
+  endforeach()
+endfunction()
+vergelijk("torsion 0\\.000000e\\+00 " "30;138.0;1207.5")
+vergelijk("interface 0\\.000000e\\+00 " "0.9385;1.2206;392.2;670.2")
+if(NOT uit MATCHES "zone 0\\.000000e\\+00 [^ ]+ [^ ]+ [^ ]+ 8\\.000000e\\+00 2 1\\.500000e\\+02 ")
+  message(FATAL_ERROR "expected 8-150 at the start:\n${uit}")
+endif()
