@@ -263,6 +263,36 @@ static void BepaalGroep(KpModel* m, const kprek::RekenModel* rm, kprek::RekConte
     }
 }
 
+void VoegGroepBereikToe(std::vector<GroepBereik>& lijst, const GroepBereik& b) {
+    if (!lijst.empty()) {
+        GroepBereik& a = lijst.back();
+        if (a.laag == b.laag && !a.doorgaand && !b.doorgaand && a.aantalDoorlopend == 0 && b.aantalDoorlopend == 0 &&
+            std::fabs(a.diameter - b.diameter) < 0.1 && std::fabs(a.start - b.start) < 50.0 &&
+            std::fabs(a.eind - b.eind) < 50.0) {
+            // both groups' bars must be anchored: the merged group reaches as far as either of them
+            if (b.BeginVerankerd() < a.BeginVerankerd()) {
+                a.start = b.start;
+                a.verschuivingStart = b.verschuivingStart;
+                a.verankeringStart = b.verankeringStart;
+                a.afkapStart = b.afkapStart;
+                a.verschovenStart = b.verschovenStart;
+            }
+            if (b.EindVerankerd() > a.EindVerankerd()) {
+                a.eind = b.eind;
+                a.verschuivingEind = b.verschuivingEind;
+                a.verankeringEind = b.verankeringEind;
+                a.afkapEind = b.afkapEind;
+                a.verschovenEind = b.verschovenEind;
+            }
+            a.aantal += b.aantal;
+            a.minVerankering = std::max(a.minVerankering, b.minVerankering);
+            a.aanhechting = std::max(a.aanhechting, b.aanhechting);
+            return;
+        }
+    }
+    lijst.push_back(b);
+}
+
 void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                    const WapResultaten& r) {
     std::vector<WapItem>& items = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items;
@@ -296,7 +326,7 @@ void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& c
             const double zonder = over.empty() ? 0.0 : MomentCapaciteit(d, it, over, p);
             GroepBereik b;
             BepaalGroep(m, rm, ctx, d, it, r, volgorde[i], over, met, zonder, tStart, tEind, b);
-            it.groepen.push_back(b);
+            VoegGroepBereikToe(it.groepen, b);
             met = zonder;
         }
     }

@@ -49,6 +49,12 @@ int AfkapStappenVariabel(double L);
 double ZoekAfkappuntVariabel(const std::function<double(double)>& verschil, double van, double naar,
                              int* stappen = nullptr);
 
+// Appends the record of a group to the item's list, or merges it into the list's last record when both are
+// cut-off groups of the same layer and diameter (within 0.1 mm) without bars that continue, whose starts and
+// whose ends each lie less than 50 mm apart: the merged record holds the bars of both and reaches as far as
+// either at each end (the smaller anchored start and the larger anchored end, with their shifts and anchorage).
+void VoegGroepBereikToe(std::vector<GroepBereik>& lijst, const GroepBereik& b);
+
 // Lays out the bars of every distributed item of the data's design situation: groups per layer, the extent
 // of each group with its shifts and anchorage lengths (`GroepBereik` records in the item, cut-off groups
 // first, each list in the order of division).

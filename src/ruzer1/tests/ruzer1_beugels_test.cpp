@@ -249,6 +249,52 @@ TEST(StaafGroepen, Verdeling) {
     }
 }
 
+TEST(StaafGroepen, SamenvoegenBinnen50mm) {
+    // the last record of the list: layer 1, 20 mm, cut-off, 1000 .. 3000 with shift 500 and anchorage 400 at
+    // both ends (anchored 100 .. 3900)
+    GroepBereik a;
+    a.volgNr = 3;
+    a.laag = 1;
+    a.diameter = 20;
+    a.aantal = 1;
+    a.start = 1000, a.eind = 3000;
+    a.verschuivingStart = a.verschuivingEind = 500;
+    a.verankeringStart = a.verankeringEind = 400;
+    const struct {
+        const char* naam;
+        double dStart, dEind;                // the second record's start and end against the first's
+        int laag, doorgaand, doorlopend;
+        double diameter;
+        bool samen;
+    } gevallen[] = {{"ends 40 mm apart", -40, 40, 1, 0, 0, 20, true},
+                    {"ends 60 mm apart", -40, 60, 1, 0, 0, 20, false},
+                    {"starts 60 mm apart", -60, 0, 1, 0, 0, 20, false},
+                    {"another layer", 0, 0, 3, 0, 0, 20, false},
+                    {"another diameter", 0, 0, 1, 0, 0, 16, false},
+                    {"bars that continue", 0, 0, 1, 0, 1, 20, false},
+                    {"the continuous group", 0, 0, 1, 1, 0, 20, false}};
+    for (const auto& g : gevallen) {
+        std::vector<GroepBereik> lijst{a};
+        GroepBereik b = a;
+        b.volgNr = 2;
+        b.start += g.dStart;
+        b.eind += g.dEind;
+        b.laag = g.laag;
+        b.doorgaand = g.doorgaand;
+        b.aantalDoorlopend = g.doorlopend;
+        b.diameter = g.diameter;
+        b.aantal = 2;
+        VoegGroepBereikToe(lijst, b);
+        ASSERT_EQ(lijst.size(), g.samen ? 1u : 2u) << g.naam;
+        if (!g.samen) continue;
+        // the bars of both, anchored as far out as either: 960 - 900 = 60 .. 3040 + 900 = 3940
+        EXPECT_EQ(lijst[0].aantal, 3.0) << g.naam;
+        EXPECT_EQ(lijst[0].volgNr, 3) << g.naam;
+        EXPECT_DOUBLE_EQ(lijst[0].BeginVerankerd(), 60.0) << g.naam;
+        EXPECT_DOUBLE_EQ(lijst[0].EindVerankerd(), 3940.0) << g.naam;
+    }
+}
+
 // The top item over the inner support of the two-span case: 4 x 20 in groups of 2, 1 and 1. Without the last
 // group 3 x 20 carry 211.8 kNm, which the moment line reaches 194 mm before the support (6.806 m), shifted by
 // a_l = 621 mm to 6.185 m; poor bond: l_b,rqd = 1021 mm, l_b,min = 306 mm, so the anchored end lies between
