@@ -226,6 +226,9 @@ struct WapResultaatSet {
 struct WapResultaten {
     WapResultaatSet momenten, dwarskrachten, speciaal;
     WapResultaatSet torsie;                  // torque (quantity 14); not read when the analysis has none
+    // The moments of the crack-width combinations (GetScheurwijdteCombType) in `scheur->momenten`; null when
+    // the project has none or in the fire situation.
+    std::shared_ptr<const WapResultaten> scheur;
 };
 
 // ---- lookups of the stretches and positions

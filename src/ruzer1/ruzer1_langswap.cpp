@@ -43,7 +43,19 @@ int LeesWapResultaten(kprek::RekenModel& m, int balk, int situatie, WapResultate
     lees(omh, 4, r.torsie);
     const kprek::GevalSelector speciaal{type, situatie == SITUATIE_BRAND ? 2 : 31, type};
     lees(speciaal, 1, r.speciaal);
+    if (situatie != SITUATIE_BRAND) {
+        const int w = GetScheurwijdteCombType();
+        auto scheur = std::make_shared<WapResultaten>();
+        if (lees(kprek::GevalSelector{w, 2, w}, 1, scheur->momenten)) r.scheur = std::move(scheur);
+    }
     return 0;
+}
+
+int GetScheurwijdteCombType(const BetonBalkData* d) {
+    const int norm = KPLIB_GetNormBeton();
+    if (norm == 1) return 2;
+    if (norm == 2 || IsHuidigeBalkVoorgespannen(d)) return 8;
+    return 3;
 }
 
 // ---------------------------------------------------------------- situations and shared routines

@@ -30,8 +30,13 @@ struct LangsWapening {
 
 // Reads the results of a situation for the beam's bars from the analysis model: moments and shear forces of
 // the envelope of the ultimate combinations (type 1; fire type 6), and the moments of the special selection
-// (kind 31 in the normal situation, the envelope in the fire situation). -1 when the moments cannot be read.
+// (kind 31 in the normal situation, the envelope in the fire situation), the torques, and in the normal
+// situation the moments of the crack-width combinations when the project has them. -1 when the moments cannot
+// be read.
 int LeesWapResultaten(kprek::RekenModel& m, int balk, int situatie, WapResultaten& r);
+// The load-combination type of the crack widths: 2 (characteristic) for concrete norm 1, 8 (frequent) for norm
+// 2 or a prestressed beam, else 3 (quasi-permanent).
+int GetScheurwijdteCombType(const BetonBalkData* d = nullptr);
 
 // Fire set-up of the stretches for the data's situation. The concrete library designs no fire situation
 // (KPBET_IsBrandToegestaan answers 0), so the stretches stay as they are.

@@ -9,6 +9,7 @@
 #include "kpbet_en2_8.h"
 #include "kpbet_materialen.h"
 #include "kplib_settings.h"
+#include "ruzer1_scheur.h"
 #include "ruzer1_verschuiving.h"
 
 namespace ruzer1 {
@@ -34,7 +35,9 @@ std::vector<StaafGroep> VerdeelLaagInGroepen(double v, double diameter, double c
     return uit;
 }
 
-double MomentCapaciteit(BetonBalkData& d, const WapItem& it, const std::vector<GroepStaaf>& staven, double x) {
+double MomentCapaciteit(BetonBalkData& d, const WapItem& it, const std::vector<GroepStaaf>& staven, double x,
+                        double* Mw) {
+    if (Mw) *Mw = 0.0;
     WalgStrook* s = ZoekWapBereikNode(d, x);
     if (s == nullptr || !s->doorsnede || !s->isBeton) return 0.0;
     KpbetDoorsnede* ds = s->doorsnede.get();
@@ -62,9 +65,15 @@ double MomentCapaciteit(BetonBalkData& d, const WapItem& it, const std::vector<G
     KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
     KpbetWapRes res;
     const int code = KPBET_Bepaal_Opneembaar_Moment(ds, zijde == 1 ? 2.0 : -2.0, 0.0, &res);
+    const bool ok = code != kpbet::WAPRES_ONMOGELIJK && std::isfinite(res.MRd);
+    // the crack-controlled moment of these bars, asked with a tenth of the resisting moment on the face
+    double w = 0;
+    if (ok && Mw && d.situatie != SITUATIE_BRAND &&
+        BepaalScheurwijdteBijItem(d, it, zijde, (zijde == 1 ? 0.1 : -0.1) * std::fabs(res.MRd), w, nullptr) == 1 &&
+        std::isfinite(w))
+        *Mw = std::fabs(w);
     KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
-    if (code == kpbet::WAPRES_ONMOGELIJK || !std::isfinite(res.MRd)) return 0.0;
-    return std::fabs(res.MRd);
+    return ok ? std::fabs(res.MRd) : 0.0;
 }
 
 double GroepVerankering(const BetonBalkData& d, const WapItem& it, int laag, double diameter, double aanwezig,
@@ -173,9 +182,12 @@ struct GroepInvoer {
 
 }  // namespace
 
+// The extent of one group for one load situation: `r` the moment line of the ultimate envelope with the
+// resisting moments `met` and `zonder` (scheur false), or of the crack-width combinations with the
+// crack-controlled moments (scheur true).
 static void BepaalGroep(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                         WapItem& it, const WapResultaten& r, const GroepInvoer& gi, const std::vector<GroepStaaf>& over,
-                        double met, double zonder, double tStart, double tEind, GroepBereik& b) {
+                        double met, double zonder, double tStart, double tEind, GroepBereik& b, bool scheur = false) {
     const int zijde = it.Zijde();
     const double xg = it.xMaatgevend;
     b = GroepBereik{};
@@ -193,7 +205,9 @@ static void BepaalGroep(KpModel* m, const kprek::RekenModel* rm, kprek::RekConte
     const bool variabel = m != nullptr && (WalgSectorOpPositie(*m, d.balkIndex, it.xBegin) != 0 ||
                                            WalgSectorOpPositie(*m, d.balkIndex, it.xEind) != 0);
     const auto verschil = [&](double x) {
-        return MomentCapaciteit(d, it, over, x) - FaceMoment(ctx, r, zijde, x);
+        double mw = 0;
+        const double mrd = MomentCapaciteit(d, it, over, x, scheur ? &mw : nullptr);
+        return (scheur ? mw : mrd) - FaceMoment(ctx, r, zijde, x);
     };
     if (!b.doorgaand) {
         const double Mg = std::max(FaceMoment(ctx, r, zijde, xg), std::fabs(it.mMaatgevend));
@@ -263,6 +277,24 @@ static void BepaalGroep(KpModel* m, const kprek::RekenModel* rm, kprek::RekConte
     }
 }
 
+namespace {
+// Takes the start side (or the end side) of b's extent into a.
+void NeemBeginOver(GroepBereik& a, const GroepBereik& b) {
+    a.start = b.start;
+    a.verschuivingStart = b.verschuivingStart;
+    a.verankeringStart = b.verankeringStart;
+    a.afkapStart = b.afkapStart;
+    a.verschovenStart = b.verschovenStart;
+}
+void NeemEindOver(GroepBereik& a, const GroepBereik& b) {
+    a.eind = b.eind;
+    a.verschuivingEind = b.verschuivingEind;
+    a.verankeringEind = b.verankeringEind;
+    a.afkapEind = b.afkapEind;
+    a.verschovenEind = b.verschovenEind;
+}
+}  // namespace
+
 void VoegGroepBereikToe(std::vector<GroepBereik>& lijst, const GroepBereik& b) {
     if (!lijst.empty()) {
         GroepBereik& a = lijst.back();
@@ -270,20 +302,8 @@ void VoegGroepBereikToe(std::vector<GroepBereik>& lijst, const GroepBereik& b) {
             std::fabs(a.diameter - b.diameter) < 0.1 && std::fabs(a.start - b.start) < 50.0 &&
             std::fabs(a.eind - b.eind) < 50.0) {
             // both groups' bars must be anchored: the merged group reaches as far as either of them
-            if (b.BeginVerankerd() < a.BeginVerankerd()) {
-                a.start = b.start;
-                a.verschuivingStart = b.verschuivingStart;
-                a.verankeringStart = b.verankeringStart;
-                a.afkapStart = b.afkapStart;
-                a.verschovenStart = b.verschovenStart;
-            }
-            if (b.EindVerankerd() > a.EindVerankerd()) {
-                a.eind = b.eind;
-                a.verschuivingEind = b.verschuivingEind;
-                a.verankeringEind = b.verankeringEind;
-                a.afkapEind = b.afkapEind;
-                a.verschovenEind = b.verschovenEind;
-            }
+            if (b.BeginVerankerd() < a.BeginVerankerd()) NeemBeginOver(a, b);
+            if (b.EindVerankerd() > a.EindVerankerd()) NeemEindOver(a, b);
             a.aantal += b.aantal;
             a.minVerankering = std::max(a.minVerankering, b.minVerankering);
             a.aanhechting = std::max(a.aanhechting, b.aanhechting);
@@ -320,14 +340,27 @@ void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& c
                                it.xMaatgevend, it.doorsnedeWaarde, 0.0, tStart);
         BepaalVerschuivingItem(rm, d, &it, 1, std::max(it.xBegin + 2, std::min(it.xMaatgevend + 0.5, it.xEind - 2)),
                                it.xMaatgevend, it.doorsnedeWaarde, 0.0, tEind);
-        double met = MomentCapaciteit(d, it, over, p);
+        // with crack-width combinations (not in fire) the crack-controlled moments give a second search
+        const WapResultaten* rw =
+            r.scheur && r.scheur->momenten.gelezen && d.situatie != SITUATIE_BRAND ? r.scheur.get() : nullptr;
+        double metW = 0, zonderW = 0;
+        double met = MomentCapaciteit(d, it, over, p, rw ? &metW : nullptr);
         for (std::size_t i = 0; i < volgorde.size(); ++i) {
             over.erase(over.begin());
-            const double zonder = over.empty() ? 0.0 : MomentCapaciteit(d, it, over, p);
+            const double zonder = over.empty() ? 0.0 : MomentCapaciteit(d, it, over, p, rw ? &zonderW : nullptr);
+            if (over.empty()) zonderW = 0.0;
             GroepBereik b;
             BepaalGroep(m, rm, ctx, d, it, r, volgorde[i], over, met, zonder, tStart, tEind, b);
+            if (rw != nullptr && !b.doorgaand && metW > 0.0) {
+                // the longer result wins at each end
+                GroepBereik bw;
+                BepaalGroep(m, rm, ctx, d, it, *rw, volgorde[i], over, metW, zonderW, tStart, tEind, bw, true);
+                if (bw.BeginVerankerd() < b.BeginVerankerd()) NeemBeginOver(b, bw);
+                if (bw.EindVerankerd() > b.EindVerankerd()) NeemEindOver(b, bw);
+            }
             VoegGroepBereikToe(it.groepen, b);
             met = zonder;
+            metW = zonderW;
         }
     }
 }

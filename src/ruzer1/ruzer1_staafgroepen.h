@@ -30,7 +30,10 @@ struct GroepStaaf {
     double aantal = 0, diameter = 0;
     int laag = 0;
 };
-double MomentCapaciteit(BetonBalkData& d, const WapItem& it, const std::vector<GroepStaaf>& staven, double x);
+// With `Mw` given (outside fire) also the crack-controlled moment of those bars [Nmm, magnitude] into it (0 when
+// it cannot be had).
+double MomentCapaciteit(BetonBalkData& d, const WapItem& it, const std::vector<GroepStaaf>& staven, double x,
+                        double* Mw = nullptr);
 
 // The anchorage length of a bar of `diameter` in the item's stretch at layer `laag` for the provided and the
 // required share (sigma_sd = f_yd required / provided), and its bond condition (0 good, 1 poor).
@@ -56,7 +59,8 @@ double ZoekAfkappuntVariabel(const std::function<double(double)>& verschil, doub
 void VoegGroepBereikToe(std::vector<GroepBereik>& lijst, const GroepBereik& b);
 
 // Lays out the bars of every distributed item of the data's design situation: groups per layer, the extent
-// of each group with its shifts and anchorage lengths (`GroepBereik` records in the item, cut-off groups
+// of each group with its shifts and anchorage lengths (where the results hold crack-width combinations, also
+// searched on their moment line with the crack-controlled moments, the longer extent winning at each end) (`GroepBereik` records in the item, cut-off groups
 // first, each list in the order of division).
 // Zones whose section varies (`m` given) search their cut-off points with ZoekAfkappuntVariabel.
 void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,

@@ -573,3 +573,39 @@ TEST(StaafGroepen, AfkappuntVariabel) {
 }
 
 }  // namespace
+
+// Crack-width combinations (quasi-permanent, type 3) take part in the cut-off search of the groups: the
+// crack-controlled moment of the remaining bars is below their resisting moment, so with the quasi-permanent
+// load equal to the ultimate one the last top group reaches further into the span; a quasi-permanent load of a
+// hundredth of it leaves the extents of the ultimate search.
+TEST(StaafGroepen, ScheurwijdteCombinaties) {
+    auto ontwerp = [](double factor) {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0, factor > 0.0 ? 2 : 1);
+        if (factor > 0.0) {
+            LoadCombination& c = *g_Model.g_pCombinaties->At<LoadCombination>(1);
+            c.Type = static_cast<int16_t>(GetScheurwijdteCombType());
+            c.Sets[0].Factor = factor;
+        }
+        kprek::RekenModel* rm =
+            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+        EXPECT_NE(rm, nullptr);
+        if (rm != nullptr) HRV_check_normen_rekenen(g_Model, rm);
+        const BetonBalkData* d = GetBalkBetonResultaat(0);
+        EXPECT_NE(d, nullptr);
+        return d ? d->resultaat[0].items.at(1).groepen : std::vector<GroepBereik>{};
+    };
+    const std::vector<GroepBereik> uiterst = ontwerp(0.0), klein = ontwerp(0.01), gelijk = ontwerp(1.0);
+    ASSERT_EQ(uiterst.size(), 3u);
+    ASSERT_EQ(klein.size(), 3u);
+    ASSERT_EQ(gelijk.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(klein[i].BeginVerankerd(), uiterst[i].BeginVerankerd()) << i;
+        EXPECT_DOUBLE_EQ(klein[i].EindVerankerd(), uiterst[i].EindVerankerd()) << i;
+    }
+    EXPECT_LT(gelijk[0].BeginVerankerd(), uiterst[0].BeginVerankerd() - 50.0);
+    EXPECT_GT(gelijk[0].EindVerankerd(), uiterst[0].EindVerankerd() + 50.0);
+    // the theoretical cut-off moves from 6806 mm (M_Rd of 3 x 20) towards the span, where the quasi-permanent
+    // moment line meets the smaller crack-controlled moment
+    EXPECT_LT(gelijk[0].BeginVerankerd(), gelijk[0].afkapStart);
+}
