@@ -38,15 +38,9 @@ const BetonBalkData* OntwerpMetDruklaag(double dikte, int laagMat, int vlak, int
         KpTabelVoegToe(KpModel_Materialen(g_Model), &mat);
     }
     ruzer1test::Druklaag(g_Model, dikte, laagMat, vlak);
-    BetonGeg g = ruzer1test::TestBetonGeg();
-    g.beugelAfstanden = "300;250;200;150;125;100;75;50";
+    BetonGeg g = ruzer1test::TestBetonGegMetReeks();
     g.dwkBetonDruklaag = dwkBetonLaag;
-    g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
-    kprek::RekenModel* rm =
-        kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-    if (rm == nullptr) return nullptr;
-    HRV_check_normen_rekenen(g_Model, rm);
-    return GetBalkBetonResultaat(0);
+    return ruzer1test::OntwerpEersteBalk(g_Model, g);
 }
 
 const DwkZone* ZoneTot(const BetonBalkData& d, double eind) {

@@ -180,13 +180,7 @@ TEST(Beugels, SlechteBeugelGegevens) {
 TEST(Beugels, TweeVeldenBijQ80) {
     KpInstalleerBalkGeometrie();
     ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 80.0);
-    BetonGeg g = ruzer1test::TestBetonGeg();
-    g.beugelAfstanden = "300;250;200;150;125;100;75;50";
-    g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
-    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-    ASSERT_NE(rm, nullptr);
-    HRV_check_normen_rekenen(g_Model, rm);
-    const BetonBalkData* d = GetBalkBetonResultaat(0);
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGegMetReeks());
     ASSERT_NE(d, nullptr);
     const auto& zones = d->resultaat[0].zones;
     ASSERT_GE(zones.size(), 4u);
@@ -587,11 +581,7 @@ TEST(StaafGroepen, ScheurwijdteCombinaties) {
             c.Type = static_cast<int16_t>(GetScheurwijdteCombType());
             c.Sets[0].Factor = factor;
         }
-        kprek::RekenModel* rm =
-            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-        EXPECT_NE(rm, nullptr);
-        if (rm != nullptr) HRV_check_normen_rekenen(g_Model, rm);
-        const BetonBalkData* d = GetBalkBetonResultaat(0);
+        const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGeg());
         EXPECT_NE(d, nullptr);
         return d ? d->resultaat[0].items.at(1).groepen : std::vector<GroepBereik>{};
     };

@@ -12,6 +12,9 @@
 #include "KpBalkVelden.h"
 #include "KpBetonAlgGeg.h"
 #include "KpBetonGeg.h"
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "ruzer1_run.h"
 
 namespace ruzer1test {
 
@@ -105,6 +108,23 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
         }
     }
     m.g_AlgGeg.Status[1] = 0;
+}
+
+// The test record with the stirrup spacings "300;250;200;150;125;100;75;50".
+inline ruzer1::BetonGeg TestBetonGegMetReeks() {
+    ruzer1::BetonGeg g = TestBetonGeg();
+    g.beugelAfstanden = "300;250;200;150;125;100;75;50";
+    return g;
+}
+
+// Gives the first section the record g, analyses the model and designs its concrete beams; the data of beam 0,
+// null when the analysis or the design failed.
+inline const ruzer1::BetonBalkData* OntwerpEersteBalk(KpModel& m, const ruzer1::BetonGeg& g) {
+    m.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+    kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, m) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    if (rm == nullptr) return nullptr;
+    ruzer1::HRV_check_normen_rekenen(m, rm);
+    return ruzer1::GetBalkBetonResultaat(0);
 }
 
 // A point torque T (kNm, about the beam axis) at x (m) on beam b in load case 0.

@@ -11,9 +11,6 @@
 //   without torsion (the second half) 8-300 as in the shear case.
 #include <gtest/gtest.h>
 
-#include "KpRekAlleCombinaties.h"
-#include "KpRekenen.h"
-#include "ruzer1_run.h"
 #include "ruzer1_testmodel.h"
 
 using namespace ruzer1;
@@ -21,15 +18,8 @@ using namespace ruzer1;
 TEST(Torsie, VeldMetTorsieMoment) {
     KpInstalleerBalkGeometrie();
     ruzer1test::BouwBetonBalken(g_Model, 1, 1, 7.0, 40.0);
-    BetonGeg g = ruzer1test::TestBetonGeg();
-    g.beugelAfstanden = "300;250;200;150;125;100;75;50";
-    g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
     ruzer1test::TorsieMoment(g_Model, 0, 30.0, 3.5);
-    kprek::RekenModel* rm =
-        kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-    ASSERT_NE(rm, nullptr);
-    HRV_check_normen_rekenen(g_Model, rm);
-    const BetonBalkData* d = GetBalkBetonResultaat(0);
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGegMetReeks());
     ASSERT_NE(d, nullptr);
     const auto& zones = d->resultaat[0].zones;
     ASSERT_GE(zones.size(), 2u);

@@ -31,9 +31,7 @@ int main(int argc, char** argv) {
     if (torsie) {
         // one span of 7 m with a torque of 30 kNm at mid-span and a rough compression layer of 100 mm
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 7.0, 40.0);
-        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg();
-        g.beugelAfstanden = "300;250;200;150;125;100;75;50";
-        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(ruzer1test::TestBetonGegMetReeks())};
         ruzer1test::TorsieMoment(g_Model, 0, 30.0, 3.5);
         ruzer1test::Druklaag(g_Model, 0.1, 1, 13);
     } else {
