@@ -9,6 +9,7 @@ struct SelfTestState {
   int vexoTestAuto = 0;
   std::array<unsigned char, 32> shellVerbs{};
   int keepInvKontrMeldingen = 0;
+  int optimalisatieBezig = 0;
   VR_HANDLE refOutput = VR_INVALID_HANDLE;
   std::vector<std::string> tekstMeldingen;
 };
@@ -22,6 +23,9 @@ SelfTestState& State() {
 
 int KPLIB_GetVexoTestAuto() { return State().vexoTestAuto; }
 void KPLIB_SetVexoTestAuto(int on) { State().vexoTestAuto = on ? 1 : 0; }
+
+int KPLIB_GetOptimalisatieBezig() { return State().optimalisatieBezig; }
+void KPLIB_SetOptimalisatieBezig(int busy) { State().optimalisatieBezig = busy ? 1 : 0; }
 
 const unsigned char* KPLIB_GetShellVerbs() { return State().shellVerbs.data(); }
 void KPLIB_SetShellVerb(int index, unsigned char value) {

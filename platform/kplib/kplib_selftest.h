@@ -14,6 +14,10 @@ void KPLIB_SetVexoTestAuto(int on);
 // Returns a block of 32 bytes, all 0 unless set.
 const unsigned char* KPLIB_GetShellVerbs();
 void KPLIB_SetShellVerb(int index, unsigned char value);
+// The profile optimisation's steel run is busy: the steel check command hands its results to the optimisation
+// instead of ending with the report.
+int KPLIB_GetOptimalisatieBezig();
+void KPLIB_SetOptimalisatieBezig(int busy);
 // Keep the input-check messages for the caller (MeldingenLijst_Vrij frees nothing).
 int KPLIB_GetKeepStatus_InvKontrMeldingen();
 void KPLIB_SetKeepStatus_InvKontrMeldingen(int keep);

@@ -13,7 +13,9 @@
 #include "KpUndo.h"
 #include "StaalBuffers.h"
 #include "StaalGeg.h"
+#include "KpRekenen.h"
 #include "StaalToetsRun.h"
+#include "kplib_selftest.h"
 #include "kpprf.h"
 #include "kpstl.h"
 #include "kpstl_meldingen.h"
@@ -425,4 +427,23 @@ int Optim_SchrijfTerug(OptimToestand& o, KpModel& m) {
         if (&m == &g_Model) ModelGewijzigd(3, 0);
     }
     return gewijzigd;
+}
+
+void Optim_Start(bool mislukt, StaalToetsRun& run, bool sterkte, bool verplaatsing, bool alle) {
+    if (mislukt) return;
+    Optim_Lus(Optim(), run, sterkte, verplaatsing, alle);
+    run.Afronden();
+}
+
+bool Optim_VoerStaalToetsingUit(void* venster, KpModel& m) {
+    struct Bezig {
+        Bezig() { KPLIB_SetOptimalisatieBezig(1); }
+        ~Bezig() { KPLIB_SetOptimalisatieBezig(0); }
+    } bezig;
+    Optim_WisResultaten(Optim());
+    StaalToetsOpties o;
+    o.uitvoerSoort = 2;  // the governing copy of every element is what the recording reads
+    o.selectieModus = 2;
+    StaalToetsRun run(m, kprekdrv::KpHuidigRekenModel(), o);
+    return StaalToetsing_Combinaties(venster, run, m).gelukt;
 }

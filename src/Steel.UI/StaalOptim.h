@@ -98,6 +98,14 @@ double Optim_SchatFactor(const OptimResultaat& r, const OptimProfiel& n, const O
 // candidate of its group. sterkte and verplaatsing tell whether fundamental and serviceability combinations
 // were part of the run; alle 1 takes the unselected elements too.
 void Optim_Lus(OptimToestand& o, const StaalToetsRun& run, bool sterkte, bool verplaatsing, bool alle);
+// The end of the steel check run while the optimisation is busy (instead of the run's summary): unless the run
+// failed, the recording and estimation pass (Optim_Lus); then the run's buffers are released (Afronden).
+void Optim_Start(bool mislukt, StaalToetsRun& run, bool sterkte, bool verplaatsing, bool alle);
+// The optimisation's steel run: the busy flag set, every result cleared, the check command over all
+// combinations with a private selection (every element, the governing situation per element kept), the flag
+// reset. The options and results dialogs call it between them. True when the run went to its end (not failed,
+// not aborted).
+bool Optim_VoerStaalToetsingUit(void* venster, KpModel& m);
 // The estimation pass alone.
 void Optim_Schatten(OptimToestand& o);
 // Writes the chosen candidate of every group into its model cross-section (one undo step, action 18). The

@@ -7,12 +7,18 @@
 #include <new>
 
 #include "KpRekDriver.h"
+#include "KpRekVoortgang.h"
 #include "KpRekenen.h"
 #include "StaalBuffers.h"
 #include "StaalInit.h"
+#include "StaalInvoer.h"
+#include "StaalOptim.h"
+#include "StaalUitvoer.h"
 #include "StaalVelden.h"
 #include "VrResMessage.h"
 #include "kpbel_en0.h"
+#include "kplib_selftest.h"
+#include "kplib_texts.h"
 #include "kpstl.h"
 #include "kpstl_doorbuiging.h"
 #include "kpstl_kip.h"
@@ -205,6 +211,12 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         return 3;
     }
     StaalToets_SelecteerElementen(*this);
+    voortgangFormaat_ = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "REK_ALG", 11);
+    // the text is a format of two integers; anything else is not used as one
+    int procent = 0, getallen = 0;
+    for (std::size_t i = 0; i < voortgangFormaat_.size(); ++i)
+        if (voortgangFormaat_[i] == '%') ++procent, getallen += i + 1 < voortgangFormaat_.size() && voortgangFormaat_[i + 1] == 'd';
+    if (procent != 2 || getallen != 2) voortgangFormaat_ = "Berekenen staalspanningen Comb:%d situatie:%d";
     gealloceerd_ = true;
     return 0;
 }
@@ -225,6 +237,10 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
                              kombIndex < m_.g_pCombinaties->count
                          ? m_.g_pCombinaties->At<LoadCombination>(kombIndex)->Type
                          : 0;
+    // the abort window shows what is being checked
+    char tekst[80];
+    std::snprintf(tekst, sizeof tekst, voortgangFormaat_.c_str(), kombIndex + 1, situatie);
+    kprekdrv::KpRekVoortgang().Melding(tekst);
     KPSTL_SetProfBuffer_CombinatieType(type == 6 ? 6 : 1);
     if (!StaalBuffers_NaarWerkrecord(&werk_)) return 10002;
     try {
@@ -732,7 +748,6 @@ void StaalToetsRun::Afronden() {
     KPSTL_Free_Pg_till_Mg(&werk_);
     KPSTL_Free_Sg_till_Uc(&werk_);
     KPSTL_SetMatBuffer_Aantal(0);
-    kopie_.clear();
     gealloceerd_ = false;
 }
 
@@ -770,46 +785,156 @@ std::string StaalMeldingTypenTekst(const std::vector<int>& typen) {
 
 // ---- The check command -------------------------------------------------------------------------------------
 
+namespace {
+
+// The progress of the check command: the driver's window stays up from the first combination to the last and
+// its bar counts combinations; the driver's own start, end and steps inside one combination are left out.
+class CommandoVoortgang : public kprekdrv::KpRekVoortgangUi {
+public:
+    explicit CommandoVoortgang(kprekdrv::KpRekVoortgangUi& venster) : venster_(venster) {}
+    void Start(const std::string&, const std::string&) override {}
+    void Melding(const std::string& tekst) override { venster_.Melding(tekst); }
+    void Stap(int, int) override {}
+    bool Afgebroken() override { return venster_.Afgebroken(); }
+    void Einde() override {}
+
+private:
+    kprekdrv::KpRekVoortgangUi& venster_;
+};
+
+// Installs the command's progress for its lifetime and puts the window up and down once.
+class CommandoVoortgangBereik {
+public:
+    CommandoVoortgangBereik() : venster_(kprekdrv::KpRekVoortgang()), commando_(venster_) {
+        venster_.Start(kprekdrv::KpRekVoortgangTitel(), kprekdrv::KpRekVoortgangTekst());
+        vorige_ = kprekdrv::KpRekZetVoortgangUi(&commando_);
+    }
+    ~CommandoVoortgangBereik() {
+        kprekdrv::KpRekZetVoortgangUi(vorige_);
+        venster_.Einde();
+    }
+    CommandoVoortgangBereik(const CommandoVoortgangBereik&) = delete;
+    CommandoVoortgangBereik& operator=(const CommandoVoortgangBereik&) = delete;
+    void Stap(int klaar, int totaal) { venster_.Stap(klaar, totaal); }
+    bool Afgebroken() { return venster_.Afgebroken(); }
+
+private:
+    kprekdrv::KpRekVoortgangUi& venster_;
+    CommandoVoortgang commando_;
+    kprekdrv::KpRekVoortgangUi* vorige_ = nullptr;
+};
+
+int CombinatieType(const KpModel& m, int c) { return m.g_pCombinaties->At<LoadCombination>(c)->Type; }
+
+}  // namespace
+
+std::unique_ptr<StaalToetsRun>& StaalLaatsteRun() {
+    // kept to the end of the process: its release must not run after the library buffers are gone
+    static auto* run = new std::unique_ptr<StaalToetsRun>();
+    return *run;
+}
+
+int StaalToetsing_HoogsteType(const StaalToetsRun& run) {
+    int hoogste = 0;
+    for (const DoorbEis& d : run.Doorbuigingseisen())
+        for (int keuze : {d.CombinationTypeWbij, d.CombinationTypeWmax}) hoogste = std::max(hoogste, TypeVanKeuze(keuze));
+    return hoogste;
+}
+
+void StaalToetsRun::Beeindig(bool mislukt, bool sterkte, bool doorbuiging) {
+    if (!mislukt && samenvatting) samenvatting(sterkte, doorbuiging);
+    Afronden();
+}
+
 StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, KpModel& m) {
+    const int nBC = m.g_pCombinaties != nullptr ? m.g_pCombinaties->count : 0;
+    return StaalToetsing_Combinaties(venster, run, m, 1, nBC, 1, -1);
+}
+
+StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, KpModel& m, int eerste, int eind,
+                                            int laagsteType, int hoogsteType) {
     StaalToetsUitslag u;
     if ((m.g_AlgGeg.CalculationType & 2) == 0) {
         u.melding = "Dit project heeft geen staaltoetsing: kies bij de algemene gegevens een berekening met staal.";
+        return u;
+    }
+    // the profiles of the check come from the profile library
+    if (!StaalProfielen_Openen()) {
+        u.melding = "De profielenbibliotheek kan niet worden geopend; de staaltoetsing heeft haar profielgegevens nodig.";
+        return u;
+    }
+    // the steel input with the current page: converted model, current combinations, initialised steel data
+    if (!StaalInvoer_Activeer(venster, m, kStaalPaginaHoud, true, true)) {
+        u.melding = "De staalgegevens konden niet worden voorbereid.";
         return u;
     }
     if (!run.Start()) {
         u.melding = "De staalnorm van het project kan niet worden ingesteld.";
         return u;
     }
+    // the displacement limits name the serviceability types to check; the fundamental ones are always checked
+    if (hoogsteType < 0) hoogsteType = std::max(1, StaalToetsing_HoogsteType(run));
     const int nBG = m.g_pBelGevallen != nullptr ? m.g_pBelGevallen->count : 0;
     const int nBC = m.g_pCombinaties != nullptr ? m.g_pCombinaties->count : 0;
-    std::vector<int> volgorde;
-    // the immediate combinations first: the deflection checks read their values
-    for (int pass = 0; pass < 2; ++pass)
-        for (int c = 0; c < nBC; ++c) {
-            const int type = m.g_pCombinaties->At<LoadCombination>(c)->Type;
-            const bool onm = type == 7 && KPBEL_IsCombTypeOnmiddellijk(m.g_AlgGeg.Standard, 7);
-            if ((pass == 0) != onm) continue;
-            if (c < static_cast<int>(run.opties().combinaties.size()) && run.opties().combinaties[c] == 0) continue;
-            volgorde.push_back(c);
-        }
-    const kprekdrv::KpRekCallbacks cb = run.Callbacks();
-    for (int c : volgorde) {
-        if (run.afgebroken && run.afgebroken()) {
-            u.afgebroken = true;
-            break;
-        }
-        if (!kprekdrv::RekenenFn(venster, m, nBG + c + 1, cb)) {
-            // a failed analysis (or an abort inside the driver) keeps nothing of the run
-            u.afgebroken = run.afgebroken && run.afgebroken();
-            u.melding = "De berekening van combinatie " + std::to_string(c + 1) + " is mislukt.";
-            run.Reset();
-            return u;
-        }
-        u.combinaties.push_back(c + 1);
-        ++u.aantalCombinaties;
+    const int norm = m.g_AlgGeg.Standard;
+    auto onmiddellijk = [&](int c) { return KPBEL_IsCombTypeOnmiddellijk(norm, CombinatieType(m, c)) != 0; };
+    const StaalToetsOpties& o = run.opties();
+    auto geselecteerd = [&](int c) {
+        return o.uitvoerSoort != 3 || (c < static_cast<int>(o.combinaties.size()) && o.combinaties[c] != 0);
+    };
+    // the immediate combinations of the whole model first (the deflection checks read their values), then
+    // the selected combinations of the range within the type range
+    std::vector<int> eerstePas, tweedePas;
+    for (int c = 0; c < nBC; ++c)
+        if (onmiddellijk(c)) eerstePas.push_back(c);
+    bool sterkte = false, doorbuiging = false;
+    for (int c = std::max(eerste, 1) - 1; c < std::min(eind, nBC); ++c) {
+        const int type = CombinatieType(m, c);
+        if (onmiddellijk(c) || !geselecteerd(c) || type < laagsteType || type > hoogsteType) continue;
+        tweedePas.push_back(c);
+        sterkte = sterkte || type == 1;
+        doorbuiging = doorbuiging || type == 2 || type == 3 || type == 8;
     }
-    // an abort keeps nothing either: no summary, no optimisation, nothing written back
-    if (u.afgebroken) run.Reset();
-    u.gelukt = !u.afgebroken;
+    // the driver replays a combination it holds without the callbacks: nothing is held when the check starts
+    if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel()) kprek::RekModel_ResetStatus(*rm);
+    const int stappen = static_cast<int>(eerstePas.size() + tweedePas.size()) + 1;
+    int klaar = 0;
+    bool mislukt = false;
+    {
+        CommandoVoortgangBereik voortgang;
+        voortgang.Stap(0, stappen);
+        auto afgebroken = [&] { return (run.afgebroken && run.afgebroken()) || voortgang.Afgebroken(); };
+        const kprekdrv::KpRekCallbacks cb = run.Callbacks();
+        for (const std::vector<int>* pas : {&eerstePas, &tweedePas}) {
+            for (int c : *pas) {
+                if (afgebroken()) {
+                    u.afgebroken = true;
+                    break;
+                }
+                if (!kprekdrv::RekenenFn(venster, m, nBG + c + 1, cb)) {
+                    mislukt = true;
+                    u.afgebroken = afgebroken();
+                    u.melding = "De berekening van combinatie " + std::to_string(c + 1) + " is mislukt.";
+                    break;
+                }
+                u.combinaties.push_back(c + 1);
+                ++u.aantalCombinaties;
+                voortgang.Stap(++klaar, stappen);
+            }
+            if (mislukt || u.afgebroken) break;
+        }
+        if (!mislukt && !u.afgebroken && (afgebroken() || kprekdrv::KpHuidigRekenModel() == nullptr)) u.afgebroken = true;
+        // the optimisation takes the results over while it runs; otherwise the run ends with its summary
+        const bool fout = mislukt || u.afgebroken;
+        if (KPLIB_GetOptimalisatieBezig())
+            Optim_Start(fout, run, sterkte, doorbuiging, false);
+        else
+            run.Beeindig(fout, sterkte, doorbuiging);
+        voortgang.Stap(stappen, stappen);
+    }
+    if (StaalInvoer_GetPagina() != 0 && StaalInvoerHakenVan().herteken) StaalInvoerHakenVan().herteken();
+    // a failed analysis or an abort keeps nothing of the run: no summary, no optimisation, nothing written back
+    if (mislukt || u.afgebroken) run.Reset();
+    u.gelukt = !mislukt && !u.afgebroken;
     return u;
 }

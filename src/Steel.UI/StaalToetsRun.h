@@ -92,7 +92,7 @@ struct StaalToetsOpties {
     // element selection: mode 0 the beam range van-tot, 1 the text, 2 every element (the default)
     int selectieModus = 2, van = 0, tot = 0;
     std::string selectieTekst;
-    // combination selection: empty = every combination; else one flag per combination
+    // output kind 3: only the combinations whose flag is set here (one per combination) are checked
     std::vector<int> combinaties;
 };
 
@@ -114,8 +114,13 @@ public:
     int CbVoorSituatie(kprek::RekenModel& rm, int index, int situatie);
     int CbSituatie(kprek::RekenModel& rm, int index, int situatie);
     kprekdrv::KpRekCallbacks Callbacks();
-    // Releases the library's buffers and the per-run stores; the messages and unity values stay.
+    // Releases the library's buffers and the per-run work arrays; the results (summaries, governing copies,
+    // deflection stores, messages, unity values) stay until Reset or the end of the run object.
     void Afronden();
+    // The end of a run that did not hand over to the optimisation: the report's summary (not after a failure
+    // or an abort), then Afronden. sterkte and doorbuiging tell whether fundamental and serviceability
+    // combinations were checked.
+    void Beeindig(bool mislukt, bool sterkte, bool doorbuiging);
     // Afronden, and every result of the run forgotten (a failed or aborted run keeps nothing).
     void Reset();
 
@@ -127,6 +132,7 @@ public:
     const std::vector<std::vector<StaalMeldingRec>>& Meldingen() const { return meldingen_; }
     const std::vector<std::optional<KpstlWerkRecord>>& MaatgevendeKopieen() const { return kopie_; }
     const std::vector<KpstlDrb>& EindDoorbuiging() const { return drbEind_; }
+    const std::vector<DoorbEis>& Doorbuigingseisen() const { return doorb_; }
     const std::vector<KpstlDrb>& BijkomendeDoorbuiging() const { return drbBij_; }
     KpstlWerkRecord& Werkrecord() { return werk_; }
     // The unity-check lists of the diagrams and the histogram.
@@ -140,6 +146,8 @@ public:
 
     // Hooks of the report and the abort poll (each optional).
     std::function<bool()> afgebroken;
+    // The report's summary after all combinations (Beeindig).
+    std::function<void(bool sterkte, bool doorbuiging)> samenvatting;
 
 private:
     friend int StaalToets_SelecteerElementen(StaalToetsRun& r);
@@ -184,6 +192,7 @@ private:
     std::vector<std::vector<StaalMeldingRec>> meldingen_;
     std::vector<StaalUcElement> uc_;
     StaalUCLijsten ucLijsten_;
+    std::string voortgangFormaat_;  // the abort window's text per situation
     void RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u);
 };
 
@@ -212,7 +221,22 @@ struct StaalToetsUitslag {
     std::vector<int> combinaties;  // their 1-based numbers, in the order checked
 };
 
-// The check command: every selected combination of the project through the calculation driver with the run's
-// callbacks, the immediate combinations first. The run must be made for the project that is open in the
-// driver (g_Model). Refuses a project without the steel bit of its calculation type.
+// The check command over combinations eerste..eind (1-based, inclusive) whose type lies within
+// laagsteType..hoogsteType (hoogsteType -1: the highest serviceability type the displacement limits name, at
+// least 1): the steel input entered with the current page (converted model, current combinations,
+// initialised steel data), every immediate combination of the model first, then the selected combinations of
+// the range, each through the calculation driver with the run's callbacks and one progress step under the
+// driver's progress and abort window. While the optimisation is busy its engine takes the results over
+// (Optim_Start), otherwise the run ends with Beeindig. A failure or an abort keeps nothing of the run. The run
+// must be made for the project that is open in the driver (g_Model). Refuses a project without the steel bit
+// of its calculation type.
+StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, KpModel& m, int eerste, int eind,
+                                            int laagsteType, int hoogsteType);
+// Every combination of the project: eerste 1, eind the number of combinations, types 1 up to the highest the
+// displacement limits name.
 StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, KpModel& m);
+// The last check run of the program, whose results the graphic windows and the histogram read; null before
+// the first.
+std::unique_ptr<StaalToetsRun>& StaalLaatsteRun();
+// The highest of the serviceability types 2, 3 and 8 that the run's displacement limits name (0 none).
+int StaalToetsing_HoogsteType(const StaalToetsRun& run);

@@ -10,6 +10,7 @@
 #include "KpMateriaalLijst.h"
 #include "KpRekenen.h"
 #include "StaalInit.h"
+#include "StaalInvoer.h"
 #include "kplib_folders.h"
 #include "kpprf.h"
 #include "kpstl_meldingen.h"
@@ -22,8 +23,10 @@ std::string Getal(double v) {
 }
 int Set(int geval) { return geval < 0 ? -geval : geval; }
 
+}  // namespace
+
 // The profile library: the configured folder, else the store installed beside the program (share/kplmt/profielen).
-bool OpenProfielen() {
+bool StaalProfielen_Openen() {
     if (KPPRF_IsOpendb()) return true;
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -34,7 +37,6 @@ bool OpenProfielen() {
         if (fs::exists(fs::path(d) / KPPRF_DatabaseBestand, ec) && KPPRF_Opendb(d.c_str(), "", 4) == KPPRF_OK) return true;
     return false;
 }
-}  // namespace
 
 void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpModel& m, const StaalToetsRun& run,
                          int aantalCombinaties) {
@@ -75,7 +77,7 @@ int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten) {
         fouten << "kplmt: the project has no steel check (its calculation type has no steel)\n";
         return 3;
     }
-    if (!OpenProfielen()) {
+    if (!StaalProfielen_Openen()) {
         fouten << "kplmt: the profile library could not be opened for the steel check\n";
         return 3;
     }
@@ -98,14 +100,13 @@ int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten) {
         fouten << "\n";
         return 3;
     }
-    StaalContext c{m, kprekdrv::KpHuidigRekenModel()};
     // A project whose initial data were never confirmed (the XML form holds none) takes the default initial data.
     if (KpProjectData* p = GetStaalAlgGeg(m, 0); p != nullptr && StlInitGeg_Uit(*p).Bevestigd == 0) {
         StlInitGeg init{};
         StlInitGeg_Lees(init);
         StlInitGeg_Naar(*p, init);
     }
-    if (!StaalGeg_Initialiseer(c)) {
+    if (!StaalInvoer_Activeer(nullptr, m, kStaalPaginaHoud, false, true)) {
         fouten << "kplmt: the steel data could not be initialised\n";
         return 3;
     }

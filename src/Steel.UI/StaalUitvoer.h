@@ -21,6 +21,9 @@
 
 void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpModel& m, const StaalToetsRun& run,
                          int aantalCombinaties);
+// Opens the profile library when it is not open: the configured folder, else the store installed beside the
+// program (share/kplmt/profielen). False when neither holds it.
+bool StaalProfielen_Openen();
 // What the unattended check needs before its run: the steel bit of the calculation type, the profile library
 // (the configured folder, else the store beside the program), the quality of materials that hold none, the
 // conversion, the default initial data when none were confirmed and the initialisation of the steel data.

@@ -3,16 +3,23 @@
 // summary slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "KpBalkVelden.h"
 #include "KpModel.h"
 #include "KpXmlProject.h"
+#include "KpRekVoortgang.h"
 #include "KpRekenen.h"
+#include "StaalGeg.h"
+#include "StaalInvoer.h"
+#include "StaalOptim.h"
 #include "StaalToetsRun.h"
 #include "StaalVelden.h"
 #include "StaalUitvoer.h"
+#include "kplib_msgbox.h"
+#include "kplib_selftest.h"
 #include "kpstl_meldingen.h"
 
 namespace {
@@ -97,7 +104,7 @@ TEST_F(StaalRun, CombinationsOfTypes4591And10PassTheCallbacksAndCheckNothing) {
         ZetType(0, type);
         ZetType(1, type);
         StaalToetsRun run(g_Model, nullptr);
-        const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+        const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model, 1, 2, 0, 10);
         ASSERT_TRUE(u.gelukt) << type;
         EXPECT_EQ(u.aantalCombinaties, 2) << type;
         EXPECT_EQ(run.AantalInitAanroepen(), 2) << type;
@@ -127,6 +134,152 @@ TEST_F(StaalRun, AProjectWithoutTheSteelBitIsRefused) {
     std::ostringstream fout;
     EXPECT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 3);
     EXPECT_NE(fout.str().find("no steel check"), std::string::npos);
+}
+
+// What the progress and abort window was shown; it aborts once `afbrekenNa` steps were shown (-1 never).
+struct VoortgangOpname : kprekdrv::KpRekVoortgangUi {
+    int starts = 0, eindes = 0, afbrekenNa = -1;
+    std::vector<std::pair<int, int>> stappen;
+    std::vector<std::string> meldingen;
+    kprekdrv::KpRekVoortgangUi* vorige = nullptr;
+    VoortgangOpname() { vorige = kprekdrv::KpRekZetVoortgangUi(this); }
+    ~VoortgangOpname() override { kprekdrv::KpRekZetVoortgangUi(vorige); }
+    void Start(const std::string&, const std::string&) override { ++starts; }
+    void Melding(const std::string& t) override { meldingen.push_back(t); }
+    void Stap(int k, int t) override { stappen.emplace_back(k, t); }
+    bool Afgebroken() override { return afbrekenNa >= 0 && static_cast<int>(stappen.size()) > afbrekenNa; }
+    void Einde() override { ++eindes; }
+};
+
+TEST_F(StaalRun, TheCommandShowsOneWindowWithOneStepPerCombination) {
+    VoortgangOpname venster;
+    StaalToetsRun run(g_Model, nullptr);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    EXPECT_EQ(venster.starts, 1);
+    EXPECT_EQ(venster.eindes, 1);
+    // two combinations and the end
+    EXPECT_EQ(venster.stappen, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    for (const char* t : {"Berekenen staalspanningen Comb:1 situatie:1", "Berekenen staalspanningen Comb:2 situatie:1"})
+        EXPECT_NE(std::find(venster.meldingen.begin(), venster.meldingen.end(), t), venster.meldingen.end()) << t;
+    EXPECT_EQ(StaalInvoer_GetPagina(), 0) << "the check keeps the steel input page as it was";
+}
+
+TEST_F(StaalRun, CancelInTheWindowAbortsTheCommandAndKeepsNothing) {
+    VoortgangOpname venster;
+    venster.afbrekenNa = 1;  // the first combination is done, then Cancel
+    StaalToetsRun run(g_Model, nullptr);
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+    EXPECT_FALSE(u.gelukt);
+    EXPECT_TRUE(u.afgebroken);
+    EXPECT_EQ(u.combinaties, (std::vector<int>{1}));
+    EXPECT_EQ(venster.eindes, 1);
+    EXPECT_TRUE(run.Unities().empty());
+    EXPECT_TRUE(run.Meldingen().empty());
+}
+
+// The combinations the command runs: every immediate one of the model first, then those of the range within the
+// type range (the whole-model entry: types 1 up to the highest the displacement limits name, here frequent).
+TEST_F(StaalRun, TheCommandRunsTheImmediateCombinationsFirstThenTheRangeWithinTheTypes) {
+    struct Geval {
+        int type1, type2;
+        int eerste, eind, laagste, hoogste;  // eind 0: the whole-model entry
+        std::vector<int> gelopen;
+    };
+    for (const Geval& g : {Geval{1, 3, 0, 0, 0, 0, {1, 2}}, Geval{1, 9, 0, 0, 0, 0, {1}}, Geval{9, 9, 0, 0, 0, 0, {}},
+                           Geval{1, 7, 0, 0, 0, 0, {2, 1}}, Geval{1, 7, 1, 1, 1, 1, {2, 1}},
+                           Geval{1, 3, 2, 2, 1, 8, {2}}, Geval{1, 3, 1, 2, 2, 3, {2}}, Geval{1, 8, 1, 2, 1, 8, {1, 2}}}) {
+        ZetType(0, g.type1);
+        ZetType(1, g.type2);
+        StaalToetsRun run(g_Model, nullptr);
+        const StaalToetsUitslag u = g.eind == 0 ? StaalToetsing_Combinaties(nullptr, run, g_Model)
+                                                : StaalToetsing_Combinaties(nullptr, run, g_Model, g.eerste, g.eind, g.laagste, g.hoogste);
+        ASSERT_TRUE(u.gelukt) << u.melding;
+        EXPECT_EQ(u.combinaties, g.gelopen) << g.type1 << " " << g.type2 << " " << g.eerste << "-" << g.eind;
+    }
+    StaalToetsRun run(g_Model, nullptr);
+    run.Start();
+    EXPECT_EQ(StaalToetsing_HoogsteType(run), 8);
+}
+
+// The driver holds the results of the last combination it ran; a second command on that one combination still
+// checks it.
+TEST_F(StaalRun, ASecondCommandChecksTheCombinationTheDriverHolds) {
+    for (int keer = 0; keer < 2; ++keer) {
+        StaalToetsRun run(g_Model, nullptr);
+        ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model, 1, 1, 1, 1).gelukt);
+        EXPECT_EQ(run.AantalElementToetsen(), 1) << keer;
+        EXPECT_NEAR(run.Unities()[0].unity[kUcKip], 0.6196, 0.0062) << keer;
+    }
+}
+
+TEST_F(StaalRun, OutputKind3ChecksOnlyTheCombinationsWithTheirFlagSet) {
+    StaalToetsOpties o;
+    o.uitvoerSoort = 3;
+    o.combinaties = {0, 1};
+    StaalToetsRun run(g_Model, nullptr, o);
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+    ASSERT_TRUE(u.gelukt);
+    EXPECT_EQ(u.combinaties, (std::vector<int>{2}));
+    EXPECT_FALSE(run.Unities()[0].gezet[kUcKip]);
+    EXPECT_TRUE(run.Unities()[0].gezet[kUcEindDoorbuiging]);
+}
+
+// While the optimisation is busy the command hands its results to the engine: the current profile gets the
+// governing result of the run; an abort leaves every result cleared.
+TEST_F(StaalRun, WhileOptimisingTheCommandHandsOverToTheEngine) {
+    OptimToestand& o = Optim();
+    o = OptimToestand{};
+    OptimGroepen_Init(o, g_Model);
+    ASSERT_EQ(o.groepen.size(), 1u);
+    OptimGroepen_Voorbereiden(o);
+    int i300 = -1;
+    for (std::size_t i = 0; i < o.groepen[0].kandidaten.size(); ++i)
+        if (o.groepen[0].kandidaten[i].naam == "IPE300") i300 = static_cast<int>(i);
+    ASSERT_GE(i300, 0);
+    const OptimResultaat& eigen = o.groepen[0].resultaten[static_cast<std::size_t>(i300)];
+    {
+        VoortgangOpname venster;
+        venster.afbrekenNa = 1;
+        EXPECT_FALSE(Optim_VoerStaalToetsingUit(nullptr, g_Model));
+        EXPECT_EQ(eigen.ernst, -1);
+        EXPECT_EQ(eigen.geldig, 0);
+    }
+    EXPECT_EQ(KPLIB_GetOptimalisatieBezig(), 0);
+    ASSERT_TRUE(Optim_VoerStaalToetsingUit(nullptr, g_Model));
+    EXPECT_EQ(KPLIB_GetOptimalisatieBezig(), 0);
+    EXPECT_EQ(eigen.geldig, 1);
+    EXPECT_EQ(eigen.schaal, 3);
+    EXPECT_NEAR(eigen.unity, 0.6196, 0.0062);
+    // a run outside the optimisation leaves the engine's results alone
+    Optim_WisResultaten(o);
+    StaalToetsRun run(g_Model, nullptr);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    EXPECT_EQ(eigen.geldig, 0);
+    o = OptimToestand{};
+}
+
+// Entering the steel input warns about the sway buckling load case and goes on.
+TEST_F(StaalRun, TheSteelInputWarnsAboutTheSwayBucklingLoadCase) {
+    struct Geval {
+        int frame, geval;
+        const char* tekst;  // part of the warning, null none
+    };
+    for (const Geval& g : {Geval{2, -1, "geen belastinggeval voor de knik"}, Geval{1, 0, "Selecteer het belastinggeval knik!"},
+                           Geval{2, 2, "Selecteer het belastinggeval knik!"}, Geval{1, 1, nullptr}, Geval{2, 0, nullptr}}) {
+        KpProjectData& p = *GetStaalAlgGeg(g_Model, 0);
+        StaalAlgGegRec alg = StaalAlgGeg_Lees(p);
+        alg.FrameType = g.frame, alg.SwayBucklingLoadCaseID = g.geval;
+        StaalAlgGeg_Schrijf(p, alg);
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(StaalInvoer_Activeer(nullptr, g_Model, kStaalPaginaHoud, false, true), 1);
+        std::string alles;
+        for (const kplib::LoggedMessageBox& b : kplib::MessageBoxLog()) alles += b.request.text + "|";
+        if (g.tekst)
+            EXPECT_NE(alles.find(g.tekst), std::string::npos) << g.frame << " " << g.geval << ": " << alles;
+        else
+            EXPECT_EQ(alles.find("knik"), std::string::npos) << g.frame << " " << g.geval << ": " << alles;
+        EXPECT_EQ(StaalInvoer_GetPagina(), 0);
+    }
 }
 
 // The sample with two supported cross beams at 2 m and 4 m, whose crossings cut the steel beam into three bars;

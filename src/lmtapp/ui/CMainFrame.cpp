@@ -30,6 +30,7 @@
 #include "KpBestandDialoog.h"
 #include "KpInvoerKontrole.h"
 #include "KpRekDriver.h"
+#include "KpRekenen.h"
 #include "KpRekVoortgang.h"
 #include "KpDocument.h"
 #include "KpModel.h"
@@ -57,6 +58,8 @@
 #include "LmtBelastingCommandos.h"
 #include "LmtInvoerDialogen.h"
 #include "LmtInvoerTabellen.h"
+#include "StaalInvoer.h"
+#include "StaalToetsRun.h"
 
 namespace {
 
@@ -268,6 +271,8 @@ void CMainFrame::RegistreerCommandos()
     for (uint32_t id : {4421u, 14051u})
         ZetOp(id, [this] { BerekenEnToon(3, std::max(0, GetActiefBelastingGeval())); });
     ZetOp(4422, [this] { BerekenEnToon(6, 0); });
+    // "Norm": the code check of the project's calculation type (the steel check over all combinations).
+    ZetOp(4447, [this] { NormToets(); });
     for (uint32_t id = 450; id <= 529; ++id) ZetOp(id, [this, id] { BerekenEnToon(6, static_cast<int>(id - 450)); });
     // The pointer tool: no element is placed by a click.
     ZetGereedschap(21200, [] { ZetGrafischeInvoerModus(0); });
@@ -333,6 +338,44 @@ bool CMainFrame::BerekenEnToon(int itemSoort, int waarde)
     }
     if (pane120_) ActivatePane(120);
     return ToonResultaatInAanzicht(itemSoort, waarde);
+}
+
+bool CMainFrame::NormToets()
+{
+    ZetWerkModus(24);
+    if ((g_Model.g_AlgGeg.CalculationType & 2) == 0) {
+        VrMessageBoxRegular(this, "De normtoets is voor de berekeningssoort van dit project nog niet beschikbaar.",
+                            "Norm", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    std::unique_ptr<StaalToetsRun>& run = StaalLaatsteRun();
+    run = std::make_unique<StaalToetsRun>(g_Model, kprekdrv::KpHuidigRekenModel());
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(this, *run, g_Model);
+    HertekenGrafischeVensters();
+    if (!u.gelukt) {
+        if (!u.afgebroken && !u.melding.empty())
+            VrMessageBoxRegular(this, u.melding.c_str(), "Staal", MB_OK | MB_ICONEXCLAMATION);
+        SetStatusText(u.afgebroken ? "Staaltoetsing afgebroken." : "Staaltoetsing niet gelukt.");
+        return false;
+    }
+    // the governing element of the run in the status bar
+    int element = -1, voldoetNiet = 0;
+    for (std::size_t e = 0; e < run->Unities().size(); ++e) {
+        const StaalUcElement& uc = run->Unities()[e];
+        if (uc.status == 0) continue;
+        if (uc.status == 2 || StaalUnityOverschreden(uc.maatgevend)) ++voldoetNiet;
+        if (element < 0 || uc.maatgevend > run->Unities()[static_cast<std::size_t>(element)].maatgevend)
+            element = static_cast<int>(e);
+    }
+    char tekst[160];
+    if (element < 0)
+        std::snprintf(tekst, sizeof tekst, "Staaltoetsing: %d combinaties, geen element getoetst.", u.aantalCombinaties);
+    else
+        std::snprintf(tekst, sizeof tekst, "Staaltoetsing: %d combinaties, hoogste unity %.3f (element %d), %d voldoen niet.",
+                      u.aantalCombinaties, static_cast<double>(run->Unities()[static_cast<std::size_t>(element)].maatgevend),
+                      element + 1, voldoetNiet);
+    SetStatusText(tekst);
+    return true;
 }
 
 void CMainFrame::ToonInvoerModus(int modus)

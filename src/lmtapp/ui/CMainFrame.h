@@ -101,6 +101,10 @@ public:
     // Calculating: the input check, the analysis with its progress window, then the results of a load case
     // (itemSoort 3) or a combination (6), index from 0, in the view window. False when no results came.
     bool BerekenEnToon(int itemSoort, int waarde);
+    // "Norm": the steel check over all combinations with the progress and abort window (the project's
+    // calculation type must have steel); the governing unity in the status bar. False when it did not run to
+    // its end.
+    bool NormToets();
 
 private:
     void RegistreerCommandos();

@@ -42,6 +42,7 @@
 #include "KpInvoerSteunpunten.h"
 #include "LmtCommandoRegels.h"
 #include "LmtInvoerTabellen.h"
+#include "StaalToetsRun.h"
 #include "VrGrid.h"
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
@@ -365,6 +366,39 @@ std::vector<std::string> AanzichtTeksten()
         for (const KpgOpdracht& o : v.ctx.fig.tekening->opdrachten)
             if (o.soort == KpgOpdracht::Tekst) t.push_back(o.tekst);
     return t;
+}
+
+// File > Berekening > "Norm" on a steel project: the steel check of every element in every combination under one
+// progress window with a step per combination, the governing unity in the status bar (the sample's
+// lateral-torsional check, 0.62); the project's general data without steel leave it without a check.
+TEST_F(Hoofdvenster, NormChecksTheSteelOfTheProjectWithTheProgressWindow)
+{
+    Start(Kopie(LMT_STAAL_XML));
+    struct Opname : kprekdrv::KpRekVoortgangUi {
+        int starts = 0, stappen = 0;
+        void Start(const std::string&, const std::string&) override { ++starts; }
+        void Melding(const std::string&) override {}
+        void Stap(int, int) override { ++stappen; }
+        bool Afgebroken() override { return false; }
+        void Einde() override {}
+    } voortgang;
+    kprekdrv::KpRekVoortgangUi* vorige = kprekdrv::KpRekZetVoortgangUi(&voortgang);
+    ASSERT_TRUE(f->QueryCommand(4447).enabled);
+    ASSERT_TRUE(f->ExecuteCommand(4447));
+    QApplication::processEvents();
+    EXPECT_EQ(voortgang.starts, 1);
+    EXPECT_EQ(voortgang.stappen, 4);  // the start, two combinations, the end
+    ASSERT_NE(StaalLaatsteRun(), nullptr);
+    ASSERT_EQ(StaalLaatsteRun()->Unities().size(), 1u);
+    EXPECT_TRUE(StaalLaatsteRun()->Meldingen()[0].empty());
+    EXPECT_NEAR(StaalLaatsteRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
+    const std::string status = f->GetStatusPane(kVrStatusPaneMessage)->text().toStdString();
+    EXPECT_NE(status.find("hoogste unity 0.62"), std::string::npos) << status;
+    EXPECT_NE(status.find("0 voldoen niet"), std::string::npos) << status;
+    g_Model.g_AlgGeg.CalculationType = 1;
+    EXPECT_FALSE(f->NormToets());
+    kprekdrv::KpRekZetVoortgangUi(vorige);
+    StaalLaatsteRun().reset();
 }
 
 // File > Berekening > Belastinggeval calculates with its progress window and ends with the results in the
