@@ -64,3 +64,41 @@ TEST(Torsie, VeldMetTorsieMoment) {
     EXPECT_EQ(bovenAantal, 2.0);
 }
 
+
+// A torque of 45 kNm: A_sl = 45e6 / 2e5 x 2.5 x 1400 / 434.78 = 1811.3 mm2, 905.6 on each face. Bottom 1102.9 +
+// 905.6 = 2008.5 mm2 -> 7 bars of 20: 4 in the first layer (groups 2, 1, 1), 3 in the second; top 905.6 -> 3
+// bars. Taking the second layer away leaves 4 bars (1256.6 mm2), the last group 3 bars (942.5): both may be cut
+// off; the group of serial 2 would leave 2 bars (628.3 < 905.6), so it runs through the item like serial 1.
+TEST(Torsie, StavenVanDeTorsieLopenDoor) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 7.0, 40.0);
+    ruzer1test::TorsieMoment(g_Model, 0, 45.0, 3.5);
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGegMetReeks());
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->resultaat[0].zones.empty());
+    EXPECT_NEAR(d->resultaat[0].zones.front().Alangs, 1811.3, 2.0);
+    const auto& items = d->resultaat[0].items;
+    ASSERT_EQ(items.size(), 1u);
+    const WapItem& it = items[0];
+    EXPECT_NEAR(it.AsTorsie[0], 905.6, 1.0);
+    EXPECT_EQ(it.lagen[0].aantal, 4);
+    EXPECT_EQ(it.lagen[2].aantal, 3);
+    EXPECT_EQ(it.lagen[1].aantal, 3);
+    struct Verwacht {
+        int laag, volgNr, doorgaand;
+    };
+    for (const Verwacht& v : {Verwacht{2, 1, 0}, Verwacht{0, 3, 0}, Verwacht{0, 2, 1}, Verwacht{0, 1, 1}}) {
+        const GroepBereik* g = nullptr;
+        for (const GroepBereik& b : it.groepen)
+            if (b.laag == v.laag && b.volgNr == v.volgNr) g = &b;
+        ASSERT_NE(g, nullptr) << v.laag << " " << v.volgNr;
+        EXPECT_EQ(g->doorgaand, v.doorgaand) << v.laag << " " << v.volgNr;
+        if (v.doorgaand) {
+            EXPECT_EQ(g->start, 0.0);
+            EXPECT_EQ(g->eind, 7000.0);
+        } else {
+            EXPECT_GT(g->start, 0.0);
+            EXPECT_LT(g->eind, 7000.0);
+        }
+    }
+}
