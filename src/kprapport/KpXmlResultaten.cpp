@@ -3,6 +3,8 @@
 
 #include "CVrArchive.h"
 #include "KpModel.h"
+#include "KpRapportStaal.h"
+#include "dazar.h"
 #include "KpRekDriver.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlProject.h"
@@ -293,7 +295,7 @@ std::vector<KpXmlResultaatSet> KpXmlResultaatSets(const kprekdrv::KpAnalyse& a, 
 namespace {
 
 bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer, const kprekdrv::KpAnalyse* a,
-               const KpXmlExportSelectie& sel, std::string* fout)
+               const KpXmlExportSelectie& sel, std::string* fout, const KpgXmlArchief* staal = nullptr)
 {
     auto mislukt = [&](const std::string& t) {
         if (fout)
@@ -320,7 +322,7 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
         int methode = 0;
         ok = XmlProjectUitwisselen(ar, *invoer, pad, kop.templateFileName, methode, kop.fileVersion, true) && ok;
     }
-    if (!sel.mechanica) {
+    if (!sel.mechanica && !staal) {
         ok = ar.Close() && ok;
     } else {
         // The results go into the file as they are made, after the document's text up to the root's end tag:
@@ -338,7 +340,10 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
             VR_TekstSchrijver w(f.File());
             w << std::string_view(tekst).substr(0, eind);
             VrXmlStroom x(w, 1);
-            SchrijfResultaten(x, *a, nBg, GekozenSets(*a, nBg, sel));
+            if (sel.mechanica)
+                SchrijfResultaten(x, *a, nBg, GekozenSets(*a, nBg, sel));
+            if (staal)
+                KpStaalXmlGroepen(x, *staal);
             w << std::string_view(tekst).substr(eind);
             ok = w.Flush();
         }
@@ -368,7 +373,16 @@ bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdr
     if (sel.wapening && opmerking)
         *opmerking = "De betonresultaten zijn in deze versie van het programma nog niet beschikbaar; "
                      "ze zijn niet in het XML-bestand opgenomen.";
-    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout);
+    KpgXmlArchief staal;
+    if (sel.staal) {
+        const std::string f = KpStaalXmlRecords(m, staal);
+        if (!f.empty()) {
+            if (fout)
+                *fout = "geen staalresultaten: " + f;
+            return false;
+        }
+    }
+    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout, sel.staal ? &staal : nullptr);
 }
 
 KpXmlExportSelectie& GetXmlExportUitvoerSelectie()
@@ -397,6 +411,7 @@ void XmlExportSelectieLaden()
     s.invoer = VR_SettingGetInt("XmlExport", "XmlExportInput", 1, f) != 0;
     s.mechanica = VR_SettingGetInt("XmlExport", "XmlExportMechanics", 1, f) != 0;
     s.wapening = VR_SettingGetInt("XmlExport", "XmlExportReinforcements", 0, f) != 0;
+    s.staal = VR_SettingGetInt("XmlExport", "XmlExportSteel", 0, f) != 0;
 }
 
 void XmlExportSelectieBewaren()
@@ -406,6 +421,7 @@ void XmlExportSelectieBewaren()
     VR_SettingSetInt("XmlExport", "XmlExportInput", s.invoer ? 1 : 0, f);
     VR_SettingSetInt("XmlExport", "XmlExportMechanics", s.mechanica ? 1 : 0, f);
     VR_SettingSetInt("XmlExport", "XmlExportReinforcements", s.wapening ? 1 : 0, f);
+    VR_SettingSetInt("XmlExport", "XmlExportSteel", s.staal ? 1 : 0, f);
 }
 
 bool XmlResultatenLezen(const std::string& pad, std::vector<KpXmlResultaatSet>& sets, std::string* fout)

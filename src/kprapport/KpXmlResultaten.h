@@ -18,6 +18,7 @@ struct KpXmlExportSelectie {
     bool invoer = false;                // "XmlExportInput": the model records
     bool mechanica = true;              // "XmlExportMechanics"
     bool wapening = false;              // "XmlExportReinforcements": the concrete results
+    bool staal = false;                 // "XmlExportSteel": the steel results (the steel check runs first)
     std::vector<int32_t> belGevallen;   // per load case; empty: all
     std::vector<int32_t> combinaties;   // per combination; empty: all
 };
@@ -26,7 +27,7 @@ struct KpXmlExportSelectie {
 KpXmlExportSelectie& GetXmlExportUitvoerSelectie();
 // Resets it: every load case (80) and combination (999) chosen, the switches as at start.
 void XmlExportSelectie();
-// The three switches from and to the program settings (section "XmlExport").
+// The four switches from and to the program settings (section "XmlExport").
 void XmlExportSelectieLaden();
 void XmlExportSelectieBewaren();
 
@@ -63,7 +64,9 @@ bool XmlResultatenExporteren(const std::string& pad, const KpModel& m, const kpr
 // every XML save does), then the results of the chosen sets when `mechanica` is chosen (`analyse` must
 // then be a successful one). The file is written whole or not at all; a target that is no regular file
 // is refused. The concrete results are not part of this version: with `wapening` chosen `opmerking`
-// says so and the rest is written.
+// says so and the rest is written. With `staal` chosen the steel check of `m` (the open project) runs first and
+// its result groups follow the mechanics groups; a project without the steel check, or a check that cannot
+// run, writes no file.
 bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdrv::KpAnalyse* analyse,
                                const KpXmlExportSelectie& selectie, std::string* fout = nullptr,
                                std::string* opmerking = nullptr);
