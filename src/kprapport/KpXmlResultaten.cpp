@@ -3,9 +3,11 @@
 
 #include "CVrArchive.h"
 #include "KpModel.h"
+#include "KpRapportBeton.h"
 #include "KpRapportStaal.h"
 #include "dazar.h"
 #include "KpRekDriver.h"
+#include "KpXmlBetonResultaten.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlProject.h"
 #include "kplib_settings.h"
@@ -295,7 +297,8 @@ std::vector<KpXmlResultaatSet> KpXmlResultaatSets(const kprekdrv::KpAnalyse& a, 
 namespace {
 
 bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer, const kprekdrv::KpAnalyse* a,
-               const KpXmlExportSelectie& sel, std::string* fout, const KpgXmlArchief* staal = nullptr)
+               const KpXmlExportSelectie& sel, std::string* fout, KpModel* beton = nullptr,
+               const KpgXmlArchief* staal = nullptr)
 {
     auto mislukt = [&](const std::string& t) {
         if (fout)
@@ -322,7 +325,7 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
         int methode = 0;
         ok = XmlProjectUitwisselen(ar, *invoer, pad, kop.templateFileName, methode, kop.fileVersion, true) && ok;
     }
-    if (!sel.mechanica && !staal) {
+    if (!sel.mechanica && !beton && !staal) {
         ok = ar.Close() && ok;
     } else {
         // The results go into the file as they are made, after the document's text up to the root's end tag:
@@ -342,6 +345,8 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
             VrXmlStroom x(w, 1);
             if (sel.mechanica)
                 SchrijfResultaten(x, *a, nBg, GekozenSets(*a, nBg, sel));
+            if (beton)
+                SchrijfBetonResultaten(x, *beton);
             if (staal)
                 KpStaalXmlGroepen(x, *staal);
             w << std::string_view(tekst).substr(eind);
@@ -370,9 +375,15 @@ bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdr
 {
     if (opmerking)
         opmerking->clear();
-    if (sel.wapening && opmerking)
-        *opmerking = "De betonresultaten zijn in deze versie van het programma nog niet beschikbaar; "
-                     "ze zijn niet in het XML-bestand opgenomen.";
+    // the concrete results come from the concrete design of the beams (made now when there is none)
+    KpModel* beton = nullptr;
+    if (sel.wapening) {
+        if (KpBetonZorgVoorResultaten(m))
+            beton = &m;
+        else if (opmerking)
+            *opmerking = "Het project heeft geen betonbalken met een betonberekening; er zijn geen betonresultaten "
+                         "in het XML-bestand opgenomen.";
+    }
     KpgXmlArchief staal;
     if (sel.staal) {
         const std::string f = KpStaalXmlRecords(m, staal);
@@ -382,7 +393,7 @@ bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdr
             return false;
         }
     }
-    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout, sel.staal ? &staal : nullptr);
+    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout, beton, sel.staal ? &staal : nullptr);
 }
 
 KpXmlExportSelectie& GetXmlExportUitvoerSelectie()

@@ -4,6 +4,8 @@
 // ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
 // it checks the steel elements in every combination (default: the project's name with ".steel.txt"); with
+// --concrete-report it writes the concrete chapter of the report of every designed beam as text (default: the
+// project's name with ".concrete_report.txt"); with
 // --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
 // ".steel-report.txt"; the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
 // (default: the project's name with "_steel.xml").  No Qt on
@@ -19,14 +21,15 @@
 #include "KpRapportJob.h"
 #include "KpRapportStaal.h"
 #include "ruzer1_uitvoer.h"
+#include "KpRapportBeton.h"
 #include "KpRelease.h"
 #include "kplib_taal.h"
 #include "kplib_folders.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    std::string project, resultaten, beton, staal, staalRapport, staalXml;
-    bool metBeton = false, metStaal = false, metStaalRapport = false, metStaalXml = false;
+    std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml;
+    bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false;
     int staalLayout = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
         } else if (a == "--concrete" || a.rfind("--concrete=", 0) == 0) {
             metBeton = true;
             beton = a.size() > 10 ? a.substr(11) : std::string();
+        } else if (a == "--concrete-report" || a.rfind("--concrete-report=", 0) == 0) {
+            metRapport = true;
+            rapport = a.size() > 17 ? a.substr(18) : std::string();
         } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
             metStaal = true;
             staal = a.size() > 7 ? a.substr(8) : std::string();
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
             metStaalXml = true;
             staalXml = a.size() > 11 ? a.substr(12) : std::string();
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -63,7 +69,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -80,20 +86,22 @@ int main(int argc, char** argv) {
     }
     if (beton.empty()) beton = stam + ".concrete.txt";
     if (staal.empty()) staal = stam + ".steel.txt";
+    if (rapport.empty()) rapport = stam + ".concrete_report.txt";
     if (staalRapport.empty()) staalRapport = stam + ".steel-report.txt";
     if (staalXml.empty()) staalXml = stam + "_steel.xml";
     int code;
-    if (!metBeton && !metStaal && !metStaalRapport && !metStaalXml) {
+    if (!metBeton && !metStaal && !metRapport && !metStaalRapport && !metStaalXml) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
             const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
             const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
-            int r = 0;
+            const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr) : 0;
+            int sr = 0;
             if (metStaalRapport) {
                 StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), staalLayout);
                 GetStaalUitvoerSelectie().combinationMode = 2;
-                r = KpStaalRapportOnbemand(g_Model, staalRapport, std::cerr);
+                sr = KpStaalRapportOnbemand(g_Model, staalRapport, std::cerr);
             }
             int x = 0;
             if (metStaalXml) {
@@ -103,7 +111,7 @@ int main(int argc, char** argv) {
                     x = (g_Model.g_AlgGeg.CalculationType & 2) == 0 ? 3 : 4;
                 }
             }
-            return b != 0 ? b : s != 0 ? s : r != 0 ? r : x;
+            return b != 0 ? b : s != 0 ? s : r != 0 ? r : sr != 0 ? sr : x;
         });
     }
     // The run leaves no work folder behind, and clears those of runs that were killed.
