@@ -48,13 +48,13 @@ std::string Griekse(char c)
 char AttribuutOp(const std::string& attribuut, int kolom)
 {
     const char a = kolom >= 0 && kolom < static_cast<int>(attribuut.size()) ? attribuut[static_cast<size_t>(kolom)] : ' ';
-    return (a == 'F' || a == 'H' || a == 'I' || a == 'C') ? a : ' ';
+    return (a == 'F' || a == 'H' || a == 'I' || a == 'C' || a == 'E' || a == 'G' || a == 'J') ? a : ' ';
 }
 
 // One code point as shown under its attribute: a Symbol letter ("H") becomes its Greek letter.
 std::string Getoond(char attribuut, const std::string& codePunt)
 {
-    return attribuut == 'H' && codePunt.size() == 1 ? Griekse(codePunt[0]) : codePunt;
+    return (attribuut == 'H' || attribuut == 'J') && codePunt.size() == 1 ? Griekse(codePunt[0]) : codePunt;
 }
 
 // Text placed at a column of a line as the pages show it (Symbol letters in Greek): the CSV fields hold the
@@ -148,6 +148,8 @@ std::string Trim(const std::string& s)
 
 void PrintRegel(tagTHDC* ctx, const std::string& tekst, std::vector<std::string> velden)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     const int r = VolgendeRegel(ctx);
     Plaats(ctx, r, 0, tekst);
     if (!ctx->doc->inKop || ctx->doc->kopNu)  // a heading repeated at a page break is no data
@@ -351,6 +353,8 @@ void kpg_PrintLine(tagTHDC* ctx, const char* text, int lengte)
 
 void kpg_PrintSkipLine(tagTHDC* ctx, int n)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     KpgDocument& d = Doc(ctx);
     for (int i = 0; i < n; ++i) {
         if (!d.paginas.empty() && d.regel >= d.inst.regelsPerPagina)
@@ -363,6 +367,8 @@ void kpg_PrintSkipLine(tagTHDC* ctx, int n)
 
 void kpg_PrintUnderLine(tagTHDC* ctx)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     KpgDocument& d = Doc(ctx);
     KpgPagina& p = HuidigePagina(ctx);
     const int vorige = d.regel - 1;
@@ -387,6 +393,8 @@ void kpg_PrintUnderLine(tagTHDC* ctx)
 
 void kpg_PrintRight(tagTHDC* ctx, const char* text, int lengte)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
     const int kolom = std::max(0, ctx->doc->inst.tekensPerRegel - Lengte(t));
@@ -397,6 +405,8 @@ void kpg_PrintRight(tagTHDC* ctx, const char* text, int lengte)
 
 void kpg_PrintAt(tagTHDC* ctx, float kolom, const char* text, int lengte)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
     const int k = std::max(0, static_cast<int>(kolom));
@@ -407,6 +417,8 @@ void kpg_PrintAt(tagTHDC* ctx, float kolom, const char* text, int lengte)
 
 void kpg_PrintRightAt(tagTHDC* ctx, int kolom, const char* text, int lengte)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     const std::string t = Tekst(text, lengte);
     const int r = VolgendeRegel(ctx);
     const int k = std::max(0, kolom - Lengte(t));
@@ -422,6 +434,8 @@ void kpg_SetAttrib(tagTHDC* ctx, const char* attribuut) { ctx->attribuut = attri
 void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int /*mode*/, float extraMm,
                    KpgKopRoutine kop, void* kopArg, int flag)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     KpgDocument& d = Doc(ctx);
     constexpr float kRegelHoogteMm = 25.4f / 6.0f;  // six lines to the inch
     int n = std::max(0, blok ? blok[0] : 0);
@@ -444,6 +458,52 @@ void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int /*mode*/, float extr
     }
 }
 
+void kpg_SkipToNextPage(tagTHDC* ctx, int /*mode*/, float /*rest*/)
+{
+    if (kpg_IsXmlModus(ctx))
+        return;
+    KpgDocument& d = Doc(ctx);
+    // A page that holds nothing below its heading is the next page already.
+    if (d.paginas.empty() || d.regel <= kKopRegels)
+        return;
+    d.regel = d.inst.regelsPerPagina;
+}
+
+void kpg_FigStart(tagTHDC* ctx, float hoogteMm)
+{
+    if (kpg_IsXmlModus(ctx))
+        return;
+    constexpr float kRegelHoogteMm = 25.4f / 6.0f;
+    const int n = std::max(1, static_cast<int>(hoogteMm / kRegelHoogteMm + 0.999f));
+    const int32_t blok[2] = {n, 0};
+    kpg_PrintVrij(ctx, blok, 0, 0.0f, nullptr, nullptr, 0);
+    KpgDocument& d = Doc(ctx);
+    // The area is kept free on the page; its lines stay empty.
+    for (int i = 0; i < n; ++i) {
+        if (!d.paginas.empty() && d.regel >= d.inst.regelsPerPagina)
+            break;
+        VolgendeRegel(ctx);
+    }
+}
+
+void kpg_FigEnd(tagTHDC* /*ctx*/) {}
+
+const char* XmlLoadCombinationType(int type)
+{
+    // The keywords of the combination types in the XML files of the program.
+    switch (type) {
+    case 1: return "Fundamental";
+    case 2: return "Characteristic";
+    case 3: return "QuasiPermanent";
+    case 6: return "Fire";
+    case 7: return "Permanent";
+    case 8: return "Frequent";
+    case 9: return "Accidental";
+    case 10: return "Earthquake";
+    default: return "Unknown";
+    }
+}
+
 void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n)
 {
     const int32_t blok[2] = {n, 0};
@@ -452,6 +512,8 @@ void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n)
 
 void kpg_SetTabelGeg1(tagTHDC* ctx, const char* titel, int code)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     KpgDocument& d = Doc(ctx);
     const std::string t = titel ? titel : "";
     // The page the next line lands on.
@@ -592,6 +654,8 @@ void kpg_TableCell_Double(KpgTabel* t, int rij, int kolom, const char* format, c
 
 void kpg_TablePrint(KpgTabel* t, tagTHDC* ctx, int /*mode*/, const int* volgorde, int aantal)
 {
+    if (kpg_IsXmlModus(ctx))
+        return;
     if (!t || !t->ok || !ctx)
         return;
     if (t->cellen.empty())

@@ -8,6 +8,8 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +33,8 @@ struct KpgTekstRun {
     int regel = 0;
     int kolom = 0;            // in characters (code points)
     std::string tekst;        // UTF-8, Greek letters already mapped
-    char attribuut = ' ';     // ' ' normal, 'F' subscript, 'H' Greek, 'I' italic, 'C' failing value
+    char attribuut = ' ';     // ' ' normal, 'F' subscript, 'H' Greek, 'I' italic, 'C' failing value,
+                              // 'E' emphasis (bold), 'G' superscript ("m2", "0C"), 'J' Greek subscript
     int font = 2;
 };
 
@@ -71,6 +74,53 @@ struct KpgDocument {
     bool kopNu = false;            // the heading asked for at once (it is data, not a repeat)
 };
 
+// The XML result records of a report in output mode 10: named lists of records, each record its fields in the
+// order written (name, text). The report's sections fill it; the job writes it out.
+struct KpgXmlArchief {
+    struct Record {
+        std::string naam;
+        std::vector<std::pair<std::string, std::string>> velden;
+    };
+    struct Lijst {
+        std::string naam;
+        std::vector<Record> records;
+    };
+    std::vector<Lijst> lijsten;
+    // The memory test before every 25th record (tests replace it); true when `bytes` are available.
+    std::function<bool(size_t bytes)> geheugen;
+
+    // Begins (or continues) the list and returns the number of records it holds.
+    int BeginLijst(const std::string& naam)
+    {
+        huidig_ = Zoek(naam);
+        return static_cast<int>(lijsten[huidig_].records.size());
+    }
+    // Begins a record in the current list.
+    Record& BeginRecord(const std::string& naam)
+    {
+        lijsten[huidig_].records.push_back({naam, {}});
+        return lijsten[huidig_].records.back();
+    }
+    const Lijst* Vind(const std::string& naam) const
+    {
+        for (const Lijst& l : lijsten)
+            if (l.naam == naam)
+                return &l;
+        return nullptr;
+    }
+
+private:
+    size_t Zoek(const std::string& naam)
+    {
+        for (size_t i = 0; i < lijsten.size(); ++i)
+            if (lijsten[i].naam == naam)
+                return i;
+        lijsten.push_back({naam, {}});
+        return lijsten.size() - 1;
+    }
+    size_t huidig_ = 0;
+};
+
 // Output context; copies share the job's document, so a temporary copy with another
 // font or attribute prints into the same pages.
 struct tagTHDC {
@@ -83,7 +133,20 @@ struct tagTHDC {
     bool fout = false;        // error flag
     std::shared_ptr<KpgDocument> doc;
     KpgFiguurStaat fig;    // figure half: projection, scale, attributes (dazar_fig.h)
+    std::shared_ptr<KpgXmlArchief> xml;  // output mode 10: the job's XML records
 };
+
+// Output mode 10: the report writes XML records into the context's archive; print calls write nothing.
+inline constexpr int kKpgXmlModus = 10;
+inline bool kpg_IsXmlModus(const tagTHDC* ctx) { return ctx && ctx->iOutputMode == kKpgXmlModus; }
+// The next line starts a new page (nothing happens on a page that holds nothing yet).
+void kpg_SkipToNextPage(tagTHDC* ctx, int mode, float rest);
+// A figure area of the given height kept free on one page (nothing is drawn in it), and its end.
+void kpg_FigStart(tagTHDC* ctx, float hoogteMm);
+void kpg_FigEnd(tagTHDC* ctx);
+// The XML keyword of a load-combination type (1 "Fundamental", 2 "Characteristic", 3 "QuasiPermanent", 6 "Fire",
+// 7 "Permanent", 8 "Frequent", 9 "Accidental", 10 "Earthquake", any other "Unknown").
+const char* XmlLoadCombinationType(int type);
 
 // Opens a print job on the context with these settings (page numbering is applied to the
 // first page; mode 2 continues from the library's own counter).

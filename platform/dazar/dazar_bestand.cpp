@@ -129,7 +129,7 @@ bool kpg_LeesPaginaBestandTekst(const std::string& tekst, KpgDocument& doc, std:
             r.attribuut = a == '_' ? ' ' : a;
             r.font = font;
             if (r.regel < 0 || r.regel >= nieuw.inst.regelsPerPagina || r.kolom < 0 || r.kolom > kMaxTekens ||
-                (a != '_' && a != 'F' && a != 'H' && a != 'I' && a != 'C') ||
+                (a != '_' && a != 'F' && a != 'H' && a != 'I' && a != 'C' && a != 'E' && a != 'G' && a != 'J') ||
                 !Unescape(regel.substr(pos + 1), r.tekst))
                 return mislukt("ongeldige tekst", nr);
             nieuw.paginas.back().runs.push_back(std::move(r));

@@ -79,6 +79,9 @@ const char* Opmaak(char attr)
     case 'F': return "\\sub ";
     case 'I': return "\\i ";
     case 'C': return "\\b ";
+    case 'E': return "\\b ";
+    case 'G': return "\\super ";
+    case 'J': return "\\sub ";
     default: return "";
     }
 }
@@ -126,7 +129,7 @@ std::string kpg_RtfUitvoer(const KpgDocument& doc, const KpgRtfPagina& pg)
         };
         for (const KpgTekstRun& run : p.runs) {
             int k = run.kolom;
-            const char attr = run.attribuut == 'H' ? ' ' : run.attribuut;
+            const char attr = run.attribuut == 'H' ? ' ' : run.attribuut == 'J' ? 'F' : run.attribuut;
             // Titles (font 3) in bold, like the painter.
             const char a = run.font == 3 && attr == ' ' ? 'C' : attr;
             for (size_t i = 0; i < run.tekst.size();)

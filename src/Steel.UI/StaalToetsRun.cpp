@@ -243,6 +243,7 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
     kprekdrv::KpRekVoortgang().Melding(tekst);
     KPSTL_SetProfBuffer_CombinatieType(type == 6 ? 6 : 1);
     if (!StaalBuffers_NaarWerkrecord(&werk_)) return 10002;
+    if (voorGeval) voorGeval(geval, situatie, type);
     try {
         for (int p = 0; p < static_cast<int>(elementVanPositie_.size()); ++p) {
             const int e = elementVanPositie_[p];
@@ -253,6 +254,7 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
             }
             if (p != elementen_[e].EersteStaaf) continue;
             const int rc = ElementToets(rm, e, geval, situatie, type, kombIndex);
+            if (rc == 0 && naElement && werk_.ig.eersteStaaf != 0) naElement(e, geval, situatie, type);
             KPSTL_Free_Sg_till_Uc(&werk_);
             if (rc != 0) return rc;
         }
@@ -415,6 +417,8 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         KpstlDg& d = w.ig.punten[static_cast<std::size_t>(i)];
         d.positie = p.positie;
         d.vlaggen = p.vlaggen;
+        // the ends, mid-span and the largest moment are the points the report shows
+        if (d.vlaggen & (PUNT_BEGIN | PUNT_EIND | PUNT_MIDDEN | PUNT_MOMENT)) d.vlaggen |= PUNT_RAPPORT;
         int bar = 1;
         for (std::size_t k = 1; k + 1 < grenzen.size(); ++k)
             if (d.positie > grenzen[k] + 0.01f) bar = static_cast<int>(k) + 1;
@@ -574,6 +578,7 @@ void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, St
     if (g > 0 && g <= static_cast<int>(w.uc.size())) {
         const KpstlUc& m = w.uc[static_cast<std::size_t>(g - 1)];
         s.punt = m.punt;
+        s.positie = m.positie;
         s.codes = {m.norm, m.artikel, m.formule};
         s.unity = m.unity;
         s.spanning = m.unity * s.fyd;
@@ -926,6 +931,8 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
         if (!mislukt && !u.afgebroken && (afgebroken() || kprekdrv::KpHuidigRekenModel() == nullptr)) u.afgebroken = true;
         // the optimisation takes the results over while it runs; otherwise the run ends with its summary
         const bool fout = mislukt || u.afgebroken;
+        // the report's end of run, while the run's stores still hold everything
+        if (!fout && run.naRun) run.naRun(sterkte, doorbuiging);
         if (KPLIB_GetOptimalisatieBezig())
             Optim_Start(fout, run, sterkte, doorbuiging, false);
         else

@@ -68,6 +68,7 @@ struct StaalElementSamenvatting {
     int geval = 0, situatie = 0, aantal = 1, type = 0, klasse = 0;
     int balk = 0, veld = 0;
     int punt = 0;
+    float positie = 0;  // of the governing check along the element [mm]
     std::array<int, 3> codes{0, 0, 0};
     float unity = 0, spanning = 0;
     int voldoet = 0;
@@ -144,10 +145,17 @@ public:
     // Whether the model holds a combination of an immediate type.
     bool OnmiddellijkAanwezig() const { return onmiddellijk_; }
 
-    // Hooks of the report and the abort poll (each optional).
+    // Hooks of the report and the abort poll (each optional). voorGeval: before the elements of a combination's
+    // situation (case number -combination); naElement: after an element was checked in it, while the work
+    // record (Werkrecord) still holds the element; naRun: after the last combination of a run that neither
+    // failed nor was aborted, before anything is released (uls: a combination of type 1 was checked, sls: one
+    // of type 2, 3 or 8).
     std::function<bool()> afgebroken;
     // The report's summary after all combinations (Beeindig).
     std::function<void(bool sterkte, bool doorbuiging)> samenvatting;
+    std::function<void(int geval, int situatie, int type)> voorGeval;
+    std::function<void(int e, int geval, int situatie, int type)> naElement;
+    std::function<void(bool uls, bool sls)> naRun;
 
 private:
     friend int StaalToets_SelecteerElementen(StaalToetsRun& r);

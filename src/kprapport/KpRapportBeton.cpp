@@ -1056,6 +1056,7 @@ int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream&
         o.bestand = tijdelijk;
     KpRapportSelectie& s = o.selectie;
     s.belastingGevallen = s.combinaties = s.materialen = s.doorsneden = s.meldingen = s.normen = false;
+    s.staal = false;
     s.beton = BetonUitvoerSelectie::Alles();
     const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
     if (bestand == "-") {

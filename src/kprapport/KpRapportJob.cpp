@@ -2,6 +2,7 @@
 #include "KpRapportJob.h"
 
 #include "KpModel.h"
+#include "KpRapportStaal.h"
 #include "KpProjectData.h"
 #include "LmtInstellingen.h"
 #include "dazar_bestand.h"
@@ -247,6 +248,13 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
     if (!stop && sel.beton.Aan(kBetonUitvoer)) {
         Uitvoer_BetonHoofdstuk(&ctx, g_Model, sel.beton);
         stop = Stop(&ctx, "beton");
+    }
+    if (!stop && sel.staal && KpRapportStaal_Gevraagd(g_Model, GetStaalUitvoerSelectie())) {
+        // The steel check runs with the report's context: its chapter is printed while it goes.
+        const std::string fout = KpRapportStaalHoofdstuk(&ctx, g_Model, GetStaalUitvoerSelectie());
+        if (!fout.empty() && !ctx.afgebroken && !ctx.fout)
+            uit.opmerking = "Het staalhoofdstuk is niet gemaakt: " + fout + ".";
+        stop = Stop(&ctx, "staal");
     }
     if (!stop && sel.meldingen) {
         KpRekenMeldingen m = sel.rekenMeldingen;

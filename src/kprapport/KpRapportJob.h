@@ -41,6 +41,7 @@ struct KpRapportSelectie {
     bool doorsneden = true;
     bool meldingen = true;
     bool normen = true;
+    bool staal = true;                   // the steel chapter (when the project has the steel check)
     std::vector<int32_t> belGevVlaggen;  // per load case; empty: all
     KpCombinatieUitvoer combinatieUitvoer;
     KpRekenMeldingen rekenMeldingen;     // the messages of the last analysis
@@ -69,6 +70,7 @@ struct KpRapportUitslag {
     std::string bestand;     // the file written (the page file of a preview)
     KpgDocument document;    // the laid-out pages (printer and PDF replay them)
     int volgendBladNummer = 1;
+    std::string opmerking;   // a part that could not be made (the steel chapter), the rest was written
 };
 
 // The job. The settings groups "UitvInst*" are read again before the report (the hook

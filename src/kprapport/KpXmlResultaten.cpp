@@ -4,6 +4,8 @@
 #include "CVrArchive.h"
 #include "KpModel.h"
 #include "KpRapportBeton.h"
+#include "KpRapportStaal.h"
+#include "dazar.h"
 #include "KpRekDriver.h"
 #include "KpXmlBetonResultaten.h"
 #include "KpXmlGroepen.h"
@@ -295,7 +297,8 @@ std::vector<KpXmlResultaatSet> KpXmlResultaatSets(const kprekdrv::KpAnalyse& a, 
 namespace {
 
 bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer, const kprekdrv::KpAnalyse* a,
-               const KpXmlExportSelectie& sel, std::string* fout, KpModel* beton = nullptr)
+               const KpXmlExportSelectie& sel, std::string* fout, KpModel* beton = nullptr,
+               const KpgXmlArchief* staal = nullptr)
 {
     auto mislukt = [&](const std::string& t) {
         if (fout)
@@ -322,7 +325,7 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
         int methode = 0;
         ok = XmlProjectUitwisselen(ar, *invoer, pad, kop.templateFileName, methode, kop.fileVersion, true) && ok;
     }
-    if (!sel.mechanica && !beton) {
+    if (!sel.mechanica && !beton && !staal) {
         ok = ar.Close() && ok;
     } else {
         // The results go into the file as they are made, after the document's text up to the root's end tag:
@@ -344,6 +347,8 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
                 SchrijfResultaten(x, *a, nBg, GekozenSets(*a, nBg, sel));
             if (beton)
                 SchrijfBetonResultaten(x, *beton);
+            if (staal)
+                KpStaalXmlGroepen(x, *staal);
             w << std::string_view(tekst).substr(eind);
             ok = w.Flush();
         }
@@ -379,7 +384,16 @@ bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdr
             *opmerking = "Het project heeft geen betonbalken met een betonberekening; er zijn geen betonresultaten "
                          "in het XML-bestand opgenomen.";
     }
-    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout, beton);
+    KpgXmlArchief staal;
+    if (sel.staal) {
+        const std::string f = KpStaalXmlRecords(m, staal);
+        if (!f.empty()) {
+            if (fout)
+                *fout = "geen staalresultaten: " + f;
+            return false;
+        }
+    }
+    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout, beton, sel.staal ? &staal : nullptr);
 }
 
 KpXmlExportSelectie& GetXmlExportUitvoerSelectie()
@@ -408,6 +422,7 @@ void XmlExportSelectieLaden()
     s.invoer = VR_SettingGetInt("XmlExport", "XmlExportInput", 1, f) != 0;
     s.mechanica = VR_SettingGetInt("XmlExport", "XmlExportMechanics", 1, f) != 0;
     s.wapening = VR_SettingGetInt("XmlExport", "XmlExportReinforcements", 0, f) != 0;
+    s.staal = VR_SettingGetInt("XmlExport", "XmlExportSteel", 0, f) != 0;
 }
 
 void XmlExportSelectieBewaren()
@@ -417,6 +432,7 @@ void XmlExportSelectieBewaren()
     VR_SettingSetInt("XmlExport", "XmlExportInput", s.invoer ? 1 : 0, f);
     VR_SettingSetInt("XmlExport", "XmlExportMechanics", s.mechanica ? 1 : 0, f);
     VR_SettingSetInt("XmlExport", "XmlExportReinforcements", s.wapening ? 1 : 0, f);
+    VR_SettingSetInt("XmlExport", "XmlExportSteel", s.staal ? 1 : 0, f);
 }
 
 bool XmlResultatenLezen(const std::string& pad, std::vector<KpXmlResultaatSet>& sets, std::string* fout)

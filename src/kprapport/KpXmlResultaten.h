@@ -18,6 +18,7 @@ struct KpXmlExportSelectie {
     bool invoer = false;                // "XmlExportInput": the model records
     bool mechanica = true;              // "XmlExportMechanics"
     bool wapening = false;              // "XmlExportReinforcements": the concrete results
+    bool staal = false;                 // "XmlExportSteel": the steel results (the steel check runs first)
     std::vector<int32_t> belGevallen;   // per load case; empty: all
     std::vector<int32_t> combinaties;   // per combination; empty: all
 };
@@ -26,7 +27,7 @@ struct KpXmlExportSelectie {
 KpXmlExportSelectie& GetXmlExportUitvoerSelectie();
 // Resets it: every load case (80) and combination (999) chosen, the switches as at start.
 void XmlExportSelectie();
-// The three switches from and to the program settings (section "XmlExport").
+// The four switches from and to the program settings (section "XmlExport").
 void XmlExportSelectieLaden();
 void XmlExportSelectieBewaren();
 
@@ -64,7 +65,9 @@ bool XmlResultatenExporteren(const std::string& pad, const KpModel& m, const kpr
 // then be a successful one). The file is written whole or not at all; a target that is no regular file
 // is refused. With `wapening` chosen the concrete results of the designed beams follow (KpXmlBetonResultaten.h;
 // the beams are designed first when none has a design); a project without concrete beams gets none and
-// `opmerking` says so.
+// `opmerking` says so. With `staal` chosen the steel
+// check of `m` (the open project) runs first and its result groups follow; a project without the steel check,
+// or a check that cannot run, writes no file.
 bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdrv::KpAnalyse* analyse,
                                const KpXmlExportSelectie& selectie, std::string* fout = nullptr,
                                std::string* opmerking = nullptr);

@@ -131,7 +131,21 @@ LmtShellUitslag LmtVerwerkShellVerbs(bool projectOpen, const LmtShellDiensten& d
             }
         }
         if (v[9] && d.berekeningsType && (d.berekeningsType() & 1)) nietBeschikbaar("XML beton");
-        if (v[10]) nietBeschikbaar("XML staal");
+        if (v[10]) {
+            const std::string pad = pf->GetSteelXmlFile();
+            pf->SetOutputRole(VRPF_STEEL_XML);
+            if (!d.schrijfStaalXml) {
+                nietBeschikbaar("XML staal");
+            } else {
+                const std::string fout = pad.empty() ? std::string("geen bestandsnaam") : d.schrijfStaalXml(pad);
+                if (fout.empty()) {
+                    u.gemaakt.push_back(pad);
+                } else {
+                    u.code = 1;
+                    if (d.meld) d.meld("Het XML-bestand met de staalresultaten " + pad + " kon niet worden geschreven: " + fout + ".");
+                }
+            }
+        }
     }
     if (v[12]) {
         gevraagd = true;

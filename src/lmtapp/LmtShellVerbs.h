@@ -26,6 +26,9 @@ struct LmtShellDiensten {
     // The analysis results of the mechanics (displacements, reactions, bar end forces) as an XML file.
     // Empty on success, else why not.
     std::function<std::string(const std::string& pad)> schrijfMechanicaXml;
+    // The steel check's results (the run first, its input check first) as an XML file. Empty on success, else why not
+    // (no steel check in the project, ...).
+    std::function<std::string(const std::string& pad)> schrijfStaalXml;
     // The project's report on the default printer. Empty on success, else why not (no printer, ...).
     std::function<std::string()> drukRapport;
     std::function<void(const std::string& tekst)> meld;           // a message (box, trace, self-test log)

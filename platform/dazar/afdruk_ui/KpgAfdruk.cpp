@@ -66,12 +66,18 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
         double basis = pagina.top() + (r.regel + 0.8) * f.celHoogte;
         switch (r.attribuut) {
         case 'F':  // subscript: smaller, lowered
+        case 'J':  // Greek subscript
             p.setFont(f.klein);
             basis += 0.2 * f.celHoogte;
+            break;
+        case 'G':  // superscript: smaller, raised
+            p.setFont(f.klein);
+            basis -= 0.3 * f.celHoogte;
             break;
         case 'I':
             p.setFont(f.cursief);
             break;
+        case 'E':  // emphasis
         case 'C':  // failing value
             p.setFont(f.vet);
             break;
@@ -79,7 +85,7 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
             p.setFont(r.font == 3 ? f.vet : f.normaal);
             break;
         }
-        if (r.attribuut == 'F') {
+        if (r.attribuut == 'F' || r.attribuut == 'J' || r.attribuut == 'G') {
             // Subscript characters one per cell: the smaller font's own advance differs.
             int k = 0;
             for (const QChar c : t) {

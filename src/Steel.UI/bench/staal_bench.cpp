@@ -6,7 +6,9 @@
 // BM_SteelCheckAllCombinations: the same grillage with every beam a steel element of IPE 400 or HEA 300, 800
 // fundamental combinations and the rest of types 2, 3 and 8, every element selected, no report: the whole
 // steel run after the analysis, with the peak memory of the process. BM_OptimEstimation999: the
-// optimisation's estimation pass over 999 groups of 25 candidates.
+// optimisation's estimation pass over 999 groups of 25 candidates. BM_SteelReportTabular and BM_SteelReportDetailed:
+// the steel chapter of the report of that run to text, once per run (the governing combination of every element),
+// the run's own time left out: the unity-check list, and the element reports with their deflection sections.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,6 +26,9 @@
 #include "StaalOptim.h"
 #include "StaalToetsRun.h"
 #include "StaalUitvoer.h"
+#include "KpRapportStaal.h"
+#include "kplib_taal.h"
+#include "dazar.h"
 #include "KpRoosterBouwer.h"
 #include "StaalDiensten.h"
 #include "StaalHerinit.h"
@@ -183,6 +188,53 @@ void BM_SteelCheckAllCombinations(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(PiekGeheugenMB());
 }
 BENCHMARK(BM_SteelCheckAllCombinations)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The steel chapter of a run that kept every element's governing combination, to text.
+void SteelReport(benchmark::State& state, int kind) {
+    // the report's texts come from the resource library
+    static const KpModule taal = [] {
+        volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+        return KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                 major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+    }();
+    if (!taal) {
+        state.SkipWithError("no resource library");
+        return;
+    }
+    StaalToetsProject();
+    std::ostringstream fout;
+    if (StaalToetsing_Voorbereiden(g_Model, fout) != 0) {
+        state.SkipWithError(fout.str().c_str());
+        return;
+    }
+    StaalToetsOpties o;
+    o.uitvoerSoort = 2;
+    StaalToetsRun run(g_Model, nullptr, o);
+    bool uls = false, sls = false;
+    run.naRun = [&](bool u, bool s) { uls = u, sls = s; };
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+    if (!u.gelukt) {
+        state.SkipWithError(u.melding.c_str());
+        return;
+    }
+    StaalUitvoerSelectie sel;
+    StaalUitvoerSelectie_Init(sel, kind);
+    sel.combinationMode = 2;
+    std::size_t pagina = 0, tekens = 0;
+    for (auto _ : state) {
+        tagTHDC ctx;
+        kpg_InitPrintJob(&ctx, KpgInstellingen{});
+        KpRapportStaal_Afronden(&ctx, run, g_Model, sel, uls, sls);
+        const std::string t = kpg_TekstUitvoer(*ctx.doc);
+        pagina = ctx.doc->paginas.size(), tekens = t.size();
+    }
+    state.counters["pages"] = static_cast<double>(pagina);
+    state.counters["characters"] = static_cast<double>(tekens);
+}
+void BM_SteelReportTabular(benchmark::State& state) { SteelReport(state, 2); }
+void BM_SteelReportDetailed(benchmark::State& state) { SteelReport(state, 1); }
+BENCHMARK(BM_SteelReportTabular)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SteelReportDetailed)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OptimEstimation999(benchmark::State& state) {
     OptimToestand o;

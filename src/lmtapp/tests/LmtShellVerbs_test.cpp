@@ -209,3 +209,28 @@ TEST_F(LmtShellVerbsTest, PrintGoesToTheDefaultPrinterAndWithoutOneSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(LmtShellVerbsTest, SteelResultsGoToTheSteelXmlFileBesideTheProject) {
+    std::vector<std::string> staal;
+    std::string fout;
+    d.schrijfStaalXml = [&](const std::string& pad) {
+        staal.push_back(pad);
+        return fout;
+    };
+    ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", "/xmlstaal", project}, project));
+    LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 0);
+    ASSERT_EQ(staal.size(), 1u);
+    EXPECT_EQ(staal[0], (map / "Brug_steel.xml").string());
+    EXPECT_EQ(u.gemaakt, staal);
+    EXPECT_TRUE(meldingen.empty());
+    // A project without the steel check says so and ends with 1.
+    fout = "het project heeft geen staalcontrole";
+    u = LmtVerwerkShellVerbs(true, d);
+    EXPECT_EQ(u.code, 1);
+    EXPECT_TRUE(u.gemaakt.empty());
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_NE(meldingen[0].find("geen staalcontrole"), std::string::npos);
+}
+}  // namespace

@@ -32,6 +32,7 @@
 #include "KpRecords.h"
 #include "KpXmlProject.h"
 #include "KpXmlResultaten.h"
+#include "KpRapportStaal.h"
 #include "KpRekDriver.h"
 #include "KpRekInvoer.h"
 #include "VrResMessage.h"
@@ -326,6 +327,7 @@ bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
         return XmlResultatenExporteren(pad, kopie, a, KpXmlExportSelectie{}, &fout) ? std::string()
                                                                                   : (fout.empty() ? "schrijffout" : fout);
     };
+    d.schrijfStaalXml = [](const std::string& pad) { return KpStaalXmlSchrijven(g_Model, pad); };
     d.drukRapport = [this, frame] {
         const bool onbewaakt = batch_ || zelftestAuto_ || KPLIB_GetVexoTestAuto();
         return RapportNaarPrinter(frame, !onbewaakt);

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kBestand = 21701, kKies = 21702, kInvoer = 21703, kMechanica = 21704, kBeton = 21705,
-              kGevallen = 21706, kCombinaties = 21707;
+              kGevallen = 21706, kCombinaties = 21707, kStaal = 21709;
 
 template <class T> T* Item(QWidget* d, int id) { return qobject_cast<T*>(VrDlgItem(d, id)); }
 
@@ -71,6 +71,11 @@ void Init(VrWnd d)
     if (auto* c = Item<QCheckBox>(d, kBeton))
         c->setChecked(false);
     VrEnableDlgItem(d, kBeton, 0);
+    // The steel results only for a project with the steel check (the check runs when the file is written).
+    const bool staal = (g_Model.g_AlgGeg.CalculationType & 2) != 0;
+    if (auto* c = Item<QCheckBox>(d, kStaal))
+        c->setChecked(staal && s.staal);
+    VrEnableDlgItem(d, kStaal, staal ? 1 : 0);
     VulLijst(Item<QListWidget>(d, kGevallen), g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0,
              s.belGevallen, false);
     VulLijst(Item<QListWidget>(d, kCombinaties), g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0,
@@ -100,7 +105,7 @@ int32_t Lees(VrWnd d)
     const auto* e = Item<QLineEdit>(d, kBestand);
     const std::string pad = e ? e->text().trimmed().toStdString() : std::string();
     // A file must be named, and something must go into it.
-    if (pad.empty() || (!Aan(d, kInvoer) && !Aan(d, kMechanica))) {
+    if (pad.empty() || (!Aan(d, kInvoer) && !Aan(d, kMechanica) && !Aan(d, kStaal))) {
         VrBeep();
         return 0;
     }
@@ -108,6 +113,7 @@ int32_t Lees(VrWnd d)
     s.invoer = Aan(d, kInvoer);
     s.mechanica = Aan(d, kMechanica);
     s.wapening = false;
+    s.staal = Aan(d, kStaal);
     LeesLijst(Item<QListWidget>(d, kGevallen), s.belGevallen);
     LeesLijst(Item<QListWidget>(d, kCombinaties), s.combinaties);
     gBestand = pad;

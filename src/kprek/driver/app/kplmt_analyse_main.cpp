@@ -1,11 +1,14 @@
 // The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] [--concrete[=<file>]]
-// [--steel[=<file>]] <project file>
+// [--steel[=<file>]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>
 // Opens a binary or XML project, analyses every load case and combination and writes the plain-text results
 // ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
 // it checks the steel elements in every combination (default: the project's name with ".steel.txt"); with
 // --concrete-report it writes the concrete chapter of the report of every designed beam as text (default: the
-// project's name with ".concrete_report.txt").  No Qt on
+// project's name with ".concrete_report.txt"); with
+// --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
+// ".steel-report.txt"; the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
+// (default: the project's name with "_steel.xml").  No Qt on
 // this path; the message texts come from the resource library libkplmttn.so beside it.
 #include <clocale>
 #include <cstring>
@@ -15,6 +18,8 @@
 #include "KpRekUitvoer.h"
 #include "KpModel.h"
 #include "StaalUitvoer.h"
+#include "KpRapportJob.h"
+#include "KpRapportStaal.h"
 #include "ruzer1_uitvoer.h"
 #include "KpRapportBeton.h"
 #include "KpRelease.h"
@@ -23,8 +28,9 @@
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    std::string project, resultaten, beton, staal, rapport;
-    bool metBeton = false, metStaal = false, metRapport = false;
+    std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml;
+    bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false;
+    int staalLayout = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--batch" || a == "-batch") continue;
@@ -41,8 +47,16 @@ int main(int argc, char** argv) {
         } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
             metStaal = true;
             staal = a.size() > 7 ? a.substr(8) : std::string();
+        } else if (a == "--steel-report" || a.rfind("--steel-report=", 0) == 0) {
+            metStaalRapport = true;
+            staalRapport = a.size() > 14 ? a.substr(15) : std::string();
+        } else if (a == "--steel-layout=detailed" || a == "--steel-layout=tabular") {
+            staalLayout = a == "--steel-layout=detailed" ? 1 : 2;
+        } else if (a == "--steel-xml" || a.rfind("--steel-xml=", 0) == 0) {
+            metStaalXml = true;
+            staalXml = a.size() > 11 ? a.substr(12) : std::string();
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -55,7 +69,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -73,15 +87,31 @@ int main(int argc, char** argv) {
     if (beton.empty()) beton = stam + ".concrete.txt";
     if (staal.empty()) staal = stam + ".steel.txt";
     if (rapport.empty()) rapport = stam + ".concrete_report.txt";
+    if (staalRapport.empty()) staalRapport = stam + ".steel-report.txt";
+    if (staalXml.empty()) staalXml = stam + "_steel.xml";
     int code;
-    if (!metBeton && !metStaal && !metRapport) {
+    if (!metBeton && !metStaal && !metRapport && !metStaalRapport && !metStaalXml) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
             const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
             const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
             const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr) : 0;
-            return b != 0 ? b : s != 0 ? s : r;
+            int sr = 0;
+            if (metStaalRapport) {
+                StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), staalLayout);
+                GetStaalUitvoerSelectie().combinationMode = 2;
+                sr = KpStaalRapportOnbemand(g_Model, staalRapport, std::cerr);
+            }
+            int x = 0;
+            if (metStaalXml) {
+                const std::string fout = KpStaalXmlSchrijven(g_Model, staalXml);
+                if (!fout.empty()) {
+                    std::cerr << "kplmt: the steel XML results were not written: " << fout << "\n";
+                    x = (g_Model.g_AlgGeg.CalculationType & 2) == 0 ? 3 : 4;
+                }
+            }
+            return b != 0 ? b : s != 0 ? s : r != 0 ? r : sr != 0 ? sr : x;
         });
     }
     // The run leaves no work folder behind, and clears those of runs that were killed.

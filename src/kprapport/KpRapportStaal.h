@@ -1,0 +1,143 @@
+// KpRapportStaal.h - the steel chapter of the calculation report: per steel element the heading, the design
+// forces, the strength and stability checks with their unity checks, the remarks and the deflection check; after
+// the run the unity-check list, the deflection list and the horizontal displacement list. In output mode 10 the
+// same calls write the steel XML result records ("SteelVerificationRemarks", "ResistanceStabilityVerifications",
+// "DisplacementsVerifications") into the context's archive instead of printing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "StaalToetsRun.h"
+#include "kpstl_werkrecord.h"
+
+struct tagTHDC;
+class KpModel;
+
+// The steel part of the report's output selection (16-bit switches, 0 off).
+struct StaalUitvoerSelectie {
+    int16_t combinationMode = 0;  // 2: once at the end of the run (governing combination per element)
+    int16_t kind = 0;             // 0 none, 1 detailed, 2 tabular
+    int16_t graphicChecks = 0;
+    int16_t general = 0, materials = 0, profiles = 0, forces = 0, buckling = 0, ltb = 0, torsion = 0,
+            verification = 0, detailExtra = 0, displacements = 0;
+    int16_t tabGeneral = 0, tabProfiles = 0, tabExtra = 0, tabStresses = 0, tabDeflection = 0, tabHorizontal = 0;
+    int16_t glossary = 0, articles = 0;
+    int16_t overviewSelection = 0;
+    int16_t remarkLevel = 0;    // detailed: 0 severity 6 and up, 1 severity 2 and up, 2 all
+    int16_t tabRemarksAll = 0;  // tabular: 0 severity 6 and up, otherwise all
+    int16_t tabBuckling = 0, tabLtb = 0;
+    int16_t fire = 0, tabFire = 0, fireDetails = 0;
+    int16_t allPoints = 0;
+    int16_t sigmabeamDetails = 0;
+};
+// Clears the selection, keeps `kind` and sets the defaults.
+void StaalUitvoerSelectie_Init(StaalUitvoerSelectie& s, int kind);
+// The selection of the open project (held in memory: kind 2, combination mode 2 until set otherwise).
+StaalUitvoerSelectie& GetStaalUitvoerSelectie();
+
+// ---- small rules ------------------------------------------------------------------------------------------
+// Combines a new value with a running extreme by `regel` (0 largest magnitude, 1 largest, -1 smallest, 2 and -2
+// the signed variants) and treats a tiny result as zero by the threshold type (0, 1, 4).
+double StaalToets_KiesWaarde(int drempelType, int drempelSoort, double nieuw, double lopend, int regel, float tol1,
+                             float tol2, float tol3);
+// Rotates (x, y) by -hoek degrees; RoteerVectorTerug by +hoek.
+void RoteerVector(double hoek, double& x, double& y);
+void RoteerVectorTerug(double hoek, double& x, double& y);
+// The value with `formaat`, or with "%g" when |value| is not below 10^(grootte - 4).
+std::string UitvoerStaal_FormatWaarde(int grootte, const char* formaat, double waarde);
+// Whether a check point is printed (its kind flags).
+bool UitvoerStaal_IsPuntAfdrukbaar(int32_t vlaggen);
+// Whether a unity check is printed highlighted (above 1.004999).
+bool UitvoerStaal_IsOverschreden(float unity);
+// The stress column of a check: unity x strength, at most 9999.
+double UitvoerStaal_Spanning(float unity, double sterkte);
+// The sort key of a check row: whole-element checks first, then by place along the element (zero-padded).
+std::string UitvoerStaal_SorteerSleutel(int punt, float positieMm, const std::string& norm, const std::string& artikel,
+                                        const std::string& formule);
+// Whether a message code passes the remark filter of the selection (strict: severity 2 and up).
+bool UitvoerStaal_IsMeldingGeselecteerd(const StaalUitvoerSelectie& s, bool streng, int code);
+// The text of a message: its template filled with up to three values (kinds -3 and -2 only), and the bar
+// text appended when asked and the template holds a conversion.
+std::string UitvoerStaal_MeldingTekst(int soort, int aantal, const std::string& staaf, float w1, float w2, float w3,
+                                      bool metStaaf, const std::string& sjabloon);
+// A remark as printed lines: at most 73 characters each, continuation lines indented by 6, at most 6 lines
+// (the sixth ends in "..." when text is left).
+std::vector<std::string> UitvoerStaal_OpmerkingRegels(const std::string& tekst);
+// The allowed-deflection sign of an element type ("-" for types 4 and 5, else the plus-minus sign) and the
+// factor text ("2*" above 1.01).
+std::string UitvoerStaal_ToelaatbaarTeken(int elementType);
+std::string UitvoerStaal_FactorTekst(float factor);
+// The remark numbers of the unity list: "3,?177,12", at most 39 characters.
+std::string UitvoerStaal_OpmerkingNummers(const std::vector<int>& codes, const StaalUitvoerSelectie& s,
+                                          std::vector<int>* verzameld);
+// The norm text of a check in its column of 9: without "NEN-EN " or "EN ", at most 8 characters.
+std::string UitvoerStaal_NormKort(const std::string& norm);
+// The bar text "12" or "12-14".
+std::string UitvoerStaal_StaafTekst(int eerste, int laatste);
+
+// ---- the element report ------------------------------------------------------------------------------------
+// What the report knows of an element besides the library's work record.
+struct StaalRapportElement {
+    int element = 0;             // 0-based steel element
+    int veld = 0;                // its field number on the beam
+    std::string balkLabel;       // label of its beam
+    std::vector<StaalMeldingRec> runMeldingen;  // messages of the run for this element and combination
+};
+// The element block of the detailed report (heading, forces, verification, remarks).
+void UitvoerStaal_Element(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,
+                          StaalUitvoerSelectie& sel);
+// Its parts.
+void UitvoerStaal_ElementKop(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el, bool mogelijk);
+void UitvoerStaal_KrachtenTabel(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+void UitvoerStaal_DetailElement(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,
+                                const StaalUitvoerSelectie& sel);
+void UitvoerStaal_ElementOpmerkingen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,
+                                     const StaalUitvoerSelectie& sel);
+// The deflection section of an element: `bij` the record of the additional check, `eind` of the final check.
+// Works on copies: the run's records are not changed by printing.
+void UitvoerStaal_Verplaatsingen(tagTHDC* ctx, const KpstlDrb& bij, const KpstlDrb& eind,
+                                 const StaalRapportElement& el, int combinationMode);
+// The unity list of the run ("TOETSING SPANNINGEN").
+void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSamenvatting>& sam,
+                                const std::vector<uint8_t>& selectie, const std::vector<std::string>& labels,
+                                int aantalStaven, const StaalUitvoerSelectie& sel);
+// The deflection and horizontal displacement lists of the run.
+void UitvoerStaal_DoorbLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& bij, const std::vector<KpstlDrb>& eind,
+                             const std::vector<std::string>& labels, int aantalStaven);
+void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, const std::vector<std::string>& labels,
+                           int aantalStaven);
+// The heading of a case ("STAAL - BC %d") with its page skip; nothing for output kind 2.
+void UitvoerStaal_CombinatieKop(tagTHDC* ctx, const StaalUitvoerSelectie& sel, int geval);
+
+// ---- the chapter -------------------------------------------------------------------------------------------
+// Whether the project gets a steel chapter (the steel bit of its calculation type, an output kind).
+bool KpRapportStaal_Gevraagd(const KpModel& m, const StaalUitvoerSelectie& sel);
+// Runs the steel check of the open project (g_Model) with the report's hooks and prints the chapter into the
+// context (or writes its XML records in mode 10). Empty when done; otherwise why not (nothing is printed then
+// beyond what the run printed before it stopped).
+std::string KpRapportStaalHoofdstuk(tagTHDC* ctx, KpModel& m, const StaalUitvoerSelectie& sel);
+// Hooks a run to the report: per element and combination (detailed output while the run goes) and at the end.
+// The selection is copied; `ctx` must outlive the run.
+void KpRapportStaal_KoppelRun(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& sel);
+// The end-of-run assembly (combination mode 2): the detailed reports of the governing combinations, or the lists.
+void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& sel,
+                             bool ulsGetoetst, bool slsGetoetst);
+
+// The steel XML results of the open project: the check run first (its input check first), then the records
+// into `pad` (whole or not at all). Empty when written, otherwise why not.
+std::string KpStaalXmlSchrijven(KpModel& m, const std::string& pad);
+// The steel chapter of the open project alone as a text report (the unattended run): 0; 3 when the project has no
+// steel check or the chapter could not be made; 4 when the file could not be written. Messages to `fouten`.
+int KpStaalRapportOnbemand(KpModel& m, const std::string& pad, std::ostream& fouten);
+// The steel XML records of the open project (the check run first, its input check first) into `xml`. Empty when
+// made, otherwise why not.
+std::string KpStaalXmlRecords(KpModel& m, struct KpgXmlArchief& xml);
+// The steel result groups of an archive written into an XML stream in their fixed order, the records of a group
+// numbered from 1 (a group of one record gets an empty one after it, as the project file's groups).
+void KpStaalXmlGroepen(class VrXmlStroom& x, const struct KpgXmlArchief& xml);
+// Writes the XML records of a context's archive as a file (whole or not at all).
+bool KpStaalXmlBestand(const std::string& pad, const struct KpgXmlArchief& xml, std::string* fout);
