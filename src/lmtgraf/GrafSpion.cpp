@@ -50,8 +50,10 @@ std::vector<SpionSet> SpionSets(const KpModel& m)
             typen.push_back(c.Type);
     }
     std::sort(typen.begin(), typen.end());
-    for (int t : typen)
-        uit.push_back({2, t, "Omhullende " + kpdgr::OmhTypeTekst(t)});
+    for (int t : typen) {
+        const std::string naam = kpdgr::OmhTypeTekst(t);
+        uit.push_back({2, t, "Omhullende " + (naam.empty() ? "type " + std::to_string(t) : naam)});
+    }
     return uit;
 }
 
