@@ -172,6 +172,7 @@ KpRapportSelectie KpRapportSelectieUitBlok(const uint8_t* blok, int nBg, int nCo
         return v;
     };
     sel.belGevVlaggen = vlaggen(kUitvBelGevVlaggen, nBg);
+    sel.beton = BetonUitvoerSelectieUitBlok(blok);
     // Combinations: the types asked for, per combination (switch a; deflections count here) and as
     // envelopes (switch b), the list when one was made, else all.
     KpCombinatieUitvoer& c = sel.combinatieUitvoer;
@@ -248,6 +249,10 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
     if (!stop && sel.resultaten && sel.analyse) {
         DrukMechanicaResultaten(&ctx, g_Model, *sel.analyse, sel, legeRegels);
         stop = Stop(&ctx, "resultaten");
+    }
+    if (!stop && sel.beton.Aan(kBetonUitvoer)) {
+        Uitvoer_BetonHoofdstuk(&ctx, g_Model, sel.beton);
+        stop = Stop(&ctx, "beton");
     }
     if (!stop && sel.meldingen) {
         KpRekenMeldingen m = sel.rekenMeldingen;

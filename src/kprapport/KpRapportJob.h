@@ -3,6 +3,7 @@
 #pragma once
 
 #include "KpRapport.h"
+#include "KpRapportBeton.h"
 #include "dazar.h"
 
 #include <functional>
@@ -50,6 +51,8 @@ struct KpRapportSelectie {
     // given (with sampled diagrams); the caller keeps it alive for the job.
     bool resultaten = true;
     const kprekdrv::KpAnalyse* analyse = nullptr;
+    // The concrete chapter (the designed concrete beams) when its first switch is on.
+    BetonUitvoerSelectie beton;
 };
 
 // The report selection from the project's stored output block (the print-job block, the flags per load
