@@ -510,6 +510,21 @@ void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n)
     kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, 0);
 }
 
+void kpg_PrintFiguur(tagTHDC* ctx, int regels, std::shared_ptr<const KpgTekening> tekening)
+{
+    if (!ctx || !tekening || regels < 1)
+        return;
+    KpgDocument& d = Doc(ctx);
+    // A figure never spans a page break: at most the body of one page.
+    regels = std::min(regels, d.inst.regelsPerPagina - kKopRegels);
+    const int32_t blok[2] = {regels, 0};
+    kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, 0);
+    const int eerste = VolgendeRegel(ctx);
+    for (int i = 1; i < regels; ++i)
+        VolgendeRegel(ctx);
+    HuidigePagina(ctx).figuren.push_back({eerste, regels, std::move(tekening)});
+}
+
 void kpg_SetTabelGeg1(tagTHDC* ctx, const char* titel, int code)
 {
     if (kpg_IsXmlModus(ctx))

@@ -45,10 +45,20 @@ struct KpgLijn {
     int kolomTot = 0;
 };
 
+// A figure on a page: a recorded drawing (dazar_fig.h) over lines regel .. regel + regels - 1 and the full width
+// of the page; its own page units are scaled to fit that box (the aspect kept, centred).
+struct KpgTekening;
+struct KpgPaginaFiguur {
+    int regel = 0;
+    int regels = 0;
+    std::shared_ptr<const KpgTekening> tekening;
+};
+
 struct KpgPagina {
     int nummer = 0;
     std::vector<KpgTekstRun> runs;
     std::vector<KpgLijn> lijnen;
+    std::vector<KpgPaginaFiguur> figuren;
 };
 
 // An announced table (kpg_SetTabelGeg1) with the page it starts on.
@@ -177,6 +187,9 @@ void kpg_PrintVrij(tagTHDC* ctx, const int32_t blok[2], int mode, float extraMm,
 // Keeps the next n regular lines on one page (a block without a heading).
 void kpg_NumberOfRegularLinesToKeepTogether(tagTHDC* ctx, int n);
 void kpg_SetTabelGeg1(tagTHDC* ctx, const char* titel, int code);
+// Places a drawing over the next `regels` lines (on a new page when they do not fit on this one). The painted
+// outputs (preview, printer, PDF) show it; the text, CSV and RTF outputs leave the lines blank.
+void kpg_PrintFiguur(tagTHDC* ctx, int regels, std::shared_ptr<const KpgTekening> tekening);
 
 // Symbol-font letters to Unicode Greek ('y' -> psi, 'q' -> theta ...); other text unchanged.
 std::string kpg_SymboolNaarGrieks(const std::string& tekst);

@@ -4,6 +4,10 @@
 //   P <page number>
 //   T <line> <column> <attribute letter or '_'> <font> <text, '\' escaped>
 //   L <line> <from column> <to column>
+//   F <first line> <lines> <width> <height>        a figure (dazar.h), its primitives follow:
+//   D L|V <points> <pen colour> <pen width> <pen style> <fill 0|1> <fill colour> <x y>...
+//   D E <x> <y> <rx> <ry> <pen colour> <pen width> <pen style> <fill 0|1> <fill colour>
+//   D T <x> <y> <angle> <font> <alignment> <colour> <text, '\' escaped>
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "KpModel.h"
 #include "KpRapportStaal.h"
 #include "KpProjectData.h"
+#include "KpRapportResultaten.h"
 #include "LmtInstellingen.h"
 #include "dazar_bestand.h"
 #include "dazar_rtf.h"
@@ -160,6 +161,7 @@ KpRapportSelectie KpRapportSelectieUitBlok(const uint8_t* blok, int nBg, int nCo
         return sel;  // nothing chosen yet: the whole input report
 
     const bool invoer = KpImgI16(blok, kAlfaInvoer) != 0;
+    sel.resultaten = mechanica;
     sel.belastingGevallen = sel.combinaties = sel.materialen = sel.doorsneden = invoer;
     // The load cases whose flag is set; none set means no list was made: all of them.
     auto vlaggen = [&](int off, int n) {
@@ -244,6 +246,10 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
     if (!stop && sel.doorsneden) {
         Uitvoer_Doorsneden(&ctx, legeRegels, woordenlijst);
         stop = Stop(&ctx, "profielen");
+    }
+    if (!stop && sel.resultaten && sel.analyse) {
+        DrukMechanicaResultaten(&ctx, g_Model, *sel.analyse, sel, legeRegels);
+        stop = Stop(&ctx, "resultaten");
     }
     if (!stop && sel.beton.Aan(kBetonUitvoer)) {
         Uitvoer_BetonHoofdstuk(&ctx, g_Model, sel.beton);

@@ -11,6 +11,9 @@
 #include <vector>
 
 struct UitvoerInstellingen;
+namespace kprekdrv {
+struct KpAnalyse;
+}
 
 // Report command kinds.
 enum KpRapportSoort {
@@ -45,6 +48,10 @@ struct KpRapportSelectie {
     std::vector<int32_t> belGevVlaggen;  // per load case; empty: all
     KpCombinatieUitvoer combinatieUitvoer;
     KpRekenMeldingen rekenMeldingen;     // the messages of the last analysis
+    // The results (KpRapportResultaten.h): printed when chosen and an analysis of the model as it is now is
+    // given (with sampled diagrams); the caller keeps it alive for the job.
+    bool resultaten = true;
+    const kprekdrv::KpAnalyse* analyse = nullptr;
     // The concrete chapter (the designed concrete beams) when its first switch is on.
     BetonUitvoerSelectie beton;
 };

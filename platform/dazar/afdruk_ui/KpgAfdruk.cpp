@@ -3,6 +3,8 @@
 
 #include "dazar.h"
 #include "dazar_bestand.h"
+#include "dazar_fig.h"
+#include "dazarfig_qt.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -114,6 +116,21 @@ void Teken(QPainter& p, const KpgDocument& doc, int index, const QRectF& pagina,
             }
             woord(static_cast<int>(t.size()));
         }
+    }
+    // Figures: the drawing's own page units scaled into the lines it holds, the aspect kept, centred.
+    for (const KpgPaginaFiguur& fig : pg.figuren) {
+        if (!fig.tekening || !(fig.tekening->breedte > 0) || !(fig.tekening->hoogte > 0))
+            continue;
+        const QRectF vak(pagina.left(), pagina.top() + fig.regel * f.celHoogte, pagina.width(),
+                         fig.regels * f.celHoogte);
+        const double schaal = std::min(vak.width() / fig.tekening->breedte, vak.height() / fig.tekening->hoogte);
+        p.save();
+        p.setClipRect(vak);
+        p.translate(vak.left() + (vak.width() - schaal * fig.tekening->breedte) / 2,
+                    vak.top() + (vak.height() - schaal * fig.tekening->hoogte) / 2);
+        p.scale(schaal, schaal);
+        KpgQtTeken(p, *fig.tekening);
+        p.restore();
     }
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, f.celHoogte / 20.0));

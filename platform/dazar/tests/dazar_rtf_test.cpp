@@ -122,3 +122,89 @@ TEST(DazarPaginaBestand, PagesReadBackAndDamageIsRefused)
 }
 
 }  // namespace
+
+#include "dazar_fig.h"
+
+namespace {
+
+// A drawing of every kind the reports record: a polyline, a filled polygon, an ellipse and a text.
+std::shared_ptr<KpgTekening> Tekening()
+{
+    tagTHDC f;
+    kpg_InitthDC(&f);
+    kpg_Init(&f, 640, 96);
+    kpg_Init_Fig(&f, 10, 10, 600, 76, 0, 0.0, -45.0, 6.0, 0.0, 0, 0);
+    kpg_SetPen(&f, {KpgMaakRgb(0, 0, 160), 1.5f, 0});
+    kpg_PolyLine(&f, {{0, 0}, {3, -45}, {6, 0}});
+    kpg_SetKwast(&f, true, KpgMaakRgb(215, 225, 250));
+    kpg_DevPolygon(&f, {{1, 2}, {3, 4}, {5, 1.25}});
+    kpg_Ellipse(&f, 1, -2, 0.5, 3);
+    kpg_TextOut(&f, 3, -45, "-45.00 \\ ψ", 9);
+    return f.fig.tekening;
+}
+
+TEST(DazarPaginaFiguur, AFigureTakesItsLinesAndReadsBack)
+{
+    tagTHDC ctx;
+    KpgInstellingen inst;
+    inst.regelsPerPagina = 30;
+    kpg_InitPrintJob(&ctx, inst);
+    kpg_PrintLine(&ctx, "Balk 1", 6);
+    kpg_PrintFiguur(&ctx, 12, Tekening());
+    kpg_PrintLine(&ctx, "na", 2);
+    // 2 heading lines, the title on line 2, the figure on lines 3..14, the next text on 15.
+    ASSERT_EQ(ctx.doc->paginas.size(), 1u);
+    ASSERT_EQ(ctx.doc->paginas[0].figuren.size(), 1u);
+    EXPECT_EQ(ctx.doc->paginas[0].figuren[0].regel, 3);
+    EXPECT_EQ(ctx.doc->paginas[0].figuren[0].regels, 12);
+    EXPECT_EQ(ctx.doc->paginas[0].runs.back().regel, 15);
+    // A second figure of 20 lines does not fit in the 15 left: a new page; one longer than a page is cut to it.
+    kpg_PrintFiguur(&ctx, 20, Tekening());
+    kpg_PrintFiguur(&ctx, 500, Tekening());
+    ASSERT_EQ(ctx.doc->paginas.size(), 3u);
+    EXPECT_EQ(ctx.doc->paginas[1].figuren[0].regel, 2);
+    EXPECT_EQ(ctx.doc->paginas[2].figuren[0].regels, 28);
+    // The text output leaves the lines blank; the page file keeps every primitive.
+    const std::string uit = kpg_TekstUitvoer(*ctx.doc);
+    EXPECT_NE(uit.find("Balk 1\r\n\r\n\r\n"), std::string::npos);  // the figure's lines blank
+    const std::string tekst = kpg_PaginaBestandTekst(*ctx.doc);
+    KpgDocument terug;
+    std::string fout;
+    ASSERT_TRUE(kpg_LeesPaginaBestandTekst(tekst, terug, &fout)) << fout;
+    EXPECT_EQ(kpg_PaginaBestandTekst(terug), tekst);
+    const KpgTekening& t0 = *ctx.doc->paginas[0].figuren[0].tekening;
+    const KpgTekening& t1 = *terug.paginas[0].figuren[0].tekening;
+    ASSERT_EQ(t1.opdrachten.size(), t0.opdrachten.size());
+    for (size_t i = 0; i < t0.opdrachten.size(); ++i) {
+        EXPECT_EQ(t1.opdrachten[i].soort, t0.opdrachten[i].soort);
+        EXPECT_EQ(t1.opdrachten[i].tekst, t0.opdrachten[i].tekst);
+        ASSERT_EQ(t1.opdrachten[i].pt.size(), t0.opdrachten[i].pt.size());
+        for (size_t k = 0; k < t0.opdrachten[i].pt.size(); ++k) {
+            EXPECT_EQ(t1.opdrachten[i].pt[k].x, t0.opdrachten[i].pt[k].x);  // exact: shortest round-trip form
+            EXPECT_EQ(t1.opdrachten[i].pt[k].y, t0.opdrachten[i].pt[k].y);
+        }
+        EXPECT_EQ(t1.opdrachten[i].pen.kleur, t0.opdrachten[i].pen.kleur);
+        EXPECT_EQ(t1.opdrachten[i].vul, t0.opdrachten[i].vul);
+    }
+    const struct {
+        const char* tekst;
+        const char* fout;
+    } slecht[] = {
+        {"KPGPAGINAS 1 30 80\nF 3 12 640 96\n", "onbekende regel (regel 2)"},               // before a page
+        {"KPGPAGINAS 1 30 80\nP 1\nF 20 12 640 96\n", "ongeldige figuur (regel 3)"},        // beyond the page
+        {"KPGPAGINAS 1 30 80\nP 1\nF 3 12 -1 96\n", "ongeldige figuur (regel 3)"},
+        {"KPGPAGINAS 1 30 80\nP 1\nD L 0 0 1 0 0 0\n", "onbekende regel (regel 3)"},       // no figure yet
+        {"KPGPAGINAS 1 30 80\nP 1\nF 3 12 640 96\nD L 2 0 1 0 0 0 1 2\n", "ongeldige figuur (regel 4)"},
+        {"KPGPAGINAS 1 30 80\nP 1\nF 3 12 640 96\nD L 1 0 1 0 0 0 nan 2\n", "ongeldige figuur (regel 4)"},
+        {"KPGPAGINAS 1 30 80\nP 1\nF 3 12 640 96\nD T 1 2 0 9 0 0 x\n", "ongeldige figuur (regel 4)"},  // font
+        {"KPGPAGINAS 1 30 80\nP 1\nF 3 12 640 96\nD Q 1\n", "ongeldige figuur (regel 4)"},
+        {"KPGPAGINAS 1 30 80\nP 1\nF 3 12 640 96\nD E 1 2 3 4 16777216 1 0 0 0\n", "ongeldige figuur (regel 4)"},
+    };
+    for (const auto& s : slecht) {
+        KpgDocument d;
+        EXPECT_FALSE(kpg_LeesPaginaBestandTekst(s.tekst, d, &fout)) << s.tekst;
+        EXPECT_EQ(fout, s.fout) << s.tekst;
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 #include "LmtRapportCommando.h"
 #include "LmtXmlExport.h"
+#include "RekSpionDlg.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -217,6 +218,12 @@ void CMainFrame::RegistreerCommandos()
         });
     // The XML export: the selection dialog, then the file.
     ZetOp(14009, [this] { LmtXmlExportCommando(this); });
+    // The output spy: opens over the frame (or closes when open); while it is open the frame is in work mode 20.
+    RekSpyZetModusHaak([this](bool open) {
+        if (open) ZetWerkModus(20);
+        else ZetWerkModus(GetWerkModus() == 10 || GetWerkModus() == 13 ? 20 : 24);
+    });
+    ZetOp(14050, [this] { RekSpyOpen(this); });
     // Zoom, pan and grid commands of the graphic windows.
     for (int id : kGrafCommandos)
         ZetOp(static_cast<uint32_t>(id), [id] { GrafCommandoUitvoeren(id); });
@@ -783,6 +790,7 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.heeftDocument = doc != nullptr;
     t.documentGewijzigd = IsProjectGewijzigd() || (doc && doc->IsModified());
     t.werkModus = GetWerkModus();
+    t.uitvoerSpyOpen = RekSpyIsOpen();
     t.gridTonen = GetTekenInstellingen().vlag[13].teken != 0;
     t.gridSnap = GetTekenInstellingen().vlag[14].teken != 0;
     t.grafischeInvoerModus = GetGrafischeInvoerModus();

@@ -65,6 +65,8 @@ KpRapportOpdracht RapportOpdracht(int soort, bool metVoortgang)
     if (a && a->conversie.model)
         vervallen = a->conversie.model->vervallenStaven;
     o.selectie.rekenMeldingen = KpRekenMeldingenUitAnalyse(GrafLaatsteMeldingen(), vervallen, nBg);
+    // The results of the same analysis (kept by the graphic windows until the model changes again).
+    o.selectie.analyse = a;
     return o;
 }
 

@@ -1,5 +1,6 @@
 // CGrafVensterWidget.cpp - a graphic window on Qt.
 #include "CGrafVensterWidget.h"
+#include "RekSpionDlg.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -532,6 +533,9 @@ void CGrafVensterWidget::mouseMoveEvent(QMouseEvent* e)
         return;
     }
     ToonStatus(pt);
+    // The output spy follows the mouse along the beam of the view.
+    if (record_.soort == kGrafAanzicht && RekSpyIsOpen() && g_Model.g_pBalken)
+        RekSpyTrackMouse(g_Model.g_pBalken->current, kpg_MouseX(&record_.ctx, pt.x(), pt.y()), false);
     // Hovering: the cursor tells what a press would do.
     const int modus = GetModusVoorVenster(record_);
     QCursor c = GrafModusCursor(modus);

@@ -1,5 +1,6 @@
 // GrafVensters.cpp - the overview window and the tabbed view window.
 #include "GrafVensters.h"
+#include "RekSpionDlg.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -299,4 +300,6 @@ void HertekenGrafischeVensters()
 {
     HertekenOverzicht();
     HertekenAanzicht();
+    // The spy shows the results of the model as it is now.
+    RekSpyRefresh();
 }

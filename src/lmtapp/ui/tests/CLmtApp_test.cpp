@@ -111,7 +111,7 @@ TEST_F(AppOpstelling, CommandosEnkelMetHandlerEnRegel)
     EXPECT_TRUE(aan(14003));
     // Calculating a load case (File > Berekening) has its handler: the rule decides, open with load cases only.
     EXPECT_EQ(aan(4421), g_Model.g_pBelGevallen && g_Model.g_pBelGevallen->count > 0);
-    EXPECT_FALSE(aan(14050));  // the rule allows it, but the output spy is not part of the program yet
+    EXPECT_TRUE(aan(14050));   // the output spy
     EXPECT_FALSE(aan(20402));  // the rule allows it, but its target (the rasters table) is not part of the program yet
     EXPECT_TRUE(aan(20401));   // the grid-lines table
     EXPECT_TRUE(aan(20301));   // the general-data dialog

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include "KpgAfdruk.h"
 #include "KpgLijstViewer.h"
 #include "KpModel.h"
+#include "dazar_fig.h"
 #include "KpXmlResultaten.h"
 #include "LmtRapportCommando.h"
 #include "VrDialogTemplate.h"
@@ -144,6 +147,50 @@ TEST_F(LmtRapportCommando, XmlExportThroughItsDialog)
     EXPECT_NE(model.find("Beams"), std::string::npos) << "the model records are in the file";
     EXPECT_EQ(GetXmlExportUitvoerSelectie().belGevallen[1], 0);
     XmlExportSelectie();
+}
+
+// The preview of the sample carries the results: the tables and a result figure of every beam for every set
+// printed; a page with figures, painted as the preview and the PDF paint it, shows them (written to
+// $KP_SCREENSHOT_DIR when set, for looking at).
+TEST_F(LmtRapportCommando, PreviewOfTheSampleHasResultFigures)
+{
+    ASSERT_TRUE(f->ExecuteCommand(14053));
+    KpgLijstViewer* v = GetLijstUitvoerVenster();
+    ASSERT_NE(v, nullptr);
+    const KpgDocument& doc = v->Document();
+    const std::string tekst = kpg_TekstUitvoer(doc);
+    ASSERT_NE(tekst.find("RESULTATEN Belastinggeval 1"), std::string::npos);
+    size_t figuren = 0;
+    int pagina = -1;
+    for (size_t i = 0; i < doc.paginas.size(); ++i) {
+        figuren += doc.paginas[i].figuren.size();
+        if (pagina < 0 && !doc.paginas[i].figuren.empty())
+            pagina = static_cast<int>(i);
+    }
+    const int balken = GetAantalBalken(g_Model);
+    ASSERT_GT(balken, 0);
+    EXPECT_GE(figuren, static_cast<size_t>(balken));
+    ASSERT_GE(pagina, 0);
+    for (const KpgPaginaFiguur& fig : doc.paginas[static_cast<size_t>(pagina)].figuren) {
+        ASSERT_TRUE(fig.tekening);
+        EXPECT_GT(fig.tekening->opdrachten.size(), 10u);
+    }
+    // A4 at 100 dots per inch; the figure's box holds drawn pixels.
+    QImage img(827, 1169, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        kpg_TekenPagina(p, doc, pagina, QRectF(60, 50, 707, 1069));
+    }
+    const KpgPaginaFiguur& fig = doc.paginas[static_cast<size_t>(pagina)].figuren.front();
+    const double regel = 1069.0 / doc.inst.regelsPerPagina;
+    int gekleurd = 0;
+    for (int y = static_cast<int>(50 + fig.regel * regel); y < static_cast<int>(50 + (fig.regel + fig.regels) * regel); ++y)
+        for (int x = 60; x < 767; ++x)
+            gekleurd += img.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(gekleurd, 2000);
+    if (const char* map = std::getenv("KP_SCREENSHOT_DIR"))
+        img.save(QString::fromLocal8Bit(map) + "/rapport_resultaatfiguur.png");
 }
 
 }  // namespace

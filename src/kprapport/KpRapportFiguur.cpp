@@ -1,0 +1,189 @@
+// KpRapportFiguur.cpp - the result figure of a beam in the report (see KpRapportFiguur.h).
+#include "KpRapportFiguur.h"
+
+#include "KpRekPuntWaarden.h"
+#include "dazar_fig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using kprekdrv::KpDiagramPunt;
+using kprekdrv::KpResultaatSet;
+
+namespace {
+
+constexpr double kTeken = 8.0;   // page units of a character of the report
+constexpr double kRegel = 16.0;  // page units of a line
+constexpr const char* kNaam[4] = {"M [kNm]", "V [kN]", "T [kNm]", "w [mm]"};
+constexpr double kSchaal[4] = {1.0, 1.0, 1.0, 1000.0};
+constexpr KpgRgb kLijnKleur[4] = {KpgMaakRgb(0, 0, 160), KpgMaakRgb(0, 110, 0), KpgMaakRgb(150, 80, 0),
+                                  KpgMaakRgb(160, 0, 0)};
+constexpr KpgRgb kVlakKleur[4] = {KpgMaakRgb(215, 225, 250), KpgMaakRgb(215, 240, 215), KpgMaakRgb(245, 230, 210),
+                                  KpgMaakRgb(245, 215, 215)};
+
+bool Getoond(const KpFiguurInvoer& in, int q)
+{
+    const KpFiguurInvoer::Lijn& l = in.lijn[q];
+    if (l.x.size() < 2)
+        return false;
+    if (q != kprekdrv::KP_WRINGING)
+        return true;
+    // Torque only when the beam carries any.
+    const auto groot = [](double v) { return std::fabs(v) > 1e-9; };
+    return std::any_of(l.boven.begin(), l.boven.end(), groot) || std::any_of(l.onder.begin(), l.onder.end(), groot);
+}
+
+std::string Getal(double v)
+{
+    if (std::fabs(v) < 0.005)
+        v = 0.0;
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+}  // namespace
+
+KpFiguurInvoer::Lijn KpFiguurLijnVanSet(const KpResultaatSet& set, int balk, int grootheid)
+{
+    KpFiguurInvoer::Lijn l;
+    for (const KpDiagramPunt& p : set.diagram) {
+        if (p.balk != balk)
+            continue;
+        const double v[4] = {p.M, p.V, p.T, p.w};
+        l.x.push_back(p.positie);
+        l.boven.push_back(v[grootheid]);
+    }
+    return l;
+}
+
+void KpFiguurLijnenOmhullende(const std::vector<const KpResultaatSet*>& sets, int balk, const std::vector<double>& xs,
+                              KpFiguurInvoer& invoer)
+{
+    for (int q = 0; q < 4; ++q) {
+        KpFiguurInvoer::Lijn& l = invoer.lijn[q];
+        l = {};
+        l.omhullend = true;
+    }
+    bool eerste = true;
+    for (const KpResultaatSet* s : sets) {
+        if (!s)
+            continue;
+        const std::vector<kprekdrv::KpPuntGrootheden> w = kprekdrv::KpWaardenOpPosities(*s, balk, xs);
+        if (w.size() != xs.size())
+            continue;
+        for (size_t q = 0; q < 4; ++q) {
+            KpFiguurInvoer::Lijn& l = invoer.lijn[q];
+            if (eerste) {
+                l.x = xs;
+                l.boven.assign(xs.size(), 0.0);
+                l.onder.assign(xs.size(), 0.0);
+                for (size_t i = 0; i < xs.size(); ++i)
+                    l.boven[i] = l.onder[i] = w[i][q];
+                continue;
+            }
+            for (size_t i = 0; i < xs.size(); ++i) {
+                l.boven[i] = std::max(l.boven[i], w[i][q]);
+                l.onder[i] = std::min(l.onder[i], w[i][q]);
+            }
+        }
+        eerste = false;
+    }
+}
+
+int KpFiguurRegels(const KpFiguurInvoer& invoer)
+{
+    int n = 0;
+    for (int q = 0; q < 4; ++q)
+        n += Getoond(invoer, q) ? 6 : 0;
+    return n;
+}
+
+std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int tekens, int regels)
+{
+    tagTHDC ctx;
+    kpg_InitthDC(&ctx);
+    const double breedte = std::max(20, tekens) * kTeken, hoogte = std::max(1, regels) * kRegel;
+    kpg_Init(&ctx, breedte, hoogte);
+    int panelen = 0;
+    for (int q = 0; q < 4; ++q)
+        panelen += Getoond(in, q) ? 1 : 0;
+    if (panelen == 0 || !(in.lengte > 0))
+        return ctx.fig.tekening;
+    const double paneel = hoogte / panelen;
+    const double links = 9 * kTeken, rechts = 3 * kTeken;
+    const double L = in.lengte;
+    int k = 0;
+    for (int q = 0; q < 4; ++q) {
+        if (!Getoond(in, q))
+            continue;
+        const KpFiguurInvoer::Lijn& l = in.lijn[q];
+        // Value range with room above and below for the labels; a line of zeros gets a range of 1.
+        double lo = 0, hi = 0;
+        for (size_t i = 0; i < l.x.size(); ++i) {
+            hi = std::max(hi, l.boven[i] * kSchaal[q]);
+            lo = std::min(lo, l.boven[i] * kSchaal[q]);
+            if (l.omhullend) {
+                hi = std::max(hi, l.onder[i] * kSchaal[q]);
+                lo = std::min(lo, l.onder[i] * kSchaal[q]);
+            }
+        }
+        if (hi - lo < 1e-9)
+            hi = lo + 1.0;
+        const double boven = k * paneel;
+        const double marge = 1.2 * kRegel;  // a label line above and below the diagram
+        kpg_Init_Fig(&ctx, links, boven + marge, breedte - links - rechts, paneel - 2 * marge, 0, 0.0, lo, L, hi, 0, 0);
+        // The diagram: the area between the line and the axis, then the line (both lines of an envelope).
+        for (int zijde = 0; zijde < (l.omhullend ? 2 : 1); ++zijde) {
+            const std::vector<double>& v = zijde == 0 ? l.boven : l.onder;
+            std::vector<KpgPunt> vlak;
+            vlak.push_back({kpg_X(&ctx, l.x.front(), 0), kpg_Y(&ctx, l.x.front(), 0)});
+            std::vector<KpgPunt> lijn;
+            for (size_t i = 0; i < l.x.size(); ++i) {
+                const KpgPunt p{kpg_X(&ctx, l.x[i], v[i] * kSchaal[q]), kpg_Y(&ctx, l.x[i], v[i] * kSchaal[q])};
+                vlak.push_back(p);
+                lijn.push_back(p);
+            }
+            vlak.push_back({kpg_X(&ctx, l.x.back(), 0), kpg_Y(&ctx, l.x.back(), 0)});
+            kpg_SetPen(&ctx, {kVlakKleur[q], 1, 5});
+            kpg_SetKwast(&ctx, true, kVlakKleur[q]);
+            kpg_DevPolygon(&ctx, vlak);
+            kpg_SetKwast(&ctx, false, 0);
+            kpg_SetPen(&ctx, {kLijnKleur[q], 1.5f, 0});
+            kpg_DevPolyLine(&ctx, lijn);
+        }
+        // The beam axis and the supports (a small triangle under the axis).
+        kpg_SetPen(&ctx, {0, 1.5f, 0});
+        kpg_Line(&ctx, 0, 0, L, 0);
+        kpg_SetKwast(&ctx, true, 0);
+        for (double s : in.steunpunten) {
+            const double px = kpg_X(&ctx, s, 0), py = kpg_Y(&ctx, s, 0);
+            kpg_DevPolygon(&ctx, {{px, py}, {px - 4, py + 7}, {px + 4, py + 7}});
+        }
+        kpg_SetKwast(&ctx, false, 0);
+        // Labels: the quantity at the left, the extremes (first), the moments at the supports; none overlaps.
+        kpg_SetTextColor(&ctx, 0);
+        const KpgFiguurStaat& f = ctx.fig;
+        kpg_TextOut(&ctx, (kTeken - f.x0) / f.xSchaal, (lo + hi) / 2, kNaam[q], 1);
+        kpg_InitTxtCol(&ctx, 0);
+        const kprekdrv::KpExtreem& mx = in.extremen.max[static_cast<size_t>(q)];
+        const kprekdrv::KpExtreem& mn = in.extremen.min[static_cast<size_t>(q)];
+        if (mx.set >= 0 && std::fabs(mx.waarde * kSchaal[q]) >= 0.005)
+            kpg_TextOutCol(&ctx, mx.positie, mx.waarde * kSchaal[q],
+                           Getal(mx.waarde * kSchaal[q]).c_str(), mx.waarde > 0 ? 3 : 9, 3);
+        if (mn.set >= 0 && std::fabs(mn.waarde * kSchaal[q]) >= 0.005)
+            kpg_TextOutCol(&ctx, mn.positie, mn.waarde * kSchaal[q],
+                           Getal(mn.waarde * kSchaal[q]).c_str(), mn.waarde > 0 ? 3 : 9, 3);
+        if (q == kprekdrv::KP_MOMENT)
+            for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntMomenten.size(); ++i) {
+                const double v = in.steunpuntMomenten[i];
+                if (std::fabs(v) < 0.005)
+                    continue;
+                kpg_TextOutCol(&ctx, in.steunpunten[i], v, Getal(v).c_str(), v > 0 ? 3 : 9, 2);
+            }
+        TxtColPlot(&ctx);
+        ++k;
+    }
+    return ctx.fig.tekening;
+}

@@ -1,0 +1,39 @@
+// KpRapportFiguur.h - the result figure of a beam in the report: one panel per quantity (moment, shear force,
+// torque when there is any, deflection) along the beam, the line of a set or the upper and lower line of an
+// envelope, the supports, the extremes and the values at the supports written beside the line without overlap.
+// Recorded as a drawing (dazar_fig.h) that the report places over a number of lines (kpg_PrintFiguur).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "KpRekDriver.h"
+
+struct KpgTekening;
+
+struct KpFiguurInvoer {
+    double lengte = 0;                     // beam length [m]
+    std::vector<double> steunpunten;       // positions of the supports along the beam [m]
+    // Per quantity (KP_MOMENT .. KP_DOORBUIGING) the line: positions and values (upper line); for an envelope
+    // also the lower line at the same positions.
+    struct Lijn {
+        std::vector<double> x, boven, onder;
+        bool omhullend = false;
+    };
+    Lijn lijn[4];
+    kprekdrv::KpBalkExtremen extremen;     // printed at their positions
+    std::vector<double> steunpuntMomenten; // moment at each support (same order), written under the support
+};
+
+// The line of one set along beam `balk` from its diagram (jumps kept).
+KpFiguurInvoer::Lijn KpFiguurLijnVanSet(const kprekdrv::KpResultaatSet& set, int balk, int grootheid);
+
+// The upper and lower line of several sets along beam `balk` at the positions `xs` (ascending).
+void KpFiguurLijnenOmhullende(const std::vector<const kprekdrv::KpResultaatSet*>& sets, int balk,
+                              const std::vector<double>& xs, KpFiguurInvoer& invoer);
+
+// Lines a figure takes in the report for its panels (the quantities with a line; torque only when not zero).
+int KpFiguurRegels(const KpFiguurInvoer& invoer);
+// The drawing, `tekens` characters of the report wide and `regels` lines high (its page units: 8 per character
+// and 16 per line, so that the figure fonts match the report's text).
+std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& invoer, int tekens, int regels);

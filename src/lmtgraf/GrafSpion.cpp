@@ -1,0 +1,116 @@
+// GrafSpion.cpp - the output spy's sets and values (see GrafSpion.h).
+#include "GrafSpion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "GrafResultaten.h"
+#include "KpModel.h"
+#include "KpRekDriver.h"
+#include "KpRekPuntWaarden.h"
+#include "kpzeblib_combtypes.h"
+
+namespace {
+
+int AantalBelGevallen(const KpModel& m) { return m.g_pBelGevallen ? std::max(0, m.g_pBelGevallen->count) : 0; }
+int AantalCombinaties(const KpModel& m) { return m.g_pCombinaties ? std::max(0, m.g_pCombinaties->count) : 0; }
+
+std::string Naam(const char* veld, size_t n) { return std::string(veld, strnlen(veld, n)); }
+
+constexpr const char* kRijNamen[4] = {"Moment [kNm]", "Dwarskracht [kN]", "Wringing [kNm]", "Verplaatsing [mm]"};
+constexpr double kSchaal[4] = {1.0, 1.0, 1.0, 1000.0};
+
+}  // namespace
+
+std::string SpionGetal(double waarde, int decimalen, bool ster)
+{
+    if (!std::isfinite(waarde))
+        return {};
+    const int d = std::fabs(waarde) > 9999.0 ? 0 : std::clamp(decimalen, 0, 9);
+    // A value that rounds to zero is shown as zero, not "-0.00".
+    if (std::fabs(waarde) < 0.5 * std::pow(10.0, -d))
+        waarde = 0.0;
+    char b[64];
+    std::snprintf(b, sizeof b, "%10.*f%s", d, waarde, ster ? "*" : "");
+    return b;
+}
+
+std::vector<SpionSet> SpionSets(const KpModel& m)
+{
+    std::vector<SpionSet> uit;
+    for (int i = 0; i < AantalBelGevallen(m); ++i)
+        uit.push_back({0, i, "BG " + std::to_string(i + 1) + ": " + Naam(m.g_pBelGevallen->At<LoadCase>(i)->Description, 36)});
+    std::vector<int> typen;
+    for (int i = 0; i < AantalCombinaties(m); ++i) {
+        const LoadCombination& c = *m.g_pCombinaties->At<LoadCombination>(i);
+        uit.push_back({1, i, "BC " + std::to_string(i + 1) + ": " + Naam(c.Description, 36)});
+        if (std::find(typen.begin(), typen.end(), c.Type) == typen.end())
+            typen.push_back(c.Type);
+    }
+    std::sort(typen.begin(), typen.end());
+    for (int t : typen) {
+        const std::string naam = kpdgr::OmhTypeTekst(t);
+        uit.push_back({2, t, "Omhullende " + (naam.empty() ? "type " + std::to_string(t) : naam)});
+    }
+    return uit;
+}
+
+SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const SpionSet& s, int balk, double positie)
+{
+    SpionUitslag uit;
+    uit.balk = balk;
+    uit.positie = std::isfinite(positie) ? std::max(0.0, positie) : 0.0;
+    for (int q = 0; q < 4; ++q)
+        uit.rijen[static_cast<size_t>(q)].naam = kRijNamen[q];
+    if (!a || a->code != 0) {
+        uit.melding = "Eerst rekenen";
+        return uit;
+    }
+    const int nBg = AantalBelGevallen(m);
+    std::vector<const kprekdrv::KpResultaatSet*> sets;
+    if (s.soort == 0 && s.waarde >= 0 && s.waarde < nBg && static_cast<size_t>(s.waarde) < a->sets.size())
+        sets.push_back(&a->sets[static_cast<size_t>(s.waarde)]);
+    else if (s.soort == 1 && s.waarde >= 0 && s.waarde < AantalCombinaties(m) &&
+             static_cast<size_t>(nBg + s.waarde) < a->sets.size())
+        sets.push_back(&a->sets[static_cast<size_t>(nBg + s.waarde)]);
+    else if (s.soort == 2)
+        sets = OmhullendeSets(m, *a, s.waarde);
+    if (sets.empty()) {
+        uit.melding = "Geval is niet correct berekend";
+        return uit;
+    }
+    uit.balkLengte = kprekdrv::KpDiagramLengte(*sets.front(), balk);
+    if (uit.balkLengte < 0) {
+        uit.melding = "U hebt geen correcte balk / positie opgegeven.";
+        return uit;
+    }
+    uit.positie = std::min(uit.positie, uit.balkLengte);
+    uit.geldig = true;
+    if (s.soort != 2) {
+        const kprekdrv::KpPuntWaarden p = kprekdrv::KpWaardenOpPunt(*sets.front(), balk, uit.positie);
+        uit.positie = std::max(uit.positie, 0.0);
+        const kprekdrv::KpPuntGrootheden& v = uit.positie >= uit.balkLengte ? p.links : p.rechts;
+        for (size_t q = 0; q < 4; ++q)
+            uit.rijen[q].waarde[0] = SpionGetal(v[q] * kSchaal[q], 2);
+        return uit;
+    }
+    uit.tweeWaarden = true;
+    const kprekdrv::KpPuntOmhullende o = kprekdrv::KpOmhullendeOpPunt(sets, balk, uit.positie);
+    auto combinatie = [&](int i) {
+        if (i < 0)
+            return std::string();
+        char b[16];
+        std::snprintf(b, sizeof b, "%3d", sets[static_cast<size_t>(i)]->geval - nBg);
+        return std::string(b);
+    };
+    for (size_t q = 0; q < 4; ++q) {
+        SpionRij& r = uit.rijen[q];
+        if (o.maxSet[q] < 0)
+            continue;
+        r.waarde = {SpionGetal(o.max[q] * kSchaal[q], 2), SpionGetal(o.min[q] * kSchaal[q], 2)};
+        r.geval = {combinatie(o.maxSet[q]), combinatie(o.minSet[q])};
+    }
+    return uit;
+}

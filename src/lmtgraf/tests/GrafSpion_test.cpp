@@ -1,0 +1,133 @@
+// The output spy's values against hand cases: a simply supported beam of 6 m under 10 kN/m (M = 45 kNm at
+// mid-span, V = 30 kN at the supports, w = 5qL^4/384EI), the support moment of a two-span beam, the envelope with
+// its governing combinations, clamping of the position, and the messages without results or beam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GrafSpion.h"
+#include "KpModel.h"
+#include "KpRekDriver.h"
+#include "KpRoosterBouwer.h"
+
+using kprekdrvtest::Rooster;
+
+namespace {
+
+constexpr double EI = Rooster::E * 1000.0 * Rooster::I;  // kNm2
+
+kprekdrv::KpAnalyse Analyse(KpModel& m)
+{
+    kprekdrv::KpAnalyseOpties o;
+    o.diagrammen = true;
+    return kprekdrv::KpAnaliseerProject(m, o);
+}
+
+std::string Trim(const std::string& s)
+{
+    const size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a);
+}
+
+}  // namespace
+
+TEST(GrafSpion, NumberFormat)
+{
+    struct Geval {
+        double waarde;
+        int decimalen;
+        bool ster;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {
+        {12345.678, 2, false, "     12346"}, {12345.678, 2, true, "     12346*"}, {-45.0, 2, false, "    -45.00"},
+        {1.234, 2, false, "      1.23"},    {9999.0, 1, false, "    9999.0"},  {-10000.5, 3, false, "    -10000"},
+        {-0.004, 2, false, "      0.00"},    {-0.005, 2, false, "     -0.01"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(SpionGetal(g.waarde, g.decimalen, g.ster), g.tekst) << g.waarde;
+    EXPECT_EQ(SpionGetal(std::nan(""), 2), "");
+}
+
+TEST(GrafSpion, SimplySupportedBeamAndEnvelope)
+{
+    KpModel m;
+    Rooster r{m};
+    const int b = r.Balk(0, 0, 6, 0);
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int g1 = r.Geval("q"), g2 = r.Geval("P");
+    r.Last(b, g1, 1, -10.0, 0, 6);
+    r.Last(b, g2, 8, -20.0, 3.0);
+    r.Combinatie({{g1, 1.2}, {g2, 1.5}});
+    r.Combinatie({{g1, 1.0}});
+    const kprekdrv::KpAnalyse a = Analyse(m);
+    ASSERT_EQ(a.code, 0);
+    const std::vector<SpionSet> sets = SpionSets(m);
+    ASSERT_EQ(sets.size(), 5u);  // two load cases, two combinations, the envelope of type 1
+    EXPECT_EQ(sets[0].tekst, "BG 1: q");
+    EXPECT_EQ(sets[2].tekst, "BC 1: C1");
+    EXPECT_EQ(sets[4].soort, 2);
+
+    // Load case q at mid-span and at the supports (the shear just inside the beam).
+    const double w = 5 * 10.0 * std::pow(6.0, 4) / (384 * EI) * 1000.0;
+    SpionUitslag u = SpionWaarden(m, &a, sets[0], 0, 3.0);
+    ASSERT_TRUE(u.geldig) << u.melding;
+    EXPECT_FALSE(u.tweeWaarden);
+    EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "-45.00");
+    char verwacht[32];
+    std::snprintf(verwacht, sizeof verwacht, "%.2f", -w);
+    EXPECT_EQ(Trim(u.rijen[3].waarde[0]), verwacht);
+    EXPECT_EQ(u.rijen[0].waarde[1], "");
+    for (double x : {0.0, 6.0}) {
+        u = SpionWaarden(m, &a, sets[0], 0, x);
+        EXPECT_EQ(Trim(u.rijen[1].waarde[0]).find("30.00") != std::string::npos, true) << x << u.rijen[1].waarde[0];
+        EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "0.00") << x;
+    }
+    // Beyond the beam: its end.
+    EXPECT_NEAR(SpionWaarden(m, &a, sets[0], 0, 8.5).positie, 6.0, 1e-6);
+
+    // The envelope of type 1 at mid-span: combination 1 gives 1.2 * 45 + 1.5 * 30 = 99 (sagging, the least),
+    // combination 2 gives 45 (the largest).
+    u = SpionWaarden(m, &a, sets[4], 0, 3.0);
+    ASSERT_TRUE(u.geldig);
+    EXPECT_TRUE(u.tweeWaarden);
+    EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "-45.00");
+    EXPECT_EQ(Trim(u.rijen[0].geval[0]), "2");
+    EXPECT_EQ(Trim(u.rijen[0].waarde[1]), "-99.00");
+    EXPECT_EQ(Trim(u.rijen[0].geval[1]), "1");
+}
+
+TEST(GrafSpion, TwoSpanSupportMomentAndMessages)
+{
+    KpModel m;
+    Rooster r{m};
+    const int b = r.Balk(0, 0, 10, 0);
+    for (double x : {0.0, 5.0, 10.0})
+        r.Steunpunt(b, x);
+    r.Last(b, r.Geval("q"), 1, -8.0, 0, 10);
+    const kprekdrv::KpAnalyse a = Analyse(m);
+    ASSERT_EQ(a.code, 0);
+    const std::vector<SpionSet> sets = SpionSets(m);
+    // q L^2 / 8 = 25 kNm over the middle support.
+    const SpionUitslag u = SpionWaarden(m, &a, sets[0], 0, 5.0);
+    ASSERT_TRUE(u.geldig);
+    EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "25.00");
+    struct Fout {
+        const kprekdrv::KpAnalyse* analyse;
+        SpionSet set;
+        int balk;
+        const char* melding;
+    };
+    const Fout fouten[] = {
+        {nullptr, sets[0], 0, "Eerst rekenen"},
+        {&a, sets[0], 3, "U hebt geen correcte balk / positie opgegeven."},
+        {&a, {1, 0, ""}, 0, "Geval is niet correct berekend"},
+    };
+    for (const Fout& f : fouten) {
+        const SpionUitslag x = SpionWaarden(m, f.analyse, f.set, f.balk, 1.0);
+        EXPECT_FALSE(x.geldig);
+        EXPECT_EQ(x.melding, f.melding);
+        EXPECT_EQ(x.rijen[0].waarde[0], "");
+    }
+}

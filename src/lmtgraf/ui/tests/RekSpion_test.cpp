@@ -1,0 +1,113 @@
+// The output spy window on a simply supported beam of 6 m under 10 kN/m: the values at mid-span and at the
+// supports (M = 45 kNm, V = 30 kN), the position clamped to the beam and written back, the envelope with its
+// governing combinations, the values following a change of the model, the toggle of the open command and the
+// mouse of the view window (picture written to $KP_SCREENSHOT_DIR when set).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "GrafResultaten.h"
+#include "GrafUiTestHulp.h"
+#include "KpModel.h"
+#include "KpRoosterBouwer.h"
+#include "RekSpionDlg.h"
+
+using kprekdrvtest::Rooster;
+
+namespace {
+
+class RekSpion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grafuitest::App();
+        GrafResultatenVergeten();
+        Rooster r{g_Model};
+        const int b = r.Balk(0, 0, 6, 0);
+        r.Steunpunt(b, 0);
+        r.Steunpunt(b, 6);
+        g1 = r.Geval("q");
+        const int g2 = r.Geval("P");
+        r.Last(b, g1, 1, -10.0, 0, 6);
+        r.Last(b, g2, 8, -20.0, 3.0);
+        r.Combinatie({{g1, 1.2}, {g2, 1.5}});
+        r.Combinatie({{g1, 1.0}});
+    }
+    void TearDown() override
+    {
+        RekSpyClose();
+        QApplication::processEvents();
+        GrafResultatenVergeten();
+        g_Model.VrijAlles();
+    }
+    int g1 = 0;
+};
+
+QString Trim(const QString& s) { return s.trimmed(); }
+
+}  // namespace
+
+TEST_F(RekSpion, ValuesAtAPointOfTheBeam)
+{
+    CRekspyDlg* d = RekSpyOpen(nullptr);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(RekSpyIsOpen());
+    ASSERT_EQ(d->GevalKeuze()->count(), 5);  // BG 1, BG 2, BC 1, BC 2, the envelope of type 1
+    d->ZetBalkPositie(0, 3.0);
+    EXPECT_EQ(Trim(d->Waarde(0, 0)), "-45.00");
+    EXPECT_EQ(d->Waarde(0, 1), "");
+    EXPECT_EQ(d->windowTitle(), "Spion BG 1: q");
+    // At a support: the shear just inside the beam, no moment.
+    d->ZetBalkPositie(0, 0.0);
+    EXPECT_EQ(Trim(d->Waarde(1, 0)).remove('-'), "30.00");
+    EXPECT_EQ(Trim(d->Waarde(0, 0)), "0.00");
+    // A position beyond the beam becomes its length; a comma is a decimal sign.
+    d->PositieVeld()->setText("7,5");
+    d->Vernieuw();
+    EXPECT_EQ(d->PositieVeld()->text(), "6.000");
+    // The envelope at mid-span: combination 2 the largest (-45), combination 1 the least (-99).
+    d->GevalKeuze()->setCurrentIndex(4);
+    EXPECT_TRUE(d->GevalKeuze()->currentText().startsWith("Omhullende ")) << d->GevalKeuze()->currentText().toStdString();
+    d->ZetBalkPositie(0, 3.0);
+    EXPECT_EQ(Trim(d->Waarde(0, 0)), "-45.00");
+    EXPECT_EQ(Trim(d->Combinatie(0, 0)), "2");
+    EXPECT_EQ(Trim(d->Waarde(0, 1)), "-99.00");
+    EXPECT_EQ(Trim(d->Combinatie(0, 1)), "1");
+    d->adjustSize();
+    grafuitest::Bewaar(d->grab().toImage(), "uitvoerspion.png");
+}
+
+TEST_F(RekSpion, ValuesFollowAChangeOfTheModel)
+{
+    CRekspyDlg* d = RekSpyOpen(nullptr);
+    ASSERT_NE(d, nullptr);
+    d->ZetBalkPositie(0, 3.0);
+    EXPECT_EQ(Trim(d->Waarde(0, 0)), "-45.00");
+    // The load doubled: 90 kNm, never the old value.
+    VeldLast* l = KpVeldlastLijst(*GetBalk(g_Model, 0), g1)->At<VeldLast>(0);
+    l->LoadStart = l->LoadEnd = -20.0f;
+    RekSpyRefresh();
+    EXPECT_EQ(Trim(d->Waarde(0, 0)), "-90.00");
+    // Without supports the analysis refuses the model: the values are blank and the spy says why.
+    g_Model.g_pSteunpunten->count = 0;
+    RekSpyRefresh();
+    EXPECT_EQ(d->Waarde(0, 0), "");
+    EXPECT_EQ(d->Melding(), "Eerst rekenen");
+    EXPECT_EQ(d->windowTitle(), "Spion Geval is niet correct berekend");
+}
+
+TEST_F(RekSpion, OpenCommandTogglesAndTheMouseIsFollowed)
+{
+    ASSERT_NE(RekSpyOpen(nullptr), nullptr);
+    RekSpyTrackMouse(0, 6.3, true);  // within 0.5 m beyond the end: the end
+    EXPECT_EQ(RekSpyDialoog()->PositieVeld()->text(), "6.000");
+    RekSpyTrackMouse(0, 1.25, true);
+    EXPECT_EQ(RekSpyDialoog()->PositieVeld()->text(), "1.250");
+    EXPECT_EQ(RekSpyOpen(nullptr), nullptr);  // the command on an open spy closes it
+    QApplication::processEvents();
+    EXPECT_FALSE(RekSpyIsOpen());
+    RekSpyTrackMouse(0, 2.0, true);  // closed: nothing happens
+    RekSpyRefresh();
+}
