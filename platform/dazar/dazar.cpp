@@ -1,5 +1,6 @@
 // dazar.cpp - report half of our print engine: layout into pages, text and CSV output.
 #include "dazar.h"
+#include "kplib_texts.h"
 
 #include <algorithm>
 #include <clocale>
@@ -604,6 +605,12 @@ void kpg_TablePrint(KpgTabel* t, tagTHDC* ctx, int /*mode*/, const int* volgorde
         for (int k = 0; k < t->kolommen; ++k)
             kolommen.push_back(k);
     }
+    kolommen.erase(std::remove_if(kolommen.begin(), kolommen.end(),
+                                  [&](int k) {
+                                      return static_cast<size_t>(k) < t->verborgen.size() &&
+                                             t->verborgen[static_cast<size_t>(k)];
+                                  }),
+                   kolommen.end());
     TabelKop kop{t, &kolommen};
     const int kopRegels = (t->titel.empty() ? 0 : 1) + t->kopRijen;
     // The head with the first row stays together; every later row keeps the head above it.
@@ -617,6 +624,66 @@ void kpg_TablePrint(KpgTabel* t, tagTHDC* ctx, int /*mode*/, const int* volgorde
     }
     ctx->doc->kop = nullptr;
     ctx->doc->kopRegelsOver = 0;
+    std::vector<std::pair<int, std::string>> opm = t->opmerkingen;
+    std::stable_sort(opm.begin(), opm.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [nr, tabel] : opm) {
+        std::string tekst = tabel.empty() ? std::string() : GetResTekst(nullptr, tabel.c_str(), nr + 1);
+        bool opgelost = false;
+        if (tekst.rfind("{norm}", 0) == 0)
+            tekst = kplib::ResolveNormString(tekst, t->norm, &opgelost);
+        if (tekst.empty())
+            tekst = "[" + std::to_string(nr) + "]";
+        const int32_t blok[2] = {1, 0};
+        kpg_PrintVrij(ctx, blok, 1, 0.0f, nullptr, nullptr, 0);
+        kpg_PrintLine(ctx, tekst.c_str(), -1);
+    }
+}
+
+void kpg_TableHideColumns(KpgTabel* t, const int* kolommen, int aantal)
+{
+    if (!t || !kolommen)
+        return;
+    t->verborgen.resize(static_cast<size_t>(std::max(0, t->kolommen)), 0);
+    for (int i = 0; i < aantal; ++i)
+        if (kolommen[i] >= 0 && kolommen[i] < t->kolommen)
+            t->verborgen[static_cast<size_t>(kolommen[i])] = 1;
+}
+
+void kpg_TableShowColumns(KpgTabel* t, const int* kolommen, int aantal)
+{
+    if (!t || !kolommen)
+        return;
+    t->verborgen.resize(static_cast<size_t>(std::max(0, t->kolommen)), 0);
+    for (int i = 0; i < aantal; ++i)
+        if (kolommen[i] >= 0 && kolommen[i] < t->kolommen)
+            t->verborgen[static_cast<size_t>(kolommen[i])] = 0;
+}
+
+void kpg_TableAddOpmNr(KpgTabel* t, char* opmerking, int grootte, int nummer, const char* tekstTabel)
+{
+    if (!t || nummer < 0)
+        return;
+    const std::string tabel = tekstTabel ? tekstTabel : "";
+    const bool bekend = std::any_of(t->opmerkingen.begin(), t->opmerkingen.end(),
+                                    [&](const auto& o) { return o.first == nummer && o.second == tabel; });
+    if (!bekend)
+        t->opmerkingen.emplace_back(nummer, tabel);
+    if (!opmerking || grootte <= 0)
+        return;
+    const std::string nr = std::to_string(nummer);
+    const std::string oud = opmerking;
+    if (("," + oud + ",").find("," + nr + ",") != std::string::npos)
+        return;
+    const std::string nieuw = oud.empty() ? nr : oud + "," + nr;
+    if (nieuw.size() + 1 > static_cast<size_t>(grootte))
+        return;
+    std::memcpy(opmerking, nieuw.c_str(), nieuw.size() + 1);
+}
+
+void kpg_TableClearOpmerkingen(KpgTabel* t)
+{
+    if (t)
+        t->opmerkingen.clear();
 }
 
 void kpg_TableFree(KpgTabel* t)

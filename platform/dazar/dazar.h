@@ -138,6 +138,10 @@ struct KpgTabel {
     std::vector<KpgTabelCel> cellen;  // rijen x kolommen after kpg_TableDefineCells
     std::string titel, links, rechts;
     int titelFont = 3;
+    std::vector<char> verborgen;  // per column: left out when printed
+    // Numbered remarks of the rows (kpg_TableAddOpmNr), printed under the table: number and text table.
+    std::vector<std::pair<int, std::string>> opmerkingen;
+    int norm = 0;                 // norm whose alternatives ("{norm}" lines) the remark texts take
 };
 
 bool kpg_TableDefine(int rijen, int kolommen, int kopRijen, KpgTabel* tabel, int);
@@ -151,7 +155,17 @@ void kpg_TableCell_Int(KpgTabel* tabel, int rij, int kolom, const char* format,
                        const char* attribuut, int waarde);
 void kpg_TableCell_Double(KpgTabel* tabel, int rij, int kolom, const char* format,
                           const char* attribuut, double waarde);
-// Prints the table; header rows (and the title) are repeated at the top of every page.
+// Hides or shows columns for the next print (indices outside the table are ignored).
+void kpg_TableHideColumns(KpgTabel* tabel, const int* kolommen, int aantal);
+void kpg_TableShowColumns(KpgTabel* tabel, const int* kolommen, int aantal);
+// Appends the remark number to a row's remark text (",", separated; a number already there is not repeated)
+// and keeps the remark for the list under the table: "[n] ..." is line n + 1 of the text table (the number
+// alone when the table has no such line). The text stays within `grootte` bytes, its terminator included.
+void kpg_TableAddOpmNr(KpgTabel* tabel, char* opmerking, int grootte, int nummer, const char* tekstTabel);
+// Forgets the remarks kept for the list under the table.
+void kpg_TableClearOpmerkingen(KpgTabel* tabel);
+// Prints the table; header rows (and the title) are repeated at the top of every page; the remarks kept by
+// kpg_TableAddOpmNr follow under it, one line each in the order of their numbers.
 void kpg_TablePrint(KpgTabel* tabel, tagTHDC* ctx, int mode, const int* volgorde, int aantal);
 void kpg_TableFree(KpgTabel* tabel);
 

@@ -170,6 +170,7 @@ KpRapportSelectie KpRapportSelectieUitBlok(const uint8_t* blok, int nBg, int nCo
         return v;
     };
     sel.belGevVlaggen = vlaggen(kUitvBelGevVlaggen, nBg);
+    sel.beton = BetonUitvoerSelectieUitBlok(blok);
     // Combinations: the types asked for, per combination (switch a; deflections count here) and as
     // envelopes (switch b), the list when one was made, else all.
     KpCombinatieUitvoer& c = sel.combinatieUitvoer;
@@ -242,6 +243,10 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
     if (!stop && sel.doorsneden) {
         Uitvoer_Doorsneden(&ctx, legeRegels, woordenlijst);
         stop = Stop(&ctx, "profielen");
+    }
+    if (!stop && sel.beton.Aan(kBetonUitvoer)) {
+        Uitvoer_BetonHoofdstuk(&ctx, g_Model, sel.beton);
+        stop = Stop(&ctx, "beton");
     }
     if (!stop && sel.meldingen) {
         KpRekenMeldingen m = sel.rekenMeldingen;

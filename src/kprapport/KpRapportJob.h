@@ -3,6 +3,7 @@
 #pragma once
 
 #include "KpRapport.h"
+#include "KpRapportBeton.h"
 #include "dazar.h"
 
 #include <functional>
@@ -43,6 +44,8 @@ struct KpRapportSelectie {
     std::vector<int32_t> belGevVlaggen;  // per load case; empty: all
     KpCombinatieUitvoer combinatieUitvoer;
     KpRekenMeldingen rekenMeldingen;     // the messages of the last analysis
+    // The concrete chapter (the designed concrete beams) when its first switch is on.
+    BetonUitvoerSelectie beton;
 };
 
 // The report selection from the project's stored output block (the print-job block, the flags per load

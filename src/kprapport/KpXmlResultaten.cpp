@@ -3,7 +3,9 @@
 
 #include "CVrArchive.h"
 #include "KpModel.h"
+#include "KpRapportBeton.h"
 #include "KpRekDriver.h"
+#include "KpXmlBetonResultaten.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlProject.h"
 #include "kplib_settings.h"
@@ -293,7 +295,7 @@ std::vector<KpXmlResultaatSet> KpXmlResultaatSets(const kprekdrv::KpAnalyse& a, 
 namespace {
 
 bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer, const kprekdrv::KpAnalyse* a,
-               const KpXmlExportSelectie& sel, std::string* fout)
+               const KpXmlExportSelectie& sel, std::string* fout, KpModel* beton = nullptr)
 {
     auto mislukt = [&](const std::string& t) {
         if (fout)
@@ -320,7 +322,7 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
         int methode = 0;
         ok = XmlProjectUitwisselen(ar, *invoer, pad, kop.templateFileName, methode, kop.fileVersion, true) && ok;
     }
-    if (!sel.mechanica) {
+    if (!sel.mechanica && !beton) {
         ok = ar.Close() && ok;
     } else {
         // The results go into the file as they are made, after the document's text up to the root's end tag:
@@ -338,7 +340,10 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
             VR_TekstSchrijver w(f.File());
             w << std::string_view(tekst).substr(0, eind);
             VrXmlStroom x(w, 1);
-            SchrijfResultaten(x, *a, nBg, GekozenSets(*a, nBg, sel));
+            if (sel.mechanica)
+                SchrijfResultaten(x, *a, nBg, GekozenSets(*a, nBg, sel));
+            if (beton)
+                SchrijfBetonResultaten(x, *beton);
             w << std::string_view(tekst).substr(eind);
             ok = w.Flush();
         }
@@ -365,10 +370,16 @@ bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdr
 {
     if (opmerking)
         opmerking->clear();
-    if (sel.wapening && opmerking)
-        *opmerking = "De betonresultaten zijn in deze versie van het programma nog niet beschikbaar; "
-                     "ze zijn niet in het XML-bestand opgenomen.";
-    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout);
+    // the concrete results come from the concrete design of the beams (made now when there is none)
+    KpModel* beton = nullptr;
+    if (sel.wapening) {
+        if (KpBetonZorgVoorResultaten(m))
+            beton = &m;
+        else if (opmerking)
+            *opmerking = "Het project heeft geen betonbalken met een betonberekening; er zijn geen betonresultaten "
+                         "in het XML-bestand opgenomen.";
+    }
+    return Schrijven(pad, m, sel.invoer ? &m : nullptr, a, sel, fout, beton);
 }
 
 KpXmlExportSelectie& GetXmlExportUitvoerSelectie()

@@ -62,8 +62,9 @@ bool XmlResultatenExporteren(const std::string& pad, const KpModel& m, const kpr
 // XML project file when `invoer` is chosen (they take the export's path as the project's XML file, as
 // every XML save does), then the results of the chosen sets when `mechanica` is chosen (`analyse` must
 // then be a successful one). The file is written whole or not at all; a target that is no regular file
-// is refused. The concrete results are not part of this version: with `wapening` chosen `opmerking`
-// says so and the rest is written.
+// is refused. With `wapening` chosen the concrete results of the designed beams follow (KpXmlBetonResultaten.h;
+// the beams are designed first when none has a design); a project without concrete beams gets none and
+// `opmerking` says so.
 bool XmlExportBestandSchrijven(const std::string& pad, KpModel& m, const kprekdrv::KpAnalyse* analyse,
                                const KpXmlExportSelectie& selectie, std::string* fout = nullptr,
                                std::string* opmerking = nullptr);

@@ -237,6 +237,7 @@ int RekAnalyse::berekenGevalKern(int g) {
   in.relaxatie = relaxatie;
   in.werkBanden = &banden_;
   banden_.rechtstreeks = rechtstreeks;
+  in.gelijkeStapOverslaan = gelijkeStapOverslaan;
   in.voortgangFormaat = voortgangFormaat;
   if (g >= m_.aantalGevallen() && g - m_.aantalGevallen() < m_.aantalKombinaties()) {
     in.kombinatieType = m_.kombinaties[g - m_.aantalGevallen()].type;

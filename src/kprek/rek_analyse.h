@@ -45,6 +45,8 @@ class RekAnalyse {
   // The iterations' matrices assembled straight into the sparse factorisation's values (false: in the band and
   // gathered from it; the same numbers, kept to compare the two).
   bool rechtstreeks = true;
+  // A pass whose system is the last pass's bit for bit takes the last solution (false: every pass solves).
+  bool gelijkeStapOverslaan = true;
 
   const RekBandOplosser& oplosser() const { return oplosser_; }
   std::vector<RekStaafWerk>& werk() { return werk_; }

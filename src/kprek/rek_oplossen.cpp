@@ -744,6 +744,16 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
   for (const RekStaafWerk& w : werk)
     if (!w.inactief && RekIsNietLineair(m, w)) nietLineair = true;
 
+  // The curve rows among the supports applied, and the segments (k, F0 per row) and least spring stiffness of
+  // the system solved last; bars that switch on and off change the system in ways not followed here.
+  std::vector<std::size_t> kurveRijen;
+  for (const std::size_t i : steunen)
+    if (m.steunpunten[i].soort == STEUN_VEERKURVE) kurveRijen.push_back(i);
+  std::vector<double> stelselSegment(2 * kurveRijen.size());
+  double stelselR = 0;
+  bool stelselBekend = false, drukTrek = false;
+  for (const RekStaafWerk& w : werk)
+    if (!w.inactief && (w.soort == STAAF_TREK || w.soort == STAAF_DRUK)) drukTrek = true;
   double Q = 1e38, R = 0.001, S = 1e7, B = 1e38;
   double deler = in.relaxatie;
   int n = 0, Lnl = nietLineair ? 1 : 0;
@@ -768,141 +778,165 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
     if (3 * tol > Q || n > 48) R = 0;
     ++n;
 
-    werkRhs = rhs;
-    // Equations without stiffness are held (1e10) and their node is reported once, in the first pass.
-    auto houdVast = [&](auto& d) {
-      for (int p = 0; p < N / 3; ++p) {
-        bool slots[3] = {false, false, false};
-        bool iets = false;
-        for (int s = 0; s < 3; ++s) {
-          double& dg = d.diagonaal(3 * p + s);
-          if (std::fabs(dg) < 1e-10) {
-            dg = 1e10;
-            slots[s] = iets = true;
+    // A pass whose system is the last one's bit for bit (the same curve segments and least spring stiffness, the
+    // contact patterns and bars as they were) has the last pass's solution: only the relaxation of the curve
+    // rows' displacements moves on, so nothing is assembled or solved again.
+    bool zelfdeStelsel = in.gelijkeStapOverslaan && stelselBekend && R == stelselR;
+    for (std::size_t j = 0; j < kurveRijen.size() && zelfdeStelsel; ++j) {
+      double k, F0;
+      kurveSegment(m, &kurven, kurveRijen[j], tst.veerVerplaatsing[kurveRijen[j]], k, F0);
+      zelfdeStelsel = std::memcmp(&k, &stelselSegment[2 * j], sizeof k) == 0 &&
+                      std::memcmp(&F0, &stelselSegment[2 * j + 1], sizeof F0) == 0;
+    }
+    if (zelfdeStelsel) {
+      if (bw) {
+        ++bw->hergebruikt;  // as the solve with the kept factorisation it stands for
+        ++bw->gelijkeStappen;
+      }
+    } else {
+      stelselR = R;
+      for (std::size_t j = 0; j < kurveRijen.size(); ++j)
+        kurveSegment(m, &kurven, kurveRijen[j], tst.veerVerplaatsing[kurveRijen[j]], stelselSegment[2 * j],
+                     stelselSegment[2 * j + 1]);
+      werkRhs = rhs;
+      // Equations without stiffness are held (1e10) and their node is reported once, in the first pass.
+      auto houdVast = [&](auto& d) {
+        for (int p = 0; p < N / 3; ++p) {
+          bool slots[3] = {false, false, false};
+          bool iets = false;
+          for (int s = 0; s < 3; ++s) {
+            double& dg = d.diagonaal(3 * p + s);
+            if (std::fabs(dg) < 1e-10) {
+              dg = 1e10;
+              slots[s] = iets = true;
+            }
+          }
+          if (!iets) continue;
+          const int knoop = oplosser.knoopOpPositie(p);
+          const bool actief = inactief.empty() || !inactief[knoop];
+          if (!tst.gemeld[p] && actief && n == 1) {
+            meldInstabieleKnoop(ctx, m, knoop, slots);
+            tst.gemeld[p] = 1;
           }
         }
-        if (!iets) continue;
-        const int knoop = oplosser.knoopOpPositie(p);
-        const bool actief = inactief.empty() || !inactief[knoop];
-        if (!tst.gemeld[p] && actief && n == 1) {
-          meldInstabieleKnoop(ctx, m, knoop, slots);
-          tst.gemeld[p] = 1;
-        }
-      }
-    };
-    // The band of the values assembled straight into the sparse storage, for the band's own factorisation:
-    // the same operations on the band (the bars' global matrices are those of this pass).
-    auto bouwBand = [&]() {
-      if (!werkBand()) return false;
-      basisOpBand();
-      for (const RekStaafWerk& w : werk)
-        if (!w.inactief && RekIsNietLineair(m, w)) RekAddBarToBand(w, band, oplosser.positie());
-      band.burenStart = spaars->burenStart();
-      band.buren = spaars->buren();
-      std::vector<double> klad(werkRhs);  // the supports' right-hand side is that of the sparse pass already
-      BandDoel d{band};
-      steunpunten(m, d, klad, steunen, oplosser.positie(), tst, R, &kurven);
-      band.burenStart = band.buren = nullptr;
-      houdVast(d);
-      return true;
-    };
-
-    // While the band would take only the pattern's entries of the base band (it holds zeros elsewhere), the
-    // matrix is assembled straight into the sparse factorisation's values.
-    const bool rechtstreeks = direct && bw->bandSchoon;
-    if (rechtstreeks) {
-      if (!basisGenomen && basisBand) spaars->neem(basis, bw->basisWaarden);
-      basisGenomen = true;
-      const double* bron = basisBand ? bw->basisWaarden.data() : basisWaarden->data();
-      std::memcpy(spaars->waarden(), bron, spaars->aantalWaarden() * sizeof(double));
-      SpaarsDoel d(*spaars, bw->staafPlaatsen);
-      const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
-      if (rc != REK_OK) return rc;
-      if (ctx.afgebroken()) {
-        afgebroken = true;
-        break;
-      }
-      veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
-      houdVast(d);
-    } else {
-      if (!werkBand()) return REK_GEHEUGEN;
-      if (spaars && bw->bandSchoon) {
+      };
+      // The band of the values assembled straight into the sparse storage, for the band's own factorisation:
+      // the same operations on the band (the bars' global matrices are those of this pass).
+      auto bouwBand = [&]() {
+        if (!werkBand()) return false;
         basisOpBand();
-      } else if (basisBand) {
-        RekBandCopy(band, basis);
-        if (bw) bw->bandSchoon = spaars != nullptr;
-      } else {
-        RekBandZero(band);
-        basisOpBand();
-        bw->bandSchoon = true;
-      }
-      BandDoel d{band};
-      const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
-      if (rc != REK_OK) return rc;
-      if (ctx.afgebroken()) {
-        afgebroken = true;
-        break;
-      }
-      // The band holds zeros outside the pattern here: a prescribed equation visits only its coupled ones.
-      if (spaars && bw->bandSchoon) {
+        for (const RekStaafWerk& w : werk)
+          if (!w.inactief && RekIsNietLineair(m, w)) RekAddBarToBand(w, band, oplosser.positie());
         band.burenStart = spaars->burenStart();
         band.buren = spaars->buren();
-      }
-      veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
-      band.burenStart = band.buren = nullptr;
-      houdVast(d);
-    }
+        std::vector<double> klad(werkRhs);  // the supports' right-hand side is that of the sparse pass already
+        BandDoel d{band};
+        steunpunten(m, d, klad, steunen, oplosser.positie(), tst, R, &kurven);
+        band.burenStart = band.buren = nullptr;
+        houdVast(d);
+        return true;
+      };
 
-    // The same matrix as the last one factorised: its factorisation serves again.
-    bool opgelost = false;
-    if (spaars) {
-      if (rechtstreeks ? spaars->vergelijk() : spaars->verzamel(band)) {
-        ++bw->hergebruikt;
-        opgelost = true;
-      } else if (!spaars->zelfdeAlsMislukt() && spaars->factoriseer(1e-6)) {
-        // Pivots well above the band's limit: the sparse order decides as the band order would.
-        ++bw->factorisaties;
-        opgelost = true;
+      // While the band would take only the pattern's entries of the base band (it holds zeros elsewhere), the
+      // matrix is assembled straight into the sparse factorisation's values.
+      const bool rechtstreeks = direct && bw->bandSchoon;
+      if (rechtstreeks) {
+        if (!basisGenomen && basisBand) spaars->neem(basis, bw->basisWaarden);
+        basisGenomen = true;
+        const double* bron = basisBand ? bw->basisWaarden.data() : basisWaarden->data();
+        std::memcpy(spaars->waarden(), bron, spaars->aantalWaarden() * sizeof(double));
+        SpaarsDoel d(*spaars, bw->staafPlaatsen);
+        const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
+        if (rc != REK_OK) return rc;
+        if (ctx.afgebroken()) {
+          afgebroken = true;
+          break;
+        }
+        veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
+        houdVast(d);
       } else {
-        // The band decides (and names a failing equation); its fill leaves entries outside the pattern.
-        if (rechtstreeks && !bouwBand()) return REK_GEHEUGEN;
-        bw->bandSchoon = false;
+        if (!werkBand()) return REK_GEHEUGEN;
+        if (spaars && bw->bandSchoon) {
+          basisOpBand();
+        } else if (basisBand) {
+          RekBandCopy(band, basis);
+          if (bw) bw->bandSchoon = spaars != nullptr;
+        } else {
+          RekBandZero(band);
+          basisOpBand();
+          bw->bandSchoon = true;
+        }
+        BandDoel d{band};
+        const int rc = assembleer(ctx, m, werk, d, werkRhs, oplosser.positie(), bw);
+        if (rc != REK_OK) return rc;
+        if (ctx.afgebroken()) {
+          afgebroken = true;
+          break;
+        }
+        // The band holds zeros outside the pattern here: a prescribed equation visits only its coupled ones.
+        if (spaars && bw->bandSchoon) {
+          band.burenStart = spaars->burenStart();
+          band.buren = spaars->buren();
+        }
+        veerKracht = steunpunten(m, d, werkRhs, steunen, oplosser.positie(), tst, R, &kurven);
+        band.burenStart = band.buren = nullptr;
+        houdVast(d);
       }
-      if (opgelost) spaars->los(werkRhs.data());
-    }
-    if (!opgelost) {
-      if (!factorBanden()) return REK_GEHEUGEN;
-      const RekBandMatrix* factor = &band;
-      if (bw && bw->geldig && RekBandGelijk(band, bw->vorige)) {
-        factor = &bw->factor;
-        ++bw->hergebruikt;
-      } else {
-        if (bw) {
-          RekBandCopy(bw->vorige, band);
-          bw->geldig = false;
-        }
-        int fout = 0;
-        if (RekBandFactor(band, fout) != REK_OK) {
-          mislukteVergelijking = fout;
-          RekReportIterationFailure(ctx, m, werk, false, in.gevalIndex);
-          ctx.melding(0, "Constructie instabiel",
-                      "Constructie instabiel\nBv : geen (onvoldoende) opleggingen\nof : teveel scharnieren aan een knoop");
-          return REK_INSTABIEL;
-        }
-        if (bw) {
+
+      // The same matrix as the last one factorised: its factorisation serves again.
+      bool opgelost = false;
+      if (spaars) {
+        if (rechtstreeks ? spaars->vergelijk() : spaars->verzamel(band)) {
+          ++bw->hergebruikt;
+          opgelost = true;
+        } else if (!spaars->zelfdeAlsMislukt() && spaars->factoriseer(1e-6)) {
+          // Pivots well above the band's limit: the sparse order decides as the band order would.
           ++bw->factorisaties;
-          std::swap(bw->factor, band);
-          bw->geldig = true;
-          factor = &bw->factor;
+          opgelost = true;
+        } else {
+          // The band decides (and names a failing equation); its fill leaves entries outside the pattern.
+          if (rechtstreeks && !bouwBand()) return REK_GEHEUGEN;
+          bw->bandSchoon = false;
         }
+        if (opgelost) spaars->los(werkRhs.data());
       }
-      RekBandSolve(*factor, werkRhs.data());
+      if (!opgelost) {
+        if (!factorBanden()) return REK_GEHEUGEN;
+        const RekBandMatrix* factor = &band;
+        if (bw && bw->geldig && RekBandGelijk(band, bw->vorige)) {
+          factor = &bw->factor;
+          ++bw->hergebruikt;
+        } else {
+          if (bw) {
+            RekBandCopy(bw->vorige, band);
+            bw->geldig = false;
+          }
+          int fout = 0;
+          if (RekBandFactor(band, fout) != REK_OK) {
+            mislukteVergelijking = fout;
+            RekReportIterationFailure(ctx, m, werk, false, in.gevalIndex);
+            ctx.melding(0, "Constructie instabiel",
+                        "Constructie instabiel\nBv : geen (onvoldoende) opleggingen\nof : teveel scharnieren aan een knoop");
+            return REK_INSTABIEL;
+          }
+          if (bw) {
+            ++bw->factorisaties;
+            std::swap(bw->factor, band);
+            bw->geldig = true;
+            factor = &bw->factor;
+          }
+        }
+        RekBandSolve(*factor, werkRhs.data());
+      }
+      verpl.swap(werkRhs);  // werkRhs is filled afresh at the next pass
     }
-    verpl.swap(werkRhs);  // werkRhs is filled afresh at the next pass
 
     const double Qnieuw = veerConvergentie(m, verpl, veren, oplosser.positie(), tst, deler, Lnl, &kurven);
     stavenRustig = RekUpdateBarStatus(m, werk, verpl, oplosser.positie(), S);
+    // The next pass may stand on this one's system unless the contact search below moves a pattern.
+    stelselBekend = !drukTrek;
     if (B > 0.15) {
+      stelselBekend = false;
       const double vorige = opgelichteLengte;
       B = RekBeddingConvergence(ctx, m, werk, verpl.data(), oplosser.positie(), beddingOpgelicht, opgelichteLengte,
                                 vorige, bw ? &bw->lijnen : nullptr);

@@ -66,6 +66,7 @@ struct RekBandWerk {
   RekBandMatrix band, vorige, factor;
   bool geldig = false;
   int factorisaties = 0, hergebruikt = 0;  // factorisations done, solves with a kept factorisation
+  int gelijkeStappen = 0;  // passes that stood on the last pass's system (counted in hergebruikt too)
   std::shared_ptr<RekSpaarsFactor> spaars;
   int spaarsGeneratie = -1;  // the analysis of the solver the sparse pattern belongs to
   bool bandSchoon = false;   // band holds zeros outside the pattern
@@ -95,6 +96,9 @@ struct RekOplosInvoer {
   // The base bars' values in the stored order of werkBanden's sparse factorisation (RekAddBaseBarsSpaars), in
   // place of a base band; null: the base band.
   const std::vector<double>* basisWaarden = nullptr;
+  // A pass whose system is the last pass's bit for bit takes the last solution (false: every pass assembles
+  // and solves; the same numbers, kept to compare the two).
+  bool gelijkeStapOverslaan = true;
 };
 
 // The sparse factorisation of the solver's pattern in the kept storage (analysed once per analysis of the solver;

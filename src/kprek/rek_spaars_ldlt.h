@@ -2,6 +2,7 @@
 // sparse factorisation and its test: it brings Eigen's sparse headers).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -20,7 +21,8 @@ using RekSpaarsMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 // again; the solve is Eigen's own.
 class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>> {
  public:
-  // After analyzePattern(A): the visiting order of every row for A's pattern.
+  // After analyzePattern(A): the visiting order of every row for A's pattern.  The place of L(k, i) is not
+  // kept: column i of L is filled row after row, so it is the column's start plus the entries set before.
   void plan(const RekSpaarsMatrix& A) {
     const int n = static_cast<int>(A.cols());
     const int* Lp = m_matrix.outerIndexPtr();
@@ -30,11 +32,9 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     rijStart_.assign(1, 0);
     alleBoven_ = true;
     volgI_.clear();
-    volgP_.clear();
     // Room for every entry of L (analyzePattern counted them) and every row, so that nothing grows on the way.
     rijStart_.reserve(static_cast<std::size_t>(n) + 1);
     volgI_.reserve(static_cast<std::size_t>(Lp[n]));
-    volgP_.reserve(static_cast<std::size_t>(Lp[n]));
     for (int k = 0; k < n; ++k) {
       int top = n;
       tags[static_cast<std::size_t>(k)] = k;
@@ -56,12 +56,12 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
         const int p = Lp[i] + aantal[static_cast<std::size_t>(i)]++;
         Li[p] = k;
         volgI_.push_back(i);
-        volgP_.push_back(p);
       }
       rijStart_.push_back(static_cast<int>(volgI_.size()));
     }
     for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
     y_.assign(static_cast<std::size_t>(n), 0.0);
+    gezet_.assign(static_cast<std::size_t>(n), 0);
     m_diag.resize(n);
     volledig_ = false;
   }
@@ -94,8 +94,15 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
     volledig_ = false;
     bool ok = true;
+    int* gezet = gezet_.data();  // per column of L its entries set so far
+    std::fill(gezet_.begin(), gezet_.end(), 0);
+    const int* volgI = volgI_.data();
     for (int k = 0; k < n; ++k) {
-      if (deels && !geraakt_[static_cast<std::size_t>(k)]) continue;  // L(k, :) and D(k) as last time
+      if (deels && !geraakt_[static_cast<std::size_t>(k)]) {  // L(k, :) and D(k) as last time
+        for (int t = rijStart_[static_cast<std::size_t>(k)]; t < rijStart_[static_cast<std::size_t>(k) + 1]; ++t)
+          ++gezet[volgI[t]];
+        continue;
+      }
       y[k] = 0.0;
       if (alleBoven_) {
         for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
@@ -106,7 +113,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       double d = y[k] * m_shiftScale + m_shiftOffset;
       y[k] = 0.0;
       for (int t = rijStart_[static_cast<std::size_t>(k)]; t < rijStart_[static_cast<std::size_t>(k) + 1]; ++t) {
-        const int i = volgI_[static_cast<std::size_t>(t)], p2 = volgP_[static_cast<std::size_t>(t)];
+        const int i = volgI[t], p2 = Lp[i] + gezet[i]++;
         const double yi = y[i];
         y[i] = 0.0;
         const double l_ki = yi / D[i];  // L(k, i)
@@ -147,7 +154,8 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   }
 
  private:
-  std::vector<int> rijStart_, volgI_, volgP_;  // per row its range of (row reached, place of L(k, i))
+  std::vector<int> rijStart_, volgI_;  // per row its range of the rows reached
+  std::vector<int> gezet_;             // per column of L: entries set so far in a factorisation
   std::vector<double> y_;                      // work row, all zero between rows
   std::vector<unsigned char> geraakt_;         // per row: computed again in this factorisation
   bool volledig_ = false;                      // the last factorisation set every row

@@ -21,6 +21,7 @@
 #include "rek_model.h"
 #include "rek_resultpunt.h"
 #include "KpBetonGeg.h"
+#include "ruzer1_continuiteit.h"
 
 namespace ruzer1 {
 
@@ -109,6 +110,10 @@ struct WapItem {
     double drukWapening = 0;                 // 1.0 when compression reinforcement is needed
     std::array<double, 2> extraAs{};         // areas of a whole-section-in-tension result (code 1016)
     std::array<double, 2> basisAs{};         // basic-reinforcement area per face
+    // The longitudinal bars of torsion added to each face (EN 1992-1-1 6.3.2(3)): half of the torsion zones'
+    // A_sl on the top face and half on the bottom face, also in the compression chord (not reduced by the
+    // compressive force there). The distribution adds them to the required areas.
+    std::array<double, 2> AsTorsie{};
     double doorsnedeWaarde = 0;              // section value after the design (the effective depth, mm)
     std::array<int32_t, 2> vlag1016{};       // per moment sign (1: non-negative governing moment)
     int32_t gedrongen = 0;                   // deep-beam flag
@@ -182,6 +187,7 @@ struct BetonSituatieResultaat {
     std::vector<WapItem> items;
     DwkStatus dwkStatus;
     std::vector<DwkZone> zones;
+    std::vector<LangsWapItem> staven;        // the bar list of the beam, both sides (BouwStavenLijst)
 };
 
 // A bar range of a face (prescribed-reinforcement ranges; empty until the bar layout builds them).

@@ -42,8 +42,11 @@ double MaxDwarskrachtTussen(kprek::RekContext& ctx, const WapResultaatSet& r, do
 double LangsOppervlakOpPositie(const BetonBalkData& d, double x, double M) {
     const int zijde = M > 0.0 ? 1 : 0;
     for (const WapItem& it : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items)
-        if (x >= it.xBegin - kEps && x <= it.xEind + kEps)
-            return it.verdeeld ? WapItemStaafOppervlak(it, zijde) : it.As[static_cast<std::size_t>(zijde)];
+        if (x >= it.xBegin - kEps && x <= it.xEind + kEps) {
+            // the bars that carry torsion are not counted for the shear concrete
+            const std::size_t z = static_cast<std::size_t>(zijde);
+            return it.verdeeld ? std::max(it.As[z], WapItemStaafOppervlak(it, zijde) - it.AsTorsie[z]) : it.As[z];
+        }
     return 0.0;
 }
 
@@ -196,18 +199,41 @@ DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, doub
         }
     }
     if (opgebogen == 1) k.status |= 0x100;
-    // stresses with the chosen stirrups
-    const double A = oppervlak(k.diameter, k.poten, k.extra);
-    k.vRds = k.hoh > kEps ? KPBET_bepaal_tau_staal(ds, MEd, A, k.hoh, s.fywd, s.theta, 90.0, s.bw) : 0.0;
-    k.vRd = std::max(k.vRdc, std::min(k.vRds, k.vRdmax));
-    if (k.vEd > k.vRdc) k.vopg = std::max(0.0, k.vEd - k.vRds);
-    if (k.vEd > 1.005 * k.vRd) k.status |= k.methode != 2 ? 0x7 : 0x1;
-    if (!s.vloer && k.hoh > slMax + 0.1) k.status |= 0x80;
     k.slMax = slMax;
+    k.statusOntwerp = k.status;
+    ZetDwkWeerstand(s, k);
+    return k;
+}
+
+void ZetDwkWeerstand(const DwkSectie& s, DwkKandidaat& k) {
+    // stresses with the chosen stirrups
+    k.status = k.statusOntwerp;
+    const double A = k.poten * KPBET_WapOpp(k.diameter) * (k.extra + 1);
+    k.vRds = k.hoh > kEps ? KPBET_bepaal_tau_staal(s.doorsnede, k.MEd, A, k.hoh, s.fywd, s.theta, 90.0, s.bw) : 0.0;
+    k.vRd = std::max(k.vRdc, std::min(k.vRds, k.vRdmax));
+    k.vopg = k.vEd > k.vRdc ? std::max(0.0, k.vEd - k.vRds) : 0.0;
+    if (k.vEd > 1.005 * k.vRd) k.status |= k.methode != 2 ? 0x7 : 0x1;
+    if (!s.vloer && k.hoh > k.slMax + 0.1) k.status |= 0x80;
     const double uc = KPBET_Bepaal_UC_Dwarskrachtwapening_Balk(static_cast<float>(k.vEd), static_cast<float>(k.vRd));
     const double aanwezig = k.hoh > kEps ? A / k.hoh : 0.0;
     if (uc > 1.001 || (!s.vloer && k.aswVereist > aanwezig + 1e-9)) k.status |= 0x40;
-    return k;
+}
+
+bool BeugelsVoorAansluitvlak(const DwkSectie& s, DwkKandidaat& k) {
+    const AansluitvlakResultaat& a = k.aansluit;
+    if (!a.vlag || a.teHoog || s.vloer || !(k.hoh > kEps)) return false;
+    const double A = k.poten * KPBET_WapOpp(k.diameter) * (k.extra + 1);
+    const double nodig = a.AsNodig / 1000.0;  // mm2/mm across the joint
+    if (!(nodig > A / k.hoh + 0.5e-3)) return false;
+    // the densest spacing of the series at most; the joint's message stays when even that does not hold it
+    double hoh = RondHoh(s, k.slMax, NodigeHoh(A, nodig));
+    if (!(hoh > kEps)) hoh = s.minHoh;
+    if (!(hoh < k.hoh - 1e-9)) return false;
+    k.hoh = hoh;
+    k.aswVereist = std::max(k.aswVereist, nodig);
+    ZetDwkWeerstand(s, k);
+    HerberekenAansluitvlak(k.aansluit, A / k.hoh);
+    return true;
 }
 
 bool NieuweDwkZone(const DwkKandidaat& a, const DwkKandidaat& b) {
@@ -442,6 +468,7 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
                 const double aanwezig =
                     k.hoh > kEps ? k.poten * KPBET_WapOpp(k.diameter) * (k.extra + 1) / k.hoh : 0.0;
                 BerekenAansluitvlakGebied(m, d, xm, k.VEd, M, aanwezig, 1000.0 * k.aswMin, k.aansluit);
+                BeugelsVoorAansluitvlak(s, k);
                 for (std::string& t : meldingen) d.meldingen.push_back(std::move(t));
                 const bool nieuw = z.open && (NieuweDwkZone(z.keuze, k) || (soort == 0 && d.heeftBrand));
                 if (nieuw) {
@@ -477,6 +504,22 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
     }
     res.dwkStatus = {1, "stirrups designed"};
     return 0;
+}
+
+bool ZetTorsieLangsWapening(BetonBalkData& d) {
+    BetonSituatieResultaat& res = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0];
+    bool veranderd = false;
+    for (WapItem& it : res.items) {
+        double A = 0;
+        for (const DwkZone& z : res.zones)
+            if (z.soort == 1 && z.Alangs > 0.0 && std::min(z.eind, it.xEind) - std::max(z.start, it.xBegin) > 1.0)
+                A = std::max(A, 0.5 * z.Alangs);
+        for (double& a : it.AsTorsie) {
+            veranderd = veranderd || std::fabs(a - A) > 1e-9;
+            a = A;
+        }
+    }
+    return veranderd;
 }
 
 // ---------------------------------------------------------------- normal and fire zones

@@ -83,6 +83,7 @@ struct DwkKandidaat {
     double aswVereist = 0;                   // the larger of the two
     double diameter = 0, hoh = 0;
     int poten = 0, extra = 0, methode = 1, status = 0;
+    int statusOntwerp = 0;                   // the status bits of the choice itself (before the stresses)
     double vopg = 0;                         // stress left for bent-up bars
     AansluitvlakResultaat aansluit;          // interface shear with the chosen stirrups
 };
@@ -92,6 +93,14 @@ struct DwkKandidaat {
 // warning of too few stirrup diameters goes to `meldingen` (once per run through `vlag`).
 DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, double Asl, DwkRunVlaggen& vlag,
                                 std::vector<std::string>& meldingen, double TEd = 0.0);
+// The stresses of the interval's chosen stirrups (v_Rd,s, v_Rd, the stress left for bent-up bars) and the
+// status bits that follow from them.
+void ZetDwkWeerstand(const DwkSectie& s, DwkKandidaat& k);
+// Where the joint of a compression layer needs more reinforcement across it than the interval's stirrups give,
+// the stirrups are laid closer: the series' spacing that gives the joint's area (within s_l,max), the densest
+// spacing of the series when none does (the joint then keeps its message). The required stirrup area includes
+// the joint's. True when the spacing changed.
+bool BeugelsVoorAansluitvlak(const DwkSectie& s, DwkKandidaat& k);
 // Whether an interval opens a new zone against the running zone's choice: spacing by 1.0 mm or more, stirrup
 // area per length by 0.001 mm2/mm or more, any other diameter, legs, extra stirrups, method or status bits.
 bool NieuweDwkZone(const DwkKandidaat& a, const DwkKandidaat& b);
@@ -108,6 +117,12 @@ inline constexpr const char* kOnvoldoendeBeugelsTekst =
 // the data's messages and no zones; the status then ends at -1 with that text, the other stretches designed.
 int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                                const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst = {});
+
+// The longitudinal bars of torsion into the items (EN 1992-1-1 6.3.2(3)): every item takes on each face half of
+// the largest A_sl of the torsion zones it overlaps (by more than 1 mm). The bars of the vertical sides are
+// concentrated in the corners and the compression chord is not reduced by its compressive force: on the safe
+// side. True when an item's share changed (the bars must then be distributed again).
+bool ZetTorsieLangsWapening(BetonBalkData& d);
 
 // ---- evening-out of the normal and the fire zones
 

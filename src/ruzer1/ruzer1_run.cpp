@@ -253,7 +253,20 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
     OntwerpVloerNetten(d);
     LegStavenBalk(&m, rm, ctx, d, r);
     VerloopEgalBalk(&m, d);
+    const std::size_t meldingen = d.meldingen.size();
+    const DwkRunVlaggen vlagVoor = vlag;
     BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
+    // the longitudinal bars of torsion are added to the faces: the bars are laid out again and the stirrups
+    // designed with them (the bars of torsion do not count for the shear concrete, so the zones stay)
+    if (ZetTorsieLangsWapening(d)) {
+        d.meldingen.resize(meldingen);
+        vlag = vlagVoor;
+        VerdeelWapItems(d);
+        LegStavenBalk(&m, rm, ctx, d, r);
+        VerloopEgalBalk(&m, d);
+        BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
+    }
+    BouwStavenLijst(d);
     return st.status;
 }
 

@@ -349,9 +349,13 @@ void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& c
             over.erase(over.begin());
             const double zonder = over.empty() ? 0.0 : MomentCapaciteit(d, it, over, p, rw ? &zonderW : nullptr);
             if (over.empty()) zonderW = 0.0;
+            // a group without which the face keeps less than the bars of torsion runs through the item
+            double rest = 0;
+            for (const GroepStaaf& g : over) rest += g.aantal * KPBET_WapOpp(g.diameter);
+            const bool torsie = rest + 1e-6 < it.AsTorsie[static_cast<std::size_t>(zijde)];
             GroepBereik b;
-            BepaalGroep(m, rm, ctx, d, it, r, volgorde[i], over, met, zonder, tStart, tEind, b);
-            if (rw != nullptr && !b.doorgaand && metW > 0.0) {
+            BepaalGroep(m, rm, ctx, d, it, r, volgorde[i], over, met, torsie ? 0.0 : zonder, tStart, tEind, b);
+            if (rw != nullptr && !b.doorgaand && metW > 0.0 && !torsie) {
                 // the longer result wins at each end
                 GroepBereik bw;
                 BepaalGroep(m, rm, ctx, d, it, *rw, volgorde[i], over, metW, zonderW, tStart, tEind, bw, true);

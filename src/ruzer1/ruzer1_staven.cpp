@@ -53,7 +53,7 @@ void VerdeelWapItems(BetonBalkData& d) {
         const BetonGeg& g = s->betonGeg;
         for (int z = 0; z < 2; ++z) {
             const double diameter = d.rekenType == 0 ? g.Zijde(z).hoofdDiameter : WalgStaafMaat(*s, z);
-            const int n = AantalStaven(it.As[static_cast<std::size_t>(z)], diameter);
+            const int n = AantalStaven(it.As[static_cast<std::size_t>(z)] + it.AsTorsie[static_cast<std::size_t>(z)], diameter);
             if (n == 0) continue;
             const double binnen = s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(z)] + g.beugelDiameter);
             const int n1 = std::min(n, StavenPerLaag(binnen, diameter, MinimaleVrijeTussenruimte(diameter, g.grootsteKorrel)));

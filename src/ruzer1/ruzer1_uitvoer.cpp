@@ -62,12 +62,16 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
             for (const DwkZone& z : d->resultaat[0].zones)
                 if (z.soort == 1 && z.TEd > 0.0)
                     o << "torsion " << G(z.start) << " " << G(z.eind) << " " << G(z.TEd / 1e6) << " "
-                      << G(z.AswTorsie) << " " << G(z.Alangs) << "\n";
+                      << G(z.AswTorsie) << " " << G(z.Alangs) << " " << G(0.5 * z.Alangs) << "\n";
             for (const DwkZone& z : d->resultaat[0].zones)
                 if (z.aansluit.vlag)
                     o << "interface " << G(z.start) << " " << G(z.eind) << " " << G(z.aansluit.vEdi) << " "
                       << G(z.aansluit.vRdi) << " " << G(z.aansluit.AsNodig) << " " << G(z.aansluit.AsAanwezig) << " "
                       << z.aansluit.teHoog << "\n";
+            for (const LangsWapItem& s : d->resultaat[0].staven)
+                o << "bar " << (s.zijde == 1 ? "top" : "bottom") << " " << s.laag / 2 + 1 << " " << G(s.aantal) << " "
+                  << G(s.diameter) << " " << G(s.start) << " " << G(s.eind) << " " << G(s.veldStart) << " "
+                  << G(s.veldEind) << " " << s.vulling << "\n";
         }
         for (const std::string& t : b.meldingen) o << "message " << b.balk + 1 << " " << Regel(t) << "\n";
     }

@@ -74,3 +74,81 @@ void BM_RapportPdf(benchmark::State& state)
 BENCHMARK(BM_RapportPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// --concrete: the concrete chapter of 999 designed beams to text and to PDF, and the deflection with cracked
+// stiffness of the same 999 beams. The analysis model holds at most 1099 nodes, so 249 beams of three spans of
+// 6 m (996 nodes) are analysed and designed once before the timing, and beam i of the 999 is beam i mod 249 of
+// the model: each of the 999 reports and deflections does the whole work of one beam (the crack widths and
+// the deflection included). The last two lines read "report beams <n> seconds <s>" (target: 20 s on one core,
+// Release build) and "deflection beams <n> seconds <s>" (target: 30 s).
+#include "../../ruzer1/tests/ruzer1_testmodel.h"
+#include "KpRapportBeton.h"
+#include "ruzer1_doorbuiging.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int BetonBench()
+{
+    static int argc = 1;
+    static char naam[] = "kprapport_bench";
+    static char* argv[] = {naam, nullptr};
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    static QGuiApplication app(argc, argv);
+    KpTaalBinding taal;
+    KpRapportZetInstellingenLezer([] { return TestInstellingen(); });
+    constexpr int kBalken = 999, kModel = 249;
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, kModel, 3, 6.0, 30.0);
+    LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+    c.Type = 3;
+    KpTabelVoegToe(g_Model.g_pCombinaties, &c);
+    if (!KpBetonZorgVoorResultaten(g_Model) || ruzer1::GetBalkBetonResultaat(kModel - 1) == nullptr) {
+        std::printf("the concrete design of the model failed\n");
+        return 1;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpRapportPaginaInstellingen(TestInstellingen()));
+    const BetonUitvoerSelectie sel = BetonUitvoerSelectie::Alles();
+    for (int i = 0; i < kBalken; ++i)
+        Uitvoer_BetonResultatenBalk(&ctx, g_Model, i % kModel, sel, i == 0);
+    kpg_EndPrintJob(&ctx);
+    const std::string tekst = kpg_TekstUitvoer(*ctx.doc);
+    std::string pdf;
+    const bool pdfOk = kpg_PdfBytes(*ctx.doc, pdf);
+    const double s1 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("pages %zu text bytes %zu pdf bytes %zu%s\n", ctx.doc->paginas.size(), tekst.size(), pdf.size(),
+                pdfOk ? "" : " (pdf failed)");
+    const auto t1 = std::chrono::steady_clock::now();
+    int velden = 0;
+    const int type = ruzer1::DoorbuigingCombinatieType(g_Model);
+    for (int i = 0; i < kBalken; ++i) {
+        const ruzer1::BetonBalkData* d = ruzer1::GetBalkBetonResultaat(i % kModel);
+        const ruzer1::DoorbuigingResultaat r = ruzer1::BerekenBetonDoorbuiging(g_Model, kprekdrv::KpHuidigRekenModel(), *d, type);
+        velden += static_cast<int>(r.velden.size());
+    }
+    const double s2 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    std::printf("spans %d\n", velden);
+    std::printf("report beams %d seconds %.3f\n", kBalken, s1);
+    std::printf("deflection beams %d seconds %.3f\n", kBalken, s2);
+    return pdfOk ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--concrete") == 0)
+            return BetonBench();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

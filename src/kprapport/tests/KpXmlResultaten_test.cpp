@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <filesystem>
 
 namespace fs = std::filesystem;
 
@@ -182,7 +182,14 @@ TEST_F(KpXmlExport, ModelAndResultsInOneFile)
     const int nBalken = g_Model.g_pBalken->count;
     std::string fout, opmerking;
     ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, &analyse_, sel, &fout, &opmerking)) << fout;
-    EXPECT_NE(opmerking.find("nog niet beschikbaar"), std::string::npos) << "the concrete results are not written";
+    // the concrete results follow when the project has concrete beams, else the remark says there are none
+    {
+        std::ifstream f(pad);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        const bool beton = ss.str().find("<ReinforcementRemarks") != std::string::npos;
+        EXPECT_NE(beton, !opmerking.empty()) << opmerking;
+    }
     EXPECT_EQ(GetXmlExportBestandsnaam(), pad.string());
     std::vector<KpXmlResultaatSet> terug;
     ASSERT_TRUE(XmlResultatenLezen(pad.string(), terug));

@@ -615,12 +615,15 @@ void Diagrammen(RekContext& ctx, const RekenModel& m, std::vector<KpDiagramPunt>
                 if (e > a + 1e-6 && e < b - 1e-6) xs.push_back(e);
             std::sort(xs.begin(), xs.end());
             for (double x : xs) {
-                double M = 0, V = 0, w = 0, T = 0;
+                double M = 0, V = 0, w = 0, T = 0, r = 0;
                 RekResultPointValue(ctx, p, 2, 3, x, M);
                 RekResultPointValue(ctx, p, 1, 3, x, V);
+                RekResultPointValue(ctx, p, 3, 3, x, r);
                 RekResultPointValue(ctx, p, 4, 3, x, w);
                 if (kt) T = KetenWaarde(ctx, *kt, x, 1, 4);
-                uit.push_back({st.balk - 1, st.posInBalk + (x - p.oorsprong), sM * M, sV * V, sT * T, sW * w});
+                // Each level of the chain is the integral of the one before: dw/dx is its level-3 value (and dM/dx
+                // its shear, KpMomentHelling), in the chain's sign.
+                uit.push_back({st.balk - 1, st.posInBalk + (x - p.oorsprong), sM * M, sV * V, sT * T, sW * w, sW * r});
             }
         }
     }
@@ -744,6 +747,12 @@ std::vector<Rij> Som(const KpResultaatSet& s, KpCompacteTabel<Rij, Nummer> KpSet
 }
 
 }  // namespace
+
+double KpMomentHelling(const KpDiagramPunt& p) {
+    static const double s = KPEXT_BEP_WISKUNDIG_TEKEN(5) / KPEXT_BEP_WISKUNDIG_TEKEN(3);
+    return s * p.V;
+}
+
 
 std::vector<RekKnoopResultaat> KpResultaatSet::knopen() const { return Som(*this, &KpSetTabellen::knopen); }
 std::vector<RekKnoopResultaat> KpResultaatSet::reacties() const { return Som(*this, &KpSetTabellen::reacties); }

@@ -23,7 +23,13 @@ struct KpDiagramPunt {
     int balk = 0;  // 0-based
     double positie = 0;
     double M = 0, V = 0, T = 0, w = 0;
+    // The slope dw/dx along the beam (from the rotation of the chain), so that a deflection between two points
+    // follows the curve (cubic Hermite) rather than its chord; the moment's slope is the shear (KpMomentHelling).
+    double dw = 0;
 };
+
+// dM/dx along the beam of a diagram point: its shear force in the moment's sign.
+double KpMomentHelling(const KpDiagramPunt& p);
 
 using KpKnoopTabel = KpCompacteTabel<kprek::RekKnoopResultaat, &kprek::RekKnoopResultaat::knoop>;
 using KpStaafTabel = KpCompacteTabel<kprek::RekStaafResultaat, &kprek::RekStaafResultaat::staaf>;

@@ -781,6 +781,43 @@ TEST(RekAnalyse, KeptLinesAndBeddedMatricesGiveTheFreshSolutionBitForBit) {
   EXPECT_TRUE(opgelicht);
 }
 
+TEST(RekAnalyse, PassesOnTheLastSystemGiveTheSolutionOfEveryPassSolvedBitForBit) {
+  // While only the relaxation of the curve rows moves (the same segments, least stiffness and contact), a pass
+  // takes the last pass's solution instead of assembling and solving the same system again.  Cases in turn,
+  // once so and once with every pass solved: the same displacements, bar results, contact patterns, passes and
+  // factorisations.
+  Bouwer b, elk;
+  bouwGebedEnVeren(b);
+  bouwGebedEnVeren(elk);
+  RekAnalyse kort(b.ctx, b.m), alle(elk.ctx, elk.m);
+  alle.gelijkeStapOverslaan = false;
+  for (int g : {0, 1, 2, 3, 2, 0}) {
+    SCOPED_TRACE(g);
+    ASSERT_EQ(kort.berekenGeval(g), REK_OK);
+    ASSERT_EQ(alle.berekenGeval(g), REK_OK);
+    EXPECT_EQ(kort.iteraties(), alle.iteraties());
+    ASSERT_EQ(kort.verplaatsingen().size(), alle.verplaatsingen().size());
+    EXPECT_EQ(std::memcmp(kort.verplaatsingen().data(), alle.verplaatsingen().data(),
+                          kort.verplaatsingen().size() * sizeof(double)),
+              0);
+    ASSERT_EQ(b.m.staafRes.size(), elk.m.staafRes.size());
+    for (std::size_t s = 0; s < b.m.staafRes.size(); ++s)
+      EXPECT_EQ(std::memcmp(&b.m.staafRes[s].v, &elk.m.staafRes[s].v, sizeof b.m.staafRes[s].v), 0) << s;
+    for (std::size_t s = 0; s < kort.werk().size(); ++s) {
+      const std::vector<RekContactStuk>&c = kort.werk()[s].contact, &d = alle.werk()[s].contact;
+      ASSERT_EQ(c.size(), d.size()) << s;
+      for (std::size_t j = 0; j < c.size(); ++j) {
+        EXPECT_EQ(c[j].pos, d[j].pos);
+        EXPECT_EQ(c[j].opgelicht, d[j].opgelicht);
+      }
+    }
+  }
+  EXPECT_EQ(kort.factorisaties(), alle.factorisaties());
+  EXPECT_EQ(kort.hergebruikteFactorisaties(), alle.hergebruikteFactorisaties());
+  EXPECT_GT(kort.werkBanden().gelijkeStappen, 0);
+  EXPECT_EQ(alle.werkBanden().gelijkeStappen, 0);
+}
+
 namespace {
 
 // The stored form of every point of a list array (a list's length first, -1 for no list).

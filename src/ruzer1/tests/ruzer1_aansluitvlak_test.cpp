@@ -60,17 +60,31 @@ TEST(Aansluitvlak, TweeVeldenMetDruklaag) {
     EXPECT_EQ(a.vlag, 1);
     EXPECT_EQ(a.soort, kpbet::AANSLUIT_RUW);
     EXPECT_NEAR(a.vEdi, 1.1734, 0.002);
-    EXPECT_NEAR(a.vRdi, 0.8806, 0.002);
     EXPECT_NEAR(a.AsNodig, 623.7, 1.5);
-    EXPECT_NEAR(a.AsAanwezig, 335.1, 0.2);
     EXPECT_NEAR(a.vRdiMax, 5.28, 1e-6);
     EXPECT_EQ(a.teHoog, 0);
-    // the stirrups 8-300 do not hold the joint: the beam says so
-    const std::string melding = AansluitvlakMelding(*steun);
-    EXPECT_EQ(melding, "the joint of the compression layer from 0 to 7000 mm needs 624 mm2/m of reinforcement "
-                       "across it, the stirrups give 335 mm2/m");
-    EXPECT_NE(std::find(d->meldingen.begin(), d->meldingen.end(), melding), d->meldingen.end());
-    // the end support (8-300 throughout, so one zone per span): the minimum stirrups govern the required area
+    // the stirrups 8-300 of the shear do not hold the joint: they are laid at 100.53 / 0.6237 = 161 -> 150 mm,
+    // which gives 670.2 mm2/m and v_Rdi = 0.5407 + 0.6702 / 300 x 434.78 x 0.7 = 1.2206
+    EXPECT_EQ(steun->hoh, 150.0);
+    EXPECT_EQ(steun->diameter, 8.0);
+    EXPECT_NEAR(steun->Asw, 623.7, 1.5);
+    EXPECT_NEAR(a.AsAanwezig, 670.2, 0.2);
+    EXPECT_NEAR(a.vRdi, 1.2206, 0.002);
+    EXPECT_EQ(steun->status & 0x40, 0);
+    EXPECT_EQ(AansluitvlakMelding(*steun), "");
+    for (const std::string& t : d->meldingen) EXPECT_EQ(t.find("joint"), std::string::npos) << t;
+    // towards the support the joint asks for 8-250 above V = (0.5407 + 0.4021 x 1.0145) x 496.8 x 300 = 131.4 kN,
+    // 8-200 above 141.4 kN and 8-150 above 156.6 kN: the spacings of span 1 only ever close in (a band of 10 kN
+    // may fall within one interval of 300 mm, over which V changes by 12 kN)
+    std::vector<double> hoh;
+    for (const DwkZone& z : d->resultaat[0].zones)
+        if (z.eind <= 7000.0 && (hoh.empty() || hoh.back() != z.hoh)) hoh.push_back(z.hoh);
+    ASSERT_GE(hoh.size(), 3u);
+    EXPECT_EQ(hoh.front(), 300.0);
+    EXPECT_EQ(hoh.back(), 150.0);
+    EXPECT_TRUE(std::is_sorted(hoh.rbegin(), hoh.rend()));
+    EXPECT_EQ(std::adjacent_find(hoh.begin(), hoh.end()), hoh.end());
+    // the end support (8-300): the minimum stirrups govern the required area
     AansluitvlakResultaat eind;
     ASSERT_EQ(BerekenAansluitvlakGebied(g_Model, *d, 100.0, 104.88e3, 0.0, 100.53 / 300.0, 262.9, eind), 1);
     EXPECT_EQ(eind.vlag, 1);
@@ -126,4 +140,27 @@ TEST(Aansluitvlak, HerberekeningBijAnderStaal) {
     AansluitvlakResultaat leeg;
     HerberekenAansluitvlak(leeg, 1.0);
     EXPECT_EQ(leeg.vRdi, 0.0);
+}
+
+TEST(Aansluitvlak, DichtsteHohHoudtNiet) {
+    // a very smooth joint (c 0.025, mu 0.5) with the spacings "300;250" only: at the inner support the joint needs
+    // (1.1734 - 0.025 x 1.3517) / (434.78 x 0.5 / 300) = 1572.6 mm2/m; the densest spacing 250 gives 402.1 mm2/m,
+    // so the stirrups are 8-250 there and the beam keeps the joint's message
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    ruzer1test::Druklaag(g_Model, 0.1, 1, kpbet::AANSLUIT_ZEER_GLAD);
+    BetonGeg g = ruzer1test::TestBetonGeg();
+    g.beugelAfstanden = "300;250";
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, g);
+    ASSERT_NE(d, nullptr);
+    const DwkZone* steun = ZoneTot(*d, 7000.0);
+    ASSERT_NE(steun, nullptr);
+    EXPECT_EQ(steun->hoh, 250.0);
+    EXPECT_NEAR(steun->aansluit.AsNodig, 1572.6, 3.0);
+    EXPECT_NEAR(steun->aansluit.AsAanwezig, 402.1, 0.2);
+    EXPECT_NE(steun->status & 0x40, 0);  // the stirrups are too few
+    const std::string melding = AansluitvlakMelding(*steun);
+    EXPECT_EQ(melding, "the joint of the compression layer from " + std::to_string(static_cast<int>(std::lround(steun->start))) +
+                           " to 7000 mm needs 1573 mm2/m of reinforcement across it, the stirrups give 402 mm2/m");
+    EXPECT_NE(std::find(d->meldingen.begin(), d->meldingen.end(), melding), d->meldingen.end());
 }

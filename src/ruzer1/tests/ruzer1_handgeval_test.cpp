@@ -4,6 +4,7 @@
 // designed: each says why and the run goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -44,7 +45,8 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     KpInstalleerBalkGeometrie();
     ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
-    const auto r = Regels(Ontwerp());
+    std::vector<std::vector<std::string>> r, lijst;
+    for (auto& w : Regels(Ontwerp())) (!w.empty() && w[0] == "bar" ? lijst : r).push_back(std::move(w));
     // header, beam, 3 items, 3 bar lines, 7 groups (bottom 1 + 1, top 2 + 1 + 1), 2 zones
     ASSERT_EQ(r.size(), 17u);
     EXPECT_EQ(r[0], (std::vector<std::string>{"KPLMT", "CONCRETE", "1"}));
@@ -105,6 +107,32 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
         EXPECT_NEAR(std::stod(w[10]), 3.2772, 0.001);
         EXPECT_EQ(w[11], "0");
     }
+    // the beam's bar list: the groups of the items, and 2 x 20 laid where a first layer has no bars over more
+    // than 100 mm: at the top from 0 to the support bars and beyond them to 14 m (the spans need no top bars),
+    // at the bottom over the inner support between the two spans' bars
+    int vullingen[2] = {0, 0};
+    for (int zijde = 0; zijde < 2; ++zijde) {
+        std::vector<std::pair<double, double>> stukken;
+        for (const auto& w : lijst) {
+            ASSERT_EQ(w.size(), 10u);
+            if (w[1] != (zijde == 1 ? "top" : "bottom") || w[2] != "1") continue;
+            stukken.emplace_back(std::stod(w[5]), std::stod(w[6]));
+            if (w[9] == "1") {
+                ++vullingen[zijde];
+                EXPECT_EQ(w[3], "2.000000e+00");
+                EXPECT_EQ(w[4], "2.000000e+01");
+            }
+        }
+        std::sort(stukken.begin(), stukken.end());
+        double bereik = 0;
+        for (const auto& [a, b] : stukken) {
+            EXPECT_LE(a, bereik + 100.0) << zijde;  // no stretch without bars of more than 100 mm
+            bereik = std::max(bereik, b);
+        }
+        EXPECT_GE(bereik, 14000.0) << zijde;
+    }
+    EXPECT_EQ(vullingen[0], 1);
+    EXPECT_EQ(vullingen[1], 2);
 }
 
 // Beam 1 designable, beam 2 of a section without a reinforced-section record, beam 3 with a cover of half the

@@ -9,6 +9,10 @@
 //   = 1207.5 mm2; two legs: 0.2590 + 2 x 0.1380 = 0.5350 mm2/mm = 535.0 mm2/m, 100.53 / 0.5350 = 187.9 mm;
 //   largest spacing of torsion links min(u/8 = 225, b, h, 0.75 d) = 225 mm, so 8-150 from the series;
 //   without torsion (the second half) 8-300 as in the shear case.
+// The longitudinal bars of torsion: half of A_sl = 603.75 mm2 on each face of the span's item (the bars of the
+// sides in the corners, the compression chord not reduced); bending needs 1102.9 mm2 at the bottom (M = 245
+// kNm, parabola-rectangle block, z = 510.9 mm), so 1706.6 mm2 -> 6 bars of 20 (1885) at the bottom and 603.75
+// -> 2 bars of 20 (628) at the top.
 #include <gtest/gtest.h>
 
 #include "ruzer1_testmodel.h"
@@ -39,4 +43,24 @@ TEST(Torsie, VeldMetTorsieMoment) {
     EXPECT_LT(laatste.TEd, 1e3);
     EXPECT_EQ(laatste.AswTorsie, 0.0);
     EXPECT_EQ(laatste.hoh, 300.0);
+    // the bars of torsion in the longitudinal design
+    const auto& items = d->resultaat[0].items;
+    ASSERT_EQ(items.size(), 1u);
+    const WapItem& it = items[0];
+    EXPECT_NEAR(it.AsTorsie[0], 603.75, 1.0);
+    EXPECT_NEAR(it.AsTorsie[1], 603.75, 1.0);
+    EXPECT_NEAR(it.As[0], 1102.9, 3.0);
+    EXPECT_EQ(it.lagen[0].aantal + it.lagen[2].aantal, 6);
+    EXPECT_EQ(it.lagen[1].aantal + it.lagen[3].aantal, 2);
+    EXPECT_EQ(it.lagen[1].diameter, 20.0);
+    // the top bars run through the item
+    bool boven = false;
+    for (const GroepBereik& g : it.groepen) boven = boven || g.laag % 2 == 1;
+    const auto& staven = d->resultaat[0].staven;
+    double bovenAantal = 0;
+    for (const LangsWapItem& s : staven)
+        if (s.zijde == 1 && s.veldStart <= 3500.0 && s.veldEind >= 3500.0) bovenAantal += s.aantal;
+    EXPECT_FALSE(boven);  // the item's face is the bottom: its top bars are in the beam's bar list only
+    EXPECT_EQ(bovenAantal, 2.0);
 }
+

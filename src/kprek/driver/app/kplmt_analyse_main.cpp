@@ -3,7 +3,9 @@
 // Opens a binary or XML project, analyses every load case and combination and writes the plain-text results
 // ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
-// it checks the steel elements in every combination (default: the project's name with ".steel.txt").  No Qt on
+// it checks the steel elements in every combination (default: the project's name with ".steel.txt"); with
+// --concrete-report it writes the concrete chapter of the report of every designed beam as text (default: the
+// project's name with ".concrete_report.txt").  No Qt on
 // this path; the message texts come from the resource library libkplmttn.so beside it.
 #include <clocale>
 #include <cstring>
@@ -14,14 +16,15 @@
 #include "KpModel.h"
 #include "StaalUitvoer.h"
 #include "ruzer1_uitvoer.h"
+#include "KpRapportBeton.h"
 #include "KpRelease.h"
 #include "kplib_taal.h"
 #include "kplib_folders.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    std::string project, resultaten, beton, staal;
-    bool metBeton = false, metStaal = false;
+    std::string project, resultaten, beton, staal, rapport;
+    bool metBeton = false, metStaal = false, metRapport = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--batch" || a == "-batch") continue;
@@ -32,11 +35,14 @@ int main(int argc, char** argv) {
         } else if (a == "--concrete" || a.rfind("--concrete=", 0) == 0) {
             metBeton = true;
             beton = a.size() > 10 ? a.substr(11) : std::string();
+        } else if (a == "--concrete-report" || a.rfind("--concrete-report=", 0) == 0) {
+            metRapport = true;
+            rapport = a.size() > 17 ? a.substr(18) : std::string();
         } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
             metStaal = true;
             staal = a.size() > 7 ? a.substr(8) : std::string();
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -49,7 +55,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -66,14 +72,16 @@ int main(int argc, char** argv) {
     }
     if (beton.empty()) beton = stam + ".concrete.txt";
     if (staal.empty()) staal = stam + ".steel.txt";
+    if (rapport.empty()) rapport = stam + ".concrete_report.txt";
     int code;
-    if (!metBeton && !metStaal) {
+    if (!metBeton && !metStaal && !metRapport) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
             const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
             const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
-            return b != 0 ? b : s;
+            const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr) : 0;
+            return b != 0 ? b : s != 0 ? s : r;
         });
     }
     // The run leaves no work folder behind, and clears those of runs that were killed.

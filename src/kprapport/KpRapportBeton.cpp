@@ -1,0 +1,1075 @@
+// KpRapportBeton.cpp - the concrete part of the calculation report (see KpRapportBeton.h).
+#include "KpRapportBeton.h"
+
+#include "KpBetonAlgGeg.h"
+#include "KpBetonTabel.h"
+#include "KpModel.h"
+#include "KpRapportJob.h"
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "KpXmlUitvoer.h"
+#include "dazar.h"
+#include "kpbet.h"
+#include "kpbet_norm.h"
+#include "kpbet_rapport.h"
+#include "kplib_msgbox.h"
+#include "kplib_texts.h"
+#include "ruzer1_doorbuiging.h"
+#include "ruzer1_run.h"
+#include "ruzer1_scheur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <unistd.h>
+
+using ruzer1::BetonBalkData;
+using ruzer1::DwkZone;
+using ruzer1::WapItem;
+
+namespace {
+
+constexpr double kEps = 2.2204460492503131e-16;
+constexpr const char* kOpmTabel = "BET_OPM_EN2006";
+
+std::string Fmt(const char* f, ...)
+{
+    char buf[512];
+    va_list a;
+    va_start(a, f);
+    std::vsnprintf(buf, sizeof buf, f, a);
+    va_end(a);
+    return buf;
+}
+
+int Norm(const KpModel& m) { return m.g_AlgGeg.Standard; }
+
+// A line of a report text table with the norm's alternative taken.
+std::string Regel(const KpModel& m, const char* tabel, int regel)
+{
+    std::string s = GetResTekst(nullptr, tabel, regel);
+    if (s.rfind("{norm}", 0) == 0) {
+        bool ok = false;
+        s = kplib::ResolveNormString(s, Norm(m), &ok);
+    }
+    return s;
+}
+
+std::string Label(const KpModel& m, int balk) { (void)m; return Fmt("Balk %d", balk + 1); }
+
+// The head of a table: title in the title font, the beam's label on the right, a rule, the head lines and a
+// rule (repeated by the print engine after a page break).
+struct Kop {
+    const KpModel* m = nullptr;
+    const char* tabel = nullptr;
+    int titel = 0;
+    std::vector<int> regels;
+    std::string label;
+};
+
+void DrukKop(tagTHDC* ctx, void* arg)
+{
+    const Kop* k = static_cast<const Kop*>(arg);
+    kpg_PrintSkipLine(ctx, 1);
+    kpg_Sel_font(ctx, 3);
+    const std::string t = Regel(*k->m, k->tabel, k->titel);
+    kpg_PrintLine(ctx, t.c_str(), -1);
+    kpg_Sel_font(ctx, 2);
+    if (!k->label.empty())
+        kpg_PrintRight(ctx, k->label.c_str(), -1);
+    kpg_PrintUnderLine(ctx);
+    if (k->regels.empty())
+        return;
+    for (int r : k->regels) {
+        const std::string s = Regel(*k->m, k->tabel, r);
+        kpg_PrintLine(ctx, s.c_str(), -1);
+    }
+    kpg_PrintUnderLine(ctx);
+}
+
+// Keeps a row with the head: the first row with the whole head (printed now), later rows repeat it after a
+// page break.
+void Rij(tagTHDC* ctx, Kop& kop, bool& eerste, int regels = 1)
+{
+    const int32_t blok[2] = {eerste ? static_cast<int32_t>(kop.regels.size()) + 4 + regels : regels, 0};
+    kpg_PrintVrij(ctx, blok, eerste ? 2 : 1, 0.0f, DrukKop, &kop, eerste ? 1 : 0);
+    eerste = false;
+}
+
+void EindeTabel(tagTHDC* ctx)
+{
+    ctx->doc->kop = nullptr;
+    ctx->doc->kopRegelsOver = 0;
+}
+
+void Melding(tagTHDC* ctx, const std::string& titel, const std::string& tekst)
+{
+    kpg_PrintSkipLine(ctx, 1);
+    kpg_Sel_font(ctx, 3);
+    kpg_PrintLine(ctx, titel.c_str(), -1);
+    kpg_Sel_font(ctx, 2);
+    if (!tekst.empty())
+        kpg_PrintLine(ctx, tekst.c_str(), -1);
+    kpg_PrintUnderLine(ctx);
+}
+
+// The messages of a kind under a table, through the library's message print.
+void DrukMeldingen(tagTHDC* ctx, const KpModel& m, const std::vector<BetonMelding>& lijst, int soort)
+{
+    KpbetMeldingLijst l;
+    for (const BetonMelding& b : lijst) {
+        if (b.soort != soort || b.nummer < 0)
+            continue;
+        KpbetMelding k;
+        k.tabel = kOpmTabel;
+        k.nummer = b.nummer;
+        k.tekst = b.tekst.empty() ? Regel(m, kOpmTabel, b.nummer + 1) : b.tekst;
+        k.prioriteit = b.prioriteit;
+        k.sleutel = b.sleutel;
+        k.positie = b.positie;
+        k.waarden[0] = b.waarde;
+        k.waarden[2] = b.grens;
+        k.soort = soort;
+        l.push_back(std::move(k));
+    }
+    KpbetPrintOpties opties;
+    KPBET_PrintMeldingen_v2(ctx, &l, KPBET_GEEN_WAARDE, soort, nullptr, &opties);
+}
+
+double Opp(double n, double d) { return n * 3.14159265358979323846 * d * d / 4.0; }
+
+// The provided area and the bar text of an item's face (its two layers).
+void ItemWapening(const WapItem& it, int s, double& Aa, std::string& tekst)
+{
+    Aa = 0;
+    tekst.clear();
+    if (!it.verdeeld)
+        return;
+    for (int l : {s, s + 2}) {
+        const ruzer1::WapLaag& laag = it.lagen[static_cast<size_t>(l)];
+        if (laag.aantal <= 0)
+            continue;
+        Aa += Opp(laag.aantal, laag.diameter);
+        const std::string t = laag.omschrijving.empty() ? Fmt("%d\xC3\x98%.0f", laag.aantal, laag.diameter) : laag.omschrijving;
+        tekst += tekst.empty() ? t : "+" + t;
+    }
+}
+
+int Boven(double v) { return static_cast<int>(std::ceil(v * 1.0002)); }
+
+const ruzer1::WalgStrook* Strook(const BetonBalkData& d, double x) { return ruzer1::ZoekWapBereikNode(d, x); }
+
+int ProfielPoten(const BetonBalkData& d, double x)
+{
+    const ruzer1::WalgStrook* s = Strook(d, x);
+    return s && s->betonGeg.potenPerBeugel > 0 ? s->betonGeg.potenPerBeugel : 2;
+}
+
+// A zone of stirrups for torsion with shear that carries a torque (the design marks zones of a beam with a
+// torque envelope as kind 1 even where the torque is nil: those print as plain shear zones).
+bool IsTorsieZone(const DwkZone& z) { return z.soort == 1 && std::fabs(z.TEd) > 1e4; }
+
+std::string ZoneBeugelTekst(const BetonBalkData& d, const DwkZone& z)
+{
+    return Beton_BeugelTekst(z.extra, z.poten, ProfielPoten(d, z.referentie), false, z.diameter, z.hoh);
+}
+
+// ---- the tables --------------------------------------------------------------------------
+
+constexpr const char* kHfd = "BET_HFDWAP_EUROCODE";
+constexpr const char* kDwk = "BET_DWARS_EUROCODE";
+constexpr const char* kDrb = "BET_DOORB_EUROCODE";
+
+void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
+                       const std::string& label)
+{
+    if (UitvIsAfgebroken(ctx))
+        return;
+    const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
+    if (r.status.status < 0) {
+        Melding(ctx, Regel(m, kHfd, 7), Fmt(Regel(m, kHfd, 8).c_str(),
+                                             r.status.meldingen.empty() ? "" : r.status.meldingen.front().c_str()));
+        return;
+    }
+    if (!r.heeftStatus || r.status.status < 1) {
+        Melding(ctx, Regel(m, kHfd, 9), Fmt(Regel(m, kHfd, 10).c_str(), ""));
+        return;
+    }
+    Kop kop{&m, kHfd, 0, {1, 2}, label};
+    bool eerste = true;
+    const std::string rij = Regel(m, kHfd, 3), rijReden = Regel(m, kHfd, 4);
+    for (const WapItem& it : r.items) {
+        for (int s : {1, 0}) {
+            const double As = it.As[static_cast<size_t>(s)];
+            if (As <= 0.1)
+                continue;
+            Rij(ctx, kop, eerste);
+            const std::string zijde = Regel(m, kHfd, s == 1 ? 6 : 5);
+            const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(it.xBegin / 1000.0));
+            const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(it.xEind / 1000.0));
+            const std::string pos = Beton_EindLabel(
+                Beton_PositieLabel(m, d.balkIndex, static_cast<float>(it.xMaatgevend / 1000.0)), it.xEind, it.xMaatgevend);
+            const float MEd = static_cast<float>(it.mMaatgevend / 1e6);
+            const std::string opm =
+                Beton_MeldingNummers(meld, kMeldHoofdwapening, it.xBegin, it.xEind, it.xMaatgevend, s, 0);
+            if (it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT) {
+                const std::string reden = Regel(m, kHfd, 11) + (opm.empty() ? "" : " " + opm);
+                kpg_Printf(ctx, rijReden.c_str(), it.index + 1, van.c_str(), tot.c_str(), pos.c_str(), MEd,
+                           it.doorsnedeWaarde, zijde.c_str(), reden.c_str());
+                continue;
+            }
+            double Aa = 0;
+            std::string staven;
+            ItemWapening(it, s, Aa, staven);
+            const int R = static_cast<int>(As + 0.5);
+            const int Ab = Beton_AfgerondeOppervlakte(Boven(As), R);
+            const int AaI = Beton_AfgerondeOppervlakte(Boven(Aa), R);
+            const char* teken = s == it.Zijde() && (it.basisAs[static_cast<size_t>(s)] >= 1.0) ? "*" : " ";
+            kpg_Printf(ctx, rij.c_str(), it.index + 1, van.c_str(), tot.c_str(), pos.c_str(), MEd,
+                       it.doorsnedeWaarde, zijde.c_str(), Ab, teken, AaI, staven.c_str(), opm.c_str());
+        }
+    }
+    if (!eerste) {
+        kpg_PrintUnderLine(ctx);
+        DrukMeldingen(ctx, m, meld, kMeldHoofdwapening);
+    }
+    EindeTabel(ctx);
+    if (!d.meldingen.empty()) {
+        const std::string t = Regel(m, kHfd, 14);
+        kpg_PrintLine(ctx, t.c_str(), -1);
+        for (const std::string& s : d.meldingen)
+            kpg_PrintLine(ctx, s.c_str(), -1);
+    }
+}
+
+// Part 0 stirrups (with the torsion zones in their own table), 1 shear stresses, 2 the interface.
+void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
+                     const std::string& label, int deel, bool samenvoegenUit)
+{
+    if (UitvIsAfgebroken(ctx))
+        return;
+    const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
+    if (r.status.status < 0) {
+        Melding(ctx, Regel(m, kDwk, 18), Fmt(Regel(m, kDwk, 19).c_str(),
+                                             r.status.meldingen.empty() ? "" : r.status.meldingen.front().c_str()));
+    }
+    if (r.dwkStatus.status < 1) {
+        Melding(ctx, Regel(m, kDwk, 20), r.dwkStatus.tekst.empty() ? std::string()
+                                                                   : Fmt(Regel(m, kDwk, 19).c_str(), r.dwkStatus.tekst.c_str()));
+        return;
+    }
+    const int soortMelding = deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht;
+    bool iets = false;
+    for (int torsie = 0; torsie < (deel == 0 ? 2 : 1); ++torsie) {
+        Kop kop = deel == 0 ? (torsie ? Kop{&m, kDwk, 14, {15, 16}, label} : Kop{&m, kDwk, 0, {1, 2}, label})
+                  : deel == 1 ? Kop{&m, kDwk, 5, {6, 7}, label}
+                              : Kop{&m, kDwk, 10, {11, 12}, label};
+        bool eerste = true;
+        int n = 0;
+        for (size_t i = 0; i < r.zones.size(); ++i) {
+            const DwkZone& zone = r.zones[i];
+            if (deel == 0 && IsTorsieZone(zone) != (torsie == 1))
+                continue;
+            if (deel == 2 && !zone.aansluit.vlag)
+                continue;
+            if (std::fabs(zone.eind - zone.start) < 0.01)
+                continue;
+            DwkZone z = zone;
+            if (!samenvoegenUit)
+                i = Beton_VoegGelijkeDwkZonesSamen(z, r.zones, i);
+            Rij(ctx, kop, eerste);
+            const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(z.start / 1000.0));
+            const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(z.eind / 1000.0));
+            const std::string opm = Beton_MeldingNummers(meld, soortMelding, zone.start, zone.eind, zone.referentie, -1, 0);
+            const float VEd = static_cast<float>(z.VEd / 1000.0);
+            const double lengte = z.eind - z.start;
+            ++n;
+            if (z.status == -1) {
+                kpg_Printf(ctx, Regel(m, kDwk, 4).c_str(), n, van.c_str(), tot.c_str());
+            } else if (deel == 0 && torsie == 1) {
+                kpg_Printf(ctx, Regel(m, kDwk, 17).c_str(), n, van.c_str(), tot.c_str(), ZoneBeugelTekst(d, z).c_str(),
+                           lengte, z.Alangs, z.AswTorsie, z.Asw, VEd, z.TEd / 1e6, opm.c_str());
+            } else if (deel == 0) {
+                const std::string opg = z.Aopg > 0.1 ? Fmt("%5.0f", z.Aopg) : (z.status & 0x100) ? "????" : "";
+                kpg_Printf(ctx, Regel(m, kDwk, 3).c_str(), n, van.c_str(), tot.c_str(), ZoneBeugelTekst(d, z).c_str(),
+                           lengte, z.Asw, VEd, opg.c_str(), opm.c_str());
+            } else if (deel == 1) {
+                const ruzer1::WalgStrook* s = Strook(d, z.referentie);
+                kpg_Printf(ctx, Regel(m, kDwk, 8).c_str(), n, van.c_str(), tot.c_str(), s ? s->betonGeg.theta : 0.0,
+                           VEd, z.vRdc, z.vRds, z.vEd, z.vRd, z.vRdmax, opm.c_str());
+            } else {
+                const std::string beugels = z.aansluit.AsNodig > kEps ? ZoneBeugelTekst(d, z) : std::string();
+                kpg_Printf(ctx, Regel(m, kDwk, 13).c_str(), n, van.c_str(), tot.c_str(), beugels.c_str(), lengte,
+                           z.aansluit.AsAanwezig, z.aansluit.AsNodig, VEd, z.aansluit.vEdi, z.aansluit.vRdi, opm.c_str());
+            }
+        }
+        if (!eerste) {
+            kpg_PrintUnderLine(ctx);
+            iets = true;
+        }
+        EindeTabel(ctx);
+    }
+    if (iets)
+        DrukMeldingen(ctx, m, meld, soortMelding);
+}
+
+// Crack widths of 7.3.4 (crack method 2).
+void DrukScheurwijdte(tagTHDC* ctx, KpModel& m, BetonBalkData& d, const std::vector<BetonMelding>& meld,
+                      const std::string& label)
+{
+    if (UitvIsAfgebroken(ctx))
+        return;
+    const std::vector<ScheurwijdteRij> rijen = Beton_VerzamelScheurwijdteRijen(m, d);
+    if (rijen.empty()) {
+        // no crack widths: the project has no combination of the crack-width type
+        Melding(ctx, "Scheurvorming volgens artikel 7.3.4", "Geen scheurvorming berekend !");
+        const std::string t = Regel(m, kOpmTabel, 91);
+        kpg_PrintLine(ctx, t.c_str(), -1);
+        return;
+    }
+    KpgTabel t;
+    Beton_VulScheurwijdteTabel(&t, rijen, meld, KPLIB_GetNormBeton(), label);
+    if (!t.ok)
+        return;
+    kpg_SetTabelGeg1(ctx, ".", 325);
+    kpg_TablePrint(&t, ctx, 0, nullptr, 0);
+    kpg_TableClearOpmerkingen(&t);
+    kpg_TableFree(&t);
+    kpg_SetAttrib(ctx, "");
+}
+
+void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::string& label, bool stijfheden,
+                     bool toetsing)
+{
+    if (UitvIsAfgebroken(ctx))
+        return;
+    if (d.resultaat[0].status.status < 0) {
+        Melding(ctx, Regel(m, kDrb, 8), Fmt(Regel(m, kDrb, 9).c_str(), d.resultaat[0].status.meldingen.empty()
+                                                                        ? ""
+                                                                        : d.resultaat[0].status.meldingen.front().c_str()));
+        return;
+    }
+    const int type = ruzer1::DoorbuigingCombinatieType(m);
+    const ruzer1::DoorbuigingResultaat res = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), d, type);
+    if (res.status < 1) {
+        Melding(ctx, Regel(m, kDrb, 10), Fmt(Regel(m, kDrb, 9).c_str(), res.tekst.c_str()));
+        return;
+    }
+    std::vector<std::string> typen;
+    KPLIB_SplitTxt(Regel(m, kDrb, 13), ";", typen, 3);
+    const std::string typeTekst = typen.size() == 3 ? (type == 2 ? typen[0] : type == 8 ? typen[1] : typen[2]) : "";
+    if (stijfheden) {
+        Kop kop{&m, kDrb, 0, {1, 2}, label};
+        bool eerste = true;
+        for (const ruzer1::DoorbuigingVeld& v : res.velden) {
+            if (v.status < 0) {
+                Melding(ctx, Regel(m, kDrb, 10), v.tekst);
+                continue;
+            }
+            for (const ruzer1::DoorbuigingPunt& p : v.punten) {
+                Rij(ctx, kop, eerste);
+                const double EI = p.kort.II * p.doorsnede.Ecm / 1e12;
+                kpg_Printf(ctx, Regel(m, kDrb, 3).c_str(), v.veld, p.x / 1000.0, p.Aboven, p.Aonder,
+                           static_cast<float>(p.M / 1e6), p.kort.Mcr / 1e6, p.kort.zeta, EI, std::fabs(p.kort.EIeff) / 1e12);
+            }
+        }
+        if (!eerste)
+            kpg_PrintUnderLine(ctx);
+        EindeTabel(ctx);
+        // the detail rows: steel stresses and curvatures at the points
+        Kop det{&m, kDrb, 15, {16, 17}, label};
+        eerste = true;
+        for (const ruzer1::DoorbuigingVeld& v : res.velden) {
+            for (const ruzer1::DoorbuigingPunt& p : v.punten) {
+                if (v.status < 0)
+                    break;
+                Rij(ctx, det, eerste);
+                const double arm = p.doorsnede.d - p.kort.x / 3.0;
+                const double sigma = p.doorsnede.As > 0 && arm > 0 ? std::fabs(p.M) / (p.doorsnede.As * arm) : 0.0;
+                const double sigmaR = p.doorsnede.As > 0 && arm > 0 ? p.kort.Mcr / (p.doorsnede.As * arm) : 0.0;
+                const double E = p.doorsnede.Ecm;
+                const double kI = p.kort.II > 0 && E > 0 ? std::fabs(p.M) / (E * p.kort.II) : 0.0;
+                const double kII = p.kort.III > 0 && E > 0 ? std::fabs(p.M) / (E * p.kort.III) : 0.0;
+                kpg_Printf(ctx, Regel(m, kDrb, 18).c_str(), v.veld, p.x, static_cast<float>(p.M / 1e6), sigma,
+                           static_cast<float>(p.kort.Mcr / 1e6), sigmaR, 1.0, kI * 1e6, kII * 1e6, p.kort.zeta,
+                           std::fabs(p.kort.kappa) * 1e6);
+            }
+        }
+        if (!eerste)
+            kpg_PrintUnderLine(ctx);
+        EindeTabel(ctx);
+    }
+    if (toetsing) {
+        Kop kop{&m, kDrb, 4, {5, 6}, label};
+        bool eerste = true;
+        for (const ruzer1::DoorbuigingVeld& v : res.velden) {
+            if (v.status < 0)
+                continue;
+            Rij(ctx, kop, eerste);
+            const double grens = Beton_GetDoorbuigingsEis(m, v.eind - v.start);
+            const double uc = grens > 0 ? std::fabs(v.w) / grens : 0.0;
+            const std::string lang = v.wLang != 0.0 ? Fmt("%8.2f", v.wLang) : "-";
+            const bool faalt = Beton_DoorbuigingVoldoetNiet(uc);
+            kpg_Printf(ctx, Regel(m, kDrb, 7).c_str(), v.veld, (v.eind - v.start) / 1000.0, v.wOngescheurd, v.w,
+                       lang.c_str(), grens, v.xw / 1000.0, uc, faalt ? "!!!" : "");
+        }
+        if (!eerste) {
+            kpg_PrintUnderLine(ctx);
+            kpg_PrintLine(ctx, Regel(m, kDrb, 11).c_str(), -1);
+            const std::string c = Fmt(Regel(m, kDrb, 12).c_str(), typeTekst.c_str());
+            kpg_PrintLine(ctx, c.c_str(), -1);
+        }
+        EindeTabel(ctx);
+    }
+}
+
+bool HeeftFundamenteleCombinatie(const KpModel& m)
+{
+    for (int c = 0; m.g_pCombinaties != nullptr && c < m.g_pCombinaties->count; ++c)
+        if (m.g_pCombinaties->At<LoadCombination>(c)->Type == 1)
+            return true;
+    return false;
+}
+
+// The project's crack method: 2 calculated crack widths (7.3.4), other values 7.3.3.
+int ScheurwijdteMethode(const KpModel& m) { return KpImgI32(m.proj.betonAlgGeg.data(), kBetCrackControl); }
+
+// The report of the project without a fundamental combination warns once per report.
+bool gGeenKombGemeld = false;
+
+}  // namespace
+
+// ---- selection ---------------------------------------------------------------------------
+
+BetonUitvoerSelectie BetonUitvoerSelectie::Alles()
+{
+    BetonUitvoerSelectie s;
+    s.schakelaar.fill(1);
+    s.schakelaar[kBetonTussen] = 0;
+    s.schakelaar[kBetonGrafLangs] = s.schakelaar[kBetonGrafDwars] = 0;
+    return s;
+}
+
+BetonUitvoerSelectie BetonUitvoerSelectieUitBlok(const uint8_t* blok)
+{
+    BetonUitvoerSelectie s;
+    if (!blok)
+        return s;
+    for (int i = 0; i < 16; ++i)
+        s.schakelaar[static_cast<size_t>(i)] = KpImgI16(blok, kUitvBetonSelectie + 2 * i);
+    return s;
+}
+
+bool BetonIetsTeDrukken(const BetonUitvoerSelectie& s)
+{
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9})
+        if (s.Aan(i))
+            return true;
+    return false;
+}
+
+// ---- positions ---------------------------------------------------------------------------
+
+int Beton_ZoekSteunpuntBijPositie(KpModel& m, int balk, float positie, float& afstand)
+{
+    const std::vector<ruzer1::BalkSteunpunt> lijst = ruzer1::BalkSteunpunten(m, balk);
+    float beste = 1e30f;
+    int nr = -1;
+    afstand = 0.0f;
+    for (const ruzer1::BalkSteunpunt& s : lijst) {
+        const float p = static_cast<float>(s.x / 1000.0);
+        if (p > positie + std::fabs(beste))
+            break;
+        const float a = positie - p;
+        if (1.01f * std::fabs(a) < std::fabs(beste)) {
+            beste = a;
+            nr = s.nummer;
+        }
+    }
+    if (nr >= 0)
+        afstand = beste;
+    return nr;
+}
+
+std::string Beton_PositieLabel(KpModel& m, int balk, float positie)
+{
+    float a = 0;
+    const int nr = Beton_ZoekSteunpuntBijPositie(m, balk, positie, a);
+    std::string s = nr >= 0 ? Fmt("S%d%-+.0f", nr, a * 1000.0) : Fmt("%8.0f", positie * 1000.0);
+    if (s.size() > 15)
+        s.resize(15);
+    return s;
+}
+
+std::string Beton_EindLabel(const std::string& label, double eind, double referentie)
+{
+    std::string s = label;
+    const size_t p = s.find("+0");
+    if (std::fabs(eind - referentie) < 0.5 && p != std::string::npos && p + 2 == s.size())
+        s[p] = '-';
+    return s;
+}
+
+std::string Beton_BeugelTekst(int extra, int poten, int profielPoten, bool alternatief, double diameter, double hoh)
+{
+    if (!(hoh > 0.0 && hoh < 100000.0))
+        return {};
+    std::string t;
+    if (extra >= 1)
+        t = Fmt("%d*", extra + 1);
+    const bool veelvoud = profielPoten > 0 && poten % profielPoten == 0;
+    if (!alternatief && poten != profielPoten && veelvoud && poten != 2)
+        t = Fmt("%d", poten / profielPoten);
+    t += Fmt("\xC3\x98%.0f-%.0f", diameter, hoh);
+    if (!(poten == 2 && profielPoten == 2))
+        t += Fmt("(%ds)", !alternatief && veelvoud ? profielPoten : poten);
+    // at most 15 characters (the diameter sign counts as one)
+    std::string uit;
+    int n = 0;
+    for (size_t i = 0; i < t.size() && n < 15; ++n) {
+        const size_t l = (static_cast<unsigned char>(t[i]) & 0xE0) == 0xC0 ? 2 : 1;
+        uit += t.substr(i, l);
+        i += l;
+    }
+    return uit;
+}
+
+int Beton_AfgerondeOppervlakte(int waarde, int R) { return std::abs(waarde - R) <= 2 ? R : waarde; }
+
+// ---- messages ----------------------------------------------------------------------------
+
+void Beton_VoegMeldingToe(std::vector<BetonMelding>& lijst, int nummer, double positie, int sleutel, int soort,
+                          int doorsnede)
+{
+    BetonMelding b;
+    b.nummer = nummer;
+    b.prioriteit = KPBET_GetMeldingPrio(kOpmTabel, nummer);
+    b.positie = positie;
+    b.sleutel = sleutel;
+    b.soort = soort;
+    b.doorsnede = doorsnede;
+    lijst.push_back(std::move(b));
+}
+
+std::string Beton_MeldingNummers(std::vector<BetonMelding> lijst, int soort, double van, double tot, double ref,
+                                 int sleutel, int minPrio)
+{
+    std::string uit, vorigeTekst;
+    std::stable_sort(lijst.begin(), lijst.end(), [](const BetonMelding& a, const BetonMelding& b) {
+        return a.prioriteit != b.prioriteit ? a.prioriteit > b.prioriteit : a.nummer < b.nummer;
+    });
+    const double lo = std::min(van, tot), hi = std::max(van, tot);
+    for (const BetonMelding& b : lijst) {
+        if (b.type == 2 && b.nummer == -1)
+            continue;
+        if (b.type == 2 && (b.soort == kMeldTussen || b.soort == kMeldTussenBrand) && b.sleutel != sleutel)
+            continue;
+        if (b.type == 1 && b.nummer == 50)
+            continue;
+        if (b.prioriteit < minPrio)
+            continue;
+        if (b.soort == kMeldHoofdwapening || b.soort == kMeldHoofdwapeningBrand) {
+            if (b.positie < lo - 0.001 || b.positie > hi + 0.001)
+                continue;
+            const bool sleutelOk = (sleutel != 0 && sleutel != 1) || b.nummer == 14 || b.nummer == 45 ||
+                                   b.nummer == 46 || b.nummer == 98 || b.sleutel == sleutel;
+            if (!sleutelOk)
+                continue;
+        } else if (ref > -0.9 && b.positie > -0.9 && std::fabs(ref - b.positie) > 5.0) {
+            continue;
+        }
+        const bool neem = ((b.soort == soort && b.nummer != 15) || (soort == kMeldHoofdwapening && b.soort == 0)) &&
+                          b.type == 2 && b.HeeftPlaats();
+        if (!neem)
+            continue;
+        std::string noot = std::to_string(b.nummer);
+        if (b.nummer == 62 || (b.prioriteit >= 6 && (b.nummer == 14 || b.nummer == 20 || b.nummer == 47)))
+            noot += "!!!";
+        else if (b.nummer == 3 || b.nummer == 10 || b.nummer == 53)
+            noot += GetResTekst(nullptr, kDwk, 9);
+        const bool al = ("," + uit + ",").find("," + noot + ",") != std::string::npos;
+        if (!(al && b.tekst == vorigeTekst))
+            uit += uit.empty() ? noot : "," + noot;
+        vorigeTekst = b.tekst;
+    }
+    return uit;
+}
+
+std::vector<BetonMelding> Beton_VerzamelMeldingenBalk(KpModel& m, const BetonBalkData& d)
+{
+    std::vector<BetonMelding> l;
+    const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
+    const bool vloer = d.elementSoort == 1 || d.elementSoort == 4;
+    for (const WapItem& it : r.items) {
+        const double x = it.xMaatgevend;
+        for (int s : {0, 1}) {
+            if (it.As[static_cast<size_t>(s)] <= 0.1)
+                continue;
+            if (it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT)
+                Beton_VoegMeldingToe(l, 14, x, s, kMeldHoofdwapening);
+            if (it.gedrongen == 1 && s == it.Zijde())
+                Beton_VoegMeldingToe(l, 2, x, s, kMeldHoofdwapening);
+            double Aa = 0;
+            std::string t;
+            ItemWapening(it, s, Aa, t);
+            // the bars of the face do not reach the required area
+            if (it.verdeeld && it.status != ruzer1::WAPSTATUS_ITEM_MISLUKT && Boven(Aa) + 5 < Boven(it.As[static_cast<size_t>(s)]))
+                Beton_VoegMeldingToe(l, 14, x, s, kMeldHoofdwapening);
+        }
+    }
+    if (d.rekenType == 0 && !r.items.empty())
+        Beton_VoegMeldingToe(l, 15, kBetonGeenWaarde, -1, kMeldHoofdwapening);
+    if (r.status.status < 0)
+        Beton_VoegMeldingToe(l, 100, kBetonGeenWaarde, -1, kMeldHoofdwapening);
+    for (const DwkZone& z : r.zones) {
+        if (std::fabs(z.eind - z.start) < 0.01)
+            continue;
+        const double x = z.referentie;
+        const int laag = z.status & 0xFF;
+        if ((z.status & 0x7) == 0x7)
+            Beton_VoegMeldingToe(l, 53, x, -1, kMeldDwarskracht);
+        else if (z.status > 0 && (laag & 0x47))
+            Beton_VoegMeldingToe(l, z.soort == 0 ? 3 : 53, x, -1, kMeldDwarskracht);
+        if (z.status > 0 && (z.status & 0x80))
+            Beton_VoegMeldingToe(l, 13, x, -1, kMeldDwarskracht);
+        if (z.status > 0 && (z.status & 0x100))
+            Beton_VoegMeldingToe(l, 9, x, -1, kMeldDwarskracht);
+        if (z.poten > 2 && z.Asw > 0 && !vloer)
+            Beton_VoegMeldingToe(l, 8, x, -1, kMeldDwarskracht);
+        if (z.aansluit.vlag && (z.aansluit.teHoog || z.aansluit.vEdi > z.aansluit.vRdi + 1e-9))
+            Beton_VoegMeldingToe(l, 69, x, -1, kMeldAansluitvlak);
+        if (vloer && z.soort == 1 && std::fabs(z.TEd) > 0.01)
+            Beton_VoegMeldingToe(l, 97, x, -1, kMeldDwarskracht);
+    }
+    (void)m;
+    return l;
+}
+
+// ---- shear zones -------------------------------------------------------------------------
+
+size_t Beton_VoegGelijkeDwkZonesSamen(DwkZone& z, const std::vector<DwkZone>& zones, size_t i)
+{
+    size_t laatste = i;
+    for (size_t j = i + 1; j < zones.size(); ++j) {
+        const DwkZone& p = zones[j];
+        const bool gelijk = std::fabs(z.diameter - p.diameter) <= 0.1 && std::fabs(z.hoh - p.hoh) <= 1.0 &&
+                            z.methode == p.methode && z.poten == p.poten && z.extra == p.extra &&
+                            std::fabs(z.vopg - p.vopg) <= 1e-5 && z.doorsnedeNr == p.doorsnedeNr &&
+                            z.soort == p.soort && z.wapeningType == p.wapeningType && z.status == p.status;
+        if (!gelijk)
+            break;
+        if (std::fabs(p.VEd) > std::fabs(z.VEd)) {
+            z.VEd = p.VEd;
+            z.Asw = std::max(z.Asw, p.Asw);
+            z.vRdc = p.vRdc, z.vRds = p.vRds, z.vRd = p.vRd, z.vEd = p.vEd, z.vRdmax = p.vRdmax;
+            z.aansluit = p.aansluit;
+            z.referentie = p.referentie;
+        }
+        if (std::fabs(p.TEd) > std::fabs(z.TEd))
+            z.TEd = p.TEd;
+        z.Aopg += p.Aopg;
+        z.AswTorsie = std::max(z.AswTorsie, p.AswTorsie);
+        z.Alangs = std::max(z.Alangs, p.Alangs);
+        z.Asw = std::max(z.Asw, p.Asw);
+        z.eind = p.eind;
+        laatste = j;
+    }
+    return laatste;
+}
+
+// ---- crack widths ------------------------------------------------------------------------
+
+const int kScheurwijdteKolomBreedte[27] = {4, 8, 5, 8, 8, 6, 7, 5, 4, 5, 4, 4, 4, 7,
+                                           4, 1, 7, 5, 6, 3, 3, 3, 5, 5, 7, 4, 5};
+
+namespace {
+
+// Hands the bars of the item's four layers to the section object of its stretch (for the crack width under the
+// item's bars); the stretch, null without a section object. StavenWeg takes them off again.
+ruzer1::WalgStrook* ZetItemStaven(BetonBalkData& d, const WapItem& it)
+{
+    ruzer1::WalgStrook* s = ruzer1::ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
+    if (s == nullptr || !s->doorsnede || !it.verdeeld)
+        return nullptr;
+    KpbetDoorsnede* ds = s->doorsnede.get();
+    std::vector<KpbetLangsWap> lijst;
+    for (int l = 0; l < 4; ++l) {
+        const ruzer1::WapLaag& w = it.lagen[static_cast<size_t>(l)];
+        if (w.aantal <= 0 || w.diameter <= 0)
+            continue;
+        lijst.emplace_back();
+        KPBET_SetLangsWapItem(&lijst.back(), 0.0, ruzer1::WalgLaagPositieMetDekking(*s, l, d.rekenType), w.diameter,
+                              w.aantal, 2, &ds->staalLangs, 1.0, 1.0, 0, l, 0.0, 0, 0.0, 0.0, 0);
+    }
+    KPBET_Set_Drsn_Pos_LangsWapening(ds, ruzer1::WalgLaagPositieMetDekking(*s, 1, d.rekenType),
+                                     ruzer1::WalgLaagPositieMetDekking(*s, 0, d.rekenType));
+    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
+    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
+    return s;
+}
+
+void StavenWeg(ruzer1::WalgStrook* s)
+{
+    if (s && s->doorsnede)
+        KPBET_Set_Drsn_LangsWapening(s->doorsnede.get(), 0, nullptr, 0);
+}
+
+}  // namespace
+
+std::vector<ScheurwijdteRij> Beton_VerzamelScheurwijdteRijen(KpModel& m, BetonBalkData& d)
+{
+    std::vector<ScheurwijdteRij> rijen;
+    kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
+    if (rm == nullptr || d.resultaat[0].status.status < 0)
+        return rijen;
+    ruzer1::WapResultaten r;
+    if (ruzer1::LeesWapResultaten(*rm, d.balkIndex, ruzer1::SITUATIE_NORMAAL, r) != 0 || !r.scheur)
+        return rijen;
+    kprek::RekContext ctx;
+    const std::vector<ruzer1::BalkSteunpunt> steun = ruzer1::BalkSteunpunten(m, d.balkIndex);
+    for (int zijde : {1, 0}) {
+        for (const WapItem& it : d.resultaat[0].items) {
+            if (it.Zijde() != zijde || it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT)
+                continue;
+            const double x = ruzer1::WapItemDoorsnedePositie(it);
+            const double M = ruzer1::WaardeMaxAbsOpPositie(ctx, 1, r.scheur->momenten, x);
+            ScheurwijdteRij rij;
+            rij.positie = x;
+            rij.label = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(x / 1000.0));
+            rij.zijde = zijde;
+            rij.MEd = M;
+            for (const ruzer1::BalkSteunpunt& s : steun)
+                if (s.x < x - 0.5)
+                    rij.groep = std::max(0, static_cast<int>(&s - steun.data()));
+            ruzer1::ScheurwijdteRecord rec;
+            double Mw = 0;
+            if ((M < 0.0) != (zijde == 0) || std::fabs(M) < 1.0) {
+                // the combination does not stretch the face of the item
+                rij.status = 0;
+            } else if (ruzer1::WalgStrook* st = ZetItemStaven(d, it);
+                       st != nullptr && ruzer1::BepaalScheurwijdteBijItem(d, it, zijde, M, Mw, &rec, true) == 1 &&
+                       (StavenWeg(st), true)) {
+                rij.wk = rec.rec.wk;
+                rij.wmax = rec.rec.wkMax;
+                rij.srmax = rec.rec.s_rmax;
+                rij.eps = rec.rec.eps_verschil;
+                rij.uc = rec.rec.wkMax > 0 ? rec.rec.wk / rec.rec.wkMax : 0.0;
+                rij.kx = rec.rec.d > 0 ? rec.rec.x / rec.rec.d : 0.0;
+                rij.sigmaS = rec.rec.sigma_s;
+                rij.kt = rec.rec.kt;
+                rij.rhoPeff = rec.rec.rho_p_eff;
+                rij.As = rec.rec.As;
+                rij.AcEff = rec.rec.Ac_eff;
+                rij.alphaE = rec.rec.alpha_e;
+                rij.formule = 711;
+            } else {
+                StavenWeg(ruzer1::ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind)));
+                rij.status = -1;
+            }
+            rijen.push_back(std::move(rij));
+        }
+    }
+    return rijen;
+}
+
+bool Beton_ScheurwijdteRijTelt(const ScheurwijdteRij& r)
+{
+    if (r.wk > 100.0)
+        return false;
+    if (r.wk < 0.0001 && r.uc < 1.0)
+        return false;
+    if (std::fabs(r.MEd) < 0.01 && std::fabs(r.NEd) < 0.01)
+        return false;
+    return true;
+}
+
+std::vector<size_t> Beton_KiesScheurwijdteRijen(const std::vector<ScheurwijdteRij>& rijen)
+{
+    std::vector<size_t> uit;
+    for (int zijde : {1, 0}) {
+        std::vector<size_t> idx;
+        for (size_t i = 0; i < rijen.size(); ++i)
+            if (rijen[i].zijde == zijde)
+                idx.push_back(i);
+        size_t a = 0;
+        while (a < idx.size()) {
+            size_t b = a;
+            while (b < idx.size() && rijen[idx[b]].groep == rijen[idx[a]].groep)
+                ++b;
+            int genomen = 0;
+            for (size_t k = a; k < b && genomen < 5; ++k) {
+                const ScheurwijdteRij& r = rijen[idx[k]];
+                bool kies = uit.empty() && k == a;
+                if (k == a)
+                    kies = true;
+                else if (k + 1 < b) {
+                    const double u = std::fabs(r.uc), up = std::fabs(rijen[idx[k - 1]].uc), un = std::fabs(rijen[idx[k + 1]].uc);
+                    const double m = std::fabs(r.MEd), mp = std::fabs(rijen[idx[k - 1]].MEd), mn = std::fabs(rijen[idx[k + 1]].MEd);
+                    kies = (u > up && u >= un && u > 0.001) || (u > un && u >= up && u > 0.001) ||
+                           (m > 0.5 && ((m > mp && m >= mn) || (m > mn && m >= mp)));
+                } else {
+                    kies = std::fabs(r.MEd) > 0.5;
+                }
+                if (kies) {
+                    uit.push_back(idx[k]);
+                    ++genomen;
+                }
+            }
+            a = b;
+        }
+    }
+    return uit;
+}
+
+void Beton_VulScheurwijdteTabel(KpgTabel* t, const std::vector<ScheurwijdteRij>& rijen,
+                                const std::vector<BetonMelding>& meldingen, int norm, const std::string& label)
+{
+    const std::vector<size_t> keus = Beton_KiesScheurwijdteRijen(rijen);
+    std::vector<size_t> tonen;
+    for (size_t i : keus)
+        if (Beton_ScheurwijdteRijTelt(rijen[i]))
+            tonen.push_back(i);
+    if (tonen.empty())
+        return;
+    if (!kpg_TableDefine(static_cast<int>(tonen.size()) + 2, 27, 2, t, 1))
+        return;
+    for (int k = 0; k < 27; ++k)
+        kpg_TableDefineCol(t, k, kScheurwijdteKolomBreedte[k], k == 16 ? -1 : 1, 0);
+    kpg_TableDefineCells(t);
+    t->norm = norm;
+    kpg_TableDefineHeader(t, 1, "Scheurvorming volgens artikel 7.3.4", "", label.c_str(), 3);
+    static const char* kop[27] = {"Geb.", "Pos.", "Zijde", norm == 2 ? "NE;freq" : "NE;qb", norm == 2 ? "ME;freq" : "ME;qb",
+                                  "sr,max", "esm-ecm", "wk", "kx", "wmax", "U.C.", "Opm.", "Frm.", "ss", "kt", "",
+                                  "rp,eff", "As", "Ac,eff", "k1", "k2", "k3", "k4", "ae", "Dsp", "x1", "Ap"};
+    static const char* eenheid[27] = {"", "mm", "", "kN", "kNm", "mm", "\xE2\x80\xB0", "mm", "", "mm", "", "", "",
+                                      "N/mm2", "", "", "", "mm2", "mm2", "", "", "", "", "", "N/mm2", "", "mm2"};
+    for (int k = 0; k < 27; ++k) {
+        kpg_TableCell_Text(t, 0, k, "%s", "", kop[k]);
+        kpg_TableCell_Text(t, 1, k, "%s", "", eenheid[k]);
+    }
+    int rij = 2;
+    for (size_t i : tonen) {
+        const ScheurwijdteRij& r = rijen[i];
+        char opm[64] = "";
+        for (const BetonMelding& b : meldingen)
+            if (b.soort == kMeldScheur && b.HeeftPlaats() && std::fabs(b.positie - r.positie) <= 5.0 && b.sleutel == r.zijde)
+                kpg_TableAddOpmNr(t, opm, sizeof opm, b.nummer, kOpmTabel);
+        const bool faalt = r.uc > 1.0;
+        if (faalt)
+            kpg_TableAddOpmNr(t, opm, sizeof opm, 62, kOpmTabel);
+        const char* a = faalt ? "C" : "";
+        kpg_TableCell_Int(t, rij, 0, "%2d", "", r.groep + 1);
+        kpg_TableCell_Text(t, rij, 1, "%-7s", "", r.label.c_str());
+        kpg_TableCell_Text(t, rij, 2, "%s", "", r.zijde == 1 ? "Bov" : "Ond");
+        kpg_TableCell_Int(t, rij, 3, "%5d", "", static_cast<int>(r.NEd / 1000.0));
+        kpg_TableCell_Double(t, rij, 4, "%7.2f", "", r.MEd / 1e6);
+        kpg_TableCell_Int(t, rij, 5, "%4d", "", static_cast<int>(r.srmax));
+        kpg_TableCell_Double(t, rij, 6, "%4.3f", "", r.eps * 1000.0);
+        kpg_TableCell_Double(t, rij, 7, "%4.3f", a, r.wk >= 99.0 ? 0.0 : r.wk);
+        kpg_TableCell_Double(t, rij, 8, "%3.2f", "", r.kx);
+        kpg_TableCell_Double(t, rij, 9, "%4.3f", "", r.wmax);
+        kpg_TableCell_Double(t, rij, 10, "%3.2f", a, r.uc);
+        kpg_TableCell_Text(t, rij, 11, "%s", "", opm);
+        kpg_TableCell_Text(t, rij, 12, "%s", "", r.formule == 714 ? "7.14" : "7.11");
+        kpg_TableCell_Int(t, rij, 13, "%4d", "", static_cast<int>(r.sigmaS));
+        kpg_TableCell_Double(t, rij, 14, "%3.2f", "", r.kt);
+        kpg_TableCell_Double(t, rij, 16, "%7.5f", "", r.rhoPeff);
+        kpg_TableCell_Int(t, rij, 17, "%5d", "", static_cast<int>(r.As));
+        kpg_TableCell_Int(t, rij, 18, "%6d", "", static_cast<int>(r.AcEff));
+        kpg_TableCell_Double(t, rij, 23, "%4.3f", "", r.alphaE);
+        ++rij;
+    }
+    std::vector<int> verborgen;
+    for (int k = 12; k <= 26; ++k)
+        verborgen.push_back(k);
+    if (norm != 2)
+        verborgen.push_back(8);
+    verborgen.push_back(3);
+    kpg_TableHideColumns(t, verborgen.data(), static_cast<int>(verborgen.size()));
+}
+
+// ---- deflection --------------------------------------------------------------------------
+
+double Beton_GetDoorbuigingsEis(const KpModel& m, double L)
+{
+    const uint8_t* b = m.proj.betonAlgGeg.data();
+    double rel = KpImgF32(b, kBetRelativeLimitForDeflectionWmax);
+    if (!(rel > 0.0) || !std::isfinite(rel))
+        rel = 0.004;
+    double grens = L * rel;
+    const double abs = KpImgF32(b, kBetAbsoluteLimitForDeflectionWmax);
+    if (abs > 0.0 && std::isfinite(abs))
+        grens = std::min(grens, abs);
+    return grens;
+}
+
+// ---- the report --------------------------------------------------------------------------
+
+bool KpBetonZorgVoorResultaten(KpModel& m)
+{
+    bool beton = false;
+    const int n = m.g_pBalken ? m.g_pBalken->count : 0;
+    for (int b = 0; b < n; ++b) {
+        if (!ruzer1::BalkHeeftBetonDoorsnede(m, b))
+            continue;
+        beton = true;
+        if (ruzer1::GetBalkBetonResultaat(b) != nullptr)
+            return true;
+    }
+    if (!beton)
+        return false;
+    ruzer1::BetonGeg_InitAlleBalken(m);
+    kprek::RekenModel* rm = nullptr;
+    if (m.g_pCombinaties != nullptr && m.g_pCombinaties->count > 0 && kprekdrv::RekEnsureAllCombinations(nullptr, m))
+        rm = kprekdrv::KpHuidigRekenModel();
+    const ruzer1::BetonRunUitslag u = ruzer1::HRV_check_normen_rekenen(m, rm);
+    return !u.lockGeweigerd;
+}
+
+void Uitvoer_BetonInvoerGegevens(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie& sel, bool afdrukken)
+{
+    if (!sel.Aan(kBetonInvoer) || !afdrukken || UitvIsAfgebroken(ctx))
+        return;
+    const int n = static_cast<int>(m.proj.wapDoorsneden.size());
+    bool eerste = true;
+    Kop kop{&m, "AFD_BETON", 62, {}, ""};
+    for (int i = 0; i < n && i < static_cast<int>(m.proj.doorsneden.size()); ++i) {
+        const ruzer1::BetonGeg g = ruzer1::BetonGeg_UitOpslag(m.proj.wapDoorsneden[static_cast<size_t>(i)]);
+        if (g.elementType < 0)
+            continue;
+        if (eerste) {
+            Rij(ctx, kop, eerste, 3);
+            kpg_Printf(ctx, "%4s %-20s %5s %5s %5s %5s %5s %5s %-12s", "Prf.", "Omschrijving", "c;bov", "c;ond",
+                       "\xC3\x98;bov", "\xC3\x98;ond", "\xC3\x98" "bgl", "fyk", "Beugelafst.");
+            kpg_PrintUnderLine(ctx);
+        }
+        Rij(ctx, kop, eerste);
+        const std::string oms = KpTekstUtf8(reinterpret_cast<const char*>(m.proj.doorsneden[static_cast<size_t>(i)].img.data() + kDoorsnedeOmschrijving), 48);
+        kpg_Printf(ctx, "%4d %-20.20s %5.0f %5.0f %5.0f %5.0f %5.0f %5.0f %-12.12s", i + 1, oms.c_str(),
+                   g.boven.dekking, g.onder.dekking, g.boven.hoofdDiameter, g.onder.hoofdDiameter, g.beugelDiameter,
+                   g.fsrep, g.beugelAfstanden.c_str());
+    }
+    if (!eerste)
+        kpg_PrintUnderLine(ctx);
+    EindeTabel(ctx);
+}
+
+void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const BetonUitvoerSelectie& sel, bool eersteBalk)
+{
+    if (eersteBalk)
+        gGeenKombGemeld = false;
+    if (!BetonIetsTeDrukken(sel))
+        return;
+    if (!HeeftFundamenteleCombinatie(m)) {
+        if (eersteBalk && !gGeenKombGemeld) {
+            gGeenKombGemeld = true;
+            std::string t;
+            for (int r = 1; r <= 3; ++r)
+                t += (r > 1 ? "\n" : "") + GetResTekst(nullptr, "BETON_GEEN_KOMB", r);
+            VrMessageBoxRegular(nullptr, t.c_str(), GetResTekst(nullptr, "BETON_GEEN_KOMB", 0).c_str(), 0x30);
+        }
+        return;
+    }
+    Uitvoer_BetonInvoerGegevens(ctx, m, sel, eersteBalk);
+    BetonBalkData* d = ruzer1::GetBalkBetonResultaat(balk);
+    const std::string label = Label(m, balk);
+    if (d == nullptr) {
+        // a concrete beam the design could not take: its input stays in the report, one line says why
+        if (ruzer1::BalkHeeftBetonDoorsnede(m, balk)) {
+            const std::string t = GetResTekst(nullptr, "AFD_BETON", 51) + " " + label;
+            Melding(ctx, t, GetResTekst(nullptr, "AFD_BETON", 59));
+        }
+        return;
+    }
+    kpg_SetTabelGeg1(ctx, (GetResTekst(nullptr, "AFD_BETON", 51) + " " + label).c_str(), 0);
+    const std::vector<BetonMelding> meld = Beton_VerzamelMeldingenBalk(m, *d);
+    const bool samenUit = sel.Aan(kBetonTussen);
+    if (sel.Aan(kBetonHoofdwapening)) {
+        kpg_SetTabelGeg1(ctx, ".", 317);
+        DrukHoofdwapening(ctx, m, *d, meld, label);
+    }
+    if (sel.Aan(kBetonScheur) && ScheurwijdteMethode(m) == 2)
+        DrukScheurwijdte(ctx, m, *d, meld, label);
+    if (sel.Aan(kBetonDwarskracht)) {
+        kpg_SetTabelGeg1(ctx, ".", 323);
+        DrukDwarskracht(ctx, m, *d, meld, label, 0, samenUit);
+    }
+    if (sel.Aan(kBetonSchuifspanning)) {
+        kpg_SetTabelGeg1(ctx, ".", 323);
+        DrukDwarskracht(ctx, m, *d, meld, label, 1, samenUit);
+    }
+    const bool deel2 = std::any_of(d->resultaat[0].zones.begin(), d->resultaat[0].zones.end(),
+                                   [](const DwkZone& z) { return z.aansluit.vlag != 0; });
+    if (sel.Aan(kBetonDwarskracht) && deel2) {
+        kpg_SetTabelGeg1(ctx, ".", 323);
+        DrukDwarskracht(ctx, m, *d, meld, label, 2, samenUit);
+    }
+    if (IsBrandwerendheidAan(m) && sel.Aan(kBetonBrand))
+        Melding(ctx, Regel(m, kHfd, 12), Regel(m, kHfd, 13));
+    const bool eurocode = Norm(m) != 1;
+    const bool stijf = (sel.Aan(kBetonDoorbuigingOud) && !eurocode) || (sel.Aan(kBetonStijfheden) && eurocode);
+    if (stijf)
+        kpg_SetTabelGeg1(ctx, ".", 326);
+    if (stijf || sel.Aan(kBetonToetsDoorbuiging))
+        DrukDoorbuiging(ctx, m, *d, label, stijf, sel.Aan(kBetonToetsDoorbuiging));
+    UitvIsAfgebroken(ctx);
+}
+
+void Uitvoer_BetonHoofdstuk(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie& sel)
+{
+    KpBetonZorgVoorResultaten(m);
+    const int n = m.g_pBalken ? m.g_pBalken->count : 0;
+    bool eerste = true;
+    for (int b = 0; b < n; ++b) {
+        if (!ruzer1::BalkHeeftBetonDoorsnede(m, b))
+            continue;
+        Uitvoer_BetonResultatenBalk(ctx, m, b, sel, eerste);
+        eerste = false;
+        if (UitvIsAfgebroken(ctx))
+            break;
+    }
+}
+
+int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten)
+{
+    if (!KpBetonZorgVoorResultaten(m) && ruzer1::GetBalkBetonResultaat(0) == nullptr) {
+        // a project without concrete beams writes the heading of an empty chapter; a refused lock is an error
+        bool beton = false;
+        for (int b = 0; b < (m.g_pBalken ? m.g_pBalken->count : 0); ++b)
+            beton = beton || ruzer1::BalkHeeftBetonDoorsnede(m, b);
+        if (beton) {
+            fouten << "kplmt: the concrete check is locked by another run\n";
+            return 3;
+        }
+    }
+    KpRapportOpdracht o;
+    o.soort = kRapportTekst;
+    o.bestand = bestand;
+    // standard output: the pages go through a temporary file of this process
+    const std::string tijdelijk = (std::filesystem::temp_directory_path() /
+                                   ("kplmt_betonrapport_" + std::to_string(::getpid()) + ".txt")).string();
+    if (bestand == "-")
+        o.bestand = tijdelijk;
+    KpRapportSelectie& s = o.selectie;
+    s.belastingGevallen = s.combinaties = s.materialen = s.doorsneden = s.meldingen = s.normen = false;
+    s.beton = BetonUitvoerSelectie::Alles();
+    const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
+    if (bestand == "-") {
+        std::error_code ec;
+        std::filesystem::remove(tijdelijk, ec);
+    }
+    if (!u.ok) {
+        fouten << "kplmt: cannot write the concrete report \"" << bestand << "\": " << u.melding << "\n";
+        return 4;
+    }
+    if (bestand == "-") {
+        const std::string t = kpg_TekstUitvoer(u.document);
+        std::fwrite(t.data(), 1, t.size(), stdout);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,161 @@
+// KpRapportBeton.h - the concrete part of the calculation report: per designed concrete beam the main
+// reinforcement, crack width, stirrup, shear-stress, interface and deflection tables with their numbered
+// remarks, and the concrete input (materials and sections).
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct tagTHDC;
+struct KpgTabel;
+class KpModel;
+namespace ruzer1 {
+struct BetonBalkData;
+struct DwkZone;
+}
+
+// ---- the concrete output selection ------------------------------------------------------
+// Sixteen switches in their stored order (40 bytes at kUitvBetonSelectie of the output block).
+enum BetonUitvoerSchakelaar : int {
+    kBetonUitvoer = 0,        // concrete output on
+    kBetonHoofdwapening = 1,
+    kBetonVerloop = 2,        // course of the main reinforcement
+    kBetonDwarskracht = 3,    // stirrups (and the interface)
+    kBetonDoorbuigingOud = 4, // deflection under norms other than Eurocode
+    kBetonGrafLangs = 5,
+    kBetonGrafDwars = 6,
+    kBetonInvoer = 7,
+    kBetonSchuifspanning = 8,
+    kBetonScheur = 9,
+    kBetonTussen = 10,        // intermediate results; also the merge-off flag of the tables
+    kBetonGewicht = 11,
+    kBetonStijfheden = 12,    // deflection under a Eurocode norm
+    kBetonArtikelen = 13,
+    kBetonToetsDoorbuiging = 14,
+    kBetonBrand = 15,
+};
+struct BetonUitvoerSelectie {
+    std::array<int16_t, 16> schakelaar{};
+    bool Aan(int i) const { return i >= 0 && i < 16 && schakelaar[static_cast<size_t>(i)] != 0; }
+    // Every table of the report (the unattended run): all switches on but the intermediate results.
+    static BetonUitvoerSelectie Alles();
+};
+BetonUitvoerSelectie BetonUitvoerSelectieUitBlok(const uint8_t* blok);
+// Whether the selection asks for any table of a beam (switches 0-6, 8 and 9; the input, the intermediate
+// results, the deflection check and fire alone print nothing of a beam).
+bool BetonIetsTeDrukken(const BetonUitvoerSelectie& sel);
+
+// ---- positions --------------------------------------------------------------------------
+// The support nearest to a position along the beam [m]: its number (1-based), -1 when the beam's list holds
+// none; `afstand` the signed distance from it [m]. Of two supports at about equal distance the first stays.
+int Beton_ZoekSteunpuntBijPositie(KpModel& m, int balk, float positie, float& afstand);
+// "S2+150" near a support (number and offset in mm), else "%8.0f" of the position in mm; at most 15 characters.
+std::string Beton_PositieLabel(KpModel& m, int balk, float positie);
+// The label of the end of a row whose reference lies within 0.5 mm before it: "+0" becomes "-0".
+std::string Beton_EindLabel(const std::string& label, double eind, double referentie);
+
+// ---- texts of a row ---------------------------------------------------------------------
+// The stirrup text of a zone: "Ø8-200", "2*Ø8-200(4s)" for a set of two stirrups, "2Ø8-200(2s)" when the
+// legs are a multiple of the section's legs; empty unless 0 < spacing < 100000; at most 15 characters.
+std::string Beton_BeugelTekst(int extra, int poten, int profielPoten, bool alternatiefPoten, double diameter,
+                              double hoh);
+// Ab of a row in the area layout: a value within 2 mm2 of the rounded area R prints R.
+int Beton_AfgerondeOppervlakte(int waarde, int R);
+
+// ---- messages ---------------------------------------------------------------------------
+inline constexpr int32_t kBetonGeenWaarde = -999999999;
+// Message kinds: the report table that shows a message.
+enum BetonMeldingSoort : int32_t {
+    kMeldDwarskracht = 1058, kMeldAansluitvlak = 1062, kMeldHoofdwapening = 1059, kMeldVerloop = 1060,
+    kMeldTussen = 15112, kMeldScheur = 15128, kMeldProfiel = 15120,
+    kMeldHoofdwapeningBrand = 1551, kMeldTussenBrand = 1552, kMeldVerloopBrand = 1553,
+    kMeldDwarskrachtBrand = 1554, kMeldAansluitvlakBrand = 1556,
+};
+// A concrete check message (the library's message record): type 2, its number in "BET_OPM_EN2006" (line
+// number + 1 holds its text), priority, key (face of the item 0 bottom, 1 top, or -1), section, position along
+// the beam [mm] (-999999999 without place), the checked value and its limit ($VAL, $MIN), the kind and the
+// argument text.
+struct BetonMelding {
+    int32_t type = 2;
+    int32_t nummer = 0;
+    int32_t prioriteit = 0;
+    int32_t sleutel = -1;
+    int32_t doorsnede = kBetonGeenWaarde;
+    double positie = kBetonGeenWaarde;
+    double waarde = 0.0, grens = 0.0;
+    int32_t soort = 0;
+    std::string tekst;
+    bool HeeftPlaats() const { return positie > -0.9; }
+};
+// Appends a message at a position (`positie` kBetonGeenWaarde: without place).
+void Beton_VoegMeldingToe(std::vector<BetonMelding>& lijst, int nummer, double positie, int sleutel, int soort,
+                          int doorsnede = kBetonGeenWaarde);
+// The remark column "Opm." of a row from start to end with its reference position: the numbers of the
+// messages of the kind that lie in the row, "," between them, "!!!" after 62 (and after 14, 20 and 47 of
+// priority 6 or more), " Voldoet niet!" after 3, 10 and 53; a number repeats only when its text differs from
+// the previous one taken.
+std::string Beton_MeldingNummers(std::vector<BetonMelding> lijst, int soort, double van, double tot, double ref,
+                                 int sleutel, int minPrioriteit);
+// The messages of a beam per report table, gathered from its design results.
+std::vector<BetonMelding> Beton_VerzamelMeldingenBalk(KpModel& m, const ruzer1::BetonBalkData& d);
+
+// ---- shear zones ------------------------------------------------------------------------
+// Merges into z the following zones of `zones` (from index i + 1) with equal stirrups; returns the index of the
+// last zone taken in (i without a merge). The largest V_Ed wins with its stresses, bent-up areas add up.
+size_t Beton_VoegGelijkeDwkZonesSamen(ruzer1::DwkZone& z, const std::vector<ruzer1::DwkZone>& zones, size_t i);
+
+// ---- crack-width rows -------------------------------------------------------------------
+struct ScheurwijdteRij {
+    std::string label;          // position label
+    double positie = 0;         // mm
+    int groep = 0;              // span (0-based)
+    int zijde = 0;              // 1 top, 0 bottom
+    double NEd = 0, MEd = 0;    // N, Nmm
+    double wk = 0, kx = 0, wmax = 0, srmax = 0, eps = 0, uc = 0;
+    int formule = 0;            // 711 (7.11) or 714 (7.14)
+    double sigmaS = 0, kt = 0, rhoPeff = 0, As = 0, AcEff = 0, alphaE = 0;
+    int status = 0;             // 0 computed, -1 the library could not compute it
+};
+// The crack widths of the beam's items under the moments of the crack-width combinations (7.3.4).
+std::vector<ScheurwijdteRij> Beton_VerzamelScheurwijdteRijen(KpModel& m, ruzer1::BetonBalkData& d);
+// The rows the 7.3.4 table shows: per group (span) the first row, the local peaks of the unity check or of
+// the moment, the last row, at most 5 per group; bottom rows after top rows.
+std::vector<size_t> Beton_KiesScheurwijdteRijen(const std::vector<ScheurwijdteRij>& rijen);
+// Whether a row counts as a result: not when w_k is above 100 mm, nor when it is below 0.0001 mm and the
+// unity check below 1, nor without moment and force.
+bool Beton_ScheurwijdteRijTelt(const ScheurwijdteRij& r);
+// The 27 columns of the 7.3.4 table (widths), and the table with its heads, the chosen rows and the columns
+// of the first table hidden (intermediate columns 12-26, k_x unless the norm is 2, N_Ed).
+extern const int kScheurwijdteKolomBreedte[27];
+void Beton_VulScheurwijdteTabel(KpgTabel* t, const std::vector<ScheurwijdteRij>& rijen,
+                                const std::vector<BetonMelding>& meldingen, int norm, const std::string& label);
+
+// ---- the report -------------------------------------------------------------------------
+// The deflection check's failing rule: a unity check above 1.001 fails.
+inline bool Beton_DoorbuigingVoldoetNiet(double uc) { return uc > 1.001; }
+// The limit of the deflection of a span [mm]: span times the relative limit of the concrete general data,
+// capped by its absolute limit when that is set.
+double Beton_GetDoorbuigingsEis(const KpModel& m, double veldLengte);
+
+// Gives the beams of a model their concrete design when none has one yet (every combination analysed, the
+// sections given their records). False when the model has no concrete beam or the design could not run.
+bool KpBetonZorgVoorResultaten(KpModel& m);
+
+// The report of one beam: its tables in the order of the switches, first for the normal design situation;
+// the fire situation as one line (the library has no fire rules); a beam without design results prints one
+// line. `eersteBalk`: the first beam of the report (the input part and the message of a project without a
+// fundamental combination, which then prints nothing for any beam).
+void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const BetonUitvoerSelectie& sel,
+                                 bool eersteBalk);
+// The input part: the concrete of the sections and their concrete data (switch 7).
+void Uitvoer_BetonInvoerGegevens(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie& sel, bool afdrukken);
+// The concrete chapter of the report: the input part and every concrete beam in order.
+void Uitvoer_BetonHoofdstuk(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie& sel);
+
+// The unattended run: designs the concrete beams when they have no design yet and writes the concrete chapter of
+// every concrete beam (every table) as text to `bestand` ("-": standard output). 0, 3 when the design could not
+// run, 4 when the file could not be written; messages to `fouten`.
+int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten);

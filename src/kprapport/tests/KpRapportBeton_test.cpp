@@ -1,0 +1,395 @@
+// The concrete chapter of the report and the concrete results of the XML file on the hand case (two spans of
+// 7 m, q = 40 kN/m, 300 x 600, C30/37: 598 mm2 bottom at 2.625 m, 1103 mm2 top over the inner support, 2 x 20
+// and 4 x 20 bars, stirrups 8 mm at 300 with two legs, A_sw 324 mm2/m), and the rules of its rows.
+#include "KpRapportBeton.h"
+#include "KpRapportJob.h"
+#include "KpRapportVoorbeeld.h"
+#include "KpXmlBetonResultaten.h"
+#include "KpXmlResultaten.h"
+
+#include "../../ruzer1/tests/ruzer1_testmodel.h"
+#include "dazar.h"
+#include "kplib_folders.h"
+#include "kplib_msgbox.h"
+#include "ruzer1_dwarskracht.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+size_t Tel(const std::string& s, const std::string& w)
+{
+    size_t n = 0;
+    for (size_t p = s.find(w); p != std::string::npos; p = s.find(w, p + 1))
+        ++n;
+    return n;
+}
+
+// The hand case with a characteristic and a quasi-permanent combination of factor 1.0 besides the ultimate one.
+void HandGeval(int balken = 1, bool fundamenteel = true, std::initializer_list<int> typen = {2, 3})
+{
+    ruzer1test::BouwBetonBalken(g_Model, balken, 2, 7.0, 40.0);
+    VrDynArray* t = g_Model.g_pCombinaties;
+    for (int type : typen) {
+        LoadCombination c = *t->At<LoadCombination>(0);
+        c.Type = type;
+        KpTabelVoegToe(t, &c);
+    }
+    if (!fundamenteel)
+        t->At<LoadCombination>(0)->Type = 8;
+    g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(ruzer1test::TestBetonGeg())};
+    ruzer1::BetonResultaten_Wis();
+}
+
+class KpRapportBetonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(taal_.Gebonden()) << KPLIB_GetTaalDllError();
+        KpRapportZetInstellingenLezer([] {
+            UitvoerInstellingen u = TestInstellingen();
+            u.KantlOnd = 40;  // short pages: the heads repeat
+            return u;
+        });
+        KpInstalleerBalkGeometrie();
+    }
+    void TearDown() override
+    {
+        KpRapportZetInstellingenLezer({});
+        ruzer1::BetonResultaten_Wis();
+        g_Model.VrijAlles();
+    }
+    static std::string Rapport(const BetonUitvoerSelectie& beton)
+    {
+        KpRapportOpdracht o;
+        o.soort = kRapportTekst;
+        o.bestand = (fs::path(VR_GetWerkDir()) / "beton.txt").string();
+        KpRapportSelectie& s = o.selectie;
+        s.belastingGevallen = s.combinaties = s.materialen = s.doorsneden = s.meldingen = s.normen = false;
+        s.beton = beton;
+        const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
+        EXPECT_TRUE(u.ok) << u.melding;
+        return kpg_TekstUitvoer(u.document);
+    }
+    // The chapter alone, printed straight into a context.
+    static std::string Hoofdstuk(const BetonUitvoerSelectie& beton)
+    {
+        tagTHDC ctx;
+        kpg_InitPrintJob(&ctx, KpRapportPaginaInstellingen(TestInstellingen()));
+        Uitvoer_BetonHoofdstuk(&ctx, g_Model, beton);
+        kpg_EndPrintJob(&ctx);
+        return kpg_TekstUitvoer(*ctx.doc);
+    }
+    static BetonUitvoerSelectie Met(std::initializer_list<int> aan)
+    {
+        BetonUitvoerSelectie s;
+        for (int i : aan)
+            s.schakelaar[static_cast<size_t>(i)] = 1;
+        return s;
+    }
+    KpTaalBinding taal_;
+};
+
+TEST_F(KpRapportBetonTest, HandGevalInHetRapport)
+{
+    HandGeval();
+    const std::string t = Rapport(BetonUitvoerSelectie::Alles());
+    // main reinforcement: the span item at its governing point with 2 x 20, the support item with 4 x 20
+    EXPECT_NE(t.find("S1+2625"), std::string::npos) << t;
+    std::istringstream in(t);
+    std::string regel;
+    bool onder = false, boven = false, beugels = false;
+    while (std::getline(in, regel)) {
+        if (regel.find("S1+2625") != std::string::npos && regel.find("Ond") != std::string::npos) {
+            onder = true;
+            // ceil(598.4 x 1.0002) = 599 lies within 2 of the rounded 598: 598
+            EXPECT_NE(regel.find("  598 "), std::string::npos) << regel;
+            EXPECT_NE(regel.find("2\xC3\x98" "20"), std::string::npos) << regel;
+        }
+        if (regel.find("S2+0") != std::string::npos && regel.find("Bov") != std::string::npos) {
+            boven = true;
+            EXPECT_NE(regel.find(" 1103 "), std::string::npos) << regel;
+            EXPECT_NE(regel.find("4\xC3\x98" "20"), std::string::npos) << regel;
+        }
+        if (regel.find("\xC3\x98" "8-300") != std::string::npos) {
+            beugels = true;
+            EXPECT_NE(regel.find("   324 "), std::string::npos) << regel;
+            EXPECT_EQ(regel.find("(2s)"), std::string::npos) << "two legs of a two-legged section: " << regel;
+        }
+    }
+    EXPECT_TRUE(onder && boven && beugels) << t;
+    for (const char* titel : {"Hoofdwapening", "Dwarskrachtwapening", "Schuifspanningen", "Stijfheden",
+                              "Doorbuiging - tussenresultaten", "Doorbuiging"})
+        EXPECT_NE(t.find(titel), std::string::npos) << titel;
+    // the heads repeat after a page break
+    EXPECT_GT(Tel(t, "Veld    Pos Aboven"), 1u) << t;
+    EXPECT_NE(t.find("[90] Scheurvorming is niet berekend"), std::string::npos) << "no frequent combination";
+    EXPECT_NE(t.find("Balk 1"), std::string::npos);
+}
+
+TEST_F(KpRapportBetonTest, ScheurwijdtenMetFrequenteCombinatie)
+{
+    // By hand (2 x 20 bottom, d = 552, x = 106.6): sigma_s = 137.8e6 / (628.3 (552 - 106.6 / 3)) = 424.6 N/mm2
+    HandGeval(1, true, {8});
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    const auto rijen = Beton_VerzamelScheurwijdteRijen(g_Model, *ruzer1::GetBalkBetonResultaat(0));
+    ASSERT_EQ(rijen.size(), 3u);
+    EXPECT_EQ(rijen[1].label, "S1+2625");
+    EXPECT_EQ(rijen[1].zijde, 0);
+    EXPECT_NEAR(rijen[1].sigmaS, 424.6, 1.0);
+    EXPECT_NEAR(rijen[1].uc, rijen[1].wk / 0.3, 1e-9);
+    const std::string t = Hoofdstuk(Met({kBetonScheur}));
+    EXPECT_NE(t.find("Scheurvorming volgens artikel 7.3.4"), std::string::npos) << t;
+    EXPECT_NE(t.find("[62] 7.3.4"), std::string::npos) << "the widths exceed the limit: " << t;
+    EXPECT_EQ(t.find("NE;freq"), std::string::npos) << "the axial force column is hidden";
+    EXPECT_EQ(t.find("Ac,eff"), std::string::npos) << "the intermediate columns are hidden";
+}
+
+TEST_F(KpRapportBetonTest, SchakelaarsZonderTabelDrukkenNiets)
+{
+    HandGeval();
+    for (int s : {kBetonInvoer, kBetonTussen, kBetonToetsDoorbuiging, kBetonBrand}) {
+        const std::string t = Hoofdstuk(Met({s}));
+        EXPECT_EQ(t.find("Hoofdwapening"), std::string::npos) << s;
+        EXPECT_EQ(t.find("Doorbuiging"), std::string::npos) << s;
+        EXPECT_EQ(t.find("Profielgegevens"), std::string::npos) << s;
+    }
+    // with a table the input part comes first, once
+    const std::string t = Rapport(Met({kBetonUitvoer, kBetonInvoer, kBetonHoofdwapening}));
+    EXPECT_EQ(Tel(t, "Profielgegevens beton"), 1u) << t;
+    EXPECT_LT(t.find("Profielgegevens beton"), t.find("Hoofdwapening"));
+}
+
+TEST_F(KpRapportBetonTest, ZonderFundamenteleCombinatieEenMeldingPerRapport)
+{
+    HandGeval(3, false);
+    kplib::ClearMessageBoxLog();
+    const std::string t = Rapport(BetonUitvoerSelectie::Alles());
+    EXPECT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(t.find("Hoofdwapening"), std::string::npos);
+    Rapport(BetonUitvoerSelectie::Alles());
+    EXPECT_EQ(kplib::MessageBoxLog().size(), 2u) << "once per report";
+}
+
+TEST_F(KpRapportBetonTest, BalkZonderResultatenEenRegel)
+{
+    HandGeval(2);
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    // the second beam loses its design: its input stays, one line instead of tables
+    ruzer1::BetonBalkData* d = ruzer1::GetBalkBetonResultaat(1);
+    ASSERT_NE(d, nullptr);
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpRapportPaginaInstellingen(TestInstellingen()));
+    Uitvoer_BetonResultatenBalk(&ctx, g_Model, 0, BetonUitvoerSelectie::Alles(), true);
+    const size_t voor = ctx.doc->paginas.size();
+    EXPECT_GT(voor, 0u);
+    ruzer1::BetonBalkData leeg;
+    leeg.balkIndex = 1;
+    leeg.resultaat[0].status.status = -1;
+    leeg.resultaat[0].status.meldingen = {"results of the ultimate combinations missing"};
+    leeg.resultaat[0].heeftStatus = true;
+    *d = std::move(leeg);
+    Uitvoer_BetonResultatenBalk(&ctx, g_Model, 1, BetonUitvoerSelectie::Alles(), false);
+    kpg_EndPrintJob(&ctx);
+    const std::string t = kpg_TekstUitvoer(*ctx.doc);
+    EXPECT_NE(t.find("Geen wapening berekend !"), std::string::npos) << t;
+    EXPECT_NE(t.find("results of the ultimate combinations missing"), std::string::npos);
+}
+
+TEST_F(KpRapportBetonTest, PositieLabels)
+{
+    HandGeval();
+    const struct {
+        float x;
+        const char* label;
+    } gevallen[] = {{7.1496f, "S2+150"}, {6.9997f, "S2-0"}, {0.0f, "S1+0"}, {2.625f, "S1+2625"}, {13.0f, "S3-1000"}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Beton_PositieLabel(g_Model, 0, g.x), g.label) << g.x;
+    float a = 0;
+    EXPECT_EQ(Beton_ZoekSteunpuntBijPositie(g_Model, 0, 7.1496f, a), 2);
+    EXPECT_NEAR(a, 0.1496, 1e-5);
+    // the end of a row whose reference lies 0.3 mm before it shows the support with "-0"
+    EXPECT_EQ(Beton_EindLabel("S2+0", 7000.0, 6999.7), "S2-0");
+    EXPECT_EQ(Beton_EindLabel("S2+0", 7000.0, 6999.0), "S2+0");
+    // a beam without supports on its list: the position in mm in 8 characters
+    g_Model.g_pSteunpunten->count = 0;
+    EXPECT_EQ(Beton_PositieLabel(g_Model, 0, 2.625f), "    2625");
+}
+
+TEST(BetonRapportRegels, BeugelTeksten)
+{
+    const struct {
+        int extra, poten, profiel;
+        bool alternatief;
+        double diameter, hoh;
+        const char* tekst;
+    } gevallen[] = {
+        {0, 2, 2, false, 8, 300, "\xC3\x98" "8-300"},
+        {0, 2, 4, false, 8, 200, "\xC3\x98" "8-200(2s)"},
+        {1, 2, 4, false, 8, 200, "2*\xC3\x98" "8-200(2s)"},      // a set of two stirrups: 4 legs
+        {1, 4, 2, false, 8, 200, "2\xC3\x98" "8-200(2s)"},       // legs 4 of a 2-legged section: 2*... restarts
+        {0, 4, 2, true, 8, 200, "\xC3\x98" "8-200(4s)"},
+        {0, 2, 2, false, 8, 0, ""},
+        {0, 2, 2, false, 8, 100000, ""},
+        {0, 3, 2, false, 10, 150, "\xC3\x98" "10-150(3s)"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Beton_BeugelTekst(g.extra, g.poten, g.profiel, g.alternatief, g.diameter, g.hoh), g.tekst)
+            << g.extra << " " << g.poten << " " << g.profiel;
+    EXPECT_EQ(Beton_AfgerondeOppervlakte(251, 250), 250);
+    EXPECT_EQ(Beton_AfgerondeOppervlakte(248, 250), 250);
+    EXPECT_EQ(Beton_AfgerondeOppervlakte(253, 250), 253);
+    EXPECT_TRUE(Beton_DoorbuigingVoldoetNiet(1.002));
+    EXPECT_FALSE(Beton_DoorbuigingVoldoetNiet(1.0005));
+}
+
+TEST(BetonRapportRegels, OpmerkingenVanEenRij)
+{
+    KpTaalBinding taal;
+    ASSERT_TRUE(taal.Gebonden());
+    std::vector<BetonMelding> l;
+    Beton_VoegMeldingToe(l, 3, 1000, -1, kMeldDwarskracht);
+    Beton_VoegMeldingToe(l, 62, 1002, -1, kMeldDwarskracht);
+    Beton_VoegMeldingToe(l, 12, 5000, -1, kMeldDwarskracht);          // elsewhere: more than 5 mm away
+    Beton_VoegMeldingToe(l, 13, kBetonGeenWaarde, -1, kMeldDwarskracht); // no place: under the table only
+    Beton_VoegMeldingToe(l, 8, 1000, -1, kMeldAansluitvlak);          // another table
+    EXPECT_EQ(Beton_MeldingNummers(l, kMeldDwarskracht, 0, 2000, 1000, -1, 0), "3 Voldoet niet!,62!!!");
+
+    // same number and text twice: once; same number with another text: twice
+    std::vector<BetonMelding> d;
+    Beton_VoegMeldingToe(d, 24, 100, 0, kMeldScheur);
+    Beton_VoegMeldingToe(d, 24, 100, 0, kMeldScheur);
+    EXPECT_EQ(Beton_MeldingNummers(d, kMeldScheur, 0, 200, 100, 0, 0), "24");
+    d[1].tekst = "another text";
+    EXPECT_EQ(Beton_MeldingNummers(d, kMeldScheur, 0, 200, 100, 0, 0), "24,24");
+
+    // main reinforcement: within the row and on its face (14 on either face)
+    std::vector<BetonMelding> h;
+    Beton_VoegMeldingToe(h, 2, 2625, 0, kMeldHoofdwapening);
+    Beton_VoegMeldingToe(h, 28, 2625, 1, kMeldHoofdwapening);
+    Beton_VoegMeldingToe(h, 14, 2625, 1, kMeldHoofdwapening);
+    Beton_VoegMeldingToe(h, 7, 6000, 0, kMeldHoofdwapening);
+    EXPECT_EQ(Beton_MeldingNummers(h, kMeldHoofdwapening, 0, 5250, 2625, 0, 0), "2,14");
+}
+
+TEST(BetonRapportRegels, GelijkeZonesSamen)
+{
+    std::vector<ruzer1::DwkZone> z(4);
+    for (size_t i = 0; i < z.size(); ++i) {
+        z[i].start = 1000.0 * static_cast<double>(i);
+        z[i].eind = z[i].start + 1000.0;
+        z[i].diameter = 8, z[i].hoh = 200, z[i].poten = 2;
+        z[i].VEd = 100e3 + 10e3 * static_cast<double>(i % 3);
+        z[i].Aopg = 10;
+    }
+    z[3].hoh = 150;
+    ruzer1::DwkZone k = z[0];
+    EXPECT_EQ(Beton_VoegGelijkeDwkZonesSamen(k, z, 0), 2u);
+    EXPECT_DOUBLE_EQ(k.eind, 3000.0);
+    EXPECT_DOUBLE_EQ(k.VEd, 120e3);
+    EXPECT_DOUBLE_EQ(k.Aopg, 30.0);
+    ruzer1::DwkZone l = z[3];
+    EXPECT_EQ(Beton_VoegGelijkeDwkZonesSamen(l, z, 3), 3u);
+}
+
+TEST(BetonRapportRegels, ScheurwijdteRijen)
+{
+    // one group of 10 rows with 7 peaks of the unity check: the first 5 chosen
+    std::vector<ScheurwijdteRij> r(10);
+    const double uc[10] = {0.1, 0.5, 0.2, 0.6, 0.1, 0.7, 0.2, 0.8, 0.3, 0.9};
+    for (size_t i = 0; i < r.size(); ++i) {
+        r[i].positie = 100.0 * static_cast<double>(i);
+        r[i].uc = uc[i];
+        r[i].MEd = 0.1;
+        r[i].zijde = 0;
+    }
+    const std::vector<size_t> k = Beton_KiesScheurwijdteRijen(r);
+    EXPECT_EQ(k, (std::vector<size_t>{0, 1, 3, 5, 7}));
+    ScheurwijdteRij w;
+    w.MEd = 1e8;
+    const struct {
+        double wk, uc;
+        bool telt;
+    } gevallen[] = {{120.0, 0.5, false}, {0.00005, 0.5, false}, {0.00005, 1.2, true}, {0.2, 0.67, true}};
+    for (const auto& g : gevallen) {
+        w.wk = g.wk;
+        w.uc = g.uc;
+        EXPECT_EQ(Beton_ScheurwijdteRijTelt(w), g.telt) << g.wk;
+    }
+    const int breedtes[27] = {4, 8, 5, 8, 8, 6, 7, 5, 4, 5, 4, 4, 4, 7, 4, 1, 7, 5, 6, 3, 3, 3, 5, 5, 7, 4, 5};
+    for (int i = 0; i < 27; ++i)
+        EXPECT_EQ(kScheurwijdteKolomBreedte[i], breedtes[i]) << i;
+}
+
+TEST(BetonRapportRegels, Verificaties)
+{
+    EXPECT_DOUBLE_EQ(BetonScheurUc733(0.8, 1.4), 0.8);
+    EXPECT_DOUBLE_EQ(BetonScheurUc733(1.2, 1.4), 1.4);
+    EXPECT_DOUBLE_EQ(BetonUcDeling(1.0, 0.0), 999.0);
+    std::vector<BetonUcRegel> r(3);
+    r[0].type = "MainReinforcement", r[0].waarde = 0.7, r[0].zijde = 1;
+    r[1].type = "TransverseReinforcement", r[1].waarde = 0.7;
+    r[2].type = "Deflection", r[2].waarde = 0.2;
+    const BetonUcRegel d = BetonUcMaatgevend(r, 0, 0);
+    EXPECT_EQ(d.type, "Decisive");
+    EXPECT_EQ(d.zijde, 1) << "the first of equal entries";
+    BetonUcNeem(r[2], 0.2, 5, 5);
+    EXPECT_DOUBLE_EQ(r[2].start, 0.0) << "only a larger value replaces";
+    EXPECT_EQ(BetonUcMaatgevend({}, 0, 0).zijde, -1);
+}
+
+TEST_F(KpRapportBetonTest, XmlBetonResultaten)
+{
+    HandGeval();
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    KpXmlExportSelectie sel;
+    sel.invoer = false;
+    sel.mechanica = false;
+    sel.wapening = true;
+    const fs::path pad = fs::path(VR_GetWerkDir()) / "beton.xml";
+    std::string fout, opmerking;
+    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+    EXPECT_TRUE(opmerking.empty()) << opmerking;
+    std::ifstream in(pad);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string x = ss.str();
+    for (const char* g : {"<MainReinforcements", "<TransverseReinforcements", "<Verifications", "<ReinforcementRemarks"})
+        EXPECT_NE(x.find(g), std::string::npos) << g;
+    EXPECT_LT(x.find("<Verifications"), x.find("<ReinforcementRemarks"));
+    // the stirrups of the hand case and their area per metre
+    EXPECT_NE(x.find("StirrupDiameter=\"8\""), std::string::npos) << x;
+    EXPECT_NE(x.find("StirrupCenterToCenter=\"300\""), std::string::npos);
+    EXPECT_NE(x.find("StirrupAreaPerM=\"323."), std::string::npos);
+    // the bars: two of 20 at the bottom and four on top
+    EXPECT_NE(x.find("BarDiameter=\"20\" BarCount=\"2\""), std::string::npos);
+    EXPECT_EQ(Tel(x, "<MainReinforcement "), 7u) << "bottom 1 + 1, top 2 + 1 + 1 bar groups";
+    // a message without place writes no position
+    const size_t p = x.find("RemarkID=\"15\"");
+    ASSERT_NE(p, std::string::npos);
+    const size_t s = x.rfind("<ReinforcementRemark ", p);
+    EXPECT_EQ(x.substr(s, p - s).find("LocalXStart"), std::string::npos);
+    // both spans: main reinforcement, stirrups, deflection and the decisive check
+    EXPECT_EQ(Tel(x, "Type=\"Decisive\""), 2u);
+    EXPECT_EQ(Tel(x, "Type=\"Deflection\""), 2u);
+}
+
+TEST_F(KpRapportBetonTest, XmlZonderBetonbalken)
+{
+    HandGeval();
+    // no beam: no concrete beam, no concrete groups, the remark says so
+    g_Model.g_pBalken->count = 0;
+    KpXmlExportSelectie sel;
+    sel.mechanica = false;
+    sel.wapening = true;
+    std::string fout, opmerking;
+    const fs::path pad = fs::path(VR_GetWerkDir()) / "staal.xml";
+    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+    EXPECT_FALSE(opmerking.empty());
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The deflection of a designed concrete beam with cracked stiffness (see ruzer1_doorbuiging.h).
+#include "ruzer1_doorbuiging.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "KpBalkVelden.h"
+#include "rek_query.h"
+#include "rek_zebkop.h"
+
+namespace ruzer1 {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Points per span of the integration; the report shows every tenth of the span.
+constexpr int kIntegratiePunten = 400;
+
+double StaafOpp(double n, double d) { return n * kPi * d * d / 4.0; }
+
+// The provided area and its depth on face f at x from the items of the normal situation that hold x: the
+// distributed bars of the face's two layers, else the required area; the largest over the items.
+void WapeningOpPositie(const BetonBalkData& d, const WalgStrook& s, double x, int f, double& As, double& diepte) {
+    As = 0;
+    double diam = 0;
+    for (const WapItem& it : d.resultaat[0].items) {
+        if (x < it.xBegin - 0.5 || x > it.xEind + 0.5) continue;
+        double a = 0, dm = 0;
+        if (it.verdeeld) {
+            for (int l : {f, f + 2}) {
+                const WapLaag& laag = it.lagen[static_cast<std::size_t>(l)];
+                a += StaafOpp(laag.aantal, laag.diameter);
+                if (l == f) dm = laag.diameter;
+            }
+        }
+        if (a <= 0.0) a = it.As[static_cast<std::size_t>(f)];
+        if (a > As) As = a, diam = dm;
+    }
+    if (diam <= 0.0) diam = WalgStaafMaat(s, f);
+    diepte = s.hoogte - s.gegevens.dekking[static_cast<std::size_t>(f)] - s.gegevens.beugelDiameter - diam / 2.0;
+}
+
+StijfheidDoorsnede DoorsnedeOpPositie(const BetonBalkData& d, double x, double M) {
+    StijfheidDoorsnede s;
+    const WalgStrook* st = ZoekWapBereikNode(d, x);
+    if (st == nullptr) return s;
+    s.b = st->breedte;
+    s.h = st->hoogte;
+    if (!st->materialen.empty()) {
+        s.Ecm = st->materialen.front().Ecm;
+        s.fctm = st->materialen.front().fctm;
+    }
+    // sagging (negative) moments stretch the bottom face
+    WapeningOpPositie(d, *st, x, M < 0.0 ? 0 : 1, s.As, s.d);
+    return s;
+}
+
+double Kruip(const BetonBalkData& d, double x) {
+    const WalgStrook* st = ZoekWapBereikNode(d, x);
+    return st && !st->materialen.empty() ? st->materialen.front().phi_ef : 0.0;
+}
+
+// The moment line of the combinations of a type along the beam (both sets of the envelope; the one of larger
+// magnitude counts at each point).
+bool LeesMomentLijn(kprek::RekenModel& rm, int balk, int type, WapResultaatSet& r) {
+    if (balk < 0 || balk >= static_cast<int>(rm.balken.size())) return false;
+    const kprek::RekBalk& rb = rm.balken[static_cast<std::size_t>(balk)];
+    if (rb.aantalStaven < 1) return false;
+    kprek::RekStaafReeks reeks;
+    kprek::RekMakeBarChain(rm, reeks, rb.eersteStaaf + 1, rb.eersteStaaf + rb.aantalStaven);
+    if (reeks.staven.empty()) return false;
+    r.gelezen = kprek::ZEBKOP1(rm, reeks, kprek::GevalSelector{type, 2, type}, 1, r.aantal, r.punten, r.twee) == 0 &&
+                r.aantal > 1;
+    int n = 0;
+    if (r.gelezen && r.Set(0, n) == nullptr) r.gelezen = false;
+    return r.gelezen;
+}
+
+double Moment(kprek::RekContext& ctx, const WapResultaatSet& r, double x) {
+    double best = 0.0;
+    bool gevonden = false;
+    for (int s = 0; s < r.Sets(); ++s) {
+        double xx = x, v = 0;
+        if (WaardeOpPositie(0, ctx, r, s, 1, xx, v) != 0) continue;
+        if (!gevonden || std::fabs(v) > std::fabs(best)) best = v;
+        gevonden = true;
+    }
+    return best;
+}
+
+// Deflection (downward positive) of a span from the curvature at equally spaced points, zero at both ends:
+// w'' = M / EI with sagging moments negative, the chord between the supports taken off.
+std::vector<double> Integreer(const std::vector<double>& kappa, double h) {
+    const std::size_t n = kappa.size();
+    std::vector<double> theta(n, 0.0), w(n, 0.0);
+    for (std::size_t i = 1; i < n; ++i) theta[i] = theta[i - 1] + 0.5 * h * (kappa[i - 1] + kappa[i]);
+    for (std::size_t i = 1; i < n; ++i) w[i] = w[i - 1] + 0.5 * h * (theta[i - 1] + theta[i]);
+    const double eind = n > 1 ? w[n - 1] : 0.0;
+    for (std::size_t i = 0; i < n; ++i) w[i] -= eind * static_cast<double>(i) / static_cast<double>(n - 1);
+    return w;
+}
+
+void Maximum(const std::vector<double>& w, double start, double h, double& wMax, double& xMax) {
+    wMax = 0, xMax = start;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (std::fabs(w[i]) > std::fabs(wMax)) wMax = w[i], xMax = start + h * static_cast<double>(i);
+}
+
+}  // namespace
+
+StijfheidPunt BepaalGescheurdeStijfheid(const StijfheidDoorsnede& s, double M, double E, double beta) {
+    StijfheidPunt p;
+    if (s.b <= 0.0 || s.h <= 0.0 || E <= 0.0) return p;
+    p.II = s.b * s.h * s.h * s.h / 12.0;
+    p.Mcr = s.fctm * s.b * s.h * s.h / 6.0;
+    const double kappaI = M / (E * p.II);
+    if (s.As > 0.0 && s.d > 0.0) {
+        // cracked rectangle: b x^2 / 2 = alpha_e As (d - x)
+        const double a = s.Es / E * s.As;
+        p.x = (-a + std::sqrt(a * a + 2.0 * s.b * a * s.d)) / s.b;
+        p.III = s.b * p.x * p.x * p.x / 3.0 + a * (s.d - p.x) * (s.d - p.x);
+    }
+    if (std::fabs(M) > p.Mcr && p.III > 0.0) {
+        p.zeta = 1.0 - beta * (p.Mcr / M) * (p.Mcr / M);
+        p.kappa = p.zeta * M / (E * p.III) + (1.0 - p.zeta) * kappaI;
+    } else {
+        p.kappa = kappaI;
+    }
+    p.EIeff = std::fabs(p.kappa) > 0.0 ? M / p.kappa : E * p.II;
+    return p;
+}
+
+std::vector<BalkSteunpunt> BalkSteunpunten(KpModel& m, int balk) {
+    std::vector<BalkSteunpunt> uit;
+    if (balk < 0 || balk >= GetAantalBalken(m)) return uit;
+    std::vector<BalkPositie> lijst;
+    int16_t code = 0;
+    double L = 0;
+    BepaalPositiesOpBalk(m, balk, lijst, code, L, 0.01);
+    const int n = m.g_pSteunpunten ? m.g_pSteunpunten->count : 0;
+    for (const BalkPositie& p : lijst)
+        if (p.steunpunt >= 1 && p.steunpunt <= n) uit.push_back({1000.0 * p.positie, p.steunpunt});
+    std::stable_sort(uit.begin(), uit.end(), [](const BalkSteunpunt& a, const BalkSteunpunt& b) { return a.x < b.x; });
+    return uit;
+}
+
+int DoorbuigingCombinatieType(const KpModel& m) {
+    bool heeft[11] = {};
+    for (int c = 0; m.g_pCombinaties != nullptr && c < m.g_pCombinaties->count; ++c) {
+        const int t = m.g_pCombinaties->At<LoadCombination>(c)->Type;
+        if (t >= 0 && t <= 10) heeft[t] = true;
+    }
+    for (int t : {3, 8, 2}) if (heeft[t]) return t;
+    return 0;
+}
+
+DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, const BetonBalkData& d, int type) {
+    DoorbuigingResultaat uit;
+    uit.combinatieType = type;
+    if (d.resultaat[0].status.status < 0 || d.resultaat[0].items.empty()) {
+        uit.tekst = "no reinforcement designed";
+        return uit;
+    }
+    WapResultaatSet lijn;
+    if (rm == nullptr || type <= 0 || !LeesMomentLijn(*rm, d.balkIndex, type, lijn)) {
+        uit.tekst = "no results of a serviceability combination";
+        return uit;
+    }
+    kprek::RekContext ctx;
+    const std::vector<BalkSteunpunt> steun = BalkSteunpunten(m, d.balkIndex);
+    // the spans: from support to support; a stretch before the first or after the last support is a cantilever
+    std::vector<std::pair<double, double>> velden;
+    if (!steun.empty() && steun.front().x > 1.0) velden.push_back({0.0, steun.front().x});
+    for (std::size_t i = 1; i < steun.size(); ++i) velden.push_back({steun[i - 1].x, steun[i].x});
+    if (!steun.empty() && steun.back().x < d.lengte - 1.0) velden.push_back({steun.back().x, d.lengte});
+    for (std::size_t v = 0; v < velden.size(); ++v) {
+        DoorbuigingVeld veld;
+        veld.veld = static_cast<int>(v) + 1;
+        veld.start = velden[v].first;
+        veld.eind = velden[v].second;
+        const double L = veld.eind - veld.start;
+        const bool vrij = (v == 0 && steun.front().x > 1.0) || (v + 1 == velden.size() && steun.back().x < d.lengte - 1.0);
+        if (vrij) {
+            veld.status = -1;
+            veld.tekst = "cantilever: deflection not determined";
+        } else if (L < 1.0) {
+            veld.status = -1;
+            veld.tekst = "span shorter than 1 mm";
+        } else {
+            veld.status = 1;
+            veld.grens = L / 250.0;
+            const double h = L / kIntegratiePunten;
+            std::vector<double> kI, kK, kL;
+            bool kruip = false;
+            for (int i = 0; i <= kIntegratiePunten; ++i) {
+                const double x = veld.start + h * i;
+                const double M = Moment(ctx, lijn, x);
+                const StijfheidDoorsnede s = DoorsnedeOpPositie(d, x, M);
+                const StijfheidPunt kort = BepaalGescheurdeStijfheid(s, M, s.Ecm, 1.0);
+                const double phi = Kruip(d, x);
+                StijfheidPunt lang;
+                if (phi > 0.0) {
+                    lang = BepaalGescheurdeStijfheid(s, M, s.Ecm / (1.0 + phi), 0.5);
+                    kruip = true;
+                }
+                kI.push_back(kort.II > 0.0 && s.Ecm > 0.0 ? M / (s.Ecm * kort.II) : 0.0);
+                kK.push_back(kort.kappa);
+                kL.push_back(lang.kappa);
+                if (i % (kIntegratiePunten / 10) == 0) {
+                    DoorbuigingPunt p;
+                    p.x = x;
+                    p.M = M;
+                    double diepte = 0;
+                    if (const WalgStrook* st = ZoekWapBereikNode(d, x)) {
+                        WapeningOpPositie(d, *st, x, 0, p.Aonder, diepte);
+                        WapeningOpPositie(d, *st, x, 1, p.Aboven, diepte);
+                    }
+                    p.doorsnede = s;
+                    p.kort = kort;
+                    p.lang = lang;
+                    veld.punten.push_back(p);
+                }
+            }
+            Maximum(Integreer(kI, h), veld.start, h, veld.wOngescheurd, veld.xOngescheurd);
+            Maximum(Integreer(kK, h), veld.start, h, veld.w, veld.xw);
+            double x = 0;
+            if (kruip) Maximum(Integreer(kL, h), veld.start, h, veld.wLang, x);
+        }
+        uit.velden.push_back(std::move(veld));
+    }
+    uit.status = 1;
+    return uit;
+}
+
+}  // namespace ruzer1

@@ -1,0 +1,77 @@
+// The deflection of a designed concrete beam with cracked stiffness (EN 1992-1-1 7.4.3): per span between two
+// supports the curvature along the span from the moment line of a serviceability combination, interpolated
+// between the uncracked and the fully cracked section (7.18: kappa = zeta kappa_II + (1 - zeta) kappa_I,
+// zeta = 1 - beta (M_cr / M)^2), the provided bars of the design at each point; the deflection is the double
+// integral of the curvature with zero deflection at both supports of the span. Lengths mm, moments Nmm,
+// stiffnesses Nmm2, deflection downward positive.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "KpModel.h"
+#include "rek_model.h"
+#include "ruzer1_balkdata.h"
+
+namespace ruzer1 {
+
+// The section data at a point that the stiffness needs (rectangle b x h, tension bars As at depth d).
+struct StijfheidDoorsnede {
+    double b = 0, h = 0;                     // mm
+    double As = 0, d = 0;                    // tension bars [mm2] and their depth [mm]
+    double Ecm = 0, fctm = 0, Es = 200000;   // N/mm2
+};
+// Stiffness of a section under M (Nmm, either sign), E the concrete modulus in use and beta the load-duration
+// factor of 7.19 (1.0 short term, 0.5 long term).
+struct StijfheidPunt {
+    double II = 0;                           // uncracked b h^3 / 12 [mm4]
+    double x = 0, III = 0;                   // cracked neutral axis [mm] and moment of inertia [mm4]
+    double Mcr = 0;                          // f_ctm b h^2 / 6 [Nmm]
+    double zeta = 0;
+    double kappa = 0;                        // curvature [1/mm], sign of M
+    double EIeff = 0;                        // M / kappa (the uncracked E I where M = 0) [Nmm2]
+};
+StijfheidPunt BepaalGescheurdeStijfheid(const StijfheidDoorsnede& s, double M, double E, double beta);
+
+// The supports along a beam: positions [mm] in increasing order with their support numbers (1-based).
+struct BalkSteunpunt {
+    double x = 0;
+    int nummer = 0;
+};
+std::vector<BalkSteunpunt> BalkSteunpunten(KpModel& m, int balk);
+
+// A point of a span's result.
+struct DoorbuigingPunt {
+    double x = 0;                            // along the beam [mm]
+    double Aboven = 0, Aonder = 0;           // provided areas [mm2]
+    double M = 0;                            // [Nmm]
+    StijfheidDoorsnede doorsnede;            // the section at the point (tension face by the sign of M)
+    StijfheidPunt kort;                      // short term (E_cm, beta 1.0)
+    StijfheidPunt lang;                      // long term (E_cm / (1 + phi), beta 0.5); zero without creep
+};
+struct DoorbuigingVeld {
+    int veld = 0;                            // 1-based
+    double start = 0, eind = 0;              // mm
+    int status = 0;                          // 1 computed, -1 not (see tekst)
+    std::string tekst;
+    std::vector<DoorbuigingPunt> punten;     // the report's points (tenths of the span)
+    double wOngescheurd = 0, xOngescheurd = 0;  // largest deflection with the uncracked stiffness [mm], where
+    double w = 0, xw = 0;                    // largest deflection with the cracked stiffness, short term
+    double wLang = 0;                        // the same, long term (0 without creep)
+    double grens = 0;                        // limit: span / 250 [mm]
+};
+struct DoorbuigingResultaat {
+    int status = 0;                          // 1 computed, 0 not (see tekst)
+    std::string tekst;
+    int combinatieType = 0;                  // 3 quasi-permanent, else 2 characteristic or 8 frequent
+    std::vector<DoorbuigingVeld> velden;
+};
+
+// The deflection of the designed beam `d` under the moment line of the combinations of `type` (3, 8, 2 or 7).
+// A span shorter than 1 mm or ending at a free end gets status -1; without results of that type the status is 0.
+DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, const BetonBalkData& d, int type);
+// The combination type the deflection is checked for: 3 quasi-permanent, else 8 frequent, else 2
+// characteristic, else 0 when the project has none of them.
+int DoorbuigingCombinatieType(const KpModel& m);
+
+}  // namespace ruzer1
