@@ -3,6 +3,7 @@
 
 #include "VrResMessage.h"
 #include "kpzeblib_grootheden.h"
+#include "kpzeblib_profielnaam.h"
 #include "kputl_contour.h"
 
 #include <algorithm>
@@ -17,18 +18,8 @@ constexpr unsigned kWaarschuwing = MB_OK | MB_ICONEXCLAMATION;
 
 bool Verschilt(double a, double b) { return RelatiefVerschil(a, b) > 0.001; }
 
-// A dimension rounded to 0.0001: ceil(v / 0.0001 - 0.5) * 0.0001
-double Rond4(double v) { return std::ceil(v / 0.0001 - 0.5) * 0.0001; }
-
 void MeldHerbepaald(void* ouder, bool melden, int32_t nummer) {
   if (melden) VrResMessageBox(ouder, KPLIB_GetTxtLib(), "BEST_DRSNGRTH_HERBEPAALD", kWaarschuwing, nummer);
-}
-
-// The library's 32-bit kind code at byte 48 of its values record.
-int32_t SoortCode(const ProfielWaarden& w) {
-  int32_t k = 0;
-  std::memcpy(&k, &w.f48, sizeof k);
-  return k;
 }
 
 std::string Naam(const DoorsnedeGeg* d) {
@@ -67,7 +58,7 @@ void Koker(DoorsnedeGeg* d, void* ouder, bool melden, int32_t nummer) {
   if (y < w.b / 100000.0) y = w.b / 2.0;
   if (Verschilt(d->Area, w.a) || Verschilt(d->AreaWeightCalculation, w.agem) ||
       Verschilt(d->NeutralAxisVertical, z) || Verschilt(d->InertiaY, w.Iy)) {
-    if (SoortCode(w) == 3) {
+    if (ProfielWaarden_SoortCode(w) == 3) {
       int32_t n = 0;
       double getallen[12] = {};
       KPPRF_ProfielNaam2Getallen(Naam(d).c_str(), 12, &n, getallen);
@@ -84,8 +75,8 @@ void Koker(DoorsnedeGeg* d, void* ouder, bool melden, int32_t nummer) {
   d->InertiaY = w.Iy;
   d->InertiaZ = w.Iz;
   d->Torsion = w.It;
-  d->Height = Rond4(std::max<double>(w.h, w.b));
-  d->Width = Rond4(std::min<double>(w.h, w.b));
+  d->Height = Doorsnede_RondAf(std::max<double>(w.h, w.b));
+  d->Width = Doorsnede_RondAf(std::min<double>(w.h, w.b));
   d->NeutralAxisVertical = z;
   d->NeutralAxisHorizontal = y;
   d->ThicknessWeb = w.tw;

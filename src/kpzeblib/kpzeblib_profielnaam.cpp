@@ -41,14 +41,13 @@ double ToplaagFactor(const DoorsnedeGeg* d, const DoorsnedeMaterialen* m) {
   return KPUTL_dSafeDivide(m->EModulus(index(d->TopLayerMaterialID)), m->EModulus(index(d->MaterialID)), 1.0, 1e-15);
 }
 
-// The library's 32-bit kind code at byte 48 of its values record.
-int32_t SoortCode(const ProfielWaarden& w) {
+}  // namespace
+
+int32_t ProfielWaarden_SoortCode(const ProfielWaarden& w) {
   int32_t k = 0;
   std::memcpy(&k, &w.f48, sizeof k);
   return k;
 }
-
-}  // namespace
 
 double Doorsnede_RondAf(double x) { return std::ceil(x / 0.0001 - 0.5) * 0.0001; }
 
@@ -166,7 +165,7 @@ void Doorsnede_MarkeerSamengesteldeNaam(DoorsnedeGeg* d) {
   ProfielRecord_Init(&rec);
   ProfielWaarden w;
   KPPRF_GetProfWaarden(naam.c_str(), &w, &rec, 1, 0, 1);
-  const int32_t k = SoortCode(w);
+  const int32_t k = ProfielWaarden_SoortCode(w);
   if (k == 1 || k == 2) return;
   ZetNaam(d, ("'" + naam.substr(0, 46)).c_str());
 }

@@ -59,3 +59,6 @@ const char* Damwand_Staalsoort(int16_t type);
 
 // A value from the library rounded to 0.0001: ceil(x / 0.0001 - 0.5) * 0.0001
 double Doorsnede_RondAf(double x);
+
+// The library's 32-bit kind code at byte 48 of its values record.
+int32_t ProfielWaarden_SoortCode(const ProfielWaarden& w);
