@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kpprf_records.h"
+#include "kputl_profielvorm.h"
 
 using KPPRF_TYPE = int16_t;  // profile type number, 0 = none
 enum : KPPRF_TYPE { PRF_GEEN = 0, PRF_BALK = 1, PRF_B_H = 2, PRF_IPE = 4, PRF_H_B = 13 };
@@ -126,6 +127,9 @@ bool KPPRF_I_Vorm_Type(KPPRF_TYPE t);  // I-shaped (the I feature as a bool)
 void KPPRF_GetNormNaam(int16_t norm, char* naam, int32_t dim);
 
 // ---- Names ---------------------------------------------------------------
+// The numbers of a name in order (runs of digits with one decimal point), at
+// most `maximum`; *aantal and the result are their count.
+int32_t KPPRF_ProfielNaam2Getallen(const char* naam, int32_t maximum, int32_t* aantal, double* getallen);
 void KPPRF_ProfielNormalize(char* naam, int32_t dim, ProfielRecord* rec);
 void KPPRF_I_Vorm(char* naam);  // "HE400A" -> "HEA400" in place (48-character buffer)
 ROTATIE_AS KPPRF_BepaalProfielRichtingUitProfielnaam(const char* naam);
@@ -227,23 +231,15 @@ double KPPRF_IFB_It(double h, double b, double tf, double tw, double r, double b
 double KPPRF_SFB_It(double h, double b, double tf, double tw, double r, double bu, double tu);
 
 // ---- Outlines of library profiles ----------------------------------------
-// One point of a profile outline: soort 1 starts an outer sub-outline, 2 a
-// hole, 0 continues the current one. Millimetres, x centred on the section,
-// y from the underside; every sub-outline runs clockwise.
-struct VProfielPunt {
-  int32_t soort = 0;
-  double x = 0, y = 0;
-  double reserve = 0;
-};
-struct VProfielVorm {
-  int16_t aantal = 0;
-  VProfielPunt* punten = nullptr;  // owned; free with KPPRF_FreeVProfielVorm
-  int16_t aantalDelen = 0;
-};
 // The outline of a named profile (turned a quarter for a name with the
 // direction letter Z). 0 when built, 600 for a name without an outline.
 int32_t KPPRF_GetVProfielVormVanProfiel(const char* naam, ProfielRecord* rec, VProfielVorm* vorm);
 void KPPRF_FreeVProfielVorm(VProfielVorm* vorm);
+// Values of an outline (mm): r[0] area, r[1] and r[2] the centroid, r[3] the
+// second moment about the horizontal and r[4] about the vertical centroidal
+// axis, r[12] the first moment at the centroid of the part above it; the 25
+// places are cleared first. 0 on success, 1 fewer than 3 points, 2 no area.
+int32_t KPPRF_BepaalDrsnGrootheden(const VProfielVorm* vorm, int32_t modus, double* r);
 
 // Torsion modulus of a rolled I: W_t = I_t / sqrt(tf^2 + (tw/2)^2)   [mm3]
 double KPPRF_I_Wt(float h, float b, float tf, float tw, float r);

@@ -574,3 +574,27 @@ void KPPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* naam, double* bovenpl
   *bu2 = b2;
 }
 
+
+int32_t KPPRF_ProfielNaam2Getallen(const char* naam, int32_t maximum, int32_t* aantal, double* getallen) {
+  *aantal = 0;
+  if (naam == nullptr || getallen == nullptr) return 0;
+  // A number is a run of digits with at most one decimal point; everything else separates.
+  const char* p = naam;
+  while (*p != '\0' && *aantal < maximum) {
+    if (!(std::isdigit(static_cast<unsigned char>(*p)) ||
+          (*p == '.' && std::isdigit(static_cast<unsigned char>(p[1]))))) {
+      ++p;
+      continue;
+    }
+    const char* begin = p;
+    bool punt = false;
+    while (std::isdigit(static_cast<unsigned char>(*p)) || (*p == '.' && !punt)) {
+      if (*p == '.') punt = true;
+      ++p;
+    }
+    double v = 0;
+    std::from_chars(begin, p, v);
+    getallen[(*aantal)++] = v;
+  }
+  return *aantal;
+}

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "CVrArchive.h"
+#include "KpDoorsnedeGeg.h"
 #include "KpProjectData.h"
 #include "KpRecords.h"
 #include "kpprf.h"
+#include "kpzeblib_herbepaal.h"
 
 namespace {
 
@@ -124,6 +127,24 @@ bool DoorsnedeProfielControleren(uint8_t* s, const KpModel& m, int schakelaar) {
 
 void DoorsnedenProfielControleren(KpModel& m) {
     for (KpDoorsnede& d : m.proj.doorsneden) DoorsnedeProfielControleren(d.img.data(), m, 0);
+}
+
+void DoorsnedenHerbepalen(KpModel& m, bool melden) {
+    std::vector<Materiaal> materialen;
+    if (m.g_pMaterialen != nullptr)
+        for (int32_t i = 0; i < m.g_pMaterialen->count; ++i) materialen.push_back(*KpRecord<Materiaal>(m.g_pMaterialen, i));
+    for (std::size_t i = 0; i < m.proj.doorsneden.size(); ++i) {
+        KpDoorsnede& s = m.proj.doorsneden[i];
+        DoorsnedeGeg d{};
+        if (!DoorsnedeGeg_UitImage(s, &d)) continue;
+        Doorsnede_HerbepaalGrootheden(&d, materialen.data(), static_cast<int32_t>(materialen.size()), nullptr, melden,
+                                      static_cast<int32_t>(i) + 1);
+        KpDoorsnede nieuw = s;
+        DoorsnedeGeg_NaarImage(d, &nieuw);
+        DoorsnedeGeg_VrijDelen(&d);
+        // The image is only rewritten where a value changed, so that untouched sections keep their bytes.
+        if (!(nieuw == s)) s = nieuw;
+    }
 }
 
 std::string Doorsnede_GetNaam(int i) {

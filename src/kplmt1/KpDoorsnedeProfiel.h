@@ -26,6 +26,11 @@ bool DoorsnedeProfielControleren(uint8_t* s, const KpModel& m, int schakelaar);
 // The check over every section of the model.
 void DoorsnedenProfielControleren(KpModel& m);
 
+// Works the stored properties of every section out anew from the profile library or the parametric
+// formulas; values that differ by more than 0.1 % are replaced, with a message naming the profile when
+// `melden` is set. Sections whose values stand are left byte for byte as they were.
+void DoorsnedenHerbepalen(KpModel& m, bool melden);
+
 // The profile name and the shape code of section i (0-based) of the open project; empty / 0 when absent.
 std::string Doorsnede_GetNaam(int i);
 int Doorsnede_GetVorm(int i);

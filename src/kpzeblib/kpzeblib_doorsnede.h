@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kpprf.h"
+#include "kputl_gestapeld.h"  // GestapeldDeel
 
 // Profile type codes with a fixed meaning in the program (the profile
 // library numbers its series; see KPPRF_TYPE).
@@ -21,17 +22,6 @@ enum MateriaalSoort : int16_t {
   MAT_GEINTEGREERD_STAAL = 16, MAT_STIJF = 17, MAT_EIGEN_OVERIG = 20
 };
 
-// One part of a stacked section (millimetres).
-struct GestapeldDeel {
-  double ZcoordBottom = 0;
-  double Height = 400;
-  double BottomWidth = 300;
-  double TopWidth = 300;
-  int32_t WithTopLayer = 0;
-  int32_t MaterialID = 1;
-  double XpositionBottom = 0;
-  double XpositionTop = 0;
-};
 
 // The model's section record (lengths in m, areas in m2, second moments in
 // m4). A plain record: all-zero is its empty state. The part list of a

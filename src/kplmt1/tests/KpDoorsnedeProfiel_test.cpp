@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CVrArchive.h"
+#include "KpDoorsnedeGeg.h"
 #include "KpDoorsnedeProfiel.h"
 #include "KpModel.h"
 #include "KpProjectData.h"
@@ -109,3 +110,56 @@ TEST_F(DoorsnedeProfiel, AProfileOfAnotherMaterialLeavesTheLibrary) {
 }
 
 }  // namespace
+
+TEST(DoorsnedeGegImage, EveryFieldTravelsBothWays) {
+    // An image of arbitrary bytes (the part-list reference zero, as stored) with two stacked parts.
+    KpDoorsnede s;
+    for (std::size_t i = 0; i < s.img.size(); ++i) s.img[i] = static_cast<uint8_t>((i * 37 + 11) & 0xFF);
+    KpImgZetI32(s.img.data(), kDoorsnedeAantalDelen, 2);
+    KpImgZetI32(s.img.data(), kDoorsnedeDelenRef, 0);
+    for (int k = 0; k < 2; ++k) {
+        std::array<uint8_t, kGestProfLengte> b{};
+        for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 5 + k);
+        s.delen.push_back(b);
+    }
+    DoorsnedeGeg d{};
+    ASSERT_TRUE(DoorsnedeGeg_UitImage(s, &d));
+    EXPECT_EQ(d.NumberStackedParts, 2);
+    KpDoorsnede terug;
+    DoorsnedeGeg_NaarImage(d, &terug);
+    EXPECT_TRUE(terug == s);
+    DoorsnedeGeg_VrijDelen(&d);
+}
+
+TEST(DoorsnedeGegImage, FieldsSitWhereTheFileHasThem) {
+    KpDoorsnede s;
+    KpImgZetF64(s.img.data(), 178, 0.125);   // NeutralAxisVertical
+    KpImgZetI32(s.img.data(), 366, 2);       // ReferenceAxis
+    KpImgZetF32(s.img.data(), 450, 2.4f);    // WidthPrecastConcretePanel
+    KpImgZetF64(s.img.data(), 506, 1.5);     // CalculationWidth
+    KpImgZetF64(s.img.data(), 514 + 15 * 8, 4.0);  // the first weld of the slim-floor block
+    KpImgZetF64(s.img.data(), 766 + 12 * 8, 25.0); // FckBeton of the Deltabeam block
+    DoorsnedeGeg d{};
+    ASSERT_TRUE(DoorsnedeGeg_UitImage(s, &d));
+    EXPECT_EQ(d.NeutralAxisVertical, 0.125);
+    EXPECT_EQ(d.ReferenceAxis, 2);
+    EXPECT_EQ(d.WidthPrecastConcretePanel, 2.4f);
+    EXPECT_EQ(d.CalculationWidth, 1.5);
+    EXPECT_EQ(d.Sigmabeam.lassen.lasBovenFlens, 4.0);
+    EXPECT_EQ(d.Deltabeam.fckBeton, 25.0);
+}
+
+TEST_F(DoorsnedeProfiel, LoadedSectionsAreWorkedOutAnew) {
+    Materiaal(1);
+    ProfielWaarden w;
+    ASSERT_EQ(KPPRF_GetProfWaarden("HEA200", &w, nullptr, 3, 0, 1), KPPRF_OK);
+    KpDoorsnede goed;
+    Lees("Description=\"HEA200\"", goed);
+    KpImgZetI16(goed.img.data(), kDoorsnedeMateriaal, 1);
+    KpDoorsnede fout = goed;
+    KpImgZetF64(fout.img.data(), 42, w.a / 1e6 / 1.01);  // an area 1 % short
+    g_Model.proj.doorsneden = {goed, fout};
+    DoorsnedenHerbepalen(g_Model, false);
+    EXPECT_TRUE(g_Model.proj.doorsneden[0] == goed);
+    EXPECT_FLOAT_EQ(static_cast<float>(KpImgF64(g_Model.proj.doorsneden[1].img.data(), 42)), w.a / 1e6f);
+}
