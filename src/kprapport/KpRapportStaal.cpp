@@ -2,6 +2,7 @@
 #include "KpRapportStaal.h"
 
 #include "KpRapportJob.h"
+#include "KpRapportTekst.h"
 #include "StaalToetsRun.h"
 #include "dazar.h"
 #include "kplib_texts.h"
@@ -18,23 +19,9 @@
 
 namespace {
 
-std::string T(int tabel, int regel) { return GetResTekst(nullptr, tabel, regel); }
-
-std::string Fmt(const std::string& f, ...)
-{
-    char buf[512];
-    va_list a;
-    va_start(a, f);
-    std::vsnprintf(buf, sizeof buf, f.c_str(), a);
-    va_end(a);
-    return buf;
-}
-
-void Kap(std::string& s, size_t n)
-{
-    if (s.size() > n)
-        s.resize(n);
-}
+using kprapport_tekst::Fmt;
+using kprapport_tekst::Kap;
+using kprapport_tekst::T;
 
 void Reserveer(tagTHDC* ctx, int regels, int vlag)
 {

@@ -5,6 +5,7 @@
 #include "CVrArchive.h"
 #include "KpModel.h"
 #include "KpRapportJob.h"
+#include "KpRapportTekst.h"
 #include "KpRekDriver.h"
 #include "KpRekInvoer.h"
 #include "KpRekenen.h"
@@ -32,23 +33,9 @@
 
 namespace {
 
-std::string T(int tabel, int regel) { return GetResTekst(nullptr, tabel, regel); }
-
-std::string Fmt(const std::string& f, ...)
-{
-    char buf[512];
-    va_list a;
-    va_start(a, f);
-    std::vsnprintf(buf, sizeof buf, f.c_str(), a);
-    va_end(a);
-    return buf;
-}
-
-void Kap(std::string& s, size_t n)
-{
-    if (s.size() > n)
-        s.resize(n);
-}
+using kprapport_tekst::Fmt;
+using kprapport_tekst::Kap;
+using kprapport_tekst::T;
 
 void Reserveer(tagTHDC* ctx, int regels, int vlag, KpgKopRoutine kop = nullptr, void* arg = nullptr)
 {
