@@ -249,6 +249,23 @@ int32_t Doorsnede_VulUitProfielWaarden(DoorsnedeGeg* d, ProfielWaarden* w, Profi
   return 0;
 }
 
+// The dimension values of a section; a name whose numbers lie beyond any section (its area or second moments
+// overflow) must not leave infinite values behind.
+static constexpr double DoorsnedeGeg::*kMaatWaarden[] = {
+    &DoorsnedeGeg::Height, &DoorsnedeGeg::Width, &DoorsnedeGeg::Area, &DoorsnedeGeg::Torsion,
+    &DoorsnedeGeg::InertiaY, &DoorsnedeGeg::InertiaZ, &DoorsnedeGeg::ShearDeformationY,
+    &DoorsnedeGeg::ShearDeformationZ, &DoorsnedeGeg::ThicknessFlange, &DoorsnedeGeg::ThicknessWeb,
+    &DoorsnedeGeg::RootRadius, &DoorsnedeGeg::NeutralAxisVertical, &DoorsnedeGeg::NeutralAxisHorizontal,
+    &DoorsnedeGeg::TopLayerHeight, &DoorsnedeGeg::SectionModulus, &DoorsnedeGeg::AreaWeightCalculation,
+    &DoorsnedeGeg::TopLayerWidth, &DoorsnedeGeg::FictionalHeight, &DoorsnedeGeg::WorkingWidth,
+    &DoorsnedeGeg::AreaWithoutTopLayer, &DoorsnedeGeg::HeightWithoutTopLayer, &DoorsnedeGeg::CalculationWidth};
+
+static bool MaatWaardenEindig(const DoorsnedeGeg& d) {
+  for (auto veld : kMaatWaarden)
+    if (!std::isfinite(d.*veld)) return false;
+  return true;
+}
+
 int32_t Doorsnede_ZetProfielNaam(const char* naam, DoorsnedeGeg* d, DoorsnedeMaterialen* materialen,
                                  int32_t materiaal) {
   ProfielRecord rec;
@@ -268,6 +285,11 @@ int32_t Doorsnede_ZetProfielNaam(const char* naam, DoorsnedeGeg* d, DoorsnedeMat
     if (w.z < hv / 100000.0f) w.z = hv / 2;
     if (w.y < hh / 100000.0f) w.y = hh / 2;
     uit = Doorsnede_VulUitProfielWaarden(d, &w, &rec, materialen, -1);
+    if (uit == 0 && !MaatWaardenEindig(*d)) {
+      // such a name names no section: its values are cleared and it is treated as unknown
+      for (auto veld : kMaatWaarden) d->*veld = 0.0;
+      uit = -1;
+    }
   }
   if (uit != 0) {
     const KPPRF_TYPE t = KPPRF_GetType(genormaliseerd, &rec);

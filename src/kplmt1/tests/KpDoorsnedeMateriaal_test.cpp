@@ -1,6 +1,7 @@
 // Sections from library names with the model's materials: the section fill, the material kept, found or added.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "KpDoorsnedeMateriaal.h"
@@ -158,6 +159,18 @@ TEST_F(DoorsnedeMateriaal, UnknownAndBadNamesLeaveTypeZeroAndTheValues) {
         EXPECT_EQ(d.Area, 0.5) << naam;
         EXPECT_EQ(d.MaterialID, 1) << naam;
     }
+}
+
+TEST_F(DoorsnedeMateriaal, ANameWithDimensionsBeyondAnySectionLeavesNoInfiniteValue) {
+    Materiaal(1, "S235");
+    KpModelMaterialen mat(g_Model, 0, 2);
+    DoorsnedeGeg d{};
+    d.MaterialID = 1;
+    Doorsnede_ZetProfielNaam("CC_B56666666666666:'1", &d, &mat, -1);
+    for (double v : {d.Height, d.Width, d.Area, d.InertiaY, d.InertiaZ, d.NeutralAxisVertical, d.WorkingWidth})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_EQ(d.ShapeType, 0);
+    DoorsnedeGeg_VrijDelen(&d);
 }
 
 TEST_F(DoorsnedeMateriaal, StackedSectionWeighsItsPartsByTheirMaterials) {
