@@ -1,5 +1,6 @@
 // Test fixture: the project data beside the tables filled consistently.
 #include "KpProjectTestData.h"
+#include "KpVwapBereik.h"
 
 #include <array>
 #include <cstring>
@@ -226,6 +227,15 @@ void VulProjectTestData(KpModel& m) {
     b.rec.PrescribedReinforcementPresent = 1;
     VoorgWapeningRecord vw{};
     Patroon(vw.bytes, 113);
+    {
+        // a range the reader keeps as it is (a range that cannot be used is emptied on reading); the bytes that
+        // no field names keep their pattern
+        VwapBereik r = VwapBereik_UitImage(vw.bytes);
+        r.Diameter = 16, r.Begin = r.NodigBegin = 100, r.Eind = r.NodigEind = 2000;
+        r.VerlengingBegin = r.VerlengingEind = 0, r.Mm2 = 402.1, r.Aantal = 2, r.PerBundel = 0, r.Laag = 1;
+        r.VerbindingBegin = r.VerbindingEind = 0;
+        VwapBereik_NaarImage(r, vw.bytes);
+    }
     KpTabelVoegToe(b.voorgWapening, &vw);
     WapVerloopItem item{};
     VrGArrayCreate(&item.elementen, 36, 500, 5);
