@@ -1,0 +1,149 @@
+// The dialog "Voorgeschreven wapening" on the hand case (two spans of 7 m, 300 x 600, C30/37, B500B): typing
+// 2x16 for the 2x20 of the first span gives "Md 137.81 > Mu 93.89" (M_Rd by hand 93.89 kNm), the automatic
+// recalculation switched off shows only the two not-current lines, Cancel restores the ranges, a second layer
+// on a side of one layer is refused; pictures of both pages (saved in $VR_SCREENSHOT_DIR when set).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTabWidget>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "KpBalkVelden.h"
+#include "KpProjectBestand.h"
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "VwapDialoog.h"
+#include "VwapPlaatje.h"
+#include "kplib_settings.h"
+#include "kplib_taal.h"
+#include "ruzer1_run.h"
+
+using namespace ruzer1;
+
+namespace {
+
+QApplication* App() {
+    static int argc = 1;
+    static char naam[] = "vwap_ui_tests";
+    static char* argv[] = {naam, nullptr};
+    if (QApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication app(argc, argv);
+    }
+    return qobject_cast<QApplication*>(QApplication::instance());
+}
+
+void Bewaar(QWidget* w, const char* naam) {
+    QApplication::processEvents();
+    const QPixmap beeld = w->grab();
+    EXPECT_FALSE(beeld.isNull()) << naam;
+    EXPECT_GT(beeld.width(), 300) << naam;
+    if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+        EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + "/" + naam + ".png")) << naam;
+}
+
+VwapBereik Bereik(int i, int laag, double n, double dia, double begin, double eind) {
+    VwapBereik r;
+    r.Nummer = r.LabelNummer = static_cast<int16_t>(i);
+    r.Laag = laag;
+    r.Zijde = static_cast<int16_t>(laag % 2);
+    r.Aantal = n, r.Diameter = dia, r.Mm2 = n * M_PI * dia * dia / 4;
+    r.Begin = r.NodigBegin = begin, r.Eind = r.NodigEind = eind;
+    r.StaafSoort = 1, r.BreedteAfhankelijk = 1;
+    return r;
+}
+
+// The release the resource library must match (6.80.2).
+float ProgramRelease() {
+    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+    return major + minor / 100.0f + build / 10000.0f;
+}
+
+class VwapDialoogTest : public ::testing::Test {
+protected:
+    // The texts of the messages and of the error list come from the resource library.
+    static void SetUpTestSuite() {
+        vorige_ = KPLIB_GetTxtLib();
+        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", ProgramRelease(), 1,
+                                 nullptr);
+    }
+    static void TearDownTestSuite() {
+        if (lib_) KPLIB_CloseTaalDll(lib_);
+        lib_ = nullptr;
+        if (vorige_) KPLIB_SetTaal(KPLIB_GetTaal(), vorige_);
+        vorige_ = nullptr;
+    }
+    static inline KpModule lib_ = nullptr, vorige_ = nullptr;
+    void SetUp() override {
+        ASSERT_NE(lib_, nullptr);
+        App();
+        std::ifstream in(std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw", std::ios::binary);
+        ASSERT_TRUE(in);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        KpInstalleerBalkGeometrie();
+        ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
+        kprek::RekenModel* rm =
+            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+        ASSERT_NE(rm, nullptr);
+        HRV_check_normen_rekenen(g_Model, rm);
+        ASSERT_NE(GetBalkBetonResultaat(0), nullptr);
+        // bottom bars in the spans, top bars over the inner support
+        VwapBereikTabel t;
+        t.r = {Bereik(0, 0, 2, 20, 0, 5800), Bereik(1, 1, 4, 20, 4700, 9300), Bereik(2, 0, 2, 20, 8200, 14000)};
+        ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), t));
+        iSetAlgInstStr("VWAP", "AutoHerReken", 1);
+    }
+};
+
+TEST_F(VwapDialoogTest, StavenTypenEnDeFoutenLijst) {
+    CVwapDialoog dlg(g_Model, 0, 1);
+    dlg.resize(820, 560);
+    dlg.show();
+    ASSERT_EQ(dlg.Tabel().R1, 2);
+    EXPECT_EQ(dlg.Tabel().regels[1].wapening, "2x20");
+    EXPECT_TRUE(dlg.Fouten().isEmpty());
+    EXPECT_NEAR(dlg.Controle().Mu / 1e6, 144.40, 0.005 * 144.40);
+    Bewaar(&dlg, "vwap_aantal_en_diameters");
+    ASSERT_TRUE(dlg.ZetCel(1, 2, "2x16"));
+    EXPECT_EQ(dlg.Fouten(), QStringList{"Md 137.81 > Mu 93.89"});
+    EXPECT_EQ(dlg.Bereiken().r[0].Diameter, 16.0);
+    Bewaar(&dlg, "vwap_aantal_en_diameters_2x16");
+    dlg.Tabs()->setCurrentIndex(1);
+    Bewaar(&dlg, "vwap_lengtes");
+    // a second layer on a side of one layer
+    EXPECT_FALSE(dlg.ZetCel(1, 1, "2"));
+    EXPECT_EQ(dlg.LaatsteMelding(), "VWAP_LAAG_INVERR");
+    // Cancel: the ranges as when the page was filled (2x20)
+    dlg.reject();
+    EXPECT_EQ(dlg.Bereiken().r[0].Diameter, 20.0);
+    EXPECT_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[0].Diameter, 20.0);
+}
+
+TEST_F(VwapDialoogTest, ZonderAutomatischHerberekenen) {
+    CVwapDialoog dlg(g_Model, 0, 1);
+    dlg.ZetAutomatisch(false);
+    ASSERT_TRUE(dlg.ZetCel(1, 2, "3x16"));
+    EXPECT_EQ(dlg.Fouten(), (QStringList{"Resultaten zijn niet meer actueel!", "Eerst herrekenen."}));
+    EXPECT_EQ(dlg.Bereiken().r[0].Diameter, 20.0);  // nothing recomputed yet
+    dlg.Herbereken();
+    EXPECT_TRUE(dlg.Fouten().isEmpty());
+    EXPECT_NEAR(dlg.Controle().Mu / 1e6, 138.87, 0.005 * 138.87);
+    // OK keeps the ranges in the beam and marks it as prescribed
+    dlg.accept();
+    EXPECT_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[0].Aantal, 3.0);
+    EXPECT_EQ(GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent, 1);
+    iSetAlgInstStr("VWAP", "AutoHerReken", 1);
+}
+
+TEST(VwapPlaatjeTest, PaletPerDiameter) {
+    const struct {
+        double d;
+        int palet;
+    } gevallen[] = {{6, 40}, {8, 41}, {16, 44}, {20, 45}, {25.005, 46}, {32, 47}, {14, 48}, {16.02, 48}};
+    for (const auto& g : gevallen) EXPECT_EQ(VwapPaletNummer(g.d), g.palet) << g.d;
+}
+
+}  // namespace
