@@ -491,7 +491,11 @@ def adapter_value(c, n):
 
 
 def main():
-    tsv, outdir, roots = sys.argv[1], sys.argv[2], sys.argv[3:]
+    args = sys.argv[1:]
+    wrappers_only = args and args[0] == "--wrappers-only"   # no catalogue: a second set of wrappers
+    if wrappers_only:
+        args = args[1:]
+    tsv, outdir, roots = args[0], args[1], args[2:]
     rows = read_rows(tsv)
     slots = {}
     for r in rows:
@@ -511,7 +515,7 @@ def main():
          '#include "VrLibUnitTest.h"', ""]
     for r in rows:
         h.append(signature(r) + ";")
-    write("kput_wrappers.h", "\n".join(h) + "\n")
+    write("kput_wrappers.h" if not wrappers_only else "kput_extra_wrappers.h", "\n".join(h) + "\n")
 
     status = {}
     bylib = {}
@@ -544,14 +548,19 @@ def main():
             code.append("}")
             code.append("")
         inc = ["// Generated from wrappers.tsv: do not edit.", "#include <algorithm>", "#include <cstring>",
-               "#include <vector>", "", '#include "kput_wrappers.h"', '#include "KpUnitTestCall.h"']
+               "#include <vector>", "", '#include "%s"' % ("kput_wrappers.h" if not wrappers_only else "kput_extra_wrappers.h"),
+               '#include "KpUnitTestCall.h"']
         for hd in sorted(headers):
             inc.append('#include "%s"' % os.path.basename(hd))
         inc.append("")
         inc.append("#pragma GCC diagnostic ignored \"-Wunused-parameter\"")
         inc.append("")
-        write("kput_wrappers_%s.cpp" % LIBNAMES[lib].lower(), "\n".join(inc + code) + "\n")
+        stem = "kput_wrappers" if not wrappers_only else "kput_extra_wrappers"
+        write("%s_%s.cpp" % (stem, LIBNAMES[lib].lower()), "\n".join(inc + code) + "\n")
 
+    if wrappers_only:
+        print("wrappers: %d rows" % len(rows))
+        return
     # catalogue and adapters
     c = ["// Generated from wrappers.tsv: do not edit.", "#include <cstring>", "", '#include "kput_wrappers.h"',
          '#include "KpUnitTestCall.h"', "", "namespace kpunittest {", ""]
