@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VrAppFiles.h"
+#include "VrTestSwitches.h"
 #include "kpio_file.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
@@ -15,17 +16,7 @@
 namespace {
 std::string g_fixed;
 
-std::string ResultsDir()
-{
-    const VRTEST_PARAMETERS* pars = KPLIB_GetVexoTestPars();
-    if (pars != nullptr && !pars->resultPath.empty()) return pars->resultPath;
-    std::string r = VR_SettingGetString("KPLMT", "Results", "", VR_GetVexoTestIniFile());
-    if (r.empty()) {
-        const char* env = std::getenv("KPLMT_RESULTS_DIR");
-        if (env != nullptr) r = env;
-    }
-    return r;
-}
+std::string ResultsDir() { return VRTEST_GetResultsDir(KPLIB_GetVexoTestPars()); }
 }  // namespace
 
 void KPAPP_SetUnitTestDir(const char* folder) { g_fixed = folder != nullptr ? folder : ""; }

@@ -10,6 +10,7 @@
 #include "KpUnitTestCall.h"
 #include "KpUnitTestFolders.h"
 #include "VrAppFiles.h"
+#include "VrTestSwitches.h"
 #include "VrTrace.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
@@ -137,17 +138,7 @@ int WriteNotBuiltList(const char* folder)
     return n;
 }
 
-std::string TestsDir()
-{
-    const VRTEST_PARAMETERS* pars = KPLIB_GetVexoTestPars();
-    if (pars != nullptr && !pars->testPath.empty()) return pars->testPath;
-    std::string t = VR_SettingGetString("KPLMT", "Tests", "", VR_GetVexoTestIniFile());
-    if (t.empty()) {
-        const char* env = std::getenv("KPLMT_TESTS_DIR");
-        if (env != nullptr) t = env;
-    }
-    return t;
-}
+std::string TestsDir() { return VRTEST_GetTestsDir(KPLIB_GetVexoTestPars(), 4); }
 
 }  // namespace kpunittest
 
