@@ -269,7 +269,7 @@ int CVexoTest::TestFile(VexoTestApp& app, const std::string& project, const std:
         fatal("CMemoryException", "Onvoldoende geheugen.");
         e->Delete();
     } catch (CFileException* e) {
-        fatal("CFileException", "Fout bij bestand " + e->m_strFileName);
+        fatal("CFileException", "Fout bij bestand " + LowerFileName(e->m_strFileName));
         e->Delete();
     } catch (CUserException* e) {
         fatal("CUserException", "");
