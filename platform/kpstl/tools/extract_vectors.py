@@ -1161,6 +1161,225 @@ def main(checks, suite_doc):
     sys.stdout.write('\n'.join(rows) + '\n')
 
 
+
+# ---- fire (EN 1993-1-2) and the fire functions of the library ---------------------------------------
+
+def grid_rows(lines, k):
+    """A table whose first column names the row: {name: [cells]} and the header, read from line k on."""
+    header, body, k = read_table(lines, k)
+    return header, {clean(r[0]): [num(c) for c in r[1:]] for r in body}, k
+
+
+def prose_arrows(lines, s, e, start, func, names, outs, norms, tol, const=()):
+    """Rows of a step written as '(a, b -> c)' groups: names are the inputs in order, outs the outputs."""
+    txt, _ = step(lines, s, e, start)
+    for ins, res in arrow_cases(txt):
+        vals = list(const) + list(zip(names, map(num, ins)))
+        emit(func, norms, tol, vals, list(zip(outs, map(num, res))))
+
+
+def simple_arrows(text, func, name, norms, tol, out='test_rcode'):
+    """'x → y' pairs of a prose list (one input)."""
+    for a, b in re.findall(r'(−?[\d.]+) → (−?[\d.e+]+)', text):
+        emit(func, norms, tol, [(name, num(a))], [(out, num(b))])
+
+
+def fire_basis(lines):
+    s, e = section(lines, 'Fire design basis tests')
+    for v, x in (('1', '0.4000000059604645'), ('0', '0.699999988079071')):
+        emit('EN3_P12_2_2_h2_Emissivity', EC, '0.001', [('var_bStainlessSteel', v)], [('test_rcode', x)])
+    for f in ('NA3_P12_2_3_1_h1_Gamma_M_fi_mechanical', 'NA3_P12_2_3_1_h2_Gamma_M_fi_thermal'):
+        emit(f, (2, 3, 4), '0.001', [], [('test_rcode', '1.0')])
+
+
+def fire_materials(lines):
+    s, e = section(lines, 'Fire material property tests')
+    k = next(i for i in range(s, e) if lines[i].startswith('1. Table 3.1'))
+    header, g, k = grid_rows(lines, k)
+    temps = [num(c) for c in header[1:]]
+    for f, r in (('kyTheta', 'ky,θ'), ('kpTheta', 'kp,θ'), ('kETheta', 'kE,θ')):
+        for t, v in zip(temps, g[r]):
+            emit('EN3_P12_3_2_1_Tabel_3_1_' + f, EC, '0.001', [('var_theta_a', t)], [('test_rcode', v)])
+    for f, r in (('kb_Theta', 'kb,θ'), ('kw_Theta', 'kw,θ')):
+        header, g, k = grid_rows(lines, k)
+        for t, v in zip([num(c) for c in header[1:]], g[r]):
+            emit('EN3_P12_Bijlage_D_1_Tabel_D_1_' + f, EC, '0.001', [('var_theta_a', t)], [('test_rcode', v)])
+    prose_arrows(lines, s, e, '3. ', 'EN3_P12_Bijlage_D_2_2_frm_D_4_Fw_t_Rd_hoeklas',
+                 ('var_Fw_Rd', 'var_kw_Theta', 'var_gamma_M2', 'var_gamma_M_fi'), ('test_rcode',), EC, '0.001')
+    txt, _ = step(lines, s, e, '4. ')
+    exp = [num(v) for v in txt.split('expect the same values:')[1].strip().rstrip('.').split(',')]
+    for cold in ('0', '1'):
+        for t, v in zip(temps, exp):
+            emit('EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta', EC, '0.001', [('var_theta_a', t), ('var_eKoudGevormdKlasse4', cold)],
+                 [('test_rcode', v)])
+    emit('EN3_P12_3_1_h2_Theta_a_basis', EC, '0.001', [], [('test_rcode', '20')])
+    prose_arrows(lines, s, e, '6. ', 'EN3_P12_3_2_1_h3_Tabel_3_1_theta_a_BrandNvt', ('var_eBrandType',), ('test_rcode',), EC,
+                 '0.001')
+    emit('EN3_P12_3_2_2_h1_VolMassa_Rho_a', EC, '0.001', [], [('test_rcode', '7850')])
+    k = next(i for i in range(s, e) if lines[i].startswith('8. '))
+    header, g, k = grid_rows(lines, k)
+    for t, v in zip([num(c) for c in header[1:]], g['ca']):
+        emit('EN3_P12_3_4_1_2_h1_Ca', EC, '0.001', [('var_theta_a', t)], [('test_rcode', v)])
+
+
+def fire_members(lines):
+    s, e = section(lines, 'Fire member resistance tests')
+    T = '0.001'
+    txt, _ = step(lines, s, e, '1. ')
+    simple_arrows(txt, 'EN3_P12_4_2_2_h1_EpsilonBrand', 'var_fyd', EC, T)
+    prose_arrows(lines, s, e, '2. ', 'EN3_P12_4_2_3_1_h1_TrekCap', ('var_ky_theta', 'var_NRd', 'var_GammaM0', 'var_GammaM_fi_mech'),
+                 ('test_rcode',), EC, T)
+    k = next(i for i in range(s, e) if lines[i].startswith('3. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123', EC, T, list(zip(('var_ky_theta', 'var_chi_fi', 'var_A', 'var_fy_reken',
+                                                                  'var_GammaM_fi_mech'), r[:5])), [('test_rcode', r[5])])
+    txt, _ = step(lines, s, e, '4. ')
+    simple_arrows(txt, 'EN3_P12_4_2_3_2_h2_alpha', 'var_fy', EC, T)
+    for nr, f, names in (('5. ', 'EN3_P12_4_2_3_2_h2_chi_fi', ('var_phi_theta', 'var_lambda_rel_theta')),
+                         ('6. ', 'EN3_P12_4_2_3_2_h2_lambda_rel_theta', ('var_lambda_rel', 'var_ky_theta', 'var_kE_theta')),
+                         ('7. ', 'EN3_P12_4_2_3_2_h2_phi_theta', ('var_alpha', 'var_lambda_rel_theta')),
+                         ('8. ', 'EN3_P12_4_2_3_3_h7_Kappa1', ('var_bekleed', 'var_iVerhittingswijze'))):
+        prose_arrows(lines, s, e, nr, f, names, ('test_rcode',), EC, T)
+    txt, _ = step(lines, s, e, '9. ')
+    simple_arrows(txt, 'EN3_P12_4_2_3_3_h8_Kappa2', 'var_statisch_bepaald', EC, T)
+    k = next(i for i in range(s, e) if lines[i].startswith('10. '))
+    header, g, k = grid_rows(lines, k)
+    for m, v in zip([num(c) for c in header[1:]], g['θa,cr']):
+        emit('EN3_P12_4_2_4_h2_frm_4_22', EC, T, [('var_nu', m)], [('test_rcode', v)])
+    k = next(i for i in range(s, e) if lines[i].startswith('11. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        ins = [('var_eTypeBrandKromme', 1), ('var_bIvormig', r[0]), ('var_bStainlessSteel', 0), ('var_bNominalFire', 1),
+               ('var_t', r[1]), ('var_theta_a', r[2]), ('var_dt', 5), ('var_Pm', 10), ('var_Pm_b', 113.1), ('var_Phi', 1.0)]
+        emit('EN3_P12_4_2_5_1_h1', EC, T, ins, [('test_k_sh', r[3]), ('test_rcode', r[4])])
+    emit('EN3_P12_4_2_5_1_h4', EC, T, [], [('test_rcode', '5')])
+    emit('EN3_P12_4_2_5_2_h3', EC, T, [], [('test_rcode', '30')])
+    txt, _ = step(lines, s, e, '13. ')
+    names = ('var_lambda_rel_LT', 'var_ky_theta_com', 'var_kE_theta_com')
+    for ins, res in arrow_cases(txt):
+        emit('EN3_P12_4_2_3_3_h5_lambda_rel_theta_com', EC, T, list(zip(names, ins)), [('test_rcode', res[0])])
+    emit('EN3_P12_4_2_3_3_h5_lambda_rel_theta_com', EC, T, list(zip(names, ('0.4', '0.2', '0.1'))),
+         [('test_rcode', repr(0.4 * math.sqrt(2)))])
+    txt, _ = step(lines, s, e, '14. ')
+    simple_arrows(txt, 'EN3_P12_4_2_3_3_h5_alpha', 'var_fy', EC, T)
+    txt, _ = step(lines, s, e, '15. ')
+    (a, b), = [c for c in arrow_cases(txt.split('`EN3_P12_4_2_3_3_h5_chi_LT_fi`')[0])]
+    emit('EN3_P12_4_2_3_3_h5_phi_LT_theta_com', EC, T, list(zip(('var_alpha', 'var_lambda_rel_theta_com'), a)), [('test_rcode', b[0])])
+    (a, b), = [c for c in arrow_cases(txt.split('`EN3_P12_4_2_3_3_h5_chi_LT_fi`')[1])]
+    emit('EN3_P12_4_2_3_3_h5_chi_LT_fi', EC, T, list(zip(('var_phi_theta', 'var_lambda_rel_theta_com'), a)), [('test_rcode', b[0])])
+    prose_arrows(lines, s, e, '16. ', 'EN3_P12_4_2_3_3_h4_en_h5_KipMomVars',
+                 ('var_lambda_rel_LT', 'var_ky_theta_com', 'var_kE_theta_com', 'var_fy_reken'),
+                 ('test_lambda_rel_theta_com', 'test_alpha_LT_theta', 'test_phi_LT_theta_com', 'test_chi_LT_theta'), EC, T)
+    txt, _ = step(lines, s, e, '17. ')
+    for part in txt.split('; `')[0:2]:
+        f = re.search(r'`?(EN3_P12_\w+)`', part).group(1)
+        names = params(part)
+        for ins, res in arrow_cases(part):
+            emit(f, EC, T, list(zip(names, ins)), [('test_rcode', res[0])])
+    k = next(i for i in range(s, e) if lines[i].startswith('18. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        ins = [('var_lambda_rel', 0.9), ('var_ky_theta', 0.8), ('var_kE_theta', 0.7), ('var_A', 10000), ('var_fy', 235),
+               ('var_Aeff', r[0]), ('var_sigma_plooi', r[1]), ('var_GammaM_fi_mech', 1.1)]
+        emit('EN3_P12_4_2_3_2_h2', EC, T, ins, list(zip(('test_lambda_rel_theta', 'test_alpha', 'test_phi_theta', 'test_chi_fi'), r[2:])))
+    k = next(i for i in range(s, e) if lines[i].startswith('19. '))
+    _, body, k = read_table(lines, k)
+    prev = None
+    for r in body:
+        f = clean(r[0])
+        f = prev if f == 'same' else f
+        names = params(r[1]) if r[1] != 'same' else names
+        prev = f
+        emit(f, EC, T, list(zip(names, [num(c) for c in r[2].split(',')])), [('test_rcode', num(r[3]))])
+    emit('EN3_P12_4_2_3_6_h1_note_2', EC, T, [], [('test_rcode', '350')])
+
+
+def fire_library(lines):
+    s, e = section(lines, 'Fire material and section-factor tests')
+    T = '0.01'
+    NORMS_EC = (2, 3, 4)
+    k = next(i for i in range(s, e) if lines[i].startswith('1. Reduction factors'))
+    _, body, k = read_table(lines, k)
+    for col, (kl, cold) in enumerate(((1, 0), (4, 0), (4, 1))):
+        for r in body:
+            emit('KPSTL_Brand_Bep_RedFactor_fy', NORMS_EC, T,
+                 [('var_theta_a', num(r[0])), ('var_ePrfKlasse', kl), ('var_eKoudGevormdKlasse4', cold)],
+                 [('test_rcode', num(r[1 + col]))])
+    for r in body:
+        emit('KPSTL_Brand_Bep_RedFactor_fp', NORMS_EC, T, [('var_theta_a', num(r[0]))], [('test_rcode', num(r[4]))])
+    emit('KPSTL_Brand_Bep_GammaM_fi_mech', NORMS_EC, T, [], [('test_rcode', '1.0')])
+    emit('KPSTL_Brand_Bep_GammaM_fi_therm', ALL, T, [], [('test_rcode', '1.0')])
+    for kind, v in zip((1, 2, 3, 4, 5, 0), (400, 100, 100, 21, 300, 2000)):
+        emit('KPSTL_Brand_Bep_theta_a_BrandNvt', ALL, T, [('var_eBrandType', kind)], [('test_rcode', v)])
+    emit('KPSTL_Brand_Bep_BasisTemp_BrandNvt', ALL, T, [], [('test_rcode', 20)])
+    emit('KPSTL_Brand_Bep_RedFactor_Emod', ALL, T, [('var_theta_a', 600)], [('test_rcode', 0.31)])
+    emit('KPSTL_Brand_Bep_SpecifiekeWarmte_Ca', ALL, T, [('var_theta_a', 600)], [('test_rcode', 760.217)])
+    emit('KPSTL_Brand_Bep_VolMassa_Rho_a', ALL, T, [], [('test_rcode', 7850)])
+    emit('KPSTL_Brand_Bep_ResEmissieCoeff', ALL, T, [('var_bStainlessSteel', 1)], [('test_rcode', '0.4000000059604645')])
+    emit('KPSTL_Brand_Bep_ResEmissieCoeff', ALL, T, [('var_bStainlessSteel', 0)], [('test_rcode', '0.699999988079071')])
+    kst = [('var_nu', 1.0), ('var_chi', 0.6)]
+    emit('KPSTL_Brand_Bep_KritischeStaalTemperatuur', ALL, T, kst + [('var_ePrfKlasse', 3)], [('test_rcode', 554.3)])
+    emit('KPSTL_Brand_Bep_KritischeStaalTemperatuur', EC, T, kst + [('var_ePrfKlasse', 4)], [('test_rcode', 350)])
+    emit('KPSTL_Brand_Bep_KritischeStaalTemperatuur', (3,), T, kst + [('var_ePrfKlasse', 4)], [('test_rcode', 0)])
+    emit('KPSTL_Brand_Bep_AdaptatieFactoren', ALL, T, [('var_verhit', 3), ('var_bekleed', 0), ('var_statisch_bepaald', 0)],
+         [('test_kappa_drsn', 0.7), ('test_kappa_lengte', 0.85)])
+    emit('KPSTL_Brand_Bep_MaxTijdsInterval', ALL, T, [('var_bekleed', 0)], [('test_rcode', 5)])
+    emit('KPSTL_Brand_Bep_MaxTijdsInterval', ALL, T, [('var_bekleed', 1)], [('test_rcode', 30)])
+    emit('KPSTL_Brand_Bep_ConfiguratieFactor', ALL, T, [], [('test_rcode', 1.0)])
+    txt, _ = step(lines, s, e, '14. ')
+    for w, sides in re.findall(r'(\d) → \((\d), ', txt) and re.findall(r'(\d) → \(([\d, ]+)\)', txt):
+        emit('KPSTL_Brand_Bep_VerhitteZijden', ALL, T, [('var_iVerhittingswijze', w)],
+             list(zip(('#test_bovenzijde_verhit', '#test_onderzijde_verhit', '#test_linkerzijde_verhit',
+                       '#test_rechterzijde_verhit'), [x.strip() for x in sides.split(',')])))
+    k = next(i for i in range(s, e) if lines[i].startswith('15. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        ins = [('var_eTypeBrandKromme', 1), ('var_bIvormig', r[0]), ('var_bStainlessSteel', 0), ('var_bNominalFire', 1),
+               ('var_t', r[1]), ('var_theta_at', r[2]), ('var_dt', 5), ('var_Pi', 10), ('var_Pi_box', 113.1), ('var_Phi', 1)]
+        emit('KPSTL_Brand_Bep_ToenameStaalTemp_Onbekleed', ALL, T, ins, [('test_k_sh', r[3]), ('test_rcode', r[4])])
+    outs = ('test_Oa', 'test_A', 'test_P', '#test_rcode')
+    def factor_rows(func, naam, zijden, unit, vals):
+        z = [x.strip() for x in zijden.split(',')]
+        ins = [('var_szProfName', naam.replace(' ', '~'))] + list(zip(('var_bovenzijde_verhit', 'var_onderzijde_verhit',
+                                                                         'var_linkerzijde_verhit', 'var_rechterzijde_verhit'), z))
+        emit(func, ALL, T, ins + [('var_ePrfDimRequest', unit)], list(zip(outs, vals)))
+    k = next(i for i in range(s, e) if lines[i].startswith('16. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        factor_rows(clean(r[0]), clean(r[1]), r[2], num(r[3]), [num(c) for c in r[4:8]])
+    k = next(i for i in range(s, e) if lines[i].startswith('17. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        factor_rows('KPSTL_Brand_Bep_ProfielFactorOnbekleed', clean(r[0]), r[1], num(r[2]), [num(c) for c in r[3:7]])
+    txt, _ = step(lines, s, e, '18. ')
+    for part, func, out in ((1, 'KPSTL_Brand_GetIsoPresentatieEenheid', 'test_rcode'),
+                            (2, 'KPSTL_Brand_GetIsoPresentatieDecimalen', '#test_rcode')):
+        line = next(l for l in txt.split('\n') if func in l)
+        for a, b in re.findall(r'(−?\d+) → ([\d.]+)', line):
+            emit(func, ALL, T, [('var_eBeklType', num(a))], [(out, b)])
+    line = next(l for l in txt.split('\n') if 'KPSTL_CheckRange' in l)
+    for ins, res in arrow_cases(line):
+        emit('KPSTL_CheckRange', ALL, T, list(zip(('var_dGetal', 'var_dGetalKleinste', 'var_dGetalGrootste'), ins)),
+             [('#test_rcode', res[0])])
+    k = next(i for i in range(s, e) if lines[i].startswith('20. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        factor_rows('KPSTL_Brand_JM_Sigmabeam_Profielfactor', clean(r[0]), '0, 1, 0, 0', num(r[1]), [num(c) for c in r[2:6]])
+
+
+def fire_vectors(checks):
+    lines = open(checks, encoding='utf-8').read().split('\n')
+    fire_basis(lines)
+    fire_materials(lines)
+    fire_members(lines)
+    fire_library(lines)
+    sys.stdout.write('\n'.join(rows) + '\n')
+
 if __name__ == '__main__':
     if sys.argv[1] == '--kpjxq':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
@@ -1173,6 +1392,8 @@ if __name__ == '__main__':
     elif sys.argv[1] == '--kpjxq-capaciteiten':
         capacity_tables(open(sys.argv[2], encoding='utf-8').read().split('\n'))
         sys.stdout.write('\n'.join(rows) + '\n')
+    elif sys.argv[1] == '--fire':
+        fire_vectors(sys.argv[2])
     elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
     else:
