@@ -10,6 +10,7 @@
 #include "kpstl_en3p12.h"
 #include "kpstl_en3p15.h"
 #include "kpstl_en3p18.h"
+#include "kpstl_en3p18_7.h"
 #include "kpstl_imperfecties.h"
 #include "kpstl_kip.h"
 #include "kpstl_lassen.h"

@@ -1180,7 +1180,7 @@ def prose_arrows(lines, s, e, start, func, names, outs, norms, tol, const=()):
 
 def simple_arrows(text, func, name, norms, tol, out='test_rcode'):
     """'x → y' pairs of a prose list (one input)."""
-    for a, b in re.findall(r'(−?[\d.]+) → (−?[\d.e+]+)', text):
+    for a, b in re.findall(r'([-−]?[\d.]+) → ([-−]?[\d.e+]+)', text):
         emit(func, norms, tol, [(name, num(a))], [(out, num(b))])
 
 
@@ -1380,6 +1380,125 @@ def fire_vectors(checks):
     fire_library(lines)
     sys.stdout.write('\n'.join(rows) + '\n')
 
+
+# ---- hollow-section joints (EN 1993-1-8 chapter 7) and the tube connections ---------------------------
+
+def joint_out(niud, krit, frm):
+    return [('test_Niud', niud), ('#test_Niud_Kriterium', krit), ('#test_Formule', frm)]
+
+
+def hollow_joints(lines):
+    s, e = section(lines, 'Hollow-section joint tests')
+    N = EC
+    emit('EN3_P18_1_5_h5_Bep_n_of_np', N, '0.001', [('var_Sigma0Ed', -200), ('var_fy0', 235), ('var_GammaM5', 1.1)],
+         [('test_rcode', 0.774)])
+    T = '0.01'
+    txt, _ = step(lines, s, e, '1. ')
+    simple_arrows(txt, 'EN3_P18_7_1_1_h4', 'var_StaalSoort', N, T)
+    for nr, f in (('2. ', 'EN3_P18_7_5_2_1_Tabel_7_10_kn'), ('3. ', 'EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn'),
+                  ('12. ', 'EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn')):
+        prose_arrows(lines, s, e, nr, f, ('var_fN', 'var_fBeta'), ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '4. ', 'EN3_P18_7_5_2_1_h4_Tabel_7_13_beff',
+                 ('var_t0', 'var_b0', 'var_fy0', 'var_ti', 'var_bi', 'var_fyi'), ('test_b_eff',), N, T)
+    prose_arrows(lines, s, e, '5. ', 'EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av', ('var_h0', 'var_b0', 'var_t0', 'var_alpha'),
+                 ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '6. ', 'EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha', ('var_ePrfType', 'var_t0', 'var_g'),
+                 ('test_rcode',), N, T)
+    txt, _ = step(lines, s, e, '7. ')
+    for f, v in re.findall(r'`(EN3_P18_7_1_\w+)` (?:\(no input\) )?→ ([\d.]+)', txt):
+        emit(f, N, T, [], [('test_rcode', v)])
+    for ins, res in arrow_cases(txt.split('`EN3_P18_7_1_2_h5_Bep_MinGap`')[1].split(';')[0]):
+        emit('EN3_P18_7_1_2_h5_Bep_MinGap', N, T, list(zip(('var_t1', 'var_t2'), ins)), [('test_rcode', res[0])])
+    for ins, res in arrow_cases(txt.split('`EN3_P18_7_1_2_h6_Bep_MaxOvlPerc`')[1]):
+        emit('EN3_P18_7_1_2_h6_Bep_MaxOvlPerc', N, T, [('var_bVerborgenNaadGelast', ins[0])], [('test_rcode', res[0])])
+    txt, k = step(lines, s, e, '8. ')
+    order = {}
+    for f in re.findall(r'`(EN3_P18_7_5_2_1_Tabel_7_10_KNovl_\w+)` with', txt):
+        part = txt.split('`' + f + '` with')[1].split(';')[0]
+        order[f] = params(part) if 'the same without' not in part else [p for p in order[prev] if p != 'var_LambdaOv']
+        prev = f
+    _, body, k = read_table(lines, k)
+    for r in body:
+        f = clean(r[0]) if clean(r[0]) != 'same' else f
+        emit(f, N, T, list(zip(order[f], [num(c) for c in r[1].split(',')])), joint_out(num(r[2]), 71, num(r[3])))
+    k = next(i for i in range(s, e) if lines[i].startswith('9. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        f = clean(r[0]) if clean(r[0]) != 'same' else f
+        names = params(r[1]) if r[1] != 'same' else names
+        vals = [num(c) for c in r[2].split(',')] if not r[2].startswith('as above') else vals[:-1] + ['1']
+        n, crit, frm = [num(c) for c in r[3].split(',')]
+        emit(f, N, T, list(zip(names, vals)), joint_out(n, crit, frm))
+        if f.endswith('Tabel_7_2_X_ChordFaceFailure'):
+            emit('EN3_P18_7_5_2_1_Tabel_7_10_BenuttGrd', N, T,
+                 list(zip(('var_Njud', 'var_Aj', 'var_fyjd', 'var_Ai', 'var_fyid'), (1000000, 5000, 355, 6000, 275))),
+                 [('test_rcode', 929600)])
+    emit('EN3_P18_7_1_2_h2_Bep_MaxDrsnKlasse', N, T, [], [('#test_rcode', 2)])
+    prose_arrows(lines, s, e, '11. ', 'EN3_P18_7_1_2_h7_VoldoetOverlapping', ('var_ti', 'var_fyi', 'var_tj', 'var_fyj'),
+                 ('#test_bOverlappingOk', '#test_iArt'), N, T)
+    txt, _ = step(lines, s, e, '13. ')
+    simple_arrows(txt, 'EN3_P18_7_4_2_Tabel_7_2_kp', 'var_np', N, T)
+    import math as _m
+    sin30 = repr(float(__import__('struct').unpack('f', __import__('struct').pack('f', _m.sin(30 * _m.pi / 180)))[0]))
+    for ti, v in ((20, 390), (120, 575)):
+        emit('EN3_P18_7_6_Tabel_7_21_Bep_bw', N, T, list(zip(('var_tf0', 'var_r0', 'var_hi', 'var_ti', 'var_sinThetai'),
+                                                             (10, 25, 200, ti, sin30))), [('test_rcode', v)])
+    txt, _ = step(lines, s, e, '15. ')
+    assert '511180, criterion 62, formula 44611' in txt
+    emit('EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure', N, T,
+         list(zip(('var_t0', 'var_sinThetai', 'var_fy0', 'var_GammaM5', 'var_gamma', 'var_beta', 'var_kp'),
+                  (10, 0.5, 235, 1.1, 1.25, 0.9, 0.8))), joint_out(511180, 62, 44611))
+    prose_arrows(lines, s, e, '16. ', 'EN3_P18_7_6_Tabel_7_21_BenuttGrd', ('var_Njud', 'var_Aj', 'var_fyjd', 'var_Ai', 'var_fyid'),
+                 ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '17. ', 'EN3_P18_7_4_2_Tabel_7_2_kg', ('var_fGamma', 'var_gap', 'var_t0'), ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '18. ', 'EN3_P18_7_5_2_1_Tabel_7_21_Bep_Av',
+                 ('var_A0', 'var_b0', 'var_tw0', 'var_tf0', 'var_r0', 'var_alpha'), ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '19. ', 'EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep', ('var_b0', 'var_t0', 'var_bi'), ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '20. ', 'EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff',
+                 ('var_b0', 'var_t0', 'var_fy0', 'var_bi', 'var_ti', 'var_fyi'), ('test_rcode',), N, T)
+
+
+def tube_connections(lines):
+    s, e = section(lines, 'Tube connections')
+    T = '0.001'
+    emit('KPJXQ_BepGammaModelBuisverbinding', EC, T, [], [('test_rcode', '1.0')])
+    k = next(i for i in range(s, e) if lines[i].startswith('2. '))
+    _, body, k = read_table(lines, k)
+    for col, beta in ((1, 0.6), (2, 1.2)):
+        for r in body:
+            emit('KPJXQ_SHS_Bep_fN', (2, 3, 4), T, [('var_fN', num(r[0])), ('var_fBeta', beta)], [('test_rcode', num(r[col]))])
+    emit('KPJXQ_BuisVerb_Bep_MaxDrsnKlasse', ALL, T, [], [('#test_rcode', 2)])
+    for tj, ok in ((7.5, 0), (8.0, 1)):
+        emit('KPJXQ_BuisVerb_VoldoetOverlapping', ALL, T, [('var_ti', 10), ('var_fyi', 355), ('var_tj', tj), ('var_fyj', 275)],
+             [('#test_bOverlappingOk', ok), ('#test_iArt', 44381)])
+    emit('KPJXQ_BuisVerb_Bep_MinGap', ALL, T, [('var_t1', 5), ('var_t2', 10)], [('test_rcode', 15)])
+    emit('KPJXQ_BuisVerb_Bep_MinOvlPerc', ALL, T, [], [('test_rcode', 25)])
+    k = next(i for i in range(s, e) if lines[i].startswith('7. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_RHS_Bep_fN', ALL, T, [('var_fNr', num(r[0])), ('var_fBeta', num(r[1]))], [('test_rcode', num(r[2]))])
+    emit('KPJXQ_BuisVerb_Bep_tmax', ALL, T, [], [('test_rcode', 25)])
+    emit('KPJXQ_BuisVerb_Bep_tmin', ALL, T, [], [('test_rcode', 2.5)])
+    txt, _ = step(lines, s, e, '9. ')
+    for a, b in re.findall(r'([-−]?[\d.]+) gives ([-−]?[\d.]+)', txt):
+        emit('KPJXQ_CHS_Bep_fNr', ALL, T, [('var_fNr', num(a))], [('test_rcode', num(b))])
+    for h0, frm, lo, hi in ((100, 1, -55, 25), (200, 2, -110, 50)):
+        emit('KPJXQ_BuisVerb_GrensExcRandstaaf', ALL, T, [('var_h0', h0), ('var_iFrmNr', frm)],
+             [('test_fExcMin', lo), ('test_fExcMax', hi)])
+    txt, _ = step(lines, s, e, '11. ')
+    for g, gap, t0, v in re.findall(r'fGamma ([\d.]+), gap ([\d.]+), t0 ([\d.]+) gives ([\d.]+)', txt):
+        emit('KPJXQ_CHS_Bep_fn_gamma_gr', ALL, T, [('var_fGamma', g), ('var_gap', gap), ('var_t0', t0)], [('test_rcode', v)])
+    emit('KPJXQ_BuisVerb_Bep_n_of_np', ALL, T, [('var_Sigma0Ed', -200), ('var_fy0', 235), ('var_GammaMj', 1.1)],
+         [('test_rcode', 0.774)])
+    emit('KPJXQ_BuisVerb_Bep_MinHoek', ALL, T, [], [('test_rcode', 30)])
+
+
+def hollow_vectors(checks):
+    lines = open(checks, encoding='utf-8').read().split('\n')
+    hollow_joints(lines)
+    tube_connections(lines)
+    sys.stdout.write('\n'.join(rows) + '\n')
+
 if __name__ == '__main__':
     if sys.argv[1] == '--kpjxq':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
@@ -1394,6 +1513,8 @@ if __name__ == '__main__':
         sys.stdout.write('\n'.join(rows) + '\n')
     elif sys.argv[1] == '--fire':
         fire_vectors(sys.argv[2])
+    elif sys.argv[1] == '--hollow':
+        hollow_vectors(sys.argv[2])
     elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
     else:
