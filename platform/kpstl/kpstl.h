@@ -17,4 +17,5 @@
 #include "kpstl_meldingen.h"
 #include "kpstl_na3p11.h"
 #include "kpstl_norm.h"
+#include "kpstl_plaatligger.h"
 #include "kpstl_werkrecord.h"

@@ -1499,6 +1499,67 @@ def hollow_vectors(checks):
     tube_connections(lines)
     sys.stdout.write('\n'.join(rows) + '\n')
 
+
+# ---- slim-floor beams: the bottom plate and the web temperatures of Sigmabeam sections ------------------
+
+def slim_floor(lines):
+    s, e = section(lines, 'Slim-floor bottom-plate checks')
+    T = '0.01'
+    k = next(i for i in range(s, e) if lines[i].startswith('1. `ECCS_83_Art_5_3_3_Frm_5_15`'))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('ECCS_83_Art_5_3_3_Frm_5_15', ALL, T, list(zip(('var_sigmaxd', 'var_sigmayd', 'var_tauxyd'), r[:3])),
+             [('test_rcode', r[3])])
+    txt, _ = step(lines, s, e, '2. ')
+    for qmin, q, v in re.findall(r'qmin (\d+), q (\d+) gives ([\d.]+)', txt):
+        emit('ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance', ALL, T, [('var_qmax', 30), ('var_qmin', qmin), ('var_q', q)],
+             [('test_rcode', v)])
+    emit('ECCS_83_BerekenOutOfBalanceForceOpFlens_SFB', ALL, T,
+         [('var_qmax', 30), ('var_qmin', 10), ('var_e1', 400), ('var_e2', 150)], [('test_rcode', -6.667)])
+    outs = ('test_subuc1', 'test_subuc2', 'test_uctot')
+    k = next(i for i in range(s, e) if lines[i].startswith('4. `ECCS_83_4_1_1_Frm_4_1`'))
+    header, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('ECCS_83_4_1_1_Frm_4_1', ALL, T, list(zip(('var_GammaM', 'var_q', 'var_ksi', 'var_fy_reken', 'var_t_unten',
+                                                        'var_e1', 'var_e2'), r[:7])), list(zip(outs, r[7:])))
+    k = next(i for i in range(s, e) if lines[i].startswith('1. `KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2_ksi_variant`'))
+    header, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2_ksi_variant', ALL, T,
+             [('var_GammaM', 1)] + list(zip(('var_q', 'var_ksi', 'var_fy_Theta', 'var_t_unten', 'var_e1', 'var_e2'), r[:6])),
+             list(zip(outs, r[6:])))
+    txt, _ = step(lines, s, e, '2. `KPSTL_Brand_TNO')
+    for m in re.findall(r'q_max ([\d.]+), fy_Theta ([\d.]+), t_unten ([\d.]+), e1 ([\d.]+), e2 ([\d.]+) gives ([\d.]+), ([\d.]+), ([\d.]+)', txt):
+        emit('KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2', ALL, T,
+             list(zip(('var_q_max', 'var_fy_Theta', 'var_t_unten', 'var_e1', 'var_e2'), m[:5])), list(zip(outs, m[5:])))
+    k = next(i for i in range(s, e) if lines[i].startswith('3. `KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_5`'))
+    header, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_5', ALL, T,
+             [('var_eVlakBrand', r[0]), ('var_oppervlakte', 600), ('var_bp', r[1]), ('var_tp', 10), ('var_e2', r[2]),
+              ('var_C', 0.3), ('var_eSchotAanwezig', r[3])], [('test_rcode', r[4])])
+    # the web temperature tables: every grid point of every class, by the class function and the general one
+    s, e = section(lines, 'Sigmabeam web temperature tables')
+    k = s
+    for cls in (30, 60, 90, 120):
+        k = next(i for i in range(k, e) if lines[i].startswith(f'Class {cls} ('))
+        header, body, k = read_table(lines, k)
+        ts = [re.search(r'[\d.]+$', c).group(0) for c in header[3:]]
+        for r in body:
+            for t, v in zip(ts, r[3:]):
+                ins = [('var_h', r[1]), ('var_t', t)]
+                emit(f'KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis{cls}', (2,), '0.001', ins, [('test_rcode', v)])
+                emit('KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis', (2,), '0.001', ins + [('var_klasse', cls)], [('test_rcode', v)])
+
+
+def slim_floor_vectors(checks):
+    slim_floor(open(checks, encoding='utf-8').read().split('\n'))
+    sys.stdout.write('\n'.join(rows) + '\n')
+
 if __name__ == '__main__':
     if sys.argv[1] == '--kpjxq':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
@@ -1515,6 +1576,8 @@ if __name__ == '__main__':
         fire_vectors(sys.argv[2])
     elif sys.argv[1] == '--hollow':
         hollow_vectors(sys.argv[2])
+    elif sys.argv[1] == '--slimfloor':
+        slim_floor_vectors(sys.argv[2])
     elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
     else:
