@@ -20,7 +20,9 @@
 #include "StaalUitvoer.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
+#include "kpstl.h"
 #include "kpstl_meldingen.h"
+#include "rek_model.h"
 
 namespace {
 
@@ -324,6 +326,12 @@ TEST(StaalRunDrieStaven, AnElementOfThreeBarsIsCheckedOncePerSituation) {
         lijst[0].Lengte = 6.0f;
         lijst.erase(lijst.begin() + 1, lijst.begin() + 3);
         Staalvelden_Schrijf(c, lijst);
+        // each bar finds the element that holds it
+        const std::vector<StaalElement> nu = Staalvelden_Lees(c);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(Toets_ZoekVeldVanStaaf(c, nu, StaalStaafOpPositie(c, nu[0].EersteStaaf + k), kStaalSoort), 0);
+        EXPECT_EQ(Toets_ZoekVeldVanStaaf(c, nu, StaalStaafOpPositie(c, nu[1].EersteStaaf), kStaalSoort), 1);
+        EXPECT_EQ(Toets_ZoekVeldVanStaaf(c, nu, StaalStaafOpPositie(c, nu[0].EersteStaaf), 3), -1);  // timber: none
     }
     StaalToetsRun run(g_Model, nullptr);
     ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
@@ -394,3 +402,71 @@ TEST(StaalToetsRegels, TheMessageBoxTextJoinsTheCombinationTypes) {
 }
 
 }  // namespace
+
+// A column of 3 m (bar 1, steel element 7) under a floor beam (bar 2): the top of the column moves 5 mm
+// sideways, the far end of the beam 2 mm. Allowed 3000 / 300 = 10 mm: ratio 0.5, or 0.75 with the
+// second-order factor 1.5 of a sway frame.
+TEST(StaalToetsRegels, TheHorizontalDisplacementAtTheFloorLevelAndNoneInAFlatGrillage) {
+    kprek::RekenModel rm;
+    rm.knopen.push_back({1, 0, 0, 0, 0, 0});
+    rm.knopen.push_back({2, 0, 3, 0, 0, 0});
+    rm.knopen.push_back({3, 4, 3, 0, 0, 0});
+    for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 3}}) {
+        kprek::RekStaaf st;
+        st.nummer = rm.aantalStaven() + 1, st.beginKnoop = a, st.eindKnoop = b;
+        rm.staven.push_back(st);
+    }
+    rm.knoopResA.resize(3);
+    rm.knoopResA[1].v[0] = 0.005, rm.knoopResA[2].v[0] = 0.002;
+    auto elementVan = [](int staaf) { return staaf == 0 ? 7 : -1; };
+    const struct {
+        float vloer, factor;
+        int frame;
+        float verhouding;
+    } gevallen[] = {{3000, 1.0f, 1, 0.5f}, {3000, 1.5f, 1, 0.75f}, {3000, 1.5f, 2, 0.5f}, {0, 1.0f, 1, 0.5f}};
+    for (const auto& g : gevallen) {
+        StaalAlgGegRec alg;
+        alg.SmallestFloorHeight = g.vloer, alg.SecondOrderEffectsIncreasingFactor = g.factor, alg.FrameType = g.frame;
+        const StaalHorVerplaatsing r = StaalToets_HorizontaleVerplaatsing(rm, alg, elementVan);
+        EXPECT_EQ(r.knoop, 1);
+        EXPECT_NEAR(r.toegestaan, 10.0f, 1e-4);
+        EXPECT_EQ(r.staaf, 0);
+        EXPECT_EQ(r.element, 7);
+        EXPECT_NEAR(r.verhouding, g.verhouding, 1e-5);
+        EXPECT_EQ(r.ok, 1);
+    }
+    // a flat grillage: no node at a floor level, nothing exceeded and no element receives a value
+    for (kprek::RekKnoop& k : rm.knopen) k.z = 0;
+    const StaalHorVerplaatsing vlak = StaalToets_HorizontaleVerplaatsing(rm, StaalAlgGegRec{}, elementVan);
+    EXPECT_EQ(vlak.knoop, -1);
+    EXPECT_EQ(vlak.ok, 1);
+    EXPECT_EQ(vlak.element, -1);
+}
+
+TEST(StaalToetsRegels, TheLateralSupportWarningOutsideTheNorms1And2AndNotInTheSelfTest) {
+    KpstlWerkRecord w;
+    w.ig.eersteStaaf = 4, w.ig.laatsteStaaf = 6;
+    const int norm = KPSTL_GetNormRecord()->norm;
+    const struct {
+        int norm;
+        int32_t soort;
+        int auto_;
+        bool getoond;
+    } gevallen[] = {{4, KIPSTEUN_SOORT_FOUT, 0, true}, {2, KIPSTEUN_SOORT_FOUT, 0, false},
+                    {4, KIPSTEUN_SOORT_DELEN, 0, false}, {4, KIPSTEUN_SOORT_FOUT, 1, false}};
+    for (const auto& g : gevallen) {
+        KPSTL_GetNormRecord()->norm = static_cast<int16_t>(g.norm);
+        KPLIB_SetVexoTestAuto(g.auto_);
+        w.kr.kip[0].steunSoort = {KIPSTEUN_SOORT_VOLLEDIG, g.soort};
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(StaalToets_KipWaarschuwing(w, 0), g.getoond) << g.norm << " " << g.soort << " " << g.auto_;
+        if (g.getoond) {
+            ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+            EXPECT_EQ(kplib::MessageBoxLog()[0].request.caption, "WAARSCHUWING");
+            EXPECT_NE(kplib::MessageBoxLog()[0].request.text.find("Bij staaf 4-6 zijn problemen met de kipsteunafstanden"),
+                      std::string::npos);
+        }
+    }
+    KPLIB_SetVexoTestAuto(0);
+    KPSTL_GetNormRecord()->norm = static_cast<int16_t>(norm);
+}
