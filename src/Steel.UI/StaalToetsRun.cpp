@@ -315,7 +315,7 @@ int StaalToetsRun::ElementToets(kprek::RekenModel& rm, int e, int geval, int sit
 // ---- Element preparation ----------------------------------------------------------------------------------
 
 bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex,
-                                      std::unique_ptr<kprek::RekResultSelection>& sel) {
+                                      std::unique_ptr<kprek::RekResultSelection>& sel, bool alleenDoorbuiging) {
     const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
     KpstlWerkRecord& w = werk_;
     KPSTL_Init_Bg(alg_.InitBgVlag, &w.bg);
@@ -414,6 +414,20 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), 3, 1, kombIndex, 1, twee, sel) != 0 || !sel) return false;
     kprek::RekResultSelection& s = *sel;
     double uit[12];
+    // the analysis values at a position: a position asked again (the stretch ends are characteristic positions
+    // of every quantity) is read once per element
+    std::vector<std::pair<double, std::array<double, 12>>>& gelezen = gelezen_;
+    gelezen.clear();
+    auto waarden = [&](double xm, double* doel) {
+        for (const auto& g : gelezen)
+            if (g.first == xm) {
+                std::copy(g.second.begin(), g.second.end(), doel);
+                return;
+            }
+        kprek::RekSelectionMinMax(ctx_, rm, s, xm, doel);
+        gelezen.emplace_back(xm, std::array<double, 12>{});
+        std::copy(doel, doel + 12, gelezen.back().second.begin());
+    };
 
     // the check sections: standard, lateral supports, then the characteristic positions of torsion, shear and
     // moment and the positions where the load changes; two or three sections 2 mm apart where a result jumps
@@ -421,7 +435,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     d.clear();
     StaalElement_StandaardDoorsneden(w.ig, w.kr, m, d);
     auto sprong = [&](double p) {
-        kprek::RekSelectionMinMax(ctx_, rm, s, p, uit);
+        waarden(p, uit);
         auto verschil = [&](int q) {
             return std::isfinite(uit[q]) && std::isfinite(uit[6 + q]) && std::fabs(uit[q]) < 1e30 && std::fabs(uit[6 + q]) < 1e30
                        ? std::fabs(uit[6 + q] - uit[q])
@@ -435,12 +449,15 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         int32_t vlag;
         int k;
     } soorten[] = {{4, PUNT_TORSIE, 2}, {0, PUNT_DWARSKRACHT, 2}, {1, PUNT_MOMENT, 3}};
+    // (the deflection check reads its line at the standard sections and at its own extremes)
     for (const auto& g : soorten) {
+        if (alleenDoorbuiging) break;
         s.grootheid = g.grootheid;
         if (kprek::RekSelectionPunten(ctx_, rm, s, punten) != 0) return false;
         Doorsneden_VanResultaatPunten(punten, g.vlag, g.k, sprong, d);
     }
-    if (kprek::RekSelectionLoadPoints(ctx_, rm, s, punten) == 0) Doorsneden_VanResultaatPunten(punten, PUNT_TIENDE, 3, sprong, d);
+    if (!alleenDoorbuiging && kprek::RekSelectionLoadPoints(ctx_, rm, s, punten) == 0)
+        Doorsneden_VanResultaatPunten(punten, PUNT_TIENDE, 3, sprong, d);
     s.grootheid = 1;
     // the largest of the out-of-plane moments the engineer entered gets a section of its own
     const StaalKrachtSet& uv = kracht_[static_cast<std::size_t>(e)];
@@ -466,7 +483,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         Monster& mo = ms[static_cast<std::size_t>(i)];
         mo.positie = p.positie, mo.vlaggen = p.vlaggen, mo.gelezen = true;
         const double xm = std::clamp(p.positie / 1000.0, 0.0, x);
-        kprek::RekSelectionMinMax(ctx_, rm, s, xm, uit);
+        waarden(xm, uit);
         mo.V = Grootste(uit[0], uit[6]), mo.M = Grootste(uit[1], uit[7]), mo.w = Grootste(uit[3], uit[9]);
         mo.Mx = Grootste(uit[4], uit[10]);
         kprek::RekLastOpPositie last;
@@ -508,6 +525,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     w.ig.maatgevendPunt = w.ig.mMaxPunt[static_cast<std::size_t>(as)];
     w.ig.aantalPunten = static_cast<int16_t>(np);
     w.ig.laatstePunt = static_cast<int16_t>(np);
+    if (alleenDoorbuiging) return true;
     // the out-of-plane forces along the element
     StaalToets_UitVlakKrachtlijnen(w, as, pg.orientatie, uv.StartBendingMoment, uv.MiddleBendingMoment, uv.EndBendingMoment,
                                    uv.StartShearForce, uv.ShearForceAtMaximumBendingMoment, uv.EndShearForce,
@@ -804,7 +822,7 @@ int TypeVanKeuze(int keuze) { return keuze == 1 ? 8 : (keuze == 2 ? 3 : (keuze =
 
 bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type, int kombIndex) {
     std::unique_ptr<kprek::RekResultSelection> sel;
-    if (!BereidElementVoor(rm, e, -(kombIndex + 1), 1, type, kombIndex, sel) || !sel) return false;
+    if (!BereidElementVoor(rm, e, -(kombIndex + 1), 1, type, kombIndex, sel, true) || !sel) return false;
     KpstlDrb& d = werk_.drb;
     const DoorbEis& de = doorb_[static_cast<std::size_t>(e)];
     const double L = werk_.ig.lengte;

@@ -182,8 +182,10 @@ public:
 private:
     friend int StaalToets_SelecteerElementen(StaalToetsRun& r);
     int ElementToets(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
+    // Fills the work record for element e; alleenDoorbuiging: the sections the deflection data read (the
+    // standard ones), without the characteristic positions of the forces.
     bool BereidElementVoor(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex,
-                           std::unique_ptr<kprek::RekResultSelection>& sel);
+                           std::unique_ptr<kprek::RekResultSelection>& sel, bool alleenDoorbuiging = false);
     void Fundamenteel(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
     bool Doorbuiging(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
     void OnmiddellijkeWaarden(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
@@ -210,6 +212,7 @@ private:
         double V = 0, M = 0, w = 0, Mx = 0;
     };
     std::vector<Monster> monsters_;
+    std::vector<std::pair<double, std::array<double, 12>>> gelezen_;  // the values read per position of an element
     KpstlWerkRecord werk_;
     kprek::RekContext ctx_;
     bool gebonden_ = false, gealloceerd_ = false, onmiddellijk_ = false;
