@@ -470,3 +470,43 @@ TEST(StaalToetsRegels, TheLateralSupportWarningOutsideTheNorms1And2AndNotInTheSe
     KPLIB_SetVexoTestAuto(0);
     KPSTL_GetNormRecord()->norm = static_cast<int16_t>(norm);
 }
+
+// The sample with a downward force of 20 kN at 2 m besides the 10 kN/m: R1 = 30 + 20 x 4 / 6 = 43.33 kN, the
+// shear changes sign past the force, at x = (43.33 - 20) / 10 = 2.333 m, where M = 67.22 kNm: section
+// unity 67.22 / 147.67 = 0.4552. The force gives sections 2 mm before, at and after it, the one at the force
+// carries it as a point load, every section the distributed load.
+TEST(StaalRunPuntlast, TheForceGivesItsSectionsAndTheMomentPeakIsFoundExactly) {
+    std::ifstream in(KP_STAAL_SAMPLE);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string xml = ss.str();
+    const std::string na = "  </FieldLoads>";
+    const auto k = xml.find(na);
+    ASSERT_NE(k, std::string::npos);
+    xml.insert(k, "    <FieldLoad ID=\"2\" BeamID=\"1\" LoadCaseID=\"1\" LoadID=\"2\" Description=\"\" Type=\"Pzl\" "
+                  "LoadStart=\"-20\" LoadEnd=\"-20\" Distance=\"2\" Length=\"0\" EccentricityY=\"0\" />\n");
+    KpInstalleerBalkGeometrie();
+    ASSERT_TRUE(LaadProjectXmlTekst(xml, nullptr));
+    std::ostringstream fout;
+    ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+    StaalToetsOpties o;
+    o.uitvoerSoort = 2;
+    StaalToetsRun run(g_Model, nullptr, o);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    EXPECT_NEAR(run.Unities()[0].unity[kUcDoorsnede], 0.4552, 0.0015);
+    ASSERT_TRUE(run.MaatgevendeKopieen()[0].has_value());
+    const KpstlWerkRecord& w = *run.MaatgevendeKopieen()[0];
+    auto sectie = [&](float x) {
+        for (std::size_t i = 0; i < w.ig.punten.size(); ++i)
+            if (std::fabs(w.ig.punten[i].positie - x) < 0.01f) return static_cast<int>(i);
+        return -1;
+    };
+    for (float x : {1998.0f, 2000.0f, 2002.0f, 2333.33f}) EXPECT_GE(sectie(x), 0) << x;
+    ASSERT_GE(sectie(2000), 0);
+    EXPECT_NEAR(w.kr.krachten[static_cast<std::size_t>(sectie(2000))].F[0], -20000.0f, 1.0f);
+    EXPECT_EQ(w.kr.krachten[static_cast<std::size_t>(sectie(1998))].F[0], 0.0f);
+    for (const KpstlKrD& f : w.kr.krachten) EXPECT_NEAR(f.q[0], -10.0f, 1e-4);
+    // the moment peak is the element's largest moment
+    EXPECT_NEAR(w.kr.posMaxMoment[0], 2333.33f, 0.01f);
+    EXPECT_NEAR(std::fabs(w.kr.krachten[static_cast<std::size_t>(sectie(2333.33f))].My), 67.222e6f, 1e3f);
+}
