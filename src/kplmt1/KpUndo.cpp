@@ -306,6 +306,7 @@ Tabel TabelVan(KpModel& m, const UndoEntry& e) {
     case kUndoStaalKip: return VectorTabel(p.stlKip, -1);
     case kUndoStaalDoorbuiging: return VectorTabel(p.stlDrb, -1);
     case kUndoStaal3dKracht: return VectorTabel(p.stl3dKracht, -1);
+    case kUndoStaalTorsie: return VectorTabel(p.stlTorsie, -1);
     case kUndoStaalOnderflens: return VectorTabel(p.stlOnderflens, -1);
     case kUndoStaalVelden: return VectorTabel(p.stlVelden, -1);
     case kUndoStaalIntLig: return VectorTabel(p.stlIntLig, -1);
