@@ -28,6 +28,11 @@ HistStlToestand& HistStl() {
     return t;
 }
 
+bool HistStl_Getoond(int k) {
+    const HistStlToestand& t = HistStl();
+    return k >= 0 && k < kHistStlSoorten && t.toets[static_cast<std::size_t>(k)] && t.beschikbaar[static_cast<std::size_t>(k)];
+}
+
 std::string& HistStl_Tekst(int modus) { return HistStl().tekst[modus == 3 ? 1 : 0]; }
 
 int HistStl_AantalElementen(KpModel& m, int modus) {
@@ -125,7 +130,7 @@ float HistStl_Grootste(const StaalUCLijsten& l, KpModel& m, const std::vector<in
         if (!vlaggen[static_cast<std::size_t>(i)]) continue;
         const StaalUcSamenvatting* r = HistStl_GetUCRecord(l, t.modus, i, resultaatType, c);
         for (int k = 0; k < kHistStlSoorten; ++k)
-            if (t.toets[static_cast<std::size_t>(k)])
+            if (HistStl_Getoond(k))
                 u = std::max(u, HistStl_UCWaarde(r, k, resultaatType == kHistStlAlles));
     }
     return u;
@@ -145,14 +150,14 @@ std::vector<HistStlStaaf> HistStl_Staven(const StaalUCLijsten& l, KpModel& m, co
             int beste = -1;
             float v = 0;
             for (int k = 0; k < kHistStlSoorten; ++k) {
-                if (!t.toets[static_cast<std::size_t>(k)]) continue;
+                if (!HistStl_Getoond(k)) continue;
                 const float w = HistStl_UCWaarde(r, k, resultaatType == kHistStlAlles);
                 if (w > v) v = w, beste = k;
             }
             if (beste >= 0) staven.push_back({i, positie, beste, v});
         } else {
             for (int k = 0; k < kHistStlSoorten; ++k)
-                if (t.toets[static_cast<std::size_t>(k)])
+                if (HistStl_Getoond(k))
                     staven.push_back({i, positie, k, HistStl_UCWaarde(r, k, resultaatType == kHistStlAlles)});
         }
         ++positie;

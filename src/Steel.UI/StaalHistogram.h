@@ -21,6 +21,8 @@ inline constexpr int kHistStlAlles = 23;
 struct HistStlToestand {
     bool groot = false;                 // which size opens
     std::array<bool, kHistStlSoorten> toets{true, true, true, true, true, true};
+    // which kinds the model's combination types allow; a kind not allowed keeps its tick for a later model
+    std::array<bool, kHistStlSoorten> beschikbaar{true, true, true, true, true, true};
     bool alleenMaatgevend = false;      // one bar per element: the governing kind
     int modus = 0;                      // 0 profiles, 3 elements
     std::array<std::string, 2> tekst;   // the selection texts of mode 0 and mode 3
@@ -33,6 +35,8 @@ struct HistStlToestand {
 };
 HistStlToestand& HistStl();
 
+// Whether kind k is drawn: ticked and allowed.
+bool HistStl_Getoond(int k);
 // The selection text of a mode.
 std::string& HistStl_Tekst(int modus);
 // The number of elements of a mode: the cross-sections (0) or the steel elements (3), at most 2000.
