@@ -5,6 +5,7 @@
 #include "HistogramStaalDlg.h"
 #include "KpModel.h"
 #include "StaalGeg.h"
+#include "StaalInitDlg.h"
 #include "StaalPaginaUi.h"
 #include "StaalPaginas.h"
 #include "StaalToetsRun.h"
@@ -18,6 +19,11 @@ void StaalCommandos_Registreer(CVrMainFrame* frame,
         const StaalPaginaDef* d = StaalPagina_Def(p);
         zetOp(static_cast<uint32_t>(d->commando), [frame, p] { StaalPagina_Open(frame, p); });
     }
+    zetOp(20616, [frame] { StaalInitGegevens_Commando(frame); });
+    // the initial data asked before the first initialisation of a project
+    StaalGegHaken().initDialoog = [](void* venster, StlInitGeg& geg) {
+        return StaalInitGegevens_Dialoog(static_cast<QWidget*>(venster), geg);
+    };
     // the unity-check window: closed when open, else the large one after the steel check's results
     zetOp(20645, [frame] {
         if (HistStl_IsOpen()) {

@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <sstream>
 
 #include "HistogramStaalDlg.h"
@@ -17,6 +24,10 @@
 #include "KpUndo.h"
 #include "KpXmlProject.h"
 #include "StaalHistogram.h"
+#include "StaalInitDlg.h"
+#include "StaalGeg.h"
+#include "StaalInitGegevens.h"
+#include "VrDialogTemplate.h"
 #include "StaalInvoer.h"
 #include "StaalPaginaUi.h"
 #include "StaalPaginas.h"
@@ -162,6 +173,99 @@ TEST_F(StaalUi, EveryPageShowsItsRowsAndTakesTypedValuesInItsUnits) {
     ASSERT_TRUE(Typ(4, 0, 1, "3=Overstek met q-belasting", 0, 2));
     EXPECT_EQ(Cel(4, 0, 3), "4.920");
     EXPECT_EQ(Cel(4, 0, 5), "");
+}
+
+// Runs f on the modal dialog as soon as it is open.
+void OpDialoog(std::function<void(QWidget*)> f) {
+    QTimer::singleShot(0, [f] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        f(d);
+    });
+}
+template <class T> T* Item(QWidget* d, int id) { return qobject_cast<T*>(VrDlgItem(d, id)); }
+void Klik(QWidget* d, int id) {
+    auto* b = Item<QAbstractButton>(d, id);
+    ASSERT_NE(b, nullptr) << id;
+    b->click();
+}
+
+TEST_F(StaalUi, InitialDataDialogRulesAndItsDefaults) {
+    KPLIB_SetQuestionsAllowed(1);
+    KpProjectData* p = GetStaalAlgGeg(g_Model, 0);
+    ASSERT_NE(p, nullptr);
+    const StlInitGeg voor = StlInitGeg_Uit(*p);
+    // "Kip is niet maatgevend" disables the spacing; a support width of 10 mm is refused; "Opslaan std." writes
+    // the settings; Cancel keeps the project's data
+    bool gezien = false;
+    OpDialoog([&](QWidget* d) {
+        EXPECT_EQ(d->windowTitle().toStdString(), "Staal initialisatie gegevens");
+        Klik(d, 1265);
+        EXPECT_FALSE(VrDlgItem(d, 1267)->isEnabled());
+        Klik(d, 1266);
+        EXPECT_TRUE(VrDlgItem(d, 1267)->isEnabled());
+        Klik(d, 1262);
+        Klik(d, 1269);
+        EXPECT_FALSE(VrDlgItem(d, 1237)->isEnabled());
+        Klik(d, 1270);
+        ASSERT_TRUE(VrDlgItem(d, 1237)->isEnabled());
+        Item<QLineEdit>(d, 1237)->setText("10");
+        Item<QLineEdit>(d, 1267)->setText("1.5");
+        kplib::ClearMessageBoxLog();
+        Klik(d, 1127);  // refused: nothing written
+        EXPECT_EQ(kplib::MessageBoxLog().size(), 1u);
+        Item<QLineEdit>(d, 1237)->setText("120");
+        Klik(d, 1127);
+        Plaatje(d, "staal_initialisatie");
+        gezien = true;
+        Klik(d, 2);
+    });
+    StlInitGeg geg = voor;
+    EXPECT_NE(StaalInitGegevens_Dialoog(nullptr, geg), 1);
+    EXPECT_TRUE(gezien);
+    EXPECT_EQ(std::memcmp(&geg, &voor, sizeof geg), 0);
+    StlInitGeg uitInstellingen = voor;
+    StlInitGeg_Lees(uitInstellingen);
+    EXPECT_EQ(uitInstellingen.TypeKipsteun, 1);
+    EXPECT_NEAR(uitInstellingen.KipSteunAfstand, 1.5, 1e-6);
+    EXPECT_EQ(uitInstellingen.TypeOpleg, 2);
+    // OK: the construction type of line 6 is code 8
+    OpDialoog([&](QWidget* d) {
+        Item<QComboBox>(d, 1272)->setCurrentIndex(6);
+        Klik(d, 1);
+    });
+    ASSERT_EQ(StaalInitGegevens_Dialoog(nullptr, geg), 1);
+    EXPECT_EQ(geg.DrbConstrSoort, 8);
+    StlInitGeg_Bevestig(g_Model, geg);
+    EXPECT_EQ(StlInitGeg_Uit(*p).Bevestigd, 1);
+    EXPECT_EQ(static_cast<uint16_t>(g_Model.g_AlgGeg.Status[3]), 0xFFFF);
+    EXPECT_TRUE(p->stlKip.empty());
+}
+
+TEST(StaalInitGegevens, RulesOfTheFields) {
+    struct Geval {
+        int balkAansl, opleg, kipsteun;
+        bool afstand, onderflens;
+    };
+    for (const Geval& c : {Geval{1, 1, 0, false, false}, Geval{1, 1, 1, true, false}, Geval{2, 1, 2, false, true},
+                           Geval{1, 3, 2, false, true}, Geval{1, 2, 1, true, true}}) {
+        StlInitGeg g;
+        g.TypeBalkAansl = c.balkAansl, g.TypeOpleg = c.opleg, g.TypeKipsteun = c.kipsteun;
+        EXPECT_EQ(StlInitGeg_AfstandActief(g), c.afstand);
+        EXPECT_EQ(StlInitGeg_OnderflensActief(g), c.onderflens);
+    }
+    EXPECT_EQ(StlInitGeg_LijnVanSoort(8), 6);
+    EXPECT_EQ(StlInitGeg_SoortVanLijn(6), 8);
+    EXPECT_EQ(StlInitGeg_SoortVanLijn(4), 4);
+    StlInitGeg g;
+    g.TypeOpleg = 2;
+    g.SteunBreedte = 10;
+    EXPECT_FALSE(StlInitGeg_Controleer(g).empty());
+    g.SteunBreedte = 20;
+    EXPECT_TRUE(StlInitGeg_Controleer(g).empty());
+    g.TypeOpleg = 1;
+    g.SteunBreedte = 0;  // not offered: not checked
+    EXPECT_TRUE(StlInitGeg_Controleer(g).empty());
 }
 
 }  // namespace
