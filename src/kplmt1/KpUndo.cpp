@@ -525,6 +525,9 @@ int UndoPush(UndoLijst& l, int operation, int kind, int subIndex, int index, int
         l.entries.push_back(std::move(e));
         return 1;
     }
+    // the step's first snapshot holds the project as it was before the whole step; a second one in the same step
+    // (a group of operations that each take one) would overwrite that file with a later state
+    if (g_snapshotGenomen && &l == &g_undo) return 1;
     g_snapshotTeller = UndoLijst_AantalStappen(l);
     char naam[64];
     VR_SnprintfC(naam, sizeof naam, "~lmwu%d.lmw", g_snapshotTeller);

@@ -10,6 +10,7 @@
 #include "StaalHistogram.h"
 #include "StaalToetsRun.h"
 #include "StaalUitvoer.h"
+#include "StaalGeg.h"
 #include "kplib_msgbox.h"
 
 namespace {
@@ -55,6 +56,8 @@ TEST(StaalHistogram, ValuesPerCheckKind) {
 class StaalHistogramMonster : public ::testing::Test {
 protected:
     void SetUp() override {
+        // the defaults of new steel elements as shipped, whatever an earlier test stored in the settings
+        StlInitGeg_Schrijf(StlInitGeg{});
         KpInstalleerBalkGeometrie();
         ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
         HistStl() = HistStlToestand{};

@@ -11,10 +11,13 @@
 #include "StaalOptimLijst.h"
 #include "StaalToetsRun.h"
 #include "StaalUitvoer.h"
+#include "StaalGeg.h"
 
 namespace {
 
 TEST(StaalOptimLijst, TheSampleListsIPE270AsTheLightestThatPasses) {
+    // the defaults of new steel elements as shipped, whatever an earlier test stored in the settings
+    StlInitGeg_Schrijf(StlInitGeg{});
     KpInstalleerBalkGeometrie();
     ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
     std::ostringstream fout;

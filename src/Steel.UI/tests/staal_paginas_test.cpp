@@ -11,6 +11,7 @@
 #include "StaalInvoer.h"
 #include "StaalPaginas.h"
 #include "StaalUitvoer.h"
+#include "StaalGeg.h"
 #include "VrFormat.h"
 #include "kplib_msgbox.h"
 
@@ -20,6 +21,8 @@ class StaalPaginas : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDecimaalTeken('.');
+        // the defaults of new steel elements as shipped, whatever an earlier test stored in the settings
+        StlInitGeg_Schrijf(StlInitGeg{});
         KpInstalleerBalkGeometrie();
         ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
         std::ostringstream fout;

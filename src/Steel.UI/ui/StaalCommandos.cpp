@@ -5,6 +5,7 @@
 #include "HistogramStaalDlg.h"
 #include "KpModel.h"
 #include "StaalGeg.h"
+#include "OptimDialogen.h"
 #include "StaalInitDlg.h"
 #include "StaalPaginaUi.h"
 #include "StaalPaginas.h"
@@ -42,4 +43,9 @@ void StaalCommandos_Registreer(CVrMainFrame* frame,
         return run ? &run->UcLijsten() : nullptr;
     };
     h.herreken = [staalToets](QWidget*) { return staalToets && staalToets(); };
+    h.optimalisatie = [frame](QWidget*) { Optim_OptiesDialoog(frame); };
+    // the optimisation: the profile and material page first, then the procedure
+    zetOp(20643, [frame] {
+        if (StaalPagina_Open(frame, 2)) Optim_OptiesDialoog(frame);
+    });
 }

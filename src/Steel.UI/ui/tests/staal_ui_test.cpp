@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,8 @@
 #include <sstream>
 
 #include "HistogramStaalDlg.h"
+#include "OptimDialogen.h"
+#include "StaalOptim.h"
 #include "KpBalkVelden.h"
 #include "KpModel.h"
 #include "KpUndo.h"
@@ -71,6 +74,8 @@ protected:
         App();
         ASSERT_TRUE(Bind());
         SetDecimaalTeken('.');
+        // the defaults of new steel elements as shipped, whatever an earlier test stored in the settings
+        StlInitGeg_Schrijf(StlInitGeg{});
         KpInstalleerBalkGeometrie();
         ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
         std::ostringstream fout;
@@ -240,6 +245,62 @@ TEST_F(StaalUi, InitialDataDialogRulesAndItsDefaults) {
     EXPECT_EQ(StlInitGeg_Uit(*p).Bevestigd, 1);
     EXPECT_EQ(static_cast<uint16_t>(g_Model.g_AlgGeg.Status[3]), 0xFFFF);
     EXPECT_TRUE(p->stlKip.empty());
+}
+
+TEST_F(StaalUi, OptimisationDialogsFromTheOptionsToTheWriteBack) {
+    KPLIB_SetQuestionsAllowed(1);
+    // the options of the optimisation: 0 or 1 become 2, 30 becomes 25
+    for (const auto& [tekst, n] : {std::pair<const char*, int>{"0", 2}, {"1", 2}, {"30", 25}, {"7", 7}}) {
+        OpDialoog([t = tekst](QWidget* d) {
+            Item<QLineEdit>(d, 1136)->setText(t);
+            Klik(d, 1024);
+            Klik(d, 1);
+        });
+        ASSERT_EQ(Optim_OptiesSubDialoog(nullptr), 1);
+        EXPECT_EQ(Optim().maxAantal, n) << tekst;
+        EXPECT_EQ(Optim().sorteer, 2);
+    }
+    Optim().maxAantal = 5;
+    Optim().sorteer = 1;
+    // the options per cross-section, cancelled: nothing runs
+    OpDialoog([](QWidget* d) {
+        EXPECT_EQ(d->windowTitle().toStdString(), "Optimalisatie constructie");
+        EXPECT_GT(Item<QListWidget>(d, 1075)->count(), 3);
+        EXPECT_FALSE(Item<QListWidget>(d, 1075)->selectedItems().isEmpty());
+        Plaatje(d, "optimalisatie_constructie");
+        Klik(d, 2);
+    });
+    EXPECT_EQ(Optim_OptiesDialoog(nullptr), 2);
+    // OK: one steel check, then the results: IPE 270 is the lightest that passes; taking it changes the
+    // cross-section as one undo step and enters the profile and material page
+    UndoLijstenLegen();
+    bool resultaten = false;
+    OpDialoog([&](QWidget* d) { Klik(d, 1); });
+    QTimer::singleShot(50, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle().toStdString(), "Optimalisatie-resultaten");
+        auto* l = Item<QListWidget>(d, 1078);
+        ASSERT_GT(l->count(), 0);
+        EXPECT_EQ(l->currentRow(), 0);
+        EXPECT_EQ(l->item(0)->text().toStdString().rfind("IPE270", 0), 0u) << l->item(0)->text().toStdString();
+        Klik(d, 1077);
+        EXPECT_NE(Item<QListWidget>(d, 1076)->item(0)->text().toStdString().find("--> IPE270"), std::string::npos);
+        Plaatje(d, "optimalisatie_resultaten");
+        resultaten = true;
+        Klik(d, 1);
+    });
+    EXPECT_EQ(Optim_OptiesDialoog(nullptr), 1);
+    EXPECT_TRUE(resultaten);
+    EXPECT_EQ(StaalTekst(reinterpret_cast<const char*>(g_Model.proj.doorsneden[0].img.data() + kDoorsnedeOmschrijving), 48),
+              "IPE270");
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1) << UndoLijst_StapTekst(GetUndoLijst(), 0) << " / "
+                                                          << UndoLijst_StapTekst(GetUndoLijst(), 1);
+    EXPECT_EQ(StaalInvoer_GetPagina(), 2);
+    // undo gives the IPE 300 back
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(StaalTekst(reinterpret_cast<const char*>(g_Model.proj.doorsneden[0].img.data() + kDoorsnedeOmschrijving), 48),
+              "IPE 300");
 }
 
 TEST(StaalInitGegevens, RulesOfTheFields) {
