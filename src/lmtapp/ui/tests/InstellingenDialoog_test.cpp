@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTabBar>
+#include <QTimer>
+
+#include <functional>
 
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +21,9 @@
 #include "CLmtApp.h"
 #include "CMainFrame.h"
 #include "InstellingenDialoog.h"
+#include "KpMateriaalLijst.h"
+#include "LmtStandaardMaterialen.h"
+#include "StandaardMaterialenDialoog.h"
 #include "LmtInstellingen.h"
 #include "LmtTekenLagen.h"
 #include "VrDialogTemplate.h"
@@ -300,6 +306,76 @@ TEST(InstellingenStart, ABadSettingsFileStartsWithDefaultsAndAMessage)
     VR_SettingSetInt("TekInstAlg", "BackTime", 2, f);
     SetAlgInstStr("UitvInstBalk", "WeergaveNaam", "0");
     FlushProgramXmlFile();
+}
+
+}  // namespace
+
+namespace {
+
+// The standard-materials dialog as the engineer sees it: the library's defaults without a file, a choice stored
+// on OK (an empty list drops its key, other sections of the file stay), shown again the next time, Cancel
+// writes nothing.
+struct StandaardMaterialen : Instellingen {};
+
+// Runs the dialog and lets `doe` act on it once it is up.
+void MetDialoog(QWidget* ouder, const std::function<void(QDialog&)>& doe)
+{
+    bool gezien = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && VrDlgItem(d, 13938) && !gezien) {
+                gezien = true;
+                doe(*d);
+            }
+    });
+    t.start(20);
+    StandaardMaterialenDialoog(ouder);
+    t.stop();
+    EXPECT_TRUE(gezien);
+}
+
+TEST_F(StandaardMaterialen, DefaultsChoiceAndCancel)
+{
+    const std::string bestand = VR_GetStandaardMateriaalFile();
+    const std::string pad = VR_SettingResolveFile(bestand.c_str());
+    VR_SettingSetString("EcVspTypen", "Y1860", "Y1860S7;7;1860;1600;3.5;12.5;93", bestand.c_str());
+    VR_SettingFlushIniOrXmlFile(bestand.c_str());
+    std::string gekozen;
+    MetDialoog(app->Frame(), [&](QDialog& d) {
+        for (const StandaardMateriaalRij& r : StandaardMaterialenRijen()) {
+            auto* c = qobject_cast<QComboBox*>(VrDlgItem(&d, r.control));
+            ASSERT_NE(c, nullptr) << r.control;
+            int standaard = -1;
+            const std::vector<std::string> namen = StandaardMaterialen_VulLijst(r.lijstSoort, &standaard);
+            EXPECT_EQ(c->count(), static_cast<int>(namen.size())) << r.control;
+            EXPECT_GT(c->count(), 0) << r.control;
+            EXPECT_EQ(c->currentIndex(), standaard) << r.control;
+        }
+        Bewaar(&d, "standaard_materialen");
+        GeenAfgesnedenControls(&d, "standaard_materialen");
+        auto* beton = qobject_cast<QComboBox*>(VrDlgItem(&d, 13938));
+        beton->setCurrentIndex(beton->count() - 1);
+        gekozen = beton->currentText().toStdString();
+        qobject_cast<QComboBox*>(VrDlgItem(&d, 13942))->setCurrentIndex(-1);
+        qobject_cast<QAbstractButton*>(VrDlgItem(&d, 1))->click();
+    });
+    ASSERT_FALSE(gekozen.empty());
+    EXPECT_EQ(GetStandaardMateriaal(kMatBeton, 0), gekozen.substr(0, 15));
+    EXPECT_TRUE(GetStandaardMateriaal(kMatHout, 0).empty());
+    EXPECT_FALSE(GetStandaardMateriaal(kMatStaalbeton, 2).empty());
+    const std::string na = Inhoud(pad);
+    EXPECT_NE(na.find("Y1860S7"), std::string::npos);  // the prestressing steels stay
+    EXPECT_EQ(na.find("key=\"Hout\""), std::string::npos);
+    // Shown again; Cancel writes nothing.
+    MetDialoog(app->Frame(), [&](QDialog& d) {
+        auto* beton = qobject_cast<QComboBox*>(VrDlgItem(&d, 13938));
+        EXPECT_EQ(beton->currentText().toStdString(), gekozen);
+        beton->setCurrentIndex(0);
+        qobject_cast<QAbstractButton*>(VrDlgItem(&d, 2))->click();
+    });
+    VR_SettingFlushIniOrXmlFile(bestand.c_str());
+    EXPECT_EQ(Inhoud(pad), na);
 }
 
 }  // namespace
