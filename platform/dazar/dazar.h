@@ -17,7 +17,6 @@
 #include "dazar_figstaat.h"
 
 struct tagTHDC;
-struct KpgDxfUitvoer;
 
 // Page layout and numbering of one print job.
 struct KpgInstellingen {
@@ -145,7 +144,6 @@ struct tagTHDC {
     std::shared_ptr<KpgDocument> doc;
     KpgFiguurStaat fig;    // figure half: projection, scale, attributes (dazar_fig.h)
     std::shared_ptr<KpgXmlArchief> xml;  // output mode 10: the job's XML records
-    std::shared_ptr<KpgDxfUitvoer> dxf;  // output kind 6: the open DXF file (dazar_dxf.h)
 };
 
 // Output mode 10: the report writes XML records into the context's archive; print calls write nothing.

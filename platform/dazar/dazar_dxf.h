@@ -12,6 +12,8 @@
 // UTF-8 inside and Windows-1252 in the file; other characters become "\U+xxxx". The file is
 // written to a temporary file beside the target and renamed at kpg_End.
 //
+// The open file belongs to the context it was opened on (not to copies of it) until kpg_End.
+//
 // Reader. ASCII DXF of every version from R12 on; a binary DXF is refused. The result is the LINE
 // entities of one layer, each with the name found for it by one of four rules (see DxfLeesOpties),
 // the smallest and largest coordinates and a flag that the layer holds polylines or lines outside

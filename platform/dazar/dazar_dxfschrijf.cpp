@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 #include <unistd.h>
 
 namespace {
@@ -133,7 +134,22 @@ struct KpgDxfUitvoer {
 
 namespace {
 
-KpgDxfUitvoer* Uit(tagTHDC* ctx) { return kpg_IsDxf(ctx) ? ctx->dxf.get() : nullptr; }
+// The open DXF outputs by context. A context in output kind 6 writes only while it is registered here:
+// kpg_InitDxfthDC registers it, kpg_End (kpg_DxfEnd) removes it; a copy of the context is not registered
+// and writes nothing.
+std::unordered_map<const tagTHDC*, std::unique_ptr<KpgDxfUitvoer>>& Open()
+{
+    static std::unordered_map<const tagTHDC*, std::unique_ptr<KpgDxfUitvoer>> open;
+    return open;
+}
+
+KpgDxfUitvoer* Uit(const tagTHDC* ctx)
+{
+    if (!ctx || ctx->iOutputMode != kKpgDxfModus)
+        return nullptr;
+    const auto it = Open().find(ctx);
+    return it == Open().end() ? nullptr : it->second.get();
+}
 
 // Local axes of the context to drawing coordinates.
 void NaarTekening(const tagTHDC* ctx, double x, double y, double* gx, double* gy)
@@ -207,14 +223,14 @@ Uitlijning DxfUitlijning(int code)
 
 }  // namespace
 
-bool kpg_IsDxf(const tagTHDC* ctx) { return ctx && ctx->iOutputMode == kKpgDxfModus && ctx->dxf && !ctx->dxf->klaar; }
+bool kpg_IsDxf(const tagTHDC* ctx) { return Uit(ctx) != nullptr; }
 
 int kpg_InitDxfthDC(tagTHDC* ctx, const char* uitvoer, const char* startBestand, const char* paalBestand,
                     const char* userPaalBestand, const char* eindBestand, int, int, double, double)
 {
     if (!ctx || !uitvoer || !*uitvoer)
         return 0;
-    auto u = std::make_shared<KpgDxfUitvoer>();
+    auto u = std::make_unique<KpgDxfUitvoer>();
     std::string paal;
     if (!startBestand || !LeesBestand(startBestand, &u->start) || !eindBestand ||
         !LeesBestand(eindBestand, &u->eind) || !paalBestand || !LeesBestand(paalBestand, &paal))
@@ -271,7 +287,11 @@ int kpg_InitDxfthDC(tagTHDC* ctx, const char* uitvoer, const char* startBestand,
     if (u->fd < 0)
         return 0;
     u->tijdelijk = buf.data();
-    ctx->dxf = std::move(u);
+    if (KpgDxfUitvoer* oud = Uit(ctx)) {  // an output left open on this context is dropped
+        ::close(oud->fd);
+        std::remove(oud->tijdelijk.c_str());
+    }
+    Open()[ctx] = std::move(u);
     ctx->iOutputMode = kKpgDxfModus;
     ctx->afgebroken = false;
     ctx->fout = false;
@@ -495,7 +515,8 @@ int kpg_DxfEnd(tagTHDC* ctx)
     if (!u)
         return 0;
     SluitInsert(u);
-    u->klaar = true;
+    std::unique_ptr<KpgDxfUitvoer> eigen = std::move(Open()[ctx]);
+    Open().erase(ctx);
     std::string s = u->start;
     Groep(s, 0, "TABLE");
     Groep(s, 2, "LAYER");

@@ -42,6 +42,7 @@ def plan(versie):
     blok = doc.blocks.new("BNAAM")
     blok.add_circle((0, 0), 50)
     blok.add_attdef("NAAM", (0, 0), dxfattribs={"height": 200})
+    msp.add_line((6000, 0), (12000, 0), dxfattribs=b)
     ins = msp.add_blockref("BNAAM", (9000, 200), dxfattribs={"layer": "BLKTEKST"})
     ins.add_auto_attribs({"NAAM": "B2"})
     msp.add_line((0, 20000), (6000, 20000), dxfattribs=b)
