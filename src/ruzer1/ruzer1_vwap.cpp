@@ -402,6 +402,20 @@ std::string CombTekst(const WapComb& c, double breedte) {
     if (KPBET_WapComb2wapstr(&c, breedte, 0, 0, t, 30) != 1) return {};
     return t;
 }
+// Every additional row with a layer and a text that reads as bars: f(layer counter, layer, combination); the walk
+// stops when f answers false.
+template <class F> void BijlegRijen(const BetonBalkData& d, const WapItem& it, const VwapPositieTabel& p, F f) {
+    const int zijde = it.Zijde();
+    const double breedte = LaagBreedte(d, it, zijde);
+    for (int i = p.R0; i < p.R1; ++i) {
+        const VwapTabelRegel& r = p.regels[static_cast<std::size_t>(i)];
+        const int e = VwapLaagCodeUitTabel(d, zijde, r.laag);
+        if (e < 1 || e > 2 || Leeg(r.wapening)) continue;
+        WapComb c;
+        if (!LeesTekst(r.wapening, breedte, c)) continue;
+        if (!f(e, KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, e, 2), c)) return;
+    }
+}
 int LagenVanZijde(const BetonBalkData& d, const WapItem& it, int zijde) {
     const WalgStrook* s = StrookBij(d, it);
     return s != nullptr && s->betonGeg.Zijde(zijde).laagAfstand > 0.1 ? 2 : 1;
@@ -548,18 +562,13 @@ VwapRegelUitslag VwapControleerDiameters(const BetonBalkData& d, const WapItem& 
             if (k.aantal > 0 && k.diameter > 0.01) plaats(l, k.diameter);
     }
     int rijen[3] = {};
-    const double breedte = LaagBreedte(d, it, zijde);
-    for (int i = p.R0; i < p.R1; ++i) {
-        const VwapTabelRegel& r = p.regels[static_cast<std::size_t>(i)];
-        const int e = VwapLaagCodeUitTabel(d, zijde, r.laag);
-        if (e < 1 || e > 2 || Leeg(r.wapening)) continue;
-        WapComb c;
-        if (!LeesTekst(r.wapening, breedte, c) || !(c.groep[0].diam > 0)) continue;
-        const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, e, 2);
+    BijlegRijen(d, it, p, [&](int e, int l, const WapComb& c) {
+        if (!(c.groep[0].diam > 0)) return true;
         const int k = plaats(l, c.groep[0].diam);
-        if (k < 0 || k > 1) return {VWAP_MAXDIAM, e, 0, c.groep[0].diam};
-        if (++rijen[e] > 3) return {VWAP_MAXVERL, e, 0, c.groep[0].diam};
-    }
+        if (k < 0 || k > 1) u = {VWAP_MAXDIAM, e, 0, c.groep[0].diam};
+        else if (++rijen[e] > 3) u = {VWAP_MAXVERL, e, 0, c.groep[0].diam};
+        return u.fout == VWAP_OK;
+    });
     return u;
 }
 
@@ -580,17 +589,11 @@ VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it
     for (int l = zijde; l < 4; l += 2)
         for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)])
             if (k.aantal > 0) voeg(l, k.diameter, k.aantal, k.bundels);
-    const double breedte = LaagBreedte(d, it, zijde);
-    for (int i = p.R0; i < p.R1; ++i) {
-        const VwapTabelRegel& r = p.regels[static_cast<std::size_t>(i)];
-        const int e = VwapLaagCodeUitTabel(d, zijde, r.laag);
-        if (e < 1 || e > 2 || Leeg(r.wapening)) continue;
-        WapComb c;
-        if (!LeesTekst(r.wapening, breedte, c)) continue;
-        const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, e, 2);
+    BijlegRijen(d, it, p, [&](int, int l, const WapComb& c) {
         for (const WapCombDiam& g : c.groep)
             if (g.aantal > 0.0001) voeg(l, g.diam, g.aantal, g.bundel);
-    }
+        return true;
+    });
     // only the first layer of the side: a bundle takes two bars, so at most half the bars form bundles
     const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, 1, 2);
     for (const auto& k : vak[l]) {

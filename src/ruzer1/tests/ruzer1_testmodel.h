@@ -4,6 +4,8 @@
 // writes tests/data/concrete and by the benchmark.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "KpBalkVelden.h"
 #include "KpBetonAlgGeg.h"
 #include "KpBetonGeg.h"
+#include "KpProjectBestand.h"
+#include "KpVwapBereik.h"
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
 #include "ruzer1_run.h"
@@ -146,6 +150,33 @@ inline void Druklaag(KpModel& m, double dikte, int materiaal, int vlak) {
     KpImgZetF64(s, 236, dikte);
     KpImgZetI32(s, 244, materiaal);
     KpImgZetI32(s, 362, vlak);
+}
+
+// Reads a binary project (the hand case of tests/data/concrete) into the program's model, analyses every
+// combination and designs its concrete beams; the data of beam 0, null when reading, analysis or design failed.
+inline ruzer1::BetonBalkData* LeesEnOntwerp(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    if (!in) return nullptr;
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    KpInstalleerBalkGeometrie();
+    if (LeesProjectBytes(bytes, pad.c_str(), 0, false, nullptr) != 1) return nullptr;
+    kprek::RekenModel* rm =
+        kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    if (rm == nullptr) return nullptr;
+    ruzer1::HRV_check_normen_rekenen(g_Model, rm);
+    return ruzer1::GetBalkBetonResultaat(0);
+}
+
+// A prescribed range i of n bars of diameter dia in layer `laag`, needed over its whole length.
+inline VwapBereik TestBereik(int i, int laag, double n, double dia, double begin, double eind) {
+    VwapBereik r;
+    r.Nummer = r.LabelNummer = static_cast<int16_t>(i);
+    r.Laag = laag;
+    r.Zijde = static_cast<int16_t>(laag % 2);
+    r.Aantal = n, r.Diameter = dia, r.Mm2 = n * 3.14159265358979323846 * dia * dia / 4;
+    r.Begin = r.NodigBegin = begin, r.Eind = r.NodigEind = eind;
+    r.StaafSoort = 1, r.BreedteAfhankelijk = 1;
+    return r;
 }
 
 }  // namespace ruzer1test

@@ -27,30 +27,14 @@ namespace {
 class VwapHandGeval : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::ifstream in(std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw", std::ios::binary);
-        ASSERT_TRUE(in);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        KpInstalleerBalkGeometrie();
-        ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
-        kprek::RekenModel* rm =
-            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-        ASSERT_NE(rm, nullptr);
-        HRV_check_normen_rekenen(g_Model, rm);
-        d = GetBalkBetonResultaat(0);
+        d = ruzer1test::LeesEnOntwerp(std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw");
         ASSERT_NE(d, nullptr);
         ASSERT_EQ(d->resultaat[0].items.size(), 3u);
         // bottom bars in the spans and top bars over the inner support only ("bottom bars only" in the span)
         t.r = {Bereik(0, 0, 2, 20, 0, 5800), Bereik(1, 1, 4, 20, 4700, 9300), Bereik(2, 0, 2, 20, 8200, 14000)};
     }
     static VwapBereik Bereik(int i, int laag, double n, double dia, double begin, double eind) {
-        VwapBereik r;
-        r.Nummer = r.LabelNummer = static_cast<int16_t>(i);
-        r.Laag = laag;
-        r.Zijde = static_cast<int16_t>(laag % 2);
-        r.Aantal = n, r.Diameter = dia, r.Mm2 = n * M_PI * dia * dia / 4;
-        r.Begin = r.NodigBegin = begin, r.Eind = r.NodigEind = eind;
-        r.StaafSoort = 1, r.BreedteAfhankelijk = 1;
-        return r;
+        return ruzer1test::TestBereik(i, laag, n, dia, begin, eind);
     }
     const WapItem& Item(int i) const { return d->resultaat[0].items[static_cast<std::size_t>(i)]; }
     BetonBalkData* d = nullptr;

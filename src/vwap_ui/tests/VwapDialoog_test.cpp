@@ -8,14 +8,9 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
-#include "KpBalkVelden.h"
-#include "KpProjectBestand.h"
-#include "KpRekAlleCombinaties.h"
-#include "KpRekenen.h"
 #include "VwapDialoog.h"
+#include "tests/ruzer1_testmodel.h"
 #include "VwapPlaatje.h"
 #include "kplib_settings.h"
 #include "kplib_taal.h"
@@ -45,17 +40,6 @@ void Bewaar(QWidget* w, const char* naam) {
         EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + "/" + naam + ".png")) << naam;
 }
 
-VwapBereik Bereik(int i, int laag, double n, double dia, double begin, double eind) {
-    VwapBereik r;
-    r.Nummer = r.LabelNummer = static_cast<int16_t>(i);
-    r.Laag = laag;
-    r.Zijde = static_cast<int16_t>(laag % 2);
-    r.Aantal = n, r.Diameter = dia, r.Mm2 = n * M_PI * dia * dia / 4;
-    r.Begin = r.NodigBegin = begin, r.Eind = r.NodigEind = eind;
-    r.StaafSoort = 1, r.BreedteAfhankelijk = 1;
-    return r;
-}
-
 // The release the resource library must match (6.80.2).
 float ProgramRelease() {
     volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
@@ -78,21 +62,13 @@ protected:
     }
     static inline KpModule lib_ = nullptr, vorige_ = nullptr;
     void SetUp() override {
-        ASSERT_NE(lib_, nullptr);
         App();
-        std::ifstream in(std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw", std::ios::binary);
-        ASSERT_TRUE(in);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        KpInstalleerBalkGeometrie();
-        ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
-        kprek::RekenModel* rm =
-            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-        ASSERT_NE(rm, nullptr);
-        HRV_check_normen_rekenen(g_Model, rm);
-        ASSERT_NE(GetBalkBetonResultaat(0), nullptr);
+        ASSERT_NE(lib_, nullptr);
+        ASSERT_NE(ruzer1test::LeesEnOntwerp(std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw"), nullptr);
         // bottom bars in the spans, top bars over the inner support
         VwapBereikTabel t;
-        t.r = {Bereik(0, 0, 2, 20, 0, 5800), Bereik(1, 1, 4, 20, 4700, 9300), Bereik(2, 0, 2, 20, 8200, 14000)};
+        t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800), ruzer1test::TestBereik(1, 1, 4, 20, 4700, 9300),
+               ruzer1test::TestBereik(2, 0, 2, 20, 8200, 14000)};
         ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), t));
         iSetAlgInstStr("VWAP", "AutoHerReken", 1);
     }
