@@ -6,6 +6,7 @@
 
 #include "KpBalkVelden.h"
 #include "KpModel.h"
+#include "KpBelastingRecords.h"
 #include "KpXmlProject.h"
 #include "StaalHistogram.h"
 #include "StaalToetsRun.h"
@@ -117,6 +118,28 @@ TEST_F(StaalHistogramMonster, TheSampleShowsItsLateralTorsionalAndCrossSectionBa
     ASSERT_EQ(een.size(), 1u);
     EXPECT_EQ(een[0].soort, 2);
     EXPECT_EQ(HistStl_Label(g_Model, 0, 0, false), "1:IPE 300");
+}
+
+TEST_F(StaalHistogramMonster, TheDoubledLoadRunsOverTheUnityLine) {
+    // every combination twice as heavy: the lateral-torsional check 2 x 0.62 = 1.24, the axis up to 1.40
+    for (int c = 0; c < g_Model.g_pCombinaties->count; ++c) {
+        LoadCombination* k = g_Model.g_pCombinaties->At<LoadCombination>(c);
+        for (CombinatieTerm& t : k->Sets) t.Factor *= 2;
+    }
+    auto run = Toets();
+    HistStlToestand& t = HistStl();
+    t.modus = 3;
+    t.toets = {true, false, true, false, false, false};
+    std::vector<int> v;
+    ASSERT_EQ(HistStl_LeesSelectie(g_Model, 3, "", v), 1);
+    const std::vector<HistStlStaaf> staven = HistStl_Staven(run->UcLijsten(), g_Model, v, kHistStlAlles, 0);
+    ASSERT_EQ(staven.size(), 2u);
+    EXPECT_NEAR(staven[0].waarde, 0.61, 0.01);
+    EXPECT_NEAR(staven[1].waarde, 1.24, 0.02);
+    const HistStlSchaal s =
+        HistStl_BepaalSchaal(HistStl_Grootste(run->UcLijsten(), g_Model, v, kHistStlAlles, 0), 2, false);
+    EXPECT_EQ(s.q, 7);
+    EXPECT_NEAR(s.M, 1.4, 1e-9);
 }
 
 }  // namespace
