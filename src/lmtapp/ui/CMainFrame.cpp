@@ -59,6 +59,8 @@
 #include "LmtBelastingCommandos.h"
 #include "LmtInvoerDialogen.h"
 #include "LmtInvoerTabellen.h"
+#include "LmtInstellingCommandos.h"
+#include "LmtMenuRedenen.h"
 #include "StaalCommandos.h"
 #include "StaalInvoer.h"
 #include "StaalToetsRun.h"
@@ -322,6 +324,8 @@ void CMainFrame::RegistreerCommandos()
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
     // The load cases, combinations, span loads and the combination generator.
     RegistreerBelastingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
+    // The settings dialog.
+    RegistreerInstellingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
         if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());
@@ -572,6 +576,8 @@ bool CMainFrame::OnCreate()
     for (QAction* a : MenuBarActions())
         if (QMenu* m = a->menu()) connect(m, &QMenu::aboutToShow, this, [this] { PasPopupsAan(); });
     ToonInvoerModus(GetGrafischeInvoerModus());
+    // A menu command without a handler stays greyed and says why in the status bar.
+    ZetRedenenOnbeschikbaar(this);
     return true;
 }
 
