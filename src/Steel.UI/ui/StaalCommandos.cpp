@@ -11,6 +11,7 @@
 #include "StaalPaginaUi.h"
 #include "StaalPaginas.h"
 #include "StaalToetsRun.h"
+#include "VrDialogs.h"
 #include "kplib_msgbox.h"
 
 void StaalCommandos_Registreer(CVrMainFrame* frame,
@@ -24,6 +25,11 @@ void StaalCommandos_Registreer(CVrMainFrame* frame,
     zetOp(20616, [frame] { StaalInitGegevens_Commando(frame); });
     // the initial data asked before the first initialisation of a project
     StaalGegHaken().initDialoog = [](void* venster, StlInitGeg& geg) {
+        // nobody can answer a window (offscreen): the defaults of the settings, as an unattended run takes them
+        if (VrIsHeadlessDisplay()) {
+            StlInitGeg_Lees(geg);
+            return 1;
+        }
         return StaalInitGegevens_Dialoog(static_cast<QWidget*>(venster), geg);
     };
     // the review of a carry-over, posted by the initialisation
