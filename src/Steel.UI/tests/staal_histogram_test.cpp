@@ -6,6 +6,7 @@
 
 #include "KpBalkVelden.h"
 #include "KpModel.h"
+#include "KpBelastingRecords.h"
 #include "KpXmlProject.h"
 #include "StaalHistogram.h"
 #include "StaalToetsRun.h"
@@ -95,27 +96,36 @@ TEST_F(StaalHistogramMonster, SelectionTexts) {
 }
 
 TEST_F(StaalHistogramMonster, TheSampleShowsItsLateralTorsionalAndCrossSectionBars) {
-    auto run = Toets();
-    HistStlToestand& t = HistStl();
-    t.modus = 3;
-    t.toets = {true, false, true, false, false, false};
-    std::vector<int> v;
-    ASSERT_EQ(HistStl_LeesSelectie(g_Model, 3, "", v), 1);
-    const std::vector<HistStlStaaf> staven = HistStl_Staven(run->UcLijsten(), g_Model, v, kHistStlAlles, 0);
-    ASSERT_EQ(staven.size(), 2u);
-    // M_Ed = 1.35..1.5 q l^2/8: the run's own hand case gives 0.305 for the section and 0.62 for the member
-    EXPECT_EQ(staven[0].soort, 0);
-    EXPECT_NEAR(staven[0].waarde, 0.305, 0.005);
-    EXPECT_EQ(staven[1].soort, 2);
-    EXPECT_NEAR(staven[1].waarde, 0.62, 0.01);
-    const HistStlSchaal s =
-        HistStl_BepaalSchaal(HistStl_Grootste(run->UcLijsten(), g_Model, v, kHistStlAlles, 0), 2, false);
-    EXPECT_NEAR(s.M, 1.2, 1e-9);
-    // governing mode: one bar, the lateral-torsional one
-    t.alleenMaatgevend = true;
-    const std::vector<HistStlStaaf> een = HistStl_Staven(run->UcLijsten(), g_Model, v, kHistStlAlles, 0);
-    ASSERT_EQ(een.size(), 1u);
-    EXPECT_EQ(een[0].soort, 2);
+    // M_Ed = q l^2/8 with the run's own hand case: 0.305 for the section and 0.62 for the member; under twice the
+    // load both double (chi_LT does not depend on the load): 0.61 and 1.24 run over the unity line, axis to 1.40
+    struct Geval {
+        double factor, doorsnede, kip, top;
+    };
+    for (const Geval& c : {Geval{1, 0.305, 0.62, 1.2}, Geval{2, 0.61, 1.24, 1.4}}) {
+        SetUp();
+        for (int k = 0; k < g_Model.g_pCombinaties->count; ++k)
+            for (CombinatieTerm& t : g_Model.g_pCombinaties->At<LoadCombination>(k)->Sets) t.Factor *= c.factor;
+        auto run = Toets();
+        HistStlToestand& t = HistStl();
+        t.modus = 3;
+        t.toets = {true, false, true, false, false, false};
+        std::vector<int> v;
+        ASSERT_EQ(HistStl_LeesSelectie(g_Model, 3, "", v), 1);
+        const std::vector<HistStlStaaf> staven = HistStl_Staven(run->UcLijsten(), g_Model, v, kHistStlAlles, 0);
+        ASSERT_EQ(staven.size(), 2u);
+        EXPECT_EQ(staven[0].soort, 0);
+        EXPECT_NEAR(staven[0].waarde, c.doorsnede, 0.01 * c.factor) << c.factor;
+        EXPECT_EQ(staven[1].soort, 2);
+        EXPECT_NEAR(staven[1].waarde, c.kip, 0.01 * c.factor) << c.factor;
+        const HistStlSchaal s =
+            HistStl_BepaalSchaal(HistStl_Grootste(run->UcLijsten(), g_Model, v, kHistStlAlles, 0), 2, false);
+        EXPECT_NEAR(s.M, c.top, 1e-9) << c.factor;
+        // governing mode: one bar, the lateral-torsional one
+        t.alleenMaatgevend = true;
+        const std::vector<HistStlStaaf> een = HistStl_Staven(run->UcLijsten(), g_Model, v, kHistStlAlles, 0);
+        ASSERT_EQ(een.size(), 1u);
+        EXPECT_EQ(een[0].soort, 2);
+    }
     EXPECT_EQ(HistStl_Label(g_Model, 0, 0, false), "1:IPE 300");
 }
 

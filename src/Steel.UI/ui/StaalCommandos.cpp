@@ -7,9 +7,11 @@
 #include "StaalGeg.h"
 #include "OptimDialogen.h"
 #include "StaalInitDlg.h"
+#include "StaalReviewDlg.h"
 #include "StaalPaginaUi.h"
 #include "StaalPaginas.h"
 #include "StaalToetsRun.h"
+#include "VrDialogs.h"
 #include "kplib_msgbox.h"
 
 void StaalCommandos_Registreer(CVrMainFrame* frame,
@@ -23,7 +25,26 @@ void StaalCommandos_Registreer(CVrMainFrame* frame,
     zetOp(20616, [frame] { StaalInitGegevens_Commando(frame); });
     // the initial data asked before the first initialisation of a project
     StaalGegHaken().initDialoog = [](void* venster, StlInitGeg& geg) {
+        // nobody can answer a window (offscreen): the defaults of the settings, as an unattended run takes them
+        if (VrIsHeadlessDisplay()) {
+            StlInitGeg_Lees(geg);
+            return 1;
+        }
         return StaalInitGegevens_Dialoog(static_cast<QWidget*>(venster), geg);
+    };
+    // the review of a carry-over, posted by the initialisation
+    zetOp(20690, [frame] {
+        if (!StaalInitDlg_IsOpen()) ToonStaalInitDlg(frame, true);
+    });
+    StaalGegHaken().postCommando = [frame](int commando) {
+        if (commando == 20690)
+            QMetaObject::invokeMethod(frame, [frame] {
+                if (!StaalInitDlg_IsOpen()) ToonStaalInitDlg(frame, true);
+            }, Qt::QueuedConnection);
+    };
+    StaalInitDlg_OpenTabel() = [frame](int soort, int e) {
+        const int pagina = soort == 23 ? 4 : soort == 24 ? 5 : soort == 26 ? 6 : soort == 28 ? 8 : 10;
+        StaalPagina_Open(frame, pagina, e, 0);
     };
     // the unity-check window: closed when open, else the large one after the steel check's results
     zetOp(20645, [frame] {

@@ -355,6 +355,15 @@ void StaalPaginas_Sluit() {
 
 void StaalPaginas_Installeer(CVrMainFrame* frame) {
     Frame() = frame;
+    // the panes and their grids go with the frame: a later frame makes its own
+    if (frame)
+        QObject::connect(frame, &QObject::destroyed, [] {
+            for (auto& [k, p] : Paginas()) {
+                p->pane = nullptr;
+                p->ctx.window = nullptr;
+            }
+            Frame() = nullptr;
+        });
     StaalInvoerHaken& h = StaalInvoerHakenVan();
     h.selecteerPagina = [](void*, int pagina) {
         StaalInvoer_ZetPagina(pagina);

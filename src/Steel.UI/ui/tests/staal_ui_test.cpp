@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include "HistogramStaalDlg.h"
 #include "OptimDialogen.h"
 #include "StaalOptim.h"
+#include "StaalHerinitOverzicht.h"
+#include "StaalReviewDlg.h"
 #include "KpBalkVelden.h"
 #include "KpModel.h"
 #include "KpUndo.h"
@@ -301,6 +305,50 @@ TEST_F(StaalUi, OptimisationDialogsFromTheOptionsToTheWriteBack) {
     ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
     EXPECT_EQ(StaalTekst(reinterpret_cast<const char*>(g_Model.proj.doorsneden[0].img.data() + kDoorsnedeOmschrijving), 48),
               "IPE 300");
+}
+
+TEST_F(StaalUi, ReviewOfACarryOverShowsTheReasonsAndClosesWithTheLastApproval) {
+    // nothing changed: nothing to review
+    StaalInitDlg_WisAlleCodes(g_Model);
+    EXPECT_EQ(ToonStaalInitDlg(nullptr, true), nullptr);
+    // a new element: every reviewed table gives it as new
+    KpProjectData& p = g_Model.proj;
+    KipGeg kip = StaalLees<KipGeg>(p.stlKip.at(0));
+    kip.ReInitCode = 4;
+    StaalSchrijf(p.stlKip[0], kip);
+    DoorbEis d = StaalLees<DoorbEis>(p.stlDrb.at(0));
+    d.ReInitCode = 4;
+    StaalSchrijf(p.stlDrb[0], d);
+    StaalOplegSet o = StaalLees<StaalOplegSet>(p.stlOnderflens.at(0));
+    o.ReInitCode = 2;
+    StaalSchrijf(p.stlOnderflens[0], o);
+    std::vector<std::pair<int, int>> geopend;
+    StaalInitDlg_OpenTabel() = [&](int soort, int e) { geopend.emplace_back(soort, e); };
+    EXPECT_EQ(StaalReview_Tabellen(g_Model, 0), (std::vector<int>{23, 24, 28}));
+    EXPECT_EQ(StaalReview_Reden(4), "Dit is een nieuw veld.");
+    EXPECT_EQ(StaalReview_Reden(3), "Veldindeling is gewijzigd.");
+    EXPECT_EQ(StaalReview_Reden(1), "Veldlengte is gewijzigd.");
+    QDialog* dlg = ToonStaalInitDlg(nullptr, true);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(StaalInitDlg_IsOpen());
+    Plaatje(dlg, "staal_herinitialisaties");
+    const QList<QLabel*> reden = dlg->findChildren<QLabel*>();
+    bool nieuw = false;
+    for (QLabel* l : reden) nieuw = nieuw || l->text() == "Dit is een nieuw veld.";
+    EXPECT_TRUE(nieuw);
+    // approving one element in one table at a time; the last one closes the window
+    for (int i = 0; i < 3 && StaalInitDlg_IsOpen(); ++i) {
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->text() == "Dit staalveld in deze tabel" && b->isVisible()) {
+                b->click();
+                break;
+            }
+        QApplication::processEvents();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(StaalInitDlg_IsOpen());
+    EXPECT_FALSE(StaalInitDlg_HeeftMeldingen(g_Model));
+    StaalInitDlg_OpenTabel() = nullptr;
 }
 
 TEST(StaalInitGegevens, RulesOfTheFields) {

@@ -42,6 +42,9 @@
 #include "KpInvoerSteunpunten.h"
 #include "LmtCommandoRegels.h"
 #include "LmtInvoerTabellen.h"
+#include "HistogramStaalDlg.h"
+#include "StaalInvoer.h"
+#include "StaalPaginaUi.h"
 #include "StaalToetsRun.h"
 #include "VrGrid.h"
 #include "kplib_folders.h"
@@ -450,6 +453,36 @@ TEST_F(Hoofdvenster, CalculatingFromTheMenuShowsTheResultsWithTheirExactPeaks)
     }
     if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
         f->grab().save(QString::fromUtf8(std::string(map) + "/resultaten.png"));
+}
+
+// The steel menu on the running program: after the steel check the lateral-torsional page opens in its pane
+// beside the graphic windows and "Histogram..." opens the large unity-check window, which closes again with
+// the same command.
+TEST_F(Hoofdvenster, TheSteelMenuOpensThePagesAndTheUnityCheckWindow)
+{
+    Start(Kopie(LMT_STAAL_XML));
+    ASSERT_TRUE(f->ExecuteCommand(4447));
+    QApplication::processEvents();
+    ASSERT_NE(StaalLaatsteRun(), nullptr);
+    ASSERT_TRUE(f->QueryCommand(20621).enabled);
+    ASSERT_TRUE(f->ExecuteCommand(20621));
+    QApplication::processEvents();
+    EXPECT_EQ(StaalInvoer_GetPagina(), 4);
+    QWidget* grid = StaalPagina_Venster(4);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    ASSERT_TRUE(f->ExecuteCommand(20645));
+    QApplication::processEvents();
+    ASSERT_TRUE(HistStl_IsOpen());
+    EXPECT_TRUE(HistStl_GetVenster()->IsGroot());
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR")) {
+        f->grab().save(QString::fromUtf8(std::string(map) + "/staal_hoofdvenster.png"));
+        HistStl_GetVenster()->grab().save(QString::fromUtf8(std::string(map) + "/staal_histogram_programma.png"));
+    }
+    ASSERT_TRUE(f->ExecuteCommand(20645));
+    QApplication::processEvents();
+    EXPECT_FALSE(HistStl_IsOpen());
+    StaalLaatsteRun().reset();
 }
 
 }  // namespace
