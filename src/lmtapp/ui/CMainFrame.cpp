@@ -61,6 +61,7 @@
 #include "LmtInvoerTabellen.h"
 #include "LmtInstellingCommandos.h"
 #include "LmtMenuRedenen.h"
+#include "StaalCommandos.h"
 #include "StaalInvoer.h"
 #include "StaalToetsRun.h"
 
@@ -282,6 +283,9 @@ void CMainFrame::RegistreerCommandos()
     ZetOp(4422, [this] { BerekenEnToon(6, 0); });
     // "Norm": the code check of the project's calculation type (the steel check over all combinations).
     ZetOp(4447, [this] { NormToets(); });
+    // The steel menu: the input pages and the unity-check window.
+    StaalCommandos_Registreer(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
+                              [this] { return NormToets(); });
     for (uint32_t id = 450; id <= 529; ++id) ZetOp(id, [this, id] { BerekenEnToon(6, static_cast<int>(id - 450)); });
     // The pointer tool: no element is placed by a click.
     ZetGereedschap(21200, [] { ZetGrafischeInvoerModus(0); });
