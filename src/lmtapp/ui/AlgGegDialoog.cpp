@@ -18,6 +18,7 @@
 #include "KpModelRecords.h"
 #include "VrDialogTemplate.h"
 #include "VrVarEngine.h"
+#include "VrVarRecordBouw.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
 #include "kplib_settings.h"
@@ -167,21 +168,7 @@ void NaarWerk(const Vars& v, AlgGegWerk& w) {
 
 VrVarRecord Rec(int id, int32_t type, int32_t kind, const char* fmt, float lo, float hi, void* var, int param = 0,
                 const char* label = "", double factor = 1.0) {
-    VrVarRecord r;
-    r.controlId = id;
-    r.type = type;
-    r.kind = kind;
-    r.format = fmt;
-    r.minimum = lo;
-    r.maximum = hi;
-    r.variable = var;
-    r.param = param;
-    r.factor = factor;
-    if (*label) {
-        r.flags = VRF_LABEL;
-        VrVarSetLabel(r, label);
-    }
-    return r;
+    return VrVarMaakRecord(id, type, kind, fmt, lo, hi, var, param, label, factor);
 }
 
 void BouwRecords(Context& c) {

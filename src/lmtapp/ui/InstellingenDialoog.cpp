@@ -24,9 +24,11 @@
 
 #include "GrafTekenHulp.h"
 #include "LmtInstellingen.h"
+#include "LmtOpstart.h"
 #include "LmtTekenLagen.h"
 #include "VrDialogTemplate.h"
 #include "VrVarEngine.h"
+#include "VrVarRecordBouw.h"
 #include "kplib_msgbox.h"
 #include "kplib_texts.h"
 
@@ -66,16 +68,7 @@ Context* g_ctx = nullptr;  // the one modal run (the engine's callbacks take no 
 VrVarRecord Rec(int id, int32_t type, int32_t kind, void* var, int32_t param = 0, const char* fmt = "%d", float lo = 0,
                 float hi = 0)
 {
-    VrVarRecord r;
-    r.controlId = id;
-    r.type = type;
-    r.kind = kind;
-    r.format = fmt;
-    r.minimum = lo;
-    r.maximum = hi;
-    r.variable = var;
-    r.param = param;
-    return r;
+    return VrVarMaakRecord(id, type, kind, fmt, lo, hi, var, param);
 }
 
 void BouwRecords(Context& c)
@@ -459,11 +452,13 @@ int InstellingenDialoog(QWidget* frame, int startPagina, const InstellingenHaken
     InstellingenWerk_Open();
     BouwRecords(c);
     BouwKleurDialoog(c);
-    static const struct { int templ, help; void (*init)(VrWnd, int32_t, int32_t); } kPaginas[5] = {
-        {14410, 0, InitAlgemeen}, {14412, 0, InitWeergave}, {14414, 0, InitAfmetingen}, {14415, 0, InitKleuren},
-        {14416, 0, InitUitvoer}};
+    static const struct { int templ; const char* help; void (*init)(VrWnd, int32_t, int32_t); } kPaginas[5] = {
+        {14410, "InstellingenAlgemeen", InitAlgemeen}, {14412, "InstellingenWeergave", InitWeergave},
+        {14414, "InstellingenAfmetingen", InitAfmetingen}, {14415, "InstellingenKleur", InitKleuren},
+        {14416, "InstellingenUitvoer", InitUitvoer}};
     for (int i = 0; i < 5; ++i) {
         c.pages[i].templateId = kPaginas[i].templ;
+        c.pages[i].helpId = static_cast<int32_t>(HelpId_Zoek(kPaginas[i].help));
         c.pages[i].onInit = kPaginas[i].init;
         c.pages[i].messageLineId = VR_PAGE_MESSAGE_LINE;
     }
