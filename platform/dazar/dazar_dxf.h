@@ -101,6 +101,8 @@ void kpg_TextOut(tagTHDC* ctx, double x, double y, double hoek, int uitlijning, 
 // Finishes the file (blocks, entities, end template) and renames it into place; returns 0 when writing
 // failed (the temporary file is then removed). kpg_End (dazar_fig.h) calls it for a DXF context.
 int kpg_DxfEnd(tagTHDC* ctx);
+// Drops the file being written (an aborted drawing): the temporary file is removed, the target untouched.
+void kpg_DxfAfbreken(tagTHDC* ctx);
 // Where the writer reports what it leaves out (a pile-block file that does not parse); null restores the
 // default (standard error).
 void kpg_DxfZetSpoor(void (*spoor)(const char*));

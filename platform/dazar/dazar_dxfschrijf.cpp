@@ -578,6 +578,18 @@ int kpg_DxfEnd(tagTHDC* ctx)
     return ok ? 1 : 0;
 }
 
+void kpg_DxfAfbreken(tagTHDC* ctx)
+{
+    KpgDxfUitvoer* u = Uit(ctx);
+    if (!u)
+        return;
+    std::unique_ptr<KpgDxfUitvoer> eigen = std::move(Open()[ctx]);
+    Open().erase(ctx);
+    if (eigen->fd >= 0)
+        ::close(eigen->fd);
+    std::remove(eigen->tijdelijk.c_str());
+}
+
 // ---- blocks of a pile-block file into R12 ----------------------------------------------------------
 
 namespace {

@@ -46,7 +46,7 @@ void Script(tagTHDC* ctx)
     const double sx[4] = {0, 400, 0, 400}, sy[4] = {-1000, -1000, -600, -600};
     kpg_DxfSolid(ctx, sx, sy);
     kpg_Init_Ass(ctx, 2000, 3000, 90);
-    kpg_DxfInsBlock(ctx, "PAAL_ROND", 0, 0, 400, 400, 0);
+    kpg_DxfInsBlock(ctx, "Paal_R1", 0, 0, 400, 400, 0);
     kpg_DxfAttStart(ctx);
     kpg_DxfAttrib(ctx, 100, 0, "P12", "PAALNR", 0);
     kpg_DxfAttrib(ctx, 100, -300, "-12.50", "AFHAK", 0);
@@ -100,7 +100,7 @@ TEST(DazarDxfSchrijf, EzdxfReadsTheEntitiesLayersAndAttributes)
               std::string::npos)
         << json;
     // Turned local axes: the insertion at (2000, 3000), turned a quarter.
-    EXPECT_NE(json.find("\"blok\": \"PAAL_ROND\", \"hoek\": 90.0, \"x\": 2000.0, \"y\": 3000.0"), std::string::npos)
+    EXPECT_NE(json.find("\"blok\": \"Paal_R1\", \"hoek\": 90.0, \"x\": 2000.0, \"y\": 3000.0"), std::string::npos)
         << json;
     EXPECT_NE(json.find("\"MTPUNT\""), std::string::npos) << json;
     // Centred and middle (code 4) with the code page and the escape decoded.
@@ -181,7 +181,7 @@ TEST(DazarDxfSchrijf, UserPileBlocksOfAnyVersionAreMergedAndABrokenFileIsLeftOut
     EXPECT_EQ(inhoud.find("\r\n100\r\n"), std::string::npos);
     EXPECT_NE(inhoud.find("POLYLINE"), std::string::npos);
     EXPECT_EQ(inhoud.find("LWPOLYLINE"), std::string::npos);
-    EXPECT_NE(a.find("PAAL_ROND"), std::string::npos);  // the program's blocks stay
+    EXPECT_NE(a.find("Paal_R1"), std::string::npos);  // the program's blocks stay
     EXPECT_TRUE(spoor.empty()) << spoor;
 
     const std::string py = PythonMetEzdxf();
@@ -200,7 +200,7 @@ TEST(DazarDxfSchrijf, UserPileBlocksOfAnyVersionAreMergedAndABrokenFileIsLeftOut
         kpg_End(&ctx);
     }
     EXPECT_NE(spoor.find("left out"), std::string::npos);
-    EXPECT_NE(Lees((map / "b.dxf").string()).find("PAAL_ROND"), std::string::npos);
+    EXPECT_NE(Lees((map / "b.dxf").string()).find("Paal_R1"), std::string::npos);
     kpg_DxfZetSpoor(nullptr);
     fs::remove_all(map);
 }
