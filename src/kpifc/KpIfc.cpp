@@ -20,49 +20,6 @@
 
 namespace {
 
-void ZetI32(uint8_t* p, int32_t v)
-{
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-int32_t LeesI32(const uint8_t* p)
-{
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<uint32_t>(p[i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-void ZetF64(uint8_t* p, double v)
-{
-    uint64_t u;
-    std::memcpy(&u, &v, 8);
-    for (int i = 0; i < 8; ++i)
-        p[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-double LeesF64(const uint8_t* p)
-{
-    uint64_t u = 0;
-    for (int i = 0; i < 8; ++i)
-        u |= static_cast<uint64_t>(p[i]) << (8 * i);
-    double v;
-    std::memcpy(&v, &u, 8);
-    return v;
-}
-void ZetTekst(uint8_t* p, int grootte, const std::string& utf8)
-{
-    std::string cp = VrUtf8ToCp1252(utf8);
-    if (cp.size() > static_cast<size_t>(grootte - 1))
-        cp.resize(static_cast<size_t>(grootte - 1));
-    std::memset(p, 0, static_cast<size_t>(grootte));
-    std::memcpy(p, cp.data(), cp.size());
-}
-std::string LeesTekst(const uint8_t* p, int grootte)
-{
-    const char* c = reinterpret_cast<const char*>(p);
-    return VrCp1252ToUtf8(std::string(c, strnlen(c, static_cast<size_t>(grootte))));
-}
-
 // ---- the plug-in ---------------------------------------------------------------------------------
 
 struct Plugin {
@@ -132,11 +89,11 @@ void SectorNamen(KpModel& m, const Sector& s, IfcStaafRecord& r)
     if (d < 0 || d >= static_cast<int>(m.proj.doorsneden.size()))
         return;
     const auto& img = m.proj.doorsneden[static_cast<size_t>(d)].img;
-    r.profiel = LeesTekst(img.data() + kDoorsnedeOmschrijving, 48);
+    r.profiel = KpTekstUtf8(reinterpret_cast<const char*>(img.data() + kDoorsnedeOmschrijving), 48);
     const int mat = KpImgI16(img.data(), kDoorsnedeMateriaal) - 1;
     if (m.g_pMaterialen && mat >= 0 && mat < m.g_pMaterialen->count) {
         const Materiaal* mr = m.g_pMaterialen->At<Materiaal>(mat);
-        r.materiaalNaam = LeesTekst(reinterpret_cast<const uint8_t*>(mr->Description), sizeof mr->Description);
+        r.materiaalNaam = KpTekst(mr->Description);
         r.materiaalOmschr = r.materiaalNaam;
         r.materiaalType = mr->MaterialType;
     }
@@ -160,41 +117,41 @@ bool PositieGelijk(const IfcStaafRecord& a, const IfcStaafRecord& b)
 void IfcStaaf_NaarBytes(const IfcStaafRecord& r, uint8_t* b)
 {
     std::memset(b, 0, kIfcStaafLengte);
-    ZetI32(b + 0, r.grootte);
-    ZetI32(b + 4, r.elementId);
+    KpImgZetI32(b, 0, r.grootte);
+    KpImgZetI32(b, 4, r.elementId);
     std::memcpy(b + 8, r.vrij8.data(), 8);
-    ZetI32(b + 16, r.balkNr);
+    KpImgZetI32(b, 16, r.balkNr);
     std::memcpy(b + 20, r.vrij20.data(), 12);
-    ZetI32(b + 32, r.materiaalType);
-    ZetTekst(b + 36, 48, r.profiel);
-    ZetTekst(b + 84, 48, r.materiaalOmschr);
-    ZetTekst(b + 132, 48, r.materiaalNaam);
-    ZetF64(b + 180, r.x1);
-    ZetF64(b + 188, r.y1);
-    ZetF64(b + 196, r.x2);
-    ZetF64(b + 204, r.y2);
-    ZetI32(b + 212, r.ongewijzigd);
+    KpImgZetI32(b, 32, r.materiaalType);
+    KpZetTekstUtf8(reinterpret_cast<char*>(b + 36), 48, r.profiel);
+    KpZetTekstUtf8(reinterpret_cast<char*>(b + 84), 48, r.materiaalOmschr);
+    KpZetTekstUtf8(reinterpret_cast<char*>(b + 132), 48, r.materiaalNaam);
+    KpImgZetF64(b, 180, r.x1);
+    KpImgZetF64(b, 188, r.y1);
+    KpImgZetF64(b, 196, r.x2);
+    KpImgZetF64(b, 204, r.y2);
+    KpImgZetI32(b, 212, r.ongewijzigd);
     std::memcpy(b + 216, r.vrij216.data(), 4);
 }
 
 bool IfcStaaf_UitBytes(const uint8_t* b, IfcStaafRecord& r)
 {
-    if (LeesI32(b) != kIfcStaafLengte)
+    if (KpImgI32(b, 0) != kIfcStaafLengte)
         return false;
     r.grootte = kIfcStaafLengte;
-    r.elementId = LeesI32(b + 4);
+    r.elementId = KpImgI32(b, 4);
     std::memcpy(r.vrij8.data(), b + 8, 8);
-    r.balkNr = LeesI32(b + 16);
+    r.balkNr = KpImgI32(b, 16);
     std::memcpy(r.vrij20.data(), b + 20, 12);
-    r.materiaalType = LeesI32(b + 32);
-    r.profiel = LeesTekst(b + 36, 48);
-    r.materiaalOmschr = LeesTekst(b + 84, 48);
-    r.materiaalNaam = LeesTekst(b + 132, 48);
-    r.x1 = LeesF64(b + 180);
-    r.y1 = LeesF64(b + 188);
-    r.x2 = LeesF64(b + 196);
-    r.y2 = LeesF64(b + 204);
-    r.ongewijzigd = LeesI32(b + 212);
+    r.materiaalType = KpImgI32(b, 32);
+    r.profiel = KpTekstUtf8(reinterpret_cast<const char*>(b + 36), 48);
+    r.materiaalOmschr = KpTekstUtf8(reinterpret_cast<const char*>(b + 84), 48);
+    r.materiaalNaam = KpTekstUtf8(reinterpret_cast<const char*>(b + 132), 48);
+    r.x1 = KpImgF64(b, 180);
+    r.y1 = KpImgF64(b, 188);
+    r.x2 = KpImgF64(b, 196);
+    r.y2 = KpImgF64(b, 204);
+    r.ongewijzigd = KpImgI32(b, 212);
     std::memcpy(r.vrij216.data(), b + 216, 4);
     return true;
 }
@@ -202,34 +159,34 @@ bool IfcStaaf_UitBytes(const uint8_t* b, IfcStaafRecord& r)
 void IfcSteunpunt_NaarBytes(const IfcSteunpuntRecord& r, uint8_t* b)
 {
     std::memset(b, 0, kIfcSteunpuntLengte);
-    ZetI32(b + 0, r.grootte);
-    ZetI32(b + 4, r.elementId);
-    ZetI32(b + 8, r.nul8);
+    KpImgZetI32(b, 0, r.grootte);
+    KpImgZetI32(b, 4, r.elementId);
+    KpImgZetI32(b, 8, r.nul8);
     std::memcpy(b + 12, r.vrij12.data(), 8);
-    ZetI32(b + 20, r.balkNr);
-    ZetTekst(b + 24, 64, r.omschrijving);
-    ZetF64(b + 88, r.x);
-    ZetF64(b + 96, r.y);
-    ZetI32(b + 104, r.nul104);
+    KpImgZetI32(b, 20, r.balkNr);
+    KpZetTekstUtf8(reinterpret_cast<char*>(b + 24), 64, r.omschrijving);
+    KpImgZetF64(b, 88, r.x);
+    KpImgZetF64(b, 96, r.y);
+    KpImgZetI32(b, 104, r.nul104);
     std::memcpy(b + 108, r.vrij108.data(), 4);
-    ZetI32(b + 112, r.gemerkt);
+    KpImgZetI32(b, 112, r.gemerkt);
 }
 
 bool IfcSteunpunt_UitBytes(const uint8_t* b, IfcSteunpuntRecord& r)
 {
-    if (LeesI32(b) != kIfcSteunpuntLengte)
+    if (KpImgI32(b, 0) != kIfcSteunpuntLengte)
         return false;
     r.grootte = kIfcSteunpuntLengte;
-    r.elementId = LeesI32(b + 4);
-    r.nul8 = LeesI32(b + 8);
+    r.elementId = KpImgI32(b, 4);
+    r.nul8 = KpImgI32(b, 8);
     std::memcpy(r.vrij12.data(), b + 12, 8);
-    r.balkNr = LeesI32(b + 20);
-    r.omschrijving = LeesTekst(b + 24, 64);
-    r.x = LeesF64(b + 88);
-    r.y = LeesF64(b + 96);
-    r.nul104 = LeesI32(b + 104);
+    r.balkNr = KpImgI32(b, 20);
+    r.omschrijving = KpTekstUtf8(reinterpret_cast<const char*>(b + 24), 64);
+    r.x = KpImgF64(b, 88);
+    r.y = KpImgF64(b, 96);
+    r.nul104 = KpImgI32(b, 104);
     std::memcpy(r.vrij108.data(), b + 108, 4);
-    r.gemerkt = LeesI32(b + 112);
+    r.gemerkt = KpImgI32(b, 112);
     return true;
 }
 
