@@ -154,3 +154,21 @@ void BalkContouren_Knopen(std::vector<BalkContour>& c);
 std::vector<std::array<double, 4>> BalkContouren_Omtrek(const std::vector<BalkContour>& c);
 // The section width of beam piece (m); 0 for an edge-beam profile or an unknown section.
 double DoorsnedeBreedte(const KpModel& m, int sectie);
+
+// ---- the drawings of a project without the user (shell verb "/dxf", self-test) ----------------------
+
+struct TekeningBestand {
+    std::string pad;
+    std::string fout;         // empty when written, else why not
+    bool kanGemaakt = true;   // false: a refusal of the project's data (no file is expected)
+};
+// The pile plan "<name>_palenplan.dxf" and the beam plan "<name>_balkenplan.dxf" in `map`, and, when the
+// project has beams with prescribed reinforcement, the reinforcement drawing (`wapeningPad`). Runs on the
+// project's own drawing settings; nothing is asked.
+std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::string& map, const std::string& naam,
+                                                      const std::string& wapeningPad, const TekenBestanden& data);
+// Why the project's reinforcement drawing cannot be made from its data ("De wapeningsgegevens zijn nog niet
+// ingevoerd.", "Wapening in mm2 kan niet getekend worden."); empty when the data allow it.
+std::string WapeningsTekeningWeigering(const KpModel& m);
+// Whether a beam of the project carries prescribed reinforcement.
+bool HeeftVoorgeschrevenWapening(const KpModel& m);
