@@ -244,6 +244,28 @@ TEST_F(Tekeningen, RefusalsAndBadInputNeverCrash)
     EXPECT_FALSE(fs::exists(map_ / "Wapening.dxf"));
 }
 
+TEST_F(Tekeningen, TheProjectsDrawingsBesideItAndTheRefusalOfTheReinforcementDrawing)
+{
+    ASSERT_EQ(KpDocOpenen(LMT_VOORBEELD), 1);
+    TekenBestanden data;
+    data.programmaMap = KP_PROGRAMMA_DATA;
+    const std::string wapening = (map_ / "Voorbeeld.dxf").string();
+    const auto t = SchrijfProjectTekeningen(g_Model, map_.string(), "Voorbeeld", wapening, data);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].pad, (map_ / "Voorbeeld_palenplan.dxf").string());
+    EXPECT_EQ(t[1].pad, (map_ / "Voorbeeld_balkenplan.dxf").string());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(t[i].fout.empty()) << t[i].fout;
+        // A drawing is readable by others like any new file.
+        EXPECT_NE(fs::status(t[i].pad).permissions() & fs::perms::others_read, fs::perms::none);
+    }
+    EXPECT_EQ(dxftest::Lees(t[0].pad), dxftest::Lees(std::string(KP_TEKENING_TESTDATA) + "/voorbeeld_palenplan.dxf"));
+    // The sample has no prescribed reinforcement: refused from its data, no file.
+    EXPECT_EQ(t[2].fout, "De wapeningsgegevens zijn nog niet ingevoerd.");
+    EXPECT_FALSE(t[2].kanGemaakt);
+    EXPECT_FALSE(fs::exists(wapening));
+}
+
 TEST_F(Tekeningen, AMissingTemplateWritesNothing)
 {
     Rooster r(g_Model);
