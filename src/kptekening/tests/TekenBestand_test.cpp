@@ -9,6 +9,7 @@
 
 #include "KpDocument.h"
 #include "KpModel.h"
+#include "KpOnbemandeStart.h"
 #include "KpRoosterBouwer.h"
 #include "KpReferentie.h"
 #include "Tekening.h"
@@ -264,6 +265,22 @@ TEST_F(Tekeningen, TheProjectsDrawingsBesideItAndTheRefusalOfTheReinforcementDra
     EXPECT_EQ(t[2].fout, "De wapeningsgegevens zijn nog niet ingevoerd.");
     EXPECT_FALSE(t[2].kanGemaakt);
     EXPECT_FALSE(fs::exists(wapening));
+}
+
+TEST_F(Tekeningen, TheUnattendedRunWritesThePlansBesideTheProject)
+{
+    if (!fs::exists(fs::path(kplib::ExecutableFolder()) / "VRPAAL.DXF"))
+        GTEST_SKIP() << "the program's data files are not beside the programs (no user interface built)";
+    const fs::path project = map_ / "Voorbeeld.lmw";
+    fs::copy_file(LMT_VOORBEELD, project);
+    const auto u = kprekdrvtest::StartOnbemand("--dxf " + project.string());
+    EXPECT_EQ(u.code, 0) << u.uit;
+    EXPECT_NE(u.uit.find("De wapeningsgegevens zijn nog niet ingevoerd."), std::string::npos) << u.uit;
+    EXPECT_EQ(dxftest::Lees((map_ / "Voorbeeld_palenplan.dxf").string()),
+              dxftest::Lees(std::string(KP_TEKENING_TESTDATA) + "/voorbeeld_palenplan.dxf"));
+    EXPECT_EQ(dxftest::Lees((map_ / "Voorbeeld_balkenplan.dxf").string()),
+              dxftest::Lees(std::string(KP_TEKENING_TESTDATA) + "/voorbeeld_balkenplan.dxf"));
+    EXPECT_FALSE(fs::exists(map_ / "Voorbeeld.dxf"));
 }
 
 TEST_F(Tekeningen, AMissingTemplateWritesNothing)
