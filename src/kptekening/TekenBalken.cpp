@@ -167,17 +167,41 @@ std::vector<BalkContour> BalkContouren_Maak(const KpModel& m, double f)
 void BalkContouren_Verleng(std::vector<BalkContour>& c)
 {
     const size_t n = c.size();
-    // Ends that meet an end of another outline are joined.
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < n; ++j) {
-            if (i == j)
-                continue;
-            for (int e = 0; e < 2; ++e) {
-                const double x = e ? c[i].x2 : c[i].x1, y = e ? c[i].y2 : c[i].y1;
-                if (Gelijk(x, y, c[j].x1, c[j].y1) || Gelijk(x, y, c[j].x2, c[j].y2))
-                    (e ? c[i].vast2 : c[i].vast1) = true;
-            }
+    // Ends that meet an end of another outline are joined (points by their rounded place).
+    {
+        std::map<std::pair<long long, long long>, int> eind;
+        auto sleutel = [](double x, double y) { return std::make_pair(std::llround(x / kPunt), std::llround(y / kPunt)); };
+        for (const BalkContour& b : c) {
+            ++eind[sleutel(b.x1, b.y1)];
+            ++eind[sleutel(b.x2, b.y2)];
         }
+        auto bij = [&](double x, double y) {
+            int t = 0;
+            const auto k = sleutel(x, y);
+            for (long long dx = -1; dx <= 1; ++dx)
+                for (long long dy = -1; dy <= 1; ++dy) {
+                    auto it = eind.find({k.first + dx, k.second + dy});
+                    if (it != eind.end())
+                        t += it->second;
+                }
+            return t;
+        };
+        for (BalkContour& b : c) {
+            b.vast1 = b.vast1 || bij(b.x1, b.y1) > 1;
+            b.vast2 = b.vast2 || bij(b.x2, b.y2) > 1;
+        }
+    }
+    // Directions and boxes once.
+    struct As {
+        double ux, uy, L, halfW, x0, y0, x1, y1;
+    };
+    std::vector<As> as(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double L = Lengte(c[i]);
+        as[i] = {L > 0 ? (c[i].x2 - c[i].x1) / L : 1, L > 0 ? (c[i].y2 - c[i].y1) / L : 0, L,
+                 (c[i].links + c[i].rechts) / 2, std::min(c[i].x1, c[i].x2), std::min(c[i].y1, c[i].y2),
+                 std::max(c[i].x1, c[i].x2), std::max(c[i].y1, c[i].y2)};
+    }
     // A free end that stops short of or runs past the axis of a beam across it moves onto that axis.
     for (size_t i = 0; i < n; ++i)
         for (int e = 0; e < 2; ++e) {
@@ -189,23 +213,27 @@ void BalkContouren_Verleng(std::vector<BalkContour>& c)
             for (size_t j = 0; j < n; ++j) {
                 if (i == j)
                     continue;
-                const double sn = Sinus(c[i], c[j]);
+                const double sn = std::fabs(as[i].ux * as[j].uy - as[i].uy * as[j].ux);
                 if (sn < 0.001)
                     continue;
-                const double halfW = std::max(c[i].links + c[i].rechts, c[j].links + c[j].rechts) / 2;
+                const double halfW = std::max(as[i].halfW, as[j].halfW);
+                const double grens = halfW / sn + kPunt;
+                // Cheap test first: the box of the other axis, widened by the reach.
+                if (x < as[j].x0 - grens || x > as[j].x1 + grens || y < as[j].y0 - grens || y > as[j].y1 + grens)
+                    continue;
                 double t = 0;
                 const double d = AfstandTotAs(c[j], x, y, &t);
-                if (d > halfW / sn + kPunt || d >= besteAfstand)
+                if (d > grens || d >= besteAfstand)
                     continue;
                 double ti, tj;
                 if (!Snij(c[i].x1, c[i].y1, c[i].x2, c[i].y2, c[j].x1, c[j].y1, c[j].x2, c[j].y2, &ti, &tj))
                     continue;
-                const double Lj = Lengte(c[j]);
-                if (tj * Lj < -halfW / sn - kPunt || tj * Lj > Lj + halfW / sn + kPunt)
+                const double Lj = as[j].L;
+                if (tj * Lj < -grens || tj * Lj > Lj + grens)
                     continue;
                 const double px = c[i].x1 + ti * (c[i].x2 - c[i].x1), py = c[i].y1 + ti * (c[i].y2 - c[i].y1);
                 // Only a short move along the beam's own axis, never past its other end.
-                if (std::hypot(px - x, py - y) > halfW / sn + kPunt || (e ? ti : 1 - ti) <= 0.01)
+                if (std::hypot(px - x, py - y) > grens || (e ? ti : 1 - ti) <= 0.01)
                     continue;
                 beste = j;
                 besteAfstand = d;
@@ -215,8 +243,8 @@ void BalkContouren_Verleng(std::vector<BalkContour>& c)
             if (beste == n)
                 continue;
             BalkContour& o = c[beste];
-            const double sn = Sinus(c[i], o);
-            const double halfW = std::max(c[i].links + c[i].rechts, o.links + o.rechts) / 2;
+            const double sn = std::fabs(as[i].ux * as[beste].uy - as[i].uy * as[beste].ux);
+            const double halfW = std::max(as[i].halfW, as[beste].halfW);
             (e ? c[i].x2 : c[i].x1) = bx;
             (e ? c[i].y2 : c[i].y1) = by;
             (e ? c[i].vast2 : c[i].vast1) = true;
@@ -542,7 +570,7 @@ void VoegBalkAsMaatpuntenToe(TekenJob& job, double x1, double y1, double x2, dou
         if (!(lijst[static_cast<size_t>(n)].vlaggen & 16))
             continue;
         double p[4], L = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &L))
+        if (!MaatlijnGeometrie(job, n, p, &L))
             continue;
         const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
         for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
@@ -560,7 +588,7 @@ void VoegDoorsnedeMaatpuntenToe(TekenJob& job, double x, double y, double hoek, 
         if (!(lijst[static_cast<size_t>(n)].vlaggen & 8))
             continue;
         double p[4], L = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &L))
+        if (!MaatlijnGeometrie(job, n, p, &L))
             continue;
         const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
         const double langs = (x - p[0]) * ux + (y - p[1]) * uy, dwars = -(x - p[0]) * uy + (y - p[1]) * ux;
@@ -577,7 +605,7 @@ void VoegBalkRandMaatpuntenToe(TekenJob& job, const std::vector<std::array<doubl
         if (!(lijst[static_cast<size_t>(n)].vlaggen & 4))
             continue;
         double p[4], Ld = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &Ld))
+        if (!MaatlijnGeometrie(job, n, p, &Ld))
             continue;
         const double ux = (p[2] - p[0]) / Ld, uy = (p[3] - p[1]) / Ld;
         for (const auto& s : seg) {

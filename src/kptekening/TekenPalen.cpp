@@ -372,7 +372,7 @@ void VoegPaalMaatpuntenToe(TekenJob& job, double x, double y)
         if (!(lijst[static_cast<size_t>(n)].vlaggen & 2))
             continue;
         double p[4], L = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &L))
+        if (!MaatlijnGeometrie(job, n, p, &L))
             continue;
         const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
         const double langs = (x - p[0]) * ux + (y - p[1]) * uy;

@@ -40,6 +40,9 @@ struct TekenJob {
     std::function<void(const std::string&)> meld;  // messages (out of memory, ...)
     std::function<void(const std::string&)> voortgang;  // the progress text of a layer
 
+    // The geometry of the drawing's dimension lines, found once per job: {P1, P2, length, usable}.
+    std::vector<std::array<double, 6>> maatlijnGeometrie;
+
     const DxfTekenBlok& blok() const { return t->blokken[static_cast<size_t>(soort)]; }
     bool Afgebroken();  // polls the user's abort; true when the context is aborted or in error
 };
@@ -59,6 +62,8 @@ bool Dxf_GetBalkEindpuntenMm(const KpModel& m, int i, double* x1, double* y1, do
 // The geometry of dimension line n of the drawing kind in mm (P1 = p[0], p[1]; P2 = p[2], p[3]); false
 // when it is not usable.
 bool Dxf_BepBalkLijn(const KpModel& m, const DxfTekenInstellingen& t, int soort, int n, double p[4], double* lengte);
+// The same for the job, found once per job.
+bool MaatlijnGeometrie(TekenJob& job, int n, double p[4], double* lengte);
 // Inserts a point keeping the list sorted by position; a point of the same line within 0.49 of one there is
 // not added. False only when the list cannot grow.
 bool VoegMaatpuntToe(TekenJob& job, Maatpunt p);

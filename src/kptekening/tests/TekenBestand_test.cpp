@@ -9,6 +9,7 @@
 
 #include "KpDocument.h"
 #include "KpModel.h"
+#include "GrootRooster.h"
 #include "KpOnbemandeStart.h"
 #include "KpRoosterBouwer.h"
 #include "KpReferentie.h"
@@ -281,6 +282,27 @@ TEST_F(Tekeningen, TheUnattendedRunWritesThePlansBesideTheProject)
     EXPECT_EQ(dxftest::Lees((map_ / "Voorbeeld_balkenplan.dxf").string()),
               dxftest::Lees(std::string(KP_TEKENING_TESTDATA) + "/voorbeeld_balkenplan.dxf"));
     EXPECT_FALSE(fs::exists(map_ / "Voorbeeld.dxf"));
+}
+
+TEST_F(Tekeningen, TheBeamPlanOfA999BeamGrillagePassesTheAudit)
+{
+    BouwGrootRooster(g_Model, t_);
+    const TekenUitslag u = Teken(1);
+    ASSERT_EQ(u.code, 1) << u.melding;
+    const auto e = Entiteiten(dxftest::Lees(u.bestand));
+    EXPECT_EQ(TelPerLaag(e, "LINE")["REKENAS"], 999);
+    EXPECT_EQ(TelPerLaag(e, "LINE")["STRAM"], 46);
+    EXPECT_EQ(TelPerLaag(e, "CIRCLE")["ALG1"], 46);
+    // The grid of beams is one outline with a hole per bay: 22 x 21 bays of the 999 beams plus the outer contour.
+    EXPECT_GT(TelPerLaag(e, "POLYLINE")["BETKAD"], 400);
+    // Ticks on both dimension lines: 23 grid lines each.
+    EXPECT_GE(TelPerLaag(e, "INSERT")["MAAT"], 2 * 23);
+    const std::string py = dxftest::PythonMetEzdxf();
+    if (py.empty())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    std::string json;
+    ASSERT_EQ(dxftest::Draai(py + " " + KP_DXF_TESTSCRIPTS + "/dxf_controle.py " + u.bestand, &json), 0) << json;
+    EXPECT_NE(json.find("\"fouten\": 0"), std::string::npos) << json.substr(0, 400);
 }
 
 TEST_F(Tekeningen, AMissingTemplateWritesNothing)
