@@ -565,64 +565,44 @@ namespace {
 
 void VoegBalkAsMaatpuntenToe(TekenJob& job, double x1, double y1, double x2, double y2, double exc)
 {
-    const auto& lijst = job.blok().maatlijnen;
-    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
-        if (!(lijst[static_cast<size_t>(n)].vlaggen & 16))
-            continue;
-        double p[4], L = 0;
-        if (!MaatlijnGeometrie(job, n, p, &L))
-            continue;
-        const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
+    VoorMaatlijnen(job, 16, [&](const MaatlijnLijn& l) {
         for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
-            const double langs = (x - p[0]) * ux + (y - p[1]) * uy, dwars = -(x - p[0]) * uy + (y - p[1]) * ux;
-            if (std::fabs(dwars - exc) <= 10 && langs >= -500 && langs <= L + 500)
-                VoegMaatpuntToe(job, {n, static_cast<float>(langs)});
+            const double langs = l.Langs(x, y);
+            if (std::fabs(l.Dwars(x, y) - exc) <= 10 && langs >= -500 && langs <= l.L + 500)
+                VoegMaatpuntToe(job, {l.n, static_cast<float>(langs)});
         }
-    }
+    });
 }
 
 void VoegDoorsnedeMaatpuntenToe(TekenJob& job, double x, double y, double hoek, double exc)
 {
-    const auto& lijst = job.blok().maatlijnen;
-    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
-        if (!(lijst[static_cast<size_t>(n)].vlaggen & 8))
-            continue;
-        double p[4], L = 0;
-        if (!MaatlijnGeometrie(job, n, p, &L))
-            continue;
-        const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
-        const double langs = (x - p[0]) * ux + (y - p[1]) * uy, dwars = -(x - p[0]) * uy + (y - p[1]) * ux;
-        double verschil = std::fabs(std::remainder(BepaalHoekInRadialen(ux, uy) - hoek, 2 * M_PI));
-        if (std::fabs(dwars - exc) <= 10 && langs >= -0.01 && langs <= L + 0.01 && verschil <= 0.01)
-            VoegMaatpuntToe(job, {n, static_cast<float>(langs)});
-    }
+    VoorMaatlijnen(job, 8, [&](const MaatlijnLijn& l) {
+        const double langs = l.Langs(x, y);
+        const double verschil = std::fabs(std::remainder(BepaalHoekInRadialen(l.ux, l.uy) - hoek, 2 * M_PI));
+        if (std::fabs(l.Dwars(x, y) - exc) <= 10 && langs >= -0.01 && langs <= l.L + 0.01 && verschil <= 0.01)
+            VoegMaatpuntToe(job, {l.n, static_cast<float>(langs)});
+    });
 }
 
 void VoegBalkRandMaatpuntenToe(TekenJob& job, const std::vector<std::array<double, 4>>& seg)
 {
-    const auto& lijst = job.blok().maatlijnen;
-    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
-        if (!(lijst[static_cast<size_t>(n)].vlaggen & 4))
-            continue;
-        double p[4], Ld = 0;
-        if (!MaatlijnGeometrie(job, n, p, &Ld))
-            continue;
-        const double ux = (p[2] - p[0]) / Ld, uy = (p[3] - p[1]) / Ld;
+    VoorMaatlijnen(job, 4, [&](const MaatlijnLijn& l) {
+        const double* p = l.p;
         for (const auto& s : seg) {
             const double Ls = std::hypot(s[2] - s[0], s[3] - s[1]);
             if (Ls < 10)
                 continue;
-            const double p0 = (s[0] - p[0]) * ux + (s[1] - p[1]) * uy, p1 = (s[2] - p[0]) * ux + (s[3] - p[1]) * uy;
+            const double p0 = l.Langs(s[0], s[1]), p1 = l.Langs(s[2], s[3]);
             if (!(std::fabs(p0 - p1) <= 10 || std::fabs(std::fabs(p0) - std::fabs(p1)) <= 0.001 * std::fabs(p0)))
                 continue;
             double u, v;
             if (!Snij(p[0], p[1], p[2], p[3], s[0], s[1], s[2], s[3], &u, &v))
                 continue;
-            if (((u >= -0.5 && u <= 1.5) || Ld <= 500) && ((v >= -0.5 && v <= 1.5) || Ls <= 500) && u * Ld >= -500 &&
-                u * Ld <= Ld + 500 && v * Ls >= -1250 && v * Ls <= Ls + 1250)
-                VoegMaatpuntToe(job, {n, static_cast<float>(p0)});
+            if (((u >= -0.5 && u <= 1.5) || l.L <= 500) && ((v >= -0.5 && v <= 1.5) || Ls <= 500) && u * l.L >= -500 &&
+                u * l.L <= l.L + 500 && v * Ls >= -1250 && v * Ls <= Ls + 1250)
+                VoegMaatpuntToe(job, {l.n, static_cast<float>(p0)});
         }
-    }
+    });
 }
 
 }  // namespace

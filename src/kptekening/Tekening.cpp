@@ -149,6 +149,22 @@ bool MaatlijnGeometrie(TekenJob& job, int n, double p[4], double* lengte)
     return true;
 }
 
+void VoorMaatlijnen(TekenJob& job, int bits, const std::function<void(const MaatlijnLijn&)>& f)
+{
+    const auto& lijst = job.blok().maatlijnen;
+    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
+        if (!(lijst[static_cast<size_t>(n)].vlaggen & bits))
+            continue;
+        MaatlijnLijn l;
+        l.n = n;
+        if (!MaatlijnGeometrie(job, n, l.p, &l.L))
+            continue;
+        l.ux = (l.p[2] - l.p[0]) / l.L;
+        l.uy = (l.p[3] - l.p[1]) / l.L;
+        f(l);
+    }
+}
+
 bool VoegMaatpuntToe(TekenJob& job, Maatpunt p)
 {
     auto& v = job.punten;

@@ -64,6 +64,16 @@ bool Dxf_GetBalkEindpuntenMm(const KpModel& m, int i, double* x1, double* y1, do
 bool Dxf_BepBalkLijn(const KpModel& m, const DxfTekenInstellingen& t, int soort, int n, double p[4], double* lengte);
 // The same for the job, found once per job.
 bool MaatlijnGeometrie(TekenJob& job, int n, double p[4], double* lengte);
+// A usable dimension line of the job: its index, end points (mm), unit direction and length.
+struct MaatlijnLijn {
+    int n = 0;
+    double p[4] = {0, 0, 0, 0};
+    double ux = 1, uy = 0, L = 0;
+    double Langs(double x, double y) const { return (x - p[0]) * ux + (y - p[1]) * uy; }
+    double Dwars(double x, double y) const { return -(x - p[0]) * uy + (y - p[1]) * ux; }
+};
+// Calls f for every dimension line whose flags hold one of `bits` and whose geometry is usable.
+void VoorMaatlijnen(TekenJob& job, int bits, const std::function<void(const MaatlijnLijn&)>& f);
 // Inserts a point keeping the list sorted by position; a point of the same line within 0.49 of one there is
 // not added. False only when the list cannot grow.
 bool VoegMaatpuntToe(TekenJob& job, Maatpunt p);
