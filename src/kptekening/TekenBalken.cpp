@@ -67,14 +67,6 @@ bool Snij(double x1, double y1, double x2, double y2, double x3, double y3, doub
 
 double Lengte(const BalkContour& c) { return std::hypot(c.x2 - c.x1, c.y2 - c.y1); }
 
-double Sinus(const BalkContour& a, const BalkContour& b)
-{
-    const double la = Lengte(a), lb = Lengte(b);
-    if (la < 1e-12 || lb < 1e-12)
-        return 0;
-    return std::fabs(Kruis(a.x2 - a.x1, a.y2 - a.y1, b.x2 - b.x1, b.y2 - b.y1)) / (la * lb);
-}
-
 // Distance from a point to a segment, and the parameter of its foot.
 double AfstandTotAs(const BalkContour& c, double x, double y, double* t)
 {
@@ -87,6 +79,30 @@ double AfstandTotAs(const BalkContour& c, double x, double y, double* t)
 }
 
 bool Gelijk(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1) <= kPunt; }
+
+// The axis of beam i with its fitting lengths (units of f: 1000 for mm): false when the beam is shorter
+// than minLengte before them or shorter than 10 after them.
+struct VerlengdeAs {
+    double x1, y1, x2, y2, ux, uy, lengte;
+};
+bool BepaalVerlengdeAs(const KpModel& m, int i, double f, double minLengte, VerlengdeAs* a)
+{
+    double x1, y1, x2, y2;
+    if (!Dxf_GetBalkEindpuntenMm(m, i, &x1, &y1, &x2, &y2))
+        return false;
+    x1 *= f / 1000;
+    y1 *= f / 1000;
+    x2 *= f / 1000;
+    y2 *= f / 1000;
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (!std::isfinite(L) || !(L >= minLengte))
+        return false;
+    const BalkRecord& r = KpRecord<Balk>(m.g_pBalken, i)->rec;
+    const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;
+    const double vs = f * r.FitSizeStart, ve = f * r.FitSizeEnd;
+    *a = {x1 - vs * ux, y1 - vs * uy, x2 + ve * ux, y2 + ve * uy, ux, uy, L + vs + ve};
+    return a->lengte >= 10;
+}
 
 }  // namespace
 
@@ -119,25 +135,10 @@ std::vector<BalkContour> BalkContouren_Maak(const KpModel& m, double f)
     };
     for (int i = 0; i < n; ++i) {
         const Balk& b = *KpRecord<Balk>(m.g_pBalken, i);
-        double x1, y1, x2, y2;
-        if (!Dxf_GetBalkEindpuntenMm(m, i, &x1, &y1, &x2, &y2))
+        VerlengdeAs as;
+        if (!BepaalVerlengdeAs(m, i, f, 0.01, &as))
             continue;
-        x1 *= f / 1000;
-        y1 *= f / 1000;
-        x2 *= f / 1000;
-        y2 *= f / 1000;
-        double L = std::hypot(x2 - x1, y2 - y1);
-        if (!std::isfinite(L) || L < 0.01)
-            continue;
-        const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;
-        const double vs = f * b.rec.FitSizeStart, ve = f * b.rec.FitSizeEnd;
-        x1 -= vs * ux;
-        y1 -= vs * uy;
-        x2 += ve * ux;
-        y2 += ve * uy;
-        const double Lv = L + vs + ve;
-        if (!(Lv >= 10))
-            continue;
+        const double x1 = as.x1, y1 = as.y1, ux = as.ux, uy = as.uy, Lv = as.lengte, vs = f * b.rec.FitSizeStart;
         const std::vector<Balkdeel> delen = Delen(b);
         double vorige = 0, som = 0;
         for (size_t k = 0; k < delen.size() && vorige < Lv - 1e-9; ++k) {
@@ -653,21 +654,10 @@ void TekenBalken(TekenJob& job)
             if (job.Afgebroken())
                 break;
             const Balk& b = *KpRecord<Balk>(m.g_pBalken, i);
-            double x1, y1, x2, y2;
-            if (!Dxf_GetBalkEindpuntenMm(m, i, &x1, &y1, &x2, &y2))
+            VerlengdeAs as;
+            if (!BepaalVerlengdeAs(m, i, 1000, 1e-6, &as))
                 continue;
-            const double L = std::hypot(x2 - x1, y2 - y1);
-            if (!(L >= 1e-6))
-                continue;
-            const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;
-            const double vs = 1000.0 * b.rec.FitSizeStart, ve = 1000.0 * b.rec.FitSizeEnd;
-            x1 -= vs * ux;
-            y1 -= vs * uy;
-            x2 += ve * ux;
-            y2 += ve * uy;
-            const double Lv = L + vs + ve;
-            if (!(Lv >= 10))
-                continue;
+            const double x1 = as.x1, y1 = as.y1, x2 = as.x2, y2 = as.y2, ux = as.ux, uy = as.uy, Lv = as.lengte;
             const double hoek = BepaalHoekInRadialen(ux, uy);
             double som = 0;
             const std::vector<Balkdeel> delen = Delen(b);
