@@ -74,52 +74,6 @@ const char* const kLaagPrefix[2] = {"Stram", "Balk"};
 DxfInLaagInstellingen& Laag(DxfInInstellingen& s, int i) { return i == 0 ? s.stram : s.balk; }
 const DxfInLaagInstellingen& Laag(const DxfInInstellingen& s, int i) { return i == 0 ? s.stram : s.balk; }
 
-// A UTF-8 text into a NUL-terminated cp1252 field (cut to the field, terminator included).
-void ZetTekst(uint8_t* p, int grootte, const std::string& utf8)
-{
-    std::string cp = VrUtf8ToCp1252(utf8);
-    if (cp.size() > static_cast<size_t>(grootte - 1))
-        cp.resize(static_cast<size_t>(grootte - 1));
-    std::memset(p, 0, static_cast<size_t>(grootte));
-    std::memcpy(p, cp.data(), cp.size());
-}
-
-std::string LeesTekst(const uint8_t* p, int grootte)
-{
-    const char* c = reinterpret_cast<const char*>(p);
-    return VrCp1252ToUtf8(std::string(c, strnlen(c, static_cast<size_t>(grootte))));
-}
-
-void ZetI32(uint8_t* p, int32_t v)
-{
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-int32_t LeesI32(const uint8_t* p)
-{
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<uint32_t>(p[i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-
-void ZetF32(uint8_t* p, float v)
-{
-    uint32_t u;
-    std::memcpy(&u, &v, 4);
-    ZetI32(p, static_cast<int32_t>(u));
-}
-
-float LeesF32(const uint8_t* p)
-{
-    const auto u = static_cast<uint32_t>(LeesI32(p));
-    float v;
-    std::memcpy(&v, &u, 4);
-    return v;
-}
-
 // ---- messages -------------------------------------------------------------------------------------
 
 int Melding(int tabel, unsigned type, std::initializer_list<KpMeldingArg> args = {})
@@ -214,20 +168,20 @@ void DxfIn_NaarBytes(const DxfInInstellingen& s, std::array<uint8_t, kDxfInAlgLe
     for (const AlgVeld& v : kAlgVelden) {
         uint8_t* p = alg.data() + v.offset;
         if (v.soort == Soort::Tekst)
-            ZetTekst(p, v.grootte, s.*v.tekst);
+            KpZetTekstUtf8(reinterpret_cast<char*>(p), static_cast<size_t>(v.grootte), s.*v.tekst);
         else if (v.soort == Soort::Getal)
-            ZetI32(p, s.*v.getal);
+            KpImgZetI32(p, 0, s.*v.getal);
         else
-            ZetF32(p, s.*v.drijvend);
+            KpImgZetF32(p, 0, s.*v.drijvend);
     }
     for (int i = 0; i < 2; ++i) {
         lagen[static_cast<size_t>(i)].fill(0);
         for (const LaagVeld& v : kLaagVelden) {
             uint8_t* p = lagen[static_cast<size_t>(i)].data() + v.offset;
             if (v.soort == Soort::Tekst)
-                ZetTekst(p, v.grootte, Laag(s, i).*v.tekst);
+                KpZetTekstUtf8(reinterpret_cast<char*>(p), static_cast<size_t>(v.grootte), Laag(s, i).*v.tekst);
             else
-                ZetI32(p, Laag(s, i).*v.getal);
+                KpImgZetI32(p, 0, Laag(s, i).*v.getal);
         }
     }
 }
@@ -239,19 +193,19 @@ DxfInInstellingen DxfIn_UitBytes(const std::array<uint8_t, kDxfInAlgLengte>& alg
     for (const AlgVeld& v : kAlgVelden) {
         const uint8_t* p = alg.data() + v.offset;
         if (v.soort == Soort::Tekst)
-            s.*v.tekst = LeesTekst(p, v.grootte);
+            s.*v.tekst = KpTekstUtf8(reinterpret_cast<const char*>(p), static_cast<size_t>(v.grootte));
         else if (v.soort == Soort::Getal)
-            s.*v.getal = LeesI32(p);
+            s.*v.getal = KpImgI32(p, 0);
         else
-            s.*v.drijvend = LeesF32(p);
+            s.*v.drijvend = KpImgF32(p, 0);
     }
     for (int i = 0; i < 2; ++i)
         for (const LaagVeld& v : kLaagVelden) {
             const uint8_t* p = lagen[static_cast<size_t>(i)].data() + v.offset;
             if (v.soort == Soort::Tekst)
-                Laag(s, i).*v.tekst = LeesTekst(p, v.grootte);
+                Laag(s, i).*v.tekst = KpTekstUtf8(reinterpret_cast<const char*>(p), static_cast<size_t>(v.grootte));
             else
-                Laag(s, i).*v.getal = LeesI32(p);
+                Laag(s, i).*v.getal = KpImgI32(p, 0);
         }
     return s;
 }

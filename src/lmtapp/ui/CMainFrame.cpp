@@ -29,6 +29,8 @@
 #include "CVrApplicationInfo.h"
 #include "KpBelGevallen.h"
 #include "KpBestandDialoog.h"
+#include "LmtDxfImportDialoog.h"
+#include "KpInvoerBalken.h"
 #include "KpInvoerKontrole.h"
 #include "KpRekDriver.h"
 #include "KpRekenen.h"
@@ -318,6 +320,15 @@ void CMainFrame::RegistreerCommandos()
     });
     ZetOp(21010, [this] {
         if (SorteerKnopenEnBalkenDialoog(this) > 0) HertekenGrafischeVensters();
+    });
+    // Grid lines and beams from a DXF drawing: on success the beam coordinates from their references and both
+    // graphic windows showing everything.
+    ZetOp(53002, [this] {
+        if (DxfImportDialoog(this, g_Model) != 1) return;
+        HerberekenBalkCoordinaten(g_Model);
+        HerberekenVensterSchaal(GetOverzichtRecord(), 2);
+        HerberekenVensterSchaal(GetAanzichtRecord(), 2);
+        HertekenGrafischeVensters();
     });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
