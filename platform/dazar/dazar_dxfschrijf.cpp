@@ -2,6 +2,8 @@
 // conversion of the blocks of a pile-block file of any version into R12.
 #include "dazar_dxf.h"
 
+#include <sys/stat.h>
+
 #include "dazar.h"
 
 #include <algorithm>
@@ -567,6 +569,10 @@ int kpg_DxfEnd(tagTHDC* ctx)
         else
             gedaan += static_cast<size_t>(n);
     }
+    // The temporary file was made private; the drawing gets the ordinary rights of a new file.
+    const mode_t masker = ::umask(0);
+    ::umask(masker);
+    ok = ::fchmod(u->fd, 0666 & ~masker) == 0 && ok;
     ok = (::close(u->fd) == 0) && ok;
     u->fd = -1;
     if (ok)

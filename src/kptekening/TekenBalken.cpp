@@ -67,14 +67,6 @@ bool Snij(double x1, double y1, double x2, double y2, double x3, double y3, doub
 
 double Lengte(const BalkContour& c) { return std::hypot(c.x2 - c.x1, c.y2 - c.y1); }
 
-double Sinus(const BalkContour& a, const BalkContour& b)
-{
-    const double la = Lengte(a), lb = Lengte(b);
-    if (la < 1e-12 || lb < 1e-12)
-        return 0;
-    return std::fabs(Kruis(a.x2 - a.x1, a.y2 - a.y1, b.x2 - b.x1, b.y2 - b.y1)) / (la * lb);
-}
-
 // Distance from a point to a segment, and the parameter of its foot.
 double AfstandTotAs(const BalkContour& c, double x, double y, double* t)
 {
@@ -87,6 +79,30 @@ double AfstandTotAs(const BalkContour& c, double x, double y, double* t)
 }
 
 bool Gelijk(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1) <= kPunt; }
+
+// The axis of beam i with its fitting lengths (units of f: 1000 for mm): false when the beam is shorter
+// than minLengte before them or shorter than 10 after them.
+struct VerlengdeAs {
+    double x1, y1, x2, y2, ux, uy, lengte;
+};
+bool BepaalVerlengdeAs(const KpModel& m, int i, double f, double minLengte, VerlengdeAs* a)
+{
+    double x1, y1, x2, y2;
+    if (!Dxf_GetBalkEindpuntenMm(m, i, &x1, &y1, &x2, &y2))
+        return false;
+    x1 *= f / 1000;
+    y1 *= f / 1000;
+    x2 *= f / 1000;
+    y2 *= f / 1000;
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (!std::isfinite(L) || !(L >= minLengte))
+        return false;
+    const BalkRecord& r = KpRecord<Balk>(m.g_pBalken, i)->rec;
+    const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;
+    const double vs = f * r.FitSizeStart, ve = f * r.FitSizeEnd;
+    *a = {x1 - vs * ux, y1 - vs * uy, x2 + ve * ux, y2 + ve * uy, ux, uy, L + vs + ve};
+    return a->lengte >= 10;
+}
 
 }  // namespace
 
@@ -119,25 +135,10 @@ std::vector<BalkContour> BalkContouren_Maak(const KpModel& m, double f)
     };
     for (int i = 0; i < n; ++i) {
         const Balk& b = *KpRecord<Balk>(m.g_pBalken, i);
-        double x1, y1, x2, y2;
-        if (!Dxf_GetBalkEindpuntenMm(m, i, &x1, &y1, &x2, &y2))
+        VerlengdeAs as;
+        if (!BepaalVerlengdeAs(m, i, f, 0.01, &as))
             continue;
-        x1 *= f / 1000;
-        y1 *= f / 1000;
-        x2 *= f / 1000;
-        y2 *= f / 1000;
-        double L = std::hypot(x2 - x1, y2 - y1);
-        if (!std::isfinite(L) || L < 0.01)
-            continue;
-        const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;
-        const double vs = f * b.rec.FitSizeStart, ve = f * b.rec.FitSizeEnd;
-        x1 -= vs * ux;
-        y1 -= vs * uy;
-        x2 += ve * ux;
-        y2 += ve * uy;
-        const double Lv = L + vs + ve;
-        if (!(Lv >= 10))
-            continue;
+        const double x1 = as.x1, y1 = as.y1, ux = as.ux, uy = as.uy, Lv = as.lengte, vs = f * b.rec.FitSizeStart;
         const std::vector<Balkdeel> delen = Delen(b);
         double vorige = 0, som = 0;
         for (size_t k = 0; k < delen.size() && vorige < Lv - 1e-9; ++k) {
@@ -167,17 +168,41 @@ std::vector<BalkContour> BalkContouren_Maak(const KpModel& m, double f)
 void BalkContouren_Verleng(std::vector<BalkContour>& c)
 {
     const size_t n = c.size();
-    // Ends that meet an end of another outline are joined.
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < n; ++j) {
-            if (i == j)
-                continue;
-            for (int e = 0; e < 2; ++e) {
-                const double x = e ? c[i].x2 : c[i].x1, y = e ? c[i].y2 : c[i].y1;
-                if (Gelijk(x, y, c[j].x1, c[j].y1) || Gelijk(x, y, c[j].x2, c[j].y2))
-                    (e ? c[i].vast2 : c[i].vast1) = true;
-            }
+    // Ends that meet an end of another outline are joined (points by their rounded place).
+    {
+        std::map<std::pair<long long, long long>, int> eind;
+        auto sleutel = [](double x, double y) { return std::make_pair(std::llround(x / kPunt), std::llround(y / kPunt)); };
+        for (const BalkContour& b : c) {
+            ++eind[sleutel(b.x1, b.y1)];
+            ++eind[sleutel(b.x2, b.y2)];
         }
+        auto bij = [&](double x, double y) {
+            int t = 0;
+            const auto k = sleutel(x, y);
+            for (long long dx = -1; dx <= 1; ++dx)
+                for (long long dy = -1; dy <= 1; ++dy) {
+                    auto it = eind.find({k.first + dx, k.second + dy});
+                    if (it != eind.end())
+                        t += it->second;
+                }
+            return t;
+        };
+        for (BalkContour& b : c) {
+            b.vast1 = b.vast1 || bij(b.x1, b.y1) > 1;
+            b.vast2 = b.vast2 || bij(b.x2, b.y2) > 1;
+        }
+    }
+    // Directions and boxes once.
+    struct As {
+        double ux, uy, L, halfW, x0, y0, x1, y1;
+    };
+    std::vector<As> as(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double L = Lengte(c[i]);
+        as[i] = {L > 0 ? (c[i].x2 - c[i].x1) / L : 1, L > 0 ? (c[i].y2 - c[i].y1) / L : 0, L,
+                 (c[i].links + c[i].rechts) / 2, std::min(c[i].x1, c[i].x2), std::min(c[i].y1, c[i].y2),
+                 std::max(c[i].x1, c[i].x2), std::max(c[i].y1, c[i].y2)};
+    }
     // A free end that stops short of or runs past the axis of a beam across it moves onto that axis.
     for (size_t i = 0; i < n; ++i)
         for (int e = 0; e < 2; ++e) {
@@ -189,23 +214,27 @@ void BalkContouren_Verleng(std::vector<BalkContour>& c)
             for (size_t j = 0; j < n; ++j) {
                 if (i == j)
                     continue;
-                const double sn = Sinus(c[i], c[j]);
+                const double sn = std::fabs(as[i].ux * as[j].uy - as[i].uy * as[j].ux);
                 if (sn < 0.001)
                     continue;
-                const double halfW = std::max(c[i].links + c[i].rechts, c[j].links + c[j].rechts) / 2;
+                const double halfW = std::max(as[i].halfW, as[j].halfW);
+                const double grens = halfW / sn + kPunt;
+                // Cheap test first: the box of the other axis, widened by the reach.
+                if (x < as[j].x0 - grens || x > as[j].x1 + grens || y < as[j].y0 - grens || y > as[j].y1 + grens)
+                    continue;
                 double t = 0;
                 const double d = AfstandTotAs(c[j], x, y, &t);
-                if (d > halfW / sn + kPunt || d >= besteAfstand)
+                if (d > grens || d >= besteAfstand)
                     continue;
                 double ti, tj;
                 if (!Snij(c[i].x1, c[i].y1, c[i].x2, c[i].y2, c[j].x1, c[j].y1, c[j].x2, c[j].y2, &ti, &tj))
                     continue;
-                const double Lj = Lengte(c[j]);
-                if (tj * Lj < -halfW / sn - kPunt || tj * Lj > Lj + halfW / sn + kPunt)
+                const double Lj = as[j].L;
+                if (tj * Lj < -grens || tj * Lj > Lj + grens)
                     continue;
                 const double px = c[i].x1 + ti * (c[i].x2 - c[i].x1), py = c[i].y1 + ti * (c[i].y2 - c[i].y1);
                 // Only a short move along the beam's own axis, never past its other end.
-                if (std::hypot(px - x, py - y) > halfW / sn + kPunt || (e ? ti : 1 - ti) <= 0.01)
+                if (std::hypot(px - x, py - y) > grens || (e ? ti : 1 - ti) <= 0.01)
                     continue;
                 beste = j;
                 besteAfstand = d;
@@ -215,8 +244,8 @@ void BalkContouren_Verleng(std::vector<BalkContour>& c)
             if (beste == n)
                 continue;
             BalkContour& o = c[beste];
-            const double sn = Sinus(c[i], o);
-            const double halfW = std::max(c[i].links + c[i].rechts, o.links + o.rechts) / 2;
+            const double sn = std::fabs(as[i].ux * as[beste].uy - as[i].uy * as[beste].ux);
+            const double halfW = std::max(as[i].halfW, as[beste].halfW);
             (e ? c[i].x2 : c[i].x1) = bx;
             (e ? c[i].y2 : c[i].y1) = by;
             (e ? c[i].vast2 : c[i].vast1) = true;
@@ -537,64 +566,44 @@ namespace {
 
 void VoegBalkAsMaatpuntenToe(TekenJob& job, double x1, double y1, double x2, double y2, double exc)
 {
-    const auto& lijst = job.blok().maatlijnen;
-    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
-        if (!(lijst[static_cast<size_t>(n)].vlaggen & 16))
-            continue;
-        double p[4], L = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &L))
-            continue;
-        const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
+    VoorMaatlijnen(job, 16, [&](const MaatlijnLijn& l) {
         for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
-            const double langs = (x - p[0]) * ux + (y - p[1]) * uy, dwars = -(x - p[0]) * uy + (y - p[1]) * ux;
-            if (std::fabs(dwars - exc) <= 10 && langs >= -500 && langs <= L + 500)
-                VoegMaatpuntToe(job, {n, static_cast<float>(langs)});
+            const double langs = l.Langs(x, y);
+            if (std::fabs(l.Dwars(x, y) - exc) <= 10 && langs >= -500 && langs <= l.L + 500)
+                VoegMaatpuntToe(job, {l.n, static_cast<float>(langs)});
         }
-    }
+    });
 }
 
 void VoegDoorsnedeMaatpuntenToe(TekenJob& job, double x, double y, double hoek, double exc)
 {
-    const auto& lijst = job.blok().maatlijnen;
-    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
-        if (!(lijst[static_cast<size_t>(n)].vlaggen & 8))
-            continue;
-        double p[4], L = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &L))
-            continue;
-        const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
-        const double langs = (x - p[0]) * ux + (y - p[1]) * uy, dwars = -(x - p[0]) * uy + (y - p[1]) * ux;
-        double verschil = std::fabs(std::remainder(BepaalHoekInRadialen(ux, uy) - hoek, 2 * M_PI));
-        if (std::fabs(dwars - exc) <= 10 && langs >= -0.01 && langs <= L + 0.01 && verschil <= 0.01)
-            VoegMaatpuntToe(job, {n, static_cast<float>(langs)});
-    }
+    VoorMaatlijnen(job, 8, [&](const MaatlijnLijn& l) {
+        const double langs = l.Langs(x, y);
+        const double verschil = std::fabs(std::remainder(BepaalHoekInRadialen(l.ux, l.uy) - hoek, 2 * M_PI));
+        if (std::fabs(l.Dwars(x, y) - exc) <= 10 && langs >= -0.01 && langs <= l.L + 0.01 && verschil <= 0.01)
+            VoegMaatpuntToe(job, {l.n, static_cast<float>(langs)});
+    });
 }
 
 void VoegBalkRandMaatpuntenToe(TekenJob& job, const std::vector<std::array<double, 4>>& seg)
 {
-    const auto& lijst = job.blok().maatlijnen;
-    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
-        if (!(lijst[static_cast<size_t>(n)].vlaggen & 4))
-            continue;
-        double p[4], Ld = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &Ld))
-            continue;
-        const double ux = (p[2] - p[0]) / Ld, uy = (p[3] - p[1]) / Ld;
+    VoorMaatlijnen(job, 4, [&](const MaatlijnLijn& l) {
+        const double* p = l.p;
         for (const auto& s : seg) {
             const double Ls = std::hypot(s[2] - s[0], s[3] - s[1]);
             if (Ls < 10)
                 continue;
-            const double p0 = (s[0] - p[0]) * ux + (s[1] - p[1]) * uy, p1 = (s[2] - p[0]) * ux + (s[3] - p[1]) * uy;
+            const double p0 = l.Langs(s[0], s[1]), p1 = l.Langs(s[2], s[3]);
             if (!(std::fabs(p0 - p1) <= 10 || std::fabs(std::fabs(p0) - std::fabs(p1)) <= 0.001 * std::fabs(p0)))
                 continue;
             double u, v;
             if (!Snij(p[0], p[1], p[2], p[3], s[0], s[1], s[2], s[3], &u, &v))
                 continue;
-            if (((u >= -0.5 && u <= 1.5) || Ld <= 500) && ((v >= -0.5 && v <= 1.5) || Ls <= 500) && u * Ld >= -500 &&
-                u * Ld <= Ld + 500 && v * Ls >= -1250 && v * Ls <= Ls + 1250)
-                VoegMaatpuntToe(job, {n, static_cast<float>(p0)});
+            if (((u >= -0.5 && u <= 1.5) || l.L <= 500) && ((v >= -0.5 && v <= 1.5) || Ls <= 500) && u * l.L >= -500 &&
+                u * l.L <= l.L + 500 && v * Ls >= -1250 && v * Ls <= Ls + 1250)
+                VoegMaatpuntToe(job, {l.n, static_cast<float>(p0)});
         }
-    }
+    });
 }
 
 }  // namespace
@@ -645,21 +654,10 @@ void TekenBalken(TekenJob& job)
             if (job.Afgebroken())
                 break;
             const Balk& b = *KpRecord<Balk>(m.g_pBalken, i);
-            double x1, y1, x2, y2;
-            if (!Dxf_GetBalkEindpuntenMm(m, i, &x1, &y1, &x2, &y2))
+            VerlengdeAs as;
+            if (!BepaalVerlengdeAs(m, i, 1000, 1e-6, &as))
                 continue;
-            const double L = std::hypot(x2 - x1, y2 - y1);
-            if (!(L >= 1e-6))
-                continue;
-            const double ux = (x2 - x1) / L, uy = (y2 - y1) / L;
-            const double vs = 1000.0 * b.rec.FitSizeStart, ve = 1000.0 * b.rec.FitSizeEnd;
-            x1 -= vs * ux;
-            y1 -= vs * uy;
-            x2 += ve * ux;
-            y2 += ve * uy;
-            const double Lv = L + vs + ve;
-            if (!(Lv >= 10))
-                continue;
+            const double x1 = as.x1, y1 = as.y1, x2 = as.x2, y2 = as.y2, ux = as.ux, uy = as.uy, Lv = as.lengte;
             const double hoek = BepaalHoekInRadialen(ux, uy);
             double som = 0;
             const std::vector<Balkdeel> delen = Delen(b);

@@ -367,19 +367,11 @@ void DxfPaalInvoegen(TekenJob& job, const DxfTekenLaag& laag, int paalType, int 
 
 void VoegPaalMaatpuntenToe(TekenJob& job, double x, double y)
 {
-    const auto& lijst = job.blok().maatlijnen;
-    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
-        if (!(lijst[static_cast<size_t>(n)].vlaggen & 2))
-            continue;
-        double p[4], L = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &L))
-            continue;
-        const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
-        const double langs = (x - p[0]) * ux + (y - p[1]) * uy;
-        const double dwars = -(x - p[0]) * uy + (y - p[1]) * ux;
-        if (std::fabs(dwars) <= 200 && langs >= -200 && langs <= L + 200)
-            VoegMaatpuntToe(job, {n, static_cast<float>(langs)});
-    }
+    VoorMaatlijnen(job, 2, [&](const MaatlijnLijn& l) {
+        const double langs = l.Langs(x, y);
+        if (std::fabs(l.Dwars(x, y)) <= 200 && langs >= -200 && langs <= l.L + 200)
+            VoegMaatpuntToe(job, {l.n, static_cast<float>(langs)});
+    });
 }
 
 void TekenPalen(TekenJob& job)

@@ -66,7 +66,7 @@ double StramienVerlenging(TekenJob& job, int g)
     double beste = 0;
     for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
         double p[4], N = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &N) || !Haaks(p, N, q))
+        if (!MaatlijnGeometrie(job, n, p, &N) || !Haaks(p, N, q))
             continue;
         double a = 0, b = 0;
         if (!Kruising(p, N, q, &a, &b))
@@ -94,7 +94,7 @@ void VoegStramienMaatpuntenToe(TekenJob& job, int g)
         if (!(lijst[static_cast<size_t>(n)].vlaggen & 1))
             continue;
         double p[4], N = 0;
-        if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, n, p, &N) || N < 10 || !Haaks(p, N, q))
+        if (!MaatlijnGeometrie(job, n, p, &N) || N < 10 || !Haaks(p, N, q))
             continue;
         double a = 0, b = 0;
         if (!Kruising(p, N, q, &a, &b))
@@ -163,7 +163,7 @@ void TekenMaatlijn(TekenJob& job, int index)
 {
     const DxfMaatlijn& ml = job.blok().maatlijnen[static_cast<size_t>(index)];
     double p[4], L = 0;
-    if (!Dxf_BepBalkLijn(*job.m, *job.t, job.soort, index, p, &L) || L < 0.001)
+    if (!MaatlijnGeometrie(job, index, p, &L) || L < 0.001)
         return;
     const double ux = (p[2] - p[0]) / L, uy = (p[3] - p[1]) / L;
     const double a = BepaalHoekInGraden(ux, uy);

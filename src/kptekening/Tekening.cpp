@@ -125,6 +125,46 @@ bool Dxf_BepBalkLijn(const KpModel& m, const DxfTekenInstellingen& t, int soort,
     return true;
 }
 
+bool MaatlijnGeometrie(TekenJob& job, int n, double p[4], double* lengte)
+{
+    const auto& lijst = job.blok().maatlijnen;
+    if (n < 0 || n >= static_cast<int>(lijst.size()))
+        return false;
+    if (job.maatlijnGeometrie.size() != lijst.size()) {
+        job.maatlijnGeometrie.assign(lijst.size(), {});
+        for (int k = 0; k < static_cast<int>(lijst.size()); ++k) {
+            auto& g = job.maatlijnGeometrie[static_cast<size_t>(k)];
+            double q[4] = {0, 0, 0, 0}, L = 0;
+            const bool ok = Dxf_BepBalkLijn(*job.m, *job.t, job.soort, k, q, &L);
+            g = {q[0], q[1], q[2], q[3], L, ok ? 1.0 : 0.0};
+        }
+    }
+    const auto& g = job.maatlijnGeometrie[static_cast<size_t>(n)];
+    if (g[5] == 0)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        p[i] = g[static_cast<size_t>(i)];
+    if (lengte)
+        *lengte = g[4];
+    return true;
+}
+
+void VoorMaatlijnen(TekenJob& job, int bits, const std::function<void(const MaatlijnLijn&)>& f)
+{
+    const auto& lijst = job.blok().maatlijnen;
+    for (int n = 0; n < static_cast<int>(lijst.size()); ++n) {
+        if (!(lijst[static_cast<size_t>(n)].vlaggen & bits))
+            continue;
+        MaatlijnLijn l;
+        l.n = n;
+        if (!MaatlijnGeometrie(job, n, l.p, &l.L))
+            continue;
+        l.ux = (l.p[2] - l.p[0]) / l.L;
+        l.uy = (l.p[3] - l.p[1]) / l.L;
+        f(l);
+    }
+}
+
 bool VoegMaatpuntToe(TekenJob& job, Maatpunt p)
 {
     auto& v = job.punten;

@@ -40,6 +40,9 @@ struct TekenJob {
     std::function<void(const std::string&)> meld;  // messages (out of memory, ...)
     std::function<void(const std::string&)> voortgang;  // the progress text of a layer
 
+    // The geometry of the drawing's dimension lines, found once per job: {P1, P2, length, usable}.
+    std::vector<std::array<double, 6>> maatlijnGeometrie;
+
     const DxfTekenBlok& blok() const { return t->blokken[static_cast<size_t>(soort)]; }
     bool Afgebroken();  // polls the user's abort; true when the context is aborted or in error
 };
@@ -59,6 +62,18 @@ bool Dxf_GetBalkEindpuntenMm(const KpModel& m, int i, double* x1, double* y1, do
 // The geometry of dimension line n of the drawing kind in mm (P1 = p[0], p[1]; P2 = p[2], p[3]); false
 // when it is not usable.
 bool Dxf_BepBalkLijn(const KpModel& m, const DxfTekenInstellingen& t, int soort, int n, double p[4], double* lengte);
+// The same for the job, found once per job.
+bool MaatlijnGeometrie(TekenJob& job, int n, double p[4], double* lengte);
+// A usable dimension line of the job: its index, end points (mm), unit direction and length.
+struct MaatlijnLijn {
+    int n = 0;
+    double p[4] = {0, 0, 0, 0};
+    double ux = 1, uy = 0, L = 0;
+    double Langs(double x, double y) const { return (x - p[0]) * ux + (y - p[1]) * uy; }
+    double Dwars(double x, double y) const { return -(x - p[0]) * uy + (y - p[1]) * ux; }
+};
+// Calls f for every dimension line whose flags hold one of `bits` and whose geometry is usable.
+void VoorMaatlijnen(TekenJob& job, int bits, const std::function<void(const MaatlijnLijn&)>& f);
 // Inserts a point keeping the list sorted by position; a point of the same line within 0.49 of one there is
 // not added. False only when the list cannot grow.
 bool VoegMaatpuntToe(TekenJob& job, Maatpunt p);
@@ -154,3 +169,21 @@ void BalkContouren_Knopen(std::vector<BalkContour>& c);
 std::vector<std::array<double, 4>> BalkContouren_Omtrek(const std::vector<BalkContour>& c);
 // The section width of beam piece (m); 0 for an edge-beam profile or an unknown section.
 double DoorsnedeBreedte(const KpModel& m, int sectie);
+
+// ---- the drawings of a project without the user (shell verb "/dxf", self-test) ----------------------
+
+struct TekeningBestand {
+    std::string pad;
+    std::string fout;         // empty when written, else why not
+    bool kanGemaakt = true;   // false: a refusal of the project's data (no file is expected)
+};
+// The pile plan "<name>_palenplan.dxf" and the beam plan "<name>_balkenplan.dxf" in `map`, and, when the
+// project has beams with prescribed reinforcement, the reinforcement drawing (`wapeningPad`). Runs on the
+// project's own drawing settings; nothing is asked.
+std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::string& map, const std::string& naam,
+                                                      const std::string& wapeningPad, const TekenBestanden& data);
+// Why the project's reinforcement drawing cannot be made from its data ("De wapeningsgegevens zijn nog niet
+// ingevoerd.", "Wapening in mm2 kan niet getekend worden."); empty when the data allow it.
+std::string WapeningsTekeningWeigering(const KpModel& m);
+// Whether a beam of the project carries prescribed reinforcement.
+bool HeeftVoorgeschrevenWapening(const KpModel& m);

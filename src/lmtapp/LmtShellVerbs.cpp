@@ -149,7 +149,20 @@ LmtShellUitslag LmtVerwerkShellVerbs(bool projectOpen, const LmtShellDiensten& d
     }
     if (v[12]) {
         gevraagd = true;
-        nietBeschikbaar("DXF");
+        if (!d.schrijfTekeningen) {
+            nietBeschikbaar("DXF");
+        } else {
+            pf->SetOutputRole(VRPF_DXF);
+            for (const auto& t : d.schrijfTekeningen(pf->GetFileByRole(VRPF_DXF))) {
+                if (t.fout.empty()) {
+                    u.gemaakt.push_back(t.pad);
+                    continue;
+                }
+                // A drawing the project's data refuse is reported; only one that could be made fails the run.
+                if (t.kanGemaakt) u.code = 1;
+                if (d.meld) d.meld(t.kanGemaakt ? "De tekening " + t.pad + " is niet gemaakt: " + t.fout : t.fout);
+            }
+        }
     }
     if (v[13] && !pf->GetFile20().empty() && d.openProject) d.openProject(pf->GetFile20());
     KPLIB_SetKeepStatus_InvKontrMeldingen(0);

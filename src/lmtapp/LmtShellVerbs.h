@@ -32,6 +32,14 @@ struct LmtShellDiensten {
     // The project's report on the default printer. Empty on success, else why not (no printer, ...).
     std::function<std::string()> drukRapport;
     std::function<void(const std::string& tekst)> meld;           // a message (box, trace, self-test log)
+    // Flag 12: the project's drawings beside the project (or the reference file in a self-test), the
+    // reinforcement drawing to `wapeningPad`. Per drawing its file, why it was not written (empty when it
+    // was) and whether it could be made from the project's data.
+    struct Tekening {
+        std::string pad, fout;
+        bool kanGemaakt = true;
+    };
+    std::function<std::vector<Tekening>(const std::string& wapeningPad)> schrijfTekeningen;
 };
 
 struct LmtShellUitslag {

@@ -234,3 +234,35 @@ TEST_F(LmtShellVerbsTest, SteelResultsGoToTheSteelXmlFileBesideTheProject) {
     EXPECT_NE(meldingen[0].find("geen staalcontrole"), std::string::npos);
 }
 }  // namespace
+
+TEST_F(LmtShellVerbsTest, DrawingsAreWrittenAndOnlyAFailedDrawingEndsWithCodeOne) {
+    std::vector<LmtShellDiensten::Tekening> tekeningen;
+    std::string wapeningPad;
+    d.schrijfTekeningen = [&](const std::string& pad) {
+        wapeningPad = pad;
+        return tekeningen;
+    };
+    const struct {
+        std::vector<LmtShellDiensten::Tekening> tekeningen;
+        int code;
+        size_t gemaakt, meldingen;
+    } gevallen[] = {
+        // No reinforcement data: the refusal is said, the run ends well.
+        {{{"a_palenplan.dxf", "", true}, {"a_balkenplan.dxf", "", true}, {"a.dxf", "geen wapening", false}}, 0, 2, 1},
+        {{{"a_palenplan.dxf", "", true}, {"a_balkenplan.dxf", "schrijffout", true}}, 1, 1, 1},
+        {{{"a_palenplan.dxf", "", true}, {"a_balkenplan.dxf", "", true}, {"a.dxf", "", true}}, 0, 3, 0},
+    };
+    for (const auto& g : gevallen) {
+        Wis();
+        meldingen.clear();
+        tekeningen = g.tekeningen;
+        ASSERT_TRUE(LmtLeesShellVerbs({"kplmt", "/batch", "/dxf", project}, project));
+        const LmtShellUitslag u = LmtVerwerkShellVerbs(true, d);
+        EXPECT_TRUE(u.einde);
+        EXPECT_EQ(u.code, g.code);
+        EXPECT_EQ(u.gemaakt.size(), g.gemaakt);
+        EXPECT_EQ(meldingen.size(), g.meldingen);
+        EXPECT_EQ(wapeningPad, KPLIB_GetShellVerbsProjectFile()->GetFileByRole(VRPF_DXF));
+    }
+    EXPECT_EQ(meldingen.size(), 0u);
+}

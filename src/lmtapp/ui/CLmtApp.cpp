@@ -39,6 +39,7 @@
 #include "LmtInstellingen.h"
 #include "LmtIpc.h"
 #include "LmtTekenLagen.h"
+#include "Tekening.h"
 #include "VrFpGuard.h"
 #include "VrSmallQueries.h"
 #include "VrStdDlg.h"
@@ -338,6 +339,18 @@ bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
     d.drukRapport = [this, frame] {
         const bool onbewaakt = batch_ || zelftestAuto_ || KPLIB_GetVexoTestAuto();
         return RapportNaarPrinter(frame, !onbewaakt);
+    };
+    d.schrijfTekeningen = [](const std::string& wapeningPad) {
+        // The pile plan and the beam plan beside the reinforcement drawing's file (the project's name).
+        const std::filesystem::path p(wapeningPad);
+        TekenBestanden data;
+        data.programmaMap = kplib::ProgramDir();
+        data.userMap = VR_GetUserDir("");
+        std::vector<LmtShellDiensten::Tekening> uit;
+        for (const TekeningBestand& t :
+             SchrijfProjectTekeningen(g_Model, p.parent_path().string(), p.stem().string(), wapeningPad, data))
+            uit.push_back({t.pad, t.fout, t.kanGemaakt});
+        return uit;
     };
     d.meld = [frame](const std::string& tekst) {
         std::fprintf(stderr, "kplmt: %s\n", tekst.c_str());

@@ -8,7 +8,8 @@
 // project's name with ".concrete_report.txt"); with
 // --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
 // ".steel-report.txt"; the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
-// (default: the project's name with "_steel.xml").  No Qt on
+// (default: the project's name with "_steel.xml"), with --dxf the pile plan and the beam plan beside the project
+// ("<name>_palenplan.dxf", "<name>_balkenplan.dxf"; the reinforcement drawing's refusal on standard error).  No Qt on
 // this path; the message texts come from the resource library libkplmttn.so beside it.
 #include <clocale>
 #include <cstring>
@@ -25,11 +26,13 @@
 #include "KpRelease.h"
 #include "kplib_taal.h"
 #include "kplib_folders.h"
+#include "Tekening.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml;
-    bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false;
+    bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,
+         metDxf = false;
     int staalLayout = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -55,8 +58,10 @@ int main(int argc, char** argv) {
         } else if (a == "--steel-xml" || a.rfind("--steel-xml=", 0) == 0) {
             metStaalXml = true;
             staalXml = a.size() > 11 ? a.substr(12) : std::string();
+        } else if (a == "--dxf") {
+            metDxf = true;
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -69,7 +74,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -90,7 +95,24 @@ int main(int argc, char** argv) {
     if (staalRapport.empty()) staalRapport = stam + ".steel-report.txt";
     if (staalXml.empty()) staalXml = stam + "_steel.xml";
     int code;
-    if (!metBeton && !metStaal && !metRapport && !metStaalRapport && !metStaalXml) {
+    // The drawings: the pile plan and the beam plan beside the project; 5 when one of them was not written.
+    auto tekeningen = [&]() -> int {
+        if (!metDxf) return 0;
+        const auto streep = stam.find_last_of('/');
+        TekenBestanden data;
+        data.programmaMap = kplib::ProgramDir();
+        int c = 0;
+        for (const TekeningBestand& t :
+             SchrijfProjectTekeningen(g_Model, streep == std::string::npos ? "." : stam.substr(0, streep),
+                                      streep == std::string::npos ? stam : stam.substr(streep + 1), stam + ".dxf", data)) {
+            if (t.fout.empty()) continue;
+            std::cerr << "kplmt: " << (t.kanGemaakt ? "the drawing " + t.pad + " was not written: " : std::string()) << t.fout
+                      << "\n";
+            if (t.kanGemaakt) c = 5;
+        }
+        return c;
+    };
+    if (!metBeton && !metStaal && !metRapport && !metStaalRapport && !metStaalXml && !metDxf) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
@@ -111,7 +133,8 @@ int main(int argc, char** argv) {
                     x = (g_Model.g_AlgGeg.CalculationType & 2) == 0 ? 3 : 4;
                 }
             }
-            return b != 0 ? b : s != 0 ? s : r != 0 ? r : sr != 0 ? sr : x;
+            const int d = tekeningen();
+            return b != 0 ? b : s != 0 ? s : r != 0 ? r : sr != 0 ? sr : x != 0 ? x : d;
         });
     }
     // The run leaves no work folder behind, and clears those of runs that were killed.

@@ -1,0 +1,53 @@
+// The drawings of a project written without the user: the pile plan and the beam plan beside the project,
+// and the reinforcement drawing's refusal or absence.
+#include "KpBetonGeg.h"
+#include "KpModel.h"
+#include "Tekening.h"
+#include "kpio_file.h"
+#include "kplib_texts.h"
+
+bool HeeftVoorgeschrevenWapening(const KpModel& m)
+{
+    const int n = m.g_pBalken ? m.g_pBalken->count : 0;
+    for (int i = 0; i < n; ++i) {
+        const Balk* b = KpRecord<Balk>(m.g_pBalken, i);
+        if (b->rec.PrescribedReinforcementPresent || (b->voorgWapening && b->voorgWapening->count > 0))
+            return true;
+    }
+    return false;
+}
+
+std::string WapeningsTekeningWeigering(const KpModel& m)
+{
+    if (m.proj.wapDoorsneden.empty() || !HeeftVoorgeschrevenWapening(m))
+        return GetResTekst(nullptr, 7007, 1);
+    if (ruzer1::BetonGeg_UitOpslag(m.proj.wapDoorsneden.front()).rekenType == 0)
+        return GetResTekst(nullptr, 7007, 2);
+    return {};
+}
+
+std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::string& map, const std::string& naam,
+                                                      const std::string& wapeningPad, const TekenBestanden& data)
+{
+    std::vector<TekeningBestand> uit;
+    DxfTekenInstellingen t = LaadDxfTekenInstellingen(m);
+    std::string m2 = map;
+    VR_AddBackslash(m2);
+    static const char* achtervoegsel[2] = {"_palenplan.dxf", "_balkenplan.dxf"};
+    for (int soort = 0; soort < 2; ++soort) {
+        TekenBestanden b = data;
+        b.uitvoer = m2 + naam + achtervoegsel[soort];
+        const TekenUitslag u = MaakTekeningDxf(m, t, soort, b);
+        uit.push_back({b.uitvoer, u.code == 1 ? std::string() : (u.melding.empty() ? "schrijffout" : u.melding), true});
+    }
+    const std::string weigering = WapeningsTekeningWeigering(m);
+    if (!weigering.empty()) {
+        uit.push_back({wapeningPad, weigering, false});
+    } else {
+        TekenBestanden b = data;
+        b.uitvoer = wapeningPad;
+        const TekenUitslag u = MaakTekeningDxf(m, t, 2, b);
+        uit.push_back({wapeningPad, u.code == 1 ? std::string() : u.melding, true});
+    }
+    return uit;
+}
