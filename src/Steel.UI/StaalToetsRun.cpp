@@ -206,6 +206,7 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         onmiddellijkBlok_.assign(n, KpstlDrbBlok{});
         meldingen_.assign(n, {});
         uc_.assign(n, {});
+        ucLijsten_.Reserveer(rm.aantalStaven(), static_cast<int>(m_.proj.doorsneden.size()), static_cast<int>(n));
         // the element of every bar order position
         elementVanPositie_.assign(static_cast<std::size_t>(StaalAantalPosities(*c_)), -1);
         for (std::size_t e = 0; e < n; ++e)
