@@ -206,6 +206,7 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         onmiddellijkBlok_.assign(n, KpstlDrbBlok{});
         meldingen_.assign(n, {});
         uc_.assign(n, {});
+        ucLijsten_.Reserveer(rm.aantalStaven(), static_cast<int>(m_.proj.doorsneden.size()), static_cast<int>(n));
         // the element of every bar order position
         elementVanPositie_.assign(static_cast<std::size_t>(StaalAantalPosities(*c_)), -1);
         for (std::size_t e = 0; e < n; ++e)
@@ -562,12 +563,50 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     KPSTL_Bep_BelastingVorm(&w, 0, &w.belastingVorm);
     StaalElement_EquivalenteBelasting(w, as, mGrens, nGrens, kp.SteelBucklingCalculationModel);
     {
-        // the parts without part moments carry the equivalent load
         KpstlKipSet& set = w.kr.kip[static_cast<std::size_t>(std::clamp(m, 0, 1))];
-        for (int zijde = 0; zijde < 2; ++zijde)
-            for (int j = 0; j < kpstl::kMaxKipDelen; ++j)
-                set.q[static_cast<std::size_t>(zijde)][static_cast<std::size_t>(j)] = set.qEquiv,
-                set.F[static_cast<std::size_t>(zijde)][static_cast<std::size_t>(j)] = 0;
+        auto inDelen = [&](int z) { return set.steunSoort[static_cast<std::size_t>(z)] == KIPSTEUN_SOORT_DELEN ||
+                                           set.steunSoort[static_cast<std::size_t>(z)] == KIPSTEUN_SOORT_FOUT; };
+        if ((inDelen(0) || inDelen(1)) && (set.aantalDelen[0] > 0 || set.aantalDelen[1] > 0)) {
+            // the moments at the ends, inside and at the largest moment of every part from the analysis, and the
+            // loads of the parts from them
+            const double xs = w.kr.posMaxMoment[static_cast<std::size_t>(as)];
+            const int ps = w.ig.mMaxPunt[static_cast<std::size_t>(as)];
+            auto momentOp = [&](double xmm) {
+                waarden(std::clamp(xmm / 1000.0, 0.0, x), uit);
+                return static_cast<float>(Grootste(uit[1], uit[7]) * 1e6 * teken);
+            };
+            for (int z = 0; z < 2; ++z) {
+                const std::size_t zi = static_cast<std::size_t>(z);
+                const int n = std::min<int>(set.aantalDelen[zi], kpstl::kMaxKipDelen);
+                if (n <= 0) continue;
+                double xj = 0;
+                for (int j = 0; j + 1 < n; ++j) {
+                    const std::size_t ji = static_cast<std::size_t>(j);
+                    const double xn = xj + set.lengte[zi][ji];
+                    const float Mn = momentOp(xn);
+                    set.mEind[zi][ji] = Mn, set.mBegin[zi][ji + 1] = Mn;
+                    // the largest moment inside the part, its position from the part's start
+                    if (ps >= 1 && xj < xs && xs < xn)
+                        set.mMax[zi][ji] = moment[static_cast<std::size_t>(ps - 1)], set.posMax[zi][ji] = static_cast<float>(xs - xj);
+                    if (std::fabs(set.mBinnen[zi][ji]) < mGrens) set.mBinnen[zi][ji] = momentOp((xj + xn) / 2);
+                    xj = xn;
+                    if (z == 0 && xn > L) break;
+                }
+                const std::size_t laatste = static_cast<std::size_t>(n - 1);
+                set.mBegin[zi][0] = moment.front();
+                set.mEind[zi][laatste] = moment.back();
+                if (ps >= 1 && xj < xs)
+                    set.mMax[zi][laatste] = moment[static_cast<std::size_t>(ps - 1)], set.posMax[zi][laatste] = static_cast<float>(xs - xj);
+                if (std::fabs(set.mBinnen[zi][laatste]) < mGrens) set.mBinnen[zi][laatste] = momentOp((xj + L) / 2);
+            }
+            KPSTL_Bep_Kip_q_en_P_voor_delen(w.ig, &w.kr, as, std::clamp(m, 0, 1));
+        } else {
+            // without parts every part carries the equivalent load
+            for (int zijde = 0; zijde < 2; ++zijde)
+                for (int j = 0; j < kpstl::kMaxKipDelen; ++j)
+                    set.q[static_cast<std::size_t>(zijde)][static_cast<std::size_t>(j)] = set.qEquiv,
+                    set.F[static_cast<std::size_t>(zijde)][static_cast<std::size_t>(j)] = 0;
+        }
     }
     // the design axial force for stability; an axial force that varies much along a compressed element
     const float nStab = KPSTL_Bep_Ncsd_Stab(w.ig, w.kr, w.belastingVorm);

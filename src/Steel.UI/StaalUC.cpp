@@ -74,6 +74,23 @@ void StaalUC_Classificeer(const KpstlWerkRecord& w, StaalUCCategorieen& cat, boo
     cat.van = 0, cat.tot = w.ig.lengte;
 }
 
+void StaalUCLijsten::Reserveer(int staven, int doorsneden, int elementen) {
+    const std::size_t c = static_cast<std::size_t>(std::max(nComb_, 1));
+    const std::size_t n[kUcLijsten] = {c,
+                                       static_cast<std::size_t>(std::max(staven, 0)),
+                                       static_cast<std::size_t>(std::max(doorsneden, 0)),
+                                       static_cast<std::size_t>(std::max(elementen, 0)),
+                                       11,
+                                       c * static_cast<std::size_t>(std::max(staven, 0)),
+                                       11 * static_cast<std::size_t>(std::max(staven, 0)),
+                                       c * static_cast<std::size_t>(std::max(elementen, 0)),
+                                       11 * static_cast<std::size_t>(std::max(elementen, 0)),
+                                       c * static_cast<std::size_t>(std::max(doorsneden, 0)),
+                                       11 * static_cast<std::size_t>(std::max(doorsneden, 0))};
+    for (int l = 0; l < kUcLijsten; ++l)
+        if (lijsten_[static_cast<std::size_t>(l)].size() < n[l]) lijsten_[static_cast<std::size_t>(l)].resize(n[l]);
+}
+
 int StaalUCLijsten::Index(int lijst, int k1, int k2) const {
     if (k1 < 0 || k2 < 0) return -1;
     switch (lijst) {

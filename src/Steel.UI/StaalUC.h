@@ -53,6 +53,9 @@ class StaalUCLijsten {
 public:
     // nComb: the number of load combinations of the model (the two-key index c + k nComb).
     explicit StaalUCLijsten(int nComb = 0) : nComb_(nComb) {}
+    // Sizes the lists to what the model holds (analysis bars, cross-sections, elements), so that registering
+    // does not grow them; a key beyond still grows its list.
+    void Reserveer(int staven, int doorsneden, int elementen);
     // The index of a pair of keys in lists 5 to 10; -1 for any other list or a negative key.
     int Index(int lijst, int sleutel1, int sleutel2) const;
     // Registers a record at an index: the larger unity (a later equal one wins) and every category's maximum;

@@ -510,3 +510,36 @@ TEST(StaalRunPuntlast, TheForceGivesItsSectionsAndTheMomentPeakIsFoundExactly) {
     EXPECT_NEAR(w.kr.posMaxMoment[0], 2333.33f, 0.01f);
     EXPECT_NEAR(std::fabs(w.kr.krachten[static_cast<std::size_t>(sectie(2333.33f))].My), 67.222e6f, 1e3f);
 }
+
+// The sample with lateral supports of the top flange every 2 m: three parts. Under 10 kN/m the moment is
+// 5 x (6 - x) kNm (sagging, negative here): 40 kNm at the supports, 25 kNm mid-part in the outer parts and the
+// largest, 45 kNm, in the middle part at 3 m, 1 m from its start; every part carries 10 kN/m.
+TEST(StaalRunDelen, ThePartsOfAFlangeGetTheirMomentsAndLoads) {
+    KpInstalleerBalkGeometrie();
+    ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
+    std::ostringstream fout;
+    ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+    ASSERT_EQ(g_Model.proj.stlKip.size(), 1u);
+    KipGeg kip = StaalLees<KipGeg>(g_Model.proj.stlKip[0]);
+    std::snprintf(kip.Boven, sizeof kip.Boven, "3*2");
+    StaalSchrijf(g_Model.proj.stlKip[0], kip);
+    StaalToetsOpties o;
+    o.uitvoerSoort = 2;
+    StaalToetsRun run(g_Model, nullptr, o);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    ASSERT_TRUE(run.MaatgevendeKopieen()[0].has_value());
+    const KpstlKipSet& set = run.MaatgevendeKopieen()[0]->kr.kip[0];
+    ASSERT_EQ(set.aantalDelen[0], 3);
+    const struct {
+        float begin, binnen, eind, max, pos;
+    } delen[] = {{0, -25e6f, -40e6f, 0, 0}, {-40e6f, -45e6f, -40e6f, -45e6f, 1000}, {-40e6f, -25e6f, 0, 0, 0}};
+    for (int j = 0; j < 3; ++j) {
+        const auto& d = delen[j];
+        EXPECT_NEAR(set.mBegin[0][static_cast<std::size_t>(j)], d.begin, 1e3) << j;
+        EXPECT_NEAR(set.mBinnen[0][static_cast<std::size_t>(j)], d.binnen, 1e3) << j;
+        EXPECT_NEAR(set.mEind[0][static_cast<std::size_t>(j)], d.eind, 1e3) << j;
+        EXPECT_NEAR(set.mMax[0][static_cast<std::size_t>(j)], d.max, 1e3) << j;
+        EXPECT_NEAR(set.posMax[0][static_cast<std::size_t>(j)], d.pos, 0.01) << j;
+        EXPECT_NEAR(set.q[0][static_cast<std::size_t>(j)], -10.0, 1e-3) << j;
+    }
+}

@@ -592,6 +592,14 @@ bool KpRekWerkbestand::CaseRecord(RekenModel& m, int geval, int subCase, int ric
     if (pos <= 0 || pos >= einde_) return false;
     Lezer l = BestandLezer(fd_, einde_, pos);
     Gelezen g;
+    // the fields' records are read into the same room every time (a case is read per combination)
+    static thread_local std::vector<RekVeld> veldRuimte;
+    g.velden.swap(veldRuimte);
+    struct Terug {
+        std::vector<RekVeld>& a;
+        std::vector<RekVeld>& b;
+        ~Terug() { a.swap(b); }
+    } terug{g.velden, veldRuimte};
     int32_t aantal = 0;
     if (subCase >= 2) {
         // Sub-case k follows the read of sub-case k - 1 (its position is the sub-case read position).
@@ -645,6 +653,14 @@ bool KpRekWerkbestand::Enveloppen(RekenModel& m, int richting, int variant) {
     if (pos <= 0 || pos >= einde_) return false;
     Lezer l = BestandLezer(fd_, einde_, pos);
     Gelezen g;
+    // the fields' records are read into the same room every time (a case is read per combination)
+    static thread_local std::vector<RekVeld> veldRuimte;
+    g.velden.swap(veldRuimte);
+    struct Terug {
+        std::vector<RekVeld>& a;
+        std::vector<RekVeld>& b;
+        ~Terug() { a.swap(b); }
+    } terug{g.velden, veldRuimte};
     int32_t aantal = 0;
     std::array<RekResultBlok, 11> blokken;
     std::array<RekLijstArrayPtr, 3> extra;
