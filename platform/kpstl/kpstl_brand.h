@@ -151,6 +151,9 @@ int32_t KPSTL_Brand_RAAT_Profielfactor(const char* naam, int32_t boven, int32_t 
 // "THQ h*tw-bo*to-bu*tu": two webs, a top plate between them and a bottom plate (all three parts needed)
 int32_t KPSTL_Brand_THQ_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links, int32_t rechts,
                                       int32_t eDim, double* Oa, double* A, double* P);
+// "Sigmabeam h*tw-bo*to-bu*tu" heated from below: the bottom plate alone (other sides are refused)
+int32_t KPSTL_Brand_JM_Sigmabeam_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links,
+                                               int32_t rechts, int32_t eDim, double* Oa, double* A, double* P);
 
 // ---- general -------------------------------------------------------------------------------------------
 RANGE_CHECK KPSTL_CheckRange(double dGetal, double dGetalKleinste, double dGetalGrootste);

@@ -160,3 +160,31 @@ int32_t KPSTL_Brand_THQ_Profielfactor(const char* naam, int32_t boven, int32_t o
   }
   return Zet(ok ? o : 0, ok ? a : 0, eDim, Oa, A, P);
 }
+
+int32_t KPSTL_Brand_JM_Sigmabeam_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links,
+                                               int32_t rechts, int32_t eDim, double* Oa, double* A, double* P) {
+  // A Sigmabeam lies in the floor with its bottom plate exposed: heated from below, the plate (the last part of
+  // "Sigmabeam h*tw-bo*to-bu*tu") takes the heat alone.
+  double o = 0, a = 0;
+  bool ok = naam && Verhit(boven, onder, links, rechts) == Zijden::Onder;
+  if (ok) {
+    std::string s = naam;
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ok = s.rfind("SIGMABEAM ", 0) == 0;
+    double bu = 0, tu = 0;
+    if (ok) {
+      const std::size_t streep = s.rfind('-'), ster = s.rfind('*');
+      ok = streep != std::string::npos && ster != std::string::npos && ster > streep;
+      if (ok) {
+        const char* b = naam + streep + 1;
+        const char* e = naam + s.size();
+        auto r1 = std::from_chars(b, naam + ster, bu);
+        auto r2 = std::from_chars(naam + ster + 1, e, tu);
+        ok = r1.ec == std::errc() && r1.ptr == naam + ster && r2.ec == std::errc() && r2.ptr == e &&
+             std::isfinite(bu) && std::isfinite(tu) && bu > 0 && tu > 0;
+      }
+    }
+    if (ok) o = bu + 2 * tu, a = bu * tu;
+  }
+  return Zet(ok ? o : 0, ok ? a : 0, eDim, Oa, A, P);
+}
