@@ -12,6 +12,11 @@ struct SelfTestState {
   int optimalisatieBezig = 0;
   VR_HANDLE refOutput = VR_INVALID_HANDLE;
   std::vector<std::string> tekstMeldingen;
+  int userLevel = 1;
+  int unitTest = 0;
+  int extra = 0;
+  int io = 0;
+  int csv = 0;
 };
 
 SelfTestState& State() {
@@ -39,6 +44,17 @@ VR_HANDLE KPLIB_GetVexoTestRefOutputHandle() { return State().refOutput; }
 void KPLIB_SetVexoTestRefOutputHandle(VR_HANDLE handle) { State().refOutput = handle; }
 
 void KPLIB_VrTest_AddTekstMelding(const char* text) { State().tekstMeldingen.emplace_back(text ? text : ""); }
+
+int KPLIB_GetVRUserLevel() { return State().userLevel; }
+void KPLIB_SetVRUserLevel(int level) { State().userLevel = level; }
+int KPLIB_GetVexoTestUnit() { return State().unitTest; }
+void KPLIB_SetVexoTestUnit(int on) { State().unitTest = on ? 1 : 0; }
+int KPLIB_GetVexoTestExtra() { return State().extra; }
+void KPLIB_SetVexoTestExtra(int on) { State().extra = on ? 1 : 0; }
+int KPLIB_GetVexoTestIO() { return State().io; }
+void KPLIB_SetVexoTestIO(int on) { State().io = on ? 1 : 0; }
+int KPLIB_GetVexoTestCSV() { return State().csv; }
+void KPLIB_SetVexoTestCSV(int on) { State().csv = on ? 1 : 0; }
 
 namespace kplib {
 

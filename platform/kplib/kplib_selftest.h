@@ -29,6 +29,19 @@ void KPLIB_SetVexoTestRefOutputHandle(VR_HANDLE handle);
 // Hands a message text to the self-test log.
 void KPLIB_VrTest_AddTekstMelding(const char* text);
 
+// The user level of the common library (1 by default; the self-test acts only at 4 and above).
+int KPLIB_GetVRUserLevel();
+void KPLIB_SetVRUserLevel(int level);
+// The unit-test mode (on while the unit tests run) and the extra, IO and CSV test flags.
+int KPLIB_GetVexoTestUnit();
+void KPLIB_SetVexoTestUnit(int on);
+int KPLIB_GetVexoTestExtra();
+void KPLIB_SetVexoTestExtra(int on);
+int KPLIB_GetVexoTestIO();
+void KPLIB_SetVexoTestIO(int on);
+int KPLIB_GetVexoTestCSV();
+void KPLIB_SetVexoTestCSV(int on);
+
 namespace kplib {
 // The texts handed to the self-test log, in order.
 const std::vector<std::string>& SelfTestTekstMeldingen();

@@ -1,0 +1,135 @@
+// The frame of a headless self-test run.
+#include "KpUnitTestSelfTestRun.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "KpLibCheck.h"
+#include "KpUnitTestFolders.h"
+#include "KpUnitTestCall.h"
+#include "KpUnitTestRunner.h"
+#include "VrAppFiles.h"
+#include "kpio_file.h"
+#include "kplib_msgbox.h"
+#include "kplib_selftest.h"
+
+namespace kpunittest {
+
+namespace {
+
+// Answers every box with its default; the text goes to stderr and, while a reference output is
+// open, into it.
+class StderrMessageBoxUi final : public kplib::MessageBoxUi {
+public:
+    int Show(const kplib::MessageBoxRequest& r) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", r.caption.c_str(), r.text.c_str());
+        const VR_HANDLE ref = KPLIB_GetVexoTestRefOutputHandle();
+        if (ref != VR_INVALID_HANDLE && ref != 0) {
+            const std::string line = r.text + "\r\n";
+            VR_WriteFile(ref, line.data(), static_cast<uint32_t>(line.size()));
+        }
+        return kplib::DefaultMessageBoxAnswer(r.type);
+    }
+};
+StderrMessageBoxUi g_ui;
+
+bool g_logErrorShown = false;
+void LogError(const char* path)
+{
+    if (g_logErrorShown) return;
+    g_logErrorShown = true;
+    std::fprintf(stderr, "kplmt_selftest: cannot write the unit-test log %s; the checks run without lines\n", path);
+}
+
+}  // namespace
+
+SelfTestRun::SelfTestRun(const std::string& out)
+{
+    savedLevel_ = KPLIB_GetVRUserLevel();
+    savedAuto_ = KPLIB_GetVexoTestAuto();
+    KPLIB_SetVRUserLevel(4);
+    KPLIB_SetVexoTestAuto(1);
+    KPLIB_SetQuestionsAllowed(0);
+    setMessageBoxOn(1);  // every box reaches the interface above, which only writes it
+    previousUi_ = kplib::SetMessageBoxUi(&g_ui);
+    SetLogErrorHandler(LogError);
+    if (!out.empty()) {
+        std::string o = out;
+        if (o.back() != '/') o += '/';
+        KPAPP_SetUnitTestDir(o.c_str());
+    }
+    RegisterBuiltinSuites();
+}
+
+SelfTestRun::~SelfTestRun()
+{
+    kplib::SetMessageBoxUi(previousUi_);
+    SetLogErrorHandler(nullptr);
+    KPLIB_SetVRUserLevel(savedLevel_);
+    KPLIB_SetVexoTestAuto(savedAuto_);
+    setMessageBoxOn(0);
+    KPLIB_SetQuestionsAllowed(1);
+}
+
+SelfTestResult SelfTestRun::RunOne(const char* key)
+{
+    SelfTestResult r;
+    STR_VRLIB_UNITTEST_CONTEXT* ctx = VrLib_UnitTest_GetContext();
+    ctx->cumOk = 0;
+    ctx->cumFail = 0;
+    KPLIB_SetVexoTestUnit(1);
+    const int fails = RunSuite(key, ctx);
+    KPLIB_SetVexoTestUnit(0);
+    if (fails < 0) {
+        r.unknown = true;
+        return r;
+    }
+    r.passed = ctx->cumOk;
+    r.failed = fails > ctx->cumFail ? fails : ctx->cumFail;
+    return r;
+}
+
+SelfTestResult SelfTestRun::RunAll()
+{
+    SelfTestResult r;
+    // The registry comes from the version check, which needs a check file.
+    KPAPP_EnsureCheckFile();
+    KPAPP_CheckProgramLibraries(nullptr);
+    // The runner starts in the automatic mode only for a tests folder of unit tests.
+    VRTEST_PARAMETERS* pars = KPLIB_GetVexoTestPars();
+    const std::string savedTests = pars->testPath;
+    if (TestsDir().find("unit_testing") == std::string::npos) {
+        char folder[260];
+        KPAPP_GetUnitTestDir(folder, sizeof folder);
+        pars->testPath = folder;
+        if (pars->testPath.find("unit_testing") == std::string::npos) pars->testPath += "unit_testing/";
+    }
+    const int total = KPAPP_Unit_Test_Main("KPLMT", nullptr, 1, nullptr, KPAPP_GetRegistry());
+    pars->testPath = savedTests;
+    const STR_VRLIB_UNITTEST_CONTEXT* ctx = VrLib_UnitTest_GetContext();
+    r.passed = ctx->cumOk;
+    r.failed = total > ctx->cumFail ? total : ctx->cumFail;
+    // The tally of wrappers whose function is not built yet, per library.
+    std::map<int, int> perLib;
+    int count = 0;
+    const GeneratedWrapper* all = GeneratedWrappers(&count);
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(all[i].status, "built") != 0) ++perLib[all[i].lib];
+    }
+    for (const auto& [lib, n] : perLib) {
+        const structVrCheckDllEnLib_SingleEntry* e = KPAPP_GetRegistry()->entries != nullptr ? &KPAPP_GetRegistry()->entries[lib] : nullptr;
+        std::printf("not built: %s %d wrappers\n", e != nullptr ? e->name : "library", n);
+    }
+    return r;
+}
+
+int SelfTestExitCode(int failures)
+{
+    if (failures <= 0) return 0;
+    return failures > 125 ? 125 : failures;
+}
+
+}  // namespace kpunittest
