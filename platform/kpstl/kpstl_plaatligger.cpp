@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "kpstl_intern.h"
+
 namespace {
 
 bool Eindig(std::initializer_list<float> v) {
@@ -28,9 +30,9 @@ void Onderplaat(double V, double fy, double gammaM, double t, double e1, double 
   const double Mpl = t * t / 4.0 * fyd;
   const double s1 = (V / Vpl) * (V / Vpl);
   const double s2 = V * (e1 - e2) / 2.0 / Mpl;
-  if (subuc1) *subuc1 = static_cast<float>(s1);
-  if (subuc2) *subuc2 = static_cast<float>(s2);
-  if (uctot) *uctot = static_cast<float>(s1 + s2);
+  if (subuc1) *subuc1 = kpstl::Fl(s1);
+  if (subuc2) *subuc2 = kpstl::Fl(s2);
+  if (uctot) *uctot = kpstl::Fl(s1 + s2);
 }
 
 bool Plaat(float gammaM, float q, float fy, float t, float e1, float e2) {
@@ -138,7 +140,7 @@ float Lijf(const int16_t (&tab)[18][9], float h, float t) {
   auto at = [&](int i, int j) { return static_cast<double>(tab[i][3 + j]); };
   const double boven = at(r, c) + ft * (at(r, c + 1) - at(r, c));
   const double onder = at(r + 1, c) + ft * (at(r + 1, c + 1) - at(r + 1, c));
-  return static_cast<float>(boven + fh * (onder - boven));
+  return kpstl::Fl(boven + fh * (onder - boven));
 }
 
 }  // namespace
@@ -147,12 +149,12 @@ float ECCS_83_Art_5_3_3_Frm_5_15(float sx, float sy, float t) {
   if (!Eindig({sx, sy, t})) return 0.0f;
   const double v = static_cast<double>(sx) * sx + static_cast<double>(sy) * sy - static_cast<double>(sx) * sy +
                    3.0 * static_cast<double>(t) * t;
-  return static_cast<float>(std::sqrt(std::fmax(v, 0.0)));
+  return kpstl::Fl(std::sqrt(std::fmax(v, 0.0)));
 }
 
 float ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(float qmax, float qmin, float q) {
   if (!Eindig({qmax, qmin, q}) || !(q > 0.0f)) return 0.0f;
-  return static_cast<float>((static_cast<double>(qmax) - qmin) / q);
+  return kpstl::Fl((static_cast<double>(qmax) - qmin) / q);
 }
 
 void ECCS_83_4_1_1_Frm_4_1(float GammaM, float q, float ksi, float fy, float t, float e1, float e2, float* subuc1,
