@@ -187,3 +187,33 @@ float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(float h, float t, float klasse) 
   if (klasse == 120.0f) return Lijf(kEis120, h, t);
   return 0.0f;
 }
+
+float KPSTL_IntLig_DefaultOplegBreedte() { return 60.0f; }
+
+float KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(float b) {
+  if (!std::isfinite(b) || b < 0.0f) return 0.0f;
+  return kpstl::Fl(2.0 * b / 3.0);
+}
+
+float KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer(float b_boven, float b_onder, float speling) {
+  if (!Eindig({b_boven, b_onder, speling}) || b_boven < 0.0f || speling < 0.0f) return 0.0f;
+  return kpstl::Fl(std::fmax((static_cast<double>(b_onder) - b_boven) / 2.0 - speling, 0.0));
+}
+
+float KPSTL_IntLig_BepaalRekenOplegBreedte(int32_t ePrfType, float b_boven, float b_onder) {
+  constexpr int32_t kSigmabeam = 50;
+  if (ePrfType == kSigmabeam)
+    return KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer(b_boven, b_onder,
+                                                            KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault());
+  return KPSTL_IntLig_DefaultOplegBreedte();
+}
+
+float KPSTL_IntLig_BepaalSigmaInOnderflens_overig(float q_max, float arm_basis, float t_unten) {
+  if (!Eindig({q_max, arm_basis, t_unten}) || !(t_unten > 0.0f)) return 0.0f;
+  return kpstl::Fl(-6.0 * q_max * arm_basis / (static_cast<double>(t_unten) * t_unten));
+}
+
+float KPSTL_JM_SigmaBeam_GetHoekDamwandLijf() { return 29.78f; }
+float KPSTL_JM_SigmaBeam_GetTerugIngelastSchot() { return 0.0f; }
+float KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte() { return 80.0f; }
+float KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault() { return 20.0f; }
