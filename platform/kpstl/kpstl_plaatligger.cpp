@@ -217,3 +217,15 @@ float KPSTL_JM_SigmaBeam_GetHoekDamwandLijf() { return 29.78f; }
 float KPSTL_JM_SigmaBeam_GetTerugIngelastSchot() { return 0.0f; }
 float KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte() { return 80.0f; }
 float KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault() { return 20.0f; }
+
+float KPSTL_JM_Sigmabeam_BepTauVerhWelving(int32_t schot, int32_t punt, float FvEd, float arm, float h_tot, float t_o,
+                                           float b_o, float b_gat, float t_u, float b_u) {
+  if (schot || !Eindig({FvEd, arm, h_tot, t_o, b_o, b_gat, t_u, b_u})) return 0.0f;
+  const double z = static_cast<double>(h_tot) - t_o / 2.0 - t_u / 2.0;
+  if (!(z > 0.0)) return 0.0f;
+  const double F = static_cast<double>(FvEd) * arm / z;
+  double A = 0.0;
+  if (punt == 0 || punt == 1) A = (static_cast<double>(b_o) - b_gat) * t_o;
+  if (punt == 6 || punt == 7) A = static_cast<double>(b_u) * t_u;
+  return A > 0.0 ? kpstl::Fl(F / A) : 0.0f;
+}

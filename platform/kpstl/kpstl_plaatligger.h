@@ -55,3 +55,11 @@ float KPSTL_JM_SigmaBeam_GetHoekDamwandLijf();
 float KPSTL_JM_SigmaBeam_GetTerugIngelastSchot();
 float KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte();
 float KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault();
+// The shear stress in the plates of a Sigmabeam from the warping of its open section under a load on the
+// sheet-pile web: the torque F_v,Ed x arm carried as a couple of plate forces over the distance between the
+// plate centres (h_tot - t_top / 2 - t_bottom / 2), each spread over its plate (the top plate less its
+// opening). Points 0 and 1 lie in the top plate, 6 and 7 in the bottom plate, 2 to 5 in the web (0); a
+// bulkhead in the section takes the torque (0). 0 for bad input.
+float KPSTL_JM_Sigmabeam_BepTauVerhWelving(int32_t eIsSchotAanwezigInDrsn, int32_t ePunt, float FvEd, float ArmDamwand,
+                                           float h_tot, float t_oben, float b_oben, float b_gat_oben, float t_unten,
+                                           float b_unten);

@@ -81,6 +81,13 @@ const std::map<std::string, Fn>& Functions() {
       {"KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte", [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte()); }},
       {"KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault",
        [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault()); }},
+      {"KPSTL_JM_Sigmabeam_BepTauVerhWelving",
+       [](const Row& r) {
+         return R(KPSTL_JM_Sigmabeam_BepTauVerhWelving(
+             I(r, "var_eIsSchotAanwezigInDrsn"), I(r, "var_ePunt"), F(r, "var_FvEd"), F(r, "var_ArmDamwand"),
+             F(r, "var_h_tot"), F(r, "var_t_oben"), F(r, "var_b_oben"), F(r, "var_b_gat_oben"), F(r, "var_t_unten"),
+             F(r, "var_b_unten")));
+       }},
       {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30>()},
       {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60>()},
       {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90>()},

@@ -1563,6 +1563,15 @@ def slim_floor(lines):
         txt, k = step(lines, s, e, nr)
         f = re.search(r'`(\w+)`', txt).group(1)
         emit(f, ALL, T, [], [('test_rcode', num(re.search(r'expected ([\d.]+)', txt).group(1)))])
+    txt, k = step(lines, s, e, '11. ')
+    floats = re.search(r'the same eight floats ([\d., ]+?): first', txt).group(1).rstrip(',').split(', ')
+    names = ['var_FvEd', 'var_ArmDamwand', 'var_h_tot', 'var_t_oben', 'var_b_oben', 'var_b_gat_oben', 'var_t_unten', 'var_b_unten']
+    _, body, k = read_table(lines, k)
+    for r in body:
+        punten = range(0, 8) if r[1] == '0 to 7' else [int(x) for x in r[1].split(',')]
+        for pnt in punten:
+            emit('KPSTL_JM_Sigmabeam_BepTauVerhWelving', ALL, T,
+                 [('var_eIsSchotAanwezigInDrsn', r[0]), ('var_ePunt', pnt)] + list(zip(names, floats)), [('test_rcode', r[2])])
     txt, k = step(lines, s, e, '12. ')
     ins, res = re.search(r'\(([-\d., ]+)\) gives ([-\d.]+)', txt).groups()
     emit('KPSTL_IntLig_BepaalSigmaInOnderflens_overig', ALL, T,
