@@ -138,5 +138,22 @@ const KpstlIsoMateriaal* KPSTL_Brand_GetIsoData(int32_t index);
 int32_t KPSTL_Brand_FindIsoData(const char* naam);
 void KPSTL_Brand_FreeIsoData();
 
+// ---- section factors of unprotected sections ---------------------------------------------------------
+// The heated surface per length Oa, the volume per length A and the section factor P = Oa / A of a section by
+// its name and the sides heated (all four, all but the top, or the underside alone: then the bottom flange or
+// plate alone), in metres (eDim 1) or millimetres (2). Returns 1 when accepted; 0 with all three outputs 0
+// for a name the library does not know, a section of another shape or another combination of sides.
+// Rolled I and H sections, channels and cellular beams ("RAAT-IPE550") from the profile library:
+int32_t KPSTL_Brand_Bep_ProfielFactorOnbekleed(const char* naam, int32_t boven, int32_t onder, int32_t links,
+                                               int32_t rechts, int32_t eDim, double* Oa, double* A, double* P);
+int32_t KPSTL_Brand_RAAT_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links, int32_t rechts,
+                                       int32_t eDim, double* Oa, double* A, double* P);
+// "THQ h*tw-bo*to-bu*tu": two webs, a top plate between them and a bottom plate (all three parts needed)
+int32_t KPSTL_Brand_THQ_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links, int32_t rechts,
+                                      int32_t eDim, double* Oa, double* A, double* P);
+// "Sigmabeam h*tw-bo*to-bu*tu" heated from below: the bottom plate alone (other sides are refused)
+int32_t KPSTL_Brand_JM_Sigmabeam_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links,
+                                               int32_t rechts, int32_t eDim, double* Oa, double* A, double* P);
+
 // ---- general -------------------------------------------------------------------------------------------
 RANGE_CHECK KPSTL_CheckRange(double dGetal, double dGetalKleinste, double dGetalGrootste);

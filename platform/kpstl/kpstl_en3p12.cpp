@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kpstl_en3p12.h"
+#include "kpstl_intern.h"
 #include "kpstl_norm.h"
 
 // The loads library gives the gas temperature and the convection coefficient of its fire curves (declared
@@ -48,6 +49,14 @@ constexpr Punt kTabelKw[] = {{20, 1},      {100, 1},     {150, 1},     {200, 1},
 constexpr Punt kTabelKp02[] = {{20, 1},     {100, 1},     {200, 0.89},  {300, 0.78},  {400, 0.65},
                                {500, 0.53}, {600, 0.3},   {700, 0.13},  {800, 0.07},  {900, 0.05},
                                {1000, 0.03}, {1100, 0.02}, {1200, 0}};
+
+// A computed result: NaN gives 0, a value beyond the double range of a resistance 1e10 with its sign (as the
+// other steel functions answer), so that bad input never leaves a NaN or an infinity.
+double Fd(double v) {
+  if (std::isnan(v)) return 0.0;
+  if (std::fabs(v) > 1e300) return v > 0 ? 1e10 : -1e10;
+  return v;
+}
 
 constexpr double kStefanBoltzmann = 5.67e-8;  // W/m2K4
 constexpr double kKleinsteMu0 = 0.013;        // (4.22) holds from mu_0 = 0.013 on
@@ -115,7 +124,7 @@ double EN3_P12_Bijlage_D_1_Tabel_D_1_kw_Theta(double theta_a) {
 double EN3_P12_Bijlage_D_2_2_frm_D_4_Fw_t_Rd_hoeklas(double Fw_Rd, double kw_Theta, double gamma_M2,
                                                      double gamma_M_fi) {
   if (!(gamma_M_fi > 0.0)) return 0.0;
-  return Fw_Rd * kw_Theta * gamma_M2 / gamma_M_fi;
+  return Fd(Fw_Rd * kw_Theta * gamma_M2 / gamma_M_fi);
 }
 
 double EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta(double theta_a, int32_t /*eKoudGevormdKlasse4*/) {
@@ -125,23 +134,23 @@ double EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta(double theta_a, int32_t /*eKoudGevor
 
 double EN3_P12_4_2_2_h1_EpsilonBrand(float fyd) {
   if (!(fyd > 0.0f)) return 1e10;
-  return 0.85 * std::sqrt(235.0 / fyd);
+  return Fd(0.85 * std::sqrt(235.0 / fyd));
 }
 
 double EN3_P12_4_2_3_1_h1_TrekCap(float ky_theta, float NRd, float GammaM0, float GammaM_fi_mech) {
   if (!(GammaM_fi_mech > 0.0f)) return 0.0;
-  return static_cast<double>(ky_theta) * NRd * GammaM0 / GammaM_fi_mech;
+  return Fd(static_cast<double>(ky_theta) * NRd * GammaM0 / GammaM_fi_mech);
 }
 
 double EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(double ky_theta, double chi_fi, double A, double fy_reken,
                                          double GammaM_fi_mech) {
   if (!(GammaM_fi_mech > 0.0)) return 0.0;
-  return chi_fi * A * ky_theta * fy_reken / GammaM_fi_mech;
+  return Fd(chi_fi * A * ky_theta * fy_reken / GammaM_fi_mech);
 }
 
 double EN3_P12_4_2_3_2_h2_alpha(double fy) {
   if (!(fy > 0.0)) return 1e10;
-  return 0.65 * std::sqrt(235.0 / fy);
+  return Fd(0.65 * std::sqrt(235.0 / fy));
 }
 
 double EN3_P12_4_2_3_2_h2_chi_fi(double phi_theta, double lambda_rel_theta) {
@@ -150,11 +159,11 @@ double EN3_P12_4_2_3_2_h2_chi_fi(double phi_theta, double lambda_rel_theta) {
 
 double EN3_P12_4_2_3_2_h2_lambda_rel_theta(double lambda_rel, double ky_theta, double kE_theta) {
   if (!(kE_theta > 0.0) || !(ky_theta >= 0.0)) return 0.0;
-  return lambda_rel * std::sqrt(ky_theta / kE_theta);
+  return Fd(lambda_rel * std::sqrt(ky_theta / kE_theta));
 }
 
 double EN3_P12_4_2_3_2_h2_phi_theta(double alpha, double lambda_rel_theta) {
-  return 0.5 * (1.0 + alpha * lambda_rel_theta + lambda_rel_theta * lambda_rel_theta);
+  return Fd(0.5 * (1.0 + alpha * lambda_rel_theta + lambda_rel_theta * lambda_rel_theta));
 }
 
 void EN3_P12_4_2_3_2_h2(float lambda_rel, float ky_theta, float kE_theta, float /*A*/, float fy, float /*Aeff*/,
@@ -166,9 +175,9 @@ void EN3_P12_4_2_3_2_h2(float lambda_rel, float ky_theta, float kE_theta, float 
   const double l = EN3_P12_4_2_3_2_h2_lambda_rel_theta(lambda_rel, ky_theta, kE_theta);
   const double a = EN3_P12_4_2_3_2_h2_alpha(f);
   const double p = EN3_P12_4_2_3_2_h2_phi_theta(a, l);
-  if (lambda_rel_theta) *lambda_rel_theta = static_cast<float>(l);
-  if (alpha) *alpha = static_cast<float>(a);
-  if (phi_theta) *phi_theta = static_cast<float>(p);
+  if (lambda_rel_theta) *lambda_rel_theta = kpstl::Fl(l);
+  if (alpha) *alpha = kpstl::Fl(a);
+  if (phi_theta) *phi_theta = kpstl::Fl(p);
   if (chi_fi) *chi_fi = static_cast<float>(std::min(1.0, ChiUitPhi(p, l)));
 }
 
@@ -195,7 +204,7 @@ double EN3_P12_4_2_5_1_h1(BRANDKROMME eTypeBrandKromme, bool bIvormig, bool bSta
   double ksh = 0.0;
   if (Pm > 0.0 && std::isfinite(Pm) && std::isfinite(Pm_b)) ksh = Pm_b / Pm;
   if (bIvormig) ksh *= 0.9;
-  if (k_sh) *k_sh = ksh;
+  if (k_sh) *k_sh = Fd(ksh);
   if (!std::isfinite(t) || !std::isfinite(theta_a) || !std::isfinite(dt) || !std::isfinite(Phi) || !(Pm > 0.0) ||
       !(dt > 0.0))
     return 0.0;
@@ -206,7 +215,7 @@ double EN3_P12_4_2_5_1_h1(BRANDKROMME eTypeBrandKromme, bool bIvormig, bool bSta
   const double eps = EN3_P12_2_2_h2_Emissivity(bStainlessSteel);
   const double tg4 = std::pow(theta_g + 273.0, 4), ta4 = std::pow(theta_a + 273.0, 4);
   const double h_net = alpha_c * (theta_g - theta_a) + Phi * eps * kStefanBoltzmann * (tg4 - ta4);
-  return ksh * Pm / (EN3_P12_3_4_1_2_h1_Ca(theta_a) * EN3_P12_3_2_2_h1_VolMassa_Rho_a()) * h_net * dt;
+  return Fd(ksh * Pm / (EN3_P12_3_4_1_2_h1_Ca(theta_a) * EN3_P12_3_2_2_h1_VolMassa_Rho_a()) * h_net * dt);
 }
 
 double EN3_P12_4_2_5_1_h4() { return 5.0; }
@@ -229,16 +238,16 @@ void EN3_P12_4_2_3_3_h4_en_h5_KipMomVars(float lambda_rel_LT, float ky_theta_com
   const double l = EN3_P12_4_2_3_3_h5_lambda_rel_theta_com(lambda_rel_LT, ky_theta_com, kE_theta_com);
   const double a = EN3_P12_4_2_3_3_h5_alpha(fy_reken);
   const double p = EN3_P12_4_2_3_3_h5_phi_LT_theta_com(a, l);
-  if (lambda_rel_theta_com) *lambda_rel_theta_com = static_cast<float>(l);
-  if (alpha_LT_theta) *alpha_LT_theta = static_cast<float>(a);
-  if (phi_LT_theta_com) *phi_LT_theta_com = static_cast<float>(p);
+  if (lambda_rel_theta_com) *lambda_rel_theta_com = kpstl::Fl(l);
+  if (alpha_LT_theta) *alpha_LT_theta = kpstl::Fl(a);
+  if (phi_LT_theta_com) *phi_LT_theta_com = kpstl::Fl(p);
   if (chi_LT_theta) *chi_LT_theta = static_cast<float>(std::min(1.0, ChiUitPhi(p, l)));
 }
 
 double EN3_P12_4_2_3_3_h4_frm_4_11(float chi_LT_fi, float Wpl_y, float ky_theta_com, float fy_reken,
                                    float GammaM_fi_mech) {
   if (!(GammaM_fi_mech > 0.0f)) return 0.0;
-  return static_cast<double>(chi_LT_fi) * Wpl_y * ky_theta_com * fy_reken / GammaM_fi_mech;
+  return Fd(static_cast<double>(chi_LT_fi) * Wpl_y * ky_theta_com * fy_reken / GammaM_fi_mech);
 }
 
 double EN3_P12_4_2_3_4_h3_frm_4_19(float chi_LT_fi, float Wel_y, float ky_theta_com, float fy_reken,
@@ -253,8 +262,8 @@ double EN3_P12_4_2_3_3_h1_MomCap12(float ky_theta, float MRd, float GammaM0, flo
 double EN3_P12_4_2_3_3_h3_frm_4_10_MomCap12_NonUniform(float M_fi_theta_Rd, float Kappa1, float Kappa2, float MRd) {
   // (4.10): M_fi,theta,Rd / (kappa_1 kappa_2), never above the resistance at 20 degrees.
   const double k = static_cast<double>(Kappa1) * Kappa2;
-  if (!(k > 0.0)) return MRd;
-  return std::min(M_fi_theta_Rd / k, static_cast<double>(MRd));
+  if (!(k > 0.0)) return Fd(MRd);
+  return Fd(std::min(M_fi_theta_Rd / k, static_cast<double>(MRd)));
 }
 
 double EN3_P12_4_2_3_3_h6_DwkCap12(float ky_theta, float VRd, float GammaM0, float GammaM_fi_mech) {
@@ -270,8 +279,8 @@ double EN3_P12_4_2_3_4_h2_frm_4_18_MomCap3_NonUniform(float ky_theta, float MRd,
   // (4.18): k_y,theta M_Rd (gamma_M0 / gamma_M,fi) / (kappa_1 kappa_2), never above M_Rd.
   const double m = EN3_P12_4_2_3_4_h1_MomCap3(ky_theta, MRd, GammaM0, GammaM_fi_mech);
   const double k = static_cast<double>(Kappa1) * Kappa2;
-  if (!(k > 0.0)) return MRd;
-  return std::min(m / k, static_cast<double>(MRd));
+  if (!(k > 0.0)) return Fd(MRd);
+  return Fd(std::min(m / k, static_cast<double>(MRd)));
 }
 
 double EN3_P12_4_2_3_4_h4_DwkCap3(float ky_theta, float VRd, float GammaM0, float GammaM_fi_mech) {

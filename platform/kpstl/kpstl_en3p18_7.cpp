@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "kpprf.h"
+#include "kpstl_intern.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool Binnen71(float t0, float sinThetai) {
 
 void Zet(double n, JXQ_BEZWIJKCRITERIUM k, STL_LIT_FRM f, float* Niud, JXQ_BEZWIJKCRITERIUM* Kriterium,
          STL_LIT_FRM* Formule) {
-  if (Niud) *Niud = static_cast<float>(std::isfinite(n) && n > 0.0 ? n : 0.0);
+  if (Niud) *Niud = kpstl::Fl(std::isfinite(n) && n > 0.0 ? n : 0.0);
   if (Kriterium) *Kriterium = k;
   if (Formule) *Formule = f;
 }
@@ -38,7 +39,7 @@ void Zet(double n, JXQ_BEZWIJKCRITERIUM k, STL_LIT_FRM f, float* Niud, JXQ_BEZWI
 
 float EN3_P18_1_5_h5_Bep_n_of_np(float Sigma0Ed, float fy0, float GammaM5) {
   if (!Positief({fy0, GammaM5}) || !std::isfinite(Sigma0Ed)) return 0.0f;
-  return static_cast<float>(-static_cast<double>(Sigma0Ed) / (static_cast<double>(fy0) * GammaM5));
+  return kpstl::Fl(-static_cast<double>(Sigma0Ed) / (static_cast<double>(fy0) * GammaM5));
 }
 
 float EN3_P18_7_1_1_h4(STLSRT StaalSoort) {
@@ -56,20 +57,20 @@ float EN3_P18_7_1_1_h5_Bep_tmin() { return 2.5f; }
 float EN3_P18_7_1_1_h6_Bep_tmax() { return 25.0f; }
 DRSN_KLASSE EN3_P18_7_1_2_h2_Bep_MaxDrsnKlasse() { return DRSN_PLAST; }
 float EN3_P18_7_1_2_h3_Bep_MinHoek() { return 30.0f; }
-float EN3_P18_7_1_2_h5_Bep_MinGap(float t1, float t2) { return t1 + t2; }
+float EN3_P18_7_1_2_h5_Bep_MinGap(float t1, float t2) { return kpstl::Fl(static_cast<double>(t1) + t2); }
 float EN3_P18_7_1_2_h6_Bep_MinOvlPerc() { return 25.0f; }
 float EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(bool bVerborgenNaadGelast) { return bVerborgenNaadGelast ? 80.0f : 60.0f; }
 
 float EN3_P18_7_4_2_Tabel_7_2_kp(float np) {
   if (!std::isfinite(np)) return 0.0f;
   if (np <= 0.0f) return 1.0f;
-  return static_cast<float>(std::min(1.0, 1.0 - 0.3 * np * (1.0 + np)));
+  return kpstl::Fl(std::min(1.0, 1.0 - 0.3 * np * (1.0 + np)));
 }
 
 float EN3_P18_7_4_2_Tabel_7_2_kg(float g, float gap, float t0) {
   if (!Positief({g, t0}) || !std::isfinite(gap)) return 0.0f;
   const double e = std::exp(0.5 * gap / t0 - 1.33);
-  return static_cast<float>(std::pow(g, 0.2) * (1.0 + 0.024 * std::pow(g, 1.2) / (1.0 + e)));
+  return kpstl::Fl(std::pow(g, 0.2) * (1.0 + 0.024 * std::pow(g, 1.2) / (1.0 + e)));
 }
 
 void EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure(float t0, float s, float fy0, float gM5, float gamma, float beta,
@@ -95,7 +96,7 @@ float EN3_P18_7_5_2_1_Tabel_7_10_kn(float fN, float fBeta) {
   if (!(fBeta > 0.0f)) return 1e-6f;
   // 1.3 - 0.4 n / beta, at most 1; a chord that the compression exhausts keeps a trace (1e-6), not a
   // negative factor
-  return static_cast<float>(std::clamp(1.3 - 0.4 * fN / fBeta, 1e-6, 1.0));
+  return kpstl::Fl(std::clamp(1.3 - 0.4 * fN / fBeta, 1e-6, 1.0));
 }
 
 float EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(float fN, float fBeta) { return EN3_P18_7_5_2_1_Tabel_7_10_kn(fN, fBeta); }
@@ -103,7 +104,7 @@ float EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(float fN, float fBeta) { return EN3_
 float EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(float b0, float t0, float fy0, float bi, float ti, float fyi) {
   if (!Positief({b0, t0, fy0, bi, ti, fyi})) return 0.0f;
   const double b = 10.0 / (b0 / t0) * (static_cast<double>(fy0) * t0) / (static_cast<double>(fyi) * ti) * bi;
-  return static_cast<float>(std::min(b, static_cast<double>(bi)));
+  return kpstl::Fl(std::min(b, static_cast<double>(bi)));
 }
 
 void EN3_P18_7_5_2_1_h4_Tabel_7_13_beff(float t0, float b0, float fy0, float ti, float bi, float fyi, float* b_eff) {
@@ -112,36 +113,36 @@ void EN3_P18_7_5_2_1_h4_Tabel_7_13_beff(float t0, float b0, float fy0, float ti,
 
 float EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep(float b0, float t0, float bi) {
   if (!Positief({b0, t0, bi})) return 0.0f;
-  return static_cast<float>(std::min(10.0 / (b0 / t0) * bi, static_cast<double>(bi)));
+  return kpstl::Fl(std::min(10.0 / (b0 / t0) * bi, static_cast<double>(bi)));
 }
 
 float EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av(float h0, float b0, float t0, float alpha) {
   if (!Positief({h0, b0, t0}) || !std::isfinite(alpha)) return 0.0f;
-  return static_cast<float>((2.0 * h0 + static_cast<double>(alpha) * b0) * t0);
+  return kpstl::Fl((2.0 * h0 + static_cast<double>(alpha) * b0) * t0);
 }
 
 float EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha(int16_t ePrfType, float t0, float g) {
   // circular braces transfer no shear through the chord flange: alpha = 0
   if (KPPRF_IsRondeBuisProfiel(ePrfType)) return 0.0f;
   if (!Positief({t0}) || !std::isfinite(g)) return 0.0f;
-  return static_cast<float>(std::sqrt(1.0 / (1.0 + 4.0 * g * g / (3.0 * t0 * t0))));
+  return kpstl::Fl(std::sqrt(1.0 / (1.0 + 4.0 * g * g / (3.0 * t0 * t0))));
 }
 
 float EN3_P18_7_5_2_1_Tabel_7_21_Bep_Av(float A0, float b0, float tw0, float tf0, float r0, float alpha) {
   if (!Positief({A0, b0, tw0, tf0}) || !std::isfinite(r0) || !std::isfinite(alpha)) return 0.0f;
   const double av = A0 - (2.0 - alpha) * b0 * tf0 + (tw0 + 2.0 * r0) * tf0;
-  return static_cast<float>(std::max(av, 0.0));
+  return kpstl::Fl(std::max(av, 0.0));
 }
 
 float EN3_P18_7_6_Tabel_7_21_Bep_bw(float tf0, float r0, float hi, float ti, float s) {
   if (!Positief({tf0, hi, ti, s}) || !std::isfinite(r0)) return 0.0f;
   const double bw = hi / s + 5.0 * (tf0 + r0);
-  return static_cast<float>(std::min(bw, 2.0 * ti + 10.0 * (tf0 + r0)));
+  return kpstl::Fl(std::min(bw, 2.0 * ti + 10.0 * (tf0 + r0)));
 }
 
 float EN3_P18_7_5_2_1_Tabel_7_10_BenuttGrd(float Njud, float Aj, float fyjd, float Ai, float fyid) {
   if (!Positief({Aj, fyjd, Ai, fyid}) || !std::isfinite(Njud)) return 0.0f;
-  return static_cast<float>(Njud * (static_cast<double>(Ai) * fyid) / (static_cast<double>(Aj) * fyjd));
+  return kpstl::Fl(Njud * (static_cast<double>(Ai) * fyid) / (static_cast<double>(Aj) * fyjd));
 }
 
 float EN3_P18_7_6_Tabel_7_21_BenuttGrd(float Njud, float Aj, float fyjd, float Ai, float fyid) {

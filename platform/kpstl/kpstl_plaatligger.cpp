@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "kpstl_intern.h"
+
 namespace {
 
 bool Eindig(std::initializer_list<float> v) {
@@ -28,9 +30,9 @@ void Onderplaat(double V, double fy, double gammaM, double t, double e1, double 
   const double Mpl = t * t / 4.0 * fyd;
   const double s1 = (V / Vpl) * (V / Vpl);
   const double s2 = V * (e1 - e2) / 2.0 / Mpl;
-  if (subuc1) *subuc1 = static_cast<float>(s1);
-  if (subuc2) *subuc2 = static_cast<float>(s2);
-  if (uctot) *uctot = static_cast<float>(s1 + s2);
+  if (subuc1) *subuc1 = kpstl::Fl(s1);
+  if (subuc2) *subuc2 = kpstl::Fl(s2);
+  if (uctot) *uctot = kpstl::Fl(s1 + s2);
 }
 
 bool Plaat(float gammaM, float q, float fy, float t, float e1, float e2) {
@@ -138,7 +140,7 @@ float Lijf(const int16_t (&tab)[18][9], float h, float t) {
   auto at = [&](int i, int j) { return static_cast<double>(tab[i][3 + j]); };
   const double boven = at(r, c) + ft * (at(r, c + 1) - at(r, c));
   const double onder = at(r + 1, c) + ft * (at(r + 1, c + 1) - at(r + 1, c));
-  return static_cast<float>(boven + fh * (onder - boven));
+  return kpstl::Fl(boven + fh * (onder - boven));
 }
 
 }  // namespace
@@ -147,12 +149,12 @@ float ECCS_83_Art_5_3_3_Frm_5_15(float sx, float sy, float t) {
   if (!Eindig({sx, sy, t})) return 0.0f;
   const double v = static_cast<double>(sx) * sx + static_cast<double>(sy) * sy - static_cast<double>(sx) * sy +
                    3.0 * static_cast<double>(t) * t;
-  return static_cast<float>(std::sqrt(std::fmax(v, 0.0)));
+  return kpstl::Fl(std::sqrt(std::fmax(v, 0.0)));
 }
 
 float ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(float qmax, float qmin, float q) {
   if (!Eindig({qmax, qmin, q}) || !(q > 0.0f)) return 0.0f;
-  return static_cast<float>((static_cast<double>(qmax) - qmin) / q);
+  return kpstl::Fl((static_cast<double>(qmax) - qmin) / q);
 }
 
 void ECCS_83_4_1_1_Frm_4_1(float GammaM, float q, float ksi, float fy, float t, float e1, float e2, float* subuc1,
@@ -184,4 +186,46 @@ float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(float h, float t, float klasse) 
   if (klasse == 90.0f) return Lijf(kEis90, h, t);
   if (klasse == 120.0f) return Lijf(kEis120, h, t);
   return 0.0f;
+}
+
+float KPSTL_IntLig_DefaultOplegBreedte() { return 60.0f; }
+
+float KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(float b) {
+  if (!std::isfinite(b) || b < 0.0f) return 0.0f;
+  return kpstl::Fl(2.0 * b / 3.0);
+}
+
+float KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer(float b_boven, float b_onder, float speling) {
+  if (!Eindig({b_boven, b_onder, speling}) || b_boven < 0.0f || speling < 0.0f) return 0.0f;
+  return kpstl::Fl(std::fmax((static_cast<double>(b_onder) - b_boven) / 2.0 - speling, 0.0));
+}
+
+float KPSTL_IntLig_BepaalRekenOplegBreedte(int32_t ePrfType, float b_boven, float b_onder) {
+  constexpr int32_t kSigmabeam = 50;
+  if (ePrfType == kSigmabeam)
+    return KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer(b_boven, b_onder,
+                                                            KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault());
+  return KPSTL_IntLig_DefaultOplegBreedte();
+}
+
+float KPSTL_IntLig_BepaalSigmaInOnderflens_overig(float q_max, float arm_basis, float t_unten) {
+  if (!Eindig({q_max, arm_basis, t_unten}) || !(t_unten > 0.0f)) return 0.0f;
+  return kpstl::Fl(-6.0 * q_max * arm_basis / (static_cast<double>(t_unten) * t_unten));
+}
+
+float KPSTL_JM_SigmaBeam_GetHoekDamwandLijf() { return 29.78f; }
+float KPSTL_JM_SigmaBeam_GetTerugIngelastSchot() { return 0.0f; }
+float KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte() { return 80.0f; }
+float KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault() { return 20.0f; }
+
+float KPSTL_JM_Sigmabeam_BepTauVerhWelving(int32_t schot, int32_t punt, float FvEd, float arm, float h_tot, float t_o,
+                                           float b_o, float b_gat, float t_u, float b_u) {
+  if (schot || !Eindig({FvEd, arm, h_tot, t_o, b_o, b_gat, t_u, b_u})) return 0.0f;
+  const double z = static_cast<double>(h_tot) - t_o / 2.0 - t_u / 2.0;
+  if (!(z > 0.0)) return 0.0f;
+  const double F = static_cast<double>(FvEd) * arm / z;
+  double A = 0.0;
+  if (punt == 0 || punt == 1) A = (static_cast<double>(b_o) - b_gat) * t_o;
+  if (punt == 6 || punt == 7) A = static_cast<double>(b_u) * t_u;
+  return A > 0.0 ? kpstl::Fl(F / A) : 0.0f;
 }

@@ -33,3 +33,33 @@ float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(float h, float t, float klasse);
+
+// ---- integrated floor beams: bearing of the floor slabs ---------------------------------------------------------
+// The default bearing width of hollow-core slabs on an integrated beam: 60 mm.
+float KPSTL_IntLig_DefaultOplegBreedte();
+// The distance from the line of the support reaction to the edge of the bearing: 2/3 of the bearing width (the
+// centroid of a triangular bearing pressure).
+float KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(float oplegBreedte);
+// The bearing length of a hollow-core slab floor on the bottom plate: the outstand of the plate beyond the upper
+// part, (b_onder - b_boven) / 2, less the gap between slab and beam. 0 when nothing bears.
+float KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer(float b_boven, float b_onder, float speling);
+// The design bearing width: for a Sigmabeam (profile type 50) the bearing length on its bottom plate with the
+// default gap, for the other integrated beams the default bearing width.
+float KPSTL_IntLig_BepaalRekenOplegBreedte(int32_t ePrfType, float b_boven, float b_onder);
+// The stress at the underside of a bottom plate or flange under the slab load q at its arm (elastic bending of
+// the outstand per unit length, -6 q arm / t^2; negative: the underside).
+float KPSTL_IntLig_BepaalSigmaInOnderflens_overig(float q_max, float arm_basis, float t_unten);
+// Sigmabeam constants: the angle of the sheet-pile web (degrees), the distance by which a bulkhead is set back,
+// the default bearing width and the default gap between hollow-core slab and beam (mm).
+float KPSTL_JM_SigmaBeam_GetHoekDamwandLijf();
+float KPSTL_JM_SigmaBeam_GetTerugIngelastSchot();
+float KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte();
+float KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault();
+// The shear stress in the plates of a Sigmabeam from the warping of its open section under a load on the
+// sheet-pile web: the torque F_v,Ed x arm carried as a couple of plate forces over the distance between the
+// plate centres (h_tot - t_top / 2 - t_bottom / 2), each spread over its plate (the top plate less its
+// opening). Points 0 and 1 lie in the top plate, 6 and 7 in the bottom plate, 2 to 5 in the web (0); a
+// bulkhead in the section takes the torque (0). 0 for bad input.
+float KPSTL_JM_Sigmabeam_BepTauVerhWelving(int32_t eIsSchotAanwezigInDrsn, int32_t ePunt, float FvEd, float ArmDamwand,
+                                           float h_tot, float t_oben, float b_oben, float b_gat_oben, float t_unten,
+                                           float b_unten);

@@ -164,35 +164,8 @@ const std::map<std::string, Fn>& Functions() {
 
 TEST(KpjxqHollowJointVectors, EveryRowPasses) {
   const std::vector<Row> rows = LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors_buis.txt");
-  ASSERT_GT(rows.size(), 280u);
-  std::map<int, std::pair<int, int>> tally;
-  std::map<std::string, int> notBuilt;
-  for (const Row& r : rows) {
-    const auto it = Functions().find(r.function);
-    if (it == Functions().end()) {
-      ++notBuilt[r.function];
-      continue;
-    }
-    NormScope scope(r.norm);
-    const Out got = it->second(r);
-    bool ok = true;
-    for (const auto& [name, text] : r.out) {
-      const double want = std::stod(text);
-      const auto g = got.find(name);
-      ASSERT_NE(g, got.end()) << r.function << " gives no " << name << " (line " << r.line << ")";
-      const bool same = r.exact.count(name) ? std::lround(g->second) == std::lround(want)
-                                            : EqualRel(g->second, want, r.tolerance);
-      EXPECT_TRUE(same) << r.function << " norm " << r.norm << " line " << r.line << ": " << name << " = "
-                        << g->second << ", expected " << want;
-      ok = ok && same;
-    }
-    auto& t = tally[r.norm];
-    t.first += ok;
-    ++t.second;
-  }
-  for (const auto& [norm, t] : tally)
-    std::printf("hollow-section joints, steel norm %d: %d of %d vectors pass\n", norm, t.first, t.second);
-  for (const auto& [fn, n] : notBuilt) std::printf("not built: %s (%d rows)\n", fn.c_str(), n);
+  ASSERT_GE(rows.size(), 280u);
+  RunVectors(rows, Functions(), "hollow-section joints");
 }
 
 // Joints outside the scope of 7.1 or with bad numbers have no resistance (0), never a crash.

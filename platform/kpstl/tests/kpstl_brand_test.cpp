@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kpprf.h"
 #include "kpstl.h"
 #include "kpstl_vector_rij.h"
 
@@ -229,6 +230,42 @@ TEST(FireHeating, BadInputIsRefused) {
   EXPECT_EQ(KPSTL_CheckRange(nan, 0, 1), RANGE_OK);
   EXPECT_EQ(EN3_P12_3_4_1_2_h1_Ca(nan), 0.01);
   EXPECT_EQ(EN3_P12_3_2_1_Tabel_3_1_kyTheta(nan), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Section factors: names the library does not know, other shapes and other sides are refused with zeros.
+TEST(FireSectionFactors, UnknownNamesShapesAndSidesAreRefused) {
+  ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK) << KPPRF_LaatsteFout();
+  using Factor = int32_t (*)(const char*, int32_t, int32_t, int32_t, int32_t, int32_t, double*, double*, double*);
+  struct Geval {
+    Factor fn;
+    const char* naam;
+    int32_t boven, onder, links, rechts;
+  };
+  const Geval gevallen[] = {
+      {KPSTL_Brand_Bep_ProfielFactorOnbekleed, nullptr, 1, 1, 1, 1},
+      {KPSTL_Brand_Bep_ProfielFactorOnbekleed, "", 1, 1, 1, 1},
+      {KPSTL_Brand_Bep_ProfielFactorOnbekleed, "IPE300", 1, 0, 1, 0},  // top and left only
+      {KPSTL_Brand_Bep_ProfielFactorOnbekleed, "B168.3/8", 1, 1, 1, 1},  // a tube: no rule here
+      {KPSTL_Brand_RAAT_Profielfactor, "IPE300", 1, 1, 1, 1},
+      {KPSTL_Brand_THQ_Profielfactor, "THQ150*5-290*15-500*", 1, 1, 1, 1},
+      {KPSTL_Brand_THQ_Profielfactor, "THQ150*5-290*15-250*10", 1, 1, 1, 1},  // bottom plate narrower than the box
+      {KPSTL_Brand_THQ_Profielfactor, "THQ150*nan-290*15-500*10", 1, 1, 1, 1},
+      {KPSTL_Brand_JM_Sigmabeam_Profielfactor, "Sigmabeam 200*12-300*20-500*15", 1, 1, 1, 1},
+      {KPSTL_Brand_JM_Sigmabeam_Profielfactor, "Sigmabeam 200*12-300*20-500*x", 0, 1, 0, 0},
+  };
+  for (const Geval& g : gevallen) {
+    double oa = -1, a = -1, p = -1;
+    EXPECT_EQ(g.fn(g.naam, g.boven, g.onder, g.links, g.rechts, 1, &oa, &a, &p), 0) << (g.naam ? g.naam : "null");
+    EXPECT_EQ(oa + a + p, 0.0) << (g.naam ? g.naam : "null");
+  }
+  // three sides of an IPE 300 (h 300, b 150, tw 7.1, tf 10.7, r 15): 4b + 2h - 2tw - 8r + 2 pi r - b = 1.0234 m
+  double oa = 0, a = 0, p = 0;
+  ASSERT_EQ(KPSTL_Brand_Bep_ProfielFactorOnbekleed("IPE300", 0, 1, 1, 1, 1, &oa, &a, &p), 1);
+  EXPECT_NEAR(oa, (4 * 150 + 2 * 300 - 2 * 7.1 - 8 * 15 + 2 * 3.14159265 * 15 - 150) / 1000.0, 1e-3);
 }
 
 }  // namespace

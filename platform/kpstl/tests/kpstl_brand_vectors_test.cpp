@@ -60,6 +60,20 @@ Out Stap(const Row& r, double (*fn)(BRANDKROMME, bool, bool, bool, double, doubl
   return {{"test_k_sh", ksh}, {"test_rcode", d}};
 }
 
+using Factor = int32_t (*)(const char*, int32_t, int32_t, int32_t, int32_t, int32_t, double*, double*, double*);
+Fn Profielfactor(Factor fn) {
+  return [fn](const Row& r) {
+    std::string naam = r.in.at("var_szProfName");
+    for (char& c : naam)
+      if (c == '~') c = ' ';
+    double oa = -1, a = -1, p = -1;
+    const int32_t ok = fn(naam.c_str(), I(r, "var_bovenzijde_verhit"), I(r, "var_onderzijde_verhit"),
+                          I(r, "var_linkerzijde_verhit"), I(r, "var_rechterzijde_verhit"), I(r, "var_ePrfDimRequest"), &oa,
+                          &a, &p);
+    return Out{{"test_Oa", oa}, {"test_A", a}, {"test_P", p}, {"test_rcode", ok}};
+  };
+}
+
 const std::map<std::string, Fn>& Functions() {
   static const std::map<std::string, Fn> fns = {
       // ---- basis and materials
@@ -196,6 +210,10 @@ const std::map<std::string, Fn>& Functions() {
        [](const Row& r) { return R(KPSTL_Brand_GetIsoPresentatieEenheid(I(r, "var_eBeklType"))); }},
       {"KPSTL_Brand_GetIsoPresentatieDecimalen",
        [](const Row& r) { return R(KPSTL_Brand_GetIsoPresentatieDecimalen(I(r, "var_eBeklType"))); }},
+      {"KPSTL_Brand_Bep_ProfielFactorOnbekleed", Profielfactor(KPSTL_Brand_Bep_ProfielFactorOnbekleed)},
+      {"KPSTL_Brand_RAAT_Profielfactor", Profielfactor(KPSTL_Brand_RAAT_Profielfactor)},
+      {"KPSTL_Brand_THQ_Profielfactor", Profielfactor(KPSTL_Brand_THQ_Profielfactor)},
+      {"KPSTL_Brand_JM_Sigmabeam_Profielfactor", Profielfactor(KPSTL_Brand_JM_Sigmabeam_Profielfactor)},
       {"KPSTL_CheckRange",
        [](const Row& r) {
          return R(KPSTL_CheckRange(D(r, "var_dGetal"), D(r, "var_dGetalKleinste"), D(r, "var_dGetalGrootste")));
@@ -205,35 +223,10 @@ const std::map<std::string, Fn>& Functions() {
 }
 
 TEST(KpstlFireVectors, EveryRowPasses) {
+  ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK) << KPPRF_LaatsteFout();
   const std::vector<Row> rows = LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors_brand.txt");
-  ASSERT_GT(rows.size(), 800u);
-  std::map<int, std::pair<int, int>> tally;  // norm -> passed, total
-  std::map<std::string, int> notBuilt;
-  for (const Row& r : rows) {
-    const auto it = Functions().find(r.function);
-    if (it == Functions().end()) {
-      ++notBuilt[r.function];
-      continue;
-    }
-    NormScope scope(r.norm);
-    const Out got = it->second(r);
-    bool ok = true;
-    for (const auto& [name, text] : r.out) {
-      const double want = std::stod(text);
-      const auto g = got.find(name);
-      ASSERT_NE(g, got.end()) << r.function << " gives no " << name << " (line " << r.line << ")";
-      const bool same = r.exact.count(name) ? std::lround(g->second) == std::lround(want)
-                                            : EqualRel(g->second, want, r.tolerance);
-      EXPECT_TRUE(same) << r.function << " norm " << r.norm << " line " << r.line << ": " << name << " = "
-                        << g->second << ", expected " << want;
-      ok = ok && same;
-    }
-    auto& t = tally[r.norm];
-    t.first += ok;
-    ++t.second;
-  }
-  for (const auto& [norm, t] : tally) std::printf("fire, steel norm %d: %d of %d vectors pass\n", norm, t.first, t.second);
-  for (const auto& [fn, n] : notBuilt) std::printf("not built: %s (%d rows)\n", fn.c_str(), n);
+  ASSERT_GE(rows.size(), 800u);
+  RunVectors(rows, Functions(), "fire");
 }
 
 }  // namespace

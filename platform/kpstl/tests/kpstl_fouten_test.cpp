@@ -311,6 +311,82 @@ const std::vector<Geval>& Functies() {
            for (int j = 0; j < kr.kip[0].aantalDelen[s]; ++j) out.push_back(kr.kip[0].lengte[s][j]);
          return out;
        }},
+      // fire: material properties, member resistances, heating
+      {"brand materiaal",
+       [](float v) {
+         return V{EN3_P12_3_2_1_Tabel_3_1_kyTheta(v), EN3_P12_3_2_1_Tabel_3_1_kpTheta(v), EN3_P12_3_2_1_Tabel_3_1_kETheta(v),
+                  EN3_P12_3_4_1_2_h1_Ca(v), EN3_P12_Bijlage_D_1_Tabel_D_1_kb_Theta(v), EN3_P12_Bijlage_D_1_Tabel_D_1_kw_Theta(v),
+                  EN3_P12_Bijlage_D_2_2_frm_D_4_Fw_t_Rd_hoeklas(v, v, v, v), EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta(v, int(v)),
+                  EN3_P12_3_2_1_h3_Tabel_3_1_theta_a_BrandNvt(int(v)), KPSTL_Brand_Bep_RedFactor_fy(v, 4, 0),
+                  KPSTL_Brand_Bep_RedFactor_fp(v), KPSTL_Brand_Bep_RedFactor_Emod(v),
+                  KPSTL_Brand_Bep_KritischeStaalTemperatuur(v, v, 3), EN3_P12_4_2_4_h2_frm_4_22(v)};
+       }},
+      {"brand staaf",
+       [](float v) {
+         V out{EN3_P12_4_2_2_h1_EpsilonBrand(v), EN3_P12_4_2_3_1_h1_TrekCap(v, v, v, v),
+               EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(v, v, v, v, v), EN3_P12_4_2_3_2_h2_alpha(v),
+               EN3_P12_4_2_3_2_h2_chi_fi(v, v), EN3_P12_4_2_3_2_h2_lambda_rel_theta(v, v, v),
+               EN3_P12_4_2_3_2_h2_phi_theta(v, v), EN3_P12_4_2_3_3_h4_frm_4_11(v, v, v, v, v),
+               EN3_P12_4_2_3_4_h3_frm_4_19(v, v, v, v, v), EN3_P12_4_2_3_3_h1_MomCap12(v, v, v, v),
+               EN3_P12_4_2_3_3_h3_frm_4_10_MomCap12_NonUniform(v, v, v, v), EN3_P12_4_2_3_3_h6_DwkCap12(v, v, v, v),
+               EN3_P12_4_2_3_4_h2_frm_4_18_MomCap3_NonUniform(v, v, v, v, v, v), EN3_P12_4_2_3_4_h4_DwkCap3(v, v, v, v)};
+         float a, b, c, d;
+         EN3_P12_4_2_3_2_h2(v, v, v, v, v, v, v, v, &a, &b, &c, &d), out.insert(out.end(), {a, b, c, d});
+         EN3_P12_4_2_3_3_h4_en_h5_KipMomVars(v, v, v, v, &a, &b, &c, &d), out.insert(out.end(), {a, b, c, d});
+         return out;
+       }},
+      {"brand verhitting",
+       [](float v) {
+         double ksh = 0, curve[4] = {0, 0, 0, 0}, tijd = 0;
+         int32_t err = 0;
+         V out{EN3_P12_4_2_5_1_h1(1, true, false, true, v, v, v, v, v, v, &ksh), ksh,
+               KPSTL_Brand_Bep_ToenameStaalTemp(1, 1, 0, 1, 0, v, v, v, v, v, v, 0, v, v, &ksh), ksh,
+               KPSTL_Brand_Bep_ToenameStaalTemp(1, 1, 0, 1, 1, 200, 150, 1, 30, v, v, 0, v, v, &ksh),
+               KPSTL_Brand_Bereken_Brandwerendheid(1, 1, 0, 1, 0, 0, 4, v, v, v, v, v, 0, v),
+               KPSTL_Brand_Bereken_Staaltemperatuur(1, 1, 0, 1, 0, 0, 4, v, v, v, v, v, 0, v, nullptr, &tijd, &err), tijd};
+         KPSTL_Brand_Bereken_StaaltemperatuurCurve(1, 1, 0, 1, 0, v, v, v, v, v, v, 0, v, 4, curve);
+         out.insert(out.end(), curve, curve + 4);
+         double oa, a, p;
+         KPSTL_Brand_THQ_Profielfactor("THQ150*5-290*15-500*10", int(v), 1, 1, 1, int(v), &oa, &a, &p);
+         out.insert(out.end(), {oa, a, p, KPSTL_CheckRange(v, v, v) * 1.0});
+         return out;
+       }},
+      // hollow-section joints
+      {"buisverbindingen",
+       [](float v) {
+         V out{EN3_P18_1_5_h5_Bep_n_of_np(v, v, v), EN3_P18_7_4_2_Tabel_7_2_kp(v), EN3_P18_7_4_2_Tabel_7_2_kg(v, v, v),
+               EN3_P18_7_5_2_1_Tabel_7_10_kn(v, v), EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(v, v, v, v, v, v),
+               EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep(v, v, v), EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av(v, v, v, v),
+               EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha(12, v, v), EN3_P18_7_5_2_1_Tabel_7_21_Bep_Av(v, v, v, v, v, v),
+               EN3_P18_7_6_Tabel_7_21_Bep_bw(v, v, v, v, v), EN3_P18_7_5_2_1_Tabel_7_10_BenuttGrd(v, v, v, v, v),
+               EN3_P18_7_1_2_h5_Bep_MinGap(v, 0)};
+         float n;
+         JXQ_BEZWIJKCRITERIUM k;
+         STL_LIT_FRM f;
+         EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure(v, v, v, v, v, v, v, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_4_2_Tabel_7_2_X_ChordFaceFailure(v, v, v, v, v, v, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure(v, v, v, v, v, v, v, v, v, true, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_25_50(v, v, v, v, v, v, v, false, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_50_80(v, v, v, v, v, v, false, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_80_100(v, v, v, v, v, v, false, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure(v, v, v, v, v, v, v, v, v, v, v, false, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure_via_Tabel_7_15(v, v, v, v, v, v, v, v, v, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_5_2_1_Tabel_7_12_KNgap_BraceFailure(v, v, v, v, v, v, false, &n, &k, &f), out.push_back(n);
+         EN3_P18_7_5_2_1_Tabel_7_12_PunchingShear(v, v, v, v, v, v, v, v, v, &n, &k, &f), out.push_back(n);
+         return out;
+       }},
+      // slim-floor beams
+      {"kanaalplaatligger",
+       [](float v) {
+         float a, b, c;
+         V out{ECCS_83_Art_5_3_3_Frm_5_15(v, v, v), ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(v, v, v),
+               KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(v, v, v), KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120(v, 20),
+               KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30(100, v)};
+         ECCS_83_4_1_1_Frm_4_1(v, v, v, v, v, v, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2(v, v, v, v, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         ECCS_83_4_1_1_Frm_4_1(1, 1e30f, 1, 355, 1e-30f, 1e30f, 0, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         return out;
+       }},
   };
   return g;
 }

@@ -59,6 +59,35 @@ const std::map<std::string, Fn>& Functions() {
                                                  F(r, "var_e1"), F(r, "var_e2"), &a, &b, &c);
          return Uc(a, b, c);
        }},
+      {"KPSTL_IntLig_DefaultOplegBreedte", [](const Row&) { return R(KPSTL_IntLig_DefaultOplegBreedte()); }},
+      {"KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand",
+       [](const Row& r) { return R(KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(F(r, "var_oplegBreedte"))); }},
+      {"KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer",
+       [](const Row& r) {
+         return R(KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer(F(r, "var_b_boven"), F(r, "var_b_onder"),
+                                                                   F(r, "var_speling")));
+       }},
+      {"KPSTL_IntLig_BepaalRekenOplegBreedte",
+       [](const Row& r) {
+         return R(KPSTL_IntLig_BepaalRekenOplegBreedte(I(r, "var_ePrfType"), F(r, "var_b_boven"), F(r, "var_b_onder")));
+       }},
+      {"KPSTL_IntLig_BepaalSigmaInOnderflens_overig",
+       [](const Row& r) {
+         return R(KPSTL_IntLig_BepaalSigmaInOnderflens_overig(F(r, "var_q_max"), F(r, "var_arm_basis"),
+                                                              F(r, "var_t_unten")));
+       }},
+      {"KPSTL_JM_SigmaBeam_GetHoekDamwandLijf", [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetHoekDamwandLijf()); }},
+      {"KPSTL_JM_SigmaBeam_GetTerugIngelastSchot", [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetTerugIngelastSchot()); }},
+      {"KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte", [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte()); }},
+      {"KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault",
+       [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault()); }},
+      {"KPSTL_JM_Sigmabeam_BepTauVerhWelving",
+       [](const Row& r) {
+         return R(KPSTL_JM_Sigmabeam_BepTauVerhWelving(
+             I(r, "var_eIsSchotAanwezigInDrsn"), I(r, "var_ePunt"), F(r, "var_FvEd"), F(r, "var_ArmDamwand"),
+             F(r, "var_h_tot"), F(r, "var_t_oben"), F(r, "var_b_oben"), F(r, "var_b_gat_oben"), F(r, "var_t_unten"),
+             F(r, "var_b_unten")));
+       }},
       {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30>()},
       {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60>()},
       {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90>()},
@@ -74,33 +103,7 @@ const std::map<std::string, Fn>& Functions() {
 TEST(KpstlSlimFloorVectors, EveryRowPasses) {
   const std::vector<Row> rows = LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors_plaatligger.txt");
   ASSERT_GE(rows.size(), 1000u);
-  std::map<int, std::pair<int, int>> tally;
-  std::map<std::string, int> notBuilt;
-  for (const Row& r : rows) {
-    const auto it = Functions().find(r.function);
-    if (it == Functions().end()) {
-      ++notBuilt[r.function];
-      continue;
-    }
-    NormScope scope(r.norm);
-    const Out got = it->second(r);
-    bool ok = true;
-    for (const auto& [name, text] : r.out) {
-      const double want = std::stod(text);
-      const auto g = got.find(name);
-      ASSERT_NE(g, got.end()) << r.function << " gives no " << name << " (line " << r.line << ")";
-      const bool same = EqualRel(g->second, want, r.tolerance);
-      EXPECT_TRUE(same) << r.function << " norm " << r.norm << " line " << r.line << ": " << name << " = "
-                        << g->second << ", expected " << want;
-      ok = ok && same;
-    }
-    auto& t = tally[r.norm];
-    t.first += ok;
-    ++t.second;
-  }
-  for (const auto& [norm, t] : tally)
-    std::printf("slim-floor beams, steel norm %d: %d of %d vectors pass\n", norm, t.first, t.second);
-  for (const auto& [fn, n] : notBuilt) std::printf("not built: %s (%d rows)\n", fn.c_str(), n);
+  RunVectors(rows, Functions(), "slim-floor beams");
 }
 
 // Between the table points the web temperature is linear in height and thickness. At h 135, t 17.5 (between

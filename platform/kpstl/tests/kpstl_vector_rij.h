@@ -3,7 +3,11 @@
 // expected "name=value" outputs ('#' before a name: compared exactly).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -87,5 +91,40 @@ class NormScope {
  private:
   int saved_, savedUt_;
 };
+
+using VectorFn = std::function<Out(const Row&)>;
+
+// Runs every row through its function under the row's steel norm and compares the outputs (exactly where marked
+// '#', else relatively with the row's tolerance); rows of functions not in the map are counted and named as not
+// built, never passed. Prints a summary per norm under the label.
+inline void RunVectors(const std::vector<Row>& rows, const std::map<std::string, VectorFn>& fns, const char* label) {
+  std::map<int, std::pair<int, int>> tally;  // norm -> passed, total
+  std::map<std::string, int> notBuilt;
+  for (const Row& r : rows) {
+    const auto it = fns.find(r.function);
+    if (it == fns.end()) {
+      ++notBuilt[r.function];
+      continue;
+    }
+    NormScope scope(r.norm);
+    const Out got = it->second(r);
+    bool ok = true;
+    for (const auto& [name, text] : r.out) {
+      const double want = std::stod(text);
+      const auto g = got.find(name);
+      ASSERT_NE(g, got.end()) << r.function << " gives no " << name << " (line " << r.line << ")";
+      const bool same = r.exact.count(name) ? std::lround(g->second) == std::lround(want)
+                                            : EqualRel(g->second, want, r.tolerance);
+      EXPECT_TRUE(same) << r.function << " norm " << r.norm << " line " << r.line << ": " << name << " = "
+                        << g->second << ", expected " << want;
+      ok = ok && same;
+    }
+    auto& t = tally[r.norm];
+    t.first += ok;
+    ++t.second;
+  }
+  for (const auto& [norm, t] : tally) std::printf("%s, steel norm %d: %d of %d vectors pass\n", label, norm, t.first, t.second);
+  for (const auto& [fn, n] : notBuilt) std::printf("not built: %s (%d rows)\n", fn.c_str(), n);
+}
 
 }  // namespace kpstl_test

@@ -798,7 +798,7 @@ def welds_rows_plates(lines):
     txt, _ = step(lines, s, e, '7. `KPJXQ_BepMaxSchotLengte`')
     for ins, res in re.findall(r'\((-?[\d.]+, -?[\d.]+, -?[\d.]+, -?[\d.]+)\) → ([\d.]*\d)', txt):
         emit('KPJXQ_BepMaxSchotLengte', EC, tol, list(zip(['var_h', 'var_tf', 'var_Hoek', 'var_tsch'],
-                                                          [x.strip() for x in ins.split(',')])), [('test_rcode', res)])
+                                                          [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
     _, k = step(lines, s, e, '8. `KPJXQ_BepLasFactor`')
     header, body, _ = read_table(lines, k)
     for r in body:
@@ -815,7 +815,7 @@ def welds_rows_plates(lines):
                                ('13. `KPJXQ_Voetplaat_fjud`', 'KPJXQ_Voetplaat_fjud', ['var_kb', 'var_fb_d'])):
         txt, _ = step(lines, s, e, start)
         ins, res = re.search(r'One case: \(([\d., ]+)\) → ([\d.]*\d)', txt).groups()
-        emit(func, EC, tol, list(zip(names, [x.strip() for x in ins.split(',')])), [('test_rcode', res)])
+        emit(func, EC, tol, list(zip(names, [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
     for start, func in (('11. `KPJXQ_BepAbsMinLasAfmeting`', 'KPJXQ_BepAbsMinLasAfmeting'),
                         ('15. `KPJXQ_BepMaxHoekLasAansluitHoek`', 'KPJXQ_BepMaxHoekLasAansluitHoek')):
         txt, _ = step(lines, s, e, start)
@@ -1542,6 +1542,40 @@ def slim_floor(lines):
         emit('KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_5', ALL, T,
              [('var_eVlakBrand', r[0]), ('var_oppervlakte', 600), ('var_bp', r[1]), ('var_tp', 10), ('var_e2', r[2]),
               ('var_C', 0.3), ('var_eSchotAanwezig', r[3])], [('test_rcode', r[4])])
+    # the integrated-beam functions of the slim-floor entry (inputs named here: the cases do not log them)
+    s, e = section(lines, 'Slim-floor beam test entry and integrated-beam cases')
+    T = '0.01'
+    txt, k = step(lines, s, e, '1. `KPSTL_IntLig_DefaultOplegBreedte`')
+    emit('KPSTL_IntLig_DefaultOplegBreedte', ALL, T, [], [('test_rcode', num(re.search(r'expected ([\d.]+)', txt).group(1)))])
+    txt, k = step(lines, s, e, '2. ')
+    for a, b in re.findall(r'([\d.]+) gives ([\d.]+)', txt):
+        emit('KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand', ALL, T, [('var_oplegBreedte', a)], [('test_rcode', num(b))])
+    txt, k = step(lines, s, e, '3. ')
+    for ins, res in re.findall(r'\(([\d., ]+)\) gives ([\d.]+)', txt):
+        emit('KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer', ALL, T,
+             list(zip(('var_b_boven', 'var_b_onder', 'var_speling'), [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
+    k = next(i for i in range(s, e) if lines[i].startswith('5. `KPSTL_IntLig_BepaalRekenOplegBreedte`'))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_IntLig_BepaalRekenOplegBreedte', ALL, T,
+             [('var_ePrfType', r[1]), ('var_b_boven', r[2]), ('var_b_onder', r[3])], [('test_rcode', r[4])])
+    for nr in ('6. ', '7. ', '8. ', '9. '):
+        txt, k = step(lines, s, e, nr)
+        f = re.search(r'`(\w+)`', txt).group(1)
+        emit(f, ALL, T, [], [('test_rcode', num(re.search(r'expected ([\d.]+)', txt).group(1)))])
+    txt, k = step(lines, s, e, '11. ')
+    floats = re.search(r'the same eight floats ([\d., ]+?): first', txt).group(1).rstrip(',').split(', ')
+    names = ['var_FvEd', 'var_ArmDamwand', 'var_h_tot', 'var_t_oben', 'var_b_oben', 'var_b_gat_oben', 'var_t_unten', 'var_b_unten']
+    _, body, k = read_table(lines, k)
+    for r in body:
+        punten = range(0, 8) if r[1] == '0 to 7' else [int(x) for x in r[1].split(',')]
+        for pnt in punten:
+            emit('KPSTL_JM_Sigmabeam_BepTauVerhWelving', ALL, T,
+                 [('var_eIsSchotAanwezigInDrsn', r[0]), ('var_ePunt', pnt)] + list(zip(names, floats)), [('test_rcode', r[2])])
+    txt, k = step(lines, s, e, '12. ')
+    ins, res = re.search(r'\(([-\d., ]+)\) gives ([-\d.]+)', txt).groups()
+    emit('KPSTL_IntLig_BepaalSigmaInOnderflens_overig', ALL, T,
+         list(zip(('var_q_max', 'var_arm_basis', 'var_t_unten'), [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
     # the web temperature tables: every grid point of every class, by the class function and the general one
     s, e = section(lines, 'Sigmabeam web temperature tables')
     k = s
