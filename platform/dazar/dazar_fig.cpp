@@ -2,9 +2,12 @@
 // drawing, unit symbols, coloured texts without overlap and the region table.
 #include "dazar_fig.h"
 
+#include "dazar_dxf.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <locale.h>
 
@@ -293,7 +296,11 @@ void kpg_Init_Fig_3d(tagTHDC* ctx, double margeX, double margeY, double figBreed
         *v2 = b2;
 }
 
-void kpg_End(tagTHDC* /*ctx*/) {}
+void kpg_End(tagTHDC* ctx)
+{
+    if (kpg_IsDxf(ctx))
+        kpg_DxfEnd(ctx);
+}
 
 void kpg_Reselect(tagTHDC* ctx, std::shared_ptr<KpgTekening> tekening) { ctx->fig.tekening = std::move(tekening); }
 
@@ -399,9 +406,19 @@ void kpg_SetTextAngle(tagTHDC* ctx, double hoekGraden) { ctx->fig.tekstHoek = ho
 
 // ---- primitives ------------------------------------------------------------------------------
 
-void kpg_MoveTo(tagTHDC* ctx, double x, double y) { tHuidig = kpg_Punt3d(ctx, x, y, 0); }
+void kpg_MoveTo(tagTHDC* ctx, double x, double y)
+{
+    if (kpg_IsDxf(ctx))
+        return kpg_DxfMoveTo(ctx, x, y);
+    tHuidig = kpg_Punt3d(ctx, x, y, 0);
+}
 
-void kpg_LineTo(tagTHDC* ctx, double x, double y) { kpg_LineTo3d(ctx, x, y, 0); }
+void kpg_LineTo(tagTHDC* ctx, double x, double y)
+{
+    if (kpg_IsDxf(ctx))
+        return kpg_DxfLineTo(ctx, x, y);
+    kpg_LineTo3d(ctx, x, y, 0);
+}
 
 void kpg_MoveTo3d(tagTHDC* ctx, double x, double y, double z) { tHuidig = kpg_Punt3d(ctx, x, y, z); }
 
@@ -433,6 +450,12 @@ void kpg_Line(tagTHDC* ctx, double x1, double y1, double x2, double y2)
 
 void kpg_PolyLine(tagTHDC* ctx, const std::vector<KpgPunt>& punten)
 {
+    if (kpg_IsDxf(ctx)) {
+        std::vector<std::pair<double, double>> v;
+        for (const KpgPunt& p : punten)
+            v.emplace_back(p.x, p.y);
+        return kpg_DxfPolyLijn(ctx, v, false);
+    }
     if (punten.size() < 2 || !ctx->fig.tekening)
         return;
     KpgOpdracht op = Basis(ctx, KpgOpdracht::Lijn);
@@ -471,7 +494,12 @@ void kpg_DevPolygon(tagTHDC* ctx, const std::vector<KpgPunt>& punten)
     Voeg(ctx, std::move(op));
 }
 
-void kpg_Cir(tagTHDC* ctx, double x, double y, double straal) { kpg_Ellipse(ctx, x, y, straal, straal); }
+void kpg_Cir(tagTHDC* ctx, double x, double y, double straal)
+{
+    if (kpg_IsDxf(ctx))
+        return kpg_DxfCirkel(ctx, x, y, straal);
+    kpg_Ellipse(ctx, x, y, straal, straal);
+}
 
 void kpg_Ellipse(tagTHDC* ctx, double x, double y, double rx, double ry)
 {
@@ -532,8 +560,23 @@ std::array<double, 4> kpg_TekstRechthoek(const tagTHDC* ctx, double px, double p
     return {l, t, l + w, t + h};
 }
 
+void kpg_TextOut(tagTHDC* ctx, double x, double y, double hoek, int uitlijning, const char* tekst, int n)
+{
+    if (!tekst)
+        return;
+    const std::string t = n < 0 ? std::string(tekst) : std::string(tekst, strnlen(tekst, static_cast<size_t>(n)));
+    if (kpg_IsDxf(ctx))
+        return kpg_DxfTekst(ctx, x, y, hoek, uitlijning, t);
+    const double oud = ctx->fig.tekstHoek;
+    ctx->fig.tekstHoek = hoek;
+    kpg_TextOut(ctx, x, y, t.c_str(), uitlijning);
+    ctx->fig.tekstHoek = oud;
+}
+
 void kpg_TextOut(tagTHDC* ctx, double x, double y, const char* tekst, int uitlijning)
 {
+    if (kpg_IsDxf(ctx) && tekst)
+        return kpg_DxfTekst(ctx, x, y, ctx->fig.tekstHoek, uitlijning, tekst);
     if (!ctx->fig.tekening || !tekst)
         return;
     KpgOpdracht op;
@@ -682,6 +725,19 @@ KpgPolyObj kpg_PolyObjPlaats(const tagTHDC* ctx, const KpgPolyObj& obj, double x
 
 void kpg_PolyPolyLine(tagTHDC* ctx, const KpgPolyObj& obj, double x, double y, double hoek, double grootte)
 {
+    if (kpg_IsDxf(ctx)) {
+        // In drawing units: each polyline of the set scaled, turned and placed at (x, y).
+        const double c = std::cos(hoek * kGradNaarRad), s = std::sin(hoek * kGradNaarRad);
+        for (const auto& lijn : obj) {
+            std::vector<std::pair<double, double>> v;
+            for (const KpgPunt& p : lijn) {
+                const double u = p.x * grootte, w = p.y * grootte;
+                v.emplace_back(x + u * c - w * s, y + u * s + w * c);
+            }
+            kpg_DxfPolyLijn(ctx, v, false);
+        }
+        return;
+    }
     if (!ctx->fig.tekening)
         return;
     for (auto& lijn : kpg_PolyObjPlaats(ctx, obj, x, y, hoek, grootte)) {

@@ -286,3 +286,25 @@ float KPJXQ_BepConPlaats(float AfstandKopplaatTotCV, float LengteConsole, float 
 bool KPJXQ_IO_XmlFileVersie(IO_KODE mode, const char* szXmlFile, float* versie);
 // The name of a connections file with the two symbolic parts expanded (native separators).
 std::string KPJXQ_ExpandXmlFileName(const char* szXmlFile);
+
+// ---- Welded connections of hollow sections (EN 1993-1-8 chapter 7) --------------------------------------
+// The model factor of tube connections: 1.0 under the annexes 2 and 4 (0 with "Unknown Eurocode NA" otherwise).
+float KPJXQ_BepGammaModelBuisverbinding();
+// k_n of square (Table 7.10) and rectangular (Tables 7.11, 7.12) chords, n > 0 compression
+float KPJXQ_SHS_Bep_fN(float fN, float fBeta);
+float KPJXQ_RHS_Bep_fN(float fNr, float fBeta);
+// k_p of circular chords (Table 7.2) and k_g of their K and N joints
+float KPJXQ_CHS_Bep_fNr(float fNr);
+float KPJXQ_CHS_Bep_fn_gamma_gr(float fGamma, float gap, float t0);
+// the scope of 7.1: highest class, wall thicknesses, smallest angle, gap and overlap
+DRSN_KLASSE KPJXQ_BuisVerb_Bep_MaxDrsnKlasse();
+float KPJXQ_BuisVerb_Bep_tmin();
+float KPJXQ_BuisVerb_Bep_tmax();
+float KPJXQ_BuisVerb_Bep_MinHoek();
+float KPJXQ_BuisVerb_Bep_MinGap(float t1, float t2);
+float KPJXQ_BuisVerb_Bep_MinOvlPerc();
+// the chord stress ratio of 1.5(5), positive for compression
+float KPJXQ_BuisVerb_Bep_n_of_np(float Sigma0Ed, float fy0, float GammaMj);
+// the eccentricity of the braces' system lines to the chord axis within which the moments it causes may be
+// neglected (5.1.5(5)): -0.55 d0 to 0.25 d0 (iFrmNr 1, circular chord), -0.55 h0 to 0.25 h0 (2, rectangular)
+void KPJXQ_BuisVerb_GrensExcRandstaaf(float h0, int32_t iFrmNr, float* fExcMin, float* fExcMax);

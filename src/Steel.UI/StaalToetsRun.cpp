@@ -10,6 +10,7 @@
 #include "KpRekVoortgang.h"
 #include "KpRekenen.h"
 #include "StaalBuffers.h"
+#include "StaalDoorsneden.h"
 #include "StaalInit.h"
 #include "StaalInvoer.h"
 #include "StaalOptim.h"
@@ -24,13 +25,16 @@
 #include "kpstl_kip.h"
 #include "kpstl_meldingen.h"
 #include "rek_model.h"
+#include "rek_selectiepunten.h"
 #include "rek_zebkop.h"
 
 namespace {
 
 constexpr double kOverschrijding = 1.004999;  // a unity above this counts as exceeded
-constexpr float kSamenvoegen = 1.5f;          // check points closer than this merge [mm]
 constexpr int kMeldingNietGeselecteerd = 58;
+constexpr int kMeldingNormaalkrachtVarieert = 47;  // the axial force varies along a compressed element
+constexpr int kMeldingGeenStaal = 49;              // a bar of the element is not of steel
+constexpr int kTekstKipsteunenOnbetrouwbaar = 20741;  // the lateral-support distances make the check unreliable
 
 bool IsBijArtikel(STL_LIT_ART a, STL_LIT_ART van, STL_LIT_ART tot) { return a >= van && a <= tot; }
 
@@ -108,7 +112,11 @@ bool StaalToetsRun::Start() {
     knik_.assign(n, KnikGeg{});
     kip_.assign(n, KipGeg{});
     doorb_.assign(n, DoorbEis{});
+    kracht_.assign(n, StaalKrachtSet{});
+    opleg_.assign(n, StaalOplegSet{});
     for (std::size_t i = 0; i < n; ++i) {
+        kracht_[i] = StaalLijstRecord<StaalKrachtSet>(m_.proj.stl3dKracht, i);
+        opleg_[i] = StaalLijstRecord<StaalOplegSet>(m_.proj.stlOnderflens, i);
         if (tg.knik) knik_[i] = StaalLijstRecord<KnikGeg>(*tg.knik, i);
         if (tg.kip) kip_[i] = StaalLijstRecord<KipGeg>(*tg.kip, i);
         if (tg.doorb) doorb_[i] = StaalLijstRecord<DoorbEis>(*tg.doorb, i);
@@ -244,6 +252,8 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
     KPSTL_SetProfBuffer_CombinatieType(type == 6 ? 6 : 1);
     if (!StaalBuffers_NaarWerkrecord(&werk_)) return 10002;
     if (voorGeval) voorGeval(geval, situatie, type);
+    if (type == 2) HorizontaleVerplaatsing(rm, geval, type);
+    if (type == 1 || type == 6) OplegKrachtenTabel(rm);
     try {
         for (int p = 0; p < static_cast<int>(elementVanPositie_.size()); ++p) {
             const int e = elementVanPositie_[p];
@@ -305,7 +315,7 @@ int StaalToetsRun::ElementToets(kprek::RekenModel& rm, int e, int geval, int sit
 // ---- Element preparation ----------------------------------------------------------------------------------
 
 bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex,
-                                      std::unique_ptr<kprek::RekResultSelection>& sel) {
+                                      std::unique_ptr<kprek::RekResultSelection>& sel, bool alleenDoorbuiging) {
     const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
     KpstlWerkRecord& w = werk_;
     KPSTL_Init_Bg(alg_.InitBgVlag, &w.bg);
@@ -358,94 +368,28 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     // a profile outside the buffer: the element is skipped this situation
     for (const KpstlSg& sg : w.ig.staven)
         if (sg.profiel < 1 || sg.profiel > static_cast<int>(w.pg.size())) return false;
-
-    // the result selection of the element's bars for the current combination
-    int twee = 0;
-    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), 3, 1, kombIndex, 1, twee, sel) != 0 || !sel) return false;
-    auto waarden = [&](double xm, double uit[12]) { kprek::RekSelectionMinMax(ctx_, rm, *sel, xm, uit); };
-
-    // check points: the ends, the bar joints, every twentieth of the length and the largest moment; one query
-    // of the analysis results per point gives every quantity there
-    std::vector<Monster>& ms = monsters_;
-    ms.clear();
-    for (std::size_t k = 0; k < grenzen.size(); ++k)
-        ms.push_back({grenzen[k], k == 0 ? PUNT_BEGIN : (k + 1 == grenzen.size() ? PUNT_EIND : PUNT_STAAFOVERGANG)});
-    for (int k = 1; k < 20; ++k)
-        ms.push_back({static_cast<float>(L * k / 20.0),
-                      k == 10 ? PUNT_MIDDEN : (k == 5 ? PUNT_KWART : (k == 15 ? PUNT_DRIEKWART : PUNT_TIENDE))});
-    auto samenvoegen = [&] {
-        std::sort(ms.begin(), ms.end(), [](const Monster& a, const Monster& b) { return a.positie < b.positie; });
-        std::vector<Monster> samen;
-        for (const Monster& p : ms) {
-            if (!samen.empty() && p.positie - samen.back().positie <= kSamenvoegen) {
-                samen.back().vlaggen |= p.vlaggen;
-                continue;
-            }
-            samen.push_back(p);
-        }
-        ms.swap(samen);
-    };
-    auto bemonster = [&](Monster& p) {
-        if (p.gelezen) return;
-        double uit[12];
-        waarden(std::clamp(p.positie / 1000.0, 0.0, x), uit);
-        p.V = Grootste(uit[0], uit[6]), p.M = Grootste(uit[1], uit[7]), p.w = Grootste(uit[3], uit[9]);
-        p.Mx = Grootste(uit[4], uit[10]);
-        p.gelezen = true;
-    };
-    samenvoegen();
-    for (Monster& p : ms) bemonster(p);
-    // the largest moment: the vertex of the parabola through the largest sample and its neighbours
-    {
-        std::size_t k = 0;
-        for (std::size_t i = 1; i < ms.size(); ++i)
-            if (std::fabs(ms[i].M) > std::fabs(ms[k].M)) k = i;
-        float xt = ms[k].positie;
-        double top = 0;
-        if (k > 0 && k + 1 < ms.size() &&
-            ParaboolTop(ms[k - 1].positie, ms[k].positie, ms[k + 1].positie, ms[k - 1].M, ms[k].M, ms[k + 1].M, &top))
-            xt = static_cast<float>(top);
-        ms.push_back({xt, PUNT_MOMENT});
-        samenvoegen();
-        for (Monster& p : ms) bemonster(p);
-    }
-    const int np = static_cast<int>(ms.size());
-    KPSTL_Malloc_Dg(np, &w.ig);
-    KPSTL_Malloc_Kr_D(np, &w.kr);
-    for (int i = 0; i < np; ++i) {
-        const Monster& p = ms[static_cast<std::size_t>(i)];
-        KpstlDg& d = w.ig.punten[static_cast<std::size_t>(i)];
-        d.positie = p.positie;
-        d.vlaggen = p.vlaggen;
-        // the ends, mid-span and the largest moment are the points the report shows
-        if (d.vlaggen & (PUNT_BEGIN | PUNT_EIND | PUNT_MIDDEN | PUNT_MOMENT)) d.vlaggen |= PUNT_RAPPORT;
-        int bar = 1;
-        for (std::size_t k = 1; k + 1 < grenzen.size(); ++k)
-            if (d.positie > grenzen[k] + 0.01f) bar = static_cast<int>(k) + 1;
-        d.staaf = static_cast<int16_t>(bar);
-        KpstlKrD& f = w.kr.krachten[static_cast<std::size_t>(i)];
-        // kN and kNm of the analysis into N and Nmm; the library's shear has the opposite sign
-        f.Vz = static_cast<float>(-p.V * 1000.0);
-        f.My = static_cast<float>(p.M * 1e6);
-        f.Mx = static_cast<float>(p.Mx * 1e6);
-        // the distributed load from the slope of the shear between the neighbouring points [kN/m = N/mm]
-        const Monster& l = ms[static_cast<std::size_t>(std::max(i - 1, 0))];
-        const Monster& r = ms[static_cast<std::size_t>(std::min(i + 1, np - 1))];
-        if (r.positie - l.positie > 0.5f) f.q[0] = static_cast<float>(-(r.V - l.V) / ((r.positie - l.positie) / 1000.0));
-        if (d.vlaggen & PUNT_MIDDEN) w.ig.middenPunt = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
-        if (d.vlaggen & PUNT_MOMENT) {
-            w.ig.mMaxPunt[0] = static_cast<int16_t>(i + 1);
-            w.kr.posMaxMoment[0] = d.positie;
+    // every bar of a steel element must be of steel
+    for (const KpstlSg& sg : w.ig.staven) {
+        const int mat = sg.materiaal - 1;
+        if (Materiaal_GetSoort(m_, mat) != kStaalSoort && Materiaal_BepSoortUitNaam(m_, mat) != kStaalSoort) {
+            KPSTL_Next_Error(&w.err, kMeldingGeenStaal, KPSTL_Bepaal_Ernst_Melding(kMeldingGeenStaal));
+            return false;
         }
     }
-    w.ig.aantalPunten = static_cast<int16_t>(np);
-    w.ig.laatstePunt = static_cast<int16_t>(np);
-    // buckling and lateral-torsional data of the element
+    const DoorbEis& de = doorb_[static_cast<std::size_t>(e)];
+    w.ig.uitkraging = {de.CantileverStart != 0 ? 1 : 0, de.CantileverEnd != 0 ? 1 : 0};
+    // the governing profile, its bending axis and the limits below which a value counts as zero
+    int32_t prof = 0, mat = 0, pi = -1;
+    KPSTL_GetProfMatIndices(w, 0, &prof, &mat, &pi, 1);
+    if (prof < 0 || prof >= static_cast<int>(w.pg.size())) prof = w.ig.staven.front().profiel - 1;
+    const KpstlPg& pg = w.pg[static_cast<std::size_t>(prof)];
+    const int as = pg.orientatie == 0 || pg.orientatie == 2 ? 0 : 1;
+    const float nGrens = KPSTL_NGrensWaarde(static_cast<float>(pg.A));
+    const float vGrens = KPSTL_VGrensWaarde(static_cast<float>(pg.A / 2));
+    const float mGrens = KPSTL_MGrensWaarde(static_cast<float>(as == 0 ? pg.Wely : pg.Welz));
+
+    // the lateral-torsional supports: the parts of both flanges give check sections
     const KnikGeg& kn = knik_[static_cast<std::size_t>(e)];
-    for (int k = 0; k < 2; ++k) {
-        w.ig.classificatie[k] = kn.Classificatie[k] == 1 ? KNIK_ONGESCHOORD : KNIK_GESCHOORD;
-        w.kr.knikLengte[k] = kn.KnikLengte[k] > 0 ? kn.KnikLengte[k] : static_cast<float>(L);
-    }
     const KipGeg& kp = kip_[static_cast<std::size_t>(e)];
     w.kr.kipTekstBoven = StaalTekst(kp.Boven);
     w.kr.kipTekstOnder = StaalTekst(kp.Onder);
@@ -454,20 +398,183 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         set.aangrijpHoogte = kp.LoadApplicationPoint;
         set.vorkLengte = vork;
     }
+    const int m = KPSTL_SetKipKnikResMode(0);
+    {
+        int32_t code = 0, ok[2] = {0, 0}, status = 0;
+        KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), vork, 0, 1,
+                                 std::clamp(m, 0, 1), &code, ok, &status);
+        if (code == kpstl::MLD_KIPSTEUNEN_FOUT || code == kpstl::MLD_KIPSTEUNEN_TE_LANG || code == kpstl::MLD_LST_ONGELIJK)
+            KPSTL_Next_Error(&w.err, code, 10);
+        else if (code != 0)
+            KPSTL_Next_Error(&w.err, code, KPSTL_Bepaal_Ernst_Melding(code));
+    }
+
+    // the result selection of the element's bars for the current combination: bending and torsion chains
+    int twee = 0;
+    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), 3, 1, kombIndex, 1, twee, sel) != 0 || !sel) return false;
+    kprek::RekResultSelection& s = *sel;
+    double uit[12];
+    // the analysis values at a position: a position asked again (the stretch ends are characteristic positions
+    // of every quantity) is read once per element
+    std::vector<std::pair<double, std::array<double, 12>>>& gelezen = gelezen_;
+    gelezen.clear();
+    auto waarden = [&](double xm, double* doel) {
+        for (const auto& g : gelezen)
+            if (g.first == xm) {
+                std::copy(g.second.begin(), g.second.end(), doel);
+                return;
+            }
+        kprek::RekSelectionMinMax(ctx_, rm, s, xm, doel);
+        gelezen.emplace_back(xm, std::array<double, 12>{});
+        std::copy(doel, doel + 12, gelezen.back().second.begin());
+    };
+
+    // the check sections: standard, lateral supports, then the characteristic positions of torsion, shear and
+    // moment and the positions where the load changes; two or three sections 2 mm apart where a result jumps
+    std::vector<KpstlDg>& d = w.ig.punten;
+    d.clear();
+    StaalElement_StandaardDoorsneden(w.ig, w.kr, m, d);
+    auto sprong = [&](double p) {
+        waarden(p, uit);
+        auto verschil = [&](int q) {
+            return std::isfinite(uit[q]) && std::isfinite(uit[6 + q]) && std::fabs(uit[q]) < 1e30 && std::fabs(uit[6 + q]) < 1e30
+                       ? std::fabs(uit[6 + q] - uit[q])
+                       : 0.0;
+        };
+        return verschil(1) * 1e6 > mGrens || verschil(0) * 1e3 > vGrens || verschil(4) * 1e6 > mGrens;
+    };
+    std::vector<double> punten;
+    const struct {
+        int grootheid;
+        int32_t vlag;
+        int k;
+    } soorten[] = {{4, PUNT_TORSIE, 2}, {0, PUNT_DWARSKRACHT, 2}, {1, PUNT_MOMENT, 3}};
+    // (the deflection check reads its line at the standard sections and at its own extremes)
+    for (const auto& g : soorten) {
+        if (alleenDoorbuiging) break;
+        s.grootheid = g.grootheid;
+        if (kprek::RekSelectionPunten(ctx_, rm, s, punten) != 0) return false;
+        Doorsneden_VanResultaatPunten(punten, g.vlag, g.k, sprong, d);
+    }
+    if (!alleenDoorbuiging && kprek::RekSelectionLoadPoints(ctx_, rm, s, punten) == 0)
+        Doorsneden_VanResultaatPunten(punten, PUNT_TIENDE, 3, sprong, d);
+    s.grootheid = 1;
+    // the largest of the out-of-plane moments the engineer entered gets a section of its own
+    const StaalKrachtSet& uv = kracht_[static_cast<std::size_t>(e)];
+    {
+        const float xu = StaalToets_UitVlakMomentPositie(uv.StartBendingMoment, uv.MiddleBendingMoment, uv.EndBendingMoment,
+                                                         static_cast<float>(L), mGrens);
+        if (xu > 0.005 * L && xu < 0.995 * L) {
+            w.kr.posMaxMoment[static_cast<std::size_t>(1 - as)] = xu;
+            Doorsnede_Toevoegen(d, xu, PUNT_TIENDE);
+        }
+    }
+    const int np = Doorsneden_Opschonen(w.ig, static_cast<float>(L), d);
+
+    // the forces and loads at every section: the governing (larger) of both sides, kN and kNm into N and Nmm;
+    // the library's shear has the opposite sign; the distributed load the smaller of both sides
+    std::vector<Monster>& ms = monsters_;
+    ms.assign(static_cast<std::size_t>(np), Monster{});
+    KPSTL_Malloc_Kr_D(np, &w.kr);
+    std::vector<float> moment(static_cast<std::size_t>(np), 0.0f);
+    const float teken = pg.orientatie == 2 || pg.orientatie == 3 ? -1.0f : 1.0f;
+    for (int i = 0; i < np; ++i) {
+        KpstlDg& p = d[static_cast<std::size_t>(i)];
+        Monster& mo = ms[static_cast<std::size_t>(i)];
+        mo.positie = p.positie, mo.vlaggen = p.vlaggen, mo.gelezen = true;
+        const double xm = std::clamp(p.positie / 1000.0, 0.0, x);
+        waarden(xm, uit);
+        mo.V = Grootste(uit[0], uit[6]), mo.M = Grootste(uit[1], uit[7]), mo.w = Grootste(uit[3], uit[9]);
+        mo.Mx = Grootste(uit[4], uit[10]);
+        kprek::RekLastOpPositie last;
+        const bool lasten = kprek::RekSelectionLoadAtPosition(ctx_, rm, s, xm, last) == 0;
+        KpstlKrD& f = w.kr.krachten[static_cast<std::size_t>(i)];
+        float V = static_cast<float>(-mo.V * 1000.0), M = static_cast<float>(mo.M * 1e6);
+        if (teken < 0) {
+            if (std::fabs(V) > 2.220446049250313e-16f) V = -V;
+            if (std::fabs(M) > 2.220446049250313e-16f) M = -M;
+        }
+        (as == 0 ? f.Vz : f.Vy) = V;
+        (as == 0 ? f.My : f.Mz) = M;
+        f.Mx = static_cast<float>(mo.Mx * 1e6);
+        if (lasten) {
+            f.q[static_cast<std::size_t>(as)] = static_cast<float>(std::min(last.links, last.rechts));
+            f.F[static_cast<std::size_t>(as)] = static_cast<float>(last.puntLast * 1000.0);
+        }
+        moment[static_cast<std::size_t>(i)] = M;
+        p.gevuld = 1;
+    }
+    StaalElement_ZetDoorsnedeBereik(w.ig);
+    // mid-span and the largest moment: the interior moment point of the largest |M|, unless it is negligible
+    const float xM = StaalElement_GrootsteMomentPositie(d, moment, mGrens);
+    w.kr.posMaxMoment[static_cast<std::size_t>(as)] = xM;
+    w.ig.middenPunt = {-1, -1};
+    w.ig.mMaxPunt = {-1, -1};
+    for (int i = 1; i + 1 < np; ++i) {
+        KpstlDg& p = d[static_cast<std::size_t>(i)];
+        if (p.vlaggen & PUNT_MIDDEN) w.ig.middenPunt = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
+        if (xM > 0 && std::fabs(p.positie - xM) < 1.0f && std::fabs(moment[static_cast<std::size_t>(i)]) > mGrens)
+            w.ig.mMaxPunt[static_cast<std::size_t>(as)] = static_cast<int16_t>(i + 1);
+    }
+    for (int i = 0; i < np; ++i) {
+        // the ends, mid-span and the largest moment are the points the report shows
+        KpstlDg& p = d[static_cast<std::size_t>(i)];
+        if ((p.vlaggen & (PUNT_BEGIN | PUNT_EIND | PUNT_MIDDEN)) || i + 1 == w.ig.mMaxPunt[static_cast<std::size_t>(as)])
+            p.vlaggen |= PUNT_RAPPORT;
+    }
+    w.ig.maatgevendPunt = w.ig.mMaxPunt[static_cast<std::size_t>(as)];
+    w.ig.aantalPunten = static_cast<int16_t>(np);
+    w.ig.laatstePunt = static_cast<int16_t>(np);
+    if (alleenDoorbuiging) return true;
+    // the out-of-plane forces along the element
+    StaalToets_UitVlakKrachtlijnen(w, as, pg.orientatie, uv.StartBendingMoment, uv.MiddleBendingMoment, uv.EndBendingMoment,
+                                   uv.StartShearForce, uv.ShearForceAtMaximumBendingMoment, uv.EndShearForce,
+                                   w.kr.posMaxMoment[static_cast<std::size_t>(1 - as)],
+                                   KPSTL_MGrensWaarde(static_cast<float>(as == 0 ? pg.Welz : pg.Wely)), nGrens, vGrens,
+                                   kp.SteelBucklingCalculationModel);
+    // the support forces at the ends restrained at their bottom flange, with those of the neighbouring element
+    const StaalOplegSet& os = opleg_[static_cast<std::size_t>(e)];
+    w.ig.eindSteunType = {os.StartType, os.EindType};
+    w.kr.eindOplegKrachten = {0, 0, 0, 0};
+    for (int eind = 0; eind < 2; ++eind) {
+        const int soort = eind == 0 ? os.StartType : os.EindType;
+        if (soort != 2 && soort != 3) continue;
+        const int staaf = eind == 0 ? staven.front() : staven.back();
+        const int knoop = eind == 0 ? el.BeginKnoop : el.EindKnoop;
+        w.kr.eindOplegKrachten[static_cast<std::size_t>(2 * eind)] = StaalToets_ZoekOplegKracht(oplegKrachten_, staaf, knoop);
+        w.kr.eindOplegKrachten[static_cast<std::size_t>(2 * eind + 1)] =
+            StaalToets_ZoekOplegKrachtBuur(oplegKrachten_, eind == 0 ? 1 : 0, staaf, knoop);
+    }
+
+    // buckling data of the element
+    for (int k = 0; k < 2; ++k) {
+        w.ig.classificatie[k] = kn.Classificatie[k] == 1 ? KNIK_ONGESCHOORD : KNIK_GESCHOORD;
+        w.kr.knikLengte[k] = kn.KnikLengte[k] > 0 ? kn.KnikLengte[k] : static_cast<float>(L);
+    }
     w.bg.zijdelingsKnikGeval = static_cast<int16_t>(alg_.SwayBucklingLoadCaseID);
     w.bg.chsVolgensNA = alg_.CHS_MNVerificationAccordingToNA;
     w.bg.mcrVoorInteractie = alg_.McrForInteractionVerification != 1 ? 1 : 0;
-    w.kr.vergrotingsFactor = alg_.SecondOrderEffectsIncreasingFactor > 0 ? alg_.SecondOrderEffectsIncreasingFactor : 1.0f;
-    {
-        int32_t code = 0, ok[2] = {0, 0}, status = 0;
-        KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), vork, 0, 1, 0, &code, ok,
-                                 &status);
-        if (code != 0) KPSTL_Next_Error(&w.err, code, KPSTL_Bepaal_Ernst_Melding(code));
-    }
-    // the design axial force for stability
+    // first-order sway effects are amplified only in a sway frame
+    w.kr.vergrotingsFactor = alg_.FrameType == 2 ? 1.0f
+                             : (alg_.SecondOrderEffectsIncreasingFactor > 0 ? alg_.SecondOrderEffectsIncreasingFactor : 1.0f);
+
+    // the load shape and the equivalent load of the lateral-torsional check
     KPSTL_Bep_BelastingVorm(&w, 0, &w.belastingVorm);
+    StaalElement_EquivalenteBelasting(w, as, mGrens, nGrens, kp.SteelBucklingCalculationModel);
+    {
+        // the parts without part moments carry the equivalent load
+        KpstlKipSet& set = w.kr.kip[static_cast<std::size_t>(std::clamp(m, 0, 1))];
+        for (int zijde = 0; zijde < 2; ++zijde)
+            for (int j = 0; j < kpstl::kMaxKipDelen; ++j)
+                set.q[static_cast<std::size_t>(zijde)][static_cast<std::size_t>(j)] = set.qEquiv,
+                set.F[static_cast<std::size_t>(zijde)][static_cast<std::size_t>(j)] = 0;
+    }
+    // the design axial force for stability; an axial force that varies much along a compressed element
     const float nStab = KPSTL_Bep_Ncsd_Stab(w.ig, w.kr, w.belastingVorm);
     for (int k = 0; k < 2; ++k) w.kr.nStab[k] = nStab - kn.AanpBel[k];
+    if (nStab < -1.0f && np > 0 &&
+        std::fabs(w.kr.krachten.front().N - w.kr.krachten.back().N) > 10.0f * nGrens)
+        KPSTL_Next_Error(&w.err, kMeldingNormaalkrachtVarieert, KPSTL_Bepaal_Ernst_Melding(kMeldingNormaalkrachtVarieert));
     return true;
 }
 
@@ -478,6 +585,7 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
     KpstlWerkRecord& w = werk_;
     if (!BereidElementVoor(rm, e, geval, situatie, type, kombIndex, sel) && w.err.fouten.empty()) return;
     ++elementToetsen_;
+    StaalToets_KipWaarschuwing(w, KPSTL_SetKipKnikResMode(0));
     KPSTL_Init_Uc(&w.uc);
     for (const KpstlFout& f : w.err.fouten) KPSTL_Next_Warning(&w.uc, 0, 0.0f, 0, 0, 0, 0, f.code);
     const int fouten = KPSTL_Check_Error(w.err, 10);
@@ -546,6 +654,111 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
     }
 }
 
+StaalHorVerplaatsing StaalToets_HorizontaleVerplaatsing(const kprek::RekenModel& rm, const StaalAlgGegRec& alg,
+                                                        const std::function<int(int staaf)>& elementVan) {
+    StaalHorVerplaatsing r;
+    r.limiet = alg.RelativeLimitForOverallHorizontalDisplacement;
+    // the floor level the displacement is read at: around the smallest floor height, else every raised node
+    const double h = alg.SmallestFloorHeight;
+    const double onder = h >= 0.01 ? h / 1000.0 - 0.1 : 0.1, boven = h >= 0.01 ? h / 1000.0 + 0.1 : 99999.9;
+    const bool versterkt = alg.SecondOrderEffectsIncreasingFactor > 1.001f && alg.FrameType != 2;
+    double zMin = 99999;
+    for (const kprek::RekKnoop& k : rm.knopen) zMin = std::min(zMin, k.z);
+    for (std::size_t i = 0; i < rm.knopen.size(); ++i) {
+        const double z = rm.knopen[i].z;
+        if (z < onder || z > boven || i >= rm.knoopResA.size()) continue;
+        double u = rm.knoopResA[i].v[0] * 1000.0;
+        if (versterkt) u *= alg.SecondOrderEffectsIncreasingFactor;
+        if (r.knoop < 0 || std::fabs(u) > std::fabs(r.u)) r.knoop = static_cast<int>(i), r.u = static_cast<float>(u), r.hoogte = static_cast<float>(z * 1000.0);
+    }
+    if (r.knoop < 0) return r;  // no node at the floor level: nothing to exceed
+    r.hoogte -= static_cast<float>(zMin * 1000.0);
+    r.toegestaan = r.limiet != 0 ? r.hoogte / r.limiet : 0.0f;
+    r.ok = std::fabs(r.toegestaan) >= std::fabs(r.u) ? 1 : 0;
+    // the steel bar that comes down to the node from above: its lower node horizontally nearest to the node
+    const kprek::RekKnoop& k = rm.knopen[static_cast<std::size_t>(r.knoop)];
+    double beste = 1e300;
+    for (int b = 0; b < rm.aantalStaven(); ++b) {
+        const kprek::RekStaaf& st = rm.staven[static_cast<std::size_t>(b)];
+        int ander = 0;
+        if (st.beginKnoop == r.knoop + 1) ander = st.eindKnoop;
+        else if (st.eindKnoop == r.knoop + 1) ander = st.beginKnoop;
+        if (ander < 1 || ander > rm.aantalKnopen()) continue;
+        const kprek::RekKnoop& o = rm.knopen[static_cast<std::size_t>(ander - 1)];
+        if (!(o.z < k.z - 0.05) || !elementVan || elementVan(b) < 0) continue;
+        if (std::fabs(o.x - k.x) < beste) beste = std::fabs(o.x - k.x), r.staaf = b;
+    }
+    if (r.staaf >= 0) {
+        r.element = elementVan(r.staaf);
+        r.verhouding = r.toegestaan != 0 ? std::fabs(r.u / r.toegestaan) : 999.0f;
+    }
+    return r;
+}
+
+// The magnitude [N] of the vertical force at an element end: the bar's own end shear (the start negated) plus
+// what every bar meeting at the node and the node's reaction bring there.
+float StaalElement_EindKracht(const kprek::RekenModel& rm, int staaf, int knoop, int eind) {
+    auto eindWaarde = [&](int b, int k) {  // the vertical end force of bar b at end k (0 start, 1 end)
+        if (b < 0 || b >= static_cast<int>(rm.staafRes.size())) return 0.0;
+        return rm.staafRes[static_cast<std::size_t>(b)].v[static_cast<std::size_t>(6 * k + 2)];
+    };
+    const double eigen = eind == 0 ? -eindWaarde(staaf, 0) : eindWaarde(staaf, 1);
+    double som = 0;
+    for (int b = 0; b < rm.aantalStaven(); ++b) {
+        const kprek::RekStaaf& st = rm.staven[static_cast<std::size_t>(b)];
+        if (st.beginKnoop == knoop) som += eindWaarde(b, 0);
+        if (st.eindKnoop == knoop) som -= eindWaarde(b, 1);
+    }
+    if (knoop >= 1 && knoop <= static_cast<int>(rm.knoopResB.size())) som += rm.knoopResB[static_cast<std::size_t>(knoop - 1)].v[2];
+    return static_cast<float>(std::fabs(eigen + som) * 1000.0);
+}
+
+void StaalToetsRun::OplegKrachtenTabel(kprek::RekenModel& rm) {
+    oplegKrachten_.clear();
+    bool nodig = false;
+    for (const StaalOplegSet& o : opleg_) nodig = nodig || o.StartType == 2 || o.StartType == 3 || o.EindType == 2 || o.EindType == 3;
+    if (!nodig) return;
+    for (std::size_t e = 0; e < elementen_.size(); ++e) {
+        const StaalElement& el = elementen_[e];
+        StaalOplegKracht r;
+        r.balk = el.Balk;
+        r.eersteStaaf = StaalStaafOpPositie(*c_, el.EersteStaaf);
+        r.laatsteStaaf = StaalStaafOpPositie(*c_, el.EersteStaaf + el.AantalStaven - 1);
+        r.beginKnoop = el.BeginKnoop, r.eindKnoop = el.EindKnoop;
+        r.kracht = {StaalElement_EindKracht(rm, r.eersteStaaf, r.beginKnoop, 0),
+                    StaalElement_EindKracht(rm, r.laatsteStaaf, r.eindKnoop, 1)};
+        oplegKrachten_.push_back(r);
+    }
+}
+
+void StaalToetsRun::HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, int type) {
+    const StaalHorVerplaatsing r = StaalToets_HorizontaleVerplaatsing(rm, alg_, [this](int staaf) {
+        for (std::size_t p = 0; p < elementVanPositie_.size(); ++p)
+            if (StaalStaafOpPositie(*c_, static_cast<int>(p)) == staaf) return elementVanPositie_[p];
+        return -1;
+    });
+    // the run's largest: |u| / allowed compared crosswise
+    if (horMax_.toegestaan <= 0 || std::fabs(horMax_.u) * r.toegestaan < std::fabs(r.u) * horMax_.toegestaan) horMax_ = r;
+    if (r.element < 0 || r.element >= static_cast<int>(uc_.size())) return;
+    const float u = std::min(r.verhouding, 999.0f);
+    StaalUcElement& ue = uc_[static_cast<std::size_t>(r.element)];
+    ZetUc(ue, kUcHorVerplaatsing, u, geval);
+    Maatgevend(ue, std::max(u, 0.0001f), geval);
+    ue.status = std::max(ue.status, 1);
+    UnityTeHoog(r.element, geval, type, u, kpstl::MLD_HORIZONTALE_VERPLAATSING);
+}
+
+bool StaalToets_KipWaarschuwing(const KpstlWerkRecord& w, int m) {
+    const int norm = KPLIB_GetNormStaal();
+    if (norm == 1 || norm == 2 || m < 0 || m > 1) return false;
+    const KpstlKipSet& set = w.kr.kip[static_cast<std::size_t>(m)];
+    if (set.steunSoort[0] != KIPSTEUN_SOORT_FOUT && set.steunSoort[1] != KIPSTEUN_SOORT_FOUT) return false;
+    if (KPLIB_GetVexoTestAuto()) return false;
+    VrResMessageBox(nullptr, KPLIB_GetTxtLib(), kTekstKipsteunenOnbetrouwbaar, 0, static_cast<int>(w.ig.eersteStaaf),
+                    static_cast<int>(w.ig.laatsteStaaf));
+    return true;
+}
+
 bool StaalUnityOverschreden(float unity) { return static_cast<double>(unity) > kOverschrijding; }
 
 bool StaalSamenvatting_VoegMeldingToe(StaalElementSamenvatting& s, const StaalSamenvattingMelding& mld) {
@@ -609,7 +822,7 @@ int TypeVanKeuze(int keuze) { return keuze == 1 ? 8 : (keuze == 2 ? 3 : (keuze =
 
 bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type, int kombIndex) {
     std::unique_ptr<kprek::RekResultSelection> sel;
-    if (!BereidElementVoor(rm, e, -(kombIndex + 1), 1, type, kombIndex, sel) || !sel) return false;
+    if (!BereidElementVoor(rm, e, -(kombIndex + 1), 1, type, kombIndex, sel, true) || !sel) return false;
     KpstlDrb& d = werk_.drb;
     const DoorbEis& de = doorb_[static_cast<std::size_t>(e)];
     const double L = werk_.ig.lengte;
@@ -649,13 +862,27 @@ bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type,
     for (std::size_t i = 1; i < ms.size(); ++i)
         if (std::fabs(rel(ms[i])) > std::fabs(rel(ms[k]))) k = i;
     double xb = ms.empty() ? L / 2 : ms[k].positie, wb = ms.empty() ? wm : ms[k].w * 1000.0;
+    // the extremes of the deflection line itself (exact where the ends do not move)
+    {
+        std::vector<double> extremen;
+        sel->grootheid = 3;
+        if (kprek::RekSelectionPunten(ctx_, rm, *sel, extremen) == 0)
+            for (double xe : extremen) {
+                double uit[12];
+                kprek::RekSelectionMinMax(ctx_, rm, *sel, xe, uit);
+                const double v = Grootste(uit[3], uit[9]) * 1000.0;
+                if (std::fabs(v - (w0 + (w3 - w0) * xe * 1000.0 / L)) > std::fabs(wb - (w0 + (w3 - w0) * xb / L)))
+                    xb = xe * 1000.0, wb = v;
+            }
+        sel->grootheid = 1;
+    }
     double xt = 0;
     if (k > 0 && k + 1 < ms.size() &&
         ParaboolTop(ms[k - 1].positie, ms[k].positie, ms[k + 1].positie, rel(ms[k - 1]), rel(ms[k]), rel(ms[k + 1]), &xt)) {
         double uit[12];
         kprek::RekSelectionMinMax(ctx_, rm, *sel, xt / 1000.0, uit);
         const double v = Grootste(uit[3], uit[9]) * 1000.0;
-        if (std::fabs(v - (w0 + (w3 - w0) * xt / L)) > std::fabs(rel(ms[k]))) xb = xt, wb = v;
+        if (std::fabs(v - (w0 + (w3 - w0) * xt / L)) > std::fabs(wb - (w0 + (w3 - w0) * xb / L))) xb = xt, wb = v;
     }
     const int blok = d.combCode >= 0 ? d.combCode : 2;
     KpstlDrbBlok& b = d.blokken[static_cast<std::size_t>(blok)];
@@ -765,6 +992,7 @@ void StaalToetsRun::Reset() {
     onmiddellijkBlok_.clear();
     meldingen_.clear();
     uc_.clear();
+    horMax_ = StaalHorVerplaatsing{};
     ucLijsten_.Vrijgeven();
 }
 

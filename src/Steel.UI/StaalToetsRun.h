@@ -20,6 +20,7 @@
 
 #include "KpRekKern.h"
 #include "StaalGeg.h"
+#include "StaalDoorsneden.h"
 #include "StaalUC.h"
 #include "kpstl_werkrecord.h"
 #include "rek_query.h"
@@ -97,6 +98,22 @@ struct StaalToetsOpties {
     std::vector<int> combinaties;
 };
 
+// The overall horizontal displacement of a characteristic combination's situation: the node of the largest
+// displacement at the floor level (within 0.1 m of SmallestFloorHeight, or every node from 0.1 m up when that
+// is below 0.01 mm), amplified by the second-order factor in a sway frame, against its height above the lowest
+// node over the relative limit. The steel bar coming down to that node (its lower node horizontally nearest)
+// gives the element that carries the ratio. Without a node at the floor level (a flat grillage) it is ok.
+struct StaalHorVerplaatsing {
+    int ok = 1;
+    int knoop = -1;          // 0-based node, -1 none
+    float u = 0;             // displacement [mm]
+    float hoogte = 0;        // above the lowest node [mm]
+    float limiet = 0;        // relative limit (height / limit allowed)
+    float toegestaan = 0;    // [mm]
+    int staaf = -1, element = -1;  // 0-based analysis bar and element, -1 none
+    float verhouding = 0;    // |u| / allowed
+};
+
 // The run. Lives for one call of the check command; the stores are allocated by the first set-up callback.
 class StaalToetsRun {
 public:
@@ -142,6 +159,11 @@ public:
     int AantalToewijzingen() const { return toewijzingen_; }  // allocations of the stores
     int AantalInitAanroepen() const { return initAanroepen_; }
     int AantalElementToetsen() const { return elementToetsen_; }
+    // The support forces of the last situation of a fundamental combination (filled when an element end is
+    // restrained at its bottom flange).
+    const std::vector<StaalOplegKracht>& OplegKrachten() const { return oplegKrachten_; }
+    // The largest overall horizontal displacement of the run's characteristic combinations.
+    const StaalHorVerplaatsing& HorizontaleVerplaatsingMax() const { return horMax_; }
     // Whether the model holds a combination of an immediate type.
     bool OnmiddellijkAanwezig() const { return onmiddellijk_; }
 
@@ -160,8 +182,10 @@ public:
 private:
     friend int StaalToets_SelecteerElementen(StaalToetsRun& r);
     int ElementToets(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
+    // Fills the work record for element e; alleenDoorbuiging: the sections the deflection data read (the
+    // standard ones), without the characteristic positions of the forces.
     bool BereidElementVoor(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex,
-                           std::unique_ptr<kprek::RekResultSelection>& sel);
+                           std::unique_ptr<kprek::RekResultSelection>& sel, bool alleenDoorbuiging = false);
     void Fundamenteel(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
     bool Doorbuiging(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
     void OnmiddellijkeWaarden(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
@@ -188,6 +212,7 @@ private:
         double V = 0, M = 0, w = 0, Mx = 0;
     };
     std::vector<Monster> monsters_;
+    std::vector<std::pair<double, std::array<double, 12>>> gelezen_;  // the values read per position of an element
     KpstlWerkRecord werk_;
     kprek::RekContext ctx_;
     bool gebonden_ = false, gealloceerd_ = false, onmiddellijk_ = false;
@@ -202,7 +227,24 @@ private:
     StaalUCLijsten ucLijsten_;
     std::string voortgangFormaat_;  // the abort window's text per situation
     void RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u);
+    void HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, int type);
+    void OplegKrachtenTabel(kprek::RekenModel& rm);
+    std::vector<StaalKrachtSet> kracht_;
+    std::vector<StaalOplegSet> opleg_;
+    std::vector<StaalOplegKracht> oplegKrachten_;
+    StaalHorVerplaatsing horMax_;
 };
+
+StaalHorVerplaatsing StaalToets_HorizontaleVerplaatsing(const kprek::RekenModel& rm, const StaalAlgGegRec& alg,
+                                                        const std::function<int(int staaf)>& elementVan);
+
+// The magnitude [N] of the vertical force at the end of an element: at end 0 the start of bar `staaf`
+// (0-based), at end 1 its end, at node `knoop` (1-based).
+float StaalElement_EindKracht(const kprek::RekenModel& rm, int staaf, int knoop, int eind);
+// The warning that the lateral-support distances of an element make its Eurocode 3 lateral-torsional checks
+// unreliable (a flange's support kind in result set m is 5): shown for every element and situation, but not
+// under the norms 1 and 2 nor in the automatic self-test. True when shown.
+bool StaalToets_KipWaarschuwing(const KpstlWerkRecord& w, int m);
 
 // Whether a unity counts as exceeded: above 1.004999, compared in double precision on the float value.
 bool StaalUnityOverschreden(float unity);

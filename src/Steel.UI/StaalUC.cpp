@@ -106,6 +106,7 @@ void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting&
     if (lijst == kUcLijstStaaf || lijst == kUcLijstCombStaaf || lijst == kUcLijstTypeStaaf ||
         lijst == kUcLijstCombElement || lijst == kUcLijstTypeElement) {
         const float halfStap = StaalUC_Stap(b.tot) / 2;
+        if (a.diagram.empty()) a.diagram.reserve(b.diagram.size());
         for (const auto& [x, u] : b.diagram) {
             if (x < b.van - 0.001f || x > b.tot + 0.001f) continue;
             // the diagram is ascending: the first point within half a step lies at or after x - halfStap

@@ -120,6 +120,19 @@ int StaalStaafOpPositie(const StaalContext& c, int p) {
 
 int StaalAantalPosities(const StaalContext& c) { return static_cast<int>(Volgorde(c).size()); }
 
+int Toets_ZoekVeldVanStaaf(const StaalContext& c, const std::vector<StaalElement>& lijst, int staaf, int soort) {
+    if (soort != kStaalSoort || c.rek == nullptr || staaf < 0) return -1;
+    const std::vector<int32_t>& v = Volgorde(c);
+    for (std::size_t p = 0; p < v.size(); ++p) {
+        if (std::abs(v[p]) != staaf) continue;
+        for (std::size_t e = 0; e < lijst.size(); ++e)
+            if (static_cast<int>(p) >= lijst[e].EersteStaaf && static_cast<int>(p) < lijst[e].EersteStaaf + lijst[e].AantalStaven)
+                return static_cast<int>(e);
+        return -1;
+    }
+    return -1;
+}
+
 void Staalveld_VoegToe(const StaalContext& c, std::vector<StaalElement>& lijst, const kprek::RekVeld& v, int nummer) {
     StaalElement e;
     e.Balk = static_cast<int16_t>(v.balk);

@@ -71,3 +71,6 @@ int StaalBalk_ProfielOpPositie(KpModel& m, int balk, double x);
 int StaalStaafOpPositie(const StaalContext& c, int p);
 // The number of bar positions of the analysis model (0 without one).
 int StaalAantalPosities(const StaalContext& c);
+// The check field (0-based element of the list) of material kind `soort` (1 steel) that holds analysis bar
+// `staaf` (0-based); -1 when none does or the kind keeps no check fields here.
+int Toets_ZoekVeldVanStaaf(const StaalContext& c, const std::vector<StaalElement>& lijst, int staaf, int soort);

@@ -1,5 +1,6 @@
 // Routines to write and read the binary project file ("lmw"): record frames, the writer and the loader with its upgrades.
 #include "KpProjectBestand.h"
+#include "KpVwapBereik.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -1591,6 +1592,8 @@ void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok
     }
     if (teKlein) Meld("BET_VLOEISPANNING_TE_KLEIN_ERR", kUitroep, 220.0);
     if (teGroot) Meld("BET_VLOEISPANNING_TE_GROOT_ERR", kUitroep, 600.0);
+    // Prescribed bar ranges that cannot be used as stored become empty ranges, with one message per beam.
+    for (int nr : VwapBereiken_Herstel(m)) Meld("VWAP_BEREIK_HERSTELD", kUitroep, nr);
     // Mmax of the forces perpendicular to the plane had no effect: cleared.
     bool mmax = false;
     for (KpBytes& k : p.stl3dKracht) {

@@ -306,6 +306,7 @@ Tabel TabelVan(KpModel& m, const UndoEntry& e) {
     case kUndoStaalKip: return VectorTabel(p.stlKip, -1);
     case kUndoStaalDoorbuiging: return VectorTabel(p.stlDrb, -1);
     case kUndoStaal3dKracht: return VectorTabel(p.stl3dKracht, -1);
+    case kUndoStaalTorsie: return VectorTabel(p.stlTorsie, -1);
     case kUndoStaalOnderflens: return VectorTabel(p.stlOnderflens, -1);
     case kUndoStaalVelden: return VectorTabel(p.stlVelden, -1);
     case kUndoStaalIntLig: return VectorTabel(p.stlIntLig, -1);
@@ -524,6 +525,9 @@ int UndoPush(UndoLijst& l, int operation, int kind, int subIndex, int index, int
         l.entries.push_back(std::move(e));
         return 1;
     }
+    // the step's first snapshot holds the project as it was before the whole step; a second one in the same step
+    // (a group of operations that each take one) would overwrite that file with a later state
+    if (g_snapshotGenomen && &l == &g_undo) return 1;
     g_snapshotTeller = UndoLijst_AantalStappen(l);
     char naam[64];
     VR_SnprintfC(naam, sizeof naam, "~lmwu%d.lmw", g_snapshotTeller);

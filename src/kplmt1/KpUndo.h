@@ -48,6 +48,7 @@ enum : int {
     kUndoStaalKip = 23,
     kUndoStaalDoorbuiging = 24,
     kUndoStaal3dKracht = 26,
+    kUndoStaalTorsie = 27,
     kUndoStaalOnderflens = 28,
     kUndoStaalVelden = 29,
     kUndoStaalIntLig = 30,

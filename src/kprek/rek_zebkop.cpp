@@ -370,8 +370,19 @@ int RekSelectionMinMax(RekContext& ctx, const RekenModel& m, const RekResultSele
     if (aantal == 0) continue;
     const int fam = l == 0 ? 3 : 4, slots = l == 0 ? 4 : 2, basis = l == 0 ? 0 : 4;
     for (int h = 0; h < (sel.tweeLijsten ? 2 : 1); ++h) {
-      const RekLijst k = helft(lijst, aantal, h);
-      if (k.empty()) continue;
+      // the points of half h in place (up to its closing zero record)
+      const int van = h * aantal, tot = std::min((h + 1) * aantal, static_cast<int>(lijst.size()));
+      int n = 0;
+      while (van + n < tot && lijst[static_cast<std::size_t>(van + n)].staaf != 0) ++n;
+      if (n == 0) continue;
+      struct {
+        const RekResultPoint* p;
+        std::size_t n;
+        std::size_t size() const { return n; }
+        const RekResultPoint& operator[](std::size_t i) const { return p[i]; }
+        const RekResultPoint& back() const { return p[n - 1]; }
+        const RekResultPoint* data() const { return p; }
+      } k{lijst.data() + van, static_cast<std::size_t>(n)};
       const double E = k.back().eind();
       const double X = S > 1e-4 ? x * E / S : x;
       // The bars holding the position (both at a joint).

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct TekenAfmetingen {
     float w[17];
@@ -62,8 +64,32 @@ bool FontsTerugNaarArial(const char* laatstGebruikteVersie);
 // Reads every group (automatic self-test and unattended run as the flags say); an absent key leaves its
 // field as it is.
 void LaadProgrammaInstellingen(bool zelftest, bool onbeheerd);
-// Writes every group (nothing when `overslaan`).
+// Writes every group (nothing when `overslaan`) and flushes the program settings file (written whole,
+// atomically).
 void BewaarProgrammaInstellingen(bool overslaan);
+// What the last LaadProgrammaInstellingen found wrong: one line per stored value that is no number of its
+// kind or lies outside the range its control accepts; such a value kept the field's value.
+const std::vector<std::string>& InstellingenProblemen();
+
+// ---- The settings dialog's working copies ----
+struct InstellingenWerk {
+    TekenInstellingen teken;
+    UitvoerInstellingen uitvoer;
+    int16_t doorgProf[25] = {};
+    TekenAfmetingen wereld{};     // the edited size set (always the world set)
+    TekenAfmetingen overzicht{};  // the edited overview set
+};
+InstellingenWerk& GetInstellingenWerk();
+// Opening: the live records copied; the live "WereldMaten" becomes 1 (the copy keeps its value, which OK and
+// Preview put back); the edited sets copied from the copy's world and overview sets.
+void InstellingenWerk_Open();
+// OK and Preview: the edited sets into the copy, the copies into the live records, the layer pens rebuilt.
+void InstellingenWerk_ZetTerug();
+// OK: InstellingenWerk_ZetTerug, then every group written (BewaarProgrammaInstellingen).
+void InstellingenWerk_Ok();
+// Cancel: the records and the drawing layers as they were when the dialog opened, then every group read again
+// from the store (which also undoes a Preview).
+void InstellingenWerk_Annuleer(bool zelftest, bool onbeheerd);
 
 // The single groups.
 void Instel_TekInstAlg(int io, TekenInstellingen& t);

@@ -242,3 +242,31 @@ void VerwijderTekenPennen()
 }
 
 bool TekenPennenGemaakt() { return g_PennenGemaakt; }
+
+void ZetTekstAchtergrondTransparant(int aan) { g_TekstAchtergrondTransparant = aan ? 1 : 0; }
+
+void TekenLaagLeesPagina(int i, int stijl, const std::string& breedteTekst)
+{
+    if (i <= 0 || i >= kAantalTekenLagen) return;
+    TekenLaag& l = GetTekenLagenTabel()[i];
+    if (stijl >= 0) l.stijl = stijl;
+    // An unsigned whole number, blanks around it allowed; anything else is 0.
+    long breedte = 0;
+    const std::size_t a = breedteTekst.find_first_not_of(' ');
+    const std::size_t b = breedteTekst.find_last_not_of(' ');
+    if (a != std::string::npos) {
+        const std::string t = breedteTekst.substr(a, b - a + 1);
+        if (!t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos) breedte = std::stol(t);
+    }
+    l.breedte = static_cast<int>(std::clamp(breedte, 0L, 10L));
+    if (i == 7) l.stijl = kPenVol;
+    else if (l.stijl != kPenVol) l.breedte = std::min(l.breedte, 1);
+}
+
+int TekenLagen_ZoekKnop(int knopId)
+{
+    if (knopId <= 0) return -1;
+    for (int i = 0; i < kAantalTekenLagen; ++i)
+        if (GetTekenLagenTabel()[i].kleurKnopId == knopId) return i;
+    return -1;
+}

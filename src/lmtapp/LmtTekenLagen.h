@@ -48,6 +48,13 @@ void TekenLagenStandaard();
 // any other non-solid layer at most width 1. A text that does not hold five numbers changes nothing.
 void TekenLaagLeesWaarde(int i, const std::string& waarde);
 std::string TekenLaagSchrijfWaarde(int i);
+// A colour page read back for layer i (not the first): the selected line style when one is selected
+// (stijl >= 0), the width field read as an unsigned whole number (any other text gives 0) and limited to
+// 0..10; layer 7 solid; any other layer with a style other than solid at most width 1.
+void TekenLaagLeesPagina(int i, int stijl, const std::string& breedteTekst);
+// The first layer whose colour button has this control id; -1 when none.
+int TekenLagen_ZoekKnop(int knopId);
+void ZetTekstAchtergrondTransparant(int aan);
 
 // Reads and writes section "Kleuren" and "TekstAchtergrondTransparant" of "TekInstTsel" in the general
 // settings, then (re)builds the pens.

@@ -1,5 +1,6 @@
 // The concrete design of a model, headless.
 #include "ruzer1_run.h"
+#include "ruzer1_vwap.h"
 
 #include "ruzer1_aansluitvlak.h"
 #include "ruzer1_dwarskracht.h"
@@ -312,7 +313,11 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
                 if (it.status == WAPSTATUS_ITEM_MISLUKT)
                     bu.meldingen.push_back("item " + std::to_string(it.index + 1) + " could not be designed (code " +
                                            std::to_string(it.code) + ")");
-            if (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT) g_resultaten[b] = std::move(d);
+            if (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT) {
+                // the prescribed ranges: laid out from this design, or kept and checked on an edited beam
+                VwapNaOntwerp(m, b, *d);
+                g_resultaten[b] = std::move(d);
+            }
         }
         uit.balken.push_back(std::move(bu));
     }
@@ -325,6 +330,9 @@ BetonBalkData* GetBalkBetonResultaat(int balk) {
     return it == g_resultaten.end() ? nullptr : it->second.get();
 }
 
-void BetonResultaten_Wis() { g_resultaten.clear(); }
+void BetonResultaten_Wis() {
+    g_resultaten.clear();
+    VwapResultaten_Wis();
+}
 
 }  // namespace ruzer1

@@ -11,6 +11,7 @@
 #include "KpRekenen.h"
 #include "kpio_strfmt.h"
 #include "ruzer1_verschuiving.h"
+#include "ruzer1_vwap.h"
 
 namespace ruzer1 {
 
@@ -72,6 +73,20 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
                 o << "bar " << (s.zijde == 1 ? "top" : "bottom") << " " << s.laag / 2 + 1 << " " << G(s.aantal) << " "
                   << G(s.diameter) << " " << G(s.start) << " " << G(s.eind) << " " << G(s.veldStart) << " "
                   << G(s.veldEind) << " " << s.vulling << "\n";
+        }
+        if (const VwapBalkResultaat* v = VwapResultaat(b.balk)) {
+            for (const VwapBereik& r : v->bereiken.r)
+                o << "range " << GetLetterLabel(r.LabelNummer) << " " << (r.Zijde == 1 ? "top" : "bottom") << " "
+                  << r.Laag / 2 + 1 << " " << r.IsBasis << " " << G(r.Aantal) << " " << G(r.Diameter) << " "
+                  << G(r.Begin) << " " << G(r.Eind) << " " << G(r.NodigBegin) << " " << G(r.NodigEind) << "\n";
+            for (std::size_t i = 0; i < v->controles.size(); ++i) {
+                const VwapControle& c = v->controles[i];
+                o << "check " << i + 1 << " " << G(c.Md / 1e6) << " " << G(c.Aa) << " " << G(c.Mu / 1e6) << " "
+                  << c.resultaat << "\n";
+                for (const std::string& t : c.fouten) o << "error " << i + 1 << " " << Regel(t) << "\n";
+            }
+            o << "mass " << G(v->gewichten.bereiken) << " " << G(v->gewichten.beugels) << " "
+              << G(v->gewichten.zijstaven) << " " << G(v->volume) << " " << (v->voorgeschreven ? 1 : 0) << "\n";
         }
         for (const std::string& t : b.meldingen) o << "message " << b.balk + 1 << " " << Regel(t) << "\n";
     }

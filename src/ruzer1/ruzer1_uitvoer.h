@@ -4,7 +4,14 @@
 //     KPLMT CONCRETE 1
 //     beam <number> <status>                       (per beam with a concrete section)
 //     item <bottom|top> <x begin> <x governing> <x end> <M governing> <As bottom> <As top> <code> <deep> <shifted x>
+//     range <label> <bottom|top> <layer 1|2> <basic 0|1> <bars> <diameter> <begin> <end> <needed from> <needed to>
+//     check <item> <M_Ed kNm> <A_s provided mm2> <M_Rd kNm> <0 | -5 findings>
+//     error <item> <text of the error list>
+//     mass <bars kg> <stirrups kg> <side bars kg> <concrete m3> <1: ranges prescribed by the engineer>
 //     message <beam> <text>
+//
+// The range, check, error and mass lines give the beam's prescribed reinforcement: laid out from the design, or
+// the engineer's ranges of an edited beam, each item checked with the bars of the ranges (positions mm).
 //
 // Status 1 designed, -1 results missing, -4 an item failed, 0 not designed (its message says why). The shifted
 // x is the item's end moved forwards by the shift of the moment line (9.2.1.3(2)), limited to the beam.

@@ -114,4 +114,38 @@ void BM_ElementCheck999x999(benchmark::State& state) {
 }
 BENCHMARK(BM_ElementCheck999x999)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The heating of 999 unprotected members (section factors 50 to 350 1/m) to 120 minutes in 5 s steps, with the
+// critical temperature and the fire resistance time of each.
+void BM_FireHeating999(benchmark::State& state) {
+  Init_Staal_Dlls(nullptr, 2, KPSTL_GetNormRecord());
+  double som = 0;
+  for (auto _ : state) {
+    for (int e = 0; e < 999; ++e) {
+      const double P = 50.0 + 0.3 * e, mu0 = 0.2 + 0.0006 * e;
+      KpstlBrandResultaat res;
+      double tijd = 0;
+      int32_t err = 0;
+      som += KPSTL_Brand_Bereken_Staaltemperatuur(1, 1, 0, 1, 0, 0, 4, P, 0.8 * P, 1.0, 5.0, 120.0, 0, 0.0, &res, &tijd,
+                                                  &err);
+      const double theta_cr = KPSTL_Brand_Bep_KritischeStaalTemperatuur(mu0, 1.0, 2);
+      som += KPSTL_Brand_Bereken_Brandwerendheid(1, 1, 0, 1, 0, 0, 4, P, 0.8 * P, 1.0, 5.0, theta_cr, 0, 0.0);
+    }
+  }
+  benchmark::DoNotOptimize(som);
+}
+BENCHMARK(BM_FireHeating999)->Unit(benchmark::kMillisecond);
+
+// 1,000,000 look-ups of the Sigmabeam web temperature over the tables of the four classes.
+void BM_WebTemperature1M(benchmark::State& state) {
+  float som = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000000; ++i) {
+      const float h = static_cast<float>(i % 651), t = 10.0f + static_cast<float>(i % 301) * 0.1f;
+      som += KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(h, t, 30.0f * static_cast<float>(1 + i % 4));
+    }
+  }
+  benchmark::DoNotOptimize(som);
+}
+BENCHMARK(BM_WebTemperature1M)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1161,6 +1161,405 @@ def main(checks, suite_doc):
     sys.stdout.write('\n'.join(rows) + '\n')
 
 
+
+# ---- fire (EN 1993-1-2) and the fire functions of the library ---------------------------------------
+
+def grid_rows(lines, k):
+    """A table whose first column names the row: {name: [cells]} and the header, read from line k on."""
+    header, body, k = read_table(lines, k)
+    return header, {clean(r[0]): [num(c) for c in r[1:]] for r in body}, k
+
+
+def prose_arrows(lines, s, e, start, func, names, outs, norms, tol, const=()):
+    """Rows of a step written as '(a, b -> c)' groups: names are the inputs in order, outs the outputs."""
+    txt, _ = step(lines, s, e, start)
+    for ins, res in arrow_cases(txt):
+        vals = list(const) + list(zip(names, map(num, ins)))
+        emit(func, norms, tol, vals, list(zip(outs, map(num, res))))
+
+
+def simple_arrows(text, func, name, norms, tol, out='test_rcode'):
+    """'x → y' pairs of a prose list (one input)."""
+    for a, b in re.findall(r'([-−]?[\d.]+) → ([-−]?[\d.e+]+)', text):
+        emit(func, norms, tol, [(name, num(a))], [(out, num(b))])
+
+
+def fire_basis(lines):
+    s, e = section(lines, 'Fire design basis tests')
+    for v, x in (('1', '0.4000000059604645'), ('0', '0.699999988079071')):
+        emit('EN3_P12_2_2_h2_Emissivity', EC, '0.001', [('var_bStainlessSteel', v)], [('test_rcode', x)])
+    for f in ('NA3_P12_2_3_1_h1_Gamma_M_fi_mechanical', 'NA3_P12_2_3_1_h2_Gamma_M_fi_thermal'):
+        emit(f, (2, 3, 4), '0.001', [], [('test_rcode', '1.0')])
+
+
+def fire_materials(lines):
+    s, e = section(lines, 'Fire material property tests')
+    k = next(i for i in range(s, e) if lines[i].startswith('1. Table 3.1'))
+    header, g, k = grid_rows(lines, k)
+    temps = [num(c) for c in header[1:]]
+    for f, r in (('kyTheta', 'ky,θ'), ('kpTheta', 'kp,θ'), ('kETheta', 'kE,θ')):
+        for t, v in zip(temps, g[r]):
+            emit('EN3_P12_3_2_1_Tabel_3_1_' + f, EC, '0.001', [('var_theta_a', t)], [('test_rcode', v)])
+    for f, r in (('kb_Theta', 'kb,θ'), ('kw_Theta', 'kw,θ')):
+        header, g, k = grid_rows(lines, k)
+        for t, v in zip([num(c) for c in header[1:]], g[r]):
+            emit('EN3_P12_Bijlage_D_1_Tabel_D_1_' + f, EC, '0.001', [('var_theta_a', t)], [('test_rcode', v)])
+    prose_arrows(lines, s, e, '3. ', 'EN3_P12_Bijlage_D_2_2_frm_D_4_Fw_t_Rd_hoeklas',
+                 ('var_Fw_Rd', 'var_kw_Theta', 'var_gamma_M2', 'var_gamma_M_fi'), ('test_rcode',), EC, '0.001')
+    txt, _ = step(lines, s, e, '4. ')
+    exp = [num(v) for v in txt.split('expect the same values:')[1].strip().rstrip('.').split(',')]
+    for cold in ('0', '1'):
+        for t, v in zip(temps, exp):
+            emit('EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta', EC, '0.001', [('var_theta_a', t), ('var_eKoudGevormdKlasse4', cold)],
+                 [('test_rcode', v)])
+    emit('EN3_P12_3_1_h2_Theta_a_basis', EC, '0.001', [], [('test_rcode', '20')])
+    prose_arrows(lines, s, e, '6. ', 'EN3_P12_3_2_1_h3_Tabel_3_1_theta_a_BrandNvt', ('var_eBrandType',), ('test_rcode',), EC,
+                 '0.001')
+    emit('EN3_P12_3_2_2_h1_VolMassa_Rho_a', EC, '0.001', [], [('test_rcode', '7850')])
+    k = next(i for i in range(s, e) if lines[i].startswith('8. '))
+    header, g, k = grid_rows(lines, k)
+    for t, v in zip([num(c) for c in header[1:]], g['ca']):
+        emit('EN3_P12_3_4_1_2_h1_Ca', EC, '0.001', [('var_theta_a', t)], [('test_rcode', v)])
+
+
+def fire_members(lines):
+    s, e = section(lines, 'Fire member resistance tests')
+    T = '0.001'
+    txt, _ = step(lines, s, e, '1. ')
+    simple_arrows(txt, 'EN3_P12_4_2_2_h1_EpsilonBrand', 'var_fyd', EC, T)
+    prose_arrows(lines, s, e, '2. ', 'EN3_P12_4_2_3_1_h1_TrekCap', ('var_ky_theta', 'var_NRd', 'var_GammaM0', 'var_GammaM_fi_mech'),
+                 ('test_rcode',), EC, T)
+    k = next(i for i in range(s, e) if lines[i].startswith('3. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123', EC, T, list(zip(('var_ky_theta', 'var_chi_fi', 'var_A', 'var_fy_reken',
+                                                                  'var_GammaM_fi_mech'), r[:5])), [('test_rcode', r[5])])
+    txt, _ = step(lines, s, e, '4. ')
+    simple_arrows(txt, 'EN3_P12_4_2_3_2_h2_alpha', 'var_fy', EC, T)
+    for nr, f, names in (('5. ', 'EN3_P12_4_2_3_2_h2_chi_fi', ('var_phi_theta', 'var_lambda_rel_theta')),
+                         ('6. ', 'EN3_P12_4_2_3_2_h2_lambda_rel_theta', ('var_lambda_rel', 'var_ky_theta', 'var_kE_theta')),
+                         ('7. ', 'EN3_P12_4_2_3_2_h2_phi_theta', ('var_alpha', 'var_lambda_rel_theta')),
+                         ('8. ', 'EN3_P12_4_2_3_3_h7_Kappa1', ('var_bekleed', 'var_iVerhittingswijze'))):
+        prose_arrows(lines, s, e, nr, f, names, ('test_rcode',), EC, T)
+    txt, _ = step(lines, s, e, '9. ')
+    simple_arrows(txt, 'EN3_P12_4_2_3_3_h8_Kappa2', 'var_statisch_bepaald', EC, T)
+    k = next(i for i in range(s, e) if lines[i].startswith('10. '))
+    header, g, k = grid_rows(lines, k)
+    for m, v in zip([num(c) for c in header[1:]], g['θa,cr']):
+        emit('EN3_P12_4_2_4_h2_frm_4_22', EC, T, [('var_nu', m)], [('test_rcode', v)])
+    k = next(i for i in range(s, e) if lines[i].startswith('11. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        ins = [('var_eTypeBrandKromme', 1), ('var_bIvormig', r[0]), ('var_bStainlessSteel', 0), ('var_bNominalFire', 1),
+               ('var_t', r[1]), ('var_theta_a', r[2]), ('var_dt', 5), ('var_Pm', 10), ('var_Pm_b', 113.1), ('var_Phi', 1.0)]
+        emit('EN3_P12_4_2_5_1_h1', EC, T, ins, [('test_k_sh', r[3]), ('test_rcode', r[4])])
+    emit('EN3_P12_4_2_5_1_h4', EC, T, [], [('test_rcode', '5')])
+    emit('EN3_P12_4_2_5_2_h3', EC, T, [], [('test_rcode', '30')])
+    txt, _ = step(lines, s, e, '13. ')
+    names = ('var_lambda_rel_LT', 'var_ky_theta_com', 'var_kE_theta_com')
+    for ins, res in arrow_cases(txt):
+        emit('EN3_P12_4_2_3_3_h5_lambda_rel_theta_com', EC, T, list(zip(names, ins)), [('test_rcode', res[0])])
+    emit('EN3_P12_4_2_3_3_h5_lambda_rel_theta_com', EC, T, list(zip(names, ('0.4', '0.2', '0.1'))),
+         [('test_rcode', repr(0.4 * math.sqrt(2)))])
+    txt, _ = step(lines, s, e, '14. ')
+    simple_arrows(txt, 'EN3_P12_4_2_3_3_h5_alpha', 'var_fy', EC, T)
+    txt, _ = step(lines, s, e, '15. ')
+    (a, b), = [c for c in arrow_cases(txt.split('`EN3_P12_4_2_3_3_h5_chi_LT_fi`')[0])]
+    emit('EN3_P12_4_2_3_3_h5_phi_LT_theta_com', EC, T, list(zip(('var_alpha', 'var_lambda_rel_theta_com'), a)), [('test_rcode', b[0])])
+    (a, b), = [c for c in arrow_cases(txt.split('`EN3_P12_4_2_3_3_h5_chi_LT_fi`')[1])]
+    emit('EN3_P12_4_2_3_3_h5_chi_LT_fi', EC, T, list(zip(('var_phi_theta', 'var_lambda_rel_theta_com'), a)), [('test_rcode', b[0])])
+    prose_arrows(lines, s, e, '16. ', 'EN3_P12_4_2_3_3_h4_en_h5_KipMomVars',
+                 ('var_lambda_rel_LT', 'var_ky_theta_com', 'var_kE_theta_com', 'var_fy_reken'),
+                 ('test_lambda_rel_theta_com', 'test_alpha_LT_theta', 'test_phi_LT_theta_com', 'test_chi_LT_theta'), EC, T)
+    txt, _ = step(lines, s, e, '17. ')
+    for part in txt.split('; `')[0:2]:
+        f = re.search(r'`?(EN3_P12_\w+)`', part).group(1)
+        names = params(part)
+        for ins, res in arrow_cases(part):
+            emit(f, EC, T, list(zip(names, ins)), [('test_rcode', res[0])])
+    k = next(i for i in range(s, e) if lines[i].startswith('18. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        ins = [('var_lambda_rel', 0.9), ('var_ky_theta', 0.8), ('var_kE_theta', 0.7), ('var_A', 10000), ('var_fy', 235),
+               ('var_Aeff', r[0]), ('var_sigma_plooi', r[1]), ('var_GammaM_fi_mech', 1.1)]
+        emit('EN3_P12_4_2_3_2_h2', EC, T, ins, list(zip(('test_lambda_rel_theta', 'test_alpha', 'test_phi_theta', 'test_chi_fi'), r[2:])))
+    k = next(i for i in range(s, e) if lines[i].startswith('19. '))
+    _, body, k = read_table(lines, k)
+    prev = None
+    for r in body:
+        f = clean(r[0])
+        f = prev if f == 'same' else f
+        names = params(r[1]) if r[1] != 'same' else names
+        prev = f
+        emit(f, EC, T, list(zip(names, [num(c) for c in r[2].split(',')])), [('test_rcode', num(r[3]))])
+    emit('EN3_P12_4_2_3_6_h1_note_2', EC, T, [], [('test_rcode', '350')])
+
+
+def fire_library(lines):
+    s, e = section(lines, 'Fire material and section-factor tests')
+    T = '0.01'
+    NORMS_EC = (2, 3, 4)
+    k = next(i for i in range(s, e) if lines[i].startswith('1. Reduction factors'))
+    _, body, k = read_table(lines, k)
+    for col, (kl, cold) in enumerate(((1, 0), (4, 0), (4, 1))):
+        for r in body:
+            emit('KPSTL_Brand_Bep_RedFactor_fy', NORMS_EC, T,
+                 [('var_theta_a', num(r[0])), ('var_ePrfKlasse', kl), ('var_eKoudGevormdKlasse4', cold)],
+                 [('test_rcode', num(r[1 + col]))])
+    for r in body:
+        emit('KPSTL_Brand_Bep_RedFactor_fp', NORMS_EC, T, [('var_theta_a', num(r[0]))], [('test_rcode', num(r[4]))])
+    emit('KPSTL_Brand_Bep_GammaM_fi_mech', NORMS_EC, T, [], [('test_rcode', '1.0')])
+    emit('KPSTL_Brand_Bep_GammaM_fi_therm', ALL, T, [], [('test_rcode', '1.0')])
+    for kind, v in zip((1, 2, 3, 4, 5, 0), (400, 100, 100, 21, 300, 2000)):
+        emit('KPSTL_Brand_Bep_theta_a_BrandNvt', ALL, T, [('var_eBrandType', kind)], [('test_rcode', v)])
+    emit('KPSTL_Brand_Bep_BasisTemp_BrandNvt', ALL, T, [], [('test_rcode', 20)])
+    emit('KPSTL_Brand_Bep_RedFactor_Emod', ALL, T, [('var_theta_a', 600)], [('test_rcode', 0.31)])
+    emit('KPSTL_Brand_Bep_SpecifiekeWarmte_Ca', ALL, T, [('var_theta_a', 600)], [('test_rcode', 760.217)])
+    emit('KPSTL_Brand_Bep_VolMassa_Rho_a', ALL, T, [], [('test_rcode', 7850)])
+    emit('KPSTL_Brand_Bep_ResEmissieCoeff', ALL, T, [('var_bStainlessSteel', 1)], [('test_rcode', '0.4000000059604645')])
+    emit('KPSTL_Brand_Bep_ResEmissieCoeff', ALL, T, [('var_bStainlessSteel', 0)], [('test_rcode', '0.699999988079071')])
+    kst = [('var_nu', 1.0), ('var_chi', 0.6)]
+    emit('KPSTL_Brand_Bep_KritischeStaalTemperatuur', ALL, T, kst + [('var_ePrfKlasse', 3)], [('test_rcode', 554.3)])
+    emit('KPSTL_Brand_Bep_KritischeStaalTemperatuur', EC, T, kst + [('var_ePrfKlasse', 4)], [('test_rcode', 350)])
+    emit('KPSTL_Brand_Bep_KritischeStaalTemperatuur', (3,), T, kst + [('var_ePrfKlasse', 4)], [('test_rcode', 0)])
+    emit('KPSTL_Brand_Bep_AdaptatieFactoren', ALL, T, [('var_verhit', 3), ('var_bekleed', 0), ('var_statisch_bepaald', 0)],
+         [('test_kappa_drsn', 0.7), ('test_kappa_lengte', 0.85)])
+    emit('KPSTL_Brand_Bep_MaxTijdsInterval', ALL, T, [('var_bekleed', 0)], [('test_rcode', 5)])
+    emit('KPSTL_Brand_Bep_MaxTijdsInterval', ALL, T, [('var_bekleed', 1)], [('test_rcode', 30)])
+    emit('KPSTL_Brand_Bep_ConfiguratieFactor', ALL, T, [], [('test_rcode', 1.0)])
+    txt, _ = step(lines, s, e, '14. ')
+    for w, sides in re.findall(r'(\d) → \((\d), ', txt) and re.findall(r'(\d) → \(([\d, ]+)\)', txt):
+        emit('KPSTL_Brand_Bep_VerhitteZijden', ALL, T, [('var_iVerhittingswijze', w)],
+             list(zip(('#test_bovenzijde_verhit', '#test_onderzijde_verhit', '#test_linkerzijde_verhit',
+                       '#test_rechterzijde_verhit'), [x.strip() for x in sides.split(',')])))
+    k = next(i for i in range(s, e) if lines[i].startswith('15. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        ins = [('var_eTypeBrandKromme', 1), ('var_bIvormig', r[0]), ('var_bStainlessSteel', 0), ('var_bNominalFire', 1),
+               ('var_t', r[1]), ('var_theta_at', r[2]), ('var_dt', 5), ('var_Pi', 10), ('var_Pi_box', 113.1), ('var_Phi', 1)]
+        emit('KPSTL_Brand_Bep_ToenameStaalTemp_Onbekleed', ALL, T, ins, [('test_k_sh', r[3]), ('test_rcode', r[4])])
+    outs = ('test_Oa', 'test_A', 'test_P', '#test_rcode')
+    def factor_rows(func, naam, zijden, unit, vals):
+        z = [x.strip() for x in zijden.split(',')]
+        ins = [('var_szProfName', naam.replace(' ', '~'))] + list(zip(('var_bovenzijde_verhit', 'var_onderzijde_verhit',
+                                                                         'var_linkerzijde_verhit', 'var_rechterzijde_verhit'), z))
+        emit(func, ALL, T, ins + [('var_ePrfDimRequest', unit)], list(zip(outs, vals)))
+    k = next(i for i in range(s, e) if lines[i].startswith('16. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        factor_rows(clean(r[0]), clean(r[1]), r[2], num(r[3]), [num(c) for c in r[4:8]])
+    k = next(i for i in range(s, e) if lines[i].startswith('17. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        factor_rows('KPSTL_Brand_Bep_ProfielFactorOnbekleed', clean(r[0]), r[1], num(r[2]), [num(c) for c in r[3:7]])
+    txt, _ = step(lines, s, e, '18. ')
+    for part, func, out in ((1, 'KPSTL_Brand_GetIsoPresentatieEenheid', 'test_rcode'),
+                            (2, 'KPSTL_Brand_GetIsoPresentatieDecimalen', '#test_rcode')):
+        line = next(l for l in txt.split('\n') if func in l)
+        for a, b in re.findall(r'(−?\d+) → ([\d.]+)', line):
+            emit(func, ALL, T, [('var_eBeklType', num(a))], [(out, b)])
+    line = next(l for l in txt.split('\n') if 'KPSTL_CheckRange' in l)
+    for ins, res in arrow_cases(line):
+        emit('KPSTL_CheckRange', ALL, T, list(zip(('var_dGetal', 'var_dGetalKleinste', 'var_dGetalGrootste'), ins)),
+             [('#test_rcode', res[0])])
+    k = next(i for i in range(s, e) if lines[i].startswith('20. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        factor_rows('KPSTL_Brand_JM_Sigmabeam_Profielfactor', clean(r[0]), '0, 1, 0, 0', num(r[1]), [num(c) for c in r[2:6]])
+
+
+def fire_vectors(checks):
+    lines = open(checks, encoding='utf-8').read().split('\n')
+    fire_basis(lines)
+    fire_materials(lines)
+    fire_members(lines)
+    fire_library(lines)
+    sys.stdout.write('\n'.join(rows) + '\n')
+
+
+# ---- hollow-section joints (EN 1993-1-8 chapter 7) and the tube connections ---------------------------
+
+def joint_out(niud, krit, frm):
+    return [('test_Niud', niud), ('#test_Niud_Kriterium', krit), ('#test_Formule', frm)]
+
+
+def hollow_joints(lines):
+    s, e = section(lines, 'Hollow-section joint tests')
+    N = EC
+    emit('EN3_P18_1_5_h5_Bep_n_of_np', N, '0.001', [('var_Sigma0Ed', -200), ('var_fy0', 235), ('var_GammaM5', 1.1)],
+         [('test_rcode', 0.774)])
+    T = '0.01'
+    txt, _ = step(lines, s, e, '1. ')
+    simple_arrows(txt, 'EN3_P18_7_1_1_h4', 'var_StaalSoort', N, T)
+    for nr, f in (('2. ', 'EN3_P18_7_5_2_1_Tabel_7_10_kn'), ('3. ', 'EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn'),
+                  ('12. ', 'EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn')):
+        prose_arrows(lines, s, e, nr, f, ('var_fN', 'var_fBeta'), ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '4. ', 'EN3_P18_7_5_2_1_h4_Tabel_7_13_beff',
+                 ('var_t0', 'var_b0', 'var_fy0', 'var_ti', 'var_bi', 'var_fyi'), ('test_b_eff',), N, T)
+    prose_arrows(lines, s, e, '5. ', 'EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av', ('var_h0', 'var_b0', 'var_t0', 'var_alpha'),
+                 ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '6. ', 'EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha', ('var_ePrfType', 'var_t0', 'var_g'),
+                 ('test_rcode',), N, T)
+    txt, _ = step(lines, s, e, '7. ')
+    for f, v in re.findall(r'`(EN3_P18_7_1_\w+)` (?:\(no input\) )?→ ([\d.]+)', txt):
+        emit(f, N, T, [], [('test_rcode', v)])
+    for ins, res in arrow_cases(txt.split('`EN3_P18_7_1_2_h5_Bep_MinGap`')[1].split(';')[0]):
+        emit('EN3_P18_7_1_2_h5_Bep_MinGap', N, T, list(zip(('var_t1', 'var_t2'), ins)), [('test_rcode', res[0])])
+    for ins, res in arrow_cases(txt.split('`EN3_P18_7_1_2_h6_Bep_MaxOvlPerc`')[1]):
+        emit('EN3_P18_7_1_2_h6_Bep_MaxOvlPerc', N, T, [('var_bVerborgenNaadGelast', ins[0])], [('test_rcode', res[0])])
+    txt, k = step(lines, s, e, '8. ')
+    order = {}
+    for f in re.findall(r'`(EN3_P18_7_5_2_1_Tabel_7_10_KNovl_\w+)` with', txt):
+        part = txt.split('`' + f + '` with')[1].split(';')[0]
+        order[f] = params(part) if 'the same without' not in part else [p for p in order[prev] if p != 'var_LambdaOv']
+        prev = f
+    _, body, k = read_table(lines, k)
+    for r in body:
+        f = clean(r[0]) if clean(r[0]) != 'same' else f
+        emit(f, N, T, list(zip(order[f], [num(c) for c in r[1].split(',')])), joint_out(num(r[2]), 71, num(r[3])))
+    k = next(i for i in range(s, e) if lines[i].startswith('9. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        f = clean(r[0]) if clean(r[0]) != 'same' else f
+        names = params(r[1]) if r[1] != 'same' else names
+        vals = [num(c) for c in r[2].split(',')] if not r[2].startswith('as above') else vals[:-1] + ['1']
+        n, crit, frm = [num(c) for c in r[3].split(',')]
+        emit(f, N, T, list(zip(names, vals)), joint_out(n, crit, frm))
+        if f.endswith('Tabel_7_2_X_ChordFaceFailure'):
+            emit('EN3_P18_7_5_2_1_Tabel_7_10_BenuttGrd', N, T,
+                 list(zip(('var_Njud', 'var_Aj', 'var_fyjd', 'var_Ai', 'var_fyid'), (1000000, 5000, 355, 6000, 275))),
+                 [('test_rcode', 929600)])
+    emit('EN3_P18_7_1_2_h2_Bep_MaxDrsnKlasse', N, T, [], [('#test_rcode', 2)])
+    prose_arrows(lines, s, e, '11. ', 'EN3_P18_7_1_2_h7_VoldoetOverlapping', ('var_ti', 'var_fyi', 'var_tj', 'var_fyj'),
+                 ('#test_bOverlappingOk', '#test_iArt'), N, T)
+    txt, _ = step(lines, s, e, '13. ')
+    simple_arrows(txt, 'EN3_P18_7_4_2_Tabel_7_2_kp', 'var_np', N, T)
+    import math as _m
+    sin30 = repr(float(__import__('struct').unpack('f', __import__('struct').pack('f', _m.sin(30 * _m.pi / 180)))[0]))
+    for ti, v in ((20, 390), (120, 575)):
+        emit('EN3_P18_7_6_Tabel_7_21_Bep_bw', N, T, list(zip(('var_tf0', 'var_r0', 'var_hi', 'var_ti', 'var_sinThetai'),
+                                                             (10, 25, 200, ti, sin30))), [('test_rcode', v)])
+    txt, _ = step(lines, s, e, '15. ')
+    assert '511180, criterion 62, formula 44611' in txt
+    emit('EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure', N, T,
+         list(zip(('var_t0', 'var_sinThetai', 'var_fy0', 'var_GammaM5', 'var_gamma', 'var_beta', 'var_kp'),
+                  (10, 0.5, 235, 1.1, 1.25, 0.9, 0.8))), joint_out(511180, 62, 44611))
+    prose_arrows(lines, s, e, '16. ', 'EN3_P18_7_6_Tabel_7_21_BenuttGrd', ('var_Njud', 'var_Aj', 'var_fyjd', 'var_Ai', 'var_fyid'),
+                 ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '17. ', 'EN3_P18_7_4_2_Tabel_7_2_kg', ('var_fGamma', 'var_gap', 'var_t0'), ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '18. ', 'EN3_P18_7_5_2_1_Tabel_7_21_Bep_Av',
+                 ('var_A0', 'var_b0', 'var_tw0', 'var_tf0', 'var_r0', 'var_alpha'), ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '19. ', 'EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep', ('var_b0', 'var_t0', 'var_bi'), ('test_rcode',), N, T)
+    prose_arrows(lines, s, e, '20. ', 'EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff',
+                 ('var_b0', 'var_t0', 'var_fy0', 'var_bi', 'var_ti', 'var_fyi'), ('test_rcode',), N, T)
+
+
+def tube_connections(lines):
+    s, e = section(lines, 'Tube connections')
+    T = '0.001'
+    emit('KPJXQ_BepGammaModelBuisverbinding', EC, T, [], [('test_rcode', '1.0')])
+    k = next(i for i in range(s, e) if lines[i].startswith('2. '))
+    _, body, k = read_table(lines, k)
+    for col, beta in ((1, 0.6), (2, 1.2)):
+        for r in body:
+            emit('KPJXQ_SHS_Bep_fN', (2, 3, 4), T, [('var_fN', num(r[0])), ('var_fBeta', beta)], [('test_rcode', num(r[col]))])
+    emit('KPJXQ_BuisVerb_Bep_MaxDrsnKlasse', ALL, T, [], [('#test_rcode', 2)])
+    for tj, ok in ((7.5, 0), (8.0, 1)):
+        emit('KPJXQ_BuisVerb_VoldoetOverlapping', ALL, T, [('var_ti', 10), ('var_fyi', 355), ('var_tj', tj), ('var_fyj', 275)],
+             [('#test_bOverlappingOk', ok), ('#test_iArt', 44381)])
+    emit('KPJXQ_BuisVerb_Bep_MinGap', ALL, T, [('var_t1', 5), ('var_t2', 10)], [('test_rcode', 15)])
+    emit('KPJXQ_BuisVerb_Bep_MinOvlPerc', ALL, T, [], [('test_rcode', 25)])
+    k = next(i for i in range(s, e) if lines[i].startswith('7. '))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        emit('KPJXQ_RHS_Bep_fN', ALL, T, [('var_fNr', num(r[0])), ('var_fBeta', num(r[1]))], [('test_rcode', num(r[2]))])
+    emit('KPJXQ_BuisVerb_Bep_tmax', ALL, T, [], [('test_rcode', 25)])
+    emit('KPJXQ_BuisVerb_Bep_tmin', ALL, T, [], [('test_rcode', 2.5)])
+    txt, _ = step(lines, s, e, '9. ')
+    for a, b in re.findall(r'([-−]?[\d.]+) gives ([-−]?[\d.]+)', txt):
+        emit('KPJXQ_CHS_Bep_fNr', ALL, T, [('var_fNr', num(a))], [('test_rcode', num(b))])
+    for h0, frm, lo, hi in ((100, 1, -55, 25), (200, 2, -110, 50)):
+        emit('KPJXQ_BuisVerb_GrensExcRandstaaf', ALL, T, [('var_h0', h0), ('var_iFrmNr', frm)],
+             [('test_fExcMin', lo), ('test_fExcMax', hi)])
+    txt, _ = step(lines, s, e, '11. ')
+    for g, gap, t0, v in re.findall(r'fGamma ([\d.]+), gap ([\d.]+), t0 ([\d.]+) gives ([\d.]+)', txt):
+        emit('KPJXQ_CHS_Bep_fn_gamma_gr', ALL, T, [('var_fGamma', g), ('var_gap', gap), ('var_t0', t0)], [('test_rcode', v)])
+    emit('KPJXQ_BuisVerb_Bep_n_of_np', ALL, T, [('var_Sigma0Ed', -200), ('var_fy0', 235), ('var_GammaMj', 1.1)],
+         [('test_rcode', 0.774)])
+    emit('KPJXQ_BuisVerb_Bep_MinHoek', ALL, T, [], [('test_rcode', 30)])
+
+
+def hollow_vectors(checks):
+    lines = open(checks, encoding='utf-8').read().split('\n')
+    hollow_joints(lines)
+    tube_connections(lines)
+    sys.stdout.write('\n'.join(rows) + '\n')
+
+
+# ---- slim-floor beams: the bottom plate and the web temperatures of Sigmabeam sections ------------------
+
+def slim_floor(lines):
+    s, e = section(lines, 'Slim-floor bottom-plate checks')
+    T = '0.01'
+    k = next(i for i in range(s, e) if lines[i].startswith('1. `ECCS_83_Art_5_3_3_Frm_5_15`'))
+    _, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('ECCS_83_Art_5_3_3_Frm_5_15', ALL, T, list(zip(('var_sigmaxd', 'var_sigmayd', 'var_tauxyd'), r[:3])),
+             [('test_rcode', r[3])])
+    txt, _ = step(lines, s, e, '2. ')
+    for qmin, q, v in re.findall(r'qmin (\d+), q (\d+) gives ([\d.]+)', txt):
+        emit('ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance', ALL, T, [('var_qmax', 30), ('var_qmin', qmin), ('var_q', q)],
+             [('test_rcode', v)])
+    emit('ECCS_83_BerekenOutOfBalanceForceOpFlens_SFB', ALL, T,
+         [('var_qmax', 30), ('var_qmin', 10), ('var_e1', 400), ('var_e2', 150)], [('test_rcode', -6.667)])
+    outs = ('test_subuc1', 'test_subuc2', 'test_uctot')
+    k = next(i for i in range(s, e) if lines[i].startswith('4. `ECCS_83_4_1_1_Frm_4_1`'))
+    header, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('ECCS_83_4_1_1_Frm_4_1', ALL, T, list(zip(('var_GammaM', 'var_q', 'var_ksi', 'var_fy_reken', 'var_t_unten',
+                                                        'var_e1', 'var_e2'), r[:7])), list(zip(outs, r[7:])))
+    k = next(i for i in range(s, e) if lines[i].startswith('1. `KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2_ksi_variant`'))
+    header, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2_ksi_variant', ALL, T,
+             [('var_GammaM', 1)] + list(zip(('var_q', 'var_ksi', 'var_fy_Theta', 'var_t_unten', 'var_e1', 'var_e2'), r[:6])),
+             list(zip(outs, r[6:])))
+    txt, _ = step(lines, s, e, '2. `KPSTL_Brand_TNO')
+    for m in re.findall(r'q_max ([\d.]+), fy_Theta ([\d.]+), t_unten ([\d.]+), e1 ([\d.]+), e2 ([\d.]+) gives ([\d.]+), ([\d.]+), ([\d.]+)', txt):
+        emit('KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2', ALL, T,
+             list(zip(('var_q_max', 'var_fy_Theta', 'var_t_unten', 'var_e1', 'var_e2'), m[:5])), list(zip(outs, m[5:])))
+    k = next(i for i in range(s, e) if lines[i].startswith('3. `KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_5`'))
+    header, body, k = read_table(lines, k)
+    for r in body:
+        r = [num(c) for c in r]
+        emit('KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_5', ALL, T,
+             [('var_eVlakBrand', r[0]), ('var_oppervlakte', 600), ('var_bp', r[1]), ('var_tp', 10), ('var_e2', r[2]),
+              ('var_C', 0.3), ('var_eSchotAanwezig', r[3])], [('test_rcode', r[4])])
+    # the web temperature tables: every grid point of every class, by the class function and the general one
+    s, e = section(lines, 'Sigmabeam web temperature tables')
+    k = s
+    for cls in (30, 60, 90, 120):
+        k = next(i for i in range(k, e) if lines[i].startswith(f'Class {cls} ('))
+        header, body, k = read_table(lines, k)
+        ts = [re.search(r'[\d.]+$', c).group(0) for c in header[3:]]
+        for r in body:
+            for t, v in zip(ts, r[3:]):
+                ins = [('var_h', r[1]), ('var_t', t)]
+                emit(f'KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis{cls}', (2,), '0.001', ins, [('test_rcode', v)])
+                emit('KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis', (2,), '0.001', ins + [('var_klasse', cls)], [('test_rcode', v)])
+
+
+def slim_floor_vectors(checks):
+    slim_floor(open(checks, encoding='utf-8').read().split('\n'))
+    sys.stdout.write('\n'.join(rows) + '\n')
+
 if __name__ == '__main__':
     if sys.argv[1] == '--kpjxq':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
@@ -1173,6 +1572,12 @@ if __name__ == '__main__':
     elif sys.argv[1] == '--kpjxq-capaciteiten':
         capacity_tables(open(sys.argv[2], encoding='utf-8').read().split('\n'))
         sys.stdout.write('\n'.join(rows) + '\n')
+    elif sys.argv[1] == '--fire':
+        fire_vectors(sys.argv[2])
+    elif sys.argv[1] == '--hollow':
+        hollow_vectors(sys.argv[2])
+    elif sys.argv[1] == '--slimfloor':
+        slim_floor_vectors(sys.argv[2])
     elif sys.argv[1] == '--joints':
         main_joints(sys.argv[2])
     else:

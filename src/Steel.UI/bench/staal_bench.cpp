@@ -115,7 +115,8 @@ BENCHMARK(BM_SteelRecordsSaveReopen999)->Unit(benchmark::kMillisecond);
 bool kprekdrvRekenAlles() { return kprekdrv::rek_ChkBerekend(nullptr, g_Model, -1) == 1; }
 
 // The steel check grillage in g_Model: two steel profiles, beams alternating, combination types 1, 2, 3, 8.
-void StaalToetsProject() {
+// False when the profile library cannot give the profiles.
+bool StaalToetsProject() {
     KpInstalleerBalkGeometrie();
     KpModel& m = g_Model;
     BouwGrensModel(m, false);
@@ -125,8 +126,10 @@ void StaalToetsProject() {
     mat.Quality = 235;
     mat.MaterialType = 1;
     m.proj.doorsneden.push_back(m.proj.doorsneden[0]);
-    Doorsnede_ZetProfielNaam(m.proj.doorsneden[0].img.data(), "IPE 400");
-    Doorsnede_ZetProfielNaam(m.proj.doorsneden[1].img.data(), "HEA 300");
+    // the sections take their values from the profile library
+    if (!StaalProfielen_Openen() || !Doorsnede_ZetProfielNaam(m.proj.doorsneden[0].img.data(), "IPE 400") ||
+        !Doorsnede_ZetProfielNaam(m.proj.doorsneden[1].img.data(), "HEA 300"))
+        return false;
     // grid lines for the end references the driver's input check wants: "A" at x = 0, "B" at the line ends,
     // "1", "2", ... along the beams
     auto lijn = [&](const char* naam, double x1, double y1, double x2, double y2) {
@@ -156,6 +159,7 @@ void StaalToetsProject() {
     }
     m.g_AlgGeg.Status[3] = static_cast<int16_t>(kVlagAlles);
     StaalGeg_NieuwProject(m);
+    return true;
 }
 
 long PiekGeheugenMB() {
@@ -165,7 +169,10 @@ long PiekGeheugenMB() {
 }
 
 void BM_SteelCheckAllCombinations(benchmark::State& state) {
-    StaalToetsProject();
+    if (!StaalToetsProject()) {
+        state.SkipWithError("the profile library cannot give the profiles");
+        return;
+    }
     std::ostringstream fout;
     if (StaalToetsing_Voorbereiden(g_Model, fout) != 0) {
         state.SkipWithError(fout.str().c_str());
@@ -201,7 +208,10 @@ void SteelReport(benchmark::State& state, int kind) {
         state.SkipWithError("no resource library");
         return;
     }
-    StaalToetsProject();
+    if (!StaalToetsProject()) {
+        state.SkipWithError("the profile library cannot give the profiles");
+        return;
+    }
     std::ostringstream fout;
     if (StaalToetsing_Voorbereiden(g_Model, fout) != 0) {
         state.SkipWithError(fout.str().c_str());

@@ -20,7 +20,9 @@
 #include "StaalUitvoer.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
+#include "kpstl.h"
 #include "kpstl_meldingen.h"
+#include "rek_model.h"
 
 namespace {
 
@@ -324,6 +326,12 @@ TEST(StaalRunDrieStaven, AnElementOfThreeBarsIsCheckedOncePerSituation) {
         lijst[0].Lengte = 6.0f;
         lijst.erase(lijst.begin() + 1, lijst.begin() + 3);
         Staalvelden_Schrijf(c, lijst);
+        // each bar finds the element that holds it
+        const std::vector<StaalElement> nu = Staalvelden_Lees(c);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(Toets_ZoekVeldVanStaaf(c, nu, StaalStaafOpPositie(c, nu[0].EersteStaaf + k), kStaalSoort), 0);
+        EXPECT_EQ(Toets_ZoekVeldVanStaaf(c, nu, StaalStaafOpPositie(c, nu[1].EersteStaaf), kStaalSoort), 1);
+        EXPECT_EQ(Toets_ZoekVeldVanStaaf(c, nu, StaalStaafOpPositie(c, nu[0].EersteStaaf), 3), -1);  // timber: none
     }
     StaalToetsRun run(g_Model, nullptr);
     ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
@@ -394,3 +402,111 @@ TEST(StaalToetsRegels, TheMessageBoxTextJoinsTheCombinationTypes) {
 }
 
 }  // namespace
+
+// A column of 3 m (bar 1, steel element 7) under a floor beam (bar 2): the top of the column moves 5 mm
+// sideways, the far end of the beam 2 mm. Allowed 3000 / 300 = 10 mm: ratio 0.5, or 0.75 with the
+// second-order factor 1.5 of a sway frame.
+TEST(StaalToetsRegels, TheHorizontalDisplacementAtTheFloorLevelAndNoneInAFlatGrillage) {
+    kprek::RekenModel rm;
+    rm.knopen.push_back({1, 0, 0, 0, 0, 0});
+    rm.knopen.push_back({2, 0, 3, 0, 0, 0});
+    rm.knopen.push_back({3, 4, 3, 0, 0, 0});
+    for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 3}}) {
+        kprek::RekStaaf st;
+        st.nummer = rm.aantalStaven() + 1, st.beginKnoop = a, st.eindKnoop = b;
+        rm.staven.push_back(st);
+    }
+    rm.knoopResA.resize(3);
+    rm.knoopResA[1].v[0] = 0.005, rm.knoopResA[2].v[0] = 0.002;
+    auto elementVan = [](int staaf) { return staaf == 0 ? 7 : -1; };
+    const struct {
+        float vloer, factor;
+        int frame;
+        float verhouding;
+    } gevallen[] = {{3000, 1.0f, 1, 0.5f}, {3000, 1.5f, 1, 0.75f}, {3000, 1.5f, 2, 0.5f}, {0, 1.0f, 1, 0.5f}};
+    for (const auto& g : gevallen) {
+        StaalAlgGegRec alg;
+        alg.SmallestFloorHeight = g.vloer, alg.SecondOrderEffectsIncreasingFactor = g.factor, alg.FrameType = g.frame;
+        const StaalHorVerplaatsing r = StaalToets_HorizontaleVerplaatsing(rm, alg, elementVan);
+        EXPECT_EQ(r.knoop, 1);
+        EXPECT_NEAR(r.toegestaan, 10.0f, 1e-4);
+        EXPECT_EQ(r.staaf, 0);
+        EXPECT_EQ(r.element, 7);
+        EXPECT_NEAR(r.verhouding, g.verhouding, 1e-5);
+        EXPECT_EQ(r.ok, 1);
+    }
+    // a flat grillage: no node at a floor level, nothing exceeded and no element receives a value
+    for (kprek::RekKnoop& k : rm.knopen) k.z = 0;
+    const StaalHorVerplaatsing vlak = StaalToets_HorizontaleVerplaatsing(rm, StaalAlgGegRec{}, elementVan);
+    EXPECT_EQ(vlak.knoop, -1);
+    EXPECT_EQ(vlak.ok, 1);
+    EXPECT_EQ(vlak.element, -1);
+}
+
+TEST(StaalToetsRegels, TheLateralSupportWarningOutsideTheNorms1And2AndNotInTheSelfTest) {
+    KpstlWerkRecord w;
+    w.ig.eersteStaaf = 4, w.ig.laatsteStaaf = 6;
+    const int norm = KPSTL_GetNormRecord()->norm;
+    const struct {
+        int norm;
+        int32_t soort;
+        int auto_;
+        bool getoond;
+    } gevallen[] = {{4, KIPSTEUN_SOORT_FOUT, 0, true}, {2, KIPSTEUN_SOORT_FOUT, 0, false},
+                    {4, KIPSTEUN_SOORT_DELEN, 0, false}, {4, KIPSTEUN_SOORT_FOUT, 1, false}};
+    for (const auto& g : gevallen) {
+        KPSTL_GetNormRecord()->norm = static_cast<int16_t>(g.norm);
+        KPLIB_SetVexoTestAuto(g.auto_);
+        w.kr.kip[0].steunSoort = {KIPSTEUN_SOORT_VOLLEDIG, g.soort};
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(StaalToets_KipWaarschuwing(w, 0), g.getoond) << g.norm << " " << g.soort << " " << g.auto_;
+        if (g.getoond) {
+            ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+            EXPECT_EQ(kplib::MessageBoxLog()[0].request.caption, "WAARSCHUWING");
+            EXPECT_NE(kplib::MessageBoxLog()[0].request.text.find("Bij staaf 4-6 zijn problemen met de kipsteunafstanden"),
+                      std::string::npos);
+        }
+    }
+    KPLIB_SetVexoTestAuto(0);
+    KPSTL_GetNormRecord()->norm = static_cast<int16_t>(norm);
+}
+
+// The sample with a downward force of 20 kN at 2 m besides the 10 kN/m: R1 = 30 + 20 x 4 / 6 = 43.33 kN, the
+// shear changes sign past the force, at x = (43.33 - 20) / 10 = 2.333 m, where M = 67.22 kNm: section
+// unity 67.22 / 147.67 = 0.4552. The force gives sections 2 mm before, at and after it, the one at the force
+// carries it as a point load, every section the distributed load.
+TEST(StaalRunPuntlast, TheForceGivesItsSectionsAndTheMomentPeakIsFoundExactly) {
+    std::ifstream in(KP_STAAL_SAMPLE);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string xml = ss.str();
+    const std::string na = "  </FieldLoads>";
+    const auto k = xml.find(na);
+    ASSERT_NE(k, std::string::npos);
+    xml.insert(k, "    <FieldLoad ID=\"2\" BeamID=\"1\" LoadCaseID=\"1\" LoadID=\"2\" Description=\"\" Type=\"Pzl\" "
+                  "LoadStart=\"-20\" LoadEnd=\"-20\" Distance=\"2\" Length=\"0\" EccentricityY=\"0\" />\n");
+    KpInstalleerBalkGeometrie();
+    ASSERT_TRUE(LaadProjectXmlTekst(xml, nullptr));
+    std::ostringstream fout;
+    ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+    StaalToetsOpties o;
+    o.uitvoerSoort = 2;
+    StaalToetsRun run(g_Model, nullptr, o);
+    ASSERT_TRUE(StaalToetsing_Combinaties(nullptr, run, g_Model).gelukt);
+    EXPECT_NEAR(run.Unities()[0].unity[kUcDoorsnede], 0.4552, 0.0015);
+    ASSERT_TRUE(run.MaatgevendeKopieen()[0].has_value());
+    const KpstlWerkRecord& w = *run.MaatgevendeKopieen()[0];
+    auto sectie = [&](float x) {
+        for (std::size_t i = 0; i < w.ig.punten.size(); ++i)
+            if (std::fabs(w.ig.punten[i].positie - x) < 0.01f) return static_cast<int>(i);
+        return -1;
+    };
+    for (float x : {1998.0f, 2000.0f, 2002.0f, 2333.33f}) EXPECT_GE(sectie(x), 0) << x;
+    ASSERT_GE(sectie(2000), 0);
+    EXPECT_NEAR(w.kr.krachten[static_cast<std::size_t>(sectie(2000))].F[0], -20000.0f, 1.0f);
+    EXPECT_EQ(w.kr.krachten[static_cast<std::size_t>(sectie(1998))].F[0], 0.0f);
+    for (const KpstlKrD& f : w.kr.krachten) EXPECT_NEAR(f.q[0], -10.0f, 1e-4);
+    // the moment peak is the element's largest moment
+    EXPECT_NEAR(w.kr.posMaxMoment[0], 2333.33f, 0.01f);
+    EXPECT_NEAR(std::fabs(w.kr.krachten[static_cast<std::size_t>(sectie(2333.33f))].My), 67.222e6f, 1e3f);
+}

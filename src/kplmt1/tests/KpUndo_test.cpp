@@ -192,6 +192,22 @@ TEST_F(Undo, SnapshotUndoAndRedoRestoreTheProjectByteForByte) {
     EXPECT_EQ(SchrijfProjectBytes(g_Model), voor);
 }
 
+TEST_F(Undo, TwoSnapshotsInOneGroupGiveBackTheProjectBeforeTheGroup) {
+    ModelGewijzigd(10, 1);
+    const std::vector<uint8_t> voor = SchrijfProjectBytes(g_Model);
+    {
+        UndoGroep stap("Groep");
+        ASSERT_EQ(UndoRegistreerSnapshotGlobaal(2), 1);
+        KpZetTekst(g_Model.g_AlgGeg.Project, "eerste");
+        ASSERT_EQ(UndoRegistreerSnapshotGlobaal(2), 1);
+        KpZetTekst(g_Model.g_AlgGeg.Project, "tweede");
+        ModelGewijzigd(10, 1);
+    }
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(SchrijfProjectBytes(g_Model), voor);
+}
+
 TEST_F(Undo, The26thStepDiscardsTheOldestAndRenamesTheSnapshotsOneDown) {
     for (int i = 0; i < 25; ++i) ASSERT_EQ(UndoRegistreerSnapshotGlobaal(2), 1) << i;
     const fs::path werk = VR_GetWerkDir();

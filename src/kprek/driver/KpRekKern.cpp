@@ -120,9 +120,16 @@ int RekReplayCase(RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkb
         m.status = geval;
         return 0;
     }
-    // Step through the stored situations with the caller's callbacks.
-    const int n = wrk->SubCaseCount(geval, variant);
+    // Step through the stored situations with the caller's callbacks. A case of one situation that was kept
+    // whole (an analysis of all cases keeps no situations) is that situation.
+    int n = wrk->SubCaseCount(geval, variant);
+    const bool heel = n < 1 && wrk->IsEenSituatie(geval, variant);
+    if (heel) n = 1;
     if (n < 1) return 1;
+    if (heel) {
+        m.status = -1;
+        if (!wrk->Case(m, geval, 0, KpRekWerkbestand::kLezen, variant)) return 1;
+    }
     const int g = geval - 1;
     auto stap = [&](int r) {
         if (r != 0 && uitCode == 0) uitCode = r;
@@ -130,7 +137,7 @@ int RekReplayCase(RekenModel& m, int geval, const KpRekCallbacks& cb, KpRekWerkb
     };
     bool klaar = (cb.cb1 && stap(cb.cb1(m))) || (cb.cb3 && stap(cb.cb3(m, g)));
     for (int s = 1; s <= n && !klaar; ++s) {
-        if (!wrk->Case(m, geval, s, KpRekWerkbestand::kLezen, variant)) return 1;
+        if (!heel && !wrk->Case(m, geval, s, KpRekWerkbestand::kLezen, variant)) return 1;
         m.status = geval;
         klaar = (cb.cb5 && stap(cb.cb5(m, g, s))) || stap(cb.cb6(m, g, s)) || (cb.cb4 && stap(cb.cb4(m, g)));
     }
@@ -190,7 +197,9 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
         RekSetProgress(ctx, m, geval, g, 1, 4, 0);
         if (sit.generator && !deel) sit.generator(m, g, type);
         KpRekSituatieOmhullende situaties;
+        int aantalSituaties = 0;
         for (int s = 1;; ++s) {
+            aantalSituaties = s;
             if (cb.cb5)
                 if (const int r = cb.cb5(m, g, s)) {
                     zet(kprek::REK_AFGEBROKEN);
@@ -253,7 +262,11 @@ int RekKernelRun(RekContext& ctx, RekAnalyse& an, RekenModel& m, int geval, cons
         if (geval < 0 && g >= nBG && type >= 1 && type <= 10) RekClearNewCaseMarks(m, type);
         // Mode -30 keeps no envelopes and writes no case: its solutions are not the load cases' results.
         if (!deel) RekNextEnvelopeId(ctx);
-        if (geval != -4 && !deel && wrk) wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, (geval == -22 || geval == -24) ? 1 : 0);
+        if (geval != -4 && !deel && wrk) {
+            const int variant = (geval == -22 || geval == -24) ? 1 : 0;
+            if (wrk->Case(m, g + 1, 0, KpRekWerkbestand::kSchrijven, variant))
+                wrk->MerkEenSituatie(g + 1, variant, aantalSituaties == 1);
+        }
         if (cb.cb4)
             if (const int r = cb.cb4(m, g)) {
                 zet(kprek::REK_AFGEBROKEN);

@@ -452,6 +452,7 @@ int KpRekWerkbestand::Init(float release, int nBG, int nBC) {
 }
 
 int KpRekWerkbestand::Reset() {
+    eenSituatie_.clear();
     if (vers_) return 0;
     std::fill(index_.begin(), index_.end(), 0);
     einde_ = kKopLengte + IndexLengte();
@@ -509,6 +510,7 @@ void KpRekWerkbestand::Close() {
     }
     fd_ = -1;
     index_.clear();
+    eenSituatie_.clear();
     vers_ = geldig_ = false;
     pad_.clear();
 }
@@ -534,6 +536,21 @@ void KpRekWerkbestand::DropCase(int selector, bool sub, int variant) {
     const int s = Slot(selector);
     if (s < 0 || variant < 0 || variant > 1) return;
     index_[static_cast<std::size_t>(s * 4 + 2 * variant + (sub ? 1 : 0))] = 0;
+}
+
+void KpRekWerkbestand::MerkEenSituatie(int geval, int variant, bool een) {
+    const int s = Slot(geval);
+    if (!geldig_ || index_.empty() || s < 0 || geval < 1 || variant < 0 || variant > 1) return;
+    const std::size_t k = static_cast<std::size_t>(2 * s + variant);
+    if (eenSituatie_.size() <= k) eenSituatie_.resize(static_cast<std::size_t>(2 * (nBG_ + nBC_ + 4)), 0);
+    if (k < eenSituatie_.size()) eenSituatie_[k] = een ? Index(s, 2 * variant) : 0;
+}
+
+bool KpRekWerkbestand::IsEenSituatie(int geval, int variant) const {
+    const int s = Slot(geval);
+    if (!geldig_ || index_.empty() || s < 0 || geval < 1 || variant < 0 || variant > 1) return false;
+    const std::size_t k = static_cast<std::size_t>(2 * s + variant);
+    return k < eenSituatie_.size() && eenSituatie_[k] != 0 && eenSituatie_[k] == Index(s, 2 * variant);
 }
 
 int KpRekWerkbestand::SubCaseCount(int geval, int variant) {
@@ -700,6 +717,9 @@ KpRekWerkbestand::Momentopname KpRekWerkbestand::Neem() const {
 }
 
 void KpRekWerkbestand::Herstel(const Momentopname& s) {
+    // records written after the snapshot are forgotten; their places will be written again
+    for (int32_t& p : eenSituatie_)
+        if (p >= s.einde) p = 0;
     if (s.index.size() == index_.size()) index_ = s.index;
     einde_ = s.einde;
     subLees_ = s.subLees;

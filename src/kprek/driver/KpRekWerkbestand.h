@@ -53,6 +53,11 @@ public:
     void DropCase(int selector, bool sub, int variant = 0);
     // Sub-case count at the start of the case's chain; -1 when absent or unreadable.
     int SubCaseCount(int geval, int variant = 0);
+    // Marks the case record just written (sub-case 0) as that of a case of one situation, or not; kept in
+    // memory with the record's position, so a record written again, dropped or emptied loses the mark.
+    void MerkEenSituatie(int geval, int variant, bool een);
+    // Whether the case record held now is that of a case of one situation: it is then the situation itself.
+    bool IsEenSituatie(int geval, int variant = 0) const;
 
     // Writes (kSchrijven) the header block and the index at offset 0, or reads them back (kLezen; a header
     // whose capacities differ from the index in memory is refused).  False, and the file invalid, on failure.
@@ -85,6 +90,7 @@ private:
     int32_t nBG_ = 80, nBC_ = 999;
     int32_t einde_ = 0, subLees_ = 0;
     std::vector<int32_t> index_;
+    std::vector<int32_t> eenSituatie_;  // per slot and variant the position of a one-situation case record
 };
 
 // The work file of the process (opened on first use in the process's work folder).

@@ -246,6 +246,13 @@ bool CRekApp::RekInitInstance()
     });
     s.Voeg("program settings", [&] {
         LaadProgrammaInstellingen(zelftestAuto_, zelftestAuto_ || batch_);
+        // Values of the wrong type or out of range were read as their defaults: say which.
+        if (!InstellingenProblemen().empty()) {
+            std::string lijst;
+            for (const std::string& p : InstellingenProblemen()) lijst += p + "\n";
+            VrResMessageBox(nullptr, nullptr, "INSTEL_ONGELDIG", MB_OK | MB_ICONEXCLAMATION,
+                            VR_SettingResolveFile(GetProgramXmlFile()).c_str(), lijst.c_str());
+        }
         ZetStandaardFonts();
         MaakTekenPennen(GetUitvoerInstellingen().PenDikte, GetUitvoerInstellingen().Kleur != 0);
         LeesAnalyseInstellingen(g_Model);

@@ -59,6 +59,9 @@
 #include "LmtBelastingCommandos.h"
 #include "LmtInvoerDialogen.h"
 #include "LmtInvoerTabellen.h"
+#include "LmtInstellingCommandos.h"
+#include "LmtMenuRedenen.h"
+#include "StaalCommandos.h"
 #include "StaalInvoer.h"
 #include "StaalToetsRun.h"
 
@@ -280,6 +283,9 @@ void CMainFrame::RegistreerCommandos()
     ZetOp(4422, [this] { BerekenEnToon(6, 0); });
     // "Norm": the code check of the project's calculation type (the steel check over all combinations).
     ZetOp(4447, [this] { NormToets(); });
+    // The steel menu: the input pages and the unity-check window.
+    StaalCommandos_Registreer(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
+                              [this] { return NormToets(); });
     for (uint32_t id = 450; id <= 529; ++id) ZetOp(id, [this, id] { BerekenEnToon(6, static_cast<int>(id - 450)); });
     // The pointer tool: no element is placed by a click.
     ZetGereedschap(21200, [] { ZetGrafischeInvoerModus(0); });
@@ -318,6 +324,8 @@ void CMainFrame::RegistreerCommandos()
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
     // The load cases, combinations, span loads and the combination generator.
     RegistreerBelastingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
+    // The settings dialog.
+    RegistreerInstellingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
         if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());
@@ -568,6 +576,8 @@ bool CMainFrame::OnCreate()
     for (QAction* a : MenuBarActions())
         if (QMenu* m = a->menu()) connect(m, &QMenu::aboutToShow, this, [this] { PasPopupsAan(); });
     ToonInvoerModus(GetGrafischeInvoerModus());
+    // A menu command without a handler stays greyed and says why in the status bar.
+    ZetRedenenOnbeschikbaar(this);
     return true;
 }
 

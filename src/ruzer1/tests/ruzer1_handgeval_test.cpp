@@ -46,7 +46,14 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
     KpInstalleerBalkGeometrie();
     ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
     std::vector<std::vector<std::string>> r, lijst;
-    for (auto& w : Regels(Ontwerp())) (!w.empty() && w[0] == "bar" ? lijst : r).push_back(std::move(w));
+    std::vector<std::vector<std::string>> voorgeschreven;
+    for (auto& w : Regels(Ontwerp())) {
+        // the prescribed-reinforcement lines (ranges, checks, masses) have tests of their own
+        if (!w.empty() && (w[0] == "range" || w[0] == "check" || w[0] == "error" || w[0] == "mass"))
+            voorgeschreven.push_back(std::move(w));
+        else
+            (!w.empty() && w[0] == "bar" ? lijst : r).push_back(std::move(w));
+    }
     // header, beam, 3 items, 3 bar lines, 7 groups (bottom 1 + 1, top 2 + 1 + 1), 2 zones
     ASSERT_EQ(r.size(), 17u);
     EXPECT_EQ(r[0], (std::vector<std::string>{"KPLMT", "CONCRETE", "1"}));

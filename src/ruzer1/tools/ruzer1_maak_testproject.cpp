@@ -2,14 +2,17 @@
 // q = 40 kN/m, one ultimate combination of factor 1.0 (tests/data/concrete/twee_velden.lmw); with
 // --druklaag-torsie one span of 7 m with a torque of 30 kNm at mid-span and a rough compression layer
 // (tests/data/concrete/druklaag_torsie.lmw); or, with --zaden, the default reinforced-section records of the five
-// element kinds as seeds of betongeg_fuzz.
-//     ruzer1_maak_testproject [--druklaag-torsie] <output .lmw>
+// element kinds as seeds of betongeg_fuzz; with --voorgeschreven the hand case designed in bar diameters with
+// the engineer's ranges: 2x16 at the bottom of the first span, 4x20 on top over the inner support, 3x16 at the
+// bottom of the second span (tests/data/concrete/twee_velden_voorgeschreven.lmw).
+//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "KpProjectBestand.h"
+#include "KpVwapBereik.h"
 #include "tests/ruzer1_testmodel.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +26,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool torsie = argc == 3 && std::string(argv[1]) == "--druklaag-torsie";
-    if (argc != 2 && !torsie) {
+    const bool voorgeschreven = argc == 3 && std::string(argv[1]) == "--voorgeschreven";
+    if (argc != 2 && !torsie && !voorgeschreven) {
         std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie] <project.lmw>\n";
         return 1;
     }
@@ -36,6 +40,26 @@ int main(int argc, char** argv) {
         ruzer1test::Druklaag(g_Model, 0.1, 1, 13);
     } else {
         ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+    }
+    if (voorgeschreven) {
+        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg();
+        g.rekenType = 1;
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+        auto bereik = [](int i, int laag, double n, double dia, double van, double tot) {
+            VwapBereik r;
+            r.Nummer = r.LabelNummer = static_cast<int16_t>(i);
+            r.Laag = laag;
+            r.Zijde = static_cast<int16_t>(laag % 2);
+            r.Aantal = n, r.Diameter = dia, r.Mm2 = n * 3.14159265358979323846 * dia * dia / 4.0;
+            r.Begin = r.NodigBegin = van, r.Eind = r.NodigEind = tot;
+            r.StaafSoort = 1, r.BreedteAfhankelijk = 1, r.BundelSoort = 1;
+            return r;
+        };
+        VwapBereikTabel t;
+        t.r = {bereik(0, 0, 2, 16, 0, 5800), bereik(1, 1, 4, 20, 4700, 9300), bereik(2, 0, 3, 16, 8200, 14000)};
+        Balk& b = *GetBalk(g_Model, 0);
+        b.rec.PrescribedReinforcementPresent = 1;
+        if (!VwapTabel_Schrijf(b, t)) return 1;
     }
     const char* uit = argv[argc - 1];
     const std::vector<uint8_t> b = SchrijfProjectBytes(g_Model);

@@ -220,6 +220,15 @@ bool CVrMainFrame::ExecuteCommand(uint32_t id)
     return false;
 }
 
+bool CVrMainFrame::HasHandler(uint32_t id) const
+{
+    for (CVrCommandTable* level : m_levels)
+        if (level->Handles(id)) return true;
+    if (m_commands.Handles(id)) return true;
+    CVrWinApp* app = AfxGetApp();
+    return app && app->Commands().Handles(id);
+}
+
 CCmdUI CVrMainFrame::QueryCommand(uint32_t id)
 {
     CCmdUI ui;

@@ -128,6 +128,8 @@ public:
     // Routes a command: the frame levels (the most derived first), then the application.
     bool ExecuteCommand(uint32_t id);
     CCmdUI QueryCommand(uint32_t id);
+    // True when a frame level, the frame or the application has a handler for the command.
+    bool HasHandler(uint32_t id) const;
     // Applies every update handler to its action (done before a menu opens and when idle).
     void UpdateCommandUI();
     // Adds the command table of a derived frame level; it is asked before the levels added earlier.

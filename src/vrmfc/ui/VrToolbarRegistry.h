@@ -47,6 +47,25 @@ struct VrToolbarSetEntry {
     uint32_t extraBitmapId = 0;
 };
 
+// The button states of a native toolbar (the common-control toolbar's bits).
+inline constexpr int kVrToolbarStateChecked = 0x01;
+inline constexpr int kVrToolbarStateEnabled = 0x04;
+
+// A native toolbar on Qt: the buttons of a QToolBar found by their command ids (the action's data). Enabling
+// and checking reach the buttons; the toolbar may go before the adaptor (it then answers 0 and -1).
+class VrQtNativeToolbar : public VrNativeToolbar {
+public:
+    explicit VrQtNativeToolbar(QToolBar* toolbar);
+    ~VrQtNativeToolbar() override;
+    int EnableButton(uint32_t commandId, bool enable) override;
+    int CheckButton(uint32_t commandId, bool check) override;
+    int GetState(uint32_t commandId) override;
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
 struct VrToolbarSet {
     std::vector<VrToolbarSetEntry> entries;
     uint32_t toolbarStyle = 0;
@@ -56,6 +75,10 @@ struct VrToolbarSet {
     VrNativeToolbar* nativeToolbar = nullptr;   // not owned; only a set with one is registered
     QWidget* placeholder = nullptr;   // the window the set's toolbar sits in (owned by the set)
     QToolBar* toolbar = nullptr;      // the toolbar of entry 0 (a child of the placeholder)
+    // When set, VrToolbarSetCreate gives a set without a native toolbar one on its Qt toolbar (owned below)
+    // and registers it, so that the registry's enable, check and state calls reach its buttons.
+    bool qtNative = false;
+    VrNativeToolbar* ownNative = nullptr;       // owned: made by VrToolbarSetCreate, deleted by VrToolbarSetDestroy
 };
 
 // A widget that takes the commands of the toolbar sets placed on it.

@@ -1,5 +1,6 @@
 // Toolbar sets on Qt: a small toolbar in a placeholder window whose buttons send their commands to the window below.
 #include <QAction>
+#include <QPointer>
 #include <QToolBar>
 #include <QWidget>
 
@@ -19,7 +20,46 @@ void SendCommand(QWidget* placeholder, bool owner, uint32_t id)
         if (CVrMainFrame* frame = app->GetMainFrame()) frame->ExecuteCommand(id);
 }
 
+QAction* ButtonOf(QToolBar* bar, uint32_t id)
+{
+    if (!bar) return nullptr;
+    for (QAction* a : bar->actions())
+        if (!a->isSeparator() && a->data().toUInt() == id) return a;
+    return nullptr;
+}
+
 }  // namespace
+
+struct VrQtNativeToolbar::Impl {
+    QPointer<QToolBar> bar;
+};
+
+VrQtNativeToolbar::VrQtNativeToolbar(QToolBar* toolbar) : impl_(new Impl{toolbar}) {}
+VrQtNativeToolbar::~VrQtNativeToolbar() { delete impl_; }
+
+int VrQtNativeToolbar::EnableButton(uint32_t commandId, bool enable)
+{
+    QAction* a = ButtonOf(impl_->bar, commandId);
+    if (!a) return 0;
+    a->setEnabled(enable);
+    return 1;
+}
+
+int VrQtNativeToolbar::CheckButton(uint32_t commandId, bool check)
+{
+    QAction* a = ButtonOf(impl_->bar, commandId);
+    if (!a) return 0;
+    a->setCheckable(true);
+    a->setChecked(check);
+    return 1;
+}
+
+int VrQtNativeToolbar::GetState(uint32_t commandId)
+{
+    QAction* a = ButtonOf(impl_->bar, commandId);
+    if (!a) return -1;
+    return (a->isEnabled() ? kVrToolbarStateEnabled : 0) | (a->isCheckable() && a->isChecked() ? kVrToolbarStateChecked : 0);
+}
 
 QToolBar* VrToolbarSetCreate(QWidget* parent, VrToolbarSet* set, bool owner)
 {
@@ -48,6 +88,10 @@ QToolBar* VrToolbarSetCreate(QWidget* parent, VrToolbarSet* set, bool owner)
     }
     set->toolbar->adjustSize();
     set->placeholder->show();
+    if (set->qtNative && !set->nativeToolbar) {
+        set->ownNative = new VrQtNativeToolbar(set->toolbar);
+        set->nativeToolbar = set->ownNative;
+    }
     if (set->nativeToolbar) VrToolbarSetRegister(set);
     return set->toolbar;
 }
@@ -58,5 +102,11 @@ VrToolbarSet* VrToolbarSetDestroy(VrToolbarSet* set)
     delete set->placeholder;   // the toolbar is its child
     set->placeholder = nullptr;
     set->toolbar = nullptr;
+    // The set stays registered; without its toolbar it no longer answers the registry's calls.
+    if (set->ownNative) {
+        if (set->nativeToolbar == set->ownNative) set->nativeToolbar = nullptr;
+        delete set->ownNative;
+        set->ownNative = nullptr;
+    }
     return set;
 }

@@ -202,3 +202,38 @@ TEST_F(KpWerkbestand, SubCasesAreReadInTheirOrder) {
     EXPECT_EQ(wrk.Index(0, 1), pos);
     EXPECT_EQ(wrk.EindeData(), einde);
 }
+
+// After a run of all cases every case is kept whole (no situations); a case of one situation is then replayed
+// as that situation to a caller with situation callbacks, without solving and writing it again. A record
+// written again loses the mark.
+TEST_F(KpWerkbestand, ACaseOfOneSituationKeptWholeIsReplayedAsItsSituation) {
+    ASSERT_EQ(Run(-1), 0);
+    ASSERT_TRUE(wrk.IsEenSituatie(2));
+    ASSERT_EQ(wrk.SubCaseCount(2), -1);
+    ASSERT_TRUE(wrk.Case(M(), 2, 0, KpRekWerkbestand::kLezen));
+    const auto S = M().staafRes;
+    ASSERT_TRUE(wrk.Case(M(), 1, 0, KpRekWerkbestand::kLezen));
+    std::vector<int> situaties;
+    KpRekCallbacks cb;
+    cb.cb6 = [&](kprek::RekenModel& m, int g, int s) {
+        EXPECT_EQ(g, 1);
+        EXPECT_EQ(m.status, 2);
+        for (std::size_t i = 0; i < S.size(); ++i) EXPECT_EQ(m.staafRes[i].v, S[i].v);
+        situaties.push_back(s);
+        return 0;
+    };
+    const int32_t einde = wrk.EindeData();
+    ASSERT_EQ(RekKernelRun(*ctx, *an, M(), 2, cb, {}, &wrk), 0);
+    EXPECT_EQ(situaties, (std::vector<int>{1}));
+    EXPECT_EQ(wrk.EindeData(), einde);  // nothing solved, nothing written
+    // written again by hand: the mark is gone and the case is solved (its situation kept this time)
+    ASSERT_TRUE(wrk.Case(M(), 2, 0, KpRekWerkbestand::kSchrijven));
+    EXPECT_FALSE(wrk.IsEenSituatie(2));
+    situaties.clear();
+    const int32_t voor = wrk.EindeData();
+    ASSERT_EQ(RekKernelRun(*ctx, *an, M(), 2, cb, {}, &wrk), 0);
+    EXPECT_EQ(situaties, (std::vector<int>{1}));
+    EXPECT_GT(wrk.EindeData(), voor);
+    wrk.Reset();
+    EXPECT_FALSE(wrk.IsEenSituatie(2));
+}

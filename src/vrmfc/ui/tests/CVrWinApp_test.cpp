@@ -684,3 +684,37 @@ TEST_F(VrUiAppTest, LayoutOfTheLastRunIsRestored)
 }
 
 }  // namespace
+
+TEST_F(VrUiAppTest, RegisteredSetOnQtFollowsEnableCheckAndState)
+{
+    VrToolbarRegistryClear();
+    QWidget window;
+    VrToolbarSet set;
+    set.kind = 3;
+    set.qtNative = true;
+    set.entries.push_back({{}, 597, 0});
+    QToolBar* tb = VrToolbarSetCreate(&window, &set, false);
+    ASSERT_NE(tb, nullptr);
+    ASSERT_EQ(VrToolbarRegistrySlots().size(), 1u);
+    QAction* knop = tb->actions()[0];
+    ASSERT_EQ(knop->data().toUInt(), 6407u);
+    int state = -1;
+    ASSERT_TRUE(VrToolbarsGetButtonState(6407, &state));
+    EXPECT_EQ(state, kVrToolbarStateEnabled);
+    EXPECT_EQ(VrToolbarsEnableButton(6407, false), 1);
+    EXPECT_FALSE(knop->isEnabled());
+    EXPECT_EQ(VrToolbarsCheckButton(6407, true), 1);
+    EXPECT_TRUE(knop->isChecked());
+    ASSERT_TRUE(VrToolbarsGetButtonState(6407, &state));
+    EXPECT_EQ(state, kVrToolbarStateChecked);
+    // A command the set has no button for: no answer, state 0.
+    EXPECT_EQ(VrToolbarsEnableButton(4711, true), 0);
+    EXPECT_FALSE(VrToolbarsGetButtonState(4711, &state));
+    EXPECT_EQ(state, 0);
+    // Destroyed: still registered, but silent.
+    VrToolbarSetDestroy(&set);
+    EXPECT_EQ(VrToolbarRegistrySlots().size(), 1u);
+    EXPECT_EQ(VrToolbarsEnableButton(6407, true), 0);
+    EXPECT_FALSE(VrToolbarsGetButtonState(6407, &state));
+    VrToolbarRegistryClear();
+}

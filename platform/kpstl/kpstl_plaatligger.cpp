@@ -1,0 +1,187 @@
+// Slim-floor beams: the bottom plate at normal temperature and in fire, the web temperatures of Sigmabeam
+// sections.
+#include "kpstl_plaatligger.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+bool Eindig(std::initializer_list<float> v) {
+  for (float x : v)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+void Nul(float* a, float* b, float* c) {
+  if (a) *a = 0.0f;
+  if (b) *b = 0.0f;
+  if (c) *c = 0.0f;
+}
+
+// The check of the bottom plate under the larger slab load V per mm: shear and plastic bending of the
+// outstand, the load at (e1 - e2) / 2 from the root.
+void Onderplaat(double V, double fy, double gammaM, double t, double e1, double e2, float* subuc1, float* subuc2,
+                float* uctot) {
+  const double fyd = fy / gammaM;
+  const double Vpl = t * fyd / std::sqrt(3.0);
+  const double Mpl = t * t / 4.0 * fyd;
+  const double s1 = (V / Vpl) * (V / Vpl);
+  const double s2 = V * (e1 - e2) / 2.0 / Mpl;
+  if (subuc1) *subuc1 = static_cast<float>(s1);
+  if (subuc2) *subuc2 = static_cast<float>(s2);
+  if (uctot) *uctot = static_cast<float>(s1 + s2);
+}
+
+bool Plaat(float gammaM, float q, float fy, float t, float e1, float e2) {
+  return Eindig({gammaM, q, fy, t, e1, e2}) && gammaM > 0.0f && fy > 0.0f && t > 0.0f && q >= 0.0f && e1 >= 0.0f &&
+         e2 >= 0.0f && e2 <= e1;
+}
+
+// class 30: reference height, h, reference temperature, then t = 10, 15, 20, 25, 30, 40
+constexpr int16_t kEis30[18][9] = {
+    {655, 650, 20, 20, 20, 20, 20, 20, 20},
+    {605, 600, 20, 20, 20, 20, 20, 20, 20},
+    {555, 550, 20, 20, 20, 20, 20, 20, 20},
+    {505, 500, 20, 20, 20, 20, 20, 20, 20},
+    {455, 450, 20, 22, 22, 21, 21, 21, 21},
+    {405, 400, 20, 24, 24, 24, 23, 23, 23},
+    {355, 350, 20, 27, 26, 26, 26, 26, 25},
+    {305, 300, 21, 30, 30, 30, 29, 29, 28},
+    {275, 270, 23, 33, 33, 32, 32, 31, 30},
+    {245, 240, 26, 36, 36, 35, 35, 34, 33},
+    {215, 210, 31, 41, 40, 39, 38, 37, 36},
+    {185, 180, 39, 49, 48, 47, 46, 44, 42},
+    {155, 150, 54, 58, 57, 56, 54, 52, 50},
+    {125, 120, 78, 80, 78, 76, 73, 71, 66},
+    {95, 90, 117, 122, 119, 115, 111, 107, 99},
+    {65, 60, 185, 194, 189, 182, 174, 167, 154},
+    {35, 30, 297, 307, 297, 286, 274, 262, 241},
+    {5, 0, 459, 473, 458, 441, 421, 403, 369},
+};
+// class 60: reference height, h, reference temperature, then t = 10, 15, 20, 25, 30, 40
+constexpr int16_t kEis60[18][9] = {
+    {655, 650, 20, 20, 20, 20, 20, 20, 20},
+    {605, 600, 20, 21, 21, 21, 21, 21, 21},
+    {555, 550, 20, 23, 23, 23, 23, 23, 23},
+    {505, 500, 20, 25, 25, 25, 25, 25, 25},
+    {455, 450, 22, 28, 28, 28, 28, 28, 27},
+    {405, 400, 24, 31, 31, 31, 31, 31, 30},
+    {355, 350, 26, 35, 35, 35, 35, 35, 34},
+    {305, 300, 27, 41, 41, 41, 40, 40, 39},
+    {275, 270, 34, 45, 45, 45, 44, 44, 43},
+    {245, 240, 43, 50, 50, 50, 50, 49, 48},
+    {215, 210, 57, 57, 57, 56, 56, 56, 54},
+    {185, 180, 78, 77, 77, 77, 76, 75, 73},
+    {155, 150, 109, 104, 104, 103, 103, 102, 99},
+    {125, 120, 156, 156, 156, 154, 153, 152, 147},
+    {95, 90, 227, 235, 235, 233, 231, 228, 221},
+    {65, 60, 332, 346, 346, 343, 340, 336, 324},
+    {35, 30, 483, 494, 492, 488, 484, 478, 461},
+    {5, 0, 681, 683, 681, 675, 669, 661, 638},
+};
+// class 90: reference height, h, reference temperature, then t = 10, 15, 20, 25, 30, 40
+constexpr int16_t kEis90[18][9] = {
+    {660, 650, 20, 22, 22, 22, 22, 22, 22},
+    {610, 600, 21, 24, 24, 24, 24, 24, 24},
+    {560, 550, 22, 27, 27, 27, 27, 27, 26},
+    {510, 500, 24, 29, 30, 30, 30, 29, 29},
+    {460, 450, 27, 33, 33, 33, 33, 33, 32},
+    {410, 400, 30, 38, 38, 38, 38, 37, 37},
+    {360, 350, 33, 43, 44, 44, 44, 43, 42},
+    {310, 300, 36, 51, 52, 52, 52, 51, 50},
+    {280, 270, 47, 58, 58, 58, 58, 57, 56},
+    {250, 240, 63, 66, 66, 66, 66, 65, 63},
+    {220, 210, 84, 76, 76, 76, 76, 75, 73},
+    {190, 180, 114, 115, 116, 116, 115, 114, 110},
+    {160, 150, 156, 155, 156, 156, 155, 153, 148},
+    {130, 120, 218, 220, 223, 223, 221, 219, 211},
+    {100, 90, 305, 315, 318, 318, 316, 312, 300},
+    {70, 60, 427, 441, 445, 445, 442, 437, 420},
+    {40, 30, 596, 604, 610, 610, 606, 598, 575},
+    {10, 0, 818, 809, 818, 818, 812, 802, 770},
+};
+// class 120: reference height, h, reference temperature, then t = 10, 15, 20, 25, 30, 40
+constexpr int16_t kEis120[18][9] = {
+    {690, 650, 24, 22, 22, 22, 22, 22, 22},
+    {640, 600, 26, 25, 25, 25, 25, 25, 25},
+    {590, 550, 28, 28, 28, 28, 28, 28, 28},
+    {540, 500, 30, 32, 32, 32, 32, 32, 32},
+    {490, 450, 33, 36, 37, 37, 37, 37, 37},
+    {440, 400, 37, 43, 43, 43, 43, 43, 43},
+    {390, 350, 41, 51, 51, 52, 52, 52, 51},
+    {340, 300, 47, 63, 63, 63, 63, 63, 63},
+    {310, 270, 62, 72, 72, 73, 73, 73, 72},
+    {280, 240, 82, 84, 84, 85, 85, 85, 84},
+    {250, 210, 109, 99, 100, 100, 100, 100, 100},
+    {220, 180, 146, 143, 145, 145, 146, 146, 145},
+    {190, 150, 197, 200, 203, 204, 204, 204, 203},
+    {160, 120, 268, 277, 279, 281, 281, 281, 279},
+    {130, 90, 365, 377, 381, 383, 384, 384, 381},
+    {100, 60, 494, 507, 513, 516, 517, 517, 513},
+    {70, 30, 669, 674, 681, 685, 686, 686, 681},
+    {40, 0, 892, 882, 892, 897, 899, 899, 892},
+};
+
+constexpr float kDikte[6] = {10, 15, 20, 25, 30, 40};
+
+// Linear in the height between the rows (the rows run from 650 down to 0) and in the thickness between the
+// columns; 0 outside the table.
+float Lijf(const int16_t (&tab)[18][9], float h, float t) {
+  if (!Eindig({h, t}) || h < 0.0f || h > tab[0][1] || t < kDikte[0] || t > kDikte[5]) return 0.0f;
+  int r = 0;
+  while (r < 16 && h < tab[r + 1][1]) ++r;  // h between the heights of rows r and r + 1
+  int c = 0;
+  while (c < 4 && t > kDikte[c + 1]) ++c;
+  const double fh = (tab[r][1] - h) / static_cast<double>(tab[r][1] - tab[r + 1][1]);
+  const double ft = (t - kDikte[c]) / static_cast<double>(kDikte[c + 1] - kDikte[c]);
+  auto at = [&](int i, int j) { return static_cast<double>(tab[i][3 + j]); };
+  const double boven = at(r, c) + ft * (at(r, c + 1) - at(r, c));
+  const double onder = at(r + 1, c) + ft * (at(r + 1, c + 1) - at(r + 1, c));
+  return static_cast<float>(boven + fh * (onder - boven));
+}
+
+}  // namespace
+
+float ECCS_83_Art_5_3_3_Frm_5_15(float sx, float sy, float t) {
+  if (!Eindig({sx, sy, t})) return 0.0f;
+  const double v = static_cast<double>(sx) * sx + static_cast<double>(sy) * sy - static_cast<double>(sx) * sy +
+                   3.0 * static_cast<double>(t) * t;
+  return static_cast<float>(std::sqrt(std::fmax(v, 0.0)));
+}
+
+float ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(float qmax, float qmin, float q) {
+  if (!Eindig({qmax, qmin, q}) || !(q > 0.0f)) return 0.0f;
+  return static_cast<float>((static_cast<double>(qmax) - qmin) / q);
+}
+
+void ECCS_83_4_1_1_Frm_4_1(float GammaM, float q, float ksi, float fy, float t, float e1, float e2, float* subuc1,
+                           float* subuc2, float* uctot) {
+  if (!Plaat(GammaM, q, fy, t, e1, e2) || !std::isfinite(ksi) || ksi < 0.0f || ksi > 1.0f) return Nul(subuc1, subuc2, uctot);
+  Onderplaat(q * (1.0 + ksi) / 2.0, fy, GammaM, t, e1, e2, subuc1, subuc2, uctot);
+}
+
+void KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2_ksi_variant(float GammaM, float q, float ksi, float fy_Theta, float t,
+                                                         float e1, float e2, float* subuc1, float* subuc2,
+                                                         float* uctot) {
+  ECCS_83_4_1_1_Frm_4_1(GammaM, q, ksi, fy_Theta, t, e1, e2, subuc1, subuc2, uctot);
+}
+
+void KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2(float q_max, float fy_Theta, float t, float e1, float e2, float* subuc1,
+                                             float* subuc2, float* uctot) {
+  if (!Plaat(1.0f, q_max, fy_Theta, t, e1, e2)) return Nul(subuc1, subuc2, uctot);
+  Onderplaat(q_max, fy_Theta, 1.0, t, e1, e2, subuc1, subuc2, uctot);
+}
+
+float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30(float h, float t) { return Lijf(kEis30, h, t); }
+float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60(float h, float t) { return Lijf(kEis60, h, t); }
+float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90(float h, float t) { return Lijf(kEis90, h, t); }
+float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120(float h, float t) { return Lijf(kEis120, h, t); }
+
+float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(float h, float t, float klasse) {
+  if (klasse == 30.0f) return Lijf(kEis30, h, t);
+  if (klasse == 60.0f) return Lijf(kEis60, h, t);
+  if (klasse == 90.0f) return Lijf(kEis90, h, t);
+  if (klasse == 120.0f) return Lijf(kEis120, h, t);
+  return 0.0f;
+}

@@ -1,0 +1,153 @@
+// Slim-floor beams: the vector table of the bottom-plate checks and of the Sigmabeam web temperature tables
+// (tests/data/vectors_plaatligger.txt; rows of functions the library does not offer are named, never
+// passed), the interpolation between the table points and the answers outside the tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kpstl.h"
+#include "kpstl_vector_rij.h"
+
+namespace {
+
+using namespace kpstl_test;
+using Fn = std::function<Out(const Row&)>;
+
+Out R(double v) { return {{"test_rcode", v}}; }
+Out Uc(float a, float b, float c) { return {{"test_subuc1", a}, {"test_subuc2", b}, {"test_uctot", c}}; }
+
+template <float (*Fn_)(float, float)>
+Fn Lijf() {
+  return [](const Row& r) { return R(Fn_(F(r, "var_h"), F(r, "var_t"))); };
+}
+
+const std::map<std::string, Fn>& Functions() {
+  static const std::map<std::string, Fn> fns = {
+      {"ECCS_83_Art_5_3_3_Frm_5_15",
+       [](const Row& r) {
+         return R(ECCS_83_Art_5_3_3_Frm_5_15(F(r, "var_sigmaxd"), F(r, "var_sigmayd"), F(r, "var_tauxyd")));
+       }},
+      {"ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance",
+       [](const Row& r) {
+         return R(ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(F(r, "var_qmax"), F(r, "var_qmin"), F(r, "var_q")));
+       }},
+      {"ECCS_83_4_1_1_Frm_4_1",
+       [](const Row& r) {
+         float a = -1, b = -1, c = -1;
+         ECCS_83_4_1_1_Frm_4_1(F(r, "var_GammaM"), F(r, "var_q"), F(r, "var_ksi"), F(r, "var_fy_reken"),
+                               F(r, "var_t_unten"), F(r, "var_e1"), F(r, "var_e2"), &a, &b, &c);
+         return Uc(a, b, c);
+       }},
+      {"KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2_ksi_variant",
+       [](const Row& r) {
+         float a = -1, b = -1, c = -1;
+         KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2_ksi_variant(F(r, "var_GammaM"), F(r, "var_q"), F(r, "var_ksi"),
+                                                             F(r, "var_fy_Theta"), F(r, "var_t_unten"), F(r, "var_e1"),
+                                                             F(r, "var_e2"), &a, &b, &c);
+         return Uc(a, b, c);
+       }},
+      {"KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2",
+       [](const Row& r) {
+         float a = -1, b = -1, c = -1;
+         KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2(F(r, "var_q_max"), F(r, "var_fy_Theta"), F(r, "var_t_unten"),
+                                                 F(r, "var_e1"), F(r, "var_e2"), &a, &b, &c);
+         return Uc(a, b, c);
+       }},
+      {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30>()},
+      {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60>()},
+      {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90>()},
+      {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120", Lijf<KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120>()},
+      {"KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis",
+       [](const Row& r) {
+         return R(KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(F(r, "var_h"), F(r, "var_t"), F(r, "var_klasse")));
+       }},
+  };
+  return fns;
+}
+
+TEST(KpstlSlimFloorVectors, EveryRowPasses) {
+  const std::vector<Row> rows = LoadRows(std::string(KP_TEST_DATA_DIR) + "/vectors_plaatligger.txt");
+  ASSERT_GE(rows.size(), 1000u);
+  std::map<int, std::pair<int, int>> tally;
+  std::map<std::string, int> notBuilt;
+  for (const Row& r : rows) {
+    const auto it = Functions().find(r.function);
+    if (it == Functions().end()) {
+      ++notBuilt[r.function];
+      continue;
+    }
+    NormScope scope(r.norm);
+    const Out got = it->second(r);
+    bool ok = true;
+    for (const auto& [name, text] : r.out) {
+      const double want = std::stod(text);
+      const auto g = got.find(name);
+      ASSERT_NE(g, got.end()) << r.function << " gives no " << name << " (line " << r.line << ")";
+      const bool same = EqualRel(g->second, want, r.tolerance);
+      EXPECT_TRUE(same) << r.function << " norm " << r.norm << " line " << r.line << ": " << name << " = "
+                        << g->second << ", expected " << want;
+      ok = ok && same;
+    }
+    auto& t = tally[r.norm];
+    t.first += ok;
+    ++t.second;
+  }
+  for (const auto& [norm, t] : tally)
+    std::printf("slim-floor beams, steel norm %d: %d of %d vectors pass\n", norm, t.first, t.second);
+  for (const auto& [fn, n] : notBuilt) std::printf("not built: %s (%d rows)\n", fn.c_str(), n);
+}
+
+// Between the table points the web temperature is linear in height and thickness. At h 135, t 17.5 (between
+// the rows 150 and 120 and the columns 15 and 20) by hand: class 30 (57 + 56 + 78 + 76) / 4 = 66.75, class 60
+// (104 + 103 + 156 + 154) / 4 = 129.25, class 90 (156 + 156 + 223 + 223) / 4 = 189.5, class 120 (203 + 204 +
+// 279 + 281) / 4 = 241.75; at h 135, t 12.5 class 120: (200 + 203 + 277 + 279) / 4 = 239.75; at h 640, t 40
+// class 120 0.2 of the way from the row 650 to the row 600.
+TEST(SigmabeamWebTemperature, InterpolatesLinearlyBetweenTheTablePoints) {
+  struct Geval {
+    float klasse, h, t, hand;
+    float (*fn)(float, float);
+  };
+  const Geval gevallen[] = {
+      {30, 135, 17.5f, 66.75f, KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30},
+      {60, 135, 17.5f, 129.25f, KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60},
+      {90, 135, 17.5f, 189.5f, KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90},
+      {120, 135, 17.5f, 241.75f, KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120},
+      {120, 135, 12.5f, 239.75f, KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120},
+      {120, 640, 40, 22.6f, KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120},  // 22 + 0.2 x (25 - 22)
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_NEAR(g.fn(g.h, g.t), g.hand, 1e-3) << g.klasse << " " << g.h << " " << g.t;
+    EXPECT_EQ(KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(g.h, g.t, g.klasse), g.fn(g.h, g.t));
+  }
+}
+
+// Outside the tables, for another class or NaN there is no value (0), never an extrapolated one.
+TEST(SigmabeamWebTemperature, OutsideTheTablesGivesNoValue) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float punten[][3] = {{-1, 20, 120}, {651, 20, 120}, {100, 9.9f, 120}, {100, 40.1f, 30},
+                             {100, 20, 45},  {nan, 20, 60},  {100, nan, 90},    {100, 20, nan}};
+  for (const auto& p : punten) EXPECT_EQ(KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(p[0], p[1], p[2]), 0.0f);
+  EXPECT_EQ(KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis30(700, 20), 0.0f);
+}
+
+// Bad input of the bottom-plate checks gives 0 for all three values.
+TEST(SlimFloorBottomPlate, BadInputGivesZero) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float gevallen[][7] = {{1, 120, 0.35f, 355, 0, 600, 400},   {0, 120, 0.35f, 355, 20, 600, 400},
+                               {1, nan, 0.35f, 355, 20, 600, 400},  {1, 120, 1.5f, 355, 20, 600, 400},
+                               {1, 120, 0.35f, 355, 20, 400, 600},  {1, -5, 0.35f, 355, 20, 600, 400}};
+  for (const auto& g : gevallen) {
+    float a = -1, b = -1, c = -1;
+    ECCS_83_4_1_1_Frm_4_1(g[0], g[1], g[2], g[3], g[4], g[5], g[6], &a, &b, &c);
+    EXPECT_EQ(a + b + c, 0.0f);
+  }
+  EXPECT_EQ(ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(30, 10, 0), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// The steel input pages on the bundled sample (one IPE 300 element of 6 m): units of the cells and of the
+// records, the rules of the pages, refused input, and one undo step per edit that gives back the record's bytes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "KpBalkVelden.h"
+#include "KpModel.h"
+#include "KpUndo.h"
+#include "KpXmlProject.h"
+#include "StaalInvoer.h"
+#include "StaalPaginas.h"
+#include "StaalUitvoer.h"
+#include "StaalGeg.h"
+#include "VrFormat.h"
+#include "kplib_msgbox.h"
+
+namespace {
+
+class StaalPaginas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimaalTeken('.');
+        // the defaults of new steel elements as shipped, whatever an earlier test stored in the settings
+        StlInitGeg_Schrijf(StlInitGeg{});
+        KpInstalleerBalkGeometrie();
+        ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
+        std::ostringstream fout;
+        ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+        ASSERT_EQ(StaalPagina_AantalRijen(g_Model, 4), 1);
+        UndoLijstenLegen();
+        kplib::ClearMessageBoxLog();
+    }
+    // The text of the last message box, empty when none was shown.
+    static std::string LaatsteMelding() {
+        const auto& log = kplib::MessageBoxLog();
+        return log.empty() ? std::string() : log.back().request.text;
+    }
+    template <class R> static R Rec(std::vector<KpBytes>& l) { return StaalLees<R>(l.at(0)); }
+};
+
+TEST_F(StaalPaginas, BucklingLengthTypedInMetresIsStoredInMillimetresAlsoForFire) {
+    auto& l = g_Model.proj.stlKnik;
+    // the length is only reachable when its choice is "Handm."
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 3, 0, 2, "1=Autom."), kStaalCelOpgeslagen);
+    EXPECT_FALSE(StaalPagina_Bewerkbaar(g_Model, 3, 0)[3]);
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 3, 0, 2, "2=Handm."), kStaalCelOpgeslagen);
+    EXPECT_TRUE(StaalPagina_Bewerkbaar(g_Model, 3, 0)[3]);
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 3, 0, 3, "4.5"), kStaalCelOpgeslagen);
+    const KnikGeg k = Rec<KnikGeg>(l);
+    EXPECT_FLOAT_EQ(k.KnikLengte[0], 4500.0f);
+    EXPECT_FLOAT_EQ(k.KnikLengteBijBrand[0], 4500.0f);
+    EXPECT_EQ(k.KnikResKeuze[0], 2);
+    EXPECT_EQ(StaalPagina_RijTeksten(g_Model, 3, 0)[3], "4.50");
+    // a length below 0.01 m is refused and stores nothing
+    const KpBytes voor = l[0];
+    EXPECT_EQ(StaalPagina_ZetCel(g_Model, 3, 0, 3, "0.005"), kStaalCelGeweigerd);
+    EXPECT_EQ(l[0], voor);
+    EXPECT_NE(LaatsteMelding().find("0.005"), std::string::npos);
+}
+
+TEST_F(StaalPaginas, OutOfPlaneForcesInKilonewtonsAndTheSmallValueWarning) {
+    struct Geval {
+        int kolom;
+        const char* tekst;
+        float opgeslagen;
+        bool waarschuwing;
+    };
+    for (const Geval& c : {Geval{1, "0.04", 40000.0f, true}, Geval{1, "0.1", 100000.0f, false},
+                           Geval{7, "0", 0.0f, false}, Geval{5, "0.03", 30.0f, true},
+                           Geval{4, "-2.5", -2.5e6f, false}}) {
+        kplib::ClearMessageBoxLog();
+        bool gewaarschuwd = false;
+        ASSERT_EQ(StaalPagina_ZetCel(g_Model, 6, 0, c.kolom, c.tekst, &gewaarschuwd), kStaalCelOpgeslagen) << c.tekst;
+        const StaalKrachtSet r = Rec<StaalKrachtSet>(g_Model.proj.stl3dKracht);
+        const float v = c.kolom == 1 ? r.StartBendingMoment
+                        : c.kolom == 4 ? r.EndBendingMoment
+                        : c.kolom == 5 ? r.StartShearForce
+                                       : r.EndShearForce;
+        EXPECT_FLOAT_EQ(v, c.opgeslagen) << c.tekst;
+        EXPECT_EQ(gewaarschuwd, c.waarschuwing) << c.tekst;
+        EXPECT_EQ(!kplib::MessageBoxLog().empty(), c.waarschuwing) << c.tekst;
+    }
+    // "M max" is never reachable
+    EXPECT_FALSE(StaalPagina_Bewerkbaar(g_Model, 6, 0)[2]);
+    EXPECT_EQ(StaalPagina_ZetCel(g_Model, 6, 0, 2, "5"), kStaalCelGeweigerd);
+}
+
+TEST_F(StaalPaginas, CantileverModelSetsTheForkLengthAndEmptiesTheSupportTexts) {
+    auto& l = g_Model.proj.stlKip;
+    // model 2 (list item 3): 0.82 x 6.0 m
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 4, 0, 1, "3=Overstek met q-belasting"), kStaalCelOpgeslagen);
+    KipGeg k = Rec<KipGeg>(l);
+    EXPECT_EQ(k.SteelBucklingCalculationModel, 2);
+    EXPECT_NEAR(k.LengthBetweenForkSupports, 4.92, 1e-5);
+    EXPECT_EQ(StaalTekst(k.Boven), "");
+    EXPECT_EQ(StaalTekst(k.Onder), "");
+    const std::vector<bool> e = StaalPagina_Bewerkbaar(g_Model, 4, 0);
+    EXPECT_EQ(e, (std::vector<bool>{false, true, true, false, false, false, false}));
+    EXPECT_EQ(StaalPagina_RijTeksten(g_Model, 4, 0)[3], "4.920");
+    // back to the ordinary member: the element length and its texts
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 4, 0, 1, "1=Willekeurige staaf"), kStaalCelOpgeslagen);
+    k = Rec<KipGeg>(l);
+    EXPECT_NEAR(k.LengthBetweenForkSupports, 6.0, 1e-5);
+    EXPECT_EQ(StaalTekst(k.Boven), "6.000");
+    // the load point from its list or typed
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 4, 0, 2, "0.25"), kStaalCelOpgeslagen);
+    EXPECT_EQ(StaalPagina_RijTeksten(g_Model, 4, 0)[2], "0.25");
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 4, 0, 2, "-.1 [*h]"), kStaalCelOpgeslagen);
+    EXPECT_FLOAT_EQ(Rec<KipGeg>(l).LoadApplicationPoint, -0.1f);
+    EXPECT_EQ(StaalPagina_ZetCel(g_Model, 4, 0, 2, "1.5"), kStaalCelGeweigerd);
+    // a fork length has no practical upper limit
+    EXPECT_EQ(StaalPagina_ZetCel(g_Model, 4, 0, 3, "150"), kStaalCelOpgeslagen);
+}
+
+TEST_F(StaalPaginas, SupportTextsAreCompletedOrRefused) {
+    // an element of 1 m: "6*" becomes five spaces of 0.167 and the rest
+    auto& velden = g_Model.proj.stlVelden;
+    StaalElement el = StaalLees<StaalElement>(velden.at(0));
+    el.Lengte = 1.0f;
+    StaalSchrijf(velden[0], el);
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 4, 0, 5, "6*"), kStaalCelOpgeslagen);
+    EXPECT_EQ(StaalTekst(Rec<KipGeg>(g_Model.proj.stlKip).Boven), "5*0.167;0.165");
+    // distances beyond the element are refused with the message of the support texts; nothing is stored
+    const KpBytes voor = g_Model.proj.stlKip[0];
+    kplib::ClearMessageBoxLog();
+    EXPECT_EQ(StaalPagina_ZetCel(g_Model, 4, 0, 6, "0.5;0.9"), kStaalCelGeweigerd);
+    EXPECT_EQ(g_Model.proj.stlKip[0], voor);
+}
+
+TEST_F(StaalPaginas, ConstructionKindFillsTheLimitsAndAColumnIsRefused) {
+    auto& l = g_Model.proj.stlDrb;
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 5, 0, 1, "2=Vloer"), kStaalCelOpgeslagen);
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 5, 0, 1, "4=Dak"), kStaalCelOpgeslagen);
+    const DoorbEis d = Rec<DoorbEis>(l);
+    EXPECT_EQ(d.ElementType, 4);
+    // a roof under the Dutch annex: w_max <= l/250, w_add <= l/250; combinations characteristic and quasi-permanent
+    EXPECT_NEAR(d.Wmax, 0.004, 1e-6);
+    EXPECT_NEAR(d.Wbij, 0.004, 1e-6);
+    EXPECT_EQ(d.CombinationTypeWbij, 3);
+    EXPECT_EQ(d.CombinationTypeWmax, 2);
+    const std::vector<std::string> t = StaalPagina_RijTeksten(g_Model, 5, 0);
+    EXPECT_EQ(t[1], "4=Dak");
+    EXPECT_EQ(t[4], "Karakteristiek");
+    EXPECT_EQ(t[6], "Quasi-Blijvend");
+    EXPECT_EQ(t[7], "0.00400");
+    // "1=Kolom" is refused with its message and the kind stays
+    kplib::ClearMessageBoxLog();
+    EXPECT_EQ(StaalPagina_ZetCel(g_Model, 5, 0, 1, "1=Kolom"), kStaalCelGeweigerd);
+    EXPECT_EQ(Rec<DoorbEis>(l).ElementType, 4);
+    EXPECT_NE(LaatsteMelding().find("Kolom"), std::string::npos);
+    // below 0.001 of the span is refused
+    EXPECT_EQ(StaalPagina_ZetCel(g_Model, 5, 0, 7, "0.0005"), kStaalCelGeweigerd);
+    // "0=Geen controle" leaves only the kind shown
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 5, 0, 1, "0=Geen controle"), kStaalCelOpgeslagen);
+    EXPECT_EQ(StaalPagina_RijTeksten(g_Model, 5, 0)[7], "");
+}
+
+TEST_F(StaalPaginas, BadInputStoresNothingAndSaysWhy) {
+    struct Geval {
+        int pagina, kolom;
+        const char* tekst;
+    };
+    for (const Geval& c : {Geval{3, 4, "abc"}, Geval{6, 1, "1e9"}, Geval{8, 1, "9=Iets"}, Geval{7, 1, "12,3,4"},
+                           Geval{2, 2, "0"}, Geval{2, 1, "0"}}) {
+        kplib::ClearMessageBoxLog();
+        const StaalPaginaDef* d = StaalPagina_Def(c.pagina);
+        ASSERT_NE(d, nullptr);
+        const KpProjectData voor = g_Model.proj;
+        EXPECT_EQ(StaalPagina_ZetCel(g_Model, c.pagina, 0, c.kolom, c.tekst), kStaalCelGeweigerd)
+            << c.pagina << " " << c.tekst;
+        EXPECT_TRUE(g_Model.proj == voor) << c.pagina << " " << c.tekst;
+        EXPECT_EQ(kplib::MessageBoxLog().size(), 1u) << c.pagina << " " << c.tekst;
+        EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 0);
+    }
+}
+
+TEST_F(StaalPaginas, EveryEditIsOneUndoStepThatGivesBackTheRecordBytes) {
+    struct Geval {
+        int pagina, kolom;
+        const char* tekst;
+        std::vector<KpBytes>* lijst;
+    };
+    KpProjectData& p = g_Model.proj;
+    // the torsional buckling set of an element is made by its first value
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 7, 0, 2, "0"), kStaalCelOpgeslagen);
+    ASSERT_EQ(p.stlTorsie.size(), 1u);
+    for (const Geval& c : {Geval{2, 1, "355", &p.stlMat}, Geval{3, 4, "12.5", &p.stlKnik},
+                           Geval{4, 1, "2=Overstek met constant moment", &p.stlKip}, Geval{5, 1, "3", &p.stlDrb},
+                           Geval{6, 3, "7.5", &p.stl3dKracht}, Geval{7, 1, "250", &p.stlTorsie},
+                           Geval{8, 4, "2=Onderflensinklemming uiteinde", &p.stlOnderflens}}) {
+        UndoLijstenLegen();
+        const KpBytes voor = c.lijst->at(0);
+        ASSERT_EQ(StaalPagina_ZetCel(g_Model, c.pagina, 0, c.kolom, c.tekst), kStaalCelOpgeslagen) << c.pagina;
+        EXPECT_NE(c.lijst->at(0), voor) << c.pagina;
+        EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1) << c.pagina;
+        ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1) << c.pagina;
+        EXPECT_EQ(c.lijst->at(0), voor) << c.pagina;
+    }
+    // page 7 stores kN as N
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 7, 0, 1, "250"), kStaalCelOpgeslagen);
+    EXPECT_FLOAT_EQ(StaalLees<StaalTorsieSet>(p.stlTorsie[0]).CriticalTorsionalBucklingForce, 250000.0f);
+}
+
+TEST_F(StaalPaginas, BottomFlangeRestraintEndRule) {
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 8, 0, 1, "2=Onderflensinklemming uiteinde"), kStaalCelOpgeslagen);
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 8, 0, 2, "120"), kStaalCelOpgeslagen);
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 8, 0, 4, "3=Onderflensinklemming doorgaand"), kStaalCelOpgeslagen);
+    EXPECT_EQ(StaalPagina_Bewerkbaar(g_Model, 8, 0),
+              (std::vector<bool>{false, true, true, true, true, true, false}));
+    std::vector<std::string> t = StaalPagina_RijTeksten(g_Model, 8, 0);
+    EXPECT_EQ(t[2], "120");
+    EXPECT_EQ(t[6], "");
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 8, 0, 1, "1=Gaffeloplegging"), kStaalCelOpgeslagen);
+    t = StaalPagina_RijTeksten(g_Model, 8, 0);
+    EXPECT_EQ(t[2], "");
+    EXPECT_FALSE(StaalPagina_Bewerkbaar(g_Model, 8, 0)[2]);
+}
+
+TEST(StaalPaginaRegister, CommandsTablesAndHeaderTitles) {
+    struct Geval {
+        int pagina, commando, tabel, pane, masker;
+        const char* titel;
+    };
+    for (const Geval& c : {Geval{2, 20619, 21, 30, 2, "Staal - Profiel/Materiaal"},
+                           Geval{3, 20620, 22, 32, 4, "Staal - Knikstabiliteit"},
+                           Geval{4, 20621, 23, 33, 8, "Staal - Kipstabiliteit"},
+                           Geval{5, 20622, 24, 34, 16, "Staal - Doorbuiging"},
+                           Geval{6, 20624, 26, 35, 32, "Staal - Krachten loodrecht op het vlak"},
+                           Geval{8, 20626, 28, 37, 128, "Staal - Onderflensinklemming"}}) {
+        const StaalPaginaDef* d = StaalPagina_Def(c.pagina);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->commando, c.commando);
+        EXPECT_EQ(d->tabel, c.tabel);
+        EXPECT_EQ(d->pane, c.pane);
+        EXPECT_EQ(d->masker, c.masker);
+        EXPECT_EQ(d->titel, c.titel);
+        EXPECT_EQ(StaalPagina_VanCommando(c.commando), c.pagina);
+    }
+    EXPECT_EQ(StaalPagina_Def(9), nullptr);
+    EXPECT_EQ(StaalPagina_Def(4)->kolommen[1].titel, "Rekenmodel t.b.v. kipstabiliteit");
+}
+
+TEST(StaalPaginaActivering, AProjectWithoutSteelDataIsRefused) {
+    KpInstalleerBalkGeometrie();
+    ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
+    g_Model.g_AlgGeg.CalculationType = 1;  // concrete only
+    kplib::ClearMessageBoxLog();
+    EXPECT_EQ(StaalInvoer_Activeer(nullptr, g_Model, 4, true, false), 0);
+    EXPECT_EQ(StaalInvoer_GetPagina(), 0);
+}
+
+}  // namespace

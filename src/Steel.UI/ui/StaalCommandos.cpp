@@ -1,0 +1,51 @@
+// The commands of the "&Staal" menu on the main frame (see StaalCommandos.h).
+#include "StaalCommandos.h"
+
+#include "CVrMainFrame.h"
+#include "HistogramStaalDlg.h"
+#include "KpModel.h"
+#include "StaalGeg.h"
+#include "OptimDialogen.h"
+#include "StaalInitDlg.h"
+#include "StaalPaginaUi.h"
+#include "StaalPaginas.h"
+#include "StaalToetsRun.h"
+#include "kplib_msgbox.h"
+
+void StaalCommandos_Registreer(CVrMainFrame* frame,
+                               const std::function<void(uint32_t id, std::function<void()> handler)>& zetOp,
+                               std::function<bool()> staalToets) {
+    StaalPaginas_Installeer(frame);
+    for (int p : StaalPagina_Lijst()) {
+        const StaalPaginaDef* d = StaalPagina_Def(p);
+        zetOp(static_cast<uint32_t>(d->commando), [frame, p] { StaalPagina_Open(frame, p); });
+    }
+    zetOp(20616, [frame] { StaalInitGegevens_Commando(frame); });
+    // the initial data asked before the first initialisation of a project
+    StaalGegHaken().initDialoog = [](void* venster, StlInitGeg& geg) {
+        return StaalInitGegevens_Dialoog(static_cast<QWidget*>(venster), geg);
+    };
+    // the unity-check window: closed when open, else the large one after the steel check's results
+    zetOp(20645, [frame] {
+        if (HistStl_IsOpen()) {
+            HistStl_Sluit();
+            return;
+        }
+        if (!GetStaalAlgGeg(g_Model, 0)) {
+            StaalMelding(frame, "STL_GEEN_STAALGEGEVENS", MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        HistStl_Open(frame, true);
+    });
+    HistStlHaken& h = HistStlHakenVan();
+    h.lijsten = []() -> const StaalUCLijsten* {
+        const std::unique_ptr<StaalToetsRun>& run = StaalLaatsteRun();
+        return run ? &run->UcLijsten() : nullptr;
+    };
+    h.herreken = [staalToets](QWidget*) { return staalToets && staalToets(); };
+    h.optimalisatie = [frame](QWidget*) { Optim_OptiesDialoog(frame); };
+    // the optimisation: the profile and material page first, then the procedure
+    zetOp(20643, [frame] {
+        if (StaalPagina_Open(frame, 2)) Optim_OptiesDialoog(frame);
+    });
+}

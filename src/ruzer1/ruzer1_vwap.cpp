@@ -1,0 +1,827 @@
+// Prescribed reinforcement of a concrete beam: mode state, layout from the design, bars of the items, section
+// check, position table and quantities.
+#include "ruzer1_vwap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "KpBetonAlgGeg.h"
+#include "kpbet.h"
+#include "kpio_strfmt.h"
+#include "kplib_texts.h"
+#include "ruzer1_staafgroepen.h"
+#include "ruzer1_staven.h"
+
+namespace ruzer1 {
+
+namespace {
+constexpr double kEps = 2.22e-16;
+constexpr double kPi = 3.14159265358979323846;
+double Cirkel(double d) { return kPi * d * d / 4.0; }
+
+struct VwapToestand {
+    int modus = 0, laatsteModus = 1, momType = 1;
+    uint8_t stijfheden = 0, scheurwijdtes = 0;
+    int keuze = 0, initBezig = 0;
+};
+VwapToestand& Toestand() {
+    static VwapToestand t;
+    return t;
+}
+
+std::string Fmt(const char* f, double a) {
+    char t[256];
+    VR_SnprintfC(t, sizeof t, f, a);
+    return t;
+}
+std::string Fmt(const char* f, double a, double b) {
+    char t[256];
+    VR_SnprintfC(t, sizeof t, f, a, b);
+    return t;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ mode state
+
+int GetVwapModus() { return Toestand().modus; }
+void SetVwapModus(int waarde) {
+    VwapToestand& t = Toestand();
+    if (t.modus > 0) t.laatsteModus = t.modus;
+    t.modus = waarde;
+}
+int GetVwapLaatsteModus() { return Toestand().laatsteModus; }
+int GetVwapMomType() { return Toestand().momType; }
+void ZetVwapMomType(int type) { Toestand().momType = type; }
+bool GetVwapToonStijfheden() { return Toestand().stijfheden != 0; }
+bool GetVwapToonScheurwijdtes() { return Toestand().scheurwijdtes != 0; }
+int GetVwapToonKeuze() { return Toestand().keuze; }
+void SetVwapToonStijfheden(int vlag) { Toestand().stijfheden = vlag ? 1 : 0; }
+void SetVwapWeergave(int vlag) { Toestand().scheurwijdtes = vlag ? 1 : 0; }
+void SetVwapToonKeuze(int keuze) { Toestand().keuze = keuze; }
+bool IsVwapInitBezig() { return Toestand().initBezig != 0; }
+void ZetVwapInitBezig(int balkPlusEen) { Toestand().initBezig = balkPlusEen; }
+void VwapReset() {
+    VwapToestand& t = Toestand();
+    t.modus = 0, t.laatsteModus = 1, t.momType = 1;
+    t.stijfheden = t.scheurwijdtes = 0;
+    t.keuze = 0;
+}
+int VwapCombinatieType(int momType, int scheurType) {
+    if (momType == 1) return 1;
+    if (momType == 8) return 6;
+    return scheurType;
+}
+
+// ------------------------------------------------------------------ ranges and items
+
+void VwapEffectiefBereik(const VwapBereik& r, double& van, double& tot) {
+    van = r.VerbindingBegin >= 1 ? r.Begin : r.Begin + std::max(0.0, 69.9 - r.VerlengingBegin);
+    tot = r.VerbindingEind >= 1 ? r.Eind : r.Eind - std::max(0.0, 69.9 - r.VerlengingEind);
+    if (r.IsBasis) {
+        // a basic bar counts over its needed stretch when its anchorage ends just short of it
+        if (van < r.NodigBegin && van > r.NodigBegin - 69.9) van = r.NodigBegin;
+        if (tot > r.NodigEind && tot < r.NodigEind + 69.9) tot = r.NodigEind;
+    }
+}
+
+double VwapItemPositie(const WapItem& it) { return std::max(it.xBegin + 2.0, std::min(it.xMaatgevend, it.xEind - 2.0)); }
+
+double VwapItemStaven::LaagOppervlak(int laag) const {
+    double a = 0;
+    for (const VwapSlot& s : basis[static_cast<std::size_t>(laag)]) a += s.aantal * Cirkel(s.diameter);
+    for (const VwapSlot& s : bijleg[static_cast<std::size_t>(laag)]) a += s.aantal * Cirkel(s.diameter);
+    return a;
+}
+
+int VwapItemStaven::LaagStaven(int laag, double& diameter) const {
+    double n = 0;
+    diameter = 0;
+    auto tel = [&](const VwapSlot& s) {
+        if (s.aantal <= kEps) return;
+        n += s.aantal;
+        diameter = std::max(diameter, s.diameter);
+    };
+    for (const VwapSlot& s : basis[static_cast<std::size_t>(laag)]) tel(s);
+    for (const VwapSlot& s : bijleg[static_cast<std::size_t>(laag)]) tel(s);
+    return static_cast<int>(std::ceil(n - 1e-6));
+}
+
+bool IsItemInBereik(const BetonBalkData& d, const VwapBereik& r) {
+    for (const WapItem& it : d.resultaat[0].items)
+        if (it.Zijde() == r.Zijde && it.xMaatgevend >= r.NodigBegin - kEps && it.xMaatgevend <= r.NodigEind + kEps)
+            return true;
+    return false;
+}
+
+void VwapItemWapening(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, int zijde,
+                      VwapItemStaven& s) {
+    for (int l = zijde; l < 4; l += 2) {
+        s.basis[static_cast<std::size_t>(l)] = {};
+        s.bijleg[static_cast<std::size_t>(l)] = {};
+    }
+    const double x = std::max(it.xBegin + 2.0, std::min(it.xMaatgevend, it.xEind - 2.0));
+    // on the compression side of the item an additional range of another item is not counted once the bars
+    // already taken reach the item's required area there
+    const bool andereZijde = zijde != it.Zijde();
+    double som = 0;
+    for (int i = 0; i < t.Aantal(); ++i) {
+        const VwapBereik& r = t.r[static_cast<std::size_t>(i)];
+        if (r.Zijde != zijde || !(r.Aantal > 0) || r.Laag < 0 || r.Laag > 3 || r.Laag % 2 != zijde) continue;
+        if (andereZijde && !r.IsBasis && som >= it.As[static_cast<std::size_t>(zijde)] * 1.001 && IsItemInBereik(d, r))
+            continue;
+        double van = 0, tot = 0;
+        VwapEffectiefBereik(r, van, tot);
+        if (!(x > van && x < tot)) continue;
+        VwapSlot* slot = nullptr;
+        if (r.IsBasis) {
+            for (VwapSlot& k : s.basis[static_cast<std::size_t>(r.Laag)])
+                if (k.diameter < 0.01 || std::fabs(k.diameter - r.Diameter) < 0.01) {
+                    slot = &k;
+                    break;
+                }
+        } else {
+            for (VwapSlot& k : s.bijleg[static_cast<std::size_t>(r.Laag)])
+                if (k.diameter < 0.01 || std::fabs(k.diameter - r.Diameter) < 0.01) {
+                    slot = &k;
+                    break;
+                }
+        }
+        if (slot == nullptr) continue;
+        slot->aantal += r.Aantal;
+        slot->bundels += r.PerBundel;
+        slot->diameter = r.Diameter;
+        slot->staafSoort = r.StaafSoort;
+        slot->bundelSoort = r.BundelSoort;
+        slot->breedte = r.BreedteAfhankelijk;
+        if (slot->bundels > 0 && slot->bundelSoort == 0) slot->bundelSoort = 1;
+        slot->bereiken.push_back(i);
+        if (andereZijde) som += r.Mm2;
+    }
+    double a = 0;
+    for (int l = zijde; l < 4; l += 2) {
+        auto& b = s.basis[static_cast<std::size_t>(l)];
+        if (b[1].diameter > b[0].diameter && b[1].aantal > 0) std::swap(b[0], b[1]);
+        a += s.LaagOppervlak(l);
+    }
+    s.oppervlak[static_cast<std::size_t>(zijde)] = a;
+}
+
+int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
+    t.r.clear();
+    std::vector<VwapBereik> nieuw;
+    for (const LangsWapItem& g : d.resultaat[0].staven) {
+        if (!(g.aantal > kEps) || !(g.diameter > 0.0) || g.laag < 0 || g.laag > 3) continue;
+        VwapBereik r;
+        r.Zijde = static_cast<int16_t>(g.laag % 2);
+        r.Laag = g.laag;
+        // the bars that hold the stirrups where a layer had none are the beam's running (basic) bars
+        r.IsBasis = static_cast<int16_t>(g.basis != 0 || g.vulling != 0 ? 1 : 0);
+        r.Diameter = g.diameter;
+        r.Aantal = g.aantal;
+        r.Mm2 = g.aantal * Cirkel(g.diameter);
+        r.Begin = g.start;
+        r.Eind = g.eind;
+        r.NodigBegin = std::max(g.veldStart, g.start);
+        r.NodigEind = std::min(g.veldEind, g.eind);
+        if (r.NodigEind < r.NodigBegin) r.NodigBegin = r.NodigEind = 0.5 * (g.start + g.eind);
+        r.BenodigdeVerankeringBegin = g.verankeringStart;
+        r.BenodigdeVerankeringEind = g.verankeringEind;
+        r.Verankeringslengte = std::max(g.verankeringStart, g.verankeringEind);
+        r.LaagHoogte = g.niveau;
+        r.HoogteBegin = g.niveauStart != 0.0 ? g.niveauStart : g.niveau;
+        r.HoogteEind = g.niveauEind != 0.0 ? g.niveauEind : g.niveau;
+        r.BreedteAfhankelijk = 1;
+        r.StaafSoort = 1;
+        r.BundelSoort = r.IsBasis ? g.bundeling : std::max(1, g.bundeling);
+        nieuw.push_back(r);
+    }
+    // basic ranges of a side that continue each other with the same bars become one range
+    for (std::size_t i = 0; i < nieuw.size(); ++i) {
+        VwapBereik& a = nieuw[i];
+        if (!a.IsBasis || !(a.Aantal > 0)) continue;
+        for (std::size_t j = 0; j < nieuw.size(); ++j) {
+            VwapBereik& b = nieuw[j];
+            if (j == i || !b.IsBasis || !(b.Aantal > 0) || b.Laag != a.Laag) continue;
+            if (std::fabs(b.Diameter - a.Diameter) > 0.1 || std::fabs(b.Aantal - a.Aantal) > kEps) continue;
+            if (b.NodigBegin < a.NodigEind - 2.0 || b.NodigBegin > a.Eind + 300.0) continue;
+            a.Eind = std::max(a.Eind, b.Eind);
+            if (b.NodigEind > a.NodigEind) {
+                a.NodigEind = b.NodigEind;
+                a.BenodigdeVerankeringEind = b.BenodigdeVerankeringEind;
+                a.HoogteEind = b.HoogteEind;
+            }
+            a.Verankeringslengte = std::max(a.Verankeringslengte, b.Verankeringslengte);
+            b.Aantal = 0;
+            j = static_cast<std::size_t>(-1);  // the longer range may now reach another one
+        }
+    }
+    for (const VwapBereik& r : nieuw) {
+        if (!(r.Aantal > 0)) continue;
+        if (!t.RuimteVoorEen()) break;
+        t.r.push_back(r);
+    }
+    // basic ranges first, top before bottom, along the beam
+    std::stable_sort(t.r.begin(), t.r.end(), VergelijkVwapBereiken);
+    for (int i = 0; i < t.Aantal(); ++i)
+        t.r[static_cast<std::size_t>(i)].Nummer = t.r[static_cast<std::size_t>(i)].LabelNummer = static_cast<int16_t>(i);
+    return t.Aantal();
+}
+
+// ------------------------------------------------------------------ the section check
+
+std::string GetVwapTekst(int regel) {
+    static const char* const kTekst[26] = {"Vrije ruimte:%.1lf < %.1lf",
+                                           "H.o.h: %.1lf > %.1lf",
+                                           "Md %.2lf > Mu %.2lf",
+                                           "Scheurvorming voldoet niet",
+                                           "Het wapeningsverloop voldoet niet",
+                                           "Sponningen zijn niet voorzien",
+                                           "Staafdiameter:%.1lf < min.:%.1lf",
+                                           "Dekking:%.1lf < minimum:%.1lf",
+                                           "Onder",
+                                           "Boven",
+                                           "onv",
+                                           "vol",
+                                           "B",
+                                           "xu/d is groter dan kxmax.",
+                                           "voldoet niet aan minimum wapening.",
+                                           "Te weinig drukwapening.",
+                                           "Nog niet berekend",
+                                           "De dekkingslijn van de wapening voldoet niet overal.",
+                                           "Tus.afst.2e laag %s:%.1lf < min:%.1lf",
+                                           "Resultaten zijn niet meer actueel!",
+                                           "Eerst herrekenen.",
+                                           "Afst. 1e-2e laag %s:%.1lf < min:%.1lf",
+                                           "Vrije ruimte 2e laag:%.1lf < %.1lf",
+                                           "H.o.h. 2e laag: %.1lf > %.1lf",
+                                           "Scheurvorming voldoet niet op pos:%.0lf",
+                                           "Fout"};
+    if (regel < 0 || regel >= 26) return {};
+    const std::string t = GetResTekst(nullptr, "BET_VWAP", regel);
+    return t.empty() ? kTekst[regel] : t;
+}
+
+bool VwapMomentOverschreden(double Md, double Mu) { return std::fabs(Md) > std::fabs(Mu) * 1.001; }
+
+std::string VwapMomentRegel(double Md, double Mu) { return Fmt(GetVwapTekst(2).c_str(), std::fabs(Md) / 1e6, std::fabs(Mu) / 1e6); }
+
+std::string VwapNietGetoondTekst(int n) {
+    std::string f = GetResTekst(nullptr, "VWAP_TABEL_VOL", 0);
+    if (f.empty()) f = "%d bereiken niet getoond (ten hoogste 12 regels)";
+    char t[256];
+    VR_SnprintfC(t, sizeof t, f.c_str(), n);
+    return t;
+}
+
+namespace {
+// The bars of a side of an item as bar records of the section (layer positions of the stretch).
+void VoegStavenToe(const WalgStrook& s, const BetonBalkData& d, KpbetDoorsnede* ds, const VwapItemStaven& st, int zijde,
+                   std::vector<KpbetLangsWap>& lijst) {
+    for (int l = zijde; l < 4; l += 2) {
+        auto voeg = [&](const VwapSlot& k) {
+            if (k.aantal <= kEps || k.diameter <= 0.0) return;
+            const int n = std::max(1, static_cast<int>(std::ceil(k.aantal - 1e-9)));
+            KpbetLangsWap w;
+            KPBET_SetLangsWapItem(&w, 0.0, WalgLaagPositieMetDekking(s, l, d.rekenType), k.diameter, n, 2, &ds->staalLangs,
+                                  k.aantal / n, 1.0, 0, l, 0.0, 0, 0.0, 0.0, 0);
+            lijst.push_back(w);
+        };
+        for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) voeg(k);
+        for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) voeg(k);
+    }
+}
+}  // namespace
+
+bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit) {
+    const double x = VwapItemPositie(it);
+    WalgStrook* s = ZoekWapBereikNode(d, x);
+    if (s == nullptr || !s->doorsnede || !s->isBeton) return false;
+    KpbetDoorsnede* ds = s->doorsnede.get();
+    const int zijde = it.Zijde(), druk = 1 - zijde;
+    VwapItemStaven st;
+    VwapItemWapening(d, t, it, 1, st);
+    VwapItemWapening(d, t, it, 0, st);
+    std::vector<KpbetLangsWap> lijst;
+    VoegStavenToe(*s, d, ds, st, zijde, lijst);
+    VoegStavenToe(*s, d, ds, st, druk, lijst);
+
+    VwapControle c;
+    c.Md = it.mMaatgevend;
+    c.Aa = st.oppervlak[static_cast<std::size_t>(zijde)];
+    KPBET_Set_Drsn_Pos_LangsWapening(ds, WalgLaagPositieMetDekking(*s, 1, d.rekenType),
+                                     WalgLaagPositieMetDekking(*s, 0, d.rekenType));
+    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
+    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
+    KpbetWapRes res;
+    KPBET_InitWapRes(&res);
+    // without a moment the capacity is asked in the direction of the item's side
+    const double M = std::fabs(it.mMaatgevend) > 0.0 ? it.mMaatgevend : (zijde == 1 ? 2.0 : -2.0);
+    c.status = lijst.empty() ? kpbet::WAPRES_OVERSCHREDEN : KPBET_Bepaal_Opneembaar_Moment(ds, M, 0.0, &res);
+    KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
+    c.Mu = lijst.empty() || !std::isfinite(res.MRd) || c.status == kpbet::WAPRES_ONMOGELIJK ? 0.0 : std::fabs(res.MRd);
+    if (c.status == kpbet::WAPRES_DRUKZONE_TE_GROOT) c.resultaat = -3;
+    if (it.As[static_cast<std::size_t>(druk)] > st.oppervlak[static_cast<std::size_t>(druk)] + kEps && c.status == 0)
+        c.status = -8;
+
+    bool bevinding = false;
+    auto regel = [&](std::string r) {
+        c.fouten.push_back(std::move(r));
+        bevinding = true;
+    };
+    if (c.status == kpbet::WAPRES_DRUKZONE_TE_GROOT) regel(GetVwapTekst(13));
+    else if (c.status == -8) regel(GetVwapTekst(15));
+    else if (c.status == kpbet::WAPRES_MINIMUM_NIET || c.status == kpbet::WAPRES_MINIMUM_NIET_DRUK) regel(GetVwapTekst(14));
+    if (c.status != -8 && c.status != kpbet::WAPRES_MINIMUM_NIET && c.status != kpbet::WAPRES_MINIMUM_NIET_DRUK &&
+        (VwapMomentOverschreden(c.Md, c.Mu) || c.status == kpbet::WAPRES_OVERSCHREDEN))
+        regel(VwapMomentRegel(c.Md, c.Mu));
+    // clear distance between the bars of each layer, item's side first
+    const BetonGeg& g = s->betonGeg;
+    for (int z : {zijde, druk}) {
+        const std::string achter = " (" + GetVwapTekst(8 + z) + ")";
+        const double binnen = s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(z)] + g.beugelDiameter);
+        for (int teller = 1; teller <= 2; ++teller) {
+            const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(z, teller, 2);
+            double som = 0, posities = 0, dmax = 0;
+            auto tel = [&](const VwapSlot& k) {
+                if (k.aantal <= kEps) return;
+                som += k.aantal * k.diameter;
+                // bars of a bundle stand in one position
+                posities += std::max(0.0, k.aantal - k.bundels);
+                dmax = std::max(dmax, k.diameter);
+            };
+            for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) tel(k);
+            for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) tel(k);
+            const int n = static_cast<int>(std::ceil(posities - 1e-6));
+            if (n < 2) continue;
+            const double vrij = (binnen - som) / (n - 1);
+            const double nodig = MinimaleVrijeTussenruimte(dmax, g.grootsteKorrel);
+            if (nodig * 0.9999 >= vrij)
+                regel(Fmt(GetVwapTekst(teller == 1 ? 0 : 22).c_str(), std::max(vrij, 0.0), nodig) + achter);
+        }
+    }
+    if (bevinding) c.resultaat = -5;
+    c.ok = c.resultaat == 0;
+    uit = std::move(c);
+    return true;
+}
+
+// ------------------------------------------------------------------ the position table
+
+namespace {
+// Main reinforcement in the second layer for floors, walls and wide-slab floors: the chosen layer setting.
+int LaagInstelling(const BetonBalkData& d, int zijde) {
+    if (d.stroken.empty()) return 1;
+    for (const WalgStrook& s : d.stroken)
+        if (s.isBeton) return s.betonGeg.Zijde(zijde).hoofdLaag == 2 ? 2 : 1;
+    return 1;
+}
+bool TelLagenOm(const BetonBalkData& d) { return d.elementSoort == 1 || d.elementSoort == 3 || d.elementSoort == 4; }
+
+const WalgStrook* StrookBij(const BetonBalkData& d, const WapItem& it) {
+    return ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
+}
+double LaagBreedte(const BetonBalkData& d, const WapItem& it, int zijde) {
+    const WalgStrook* s = StrookBij(d, it);
+    if (s == nullptr) return 0;
+    return s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(zijde)] + s->betonGeg.beugelDiameter);
+}
+bool Leeg(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+// One plain group of bars.
+bool LeesTekst(const std::string& t, double breedte, WapComb& c) {
+    c.Init();
+    return KPBET_wapstr2WapComb(t.c_str(), 0, breedte, 0.0, &c) == 1;
+}
+bool EenGroep(const WapComb& c) {
+    return c.groep[0].aantal > 0 && c.groep[0].diam > 0 && !(c.groep[1].aantal > 0 && c.groep[1].diam > 0);
+}
+bool AlsOppervlak(const BetonBalkData& d) { return d.rekenType == 0; }
+std::string CombTekst(const WapComb& c, double breedte) {
+    char t[64] = {};
+    if (KPBET_WapComb2wapstr(&c, breedte, 0, 0, t, 30) != 1) return {};
+    return t;
+}
+int LagenVanZijde(const BetonBalkData& d, const WapItem& it, int zijde) {
+    const WalgStrook* s = StrookBij(d, it);
+    return s != nullptr && s->betonGeg.Zijde(zijde).laagAfstand > 0.1 ? 2 : 1;
+}
+}  // namespace
+
+int VwapLaagCodeUitTabel(const BetonBalkData& d, int zijde, int code) {
+    if (!TelLagenOm(d)) return code;
+    const int S = LaagInstelling(d, zijde);
+    if (code == 1) return 1;
+    if (code == 2) return 2;
+    if (code == 3) return S == 1 ? 2 : 3;
+    return code;
+}
+
+int VwapLaagCodeNaarTabel(const BetonBalkData& d, int zijde, int teller) {
+    if (!TelLagenOm(d)) return teller;
+    const int S = LaagInstelling(d, zijde);
+    if (teller == 1) return S == 2 ? 2 : 1;
+    if (teller == 2) return S == 1 && d.elementSoort != 4 ? 3 : 2;
+    return teller;
+}
+
+void VwapVulPositie(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p) {
+    p = VwapPositieTabel{};
+    const int zijde = it.Zijde();
+    const double x = VwapItemPositie(it);
+    const double breedte = LaagBreedte(d, it, zijde);
+    p.lagen = LagenVanZijde(d, it, zijde);
+    p.R0 = p.lagen;
+    auto bereikt = [&](const VwapBereik& r) {
+        double van = 0, tot = 0;
+        VwapEffectiefBereik(r, van, tot);
+        return r.Aantal > 0 && x > van && x < tot;
+    };
+    int rij = 0;
+    // one basic row per basic range that reaches the position; the first layer always has a row
+    for (int teller = 1; teller <= p.lagen; ++teller) {
+        const int laag = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, teller, 2);
+        bool gezien = false;
+        auto schrijf = [&](const VwapBereik* r) {
+            if (rij >= kVwapTabelRegels) {
+                ++p.nietGetoond;
+                return;
+            }
+            VwapTabelRegel& rr = p.regels[static_cast<std::size_t>(rij)];
+            rr.bereik = -1;
+            rr.laag = VwapLaagCodeNaarTabel(d, zijde, teller);
+            if (r != nullptr) {
+                WapComb c;
+                c.Init();
+                c.groep[0].Set(0, r->Aantal, r->Diameter, static_cast<int>(r->PerBundel + 0.0001), r->BundelSoort);
+                rr.merk = GetLetterLabel(r->LabelNummer);
+                rr.wapening = r->LabelNummer < 0 ? Fmt("%1.0f", std::ceil(r->Mm2 * 1.0002)) : CombTekst(c, breedte);
+            }
+            ++rij;
+            p.R0 = std::max(p.R0, rij);
+        };
+        for (const VwapBereik& r : t.r) {
+            if (!r.IsBasis || r.Laag != laag || !bereikt(r)) continue;
+            schrijf(&r);
+            gezien = true;
+        }
+        if (!gezien && teller == 1) schrijf(nullptr);
+    }
+    p.R0 = std::min(std::max(p.R0, rij), kVwapTabelRegels);
+    p.R1 = p.R0;
+    int k = 0;
+    for (int teller = 1; teller <= p.lagen; ++teller) {
+        const int laag = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, teller, 2);
+        for (int i = 0; i < t.Aantal(); ++i) {
+            const VwapBereik& r = t.r[static_cast<std::size_t>(i)];
+            if (r.IsBasis || r.Laag != laag || !bereikt(r)) continue;
+            if (k >= 4 || p.R0 + k >= kVwapTabelRegels) {
+                ++p.nietGetoond;
+                continue;
+            }
+            VwapTabelRegel& rr = p.regels[static_cast<std::size_t>(p.R0 + k)];
+            rr.bereik = i;
+            rr.merk = GetLetterLabel(r.LabelNummer);
+            rr.laag = VwapLaagCodeNaarTabel(d, zijde, teller);
+            WapComb c;
+            c.Init();
+            c.groep[0].Set(2, r.Aantal, r.Diameter, static_cast<int>(r.PerBundel + 0.0001), r.BundelSoort);
+            rr.wapening = AlsOppervlak(d) && r.LabelNummer < 0 ? Fmt("%1.0f", std::ceil(r.Mm2 * 1.0002)) : CombTekst(c, breedte);
+            ++k;
+            p.R1 = p.R0 + k;
+        }
+    }
+}
+
+const char* VwapRegelFoutNaam(VwapRegelFout f) {
+    switch (f) {
+    case VWAP_WAP_INVERR: return "VWAP_WAP_INVERR";
+    case VWAP_LAAG_INVERR: return "VWAP_LAAG_INVERR";
+    case VWAP_MAXDIAM: return "VWAP_MAXDIAM";
+    case VWAP_MAXVERL: return "VWAP_MAXVERL";
+    case VWAP_TEVEELBUN: return "BET_VWAP_TEVEELBUN";
+    default: return "";
+    }
+}
+
+VwapRegelUitslag VwapControleerLaag(const VwapPositieTabel& p, int rij) {
+    VwapRegelUitslag u;
+    const int code = p.regels[static_cast<std::size_t>(rij)].laag;
+    if (code < 0 || code > p.lagen) u.fout = VWAP_LAAG_INVERR, u.laag = code;
+    return u;
+}
+
+VwapRegelUitslag VwapControleerRegel(const BetonBalkData& d, const WapItem& it, const VwapPositieTabel& p, int rij) {
+    VwapRegelUitslag u;
+    const VwapTabelRegel& r = p.regels[static_cast<std::size_t>(rij)];
+    const int teller = VwapLaagCodeUitTabel(d, it.Zijde(), r.laag);
+    if (r.laag == 0 || teller < 1 || Leeg(r.wapening) || rij < p.R0) return u;
+    WapComb c;
+    if (LeesTekst(r.wapening, LaagBreedte(d, it, it.Zijde()), c) && EenGroep(c)) return u;
+    if (AlsOppervlak(d)) {
+        char* eind = nullptr;
+        const double v = std::strtod(r.wapening.c_str(), &eind);
+        if (eind != r.wapening.c_str() && std::isfinite(v) && v > 0 && Leeg(eind)) return u;
+    }
+    u.fout = VWAP_WAP_INVERR;
+    return u;
+}
+
+VwapRegelUitslag VwapControleerDiameters(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
+                                         const VwapPositieTabel& p) {
+    VwapRegelUitslag u;
+    const int zijde = it.Zijde();
+    VwapItemStaven st;
+    VwapItemWapening(d, t, it, zijde, st);
+    double vak[4][4] = {};
+    auto plaats = [&](int laag, double dia) {
+        for (int k = 0; k < 4; ++k)
+            if (vak[laag][k] < 0.001 || std::fabs(vak[laag][k] - dia) < 0.01) {
+                vak[laag][k] = dia;
+                return k;
+            }
+        return -1;
+    };
+    for (int teller = 1; teller <= 2; ++teller) {
+        const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, teller, 2);
+        for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)])
+            if (k.aantal > 0 && k.diameter > 0.01) plaats(l, k.diameter);
+    }
+    int rijen[3] = {};
+    const double breedte = LaagBreedte(d, it, zijde);
+    for (int i = p.R0; i < p.R1; ++i) {
+        const VwapTabelRegel& r = p.regels[static_cast<std::size_t>(i)];
+        const int e = VwapLaagCodeUitTabel(d, zijde, r.laag);
+        if (e < 1 || e > 2 || Leeg(r.wapening)) continue;
+        WapComb c;
+        if (!LeesTekst(r.wapening, breedte, c) || !(c.groep[0].diam > 0)) continue;
+        const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, e, 2);
+        const int k = plaats(l, c.groep[0].diam);
+        if (k < 0 || k > 1) return {VWAP_MAXDIAM, e, 0, c.groep[0].diam};
+        if (++rijen[e] > 3) return {VWAP_MAXVERL, e, 0, c.groep[0].diam};
+    }
+    return u;
+}
+
+VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
+                                       const VwapPositieTabel& p) {
+    const int zijde = it.Zijde();
+    VwapItemStaven st;
+    VwapItemWapening(d, t, it, zijde, st);
+    // per layer four slots {diameter, bars, bundles}
+    double vak[4][4][3] = {};
+    auto voeg = [&](int laag, double dia, double n, double b) {
+        for (auto& k : vak[laag])
+            if (k[0] < 0.001 || std::fabs(k[0] - dia) < 0.01) {
+                k[0] = dia, k[1] += n, k[2] += b;
+                return;
+            }
+    };
+    for (int l = zijde; l < 4; l += 2)
+        for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)])
+            if (k.aantal > 0) voeg(l, k.diameter, k.aantal, k.bundels);
+    const double breedte = LaagBreedte(d, it, zijde);
+    for (int i = p.R0; i < p.R1; ++i) {
+        const VwapTabelRegel& r = p.regels[static_cast<std::size_t>(i)];
+        const int e = VwapLaagCodeUitTabel(d, zijde, r.laag);
+        if (e < 1 || e > 2 || Leeg(r.wapening)) continue;
+        WapComb c;
+        if (!LeesTekst(r.wapening, breedte, c)) continue;
+        const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, e, 2);
+        for (const WapCombDiam& g : c.groep)
+            if (g.aantal > 0.0001) voeg(l, g.diam, g.aantal, g.bundel);
+    }
+    // only the first layer of the side: a bundle takes two bars, so at most half the bars form bundles
+    const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, 1, 2);
+    for (const auto& k : vak[l]) {
+        if (k[0] < 0.001) continue;
+        const int bundels = static_cast<int>(k[2] + 0.001);
+        const double max = (static_cast<int>(k[1]) + 0.001) / 2.0;
+        if (bundels > max) return {VWAP_TEVEELBUN, 1, static_cast<int>(max), k[0]};
+    }
+    return {};
+}
+
+double VwapOppervlakUitTekst(double waarde) { return waarde / 1.0002 - 0.0001; }
+
+double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laag, double diameter) {
+    return GroepVerankering(d, it, laag, diameter, 1.0, 1.0);
+}
+
+int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p) {
+    const int zijde = it.Zijde();
+    const double x = VwapItemPositie(it);
+    const double breedte = LaagBreedte(d, it, zijde);
+    const WalgStrook* s = ZoekWapBereikNode(d, x);
+    auto zoek = [&](int label) {
+        for (int i = 0; i < t.Aantal(); ++i)
+            if (t.r[static_cast<std::size_t>(i)].LabelNummer == label) return i;
+        return -1;
+    };
+    auto zet = [&](VwapBereik& r, const WapCombDiam& g, int vorm) {
+        r.Aantal = g.aantal;
+        r.Diameter = g.diam;
+        r.PerBundel = g.bundel;
+        r.BundelSoort = g.bundelSoort;
+        r.BreedteAfhankelijk = vorm;
+        r.Mm2 = Cirkel(g.diam) * g.aantal;
+    };
+    auto nieuw = [&](const WapCombDiam& g, int laag, bool basis, int vorm) -> int {
+        if (!t.RuimteVoorEen()) return -1;
+        const double l = VwapVerankeringslengte(d, it, laag, g.diam);
+        VwapBereik r;
+        const int i = t.Aantal();
+        r.Nummer = static_cast<int16_t>(i);
+        r.LabelNummer = static_cast<int16_t>(t.r.empty() ? 0 : t.r.back().LabelNummer + 1);
+        zet(r, g, vorm);
+        r.Laag = laag;
+        r.Zijde = static_cast<int16_t>(laag % 2);
+        r.IsBasis = static_cast<int16_t>(basis ? 1 : 0);
+        r.Begin = x - l;
+        r.Eind = x + l;
+        // the bars are needed at the position; the section's stretch bounds them
+        r.NodigBegin = s ? std::max(x - l, s->xVan) : x - l;
+        r.NodigEind = s ? std::min(x + l, s->xTot) : x + l;
+        r.Verankeringslengte = r.BenodigdeVerankeringBegin = r.BenodigdeVerankeringEind = l;
+        r.LaagHoogte = s ? WalgLaagPositieMetDekking(*s, laag, d.rekenType) : 0.0;
+        r.HoogteBegin = r.HoogteEind = r.LaagHoogte;
+        if (!t.r.empty()) {
+            r.vrij144 = t.r.back().vrij144;
+            r.StaafSoort = t.r.back().StaafSoort;
+        }
+        if (r.StaafSoort == 0) r.StaafSoort = 1;
+        t.r.push_back(r);
+        return i;
+    };
+    for (int rij = 0; rij < p.R1; ++rij) {
+        VwapTabelRegel& regel = p.regels[static_cast<std::size_t>(rij)];
+        const bool basis = rij < p.R0;
+        const int teller = VwapLaagCodeUitTabel(d, zijde, regel.laag);
+        const int laag = teller >= 1 && teller <= 2 ? KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, teller, 2) : -1;
+        WapComb c;
+        c.Init();
+        bool gelezen = false;
+        if (laag >= 0 && !Leeg(regel.wapening)) {
+            gelezen = LeesTekst(regel.wapening, breedte, c) && c.groep[0].aantal > 0;
+            if (!gelezen && AlsOppervlak(d)) {
+                char* eind = nullptr;
+                const double v = std::strtod(regel.wapening.c_str(), &eind);
+                const double dia = s ? WalgStaafMaat(*s, zijde) : 0.0;
+                if (eind != regel.wapening.c_str() && Leeg(eind) && v > 0 && dia > kEps) {
+                    c.Init();
+                    c.groep[0].Set(basis ? 0 : 2, VwapOppervlakUitTekst(v) / Cirkel(dia), dia, 0, 0);
+                    gelezen = c.groep[0].aantal > kEps;
+                }
+            }
+        }
+        // the form of a group: counted bars ("x", "X" or "*") or bars that follow the width
+        const int vorm = regel.wapening.find_first_of("xX*") != std::string::npos ? 1 : 2;
+        std::vector<std::string> merken;
+        if (!Leeg(regel.merk)) {
+            std::size_t a = 0;
+            for (std::size_t b; (b = regel.merk.find('+', a)) != std::string::npos; a = b + 1)
+                merken.push_back(regel.merk.substr(a, b - a));
+            merken.push_back(regel.merk.substr(a));
+        }
+        int groep = 0;
+        for (const std::string& m : merken) {
+            const int i = zoek(GetLetterIndex(m));
+            if (i < 0) continue;
+            VwapBereik& r = t.r[static_cast<std::size_t>(i)];
+            if (laag < 0 || !gelezen || groep > 1 || c.groep[groep].IsLeeg()) {
+                // the row no longer holds these bars: the range keeps its place but has none
+                r.Aantal = 0;
+                r.Mm2 = 0;
+                VwapKetenWissen(t, i);
+            } else {
+                zet(r, c.groep[groep], vorm);
+                if (r.Laag != laag) {
+                    r.Laag = laag;
+                    r.Zijde = static_cast<int16_t>(laag % 2);
+                    if (s) r.LaagHoogte = r.HoogteBegin = r.HoogteEind = WalgLaagPositieMetDekking(*s, laag, d.rekenType);
+                }
+            }
+            ++groep;
+        }
+        if (!gelezen) continue;
+        // groups of the row that no range holds yet become new ranges
+        for (int k = groep; k < 2; ++k) {
+            if (c.groep[k].IsLeeg() || !(c.groep[k].aantal > 0)) continue;
+            if (k > 0 && !basis) break;
+            const int i = nieuw(c.groep[k], laag, basis, vorm);
+            if (i < 0) return 0;
+            regel.merk += (Leeg(regel.merk) ? "" : "+") + GetLetterLabel(t.r[static_cast<std::size_t>(i)].LabelNummer);
+            if (!basis) regel.bereik = i;
+        }
+    }
+    return 1;
+}
+
+// ------------------------------------------------------------------ quantities
+
+double VwapBereikenMassa(const VwapBereikTabel& t, double L) {
+    L = std::max(1.0, L);
+    double massa = 0;
+    for (const VwapBereik& r : t.r) {
+        if (!(r.Aantal > 0) || (r.StaafSoort != 1 && r.StaafSoort != 2)) continue;
+        const double n = std::ceil(((r.Eind - r.Begin) + r.VerlengingBegin + r.VerlengingEind) / L - 0.05);
+        massa += r.Mm2 / 10000.0 * n * L / 100.0 * 7.85;
+    }
+    return massa;
+}
+
+double VwapBeugelLengte(double w, double h, double a, int poten) {
+    if (poten <= 1) return w + a;
+    if (poten == 2) return 2 * h + 2 * w + a;
+    if (poten == 3) return 2 * h + 3 * w + 3 * a;
+    return 4 * h + 4 * w + 4 * a;
+}
+
+double VwapZijstavenMassa(double vrijeHoogte, double lengte) {
+    const double n = std::floor(vrijeHoogte / 300.0 + 0.01);
+    if (n <= 0) return 0;
+    return 2.0 * n * lengte * 50.26548245743669 / 1000000.0 * 7.85;
+}
+
+VwapGewichten VwapBerekenGewichten(const BetonBalkData& d, const VwapBereikTabel& t, double L) {
+    VwapGewichten g;
+    g.bereiken = VwapBereikenMassa(t, L);
+    if (d.elementSoort != 0) return g;
+    for (const DwkZone& z : d.resultaat[0].zones) {
+        if (z.status == -1 || !(z.hoh > 1.0)) continue;
+        const WalgStrook* s = ZoekWapBereikNode(d, 0.5 * (z.start + z.eind));
+        if (s == nullptr || !s->isBeton) continue;
+        const BetonGeg& bg = s->betonGeg;
+        const double zij = bg.onder.zijDekking > 0.1 ? bg.onder.zijDekking : bg.onder.dekking;
+        const double w = s->breedte - 2.0 * zij;
+        const double h = s->hoogte - bg.onder.dekking - bg.boven.dekking;
+        const int minPoten = std::max(1, bg.potenPerDoorsnede);
+        // the hook of a closed stirrup: ten diameters on each end (EN 1992-1-1 8.5, figure 8.5)
+        const double a = 2.0 * 10.0 * z.diameter;
+        const double lengte = VwapBeugelLengte(w, h, a, std::min(minPoten, 2) == 1 ? 2 : minPoten);
+        const double f = z.poten > 0 ? static_cast<double>(z.poten) / minPoten : 1.0;
+        const double l = z.eind - z.start;
+        g.beugels += (Cirkel(z.diameter) / z.hoh * f * l * lengte) / 1000000.0 * 7.85;
+    }
+    for (const WalgStrook& s : d.stroken) {
+        if (!s.isBeton) continue;
+        const BetonGeg& bg = s.betonGeg;
+        const double zij = bg.onder.zijDekking > 0.1 ? bg.onder.zijDekking : bg.onder.dekking;
+        const double vrij = s.hoogte - bg.onder.dekking - bg.boven.dekking - 2.0 * bg.beugelDiameter -
+                            0.5 * WalgStaafMaat(s, 0) - 0.5 * WalgStaafMaat(s, 1);
+        (void)zij;
+        g.zijstaven += VwapZijstavenMassa(vrij, s.xTot - s.xVan);
+    }
+    return g;
+}
+
+double VwapBetonVolume(const BetonBalkData& d) {
+    double v = 0;
+    for (const WalgStrook& s : d.stroken) v += (s.xTot - s.xVan) / 1000.0 * (s.hoogte / 1000.0) * (s.breedte / 1000.0);
+    return v;
+}
+
+// ------------------------------------------------------------------ the run
+
+namespace {
+std::map<int, VwapBalkResultaat>& Resultaten() {
+    static std::map<int, VwapBalkResultaat> r;
+    return r;
+}
+double RondingsLengte(KpModel& m) {
+    (void)m;
+    return 100.0;
+}
+}  // namespace
+
+void VwapNaOntwerp(KpModel& m, int balk, BetonBalkData& d) {
+    Balk* b = GetBalk(m, balk);
+    if (b == nullptr || b->voorgWapening == nullptr) return;
+    VwapBereikTabel t = VwapTabel_Lees(*b);
+    if (b->rec.PrescribedReinforcementPresent == 0) {
+        VwapIndelenUitItems(d, t);
+    } else if (d.rekenType == 1) {
+        VwapBereikenOpruimen(t);
+    }
+    VwapTabel_Schrijf(*b, t);
+    VwapBalkResultaat r;
+    r.voorgeschreven = b->rec.PrescribedReinforcementPresent != 0;
+    for (const WapItem& it : d.resultaat[0].items) {
+        VwapControle c;
+        VwapControleerPositie(d, t, it, c);
+        r.controles.push_back(std::move(c));
+    }
+    r.gewichten = VwapBerekenGewichten(d, t, RondingsLengte(m));
+    r.volume = VwapBetonVolume(d);
+    r.bereiken = std::move(t);
+    Resultaten()[balk] = std::move(r);
+}
+
+const VwapBalkResultaat* VwapResultaat(int balk) {
+    auto it = Resultaten().find(balk);
+    return it == Resultaten().end() ? nullptr : &it->second;
+}
+
+void VwapResultaten_Wis() { Resultaten().clear(); }
+
+}  // namespace ruzer1

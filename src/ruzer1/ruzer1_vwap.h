@@ -1,0 +1,200 @@
+// Prescribed reinforcement of a concrete beam: the work mode's state, the ranges laid out from the design, the
+// bars that the ranges give a reinforcement item, the section check at an item with its error list, the
+// position table of the dialog "Voorgeschreven wapening" (rows per layer, their checks and how they change the
+// ranges) and the beam's quantities. Lengths in mm along the beam, areas mm2, moments Nmm (shown in kNm).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "KpModel.h"
+#include "KpVwapBereik.h"
+#include "ruzer1_balkdata.h"
+
+namespace ruzer1 {
+
+// ---- the mode state (one for the process; VwapReset for every new project)
+
+int GetVwapModus();
+// A running mode value is remembered first; the new value is then in use (0 = off).
+void SetVwapModus(int waarde);
+int GetVwapLaatsteModus();
+// Moment type of the moment line: 1 strength, 2 crack formation, 3 crack width, 8 fire, 9 Wbij, 10 Wmax.
+int GetVwapMomType();
+void ZetVwapMomType(int type);
+bool GetVwapToonStijfheden();
+bool GetVwapToonScheurwijdtes();
+int GetVwapToonKeuze();
+void SetVwapToonStijfheden(int vlag);
+void SetVwapWeergave(int vlag);
+void SetVwapToonKeuze(int keuze);
+bool IsVwapInitBezig();
+void ZetVwapInitBezig(int balkPlusEen);
+// Mode off, remembered mode 1, moment type 1, display switches 0.
+void VwapReset();
+// The combination type whose envelope a moment type draws: 1 for strength, 6 for fire, else the crack-width
+// type of the norm.
+int VwapCombinatieType(int momType, int scheurType);
+
+// ---- ranges and items
+
+// The stretch over which a range's bars count: from Begin + max(0, 69.9 - VerlengingBegin) to
+// Eind - max(0, 69.9 - VerlengingEind); a joined end counts right up to the joint.
+void VwapEffectiefBereik(const VwapBereik& r, double& van, double& tot);
+// The position at which an item is checked: max(start + 2, min(governing point, end - 2)).
+double VwapItemPositie(const WapItem& it);
+
+// One bar slot of a layer of an item.
+struct VwapSlot {
+    double aantal = 0, diameter = 0, bundels = 0;
+    int32_t staafSoort = 0, bundelSoort = 0, breedte = 0;
+    std::vector<int> bereiken;               // the ranges gathered into the slot
+};
+// The bars the ranges give an item: per layer (0..3) two basic slots and three additional slots, and the area
+// per side.
+struct VwapItemStaven {
+    std::array<std::array<VwapSlot, 2>, 4> basis{};
+    std::array<std::array<VwapSlot, 3>, 4> bijleg{};
+    std::array<double, 2> oppervlak{};
+    double LaagOppervlak(int laag) const;
+    int LaagStaven(int laag, double& diameter) const;  // bars of the layer and the largest diameter
+};
+
+// Gathers the bars of every range of side `zijde` that is effective at the item into the item's slots (a basic
+// range into the first basic slot of its layer with its diameter within 0.01 or empty, an additional range into
+// the first additional slot of that kind; a range without a free slot is not counted). On a wide-slab floor on
+// layer 0 a range nearer to its zone end than its anchorage length counts with d / anchorage.
+void VwapItemWapening(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, int zijde,
+                      VwapItemStaven& s);
+// Whether an item of the range's side has its governing point within NodigBegin..NodigEind.
+bool IsItemInBereik(const BetonBalkData& d, const VwapBereik& r);
+
+// Lays out the ranges from the designed bar list of the beam (the normal situation): every bar group of the
+// list becomes a range with its bars, needed stretch and anchored ends; basic ranges of one side that continue
+// each other with the same bars become one range. The table is emptied first. The number of ranges.
+int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t);
+
+// ---- the section check at an item
+
+// Texts of the check ("BET_VWAP", 26 lines, 0-based).
+std::string GetVwapTekst(int regel);
+
+// The design moment exceeds the capacity: |Md| > |Mu| x 1.001.
+bool VwapMomentOverschreden(double Md, double Mu);
+// "Md %.2lf > Mu %.2lf" in kNm.
+std::string VwapMomentRegel(double Md, double Mu);
+// The line of the error list for ranges that reach the position but found no row of the table.
+std::string VwapNietGetoondTekst(int n);
+
+struct VwapControle {
+    double Md = 0, Aa = 0, Mu = 0;           // Nmm, mm2 (the item's side), Nmm
+    int status = 0;                          // the library's status, -8 too little compression reinforcement
+    int resultaat = 0;                       // 0 no finding, -5 findings
+    std::vector<std::string> fouten;         // the error list
+    bool ok = false;
+};
+// Checks the section at the item with the bars the ranges give it (both sides): moment capacity, compression
+// zone, minimum and compression reinforcement, clear distance per layer. False when the section cannot be set
+// up at the position (nothing written then).
+bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit);
+
+// ---- the position table
+
+inline constexpr int kVwapTabelRegels = 12;
+struct VwapTabelRegel {
+    int bereik = -1;                         // range index of an additional row; -1 for a basic row
+    std::string merk;                        // letter label(s), "a+b" when one row stands for two ranges
+    int laag = 0;                            // layer code: 0 none, 1 first, 2 second layer
+    std::string wapening;                    // "2x16", "3x20 (1B)", "2x16+1x20", or an area
+};
+struct VwapPositieTabel {
+    std::array<VwapTabelRegel, kVwapTabelRegels> regels{};
+    int R0 = 1, R1 = 1;                      // basic rows 0..R0-1, additional rows R0..R1-1
+    int lagen = 1;                           // layers of the side
+    int nietGetoond = 0;                     // ranges that reach the position but found no row
+};
+
+// Layer counter of a typed layer code and back (floors, walls and wide-slab floors with their main
+// reinforcement in the second layer count the other way).
+int VwapLaagCodeUitTabel(const BetonBalkData& d, int zijde, int code);
+int VwapLaagCodeNaarTabel(const BetonBalkData& d, int zijde, int teller);
+
+// Fills the table for the item: one basic row per layer (the basic ranges that reach the position), one
+// additional row per additional range that reaches it (at most 4; the rest is counted in nietGetoond).
+void VwapVulPositie(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p);
+
+// Outcome of a row check: 0 accepted, else the message of the refusal.
+enum VwapRegelFout : int {
+    VWAP_OK = 0,
+    VWAP_WAP_INVERR,                         // the text is no bar text
+    VWAP_LAAG_INVERR,                        // layer code beyond the layers of the side
+    VWAP_MAXDIAM,                            // more than two diameters in a layer
+    VWAP_MAXVERL,                            // more than three additional rows in a layer
+    VWAP_TEVEELBUN,                          // more bundles than the bars allow
+};
+struct VwapRegelUitslag {
+    VwapRegelFout fout = VWAP_OK;
+    int laag = 0;                            // the layer counter the message names
+    int toegestaan = 0;                      // the allowed bundles
+    double diameter = 0;
+};
+// The name of the message of a refusal ("VWAP_MAXDIAM", ...); empty for VWAP_OK.
+const char* VwapRegelFoutNaam(VwapRegelFout f);
+
+VwapRegelUitslag VwapControleerLaag(const VwapPositieTabel& p, int rij);
+VwapRegelUitslag VwapControleerRegel(const BetonBalkData& d, const WapItem& it, const VwapPositieTabel& p, int rij);
+VwapRegelUitslag VwapControleerDiameters(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
+                                         const VwapPositieTabel& p);
+// Bundles per diameter slot: (truncated bundles) may not exceed (truncated count + 0.001) / 2.
+VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it, const VwapBereikTabel& t,
+                                       const VwapPositieTabel& p);
+// The area of a row text typed for a layer that takes its reinforcement as an area: value / 1.0002 - 0.0001.
+double VwapOppervlakUitTekst(double waarde);
+
+// Applies the table to the ranges: a row with a mark sets the bars of its range (a blank text empties it); a
+// row with bars and without a mark makes a new range laid symmetrically about the position over its anchorage
+// length (basic for a basic row, additional otherwise), whose letter is written into the row. 1 when done, 0
+// when the table cannot grow.
+int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p);
+
+// Anchorage length of a bar of `diameter` in layer `laag` at the item's section (EN 1992-1-1 8.4).
+double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laag, double diameter);
+
+// ---- quantities
+
+struct VwapGewichten {
+    double bereiken = 0, beugels = 0, zijstaven = 0, voorspan = 0;  // kg
+    double Totaal() const { return bereiken + beugels + zijstaven; }
+};
+// Mass of the ranges: per range with bars of kind 1 or 2, n = ceil(length with free extensions / L - 0.05)
+// pieces of L mm, mass += Mm2 / 10000 x n x L / 100 x 7.85 (kg).
+double VwapBereikenMassa(const VwapBereikTabel& t, double L);
+// Length of one stirrup of `poten` legs: w + a, 2h + 2w + a, 2h + 3w + 3a, 4h + 4w + 4a.
+double VwapBeugelLengte(double w, double h, double a, int poten);
+// Side bars of 8 mm on both faces at most 300 mm apart over the free height: 2 n len 50.265 / 1e6 x 7.85.
+double VwapZijstavenMassa(double vrijeHoogte, double lengte);
+// The four masses of a beam (stirrups and side bars for beam elements only; no prestressing steel in our
+// model, so its mass is 0).
+VwapGewichten VwapBerekenGewichten(const BetonBalkData& d, const VwapBereikTabel& t, double L);
+// Concrete volume of the beam (m3) from its stretches.
+double VwapBetonVolume(const BetonBalkData& d);
+
+// ---- the run
+
+// Results of the prescribed reinforcement of a beam, per item of the normal situation.
+struct VwapBalkResultaat {
+    VwapBereikTabel bereiken;                // the ranges checked
+    bool voorgeschreven = false;             // the beam's ranges were edited (kept by the design)
+    std::vector<VwapControle> controles;     // per item
+    VwapGewichten gewichten;
+    double volume = 0;
+};
+// After the design of a beam: a beam whose ranges follow the design gets them laid out anew (and stored in the
+// beam); an edited beam keeps its ranges (tidied). Every item is then checked with the bars of the ranges.
+void VwapNaOntwerp(KpModel& m, int balk, BetonBalkData& d);
+// The results of the last check of a beam (null when none).
+const VwapBalkResultaat* VwapResultaat(int balk);
+void VwapResultaten_Wis();
+
+}  // namespace ruzer1

@@ -1,0 +1,290 @@
+// Prescribed reinforcement on the hand case (tests/data/concrete/twee_velden.lmw: two spans of 7 m, q = 40 kN/m,
+// 300 x 600, C30/37, B500B, d = 552 mm): the section check with bars typed into the position table, the rows'
+// checks, the layout from the design, the quantities and the mode state.
+//
+// By hand (f_cd = 20, f_yd = 434.8, parabola-rectangle: alpha 0.8095, beta 0.416):
+//   x = A_s f_yd / (0.8095 b f_cd), z = d - 0.416 x, M_Rd = A_s f_yd z
+//   2x16 (402.1): x = 36.0, z = 537.0, M_Rd = 93.89 kNm   < 137.81 at 2.625 m
+//   3x16 (603.2): x = 54.0, z = 529.5, M_Rd = 138.87 kNm  (137.81 <= 1.001 x 138.87)
+//   2x20 (628.3): x = 56.2, z = 528.6, M_Rd = 144.40 kNm
+//   4x20 (1256.6) on top at 7 m: x = 112.5, M_Rd = 276.0 kNm against 245
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "KpProjectBestand.h"
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "ruzer1_testmodel.h"
+#include "ruzer1_vwap.h"
+
+using namespace ruzer1;
+
+namespace {
+
+class VwapHandGeval : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream in(std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw", std::ios::binary);
+        ASSERT_TRUE(in);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        KpInstalleerBalkGeometrie();
+        ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
+        kprek::RekenModel* rm =
+            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+        ASSERT_NE(rm, nullptr);
+        HRV_check_normen_rekenen(g_Model, rm);
+        d = GetBalkBetonResultaat(0);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->resultaat[0].items.size(), 3u);
+        // bottom bars in the spans and top bars over the inner support only ("bottom bars only" in the span)
+        t.r = {Bereik(0, 0, 2, 20, 0, 5800), Bereik(1, 1, 4, 20, 4700, 9300), Bereik(2, 0, 2, 20, 8200, 14000)};
+    }
+    static VwapBereik Bereik(int i, int laag, double n, double dia, double begin, double eind) {
+        VwapBereik r;
+        r.Nummer = r.LabelNummer = static_cast<int16_t>(i);
+        r.Laag = laag;
+        r.Zijde = static_cast<int16_t>(laag % 2);
+        r.Aantal = n, r.Diameter = dia, r.Mm2 = n * M_PI * dia * dia / 4;
+        r.Begin = r.NodigBegin = begin, r.Eind = r.NodigEind = eind;
+        r.StaafSoort = 1, r.BreedteAfhankelijk = 1;
+        return r;
+    }
+    const WapItem& Item(int i) const { return d->resultaat[0].items[static_cast<std::size_t>(i)]; }
+    BetonBalkData* d = nullptr;
+    VwapBereikTabel t;
+};
+
+TEST_F(VwapHandGeval, StavenInDePositieTabelEnDeDoorsnedeControle) {
+    const struct {
+        int item;
+        const char* tekst;
+        double Mu;  // kNm, by hand
+        const char* fout;
+    } gevallen[] = {{0, "2x16", 93.89, "Md 137.81 > Mu 93.89"},
+                    {0, "3x16", 138.87, nullptr},
+                    {0, "2x20", 144.40, nullptr},
+                    {1, "4x20", 276.03, nullptr}};
+    for (const auto& g : gevallen) {
+        VwapBereikTabel tab = t;
+        const WapItem& it = Item(g.item);
+        VwapPositieTabel p;
+        VwapVulPositie(*d, tab, it, p);
+        // one empty basic row (the section has no basic bars) and the range that reaches the position
+        ASSERT_EQ(p.R0, 1) << g.tekst;
+        ASSERT_EQ(p.R1, 2) << g.tekst;
+        EXPECT_EQ(p.regels[0].merk, "");
+        EXPECT_EQ(p.regels[1].merk, g.item == 0 ? "a" : "b");
+        EXPECT_EQ(p.regels[1].wapening, g.item == 0 ? "2x20" : "4x20");
+        p.regels[1].wapening = g.tekst;
+        ASSERT_EQ(VwapControleerRegel(*d, it, p, 1).fout, VWAP_OK) << g.tekst;
+        ASSERT_EQ(VwapControleerDiameters(*d, it, tab, p).fout, VWAP_OK) << g.tekst;
+        ASSERT_EQ(VwapTabelToepassen(*d, tab, it, p), 1) << g.tekst;
+        ASSERT_EQ(tab.Aantal(), 3) << g.tekst;  // the row named its range: no new one
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, it, c)) << g.tekst;
+        EXPECT_NEAR(c.Mu / 1e6, g.Mu, 0.005 * g.Mu) << g.tekst;
+        if (g.fout) {
+            ASSERT_EQ(c.fouten.size(), 1u) << g.tekst;
+            EXPECT_EQ(c.fouten[0], g.fout);
+            EXPECT_EQ(c.resultaat, -5);
+        } else {
+            EXPECT_TRUE(c.fouten.empty()) << g.tekst << ": " << (c.fouten.empty() ? "" : c.fouten[0]);
+            EXPECT_TRUE(c.ok);
+        }
+    }
+}
+
+TEST_F(VwapHandGeval, NieuweRegelMaaktEenBereikOmDePositie) {
+    const WapItem& it = Item(0);
+    VwapPositieTabel p;
+    VwapVulPositie(*d, t, it, p);
+    p.regels[2].laag = 1;
+    p.regels[2].wapening = "1x16";
+    p.R1 = 3;
+    ASSERT_EQ(VwapTabelToepassen(*d, t, it, p), 1);
+    ASSERT_EQ(t.Aantal(), 4);
+    const VwapBereik& r = t.r[3];
+    EXPECT_EQ(p.regels[2].merk, "d");
+    EXPECT_EQ(r.LabelNummer, 3);
+    EXPECT_EQ(r.IsBasis, 0);
+    const double x = VwapItemPositie(it), l = VwapVerankeringslengte(*d, it, 0, 16);
+    EXPECT_GT(l, 300.0);
+    EXPECT_DOUBLE_EQ(r.Begin, x - l);
+    EXPECT_DOUBLE_EQ(r.Eind, x + l);
+    EXPECT_DOUBLE_EQ(r.Verankeringslengte, l);
+    // the new bar counts at the item: 2x20 + 1x16
+    VwapControle c;
+    ASSERT_TRUE(VwapControleerPositie(*d, t, it, c));
+    EXPECT_NEAR(c.Aa, 628.32 + 201.06, 0.01);
+    // a row emptied of its text leaves its range without bars
+    p.regels[1].wapening = "";
+    ASSERT_EQ(VwapTabelToepassen(*d, t, it, p), 1);
+    EXPECT_EQ(t.r[0].Aantal, 0.0);
+}
+
+TEST_F(VwapHandGeval, RegelControles) {
+    const WapItem& it = Item(0);
+    VwapPositieTabel basis;
+    VwapVulPositie(*d, t, it, basis);
+    ASSERT_EQ(basis.lagen, 1);
+    const struct {
+        const char* wat;
+        std::vector<std::pair<int, std::string>> rijen;  // additional rows (layer code, text) after "a"
+        VwapRegelFout fout;
+    } gevallen[] = {
+        {"16 beside 20", {{1, "1x16"}}, VWAP_OK},
+        {"16 and 16.005 share a slot", {{1, "1x16"}, {1, "1x16.005"}}, VWAP_OK},
+        {"16 and 16.02 do not", {{1, "1x16"}, {1, "1x16.02"}}, VWAP_MAXDIAM},
+        {"a fourth additional row", {{1, "1x20"}, {1, "1x20"}, {1, "1x20"}}, VWAP_MAXVERL},
+    };
+    for (const auto& g : gevallen) {
+        VwapPositieTabel p = basis;
+        for (const auto& [laag, tekst] : g.rijen) {
+            p.regels[static_cast<std::size_t>(p.R1)].laag = laag;
+            p.regels[static_cast<std::size_t>(p.R1)].wapening = tekst;
+            ++p.R1;
+        }
+        EXPECT_EQ(VwapControleerDiameters(*d, it, t, p).fout, g.fout) << g.wat;
+    }
+    // layer 2 on a side of one layer, and text that is no bar text
+    VwapPositieTabel p = basis;
+    p.regels[1].laag = 2;
+    EXPECT_EQ(VwapControleerLaag(p, 1).fout, VWAP_LAAG_INVERR);
+    p.regels[1].laag = 1;
+    p.regels[1].wapening = "twee staven";
+    EXPECT_EQ(VwapControleerRegel(*d, it, p, 1).fout, VWAP_WAP_INVERR);
+    // 5 bars of 16 with 3 bundles: at most (5 + 0.001) / 2, so 2 bundles
+    p.regels[1].wapening = "5x16 (3B)";
+    const VwapRegelUitslag b = VwapControleerBundels(*d, it, t, p);
+    EXPECT_EQ(b.fout, VWAP_TEVEELBUN);
+    EXPECT_EQ(b.toegestaan, 2);
+    EXPECT_DOUBLE_EQ(b.diameter, 16.0);
+    p.regels[1].wapening = "5x16 (2B)";
+    EXPECT_EQ(VwapControleerBundels(*d, it, t, p).fout, VWAP_OK);
+}
+
+TEST_F(VwapHandGeval, TeveelBereikenVoorDeTabel) {
+    // 13 basic ranges of the bottom reach the first item: 12 rows, one counted as not shown
+    VwapBereikTabel veel;
+    for (int i = 0; i < 13; ++i) {
+        veel.r.push_back(Bereik(i, 0, 1, 10 + i, 0, 5000));
+        veel.r.back().IsBasis = 1;
+    }
+    VwapPositieTabel p;
+    VwapVulPositie(*d, veel, Item(0), p);
+    EXPECT_EQ(p.R0, 12);
+    EXPECT_EQ(p.R1, 12);
+    EXPECT_EQ(p.nietGetoond, 1);
+    EXPECT_EQ(p.regels[11].merk, "l");
+}
+
+TEST_F(VwapHandGeval, IndelingUitHetOntwerp) {
+    const VwapBalkResultaat* v = VwapResultaat(0);
+    ASSERT_NE(v, nullptr);
+    // the designed bars: every range with bars, labels in table order, 2x20 at the bottom of both spans and 4x20
+    // over the support counted at the items
+    ASSERT_GT(v->bereiken.Aantal(), 0);
+    for (int i = 0; i < v->bereiken.Aantal(); ++i) {
+        const VwapBereik& r = v->bereiken.r[static_cast<std::size_t>(i)];
+        EXPECT_EQ(r.LabelNummer, i);
+        EXPECT_GT(r.Aantal, 0.0);
+        EXPECT_LT(r.Begin, r.Eind);
+        EXPECT_EQ(r.Zijde, r.Laag % 2);
+    }
+    ASSERT_EQ(v->controles.size(), 3u);
+    EXPECT_NEAR(v->controles[0].Aa, 628.3, 0.1);
+    EXPECT_NEAR(v->controles[1].Aa, 1256.6, 0.1);
+    for (const VwapControle& c : v->controles) EXPECT_TRUE(c.ok) << (c.fouten.empty() ? "" : c.fouten[0]);
+}
+
+TEST(VwapIndeling, AansluitendeGelijkeBasisStavenWordenEenBereik) {
+    BetonBalkData d;
+    auto groep = [](double van, double tot, double n, int vulling) {
+        LangsWapItem g;
+        g.laag = 1, g.zijde = 1, g.aantal = n, g.diameter = 20, g.vulling = static_cast<int16_t>(vulling);
+        g.start = g.veldStart = van, g.eind = g.veldEind = tot;
+        return g;
+    };
+    d.resultaat[0].staven = {groep(0, 5250, 2, 1), groep(5250, 9000, 2, 1), groep(4700, 9300, 2, 0),
+                             groep(9300, 14000, 3, 1), groep(100, 200, 0, 0)};
+    VwapBereikTabel t;
+    ASSERT_EQ(VwapIndelenUitItems(d, t), 3);
+    EXPECT_EQ(t.r[0].IsBasis, 1);
+    EXPECT_EQ(t.r[0].Begin, 0.0);
+    EXPECT_EQ(t.r[0].Eind, 9000.0);   // the first two became one
+    EXPECT_EQ(t.r[1].Aantal, 3.0);    // other bars: a range of its own
+    EXPECT_EQ(t.r[2].IsBasis, 0);
+    // a beam without bars has no ranges
+    d.resultaat[0].staven.clear();
+    EXPECT_EQ(VwapIndelenUitItems(d, t), 0);
+}
+
+TEST(VwapBereikWerking, EffectiefBereik) {
+    VwapBereik r;
+    r.Begin = 1000, r.Eind = 5000, r.VerlengingEind = 30, r.Aantal = 2;
+    double van = 0, tot = 0;
+    VwapEffectiefBereik(r, van, tot);
+    EXPECT_NEAR(van, 1069.9, 1e-9);
+    EXPECT_NEAR(tot, 4960.1, 1e-9);
+    // a joined end counts up to the joint
+    r.VerbindingEind = 2;
+    VwapEffectiefBereik(r, van, tot);
+    EXPECT_EQ(tot, 5000.0);
+}
+
+TEST(VwapControleRegels, MomentGrens) {
+    EXPECT_FALSE(VwapMomentOverschreden(150.3e6, 150.2e6));
+    EXPECT_TRUE(VwapMomentOverschreden(150.4e6, 150.2e6));
+    EXPECT_TRUE(VwapMomentOverschreden(-150.4e6, 150.2e6));
+    EXPECT_EQ(VwapMomentRegel(-150.4e6, 150.2e6), "Md 150.40 > Mu 150.20");
+    EXPECT_EQ(GetVwapTekst(19), "Resultaten zijn niet meer actueel!");
+    EXPECT_EQ(GetVwapTekst(20), "Eerst herrekenen.");
+    EXPECT_NEAR(VwapOppervlakUitTekst(1257), 1257 / 1.0002 - 0.0001, 1e-12);
+}
+
+TEST(VwapHoeveelheden, MassaEnBeugelLengtes) {
+    VwapBereikTabel t;
+    VwapBereik r;
+    r.Aantal = 2, r.Diameter = 20, r.Mm2 = 628.3, r.Begin = 0, r.Eind = 7000, r.StaafSoort = 1;
+    t.r = {r};
+    // n = ceil(70 - 0.05) = 70, 628.3 / 10000 x 70 x 100 / 100 x 7.85 = 34.53 kg
+    EXPECT_NEAR(VwapBereikenMassa(t, 100), 628.3 / 10000 * 70 * 100 / 100 * 7.85, 1e-9);
+    t.r[0].Eind = 1000;  // ceil(10 - 0.05) = 10 pieces, not 11
+    EXPECT_NEAR(VwapBereikenMassa(t, 100), 628.3 / 10000 * 10 * 100 / 100 * 7.85, 1e-9);
+    t.r[0].StaafSoort = 3;
+    EXPECT_EQ(VwapBereikenMassa(t, 100), 0.0);
+    const double w = 220, h = 520, a = 160;
+    EXPECT_EQ(VwapBeugelLengte(w, h, a, 1), w + a);
+    EXPECT_EQ(VwapBeugelLengte(w, h, a, 2), 2 * h + 2 * w + a);
+    EXPECT_EQ(VwapBeugelLengte(w, h, a, 3), 2 * h + 3 * w + 3 * a);
+    EXPECT_EQ(VwapBeugelLengte(w, h, a, 4), 4 * h + 4 * w + 4 * a);
+    // free height 494: one bar on each face, 2 x 1 x 7000 x 50.265 / 1e6 x 7.85
+    EXPECT_NEAR(VwapZijstavenMassa(494, 7000), 2 * 7000 * 50.26548245743669 / 1e6 * 7.85, 1e-9);
+    EXPECT_EQ(VwapZijstavenMassa(290, 7000), 0.0);
+}
+
+TEST(VwapModus, ResetEnOnthouden) {
+    SetVwapModus(1);
+    ZetVwapMomType(8);
+    SetVwapToonStijfheden(5);
+    SetVwapWeergave(1);
+    SetVwapToonKeuze(2);
+    VwapReset();
+    EXPECT_EQ(GetVwapModus(), 0);
+    EXPECT_EQ(GetVwapLaatsteModus(), 1);
+    EXPECT_EQ(GetVwapMomType(), 1);
+    EXPECT_FALSE(GetVwapToonStijfheden());
+    EXPECT_FALSE(GetVwapToonScheurwijdtes());
+    EXPECT_EQ(GetVwapToonKeuze(), 0);
+    SetVwapModus(1);
+    SetVwapModus(0);
+    EXPECT_EQ(GetVwapLaatsteModus(), 1);
+    EXPECT_EQ(VwapCombinatieType(1, 2), 1);
+    EXPECT_EQ(VwapCombinatieType(8, 2), 6);
+    EXPECT_EQ(VwapCombinatieType(3, 2), 2);
+}
+
+}  // namespace
