@@ -72,6 +72,7 @@ SelfTestRun::~SelfTestRun()
     KPLIB_SetVexoTestAuto(savedAuto_);
     setMessageBoxOn(0);
     KPLIB_SetQuestionsAllowed(1);
+    KPAPP_SetUnitTestDir(nullptr);
 }
 
 SelfTestResult SelfTestRun::RunOne(const char* key)

@@ -194,6 +194,10 @@ void VrLib_UnitTest_BeginLog(STR_VRLIB_UNITTEST_CONTEXT* ctx, const char* logPat
     const std::string folder = path.GetDriveDirectory();
     if (!folder.empty()) VR_CreateDirectories(folder.c_str());
     ctx->handle = CreateLog(ctx->logPath);
+    // The counts belong to this log also when its file cannot be made: the suite's checks still run
+    // and their counts reach the run.
+    ctx->okCount = 0;
+    ctx->failCount = 0;
     if (ctx->handle == VR_INVALID_HANDLE) return;
     VrLib_UnitTest_WriteHtmlHeader(ctx->handle);
     const std::string name = kpunittest::LogDisplayName(ctx->logPath);
