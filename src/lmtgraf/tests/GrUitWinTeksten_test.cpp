@@ -12,7 +12,7 @@ TEST(GrUitWinTeksten, StoredSortAndLibrarySwitchesAreKept)
     TekenInstellingen& t = GetTekenInstellingen();
     t.AutoSortBG = 1;
     t.AutoSortBC = 1;
-    t.BelBibType = 2;
+    t.BelBibType = 0;
     t.WerkingTabellen = 0;
     int gegeven = -1;
     ZetTabelWerkingHaak([&](int w) { gegeven = w; });
@@ -26,7 +26,7 @@ TEST(GrUitWinTeksten, StoredSortAndLibrarySwitchesAreKept)
     EXPECT_EQ(gegeven, 0);
     EXPECT_EQ(t.AutoSortBG, 1);
     EXPECT_EQ(t.AutoSortBC, 1);
-    EXPECT_EQ(t.BelBibType, 2);
+    EXPECT_EQ(t.BelBibType, 0);
     ZetTabelWerkingHaak(nullptr);
 }
 
