@@ -67,6 +67,8 @@ std::string kpg_DxfGetalTekst(double v);
 std::string kpg_DxfTekstNaarUtf8(std::string_view v, bool utf8);
 // UTF-8 to a DXF text value in Windows-1252 with "\U+xxxx" for characters outside that code page.
 std::string kpg_DxfTekstVanUtf8(std::string_view utf8);
+// Names of layers, blocks and tags compare without regard to case (ASCII), as DXF readers do.
+bool kpg_DxfGelijkeNaam(std::string_view a, std::string_view b);
 
 // ---- writer --------------------------------------------------------------------------------------
 

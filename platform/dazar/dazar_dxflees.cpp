@@ -12,19 +12,9 @@
 
 namespace {
 
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool BegintMetZonderHoofdletters(std::string_view s, std::string_view begin)
 {
-    return s.size() >= begin.size() && GelijkZonderHoofdletters(s.substr(0, begin.size()), begin);
+    return s.size() >= begin.size() && kpg_DxfGelijkeNaam(s.substr(0, begin.size()), begin);
 }
 
 // A name cut to the limit on a character boundary, without blanks around it.
@@ -265,7 +255,7 @@ int kpg_Dxfin_Lines(DxfDocument* doc, const DxfLeesOpties& opties, std::vector<D
             const int c = g.code;
             double d = 0;
             if (c == 1001) {
-                inXdata = opties.xdata && GelijkZonderHoofdletters(g.waarde, opties.xdataCode);
+                inXdata = opties.xdata && kpg_DxfGelijkeNaam(g.waarde, opties.xdataCode);
                 continue;
             }
             if (c >= 1000) {
@@ -338,7 +328,7 @@ int kpg_Dxfin_Lines(DxfDocument* doc, const DxfLeesOpties& opties, std::vector<D
             continue;
         if (soortTekst != "ATTRIB" && soortTekst != "SEQEND")
             attribInsert = false;
-        if (isLijn && GelijkZonderHoofdletters(laag, opties.laag)) {
+        if (isLijn && kpg_DxfGelijkeNaam(laag, opties.laag)) {
             DxfLijn l;
             l.x1 = p[0];
             l.y1 = p[1];
@@ -355,9 +345,9 @@ int kpg_Dxfin_Lines(DxfDocument* doc, const DxfLeesOpties& opties, std::vector<D
             l.omgekeerd = (dx < -1e-9 || (std::abs(dx) <= 1e-9 && dy < -1e-9)) ? 1 : 0;
             gevonden.push_back(std::move(l));
         } else if ((soortTekst == "POLYLINE" || soortTekst == "LWPOLYLINE") &&
-                   GelijkZonderHoofdletters(laag, opties.laag)) {
+                   kpg_DxfGelijkeNaam(laag, opties.laag)) {
             v = 1;
-        } else if (isTekst && opties.tekst && GelijkZonderHoofdletters(laag, opties.tekstLaag)) {
+        } else if (isTekst && opties.tekst && kpg_DxfGelijkeNaam(laag, opties.tekstLaag)) {
             Kandidaat k;
             const bool uitgelijnd = soortTekst == "TEXT" && alignPunt && (just72 != 0 || just73 != 0);
             k.x = uitgelijnd ? p[3] : p[0];
@@ -367,10 +357,10 @@ int kpg_Dxfin_Lines(DxfDocument* doc, const DxfLeesOpties& opties, std::vector<D
             if (!k.naam.empty())
                 teksten.push_back(std::move(k));
         } else if (soortTekst == "INSERT") {
-            attribInsert = opties.blok && GelijkZonderHoofdletters(tag, opties.blokNaam);
+            attribInsert = opties.blok && kpg_DxfGelijkeNaam(tag, opties.blokNaam);
             insertPunt.x = p[0];
             insertPunt.y = p[1];
-        } else if (soortTekst == "ATTRIB" && attribInsert && GelijkZonderHoofdletters(tag, opties.blokAttribuut)) {
+        } else if (soortTekst == "ATTRIB" && attribInsert && kpg_DxfGelijkeNaam(tag, opties.blokAttribuut)) {
             Kandidaat k = insertPunt;
             k.straal = std::max(1000.0, std::isfinite(hoogte) ? 5 * std::abs(hoogte) : 0.0);
             k.naam = Naam(tekstUtf8(tekst));

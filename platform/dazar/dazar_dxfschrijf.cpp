@@ -78,20 +78,10 @@ std::string DxfNaam(const char* naam)
     return s;
 }
 
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 void VoegLaagToe(std::vector<std::string>* lagen, const std::string& naam)
 {
     for (const std::string& l : *lagen)
-        if (GelijkZonderHoofdletters(l, naam))
+        if (kpg_DxfGelijkeNaam(l, naam))
             return;
     lagen->push_back(naam);
 }
@@ -266,7 +256,7 @@ int kpg_InitDxfthDC(tagTHDC* ctx, const char* uitvoer, const char* startBestand,
         }
         for (auto& b : blokken) {
             auto it = std::find_if(u->blokken.begin(), u->blokken.end(),
-                                   [&](const auto& e) { return GelijkZonderHoofdletters(e.first, b.first); });
+                                   [&](const auto& e) { return kpg_DxfGelijkeNaam(e.first, b.first); });
             if (it != u->blokken.end())
                 *it = std::move(b);  // a block of the same name in a later file replaces it
             else

@@ -4,6 +4,7 @@
 
 #include "kplib_texts.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -208,4 +209,14 @@ std::string kpg_DxfTekstVanUtf8(std::string_view utf8)
         uit += buf;
     }
     return uit;
+}
+
+bool kpg_DxfGelijkeNaam(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
