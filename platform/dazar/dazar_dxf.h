@@ -69,6 +69,9 @@ std::string kpg_DxfTekstNaarUtf8(std::string_view v, bool utf8);
 std::string kpg_DxfTekstVanUtf8(std::string_view utf8);
 // Names of layers, blocks and tags compare without regard to case (ASCII), as DXF readers do.
 bool kpg_DxfGelijkeNaam(std::string_view a, std::string_view b);
+// The value of a 16-bit integer group (codes 60-79: flags, justification); a number outside that range is
+// damage and reads as 0.
+int kpg_DxfGeheel(double d);
 
 // ---- writer --------------------------------------------------------------------------------------
 

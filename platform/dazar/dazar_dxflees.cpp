@@ -300,15 +300,15 @@ int kpg_Dxfin_Lines(DxfDocument* doc, const DxfLeesOpties& opties, std::vector<D
                 break;
             case 72:
                 if (kpg_DxfGetal(g.waarde, &d))
-                    just72 = static_cast<int>(d);
+                    just72 = kpg_DxfGeheel(d);
                 break;
             case 73:
                 if (kpg_DxfGetal(g.waarde, &d))
-                    just73 = static_cast<int>(d);
+                    just73 = kpg_DxfGeheel(d);
                 break;
             case 67:
                 if (kpg_DxfGetal(g.waarde, &d))
-                    paperspace = static_cast<int>(d);
+                    paperspace = kpg_DxfGeheel(d);
                 break;
             default: break;
             }

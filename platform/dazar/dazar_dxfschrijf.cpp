@@ -649,7 +649,7 @@ bool kpg_DxfBlokkenR12(std::string_view tekst, std::vector<std::pair<std::string
             else if (g.code == 8)
                 laag = kpg_DxfTekstVanUtf8(kpg_DxfTekstNaarUtf8(g.waarde, utf8));
             else if (g.code == 70 && kpg_DxfGetal(g.waarde, &d))
-                vlaggen = static_cast<int>(d);
+                vlaggen = kpg_DxfGeheel(d);
             else if (g.code == 10 && kpg_DxfGetal(g.waarde, &d))
                 bx = d;
             else if (g.code == 20 && kpg_DxfGetal(g.waarde, &d))
@@ -698,7 +698,7 @@ bool kpg_DxfBlokkenR12(std::string_view tekst, std::vector<std::pair<std::string
                 std::vector<std::array<double, 3>> pt;  // x, y, bulge
                 for (const auto& gg : groepen) {
                     if (gg.code == 70 && kpg_DxfGetal(gg.waarde, &d))
-                        vl = static_cast<int>(d) & 1;
+                        vl = kpg_DxfGeheel(d) & 1;
                     else if (gg.code == 38 && kpg_DxfGetal(gg.waarde, &d))
                         elev = d;
                     else if (gg.code == 10 && kpg_DxfGetal(gg.waarde, &d))

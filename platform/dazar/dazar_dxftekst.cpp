@@ -220,3 +220,8 @@ bool kpg_DxfGelijkeNaam(std::string_view a, std::string_view b)
             return false;
     return true;
 }
+
+int kpg_DxfGeheel(double d)
+{
+    return d >= -32768.0 && d <= 32767.0 ? static_cast<int>(d) : 0;
+}

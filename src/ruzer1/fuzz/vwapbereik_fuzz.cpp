@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "KpModel.h"
@@ -37,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         uint8_t img2[kVwapBereikLengte];
         VwapBereik_NaarImage(terug, img2);
         if (std::memcmp(img, img2, kVwapBereikLengte) != 0) std::abort();
-        if (r.LabelNummer >= 0 && GetLetterIndex(GetLetterLabel(r.LabelNummer)) != r.LabelNummer) std::abort();
+        // a label number past "zzz" (or the stored no-label mark) shows as a blank; every shown label reads back
+        const std::string label = GetLetterLabel(r.LabelNummer);
+        if (label != " " && GetLetterIndex(label) != r.LabelNummer) std::abort();
     }
     VwapBereikenOpruimen(h);
     for (int i = 0; i < h.Aantal(); ++i)
