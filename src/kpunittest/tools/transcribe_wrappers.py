@@ -33,6 +33,12 @@ def library_of(heading):
     return None
 
 
+def plain_notes(text):
+    """The notes without cross-references into the reference documents' own numbering."""
+    text = re.sub(r"\s*\(Part [0-9.]+(?: step [0-9]+)?\)", "", text)
+    return re.sub(r",\s*Part [0-9.]+(?: step [0-9]+)?", "", text)
+
+
 def load_annotations(path):
     notes = {}
     if not path:
@@ -82,7 +88,7 @@ def main():
                 fields = {
                     "lib": str(lib), "name": name,
                     "inputs": m.group(2).strip(), "expected": m.group(3).strip(),
-                    "tol": m.group(4).strip(), "notes": m.group(5).strip(),
+                    "tol": m.group(4).strip(), "notes": plain_notes(m.group(5).strip()),
                 }
                 for field, value in annotations.get(name, []):
                     if field == "lib":
