@@ -23,6 +23,17 @@ if(NOT TARGET kp_test_main)
   target_include_directories(kp_test_main PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../tests/support)
 endif()
 
+# One precompiled GoogleTest header, shared by every test executable: one per executable took 113 MB
+# each, 3.4 GB in all.  A header is only used with the code-model options it was made with: the test
+# executables that link Qt get -fPIC from it, so every test executable and the header's host (a small
+# executable) are compiled with -fPIC.
+if(KP_TEST_PCH AND NOT TARGET kp_test_pch)
+  add_executable(kp_test_pch ${CMAKE_CURRENT_LIST_DIR}/../tests/support/kp_test_pch.cpp)
+  target_link_libraries(kp_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(kp_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <cmath>)
+  target_compile_options(kp_test_pch PRIVATE -fPIC)
+endif()
+
 function(kp_add_library name)
   cmake_parse_arguments(A "SHARED;STATIC" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT A_SOURCES)
@@ -68,10 +79,11 @@ function(kp_add_tests name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} kp_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE KP_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  # GoogleTest's headers dominate the build time of the test files: one
-  # precompiled header per test executable.
+  # GoogleTest's headers dominate the build time of the test files: the shared
+  # precompiled header.
   if(KP_TEST_PCH)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <cmath>)
+    target_precompile_headers(${name} REUSE_FROM kp_test_pch)
+    target_compile_options(${name} PRIVATE -fPIC)
   endif()
   # The shared test entry point gives every test process its own home folder
   # and the offscreen Qt platform.
