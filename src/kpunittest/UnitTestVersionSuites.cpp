@@ -8,6 +8,7 @@
 #include "SteelUiRelease.h"
 #include "kpbet_norm.h"
 #include "kput_wrappers.h"
+#include "own_suites.h"
 
 namespace {
 constexpr double kTol = 0.001;
@@ -102,5 +103,6 @@ void RegisterBuiltinSuites()
     RegisterSuite("KPHRVDLL", UnitTest_KPHRVDLL_Main);
     RegisterSuite("ZEVUZODO", UnitTest_Steel_UI_Main);
     RegisterSuite("KPBET_UI", UnitTest_KPBET_UI_Main);
+    RegisterOwnLibrarySuites();
 }
 }  // namespace kpunittest

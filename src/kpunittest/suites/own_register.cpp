@@ -1,0 +1,14 @@
+// The runner's entries of the program's own libraries.
+#include "KpUnitTestRunner.h"
+#include "own_suites.h"
+
+namespace kpunittest {
+void RegisterOwnLibrarySuites()
+{
+    RegisterSuite("KPREK", UnitTest_KPREK_Main);
+    RegisterSuite("KDFRM", UnitTest_KDFRM_Main);
+    RegisterSuite("KPIO", UnitTest_KPIO_Main);
+    RegisterSuite("KPUTL", UnitTest_KPUTL_Main);
+    RegisterSuite("KPLIB", UnitTest_KPLIB_Main);
+}
+}  // namespace kpunittest
