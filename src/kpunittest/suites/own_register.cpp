@@ -6,6 +6,7 @@ namespace kpunittest {
 void RegisterOwnLibrarySuites()
 {
     RegisterSuite("KPREK", UnitTest_KPREK_Main);
+    RegisterSuite("KPZEBLIB", UnitTest_KPZEBLIB_Main);
     RegisterSuite("KDFRM", UnitTest_KDFRM_Main);
     RegisterSuite("KPIO", UnitTest_KPIO_Main);
     RegisterSuite("KPUTL", UnitTest_KPUTL_Main);

@@ -48,6 +48,18 @@ BOOL KPREK_UnitTest_BeddingFuncties1(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL KPREK_UnitTest_BeddingFuncties2(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 void KPREK_UnitTest_Tekens();
 
+// Shared library.
+int UnitTest_KPZEBLIB_Main(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+void UnitTest_KPZEBLIB_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL KPZEBLIB_UnitTest_Egaliseer(float* values, int count, const char* expected);
+BOOL MANUAL_TESTPROC_KPZEBLIB_SelStrUnpack(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_KPZEBLIB_SelStrPack(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_KPZEBLIB_SelStrEgalisatie(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL KPZEBLIB_UnitTest_Tabellen(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+void KPZEBLIB_UnitTest_Projectie();
+void KPZEBLIB_UnitTest_InvoerReeks();
+void MANUAL_TESTPROC_KPZEBLIB_PostProcessNormTeksten(STR_VRLIB_UNITTEST_CONTEXT* ctx, int16_t norm);
+
 namespace kpunittest {
 // The screens the user-interface toolkit knows, one text each (size, position, dots per inch); the
 // application installs it, a run without a display has none.

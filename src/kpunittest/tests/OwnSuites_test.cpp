@@ -54,7 +54,8 @@ TEST_F(OwnSuites, EachEntryPassesAndEndsItsLogGood)
     const struct {
         const char* key;
         const char* log;
-    } entries[] = {{"KDFRM", "kdfrm-unittest.log.htm"},
+    } entries[] = {{"KPZEBLIB", "kpzeblib-unittest.log.htm"},
+                   {"KDFRM", "kdfrm-unittest.log.htm"},
                    {"KPIO", "kpio-unittest.log.htm"},
                    {"KPUTL", "kputl-unittest.log.htm"},
                    {"KPLIB", "kplib-unittest.log.htm"}};
