@@ -10,6 +10,7 @@ void RegisterOwnLibrarySuites()
     RegisterSuite("KDFRM", UnitTest_KDFRM_Main);
     RegisterSuite("KPIO", UnitTest_KPIO_Main);
     RegisterSuite("KPUTL", UnitTest_KPUTL_Main);
+    RegisterSuite("VRMFC", UnitTest_VRMFC_Main);
     RegisterSuite("KPLIB", UnitTest_KPLIB_Main);
 }
 }  // namespace kpunittest

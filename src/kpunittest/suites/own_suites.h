@@ -60,6 +60,18 @@ void KPZEBLIB_UnitTest_Projectie();
 void KPZEBLIB_UnitTest_InvoerReeks();
 void MANUAL_TESTPROC_KPZEBLIB_PostProcessNormTeksten(STR_VRLIB_UNITTEST_CONTEXT* ctx, int16_t norm);
 
+// Framework library.
+int UnitTest_VRMFC_Main(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+void UnitTest_VRMFC_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_VRMFC_VR_CStringEx(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_VRMFC_VR_CStringExCG(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_VRMFC_BitArray1(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_VRMFC_BitArray2(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_VRMFC_UnpackSelectionString1(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_VRMFC_StlSortStrings(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_VRMFC_StlVector(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+void TraceIntVector(std::vector<int> v);
+
 namespace kpunittest {
 // The screens the user-interface toolkit knows, one text each (size, position, dots per inch); the
 // application installs it, a run without a display has none.

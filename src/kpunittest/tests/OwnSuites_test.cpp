@@ -58,6 +58,7 @@ TEST_F(OwnSuites, EachEntryPassesAndEndsItsLogGood)
                    {"KDFRM", "kdfrm-unittest.log.htm"},
                    {"KPIO", "kpio-unittest.log.htm"},
                    {"KPUTL", "kputl-unittest.log.htm"},
+                   {"VRMFC", "vrmfc-unittest.log.htm"},
                    {"KPLIB", "kplib-unittest.log.htm"}};
     for (const auto& e : entries) {
         const kpunittest::SelfTestResult r = run.RunOne(e.key);
