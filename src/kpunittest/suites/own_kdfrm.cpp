@@ -130,12 +130,8 @@ BOOL KDFRM_UnitTest_Formules(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 
 void UnitTest_KDFRM_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
-    char path[260];
-    VrLib_UnitTest_GetLogFileName("kdfrm-unittest.log.htm", 0, path, sizeof path);
     int flag = 0;
-    VrLib_UnitTest_BeginLog(ctx, path, &flag);
-    ctx->logSwitch1 = 1;
-    ctx->logSwitch2 = 1;
+    kpunittest::BeginSuiteLog(ctx, "kdfrm-unittest.log.htm", &flag, true);
     TESTPROC_Rel_Info_KDFRM(ctx, Rel_Info_KDFRM(), 0.001);
     TESTPROC_KDFRM_MSVS_CheckVersie(ctx, 17);
     TESTPROC_Init_of_Exit_KDFRM(ctx, "VRTEST", TRUE);

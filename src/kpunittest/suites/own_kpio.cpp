@@ -110,12 +110,8 @@ BOOL MANUAL_TESTPROC_KPIO_SplitCommandLine(STR_VRLIB_UNITTEST_CONTEXT*)
 
 void UnitTest_KPIO_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
-    char path[260];
-    VrLib_UnitTest_GetLogFileName("kpio-unittest.log.htm", 0, path, sizeof path);
     int flag = 0;
-    VrLib_UnitTest_BeginLog(ctx, path, &flag);
-    ctx->logSwitch1 = 1;
-    ctx->logSwitch2 = 1;
+    kpunittest::BeginSuiteLog(ctx, "kpio-unittest.log.htm", &flag, true);
     TESTPROC_Rel_Info_KPIO(ctx, Rel_Info_KPIO(), 0.001);
     TESTPROC_Init_of_Exit_KPIO(ctx, "VRTEST", TRUE);
     TESTPROC_KPIO_MSVS_CheckVersie(ctx, 17);

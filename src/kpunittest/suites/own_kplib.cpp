@@ -82,12 +82,8 @@ void KPLIB_UnitTest_SchermInfo()
 
 void UnitTest_KPLIB_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
-    char path[260];
-    VrLib_UnitTest_GetLogFileName("kplib-unittest.log.htm", 0, path, sizeof path);
     int flag = 0;
-    VrLib_UnitTest_BeginLog(ctx, path, &flag);
-    ctx->logSwitch1 = 1;
-    ctx->logSwitch2 = 1;
+    kpunittest::BeginSuiteLog(ctx, "kplib-unittest.log.htm", &flag, true);
     TESTPROC_Rel_Info_KPLIB(ctx, Rel_Info_KPLIB(), 0.001);
     KPLIB_UnitTest_Settings(ctx);
     KPLIB_UnitTest_WindowsVersie(ctx);

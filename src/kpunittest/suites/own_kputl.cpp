@@ -236,11 +236,8 @@ BOOL MANUAL_TESTPROC_KPUTL_FloatPrecision(STR_VRLIB_UNITTEST_CONTEXT*)
 
 void UnitTest_KPUTL_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
-    char path[260];
-    VrLib_UnitTest_GetLogFileName("kputl-unittest.log.htm", 0, path, sizeof path);
     int flag = 1;
-    VrLib_UnitTest_BeginLog(ctx, path, &flag);
-    ctx->logSwitch1 = 1;
+    kpunittest::BeginSuiteLog(ctx, "kputl-unittest.log.htm", &flag, false);
 
     TESTPROC_Rel_Info_UTL(ctx, Rel_Info_UTL(), kTol);
     TESTPROC_Init_of_Exit_KPUTL(ctx, "KPUTL", TRUE);

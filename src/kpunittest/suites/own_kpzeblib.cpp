@@ -161,11 +161,8 @@ void MANUAL_TESTPROC_KPZEBLIB_PostProcessNormTeksten(STR_VRLIB_UNITTEST_CONTEXT*
 
 void UnitTest_KPZEBLIB_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
-    char path[260];
-    VrLib_UnitTest_GetLogFileName("kpzeblib-unittest.log.htm", 0, path, sizeof path);
     int flag = 0;
-    VrLib_UnitTest_BeginLog(ctx, path, &flag);
-    ctx->logSwitch1 = 1;
+    kpunittest::BeginSuiteLog(ctx, "kpzeblib-unittest.log.htm", &flag, false);
     TESTPROC_Rel_Info_KPZEBLIB(ctx, Rel_Info_KPZEBLIB(), kTol);
     KPZEBLIB_UnitTest_Projectie();
     KPZEBLIB_UnitTest_InvoerReeks();

@@ -3,6 +3,15 @@
 #include "own_suites.h"
 
 namespace kpunittest {
+void BeginSuiteLog(STR_VRLIB_UNITTEST_CONTEXT* ctx, const char* logName, int* flagWord, bool both)
+{
+    char path[260];
+    VrLib_UnitTest_GetLogFileName(logName, 0, path, sizeof path);
+    VrLib_UnitTest_BeginLog(ctx, path, flagWord);
+    ctx->logSwitch1 = 1;
+    if (both) ctx->logSwitch2 = 1;
+}
+
 void RegisterOwnLibrarySuites()
 {
     RegisterSuite("KPREK", UnitTest_KPREK_Main);

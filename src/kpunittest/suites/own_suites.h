@@ -63,6 +63,7 @@ void MANUAL_TESTPROC_KPZEBLIB_PostProcessNormTeksten(STR_VRLIB_UNITTEST_CONTEXT*
 // Framework library.
 int UnitTest_VRMFC_Main(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 void UnitTest_VRMFC_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL MANUAL_TESTPROC_VRMFC_VR_Serialize(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL MANUAL_TESTPROC_VRMFC_VR_CStringEx(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL MANUAL_TESTPROC_VRMFC_VR_CStringExCG(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL MANUAL_TESTPROC_VRMFC_BitArray1(STR_VRLIB_UNITTEST_CONTEXT* ctx);
@@ -73,6 +74,9 @@ BOOL MANUAL_TESTPROC_VRMFC_StlVector(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 void TraceIntVector(std::vector<int> v);
 
 namespace kpunittest {
+// Opens a suite's log (no norm number) in the unit-test folder with the suite's flag word and sets the
+// first log switch, and the second when both is set.
+void BeginSuiteLog(STR_VRLIB_UNITTEST_CONTEXT* ctx, const char* logName, int* flagWord, bool both);
 // The screens the user-interface toolkit knows, one text each (size, position, dots per inch); the
 // application installs it, a run without a display has none.
 using ScreenListFn = std::vector<std::string> (*)();

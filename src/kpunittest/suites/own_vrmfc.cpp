@@ -1,6 +1,9 @@
 // The framework library's suite: release, compiler and sign-on answers, the string classes, rounding,
 // the bit array and the selection-string readers (logged), and the container procedures (traced only).
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
 #include <cstdlib>
 #include <functional>
 #include <numeric>
@@ -10,6 +13,8 @@
 #include "CStringEx.h"
 #include "CVrBitArray.h"
 #include "KpUnitTestRunner.h"
+#include "VrException.h"
+#include "VrSerialize.h"
 #include "VrTrace.h"
 #include "kput_outside.h"
 #include "kput_wrappers.h"
@@ -64,6 +69,118 @@ struct Product {
     int operator()(int a, int b) const { return a * b; }
 };
 }  // namespace
+
+// A document of its own for the serialisation round trip: every value lives in Serialize, which writes a
+// fixed set of fields when storing and, when loading, reads them into variables that first hold wrong
+// values and compares; a difference throws the framework exception.
+class CTestSerializeDoc {
+public:
+    void Serialize(CArchive& ar)
+    {
+        const bool storing = ar.IsStoring();
+        bool pass = true;
+        int32_t versie = storing ? 99999999 : 0;
+        VR_Serialize(ar, "???", versie, TRUE, 0);
+        pass &= versie == 99999999;
+        pass &= VR_SerializeRecordEnd(ar);
+
+        double d1 = -1, d2 = -1;
+        int32_t i1 = -1, i2 = -1, i3 = 1111;
+        int16_t s1 = -1, s2 = -1;
+        float f1 = -1;
+        uint8_t b1 = FALSE;
+        std::string text = "-1";
+        char buffer[20] = "-2";
+        uint8_t bytes[30] = {};
+        int32_t edit = 0;  // the value of the integer edit field
+        int count = 0;
+        if (storing) {
+            d1 = 11, i1 = 12, s1 = 13, d2 = 21, i2 = 22, s2 = 23, f1 = 31, b1 = TRUE, text = "TEST", i3 = 41, edit = 123;
+            std::strcpy(buffer, "5-100");
+            for (int k = 0; k < 30; ++k) bytes[k] = static_cast<uint8_t>(k);
+        }
+        VR_Serialize(ar, "???", d1, VrTypeCodeDouble);
+        VR_Serialize(ar, "???", i1, VrTypeCodeInt);
+        VR_Serialize(ar, "???", s1, VrTypeCodeShort);
+        VR_Serialize(ar, "???", d2, VrTypeCodeFloat);
+        VR_Serialize(ar, "???", i2, VrTypeCodeShort);
+        VR_Serialize(ar, "???", s2, VrTypeCodeInt);
+        pass &= VR_SerializeRecordEnd(ar);
+        VR_Serialize(ar, "???", f1, TRUE);
+        VR_Serialize(ar, "???", b1, TRUE, FALSE);
+        VR_Serialize(ar, "???", text);
+        VR_Serialize(ar, "???", i3);
+        VR_Serialize(ar, "???", buffer, sizeof buffer);
+        VR_Serialize(ar, "???", bytes, sizeof bytes, &count);
+        VR_Serialize(ar, "???", edit);
+        pass &= d1 == 11 && i1 == 12 && s1 == 13 && d2 == 21 && i2 == 22 && s2 == 23 && f1 == 31 && b1 == TRUE;
+        pass &= text == "TEST" && i3 == 41 && strcasecmp(buffer, "5-100") == 0 && edit == 123;
+        if (!storing) {
+            for (int k = 0; k < 30; ++k) pass &= bytes[k] == k;
+            pass &= count == 30;
+        }
+        pass &= VR_SerializeRecordEnd(ar);
+
+        // Fields absent from older data: loading takes the defaults and reads nothing.
+        const struct {
+            int32_t written, def;
+        } absent[] = {{43, 42}, {44, 420}, {45, 421}, {0, 1}};
+        for (const auto& a : absent) {
+            int32_t v = a.written;
+            VR_Serialize(ar, "???", v, FALSE, a.def);
+            pass &= v == (storing ? a.written : a.def);
+        }
+        uint8_t flag = FALSE;
+        VR_Serialize(ar, "???", flag, FALSE, TRUE);
+        pass &= flag == (storing ? FALSE : TRUE);
+        if (!pass) AfxThrowVrException(0, "IO-Error in CTestSerializeDoc::Serialize()", 0u);
+    }
+
+    bool Save(const char* path) { return Transfer(path, CArchive::store); }
+    bool Open(const char* path) { return Transfer(path, CArchive::load); }
+
+private:
+    bool Transfer(const char* path, CArchive::Mode mode)
+    {
+        std::FILE* f = std::fopen(path, mode == CArchive::store ? "wb" : "rb");
+        if (f == nullptr) return false;
+        bool ok = true;
+        try {
+            CArchive ar(f, mode);
+            Serialize(ar);
+            if (mode == CArchive::store) ar.Close();
+        } catch (CVrException* e) {
+            VrTrace("%s\n", e->GetMessage().c_str());
+            e->Delete();
+            ok = false;
+        } catch (CException* e) {
+            e->Delete();
+            ok = false;
+        } catch (const CArchiveException&) {
+            ok = false;
+        }
+        ok &= std::fclose(f) == 0;
+        return ok;
+    }
+};
+
+BOOL MANUAL_TESTPROC_VRMFC_VR_Serialize(STR_VRLIB_UNITTEST_CONTEXT* ctx)
+{
+    STR_VRLIB_UNITTEST_COUNTER* pair = &ctx->lib[UTLIB_VRMFC].pair[0];
+    ++pair->calls;
+    VrLib_UnitTest_BeginTest(ctx, "MANUAL_TESTPROC_VRMFC_VR_Serialize", 0);
+    char path[260];
+    VrLib_UnitTest_GetLogFileName("vrmfc-unittest-VR_Serialize-IO-test.prj", 0, path, sizeof path);
+    CTestSerializeDoc doc;
+    const BOOL saved = doc.Save(path) ? TRUE : FALSE;
+    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", 1, saved, "");
+    VrLib_UnitTest_EndTest(ctx, saved, pair);
+    if (!saved) return FALSE;
+    const BOOL opened = doc.Open(path) ? TRUE : FALSE;
+    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", 1, opened, "");
+    VrLib_UnitTest_EndTest(ctx, opened, pair);
+    return opened;
+}
 
 void TraceIntVector(std::vector<int> v)
 {
@@ -197,15 +314,12 @@ BOOL MANUAL_TESTPROC_VRMFC_StlVector(STR_VRLIB_UNITTEST_CONTEXT*)
 
 void UnitTest_VRMFC_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
-    char path[260];
-    VrLib_UnitTest_GetLogFileName("vrmfc-unittest.log.htm", 0, path, sizeof path);
     int flag = 0;
-    VrLib_UnitTest_BeginLog(ctx, path, &flag);
-    ctx->logSwitch1 = 1;
-    ctx->logSwitch2 = 1;
+    kpunittest::BeginSuiteLog(ctx, "vrmfc-unittest.log.htm", &flag, true);
     TESTPROC_Rel_Info_VRMFC(ctx, Rel_Info_VRMFC(), 0.001);
     TESTPROC_VRMFC_MSVS_CheckVersie(ctx, 17);
     TESTPROC_Init_of_Exit_VRMFC(ctx, "VRTEST", TRUE);
+    MANUAL_TESTPROC_VRMFC_VR_Serialize(ctx);
     MANUAL_TESTPROC_VRMFC_VR_CStringEx(ctx);
     MANUAL_TESTPROC_VRMFC_VR_CStringExCG(ctx);
     static const struct {

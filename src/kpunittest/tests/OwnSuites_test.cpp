@@ -41,7 +41,9 @@ class OwnSuites : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = (std::filesystem::temp_directory_path() / "kput-own-suites").string() + "/";
+        // One folder per test: ctest runs the tests of this file side by side.
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = (std::filesystem::temp_directory_path() / ("kput-own-suites-" + name)).string() + "/";
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -71,6 +73,8 @@ TEST_F(OwnSuites, EachEntryPassesAndEndsItsLogGood)
     // The common library's suite leaves its two settings files in the unit-test folder.
     EXPECT_TRUE(std::filesystem::exists(dir_ + "UnitTest.ini"));
     EXPECT_TRUE(std::filesystem::exists(dir_ + "UnitTest.xml"));
+    // The framework's round trip leaves its file there too.
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "vrmfc-unittest-VR_Serialize-IO-test.prj"));
 }
 
 TEST_F(OwnSuites, FormulaAndIoLogsByteForByte)
