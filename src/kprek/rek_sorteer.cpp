@@ -6,7 +6,7 @@
 
 namespace kprek {
 
-void RekSorteerIndex(const double* values, int n, int* index)
+void RekSorteerIndex(const double* values, int* index, int n)
 {
     if (values == nullptr || index == nullptr || n <= 0) return;
     std::iota(index, index + n, 1);

@@ -13,11 +13,11 @@ TEST(RekSorteer, PositionsByAscendingValue)
     } cases[] = {{{6, 4, 2, 1, 3, 5}, {4, 3, 5, 2, 6, 1}}, {{2, 1, 2, 1}, {2, 4, 1, 3}}, {{7}, {1}}};
     for (const auto& c : cases) {
         std::vector<int> index(c.values.size(), 0);
-        kprek::RekSorteerIndex(c.values.data(), static_cast<int>(c.values.size()), index.data());
+        kprek::RekSorteerIndex(c.values.data(), index.data(), static_cast<int>(c.values.size()));
         EXPECT_EQ(index, c.order);
     }
     int untouched = 9;
-    kprek::RekSorteerIndex(nullptr, 1, &untouched);
-    kprek::RekSorteerIndex(cases[0].values.data(), 0, &untouched);
+    kprek::RekSorteerIndex(nullptr, &untouched, 1);
+    kprek::RekSorteerIndex(cases[0].values.data(), &untouched, 0);
     EXPECT_EQ(untouched, 9);
 }

@@ -3,6 +3,8 @@
 // checked against their reference values. The tests write their own log "kprek-unittest.log.htm"; their
 // counts stay outside the cumulative totals of the context (only the runner's sum holds them).
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <new>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "kputl_num.h"
 #include "own_suites.h"
 #include "rek_bedding.h"
+#include "rek_randwaarden.h"
 #include "rek_resultpunt.h"
 #include "rek_sorteer.h"
 
@@ -114,7 +117,7 @@ BOOL KPREK_UnitTest_SorteerIndex(STR_VRLIB_UNITTEST_CONTEXT*)
 {
     const double values[6] = {6, 4, 2, 1, 3, 5};
     int index[6] = {};
-    kprek::RekSorteerIndex(values, 6, index);
+    kprek::RekSorteerIndex(values, index, 6);
     VrTrace("RekSorteerIndex: %d %d %d %d %d %d\n", index[0], index[1], index[2], index[3], index[4], index[5]);
     return TRUE;
 }
@@ -129,6 +132,39 @@ BOOL KPREK_UnitTest_BeddingFuncties1(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 BOOL KPREK_UnitTest_BeddingFuncties2(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
     return BeddingFuncties(ctx, kRecords[1], "KPREK_UnitTest_BeddingFuncties2");
+}
+
+BOOL TESTMAIN_KPEXT_OplosTest1(STR_VRLIB_UNITTEST_CONTEXT*)
+{
+    VrTrace("TESTMAIN_KPEXT_OplosTest1 ------------\n");
+    // A simply supported bar of length 5 under 10 per unit length: -10, start shear 25, start rotation
+    // times EI -52.0833.
+    const double p[9] = {0, -10, 25, 0, -52.0833333333, 0, 15039.996337146, 0, 0};
+    for (int soort = 1; soort <= 4; ++soort) {
+        for (int n = 1; n <= 4; ++n) {
+            double v = 0.0;
+            kprek::RekBelastingPolynoom(p, soort, 5.0, &v, n, 1.0);
+        }
+    }
+    return TRUE;
+}
+
+BOOL KPREK_UnitTest_BeddingCoefficienten(STR_VRLIB_UNITTEST_CONTEXT*)
+{
+    double randwaarden[2][4] = {};
+    const double belasting[6] = {1, 2, 3, 4, 5, 6};
+    std::string tekst;
+    for (int i = 0; i <= 4; ++i) {
+        if (i > 0) randwaarden[0][i - 1] = 1.0;
+        kprek::RekBeddingCoefficienten c;
+        kprek::RekBepaalBeddingCoefficienten(randwaarden[0], 10000000.0, 20000.0, belasting, &c);
+        char line[300];
+        std::snprintf(line, sizeof line, "i=%2d C[]= %12.4e %12.4e %12.4e %12.4e %12.4e %12.4e %12.4e %12.4e\n", i, c.a[0],
+                      c.a[1], c.a[2], c.a[3], c.a[4], c.a[5], c.EI, c.k);
+        VrTrace("%s", line);
+        if (tekst.size() + std::strlen(line) < 1500) tekst += line;
+    }
+    return TRUE;
 }
 
 void KPREK_UnitTest_Tekens()
@@ -151,8 +187,10 @@ int UnitTest_KPREK_Main(STR_VRLIB_UNITTEST_CONTEXT* ctx)
     KPREK_UnitTest_Matrix4x4(ctx);
     KPREK_UnitTest_SorteerIndex(ctx);
     KPREK_UnitTest_Leeg(ctx);
+    TESTMAIN_KPEXT_OplosTest1(ctx);
     KPREK_UnitTest_BeddingFuncties1(ctx);
     KPREK_UnitTest_BeddingFuncties2(ctx);
+    KPREK_UnitTest_BeddingCoefficienten(ctx);
     TESTPROC_KPEXT_BEP_WISKUNDIG_TEKEN(ctx, 2, -1.0, kTol);
     TESTPROC_KPEXT_BEP_WISKUNDIG_TEKEN(ctx, 9, -1.0, kTol);
     TESTPROC_KPEXT_BEP_WISKUNDIG_TEKEN(ctx, 7, 1.0, kTol);

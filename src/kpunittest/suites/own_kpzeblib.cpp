@@ -14,6 +14,7 @@
 #include "kput_outside.h"
 #include "kput_wrappers.h"
 #include "kputl_geom.h"
+#include "kpzeblib_ndmv.h"
 #include "kpzeblib_nummerlijst.h"
 #include "own_suites.h"
 
@@ -136,6 +137,19 @@ void KPZEBLIB_UnitTest_InvoerReeks()
     reeks.Init("-123.25 Tekst");
 }
 
+void KPZEBLIB_UnitTest_NDMVCode()
+{
+    double k[6] = {1e15, 1e15, 1e15, 1e15, 0, 1e15};
+    char text[10];
+    for (double veer : {0.0, 999999.0, 1234500.0}) {
+        k[4] = veer;
+        FormatNDMVCode(k, text, sizeof text, 1);
+    }
+    char wide[15] = {};
+    k[4] = 12343210.0;
+    FormatNDMVCode(k, wide, sizeof wide, 1);
+}
+
 void MANUAL_TESTPROC_KPZEBLIB_PostProcessNormTeksten(STR_VRLIB_UNITTEST_CONTEXT*, int16_t norm)
 {
     VrTrace("MANUAL_TESTPROC_KPZEBLIB_PostProcessNormTeksten norm=%d\n", static_cast<int>(norm));
@@ -166,6 +180,7 @@ void UnitTest_KPZEBLIB_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
     TESTPROC_Rel_Info_KPZEBLIB(ctx, Rel_Info_KPZEBLIB(), kTol);
     KPZEBLIB_UnitTest_Projectie();
     KPZEBLIB_UnitTest_InvoerReeks();
+    KPZEBLIB_UnitTest_NDMVCode();
     KPZEBLIB_UnitTest_Tabellen(ctx);
     MANUAL_TESTPROC_KPZEBLIB_SelStrUnpack(ctx);
     MANUAL_TESTPROC_KPZEBLIB_SelStrPack(ctx);

@@ -46,6 +46,8 @@ BOOL KPREK_UnitTest_SorteerIndex(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL KPREK_UnitTest_Leeg(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL KPREK_UnitTest_BeddingFuncties1(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL KPREK_UnitTest_BeddingFuncties2(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL TESTMAIN_KPEXT_OplosTest1(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+BOOL KPREK_UnitTest_BeddingCoefficienten(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 void KPREK_UnitTest_Tekens();
 
 // Shared library.
@@ -58,6 +60,7 @@ BOOL MANUAL_TESTPROC_KPZEBLIB_SelStrEgalisatie(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL KPZEBLIB_UnitTest_Tabellen(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 void KPZEBLIB_UnitTest_Projectie();
 void KPZEBLIB_UnitTest_InvoerReeks();
+void KPZEBLIB_UnitTest_NDMVCode();
 void MANUAL_TESTPROC_KPZEBLIB_PostProcessNormTeksten(STR_VRLIB_UNITTEST_CONTEXT* ctx, int16_t norm);
 
 // Framework library.
