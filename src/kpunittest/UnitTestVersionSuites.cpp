@@ -5,6 +5,7 @@
 #include "KpBetonUi.h"
 #include "KpUnitTestNorm.h"
 #include "KpUnitTestRunner.h"
+#include "LibrarySuites.h"
 #include "SteelUiRelease.h"
 #include "kpbet_norm.h"
 #include "kput_wrappers.h"
@@ -102,5 +103,6 @@ void RegisterBuiltinSuites()
     RegisterSuite("KPHRVDLL", UnitTest_KPHRVDLL_Main);
     RegisterSuite("ZEVUZODO", UnitTest_Steel_UI_Main);
     RegisterSuite("KPBET_UI", UnitTest_KPBET_UI_Main);
+    RegisterLibrarySuites();
 }
 }  // namespace kpunittest
