@@ -27,6 +27,10 @@ void SuiteCount::AddRound(STR_VRLIB_UNITTEST_CONTEXT* ctx)
     stale_ = StaleDeviations().size();
     const int fails = VrLib_UnitTest_FailCount(ctx->failCount) - listed;
     total_ += (fails > 0 ? fails : 0) + stale;
+    // The run's totals (the runner's pages, the command's count) leave the listed cases out and count the
+    // stale rows; the library's own log keeps its FAIL lines and its count.
+    ctx->cumFail += stale - listed;
+    if (ctx->cumFail < 0) ctx->cumFail = 0;
 }
 
 int RunPerNorm(STR_VRLIB_UNITTEST_CONTEXT* ctx, const std::function<void(int)>& select, const std::function<void()>& suite,

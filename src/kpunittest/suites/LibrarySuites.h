@@ -32,7 +32,8 @@ private:
 };
 
 // The failures of the suite runs between construction and Result(): the FAIL count of the context
-// less the listed deviations that failed, plus the listed deviations that passed (stale rows).
+// less the listed deviations that failed, plus the listed deviations that passed (stale rows). The
+// context's cumulative FAIL count is corrected the same way.
 class SuiteCount {
 public:
     SuiteCount();

@@ -5,11 +5,15 @@
 namespace kpunittest {
 
 void RegisterLoadsSuite();
+void RegisterSteelSuite();
 
 void RegisterLibrarySuites()
 {
     RegisterLoadsSuite();
     RegisterSuite("KPBEL", UnitTest_KPBEL_Main);
+    RegisterSteelSuite();
+    RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
+    RegisterSuite("KPBET", UnitTest_KPBET_Main);
 }
 
 }  // namespace kpunittest

@@ -8,7 +8,7 @@ inputs, its expected values and "tol"), each of them; a row calling "@<procedure
 procedure of the same table or one registered by hand (RegisterProcedure("<name>", ...) in a source
 under HANDWRITTEN_DIR). Anything else stops the build with the table's line, so a case is never
 skipped at run time for a misspelt name. The deviation table is compiled in as its text; its rows
-must name a library of the tables and a function of the wrapper table.
+must name a library of the tables (a function without a wrapper is checked by the vector tests only).
 """
 import glob
 import os
@@ -20,15 +20,18 @@ import generate_wrappers  # noqa: E402
 
 
 def adapter_keys(row):
-    keys = []
+    """The log names a wrapper takes, and those a row may leave out (unnamed inputs, the tolerance)."""
+    keys, optional = [], {"tol"}
     for ct, n, v, role in row.params():
         if role in ("in", "intext"):
             keys.append(row.log_in(v) if v.name else n)
+            if not v.name:
+                optional.add(n)
         elif role == "tol":
             keys.append("tol")
         else:
             keys.append("test_" + v.name)
-    return keys
+    return keys, optional
 
 
 def split_values(text):
@@ -87,10 +90,10 @@ def main():
             elif function not in rows:
                 errors.append("%s: unknown function %s" % (where, function))
             else:
-                want = keys[function]
+                want, optional = keys[function]
                 given = split_values(values)
                 unknown = [g for g in given if g not in want]
-                missing = [w for w in want if w not in given and w != "tol"]
+                missing = [w for w in want if w not in given and w not in optional]
                 if unknown:
                     errors.append("%s: %s takes no input %s" % (where, function, ", ".join(unknown)))
                 if missing:
@@ -109,8 +112,6 @@ def main():
             errors.append("%s: %d cells, 5 expected" % (where, len(cells)))
         elif cells[0] not in libraries:
             errors.append("%s: unknown library %s" % (where, cells[0]))
-        elif cells[1] not in rows:
-            errors.append("%s: unknown function %s" % (where, cells[1]))
     if errors:
         for e in errors[:50]:
             sys.stderr.write(e + "\n")

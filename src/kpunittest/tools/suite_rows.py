@@ -30,10 +30,19 @@ WRAPPERS_TSV = os.path.join(HERE, '..', 'data', 'wrappers.tsv')
 _rows = None
 
 
-def wrapper(function):
+def _load():
     global _rows
     if _rows is None:
         _rows = {r.name: r for r in generate_wrappers.read_rows(WRAPPERS_TSV)}
+    return _rows
+
+
+def has_wrapper(function):
+    return function in _load()
+
+
+def wrapper(function):
+    _load()
     if function not in _rows:
         raise SystemExit('suite table: no wrapper for function %s' % function)
     return _rows[function]
@@ -101,3 +110,31 @@ class Table:
     def write(self, path, library):
         with open(path, 'w', encoding='utf-8') as f:
             f.write(self.text(library))
+
+
+def wrapper_input_keys(function):
+    """The names under which the wrapper's adapter takes the inputs, in parameter order."""
+    w = wrapper(function)
+    keys = []
+    for ct, n, v, role in w.params():
+        if role in ('in', 'intext'):
+            keys.append(w.log_in(v) if v.name else n)
+    return keys
+
+
+def adapt_inputs(function, inputs):
+    """Names a row's inputs ("var_x=1 var_y=2") as the wrapper takes them: a wrapper logging its inputs
+    without "var_" takes them without it, one that takes them unnamed takes them in order."""
+    keys = wrapper_input_keys(function)
+    pairs = re.findall(r'(\w+)=("[^"]*"|\S*)', inputs)
+    out = []
+    for i, (name, value) in enumerate(pairs):
+        if name in keys:
+            out.append((name, value))
+        elif name.startswith('var_') and name[4:] in keys:
+            out.append((name[4:], value))
+        elif i < len(keys) and re.match(r'in\d+_arg$', keys[i]):
+            out.append((keys[i], value))
+        else:
+            out.append((name, value))  # left for the generator to refuse
+    return ' '.join('%s=%s' % p for p in out)
