@@ -157,10 +157,21 @@ std::vector<Deviation> ParseDeviations(const std::string& text)
     return out;
 }
 
-const std::vector<Deviation>& Deviations()
+namespace {
+std::vector<Deviation>& Table()
 {
-    static const std::vector<Deviation> d = ParseDeviations(GeneratedDeviationText());
+    static std::vector<Deviation> d = ParseDeviations(GeneratedDeviationText());
     return d;
+}
+}  // namespace
+
+const std::vector<Deviation>& Deviations() { return Table(); }
+
+void SetDeviationTable(const std::string& text)
+{
+    // Hits already recorded point into the table: they go with it.
+    ClearDeviationHits();
+    Table() = ParseDeviations(text.empty() ? std::string(GeneratedDeviationText()) : text);
 }
 
 const Deviation* FindDeviation(const char* library, const char* function, int norm, const char* key, const char* values)

@@ -45,6 +45,8 @@ struct Deviation {
     std::string library, function, norm, key, reason;
 };
 const std::vector<Deviation>& Deviations();
+// Replaces the compiled table by another text (empty: back to the compiled one).
+void SetDeviationTable(const std::string& text);
 // Parses the text of a deviation table (tab separated; '#' lines are comments).
 std::vector<Deviation> ParseDeviations(const std::string& text);
 // The listed deviation of a case, or null.

@@ -1,0 +1,159 @@
+// The suite entries of the loads, concrete and steel libraries: their logs per norm round, the norms
+// they leave behind, the deviation table and a log that cannot be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "KpUnitTestFolders.h"
+#include "KpUnitTestRunner.h"
+#include "KpUnitTestSelfTestRun.h"
+#include "KpUnitTestSuiteRows.h"
+#include "LibrarySuites.h"
+#include "kpbel_norm.h"
+#include "kpbet_norm.h"
+#include "kpstl_norm.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Folder(const char* name)
+{
+    const std::string dir = (std::filesystem::temp_directory_path() / name).string() + "/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Each per-norm entry writes the logs of norms 2 and 4 only, each ending good, and leaves its
+// libraries on the norm they followed before (the steel entry both steel and loads, on the steel's).
+TEST(LibrarySuites, PerNormEntriesWriteTwoLogsAndRestoreTheNorms)
+{
+    const struct {
+        const char* key;
+        const char* log;
+    } cases[] = {{"KPBEL", "1bel-unittest-%d.log.htm"}, {"KPBET", "2bet-unittest-%d.log.htm"}, {"KPSTL", "3stl-unittest-%d.log.htm"}};
+    kpunittest::RegisterBuiltinSuites();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string dir = Folder("kput-library-suites");
+        kpunittest::SelfTestRun run(dir);
+        Init_Staal_Dlls(nullptr, 1, KPSTL_GetNormRecord());
+        Init_Last_Dlls(nullptr, 3, KPBEL_GetNormRecord());
+        KPBET_SetNorm(1);
+        const kpunittest::SelfTestResult r = run.RunOne(c.key);
+        EXPECT_EQ(r.failed, 0);
+        EXPECT_GT(r.passed, 100);
+        for (int norm = 2; norm <= 4; ++norm) {
+            char name[64];
+            std::snprintf(name, sizeof name, c.log, norm);
+            const std::string log = ReadFile(dir + name);
+            if (norm == 3) {
+                EXPECT_TRUE(log.empty()) << name;
+                continue;
+            }
+            EXPECT_NE(log.find("Conclusie: "), std::string::npos) << name;
+            // the listed deviations stay FAIL lines; every other case passes
+            if (log.find("result=FAIL") == std::string::npos) EXPECT_NE(log.find("Conclusie: GOED "), std::string::npos) << name;
+        }
+        EXPECT_EQ(KPLIB_GetNormStaal(), 1);
+        EXPECT_EQ(KPBEL_GetNormLast(), std::string(c.key) == "KPSTL" ? 1 : 3);
+        EXPECT_EQ(KPBET_GetNorm(), 1);
+    }
+    Init_Staal_Dlls(nullptr, 2, KPSTL_GetNormRecord());
+    Init_Last_Dlls(nullptr, 2, KPBEL_GetNormRecord());
+    KPBET_SetNorm(2);
+}
+
+// The steel log: the library versions first, the float absolute-value block last with its own header,
+// the second-order imperfection check nowhere (compared in memory only).
+TEST(LibrarySuites, SteelLogOpensWithTheVersionsAndClosesWithTheAbsoluteValueBlock)
+{
+    const std::string dir = Folder("kput-steel-suite");
+    kpunittest::SelfTestRun run(dir);
+    kpunittest::RegisterBuiltinSuites();
+    ASSERT_EQ(run.RunOne("KPSTL").failed, 0);
+    for (const char* name : {"3stl-unittest-2.log.htm", "3stl-unittest-4.log.htm"}) {
+        const std::string log = ReadFile(dir + name);
+        const std::size_t first = log.find("[TESTPROC_");
+        EXPECT_EQ(log.compare(first, 31, "[TESTPROC_Rel_Info_KPSTL-test-1"), 0) << name;
+        EXPECT_NE(log.find("[TESTPROC_Rel_Info_KPSTL_2_KPPRF-test-1]"), std::string::npos);
+        EXPECT_EQ(log.find("Imperfecties"), std::string::npos);
+        const std::size_t utl = log.find("[TESTPROC_TESTMAIN_UTL-test-1 ]\r\n");
+        ASSERT_NE(utl, std::string::npos) << name;
+        EXPECT_EQ(log.find("[TESTPROC_", utl + 1), std::string::npos) << "the block is the last of the log";
+        EXPECT_NE(log.find("                         float                       floatabs        6166.000000 (result=OK)\r\n", utl),
+                  std::string::npos);
+    }
+}
+
+// The deviation table: a key of name=value tokens matches the values as numbers, any other key the case
+// key exactly; the norm "*" every code.
+TEST(LibrarySuites, DeviationRowsMatchByValuesOrByKey)
+{
+    const std::string table =
+        "# comment\n"
+        "KPSTL\tF\t*\tvar_a=1e15 var_b=0\tsound value\n"
+        "KPBET\tG\t4\t\"C5/10\"\tclass list\n";
+    kpunittest::SetDeviationTable(table);
+    const struct {
+        const char *lib, *fn;
+        int norm;
+        const char *key, *values;
+        bool listed;
+    } cases[] = {
+        {"KPSTL", "F", 2, "-", "var_a=1000000000000000 var_b=0.0 test_rcode=3", true},
+        {"KPSTL", "F", 4, "-", "var_b=0 var_a=1e15", true},
+        {"KPSTL", "F", 2, "-", "var_a=1e15 var_b=1", false},
+        {"KPSTL", "F", 2, "-", "var_a=1e15", false},
+        {"KPSTL", "H", 2, "-", "var_a=1e15 var_b=0", false},
+        {"KPBET", "G", 4, "\"C5/10\"", "", true},
+        {"KPBET", "G", 2, "\"C5/10\"", "", false},
+        {"KPBET", "G", 4, "\"C5/100\"", "", false},
+        {"KPSTL", "G", 4, "\"C5/10\"", "", false},
+    };
+    for (const auto& c : cases) {
+        const kpunittest::Deviation* d = kpunittest::FindDeviation(c.lib, c.fn, c.norm, c.key, c.values);
+        EXPECT_EQ(d != nullptr, c.listed) << c.lib << " " << c.fn << " " << c.norm << " " << c.key << " " << c.values;
+    }
+    kpunittest::SetDeviationTable("");
+}
+
+// A listed case that passes is stale: printed by the run and counted as a failure, so the table does
+// not keep rows that no longer deviate.
+TEST(LibrarySuites, AListedCaseThatPassesIsStale)
+{
+    const std::string dir = Folder("kput-stale-deviation");
+    kpunittest::SelfTestRun run(dir);
+    kpunittest::RegisterBuiltinSuites();
+    kpunittest::SetDeviationTable("KPBEL\tKPBEL_stf_hoek_xy\t2\tvar_xb=180 var_yb=12\tthe angle is right after all\n");
+    testing::internal::CaptureStdout();
+    const kpunittest::SelfTestResult r = run.RunOne("KPBEL");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_NE(out.find("stale deviation (the case passes now): KPBEL KPBEL_stf_hoek_xy norm 2"), std::string::npos) << out;
+    kpunittest::SetDeviationTable("");
+}
+
+// A log that cannot be created: the suite still runs and counts every case.
+TEST(LibrarySuites, ASuiteWhoseLogCannotBeWrittenStillCounts)
+{
+    const std::string dir = Folder("kput-unwritable") + "file-not-folder";
+    std::ofstream(dir) << "x";
+    kpunittest::SelfTestRun run(dir + "/");
+    kpunittest::RegisterBuiltinSuites();
+    const kpunittest::SelfTestResult r = run.RunOne("KPBEL");
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_GT(r.passed, 500);
+}
+
+}  // namespace
