@@ -18,6 +18,12 @@ std::map<std::string, SuiteProcedure>& Procedures()
     return p;
 }
 
+std::map<std::string, SuiteCase>& Cases()
+{
+    static std::map<std::string, SuiteCase> c;
+    return c;
+}
+
 std::map<std::string, SuiteCondition>& Conditions()
 {
     static std::map<std::string, SuiteCondition> c;
@@ -90,6 +96,7 @@ int g_depth = 0;
 
 void RegisterProcedure(const char* name, SuiteProcedure procedure) { Procedures()[name] = procedure; }
 void RegisterCondition(const char* name, SuiteCondition condition) { Conditions()[name] = condition; }
+void RegisterCaseProcedure(const char* name, SuiteCase procedure) { Cases()[name] = procedure; }
 
 int ProcedureRowCount(const char* library, const char* procedure)
 {
@@ -120,7 +127,9 @@ BOOL RunProcedure(STR_VRLIB_UNITTEST_CONTEXT* ctx, const char* library, const ch
             all = (all && ok) ? TRUE : FALSE;
             continue;
         }
-        const bool ok = CallWrapper(ctx, r->function, r->values) != 0;
+        const auto hand = Cases().find(r->function);
+        const bool ok = hand != Cases().end() ? hand->second(ctx, CallArgs(r->values)) != 0
+                                              : CallWrapper(ctx, r->function, r->values) != 0;
         if (const Deviation* d = FindDeviation(library, r->function, norm, r->key, r->values)) {
             const GeneratedWrapper* w = FindWrapper(r->function);
             const bool built = w != nullptr && std::strcmp(w->status, "built") == 0;

@@ -27,6 +27,10 @@ const char* GeneratedDeviationText();
 // A procedure written by hand (more than one wrapper call per case, or values found at run time).
 using SuiteProcedure = BOOL (*)(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 void RegisterProcedure(const char* name, SuiteProcedure procedure);
+// A case written by hand that rows of a table call like a wrapper, with the row's named values.
+class CallArgs;
+using SuiteCase = BOOL (*)(STR_VRLIB_UNITTEST_CONTEXT* ctx, const CallArgs& values);
+void RegisterCaseProcedure(const char* name, SuiteCase procedure);
 // A condition rows can run under (for example: the profile store holds slim-floor sections).
 using SuiteCondition = bool (*)();
 void RegisterCondition(const char* name, SuiteCondition condition);

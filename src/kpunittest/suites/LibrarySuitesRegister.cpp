@@ -6,6 +6,7 @@ namespace kpunittest {
 
 void RegisterLoadsSuite();
 void RegisterSteelSuite();
+void RegisterProfileSuite();
 
 void RegisterLibrarySuites()
 {
@@ -14,6 +15,8 @@ void RegisterLibrarySuites()
     RegisterSteelSuite();
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
     RegisterSuite("KPBET", UnitTest_KPBET_Main);
+    RegisterProfileSuite();
+    RegisterSuite("KPPRF", UnitTest_KPPRF_Main);
 }
 
 }  // namespace kpunittest

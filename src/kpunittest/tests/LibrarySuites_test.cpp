@@ -157,3 +157,26 @@ TEST(LibrarySuites, ASuiteWhoseLogCannotBeWrittenStillCounts)
 }
 
 }  // namespace
+
+namespace {
+
+// The profile suite: the type calls of sections A and B numbered as one run (the store holds no
+// slim-floor or Deltabeam sections: three calls of B are skipped), the value test counted three times,
+// the store opened through its folder written with the program-files macro.
+TEST(LibrarySuites, ProfileSuiteNumbersTheTypeCallsAsOneRun)
+{
+    const std::string dir = Folder("kput-profile-suite");
+    kpunittest::SelfTestRun run(dir);
+    kpunittest::RegisterBuiltinSuites();
+    const kpunittest::SelfTestResult r = run.RunOne("KPPRF");
+    EXPECT_EQ(r.failed, 0);
+    const std::string log = ReadFile(dir + "kpprf-unittest.log.htm");
+    EXPECT_NE(log.find("[TESTPROC_KPPRF_GetType-test-68]"), std::string::npos);
+    EXPECT_EQ(log.find("[TESTPROC_KPPRF_GetType-test-69]"), std::string::npos);
+    EXPECT_NE(log.find("[TESTPROC_KPPRF_nrProfVanNaam-test-128]"), std::string::npos);
+    EXPECT_NE(log.find("[TESTPROC_KPPRF_BepaalProfielTypeUitNaam-test-242]"), std::string::npos);
+    EXPECT_NE(log.find("  gew staal RAAT-IPE400-100-100           0.000686 (result=OK)\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Aantal GOED doorlopen testen:  447\r\n"), std::string::npos);
+}
+
+}  // namespace

@@ -6,7 +6,7 @@ Usage: generate_suites.py WRAPPERS_TSV OUT_CPP HANDWRITTEN_DIR DEVIATIONS_TSV SU
 Every row must name a function of the wrapper table and only the log names its wrapper takes (its
 inputs, its expected values and "tol"), each of them; a row calling "@<procedure>" must name a
 procedure of the same table or one registered by hand (RegisterProcedure("<name>", ...) in a source
-under HANDWRITTEN_DIR). Anything else stops the build with the table's line, so a case is never
+under HANDWRITTEN_DIR); a row may also name a case written by hand (RegisterCaseProcedure("<name>", ...)). Anything else stops the build with the table's line, so a case is never
 skipped at run time for a misspelt name. The deviation table is compiled in as its text; its rows
 must name a library of the tables (a function without a wrapper is checked by the vector tests only).
 """
@@ -61,9 +61,11 @@ def main():
     tables = sys.argv[5:]
     rows = {r.name: r for r in generate_wrappers.read_rows(wrappers_tsv)}
     keys = {name: adapter_keys(r) for name, r in rows.items()}
-    handwritten = set()
+    handwritten, cases = set(), set()
     for src in glob.glob(os.path.join(handwritten_dir, "*.cpp")):
-        handwritten |= set(re.findall(r'RegisterProcedure\("(\w+)"', open(src, encoding="utf-8").read()))
+        code = open(src, encoding="utf-8").read()
+        handwritten |= set(re.findall(r'RegisterProcedure\("(\w+)"', code))
+        cases |= set(re.findall(r'RegisterCaseProcedure\("(\w+)"', code))
 
     errors = []
     entries = []
@@ -87,6 +89,8 @@ def main():
             if function.startswith("@"):
                 if function[1:] not in procs and function[1:] not in handwritten:
                     errors.append("%s: unknown procedure %s" % (where, function[1:]))
+            elif function in cases:
+                pass  # a hand-written case takes the values it names
             elif function not in rows:
                 errors.append("%s: unknown function %s" % (where, function))
             else:
