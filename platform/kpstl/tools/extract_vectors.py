@@ -1651,8 +1651,11 @@ SUITE_ORDER = [p for p, _ in SUITE_PROCEDURES[:33]] + [
     'TESTMAIN_KPSTL_Brand_TNO_2002', 'TESTMAIN_UTL']
 # Functions the suite tests by hand (unlogged), not through the table.
 SUITE_BY_HAND = {'KPSTL_BepaalImperfectiesTweedeOrde'}
+# The capacity tables: their rows are the sizes of a text the procedure compares as a whole.
+SUITE_CAPACITY_TABLES = {'JXQ_boutcapaciteiten', 'JXQ_ankercapaciteiten'}
 # Procedures written by hand in the program (the others run the table's rows).
-SUITE_HAND_WRITTEN = {'UnitTest_KPSTL_BepaalImperfectiesTweedeOrde', 'TESTMAIN_UTL', 'TESTMAIN_KPSTL_EN3P18_2'}
+SUITE_HAND_WRITTEN = {'UnitTest_KPSTL_BepaalImperfectiesTweedeOrde', 'TESTMAIN_UTL', 'TESTMAIN_KPSTL_EN3P18_2',
+                      'TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten'}
 # Inputs the tables leave out that the wrapper passes unlogged (the Part's constant).
 SUITE_EXTRA = {'KPSTL_Bep_Kip_Equiv_qlast': 'in12_arg=1'}
 # Inputs the wrapper logs under another name than the vector table.
@@ -1678,6 +1681,7 @@ def suite_table(checks, suite_doc, out):
         bolt_functions(doc)
         welds_rows_plates(doc)
         connection_types(doc)
+        capacity_tables(doc)
     seen = set()
     unplaced = set()
     unwrapped = set()
@@ -1687,6 +1691,10 @@ def suite_table(checks, suite_doc, out):
         seen.add(row)
         head, ins, outs = [p.strip() for p in row.split('|')]
         func, norm, tol = head.split()
+        if func in SUITE_CAPACITY_TABLES:  # one line of the capacity text per size, compared as a whole
+            values = '%s var_soort=%d %s' % (ins, 3 if 'anker' in func else 1, ' '.join(o.lstrip('#') for o in outs.split()))
+            tables.setdefault('TESTMAIN_' + func, []).append(('*', 'JXQ_Capaciteitregel', ins, values))
+            continue
         if func in SUITE_BY_HAND or norm not in ('2', '4'):  # the suite runs under codes 2 and 4 only
             continue
         # a '~' in a table value stands for a blank: the suite passes the text quoted
@@ -1720,9 +1728,12 @@ def suite_table(checks, suite_doc, out):
         table.call(p, norms)
     if empty:
         sys.stderr.write('suite table: procedures without cases: %s\n' % ', '.join(sorted(set(empty))))
-    for p, _ in SUITE_PROCEDURES:
+    for p in [p for p, _ in SUITE_PROCEDURES] + ['TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten']:
         table.proc(p)
         for norm, func, ins, values in tables.get(p, []):
+            if func == 'JXQ_Capaciteitregel':
+                table.add(norm, func, values, ins)
+                continue
             if 'tol' not in suite_rows.output_names(func) and not suite_rows.wrapper(func).has_tol():
                 values = re.sub(r' ?tol=\S+', '', values)
             table.add(norm, func, values, ins)

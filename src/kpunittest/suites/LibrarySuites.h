@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "VrLibUnitTest.h"
 
@@ -16,6 +17,8 @@ namespace kpunittest {
 
 // Registers the entries above with the runner and their hand-written procedures with the tables.
 void RegisterLibrarySuites();
+// The text of the last bolt or anchor capacity table the steel suite printed.
+const std::string& LastCapacityText();
 
 // One open log: the name formatted with the norm (0: no norm), the caller's flag word held at 1 while
 // it is open, the first log switch set. Closed (summary, totals, flag restored) at the end of scope.

@@ -7,12 +7,14 @@ namespace kpunittest {
 void RegisterLoadsSuite();
 void RegisterSteelSuite();
 void RegisterProfileSuite();
+void RegisterConnectionSuites();
 
 void RegisterLibrarySuites()
 {
     RegisterLoadsSuite();
     RegisterSuite("KPBEL", UnitTest_KPBEL_Main);
     RegisterSteelSuite();
+    RegisterConnectionSuites();
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
     RegisterSuite("KPBET", UnitTest_KPBET_Main);
     RegisterProfileSuite();

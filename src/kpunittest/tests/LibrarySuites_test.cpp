@@ -180,3 +180,30 @@ TEST(LibrarySuites, ProfileSuiteNumbersTheTypeCallsAsOneRun)
 }
 
 }  // namespace
+
+namespace {
+
+// The anchor capacity table under the Dutch annex: the M30 anchor with its gross area 706.0 (the bolt
+// table has 706.9), the text equal to the printed values, counted as passed.
+TEST(LibrarySuites, CapacityTablesCompareTheWholeTextUnderTheDutchAnnex)
+{
+    kpunittest::RegisterBuiltinSuites();
+    const std::string dir = Folder("kput-capacity-tables");
+    kpunittest::SelfTestRun run(dir);
+    const int before = KPLIB_GetNormStaal();
+    Init_Staal_Dlls(nullptr, 2, KPSTL_GetNormRecord());
+    auto* ctx = new STR_VRLIB_UNITTEST_CONTEXT{};
+    int flag = 0;
+    VrLib_UnitTest_BeginLog(ctx, (dir + "capacities.log.htm").c_str(), &flag);
+    kpunittest::RunProcedure(ctx, "KPSTL", "UnitTest_KPSTL_Suite", 2);
+    VrLib_UnitTest_EndLog(ctx, &flag);
+    const std::string& text = kpunittest::LastCapacityText();
+    EXPECT_EQ(text.rfind("\nTESTMAIN_JXQ_ankercapaciteiten nrm M ", 0), 0u);
+    EXPECT_NE(text.find(std::string(32, ' ') + "2 30  706.0  560.6 "), std::string::npos) << text;
+    // both tables count in slot 0 (the capacity function has no catalogue entry), both passed
+    EXPECT_EQ(ctx->lib[UTLIB_KPSTL].pair[0].fails, 0);
+    delete ctx;
+    Init_Staal_Dlls(nullptr, before, KPSTL_GetNormRecord());
+}
+
+}  // namespace
