@@ -1655,7 +1655,7 @@ SUITE_BY_HAND = {'KPSTL_BepaalImperfectiesTweedeOrde'}
 SUITE_CAPACITY_TABLES = {'JXQ_boutcapaciteiten', 'JXQ_ankercapaciteiten'}
 # Procedures written by hand in the program (the others run the table's rows).
 SUITE_HAND_WRITTEN = {'UnitTest_KPSTL_BepaalImperfectiesTweedeOrde', 'TESTMAIN_UTL', 'TESTMAIN_KPSTL_EN3P18_2',
-                      'TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten'}
+                      'TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten', 'TESTMAIN_KPSTL_Brand_Reeksen'}
 # Inputs the tables leave out that the wrapper passes unlogged (the Part's constant).
 SUITE_EXTRA = {'KPSTL_Bep_Kip_Equiv_qlast': 'in12_arg=1'}
 # Inputs the wrapper logs under another name than the vector table.

@@ -8,6 +8,7 @@ void RegisterLoadsSuite();
 void RegisterSteelSuite();
 void RegisterProfileSuite();
 void RegisterConnectionSuites();
+void RegisterSteelFireSeries();
 
 void RegisterLibrarySuites()
 {
@@ -15,6 +16,7 @@ void RegisterLibrarySuites()
     RegisterSuite("KPBEL", UnitTest_KPBEL_Main);
     RegisterSteelSuite();
     RegisterConnectionSuites();
+    RegisterSteelFireSeries();
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
     RegisterSuite("KPBET", UnitTest_KPBET_Main);
     RegisterProfileSuite();

@@ -93,6 +93,10 @@ TEST(LibrarySuites, SteelLogOpensWithTheVersionsAndClosesWithTheAbsoluteValueBlo
         EXPECT_EQ(log.find("[TESTPROC_", utl + 1), std::string::npos) << "the block is the last of the log";
         EXPECT_NE(log.find("                         float                       floatabs        6166.000000 (result=OK)\r\n", utl),
                   std::string::npos);
+        // the fire series run in the Dutch annex's log only: two fire-resistance sweeps numbered 1 and 2
+        const bool dutch = std::string(name).find("-2.") != std::string::npos;
+        EXPECT_EQ(log.find("[TESTPROC_KPSTL_Brand_Bereken_Brandwerendheid-test-2 (Norm=2)]\r\n") != std::string::npos, dutch);
+        EXPECT_EQ(log.find("[TESTPROC_KPBEL_Brand_Bep_TempOpTijd_BijBrandkromme-test-1 (Norm=2)]") != std::string::npos, dutch);
     }
 }
 
