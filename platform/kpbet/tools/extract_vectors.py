@@ -506,6 +506,14 @@ CHAPTER = {'2': 'UnitTest_EN2_2', '3': 'UnitTest_EN2_3', '4': 'UnitTest_EN2_4', 
            '10': 'UnitTest_EN2_NA_NL_10_9', '11': 'UnitTest_EN2_11', '12': 'TESTMAIN_KPBET_EN2_12'}
 
 
+# Procedures that run their cases under the codes 2, 3 and 4 in turn (the rows of code 3 are kept).
+SUITE_NORM_LOOPS = {'TESTMAIN_KPBET_Betonkwaliteit', 'TESTMAIN_KPBET_Betonstaal'}
+# Cases written by hand in the program, with the names the rows give their values by position.
+SUITE_CASES = {'KPBET_Bepaal_Staaf_Oppervlak': (['var_diam', 'var_type', 'var_int', 'var_opp'], ['test_rcode'])}
+# Procedures written by hand in the program.
+SUITE_HAND_WRITTEN = {'TESTMAIN_KPBET_EigenBetonStaal', 'TESTMAIN_KPBET_NormLus1', 'TESTMAIN_KPBET_NormLus2'}
+
+
 def suite_procedure(table, func):
     """The procedure of the concrete suite that runs a row of a vector table."""
     chapter = re.match(r'(?:EN|NA)2_P11_(?:NA_)?(?:NL_)?(\d+)_', func)
@@ -559,7 +567,13 @@ def suite_table(checks, library, out):
     for name, o in outs:
         for row in o.rows:
             func, norm, tol, ins, exp = row.split('\t')
-            if norm not in ('2', '4'):
+            proc = suite_procedure(name, func)
+            if norm not in ('2', '4') and not (norm == '3' and proc in SUITE_NORM_LOOPS):
+                continue
+            if func in SUITE_CASES:
+                names_in, names_out = SUITE_CASES[func]
+                values = ' '.join('%s=%s' % nv for nv in zip(names_in + names_out, ins.split(';') + exp.split(';')))
+                procs.setdefault(proc, []).append((norm, func, ins, values + ' tol=%s' % tol))
                 continue
             if not suite_rows.has_wrapper(func):
                 unwrapped.add(func)
@@ -574,11 +588,11 @@ def suite_table(checks, library, out):
             except SystemExit:
                 partial.add(func)
                 continue
-            procs.setdefault(suite_procedure(name, func), []).append((norm, func, ins, values))
+            procs.setdefault(proc, []).append((norm, func, ins, values))
     table = suite_rows.Table()
     table.proc('UnitTest_KPBET_Suite')
     for p, norms in SUITE_ORDER:
-        if p in procs:
+        if p in procs or p in SUITE_HAND_WRITTEN:
             table.call(p, norms)
     for p, _ in SUITE_ORDER:
         table.proc(p)
@@ -588,7 +602,7 @@ def suite_table(checks, library, out):
         sys.stderr.write('suite table: tested without a wrapper: %s\n' % ', '.join(sorted(unwrapped)))
     if partial:
         sys.stderr.write('suite table: rows the wrapper cannot judge as written: %s\n' % ', '.join(sorted(partial)))
-    missing = [p for p, _ in SUITE_ORDER if p not in procs]
+    missing = [p for p, _ in SUITE_ORDER if p not in procs and p not in SUITE_HAND_WRITTEN]
     if missing:
         sys.stderr.write('suite table: procedures without cases: %s\n' % ', '.join(missing))
     table.write(out, 'concrete library')

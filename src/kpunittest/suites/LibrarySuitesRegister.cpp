@@ -9,6 +9,7 @@ void RegisterSteelSuite();
 void RegisterProfileSuite();
 void RegisterConnectionSuites();
 void RegisterSteelFireSeries();
+void RegisterConcreteSuite();
 
 void RegisterLibrarySuites()
 {
@@ -18,6 +19,7 @@ void RegisterLibrarySuites()
     RegisterConnectionSuites();
     RegisterSteelFireSeries();
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
+    RegisterConcreteSuite();
     RegisterSuite("KPBET", UnitTest_KPBET_Main);
     RegisterProfileSuite();
     RegisterSuite("KPPRF", UnitTest_KPPRF_Main);

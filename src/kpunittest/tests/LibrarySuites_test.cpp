@@ -211,3 +211,31 @@ TEST(LibrarySuites, CapacityTablesCompareTheWholeTextUnderTheDutchAnnex)
 }
 
 }  // namespace
+
+namespace {
+
+// The concrete class and steel tests run their cases under the codes 2, 3 and 4 with the code written
+// into the concrete record, and give the round's code back (the listed class strings fail in every
+// round): the rest of the Dutch annex's log carries "(Norm=2)" again.
+TEST(LibrarySuites, ConcreteCodeLoopsGiveTheRoundsCodeBack)
+{
+    const std::string dir = Folder("kput-concrete-suite");
+    kpunittest::SelfTestRun run(dir);
+    kpunittest::RegisterBuiltinSuites();
+    ASSERT_EQ(run.RunOne("KPBET").failed, 0);
+    const std::string log = ReadFile(dir + "2bet-unittest-2.log.htm");
+    for (const char* header : {"[TESTPROC_KPBET_Str2Betonkwaliteit-test-14 (Norm=3)]", "[TESTPROC_KPBET_Str2Betonkwaliteit-test-27 (Norm=4)]",
+                               "[TESTPROC_KPBET_BepStaalSoort-test-1 (Norm=3)]", "[TESTPROC_KPBET_BepStaalSoort-test-8 (Norm=4)]"})
+        EXPECT_NE(log.find(header), std::string::npos) << header;
+    // the bar areas: four sizes under each code, logged in blocks of their own
+    int areas = 0;
+    for (std::size_t at = log.find("[TESTPROC_KPBET_Bepaal_Staaf_Oppervlak-test-"); at != std::string::npos;
+         at = log.find("[TESTPROC_KPBET_Bepaal_Staaf_Oppervlak-test-", at + 1))
+        ++areas;
+    EXPECT_EQ(areas, 12);
+    const std::size_t last = log.rfind("[TESTPROC_");
+    EXPECT_NE(log.find("(Norm=2)]", last), std::string::npos);
+    EXPECT_EQ(KPBET_GetNorm(), 2);
+}
+
+}  // namespace
