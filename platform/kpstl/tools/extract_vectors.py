@@ -1730,8 +1730,10 @@ def suite_table(checks, suite_doc, out):
         sys.stderr.write('suite table: procedures without cases: %s\n' % ', '.join(sorted(set(empty))))
     for p in [p for p, _ in SUITE_PROCEDURES] + ['TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten']:
         table.proc(p)
+        if p == 'TESTMAIN_JXQ_diversen':
+            tables.setdefault(p, []).append(('*', '@TESTMAIN_JXQ_XmlFileVersie', '', ''))
         for norm, func, ins, values in tables.get(p, []):
-            if func == 'JXQ_Capaciteitregel':
+            if func in ('JXQ_Capaciteitregel', '@TESTMAIN_JXQ_XmlFileVersie'):
                 table.add(norm, func, values, ins)
                 continue
             if 'tol' not in suite_rows.output_names(func) and not suite_rows.wrapper(func).has_tol():

@@ -19,6 +19,8 @@ namespace kpunittest {
 void RegisterLibrarySuites();
 // The text of the last bolt or anchor capacity table the steel suite printed.
 const std::string& LastCapacityText();
+// A folder in the symbolic form of the connections XML test ("\%ProcessIdSubDir%\", "%USER%").
+std::string SymbolicXmlFolder(const std::string& folder);
 
 // One open log: the name formatted with the norm (0: no norm), the caller's flag word held at 1 while
 // it is open, the first log switch set. Closed (summary, totals, flag restored) at the end of scope.

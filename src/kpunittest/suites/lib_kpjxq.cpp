@@ -7,10 +7,14 @@
 #include <string>
 
 #include "KpUnitTestCall.h"
+#include "KpUnitTestFolders.h"
 #include "KpUnitTestSuiteRows.h"
 #include "LibrarySuites.h"
 #include "VrTrace.h"
+#include "kpio_str.h"
 #include "kpjxq.h"
+#include "kplib_folders.h"
+#include "kput_wrappers.h"
 #include "kpstl_norm.h"
 #include "kputl_num.h"
 
@@ -92,11 +96,62 @@ BOOL AnchorCapacities(STR_VRLIB_UNITTEST_CONTEXT* ctx)
                          "fUcInt   fUcT   fUcV \n");
 }
 
+// A folder in the symbolic form the connections library expands: this process's own subfolder of the
+// work folder ("~" and the process id) becomes "\%ProcessIdSubDir%\" and every path component equal to
+// the computer user name (without regard to case) becomes "%USER%"; separators are written as '\'.
+std::string SymbolicFolder(const std::string& folder)
+{
+    std::string work = VR_GetWerkDir();
+    for (char& c : work)
+        if (c == '\\') c = '/';
+    const std::string user = KPLIB_GetComputerUserName();
+    std::string out;
+    std::size_t start = 0;
+    while (start < folder.size()) {
+        const std::size_t sep = folder.find_first_of("\\/", start);
+        const std::string part = folder.substr(start, sep == std::string::npos ? std::string::npos : sep - start);
+        const std::string upTo = folder.substr(0, sep == std::string::npos ? folder.size() : sep + 1);
+        std::string normal = upTo;
+        for (char& c : normal)
+            if (c == '\\') c = '/';
+        if (!part.empty() && part[0] == '~' && (normal == work || normal + "/" == work)) {
+            if (!out.empty() && out.back() == '\\') out.pop_back();
+            out += "\\%ProcessIdSubDir%";
+        } else if (!user.empty() && part.size() == user.size() && VR_FindNoCase(part, user) == 0) {
+            out += "%USER%";
+        } else {
+            out += part;
+        }
+        if (sep == std::string::npos) break;
+        out += '\\';
+        start = sep + 1;
+    }
+    return out;
+}
+
+// The version of a connections XML file in the unit-test folder under its symbolic name: written as
+// 1.23, read back through the wrapper (the one case), then left holding 4.56.
+BOOL XmlFileVersie(STR_VRLIB_UNITTEST_CONTEXT* ctx)
+{
+    char folder[260] = {};
+    KPAPP_GetUnitTestDir(folder, sizeof folder);
+    const std::string name = SymbolicFolder(folder) + "kpjxqxmltest.xml";
+    float version = 1.23f;
+    KPJXQ_IO_XmlFileVersie(FSAVE, name.c_str(), &version);
+    const BOOL ok = TESTPROC_KPJXQ_IO_XmlFileVersie(ctx, FLOAD, name.c_str(), 1.23f, 0.001) ? TRUE : FALSE;
+    version = 4.56f;
+    KPJXQ_IO_XmlFileVersie(FSAVE, name.c_str(), &version);
+    return ok;
+}
+
 }  // namespace
 
 namespace kpunittest {
+std::string SymbolicXmlFolder(const std::string& folder) { return SymbolicFolder(folder); }
+
 void RegisterConnectionSuites()
 {
+    RegisterProcedure("TESTMAIN_JXQ_XmlFileVersie", XmlFileVersie);
     RegisterCaseProcedure("JXQ_Capaciteitregel", CapacityLine);
     RegisterProcedure("TESTMAIN_JXQ_boutcapaciteiten", BoltCapacities);
     RegisterProcedure("TESTMAIN_JXQ_ankercapaciteiten", AnchorCapacities);

@@ -2,6 +2,7 @@
 // they leave behind, the deviation table and a log that cannot be written.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "LibrarySuites.h"
 #include "kpbel_norm.h"
 #include "kpbet_norm.h"
+#include "kplib_folders.h"
 #include "kpstl_norm.h"
 
 namespace {
@@ -236,6 +238,34 @@ TEST(LibrarySuites, ConcreteCodeLoopsGiveTheRoundsCodeBack)
     const std::size_t last = log.rfind("[TESTPROC_");
     EXPECT_NE(log.find("(Norm=2)]", last), std::string::npos);
     EXPECT_EQ(KPBET_GetNorm(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The symbolic name of the connections XML file: this process's subfolder of the work folder becomes
+// "\%ProcessIdSubDir%\"; the user name only where it is a whole path component, in any case.
+TEST(LibrarySuites, SymbolicXmlFolderReplacesWholeComponentsOnly)
+{
+    std::string work = VR_GetWerkDir();
+    const std::string symbolic = kpunittest::SymbolicXmlFolder(work + "unit_testing/");
+    EXPECT_NE(symbolic.find("\\%ProcessIdSubDir%\\unit_testing\\"), std::string::npos) << symbolic;
+    EXPECT_EQ(symbolic.find('/'), std::string::npos);
+    EXPECT_EQ(symbolic.find("\\~"), std::string::npos);
+    const std::string user = KPLIB_GetComputerUserName();
+    if (user.empty()) return;
+    std::string upper = user;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const struct {
+        std::string folder, symbolic;
+    } cases[] = {
+        {"/data/" + user + "/x" + user + "y/", "\\data\\%USER%\\x" + user + "y\\"},
+        {"/data/" + upper + "/", "\\data\\%USER%\\"},
+        {"/data/" + user + user + "/", "\\data\\" + user + user + "\\"},
+        {"/tmp/~12/", "\\tmp\\~12\\"},  // a "~" folder that is not this process's work folder stays
+    };
+    for (const auto& c : cases) EXPECT_EQ(kpunittest::SymbolicXmlFolder(c.folder), c.symbolic) << c.folder;
 }
 
 }  // namespace
