@@ -510,8 +510,14 @@ CHAPTER = {'2': 'UnitTest_EN2_2', '3': 'UnitTest_EN2_3', '4': 'UnitTest_EN2_4', 
 SUITE_NORM_LOOPS = {'TESTMAIN_KPBET_Betonkwaliteit', 'TESTMAIN_KPBET_Betonstaal'}
 # Cases written by hand in the program, with the names the rows give their values by position.
 SUITE_CASES = {'KPBET_Bepaal_Staaf_Oppervlak': (['var_diam', 'var_type', 'var_int', 'var_opp'], ['test_rcode'])}
+# Cases written by hand that take the table's inputs and expected values as they stand (texts in single
+# quotes): the bar combinations, bundles and bar strings, read and checked by the program itself.
+SUITE_RAW_CASES = {'KPBET_add_wapcomb2WapComb': 'KPBET_WapCombOptellen', 'KPBET_wap_bundel': 'KPBET_WapBundel',
+                   'KPBET_str2diam': 'KPBET_Str2Diam',
+                   'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters': 'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters'}
 # Procedures written by hand in the program.
-SUITE_HAND_WRITTEN = {'TESTMAIN_KPBET_EigenBetonStaal', 'TESTMAIN_KPBET_NormLus1', 'TESTMAIN_KPBET_NormLus2'}
+SUITE_HAND_WRITTEN = {'TESTMAIN_KPBET_EigenBetonStaal', 'TESTMAIN_KPBET_NormLus1', 'TESTMAIN_KPBET_NormLus2',
+                      'TESTMAIN_KPBET_Bundels', 'TESTMAIN_KPBET_Str2Diam'}
 
 
 def suite_procedure(table, func):
@@ -569,6 +575,10 @@ def suite_table(checks, library, out):
             func, norm, tol, ins, exp = row.split('\t')
             proc = suite_procedure(name, func)
             if norm not in ('2', '4') and not (norm == '3' and proc in SUITE_NORM_LOOPS):
+                continue
+            if func in SUITE_RAW_CASES:
+                values = 'var_in="%s" test_out="%s" tol=%s' % (ins.replace('"', "'"), exp.replace('"', "'"), tol)
+                procs.setdefault(proc, []).append((norm, SUITE_RAW_CASES[func], ins, values))
                 continue
             if func in SUITE_CASES:
                 names_in, names_out = SUITE_CASES[func]

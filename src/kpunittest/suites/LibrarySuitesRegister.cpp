@@ -10,6 +10,7 @@ void RegisterProfileSuite();
 void RegisterConnectionSuites();
 void RegisterSteelFireSeries();
 void RegisterConcreteSuite();
+void RegisterConcreteBarTests();
 
 void RegisterLibrarySuites()
 {
@@ -20,6 +21,7 @@ void RegisterLibrarySuites()
     RegisterSteelFireSeries();
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
     RegisterConcreteSuite();
+    RegisterConcreteBarTests();
     RegisterSuite("KPBET", UnitTest_KPBET_Main);
     RegisterProfileSuite();
     RegisterSuite("KPPRF", UnitTest_KPPRF_Main);

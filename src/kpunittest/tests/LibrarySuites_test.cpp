@@ -269,3 +269,24 @@ TEST(LibrarySuites, SymbolicXmlFolderReplacesWholeComponentsOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// The silent bar checks of the concrete suite (combination sums, bundling, bar strings) hold under the
+// Dutch annex; they count nothing, so their procedures' results are what tells.
+TEST(LibrarySuites, ConcreteBarChecksHold)
+{
+    kpunittest::RegisterBuiltinSuites();
+    const int before = KPBET_GetNorm();
+    KPBET_SetNorm(2);
+    auto* ctx = new STR_VRLIB_UNITTEST_CONTEXT{};
+    for (const char* procedure :
+         {"TESTMAIN_KPBET_WapCombOptellen", "TESTMAIN_KPBET_Bundels", "TESTMAIN_KPBET_Str2Diam", "TESTMAIN_KPBET_EN2_8_9_1"})
+        EXPECT_EQ(kpunittest::RunProcedure(ctx, "KPBET", procedure, 2), TRUE) << procedure;
+    EXPECT_GE(kpunittest::ProcedureRowCount("KPBET", "TESTMAIN_KPBET_Bundels"), 13);
+    EXPECT_EQ(ctx->failCount, 0);
+    delete ctx;
+    KPBET_SetNorm(before);
+}
+
+}  // namespace
