@@ -235,8 +235,9 @@ TEST(LibrarySuites, ConcreteCodeLoopsGiveTheRoundsCodeBack)
          at = log.find("[TESTPROC_KPBET_Bepaal_Staaf_Oppervlak-test-", at + 1))
         ++areas;
     EXPECT_EQ(areas, 12);
-    const std::size_t last = log.rfind("[TESTPROC_");
-    EXPECT_NE(log.find("(Norm=2)]", last), std::string::npos);
+    const std::size_t last = log.rfind(" (Norm=");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(log.compare(last, 10, " (Norm=2)]"), 0);
     EXPECT_EQ(KPBET_GetNorm(), 2);
 }
 
