@@ -514,7 +514,11 @@ SUITE_CASES = {'KPBET_Bepaal_Staaf_Oppervlak': (['var_diam', 'var_type', 'var_in
 # quotes): the bar combinations, bundles and bar strings, read and checked by the program itself.
 SUITE_RAW_CASES = {'KPBET_add_wapcomb2WapComb': 'KPBET_WapCombOptellen', 'KPBET_wap_bundel': 'KPBET_WapBundel',
                    'KPBET_str2diam': 'KPBET_Str2Diam',
-                   'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters': 'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters'}
+                   'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters': 'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters',
+                   'EN2_P11_3_1_4_h6_epscs': 'EN2_P11_3_1_4_h6_epscs',
+                   'EN2_P11_Bijlage_B1_tbv_3_1_4_h4': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
+# Rows that add the expected record fields to the case before them (same inputs and norm).
+SUITE_RECORD_ROWS = {'EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
 # Procedures written by hand in the program.
 SUITE_HAND_WRITTEN = {'TESTMAIN_KPBET_EigenBetonStaal', 'TESTMAIN_KPBET_NormLus1', 'TESTMAIN_KPBET_NormLus2',
                       'TESTMAIN_KPBET_Bundels', 'TESTMAIN_KPBET_Str2Diam'}
@@ -575,6 +579,12 @@ def suite_table(checks, library, out):
             func, norm, tol, ins, exp = row.split('\t')
             proc = suite_procedure(name, func)
             if norm not in ('2', '4') and not (norm == '3' and proc in SUITE_NORM_LOOPS):
+                continue
+            if func in SUITE_RECORD_ROWS:
+                k = next(k for k in range(len(procs[proc]) - 1, -1, -1)
+                         if procs[proc][k][:3] == (norm, SUITE_RECORD_ROWS[func], ins))
+                norm_, case, ins_, values_ = procs[proc][k]
+                procs[proc][k] = (norm_, case, ins_, values_ + ' test_record="%s" tol_record=%s' % (exp, tol))
                 continue
             if func in SUITE_RAW_CASES:
                 values = 'var_in="%s" test_out="%s" tol=%s' % (ins.replace('"', "'"), exp.replace('"', "'"), tol)

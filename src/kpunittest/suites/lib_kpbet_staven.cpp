@@ -1,6 +1,6 @@
-// The concrete suite's bar tests: adding two bar combinations, bundling bars, reading bar strings
-// (silent checks; a failed bar-string check is a self-test warning) and the equivalent diameter of a
-// bundle of different diameters (a logged block of its own).
+// The concrete suite's cases written by hand: adding two bar combinations, bundling bars, reading bar
+// strings (silent checks; a failed bar-string check is a self-test warning), the equivalent diameter of a
+// bundle of different diameters, and the creep and shrinkage blocks (logged blocks of their own).
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -10,6 +10,7 @@
 #include "KpUnitTestSuiteRows.h"
 #include "LibrarySuites.h"
 #include "VrWarning.h"
+#include "kpbet_materialen.h"
 #include "kpbet_norm.h"
 #include "kpbet_staven.h"
 #include "kputl_num.h"
@@ -148,11 +149,81 @@ BOOL VerschillendeDiameters(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::C
     return ok;
 }
 
+// ---- creep and shrinkage (EN 1992-1-1 3.1.4 and annex B.1), blocks in the wrapper layout -----------
+
+void InputLines(STR_VRLIB_UNITTEST_CONTEXT* ctx, const std::vector<std::string>& in, const char* fourth, const char* fourthDescr)
+{
+    VrLib_UnitTest_WriteLine(ctx, "[input]");
+    VrLib_UnitTest_PrintShort(ctx, "BETONDRSN", "*Doorsnede", 1, "pointer betondoorsnede");
+    VrLib_UnitTest_PrintDouble(ctx, "double", "fck", Num(in, 0), "karakteristiek cilinderdruksterkte na 28 dagen [N/mm2]");
+    VrLib_UnitTest_PrintDouble(ctx, "double", "h0", Num(in, 1), "fictieve dikte                                 [mm]");
+    VrLib_UnitTest_PrintDouble(ctx, "double", "RH", Num(in, 2), "relatieve vochtigheid                          [%]");
+    VrLib_UnitTest_PrintDouble(ctx, "double", fourth, Num(in, 3), fourthDescr);
+    VrLib_UnitTest_PrintEnum(ctx, "enum EC_CEMENT_KLASSE", "cement", Int(in, 4), "cementsterkteklasse");
+    VrLib_UnitTest_PrintDouble(ctx, "double", "t", Num(in, 5), "ouderdom in dagen van het beton op het beschouwde moment");
+}
+
+// Counted in the open log only: these blocks have no function counter.
+void Count(STR_VRLIB_UNITTEST_CONTEXT* ctx, BOOL ok)
+{
+    STR_VRLIB_UNITTEST_COUNTER none{};
+    VrLib_UnitTest_EndTest(ctx, ok, &none);
+}
+
+BOOL Krimp(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& args)
+{
+    const std::vector<std::string> in = Values(args.Text("var_in"));
+    VrLib_UnitTest_BeginTest(ctx, "EN2_P11_3_1_4_h6_epscs", static_cast<int16_t>(KPLIB_GetNormBeton()));
+    InputLines(ctx, in, "ts", "ouderdom in dagen van beton bij begin droogkrimp");
+    KpbetKrimpRecord work;
+    const double eps = EN2_P11_3_1_4_h6_epscs(Num(in, 0), Num(in, 1), Num(in, 2), Num(in, 3), Int(in, 4), Num(in, 5), &work);
+    VrLib_UnitTest_WriteLine(ctx, "[output]");
+    const BOOL ok = VrLib_UnitTest_CompareDouble(ctx, "double", "eps_cs", std::strtod(args.Text("test_out"), nullptr), eps,
+                                                 args.Double("tol"), "u Test returncode");
+    VrLib_UnitTest_WriteLine(ctx, "[result]");
+    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", ok, 1, "");
+    Count(ctx, ok);
+    return ok;
+}
+
+// The creep factor decides; the four record fields are logged with their own verdicts ('-': not compared).
+BOOL Kruip(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& args)
+{
+    const std::vector<std::string> in = Values(args.Text("var_in"));
+    const std::vector<std::string> record = Values(args.Text("test_record"));
+    VrLib_UnitTest_BeginTest(ctx, "EN2_P11_Bijlage_B1_tbv_3_1_4_h4", static_cast<int16_t>(KPLIB_GetNormBeton()));
+    InputLines(ctx, in, "t0", "ouderdom in dagen van beton op moment van belasten");
+    KpbetKruipRecord rec;
+    const double phi = EN2_P11_Bijlage_B1_tbv_3_1_4_h4(Num(in, 0), Num(in, 1), Num(in, 2), Num(in, 3), Int(in, 4), Num(in, 5), &rec);
+    VrLib_UnitTest_WriteLine(ctx, "[output]");
+    const struct {
+        const char* name;
+        double value;
+        const char* descr;
+    } fields[] = {{"t0_corr", rec.t0_corr, "gecorrigeerde t0 ivm de cementklasse volgens formule (B.9)"},
+                  {"fcm", rec.fcm, "gemiddelde cilinderdruksterkte [N/mm2]"},
+                  {"phi_0", rec.phi_0, "zie formule (B.2)"},
+                  {"beta_c", rec.beta_c, "zie formule (B.7)"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i < record.size() && record[i] != "-")
+            VrLib_UnitTest_CompareDouble(ctx, "double", fields[i].name, Num(record, i), fields[i].value, args.Double("tol_record"),
+                                         fields[i].descr);
+    }
+    const BOOL ok = VrLib_UnitTest_CompareDouble(ctx, "double", "phi", std::strtod(args.Text("test_out"), nullptr), phi,
+                                                 args.Double("tol"), "kruipfactor volgens bijlage B1");
+    VrLib_UnitTest_WriteLine(ctx, "[result]");
+    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", ok, 1, "");
+    Count(ctx, ok);
+    return ok;
+}
+
 }  // namespace
 
 namespace kpunittest {
 void RegisterConcreteBarTests()
 {
+    RegisterCaseProcedure("EN2_P11_3_1_4_h6_epscs", Krimp);
+    RegisterCaseProcedure("EN2_P11_Bijlage_B1_tbv_3_1_4_h4", Kruip);
     RegisterCaseProcedure("KPBET_WapCombOptellen", WapCombOptellen);
     RegisterCaseProcedure("KPBET_WapBundel", WapBundel);
     RegisterCaseProcedure("KPBET_Str2Diam", Str2Diam);
