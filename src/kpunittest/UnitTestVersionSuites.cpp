@@ -5,6 +5,7 @@
 #include "KpBetonUi.h"
 #include "KpUnitTestNorm.h"
 #include "KpUnitTestRunner.h"
+#include "LibrarySuites.h"
 #include "SteelUiRelease.h"
 #include "kpbet_norm.h"
 #include "kput_wrappers.h"
@@ -104,5 +105,6 @@ void RegisterBuiltinSuites()
     RegisterSuite("ZEVUZODO", UnitTest_Steel_UI_Main);
     RegisterSuite("KPBET_UI", UnitTest_KPBET_UI_Main);
     RegisterOwnLibrarySuites();
+    RegisterLibrarySuites();
 }
 }  // namespace kpunittest
