@@ -565,9 +565,17 @@ bool ProfDlg_ZetMaat(ProfDlgToestand& t, ProfMaat maat, double mm)
     case ProfMaat::h2: b = {&d.GapHeightUpperLeft, 1, 100000}; break;
     case ProfMaat::druklaag: b = {&d.TopLayerHeight, 0, 100000}; break;
     case ProfMaat::excentriciteit: b = {&d.EccentricityCalculationAxis, -99999, 99999}; break;
+    case ProfMaat::oppervlak: b = {&d.Area, 1e-10, 1e20}; break;
+    case ProfMaat::traagheid: b = {&d.InertiaY, 1e-10, 1e20}; break;
+    case ProfMaat::torsie: b = {&d.Torsion, 1e-10, 1e20}; break;
     }
     if (mm < b.min || mm > b.max) return false;
-    *b.veld = mm / 1000;
+    const double factor = maat == ProfMaat::oppervlak ? 1e6 : maat == ProfMaat::traagheid || maat == ProfMaat::torsie ? 1e12 : 1000;
+    *b.veld = mm / factor;
+    if (factor != 1000) {
+        ProfDlg_WerkProfielBij(t);
+        return true;
+    }
     if (d.Type == 2 && d.ShapeType != 27 && (maat == ProfMaat::breedte || maat == ProfMaat::hoogte)) {
         if (d.ShapeType == 26) d.Width = d.Height = *b.veld;
         ZetNaam(d, ProfDlg_RechthoekNaam(d.Width, d.Height));
@@ -583,4 +591,58 @@ bool ProfDlg_ZetMateriaal(ProfDlgToestand& t, int index)
     t.werkkopie.d.MaterialID = static_cast<int16_t>(index + 1);
     ProfDlg_WerkProfielBij(t);
     return true;
+}
+
+bool ProfDlg_VormHeeftMaat(int vorm, int kolom)
+{
+    static const char* const rijen[28] = {"NNNN", "JJNN", "JJNN", "JJNN", "JJNN", "JJJJ", "JJJJ", "JJJJ", "JJJJ", "JJJJ",
+                                          "JJJJ", "JJNN", "JJNN", "JJNN", "JJNN", "JJJJ", "JJJJ", "JJJJ", "JJJJ", "JJJJ",
+                                          "JJJJ", "JJJJ", "JJJN", "JJJN", "JJJN", "JJJJ", "NNNN", "NNNN"};
+    if (vorm < 0 || vorm > 27 || kolom < 0 || kolom > 3) return false;
+    return rijen[vorm][kolom] == 'J';
+}
+
+uint32_t ProfDlg_MateriaalMasker(const ProfDlgToestand& t)
+{
+    if (!t.model) return 0;
+    const KpDoorsnede s = t.werkkopie.NaarImage();
+    const int k = ProfDlg_MateriaalSoortVan(*t.model, s);
+    const int type = t.werkkopie.d.Type;
+    const auto T = static_cast<KPPRF_TYPE>(type);
+    if (type > 100 && KPPRF_IsDamwandProfiel(T)) return 0x23;
+    if (type > 100 && KPPRF_IsDakPlaatProfiel(T)) return 0x41;
+    if (type > 100 || type <= 0 || type == 16 || type == 42 || type == 43 || (type >= 53 && type <= 89) ||
+        (type >= 92 && type <= 96) || type == 100)
+        return 0xFFFDFFFFu;
+    if (type == 1 || type == 2 || type == 13) {
+        if (k == 2) return 0x80C;
+        if (k == 3) return 0xF8C;
+        if (k == 11) return 0x804;
+        return (1u << std::clamp(k, 0, 31)) & ~1u;
+    }
+    if (type >= 46 && type <= 49) return 0x3;
+    if (type == 91) return 0x9;
+    if (type >= 97 && type <= 99) return 0x5;
+    return 1u | (1u << std::clamp(k, 0, 31));
+}
+
+std::vector<ProfDlgMateriaalRegel> ProfDlg_MateriaalLijst(const KpModel& m, uint32_t masker)
+{
+    std::vector<ProfDlgMateriaalRegel> r;
+    const VrDynArray* mat = m.g_pMaterialen;
+    for (int i = 0; mat && i < mat->count; ++i) {
+        const Materiaal* x = mat->At<Materiaal>(i);
+        const int k = x->MaterialType;
+        if (k < 0 || k > 31 || (masker & (1u << k)) == 0) continue;
+        char b[64];
+        std::snprintf(b, sizeof b, "%d:%s", i + 1, Naam(x->Description, sizeof x->Description).c_str());
+        r.push_back({i, b});
+    }
+    return r;
+}
+
+bool ProfDlg_EigenWaarden(const ProfDlgToestand& t)
+{
+    const int type = t.werkkopie.d.Type;
+    return type == 0 || type == 89 || type == 90 || type == 91 || type == 99;
 }

@@ -85,8 +85,8 @@ void ProfDlg_WerkProfielBij(ProfDlgToestand& t);
 int ProfDlg_ZoekVolgende(ProfDlgToestand& t);
 
 // The dimensions the sub-page edits, in m.
-enum class ProfMaat { breedte, hoogte, b1, h1, b2, h2, druklaag, excentriciteit };
-// Sets a dimension of the working copy typed in mm; a value outside the field's range (or not a number) is
+enum class ProfMaat { breedte, hoogte, b1, h1, b2, h2, druklaag, excentriciteit, oppervlak, traagheid, torsie };
+// Sets a dimension of the working copy typed in mm (areas in mm2, second moments in mm4); a value outside the field's range (or not a number) is
 // refused with false and leaves the copy as it was. A parametric section gets its "B*H" name and its values
 // anew.
 bool ProfDlg_ZetMaat(ProfDlgToestand& t, ProfMaat maat, double mm);
@@ -94,3 +94,16 @@ bool ProfDlg_ZetMaat(ProfDlgToestand& t, ProfMaat maat, double mm);
 void ProfDlg_BepaalProfielWaarden(ProfDlgToestand& t);
 // The working copy's material (0-based index into the model's table); false for an index outside it.
 bool ProfDlg_ZetMateriaal(ProfDlgToestand& t, int index);
+
+// Whether a parametric shape has the opening dimension `kolom` (0 b1, 1 h1, 2 b2, 3 h2).
+bool ProfDlg_VormHeeftMaat(int vorm, int kolom);
+// The material kinds (bit k for kind k) the working copy may take.
+uint32_t ProfDlg_MateriaalMasker(const ProfDlgToestand& t);
+// The lines "%d:%s" of the material list with the 0-based material index of each line.
+struct ProfDlgMateriaalRegel {
+    int index = 0;
+    std::string tekst;
+};
+std::vector<ProfDlgMateriaalRegel> ProfDlg_MateriaalLijst(const KpModel& m, uint32_t masker);
+// Whether the working copy's values are its own (typed in) rather than those of the library or the shape.
+bool ProfDlg_EigenWaarden(const ProfDlgToestand& t);

@@ -314,3 +314,40 @@ TEST_F(ProfDlg, FindNextWalksTheTreeAndComesBackAround)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProfDlgVormen, OpeningsEachShapeHas)
+{
+    struct Geval {
+        int vorm;
+        bool b1, h1, b2, h2;
+    } gevallen[] = {{0, false, false, false, false}, {1, true, true, false, false}, {22, true, true, true, false},
+                    {15, true, true, true, true},     {26, false, false, false, false}, {29, false, false, false, false}};
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(ProfDlg_VormHeeftMaat(g.vorm, 0), g.b1) << g.vorm;
+        EXPECT_EQ(ProfDlg_VormHeeftMaat(g.vorm, 1), g.h1) << g.vorm;
+        EXPECT_EQ(ProfDlg_VormHeeftMaat(g.vorm, 2), g.b2) << g.vorm;
+        EXPECT_EQ(ProfDlg_VormHeeftMaat(g.vorm, 3), g.h2) << g.vorm;
+    }
+}
+
+}  // namespace
+
+TEST_F(ProfDlg, TheMaterialListOffersTheKindsTheSectionMayTake)
+{
+    Materiaal(2, "C30/37");
+    Materiaal(1, "S235");
+    Materiaal(3, "C24");
+    g_Model.proj.doorsneden = {Sectie("B*H 300*400", 2, 0.4)};
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlg_Voorbereiden(t, g_Model, 0, 0);
+    EXPECT_EQ(ProfDlg_MateriaalMasker(t), 0x80Cu);  // concrete, timber and lightweight concrete
+    const auto lijst = ProfDlg_MateriaalLijst(g_Model, ProfDlg_MateriaalMasker(t));
+    ASSERT_EQ(lijst.size(), 2u);
+    EXPECT_EQ(lijst[0].tekst, "1:C30/37");
+    EXPECT_EQ(lijst[1].index, 2);
+    EXPECT_TRUE(ProfDlg_ZetMateriaal(t, 1));
+    EXPECT_FALSE(ProfDlg_ZetMateriaal(t, 3));
+    EXPECT_FALSE(ProfDlg_ZetMateriaal(t, -1));
+}
