@@ -646,3 +646,57 @@ bool ProfDlg_EigenWaarden(const ProfDlgToestand& t)
     const int type = t.werkkopie.d.Type;
     return type == 0 || type == 89 || type == 90 || type == 91 || type == 99;
 }
+
+int ProfDlg_NaamGewijzigd(ProfDlgToestand& t, const std::string& invoer)
+{
+    if (!t.model) return 0;
+    t.naamGewijzigd = false;
+    std::string naam = invoer;
+    while (!naam.empty() && (naam.back() == ' ' || naam.back() == '\t')) naam.pop_back();
+    while (!naam.empty() && naam.front() == ' ') naam.erase(naam.begin());
+    const bool stuurteken = std::any_of(naam.begin(), naam.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    auto weiger = [&] {
+        Melding("PROFTDLG_NAAMERR1", ProfDlg_Tekst("PROFTDLG_NAAMERR1", 1));
+        return 0;
+    };
+    if (naam.empty() || naam.size() > 47 || stuurteken) return weiger();
+    if (NaamGelijk(naam.c_str(), t.werkkopie.d.Description, 48)) return 1;
+    DoorsnedeGeg& d = t.werkkopie.d;
+    ProfielRecord rec;
+    ProfielRecord_Init(&rec);
+    Balk_NaarProfielRecord(&d, &rec);
+    char buf[48] = {};
+    std::memcpy(buf, naam.data(), naam.size());
+    KPPRF_KillProfielDataBuffer();
+    KPPRF_ProfielNormalize(buf, sizeof buf, &rec);
+    for (char& c : buf) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const KPPRF_TYPE type = KPPRF_GetType(buf, &rec);
+    // A series name with no size or a size the library lacks ("HEA", "HEA999") is no section of its own.
+    if (type <= 0) {
+        const KPPRF_TYPE serie = KPPRF_BepaalProfielTypeUitNaam(buf);
+        const std::string serieNaam = serie > 2 ? KPPRF_GetProfielTypeRecNaam(serie) : std::string();
+        const std::string b(buf);
+        if (!serieNaam.empty() && serieNaam != "?" && b.size() >= serieNaam.size() &&
+            NaamGelijk(serieNaam.c_str(), b.substr(0, serieNaam.size()).c_str(), 48) &&
+            b.find_first_not_of("0123456789.,xX*/ ", serieNaam.size()) == std::string::npos)
+            return weiger();
+    }
+    if (type <= 0) {
+        // No library series: the name of a section with its own values.
+        if (!ProfDlg_EigenWaarden(t)) d.Type = 0;
+        ZetNaam(d, naam);
+        ProfDlg_WerkProfielBij(t);
+        return 1;
+    }
+    DoorsnedeWerk kopie = t.werkkopie;
+    KpModelMaterialen mats(*t.model, t.berekeningsType, NormCode(*t.model), t.venster);
+    const int32_t huidigMat = d.MaterialID >= 1 ? d.MaterialID - 1 : -1;
+    const bool andereSoort = huidigMat < 0 || mats.Soort(huidigMat) != Prf_GetMateriaalSoortSmart(static_cast<int16_t>(type), t.berekeningsType);
+    Doorsnede_ZetProfielNaam(buf, &d, &mats, andereSoort ? -1 : huidigMat);
+    if (d.Type <= 0) {
+        t.werkkopie = kopie;
+        return weiger();
+    }
+    ProfDlg_WerkProfielBij(t);
+    return 1;
+}

@@ -107,3 +107,9 @@ struct ProfDlgMateriaalRegel {
 std::vector<ProfDlgMateriaalRegel> ProfDlg_MateriaalLijst(const KpModel& m, uint32_t masker);
 // Whether the working copy's values are its own (typed in) rather than those of the library or the shape.
 bool ProfDlg_EigenWaarden(const ProfDlgToestand& t);
+
+// Takes a typed profile name over: a name the library knows fills the profile from the library (normalised,
+// in capitals); a name of no library series stays the name of a section with its own values. An empty name,
+// one of more than 47 characters or with control characters, and a name of a library series that the library
+// does not hold are refused with the name message; the working copy then stays as it was. 1 taken, 0 refused.
+int ProfDlg_NaamGewijzigd(ProfDlgToestand& t, const std::string& naam);

@@ -351,3 +351,27 @@ TEST_F(ProfDlg, TheMaterialListOffersTheKindsTheSectionMayTake)
     EXPECT_FALSE(ProfDlg_ZetMateriaal(t, 3));
     EXPECT_FALSE(ProfDlg_ZetMateriaal(t, -1));
 }
+
+TEST_F(ProfDlg, TypedNamesAreTakenFromTheLibraryOrRefused)
+{
+    Materiaal(1, "S235");
+    g_Model.proj.doorsneden = {Sectie("HEB300", 7, 0.3)};
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlg_Voorbereiden(t, g_Model, 0, 0);
+    ASSERT_EQ(ProfDlg_NaamGewijzigd(t, "hea200"), 1);
+    EXPECT_STREQ(t.werkkopie.d.Description, "HEA200");
+    EXPECT_NEAR(t.werkkopie.d.Height, 0.19, 1e-9);
+    const std::string lang(200, 'X');
+    for (const std::string& fout : {std::string(""), std::string("HEA"), std::string("HEA999"), lang,
+                                    std::string("HE\x01" "A200"), std::string("   ")}) {
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(ProfDlg_NaamGewijzigd(t, fout), 0) << fout;
+        EXPECT_STREQ(t.werkkopie.d.Description, "HEA200") << fout;
+        ASSERT_EQ(kplib::MessageBoxLog().size(), 1u) << fout;
+        EXPECT_EQ(kplib::MessageBoxLog()[0].request.caption, "Fout in profiel naam");
+    }
+    // A name of no library series is the name of a section with its own values.
+    ASSERT_EQ(ProfDlg_NaamGewijzigd(t, "Ligger met eigen waarden"), 1);
+    EXPECT_EQ(t.werkkopie.d.Type, 0);
+    EXPECT_NEAR(t.werkkopie.d.Height, 0.19, 1e-9);
+}
