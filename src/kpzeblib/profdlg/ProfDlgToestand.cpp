@@ -580,9 +580,26 @@ bool ProfDlg_ZetMaat(ProfDlgToestand& t, ProfMaat maat, double mm)
         if (d.ShapeType == 26) d.Width = d.Height = *b.veld;
         ZetNaam(d, ProfDlg_RechthoekNaam(d.Width, d.Height));
     }
+    if (maat == ProfMaat::druklaag) ProfDlg_StandaardDruklaagMateriaal(t);
     ProfDlg_BepaalProfielWaarden(t);
     ProfDlg_WerkProfielBij(t);
     return true;
+}
+
+void ProfDlg_StandaardDruklaagMateriaal(ProfDlgToestand& t)
+{
+    DoorsnedeGeg& d = t.werkkopie.d;
+    if (!t.model || d.TopLayerHeight <= 0) return;
+    const VrDynArray* mat = t.model->g_pMaterialen;
+    const int n = mat ? mat->count : 0;
+    if (d.TopLayerMaterialID >= 1 && d.TopLayerMaterialID <= n && mat->At<Materiaal>(d.TopLayerMaterialID - 1)->MaterialType == 2) return;
+    // The first concrete material; 0 (none) when the model has no concrete, so that the check names it.
+    d.TopLayerMaterialID = 0;
+    for (int i = 0; i < n; ++i)
+        if (mat->At<Materiaal>(i)->MaterialType == 2) {
+            d.TopLayerMaterialID = i + 1;
+            break;
+        }
 }
 
 bool ProfDlg_ZetMateriaal(ProfDlgToestand& t, int index)

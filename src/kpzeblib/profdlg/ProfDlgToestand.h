@@ -113,3 +113,6 @@ bool ProfDlg_EigenWaarden(const ProfDlgToestand& t);
 // one of more than 47 characters or with control characters, and a name of a library series that the library
 // does not hold are refused with the name message; the working copy then stays as it was. 1 taken, 0 refused.
 int ProfDlg_NaamGewijzigd(ProfDlgToestand& t, const std::string& naam);
+// A top layer without a concrete material gets the first concrete material of the model, or 0 (none) when the
+// model has no concrete material.
+void ProfDlg_StandaardDruklaagMateriaal(ProfDlgToestand& t);

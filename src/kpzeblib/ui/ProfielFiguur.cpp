@@ -93,9 +93,10 @@ ProfielFiguurUitslag ProfDlg_TekenFiguur(QPainter& p, int w, int h, const Doorsn
     const QPainterPath pad = ProfielOmtrek(d);
     if (pad.isEmpty()) return u;
     const QRectF r = pad.boundingRect();  // mm
-    const bool balk = KPPRF_IsBalkProfiel(static_cast<KPPRF_TYPE>(d.Type)) || d.Type == 2;
+    // Every section but sheet piles and roof sheeting is drawn as a beam, with its axes.
+    const bool balk = !KPPRF_IsDamwandProfiel(static_cast<KPPRF_TYPE>(d.Type)) && !KPPRF_IsDakPlaatProfiel(static_cast<KPPRF_TYPE>(d.Type));
     const bool hout = materiaalSoort == 3;
-    const int marge = balk && !hout ? 50 : 10;
+    const int marge = w < 80 || h < 80 ? 2 : balk && !hout ? 50 : 10;
     if (r.width() > 1e-2 && r.height() > 1e-2) {
         u.schaal = std::min((W - marge) / r.width(), (H - marge) / r.height()) * 1000;
         const double e = std::fabs(d.EccentricityCalculationAxis);
@@ -134,7 +135,7 @@ ProfielFiguurUitslag ProfDlg_TekenFiguur(QPainter& p, int w, int h, const Doorsn
         u.ringen = 1;
     }
     p.restore();
-    if (balk && !hout) {
+    if (balk && !hout && w >= 80 && h >= 80) {
         // The axis symbol at the lower right and the mark of the calculation axis.
         p.save();
         p.setRenderHint(QPainter::Antialiasing, true);

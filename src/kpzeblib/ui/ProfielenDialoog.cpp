@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "KpModel.h"
@@ -211,6 +212,7 @@ void CProfielenDlg::VernieuwAlles()
         }
     }
     SelecteerEntry(st.huidig + 1);
+    if (g_haken.huidig) g_haken.huidig(st.huidig + 1);
     const int sjabloon = st.huidig + 1 < static_cast<int>(st.boom.items.size()) ? st.boom.items[static_cast<std::size_t>(st.huidig) + 1].sjabloon : 13506;
     ToonSubPagina(st.breed ? sjabloon : 0);
     VernieuwSubPagina();
@@ -234,6 +236,8 @@ void CProfielenDlg::ToonSubPagina(int sjabloon)
         VrLoadDialogTemplate(nullptr, 13506, nullptr, t);
     sub_ = new QWidget(gastheer_);
     VrBuildDialog(sub_, t);
+    for (QLineEdit* e : sub_->findChildren<QLineEdit*>()) e->setMinimumWidth(95);
+    for (QComboBox* c : sub_->findChildren<QComboBox*>()) c->setMinimumWidth(120);
     gastheer_->layout()->addWidget(sub_);
     if (QWidget* plaats = VrDlgItem(sub_, 1047)) {
         figuur_ = new CProfielFiguur(plaats);
@@ -277,6 +281,9 @@ void CProfielenDlg::ToonSubPagina(int sjabloon)
                 VernieuwAlles();
             });
     sub_->show();
+    // The dialog grows to show the whole sub-page.
+    const QSize nodig = sizeHint();
+    if (width() < nodig.width() || height() < nodig.height()) resize(size().expandedTo(nodig));
 }
 
 void CProfielenDlg::VulMateriaalLijst(QComboBox* c, uint32_t masker, int huidig)
@@ -294,6 +301,7 @@ void CProfielenDlg::VernieuwSubPagina()
     const DoorsnedeGeg& d = st.werkkopie.d;
     bezig_ = true;
     auto zet = [&](int id, double v, const char* f) {
+        if (std::strcmp(f, "%.3f") == 0 && std::fabs(v) < 5e-4) v = 0;  // no "-0.000"
         if (QLineEdit* e = Edit(sub_, id)) e->setText(Q(Getal(v, f)));
     };
     zet(13017, d.Width * 1000, "%.3f");

@@ -25,6 +25,7 @@ struct ProfDlgHaken {
     std::function<void(QWidget*)> standaardMaterialen;       // the standard-materials dialog
     std::function<int(const std::string& lijst)> kenToe;     // the current profile to the listed beams
     std::function<void()> herteken;                          // the graphic windows after a change
+    std::function<void(int nummer)> huidig;                  // the profile shown (1-based) is the current section
 };
 void ProfDlg_ZetHaken(ProfDlgHaken haken);
 

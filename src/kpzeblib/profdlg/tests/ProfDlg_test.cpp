@@ -347,6 +347,13 @@ TEST_F(ProfDlg, TheMaterialListOffersTheKindsTheSectionMayTake)
     ASSERT_EQ(lijst.size(), 2u);
     EXPECT_EQ(lijst[0].tekst, "1:C30/37");
     EXPECT_EQ(lijst[1].index, 2);
+    // A top layer takes the first concrete material; without one it has none (0), not one past the table.
+    ASSERT_TRUE(ProfDlg_ZetMaat(t, ProfMaat::druklaag, 60));
+    EXPECT_EQ(t.werkkopie.d.TopLayerMaterialID, 1);
+    KpRecord<::Materiaal>(g_Model.g_pMaterialen, 0)->MaterialType = 11;
+    t.werkkopie.d.TopLayerMaterialID = 3;
+    ASSERT_TRUE(ProfDlg_ZetMaat(t, ProfMaat::druklaag, 50));
+    EXPECT_EQ(t.werkkopie.d.TopLayerMaterialID, 0);
     EXPECT_TRUE(ProfDlg_ZetMateriaal(t, 1));
     EXPECT_FALSE(ProfDlg_ZetMateriaal(t, 3));
     EXPECT_FALSE(ProfDlg_ZetMateriaal(t, -1));
