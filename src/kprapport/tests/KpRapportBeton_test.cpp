@@ -122,6 +122,23 @@ TEST_F(KpRapportBetonTest, HandGevalInHetRapport)
         }
     }
     EXPECT_TRUE(onder && boven && beugels) << t;
+    // deflection: 2.93 mm uncracked; analysed again with cracked stiffness the inner support takes 275 kNm and
+    // the spans deflect 12.3 mm at 2.83 m (secant solution by hand)
+    {
+        std::istringstream rijen(t);
+        int gevonden = 0;
+        while (std::getline(rijen, regel)) {
+            int veld = 0;
+            double L = 0, wOng = 0, w = 0;
+            if (std::sscanf(regel.c_str(), "%d %lf %lf %lf", &veld, &L, &wOng, &w) == 4 && L == 7.0 &&
+                regel.find(" - ") != std::string::npos) {
+                ++gevonden;
+                EXPECT_NEAR(wOng, 2.93, 0.01) << regel;
+                EXPECT_NEAR(w, 12.3, 0.3) << regel;
+            }
+        }
+        EXPECT_EQ(gevonden, 2) << t;
+    }
     for (const char* titel : {"Hoofdwapening", "Dwarskrachtwapening", "Schuifspanningen", "Stijfheden",
                               "Doorbuiging - tussenresultaten", "Doorbuiging"})
         EXPECT_NE(t.find(titel), std::string::npos) << titel;
