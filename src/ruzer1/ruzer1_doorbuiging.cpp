@@ -215,7 +215,7 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
         return uit;
     }
     kprek::RekContext ctx;
-    const std::shared_ptr<const ScheurStijfheidModel> scheur = GeefScheurModel(m, rm, d, type);
+    const std::shared_ptr<const ScheurStijfheidModel> scheur = GeefScheurModel(m, rm, d, type, &uit.scheurTekst);
     if (scheur) {
         uit.gescheurdModel = true;
         for (const ScheurCombinatie& c : scheur->Combinaties()) {

@@ -75,6 +75,7 @@ struct DoorbuigingResultaat {
     // (iteration limit) or 13002 (displacement limit) when one of them did not settle.
     bool gescheurdModel = false;
     int iteraties = 0, scheurCode = 0;
+    std::string scheurTekst;                 // why the cracked analysis could not be made
     std::vector<DoorbuigingVeld> velden;
 };
 

@@ -247,8 +247,11 @@ int g_scheurType = 0;
 }  // namespace
 
 std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kprek::RekenModel* rm,
-                                                            const BetonBalkData& d, int type) {
-    if (rm == nullptr || type <= 0) return nullptr;
+                                                            const BetonBalkData& d, int type, std::string* tekst) {
+    if (rm == nullptr || type <= 0) {
+        if (tekst) *tekst = "no results of a serviceability combination";
+        return nullptr;
+    }
     std::lock_guard<std::mutex> slot(g_scheurSlot);
     if (g_scheurModel && g_scheurBron == rm && g_scheurType == type && g_scheurModel->HeeftBalk(d.balkIndex))
         return g_scheurModel;
@@ -261,7 +264,10 @@ std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kp
     }
     if (!eigen) balken.push_back(&d);
     auto model = std::make_shared<ScheurStijfheidModel>();
-    if (!model->Bouw(*rm, balken, type)) return nullptr;
+    if (!model->Bouw(*rm, balken, type)) {
+        if (tekst) *tekst = model->Tekst();
+        return nullptr;
+    }
     g_scheurModel = model;
     g_scheurBron = rm;
     g_scheurType = type;

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "KpModel.h"
@@ -70,9 +71,10 @@ void KopieerRekenModelTabellen(const kprek::RekenModel& bron, kprek::RekenModel&
 
 // The process-wide cracked model of the designed beams of the last concrete run for the deflection type,
 // built on first use (the designed beam `d` is taken in when the run's results do not hold its beam). Null
-// when it cannot be built.
+// when it cannot be built (`tekst` then says why).
 std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kprek::RekenModel* rm,
-                                                            const BetonBalkData& d, int type);
+                                                            const BetonBalkData& d, int type,
+                                                            std::string* tekst = nullptr);
 // Drops the process-wide cracked model (a new concrete run or analysis).
 void ScheurModel_Wis();
 

@@ -139,11 +139,21 @@ TEST_F(KpRapportBetonTest, HandGevalInHetRapport)
         }
         EXPECT_EQ(gevonden, 2) << t;
     }
+    // the course of the bars: top before bottom, each group with the letter of its reinforcement range
+    const std::size_t verloop = t.find("Verloop hoofdwapening");
+    ASSERT_NE(verloop, std::string::npos) << t;
+    const std::size_t staafBoven = t.find("a    Boven  2\xC3\x98" "20           S1+0", verloop);
+    const std::size_t staafOnder = t.find("    Onder  1\xC3\x98" "20 ", verloop);
+    EXPECT_NE(staafBoven, std::string::npos) << t;
+    EXPECT_NE(staafOnder, std::string::npos) << t;
+    EXPECT_LT(staafBoven, staafOnder);
+    EXPECT_EQ(t.find("\n     Onder", verloop), std::string::npos) << "every group has its range letter";
     for (const char* titel : {"Hoofdwapening", "Dwarskrachtwapening", "Schuifspanningen", "Stijfheden",
                               "Doorbuiging - tussenresultaten", "Doorbuiging"})
         EXPECT_NE(t.find(titel), std::string::npos) << titel;
-    // the heads repeat after a page break
-    EXPECT_GT(Tel(t, "Veld    Pos Aboven"), 1u) << t;
+    // the heads repeat after a page break: more heads than tables
+    EXPECT_GT(Tel(t, "Veld    Pos Aboven") + Tel(t, "Veld    Pos    MEk") + Tel(t, " Merk B/O") + Tel(t, "Veld  Lengte"), 4u)
+        << t;
     EXPECT_NE(t.find("[90] Scheurvorming is niet berekend"), std::string::npos) << "no frequent combination";
     EXPECT_NE(t.find("Balk 1"), std::string::npos);
 }
