@@ -7,6 +7,7 @@
 #include "KpRapportJob.h"
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
+#include "KpVwapBereik.h"
 #include "KpXmlUitvoer.h"
 #include "dazar.h"
 #include "kpbet.h"
@@ -17,6 +18,8 @@
 #include "ruzer1_doorbuiging.h"
 #include "ruzer1_run.h"
 #include "ruzer1_scheur.h"
+#include "ruzer1_staven.h"
+#include "ruzer1_vwap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +186,7 @@ std::string ZoneBeugelTekst(const BetonBalkData& d, const DwkZone& z)
 constexpr const char* kHfd = "BET_HFDWAP_EUROCODE";
 constexpr const char* kDwk = "BET_DWARS_EUROCODE";
 constexpr const char* kDrb = "BET_DOORB_EUROCODE";
+constexpr const char* kVerloop = "BET_VERLOOPHOOFDWAP";
 
 void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
                        const std::string& label)
@@ -422,9 +426,80 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
             kpg_PrintLine(ctx, Regel(m, kDrb, 11).c_str(), -1);
             const std::string c = Fmt(Regel(m, kDrb, 12).c_str(), typeTekst.c_str());
             kpg_PrintLine(ctx, c.c_str(), -1);
+            // which moment line: the cracked analysis (and whether it settled) or the uncracked one
+            const std::string lijn = !res.gescheurdModel ? Fmt(Regel(m, kDrb, 21).c_str(), res.scheurTekst.c_str())
+                                     : res.scheurCode != 0 ? Fmt(Regel(m, kDrb, 20).c_str(), res.scheurCode)
+                                                           : Fmt(Regel(m, kDrb, 19).c_str(), res.iteraties);
+            kpg_PrintLine(ctx, lijn.c_str(), -1);
         }
         EindeTabel(ctx);
     }
+}
+
+// The letter of the beam's reinforcement range that holds a bar group (same layer, diameter and count, the
+// group's bars within the range, the closest ends first); blank when no range holds it.
+std::string MerkVanStaven(int balk, const ruzer1::LangsWapItem& b)
+{
+    const VwapBereik* beste = nullptr;
+    double afstand = 0.0;
+    if (const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(balk))
+        for (const VwapBereik& r : v->bereiken.r) {
+            if (r.Laag != b.laag || std::fabs(r.Diameter - b.diameter) >= 0.1 || std::fabs(r.Aantal - b.aantal) > 1e-4 ||
+                r.Begin > b.start + 1.0 || r.Eind < b.eind - 1.0)
+                continue;
+            const double a = std::fabs(r.Begin - b.start) + std::fabs(r.Eind - b.eind);
+            if (beste == nullptr || a < afstand)
+                beste = &r, afstand = a;
+        }
+    return beste ? GetLetterLabel(beste->LabelNummer).substr(0, 4) : " ";
+}
+
+// The course of the main reinforcement: the bar groups of the beam's bar list, top then bottom, each with the
+// letter of its reinforcement range, side and layer, bars, physical ends, length and the anchorage lengths at both ends ("*" where
+// the anchorage ends in a hook); the messages of the kind under it.
+void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
+                              const std::string& label)
+{
+    if (UitvIsAfgebroken(ctx))
+        return;
+    const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
+    Kop kop{&m, kVerloop, 0, {1, 2}, label};
+    bool eerste = true, haak = false;
+    const std::string rij = Regel(m, kVerloop, 3);
+    auto verankering = [&haak](double lengte, double haakLengte) {
+        if (haakLengte > 0.0)
+            haak = true;
+        return Fmt(haakLengte > 0.0 ? "%7.0f*" : "%7.0f", lengte);
+    };
+    for (int s : {1, 0}) {
+        bool zijde = false;
+        for (const ruzer1::LangsWapItem& b : r.staven) {
+            if (b.zijde != s || std::fabs(b.diameter) < 2.2204460492503131e-16)
+                continue;
+            const ruzer1::WalgStrook* st = ruzer1::ZoekWapBereikNode(d, 0.5 * (b.start + b.eind));
+            if (st == nullptr)
+                continue;
+            Rij(ctx, kop, eerste);
+            zijde = true;
+            const std::string bo = Regel(m, kVerloop, 4 + s);
+            const std::string boLabel = b.laag > 1 ? Fmt("%5s%1d", bo.c_str(), b.laag / 2 + 1) : Fmt("%5s ", bo.c_str());
+            const std::string staven =
+                ruzer1::MaakWapString(static_cast<int>(b.aantal + 0.0001), b.diameter).substr(0, 35);
+            const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.start / 1000.0));
+            const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.eind / 1000.0));
+            kpg_Printf(ctx, rij.c_str(), MerkVanStaven(d.balkIndex, b).c_str(), boLabel.c_str(), staven.c_str(),
+                       van.c_str(), tot.c_str(), b.eind - b.start, verankering(b.verankeringStart, b.haakStart).c_str(),
+                       verankering(b.verankeringEind, b.haakEind).c_str());
+        }
+        if (zijde)
+            kpg_PrintUnderLine(ctx);
+    }
+    if (!eerste) {
+        if (haak)
+            kpg_PrintLine(ctx, Regel(m, kVerloop, 7).c_str(), -1);
+        DrukMeldingen(ctx, m, meld, kMeldVerloop);
+    }
+    EindeTabel(ctx);
 }
 
 bool HeeftFundamenteleCombinatie(const KpModel& m)
@@ -994,6 +1069,10 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
     }
     if (sel.Aan(kBetonScheur) && ScheurwijdteMethode(m) == 2)
         DrukScheurwijdte(ctx, m, *d, meld, label);
+    if (sel.Aan(kBetonVerloop)) {
+        kpg_SetTabelGeg1(ctx, ".", 318);
+        DrukVerloopHoofdwapening(ctx, m, *d, meld, label);
+    }
     if (sel.Aan(kBetonDwarskracht)) {
         kpg_SetTabelGeg1(ctx, ".", 323);
         DrukDwarskracht(ctx, m, *d, meld, label, 0, samenUit);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "KpBalkVelden.h"
 #include "rek_query.h"
 #include "rek_zebkop.h"
+#include "ruzer1_scheurmodel.h"
 
 namespace ruzer1 {
 
@@ -38,21 +40,6 @@ void WapeningOpPositie(const BetonBalkData& d, const WalgStrook& s, double x, in
     }
     if (diam <= 0.0) diam = WalgStaafMaat(s, f);
     diepte = s.hoogte - s.gegevens.dekking[static_cast<std::size_t>(f)] - s.gegevens.beugelDiameter - diam / 2.0;
-}
-
-StijfheidDoorsnede DoorsnedeOpPositie(const BetonBalkData& d, double x, double M) {
-    StijfheidDoorsnede s;
-    const WalgStrook* st = ZoekWapBereikNode(d, x);
-    if (st == nullptr) return s;
-    s.b = st->breedte;
-    s.h = st->hoogte;
-    if (!st->materialen.empty()) {
-        s.Ecm = st->materialen.front().Ecm;
-        s.fctm = st->materialen.front().fctm;
-    }
-    // sagging (negative) moments stretch the bottom face
-    WapeningOpPositie(d, *st, x, M < 0.0 ? 0 : 1, s.As, s.d);
-    return s;
 }
 
 double Kruip(const BetonBalkData& d, double x) {
@@ -108,6 +95,21 @@ void Maximum(const std::vector<double>& w, double start, double h, double& wMax,
 
 }  // namespace
 
+StijfheidDoorsnede BetonDoorsnedeOpPositie(const BetonBalkData& d, double x, double M) {
+    StijfheidDoorsnede s;
+    const WalgStrook* st = ZoekWapBereikNode(d, x);
+    if (st == nullptr) return s;
+    s.b = st->breedte;
+    s.h = st->hoogte;
+    if (!st->materialen.empty()) {
+        s.Ecm = st->materialen.front().Ecm;
+        s.fctm = st->materialen.front().fctm;
+    }
+    // sagging (negative) moments stretch the bottom face
+    WapeningOpPositie(d, *st, x, M < 0.0 ? 0 : 1, s.As, s.d);
+    return s;
+}
+
 StijfheidPunt BepaalGescheurdeStijfheid(const StijfheidDoorsnede& s, double M, double E, double beta) {
     StijfheidPunt p;
     if (s.b <= 0.0 || s.h <= 0.0 || E <= 0.0) return p;
@@ -129,6 +131,52 @@ StijfheidPunt BepaalGescheurdeStijfheid(const StijfheidDoorsnede& s, double M, d
     p.EIeff = std::fabs(p.kappa) > 0.0 ? M / p.kappa : E * p.II;
     return p;
 }
+
+namespace {
+
+// The points of a span and its largest deflections under the moment line `moment` (x [mm] -> M [Nmm]).
+void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment, DoorbuigingVeld& veld) {
+    const double h = (veld.eind - veld.start) / kIntegratiePunten;
+    std::vector<double> kI, kK, kL;
+    bool kruip = false;
+    veld.punten.clear();
+    for (int i = 0; i <= kIntegratiePunten; ++i) {
+        const double x = veld.start + h * i;
+        const double M = moment(x);
+        const StijfheidDoorsnede s = BetonDoorsnedeOpPositie(d, x, M);
+        const StijfheidPunt kort = BepaalGescheurdeStijfheid(s, M, s.Ecm, 1.0);
+        const double phi = Kruip(d, x);
+        StijfheidPunt lang;
+        if (phi > 0.0) {
+            lang = BepaalGescheurdeStijfheid(s, M, s.Ecm / (1.0 + phi), 0.5);
+            kruip = true;
+        }
+        kI.push_back(kort.II > 0.0 && s.Ecm > 0.0 ? M / (s.Ecm * kort.II) : 0.0);
+        kK.push_back(kort.kappa);
+        kL.push_back(lang.kappa);
+        if (i % (kIntegratiePunten / 10) == 0) {
+            DoorbuigingPunt p;
+            p.x = x;
+            p.M = M;
+            double diepte = 0;
+            if (const WalgStrook* st = ZoekWapBereikNode(d, x)) {
+                WapeningOpPositie(d, *st, x, 0, p.Aonder, diepte);
+                WapeningOpPositie(d, *st, x, 1, p.Aboven, diepte);
+            }
+            p.doorsnede = s;
+            p.kort = kort;
+            p.lang = lang;
+            veld.punten.push_back(p);
+        }
+    }
+    Maximum(Integreer(kI, h), veld.start, h, veld.wOngescheurd, veld.xOngescheurd);
+    Maximum(Integreer(kK, h), veld.start, h, veld.w, veld.xw);
+    double x = 0;
+    veld.wLang = 0.0;
+    if (kruip) Maximum(Integreer(kL, h), veld.start, h, veld.wLang, x);
+}
+
+}  // namespace
 
 std::vector<BalkSteunpunt> BalkSteunpunten(KpModel& m, int balk) {
     std::vector<BalkSteunpunt> uit;
@@ -167,6 +215,14 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
         return uit;
     }
     kprek::RekContext ctx;
+    const std::shared_ptr<const ScheurStijfheidModel> scheur = GeefScheurModel(m, rm, d, type, &uit.scheurTekst);
+    if (scheur) {
+        uit.gescheurdModel = true;
+        for (const ScheurCombinatie& c : scheur->Combinaties()) {
+            uit.iteraties = std::max(uit.iteraties, c.iteraties);
+            if (c.code != 0) uit.scheurCode = c.code;
+        }
+    }
     const std::vector<BalkSteunpunt> steun = BalkSteunpunten(m, d.balkIndex);
     // the spans: from support to support; a stretch before the first or after the last support is a cantilever
     std::vector<std::pair<double, double>> velden;
@@ -189,42 +245,27 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
         } else {
             veld.status = 1;
             veld.grens = L / 250.0;
-            const double h = L / kIntegratiePunten;
-            std::vector<double> kI, kK, kL;
-            bool kruip = false;
-            for (int i = 0; i <= kIntegratiePunten; ++i) {
-                const double x = veld.start + h * i;
-                const double M = Moment(ctx, lijn, x);
-                const StijfheidDoorsnede s = DoorsnedeOpPositie(d, x, M);
-                const StijfheidPunt kort = BepaalGescheurdeStijfheid(s, M, s.Ecm, 1.0);
-                const double phi = Kruip(d, x);
-                StijfheidPunt lang;
-                if (phi > 0.0) {
-                    lang = BepaalGescheurdeStijfheid(s, M, s.Ecm / (1.0 + phi), 0.5);
-                    kruip = true;
+            VulVeld(d, [&](double x) { return Moment(ctx, lijn, x); }, veld);
+            if (scheur) {
+                // the cracked structure's own moment lines: the combination that deflects most governs
+                DoorbuigingVeld beste;
+                for (std::size_t c = 0; c < scheur->Combinaties().size(); ++c) {
+                    DoorbuigingVeld kandidaat = veld;
+                    bool gelezen = true;
+                    VulVeld(d, [&](double x) {
+                        double M = 0.0;
+                        if (!scheur->Moment(d.balkIndex, c, x, M)) gelezen = false;
+                        return M;
+                    }, kandidaat);
+                    if (gelezen && (beste.punten.empty() || std::fabs(kandidaat.w) > std::fabs(beste.w)))
+                        beste = std::move(kandidaat), beste.kombinatie = scheur->Combinaties()[c].kombinatie + 1;
                 }
-                kI.push_back(kort.II > 0.0 && s.Ecm > 0.0 ? M / (s.Ecm * kort.II) : 0.0);
-                kK.push_back(kort.kappa);
-                kL.push_back(lang.kappa);
-                if (i % (kIntegratiePunten / 10) == 0) {
-                    DoorbuigingPunt p;
-                    p.x = x;
-                    p.M = M;
-                    double diepte = 0;
-                    if (const WalgStrook* st = ZoekWapBereikNode(d, x)) {
-                        WapeningOpPositie(d, *st, x, 0, p.Aonder, diepte);
-                        WapeningOpPositie(d, *st, x, 1, p.Aboven, diepte);
-                    }
-                    p.doorsnede = s;
-                    p.kort = kort;
-                    p.lang = lang;
-                    veld.punten.push_back(p);
+                if (!beste.punten.empty()) {
+                    beste.wOngescheurd = veld.wOngescheurd;
+                    beste.xOngescheurd = veld.xOngescheurd;
+                    veld = std::move(beste);
                 }
             }
-            Maximum(Integreer(kI, h), veld.start, h, veld.wOngescheurd, veld.xOngescheurd);
-            Maximum(Integreer(kK, h), veld.start, h, veld.w, veld.xw);
-            double x = 0;
-            if (kruip) Maximum(Integreer(kL, h), veld.start, h, veld.wLang, x);
         }
         uit.velden.push_back(std::move(veld));
     }

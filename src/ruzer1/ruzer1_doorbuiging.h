@@ -2,8 +2,10 @@
 // supports the curvature along the span from the moment line of a serviceability combination, interpolated
 // between the uncracked and the fully cracked section (7.18: kappa = zeta kappa_II + (1 - zeta) kappa_I,
 // zeta = 1 - beta (M_cr / M)^2), the provided bars of the design at each point; the deflection is the double
-// integral of the curvature with zero deflection at both supports of the span. Lengths mm, moments Nmm,
-// stiffnesses Nmm2, deflection downward positive.
+// integral of the curvature with zero deflection at both supports of the span. The moment line is the one of
+// the structure analysed again with cracked stiffness (ruzer1_scheurmodel.h), per combination, the combination
+// that deflects most governing; the deflection with uncracked stiffness takes the uncracked analysis. Lengths
+// mm, moments Nmm, stiffnesses Nmm2, deflection downward positive.
 #pragma once
 
 #include <string>
@@ -32,6 +34,9 @@ struct StijfheidPunt {
     double EIeff = 0;                        // M / kappa (the uncracked E I where M = 0) [Nmm2]
 };
 StijfheidPunt BepaalGescheurdeStijfheid(const StijfheidDoorsnede& s, double M, double E, double beta);
+// The section of the designed beam `d` at x [mm] under M [Nmm]: its rectangle, the concrete of its stretch and
+// the provided bars of the face that M stretches (sagging, negative, the bottom).
+StijfheidDoorsnede BetonDoorsnedeOpPositie(const BetonBalkData& d, double x, double M);
 
 // The supports along a beam: positions [mm] in increasing order with their support numbers (1-based).
 struct BalkSteunpunt {
@@ -59,11 +64,18 @@ struct DoorbuigingVeld {
     double w = 0, xw = 0;                    // largest deflection with the cracked stiffness, short term
     double wLang = 0;                        // the same, long term (0 without creep)
     double grens = 0;                        // limit: span / 250 [mm]
+    int kombinatie = 0;                      // the governing combination of the cracked model (1-based), 0 none
 };
 struct DoorbuigingResultaat {
     int status = 0;                          // 1 computed, 0 not (see tekst)
     std::string tekst;
     int combinatieType = 0;                  // 3 quasi-permanent, else 2 characteristic or 8 frequent
+    // The moment lines come from the analysis with cracked stiffness (ruzer1_scheurmodel.h) when it could be
+    // built, else from the uncracked analysis; the largest number of solutions of its combinations and 13001
+    // (iteration limit) or 13002 (displacement limit) when one of them did not settle.
+    bool gescheurdModel = false;
+    int iteraties = 0, scheurCode = 0;
+    std::string scheurTekst;                 // why the cracked analysis could not be made
     std::vector<DoorbuigingVeld> velden;
 };
 

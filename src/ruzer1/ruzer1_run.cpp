@@ -1,5 +1,6 @@
 // The concrete design of a model, headless.
 #include "ruzer1_run.h"
+#include "ruzer1_scheurmodel.h"
 #include "ruzer1_vwap.h"
 
 #include "ruzer1_aansluitvlak.h"
@@ -333,6 +334,7 @@ BetonBalkData* GetBalkBetonResultaat(int balk) {
 void BetonResultaten_Wis() {
     g_resultaten.clear();
     VwapResultaten_Wis();
+    ScheurModel_Wis();
 }
 
 }  // namespace ruzer1

@@ -122,11 +122,38 @@ TEST_F(KpRapportBetonTest, HandGevalInHetRapport)
         }
     }
     EXPECT_TRUE(onder && boven && beugels) << t;
+    // deflection: 2.93 mm uncracked; analysed again with cracked stiffness the inner support takes 275 kNm and
+    // the spans deflect 12.3 mm at 2.83 m (secant solution by hand)
+    {
+        std::istringstream rijen(t);
+        int gevonden = 0;
+        while (std::getline(rijen, regel)) {
+            int veld = 0;
+            double L = 0, wOng = 0, w = 0;
+            if (std::sscanf(regel.c_str(), "%d %lf %lf %lf", &veld, &L, &wOng, &w) == 4 && L == 7.0 &&
+                regel.find(" - ") != std::string::npos) {
+                ++gevonden;
+                EXPECT_NEAR(wOng, 2.93, 0.01) << regel;
+                EXPECT_NEAR(w, 12.3, 0.3) << regel;
+            }
+        }
+        EXPECT_EQ(gevonden, 2) << t;
+    }
+    // the course of the bars: top before bottom, each group with the letter of its reinforcement range
+    const std::size_t verloop = t.find("Verloop hoofdwapening");
+    ASSERT_NE(verloop, std::string::npos) << t;
+    const std::size_t staafBoven = t.find("a    Boven  2\xC3\x98" "20           S1+0", verloop);
+    const std::size_t staafOnder = t.find("    Onder  1\xC3\x98" "20 ", verloop);
+    EXPECT_NE(staafBoven, std::string::npos) << t;
+    EXPECT_NE(staafOnder, std::string::npos) << t;
+    EXPECT_LT(staafBoven, staafOnder);
+    EXPECT_EQ(t.find("\n     Onder", verloop), std::string::npos) << "every group has its range letter";
     for (const char* titel : {"Hoofdwapening", "Dwarskrachtwapening", "Schuifspanningen", "Stijfheden",
                               "Doorbuiging - tussenresultaten", "Doorbuiging"})
         EXPECT_NE(t.find(titel), std::string::npos) << titel;
-    // the heads repeat after a page break
-    EXPECT_GT(Tel(t, "Veld    Pos Aboven"), 1u) << t;
+    // the heads repeat after a page break: more heads than tables
+    EXPECT_GT(Tel(t, "Veld    Pos Aboven") + Tel(t, "Veld    Pos    MEk") + Tel(t, " Merk B/O") + Tel(t, "Veld  Lengte"), 4u)
+        << t;
     EXPECT_NE(t.find("[90] Scheurvorming is niet berekend"), std::string::npos) << "no frequent combination";
     EXPECT_NE(t.find("Balk 1"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 #include "MaterialenTabelUi.h"
 #include "kpbet_norm.h"
 #include "CMainFrame.h"
+#include "BetonInstellingenDialogen.h"
 #include "LmtRapportCommando.h"
 #include "LmtXmlExport.h"
 #include "RekSpionDlg.h"
@@ -366,6 +367,7 @@ void CMainFrame::RegistreerCommandos()
     RegistreerBelastingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
     // The settings dialog.
     RegistreerInstellingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
+    RegistreerBetonInstellingCommandos([this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); }, this);
     // The toolbox pane on and off (a framework command of the frame's own).
     commandos_.On(31000, [this] {
         if (GetToolbox()) GetToolbox()->setVisible(!GetToolbox()->isVisible());

@@ -1,0 +1,81 @@
+// The second analysis model of the deflection check: a copy of the grillage whose concrete beams carry the
+// bending stiffness of their cracked sections with the provided bars (EN 1992-1-1 7.4.3(3), 7.18 with beta 1),
+// solved again and again for every combination of the deflection type until the stiffness and the moments
+// agree. A statically indeterminate beam then gets the moment line of the cracked structure: the less
+// reinforced regions soften and shed moment to the stiffer ones.
+//
+// Each bar of a designed beam is cut into segments of at most 0.5 m (four at least) with a section of its own;
+// a segment's stiffness is the model's own E I divided by the mean flexibility ratio kappa / kappa_I of the
+// section at its ends and middle (Simpson). The first solution is the uncracked one; the iteration stops when
+// the vertical displacements and rotations of the nodes change by less than the tolerance (at least three
+// solutions), at the iteration limit (code 13001) or when a node moves more than 0.5 m or turns more than
+// 0.5 rad (code 13002).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KpModel.h"
+#include "rek_model.h"
+#include "rek_resultpunt.h"
+#include "ruzer1_balkdata.h"
+
+namespace ruzer1 {
+
+constexpr int kScheurIteratieGrens = 13001;  // the iteration limit was reached before the moments settled
+constexpr int kScheurWaardeGrens = 13002;    // a displacement or rotation exceeded its limit
+
+struct ScheurInstellingen {
+    int iteratieGrens = 50;         // cracked-stiffness updates after the uncracked solution
+    double maat = 0.1;              // convergence measure: 33.3 x the summed relative changes [%]
+    double verplaatsingsGrens = 0.5;  // m
+    double rotatieGrens = 0.5;      // rad
+    double segmentLengte = 0.5;     // m
+};
+
+// One combination of the deflection type solved with cracked stiffness.
+struct ScheurCombinatie {
+    int kombinatie = 0;             // 0-based row among the model's combinations
+    int code = 0;                   // 0, 13001 or 13002
+    int iteraties = 0;              // solutions including the uncracked one
+    // per beam (index in the model) the chains of its bars (family 3), in the beam's bar order
+    std::map<int, std::vector<kprek::RekLijst>> ketens;
+};
+
+class ScheurStijfheidModel {
+public:
+    // Builds the model from the analysis model and solves every combination of `type`. `balken` are the
+    // designed beams whose bars get cracked stiffness; other beams keep theirs. False when the model cannot be
+    // copied or solved (tekst says why).
+    bool Bouw(const kprek::RekenModel& rm, const std::vector<const BetonBalkData*>& balken, int type,
+              const ScheurInstellingen& inst = {});
+    // The moment [Nmm, sagging negative as the design reads it] at x [mm] along beam `balk` in combination row
+    // `c` of Combinaties(); false when the beam or position is not in the model.
+    bool Moment(int balk, std::size_t c, double x, double& M) const;
+    const std::vector<ScheurCombinatie>& Combinaties() const { return combinaties_; }
+    bool HeeftBalk(int balk) const { return balkStaven_.count(balk) != 0; }
+    const std::string& Tekst() const { return tekst_; }
+    const kprek::RekenModel& Model() const { return model_; }
+
+private:
+    kprek::RekenModel model_;
+    std::map<int, std::vector<int>> balkStaven_;   // beam -> its bars (0-based rows)
+    std::vector<ScheurCombinatie> combinaties_;
+    std::string tekst_;
+};
+
+// A copy of the element tables, load cases and combinations of an analysis model (no results).
+void KopieerRekenModelTabellen(const kprek::RekenModel& bron, kprek::RekenModel& doel);
+
+// The process-wide cracked model of the designed beams of the last concrete run for the deflection type,
+// built on first use (the designed beam `d` is taken in when the run's results do not hold its beam). Null
+// when it cannot be built (`tekst` then says why).
+std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kprek::RekenModel* rm,
+                                                            const BetonBalkData& d, int type,
+                                                            std::string* tekst = nullptr);
+// Drops the process-wide cracked model (a new concrete run or analysis).
+void ScheurModel_Wis();
+
+}  // namespace ruzer1
