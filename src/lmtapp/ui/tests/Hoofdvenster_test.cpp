@@ -501,8 +501,11 @@ TEST_F(Hoofdvenster, PrescribedReinforcementModeAndItsDialog)
     Start(Kopie(LMT_BETON_LMW));
     kplib::ClearMessageBoxLog();
     ASSERT_TRUE(f->QueryCommand(21143).enabled);
-    ASSERT_TRUE(f->ExecuteCommand(21143));
-    QApplication::processEvents();
+    {
+        DialoogSluiter sluiter;  // the refusal's message box, where one is shown
+        ASSERT_TRUE(f->ExecuteCommand(21143));
+        QApplication::processEvents();
+    }
     EXPECT_EQ(f->GetWerkModus(), 24);
     EXPECT_EQ(ruzer1::GetVwapModus(), 0);
     ASSERT_FALSE(kplib::MessageBoxLog().empty());
