@@ -827,6 +827,7 @@ void CMainFrame::StandaardTabelIndeling()
 
 void CMainFrame::NaProjectGeladen()
 {
+    VwapNaProjectGeladen();
     BelastingVenstersNaLaden();
     StandaardTabelIndeling();
     // Before the tables exist (a project opened at start-up) there is nothing to close or reopen.

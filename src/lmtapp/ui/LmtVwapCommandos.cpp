@@ -74,6 +74,13 @@ void VwapWerkModusVerlaten() {
     ruzer1::VwapAfsluiten();
 }
 
+void VwapNaProjectGeladen() {
+    ruzer1::VwapReset();
+    ruzer1::BetonResultaten_Wis();
+    g_positie = 1;
+    g_positieBalk = -1;
+}
+
 void VwapVulToestand(LmtCommandoToestand& t) {
     t.voorgeschrevenWapening = ruzer1::GetVwapModus() != 0;
     int n = 0;

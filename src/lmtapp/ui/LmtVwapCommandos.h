@@ -22,6 +22,8 @@ void VwapCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, const
 bool VwapWerkModusStarten(QWidget* frame);
 // Leaving work mode 13: the mode switched off.
 void VwapWerkModusVerlaten();
+// A project was read: the mode's state as at start, the concrete results of the project before forgotten.
+void VwapNaProjectGeladen();
 // The state the command rule reads: whether the mode is on and how many reinforced sections there are.
 void VwapVulToestand(LmtCommandoToestand& t);
 // The item (1-based) the dialog opens at for the current beam.
