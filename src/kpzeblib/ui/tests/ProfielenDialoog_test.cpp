@@ -34,7 +34,8 @@ QApplication* App()
         static int argc = 1;
         static char naam[] = "kpzeblib_ui_tests";
         static char* argv[] = {naam, nullptr};
-        static QApplication app(argc, argv);
+        // Never destroyed: a static one is torn down after Qt's own clean-up at exit and crashes there.
+        new QApplication(argc, argv);
     }
     return qobject_cast<QApplication*>(QApplication::instance());
 }

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <filesystem>
+
 #include <functional>
 
 #include "BetonInstellingenDialogen.h"
@@ -33,7 +35,11 @@ struct BetonInstellingen : ::testing::Test {
         kplib::ClearMessageBoxLog();
         app = std::make_unique<CLmtApp>();
         app->ZetProgrammaMap(kplib::ProgramDir());
-        app->SetArguments({"kplmt", kplib::ProgramDir() + "Voorbeeld.lmw"});
+        // A project with concrete sections: without any the concrete settings commands are greyed.
+        const std::string project = kplib::CacheHome() + "twee_velden.lmw";
+        std::filesystem::create_directories(kplib::CacheHome());
+        std::filesystem::copy_file(LMT_BETON_LMW, project, std::filesystem::copy_options::overwrite_existing);
+        app->SetArguments({"kplmt", project});
         ASSERT_TRUE(app->Start(0, nullptr));
         ASSERT_NE(app->Frame(), nullptr);
     }
