@@ -1634,8 +1634,12 @@ SUITE_PROCEDURES = [
     ('TESTMAIN_KPSTL_Koker_Artikel_KipKnik', r'KPSTL_Koker|KPSTL_Bep_Soort_Artikel|EN3_P11_Bep_Soort_Artikel'),
     ('TESTMAIN_KPSTL_Lassen', r'KPSTL_Las|KPSTL_BepalingLasParameters'),
     ('TESTMAIN_KPSTL_Sigmabeam', r'KPSTL_IntLig_|KPSTL_JM_'),
-    ('TESTMAIN_JXQ_boutrijkrachten', r'KPJXQ_BepBoutrijKrachten|KPJXQ_BepBoutRijLoop'),
-    ('TESTMAIN_JXQ_Voetplaat', r'KPJXQ_Voetplaat|KPJXQ_BepAnkerType'),
+    ('TESTMAIN_JXQ_boutrijkrachten', r'KPJXQ_BepBoutrijKrachten'),
+    ('TESTMAIN_JXQ_boutfuncties', r'KPJXQ_(BepBoutklasseGegevens|BepHoekstaalBeta3|BepOverlapteVerbEenBoutCap|BepPlooiGrenzen'
+     r'|BepVerdelingsfactorAlpha|MaxDwarskrachtOpBout|Staaf_ToetsVervCap|ToetsBoutInteractie)$'),
+    ('TESTMAIN_JXQ_ConstrA', r'KPJXQ_ConstrA'),
+    ('TESTMAIN_JXQ_buisverb', r'KPJXQ_(BepGammaModelBuisverbinding|BuisVerb_|CHS_|RHS_|SHS_)'),
+    ('TESTMAIN_JXQ_Voetplaat', r'KPJXQ_Voetplaat_kb|KPJXQ_BepAnkerType'),
     ('TESTMAIN_JXQ_diversen', r'KPJXQ_|JXQ_|ipGetAndereZijde|icGetAndereZijde|AndereZijde'),
     ('TESTMAIN_KPSTL_SB_88_106', r'SB_88'), ('TESTMAIN_KPSTL_EN10025', r'EN10025'),
 ]

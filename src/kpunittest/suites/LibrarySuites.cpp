@@ -50,6 +50,15 @@ int RunPerNorm(STR_VRLIB_UNITTEST_CONTEXT* ctx, const std::function<void(int)>& 
     return count.Result();
 }
 
+BOOL NoCase(STR_VRLIB_UNITTEST_CONTEXT*) { return TRUE; }
+
+BOOL WriteVerdict(STR_VRLIB_UNITTEST_CONTEXT* ctx, BOOL ok)
+{
+    VrLib_UnitTest_WriteLine(ctx, "[result]");
+    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", ok, 1, "");
+    return ok;
+}
+
 void TraceWarning(const char* condition, const char* file, int line, const char* description)
 {
     VrTrace("%s(%d): %s (%s)\n", file != nullptr ? file : "", line, description != nullptr ? description : "",

@@ -58,6 +58,11 @@ private:
 int RunPerNorm(STR_VRLIB_UNITTEST_CONTEXT* ctx, const std::function<void(int)>& select, const std::function<void()>& suite,
                const std::function<void()>& restore);
 
+// A test procedure of a suite that has no case of its own.
+BOOL NoCase(STR_VRLIB_UNITTEST_CONTEXT* ctx);
+// The end of a hand-written block in the wrappers' layout: "[result]" and the verdict line.
+BOOL WriteVerdict(STR_VRLIB_UNITTEST_CONTEXT* ctx, BOOL ok);
+
 // "Unknown Eurocode NA" and the libraries' other warnings go to the trace while a suite runs.
 void TraceWarning(const char* condition, const char* file, int line, const char* description);
 

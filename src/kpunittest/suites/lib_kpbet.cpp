@@ -39,9 +39,6 @@ BOOL UnderEachCode(STR_VRLIB_UNITTEST_CONTEXT* ctx, const char* procedure)
 BOOL Betonkwaliteit(STR_VRLIB_UNITTEST_CONTEXT* ctx) { return UnderEachCode(ctx, "TESTMAIN_KPBET_Betonkwaliteit"); }
 BOOL Betonstaal(STR_VRLIB_UNITTEST_CONTEXT* ctx) { return UnderEachCode(ctx, "TESTMAIN_KPBET_Betonstaal"); }
 
-// The two norm loops of the suite run no case.
-BOOL GeenGeval(STR_VRLIB_UNITTEST_CONTEXT*) { return TRUE; }
-
 // The bar area through a block of its own: logged and compared, neither counted nor ended.
 BOOL StaafOppervlak(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& a)
 {
@@ -56,8 +53,7 @@ BOOL StaafOppervlak(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs&
     VrLib_UnitTest_WriteLine(ctx, "[output]");
     const BOOL ok = VrLib_UnitTest_CompareDouble(ctx, "double", "test_rcode", a.Double("test_rcode"), area, a.Double("tol"),
                                                  "u Test returncode");
-    VrLib_UnitTest_WriteLine(ctx, "[result]");
-    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", ok, 1, "");
+    kpunittest::WriteVerdict(ctx, ok);
     return ok;
 }
 
@@ -91,8 +87,8 @@ void UnitTest_KPBET_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 namespace kpunittest {
 void RegisterConcreteSuite()
 {
-    RegisterProcedure("TESTMAIN_KPBET_NormLus1", GeenGeval);
-    RegisterProcedure("TESTMAIN_KPBET_NormLus2", GeenGeval);
+    RegisterProcedure("TESTMAIN_KPBET_NormLus1", NoCase);  // the two norm loops run no case
+    RegisterProcedure("TESTMAIN_KPBET_NormLus2", NoCase);
     RegisterProcedure("TESTMAIN_KPBET_Betonkwaliteit", Betonkwaliteit);
     RegisterProcedure("TESTMAIN_KPBET_Betonstaal", Betonstaal);
     RegisterProcedure("TESTMAIN_KPBET_EigenBetonStaal", EigenBetonStaal);

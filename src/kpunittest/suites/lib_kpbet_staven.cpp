@@ -143,8 +143,7 @@ BOOL VerschillendeDiameters(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::C
     VrLib_UnitTest_WriteLine(ctx, "[output]");
     const BOOL ok = VrLib_UnitTest_CompareDouble(ctx, "double", "test_rcode", std::strtod(args.Text("test_out"), nullptr), d,
                                                  args.Double("tol"), "u Test returncode");
-    VrLib_UnitTest_WriteLine(ctx, "[result]");
-    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", ok, 1, "");
+    kpunittest::WriteVerdict(ctx, ok);
     VrLib_UnitTest_EndTest(ctx, ok, pair);
     return ok;
 }
@@ -180,8 +179,7 @@ BOOL Krimp(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& args)
     VrLib_UnitTest_WriteLine(ctx, "[output]");
     const BOOL ok = VrLib_UnitTest_CompareDouble(ctx, "double", "eps_cs", std::strtod(args.Text("test_out"), nullptr), eps,
                                                  args.Double("tol"), "u Test returncode");
-    VrLib_UnitTest_WriteLine(ctx, "[result]");
-    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", ok, 1, "");
+    kpunittest::WriteVerdict(ctx, ok);
     Count(ctx, ok);
     return ok;
 }
@@ -211,8 +209,7 @@ BOOL Kruip(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& args)
     }
     const BOOL ok = VrLib_UnitTest_CompareDouble(ctx, "double", "phi", std::strtod(args.Text("test_out"), nullptr), phi,
                                                  args.Double("tol"), "kruipfactor volgens bijlage B1");
-    VrLib_UnitTest_WriteLine(ctx, "[result]");
-    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", ok, 1, "");
+    kpunittest::WriteVerdict(ctx, ok);
     Count(ctx, ok);
     return ok;
 }

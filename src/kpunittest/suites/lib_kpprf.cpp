@@ -156,8 +156,7 @@ BOOL GetType(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& a, con
     VrLib_UnitTest_WriteLine(ctx, "[output]");
     const BOOL ok = VrLib_UnitTest_CompareEnum(ctx, "enum2 KPPRF_TYPE", "test_rcode", static_cast<int16_t>(a.Int("test_rcode")),
                                                got, "u Test returncode");
-    VrLib_UnitTest_WriteLine(ctx, "[result]");
-    VrLib_UnitTest_CompareInt(ctx, "BOOL", "bTestResult", ok, 1, "");
+    kpunittest::WriteVerdict(ctx, ok);
     VrLib_UnitTest_EndTest(ctx, ok, slot);
     return ok;
 }

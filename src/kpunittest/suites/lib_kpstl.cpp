@@ -74,9 +74,6 @@ BOOL AbsoluutFloat(STR_VRLIB_UNITTEST_CONTEXT* ctx)
     return result;
 }
 
-// The EN 1993-1-8 section 2 test has no case of its own.
-BOOL GeenGeval(STR_VRLIB_UNITTEST_CONTEXT*) { return TRUE; }
-
 }  // namespace
 
 void UnitTest_KPSTL_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
@@ -123,6 +120,6 @@ void RegisterSteelSuite()
 {
     RegisterProcedure("UnitTest_KPSTL_BepaalImperfectiesTweedeOrde", ImperfectiesTweedeOrde);
     RegisterProcedure("TESTMAIN_UTL", AbsoluutFloat);
-    RegisterProcedure("TESTMAIN_KPSTL_EN3P18_2", GeenGeval);
+    RegisterProcedure("TESTMAIN_KPSTL_EN3P18_2", NoCase);  // EN 1993-1-8 section 2 has no case
 }
 }  // namespace kpunittest
