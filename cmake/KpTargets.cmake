@@ -125,3 +125,21 @@ function(kp_add_fuzzer name)
   add_dependencies(kp_fuzzers ${name})
   file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.txt "${name} ${A_CORPUS} ${A_SECONDS}\n")
 endfunction()
+
+# Tests that run the program's executables themselves (not through the GoogleTest entry point, which gives
+# each process a fresh home folder) get a home folder of their own below the build folder: the settings,
+# the runtime folder and with it the machine-wide calculation lock are then the test's own, so tests that
+# run at the same time, or other checkouts on the same machine, never wait for each other's calculation.
+# Called at the end of a folder's CMakeLists.txt; a test that sets its own KPLMT_HOME keeps it.
+function(kp_eigen_thuis_voor_testen)
+  get_property(_tests DIRECTORY PROPERTY TESTS)
+  foreach(_t IN LISTS _tests)
+    get_test_property(${_t} ENVIRONMENT _env)
+    if(_env MATCHES "KPLMT_HOME=")
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${_t}" _map)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${_map})
+    set_property(TEST ${_t} APPEND PROPERTY ENVIRONMENT "KPLMT_HOME=${CMAKE_BINARY_DIR}/testhome/${_map}")
+  endforeach()
+endfunction()

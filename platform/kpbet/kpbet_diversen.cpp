@@ -109,11 +109,13 @@ void KPBET_Bepaal_SE_diagrammen(int t, int* s, int* b) {
   if (b) *b = ok ? beton[t] : -1;
 }
 
-double KPBET_bepaal_min_diameter(int type, int hoofd, int net, double maxHoofd, int* rc) {
-  if (rc) *rc = 0;
+namespace {
+// The smallest diameter itself; rc 1 for what the rules do not cover.
+double MinDiameter(int type, int hoofd, int net, double maxHoofd, int* rc) {
+  *rc = 0;
   const int n = KPBET_EC_NORM();
   if (n == 0 || !NonNeg(maxHoofd)) {
-    if (rc) *rc = 1;
+    *rc = 1;
     return 0.0;
   }
   const bool nl = n == NORM_EC_NL;
@@ -127,9 +129,17 @@ double KPBET_bepaal_min_diameter(int type, int hoofd, int net, double maxHoofd, 
       if (hoofd) return EN2_P11_NA_9_5_2_h1();  // 9.5.2(1)
       return EN2_P11_9_5_3_h2(maxHoofd, net);  // 9.5.3(1)
     default:
-      if (rc) *rc = 1;
+      *rc = 1;
       return 0.0;
   }
+}
+}  // namespace
+
+int KPBET_bepaal_min_diameter(int type, int hoofd, int net, double maxHoofd, double* minDiam) {
+  int rc = 0;
+  const double d = MinDiameter(type, hoofd, net, maxHoofd, &rc);
+  if (minDiam) *minDiam = d;
+  return rc;
 }
 
 int KPBET_MinimumWapeningScheurenInstelbaar() { return KPBET_EC_NORM() == NORM_EC_NL ? 1 : 0; }

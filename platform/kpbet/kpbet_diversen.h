@@ -27,9 +27,10 @@ double KPBET_FactorToevalligeInklemming(int e2NormType);
 int KPBET_Bepaal_Elasticiteitsmodulus_Beton(double fck, double* Eb);
 // Steel and concrete stress-strain diagram kinds of an M-N-kappa diagram kind; -1, -1 for unknown kinds
 void KPBET_Bepaal_SE_diagrammen(int eType_MNK, int* eStaal, int* eBeton);
-// Smallest bar diameter of a member kind (main bars or not, welded mesh, largest main diameter); returns 0
-double KPBET_bepaal_min_diameter(int type_konstruktiedeel, int hoofdW, int wapnet, double maxHoofdDiameter,
-                                 int* rcode);
+// Smallest bar diameter of a member kind (main bars or not, welded mesh, largest main diameter) into
+// min_diam; returns 0 (good), or 1 for a member kind or norm it cannot serve (min_diam 0)
+int KPBET_bepaal_min_diameter(int type_konstruktiedeel, int hoofdW, int wapnet, double maxHoofdDiameter,
+                              double* min_diam);
 // Whether the minimum crack reinforcement may be set by the user (Dutch annex)
 int KPBET_MinimumWapeningScheurenInstelbaar();
 // Smallest stirrup diameter: Dutch annex 5 mm, else 0

@@ -533,8 +533,10 @@ const char* VR_UnexpandPath(const char* path, int)
     return buffer.c_str();
 }
 
-void VR_GetSymbolicPath_Handler(const char* key, std::string& path)
+void VR_GetSymbolicPath_Handler(const char* key, char* buffer, int size)
 {
+    if (buffer == nullptr || size <= 0) return;
+    std::string path = buffer;
     static const char* const kKeys[] = {"PakketDir",   "UserDir",     "BibliotheekDir", "WerkDir",
                                         "ProjektDir", "BibliotheekDirProfiel", "BibliotheekDirBelasting",
                                         "BibliotheekDirLoads"};
@@ -545,6 +547,7 @@ void VR_GetSymbolicPath_Handler(const char* key, std::string& path)
     for (const char* macro : {"%APPDATA%", "%USERPROFILE%", "%SYSTEMDRIVE%", "%PROGRAMFILES%"})
         if (path.find(macro) != std::string::npos) expand = true;
     if (expand) path = VR_ExpandPathString(path);
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", path.c_str());
 }
 
 const char* KPLIB_GetComputerUserName()

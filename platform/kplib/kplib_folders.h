@@ -87,8 +87,9 @@ const char* VR_ExpandPath(const char* path, int size = 260);
 // path component equal to the user name "%USER%" (whole components only).
 std::string VR_UnexpandPathString(const std::string& path);
 const char* VR_UnexpandPath(const char* path, int size = 260);
-// Expands path in place when key is a folder key or path holds a system macro.
-void VR_GetSymbolicPath_Handler(const char* key, std::string& path);
+// Expands path in place when key is a folder key or path holds a system macro (the text is cut to
+// size - 1 characters).
+void VR_GetSymbolicPath_Handler(const char* key, char* path, int size);
 
 // The computer user's login name; the source base folder of the user (%SRC_DIR%).
 const char* KPLIB_GetComputerUserName();

@@ -372,6 +372,25 @@ bool VR_SettingPrivStr(const char* section, const char* key, const char* value, 
     return Set(section, key, Str(value), file);
 }
 
+int VR_SettingPrivStr(int, const char* section, const char* key, const char* def, char* buffer, int size,
+                      const char* file)
+{
+    return VR_SettingGetString(section, key, def, buffer, size, file);
+}
+
+int VR_SettingGetFileType(const char* file)
+{
+    const std::string f = Str(file);
+    const std::size_t dot = f.find_last_of('.');
+    const std::size_t sep = f.find_last_of("/\\");
+    if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return 0;
+    std::string ext = f.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == "ini") return 1;
+    if (ext == "xml") return 3;
+    return 0;
+}
+
 bool VR_SettingHasKey(const char* section, const char* key, const char* file) { return Find(section, key, file) != nullptr; }
 
 bool VR_SettingHasSection(const char* section, const char* file)

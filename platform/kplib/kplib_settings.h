@@ -45,6 +45,10 @@ bool VR_SettingSetDouble(const char* section, const char* key, double value, con
 bool VR_SettingPrivDbl(int unused, const char* section, const char* key, double def, double* out, const char* file);
 // Writes a string value (the private-profile form).
 bool VR_SettingPrivStr(const char* section, const char* key, const char* value, const char* file);
+// Reads a string value in the private-profile form: the stored value or the default (kept whole,
+// commas included) into buffer; returns the length copied. The first argument is unused (0).
+int VR_SettingPrivStr(int unused, const char* section, const char* key, const char* def, char* buffer, int size,
+                      const char* file);
 // True when the section holds the key / when the section exists.
 bool VR_SettingHasKey(const char* section, const char* key, const char* file);
 bool VR_SettingHasSection(const char* section, const char* file);
@@ -84,6 +88,9 @@ bool VR_SettingFlushIniOrXmlFile(const char* file);
 bool VR_SettingFlushAll();
 // The full path a file argument resolves to.
 std::string VR_SettingResolveFile(const char* file);
+// The kind of a settings file by its name: 1 an ini name (".ini"), 3 an XML name (".xml"), 0 any other.
+// Both kinds are kept in the one layout described at the top of this header.
+int VR_SettingGetFileType(const char* file);
 
 // The program settings file ("kplmt.xml" for family 4) and its flush.
 const char* GetProgramXmlFile();

@@ -1187,6 +1187,8 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
                     mislukt = true;
                     u.afgebroken = afgebroken();
                     u.melding = "De berekening van combinatie " + std::to_string(c + 1) + " is mislukt.";
+                    const std::vector<std::string>& waarom = kprekdrv::KpRekenToestand().meldingen;
+                    if (!waarom.empty()) u.melding += " (" + waarom.front() + ")";
                     break;
                 }
                 u.combinaties.push_back(c + 1);

@@ -106,7 +106,7 @@ int StaalUCLijsten::Index(int lijst, int k1, int k2) const {
 
 void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting& r) {
     if (lijst < 0 || lijst >= kUcLijsten || index < 0) return;
-    std::vector<StaalUcSamenvatting>& l = lijsten_[static_cast<std::size_t>(lijst)];
+    Lijst& l = lijsten_[static_cast<std::size_t>(lijst)];
     if (index >= static_cast<int>(l.size())) l.resize(static_cast<std::size_t>(index) + 1);
     StaalUcSamenvatting& s = l[static_cast<std::size_t>(index)];
     if (r.unity >= s.unity) {
@@ -208,5 +208,5 @@ float StaalUCLijsten::WaardeGeval(int soort, int combinatie, int type) const {
 }
 
 void StaalUCLijsten::Vrijgeven() {
-    for (auto& l : lijsten_) std::vector<StaalUcSamenvatting>().swap(l);
+    for (auto& l : lijsten_) Lijst().swap(l);
 }

@@ -7,8 +7,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+#if defined(__linux__)
+#include <cstdint>
+#include <sys/mman.h>
+#endif
 
 struct KpstlWerkRecord;
 
@@ -21,6 +29,52 @@ struct StaalUCCategorieen {
     float van = 0, tot = 0;                     // the range the diagram covers [mm]
     int doorbType = 0;
     std::vector<std::pair<float, float>> diagram;  // {position mm, unity}, ascending
+};
+
+// Storage of the large lists (a combination times every bar or element: some 100 MB at the program's limits):
+// a list of 2 MiB or more is a mapping on a huge-page boundary, so that the kernel can back it with huge pages
+// where it offers them (one page fault per 2 MiB instead of one per 4 KiB when the list is first filled, and
+// fewer address-translation misses when the registrations of a combination stride through it). A hint only:
+// without huge pages the mapping is plain memory. Smaller lists come from the heap.
+template <class T>
+struct StaalGrootAllocator {
+    using value_type = T;
+    static constexpr std::size_t kGrotePagina = std::size_t{2} << 20;
+    StaalGrootAllocator() = default;
+    template <class U>
+    StaalGrootAllocator(const StaalGrootAllocator<U>&) noexcept {}
+    static std::size_t Lengte(std::size_t n) { return (n * sizeof(T) + kGrotePagina - 1) / kGrotePagina * kGrotePagina; }
+    T* allocate(std::size_t n) {
+#if defined(__linux__)
+        if (n * sizeof(T) >= kGrotePagina) {
+            const std::size_t lengte = Lengte(n);
+            void* p = mmap(nullptr, lengte + kGrotePagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED) throw std::bad_alloc();
+            char* begin = static_cast<char*>(p);
+            char* eind = begin + lengte + kGrotePagina;
+            char* uitgelijnd = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(begin) + kGrotePagina - 1) &
+                                                       ~std::uintptr_t{kGrotePagina - 1});
+            if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
+            if (eind > uitgelijnd + lengte) munmap(uitgelijnd + lengte, static_cast<std::size_t>(eind - (uitgelijnd + lengte)));
+#if defined(MADV_HUGEPAGE)
+            madvise(uitgelijnd, lengte, MADV_HUGEPAGE);
+#endif
+            return reinterpret_cast<T*>(uitgelijnd);
+        }
+#endif
+        return std::allocator<T>{}.allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+#if defined(__linux__)
+        if (n * sizeof(T) >= kGrotePagina) {
+            munmap(p, Lengte(n));
+            return;
+        }
+#endif
+        std::allocator<T>{}.deallocate(p, n);
+    }
+    template <class U>
+    bool operator==(const StaalGrootAllocator<U>&) const noexcept { return true; }
 };
 
 struct StaalUcSamenvatting {
@@ -75,5 +129,6 @@ public:
 
 private:
     int nComb_ = 0;
-    std::array<std::vector<StaalUcSamenvatting>, kUcLijsten> lijsten_;
+    using Lijst = std::vector<StaalUcSamenvatting, StaalGrootAllocator<StaalUcSamenvatting>>;
+    std::array<Lijst, kUcLijsten> lijsten_;
 };

@@ -529,6 +529,15 @@ bool VR_IsFolderPath(const char* path)
     return n.empty() && e.empty();
 }
 
+bool IsXmlBestandsnaam(const char* path)
+{
+    const char* name = VR_GetFileNamePart(path != nullptr ? path : "");
+    const char* dot = std::strrchr(name, '.');
+    if (dot == nullptr) return false;
+    const char* e = dot + 1;
+    return std::strlen(e) == 3 && (e[0] | 0x20) == 'x' && (e[1] | 0x20) == 'm' && (e[2] | 0x20) == 'l';
+}
+
 bool VR_HasFileName(const char* path)
 {
     if (!path || !*path) return true;

@@ -121,6 +121,9 @@ bool VR_CreateDirectories(const char* path);
 bool VR_IsFolderPath(const char* path);
 inline bool VR_IsDirectoryPath(const char* path) { return VR_IsFolderPath(path); }
 bool VR_HasFileName(const char* path);
+// True when the extension of the path's file name is "xml" without regard to case (a folder named
+// "x.xml" does not count).
+bool IsXmlBestandsnaam(const char* path);
 void VR_SplitPathParts(const std::string& path, std::string& drive, std::string& folder, std::string& name,
                        std::string& extension);
 void VR_SplitPath(const char* path, void* ignored, char* drive, int driveSize, char* folder, int folderSize,

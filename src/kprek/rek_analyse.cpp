@@ -217,8 +217,11 @@ int RekAnalyse::berekenGevalKern(int g) {
   RekBandMatrix& basis = basis_;
   RekOplosInvoer in;
   // The base bars go straight into the sparse factorisation's order; the base band only where that cannot be.
+  const bool bewaarStaven = werk_.size() <= bewaarStavenGrens;
+  if (!bewaarStaven) std::vector<RekBasisStaven::Staaf>().swap(basisStaven_.staven);
   if (RekWerkSpaars(banden_, oplosser_) &&
-      RekAddBaseBarsSpaars(m_, werk_, banden_, oplosser_.positie(), basisWaarden_, &basisStaven_)) {
+      RekAddBaseBarsSpaars(m_, werk_, banden_, oplosser_.positie(), basisWaarden_,
+                           bewaarStaven ? &basisStaven_ : nullptr)) {
     RekBandFree(basis);
     in.basisWaarden = &basisWaarden_;
   } else {

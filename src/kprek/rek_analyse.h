@@ -47,6 +47,10 @@ class RekAnalyse {
   bool rechtstreeks = true;
   // A pass whose system is the last pass's bit for bit takes the last solution (false: every pass solves).
   bool gelijkeStapOverslaan = true;
+  // The linear bars' global matrices are kept from case to case (0.7 kB a bar) for models of at most this many
+  // bars; a larger model (far beyond the program's limits) turns each bar's matrix again every case: the same
+  // numbers.
+  std::size_t bewaarStavenGrens = 20000;
 
   const RekBandOplosser& oplosser() const { return oplosser_; }
   std::vector<RekStaafWerk>& werk() { return werk_; }

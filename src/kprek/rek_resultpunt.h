@@ -141,8 +141,11 @@ struct RekResultaatLijsten {
   std::array<std::vector<std::pair<int, int>>, 11> gemerkt;
   std::array<bool, 11> allesGemerkt{};
   // Kept from case to case by RekBerekenStaafResultaten and taken again where a bar's model and loads are the
-  // same bit for bit.
+  // same bit for bit; only for models of at most planStavenGrens bars (a bar's plans take some 1 kB: a model
+  // far beyond the program's limits, such as a grid of 200 x 200 nodes, builds every bar's chains from its model
+  // each case instead of keeping 80 MB of plans; the same numbers either way).
   std::unique_ptr<RekKetenGeheugen, RekKetenGeheugenWis> ketenGeheugen;
+  int planStavenGrens = 20000;
 };
 
 // Frees every list array of the result block.

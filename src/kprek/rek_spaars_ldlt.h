@@ -21,43 +21,48 @@ using RekSpaarsMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 // again; the solve is Eigen's own.
 class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>> {
  public:
-  // After analyzePattern(A): the visiting order of every row for A's pattern.  The place of L(k, i) is not
-  // kept: column i of L is filled row after row, so it is the column's start plus the entries set before.
-  void plan(const RekSpaarsMatrix& A) {
+  // Above this many entries of L the visiting order is not kept but found again by walking the elimination
+  // tree row by row in every factorisation (the same order, so the same numbers): on a 200 x 200 grid the
+  // order alone would take 40 MB, while one walk costs a fraction of the numeric work of a row.
+  static constexpr std::size_t kPlanGrens = std::size_t{1} << 22;
+
+  // After analyzePattern(A): the visiting order of every row for A's pattern (kept when L has at most
+  // planGrens entries).  The place of L(k, i) is not kept: column i of L is filled row after row, so it is the
+  // column's start plus the entries set before.
+  void plan(const RekSpaarsMatrix& A, std::size_t planGrens = kPlanGrens) {
     const int n = static_cast<int>(A.cols());
     const int* Lp = m_matrix.outerIndexPtr();
     int* Li = m_matrix.innerIndexPtr();
-    std::vector<int> tags(static_cast<std::size_t>(n)), patroon(static_cast<std::size_t>(n)),
-        aantal(static_cast<std::size_t>(n), 0);
-    rijStart_.assign(1, 0);
+    tags_.assign(static_cast<std::size_t>(n), 0);
+    patroon_.assign(static_cast<std::size_t>(n), 0);
+    std::vector<int> aantal(static_cast<std::size_t>(n), 0);
     alleBoven_ = true;
-    volgI_.clear();
-    // Room for every entry of L (analyzePattern counted them) and every row, so that nothing grows on the way.
-    rijStart_.reserve(static_cast<std::size_t>(n) + 1);
-    volgI_.reserve(static_cast<std::size_t>(Lp[n]));
-    for (int k = 0; k < n; ++k) {
-      int top = n;
-      tags[static_cast<std::size_t>(k)] = k;
-      for (RekSpaarsMatrix::InnerIterator it(A, k); it; ++it) {
-        int i = static_cast<int>(it.index());
-        if (i > k) {
+    for (int k = 0; k < n && alleBoven_; ++k)
+      for (RekSpaarsMatrix::InnerIterator it(A, k); it; ++it)
+        if (it.index() > k) {
           alleBoven_ = false;
-          continue;
+          break;
         }
-        int len = 0;
-        for (; tags[static_cast<std::size_t>(i)] != k; i = m_parent[i]) {
-          patroon[static_cast<std::size_t>(len++)] = i;
-          tags[static_cast<std::size_t>(i)] = k;
-        }
-        while (len > 0) patroon[static_cast<std::size_t>(--top)] = patroon[static_cast<std::size_t>(--len)];
-      }
-      for (; top < n; ++top) {
-        const int i = patroon[static_cast<std::size_t>(top)];
+    bewaardPlan_ = static_cast<std::size_t>(Lp[n]) <= planGrens;
+    rijStart_.clear();
+    volgI_.clear();
+    if (bewaardPlan_) {
+      // Room for every entry of L (analyzePattern counted them) and every row, so that nothing grows on the way.
+      rijStart_.reserve(static_cast<std::size_t>(n) + 1);
+      volgI_.reserve(static_cast<std::size_t>(Lp[n]));
+      rijStart_.push_back(0);
+    } else {
+      std::vector<int>().swap(rijStart_);
+      std::vector<int>().swap(volgI_);
+    }
+    for (int k = 0; k < n; ++k) {
+      for (int top = rijPatroon(A, k); top < n; ++top) {
+        const int i = patroon_[static_cast<std::size_t>(top)];
         const int p = Lp[i] + aantal[static_cast<std::size_t>(i)]++;
         Li[p] = k;
-        volgI_.push_back(i);
+        if (bewaardPlan_) volgI_.push_back(i);
       }
-      rijStart_.push_back(static_cast<int>(volgI_.size()));
+      if (bewaardPlan_) rijStart_.push_back(static_cast<int>(volgI_.size()));
     }
     for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
     y_.assign(static_cast<std::size_t>(n), 0.0);
@@ -65,6 +70,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     m_diag.resize(n);
     volledig_ = false;
   }
+  bool heeftPlan() const { return bewaardPlan_; }
 
   // The numeric part of Eigen's factorize_preordered<true>(A) on the kept plan.  With vorige, the values A
   // held at the last factorisation of this object (stored order), only the rows that can differ are computed
@@ -98,9 +104,19 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     std::fill(gezet_.begin(), gezet_.end(), 0);
     const int* volgI = volgI_.data();
     for (int k = 0; k < n; ++k) {
+      // The rows row k reaches, in the order of the plan or of a walk of the tree now.
+      const int* rij = volgI;
+      int t0 = 0, t1 = 0;
+      if (bewaardPlan_) {
+        t0 = rijStart_[static_cast<std::size_t>(k)];
+        t1 = rijStart_[static_cast<std::size_t>(k) + 1];
+      } else {
+        rij = patroon_.data();
+        t0 = rijPatroon(A, k);
+        t1 = n;
+      }
       if (deels && !geraakt_[static_cast<std::size_t>(k)]) {  // L(k, :) and D(k) as last time
-        for (int t = rijStart_[static_cast<std::size_t>(k)]; t < rijStart_[static_cast<std::size_t>(k) + 1]; ++t)
-          ++gezet[volgI[t]];
+        for (int t = t0; t < t1; ++t) ++gezet[rij[t]];
         continue;
       }
       y[k] = 0.0;
@@ -112,8 +128,8 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       }
       double d = y[k] * m_shiftScale + m_shiftOffset;
       y[k] = 0.0;
-      for (int t = rijStart_[static_cast<std::size_t>(k)]; t < rijStart_[static_cast<std::size_t>(k) + 1]; ++t) {
-        const int i = volgI[t], p2 = Lp[i] + gezet[i]++;
+      for (int t = t0; t < t1; ++t) {
+        const int i = rij[t], p2 = Lp[i] + gezet[i]++;
         const double yi = y[i];
         y[i] = 0.0;
         const double l_ki = yi / D[i];  // L(k, i)
@@ -154,6 +170,29 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   }
 
  private:
+  // Eigen's walk of the elimination tree for row k: the rows of L(k, :) in patroon_[top, n), in the order
+  // Eigen's factorize visits them; returns top.
+  int rijPatroon(const RekSpaarsMatrix& A, int k) {
+    const int n = static_cast<int>(A.cols());
+    int* tags = tags_.data();
+    int* patroon = patroon_.data();
+    int top = n;
+    tags[k] = k;
+    for (RekSpaarsMatrix::InnerIterator it(A, k); it; ++it) {
+      int i = static_cast<int>(it.index());
+      if (i > k) continue;
+      int len = 0;
+      for (; tags[i] != k; i = m_parent[i]) {
+        patroon[len++] = i;
+        tags[i] = k;
+      }
+      while (len > 0) patroon[--top] = patroon[--len];
+    }
+    return top;
+  }
+
+  std::vector<int> tags_, patroon_;    // work rows of the walk
+  bool bewaardPlan_ = true;           // the visiting order is kept in rijStart_, volgI_
   std::vector<int> rijStart_, volgI_;  // per row its range of the rows reached
   std::vector<int> gezet_;             // per column of L: entries set so far in a factorisation
   std::vector<double> y_;                      // work row, all zero between rows

@@ -1012,9 +1012,11 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
   KetenWerk kw;
   RekStaafInvoer& in = kw.invoerBron;
   try {
-    if (!r.ketenGeheugen) r.ketenGeheugen.reset(new RekKetenGeheugen);
-    RekKetenGeheugen& g = *r.ketenGeheugen;
-    g.staven.resize(static_cast<size_t>(nS));
+    const bool bewaarPlannen = nS <= r.planStavenGrens;
+    if (!bewaarPlannen) r.ketenGeheugen.reset();
+    else if (!r.ketenGeheugen) r.ketenGeheugen.reset(new RekKetenGeheugen);
+    if (bewaarPlannen) r.ketenGeheugen->staven.resize(static_cast<size_t>(nS));
+    StaafPlan geenPlan;  // stands in for the kept plans where none are kept: never valid
     for (const RekStaafWerk& w : werk) {
       const int s = w.staaf;
       if (s < 0 || s >= nS) continue;
@@ -1049,7 +1051,7 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
       // before takes that case's plans again.
       int foutVoor = 0, fout3 = 0, fout4 = 0;
       ctx.resultaat.query = RekQueryCache{};
-      StaafPlan& plan = g.staven[static_cast<size_t>(s)];
+      StaafPlan& plan = bewaarPlannen ? r.ketenGeheugen->staven[static_cast<size_t>(s)] : geenPlan;
       const RekStaafInvoer* invoer = nullptr;
       const std::vector<double>* snede = nullptr;
       const BuigPlan* bp = nullptr;
@@ -1069,7 +1071,7 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
           snede = &kw.rij.snede;
           bp = &kw.buig;
           tp = &kw.torsie;
-          if (!fout3 && !fout4 && kw.buig.ok && !kw.buig.gebed) {
+          if (bewaarPlannen && !fout3 && !fout4 && kw.buig.ok && !kw.buig.gebed) {
             // Kept for the next case: the plans move into the bar's record (the work plans take its old storage).
             plan.neem(in, kw.rij.snede);
             std::swap(plan.buig, kw.buig);

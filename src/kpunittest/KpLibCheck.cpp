@@ -12,6 +12,7 @@
 #include "SteelUiRelease.h"
 #include "VrTrace.h"
 #include "kpbel_norm.h"
+#include "kdfrm.h"
 #include "kpbet_norm.h"
 #include "kpio_file.h"
 #include "kplib_folders.h"
@@ -314,7 +315,7 @@ int KPAPP_Init_of_Exit(const char* app, int bInit, structVrCheckDllEnLib* holder
         {"DAZAR", [](const char* a, int i) { Init_of_Exit_DAZAR(a, i); }},
         {"KPUTL", [](const char* a, int i) { Init_of_Exit_KPUTL(a, i); }},
         {"VRMFC", [](const char* a, int i) { Init_of_Exit_VRMFC(a, i); }},
-        {"KDFRM", [](const char* a, int i) { Init_of_Exit_KDFRM(a, i); }},
+        {"KDFRM", [](const char* a, int i) { Init_of_Exit_KDFRM(a, i); KPAPP_Init_of_Exit_SigningOn(a, "KDFRM", i); }},
         {"KPIO", [](const char* a, int i) { Init_of_Exit_KPIO(a, i); }},
         {"KPGEW", [](const char* a, int i) { Init_of_Exit_KPGEW(a, i); }},
         {"KPBEL", [](const char* a, int i) { Init_of_Exit_KPBEL(a, i); }},

@@ -10,6 +10,7 @@
 #include "KpUnitTestFolders.h"
 #include "KpUnitTestCall.h"
 #include "KpUnitTestRunner.h"
+#include "KpUnitTestSuiteRows.h"
 #include "VrAppFiles.h"
 #include "kpio_file.h"
 #include "kplib_msgbox.h"
@@ -75,6 +76,26 @@ SelfTestRun::~SelfTestRun()
     KPAPP_SetUnitTestDir(nullptr);
 }
 
+namespace {
+// Prints the listed deviations the run met (their FAIL lines stay in the logs; the suites leave them
+// out of the totals) and the stale rows of the deviation table (counted as failures).
+void ReportDeviations(std::size_t listedBefore, std::size_t staleBefore)
+{
+    const auto& listed = ListedFailures();
+    for (std::size_t i = listedBefore; i < listed.size(); ++i) {
+        const DeviationHit& h = listed[i];
+        std::printf("listed deviation: %s %s norm %d [%s]: %s\n", h.deviation->library.c_str(),
+                    h.deviation->function.c_str(), h.norm, h.key.c_str(), h.deviation->reason.c_str());
+    }
+    const auto& stale = StaleDeviations();
+    for (std::size_t i = staleBefore; i < stale.size(); ++i) {
+        const DeviationHit& h = stale[i];
+        std::printf("stale deviation (the case passes now): %s %s norm %d [%s]\n", h.deviation->library.c_str(),
+                    h.deviation->function.c_str(), h.norm, h.key.c_str());
+    }
+}
+}  // namespace
+
 SelfTestResult SelfTestRun::RunOne(const char* key)
 {
     SelfTestResult r;
@@ -82,12 +103,14 @@ SelfTestResult SelfTestRun::RunOne(const char* key)
     ctx->cumOk = 0;
     ctx->cumFail = 0;
     KPLIB_SetVexoTestUnit(1);
+    const std::size_t listed = ListedFailures().size(), stale = StaleDeviations().size();
     const int fails = RunSuite(key, ctx);
     KPLIB_SetVexoTestUnit(0);
     if (fails < 0) {
         r.unknown = true;
         return r;
     }
+    ReportDeviations(listed, stale);
     r.passed = ctx->cumOk;
     r.failed = fails > ctx->cumFail ? fails : ctx->cumFail;
     return r;
@@ -108,9 +131,11 @@ SelfTestResult SelfTestRun::RunAll()
         pars->testPath = folder;
         if (pars->testPath.find("unit_testing") == std::string::npos) pars->testPath += "unit_testing/";
     }
+    const std::size_t listed = ListedFailures().size(), stale = StaleDeviations().size();
     const int total = KPAPP_Unit_Test_Main("KPLMT", nullptr, 1, nullptr, KPAPP_GetRegistry());
     pars->testPath = savedTests;
     const STR_VRLIB_UNITTEST_CONTEXT* ctx = VrLib_UnitTest_GetContext();
+    ReportDeviations(listed, stale);
     r.passed = ctx->cumOk;
     r.failed = total > ctx->cumFail ? total : ctx->cumFail;
     // The tally of wrappers whose function is not built yet, per library.

@@ -5,9 +5,11 @@
 #include "KpBetonUi.h"
 #include "KpUnitTestNorm.h"
 #include "KpUnitTestRunner.h"
+#include "LibrarySuites.h"
 #include "SteelUiRelease.h"
 #include "kpbet_norm.h"
 #include "kput_wrappers.h"
+#include "own_suites.h"
 
 namespace {
 constexpr double kTol = 0.001;
@@ -102,5 +104,7 @@ void RegisterBuiltinSuites()
     RegisterSuite("KPHRVDLL", UnitTest_KPHRVDLL_Main);
     RegisterSuite("ZEVUZODO", UnitTest_Steel_UI_Main);
     RegisterSuite("KPBET_UI", UnitTest_KPBET_UI_Main);
+    RegisterOwnLibrarySuites();
+    RegisterLibrarySuites();
 }
 }  // namespace kpunittest

@@ -676,3 +676,12 @@ void MatrixTranspose(double* m, int n)
         }
     }
 }
+
+KPUTL_DoubleMatrix::KPUTL_DoubleMatrix(unsigned nRows, unsigned nCols, bool zeroFill) : rows(nRows), cols(nCols)
+{
+    if (rows == 0 || cols == 0) return;
+    const std::size_t n = static_cast<std::size_t>(rows) * cols;
+    data = zeroFill ? new double[n]() : new double[n];
+}
+
+KPUTL_DoubleMatrix::~KPUTL_DoubleMatrix() { delete[] data; }

@@ -1,6 +1,7 @@
 // Numeric utilities: comparisons, rounding, conversions, interpolation, statistics, polynomials, small matrices.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Number of decimals for rounding; negative values round to tens, hundreds, ...
@@ -100,3 +101,18 @@ void KPUTL_BepaalStdAfwEnVarCoeff(const double* v, int n, int kind, double* sum,
 void KPUTL_SorteerUniek(int* values, int* count);
 void MatrixMultiply(double* C, const double* B, const double* A, int L, int M, int N);
 void MatrixTranspose(double* m, int n);
+
+// A rectangular table of doubles stored row after row. The storage exists only when both counts are
+// non-zero (otherwise data is null) and is zero-filled only when asked. Row(r) is the address of the
+// first element of row r (no bounds check).
+struct KPUTL_DoubleMatrix {
+    unsigned rows = 0;
+    unsigned cols = 0;
+    double* data = nullptr;
+    KPUTL_DoubleMatrix(unsigned nRows, unsigned nCols, bool zeroFill);
+    ~KPUTL_DoubleMatrix();
+    KPUTL_DoubleMatrix(const KPUTL_DoubleMatrix&) = delete;
+    KPUTL_DoubleMatrix& operator=(const KPUTL_DoubleMatrix&) = delete;
+    double* Row(unsigned r) { return data + static_cast<std::size_t>(r) * cols; }
+    const double* Row(unsigned r) const { return data + static_cast<std::size_t>(r) * cols; }
+};

@@ -35,3 +35,13 @@ std::vector<int32_t> LeesNummerLijstVector(const NummerLijstVectorArg& arg);
 
 // Replaces groups of neighbouring values within `tol` of their group mean by that mean.
 void MiddelAangrenzendeWaarden(float* waarden, int32_t count, float tol);
+
+// The names under which the self-test and the selection texts know the same functions.
+inline void EgaliseerGetallenLijst(float* waarden, int32_t count, float tol) { MiddelAangrenzendeWaarden(waarden, count, tol); }
+inline std::vector<int32_t> UnpackSelectionString(const std::string& tekst, int32_t* foutPositie)
+{
+  NummerLijstVectorArg arg;
+  arg.tekst = tekst.c_str();
+  arg.foutPositie = foutPositie;
+  return LeesNummerLijstVector(arg);
+}

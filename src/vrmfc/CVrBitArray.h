@@ -37,3 +37,6 @@ class CVrBitArray {
   unsigned bitCount_ = 0;
   int wordCount_ = 0;
 };
+
+// The name under which the framework's self-test knows the bit array.
+using VrBitArray = CVrBitArray;

@@ -7,13 +7,24 @@ prefixed with '#' is compared exactly; the others with the relative tolerance gi
 norm. Values marked '*' in the document are single-precision constants and are written widened
 to double. Prose lists of the document are transcribed here as literals next to the table parsing.
 Run once: python3 extract_vectors.py <document.md> > ../tests/data/vectors.txt
+
+Suite mode: python3 extract_vectors.py --suite <document.md> ../../../src/kpunittest/data/kpbel_suites.tsv
+writes the same cases per test procedure of the loads suite, in the order the suite runs them, for the
+program's built-in self-test.
 """
+import os
 import re
 import struct
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'src', 'kpunittest',
+                                'tools'))
+import suite_rows  # noqa: E402
+
 TOL = 0.001
 rows = []
+suite = suite_rows.Table()
+proc = suite.proc
 
 
 def f32(x):
@@ -29,6 +40,8 @@ def num(cell):
 
 def emit(func, norm, inputs, expected, tol=TOL):
     rows.append(f"{func} {norm} {tol} | {' '.join(str(i) for i in inputs)} | {' '.join(expected)}")
+    if norm != 0:  # norm 0 (taken as the Dutch annex) is no code a suite runs under
+        suite.add(norm, func, suite_rows.named(func, inputs, expected, tol), ' '.join(str(i) for i in inputs))
 
 
 def table_after(lines, anchor, start=0):
@@ -48,10 +61,23 @@ def split_pair(cell):
     return [c.strip() for c in cell.split('/')]
 
 
-def main(path):
+def main(path, suite_path=None):
     text = open(path, encoding='utf-8').read()
     lines = text.split('\n')
     part = next(k for k, l in enumerate(lines) if l.startswith('`UnitTest_KPBEL_Algemeen` (general'))
+
+    proc('UnitTest_KPBEL_Suite')
+    suite.add('*', 'KPBEL_Check_EN2006', 'test_rcode=1')
+    suite.call('UnitTest_KPBEL_Algemeen')
+    for p in ('UnitTest_EN0', 'UnitTest_EN1_P11', 'UnitTest_EN1_P12'):
+        suite.call(p, (2, 3, 4))
+    for p in ('UnitTest_EN1_P14', 'UnitTest_EN1_P13', 'UnitTest_EN1_P13_7_2'):
+        suite.call(p)
+    proc('UnitTest_EN1_P12')
+    suite.call('UnitTest_EN1_P12_3')
+    proc('UnitTest_EN1_P14')
+    suite.call('UnitTest_EN1_P14_7')
+    proc('UnitTest_KPBEL_Algemeen')
 
     # default partial factors
     t = table_after(lines, 'TESTPROC_KPBEL_BepaalDefaultBelastingFactor', part)
@@ -103,6 +129,7 @@ def main(path):
             emit('KPBEL_GetArtikelBrandKromme', norm, [k], ['#%d' % e])
 
     # EN 1990
+    proc('UnitTest_EN0')
     for r in table_after(lines, 'TESTPROC_NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl', part):
         for norm, cell in zip((2, 4), r[1:3]):
             a, b = split_pair(cell)
@@ -116,6 +143,7 @@ def main(path):
         emit('NA0_Ksi_direct', norm, [norm], [repr(1.15 / 1.35)])
 
     # EN 1991-1-1
+    proc('UnitTest_EN1_P11')
     for norm in (1, 2, 3, 4):
         for r in table_after(lines, 'TESTPROC_EN1_P11_GetBuildingAreaCategory', part):
             emit('EN1_P11_GetBuildingAreaCategory', norm, r[0:3], ['#' + r[3]])
@@ -130,6 +158,7 @@ def main(path):
             emit('KPBEL_BepaalEurocodeStaafGebruiksfunktie', norm, r[0:2], ['#' + f, '#' + rc])
 
     # EN 1991-1-2
+    proc('UnitTest_EN1_P12_3')
     curves = table_after(lines, 'Temperature-time curves', part)
     nb1 = [(0, 20), (2, 600), (3, 890), (4, 1015), (5, 1140), (10, 1200), (20, 1250), (30, 1300), (40, 1316.7),
            (50, 1333.3), (60, 1350), (90, 1300), (105, 1250), (120, 1200), (150, 1200), (200, 1200), (300, 1200),
@@ -151,6 +180,7 @@ def main(path):
 
     # EN 1991-1-3
     part2 = next(k for k, l in enumerate(lines) if l.startswith('`UnitTest_EN1_P13` (snow)'))
+    proc('UnitTest_EN1_P13')
     for r in table_after(lines, 'TESTPROC_KPBEL_SneeuwBerekenQLast', part2):
         emit('KPBEL_SneeuwBerekenQLast', r[0], [x.strip() for x in r[1].split(',')], [num(r[2])])
     for r in table_after(lines, 'TESTPROC_KPBEL_SneeuwBelastingOpGrond', part2):
@@ -169,6 +199,7 @@ def main(path):
             emit('KPBEL_SneeuwPlatEnEenzijdig', r[0], [a], [num(mu(a))])
         for a in sets[r[2]]:
             emit('KPBEL_SneeuwZadeldak', r[0], [a], [num(mu(a)), num(mu(a))])
+    suite.call('UnitTest_NA1_P13_7_4')
     for norm in (1, 2, 3, 4):
         for a, e in (('-89.99', -1), ('-2.01', -1), ('-1.99', 0), ('0', 0), ('1.99', 0), ('2.01', 1), ('89.99', 1)):
             emit('KPBEL_Sneeuw_BepaalHelling', norm, [a], ['#%d' % e])
@@ -181,9 +212,13 @@ def main(path):
         emit('EN1_P13_5_2_h7', norm, [0, 0.8], [num('1')])
         emit('KPBEL_SneeuwAangeblazen', norm, [1, 0.8, 0.6], [num('0.8')])
         emit('KPBEL_SneeuwAangeblazen', norm, [0, 0.8, 0.6], [num('1')])
+        proc('UnitTest_EN1_P13_7_2')
         emit('KPBEL_WaterAccumulatie_GrensHoek', norm, [], [num('5')])
+        proc('UnitTest_EN1_P13')
+    proc('UnitTest_NA1_P13_7_4')
     for norm, e in ((2, 4), (4, 4), (3, 2)):
         emit('NA1_P13_7_4_cw_max', norm, [], [num(str(e))])
+    proc('UnitTest_EN1_P13_7_2')
     rain = table_after(lines, '2. Codes 2 and 4 (codes 1 and 3', part2)
     for norm in (2, 4):
         for r in rain:
@@ -205,8 +240,10 @@ def main(path):
     emit('KPBEL_WaterAccumulatie_RegenIntensiteit', 4, [100], [num('1')])
 
     # EN 1991-1-4
+    proc('UnitTest_EN1_P14')
     for r in table_after(lines, '`UnitTest_EN1_P14` (wind) runs', part2):
         emit('KPBEL_BepaalWindfactoren', r[0], r[1:4], [num(v) for v in split_pair(r[4])])
+    proc('UnitTest_EN1_P14_7')
     for norm in (1, 2, 3, 4):
         emit('EN1_P14_7_2_1_waarde_1_m2', norm, [], [num('1')])
         emit('EN1_P14_7_2_1_waarde_10_m2', norm, [], [num('10')])
@@ -247,8 +284,14 @@ def main(path):
             extra = ['-2.4', '-2.65', '-1.25', '-2', '-0.85', '-1.2', '-0.55', '-0.55', '-0.65', '-0.9']
             emit('EN1_P14_T7_4', 4, [0, -10], [num(x) for x in extra] + ['#1'])
 
-    print('\n'.join(rows))
+    if suite_path:
+        suite.write(suite_path, 'loads library')
+    else:
+        print('\n'.join(rows))
 
 
 if __name__ == '__main__':
-    main(sys.argv[1])
+    if sys.argv[1] == '--suite':
+        main(sys.argv[2], sys.argv[3])
+    else:
+        main(sys.argv[1])

@@ -645,8 +645,8 @@ const std::map<std::string, Fn>& Functies() {
        }},
       {"KPBET_bepaal_min_diameter",
        [](const std::vector<Waarde>& x) {
-         int rc = -1;
-         const double d = KPBET_bepaal_min_diameter(I(x[0]), I(x[1]), I(x[2]), D(x[3]), &rc);
+         double d = -1;
+         const int rc = KPBET_bepaal_min_diameter(I(x[0]), I(x[1]), I(x[2]), D(x[3]), &d);
          return Uit{N(d), N(rc)};
        }},
       {"KPBET_bepaal_aanhechting",
@@ -818,47 +818,20 @@ const std::map<std::string, Fn>& Functies() {
 }
 
 // Rows the library answers differently on purpose ("function:inputs" as in the table, "@norm" for one norm
-// only) and the reason.
+// only) and the reason: the concrete rows of the program's deviation table, which the built-in suite reads too.
 const std::map<std::string, std::string>& Afwijkingen() {
-  static const std::string kTabel62 = "Table 6.2: indented wires, pre-tensioned, 0.7 (the reference gives 0.8)";
-  static const std::string kROut = "a column with head: the perimeter is a circle about the centre (the reference "
-                                   "measures this one corner case from the face)";
-  static const std::string kAi = "the enclosed area is the region the perimeter and the slab edges bound; the "
-                                 "reference areas do not belong to the perimeters that come with them";
-  static const std::string kPaal = "Table 9.6N bounds the pile's area (0.5 m2), not its diameter: a 750 mm pile "
-                                    "(0.44 m2) needs 0.005 A_c; the reference takes the 2500 mm2 row";
-  static const std::string kTabel121 = "Table 12.1, four supported sides with b >= l_w: 1/(1 + (l_w/b)^2); the "
-                                       "reference takes the three-sides formula";
-  static const std::string kKlasse = "only the strength classes of Table 3.1 (with C28/35, C53/65) and 11.3.1 are "
-                                     "accepted; the reference reads any pair of numbers";
-  static const std::string kTheta45 = "the strut angle of (6.9) with z = 0.9 d: 4.0 N/mm2 on C50/60 needs less than "
-                                      "21.8 degrees, so 0.3805 rad; the reference gives 0.954";
-  static const std::map<std::string, std::string> a = {
-      {"KPBET_Str2Betonkwaliteit:\"C5/10\"", kKlasse},
-      {"KPBET_Str2Betonkwaliteit:\"C25/35\"", kKlasse},
-      {"KPBET_Str2Betonkwaliteit:\"C25x35\"", kKlasse},
-      {"KPBET_Str2Betonkwaliteit:\"C60/70\"", kKlasse},
-      {"KPBET_Str2Betonkwaliteit:\"C200/255\"", kKlasse},
-      {"EN2_P11_12_6_5_1_h1_Table_12_1:4;250;250", kTabel121},
-      {"EN2_P11_12_6_5_1_h1_Table_12_1:4;3250;125", kTabel121},
-      {"EN2_P11_9_8_5_h3:750;441786.46691106464;16@4", kPaal},
-      {"EN2_P11_6_2_2_theta:4;50", kTheta45},
-      {"EN2_P11_6_8_2_t6_2:4;0;0", kTabel62},
-      {"EN2_P11_6_4_2_r_out:1;2;0;400;300;50;200;100;1700", kROut},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;1;0;0;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;2;0;0;0;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;2;0;0;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;1;0;1;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;2;0;1;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;1;1;0;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;2;1;0;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;1;1;1;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:1;2;1;1;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:0;1;0;0;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:0;2;0;0;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:0;1;1;0;1;400;300;350;250;350;150", kAi},
-      {"EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede:0;2;1;0;1;400;300;350;250;350;150", kAi},
-  };
+  static const std::map<std::string, std::string> a = [] {
+    std::map<std::string, std::string> m;
+    std::ifstream in(KPLMT_DEVIATIONS_FILE);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::vector<std::string> c = Split(line, '\t');
+      if (c.size() != 5 || c[0] != "KPBET") continue;
+      m[c[1] + ":" + c[3] + (c[2] == "*" ? "" : "@" + c[2])] = c[4];
+    }
+    return m;
+  }();
   return a;
 }
 

@@ -8,6 +8,10 @@ as text; the others with the relative tolerance. Prose lists of the documents ar
 next to the table parsing. Rows marked 'all' are written for the suite norms 2 and 4.
 Run once: python3 extract_vectors.py <checks.md> <library-tests.md> ../tests/data
 (the document with the program's built-in checks, then the one with the library test tables)
+
+Suite mode: python3 extract_vectors.py --suite <checks.md> <library-tests.md> ../../../src/kpunittest/data/kpbet_suites.tsv
+writes the same cases per test procedure of the concrete suite, in the suite's order, for the program's
+built-in self-test.
 """
 import math
 import os
@@ -483,5 +487,149 @@ def main(checks, library, outdir):
     d.write(os.path.join(outdir, 'en2_5_doorsnede.tsv'))
 
 
+# The concrete suite's test procedures in running order (one name each: the test functions' own names)
+# with the norms they run under ("*" every code; the chapter tests not under code 1).
+SUITE_ORDER = [
+    ('TESTMAIN_KPBET_NormLus1', '*'), ('TESTMAIN_KPBET_NormLus2', '*'), ('TESTMAIN_KPBET_Betonkwaliteit', '*'),
+    ('TESTMAIN_KPBET_Betonstaal', '*'), ('TESTMAIN_KPBET_OppervlakTraagheid', '*'), ('TESTMAIN_KPBET_WapCombOptellen', '*'),
+    ('TESTMAIN_KPBET_BETON_diversen', '*'),
+    ('UnitTest_EN2_2', '2,3,4'), ('UnitTest_EN2_3', '2,3,4'), ('UnitTest_EN2_4', '2,3,4'), ('UnitTest_EN2_5', '2,3,4'),
+    ('UnitTest_EN2_6', '2,3,4'), ('UnitTest_EN2_6_7', '2,3,4'), ('UnitTest_EN2_7', '2,3,4'), ('UnitTest_EN2_8', '2,3,4'),
+    ('UnitTest_EN2_9', '2,3,4'), ('UnitTest_EN2_NA_NL_10_9', '2,3,4'), ('UnitTest_EN2_11', '2,3,4'),
+    ('TESTMAIN_KPBET_EN2_12', '2,3,4'), ('TESTMAIN_KPBET_EN2_Bijlagen', '2,3,4'), ('TESTMAIN_KPBET_EN2_P12', '2,3,4'),
+    ('TESTMAIN_KPBET_EN1536_7_1_5', '*'), ('TESTMAIN_KPBET_Hulpfuncties', '*'), ('TESTMAIN_KPBET_Brand', '*'),
+    ('TESTMAIN_KPBET_EigenBetonStaal', '*'), ('TESTMAIN_KPBET_Boorpaal', '*'), ('TESTMAIN_KPBET_Bundels', '*'),
+    ('TESTMAIN_KPBET_Str2Diam', '*'), ('TESTMAIN_KPBET_EN2_8_9_1', '*'),
+]
+CHAPTER = {'2': 'UnitTest_EN2_2', '3': 'UnitTest_EN2_3', '4': 'UnitTest_EN2_4', '5': 'UnitTest_EN2_5',
+           '6': 'UnitTest_EN2_6', '7': 'UnitTest_EN2_7', '8': 'UnitTest_EN2_8', '9': 'UnitTest_EN2_9',
+           '10': 'UnitTest_EN2_NA_NL_10_9', '11': 'UnitTest_EN2_11', '12': 'TESTMAIN_KPBET_EN2_12'}
+
+
+# Procedures that run their cases under the codes 2, 3 and 4 in turn (the rows of code 3 are kept).
+SUITE_NORM_LOOPS = {'TESTMAIN_KPBET_Betonkwaliteit', 'TESTMAIN_KPBET_Betonstaal'}
+# Cases written by hand in the program, with the names the rows give their values by position.
+SUITE_CASES = {'KPBET_Bepaal_Staaf_Oppervlak': (['var_diam', 'var_type', 'var_int', 'var_opp'], ['test_rcode'])}
+# Cases written by hand that take the table's inputs and expected values as they stand (texts in single
+# quotes): the bar combinations, bundles and bar strings, read and checked by the program itself.
+SUITE_RAW_CASES = {'KPBET_add_wapcomb2WapComb': 'KPBET_WapCombOptellen', 'KPBET_wap_bundel': 'KPBET_WapBundel',
+                   'KPBET_str2diam': 'KPBET_Str2Diam',
+                   'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters': 'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters',
+                   'EN2_P11_3_1_4_h6_epscs': 'EN2_P11_3_1_4_h6_epscs',
+                   'EN2_P11_Bijlage_B1_tbv_3_1_4_h4': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
+# Rows that add the expected record fields to the case before them (same inputs and norm).
+SUITE_RECORD_ROWS = {'EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
+# Procedures written by hand in the program.
+SUITE_HAND_WRITTEN = {'TESTMAIN_KPBET_EigenBetonStaal', 'TESTMAIN_KPBET_NormLus1', 'TESTMAIN_KPBET_NormLus2',
+                      'TESTMAIN_KPBET_Bundels', 'TESTMAIN_KPBET_Str2Diam'}
+
+
+def suite_procedure(table, func):
+    """The procedure of the concrete suite that runs a row of a vector table."""
+    chapter = re.match(r'(?:EN|NA)2_P11_(?:NA_)?(?:NL_)?(\d+)_', func)
+    if table == 'staven':
+        return {'KPBET_add_wapcomb2WapComb': 'TESTMAIN_KPBET_WapCombOptellen', 'KPBET_str2diam': 'TESTMAIN_KPBET_Str2Diam',
+                'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters': 'TESTMAIN_KPBET_EN2_8_9_1'}.get(
+                    func, 'TESTMAIN_KPBET_Bundels')
+    if table == 'betonstaal':
+        return {'KPBET_Str2Betonkwaliteit': 'TESTMAIN_KPBET_Betonkwaliteit',
+                'KPBET_IsEigenBetonStaal': 'TESTMAIN_KPBET_EigenBetonStaal'}.get(func, 'TESTMAIN_KPBET_Betonstaal')
+    if table == 'hulp':
+        return 'TESTMAIN_KPBET_OppervlakTraagheid' if func in ('KPBET_WapOpp', 'KPBET_Opp', 'KPBET_Trgh') \
+            else 'TESTMAIN_KPBET_Hulpfuncties'
+    if table == 'boorpaal':
+        return 'TESTMAIN_KPBET_EN1536_7_1_5' if func.startswith('EN1536') else 'TESTMAIN_KPBET_Boorpaal'
+    if table == 'diversen':
+        return 'TESTMAIN_KPBET_Brand' if 'Brand' in func else 'TESTMAIN_KPBET_BETON_diversen'
+    if table == 'en2_12_bijlagen':
+        if func.startswith('EN2_P12'):
+            return 'TESTMAIN_KPBET_EN2_P12'
+        if 'Bijlage' in func or not chapter:
+            return 'TESTMAIN_KPBET_EN2_Bijlagen'
+    if chapter and chapter.group(1) in CHAPTER:
+        return CHAPTER[chapter.group(1)]
+    return {'en2_5': 'UnitTest_EN2_5', 'en2_5_doorsnede': 'UnitTest_EN2_5', 'en2_6': 'UnitTest_EN2_6',
+            'en2_7': 'UnitTest_EN2_7', 'en2_8': 'UnitTest_EN2_8', 'en2_9': 'UnitTest_EN2_9',
+            'en2_2_3_4': 'UnitTest_EN2_3', 'en2_10_11': 'UnitTest_EN2_11'}.get(table)
+
+
+def suite_table(checks, library, out):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'src',
+                                    'kpunittest', 'tools'))
+    import suite_rows
+    p10 = open(checks, encoding='utf-8').read().split('\n')
+    p11 = open(library, encoding='utf-8').read().split('\n')
+    outs = []
+    for name, fn, lines in (('en2_2_3_4', suite_en2_2_3_4, p10), ('en2_6', suite_en2_6, p10),
+                            ('en2_7', suite_en2_7, p10), ('en2_8', suite_en2_8, p10),
+                            ('en2_9', suite_en2_9, p10), ('en2_10_11', suite_en2_10_11, p10),
+                            ('staven', suite_staven, p11), ('boorpaal', suite_boorpaal, p11),
+                            ('en2_12_bijlagen', suite_en2_12_bijlagen, p11), ('diversen', suite_diversen, p11),
+                            ('betonstaal', suite_betonstaal, p11), ('hulp', suite_hulp, p11)):
+        o = Out()
+        fn(lines, o)
+        outs.append((name, o))
+    o = Out()
+    d = suite_en2_5(p10, o)
+    outs += [('en2_5', o), ('en2_5_doorsnede', d)]
+    procs = {}
+    unwrapped, partial = set(), set()
+    for name, o in outs:
+        for row in o.rows:
+            func, norm, tol, ins, exp = row.split('\t')
+            proc = suite_procedure(name, func)
+            if norm not in ('2', '4') and not (norm == '3' and proc in SUITE_NORM_LOOPS):
+                continue
+            if func in SUITE_RECORD_ROWS:
+                k = next(k for k in range(len(procs[proc]) - 1, -1, -1)
+                         if procs[proc][k][:3] == (norm, SUITE_RECORD_ROWS[func], ins))
+                norm_, case, ins_, values_ = procs[proc][k]
+                procs[proc][k] = (norm_, case, ins_, values_ + ' test_record="%s" tol_record=%s' % (exp, tol))
+                continue
+            if func in SUITE_RAW_CASES:
+                values = 'var_in="%s" test_out="%s" tol=%s' % (ins.replace('"', "'"), exp.replace('"', "'"), tol)
+                procs.setdefault(proc, []).append((norm, SUITE_RAW_CASES[func], ins, values))
+                continue
+            if func in SUITE_CASES:
+                names_in, names_out = SUITE_CASES[func]
+                values = ' '.join('%s=%s' % nv for nv in zip(names_in + names_out, ins.split(';') + exp.split(';')))
+                procs.setdefault(proc, []).append((norm, func, ins, values + ' tol=%s' % tol))
+                continue
+            if not suite_rows.has_wrapper(func):
+                unwrapped.add(func)
+                continue
+            inputs = [i.strip('"') for i in ins.split(';')] if ins else []
+            expected = [e.strip('"') for e in exp.split(';')] if exp else []
+            if '-' in expected:  # an output the table does not judge: the wrapper compares them all
+                partial.add(func)
+                continue
+            try:
+                values = suite_rows.named(func, inputs, expected, tol)
+            except SystemExit:
+                partial.add(func)
+                continue
+            procs.setdefault(proc, []).append((norm, func, ins, values))
+    table = suite_rows.Table()
+    table.proc('UnitTest_KPBET_Suite')
+    for p, norms in SUITE_ORDER:
+        if p in procs or p in SUITE_HAND_WRITTEN:
+            table.call(p, norms)
+    for p, _ in SUITE_ORDER:
+        table.proc(p)
+        for norm, func, ins, values in procs.get(p, []):
+            table.add(norm, func, values, ins)
+    if unwrapped:
+        sys.stderr.write('suite table: tested without a wrapper: %s\n' % ', '.join(sorted(unwrapped)))
+    if partial:
+        sys.stderr.write('suite table: rows the wrapper cannot judge as written: %s\n' % ', '.join(sorted(partial)))
+    missing = [p for p, _ in SUITE_ORDER if p not in procs and p not in SUITE_HAND_WRITTEN]
+    if missing:
+        sys.stderr.write('suite table: procedures without cases: %s\n' % ', '.join(missing))
+    table.write(out, 'concrete library')
+
+
 if __name__ == '__main__':
-    main(sys.argv[1], sys.argv[2], sys.argv[3])
+    if sys.argv[1] == '--suite':
+        suite_table(sys.argv[2], sys.argv[3], sys.argv[4])
+    else:
+        main(sys.argv[1], sys.argv[2], sys.argv[3])

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "kp_test_home.h"
 
 #include <filesystem>
@@ -113,12 +115,12 @@ TEST_F(KplibFoldersTest, PathMacros)
     EXPECT_EQ(VR_UnexpandPathString(std::string(VR_GetAppDataDir()) + "k/v.xml"), "%APPDATA%/k/v.xml");
     EXPECT_EQ(VR_ExpandPathString(VR_UnexpandPathString(std::string(VR_GetAppDataDir()) + "k/v.xml")),
               std::string(VR_GetAppDataDir()) + "k/v.xml");
-    std::string p = "%APPDATA%/q";
-    VR_GetSymbolicPath_Handler("Other", p);
-    EXPECT_EQ(p, std::string(VR_GetAppDataDir()) + "q");
-    p = "%FOO_UNSET_X%/q";
-    VR_GetSymbolicPath_Handler("Other", p);
-    EXPECT_EQ(p, "%FOO_UNSET_X%/q");
+    char p[260] = "%APPDATA%/q";
+    VR_GetSymbolicPath_Handler("Other", p, sizeof p);
+    EXPECT_EQ(std::string(p), std::string(VR_GetAppDataDir()) + "q");
+    std::strcpy(p, "%FOO_UNSET_X%/q");
+    VR_GetSymbolicPath_Handler("Other", p, sizeof p);
+    EXPECT_STREQ(p, "%FOO_UNSET_X%/q");
 }
 
 TEST_F(KplibFoldersTest, WritableTestFlipsTheTestNumber)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "kp_test_home.h"
 
 #include <filesystem>
@@ -75,6 +77,24 @@ TEST_F(KplibSettingsTest, ValuesWrittenByOneRunAreReadByTheNext)
     double d = 0;
     EXPECT_FALSE(VR_SettingPrivDbl(0, "Info", "Version", 2.5, &d, "kplmt.xml"));
     EXPECT_EQ(d, 2.5);
+}
+
+TEST_F(KplibSettingsTest, PrivateStringReadAndFileKindByName)
+{
+    // A missing key gives the default whole, commas included; a stored one its value.
+    const char* def = "c:\\test dir met komma, test\\test filename met komma, test.txt";
+    char buf[100];
+    EXPECT_EQ(VR_SettingPrivStr(0, "UnitTesten", "TestTekst", def, buf, sizeof buf, "UnitTest.ini"),
+              static_cast<int>(std::strlen(def)));
+    EXPECT_STREQ(buf, def);
+    EXPECT_TRUE(VR_SettingPrivStr("UnitTesten", "TestTekst", "a, b", "UnitTest.ini"));
+    VR_SettingPrivStr(0, "UnitTesten", "TestTekst", def, buf, 4, "UnitTest.ini");
+    EXPECT_STREQ(buf, "a, ");
+    const struct {
+        const char* file;
+        int kind;
+    } kinds[] = {{"UnitTest.ini", 1}, {"/a/b/UnitTest.INI", 1}, {"UnitTest.xml", 3}, {"c:\\x.d\\kplmt", 0}, {"", 0}};
+    for (const auto& k : kinds) EXPECT_EQ(VR_SettingGetFileType(k.file), k.kind) << k.file;
 }
 
 TEST_F(KplibSettingsTest, FileHasTheDocumentedLayoutAndNoTemporaryIsLeft)

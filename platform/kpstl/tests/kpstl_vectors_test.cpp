@@ -739,38 +739,76 @@ const std::map<std::string, Fn>& Functions() {
   return fns;
 }
 
-// Rows whose expected value is plainly wrong: the library gives the sound value, named here with the reason.
+// Rows whose expected value is plainly wrong: the library gives the sound value, named here; the reason is
+// the row's in the program's deviation table (read by the built-in suite too).
 struct Afwijking {
   const char* functie;
   std::map<std::string, double> invoer;
   std::map<std::string, double> onze;
-  const char* reden;
 };
 const std::vector<Afwijking>& Afwijkingen() {
   static const std::vector<Afwijking> a = {
-      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2", {{"var_ca", 0}, {"var_cb", 0}}, {{"test_rcode", 3000}},
-       "a braced member fixed at both ends buckles over 0.5 L, not 10.5 L"},
-      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6", {{"var_ca_org", 0}, {"var_cb_org", 0}}, {{"test_rcode", 6000}},
-       "a sway member fixed at both ends buckles over L"},
-      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6", {{"var_ca_org", 1e15}, {"var_cb_org", 0}}, {{"test_rcode", 12000}},
-       "a sway member fixed at one end and hinged at the other buckles over exactly 2 L"},
-      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6", {{"var_ca_org", 0}, {"var_cb_org", 1e15}}, {{"test_rcode", 12000}},
-       "a sway member fixed at one end and hinged at the other buckles over exactly 2 L"},
-      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6", {{"var_ca_org", 1e15}, {"var_cb_org", 1e15}}, {{"test_rcode", 1e10}},
-       "a sway member hinged at both ends is a mechanism: the unbounded value 1e10"},
+      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2", {{"var_ca", 0}, {"var_cb", 0}}, {{"test_rcode", 3000}}},
+      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6", {{"var_ca_org", 0}, {"var_cb_org", 0}}, {{"test_rcode", 6000}}},
+      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6", {{"var_ca_org", 1e15}, {"var_cb_org", 0}}, {{"test_rcode", 12000}}},
+      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6", {{"var_ca_org", 0}, {"var_cb_org", 1e15}}, {{"test_rcode", 12000}}},
+      {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6", {{"var_ca_org", 1e15}, {"var_cb_org", 1e15}}, {{"test_rcode", 1e10}}},
   };
   return a;
 }
-// Rows that the built function does not reach, with the reason; named in the summary, never counted as passed.
+// Rows that the built function does not reach; named in the summary, never counted as passed.
 const std::vector<Afwijking>& NietGehaald() {
   static const std::vector<Afwijking> a = {
-      {"NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2", {{"var_soortBelasting", 6}}, {},
-       "cantilever load kind 6 is no row of Table NB.NB.1 that we have (rows 0 to 2 are built)"},
-      {"NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2", {{"var_soortBelasting", -1}}, {},
-       "end moments with both a distributed and a point load: the annex's rule is not at hand; the grids weighted "
-       "by the load shares give C1 1.64, C2 -0.85"},
+      {"NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2", {{"var_soortBelasting", 6}}, {}},
+      {"NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2", {{"var_soortBelasting", -1}}, {}},
   };
   return a;
+}
+
+// The steel rows of the deviation table: function, the inputs that name the case, and the reason.
+struct TabelRij {
+  std::string functie;
+  std::map<std::string, double> invoer;
+  std::string reden;
+};
+const std::vector<TabelRij>& Tabel() {
+  static const std::vector<TabelRij> t = [] {
+    std::vector<TabelRij> rijen;
+    std::ifstream in(KPLMT_DEVIATIONS_FILE);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> c;
+      std::stringstream ss(line);
+      for (std::string cel; std::getline(ss, cel, '\t');) c.push_back(cel);
+      if (c.size() != 5 || c[0] != "KPSTL") continue;
+      TabelRij r{c[1], {}, c[4]};
+      std::istringstream toks(c[3]);
+      for (std::string tok; toks >> tok;) {
+        const auto eq = tok.find('=');
+        if (eq != std::string::npos) r.invoer[tok.substr(0, eq)] = std::stod(tok.substr(eq + 1));
+      }
+      rijen.push_back(std::move(r));
+    }
+    return rijen;
+  }();
+  return t;
+}
+const char* Reden(const Afwijking& a) {
+  for (const TabelRij& r : Tabel())
+    if (r.functie == a.functie && r.invoer == a.invoer) return r.reden.c_str();
+  return nullptr;
+}
+
+TEST(KpstlVectors, TheDeviationTableListsEveryDeviatingRow) {
+  std::size_t n = 0;
+  for (const auto* lijst : {&Afwijkingen(), &NietGehaald()}) {
+    for (const Afwijking& a : *lijst) {
+      EXPECT_NE(Reden(a), nullptr) << a.functie << " deviates but is not in the deviation table";
+      ++n;
+    }
+  }
+  EXPECT_EQ(Tabel().size(), n) << "the deviation table names steel rows that no longer deviate here";
 }
 
 // Functions left out, with the reason; every function of the table that the library does not offer is here.
@@ -816,7 +854,7 @@ TEST(KpstlVectors, EveryRowOfTheBuiltFunctionsPasses) {
     }
     if (const Afwijking* n = ZoekIn(NietGehaald(), r)) {
       auto& t = nietGehaald[r.function + " " + r.in.at("var_soortBelasting")];
-      ++t.first, t.second = n->reden;
+      ++t.first, t.second = Reden(*n);
       continue;
     }
     NormScope scope(r.norm);

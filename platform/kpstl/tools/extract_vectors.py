@@ -6,6 +6,11 @@ Usage: python3 extract_vectors.py <checks.md> <suite.md> > ../tests/data/vectors
        python3 extract_vectors.py --joints <checks.md> > ../tests/data/vectors_en3p18.txt
        python3 extract_vectors.py --kpjxq <checks.md> > ../../kpjxq/tests/data/vectors.txt
        python3 extract_vectors.py --kpjxq-capaciteiten <checks.md> > ../../kpjxq/tests/data/capaciteiten.txt
+       python3 extract_vectors.py --suite <checks.md> <suite.md> ../../../src/kpunittest/data/kpstl_suites.tsv
+
+Suite mode writes the same cases, steel and connections, per test procedure of the steel suite in the
+order the suite runs them (the procedures in the suite's list, each with its rows in the order of the
+tables), for the program's built-in self-test.
 
 Row format: `function norm tolerance | name=value ... | name=value ...`. Inputs and expected values
 are named as the tables name them (var_..., test_...); an expected value written `#name=value` is
@@ -13,6 +18,7 @@ compared exactly, the others relatively with the tolerance. One row per steel no
 case holds. Prose lists of the documents are transcribed here as literals next to the table parsing.
 """
 import math
+import os
 import re
 import sys
 
@@ -1594,8 +1600,155 @@ def slim_floor_vectors(checks):
     slim_floor(open(checks, encoding='utf-8').read().split('\n'))
     sys.stdout.write('\n'.join(rows) + '\n')
 
+# The steel suite's test procedures in running order, and the functions each one tests (first match).
+SUITE_PROCEDURES = [
+    ('TESTMAIN_KPSTL_EN3P11_3', r'EN3_P11_3_'), ('TESTMAIN_KPSTL_NA3P11_3', r'NA3_P11_3_'),
+    ('TESTMAIN_KPSTL_EN3P11_5_2_2', r'EN3_P11_5_2_2'), ('TESTMAIN_KPSTL_EN3P11_5_3_2', r'EN3_P11_5_3_2'),
+    ('TESTMAIN_KPSTL_EN3P11_5_5_2', r'EN3_P11_5_5_2'), ('TESTMAIN_KPSTL_NA3P11_5_3_2', r'NA3_P11_5_3_2'),
+    ('TESTMAIN_KPSTL_NA3P11_61', r'NA3_P11_6_1'),
+    ('TESTMAIN_KPSTL_EN3P11_62', r'EN3_P11_6_2|EN3_P11_IsDwarskrachtToetsing'),
+    ('TESTMAIN_KPSTL_NA3P11_62', r'NA3_P11_6_2'),
+    ('TESTMAIN_KPSTL_EN3P11_63', r'EN3_P11_6_3|EN3_P11_IsMomentenlijnLineair|EN3_P11_Bijlage_B|EN3_P11_Kipsteun'),
+    ('TESTMAIN_KPSTL_NA3P11_63', r'NA3_P11_6_3'), ('TESTMAIN_KPSTL_NA3P11_6_5_3_4', r'NA3_P11_6_5'),
+    ('TESTMAIN_KPSTL_NA3P11_7_2_2', r'NA3_P11_7_2_2'), ('TESTMAIN_KPSTL_NA3P11_7_2_1', r'NA3_P11_7_2_1'),
+    ('TESTMAIN_KPSTL_NA3P11_NB_NA', r'NA3_P11_Bijlage_NB_NA'), ('TESTMAIN_KPSTL_NA3P11_NB_NB', r'NA3_P11_Bijlage_NB_NB'),
+    ('TESTMAIN_KPSTL_EN3P12_2_2', r'EN3_P12_2'), ('TESTMAIN_KPSTL_NA3P12_2', r'NA3_P12_2'),
+    ('TESTMAIN_KPSTL_EN3P12_3', r'EN3_P12_3|EN3_P12_Bijlage'), ('TESTMAIN_KPSTL_EN3P12_4', r'EN3_P12_4'),
+    ('TESTMAIN_KPSTL_EN3P15_4_4', r'EN3_P15_4'), ('TESTMAIN_KPSTL_NA3P15_5_1', r'NA3_P15_5'),
+    ('TESTMAIN_KPSTL_EN3P18_1_5', r'EN3_P18_1'), ('TESTMAIN_KPSTL_EN3P18_2', r'EN3_P18_2'),
+    ('TESTMAIN_KPSTL_NA3P18_2', r'NA3_P18_2'), ('TESTMAIN_KPSTL_EN3P18_3', r'EN3_P18_3'),
+    ('TESTMAIN_KPSTL_NA3P18_3', r'NA3_P18_3'), ('TESTMAIN_KPSTL_EN3P18_4', r'EN3_P18_4'),
+    ('TESTMAIN_KPSTL_EN3P18_5', r'EN3_P18_5'), ('TESTMAIN_KPSTL_EN3P18_6', r'EN3_P18_6|NA3_P18_6'),
+    ('TESTMAIN_KPSTL_EN3P18_7', r'EN3_P18_7'), ('TESTMAIN_JXQ_Voetplaat_z', r'KPJXQ_Voetplaat_z'),
+    ('TESTMAIN_KPSTL_EN3P110_2_3_2', r'EN3_P110'), ('TESTMAIN_KPSTL_Check_EN2006', r'KPSTL_Check_EN2006'),
+    ('TESTMAIN_KPSTL_STLBPCAP', r'KPSTL_BepDrukCapDrsn|KPSTL_[NVM]GrensWaarde|KPSTL_Bep_(fyd|ftd|Gamma|Tauyd|G_Mod|Eps)'
+     r'|KPSTL_Bepal|KPSTL_BepaalFactor|KPSTL_Bereken|KPSTL_IsHogeSterkte|KPSTL_Bepaal_E'),
+    ('TESTMAIN_KPSTL_Kip', r'KPSTL_Bep_Kip|KPSTL_IsLstNotatie|KPSTL_IsVolledigKipGesteund|KPSTL_CheckKipSteun'),
+    ('TESTMAIN_KPSTL_Brand_Reeksen', r'KPSTL_JM_Sigmabeam_GetTemperatuurLijf'),
+    ('TESTMAIN_KPSTL_Brand_TNO_2002', r'KPSTL_Brand_TNO'),
+    ('TESTMAIN_KPSTL_brand', r'KPSTL_Brand_|KPSTL_CheckRange'),
+    ('TESTMAIN_KPSTL_raat', r'KPSTL_raat'), ('TESTMAIN_KPSTL_ECCS_83', r'ECCS_83'),
+    ('TESTMAIN_KPSTL_Vergelijkingsspanning', r'KPSTL_Toets_Vergelijk|KPSTL_Bepaling_3D|KPSTL_Bep_Slankheid'
+     r'|KPSTL_TauElastisch|KPSTL_IsDwarskrachtToetsing|KPSTL_IsStaalWarning'),
+    ('TESTMAIN_KPSTL_Doorbuiging', r'KPSTL_Bep_Doorb|KPSTL_Bep_HorVerpl'),
+    ('TESTMAIN_KPSTL_Koker_Artikel_KipKnik', r'KPSTL_Koker|KPSTL_Bep_Soort_Artikel|EN3_P11_Bep_Soort_Artikel'),
+    ('TESTMAIN_KPSTL_Lassen', r'KPSTL_Las|KPSTL_BepalingLasParameters'),
+    ('TESTMAIN_KPSTL_Sigmabeam', r'KPSTL_IntLig_|KPSTL_JM_'),
+    ('TESTMAIN_JXQ_boutrijkrachten', r'KPJXQ_BepBoutrijKrachten|KPJXQ_BepBoutRijLoop'),
+    ('TESTMAIN_JXQ_Voetplaat', r'KPJXQ_Voetplaat|KPJXQ_BepAnkerType'),
+    ('TESTMAIN_JXQ_diversen', r'KPJXQ_|JXQ_|ipGetAndereZijde|icGetAndereZijde|AndereZijde'),
+    ('TESTMAIN_KPSTL_SB_88_106', r'SB_88'), ('TESTMAIN_KPSTL_EN10025', r'EN10025'),
+]
+# Rows 1 to 33 run unless the steel code is 3, row 53 only under code 2; the others always.
+SUITE_ORDER = [p for p, _ in SUITE_PROCEDURES[:33]] + [
+    'TESTMAIN_KPSTL_Check_EN2006', 'TESTMAIN_KPSTL_STLBPCAP', 'TESTMAIN_KPSTL_Kip', 'TESTMAIN_KPSTL_brand',
+    'TESTMAIN_KPSTL_raat', 'TESTMAIN_KPSTL_ECCS_83', 'TESTMAIN_KPSTL_Vergelijkingsspanning', 'TESTMAIN_KPSTL_Doorbuiging',
+    'TESTMAIN_KPSTL_Koker_Artikel_KipKnik', 'TESTMAIN_KPSTL_Lassen', 'TESTMAIN_KPSTL_Sigmabeam', 'TESTMAIN_JXQ_diversen',
+    'TESTMAIN_JXQ_boutfuncties', 'TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten',
+    'TESTMAIN_JXQ_boutrijkrachten', 'TESTMAIN_JXQ_Voetplaat', 'TESTMAIN_JXQ_buisverb', 'TESTMAIN_KPSTL_SB_88_106',
+    'TESTMAIN_KPSTL_Brand_Reeksen', 'UnitTest_KPSTL_BepaalImperfectiesTweedeOrde',
+    'UnitTest_KPSTL_BepaalImperfectiesTweedeOrde', 'TESTMAIN_KPSTL_EN10025', 'TESTMAIN_JXQ_ConstrA',
+    'TESTMAIN_KPSTL_Brand_TNO_2002', 'TESTMAIN_UTL']
+# Functions the suite tests by hand (unlogged), not through the table.
+SUITE_BY_HAND = {'KPSTL_BepaalImperfectiesTweedeOrde'}
+# The capacity tables: their rows are the sizes of a text the procedure compares as a whole.
+SUITE_CAPACITY_TABLES = {'JXQ_boutcapaciteiten', 'JXQ_ankercapaciteiten'}
+# Procedures written by hand in the program (the others run the table's rows).
+SUITE_HAND_WRITTEN = {'UnitTest_KPSTL_BepaalImperfectiesTweedeOrde', 'TESTMAIN_UTL', 'TESTMAIN_KPSTL_EN3P18_2',
+                      'TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten', 'TESTMAIN_KPSTL_Brand_Reeksen'}
+# Inputs the tables leave out that the wrapper passes unlogged (the Part's constant).
+SUITE_EXTRA = {'KPSTL_Bep_Kip_Equiv_qlast': 'in12_arg=1'}
+# Inputs the wrapper logs under another name than the vector table.
+SUITE_RENAMED = {('EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd', 'var_N_vrb'): 'var_N_jxq',
+                 ('KPJXQ_ConvertForces', 'test_N_vrb'): 'test_N_jxq', ('KPJXQ_ConvertForces', 'test_D_vrb'): 'test_D_jxq'}
+
+
+def suite_table(checks, suite_doc, out):
+    """Every steel and connections vector row, under the procedure of the suite that tests it."""
+    import io
+    import contextlib
+    tables = {}
+    with contextlib.redirect_stdout(io.StringIO()):
+        main(checks, suite_doc)
+        doc = open(checks, encoding='utf-8').read().split('\n')
+        for f in (bolts, annex_p18, welds, components, welds_and_plates):
+            f(doc)
+        fire_vectors(checks)
+        slim_floor(doc)
+        hollow_joints(doc)
+        tube_connections(doc)
+        base_plates(doc)
+        bolt_functions(doc)
+        welds_rows_plates(doc)
+        connection_types(doc)
+        capacity_tables(doc)
+    seen = set()
+    unplaced = set()
+    unwrapped = set()
+    for row in rows:
+        if row in seen:
+            continue
+        seen.add(row)
+        head, ins, outs = [p.strip() for p in row.split('|')]
+        func, norm, tol = head.split()
+        if func in SUITE_CAPACITY_TABLES:  # one line of the capacity text per size, compared as a whole
+            values = '%s var_soort=%d %s' % (ins, 3 if 'anker' in func else 1, ' '.join(o.lstrip('#') for o in outs.split()))
+            tables.setdefault('TESTMAIN_' + func, []).append(('*', 'JXQ_Capaciteitregel', ins, values))
+            continue
+        if func in SUITE_BY_HAND or norm not in ('2', '4'):  # the suite runs under codes 2 and 4 only
+            continue
+        # a '~' in a table value stands for a blank: the suite passes the text quoted
+        ins = re.sub(r'(\w+)=(\S*~\S*)', lambda m: '%s="%s"' % (m.group(1), m.group(2).replace('~', ' ')), ins)
+        for (f, old), new in SUITE_RENAMED.items():
+            if f == func:
+                ins = re.sub(r'\b%s=' % old, new + '=', ins)
+                outs = re.sub(r'\b%s=' % old, new + '=', outs)
+        if not suite_rows.has_wrapper(func):
+            unwrapped.add(func)
+            continue
+        proc = next((p for p, rx in SUITE_PROCEDURES if re.match(rx, func)), None)
+        if proc is None:
+            unplaced.add(func)
+            continue
+        values = ' '.join([suite_rows.adapt_inputs(func, ins), SUITE_EXTRA.get(func, ''),' '.join(o.lstrip('#') for o in outs.split()),
+                           'tol=%s' % tol]).strip()
+        tables.setdefault(proc, []).append((norm, func, ins, values))
+    if unwrapped:
+        sys.stderr.write('suite table: tested by hand, not through a wrapper: %s\n' % ', '.join(sorted(unwrapped)))
+    if unplaced:
+        raise SystemExit('suite table: no procedure of the steel suite tests ' + ', '.join(sorted(unplaced)))
+    table = suite_rows.Table()
+    table.proc('UnitTest_KPSTL_Suite')
+    empty = []
+    for k, p in enumerate(SUITE_ORDER, 1):
+        if p not in tables and p not in SUITE_HAND_WRITTEN:
+            empty.append(p)  # no case of it is in the tables yet
+            continue
+        norms = '1,2,4' if k <= 33 else ('2' if k == 53 else '*')
+        table.call(p, norms)
+    if empty:
+        sys.stderr.write('suite table: procedures without cases: %s\n' % ', '.join(sorted(set(empty))))
+    for p in [p for p, _ in SUITE_PROCEDURES] + ['TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten']:
+        table.proc(p)
+        if p == 'TESTMAIN_JXQ_diversen':
+            tables.setdefault(p, []).append(('*', '@TESTMAIN_JXQ_XmlFileVersie', '', ''))
+        for norm, func, ins, values in tables.get(p, []):
+            if func in ('JXQ_Capaciteitregel', '@TESTMAIN_JXQ_XmlFileVersie'):
+                table.add(norm, func, values, ins)
+                continue
+            if 'tol' not in suite_rows.output_names(func) and not suite_rows.wrapper(func).has_tol():
+                values = re.sub(r' ?tol=\S+', '', values)
+            table.add(norm, func, values, ins)
+    table.write(out, 'steel library')
+
+
 if __name__ == '__main__':
-    if sys.argv[1] == '--kpjxq':
+    if sys.argv[1] == '--suite':
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'src',
+                                        'kpunittest', 'tools'))
+        import suite_rows
+        suite_table(sys.argv[2], sys.argv[3], sys.argv[4])
+    elif sys.argv[1] == '--kpjxq':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
         base_plates(doc)
         capacities_jxq(doc)

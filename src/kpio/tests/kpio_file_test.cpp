@@ -229,6 +229,16 @@ TEST(KpioFilePaths, FolderAndFileNameTests)
     EXPECT_FALSE(VR_IsValidPathPart("a*b"));
 }
 
+TEST(KpioFilePaths, XmlFileNameByTheExtensionOfTheFileOnly)
+{
+    const struct {
+        const char* path;
+        bool xml;
+    } cases[] = {{"c:\\test\\test.xml", true}, {"test.XML", true},     {"test.xmlt", false}, {"test.txml", false},
+                 {"test.lmx", false},            {"c:\\test.xml\\test.lmx", false}, {"/a.xml/b", false}, {nullptr, false}};
+    for (const auto& c : cases) EXPECT_EQ(IsXmlBestandsnaam(c.path), c.xml) << (c.path != nullptr ? c.path : "null");
+}
+
 TEST_F(KpioFileTest, MakeAbsolutePathClimbsWithDotDotSteps)
 {
     fs::create_directories(root_ / "a/b/c");

@@ -338,11 +338,12 @@ bool LeesCaseRecord(Lezer& l, const RekenModel& m, int subCase, Gelezen& g, int3
     return l.ok;
 }
 
+// The model's tables it replaces are left in g (their storage serves the next read).
 void NeemOver(RekenModel& m, Gelezen& g) {
     m.gevalKop = g.kop;
-    m.knoopResA = std::move(g.A);
-    m.knoopResB = std::move(g.B);
-    m.staafRes = std::move(g.staven);
+    m.knoopResA.swap(g.A);
+    m.knoopResB.swap(g.B);
+    m.staafRes.swap(g.staven);
     m.lijsten.huidigA = std::move(g.huidigA);
     m.lijsten.huidigB = std::move(g.huidigB);
     for (std::size_t i = 0; i < g.velden.size() && i < m.lijsten.velden.size(); ++i) {
@@ -592,14 +593,28 @@ bool KpRekWerkbestand::CaseRecord(RekenModel& m, int geval, int subCase, int ric
     if (pos <= 0 || pos >= einde_) return false;
     Lezer l = BestandLezer(fd_, einde_, pos);
     Gelezen g;
-    // the fields' records are read into the same room every time (a case is read per combination)
-    static thread_local std::vector<RekVeld> veldRuimte;
-    g.velden.swap(veldRuimte);
+    // the fields' records and the result tables are read into the same room every time (a case is read per
+    // combination; the tables the model gives up take the place of those it takes): no pages touched anew
+    struct Ruimte {
+        std::vector<RekVeld> velden;
+        std::vector<RekKnoopResultaat> A, B;
+        std::vector<RekStaafResultaat> staven;
+    };
+    static thread_local Ruimte ruimte;
+    g.velden.swap(ruimte.velden);
+    g.A.swap(ruimte.A);
+    g.B.swap(ruimte.B);
+    g.staven.swap(ruimte.staven);
     struct Terug {
-        std::vector<RekVeld>& a;
-        std::vector<RekVeld>& b;
-        ~Terug() { a.swap(b); }
-    } terug{g.velden, veldRuimte};
+        Gelezen& g;
+        Ruimte& r;
+        ~Terug() {
+            g.velden.swap(r.velden);
+            g.A.swap(r.A);
+            g.B.swap(r.B);
+            g.staven.swap(r.staven);
+        }
+    } terug{g, ruimte};
     int32_t aantal = 0;
     if (subCase >= 2) {
         // Sub-case k follows the read of sub-case k - 1 (its position is the sub-case read position).
@@ -653,14 +668,28 @@ bool KpRekWerkbestand::Enveloppen(RekenModel& m, int richting, int variant) {
     if (pos <= 0 || pos >= einde_) return false;
     Lezer l = BestandLezer(fd_, einde_, pos);
     Gelezen g;
-    // the fields' records are read into the same room every time (a case is read per combination)
-    static thread_local std::vector<RekVeld> veldRuimte;
-    g.velden.swap(veldRuimte);
+    // the fields' records and the result tables are read into the same room every time (a case is read per
+    // combination; the tables the model gives up take the place of those it takes): no pages touched anew
+    struct Ruimte {
+        std::vector<RekVeld> velden;
+        std::vector<RekKnoopResultaat> A, B;
+        std::vector<RekStaafResultaat> staven;
+    };
+    static thread_local Ruimte ruimte;
+    g.velden.swap(ruimte.velden);
+    g.A.swap(ruimte.A);
+    g.B.swap(ruimte.B);
+    g.staven.swap(ruimte.staven);
     struct Terug {
-        std::vector<RekVeld>& a;
-        std::vector<RekVeld>& b;
-        ~Terug() { a.swap(b); }
-    } terug{g.velden, veldRuimte};
+        Gelezen& g;
+        Ruimte& r;
+        ~Terug() {
+            g.velden.swap(r.velden);
+            g.A.swap(r.A);
+            g.B.swap(r.B);
+            g.staven.swap(r.staven);
+        }
+    } terug{g, ruimte};
     int32_t aantal = 0;
     std::array<RekResultBlok, 11> blokken;
     std::array<RekLijstArrayPtr, 3> extra;

@@ -103,6 +103,8 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
     if (!omzetten && KpHuidigRekenModel()->status == c && s.variant == s.gewensteVariant) return true;
 
     if (RekCheckSemaphore("RekenenFn") != 0) {
+        // Also among the run's messages, so that an unattended run (no boxes) can say why it stopped.
+        s.meldingen.assign(1, "Calculation module is locked");
         VrMessageBoxRegular(venster, "Calculation module is locked",
                             RekAlgTekst(23, "Korvane rekenen(mechanica)").c_str(), MB_OK);
         return false;

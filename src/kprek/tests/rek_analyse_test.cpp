@@ -1209,6 +1209,31 @@ void bouwMechanisme(Bouwer& b) {
 
 class RekRechtstreekseMontage : public ::testing::TestWithParam<Montage> {};
 
+TEST_P(RekRechtstreekseMontage, WithoutKeptBaseMatricesTheSameNumbers) {
+  // A model above the bar count whose linear bars' global matrices are kept turns them again every case: the
+  // same displacements and end forces bit for bit, case after case.
+  const Montage g = GetParam();
+  Bouwer kb, nb;
+  g.bouw(kb);
+  g.bouw(nb);
+  RekAnalyse kept(kb.ctx, kb.m), none(nb.ctx, nb.m);
+  none.bewaarStavenGrens = 0;
+  ASSERT_EQ(kept.analyseer(), REK_OK);
+  ASSERT_EQ(none.analyseer(), REK_OK);
+  for (int c : g.gevallen) {
+    SCOPED_TRACE(c);
+    ASSERT_EQ(kept.berekenGeval(c), none.berekenGeval(c));
+    EXPECT_TRUE(none.basisStaven().staven.empty());
+    const std::vector<double>& uk = kept.verplaatsingen();
+    const std::vector<double>& un = none.verplaatsingen();
+    ASSERT_EQ(uk.size(), un.size());
+    EXPECT_TRUE(uk.empty() || std::memcmp(uk.data(), un.data(), uk.size() * sizeof(double)) == 0);
+    ASSERT_EQ(kb.m.staafRes.size(), nb.m.staafRes.size());
+    for (std::size_t s = 0; s < kb.m.staafRes.size(); ++s)
+      EXPECT_EQ(std::memcmp(kb.m.staafRes[s].v.data(), nb.m.staafRes[s].v.data(), sizeof kb.m.staafRes[s].v), 0) << s;
+  }
+}
+
 TEST_P(RekRechtstreekseMontage, EqualsTheBandPathBitForBit) {
   // The iterations' matrix assembled straight into the sparse factorisation's values gives the very numbers of
   // the band path (assembled in the band, gathered from it): displacements, end forces, reactions, iterations,

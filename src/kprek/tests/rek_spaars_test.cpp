@@ -70,14 +70,17 @@ struct Geval {
 class RekBewaardLDLTTabel : public ::testing::TestWithParam<Geval> {};
 
 // Factorisations of new values on one kept plan give Eigen's factor (L and D) and outcome, and the solve Eigen's
-// solution, bit for bit.
+// solution, bit for bit; so do they without the kept visiting order (the tree walked in every factorisation).
 TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
+  for (const std::size_t planGrens : {RekBewaardLDLT::kPlanGrens, std::size_t{0}}) {
+  SCOPED_TRACE(planGrens);
   const Geval g = GetParam();
   std::mt19937 r(g.zaad);
   RekSpaarsMatrix A = Matrix(r, g.rooster, g.n3, g.dominant);
   RekBewaardLDLT bewaard;
   bewaard.analyzePattern(A);
-  bewaard.plan(A);
+  bewaard.plan(A, planGrens);
+  EXPECT_EQ(bewaard.heeftPlan(), planGrens > 0);
   int gelukt = 0;
   for (int ronde = 0; ronde < 6; ++ronde) {
     SCOPED_TRACE(ronde);
@@ -107,6 +110,7 @@ TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
   }
   if (g.dominant) {
     EXPECT_EQ(gelukt, 6);
+  }
   }
 }
 
@@ -160,12 +164,14 @@ class RekBewaardLDLTDeels : public ::testing::TestWithParam<DeelsGeval> {};
 // columns, every value, and a zero pivot that stops the factorisation half-way (the rows after it are then
 // stale, so the next factorisation must compute every row again).
 TEST_P(RekBewaardLDLTDeels, EqualsEigensFactorisationBitForBit) {
+  for (const std::size_t planGrens : {RekBewaardLDLT::kPlanGrens, std::size_t{0}}) {
+  SCOPED_TRACE(planGrens);
   const DeelsGeval g = GetParam();
   std::mt19937 r(g.zaad);
   RekSpaarsMatrix A = Matrix(r, g.rooster, g.n3, true);
   RekBewaardLDLT bewaard;
   bewaard.analyzePattern(A);
-  bewaard.plan(A);
+  bewaard.plan(A, planGrens);
   std::vector<double> vorige(A.valuePtr(), A.valuePtr() + A.nonZeros());
   bewaard.factoriseer(A, vorige.data());  // the first factorisation computes every row
   const Wijziging rondes[] = {Wijziging::EenDiagonaal, Wijziging::Niets,         Wijziging::EenKnoop,
@@ -208,6 +214,7 @@ TEST_P(RekBewaardLDLTDeels, EqualsEigensFactorisationBitForBit) {
     ASSERT_EQ(Le.nonZeros(), Lb.nonZeros());
     EXPECT_TRUE(ZelfdeBits(Le.valuePtr(), Lb.valuePtr(), Le.nonZeros()));
     EXPECT_TRUE(ZelfdeBits(eigen.vectorD().data(), bewaard.vectorD().data(), eigen.vectorD().size()));
+  }
   }
 }
 

@@ -358,9 +358,13 @@ TEST(RekEindPuntLasten, TakenInTheStoredEndForcesMeetTheChainEnds) {
 // bar's chains equal, bit for bit, the chains RekBarResults makes from that bar alone.  A bar whose model and
 // loads are those of the case before takes that case's plans again (a case repeated: every bar; a case after
 // another that leaves the bar unloaded too: the unloaded bars), so those chains are checked as well, and after a
-// case whose loads differ in their values only.
+// case whose loads differ in their values only.  The same holds where no plans are kept (a model above the bar
+// count that keeps them).
 TEST(RekBerekenStaafResultaten, ListsOfEveryCaseEqualTheChainsOfEachBarAlone) {
+  for (const int planStavenGrens : {RekResultaatLijsten{}.planStavenGrens, 0}) {
+  SCOPED_TRACE(planStavenGrens);
   Bouwer b;
+  b.m.lijsten.planStavenGrens = planStavenGrens;
   const int k1 = b.knoop(0, 0), k2 = b.knoop(4, 0), k3 = b.knoop(9, 0), k4 = b.knoop(9, 5), k5 = b.knoop(13, 5);
   const int s1 = b.staaf(k1, k2), s2 = b.staaf(k2, k3), s3 = b.staaf(k3, k4), s4 = b.staaf(k4, k5, 3e4);
   b.m.staven[s2 - 1].eindAansluiting[4] = 0;  // a hinge at the end of bar 2
@@ -426,6 +430,8 @@ TEST(RekBerekenStaafResultaten, ListsOfEveryCaseEqualTheChainsOfEachBarAlone) {
   }
   // The layouts differ indeed: bar 1 has several stretches in case 0, one in case 2.
   EXPECT_EQ(b.keten(s1).size(), 1u);
+  EXPECT_EQ(b.m.lijsten.ketenGeheugen != nullptr, planStavenGrens > 0);
+  }
 }
 
 TEST(RekBarResults, TemperatureGradientBendsASimplySupportedBeamWithoutMoment) {

@@ -48,7 +48,6 @@ KPUT_WEAK float Rel_Info_DAZAR() { return 7.20f; }
 KPUT_WEAK float Rel_Info_VORAR() { return 2.40f; }
 KPUT_WEAK float Rel_Info_KPGEW() { return 1.12f; }
 KPUT_WEAK float Rel_Info_KPHRVDLL() { return 1.05f; }
-KPUT_WEAK float Rel_Info_KDFRM() { return 1.21f; }
 KPUT_WEAK float Rel_Info_KPLIB() { return 6.80f; }
 KPUT_WEAK float Rel_Info_KPREK() { return 6.80f; }
 KPUT_WEAK float Rel_Info_UTL() { return 1.0f + 102.0f / 100.0f; }
@@ -66,7 +65,6 @@ KPUT_WEAK int Init_of_Exit_KPIO(const char* a, int b) { return Sign(a, "KPIO", b
 KPUT_WEAK int Init_of_Exit_DAZAR(const char* a, int b) { return Sign(a, "DAZAR", b); }
 KPUT_WEAK int Init_of_Exit_KPUTL(const char* a, int b) { return Sign(a, "KPUTL", b); }
 KPUT_WEAK int Init_of_Exit_VRMFC(const char* a, int b) { return Sign(a, "VRMFC", b); }
-KPUT_WEAK int Init_of_Exit_KDFRM(const char* a, int b) { return Sign(a, "KDFRM", b); }
 KPUT_WEAK int Init_of_Exit_KPGEW(const char* a, int b) { return Sign(a, "KPGEW", b); }
 KPUT_WEAK int Init_of_Exit_KPBEL(const char* a, int b) { return Sign(a, "KPBEL", b); }
 KPUT_WEAK int Init_of_Exit_KPBET_UI(const char* a, int b) { return Sign(a, "KPBET_UI", b); }

@@ -9,7 +9,6 @@ float Rel_Info_DAZAR();
 float Rel_Info_VORAR();
 float Rel_Info_KPGEW();
 float Rel_Info_KPHRVDLL();
-float Rel_Info_KDFRM();
 float Rel_Info_KPLIB();
 float Rel_Info_KPREK();
 // 2.02 and 5.92: the utility and the shared cross-section library.
@@ -30,7 +29,6 @@ int Init_of_Exit_KPIO(const char* szApp, int bInit);
 int Init_of_Exit_DAZAR(const char* szApp, int bInit);
 int Init_of_Exit_KPUTL(const char* szApp, int bInit);
 int Init_of_Exit_VRMFC(const char* szApp, int bInit);
-int Init_of_Exit_KDFRM(const char* szApp, int bInit);
 int Init_of_Exit_KPGEW(const char* szApp, int bInit);
 int Init_of_Exit_KPBEL(const char* szApp, int bInit);
 int Init_of_Exit_KPBET_UI(const char* szApp, int bInit);

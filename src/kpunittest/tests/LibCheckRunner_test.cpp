@@ -213,14 +213,17 @@ TEST(Runner, RunWithoutFailuresWritesGoodPagesAndNoBox)
     const std::string res = ReadFile(dir + "unittest_KPLMT.res.htm");
     EXPECT_EQ(res.find("FAIL"), std::string::npos);
     EXPECT_EQ(res.find("LET OP"), std::string::npos);
-    // KPGEW ran; KPPRF's wrappers did not: no percentage line, but its ZONDER list names them.
+    // KPGEW ran; so did KPPRF, whose hand-written checks count in slot 0 (no name) and whose functions
+    // without a test are in its ZONDER list.
     EXPECT_NE(res.find(" 1  KPGEW                15         1        10       6.7%    9.1%\r\n"), std::string::npos) << res;
-    EXPECT_EQ(res.find(" 0  KPPRF "), std::string::npos);
+    EXPECT_NE(res.find(" 0  KPPRF "), std::string::npos);
     const std::string det = ReadFile(dir + "unittest_KPLMT_details.res.htm");
-    // Slot 0 (hand-written checks) has no name.
-    const std::size_t zonder = det.find("Overzicht KPPRF-functies ZONDER UNIT-tests\r\n" + std::string(59, '-') + "\r\n   1 -    0    0 \r\n");
+    const std::size_t met = det.find("Overzicht KPPRF-functies MET UNIT-tests\r\n" + std::string(59, '-') + "\r\n   1 -    0 ");
+    EXPECT_NE(met, std::string::npos) << det;
+    EXPECT_NE(det.find("    1 Rel_Info_KPPRF\r\n", met), std::string::npos);
+    const std::size_t zonder = det.find("Overzicht KPPRF-functies ZONDER UNIT-tests\r\n");
     EXPECT_NE(zonder, std::string::npos);
-    EXPECT_NE(det.find("    0 Rel_Info_KPPRF\r\n", zonder), std::string::npos);
+    EXPECT_NE(det.find("    0 Init_of_Exit_KPPRF\r\n", zonder), std::string::npos);
     EXPECT_NE(det.find("Overzicht KPGEW-functies MET UNIT-tests\r\n" + std::string(59, '-') +
                        "\r\n   1 -    1    1 KPGEW_MSVS_CheckVersie\r\n"),
               std::string::npos)

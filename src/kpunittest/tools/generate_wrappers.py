@@ -261,10 +261,12 @@ def plan_call(row, decl):
         if o.text and o.name not in row.inout:
             buffers.append(("out", o))
     vals = [v for v in row.inputs if not v.text]
-    sizes = [v for v in vals if v.bracketed and v.kind == "int" or (v.kind == "int" and SIZE_NAME.match(v.name or ""))]
+    ncstr, nbuf, nout = cats.count("cstr"), cats.count("buf"), cats.count("out")
+    # an unnamed int is a buffer size only where the function takes a buffer; otherwise it is a value
+    # in its place among the others
+    sizes = [v for v in vals if v.bracketed and v.kind == "int" and nbuf > 0 or (v.kind == "int" and SIZE_NAME.match(v.name or ""))]
     plain = [v for v in vals if v not in sizes]
     outs = [o for o in row.outs if not o.text]
-    ncstr, nbuf, nout = cats.count("cstr"), cats.count("buf"), cats.count("out")
     # a text input taken by a buffer parameter (a text the function rewrites)
     while nbuf > len(buffers) and text_in and ncstr < len(text_in):
         buffers.insert(0, ("inout", text_in.pop(0)))

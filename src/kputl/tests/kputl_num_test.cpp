@@ -1,4 +1,5 @@
 // Tests of the numeric utilities: rounding, comparisons, angles, interpolation, statistics and fits.
+#include "kputl_flags.h"
 #include "kputl_num.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace {
+
+enum class TestVlag : int { Geen = 0, A = 1, B = 2, C = 4 };
+KPUTL_FLAG_OPERATORS(TestVlag)
 
 struct RoundCase {
     double x;
@@ -421,6 +425,41 @@ TEST(KputlArrays, SortUniqueAndMatrices)
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(m[i], t[i]) << i;
     }
+}
+
+TEST(KputlArrays, DoubleMatrixRowsAndEmptyTables)
+{
+    KPUTL_DoubleMatrix m(3, 4, false);
+    ASSERT_NE(m.data, nullptr);
+    m.Row(0)[0] = 9901;
+    m.Row(1)[2] = 9912;
+    m.Row(1)[3] = 9913;
+    EXPECT_EQ(m.data[0], 9901);
+    EXPECT_EQ(m.data[6], 9912);   // row after row: row 1 starts at element 4
+    EXPECT_EQ(m.data[7], 9913);
+    KPUTL_DoubleMatrix z(2, 2, true);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(z.data[i], 0.0);
+    KPUTL_DoubleMatrix none(0, 5, true);
+    EXPECT_EQ(none.data, nullptr);
+}
+
+TEST(KputlArrays, FlagEnumerationOperators)
+{
+    TestVlag v = TestVlag::A | TestVlag::C;
+    EXPECT_EQ(static_cast<int>(v), 5);
+    v &= TestVlag::C;
+    EXPECT_EQ(v, TestVlag::C);
+    v ^= TestVlag::C;
+    EXPECT_EQ(v, TestVlag::Geen);
+    EXPECT_EQ(static_cast<int>(~TestVlag::Geen), -1);
+    int steps = 0;
+    for (TestVlag i = TestVlag::Geen; i != TestVlag::C; ++i) ++steps;
+    EXPECT_EQ(steps, 4);
+    v = TestVlag::C;
+    v -= 2;
+    EXPECT_EQ(v, TestVlag::B);
+    EXPECT_EQ(v--, TestVlag::B);
+    EXPECT_EQ(v + 3, TestVlag::C);
 }
 
 } // namespace

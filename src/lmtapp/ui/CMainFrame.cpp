@@ -24,6 +24,7 @@
 #include "CGrafVensterWidget.h"
 #include "GrafCommandos.h"
 #include "GrafInvoer.h"
+#include "GrafSelectie.h"
 #include "GrafVenster.h"
 #include "GrafResultaten.h"
 #include "GrafVensters.h"
@@ -44,6 +45,8 @@
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
+#include "ProfielenDialoog.h"
+#include "StandaardMaterialenDialoog.h"
 #include "KpUndoDiensten.h"
 #include "KpRecords.h"
 #include "kpzeblib_combtypes.h"
@@ -191,26 +194,33 @@ void CMainFrame::RegistreerCommandos()
     ZetOp(14001, [this] { NieuwProject(14001); });
     ZetOp(14002, [this] { NieuwProject(14002); });
     for (uint32_t id : {14006u, 14007u, 14008u}) ZetOp(id, [this, id] { BestandCommando(id); });
-    ZetOp(14003, [] { AfxGetApp()->OnFileOpen(); });
+    ZetOp(14003, [] {
+        ProfDlg_Sluit();
+        AfxGetApp()->OnFileOpen();
+    });
     ZetOp(14004, [] { AfxGetApp()->OnFileSave(); });
     ZetOp(14005, [] { AfxGetApp()->OnFileSaveAs(); });
     ZetOp(57665, [this] { close(); });
     // Undo and redo: the last step, or from step id - 15001 (id - 15051) of the list on.
     ZetOp(15000, [this] {
+        ProfDlg_Sluit();
         ModusBewaarder b(this);
         KpUndoVoerUit(0);
     });
     ZetOp(15050, [this] {
+        ProfDlg_Sluit();
         ModusBewaarder b(this);
         KpUndoVoerUit(1);
     });
     for (uint32_t id = 15001; id <= 15026; ++id)
         ZetOp(id, [this, id] {
+            ProfDlg_Sluit();
             ModusBewaarder b(this);
             KpUndoVoerUit(0, static_cast<int>(id - 15001));
         });
     for (uint32_t id = 15051; id <= 15076; ++id)
         ZetOp(id, [this, id] {
+            ProfDlg_Sluit();
             ModusBewaarder b(this);
             KpUndoVoerUit(1, static_cast<int>(id - 15051));
         });
@@ -218,6 +228,7 @@ void CMainFrame::RegistreerCommandos()
     // mode, the pane layout kept across the job.
     for (const auto& [id, soort] : {std::pair{14053u, 0}, {14054u, 1}, {14056u, 5}, {14055u, 6}, {14057u, 8}})
         ZetOp(id, [this, soort = soort] {
+            ProfDlg_Sluit();
             ZetWerkModus(24);
             ModusBewaarder b(this);
             UitvoerOpdracht(this, soort);
@@ -334,6 +345,24 @@ void CMainFrame::RegistreerCommandos()
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
+    // The profile dialog (20311): its command opens and closes it; while it is open the graphic windows are in
+    // their profile mode, their beam selection goes to its beam field and the profile shown is the current
+    // section of the assignments.
+    ProfDlgHaken profiel;
+    profiel.geopend = [] {
+        StartProfielToewijzing();
+        ZetProfDlgSelectieRoute([](const std::string& lijst) { ProfDlg_ZetStaven(lijst); });
+    };
+    profiel.gesloten = [] {
+        ZetProfDlgSelectieRoute(nullptr);
+        StopProfielToewijzing();
+    };
+    profiel.standaardMaterialen = [](QWidget* ouder) { StandaardMaterialenDialoog(ouder); };
+    profiel.kenToe = [](const std::string& lijst) { return KenProfielToeAanSelectie(g_Model, lijst); };
+    profiel.herteken = [] { HertekenGrafischeVensters(); };
+    profiel.huidig = [](int nummer) { GrafHuidigeDoorsnede() = nummer; };
+    ProfDlg_ZetHaken(profiel);
+    ZetOp(20311, [this] { ProfDlg_Open(this, g_Model, 0, g_Model.g_AlgGeg.CalculationType); });
     // The load cases, combinations, span loads and the combination generator.
     RegistreerBelastingCommandos(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); });
     // The settings dialog.
@@ -349,6 +378,7 @@ void CMainFrame::RegistreerCommandos()
 
 bool CMainFrame::BerekenEnToon(int itemSoort, int waarde)
 {
+    ProfDlg_Sluit();
     {
         // The check reads (and corrects) a copy: calculating never changes the project.
         KpModel kopie;
@@ -370,6 +400,7 @@ bool CMainFrame::BerekenEnToon(int itemSoort, int waarde)
 
 bool CMainFrame::NormToets()
 {
+    ProfDlg_Sluit();
     ZetWerkModus(24);
     if ((g_Model.g_AlgGeg.CalculationType & 2) == 0) {
         VrMessageBoxRegular(this, "De normtoets is voor de berekeningssoort van dit project nog niet beschikbaar.",
@@ -434,6 +465,7 @@ AlgGegOkHaken CMainFrame::AlgGegHaken()
 
 void CMainFrame::NieuwProject(int commando)
 {
+    ProfDlg_Sluit();
     // A value still being typed into an input table counts before the save question.
     VrTabelEndEdit();
     LmtNieuwProjectStappen s;

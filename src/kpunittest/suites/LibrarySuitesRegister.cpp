@@ -1,0 +1,30 @@
+// Registration of the outside libraries' suite entries and their hand-written procedures.
+#include "KpUnitTestRunner.h"
+#include "LibrarySuites.h"
+
+namespace kpunittest {
+
+void RegisterLoadsSuite();
+void RegisterSteelSuite();
+void RegisterProfileSuite();
+void RegisterConnectionSuites();
+void RegisterSteelFireSeries();
+void RegisterConcreteSuite();
+void RegisterConcreteBarTests();
+
+void RegisterLibrarySuites()
+{
+    RegisterLoadsSuite();
+    RegisterSuite("KPBEL", UnitTest_KPBEL_Main);
+    RegisterSteelSuite();
+    RegisterConnectionSuites();
+    RegisterSteelFireSeries();
+    RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
+    RegisterConcreteSuite();
+    RegisterConcreteBarTests();
+    RegisterSuite("KPBET", UnitTest_KPBET_Main);
+    RegisterProfileSuite();
+    RegisterSuite("KPPRF", UnitTest_KPPRF_Main);
+}
+
+}  // namespace kpunittest

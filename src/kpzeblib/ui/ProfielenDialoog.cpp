@@ -1,0 +1,573 @@
+#include "ProfielenDialoog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "KpModel.h"
+#include "KpModelRecords.h"
+#include "ProfDlgToestand.h"
+#include "ProfielFiguur.h"
+#include "VrDialogTemplate.h"
+#include "kplib_msgbox.h"
+#include "kputl_contour2.h"
+
+namespace {
+
+QPointer<CProfielenDlg> g_dlg;
+ProfDlgHaken g_haken;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The sub-page edits and the dimension each one sets.
+struct VeldRegel {
+    int id;
+    ProfMaat maat;
+};
+const VeldRegel kVelden[] = {
+    {13017, ProfMaat::breedte}, {13018, ProfMaat::hoogte},         {13039, ProfMaat::b1},
+    {13022, ProfMaat::h1},      {13041, ProfMaat::b2},             {13035, ProfMaat::h2},
+    {13020, ProfMaat::druklaag}, {13026, ProfMaat::excentriciteit}, {13027, ProfMaat::oppervlak},
+    {13028, ProfMaat::traagheid}, {13030, ProfMaat::torsie},
+};
+
+std::string Getal(double v, const char* f)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+QLineEdit* Edit(QWidget* w, int id) { return w ? qobject_cast<QLineEdit*>(VrDlgItem(w, id)) : nullptr; }
+
+}  // namespace
+
+void ProfDlg_ZetHaken(ProfDlgHaken haken) { g_haken = std::move(haken); }
+
+CProfielenDlg::CProfielenDlg(QWidget* ouder) : QDialog(ouder)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    VrDlgTemplate t, p;
+    VrLoadDialogTemplate(nullptr, 13500, nullptr, t);
+    VrBuildDialog(this, t);
+    QWidget* vlak = VrDlgItem(this, 13301);
+    pagina_ = new QWidget(vlak ? vlak : this);
+    auto* l = new QVBoxLayout(vlak ? vlak : this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(pagina_);
+    VrLoadDialogTemplate(nullptr, 13503, nullptr, p);
+    VrBuildDialog(pagina_, p);
+    boom_ = qobject_cast<QTreeWidget*>(VrDlgItem(pagina_, 13000));
+    nummers_ = qobject_cast<QComboBox*>(VrDlgItem(pagina_, 60001));
+    naam_ = Edit(pagina_, 13021);
+    melding_ = qobject_cast<QLabel*>(VrDlgItem(pagina_, 14113));
+    gastheer_ = VrDlgItem(pagina_, 13930);
+    if (QWidget* scheiding = VrDlgItem(pagina_, 13932)) scheiding->hide();
+    if (gastheer_) {
+        auto* gl = new QVBoxLayout(gastheer_);
+        gl->setContentsMargins(0, 0, 0, 0);
+        gastheer_->setMinimumWidth(330);
+    }
+    if (melding_) melding_->setStyleSheet("color: red");
+    if (QLabel* balken = qobject_cast<QLabel*>(VrDlgItem(pagina_, 13711))) balken->setText(Q(ProfDlg_Tekst("PROFTDLG_TXT", 103)));
+    if (boom_) {
+        boom_->setHeaderHidden(true);
+        boom_->setIconSize(QSize(22, 22));
+        boom_->setMinimumSize(220, 300);
+        boom_->installEventFilter(this);
+        connect(boom_, &QTreeWidget::currentItemChanged, this,
+                [this](QTreeWidgetItem* n, QTreeWidgetItem* o) { BoomSelectieGewijzigd(n, o); });
+    }
+    if (nummers_)
+        connect(nummers_, &QComboBox::activated, this, [this](int i) {
+            if (bezig_) return;
+            ProfDlgToestand& st = ProfDlg_Toestand();
+            if (!ControleerPagina()) {
+                VulNummers();
+                return;
+            }
+            ProfDlg_SelecteerProfiel(st, std::min(i, st.Aantal() - 1), true);
+            VernieuwAlles();
+        });
+    if (naam_) {
+        connect(naam_, &QLineEdit::textEdited, this, [] { ProfDlg_Toestand().naamGewijzigd = true; });
+        connect(naam_, &QLineEdit::editingFinished, this, [this] {
+            ProfDlgToestand& st = ProfDlg_Toestand();
+            if (bezig_ || !st.naamGewijzigd) return;
+            if (ProfDlg_NaamGewijzigd(st, naam_->text().toStdString()) == 1) ProfDlg_Bewaar(st);
+            VernieuwAlles();
+        });
+    }
+    for (int id : {13965, 13966, 13967, 13013, 13015, 13936, 8, 9}) {
+        QWidget* w = VrDlgItem(pagina_, id);
+        if (!w) w = VrDlgItem(this, id);
+        if (auto* k = qobject_cast<QPushButton*>(w)) connect(k, &QPushButton::clicked, this, [this, id] { Commando(id); });
+    }
+    VulNummers();
+    BouwBoom();
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    st.venster = this;
+    st.breed = false;
+    Uitklappen(true);
+    SelecteerEntry(st.huidig + 1);
+    VernieuwAlles();
+}
+
+CProfielenDlg::~CProfielenDlg()
+{
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    if (st.venster == this) st.venster = nullptr;
+}
+
+void CProfielenDlg::Melding(const std::string& tekst)
+{
+    ProfDlg_Toestand().melding = tekst;
+    if (melding_) melding_->setText(Q(tekst));
+}
+
+void CProfielenDlg::VulNummers()
+{
+    if (!nummers_) return;
+    bezig_ = true;
+    nummers_->clear();
+    for (const std::string& r : ProfDlg_ProfielNummers(ProfDlg_Toestand(), false)) nummers_->addItem(Q(r));
+    nummers_->setCurrentIndex(ProfDlg_Toestand().huidig);
+    bezig_ = false;
+}
+
+void CProfielenDlg::BouwBoom()
+{
+    if (!boom_) return;
+    bezig_ = true;
+    boom_->clear();
+    const ProfBoom& b = ProfDlg_Toestand().boom;
+    std::vector<QTreeWidgetItem*> laatste(4, nullptr);
+    for (std::size_t i = 0; i < b.items.size(); ++i) {
+        const ProfBoomItem& it = b.items[i];
+        const int niveau = std::clamp(it.niveau, 0, 3);
+        QTreeWidgetItem* ouder = nullptr;
+        for (int n = niveau - 1; n >= 0 && !ouder; --n) ouder = laatste[static_cast<std::size_t>(n)];
+        auto* item = ouder ? new QTreeWidgetItem(ouder) : new QTreeWidgetItem(boom_);
+        item->setText(0, Q(it.tekst));
+        item->setData(0, Qt::UserRole, static_cast<int>(i));
+        item->setIcon(0, QIcon(QPixmap::fromImage(ProfBoom_Afbeelding(it.afbeelding))));
+        laatste[static_cast<std::size_t>(niveau)] = item;
+        for (int n = niveau + 1; n < 4; ++n) laatste[static_cast<std::size_t>(n)] = nullptr;
+        if (niveau == 0) item->setExpanded(true);
+    }
+    for (int i = 0; i < boom_->topLevelItemCount(); ++i) boom_->topLevelItem(i)->setExpanded(true);
+    bezig_ = false;
+}
+
+void CProfielenDlg::SelecteerEntry(int entry)
+{
+    if (!boom_) return;
+    bezig_ = true;
+    QTreeWidgetItemIterator it(boom_);
+    while (*it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() == entry) {
+            boom_->setCurrentItem(*it);
+            boom_->scrollToItem(*it);
+            break;
+        }
+        ++it;
+    }
+    bezig_ = false;
+}
+
+void CProfielenDlg::VernieuwAlles()
+{
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    bezig_ = true;
+    VulNummers();
+    if (naam_) naam_->setText(QString::fromLatin1(st.werkkopie.d.Description).isEmpty() ? QString() : QString::fromUtf8(st.werkkopie.d.Description));
+    bezig_ = false;
+    // The project entries' texts follow the table.
+    if (boom_ && boom_->topLevelItemCount() > 0) {
+        QTreeWidgetItem* project = boom_->topLevelItem(0);
+        const int n = st.boom.AantalProjectItems();
+        if (project->childCount() != n) {
+            BouwBoom();
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const ProfBoomItem& e = st.boom.items[static_cast<std::size_t>(i) + 1];
+                project->child(i)->setText(0, Q(e.tekst));
+                project->child(i)->setIcon(0, QIcon(QPixmap::fromImage(ProfBoom_Afbeelding(e.afbeelding))));
+            }
+        }
+    }
+    SelecteerEntry(st.huidig + 1);
+    if (g_haken.huidig) g_haken.huidig(st.huidig + 1);
+    const int sjabloon = st.huidig + 1 < static_cast<int>(st.boom.items.size()) ? st.boom.items[static_cast<std::size_t>(st.huidig) + 1].sjabloon : 13506;
+    ToonSubPagina(st.breed ? sjabloon : 0);
+    VernieuwSubPagina();
+    Melding(st.melding);
+}
+
+void CProfielenDlg::ToonSubPagina(int sjabloon)
+{
+    if (sjabloon == sjabloon_ && sub_) return;
+    if (sub_) {
+        sub_->hide();
+        sub_->deleteLater();
+        sub_ = nullptr;
+        figuur_ = nullptr;
+    }
+    sjabloon_ = sjabloon;
+    if (sjabloon == 0 || !gastheer_) return;
+    VrDlgTemplate t;
+    // Templates whose controls do not exist here show the page of the library profiles.
+    if (!VrLoadDialogTemplate(nullptr, sjabloon, nullptr, t) || !VrDialogTemplateUsable(t) || t.controls.empty())
+        VrLoadDialogTemplate(nullptr, 13506, nullptr, t);
+    sub_ = new QWidget(gastheer_);
+    VrBuildDialog(sub_, t);
+    for (QLineEdit* e : sub_->findChildren<QLineEdit*>()) e->setMinimumWidth(95);
+    for (QComboBox* c : sub_->findChildren<QComboBox*>()) c->setMinimumWidth(120);
+    gastheer_->layout()->addWidget(sub_);
+    if (QWidget* plaats = VrDlgItem(sub_, 1047)) {
+        figuur_ = new CProfielFiguur(plaats);
+        auto* l = new QVBoxLayout(plaats);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(figuur_);
+        plaats->setMinimumSize(200, 200);
+    }
+    for (const VeldRegel& v : kVelden)
+        if (QLineEdit* e = Edit(sub_, v.id)) {
+            const int id = v.id;
+            connect(e, &QLineEdit::textEdited, this, [this, id](const QString& s) {
+                if (bezig_) return;
+                // Width and height rename a parametric section at each keystroke.
+                if ((id == 13017 || id == 13018) && LeesVeld(id, s, false)) {
+                    bezig_ = true;
+                    if (naam_) naam_->setText(QString::fromUtf8(ProfDlg_Toestand().werkkopie.d.Description));
+                    bezig_ = false;
+                    if (figuur_) figuur_->update();
+                }
+            });
+            connect(e, &QLineEdit::editingFinished, this, [this, id, e] {
+                if (bezig_ || !e->isModified()) return;
+                e->setModified(false);
+                if (LeesVeld(id, e->text(), true)) {
+                    ProfDlg_Bewaar(ProfDlg_Toestand());
+                    VernieuwAlles();
+                    if (g_haken.herteken) g_haken.herteken();
+                }
+            });
+        }
+    for (int id : {13019, 13073})
+        if (auto* c = qobject_cast<QComboBox*>(VrDlgItem(sub_, id)))
+            connect(c, &QComboBox::activated, this, [this, c, id](int) {
+                if (bezig_) return;
+                ProfDlgToestand& st = ProfDlg_Toestand();
+                const int index = c->currentData().toInt();
+                if (id == 13019) ProfDlg_ZetMateriaal(st, index);
+                else st.werkkopie.d.TopLayerMaterialID = index + 1;
+                ProfDlg_Bewaar(st);
+                VernieuwAlles();
+            });
+    sub_->show();
+    // The dialog grows to show the whole sub-page.
+    const QSize nodig = sizeHint();
+    if (width() < nodig.width() || height() < nodig.height()) resize(size().expandedTo(nodig));
+}
+
+void CProfielenDlg::VulMateriaalLijst(QComboBox* c, uint32_t masker, int huidig)
+{
+    c->clear();
+    const ProfDlgToestand& st = ProfDlg_Toestand();
+    for (const ProfDlgMateriaalRegel& r : ProfDlg_MateriaalLijst(*st.model, masker)) c->addItem(Q(r.tekst), r.index);
+    c->setCurrentIndex(c->findData(huidig));
+}
+
+void CProfielenDlg::VernieuwSubPagina()
+{
+    if (!sub_) return;
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    const DoorsnedeGeg& d = st.werkkopie.d;
+    bezig_ = true;
+    auto zet = [&](int id, double v, const char* f) {
+        if (std::strcmp(f, "%.3f") == 0 && std::fabs(v) < 5e-4) v = 0;  // no "-0.000"
+        if (QLineEdit* e = Edit(sub_, id)) e->setText(Q(Getal(v, f)));
+    };
+    zet(13017, d.Width * 1000, "%.3f");
+    zet(13018, d.Height * 1000, "%.3f");
+    zet(13039, d.GapWidthLowerLeft * 1000, "%.3f");
+    zet(13022, d.GapHeightLowerLeft * 1000, "%.3f");
+    zet(13041, d.GapWidthUpperLeft * 1000, "%.3f");
+    zet(13035, d.GapHeightUpperLeft * 1000, "%.3f");
+    zet(13020, d.TopLayerHeight * 1000, "%.3f");
+    zet(13026, d.EccentricityCalculationAxis * 1000, "%.3f");
+    zet(13027, d.Area * 1e6, "%.4e");
+    zet(13028, d.InertiaY * 1e12, "%.4e");
+    zet(13030, d.Torsion * 1e12, "%.4e");
+    zet(13023, d.NeutralAxisVertical * 1000, "%.3f");
+    // Enabling: the openings the shape has; values typed only for own sections.
+    const bool parametrisch = d.Type == 2 && d.ShapeType < 27;
+    const int kolommen[4] = {13039, 13022, 13041, 13035};
+    for (int k = 0; k < 4; ++k)
+        if (QWidget* w = VrDlgItem(sub_, kolommen[k])) w->setEnabled(parametrisch && ProfDlg_VormHeeftMaat(d.ShapeType, k));
+    const bool eigen = ProfDlg_EigenWaarden(st);
+    for (int id : {13027, 13028, 13030})
+        if (QLineEdit* e = Edit(sub_, id)) e->setReadOnly(!eigen);
+    if (QLineEdit* e = Edit(sub_, 13018)) e->setEnabled(!(parametrisch && d.ShapeType == 26) || true);
+    if (auto* c = qobject_cast<QComboBox*>(VrDlgItem(sub_, 13019))) VulMateriaalLijst(c, ProfDlg_MateriaalMasker(st), d.MaterialID - 1);
+    if (auto* c = qobject_cast<QComboBox*>(VrDlgItem(sub_, 13073))) VulMateriaalLijst(c, 1u << 2, d.TopLayerMaterialID - 1);
+    bezig_ = false;
+    if (figuur_) figuur_->update();
+}
+
+bool CProfielenDlg::LeesVeld(int id, const QString& tekst, bool melden)
+{
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    double v = 0;
+    const std::string s = tekst.trimmed().toStdString();
+    const bool getal = !s.empty() && TekstNaarGetal(s.c_str(), &v, 1) == 1;
+    for (const VeldRegel& r : kVelden) {
+        if (r.id != id) continue;
+        if (getal && ProfDlg_ZetMaat(st, r.maat, v)) {
+            if (melden) Melding("");
+            return true;
+        }
+        if (melden) {
+            Melding("De ingevoerde waarde \"" + s + "\" ligt buiten het toegestane bereik.");
+            bezig_ = true;
+            VernieuwSubPagina();
+            bezig_ = false;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool CProfielenDlg::ControleerPagina()
+{
+    if (!sub_) return true;
+    for (const VeldRegel& r : kVelden)
+        if (QLineEdit* e = Edit(sub_, r.id))
+            if (e->isModified() && !e->isReadOnly() && e->isEnabled()) {
+                if (!LeesVeld(r.id, e->text(), true)) {
+                    e->setFocus();
+                    return false;
+                }
+                e->setModified(false);
+            }
+    ProfDlg_Bewaar(ProfDlg_Toestand());
+    return true;
+}
+
+void CProfielenDlg::Uitklappen(bool breed)
+{
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    if (breed == st.breed) return;
+    if (!breed && !ControleerPagina()) return;
+    st.breed = breed;
+    if (auto* k = qobject_cast<QPushButton*>(VrDlgItem(pagina_, 13015))) k->setText(breed ? "<<" : ">>");
+    if (gastheer_) gastheer_->setVisible(breed);
+    if (!breed) ToonSubPagina(0);
+    adjustSize();
+}
+
+void CProfielenDlg::BoomSelectieGewijzigd(QTreeWidgetItem* nieuw, QTreeWidgetItem* oud)
+{
+    if (bezig_ || !nieuw) return;
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    const int entry = nieuw->data(0, Qt::UserRole).toInt();
+    if (entry < 0 || entry >= static_cast<int>(st.boom.items.size())) return;
+    const ProfBoomItem it = st.boom.items[static_cast<std::size_t>(entry)];
+    // A sub-page that does not validate keeps the current profile: the selection goes back.
+    if (!ControleerPagina()) {
+        bezig_ = true;
+        boom_->setCurrentItem(oud);
+        bezig_ = false;
+        return;
+    }
+    KPPRF_KillProfielDataBuffer();
+    if (it.lijst == kBoomProject) {
+        if (entry > 0 && entry - 1 < st.Aantal()) {
+            ProfDlg_SelecteerProfiel(st, entry - 1, true);
+            VernieuwAlles();
+        }
+        return;
+    }
+    if (it.sjabloon == 0) return;
+    const bool shift = (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0;
+    ProfDlg_NeemBibliotheekProfiel(st, entry, shift);
+    if (!st.breed) Uitklappen(true);
+    VernieuwAlles();
+    // The library entry stays selected as the engineer picked it.
+    bezig_ = true;
+    boom_->setCurrentItem(nieuw);
+    bezig_ = false;
+    if (g_haken.herteken) g_haken.herteken();
+}
+
+void CProfielenDlg::Commando(int id)
+{
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    switch (id) {
+    case 13965:
+        if (ControleerPagina()) ProfDlg_InvoegenProfiel(st, st.huidig);
+        VernieuwAlles();
+        break;
+    case 13966:
+        if (ControleerPagina()) ProfDlg_InvoegenProfiel(st, st.Aantal());
+        VernieuwAlles();
+        break;
+    case 13967:
+        ProfDlg_VerwijderProfiel(st, st.huidig);
+        VernieuwAlles();
+        break;
+    case 13013: {
+        if (!ControleerPagina()) return;
+        const QLineEdit* e = Edit(pagina_, 13089);
+        const std::string lijst = e ? e->text().left(1498).toStdString() : std::string();
+        if (g_haken.kenToe) g_haken.kenToe(lijst);
+        break;
+    }
+    case 13015: Uitklappen(!st.breed); VernieuwAlles(); break;
+    case 13936:
+        if (g_haken.standaardMaterialen) g_haken.standaardMaterialen(this);
+        break;
+    case 8: close(); break;
+    default: break;
+    }
+}
+
+bool CProfielenDlg::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == boom_ && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        ProfDlgToestand& st = ProfDlg_Toestand();
+        QTreeWidgetItem* cur = boom_->currentItem();
+        const int entry = cur ? cur->data(0, Qt::UserRole).toInt() : -1;
+        const bool project = entry >= 1 && entry - 1 < st.Aantal() && st.boom.items[static_cast<std::size_t>(entry)].lijst == kBoomProject;
+        if (k->key() == Qt::Key_F3) {
+            const int i = ProfDlg_ZoekVolgende(st);
+            if (i >= 0) {
+                QTreeWidgetItemIterator it(boom_);
+                while (*it) {
+                    if ((*it)->data(0, Qt::UserRole).toInt() == i) {
+                        boom_->scrollToItem(*it, QAbstractItemView::PositionAtTop);
+                        break;
+                    }
+                    ++it;
+                }
+            }
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete && project) {
+            char b[256];
+            std::snprintf(b, sizeof b, ProfDlg_Tekst("PROFTDLG_DEL", 1).c_str(), cur->text(0).toUtf8().constData());
+            if (VrMessageBoxRegular(this, b, ProfDlg_Tekst("PROFTDLG_DEL", 0).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+                ProfDlg_VerwijderProfiel(st, entry - 1);
+                VernieuwAlles();
+            }
+            return true;
+        }
+        if (k->key() == Qt::Key_Insert && project) {
+            if (st.Aantal() >= st.maximum) {
+                ProfDlg_InvoegenProfiel(st, entry - 1);  // gives the message
+                return true;
+            }
+            char b[256];
+            std::snprintf(b, sizeof b, ProfDlg_Tekst("PROFTDLG_INS", 1).c_str(), cur->text(0).toUtf8().constData());
+            if (VrMessageBoxRegular(this, b, ProfDlg_Tekst("PROFTDLG_INS", 0).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+                ProfDlg_InvoegenProfiel(st, entry - 1);
+                VernieuwAlles();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void CProfielenDlg::keyPressEvent(QKeyEvent* e)
+{
+    // Enter and Escape never close the modeless dialog.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void CProfielenDlg::closeEvent(QCloseEvent* e)
+{
+    ControleerPagina();
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    st.venster = nullptr;
+    if (g_haken.gesloten) g_haken.gesloten();
+    e->accept();
+}
+
+// ---- entry points ----------------------------------------------------------------------------------
+
+int ProfDlg_Open(QWidget* ouder, KpModel& m, int startPagina, int32_t berekeningsType)
+{
+    (void)startPagina;
+    if (g_dlg) {
+        ProfDlg_Sluit();
+        return 0;
+    }
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    const int index = st.model == &m ? st.huidig : 0;
+    ProfDlg_Voorbereiden(st, m, index, berekeningsType);
+    g_dlg = new CProfielenDlg(ouder);
+    if (g_haken.geopend) g_haken.geopend();
+    g_dlg->show();
+    return 0;
+}
+
+int ProfDlg_ToonProfiel(QWidget* ouder, KpModel& m, int index, int32_t berekeningsType)
+{
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    if (g_dlg && st.model == &m) {
+        if (!g_dlg->ControleerPagina()) return 0;
+        ProfDlg_SelecteerProfiel(st, std::clamp(index, 0, st.Aantal() - 1), true);
+        g_dlg->VernieuwAlles();
+        g_dlg->raise();
+        return 0;
+    }
+    ProfDlg_Sluit();
+    st.model = &m;
+    st.huidig = index;
+    return ProfDlg_Open(ouder, m, 0, berekeningsType);
+}
+
+void ProfDlg_Sluit()
+{
+    if (!g_dlg) return;
+    CProfielenDlg* d = g_dlg;
+    g_dlg = nullptr;
+    d->close();
+    delete d;
+}
+
+QWidget* ProfDlg_IsOpen() { return g_dlg.data(); }
+
+void ProfDlg_ZetStaven(const std::string& tekst)
+{
+    if (!g_dlg) return;
+    if (QLineEdit* e = Edit(g_dlg->Pagina(), 13089)) e->setText(Q(tekst));
+}
+
+int ProfDlg_VernieuwMaterialen()
+{
+    if (g_dlg) g_dlg->VernieuwAlles();
+    return 0;
+}
