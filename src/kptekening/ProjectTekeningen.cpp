@@ -1,7 +1,9 @@
 // The drawings of a project written without the user: the pile plan and the beam plan beside the project,
 // and the reinforcement drawing's refusal or absence.
+#include "GrafResultaten.h"
 #include "KpBetonGeg.h"
 #include "KpModel.h"
+#include "KpRekDriver.h"
 #include "Tekening.h"
 #include "kpio_file.h"
 #include "kplib_texts.h"
@@ -26,18 +28,34 @@ std::string WapeningsTekeningWeigering(const KpModel& m)
     return {};
 }
 
+std::vector<SteunpuntReactie> ProjectPaalReacties(KpModel& m)
+{
+    const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(m);
+    if (!a)
+        return {};
+    // the sets hold the load cases, then the combinations
+    const std::size_t gevallen = m.g_pBelGevallen ? static_cast<std::size_t>(m.g_pBelGevallen->count) : 0;
+    const std::size_t van = a->sets.size() > gevallen ? gevallen : 0;
+    std::vector<const kprekdrv::KpResultaatSet*> sets;
+    for (std::size_t i = van; i < a->sets.size(); ++i)
+        sets.push_back(&a->sets[i]);
+    return OmhullendeReacties(GrafSteunpuntKnopen(), sets);
+}
+
 std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::string& map, const std::string& naam,
                                                       const std::string& wapeningPad, const TekenBestanden& data)
 {
     std::vector<TekeningBestand> uit;
     DxfTekenInstellingen t = LaadDxfTekenInstellingen(m);
+    // the pile plan writes the reactions of the piles
+    const std::vector<SteunpuntReactie> reacties = ProjectPaalReacties(m);
     std::string m2 = map;
     VR_AddBackslash(m2);
     static const char* achtervoegsel[2] = {"_palenplan.dxf", "_balkenplan.dxf"};
     for (int soort = 0; soort < 2; ++soort) {
         TekenBestanden b = data;
         b.uitvoer = m2 + naam + achtervoegsel[soort];
-        const TekenUitslag u = MaakTekeningDxf(m, t, soort, b);
+        const TekenUitslag u = MaakTekeningDxf(m, t, soort, b, soort == 0 ? reacties : std::vector<SteunpuntReactie>{});
         uit.push_back({b.uitvoer, u.code == 1 ? std::string() : (u.melding.empty() ? "schrijffout" : u.melding), true});
     }
     const std::string weigering = WapeningsTekeningWeigering(m);

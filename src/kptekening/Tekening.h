@@ -177,11 +177,15 @@ struct TekeningBestand {
     std::string fout;         // empty when written, else why not
     bool kanGemaakt = true;   // false: a refusal of the project's data (no file is expected)
 };
-// The pile plan "<name>_palenplan.dxf" and the beam plan "<name>_balkenplan.dxf" in `map`, and, when the
+// The pile plan "<name>_palenplan.dxf" (with the reactions of ProjectPaalReacties) and the beam plan
+// "<name>_balkenplan.dxf" in `map`, and, when the
 // project has beams with prescribed reinforcement, the reinforcement drawing (`wapeningPad`). Runs on the
 // project's own drawing settings; nothing is asked.
 std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::string& map, const std::string& naam,
                                                       const std::string& wapeningPad, const TekenBestanden& data);
+// The reactions of the supports for the pile plan: per support the largest and least over the combinations (over
+// the load cases when there are none) of an analysis of the project; empty when it cannot be analysed.
+std::vector<SteunpuntReactie> ProjectPaalReacties(KpModel& m);
 // Why the project's reinforcement drawing cannot be made from its data ("De wapeningsgegevens zijn nog niet
 // ingevoerd.", "Wapening in mm2 kan niet getekend worden."); empty when the data allow it.
 std::string WapeningsTekeningWeigering(const KpModel& m);

@@ -2,6 +2,8 @@
 // graphic windows.
 #include "GrafInvoer.h"
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 
@@ -742,12 +744,43 @@ GrafKlikUitslag KiesOptimalisatieSteunpunt(GrafVenster& v, KpModel& m, double px
 
 }  // namespace
 
+namespace {
+std::map<int, GrafModusKlikRoute>& KlikRoutes()
+{
+    static std::map<int, GrafModusKlikRoute> r;
+    return r;
+}
+std::map<int, GrafVerwijderRoute>& VerwijderRoutes()
+{
+    static std::map<int, GrafVerwijderRoute> r;
+    return r;
+}
+}  // namespace
+
+void ZetGrafModusKlikRoute(int modus, GrafModusKlikRoute route)
+{
+    if (route)
+        KlikRoutes()[modus] = route;
+    else
+        KlikRoutes().erase(modus);
+}
+
+void ZetGrafVerwijderRoute(int soort, GrafVerwijderRoute route)
+{
+    if (route)
+        VerwijderRoutes()[soort] = route;
+    else
+        VerwijderRoutes().erase(soort);
+}
+
 GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py, GrafGeplaatst* nieuw)
 {
     if (nieuw)
         *nieuw = {};
     if (!v.painted || IsIso(v))
         return GrafKlikUitslag::niets;
+    if (const auto it = KlikRoutes().find(modus); it != KlikRoutes().end())
+        return it->second(v, m, px, py);
     auto uitslag = [](bool gelukt) { return gelukt ? GrafKlikUitslag::geplaatst : GrafKlikUitslag::geweigerd; };
     auto meld = [&](int soort, int element, int sub, int subSoort, RegioBewerking b) {
         if (nieuw)
@@ -895,6 +928,8 @@ bool IsSelectieVerwijderbaar(const GrafVenster& v)
     const KpgRegio* r = Regio(v, v.highlight);
     if (!r)
         return false;
+    if (r->soort == 72)  // a prescribed range of the first or second layer
+        return VerwijderRoutes().count(72) != 0 && r->sub <= 2;
     switch (r->soort) {
     case 1: case 5: case 11: case 13: case 32: return true;
     case 17: return r->subSoort == 1 || r->subSoort == 2;
@@ -909,6 +944,8 @@ bool VerwijderGeselecteerd(GrafVenster& v, KpModel& m)
         return false;
     }
     const KpgRegio r = *Regio(v, v.highlight);
+    if (const auto it = VerwijderRoutes().find(r.soort); it != VerwijderRoutes().end())
+        return it->second(v, m, r);
     const int balk = HuidigeBalk(m);
     bool gewijzigd = false;
     switch (r.soort) {

@@ -137,6 +137,14 @@ struct GrafGeplaatst {
 // when there is none). Everything goes through the model input's operations. `nieuw` receives what was placed.
 GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, double py,
                               GrafGeplaatst* nieuw = nullptr);
+// An input mode whose clicks another part of the program handles (the prescribed-reinforcement cut, 26): the
+// route gets the window, the model and the device point; null removes it.
+using GrafModusKlikRoute = GrafKlikUitslag (*)(GrafVenster& v, KpModel& m, double px, double py);
+void ZetGrafModusKlikRoute(int modus, GrafModusKlikRoute route);
+// A region kind whose elements another part of the program deletes (the prescribed ranges, 72): true when
+// something was deleted; null removes it.
+using GrafVerwijderRoute = bool (*)(GrafVenster& v, KpModel& m, const KpgRegio& r);
+void ZetGrafVerwijderRoute(int soort, GrafVerwijderRoute route);
 // The beam being drawn in mode 19: the reference under the point (the feedback line runs from the start
 // to it, in device units) and the end of the input (1 a beam was made).
 SleepBeeld GrafBalkVolg(const GrafVenster& v, KpModel& m, double px, double py);

@@ -1,5 +1,6 @@
 // The batch output of the concrete design.
 #include "ruzer1_uitvoer.h"
+#include "ruzer1_vwapmodus.h"
 
 #include <cmath>
 #include <cstdio>
@@ -93,15 +94,13 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
 }
 
 int KpBetonOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten) {
-    // like the report, the run first gives every concrete section a usable record (the defaults of its group
-    // with the standard values stored for it)
-    BetonGeg_InitAlleBalken(m);
     // the envelopes of the combination types come from the program's driver (a failure leaves the results
-    // missing, which every beam reports)
-    kprek::RekenModel* rm = nullptr;
-    if (m.g_pCombinaties != nullptr && m.g_pCombinaties->count > 0 && kprekdrv::RekEnsureAllCombinations(nullptr, m))
-        rm = kprekdrv::KpHuidigRekenModel();
-    const BetonRunUitslag u = HRV_check_normen_rekenen(m, rm);
+    // missing, which every beam reports); every concrete section first gets a usable record
+    const BetonRunUitslag u = BetonControleActueel(m, nullptr, true);
+    kprek::RekenModel* rm = m.g_pCombinaties != nullptr && m.g_pCombinaties->count > 0 &&
+                                    kprekdrv::RekAlleCombinatiesActueel(m)
+                                ? kprekdrv::KpHuidigRekenModel()
+                                : nullptr;
     std::ostringstream tekst;
     SchrijfBetonUitvoer(tekst, u, rm);
     if (bestand == "-") {

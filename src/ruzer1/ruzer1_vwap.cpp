@@ -807,6 +807,12 @@ void VwapNaOntwerp(KpModel& m, int balk, BetonBalkData& d) {
         VwapBereikenOpruimen(t);
     }
     VwapTabel_Schrijf(*b, t);
+    VwapControleerBalk(m, balk, d, std::move(t));
+}
+
+void VwapControleerBalk(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel t) {
+    Balk* b = GetBalk(m, balk);
+    if (b == nullptr) return;
     VwapBalkResultaat r;
     r.voorgeschreven = b->rec.PrescribedReinforcementPresent != 0;
     for (const WapItem& it : d.resultaat[0].items) {

@@ -193,6 +193,9 @@ struct VwapBalkResultaat {
 // After the design of a beam: a beam whose ranges follow the design gets them laid out anew (and stored in the
 // beam); an edited beam keeps its ranges (tidied). Every item is then checked with the bars of the ranges.
 void VwapNaOntwerp(KpModel& m, int balk, BetonBalkData& d);
+// Checks every item of the beam with the ranges `t` and computes the masses and the volume (the results of
+// VwapResultaat).
+void VwapControleerBalk(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel t);
 // The results of the last check of a beam (null when none).
 const VwapBalkResultaat* VwapResultaat(int balk);
 void VwapResultaten_Wis();

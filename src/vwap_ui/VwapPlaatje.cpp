@@ -17,8 +17,8 @@ int VwapPaletNummer(double diameter) {
 namespace {
 QColor Kleur(int palet) {
     const KpgRgb k = LaagKleur(palet);
-    // the figure colour is 0x00BBGGRR
-    return QColor(static_cast<int>(k & 0xFF), static_cast<int>((k >> 8) & 0xFF), static_cast<int>((k >> 16) & 0xFF));
+    // the figure colour is 0x00RRGGBB
+    return QColor(static_cast<int>((k >> 16) & 0xFF), static_cast<int>((k >> 8) & 0xFF), static_cast<int>(k & 0xFF));
 }
 QString Staven(const VwapBereik& r) {
     if (r.LabelNummer < 0) return QString::number(std::ceil(r.Mm2 * 1.0002), 'f', 0) + " mm²";

@@ -31,11 +31,14 @@ int RekAlleOmhullendeTypen(void* venster, KpModel& m, bool volledigeReset) {
     return RekenenFnBasic(venster, m, -99) ? 1 : 0;
 }
 
+bool RekAlleCombinatiesActueel(const KpModel& m) {
+    return m.g_AlgGeg.Status[1] != 0 && KpHuidigRekenModel() && KpHuidigRekenModel()->status == -3 &&
+           KpRekenToestand().variant == KpRekenToestand().gewensteVariant;
+}
+
 bool RekEnsureAllCombinations(void* venster, KpModel& m) {
     if (!m.g_pCombinaties || m.g_pCombinaties->count == 0) return false;
-    const bool gedaan = m.g_AlgGeg.Status[1] != 0 && KpHuidigRekenModel() && KpHuidigRekenModel()->status == -3 &&
-                        KpRekenToestand().variant == KpRekenToestand().gewensteVariant;
-    if (!gedaan) {
+    if (!RekAlleCombinatiesActueel(m)) {
         KpRekenToestand().aanHetRekenen = true;
         const int r = RekAlleOmhullendeTypen(venster, m, m.g_AlgGeg.Status[1] == 0);
         KpRekenToestand().aanHetRekenen = false;

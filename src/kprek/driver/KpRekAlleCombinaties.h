@@ -13,5 +13,7 @@ int RekAlleOmhullendeTypen(void* venster, KpModel& m, bool volledigeReset);
 // Makes sure every combination and the envelopes are analysed; true when an analysis model exists afterwards.
 // False when the model has no combinations.
 bool RekEnsureAllCombinations(void* venster, KpModel& m);
+// Whether the held results are those of all combinations and still current (nothing to calculate).
+bool RekAlleCombinatiesActueel(const KpModel& m);
 
 }  // namespace kprekdrv

@@ -268,6 +268,36 @@ TEST_F(Tekeningen, TheProjectsDrawingsBesideItAndTheRefusalOfTheReinforcementDra
     EXPECT_FALSE(fs::exists(wapening));
 }
 
+// The reactions the unattended pile plan writes: a beam of two spans of 6 m under 10 kN/m (by hand the end
+// supports carry 3/8 q L = 22.5 kN, the middle one 10/8 q L = 75 kN), in the combination of factors 1.5 and 1.0
+// the largest and least of both; without combinations the load case's own.
+TEST_F(Tekeningen, ThePilePlanOfTheProjectCarriesTheReactions)
+{
+    Rooster r(g_Model);
+    const int b = r.Balk(0, 0, 12, 0);
+    for (double x : {0.0, 6.0, 12.0})
+        r.Steunpunt(b, x);
+    const int g = r.Geval("q");
+    r.Last(b, g, 1, -10, 0, 12);
+    const struct {
+        std::vector<double> factoren;
+        double eind, midden;  // the largest reactions, kN
+    } gevallen[] = {{{}, 22.5, 75.0}, {{1.5, 1.0}, 33.75, 112.5}};
+    for (const auto& c : gevallen) {
+        for (double f : c.factoren)
+            r.Combinatie({{g, f}});
+        const std::vector<SteunpuntReactie> reacties = ProjectPaalReacties(g_Model);
+        ASSERT_EQ(reacties.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            const double max = i == 1 ? c.midden : c.eind;
+            const double min = c.factoren.empty() ? max : max / 1.5;
+            EXPECT_TRUE(reacties[static_cast<std::size_t>(i)].geldig) << i;
+            EXPECT_NEAR(reacties[static_cast<std::size_t>(i)].max, max, 1e-3 * max) << i;
+            EXPECT_NEAR(reacties[static_cast<std::size_t>(i)].min, min, 1e-3 * max) << i;
+        }
+    }
+}
+
 TEST_F(Tekeningen, TheUnattendedRunWritesThePlansBesideTheProject)
 {
     if (!fs::exists(fs::path(kplib::ExecutableFolder()) / "VRPAAL.DXF"))

@@ -67,6 +67,7 @@
 #include "LmtInvoerTabellen.h"
 #include "LmtInstellingCommandos.h"
 #include "LmtMenuRedenen.h"
+#include "LmtVwapCommandos.h"
 #include "StaalCommandos.h"
 #include "StaalInvoer.h"
 #include "StaalToetsRun.h"
@@ -301,6 +302,11 @@ void CMainFrame::RegistreerCommandos()
     StaalCommandos_Registreer(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
                               [this] { return NormToets(); });
     for (uint32_t id = 450; id <= 529; ++id) ZetOp(id, [this, id] { BerekenEnToon(6, static_cast<int>(id - 450)); });
+    // Prescribed reinforcement: the work mode and the commands of its toolbox page.
+    VwapCommandos_Registreer(
+        this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
+        [this](uint32_t id, std::function<void()> h) { ZetGereedschap(id, std::move(h)); },
+        [this] { return GetWerkModus(); }, [this](int m) { ZetWerkModus(m); });
     // The pointer tool: no element is placed by a click.
     ZetGereedschap(21200, [] { ZetGrafischeInvoerModus(0); });
     // "Wissen": the highlighted element of the current graphic window (as its Delete key).
@@ -709,8 +715,9 @@ bool CMainFrame::VerlaatWerkModus(int huidig, int volgend)
     if (CLmtApp* app = CLmtApp::Get())
         if (app->View()) app->View()->hide();
     if (huidig != volgend) BewaarPaneIndeling(huidig);
-    // The tools of the other modes (spy, steel input, prescribed reinforcement, support optimisation,
-    // dimension lines, weight calculation) are not part of this program yet: nothing is open to close.
+    if (huidig == 13 && volgend != 13) VwapWerkModusVerlaten();
+    // The tools of the other modes (spy, steel input, support optimisation, dimension lines, weight
+    // calculation) are not part of this program yet: nothing is open to close.
     return true;
 }
 
@@ -744,11 +751,14 @@ bool CMainFrame::StartWerkModus(int modus)
         ZetToolboxIndeling(24);
         HerstelInvoerPanes();
         break;
+    case 13:  // prescribed reinforcement
+        ok = VwapWerkModusStarten(this);
+        if (ok) ZetToolboxIndeling(13);
+        break;
     case 7:   // support optimisation
     case 9:   // weight calculation
     case 10:  // steel input
     case 12:  // timber input
-    case 13:  // prescribed reinforcement
     case 14:  // dimension lines
     case 20:  // output spy
         ok = false;  // the tool of this mode is not part of the program yet: refused
@@ -853,6 +863,7 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.verwijderbareSelectie = graf && graf->painted && IsSelectieVerwijderbaar(*graf);
     t.optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
     t.familie = VR_SettingGetCurrentFamilie();
+    VwapVulToestand(t);
     return t;
 }
 

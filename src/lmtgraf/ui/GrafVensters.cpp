@@ -56,8 +56,12 @@ void ResultatenVoorKeuze()
         GrafZorgVoorResultaten(g_Model, &kprekdrv::KpRekVoortgang());
 }
 
+AanzichtSchilderRoute gAanzichtRoute = nullptr;
+
 void SchilderAanzicht(GrafVenster& v)
 {
+    if (gAanzichtRoute && gAanzichtRoute(v))
+        return;
     AanzichtOpties o;
     const int balk = HuidigeBalk();
     if (gKeuze.itemSoort == 3) {
@@ -119,6 +123,8 @@ COverzichtVenster::~COverzichtVenster()
         ZetGrafHertekenRoute(nullptr);
     }
 }
+
+void ZetAanzichtSchilderRoute(AanzichtSchilderRoute route) { gAanzichtRoute = route; }
 
 CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)
 {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CGrafVensterWidget;
+struct GrafVenster;
 class QComboBox;
 class QTabBar;
 
@@ -58,6 +59,10 @@ private:
 
 // Redraw requests: each only invalidates the window (when it exists).
 void HertekenGrafischeVensters();
+// A picture that takes the view window's place while another part of the program asks for it (the
+// prescribed-reinforcement mode): true when it painted; null removes it.
+using AanzichtSchilderRoute = bool (*)(GrafVenster& v);
+void ZetAanzichtSchilderRoute(AanzichtSchilderRoute route);
 // Both windows take the cursor of the graphic input mode (after the mode changed).
 void VolgModusCursors();
 // Shows the results of a load case (itemSoort 3) or a combination (6), index from 0, in the view window: its tab

@@ -9,7 +9,13 @@
 #include <QTabWidget>
 #include <cstdlib>
 
+#include "CGrafVensterWidget.h"
+#include "GrafInvoer.h"
+#include "GrafVensters.h"
+#include "VwapAanzicht.h"
 #include "VwapDialoog.h"
+#include "kplib_msgbox.h"
+#include "ruzer1_vwapmodus.h"
 #include "tests/ruzer1_testmodel.h"
 #include "VwapPlaatje.h"
 #include "kplib_settings.h"
@@ -112,6 +118,65 @@ TEST_F(VwapDialoogTest, ZonderAutomatischHerberekenen) {
     EXPECT_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[0].Aantal, 3.0);
     EXPECT_EQ(GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent, 1);
     iSetAlgInstStr("VWAP", "AutoHerReken", 1);
+}
+
+// The view window in the mode: the three ranges of the hand case with their labels (2 x 20 = 628.3 mm2, shown
+// as ceil(1.0002 x 628.3) = 629; 4 x 20 as 1257) on the band with its three supports, three click regions per
+// range; a cut in mode 26 through a continuous bottom bar between the spans makes two ranges, a press beside
+// every range is refused with "VWAP_KLIK_TPV_BIJLEG", Delete on a highlighted range empties it.
+TEST_F(VwapDialoogTest, DeAanzichtVanDeBereikenKnippenEnWissen) {
+    VwapAanzicht_Installeer();
+    SetVwapModus(1);
+    GrafVenster v;
+    v.soort = kGrafAanzicht;
+    auto teken = [&](const char* naam) {
+        const QImage beeld =
+            CGrafVensterWidget::Render(v, [](GrafVenster& g) { TekenVwapAanzicht(g, g_Model, 0); }, 1000, 450);
+        if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+            EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + "/" + naam + ".png"));
+        std::vector<std::string> t;
+        if (v.ctx.fig.tekening)
+            for (const KpgOpdracht& o : v.ctx.fig.tekening->opdrachten)
+                if (o.soort == KpgOpdracht::Tekst) t.push_back(o.tekst);
+        return t;
+    };
+    const std::vector<std::string> teksten = teken("vwap_aanzicht");
+    for (const char* w : {"2\xC3\x98" "20 (629 mm2) a", "4\xC3\x98" "20 (1257 mm2) b", "2\xC3\x98" "20 (629 mm2) c", "S1", "S2", "S3"})
+        EXPECT_NE(std::find(teksten.begin(), teksten.end(), w), teksten.end()) << w;
+    std::vector<int> bereiken;
+    for (const KpgRegio& r : v.regios.regios)
+        if (r.soort == 72) bereiken.push_back(r.element);
+    EXPECT_EQ(bereiken, (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+
+    // one continuous bottom bar, cut at 7 m
+    VwapBereikTabel t;
+    t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 14000)};
+    ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), t));
+    teken("vwap_aanzicht_doorlopend");
+    const double px = kpg_X(&v.ctx, 7.0, 0);
+    double py = 0;
+    for (const KpgRegio& r : v.regios.regios)
+        if (r.soort == 72 && r.sleutel == 1) py = 0.5 * (r.box[1] + r.box[3]);
+    kplib::ClearMessageBoxLog();
+    EXPECT_EQ(GrafModusKlik(v, g_Model, 26, px, 2), GrafKlikUitslag::geweigerd);
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "Klik t.p.v. een bijleg wapeningsstaaf");
+    EXPECT_EQ(GrafModusKlik(v, g_Model, 26, px, py), GrafKlikUitslag::geplaatst);
+    const VwapBereikTabel na = VwapTabel_Lees(*GetBalk(g_Model, 0));
+    ASSERT_EQ(na.Aantal(), 2);
+    EXPECT_LT(na.r[0].Eind, 7000);
+    EXPECT_GT(na.r[1].Begin, 7000);
+    const std::vector<std::string> geknipt = teken("vwap_aanzicht_geknipt");
+    EXPECT_NE(std::find(geknipt.begin(), geknipt.end(), "2\xC3\x98" "20 (629 mm2) b"), geknipt.end());
+
+    // Delete on the right piece
+    for (std::size_t i = 0; i < v.regios.regios.size(); ++i)
+        if (v.regios.regios[i].soort == 72 && v.regios.regios[i].element == 1) v.highlight = static_cast<int>(i);
+    ASSERT_TRUE(IsSelectieVerwijderbaar(v));
+    ASSERT_TRUE(VerwijderGeselecteerd(v, g_Model));
+    EXPECT_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[1].Aantal, 0.0);
+    EXPECT_EQ(GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent, 1);
+    SetVwapModus(0);
 }
 
 TEST(VwapPlaatjeTest, PaletPerDiameter) {

@@ -46,8 +46,14 @@
 #include "StaalInvoer.h"
 #include "StaalPaginaUi.h"
 #include "StaalToetsRun.h"
+#include "ruzer1_langswap.h"
+#include "ruzer1_run.h"
+#include "tests/ruzer1_testmodel.h"
+#include "ruzer1_vwap.h"
 #include "VrGrid.h"
+#include "VwapDialoog.h"
 #include "kplib_folders.h"
+#include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 #include "kplib_settings.h"
 
@@ -483,6 +489,76 @@ TEST_F(Hoofdvenster, TheSteelMenuOpensThePagesAndTheUnityCheckWindow)
     QApplication::processEvents();
     EXPECT_FALSE(HistStl_IsOpen());
     StaalLaatsteRun().reset();
+}
+
+// Prescribed reinforcement on the running program (the concrete hand case: two spans of 7 m, 300 x 600, C30/37,
+// designed 2x20 in the spans): "Voorgeschreven wapening" needs a crack-width combination when the project
+// designs in mm2 (it says so and stays in input); with one it enters its work mode with its toolbox page, the
+// dialog of the toolbox opens on the current beam, where 2x16 typed for the span's 2x20 gives
+// "Md 137.81 > Mu 93.89" (by hand 93.89 kNm against 137.81), and the command leaves the mode again.
+TEST_F(Hoofdvenster, PrescribedReinforcementModeAndItsDialog)
+{
+    Start(Kopie(LMT_BETON_LMW));
+    kplib::ClearMessageBoxLog();
+    ASSERT_TRUE(f->QueryCommand(21143).enabled);
+    {
+        DialoogSluiter sluiter;  // the refusal's message box, where one is shown
+        ASSERT_TRUE(f->ExecuteCommand(21143));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(f->GetWerkModus(), 24);
+    EXPECT_EQ(ruzer1::GetVwapModus(), 0);
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_NE(kplib::MessageBoxLog().back().request.text.find("Karakteristiek"), std::string::npos)
+        << kplib::MessageBoxLog().back().request.text;
+
+    VrDynArray* combinaties = g_Model.g_pCombinaties;
+    LoadCombination c = *combinaties->At<LoadCombination>(0);
+    c.Type = static_cast<int16_t>(ruzer1::GetScheurwijdteCombType());
+    KpTabelVoegToe(combinaties, &c);
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    EXPECT_EQ(f->GetWerkModus(), 13);
+    EXPECT_EQ(ruzer1::GetVwapModus(), 1);
+    EXPECT_EQ(f->QueryCommand(21143).checked, std::optional<bool>(true));
+    ASSERT_NE(ruzer1::GetBalkBetonResultaat(0), nullptr);
+    // the bars of the hand case, edited: 2x20 at the bottom of the spans, 4x20 on top over the inner support
+    // only (so no compression bars in the spans)
+    VwapBereikTabel bereiken;
+    bereiken.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800), ruzer1test::TestBereik(1, 1, 4, 20, 4700, 9300),
+                  ruzer1test::TestBereik(2, 0, 2, 20, 8200, 14000)};
+    ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), bereiken));
+    GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent = 1;
+
+    std::vector<std::string> fouten;
+    std::string titel;
+    int getypt = 0;
+    QTimer::singleShot(50, [&] {
+        auto* dlg = qobject_cast<CVwapDialoog*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        titel = dlg->windowTitle().toStdString();
+        for (int rij = 0; rij < ruzer1::kVwapTabelRegels; ++rij)
+            if (dlg->Tabel().regels[static_cast<std::size_t>(rij)].wapening == "2x20") {
+                dlg->ZetCel(rij, 2, QStringLiteral("2x16"));
+                ++getypt;
+            }
+        dlg->Herbereken();
+        for (const QString& t : dlg->Fouten()) fouten.push_back(t.toStdString());
+        if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+            dlg->grab().save(QString::fromUtf8(std::string(map) + "/vwap_dialoog_programma.png"));
+        dlg->reject();
+    });
+    ASSERT_TRUE(f->ExecuteCommand(20810));
+    EXPECT_EQ(titel, "Voorgeschreven wapening");
+    EXPECT_EQ(getypt, 1);
+    EXPECT_NE(std::find(fouten.begin(), fouten.end(), "Md 137.81 > Mu 93.89"), fouten.end()) << (fouten.empty() ? std::string() : fouten[0]);
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        f->grab().save(QString::fromUtf8(std::string(map) + "/vwap_modus.png"));
+
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    EXPECT_EQ(f->GetWerkModus(), 24);
+    EXPECT_EQ(ruzer1::GetVwapModus(), 0);
 }
 
 }  // namespace

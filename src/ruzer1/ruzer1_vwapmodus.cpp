@@ -1,0 +1,323 @@
+#include "ruzer1_vwapmodus.h"
+
+#include <algorithm>
+
+#include "KpBelasting.h"
+#include "KpBetonGeg.h"
+#include "KpBetonTabel.h"
+#include "KpModelGewijzigd.h"
+#include "KpRekAlleCombinaties.h"
+#include "KpRekenen.h"
+#include "KpBetonHulp.h"
+#include "kplib_msgbox.h"
+#include "ruzer1_langswap.h"
+#include "ruzer1_vwap.h"
+
+namespace ruzer1 {
+
+namespace {
+
+VwapModusHaken g_haken;
+
+void Herteken() {
+    if (g_haken.herteken) g_haken.herteken();
+}
+void ModusGewijzigd() {
+    if (g_haken.modusGewijzigd) g_haken.modusGewijzigd();
+}
+
+int AantalBalken(const KpModel& m) { return m.g_pBalken ? m.g_pBalken->count : 0; }
+
+int HuidigeBalk(const KpModel& m) {
+    const int n = AantalBalken(m);
+    return n == 0 ? -1 : std::clamp(m.g_pBalken->current, 0, n - 1);
+}
+
+bool HeeftCombinatieType(const KpModel& m, int type) {
+    for (int c = 0; m.g_pCombinaties != nullptr && c < m.g_pCombinaties->count; ++c)
+        if (m.g_pCombinaties->At<LoadCombination>(c)->Type == type) return true;
+    return false;
+}
+
+bool HeeftBetonDoorsnede(KpModel& m) {
+    for (int b = 0; b < AantalBalken(m); ++b)
+        if (BalkHeeftBetonDoorsnede(m, b)) return true;
+    return false;
+}
+
+// The reinforcement calculation type shared by the reinforced sections (the record of the first concrete
+// section): 0 mm2, 1 bar diameters; -1 when there is none.
+int WapeningRekenType(KpModel& m) {
+    const auto& t = m.proj.wapDoorsneden;
+    for (std::size_t i = 0; i < m.proj.doorsneden.size() && i < t.size(); ++i)
+        if (BetonIsBetonSectie(m, m.proj.doorsneden[i])) return BetonGeg_UitOpslag(t[i]).rekenType;
+    return -1;
+}
+
+}  // namespace
+
+void VwapZetModusHaken(const VwapModusHaken& h) { g_haken = h; }
+
+BetonRunUitslag BetonControleActueel(KpModel& m, void* venster, bool altijd) {
+    const bool analyseActueel = kprekdrv::RekAlleCombinatiesActueel(m);
+    kprek::RekenModel* rm = nullptr;
+    if (m.g_pCombinaties != nullptr && m.g_pCombinaties->count > 0 && kprekdrv::RekEnsureAllCombinations(venster, m))
+        rm = kprekdrv::KpHuidigRekenModel();
+    bool nodig = altijd || !analyseActueel || rm == nullptr;
+    for (int b = 0; !nodig && b < AantalBalken(m); ++b)
+        if (BalkHeeftBetonDoorsnede(m, b))
+            nodig = GetBalkBetonResultaat(b) == nullptr || GetBalk(m, b)->rec.ReinforcementCalculated == 0;
+    BetonRunUitslag u;
+    if (!nodig) {
+        for (int b = 0; b < AantalBalken(m); ++b)
+            if (BalkHeeftBetonDoorsnede(m, b)) u.balken.push_back(BetonBalkUitslag{b, 1, {}});
+        return u;
+    }
+    // like the report, every concrete section first gets a usable record
+    BetonGeg_InitAlleBalken(m);
+    u = HRV_check_normen_rekenen(m, rm);
+    for (const BetonBalkUitslag& b : u.balken)
+        if (GetBalkBetonResultaat(b.balk) != nullptr) GetBalk(m, b.balk)->rec.ReinforcementCalculated = 1;
+    return u;
+}
+
+bool VwapAfsluiten() {
+    if (GetVwapModus() == 0) return true;
+    SetVwapModus(0);
+    ModusGewijzigd();
+    Herteken();
+    return true;
+}
+
+bool VwapInitBalk(KpModel& m, void* venster, int balk, int momType) {
+    const int n = AantalBalken(m);
+    if (n == 0) return false;
+    balk = std::clamp(balk, 0, n - 1);
+    m.g_pBalken->current = balk;
+    ZetVwapInitBezig(balk + 1);
+    if (!HeeftCombinatieType(m, 1)) {
+        KpBelMelding(venster, "BETON_GEEN_KOMB", MB_OK | MB_ICONWARNING);
+        ZetVwapInitBezig(0);
+        return false;
+    }
+    ZetVwapMomType(momType);
+    bool ok = true;
+    if (BalkHeeftBetonDoorsnede(m, balk)) {
+        const BetonRunUitslag u = BetonControleActueel(m, venster);
+        // a check refused by the lock, or no analysis of all combinations, leaves the beam unprepared
+        ok = !u.lockGeweigerd && kprekdrv::KpHuidigRekenModel() != nullptr;
+    }
+    m.g_pBalken->current = balk;
+    ZetVwapInitBezig(0);
+    return ok;
+}
+
+bool VwapStarten(KpModel& m, void* venster, int waarde) {
+    if (waarde == GetVwapModus()) return true;
+    if (GetVwapModus() != 0) {
+        SetVwapModus(waarde);
+        Herteken();
+        return true;
+    }
+    SetVwapModus(waarde);
+    if (!VwapInitBalk(m, venster, std::max(0, HuidigeBalk(m)), GetVwapMomType())) return false;
+    ModusGewijzigd();
+    Herteken();
+    return true;
+}
+
+bool VwapAanUit(KpModel& m, void* venster) {
+    if (GetVwapModus() != 0 || !HeeftBetonDoorsnede(m)) return VwapAfsluiten();
+    const int huidig = HuidigeBalk(m);
+    if (huidig >= 0 && IsHuidigeBalkVoorgespannen(GetBalkBetonResultaat(huidig))) return false;
+    if (WapeningRekenType(m) == 0 && !HeeftCombinatieType(m, GetScheurwijdteCombType())) {
+        KpBelMelding(venster, "VWAP_MM_OMH3_EUROCODE", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!HeeftCombinatieType(m, 1)) {
+        KpBelMelding(venster, "BETON_GEEN_KOMB", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    ZetVwapMomType(1);
+    bool ok = VwapStarten(m, venster, std::max(1, GetVwapLaatsteModus()));
+    if (!ok) {
+        SetVwapModus(0);
+        ModusGewijzigd();
+    }
+    VwapGeomWijzigingMelden(m, venster);
+    return ok;
+}
+
+bool VwapKiesBalk(KpModel& m, void* venster, int balk) {
+    if (AantalBalken(m) == 0) return false;
+    m.g_pBalken->current = std::clamp(balk, 0, AantalBalken(m) - 1);
+    if (!VwapInitBalk(m, venster, balk, GetVwapMomType())) return false;
+    Herteken();
+    return true;
+}
+
+int VwapAllesOpnieuwOntwerpen(KpModel& m, void* venster) {
+    const int antwoord = KpBelMelding(venster, "VWAP_INITNEW", MB_YESNO | MB_ICONQUESTION);
+    if (antwoord != IDYES) return antwoord;
+    bool gewijzigd = false;
+    for (int b = 0; b < AantalBalken(m); ++b) {
+        BalkRecord& r = GetBalk(m, b)->rec;
+        if (r.PrescribedReinforcementPresent == 0) continue;
+        r.PrescribedReinforcementPresent = 0;
+        r.ReinforcementCalculated = 0;
+        gewijzigd = true;
+    }
+    if (gewijzigd) {
+        ZetGewijzigd(1);
+        const int huidig = HuidigeBalk(m);
+        // the check lays the ranges of those beams out from the design again
+        BetonControleActueel(m, venster, true);
+        if (GetVwapModus() != 0 && huidig >= 0) VwapInitBalk(m, venster, huidig, GetVwapMomType());
+    }
+    Herteken();
+    return antwoord;
+}
+
+void VwapZetVoorschrijven(KpModel& m, void* venster, bool aan) {
+    const int balk = std::max(0, HuidigeBalk(m));
+    if (AantalBalken(m) == 0) return;
+    BalkRecord& r = GetBalk(m, balk)->rec;
+    if (aan == (r.PrescribedReinforcementPresent != 0)) return;
+    r.ReinforcementCalculated = 0;
+    r.PrescribedReinforcementPresent = aan ? 1 : 0;
+    ZetGewijzigd(1);
+    if (!aan) {
+        BetonControleActueel(m, venster, true);
+        if (GetVwapModus() != 0) VwapInitBalk(m, venster, balk, GetVwapMomType());
+    }
+    Herteken();
+}
+
+std::vector<int> VwapGeomWijzigingMelden(KpModel& m, void* venster) {
+    std::vector<int> genoemd;
+    for (int b = 0; b < AantalBalken(m); ++b) {
+        BalkRecord& r = GetBalk(m, b)->rec;
+        if (r.PrescribedReinforcementPresent != 2) continue;
+        KpBelMelding(venster, "VWAP_GEOMWYZ_WARN", MB_OK, {b + 1});
+        r.PrescribedReinforcementPresent = 0;
+        r.ReinforcementCalculated = 0;
+        genoemd.push_back(b);
+    }
+    return genoemd;
+}
+
+namespace {
+
+// The end of an edit: every item rechecked with the ranges, the masses recomputed, the beam's results marked
+// not current and the project modified.
+void NaBewerking(KpModel& m, int balk, BetonBalkData* d, const VwapBereikTabel& t) {
+    Balk* b = GetBalk(m, balk);
+    VwapTabel_Schrijf(*b, t);
+    if (d != nullptr) VwapControleerBalk(m, balk, *d, t);
+    b->rec.ReinforcementCalculated = 0;
+    ZetGewijzigd(1);
+    Herteken();
+}
+
+void MarkeerBewerkt(KpModel& m, int balk) {
+    BalkRecord& r = GetBalk(m, balk)->rec;
+    if (r.PrescribedReinforcementPresent == 0) r.PrescribedReinforcementPresent = 1;
+}
+
+// Dissolves the joint at the start (`begin`) or end of range r on both sides.
+void LosVerbinding(VwapBereikTabel& t, int r, bool begin) {
+    VwapBereik& a = t.r[static_cast<std::size_t>(r)];
+    const int ander = (begin ? a.VerbindingBegin : a.VerbindingEind) - 1;
+    if (ander >= 0 && ander < t.Aantal()) {
+        VwapBereik& b = t.r[static_cast<std::size_t>(ander)];
+        if (begin) b.VerbindingEind = b.PartnerEind = 0, b.OverlapFactorEind = b.VerlengingEind = 0;
+        else b.VerbindingBegin = b.PartnerBegin = 0, b.OverlapFactorBegin = b.VerlengingBegin = 0;
+    }
+    if (begin) a.VerbindingBegin = a.PartnerBegin = 0, a.OverlapFactorBegin = a.VerlengingBegin = 0;
+    else a.VerbindingEind = a.PartnerEind = 0, a.OverlapFactorEind = a.VerlengingEind = 0;
+}
+
+}  // namespace
+
+bool VwapKnip(KpModel& m, int balk, int ri, double x) {
+    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    Balk* b = GetBalk(m, balk);
+    if (d == nullptr || b == nullptr) return false;
+    VwapBereikTabel t = VwapTabel_Lees(*b);
+    if (ri < 0 || ri >= t.Aantal()) return false;
+    const VwapBereik r = t.r[static_cast<std::size_t>(ri)];
+    double van = 0, tot = 0;
+    VwapEffectiefBereik(r, van, tot);
+    const WapItem* voor = nullptr;
+    const WapItem* na = nullptr;
+    for (const WapItem& it : d->resultaat[0].items) {
+        if (it.Zijde() != r.Laag % 2) continue;
+        const double p = VwapItemPositie(it);
+        if (p < x && p > van) voor = &it;
+        if (na == nullptr && p > x && p < tot) na = &it;
+    }
+    // the piece that keeps serving an item reaches over the whole item and its anchorage length beyond
+    auto zetEind = [&](VwapBereik& a) {
+        const double l = VwapVerankeringslengte(*d, *voor, r.Laag, r.Diameter);
+        a.NodigEind = std::min(voor->xEind, r.NodigEind);
+        a.Eind = std::min(r.Eind, voor->xEind + l);
+        a.BenodigdeVerankeringEind = l;
+    };
+    auto zetBegin = [&](VwapBereik& a) {
+        const double l = VwapVerankeringslengte(*d, *na, r.Laag, r.Diameter);
+        a.NodigBegin = std::max(na->xBegin, r.NodigBegin);
+        a.Begin = std::max(r.Begin, na->xBegin - l);
+        a.BenodigdeVerankeringBegin = l;
+    };
+    if (voor != nullptr && na != nullptr) {
+        int plek = -1;
+        for (int k = ri + 1; k < t.Aantal() && plek < 0; ++k)
+            if (!(t.r[static_cast<std::size_t>(k)].Aantal > 0)) plek = k;
+        if (plek < 0) {
+            if (!t.RuimteVoorEen()) return false;
+            t.r.emplace_back();
+            plek = t.Aantal() - 1;
+        }
+        VwapBereik rechts = r;
+        zetBegin(rechts);
+        rechts.Nummer = rechts.LabelNummer = static_cast<int16_t>(plek);
+        // the right piece takes over the end joint; the cut leaves both pieces free at the cut
+        rechts.VerbindingBegin = rechts.PartnerBegin = 0, rechts.OverlapFactorBegin = rechts.VerlengingBegin = 0;
+        const int volgende = r.VerbindingEind - 1;
+        if (volgende >= 0 && volgende < t.Aantal()) {
+            t.r[static_cast<std::size_t>(volgende)].VerbindingBegin = plek + 1;
+            t.r[static_cast<std::size_t>(volgende)].PartnerBegin = plek;
+        }
+        t.r[static_cast<std::size_t>(plek)] = rechts;
+        VwapBereik& links = t.r[static_cast<std::size_t>(ri)];
+        zetEind(links);
+        links.VerbindingEind = links.PartnerEind = 0, links.OverlapFactorEind = links.VerlengingEind = 0;
+    } else if (voor != nullptr) {
+        zetEind(t.r[static_cast<std::size_t>(ri)]);
+        LosVerbinding(t, ri, false);
+    } else if (na != nullptr) {
+        zetBegin(t.r[static_cast<std::size_t>(ri)]);
+        LosVerbinding(t, ri, true);
+    }
+    NaBewerking(m, balk, d, t);
+    return true;
+}
+
+bool VwapVerwijder(KpModel& m, int balk, int ri) {
+    Balk* b = GetBalk(m, balk);
+    if (b == nullptr) return false;
+    VwapBereikTabel t = VwapTabel_Lees(*b);
+    if (ri < 0 || ri >= t.Aantal()) return false;
+    MarkeerBewerkt(m, balk);
+    int k = VwapKetenBegin(t, ri);
+    for (int stap = 0; stap < t.Aantal() && k >= 0 && k < t.Aantal(); ++stap) {
+        t.r[static_cast<std::size_t>(k)].Aantal = 0;
+        const int volgende = t.r[static_cast<std::size_t>(k)].VerbindingEind;
+        if (volgende <= 1) break;
+        k = volgende - 1;
+    }
+    NaBewerking(m, balk, GetBalkBetonResultaat(balk), t);
+    return true;
+}
+
+}  // namespace ruzer1

@@ -1,0 +1,214 @@
+// The prescribed-reinforcement mode on the hand case (tests/data/concrete/twee_velden.lmw: two spans of 7 m,
+// reinforcement in mm2, one ultimate combination): switching it on needs a fundamental combination and, when
+// designing in mm2, a crack-width combination; on, the current beam is checked against the analysis of all
+// combinations and marked current; a new design of all beams resets only edited beams, and only on Yes; beams
+// whose geometry changed are named one by one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KpBelasting.h"
+#include "kplib_msgbox.h"
+#include "ruzer1_langswap.h"
+#include "ruzer1_testmodel.h"
+#include "ruzer1_vwap.h"
+#include "ruzer1_vwapmodus.h"
+
+using namespace ruzer1;
+
+namespace {
+
+// The text a message of table `naam` shows (its name when the text library is not loaded).
+std::string MeldingTekst(const char* naam) {
+    const std::string t = KpBelMeldingTekst(naam);
+    return t.empty() ? std::string(naam) : t;
+}
+std::string LaatsteMelding() {
+    return kplib::MessageBoxLog().empty() ? std::string() : kplib::MessageBoxLog().back().request.text;
+}
+
+void VoegCombinatieToe(int type) {
+    VrDynArray* t = g_Model.g_pCombinaties;
+    LoadCombination c = *t->At<LoadCombination>(0);
+    c.Type = static_cast<int16_t>(type);
+    KpTabelVoegToe(t, &c);
+}
+
+class VwapModusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VwapReset();
+        const std::string pad = std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw";
+        ASSERT_NE(ruzer1test::LeesEnOntwerp(pad), nullptr);
+        kplib::ClearMessageBoxLog();
+    }
+    void TearDown() override { VwapReset(); }
+};
+
+TEST_F(VwapModusTest, SwitchingOnNeedsTheCombinationsAndPreparesTheCurrentBeam) {
+    const struct {
+        int extraType;       // a combination added (0 none)
+        int ultiemType;      // the type the ultimate combination gets
+        const char* melding; // the refusal, null when the mode goes on
+    } gevallen[] = {
+        {0, 1, "VWAP_MM_OMH3_EUROCODE"},           // mm2 without crack-width combinations
+        {-1, 5, "BETON_GEEN_KOMB"},                // crack-width combination, no fundamental one
+        {-1, 1, nullptr},
+    };
+    for (const auto& g : gevallen) {
+        SetUp();
+        const int scheur = GetScheurwijdteCombType();
+        if (g.extraType != 0) VoegCombinatieToe(g.extraType < 0 ? scheur : g.extraType);
+        g_Model.g_pCombinaties->At<LoadCombination>(0)->Type = static_cast<int16_t>(g.ultiemType);
+        GetBalk(g_Model, 0)->rec.ReinforcementCalculated = 0;
+        const bool ok = VwapAanUit(g_Model, nullptr);
+        if (g.melding) {
+            EXPECT_FALSE(ok) << g.melding;
+            EXPECT_EQ(GetVwapModus(), 0) << g.melding;
+            EXPECT_EQ(LaatsteMelding(), MeldingTekst(g.melding));
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(GetVwapModus(), 1);
+        EXPECT_EQ(GetVwapMomType(), 1);
+        EXPECT_TRUE(kplib::MessageBoxLog().empty());
+        ASSERT_NE(GetBalkBetonResultaat(0), nullptr);
+        EXPECT_EQ(GetBalk(g_Model, 0)->rec.ReinforcementCalculated, 1);
+        EXPECT_FALSE(IsVwapInitBezig());
+        // the second command switches it off; off works without any concrete section too
+        EXPECT_TRUE(VwapAanUit(g_Model, nullptr));
+        EXPECT_EQ(GetVwapModus(), 0);
+        SetVwapModus(1);
+        g_Model.g_pMaterialen->At<Materiaal>(0)->MaterialType = 1;
+        EXPECT_TRUE(VwapAanUit(g_Model, nullptr));
+        EXPECT_EQ(GetVwapModus(), 0);
+    }
+}
+
+TEST_F(VwapModusTest, PreparingABeamPastTheLastPreparesTheLast) {
+    ASSERT_TRUE(VwapInitBalk(g_Model, nullptr, 7, 1));
+    EXPECT_EQ(g_Model.g_pBalken->current, g_Model.g_pBalken->count - 1);
+    EXPECT_NE(GetBalkBetonResultaat(g_Model.g_pBalken->count - 1), nullptr);
+}
+
+// A beam whose results are current is not checked again; one marked not current (an edit) is.
+TEST_F(VwapModusTest, TheConcreteCheckRunsOnlyWhenABeamIsNotCurrent) {
+    BetonControleActueel(g_Model, nullptr, true);
+    const BetonBalkData* eerst = GetBalkBetonResultaat(0);
+    ASSERT_NE(eerst, nullptr);
+    BetonControleActueel(g_Model, nullptr);
+    EXPECT_EQ(GetBalkBetonResultaat(0), eerst);
+    GetBalk(g_Model, 0)->rec.ReinforcementCalculated = 0;
+    BetonControleActueel(g_Model, nullptr);
+    ASSERT_NE(GetBalkBetonResultaat(0), nullptr);
+    EXPECT_EQ(GetBalk(g_Model, 0)->rec.ReinforcementCalculated, 1);
+}
+
+// Edited ranges (2 x 16 over the whole beam) are kept by the design; "No" to a new design keeps them, "Yes"
+// lays the beam out from the design again.
+TEST_F(VwapModusTest, ANewDesignOfAllBeamsOnlyOnYes) {
+    VwapBereikTabel eigen;
+    eigen.r = {ruzer1test::TestBereik(0, 0, 2, 16, 0, 14000)};
+    Balk& b = *GetBalk(g_Model, 0);
+    ASSERT_TRUE(VwapTabel_Schrijf(b, eigen));
+    b.rec.PrescribedReinforcementPresent = 1;
+    for (int antwoord : {IDNO, IDYES}) {
+        kplib::GetHeadlessMessageBoxUi().QueueAnswer(antwoord);
+        EXPECT_EQ(VwapAllesOpnieuwOntwerpen(g_Model, nullptr), antwoord);
+        EXPECT_EQ(LaatsteMelding(), MeldingTekst("VWAP_INITNEW"));
+        const VwapBereikTabel t = VwapTabel_Lees(*GetBalk(g_Model, 0));
+        if (antwoord == IDNO) {
+            EXPECT_EQ(GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent, 1);
+            ASSERT_EQ(t.Aantal(), 1);
+            EXPECT_DOUBLE_EQ(t.r[0].Diameter, 16.0);
+        } else {
+            EXPECT_EQ(GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent, 0);
+            // the design's bar list, all of the main diameter 20
+            ASSERT_GE(t.Aantal(), 2);
+            for (const VwapBereik& r : t.r) EXPECT_DOUBLE_EQ(r.Diameter, 20.0);
+        }
+    }
+}
+
+// Cutting a continuous bottom bar of 2x20 over both spans between the spans: the left piece serves the first
+// span's item up to its end plus the anchorage there, the right piece starts at the second span's item less its
+// anchorage; both are free at the cut and the beam is not marked as edited. A cut with an item on one side
+// only moves that end. Deleting the middle of a chain of three empties all three and marks the beam edited.
+TEST_F(VwapModusTest, CuttingAndDeletingRanges) {
+    const BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+    const std::vector<WapItem>& items = d->resultaat[0].items;
+    ASSERT_EQ(items.size(), 3u);
+    Balk& b = *GetBalk(g_Model, 0);
+    b.rec.PrescribedReinforcementPresent = 0;
+    VwapBereikTabel t;
+    t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 14000)};
+    ASSERT_TRUE(VwapTabel_Schrijf(b, t));
+    ASSERT_TRUE(VwapKnip(g_Model, 0, 0, 7000));
+    VwapBereikTabel na = VwapTabel_Lees(b);
+    ASSERT_EQ(na.Aantal(), 2);
+    const VwapBereik& links = na.r[0];
+    const VwapBereik& rechts = na.r[1];
+    const double l0 = VwapVerankeringslengte(*d, items[0], 0, 20), l2 = VwapVerankeringslengte(*d, items[2], 0, 20);
+    // the basic anchorage length of a 20 mm bar in C30/37 with good bond, by hand 20/4 x 434.8 / 3.04 = 715 mm
+    EXPECT_GT(l0, 300);
+    EXPECT_LT(l0, 1000);
+    EXPECT_DOUBLE_EQ(links.Begin, 0);
+    EXPECT_DOUBLE_EQ(links.NodigEind, items[0].xEind);
+    EXPECT_DOUBLE_EQ(links.Eind, items[0].xEind + l0);
+    EXPECT_DOUBLE_EQ(rechts.Begin, items[2].xBegin - l2);
+    EXPECT_DOUBLE_EQ(rechts.Eind, 14000);
+    EXPECT_EQ(rechts.LabelNummer, 1);
+    EXPECT_LT(links.Eind, 7000);
+    EXPECT_GT(rechts.Begin, 7000);
+    EXPECT_EQ(links.VerbindingEind, 0);
+    EXPECT_EQ(rechts.VerbindingBegin, 0);
+    EXPECT_EQ(b.rec.PrescribedReinforcementPresent, 0);
+    EXPECT_EQ(b.rec.ReinforcementCalculated, 0);
+    ASSERT_NE(VwapResultaat(0), nullptr);
+    EXPECT_EQ(VwapResultaat(0)->bereiken.Aantal(), 2);
+
+    // a cut in the first span before its item: only the start of the range moves (to the item less anchorage)
+    t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800)};
+    ASSERT_TRUE(VwapTabel_Schrijf(b, t));
+    ASSERT_TRUE(VwapKnip(g_Model, 0, 0, 500));
+    na = VwapTabel_Lees(b);
+    ASSERT_EQ(na.Aantal(), 1);
+    EXPECT_DOUBLE_EQ(na.r[0].Begin, std::max(0.0, items[0].xBegin - l0));
+    EXPECT_DOUBLE_EQ(na.r[0].Eind, 5800);
+
+    // a chain of three joined ranges
+    t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5000), ruzer1test::TestBereik(1, 0, 2, 20, 4500, 9500),
+           ruzer1test::TestBereik(2, 0, 2, 20, 9000, 14000), ruzer1test::TestBereik(3, 1, 4, 20, 4700, 9300)};
+    t.r[0].VerbindingEind = 2, t.r[0].PartnerEind = 1;
+    t.r[1].VerbindingBegin = 1, t.r[1].PartnerBegin = 0, t.r[1].VerbindingEind = 3, t.r[1].PartnerEind = 2;
+    t.r[2].VerbindingBegin = 2, t.r[2].PartnerBegin = 1;
+    ASSERT_TRUE(VwapTabel_Schrijf(b, t));
+    ASSERT_TRUE(VwapVerwijder(g_Model, 0, 1));
+    na = VwapTabel_Lees(b);
+    ASSERT_EQ(na.Aantal(), 4);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(na.r[static_cast<std::size_t>(k)].Aantal, 0) << k;
+    EXPECT_EQ(na.r[3].Aantal, 4);
+    EXPECT_EQ(b.rec.PrescribedReinforcementPresent, 1);
+    EXPECT_FALSE(VwapVerwijder(g_Model, 0, 4));
+    EXPECT_FALSE(VwapKnip(g_Model, 0, 4, 100));
+}
+
+TEST(VwapModusGeometrie, EveryBeamWhoseGeometryChangedIsNamed) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 3, 1, 6.0, 10.0);
+    const int16_t vlaggen[] = {2, 1, 2};
+    for (int b = 0; b < 3; ++b) GetBalk(g_Model, b)->rec.PrescribedReinforcementPresent = vlaggen[b];
+    kplib::ClearMessageBoxLog();
+    EXPECT_EQ(VwapGeomWijzigingMelden(g_Model, nullptr), (std::vector<int>{0, 2}));
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 2u);
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, KpBelMeldingTekst("VWAP_GEOMWYZ_WARN", {1}).empty()
+                                                          ? std::string("VWAP_GEOMWYZ_WARN")
+                                                          : KpBelMeldingTekst("VWAP_GEOMWYZ_WARN", {1}));
+    EXPECT_EQ(kplib::MessageBoxLog()[1].request.text, KpBelMeldingTekst("VWAP_GEOMWYZ_WARN", {3}).empty()
+                                                          ? std::string("VWAP_GEOMWYZ_WARN")
+                                                          : KpBelMeldingTekst("VWAP_GEOMWYZ_WARN", {3}));
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(GetBalk(g_Model, b)->rec.PrescribedReinforcementPresent, b == 1 ? 1 : 0);
+}
+
+}  // namespace
