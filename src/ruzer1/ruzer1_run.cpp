@@ -1,6 +1,7 @@
 // The concrete design of a model, headless.
 #include "ruzer1_run.h"
 #include "ruzer1_scheurmodel.h"
+#include "KpBetonInvoerControle.h"
 #include "ruzer1_vwap.h"
 
 #include "ruzer1_aansluitvlak.h"
@@ -283,6 +284,8 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
         uit.lockGeweigerd = true;
         return uit;
     }
+    // the covers of every concrete section against their minimum, into the warnings list
+    if (KPLIB_GetNormBeton() != 0) BetonGeg_ControleerAlleDoorsneden(m, true);
     kprek::RekContext ctx;
     DwkRunVlaggen dwkVlag;
     for (int b = 0; b < nBalken; ++b) {

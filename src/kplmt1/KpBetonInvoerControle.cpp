@@ -1,0 +1,185 @@
+// Checks of the concrete input of a section (see KpBetonInvoerControle.h).
+#include "KpBetonInvoerControle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "KpBelasting.h"
+#include "KpMinDekking.h"
+#include "KpUtilBet.h"
+#include "KpWapeningInvoer.h"
+#include "VrMeldingen.h"
+#include "kpbet_detaillering.h"
+#include "kplib_msgbox.h"
+
+namespace ruzer1 {
+
+namespace {
+
+constexpr const char* kDlg = "BETON_DLG";
+
+std::string Regel(int r) { return BetonTekstRegel(kDlg, r); }
+
+// The face's name in the messages: line 9 the top, line 10 the bottom.
+std::string ZijdeNaam(int zijde) { return Regel(zijde == 1 ? 9 : 10); }
+
+void Waarschuw(void* venster, const std::string& tekst)
+{
+    const std::string t = tekst + "\n" + Regel(12);
+    const std::string titel = Regel(11);
+    VrMessageBoxRegular(venster, t.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool IsVloerNotatie(const std::string& t) { return t.find('-') != std::string::npos; }
+
+}  // namespace
+
+int BetonElementCode(int elementType)
+{
+    switch (elementType) {
+    case ELEMENT_VLOER: return 1;
+    case ELEMENT_KOLOM: return 2;
+    case ELEMENT_WAND: return 3;
+    default: return 0;
+    }
+}
+
+bool BetonDlg_ControleerDekking(void* venster, BetonGeg& g, int zijde, bool zijDekkingToets, bool toets,
+                                BetonMeldWijze wijze)
+{
+    static bool bezig = false;
+    if (bezig || (zijde != 0 && zijde != 1))
+        return false;
+    bezig = true;
+    bool gemeld = false;
+    BetonZijdeGeg& f = g.Zijde(zijde);
+    const double c = f.dekking, minimum = f.minDekking;
+    if (minimum > c) {
+        const std::string t = KpFormatteer(Regel(27), {ZijdeNaam(zijde), c, minimum});
+        if (wijze == BetonMeldWijze::Venster) {
+            Waarschuw(venster, t);
+            f.dekking = minimum;
+        } else {
+            VrMeldingAddText(nullptr, Regel(11), t);
+        }
+        gemeld = true;
+    }
+    // the side cover: beams and columns only
+    const bool zijkant = g.elementType != ELEMENT_VLOER && g.elementType != ELEMENT_BREEDPLAAT && g.elementType != ELEMENT_WAND;
+    const double M = std::max(g.boven.minDekking, g.onder.minDekking), s = g.boven.zijDekking;
+    if (zijDekkingToets && toets && zijkant && M > s) {
+        if (wijze == BetonMeldWijze::Venster) {
+            const bool diameters = g.rekenType == 1;
+            if (!diameters || KpBelMelding(venster, "BET_ZYDEK_WARN", MB_YESNO | MB_ICONEXCLAMATION,
+                                           {ZijdeNaam(zijde), s, M}) == IDYES)
+                g.boven.zijDekking = g.onder.zijDekking = M;
+            gemeld = true;
+        } else if (g.rekenType == 1) {
+            const std::string t = KpFormatteer(BetonTekstRegel("BET_ZYDEK_WARN", 1), {ZijdeNaam(zijde), s, M});
+            VrMeldingAddText(nullptr, Regel(11), t);
+            gemeld = true;
+        }
+    }
+    bezig = false;
+    return gemeld;
+}
+
+bool BetonDlg_ControleerBereik(void* venster, const std::string& label, double min, double max, double& waarde)
+{
+    int regel = 0;
+    double grens = 0;
+    if (waarde < min - 0.01)
+        regel = 13, grens = min;
+    else if (waarde > max + 0.01)
+        regel = 14, grens = max;
+    else
+        return false;
+    Waarschuw(venster, KpFormatteer(Regel(regel), {label, waarde, grens}));
+    waarde = grens;
+    return true;
+}
+
+bool BetonDlg_ControleerHoh(void* venster, const KpDoorsnede& d, const BetonGeg& g, int zijde, double breedte,
+                            bool melding)
+{
+    const BetonZijdeGeg& f = g.Zijde(zijde);
+    const WapTekstAnalyse a = WapTekst_Analyseer(f.wapening, UtilBet_WapSoortNaarStaafSoort(g.elementType), breedte);
+    const double D = a.grootsteDiameter;
+    if (!a.geldig || !(D > 0.0))
+        return true;
+    const double n = std::round(a.oppervlak / (M_PI * D * D / 4.0));
+    if (n <= 1.0)
+        return true;
+    const int code = BetonElementCode(g.elementType);
+    double beschikbaar = breedte, hoh = 0.0;
+    if (code == 0) {
+        beschikbaar = breedte - 2.0 * (g.boven.zijDekking + g.beugelDiameter) - D;
+        hoh = beschikbaar / (n - 1.0);
+    } else {
+        hoh = breedte / n;
+    }
+    const double hoogte = 1000.0 * KpImgF64(d.img.data(), 26);  // section height [m]
+    double maximum = 0.0;
+    if (KPBET_max_hoh(code, beschikbaar, hoogte, 0, 0, 0, &maximum) == 1 || hoh <= maximum)
+        return true;
+    if (melding) {
+        const std::string t = KpFormatteer(Regel(zijde == 1 ? 21 : 22), {f.wapening}) + "\n" +
+                              KpFormatteer(Regel(23), {hoh, maximum});
+        const std::string titel = Regel(11);
+        VrMessageBoxRegular(venster, t.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    return false;
+}
+
+bool BetonDlg_ControleerVloerNotatie(void* venster, int sectieNr, const KpDoorsnede& d, std::string& tekst,
+                                     bool omzetten)
+{
+    const int groep = UtilBet_DoorsnedeGroep(d);
+    if ((groep == 0 || groep == 1 || groep == 2 || groep == 4) && IsVloerNotatie(tekst)) {
+        KpBelMelding(venster, "BET_FOUT_IN_VLRWAP", MB_OK | MB_ICONEXCLAMATION, {sectieNr, tekst});
+        return false;
+    }
+    const int type = UtilBet_DoorsnedeVormCode(d);
+    if ((type == 97 || type == 98) && omzetten && !IsVloerNotatie(tekst) &&
+        tekst.find_first_not_of(' ') != std::string::npos) {
+        const double plaat = 1000.0 * KpImgF32(d.img.data(), 450);
+        const WapTekstAnalyse a = WapTekst_Analyseer(tekst, UtilBet_WapSoortNaarStaafSoort(ELEMENT_VLOER), plaat);
+        const double D = a.grootsteDiameter;
+        if (a.geldig && D > 0.0 && plaat > 0.0) {
+            const double n = std::round(a.oppervlak / (M_PI * D * D / 4.0));
+            if (n >= 1.0) {
+                const bool fractie = std::fabs(D - std::round(D)) > 0.001;
+                const std::string nieuw = KpFormatteer(fractie ? "%.1f-%.0f" : "%.0f-%.0f", {D, plaat / n});
+                KpBelMelding(venster, "BET_FOUT_IN_VLRWAP2", MB_OK | MB_ICONINFORMATION, {sectieNr, tekst, nieuw, plaat});
+                tekst = nieuw;
+            }
+        }
+    }
+    return true;
+}
+
+int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets)
+{
+    int gemeld = 0;
+    const std::size_t n = std::min(m.proj.doorsneden.size(), m.proj.wapDoorsneden.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const KpDoorsnede& d = m.proj.doorsneden[i];
+        if (!UtilBet_IsBetonDoorsnede(d, m))
+            continue;
+        BetonGeg g = BetonGeg_UitOpslag(m.proj.wapDoorsneden[i]);  // a copy: the batch changes nothing
+        if (!BetonGeg_IsGeldig(g))
+            continue;
+        const bool balkOfKolom = g.elementType == ELEMENT_BALK || g.elementType == ELEMENT_KOLOM;
+        for (int zijde : {1, 0}) {
+            if (!BetonGeg_BepaalMinimumDekking(m, d, g, zijde))
+                continue;
+            gemeld += BetonDlg_ControleerDekking(nullptr, g, zijde, zijde == 1 && balkOfKolom && g.rekenType == 1, toets,
+                                                 BetonMeldWijze::Lijst)
+                          ? 1
+                          : 0;
+        }
+    }
+    return gemeld;
+}
+
+}  // namespace ruzer1

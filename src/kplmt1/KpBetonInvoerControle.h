@@ -1,0 +1,52 @@
+// Checks of the concrete input of a section: the applied covers against the minimum cover of EN 1992-1-1 4.4.1
+// (and the side cover against the larger of the two), a value against the limits of its field, the centre
+// spacing of the basic bars against the largest spacing of the member kind, the floor notation ("12-150") of
+// the reinforcement texts, and all sections before the concrete design. In the dialog a check corrects what it
+// can and says so in a message box; the batch check only reports into the warnings list.
+#pragma once
+
+#include <string>
+
+#include "KpBetonGeg.h"
+#include "KpModel.h"
+
+namespace ruzer1 {
+
+enum class BetonMeldWijze { Venster, Lijst };
+
+// The member code of the library's spacing rules: beams and wide-slab floors 0, floors 1, columns 2, walls 3.
+int BetonElementCode(int elementType);
+
+// The applied cover of face `zijde` (0 bottom, 1 top) against its minimum cover (computed before, +52): below
+// it, "BETON_DLG" line 27 with the face, the cover and the minimum ("%6.1f"); in a window with line 12 added
+// and the cover raised to the minimum, in the list unchanged. With `zijDekkingToets` (beams and columns only)
+// and `toets`, a side cover of the top face below the larger minimum cover of the two faces: in a window the
+// question "BET_ZYDEK_WARN" in diameter mode (yes, or mm2 mode without a question, takes that minimum for both
+// faces), in the list its line in diameter mode. True when something was reported.
+bool BetonDlg_ControleerDekking(void* venster, BetonGeg& g, int zijde, bool zijDekkingToets, bool toets,
+                                BetonMeldWijze wijze);
+
+// A value below (min - 0.01) becomes min ("BETON_DLG" line 13), above (max + 0.01) max (line 14), with line 12
+// in a message box; true when corrected.
+bool BetonDlg_ControleerBereik(void* venster, const std::string& label, double min, double max, double& waarde);
+
+// The centre spacing of the basic bars of face `zijde` over `breedte` mm: beams and wide-slab floors
+// (width - 2 (side cover + stirrup diameter) - the largest bar) / (n - 1), other members width / n, against the
+// largest centre spacing of the member; one bar passes. Refused with "BETON_DLG" lines 21/22 and 23 (when
+// `melding`); true when within the limit.
+bool BetonDlg_ControleerHoh(void* venster, const KpDoorsnede& d, const BetonGeg& g, int zijde, double breedte,
+                            bool melding);
+
+// The floor notation of a reinforcement text ("<diameter>-<spacing>"): refused in section groups 0, 1, 2 and 4
+// ("BET_FOUT_IN_VLRWAP"); on hollow-core and wide-slab plates (section types 97 and 98) with `omzetten` a bar
+// text is turned into it over the plate width (section byte 450, m): "12-200" for six bars of 12 on 1.2 m,
+// reported with "BET_FOUT_IN_VLRWAP2". `sectieNr` is 1-based. False when refused.
+bool BetonDlg_ControleerVloerNotatie(void* venster, int sectieNr, const KpDoorsnede& d, std::string& tekst,
+                                     bool omzetten);
+
+// Before the concrete design: for every concrete section with a record both faces' minimum covers are
+// computed and checked into the warnings list (the side cover only for the top face of beams and columns in
+// diameter mode); nothing is changed. The number of faces reported.
+int BetonGeg_ControleerAlleDoorsneden(const KpModel& m, bool toets);
+
+}  // namespace ruzer1

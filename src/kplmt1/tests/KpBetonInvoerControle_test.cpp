@@ -1,0 +1,221 @@
+// Checks of the concrete input: the cover against its minimum in the dialog (raised, with the message) and in
+// the batch (reported, kept), the side cover, a range, the spacing of the basic bars and the floor notation.
+// Hand values: a beam 300 wide with side cover 30 and stirrups 8 holds 4 x 20 at (300 - 2 (30 + 8) - 20) / 3 =
+// 68.0 mm, within 0.75 h = 300 of a 400 deep beam; 12 x 12 in 300 at (300 - 76 - 12) / 11 = 19.3 mm passes,
+// a floor 1000 wide with 3 x 10 at 1000 / 3 = 333 mm exceeds min(2 h, 250) = 250 of a 200 slab.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "KpBelastingTestModel.h"
+#include "KpBetonInvoerControle.h"
+#include "KpMinDekking.h"
+#include "VrMeldingen.h"
+#include "kpbet.h"
+#include "kplib_msgbox.h"
+
+using namespace ruzer1;
+
+namespace {
+
+struct NormScope {
+    explicit NormScope(int n) : oud(KPBET_GetNormRecord()->norm) { KPBET_SetNorm(n); }
+    ~NormScope() { KPBET_GetNormRecord()->norm = oud; }
+    int16_t oud;
+};
+
+class BetonInvoerControle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(taal_.Gebonden()) << KPLIB_GetTaalDllError();
+        kplib::ClearMessageBoxLog();
+        VrMeldingenClear();
+    }
+    static std::string LaatsteTekst()
+    {
+        const auto& log = kplib::MessageBoxLog();
+        return log.empty() ? "" : log.back().request.text;
+    }
+    KpTaalBinding taal_;
+};
+
+TEST_F(BetonInvoerControle, DekkingInVensterEnLijst)
+{
+    for (BetonMeldWijze wijze : {BetonMeldWijze::Venster, BetonMeldWijze::Lijst}) {
+        SCOPED_TRACE(wijze == BetonMeldWijze::Venster ? "window" : "list");
+        kplib::ClearMessageBoxLog();
+        VrMeldingenClear();
+        BetonGeg g = BetonGeg_Standaard(ELEMENT_BALK);
+        g.onder.dekking = 25;
+        g.onder.minDekking = 30;
+        g.boven.minDekking = 20;
+        g.boven.zijDekking = 40;
+        EXPECT_TRUE(BetonDlg_ControleerDekking(nullptr, g, 0, true, true, wijze));
+        const std::string regel =
+            "Toegepaste dekking onderwapening (  25.0) kleiner dan nominale dekking (  30.0) ";
+        if (wijze == BetonMeldWijze::Venster) {
+            EXPECT_EQ(g.onder.dekking, 30.0);
+            EXPECT_EQ(LaatsteTekst(), regel + "\nWijzigingen zijn automatisch doorgevoerd.");
+            EXPECT_EQ(VrMeldingenAantal(), 0);
+        } else {
+            EXPECT_EQ(g.onder.dekking, 25.0);
+            EXPECT_TRUE(kplib::MessageBoxLog().empty());
+            ASSERT_EQ(VrMeldingenAantal(), 1);
+            EXPECT_NE(VrMeldingToelichting(0).find(regel), std::string::npos) << VrMeldingToelichting(0);
+        }
+        // a cover at its minimum says nothing
+        g.onder.dekking = 30;
+        kplib::ClearMessageBoxLog();
+        EXPECT_FALSE(BetonDlg_ControleerDekking(nullptr, g, 0, true, true, wijze));
+        EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    }
+}
+
+TEST_F(BetonInvoerControle, ZijdekkingAlleenBijBalkenEnKolommen)
+{
+    const struct {
+        int element, rekenType;
+        bool gevraagd;
+        double zijDekking;  // after the check (the headless answer is yes)
+    } gevallen[] = {{ELEMENT_BALK, 1, true, 35},  {ELEMENT_KOLOM, 1, true, 35}, {ELEMENT_BALK, 0, false, 35},
+                    {ELEMENT_VLOER, 1, false, 20}, {ELEMENT_WAND, 1, false, 20}, {ELEMENT_BREEDPLAAT, 1, false, 20}};
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.element * 10 + c.rekenType);
+        kplib::ClearMessageBoxLog();
+        BetonGeg g = BetonGeg_Standaard(static_cast<BetonElementSoort>(c.element));
+        g.rekenType = c.rekenType;
+        g.boven.dekking = g.onder.dekking = 40;
+        g.boven.minDekking = 30;
+        g.onder.minDekking = 35;
+        g.boven.zijDekking = g.onder.zijDekking = 20;
+        BetonDlg_ControleerDekking(nullptr, g, 1, true, true, BetonMeldWijze::Venster);
+        EXPECT_EQ(kplib::MessageBoxLog().size(), c.gevraagd ? 1u : 0u);
+        if (c.gevraagd) {
+            EXPECT_NE(LaatsteTekst().find("Zijdekking bovenwapening (  20.0) kleiner dan nominale dekking (  35.0)"),
+                      std::string::npos)
+                << LaatsteTekst();
+        }
+        EXPECT_EQ(g.boven.zijDekking, c.zijDekking);
+        EXPECT_EQ(g.onder.zijDekking, c.zijDekking);
+    }
+}
+
+TEST_F(BetonInvoerControle, BereikEnHartOpHart)
+{
+    double w = 5;
+    EXPECT_TRUE(BetonDlg_ControleerBereik(nullptr, "Grootste korrel", 10, 60, w));
+    EXPECT_EQ(w, 10.0);
+    EXPECT_EQ(LaatsteTekst(), "Waarde van: Grootste korrel (   5.0) kleiner dan   10.0 \nWijzigingen zijn automatisch doorgevoerd.");
+    w = 60.005;
+    EXPECT_FALSE(BetonDlg_ControleerBereik(nullptr, "Grootste korrel", 10, 60, w));
+    w = 61;
+    EXPECT_TRUE(BetonDlg_ControleerBereik(nullptr, "Grootste korrel", 10, 60, w));
+    EXPECT_EQ(w, 60.0);
+
+    NormScope n(kpbet::NORM_EC_CEN);
+    const struct {
+        int element;
+        const char* tekst;
+        double b, h;
+        bool goed;
+    } gevallen[] = {{ELEMENT_BALK, "4x20", 300, 0.4, true},   {ELEMENT_BALK, "1x32", 100, 0.4, true},
+                    {ELEMENT_BALK, "12x12", 300, 0.4, true},  {ELEMENT_BALK, "2x20", 1500, 0.4, false},
+                    {ELEMENT_VLOER, "3x10", 1000, 0.2, false}, {ELEMENT_VLOER, "5x10", 1000, 0.2, true}};
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.tekst);
+        kplib::ClearMessageBoxLog();
+        KpDoorsnede d;
+        KpImgZetF64(d.img.data(), 26, c.h);
+        BetonGeg g = BetonGeg_Standaard(static_cast<BetonElementSoort>(c.element));
+        g.boven.wapening = c.tekst;
+        g.boven.zijDekking = 30;
+        g.beugelDiameter = 8;
+        EXPECT_EQ(BetonDlg_ControleerHoh(nullptr, d, g, 1, c.b, true), c.goed);
+        EXPECT_EQ(kplib::MessageBoxLog().size(), c.goed ? 0u : 1u);
+        if (!c.goed) {
+            EXPECT_EQ(LaatsteTekst().rfind(std::string("Basiswapening bovenzijde: ") + c.tekst, 0), 0u) << LaatsteTekst();
+        }
+    }
+}
+
+TEST_F(BetonInvoerControle, VloerNotatie)
+{
+    const struct {
+        int groep, type;
+        float plaat;
+        const char* tekst;
+        bool goed;
+        const char* na;
+    } gevallen[] = {{2, 2, 0, "12-150", false, "12-150"}, {3, 2, 0, "12-150", true, "12-150"},
+                    {0, 2, 0, "8-200", false, "8-200"},   {2, 2, 0, "3x16", true, "3x16"},
+                    {6, 97, 1.2f, "6x12", true, "12-200"}, {6, 98, 1.2f, "8x10", true, "10-150"},
+                    {6, 97, 1.2f, "12-200", true, "12-200"}, {6, 97, 1.2f, "  ", true, "  "}};
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.tekst);
+        kplib::ClearMessageBoxLog();
+        KpDoorsnede d;
+        KpImgZetI16(d.img.data(), 202, static_cast<int16_t>(c.groep));
+        KpImgZetI16(d.img.data(), kDoorsnedeType, static_cast<int16_t>(c.type));
+        KpImgZetF32(d.img.data(), 450, c.plaat);
+        std::string t = c.tekst;
+        EXPECT_EQ(BetonDlg_ControleerVloerNotatie(nullptr, 3, d, t, true), c.goed);
+        EXPECT_EQ(t, c.na);
+        const bool gemeld = !c.goed || t != c.tekst;
+        EXPECT_EQ(kplib::MessageBoxLog().size(), gemeld ? 1u : 0u);
+        if (!c.goed) {
+            EXPECT_NE(LaatsteTekst().find("Profiel:3 wapening:" + std::string(c.tekst)), std::string::npos) << LaatsteTekst();
+        }
+        if (c.goed && gemeld) {
+            EXPECT_NE(LaatsteTekst().find("Profiel:3 wapening is van " + std::string(c.tekst) + " omgezet naar: " + c.na),
+                      std::string::npos)
+                << LaatsteTekst();
+        }
+    }
+}
+
+// Before the design: every concrete section's covers against the minimum of its environment (XC3 at the
+// bottom with bars of 20: 35 mm), reported into the warnings list; the records are kept; under norm 1 the
+// minimum is 999.
+TEST_F(BetonInvoerControle, AlleDoorsnedenVoorHetOntwerp)
+{
+    NormScope n(kpbet::NORM_EC_CEN);
+    KpModel m;
+    KpModel_MaakTabel(&m.g_pMaterialen, sizeof(Materiaal), 100);
+    Materiaal mat{};
+    KpZetTekst(mat.Description, "C25/30");
+    mat.MaterialType = 2;
+    mat.Quality = 25;
+    KpTabelVoegToe(m.g_pMaterialen, &mat);
+    KpDoorsnede d;
+    KpImgZetI16(d.img.data(), kDoorsnedeMateriaal, 1);
+    KpImgZetF64(d.img.data(), 26, 0.6);
+    KpImgZetI16(d.img.data(), kDoorsnedeVormType, 2);  // a rectangle
+    m.proj.doorsneden = {d, d};
+    KpImgZetI16(m.proj.doorsneden[1].img.data(), kDoorsnedeMateriaal, 3);  // no such material: not concrete
+    BetonGeg g = BetonGeg_Standaard(ELEMENT_BALK);
+    g.onder.milieuklasse = kpbet::MIL_XC3;
+    g.onder.hoofdDiameter = 20;
+    g.onder.dekking = 30;
+    g.boven.dekking = 60;
+    g.boven.zijDekking = 50;
+    m.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g), BetonGeg_NaarOpslag(g)};
+    m.g_AlgGeg.Standard = 4;
+    EXPECT_EQ(BetonGeg_ControleerAlleDoorsneden(m, true), 1);
+    ASSERT_EQ(VrMeldingenAantal(), 1);
+    EXPECT_NE(VrMeldingToelichting(0).find("onderwapening (  30.0) kleiner dan nominale dekking (  35.0)"),
+              std::string::npos)
+        << VrMeldingToelichting(0);
+    const std::vector<KpWapDoorsnede> voor = m.proj.wapDoorsneden;
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    m.g_AlgGeg.Standard = 1;
+    VrMeldingenClear();
+    EXPECT_EQ(BetonGeg_ControleerAlleDoorsneden(m, true), 2);
+    bool duizend = false;
+    for (int i = 0; i < VrMeldingenAantal(); ++i)
+        duizend = duizend || VrMeldingToelichting(i).find("nominale dekking ( 999.0)") != std::string::npos;
+    EXPECT_TRUE(duizend) << "norm 1: minimum cover 999";
+    EXPECT_TRUE(m.proj.wapDoorsneden == voor) << "the records are kept";
+}
+
+}  // namespace
