@@ -338,6 +338,32 @@ bool LeesCaseRecord(Lezer& l, const RekenModel& m, int subCase, Gelezen& g, int3
     return l.ok;
 }
 
+// The fields' records and the result tables of a case are read into the same room every time (a case is read
+// per combination; the tables the model gives up take the place of those it takes): no pages touched anew.
+// Lends the room to g while it lives.
+class GelezenRuimte {
+public:
+    explicit GelezenRuimte(Gelezen& g) : g_(g) { Wissel(); }
+    ~GelezenRuimte() { Wissel(); }
+    GelezenRuimte(const GelezenRuimte&) = delete;
+    GelezenRuimte& operator=(const GelezenRuimte&) = delete;
+
+private:
+    struct Ruimte {
+        std::vector<RekVeld> velden;
+        std::vector<RekKnoopResultaat> A, B;
+        std::vector<RekStaafResultaat> staven;
+    };
+    void Wissel() {
+        static thread_local Ruimte r;
+        g_.velden.swap(r.velden);
+        g_.A.swap(r.A);
+        g_.B.swap(r.B);
+        g_.staven.swap(r.staven);
+    }
+    Gelezen& g_;
+};
+
 // The model's tables it replaces are left in g (their storage serves the next read).
 void NeemOver(RekenModel& m, Gelezen& g) {
     m.gevalKop = g.kop;
@@ -593,28 +619,7 @@ bool KpRekWerkbestand::CaseRecord(RekenModel& m, int geval, int subCase, int ric
     if (pos <= 0 || pos >= einde_) return false;
     Lezer l = BestandLezer(fd_, einde_, pos);
     Gelezen g;
-    // the fields' records and the result tables are read into the same room every time (a case is read per
-    // combination; the tables the model gives up take the place of those it takes): no pages touched anew
-    struct Ruimte {
-        std::vector<RekVeld> velden;
-        std::vector<RekKnoopResultaat> A, B;
-        std::vector<RekStaafResultaat> staven;
-    };
-    static thread_local Ruimte ruimte;
-    g.velden.swap(ruimte.velden);
-    g.A.swap(ruimte.A);
-    g.B.swap(ruimte.B);
-    g.staven.swap(ruimte.staven);
-    struct Terug {
-        Gelezen& g;
-        Ruimte& r;
-        ~Terug() {
-            g.velden.swap(r.velden);
-            g.A.swap(r.A);
-            g.B.swap(r.B);
-            g.staven.swap(r.staven);
-        }
-    } terug{g, ruimte};
+    const GelezenRuimte ruimte(g);
     int32_t aantal = 0;
     if (subCase >= 2) {
         // Sub-case k follows the read of sub-case k - 1 (its position is the sub-case read position).
@@ -668,28 +673,7 @@ bool KpRekWerkbestand::Enveloppen(RekenModel& m, int richting, int variant) {
     if (pos <= 0 || pos >= einde_) return false;
     Lezer l = BestandLezer(fd_, einde_, pos);
     Gelezen g;
-    // the fields' records and the result tables are read into the same room every time (a case is read per
-    // combination; the tables the model gives up take the place of those it takes): no pages touched anew
-    struct Ruimte {
-        std::vector<RekVeld> velden;
-        std::vector<RekKnoopResultaat> A, B;
-        std::vector<RekStaafResultaat> staven;
-    };
-    static thread_local Ruimte ruimte;
-    g.velden.swap(ruimte.velden);
-    g.A.swap(ruimte.A);
-    g.B.swap(ruimte.B);
-    g.staven.swap(ruimte.staven);
-    struct Terug {
-        Gelezen& g;
-        Ruimte& r;
-        ~Terug() {
-            g.velden.swap(r.velden);
-            g.A.swap(r.A);
-            g.B.swap(r.B);
-            g.staven.swap(r.staven);
-        }
-    } terug{g, ruimte};
+    const GelezenRuimte ruimte(g);
     int32_t aantal = 0;
     std::array<RekResultBlok, 11> blokken;
     std::array<RekLijstArrayPtr, 3> extra;

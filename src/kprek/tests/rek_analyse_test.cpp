@@ -1209,65 +1209,57 @@ void bouwMechanisme(Bouwer& b) {
 
 class RekRechtstreekseMontage : public ::testing::TestWithParam<Montage> {};
 
-TEST_P(RekRechtstreekseMontage, WithoutKeptBaseMatricesTheSameNumbers) {
-  // A model above the bar count whose linear bars' global matrices are kept turns them again every case: the
-  // same displacements and end forces bit for bit, case after case.
-  const Montage g = GetParam();
-  Bouwer kb, nb;
-  g.bouw(kb);
-  g.bouw(nb);
-  RekAnalyse kept(kb.ctx, kb.m), none(nb.ctx, nb.m);
-  none.bewaarStavenGrens = 0;
-  ASSERT_EQ(kept.analyseer(), REK_OK);
-  ASSERT_EQ(none.analyseer(), REK_OK);
+namespace {
+
+// Two analyses of the model of g, the second set up by `zet`, give the same numbers bit for bit case after case
+// with everything kept between them: displacements, end forces, reactions, iterations, factorisations, outcome,
+// failing node and messages. `naGeval` looks at the second analysis after each case.
+void ZelfdeGetallen(const Montage& g, const std::function<void(RekAnalyse&)>& zet,
+                    const std::function<void(const RekAnalyse&)>& naGeval = {}) {
+  Bouwer b1, b2;
+  g.bouw(b1);
+  g.bouw(b2);
+  RekAnalyse eerste(b1.ctx, b1.m), tweede(b2.ctx, b2.m);
+  zet(tweede);
+  ASSERT_EQ(eerste.analyseer(), REK_OK);
+  ASSERT_EQ(tweede.analyseer(), REK_OK);
   for (int c : g.gevallen) {
     SCOPED_TRACE(c);
-    ASSERT_EQ(kept.berekenGeval(c), none.berekenGeval(c));
-    EXPECT_TRUE(none.basisStaven().staven.empty());
-    const std::vector<double>& uk = kept.verplaatsingen();
-    const std::vector<double>& un = none.verplaatsingen();
-    ASSERT_EQ(uk.size(), un.size());
-    EXPECT_TRUE(uk.empty() || std::memcmp(uk.data(), un.data(), uk.size() * sizeof(double)) == 0);
-    ASSERT_EQ(kb.m.staafRes.size(), nb.m.staafRes.size());
-    for (std::size_t s = 0; s < kb.m.staafRes.size(); ++s)
-      EXPECT_EQ(std::memcmp(kb.m.staafRes[s].v.data(), nb.m.staafRes[s].v.data(), sizeof kb.m.staafRes[s].v), 0) << s;
+    const int rc1 = eerste.berekenGeval(c), rc2 = tweede.berekenGeval(c);
+    ASSERT_EQ(rc1, rc2);
+    if (naGeval) naGeval(tweede);
+    EXPECT_EQ(eerste.iteraties(), tweede.iteraties());
+    EXPECT_EQ(eerste.factorisaties(), tweede.factorisaties());
+    EXPECT_EQ(eerste.hergebruikteFactorisaties(), tweede.hergebruikteFactorisaties());
+    EXPECT_EQ(eerste.mislukteKnoop(), tweede.mislukteKnoop());
+    EXPECT_EQ(eerste.mislukteSlot(), tweede.mislukteSlot());
+    const std::vector<double>& u1 = eerste.verplaatsingen();
+    const std::vector<double>& u2 = tweede.verplaatsingen();
+    ASSERT_EQ(u1.size(), u2.size());
+    EXPECT_TRUE(u1.empty() || std::memcmp(u1.data(), u2.data(), u1.size() * sizeof(double)) == 0);
+    ASSERT_EQ(b1.m.staafRes.size(), b2.m.staafRes.size());
+    for (std::size_t s = 0; s < b1.m.staafRes.size(); ++s)
+      EXPECT_EQ(std::memcmp(b1.m.staafRes[s].v.data(), b2.m.staafRes[s].v.data(), sizeof b1.m.staafRes[s].v), 0) << s;
+    ASSERT_EQ(b1.m.knoopResB.size(), b2.m.knoopResB.size());
+    for (std::size_t k = 0; k < b1.m.knoopResB.size(); ++k)
+      EXPECT_EQ(std::memcmp(b1.m.knoopResB[k].v.data(), b2.m.knoopResB[k].v.data(), sizeof b1.m.knoopResB[k].v), 0) << k;
   }
+  ASSERT_EQ(b1.ctx.meldingen.size(), b2.ctx.meldingen.size());
+  for (std::size_t i = 0; i < b1.ctx.meldingen.size(); ++i) EXPECT_EQ(b1.ctx.meldingen[i].tekst, b2.ctx.meldingen[i].tekst);
+}
+
+}  // namespace
+
+TEST_P(RekRechtstreekseMontage, WithoutKeptBaseMatricesTheSameNumbers) {
+  // A model above the bar count whose linear bars' global matrices are kept turns them again every case.
+  ZelfdeGetallen(GetParam(), [](RekAnalyse& a) { a.bewaarStavenGrens = 0; },
+                 [](const RekAnalyse& a) { EXPECT_TRUE(a.basisStaven().staven.empty()); });
 }
 
 TEST_P(RekRechtstreekseMontage, EqualsTheBandPathBitForBit) {
   // The iterations' matrix assembled straight into the sparse factorisation's values gives the very numbers of
-  // the band path (assembled in the band, gathered from it): displacements, end forces, reactions, iterations,
-  // factorisations, outcome, failing node and messages, case after case with everything kept between them.
-  const Montage g = GetParam();
-  Bouwer rb, bb;
-  g.bouw(rb);
-  g.bouw(bb);
-  RekAnalyse recht(rb.ctx, rb.m), band(bb.ctx, bb.m);
-  band.rechtstreeks = false;
-  ASSERT_EQ(recht.analyseer(), REK_OK);
-  ASSERT_EQ(band.analyseer(), REK_OK);
-  for (int c : g.gevallen) {
-    SCOPED_TRACE(c);
-    const int rcR = recht.berekenGeval(c), rcB = band.berekenGeval(c);
-    ASSERT_EQ(rcR, rcB);
-    EXPECT_EQ(recht.iteraties(), band.iteraties());
-    EXPECT_EQ(recht.factorisaties(), band.factorisaties());
-    EXPECT_EQ(recht.hergebruikteFactorisaties(), band.hergebruikteFactorisaties());
-    EXPECT_EQ(recht.mislukteKnoop(), band.mislukteKnoop());
-    EXPECT_EQ(recht.mislukteSlot(), band.mislukteSlot());
-    const std::vector<double>& ur = recht.verplaatsingen();
-    const std::vector<double>& ub = band.verplaatsingen();
-    ASSERT_EQ(ur.size(), ub.size());
-    EXPECT_TRUE(ur.empty() || std::memcmp(ur.data(), ub.data(), ur.size() * sizeof(double)) == 0);
-    ASSERT_EQ(rb.m.staafRes.size(), bb.m.staafRes.size());
-    for (std::size_t s = 0; s < rb.m.staafRes.size(); ++s)
-      EXPECT_EQ(std::memcmp(rb.m.staafRes[s].v.data(), bb.m.staafRes[s].v.data(), sizeof rb.m.staafRes[s].v), 0) << s;
-    ASSERT_EQ(rb.m.knoopResB.size(), bb.m.knoopResB.size());
-    for (std::size_t k = 0; k < rb.m.knoopResB.size(); ++k)
-      EXPECT_EQ(std::memcmp(rb.m.knoopResB[k].v.data(), bb.m.knoopResB[k].v.data(), sizeof rb.m.knoopResB[k].v), 0) << k;
-  }
-  ASSERT_EQ(rb.ctx.meldingen.size(), bb.ctx.meldingen.size());
-  for (std::size_t i = 0; i < rb.ctx.meldingen.size(); ++i) EXPECT_EQ(rb.ctx.meldingen[i].tekst, bb.ctx.meldingen[i].tekst);
+  // the band path (assembled in the band, gathered from it).
+  ZelfdeGetallen(GetParam(), [](RekAnalyse& a) { a.rechtstreeks = false; });
 }
 
 TEST_P(RekRechtstreekseMontage, BaseBarsInTheSparseOrderGiveTheBaseBandsNumbers) {
