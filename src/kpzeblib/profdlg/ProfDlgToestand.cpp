@@ -297,11 +297,8 @@ bool ProfDlg_Bewaar(ProfDlgToestand& t)
     DoorsnedeGeg& d = t.werkkopie.d;
     // Only concrete and timber sections keep an element description.
     if (d.ElementDescription[0] != 0 && d.MaterialID > 0) {
-        const int16_t soort = ProfDlg_MateriaalSoortVan(*t.model, t.model->proj.doorsneden[static_cast<std::size_t>(t.huidig)]);
-        KpDoorsnede proef = t.werkkopie.NaarImage();
-        const int16_t nieuw = ProfDlg_MateriaalSoortVan(*t.model, proef);
-        (void)soort;
-        if (nieuw != 2 && nieuw != 11 && nieuw != 3) std::memset(d.ElementDescription, 0, sizeof d.ElementDescription);
+        const int16_t soort = ProfDlg_MateriaalSoortVan(*t.model, t.werkkopie.NaarImage());
+        if (soort != 2 && soort != 11 && soort != 3) std::memset(d.ElementDescription, 0, sizeof d.ElementDescription);
     }
     if (d.Type == 2 && d.ShapeType == 27) {
         d.TopLayerMaterialID = std::max(d.TopLayerMaterialID, 1);
@@ -488,7 +485,10 @@ void ProfDlg_BepaalProfielWaarden(ProfDlgToestand& t)
 {
     DoorsnedeGeg& d = t.werkkopie.d;
     if (d.Type != 2 || d.ShapeType == 27) return;
-    Doorsnede_HerbepaalParametrisch(t.venster, &d, d.Description, false, false);
+    char naam[48];
+    std::memcpy(naam, d.Description, sizeof naam);  // the routine writes the record it reads the name from
+    naam[47] = 0;
+    Doorsnede_HerbepaalParametrisch(t.venster, &d, naam, false, false);
 }
 
 int ProfDlg_NeemBibliotheekProfiel(ProfDlgToestand& t, int entry, bool alsNieuw)
@@ -542,7 +542,10 @@ int ProfDlg_NeemBibliotheekProfiel(ProfDlgToestand& t, int entry, bool alsNieuw)
             d.ShapeType = 0, d.ElementType = 1;
         int32_t materiaal = -1;
         if (d.MaterialID >= 1 && gewenst > 0 && mats.Soort(d.MaterialID - 1) == gewenst) materiaal = d.MaterialID - 1;
-        Doorsnede_ZetProfielNaam(d.Description, &d, &mats, materiaal);
+        char naam[48];
+        std::memcpy(naam, d.Description, sizeof naam);
+        naam[47] = 0;
+        Doorsnede_ZetProfielNaam(naam, &d, &mats, materiaal);
     }
     ProfDlg_WerkProfielBij(t);
     t.boom.items[static_cast<std::size_t>(t.huidig) + 1].sjabloon = it.sjabloon;
