@@ -26,7 +26,8 @@ void Opzetten()
     static int argc = 1;
     static char naam[] = "kpzeblib_ui_bench";
     static char* argv[] = {naam, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: a static one is torn down after Qt's own clean-up at exit and crashes there.
+    new QApplication(argc, argv);
     volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
     KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", major + minor / 100.0f + build / 10000.0f,
                       1, nullptr);
