@@ -97,6 +97,38 @@ void UitvoerStaal_DetailElement(tagTHDC* ctx, const KpstlWerkRecord& w, const St
                                 const StaalUitvoerSelectie& sel);
 void UitvoerStaal_ElementOpmerkingen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,
                                      const StaalUitvoerSelectie& sel);
+// The data blocks of the element report (nothing in output mode 10).
+// "PROFIELGEGEVENS" of one profile with the class of point `puntIndex` (0-based): the designation, and with the
+// profiles switch 2 the section properties.
+void UitvoerStaal_ProfielGegevens(tagTHDC* ctx, const KpstlWerkRecord& w, int prof, int puntIndex,
+                                  const StaalUitvoerSelectie& sel);
+// The flange and web class of a point and how each is loaded.
+void UitvoerStaal_KlasseDetails(tagTHDC* ctx, const KpstlWerkRecord& w, int puntIndex);
+// Every distinct profile of the element once; the classification details of the governing point.
+void UitvoerStaal_Profielen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// "MATERIAALGEGEVENS" of one material at a point; every distinct material of the element once.
+void UitvoerStaal_MateriaalGegevens(tagTHDC* ctx, const KpstlWerkRecord& w, int mat, int puntIndex);
+void UitvoerStaal_Materialen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// "KNIKSTABILITEIT": the member table per axis; `gecombineerd` leaves the interaction factors to the combined block.
+void UitvoerStaal_KnikStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel,
+                                  bool gecombineerd);
+void UitvoerStaal_InteractieFactoren(tagTHDC* ctx, const KpstlRes& r);
+// The rows of the adjusted design load of the axes eerste..laatste (only where it exceeds the member's compression).
+void UitvoerStaal_AangepasteBelasting(tagTHDC* ctx, const KpstlWerkRecord& w, int eerste, int laatste);
+void UitvoerStaal_Knik(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, bool gecombineerd);
+// "KIPSTABILITEIT" (modus 1) or the lateral-torsional part of the combined block (modus 0).
+void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, int modus);
+void UitvoerStaal_Kip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// Whether lateral-torsional buckling matters for the profile under the element's bending.
+bool UitvoerStaal_IsKipRelevant(const KpstlPg& p, const KpstlKrachtVlaggen& v);
+// Small texts: the buckling-curve name ("a0".."d"), the load text of a class code (-2 .. 2), the reference of a
+// table or figure of C1 and C2 ("Tabel NB.NB.1 "), n/(n - 1) of an amplification value (999 from n <= 1.001), the
+// inclination parameter C limited to 9999.
+std::string UitvoerStaal_KrommeTekst(int kromme);
+std::string UitvoerStaal_KlasseBelastingTekst(int code);
+std::string UitvoerStaal_TabelFiguurTekst(int id);
+std::string UitvoerStaal_InteractieWaarde(double n);
+double UitvoerStaal_BegrensC(double c);
 // The deflection section of an element: `bij` the record of the additional check, `eind` of the final check.
 // Works on copies: the run's records are not changed by printing.
 void UitvoerStaal_Verplaatsingen(tagTHDC* ctx, const KpstlDrb& bij, const KpstlDrb& eind,
@@ -105,11 +137,31 @@ void UitvoerStaal_Verplaatsingen(tagTHDC* ctx, const KpstlDrb& bij, const KpstlD
 void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSamenvatting>& sam,
                                 const std::vector<uint8_t>& selectie, const std::vector<std::string>& labels,
                                 int aantalStaven, const StaalUitvoerSelectie& sel);
-// The deflection and horizontal displacement lists of the run.
+// An element as the tabular lists show it: its beam (group headings), label ("V<field>"), first bar (the order of
+// the list) and whether it is selected for the report.
+struct StaalLijstElement {
+    int balk = -1;
+    std::string balkLabel;
+    std::string label;
+    int eersteStaaf = 0;
+    bool aan = true;
+};
+// The deflection list ("TOETSING DOORBUIGING") of the additional records `bij` and the final records `eind` of the
+// elements: once per run (combination mode 2) or for one combination (its number, situation and type). Checks
+// that are not satisfied are highlighted; a final deflection of element type 4 that is positive never is.
 void UitvoerStaal_DoorbLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& bij, const std::vector<KpstlDrb>& eind,
-                             const std::vector<std::string>& labels, int aantalStaven);
-void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, const std::vector<std::string>& labels,
-                           int aantalStaven);
+                             const std::vector<StaalLijstElement>& els, int aantalStaven, const StaalUitvoerSelectie& sel,
+                             int geval, int situatie, int combType);
+// The horizontal displacement list ("TOETSING HORIZONTALE VERPLAATSING") of the elements of element type 1.
+void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, const std::vector<StaalLijstElement>& els,
+                           int aantalStaven, const StaalUitvoerSelectie& sel, int geval, int situatie);
+// Which rows of the deflection list are highlighted: any, the additional part, the final part.
+void UitvoerStaal_DoorbLijstMarkering(bool bijVoldaan, bool eindVoldaan, bool toonBij, bool toonEind, bool* ergens,
+                                      bool* bij, bool* eind);
+// The right-hand heading text of a list: one blank once per run, else `formaat` ("B.C:%d Sit:%d").
+std::string UitvoerStaal_CombinatieKopTekst(int combinationMode, int geval, int situatie, const std::string& formaat);
+// The index of a load-combination type in the deflection records: 2 -> 0, 3 -> 1, 4 and 7 -> 2, 8 -> 3, else -1.
+int Doorb_CombTypeIndex(int type);
 // The heading of a case ("STAAL - BC %d") with its page skip; nothing for output kind 2.
 void UitvoerStaal_CombinatieKop(tagTHDC* ctx, const StaalUitvoerSelectie& sel, int geval);
 

@@ -468,6 +468,24 @@ void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m,
             staven = std::max(staven, el.EersteStaaf + el.AantalStaven);
         UitvoerStaal_ToetsingLijst(ctx, sam, selectieVlaggen, labels, staven, sel);
     }
+    if (sls && (sel.tabDeflection || sel.tabHorizontal) && !UitvIsAfgebroken(ctx)) {
+        std::vector<StaalLijstElement> lijst(els.size());
+        int staven = 0;
+        for (size_t e = 0; e < els.size(); ++e) {
+            StaalLijstElement& l = lijst[e];
+            l.balk = els[e].Balk;
+            l.balkLabel = BalkLabel(m, els[e].Balk);
+            l.label = Fmt("V%d", els[e].Nummer);
+            Kap(l.label, 9);
+            l.eersteStaaf = els[e].EersteStaaf;
+            l.aan = run.IsGeselecteerd(static_cast<int>(e));
+            staven = std::max(staven, els[e].EersteStaaf + els[e].AantalStaven);
+        }
+        if (sel.tabDeflection)
+            UitvoerStaal_DoorbLijst(ctx, run.BijkomendeDoorbuiging(), run.EindDoorbuiging(), lijst, staven, sel, 0, 0, 0);
+        if (sel.tabHorizontal && !UitvIsAfgebroken(ctx))
+            UitvoerStaal_HorLijst(ctx, run.EindDoorbuiging(), lijst, staven, sel, 0, 0);
+    }
 }
 
 void KpRapportStaal_KoppelRun(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& selectie)

@@ -610,6 +610,33 @@ TEST_F(StaalRapportProject, DetailedReportOfTheSampleBeam)
     for (const KpgPagina& p : u.document.paginas)
         for (const KpgTekstRun& r : p.runs)
             EXPECT_NE(r.attribuut, 'C') << r.tekst;
+    // the profile and material blocks before the forces
+    EXPECT_NE(t.find("Gewalst  Klasse 1  IPE300"), std::string::npos) << t;
+    EXPECT_TRUE(std::regex_search(t, std::regex("h :   300\\.0  iy:  124\\.[56]"))) << t;
+    EXPECT_NE(t.find("Vloeispanning fy;d[N/mm2] : 235.00"), std::string::npos) << t;
+    EXPECT_LT(t.find("PROFIELGEGEVENS"), t.find("MATERIAALGEGEVENS"));
+    EXPECT_LT(t.find("MATERIAALGEGEVENS"), t.find("KRACHTEN"));
+    // lateral-torsional buckling, load on the top flange (z_g = h/2 = 150 mm), C1 1.13 and C2 0.46 of a uniform
+    // load: M_cr = C1 pi^2 E I_z / L^2 (sqrt(I_w/I_z + L^2 G I_t / (pi^2 E I_z) + (C2 z_g)^2) - C2 z_g) = 78.1 kNm,
+    // lambda_LT = sqrt(628.5e3 x 235 / M_cr) = 1.375, curve b: chi_LT 0.485, f 0.990, chi_LT,mod 0.490,
+    // M_b,Rd = 0.490 x 628.5e3 x 235 = 72.4 kNm against 45 kNm
+    const size_t kip = t.find("KIPSTABILITEIT");
+    ASSERT_NE(kip, std::string::npos) << t;
+    EXPECT_LT(t.find("KRACHTEN"), kip);
+    EXPECT_LT(kip, t.find("TOETSING STABILITEIT/STERKTE"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Kipmom\\. Mcr \\[kNm\\]: +([0-9.]+)"))) << t;
+    EXPECT_NEAR(std::stod(m[1]), 78.1, 0.3);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Lambda rel LT    :   kromme b +([0-9.]+)"))) << t;
+    EXPECT_NEAR(std::stod(m[1]), 1.375, 0.005);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Chi LT\\.mod \\(6\\.58\\):  +([0-9.]+)"))) << t;
+    EXPECT_NEAR(std::stod(m[1]), 0.490, 0.003);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Moment \\[kNm\\] +: +45\\.000  Mb\\.Rd \\[kNm\\] +: +([0-9.]+)")))
+        << t;
+    EXPECT_NEAR(std::stod(m[1]), 72.4, 0.3);
+    EXPECT_NE(t.find("Plaats aangr.last:                1.00*h"), std::string::npos) << t;
+    // no axial force: no flexural buckling block
+    EXPECT_EQ(t.find("KNIKSTABILITEIT"), std::string::npos) << t;
     // the deflection: 5 q L^4 / (384 E I) = 9.62 mm against 6000 x 0.004 = 24 mm
     ASSERT_NE(t.find("TOETSING DOORBUIGING"), std::string::npos) << t;
     EXPECT_NE(t.find("ueind   9.6"), std::string::npos) << t;
@@ -650,6 +677,23 @@ TEST_F(StaalRapportProject, TabularListOfTheRun)
     EXPECT_NEAR(Unity(t, "6.3.2.1", "(6.54)"), 0.62, 0.01) << t;
     ASSERT_FALSE(u.document.inhoud.empty());
     EXPECT_EQ(u.document.inhoud[0].titel, "STAAL - Toetsing spanningen");
+    // the deflection list after the unity list: element V1 of the beam (element type 2), 9.6 mm of 24 mm, not
+    // highlighted
+    const size_t lijst = t.find("TOETSING DOORBUIGING");
+    ASSERT_NE(lijst, std::string::npos) << t;
+    EXPECT_LT(t.find("TOETSING SPANNINGEN"), lijst);
+    EXPECT_TRUE(std::regex_search(t.substr(lijst), std::regex("\\nV1 +2 +db +6\\.00  N  N   0\\.0   9\\.6 +[0-9]+ +1 "
+                                                              "Eind +9\\.6 +\xC2\xB1" "24\\.0   0\\.004")))
+        << t.substr(lijst);
+    bool doorbLijst = false;
+    for (const KpgInhoudItem& i : u.document.inhoud)
+        doorbLijst |= i.titel == "STAAL - Controle doorbuiging";
+    EXPECT_TRUE(doorbLijst);
+    for (const KpgPagina& p : u.document.paginas)
+        for (const KpgTekstRun& r : p.runs)
+            EXPECT_NE(r.attribuut, 'C') << r.tekst;
+    // no horizontal displacement check in the project: no horizontal list
+    EXPECT_EQ(t.find("TOETSING HORIZONTALE VERPLAATSING"), std::string::npos) << t;
 }
 
 TEST_F(StaalRapportProject, RtfAndCsvHoldTheChapter)

@@ -1,0 +1,399 @@
+// The data blocks of the steel element report (profile, material, buckling) and the deflection and horizontal
+// displacement lists, on records of our own.
+#include "KpRapportStaal.h"
+#include "KpRapportVoorbeeld.h"
+
+#include "dazar.h"
+#include "kplib_texts.h"
+#include "kpstl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace {
+
+class StaalSecties : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(taal_.Gebonden()) << KPLIB_GetTaalDllError(); }
+    KpTaalBinding taal_;
+};
+
+// The text output without its carriage returns.
+std::string Tekst(const tagTHDC& ctx)
+{
+    std::string t = kpg_TekstUitvoer(*ctx.doc);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    return t;
+}
+
+// An IPE 300 element of 6 m (one bar, points at the ends and at mid-span, class 1, f_y,d 235).
+KpstlWerkRecord Ligger()
+{
+    KpstlWerkRecord w;
+    w.ig.eersteStaaf = w.ig.laatsteStaaf = 1;
+    w.ig.belastingGeval = -1, w.ig.situatie = 1, w.ig.combinatieType = 1;
+    w.ig.lengte = 6000;
+    w.kr.systeemLengte = {6000, 6000};
+    KpstlSg bar;
+    bar.profiel = 1, bar.materiaal = 1, bar.lengte = 6000;
+    w.ig.staven = {bar};
+    KpstlPg p;
+    p.naam = "IPE300";
+    p.type = 4;  // IPE
+    p.gewalst = 1;
+    p.h = 300, p.b = 150, p.tw = 7.1f, p.tf = 10.7f, p.r = 15, p.A = 5381;
+    p.Iy = 8356e4, p.Iz = 603.8e4, p.It = 20.12e4, p.Iw = 125.9e9;
+    p.iy = 124.6f, p.iz = 33.5f, p.Wely = 557.1e3f, p.Welz = 80.5e3f, p.Wply = 628.4e3f, p.Wplz = 125.2e3f;
+    w.pg = {p};
+    KpstlMg m;
+    m.naam = "S235";
+    m.E = 210000, m.fy = 235, m.gammaM0 = 1.0f, m.gammaM1 = 1.0f, m.isStaal = 1;
+    w.mg = {m};
+    for (float x : {0.0f, 3000.0f, 6000.0f}) {
+        KpstlDg d;
+        d.positie = x, d.staaf = 1, d.klasse = 1, d.fy = 235;
+        d.vlaggen = x == 0 ? PUNT_BEGIN : x == 6000 ? PUNT_EIND : PUNT_MIDDEN;
+        w.ig.punten.push_back(d);
+    }
+    w.ig.aantalPunten = 3;
+    w.kr.krachten.resize(3);
+    return w;
+}
+
+StaalUitvoerSelectie Gedetailleerd()
+{
+    StaalUitvoerSelectie s;
+    StaalUitvoerSelectie_Init(s, 1);
+    return s;
+}
+
+TEST_F(StaalSecties, SmallTexts)
+{
+    struct {
+        int kromme;
+        const char* tekst;
+    } krommen[] = {{0, "a0"}, {1, "a"}, {2, "b"}, {4, "d"}, {7, "?"}};
+    for (const auto& k : krommen)
+        EXPECT_EQ(UitvoerStaal_KrommeTekst(k.kromme), k.tekst);
+    struct {
+        int code;
+        const char* tekst;
+    } belasting[] = {{-2, "onbelast"}, {-1, "druk"}, {0, "druk en buiging"}, {1, "trek"}, {2, "buiging"}};
+    for (const auto& b : belasting)
+        EXPECT_EQ(UitvoerStaal_KlasseBelastingTekst(b.code), b.tekst);
+    // n/(n - 1): 999 from n <= 1.001 on
+    EXPECT_EQ(UitvoerStaal_InteractieWaarde(1.0005), std::string(11, ' ') + "    999.000");
+    EXPECT_EQ(UitvoerStaal_InteractieWaarde(2.0), std::string(11, ' ') + "      2.000");
+    EXPECT_DOUBLE_EQ(UitvoerStaal_BegrensC(12000), 9999.0);
+    EXPECT_DOUBLE_EQ(UitvoerStaal_BegrensC(1.5), 1.5);
+    EXPECT_EQ(UitvoerStaal_TabelFiguurTekst(44478), "Tabel NB.NB.1 ");
+    EXPECT_EQ(UitvoerStaal_TabelFiguurTekst(0), "");
+    EXPECT_EQ(Doorb_CombTypeIndex(2), 0);
+    EXPECT_EQ(Doorb_CombTypeIndex(3), 1);
+    EXPECT_EQ(Doorb_CombTypeIndex(7), 2);
+    EXPECT_EQ(Doorb_CombTypeIndex(8), 3);
+    EXPECT_EQ(Doorb_CombTypeIndex(1), -1);
+    EXPECT_EQ(UitvoerStaal_CombinatieKopTekst(2, 3, 1, "B.C:%d Sit:%d"), " ");
+    EXPECT_EQ(UitvoerStaal_CombinatieKopTekst(1, -3, 1, "B.C:%d Sit:%d"), "B.C:3 Sit:1");
+}
+
+TEST_F(StaalSecties, ProfileDataShortAndFull)
+{
+    const KpstlWerkRecord w = Ligger();
+    StaalUitvoerSelectie s = Gedetailleerd();
+    // level 1: heading, designation and underline only
+    s.profiles = 1;
+    tagTHDC c1;
+    kpg_InitPrintJob(&c1, KpgInstellingen{});
+    UitvoerStaal_ProfielGegevens(&c1, w, 0, 1, s);
+    const std::string t1 = Tekst(c1);
+    EXPECT_NE(t1.find("PROFIELGEGEVENS [mm]"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("Gewalst  Klasse 1  IPE300"), std::string::npos) << t1;
+    EXPECT_EQ(t1.find("h :"), std::string::npos) << t1;
+    // level 2: the section properties in the units of the formats (E3 mm3, E4 mm4, E6 mm6)
+    s.profiles = 2;
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KpgInstellingen{});
+    UitvoerStaal_ProfielGegevens(&c2, w, 0, 1, s);
+    const std::string t2 = Tekst(c2);
+    EXPECT_NE(t2.find("h :   300.0  iy:  124.6  A :  5381.0    Wey:   557.1E3  Iy:      8356.0E4"), std::string::npos)
+        << t2;
+    EXPECT_NE(t2.find("tw:     7.1  r :   15.0                 Wpy:   628.4E3  It:        20.1E4"), std::string::npos)
+        << t2;
+    EXPECT_NE(t2.find("tf:    10.7                             Wpz:   125.2E3  Iw:    125900.0E6"), std::string::npos)
+        << t2;
+    // an I section is doubly symmetric: no eccentricities
+    EXPECT_EQ(t2.find("Wnegy"), std::string::npos) << t2;
+    // a designation of 45 characters or more goes onto a line of its own
+    KpstlWerkRecord lang = w;
+    lang.pg[0].naam = std::string(44, 'X');
+    tagTHDC c3;
+    kpg_InitPrintJob(&c3, KpgInstellingen{});
+    UitvoerStaal_ProfielGegevens(&c3, lang, 0, 1, s);
+    const std::string t3 = Tekst(c3);
+    EXPECT_TRUE(std::regex_search(t3, std::regex("\\n *Gewalst  Klasse 1  X{44}\\n"))) << t3;
+    // nothing in output mode 10
+    tagTHDC x;
+    x.iOutputMode = kKpgXmlModus;
+    x.xml = std::make_shared<KpgXmlArchief>();
+    kpg_InitPrintJob(&x, KpgInstellingen{});
+    UitvoerStaal_ProfielGegevens(&x, w, 0, 1, s);
+    EXPECT_TRUE(x.xml->lijsten.empty());
+}
+
+TEST_F(StaalSecties, ClassificationDetails)
+{
+    KpstlWerkRecord w = Ligger();
+    KpstlDg& d = w.ig.punten[1];
+    d.klasseFlens = 1, d.belastingFlens = -2, d.klasseLijf = 2, d.belastingLijf = 0, d.klasse = 3;
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    UitvoerStaal_KlasseDetails(&ctx, w, 1);
+    const std::string t = Tekst(ctx);
+    EXPECT_NE(t.find("Flens klasse 1 - onderdeel onbelast"), std::string::npos) << t;
+    EXPECT_NE(t.find("Lijf  klasse 2 - onderdeel belast op druk en buiging"), std::string::npos) << t;
+    // the applied class above both: a manually raised class
+    EXPECT_NE(t.find("handmatig verhoogde doorsnedeklasse"), std::string::npos) << t;
+}
+
+TEST_F(StaalSecties, MaterialDataPlateBucklingOnlyForClassFour)
+{
+    KpstlWerkRecord w = Ligger();
+    tagTHDC c1;
+    kpg_InitPrintJob(&c1, KpgInstellingen{});
+    UitvoerStaal_MateriaalGegevens(&c1, w, 0, 1);
+    const std::string t1 = Tekst(c1);
+    EXPECT_NE(t1.find("Vloeispanning fy;d[N/mm2] : 235.00   Elasticiteitsmod. [N/mm2] :   210000"), std::string::npos)
+        << t1;
+    EXPECT_NE(t1.find("Gamma M;0                 :   1.00   Gamma M;1                 :     1.00"), std::string::npos)
+        << t1;
+    EXPECT_EQ(t1.find("Plooispanning"), std::string::npos) << t1;
+    w.ig.punten[1].klasse = 4, w.ig.punten[1].fyKlasse4 = 200, w.ig.punten[1].tauKlasse4 = 110.5f;
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KpgInstellingen{});
+    UitvoerStaal_MateriaalGegevens(&c2, w, 0, 1);
+    const std::string t2 = Tekst(c2);
+    EXPECT_NE(t2.find("Plooispanning fu;d[N/mm2] : 200.00   Plooischuifspann. [N/mm2] :   110.50"), std::string::npos)
+        << t2;
+    // the plate-buckling line directly under the strength line
+    EXPECT_LT(t2.find("Vloeispanning"), t2.find("Plooispanning"));
+    EXPECT_LT(t2.find("Plooispanning"), t2.find("Partiële"));
+}
+
+TEST_F(StaalSecties, BucklingTableColumnsAndFormats)
+{
+    KpstlWerkRecord w = Ligger();
+    w.res.vlaggen.knikRelevant = 1;
+    w.res.NEd = -100e3f;
+    w.res.Ncr = {2e13f, 500e3f};
+    w.res.lambda = {48.2f, 179.1f};
+    w.res.lambdaRel = {0.51f, 1.9f};
+    w.res.chi = {0.88f, 0.21f};
+    w.res.kromme = {KROMME_A, KROMME_B};
+    w.res.NbRd = {1100e3f, 265e3f};
+    w.ig.classificatie = {KNIK_ONGESCHOORD, KNIK_GESCHOORD};
+    w.kr.eindMoment = {10e6f, -20e6f};
+    w.kr.eindParameterC = {12000, 1.5f};
+    // a profile turned a quarter bends about its z axis: the end values go into the z column, which is braced
+    w.pg[0].orientatie = 1;
+    StaalUitvoerSelectie s = Gedetailleerd();
+    tagTHDC c1;
+    kpg_InitPrintJob(&c1, KpgInstellingen{});
+    UitvoerStaal_KnikStabiliteit(&c1, w, s, false);
+    const std::string t1 = Tekst(c1);
+    EXPECT_NE(t1.find("KNIKSTABILITEIT"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("Ongeschoord y"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("Geschoord z"), std::string::npos) << t1;
+    // braced bending axis: no moment, rotation or C row
+    EXPECT_EQ(t1.find("Moment      [kNm]"), std::string::npos) << t1;
+    EXPECT_EQ(t1.find("Inkl. parameter C"), std::string::npos) << t1;
+    // an Euler load of 2e13 N in exponent form; the other in kN
+    EXPECT_NE(t1.find("2.0000e+10"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("      500.0"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("kromme  a     0.880"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("kromme  b     0.210"), std::string::npos) << t1;
+    EXPECT_TRUE(std::regex_search(t1, std::regex("N\\.Ed         \\[kN\\]: +100\\.000 +100\\.000"))) << t1;
+    // unbraced bending axis y: its end moments and C (12000 limited to 9999)
+    w.pg[0].orientatie = 0;
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KpgInstellingen{});
+    UitvoerStaal_KnikStabiliteit(&c2, w, s, false);
+    const std::string t2 = Tekst(c2);
+    EXPECT_TRUE(std::regex_search(t2, std::regex("Moment      \\[kNm\\]: +10\\.000 +-20\\.000\\n"))) << t2;
+    EXPECT_NE(t2.find("9999.000      1.500"), std::string::npos) << t2;
+    // second order: "2e orde" as the buckling length
+    w.kr.knikLengteModus = {3, 0};
+    tagTHDC c3;
+    kpg_InitPrintJob(&c3, KpgInstellingen{});
+    UitvoerStaal_KnikStabiliteit(&c3, w, s, false);
+    EXPECT_TRUE(std::regex_search(Tekst(c3), std::regex("Kniklengte    \\[m\\]: +2e orde +6\\.000"))) << Tekst(c3);
+}
+
+TEST_F(StaalSecties, AdjustedDesignLoadRows)
+{
+    KpstlWerkRecord w = Ligger();
+    w.res.NEd = -100e3f;
+    // axis y takes a larger compression for its stability, axis z exactly 0.0001 N more (does not count)
+    w.kr.nStab = {-150e3f, -100e3f};
+    tagTHDC c1;
+    kpg_InitPrintJob(&c1, KpgInstellingen{});
+    UitvoerStaal_AangepasteBelasting(&c1, w, 0, 1);
+    EXPECT_TRUE(std::regex_search(Tekst(c1), std::regex("Aanp\\. bel\\.   \\[kN\\]: +150\\.000 *\\n"))) << Tekst(c1);
+    w.kr.nStab = {-100e3f, -100e3f};
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KpgInstellingen{});
+    UitvoerStaal_AangepasteBelasting(&c2, w, 0, 1);
+    EXPECT_EQ(Tekst(c2).find("Aanp."), std::string::npos);
+}
+
+// ---- the lists ----------------------------------------------------------------------------------------------------
+
+KpstlDrb Record(int type, float L, float w, float limiet)
+{
+    KpstlDrb d;
+    d.L = L;
+    d.elementType = type;
+    d.combCode = d.combCodeWmax = 0;
+    d.combCodeWbij = 1;
+    d.isWmax = 1;
+    d.F.referentie = limiet;
+    d.F.waarden[0] = w;
+    d.B.nvt = 1;
+    d.ident1 = {-2, 1, 2};
+    return d;
+}
+
+TEST_F(StaalSecties, DeflectionListHighlightRules)
+{
+    struct {
+        bool bijOk, eindOk, toonBij, toonEind;
+        bool ergens, bij, eind;
+    } gevallen[] = {
+        {true, true, true, true, false, false, false},   {false, false, true, true, true, true, true},
+        {false, false, false, true, true, false, true},  {false, true, true, true, true, true, false},
+        {true, false, true, true, true, false, true},    {true, false, true, false, false, false, false},
+    };
+    for (const auto& g : gevallen) {
+        bool e = true, b = true, f = true;
+        UitvoerStaal_DoorbLijstMarkering(g.bijOk, g.eindOk, g.toonBij, g.toonEind, &e, &b, &f);
+        EXPECT_EQ(e, g.ergens);
+        EXPECT_EQ(b, g.bij);
+        EXPECT_EQ(f, g.eind);
+    }
+}
+
+TEST_F(StaalSecties, DeflectionListOfTheRun)
+{
+    StaalUitvoerSelectie s;
+    StaalUitvoerSelectie_Init(s, 2);
+    s.combinationMode = 2;
+    // element 1 satisfied (9.62 mm of 24 mm), element 2 exceeded (30 mm of 24 mm), element 3 of type 4 exceeded
+    // with a positive value (never highlighted)
+    std::vector<KpstlDrb> eind = {Record(2, 6000, 9.62f, 0.004f), Record(2, 6000, 30.0f, 0.004f),
+                                  Record(4, 6000, 30.0f, 0.004f)};
+    std::vector<KpstlDrb> bij = eind;
+    std::vector<StaalLijstElement> els(3);
+    for (int i = 0; i < 3; ++i) {
+        els[i].balk = 1, els[i].balkLabel = "Balk 1", els[i].label = "V" + std::to_string(i + 1);
+        els[i].eersteStaaf = 10 - i;  // listed in the order of the first bar: V3, V2, V1
+    }
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    UitvoerStaal_DoorbLijst(&ctx, bij, eind, els, 12, s, 0, 0, 0);
+    const std::string t = Tekst(ctx);
+    EXPECT_NE(t.find("TOETSING DOORBUIGING"), std::string::npos) << t;
+    EXPECT_NE(t.find("Balk 1"), std::string::npos) << t;
+    EXPECT_LT(t.find("\nV3 "), t.find("\nV2 ")) << t;
+    EXPECT_LT(t.find("\nV2 "), t.find("\nV1 ")) << t;
+    EXPECT_TRUE(std::regex_search(t, std::regex("V1 +[^\\n]* db   6\\.00  N  N   0\\.0   9\\.6   2  1 Eind    9\\.6 "
+                                                 "\xC2\xB1" "24\\.0   0\\.004"))) << t;
+    ASSERT_FALSE(ctx.doc->inhoud.empty());
+    EXPECT_EQ(ctx.doc->inhoud[0].titel, "STAAL - Controle doorbuiging");
+    // only V2 highlighted: its final value in a failing-value run
+    bool v2 = false, anders = false;
+    for (const KpgPagina& p : ctx.doc->paginas)
+        for (const KpgTekstRun& r : p.runs)
+            if (r.attribuut == 'C') {
+                v2 |= r.tekst.find("30.0") != std::string::npos;
+                anders |= r.tekst.find("9.6") != std::string::npos;
+            }
+    EXPECT_TRUE(v2) << t;
+    EXPECT_FALSE(anders) << t;
+    int gemarkeerdeRegels = 0;
+    for (const KpgPagina& p : ctx.doc->paginas) {
+        std::vector<int> regels;
+        for (const KpgTekstRun& r : p.runs)
+            if (r.attribuut == 'C' && std::find(regels.begin(), regels.end(), r.regel) == regels.end())
+                regels.push_back(r.regel);
+        gemarkeerdeRegels += static_cast<int>(regels.size());
+    }
+    EXPECT_EQ(gemarkeerdeRegels, 1) << t;
+    // a combination of a type that no element checks prints no list at all
+    StaalUitvoerSelectie p = s;
+    p.combinationMode = 1;
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KpgInstellingen{});
+    UitvoerStaal_DoorbLijst(&c2, bij, eind, els, 12, p, -4, 1, 8);
+    EXPECT_EQ(Tekst(c2).find("TOETSING"), std::string::npos) << Tekst(c2);
+}
+
+TEST_F(StaalSecties, DeflectionListMaskFollowsTheWideLabel)
+{
+    StaalUitvoerSelectie s;
+    StaalUitvoerSelectie_Init(s, 2);
+    s.combinationMode = 2;
+    std::vector<KpstlDrb> eind = {Record(2, 6000, 30.0f, 0.004f)};
+    std::vector<StaalLijstElement> els(1);
+    els[0].balk = 1, els[0].balkLabel = "Balk 1", els[0].label = "V1", els[0].eersteStaaf = 1200;
+    // with 1000 bars or more the label column is 9 wide; the highlight starts at the same place in the row
+    for (int staven : {12, 1500}) {
+        tagTHDC ctx;
+        kpg_InitPrintJob(&ctx, KpgInstellingen{});
+        UitvoerStaal_DoorbLijst(&ctx, eind, eind, els, staven, s, 0, 0, 0);
+        const std::string t = Tekst(ctx);
+        const size_t rij = t.find("\nV1");
+        ASSERT_NE(rij, std::string::npos) << t;
+        const std::string regel = t.substr(rij + 1, t.find('\n', rij + 1) - rij - 1);
+        int kolom = -1;
+        for (const KpgPagina& p : ctx.doc->paginas)
+            for (const KpgTekstRun& r : p.runs)
+                if (r.attribuut == 'C' && kolom < 0)
+                    kolom = r.kolom;
+        // the mask covers the final text: "  2  1 Eind   30.0 ..." starts 47 (48) columns in
+        EXPECT_EQ(kolom, staven >= 1000 ? 48 : 47) << regel;
+        EXPECT_EQ(regel.find("Soort") == std::string::npos, true);
+    }
+}
+
+TEST_F(StaalSecties, HorizontalDisplacementList)
+{
+    StaalUitvoerSelectie s;
+    StaalUitvoerSelectie_Init(s, 2);
+    s.combinationMode = 2;
+    KpstlDrb a = Record(1, 3000, 4.0f, 300);
+    a.F.keuze = 0, a.F.getoetst = 10;  // skew: h/300 = 10 mm
+    KpstlDrb b = Record(1, 3000, 0, 0);
+    b.F.waarden = {0, 12.0f, 0, 0};
+    b.F.keuze = 1, b.F.getoetst = 0;  // no limit: allowed 9999
+    KpstlDrb c = Record(2, 6000, 9.62f, 0.004f);  // a deflection check: not in this list
+    std::vector<StaalLijstElement> els(3);
+    for (int i = 0; i < 3; ++i)
+        els[i].balk = i, els[i].balkLabel = "Balk " + std::to_string(i + 1), els[i].label = "V1", els[i].eersteStaaf = i;
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    UitvoerStaal_HorLijst(&ctx, {a, b, c}, els, 12, s, 0, 0);
+    const std::string t = Tekst(ctx);
+    EXPECT_NE(t.find("TOETSING HORIZONTALE VERPLAATSING"), std::string::npos) << t;
+    EXPECT_NE(t.find("V1              2  1    3.000      4.0   10.0    300 scheefstand"), std::string::npos) << t;
+    EXPECT_NE(t.find("V1              2  1    3.000     12.0 9999.0      0 doorbuiging"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Balk 3"), std::string::npos) << t;
+    // no element of type 1: no list
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KpgInstellingen{});
+    UitvoerStaal_HorLijst(&c2, {c}, {els[2]}, 12, s, 0, 0);
+    EXPECT_TRUE(Tekst(c2).empty() || Tekst(c2).find("TOETSING") == std::string::npos);
+}
+
+}  // namespace
