@@ -158,12 +158,46 @@ void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, cons
 // Which rows of the deflection list are highlighted: any, the additional part, the final part.
 void UitvoerStaal_DoorbLijstMarkering(bool bijVoldaan, bool eindVoldaan, bool toonBij, bool toonEind, bool* ergens,
                                       bool* bij, bool* eind);
+// The right-hand part of a heading line: `tekst` ending at column 73 in font 2 (nothing for an empty text).
+void UitvoerStaal_PrintKopRechts(tagTHDC* ctx, const std::string& tekst);
+// The beam heading of a tabular list when the element starts another beam (`kop` repeats the list's header at a
+// page break); `rijen` counts the rows under it, an empty line follows every 5 rows when the report asks it.
+void UitvoerStaal_StaafGroepKop(tagTHDC* ctx, void (*kop)(tagTHDC*, void*), void* kopArg, const StaalLijstElement& el,
+                                int* laatsteBalk, int* rijen);
+// The label of a beam ("Balk n" with its name).
+std::string UitvoerStaal_BalkLabel(const KpModel& m, int balk);
 // The right-hand heading text of a list: one blank once per run, else `formaat` ("B.C:%d Sit:%d").
 std::string UitvoerStaal_CombinatieKopTekst(int combinationMode, int geval, int situatie, const std::string& formaat);
 // The index of a load-combination type in the deflection records: 2 -> 0, 3 -> 1, 4 and 7 -> 2, 8 -> 3, else -1.
 int Doorb_CombTypeIndex(int type);
 // The heading of a case ("STAAL - BC %d") with its page skip; nothing for output kind 2.
 void UitvoerStaal_CombinatieKop(tagTHDC* ctx, const StaalUitvoerSelectie& sel, int geval);
+
+// ---- the opening of the chapter ------------------------------------------------------------------------------
+struct StaalAlgGegRec;
+namespace kprek {
+struct RekenModel;
+}
+// The opening of the report: with the tabular layout the general data, the profile/material table, the lateral-
+// torsional buckling table and the lists of the out-of-plane forces and torsional buckling forces, each by its
+// switch; with the detailed layout the general data. `selectie` the element switches (null: all).
+void UitvoerStaal_Invoer(tagTHDC* ctx, KpModel& m, const StaalUitvoerSelectie& sel, const kprek::RekenModel* rm,
+                         const std::vector<uint8_t>* selectie);
+// "STAALPROFIELEN - ALGEMENE GEGEVENS"; the building data only when the nodes span more than 0.2 in height.
+void UitvoerStaal_AlgemeneGegevens(tagTHDC* ctx, const KpModel& m, const StaalAlgGegRec& alg, double knoopBereik);
+// "PROFIEL/MATERIAAL": one row per steel cross-section with a yield strength, and the partial factors.
+void UitvoerStaal_ProfielMateriaalTabel(tagTHDC* ctx, const KpModel& m, const StaalUitvoerSelectie& sel);
+// "KIPSTABILITEIT" of the input: load point, fork length and lateral supports of every element.
+void UitvoerStaal_KipTabel(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// "TORSIE(KNIK)STABILITEIT": the elements with a critical torsional force above 0.01 N.
+void UitvoerStaal_TorsieKnikLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// "KRACHTEN UIT HET VLAK": the elements with an out-of-plane force set.
+void UitvoerStaal_KrachtenUitVlakLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// The height range of the analysis model's nodes (0 without a model).
+double UitvoerStaal_KnoopBereik(const kprek::RekenModel* rm);
+// The yield strength as the table prints it (rounded half up).
+int UitvoerStaal_AfgerondeVloeigrens(float fy);
+bool StaalNorm_IsNorm2Of4(int norm);
 
 // ---- the chapter -------------------------------------------------------------------------------------------
 // Whether the project gets a steel chapter (the steel bit of its calculation type, an output kind).

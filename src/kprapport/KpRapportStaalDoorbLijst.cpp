@@ -6,6 +6,7 @@
 #include "KpRapportJob.h"
 #include "KpRapportTekst.h"
 #include "dazar.h"
+#include "LmtToegang.h"
 #include "kplib_texts.h"
 
 #include <algorithm>
@@ -23,17 +24,6 @@ struct LijstKop {
     int tabel = 20204;
 };
 
-void PrintKopRechts(tagTHDC* ctx, const std::string& tekst)
-{
-    if (tekst.empty())
-        return;
-    const int font = ctx->iFont;
-    kpg_Sel_font(ctx, 2);
-    kpg_SetAttrib(ctx, nullptr);
-    kpg_PrintRightAt(ctx, 73, tekst.c_str(), -1);
-    kpg_Sel_font(ctx, font);
-}
-
 // The page header of both lists (table 20204 or 20205): the title with the case on its right, the column heads.
 void LijstKopRoutine(tagTHDC* ctx, void* arg)
 {
@@ -48,7 +38,7 @@ void LijstKopRoutine(tagTHDC* ctx, void* arg)
                                                                T(k.tabel, doorb ? 18 : 13));
     kpg_Printf(ctx, T(k.tabel, 1).c_str(), "");
     kpg_Sel_font(ctx, 2);
-    PrintKopRechts(ctx, rechts);
+    UitvoerStaal_PrintKopRechts(ctx, rechts);
     const std::string a = T(k.tabel, 2);
     kpg_SetAttrib(ctx, a.c_str());
     kpg_Printf(ctx, "%s", T(k.tabel, 3).c_str());
@@ -61,20 +51,6 @@ void Reserveer(tagTHDC* ctx, int regels, LijstKop* kop, int vlag)
 {
     const int32_t blok[2] = {regels, 0};
     kpg_PrintVrij(ctx, blok, 2, 0.0f, LijstKopRoutine, kop, vlag);
-}
-
-// A new beam starts a group heading with its label.
-void GroepKop(tagTHDC* ctx, LijstKop* kop, const StaalLijstElement& el, int* laatsteBalk)
-{
-    if (UitvIsAfgebroken(ctx))
-        return;
-    if (el.balk != *laatsteBalk) {
-        Reserveer(ctx, 5, kop, 0);
-        kpg_Sel_font(ctx, 3);
-        kpg_Printf(ctx, "%s", el.balkLabel.c_str());
-        kpg_Sel_font(ctx, 2);
-    }
-    *laatsteBalk = el.balk;
 }
 
 // The elements in the order of their first bar.
@@ -110,6 +86,35 @@ const char* NeeJa(int v) { return v == 1 ? "J" : "N"; }
 std::string Masker(int regel, size_t labelBreedte) { return Fmt(T(20204, regel), std::string(labelBreedte, ' ').c_str()); }
 
 }  // namespace
+
+void UitvoerStaal_PrintKopRechts(tagTHDC* ctx, const std::string& tekst)
+{
+    if (tekst.empty())
+        return;
+    const int font = ctx->iFont;
+    kpg_Sel_font(ctx, 2);
+    kpg_SetAttrib(ctx, nullptr);
+    kpg_PrintRightAt(ctx, 73, tekst.c_str(), -1);
+    kpg_Sel_font(ctx, font);
+}
+
+void UitvoerStaal_StaafGroepKop(tagTHDC* ctx, void (*kop)(tagTHDC*, void*), void* kopArg, const StaalLijstElement& el,
+                                int* laatsteBalk, int* rijen)
+{
+    if (UitvIsAfgebroken(ctx))
+        return;
+    if (el.balk != *laatsteBalk) {
+        const int32_t blok[2] = {5, 0};
+        kpg_PrintVrij(ctx, blok, 2, 0.0f, kop, kopArg, 0);
+        kpg_Sel_font(ctx, 3);
+        kpg_Printf(ctx, "%s", el.balkLabel.c_str());
+        kpg_Sel_font(ctx, 2);
+        *rijen = 0;
+    } else if (Uitvoer_GetWitregelPer5() && *rijen > 0 && *rijen % 5 == 0) {
+        kpg_PrintSkipLine(ctx, 1);
+    }
+    *laatsteBalk = el.balk;
+}
 
 int Doorb_CombTypeIndex(int type)
 {
@@ -166,7 +171,7 @@ void UitvoerStaal_DoorbLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& bij, con
         return;
     LijstKop kop{geval, sel.combinationMode, situatie, 20204};
     Reserveer(ctx, 7, &kop, 1);
-    int laatsteBalk = -1;
+    int laatsteBalk = -1, rijen = 0;
     const size_t breedte = aantalStaven >= 1000 ? 9 : 8;
     bool ergens = false;
     for (size_t k : Volgorde(els)) {
@@ -175,7 +180,7 @@ void UitvoerStaal_DoorbLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& bij, con
         const KpstlDrb& D1 = bij[k];
         const KpstlDrb& D2 = eind[k];
         const KpstlDrb& R = D2.L > 0 ? D2 : D1;
-        GroepKop(ctx, &kop, els[k], &laatsteBalk);
+        UitvoerStaal_StaafGroepKop(ctx, LijstKopRoutine, &kop, els[k], &laatsteBalk, &rijen);
         Reserveer(ctx, 1, &kop, 0);
         std::string label = els[k].label;
         if (label.empty())
@@ -239,6 +244,7 @@ void UitvoerStaal_DoorbLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& bij, con
             if (markBij)
                 kpg_SetAttrib(ctx, nullptr);
         }
+        ++rijen;
         if (UitvIsAfgebroken(ctx))
             break;
     }
@@ -259,14 +265,14 @@ void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, cons
         return;
     LijstKop kop{geval, sel.combinationMode, situatie, 20205};
     Reserveer(ctx, 7, &kop, 1);
-    int laatsteBalk = -1;
+    int laatsteBalk = -1, rijen = 0;
     bool markering = false;
     const std::string masker = T(20205, 6);
     for (size_t k : Volgorde(els)) {
         if (k >= n || !els[k].aan || eind[k].elementType != 1)
             continue;
         const KpstlDrb& D = eind[k];
-        GroepKop(ctx, &kop, els[k], &laatsteBalk);
+        UitvoerStaal_StaafGroepKop(ctx, LijstKopRoutine, &kop, els[k], &laatsteBalk, &rijen);
         Reserveer(ctx, 1, &kop, 0);
         if (els[k].label.empty())
             continue;
@@ -287,6 +293,7 @@ void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, cons
         kpg_Printf(ctx, T(20205, 7).c_str(), els[k].label.c_str(), std::abs(D.ident1[0]), std::abs(D.ident1[1]),
                    D.L / 1000.0, static_cast<double>(waarde), toel, static_cast<int>(N + 0.5),
                    T(20205, doorbuiging ? 9 : 8).c_str());
+        ++rijen;
         if (UitvIsAfgebroken(ctx))
             break;
     }

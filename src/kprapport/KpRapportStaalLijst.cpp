@@ -402,6 +402,12 @@ std::string BalkLabel(const KpModel& m, int balk)
     return t.substr(0, 39);
 }
 
+}  // namespace
+
+std::string UitvoerStaal_BalkLabel(const KpModel& m, int balk) { return BalkLabel(m, balk); }
+
+namespace {
+
 StaalRapportElement RapportElement(const KpModel& m, const StaalToetsRun& run, int e, int geval)
 {
     StaalRapportElement el;
@@ -492,7 +498,16 @@ void KpRapportStaal_KoppelRun(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m
 {
     auto sel = std::make_shared<StaalUitvoerSelectie>(selectie);
     run.afgebroken = [ctx] { return UitvIsAfgebroken(ctx); };
-    run.voorGeval = [ctx, sel](int geval, int, int type) {
+    auto geopend = std::make_shared<bool>(false);
+    run.voorGeval = [ctx, sel, geopend, &run, &m](int geval, int, int type) {
+        // the opening of the chapter, once, when the analysis model of the run is there
+        if (!*geopend) {
+            *geopend = true;
+            std::vector<uint8_t> aan(run.Elementen().size());
+            for (size_t e = 0; e < aan.size(); ++e)
+                aan[e] = run.IsGeselecteerd(static_cast<int>(e)) ? 1 : 0;
+            UitvoerStaal_Invoer(ctx, const_cast<KpModel&>(m), *sel, kprekdrv::KpHuidigRekenModel(), &aan);
+        }
         if (sel->combinationMode != 2 && sel->kind == 1 && (type == 1 || type == 2 || type == 3 || type == 8))
             UitvoerStaal_CombinatieKop(ctx, *sel, geval);
     };

@@ -3,9 +3,12 @@
 #include "KpRapportStaal.h"
 #include "KpRapportVoorbeeld.h"
 
+#include "KpModel.h"
+#include "StaalRecords.h"
 #include "dazar.h"
 #include "kplib_texts.h"
 #include "kpstl.h"
+#include "kpstl_norm.h"
 
 #include <gtest/gtest.h>
 
@@ -394,6 +397,64 @@ TEST_F(StaalSecties, HorizontalDisplacementList)
     kpg_InitPrintJob(&c2, KpgInstellingen{});
     UitvoerStaal_HorLijst(&c2, {c}, {els[2]}, 12, s, 0, 0);
     EXPECT_TRUE(Tekst(c2).empty() || Tekst(c2).find("TOETSING") == std::string::npos);
+}
+
+// ---- the opening of the chapter -----------------------------------------------------------------------------------
+
+TEST_F(StaalSecties, GeneralDataByFrameAndBuildingHeight)
+{
+    KpModel m;
+    KpstlNormRecord* norm = KPSTL_GetNormRecord();
+    const int16_t bewaard = norm->norm;
+    norm->norm = 2;
+    struct Geval {
+        int frame;
+        uint8_t steun, vast, scharnier;
+        double bereik;
+        std::vector<std::string> wel, niet;
+    } gevallen[] = {
+        // braced: the classification only
+        {2, 1, 0, 0, 0.0, {"Classificatie gehele constructie: Geschoord"}, {"parameter C", "Tweede-orde", "bouwlagen"}},
+        // unbraced with two C limitations: the second on the continuation line; the factor
+        {1, 0, 1, 1, 0.0,
+         {"Classificatie gehele constructie: Ongeschoord", "Aanpassing parameter C:                    Vaste staafaansl.",
+          "\n                                           Scharnierende staafaansl.", "Vergrotingsfactor:                         1.25"},
+         {"bouwlagen", "Nee"}},
+        // unbraced without limitations: "Nee"; a model 3 m high gets the building data
+        {1, 0, 0, 0, 3.0,
+         {"Aanpassing parameter C:                    Nee", "Aantal bouwlagen:                          4",
+          "Type gebouw:                               Industrieel", "h/500", "Kleinste gevelhoogte [m]:                  3.5"},
+         {}},
+        // 0.2 in height is not a building
+        {1, 0, 0, 0, 0.2, {"Tweede-orde"}, {"bouwlagen"}},
+    };
+    for (const Geval& g : gevallen) {
+        StaalAlgGegRec alg;
+        alg.FrameType = g.frame;
+        alg.CLimitationForSupports = g.steun, alg.CLimitationForFixedBarConnections = g.vast;
+        alg.CLimitationForHingedBarConnections = g.scharnier;
+        alg.SecondOrderEffectsIncreasingFactor = 1.25f;
+        alg.NumberOfFloors = 4, alg.ConstructionType = 1;
+        alg.RelativeLimitForOverallHorizontalDisplacement = 499.6f, alg.SmallestFloorHeight = 3500;
+        tagTHDC ctx;
+        kpg_InitPrintJob(&ctx, KpgInstellingen{});
+        UitvoerStaal_AlgemeneGegevens(&ctx, m, alg, g.bereik);
+        const std::string t = Tekst(ctx);
+        EXPECT_NE(t.find("STAALPROFIELEN - ALGEMENE GEGEVENS"), std::string::npos) << t;
+        for (const std::string& w : g.wel)
+            EXPECT_NE(t.find(w), std::string::npos) << w << "\n" << t;
+        for (const std::string& n : g.niet)
+            EXPECT_EQ(t.find(n), std::string::npos) << n << "\n" << t;
+        ASSERT_FALSE(ctx.doc->inhoud.empty());
+        EXPECT_EQ(ctx.doc->inhoud[0].titel, "STAAL - Algemene gegevens");
+    }
+    norm->norm = bewaard;
+    // the yield strength of the profile/material table rounds half up
+    EXPECT_EQ(UitvoerStaal_AfgerondeVloeigrens(234.5f), 235);
+    EXPECT_EQ(UitvoerStaal_AfgerondeVloeigrens(234.4f), 234);
+    EXPECT_TRUE(StaalNorm_IsNorm2Of4(2));
+    EXPECT_TRUE(StaalNorm_IsNorm2Of4(4));
+    EXPECT_FALSE(StaalNorm_IsNorm2Of4(3));
 }
 
 }  // namespace

@@ -675,8 +675,19 @@ TEST_F(StaalRapportProject, TabularListOfTheRun)
     EXPECT_NE(t.find("TOETSING SPANNINGEN"), std::string::npos) << t;
     EXPECT_EQ(t.find("TOETSING STABILITEIT/STERKTE"), std::string::npos) << t;
     EXPECT_NEAR(Unity(t, "6.3.2.1", "(6.54)"), 0.62, 0.01) << t;
-    ASSERT_FALSE(u.document.inhoud.empty());
-    EXPECT_EQ(u.document.inhoud[0].titel, "STAAL - Toetsing spanningen");
+    // the opening of the tabular layout: general data, profile/material and lateral-torsional input, then the lists
+    std::vector<std::string> titels;
+    for (const KpgInhoudItem& i : u.document.inhoud)
+        titels.push_back(i.titel);
+    ASSERT_GE(titels.size(), 5u);
+    EXPECT_EQ(titels[0], "STAAL - Algemene gegevens");
+    EXPECT_EQ(titels[1], "STAAL - Profiel/Materiaal");
+    EXPECT_EQ(titels[2], "STAAL - Kipstabiliteit");
+    EXPECT_EQ(titels[3], "STAAL - Toetsing spanningen");
+    // the IPE 300 of S235: 235 N/mm2, rolled, chosen class 1; the element's load point on the top flange
+    EXPECT_TRUE(std::regex_search(t, std::regex("\\n 1   IPE ?300 +235   Gewalst        1"))) << t;
+    EXPECT_TRUE(std::regex_search(t, std::regex("\\nV1         1\\.0\\*h  boven:"))) << t;
+    EXPECT_LT(t.find("PROFIEL/MATERIAAL"), t.find("TOETSING SPANNINGEN"));
     // the deflection list after the unity list: element V1 of the beam (element type 2), 9.6 mm of 24 mm, not
     // highlighted
     const size_t lijst = t.find("TOETSING DOORBUIGING");
@@ -749,7 +760,8 @@ TEST_F(StaalRapportProject, PerCombinationOutputHasItsHeadings)
     std::vector<std::string> titels;
     for (const KpgInhoudItem& i : u.document.inhoud)
         titels.push_back(i.titel);
-    EXPECT_EQ(titels, (std::vector<std::string>{"STAAL - BC 1", "STAAL - BC 2"}));
+    // the general steel data open the chapter, then every combination under its own heading
+    EXPECT_EQ(titels, (std::vector<std::string>{"STAAL - Algemene gegevens", "STAAL - BC 1", "STAAL - BC 2"}));
     const std::string t = kpg_TekstUitvoer(u.document);
     EXPECT_NE(t.find("L-systeem [m]:  6.000 BC:  1 Sit:1"), std::string::npos) << t;
     EXPECT_NE(t.find("TOETSING DOORBUIGING"), std::string::npos) << t;
