@@ -193,6 +193,25 @@ void UitvoerStaal_KipTabel(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>*
 void UitvoerStaal_TorsieKnikLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
 // "KRACHTEN UIT HET VLAK": the elements with an out-of-plane force set.
 void UitvoerStaal_KrachtenUitVlakLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// "KIP - ONDERFLENSINKLEMMINGEN": the elements whose bottom flange is restrained at an end (not forks at both).
+void UitvoerStaal_OnderflensLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// The restraint name of a type (1 fork, 2 bottom flange at the end, 3 continuous; "|" splits it over two lines) and
+// the cell of one end: type 2 bearing width and end distance ("%4d   %4d"), type 3 the width, otherwise empty.
+std::string UitvoerStaal_OnderflensTypeTekst(int type);
+std::string UitvoerStaal_OnderflensCelTekst(int type, float breedte, float eindmaat);
+// The glossary tables of the sections the selection prints, in the order of the report, and the applied-article
+// tables of a steel norm (empty for norm 1 and for an unknown norm); both are added to the report's glossary list
+// when their switch is on.
+std::vector<int> UitvoerStaal_WoordenlijstIds(const StaalUitvoerSelectie& sel, bool geintegreerd, bool raat);
+std::vector<int> UitvoerStaal_ToegepasteArtikelenIds(int norm, bool geintegreerd, bool kenmerk33);
+void UitvoerStaal_Woordenlijst(const StaalUitvoerSelectie& sel, const KpModel& m);
+void UitvoerStaal_ToegepasteArtikelen(const StaalUitvoerSelectie& sel, const KpModel& m);
+// The graphic output choice of the report selection as combination mode and overview choice.
+int StaalUitvoer_OverzichtSoort(int code);
+int StaalUitvoer_OverzichtKeuze(int code);
+// Whether the graphic overview of the steel elements is printed: a print flag (the output kind), an output device
+// 1, 3 or 4, a combination choice 1 to 3 and a figure choice 1 or 2.
+bool UitvSelStaal_IsGrafischeUitvoer(int printVlag, int uitvoerSoort, int selectie, int figuurSoort);
 // The height range of the analysis model's nodes (0 without a model).
 double UitvoerStaal_KnoopBereik(const kprek::RekenModel* rm);
 // The yield strength as the table prints it (rounded half up).

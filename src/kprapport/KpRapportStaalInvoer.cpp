@@ -351,6 +351,69 @@ void UitvoerStaal_KrachtenUitVlakLijst(tagTHDC* ctx, KpModel& m, const std::vect
     kpg_SetAttrib(ctx, nullptr);
 }
 
+std::string UitvoerStaal_OnderflensTypeTekst(int type)
+{
+    return type >= 1 && type <= 3 ? T(40004, type) : std::string();
+}
+
+std::string UitvoerStaal_OnderflensCelTekst(int type, float breedte, float eindmaat)
+{
+    switch (type) {
+    case 2: return Fmt(T(20211, 10), static_cast<int>(breedte), static_cast<int>(eindmaat));
+    case 3: return Fmt(T(20211, 8), static_cast<int>(breedte));
+    default: return {};
+    }
+}
+
+void UitvoerStaal_OnderflensLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie)
+{
+    if (UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
+        return;
+    const InvoerElementen els = Elementen(m);
+    auto telt = [&](size_t e) {
+        if (!Aan(selectie, e))
+            return false;
+        const StaalOplegSet o = StaalLijstRecord<StaalOplegSet>(m.proj.stlOnderflens, e);
+        return !(o.StartType == 1 && o.EindType == 1);
+    };
+    bool iets = false;
+    for (size_t e = 0; e < els.lijst.size() && !iets; ++e)
+        iets = telt(e);
+    if (!iets)
+        return;
+    InvoerKop kop{20211, true, true, 0};
+    Reserveer(ctx, 7, &kop, 1);
+    int laatsteBalk = -1, rijen = 0;
+    // the part of a type name before the "|" on the row, the rest on the line under it
+    auto delen = [](const std::string& t) {
+        const size_t k = t.find('|');
+        return k == std::string::npos ? std::pair<std::string, std::string>(t, "")
+                                      : std::pair<std::string, std::string>(t.substr(0, k), t.substr(k + 1));
+    };
+    for (size_t e : Volgorde(els.lijst)) {
+        if (!telt(e))
+            continue;
+        UitvoerStaal_StaafGroepKop(ctx, InvoerKopRoutine, &kop, els.lijst[e], &laatsteBalk, &rijen);
+        Reserveer(ctx, 1, &kop, 0);
+        if (els.lijst[e].label.empty())
+            continue;
+        const StaalOplegSet o = StaalLijstRecord<StaalOplegSet>(m.proj.stlOnderflens, e);
+        const auto [b1, b2] = delen(UitvoerStaal_OnderflensTypeTekst(o.StartType));
+        const auto [e1, e2] = delen(UitvoerStaal_OnderflensTypeTekst(o.EindType));
+        kpg_Printf(ctx, T(20211, 9).c_str(), els.lijst[e].label.c_str(), b1.c_str(),
+                   UitvoerStaal_OnderflensCelTekst(o.StartType, o.StartBreedte, o.StartRandAfstand).c_str(), e1.c_str(),
+                   UitvoerStaal_OnderflensCelTekst(o.EindType, o.EindBreedte, o.EindRandAfstand).c_str());
+        ++rijen;
+        if (!b2.empty() || !e2.empty()) {
+            kpg_Printf(ctx, T(20211, 9).c_str(), "", b2.c_str(), "", e2.c_str(), "");
+            ++rijen;
+        }
+        if (UitvIsAfgebroken(ctx))
+            break;
+    }
+    kpg_SetAttrib(ctx, nullptr);
+}
+
 void UitvoerStaal_Invoer(tagTHDC* ctx, KpModel& m, const StaalUitvoerSelectie& sel, const kprek::RekenModel* rm,
                          const std::vector<uint8_t>* selectie)
 {
@@ -367,6 +430,8 @@ void UitvoerStaal_Invoer(tagTHDC* ctx, KpModel& m, const StaalUitvoerSelectie& s
             UitvoerStaal_ProfielMateriaalTabel(ctx, m, sel);
         if (sel.tabLtb && !UitvIsAfgebroken(ctx))
             UitvoerStaal_KipTabel(ctx, m, selectie);
+        if (sel.tabLtb && !UitvIsAfgebroken(ctx))
+            UitvoerStaal_OnderflensLijst(ctx, m, selectie);
         if ((sel.tabLtb || sel.tabBuckling) && !UitvIsAfgebroken(ctx))
             UitvoerStaal_KrachtenUitVlakLijst(ctx, m, selectie);
         if (sel.tabBuckling && !UitvIsAfgebroken(ctx))

@@ -557,6 +557,9 @@ std::string KpRapportStaalHoofdstuk(tagTHDC* ctx, KpModel& m, const StaalUitvoer
         return "afgebroken";
     if (!u.gelukt)
         return u.melding;
+    // the glossary and applied-article entries of the sections printed
+    UitvoerStaal_Woordenlijst(sel, m);
+    UitvoerStaal_ToegepasteArtikelen(sel, m);
     return {};
 }
 

@@ -457,4 +457,54 @@ TEST_F(StaalSecties, GeneralDataByFrameAndBuildingHeight)
     EXPECT_FALSE(StaalNorm_IsNorm2Of4(3));
 }
 
+TEST_F(StaalSecties, GlossaryAndArticleEntries)
+{
+    StaalUitvoerSelectie d;
+    StaalUitvoerSelectie_Init(d, 1);
+    // detailed: the general switch alone gives only its own entry
+    StaalUitvoerSelectie g = d;
+    g.profiles = g.materials = g.forces = g.buckling = g.ltb = g.torsion = g.verification = g.displacements = 0;
+    EXPECT_EQ(UitvoerStaal_WoordenlijstIds(g, false, false), (std::vector<int>{20536}));
+    EXPECT_EQ(UitvoerStaal_WoordenlijstIds(d, true, true),
+              (std::vector<int>{20536, 20501, 20502, 20518, 20504, 20515, 20641, 20642, 20519, 20508, 20510, 20517,
+                                20511, 20512}));
+    // tabular: 20512 only with the horizontal list
+    StaalUitvoerSelectie t;
+    StaalUitvoerSelectie_Init(t, 2);
+    EXPECT_EQ(UitvoerStaal_WoordenlijstIds(t, false, false),
+              (std::vector<int>{20536, 20522, 20527, 20528, 20531, 20529, 20530, 20524, 20525, 20526, 20512}));
+    t.tabHorizontal = 0;
+    const std::vector<int> zonder = UitvoerStaal_WoordenlijstIds(t, true, false);
+    EXPECT_EQ(std::count(zonder.begin(), zonder.end(), 20512), 0);
+    EXPECT_EQ(zonder[2], 20532);
+    // applied articles by norm
+    EXPECT_TRUE(UitvoerStaal_ToegepasteArtikelenIds(1, true, true).empty());
+    EXPECT_EQ(UitvoerStaal_ToegepasteArtikelenIds(3, false, false), (std::vector<int>{20601, 20603}));
+    EXPECT_EQ(UitvoerStaal_ToegepasteArtikelenIds(2, true, true), (std::vector<int>{20601, 20602, 20637, 20621, 20622}));
+    EXPECT_TRUE(UitvoerStaal_ToegepasteArtikelenIds(7, false, false).empty());
+    // the two conversions of the graphic output choice and the graphic predicate
+    const int soort[] = {0, 3, 0, 2, 1, 0}, keuze[] = {-1, 1, 0, -1, 2, -1};
+    for (int c = 0; c <= 5; ++c) {
+        EXPECT_EQ(StaalUitvoer_OverzichtSoort(c), soort[c]) << c;
+        EXPECT_EQ(StaalUitvoer_OverzichtKeuze(c), keuze[c]) << c;
+    }
+    EXPECT_TRUE(UitvSelStaal_IsGrafischeUitvoer(1, 4, 2, 2));
+    EXPECT_FALSE(UitvSelStaal_IsGrafischeUitvoer(0, 4, 2, 2));
+    EXPECT_FALSE(UitvSelStaal_IsGrafischeUitvoer(1, 2, 2, 2));
+    EXPECT_FALSE(UitvSelStaal_IsGrafischeUitvoer(1, 4, 0, 1));
+    EXPECT_FALSE(UitvSelStaal_IsGrafischeUitvoer(1, 4, 2, 3));
+}
+
+TEST_F(StaalSecties, BottomFlangeRestraintTexts)
+{
+    EXPECT_EQ(UitvoerStaal_OnderflensCelTekst(2, 150.9f, 40.2f), " 150     40");
+    EXPECT_EQ(UitvoerStaal_OnderflensCelTekst(3, 99.9f, 40.2f), "  99       ");
+    EXPECT_EQ(UitvoerStaal_OnderflensCelTekst(1, 150, 40), "");
+    EXPECT_EQ(UitvoerStaal_OnderflensCelTekst(0, 150, 40), "");
+    EXPECT_EQ(UitvoerStaal_OnderflensTypeTekst(1), "Gaffelopl.");
+    EXPECT_EQ(UitvoerStaal_OnderflensTypeTekst(2), "Onderflens|uiteinde");
+    EXPECT_EQ(UitvoerStaal_OnderflensTypeTekst(3), "Onderflens|doorgaand");
+    EXPECT_EQ(UitvoerStaal_OnderflensTypeTekst(0), "");
+}
+
 }  // namespace

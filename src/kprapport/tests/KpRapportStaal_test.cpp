@@ -5,6 +5,7 @@
 #include "KpBalkVelden.h"
 #include "KpRapportStaal.h"
 #include "KpXmlProject.h"
+#include "StaalRecords.h"
 #include "StaalToetsRun.h"
 #include "dazar.h"
 #include "kplib_folders.h"
@@ -12,6 +13,7 @@
 #include "kpprf.h"
 #include "kpstl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -705,6 +707,53 @@ TEST_F(StaalRapportProject, TabularListOfTheRun)
             EXPECT_NE(r.attribuut, 'C') << r.tekst;
     // no horizontal displacement check in the project: no horizontal list
     EXPECT_EQ(t.find("TOETSING HORIZONTALE VERPLAATSING"), std::string::npos) << t;
+}
+
+TEST_F(StaalRapportProject, InputListsOfTheElementSets)
+{
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 2);
+    s.combinationMode = 2;
+    // a first check lays out the per-element lists of the project read
+    ASSERT_TRUE(Rapport(kRapportTekst, "staalinvoer0.txt").ok);
+    ASSERT_EQ(g_Model.proj.stlOnderflens.size(), 1u);
+    // the element's bottom flange restrained at its begin (bearing 120 mm, 35 mm to the end), a torsional buckling
+    // force of 12000 N and an out-of-plane moment of 2.5 kNm at mid-span
+    StaalOplegSet o;
+    o.StartType = 2, o.EindType = 1, o.StartBreedte = 120.7f, o.StartRandAfstand = 35.2f;
+    o.SteelElementID = 1;
+    g_Model.proj.stlOnderflens = {StaalImage(o)};
+    StaalTorsieSet ts;
+    ts.CriticalTorsionalBucklingForce = 12000;
+    ts.SteelElementID = 1;
+    g_Model.proj.stlTorsie = {StaalImage(ts)};
+    StaalKrachtSet k;
+    k.MiddleBendingMoment = 2.5e6f;
+    k.SteelElementID = 1;
+    g_Model.proj.stl3dKracht = {StaalImage(k)};
+    const KpRapportUitslag u = Rapport(kRapportTekst, "staalinvoer.txt");
+    ASSERT_TRUE(u.ok) << u.melding;
+    std::string t = kpg_TekstUitvoer(u.document);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    EXPECT_NE(t.find("KIP - ONDERFLENSINKLEMMINGEN"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nV1         Onderflens  120     35  Gaffelopl.\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\n           uiteinde\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nV1              12.000          0.000"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nV1            0.0     2.5     0.0     0.0     0.0     0.0\n"), std::string::npos) << t;
+    // the input lists come before the results
+    EXPECT_LT(t.find("KRACHTEN UIT HET VLAK"), t.find("TOETSING SPANNINGEN"));
+    // forks at both ends and no forces: none of the three lists
+    o.StartType = 1;
+    g_Model.proj.stlOnderflens = {StaalImage(o)};
+    g_Model.proj.stlTorsie = {StaalImage(StaalTorsieSet{})};
+    g_Model.proj.stl3dKracht = {StaalImage(StaalKrachtSet{})};
+    const KpRapportUitslag v = Rapport(kRapportTekst, "staalinvoer2.txt");
+    ASSERT_TRUE(v.ok) << v.melding;
+    const std::string t2 = kpg_TekstUitvoer(v.document);
+    EXPECT_EQ(t2.find("ONDERFLENSINKLEMMINGEN"), std::string::npos);
+    EXPECT_EQ(t2.find("TORSIE(KNIK)"), std::string::npos);
+    EXPECT_EQ(t2.find("KRACHTEN UIT HET VLAK"), std::string::npos);
 }
 
 TEST_F(StaalRapportProject, RtfAndCsvHoldTheChapter)
