@@ -102,6 +102,11 @@ void UitvoerStaal_ElementOpmerkingen(tagTHDC* ctx, const KpstlWerkRecord& w, con
 // profiles switch 2 the section properties.
 void UitvoerStaal_ProfielGegevens(tagTHDC* ctx, const KpstlWerkRecord& w, int prof, int puntIndex,
                                   const StaalUitvoerSelectie& sel);
+// The composite block of a concrete-filled tube (types 40, 41): tube, concrete, reinforcement and, with the profiles
+// switch 2, the partial factors, strengths, moduli and the stiffnesses of the section, computed on a copy of the
+// profile; the warning when the bars lie too close together.
+void UitvoerStaal_StaalBetonDoorsnede(tagTHDC* ctx, const KpstlWerkRecord& w, int prof, int mat,
+                                      const StaalUitvoerSelectie& sel);
 // The flange and web class of a point and how each is loaded.
 void UitvoerStaal_KlasseDetails(tagTHDC* ctx, const KpstlWerkRecord& w, int puntIndex);
 // Every distinct profile of the element once; the classification details of the governing point.

@@ -5,6 +5,7 @@
 
 #include "KpRapportJob.h"
 #include "KpRapportTekst.h"
+#include "StaalBeton.h"
 #include "dazar.h"
 #include "kplib_texts.h"
 #include "kpprf.h"
@@ -155,6 +156,11 @@ void UitvoerStaal_ProfielGegevens(tagTHDC* ctx, const KpstlWerkRecord& w, int pr
     }
     kpg_PrintUnderLine(ctx);
     kpg_SetAttrib(ctx, nullptr);
+    if (IsStaalBeton(type)) {
+        int32_t pr = -1, mat = -1, pi = -1;
+        KPSTL_GetProfMatIndices(w, 0, &pr, &mat, &pi, 1);
+        UitvoerStaal_StaalBetonDoorsnede(ctx, w, prof, mat, sel);
+    }
     if (niveau == 2 && !IsStaalBeton(type) && type != 52) {
         const double e3 = 1e3, e4 = 1e4, e6 = 1e6;
         Attribuut(ctx, 40014, 6);
@@ -201,6 +207,84 @@ void UitvoerStaal_ProfielGegevens(tagTHDC* ctx, const KpstlWerkRecord& w, int pr
             Attribuut(ctx, 40014, 42);
             kpg_Printf(ctx, T(40014, 43).c_str(), p.b - p.zz, Wnz / e3, static_cast<double>(p.zz));
         }
+    }
+    kpg_SetAttrib(ctx, nullptr);
+}
+
+// ---- composite section -------------------------------------------------------------------------------------------
+
+void UitvoerStaal_StaalBetonDoorsnede(tagTHDC* ctx, const KpstlWerkRecord& w, int prof, int mat,
+                                      const StaalUitvoerSelectie& sel)
+{
+    StaalBetonResultaat res;
+    if (UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
+        return;
+    const KpstlPg* pp = Profiel(w, prof);
+    if (!pp || !pp->extra || !pp->extra->staalBeton)
+        return;
+    // the composite routine writes the equivalent steel section into the record it is given: a copy
+    KpstlPg kopie = *pp;
+    const KpstlStaalBetonGeg& sb = *kopie.extra->staalBeton;
+    double Nc = 0;
+    for (const KpstlKrD& k : w.kr.krachten)
+        Nc = std::max(Nc, -static_cast<double>(k.N));
+    int status = 0;
+    const int ok = StaalBeton_BepaalDoorsnede(&kopie, 1, Nc, std::fabs(w.kr.staalBeton[0]), &sb, &res, &status);
+    const bool waarschuwing = status == kStaalBetonStatusTeKrap;
+    Reserveer(ctx, sel.profiles == 2 ? 17 : 9, 0);
+    kpg_SetAttrib(ctx, nullptr);
+    const std::string naam = pp->naam.size() > 3 ? pp->naam.substr(3) : std::string();
+    const std::string kwaliteit = mat >= 0 && mat < static_cast<int>(w.mg.size()) ? w.mg[static_cast<size_t>(mat)].naam : "";
+    kpg_Printf(ctx, T(20115, 0).c_str(), naam.c_str(), kwaliteit.c_str());
+    if (pp->type == 40)
+        kpg_Printf(ctx, T(20115, 1).c_str(), pp->h, pp->b, pp->tw, pp->r1, pp->r2);
+    else
+        kpg_Printf(ctx, T(20115, 2).c_str(), pp->h, pp->tw);
+    kpg_Printf(ctx, T(20115, 3).c_str(), sb.betonNaam.c_str());
+    auto wapening = [&](const std::string& t, int regel) { kpg_Printf(ctx, T(20115, regel).c_str(), t.c_str()); };
+    const bool percentage = sb.wapeningsType == 1;
+    if (!percentage && pp->type == 40) {
+        if (sb.aantalStaven + sb.aantalZijStaven < 1) {
+            wapening("-", 5);
+        } else {
+            kpg_Printf(ctx, T(20115, 4).c_str(), sb.kwaliteitWapening, sb.dekking);
+            wapening(Fmt(T(20115, 7), sb.aantalStaven, sb.diameter), 5);
+            wapening(Fmt(T(20115, 8), sb.aantalZijStaven, sb.diameterZij), 6);
+        }
+    } else if (!percentage) {
+        if (sb.aantalStaven < 1) {
+            wapening("-", 5);
+        } else {
+            kpg_Printf(ctx, T(20115, 4).c_str(), sb.kwaliteitWapening, sb.dekking);
+            wapening(Fmt(T(20115, 9), sb.aantalStaven, sb.diameter), 5);
+        }
+    } else if (!(sb.wapeningsPercentage > 0)) {
+        wapening("-", 5);
+    } else {
+        kpg_Printf(ctx, T(20115, 4).c_str(), sb.kwaliteitWapening, sb.dekking);
+        wapening(Fmt(T(20115, 10), sb.wapeningsPercentage), 5);
+    }
+    kpg_PrintSkipLine(ctx, 1);
+    if (sel.profiles == 2) {
+        kpg_Printf(ctx, "%s", T(20115, 11).c_str());
+        kpg_Printf(ctx, T(20115, 12).c_str(), res.gammaA, res.gammaC, res.gammaS);
+        kpg_PrintSkipLine(ctx, 1);
+        Attribuut(ctx, 20115, 13);
+        kpg_Printf(ctx, T(20115, 14).c_str(), res.fyd, res.Ea);
+        // the concrete modulus the section's stiffness takes (its effective value)
+        kpg_Printf(ctx, T(20115, 15).c_str(), res.fcd, res.Eceff);
+        kpg_Printf(ctx, T(20115, 16).c_str(), res.fsd, res.Es);
+        kpg_PrintSkipLine(ctx, 1);
+        Attribuut(ctx, 20115, 17);
+        kpg_Printf(ctx, T(20115, 18).c_str(), res.EAeff / 1e3, res.EIeffy / 1e9, res.EIeffz / 1e9);
+        Attribuut(ctx, 20115, 19);
+        if (res.Ea > 0)
+            kpg_Printf(ctx, T(20115, 20).c_str(), res.EAeff / res.Ea, res.EIeffy / res.Ea / 1e4, res.EIeffz / res.Ea / 1e4);
+        kpg_SetAttrib(ctx, nullptr);
+    }
+    if (waarschuwing) {
+        Attribuut(ctx, 20115, ok == 1 ? 21 : 22);
+        kpg_Printf(ctx, "%s", T(20115, 23).c_str());
     }
     kpg_SetAttrib(ctx, nullptr);
 }

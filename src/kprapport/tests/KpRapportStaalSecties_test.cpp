@@ -507,4 +507,60 @@ TEST_F(StaalSecties, BottomFlangeRestraintTexts)
     EXPECT_EQ(UitvoerStaal_OnderflensTypeTekst(0), "");
 }
 
+TEST_F(StaalSecties, CompositeTubeBlock)
+{
+    // a concrete-filled tube 219.1 x 8 of S355 with C30/37 and no bars, N_G,Ed 0 (E_c,eff = E_cm = 33000):
+    // A_a = pi (219.1^2 - 203.1^2) / 4 = 5305.5 mm2, A_c = pi 203.1^2 / 4 = 32397.4 mm2,
+    // (EI)eff = 210000 I_a + 0.6 x 33000 I_c = 7869.0 kNm2, (EA)eff = 210000 A_a + 0.6 x 33000 A_c = 1755627 kN,
+    // the equivalent steel section A = 8360.1 mm2, I = 3747.1E4 mm4
+    KpstlWerkRecord w = Ligger();
+    KpstlPg& p = w.pg[0];
+    p.naam = "CC-B219.1/8";
+    p.type = 41;
+    p.h = p.b = 219.1f;
+    p.tw = p.tf = 8.0f;
+    p.extra.emplace();
+    KpstlStaalBetonGeg g;
+    g.betonNaam = "C30/37";
+    g.kwaliteitStaal = 355, g.kwaliteitBeton = 30, g.kwaliteitWapening = 500, g.dekking = 30;
+    p.extra->staalBeton = g;
+    w.mg[0].naam = "S355";
+    w.kr.krachten[1].N = -1500e3f;  // a compression of 1500 kN, none of it permanent
+    const KpstlPg voor = p;
+    StaalUitvoerSelectie s = Gedetailleerd();
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    UitvoerStaal_ProfielGegevens(&ctx, w, 0, 1, s);
+    const std::string t = Tekst(ctx);
+    EXPECT_NE(t.find("Staalprofiel/kwaliteit     : B219.1/8 (S355)"), std::string::npos) << t;
+    EXPECT_NE(t.find("                           : d : 219.1  t:  8.0"), std::string::npos) << t;
+    EXPECT_NE(t.find("Betonkwaliteit             : C30/37"), std::string::npos) << t;
+    EXPECT_NE(t.find("Wapening                   : -"), std::string::npos) << t;
+    EXPECT_TRUE(std::regex_search(t, std::regex("EA \\[kN\\] : +1755627\\.[0-9]    EIy \\[kNm2\\] : +7869\\.0 EIz"))) << t;
+    EXPECT_TRUE(std::regex_search(t, std::regex("A  \\[mm2\\]: +8360\\.1    Iy  \\[mm4\\]  : +3747\\.1E4"))) << t;
+    // no steel section properties and the profile record as it was (the routine worked on a copy)
+    EXPECT_EQ(t.find("Wey:"), std::string::npos) << t;
+    EXPECT_EQ(p.A, voor.A);
+    EXPECT_EQ(p.Iy, voor.Iy);
+    // the short form: the composite data without the factors and stiffnesses
+    s.profiles = 1;
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KpgInstellingen{});
+    UitvoerStaal_ProfielGegevens(&c2, w, 0, 1, s);
+    EXPECT_NE(Tekst(c2).find("Betonkwaliteit"), std::string::npos);
+    EXPECT_EQ(Tekst(c2).find("EA [kN]"), std::string::npos);
+    // four bars of 20 mm in a rectangular tube: the corner and side bar lines
+    KpstlWerkRecord r = w;
+    KpstlPg& q = r.pg[0];
+    q.naam = "KB-200x10", q.type = 40, q.h = q.b = 200, q.tw = q.tf = 10, q.r1 = 15, q.r2 = 10;
+    q.extra->staalBeton->aantalStaven = 4, q.extra->staalBeton->diameter = 20;
+    tagTHDC c3;
+    kpg_InitPrintJob(&c3, KpgInstellingen{});
+    UitvoerStaal_ProfielGegevens(&c3, r, 0, 1, s);
+    const std::string t3 = Tekst(c3);
+    EXPECT_NE(t3.find("Betonstaalkwaliteit        :     500            Dekking :  30"), std::string::npos) << t3;
+    EXPECT_NE(t3.find("Wapening                   : 4 hoekstaven  Ø 20"), std::string::npos) << t3;
+    EXPECT_NE(t3.find("                             0 flankstaven Ø  0"), std::string::npos) << t3;
+}
+
 }  // namespace
