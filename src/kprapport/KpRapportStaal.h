@@ -163,8 +163,6 @@ void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, cons
 // Which rows of the deflection list are highlighted: any, the additional part, the final part.
 void UitvoerStaal_DoorbLijstMarkering(bool bijVoldaan, bool eindVoldaan, bool toonBij, bool toonEind, bool* ergens,
                                       bool* bij, bool* eind);
-// The right-hand part of a heading line: `tekst` ending at column 73 in font 2 (nothing for an empty text).
-void UitvoerStaal_PrintKopRechts(tagTHDC* ctx, const std::string& tekst);
 // The beam heading of a tabular list when the element starts another beam (`kop` repeats the list's header at a
 // page break); `rijen` counts the rows under it, an empty line follows every 5 rows when the report asks it.
 void UitvoerStaal_StaafGroepKop(tagTHDC* ctx, void (*kop)(tagTHDC*, void*), void* kopArg, const StaalLijstElement& el,

@@ -36,9 +36,9 @@ void LijstKopRoutine(tagTHDC* ctx, void* arg)
     kpg_Sel_font(ctx, 3);
     const std::string rechts = UitvoerStaal_CombinatieKopTekst(k.combinationMode, k.geval, k.situatie,
                                                                T(k.tabel, doorb ? 18 : 13));
-    kpg_Printf(ctx, T(k.tabel, 1).c_str(), "");
+    // the case on the right of the title, ending at column 73 (the title's own field)
+    kpg_Printf(ctx, T(k.tabel, 1).c_str(), rechts.c_str());
     kpg_Sel_font(ctx, 2);
-    UitvoerStaal_PrintKopRechts(ctx, rechts);
     const std::string a = T(k.tabel, 2);
     kpg_SetAttrib(ctx, a.c_str());
     kpg_Printf(ctx, "%s", T(k.tabel, 3).c_str());
@@ -86,17 +86,6 @@ const char* NeeJa(int v) { return v == 1 ? "J" : "N"; }
 std::string Masker(int regel, size_t labelBreedte) { return Fmt(T(20204, regel), std::string(labelBreedte, ' ').c_str()); }
 
 }  // namespace
-
-void UitvoerStaal_PrintKopRechts(tagTHDC* ctx, const std::string& tekst)
-{
-    if (tekst.empty())
-        return;
-    const int font = ctx->iFont;
-    kpg_Sel_font(ctx, 2);
-    kpg_SetAttrib(ctx, nullptr);
-    kpg_PrintRightAt(ctx, 73, tekst.c_str(), -1);
-    kpg_Sel_font(ctx, font);
-}
 
 void UitvoerStaal_StaafGroepKop(tagTHDC* ctx, void (*kop)(tagTHDC*, void*), void* kopArg, const StaalLijstElement& el,
                                 int* laatsteBalk, int* rijen)

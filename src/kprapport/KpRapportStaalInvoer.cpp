@@ -32,10 +32,9 @@ using kprapport_tekst::Kap;
 using kprapport_tekst::T;
 
 // The header of a tabular input table: its title announced and printed, the column heads under their attribute
-// line, the case text on the right of the title.
+// line (the input has no case to name on the right of the title).
 struct InvoerKop {
     int tabel = 0;
-    bool rechts = true;      // the right-hand heading after the title
     bool regel5 = true;      // the second header line
     int materiaalSoort = 0;  // above 0: the title names the material kind
 };
@@ -200,7 +199,7 @@ void UitvoerStaal_ProfielMateriaalTabel(tagTHDC* ctx, const KpModel& m, const St
 {
     if (UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
         return;
-    InvoerKop kop{20201, false, true, 0};
+    InvoerKop kop{20201, true, 0};
     Reserveer(ctx, 7, &kop, 1);
     const bool witregels = Uitvoer_GetWitregelPer5() != 0;
     int rijen = 0;
@@ -256,7 +255,7 @@ void UitvoerStaal_KipTabel(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>*
     const ToetsGegevens tg = Toets_GetGegevens(m, kStaalSoort);
     if (els.velden.empty() || !tg.kip)
         return;
-    InvoerKop kop{20207, true, true, 1};
+    InvoerKop kop{20207, true, 1};
     Reserveer(ctx, 7, &kop, 1);
     int laatsteBalk = -1, rijen = 0;
     for (size_t e : Volgorde(els.lijst)) {
@@ -286,7 +285,7 @@ void UitvoerStaal_TorsieKnikLijst(tagTHDC* ctx, KpModel& m, const std::vector<ui
     if (UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
         return;
     const InvoerElementen els = Elementen(m);
-    InvoerKop kop{20210, false, true, 0};
+    InvoerKop kop{20210, true, 0};
     bool kopGedaan = false;
     int laatsteBalk = -1, rijen = 0;
     for (size_t e : Volgorde(els.lijst)) {
@@ -320,7 +319,7 @@ void UitvoerStaal_KrachtenUitVlakLijst(tagTHDC* ctx, KpModel& m, const std::vect
     if (UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
         return;
     const InvoerElementen els = Elementen(m);
-    InvoerKop kop{20209, true, true, 0};
+    InvoerKop kop{20209, true, 0};
     bool kopGedaan = false;
     int laatsteBalk = -1, rijen = 0;
     for (size_t e : Volgorde(els.lijst)) {
@@ -381,7 +380,7 @@ void UitvoerStaal_OnderflensLijst(tagTHDC* ctx, KpModel& m, const std::vector<ui
         iets = telt(e);
     if (!iets)
         return;
-    InvoerKop kop{20211, true, true, 0};
+    InvoerKop kop{20211, true, 0};
     Reserveer(ctx, 7, &kop, 1);
     int laatsteBalk = -1, rijen = 0;
     // the part of a type name before the "|" on the row, the rest on the line under it

@@ -756,6 +756,26 @@ TEST_F(StaalRapportProject, InputListsOfTheElementSets)
     EXPECT_EQ(t2.find("KRACHTEN UIT HET VLAK"), std::string::npos);
 }
 
+TEST_F(StaalRapportProject, TabularListsPerCombination)
+{
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 2);
+    s.combinationMode = 1;
+    const KpRapportUitslag u = Rapport(kRapportTekst, "staaltabbc.txt");
+    ASSERT_TRUE(u.ok) << u.melding;
+    std::string t = kpg_TekstUitvoer(u.document);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    // the deflection list of the deflection combination 2 under its case heading, the element's final deflection
+    const size_t lijst = t.find("TOETSING DOORBUIGING");
+    ASSERT_NE(lijst, std::string::npos) << t;
+    EXPECT_EQ(t.find("TOETSING DOORBUIGING", lijst + 1), std::string::npos) << t;
+    EXPECT_TRUE(std::regex_search(t.substr(lijst), std::regex("TOETSING DOORBUIGING +B\\.C:2 Sit:1\\n"))) << t;
+    EXPECT_TRUE(std::regex_search(t.substr(lijst), std::regex("\\nV1 +2 +db +6\\.00 [^\\n]* 2  1 Eind +9\\.6 "))) << t;
+    for (const KpgInhoudItem& i : u.document.inhoud)
+        EXPECT_NE(i.titel, "STAAL - Controle doorbuiging");  // announced only once per run
+}
+
 TEST_F(StaalRapportProject, RtfAndCsvHoldTheChapter)
 {
     Laad();
