@@ -109,6 +109,14 @@ void UitvoerStaal_StaalBetonDoorsnede(tagTHDC* ctx, const KpstlWerkRecord& w, in
                                       const StaalUitvoerSelectie& sel);
 // The flange and web class of a point and how each is loaded.
 void UitvoerStaal_KlasseDetails(tagTHDC* ctx, const KpstlWerkRecord& w, int puntIndex);
+// "LASDIKTES [mm]" of an integrated beam (nothing without Sigmabeam bars): the welds of the web and, with bulkheads,
+// of the bulkhead to the top and bottom plate; the heading names the element when `naam` is not empty. A
+// thickness above 99 mm prints " >99 (voldoet niet)".
+std::string UitvoerStaal_LasdikteTekst(double dikte);
+void UitvoerStaal_Lasdiktes(tagTHDC* ctx, bool sigmabeam, const double dikte[4], const std::string& naam, int nummer,
+                            bool schotten);
+// The fire reinforcement lines of a Sigmabeam: its anchor rails (the first in full, the others for 0.3) and its bars.
+std::vector<std::string> UitvoerStaal_BrandWapeningRegels(int ankerrails, int staven, double diameter);
 // Every distinct profile of the element once; the classification details of the governing point.
 void UitvoerStaal_Profielen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
 // "MATERIAALGEGEVENS" of one material at a point; every distinct material of the element once.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace {
 
@@ -332,6 +333,50 @@ void UitvoerStaal_Profielen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalU
         if (p && KPPRF_IsProfKenmerk_I_Vormig(p->type) == 1 && KPPRF_IsProfKenmerk_DubbelSymmetrisch(p->type) == 1)
             UitvoerStaal_KlasseDetails(ctx, w, mp);
     }
+}
+
+// ---- integrated beams: welds and the fire reinforcement ------------------------------------------------------------
+
+std::string UitvoerStaal_LasdikteTekst(double dikte)
+{
+    // a weld thicker than 99 mm cannot be made
+    std::string t = dikte <= 99.0 ? Fmt(T(40014, 69), dikte) : Fmt(T(40014, 70), 99);
+    Kap(t, 25);
+    return t;
+}
+
+void UitvoerStaal_Lasdiktes(tagTHDC* ctx, bool sigmabeam, const double dikte[4], const std::string& naam, int nummer,
+                            bool schotten)
+{
+    if (!sigmabeam || UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
+        return;
+    Reserveer(ctx, 6, 0);
+    Kop(ctx, T(40014, 56));
+    if (!naam.empty()) {
+        std::string r = Fmt(T(40014, 57), Fmt("%d: %s", nummer, KPPRF_GetSimplifiedName(naam.c_str()).c_str()).c_str());
+        Kap(r, 80);
+        kpg_PrintAt(ctx, 0.0f, r.c_str(), -1);
+    }
+    kpg_PrintUnderLine(ctx);
+    for (int k = 0; k < (schotten ? 4 : 2); ++k)
+        kpg_Printf(ctx, T(40014, 58 + k).c_str(), UitvoerStaal_LasdikteTekst(dikte[k]).c_str());
+    if (schotten)
+        kpg_Printf(ctx, "%s", T(40014, 62).c_str());
+}
+
+std::vector<std::string> UitvoerStaal_BrandWapeningRegels(int ankerrails, int staven, double diameter)
+{
+    std::vector<std::string> r;
+    if (ankerrails > 0) {
+        // one rail counts in full and every further rail for 0.3 of its 900.06 mm2
+        const double n = ankerrails - 1 + 0.3, a = 900.06;
+        r.push_back(Fmt(T(40014, 64), n, a, n * a));
+    }
+    if (staven > 0 && diameter > 0) {
+        const float A = static_cast<float>(std::numbers::pi * diameter * diameter / 4.0);
+        r.push_back(Fmt(T(40014, 65), staven, static_cast<double>(A), staven * static_cast<double>(A), diameter));
+    }
+    return r;
 }
 
 // ---- material data --------------------------------------------------------------------------------------------

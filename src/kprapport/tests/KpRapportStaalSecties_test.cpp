@@ -563,4 +563,40 @@ TEST_F(StaalSecties, CompositeTubeBlock)
     EXPECT_NE(t3.find("                             0 flankstaven Ø  0"), std::string::npos) << t3;
 }
 
+TEST_F(StaalSecties, WeldThicknessesAndFireReinforcement)
+{
+    struct {
+        double dikte;
+        const char* tekst;
+    } cellen[] = {{5.4, "   5"}, {99.0, "  99"}, {99.01, " >99 (voldoet niet)"}, {150, " >99 (voldoet niet)"}};
+    for (const auto& c : cellen)
+        EXPECT_EQ(UitvoerStaal_LasdikteTekst(c.dikte), c.tekst) << c.dikte;
+    const double dikte[4] = {4, 5, 6, 120};
+    tagTHDC c1;
+    kpg_InitPrintJob(&c1, KpgInstellingen{});
+    UitvoerStaal_Lasdiktes(&c1, true, dikte, "", 0, false);
+    const std::string t1 = Tekst(c1);
+    EXPECT_NE(t1.find("LASDIKTES [mm]"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("Lijf onder                      :    5"), std::string::npos) << t1;
+    EXPECT_EQ(t1.find("Schot"), std::string::npos) << t1;
+    tagTHDC c2;
+    kpg_InitPrintJob(&c2, KpgInstellingen{});
+    UitvoerStaal_Lasdiktes(&c2, true, dikte, "SB 260", 3, true);
+    const std::string t2 = Tekst(c2);
+    EXPECT_NE(t2.find("3: SB260"), std::string::npos) << t2;  // the simplified name
+    EXPECT_NE(t2.find("Schot onder                     :  >99 (voldoet niet)"), std::string::npos) << t2;
+    EXPECT_NE(t2.find("Schot zijkant                   : stompe las"), std::string::npos) << t2;
+    // no Sigmabeam bars: nothing
+    tagTHDC c3;
+    kpg_InitPrintJob(&c3, KpgInstellingen{});
+    UitvoerStaal_Lasdiktes(&c3, false, dikte, "", 0, true);
+    EXPECT_EQ(Tekst(c3).find("LASDIKTES"), std::string::npos);
+    // three anchor rails: 2.3 x 900.06 = 2070 mm2; two bars of 16 mm: 201 mm2 each
+    const std::vector<std::string> r = UitvoerStaal_BrandWapeningRegels(3, 2, 16);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], "Ankerrails t.b.v. brand         : 2.3 * 900 = 2070 mm2");
+    EXPECT_EQ(r[1], "Betonstaal t.b.v. brand         : 2   * 201 =  402 mm2 (diameter = 16 mm)");
+    EXPECT_TRUE(UitvoerStaal_BrandWapeningRegels(0, 0, 16).empty());
+}
+
 }  // namespace
