@@ -212,6 +212,22 @@ private:
         double V = 0, M = 0, w = 0, Mx = 0;
     };
     std::vector<Monster> monsters_;
+    // Per element the lateral-support texts and what the library read from them: the texts, the fork length
+    // and the length do not change from one combination to the next, so the parts are read once per element
+    // (the set as the reading leaves it after the set-up of every preparation).
+    struct KipLezing {
+        bool teksten = false, gelezen = false;
+        int m = -1;
+        float vork = 0, lengte = 0;
+        std::string boven, onder;  // the texts in UTF-8
+        KpstlKipSet set;
+        int32_t code = 0;
+    };
+    std::vector<KipLezing> kipLezing_;
+    // storage kept from element to element
+    std::vector<int> staven_;
+    std::vector<double> punten_;
+    std::vector<float> moment_;
     std::vector<std::pair<double, std::array<double, 12>>> gelezen_;  // the values read per position of an element
     KpstlWerkRecord werk_;
     kprek::RekContext ctx_;
