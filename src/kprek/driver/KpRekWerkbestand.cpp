@@ -120,33 +120,40 @@ void SchrijfVeld(Schrijver& s, const RekVeld& v) {
 
 // Reads consecutive bytes from a source; every shortfall is remembered.
 struct Lezer {
+    static constexpr std::size_t kBuffer = 65536;
     std::function<bool(int64_t, uint8_t*, std::size_t)> bron;
     int64_t pos = 0;
     bool ok = true;
-    std::vector<uint8_t> buf;
+    // A buffer of 64 KiB ahead of the position (not cleared: only what the source gave is read from it).
+    std::unique_ptr<uint8_t[]> buf;
+    std::size_t bufGrootte = 0;
     int64_t bufBegin = 0;
 
     bool lees(uint8_t* uit, std::size_t n) {
+        // the bytes lie in the buffer: the common case of the small fields
+        const int64_t begin = pos - bufBegin;
+        if (ok && begin >= 0 && static_cast<uint64_t>(begin) + n <= bufGrootte) {
+            std::memcpy(uit, buf.get() + begin, n);
+            pos += static_cast<int64_t>(n);
+            return true;
+        }
+        return leesVerder(uit, n);
+    }
+    bool leesVerder(uint8_t* uit, std::size_t n) {
         if (!ok) return false;
-        // A buffer of 64 KiB ahead of the position.
         while (n > 0) {
-            if (pos < bufBegin || pos >= bufBegin + static_cast<int64_t>(buf.size())) {
-                buf.resize(65536);
+            if (pos < bufBegin || pos >= bufBegin + static_cast<int64_t>(bufGrootte)) {
+                if (!buf) buf.reset(new uint8_t[kBuffer]);
                 bufBegin = pos;
-                std::size_t gelezen = 0;
                 // The source answers whole requests only; shrink to what is there at the end of the data.
-                std::size_t vraag = buf.size();
-                while (vraag > 0 && !bron(pos, buf.data(), vraag)) vraag /= 2;
-                if (vraag == 0) {
-                    buf.clear();
-                    return ok = false;
-                }
-                gelezen = vraag;
-                buf.resize(gelezen);
+                std::size_t vraag = kBuffer;
+                while (vraag > 0 && !bron(pos, buf.get(), vraag)) vraag /= 2;
+                bufGrootte = vraag;
+                if (vraag == 0) return ok = false;
             }
             const std::size_t off = static_cast<std::size_t>(pos - bufBegin);
-            const std::size_t k = std::min(n, buf.size() - off);
-            std::memcpy(uit, buf.data() + off, k);
+            const std::size_t k = std::min(n, bufGrootte - off);
+            std::memcpy(uit, buf.get() + off, k);
             uit += k;
             n -= k;
             pos += static_cast<int64_t>(k);
