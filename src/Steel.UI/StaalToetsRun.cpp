@@ -303,8 +303,7 @@ int StaalToetsRun::ElementToets(kprek::RekenModel& rm, int e, int geval, int sit
             return Doorbuiging(rm, e, geval, situatie, type, kombIndex) ? 0 : 3;
         case 6: {
             // the design forces for stability only: no fire verification is made
-            std::unique_ptr<kprek::RekResultSelection> sel;
-            if (IsGeselecteerd(e)) BereidElementVoor(rm, e, geval, situatie, type, kombIndex, sel);
+            if (IsGeselecteerd(e)) BereidElementVoor(rm, e, geval, situatie, type, kombIndex, resultaatSel_);
             return 0;
         }
         case 7:
@@ -649,9 +648,8 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
 // ---- Strength and stability ------------------------------------------------------------------------------
 
 void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex) {
-    std::unique_ptr<kprek::RekResultSelection> sel;
     KpstlWerkRecord& w = werk_;
-    if (!BereidElementVoor(rm, e, geval, situatie, type, kombIndex, sel) && w.err.fouten.empty()) return;
+    if (!BereidElementVoor(rm, e, geval, situatie, type, kombIndex, resultaatSel_) && w.err.fouten.empty()) return;
     ++elementToetsen_;
     StaalToets_KipWaarschuwing(w, KPSTL_SetKipKnikResMode(0));
     KPSTL_Init_Uc(&w.uc);
@@ -889,7 +887,7 @@ int TypeVanKeuze(int keuze) { return keuze == 1 ? 8 : (keuze == 2 ? 3 : (keuze =
 }  // namespace
 
 bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type, int kombIndex) {
-    std::unique_ptr<kprek::RekResultSelection> sel;
+    std::unique_ptr<kprek::RekResultSelection>& sel = resultaatSel_;
     if (!BereidElementVoor(rm, e, -(kombIndex + 1), 1, type, kombIndex, sel, true) || !sel) return false;
     KpstlDrb& d = werk_.drb;
     const DoorbEis& de = doorb_[static_cast<std::size_t>(e)];

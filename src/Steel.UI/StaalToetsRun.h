@@ -224,7 +224,8 @@ private:
         int32_t code = 0;
     };
     std::vector<KipLezing> kipLezing_;
-    // storage kept from element to element
+    // storage kept from element to element: the result selection of the element's bars and lists
+    std::unique_ptr<kprek::RekResultSelection> resultaatSel_;
     std::vector<int> staven_;
     std::vector<double> punten_;
     std::vector<float> moment_;

@@ -160,6 +160,19 @@ struct Lezer {
         }
         return true;
     }
+    // The next n bytes (n at most the buffer's size) in one piece: in the buffer where they lie there whole, else
+    // copied; zeros when the source has them not (ok is then false).
+    std::vector<uint8_t> kopie;
+    const uint8_t* blok(std::size_t n) {
+        const int64_t begin = pos - bufBegin;
+        if (ok && begin >= 0 && static_cast<uint64_t>(begin) + n <= bufGrootte) {
+            pos += static_cast<int64_t>(n);
+            return buf.get() + begin;
+        }
+        kopie.assign(n, 0);
+        if (!leesVerder(kopie.data(), n)) std::fill(kopie.begin(), kopie.end(), uint8_t{0});
+        return kopie.data();
+    }
     int32_t i32() {
         uint8_t p[4] = {};
         lees(p, 4);
@@ -186,22 +199,36 @@ struct Lezer {
     }
 };
 
+// Little-endian fields of a record read in one piece.
+int32_t I32(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+double F64(const uint8_t* p) {
+    uint64_t u = 0;
+    for (int i = 7; i >= 0; --i) u = u << 8 | p[i];
+    double v;
+    std::memcpy(&v, &u, 8);
+    return v;
+}
+
+// A node result: case, two spare words, node, six values, a spare word (68 bytes).
 RekKnoopResultaat LeesKnoopRes(Lezer& l) {
+    const uint8_t* p = l.blok(kKnoopRes);
     RekKnoopResultaat r;
-    r.geval = l.i32();
-    l.sla(8);
-    r.knoop = l.i32();
-    for (double& v : r.v) v = l.f64();
-    l.sla(4);
+    r.geval = I32(p);
+    r.knoop = I32(p + 12);
+    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = F64(p + 16 + 8 * i);
     return r;
 }
 
+// A bar result: case, two spare words, bar, twelve values (112 bytes).
 RekStaafResultaat LeesStaafRes(Lezer& l) {
+    const uint8_t* p = l.blok(kStaafRes);
     RekStaafResultaat r;
-    r.geval = l.i32();
-    l.sla(8);
-    r.staaf = l.i32();
-    for (double& v : r.v) v = l.f64();
+    r.geval = I32(p);
+    r.staaf = I32(p + 12);
+    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = F64(p + 16 + 8 * i);
     return r;
 }
 
@@ -211,7 +238,6 @@ RekLijstArrayPtr LeesLijsten(Lezer& l, int nStaven, bool& aanwezig) {
     if (!l.vlag(f) || f == 0) return nullptr;
     aanwezig = true;
     auto a = std::make_unique<RekLijstArray>(static_cast<std::size_t>(nStaven));
-    uint8_t p[REK_RESULTPUNT_BYTES];
     for (int i = 0; i < nStaven && l.ok; ++i) {
         const int32_t n = l.i32();
         if (n < 0 || n > kMaxPunten) {
@@ -221,7 +247,10 @@ RekLijstArrayPtr LeesLijsten(Lezer& l, int nStaven, bool& aanwezig) {
         if (n == 0) continue;
         RekLijst lijst;
         lijst.reserve(static_cast<std::size_t>(n) + 1);
-        for (int k = 0; k < n && l.lees(p, sizeof p); ++k) lijst.push_back(RekResultPointRead(p));
+        for (int k = 0; k < n && l.ok; ++k) {
+            const uint8_t* q = l.blok(REK_RESULTPUNT_BYTES);
+            if (l.ok) lijst.push_back(RekResultPointRead(q));
+        }
         (*a)[static_cast<std::size_t>(i)] = std::move(lijst);
     }
     return a;
@@ -238,31 +267,29 @@ bool LeesBlok(Lezer& l, RekResultBlok& blok, int nStaven) {
     return l.ok;
 }
 
+// The field record as SchrijfVeld lays it out (offsets in bytes).
 RekVeld LeesVeld(Lezer& l) {
+    const uint8_t* p = l.blok(kVeld);
     RekVeld v;
-    const int64_t begin = l.pos;
-    v.balk = l.i32();
-    v.nummer = l.i32();
-    v.eersteInVolgorde = l.i32();
-    v.aantalStaven = l.i32();
-    v.lengte = l.f64();
-    v.beginPositie = l.f64();
-    v.beginKnoop = l.i32();
-    v.eindKnoop = l.i32();
-    for (int i = 5; i <= 36; ++i) v.d(i) = l.f64();
-    l.sla(12);
-    v.aantalPerGeval = l.i32();
-    l.sla(384 + 128 + 128);
-    v.d(119) = l.f64();
-    v.d(120) = l.f64();
-    v.vormSoort = l.i32();
-    v.vormPiek = l.f64();
-    v.steunpunt = l.i32();
-    v.vlagBeginTweede = l.i32();
-    v.vlagBegin = l.i32();
-    v.vlagEindTweede = l.i32();
-    v.vlagEind = l.i32();
-    l.sla(kVeld - (l.pos - begin));
+    v.balk = I32(p);
+    v.nummer = I32(p + 4);
+    v.eersteInVolgorde = I32(p + 8);
+    v.aantalStaven = I32(p + 12);
+    v.lengte = F64(p + 16);
+    v.beginPositie = F64(p + 24);
+    v.beginKnoop = I32(p + 32);
+    v.eindKnoop = I32(p + 36);
+    for (int i = 5; i <= 36; ++i) v.d(i) = F64(p + 40 + 8 * (i - 5));
+    v.aantalPerGeval = I32(p + 308);
+    v.d(119) = F64(p + 952);
+    v.d(120) = F64(p + 960);
+    v.vormSoort = I32(p + 968);
+    v.vormPiek = F64(p + 972);
+    v.steunpunt = I32(p + 980);
+    v.vlagBeginTweede = I32(p + 984);
+    v.vlagBegin = I32(p + 988);
+    v.vlagEindTweede = I32(p + 992);
+    v.vlagEind = I32(p + 996);
     return v;
 }
 
