@@ -2,6 +2,7 @@
 #include "StaalToetsRun.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -415,14 +416,24 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         int32_t code = 0, ok[2] = {0, 0}, status = 0;
         const int mk = std::clamp(m, 0, 1);
         // the set read before for the same texts, fork length and length is the one reading them again gives
+        KpstlKipSet& set = w.kr.kip[static_cast<std::size_t>(mk)];
         if (kl.gelezen && kl.m == mk && kl.vork == vork && kl.lengte == w.kr.systeemLengte[0]) {
-            w.kr.kip[static_cast<std::size_t>(mk)] = kl.set;
+            set.vorkLengte = kl.vorkLengte;
+            set.steunSoort = kl.steunSoort, set.aantalDelen = kl.aantalDelen, set.steunLengte = kl.steunLengte;
+            for (std::size_t z = 0; z < 2; ++z) std::copy(kl.delen[z].begin(), kl.delen[z].end(), set.lengte[z].begin());
             code = kl.code;
         } else {
             KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), vork, 0, 1, mk,
                                      &code, ok, &status);
             kl.gelezen = true, kl.m = mk, kl.vork = vork, kl.lengte = w.kr.systeemLengte[0];
-            kl.set = w.kr.kip[static_cast<std::size_t>(mk)];
+            kl.vorkLengte = set.vorkLengte;
+            kl.steunSoort = set.steunSoort, kl.aantalDelen = set.aantalDelen, kl.steunLengte = set.steunLengte;
+            for (std::size_t z = 0; z < 2; ++z) {
+                // the lengths up to the last that is not +0 (the rest the reading leaves cleared)
+                std::size_t n = set.lengte[z].size();
+                while (n > 0 && std::bit_cast<uint32_t>(set.lengte[z][n - 1]) == 0) --n;
+                kl.delen[z].assign(set.lengte[z].begin(), set.lengte[z].begin() + static_cast<std::ptrdiff_t>(n));
+            }
             kl.code = code;
         }
         if (code == kpstl::MLD_KIPSTEUNEN_FOUT || code == kpstl::MLD_KIPSTEUNEN_TE_LANG || code == kpstl::MLD_LST_ONGELIJK)

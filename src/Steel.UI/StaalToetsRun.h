@@ -213,14 +213,20 @@ private:
     };
     std::vector<Monster> monsters_;
     // Per element the lateral-support texts and what the library read from them: the texts, the fork length
-    // and the length do not change from one combination to the next, so the parts are read once per element
-    // (the set as the reading leaves it after the set-up of every preparation).
+    // and the length do not change from one combination to the next, so the parts are read once per element.
+    // Kept is what the reading writes into a set that is new but for its load height and fork length: the fork
+    // length, per flange the support kind, the part count, the longest part and the part lengths (it clears the
+    // part arrays, which a new set holds cleared).
     struct KipLezing {
         bool teksten = false, gelezen = false;
         int m = -1;
         float vork = 0, lengte = 0;
         std::string boven, onder;  // the texts in UTF-8
-        KpstlKipSet set;
+        float vorkLengte = 0;
+        std::array<int32_t, 2> steunSoort{};
+        std::array<int16_t, 2> aantalDelen{};
+        std::array<float, 2> steunLengte{};
+        std::array<std::vector<float>, 2> delen;
         int32_t code = 0;
     };
     std::vector<KipLezing> kipLezing_;
