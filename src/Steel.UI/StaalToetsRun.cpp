@@ -80,6 +80,14 @@ bool ParaboolTop(double x0, double x1, double x2, double y0, double y1, double y
     return true;
 }
 
+// The lists of the element just checked emptied for the next element (bars, check points, forces, the library's
+// per-point data, the check entries). They keep their room from element to element; the run gives it back at
+// its end (KPSTL_Free_Sg_till_Uc).
+void LeegElementLijsten(KpstlWerkRecord& w) {
+    w.ig.staven.clear(), w.ig.punten.clear(), w.kr.krachten.clear(), w.belD.clear(), w.resD.clear();
+    w.brandIntLig.clear(), w.sigmaBeamRes.clear(), w.uc.clear();
+}
+
 std::string StaafTekst(int eerste, int laatste) {
     char t[32];
     if (eerste == laatste)
@@ -269,7 +277,7 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
             if (p != elementen_[e].EersteStaaf) continue;
             const int rc = ElementToets(rm, e, geval, situatie, type, kombIndex);
             if (rc == 0 && naElement && werk_.ig.eersteStaaf != 0) naElement(e, geval, situatie, type);
-            KPSTL_Free_Sg_till_Uc(&werk_);
+            LeegElementLijsten(werk_);
             if (rc != 0) return rc;
         }
     } catch (const std::bad_alloc&) {
