@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "CVrArchive.h"
 #include "VrResMessage.h"
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
@@ -199,26 +200,13 @@ struct Lezer {
     }
 };
 
-// Little-endian fields of a record read in one piece.
-int32_t I32(const uint8_t* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
-double F64(const uint8_t* p) {
-    uint64_t u = 0;
-    for (int i = 7; i >= 0; --i) u = u << 8 | p[i];
-    double v;
-    std::memcpy(&v, &u, 8);
-    return v;
-}
-
 // A node result: case, two spare words, node, six values, a spare word (68 bytes).
 RekKnoopResultaat LeesKnoopRes(Lezer& l) {
     const uint8_t* p = l.blok(kKnoopRes);
     RekKnoopResultaat r;
-    r.geval = I32(p);
-    r.knoop = I32(p + 12);
-    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = F64(p + 16 + 8 * i);
+    r.geval = VrGetI32(p);
+    r.knoop = VrGetI32(p + 12);
+    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = VrGetF64(p + 16 + 8 * i);
     return r;
 }
 
@@ -226,9 +214,9 @@ RekKnoopResultaat LeesKnoopRes(Lezer& l) {
 RekStaafResultaat LeesStaafRes(Lezer& l) {
     const uint8_t* p = l.blok(kStaafRes);
     RekStaafResultaat r;
-    r.geval = I32(p);
-    r.staaf = I32(p + 12);
-    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = F64(p + 16 + 8 * i);
+    r.geval = VrGetI32(p);
+    r.staaf = VrGetI32(p + 12);
+    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = VrGetF64(p + 16 + 8 * i);
     return r;
 }
 
@@ -271,25 +259,25 @@ bool LeesBlok(Lezer& l, RekResultBlok& blok, int nStaven) {
 RekVeld LeesVeld(Lezer& l) {
     const uint8_t* p = l.blok(kVeld);
     RekVeld v;
-    v.balk = I32(p);
-    v.nummer = I32(p + 4);
-    v.eersteInVolgorde = I32(p + 8);
-    v.aantalStaven = I32(p + 12);
-    v.lengte = F64(p + 16);
-    v.beginPositie = F64(p + 24);
-    v.beginKnoop = I32(p + 32);
-    v.eindKnoop = I32(p + 36);
-    for (int i = 5; i <= 36; ++i) v.d(i) = F64(p + 40 + 8 * (i - 5));
-    v.aantalPerGeval = I32(p + 308);
-    v.d(119) = F64(p + 952);
-    v.d(120) = F64(p + 960);
-    v.vormSoort = I32(p + 968);
-    v.vormPiek = F64(p + 972);
-    v.steunpunt = I32(p + 980);
-    v.vlagBeginTweede = I32(p + 984);
-    v.vlagBegin = I32(p + 988);
-    v.vlagEindTweede = I32(p + 992);
-    v.vlagEind = I32(p + 996);
+    v.balk = VrGetI32(p);
+    v.nummer = VrGetI32(p + 4);
+    v.eersteInVolgorde = VrGetI32(p + 8);
+    v.aantalStaven = VrGetI32(p + 12);
+    v.lengte = VrGetF64(p + 16);
+    v.beginPositie = VrGetF64(p + 24);
+    v.beginKnoop = VrGetI32(p + 32);
+    v.eindKnoop = VrGetI32(p + 36);
+    for (int i = 5; i <= 36; ++i) v.d(i) = VrGetF64(p + 40 + 8 * (i - 5));
+    v.aantalPerGeval = VrGetI32(p + 308);
+    v.d(119) = VrGetF64(p + 952);
+    v.d(120) = VrGetF64(p + 960);
+    v.vormSoort = VrGetI32(p + 968);
+    v.vormPiek = VrGetF64(p + 972);
+    v.steunpunt = VrGetI32(p + 980);
+    v.vlagBeginTweede = VrGetI32(p + 984);
+    v.vlagBegin = VrGetI32(p + 988);
+    v.vlagEindTweede = VrGetI32(p + 992);
+    v.vlagEind = VrGetI32(p + 996);
     return v;
 }
 
