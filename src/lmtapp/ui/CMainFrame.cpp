@@ -69,6 +69,7 @@
 #include "LmtMenuRedenen.h"
 #include "LmtVwapCommandos.h"
 #include "LmtSteunpuntOptimalisatie.h"
+#include "LmtSpionPagina.h"
 #include "StaalCommandos.h"
 #include "StaalInvoer.h"
 #include "StaalToetsRun.h"
@@ -243,6 +244,7 @@ void CMainFrame::RegistreerCommandos()
         else ZetWerkModus(GetWerkModus() == 10 || GetWerkModus() == 13 ? 20 : 24);
     });
     ZetOp(14050, [this] { RekSpyOpen(this); });
+    RekSpyGrootInstalleer();
     // Zoom, pan and grid commands of the graphic windows.
     for (int id : kGrafCommandos)
         ZetOp(static_cast<uint32_t>(id), [id] { GrafCommandoUitvoeren(id); });
