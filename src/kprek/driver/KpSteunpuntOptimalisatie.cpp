@@ -7,7 +7,9 @@
 #include <map>
 #include <memory>
 
+#include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
+#include "KpBelGevallen.h"
 #include "KpRekDriver.h"
 #include "KpRekPuntWaarden.h"
 #include "kpzeblib_nummerlijst.h"
@@ -204,6 +206,58 @@ double KpStpOptMinimumAfstand(KpModel& m, int k) {
     if (k < 0 || k >= AantalSteunpunten(m)) return 0;
     const SteunpuntType* t = TypeVan(m, k);
     return std::max(0.15, t ? double(t->MinimumDistance) : 0.0);
+}
+
+double KpStpOptBalkBelastingBelGeval(KpModel& m, int b, int g) {
+    if (b < 0 || b >= GetAantalBalken(m) || !m.g_pBelGevallen || g < 0 || g >= m.g_pBelGevallen->count) return 0;
+    const LoadCase& lg = *m.g_pBelGevallen->At<LoadCase>(g);
+    Balk& balk = *GetBalk(m, b);
+    double som = 0;
+    if (std::fabs(lg.SelfWeightZ) > 0.001) {
+        auto gewicht = [&](int doorsnede, double lengte) {
+            if (doorsnede < 1 || doorsnede > static_cast<int>(m.proj.doorsneden.size())) return 0.0;
+            const uint8_t* d = m.proj.doorsneden[static_cast<std::size_t>(doorsnede - 1)].img.data();
+            const int mat = KpImgI16(d, kDoorsnedeMateriaal);
+            if (!m.g_pMaterialen || mat < 1 || mat > m.g_pMaterialen->count) return 0.0;
+            return m.g_pMaterialen->At<Materiaal>(mat - 1)->SpecificWeight * KpImgF64(d, 42) * lengte;
+        };
+        double rest = balk.rec.Length;
+        for (int k = 0; balk.sectoren && k < balk.sectoren->count; ++k) {
+            const Sector& sec = *balk.sectoren->At<Sector>(k);
+            som += gewicht(sec.SectionStartID, sec.Length) * lg.SelfWeightZ;
+            rest -= sec.Length;
+        }
+        if (rest > 0) som += gewicht(balk.rec.DefaultSectionID, rest) * lg.SelfWeightZ;
+    }
+    if (const VrDynArray* l = KpVeldlastLijst(balk, g))
+        for (int k = 0; k < l->count; ++k) {
+            const VeldLast& v = *l->At<VeldLast>(k);
+            if (v.Type == 1) som += (double(v.LoadStart) + v.LoadEnd) / 2 * v.Length;
+            else if (v.Type == 8) som += v.LoadStart;
+        }
+    return som;
+}
+
+double KpStpOptBalkBelastingCombinatie(KpModel& m, int b, int c) {
+    if (!m.g_pCombinaties || c < 0 || c >= m.g_pCombinaties->count) return 0;
+    const LoadCombination& lc = *m.g_pCombinaties->At<LoadCombination>(c);
+    double som = 0;
+    for (const CombinatieTerm& t : lc.Sets)
+        if (t.LoadCaseID > 0 && std::fabs(t.Factor) > 0.001)
+            som += t.Factor * KpStpOptBalkBelastingBelGeval(m, b, t.LoadCaseID - 1);
+    return som;
+}
+
+double KpStpOptTotaleBelasting(KpModel& m) {
+    double som = 0;
+    for (int b = 0; b < GetAantalBalken(m); ++b) {
+        double mx = 0;
+        for (int c = 0; m.g_pCombinaties && c < m.g_pCombinaties->count; ++c)
+            if (m.g_pCombinaties->At<LoadCombination>(c)->Type == 1)
+                mx = std::max(mx, std::fabs(KpStpOptBalkBelastingCombinatie(m, b, c)));
+        som += mx;
+    }
+    return som;
 }
 
 double KpStpOptTotaleDraagkracht(KpModel& m) {

@@ -48,6 +48,16 @@ double KpStpOptMinimumAfstand(KpModel& m, int steunpunt);
 // The sum of the capacities of the types of all supports.
 double KpStpOptTotaleDraagkracht(KpModel& m);
 
+// The load of beam b (0-based) in load case g (0-based): its self weight when the case's self-weight factor is
+// above 0.001 in magnitude (specific weight x area x length x factor, per sector, the rest of the beam with its
+// default section) plus its span loads (distributed: (q1 + q2) / 2 x length; point: the value) [kN, as entered:
+// downward negative].
+double KpStpOptBalkBelastingBelGeval(KpModel& m, int b, int g);
+// The load of beam b in combination c (0-based): the sum over its terms of factor x the load-case load.
+double KpStpOptBalkBelastingCombinatie(KpModel& m, int b, int c);
+// The largest magnitude over the combinations of type 1, summed over the beams ("Som Bel").
+double KpStpOptTotaleBelasting(KpModel& m);
+
 struct KpStpOptCallbacks {
     // After an iteration when the setting asks it: the largest spread and the deviation (0..1); false stops.
     std::function<bool(double spreiding, double afwijking)> doorgaan;

@@ -17,6 +17,7 @@
 
 #include "CLmtApp.h"
 #include "GrafAanzicht.h"
+#include "GrafOptiePopup.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafVenster.h"
@@ -76,6 +77,26 @@ void OverzichtOptiesVanModus(OverzichtOpties& o) {
     o.huidigeResultaten = true;
     const KpResultaatSet* set = MaatgevendeSet(o.reacties);
     if (gWeergave == 2) o.resultaten = set;
+}
+
+// The options popup of the overview while the mode is on: the display and the sums.
+void InstalleerPopup() {
+    GrafInstPopup_ZetSteunpuntOptRoutes(
+        [] {
+            StpOptPopupStaat s;
+            s.actief = gActief;
+            s.weergave = gWeergave;
+            s.titel = "Omhullende Fundamenteel";
+            if (!gActief) return s;
+            s.somBelasting = KpStpOptTotaleBelasting(g_Model);
+            s.somDraagkracht = KpStpOptTotaleDraagkracht(g_Model);
+            std::vector<SteunpuntReactie> r;
+            if (MaatgevendeSet(r))
+                for (const SteunpuntReactie& w : r)
+                    if (w.geldig) s.somReacties += w.max;
+            return s;
+        },
+        [](int w) { StpOptZetWeergave(w); });
 }
 
 // ---------------------------------------------------------------- 143
@@ -145,6 +166,7 @@ void StpOptVulToestand(LmtCommandoToestand& t) { t.steunpuntOptimalisatie = gAct
 
 bool StpOptWerkModusStarten(QWidget*) {
     gActief = true;
+    InstalleerPopup();
     ZetWerkModusOptiesRoutes(&AanzichtOptiesVanModus, &OverzichtOptiesVanModus);
     SluitInvoerTabellen(0);
     ZetGrafischeInvoerModus(0);
@@ -155,6 +177,7 @@ bool StpOptWerkModusStarten(QWidget*) {
 void StpOptWerkModusVerlaten() {
     if (!gActief) return;
     gActief = false;
+    GrafInstPopup_SluitSteunpuntOpt();
     ZetWerkModusOptiesRoutes(nullptr, nullptr);
     if (GetGrafischeInvoerModus() == 23) ZetGrafischeInvoerModus(0);
     HertekenGrafischeVensters();

@@ -259,6 +259,22 @@ TEST(SteunpuntOptimalisatie, SettingsAreStoredInTheProjectBlock)
     EXPECT_TRUE(t.vraagPerIteratie);
 }
 
+TEST(SteunpuntOptimalisatie, TotalLoadAndCapacity)
+{
+    // 10 kN/m over 12 m under a combination factor 1.35: 162 kN; with the self weight of the test's IPE 400
+    // (area 5.38e-3 m2, 78.5 kN/m3, factor -1): 1.35 x (120 + 5.38e-3 x 78.5 x 12) = 1.35 x 125.068 = 168.84 kN.
+    DrieVeren p;
+    p.m.g_pCombinaties->At<LoadCombination>(0)->Sets[0].Factor = 1.35;
+    EXPECT_NEAR(KpStpOptTotaleBelasting(p.m), 162.0, 1e-9);
+    p.m.g_pMaterialen->At<Materiaal>(0)->SpecificWeight = 78.5;
+    p.m.g_pBelGevallen->At<LoadCase>(0)->SelfWeightZ = -1.0;
+    EXPECT_NEAR(KpStpOptTotaleBelasting(p.m), 1.35 * (120.0 + 5.38e-3 * 78.5 * 12.0), 1e-6);
+    EXPECT_NEAR(KpStpOptTotaleDraagkracht(p.m), 300.0, 1e-9);
+    // A combination of another type does not count.
+    p.m.g_pCombinaties->At<LoadCombination>(0)->Type = 5;
+    EXPECT_NEAR(KpStpOptTotaleBelasting(p.m), 0.0, 1e-12);
+}
+
 TEST(SteunpuntOptimalisatie, BeamSelection)
 {
     KpModel m;

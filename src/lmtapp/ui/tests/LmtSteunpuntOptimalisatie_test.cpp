@@ -6,6 +6,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
@@ -19,6 +22,7 @@
 
 #include "../../../kprek/driver/tests/KpRoosterBouwer.h"
 #include "CGrafVensterWidget.h"
+#include "GrafOptiePopup.h"
 #include "GrafResultaten.h"
 #include "GrafVensters.h"
 #include "KpProjectBestand.h"
@@ -183,5 +187,40 @@ TEST_F(SteunpuntOptimalisatieUi, TheViewShowsTheReactionsWhileTheModeIsOn) {
     EXPECT_EQ(StpOptWeergave(), 2);
     StpOptWerkModusVerlaten();
     EXPECT_EQ(StpOptWeergave(), 0);
+    venster.hide();
+}
+
+TEST_F(SteunpuntOptimalisatieUi, TheOverviewsOptionsPopupShowsTheDisplayAndTheSums) {
+    DrieVeren();
+    COverzichtVenster venster;
+    venster.resize(700, 450);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    CGrafVensterWidget* w = venster.findChild<CGrafVensterWidget*>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(StpOptWerkModusStarten(nullptr));
+    StpOptZetWeergave(1);
+    ASSERT_NE(w->HoekKnop(6407), nullptr);
+    w->HoekKnop(6407)->click();
+    QFrame* f = GrafInstPopup_Venster(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->property("soort").toInt(), kPopupSteunpuntOptOverzicht);
+    auto tekst = [&](const char* naam) { return f->findChild<QLabel*>(naam)->text().trimmed(); };
+    // 10 kN/m over 12 m: 120 kN of load, three supports of 100 kN, 120 kN of reactions.
+    EXPECT_EQ(tekst("Popup1446"), "120");
+    EXPECT_EQ(tekst("Popup1447"), "300");
+    EXPECT_EQ(tekst("Popup1448"), "120");
+    EXPECT_TRUE(f->findChild<QRadioButton*>("Popup1439")->isChecked());
+    EXPECT_FALSE(f->findChild<QRadioButton*>("Popup1441")->isEnabled());
+    f->findChild<QRadioButton*>("Popup1440")->click();
+    EXPECT_EQ(StpOptWeergave(), 2);
+    w->repaint();
+    Plaatje(&venster, "steunpuntoptimalisatie_overzicht.png");
+    StpOptWerkModusVerlaten();
+    EXPECT_EQ(GrafInstPopup_Venster(w), nullptr);
+    // Without the mode the button opens the three-dimensional popup again.
+    w->HoekKnop(6407)->click();
+    ASSERT_NE(GrafInstPopup_Venster(w), nullptr);
+    EXPECT_EQ(GrafInstPopup_Venster(w)->property("soort").toInt(), kPopup3d);
     venster.hide();
 }
