@@ -338,6 +338,11 @@ void CRekspyGrootDlg::ZetPositie(double positie) {
 }
 
 void CRekspyGrootDlg::Vernieuw() {
+    // A beam removed meanwhile: the last one.
+    if (GetAantalBalken(g_Model) > 0 && BalkIndex() >= GetAantalBalken(g_Model)) {
+        NieuweBalk();
+        return;
+    }
     const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model);
     const std::vector<SpionSet> sets = SpionSets(g_Model);
     const int i = geval_->currentIndex();
@@ -434,6 +439,10 @@ CRekspyGrootDlg* RekSpyGrootOpen(QWidget* parent, int balk, double positie, int 
 CRekspyGrootDlg* RekSpyGrootDialoog() { return gGroot.data(); }
 
 void RekSpyGrootInstalleer() {
+    // A change of the model shows the page's values again (never those of the model before).
+    RekSpyZetGrootVernieuwing([] {
+        if (gGroot) gGroot->Vernieuw();
+    });
     RekSpyZetGrootRoute([](QWidget* ouder, int balk, double positie, int set) {
         RekSpyGrootOpen(ouder, balk, positie, set);
     });

@@ -29,6 +29,7 @@ QPointer<CRekspyDlg> gSpion;
 QPoint gPositie;  // where the spy stood when it closed last (null: never)
 std::function<void(bool)> gModusHaak;
 std::function<void(QWidget*, int, double, int)> gGrootRoute;
+std::function<void()> gGrootVernieuw;
 
 std::vector<SpionSet>& Sets()
 {
@@ -248,7 +249,11 @@ void RekSpyRefresh()
 {
     if (gSpion)
         gSpion->Vernieuw();
+    if (gGrootVernieuw)
+        gGrootVernieuw();
 }
+
+void RekSpyZetGrootVernieuwing(std::function<void()> vernieuw) { gGrootVernieuw = std::move(vernieuw); }
 
 void RekSpyZetModusHaak(std::function<void(bool)> haak) { gModusHaak = std::move(haak); }
 

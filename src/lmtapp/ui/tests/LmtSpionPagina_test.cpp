@@ -15,21 +15,16 @@
 
 #include "../../../kprek/driver/tests/KpRoosterBouwer.h"
 #include "GrafResultaten.h"
+#include "GrafVensters.h"
 #include "LmtSpionPagina.h"
+#include "LmtUiTestHulp.h"
 #include "RekSpionDlg.h"
 #include "kplib_msgbox.h"
 
 using kprekdrvtest::Rooster;
+using lmtuitest::App;
 
 namespace {
-
-QApplication* App() {
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
-    static int argc = 1;
-    static char naam[] = "lmtapp_ui_tests";
-    static char* argv[] = {naam, nullptr};
-    return new QApplication(argc, argv);
-}
 
 double Getal(const QString& t) { return std::strtod(t.trimmed().toStdString().c_str(), nullptr); }
 
@@ -73,7 +68,13 @@ TEST_F(SpionPagina, RangeMarkerAndValuesAtTheMarker) {
     d->ZetPositie(6.0);
     EXPECT_NEAR(std::fabs(Getal(d->Waarde(0, 0))), 45.0, 0.01);
     EXPECT_NEAR(std::fabs(Getal(d->Waarde(1, 0))), 37.5, 0.01);
-    if (const char* map = std::getenv("VR_SCREENSHOT_DIR")) d->grab().save(QString::fromUtf8(map) + "/spion_groot.png");
+    lmtuitest::Plaatje(d, "spion_groot.png");
+    // The load doubled: after the change the page shows q l^2 / 8 = 90 kNm, not the value before.
+    RekSpyGrootInstalleer();
+    KpVeldlastLijst(*GetBalk(g_Model, 0), 0)->At<VeldLast>(0)->LoadStart = -20.0f;
+    KpVeldlastLijst(*GetBalk(g_Model, 0), 0)->At<VeldLast>(0)->LoadEnd = -20.0f;
+    HertekenGrafischeVensters();
+    EXPECT_NEAR(std::fabs(Getal(d->Waarde(0, 0))), 90.0, 0.01);
 
     // The second span only: start 6, length 6; a marker at 3 m moves to 6 m.
     d->ZetPositie(3.0);

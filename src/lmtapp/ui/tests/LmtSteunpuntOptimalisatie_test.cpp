@@ -29,43 +29,19 @@
 #include "KpSteunpuntOptimalisatie.h"
 #include "KpUndo.h"
 #include "LmtSteunpuntOptimalisatie.h"
+#include "LmtUiTestHulp.h"
 #include "VrDialogTemplate.h"
 #include "VrVarEngine.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
 
 using kprekdrvtest::Rooster;
+using lmtuitest::App;
+using lmtuitest::Bind;
+using lmtuitest::OpDialoog;
+using lmtuitest::Plaatje;
 
 namespace {
-
-QApplication* App() {
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
-    static int argc = 1;
-    static char naam[] = "lmtapp_ui_tests";
-    static char* argv[] = {naam, nullptr};
-    return new QApplication(argc, argv);
-}
-
-bool Bind() {
-    if (KPLIB_GetTxtLib()) return true;
-    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
-    const float release = major + minor / 100.0f + build / 10000.0f;
-    return KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", release, 1, nullptr) != nullptr;
-}
-
-void OpDialoog(std::function<void(QWidget*)> f) {
-    QTimer::singleShot(0, [f] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        f(d);
-    });
-}
-
-void Plaatje(QWidget* w, const char* naam) {
-    QApplication::processEvents();
-    if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
-        w->grab().save(QString::fromUtf8(std::string(map) + "/" + naam));
-}
 
 // A 12 m beam under 10 kN/m on three springs (capacity 100 kN each) at 0, 6 and 12 m, one combination of type 1;
 // with `een` only the first support.
