@@ -68,6 +68,8 @@
 #include "LmtInstellingCommandos.h"
 #include "LmtMenuRedenen.h"
 #include "LmtVwapCommandos.h"
+#include "LmtSteunpuntOptimalisatie.h"
+#include "LmtSpionPagina.h"
 #include "StaalCommandos.h"
 #include "StaalInvoer.h"
 #include "StaalToetsRun.h"
@@ -242,6 +244,7 @@ void CMainFrame::RegistreerCommandos()
         else ZetWerkModus(GetWerkModus() == 10 || GetWerkModus() == 13 ? 20 : 24);
     });
     ZetOp(14050, [this] { RekSpyOpen(this); });
+    RekSpyGrootInstalleer();
     // Zoom, pan and grid commands of the graphic windows.
     for (int id : kGrafCommandos)
         ZetOp(static_cast<uint32_t>(id), [id] { GrafCommandoUitvoeren(id); });
@@ -304,6 +307,11 @@ void CMainFrame::RegistreerCommandos()
     for (uint32_t id = 450; id <= 529; ++id) ZetOp(id, [this, id] { BerekenEnToon(6, static_cast<int>(id - 450)); });
     // Prescribed reinforcement: the work mode and the commands of its toolbox page.
     VwapCommandos_Registreer(
+        this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
+        [this](uint32_t id, std::function<void()> h) { ZetGereedschap(id, std::move(h)); },
+        [this] { return GetWerkModus(); }, [this](int m) { ZetWerkModus(m); });
+    // The support optimisation: the work mode and the tools of its toolbox page.
+    StpOptCommandos_Registreer(
         this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
         [this](uint32_t id, std::function<void()> h) { ZetGereedschap(id, std::move(h)); },
         [this] { return GetWerkModus(); }, [this](int m) { ZetWerkModus(m); });
@@ -716,8 +724,9 @@ bool CMainFrame::VerlaatWerkModus(int huidig, int volgend)
         if (app->View()) app->View()->hide();
     if (huidig != volgend) BewaarPaneIndeling(huidig);
     if (huidig == 13 && volgend != 13) VwapWerkModusVerlaten();
-    // The tools of the other modes (spy, steel input, support optimisation, dimension lines, weight
-    // calculation) are not part of this program yet: nothing is open to close.
+    if (huidig == 7 && volgend != 7) StpOptWerkModusVerlaten();
+    // The tools of the other modes (spy, steel input, dimension lines, weight calculation) are not part of
+    // this program yet: nothing is open to close.
     return true;
 }
 
@@ -756,6 +765,9 @@ bool CMainFrame::StartWerkModus(int modus)
         if (ok) ZetToolboxIndeling(13);
         break;
     case 7:   // support optimisation
+        ok = StpOptWerkModusStarten(this);
+        if (ok) ZetToolboxIndeling(7);
+        break;
     case 9:   // weight calculation
     case 10:  // steel input
     case 12:  // timber input
@@ -865,6 +877,7 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
     t.familie = VR_SettingGetCurrentFamilie();
     VwapVulToestand(t);
+    StpOptVulToestand(t);
     return t;
 }
 

@@ -42,10 +42,15 @@ int HuidigeBalk()
     return std::clamp(b->current, 0, b->count - 1);
 }
 
+AanzichtOptiesRoute gAanzichtOptiesRoute = nullptr;
+OverzichtOptiesRoute gOverzichtOptiesRoute = nullptr;
+
 void SchilderOverzicht(GrafVenster& v)
 {
     OverzichtOpties o;
     o.orientatie = Get3dOrientatie();
+    if (gOverzichtOptiesRoute)
+        gOverzichtOptiesRoute(o);
     TekenOverzichtFiguur(v, g_Model, o);
 }
 
@@ -83,10 +88,18 @@ void SchilderAanzicht(GrafVenster& v)
             o.melding = m.empty() ? "Geen resultaten: de berekening is niet gelukt." : m.front();
         }
     }
+    if (gAanzichtOptiesRoute)
+        gAanzichtOptiesRoute(o);
     TekenAanzichtFiguur(v, g_Model, balk, o);
 }
 
 }  // namespace
+
+void ZetWerkModusOptiesRoutes(AanzichtOptiesRoute aanzicht, OverzichtOptiesRoute overzicht)
+{
+    gAanzichtOptiesRoute = aanzicht;
+    gOverzichtOptiesRoute = overzicht;
+}
 
 COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
 {

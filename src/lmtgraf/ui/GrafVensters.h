@@ -63,6 +63,13 @@ void HertekenGrafischeVensters();
 // prescribed-reinforcement mode): true when it painted; null removes it.
 using AanzichtSchilderRoute = bool (*)(GrafVenster& v);
 void ZetAanzichtSchilderRoute(AanzichtSchilderRoute route);
+// What a work mode adds to both pictures before they are drawn (the support optimisation: its values at the
+// supports); null removes it.
+struct AanzichtOpties;
+struct OverzichtOpties;
+using AanzichtOptiesRoute = void (*)(AanzichtOpties& o);
+using OverzichtOptiesRoute = void (*)(OverzichtOpties& o);
+void ZetWerkModusOptiesRoutes(AanzichtOptiesRoute aanzicht, OverzichtOptiesRoute overzicht);
 // Both windows take the cursor of the graphic input mode (after the mode changed).
 void VolgModusCursors();
 // Shows the results of a load case (itemSoort 3) or a combination (6), index from 0, in the view window: its tab
