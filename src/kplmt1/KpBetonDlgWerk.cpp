@@ -346,7 +346,7 @@ std::map<int, bool> BetonDlg_Beschikbaarheid(const BetonDlgWerk& w, bool brand, 
         return WapTekst_Analyseer(g.Zijde(z).wapening, staafSoort, 1.0).grootsteDiameter;
     };
     const double dBoven = basisDiameter(1), dOnder = basisDiameter(0);
-    const bool euro = m.g_AlgGeg.Standard == 2 || m.g_AlgGeg.Standard == 4;
+    const bool euro = m.g_AlgGeg.Standard != 1;  // every norm but the former Dutch standards
     // Rows marked "always" are not disabled by a table of another section.
     auto zet = [&](std::initializer_list<int> ids, bool aan, bool altijd = false) {
         for (int id : ids) a[id] = aan && (altijd || !R);

@@ -46,6 +46,7 @@
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
 #include "ProfielenDialoog.h"
+#include "BetonInvoerDialoog.h"
 #include "StandaardMaterialenDialoog.h"
 #include "KpUndoDiensten.h"
 #include "KpRecords.h"
@@ -367,6 +368,8 @@ void CMainFrame::RegistreerCommandos()
     profiel.kenToe = [](const std::string& lijst) { return KenProfielToeAanSelectie(g_Model, lijst); };
     profiel.herteken = [] { HertekenGrafischeVensters(); };
     profiel.huidig = [](int nummer) { GrafHuidigeDoorsnede() = nummer; };
+    profiel.wapening = [](QWidget* plaats, int index) -> QWidget* { return ToonBetonDlg(plaats, g_Model, index); };
+    profiel.wapeningSluiten = [] { SluitBetonDlg(); };
     ProfDlg_ZetHaken(profiel);
     ZetOp(20311, [this] { ProfDlg_Open(this, g_Model, 0, g_Model.g_AlgGeg.CalculationType); });
     // The load cases, combinations, span loads and the combination generator.
