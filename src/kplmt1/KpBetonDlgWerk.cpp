@@ -136,6 +136,12 @@ bool BetonDlg_NaarDoorsnede(BetonDlgWerk& w, int n)
         if (w.geg.voorspanstaal == 0) w.geg.voorspanstaal = 10;
     } else {
         w.tabelNummer = n;
+        // A section whose group was changed (in the profile dialog) since its record was written: the work copy
+        // moves to the defaults of the new kind.
+        const int groep = Groep(w.sectie), soort = BetonGeg_ElementSoortVanGroep(groep);
+        if (soort >= 0 && BetonGeg_IsGeldig(w.geg) && w.geg.elementType != soort && w.geg.elementType >= 0 &&
+            w.geg.elementType <= 4)
+            BetonDlg_WisselDoorsnedeType(w, nullptr, n - 1, w.geg.elementType + 2, groep);
     }
     return true;
 }
@@ -433,6 +439,59 @@ std::map<int, bool> BetonDlg_Beschikbaarheid(const BetonDlgWerk& w, bool brand, 
     a[1068] = C;
     a[13052] = false;
     return a;
+}
+
+namespace {
+BundelVraag& Vraag()
+{
+    static BundelVraag v;
+    return v;
+}
+}  // namespace
+
+void Beton_ZetBundelVraag(BundelVraag vraag) { Vraag() = std::move(vraag); }
+
+bool ControleerBundelconfiguratieBijlegwapening(KpModel& m)
+{
+    const BundelVraag& v = Vraag();
+    if (!v.kies || (m.g_AlgGeg.CalculationType & (1 | 32 | 128)) == 0 || (v.overslaan && v.overslaan())) return true;
+    auto record = [&](int sectie) -> const KpWapDoorsnede* {
+        if (sectie < 0 || sectie >= AantalSecties(m) || sectie >= static_cast<int>(m.proj.wapDoorsneden.size())) return nullptr;
+        if (!BetonIsBetonSectie(m, m.proj.doorsneden[static_cast<std::size_t>(sectie)])) return nullptr;
+        return &m.proj.wapDoorsneden[static_cast<std::size_t>(sectie)];
+    };
+    // A pass with a change is followed by another; each change makes one beam uniform, so the passes end.
+    for (int pas = 0; pas <= GetAantalBalken(m); ++pas) {
+        bool gewijzigd = false;
+        for (int i = 0; i < GetAantalBalken(m); ++i) {
+            const Balk* b = GetBalk(m, i);
+            if (!b || !b->sectoren || b->sectoren->count < 2) continue;
+            std::vector<int> secties;
+            int balkWaarde = -1;
+            bool anders = false;
+            for (int s = 0; s < b->sectoren->count; ++s) {
+                const int sectie = b->sectoren->At<Sector>(s)->SectionStartID - 1;
+                const KpWapDoorsnede* r = record(sectie);
+                if (!r) continue;
+                secties.push_back(sectie);
+                const int waarde = BetonGeg_UitOpslag(*r).bundelen;
+                if (balkWaarde < 0) balkWaarde = waarde;
+                else if (waarde != balkWaarde) anders = true;
+            }
+            if (!anders) continue;
+            const int keuze = v.kies(i, balkWaarde);
+            if (keuze < 0) return false;
+            for (int sectie : secties) {
+                BetonGeg g = BetonGeg_UitOpslag(m.proj.wapDoorsneden[static_cast<std::size_t>(sectie)]);
+                g.bundelen = keuze;
+                m.proj.wapDoorsneden[static_cast<std::size_t>(sectie)] = BetonGeg_NaarOpslag(g);
+            }
+            InvalideerResultaten();
+            gewijzigd = true;
+        }
+        if (!gewijzigd) break;
+    }
+    return true;
 }
 
 }  // namespace ruzer1

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -65,5 +66,19 @@ std::string BetonDlg_ProfielOmschrijving(const KpDoorsnede& d);
 // The enabling of the dialog's controls for the shown section (control id -> enabled); controls the table does
 // not name are left as they are. `brand`: fire resistance on; `voorgespannen`: a prestressed model.
 std::map<int, bool> BetonDlg_Beschikbaarheid(const BetonDlgWerk& w, bool brand, bool voorgespannen);
+
+// The question of the bundle configuration of additional bars ("niet bundelen" 0, "onderling bundelen" 1, "aan
+// basiswapening bundelen" 2): the program's window asks it (dialog 13852); without one installed the check
+// does not run. `overslaan` (may be empty) tells that the check passes for now.
+struct BundelVraag {
+    std::function<int(int balk, int huidig)> kies;  // the configuration chosen for the beam, -1 cancels
+    std::function<bool()> overslaan;
+};
+void Beton_ZetBundelVraag(BundelVraag vraag);
+// Every beam of a concrete calculation with at least two sectors keeps one bundle configuration of additional
+// bars in all its concrete sections: the first concrete sector's is the beam's; a later one that differs asks
+// the question, whose answer is written into every concrete section of that beam (and the results discarded);
+// the beams are walked again after a change. False when the engineer cancels (the calculation does not start).
+bool ControleerBundelconfiguratieBijlegwapening(KpModel& m);
 
 }  // namespace ruzer1

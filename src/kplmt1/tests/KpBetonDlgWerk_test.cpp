@@ -176,6 +176,19 @@ TEST_F(BetonDlgWerkTest, GroepWisselRondEnOngewapend)
     EXPECT_EQ(Titels().back(), "De doorsnede is niet langer ongewapend!\nControleer wapening algemeen!");
 }
 
+// A section made a floor in the profile dialog while its record is still a beam's: shown with the floor's
+// defaults, and stored as a floor.
+TEST_F(BetonDlgWerkTest, GroepGewijzigdBuitenDeDialoog)
+{
+    BetonSecties s(1, {2});
+    KpImgZetI16(s.m.proj.doorsneden[0].img.data(), 202, 3);
+    ASSERT_TRUE(BetonInvoer_Init(w, s.m, 0));
+    EXPECT_EQ(w.geg.elementType, ELEMENT_VLOER);
+    EXPECT_EQ(UtilBet_DoorsnedeGroep(w.sectie), 3);
+    EXPECT_TRUE(BetonDlg_Opslaan(w, nullptr));
+    EXPECT_EQ(BetonGeg_UitOpslag(s.m.proj.wapDoorsneden[0]).elementType, ELEMENT_VLOER);
+}
+
 TEST_F(BetonDlgWerkTest, PaginasEnHelp)
 {
     const struct {
@@ -223,6 +236,87 @@ TEST_F(BetonDlgWerkTest, BeschikbaarheidWandEnDwarskracht)
     // Fire-dependent production choices.
     EXPECT_FALSE(a.at(13675));
     EXPECT_TRUE(BetonDlg_Beschikbaarheid(w, true, false).at(13675));
+}
+
+// A beam over sections 1, 2 and 3 whose additional bars are bundled 0, 2 and 2: one question, after which every
+// concrete section of the beam has the answer and no second question comes; a cancel stops the calculation.
+TEST_F(BetonDlgWerkTest, BundelconfiguratiePerBalk)
+{
+    BetonSecties s(3, {2});
+    const int bundels[3] = {0, 2, 2};
+    for (std::size_t j = 0; j < 3; ++j) {
+        BetonGeg g = BetonGeg_UitOpslag(s.m.proj.wapDoorsneden[j]);
+        g.bundelen = bundels[j];
+        s.m.proj.wapDoorsneden[j] = BetonGeg_NaarOpslag(g);
+    }
+    Balk& b = *GetBalk(s.m, KpModel_VoegBalkToe(s.m));
+    for (int sectie = 1; sectie <= 3; ++sectie) {
+        Sector sec{};
+        sec.Length = 2.0f;
+        sec.SectionStartID = static_cast<int16_t>(sectie);
+        KpTabelVoegToe(b.sectoren, &sec);
+    }
+    const auto bundel = [&](std::size_t j) { return BetonGeg_UitOpslag(s.m.proj.wapDoorsneden[j]).bundelen; };
+    // Without the window's question the check does not run.
+    Beton_ZetBundelVraag({});
+    EXPECT_TRUE(ControleerBundelconfiguratieBijlegwapening(s.m));
+    EXPECT_EQ(bundel(1), 2);
+    int gevraagd = 0, getoond = -1;
+    Beton_ZetBundelVraag({[&](int, int huidig) {
+                              ++gevraagd;
+                              getoond = huidig;
+                              return -1;
+                          },
+                          {}});
+    EXPECT_FALSE(ControleerBundelconfiguratieBijlegwapening(s.m));
+    EXPECT_EQ(getoond, 0);  // the first concrete sector's configuration is the beam's
+    EXPECT_EQ(bundel(1), 2);
+    gevraagd = 0;
+    Beton_ZetBundelVraag({[&](int balk, int) {
+                              ++gevraagd;
+                              EXPECT_EQ(balk, 0);
+                              return 1;
+                          },
+                          {}});
+    EXPECT_TRUE(ControleerBundelconfiguratieBijlegwapening(s.m));
+    EXPECT_EQ(gevraagd, 1);
+    for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(bundel(j), 1) << j;
+    EXPECT_TRUE(ControleerBundelconfiguratieBijlegwapening(s.m));
+    EXPECT_EQ(gevraagd, 1);
+    // While a prescribed reinforcement is being prepared the check passes.
+    Beton_ZetBundelVraag({[](int, int) { return -1; }, [] { return true; }});
+    BetonGeg g = BetonGeg_UitOpslag(s.m.proj.wapDoorsneden[2]);
+    g.bundelen = 0;
+    s.m.proj.wapDoorsneden[2] = BetonGeg_NaarOpslag(g);
+    EXPECT_TRUE(ControleerBundelconfiguratieBijlegwapening(s.m));
+    Beton_ZetBundelVraag({});
+}
+
+// Changing the main steel of a section clears the prescribed reinforcement of the beam that uses it (with one
+// message); a beam on another section keeps its own.
+TEST_F(BetonDlgWerkTest, VoorgeschrevenWapeningVervaltBijWijziging)
+{
+    BetonSecties s(2, {2});
+    for (int sectie = 1; sectie <= 2; ++sectie) {
+        Balk& b = *GetBalk(s.m, KpModel_VoegBalkToe(s.m));
+        b.rec.PrescribedReinforcementPresent = 1;
+        b.rec.Length = 4.0f;
+        b.rec.DefaultSectionID = static_cast<int16_t>(sectie);
+        Sector sec{};
+        sec.Length = 4.0f;
+        sec.SectionStartID = static_cast<int16_t>(sectie);
+        KpTabelVoegToe(b.sectoren, &sec);
+    }
+    ASSERT_TRUE(BetonInvoer_Init(w, s.m, 0));
+    EXPECT_TRUE(BetonDlg_Opslaan(w, nullptr));  // nothing changed
+    EXPECT_EQ(GetBalk(s.m, 0)->rec.PrescribedReinforcementPresent, 1);
+    EXPECT_TRUE(Titels().empty());
+    w.geg.fsrep += 50;
+    EXPECT_TRUE(BetonDlg_Opslaan(w, nullptr));
+    EXPECT_EQ(GetBalk(s.m, 0)->rec.PrescribedReinforcementPresent, 0);
+    EXPECT_EQ(GetBalk(s.m, 1)->rec.PrescribedReinforcementPresent, 1);
+    ASSERT_EQ(Titels().size(), 1u);
+    EXPECT_EQ(Titels()[0], "U heeft de profiel- en/of wapeningsgegevens gewijzigd.\nDe voorgeschreven wapening wordt daarom verwijderd!");
 }
 
 }  // namespace

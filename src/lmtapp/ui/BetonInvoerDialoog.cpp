@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,10 +17,13 @@
 
 #include "CLmtApp.h"
 #include "CMainFrame.h"
+#include "GrafOverzicht.h"
+#include "ruzer1_vwap.h"
 #include "CVrvarDialog.h"
 #include "KpBetonDlgWerk.h"
 #include "KpBetonHulp.h"
 #include "KpBetonInvoerControle.h"
+#include "KpBetonReeksen.h"
 #include "KpBetonStaal.h"
 #include "KpBetonStandaard.h"
 #include "KpBetonTabel.h"
@@ -439,14 +444,48 @@ int32_t LeesPagina(VrWnd page)
     return 1;
 }
 
-int32_t AlgemeenLees(VrWnd page) { return LeesPagina(page); }
+// The stirrup spacings typed: refused (focus kept) when the list does not read; else the advice of 9.2.2 on the
+// message line.
+bool ControleerBeugels(VrWnd page)
+{
+    QWidget* e = page ? VrDlgItem(page, 13064) : nullptr;
+    if (!e || !e->isEnabled() || W().wisselen) return true;
+    std::string t = VrGetWindowText(e);
+    if (ControleerBeugelafstanden(page, t, AlgGeg_GetNorm()) != 0) {
+        e->setFocus();
+        return false;
+    }
+    W().geg.beugelAfstanden = t;
+    if (W().model) VrSetWindowText(VrDlgItem(page, VR_PAGE_MESSAGE_LINE), Beugel_ToonHohAdvies(W().geg, W().sectie, *W().model));
+    return true;
+}
+
+int32_t AlgemeenLees(VrWnd page)
+{
+    if (!ControleerBeugels(page)) return 0;
+    return LeesPagina(page);
+}
 
 int32_t DekkingenLees(VrWnd page) { return LeesPagina(page); }
+
+// The additional-bar diameters of a face: refused (focus kept) when the text does not read.
+bool ControleerBijleg(VrWnd page, int zijde)
+{
+    QWidget* e = page ? VrDlgItem(page, zijde == 1 ? 13031 : 13043) : nullptr;
+    if (!e || !e->isEnabled() || W().wisselen) return true;
+    const std::string t = VrGetWindowText(e);
+    if (ControleerBijlegDiameter(page, t) != 0) {
+        e->setFocus();
+        return false;
+    }
+    W().geg.Zijde(zijde).bijlegDiameters = t;
+    return true;
+}
 
 int32_t HoofdwapLees(VrWnd page)
 {
     for (int z = 1; z >= 0; --z)
-        if (!ControleerBasis(page, z)) return 0;
+        if (!ControleerBasis(page, z) || !ControleerBijleg(page, z)) return 0;
     for (int z = 1; z >= 0; --z) {
         const std::string& t = W().geg.Zijde(z).wapening;
         if (t.find_first_not_of(' ') == std::string::npos || !W().model) continue;
@@ -516,6 +555,16 @@ int32_t AlgemeenCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)
         }
         return 1;
     }
+    if (id == 13064 && code == VRN_KILLFOCUS) {
+        ControleerBeugels(page);
+        return 1;
+    }
+    if (id == 13642 && code == VRN_CLICKED && W().model) {
+        // The spacings of 9.2.2 generated for the section's stirrups.
+        g.beugelAfstanden = Beugel_BepaalHohReeks(g, W().sectie, *W().model).lijst;
+        VrVarRefreshPage(page);
+        return 1;
+    }
     if (id == 13646 && code == VRN_SELCHANGE) {
         LeesEnVernieuw(page, control);
         if (g.potenDetaillering == 0) {
@@ -552,6 +601,11 @@ int32_t HoofdwapCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)
         BetonZijdeGeg& s = W().geg.Zijde(z);
         if (W().geg.rekenType == 0 || W().geg.rekenType == 1) s.basisTekstPerModus[W().geg.rekenType] = s.wapening;
         ToonOppervlakken(page);
+        ZetBeschikbaarheid(page);
+        return 1;
+    }
+    if ((id == 13031 || id == 13043) && code == VRN_KILLFOCUS) {
+        ControleerBijleg(page, id == 13031 ? 1 : 0);
         ZetBeschikbaarheid(page);
         return 1;
     }
@@ -775,4 +829,32 @@ int BetonDlg_AantalBindingen()
     for (const auto& r : Ctx().records)
         if (r.controlId > 0) ++n;
     return n;
+}
+
+int BetonBundelDialoog(QWidget* ouder, const std::string& balkLabel, int huidig)
+{
+    QDialog d(ouder);
+    if (!VrCreateFromTemplate(&d, nullptr, 13852, nullptr, ouder)) return -1;
+    static const int kKnoppen[3] = {13658, 13659, 13663};
+    VrSetWindowText(VrDlgItem(&d, 13661), balkLabel.substr(0, 40));
+    auto* groep = new QButtonGroup(&d);
+    for (int i = 0; i < 3; ++i)
+        if (auto* b = qobject_cast<QAbstractButton*>(VrDlgItem(&d, kKnoppen[i]))) {
+            groep->addButton(b, i);
+            b->setChecked(i == huidig);
+        }
+    if (auto* ok = qobject_cast<QAbstractButton*>(VrDlgItem(&d, 1))) QObject::connect(ok, &QAbstractButton::clicked, &d, &QDialog::accept);
+    if (auto* nee = qobject_cast<QAbstractButton*>(VrDlgItem(&d, 2))) QObject::connect(nee, &QAbstractButton::clicked, &d, &QDialog::reject);
+    if (d.exec() != QDialog::Accepted) return -1;
+    return groep->checkedId() >= 0 ? groep->checkedId() : std::clamp(huidig, 0, 2);
+}
+
+void RegistreerBetonBundelVraag(QWidget* ouder)
+{
+    BundelVraag v;
+    v.kies = [ouder](int balk, int huidig) {
+        return BetonBundelDialoog(ouder, GetBalkLabelSoort(g_Model, balk, 0), huidig);
+    };
+    v.overslaan = [] { return IsVwapInitBezig(); };
+    Beton_ZetBundelVraag(std::move(v));
 }

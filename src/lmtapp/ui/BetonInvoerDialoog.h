@@ -5,6 +5,8 @@
 // the standard values of the section group. The profile dialog shows it on its page "Wapening".
 #pragma once
 
+#include <string>
+
 #include "CVrvarDialog.h"
 
 class KpModel;
@@ -20,3 +22,9 @@ void SluitBetonDlg();
 CVrvarDialog* BetonDlg_Open();
 // The number of bound controls of the dialog's table (its end marker not counted).
 int BetonDlg_AantalBindingen();
+
+// Dialog 13852: the bundle configuration of the additional bars of beam `balkLabel`, `huidig` checked; the
+// configuration chosen on "Aanpassen", -1 on "Annuleren".
+int BetonBundelDialoog(QWidget* ouder, const std::string& balkLabel, int huidig);
+// Installs the question of the bundle check before a calculation (dialog 13852 over `ouder`).
+void RegistreerBetonBundelVraag(QWidget* ouder);

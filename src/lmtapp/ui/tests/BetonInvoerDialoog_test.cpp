@@ -4,7 +4,10 @@
 // beam, and the dialog closed with the profile dialog.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -147,12 +150,59 @@ TEST_F(BetonInvoer, DekkingOnderMinimumEnVloernotatie)
     boven->setText(QString::fromStdString(oud));
 }
 
+// The stirrup spacings: "Genereren" fills the list of 9.2.2, a list that does not read keeps the page.
+TEST_F(BetonInvoer, Beugelafstanden)
+{
+    CVrvarDialog* d = OpenWapening();
+    ASSERT_NE(d, nullptr);
+    d->SelectPage(0);
+    QWidget* page = VrVarGetPageWnd(d);
+    QLineEdit* hoh = Veld(page, 13064);
+    ASSERT_NE(hoh, nullptr);
+    ASSERT_TRUE(hoh->isEnabled());
+    hoh->setText("");
+    VrVarPageCommand(page, 13642, VrDlgItem(page, 13642), VRN_CLICKED);
+    EXPECT_FALSE(hoh->text().isEmpty());
+    EXPECT_EQ(hoh->text().toStdString(), ruzer1::BetonDlg_Werk().geg.beugelAfstanden);
+    const std::string goed = hoh->text().toStdString();
+    kplib::ClearMessageBoxLog();
+    hoh->setText("300;abc");
+    d->GetTabBar()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(d->GetActivePage(), 0);
+    EXPECT_FALSE(kplib::MessageBoxLog().empty());
+    hoh->setText(QString::fromStdString(goed));
+}
+
 TEST_F(BetonInvoer, SluitMetProfielvenster)
 {
     ASSERT_NE(OpenWapening(), nullptr);
     ProfDlg_Sluit();
     QApplication::processEvents();
     EXPECT_EQ(BetonDlg_Open(), nullptr);
+}
+
+// Dialog 13852: the beam's label, the configuration shown checked, "Aanpassen" gives the one chosen, "Annuleren" -1.
+TEST_F(BetonInvoer, BundelDialoog)
+{
+    for (const bool aanpassen : {true, false}) {
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && VrDlgItem(d, 13661)) {
+                    t.stop();
+                    EXPECT_EQ(VrGetWindowText(VrDlgItem(d, 13661)), "Balk 1");
+                    auto* nul = qobject_cast<QAbstractButton*>(VrDlgItem(d, 13663));
+                    EXPECT_TRUE(nul && nul->isChecked());
+                    lmtuitest::Bewaar(d, "beton_bundels");
+                    lmtuitest::GeenAfgesnedenControls(d, "beton_bundels");
+                    if (auto* b = qobject_cast<QAbstractButton*>(VrDlgItem(d, 13659))) b->setChecked(true);
+                    if (auto* k = qobject_cast<QAbstractButton*>(VrDlgItem(d, aanpassen ? 1 : 2))) k->click();
+                }
+        });
+        t.start(20);
+        EXPECT_EQ(BetonBundelDialoog(nullptr, "Balk 1", 2), aanpassen ? 1 : -1);
+    }
 }
 
 }  // namespace
