@@ -62,10 +62,11 @@ std::optional<double> SpanningOpDiagram(const std::vector<KpbetSigmaEpsSegment>&
 
 }  // namespace
 
-void BetonVerificatie_ZetDoorsnede(const std::string& positie, const KpbetDoorsnede& d)
+void BetonVerificatie_ZetDoorsnede(const std::string& positie, const KpbetDoorsnede& d, int zijde)
 {
     auto v = std::make_unique<BetonVerificatie>();
     v->positie = positie.substr(0, 9);
+    v->zijde = zijde == 1 ? 1 : 0;
     v->drsn = d;
     for (std::size_t i = 0; i < d.betons.size() && i < 10; ++i) {
         VerificatieMateriaal m;
@@ -162,7 +163,7 @@ std::optional<VerificatieRekken> VerificatieRekkenBijPunt(const BetonVerificatie
             KPBET_Drsn_Krachten(&s, e - k * s.yc, k, &n0, &m0);
             return n0;
         };
-        double lo = -0.01, hi = 0.01;
+        double lo = -0.2, hi = 0.2;
         if (N(lo) > 0 || N(hi) < 0) return false;
         for (int it = 0; it < 200; ++it) {
             const double mid = 0.5 * (lo + hi);

@@ -34,14 +34,15 @@ struct VerificatieRekken {
 
 struct BetonVerificatie {
     std::string positie;  // the text of the inspected position (at most 9 characters)
+    int zijde = 0;        // the face in tension at the position (0 bottom, 1 top): the moment direction
     KpbetDoorsnede drsn;
     std::vector<VerificatieMateriaal> materialen;  // the concretes of the first 10 surfaces, the steels unique by name (at most 10)
     std::array<KpbetMnkDiagram, 4> mnk;            // "Sterkte", "Korte duur", "Lange duur", "Scheur"
     std::array<bool, 4> mnkGeldig{};
 };
 
-// Registers the section of an inspected position (replacing the one before).
-void BetonVerificatie_ZetDoorsnede(const std::string& positie, const KpbetDoorsnede& d);
+// Registers the section of an inspected position (replacing the one before) with the face in tension there.
+void BetonVerificatie_ZetDoorsnede(const std::string& positie, const KpbetDoorsnede& d, int zijde = 0);
 // The registered verification, or null.
 BetonVerificatie* BetonVerificatie_Get();
 void BetonVerificatie_Wis();
