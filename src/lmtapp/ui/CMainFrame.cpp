@@ -46,6 +46,8 @@
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
 #include "ProfielenDialoog.h"
+#include "BetonInvoerDialoog.h"
+#include "KpBetonDlgWerk.h"
 #include "StandaardMaterialenDialoog.h"
 #include "KpUndoDiensten.h"
 #include "KpRecords.h"
@@ -375,6 +377,9 @@ void CMainFrame::RegistreerCommandos()
     profiel.kenToe = [](const std::string& lijst) { return KenProfielToeAanSelectie(g_Model, lijst); };
     profiel.herteken = [] { HertekenGrafischeVensters(); };
     profiel.huidig = [](int nummer) { GrafHuidigeDoorsnede() = nummer; };
+    profiel.wapening = [](QWidget* plaats, int index) -> QWidget* { return ToonBetonDlg(plaats, g_Model, index); };
+    profiel.wapeningSluiten = [] { SluitBetonDlg(); };
+    RegistreerBetonBundelVraag(this);
     ProfDlg_ZetHaken(profiel);
     ZetOp(20311, [this] { ProfDlg_Open(this, g_Model, 0, g_Model.g_AlgGeg.CalculationType); });
     // The load cases, combinations, span loads and the combination generator.
@@ -393,6 +398,8 @@ void CMainFrame::RegistreerCommandos()
 bool CMainFrame::BerekenEnToon(int itemSoort, int waarde)
 {
     ProfDlg_Sluit();
+    // One bundle configuration of the additional bars per beam (the engineer's choice is kept in the project).
+    if (!ruzer1::ControleerBundelconfiguratieBijlegwapening(g_Model)) return false;
     {
         // The check reads (and corrects) a copy: calculating never changes the project.
         KpModel kopie;
