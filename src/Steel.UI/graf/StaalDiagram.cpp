@@ -178,7 +178,7 @@ namespace {
 KpgPunt Schuin(double x, double y, double u) { return {0.866 * (x - u), 0.5 * (x + u) + y}; }
 }  // namespace
 
-void TekenKipVorm(tagTHDC* ctx, double x0, double y0, double x1, double y1)
+void TekenKipVorm(tagTHDC* ctx, double x0, double y0, double x1, double y1, double uitslag)
 {
     const double L = std::hypot(x1 - x0, y1 - y0);
     if (L < 1e-8)
@@ -188,7 +188,7 @@ void TekenKipVorm(tagTHDC* ctx, double x0, double y0, double x1, double y1)
                              {0.625, -0.875}, {0.75, -0.5}, {1, 1},        {1, 0}};
     std::vector<KpgPunt> p{Schuin(x0, y0, 0)};
     for (const auto& q : ts) {
-        const double x = x0 + q[0] * (x1 - x0) + 2 * q[1] * nx, y = y0 + q[0] * (y1 - y0) + 2 * q[1] * ny;
+        const double x = x0 + q[0] * (x1 - x0) + uitslag * q[1] * nx, y = y0 + q[0] * (y1 - y0) + uitslag * q[1] * ny;
         p.push_back(Schuin(x, y, 0));
     }
     kpg_PolyLine(ctx, p);

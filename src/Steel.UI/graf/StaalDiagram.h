@@ -50,7 +50,8 @@ void Uitvoer_StaalFiguur(tagTHDC* ctx, const StaalPennen& pennen, const StaalLeg
 
 // The buckled shape of a segment and its moment line (the oblique projection (x, y, u) -> (0.866 (x - u),
 // 0.5 (x + u) + y)); the moments in Nmm, written in kNm with " %.1f " when `metWaarden`.
-void TekenKipVorm(tagTHDC* ctx, double x0, double y0, double x1, double y1);
+// The shape's sideways reach is `uitslag` times its unit wave (2 by default).
+void TekenKipVorm(tagTHDC* ctx, double x0, double y0, double x1, double y1, double uitslag = 2);
 void TekenMomentLijn(tagTHDC* ctx, double x0, double y0, double x1, double y1, double mBegin, double mMidden,
                      double mEind, bool metWaarden);
 // The moment at t (0..1) of the moment line through the three values.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "GrafAanzicht.h"
 #include "GrafTekenHulp.h"
 #include "KpModel.h"
 #include "KpRapportStaal.h"
@@ -197,6 +198,93 @@ int StaalOverlay_Overzicht(GrafVenster& v, KpModel& m, const StaalOverlayOpties&
     return NaarVoren(v.regios, voor);
 }
 
+int StaalOverlay_AanzichtIso(GrafVenster& v, KpModel& m, int balk, const StaalOverlayOpties& o)
+{
+    tagTHDC* ctx = &v.ctx;
+    kpg_Clr_Rgn(&v.regios);
+    const double pb = v.clientBreedte, ph = v.clientHoogte;
+    kpg_Init_Page(ctx, pb, ph);
+    kpg_Gradient(ctx, 0, 0, pb, ph, LaagKleur(73), LaagKleur(74));
+    if (balk < 0 || balk >= GetAantalBalken(m) || pb < 60 || ph < 60)
+        return 0;
+    const std::vector<StaalElement> lijst = Elementen(m);
+    const auto [eerste, n] = StaalOverlay_ElementenVanBalk(lijst, balk);
+    if (n <= 0)
+        return 0;
+    // The oblique view: a point t along the beam at (0.866 t, 0.5 t); the plan's y across the beam at +y.
+    auto punt = [](double t) { return KpgPunt{0.866 * t, 0.5 * t}; };
+    const double L = GetBalkLengte(m, balk);
+    VensterBeeld& b = v.beeld;
+    b.ex1 = -1.732f;
+    b.ey1 = -1;
+    b.ex2 = static_cast<float>(0.866 * L + 1.732);
+    b.ey2 = static_cast<float>(0.5 * L + 1);
+    std::vector<double> begin(static_cast<std::size_t>(n) + 1, 0);
+    for (int k = 0; k < n; ++k)
+        begin[static_cast<std::size_t>(k) + 1] = begin[static_cast<std::size_t>(k)] + lijst[static_cast<std::size_t>(eerste + k)].Lengte;
+    const bool gekozenHier = o.geselecteerd >= eerste && o.geselecteerd < eerste + n;
+    if (!b.zoomed) {
+        b.vx1 = b.ex1, b.vy1 = b.ey1, b.vx2 = b.ex2, b.vy2 = b.ey2;
+    } else if (gekozenHier) {
+        const double a = begin[static_cast<std::size_t>(o.geselecteerd - eerste)];
+        const double e = begin[static_cast<std::size_t>(o.geselecteerd - eerste) + 1];
+        b.vx1 = static_cast<float>(0.866 * a - 1.732);
+        b.vy1 = static_cast<float>(0.5 * a - 1);
+        b.vx2 = static_cast<float>(0.866 * e + 1.732);
+        b.vy2 = static_cast<float>(0.5 * e + 1);
+    }
+    double vx1 = b.vx1, vy1 = b.vy1, vx2 = b.vx2, vy2 = b.vy2;
+    kpg_TestViewPort(&vx1, &vy1, &vx2, &vy2);
+    b.vx1 = static_cast<float>(vx1), b.vy1 = static_cast<float>(vy1), b.vx2 = static_cast<float>(vx2),
+    b.vy2 = static_cast<float>(vy2);
+    b.figMarge = 20;
+    b.figMargeY = 20;
+    b.figBreedte = static_cast<float>(pb - 40);
+    b.figHoogte = static_cast<float>(ph - 40);
+    b.figReserve = 0;
+    GrafVensterFiguurOpzetten(v);
+    ctx->fig.tekenModus = 1;
+    kpg_Sel_font(ctx, 0);
+    const KpgPen oudePen = ctx->fig.pen;
+    const KpgPen gekozenPen = VrThdcGetPen(ctx, 51, 0).value_or(VollePen(0, 2));
+    for (int k = 0; k < n; ++k) {
+        const int e = eerste + k;
+        const double a = begin[static_cast<std::size_t>(k)], z = begin[static_cast<std::size_t>(k) + 1];
+        if (z - a < 1e-5)
+            break;
+        const KpgPunt p1 = punt(a), p2 = punt(z);
+        KpgPen pen = VollePen(0, 1);
+        pen.stijl = 1;
+        kpg_SetPen(ctx, e == o.geselecteerd ? gekozenPen : pen);
+        kpg_Line(ctx, p1.x, p1.y, p2.x, p2.y);
+        char label[16];
+        std::snprintf(label, sizeof label, "V%d", e + 1);
+        StlTek_TekstLangs(ctx, &v.regios, label, -2, p1.x, p1.y, p2.x, p2.y, 0, e, 0, 0, 0);
+        StlTek_Regio(ctx, &v.regios, p1.x, p1.y, p2.x, p2.y, z - a, kStlTekKrachten, e, 1, 0, 0, -1);
+        if (e == o.geselecteerd && static_cast<std::size_t>(e) < m.proj.stl3dKracht.size()) {
+            const StaalKrachtSet f = StaalLees<StaalKrachtSet>(m.proj.stl3dKracht[static_cast<std::size_t>(e)]);
+            VrThdcSelectPen(ctx, 61, 0);
+            TekenMomentLijn(ctx, a, 0, z, 0, f.StartBendingMoment, f.MiddleBendingMoment, f.EndBendingMoment, true);
+            VrThdcSelectPen(ctx, 60, 0);
+            // the shape's reach kept within the band the picture shows around the beam
+            TekenKipVorm(ctx, a, 0, z, 0, std::min(2.0, 0.15 * (z - a)));
+        }
+    }
+    // The supports of the beam at their points: a small filled triangle under the line.
+    kpg_SetPen(ctx, VollePen(0));
+    kpg_SetKwast(ctx, true, LaagKleur(3));
+    const double s = StlTek_Px(ctx, 8);
+    for (const OnderverdelingsPunt& p : AanzichtBalkPunten(m, balk)) {
+        if (p.number <= 0 || !m.g_pSteunpunten || p.number > m.g_pSteunpunten->count)
+            continue;
+        const KpgPunt q = punt(p.position);
+        kpg_Polygon(ctx, {{q.x, q.y}, {q.x - s, q.y - 1.5 * s}, {q.x + s, q.y - 1.5 * s}});
+    }
+    kpg_SetKwast(ctx, false, 0);
+    kpg_SetPen(ctx, oudePen);
+    return 1;
+}
+
 const StaalUcSamenvatting* StaalOverlay_UcRecord(KpModel& m, const StaalToetsRun& run, int e, bool histogramOpen)
 {
     // The per-element lists of a combination and of a combination type keep the diagram along the element;
@@ -295,7 +383,7 @@ int StaalOverlay_Aanzicht(GrafVenster& v, KpModel& m, int balk, const StaalOverl
         StlTek_AansluitSymbool(ctx, r.ConnectionCodeEnd, lengte, 0, -1, 0, d, straal, false, true, fam);
     }
     // The legend in printed output.
-    if (ctx->iOutputMode != 0 && o.run)
+    if ((ctx->iPrinting != 0 || ctx->iOutputMode != 0) && o.run)
         Uitvoer_StaalFiguur(ctx, pennen, vlaggen, 10, 10);
     kpg_SetPen(ctx, oudePen);
     return NaarVoren(v.regios, voor);

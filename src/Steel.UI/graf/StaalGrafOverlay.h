@@ -21,6 +21,7 @@ struct StaalOverlayOpties {
     const std::vector<std::vector<struct StaalMeldingRec>>* meldingen = nullptr;
     bool histogramOpen = false;    // the unity-check window shows its case choice
     bool invoerWeergave = true;    // the view shows the input (no result quantity)
+    int geselecteerd = -1;         // the element of the page's current row (-1 none)
 };
 
 // Whether the overlays have anything to draw: a project with steel elements while the steel input is active
@@ -35,6 +36,13 @@ std::string StaalOverlay_Label(KpModel& m, const std::vector<StaalElement>& lijs
 int StaalOverlay_Overzicht(GrafVenster& v, KpModel& m, const StaalOverlayOpties& o);
 // The overlay of the view of beam `balk` (x along the beam from its start, y up).
 int StaalOverlay_Aanzicht(GrafVenster& v, KpModel& m, int balk, const StaalOverlayOpties& o);
+
+// The view of beam `balk` on the out-of-plane forces page, in place of its elevation: the beam as the oblique
+// line (0.866 t, 0.5 t), its elements dashed with their labels "V%d" and regions (kind 26), the selected
+// element with its moment line (pen 61, the values in kNm) and its buckled shape (pen 60), the supports at
+// their points. With zoom the picture shows the selected element with a margin. 1 when it drew, 0 when there
+// is nothing to draw (no beam, no elements on it).
+int StaalOverlay_AanzichtIso(GrafVenster& v, KpModel& m, int balk, const StaalOverlayOpties& o);
 
 // The unity record of element e for the unity-check window's case choice (all combinations when it is closed).
 const struct StaalUcSamenvatting* StaalOverlay_UcRecord(KpModel& m, const StaalToetsRun& run, int e, bool histogramOpen);

@@ -53,6 +53,7 @@ int StlTek_PaginaVanCode(int code)
     case kStlTekOndflens: return 8;
     case kStlTekIndeling: return 9;
     case kStlTekGeintegreerd: return 10;
+    case kStlTekKrachten: return 6;
     default: return 0;
     }
 }

@@ -26,6 +26,7 @@ inline constexpr int kStlTekOndflens = 28;     // bottom-flange restraint (page 
 inline constexpr int kStlTekIndeling = 29;     // element layout (page 9)
 inline constexpr int kStlTekGeintegreerd = 30; // integrated beams (page 10)
 inline constexpr int kStlTekMarker = 25;       // region kind of the markers
+inline constexpr int kStlTekKrachten = 26;     // the elements in the oblique view of the out-of-plane forces (page 6)
 // The page code of a steel input page (0 for a page without a drawing of its own).
 int StlTek_PaginaCode(int pagina);
 // The page of a region kind (0 for none).

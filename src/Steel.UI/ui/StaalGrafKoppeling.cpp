@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 #include "CVrMainFrame.h"
 #include "GrafVensters.h"
 #include "HistogramStaalDlg.h"
@@ -26,7 +28,19 @@ StaalOverlayOpties Opties()
     o.pagina = StaalInvoer_GetPagina();
     o.run = StaalLaatsteRun().get();
     o.histogramOpen = HistStl_IsOpen();
+    if (o.pagina >= 2 && o.pagina != kStaalPaginaHoud)
+        o.geselecteerd = StaalPagina_HuidigeRij(o.pagina);
     return o;
+}
+
+// The out-of-plane forces page shows the beam in its oblique view instead of the elevation.
+bool SchilderIso(GrafVenster& v)
+{
+    if (StaalInvoer_GetPagina() != 6)
+        return false;
+    const int n = GetAantalBalken(g_Model);
+    const int balk = n == 0 ? -1 : std::clamp(g_Model.g_pBalken->current, 0, n - 1);
+    return StaalOverlay_AanzichtIso(v, g_Model, balk, Opties()) == 1;
 }
 
 void Overlay(GrafVenster& v, int venster, int balk)
@@ -77,6 +91,7 @@ void StaalGraf_Installeer(CVrMainFrame* frame)
         return p != 0 && p != kStaalPaginaHoud && StaalOverlay_Actief(g_Model, Opties());
     });
     ZetGrafRegioKlikRoute(&StaalGraf_Klik);
+    VoegAanzichtSchilderRouteToe(&SchilderIso);
     // the label mode and the case choice of the unity-check window redraw the windows
     if (!StaalGegHaken().herteken)
         StaalGegHaken().herteken = [] { HertekenGrafischeVensters(); };

@@ -2,6 +2,9 @@
 #include "GrafVensters.h"
 #include "RekSpionDlg.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,11 +65,15 @@ void ResultatenVoorKeuze()
 }
 
 AanzichtSchilderRoute gAanzichtRoute = nullptr;
+std::vector<AanzichtSchilderRoute> gAanzichtRoutes;
 
 void SchilderAanzicht(GrafVenster& v)
 {
     if (gAanzichtRoute && gAanzichtRoute(v))
         return;
+    for (AanzichtSchilderRoute r : gAanzichtRoutes)
+        if (r(v))
+            return;
     AanzichtOpties o;
     const int balk = HuidigeBalk();
     if (gKeuze.itemSoort == 3) {
@@ -133,6 +140,11 @@ COverzichtVenster::~COverzichtVenster()
 }
 
 void ZetAanzichtSchilderRoute(AanzichtSchilderRoute route) { gAanzichtRoute = route; }
+void VoegAanzichtSchilderRouteToe(AanzichtSchilderRoute route)
+{
+    if (route && std::find(gAanzichtRoutes.begin(), gAanzichtRoutes.end(), route) == gAanzichtRoutes.end())
+        gAanzichtRoutes.push_back(route);
+}
 void ZetGrafOverlayRoute(GrafOverlayRoute route, GrafOverlayVraag vervangtBelastingen)
 {
     gOverlayRoute = route;

@@ -63,6 +63,8 @@ void HertekenGrafischeVensters();
 // prescribed-reinforcement mode): true when it painted; null removes it.
 using AanzichtSchilderRoute = bool (*)(GrafVenster& v);
 void ZetAanzichtSchilderRoute(AanzichtSchilderRoute route);
+// A further picture of that kind, asked after the route above (the steel input's oblique view of a beam).
+void VoegAanzichtSchilderRouteToe(AanzichtSchilderRoute route);
 // A drawing laid over either window's picture after it was painted (the steel overlays): `venster` is
 // kGrafOverzicht or kGrafAanzicht, `balk` the view's beam (-1 in the overview); null removes it. While
 // `vervangtBelastingen` says so, the view shows the beam without the loads of its load-case tab (the steel

@@ -424,6 +424,52 @@ TEST_F(StaalOverlayMonster, CrossSectionLineIsAParabolaPeakingAtMidSpan) {
     o.pagina = 4;
     EXPECT_GT(StaalOverlay_Aanzicht(w, g_Model, 0, o), 0);
     EXPECT_GE(kpg_ZoekRegioElement(&w.regios, kStlTekKip, 0, 1), 0);
+    auto legenda = [](const GrafVenster& g) {
+        int n = 0;
+        for (const KpgOpdracht& op : g.ctx.fig.tekening->opdrachten)
+            n += op.soort == KpgOpdracht::Tekst && op.tekst == StaalLegendaTekst(0);
+        return n;
+    };
+    EXPECT_EQ(legenda(w), 0);  // the legend is for paper only
+    GrafVenster afdruk = w;
+    afdruk.regios = {};
+    afdruk.ctx.iPrinting = 1;
+    kpg_Init(&afdruk.ctx, 800, 600);
+    StaalOverlay_Aanzicht(afdruk, g_Model, 0, o);
+    EXPECT_EQ(legenda(afdruk), 1);
+}
+
+TEST_F(StaalOverlayMonster, ObliqueViewOfTheOutOfPlaneForcesPage) {
+    // The selected element's moment line through 10, 45 and -5 kNm with its values, the element's region of
+    // kind 26, and a window too small for a picture.
+    auto run = Toets(1);
+    ASSERT_FALSE(g_Model.proj.stl3dKracht.empty());
+    StaalKrachtSet f = StaalLees<StaalKrachtSet>(g_Model.proj.stl3dKracht[0]);
+    f.StartBendingMoment = 10e6f;
+    f.MiddleBendingMoment = 45e6f;
+    f.EndBendingMoment = -5e6f;
+    StaalSchrijf(g_Model.proj.stl3dKracht[0], f);
+    GrafVenster v;
+    v.clientBreedte = 800;
+    v.clientHoogte = 500;
+    kpg_Init(&v.ctx, 800, 500);
+    StaalOverlayOpties o;
+    o.pagina = 6;
+    o.geselecteerd = 0;
+    ASSERT_EQ(StaalOverlay_AanzichtIso(v, g_Model, 0, o), 1);
+    EXPECT_GE(kpg_ZoekRegioElement(&v.regios, kStlTekKrachten, 0, 1), 0);
+    std::vector<std::string> teksten;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Tekst) teksten.push_back(op.tekst);
+    for (const char* t : {"V1", " 10.0 ", " 45.0 ", " -5.0 "})
+        EXPECT_NE(std::find(teksten.begin(), teksten.end(), t), teksten.end()) << t;
+    // the region's page is the out-of-plane forces page
+    EXPECT_EQ(StlTek_PaginaVanCode(kStlTekKrachten), 6);
+    GrafVenster klein;
+    klein.clientBreedte = 40;
+    klein.clientHoogte = 40;
+    kpg_Init(&klein.ctx, 40, 40);
+    EXPECT_EQ(StaalOverlay_AanzichtIso(klein, g_Model, 0, o), 0);
 }
 
 }  // namespace

@@ -627,6 +627,14 @@ TEST_F(Hoofdvenster, SteelMarkersAndUnityLinesInTheGraphicWindowsAfterNorm)
         beeld.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_kip.png"));
         f->grab().save(QString::fromUtf8(std::string(map) + "/staal_hoofdvenster_overlay.png"));
     }
+    // the out-of-plane forces page shows the beam in its oblique view, the element a region of its own
+    ASSERT_TRUE(f->ExecuteCommand(20624));
+    QApplication::processEvents();
+    ASSERT_EQ(StaalInvoer_GetPagina(), 6);
+    const QImage iso = CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
+    EXPECT_GE(kpg_ZoekRegioElement(&av->Record().regios, 26, 0, 1), 0);
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        iso.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_krachten.png"));
     StaalLaatsteRun().reset();
 }
 
