@@ -347,8 +347,8 @@ int StaalOverlay_Aanzicht(GrafVenster& v, KpModel& m, int balk, const StaalOverl
         const StaalMarkers mk = MarkersVan(o, e);
         double ox = 0, oy = 0;
         std::string label = StaalOverlay_Label(m, lijst, e, labelModus);
-        // the supports page labels its spacings instead
-        if (label.empty() && labelModus == 0 && code != kStlTekKip) {
+        // the view names the elements "V%d" (the supports page labels its spacings instead)
+        if (labelModus == 3 || (labelModus == 0 && code != kStlTekKip)) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "V%d", e + 1);
             label = buf;

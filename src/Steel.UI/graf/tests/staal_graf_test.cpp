@@ -437,6 +437,17 @@ TEST_F(StaalOverlayMonster, CrossSectionLineIsAParabolaPeakingAtMidSpan) {
     kpg_Init(&afdruk.ctx, 800, 600);
     StaalOverlay_Aanzicht(afdruk, g_Model, 0, o);
     EXPECT_EQ(legenda(afdruk), 1);
+    // label mode 3 of the unity-check window names the element "V1" in the view, "1" in the overview
+    ZetStaalLabelModus(3);
+    GrafVenster l3 = w;
+    l3.regios = {};
+    kpg_Init(&l3.ctx, 800, 600);
+    StaalOverlay_Aanzicht(l3, g_Model, 0, o);
+    bool v1 = false;
+    for (const KpgOpdracht& op : l3.ctx.fig.tekening->opdrachten) v1 |= op.soort == KpgOpdracht::Tekst && op.tekst == "V1";
+    EXPECT_TRUE(v1);
+    EXPECT_EQ(StaalOverlay_Label(g_Model, {StaalLees<StaalElement>(g_Model.proj.stlVelden[0])}, 0, 3), "1");
+    ZetStaalLabelModus(0);
 }
 
 TEST_F(StaalOverlayMonster, ObliqueViewOfTheOutOfPlaneForcesPage) {
