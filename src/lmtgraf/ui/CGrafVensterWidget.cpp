@@ -845,6 +845,7 @@ bool GrafVensterAfdrukken(GrafVenster& record, const CGrafVensterWidget::Schilde
     GrafVenster kopie = record;
     kopie.ctx.fig.tekening.reset();
     kopie.highlight = -1;
+    kopie.ctx.iPrinting = 1;  // a print job: the pictures add what only paper shows (legends)
     kpg_Init(&kopie.ctx, breedte, hoogte);
     if (schilder)
         schilder(kopie);
