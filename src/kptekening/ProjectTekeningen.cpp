@@ -49,7 +49,11 @@ std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::str
     DxfTekenInstellingen t = LaadDxfTekenInstellingen(m);
     // the pile plan writes the reactions of the piles
     const std::vector<SteunpuntReactie> reacties = ProjectPaalReacties(m);
+    // A folder without any separator ("." of a project named without its folder) is joined with "/": a
+    // backslash would be part of the file name here.
     std::string m2 = map;
+    if (!m2.empty() && m2.find_first_of("/\\") == std::string::npos)
+        m2 += '/';
     VR_AddBackslash(m2);
     static const char* achtervoegsel[2] = {"_palenplan.dxf", "_balkenplan.dxf"};
     for (int soort = 0; soort < 2; ++soort) {
