@@ -6,7 +6,10 @@
 #include "KpRekDriver.h"
 #include "Tekening.h"
 #include "kpio_file.h"
+#include "kplib_selftest.h"
 #include "kplib_texts.h"
+
+#include <filesystem>
 
 bool HeeftVoorgeschrevenWapening(const KpModel& m)
 {
@@ -72,4 +75,21 @@ std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::str
         uit.push_back({wapeningPad, u.code == 1 ? std::string() : u.melding, true});
     }
     return uit;
+}
+
+bool VexoTest_ExtraTekeningen(KpModel& m, const std::string& project, const std::string& refFile,
+                              const TekenBestanden& data)
+{
+    const int extra = KPLIB_GetVexoTestExtra();
+    KPLIB_SetVexoTestExtra(1);
+    const std::filesystem::path ref(refFile);
+    const std::string naam = std::filesystem::path(project).stem().string();
+    const std::string map = ref.has_parent_path() ? ref.parent_path().string() : std::string(".");
+    const std::string wapening = (std::filesystem::path(map) / (naam + ".dxf")).string();
+    bool ok = true;
+    for (const TekeningBestand& t : SchrijfProjectTekeningen(m, map, naam, wapening, data))
+        if (!t.fout.empty() && t.kanGemaakt)
+            ok = false;
+    KPLIB_SetVexoTestExtra(extra);
+    return ok;
 }

@@ -183,6 +183,11 @@ struct TekeningBestand {
 // project's own drawing settings; nothing is asked.
 std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::string& map, const std::string& naam,
                                                       const std::string& wapeningPad, const TekenBestanden& data);
+// The self-test's extra drawings of a project open after its run: the three drawings of SchrijfProjectTekeningen
+// beside the reference file ("<name>_palenplan.dxf", "<name>_balkenplan.dxf", "<name>.dxf"), with the extra flag
+// of the self-test on while they are made. False when a drawing that could be made was not written.
+bool VexoTest_ExtraTekeningen(KpModel& m, const std::string& project, const std::string& refFile,
+                              const TekenBestanden& data);
 // The reactions of the supports for the pile plan: per support the largest and least over the combinations (over
 // the load cases when there are none) of an analysis of the project; empty when it cannot be analysed.
 std::vector<SteunpuntReactie> ProjectPaalReacties(KpModel& m);
