@@ -15,6 +15,7 @@
 #include "ruzer1_balkdata.h"
 #include "KpOnbemandeStart.h"
 #include "TekenWapening.h"
+#include "dazar_dxf.h"
 #include "dxf_hulp.h"
 #include "tekening_hulp.h"
 
@@ -153,6 +154,52 @@ TEST(WapeningCatalogus, VariantsPerBarLayout)
     EXPECT_EQ(v[1].balk, 2);
 }
 
+TEST(WapeningAnnotatie, EqualStretchesAreOneText)
+{
+    // Three zones with the same stirrups in a row: one text over the three, ending at the last.
+    AnnotatieRegel r;
+    for (double b : {2000.0, 4000.0, 6000.0})
+        VoegAnnotatieToe(r, b, "%%c8-150", "", true);
+    VoegAnnotatieToe(r, 7000, "%%c10-100", "Asl:61", true);
+    ASSERT_EQ(r.items.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.items[0].positie, 6000);
+    EXPECT_EQ(r.items[1].tekst2, "Asl:61");
+    // Without merging each zone keeps its own item.
+    AnnotatieRegel los;
+    for (double b : {2000.0, 4000.0})
+        VoegAnnotatieToe(los, b, "%%c8-150", "", false);
+    EXPECT_EQ(los.items.size(), 2u);
+}
+
+TEST(WapeningMerken, LabelsOfBeamsAt30And60DegreesLieOnOppositeSides)
+{
+    const fs::path map = dxftest::Kladmap("wapening_merken");
+    const std::string bestand = (map / "merken.dxf").string();
+    auto data = [](const char* n) { return std::string(KP_PROGRAMMA_DATA) + "/" + n; };
+    tagTHDC ctx;
+    kpg_InitthDC(&ctx);
+    ASSERT_TRUE(kpg_InitDxfthDC(&ctx, bestand.c_str(), data("DXFSTART.DAT").c_str(), data("VRPAAL.DXF").c_str(), "",
+                                data("DXFEINDE.DAT").c_str(), 0, 0, 10000, 10000));
+    DxfTekenInstellingen t = DxfTekenStandaard();
+    TekenJob job;
+    job.ctx = &ctx;
+    job.t = &t;
+    job.soort = 2;
+    job.s = 20;
+    // Each mark at x 1000 on a section 150 wide: the triangle points away from the label's side.
+    TekenDoorsnedeMerk(job, 1000, 150, 30, "3", 0, 0);
+    TekenDoorsnedeMerk(job, 3000, 150, 60, "3", 0, 0);
+    ASSERT_EQ(kpg_DxfEnd(&ctx), 1);
+    std::vector<double> punt;
+    for (const auto& e : Entiteiten(dxftest::Lees(bestand)))
+        if (e.soort == "SOLID")
+            punt.push_back(e.Getal(12) - e.Getal(10));  // the triangle's tip relative to its base
+    ASSERT_EQ(punt.size(), 2u);
+    EXPECT_DOUBLE_EQ(punt[0], -100);  // 5 s to the left
+    EXPECT_DOUBLE_EQ(punt[1], 100);
+    fs::remove_all(map);
+}
+
 class WapeningsTekening : public ::testing::Test {
 protected:
     void SetUp() override
@@ -226,6 +273,28 @@ TEST_F(WapeningsTekening, TheHandCaseIsDrawnTheSameEveryTimeAndReadByOutsideRead
                   0)
             << uit;
         EXPECT_TRUE(fs::exists(pdf)) << uit;
+    }
+}
+
+TEST_F(WapeningsTekening, CrossSectionsAreDrawnAt1To20WhateverTheScale)
+{
+    ASSERT_EQ(KpDocOpenen(project_.string().c_str()), 1);
+    // The bars of 20 of the cross-section: radius 10 mm at 1:20, so 10 x s / 20 drawing units.
+    for (float schaal : {20.0f, 50.0f}) {
+        DxfTekenInstellingen t = LaadDxfTekenInstellingen(g_Model);
+        t.Directory = map_.string();
+        t.blokken[2].Schaal = schaal;
+        TekenBestanden b;
+        b.programmaMap = KP_PROGRAMMA_DATA;
+        const TekenUitslag u = MaakTekeningDxf(g_Model, t, 2, b);
+        ASSERT_EQ(u.code, 1) << u.melding;
+        int n = 0;
+        for (const auto& e : Entiteiten(dxftest::Lees(u.bestand)))
+            if (e.soort == "CIRCLE") {
+                ++n;
+                EXPECT_DOUBLE_EQ(e.Getal(40), 10.0 * schaal / 20.0) << schaal;
+            }
+        EXPECT_EQ(n, 4) << schaal;
     }
 }
 
