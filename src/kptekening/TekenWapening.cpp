@@ -17,6 +17,7 @@
 #include "KpVwapBereik.h"
 #include "dazar_dxf.h"
 #include "kplib_texts.h"
+#include "ruzer1_balkdata.h"
 #include "ruzer1_continuiteit.h"
 #include "ruzer1_run.h"
 
@@ -1033,6 +1034,26 @@ void TekenDoorsnede(TekenJob& job, const DoorsnedeMerk& e, int poten, int letter
             const double lengte = std::max(f * B, 10 * 0.6 * job.tekstHoogte) + TekstBreedte(job, tekst);
             kpg_Line(job.ctx, lx, ly, lx + lengte, ly);
             Tekst(job, lx + lengte, ly, -1, tekst);
+        }
+    }
+    // Side bars of a beam: 8 mm at both faces, at most 300 mm apart over the free height between the layers
+    // (as the beam's masses count them), at equal steps rounded down to 5 mm, each pair with its text.
+    if (d->elementSoort == 0) {
+        const double vrij = H - g.onder.dekking - g.boven.dekking - 2.0 * beugel - 0.5 * ruzer1::WalgStaafMaat(*sk, 0) -
+                            0.5 * ruzer1::WalgStaafMaat(*sk, 1);
+        const int n = static_cast<int>(std::floor(vrij / 300.0 + 0.01));
+        if (n > 0) {
+            const double onder = -H + g.onder.dekking + beugel + 0.5 * ruzer1::WalgStaafMaat(*sk, 0);
+            const double xz = B / 2 - zijDekking - beugel - 4;
+            const std::string zt = WapStaafTekst(2, teken, 8, B);
+            for (int k = 1; k <= n; ++k) {
+                const double y = onder + RondAf(k * vrij / (n + 1), 5, -1);
+                SelecteerLaag(job, job.t->lagen[kLaagHoofdwap]);
+                kpg_Cir(job.ctx, -f * xz, f * y, f * 4);
+                kpg_Cir(job.ctx, f * xz, f * y, f * 4);
+                SelecteerLaag(job, job.t->lagen[kLaagMaatv]);
+                Tekst(job, -1.1 * f * B / 2, f * y, 5, zt);
+            }
         }
     }
     // The stirrup: one closed loop per pair of legs inside the covers, with its hooks, and its text.

@@ -254,7 +254,10 @@ TEST_F(WapeningsTekening, TheHandCaseIsDrawnTheSameEveryTimeAndReadByOutsideRead
     EXPECT_NE(std::find(maat.begin(), maat.end(), "Doorsnede 1:300*600"), maat.end());
     EXPECT_NE(std::find(maat.begin(), maat.end(), "1"), maat.end());
     EXPECT_NE(std::find(maat.begin(), maat.end(), "4%%c20 a"), maat.end());
-    EXPECT_EQ(TelPerLaag(e, "CIRCLE")[t.lagen[kLaagHoofdwap].lijnLaag], 4);
+    // Four bars of 20 and, over the free height of 600 - 2 x 30 - 2 x 8 - 20 = 504 mm, one pair of side bars
+    // of 8 (at most 300 apart), at 250 above the bottom layer.
+    EXPECT_EQ(TelPerLaag(e, "CIRCLE")[t.lagen[kLaagHoofdwap].lijnLaag], 6);
+    EXPECT_NE(std::find(maat.begin(), maat.end(), "2%%c8"), maat.end());
     const std::string py = dxftest::PythonMetEzdxf();
     if (!py.empty()) {
         std::string json;
@@ -279,7 +282,8 @@ TEST_F(WapeningsTekening, TheHandCaseIsDrawnTheSameEveryTimeAndReadByOutsideRead
 TEST_F(WapeningsTekening, CrossSectionsAreDrawnAt1To20WhateverTheScale)
 {
     ASSERT_EQ(KpDocOpenen(project_.string().c_str()), 1);
-    // The bars of 20 of the cross-section: radius 10 mm at 1:20, so 10 x s / 20 drawing units.
+    // The bars of 20 of the cross-section: radius 10 mm at 1:20, so 10 x s / 20 drawing units; the side
+    // bars of 8: 4 x s / 20.
     for (float schaal : {20.0f, 50.0f}) {
         DxfTekenInstellingen t = LaadDxfTekenInstellingen(g_Model);
         t.Directory = map_.string();
@@ -290,10 +294,10 @@ TEST_F(WapeningsTekening, CrossSectionsAreDrawnAt1To20WhateverTheScale)
         ASSERT_EQ(u.code, 1) << u.melding;
         int n = 0;
         for (const auto& e : Entiteiten(dxftest::Lees(u.bestand)))
-            if (e.soort == "CIRCLE") {
+            if (e.soort == "CIRCLE" && std::fabs(e.Getal(40) - 10.0 * schaal / 20.0) < 1e-9)
                 ++n;
-                EXPECT_DOUBLE_EQ(e.Getal(40), 10.0 * schaal / 20.0) << schaal;
-            }
+            else if (e.soort == "CIRCLE")
+                EXPECT_DOUBLE_EQ(e.Getal(40), 4.0 * schaal / 20.0) << schaal;
         EXPECT_EQ(n, 4) << schaal;
     }
 }
