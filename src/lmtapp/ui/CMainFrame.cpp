@@ -2,6 +2,7 @@
 #include "MaterialenTabelUi.h"
 #include "kpbet_norm.h"
 #include "CMainFrame.h"
+#include "TekenInstellingenDialoog.h"
 #include "BetonInstellingenDialogen.h"
 #include "LmtRapportCommando.h"
 #include "LmtXmlExport.h"
@@ -358,6 +359,9 @@ void CMainFrame::RegistreerCommandos()
         HerberekenVensterSchaal(GetAanzichtRecord(), 2);
         HertekenGrafischeVensters();
     });
+    // The drawing settings (20819, 20820) and the drawings as DXF files (20821 to 20823).
+    for (uint32_t id = 20819; id <= 20823; ++id)
+        ZetOp(id, [this, id] { TekeningCommando(this, static_cast<int>(id), IsCommandoActief(Toestand(), 21143).actief); });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
