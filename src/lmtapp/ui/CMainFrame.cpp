@@ -44,6 +44,7 @@
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpNieuwProject.h"
+#include "KpIfc.h"
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
 #include "ProfielenDialoog.h"
@@ -919,6 +920,47 @@ void CMainFrame::PasPopupsAan()
     }
 }
 
+namespace {
+
+// The IFC manager's requests 1202 (a model from the database) and 1211 (refresh or open a project).
+int32_t IfcVerzoek(CMainFrame* frame, int32_t code, const std::string& payload)
+{
+    IfcCopyData data;
+    if (!frame->isEnabled() || !IfcCopyData_Lees(payload, data)) return 0;
+    CVrDocument* doc = AfxGetApp()->GetCurrentDocument();
+    IfcDiensten d;
+    d.naarVoren = [frame] {
+        frame->raise();
+        frame->activateWindow();
+    };
+    d.nieuwProject = [frame, doc, &data] {
+        ProfDlg_Sluit();
+        VrTabelEndEdit();
+        if (InitNieuwProject(frame, true, false, true) == 0) return false;
+        if (doc) doc->SetPathName(data.pad, false);
+        frame->NaProjectGeladen();
+        return true;
+    };
+    d.verlaatProject = [frame] {
+        VrTabelEndEdit();
+        return VraagOpslaan(frame) != 0;
+    };
+    d.openProject = [](const std::string& pad) {
+        CLmtApp* app = CLmtApp::Get();
+        return app && LmtIpcIsProjectBestand(pad) && app->OpenProject(pad);
+    };
+    d.naModel = [frame] {
+        HerberekenVensterSchaal(GetOverzichtRecord(), 2);
+        HerberekenVensterSchaal(GetAanzichtRecord(), 2);
+        HertekenGrafischeVensters();
+        // The general data of the new project, as the manager expects the user to fill them in.
+        if (!CVrWinApp::IsUnattended()) QTimer::singleShot(0, frame, [frame] { frame->ExecuteCommand(20301); });
+    };
+    return IfcSync_Antwoord(frame, code, payload, d);
+}
+
+}  // namespace
+
 int32_t CMainFrame::IpcAntwoord(int32_t code, const std::string& payload)
 {
     LmtIpcDiensten d;
@@ -932,6 +974,7 @@ int32_t CMainFrame::IpcAntwoord(int32_t code, const std::string& payload)
         activateWindow();
         HertekenGrafischeVensters();
     };
+    d.ifc = [this](int32_t c, const std::string& p) { return IfcVerzoek(this, c, p); };
     return LmtIpcAntwoord(code, payload, d);
 }
 
@@ -950,7 +993,7 @@ namespace {
 void IpcOpVensterDraad(CMainFrame* frame, int32_t code, const std::string& payload,
                        const std::shared_ptr<std::promise<int32_t>>& belofte)
 {
-    if (code == kIpcOpenProject && QApplication::activeModalWidget()) {
+    if ((code == kIpcOpenProject || code == kIpcIfcLaden || code == kIpcIfcProject) && QApplication::activeModalWidget()) {
         QTimer::singleShot(100, frame, [frame, code, payload, belofte] { IpcOpVensterDraad(frame, code, payload, belofte); });
         return;
     }
