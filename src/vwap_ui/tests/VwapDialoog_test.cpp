@@ -40,7 +40,8 @@ QApplication* App() {
     static char* argv[] = {naam, nullptr};
     if (QApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
+        // never destroyed: windows that outlive a test would be torn down after the application at exit
+        new QApplication(argc, argv);
     }
     return qobject_cast<QApplication*>(QApplication::instance());
 }
