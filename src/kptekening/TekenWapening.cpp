@@ -556,13 +556,18 @@ bool DoorsnedenGelijk(int a, double xa, int b, double xb)
     const auto A = StavenDoor(a, xa), B = StavenDoor(b, xb);
     if (A.size() != B.size())
         return false;
-    const double eps = 1e-9;
+    // The cross-section is the same when the same bars pass: each bar group of one has a group of the other
+    // with the same count and diameter in the same side and layer (where the bars end does not show in it).
+    const double eps = 1e-6;
+    std::vector<char> gebruikt(B.size(), 0);
     for (const LangsWapItem* p : A) {
         bool er = false;
-        for (const LangsWapItem* q : B)
-            er = er || (std::fabs(p->start - xa - (q->start - xb)) < 0.5 && std::fabs(p->eind - xa - (q->eind - xb)) < 0.5 &&
-                        std::fabs(p->aantal - q->aantal) < eps && std::fabs(p->diameter - q->diameter) < eps &&
-                        p->zijde == q->zijde && p->laag == q->laag);
+        for (size_t j = 0; j < B.size() && !er; ++j) {
+            const LangsWapItem* q = B[j];
+            if (!gebruikt[j] && std::fabs(p->aantal - q->aantal) < eps && std::fabs(p->diameter - q->diameter) < eps &&
+                p->zijde == q->zijde && p->laag == q->laag)
+                er = gebruikt[j] = 1;
+        }
         if (!er)
             return false;
     }

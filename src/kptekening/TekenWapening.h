@@ -113,7 +113,8 @@ struct BalkStuk {
 std::vector<DoorsnedeMerk> DoorsnedeVarianten(std::vector<DoorsnedeMerk> lijst, int balken,
                                               const std::function<std::vector<BalkStuk>(int)>& stukken,
                                               const std::function<bool(int, double, int, double)>& gelijk);
-// Whether the same bars of the bar lists pass through position xa of beam a and xb of beam b.
+// Whether the same bars pass through position xa of beam a and xb of beam b: per side and layer the same
+// groups of count and diameter.
 bool DoorsnedenGelijk(int balkA, double xa, int balkB, double xb);
 std::vector<DoorsnedeMerk> BouwDoorsnedeLijst(TekenJob& job);
 void TekenDoorsnedeMerk(TekenJob& job, double x, double H, double hoek, const std::string& label, double f, double g);
