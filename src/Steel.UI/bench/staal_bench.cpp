@@ -8,7 +8,8 @@
 // steel run after the analysis, with the peak memory of the process. BM_OptimEstimation999: the
 // optimisation's estimation pass over 999 groups of 25 candidates. BM_SteelReportTabular and BM_SteelReportDetailed:
 // the steel chapter of the report of that run to text, once per run (the governing combination of every element),
-// the run's own time left out: the unity-check list, and the element reports with their deflection sections.
+// the run's own time left out: the unity-check list, and the element reports with their deflection sections;
+// BM_SteelReportDetailedPdf the detailed chapter to text and PDF (where the painted outputs are built).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -32,6 +33,11 @@
 #include "KpRapportStaal.h"
 #include "kplib_taal.h"
 #include "dazar.h"
+#ifdef KP_STAAL_PDF
+#include <QGuiApplication>
+
+#include "KpgAfdruk.h"
+#endif
 #include "KpRoosterBouwer.h"
 #include "StaalDiensten.h"
 #include "StaalHerinit.h"
@@ -286,7 +292,7 @@ void BM_SteelCheckAllCombinations(benchmark::State& state) {
 BENCHMARK(BM_SteelCheckAllCombinations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The steel chapter of a run that kept every element's governing combination, to text.
-void SteelReport(benchmark::State& state, int kind) {
+void SteelReport(benchmark::State& state, int kind, bool pdf = false) {
     // the report's texts come from the resource library
     static const KpModule taal = [] {
         volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
@@ -326,6 +332,16 @@ void SteelReport(benchmark::State& state, int kind) {
         KpRapportStaal_Afronden(&ctx, run, g_Model, sel, uls, sls);
         const std::string t = kpg_TekstUitvoer(*ctx.doc);
         pagina = ctx.doc->paginas.size(), tekens = t.size();
+#ifdef KP_STAAL_PDF
+        // the same pages painted into a PDF
+        if (pdf) {
+            std::string bytes;
+            kpg_PdfBytes(*ctx.doc, bytes);
+            tekens = bytes.size();
+        }
+#else
+        (void)pdf;
+#endif
     }
     state.counters["pages"] = static_cast<double>(pagina);
     state.counters["characters"] = static_cast<double>(tekens);
@@ -334,6 +350,20 @@ void BM_SteelReportTabular(benchmark::State& state) { SteelReport(state, 2); }
 void BM_SteelReportDetailed(benchmark::State& state) { SteelReport(state, 1); }
 BENCHMARK(BM_SteelReportTabular)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SteelReportDetailed)->Unit(benchmark::kMillisecond)->Iterations(1);
+#ifdef KP_STAAL_PDF
+// The detailed chapter to text and then to PDF ("characters" counts the PDF's bytes).
+void BM_SteelReportDetailedPdf(benchmark::State& state) {
+    static int argc = 1;
+    static char naam[] = "staal_bench";
+    static char* argv[] = {naam, nullptr};
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // the application lives to the end of the process (never destroyed at exit)
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+    SteelReport(state, 1, true);
+}
+BENCHMARK(BM_SteelReportDetailedPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 void BM_OptimEstimation999(benchmark::State& state) {
     OptimToestand o;
