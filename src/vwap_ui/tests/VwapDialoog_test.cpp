@@ -40,7 +40,8 @@ QApplication* App() {
     static char* argv[] = {naam, nullptr};
     if (QApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication app(argc, argv);
+        // Never destroyed: the font and PDF machinery a test used may not outlive a destroyed application at exit.
+        new QApplication(argc, argv);
     }
     return qobject_cast<QApplication*>(QApplication::instance());
 }
