@@ -19,6 +19,7 @@
 
 #include "KpBelastingRecords.h"
 #include "KpModel.h"
+#include "StaalTekenen.h"
 #include "StaalHistogram.h"
 #include "StaalUC.h"
 #include "kplib_texts.h"
@@ -255,7 +256,7 @@ CHistogramStaalDlg::CHistogramStaalDlg(QWidget* owner, bool groot) : QDialog(own
     links->addStretch(1);
     auto modusGekozen = [this] {
         HistStl().modus = velden_->isChecked() ? 3 : 0;
-        HistStl().labelModus = HistStl().modus == 3 ? 3 : 1;
+        ZetStaalLabelModus(HistStl().modus == 3 ? 3 : 1);
         profielTekst_->setEnabled(HistStl().modus == 0 && groot_);
         veldTekst_->setEnabled(HistStl().modus == 3);
         if (staven_) staven_->update();
@@ -352,13 +353,13 @@ void CHistogramStaalDlg::VernieuwBesturing() {
     profielTekst_->setEnabled(groot_ && t.modus == 0);
     velden_->setChecked(t.modus == 3);
     veldTekst_->setEnabled(t.modus == 3);
-    t.labelModus = t.modus == 3 ? 3 : 1;
+    ZetStaalLabelModus(t.modus == 3 ? 3 : 1);
     if (staven_) staven_->update();
     if (legenda_) legenda_->update();
 }
 
 void CHistogramStaalDlg::closeEvent(QCloseEvent* e) {
-    HistStl().labelModus = 0;
+    ZetStaalLabelModus(0);
     HistStl().resultaatType = kHistStlEenCombinatie;
     if (Venster() == this) Venster() = nullptr;
     if (HistStlHakenVan().herteken) HistStlHakenVan().herteken();

@@ -6,6 +6,7 @@
 #include "KpModel.h"
 #include "StaalGeg.h"
 #include "OptimDialogen.h"
+#include "StaalGrafKoppeling.h"
 #include "StaalInitDlg.h"
 #include "StaalReviewDlg.h"
 #include "StaalPaginaUi.h"
@@ -18,6 +19,7 @@ void StaalCommandos_Registreer(CVrMainFrame* frame,
                                const std::function<void(uint32_t id, std::function<void()> handler)>& zetOp,
                                std::function<bool()> staalToets) {
     StaalPaginas_Installeer(frame);
+    StaalGraf_Installeer(frame);
     for (int p : StaalPagina_Lijst()) {
         const StaalPaginaDef* d = StaalPagina_Def(p);
         zetOp(static_cast<uint32_t>(d->commando), [frame, p] { StaalPagina_Open(frame, p); });

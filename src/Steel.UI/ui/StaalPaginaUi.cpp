@@ -295,6 +295,12 @@ bool MaakInPane(Pagina& p, CVrMainFrame* frame) {
 
 }  // namespace
 
+int StaalPagina_HuidigeRij(int pagina) {
+    const auto& ps = Paginas();
+    const auto it = ps.find(pagina);
+    return it == ps.end() ? -1 : it->second->huidigeRij;
+}
+
 bool StaalPagina_Open(CVrMainFrame* frame, int pagina, int rij, int kolom) {
     if (!StaalPagina_Def(pagina)) return false;
     if (!GetStaalAlgGeg(g_Model, 0)) {

@@ -12,6 +12,8 @@ class CVrMainFrame;
 bool StaalPagina_Open(CVrMainFrame* frame, int pagina, int rij = -1, int kolom = 0);
 // The grid of a page in a plain parent window (tests, pictures), filled; null when it cannot be made.
 QWidget* StaalPagina_MaakVenster(QWidget* parent, int pagina, int breedte, int hoogte);
+// The remembered current row of a page (its element; -1 for a page that was never opened).
+int StaalPagina_HuidigeRij(int pagina);
 // The grid of a page, or null.
 QWidget* StaalPagina_Venster(int pagina);
 // Writes every row of every shown page again from the steel data (after an initialisation, undo or redo).

@@ -207,7 +207,8 @@ void CGrafVensterWidget::ZetHoekKnoppen(const std::vector<int>& commandos)
             if (id == 1920)
                 AfdrukkenGrafVenster(this);
             else if (id == 6407)
-                HoekKnop(6407)->setChecked(GrafInstPopup_Open(this, kPopup3d));
+                HoekKnop(6407)->setChecked(
+                    GrafInstPopup_Open(this, GrafInstPopup_SoortVoor(kPopup3d, kPopupSteunpuntOptOverzicht)));
             else
                 GrafCommandoUitvoeren(id);
             Herteken();
@@ -844,6 +845,7 @@ bool GrafVensterAfdrukken(GrafVenster& record, const CGrafVensterWidget::Schilde
     GrafVenster kopie = record;
     kopie.ctx.fig.tekening.reset();
     kopie.highlight = -1;
+    kopie.ctx.iPrinting = 1;  // a print job: the pictures add what only paper shows (legends)
     kpg_Init(&kopie.ctx, breedte, hoogte);
     if (schilder)
         schilder(kopie);

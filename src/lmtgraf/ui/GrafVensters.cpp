@@ -2,6 +2,9 @@
 #include "GrafVensters.h"
 #include "RekSpionDlg.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,11 +45,20 @@ int HuidigeBalk()
     return std::clamp(b->current, 0, b->count - 1);
 }
 
+AanzichtOptiesRoute gAanzichtOptiesRoute = nullptr;
+OverzichtOptiesRoute gOverzichtOptiesRoute = nullptr;
+GrafOverlayRoute gOverlayRoute = nullptr;
+GrafOverlayVraag gOverlayZonderBelastingen = nullptr;
+GrafRegioKlikRoute gRegioKlikRoute = nullptr;
+
 void SchilderOverzicht(GrafVenster& v)
 {
     OverzichtOpties o;
     o.orientatie = Get3dOrientatie();
-    TekenOverzichtFiguur(v, g_Model, o);
+    if (gOverzichtOptiesRoute)
+        gOverzichtOptiesRoute(o);
+    if (TekenOverzichtFiguur(v, g_Model, o) == 1 && gOverlayRoute)
+        gOverlayRoute(v, kGrafOverzicht, -1);
 }
 
 // A result page asked for: the analysis runs now, with its progress and abort window, so that painting finds it.
@@ -57,15 +69,19 @@ void ResultatenVoorKeuze()
 }
 
 AanzichtSchilderRoute gAanzichtRoute = nullptr;
+std::vector<AanzichtSchilderRoute> gAanzichtRoutes;
 
 void SchilderAanzicht(GrafVenster& v)
 {
     if (gAanzichtRoute && gAanzichtRoute(v))
         return;
+    for (AanzichtSchilderRoute r : gAanzichtRoutes)
+        if (r(v))
+            return;
     AanzichtOpties o;
     const int balk = HuidigeBalk();
     if (gKeuze.itemSoort == 3) {
-        o.toonBelastingen = gKeuze.pagina == 0;
+        o.toonBelastingen = gKeuze.pagina == 0 && !(gOverlayZonderBelastingen && gOverlayZonderBelastingen());
         o.belastingGeval = gKeuze.waarde;
     }
     if (gKeuze.pagina > 0 && (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
@@ -83,10 +99,19 @@ void SchilderAanzicht(GrafVenster& v)
             o.melding = m.empty() ? "Geen resultaten: de berekening is niet gelukt." : m.front();
         }
     }
-    TekenAanzichtFiguur(v, g_Model, balk, o);
+    if (gAanzichtOptiesRoute)
+        gAanzichtOptiesRoute(o);
+    if (TekenAanzichtFiguur(v, g_Model, balk, o) == 1 && gOverlayRoute)
+        gOverlayRoute(v, kGrafAanzicht, balk);
 }
 
 }  // namespace
+
+void ZetWerkModusOptiesRoutes(AanzichtOptiesRoute aanzicht, OverzichtOptiesRoute overzicht)
+{
+    gAanzichtOptiesRoute = aanzicht;
+    gOverzichtOptiesRoute = overzicht;
+}
 
 COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
 {
@@ -96,6 +121,8 @@ COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
     venster_->ZetHoekKnoppen({15208, 6407});
     l->addWidget(venster_);
     connect(venster_, &CGrafVensterWidget::RegioGekozen, this, [this](int i) {
+        if (gRegioKlikRoute && gRegioKlikRoute(venster_->Record(), i))
+            return;
         const int voor = HuidigeBalk();
         RegioActie(venster_->Record(), g_Model, i, true, true);
         if (HuidigeBalk() != voor)
@@ -125,6 +152,17 @@ COverzichtVenster::~COverzichtVenster()
 }
 
 void ZetAanzichtSchilderRoute(AanzichtSchilderRoute route) { gAanzichtRoute = route; }
+void VoegAanzichtSchilderRouteToe(AanzichtSchilderRoute route)
+{
+    if (route && std::find(gAanzichtRoutes.begin(), gAanzichtRoutes.end(), route) == gAanzichtRoutes.end())
+        gAanzichtRoutes.push_back(route);
+}
+void ZetGrafOverlayRoute(GrafOverlayRoute route, GrafOverlayVraag vervangtBelastingen)
+{
+    gOverlayRoute = route;
+    gOverlayZonderBelastingen = vervangtBelastingen;
+}
+void ZetGrafRegioKlikRoute(GrafRegioKlikRoute route) { gRegioKlikRoute = route; }
 
 CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)
 {
@@ -151,6 +189,10 @@ CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)
     venster_ = new CGrafVensterWidget(GetAanzichtRecord(), &SchilderAanzicht, this);
     venster_->ZetHoekKnoppen({15206, 15207, 15208, 15210, 6403, 6404, 1920});
     l->addWidget(venster_, 1);
+    connect(venster_, &CGrafVensterWidget::RegioGekozen, this, [this](int i) {
+        if (gRegioKlikRoute)
+            gRegioKlikRoute(venster_->Record(), i);
+    });
     connect(buiten_, &QTabBar::currentChanged, this, [this](int i) { OnTab2Wissel(i); });
     connect(binnen_, &QTabBar::currentChanged, this, [this](int i) { OnTab1Wissel(i); });
     connect(pagina_, &QComboBox::currentIndexChanged, this, [this](int i) { ZetResultaatPagina(i); });

@@ -63,6 +63,26 @@ void HertekenGrafischeVensters();
 // prescribed-reinforcement mode): true when it painted; null removes it.
 using AanzichtSchilderRoute = bool (*)(GrafVenster& v);
 void ZetAanzichtSchilderRoute(AanzichtSchilderRoute route);
+// What a work mode adds to both pictures before they are drawn (the support optimisation: its values at the
+// supports); null removes it.
+struct AanzichtOpties;
+struct OverzichtOpties;
+using AanzichtOptiesRoute = void (*)(AanzichtOpties& o);
+using OverzichtOptiesRoute = void (*)(OverzichtOpties& o);
+void ZetWerkModusOptiesRoutes(AanzichtOptiesRoute aanzicht, OverzichtOptiesRoute overzicht);
+// A further picture of that kind, asked after the route above (the steel input's oblique view of a beam).
+void VoegAanzichtSchilderRouteToe(AanzichtSchilderRoute route);
+// A drawing laid over either window's picture after it was painted (the steel overlays): `venster` is
+// kGrafOverzicht or kGrafAanzicht, `balk` the view's beam (-1 in the overview); null removes it. While
+// `vervangtBelastingen` says so, the view shows the beam without the loads of its load-case tab (the steel
+// input shows what its page is about instead).
+using GrafOverlayRoute = void (*)(GrafVenster& v, int venster, int balk);
+using GrafOverlayVraag = bool (*)();
+void ZetGrafOverlayRoute(GrafOverlayRoute route, GrafOverlayVraag vervangtBelastingen = nullptr);
+// A click on a region of either window offered first to another part of the program: true when it took it
+// (the window does nothing more with it); null removes it.
+using GrafRegioKlikRoute = bool (*)(GrafVenster& v, int index);
+void ZetGrafRegioKlikRoute(GrafRegioKlikRoute route);
 // Both windows take the cursor of the graphic input mode (after the mode changed).
 void VolgModusCursors();
 // Shows the results of a load case (itemSoort 3) or a combination (6), index from 0, in the view window: its tab

@@ -37,6 +37,7 @@
 #include "GrafInvoer.h"
 #include "GrafVenster.h"
 #include "GrafVensters.h"
+#include "KpBelastingRecords.h"
 #include "KpModel.h"
 #include "KpRekVoortgang.h"
 #include "KpInvoerSteunpunten.h"
@@ -588,6 +589,82 @@ TEST_F(Hoofdvenster, AfterTheColourPageOfTheSettingsARefusedCellStillSaysWhy)
     ASSERT_EQ(kplib::MessageBoxLog().size(), log + 1);
     EXPECT_EQ(kplib::MessageBoxLog().back().request.text.rfind("Kolom X [m]:", 0), 0u)
         << kplib::MessageBoxLog().back().request.text;
+}
+
+// The steel overlays on the running program: the sample under twice its load after "Norm": the overview shows
+// the error marker on the element (its region in front of the beam's), whose click lists message 52 with its
+// value; the view window draws the unity-check lines of the beam above it; on the lateral-torsional page the
+// element band's click opens the page at the element.
+TEST_F(Hoofdvenster, SteelMarkersAndUnityLinesInTheGraphicWindowsAfterNorm)
+{
+    Start(Kopie(LMT_STAAL_XML));
+    for (int k = 0; k < g_Model.g_pCombinaties->count; ++k)
+        for (CombinatieTerm& t : g_Model.g_pCombinaties->At<LoadCombination>(k)->Sets) t.Factor *= 2;
+    ASSERT_TRUE(f->ExecuteCommand(4447));
+    QApplication::processEvents();
+    ASSERT_NE(StaalLaatsteRun(), nullptr);
+    // the lateral-torsional page: the view shows the beam's steel data instead of its loads
+    ASSERT_TRUE(f->ExecuteCommand(20621));
+    QApplication::processEvents();
+    ASSERT_EQ(StaalInvoer_GetPagina(), 4);
+    auto* overzicht = f->findChild<COverzichtVenster*>();
+    auto* aanzicht = f->findChild<CAanzichtVenster*>();
+    ASSERT_NE(overzicht, nullptr);
+    ASSERT_NE(aanzicht, nullptr);
+    CGrafVensterWidget* ov = overzicht->Venster();
+    const QImage plaatje = CGrafVensterWidget::Render(ov->Record(), ov->GetSchilder(), 900, 600);
+    const KpgRegioTabel& regios = ov->Record().regios;
+    ASSERT_FALSE(regios.regios.empty());
+    EXPECT_EQ(regios.regios[0].soort, 25);
+    EXPECT_EQ(regios.regios[0].element, 0);
+    EXPECT_EQ(regios.regios[0].sub, 1);
+    // the marker is red on the picture at its region's centre
+    const auto& box = regios.regios[0].box;
+    const QColor c = plaatje.pixelColor(static_cast<int>((box[0] + box[2]) / 2), static_cast<int>((box[1] + box[3]) / 2));
+    EXPECT_GT(c.red(), 200);
+    EXPECT_LT(c.green(), 60);
+    kplib::ClearMessageBoxLog();
+    {
+        DialoogSluiter sluiter;
+        emit ov->RegioGekozen(0);
+        QApplication::processEvents();
+    }
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    const std::string tekst = kplib::MessageBoxLog().back().request.text;
+    EXPECT_NE(tekst.find("[ 52]"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("U.C. = 1.24"), std::string::npos) << tekst;
+    CGrafVensterWidget* av = aanzicht->Venster();
+    const QImage beeld = CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
+    // the view: the lateral-torsional line above 1.0 in red (dashed), the reference line at 1.0 in green
+    int rood = 0, groen = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+            const QColor p = beeld.pixelColor(x, y);
+            rood += p.red() > 200 && p.green() < 60 && p.blue() < 60;
+            groen += p.green() > 90 && p.red() < 90 && p.blue() < 90;
+        }
+    EXPECT_GT(rood, 50);
+    EXPECT_GT(groen, 50);
+    // its element band opens the page at the element
+    const int band = kpg_ZoekRegioElement(&av->Record().regios, 23, 0, 1);
+    ASSERT_GE(band, 0);
+    emit av->RegioGekozen(band);
+    QApplication::processEvents();
+    EXPECT_EQ(StaalInvoer_GetPagina(), 4);
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR")) {
+        plaatje.save(QString::fromUtf8(std::string(map) + "/staal_overzicht_markers.png"));
+        beeld.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_kip.png"));
+        f->grab().save(QString::fromUtf8(std::string(map) + "/staal_hoofdvenster_overlay.png"));
+    }
+    // the out-of-plane forces page shows the beam in its oblique view, the element a region of its own
+    ASSERT_TRUE(f->ExecuteCommand(20624));
+    QApplication::processEvents();
+    ASSERT_EQ(StaalInvoer_GetPagina(), 6);
+    const QImage iso = CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
+    EXPECT_GE(kpg_ZoekRegioElement(&av->Record().regios, 26, 0, 1), 0);
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        iso.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_krachten.png"));
+    StaalLaatsteRun().reset();
 }
 
 }  // namespace

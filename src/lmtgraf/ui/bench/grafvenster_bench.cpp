@@ -14,6 +14,10 @@
 #include "GrafOverzicht.h"
 #include "KpModel.h"
 #include "LmtInstellingen.h"
+#include "StaalGeg.h"
+#include "StaalGrafOverlay.h"
+#include "StaalTekenen.h"
+#include "StaalToetsRun.h"
 
 namespace {
 
@@ -149,4 +153,63 @@ void BM_OverzichtFiguurZonderSchilderen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OverzichtFiguurZonderSchilderen)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+namespace {
+// The overview of the same grillage with its steel overlays: one steel element per beam on the
+// lateral-torsional page (the load-application symbol, supports every 0.5 m on the top flange), the element
+// numbers of the label mode and an error and a message marker on every element (target: at most 100 ms more
+// than BM_OverzichtSchilderen).
+void BM_OverzichtMetStaalMarkers(benchmark::State& state)
+{
+    App();
+    KpModel& m = Rooster();
+    GetTekenInstellingen().vlag[3].waarde = 1;
+    m.g_AlgGeg.CalculationType = 2;
+    StaalGeg_NieuwProject(m);
+    m.proj.stlVelden.clear();
+    m.proj.stlKip.clear();
+    std::vector<std::vector<StaalMeldingRec>> meldingen;
+    for (int b = 0; b < GetAantalBalken(m); ++b) {
+        StaalElement e;
+        e.Balk = static_cast<int16_t>(b + 1);
+        e.Nummer = static_cast<int16_t>(b + 1);
+        e.EersteStaaf = static_cast<int16_t>(b);
+        e.AantalStaven = 1;
+        e.Lengte = GetBalk(m, b)->rec.Length;
+        m.proj.stlVelden.push_back(StaalImage(e));
+        KipGeg k;
+        k.Lengte = e.Lengte * 1000;
+        k.LoadApplicationPoint = 1;
+        StaalZetTekst(k.Boven, "LST=0.5");
+        StaalZetTekst(k.Onder, "0");
+        m.proj.stlKip.push_back(StaalImage(k));
+        StaalMeldingRec fout, melding;
+        fout.code = 52;
+        melding.code = 16;
+        meldingen.push_back({fout, melding});
+    }
+    StaalOverlayOpties o;
+    o.pagina = 4;
+    o.meldingen = &meldingen;
+    ZetStaalLabelModus(0);
+    GrafVenster v;
+    QImage img(1600, 1000, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&img);
+        v.clientBreedte = 1600;
+        v.clientHoogte = 1000;
+        kpg_Init(&v.ctx, 1600, 1000);
+        TekenOverzichtFiguur(v, m, OverzichtOpties{});
+        StaalOverlay_Overzicht(v, m, o);
+        KpgQtTeken(p, *v.ctx.fig.tekening);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.counters["regios"] = static_cast<double>(v.regios.regios.size());
+    state.counters["opdrachten"] = static_cast<double>(v.ctx.fig.tekening->opdrachten.size());
+    m.proj.stlVelden.clear();
+    m.proj.stlKip.clear();
+    m.g_AlgGeg.CalculationType = 1;
+}
+BENCHMARK(BM_OverzichtMetStaalMarkers)->Unit(benchmark::kMillisecond);
 }  // namespace

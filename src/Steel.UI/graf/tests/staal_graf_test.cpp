@@ -1,0 +1,486 @@
+// The steel overlays and diagrams drawn into a figure without a window: marker places and regions, the
+// unity-check pens switching at 1.0, the lateral-support triangles, the cross-section outlines, the fork
+// length rule, the pictures, and the overlays of the bundled sample (IPE 300, 6 m, 10 kN/m) after its check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "GrafTekenHulp.h"
+#include "KpBalkVelden.h"
+#include "KpBelastingRecords.h"
+#include "KpModel.h"
+#include "KpXmlProject.h"
+#include "StaalDiagram.h"
+#include "StaalGeg.h"
+#include "StaalGrafOverlay.h"
+#include "StaalHistogram.h"
+#include "StaalPlaatjes.h"
+#include "StaalTekenen.h"
+#include "StaalToetsRun.h"
+#include "StaalUitvoer.h"
+#include "kpprf_records.h"
+#include "kpstl_meldingen.h"
+
+namespace {
+
+// A plan figure of 100 pixels per metre with the model origin at device (0, 1000).
+struct Figuur {
+    tagTHDC ctx{};
+    KpgRegioTabel regios;
+    explicit Figuur(double schaal = 100, int modus = 1) {
+        kpg_InitthDC(&ctx);
+        kpg_Init(&ctx, 1000, 1000);
+        ctx.iPrinting = 0;
+        ctx.iOutputMode = 0;
+        ctx.fig.tekenModus = modus;
+        ctx.fig.xSchaal = ctx.fig.ySchaal = schaal;
+        ctx.fig.x0 = 0;
+        ctx.fig.y0 = 1000;
+    }
+    const std::vector<KpgOpdracht>& Ops() const { return ctx.fig.tekening->opdrachten; }
+};
+
+StaalMeldingRec Melding(int code)
+{
+    StaalMeldingRec r;
+    r.code = code;
+    return r;
+}
+
+TEST(StaalMarkers, PlacesAlongTheElementAndTheirRegions) {
+    // A warning alone: the square from 60 to 120 pixels; with an error the disc's centre at 80 pixels and the
+    // square from 130 to 190. Code 16 (class raised) is a warning, 52 (lateral-torsional buckling exceeded) an
+    // error.
+    ASSERT_LT(KPSTL_Bepaal_Ernst_Melding(16), 6);
+    ASSERT_GE(KPSTL_Bepaal_Ernst_Melding(16), 2);
+    ASSERT_GE(KPSTL_Bepaal_Ernst_Melding(52), 6);
+    struct Geval {
+        std::vector<int> codes;
+        bool fout, melding;
+        double vierkantVan, offset;
+    };
+    for (const Geval& g : {Geval{{16}, false, true, 60, 120}, Geval{{52, 16}, true, true, 130, 190},
+                           Geval{{52}, true, false, 0, 130}}) {
+        Figuur f;
+        std::vector<StaalMeldingRec> lijst;
+        for (int c : g.codes) lijst.push_back(Melding(c));
+        const StaalMarkers m = StlTek_MarkersVan(lijst);
+        EXPECT_EQ(m.fout, g.fout);
+        EXPECT_EQ(m.melding, g.melding);
+        double ox = 0, oy = 0;
+        StlTek_Meldingen(&f.ctx, &f.regios, 7, m, 0, 0, 6, 0, 6, ox, oy);
+        EXPECT_NEAR(ox * 100, g.offset, 1e-6);
+        EXPECT_NEAR(oy, 0, 1e-12);
+        const int fout = kpg_ZoekRegioElement(&f.regios, 25, 7, 1), meld = kpg_ZoekRegioElement(&f.regios, 25, 7, 2);
+        EXPECT_EQ(fout >= 0, g.fout);
+        EXPECT_EQ(meld >= 0, g.melding);
+        if (fout >= 0) {
+            const auto& b = f.regios.regios[static_cast<size_t>(fout)].box;
+            EXPECT_NEAR((b[0] + b[2]) / 2, 80, 1e-6);
+            EXPECT_NEAR(b[2] - b[0], 40, 1e-6);
+        }
+        if (meld >= 0) {
+            const auto& b = f.regios.regios[static_cast<size_t>(meld)].box;
+            EXPECT_NEAR(b[0], g.vierkantVan, 1e-6);
+            EXPECT_NEAR(b[2] - b[0], 60, 1e-6);
+            EXPECT_NEAR(b[3] - b[1], 60, 1e-6);
+        }
+    }
+    // Timber in the calculation type, or an element shorter than 1 mm: no markers at all.
+    for (double L : {6.0, 0.0005}) {
+        Figuur f;
+        double ox = 0, oy = 0;
+        const StaalMarkers m = StlTek_MarkersVan({Melding(52)});
+        StlTek_Meldingen(&f.ctx, &f.regios, 0, m, 0, 0, 6, 0, L, ox, oy, L > 1);
+        EXPECT_TRUE(f.regios.regios.empty());
+        EXPECT_TRUE(f.Ops().empty());
+    }
+}
+
+TEST(StaalPlaatjes, EveryPictureReadsFromItsSvg) {
+    for (const char* naam : {"STLERR", "STLMELD", "GAFFEL", "ONDFLENSUITEINDE", "ONDFLENSDOORGAAND"}) {
+        const StaalPlaatje* p = StaalPlaatje_Van(naam);
+        ASSERT_NE(p, nullptr) << naam;
+        EXPECT_FALSE(p->vormen.empty()) << naam;
+    }
+    EXPECT_EQ(StaalPlaatje_Van("ONBEKEND"), nullptr);
+    // The error disc: red with a black rim, drawn 40 pixels wide at the rounded device point.
+    Figuur f;
+    ASSERT_TRUE(StaalPlaatje_Teken(&f.ctx, "STLERR", 100.4, 50.6, 40));
+    ASSERT_EQ(f.Ops().size(), 1u);
+    const KpgOpdracht& op = f.Ops()[0];
+    EXPECT_EQ(op.soort, KpgOpdracht::Ellips);
+    EXPECT_TRUE(op.vul);
+    EXPECT_EQ(op.vulKleur, 0xFF0000u);
+    EXPECT_EQ(op.pen.kleur, 0u);
+    EXPECT_NEAR(op.pt[0].x, 100, 1e-9);
+    EXPECT_NEAR(op.pt[0].y, 51, 1e-9);
+    EXPECT_NEAR(op.rx, 40.0 * 6 / 14, 1e-9);
+    // The message square's checker: red and yellow cells inside a black rim.
+    const StaalPlaatje* m = StaalPlaatje_Van("STLMELD");
+    int rood = 0, geel = 0;
+    for (const StaalPlaatjeVorm& v : m->vormen) {
+        rood += v.vul && v.vulKleur == 0xFF0000;
+        geel += v.vul && v.vulKleur == 0xFFFF00;
+    }
+    EXPECT_EQ(rood, 5);
+    EXPECT_EQ(geel, 4);
+    // A document without a view box is no picture.
+    EXPECT_TRUE(StaalPlaatje_Lees("<svg><rect width='2' height='2'/></svg>").vormen.empty());
+    EXPECT_TRUE(StaalPlaatje_Lees("not xml").vormen.empty());
+    EXPECT_EQ(OndflensType_Plaatje(1), "GAFFEL");
+    EXPECT_EQ(OndflensType_Plaatje(3), "ONDFLENSDOORGAAND");
+    EXPECT_EQ(OndflensType_Plaatje(4), "");
+}
+
+// The drawn pieces of a figure (a polyline gives one per pair of points) with the pen colour and style, as
+// (x, value) in model units (scale 1, y up).
+struct Stuk {
+    double x0, u0, x1, u1;
+    KpgRgb kleur;
+    int stijl;
+};
+std::vector<Stuk> Stukken(const Figuur& f)
+{
+    std::vector<Stuk> s;
+    for (const KpgOpdracht& op : f.Ops())
+        if (op.soort == KpgOpdracht::Lijn)
+            for (std::size_t i = 0; i + 1 < op.pt.size(); ++i)
+                s.push_back({op.pt[i].x, f.ctx.fig.y0 - op.pt[i].y, op.pt[i + 1].x, f.ctx.fig.y0 - op.pt[i + 1].y,
+                             op.pen.kleur, op.pen.stijl});
+    return s;
+}
+
+TEST(StaalUnityDiagram, PenTurnsRedWhereTheLineCrossesOne) {
+    // A straight line from 0.5 to 1.5 over 2 m crosses 1.0 at half the length: blue up to it, red after it.
+    const StaalPennen pennen = StaalPennen_Maak(false);
+    struct Geval {
+        double g, m, kruising;  // -1: no crossing
+        double top, bodem;      // drawn extremes (values above 5 at 5, below 0 at 0)
+    };
+    for (const Geval& c : {Geval{0.5, 1.5, 1.0, 1.5, 0.5}, Geval{-1, 0.8, -1, 0.8, 0}, Geval{2, 7, -1, 5, 2}}) {
+        Figuur f(1);
+        bool getekend = false, boven = false;
+        StaalUC_TekenLijn(&f.ctx, pennen, 8, 9, 0, 0, 1, 0, 2, 1, c.g, 0, c.m, c.m, getekend, boven);
+        const std::vector<Stuk> s = Stukken(f);
+        EXPECT_TRUE(getekend);
+        EXPECT_EQ(boven, c.m > 1);
+        double top = -1, bodem = 99;
+        for (const Stuk& p : s) {
+            top = std::max({top, p.u0, p.u1});
+            bodem = std::min({bodem, p.u0, p.u1});
+        }
+        EXPECT_NEAR(top, c.top, 1e-9);
+        EXPECT_NEAR(bodem, c.bodem, 1e-9);
+        if (c.kruising >= 0) {
+            ASSERT_EQ(s.size(), 2u);
+            EXPECT_NEAR(s[0].x1, c.kruising, 1e-9);
+            EXPECT_EQ(s[0].kleur, 0x0000FFu);
+            EXPECT_EQ(s[1].kleur, 0xFF0000u);
+            EXPECT_EQ(s[0].stijl, 4);
+        } else {
+            ASSERT_EQ(s.size(), 1u);
+            EXPECT_EQ(s[0].kleur, c.m > 1 || c.g > 1 ? 0xFF0000u : 0x0000FFu);
+        }
+    }
+    // Black and white: every pen black.
+    for (const KpgPen& p : StaalPennen_Maak(true)) EXPECT_EQ(p.kleur, 0u);
+}
+
+TEST(StaalUnityDiagram, CategoryLinesFollowTheSwitchesAndTheLegend) {
+    StaalUcSamenvatting r;
+    r.geldig = 1;
+    r.cat.kip = 1.24f;
+    r.cat.knik = 0.4f;
+    r.cat.van = 0;
+    r.cat.tot = 6000;
+    r.cat.diagram = {{0, 0}, {3000, 0.305f}, {6000, 0}};
+    const StaalPennen pennen = StaalPennen_Maak(false);
+    Figuur f(1);
+    StaalLegendaVlaggen v{};
+    // switches: cross-section and lateral-torsional on, flexural off
+    TekenStaalDiagramLangsElement(&f.ctx, pennen, 0, 0, 1, 0, 6, 1, r, {true, false, true, false, false, false}, v);
+    EXPECT_TRUE(v[0]);
+    EXPECT_FALSE(v[1]);
+    EXPECT_TRUE(v[2]);
+    EXPECT_TRUE(v[6]);
+    const std::vector<std::pair<int, int>> regels = StaalLegendaRegels(v);
+    ASSERT_EQ(regels.size(), 4u);
+    EXPECT_EQ(regels[1], std::make_pair(3, 4));
+    EXPECT_EQ(regels[2], std::make_pair(5, 8));
+    EXPECT_EQ(regels.back(), std::make_pair(1, 1));
+    EXPECT_EQ(StaalLegendaTekst(5), "Hoogste unity-check i.v.m. doorsnedecontrole");
+    bool knik = false;
+    for (const Stuk& s : Stukken(f)) knik |= std::abs(s.u0 - 0.4) < 1e-6;
+    EXPECT_FALSE(knik);
+}
+
+TEST(StaalProfielOmtrek, OutlinesPerType) {
+    const std::array<float, 5> geen{};
+    // Type 52: the top plate at mid-height of the edges' span below the top, the bottom plate half the height
+    // below the bottom edge (h 100, zc 50, size 100: top 50, bottom -50, H 50).
+    const auto t52 = StaalProfielOmtrek(52, 100, 140, 50, 100, geen);
+    ASSERT_EQ(t52.size(), 4u);
+    EXPECT_NEAR(t52[0][0].y, 0, 1e-9);
+    EXPECT_NEAR(t52[0][0].x, -30, 1e-9);  // 3/14 of 140
+    EXPECT_NEAR(t52[3][0].y, -100, 1e-9);
+    EXPECT_NEAR(t52[2][1].x, 50, 1e-9);   // 5/14 of 140
+    // An I-shape: flange, web, flange; a tube a circle; a closed rectangle; nothing for type 0, 96, 150,
+    // height 0 and the types left bare.
+    EXPECT_EQ(StaalProfielOmtrek(3, 300, 150, 150, 1, geen).size(), 3u);
+    EXPECT_EQ(StaalProfielOmtrek(11, 100, 100, 50, 1, geen).size(), 1u);
+    EXPECT_EQ(StaalProfielOmtrek(12, 100, 100, 50, 1, geen)[0].size(), 5u);
+    for (int t : {0, 96, 150, 16, 53})
+        EXPECT_TRUE(StaalProfielOmtrek(t, 100, 100, 50, 1, geen).empty()) << t;
+    EXPECT_TRUE(StaalProfielOmtrek(3, 0, 100, 0, 1, geen).empty());
+    // The picture itself: nothing (false) without a height or for type 0; set up for a type between 53 and 95.
+    Figuur f;
+    ProfielWaarden w{};
+    w.type = 53;
+    w.h = 100;
+    EXPECT_TRUE(TekenProfielDoorsnede(&f.ctx, w, 0, 1, false));
+    w.type = 0;
+    EXPECT_FALSE(TekenProfielDoorsnede(&f.ctx, w, 0, 1, false));
+}
+
+TEST(StaalKipLengte, ForkLengthFromTheCalculationModel) {
+    struct Geval {
+        int model;
+        float lengte;
+        bool verversen;
+        float vork;
+        const char* tekst;
+    };
+    for (const Geval& g : {Geval{2, 5000, false, 4.1f, ""}, Geval{2, 6000, false, 4.92f, ""},
+                           Geval{1, 3000, false, 6.0f, ""}, Geval{3, 1000, true, 1.13f, ""},
+                           Geval{0, 6000, true, 6.0f, "6.000000"}, Geval{0, 6000, false, 9.0f, "9"},
+                           Geval{7, 6000, true, 9.0f, "9"}}) {
+        KipGeg k;
+        k.Lengte = g.lengte;
+        k.SteelBucklingCalculationModel = g.model;
+        k.LengthBetweenForkSupports = 9;
+        StaalZetTekst(k.Boven, "9");
+        StaalZetTekst(k.Onder, "9");
+        std::vector<KpBytes> lijst{StaalImage(k)};
+        ASSERT_TRUE(KipGeg_BepKipLengte(lijst, 0, g.verversen));
+        const KipGeg n = StaalLees<KipGeg>(lijst[0]);
+        EXPECT_NEAR(n.LengthBetweenForkSupports, g.vork, 1e-5) << g.model << " " << g.lengte;
+        EXPECT_EQ(StaalTekst(n.Boven), g.tekst);
+        EXPECT_EQ(StaalTekst(n.Onder), g.tekst);
+    }
+    std::vector<KpBytes> leeg;
+    EXPECT_FALSE(KipGeg_BepKipLengte(leeg, 0, true));
+    EXPECT_DOUBLE_EQ(Staal_MaxAbsMetTeken(-3, 2), -3);
+    EXPECT_DOUBLE_EQ(Staal_MaxAbsMetTeken(-1, 2), -2);
+    EXPECT_DOUBLE_EQ(Staal_MaxAbsMetTeken(0, -2), 2);
+    // The moment line passes the middle moment at the middle.
+    EXPECT_NEAR(StaalMomentOp(0.5, 10, -4, 2), -4, 1e-12);
+    EXPECT_NEAR(StaalMomentOp(1, 10, -4, 2), 2, 1e-12);
+}
+
+TEST(StaalKipsteunen, RegularSpacingDrawsTrianglesBetweenTheEnds) {
+    // "3*2" on the upper flange of a 6 m element: triangles at 2 and 4 m (none at the end), three spacings "2.00";
+    // the lower flange "0" (supported throughout) draws nothing.
+    ZetStaalLabelModus(0);
+    Figuur f;
+    KipGeg k;
+    k.Lengte = 6000;
+    k.LoadApplicationPoint = 1;
+    StaalZetTekst(k.Boven, "3*2");
+    StaalZetTekst(k.Onder, "0");
+    StlTek_Kipsteunen(&f.ctx, &f.regios, k, 0, 0, 0, 0, 6, 0, 6, kStlTekKip);
+    std::vector<double> toppen;
+    int teksten = 0;
+    for (const KpgOpdracht& op : f.Ops()) {
+        if (op.soort == KpgOpdracht::Lijn && op.pt.size() == 4)
+            toppen.push_back(op.pt[1].x / 100);
+        if (op.soort == KpgOpdracht::Tekst && op.tekst == "2.00")
+            ++teksten;
+    }
+    ASSERT_EQ(toppen.size(), 2u);
+    EXPECT_NEAR(toppen[0], 2, 1e-9);
+    EXPECT_NEAR(toppen[1], 4, 1e-9);
+    EXPECT_EQ(teksten, 3);
+    int labels = 0;
+    for (const KpgRegio& r : f.regios.regios) labels += r.soort == kStlTekKip && r.sub == 4;
+    EXPECT_EQ(labels, 3);
+    // the load-application symbol's region
+    EXPECT_GE(kpg_ZoekRegioElement(&f.regios, kStlTekKip, 0, 1), 0);
+    // with a label mode of the unity-check window the supports disappear
+    ZetStaalLabelModus(3);
+    Figuur g;
+    StlTek_Kipsteunen(&g.ctx, &g.regios, k, 0, 0, 0, 0, 6, 0, 6, kStlTekKip);
+    EXPECT_TRUE(g.Ops().empty());
+    ZetStaalLabelModus(0);
+}
+
+TEST(StaalVeldIndeling, BarNumbersAndBands) {
+    ZetStaalLabelModus(0);
+    Figuur f;
+    EXPECT_EQ(StlTek_VeldIndeling(&f.ctx, &f.regios, 0, 4, 4, 0, 0, 6, 0, 6, true), "5");
+    // 6 m at 100 pixels a metre is beyond 6 x 20 pixels: middle band and both end bands
+    EXPECT_GE(kpg_ZoekRegioElement(&f.regios, kStlTekIndeling, 0, 0), 0);
+    int banden = 0;
+    for (const KpgRegio& r : f.regios.regios) banden += r.soort == kStlTekIndeling;
+    EXPECT_EQ(banden, 3);
+    Figuur g;
+    EXPECT_EQ(StlTek_VeldIndeling(&g.ctx, &g.regios, 1, 2, 5, 0, 0, 6, 0, 6, false), "3-6");
+    banden = 0;
+    for (const KpgRegio& r : g.regios.regios) banden += r.soort == kStlTekIndeling;
+    EXPECT_EQ(banden, 2);  // the result view has no middle band
+}
+
+TEST(StaalAansluiting, SymbolByTheRotationalStiffness) {
+    // A fixed end draws nothing, a hinge the white circle in family 2 only, a spring its arcs.
+    struct Geval {
+        const char* code;
+        int familie, soort;
+    };
+    for (const Geval& g : {Geval{"NDM", 2, 0}, Geval{"ND-", 2, 1}, Geval{"ND-", 4, 0}, Geval{"NDV:1000", 2, 2},
+                           Geval{"WDV:1000", 4, 2}}) {
+        Figuur f;
+        EXPECT_EQ(StlTek_AansluitSymbool(&f.ctx, g.code, 0, 0, 1, 0, 0.04, 0.08, false, true, g.familie), g.soort)
+            << g.code << " " << g.familie;
+    }
+}
+
+class StaalOverlayMonster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StlInitGeg_Schrijf(StlInitGeg{});
+        KpInstalleerBalkGeometrie();
+        ASSERT_TRUE(LaadProjectXml(KP_STAAL_SAMPLE, nullptr));
+        HistStl() = HistStlToestand{};
+        ZetStaalLabelModus(0);
+    }
+    std::unique_ptr<StaalToetsRun> Toets(double factor) {
+        for (int k = 0; k < g_Model.g_pCombinaties->count; ++k)
+            for (CombinatieTerm& t : g_Model.g_pCombinaties->At<LoadCombination>(k)->Sets) t.Factor *= factor;
+        std::ostringstream fout;
+        EXPECT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+        auto run = std::make_unique<StaalToetsRun>(g_Model, nullptr);
+        EXPECT_TRUE(StaalToetsing_Combinaties(nullptr, *run, g_Model).gelukt);
+        return run;
+    }
+};
+
+TEST_F(StaalOverlayMonster, DoubledLoadMarksTheElementWithItsLateralTorsionalError) {
+    // Under twice the load the lateral-torsional unity is about 1.24: message 52 with its value, the error marker
+    // on the element in the overview, its region in front of the beam's.
+    auto run = Toets(2);
+    const std::string tekst = StaalMeldingen_Tekst(*run, 0);
+    EXPECT_NE(tekst.find("[ 52]"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("U.C. = 1.2"), std::string::npos) << tekst;
+    GrafVenster v;
+    kpg_InitthDC(&v.ctx);
+    kpg_Init(&v.ctx, 800, 600);
+    v.ctx.fig.tekenModus = 1;
+    v.ctx.fig.xSchaal = v.ctx.fig.ySchaal = 100;
+    v.ctx.fig.x0 = 50;
+    v.ctx.fig.y0 = 300;
+    StaalOverlayOpties o;
+    o.run = run.get();
+    ASSERT_TRUE(StaalOverlay_Actief(g_Model, o));
+    EXPECT_GT(StaalOverlay_Overzicht(v, g_Model, o), 0);
+    ASSERT_FALSE(v.regios.regios.empty());
+    EXPECT_EQ(v.regios.regios[0].soort, kStlTekMarker);
+    EXPECT_EQ(v.regios.regios[0].element, 0);
+    EXPECT_EQ(v.regios.regios[0].sub, 1);
+    // Without a check and with the steel input closed there is nothing to draw.
+    EXPECT_FALSE(StaalOverlay_Actief(g_Model, StaalOverlayOpties{}));
+}
+
+TEST_F(StaalOverlayMonster, CrossSectionLineIsAParabolaPeakingAtMidSpan) {
+    // M_Ed = q l^2 / 8 = 45 kNm against M_pl,Rd = 628.4 cm3 x 235 N/mm2 = 147.7 kNm: 0.305 at 3 m, in the
+    // cross-section pen for values up to 1.0 (blue, dash-dot-dot).
+    auto run = Toets(1);
+    const StaalUcSamenvatting* r = StaalOverlay_UcRecord(g_Model, *run, 0, false);
+    ASSERT_NE(r, nullptr);
+    Figuur f(1);
+    StaalLegendaVlaggen v{};
+    TekenStaalDiagramLangsElement(&f.ctx, StaalPennen_Maak(false), 0, 0, 1, 0, 6, 1, *r,
+                                  {true, false, false, false, false, false}, v);
+    double top = 0, xTop = -1;
+    for (const Stuk& s : Stukken(f)) {
+        if (s.stijl != 4) continue;
+        EXPECT_EQ(s.kleur, 0x0000FFu);
+        if (s.u0 > top) top = s.u0, xTop = s.x0;
+        if (s.u1 > top) top = s.u1, xTop = s.x1;
+    }
+    EXPECT_NEAR(top, 0.305, 0.005);
+    EXPECT_NEAR(xTop, 3.0, 0.31);
+    // the view's overlay: the element band of the lateral-torsional page and the diagram drawn
+    GrafVenster w;
+    kpg_InitthDC(&w.ctx);
+    kpg_Init(&w.ctx, 800, 600);
+    w.ctx.fig.tekenModus = 2;
+    w.ctx.fig.xSchaal = w.ctx.fig.ySchaal = 100;
+    w.ctx.fig.x0 = 50;
+    w.ctx.fig.y0 = 300;
+    StaalOverlayOpties o;
+    o.run = run.get();
+    o.pagina = 4;
+    EXPECT_GT(StaalOverlay_Aanzicht(w, g_Model, 0, o), 0);
+    EXPECT_GE(kpg_ZoekRegioElement(&w.regios, kStlTekKip, 0, 1), 0);
+    auto legenda = [](const GrafVenster& g) {
+        int n = 0;
+        for (const KpgOpdracht& op : g.ctx.fig.tekening->opdrachten)
+            n += op.soort == KpgOpdracht::Tekst && op.tekst == StaalLegendaTekst(0);
+        return n;
+    };
+    EXPECT_EQ(legenda(w), 0);  // the legend is for paper only
+    GrafVenster afdruk = w;
+    afdruk.regios = {};
+    afdruk.ctx.iPrinting = 1;
+    kpg_Init(&afdruk.ctx, 800, 600);
+    StaalOverlay_Aanzicht(afdruk, g_Model, 0, o);
+    EXPECT_EQ(legenda(afdruk), 1);
+    // label mode 3 of the unity-check window names the element "V1" in the view, "1" in the overview
+    ZetStaalLabelModus(3);
+    GrafVenster l3 = w;
+    l3.regios = {};
+    kpg_Init(&l3.ctx, 800, 600);
+    StaalOverlay_Aanzicht(l3, g_Model, 0, o);
+    bool v1 = false;
+    for (const KpgOpdracht& op : l3.ctx.fig.tekening->opdrachten) v1 |= op.soort == KpgOpdracht::Tekst && op.tekst == "V1";
+    EXPECT_TRUE(v1);
+    EXPECT_EQ(StaalOverlay_Label(g_Model, {StaalLees<StaalElement>(g_Model.proj.stlVelden[0])}, 0, 3), "1");
+    ZetStaalLabelModus(0);
+}
+
+TEST_F(StaalOverlayMonster, ObliqueViewOfTheOutOfPlaneForcesPage) {
+    // The selected element's moment line through 10, 45 and -5 kNm with its values, the element's region of
+    // kind 26, and a window too small for a picture.
+    auto run = Toets(1);
+    ASSERT_FALSE(g_Model.proj.stl3dKracht.empty());
+    StaalKrachtSet f = StaalLees<StaalKrachtSet>(g_Model.proj.stl3dKracht[0]);
+    f.StartBendingMoment = 10e6f;
+    f.MiddleBendingMoment = 45e6f;
+    f.EndBendingMoment = -5e6f;
+    StaalSchrijf(g_Model.proj.stl3dKracht[0], f);
+    GrafVenster v;
+    v.clientBreedte = 800;
+    v.clientHoogte = 500;
+    kpg_Init(&v.ctx, 800, 500);
+    StaalOverlayOpties o;
+    o.pagina = 6;
+    o.geselecteerd = 0;
+    ASSERT_EQ(StaalOverlay_AanzichtIso(v, g_Model, 0, o), 1);
+    EXPECT_GE(kpg_ZoekRegioElement(&v.regios, kStlTekKrachten, 0, 1), 0);
+    std::vector<std::string> teksten;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Tekst) teksten.push_back(op.tekst);
+    for (const char* t : {"V1", " 10.0 ", " 45.0 ", " -5.0 "})
+        EXPECT_NE(std::find(teksten.begin(), teksten.end(), t), teksten.end()) << t;
+    // the region's page is the out-of-plane forces page
+    EXPECT_EQ(StlTek_PaginaVanCode(kStlTekKrachten), 6);
+    GrafVenster klein;
+    klein.clientBreedte = 40;
+    klein.clientHoogte = 40;
+    kpg_Init(&klein.ctx, 40, 40);
+    EXPECT_EQ(StaalOverlay_AanzichtIso(klein, g_Model, 0, o), 0);
+}
+
+}  // namespace

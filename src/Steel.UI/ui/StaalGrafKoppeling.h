@@ -1,0 +1,14 @@
+// The steel overlays on the running program's graphic windows: their drawing after every paint of the overview
+// and the view, and the clicks on their symbols: a marker shows the element's messages of the last steel check,
+// a page symbol opens its steel input page at the element.
+#pragma once
+
+class CVrMainFrame;
+struct GrafVenster;
+
+// Installs the overlay and click routes of the graphic windows for the main frame.
+void StaalGraf_Installeer(CVrMainFrame* frame);
+// A click on region `index` of a window: true when it was a steel symbol (handled).
+bool StaalGraf_Klik(GrafVenster& v, int index);
+// The message box of element e's errors and warnings of the last steel check (nothing when it has none).
+void StaalMeldingen_Toon(void* venster, int e);
