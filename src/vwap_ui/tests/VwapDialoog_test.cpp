@@ -40,7 +40,7 @@ QApplication* App() {
     static char* argv[] = {naam, nullptr};
     if (QApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        // never destroyed: windows that outlive a test would be torn down after the application at exit
+        // Never destroyed: the font and PDF machinery a test used may not outlive a destroyed application at exit.
         new QApplication(argc, argv);
     }
     return qobject_cast<QApplication*>(QApplication::instance());
