@@ -10,6 +10,7 @@
 #include "KpBelasting.h"
 #include "KpInvoerBalken.h"
 #include "KpInvoerStramienen.h"
+#include "KpKnopen.h"
 #include "KpModelGewijzigd.h"
 #include "KpModelRecords.h"
 #include "KpProjectData.h"
@@ -281,21 +282,8 @@ int DxfImport_VergelijkNamen(const std::string& a, const std::string& b)
 
 int DxfImport_Knoop(KpModel& m, double x, double y)
 {
-    VrDynArray* t = KpModel_Knopen(m);
-    if (!t)
-        return -1;
-    for (int i = 0; i < t->count; ++i) {
-        const Knoop* k = t->At<Knoop>(i);
-        if (std::fabs(x - k->X) < 0.001 && std::fabs(y - k->Y) < 0.001)
-            return i;
-    }
-    const int max = t->maximum > 0 ? t->maximum : kMaxKnopen;
-    if (t->count >= max) {
-        Melding(53015, MB_OK | MB_ICONEXCLAMATION, {max});
-        return -1;
-    }
-    const Knoop k{x, y, 0};
-    const int i = KpTabelVoegToe(t, &k);
+    int max = 0;
+    const int i = Knoop_ZoekOfVoegToe(m, x, y, max);
     if (i < 0)
         Melding(53015, MB_OK | MB_ICONEXCLAMATION, {max});
     return i;

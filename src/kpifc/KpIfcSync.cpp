@@ -23,6 +23,7 @@
 #include "KpIfc.h"
 #include "KpInvoerBalken.h"
 #include "KpInvoerSteunpunten.h"
+#include "KpKnopen.h"
 #include "KpMateriaalLijst.h"
 #include "KpMaterialenTabel.h"
 #include "KpModelGewijzigd.h"
@@ -76,22 +77,27 @@ std::string MateriaalNaam(KpModel& m, int i)
 
 int AantalDoorsneden(const KpModel& m) { return static_cast<int>(m.proj.doorsneden.size()); }
 
+// Every section number (1-based) a beam or a sector holds: its default section, the sectors' start and end.
+template <class F> void VoorElkDoorsnedeNummer(KpModel& m, F f)
+{
+    for (int b = 0; b < GetAantalBalken(m); ++b) {
+        Balk* balk = GetBalk(m, b);
+        f(balk->rec.DefaultSectionID);
+        for (int s = 0; balk->sectoren && s < balk->sectoren->count; ++s) {
+            f(balk->sectoren->At<Sector>(s)->SectionStartID);
+            f(balk->sectoren->At<Sector>(s)->SectionEndID);
+        }
+    }
+}
+
 // Which sections the beams and their sectors use.
 std::vector<bool> DoorsnedenInGebruik(KpModel& m)
 {
     std::vector<bool> v(m.proj.doorsneden.size(), false);
-    auto zet = [&](int n) {
+    VoorElkDoorsnedeNummer(m, [&](int16_t n) {
         if (n >= 1 && n <= static_cast<int>(v.size()))
             v[static_cast<size_t>(n - 1)] = true;
-    };
-    for (int b = 0; b < GetAantalBalken(m); ++b) {
-        Balk* balk = GetBalk(m, b);
-        zet(balk->rec.DefaultSectionID);
-        for (int s = 0; balk->sectoren && s < balk->sectoren->count; ++s) {
-            zet(balk->sectoren->At<Sector>(s)->SectionStartID);
-            zet(balk->sectoren->At<Sector>(s)->SectionEndID);
-        }
-    }
+    });
     return v;
 }
 
@@ -108,18 +114,10 @@ std::vector<bool> MaterialenInGebruik(KpModel& m)
 // move down by one; its reinforced-section record goes with it.
 void VerwijderDoorsnede(KpModel& m, int a)
 {
-    auto omlaag = [&](int16_t& n) {
+    VoorElkDoorsnedeNummer(m, [&](int16_t& n) {
         if (n > a + 1)
             --n;
-    };
-    for (int b = 0; b < GetAantalBalken(m); ++b) {
-        Balk* balk = GetBalk(m, b);
-        omlaag(balk->rec.DefaultSectionID);
-        for (int s = 0; balk->sectoren && s < balk->sectoren->count; ++s) {
-            omlaag(balk->sectoren->At<Sector>(s)->SectionStartID);
-            omlaag(balk->sectoren->At<Sector>(s)->SectionEndID);
-        }
-    }
+    });
     auto& wap = m.proj.wapDoorsneden;
     if (a < static_cast<int>(wap.size()))
         wap.erase(wap.begin() + a);
@@ -565,17 +563,8 @@ void IfcSync_Controleer(void* venster, KpModel& m)
 
 int IfcSync_Knoop(KpModel& m, double x, double y)
 {
-    VrDynArray* t = KpModel_Knopen(m);
-    if (!t)
-        return -1;
-    for (int i = 0; i < t->count; ++i) {
-        const Knoop* k = t->At<Knoop>(i);
-        if (std::fabs(x - k->X) < 0.001 && std::fabs(y - k->Y) < 0.001)
-            return i;
-    }
-    const int max = t->maximum > 0 ? t->maximum : kMaxKnopen;
-    const Knoop k{x, y, 0};
-    const int i = t->count < max ? KpTabelVoegToe(t, &k) : -1;
+    int max = 0;
+    const int i = Knoop_ZoekOfVoegToe(m, x, y, max);
     if (i < 0) {
         char tekst[128];
         std::snprintf(tekst, sizeof tekst, "Het maximum aantal knopen (%d) is overschreden", max);
