@@ -886,7 +886,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       ucMtg = uc, chiMtg = chiMod;
       res.zijde = dl.zijde, res.deel = static_cast<int16_t>(dl.j), res.start = Fl(dl.x0), res.eind = Fl(dl.x1);
       res.MEd = Fl(mEd), res.tekst = tabel, res.lkip = Fl(lkip), res.Bster = Fl(Bster), res.C1 = Fl(C1), res.C2 = Fl(C2);
-      res.beta = std::fabs(ml.ma) > 1e-9 ? Fl(ml.mb / ml.ma) : 0.0f;
+      res.beta = std::fabs(ml.ma) > mGrens ? Fl(ml.mb / ml.ma) : 0.0f;  // end moments that are noise have no ratio
       res.lambdaLT = Fl(lam), res.Mcr = Fl(Mcr), res.kromme = kromme, res.alphaLT = Fl(alpha), res.kc = Fl(kc), res.f = Fl(f);
       res.chiLT = Fl(chi), res.chiLTmod = Fl(chiMod), res.MbRd = Fl(MbRd), res.frmChi = frmChi, res.frmMod = frmMod;
       set.C1 = Fl(C1), set.C2 = Fl(C2), set.chiLT = Fl(chi), set.chiLTmod = Fl(chiMod);

@@ -68,14 +68,17 @@ void Doorsneden_VanResultaatPunten(const std::vector<double>& punten, int32_t vl
 }
 
 int Doorsneden_Opschonen(KpstlIg& ig, float L, std::vector<KpstlDg>& d) {
-    std::vector<KpstlDg> binnen;
-    binnen.reserve(d.size());
+    // sorted by position, sections at the same position in the order they came (a few dozen sections: each is
+    // put behind those at or before its position); the room is kept from element to element
+    static thread_local std::vector<KpstlDg> binnen;
+    binnen.clear();
     for (KpstlDg s : d) {
         if (s.positie > L && s.positie <= 1.001f * L) s.positie = L;
         if (s.positie < -1.0f || s.positie > L + 1.0f) continue;
-        binnen.push_back(s);
+        const auto na = std::upper_bound(binnen.begin(), binnen.end(), s.positie,
+                                         [](float p, const KpstlDg& a) { return p < a.positie; });
+        binnen.insert(na, s);
     }
-    std::stable_sort(binnen.begin(), binnen.end(), [](const KpstlDg& a, const KpstlDg& b) { return a.positie < b.positie; });
     d.clear();
     for (const KpstlDg& s : binnen) {
         if (!d.empty() && s.positie - d.back().positie < kSamenvoegen) {

@@ -2,6 +2,7 @@
 #include "StaalToetsRun.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -79,6 +80,14 @@ bool ParaboolTop(double x0, double x1, double x2, double y0, double y1, double y
     return true;
 }
 
+// The lists of the element just checked emptied for the next element (bars, check points, forces, the library's
+// per-point data, the check entries). They keep their room from element to element; the run gives it back at
+// its end (KPSTL_Free_Sg_till_Uc).
+void LeegElementLijsten(KpstlWerkRecord& w) {
+    w.ig.staven.clear(), w.ig.punten.clear(), w.kr.krachten.clear(), w.belD.clear(), w.resD.clear();
+    w.brandIntLig.clear(), w.sigmaBeamRes.clear(), w.uc.clear();
+}
+
 std::string StaafTekst(int eerste, int laatste) {
     char t[32];
     if (eerste == laatste)
@@ -114,6 +123,7 @@ bool StaalToetsRun::Start() {
     doorb_.assign(n, DoorbEis{});
     kracht_.assign(n, StaalKrachtSet{});
     opleg_.assign(n, StaalOplegSet{});
+    kipLezing_.assign(n, KipLezing{});
     for (std::size_t i = 0; i < n; ++i) {
         kracht_[i] = StaalLijstRecord<StaalKrachtSet>(m_.proj.stl3dKracht, i);
         opleg_[i] = StaalLijstRecord<StaalOplegSet>(m_.proj.stlOnderflens, i);
@@ -206,6 +216,7 @@ int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
         onmiddellijkBlok_.assign(n, KpstlDrbBlok{});
         meldingen_.assign(n, {});
         uc_.assign(n, {});
+        kipLezing_.assign(n, {});
         ucLijsten_.Reserveer(rm.aantalStaven(), static_cast<int>(m_.proj.doorsneden.size()), static_cast<int>(n));
         // the element of every bar order position
         elementVanPositie_.assign(static_cast<std::size_t>(StaalAantalPosities(*c_)), -1);
@@ -266,7 +277,7 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
             if (p != elementen_[e].EersteStaaf) continue;
             const int rc = ElementToets(rm, e, geval, situatie, type, kombIndex);
             if (rc == 0 && naElement && werk_.ig.eersteStaaf != 0) naElement(e, geval, situatie, type);
-            KPSTL_Free_Sg_till_Uc(&werk_);
+            LeegElementLijsten(werk_);
             if (rc != 0) return rc;
         }
     } catch (const std::bad_alloc&) {
@@ -301,8 +312,7 @@ int StaalToetsRun::ElementToets(kprek::RekenModel& rm, int e, int geval, int sit
             return Doorbuiging(rm, e, geval, situatie, type, kombIndex) ? 0 : 3;
         case 6: {
             // the design forces for stability only: no fire verification is made
-            std::unique_ptr<kprek::RekResultSelection> sel;
-            if (IsGeselecteerd(e)) BereidElementVoor(rm, e, geval, situatie, type, kombIndex, sel);
+            if (IsGeselecteerd(e)) BereidElementVoor(rm, e, geval, situatie, type, kombIndex, resultaatSel_);
             return 0;
         }
         case 7:
@@ -320,14 +330,24 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     const StaalElement& el = elementen_[static_cast<std::size_t>(e)];
     KpstlWerkRecord& w = werk_;
     KPSTL_Init_Bg(alg_.InitBgVlag, &w.bg);
-    KPSTL_Init_Ig(&w.ig);
-    KPSTL_Init_Kr(&w.kr);
+    {
+        // the records start as new; their lists keep their room for this element
+        std::vector<KpstlDg> punten;
+        std::vector<KpstlSg> sg;
+        std::vector<KpstlKrD> krachten;
+        punten.swap(w.ig.punten), sg.swap(w.ig.staven), krachten.swap(w.kr.krachten);
+        KPSTL_Init_Ig(&w.ig);
+        KPSTL_Init_Kr(&w.kr);
+        punten.clear(), sg.clear(), krachten.clear();
+        punten.swap(w.ig.punten), sg.swap(w.ig.staven), krachten.swap(w.kr.krachten);
+    }
     KPSTL_Init_Res(&w.res);
     KPSTL_Init_Uc(&w.uc);
     KPSTL_Init_Err(&w.err);
     KPSTL_Init_Drb(&w.drb);
     // the bars of the element and their positions along it
-    std::vector<int> staven;
+    std::vector<int>& staven = staven_;
+    staven.clear();
     for (int k = 0; k < el.AantalStaven; ++k) {
         const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
         if (b < 0 || b >= rm.aantalStaven()) break;
@@ -347,7 +367,6 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     w.ig.elementIndex = e;
     KPSTL_SetProfBuffer_CombinatieType(type == 6 ? 6 : 1);
     double x = 0;
-    std::vector<float> grenzen{0.0f};
     for (int b : staven) {
         KpstlSg sg;
         sg.start = static_cast<float>(x * 1000.0);
@@ -361,7 +380,6 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         sg.maatgevendProfiel = sg.profiel, sg.maatgevendMateriaal = sg.materiaal;
         w.ig.staven.push_back(sg);
         x += rm.staven[static_cast<std::size_t>(b)].lengte;
-        grenzen.push_back(static_cast<float>(x * 1000.0));
     }
     const double L = x * 1000.0;  // mm
     w.ig.lengte = static_cast<float>(L);
@@ -392,8 +410,10 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     // the lateral-torsional supports: the parts of both flanges give check sections
     const KnikGeg& kn = knik_[static_cast<std::size_t>(e)];
     const KipGeg& kp = kip_[static_cast<std::size_t>(e)];
-    w.kr.kipTekstBoven = StaalTekst(kp.Boven);
-    w.kr.kipTekstOnder = StaalTekst(kp.Onder);
+    KipLezing& kl = kipLezing_[static_cast<std::size_t>(e)];
+    if (!kl.teksten) kl.boven = StaalTekst(kp.Boven), kl.onder = StaalTekst(kp.Onder), kl.teksten = true;
+    w.kr.kipTekstBoven = kl.boven;
+    w.kr.kipTekstOnder = kl.onder;
     const float vork = kp.LengthBetweenForkSupports > 0 ? kp.LengthBetweenForkSupports * 1000.0f : static_cast<float>(L);
     for (KpstlKipSet& set : w.kr.kip) {
         set.aangrijpHoogte = kp.LoadApplicationPoint;
@@ -402,8 +422,28 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     const int m = KPSTL_SetKipKnikResMode(0);
     {
         int32_t code = 0, ok[2] = {0, 0}, status = 0;
-        KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), vork, 0, 1,
-                                 std::clamp(m, 0, 1), &code, ok, &status);
+        const int mk = std::clamp(m, 0, 1);
+        // the set read before for the same texts, fork length and length is the one reading them again gives
+        KpstlKipSet& set = w.kr.kip[static_cast<std::size_t>(mk)];
+        if (kl.gelezen && kl.m == mk && kl.vork == vork && kl.lengte == w.kr.systeemLengte[0]) {
+            set.vorkLengte = kl.vorkLengte;
+            set.steunSoort = kl.steunSoort, set.aantalDelen = kl.aantalDelen, set.steunLengte = kl.steunLengte;
+            for (std::size_t z = 0; z < 2; ++z) std::copy(kl.delen[z].begin(), kl.delen[z].end(), set.lengte[z].begin());
+            code = kl.code;
+        } else {
+            KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), vork, 0, 1, mk,
+                                     &code, ok, &status);
+            kl.gelezen = true, kl.m = mk, kl.vork = vork, kl.lengte = w.kr.systeemLengte[0];
+            kl.vorkLengte = set.vorkLengte;
+            kl.steunSoort = set.steunSoort, kl.aantalDelen = set.aantalDelen, kl.steunLengte = set.steunLengte;
+            for (std::size_t z = 0; z < 2; ++z) {
+                // the lengths up to the last that is not +0 (the rest the reading leaves cleared)
+                std::size_t n = set.lengte[z].size();
+                while (n > 0 && std::bit_cast<uint32_t>(set.lengte[z][n - 1]) == 0) --n;
+                kl.delen[z].assign(set.lengte[z].begin(), set.lengte[z].begin() + static_cast<std::ptrdiff_t>(n));
+            }
+            kl.code = code;
+        }
         if (code == kpstl::MLD_KIPSTEUNEN_FOUT || code == kpstl::MLD_KIPSTEUNEN_TE_LANG || code == kpstl::MLD_LST_ONGELIJK)
             KPSTL_Next_Error(&w.err, code, 10);
         else if (code != 0)
@@ -412,7 +452,13 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
 
     // the result selection of the element's bars for the current combination: bending and torsion chains
     int twee = 0;
-    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), 3, 1, kombIndex, 1, twee, sel) != 0 || !sel) return false;
+    // an element of one bar that the bar order holds is the selection of that bar (no search of the order)
+    const std::vector<int32_t>& volgorde = rm.lijsten.staafVolgorde;
+    const bool eenStaaf = staven.size() == 1 && el.EersteStaaf >= 0 &&
+                          el.EersteStaaf < static_cast<int>(volgorde.size()) &&
+                          volgorde[static_cast<std::size_t>(el.EersteStaaf)] == staven.front();
+    if (kprek::ZEBKOP4(rm, staven.front(), staven.back(), eenStaaf ? 0 : 3, 1, kombIndex, 1, twee, sel) != 0 || !sel)
+        return false;
     kprek::RekResultSelection& s = *sel;
     double uit[12];
     // the analysis values at a position: a position asked again (the stretch ends are characteristic positions
@@ -444,7 +490,7 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         };
         return verschil(1) * 1e6 > mGrens || verschil(0) * 1e3 > vGrens || verschil(4) * 1e6 > mGrens;
     };
-    std::vector<double> punten;
+    std::vector<double>& punten = punten_;
     const struct {
         int grootheid;
         int32_t vlag;
@@ -477,7 +523,8 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     std::vector<Monster>& ms = monsters_;
     ms.assign(static_cast<std::size_t>(np), Monster{});
     KPSTL_Malloc_Kr_D(np, &w.kr);
-    std::vector<float> moment(static_cast<std::size_t>(np), 0.0f);
+    std::vector<float>& moment = moment_;
+    moment.assign(static_cast<std::size_t>(np), 0.0f);
     const float teken = pg.orientatie == 2 || pg.orientatie == 3 ? -1.0f : 1.0f;
     for (int i = 0; i < np; ++i) {
         KpstlDg& p = d[static_cast<std::size_t>(i)];
@@ -620,9 +667,8 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
 // ---- Strength and stability ------------------------------------------------------------------------------
 
 void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex) {
-    std::unique_ptr<kprek::RekResultSelection> sel;
     KpstlWerkRecord& w = werk_;
-    if (!BereidElementVoor(rm, e, geval, situatie, type, kombIndex, sel) && w.err.fouten.empty()) return;
+    if (!BereidElementVoor(rm, e, geval, situatie, type, kombIndex, resultaatSel_) && w.err.fouten.empty()) return;
     ++elementToetsen_;
     StaalToets_KipWaarschuwing(w, KPSTL_SetKipKnikResMode(0));
     KPSTL_Init_Uc(&w.uc);
@@ -860,7 +906,7 @@ int TypeVanKeuze(int keuze) { return keuze == 1 ? 8 : (keuze == 2 ? 3 : (keuze =
 }  // namespace
 
 bool StaalToetsRun::DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type, int kombIndex) {
-    std::unique_ptr<kprek::RekResultSelection> sel;
+    std::unique_ptr<kprek::RekResultSelection>& sel = resultaatSel_;
     if (!BereidElementVoor(rm, e, -(kombIndex + 1), 1, type, kombIndex, sel, true) || !sel) return false;
     KpstlDrb& d = werk_.drb;
     const DoorbEis& de = doorb_[static_cast<std::size_t>(e)];

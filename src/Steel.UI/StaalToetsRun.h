@@ -212,6 +212,29 @@ private:
         double V = 0, M = 0, w = 0, Mx = 0;
     };
     std::vector<Monster> monsters_;
+    // Per element the lateral-support texts and what the library read from them: the texts, the fork length
+    // and the length do not change from one combination to the next, so the parts are read once per element.
+    // Kept is what the reading writes into a set that is new but for its load height and fork length: the fork
+    // length, per flange the support kind, the part count, the longest part and the part lengths (it clears the
+    // part arrays, which a new set holds cleared).
+    struct KipLezing {
+        bool teksten = false, gelezen = false;
+        int m = -1;
+        float vork = 0, lengte = 0;
+        std::string boven, onder;  // the texts in UTF-8
+        float vorkLengte = 0;
+        std::array<int32_t, 2> steunSoort{};
+        std::array<int16_t, 2> aantalDelen{};
+        std::array<float, 2> steunLengte{};
+        std::array<std::vector<float>, 2> delen;
+        int32_t code = 0;
+    };
+    std::vector<KipLezing> kipLezing_;
+    // storage kept from element to element: the result selection of the element's bars and lists
+    std::unique_ptr<kprek::RekResultSelection> resultaatSel_;
+    std::vector<int> staven_;
+    std::vector<double> punten_;
+    std::vector<float> moment_;
     std::vector<std::pair<double, std::array<double, 12>>> gelezen_;  // the values read per position of an element
     KpstlWerkRecord werk_;
     kprek::RekContext ctx_;

@@ -87,8 +87,42 @@ void StaalUCLijsten::Reserveer(int staven, int doorsneden, int elementen) {
                                        11 * static_cast<std::size_t>(std::max(elementen, 0)),
                                        c * static_cast<std::size_t>(std::max(doorsneden, 0)),
                                        11 * static_cast<std::size_t>(std::max(doorsneden, 0))};
-    for (int l = 0; l < kUcLijsten; ++l)
-        if (lijsten_[static_cast<std::size_t>(l)].size() < n[l]) lijsten_[static_cast<std::size_t>(l)].resize(n[l]);
+    for (int l = 0; l < kUcLijsten; ++l) Groei(l, n[l]);
+}
+
+std::size_t StaalUCLijsten::N1(int lijst) const {
+    return lijst == kUcLijstTypeStaaf || lijst == kUcLijstTypeElement || lijst == kUcLijstTypeDoorsnede
+               ? 11
+               : static_cast<std::size_t>(std::max(nComb_, 1));
+}
+
+std::size_t StaalUCLijsten::Plek(int lijst, std::size_t index) const {
+    if (!IsPaar(lijst)) return index;
+    const std::size_t n1 = N1(lijst);
+    return index % n1 * breedte_[static_cast<std::size_t>(lijst)] + index / n1;
+}
+
+void StaalUCLijsten::Groei(int lijst, std::size_t aantal) {
+    const std::size_t li = static_cast<std::size_t>(lijst);
+    if (aantal <= aantal_[li]) return;
+    Lijst& l = lijsten_[li];
+    if (!IsPaar(lijst)) {
+        l.resize(aantal);
+        aantal_[li] = aantal;
+        return;
+    }
+    const std::size_t n1 = N1(lijst), nodig = (aantal + n1 - 1) / n1;
+    if (nodig > breedte_[li]) {
+        // a second key beyond the room: every first key's row gets the new width (half as much again at least)
+        const std::size_t oud = breedte_[li];
+        const std::size_t breedte = oud == 0 ? nodig : std::max(nodig, oud + oud / 2);
+        Lijst nieuw(n1 * breedte);
+        for (std::size_t a = 0; a < n1 && oud > 0; ++a)
+            for (std::size_t b = 0; b < oud; ++b) nieuw[a * breedte + b] = std::move(l[a * oud + b]);
+        l.swap(nieuw);
+        breedte_[li] = breedte;
+    }
+    aantal_[li] = aantal;
 }
 
 int StaalUCLijsten::Index(int lijst, int k1, int k2) const {
@@ -106,9 +140,8 @@ int StaalUCLijsten::Index(int lijst, int k1, int k2) const {
 
 void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting& r) {
     if (lijst < 0 || lijst >= kUcLijsten || index < 0) return;
-    Lijst& l = lijsten_[static_cast<std::size_t>(lijst)];
-    if (index >= static_cast<int>(l.size())) l.resize(static_cast<std::size_t>(index) + 1);
-    StaalUcSamenvatting& s = l[static_cast<std::size_t>(index)];
+    Groei(lijst, static_cast<std::size_t>(index) + 1);
+    StaalUcSamenvatting& s = lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, static_cast<std::size_t>(index))];
     if (r.unity >= s.unity) {
         s.geldig = r.geldig, s.unity = r.unity, s.staaf = r.staaf, s.profiel = r.profiel;
         s.combinatie = r.combinatie, s.type = r.type;
@@ -169,30 +202,32 @@ void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<St
 StaalUcSamenvatting StaalUCLijsten::Get(int lijst, int index) const {
     if (lijst < 0 || lijst >= kUcLijsten) return {};
     const auto& l = lijsten_[static_cast<std::size_t>(lijst)];
+    const std::size_t n = aantal_[static_cast<std::size_t>(lijst)];
     if (lijst == kUcLijstType && index == 0) {
         const StaalUcSamenvatting* beste = nullptr;
         float u = -999;
-        for (std::size_t i = 1; i < l.size(); ++i)
+        for (std::size_t i = 1; i < n; ++i)
             if (l[i].unity > u) u = l[i].unity, beste = &l[i];
         return beste ? *beste : StaalUcSamenvatting{};
     }
-    if (index < 0 || index >= static_cast<int>(l.size())) return {};
-    return l[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= n) return {};
+    return l[Plek(lijst, static_cast<std::size_t>(index))];
 }
 
 const StaalUcSamenvatting* StaalUCLijsten::Zoek(int lijst, int k1, int k2) const {
     if (lijst < 0 || lijst >= kUcLijsten) return nullptr;
     const auto& l = lijsten_[static_cast<std::size_t>(lijst)];
+    const std::size_t n = aantal_[static_cast<std::size_t>(lijst)];
     auto op = [&](int a, int b) -> const StaalUcSamenvatting* {
         const int i = Index(lijst, a, b);
-        return i >= 0 && i < static_cast<int>(l.size()) ? &l[static_cast<std::size_t>(i)] : nullptr;
+        return i >= 0 && static_cast<std::size_t>(i) < n ? &l[Plek(lijst, static_cast<std::size_t>(i))] : nullptr;
     };
     if (k1 >= 0 && k2 >= 0) return op(k1, k2);
     if (!((k1 == -3 || k1 >= 0) && (k2 == -2 || k2 >= 0))) return nullptr;
     const int stap = lijst == kUcLijstTypeStaaf || lijst == kUcLijstTypeElement || lijst == kUcLijstTypeDoorsnede
                          ? 11
                          : std::max(nComb_, 1);
-    const int n2 = static_cast<int>(l.size()) / stap + 1;
+    const int n2 = static_cast<int>(n) / stap + 1;
     const StaalUcSamenvatting* beste = nullptr;
     float u = -999;
     for (int a = k1 == -3 ? 0 : k1; a <= (k1 == -3 ? stap - 1 : k1); ++a)
@@ -209,4 +244,6 @@ float StaalUCLijsten::WaardeGeval(int soort, int combinatie, int type) const {
 
 void StaalUCLijsten::Vrijgeven() {
     for (auto& l : lijsten_) Lijst().swap(l);
+    aantal_.fill(0);
+    breedte_.fill(0);
 }

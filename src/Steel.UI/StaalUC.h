@@ -125,10 +125,21 @@ public:
     // Kind 1 the unity of list 0 at the combination, kind 2 that of list 4 at the type; -2 otherwise.
     float WaardeGeval(int soort, int combinatie, int type) const;
     void Vrijgeven();
-    std::size_t Aantal(int lijst) const { return lijsten_.at(static_cast<std::size_t>(lijst)).size(); }
+    // The number of records of a list (as if it held one record per index from 0 on).
+    std::size_t Aantal(int lijst) const { return aantal_.at(static_cast<std::size_t>(lijst)); }
 
 private:
     int nComb_ = 0;
     using Lijst = std::vector<StaalUcSamenvatting, StaalGrootAllocator<StaalUcSamenvatting>>;
     std::array<Lijst, kUcLijsten> lijsten_;
+    std::array<std::size_t, kUcLijsten> aantal_{};
+    // Lists 5 to 10 keep the records of one combination (or type) side by side: the record of index i = k1 + k2 n1
+    // lies at (i mod n1) breedte + i / n1, so that the registrations of a combination, bar after bar, do not
+    // stride through the whole list (at the program's limits every one of them was a cache and TLB miss).
+    std::array<std::size_t, kUcLijsten> breedte_{};
+    static bool IsPaar(int lijst) { return lijst >= kUcLijstCombStaaf && lijst <= kUcLijstTypeDoorsnede; }
+    std::size_t N1(int lijst) const;
+    std::size_t Plek(int lijst, std::size_t index) const;
+    // Makes room for the records up to index `aantal` - 1.
+    void Groei(int lijst, std::size_t aantal);
 };

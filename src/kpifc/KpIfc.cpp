@@ -78,8 +78,10 @@ std::string Guid(const KpModel& m)
     return std::string(g, strnlen(g, sizeof m.g_AlgGeg.IfcDBguid));
 }
 
+}  // namespace
+
 // The section name, material description and material type of a sector.
-void SectorNamen(KpModel& m, const Sector& s, IfcStaafRecord& r)
+void IfcSync_VulStaafNamen(KpModel& m, const Sector& s, IfcStaafRecord& r)
 {
     r.profiel.clear();
     r.materiaalNaam.clear();
@@ -99,10 +101,12 @@ void SectorNamen(KpModel& m, const Sector& s, IfcStaafRecord& r)
     }
 }
 
-bool NamenGelijk(const IfcStaafRecord& a, const IfcStaafRecord& b)
+bool IfcStaaf_NamenGelijk(const IfcStaafRecord& a, const IfcStaafRecord& b)
 {
     return a.profiel == b.profiel && a.materiaalNaam == b.materiaalNaam && a.materiaalType == b.materiaalType;
 }
+
+namespace {
 
 bool PositieGelijk(const IfcStaafRecord& a, const IfcStaafRecord& b)
 {
@@ -325,7 +329,7 @@ int IfcSync_Opslaan(void* venster, KpModel& m)
             r.grootte = kIfcStaafLengte;
             r.balkNr = b + 1;
             r.elementId = gevonden != o.staven.end() ? sec.IfcIDFirstBar : 0;
-            SectorNamen(m, sec, r);
+            IfcSync_VulStaafNamen(m, sec, r);
             r.x1 = br.Xstart + x * ux;
             r.y1 = br.Ystart + x * uy;
             r.x2 = br.Xstart + (x + sec.Length) * ux;
@@ -338,7 +342,7 @@ int IfcSync_Opslaan(void* venster, KpModel& m)
                 if (static_cast<int>(o.staven.size()) < kIfcMaxRecords)
                     o.staven.push_back(r);
             } else {
-                const bool gelijk = NamenGelijk(r, *gevonden) && PositieGelijk(r, *gevonden);
+                const bool gelijk = IfcStaaf_NamenGelijk(r, *gevonden) && PositieGelijk(r, *gevonden);
                 *gevonden = r;
                 if (!gelijk && !IfcDll_SchrijfStaaf(venster, m, r, 0))
                     return 0;
@@ -399,5 +403,6 @@ int IfcSync_Opslaan(void* venster, KpModel& m)
             IfcDll_SchrijfSteunpunt(venster, m, o.steunpunten[i], 1);
             o.steunpunten.erase(o.steunpunten.begin() + static_cast<std::ptrdiff_t>(i));
         }
+    IfcVenster_Melden();
     return 1;
 }

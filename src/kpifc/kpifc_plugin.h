@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 extern "C" {
 // Writes the guid of the database the plug-in works on (at most `grootte` bytes with the terminator).
@@ -25,3 +27,23 @@ inline constexpr const char* kIfcLoadZebStaven = "IfcLoadZebStaven";
 inline constexpr const char* kIfcLoadZebSteunp = "IfcLoadZebSteunp";
 inline constexpr const char* kIfcSaveZebStaaf = "IfcSaveZebStaaf";
 inline constexpr const char* kIfcSaveZebSteunp = "IfcSaveZebSteunp";
+
+// The reference plug-in's database (libkpifc_sqlite.so; the stand-in manager kpifc_beheer works on the same
+// file): KPIFC_DB, else "kpifc.sqlite" under KPLMT_HOME, else in the current folder. Beam and support records
+// are kept as their byte images with the row id as element id, per calculation; table "schrijf" counts every
+// save or delete of the plug-in.
+inline std::string KpIfcDatabasePad()
+{
+    if (const char* p = std::getenv("KPIFC_DB"); p && *p)
+        return p;
+    if (const char* h = std::getenv("KPLMT_HOME"); h && *h)
+        return std::string(h) + "/kpifc.sqlite";
+    return "kpifc.sqlite";
+}
+inline constexpr const char* kKpIfcDatabaseSchema =
+    "CREATE TABLE IF NOT EXISTS info(guid TEXT);"
+    "CREATE TABLE IF NOT EXISTS staaf(id INTEGER PRIMARY KEY AUTOINCREMENT, calc INTEGER, rec BLOB);"
+    "CREATE TABLE IF NOT EXISTS steunp(id INTEGER PRIMARY KEY AUTOINCREMENT, calc INTEGER, rec BLOB);"
+    "CREATE TABLE IF NOT EXISTS schrijf(n INTEGER);"
+    "INSERT INTO info(guid) SELECT '{00000000-0000-4000-8000-00000000000A}' WHERE NOT EXISTS(SELECT 1 FROM info);"
+    "INSERT INTO schrijf(n) SELECT 0 WHERE NOT EXISTS(SELECT 1 FROM schrijf);";

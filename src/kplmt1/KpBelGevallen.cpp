@@ -389,14 +389,21 @@ void BelastingenNaImportHerstellen(void*, int16_t* uit1, int16_t* uit2, BelGenAl
 
 int GetActiefBelastingGeval() { return g_actief; }
 
-void SetActiefBelastingGeval(int index) {
-    if (index == g_actief) return;
+namespace {
+void MaakActief(int index) {
     if (BelHaken().grafiekSelectieWissen) BelHaken().grafiekSelectieWissen();
     g_actief = index;
     if (const LoadCase* r = BelGevRecord(index)) BelGevKopieerBewaard(EditBuffer(), *r);
     if (BelHaken().belGevBufferGezet) BelHaken().belGevBufferGezet(EditBuffer());
     if (BelHaken().grafiekHerteken) BelHaken().grafiekHerteken();
 }
+}  // namespace
+
+void SetActiefBelastingGeval(int index) {
+    if (index != g_actief) MaakActief(index);
+}
+
+void BelGevActiefNaLaden() { MaakActief(0); }
 
 LoadCase& BelGevEditBuffer() { return EditBuffer(); }
 

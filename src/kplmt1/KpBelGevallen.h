@@ -82,6 +82,9 @@ void BelGevFreeGArray(LoadCase* eerste, int index);
 
 int GetActiefBelastingGeval();
 void SetActiefBelastingGeval(int index);
+// A project was read or made new: its first load case becomes active, its record in the edit buffer (also when
+// the index was 0 already, which then named a case of the project before).
+void BelGevActiefNaLaden();
 // The load-case edit buffer (the stored part of the active case).
 LoadCase& BelGevEditBuffer();
 // The active index after deletions: clamped to the count (never below 0).

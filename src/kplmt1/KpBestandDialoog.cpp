@@ -12,6 +12,7 @@
 #include "KpDocument.h"
 #include "KpModel.h"
 #include "KpProjectBestand.h"
+#include "KpProjectHaken.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
 #include "VrResMessage.h"
@@ -169,7 +170,7 @@ int OpslaanAlsDialoog(void* frame, int dialoogType) {
     default:
         if (!wortel && g_pApplicationInfo) g_pApplicationInfo->SetProjektDirFromFile(naam);
         KpZetTekst(g_Model.g_AlgGeg.File, naam.substr(0, 259));
-        return SchrijfProject(frame, naam, kSchrijfProject);
+        return SchrijfProjectOpslaanAls(frame, naam);
     }
 }
 

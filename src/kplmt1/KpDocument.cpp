@@ -9,6 +9,7 @@
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "KpProjectBestand.h"
+#include "KpProjectHaken.h"
 #include "KpProjectLaden.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
@@ -70,10 +71,12 @@ int KpDocOpenen(const std::string& path, std::string* fout) {
 
 int KpDocOpslaan(const std::string& path) {
     if (path.empty()) return 0;
+    // A save under another name than the open project's is a save-as: the IFC link is not written then.
+    const bool opslaanAls = KpTekst(g_Model.g_AlgGeg.File) != path.substr(0, 259);
     KpZetTekst(g_Model.g_AlgGeg.File, path.substr(0, 259));
     // A project opened from XML is saved as XML: the binary form under an ".xml" name could not be opened again.
     if (KpIsXmlPad(path)) return LaadProjectXml(path, nullptr, true) ? 1 : 0;
-    return SchrijfProject(nullptr, path, kSchrijfProject);
+    return opslaanAls ? SchrijfProjectOpslaanAls(nullptr, path) : SchrijfProject(nullptr, path, kSchrijfProject);
 }
 
 int KpDocNorm() { return g_Model.g_AlgGeg.Standard; }

@@ -228,8 +228,10 @@ uint32_t DoorsnedeToegestaneSoorten(const KpDoorsnede& d) {
     return m;
 }
 
-int MaterialenTabel_IsInGebruik(int nummer) {
-    const auto& ds = Doorsneden();
+int MaterialenTabel_IsInGebruik(int nummer) { return Materiaal_InGebruik(g_Model, nummer); }
+
+int Materiaal_InGebruik(const KpModel& m, int nummer) {
+    const auto& ds = m.proj.doorsneden;
     for (std::size_t s = 0; s < ds.size(); ++s) {
         const KpDoorsnede& d = ds[s];
         bool gebruikt = HoofdMateriaal(d) == nummer || (TopLaagDikte(d) > 0.001 && TopLaagMateriaal(d) == nummer) ||
@@ -543,6 +545,28 @@ bool MaterialenTabel_VoorVerwijderen(int rij) {
     // The same fields as an insert renumbers, so that an insert followed by a delete restores every number.
     Hernummer([nummer](int n) { return n > nummer; }, [](int n) { return n - 1; });
     ModelGewijzigd(4, 0);
+    return true;
+}
+
+bool Materiaal_VerwijderZonderUndo(KpModel& m, int rij) {
+    VrDynArray* t = m.g_pMaterialen;
+    if (!t || rij < 0 || rij >= t->count || Materiaal_InGebruik(m, rij + 1) >= 0) return false;
+    const int nummer = rij + 1;
+    for (KpDoorsnede& d : m.proj.doorsneden) {
+        auto omlaag32 = [&](uint8_t* img, int off) {
+            const int n = KpImgI32(img, off);
+            if (n > nummer) KpImgZetI32(img, off, n - 1);
+        };
+        const int hoofd = HoofdMateriaal(d);
+        if (hoofd > nummer) KpImgZetI16(d.img.data(), kDoorsnedeMateriaal, static_cast<int16_t>(hoofd - 1));
+        omlaag32(d.img.data(), kDoorsnedeTopLaagMateriaal);
+        omlaag32(d.img.data(), kDoorsnedeTweedeMateriaal);
+        for (auto& deel : d.delen) omlaag32(deel.data(), kDeelMateriaal);
+    }
+    const std::size_t es = static_cast<std::size_t>(t->elementSize);
+    std::memmove(t->Bytes(rij), t->Bytes(rij + 1), es * static_cast<std::size_t>(t->count - rij - 1));
+    --t->count;
+    std::memset(t->Bytes(t->count), 0, es);
     return true;
 }
 

@@ -62,6 +62,10 @@ int MaterialenTabel_WijzigCel(int rij, int kolom, const std::string& tekst, int 
 
 // Whether a section uses material `nummer` (from 1): the first such section (0-based) or -1.
 int MaterialenTabel_IsInGebruik(int nummer);
+int Materiaal_InGebruik(const KpModel& m, int nummer);
+// Deletes material `rij` of model m without undo entries (the caller registered a snapshot): false while a
+// section uses it; the material numbers of the sections above it move down by one.
+bool Materiaal_VerwijderZonderUndo(KpModel& m, int rij);
 // Whether the sections that use material `nummer` accept kind `soort`; on refusal the section (0-based).
 bool MaterialenTabel_SoortPast(int nummer, int16_t soort, int* doorsnede);
 // The material kinds a section may have (bit k for kind k; kind 0 always).

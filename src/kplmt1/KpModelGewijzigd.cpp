@@ -1,6 +1,7 @@
 // Change notification of the model: status words, modified mark and one coalesced refresh request.
 #include "KpModelGewijzigd.h"
 
+#include "KpBelGevallen.h"
 #include "KpModel.h"
 
 namespace {
@@ -105,5 +106,6 @@ int ModelGewijzigd(int type, int beamFlag) {
 void NaLadenVernieuwen() {
     g_Model.g_AlgGeg.Status[1] = 0;
     g_Model.g_AlgGeg.Status[2] = 0;
+    BelGevActiefNaLaden();
     g_waarnemer->NaLaden();
 }

@@ -1,5 +1,6 @@
 // Routines to write and read the binary project file ("lmw"): record frames, the writer and the loader with its upgrades.
 #include "KpProjectBestand.h"
+#include "KpProjectHaken.h"
 #include "KpVwapBereik.h"
 
 #include <fcntl.h>
@@ -404,6 +405,15 @@ bool IsZusterMagic(const std::string& t) { return t == "VR-HRV-WIN" || t == "VR-
 
 void KpZetBakBijOpslaan(bool on) { g_bakBijOpslaan = on; }
 
+namespace {
+KpNaOpslaanHaak g_naOpslaan = nullptr;
+KpNaOpenenHaak g_naOpenen = nullptr;
+bool g_opslaanAls = false;  // the type-0 write under way is a save-as
+}  // namespace
+
+void KpZetNaOpslaan(KpNaOpslaanHaak fn) { g_naOpslaan = fn; }
+void KpZetNaOpenen(KpNaOpenenHaak fn) { g_naOpenen = fn; }
+
 // ------------------------------------------------------------------ writer
 
 bool SchrijfProjectStroom(CVrArchive& ar, KpModel& m) {
@@ -513,10 +523,19 @@ bool KpSchrijfbaarOfMeld(const std::string& path) {
     return true;
 }
 
+int SchrijfProjectOpslaanAls(void* frame, const std::string& path) {
+    g_opslaanAls = true;
+    const int r = SchrijfProject(frame, path, kSchrijfProject);
+    g_opslaanAls = false;
+    return r;
+}
+
 int SchrijfProject(void* frame, const std::string& path, int type) {
-    (void)frame;
     ResetLaatsteRecordId();
     if (type != kSchrijfBackup && !KpSchrijfbaarOfMeld(path)) return 0;
+    // The IFC link of a plain save runs first: the element ids the database gives new sectors and supports
+    // are part of the file written.
+    if (type == kSchrijfProject && !g_opslaanAls && g_naOpslaan) g_naOpslaan(frame, g_Model);
     const std::vector<uint8_t> data = SchrijfProjectBytes(g_Model);
     const bool bak = g_bakBijOpslaan && (type == kSchrijfProject || type == kSchrijfBibliotheek);
     const int r = data.empty() ? kSchrijfNietGeschreven : KpSchrijfBestandAtomisch(path, data, bak);
@@ -1781,6 +1800,7 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
     if (mode == kLeesOpenen || mode == kLeesBibliotheek) ZetGewijzigd(0);
     if (mode == kLeesHerstel) ZetGewijzigd(1);
     if (mode != kLeesUndo && mode != kLeesBibliotheek) NaLadenVernieuwen();
+    if (mode == kLeesOpenen && g_naOpenen) g_naOpenen(nullptr, g_Model);
     return klaar(1);
 }
 

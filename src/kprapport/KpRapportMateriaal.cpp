@@ -7,10 +7,12 @@
 #include "KpProjectData.h"
 #include "dazar.h"
 #include "dazar_extra.h"
+#include "kplib_settings.h"
 #include "kplib_texts.h"
 #include "kpprf.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -283,7 +285,26 @@ void Uitvoer_Doorsneden(tagTHDC* ctx, bool legeRegels, int woordenlijst)
             const int vorm = KpImgI16(s, kDoorsnedeVormType);
             const std::string naam = (vorm >= 0 && vorm <= 29) ? Res("PROFTDLG_VORMEN_COMPACT", vorm) : std::string();
             const std::string code = std::to_string(vorm) + ":" + naam;
-            kpg_Printf(ctx, (rij2 + Res(5126, 6)).c_str(), i + 1, type.c_str(), b, h, zs, as, code.c_str());
+            // The shape's dimensions b1, h1 (and b2, h2 where the shape has them): the recesses of the section
+            // record (lower left width and height, upper left width and height), in mm.
+            std::string maten;
+            if (vorm > 0) {
+                const double b1 = KpImgF64(s, 90) * 1000.0, h1 = KpImgF64(s, 98) * 1000.0,
+                             b2 = KpImgF64(s, 106) * 1000.0, h2 = KpImgF64(s, 114) * 1000.0;
+                char t[64];
+                std::snprintf(t, sizeof t, Res(5126, 7).c_str(), b1, h1);
+                maten = t;
+                if (VormHeeftAfmeting3(vorm)) {
+                    std::snprintf(t, sizeof t, Res(5126, 8).c_str(), b2);
+                    maten += t;
+                }
+                if (VormHeeftAfmeting4(vorm, VR_SettingGetCurrentFamilie())) {
+                    std::snprintf(t, sizeof t, Res(5126, 8).c_str(), h2);
+                    maten += t;
+                }
+            }
+            kpg_Printf(ctx, (rij2 + Res(5126, 6) + "%s").c_str(), i + 1, type.c_str(), b, h, zs, as, code.c_str(),
+                       maten.c_str());
         } else {
             kpg_Printf(ctx, rij2.c_str(), i + 1, type.c_str(), b, h, zs, as);
         }

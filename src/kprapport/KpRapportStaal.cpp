@@ -896,8 +896,12 @@ void UitvoerStaal_Element(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRap
     }
     if (kop)
         UitvoerStaal_ElementKop(ctx, w, el, true);
+    UitvoerStaal_Profielen(ctx, w, sel);
+    UitvoerStaal_Materialen(ctx, w, sel);
     if (sel.forces && !UitvIsAfgebroken(ctx))
         UitvoerStaal_KrachtenTabel(ctx, w, sel);
+    UitvoerStaal_Knik(ctx, w, sel, false);
+    UitvoerStaal_Kip(ctx, w, sel);
     const KpstlPg* p = ElementProfiel(w);
     sel.sigmabeamDetails = p && p->type == 50 ? sel.verification : 0;
     if (sel.verification && !UitvIsAfgebroken(ctx)) {

@@ -97,6 +97,51 @@ void UitvoerStaal_DetailElement(tagTHDC* ctx, const KpstlWerkRecord& w, const St
                                 const StaalUitvoerSelectie& sel);
 void UitvoerStaal_ElementOpmerkingen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,
                                      const StaalUitvoerSelectie& sel);
+// The data blocks of the element report (nothing in output mode 10).
+// "PROFIELGEGEVENS" of one profile with the class of point `puntIndex` (0-based): the designation, and with the
+// profiles switch 2 the section properties.
+void UitvoerStaal_ProfielGegevens(tagTHDC* ctx, const KpstlWerkRecord& w, int prof, int puntIndex,
+                                  const StaalUitvoerSelectie& sel);
+// The composite block of a concrete-filled tube (types 40, 41): tube, concrete, reinforcement and, with the profiles
+// switch 2, the partial factors, strengths, moduli and the stiffnesses of the section, computed on a copy of the
+// profile; the warning when the bars lie too close together.
+void UitvoerStaal_StaalBetonDoorsnede(tagTHDC* ctx, const KpstlWerkRecord& w, int prof, int mat,
+                                      const StaalUitvoerSelectie& sel);
+// The flange and web class of a point and how each is loaded.
+void UitvoerStaal_KlasseDetails(tagTHDC* ctx, const KpstlWerkRecord& w, int puntIndex);
+// "LASDIKTES [mm]" of an integrated beam (nothing without Sigmabeam bars): the welds of the web and, with bulkheads,
+// of the bulkhead to the top and bottom plate; the heading names the element when `naam` is not empty. A
+// thickness above 99 mm prints " >99 (voldoet niet)".
+std::string UitvoerStaal_LasdikteTekst(double dikte);
+void UitvoerStaal_Lasdiktes(tagTHDC* ctx, bool sigmabeam, const double dikte[4], const std::string& naam, int nummer,
+                            bool schotten);
+// The fire reinforcement lines of a Sigmabeam: its anchor rails (the first in full, the others for 0.3) and its bars.
+std::vector<std::string> UitvoerStaal_BrandWapeningRegels(int ankerrails, int staven, double diameter);
+// Every distinct profile of the element once; the classification details of the governing point.
+void UitvoerStaal_Profielen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// "MATERIAALGEGEVENS" of one material at a point; every distinct material of the element once.
+void UitvoerStaal_MateriaalGegevens(tagTHDC* ctx, const KpstlWerkRecord& w, int mat, int puntIndex);
+void UitvoerStaal_Materialen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// "KNIKSTABILITEIT": the member table per axis; `gecombineerd` leaves the interaction factors to the combined block.
+void UitvoerStaal_KnikStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel,
+                                  bool gecombineerd);
+void UitvoerStaal_InteractieFactoren(tagTHDC* ctx, const KpstlRes& r);
+// The rows of the adjusted design load of the axes eerste..laatste (only where it exceeds the member's compression).
+void UitvoerStaal_AangepasteBelasting(tagTHDC* ctx, const KpstlWerkRecord& w, int eerste, int laatste);
+void UitvoerStaal_Knik(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, bool gecombineerd);
+// "KIPSTABILITEIT" (modus 1) or the lateral-torsional part of the combined block (modus 0).
+void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, int modus);
+void UitvoerStaal_Kip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// Whether lateral-torsional buckling matters for the profile under the element's bending.
+bool UitvoerStaal_IsKipRelevant(const KpstlPg& p, const KpstlKrachtVlaggen& v);
+// Small texts: the buckling-curve name ("a0".."d"), the load text of a class code (-2 .. 2), the reference of a
+// table or figure of C1 and C2 ("Tabel NB.NB.1 "), n/(n - 1) of an amplification value (999 from n <= 1.001), the
+// inclination parameter C limited to 9999.
+std::string UitvoerStaal_KrommeTekst(int kromme);
+std::string UitvoerStaal_KlasseBelastingTekst(int code);
+std::string UitvoerStaal_TabelFiguurTekst(int id);
+std::string UitvoerStaal_InteractieWaarde(double n);
+double UitvoerStaal_BegrensC(double c);
 // The deflection section of an element: `bij` the record of the additional check, `eind` of the final check.
 // Works on copies: the run's records are not changed by printing.
 void UitvoerStaal_Verplaatsingen(tagTHDC* ctx, const KpstlDrb& bij, const KpstlDrb& eind,
@@ -105,13 +150,84 @@ void UitvoerStaal_Verplaatsingen(tagTHDC* ctx, const KpstlDrb& bij, const KpstlD
 void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSamenvatting>& sam,
                                 const std::vector<uint8_t>& selectie, const std::vector<std::string>& labels,
                                 int aantalStaven, const StaalUitvoerSelectie& sel);
-// The deflection and horizontal displacement lists of the run.
+// An element as the tabular lists show it: its beam (group headings), label ("V<field>"), first bar (the order of
+// the list) and whether it is selected for the report.
+struct StaalLijstElement {
+    int balk = -1;
+    std::string balkLabel;
+    std::string label;
+    int eersteStaaf = 0;
+    bool aan = true;
+};
+// The deflection list ("TOETSING DOORBUIGING") of the additional records `bij` and the final records `eind` of the
+// elements: once per run (combination mode 2) or for one combination (its number, situation and type). Checks
+// that are not satisfied are highlighted; a final deflection of element type 4 that is positive never is.
 void UitvoerStaal_DoorbLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& bij, const std::vector<KpstlDrb>& eind,
-                             const std::vector<std::string>& labels, int aantalStaven);
-void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, const std::vector<std::string>& labels,
-                           int aantalStaven);
+                             const std::vector<StaalLijstElement>& els, int aantalStaven, const StaalUitvoerSelectie& sel,
+                             int geval, int situatie, int combType);
+// The horizontal displacement list ("TOETSING HORIZONTALE VERPLAATSING") of the elements of element type 1.
+void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, const std::vector<StaalLijstElement>& els,
+                           int aantalStaven, const StaalUitvoerSelectie& sel, int geval, int situatie);
+// Which rows of the deflection list are highlighted: any, the additional part, the final part.
+void UitvoerStaal_DoorbLijstMarkering(bool bijVoldaan, bool eindVoldaan, bool toonBij, bool toonEind, bool* ergens,
+                                      bool* bij, bool* eind);
+// The beam heading of a tabular list when the element starts another beam (`kop` repeats the list's header at a
+// page break); `rijen` counts the rows under it, an empty line follows every 5 rows when the report asks it.
+void UitvoerStaal_StaafGroepKop(tagTHDC* ctx, void (*kop)(tagTHDC*, void*), void* kopArg, const StaalLijstElement& el,
+                                int* laatsteBalk, int* rijen);
+// The label of a beam ("Balk n" with its name).
+std::string UitvoerStaal_BalkLabel(const KpModel& m, int balk);
+// The right-hand heading text of a list: one blank once per run, else `formaat` ("B.C:%d Sit:%d").
+std::string UitvoerStaal_CombinatieKopTekst(int combinationMode, int geval, int situatie, const std::string& formaat);
+// The index of a load-combination type in the deflection records: 2 -> 0, 3 -> 1, 4 and 7 -> 2, 8 -> 3, else -1.
+int Doorb_CombTypeIndex(int type);
 // The heading of a case ("STAAL - BC %d") with its page skip; nothing for output kind 2.
 void UitvoerStaal_CombinatieKop(tagTHDC* ctx, const StaalUitvoerSelectie& sel, int geval);
+
+// ---- the opening of the chapter ------------------------------------------------------------------------------
+struct StaalAlgGegRec;
+namespace kprek {
+struct RekenModel;
+}
+// The opening of the report: with the tabular layout the general data, the profile/material table, the lateral-
+// torsional buckling table and the lists of the out-of-plane forces and torsional buckling forces, each by its
+// switch; with the detailed layout the general data. `selectie` the element switches (null: all).
+void UitvoerStaal_Invoer(tagTHDC* ctx, KpModel& m, const StaalUitvoerSelectie& sel, const kprek::RekenModel* rm,
+                         const std::vector<uint8_t>* selectie);
+// "STAALPROFIELEN - ALGEMENE GEGEVENS"; the building data only when the nodes span more than 0.2 in height.
+void UitvoerStaal_AlgemeneGegevens(tagTHDC* ctx, const KpModel& m, const StaalAlgGegRec& alg, double knoopBereik);
+// "PROFIEL/MATERIAAL": one row per steel cross-section with a yield strength, and the partial factors.
+void UitvoerStaal_ProfielMateriaalTabel(tagTHDC* ctx, const KpModel& m, const StaalUitvoerSelectie& sel);
+// "KIPSTABILITEIT" of the input: load point, fork length and lateral supports of every element.
+void UitvoerStaal_KipTabel(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// "TORSIE(KNIK)STABILITEIT": the elements with a critical torsional force above 0.01 N.
+void UitvoerStaal_TorsieKnikLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// "KRACHTEN UIT HET VLAK": the elements with an out-of-plane force set.
+void UitvoerStaal_KrachtenUitVlakLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// "KIP - ONDERFLENSINKLEMMINGEN": the elements whose bottom flange is restrained at an end (not forks at both).
+void UitvoerStaal_OnderflensLijst(tagTHDC* ctx, KpModel& m, const std::vector<uint8_t>* selectie);
+// The restraint name of a type (1 fork, 2 bottom flange at the end, 3 continuous; "|" splits it over two lines) and
+// the cell of one end: type 2 bearing width and end distance ("%4d   %4d"), type 3 the width, otherwise empty.
+std::string UitvoerStaal_OnderflensTypeTekst(int type);
+std::string UitvoerStaal_OnderflensCelTekst(int type, float breedte, float eindmaat);
+// The glossary tables of the sections the selection prints, in the order of the report, and the applied-article
+// tables of a steel norm (empty for norm 1 and for an unknown norm); both are added to the report's glossary list
+// when their switch is on.
+std::vector<int> UitvoerStaal_WoordenlijstIds(const StaalUitvoerSelectie& sel, bool geintegreerd, bool raat);
+std::vector<int> UitvoerStaal_ToegepasteArtikelenIds(int norm, bool geintegreerd, bool kenmerk33);
+void UitvoerStaal_Woordenlijst(const StaalUitvoerSelectie& sel, const KpModel& m);
+void UitvoerStaal_ToegepasteArtikelen(const StaalUitvoerSelectie& sel, const KpModel& m);
+// The graphic output choice of the report selection as combination mode and overview choice.
+int StaalUitvoer_OverzichtSoort(int code);
+int StaalUitvoer_OverzichtKeuze(int code);
+// Whether the graphic overview of the steel elements is printed: a print flag (the output kind), an output device
+// 1, 3 or 4, a combination choice 1 to 3 and a figure choice 1 or 2.
+bool UitvSelStaal_IsGrafischeUitvoer(int printVlag, int uitvoerSoort, int selectie, int figuurSoort);
+// The height range of the analysis model's nodes (0 without a model).
+double UitvoerStaal_KnoopBereik(const kprek::RekenModel* rm);
+// The yield strength as the table prints it (rounded half up).
+int UitvoerStaal_AfgerondeVloeigrens(float fy);
+bool StaalNorm_IsNorm2Of4(int norm);
 
 // ---- the chapter -------------------------------------------------------------------------------------------
 // Whether the project gets a steel chapter (the steel bit of its calculation type, an output kind).

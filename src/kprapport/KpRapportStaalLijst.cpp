@@ -402,6 +402,12 @@ std::string BalkLabel(const KpModel& m, int balk)
     return t.substr(0, 39);
 }
 
+}  // namespace
+
+std::string UitvoerStaal_BalkLabel(const KpModel& m, int balk) { return BalkLabel(m, balk); }
+
+namespace {
+
 StaalRapportElement RapportElement(const KpModel& m, const StaalToetsRun& run, int e, int geval)
 {
     StaalRapportElement el;
@@ -418,6 +424,34 @@ StaalRapportElement RapportElement(const KpModel& m, const StaalToetsRun& run, i
     return el;
 }
 
+}  // namespace
+
+namespace {
+// The deflection and horizontal displacement lists of the run (combination 0) or of one combination.
+void VerplaatsingsLijsten(tagTHDC* ctx, const StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& sel,
+                          int geval, int situatie, int type)
+{
+    if ((!sel.tabDeflection && !sel.tabHorizontal) || UitvIsAfgebroken(ctx))
+        return;
+    const auto& els = run.Elementen();
+    std::vector<StaalLijstElement> lijst(els.size());
+    int staven = 0;
+    for (size_t e = 0; e < els.size(); ++e) {
+        StaalLijstElement& l = lijst[e];
+        l.balk = els[e].Balk;
+        l.balkLabel = BalkLabel(m, els[e].Balk);
+        l.label = Fmt("V%d", els[e].Nummer);
+        Kap(l.label, 9);
+        l.eersteStaaf = els[e].EersteStaaf;
+        l.aan = run.IsGeselecteerd(static_cast<int>(e));
+        staven = std::max(staven, els[e].EersteStaaf + els[e].AantalStaven);
+    }
+    if (sel.tabDeflection)
+        UitvoerStaal_DoorbLijst(ctx, run.BijkomendeDoorbuiging(), run.EindDoorbuiging(), lijst, staven, sel, geval,
+                                situatie, type);
+    if (sel.tabHorizontal && !UitvIsAfgebroken(ctx))
+        UitvoerStaal_HorLijst(ctx, run.EindDoorbuiging(), lijst, staven, sel, geval, situatie);
+}
 }  // namespace
 
 void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& selectie,
@@ -468,13 +502,39 @@ void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m,
             staven = std::max(staven, el.EersteStaaf + el.AantalStaven);
         UitvoerStaal_ToetsingLijst(ctx, sam, selectieVlaggen, labels, staven, sel);
     }
+    if (sls)
+        VerplaatsingsLijsten(ctx, run, m, sel, 0, 0, 0);
 }
 
 void KpRapportStaal_KoppelRun(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& selectie)
 {
     auto sel = std::make_shared<StaalUitvoerSelectie>(selectie);
     run.afgebroken = [ctx] { return UitvIsAfgebroken(ctx); };
-    run.voorGeval = [ctx, sel](int geval, int, int type) {
+    auto geopend = std::make_shared<bool>(false);
+    // The tabular layout per combination: the displacement lists of a deflection case follow when its elements
+    // are done, that is when the next case starts or the run ends.
+    struct Geval {
+        bool open = false;
+        int geval = 0, situatie = 0, type = 0;
+    };
+    auto vorig = std::make_shared<Geval>();
+    auto lijstenVanVorig = [ctx, sel, vorig, &run, &m] {
+        if (vorig->open && sel->kind == 2 && sel->combinationMode != 2 &&
+            (vorig->type == 2 || vorig->type == 3 || vorig->type == 8))
+            VerplaatsingsLijsten(ctx, run, m, *sel, vorig->geval, vorig->situatie, vorig->type);
+        vorig->open = false;
+    };
+    run.voorGeval = [ctx, sel, geopend, vorig, lijstenVanVorig, &run, &m](int geval, int situatie, int type) {
+        lijstenVanVorig();
+        *vorig = Geval{true, geval, situatie, type};
+        // the opening of the chapter, once, when the analysis model of the run is there
+        if (!*geopend) {
+            *geopend = true;
+            std::vector<uint8_t> aan(run.Elementen().size());
+            for (size_t e = 0; e < aan.size(); ++e)
+                aan[e] = run.IsGeselecteerd(static_cast<int>(e)) ? 1 : 0;
+            UitvoerStaal_Invoer(ctx, const_cast<KpModel&>(m), *sel, kprekdrv::KpHuidigRekenModel(), &aan);
+        }
         if (sel->combinationMode != 2 && sel->kind == 1 && (type == 1 || type == 2 || type == 3 || type == 8))
             UitvoerStaal_CombinatieKop(ctx, *sel, geval);
     };
@@ -488,7 +548,8 @@ void KpRapportStaal_KoppelRun(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m
         else if ((type == 2 || type == 3 || type == 8) && sel->displacements && w.drb.elementType >= 2)
             UitvoerStaal_Verplaatsingen(ctx, w.drb, w.drb, el, sel->combinationMode);
     };
-    run.naRun = [ctx, sel, &run, &m](bool uls, bool sls) {
+    run.naRun = [ctx, sel, lijstenVanVorig, &run, &m](bool uls, bool sls) {
+        lijstenVanVorig();
         if (sel->combinationMode == 2 && !UitvIsAfgebroken(ctx))
             KpRapportStaal_Afronden(ctx, run, m, *sel, uls, sls);
     };
@@ -524,6 +585,9 @@ std::string KpRapportStaalHoofdstuk(tagTHDC* ctx, KpModel& m, const StaalUitvoer
         return "afgebroken";
     if (!u.gelukt)
         return u.melding;
+    // the glossary and applied-article entries of the sections printed
+    UitvoerStaal_Woordenlijst(sel, m);
+    UitvoerStaal_ToegepasteArtikelen(sel, m);
     return {};
 }
 

@@ -261,12 +261,21 @@ int ZEBKOP3(RekContext& ctx, RekenModel* m, const RekStaafReeks& reeks, const Ge
 
 int ZEBKOP4(RekenModel& m, int index, int tweede, int type, int soort, int selIndex, int grootheid, int& twee,
             std::unique_ptr<RekResultSelection>& sel) {
-  sel.reset();
   twee = 0;
-  try {
-    sel = std::make_unique<RekResultSelection>();
-  } catch (const std::bad_alloc&) {
-    return -5;
+  if (sel) {
+    // a selection handed in starts anew and keeps the room of its lists (a caller that selects element after
+    // element allocates nothing)
+    RekLijst l1 = std::move(sel->lijst1), l2 = std::move(sel->lijst2);
+    std::vector<int32_t> el = std::move(sel->elementen);
+    *sel = RekResultSelection{};
+    l1.clear(), l2.clear(), el.clear();
+    sel->lijst1 = std::move(l1), sel->lijst2 = std::move(l2), sel->elementen = std::move(el);
+  } else {
+    try {
+      sel = std::make_unique<RekResultSelection>();
+    } catch (const std::bad_alloc&) {
+      return -5;
+    }
   }
   RekResultSelection& r = *sel;
   const RekResultaatLijsten& L = m.lijsten;

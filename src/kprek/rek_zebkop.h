@@ -49,7 +49,8 @@ int ZEBKOP2(RekenModel& m, int veld, const GevalSelector& s, int grootheid, int&
 int ZEBKOP3(RekContext& ctx, RekenModel* m, const RekStaafReeks& reeks, const GevalSelector& s, double x,
             double uit[8]);
 // A selection: type 0 bar `index`, 1 the bars of field `index`, 3 the bars from `index` to `tweede` in bar
-// order.  Selector kind -1 builds only the element list.  0, -4, -5 or the list error.
+// order.  Selector kind -1 builds only the element list.  0, -4, -5 or the list error.  A selection handed in
+// is made anew in its own room.
 int ZEBKOP4(RekenModel& m, int index, int tweede, int type, int soort, int selIndex, int grootheid, int& tweeLijsten,
             std::unique_ptr<RekResultSelection>& sel);
 inline int RekFreeResultSelection(std::unique_ptr<RekResultSelection>& sel) {

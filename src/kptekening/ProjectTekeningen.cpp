@@ -6,7 +6,10 @@
 #include "KpRekDriver.h"
 #include "Tekening.h"
 #include "kpio_file.h"
+#include "kplib_selftest.h"
 #include "kplib_texts.h"
+
+#include <filesystem>
 
 bool HeeftVoorgeschrevenWapening(const KpModel& m)
 {
@@ -49,7 +52,11 @@ std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::str
     DxfTekenInstellingen t = LaadDxfTekenInstellingen(m);
     // the pile plan writes the reactions of the piles
     const std::vector<SteunpuntReactie> reacties = ProjectPaalReacties(m);
+    // A folder without any separator ("." of a project named without its folder) is joined with "/": a
+    // backslash would be part of the file name here.
     std::string m2 = map;
+    if (!m2.empty() && m2.find_first_of("/\\") == std::string::npos)
+        m2 += '/';
     VR_AddBackslash(m2);
     static const char* achtervoegsel[2] = {"_palenplan.dxf", "_balkenplan.dxf"};
     for (int soort = 0; soort < 2; ++soort) {
@@ -68,4 +75,21 @@ std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::str
         uit.push_back({wapeningPad, u.code == 1 ? std::string() : u.melding, true});
     }
     return uit;
+}
+
+bool VexoTest_ExtraTekeningen(KpModel& m, const std::string& project, const std::string& refFile,
+                              const TekenBestanden& data)
+{
+    const int extra = KPLIB_GetVexoTestExtra();
+    KPLIB_SetVexoTestExtra(1);
+    const std::filesystem::path ref(refFile);
+    const std::string naam = std::filesystem::path(project).stem().string();
+    const std::string map = ref.has_parent_path() ? ref.parent_path().string() : std::string(".");
+    const std::string wapening = (std::filesystem::path(map) / (naam + ".dxf")).string();
+    bool ok = true;
+    for (const TekeningBestand& t : SchrijfProjectTekeningen(m, map, naam, wapening, data))
+        if (!t.fout.empty() && t.kanGemaakt)
+            ok = false;
+    KPLIB_SetVexoTestExtra(extra);
+    return ok;
 }

@@ -12,11 +12,13 @@
 #include "KpRapportJob.h"
 #include "KpReferentie.h"
 #include "LmtOpstart.h"
+#include "TekenWapening.h"
 #include "VrGArray.h"
 #include "dazar_dxf.h"
 #include "kpio_file.h"
 #include "kplib_folders.h"
 #include "kplib_texts.h"
+#include "ruzer1_vwapmodus.h"
 
 namespace {
 
@@ -338,9 +340,14 @@ TekenUitslag MaakTekeningDxf(KpModel& m, DxfTekenInstellingen& t, int soort, con
         return u;
     }
     if (soort == 2) {
-        u.code = -1;
-        u.melding = "De wapeningstekening is in deze versie van het programma nog niet beschikbaar.";
-        return u;
+        // The reinforcement drawing needs prescribed reinforcement in bar diameters and the concrete design of
+        // every beam against the analysis of all combinations.
+        u.melding = WapeningsTekeningWeigering(m);
+        if (!u.melding.empty()) {
+            u.code = -1;
+            return u;
+        }
+        ruzer1::BetonControleActueel(m, nullptr);
     }
     DxfTekenBlok& b = t.blokken[static_cast<size_t>(soort)];
     u.bestand = bestanden.uitvoer.empty() ? TekenBestandsNaam(t, soort) : bestanden.uitvoer;
@@ -398,6 +405,13 @@ TekenUitslag MaakTekeningDxf(KpModel& m, DxfTekenInstellingen& t, int soort, con
         if (job.voortgang)
             job.voortgang(Tekst7000(l.regel));
         l.teken(job);
+    }
+    // The reinforcement comes last; its result is the job's for the reinforcement drawing.
+    if (b.Wapening && !job.Afgebroken()) {
+        if (job.voortgang)
+            job.voortgang(Tekst7000(20));
+        if (TekenWapening(job) == 0 && soort == 2)
+            ctx.afgebroken = true;
     }
     if (job.Afgebroken()) {
         kpg_DxfAfbreken(&ctx);

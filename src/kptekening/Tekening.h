@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GrafOverzicht.h"
+#include "GrafPaalSymbolen.h"
 #include "TekenInstellingen.h"
 #include "dazar.h"
 #include "dazar_fig.h"
@@ -123,12 +124,7 @@ void DxfPaalInvoegen(TekenJob& job, const DxfTekenLaag& laag, int paalType, int 
                      const std::string& blokNaam, int typeIndex, const std::string& nummer, const std::string& naam,
                      const std::string& afhak, const std::string& reactie1, const std::string& reactie2, double x,
                      double y, double breedte, double hoogte, double schaal, double hoek);
-// The strokes of a drawn symbol (about its centre, not turned): square symbols 1..10, round 1..5.
-const KpgPolyObj& PaalSymboolStreken(bool rond, int nummer, double halfB, double halfH);
-// Which symbol a block name draws: round flag and number (the round prefix "PAAL_R", the square "PAAL").
-void PaalSymboolKeuze(const std::string& blokNaam, int paalType, int typeIndex, bool* rond, int* nummer);
-// The rotation of a square pile on a beam of angle a: folded into -44.12..45.88 degrees.
-double PaalRotatie(double hoek);
+// The symbol strokes, their choice by block name and the turn of a pile: GrafPaalSymbolen.h.
 // Reaction texts ("%.1f" below 50 kN, else "%.0f"); text1 empty when there is none.
 void PaalReactieTeksten(double max, double min, std::string* t1, std::string* t2);
 std::string PaalLabelTekst(bool metNummer, bool metNaam, const std::string& nummer, const std::string& naam);
@@ -183,6 +179,11 @@ struct TekeningBestand {
 // project's own drawing settings; nothing is asked.
 std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::string& map, const std::string& naam,
                                                       const std::string& wapeningPad, const TekenBestanden& data);
+// The self-test's extra drawings of a project open after its run: the three drawings of SchrijfProjectTekeningen
+// beside the reference file ("<name>_palenplan.dxf", "<name>_balkenplan.dxf", "<name>.dxf"), with the extra flag
+// of the self-test on while they are made. False when a drawing that could be made was not written.
+bool VexoTest_ExtraTekeningen(KpModel& m, const std::string& project, const std::string& refFile,
+                              const TekenBestanden& data);
 // The reactions of the supports for the pile plan: per support the largest and least over the combinations (over
 // the load cases when there are none) of an analysis of the project; empty when it cannot be analysed.
 std::vector<SteunpuntReactie> ProjectPaalReacties(KpModel& m);

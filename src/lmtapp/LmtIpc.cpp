@@ -129,8 +129,11 @@ int32_t LmtIpcAntwoord(int32_t code, const std::string& payload, const LmtIpcDie
     case kIpcNaarVoren:
         if (diensten.naarVoren) diensten.naarVoren();
         return 1;
+    case kIpcIfcLaden:
+    case kIpcIfcProject:
+        return diensten.ifc ? diensten.ifc(code, payload) : 0;
     default:
-        return 0;  // 5 to 9, 1202, 1211 (weights and IFC) and unknown codes
+        return 0;  // 5 to 9 (weights) and unknown codes
     }
 }
 

@@ -47,6 +47,8 @@ struct LmtIpcDiensten {
     std::function<bool(const std::string& pad)> openProject;
     // 1299: brings the main window to the front.
     std::function<void()> naarVoren;
+    // 1202 and 1211, the IFC manager's requests (the whole payload); without it they are answered 0.
+    std::function<int32_t(int32_t code, const std::string& payload)> ifc;
 };
 
 // The answer to one request (codes of subsystems that this program does not have answer 0).

@@ -1,5 +1,6 @@
 // GrafOverzicht.cpp - the overview picture of the grillage and its elements.
 #include "GrafOverzicht.h"
+#include "GrafPaalSymbolen.h"
 
 #include "GrafSelectie.h"
 
@@ -175,12 +176,17 @@ void TekenSteunpuntOverzicht(tagTHDC* ctx, KpModel& m, int k, KpgRegioTabel* reg
         kpg_SetPen(ctx, VollePen(KpgMaakRgb(255, 0, 0)));
     else
         kpg_SetPen(ctx, LaagPen(kKleurSteunp));
-    // The pile outline: the square with its diagonals.
-    std::vector<KpgPunt> omtrek = vierkant;
-    omtrek.push_back(vierkant[0]);
-    kpg_PolyLine(ctx, omtrek);
-    kpg_Line(ctx, vierkant[0].x, vierkant[0].y, vierkant[2].x, vierkant[2].y);
-    kpg_Line(ctx, vierkant[1].x, vierkant[1].y, vierkant[3].x, vierkant[3].y);
+    // The pile symbol of its type (the strokes of the drawings), a square one turned with the beam.
+    bool rond = false;
+    int nummer = 1;
+    if (type) {
+        std::string blok(type->Block, strnlen(type->Block, sizeof type->Block));
+        if (type->UseDefaultAcadBlock && (type->PileType == 0 || type->PileType == 1))
+            blok = (type->PileType == 0 ? "Paal" : "Paal_R") + std::to_string(type->DefaultAcadBlock + 1);
+        PaalSymboolKeuze(blok, type->PileType, s->SupportTypeID < 2 ? 0 : s->SupportTypeID - 1, &rond, &nummer);
+    }
+    const double hoek = rond ? 0 : PaalRotatie(std::atan2(uy, ux) * 180.0 / M_PI);
+    kpg_PolyPolyLine(ctx, PaalSymboolStreken(rond, nummer, h, h), x, y, hoek, 1.0);
     kpg_RegioVolgensModus(ctx, regios, modus, vierkant, nullptr, 5, k, 0, 0, 0);
 
     const double kk = std::abs(zijde * (ux + uy)) / 2;

@@ -216,6 +216,16 @@ LangsWapItem GroepNaarStaaf(const BetonBalkData& d, const GroepBereik& b, int zi
     g.eind = b.EindVerankerd();
     g.verankeringStart = b.verankeringStart;
     g.verankeringEind = b.verankeringEind;
+    // A bar ends in the concrete: where its straight anchorage would run past an end of the beam, the bar stops
+    // at that end and the part that does not fit is made up by a hook (the report marks it "*").
+    if (g.start < 0.0) {
+        g.haakStart = -g.start;
+        g.start = 0.0;
+    }
+    if (d.lengte > 0.0 && g.eind > d.lengte) {
+        g.haakEind = g.eind - d.lengte;
+        g.eind = d.lengte;
+    }
     return g;
 }
 

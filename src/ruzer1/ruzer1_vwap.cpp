@@ -2,8 +2,11 @@
 // check, position table and quantities.
 #include "ruzer1_vwap.h"
 
+#include "ruzer1_verificatie.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -294,7 +297,8 @@ void VoegStavenToe(const WalgStrook& s, const BetonBalkData& d, KpbetDoorsnede* 
 }
 }  // namespace
 
-bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit) {
+bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit,
+                           bool registreer) {
     const double x = VwapItemPositie(it);
     WalgStrook* s = ZoekWapBereikNode(d, x);
     if (s == nullptr || !s->doorsnede || !s->isBeton) return false;
@@ -314,6 +318,12 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
                                      WalgLaagPositieMetDekking(*s, 0, d.rekenType));
     KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
     KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
+    // The section at the position with its bars is the one the cross-section verification shows.
+    if (registreer) {
+        char positie[16];
+        std::snprintf(positie, sizeof positie, "%.0f", x);
+        BetonVerificatie_ZetDoorsnede(positie, *ds, zijde);
+    }
     KpbetWapRes res;
     KPBET_InitWapRes(&res);
     // without a moment the capacity is asked in the direction of the item's side

@@ -96,8 +96,10 @@ struct VwapControle {
 };
 // Checks the section at the item with the bars the ranges give it (both sides): moment capacity, compression
 // zone, minimum and compression reinforcement, clear distance per layer. False when the section cannot be set
-// up at the position (nothing written then).
-bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit);
+// up at the position (nothing written then). With `registreer` the section with its bars becomes the one the
+// cross-section verification shows (ruzer1_verificatie.h).
+bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit,
+                           bool registreer = false);
 
 // ---- the position table
 

@@ -1,5 +1,7 @@
 #include "VwapDialoog.h"
 
+#include "BetonVerificatieDialoog.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -80,6 +82,16 @@ CVwapDialoog::CVwapDialoog(KpModel& m, int balk, int positie, QWidget* parent)
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(m_auto);
     knoppen->addWidget(m_herbereken);
+    // The cross-section verification of the section checked last at the position.
+    auto* verificatie = new QPushButton(QStringLiteral("Verificatie"));
+    verificatie->setObjectName(QStringLiteral("verificatie"));
+    knoppen->addWidget(verificatie);
+    connect(verificatie, &QPushButton::clicked, this, [this] {
+        BetonBalkData* d = GetBalkBetonResultaat(m_balk);
+        const WapItem* it = Item();
+        VwapControle c;
+        if (d && it && VwapControleerPositie(*d, m_tabel, *it, c, true)) ToonBetonVerificatieDlg(this);
+    });
     rooster->addLayout(knoppen, 2, 0, 1, 2);
     rooster->addWidget(new QLabel(QStringLiteral("Fouten:")), 3, 0);
     m_fouten = new QListWidget;

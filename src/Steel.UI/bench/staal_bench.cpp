@@ -8,11 +8,15 @@
 // steel run after the analysis, with the peak memory of the process. BM_OptimEstimation999: the
 // optimisation's estimation pass over 999 groups of 25 candidates. BM_SteelReportTabular and BM_SteelReportDetailed:
 // the steel chapter of the report of that run to text, once per run (the governing combination of every element),
-// the run's own time left out: the unity-check list, and the element reports with their deflection sections.
+// the run's own time left out: the unity-check list, and the element reports with their deflection sections;
+// BM_SteelReportDetailedPdf the detailed chapter to text and PDF (where the painted outputs are built).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 #include <sstream>
 #include <sys/resource.h>
 #include <string>
@@ -29,6 +33,11 @@
 #include "KpRapportStaal.h"
 #include "kplib_taal.h"
 #include "dazar.h"
+#ifdef KP_STAAL_PDF
+#include <QGuiApplication>
+
+#include "KpgAfdruk.h"
+#endif
 #include "KpRoosterBouwer.h"
 #include "StaalDiensten.h"
 #include "StaalHerinit.h"
@@ -162,6 +171,82 @@ bool StaalToetsProject() {
     return true;
 }
 
+// A fingerprint of everything a run keeps (FNV-1a over the bits): per element the unity of every category with
+// its combination, the governing unity, the summary with its messages, the messages, the deflection records, and
+// every record of the unity-check lists with its diagram. Printed on stderr so that a change of the run's code
+// can be shown to leave every result as it was.
+struct Vingerafdruk {
+    uint64_t h = 1469598103934665603ull;
+    template <class T>
+    void Voeg(const T& v) {
+        static_assert(std::is_arithmetic_v<T>);
+        unsigned char b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+    }
+    void Voeg(const std::string& t) {
+        Voeg(t.size());
+        for (char c : t) Voeg(c);
+    }
+};
+
+uint64_t RunVingerafdruk(const StaalToetsRun& run, uint64_t deel[5]) {
+    Vingerafdruk v[5];
+    for (const StaalUcElement& u : run.Unities()) {
+        for (int k = 0; k < kUcAantal; ++k) v[0].Voeg(u.unity[k]), v[0].Voeg(u.geval[k]), v[0].Voeg(u.gezet[k]);
+        v[0].Voeg(u.maatgevend), v[0].Voeg(u.maatgevendGeval), v[0].Voeg(u.status);
+    }
+    for (const StaalElementSamenvatting& s : run.Samenvattingen()) {
+        for (int x : {s.eersteStaaf, s.laatsteStaaf, s.materiaal, s.profiel, s.geval, s.situatie, s.aantal, s.type,
+                      s.klasse, s.balk, s.veld, s.punt, s.voldoet, s.aantalMeldingen, s.codes[0], s.codes[1], s.codes[2]})
+            v[1].Voeg(x);
+        for (float x : {s.fyd, s.lengte[0], s.lengte[1], s.knikLengte[0], s.knikLengte[1], s.positie, s.unity, s.spanning})
+            v[1].Voeg(x);
+        v[1].Voeg(s.profielNaam);
+        for (int k = 0; k < s.aantalMeldingen; ++k) {
+            const StaalSamenvattingMelding& m = s.meldingen[static_cast<std::size_t>(k)];
+            v[1].Voeg(m.code), v[1].Voeg(m.ernst), v[1].Voeg(m.soort), v[1].Voeg(m.aantal), v[1].Voeg(m.tekst);
+            for (float x : m.waarden) v[1].Voeg(x);
+        }
+    }
+    for (const std::vector<StaalMeldingRec>& l : run.Meldingen()) {
+        v[2].Voeg(l.size());
+        for (const StaalMeldingRec& r : l) {
+            v[2].Voeg(r.geval), v[2].Voeg(r.type), v[2].Voeg(r.code), v[2].Voeg(r.soort), v[2].Voeg(r.aantal);
+            for (float x : r.waarden) v[2].Voeg(x);
+        }
+    }
+    for (const std::vector<KpstlDrb>* l : {&run.BijkomendeDoorbuiging(), &run.EindDoorbuiging()})
+        for (const KpstlDrb& d : *l) {
+            v[3].Voeg(d.L), v[3].Voeg(d.elementType), v[3].Voeg(d.isWbij), v[3].Voeg(d.isWmax), v[3].Voeg(d.I);
+            for (const KpstlDrbBlok& b : d.blokken) {
+                for (int k = 0; k < 4; ++k) v[3].Voeg(b.w[k]), v[3].Voeg(b.pos[k]);
+                v[3].Voeg(b.qEquiv);
+            }
+            for (const KpstlDrbToets* t : {&d.F, &d.B}) {
+                v[3].Voeg(t->referentie), v[3].Voeg(t->nvt), v[3].Voeg(t->keuze), v[3].Voeg(t->getoetst);
+                for (float x : t->waarden) v[3].Voeg(x);
+            }
+        }
+    const StaalUCLijsten& uc = run.UcLijsten();
+    for (int l = 0; l < kUcLijsten; ++l) {
+        v[4].Voeg(uc.Aantal(l));
+        for (int i = 0; i < static_cast<int>(uc.Aantal(l)); ++i) {
+            const StaalUcSamenvatting r = uc.Get(l, l == kUcLijstType && i == 0 ? -1 : i);
+            for (int x : {r.geldig, r.type, r.staaf, r.profiel, r.combinatie, r.cat.doorbType}) v[4].Voeg(x);
+            const StaalUCCategorieen& c = r.cat;
+            for (float x : {r.unity, c.knik, c.kip, c.knikKip, c.begin, c.sterkte, c.eind, c.sterktePositie, c.doorb1,
+                            c.doorb2, c.brand, c.van, c.tot})
+                v[4].Voeg(x);
+            v[4].Voeg(c.diagram.size());
+            for (const auto& [x, u] : c.diagram) v[4].Voeg(x), v[4].Voeg(u);
+        }
+    }
+    Vingerafdruk alles;
+    for (int k = 0; k < 5; ++k) deel[k] = v[k].h, alles.Voeg(v[k].h);
+    return alles.h;
+}
+
 long PiekGeheugenMB() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
@@ -189,6 +274,16 @@ void BM_SteelCheckAllCombinations(benchmark::State& state) {
         if (!u.gelukt) state.SkipWithError(u.melding.c_str());
         elementen = static_cast<int>(run.Elementen().size());
         toetsen = run.AantalElementToetsen();
+        state.PauseTiming();
+        uint64_t deel[5];
+        const uint64_t h = RunVingerafdruk(run, deel);
+        std::fprintf(stderr,
+                     "steel fingerprint %016llx (unities %016llx summaries %016llx messages %016llx deflections %016llx "
+                     "unity lists %016llx)\n",
+                     static_cast<unsigned long long>(h), static_cast<unsigned long long>(deel[0]),
+                     static_cast<unsigned long long>(deel[1]), static_cast<unsigned long long>(deel[2]),
+                     static_cast<unsigned long long>(deel[3]), static_cast<unsigned long long>(deel[4]));
+        state.ResumeTiming();
     }
     state.counters["elements"] = elementen;
     state.counters["element_checks"] = toetsen;
@@ -197,7 +292,7 @@ void BM_SteelCheckAllCombinations(benchmark::State& state) {
 BENCHMARK(BM_SteelCheckAllCombinations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The steel chapter of a run that kept every element's governing combination, to text.
-void SteelReport(benchmark::State& state, int kind) {
+void SteelReport(benchmark::State& state, int kind, bool pdf = false) {
     // the report's texts come from the resource library
     static const KpModule taal = [] {
         volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
@@ -237,6 +332,16 @@ void SteelReport(benchmark::State& state, int kind) {
         KpRapportStaal_Afronden(&ctx, run, g_Model, sel, uls, sls);
         const std::string t = kpg_TekstUitvoer(*ctx.doc);
         pagina = ctx.doc->paginas.size(), tekens = t.size();
+#ifdef KP_STAAL_PDF
+        // the same pages painted into a PDF
+        if (pdf) {
+            std::string bytes;
+            kpg_PdfBytes(*ctx.doc, bytes);
+            tekens = bytes.size();
+        }
+#else
+        (void)pdf;
+#endif
     }
     state.counters["pages"] = static_cast<double>(pagina);
     state.counters["characters"] = static_cast<double>(tekens);
@@ -245,6 +350,20 @@ void BM_SteelReportTabular(benchmark::State& state) { SteelReport(state, 2); }
 void BM_SteelReportDetailed(benchmark::State& state) { SteelReport(state, 1); }
 BENCHMARK(BM_SteelReportTabular)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SteelReportDetailed)->Unit(benchmark::kMillisecond)->Iterations(1);
+#ifdef KP_STAAL_PDF
+// The detailed chapter to text and then to PDF ("characters" counts the PDF's bytes).
+void BM_SteelReportDetailedPdf(benchmark::State& state) {
+    static int argc = 1;
+    static char naam[] = "staal_bench";
+    static char* argv[] = {naam, nullptr};
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // the application lives to the end of the process (never destroyed at exit)
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+    SteelReport(state, 1, true);
+}
+BENCHMARK(BM_SteelReportDetailedPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 void BM_OptimEstimation999(benchmark::State& state) {
     OptimToestand o;

@@ -124,6 +124,13 @@ TEST(StaalInit, AbortedStepwiseInitialisation) {
 
 // The initial data in the settings section "StlInitGeg": the two lengths written with three decimals.
 TEST(StaalInit, InitialDataInTheSettings) {
+    // the settings are the engineer's defaults for every later project of this process: put them back after
+    StlInitGeg oud;
+    StlInitGeg_Lees(oud);
+    struct Terug {
+        StlInitGeg r;
+        ~Terug() { StlInitGeg_Schrijf(r); }
+    } terug{oud};
     StlInitGeg w;
     w.PlaatsAangrijpen = 0.5f, w.KipSteunAfstand = 2.25f, w.TypeBalkAansl = 2, w.TypeOpleg = 3, w.TypeKipsteun = 1;
     w.DrbConstrSoort = 8;

@@ -46,6 +46,43 @@ TEST(StaalUC, TheListsTakeEveryCrossSectionAndElementOfTheModel) {
     EXPECT_FLOAT_EQ(alle->unity, 1.2f);
 }
 
+// The lists of a combination (or type) times every element keep a combination's records side by side and make
+// room for an element beyond the ones they were sized to: every record stays at its index, with its diagram.
+TEST(StaalUC, ARecordStaysAtItsIndexWhenTheListGrowsBeyondItsSize) {
+    const int nComb = 4;
+    StaalUCLijsten l(nComb);
+    l.Reserveer(0, 0, 3);
+    auto unity = [](int c, int e) { return 0.01f * static_cast<float>(e) + 0.001f * static_cast<float>(c) + 0.1f; };
+    for (int e : {2, 0, 7, 1, 25, 3}) {  // 7 and 25 lie beyond the three elements the lists were sized to
+        for (int c = 0; c < nComb; ++c) {
+            StaalUcSamenvatting r;
+            r.geldig = 1, r.unity = unity(c, e);
+            r.cat.van = 0, r.cat.tot = 6000;
+            r.cat.diagram = {{0.0f, r.unity}, {3000.0f, r.unity / 2}};
+            l.RegistreerElement(c, 1 + c % 2, e, {StaalUcStaaf{e, 0, 6000}}, r);
+        }
+    }
+    EXPECT_EQ(l.Aantal(kUcLijstCombElement), static_cast<std::size_t>(nComb - 1 + 25 * nComb + 1));
+    for (int e : {0, 1, 2, 3, 7, 25})
+        for (int c = 0; c < nComb; ++c) {
+            const StaalUcSamenvatting r = l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, c, e));
+            EXPECT_FLOAT_EQ(r.unity, unity(c, e)) << c << " " << e;
+            EXPECT_EQ(r.combinatie, c);
+            ASSERT_EQ(r.cat.diagram.size(), 2u);
+            EXPECT_FLOAT_EQ(r.cat.diagram[1].second, unity(c, e) / 2);
+            const StaalUcSamenvatting* z = l.Zoek(kUcLijstCombElement, c, e);
+            ASSERT_NE(z, nullptr);
+            EXPECT_FLOAT_EQ(z->unity, unity(c, e));
+        }
+    EXPECT_EQ(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 0, 5)).geldig, 0);  // never registered
+    // the highest over all combinations of element 7, and over every combination and element
+    EXPECT_FLOAT_EQ(l.Zoek(kUcLijstCombElement, -3, 7)->unity, unity(nComb - 1, 7));
+    EXPECT_FLOAT_EQ(l.Zoek(kUcLijstCombElement, -3, -2)->unity, unity(nComb - 1, 25));
+    // types 1 and 2 of element 25 in the type list
+    EXPECT_FLOAT_EQ(l.Zoek(kUcLijstTypeElement, 2, 25)->unity, unity(nComb - 1, 25));
+    EXPECT_FLOAT_EQ(l.Zoek(kUcLijstTypeElement, 1, 25)->unity, unity(nComb - 2, 25));
+}
+
 TEST(StaalUC, ALaterEqualUnityWinsAndType0IsTheHighestType) {
     StaalUCLijsten l(2);
     StaalUcSamenvatting r;

@@ -16,33 +16,19 @@ namespace {
 
 sqlite3* gDb = nullptr;
 
-std::string DbPad()
-{
-    if (const char* p = std::getenv("KPIFC_DB"); p && *p)
-        return p;
-    if (const char* h = std::getenv("KPLMT_HOME"); h && *h)
-        return std::string(h) + "/kpifc.sqlite";
-    return "kpifc.sqlite";
-}
-
 bool Open()
 {
     if (gDb)
         return true;
-    if (sqlite3_open(DbPad().c_str(), &gDb) != SQLITE_OK) {
+    if (sqlite3_open(KpIfcDatabasePad().c_str(), &gDb) != SQLITE_OK) {
         sqlite3_close(gDb);
         gDb = nullptr;
         return false;
     }
     sqlite3_busy_timeout(gDb, 2000);
-    const char* ddl =
-        "CREATE TABLE IF NOT EXISTS info(guid TEXT);"
-        "CREATE TABLE IF NOT EXISTS staaf(id INTEGER PRIMARY KEY AUTOINCREMENT, calc INTEGER, rec BLOB);"
-        "CREATE TABLE IF NOT EXISTS steunp(id INTEGER PRIMARY KEY AUTOINCREMENT, calc INTEGER, rec BLOB);"
-        "CREATE TABLE IF NOT EXISTS schrijf(n INTEGER);"
-        "INSERT INTO info(guid) SELECT '{00000000-0000-4000-8000-00000000000A}' WHERE NOT EXISTS(SELECT 1 FROM info);"
-        "INSERT INTO schrijf(n) SELECT 0 WHERE NOT EXISTS(SELECT 1 FROM schrijf);";
-    return sqlite3_exec(gDb, ddl, nullptr, nullptr, nullptr) == SQLITE_OK;
+    // One write per record: a write-ahead log synchronised at its checkpoints, not at every record.
+    sqlite3_exec(gDb, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    return sqlite3_exec(gDb, kKpIfcDatabaseSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void PutI32(uint8_t* p, int32_t v)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KpDocument.h"
+#include "KpBelGevallen.h"
 #include "KpModel.h"
 #include "KpBelastingTestModel.h"
 #include "KpNieuwProject.h"
@@ -279,9 +280,11 @@ TEST_F(ModelGewijzigdTest, AfterLoadClearsTheCalculationState) {
     KpZetModelWaarnemer(&n);
     g_Model.g_AlgGeg.Status[1] = 3;
     g_Model.g_AlgGeg.Status[2] = 1;
+    SetActiefBelastingGeval(2);  // the third load case of the project before
     NaLadenVernieuwen();
     EXPECT_EQ(g_Model.g_AlgGeg.Status[1], 0);
     EXPECT_EQ(g_Model.g_AlgGeg.Status[2], 0);
+    EXPECT_EQ(GetActiefBelastingGeval(), 0);  // the project read starts on its first load case
     EXPECT_EQ(n.na, 1);
 }
 

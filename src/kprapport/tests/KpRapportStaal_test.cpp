@@ -5,6 +5,7 @@
 #include "KpBalkVelden.h"
 #include "KpRapportStaal.h"
 #include "KpXmlProject.h"
+#include "StaalRecords.h"
 #include "StaalToetsRun.h"
 #include "dazar.h"
 #include "kplib_folders.h"
@@ -12,6 +13,7 @@
 #include "kpprf.h"
 #include "kpstl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -610,6 +612,33 @@ TEST_F(StaalRapportProject, DetailedReportOfTheSampleBeam)
     for (const KpgPagina& p : u.document.paginas)
         for (const KpgTekstRun& r : p.runs)
             EXPECT_NE(r.attribuut, 'C') << r.tekst;
+    // the profile and material blocks before the forces
+    EXPECT_NE(t.find("Gewalst  Klasse 1  IPE300"), std::string::npos) << t;
+    EXPECT_TRUE(std::regex_search(t, std::regex("h :   300\\.0  iy:  124\\.[56]"))) << t;
+    EXPECT_NE(t.find("Vloeispanning fy;d[N/mm2] : 235.00"), std::string::npos) << t;
+    EXPECT_LT(t.find("PROFIELGEGEVENS"), t.find("MATERIAALGEGEVENS"));
+    EXPECT_LT(t.find("MATERIAALGEGEVENS"), t.find("KRACHTEN"));
+    // lateral-torsional buckling, load on the top flange (z_g = h/2 = 150 mm), C1 1.13 and C2 0.46 of a uniform
+    // load: M_cr = C1 pi^2 E I_z / L^2 (sqrt(I_w/I_z + L^2 G I_t / (pi^2 E I_z) + (C2 z_g)^2) - C2 z_g) = 78.1 kNm,
+    // lambda_LT = sqrt(628.5e3 x 235 / M_cr) = 1.375, curve b: chi_LT 0.485, f 0.990, chi_LT,mod 0.490,
+    // M_b,Rd = 0.490 x 628.5e3 x 235 = 72.4 kNm against 45 kNm
+    const size_t kip = t.find("KIPSTABILITEIT");
+    ASSERT_NE(kip, std::string::npos) << t;
+    EXPECT_LT(t.find("KRACHTEN"), kip);
+    EXPECT_LT(kip, t.find("TOETSING STABILITEIT/STERKTE"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Kipmom\\. Mcr \\[kNm\\]: +([0-9.]+)"))) << t;
+    EXPECT_NEAR(std::stod(m[1]), 78.1, 0.3);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Lambda rel LT    :   kromme b +([0-9.]+)"))) << t;
+    EXPECT_NEAR(std::stod(m[1]), 1.375, 0.005);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Chi LT\\.mod \\(6\\.58\\):  +([0-9.]+)"))) << t;
+    EXPECT_NEAR(std::stod(m[1]), 0.490, 0.003);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("Moment \\[kNm\\] +: +45\\.000  Mb\\.Rd \\[kNm\\] +: +([0-9.]+)")))
+        << t;
+    EXPECT_NEAR(std::stod(m[1]), 72.4, 0.3);
+    EXPECT_NE(t.find("Plaats aangr.last:                1.00*h"), std::string::npos) << t;
+    // no axial force: no flexural buckling block
+    EXPECT_EQ(t.find("KNIKSTABILITEIT"), std::string::npos) << t;
     // the deflection: 5 q L^4 / (384 E I) = 9.62 mm against 6000 x 0.004 = 24 mm
     ASSERT_NE(t.find("TOETSING DOORBUIGING"), std::string::npos) << t;
     EXPECT_NE(t.find("ueind   9.6"), std::string::npos) << t;
@@ -648,8 +677,103 @@ TEST_F(StaalRapportProject, TabularListOfTheRun)
     EXPECT_NE(t.find("TOETSING SPANNINGEN"), std::string::npos) << t;
     EXPECT_EQ(t.find("TOETSING STABILITEIT/STERKTE"), std::string::npos) << t;
     EXPECT_NEAR(Unity(t, "6.3.2.1", "(6.54)"), 0.62, 0.01) << t;
-    ASSERT_FALSE(u.document.inhoud.empty());
-    EXPECT_EQ(u.document.inhoud[0].titel, "STAAL - Toetsing spanningen");
+    // the opening of the tabular layout: general data, profile/material and lateral-torsional input, then the lists
+    std::vector<std::string> titels;
+    for (const KpgInhoudItem& i : u.document.inhoud)
+        titels.push_back(i.titel);
+    ASSERT_GE(titels.size(), 5u);
+    EXPECT_EQ(titels[0], "STAAL - Algemene gegevens");
+    EXPECT_EQ(titels[1], "STAAL - Profiel/Materiaal");
+    EXPECT_EQ(titels[2], "STAAL - Kipstabiliteit");
+    EXPECT_EQ(titels[3], "STAAL - Toetsing spanningen");
+    // the IPE 300 of S235: 235 N/mm2, rolled, chosen class 1; the element's load point on the top flange
+    EXPECT_TRUE(std::regex_search(t, std::regex("\\n 1   IPE ?300 +235   Gewalst        1"))) << t;
+    EXPECT_TRUE(std::regex_search(t, std::regex("\\nV1         1\\.0\\*h  boven:"))) << t;
+    EXPECT_LT(t.find("PROFIEL/MATERIAAL"), t.find("TOETSING SPANNINGEN"));
+    // the deflection list after the unity list: element V1 of the beam (element type 2), 9.6 mm of 24 mm, not
+    // highlighted
+    const size_t lijst = t.find("TOETSING DOORBUIGING");
+    ASSERT_NE(lijst, std::string::npos) << t;
+    EXPECT_LT(t.find("TOETSING SPANNINGEN"), lijst);
+    EXPECT_TRUE(std::regex_search(t.substr(lijst), std::regex("\\nV1 +2 +db +6\\.00  N  N   0\\.0   9\\.6 +[0-9]+ +1 "
+                                                              "Eind +9\\.6 +\xC2\xB1" "24\\.0   0\\.004")))
+        << t.substr(lijst);
+    bool doorbLijst = false;
+    for (const KpgInhoudItem& i : u.document.inhoud)
+        doorbLijst |= i.titel == "STAAL - Controle doorbuiging";
+    EXPECT_TRUE(doorbLijst);
+    for (const KpgPagina& p : u.document.paginas)
+        for (const KpgTekstRun& r : p.runs)
+            EXPECT_NE(r.attribuut, 'C') << r.tekst;
+    // no horizontal displacement check in the project: no horizontal list
+    EXPECT_EQ(t.find("TOETSING HORIZONTALE VERPLAATSING"), std::string::npos) << t;
+}
+
+TEST_F(StaalRapportProject, InputListsOfTheElementSets)
+{
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 2);
+    s.combinationMode = 2;
+    // a first check lays out the per-element lists of the project read
+    ASSERT_TRUE(Rapport(kRapportTekst, "staalinvoer0.txt").ok);
+    ASSERT_EQ(g_Model.proj.stlOnderflens.size(), 1u);
+    // the element's bottom flange restrained at its begin (bearing 120 mm, 35 mm to the end), a torsional buckling
+    // force of 12000 N and an out-of-plane moment of 2.5 kNm at mid-span
+    StaalOplegSet o;
+    o.StartType = 2, o.EindType = 1, o.StartBreedte = 120.7f, o.StartRandAfstand = 35.2f;
+    o.SteelElementID = 1;
+    g_Model.proj.stlOnderflens = {StaalImage(o)};
+    StaalTorsieSet ts;
+    ts.CriticalTorsionalBucklingForce = 12000;
+    ts.SteelElementID = 1;
+    g_Model.proj.stlTorsie = {StaalImage(ts)};
+    StaalKrachtSet k;
+    k.MiddleBendingMoment = 2.5e6f;
+    k.SteelElementID = 1;
+    g_Model.proj.stl3dKracht = {StaalImage(k)};
+    const KpRapportUitslag u = Rapport(kRapportTekst, "staalinvoer.txt");
+    ASSERT_TRUE(u.ok) << u.melding;
+    std::string t = kpg_TekstUitvoer(u.document);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    EXPECT_NE(t.find("KIP - ONDERFLENSINKLEMMINGEN"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nV1         Onderflens  120     35  Gaffelopl.\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\n           uiteinde\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nV1              12.000          0.000"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nV1            0.0     2.5     0.0     0.0     0.0     0.0\n"), std::string::npos) << t;
+    // the input lists come before the results
+    EXPECT_LT(t.find("KRACHTEN UIT HET VLAK"), t.find("TOETSING SPANNINGEN"));
+    // forks at both ends and no forces: none of the three lists
+    o.StartType = 1;
+    g_Model.proj.stlOnderflens = {StaalImage(o)};
+    g_Model.proj.stlTorsie = {StaalImage(StaalTorsieSet{})};
+    g_Model.proj.stl3dKracht = {StaalImage(StaalKrachtSet{})};
+    const KpRapportUitslag v = Rapport(kRapportTekst, "staalinvoer2.txt");
+    ASSERT_TRUE(v.ok) << v.melding;
+    const std::string t2 = kpg_TekstUitvoer(v.document);
+    EXPECT_EQ(t2.find("ONDERFLENSINKLEMMINGEN"), std::string::npos);
+    EXPECT_EQ(t2.find("TORSIE(KNIK)"), std::string::npos);
+    EXPECT_EQ(t2.find("KRACHTEN UIT HET VLAK"), std::string::npos);
+}
+
+TEST_F(StaalRapportProject, TabularListsPerCombination)
+{
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 2);
+    s.combinationMode = 1;
+    const KpRapportUitslag u = Rapport(kRapportTekst, "staaltabbc.txt");
+    ASSERT_TRUE(u.ok) << u.melding;
+    std::string t = kpg_TekstUitvoer(u.document);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    // the deflection list of the deflection combination 2 under its case heading, the element's final deflection
+    const size_t lijst = t.find("TOETSING DOORBUIGING");
+    ASSERT_NE(lijst, std::string::npos) << t;
+    EXPECT_EQ(t.find("TOETSING DOORBUIGING", lijst + 1), std::string::npos) << t;
+    EXPECT_TRUE(std::regex_search(t.substr(lijst), std::regex("TOETSING DOORBUIGING +B\\.C:2 Sit:1\\n"))) << t;
+    EXPECT_TRUE(std::regex_search(t.substr(lijst), std::regex("\\nV1 +2 +db +6\\.00 [^\\n]* 2  1 Eind +9\\.6 "))) << t;
+    for (const KpgInhoudItem& i : u.document.inhoud)
+        EXPECT_NE(i.titel, "STAAL - Controle doorbuiging");  // announced only once per run
 }
 
 TEST_F(StaalRapportProject, RtfAndCsvHoldTheChapter)
@@ -705,7 +829,8 @@ TEST_F(StaalRapportProject, PerCombinationOutputHasItsHeadings)
     std::vector<std::string> titels;
     for (const KpgInhoudItem& i : u.document.inhoud)
         titels.push_back(i.titel);
-    EXPECT_EQ(titels, (std::vector<std::string>{"STAAL - BC 1", "STAAL - BC 2"}));
+    // the general steel data open the chapter, then every combination under its own heading
+    EXPECT_EQ(titels, (std::vector<std::string>{"STAAL - Algemene gegevens", "STAAL - BC 1", "STAAL - BC 2"}));
     const std::string t = kpg_TekstUitvoer(u.document);
     EXPECT_NE(t.find("L-systeem [m]:  6.000 BC:  1 Sit:1"), std::string::npos) << t;
     EXPECT_NE(t.find("TOETSING DOORBUIGING"), std::string::npos) << t;

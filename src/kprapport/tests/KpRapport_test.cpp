@@ -292,6 +292,40 @@ TEST_F(KpRapportTest, SectionDimensionTable)
     EXPECT_EQ(t2.find("   4 "), std::string::npos) << t2;
 }
 
+// The second section table of a beam profile: after the shape its dimensions b1, h1 and, where the shape has
+// them, b2 and h2 (the recesses of the section record) in mm.
+TEST_F(KpRapportTest, SectionDimensionTableShowsTheShapesDimensions)
+{
+    struct Geval {
+        int vorm;
+        const char* staart;
+    };
+    const Geval gevallen[] = {
+        {6, "     6:T2    50    100     60    120"},   // b2 and h2
+        {25, "    25:I2    50    100     60"},        // b2 only (h2 in settings family 2)
+        {1, "     1:L1    50    100"},                // b1 and h1
+        {0, "     0:RH"},                           // no dimensions
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.vorm);
+        uint8_t* s = g_Model.proj.doorsneden[0].img.data();
+        KpImgZetI16(s, kDoorsnedeType, 1);  // a beam profile
+        KpImgZetI16(s, kDoorsnedeVormType, static_cast<int16_t>(g.vorm));
+        KpImgZetF64(s, 90, 0.05);
+        KpImgZetF64(s, 98, 0.1);
+        KpImgZetF64(s, 106, 0.06);
+        KpImgZetF64(s, 114, 0.12);
+        const std::string t = Tekst(Alleen(false, false, false, true, false, false));
+        const size_t vervolg = t.find("PROFIELEN vervolg [mm]");
+        ASSERT_NE(vervolg, std::string::npos) << t;
+        const size_t rij = t.find("\r\n   1 ", vervolg);
+        ASSERT_NE(rij, std::string::npos) << t;
+        const std::string regel = t.substr(rij + 2, t.find("\r\n", rij + 2) - rij - 2);
+        EXPECT_NE(regel.find(g.staart), std::string::npos) << regel;
+        EXPECT_EQ(regel.size(), regel.find(g.staart) + std::string(g.staart).size()) << regel;
+    }
+}
+
 // The analysis' messages in the report's form: the dropped loads per bar merge per case into one
 // message with the bar list and the member-type table; the analysis' own summary gives way.
 TEST_F(KpRapportTest, AnalysisMessagesCopiedIntoTheReportForm)

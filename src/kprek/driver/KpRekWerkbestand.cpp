@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "CVrArchive.h"
 #include "VrResMessage.h"
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
@@ -120,38 +121,58 @@ void SchrijfVeld(Schrijver& s, const RekVeld& v) {
 
 // Reads consecutive bytes from a source; every shortfall is remembered.
 struct Lezer {
+    static constexpr std::size_t kBuffer = 65536;
     std::function<bool(int64_t, uint8_t*, std::size_t)> bron;
     int64_t pos = 0;
     bool ok = true;
-    std::vector<uint8_t> buf;
+    // A buffer of 64 KiB ahead of the position (not cleared: only what the source gave is read from it).
+    std::unique_ptr<uint8_t[]> buf;
+    std::size_t bufGrootte = 0;
     int64_t bufBegin = 0;
 
     bool lees(uint8_t* uit, std::size_t n) {
+        // the bytes lie in the buffer: the common case of the small fields
+        const int64_t begin = pos - bufBegin;
+        if (ok && begin >= 0 && static_cast<uint64_t>(begin) + n <= bufGrootte) {
+            std::memcpy(uit, buf.get() + begin, n);
+            pos += static_cast<int64_t>(n);
+            return true;
+        }
+        return leesVerder(uit, n);
+    }
+    bool leesVerder(uint8_t* uit, std::size_t n) {
         if (!ok) return false;
-        // A buffer of 64 KiB ahead of the position.
         while (n > 0) {
-            if (pos < bufBegin || pos >= bufBegin + static_cast<int64_t>(buf.size())) {
-                buf.resize(65536);
+            if (pos < bufBegin || pos >= bufBegin + static_cast<int64_t>(bufGrootte)) {
+                if (!buf) buf.reset(new uint8_t[kBuffer]);
                 bufBegin = pos;
-                std::size_t gelezen = 0;
                 // The source answers whole requests only; shrink to what is there at the end of the data.
-                std::size_t vraag = buf.size();
-                while (vraag > 0 && !bron(pos, buf.data(), vraag)) vraag /= 2;
-                if (vraag == 0) {
-                    buf.clear();
-                    return ok = false;
-                }
-                gelezen = vraag;
-                buf.resize(gelezen);
+                std::size_t vraag = kBuffer;
+                while (vraag > 0 && !bron(pos, buf.get(), vraag)) vraag /= 2;
+                bufGrootte = vraag;
+                if (vraag == 0) return ok = false;
             }
             const std::size_t off = static_cast<std::size_t>(pos - bufBegin);
-            const std::size_t k = std::min(n, buf.size() - off);
-            std::memcpy(uit, buf.data() + off, k);
+            const std::size_t k = std::min(n, bufGrootte - off);
+            std::memcpy(uit, buf.get() + off, k);
             uit += k;
             n -= k;
             pos += static_cast<int64_t>(k);
         }
         return true;
+    }
+    // The next n bytes (n at most the buffer's size) in one piece: in the buffer where they lie there whole, else
+    // copied; zeros when the source has them not (ok is then false).
+    std::vector<uint8_t> kopie;
+    const uint8_t* blok(std::size_t n) {
+        const int64_t begin = pos - bufBegin;
+        if (ok && begin >= 0 && static_cast<uint64_t>(begin) + n <= bufGrootte) {
+            pos += static_cast<int64_t>(n);
+            return buf.get() + begin;
+        }
+        kopie.assign(n, 0);
+        if (!leesVerder(kopie.data(), n)) std::fill(kopie.begin(), kopie.end(), uint8_t{0});
+        return kopie.data();
     }
     int32_t i32() {
         uint8_t p[4] = {};
@@ -179,22 +200,23 @@ struct Lezer {
     }
 };
 
+// A node result: case, two spare words, node, six values, a spare word (68 bytes).
 RekKnoopResultaat LeesKnoopRes(Lezer& l) {
+    const uint8_t* p = l.blok(kKnoopRes);
     RekKnoopResultaat r;
-    r.geval = l.i32();
-    l.sla(8);
-    r.knoop = l.i32();
-    for (double& v : r.v) v = l.f64();
-    l.sla(4);
+    r.geval = VrGetI32(p);
+    r.knoop = VrGetI32(p + 12);
+    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = VrGetF64(p + 16 + 8 * i);
     return r;
 }
 
+// A bar result: case, two spare words, bar, twelve values (112 bytes).
 RekStaafResultaat LeesStaafRes(Lezer& l) {
+    const uint8_t* p = l.blok(kStaafRes);
     RekStaafResultaat r;
-    r.geval = l.i32();
-    l.sla(8);
-    r.staaf = l.i32();
-    for (double& v : r.v) v = l.f64();
+    r.geval = VrGetI32(p);
+    r.staaf = VrGetI32(p + 12);
+    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = VrGetF64(p + 16 + 8 * i);
     return r;
 }
 
@@ -204,7 +226,6 @@ RekLijstArrayPtr LeesLijsten(Lezer& l, int nStaven, bool& aanwezig) {
     if (!l.vlag(f) || f == 0) return nullptr;
     aanwezig = true;
     auto a = std::make_unique<RekLijstArray>(static_cast<std::size_t>(nStaven));
-    uint8_t p[REK_RESULTPUNT_BYTES];
     for (int i = 0; i < nStaven && l.ok; ++i) {
         const int32_t n = l.i32();
         if (n < 0 || n > kMaxPunten) {
@@ -214,7 +235,10 @@ RekLijstArrayPtr LeesLijsten(Lezer& l, int nStaven, bool& aanwezig) {
         if (n == 0) continue;
         RekLijst lijst;
         lijst.reserve(static_cast<std::size_t>(n) + 1);
-        for (int k = 0; k < n && l.lees(p, sizeof p); ++k) lijst.push_back(RekResultPointRead(p));
+        for (int k = 0; k < n && l.ok; ++k) {
+            const uint8_t* q = l.blok(REK_RESULTPUNT_BYTES);
+            if (l.ok) lijst.push_back(RekResultPointRead(q));
+        }
         (*a)[static_cast<std::size_t>(i)] = std::move(lijst);
     }
     return a;
@@ -231,31 +255,29 @@ bool LeesBlok(Lezer& l, RekResultBlok& blok, int nStaven) {
     return l.ok;
 }
 
+// The field record as SchrijfVeld lays it out (offsets in bytes).
 RekVeld LeesVeld(Lezer& l) {
+    const uint8_t* p = l.blok(kVeld);
     RekVeld v;
-    const int64_t begin = l.pos;
-    v.balk = l.i32();
-    v.nummer = l.i32();
-    v.eersteInVolgorde = l.i32();
-    v.aantalStaven = l.i32();
-    v.lengte = l.f64();
-    v.beginPositie = l.f64();
-    v.beginKnoop = l.i32();
-    v.eindKnoop = l.i32();
-    for (int i = 5; i <= 36; ++i) v.d(i) = l.f64();
-    l.sla(12);
-    v.aantalPerGeval = l.i32();
-    l.sla(384 + 128 + 128);
-    v.d(119) = l.f64();
-    v.d(120) = l.f64();
-    v.vormSoort = l.i32();
-    v.vormPiek = l.f64();
-    v.steunpunt = l.i32();
-    v.vlagBeginTweede = l.i32();
-    v.vlagBegin = l.i32();
-    v.vlagEindTweede = l.i32();
-    v.vlagEind = l.i32();
-    l.sla(kVeld - (l.pos - begin));
+    v.balk = VrGetI32(p);
+    v.nummer = VrGetI32(p + 4);
+    v.eersteInVolgorde = VrGetI32(p + 8);
+    v.aantalStaven = VrGetI32(p + 12);
+    v.lengte = VrGetF64(p + 16);
+    v.beginPositie = VrGetF64(p + 24);
+    v.beginKnoop = VrGetI32(p + 32);
+    v.eindKnoop = VrGetI32(p + 36);
+    for (int i = 5; i <= 36; ++i) v.d(i) = VrGetF64(p + 40 + 8 * (i - 5));
+    v.aantalPerGeval = VrGetI32(p + 308);
+    v.d(119) = VrGetF64(p + 952);
+    v.d(120) = VrGetF64(p + 960);
+    v.vormSoort = VrGetI32(p + 968);
+    v.vormPiek = VrGetF64(p + 972);
+    v.steunpunt = VrGetI32(p + 980);
+    v.vlagBeginTweede = VrGetI32(p + 984);
+    v.vlagBegin = VrGetI32(p + 988);
+    v.vlagEindTweede = VrGetI32(p + 992);
+    v.vlagEind = VrGetI32(p + 996);
     return v;
 }
 

@@ -12,10 +12,16 @@
 
 namespace {
 
-void Teken(benchmark::State& state, int soort)
+void Teken(benchmark::State& state, int soort, bool alleenPalen = false)
 {
     DxfTekenInstellingen t = DxfTekenStandaard();
     tekentest::BouwGrootRooster(g_Model, t);
+    if (alleenPalen) {
+        // The piles and their legend alone (the default pile plan also draws beams, grid and dimension lines).
+        DxfTekenBlok& b = t.blokken[static_cast<size_t>(soort)];
+        b.Balken = b.Stram = b.Maatv = b.RekenAs = 0;
+        b.Palen = b.HeiRenv = 1;
+    }
     TekenBestanden b;
     b.programmaMap = KP_PROGRAMMA_DATA;
     b.uitvoer = (std::filesystem::temp_directory_path() / ("tekening_bench_" + std::to_string(::getpid()) + ".dxf")).string();
@@ -31,8 +37,11 @@ void Teken(benchmark::State& state, int soort)
 void BM_BalkenplanVan999Balken(benchmark::State& state) { Teken(state, 1); }
 void BM_PalenplanVan999Steunpunten(benchmark::State& state) { Teken(state, 0); }
 
+void BM_PalenEnHeirenvooiVan999Steunpunten(benchmark::State& state) { Teken(state, 0, true); }
+
 BENCHMARK(BM_BalkenplanVan999Balken)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PalenplanVan999Steunpunten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PalenEnHeirenvooiVan999Steunpunten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

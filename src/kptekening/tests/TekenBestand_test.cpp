@@ -239,10 +239,10 @@ TEST_F(Tekeningen, RefusalsAndBadInputNeverCrash)
         t_.blokken[0].maatlijnen.assign(1000, DxfMaatlijn{1, 10, 0, 0, 63});
         EXPECT_EQ(Teken(0).code, 1);
     }
-    // The reinforcement drawing is not made by this version: refused with its reason, no file.
+    // The reinforcement drawing of a model without prescribed reinforcement: refused with its reason, no file.
     const TekenUitslag w = Teken(2);
     EXPECT_EQ(w.code, -1);
-    EXPECT_FALSE(w.melding.empty());
+    EXPECT_EQ(w.melding, "De wapeningsgegevens zijn nog niet ingevoerd.");
     EXPECT_FALSE(fs::exists(map_ / "Wapening.dxf"));
 }
 

@@ -18,7 +18,10 @@
 #include "KpUnitTestRunner.h"
 #include "KpUnitTestReplay.h"
 #include "KpUnitTestSelfTestRun.h"
+#include "KpModel.h"
+#include "Tekening.h"
 #include "VrAppFiles.h"
+#include "kplib_folders.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 
@@ -54,6 +57,12 @@ int main(int argc, char** argv)
             return 2;
         }
         kpunittest::SelfTestRun run(out);
+        // The extra test: the project's drawings beside its reference file.
+        kpunittest::ZetExtraTekeningen([](const std::string& project, const std::string& ref) {
+            TekenBestanden data;
+            data.programmaMap = kplib::ProgramDir();
+            return VexoTest_ExtraTekeningen(g_Model, project, ref, data);
+        });
         int total = 0, tested = 0;
         const int status = kpunittest::RunReplay(replay, results, &total, &tested);
         std::printf("replay: status %d, %d of %d projects tested\n", status, tested, total);

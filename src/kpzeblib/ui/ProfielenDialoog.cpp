@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +71,19 @@ CProfielenDlg::CProfielenDlg(QWidget* ouder) : QDialog(ouder)
     pagina_ = new QWidget(vlak ? vlak : this);
     auto* l = new QVBoxLayout(vlak ? vlak : this);
     l->setContentsMargins(0, 0, 0, 0);
+    // A concrete calculation has the second page "Wapening" with the concrete input of the current profile.
+    if (g_haken.wapening && (ProfDlg_Toestand().berekeningsType & 1) != 0) {
+        tabs_ = new QTabBar(vlak ? vlak : this);
+        tabs_->addTab(QStringLiteral("Profielgegevens"));
+        tabs_->addTab(QStringLiteral("Wapening"));
+        l->addWidget(tabs_);
+        wapeningPlaats_ = new QWidget(vlak ? vlak : this);
+        auto* wl = new QVBoxLayout(wapeningPlaats_);
+        wl->setContentsMargins(0, 0, 0, 0);
+        wapeningPlaats_->hide();
+        l->addWidget(wapeningPlaats_);
+        connect(tabs_, &QTabBar::currentChanged, this, [this](int i) { ToonPagina(i); });
+    }
     l->addWidget(pagina_);
     VrLoadDialogTemplate(nullptr, 13503, nullptr, p);
     VrBuildDialog(pagina_, p);
@@ -132,6 +147,57 @@ CProfielenDlg::~CProfielenDlg()
 {
     ProfDlgToestand& st = ProfDlg_Toestand();
     if (st.venster == this) st.venster = nullptr;
+}
+
+int CProfielenDlg::HuidigePagina() const { return wapeningPlaats_ && wapeningPlaats_->isVisible() ? 1 : 0; }
+
+void CProfielenDlg::ToonPagina(int pagina)
+{
+    if (!wapeningPlaats_ || pagina == HuidigePagina() || bezig_) return;
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    if (pagina == 1) {
+        // The profile is stored first: the concrete input works on the stored sections.
+        if (!ControleerPagina()) {
+            const QSignalBlocker blok(tabs_);
+            tabs_->setCurrentIndex(0);
+            return;
+        }
+        QWidget* beton = g_haken.wapening ? g_haken.wapening(wapeningPlaats_, st.huidig) : nullptr;
+        if (!beton) {
+            const QSignalBlocker blok(tabs_);
+            tabs_->setCurrentIndex(0);
+            return;
+        }
+        wapeningPlaats_->layout()->addWidget(beton);
+        pagina_->hide();
+        wapeningPlaats_->show();
+        beton_ = beton;
+        beton->installEventFilter(this);
+        GroeiNaarWapening(pagina_->size());
+    } else {
+        beton_ = nullptr;
+        if (g_haken.wapeningSluiten) g_haken.wapeningSluiten();
+        wapeningPlaats_->hide();
+        wapeningPlaats_->setMinimumSize(0, 0);
+        pagina_->show();
+        // The concrete input may have changed the stored section: the working copy is read again.
+        ProfDlg_SelecteerProfiel(st, st.huidig, false);
+        VernieuwAlles();
+    }
+    if (tabs_->currentIndex() != pagina) {
+        const QSignalBlocker blok(tabs_);
+        tabs_->setCurrentIndex(pagina);
+    }
+}
+
+// The dialog grows by what the concrete input needs beyond the room it has (its pages differ in size).
+void CProfielenDlg::GroeiNaarWapening(QSize ruimte)
+{
+    if (!beton_) return;
+    const QSize nodig = beton_->sizeHint().expandedTo(beton_->minimumSizeHint());
+    const QSize groei(std::max(0, nodig.width() - ruimte.width()), std::max(0, nodig.height() - ruimte.height()));
+    wapeningPlaats_->setMinimumSize(nodig);
+    if (!groei.isEmpty() || groei.width() > 0 || groei.height() > 0) resize(size() + groei);
 }
 
 void CProfielenDlg::Melding(const std::string& tekst)
@@ -450,6 +516,10 @@ void CProfielenDlg::Commando(int id)
 
 bool CProfielenDlg::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == beton_ && e->type() == QEvent::LayoutRequest && wapeningPlaats_ && wapeningPlaats_->isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (wapeningPlaats_) GroeiNaarWapening(wapeningPlaats_->size());
+        });
     if (o == boom_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         ProfDlgToestand& st = ProfDlg_Toestand();
@@ -508,6 +578,8 @@ void CProfielenDlg::keyPressEvent(QKeyEvent* e)
 
 void CProfielenDlg::closeEvent(QCloseEvent* e)
 {
+    beton_ = nullptr;
+    if (HuidigePagina() == 1 && g_haken.wapeningSluiten) g_haken.wapeningSluiten();
     ControleerPagina();
     ProfDlgToestand& st = ProfDlg_Toestand();
     st.venster = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,10 @@ struct ProfDlgHaken {
     std::function<int(const std::string& lijst)> kenToe;     // the current profile to the listed beams
     std::function<void()> herteken;                          // the graphic windows after a change
     std::function<void(int nummer)> huidig;                  // the profile shown (1-based) is the current section
+    // The page "Wapening" of a concrete calculation: the concrete input of profile `index` (0-based) shown in
+    // `plaats` (its window, null when it cannot be shown), and closed again with the shown section written back.
+    std::function<QWidget*(QWidget* plaats, int index)> wapening;
+    std::function<void()> wapeningSluiten;
 };
 void ProfDlg_ZetHaken(ProfDlgHaken haken);
 
@@ -61,6 +66,9 @@ public:
     bool LeesVeld(int id, const QString& tekst, bool melden);
     // Whether the sub-page's fields all hold accepted values.
     bool ControleerPagina();
+    // The page: 0 "Profielgegevens", 1 "Wapening" (only in a concrete calculation with the concrete input installed).
+    void ToonPagina(int pagina);
+    int HuidigePagina() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -72,6 +80,7 @@ private:
     void BouwBoom();
     void VulNummers();
     void ToonSubPagina(int sjabloon);
+    void GroeiNaarWapening(QSize ruimte);
     void VernieuwSubPagina();
     void VulMateriaalLijst(QComboBox* c, uint32_t masker, int huidig);
     void BoomSelectieGewijzigd(QTreeWidgetItem* nieuw, QTreeWidgetItem* oud);
@@ -79,6 +88,9 @@ private:
     void Commando(int id);
 
     QWidget* pagina_ = nullptr;
+    QWidget* wapeningPlaats_ = nullptr;  // the page "Wapening"
+    class QTabBar* tabs_ = nullptr;
+    QPointer<QWidget> beton_;           // the concrete input shown on it
     QWidget* gastheer_ = nullptr;   // the place of the sub-page
     QWidget* sub_ = nullptr;
     int sjabloon_ = 0;

@@ -25,10 +25,12 @@
 #include "KpBelastingData.h"
 #include "KpUndoDiensten.h"
 #include "KpDocument.h"
+#include "KpIfc.h"
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "StaalDiensten.h"
 #include "KpProjectBestand.h"
+#include "KpProjectHaken.h"
 #include "KpRecords.h"
 #include "KpXmlProject.h"
 #include "KpXmlResultaten.h"
@@ -289,10 +291,14 @@ void LmtInstalleerDiensten()
     LmtRekenVoortgangInstalleren();
     // The steel records of the project files, the steel data of a new project, the check of filled tubes.
     StaalDienstenInstalleren();
+    // The IFC link: the save synchronisation of a plain save and the check after opening a linked project.
+    IfcInstalleer([](std::function<void()> controle) { QTimer::singleShot(0, qApp, std::move(controle)); });
 }
 
 void LmtVerwijderDiensten()
 {
+    KpZetNaOpslaan(nullptr);
+    KpZetNaOpenen(nullptr);
     StaalDienstenVerwijderen();
     kprekdrv::KpRekZetVoortgangUi(nullptr);
     KpZetNaUndo(nullptr);
@@ -367,6 +373,7 @@ bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
 int CRekApp::RekExitInstance()
 {
     LmtVerwijderDiensten();
+    IfcDll_SluitDatabase(nullptr);
     VerwijderTekenPennen();
     if (initKlaar_) {
         BewaarProgrammaInstellingen(false);

@@ -2,6 +2,7 @@
 #include "MaterialenTabelUi.h"
 #include "kpbet_norm.h"
 #include "CMainFrame.h"
+#include "TekenInstellingenDialoog.h"
 #include "BetonInstellingenDialogen.h"
 #include "LmtRapportCommando.h"
 #include "LmtXmlExport.h"
@@ -43,9 +44,12 @@
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpNieuwProject.h"
+#include "KpIfc.h"
 #include "KpProjectBestand.h"
 #include "KpUndo.h"
 #include "ProfielenDialoog.h"
+#include "BetonInvoerDialoog.h"
+#include "KpBetonDlgWerk.h"
 #include "StandaardMaterialenDialoog.h"
 #include "KpUndoDiensten.h"
 #include "KpRecords.h"
@@ -68,6 +72,8 @@
 #include "LmtInstellingCommandos.h"
 #include "LmtMenuRedenen.h"
 #include "LmtVwapCommandos.h"
+#include "LmtSteunpuntOptimalisatie.h"
+#include "LmtSpionPagina.h"
 #include "StaalCommandos.h"
 #include "StaalInvoer.h"
 #include "StaalToetsRun.h"
@@ -242,6 +248,7 @@ void CMainFrame::RegistreerCommandos()
         else ZetWerkModus(GetWerkModus() == 10 || GetWerkModus() == 13 ? 20 : 24);
     });
     ZetOp(14050, [this] { RekSpyOpen(this); });
+    RekSpyGrootInstalleer();
     // Zoom, pan and grid commands of the graphic windows.
     for (int id : kGrafCommandos)
         ZetOp(static_cast<uint32_t>(id), [id] { GrafCommandoUitvoeren(id); });
@@ -307,6 +314,11 @@ void CMainFrame::RegistreerCommandos()
         this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
         [this](uint32_t id, std::function<void()> h) { ZetGereedschap(id, std::move(h)); },
         [this] { return GetWerkModus(); }, [this](int m) { ZetWerkModus(m); });
+    // The support optimisation: the work mode and the tools of its toolbox page.
+    StpOptCommandos_Registreer(
+        this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
+        [this](uint32_t id, std::function<void()> h) { ZetGereedschap(id, std::move(h)); },
+        [this] { return GetWerkModus(); }, [this](int m) { ZetWerkModus(m); });
     // The pointer tool: no element is placed by a click.
     ZetGereedschap(21200, [] { ZetGrafischeInvoerModus(0); });
     // "Wissen": the highlighted element of the current graphic window (as its Delete key).
@@ -348,6 +360,9 @@ void CMainFrame::RegistreerCommandos()
         HerberekenVensterSchaal(GetAanzichtRecord(), 2);
         HertekenGrafischeVensters();
     });
+    // The drawing settings (20819, 20820) and the drawings as DXF files (20821 to 20823).
+    for (uint32_t id = 20819; id <= 20823; ++id)
+        ZetOp(id, [this, id] { TekeningCommando(this, static_cast<int>(id), IsCommandoActief(Toestand(), 21143).actief); });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
@@ -367,6 +382,9 @@ void CMainFrame::RegistreerCommandos()
     profiel.kenToe = [](const std::string& lijst) { return KenProfielToeAanSelectie(g_Model, lijst); };
     profiel.herteken = [] { HertekenGrafischeVensters(); };
     profiel.huidig = [](int nummer) { GrafHuidigeDoorsnede() = nummer; };
+    profiel.wapening = [](QWidget* plaats, int index) -> QWidget* { return ToonBetonDlg(plaats, g_Model, index); };
+    profiel.wapeningSluiten = [] { SluitBetonDlg(); };
+    RegistreerBetonBundelVraag(this);
     ProfDlg_ZetHaken(profiel);
     ZetOp(20311, [this] { ProfDlg_Open(this, g_Model, 0, g_Model.g_AlgGeg.CalculationType); });
     // The load cases, combinations, span loads and the combination generator.
@@ -385,6 +403,8 @@ void CMainFrame::RegistreerCommandos()
 bool CMainFrame::BerekenEnToon(int itemSoort, int waarde)
 {
     ProfDlg_Sluit();
+    // One bundle configuration of the additional bars per beam (the engineer's choice is kept in the project).
+    if (!ruzer1::ControleerBundelconfiguratieBijlegwapening(g_Model)) return false;
     {
         // The check reads (and corrects) a copy: calculating never changes the project.
         KpModel kopie;
@@ -716,8 +736,9 @@ bool CMainFrame::VerlaatWerkModus(int huidig, int volgend)
         if (app->View()) app->View()->hide();
     if (huidig != volgend) BewaarPaneIndeling(huidig);
     if (huidig == 13 && volgend != 13) VwapWerkModusVerlaten();
-    // The tools of the other modes (spy, steel input, support optimisation, dimension lines, weight
-    // calculation) are not part of this program yet: nothing is open to close.
+    if (huidig == 7 && volgend != 7) StpOptWerkModusVerlaten();
+    // The tools of the other modes (spy, steel input, dimension lines, weight calculation) are not part of
+    // this program yet: nothing is open to close.
     return true;
 }
 
@@ -756,6 +777,9 @@ bool CMainFrame::StartWerkModus(int modus)
         if (ok) ZetToolboxIndeling(13);
         break;
     case 7:   // support optimisation
+        ok = StpOptWerkModusStarten(this);
+        if (ok) ZetToolboxIndeling(7);
+        break;
     case 9:   // weight calculation
     case 10:  // steel input
     case 12:  // timber input
@@ -865,6 +889,7 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
     t.familie = VR_SettingGetCurrentFamilie();
     VwapVulToestand(t);
+    StpOptVulToestand(t);
     return t;
 }
 
@@ -895,6 +920,47 @@ void CMainFrame::PasPopupsAan()
     }
 }
 
+namespace {
+
+// The IFC manager's requests 1202 (a model from the database) and 1211 (refresh or open a project).
+int32_t IfcVerzoek(CMainFrame* frame, int32_t code, const std::string& payload)
+{
+    IfcCopyData data;
+    if (!frame->isEnabled() || !IfcCopyData_Lees(payload, data)) return 0;
+    CVrDocument* doc = AfxGetApp()->GetCurrentDocument();
+    IfcDiensten d;
+    d.naarVoren = [frame] {
+        frame->raise();
+        frame->activateWindow();
+    };
+    d.nieuwProject = [frame, doc, &data] {
+        ProfDlg_Sluit();
+        VrTabelEndEdit();
+        if (InitNieuwProject(frame, true, false, true) == 0) return false;
+        if (doc) doc->SetPathName(data.pad, false);
+        frame->NaProjectGeladen();
+        return true;
+    };
+    d.verlaatProject = [frame] {
+        VrTabelEndEdit();
+        return VraagOpslaan(frame) != 0;
+    };
+    d.openProject = [](const std::string& pad) {
+        CLmtApp* app = CLmtApp::Get();
+        return app && LmtIpcIsProjectBestand(pad) && app->OpenProject(pad);
+    };
+    d.naModel = [frame] {
+        HerberekenVensterSchaal(GetOverzichtRecord(), 2);
+        HerberekenVensterSchaal(GetAanzichtRecord(), 2);
+        HertekenGrafischeVensters();
+        // The general data of the new project, as the manager expects the user to fill them in.
+        if (!CVrWinApp::IsUnattended()) QTimer::singleShot(0, frame, [frame] { frame->ExecuteCommand(20301); });
+    };
+    return IfcSync_Antwoord(frame, code, payload, d);
+}
+
+}  // namespace
+
 int32_t CMainFrame::IpcAntwoord(int32_t code, const std::string& payload)
 {
     LmtIpcDiensten d;
@@ -908,6 +974,7 @@ int32_t CMainFrame::IpcAntwoord(int32_t code, const std::string& payload)
         activateWindow();
         HertekenGrafischeVensters();
     };
+    d.ifc = [this](int32_t c, const std::string& p) { return IfcVerzoek(this, c, p); };
     return LmtIpcAntwoord(code, payload, d);
 }
 
@@ -926,7 +993,7 @@ namespace {
 void IpcOpVensterDraad(CMainFrame* frame, int32_t code, const std::string& payload,
                        const std::shared_ptr<std::promise<int32_t>>& belofte)
 {
-    if (code == kIpcOpenProject && QApplication::activeModalWidget()) {
+    if ((code == kIpcOpenProject || code == kIpcIfcLaden || code == kIpcIfcProject) && QApplication::activeModalWidget()) {
         QTimer::singleShot(100, frame, [frame, code, payload, belofte] { IpcOpVensterDraad(frame, code, payload, belofte); });
         return;
     }

@@ -207,7 +207,8 @@ void CGrafVensterWidget::ZetHoekKnoppen(const std::vector<int>& commandos)
             if (id == 1920)
                 AfdrukkenGrafVenster(this);
             else if (id == 6407)
-                HoekKnop(6407)->setChecked(GrafInstPopup_Open(this, kPopup3d));
+                HoekKnop(6407)->setChecked(
+                    GrafInstPopup_Open(this, GrafInstPopup_SoortVoor(kPopup3d, kPopupSteunpuntOptOverzicht)));
             else
                 GrafCommandoUitvoeren(id);
             Herteken();

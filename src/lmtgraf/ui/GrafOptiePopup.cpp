@@ -3,9 +3,17 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
+
+#include <cstdio>
+#include <vector>
 
 #include "CGrafVensterWidget.h"
 #include "GrafInvoer.h"
@@ -53,7 +61,106 @@ QFrame* Maak3dPopup(CGrafVensterWidget* eigenaar)
     return f;
 }
 
+std::vector<QPointer<QFrame>> gStpOptPopups;
+std::function<StpOptPopupStaat()> gStpOptLees;
+std::function<void(int)> gStpOptZet;
+
+QFrame* MaakStpOptPopup(CGrafVensterWidget* eigenaar, int soort)
+{
+    auto* f = new QFrame(eigenaar);
+    f->setObjectName(kNaam);
+    f->setProperty("soort", soort);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setAutoFillBackground(true);
+    f->setCursor(Qt::ArrowCursor);
+    auto* g = new QGridLayout(f);
+    g->setContentsMargins(4, 2, 4, 2);
+    const struct { int id, weergave; const char* tekst; } knoppen[] = {{1441, 256, "Aben"}, {1440, 2, "M"}, {1439, 1, "F"}};
+    int k = 0;
+    for (const auto& kn : knoppen) {
+        auto* r = new QRadioButton(QString::fromLatin1(kn.tekst), f);
+        r->setObjectName(QString("Popup%1").arg(kn.id));
+        g->addWidget(r, 0, k++);
+        QObject::connect(r, &QRadioButton::clicked, eigenaar, [eigenaar, w = kn.weergave] {
+            if (gStpOptZet)
+                gStpOptZet(w);
+            SyncStpOptPopup(eigenaar);
+            eigenaar->Herteken();
+        });
+    }
+    auto* titel = new QLabel(f);
+    titel->setObjectName("Popup1442");
+    g->addWidget(titel, 1, 0, 1, 3);
+    const struct { int id, waarde; const char* tekst; } rijen[] = {
+        {1443, 1446, "Som Bel:"}, {1444, 1447, "Som Toel:"}, {1445, 1448, "Som Optr:"}};
+    int r = 2;
+    for (const auto& rij : rijen) {
+        auto* l = new QLabel(QString::fromLatin1(rij.tekst), f);
+        l->setObjectName(QString("Popup%1").arg(rij.id));
+        auto* w = new QLabel(QStringLiteral("0000"), f);
+        w->setObjectName(QString("Popup%1").arg(rij.waarde));
+        w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(l, r, 0, 1, 2);
+        g->addWidget(w, r, 2);
+        ++r;
+    }
+    // The sums follow the model and the analysis while the popup is open.
+    auto* t = new QTimer(f);
+    QObject::connect(t, &QTimer::timeout, eigenaar, [eigenaar] { SyncStpOptPopup(eigenaar); });
+    t->start(500);
+    gStpOptPopups.emplace_back(f);
+    return f;
+}
+
 }  // namespace
+
+void GrafInstPopup_ZetSteunpuntOptRoutes(std::function<StpOptPopupStaat()> lees, std::function<void(int)> zetWeergave)
+{
+    gStpOptLees = std::move(lees);
+    gStpOptZet = std::move(zetWeergave);
+}
+
+int GrafInstPopup_SoortVoor(int anders, int steunpuntOptSoort)
+{
+    return gStpOptLees && gStpOptLees().actief ? steunpuntOptSoort : anders;
+}
+
+void GrafInstPopup_SluitSteunpuntOpt()
+{
+    for (QPointer<QFrame>& f : gStpOptPopups)
+        if (f) {
+            if (auto* eigenaar = qobject_cast<CGrafVensterWidget*>(f->parentWidget()))
+                if (QToolButton* k = eigenaar->HoekKnop(6407))
+                    k->setChecked(false);
+            delete f.data();
+        }
+    gStpOptPopups.clear();
+}
+
+void SyncStpOptPopup(CGrafVensterWidget* eigenaar)
+{
+    QFrame* f = GrafInstPopup_Venster(eigenaar);
+    if (!f || !gStpOptLees)
+        return;
+    const int soort = f->property("soort").toInt();
+    if (soort != kPopupSteunpuntOptAanzicht && soort != kPopupSteunpuntOptOverzicht)
+        return;
+    const StpOptPopupStaat s = gStpOptLees();
+    for (const auto& [id, w] : {std::pair{1441, 256}, {1440, 2}, {1439, 1}})
+        if (auto* r = f->findChild<QRadioButton*>(QString("Popup%1").arg(id))) {
+            const QSignalBlocker b(r);
+            r->setChecked(s.weergave == w);
+            r->setEnabled(s.actief && (w != 256 || s.abenMogelijk));
+        }
+    if (auto* t = f->findChild<QLabel*>("Popup1442"))
+        t->setText(QString::fromStdString(s.titel));
+    for (const auto& [id, v] : {std::pair{1446, s.somBelasting}, {1447, s.somDraagkracht}, {1448, s.somReacties}})
+        if (auto* l = f->findChild<QLabel*>(QString("Popup%1").arg(id))) {
+            char t[32];
+            std::snprintf(t, sizeof t, "%5.0f", v);
+            l->setText(QString::fromLatin1(t));
+        }
+}
 
 QFrame* GrafInstPopup_Venster(const CGrafVensterWidget* eigenaar)
 {
@@ -70,14 +177,18 @@ void GrafInstPopup_Sluit(CGrafVensterWidget* eigenaar)
 
 bool GrafInstPopup_Open(CGrafVensterWidget* eigenaar, int soort)
 {
-    if (!eigenaar || soort != kPopup3d)
-        return false;  // the other kinds (steel legend, reinforcement, support optimisation) have no popup here
+    const bool optimalisatie = soort == kPopupSteunpuntOptAanzicht || soort == kPopupSteunpuntOptOverzicht;
+    if (!eigenaar || (soort != kPopup3d && !optimalisatie))
+        return false;  // the other kinds (steel legend, reinforcement) have no popup here
     if (GrafInstPopup_IsOpen(eigenaar)) {
         GrafInstPopup_Sluit(eigenaar);
         return false;
     }
-    QFrame* f = Maak3dPopup(eigenaar);
-    Sync3dPopup(eigenaar);
+    QFrame* f = optimalisatie ? MaakStpOptPopup(eigenaar, soort) : Maak3dPopup(eigenaar);
+    if (optimalisatie)
+        SyncStpOptPopup(eigenaar);
+    else
+        Sync3dPopup(eigenaar);
     f->adjustSize();
     GrafInstPopup_Plaats(eigenaar);
     f->show();

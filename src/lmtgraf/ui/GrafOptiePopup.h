@@ -1,12 +1,34 @@
 // GrafOptiePopup.h - the option popup of a graphic window: a small panel in the window's lower right corner
 // whose controls the window handles. Built: the popup of the overview's three-dimensional picture ("Iso" and
-// the turn buttons "<" and ">").
+// the turn buttons "<" and ">") and the support optimisation's popup (the display "M" or "F" and the sums of
+// the loads, the capacities and the reactions).
 #pragma once
+
+#include <functional>
+#include <string>
 
 class CGrafVensterWidget;
 class QFrame;
 
 inline constexpr int kPopup3d = 5;
+inline constexpr int kPopupSteunpuntOptAanzicht = 4, kPopupSteunpuntOptOverzicht = 6;
+
+// What the support optimisation's popup shows, read from the program while the popup is open.
+struct StpOptPopupStaat {
+    bool actief = false;   // the work mode is on
+    int weergave = 1;      // 1 reactions ("F"), 2 support moments ("M"), 256 required reinforcement ("Aben")
+    bool abenMogelijk = false;
+    std::string titel;     // the result the values belong to
+    double somBelasting = 0, somDraagkracht = 0, somReacties = 0;
+};
+// The program's side of the popup: its state, and the display chosen with its buttons.
+void GrafInstPopup_ZetSteunpuntOptRoutes(std::function<StpOptPopupStaat()> lees, std::function<void(int)> zetWeergave);
+// The kind the options button opens: the support optimisation's while its mode is on, else `anders`.
+int GrafInstPopup_SoortVoor(int anders, int steunpuntOptSoort);
+// Closes the popups of the support optimisation (its mode ended).
+void GrafInstPopup_SluitSteunpuntOpt();
+// Sets the controls of the support optimisation's popup from the state.
+void SyncStpOptPopup(CGrafVensterWidget* eigenaar);
 
 // Toggles the popup of a window: opens it with the kind (nothing for a kind without a popup), or closes
 // it when it is open. Returns whether it is open afterwards.

@@ -45,6 +45,8 @@ int HuidigeBalk()
     return std::clamp(b->current, 0, b->count - 1);
 }
 
+AanzichtOptiesRoute gAanzichtOptiesRoute = nullptr;
+OverzichtOptiesRoute gOverzichtOptiesRoute = nullptr;
 GrafOverlayRoute gOverlayRoute = nullptr;
 GrafOverlayVraag gOverlayZonderBelastingen = nullptr;
 GrafRegioKlikRoute gRegioKlikRoute = nullptr;
@@ -53,6 +55,8 @@ void SchilderOverzicht(GrafVenster& v)
 {
     OverzichtOpties o;
     o.orientatie = Get3dOrientatie();
+    if (gOverzichtOptiesRoute)
+        gOverzichtOptiesRoute(o);
     if (TekenOverzichtFiguur(v, g_Model, o) == 1 && gOverlayRoute)
         gOverlayRoute(v, kGrafOverzicht, -1);
 }
@@ -95,11 +99,19 @@ void SchilderAanzicht(GrafVenster& v)
             o.melding = m.empty() ? "Geen resultaten: de berekening is niet gelukt." : m.front();
         }
     }
+    if (gAanzichtOptiesRoute)
+        gAanzichtOptiesRoute(o);
     if (TekenAanzichtFiguur(v, g_Model, balk, o) == 1 && gOverlayRoute)
         gOverlayRoute(v, kGrafAanzicht, balk);
 }
 
 }  // namespace
+
+void ZetWerkModusOptiesRoutes(AanzichtOptiesRoute aanzicht, OverzichtOptiesRoute overzicht)
+{
+    gAanzichtOptiesRoute = aanzicht;
+    gOverzichtOptiesRoute = overzicht;
+}
 
 COverzichtVenster::COverzichtVenster(QWidget* parent) : QWidget(parent)
 {

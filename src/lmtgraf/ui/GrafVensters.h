@@ -63,6 +63,13 @@ void HertekenGrafischeVensters();
 // prescribed-reinforcement mode): true when it painted; null removes it.
 using AanzichtSchilderRoute = bool (*)(GrafVenster& v);
 void ZetAanzichtSchilderRoute(AanzichtSchilderRoute route);
+// What a work mode adds to both pictures before they are drawn (the support optimisation: its values at the
+// supports); null removes it.
+struct AanzichtOpties;
+struct OverzichtOpties;
+using AanzichtOptiesRoute = void (*)(AanzichtOpties& o);
+using OverzichtOptiesRoute = void (*)(OverzichtOpties& o);
+void ZetWerkModusOptiesRoutes(AanzichtOptiesRoute aanzicht, OverzichtOptiesRoute overzicht);
 // A further picture of that kind, asked after the route above (the steel input's oblique view of a beam).
 void VoegAanzichtSchilderRouteToe(AanzichtSchilderRoute route);
 // A drawing laid over either window's picture after it was painted (the steel overlays): `venster` is

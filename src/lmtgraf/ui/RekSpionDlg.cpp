@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -27,6 +28,8 @@ namespace {
 QPointer<CRekspyDlg> gSpion;
 QPoint gPositie;  // where the spy stood when it closed last (null: never)
 std::function<void(bool)> gModusHaak;
+std::function<void(QWidget*, int, double, int)> gGrootRoute;
+std::function<void()> gGrootVernieuw;
 
 std::vector<SpionSet>& Sets()
 {
@@ -91,6 +94,19 @@ CRekspyDlg::CRekspyDlg(QWidget* parent) : QDialog(parent)
     melding_ = new QLabel(this);
     melding_->setObjectName(QStringLiteral("melding"));
     g->addWidget(melding_, 7, 0, 1, 5);
+    if (gGrootRoute) {
+        // ">>": the large page with the diagrams along the beam.
+        auto* groot = new QPushButton(QStringLiteral(">>"), this);
+        groot->setObjectName(QStringLiteral("13014"));
+        g->addWidget(groot, 8, 4);
+        connect(groot, &QPushButton::clicked, this, [this] {
+            const double x = LeesPositie(positie_->text());
+            const int balk = balk_->value() - 1, set = geval_->currentIndex();
+            QWidget* ouder = parentWidget();
+            auto route = gGrootRoute;
+            route(ouder, balk, std::isfinite(x) ? x : 0.0, set);
+        });
+    }
     VulGevallen();
     connect(geval_, &QComboBox::currentIndexChanged, this, [this] { Vernieuw(); });
     connect(balk_, &QSpinBox::valueChanged, this, [this] { Vernieuw(); });
@@ -233,6 +249,12 @@ void RekSpyRefresh()
 {
     if (gSpion)
         gSpion->Vernieuw();
+    if (gGrootVernieuw)
+        gGrootVernieuw();
 }
 
+void RekSpyZetGrootVernieuwing(std::function<void()> vernieuw) { gGrootVernieuw = std::move(vernieuw); }
+
 void RekSpyZetModusHaak(std::function<void(bool)> haak) { gModusHaak = std::move(haak); }
+
+void RekSpyZetGrootRoute(std::function<void(QWidget*, int, double, int)> route) { gGrootRoute = std::move(route); }

@@ -59,5 +59,10 @@ CRekspyDlg* RekSpyDialoog();
 void RekSpyTrackMouse(int balk, double positie, bool forceer);
 // Shows the values again (after a change of the model or of the graphic windows); nothing when closed.
 void RekSpyRefresh();
+// The spy's ">>" (13014): the large page at the spy's beam, position and set (index into its list); the
+// program installs it (the button is hidden without it).
+void RekSpyZetGrootRoute(std::function<void(QWidget* ouder, int balk, double positie, int set)> route);
+// What the large page does when the spy's values are shown again (after a change of the model).
+void RekSpyZetGrootVernieuwing(std::function<void()> vernieuw);
 // Who follows the spy's opening and closing (the main frame's work mode): open true, then false.
 void RekSpyZetModusHaak(std::function<void(bool open)> haak);

@@ -131,6 +131,9 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
             }
         }
         std::sort(stukken.begin(), stukken.end());
+        // no bar runs out of the concrete: the anchorage that does not fit before a beam end is a hook
+        EXPECT_GE(stukken.front().first, 0.0) << zijde;
+        for (const auto& [a, b] : stukken) EXPECT_LE(b, 14000.0) << zijde;
         double bereik = 0;
         for (const auto& [a, b] : stukken) {
             EXPECT_LE(a, bereik + 100.0) << zijde;  // no stretch without bars of more than 100 mm
@@ -140,6 +143,24 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
     }
     EXPECT_EQ(vullingen[0], 1);
     EXPECT_EQ(vullingen[1], 2);
+    // the continuous bottom bars of the end spans need 557 mm beyond the end supports: a hook at either end
+    const BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+    int haken = 0;
+    for (const LangsWapItem& b : d->resultaat[0].staven) {
+        if (b.zijde != 0 || b.laag != 0) continue;
+        if (b.haakStart > 0) {
+            EXPECT_EQ(b.start, 0.0);
+            EXPECT_NEAR(b.haakStart, 556.8, 0.5);
+            ++haken;
+        }
+        if (b.haakEind > 0) {
+            EXPECT_EQ(b.eind, 14000.0);
+            EXPECT_NEAR(b.haakEind, 556.8, 0.5);
+            ++haken;
+        }
+    }
+    EXPECT_EQ(haken, 2);
 }
 
 // Beam 1 designable, beam 2 of a section without a reinforced-section record, beam 3 with a cover of half the

@@ -578,6 +578,54 @@ int VrVarGetCurPage(QWidget* window)
 
 // ---- Free functions on a page ----
 
+namespace {
+
+// The input-message switch of the pages that are open: a page with a message line of its own takes the
+// messages there (switch off), any other page lets them come as boxes. Pages can be nested (a dialog inside a
+// page) and need not close in the order they opened, so each page's wish is kept, and the switch follows the
+// page opened last that is still open; with none open it is what it was before the first.
+struct PaginaMeldingStand {
+    QWidget* pagina;
+    int aan;
+};
+std::vector<PaginaMeldingStand>& PaginaMeldingen()
+{
+    static std::vector<PaginaMeldingStand> s;
+    return s;
+}
+int& MeldingenVoorPaginas()
+{
+    static int basis = 1;
+    return basis;
+}
+bool VergeetPagina(QWidget* page)
+{
+    auto& s = PaginaMeldingen();
+    const auto n = s.size();
+    s.erase(std::remove_if(s.begin(), s.end(), [page](const PaginaMeldingStand& e) { return e.pagina == page; }), s.end());
+    return s.size() != n;
+}
+void PasMeldingenToe()
+{
+    const auto& s = PaginaMeldingen();
+    VrSetInvoerMeldingen(s.empty() ? MeldingenVoorPaginas() : s.back().aan);
+}
+int PaginaMeldingenAan(QWidget* page, int aan)
+{
+    auto& s = PaginaMeldingen();
+    if (s.empty()) MeldingenVoorPaginas() = VrGetInvoerMeldingen();
+    const int was = VrGetInvoerMeldingen();
+    if (!VergeetPagina(page))
+        QObject::connect(page, &QObject::destroyed, [page] {
+            if (VergeetPagina(page)) PasMeldingenToe();
+        });
+    s.push_back({page, aan ? 1 : 0});
+    PasMeldingenToe();
+    return was;
+}
+
+}  // namespace
+
 int VrVarInitPage(QWidget* page, int a, int b)
 {
     VrVarDialogDesc* d = page ? VrVarWindowDesc(page->parentWidget()) : nullptr;
@@ -589,7 +637,7 @@ int VrVarInitPage(QWidget* page, int a, int b)
     d->currentPage = index;
     d->valid = 1;
     VrVarPage& p = d->pages[index];
-    p.savedMessageState = VrSetInvoerMeldingen(p.messageLineId == 0 ? 1 : 0);
+    p.savedMessageState = PaginaMeldingenAan(page, p.messageLineId == 0 ? 1 : 0);
     SetMessageLineWindow(p.messageLineId ? VrDlgItem(page, p.messageLineId) : nullptr);
     if (p.onInit) p.onInit(page, a, b);
     VrVarApplyPageEnable(page);
@@ -653,7 +701,7 @@ void VrVarPageDestroyed(QWidget* page)
     if (!d || !d->pages || d->currentPage < 0 || d->currentPage >= d->pageCount) return;
     VrVarPage& p = d->pages[d->currentPage];
     if (p.onDestroy) p.onDestroy(page);
-    VrSetInvoerMeldingen(p.savedMessageState);
+    if (VergeetPagina(page)) PasMeldingenToe();
     if (p.messageLineId) SetMessageLineWindow(nullptr);
     VrRemoveAppData(page);
 }

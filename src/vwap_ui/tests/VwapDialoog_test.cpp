@@ -14,6 +14,14 @@
 #include "GrafVensters.h"
 #include "VwapAanzicht.h"
 #include "VwapDialoog.h"
+#include "BetonVerificatieDialoog.h"
+#include "ruzer1_verificatie.h"
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <filesystem>
 #include "kplib_msgbox.h"
 #include "ruzer1_vwapmodus.h"
 #include "tests/ruzer1_testmodel.h"
@@ -102,6 +110,64 @@ TEST_F(VwapDialoogTest, StavenTypenEnDeFoutenLijst) {
     dlg.reject();
     EXPECT_EQ(dlg.Bereiken().r[0].Diameter, 20.0);
     EXPECT_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[0].Diameter, 20.0);
+}
+
+// The cross-section verification of the position checked (the span's 2x20 at the first item): its strength
+// diagram ends at the resisting moment of the check (144.4 kNm; by hand x = 628.3 x 435 / (0.81 x 300 x 20) =
+// 56 mm, z = 552 - 0.416 x 56 = 529 mm, M = 273 kN x 0.529 m = 144.5 kNm), the concrete reaches its stress at
+// 3.5 per mille and nothing at 3.6, the print goes to a PDF page and the page number on; pictures of the pages.
+TEST_F(VwapDialoogTest, VerificatieVanDeDoorsnede) {
+    CVwapDialoog dlg(g_Model, 0, 1);
+    // The button registers the section of the current position with its bars and opens the dialog.
+    BetonVerificatie_Wis();
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<CBetonVerificatieDlg*>(w); d && d->isVisible()) d->accept();
+    });
+    auto* knop = dlg.findChild<QPushButton*>(QStringLiteral("verificatie"));
+    ASSERT_NE(knop, nullptr);
+    knop->click();
+    BetonVerificatie* v = BetonVerificatie_Get();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->zijde, 0);  // the span's bottom bars in tension
+    ASSERT_TRUE(BetonVerificatie_BerekenMnk(*v, v->zijde));
+    ASSERT_TRUE(v->mnkGeldig[0]);
+    double grootste = 0;
+    for (double M : v->mnk[0].M) grootste = std::max(grootste, std::fabs(M));
+    EXPECT_NEAR(grootste, dlg.Controle().Mu, 0.01 * dlg.Controle().Mu);
+    CBetonVerificatieDlg d(&dlg);
+    d.show();
+    ASSERT_GE(d.Materiaal()->count(), 2);
+    EXPECT_EQ(d.Materiaal()->itemText(0).toStdString(), "C30/37");
+    d.Materiaal()->setCurrentIndex(0);
+    d.Eps()->setText("3.5");
+    d.EpsGewijzigd();
+    EXPECT_FALSE(d.Sigma()->text().isEmpty());
+    Bewaar(&d, "verificatie_materialen");
+    d.Eps()->setText("3.6");
+    d.EpsGewijzigd();
+    EXPECT_TRUE(d.Sigma()->text().isEmpty());
+    d.Sigma()->setText("10");
+    d.SigmaGewijzigd();
+    EXPECT_FALSE(d.Eps()->text().isEmpty());
+    d.Tabs()->setCurrentIndex(1);
+    Bewaar(&d, "verificatie_mnk");
+    d.Tabs()->setCurrentIndex(2);
+    ASSERT_GT(d.Punt()->count(), 2);
+    d.Punt()->setCurrentIndex(d.Punt()->count() - 1);
+    EXPECT_EQ(d.Voorwaarde()->text().toStdString(), "Opneembaar moment bereikt");
+    Bewaar(&d, "verificatie_rekken");
+    // A situation whose diagram has fewer points keeps the point when it exists, else takes its last.
+    d.Situatie(2)->setCurrentIndex(3);
+    EXPECT_LT(d.Punt()->currentIndex(), d.Punt()->count());
+    const std::string pdf = (std::filesystem::temp_directory_path() / "kplmt_verificatie_test.pdf").string();
+    std::filesystem::remove(pdf);
+    ZetBetonVerificatiePdfPad(pdf);
+    EXPECT_TRUE(d.Afdrukken());
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    EXPECT_EQ(d.BladNummer()->text().toStdString(), "2");
+    ZetBetonVerificatiePdfPad("");
+    std::filesystem::remove(pdf);
 }
 
 TEST_F(VwapDialoogTest, ZonderAutomatischHerberekenen) {

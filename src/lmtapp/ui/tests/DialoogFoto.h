@@ -23,6 +23,7 @@ inline void GeenAfgesnedenControls(QWidget* venster, const char* naam)
 {
     for (QWidget* w : venster->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
+        if (qobject_cast<QComboBox*>(w->parentWidget())) continue;  // the edit of an editable combo box is the combo's
         if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
             !qobject_cast<QComboBox*>(w))
             continue;

@@ -52,6 +52,8 @@
 #include "tests/ruzer1_testmodel.h"
 #include "ruzer1_vwap.h"
 #include "VrGrid.h"
+#include "VrTabelUi.h"
+#include "VrVarEngine.h"
 #include "VwapDialoog.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
@@ -560,6 +562,33 @@ TEST_F(Hoofdvenster, PrescribedReinforcementModeAndItsDialog)
     QApplication::processEvents();
     EXPECT_EQ(f->GetWerkModus(), 24);
     EXPECT_EQ(ruzer1::GetVwapModus(), 0);
+}
+
+// The settings dialog cancelled on its colour page (which holds a dialog of its own): the input tables still
+// say why they refuse a value.
+TEST_F(Hoofdvenster, AfterTheColourPageOfTheSettingsARefusedCellStillSaysWhy)
+{
+    Start(Kopie(LMT_SAMPLE_XML));
+    {
+        DialoogSluiter sluiter;
+        f->ExecuteCommand(21006);
+        QApplication::processEvents();
+        ASSERT_EQ(sluiter.geopend.size(), 1u);
+    }
+    EXPECT_EQ(VrGetInvoerMeldingen(), 1);
+    f->ExecuteCommand(20502);
+    QApplication::processEvents();
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(kTabelKnopen));
+    ASSERT_NE(g, nullptr);
+    const std::size_t log = kplib::MessageBoxLog().size();
+    VrTabelCel c{0, 0, 0, nullptr};
+    g->Send(VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&c));
+    g->BeginEdit();
+    g->SetEditorText("abc");
+    g->MoveTo(0, 1, 0);
+    ASSERT_EQ(kplib::MessageBoxLog().size(), log + 1);
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.text.rfind("Kolom X [m]:", 0), 0u)
+        << kplib::MessageBoxLog().back().request.text;
 }
 
 // The steel overlays on the running program: the sample under twice its load after "Norm": the overview shows

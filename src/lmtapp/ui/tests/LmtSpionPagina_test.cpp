@@ -1,0 +1,125 @@
+// The large page of the output spy: the range by spans or start and length, the marker dragged with the mouse
+// inside the range, the values at the marker against a hand case, and "<<" back to the compact spy.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "../../../kprek/driver/tests/KpRoosterBouwer.h"
+#include "GrafResultaten.h"
+#include "GrafVensters.h"
+#include "LmtSpionPagina.h"
+#include "LmtUiTestHulp.h"
+#include "RekSpionDlg.h"
+#include "kplib_msgbox.h"
+
+using kprekdrvtest::Rooster;
+using lmtuitest::App;
+
+namespace {
+
+double Getal(const QString& t) { return std::strtod(t.trimmed().toStdString().c_str(), nullptr); }
+
+class SpionPagina : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        GrafResultatenVergeten();
+        kplib::ClearMessageBoxLog();
+        // A beam of two spans of 6 m on three supports under 10 kN/m.
+        Rooster r{g_Model};
+        const int b = r.Balk(0, 0, 12, 0);
+        for (double p : {0.0, 6.0, 12.0}) r.Steunpunt(b, p);
+        const int g = r.Geval("G");
+        r.Last(b, g, 1, -10.0, 0.0, 12.0);
+        g_Model.g_pBalken->current = 0;
+        BepaalVeldenAlleBalken(g_Model);
+    }
+    void TearDown() override {
+        RekSpyClose();
+        if (CRekspyGrootDlg* d = RekSpyGrootDialoog()) d->close();
+        QApplication::processEvents();
+        g_Model.VrijAlles();
+        GrafResultatenVergeten();
+    }
+};
+
+}  // namespace
+
+TEST_F(SpionPagina, RangeMarkerAndValuesAtTheMarker) {
+    CRekspyGrootDlg* d = RekSpyGrootOpen(nullptr, 0, 3.0, 0);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    // The whole beam at first.
+    EXPECT_TRUE(d->HeleBalk()->isChecked());
+    EXPECT_EQ(d->VeldenVeld()->text(), "1-2");
+    EXPECT_EQ(d->LengteVeld()->text(), "12.000");
+    // Hand case: R = 3/8 q l = 22.5 kN at the end supports; at 3 m M = 22.5 x 3 - 10 x 3^2 / 2 = 22.5 kNm
+    // (sagging), at the middle support q l^2 / 8 = 45 kNm (hogging), the shear there 5/8 q l = 37.5 kN.
+    EXPECT_NEAR(std::fabs(Getal(d->Waarde(0, 0))), 22.5, 0.01);
+    d->ZetPositie(6.0);
+    EXPECT_NEAR(std::fabs(Getal(d->Waarde(0, 0))), 45.0, 0.01);
+    EXPECT_NEAR(std::fabs(Getal(d->Waarde(1, 0))), 37.5, 0.01);
+    lmtuitest::Plaatje(d, "spion_groot.png");
+    // The load doubled: after the change the page shows q l^2 / 8 = 90 kNm, not the value before.
+    RekSpyGrootInstalleer();
+    KpVeldlastLijst(*GetBalk(g_Model, 0), 0)->At<VeldLast>(0)->LoadStart = -20.0f;
+    KpVeldlastLijst(*GetBalk(g_Model, 0), 0)->At<VeldLast>(0)->LoadEnd = -20.0f;
+    HertekenGrafischeVensters();
+    EXPECT_NEAR(std::fabs(Getal(d->Waarde(0, 0))), 90.0, 0.01);
+
+    // The second span only: start 6, length 6; a marker at 3 m moves to 6 m.
+    d->ZetPositie(3.0);
+    d->VeldenVeld()->setText("2");
+    emit d->VeldenVeld()->editingFinished();
+    EXPECT_FALSE(d->HeleBalk()->isChecked());
+    EXPECT_EQ(d->VanafVeld()->text(), "6.000");
+    EXPECT_EQ(d->LengteVeld()->text(), "6.000");
+    EXPECT_DOUBLE_EQ(d->Bereik().positie, 6.0);
+    // An unreadable span text says how it is written and leaves the range.
+    d->VeldenVeld()->setText("x");
+    emit d->VeldenVeld()->editingFinished();
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_EQ(kplib::MessageBoxLog().back().request.caption, "Waarschuwing");
+    EXPECT_EQ(d->VeldenVeld()->text(), "2");
+
+    // Dragging the marker: to the middle of the span, then beyond the range's end (it stays at 12 m).
+    QWidget* diagram = d->Diagram();
+    const int y = diagram->height() / 2;
+    int x = d->MarkeringX();
+    ASSERT_GE(x, 0);
+    QTest::mousePress(diagram, Qt::LeftButton, {}, QPoint(x, y));
+    const int midden = (x + diagram->width()) / 2;
+    QTest::mouseMove(diagram, QPoint(midden, y));
+    QTest::mouseRelease(diagram, Qt::LeftButton, {}, QPoint(midden, y));
+    EXPECT_GT(d->Bereik().positie, 6.5);
+    EXPECT_LT(d->Bereik().positie, 12.0);
+    x = d->MarkeringX();
+    QTest::mousePress(diagram, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(diagram, QPoint(diagram->width() - 1, y));
+    QTest::mouseRelease(diagram, Qt::LeftButton, {}, QPoint(diagram->width() - 1, y));
+    EXPECT_DOUBLE_EQ(d->Bereik().positie, 12.0);
+    EXPECT_EQ(d->PositieVeld()->text(), "12.000");
+
+    // Start and length typed: the spans follow.
+    d->VanafVeld()->setText("1");
+    d->LengteVeld()->setText("6");
+    emit d->LengteVeld()->editingFinished();
+    EXPECT_EQ(d->VeldenVeld()->text(), "1-2");
+    EXPECT_DOUBLE_EQ(d->Bereik().positie, 7.0);
+
+    // "<<": the compact spy at the same beam and position.
+    d->findChild<QPushButton*>(QStringLiteral("13014"))->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(RekSpyIsOpen());
+    EXPECT_EQ(RekSpyDialoog()->PositieVeld()->text(), "7.000");
+    EXPECT_EQ(RekSpyDialoog()->BalkVeld()->value(), 1);
+}
