@@ -94,11 +94,14 @@ void PaginaTekening(tagTHDC* ctx, KpgRegioTabel* regios, KpModel& m, int code, i
     }
 }
 
-// The element's pen: the deflection class colour on the deflection page, else the steel colour.
-void ElementPen(tagTHDC* ctx, KpModel& m, int code, std::size_t e, float breedte)
+// The element's pen: the selection colour for the page's current element, the deflection class colour on the
+// deflection page, else the steel colour.
+void ElementPen(tagTHDC* ctx, KpModel& m, int code, std::size_t e, float breedte, int geselecteerd)
 {
     int kleur = 51;
-    if (code == kStlTekDoorbuiging && e < m.proj.stlDrb.size())
+    if (static_cast<int>(e) == geselecteerd)
+        kleur = 62, breedte += 1;
+    else if (code == kStlTekDoorbuiging && e < m.proj.stlDrb.size())
         kleur = StlTek_DoorbuigingKleur(StaalLees<DoorbEis>(m.proj.stlDrb[e]).ElementType);
     if (auto p = VrThdcGetPen(ctx, kleur, 0)) {
         p->breedte = breedte;
@@ -186,7 +189,7 @@ int StaalOverlay_Overzicht(GrafVenster& v, KpModel& m, const StaalOverlayOpties&
             const double x1 = r.Xstart + bx / lb * a * f, y1 = r.Ystart + by / lb * a * f;
             const double x2 = r.Xstart + bx / lb * (a + L) * f, y2 = r.Ystart + by / lb * (a + L) * f;
             a += L;
-            ElementPen(ctx, m, code, static_cast<std::size_t>(e), 2);
+            ElementPen(ctx, m, code, static_cast<std::size_t>(e), 2, o.geselecteerd);
             const StaalMarkers mk = MarkersVan(o, e);
             double ox = 0, oy = 0;
             // The page's own drawing belongs to the view of the beam; the overview keeps the element bands.
@@ -343,7 +346,7 @@ int StaalOverlay_Aanzicht(GrafVenster& v, KpModel& m, int balk, const StaalOverl
             break;
         const double x1 = a, x2 = a + L;
         a += L;
-        ElementPen(ctx, m, code, static_cast<std::size_t>(e), 3);
+        ElementPen(ctx, m, code, static_cast<std::size_t>(e), 3, o.geselecteerd);
         const StaalMarkers mk = MarkersVan(o, e);
         double ox = 0, oy = 0;
         std::string label = StaalOverlay_Label(m, lijst, e, labelModus);

@@ -28,7 +28,8 @@ StaalOverlayOpties Opties()
     o.pagina = StaalInvoer_GetPagina();
     o.run = StaalLaatsteRun().get();
     o.histogramOpen = HistStl_IsOpen();
-    if (o.pagina >= 2 && o.pagina != kStaalPaginaHoud)
+    // the pages with a row per steel element (the profile page has one per cross-section)
+    if (o.pagina >= 3 && o.pagina != kStaalPaginaHoud)
         o.geselecteerd = StaalPagina_HuidigeRij(o.pagina);
     return o;
 }
@@ -40,7 +41,9 @@ bool SchilderIso(GrafVenster& v)
         return false;
     const int n = GetAantalBalken(g_Model);
     const int balk = n == 0 ? -1 : std::clamp(g_Model.g_pBalken->current, 0, n - 1);
-    return StaalOverlay_AanzichtIso(v, g_Model, balk, Opties()) == 1;
+    // a beam without steel elements shows nothing on this page
+    StaalOverlay_AanzichtIso(v, g_Model, balk, Opties());
+    return true;
 }
 
 void Overlay(GrafVenster& v, int venster, int balk)

@@ -17,6 +17,7 @@
 #include "KpUndo.h"
 #include "StaalGeg.h"
 #include "StaalInvoer.h"
+#include "StaalTekenen.h"
 #include "StaalPaginas.h"
 #include "VrFormat.h"
 #include "VrGrid.h"
@@ -200,7 +201,11 @@ intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t
         int rij = naar->row, kolom = std::max(1, naar->column);
         const bool vooruit = VrTabelIsForward(links->row, links->column, naar->row, naar->column);
         if (!VolgendeCel(*p, rij, kolom, vooruit)) return VRT_REFUSE;
-        p->huidigeRij = rij;
+        // the graphic windows mirror the current row (its element drawn in the selection colour)
+        if (p->huidigeRij != rij) {
+            p->huidigeRij = rij;
+            Herteken();
+        }
         if (rij != naar->row || kolom != naar->column) {
             VrTabelCel doel{kolom, rij, 0, nullptr};
             VrGridSend(grid, VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&doel));
@@ -325,6 +330,8 @@ bool StaalPagina_Open(CVrMainFrame* frame, int pagina, int rij, int kolom) {
     p.pane->raise();
     Selecteer(p, rij < 0 ? p.huidigeRij : rij, kolom);
     VrTabelActivate(p.ctx.window);
+    // an active steel table shows the page's own labels, not those of the unity-check window
+    ZetStaalLabelModus(0);
     Herteken();
     return true;
 }

@@ -288,6 +288,7 @@ void CGrafVensterWidget::Schilder_(GrafVenster& v, const Schilder& schilder, QPa
     KpgRegio vorige;
     if (oud >= 0 && oud < static_cast<int>(v.regios.regios.size()))
         vorige = v.regios.regios[static_cast<size_t>(oud)];
+    v.ctx.iPrinting = 0;  // the screen (or an image of it), not a print job
     kpg_Init(&v.ctx, breedte, hoogte);
     if (schilder)
         schilder(v);

@@ -388,6 +388,20 @@ TEST_F(StaalOverlayMonster, DoubledLoadMarksTheElementWithItsLateralTorsionalErr
     EXPECT_EQ(v.regios.regios[0].soort, kStlTekMarker);
     EXPECT_EQ(v.regios.regios[0].element, 0);
     EXPECT_EQ(v.regios.regios[0].sub, 1);
+    // The page's current element in the selection colour (the mirror of the table's row).
+    auto selectiekleur = [](const GrafVenster& g) {
+        bool ja = false;
+        for (const KpgOpdracht& op : g.ctx.fig.tekening->opdrachten)
+            ja |= op.soort == KpgOpdracht::Lijn && op.pen.kleur == LaagKleur(62) && op.pen.breedte >= 3;
+        return ja;
+    };
+    EXPECT_FALSE(selectiekleur(v));
+    GrafVenster g = v;
+    g.regios = {};
+    kpg_Init(&g.ctx, 800, 600);
+    o.geselecteerd = 0;
+    StaalOverlay_Overzicht(g, g_Model, o);
+    EXPECT_TRUE(selectiekleur(g));
     // Without a check and with the steel input closed there is nothing to draw.
     EXPECT_FALSE(StaalOverlay_Actief(g_Model, StaalOverlayOpties{}));
 }

@@ -645,6 +645,9 @@ TEST_F(Hoofdvenster, SteelMarkersAndUnityLinesInTheGraphicWindowsAfterNorm)
         }
     EXPECT_GT(rood, 50);
     EXPECT_GT(groen, 50);
+    // the legend of the lines is for paper only
+    for (const KpgOpdracht& op : av->Record().ctx.fig.tekening->opdrachten)
+        EXPECT_NE(op.tekst, "Toelaatbare unity-check (1.0)");
     // its element band opens the page at the element
     const int band = kpg_ZoekRegioElement(&av->Record().regios, 23, 0, 1);
     ASSERT_GE(band, 0);
@@ -664,6 +667,22 @@ TEST_F(Hoofdvenster, SteelMarkersAndUnityLinesInTheGraphicWindowsAfterNorm)
     EXPECT_GE(kpg_ZoekRegioElement(&av->Record().regios, 26, 0, 1), 0);
     if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
         iso.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_krachten.png"));
+    // the bottom-flange restraint page: the fork pictures at both element ends, each a region of its own
+    ASSERT_TRUE(f->ExecuteCommand(20626));
+    QApplication::processEvents();
+    ASSERT_EQ(StaalInvoer_GetPagina(), 8);
+    const QImage ondflens = CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
+    EXPECT_GE(kpg_ZoekRegioElement(&av->Record().regios, 28, 0, 1), 0);
+    EXPECT_GE(kpg_ZoekRegioElement(&av->Record().regios, 28, 0, 4), 0);
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        ondflens.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_onderflens.png"));
+    // the profile page: the element's cross-section picture (an I-shape: flange, web, flange) under the beam
+    ASSERT_TRUE(f->ExecuteCommand(20619));
+    QApplication::processEvents();
+    ASSERT_EQ(StaalInvoer_GetPagina(), 2);
+    const QImage profiel = CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        profiel.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_profiel.png"));
     StaalLaatsteRun().reset();
 }
 
