@@ -803,7 +803,11 @@ void kpg_FloatOutCol(tagTHDC* ctx, double x, double y, double waarde, const char
         uselocale(oud);
         freelocale(c);
     }
-    kpg_TextOutCol(ctx, x, y, buf, uitlijning, prioriteit);
+    // a value that rounds to zero is shown as zero, never as "-0.0"
+    const char* tekst = buf;
+    if (buf[0] == '-' && buf[1] != '\0' && std::strspn(buf + 1, "0.") == std::strlen(buf + 1))
+        ++tekst;
+    kpg_TextOutCol(ctx, x, y, tekst, uitlijning, prioriteit);
 }
 
 int TxtColPlot(tagTHDC* ctx)

@@ -146,6 +146,20 @@ TEST(DazarFig, ColouredTextsHigherPriorityWinsAndTouchingIsNoOverlap)
     EXPECT_EQ(TxtColPlot(&ctx), 0);  // the collection is closed
 }
 
+TEST(DazarFig, ANumberThatRoundsToZeroHasNoSign)
+{
+    tagTHDC ctx = Figuur(0, 0, 100, 50);
+    kpg_InitTxtCol(&ctx, 25);
+    kpg_FloatOutCol(&ctx, 10, 10, -0.04, "%.1f", 0, 1);
+    kpg_FloatOutCol(&ctx, 40, 10, -0.05001, "%.1f", 0, 1);
+    kpg_FloatOutCol(&ctx, 70, 10, -1e-9, "%.0f", 0, 1);
+    const size_t voor = ctx.fig.tekening->opdrachten.size();
+    ASSERT_EQ(TxtColPlot(&ctx), 3);
+    EXPECT_EQ(ctx.fig.tekening->opdrachten[voor].tekst, "0.0");
+    EXPECT_EQ(ctx.fig.tekening->opdrachten[voor + 1].tekst, "-0.1");
+    EXPECT_EQ(ctx.fig.tekening->opdrachten[voor + 2].tekst, "0");
+}
+
 TEST(DazarFig, AlignmentsPlaceTheTextRectangle)
 {
     tagTHDC ctx = Figuur(0, 0, 10, 10);
