@@ -47,4 +47,13 @@ foreach(regel "check 1 section 0.3047 1" "check 1 ltb 0.6196 1" "check 1 final_d
     message(FATAL_ERROR "\"${regel}\": the program gives ${a}\n${uit}")
   endif()
 endforeach()
+# The steel chapter of the unattended report gives the project's steel data as the window does: the sample is a
+# braced structure.
+execute_process(COMMAND ${PROG} --text=${UIT}/staal_ligger.results.txt --steel-report=${UIT}/staal_ligger.steel-report.txt
+                        ${PROJECT}
+                ERROR_VARIABLE fout RESULT_VARIABLE rc)
+file(READ ${UIT}/staal_ligger.steel-report.txt rapport)
+if(NOT rc EQUAL 0 OR NOT rapport MATCHES "Classificatie gehele constructie: Geschoord\n")
+  message(FATAL_ERROR "the steel report (${rc}: ${fout}) does not classify the structure as braced:\n${rapport}")
+endif()
 message(STATUS "steel hand case:\n${uit}")

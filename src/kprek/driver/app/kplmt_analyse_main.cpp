@@ -18,6 +18,7 @@
 
 #include "KpRekUitvoer.h"
 #include "KpModel.h"
+#include "StaalDiensten.h"
 #include "StaalUitvoer.h"
 #include "KpRapportJob.h"
 #include "KpRapportStaal.h"
@@ -30,6 +31,9 @@
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
+    // The steel data of a project are read, made new and checked as the program does (older records brought
+    // up to date, the steel-concrete member check), so that the unattended run reports what the window shows.
+    StaalDienstenInstalleren();
     std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml;
     bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,
          metDxf = false;
