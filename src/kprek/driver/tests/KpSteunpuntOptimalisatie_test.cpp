@@ -245,7 +245,10 @@ TEST(SteunpuntOptimalisatie, SettingsAreStoredInTheProjectBlock)
     EXPECT_EQ(KpImgI16(b, 88), 20);
     EXPECT_FLOAT_EQ(KpImgF32(b, 90), 2.5f);
     EXPECT_EQ(KpImgI16(b, 94), 1);
-    // Through the project file.
+    // Through the project file (a material of our own: the reader would re-determine a library material's
+    // quality with a message when another test has bound the material library).
+    for (int i = 0; i < m.g_pMaterialen->count; ++i)
+        KpZetTekst(m.g_pMaterialen->At<Materiaal>(i)->Description, "Eigen materiaal");
     KpModel terug;
     const std::vector<uint8_t> bytes = SchrijfProjectBytes(m);
     CVrArchive ar;
