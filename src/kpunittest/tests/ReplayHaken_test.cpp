@@ -11,6 +11,7 @@
 
 #include "KpModel.h"
 #include "KpProjectBestand.h"
+#include "KpProjectLaden.h"
 #include "KpReplayHaken.h"
 #include "KpUnitTestReplay.h"
 #include "KpUnitTestSelfTestRun.h"
@@ -51,8 +52,7 @@ protected:
     void SchrijfStaalProject(const fs::path& pad)
     {
         fs::create_directories(pad.parent_path());
-        std::vector<VrArchiveMelding> m;
-        ASSERT_TRUE(LaadProjectXml(KPLMT_SAMPLES_DIR "/staal_ligger.xml", &m, false));
+        ASSERT_TRUE(KpLaadProjectBestand(KPLMT_SAMPLES_DIR "/staal_ligger.xml").ok);
         ASSERT_EQ(SchrijfProject(nullptr, pad.string(), 0), 1);
     }
     fs::path map_;
