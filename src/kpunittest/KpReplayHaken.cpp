@@ -14,6 +14,7 @@
 #include "KpRapport.h"
 #include "KpToegang.h"
 #include "KpXmlProject.h"
+#include "LmtTeksten.h"
 #include "VrAppFiles.h"
 #include "kplib_selftest.h"
 
@@ -129,7 +130,7 @@ std::string UcRegel(const std::string& naam, const ReplayStaal& s)
     char g[32];
     std::snprintf(g, sizeof g, "%8.3f", static_cast<double>(s.hoogste));
     waarden += g;
-    for (float u : s.perCombinatie) {
+    for (float u : s.perElement) {
         std::snprintf(g, sizeof g, "%8.3f", static_cast<double>(u));
         waarden += g;
     }
@@ -138,25 +139,11 @@ std::string UcRegel(const std::string& naam, const ReplayStaal& s)
     return kop + waarden + "\r\n";
 }
 
-bool IsEersteMeldingGroep(int n)
+void MarkeerCombinatieTypen(const KpModel& m)
 {
-    return (n >= 0 && n <= 10) || (n >= 20 && n <= 22) || n == 26 || n == 27 || (n >= 31 && n <= 33) || n == 35 ||
-           n == 37 || n == 38 || n == 40 || (n >= 101 && n <= 103) || (n >= 111 && n <= 114) ||
-           (n >= 121 && n <= 123) || (n >= 131 && n <= 133);
-}
-
-std::string MeldingNummersRegel(const std::string& naam, const ReplayStaal& s)
-{
-    char kop[64];
-    std::snprintf(kop, sizeof kop, "%-40.40s  ", naam.c_str());
-    std::string eerste, tweede;
-    for (int n = 0; n < 150; ++n) {
-        const bool groep1 = IsEersteMeldingGroep(n);
-        char k[8] = "    ";
-        if (s.meldingen[static_cast<std::size_t>(n)]) std::snprintf(k, sizeof k, groep1 ? "%3d " : "%3d*", n);
-        (groep1 ? eerste : tweede) += k;
-    }
-    return kop + eerste + " | " + tweede + "\n";
+    if (m.g_pCombinaties == nullptr) return;
+    for (int c = 0; c < m.g_pCombinaties->count; ++c)
+        Combinaties_MarkeerTypeGebruikt(m.g_pCombinaties->At<LoadCombination>(c)->Type);
 }
 
 }  // namespace kpunittest

@@ -1,10 +1,9 @@
 // What a replayed project adds to the self-test beyond its run: the XML-import test of a project in a test XML
 // folder, the IO copy of a project in an IO-test folder, the model counts line of the "alg" report, the steel
-// unity-check line of the "res" report with the message numbers of the "omh" report, and message lines
+// unity-check line of the "res" report with the combination types of the "omh" report, and message lines
 // appended to the project's reference output.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -36,19 +35,15 @@ bool MaakIoTestKopie(std::string& pad);
 std::string AantallenRegel(const KpModel& m, int staafVolgorde, const std::string& naam);
 bool SchrijfAantallen(VR_HANDLE alg, const KpModel& m, int staafVolgorde, const std::string& naam);
 
-// The steel results of a replayed project: the highest unity check over all combinations and elements, one per
-// load combination (-2 where there is none), and which message numbers 0 to 149 occurred.
+// The steel results of a replayed project: the highest unity check of the whole structure and that of every
+// steel element (-2 where there is none).
 struct ReplayStaal {
     float hoogste = -2.0f;
-    std::vector<float> perCombinatie;
-    std::array<bool, 150> meldingen{};
+    std::vector<float> perElement;
 };
 // "%-40.40s   UcStl %s\r\n" with the unity checks as "%8.3f".
 std::string UcRegel(const std::string& naam, const ReplayStaal& s);
-// "%-40.40s  " and a column per message number of either group ("%3d " / "%3d*", four spaces when it did not
-// occur), the groups separated by " | ", then "\n".
-std::string MeldingNummersRegel(const std::string& naam, const ReplayStaal& s);
-// True for the message numbers of the first group.
-bool IsEersteMeldingGroep(int nummer);
+// Marks the combination types of the model's load combinations as used by the project under test.
+void MarkeerCombinatieTypen(const KpModel& m);
 
 }  // namespace kpunittest

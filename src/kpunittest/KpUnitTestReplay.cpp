@@ -15,9 +15,9 @@
 #include "KpRekenen.h"
 #include "KpReplayHaken.h"
 #include "KpToegang.h"
+#include "LmtTeksten.h"
 #include "StaalDiensten.h"
 #include "StaalToetsRun.h"
-#include "StaalUC.h"
 #include "StaalUitvoer.h"
 #include "KpRelease.h"
 #include "VexoTest.h"
@@ -34,13 +34,11 @@ ExtraTekeningenHaak& Haak()
     return h;
 }
 
-// The steel check of a replayed steel project while it is open after its analysis: the highest unity check of
-// every combination and the message numbers that occurred.
+// The steel check of a replayed steel project while it is open after its analysis: the governing unity check of
+// every element and of the whole structure.
 int StaalVanReplay(ReplayStaal& uit, std::ostream& fouten)
 {
-    const int nComb = g_Model.g_pCombinaties != nullptr ? g_Model.g_pCombinaties->count : 0;
     uit = ReplayStaal{};
-    uit.perCombinatie.assign(static_cast<std::size_t>(std::max(nComb, 0)), -2.0f);
     if (!IsStaalToetsing()) return 0;
     if (const int rc = StaalToetsing_Voorbereiden(g_Model, fouten); rc != 0) return rc;
     StaalToetsRun run(g_Model, kprekdrv::KpHuidigRekenModel());
@@ -49,14 +47,11 @@ int StaalVanReplay(ReplayStaal& uit, std::ostream& fouten)
         fouten << "kplmt: the steel check did not run: " << u.melding << "\n";
         return 3;
     }
-    for (int c = 0; c < nComb; ++c) {
-        const float w = run.UcLijsten().WaardeGeval(1, c, 0);
-        uit.perCombinatie[static_cast<std::size_t>(c)] = w;
+    for (const StaalUcElement& e : run.Unities()) {
+        const float w = e.status != 0 ? e.maatgevend : -2.0f;
+        uit.perElement.push_back(w);
         uit.hoogste = std::max(uit.hoogste, w);
     }
-    for (const auto& element : run.Meldingen())
-        for (const StaalMeldingRec& r : element)
-            if (r.code >= 0 && r.code < 150) uit.meldingen[static_cast<std::size_t>(r.code)] = true;
     run.Afronden();
     return 0;
 }
@@ -71,6 +66,8 @@ public:
         // drawings.
         const auto daarna = [&]() -> int {
             geopend_ = true;
+            Combinaties_WisGebruikteTypen();
+            MarkeerCombinatieTypen(g_Model);
             const int s = StaalVanReplay(staal_, errors);
             // The steel lists' bar order: one entry per bar of the analysis model the steel check used (none
             // without a steel check).
@@ -125,7 +122,7 @@ public:
             ok = VR_WriteFile(res, r.data(), static_cast<uint32_t>(r.size())) == r.size();
         }
         if (VR_IsValidHandle(omh)) {
-            const std::string r = MeldingNummersRegel(name, staal_);
+            const std::string r = CombinatieTypenRegel(name);
             VR_WriteFile(omh, r.data(), static_cast<uint32_t>(r.size()));
         }
         return ok;

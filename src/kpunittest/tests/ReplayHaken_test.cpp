@@ -74,14 +74,17 @@ TEST_F(ReplayHaken, ABinaryProjectInAnXmlTestFolderIsTestedThroughItsXmlFile)
     EXPECT_NE(Lees(uit / "kapot.ref").find("\r\nError tijdens XML import\r\n"), std::string::npos) << Lees(uit / "kapot.ref");
     EXPECT_EQ(Regel(Lees(uit / "kplmt_vextest.res"), "kapot.lmw"), "kapot.lmw                                 ongeldig bestandstype \r");
 
-    // The steel project: its results, the unity checks of its one combination, the counts and the version.
+    // The steel project: its results, the unity check of the structure and of its one element (the hand case
+    // IPE 300: lateral-torsional buckling 0.622), the counts and the version; its combination types.
     EXPECT_NE(Lees(uit / "staal.ref").find("extremes"), std::string::npos);
     const std::string res = Regel(Lees(uit / "kplmt_vextest.res"), "staal.lmw");
     ASSERT_FALSE(res.empty());
     float hoogste = 0, eerste = 0;
     ASSERT_EQ(std::sscanf(res.c_str() + 40, "   UcStl %f %f", &hoogste, &eerste), 2) << res;
-    EXPECT_GT(hoogste, 0.1f) << res;
+    EXPECT_NEAR(hoogste, 0.622f, 0.0015f) << res;
     EXPECT_FLOAT_EQ(hoogste, eerste) << res;
+    const std::string omh = Regel(Lees(uit / "kplmt_vextest.omh"), "staal.lmw");
+    EXPECT_EQ(omh.size(), 42u + 150u * 4u + 3u) << omh;
     const std::string alg = Regel(Lees(uit / "kplmt_vextest.alg"), "staal.lmw");
     EXPECT_EQ(alg.substr(0, 58), "staal.lmw                                   2   2   0   1 ") << alg;
     EXPECT_NE(alg.find("EC NL      "), std::string::npos) << alg;
@@ -105,7 +108,7 @@ TEST_F(ReplayHaken, TheIoTestRunsTheSavedCopyAndRemovesIt)
     EXPECT_FALSE(Regel(Lees(uit / "kplmt_vextest.alg"), "staal.lmw_io_test.lmw").empty()) << Lees(uit / "kplmt_vextest.alg");
 }
 
-TEST(ReplayRegels, CountsUnityAndMessageLines)
+TEST(ReplayRegels, CountsAndUnityLines)
 {
     KpModel m;
     m.g_AlgGeg.Standard = 2;
@@ -120,18 +123,8 @@ TEST(ReplayRegels, CountsUnityAndMessageLines)
 
     kpunittest::ReplayStaal s;
     s.hoogste = 0.8765f;
-    s.perCombinatie = {0.5f, -2.0f, 0.8765f};
-    EXPECT_EQ(kpunittest::UcRegel("p.lmw", s), std::string(40 - 5, ' ').insert(0, "p.lmw") +
-                                                     "   UcStl    0.877   0.500  -2.000   0.877\r\n");
-    s.meldingen[3] = s.meldingen[12] = s.meldingen[131] = true;
-    const std::string omh = kpunittest::MeldingNummersRegel("p.lmw", s);
-    const std::size_t scheiding = omh.find(" | ");
-    ASSERT_NE(scheiding, std::string::npos);
-    EXPECT_NE(omh.find("  3 "), std::string::npos);
-    EXPECT_NE(omh.find("131 "), std::string::npos);
-    EXPECT_LT(omh.find("131 "), scheiding);  // first group
-    EXPECT_GT(omh.find(" 12*"), scheiding);  // second group
-    EXPECT_EQ(omh.size(), 42 + 150 * 4 + 3 + 1);
+    s.perElement = {0.5f, -2.0f, 0.8765f};
+    EXPECT_EQ(kpunittest::UcRegel("p.lmw", s), "p.lmw" + std::string(35, ' ') + "   UcStl    0.877   0.500  -2.000   0.877\r\n");
 }
 
 }  // namespace
