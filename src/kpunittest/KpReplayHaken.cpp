@@ -14,7 +14,6 @@
 #include "KpRapport.h"
 #include "KpToegang.h"
 #include "KpXmlProject.h"
-#include "LmtTeksten.h"
 #include "VrAppFiles.h"
 #include "kplib_selftest.h"
 
@@ -137,13 +136,6 @@ std::string UcRegel(const std::string& naam, const ReplayStaal& s)
     char kop[64];
     std::snprintf(kop, sizeof kop, "%-40.40s   UcStl ", naam.c_str());
     return kop + waarden + "\r\n";
-}
-
-void MarkeerCombinatieTypen(const KpModel& m)
-{
-    if (m.g_pCombinaties == nullptr) return;
-    for (int c = 0; c < m.g_pCombinaties->count; ++c)
-        Combinaties_MarkeerTypeGebruikt(m.g_pCombinaties->At<LoadCombination>(c)->Type);
 }
 
 }  // namespace kpunittest

@@ -43,7 +43,5 @@ struct ReplayStaal {
 };
 // "%-40.40s   UcStl %s\r\n" with the unity checks as "%8.3f".
 std::string UcRegel(const std::string& naam, const ReplayStaal& s);
-// Marks the combination types of the model's load combinations as used by the project under test.
-void MarkeerCombinatieTypen(const KpModel& m);
 
 }  // namespace kpunittest

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "KpBalkVelden.h"
+#include "KpBelastingData.h"
+#include "VrSmallQueries.h"
 #include "KpMateriaalLijst.h"
 #include "KpProjectLaden.h"
 #include "KpRekUitvoer.h"
@@ -62,12 +64,14 @@ public:
     {
         std::ostringstream errors;
         geopend_ = false;
+        // The combination and envelope types the run meets are marked per project.
+        Combinaties_WisGebruikteTypen();
         // After the run, while the project is still open: the steel check of a steel project, then the extra
         // drawings.
         const auto daarna = [&]() -> int {
             geopend_ = true;
-            Combinaties_WisGebruikteTypen();
-            MarkeerCombinatieTypen(g_Model);
+            // The results text marks no type (the report would): the types of the project's combinations.
+            for (int t : GetCombinatieTypen()) MarkeerCombTypeGebruikt(t);
             const int s = StaalVanReplay(staal_, errors);
             // The steel lists' bar order: one entry per bar of the analysis model the steel check used (none
             // without a steel check).
@@ -159,6 +163,13 @@ int RunReplay(const std::string& tests, const std::string& results, int* total, 
     KpInstalleerBalkGeometrie();
     KpInstalleerMateriaalBibliotheek();
     StaalDienstenInstalleren();
+    // The load services the window installs, with the marking of the combination types a run meets.
+    VrSmallQueryServices q;
+    q.getBerType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
+    q.getAnalyseProgrammaSoort = [] { return 3; };
+    q.markeerTypeGebruikt = [](int type) { Combinaties_MarkeerTypeGebruikt(type); };
+    KpBelastingDienstenInstalleren(q);
+    VrSetSmallQueryServices(q);
     HeadlessReplayApp app;
     CVexoTest vt;
     std::string t = tests, r = results;
