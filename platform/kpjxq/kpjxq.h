@@ -27,6 +27,10 @@ void KPJXQ_Voetplaat_kb_a1b1(float a, float b, float ar, float br, float h, floa
 float KPJXQ_Voetplaat_kb(float a, float b, float ar, float br, float h);
 // The anchorage type of an anchor: straight 1, hooked 2, anchor plate 4; 0 for types without one.
 EN2_TYPE_VERANKERING KPJXQ_BepAnkerType(TYPE_ANKER eTypeAnkerJXQ);
+// The strain at the tensile strength eps_t,su of the steel of an anchor grade (its ductility, used for the
+// strain limit of the anchors in a base-plate joint): 4.6 0.22; 5.6, 6.8 and 8.8 0.12; 10.9 0.09; a grade
+// the table does not hold gets the least of them, 0.09.
+float KPJXQ_ConstrA_eps_t_su(float AnkerKwal);
 
 // ---- Bolts ------------------------------------------------------------------------------------------
 // Bolt kinds of the connections part.

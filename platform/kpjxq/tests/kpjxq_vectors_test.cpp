@@ -48,6 +48,8 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
          const bool ok = KPJXQ_BepBoutklasseGegevens(F(r, "var_SterkteKlasse"), &fy, &fu);
          return Out{{"test_f_y_b", fy}, {"test_f_t_b", fu}, {"test_bOk", ok}};
        }},
+      {"KPJXQ_ConstrA_eps_t_su",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_ConstrA_eps_t_su(F(r, "var_AnkerKwal"))}}; }},
       {"KPJXQ_BepHoekstaalBeta3",
        [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepHoekstaalBeta3(F(r, "var_fS1"), F(r, "var_fDgnom"))}}; }},
       {"KPJXQ_ToetsBoutInteractie",

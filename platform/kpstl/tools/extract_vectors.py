@@ -757,6 +757,11 @@ def bolt_functions(lines):
     exp = re.search(r'against ([\d.]+), ([\d.]+) and ([\d.]+), tolerance ([\d.]+)', txt).groups()
     emit('KPJXQ_BepBoutrijKrachten', EC, exp[3], [('var_nRijen', 3)] + comps,
          [('test_FRij0', exp[0]), ('test_FRij1', exp[1]), ('test_FRij2', exp[2])])
+    _, k = step(lines, s, e, '`TESTMAIN_JXQ_ConstrA` (tolerance')
+    tol = re.search(r'tolerance ([\d.]+)', lines[k]).group(1)
+    header, body, _ = read_table(lines, k)
+    for grade, eps in body:
+        emit('KPJXQ_ConstrA_eps_t_su', EC, tol, [('var_AnkerKwal', grade)], [('test_rcode', eps)])
 
 
 def welds_rows_plates(lines):
@@ -1660,6 +1665,8 @@ SUITE_CAPACITY_TABLES = {'JXQ_boutcapaciteiten', 'JXQ_ankercapaciteiten'}
 # Procedures written by hand in the program (the others run the table's rows).
 SUITE_HAND_WRITTEN = {'UnitTest_KPSTL_BepaalImperfectiesTweedeOrde', 'TESTMAIN_UTL', 'TESTMAIN_KPSTL_EN3P18_2',
                       'TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten', 'TESTMAIN_KPSTL_Brand_Reeksen'}
+# Cases written by hand in the program (direct calls, no wrapper): the table's function and the case's name.
+SUITE_HAND_CASES = {'KPJXQ_BepBoutrijKrachten': 'JXQ_BoutrijKrachten'}
 # Inputs the tables leave out that the wrapper passes unlogged (the Part's constant).
 SUITE_EXTRA = {'KPSTL_Bep_Kip_Equiv_qlast': 'in12_arg=1'}
 # Inputs the wrapper logs under another name than the vector table.
@@ -1707,6 +1714,11 @@ def suite_table(checks, suite_doc, out):
             if f == func:
                 ins = re.sub(r'\b%s=' % old, new + '=', ins)
                 outs = re.sub(r'\b%s=' % old, new + '=', outs)
+        if func in SUITE_HAND_CASES:
+            proc = next(p for p, rx in SUITE_PROCEDURES if re.match(rx, func))
+            values = ' '.join([ins, ' '.join(o.lstrip('#') for o in outs.split()), 'tol=%s' % tol])
+            tables.setdefault(proc, []).append((norm, SUITE_HAND_CASES[func], ins, values))
+            continue
         if not suite_rows.has_wrapper(func):
             unwrapped.add(func)
             continue
@@ -1737,7 +1749,7 @@ def suite_table(checks, suite_doc, out):
         if p == 'TESTMAIN_JXQ_diversen':
             tables.setdefault(p, []).append(('*', '@TESTMAIN_JXQ_XmlFileVersie', '', ''))
         for norm, func, ins, values in tables.get(p, []):
-            if func in ('JXQ_Capaciteitregel', '@TESTMAIN_JXQ_XmlFileVersie'):
+            if func in ('JXQ_Capaciteitregel', '@TESTMAIN_JXQ_XmlFileVersie') or func in SUITE_HAND_CASES.values():
                 table.add(norm, func, values, ins)
                 continue
             if 'tol' not in suite_rows.output_names(func) and not suite_rows.wrapper(func).has_tol():

@@ -8,6 +8,7 @@ void RegisterLoadsSuite();
 void RegisterSteelSuite();
 void RegisterProfileSuite();
 void RegisterConnectionSuites();
+void RegisterBoltRowForces();
 void RegisterSteelFireSeries();
 void RegisterConcreteSuite();
 void RegisterConcreteBarTests();
@@ -18,6 +19,7 @@ void RegisterLibrarySuites()
     RegisterSuite("KPBEL", UnitTest_KPBEL_Main);
     RegisterSteelSuite();
     RegisterConnectionSuites();
+    RegisterBoltRowForces();
     RegisterSteelFireSeries();
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
     RegisterConcreteSuite();
