@@ -9,6 +9,7 @@ void RegisterSteelSuite();
 void RegisterProfileSuite();
 void RegisterConnectionSuites();
 void RegisterBoltRowForces();
+void RegisterClassificationSweep();
 void RegisterSteelFireSeries();
 void RegisterConcreteSuite();
 void RegisterConcreteBarTests();
@@ -20,6 +21,7 @@ void RegisterLibrarySuites()
     RegisterSteelSuite();
     RegisterConnectionSuites();
     RegisterBoltRowForces();
+    RegisterClassificationSweep();
     RegisterSteelFireSeries();
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
     RegisterConcreteSuite();

@@ -1,5 +1,6 @@
-// The connections cases of the steel suite written by hand or added to its table: the bolt-row forces
-// (traced, not logged, counted once per norm round) and the strain limits of the anchor grades.
+// Cases of the steel suite written by hand or added to its table: the bolt-row forces (traced, not logged,
+// counted once per norm round), the strain limits of the anchor grades and the traced sweeps of the plastic
+// neutral axis in the classification test.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,6 +69,37 @@ TEST(SteelSuiteConnections, AnchorGradeStrainLimits)
     const std::string log = ReadFile(dir + "3stl-unittest-2.log.htm");
     EXPECT_NE(log.find("[TESTPROC_KPJXQ_ConstrA_eps_t_su-test-7]"), std::string::npos);
     EXPECT_EQ(log.find("[TESTPROC_KPJXQ_ConstrA_eps_t_su-test-8]"), std::string::npos);
+}
+
+// Each section's sweep traces 101 lines from full compression to full tension after its cases; the log
+// and the counts hold the six cases only.
+TEST(SteelSuiteConnections, ClassificationSweepsAreTracedNotCounted)
+{
+    kpunittest::RegisterBuiltinSuites();
+    STR_VRLIB_UNITTEST_CONTEXT* ctx = VrLib_UnitTest_GetContext();
+    g_trace.clear();
+    const int wasOn = VrGetTrace();
+    VrSetTrace(1);
+    const VrTraceSink previous = VrSetTraceSink(Collect);
+    const int ok = ctx->okCount, fail = ctx->failCount;
+    kpunittest::RunProcedure(ctx, "KPSTL", "TESTMAIN_KPSTL_EN3P11_5_5_2", 2);
+    const int counted = ctx->okCount + ctx->failCount - ok - fail;
+    VrSetTraceSink(previous);
+    VrSetTrace(wasOn);
+    EXPECT_EQ(counted, kpunittest::ProcedureRowCount("KPSTL", "TESTMAIN_KPSTL_EN3P11_5_5_2") / 2 - 2);
+    for (const char* s : {"A", "B"}) {
+        const std::string first = std::string(" ") + s + " Ypl test -50   -1250000 ";
+        const std::string middle = std::string(" ") + s + " Ypl test   0          0 ";
+        const std::string last = std::string(" ") + s + " Ypl test  50    1250000 ";
+        EXPECT_NE(g_trace.find(first), std::string::npos) << s;
+        EXPECT_NE(g_trace.find(middle), std::string::npos) << s;
+        EXPECT_NE(g_trace.find(last), std::string::npos) << s;
+    }
+    // sweep A ends before the first case of section B is made, 202 lines in all
+    std::size_t lines = 0;
+    for (std::size_t p = g_trace.find("Ypl test"); p != std::string::npos; p = g_trace.find("Ypl test", p + 1)) ++lines;
+    EXPECT_EQ(lines, 202u);
+    EXPECT_LT(g_trace.find(" A Ypl test  50"), g_trace.find(" B Ypl test -50"));
 }
 
 }  // namespace
