@@ -586,7 +586,15 @@ CHAPTER = {'2': 'UnitTest_EN2_2', '3': 'UnitTest_EN2_3', '4': 'UnitTest_EN2_4', 
 # Procedures that run their cases under the codes 2, 3 and 4 in turn (the rows of code 3 are kept).
 SUITE_NORM_LOOPS = {'TESTMAIN_KPBET_Betonkwaliteit', 'TESTMAIN_KPBET_Betonstaal'}
 # Cases written by hand in the program, with the names the rows give their values by position.
-SUITE_CASES = {'KPBET_Bepaal_Staaf_Oppervlak': (['var_diam', 'var_type', 'var_int', 'var_opp'], ['test_rcode'])}
+SUITE_CASES = {'KPBET_Bepaal_Staaf_Oppervlak': (['var_diam', 'var_type', 'var_int', 'var_opp'], ['test_rcode']),
+               'KPBET_IsOngewapendToegestaanBijBoorpaal': (
+                   ['var_Diameter', 'var_Nxd', 'var_Myd', 'var_A_ben', 'var_eKeuzeBoorPaalOngewapendToestaan'], ['test_rcode']),
+               'KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend': (
+                   ['var_Diameter', 'var_Nxd', 'var_Myd', 'var_StaafDiameter', 'var_A_ben',
+                    'var_eKeuzeBoorPaalOngewapendToestaan'],
+                   ['test_eMinWapToepassen', 'test_Amin_boorpaal', 'test_MinWapeningsDiameter', 'test_Amin_aantal']),
+               'KPBET_BepaalMinimaleWapeningBoorpaal': (
+                   ['var_Diameter', 'var_StaafDiameter'], ['test_Amin_boorpaal', 'test_MinWapeningsDiameter', 'test_Amin_aantal'])}
 # Cases written by hand that take the table's inputs and expected values as they stand (texts in single
 # quotes): the bar combinations, bundles and bar strings, read and checked by the program itself.
 SUITE_RAW_CASES = {'KPBET_add_wapcomb2WapComb': 'KPBET_WapCombOptellen', 'KPBET_wap_bundel': 'KPBET_WapBundel',
@@ -596,6 +604,11 @@ SUITE_RAW_CASES = {'KPBET_add_wapcomb2WapComb': 'KPBET_WapCombOptellen', 'KPBET_
                    'EN2_P11_Bijlage_B1_tbv_3_1_4_h4': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
 # Rows that add the expected record fields to the case before them (same inputs and norm).
 SUITE_RECORD_ROWS = {'EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
+# Procedures whose cases run function by function in this order (their vector table interleaves them).
+SUITE_FUNCTION_ORDER = {'TESTMAIN_KPBET_Boorpaal': ['KPBET_IsOngewapendToegestaanBijBoorpaal',
+                                                    'KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend',
+                                                    'KPBET_BepaalMinimaleWapeningBoorpaal',
+                                                    'KPBET_BepaalMinimaleLengteKopWapeningBoorpaal']}
 # Procedures written by hand in the program.
 SUITE_HAND_WRITTEN = {'TESTMAIN_KPBET_EigenBetonStaal', 'TESTMAIN_KPBET_NormLus1', 'TESTMAIN_KPBET_NormLus2',
                       'TESTMAIN_KPBET_Bundels', 'TESTMAIN_KPBET_Str2Diam'}
@@ -673,7 +686,8 @@ def suite_table(checks, library, out):
                 continue
             if func in SUITE_CASES:
                 names_in, names_out = SUITE_CASES[func]
-                values = ' '.join('%s=%s' % nv for nv in zip(names_in + names_out, ins.split(';') + exp.split(';')))
+                values = ' '.join('%s=%s' % (n, v.lstrip('#'))
+                                  for n, v in zip(names_in + names_out, ins.split(';') + exp.split(';')))
                 procs.setdefault(proc, []).append((norm, func, ins, values + ' tol=%s' % tol))
                 continue
             if not suite_rows.has_wrapper(func):
@@ -690,6 +704,8 @@ def suite_table(checks, library, out):
                 partial.add(func)
                 continue
             procs.setdefault(proc, []).append((norm, func, ins, values))
+    for p, order in SUITE_FUNCTION_ORDER.items():
+        procs[p] = sorted(procs.get(p, []), key=lambda r: order.index(r[1]) if r[1] in order else len(order))
     table = suite_rows.Table()
     table.proc('UnitTest_KPBET_Suite')
     for p, norms in SUITE_ORDER:

@@ -10,6 +10,7 @@ void RegisterProfileSuite();
 void RegisterConnectionSuites();
 void RegisterBoltRowForces();
 void RegisterClassificationSweep();
+void RegisterBoredPileCases();
 void RegisterSteelFireSeries();
 void RegisterConcreteSuite();
 void RegisterConcreteBarTests();
@@ -26,6 +27,7 @@ void RegisterLibrarySuites()
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
     RegisterConcreteSuite();
     RegisterConcreteBarTests();
+    RegisterBoredPileCases();
     RegisterSuite("KPBET", UnitTest_KPBET_Main);
     RegisterProfileSuite();
     RegisterSuite("KPPRF", UnitTest_KPPRF_Main);
