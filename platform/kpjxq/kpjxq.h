@@ -44,8 +44,9 @@ enum : JXQ_BOUTSOORT {
 float KPJXQ_Staaf_ToetsVervCap(float A, float fy, float GammaM0, float Anet, float fu, float GammaM2);
 // the largest shear force on a bolt of a kind under the tension Ftsd (Table 3.4); 0 for an unknown kind
 float KPJXQ_MaxDwarskrachtOpBout(JXQ_BOUTSOORT eBoutSoort, float Ftsd, float Ftud, float Fvud);
-// f_yb and f_ub of a bolt class; TRUE when the annex in force allows it (EN 1993-1-8 3.1.1)
-bool KPJXQ_BepBoutklasseGegevens(float SterkteKlasse, float* f_y_b, float* f_t_b);
+// f_yb and f_ub of a bolt class; TRUE (also in bOk, when given) when the annex in force allows it
+// (EN 1993-1-8 3.1.1)
+bool KPJXQ_BepBoutklasseGegevens(float SterkteKlasse, float* f_y_b, float* f_t_b, int32_t* bOk);
 // beta_3 of an angle connected by one leg with three or more bolts (EN 1993-1-8 Table 3.8)
 float KPJXQ_BepHoekstaalBeta3(float fS1, float fDgnom);
 // the tension-shear interaction of a bolt (Table 3.4); 999 without capacities

@@ -45,7 +45,9 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
       {"KPJXQ_BepBoutklasseGegevens",
        [](const Row& r) {
          float fy = -1, fu = -1;
-         const bool ok = KPJXQ_BepBoutklasseGegevens(F(r, "var_SterkteKlasse"), &fy, &fu);
+         int32_t bOk = -1;
+         const bool ok = KPJXQ_BepBoutklasseGegevens(F(r, "var_SterkteKlasse"), &fy, &fu, &bOk);
+         EXPECT_EQ(bOk, ok ? 1 : 0);
          return Out{{"test_f_y_b", fy}, {"test_f_t_b", fu}, {"test_bOk", ok}};
        }},
       {"KPJXQ_ConstrA_eps_t_su",
