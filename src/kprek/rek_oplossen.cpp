@@ -558,6 +558,7 @@ RekSpaarsFactor* RekWerkSpaars(RekBandWerk& bw, const RekBandOplosser& oplosser)
     bw.bandSchoon = false;
     // The kept lines and bedded matrices belong to the bars of the analysis before.
     bw.lijnen.clear();
+    bw.lijnenBekeken = false;
     bw.gebed.clear();
     bw.staafPlaatsen.clear();
     bw.plaatsenKlaar.clear();
@@ -711,7 +712,12 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
   if (bw) {
     bw->oplossing = ++bw->laatsteOplossing;
     if (bw->oplossing == 0) bw->oplossing = ++bw->laatsteOplossing;  // 0 means none
-    if (bw->lijnen.size() != werk.size()) bw->lijnen.resize(werk.size());
+    // Only the contact search of bars that may lift off keeps lines (a record per bar, some 270 bytes).
+    if (bw->lijnen.size() != werk.size() && (!bw->lijnenBekeken || !bw->lijnen.empty())) {
+      bw->lijnenBekeken = true;
+      if (std::any_of(werk.begin(), werk.end(), [](const RekStaafWerk& w) { return w.liftOffMogelijk(); }))
+        bw->lijnen.resize(werk.size());
+    }
     for (RekLijnCache& c : bw->lijnen) c.oplossing = bw->oplossing;
   }
   // Straight assembly into the sparse values needs the place of every entry of the non-linear bars, and no

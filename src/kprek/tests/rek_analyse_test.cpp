@@ -1015,7 +1015,7 @@ TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
   };
   // The bar's loads times a factor (positions kept).
   auto geschaald = [](RekStaafWerk w, double c) {
-    for (RekBarStretchModel* m : {&w.stukken, &w.lijn})
+    for (RekBarStretchModel* m : {&w.stukken})
       for (RekStretch& r : m->stukken) {
         for (int i = 0; i < 3; ++i) r.q[i] *= c, r.dq[i] *= c, r.qs[i] *= c, r.dqs[i] *= c, r.P[i] *= c, r.M[i] *= c;
         r.tq *= c;
