@@ -293,10 +293,6 @@ namespace {
 template <class Doel>
 int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, Doel& d,
                std::vector<double>& rhs, const std::vector<int>& positie, RekBandWerk* cache) {
-  if (cache && cache->gebed.size() != werk.size()) {
-    cache->gebed.clear();
-    cache->gebed.resize(werk.size());
-  }
   for (std::size_t wi = 0; wi < werk.size(); ++wi) {
     RekStaafWerk& w = werk[wi];
     if (w.inactief || !RekIsNietLineair(m, w)) continue;
@@ -306,6 +302,11 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
     bool globaal = false;                       // w.K and w.Kg as assembled already
     RekGebedCache::Matrices* termen = nullptr;  // where the load terms of this pass are kept
     if (w.gebed()) {
+      // Kept per bar work record, made when a model has bedded bars.
+      if (cache && cache->gebed.size() != werk.size()) {
+        cache->gebed.clear();
+        cache->gebed.resize(werk.size());
+      }
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
       RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
       RekVec6 l2{};
