@@ -306,8 +306,9 @@ void DrukDoorbuigingVelden(tagTHDC* ctx, const KpModel& m, const KpDoorbuigingMo
          {"lrep   Veldlengte of 2*overstekslengte", "wbij   De bijkomende vervorming: wtot - w1",
           "wtot   De totale vervorming: w1+w2+w3", "wmax   De maximale vervorming: wtot verminderd met de zeeg wc",
           "lrep/  De relatieve maximale doorbuiging: lrep/wmax (lrep/wbij)",
-          "Doorbuiging omhoog positief, gemeten vanaf de koorde tussen de veldeinden; positie \"/\": het vrije",
-          "einde van een overstek ten opzichte van de raaklijn bij zijn steunpunt."})
+          "Doorbuiging omhoog positief, gemeten vanaf de koorde tussen de veldeinden;",
+          "positie \"/\": het vrije einde van een overstek ten opzichte van de raaklijn",
+          "bij zijn steunpunt."})
         Regel(ctx, uitleg);
 }
 

@@ -5,6 +5,7 @@
 #include "KpRapportStaal.h"
 #include "KpProjectData.h"
 #include "KpRapportDoorbuiging.h"
+#include "KpRapportProfielvormen.h"
 #include "KpRapportResultaten.h"
 #include "LmtInstellingen.h"
 #include "dazar_bestand.h"
@@ -248,6 +249,7 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
     }
     if (!stop && sel.doorsneden) {
         Uitvoer_Doorsneden(&ctx, legeRegels, woordenlijst);
+        Uitvoer_Profielvormen(&ctx, g_Model);
         stop = Stop(&ctx, "profielen");
     }
     if (!stop && sel.resultaten && sel.analyse) {
