@@ -41,20 +41,19 @@ double KruipCoefficient(const KpModel& m, int balk)
     return std::isfinite(phi) && phi > 0.0 ? phi : 0.0;
 }
 
-// The slope dw/dx of a set's diagram at position x of the beam (the diagram point nearest to it).
+// The slope dw/dx of a set's diagram at position x of the beam (the diagram point nearest to it; the diagram is in
+// beam order, each beam's points by position).
 double Helling(const KpResultaatSet& set, int balk, double x)
 {
-    double beste = 1e300, dw = 0.0;
-    for (const KpDiagramPunt& p : set.diagram) {
-        if (p.balk != balk)
-            continue;
-        const double d = std::fabs(p.positie - x);
-        if (d < beste) {
-            beste = d;
-            dw = p.dw;
-        }
-    }
-    return dw;
+    const auto& d = set.diagram;
+    const auto lo = std::lower_bound(d.begin(), d.end(), balk, [](const KpDiagramPunt& p, int b) { return p.balk < b; });
+    const auto hi = std::upper_bound(lo, d.end(), balk, [](int b, const KpDiagramPunt& p) { return b < p.balk; });
+    if (lo == hi)
+        return 0.0;
+    auto i = std::lower_bound(lo, hi, x, [](const KpDiagramPunt& p, double v) { return p.positie < v; });
+    if (i == hi || (i != lo && std::fabs((i - 1)->positie - x) < std::fabs(i->positie - x)))
+        --i;
+    return i->dw;
 }
 
 struct Span {
