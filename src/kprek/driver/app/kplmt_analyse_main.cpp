@@ -7,7 +7,8 @@
 // --concrete-report it writes the concrete chapter of the report of every designed beam as text (default: the
 // project's name with ".concrete_report.txt"); with
 // --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
-// ".steel-report.txt"; the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
+// ".steel-report.txt"; with --report the calculation report with the parts the project's output selection chooses
+// and the results of the analysis as text (default: the project's name with ".report.txt"); the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
 // (default: the project's name with "_steel.xml"), with --dxf the pile plan and the beam plan beside the project
 // ("<name>_palenplan.dxf", "<name>_balkenplan.dxf"; the reinforcement drawing's refusal on standard error).  No Qt on
 // this path; the message texts come from the resource library libkplmttn.so beside it.
@@ -25,6 +26,7 @@
 #include "StaalUitvoer.h"
 #include "KpRapportJob.h"
 #include "KpRapportStaal.h"
+#include "KpRapportOnbemand.h"
 #include "ruzer1_uitvoer.h"
 #include "KpRapportBeton.h"
 #include "KpRelease.h"
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
     // The steel data of a project are read, made new and checked as the program does (older records brought
     // up to date, the steel-concrete member check), so that the unattended run reports what the window shows.
     StaalDienstenInstalleren();
-    std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml;
+    std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml, volledig;
+    bool metVolledig = false;
     bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,
          metDxf = false;
     int staalLayout = 2;
@@ -72,6 +75,9 @@ int main(int argc, char** argv) {
         } else if (a == "--concrete-report" || a.rfind("--concrete-report=", 0) == 0) {
             metRapport = true;
             rapport = a.size() > 17 ? a.substr(18) : std::string();
+        } else if (a == "--report" || a.rfind("--report=", 0) == 0) {
+            metVolledig = true;
+            volledig = a.size() > 8 ? a.substr(9) : std::string();
         } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
             metStaal = true;
             staal = a.size() > 7 ? a.substr(8) : std::string();
@@ -86,7 +92,7 @@ int main(int argc, char** argv) {
         } else if (a == "--dxf") {
             metDxf = true;
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -99,7 +105,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -117,6 +123,7 @@ int main(int argc, char** argv) {
     if (beton.empty()) beton = stam + ".concrete.txt";
     if (staal.empty()) staal = stam + ".steel.txt";
     if (rapport.empty()) rapport = stam + ".concrete_report.txt";
+    if (volledig.empty()) volledig = stam + ".report.txt";
     if (staalRapport.empty()) staalRapport = stam + ".steel-report.txt";
     if (staalXml.empty()) staalXml = stam + "_steel.xml";
     int code;
@@ -137,7 +144,7 @@ int main(int argc, char** argv) {
         }
         return c;
     };
-    if (!metBeton && !metStaal && !metRapport && !metStaalRapport && !metStaalXml && !metDxf) {
+    if (!metBeton && !metStaal && !metRapport && !metStaalRapport && !metStaalXml && !metDxf && !metVolledig) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
@@ -159,7 +166,8 @@ int main(int argc, char** argv) {
                 }
             }
             const int d = tekeningen();
-            return b != 0 ? b : s != 0 ? s : r != 0 ? r : sr != 0 ? sr : x != 0 ? x : d;
+            const int v = metVolledig ? KpRapportOnbemand(g_Model, volledig, std::cerr) : 0;
+            return b != 0 ? b : s != 0 ? s : r != 0 ? r : sr != 0 ? sr : x != 0 ? x : d != 0 ? d : v;
         });
     }
     // The run leaves no work folder behind, and clears those of runs that were killed.
