@@ -112,8 +112,11 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
             continue;
         const auto velden = Velden(m, *d);
         std::vector<ScheurwijdteRij> scheur;
+        Scheurvorming733Uitslag scheur733;
         if (methode == 2)
             scheur = Beton_VerzamelScheurwijdteRijen(m, *d);
+        else
+            scheur733 = Beton_VerzamelScheurvormingRijen(m, *d);
         const ruzer1::DoorbuigingResultaat doorb = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), *d, type);
         for (size_t v = 0; v < velden.size(); ++v) {
             const double lo = velden[v].first - 1.0, hi = velden[v].second + 1.0;
@@ -157,6 +160,17 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
                     for (const ScheurwijdteRij& s : scheur)
                         if (s.zijde == zijde && s.positie >= lo && s.positie <= hi && Beton_ScheurwijdteRijTelt(s))
                             BetonUcNeem(e, s.uc, s.positie, s.positie);
+                }
+            }
+            if (methode != 2 && scheur733.status == 1) {
+                // 7.3.3: the provided bar over the largest diameter and the spacing over the largest spacing
+                for (int zijde : {1, 0}) {
+                    BetonUcRegel& e = nieuw("CrackFormation", zijde);
+                    for (const Scheurvorming733Rij& s : scheur733.rijen)
+                        if (s.zijde == zijde && s.berekend && s.positie >= lo && s.positie <= hi)
+                            BetonUcNeem(e, BetonScheurUc733(BetonUcDeling(s.diameter, s.diameterMax),
+                                                            BetonUcDeling(s.hoh, s.hohVlag ? s.hohMax : 0.0)),
+                                        s.positie, s.positie);
                 }
             }
             if (doorb.status == 1 && v < doorb.velden.size() && doorb.velden[v].status == 1) {

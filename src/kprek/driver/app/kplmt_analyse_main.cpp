@@ -5,7 +5,8 @@
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
 // it checks the steel elements in every combination (default: the project's name with ".steel.txt"); with
 // --concrete-report it writes the concrete chapter of the report of every designed beam as text (default: the
-// project's name with ".concrete_report.txt"); with
+// project's name with ".concrete_report.txt"; --concrete-intermediate adds the intermediate results, as that
+// switch of the output selection does: equal rows are then not merged); with
 // --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
 // ".steel-report.txt"; the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
 // (default: the project's name with "_steel.xml"), with --dxf the pile plan and the beam plan beside the project
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     StaalDienstenInstalleren();
     std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml;
     bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,
-         metDxf = false;
+         metDxf = false, betonTussen = false;
     int staalLayout = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
         } else if (a == "--concrete-report" || a.rfind("--concrete-report=", 0) == 0) {
             metRapport = true;
             rapport = a.size() > 17 ? a.substr(18) : std::string();
+        } else if (a == "--concrete-intermediate") {
+            betonTussen = true;
         } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
             metStaal = true;
             staal = a.size() > 7 ? a.substr(8) : std::string();
@@ -65,7 +68,7 @@ int main(int argc, char** argv) {
         } else if (a == "--dxf") {
             metDxf = true;
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--concrete-intermediate] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--concrete-intermediate] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
             const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
             const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
-            const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr) : 0;
+            const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr, betonTussen) : 0;
             int sr = 0;
             if (metStaalRapport) {
                 StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), staalLayout);
