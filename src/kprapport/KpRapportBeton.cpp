@@ -403,7 +403,7 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
                 continue;
             Rij(ctx, kop, eerste);
             const double grens = Beton_GetDoorbuigingsEis(m, v.eind - v.start);
-            const double uc = grens > 0 ? std::fabs(v.w) / grens : 0.0;
+            const double uc = grens > 0 ? std::fabs(v.Maatgevend()) / grens : 0.0;
             const std::string lang = v.wLang != 0.0 ? Fmt("%8.2f", v.wLang) : "-";
             const bool faalt = Beton_DoorbuigingVoldoetNiet(uc);
             kpg_Printf(ctx, Regel(m, kDrb, 7).c_str(), v.veld, (v.eind - v.start) / 1000.0, v.wOngescheurd, v.w,

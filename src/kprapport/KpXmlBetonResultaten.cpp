@@ -176,7 +176,7 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
             if (doorb.status == 1 && v < doorb.velden.size() && doorb.velden[v].status == 1) {
                 const ruzer1::DoorbuigingVeld& dv = doorb.velden[v];
                 BetonUcRegel& e = nieuw("Deflection", -1);
-                BetonUcNeem(e, BetonUcDeling(std::fabs(dv.w), Beton_GetDoorbuigingsEis(m, dv.eind - dv.start)), dv.start, dv.eind);
+                BetonUcNeem(e, BetonUcDeling(std::fabs(dv.Maatgevend()), Beton_GetDoorbuigingsEis(m, dv.eind - dv.start)), dv.start, dv.eind);
             }
             const BetonUcRegel beslissend = BetonUcMaatgevend(r, b, static_cast<int>(v));
             r.push_back(beslissend);

@@ -258,6 +258,17 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
             }
         }
     }
+    // a span's points and deflections under the moment line of combination c of a re-analysed model; false when
+    // the model does not give the moment at some point
+    auto vulMetModel = [&](const ScheurStijfheidModel& sm, std::size_t c, DoorbuigingVeld& kandidaat) {
+        bool gelezen = true;
+        VulVeld(d, [&](double x) {
+            double M = 0.0;
+            if (!sm.Moment(d.balkIndex, c, x, M)) gelezen = false;
+            return M;
+        }, kruipOp, kandidaat);
+        return gelezen;
+    };
     const std::vector<BalkSteunpunt> steun = BalkSteunpunten(m, d.balkIndex);
     // the spans: from support to support; a stretch before the first or after the last support is a cantilever
     std::vector<std::pair<double, double>> velden;
@@ -286,12 +297,7 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
                 DoorbuigingVeld beste;
                 for (std::size_t c = 0; c < scheur->Combinaties().size(); ++c) {
                     DoorbuigingVeld kandidaat = veld;
-                    bool gelezen = true;
-                    VulVeld(d, [&](double x) {
-                        double M = 0.0;
-                        if (!scheur->Moment(d.balkIndex, c, x, M)) gelezen = false;
-                        return M;
-                    }, kruipOp, kandidaat);
+                    const bool gelezen = vulMetModel(*scheur, c, kandidaat);
                     if (gelezen && (beste.punten.empty() || std::fabs(kandidaat.w) > std::fabs(beste.w)))
                         beste = std::move(kandidaat), beste.kombinatie = scheur->Combinaties()[c].kombinatie + 1;
                 }
@@ -307,12 +313,7 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
                 int kombinatie = 0;
                 for (std::size_t c = 0; c < lang->Combinaties().size(); ++c) {
                     DoorbuigingVeld kandidaat = veld;
-                    bool gelezen = true;
-                    VulVeld(d, [&](double x) {
-                        double M = 0.0;
-                        if (!lang->Moment(d.balkIndex, c, x, M)) gelezen = false;
-                        return M;
-                    }, kruipOp, kandidaat);
+                    const bool gelezen = vulMetModel(*lang, c, kandidaat);
                     if (gelezen && (kombinatie == 0 || std::fabs(kandidaat.wLang) > std::fabs(wLang)))
                         wLang = kandidaat.wLang, kombinatie = lang->Combinaties()[c].kombinatie + 1;
                 }

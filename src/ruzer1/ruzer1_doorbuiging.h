@@ -72,6 +72,9 @@ struct DoorbuigingVeld {
     double wLang = 0;                        // the same, long term (0 without creep)
     int kombinatieLang = 0;                  // the governing combination of the long-term model, 0 none
     double grens = 0;                        // limit: span / 250 [mm]
+    // The deflection the limit is checked against: the final one, long term with creep when it was computed
+    // (7.4.1(4): the sag under quasi-permanent loads), else the short-term one.
+    double Maatgevend() const { return wLang != 0.0 ? wLang : w; }
     int kombinatie = 0;                      // the governing combination of the cracked model (1-based), 0 none
 };
 struct DoorbuigingResultaat {

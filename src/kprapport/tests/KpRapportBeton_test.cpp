@@ -137,19 +137,23 @@ TEST_F(KpRapportBetonTest, HandGevalInHetRapport)
     EXPECT_TRUE(onder && boven && beugels) << t;
     // deflection: 2.93 mm uncracked; analysed again with cracked stiffness the inner support takes 275 kNm and
     // the spans deflect 12.3 mm at 2.83 m (secant solution by hand); on the long term (creep 2.434) at least the
-    // uncracked 2.93 x 3.434 = 10.06 mm and more than on the short term
+    // uncracked 2.93 x 3.434 = 10.06 mm and more than on the short term; the final (long-term) deflection is the
+    // one checked against the limit
     {
         std::istringstream rijen(t);
         int gevonden = 0;
         while (std::getline(rijen, regel)) {
             int veld = 0;
-            double L = 0, wOng = 0, w = 0, wLang = 0, grens = 0;
-            if (std::sscanf(regel.c_str(), "%d %lf %lf %lf %lf %lf", &veld, &L, &wOng, &w, &wLang, &grens) == 6 &&
+            double L = 0, wOng = 0, w = 0, wLang = 0, grens = 0, pos = 0, uc = 0;
+            if (std::sscanf(regel.c_str(), "%d %lf %lf %lf %lf %lf %lf %lf", &veld, &L, &wOng, &w, &wLang, &grens, &pos,
+                            &uc) == 8 &&
                 L == 7.0 && wOng > 0.5 && wOng < 100.0 && grens > 0.0) {  // not the stiffness rows (areas there)
                 ++gevonden;
                 EXPECT_NEAR(wOng, 2.93, 0.01) << regel;
                 EXPECT_NEAR(w, 12.3, 0.3) << regel;
                 EXPECT_GT(wLang, std::max(10.06, w)) << regel;
+                // the final deflection (long term) is checked against the limit
+                EXPECT_NEAR(uc, wLang / grens, 0.002) << regel;
             }
         }
         EXPECT_EQ(gevonden, 2) << t;

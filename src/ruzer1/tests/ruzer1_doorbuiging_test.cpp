@@ -175,6 +175,7 @@ TEST(BetonDoorbuiging, LangeDuurEenVeldOngescheurd) {
     const DoorbuigingVeld& v = r.velden[0];
     EXPECT_NEAR(v.w, 0.882, 0.01);
     EXPECT_NEAR(v.wLang, 3.027, 0.03);
+    EXPECT_DOUBLE_EQ(v.Maatgevend(), v.wLang) << "the final deflection is checked";
     EXPECT_EQ(v.kombinatieLang, 2);
     EXPECT_TRUE(r.langModel);
     EXPECT_EQ(r.scheurCodeLang, 0);
