@@ -5,13 +5,15 @@
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
 // it checks the steel elements in every combination (default: the project's name with ".steel.txt"); with
 // --concrete-report it writes the concrete chapter of the report of every designed beam as text (default: the
-// project's name with ".concrete_report.txt"); with
+// project's name with ".concrete_report.txt"; --concrete-intermediate adds the intermediate results, as that
+// switch of the output selection does: equal rows are then not merged); with
 // --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
-// ".steel-report.txt"; with --report the calculation report with the parts the project's output selection chooses
-// and the results of the analysis as text (default: the project's name with ".report.txt"); the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
+// ".steel-report.txt"; the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
 // (default: the project's name with "_steel.xml"), with --dxf the pile plan and the beam plan beside the project
 // ("<name>_palenplan.dxf", "<name>_balkenplan.dxf"; the reinforcement drawing's refusal on standard error).  No Qt on
-// this path; the message texts come from the resource library libkplmttn.so beside it.
+// this path; the message texts come from the resource library libkplmttn.so beside it.  With --report it writes the
+// calculation report with the parts the project's output selection chooses and the results of the analysis as
+// text (default: the project's name with ".report.txt").
 #include <unistd.h>
 
 #include <clocale>
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
     std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml, volledig;
     bool metVolledig = false;
     bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,
-         metDxf = false;
+         metDxf = false, betonTussen = false;
     int staalLayout = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
         } else if (a == "--report" || a.rfind("--report=", 0) == 0) {
             metVolledig = true;
             volledig = a.size() > 8 ? a.substr(9) : std::string();
+        } else if (a == "--concrete-intermediate") {
+            betonTussen = true;
         } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
             metStaal = true;
             staal = a.size() > 7 ? a.substr(8) : std::string();
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
         } else if (a == "--dxf") {
             metDxf = true;
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--concrete-intermediate] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -105,7 +109,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--concrete-intermediate] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -150,7 +154,7 @@ int main(int argc, char** argv) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
             const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
             const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
-            const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr) : 0;
+            const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr, betonTussen) : 0;
             int sr = 0;
             if (metStaalRapport) {
                 StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), staalLayout);
