@@ -251,3 +251,33 @@ TEST(StaalPaginaActivering, AProjectWithoutSteelDataIsRefused) {
 }
 
 }  // namespace
+
+// The profile and material page opens without the combinations, the input check and the sway buckling warning
+// while the materials are unchanged: the element data are carried over and the engineer's yield strength stays.
+// A change of the materials takes the complete way, which fills the cross-section records again.
+TEST_F(StaalPaginas, ProfilePageOpensWithoutTheFullPreparationWhileTheMaterialsAreUnchanged) {
+    KpProjectData& p = *GetStaalAlgGeg(g_Model, 0);
+    StaalAlgGegRec alg = StaalAlgGeg_Lees(p);
+    alg.SwayBucklingLoadCaseID = -1;  // never chosen: the complete way warns
+    StaalAlgGeg_Schrijf(p, alg);
+    StaalDoorsnedeGeg d = Rec<StaalDoorsnedeGeg>(g_Model.proj.stlMat);
+    ASSERT_FLOAT_EQ(d.fy, 235.0f);
+    d.fy = 300.0f;
+    StaalSchrijf(g_Model.proj.stlMat.at(0), d);
+    const struct {
+        int vlaggen;
+        bool waarschuwing;
+        float fy;
+    } gevallen[] = {{0, false, 300.0f}, {kVlagGeometrie | kVlagIndeling, false, 300.0f}, {kVlagMaterialen, true, 235.0f}};
+    for (const auto& g : gevallen) {
+        StaalInvoer_Sluit(nullptr);
+        g_Model.g_AlgGeg.Status[3] = static_cast<int16_t>(g.vlaggen);
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(StaalInvoer_Activeer(nullptr, g_Model, 2, true, false), 1) << g.vlaggen;
+        EXPECT_EQ(StaalInvoer_GetPagina(), 2) << g.vlaggen;
+        EXPECT_EQ(kplib::MessageBoxLog().empty(), !g.waarschuwing) << g.vlaggen << ": " << LaatsteMelding();
+        EXPECT_FLOAT_EQ(Rec<StaalDoorsnedeGeg>(g_Model.proj.stlMat).fy, g.fy) << g.vlaggen;
+        EXPECT_EQ(StaalPagina_AantalRijen(g_Model, 4), 1) << g.vlaggen;  // the element is still there
+    }
+    StaalInvoer_Sluit(nullptr);
+}
