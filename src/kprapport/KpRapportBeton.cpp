@@ -20,6 +20,7 @@
 #include "ruzer1_scheur.h"
 #include "ruzer1_staven.h"
 #include "ruzer1_vwap.h"
+#include "ruzer1_vwaplijnen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -498,6 +499,70 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
         if (haak)
             kpg_PrintLine(ctx, Regel(m, kVerloop, 7).c_str(), -1);
         DrukMeldingen(ctx, m, meld, kMeldVerloop);
+    }
+    EindeTabel(ctx);
+}
+
+// The intermediate results of the prescribed reinforcement: per side (top first) at the points of the
+// required line, where the side has a moment and no bar ends within 10 mm, the bars of the ranges there (basic
+// ranges on the row, additional ones on the next line), the shifted design moment MEd;V and the resisting moment
+// MRd of those bars, and "Md .. > Mu .." where the bars do not carry it. The frequent values are not computed
+// for prescribed ranges: their columns stay empty.
+void DrukTussenHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::string& label)
+{
+    constexpr const char* kTussen = "BET_TUSSENHOOFDWAP";
+    const ruzer1::VwapLijnen* l = ruzer1::VwapBerekenBeideZijden(m, d.balkIndex, 1);
+    const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(d.balkIndex);
+    if (UitvIsAfgebroken(ctx) || l == nullptr || !l->geldig || v == nullptr)
+        return;
+    Kop kop{&m, kTussen, 0, {1, 2}, label};
+    bool eerste = true;
+    const std::string rij = Regel(m, kTussen, 4), vervolg = Regel(m, kTussen, 5);
+    for (int s : {1, 0}) {
+        bool zijde = false;
+        double vorige = -1e30;
+        for (const ruzer1::MomentPunt& p : l->omhullende[static_cast<std::size_t>(s)]) {
+            const double Ms = s == 0 ? std::min(p.MsLinks, p.MsRechts) : std::max(p.MsLinks, p.MsRechts);
+            const double x = p.X * 1000.0;
+            if (std::fabs(Ms) <= 0.001 || x < 0.0 || x > d.lengte || x < vorige + 1.0)
+                continue;
+            const ruzer1::WalgStrook* st = ruzer1::ZoekWapBereikNode(d, x);
+            if (st == nullptr || !st->isBeton)
+                continue;
+            std::string basis, bijleg;
+            bool staafEinde = false;
+            for (const VwapBereik& r : v->bereiken.r) {
+                if (r.Zijde != s || !(r.Aantal > 0))
+                    continue;
+                if (std::fabs(x - r.Begin) < 10.0 || std::fabs(x - r.Eind) < 10.0)
+                    staafEinde = true;
+                double van = 0, tot = 0;
+                ruzer1::VwapEffectiefBereik(r, van, tot);
+                if (!(x > van && x < tot))
+                    continue;
+                std::string& t = r.IsBasis ? basis : bijleg;
+                t += (t.empty() ? "" : "+") + ruzer1::MaakWapString(static_cast<int>(r.Aantal + 0.0001), r.Diameter);
+            }
+            if (staafEinde)
+                continue;
+            vorige = x;
+            if (basis.empty())
+                basis.swap(bijleg);
+            // + 0.0: no "-0.00" for a side without bars
+            const double MRd = ruzer1::VwapMarkeringWaarde(l->aanwezig[static_cast<std::size_t>(s)], p.X) + 0.0;
+            const std::string opm = std::fabs(Ms) > 1.001 * std::fabs(MRd) + 0.001
+                                        ? ruzer1::VwapMomentRegel(Ms * 1e6, MRd * 1e6) : std::string();
+            Rij(ctx, kop, eerste, bijleg.empty() ? 1 : 2);
+            zijde = true;
+            const std::string positie = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(p.X));
+            kpg_Printf(ctx, rij.c_str(), positie.c_str(), Regel(m, kTussen, 6 + s).c_str(), basis.substr(0, 35).c_str(),
+                       static_cast<double>(static_cast<float>(Ms)), static_cast<double>(static_cast<float>(MRd)), "", "",
+                       opm.c_str());
+            if (!bijleg.empty())
+                kpg_Printf(ctx, vervolg.c_str(), bijleg.substr(0, 35).c_str());
+        }
+        if (zijde)
+            kpg_PrintUnderLine(ctx);
     }
     EindeTabel(ctx);
 }
@@ -1072,6 +1137,8 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
     if (sel.Aan(kBetonVerloop)) {
         kpg_SetTabelGeg1(ctx, ".", 318);
         DrukVerloopHoofdwapening(ctx, m, *d, meld, label);
+        if (sel.Aan(kBetonTussen))
+            DrukTussenHoofdwapening(ctx, m, *d, label);
     }
     if (sel.Aan(kBetonDwarskracht)) {
         kpg_SetTabelGeg1(ctx, ".", 323);

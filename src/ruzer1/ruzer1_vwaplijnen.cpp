@@ -111,7 +111,6 @@ void VwapMomentLijnVormen(MomentTabel& t, int zijde, const VwapVerschuiving& ver
     // 4. the shifted positions become points of the table
     std::vector<double> nieuw;
     for (const MomentPunt& p : t) {
-        if (Extreem(p, zijde) == 0.0) continue;
         if (p.XLinks < p.X - kSamen) nieuw.push_back(p.XLinks);
         if (p.XRechts > p.X + kSamen) nieuw.push_back(p.XRechts);
     }
@@ -214,7 +213,7 @@ bool Bemonster(kprek::RekenModel& rm, const BetonBalkData& d, int balk, int type
         for (int s = 0; s < r.Sets(); ++s) {
             double w[2] = {0, 0};
             for (int k = 0; k < 2; ++k) {
-                double xm = std::clamp(x * 1000.0 + (k == 0 ? -0.5 : 0.5), 0.0, std::max(L, 0.0));
+                double xm = std::clamp(x * 1000.0 + (k == 0 ? -0.001 : 0.001), 0.0, std::max(L, 0.0));
                 WaardeOpPositie(0, ctx, r, s, grootheid, xm, w[k]);
                 w[k] /= eenheid;
             }
