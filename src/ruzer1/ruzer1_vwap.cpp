@@ -1,6 +1,7 @@
 // Prescribed reinforcement of a concrete beam: mode state, layout from the design, bars of the items, section
 // check, position table and quantities.
 #include "ruzer1_vwap.h"
+#include "ruzer1_vwaplijnen.h"
 
 #include "ruzer1_verificatie.h"
 
@@ -884,6 +885,8 @@ void VwapControleerBalk(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel 
     r.volume = VwapBetonVolume(d);
     r.bereiken = std::move(t);
     Resultaten()[balk] = std::move(r);
+    // the lines of the view follow the checked ranges
+    VwapLijnenVergeten();
 }
 
 const VwapBalkResultaat* VwapResultaat(int balk) {
@@ -891,6 +894,9 @@ const VwapBalkResultaat* VwapResultaat(int balk) {
     return it == Resultaten().end() ? nullptr : &it->second;
 }
 
-void VwapResultaten_Wis() { Resultaten().clear(); }
+void VwapResultaten_Wis() {
+    Resultaten().clear();
+    VwapLijnenVergeten();
+}
 
 }  // namespace ruzer1

@@ -572,4 +572,40 @@ TEST_F(KpRapportBetonTest, XmlZonderBetonbalken)
     EXPECT_FALSE(opmerking.empty());
 }
 
+// The intermediate results of the prescribed reinforcement on the hand case: rows of the top side before those
+// of the bottom side; where the span's shifted moment exceeds 130 kNm the bottom bars 2 x 20 carry M_Rd =
+// 144.41 kNm (by hand: x = 628.3 x 434.8 /
+// (0.8095 x 300 x 20) = 56.2 mm, z = 552 - 0.416 x 56.2 = 528.6 mm), shown negative as the sagging moments are.
+TEST_F(KpRapportBetonTest, TussenresultatenVanDeVoorgeschrevenWapening)
+{
+    HandGeval();
+    const std::string t = Hoofdstuk(Met({kBetonVerloop, kBetonTussen}));
+    const std::size_t kop = t.find("Tussenresultaten hoofdwapening");
+    ASSERT_NE(kop, std::string::npos) << t;
+    std::istringstream in(t.substr(kop));
+    std::string regel;
+    int boven = 0, onder = 0;
+    bool spanning = false, volgorde = true;
+    while (std::getline(in, regel)) {
+        char positie[32], zijde[4];
+        if (std::sscanf(regel.c_str(), "%31s %3s", positie, zijde) != 2 || std::string(positie).rfind("S", 0) != 0)
+            continue;
+        if (std::string(zijde) == "B") {
+            ++boven;
+            volgorde = volgorde && onder == 0;
+        } else if (std::string(zijde) == "O") {
+            ++onder;
+            double med = 0, mrd = 0;
+            if (regel.size() > 35 && std::sscanf(regel.c_str() + 35, "%lf %lf", &med, &mrd) == 2 && med < -130.0)
+                spanning = spanning || std::fabs(mrd + 144.41) < 0.005 * 144.41;
+        }
+    }
+    EXPECT_GT(boven, 0) << t;
+    EXPECT_GT(onder, 0) << t;
+    EXPECT_TRUE(volgorde) << t;
+    EXPECT_TRUE(spanning) << t;
+    // without the switch of the intermediate results the table is not there
+    EXPECT_EQ(Hoofdstuk(Met({kBetonVerloop})).find("Tussenresultaten hoofdwapening"), std::string::npos);
+}
+
 }  // namespace
