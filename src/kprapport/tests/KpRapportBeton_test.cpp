@@ -595,8 +595,11 @@ TEST_F(KpRapportBetonTest, TussenresultatenVanDeVoorgeschrevenWapening)
             volgorde = volgorde && onder == 0;
         } else if (std::string(zijde) == "O") {
             ++onder;
+            // position, side, bars, then M_Ed and M_Rd (the bar text holds a two-byte diameter sign)
+            std::istringstream woorden(regel);
+            std::string p, z, staven;
             double med = 0, mrd = 0;
-            if (regel.size() > 35 && std::sscanf(regel.c_str() + 35, "%lf %lf", &med, &mrd) == 2 && med < -130.0)
+            if ((woorden >> p >> z >> staven >> med >> mrd) && med < -130.0)
                 spanning = spanning || std::fabs(mrd + 144.41) < 0.005 * 144.41;
         }
     }
