@@ -1,6 +1,7 @@
 // KpRapportBeton.cpp - the concrete part of the calculation report (see KpRapportBeton.h).
 #include "KpRapportBeton.h"
 #include "KpRapportBetonIntern.h"
+#include "KpRapportOnbemand.h"
 
 #include "KpBetonAlgGeg.h"
 #include "KpBetonTabel.h"
@@ -1140,33 +1141,11 @@ int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream&
             return 3;
         }
     }
-    KpRapportOpdracht o;
-    o.soort = kRapportTekst;
-    o.bestand = bestand;
-    // standard output: the pages go through a temporary file of this process
-    const std::string tijdelijk = (std::filesystem::temp_directory_path() /
-                                   ("kplmt_betonrapport_" + std::to_string(::getpid()) + ".txt")).string();
-    if (bestand == "-")
-        o.bestand = tijdelijk;
-    KpRapportSelectie& s = o.selectie;
+    KpRapportSelectie s;
     s.belastingGevallen = s.combinaties = s.materialen = s.doorsneden = s.meldingen = s.normen = false;
     s.staal = false;
     s.beton = BetonUitvoerSelectie::Alles();
     if (tussenresultaten)
         s.beton.schakelaar[kBetonTussen] = 1;
-    const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
-    if (bestand == "-") {
-        std::error_code ec;
-        std::filesystem::remove(tijdelijk, ec);
-    }
-    if (!u.ok) {
-        fouten << "kplmt: cannot write the concrete report \"" << bestand << "\": " << u.melding << "\n";
-        return 4;
-    }
-    if (bestand == "-") {
-        const std::string t = kpg_TekstUitvoer(u.document);
-        std::fwrite(t.data(), 1, t.size(), stdout);
-        std::fflush(stdout);
-    }
-    return 0;
+    return KpRapportTekstOnbemand(s, bestand, fouten, "concrete report");
 }

@@ -7,6 +7,7 @@
 #include "KpRapport.h"
 #include "KpRapportFiguur.h"
 #include "KpRapportJob.h"
+#include "KpRapportResultaten.h"
 #include "KpToegang.h"
 #include "dazar.h"
 #include "kpzeblib_combtypes.h"
@@ -77,22 +78,6 @@ void Titel(tagTHDC* ctx, const std::string& titel, const std::string& rechts)
 
 bool MetFiguren(const tagTHDC* ctx) { return ctx->iOutputMode == 1 || ctx->iOutputMode == 2; }
 
-std::string Mm(double w)
-{
-    double v = w * 1000.0;
-    if (std::fabs(v) < 0.005)
-        v = 0.0;
-    char b[32];
-    std::snprintf(b, sizeof b, "%.2f", v);
-    return b;
-}
-std::string Meter(double x)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.3f", std::fabs(x) < 5e-4 ? 0.0 : x);
-    return b;
-}
-
 // One deflection line for every beam: the figure of the beam in the painted outputs, and a table of the least
 // and largest value of every beam with their positions in all outputs.
 void DrukDoorbuigingTabel(tagTHDC* ctx, const KpModel& m, const KpDoorbuigingModel& d, int code,
@@ -139,10 +124,10 @@ void DrukDoorbuigingTabel(tagTHDC* ctx, const KpModel& m, const KpDoorbuigingMod
     int r = 1;
     for (const Rij& x : rijen) {
         kpg_TableCell_Int(&t, r, 0, "%d", "", x.balk + 1);
-        kpg_TableCell_Text(&t, r, 1, "%s", "", Mm(x.min).c_str());
-        kpg_TableCell_Text(&t, r, 2, "%s", "", Meter(x.xmin).c_str());
-        kpg_TableCell_Text(&t, r, 3, "%s", "", Mm(x.max).c_str());
-        kpg_TableCell_Text(&t, r, 4, "%s", "", Meter(x.xmax).c_str());
+        kpg_TableCell_Text(&t, r, 1, "%s", "", KpResultaatGetal(x.min, kprekdrv::KP_DOORBUIGING).c_str());
+        kpg_TableCell_Text(&t, r, 2, "%s", "", KpResultaatPositie(x.xmin).c_str());
+        kpg_TableCell_Text(&t, r, 3, "%s", "", KpResultaatGetal(x.max, kprekdrv::KP_DOORBUIGING).c_str());
+        kpg_TableCell_Text(&t, r, 4, "%s", "", KpResultaatPositie(x.xmax).c_str());
         ++r;
     }
     kpg_TablePrint(&t, ctx, 0, nullptr, 0);

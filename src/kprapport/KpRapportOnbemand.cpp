@@ -10,32 +10,24 @@
 #include <filesystem>
 #include <unistd.h>
 
-int KpRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten)
+int KpRapportTekstOnbemand(const KpRapportSelectie& selectie, const std::string& bestand, std::ostream& fouten,
+                           const std::string& wat)
 {
     KpRapportOpdracht o;
     o.soort = kRapportTekst;
     o.bestand = bestand;
-    // standard output: the pages go through a temporary file of this process
+    o.selectie = selectie;
     const std::string tijdelijk = (std::filesystem::temp_directory_path() /
                                    ("kplmt_rapport_" + std::to_string(::getpid()) + ".txt")).string();
     if (bestand == "-")
         o.bestand = tijdelijk;
-    const int nBg = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
-    const int nComb = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
-    o.selectie = KpRapportSelectieUitBlok(m.proj.uitvoerBlok.data(), nBg, nComb);
-    // The results of the model as it is now, with the diagrams the result tables and figures read.
-    kprekdrv::KpAnalyseOpties opties;
-    opties.diagrammen = true;
-    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opties);
-    if (a.code == 0)
-        o.selectie.analyse = &a;
     const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
     if (bestand == "-") {
         std::error_code ec;
         std::filesystem::remove(tijdelijk, ec);
     }
     if (!u.ok) {
-        fouten << "kplmt: cannot write the report \"" << bestand << "\": " << u.melding << "\n";
+        fouten << "kplmt: cannot write the " << wat << " \"" << bestand << "\": " << u.melding << "\n";
         return 4;
     }
     if (bestand == "-") {
@@ -44,4 +36,18 @@ int KpRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fout
         std::fflush(stdout);
     }
     return 0;
+}
+
+int KpRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten)
+{
+    const int nBg = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    const int nComb = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
+    KpRapportSelectie selectie = KpRapportSelectieUitBlok(m.proj.uitvoerBlok.data(), nBg, nComb);
+    // The results of the model as it is now, with the diagrams the result tables and figures read.
+    kprekdrv::KpAnalyseOpties opties;
+    opties.diagrammen = true;
+    const kprekdrv::KpAnalyse a = kprekdrv::KpAnaliseerProject(m, opties);
+    if (a.code == 0)
+        selectie.analyse = &a;
+    return KpRapportTekstOnbemand(selectie, bestand, fouten, "report");
 }

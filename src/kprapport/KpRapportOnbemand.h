@@ -6,7 +6,13 @@
 #include <string>
 
 class KpModel;
+struct KpRapportSelectie;
 
 // Writes the report of `m` as text into `bestand` ("-": standard output). Returns 0, 4 when the file cannot be
 // written (the reason on `fouten`).
 int KpRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten);
+
+// Writes the report of `selectie` as text into `bestand` ("-": standard output, the pages going through a
+// temporary file of this process). Returns 0, 4 when it cannot be written (on `fouten`: "cannot write the <wat>").
+int KpRapportTekstOnbemand(const KpRapportSelectie& selectie, const std::string& bestand, std::ostream& fouten,
+                           const std::string& wat);

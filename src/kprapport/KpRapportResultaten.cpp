@@ -37,23 +37,6 @@ std::string SetLabel(const KpModel& m, int set)
     return set < nBg ? "Belastinggeval " + std::to_string(set + 1) : "Combinatie " + std::to_string(set + 1 - nBg);
 }
 
-// A value of quantity q in the unit of the report; "-0.00" is printed as "0.00".
-std::string Getal(double waarde, int q)
-{
-    double v = waarde * kSchaal[q];
-    if (std::fabs(v) < 0.005)
-        v = 0.0;
-    char b[40];
-    std::snprintf(b, sizeof b, "%.2f", v);
-    return b;
-}
-std::string Positie(double x)
-{
-    char b[40];
-    std::snprintf(b, sizeof b, "%.3f", std::fabs(x) < 5e-4 ? 0.0 : x);
-    return b;
-}
-
 void Titel(tagTHDC* ctx, const std::string& titel, const std::string& rechts)
 {
     const int32_t blok[2] = {8, 0};
@@ -103,8 +86,8 @@ void DrukExtremenTabel(tagTHDC* ctx, const KpModel& m, const std::vector<KpBalkE
             kpg_TableCell_Text(&t, rij, 1, "%s", "", kGrootheidTekst[q]);
             int k = 2;
             for (const KpExtreem* e : {&mx, &mn}) {
-                kpg_TableCell_Text(&t, rij, k++, "%s", "", Getal(e->waarde, q).c_str());
-                kpg_TableCell_Text(&t, rij, k++, "%s", "", Positie(e->positie).c_str());
+                kpg_TableCell_Text(&t, rij, k++, "%s", "", KpResultaatGetal(e->waarde, q).c_str());
+                kpg_TableCell_Text(&t, rij, k++, "%s", "", KpResultaatPositie(e->positie).c_str());
                 if (metGeval)
                     kpg_TableCell_Int(&t, rij, k++, "%d", "", e->set - nBg + 1);
             }
@@ -159,11 +142,11 @@ void DrukSteunpuntenTabel(tagTHDC* ctx, const std::vector<std::vector<KpSteunpun
             kpg_TableCell_Int(&t, r, 0, "%d", "", x.balk + 1);
         vorigeBalk = x.balk;
         kpg_TableCell_Int(&t, r, 1, "%d", "", x.knoop);
-        kpg_TableCell_Text(&t, r, 2, "%s", "", Positie(x.x).c_str());
-        kpg_TableCell_Text(&t, r, 3, "%s", "", Getal(x.M, 0).c_str());
-        kpg_TableCell_Text(&t, r, 4, "%s", "", Getal(x.Vl, 1).c_str());
-        kpg_TableCell_Text(&t, r, 5, "%s", "", Getal(x.Vr, 1).c_str());
-        kpg_TableCell_Text(&t, r, 6, "%s", "", Getal(x.Rz, 1).c_str());
+        kpg_TableCell_Text(&t, r, 2, "%s", "", KpResultaatPositie(x.x).c_str());
+        kpg_TableCell_Text(&t, r, 3, "%s", "", KpResultaatGetal(x.M, 0).c_str());
+        kpg_TableCell_Text(&t, r, 4, "%s", "", KpResultaatGetal(x.Vl, 1).c_str());
+        kpg_TableCell_Text(&t, r, 5, "%s", "", KpResultaatGetal(x.Vr, 1).c_str());
+        kpg_TableCell_Text(&t, r, 6, "%s", "", KpResultaatGetal(x.Rz, 1).c_str());
         ++r;
     }
     kpg_PrintSkipLine(ctx, 1);
@@ -266,6 +249,23 @@ void Uitleg(tagTHDC* ctx)
 }
 
 }  // namespace
+
+std::string KpResultaatGetal(double waarde, int q)
+{
+    double v = waarde * kSchaal[q];
+    if (std::fabs(v) < 0.005)
+        v = 0.0;
+    char b[40];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+std::string KpResultaatPositie(double x)
+{
+    char b[40];
+    std::snprintf(b, sizeof b, "%.3f", std::fabs(x) < 5e-4 ? 0.0 : x);
+    return b;
+}
 
 std::vector<KpBalkExtremen> KpSetExtremen(const KpResultaatSet& set, int aantalBalken, int setIndex)
 {

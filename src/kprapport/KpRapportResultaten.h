@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "KpRekDriver.h"
@@ -19,6 +20,11 @@ class KpModel;
 // set's index given); a beam without diagram has all invalid (set -1).
 std::vector<kprekdrv::KpBalkExtremen> KpSetExtremen(const kprekdrv::KpResultaatSet& set, int aantalBalken,
                                                     int setIndex);
+
+// A value of quantity `q` (KP_MOMENT .. KP_DOORBUIGING) in the report's unit (deflection in mm) as "%.2f", a
+// position along a beam [m] as "%.3f"; what rounds to zero has no minus sign.
+std::string KpResultaatGetal(double waarde, int q);
+std::string KpResultaatPositie(double x);
 
 // A support on a beam: the analysis node (1-based) and its position along the beam [m].
 struct KpSteunpuntOpBalk {

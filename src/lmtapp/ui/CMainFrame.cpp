@@ -147,6 +147,8 @@ CMainFrame::~CMainFrame()
     ZetGrafStatusRoute({});
     ZetGrafVolgendProjectRoute({});
     ZetGrafBewerkHandler({});
+    // The output spy's work-mode hook pointed at this frame.
+    RekSpyZetModusHaak({});
     // A refresh still waiting for this frame would hold back the next one's.
     ModelVerversingAfgehandeld();
     KpZetModelWaarnemer(vorigeWaarnemer_);
