@@ -23,9 +23,19 @@ constexpr double kGradNaarRad = 3.14159265358979323846 / 180.0;
 
 void Groep(std::string& s, int code, std::string_view waarde)
 {
+    // The group code right-aligned in three places ("%3d"), the value, each on its own line.
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%3d\r\n", code);
-    s += buf;
+    if (code >= 0 && code < 1000) {
+        buf[0] = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
+        buf[1] = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
+        buf[2] = static_cast<char>('0' + code % 10);
+        buf[3] = '\r';
+        buf[4] = '\n';
+        s.append(buf, 5);
+    } else {
+        std::snprintf(buf, sizeof buf, "%3d\r\n", code);
+        s += buf;
+    }
     s += waarde;
     s += "\r\n";
 }
@@ -545,20 +555,24 @@ int kpg_DxfEnd(tagTHDC* ctx)
     Groep(s, 0, "ENDSEC");
     Groep(s, 0, "SECTION");
     Groep(s, 2, "ENTITIES");
-    s += u->entiteiten;
-    Groep(s, 0, "ENDSEC");
-    s += u->eind;
-    std::string().swap(u->entiteiten);
+    std::string staart;
+    Groep(staart, 0, "ENDSEC");
+    staart += u->eind;
 
+    // The head, the entities and the tail go out as they are: the entities (most of the file) are not copied
+    // into one text first.
     bool ok = true;
-    size_t gedaan = 0;
-    while (ok && gedaan < s.size()) {
-        const ssize_t n = ::write(u->fd, s.data() + gedaan, s.size() - gedaan);
-        if (n <= 0)
-            ok = false;
-        else
-            gedaan += static_cast<size_t>(n);
+    for (const std::string* deel : {&s, &u->entiteiten, &staart}) {
+        size_t gedaan = 0;
+        while (ok && gedaan < deel->size()) {
+            const ssize_t n = ::write(u->fd, deel->data() + gedaan, deel->size() - gedaan);
+            if (n <= 0)
+                ok = false;
+            else
+                gedaan += static_cast<size_t>(n);
+        }
     }
+    std::string().swap(u->entiteiten);
     // The temporary file was made private; the drawing gets the ordinary rights of a new file.
     const mode_t masker = ::umask(0);
     ::umask(masker);

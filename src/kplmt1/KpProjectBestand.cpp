@@ -1519,10 +1519,14 @@ void ZusterConversie(KpModel& m) {
 }
 
 void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok) {
-    (void)mode;
     (void)ok;
     KpProjectData& p = m.proj;
     const int nBalken = GetAantalBalken(m);
+    // The stored section values are worked out anew from the profile library or the parametric formulas
+    // (tables and formulas change between releases); values more than 0.1 % off are replaced, and when the
+    // engineer opened the file he is told which profile. Undo and recovery images were written by this
+    // program and change nothing.
+    DoorsnedenHerbepalen(m, mode != kLeesUndo && mode != kLeesHerstel);
     // Sections whose library profile belongs to another material than theirs leave the library.
     DoorsnedenProfielControleren(m);
     // Beams of very old files.

@@ -7,6 +7,7 @@
 
 #include "KpBalkVelden.h"
 #include "KpMateriaalLijst.h"
+#include "KpModel.h"
 #include "KpProjectBestand.h"
 #include "KpRecords.h"
 #include "KpXmlGroepen.h"
@@ -77,6 +78,12 @@ std::string KpLeesMeldingTekst(const KpLeesUitslag& u, const std::string& naam) 
     return t;
 }
 
+namespace {
+float g_documentVersie = 0.0f;
+}  // namespace
+
+float KpDocumentVersie() { return g_documentVersie; }
+
 KpLaadUitslag KpLaadProjectBestand(const std::string& path) {
     KpLaadUitslag u;
     const LeesHaken haken;  // what a model read depends on, the same for every entry point
@@ -84,11 +91,14 @@ KpLaadUitslag KpLaadProjectBestand(const std::string& path) {
     const std::size_t vanaf = kplib::MessageBoxLog().size();
     if (IsXmlTekst(path)) {
         u.ok = LaadProjectXml(path, &u.meldingen);
+        u.versie = GetProjectVersie();
     } else {
         KpLeesUitslag lees;
         u.ok = LeesProject(nullptr, path, kLeesOpenen, true, &lees) == 1;
         if (!u.ok) u.fout = KpLeesMeldingTekst(lees, path);
+        u.versie = lees.versie;
     }
+    if (u.ok) g_documentVersie = u.versie;
     const auto& log = kplib::MessageBoxLog();
     for (std::size_t i = vanaf; i < log.size(); ++i) {
         std::string t = log[i].request.text;

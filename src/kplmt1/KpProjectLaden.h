@@ -17,7 +17,12 @@ struct KpLaadUitslag {
     std::vector<VrArchiveMelding> meldingen;    // the XML reader's errors (kind 6 and above) and warnings
     std::string fout;                           // why a binary file was refused (its box was shown already)
     std::vector<std::string> vragen;            // boxes the binary loader showed or answered while reading
+    float versie = 0.0f;                        // the file version the project was stored with
 };
+
+// The file version of the project read last through KpLaadProjectBestand (0 before any): the version the open
+// document holds. An XML project holds the version of this program's project file.
+float KpDocumentVersie();
 
 // Reads the project file at `path` into g_Model. An XML text (the first
 // character after blanks and a byte-order mark is '<') goes to the XML project

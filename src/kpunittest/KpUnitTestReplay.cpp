@@ -1,10 +1,26 @@
 // The project replay without a window.
 #include "KpUnitTestReplay.h"
 
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
+#include "KpBalkVelden.h"
+#include "KpBelastingData.h"
+#include "VrSmallQueries.h"
+#include "KpMateriaalLijst.h"
+#include "KpProjectLaden.h"
 #include "KpRekUitvoer.h"
+#include "KpRekenen.h"
+#include "KpReplayHaken.h"
+#include "KpToegang.h"
+#include "LmtTeksten.h"
+#include "StaalDiensten.h"
+#include "StaalToetsRun.h"
+#include "StaalUitvoer.h"
 #include "KpRelease.h"
 #include "VexoTest.h"
 #include "kplib_selftest.h"
@@ -20,22 +36,111 @@ ExtraTekeningenHaak& Haak()
     return h;
 }
 
+// The steel check of a replayed steel project while it is open after its analysis: the governing unity check of
+// every element and of the whole structure.
+int StaalVanReplay(ReplayStaal& uit, std::ostream& fouten)
+{
+    uit = ReplayStaal{};
+    if (!IsStaalToetsing()) return 0;
+    if (const int rc = StaalToetsing_Voorbereiden(g_Model, fouten); rc != 0) return rc;
+    StaalToetsRun run(g_Model, kprekdrv::KpHuidigRekenModel());
+    const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, g_Model);
+    if (!u.gelukt) {
+        fouten << "kplmt: the steel check did not run: " << u.melding << "\n";
+        return 3;
+    }
+    for (const StaalUcElement& e : run.Unities()) {
+        const float w = e.status != 0 ? e.maatgevend : -2.0f;
+        uit.perElement.push_back(w);
+        uit.hoogste = std::max(uit.hoogste, w);
+    }
+    run.Afronden();
+    return 0;
+}
+
 class HeadlessReplayApp final : public VexoTestApp {
 public:
     bool OpenProjectForTest(const std::string& project, const std::string& refFile) override
     {
         std::ostringstream errors;
-        // The extra drawings while the project is still open after its run.
-        code_ = kprekdrv::KpOnbemandeRun(project, refFile, errors, [&]() -> int {
+        geopend_ = false;
+        // The combination and envelope types the run meets are marked per project.
+        Combinaties_WisGebruikteTypen();
+        // After the run, while the project is still open: the steel check of a steel project, then the extra
+        // drawings.
+        const auto daarna = [&]() -> int {
+            geopend_ = true;
+            // The results text marks no type (the report would): the types of the project's combinations.
+            for (int t : GetCombinatieTypen()) MarkeerCombTypeGebruikt(t);
+            const int s = StaalVanReplay(staal_, errors);
+            // The steel lists' bar order: one entry per bar of the analysis model the steel check used (none
+            // without a steel check).
+            staafVolgorde_ = 0;
+            if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel(); rm != nullptr && IsStaalToetsing())
+                staafVolgorde_ = rm->aantalStaven();
+            if (s != 0) return s;
             if (!Haak() || !IsExtraTest(project)) return 0;
             return Haak()(project, refFile) ? 0 : 5;
-        });
+        };
+        if (IsXmlTestMap(project) && !IsXmlBestand(project)) {
+            // Tested through the XML file beside it, read over the binary project.
+            if (XmlImportTest(project) != 1) {
+                code_ = 2;
+                return false;
+            }
+            code_ = kprekdrv::KpOnbemandeAnalyse(project, refFile, errors, daarna);
+        } else {
+            code_ = kprekdrv::KpOnbemandeRun(project, refFile, errors, daarna);
+            if (code_ == 2 && IsXmlBestand(project)) {
+                SchrijfRefUitvoer("Error tijdens XML import");
+                SchrijfRefUitvoer(errors.str());
+            }
+        }
+        if (!geopend_ && code_ != 2) geopend_ = true;  // opened, the analysis refused it
         return code_ != 2;
     }
     int RunCurrentTest() override { return code_ == 0 ? 1 : 0; }
+    std::string TestProjectFile(const std::string& project) override
+    {
+        std::string b = project;
+        MaakIoTestKopie(b);
+        return strcasecmp(b.c_str(), project.c_str()) != 0 ? b : std::string();
+    }
+    bool DocumentInfo(int* version, int* norm) override
+    {
+        if (!geopend_) return false;
+        *version = static_cast<int>(std::lround(static_cast<double>(KpDocumentVersie()) * 1000.0));
+        *norm = g_Model.g_AlgGeg.Standard;
+        return true;
+    }
+    bool WriteCounts(VR_HANDLE alg, const std::string& name) override
+    {
+        return geopend_ && SchrijfAantallen(alg, g_Model, staafVolgorde_, name);
+    }
+    bool WriteResults(VR_HANDLE res, VR_HANDLE omh, const std::string& name) override
+    {
+        if (!geopend_) return false;
+        bool ok = false;
+        if (VR_IsValidHandle(res)) {
+            const std::string r = UcRegel(name, staal_);
+            ok = VR_WriteFile(res, r.data(), static_cast<uint32_t>(r.size())) == r.size();
+        }
+        if (VR_IsValidHandle(omh)) {
+            const std::string r = CombinatieTypenRegel(name);
+            VR_WriteFile(omh, r.data(), static_cast<uint32_t>(r.size()));
+        }
+        return ok;
+    }
 
 private:
+    static bool IsXmlBestand(const std::string& p)
+    {
+        return p.size() > 4 && strcasecmp(p.c_str() + p.size() - 4, ".xml") == 0;
+    }
     int code_ = 0;
+    bool geopend_ = false;
+    int staafVolgorde_ = 0;
+    ReplayStaal staal_;
 };
 
 }  // namespace
@@ -54,6 +159,17 @@ int RunReplay(const std::string& tests, const std::string& results, int* total, 
     // The message texts come from the resource library beside the program.
     KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
                       computeReleaseNumber(kReleaseMajor, kReleaseMinor, kReleaseBuild, 1), 1, nullptr);
+    // What the window installs at its start: the beam geometry, the material library, the steel services.
+    KpInstalleerBalkGeometrie();
+    KpInstalleerMateriaalBibliotheek();
+    StaalDienstenInstalleren();
+    // The load services the window installs, with the marking of the combination types a run meets.
+    VrSmallQueryServices q;
+    q.getBerType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
+    q.getAnalyseProgrammaSoort = [] { return 3; };
+    q.markeerTypeGebruikt = [](int type) { Combinaties_MarkeerTypeGebruikt(type); };
+    KpBelastingDienstenInstalleren(q);
+    VrSetSmallQueryServices(q);
     HeadlessReplayApp app;
     CVexoTest vt;
     std::string t = tests, r = results;

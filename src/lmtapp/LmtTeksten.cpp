@@ -153,19 +153,23 @@ void Combinaties_WisGebruikteTypen() { Gebruikt().fill(false); }
 
 bool Combinaties_IsTypeGebruikt(int i) { return i >= 0 && i < 150 && Gebruikt()[static_cast<std::size_t>(i)]; }
 
-bool SchrijfCombinatieTypenRegel(std::FILE* f, const std::string& naam) {
-    if (!f) return false;
+std::string CombinatieTypenRegel(const std::string& naam) {
     char kop[64];
     std::snprintf(kop, sizeof kop, "%-40.40s  ", naam.c_str());
+    // Every type has its cell (blank when not marked): the base types' cells in type order, then the others.
     std::string basis = kop, overige;
     for (int t = 0; t < 150; ++t) {
-        if (!Gebruikt()[static_cast<std::size_t>(t)]) continue;
-        char cel[8];
-        std::snprintf(cel, sizeof cel, IsBasisCombinatieType(t) ? "%3d " : "%3d*", t);
+        char cel[8] = "    ";
+        if (Gebruikt()[static_cast<std::size_t>(t)])
+            std::snprintf(cel, sizeof cel, IsBasisCombinatieType(t) ? "%3d " : "%3d*", t);
         (IsBasisCombinatieType(t) ? basis : overige) += cel;
     }
-    const std::string regel = basis + " | " + overige + "\n";
-    return std::fputs(regel.c_str(), f) >= 0;
+    return basis + " | " + overige + "\n";
+}
+
+bool SchrijfCombinatieTypenRegel(std::FILE* f, const std::string& naam) {
+    if (!f) return false;
+    return std::fputs(CombinatieTypenRegel(naam).c_str(), f) >= 0;
 }
 
 const char* const g_CombinatieTypeNamen[10] = {"Fundamental", "Characteristic", "Quasi - Permanent", "Immediately",

@@ -40,8 +40,10 @@ bool Bestanden_Zoek(const std::string& mappen, const std::string& patronen, bool
 void Combinaties_MarkeerTypeGebruikt(int i);
 void Combinaties_WisGebruikteTypen();
 bool Combinaties_IsTypeGebruikt(int i);
-// "%-40.40s  " of the project name, then a cell of four characters per marked type: base types in type order,
-// the others after " | "; written to the file with a line end. False when the file is missing.
+// "%-40.40s  " of the project name, then a cell of four characters per type ("%3d " for a marked base type,
+// "%3d*" for another marked type, blank when not marked): the base types' cells in type order, the others after
+// " | "; the line ends with "\n". The second form writes it to the file (false when the file is missing).
+std::string CombinatieTypenRegel(const std::string& naam);
 bool SchrijfCombinatieTypenRegel(std::FILE* f, const std::string& naam);
 
 // The name of a combination type in the XML result export: entry (code - 2) of the ten names "Fundamental" ..

@@ -196,6 +196,31 @@ const GrafModusInfo& GrafModus(int modus)
 
 // ---- element actions ---------------------------------------------------------------------------
 
+namespace {
+std::vector<std::pair<int, GrafSleepRoute>>& SleepRoutes()
+{
+    static std::vector<std::pair<int, GrafSleepRoute>> r;
+    return r;
+}
+const GrafSleepRoute* SleepRouteVan(const GrafVenster& v, const KpgRegio& r)
+{
+    if (v.soort != kGrafAanzicht)
+        return nullptr;
+    for (const auto& [soort, route] : SleepRoutes())
+        if (soort == r.soort)
+            return &route;
+    return nullptr;
+}
+}  // namespace
+
+void ZetGrafSleepRoute(int soort, const GrafSleepRoute& route)
+{
+    auto& lijst = SleepRoutes();
+    std::erase_if(lijst, [soort](const auto& p) { return p.first == soort; });
+    if (route.begin || route.volg || route.los || route.bewerk)
+        lijst.emplace_back(soort, route);
+}
+
 int RegioActie(GrafVenster& v, KpModel& m, int index, double px, double py, SleepData* data, bool geklikt,
                bool selecteer)
 {
@@ -210,7 +235,10 @@ int RegioActie(GrafVenster& v, KpModel& m, int index, double px, double py, Slee
     d.persX = d.laatsteX = px;
     d.persY = d.laatsteY = py;
     int soort = 0;
-    if (IsIso(v)) {
+    if (const GrafSleepRoute* route = SleepRouteVan(v, *r)) {
+        if (route->begin && geklikt)
+            soort = route->begin(v, m, *r, px, py, d);
+    } else if (IsIso(v)) {
         soort = 0;  // the rotated picture is looked at, not edited
     } else if (v.soort == kGrafOverzicht) {
         if (r->soort == 1 && m.g_pKnopen && r->element >= 0 && r->element < m.g_pKnopen->count) {
@@ -282,6 +310,8 @@ SleepBeeld SleepRegio(const GrafVenster& v, KpModel& m, int index, int sleepSoor
     const KpgRegio* r = Regio(v, index);
     if (!r || sleepSoort == 0)
         return beeld;
+    if (const GrafSleepRoute* route = SleepRouteVan(v, *r))
+        return route->volg ? route->volg(v, m, *r, sleepSoort, px, py, d) : beeld;
     const int e = static_cast<int>(d.waarde[0]);
     const double h = 12;  // half height of a mark (device units)
     auto kruis = [&](const KpgPunt& p) {
@@ -371,6 +401,8 @@ bool LaatRegioLos(GrafVenster& v, KpModel& m, int index, int sleepSoort, double 
     const KpgRegio* r = Regio(v, index);
     if (!r || sleepSoort == 0 || !d.verplaatst)
         return false;
+    if (const GrafSleepRoute* route = SleepRouteVan(v, *r))
+        return route->los && route->los(v, m, *r, sleepSoort, px, py, d);
     const int e = static_cast<int>(d.waarde[0]);
     if (v.soort == kGrafOverzicht) {
         if (r->soort == 1) {
@@ -439,6 +471,11 @@ RegioBewerking BewerkRegio(const GrafVenster& v, KpModel& m, int index, int)
     const KpgRegio* r = Regio(v, index);
     if (!r)
         return b;
+    if (const GrafSleepRoute* route = SleepRouteVan(v, *r)) {
+        if (route->bewerk)
+            route->bewerk(v, m, *r);
+        return b;
+    }
     const int balk = HuidigeBalk(m);
     switch (r->soort) {
     case 1:

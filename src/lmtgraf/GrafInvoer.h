@@ -141,6 +141,20 @@ GrafKlikUitslag GrafModusKlik(GrafVenster& v, KpModel& m, int modus, double px, 
 // route gets the window, the model and the device point; null removes it.
 using GrafModusKlikRoute = GrafKlikUitslag (*)(GrafVenster& v, KpModel& m, double px, double py);
 void ZetGrafModusKlikRoute(int modus, GrafModusKlikRoute route);
+// A region kind whose presses and drags another part of the program handles (the prescribed ranges' grips,
+// 72): `begin` gets the pressed region and point and returns the drag kind (0 none; the press may act by
+// itself), `volg` gives the feedback and `los` applies the drag at the release (true when the model changed).
+struct GrafSleepRoute {
+    int (*begin)(GrafVenster& v, KpModel& m, const KpgRegio& r, double px, double py, SleepData& d) = nullptr;
+    SleepBeeld (*volg)(const GrafVenster& v, KpModel& m, const KpgRegio& r, int sleepSoort, double px, double py,
+                       const SleepData& d) = nullptr;
+    bool (*los)(GrafVenster& v, KpModel& m, const KpgRegio& r, int sleepSoort, double px, double py,
+                const SleepData& d) = nullptr;
+    // Editing the highlighted region (double click); nothing further is opened.
+    void (*bewerk)(const GrafVenster& v, KpModel& m, const KpgRegio& r) = nullptr;
+};
+// Installs (or with an empty route removes) the route of a region kind of the view window.
+void ZetGrafSleepRoute(int soort, const GrafSleepRoute& route);
 // A region kind whose elements another part of the program deletes (the prescribed ranges, 72): true when
 // something was deleted; null removes it.
 using GrafVerwijderRoute = bool (*)(GrafVenster& v, KpModel& m, const KpgRegio& r);

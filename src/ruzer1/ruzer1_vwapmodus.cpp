@@ -12,6 +12,9 @@
 #include "kplib_msgbox.h"
 #include "ruzer1_langswap.h"
 #include "ruzer1_vwap.h"
+#include "KpUtilBet.h"
+#include "kpbet_detaillering.h"
+#include <cmath>
 
 namespace ruzer1 {
 
@@ -317,6 +320,132 @@ bool VwapVerwijder(KpModel& m, int balk, int ri) {
         k = volgende - 1;
     }
     NaBewerking(m, balk, GetBalkBetonResultaat(balk), t);
+    return true;
+}
+
+namespace {
+
+// Merges range r, whose start moved from s0 down to s1 (aanBegin) or whose end moved from s0 up to s1, with the
+// free ends of the ranges of the same bars that it now reaches: the candidates nearest first; a range with at
+// least as many bars gives r its far end and loses r's bars, a range with fewer bars takes r's far end over
+// and r gives up those bars and goes back to its old end.
+void Samenvoegen(const BetonBalkData& d, VwapBereikTabel& t, int ri, double s0, double s1, bool aanBegin) {
+    VwapBereik& r = t.r[static_cast<std::size_t>(ri)];
+    const WalgStrook* st = ZoekWapBereikNode(d, s1);
+    const double hoogte = st != nullptr ? WalgLaagPositieMetDekking(*st, r.Laag, d.rekenType) : 0.0;
+    std::vector<int> kandidaten;
+    for (int k = 0; k < t.Aantal(); ++k) {
+        const VwapBereik& b = t.r[static_cast<std::size_t>(k)];
+        if (k == ri || b.Zijde != r.Zijde || b.IsBasis != 0 || std::fabs(b.Diameter - r.Diameter) > 0.1 ||
+            !(b.Aantal > 0) || b.BreedteAfhankelijk != r.BreedteAfhankelijk)
+            continue;
+        const WalgStrook* sb = ZoekWapBereikNode(d, s1);
+        const double hb = sb != nullptr ? WalgLaagPositieMetDekking(*sb, b.Laag, d.rekenType) : 0.0;
+        if (std::fabs(hb - hoogte) > 5.0) continue;
+        if (aanBegin ? (b.VerbindingEind == 0 && b.Eind >= s1 - 300.0 && b.Eind <= s0 + 100.0)
+                     : (b.VerbindingBegin == 0 && b.Begin >= s0 - 100.0 && b.Begin <= s1 + 300.0))
+            kandidaten.push_back(k);
+    }
+    std::sort(kandidaten.begin(), kandidaten.end(), [&](int a, int b) {
+        const VwapBereik &ra = t.r[static_cast<std::size_t>(a)], &rb = t.r[static_cast<std::size_t>(b)];
+        if (aanBegin ? ra.Eind != rb.Eind : ra.Begin != rb.Begin)
+            return aanBegin ? ra.Eind > rb.Eind : ra.Begin < rb.Begin;
+        return ra.LabelNummer < rb.LabelNummer;
+    });
+    for (int k : kandidaten) {
+        VwapBereik& b = t.r[static_cast<std::size_t>(k)];
+        if (aanBegin ? b.Eind > s0 + 100.0 : b.Begin < s0 - 100.0) continue;
+        if (r.Aantal <= b.Aantal + 2.22e-16) {
+            if (aanBegin) {
+                r.Begin = b.Begin, r.NodigBegin = b.NodigBegin, r.BenodigdeVerankeringBegin = b.BenodigdeVerankeringBegin;
+            } else {
+                r.Eind = b.Eind, r.NodigEind = b.NodigEind, r.BenodigdeVerankeringEind = b.BenodigdeVerankeringEind;
+            }
+            b.Aantal = std::max(0.0, b.Aantal - r.Aantal);
+            return;
+        }
+        if (aanBegin) {
+            b.Eind = r.Eind, b.NodigEind = r.NodigEind, b.BenodigdeVerankeringEind = r.BenodigdeVerankeringEind;
+            r.Begin = s0;
+            r.NodigBegin -= s1 - s0;
+        } else {
+            b.Begin = r.Begin, b.NodigBegin = r.NodigBegin, b.BenodigdeVerankeringBegin = r.BenodigdeVerankeringBegin;
+            r.Eind = s0;
+            r.NodigEind -= s1 - s0;
+        }
+        r.Aantal = std::max(0.0, r.Aantal - b.Aantal);
+    }
+}
+
+}  // namespace
+
+bool VwapLengteToegestaan(const VwapBereik& r, double begin, double eind) {
+    if (!std::isfinite(begin) || !std::isfinite(eind) || begin >= eind) return false;
+    // a joined end stays at its joint
+    constexpr double speling = 0.1 + 1e-9;
+    if (r.VerbindingBegin > 0 && std::fabs(begin - r.Begin) > speling) return false;
+    if (r.VerbindingEind > 0 && std::fabs(eind - r.Eind) > speling) return false;
+    return true;
+}
+
+bool VwapSaveLen(KpModel& m, int balk, int ri, double begin, double eind, bool samenvoegen) {
+    Balk* b = GetBalk(m, balk);
+    if (b == nullptr) return false;
+    VwapBereikTabel t = VwapTabel_Lees(*b);
+    if (ri < 0 || ri >= t.Aantal()) return false;
+    VwapBereik& r = t.r[static_cast<std::size_t>(ri)];
+    if (!VwapLengteToegestaan(r, begin, eind)) return false;
+    MarkeerBewerkt(m, balk);
+    const double oudBegin = r.Begin, oudEind = r.Eind;
+    r.Begin = begin;
+    r.Eind = eind;
+    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    if (samenvoegen && d != nullptr) {
+        if (begin < oudBegin - 1.0) Samenvoegen(*d, t, ri, oudBegin, begin, true);
+        if (eind > oudEind + 1.0) Samenvoegen(*d, t, ri, oudEind, eind, false);
+    }
+    NaBewerking(m, balk, d, t);
+    return true;
+}
+
+double VwapMinimumMm2(const BetonBalkData& d, const VwapBereik& r) {
+    double minimum = 0;
+    const std::size_t z = r.Zijde == 1 ? 1 : 0;
+    for (const WapItem& it : d.resultaat[0].items)
+        if (it.xEind > r.Begin + 1.0 && it.xBegin < r.Eind - 1.0) minimum = std::max(minimum, it.As[z]);
+    return minimum;
+}
+
+bool VwapSetMm2(KpModel& m, void* venster, int balk, int ri, double x, bool herbereken) {
+    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    Balk* b = GetBalk(m, balk);
+    if (d == nullptr || b == nullptr || !std::isfinite(x)) return false;
+    VwapBereikTabel t = VwapTabel_Lees(*b);
+    if (ri < 0 || ri >= t.Aantal()) return false;
+    VwapBereik& r = t.r[static_cast<std::size_t>(ri)];
+    MarkeerBewerkt(m, balk);
+    const double minimum = VwapMinimumMm2(*d, r);
+    if (x < minimum) {
+        KpBelMelding(venster, "VWAP_TE_WEINIG", MB_OK | MB_ICONWARNING, {minimum});
+        x = minimum;
+    }
+    // A_s,max of the section in the middle of the needed stretch
+    if (const WalgStrook* s = ZoekWapBereikNode(*d, 0.5 * (r.NodigBegin + r.NodigEind)); s != nullptr && s->isBeton) {
+        double maximum = 0, bijOverlap = 0;
+        const int type = UtilBet_TypeNaarMaxWapType(d->elementSoort);
+        if (KPBET_MaxWapPercentage(type, s->hoogte * s->breedte, &maximum, &bijOverlap) == 1 && maximum > 0 &&
+            x > maximum) {
+            KpBelMelding(venster, "VWAP_TE_VEEL", MB_OK | MB_ICONWARNING, {maximum});
+            x = maximum;
+        }
+    }
+    r.Mm2 = x;
+    if (!herbereken) {
+        VwapTabel_Schrijf(*b, t);
+        ZetGewijzigd(1);
+        return true;
+    }
+    NaBewerking(m, balk, d, t);
     return true;
 }
 

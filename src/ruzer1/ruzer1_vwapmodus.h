@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "KpModel.h"
+#include "KpVwapBereik.h"
+#include "ruzer1_balkdata.h"
 #include "ruzer1_run.h"
 
 namespace ruzer1 {
@@ -61,5 +63,20 @@ std::vector<int> VwapGeomWijzigingMelden(KpModel& m, void* venster);
 bool VwapKnip(KpModel& m, int balk, int r, double x);
 // Empties range r and every range of its chain; the beam is marked as edited. False without a range r.
 bool VwapVerwijder(KpModel& m, int balk, int r);
+// New ends of range r (mm, dragged or typed): refused (false, nothing changed, no message) when the start does
+// not lie before the end, or a joined end moves by more than 0.1 mm. Otherwise the beam is marked as edited,
+// the ends stored and, with `samenvoegen`, an end moved more than 1 mm outwards takes over the free end of a
+// range of the same side, layer height (within 5 mm), diameter (within 0.1 mm) and width kind that it reaches;
+// the items are checked again.
+bool VwapSaveLen(KpModel& m, int balk, int r, double begin, double eind, bool samenvoegen);
+// Whether VwapSaveLen accepts the ends for the range.
+bool VwapLengteToegestaan(const VwapBereik& r, double begin, double eind);
+// The area (mm2) of range r: below the largest required area of its side over the items it overlaps the
+// minimum is kept ("VWAP_TE_WEINIG"), above A_s,max of the section in the middle of its needed stretch the
+// maximum ("VWAP_TE_VEEL"); the beam is marked as edited and, with `herbereken`, its items checked again. The
+// area stored; false without concrete data or a range r.
+bool VwapSetMm2(KpModel& m, void* venster, int balk, int r, double mm2, bool herbereken = true);
+// The largest required area of the range's side over the items that overlap Begin + 1 .. Eind - 1 (mm2).
+double VwapMinimumMm2(const BetonBalkData& d, const VwapBereik& r);
 
 }  // namespace ruzer1

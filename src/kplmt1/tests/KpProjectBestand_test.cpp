@@ -14,8 +14,10 @@
 #include "KpRelease.h"
 #include "KpTestModel.h"
 #include "KpXmlGroepen.h"
+#include "KpXmlProject.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
+#include "kpprf.h"
 
 namespace {
 
@@ -128,6 +130,59 @@ TEST_F(ProjectBestand, EveryRecordKindRoundTripsByteForByte) {
                    114, 112, 122, 21, 23, 24, 25, 119, 120, 135, 136, 254, 32, 33, 16, 149, 253, 115, 118, 116, 117,
                    127, 123, 124, 29, 255})
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+}
+
+// The reader works the stored section values out anew: a value more than 0.1 % off is replaced, and the
+// engineer who opened the file is told which profile; a read of an undo image replaces it silently.
+TEST_F(ProjectBestand, StoredSectionValuesOffByMoreThanATenthOfAPercentAreWorkedOutAnew) {
+    const struct {
+        int modus;
+        double factor;
+        bool vervangen, gemeld;
+    } gevallen[] = {{kLeesOpenen, 1.0005, false, false}, {kLeesOpenen, 1.002, true, true}, {kLeesUndo, 1.002, true, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.factor);
+        KpModel m;
+        BouwTestModel(m);
+        VulProjectTestData(m);
+        const double a = KpImgF64(m.proj.doorsneden[0].img.data(), 42);  // Area
+        ASSERT_NEAR(a, 0.15, 1e-7);  // worked out in single precision
+        KpImgZetF64(m.proj.doorsneden[0].img.data(), 42, a * g.factor);
+        kplib::ClearMessageBoxLog();
+        KpLeesUitslag u;
+        ASSERT_EQ(LeesProjectBytes(SchrijfProjectBytes(m), "proef.lmw", g.modus, true, &u), 1) << u.melding;
+        EXPECT_DOUBLE_EQ(KpImgF64(g_Model.proj.doorsneden[0].img.data(), 42), g.vervangen ? a : a * g.factor);
+        const std::vector<std::string> meld = Meldingen();
+        if (g.gemeld) {
+            ASSERT_EQ(meld.size(), 1u);
+            EXPECT_NE(meld[0].find("In profiel 1 waren de doorsnedegrootheden verkeerd bepaald!"), std::string::npos)
+                << meld[0];
+        } else {
+            EXPECT_TRUE(meld.empty()) << meld[0];
+        }
+    }
+}
+
+// The projects this program ships (the sample and the replay set) carry the values the reader works out.
+TEST_F(ProjectBestand, TheShippedProjectsOpenWithoutCorrectedSectionValues) {
+#ifdef KPPRF_STORE_DIR
+    ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK) << KPPRF_LaatsteFout();  // as the program opens it
+#endif
+    const std::filesystem::path bron = std::filesystem::path(KPLMT_VOORBEELD_XML).parent_path().parent_path()
+                                           .parent_path().parent_path();
+    std::vector<std::filesystem::path> projecten;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(bron / "tests/replay/tests"))
+        if (e.path().extension() == ".lmw" && e.path().stem() != "kapot") projecten.push_back(e.path());
+    ASSERT_GE(projecten.size(), 4u);
+    for (const auto& p : projecten) {
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(LeesProject(nullptr, p.string(), kLeesOpenen, true), 1) << p;
+        EXPECT_TRUE(Meldingen().empty()) << p << ": " << Meldingen()[0];
+    }
+    kplib::ClearMessageBoxLog();
+    std::vector<VrArchiveMelding> m;
+    ASSERT_TRUE(LaadProjectXml(KPLMT_VOORBEELD_XML, &m, false));
+    EXPECT_TRUE(Meldingen().empty()) << Meldingen()[0];
 }
 
 TEST_F(ProjectBestand, LoadRecordsRoundTripAndEveryBeamHasAMarkerPerLoadCase) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "KpBetonAlgGeg.h"
+#include "KpDoorsnedeProfiel.h"
 #include "KpTestModel.h"
 #include "kpbet_materialen.h"
 #include "kplib_folders.h"
@@ -245,4 +246,7 @@ void VulProjectTestData(KpModel& m) {
     KpTabelVoegToe(item.elementen, &el);
     KpTabelVoegToe(item.elementen, &el);
     KpTabelVoegToe(b.verlopen, &item);
+
+    // The section values as the reader works them out, so that a file read and written again has the same bytes.
+    DoorsnedenHerbepalen(m, false);
 }

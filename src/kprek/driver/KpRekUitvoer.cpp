@@ -124,6 +124,11 @@ int KpOnbemandeRun(const std::string& project, const std::string& resultaten, st
     // A project that opened with warnings (defaults applied, a template not used) says so.
     for (const VrArchiveMelding& r : u.meldingen) fouten << "kplmt: warning: " << r.tekst << "\n";
     for (const std::string& t : u.vragen) fouten << "kplmt: warning: " << t << "\n";
+    return KpOnbemandeAnalyse(project, resultaten, fouten, daarna);
+}
+
+int KpOnbemandeAnalyse(const std::string& project, const std::string& resultaten, std::ostream& fouten,
+                       const std::function<int()>& daarna) {
     {
         std::vector<std::string> fout, waarsch;
         if (!KpInvoerKontroleStil(g_Model, fout, waarsch)) {

@@ -24,4 +24,9 @@ void KpSchrijfResultaten(std::ostream& uit, const KpModel& m, const KpAnalyse& a
 int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten,
                    const std::function<int()>& daarna = {});
 
+// The same run on the project that is open in g_Model already (read by the caller from `project`): the input
+// check, the analysis and the results file. Returns 3 or 4 as KpOnbemandeRun, else the code of `daarna`.
+int KpOnbemandeAnalyse(const std::string& project, const std::string& resultaten, std::ostream& fouten,
+                       const std::function<int()>& daarna = {});
+
 }  // namespace kprekdrv

@@ -60,7 +60,12 @@ TEST_F(LmtTeksten, CombinationTypesUsedMakeTheSelfTestLine) {
     std::getline(in, regel);
     EXPECT_EQ(regel.substr(0, 42), std::string("project") + std::string(35, ' '));
     EXPECT_NE(regel.find(" 20  21 "), std::string::npos) << regel;
-    EXPECT_NE(regel.find(" |  45*"), std::string::npos) << regel;
+    // A cell per type, blank when not marked: 45 follows the 22 other types below it (11-19, 23-25, 28-30, 34,
+    // 36, 39, 41-44); the line holds 150 cells.
+    const std::size_t scheiding = regel.find(" | ");
+    ASSERT_NE(scheiding, std::string::npos);
+    EXPECT_EQ(regel.substr(scheiding + 3 + 22 * 4, 4), " 45*") << regel;
+    EXPECT_EQ(regel.size(), 42 + 150 * 4 + 3) << regel;
     Combinaties_WisGebruikteTypen();
     EXPECT_FALSE(Combinaties_IsTypeGebruikt(20));
 }

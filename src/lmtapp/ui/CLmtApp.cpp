@@ -41,6 +41,7 @@
 #include "LmtInstellingen.h"
 #include "LmtIpc.h"
 #include "LmtTekenLagen.h"
+#include "LmtXmlImportDialoog.h"
 #include "Tekening.h"
 #include "VrFpGuard.h"
 #include "VrSmallQueries.h"
@@ -293,10 +294,13 @@ void LmtInstalleerDiensten()
     StaalDienstenInstalleren();
     // The IFC link: the save synchronisation of a plain save and the check after opening a linked project.
     IfcInstalleer([](std::function<void()> controle) { QTimer::singleShot(0, qApp, std::move(controle)); });
+    // The import method of an XML file read into the program from File > Importeren (dialog 12106).
+    LmtXmlImportVraagInstalleren(true);
 }
 
 void LmtVerwijderDiensten()
 {
+    LmtXmlImportVraagInstalleren(false);
     KpZetNaOpslaan(nullptr);
     KpZetNaOpenen(nullptr);
     StaalDienstenVerwijderen();

@@ -54,7 +54,8 @@ int VwapHuidigePositie() {
 
 void VwapCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, const LmtZetCommando& zetGereedschap,
                               std::function<int()> huidigeWerkModus, std::function<void(int)> werkModus) {
-    ruzer1::VwapZetModusHaken({[] { HertekenGrafischeVensters(); }, {}});
+    // the view window takes the mode's tabs and option panel while the mode is on
+    ruzer1::VwapZetModusHaken({[] { HertekenGrafischeVensters(); }, [] { VwapAanzicht_ModusGewijzigd(); }});
     VwapAanzicht_Installeer();
     zetOp(21143, [huidigeWerkModus, werkModus] { werkModus(huidigeWerkModus() == 13 ? 24 : 13); });
     zetGereedschap(20810, [frame] { OpenDialoog(frame); });

@@ -182,8 +182,12 @@ CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)
     buiten_->setExpanding(false);
     rij->addWidget(buiten_);
     rij->addStretch(1);
-    rij->addWidget(new QLabel("Resultaat:", this));
-    rij->addWidget(pagina_);
+    resultaatKeuze_ = new QWidget(this);
+    auto* keuze = new QHBoxLayout(resultaatKeuze_);
+    keuze->setContentsMargins(0, 0, 0, 0);
+    keuze->addWidget(new QLabel("Resultaat:", resultaatKeuze_));
+    keuze->addWidget(pagina_);
+    rij->addWidget(resultaatKeuze_);
     l->addLayout(rij);
     l->addWidget(binnen_);
     venster_ = new CGrafVensterWidget(GetAanzichtRecord(), &SchilderAanzicht, this);
@@ -208,14 +212,52 @@ CAanzichtVenster::~CAanzichtVenster()
 
 void CAanzichtVenster::VerversTabs()
 {
+    if (modusGekozen_)
+        return;
     const int g = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
     const int c = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
     if (g != gebouwdGevallen_ || c != gebouwdCombinaties_)
         BouwResultaatTabs();
 }
 
+void CAanzichtVenster::ZetModusTabs(const std::vector<std::string>& teksten, std::function<void(int)> gekozen,
+                                    int actief)
+{
+    if (teksten.empty() || !gekozen) {
+        const bool was = static_cast<bool>(modusGekozen_);
+        modusGekozen_ = nullptr;
+        buiten_->setVisible(true);
+        resultaatKeuze_->setVisible(true);
+        if (was)
+            BouwResultaatTabs();
+        return;
+    }
+    modusGekozen_ = std::move(gekozen);
+    buiten_->setVisible(false);
+    resultaatKeuze_->setVisible(false);
+    {
+        const QSignalBlocker b(binnen_);
+        while (binnen_->count() > 0)
+            binnen_->removeTab(0);
+        for (const std::string& t : teksten)
+            binnen_->addTab(QString::fromStdString(t));
+        binnen_->setCurrentIndex(std::clamp(actief, 0, binnen_->count() - 1));
+    }
+    venster_->Herteken();
+}
+
+void ZetAanzichtModusTabs(const std::vector<std::string>& teksten, std::function<void(int)> gekozen, int actief)
+{
+    if (gAanzicht)
+        gAanzicht->ZetModusTabs(teksten, std::move(gekozen), actief);
+}
+
+CGrafVensterWidget* AanzichtVensterWidget() { return gAanzicht ? gAanzicht->Venster() : nullptr; }
+
 void CAanzichtVenster::BouwResultaatTabs()
 {
+    if (modusGekozen_)
+        return;
     gebouwdGevallen_ = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
     gebouwdCombinaties_ = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
     const QSignalBlocker b1(buiten_);
@@ -247,6 +289,11 @@ void CAanzichtVenster::OnTab2Wissel(int index)
 
 void CAanzichtVenster::OnTab1Wissel(int index)
 {
+    if (modusGekozen_) {
+        modusGekozen_(index);
+        venster_->Herteken();
+        return;
+    }
     const std::vector<ResultaatItem> items = VulResultaatKeuzelijst(g_Model, soort_);
     if (index < 0 || index >= static_cast<int>(items.size())) {
         gKeuze.itemSoort = 0;
@@ -273,6 +320,8 @@ bool StapResultaatTab(int stap) { return gAanzicht && gAanzicht->StapTab(stap); 
 
 bool CAanzichtVenster::KiesResultaat(int itemSoort, int waarde)
 {
+    if (modusGekozen_)
+        return false;
     VerversTabs();
     // Outer tab 0 lists "Geometrie" and the load cases, tab 1 the combinations.
     const int buiten = itemSoort == 3 ? 0 : itemSoort == 6 ? 1 : -1;

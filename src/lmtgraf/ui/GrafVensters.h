@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class CGrafVensterWidget;
 struct GrafVenster;
 class QComboBox;
@@ -45,6 +49,10 @@ public:
     // Result quantity: 0 none, 1 moments, 2 shear forces, 3 torsion, 4 displacements.
     void ZetResultaatPagina(int pagina);
     QSize sizeHint() const override { return QSize(560, 420); }
+    // Tabs of a work mode in the inner strip instead of the result tabs (the outer strip and the result choice
+    // hidden); an empty list gives the result tabs back.
+    void ZetModusTabs(const std::vector<std::string>& teksten, std::function<void(int)> gekozen, int actief);
+    bool HeeftModusTabs() const { return static_cast<bool>(modusGekozen_); }
 
 private:
     void OnTab2Wissel(int index);
@@ -55,7 +63,14 @@ private:
     QComboBox* pagina_ = nullptr;
     int soort_ = 4;
     int gebouwdGevallen_ = -1, gebouwdCombinaties_ = -1;
+    std::function<void(int)> modusGekozen_;
+    QWidget* resultaatKeuze_ = nullptr;
 };
+
+// The tabs of a work mode in the view window (see CAanzichtVenster::ZetModusTabs); nothing without the window.
+void ZetAanzichtModusTabs(const std::vector<std::string>& teksten, std::function<void(int)> gekozen, int actief = 0);
+// The graphic window of the view (null without the view window).
+CGrafVensterWidget* AanzichtVensterWidget();
 
 // Redraw requests: each only invalidates the window (when it exists).
 void HertekenGrafischeVensters();

@@ -1,10 +1,12 @@
 // The prescribed reinforcement of one beam of 20 spans of 6 m with 10000 ranges: the beam designed once before
 // the timing, then per run the range table filled (bars of 12 to 25 mm, 10000 ranges along both sides), at one
-// item the position table filled and applied with one bar text changed, the masses of the beam recomputed and
-// every item checked with the bars of the ranges. BM_Vwap times one such run; the last line of the output
+// item the position table filled and applied with one bar text changed, the masses of the beam recomputed,
+// every item checked with the bars of the ranges and the moment envelope with its shifted (required) line of
+// both sides built. BM_Vwap times one such run; the last line of the output
 // reads "ranges <n> seconds <s>" (target: within 1 s on one core, Release build).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "KpRekenen.h"
 #include "ruzer1_run.h"
 #include "ruzer1_vwap.h"
+#include "ruzer1_vwaplijnen.h"
 #include "tests/ruzer1_testmodel.h"
 
 namespace {
@@ -33,7 +36,7 @@ ruzer1::BetonBalkData* Voorbereid() {
 }
 
 struct Uitkomst {
-    int bereiken = 0, fouten = 0;
+    int bereiken = 0, fouten = 0, lijnPunten = 0;
     double massa = 0;
 };
 
@@ -74,6 +77,11 @@ Uitkomst Run(ruzer1::BetonBalkData& d) {
         VwapControleerPositie(d, t, i, c);
         u.fouten += static_cast<int>(c.fouten.size());
     }
+    if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel()) {
+        std::array<MomentTabel, 2> lijnen;
+        VwapMomentOmhullende(*rm, d, 0, 1, lijnen);
+        u.lijnPunten = static_cast<int>(lijnen[0].size() + lijnen[1].size());
+    }
     return u;
 }
 
@@ -89,6 +97,7 @@ void BM_Vwap(benchmark::State& state) {
         benchmark::DoNotOptimize(u.massa);
     }
     state.counters["ranges"] = u.bereiken;
+    state.counters["line_points"] = u.lijnPunten;
 }
 BENCHMARK(BM_Vwap)->Unit(benchmark::kMillisecond)->Iterations(1);
 
