@@ -263,6 +263,17 @@ void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting&
             s.van = b.van, s.tot = b.tot;
         }
     }
+    if (lijst == kUcLijstCombStaaf && deelEigenaar_ && s.diagramAantal == 0 && s.ruimte == 0 &&
+        deelEigenaar_->diagramAantal == a.size() &&
+        std::equal(a.begin(), a.end(), deelEigenaar_->diagram, [](const std::pair<float, float>& p, const Punt& q) {
+            return std::bit_cast<uint32_t>(p.first) == std::bit_cast<uint32_t>(q.x) &&
+                   std::bit_cast<uint32_t>(p.second) == std::bit_cast<uint32_t>(q.u);
+        })) {
+        s.diagram = deelEigenaar_->diagram;
+        s.diagramAantal = deelEigenaar_->diagramAantal;
+        deelEigenaar_->ruimte = 0;
+        return;
+    }
     SchrijfDiagram(s, a);
 }
 
@@ -273,7 +284,14 @@ void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<St
     Registreer(kUcLijstComb, c, r);
     Registreer(kUcLijstType, t, r);
     Registreer(kUcLijstElement, e, r);
-    Registreer(kUcLijstCombElement, Index(kUcLijstCombElement, c, e), r);
+    // the element's record is offered to its bars only during this registration (also when it ends in an exception)
+    struct Vergeet {
+        Opslag*& p;
+        ~Vergeet() { p = nullptr; }
+    } vergeet{deelEigenaar_};
+    const int ce = Index(kUcLijstCombElement, c, e);
+    Registreer(kUcLijstCombElement, ce, r);
+    deelEigenaar_ = ce >= 0 ? &lijsten_[kUcLijstCombElement][Plek(kUcLijstCombElement, static_cast<std::size_t>(ce))] : nullptr;
     Registreer(kUcLijstTypeElement, Index(kUcLijstTypeElement, t, e), r);
     Registreer(kUcLijstTypeElement, Index(kUcLijstTypeElement, 0, e), r);
     float x = 0;

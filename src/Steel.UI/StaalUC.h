@@ -116,6 +116,10 @@ private:
     std::array<std::size_t, kUcLijsten> aantal_{};
     std::unique_ptr<kprekdrv::KpBlokOpslag> punten_ = std::make_unique<kprekdrv::KpBlokOpslag>();
     std::vector<std::pair<float, float>> werkDiagram_;  // a diagram while it is merged
+    // While an element's result is registered: its record in the combination's element list, whose diagram the
+    // records of the combination's bars share where theirs comes out the same (an element of one bar). A shared
+    // diagram has no room of its own in either record, so that a later change of one moves it out.
+    Opslag* deelEigenaar_ = nullptr;
     // Lists 5 to 10 keep the records of one combination (or type) side by side: the record of index i = k1 + k2 n1
     // lies at (i mod n1) breedte + i / n1, so that the registrations of a combination, bar after bar, do not
     // stride through the whole list (at the program's limits every one of them was a cache and TLB miss).

@@ -109,4 +109,33 @@ TEST(StaalUC, AFireCombinationDoesNotChangeTheStrengthValue) {
     EXPECT_FLOAT_EQ(l.Get(kUcLijstElement, 0).cat.brand, 0.9f);
 }
 
+// The bar of a one-bar element shares the element's diagram in a combination; a later change of either record
+// leaves the other as it was.
+TEST(StaalUC, ABarSharesItsElementsDiagramUntilOneOfThemChanges) {
+    StaalUCLijsten l(1);
+    using D = std::vector<std::pair<float, float>>;
+    auto registreer = [&](const D& d) {
+        StaalUcSamenvatting r;
+        r.geldig = 1, r.unity = 0.5f;
+        r.cat.van = 0, r.cat.tot = 6000, r.cat.diagram = d;
+        l.RegistreerElement(0, 1, 0, {StaalUcStaaf{0, 0, 6000}}, r);
+    };
+    auto staaf = [&] { return l.Get(kUcLijstCombStaaf, l.Index(kUcLijstCombStaaf, 0, 0)).cat.diagram; };
+    auto element = [&] { return l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 0, 0)).cat.diagram; };
+    registreer({{0.0f, 0.5f}, {3000.0f, 0.25f}});
+    EXPECT_EQ(staaf(), (D{{0.0f, 0.5f}, {3000.0f, 0.25f}}));
+    EXPECT_EQ(element(), staaf());
+    // a second situation of the combination raises mid-span in both
+    registreer({{3000.0f, 0.75f}});
+    EXPECT_EQ(element(), (D{{0.0f, 0.5f}, {3000.0f, 0.75f}}));
+    EXPECT_EQ(staaf(), element());
+    // the bar's record alone
+    StaalUcSamenvatting b;
+    b.geldig = 1, b.unity = 0.9f;
+    b.cat.van = 0, b.cat.tot = 6000, b.cat.diagram = {{6000.0f, 0.9f}};
+    l.Registreer(kUcLijstCombStaaf, l.Index(kUcLijstCombStaaf, 0, 0), b);
+    EXPECT_EQ(staaf(), (D{{0.0f, 0.5f}, {3000.0f, 0.75f}, {6000.0f, 0.9f}}));
+    EXPECT_EQ(element(), (D{{0.0f, 0.5f}, {3000.0f, 0.75f}}));
+}
+
 }  // namespace
