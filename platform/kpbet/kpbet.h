@@ -11,6 +11,7 @@
 #include "kpbet_en2_12.h"
 #include "kpbet_detaillering.h"
 #include "kpbet_diversen.h"
+#include "kpbet_brand.h"
 #include "kpbet_buiging.h"
 #include "kpbet_doorsnede.h"
 #include "kpbet_dwarskracht.h"

@@ -159,6 +159,44 @@ double EN2_P11_7_3_3b_table_7_2_N(double diam, double wk) {
   return 0.0;
 }
 
+namespace {
+// Table 7.3N: largest bar spacing [mm] against the steel stress for w_k 0.2, 0.3 and 0.4 mm (0: no value)
+constexpr double kSpanning73[6] = {160, 200, 240, 280, 320, 360};
+constexpr double kHoh73[6][3] = {{200, 300, 300}, {150, 250, 300}, {100, 200, 250},
+                                 {50, 150, 200},  {0, 100, 150},   {0, 50, 100}};
+}  // namespace
+
+double EN2_P11_7_3_3_table_7_3_N_rij(int rij, double wk) {
+  if (rij < 0 || rij > 5 || !Ok(wk)) return 0.0;
+  const double w = std::clamp(wk, 0.2, 0.4);
+  const int j = w <= 0.3 ? 0 : 1;
+  double t = (w - (0.2 + 0.1 * j)) / 0.1;
+  if (std::fabs(t - 1.0) < 1e-9) t = 1.0;
+  if (std::fabs(t) < 1e-9) t = 0.0;
+  const double a = kHoh73[rij][j], b = kHoh73[rij][j + 1];
+  if ((a == 0.0 && t < 1.0) || (b == 0.0 && t > 0.0)) return 0.0;
+  return a + t * (b - a);
+}
+
+double EN2_P11_7_3_3_table_7_3_N_spanning(int rij) { return rij >= 0 && rij <= 5 ? kSpanning73[rij] : 0.0; }
+
+double EN2_P11_7_3_3_table_7_3_N(double sigma, double wk, bool* binnen) {
+  if (binnen) *binnen = false;
+  if (!Ok(sigma) || !Ok(wk) || !(wk >= 0.2 - 1e-12) || sigma > kSpanning73[5]) return 0.0;
+  double s = 0.0;
+  if (sigma <= kSpanning73[0]) {
+    s = EN2_P11_7_3_3_table_7_3_N_rij(0, wk);
+  } else {
+    int i = 0;
+    while (i < 4 && sigma > kSpanning73[i + 1]) ++i;
+    const double a = EN2_P11_7_3_3_table_7_3_N_rij(i, wk), b = EN2_P11_7_3_3_table_7_3_N_rij(i + 1, wk);
+    if (a == 0.0 || b == 0.0) return 0.0;
+    s = a + (sigma - kSpanning73[i]) / (kSpanning73[i + 1] - kSpanning73[i]) * (b - a);
+  }
+  if (s > 0.0 && binnen) *binnen = true;
+  return s;
+}
+
 double EN2_P11_7_3_4_eps_sm_Min_eps_cm(double s, double kt, double fct, double rho, double ae, double Es,
                                        double* dA, double* dB) {
   double a = 0.0, b = 0.0;

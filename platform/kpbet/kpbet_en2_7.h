@@ -45,6 +45,14 @@ double EN2_P11_7_3_2_Bepaal_k(double h, int flange, double b_flange);
 double EN2_P11_7_3_3_table_7_2_N(double sigma_staal, double wk, bool* bBinnenTabel);
 // Table 7.2N read backwards: the steel stress at which a bar diameter is the largest allowed; 0 outside
 double EN2_P11_7_3_3b_table_7_2_N(double diam, double wk);
+// Table 7.3N: the largest bar spacing [mm] of stress row `rij` (0..5: 160, 200, 240, 280, 320, 360 N/mm2) at
+// crack width wk (interpolated between the columns 0.2, 0.3 and 0.4 mm); 0 where the table has no value
+double EN2_P11_7_3_3_table_7_3_N_rij(int rij, double wk);
+// The steel stress of row `rij` of Table 7.3N [N/mm2]; 0 outside 0..5
+double EN2_P11_7_3_3_table_7_3_N_spanning(int rij);
+// Table 7.3N: the largest bar spacing for a steel stress (interpolated both ways; a stress up to 160 N/mm2
+// takes the first row); bBinnenTabel false and 0 above 360 N/mm2, below w_k 0.2 mm or where a value is missing
+double EN2_P11_7_3_3_table_7_3_N(double sigma_staal, double wk, bool* bBinnenTabel);
 // eps_sm - eps_cm = max([sigma_s - k_t f_ct,eff/rho_p,eff (1 + alpha_e rho_p,eff)] / E_s, 0.6 sigma_s / E_s)  (7.9)
 double EN2_P11_7_3_4_eps_sm_Min_eps_cm(double sigma_s, double k_t, double f_cteff, double rho_peff, double alpha_e,
                                        double E_s, double* d_eps_A, double* d_eps_B);

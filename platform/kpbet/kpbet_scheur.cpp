@@ -186,33 +186,18 @@ double ToelaatbaarTabel72(double phi, double wk) {
   return lo;
 }
 
-// Table 7.3N: largest bar spacing [mm] against the steel stress for w_k 0.2, 0.3 and 0.4 mm (0: no value)
-constexpr double kSpanning73[6] = {160, 200, 240, 280, 320, 360};
-constexpr double kHoh73[6][3] = {{200, 300, 300}, {150, 250, 300}, {100, 200, 250},
-                                 {50, 150, 200},  {0, 100, 150},   {0, 50, 100}};
-
-// The largest spacing of Table 7.3N at a stress row, interpolated between the crack-width columns
-double Hoh73(int rij, double wk) {
-  const double w = std::clamp(wk, 0.2, 0.4);
-  const int j = w <= 0.3 ? 0 : 1;
-  double t = (w - (0.2 + 0.1 * j)) / 0.1;
-  if (std::fabs(t - 1.0) < 1e-9) t = 1.0;
-  if (std::fabs(t) < 1e-9) t = 0.0;
-  const double a = kHoh73[rij][j], b = kHoh73[rij][j + 1];
-  if ((a == 0.0 && t < 1.0) || (b == 0.0 && t > 0.0)) return 0.0;
-  return a + t * (b - a);
-}
-
 // The largest steel stress that Table 7.3N admits for a bar spacing; 0 when even 160 N/mm2 needs closer bars
 double ToelaatbaarTabel73(double hoh, double wk) {
-  if (!(wk >= 0.2 - 1e-12) || !(Hoh73(0, wk) >= hoh)) return 0.0;
+  auto rij = [wk](int i) { return EN2_P11_7_3_3_table_7_3_N_rij(i, wk); };
+  auto spanning = [](int i) { return EN2_P11_7_3_3_table_7_3_N_spanning(i); };
+  if (!(wk >= 0.2 - 1e-12) || !(rij(0) >= hoh)) return 0.0;
   for (int i = 0; i < 5; ++i) {
-    const double s0 = Hoh73(i, wk), s1 = Hoh73(i + 1, wk);
+    const double s0 = rij(i), s1 = rij(i + 1);
     if (s1 >= hoh) continue;
-    if (s1 == 0.0) return kSpanning73[i];
-    return kSpanning73[i] + (s0 - hoh) / (s0 - s1) * (kSpanning73[i + 1] - kSpanning73[i]);
+    if (s1 == 0.0) return spanning(i);
+    return spanning(i) + (s0 - hoh) / (s0 - s1) * (spanning(i + 1) - spanning(i));
   }
-  return kSpanning73[5];
+  return spanning(5);
 }
 
 int ScheurZonderBerekening(const KpbetDoorsnede* D, const double dekking[2], const double staaf[2], double N,

@@ -27,6 +27,10 @@ void KPJXQ_Voetplaat_kb_a1b1(float a, float b, float ar, float br, float h, floa
 float KPJXQ_Voetplaat_kb(float a, float b, float ar, float br, float h);
 // The anchorage type of an anchor: straight 1, hooked 2, anchor plate 4; 0 for types without one.
 EN2_TYPE_VERANKERING KPJXQ_BepAnkerType(TYPE_ANKER eTypeAnkerJXQ);
+// The strain at the tensile strength eps_t,su of the steel of an anchor grade (its ductility, used for the
+// strain limit of the anchors in a base-plate joint): 4.6 0.22; 5.6, 6.8 and 8.8 0.12; 10.9 0.09; a grade
+// the table does not hold gets the least of them, 0.09.
+float KPJXQ_ConstrA_eps_t_su(float AnkerKwal);
 
 // ---- Bolts ------------------------------------------------------------------------------------------
 // Bolt kinds of the connections part.
@@ -40,8 +44,9 @@ enum : JXQ_BOUTSOORT {
 float KPJXQ_Staaf_ToetsVervCap(float A, float fy, float GammaM0, float Anet, float fu, float GammaM2);
 // the largest shear force on a bolt of a kind under the tension Ftsd (Table 3.4); 0 for an unknown kind
 float KPJXQ_MaxDwarskrachtOpBout(JXQ_BOUTSOORT eBoutSoort, float Ftsd, float Ftud, float Fvud);
-// f_yb and f_ub of a bolt class; TRUE when the annex in force allows it (EN 1993-1-8 3.1.1)
-bool KPJXQ_BepBoutklasseGegevens(float SterkteKlasse, float* f_y_b, float* f_t_b);
+// f_yb and f_ub of a bolt class; TRUE (also in bOk, when given) when the annex in force allows it
+// (EN 1993-1-8 3.1.1)
+bool KPJXQ_BepBoutklasseGegevens(float SterkteKlasse, float* f_y_b, float* f_t_b, int32_t* bOk);
 // beta_3 of an angle connected by one leg with three or more bolts (EN 1993-1-8 Table 3.8)
 float KPJXQ_BepHoekstaalBeta3(float fS1, float fDgnom);
 // the tension-shear interaction of a bolt (Table 3.4); 999 without capacities

@@ -20,8 +20,10 @@ float KPJXQ_MaxDwarskrachtOpBout(JXQ_BOUTSOORT eBoutSoort, float Ftsd, float Ftu
   return EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht(Ftsd, Ftud, Fvud);
 }
 
-bool KPJXQ_BepBoutklasseGegevens(float SterkteKlasse, float* f_y_b, float* f_t_b) {
-  return NA3_P18_3_1_1_h3(SterkteKlasse, f_y_b, f_t_b);
+bool KPJXQ_BepBoutklasseGegevens(float SterkteKlasse, float* f_y_b, float* f_t_b, int32_t* bOk) {
+  const bool ok = NA3_P18_3_1_1_h3(SterkteKlasse, f_y_b, f_t_b);
+  if (bOk != nullptr) *bOk = ok ? 1 : 0;
+  return ok;
 }
 
 float KPJXQ_BepHoekstaalBeta3(float fS1, float fDgnom) { return EN3_P11_3_10_3_h2_Tabel_3_8_Beta3(fS1, fDgnom); }

@@ -35,6 +35,17 @@ EN2_TYPE_VERANKERING KPJXQ_BepAnkerType(TYPE_ANKER eTypeAnkerJXQ) {
   }
 }
 
+float KPJXQ_ConstrA_eps_t_su(float AnkerKwal) {
+  struct Kwaliteit {
+    float klasse, eps;
+  };
+  static constexpr Kwaliteit kTabel[] = {{4.6f, 0.22f}, {5.6f, 0.12f}, {6.8f, 0.12f}, {8.8f, 0.12f}, {10.9f, 0.09f}};
+  for (const Kwaliteit& k : kTabel) {
+    if (std::fabs(AnkerKwal - k.klasse) < 1e-3f) return k.eps;
+  }
+  return 0.09f;  // the least ductile grade: the safe side for a grade not held (NaN included)
+}
+
 namespace {
 // (width - hole) length f_y / gamma_M0; 0 when the area or a factor has no meaning
 float DrukCap(double breedte, double gat, double lengte, float fy, float gamma) {

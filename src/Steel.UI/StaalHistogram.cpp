@@ -85,9 +85,12 @@ const StaalUcSamenvatting* HistStl_GetUCRecord(const StaalUCLijsten& l, int modu
         alles = l.Get(modus == 0 ? kUcLijstDoorsnede : kUcLijstElement, i);
         return alles.geldig ? &alles : nullptr;
     }
-    if (resultaatType <= 0)
-        return l.Zoek(modus == 0 ? kUcLijstCombDoorsnede : kUcLijstCombElement, c, i);
-    return l.Zoek(modus == 0 ? kUcLijstTypeDoorsnede : kUcLijstTypeElement, resultaatType, i);
+    const std::optional<StaalUcSamenvatting> r =
+        resultaatType <= 0 ? l.Zoek(modus == 0 ? kUcLijstCombDoorsnede : kUcLijstCombElement, c, i)
+                           : l.Zoek(modus == 0 ? kUcLijstTypeDoorsnede : kUcLijstTypeElement, resultaatType, i);
+    if (!r) return nullptr;
+    alles = *r;
+    return &alles;
 }
 
 float HistStl_UCWaarde(const StaalUcSamenvatting* r, int k, bool alles) {

@@ -48,7 +48,8 @@ int HistStl_LeesSelectie(KpModel& m, int modus, const std::string& tekst, std::v
 // Shows "STL_FOUT_IN_SELECTIE" once per text: a text already reported stays silent until it changes.
 void HistStl_MeldFouteSelectie(void* venster, int modus, const std::string& tekst);
 
-// The unity summary of element i of a mode for the result type and case shown (c: the 0-based combination).
+// The unity summary of element i of a mode for the result type and case shown (c: the 0-based combination): a
+// copy that the next call replaces; null when there is none.
 const StaalUcSamenvatting* HistStl_GetUCRecord(const StaalUCLijsten& l, int modus, int i, int resultaatType, int c);
 // The value of check kind k of a summary: raised to 0 when not positive and limited to 999. With `alles` (the
 // envelope of all combinations) the fire record's categories count as well.

@@ -4,6 +4,7 @@
 #include "KpBelastingData.h"
 #include "KpRekenen.h"
 #include "StaalGeg.h"
+#include "StaalHerinit.h"
 #include "StaalInit.h"
 #include "StaalStandaard.h"
 #include "StaalVelden.h"
@@ -22,6 +23,15 @@ StaalInvoerToestand& Toestand() {
 int Mislukt(void* venster, bool sluit) {
     if (sluit && Toestand().pagina != 0) StaalInvoer_Sluit(venster);
     return 0;
+}
+
+// The page made current through the windows' hook (without windows: only the state); 999 and the current page
+// change nothing.
+int SelecteerPagina(void* venster, int pagina) {
+    if (pagina == kStaalPaginaHoud || pagina == Toestand().pagina) return 1;
+    if (StaalInvoerHakenVan().selecteerPagina) return StaalInvoerHakenVan().selecteerPagina(venster, pagina) ? 1 : 0;
+    StaalInvoer_ZetPagina(pagina);
+    return 1;
 }
 
 }  // namespace
@@ -53,6 +63,16 @@ int StaalInvoer_Activeer(void* venster, KpModel& m, int pagina, bool sluit, bool
     StaalContext c{m, kprekdrv::KpHuidigRekenModel(), kStaalSoort, venster};
     if (c.rek == nullptr) return Mislukt(venster, sluit);
     Staalvelden_MaakBalkIndex(c);
+    // The profile and material page needs neither the combinations nor the input check: while the materials are
+    // unchanged and the cross-sections have their records, the element data are only carried over to the model
+    // as it is now and the page opens.
+    if (pagina == 2 && !(static_cast<uint16_t>(m.g_AlgGeg.Status[3]) & kVlagMaterialen) && !m.proj.stlMat.empty()) {
+        StaalGeg_Herinitialiseer(c, 1);
+        StaalGeg_BijwerkenGeintegreerd(c);
+        StaalGeg_NaInit(m);
+        if (geenWissel) return 1;
+        return SelecteerPagina(venster, pagina);
+    }
     // generated combinations follow changed load cases (the generator works on the open project)
     if (&m == &g_Model && !GenereerCombinatiesIndienNodig(venster, true)) return Mislukt(venster, sluit);
     // the load case whose buckling mode gives the sway buckling lengths: a warning, the input goes on
@@ -80,8 +100,6 @@ int StaalInvoer_Activeer(void* venster, KpModel& m, int pagina, bool sluit, bool
     }
     const bool gewijzigd = afgeleid || (pagina != kStaalPaginaHoud && pagina != paginaBij);
     if (gewijzigd && StaalInvoerHakenVan().herteken) StaalInvoerHakenVan().herteken();
-    if (geenWissel || pagina == kStaalPaginaHoud || pagina == Toestand().pagina) return 1;
-    if (StaalInvoerHakenVan().selecteerPagina) return StaalInvoerHakenVan().selecteerPagina(venster, pagina) ? 1 : 0;
-    StaalInvoer_ZetPagina(pagina);
-    return 1;
+    if (geenWissel) return 1;
+    return SelecteerPagina(venster, pagina);
 }

@@ -11,6 +11,7 @@
 #include "KpInvoerBalken.h"
 #include "KpBelasting.h"
 #include "KpModelGewijzigd.h"
+#include "KpRekenen.h"
 #include "KpToegang.h"
 #include "KpUndo.h"
 #include "StaalGeg.h"
@@ -22,6 +23,7 @@
 #include "kplib_msgbox.h"
 #include "kplib_texts.h"
 #include "kpprf.h"
+#include "rek_model.h"
 
 namespace {
 
@@ -160,6 +162,10 @@ std::map<int, StaalPaginaDef> Bouw() {
     }
     pagina(10, 20640, 30, 38, 23, 512, 4, "StlIntLig", "Staal - Geïntegreerde liggers",
            {Label(), Getal("Verh. links/rechts %", "%8.1f", 0, 100), Lijst("Plaats puntlasten", 20744, 1, 2)});
+    // the node's upper limit is the model's node count, checked when a node is typed
+    pagina(12, 20646, 47, 39, 41, 8192, 4, "StlSigmabeamSchotten", "Staal - Sigmabeam schotten",
+           {Getal("Knoop", "%.0f", 1, kGeenBereik), Getal("Schotdikte", "%.0f", 12, 100), Getal("Aantal", "%.0f", 3, 90)});
+    r[12].vrijeLijst = true;
     return r;
 }
 
@@ -238,6 +244,7 @@ std::vector<KpBytes>* LijstVan(KpModel& m, int pagina) {
     case 7: return &p.stlTorsie;
     case 8: return &p.stlOnderflens;
     case 10: return &p.stlIntLig;
+    case 12: return &p.stlSchotten;
     default: return nullptr;
     }
 }
@@ -252,6 +259,7 @@ int UndoSoortVan(int pagina) {
     case 7: return kUndoStaalTorsie;
     case 8: return kUndoStaalOnderflens;
     case 10: return kUndoStaalIntLig;
+    case 12: return kUndoStaalSchotten;
     default: return 0;
     }
 }
@@ -273,13 +281,26 @@ bool IsHol(const KpModel& m, int s) {
 }
 
 constexpr int kDeltabeam = 52;
+constexpr int kSchottenPagina = 12;
+constexpr int kMaxSchotten = 2000;  // entries of the bulkhead page
+
+// The bulkhead page: a typed whole number within [lo, hi]; otherwise the refusal's message.
+bool SchotGetal(void* venster, const StaalPaginaDef& d, int kolom, const std::string& tekst, double v, double lo,
+                double hi) {
+    if (v == std::floor(v) && v >= lo && v <= hi) return true;
+    std::string t = KpFormatteer(GetResTekst(nullptr, "INVOER_GEWEIGERD", 2),
+                                 {Trim(d.kolommen[static_cast<std::size_t>(kolom)].titel), Trim(tekst)});
+    t += "\n" + KpFormatteer(GetResTekst(nullptr, "STL_BEREIK", 0), {Fmt("%g", lo), Fmt("%g", hi)});
+    VrMessageBoxRegular(venster, t.c_str(), GetResTekst(nullptr, "INVOER_GEWEIGERD", 0).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
 
 int ElementDoorsnede(KpModel& m, int rij) {
     StaalContext c{m, nullptr, kStaalSoort, nullptr};
     return StaalVeld_Doorsnede(c, rij);
 }
 bool IsDeltabeamRij(KpModel& m, int pagina, int rij) {
-    if (pagina == 5 || pagina == 2) return false;
+    if (pagina == 5 || pagina == 2 || pagina == kSchottenPagina) return false;
     return ProfielType(m, ElementDoorsnede(m, rij)) == kDeltabeam;
 }
 
@@ -327,6 +348,56 @@ void OplegRegel(int type, bool& breedte, bool& afstand) {
     afstand = type == 2;
 }
 
+// The nodes a bulkhead can be at: those of the analysis model the steel input converted (the model's own node
+// table holds only the nodes the engineer placed).
+int StaalPagina_AantalKnopen(KpModel& m) {
+    const kprek::RekenModel* rm = &m == &g_Model ? kprekdrv::KpHuidigRekenModel() : nullptr;
+    if (rm) return rm->aantalKnopen();
+    return m.g_pKnopen ? m.g_pKnopen->count : 0;
+}
+
+// A cell of the bulkhead page. Typing in the first free row adds an entry whose other values are those of the
+// entry before it (12 mm and 3 bulkheads for the first: 3 is the smallest count the column takes). A node that
+// another entry already has is stored and reported (`waarschuwing`: the cursor stays on it).
+int ZetSchot(KpModel& m, const StaalPaginaDef& d, int rij, int kolom, const std::string& tekst, double v,
+             bool* waarschuwing, void* venster) {
+    std::vector<KpBytes>& lijst = m.proj.stlSchotten;
+    if (kolom == 0 && !SchotGetal(venster, d, kolom, tekst, v, 1, StaalPagina_AantalKnopen(m))) return kStaalCelGeweigerd;
+    if (kolom == 2 && !SchotGetal(venster, d, kolom, tekst, v, 3, 90)) return kStaalCelGeweigerd;
+    const bool nieuw = rij == static_cast<int>(lijst.size());
+    SigmabeamSchot r;
+    if (nieuw) {
+        if (!lijst.empty()) {
+            const auto vorige = StaalLees<SigmabeamSchot>(lijst.back());
+            r.Dikte = vorige.Dikte, r.Aantal = vorige.Aantal;
+        }
+    } else {
+        r = StaalLees<SigmabeamSchot>(lijst[static_cast<std::size_t>(rij)]);
+    }
+    if (kolom == 0) r.Knoop = static_cast<int32_t>(v);
+    if (kolom == 1) r.Dikte = static_cast<float>(v);
+    if (kolom == 2) r.Aantal = static_cast<float>(v);
+    if (nieuw) {
+        lijst.push_back(StaalImage(r));
+        UndoRegistreerWijzigingGlobaal(1, kUndoStaalSchotten, 0, rij, 0, kSchotLengte, lijst.back().data());
+    } else {
+        KpBytes& img = lijst[static_cast<std::size_t>(rij)];
+        UndoRegistreerWijzigingGlobaal(2, kUndoStaalSchotten, 0, rij, 0, static_cast<int>(img.size()), img.data());
+        StaalSchrijf(img, r);
+    }
+    UndoSluitLaatsteStapGlobaal();
+    if (&m == &g_Model) StaalPagina_MeldWijziging(d.wijzigSoort, rij, d.masker);
+    if (kolom == 0)
+        for (std::size_t i = 0; i < lijst.size(); ++i)
+            if (static_cast<int>(i) != rij && StaalLees<SigmabeamSchot>(lijst[i]).Knoop == r.Knoop) {
+                StaalMelding(venster, "STL_SIGMABEAM_KNOOPDUBBEL", MB_OK | MB_ICONEXCLAMATION,
+                             {r.Knoop, static_cast<int>(i) + 1});
+                if (waarschuwing) *waarschuwing = true;
+                break;
+            }
+    return kStaalCelOpgeslagen;
+}
+
 }  // namespace
 
 const StaalPaginaDef* StaalPagina_Def(int pagina) {
@@ -336,7 +407,7 @@ const StaalPaginaDef* StaalPagina_Def(int pagina) {
 }
 
 const std::vector<int>& StaalPagina_Lijst() {
-    static const std::vector<int> v{2, 3, 4, 5, 6, 7, 8, 10};
+    static const std::vector<int> v{2, 3, 4, 5, 6, 7, 8, 10, 12};
     return v;
 }
 
@@ -377,6 +448,7 @@ bool StaalPagina_LijstCode(int pagina, int kolom, const std::string& tekst, doub
 
 int StaalPagina_AantalRijen(KpModel& m, int pagina) {
     if (pagina == 2) return static_cast<int>(m.proj.doorsneden.size());
+    if (pagina == kSchottenPagina) return std::min(static_cast<int>(m.proj.stlSchotten.size()) + 1, kMaxSchotten);
     std::vector<KpBytes>* l = LijstVan(m, pagina);
     const ToetsGegevens tg = Toets_GetGegevens(m, kStaalSoort);
     const int n = tg.velden ? static_cast<int>(tg.velden->size()) : 0;
@@ -397,6 +469,15 @@ std::vector<std::string> StaalPagina_RijTeksten(KpModel& m, int pagina, int rij)
     const StaalPaginaDef* d = StaalPagina_Def(pagina);
     if (!d) return {};
     std::vector<std::string> t(d->kolommen.size());
+    if (pagina == kSchottenPagina) {
+        // the first free row is empty
+        if (rij < 0 || rij >= static_cast<int>(m.proj.stlSchotten.size())) return t;
+        const auto r = Rec<SigmabeamSchot>(m, pagina, rij);
+        t[0] = std::to_string(r.Knoop);
+        t[1] = Fmt("%.0f", r.Dikte);
+        t[2] = Fmt("%.0f", r.Aantal);
+        return t;
+    }
     t[0] = NummerTekst(rij);
     if (pagina == 2) {
         t[0] = DoorsnedeNaam(m, rij);
@@ -510,6 +591,7 @@ std::vector<bool> StaalPagina_Bewerkbaar(KpModel& m, int pagina, int rij) {
     }
     switch (pagina) {
     case 2: e[1] = e[2] = e[3] = true; break;
+    case kSchottenPagina: e[0] = e[1] = e[2] = true; break;
     case 3: {
         const auto r = Rec<KnikGeg>(m, 3, rij);
         for (int k = 1; k <= 8; ++k) e[static_cast<std::size_t>(k)] = true;
@@ -576,7 +658,7 @@ int StaalPagina_ZetCel(KpModel& m, int pagina, int rij, int kolom, const std::st
     if (waarschuwing) *waarschuwing = false;
     const StaalPaginaDef* d = StaalPagina_Def(pagina);
     std::vector<KpBytes>* lijst = LijstVan(m, pagina);
-    if (!d || !lijst || rij < 0 || rij >= StaalPagina_AantalRijen(m, pagina) || kolom <= 0 ||
+    if (!d || !lijst || rij < 0 || rij >= StaalPagina_AantalRijen(m, pagina) || kolom < (d->vrijeLijst ? 0 : 1) ||
         kolom >= static_cast<int>(d->kolommen.size()))
         return kStaalCelGeweigerd;
     if (!StaalPagina_Bewerkbaar(m, pagina, rij)[static_cast<std::size_t>(kolom)]) return kStaalCelGeweigerd;
@@ -600,6 +682,7 @@ int StaalPagina_ZetCel(KpModel& m, int pagina, int rij, int kolom, const std::st
         return kStaalCelGeweigerd;
     }
     const int code = static_cast<int>(std::lround(v));
+    if (pagina == kSchottenPagina) return ZetSchot(m, *d, rij, kolom, tekst, v, waarschuwing, venster);
     if (pagina == 7)
         while (static_cast<int>(lijst->size()) <= rij) {
             StaalTorsieSet t;

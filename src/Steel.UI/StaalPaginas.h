@@ -37,9 +37,12 @@ struct StaalPaginaDef {
     const char* help = "";
     std::string titel;
     std::vector<StaalKolomDef> kolommen;
+    // The rows are entries the engineer adds by typing in the first free row (below the last entry); the first
+    // column is a value of its own, not a row label.
+    bool vrijeLijst = false;
 };
 
-// Pages 2 to 8 and 10; null for another page.
+// Pages 2 to 8, 10 and 12; null for another page.
 const StaalPaginaDef* StaalPagina_Def(int pagina);
 // The pages in the order of the registry.
 const std::vector<int>& StaalPagina_Lijst();
@@ -52,7 +55,8 @@ std::vector<std::string> StaalPagina_LijstItems(int pagina, int kolom);
 // positional lists. False when the text gives none.
 bool StaalPagina_LijstCode(int pagina, int kolom, const std::string& tekst, double& code);
 
-// Rows: cross-sections (page 2) or steel elements.
+// Rows: cross-sections (page 2), steel elements, or the entries of a free list with its first free row (page 12,
+// at most 2000 entries).
 int StaalPagina_AantalRijen(KpModel& m, int pagina);
 // The shown texts of a row, one per column (the label first; empty cells as empty texts).
 std::vector<std::string> StaalPagina_RijTeksten(KpModel& m, int pagina, int rij);

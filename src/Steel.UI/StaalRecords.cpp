@@ -174,6 +174,13 @@ template <class V> void VeldenTorsie(V& v, auto& r) {
     v.Veld(10, r.SteelElementID);
 }
 
+template <class V> void VeldenSchot(V& v, auto& r) {
+    v.Veld(0, r.Knoop);
+    v.Veld(4, r.Dikte);
+    v.Veld(8, r.Aantal);
+    v.Veld(12, r.Vrij);
+}
+
 template <class V> void VeldenOpleg(V& v, auto& r) {
     v.Veld(0, r.StartType);
     v.Veld(2, r.EindType);
@@ -230,6 +237,7 @@ KP_STAAL_RECORD(DoorbEis, VeldenDoorb)
 KP_STAAL_RECORD(StaalKrachtSet, VeldenKracht)
 KP_STAAL_RECORD(StaalTorsieSet, VeldenTorsie)
 KP_STAAL_RECORD(StaalOplegSet, VeldenOpleg)
+KP_STAAL_RECORD(SigmabeamSchot, VeldenSchot)
 KP_STAAL_RECORD(StaalIntLig, VeldenIntLig)
 KP_STAAL_RECORD(StlInitGeg, VeldenInit)
 

@@ -31,6 +31,7 @@ inline constexpr int kTorsieSetLengte = 14;      // torsional buckling (67)
 inline constexpr int kOplegSetLengte = 34;       // bottom-flange restraint at the ends (68)
 inline constexpr int kStaalElementOpslag = 40;   // steel element (69)
 inline constexpr int kIntLigLengte = 26;         // integrated beam (70)
+inline constexpr int kSchotLengte = 14;          // Sigmabeam bulkheads at a node (72)
 inline constexpr int kStlInitGegLengte = 36;     // initial data (95)
 inline constexpr int kKipTekstLengte = 52;       // a lateral-support text with its terminator
 
@@ -152,6 +153,15 @@ struct StaalTorsieSet {
     int32_t SteelElementID = 0;
 };
 
+// The Sigmabeam bulkheads at a node (14 bytes; the last two bytes are not used): the plates welded into every
+// Sigmabeam that meets there.
+struct SigmabeamSchot {
+    int32_t Knoop = 0;     // 1-based node number
+    float Dikte = 12;      // plate thickness [mm]
+    float Aantal = 3;      // number of bulkheads (a whole number)
+    int16_t Vrij = 0;
+};
+
 // Bottom-flange restraint at the element ends (34 bytes); types 1 fork, 2 single, 3 common restraint.
 struct StaalOplegSet {
     int16_t StartType = 1, EindType = 1;
@@ -200,6 +210,7 @@ void StaalRecord_Uit(StaalKrachtSet& r, const uint8_t* img, int stored);
 void StaalRecord_Uit(StaalTorsieSet& r, const uint8_t* img, int stored);
 void StaalRecord_Uit(StaalOplegSet& r, const uint8_t* img, int stored);
 void StaalRecord_Uit(StaalIntLig& r, const uint8_t* img, int stored);
+void StaalRecord_Uit(SigmabeamSchot& r, const uint8_t* img, int stored);
 void StaalRecord_Uit(StlInitGeg& r, const uint8_t* img, int stored);
 
 void StaalRecord_Naar(const StaalAlgGegRec& r, uint8_t* img, int len);
@@ -212,6 +223,7 @@ void StaalRecord_Naar(const StaalKrachtSet& r, uint8_t* img, int len);
 void StaalRecord_Naar(const StaalTorsieSet& r, uint8_t* img, int len);
 void StaalRecord_Naar(const StaalOplegSet& r, uint8_t* img, int len);
 void StaalRecord_Naar(const StaalIntLig& r, uint8_t* img, int len);
+void StaalRecord_Naar(const SigmabeamSchot& r, uint8_t* img, int len);
 void StaalRecord_Naar(const StlInitGeg& r, uint8_t* img, int len);
 
 // The current stored length of each record type.
@@ -226,6 +238,7 @@ template <> constexpr int StaalRecordLengte<StaalKrachtSet>() { return kKrachtSe
 template <> constexpr int StaalRecordLengte<StaalTorsieSet>() { return kTorsieSetLengte; }
 template <> constexpr int StaalRecordLengte<StaalOplegSet>() { return kOplegSetLengte; }
 template <> constexpr int StaalRecordLengte<StaalIntLig>() { return kIntLigLengte; }
+template <> constexpr int StaalRecordLengte<SigmabeamSchot>() { return kSchotLengte; }
 template <> constexpr int StaalRecordLengte<StlInitGeg>() { return kStlInitGegLengte; }
 
 // A record of a list element (reset values for what its stored length does not cover).

@@ -2,7 +2,15 @@
 #include "StaalUC.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "kplib_selftest.h"
 #include "kpprf.h"
@@ -74,6 +82,56 @@ void StaalUC_Classificeer(const KpstlWerkRecord& w, StaalUCCategorieen& cat, boo
     cat.van = 0, cat.tot = w.ig.lengte;
 }
 
+namespace {
+
+constexpr std::size_t kGrotePagina = std::size_t{2} << 20;  // a huge page of x86-64 and arm64
+std::size_t Opgerond(std::size_t n, std::size_t op) { return (n + op - 1) / op * op; }
+
+// A category value that starts at -1, as the lists keep it (see StaalUCLijsten::Opslag).
+constexpr uint32_t kMinEen = 0xBF800000u;  // the bits of -1.0f
+uint32_t Bewaar(float v) { return std::bit_cast<uint32_t>(v) ^ kMinEen; }
+float Terug(uint32_t b) { return std::bit_cast<float>(b ^ kMinEen); }
+
+bool MetDiagram(int lijst) {
+    return lijst == kUcLijstStaaf || lijst == kUcLijstCombStaaf || lijst == kUcLijstTypeStaaf ||
+           lijst == kUcLijstCombElement || lijst == kUcLijstTypeElement;
+}
+
+}  // namespace
+
+void* StaalUc_NulGeheugen(std::size_t bytes) {
+#if defined(__linux__)
+    if (bytes >= kGrotePagina) {
+        const std::size_t lengte = Opgerond(bytes, kGrotePagina);
+        void* p = mmap(nullptr, lengte + kGrotePagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        char* begin = static_cast<char*>(p);
+        char* eind = begin + lengte + kGrotePagina;
+        char* uitgelijnd = reinterpret_cast<char*>(Opgerond(reinterpret_cast<std::uintptr_t>(begin), kGrotePagina));
+        if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
+        if (eind > uitgelijnd + lengte) munmap(uitgelijnd + lengte, static_cast<std::size_t>(eind - (uitgelijnd + lengte)));
+#if defined(MADV_HUGEPAGE)
+        madvise(uitgelijnd, lengte, MADV_HUGEPAGE);  // a hint: without huge pages the block is plain memory
+#endif
+        return uitgelijnd;
+    }
+#endif
+    void* p = std::calloc(bytes == 0 ? 1 : bytes, 1);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+
+void StaalUc_GeefVrij(void* p, std::size_t bytes) noexcept {
+    if (p == nullptr) return;
+#if defined(__linux__)
+    if (bytes >= kGrotePagina) {
+        munmap(p, Opgerond(bytes, kGrotePagina));
+        return;
+    }
+#endif
+    std::free(p);
+}
+
 void StaalUCLijsten::Reserveer(int staven, int doorsneden, int elementen) {
     const std::size_t c = static_cast<std::size_t>(std::max(nComb_, 1));
     const std::size_t n[kUcLijsten] = {c,
@@ -105,9 +163,19 @@ std::size_t StaalUCLijsten::Plek(int lijst, std::size_t index) const {
 void StaalUCLijsten::Groei(int lijst, std::size_t aantal) {
     const std::size_t li = static_cast<std::size_t>(lijst);
     if (aantal <= aantal_[li]) return;
-    Lijst& l = lijsten_[li];
+    auto nieuweLijst = [](std::size_t n) {
+        const std::size_t bytes = n * sizeof(Opslag);
+        return std::unique_ptr<Opslag[], StaalUcVrijgever>(static_cast<Opslag*>(StaalUc_NulGeheugen(bytes)),
+                                                           StaalUcVrijgever{bytes});
+    };
     if (!IsPaar(lijst)) {
-        l.resize(aantal);
+        if (aantal > ruimte_[li]) {
+            const std::size_t ruimte = std::max(aantal, ruimte_[li] + ruimte_[li] / 2);
+            auto nieuw = nieuweLijst(ruimte);
+            if (ruimte_[li] > 0) std::memcpy(nieuw.get(), lijsten_[li].get(), ruimte_[li] * sizeof(Opslag));
+            lijsten_[li] = std::move(nieuw);
+            ruimte_[li] = ruimte;
+        }
         aantal_[li] = aantal;
         return;
     }
@@ -116,10 +184,11 @@ void StaalUCLijsten::Groei(int lijst, std::size_t aantal) {
         // a second key beyond the room: every first key's row gets the new width (half as much again at least)
         const std::size_t oud = breedte_[li];
         const std::size_t breedte = oud == 0 ? nodig : std::max(nodig, oud + oud / 2);
-        Lijst nieuw(n1 * breedte);
+        auto nieuw = nieuweLijst(n1 * breedte);
         for (std::size_t a = 0; a < n1 && oud > 0; ++a)
-            for (std::size_t b = 0; b < oud; ++b) nieuw[a * breedte + b] = std::move(l[a * oud + b]);
-        l.swap(nieuw);
+            std::memcpy(&nieuw[a * breedte], &lijsten_[li][a * oud], oud * sizeof(Opslag));
+        lijsten_[li] = std::move(nieuw);
+        ruimte_[li] = n1 * breedte;
         breedte_[li] = breedte;
     }
     aantal_[li] = aantal;
@@ -138,38 +207,63 @@ int StaalUCLijsten::Index(int lijst, int k1, int k2) const {
     }
 }
 
+StaalUcSamenvatting StaalUCLijsten::Lees(const Opslag& o) {
+    StaalUcSamenvatting r;
+    r.geldig = o.geldig, r.unity = o.unity, r.type = o.type, r.staaf = o.staaf, r.profiel = o.profiel;
+    r.combinatie = o.combinatie;
+    StaalUCCategorieen& c = r.cat;
+    c.knik = Terug(o.knik), c.kip = Terug(o.kip), c.knikKip = Terug(o.knikKip);
+    c.begin = Terug(o.begin), c.sterkte = Terug(o.sterkte), c.eind = Terug(o.eind);
+    c.sterktePositie = o.sterktePositie;
+    c.doorb1 = Terug(o.doorb1), c.doorb2 = Terug(o.doorb2), c.brand = Terug(o.brand);
+    c.van = o.van, c.tot = o.tot, c.doorbType = o.doorbType;
+    c.diagram.reserve(o.diagramAantal);
+    for (uint32_t i = 0; i < o.diagramAantal; ++i) c.diagram.emplace_back(o.diagram[i].x, o.diagram[i].u);
+    return r;
+}
+
+void StaalUCLijsten::SchrijfDiagram(Opslag& o, const std::vector<std::pair<float, float>>& d) {
+    if (d.size() > o.ruimte) {
+        // a diagram that outgrows its room moves to the end of the store (its old room stays unused)
+        if (d.size() > UINT32_MAX) throw std::bad_alloc();
+        o.diagram = punten_->neem<Punt>(d.size());
+        o.ruimte = static_cast<uint32_t>(d.size());
+    }
+    for (std::size_t i = 0; i < d.size(); ++i) o.diagram[i] = {d[i].first, d[i].second};
+    o.diagramAantal = static_cast<uint32_t>(d.size());
+}
+
 void StaalUCLijsten::Registreer(int lijst, int index, const StaalUcSamenvatting& r) {
     if (lijst < 0 || lijst >= kUcLijsten || index < 0) return;
     Groei(lijst, static_cast<std::size_t>(index) + 1);
-    StaalUcSamenvatting& s = lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, static_cast<std::size_t>(index))];
+    Opslag& s = lijsten_[static_cast<std::size_t>(lijst)][Plek(lijst, static_cast<std::size_t>(index))];
     if (r.unity >= s.unity) {
         s.geldig = r.geldig, s.unity = r.unity, s.staaf = r.staaf, s.profiel = r.profiel;
         s.combinatie = r.combinatie, s.type = r.type;
     }
-    StaalUCCategorieen& a = s.cat;
     const StaalUCCategorieen& b = r.cat;
-    for (auto [x, y] : {std::pair{&a.knik, b.knik}, {&a.kip, b.kip}, {&a.knikKip, b.knikKip}, {&a.doorb1, b.doorb1},
-                        {&a.doorb2, b.doorb2}, {&a.brand, b.brand}, {&a.begin, b.begin}, {&a.eind, b.eind}})
-        *x = std::max(*x, y);
-    if (b.sterkte > a.sterkte && r.type != 6) a.sterkte = b.sterkte, a.sterktePositie = b.sterktePositie;
-    a.doorbType = b.doorbType;
-    if (lijst == kUcLijstStaaf || lijst == kUcLijstCombStaaf || lijst == kUcLijstTypeStaaf ||
-        lijst == kUcLijstCombElement || lijst == kUcLijstTypeElement) {
-        const float halfStap = StaalUC_Stap(b.tot) / 2;
-        if (a.diagram.empty()) a.diagram.reserve(b.diagram.size());
-        for (const auto& [x, u] : b.diagram) {
-            if (x < b.van - 0.001f || x > b.tot + 0.001f) continue;
-            // the diagram is ascending: the first point within half a step lies at or after x - halfStap
-            auto it = std::lower_bound(a.diagram.begin(), a.diagram.end(), x - halfStap,
-                                       [](const auto& p, float v) { return p.first <= v; });
-            if (it != a.diagram.end() && std::fabs(it->first - x) < halfStap) {
-                if (u > it->second) *it = {x, u}, a.van = b.van, a.tot = b.tot;
-            } else {
-                StaalUC_VoegPuntToe(a.diagram, u, x, b.tot);
-                a.van = b.van, a.tot = b.tot;
-            }
+    for (auto [x, y] : {std::pair{&s.knik, b.knik}, {&s.kip, b.kip}, {&s.knikKip, b.knikKip}, {&s.doorb1, b.doorb1},
+                        {&s.doorb2, b.doorb2}, {&s.brand, b.brand}, {&s.begin, b.begin}, {&s.eind, b.eind}})
+        *x = Bewaar(std::max(Terug(*x), y));
+    if (b.sterkte > Terug(s.sterkte) && r.type != 6) s.sterkte = Bewaar(b.sterkte), s.sterktePositie = b.sterktePositie;
+    s.doorbType = b.doorbType;
+    if (!MetDiagram(lijst) || b.diagram.empty()) return;
+    std::vector<std::pair<float, float>>& a = werkDiagram_;
+    a.clear();
+    for (uint32_t i = 0; i < s.diagramAantal; ++i) a.emplace_back(s.diagram[i].x, s.diagram[i].u);
+    const float halfStap = StaalUC_Stap(b.tot) / 2;
+    for (const auto& [x, u] : b.diagram) {
+        if (x < b.van - 0.001f || x > b.tot + 0.001f) continue;
+        // the diagram is ascending: the first point within half a step lies at or after x - halfStap
+        auto it = std::lower_bound(a.begin(), a.end(), x - halfStap, [](const auto& p, float v) { return p.first <= v; });
+        if (it != a.end() && std::fabs(it->first - x) < halfStap) {
+            if (u > it->second) *it = {x, u}, s.van = b.van, s.tot = b.tot;
+        } else {
+            StaalUC_VoegPuntToe(a, u, x, b.tot);
+            s.van = b.van, s.tot = b.tot;
         }
     }
+    SchrijfDiagram(s, a);
 }
 
 void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<StaalUcStaaf>& staven,
@@ -201,39 +295,42 @@ void StaalUCLijsten::RegistreerElement(int c, int t, int e, const std::vector<St
 
 StaalUcSamenvatting StaalUCLijsten::Get(int lijst, int index) const {
     if (lijst < 0 || lijst >= kUcLijsten) return {};
-    const auto& l = lijsten_[static_cast<std::size_t>(lijst)];
+    const Opslag* l = lijsten_[static_cast<std::size_t>(lijst)].get();
     const std::size_t n = aantal_[static_cast<std::size_t>(lijst)];
     if (lijst == kUcLijstType && index == 0) {
-        const StaalUcSamenvatting* beste = nullptr;
+        const Opslag* beste = nullptr;
         float u = -999;
         for (std::size_t i = 1; i < n; ++i)
             if (l[i].unity > u) u = l[i].unity, beste = &l[i];
-        return beste ? *beste : StaalUcSamenvatting{};
+        return beste ? Lees(*beste) : StaalUcSamenvatting{};
     }
     if (index < 0 || static_cast<std::size_t>(index) >= n) return {};
-    return l[Plek(lijst, static_cast<std::size_t>(index))];
+    return Lees(l[Plek(lijst, static_cast<std::size_t>(index))]);
 }
 
-const StaalUcSamenvatting* StaalUCLijsten::Zoek(int lijst, int k1, int k2) const {
-    if (lijst < 0 || lijst >= kUcLijsten) return nullptr;
-    const auto& l = lijsten_[static_cast<std::size_t>(lijst)];
+std::optional<StaalUcSamenvatting> StaalUCLijsten::Zoek(int lijst, int k1, int k2) const {
+    if (lijst < 0 || lijst >= kUcLijsten) return std::nullopt;
+    const Opslag* l = lijsten_[static_cast<std::size_t>(lijst)].get();
     const std::size_t n = aantal_[static_cast<std::size_t>(lijst)];
-    auto op = [&](int a, int b) -> const StaalUcSamenvatting* {
+    auto op = [&](int a, int b) -> const Opslag* {
         const int i = Index(lijst, a, b);
         return i >= 0 && static_cast<std::size_t>(i) < n ? &l[Plek(lijst, static_cast<std::size_t>(i))] : nullptr;
     };
-    if (k1 >= 0 && k2 >= 0) return op(k1, k2);
-    if (!((k1 == -3 || k1 >= 0) && (k2 == -2 || k2 >= 0))) return nullptr;
+    if (k1 >= 0 && k2 >= 0) {
+        const Opslag* r = op(k1, k2);
+        return r ? std::optional(Lees(*r)) : std::nullopt;
+    }
+    if (!((k1 == -3 || k1 >= 0) && (k2 == -2 || k2 >= 0))) return std::nullopt;
     const int stap = lijst == kUcLijstTypeStaaf || lijst == kUcLijstTypeElement || lijst == kUcLijstTypeDoorsnede
                          ? 11
                          : std::max(nComb_, 1);
     const int n2 = static_cast<int>(n) / stap + 1;
-    const StaalUcSamenvatting* beste = nullptr;
+    const Opslag* beste = nullptr;
     float u = -999;
     for (int a = k1 == -3 ? 0 : k1; a <= (k1 == -3 ? stap - 1 : k1); ++a)
         for (int b = k2 == -2 ? 0 : k2; b <= (k2 == -2 ? n2 : k2); ++b)
-            if (const StaalUcSamenvatting* r = op(a, b); r && r->unity > u) u = r->unity, beste = r;
-    return beste;
+            if (const Opslag* r = op(a, b); r && r->unity > u) u = r->unity, beste = r;
+    return beste ? std::optional(Lees(*beste)) : std::nullopt;
 }
 
 float StaalUCLijsten::WaardeGeval(int soort, int combinatie, int type) const {
@@ -243,7 +340,10 @@ float StaalUCLijsten::WaardeGeval(int soort, int combinatie, int type) const {
 }
 
 void StaalUCLijsten::Vrijgeven() {
-    for (auto& l : lijsten_) Lijst().swap(l);
+    for (auto& l : lijsten_) l.reset();
+    ruimte_.fill(0);
     aantal_.fill(0);
     breedte_.fill(0);
+    punten_ = std::make_unique<kprekdrv::KpBlokOpslag>();
+    std::vector<std::pair<float, float>>().swap(werkDiagram_);
 }

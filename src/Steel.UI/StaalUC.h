@@ -8,15 +8,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#if defined(__linux__)
-#include <cstdint>
-#include <sys/mman.h>
-#endif
+#include "KpBlokOpslag.h"
 
 struct KpstlWerkRecord;
 
@@ -31,50 +29,16 @@ struct StaalUCCategorieen {
     std::vector<std::pair<float, float>> diagram;  // {position mm, unity}, ascending
 };
 
-// Storage of the large lists (a combination times every bar or element: some 100 MB at the program's limits):
-// a list of 2 MiB or more is a mapping on a huge-page boundary, so that the kernel can back it with huge pages
-// where it offers them (one page fault per 2 MiB instead of one per 4 KiB when the list is first filled, and
-// fewer address-translation misses when the registrations of a combination stride through it). A hint only:
-// without huge pages the mapping is plain memory. Smaller lists come from the heap.
-template <class T>
-struct StaalGrootAllocator {
-    using value_type = T;
-    static constexpr std::size_t kGrotePagina = std::size_t{2} << 20;
-    StaalGrootAllocator() = default;
-    template <class U>
-    StaalGrootAllocator(const StaalGrootAllocator<U>&) noexcept {}
-    static std::size_t Lengte(std::size_t n) { return (n * sizeof(T) + kGrotePagina - 1) / kGrotePagina * kGrotePagina; }
-    T* allocate(std::size_t n) {
-#if defined(__linux__)
-        if (n * sizeof(T) >= kGrotePagina) {
-            const std::size_t lengte = Lengte(n);
-            void* p = mmap(nullptr, lengte + kGrotePagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (p == MAP_FAILED) throw std::bad_alloc();
-            char* begin = static_cast<char*>(p);
-            char* eind = begin + lengte + kGrotePagina;
-            char* uitgelijnd = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(begin) + kGrotePagina - 1) &
-                                                       ~std::uintptr_t{kGrotePagina - 1});
-            if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
-            if (eind > uitgelijnd + lengte) munmap(uitgelijnd + lengte, static_cast<std::size_t>(eind - (uitgelijnd + lengte)));
-#if defined(MADV_HUGEPAGE)
-            madvise(uitgelijnd, lengte, MADV_HUGEPAGE);
-#endif
-            return reinterpret_cast<T*>(uitgelijnd);
-        }
-#endif
-        return std::allocator<T>{}.allocate(n);
-    }
-    void deallocate(T* p, std::size_t n) noexcept {
-#if defined(__linux__)
-        if (n * sizeof(T) >= kGrotePagina) {
-            munmap(p, Lengte(n));
-            return;
-        }
-#endif
-        std::allocator<T>{}.deallocate(p, n);
-    }
-    template <class U>
-    bool operator==(const StaalGrootAllocator<U>&) const noexcept { return true; }
+// Zeroed memory for the lists: a block of 2 MiB or more is a mapping on a huge-page boundary, so that the kernel
+// can back it with huge pages where it offers them (one page fault per 2 MiB instead of one per 4 KiB when the list
+// is first filled, and fewer address-translation misses when the registrations of a combination stride through
+// it). A fresh mapping is zero without being written, so a list of empty records costs nothing until it is filled.
+// Smaller blocks come from calloc.
+void* StaalUc_NulGeheugen(std::size_t bytes);
+void StaalUc_GeefVrij(void* p, std::size_t bytes) noexcept;
+struct StaalUcVrijgever {
+    std::size_t bytes = 0;
+    void operator()(void* p) const noexcept { StaalUc_GeefVrij(p, bytes); }
 };
 
 struct StaalUcSamenvatting {
@@ -120,8 +84,8 @@ public:
     // The record at an index (empty beyond the records); list 4 index 0: the type with the highest unity.
     StaalUcSamenvatting Get(int lijst, int index) const;
     // Both keys >= 0: the record of the pair; key 1 -3 (all combinations) or key 2 -2 (all bars, elements or
-    // cross-sections): the highest record over them; null for any other keys.
-    const StaalUcSamenvatting* Zoek(int lijst, int sleutel1, int sleutel2) const;
+    // cross-sections): the highest record over them; nothing for any other keys.
+    std::optional<StaalUcSamenvatting> Zoek(int lijst, int sleutel1, int sleutel2) const;
     // Kind 1 the unity of list 0 at the combination, kind 2 that of list 4 at the type; -2 otherwise.
     float WaardeGeval(int soort, int combinatie, int type) const;
     void Vrijgeven();
@@ -129,10 +93,29 @@ public:
     std::size_t Aantal(int lijst) const { return aantal_.at(static_cast<std::size_t>(lijst)); }
 
 private:
+    // A record as the lists keep it (96 bytes instead of a summary with a diagram of its own on the heap): the
+    // category values that start at -1 are kept as their bits exclusive-or those of -1.0f, so that a record of
+    // zero bytes is the empty record and fresh zeroed memory needs no filling; the diagram's points (room for
+    // `ruimte`) lie in the lists' point store, those of one combination's registrations one after another.
+    struct Punt {
+        float x, u;
+    };
+    struct Opslag {
+        int32_t geldig, type, staaf, profiel, combinatie;
+        float unity;
+        uint32_t knik, kip, knikKip, begin, sterkte, eind, doorb1, doorb2, brand;
+        float sterktePositie, van, tot;
+        int32_t doorbType;
+        Punt* diagram;
+        uint32_t diagramAantal, ruimte;
+    };
+
     int nComb_ = 0;
-    using Lijst = std::vector<StaalUcSamenvatting, StaalGrootAllocator<StaalUcSamenvatting>>;
-    std::array<Lijst, kUcLijsten> lijsten_;
+    std::array<std::unique_ptr<Opslag[], StaalUcVrijgever>, kUcLijsten> lijsten_;
+    std::array<std::size_t, kUcLijsten> ruimte_{};  // records the memory of a list holds
     std::array<std::size_t, kUcLijsten> aantal_{};
+    std::unique_ptr<kprekdrv::KpBlokOpslag> punten_ = std::make_unique<kprekdrv::KpBlokOpslag>();
+    std::vector<std::pair<float, float>> werkDiagram_;  // a diagram while it is merged
     // Lists 5 to 10 keep the records of one combination (or type) side by side: the record of index i = k1 + k2 n1
     // lies at (i mod n1) breedte + i / n1, so that the registrations of a combination, bar after bar, do not
     // stride through the whole list (at the program's limits every one of them was a cache and TLB miss).
@@ -142,4 +125,6 @@ private:
     std::size_t Plek(int lijst, std::size_t index) const;
     // Makes room for the records up to index `aantal` - 1.
     void Groei(int lijst, std::size_t aantal);
+    static StaalUcSamenvatting Lees(const Opslag& o);
+    void SchrijfDiagram(Opslag& o, const std::vector<std::pair<float, float>>& d);
 };

@@ -130,6 +130,18 @@ void UtilBet_InitMinimumDekking(BetonGeg& g, int levensduur, double fck, bool vo
     }
 }
 
+int BetonMilieu_Maatgevend(const std::array<int32_t, 7>& s) {
+    int klasse = kpbet::MIL_X0;
+    double grootste = -1.0;
+    for (int f = 0; f < 3; ++f) {
+        const int k = s[static_cast<std::size_t>(f)];
+        if (k < kpbet::MIL_X0 || k > kpbet::MIL_XS3) continue;
+        const double c = EN2_P11_4_4_1_2_table_4_4_N(4, k);
+        if (c >= grootste) grootste = c, klasse = k;
+    }
+    return klasse;
+}
+
 double BetonFckBijWapLaag(const KpModel& m, const KpDoorsnede& d, const BetonGeg& g, int zijde, std::string* tekst) {
     if (tekst) tekst->clear();
     const VrDynArray* mat = m.g_pMaterialen;

@@ -13,6 +13,8 @@
 // the recommended values under every annex).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "KpBetonGeg.h"
@@ -48,6 +50,12 @@ bool UtilBet_ConverteerMilieuklassen(BetonGeg& g, int normCode);
 // Initialises the nominal-cover input of both faces (InitMinimumDekkingBetgeg, then the prestressing bars) with
 // the design working life, the concrete strength (0 unknown) and whether the model is prestressed.
 void UtilBet_InitMinimumDekking(BetonGeg& g, int levensduur, double fck, bool voorgespannen);
+
+// The environment class of a face's exposure structure (per family the class chosen: [0] X0/XC, [1] XD, [2] XS,
+// [3] XF, [4] XA): of the carbonation, chloride and sea-water classes the one whose c_min,dur of Table 4.4N
+// (structural class S4) is the largest, the later family of equal ones; X0 without any. Freeze/thaw and chemical
+// attack ask for no cover of their own.
+int BetonMilieu_Maatgevend(const std::array<int32_t, 7>& structuur);
 
 // The concrete strength f_ck of a section's concrete at a face's reinforcement layer (0 when the section has no
 // concrete material), and its strength-class text "number:name".

@@ -435,7 +435,7 @@ bool SchrijfProjectStroom(CVrArchive& ar, KpModel& m) {
     ok = ok && w.Frame(61, p.stlAlg) && w.Lijst(62, p.stlMat) && w.Lijst(63, p.stlKnik) && w.Lijst(64, p.stlKip);
     ok = ok && w.Lijst(65, p.stlDrb) && w.Lijst(66, p.stl3dKracht) && w.Lijst(67, p.stlTorsie);
     ok = ok && w.Lijst(68, p.stlOnderflens) && w.Lijst(69, p.stlVelden) && w.Frame(95, p.stlInit);
-    ok = ok && w.Lijst(70, p.stlIntLig);
+    ok = ok && w.Lijst(70, p.stlIntLig) && w.Lijst(72, p.stlSchotten);
     ok = ok && w.Lijst(126, p.raster);
     ok = ok && XmlNodes(ar, m.g_pKnopen) && XmlGridLines(ar, m.g_pStramienen);
     ok = ok && XmlMaterials(ar, m.g_AlgGeg.Standard, m.g_pMaterialen);
@@ -565,6 +565,7 @@ int SchrijfProject(void* frame, const std::string& path, int type) {
 namespace {
 
 constexpr int kMaxLijstElementen = 65000;  // steel, timber and raster lists
+constexpr std::size_t kMaxSchotten = 2000;  // the Sigmabeam bulkheads: the page takes 2000 entries
 constexpr int kMaxDoorsneden = 65000;
 constexpr int kMaxGestapeldeDelen = 1000;
 constexpr int kMaxWapDoorsneden = 65000;
@@ -1361,6 +1362,7 @@ bool Lezer::Record(int id) {
             VrPutI16(p.stlVelden.back().data() + 22, static_cast<int16_t>(p.stlVelden.size() - 1));
         return true;
     case 70: return LijstElement(p.stlIntLig);
+    case 72: return p.stlSchotten.size() < kMaxSchotten && LijstElement(p.stlSchotten);
     case 71: return LeesBelGenAlg();
     case 95: return Blok(p.stlInit);
     case 111: return Stramien111();

@@ -80,11 +80,13 @@ struct KpProjectData {
     std::array<uint8_t, kBetonAlgGegLengte> betonAlgGeg{};
     std::array<uint8_t, kUitvoerBlokLengte> uitvoerBlok{};
 
-    // Steel check data (records 61-70, 95); list elements keep their stored bytes.
+    // Steel check data (records 61-70, 72, 95); list elements keep their stored bytes. Record 72 holds the
+    // Sigmabeam bulkheads at nodes (14 bytes each: node, thickness, count); a file without bulkheads has none,
+    // and a reader that does not know the record passes over it.
     std::array<uint8_t, kStlAlgLengte> stlAlg{};
     std::array<uint8_t, kStlInitLengte> stlInit{};
     std::vector<KpBytes> stlMat, stlKnik, stlKip, stlDrb, stl3dKracht, stlTorsie, stlOnderflens, stlVelden,
-        stlIntLig;
+        stlIntLig, stlSchotten;
     // Timber check lists (records 166-169; read, not written).
     std::vector<KpBytes> houtKnik, houtKip, houtDrb, houtVelden;
 

@@ -310,6 +310,7 @@ Tabel TabelVan(KpModel& m, const UndoEntry& e) {
     case kUndoStaalOnderflens: return VectorTabel(p.stlOnderflens, -1);
     case kUndoStaalVelden: return VectorTabel(p.stlVelden, -1);
     case kUndoStaalIntLig: return VectorTabel(p.stlIntLig, -1);
+    case kUndoStaalSchotten: return VectorTabel(p.stlSchotten, -1);
     case kUndoBalk: return BalkTabel(m);
     case kUndoCombinatie:
     case kUndoCombinatie2: return DynTabel(m.g_pCombinaties);

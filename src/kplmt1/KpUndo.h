@@ -52,6 +52,7 @@ enum : int {
     kUndoStaalOnderflens = 28,
     kUndoStaalVelden = 29,
     kUndoStaalIntLig = 30,
+    kUndoStaalSchotten = 47,
     kUndoBalk = 32,
     kUndoCombinatie = 42,
     kUndoCombinatie2 = 46,

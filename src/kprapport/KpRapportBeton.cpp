@@ -1,5 +1,6 @@
 // KpRapportBeton.cpp - the concrete part of the calculation report (see KpRapportBeton.h).
 #include "KpRapportBeton.h"
+#include "KpRapportBetonIntern.h"
 
 #include "KpBetonAlgGeg.h"
 #include "KpBetonTabel.h"
@@ -35,10 +36,7 @@ using ruzer1::BetonBalkData;
 using ruzer1::DwkZone;
 using ruzer1::WapItem;
 
-namespace {
-
-constexpr double kEps = 2.2204460492503131e-16;
-constexpr const char* kOpmTabel = "BET_OPM_EN2006";
+namespace betonrapport {
 
 std::string Fmt(const char* f, ...)
 {
@@ -65,16 +63,6 @@ std::string Regel(const KpModel& m, const char* tabel, int regel)
 
 std::string Label(const KpModel& m, int balk) { (void)m; return Fmt("Balk %d", balk + 1); }
 
-// The head of a table: title in the title font, the beam's label on the right, a rule, the head lines and a
-// rule (repeated by the print engine after a page break).
-struct Kop {
-    const KpModel* m = nullptr;
-    const char* tabel = nullptr;
-    int titel = 0;
-    std::vector<int> regels;
-    std::string label;
-};
-
 void DrukKop(tagTHDC* ctx, void* arg)
 {
     const Kop* k = static_cast<const Kop*>(arg);
@@ -97,7 +85,7 @@ void DrukKop(tagTHDC* ctx, void* arg)
 
 // Keeps a row with the head: the first row with the whole head (printed now), later rows repeat it after a
 // page break.
-void Rij(tagTHDC* ctx, Kop& kop, bool& eerste, int regels = 1)
+void Rij(tagTHDC* ctx, Kop& kop, bool& eerste, int regels)
 {
     const int32_t blok[2] = {eerste ? static_cast<int32_t>(kop.regels.size()) + 4 + regels : regels, 0};
     kpg_PrintVrij(ctx, blok, eerste ? 2 : 1, 0.0f, DrukKop, &kop, eerste ? 1 : 0);
@@ -416,7 +404,7 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
                 continue;
             Rij(ctx, kop, eerste);
             const double grens = Beton_GetDoorbuigingsEis(m, v.eind - v.start);
-            const double uc = grens > 0 ? std::fabs(v.w) / grens : 0.0;
+            const double uc = grens > 0 ? std::fabs(v.Maatgevend()) / grens : 0.0;
             const std::string lang = v.wLang != 0.0 ? Fmt("%8.2f", v.wLang) : "-";
             const bool faalt = Beton_DoorbuigingVoldoetNiet(uc);
             kpg_Printf(ctx, Regel(m, kDrb, 7).c_str(), v.veld, (v.eind - v.start) / 1000.0, v.wOngescheurd, v.w,
@@ -432,6 +420,11 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
                                      : res.scheurCode != 0 ? Fmt(Regel(m, kDrb, 20).c_str(), res.scheurCode)
                                                            : Fmt(Regel(m, kDrb, 19).c_str(), res.iteraties);
             kpg_PrintLine(ctx, lijn.c_str(), -1);
+            if (res.langModel) {
+                const std::string t = res.scheurCodeLang != 0 ? Fmt(Regel(m, kDrb, 23).c_str(), res.scheurCodeLang)
+                                                               : Fmt(Regel(m, kDrb, 22).c_str(), res.iteratiesLang);
+                kpg_PrintLine(ctx, t.c_str(), -1);
+            }
         }
         EindeTabel(ctx);
     }
@@ -503,70 +496,6 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
     EindeTabel(ctx);
 }
 
-// The intermediate results of the prescribed reinforcement: per side (top first) at the points of the
-// required line, where the side has a moment and no bar ends within 10 mm, the bars of the ranges there (basic
-// ranges on the row, additional ones on the next line), the shifted design moment MEd;V and the resisting moment
-// MRd of those bars, and "Md .. > Mu .." where the bars do not carry it. The frequent values are not computed
-// for prescribed ranges: their columns stay empty.
-void DrukTussenHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::string& label)
-{
-    constexpr const char* kTussen = "BET_TUSSENHOOFDWAP";
-    const ruzer1::VwapLijnen* l = ruzer1::VwapBerekenBeideZijden(m, d.balkIndex, 1);
-    const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(d.balkIndex);
-    if (UitvIsAfgebroken(ctx) || l == nullptr || !l->geldig || v == nullptr)
-        return;
-    Kop kop{&m, kTussen, 0, {1, 2}, label};
-    bool eerste = true;
-    const std::string rij = Regel(m, kTussen, 4), vervolg = Regel(m, kTussen, 5);
-    for (int s : {1, 0}) {
-        bool zijde = false;
-        double vorige = -1e30;
-        for (const ruzer1::MomentPunt& p : l->omhullende[static_cast<std::size_t>(s)]) {
-            const double Ms = s == 0 ? std::min(p.MsLinks, p.MsRechts) : std::max(p.MsLinks, p.MsRechts);
-            const double x = p.X * 1000.0;
-            if (std::fabs(Ms) <= 0.001 || x < 0.0 || x > d.lengte || x < vorige + 1.0)
-                continue;
-            const ruzer1::WalgStrook* st = ruzer1::ZoekWapBereikNode(d, x);
-            if (st == nullptr || !st->isBeton)
-                continue;
-            std::string basis, bijleg;
-            bool staafEinde = false;
-            for (const VwapBereik& r : v->bereiken.r) {
-                if (r.Zijde != s || !(r.Aantal > 0))
-                    continue;
-                if (std::fabs(x - r.Begin) < 10.0 || std::fabs(x - r.Eind) < 10.0)
-                    staafEinde = true;
-                double van = 0, tot = 0;
-                ruzer1::VwapEffectiefBereik(r, van, tot);
-                if (!(x > van && x < tot))
-                    continue;
-                std::string& t = r.IsBasis ? basis : bijleg;
-                t += (t.empty() ? "" : "+") + ruzer1::MaakWapString(static_cast<int>(r.Aantal + 0.0001), r.Diameter);
-            }
-            if (staafEinde)
-                continue;
-            vorige = x;
-            if (basis.empty())
-                basis.swap(bijleg);
-            // + 0.0: no "-0.00" for a side without bars
-            const double MRd = ruzer1::VwapMarkeringWaarde(l->aanwezig[static_cast<std::size_t>(s)], p.X) + 0.0;
-            const std::string opm = std::fabs(Ms) > 1.001 * std::fabs(MRd) + 0.001
-                                        ? ruzer1::VwapMomentRegel(Ms * 1e6, MRd * 1e6) : std::string();
-            Rij(ctx, kop, eerste, bijleg.empty() ? 1 : 2);
-            zijde = true;
-            const std::string positie = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(p.X));
-            kpg_Printf(ctx, rij.c_str(), positie.c_str(), Regel(m, kTussen, 6 + s).c_str(), basis.substr(0, 35).c_str(),
-                       static_cast<double>(static_cast<float>(Ms)), static_cast<double>(static_cast<float>(MRd)), "", "",
-                       opm.c_str());
-            if (!bijleg.empty())
-                kpg_Printf(ctx, vervolg.c_str(), bijleg.substr(0, 35).c_str());
-        }
-        if (zijde)
-            kpg_PrintUnderLine(ctx);
-    }
-    EindeTabel(ctx);
-}
-
 bool HeeftFundamenteleCombinatie(const KpModel& m)
 {
     for (int c = 0; m.g_pCombinaties != nullptr && c < m.g_pCombinaties->count; ++c)
@@ -581,7 +510,9 @@ int ScheurwijdteMethode(const KpModel& m) { return KpImgI32(m.proj.betonAlgGeg.d
 // The report of the project without a fundamental combination warns once per report.
 bool gGeenKombGemeld = false;
 
-}  // namespace
+}  // namespace betonrapport
+
+using namespace betonrapport;
 
 // ---- selection ---------------------------------------------------------------------------
 
@@ -826,10 +757,25 @@ size_t Beton_VoegGelijkeDwkZonesSamen(DwkZone& z, const std::vector<DwkZone>& zo
 const int kScheurwijdteKolomBreedte[27] = {4, 8, 5, 8, 8, 6, 7, 5, 4, 5, 4, 4, 4, 7,
                                            4, 1, 7, 5, 6, 3, 3, 3, 5, 5, 7, 4, 5};
 
-namespace {
+namespace betonrapport {
 
 // Hands the bars of the item's four layers to the section object of its stretch (for the crack width under the
 // item's bars); the stretch, null without a section object. StavenWeg takes them off again.
+void VoegLaagStavenToe(const ruzer1::WalgStrook& s, int laag, int n, double phi, double y, double fOpp,
+                       std::vector<KpbetLangsWap>& lijst)
+{
+    // the bars stand evenly over the width inside the stirrup; only their spacing matters to the section
+    const int z = laag % 2;
+    const double rand = s.gegevens.dekking[static_cast<size_t>(z)] + s.gegevens.beugelDiameter + phi / 2.0;
+    const double tussen = n > 1 ? std::max(0.0, s.breedte - 2.0 * rand) / (n - 1) : 0.0;
+    KpbetDoorsnede* ds = s.doorsnede.get();
+    for (int i = 0; i < n; ++i) {
+        lijst.emplace_back();
+        KPBET_SetLangsWapItem(&lijst.back(), -(n > 1 ? rand + i * tussen : 0.5 * s.breedte), y, phi, 1, 2,
+                              &ds->staalLangs, fOpp, 1.0, 0, laag, 0.0, 0, 0.0, 0.0, 0);
+    }
+}
+
 ruzer1::WalgStrook* ZetItemStaven(BetonBalkData& d, const WapItem& it)
 {
     ruzer1::WalgStrook* s = ruzer1::ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
@@ -841,9 +787,7 @@ ruzer1::WalgStrook* ZetItemStaven(BetonBalkData& d, const WapItem& it)
         const ruzer1::WapLaag& w = it.lagen[static_cast<size_t>(l)];
         if (w.aantal <= 0 || w.diameter <= 0)
             continue;
-        lijst.emplace_back();
-        KPBET_SetLangsWapItem(&lijst.back(), 0.0, ruzer1::WalgLaagPositieMetDekking(*s, l, d.rekenType), w.diameter,
-                              w.aantal, 2, &ds->staalLangs, 1.0, 1.0, 0, l, 0.0, 0, 0.0, 0.0, 0);
+        VoegLaagStavenToe(*s, l, w.aantal, w.diameter, ruzer1::WalgLaagPositieMetDekking(*s, l, d.rekenType), 1.0, lijst);
     }
     KPBET_Set_Drsn_Pos_LangsWapening(ds, ruzer1::WalgLaagPositieMetDekking(*s, 1, d.rekenType),
                                      ruzer1::WalgLaagPositieMetDekking(*s, 0, d.rekenType));
@@ -858,7 +802,7 @@ void StavenWeg(ruzer1::WalgStrook* s)
         KPBET_Set_Drsn_LangsWapening(s->doorsnede.get(), 0, nullptr, 0);
 }
 
-}  // namespace
+}  // namespace betonrapport
 
 std::vector<ScheurwijdteRij> Beton_VerzamelScheurwijdteRijen(KpModel& m, BetonBalkData& d)
 {
@@ -1132,13 +1076,17 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
         kpg_SetTabelGeg1(ctx, ".", 317);
         DrukHoofdwapening(ctx, m, *d, meld, label);
     }
-    if (sel.Aan(kBetonScheur) && ScheurwijdteMethode(m) == 2)
+    if (sel.Aan(kBetonScheur) && ScheurwijdteMethode(m) == 2) {
         DrukScheurwijdte(ctx, m, *d, meld, label);
+    } else if (sel.Aan(kBetonScheur)) {
+        kpg_SetTabelGeg1(ctx, ".", 325);
+        DrukScheurvorming733(ctx, m, *d, meld, label, samenUit);
+    }
     if (sel.Aan(kBetonVerloop)) {
         kpg_SetTabelGeg1(ctx, ".", 318);
         DrukVerloopHoofdwapening(ctx, m, *d, meld, label);
-        if (sel.Aan(kBetonTussen))
-            DrukTussenHoofdwapening(ctx, m, *d, label);
+        if (samenUit)
+            DrukTussenHoofdwapening(ctx, m, *d, meld, label);
     }
     if (sel.Aan(kBetonDwarskracht)) {
         kpg_SetTabelGeg1(ctx, ".", 323);
@@ -1180,7 +1128,7 @@ void Uitvoer_BetonHoofdstuk(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie
     }
 }
 
-int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten)
+int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten, bool tussenresultaten)
 {
     if (!KpBetonZorgVoorResultaten(m) && ruzer1::GetBalkBetonResultaat(0) == nullptr) {
         // a project without concrete beams writes the heading of an empty chapter; a refused lock is an error
@@ -1204,6 +1152,8 @@ int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream&
     s.belastingGevallen = s.combinaties = s.materialen = s.doorsneden = s.meldingen = s.normen = false;
     s.staal = false;
     s.beton = BetonUitvoerSelectie::Alles();
+    if (tussenresultaten)
+        s.beton.schakelaar[kBetonTussen] = 1;
     const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
     if (bestand == "-") {
         std::error_code ec;

@@ -133,6 +133,53 @@ extern const int kScheurwijdteKolomBreedte[27];
 void Beton_VulScheurwijdteTabel(KpgTabel* t, const std::vector<ScheurwijdteRij>& rijen,
                                 const std::vector<BetonMelding>& meldingen, int norm, const std::string& label);
 
+// ---- crack control without calculation (7.3.3) ------------------------------------------
+// A design item under the moment of the crack-width combinations: the steel stress of its cracked section and
+// the largest bar diameter (Table 7.2N with (7.6N)) and bar spacing (Table 7.3N) that the stress admits.
+struct Scheurvorming733Rij {
+    int nummer = 0;             // the item (0-based)
+    int zijde = 0;              // 1 top, 0 bottom
+    double positie = 0;         // mm
+    std::string label;          // position label
+    double MEd = 0;             // moment on the item's face [Nmm]; 0 where the combinations stretch the other face
+    double Mcr = 0;             // cracking moment of the gross section [Nmm]
+    int status = 0;             // the item's status (-4: no reinforcement possible, a short row)
+    bool berekend = false;      // the stress and the limits below are there
+    double sigmaS = 0;          // N/mm2
+    double diameter = 0, hoh = 0;           // the largest provided bar and the centre spacing [mm] (bars only)
+    double diameterMax = 0;     // mm
+    double hohMax = 0;          // mm, when hohVlag
+    bool hohVlag = false;       // Table 7.3N holds the stress (and applies: cracks mainly from loading)
+    bool buitenTabel = false;   // the stress lies beyond Table 7.2N
+    bool voldoet = false;       // either table admits the bars (7.3.3(2))
+};
+struct Scheurvorming733Uitslag {
+    int status = 0;             // 1 computed; 0 no crack-width combination; -1 no longitudinal design
+    std::string tekst;          // why not
+    std::vector<Scheurvorming733Rij> rijen;  // the items in their order; none below half the cracking moment
+};
+Scheurvorming733Uitslag Beton_VerzamelScheurvormingRijen(KpModel& m, ruzer1::BetonBalkData& d);
+
+// ---- intermediate results of the main reinforcement --------------------------------------
+// A check point of a side (the ends and the governing point of the side's design items): moments signed as the
+// design reads them (the top side's positive, the bottom side's negative), Nmm.
+struct TussenHoofdwapeningPunt {
+    double x = 0;               // mm
+    int zijde = 0;              // 1 top, 0 bottom
+    std::string label;
+    int item = 0;               // the design item that holds the point (0-based)
+    std::string basis, bijleg;  // the bars of the side's basic and additional ranges there
+    double MEd = 0;             // design moment of the side (fundamental combinations)
+    double MRd = 0;             // resisting moment with the bars of both sides there
+    bool heeftFreq = false;     // the project has combinations of the crack-width type
+    double MEfreq = 0;          // their moment of the side
+    double MRfreq = 0;          // the moment at which the crack control reaches its limit with the bars
+    bool voldoetNiet = false;   // the side's design moment exceeds M_Rd
+};
+// The check points of the top side, then the bottom side; none without a design or reinforcement ranges. A point
+// at a bar end of its side is left out (the bars on its two sides differ).
+std::vector<TussenHoofdwapeningPunt> Beton_TussenHoofdwapeningPunten(KpModel& m, ruzer1::BetonBalkData& d);
+
 // ---- the report -------------------------------------------------------------------------
 // The deflection check's failing rule: a unity check above 1.001 fails.
 inline bool Beton_DoorbuigingVoldoetNiet(double uc) { return uc > 1.001; }
@@ -157,5 +204,6 @@ void Uitvoer_BetonHoofdstuk(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie
 
 // The unattended run: designs the concrete beams when they have no design yet and writes the concrete chapter of
 // every concrete beam (every table) as text to `bestand` ("-": standard output). 0, 3 when the design could not
-// run, 4 when the file could not be written; messages to `fouten`.
-int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten);
+// run, 4 when the file could not be written; messages to `fouten`. With `tussenresultaten` the switch of the
+// intermediate results is on as well (the intermediate table of the main reinforcement, equal rows not merged).
+int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten, bool tussenresultaten = false);

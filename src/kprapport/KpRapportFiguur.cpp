@@ -175,6 +175,16 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         if (mn.set >= 0 && std::fabs(mn.waarde * kSchaal[q]) >= 0.005)
             kpg_TextOutCol(&ctx, mn.positie, mn.waarde * kSchaal[q],
                            Getal(mn.waarde * kSchaal[q]).c_str(), mn.waarde > 0 ? 3 : 9, 3);
+        if (q == kprekdrv::KP_DWARSKRACHT)
+            for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntReacties.size(); ++i) {
+                const auto [hoog, laag] = in.steunpuntReacties[i];
+                std::string t = "R=" + Getal(hoog);
+                if (std::fabs(hoog - laag) >= 0.005)
+                    t += "/" + Getal(laag);
+                // Under the support symbol (7 page units below the axis).
+                const double px = kpg_X(&ctx, in.steunpunten[i], 0), py = kpg_Y(&ctx, in.steunpunten[i], 0) + 8;
+                kpg_TextOutCol(&ctx, in.steunpunten[i], kpg_MouseY(&ctx, px, py), t.c_str(), 9, 2);
+            }
         if (q == kprekdrv::KP_MOMENT)
             for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntMomenten.size(); ++i) {
                 const double v = in.steunpuntMomenten[i];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "KpRekDriver.h"
@@ -23,6 +24,9 @@ struct KpFiguurInvoer {
     Lijn lijn[4];
     kprekdrv::KpBalkExtremen extremen;     // printed at their positions
     std::vector<double> steunpuntMomenten; // moment at each support (same order), written under the support
+    // The reaction Rz at each support (same order; the largest and least of an envelope, equal for one set),
+    // written under the support in the shear force panel; none when empty.
+    std::vector<std::pair<double, double>> steunpuntReacties;
 };
 
 // The line of one set along beam `balk` from its diagram (jumps kept).

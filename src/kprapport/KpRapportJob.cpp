@@ -4,6 +4,8 @@
 #include "KpModel.h"
 #include "KpRapportStaal.h"
 #include "KpProjectData.h"
+#include "KpRapportDoorbuiging.h"
+#include "KpRapportProfielvormen.h"
 #include "KpRapportResultaten.h"
 #include "LmtInstellingen.h"
 #include "dazar_bestand.h"
@@ -174,6 +176,8 @@ KpRapportSelectie KpRapportSelectieUitBlok(const uint8_t* blok, int nBg, int nCo
     };
     sel.belGevVlaggen = vlaggen(kUitvBelGevVlaggen, nBg);
     sel.beton = BetonUitvoerSelectieUitBlok(blok);
+    for (size_t i = 0; i < sel.doorbuiging.size(); ++i)
+        sel.doorbuiging[i] = KpImgI16(blok, kUitvDoorbuiging + 2 * static_cast<int>(i));
     // Combinations: the types asked for, per combination (switch a; deflections count here) and as
     // envelopes (switch b), the list when one was made, else all.
     KpCombinatieUitvoer& c = sel.combinatieUitvoer;
@@ -245,11 +249,16 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
     }
     if (!stop && sel.doorsneden) {
         Uitvoer_Doorsneden(&ctx, legeRegels, woordenlijst);
+        Uitvoer_Profielvormen(&ctx, g_Model);
         stop = Stop(&ctx, "profielen");
     }
     if (!stop && sel.resultaten && sel.analyse) {
         DrukMechanicaResultaten(&ctx, g_Model, *sel.analyse, sel, legeRegels);
         stop = Stop(&ctx, "resultaten");
+    }
+    if (!stop && sel.analyse && IsDoorbuigingsUitvoerGewenst(sel)) {
+        DrukDoorbuigingen(&ctx, g_Model, KpBouwDoorbuigingModel(g_Model, *sel.analyse), sel);
+        stop = Stop(&ctx, "doorbuigingen");
     }
     if (!stop && sel.beton.Aan(kBetonUitvoer)) {
         Uitvoer_BetonHoofdstuk(&ctx, g_Model, sel.beton);

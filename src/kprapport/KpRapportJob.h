@@ -6,6 +6,7 @@
 #include "KpRapportBeton.h"
 #include "dazar.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ struct KpRapportSelectie {
     const kprekdrv::KpAnalyse* analyse = nullptr;
     // The concrete chapter (the designed concrete beams) when its first switch is on.
     BetonUitvoerSelectie beton;
+    // The deflection section (KpRapportDoorbuiging.h): the 24 switches of the stored deflection selection.
+    std::array<int16_t, 24> doorbuiging{};
 };
 
 // The report selection from the project's stored output block (the print-job block, the flags per load

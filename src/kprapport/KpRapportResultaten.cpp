@@ -255,10 +255,11 @@ void DrukOmhullendeFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const std::v
 
 void Uitleg(tagTHDC* ctx)
 {
-    const char* regels[] = {
-        "Momenten in kNm, dwarskrachten in kN, doorbuigingen in mm; x langs de balk vanaf het begin.",
-        "Veldmomenten (trek onder) negatief, steunpuntsmomenten positief; doorbuiging omhoog positief.",
-        "Steunpuntsreacties Rz omhoog positief."};
+    // Lines within the width of a portrait page.
+    const char* regels[] = {"Momenten in kNm, dwarskrachten in kN, doorbuigingen in mm;",
+                            "x langs de balk vanaf het begin.",
+                            "Veldmomenten (trek onder) negatief, steunpuntsmomenten positief;",
+                            "doorbuiging omhoog positief. Steunpuntsreacties Rz omhoog positief."};
     kpg_PrintSkipLine(ctx, 1);
     for (const char* r : regels)
         kpg_PrintLine(ctx, r, static_cast<int>(std::char_traits<char>::length(r)));

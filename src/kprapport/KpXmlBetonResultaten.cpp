@@ -112,8 +112,11 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
             continue;
         const auto velden = Velden(m, *d);
         std::vector<ScheurwijdteRij> scheur;
+        Scheurvorming733Uitslag scheur733;
         if (methode == 2)
             scheur = Beton_VerzamelScheurwijdteRijen(m, *d);
+        else
+            scheur733 = Beton_VerzamelScheurvormingRijen(m, *d);
         const ruzer1::DoorbuigingResultaat doorb = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), *d, type);
         for (size_t v = 0; v < velden.size(); ++v) {
             const double lo = velden[v].first - 1.0, hi = velden[v].second + 1.0;
@@ -159,10 +162,21 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
                             BetonUcNeem(e, s.uc, s.positie, s.positie);
                 }
             }
+            if (methode != 2 && scheur733.status == 1) {
+                // 7.3.3: the provided bar over the largest diameter and the spacing over the largest spacing
+                for (int zijde : {1, 0}) {
+                    BetonUcRegel& e = nieuw("CrackFormation", zijde);
+                    for (const Scheurvorming733Rij& s : scheur733.rijen)
+                        if (s.zijde == zijde && s.berekend && s.positie >= lo && s.positie <= hi)
+                            BetonUcNeem(e, BetonScheurUc733(BetonUcDeling(s.diameter, s.diameterMax),
+                                                            BetonUcDeling(s.hoh, s.hohVlag ? s.hohMax : 0.0)),
+                                        s.positie, s.positie);
+                }
+            }
             if (doorb.status == 1 && v < doorb.velden.size() && doorb.velden[v].status == 1) {
                 const ruzer1::DoorbuigingVeld& dv = doorb.velden[v];
                 BetonUcRegel& e = nieuw("Deflection", -1);
-                BetonUcNeem(e, BetonUcDeling(std::fabs(dv.w), Beton_GetDoorbuigingsEis(m, dv.eind - dv.start)), dv.start, dv.eind);
+                BetonUcNeem(e, BetonUcDeling(std::fabs(dv.Maatgevend()), Beton_GetDoorbuigingsEis(m, dv.eind - dv.start)), dv.start, dv.eind);
             }
             const BetonUcRegel beslissend = BetonUcMaatgevend(r, b, static_cast<int>(v));
             r.push_back(beslissend);

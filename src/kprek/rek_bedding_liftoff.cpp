@@ -319,10 +319,8 @@ void eindLasten(const RekStaafWerk& w, const RekBarStretchModel& lasten, int n, 
 // The pieces of a bar's deflection line before its ends are applied: positions x (n + 1), the band of the
 // chained pieces (w and slope at every position) and its right-hand side.  vormen (may be null): per piece
 // what its loads take from its matrix.  A band of the size needed is written over, else allocated.
-int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x, std::vector<double>& rhs,
-             RekBandMatrix& b, std::vector<RekSegmentVorm>* vormen = nullptr) {
-  // Bars on the stretch path carry their loads as stretches; the others keep a copy for this line.
-  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+int bouwLijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten, std::vector<double>& x,
+             std::vector<double>& rhs, RekBandMatrix& b, std::vector<RekSegmentVorm>* vormen = nullptr) {
   std::vector<Interval> iv;
   lijnStukken(m, w, lasten, iv);
   const int n = static_cast<int>(iv.size());
@@ -349,9 +347,8 @@ int bouwLijn(const RekenModel& m, const RekStaafWerk& w, std::vector<double>& x,
 
 // The right-hand side of bouwLijn for pieces whose forms are known (a kept band of the same contact pattern
 // and load positions: the same pieces): the same numbers.  False when the pieces do not match the forms.
-bool lijnRhs(const RekenModel& m, const RekStaafWerk& w, const std::vector<RekSegmentVorm>& vormen,
-             std::vector<double>& rhs) {
-  const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
+bool lijnRhs(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten,
+             const std::vector<RekSegmentVorm>& vormen, std::vector<double>& rhs) {
   std::vector<Interval> iv;
   lijnStukken(m, w, lasten, iv);
   const int n = static_cast<int>(iv.size());
@@ -429,10 +426,10 @@ unsigned volgendNummer(RekLijnCache& c) {
 
 // The kept line of the bar's present contact pattern and loads.  Without one, a new line: on the kept band of
 // the same pattern and load positions only its right-hand side is computed, else a new band is built too.
-RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& c, int& rc) {
+RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten,
+                             RekLijnCache& c, int& rc) {
   rc = REK_OK;
   if (c.oplossing == 0 || c.lastenVan != c.oplossing) {
-    const RekBarStretchModel& lasten = RekStukkenPad(w) ? w.stukken : w.lijn;
     RekLijnLasten(lasten, c.lasten);
     // The temperatures of the line and the path of its loads belong to the key too.
     c.lasten.insert(c.lasten.end(), {w.lijn.tempUniform, w.lijn.tempGradient, RekStukkenPad(w) ? 1.0 : 0.0});
@@ -471,12 +468,12 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
   l->bandBouw = 0;
   l->nulVan = 0;
   l->contact.clear();
-  if (!b || !lijnRhs(m, w, b->vormen, l->rhs)) {
+  if (!b || !lijnRhs(m, w, lasten, b->vormen, l->rhs)) {
     b = &RekPlaatsBewaard(c.banden, RekLijnCache::kMaxBanden, c.laatsteBand);
     b->bouw = 0;  // void until built: its lines and key no longer hold
     b->factorGeldig = false;
     b->eenheidKlaar = false;
-    rc = bouwLijn(m, w, b->x, l->rhs, b->band, &b->vormen);
+    rc = bouwLijn(m, w, lasten, b->x, l->rhs, b->band, &b->vormen);
     if (rc != REK_OK) return nullptr;
     b->contact = w.contact;
     b->contactSleutel = sleutel;
@@ -498,8 +495,9 @@ RekLijnCache::Lijn* zoekLijn(const RekenModel& m, const RekStaafWerk& w, RekLijn
 }
 
 // The kept line of the bar's loads and contact pattern with its band factorised for the present connections.
-RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, RekLijnCache& cache, int& rc) {
-  RekLijnCache::Lijn* l = zoekLijn(m, w, cache, rc);
+RekLijnCache::Lijn* lijnMetFactor(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten,
+                                  RekLijnCache& cache, int& rc) {
+  RekLijnCache::Lijn* l = zoekLijn(m, w, lasten, cache, rc);
   if (!l) return nullptr;
   RekLijnCache::Band& b = cache.banden[l->band];
   const std::array<double, 4> con = lijnVerbinding(w);
@@ -640,16 +638,18 @@ bool zekereTekens(const RekLijnCache::Band& b, const RekLijnCache::Lijn& l, cons
 
 }  // namespace
 
-int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
-                         const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
-                         RekLijnCache* cache) {
-  (void)ctx;
+namespace {
+
+// The line of the bar's loads `lasten` (its stretches on the stretch path, else RekDeflectionLoads).
+int doorbuigingslijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten, const double* verpl,
+                     const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
+                     RekLijnCache* cache) {
   double eind[4];
   eindWaarden(w, verpl, positie, eind);
   if (!cache) {
     RekBandMatrix b;
     std::vector<double> rhs;
-    if (const int rc = bouwLijn(m, w, x, rhs, b); rc != REK_OK) return rc;
+    if (const int rc = bouwLijn(m, w, lasten, x, rhs, b); rc != REK_OK) return rc;
     std::vector<RekLijnCache::Stap> stappen;
     eindenInBand(b, lijnVerbinding(w), stappen);
     eindenInRhs(stappen, eind, rhs.data());
@@ -662,10 +662,21 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
     return REK_OK;
   }
   int rc = REK_OK;
-  const RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
+  const RekLijnCache::Lijn* l = lijnMetFactor(m, w, lasten, *cache, rc);
   if (!l) return rc;
   losLijn(cache->banden[l->band], *l, eind, cache->rhs, &x, wz);
   return REK_OK;
+}
+
+}  // namespace
+
+int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const double* verpl,
+                         const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
+                         RekLijnCache* cache) {
+  if (RekStukkenPad(w)) return doorbuigingslijn(m, w, w.stukken, verpl, positie, x, wz, cache);
+  RekBarStretchModel lasten;
+  RekDeflectionLoads(ctx, m, w, lasten);
+  return doorbuigingslijn(m, w, lasten, verpl, positie, x, wz, cache);
 }
 
 bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, const double* verpl,
@@ -680,7 +691,10 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
   bool zonderKruising = false;  // the signs of w are certain and never change along the bar
   if (cache) {
     int rc = REK_OK;
-    RekLijnCache::Lijn* l = lijnMetFactor(m, w, *cache, rc);
+    // A bedded bar's loads are on the stretch path.
+    RekBarStretchModel eigenLasten;
+    if (!RekStukkenPad(w)) RekDeflectionLoads(ctx, m, w, eigenLasten);
+    RekLijnCache::Lijn* l = lijnMetFactor(m, w, RekStukkenPad(w) ? w.stukken : eigenLasten, *cache, rc);
     if (!l) return false;
     RekLijnCache::Band& b = cache->banden[l->band];
     double eind[4];
@@ -752,11 +766,11 @@ double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<R
   opgelicht = false;
   opgelichteLengte = 0;
   if (m.beddingZonderLoslaten) return 0;
-  if (lijnen && lijnen->size() != werk.size()) lijnen->resize(werk.size());
   double maxVerschuiving = 0;
   for (std::size_t wi = 0; wi < werk.size(); ++wi) {
     RekStaafWerk& w = werk[wi];
     if (w.inactief || !w.liftOffMogelijk()) continue;
+    if (lijnen && lijnen->size() != werk.size()) lijnen->resize(werk.size());
     RekLijnCache* cache = lijnen ? &(*lijnen)[wi] : nullptr;
     std::vector<RekContactStuk> eigenOud;
     std::vector<RekContactStuk>& oud = cache ? cache->oud : eigenOud;

@@ -9,17 +9,7 @@
 
 namespace kprek {
 
-void RekResetDeflectionLoads(RekStaafWerk& w) {
-  // A fresh record whose stretch list keeps the storage of the previous case's.
-  std::vector<RekStretch> stukken = std::move(w.lijn.stukken);
-  stukken.clear();
-  w.lijn = RekBarStretchModel{};
-  w.lijn.stukken = std::move(stukken);
-  w.lijn.L = w.L;
-  w.lijn.vlag = STUK_PAD1;
-  w.lijn.identDoorsnede = w.doorsnede;
-  w.lijn.identMateriaal = w.materiaal;
-}
+void RekResetDeflectionLoads(RekStaafWerk& w) { w.lijn = RekStaafWerk::LijnTemperatuur{}; }
 
 std::vector<RekStaafWerk> RekMaakStaafWerk(const RekenModel& m) {
   std::vector<RekStaafWerk> werk(m.staven.size());

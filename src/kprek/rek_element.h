@@ -47,9 +47,11 @@ struct RekStaafWerk {
   bool eigenGewicht = false;
 
   RekBarStretchModel stukken;  // stretches of the stretch analyses and loads per stretch
-  // The case's span loads of a bar whose loads became fixed-end forces, and the temperatures of every bar,
-  // kept as stretches for the deflection line (RekBarDeflectionLine); they take no part in the solution.
-  RekBarStretchModel lijn;
+  // The face temperatures of the case for the deflection line (RekBarDeflectionLine); the span loads of a bar
+  // whose loads became fixed-end forces are placed as stretches when the line asks (RekDeflectionLoads).
+  struct LijnTemperatuur {
+    double tempUniform = 0, tempGradient = 0;  // T1 (upper face) and T2 (lower face), factors included
+  } lijn;
   std::vector<RekContactStuk> contact;  // contact pattern of a bedded bar (empty: full contact)
   std::vector<RekSpanLast> toegepast;   // the span loads of the case as applied (factors included)
 
@@ -57,7 +59,7 @@ struct RekStaafWerk {
   bool liftOffMogelijk() const { return gebed() && (beddingRichting & 3) != 3; }
 };
 
-// Empties the load record of the deflection line for a new case.
+// Empties the temperatures of the deflection line for a new case.
 void RekResetDeflectionLoads(RekStaafWerk& w);
 
 // Bar work records of a model (first segment values, connections, end zones).

@@ -100,6 +100,18 @@ bool starZonderVeren(const RekenModel& m, const RekStaafWerk& w) {
   return true;
 }
 
+// The bar's end points with their plan offsets.
+void eindPunten(const RekenModel& m, const RekStaafWerk& w, double p1[3], double p2[3]) {
+  const RekKnoop& k1 = m.knopen[w.begin];
+  const RekKnoop& k2 = m.knopen[w.eind];
+  p1[0] = k1.x + w.bx;
+  p1[1] = k1.y + w.by;
+  p1[2] = k1.z;
+  p2[0] = k2.x + w.ex;
+  p2[1] = k2.y + w.ey;
+  p2[2] = k2.z;
+}
+
 void voegVastEind(RekStaafWerk& w, const RekVastEind& fe) {
   w.last[0] += fe[3];
   w.last[1] += fe[2];
@@ -151,24 +163,36 @@ int RekAddBarLoad(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, double 
   s.a = l.a;
   s.b = l.b;
   s.factor = a * b;
-  const RekKnoop& k1 = m.knopen[w.begin];
-  const RekKnoop& k2 = m.knopen[w.eind];
-  const double p1[3] = {k1.x + w.bx, k1.y + w.by, k1.z};
-  const double p2[3] = {k2.x + w.ex, k2.y + w.ey, k2.z};
-  const RekLastSectie sec = sectie(m, w);
+  double p1[3], p2[3];
+  eindPunten(m, w, p1, p2);
   RekVastEind fe{};
   const bool stukken = RekStukkenPad(w) && s.soort != 'T';
   w.toegepast.push_back(s);
-  const int rc = RekElementLoad(ctx, fe, p1, p2, s, sec, stukken ? &w.stukken : nullptr, false);
-  if (!stukken) {
-    voegVastEind(w, fe);
-    // The same load as stretches, for the deflection line of the bar.
-    if (s.soort != 'T') {
-      RekVastEind leeg{};
-      RekElementLoad(ctx, leeg, p1, p2, s, sec, &w.lijn, false);
-    }
-  }
+  const int rc = RekElementLoad(ctx, fe, p1, p2, s, sectie(m, w), stukken ? &w.stukken : nullptr, false);
+  // The stretches of a load that became fixed-end forces are placed only when the deflection line asks for
+  // them (RekDeflectionLoads): on a large model they would take more memory than the bars' matrices.
+  if (!stukken) voegVastEind(w, fe);
   return rc;
+}
+
+void RekDeflectionLoads(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, RekBarStretchModel& lijn) {
+  lijn = RekBarStretchModel{};
+  lijn.L = w.L;
+  lijn.vlag = STUK_PAD1;
+  lijn.identDoorsnede = w.doorsnede;
+  lijn.identMateriaal = w.materiaal;
+  lijn.tempUniform = w.lijn.tempUniform;
+  lijn.tempGradient = w.lijn.tempGradient;
+  if (RekStukkenPad(w)) return;
+  double p1[3], p2[3];
+  eindPunten(m, w, p1, p2);
+  const RekLastSectie sec = sectie(m, w);
+  // In the order the case applied them; the temperatures are in w.lijn and add no stretches.
+  for (const RekSpanLast& s : w.toegepast) {
+    if (s.soort == 'T') continue;
+    RekVastEind leeg{};
+    RekElementLoad(ctx, leeg, p1, p2, s, sec, &lijn, false);
+  }
 }
 
 int RekAddBarTemperature(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, double e,
@@ -186,9 +210,10 @@ int RekAddBarTemperature(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, 
   RekVastEind fe{};
   const int rc = RekElementLoadLocal(ctx, fe, w.L, s, sectie(m, w), nullptr, false);
   voegVastEind(w, fe);
-  // The face temperatures for the deflection line (tempUniform: T1, tempGradient: T2).
-  RekVastEind leeg{};
-  RekElementLoadLocal(ctx, leeg, w.L, s, sectie(m, w), &w.lijn, false);
+  // The face temperatures for the deflection line (tempUniform: T1, tempGradient: T2), as a stretch model adds
+  // them.
+  w.lijn.tempUniform += s.w1 * s.factor;
+  w.lijn.tempGradient += s.w2 * s.factor;
   return rc;
 }
 

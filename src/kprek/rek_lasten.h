@@ -32,6 +32,10 @@ void RekAddNodeLoad(double a, double b, const RekKnoopLast& last, double* rhs, s
                     const std::vector<int>& positie);
 // Adds the fixed-end forces of a bar load (factor a x b) to the bar's load terms.
 int RekAddBarLoad(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, double a, double b, const RekStaafLast& last);
+// The deflection line's loads of a bar as a stretch model: its face temperatures (w.lijn) with, for a bar whose
+// loads became fixed-end forces, the case's applied span loads (w.toegepast) placed as stretches in their order.
+// A bar on the stretch path carries its loads in w.stukken and gets the temperatures only.
+void RekDeflectionLoads(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, RekBarStretchModel& lijn);
 // Adds a temperature load (kind 3) with factor e.
 int RekAddBarTemperature(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, double e,
                          const RekTemperatuurLast& last);

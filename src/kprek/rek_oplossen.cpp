@@ -293,10 +293,6 @@ namespace {
 template <class Doel>
 int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& werk, Doel& d,
                std::vector<double>& rhs, const std::vector<int>& positie, RekBandWerk* cache) {
-  if (cache && cache->gebed.size() != werk.size()) {
-    cache->gebed.clear();
-    cache->gebed.resize(werk.size());
-  }
   for (std::size_t wi = 0; wi < werk.size(); ++wi) {
     RekStaafWerk& w = werk[wi];
     if (w.inactief || !RekIsNietLineair(m, w)) continue;
@@ -306,6 +302,11 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
     bool globaal = false;                       // w.K and w.Kg as assembled already
     RekGebedCache::Matrices* termen = nullptr;  // where the load terms of this pass are kept
     if (w.gebed()) {
+      // Kept per bar work record, made when a model has bedded bars.
+      if (cache && cache->gebed.size() != werk.size()) {
+        cache->gebed.clear();
+        cache->gebed.resize(werk.size());
+      }
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
       RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
       RekVec6 l2{};
@@ -558,6 +559,7 @@ RekSpaarsFactor* RekWerkSpaars(RekBandWerk& bw, const RekBandOplosser& oplosser)
     bw.bandSchoon = false;
     // The kept lines and bedded matrices belong to the bars of the analysis before.
     bw.lijnen.clear();
+    bw.lijnenBekeken = false;
     bw.gebed.clear();
     bw.staafPlaatsen.clear();
     bw.plaatsenKlaar.clear();
@@ -711,7 +713,12 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
   if (bw) {
     bw->oplossing = ++bw->laatsteOplossing;
     if (bw->oplossing == 0) bw->oplossing = ++bw->laatsteOplossing;  // 0 means none
-    if (bw->lijnen.size() != werk.size()) bw->lijnen.resize(werk.size());
+    // Only the contact search of bars that may lift off keeps lines (a record per bar, some 270 bytes).
+    if (bw->lijnen.size() != werk.size() && (!bw->lijnenBekeken || !bw->lijnen.empty())) {
+      bw->lijnenBekeken = true;
+      if (std::any_of(werk.begin(), werk.end(), [](const RekStaafWerk& w) { return w.liftOffMogelijk(); }))
+        bw->lijnen.resize(werk.size());
+    }
     for (RekLijnCache& c : bw->lijnen) c.oplossing = bw->oplossing;
   }
   // Straight assembly into the sparse values needs the place of every entry of the non-linear bars, and no

@@ -72,6 +72,7 @@ struct RekBandWerk {
   bool bandSchoon = false;   // band holds zeros outside the pattern
   std::vector<RekGebedCache> gebed;  // per bar work record
   std::vector<RekLijnCache> lijnen;  // per bar work record: the deflection lines of the contact search
+  bool lijnenBekeken = false;        // whether the bars were looked at for lift-off (else lijnen stays empty)
   // Assembly straight into the sparse factorisation's values (false: through the band and gathered from it,
   // the same numbers; kept to compare the two).  Per bar work record the places of its entries there (made
   // once per pattern), and the base band's values of the solve under way.

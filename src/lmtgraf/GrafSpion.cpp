@@ -57,7 +57,8 @@ std::vector<SpionSet> SpionSets(const KpModel& m)
     return uit;
 }
 
-SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const SpionSet& s, int balk, double positie)
+SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const SpionSet& s, int balk, double positie,
+                          int situatie)
 {
     SpionUitslag uit;
     uit.balk = balk;
@@ -88,7 +89,21 @@ SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const 
     }
     uit.positie = std::min(uit.positie, uit.balkLengte);
     uit.geldig = true;
-    if (s.soort != 2) {
+    // A load case in situations: the situation asked for, or the envelope over them.
+    bool perSituatie = false;
+    if (s.soort == 0 && !sets.front()->situaties.empty()) {
+        const kprekdrv::KpResultaatSet* geval = sets.front();
+        uit.situaties = 1 + static_cast<int>(geval->situaties.size());
+        uit.situatie = situatie >= 1 && situatie <= uit.situaties ? situatie : 0;
+        if (uit.situatie >= 2) {
+            sets.front() = &geval->situaties[static_cast<size_t>(uit.situatie - 2)];
+        } else if (uit.situatie == 0) {
+            for (const kprekdrv::KpResultaatSet& sit : geval->situaties)
+                sets.push_back(&sit);
+            perSituatie = true;
+        }
+    }
+    if (s.soort != 2 && !perSituatie) {
         const kprekdrv::KpPuntWaarden p = kprekdrv::KpWaardenOpPunt(*sets.front(), balk, uit.positie);
         uit.positie = std::max(uit.positie, 0.0);
         const kprekdrv::KpPuntGrootheden& v = uit.positie >= uit.balkLengte ? p.links : p.rechts;
@@ -102,7 +117,7 @@ SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const 
         if (i < 0)
             return std::string();
         char b[16];
-        std::snprintf(b, sizeof b, "%3d", sets[static_cast<size_t>(i)]->geval - nBg);
+        std::snprintf(b, sizeof b, "%3d", perSituatie ? i + 1 : sets[static_cast<size_t>(i)]->geval - nBg);
         return std::string(b);
     };
     for (size_t q = 0; q < 4; ++q) {

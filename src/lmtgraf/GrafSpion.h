@@ -36,13 +36,20 @@ struct SpionUitslag {
     double positie = 0;        // clamped to the beam, as written back into the position field
     double balkLengte = 0;
     bool tweeWaarden = false;  // an envelope: maximum and minimum
+    // A load case analysed in situations (a checkerboard case): their number (0: none), and the one shown (0: the
+    // envelope over them, the governing situation beside each value).
+    int situaties = 0;
+    int situatie = 0;
     std::array<SpionRij, 4> rijen;  // moment [kNm], shear force [kN], torque [kNm], deflection [mm]
 };
 
 // The values of set `s` at `positie` along beam `balk` (0-based) of analysis `a` (null: no results). A position
 // outside the beam is taken at its nearer end; at a jump (a support, a point load) the value just after the point
 // is shown, at the beam's end the one just before it.
-SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const SpionSet& s, int balk, double positie);
+// For a load case analysed in situations, `situatie` 1..n shows that situation alone and 0 (or a number beyond
+// them) the largest and least over them with the situation that governs each.
+SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const SpionSet& s, int balk, double positie,
+                          int situatie = 0);
 
 // A value as the spy shows it: right-aligned in 10 characters with `decimalen` decimals, none above 9999 in
 // magnitude; with the star a "*" follows.

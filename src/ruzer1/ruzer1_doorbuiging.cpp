@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "KpBalkVelden.h"
+#include "KpBetonAlgGeg.h"
+#include "kpbet_materialen.h"
 #include "rek_query.h"
 #include "rek_zebkop.h"
 #include "ruzer1_scheurmodel.h"
@@ -55,11 +57,6 @@ void WapeningOpPositie(const BetonBalkData& d, const WalgStrook& s, double x, in
     }
     if (diam <= 0.0) diam = WalgStaafMaat(s, f);
     diepte = s.hoogte - s.gegevens.dekking[static_cast<std::size_t>(f)] - s.gegevens.beugelDiameter - diam / 2.0;
-}
-
-double Kruip(const BetonBalkData& d, double x) {
-    const WalgStrook* st = ZoekWapBereikNode(d, x);
-    return st && !st->materialen.empty() ? st->materialen.front().phi_ef : 0.0;
 }
 
 double Moment(kprek::RekContext& ctx, const WapResultaatSet& r, double x) {
@@ -134,7 +131,8 @@ StijfheidPunt BepaalGescheurdeStijfheid(const StijfheidDoorsnede& s, double M, d
 namespace {
 
 // The points of a span and its largest deflections under the moment line `moment` (x [mm] -> M [Nmm]).
-void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment, DoorbuigingVeld& veld) {
+void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment,
+             const std::function<double(double)>& kruipOp, DoorbuigingVeld& veld) {
     const double h = (veld.eind - veld.start) / kIntegratiePunten;
     std::vector<double> kI, kK, kL;
     bool kruip = false;
@@ -144,7 +142,7 @@ void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment
         const double M = moment(x);
         const StijfheidDoorsnede s = BetonDoorsnedeOpPositie(d, x, M);
         const StijfheidPunt kort = BepaalGescheurdeStijfheid(s, M, s.Ecm, 1.0);
-        const double phi = Kruip(d, x);
+        const double phi = kruipOp(x);
         StijfheidPunt lang;
         if (phi > 0.0) {
             lang = BepaalGescheurdeStijfheid(s, M, s.Ecm / (1.0 + phi), 0.5);
@@ -176,6 +174,25 @@ void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment
 }
 
 }  // namespace
+
+double BetonKruipCoefficient(const KpModel& m, const WalgStrook& s) {
+    if (s.materialen.empty()) return 0.0;
+    const KpbetBeton& b = s.materialen.front();
+    if (b.phi_ef > 0.0) return b.phi_ef;
+    const uint8_t* alg = m.proj.betonAlgGeg.data();
+    double RH = KpImgF32(alg, kBetRelativeHumidity);
+    if (!(RH >= 0.0 && RH <= 100.0)) RH = 50.0;
+    int t0 = KpImgI16(alg, kBetAgeAtLoading);
+    if (t0 < 1) t0 = 28;
+    if (!(s.breedte > 0.0) || !(s.hoogte > 0.0)) return 0.0;
+    const double h0 = s.breedte * s.hoogte / (s.breedte + s.hoogte);  // 2 A_c / u
+    // the cement class as the design creates the concrete (1 S, 2 N, 3 R)
+    const int cement = std::clamp(s.betonGeg.cementElement, 1, 3);
+    KpbetKruipRecord rec;
+    // phi(inf, t0) = phi_0: beta_c of (B.7) tends to 1
+    EN2_P11_Bijlage_B1_tbv_3_1_4_h4(b.fck, h0, RH, t0, cement, 1e9, &rec);
+    return std::isfinite(rec.phi_0) && rec.phi_0 > 0.0 ? rec.phi_0 : 0.0;
+}
 
 std::vector<BalkSteunpunt> BalkSteunpunten(KpModel& m, int balk) {
     std::vector<BalkSteunpunt> uit;
@@ -222,6 +239,35 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
             if (c.code != 0) uit.scheurCode = c.code;
         }
     }
+    const std::function<double(double)> kruipOp = [&m, &d](double x) {
+        const WalgStrook* st = ZoekWapBereikNode(d, x);
+        return st ? BetonKruipCoefficient(m, *st) : 0.0;
+    };
+    const bool kruipt = std::any_of(d.stroken.begin(), d.stroken.end(),
+                                    [&m](const WalgStrook& s) { return s.isBeton && BetonKruipCoefficient(m, s) > 0.0; });
+    std::shared_ptr<const ScheurStijfheidModel> lang;
+    if (scheur && kruipt) {
+        std::string tekst;
+        lang = GeefScheurModel(m, rm, d, type, &tekst, true);
+        if (lang) {
+            uit.langModel = true;
+            for (const ScheurCombinatie& c : lang->Combinaties()) {
+                uit.iteratiesLang = std::max(uit.iteratiesLang, c.iteraties);
+                if (c.code != 0) uit.scheurCodeLang = c.code;
+            }
+        }
+    }
+    // a span's points and deflections under the moment line of combination c of a re-analysed model; false when
+    // the model does not give the moment at some point
+    auto vulMetModel = [&](const ScheurStijfheidModel& sm, std::size_t c, DoorbuigingVeld& kandidaat) {
+        bool gelezen = true;
+        VulVeld(d, [&](double x) {
+            double M = 0.0;
+            if (!sm.Moment(d.balkIndex, c, x, M)) gelezen = false;
+            return M;
+        }, kruipOp, kandidaat);
+        return gelezen;
+    };
     const std::vector<BalkSteunpunt> steun = BalkSteunpunten(m, d.balkIndex);
     // the spans: from support to support; a stretch before the first or after the last support is a cantilever
     std::vector<std::pair<double, double>> velden;
@@ -244,18 +290,13 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
         } else {
             veld.status = 1;
             veld.grens = L / 250.0;
-            VulVeld(d, [&](double x) { return Moment(ctx, lijn, x); }, veld);
+            VulVeld(d, [&](double x) { return Moment(ctx, lijn, x); }, kruipOp, veld);
             if (scheur) {
                 // the cracked structure's own moment lines: the combination that deflects most governs
                 DoorbuigingVeld beste;
                 for (std::size_t c = 0; c < scheur->Combinaties().size(); ++c) {
                     DoorbuigingVeld kandidaat = veld;
-                    bool gelezen = true;
-                    VulVeld(d, [&](double x) {
-                        double M = 0.0;
-                        if (!scheur->Moment(d.balkIndex, c, x, M)) gelezen = false;
-                        return M;
-                    }, kandidaat);
+                    const bool gelezen = vulMetModel(*scheur, c, kandidaat);
                     if (gelezen && (beste.punten.empty() || std::fabs(kandidaat.w) > std::fabs(beste.w)))
                         beste = std::move(kandidaat), beste.kombinatie = scheur->Combinaties()[c].kombinatie + 1;
                 }
@@ -263,6 +304,21 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
                     beste.wOngescheurd = veld.wOngescheurd;
                     beste.xOngescheurd = veld.xOngescheurd;
                     veld = std::move(beste);
+                }
+            }
+            if (lang) {
+                // the long-term structure's own moment lines: the combination that deflects most governs
+                double wLang = 0.0;
+                int kombinatie = 0;
+                for (std::size_t c = 0; c < lang->Combinaties().size(); ++c) {
+                    DoorbuigingVeld kandidaat = veld;
+                    const bool gelezen = vulMetModel(*lang, c, kandidaat);
+                    if (gelezen && (kombinatie == 0 || std::fabs(kandidaat.wLang) > std::fabs(wLang)))
+                        wLang = kandidaat.wLang, kombinatie = lang->Combinaties()[c].kombinatie + 1;
+                }
+                if (kombinatie > 0) {
+                    veld.wLang = wLang;
+                    veld.kombinatieLang = kombinatie;
                 }
             }
         }

@@ -4,7 +4,9 @@
 // zeta = 1 - beta (M_cr / M)^2), the provided bars of the design at each point; the deflection is the double
 // integral of the curvature with zero deflection at both supports of the span. The moment line is the one of
 // the structure analysed again with cracked stiffness (ruzer1_scheurmodel.h), per combination, the combination
-// that deflects most governing; the deflection with uncracked stiffness takes the uncracked analysis. Lengths
+// that deflects most governing; the deflection with uncracked stiffness takes the uncracked analysis. The
+// long-term deflection (E_cm / (1 + phi), beta 0.5) takes the moment line of the structure analysed with the
+// long-term stiffness, creep included in the uncracked regions. Lengths
 // mm, moments Nmm, stiffnesses Nmm2, deflection downward positive.
 #pragma once
 
@@ -43,6 +45,11 @@ StijfheidPunt BepaalGescheurdeStijfheid(const StijfheidDoorsnede& s, double M, d
 // the provided bars of the face that M stretches (sagging, negative, the bottom).
 StijfheidDoorsnede BetonDoorsnedeOpPositie(const BetonBalkData& d, double x, double M);
 
+// The creep coefficient phi(inf, t0) of the concrete of a stretch (EN 1992-1-1 annex B, t0 the age at loading
+// and RH the relative humidity of the project's concrete data, h0 = 2 A_c / u of the rectangle drying on all
+// faces, the cement class of the section's record); the concrete's own effective value when it carries one.
+double BetonKruipCoefficient(const KpModel& m, const WalgStrook& s);
+
 // The supports along a beam: positions [mm] in increasing order with their support numbers (1-based).
 struct BalkSteunpunt {
     double x = 0;
@@ -68,7 +75,11 @@ struct DoorbuigingVeld {
     double wOngescheurd = 0, xOngescheurd = 0;  // largest deflection with the uncracked stiffness [mm], where
     double w = 0, xw = 0;                    // largest deflection with the cracked stiffness, short term
     double wLang = 0;                        // the same, long term (0 without creep)
+    int kombinatieLang = 0;                  // the governing combination of the long-term model, 0 none
     double grens = 0;                        // limit: span / 250 [mm]
+    // The deflection the limit is checked against: the final one, long term with creep when it was computed
+    // (7.4.1(4): the sag under quasi-permanent loads), else the short-term one.
+    double Maatgevend() const { return wLang != 0.0 ? wLang : w; }
     int kombinatie = 0;                      // the governing combination of the cracked model (1-based), 0 none
 };
 struct DoorbuigingResultaat {
@@ -81,6 +92,10 @@ struct DoorbuigingResultaat {
     bool gescheurdModel = false;
     int iteraties = 0, scheurCode = 0;
     std::string scheurTekst;                 // why the cracked analysis could not be made
+    // The long-term deflection comes from an analysis of its own with the long-term stiffness when the
+    // concrete creeps and that model could be built (else from the moment line of the short term).
+    bool langModel = false;
+    int iteratiesLang = 0, scheurCodeLang = 0;
     std::vector<DoorbuigingVeld> velden;
 };
 

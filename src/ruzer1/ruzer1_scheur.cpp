@@ -34,7 +34,9 @@ int BepaalScheurwijdteBijItem(BetonBalkData& d, const WapItem& it, int zijde, do
         return 1;
     }
     const int z = zijde == 1 ? 1 : 0;
-    const double dekking[2] = {s->gegevens.dekking[0], s->gegevens.dekking[1]};
+    // c of 7.3.4(3) is the cover to the longitudinal bars: the stretch's cover lies on the stirrups
+    const double dekking[2] = {s->gegevens.dekking[0] + s->gegevens.beugelDiameter,
+                               s->gegevens.dekking[1] + s->gegevens.beugelDiameter};
     const double staaf[2] = {s->gegevens.staafMaat[0], s->gegevens.staafMaat[1]};
     const int lagen = std::max(1, it.lagen[static_cast<std::size_t>(z + 2)].aantal > 0 ? 2 : 1);
     // the position data on the tension side

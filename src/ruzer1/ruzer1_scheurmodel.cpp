@@ -2,6 +2,7 @@
 #include "ruzer1_scheurmodel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -24,14 +25,18 @@ bool KetenMoment(kprek::RekContext& ctx, const kprek::RekLijst& k, double x, dou
     return std::isfinite(M);
 }
 
-// kappa / kappa_I of the section of `d` at x [mm] under the design moment M [Nmm]: 1 where it stays uncracked.
-double FlexibiliteitsVerhouding(const BetonBalkData& d, double x, double M) {
+// kappa / kappa_I of the section of `d` at x [mm] under the design moment M [Nmm], kappa_I the short-term
+// uncracked curvature M / (E_cm I): 1 where it stays uncracked. Long term (phi the creep coefficient): kappa with
+// E_cm / (1 + phi) and beta 0.5, so 1 + phi where it stays uncracked.
+double FlexibiliteitsVerhouding(const BetonBalkData& d, double x, double M, double phi) {
+    const double ongescheurd = 1.0 + std::max(0.0, phi);
     const StijfheidDoorsnede s = BetonDoorsnedeOpPositie(d, x, M);
-    if (s.b <= 0.0 || s.h <= 0.0 || s.Ecm <= 0.0 || std::fabs(M) < 1.0) return 1.0;
-    const StijfheidPunt p = BepaalGescheurdeStijfheid(s, M, s.Ecm, 1.0);
+    if (s.b <= 0.0 || s.h <= 0.0 || s.Ecm <= 0.0 || std::fabs(M) < 1.0) return ongescheurd;
+    const StijfheidPunt p = phi > 0.0 ? BepaalGescheurdeStijfheid(s, M, s.Ecm / ongescheurd, 0.5)
+                                      : BepaalGescheurdeStijfheid(s, M, s.Ecm, 1.0);
     const double kappaI = M / (s.Ecm * p.II);
     const double f = p.kappa / kappaI;
-    return std::isfinite(f) && f >= 1.0 ? f : 1.0;
+    return std::isfinite(f) && f >= ongescheurd ? f : ongescheurd;
 }
 
 // Sums of |w|, |rx| and |ry| over the nodes of the current solution.
@@ -53,6 +58,7 @@ struct Segment {
     double EI0 = 0;       // the model's own E I [kNm2]
     const BetonBalkData* d = nullptr;
     double balkStart = 0; // the bar's start along the beam [m]
+    double phi = 0;       // creep coefficient of the long-term model (0: short term)
 };
 
 }  // namespace
@@ -128,8 +134,10 @@ bool ScheurStijfheidModel::Bouw(const kprek::RekenModel& rm, const std::vector<c
                 deel.lengte = L / k;
                 m.doorsneden.push_back(ds);
                 deel.doorsnede = static_cast<int32_t>(m.doorsneden.size());
+                const double phi =
+                    inst.kruip ? inst.kruip(*d, 1000.0 * (staaf.posInBalk + begin + 0.5 * deel.lengte)) : 0.0;
                 segmenten.push_back({s, static_cast<int>(delen.size()), begin, deel.lengte,
-                                     mt.E * kprek::RekTraagheid(ds, mt), d, staaf.posInBalk});
+                                     mt.E * kprek::RekTraagheid(ds, mt), d, staaf.posInBalk, phi});
                 delen.push_back(deel);
                 begin += deel.lengte;
                 ++aantal;
@@ -145,9 +153,9 @@ bool ScheurStijfheidModel::Bouw(const kprek::RekenModel& rm, const std::vector<c
         ScheurCombinatie uit;
         uit.kombinatie = c;
         const int g = m.aantalGevallen() + c;
-        for (const Segment& sg : segmenten)  // every combination starts uncracked
+        for (const Segment& sg : segmenten)  // every combination starts uncracked (long term: crept)
             m.doorsneden[static_cast<std::size_t>(m.staafDelen[static_cast<std::size_t>(sg.rij)].doorsnede - 1)]
-                .buigStijfheid = sg.EI0;
+                .buigStijfheid = sg.EI0 / (1.0 + std::max(0.0, sg.phi));
         // bars that act in compression or tension only switch while the stiffness settles: two more solutions
         const bool schakelend = std::any_of(m.staven.begin(), m.staven.end(),
                                             [](const kprek::RekStaaf& s) { return s.soort != kprek::STAAF_GEWOON; });
@@ -205,7 +213,7 @@ bool ScheurStijfheidModel::Bouw(const kprek::RekenModel& rm, const std::vector<c
                     const double x = sg.begin + 0.5 * i * sg.lengte;
                     double M = 0.0;
                     if (k == nullptr || !KetenMoment(ctx, *k, x, M)) M = 0.0;
-                    f += wt[i] / 6.0 * FlexibiliteitsVerhouding(*sg.d, 1000.0 * (sg.balkStart + x), -1e6 * M);
+                    f += wt[i] / 6.0 * FlexibiliteitsVerhouding(*sg.d, 1000.0 * (sg.balkStart + x), -1e6 * M, sg.phi);
                 }
                 m.doorsneden[static_cast<std::size_t>(m.staafDelen[static_cast<std::size_t>(sg.rij)].doorsnede - 1)]
                     .buigStijfheid = sg.EI0 / std::max(f, 1.0);
@@ -240,21 +248,26 @@ bool ScheurStijfheidModel::Moment(int balk, std::size_t c, double x, double& M) 
 namespace {
 
 std::mutex g_scheurSlot;
-std::shared_ptr<const ScheurStijfheidModel> g_scheurModel;
-const kprek::RekenModel* g_scheurBron = nullptr;
-int g_scheurType = 0;
+// [0] short term, [1] long term
+struct ScheurCache {
+    std::shared_ptr<const ScheurStijfheidModel> model;
+    const kprek::RekenModel* bron = nullptr;
+    int type = 0;
+};
+std::array<ScheurCache, 2> g_scheur;
 
 }  // namespace
 
 std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kprek::RekenModel* rm,
-                                                            const BetonBalkData& d, int type, std::string* tekst) {
+                                                            const BetonBalkData& d, int type, std::string* tekst,
+                                                            bool langeDuur) {
     if (rm == nullptr || type <= 0) {
         if (tekst) *tekst = "no results of a serviceability combination";
         return nullptr;
     }
     std::lock_guard<std::mutex> slot(g_scheurSlot);
-    if (g_scheurModel && g_scheurBron == rm && g_scheurType == type && g_scheurModel->HeeftBalk(d.balkIndex))
-        return g_scheurModel;
+    ScheurCache& c = g_scheur[langeDuur ? 1 : 0];
+    if (c.model && c.bron == rm && c.type == type && c.model->HeeftBalk(d.balkIndex)) return c.model;
     std::vector<const BetonBalkData*> balken;
     bool eigen = false;
     for (int b = 0; b < GetAantalBalken(m); ++b) {
@@ -264,21 +277,25 @@ std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kp
     }
     if (!eigen) balken.push_back(&d);
     auto model = std::make_shared<ScheurStijfheidModel>();
-    if (!model->Bouw(*rm, balken, type)) {
+    ScheurInstellingen inst;
+    if (langeDuur)
+        inst.kruip = [&m](const BetonBalkData& b, double x) {
+            const WalgStrook* s = ZoekWapBereikNode(b, x);
+            return s ? BetonKruipCoefficient(m, *s) : 0.0;
+        };
+    if (!model->Bouw(*rm, balken, type, inst)) {
         if (tekst) *tekst = model->Tekst();
         return nullptr;
     }
-    g_scheurModel = model;
-    g_scheurBron = rm;
-    g_scheurType = type;
-    return g_scheurModel;
+    c.model = model;
+    c.bron = rm;
+    c.type = type;
+    return c.model;
 }
 
 void ScheurModel_Wis() {
     std::lock_guard<std::mutex> slot(g_scheurSlot);
-    g_scheurModel.reset();
-    g_scheurBron = nullptr;
-    g_scheurType = 0;
+    g_scheur = {};
 }
 
 }  // namespace ruzer1

@@ -2,7 +2,9 @@
 // bending stiffness of their cracked sections with the provided bars (EN 1992-1-1 7.4.3(3), 7.18 with beta 1),
 // solved again and again for every combination of the deflection type until the stiffness and the moments
 // agree. A statically indeterminate beam then gets the moment line of the cracked structure: the less
-// reinforced regions soften and shed moment to the stiffer ones.
+// reinforced regions soften and shed moment to the stiffer ones. The long-term model does the same with the
+// effective modulus of creep (7.4.3(5)) and beta 0.5: creep softens the cracked and the uncracked regions by
+// different amounts, so the long-term moment line is a solution of its own.
 //
 // Each bar of a designed beam is cut into segments of at most 0.5 m (four at least) with a section of its own;
 // a segment's stiffness is the model's own E I divided by the mean flexibility ratio kappa / kappa_I of the
@@ -12,6 +14,7 @@
 // 0.5 rad (code 13002).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +36,9 @@ struct ScheurInstellingen {
     double verplaatsingsGrens = 0.5;  // m
     double rotatieGrens = 0.5;      // rad
     double segmentLengte = 0.5;     // m
+    // Long-term stiffness (7.4.3(5)): the creep coefficient phi(inf, t0) of a beam's section at x [mm]; the
+    // segments then take E_c,eff = E_cm / (1 + phi) and beta 0.5 of (7.19). Null: short term (E_cm, beta 1).
+    std::function<double(const BetonBalkData&, double)> kruip;
 };
 
 // One combination of the deflection type solved with cracked stiffness.
@@ -72,9 +78,11 @@ void KopieerRekenModelTabellen(const kprek::RekenModel& bron, kprek::RekenModel&
 // The process-wide cracked model of the designed beams of the last concrete run for the deflection type,
 // built on first use (the designed beam `d` is taken in when the run's results do not hold its beam). Null
 // when it cannot be built (`tekst` then says why).
+// With `langeDuur` the model carries the long-term stiffness (creep from the project's concrete data, see
+// BetonKruipCoefficient); it is kept apart from the short-term model.
 std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kprek::RekenModel* rm,
                                                             const BetonBalkData& d, int type,
-                                                            std::string* tekst = nullptr);
+                                                            std::string* tekst = nullptr, bool langeDuur = false);
 // Drops the process-wide cracked model (a new concrete run or analysis).
 void ScheurModel_Wis();
 

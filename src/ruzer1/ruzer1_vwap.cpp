@@ -15,6 +15,7 @@
 #include "kpbet.h"
 #include "kpio_strfmt.h"
 #include "kplib_texts.h"
+#include "ruzer1_scheur.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
 
@@ -375,6 +376,55 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
     if (bevinding) c.resultaat = -5;
     c.ok = c.resultaat == 0;
     uit = std::move(c);
+    return true;
+}
+
+bool VwapWeerstandOpPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, double x, int zijde,
+                            bool methode734, VwapPuntWeerstand& uit) {
+    uit = VwapPuntWeerstand{};
+    WalgStrook* s = ZoekWapBereikNode(d, x);
+    if (s == nullptr || !s->doorsnede || !s->isBeton) return false;
+    KpbetDoorsnede* ds = s->doorsnede.get();
+    // the item seen from the point: its ranges are taken at x, its moment stretches the side
+    WapItem p = it;
+    p.xBegin = x - 2.0;
+    p.xEind = x + 2.0;
+    p.xMaatgevend = x;
+    p.xTweede = -1.0;
+    p.mMaatgevend = zijde == 1 ? 2.0 : -2.0;
+    VwapItemWapening(d, t, p, 1, uit.staven);
+    VwapItemWapening(d, t, p, 0, uit.staven);
+    std::vector<KpbetLangsWap> lijst;
+    VoegStavenToe(*s, d, ds, uit.staven, 0, lijst);
+    VoegStavenToe(*s, d, ds, uit.staven, 1, lijst);
+    if (lijst.empty()) return true;
+    KPBET_Set_Drsn_Pos_LangsWapening(ds, WalgLaagPositieMetDekking(*s, 1, d.rekenType),
+                                     WalgLaagPositieMetDekking(*s, 0, d.rekenType));
+    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
+    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
+    KpbetWapRes res;
+    KPBET_InitWapRes(&res);
+    const int status = KPBET_Bepaal_Opneembaar_Moment(ds, p.mMaatgevend, 0.0, &res);
+    if (status != kpbet::WAPRES_ONMOGELIJK && std::isfinite(res.MRd)) {
+        uit.MRd = std::fabs(res.MRd);
+        uit.x = res.x;
+    }
+    if (uit.MRd > 0.0) {
+        // the item's face is the side: the crack check reads the bars of the point's item
+        p.verdeeld = true;
+        for (int l = 0; l < 4; ++l) {
+            double diam = 0.0;
+            p.lagen[static_cast<std::size_t>(l)].aantal = uit.staven.LaagStaven(l, diam);
+            p.lagen[static_cast<std::size_t>(l)].diameter = diam;
+        }
+        double Mw = 0.0;
+        if (BepaalScheurwijdteBijItem(d, p, zijde, zijde == 1 ? uit.MRd : -uit.MRd, Mw, nullptr, methode734) == 1 &&
+            std::fabs(Mw) > 1.0) {
+            uit.Mfreq = std::fabs(Mw);
+            uit.heeftMfreq = true;
+        }
+    }
+    KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
     return true;
 }
 

@@ -101,6 +101,20 @@ struct VwapControle {
 bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, VwapControle& uit,
                            bool registreer = false);
 
+// The provided reinforcement at a check point x [mm] of side `zijde` (0 bottom, 1 top), in the item `it` that
+// holds it: the bars of the ranges effective at x, the resisting moment of the section with them for a moment
+// that stretches the side (M_Rd, Nmm, positive) with its neutral-axis depth, and the crack-controlled moment of
+// the side with those bars at M_Rd (ruzer1_scheur.h; 7.3.4 when `methode734`, else 7.3.3). False when the
+// section cannot be set up at x.
+struct VwapPuntWeerstand {
+    VwapItemStaven staven;
+    double MRd = 0, x = 0;                   // Nmm, mm
+    double Mfreq = 0;                        // Nmm, positive; 0 when the crack check gave none
+    bool heeftMfreq = false;
+};
+bool VwapWeerstandOpPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, double x, int zijde,
+                            bool methode734, VwapPuntWeerstand& uit);
+
 // ---- the position table
 
 inline constexpr int kVwapTabelRegels = 12;

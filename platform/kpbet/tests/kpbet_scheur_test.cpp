@@ -140,6 +140,32 @@ TEST(Scheurwijdte, ZonderDirecteBerekeningTegenTabellen) {
   EXPECT_EQ(ok, 0);
 }
 
+TEST(Scheurwijdte, Tabel73NStaafafstandBijSpanning) {
+  // Table 7.3N: 160, 200, ..., 360 N/mm2 against 300/300/200, 300/250/150, ..., 100/50/- mm for w_k 0.4/0.3/0.2
+  struct Geval {
+    double sigma, wk, hoh;
+    bool binnen;
+  };
+  const Geval gevallen[] = {
+      {100, 0.3, 300, true},              // below the first row: the first row
+      {220, 0.3, 225, true},              // halfway 250 and 200
+      {360, 0.3, 50, true},               // the last row
+      {340, 0.4, 125, true},              // halfway 150 and 100
+      {260, 0.25, 125, true},             // columns interpolated: 240 -> 150, 280 -> 100
+      {300, 0.25, 0, false},              // 320 has no value between 0.2 and 0.3 mm
+      {330, 0.2, 0, false},               // no value at 0.2 mm from 320 N/mm2 on
+      {361, 0.3, 0, false},               // beyond the table
+      {200, 0.1, 0, false},               // below the smallest crack width
+  };
+  for (const Geval& g : gevallen) {
+    bool binnen = !g.binnen;
+    const double s = EN2_P11_7_3_3_table_7_3_N(g.sigma, g.wk, &binnen);
+    EXPECT_EQ(binnen, g.binnen) << g.sigma << " " << g.wk;
+    if (g.binnen) EXPECT_NEAR(s, g.hoh, 1e-9) << g.sigma << " " << g.wk;
+    else EXPECT_EQ(s, 0.0) << g.sigma << " " << g.wk;
+  }
+}
+
 TEST(Scheurwijdte, OngeldigeInvoerGeeftNul) {
   Balk b;
   const double dekking[2] = {30, 30}, staaf[2] = {16, 8};

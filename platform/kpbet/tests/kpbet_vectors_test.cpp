@@ -813,6 +813,29 @@ const std::map<std::string, Fn>& Functies() {
       {"KPBET_ControleerTypeWapeningsstaal",
        [](const std::vector<Waarde>& x) { return Uit{N(KPBET_ControleerTypeWapeningsstaal(I(x[0]), I(x[1])))}; }},
       F5(KPBET_FindEps), F1I(KPBET_ConvertDwkError2BetonMelding),
+      // fire design (EN 1992-1-2)
+      F0(KPBET_Bep_TempGrens_Isotherm_Methode), F1(KPBET_Bep_Min_Wanddikte_Bij_Brand), F0(EN2_P12_Bijlage_B_1),
+      F1(EN2_P12_Bijlage_B1_1_Tabel_B1_a), F1(EN2_P12_NA_6_1),
+      {"EN2_P12_NA_6_4_2_1_h3",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P12_NA_6_4_2_1_h3(I(x[0]), D(x[1])))}; }},
+      {"EN2_P12_NA_6_4_2_2_h2",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P12_NA_6_4_2_2_h2(I(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4])))};
+       }},
+      {"EN2_P12_NA_2_3_Gamma_M_fi",
+       [](const std::vector<Waarde>&) {
+         double t = -1, m = -1;
+         EN2_P12_NA_2_3_Gamma_M_fi(&t, &m);
+         return Uit{N(t), N(m)};
+       }},
+      {"EN2_P12_3_2_3_Tabel_3_2a",
+       [](const std::vector<Waarde>& x) { return Uit{N(EN2_P12_3_2_3_Tabel_3_2a(D(x[0]), I(x[1])))}; }},
+      F1(EN2_P12_3_2_3_Tabel_3_2b), F1(EN2_P12_4_2_4_3_ks_Compression_Class_N),
+      F1(EN2_P12_4_2_4_3_ks_Compression_Class_X),
+      {"EN2_P12_4_2_4_3_ks",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P12_4_2_4_3_ks(D(x[0]), I(x[1]), I(x[2]), I(x[3])))};
+       }},
   };
   return fns;
 }
@@ -843,6 +866,9 @@ struct Telling {
 const std::set<std::string>& NietGebouwd() {
   static const std::set<std::string> n = {
       "EN2_P11_NA_NL_10_9_4_3_h8_k2",  // the formula of the Dutch annex for k2 is not known to the library
+      // the temperature profiles of annex A of EN 1992-1-2 (its figures) are not held by the library
+      "EN2_P12_Bijlage_A_Bepaal_a", "EN2_P12_Bijlage_A_2_Bepaal_theta", "EN2_P12_Bijlage_A_16_19_Bepaal_theta",
+      "KPBET_Bep_a_schil_Brand",
   };
   return n;
 }
@@ -905,7 +931,7 @@ INSTANTIATE_TEST_SUITE_P(Tabellen, Vectoren,
                          testing::Values("en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv",
                                          "hulp.tsv", "en2_7.tsv", "en2_8.tsv", "en2_9.tsv",
                                          "en2_10_11.tsv", "boorpaal.tsv",
-                                         "en2_12_bijlagen.tsv", "diversen.tsv"));
+                                         "en2_12_bijlagen.tsv", "diversen.tsv", "brand.tsv"));
 
 }  // namespace
 
@@ -917,7 +943,7 @@ TEST(OngeldigeInvoer, GeenNaNEnGeenCrash) {
   std::map<std::string, Rij> voorbeeld;
   for (const char* f : {"en2_2_3_4.tsv", "en2_5.tsv", "en2_6.tsv", "staven.tsv", "betonstaal.tsv", "hulp.tsv",
                         "en2_7.tsv", "en2_8.tsv", "en2_9.tsv", "en2_10_11.tsv",
-                        "boorpaal.tsv", "en2_12_bijlagen.tsv", "diversen.tsv"})
+                        "boorpaal.tsv", "en2_12_bijlagen.tsv", "diversen.tsv", "brand.tsv"})
     for (const Rij& r : LaadRijen(f)) voorbeeld.emplace(r.function, r);
   const double slecht[] = {std::nan(""), INFINITY, -INFINITY, -1.0, 0.0, 1e12};
   const char* slechteTekst[] = {"", "C", "x", "C25/", "/30", "2x", "+", "8-0", "(2B)", "2x16 (2B"};

@@ -469,6 +469,83 @@ def suite_hulp(lines, o):
         o.emit('KPBET_ConvertDwkError2BetonMelding', ALL, [e], [ex(m)])
 
 
+def suite_brand(lines, o):
+    """The fire-design cases of EN 1992-1-2: the isotherm method and wall widths, then the chapter test."""
+    p = part(lines, '20.105')
+    txt = '\n'.join(p)
+    head = next(l for l in p if l.startswith('| Minutes | 0 | 20 |'))
+    minutes = re.findall(r'\d+', head)
+    widths = re.findall(r'\d+', next(l for l in p if l.startswith('| Expected | 90 |')))
+    o.emit('KPBET_Bep_TempGrens_Isotherm_Methode', ALL, [], [num(500)])
+    for m, w in zip(minutes, widths):
+        o.emit('KPBET_Bep_Min_Wanddikte_Bij_Brand', ALL, [m], [num(w)])
+    # 1. fire class of the concrete
+    line = next(l for l in p if l.strip().startswith('1. `EN2_P12_NA_6_1`'))
+    for fcks, klasse in re.findall(r'((?:\d+(?:, | and )?)+) expected (?:class )?(\d)', line.split('fck', 1)[1]):
+        for f in re.findall(r'\d+', fcks):
+            o.emit('EN2_P12_NA_6_1', ALL, [f], [ex(klasse)])
+    # 2. factor on the axis distance
+    line = next(l for l in p if l.strip().startswith('2. `EN2_P12_NA_6_4_2_1_h3`'))
+    first, rest = line.split('; then fck 80')
+    for fcks, k in re.findall(r'((?:\d+(?:, | and )?)+) expected (\d+(?:\.\d+)?)', first.split('fck', 1)[1]):
+        for f in re.findall(r'\d+', fcks):
+            o.emit('EN2_P12_NA_6_4_2_1_h3', ALL, [2, f], [num(k)])
+    for t, k in re.findall(r'type (\d) expected (\d+(?:\.\d+)?)', rest):
+        o.emit('EN2_P12_NA_6_4_2_1_h3', ALL, [t, 80], [num(k)])
+    # 3. moment factor of beams and slabs
+    head = next(l for l in p if l.startswith('| Element type, h | fck 30 |'))
+    fcks = re.findall(r'\d+', head)
+    for r in table_after(p, '| Element type, h | fck 30 |'):
+        typ, h = re.findall(r'\d+', r[0])
+        for f, k in zip(fcks, r[1:]):
+            o.emit('EN2_P12_NA_6_4_2_2_h2', ALL, [typ, f, h, 2, 0], [num(k)])
+    line = next(l for l in p if 'then eight cases with fck 80' in l)
+    for typ in re.findall(r'element type (\d) and type (\d)', line)[0]:
+        o.emit('EN2_P12_NA_6_4_2_2_h2', ALL, [typ, 80, 300, 2, 0], [num(1)])
+    for side, trek, k in re.findall(r'\((\d), (\d), (\d+(?:\.\d+)?)\)', line):
+        o.emit('EN2_P12_NA_6_4_2_2_h2', ALL, [1, 80, 85, side, trek], [num(k)])
+    # 4. and 5. the isotherm and the widths of the annex
+    o.emit('EN2_P12_Bijlage_B_1', ALL, [], [num(500)])
+    for m, w in zip(minutes, widths):
+        o.emit('EN2_P12_Bijlage_B1_1_Tabel_B1_a', ALL, [m], [num(w)])
+    # 6. axis distance of a temperature
+    line = next(l for l in p if l.strip().startswith('6. `EN2_P12_Bijlage_A_Bepaal_a`'))
+    for ax, th, t, a in re.findall(r'\((?:a_x )?(\d+), (?:theta )?(\d+), (\d+)(?: minutes)?\) (?:expected )?(\d+)', line):
+        o.emit('EN2_P12_Bijlage_A_Bepaal_a', ALL, [2, 0, ax, th, t], [num(a)])
+    # 7. the shell thickness for a grade
+    head = next(l for l in p if l.startswith('| Element type | Grade 45 |'))
+    grades = re.findall(r'\d+', head)
+    for r in table_after(p, '| Element type | Grade 45 |'):
+        for g, a in zip(grades, r[1:]):
+            o.emit('KPBET_Bep_a_schil_Brand', ALL, [r[0], 0, 50, 400, 120, g], [num(a)])
+    # 8. partial factors
+    o.emit('EN2_P12_NA_2_3_Gamma_M_fi', ALL, [], [num(1.0), num(1.0)])
+    # 9. reduction of the steel strength
+    head = next(l for l in p if l.startswith('| Temperature | 0 | 20 | 100 |'))
+    temps = re.findall(r'\d+', head)
+    calls = {'Table 3.2b': ('EN2_P12_3_2_3_Tabel_3_2b', []),
+             'Table 3.2a, hot rolled': ('EN2_P12_3_2_3_Tabel_3_2a', [0]),
+             'Table 3.2a, cold worked': ('EN2_P12_3_2_3_Tabel_3_2a', [1]),
+             'k_s compression, class N': ('EN2_P12_4_2_4_3_ks_Compression_Class_N', []),
+             'k_s compression, class X': ('EN2_P12_4_2_4_3_ks_Compression_Class_X', []),
+             'k_s, class 1, hot rolled, tension': ('EN2_P12_4_2_4_3_ks', [1, 0, 1]),
+             'k_s, class 1, cold worked, tension': ('EN2_P12_4_2_4_3_ks', [1, 1, 1])}
+    for r in table_after(p, '| Temperature | 0 | 20 | 100 |'):
+        func, extra = calls[r[0]]
+        for t, k in zip(temps, r[1:]):
+            if k != '-':
+                o.emit(func, ALL, [t] + extra, [num(k)])
+    # 10. and 11. temperatures of the annex's profiles
+    line = next(l for l in p if l.strip().startswith('10. `EN2_P12_Bijlage_A_2_Bepaal_theta`'))
+    durations, temps_ = line.split('expected')
+    for t, th in zip(re.findall(r'\d+', durations.split('durations')[1]), re.findall(r'\d+', temps_)):
+        o.emit('EN2_P12_Bijlage_A_2_Bepaal_theta', ALL, [50, t], [num(th)])
+    for r in table_after(p, '| Minutes | (distance, expected temperature) |'):
+        for a, th in re.findall(r'\((\d+(?:\.\d+)?), (\d+)\)', r[1]):
+            o.emit('EN2_P12_Bijlage_A_16_19_Bepaal_theta', ALL, [a, r[0]], [num(th)])
+    assert 'runs 234 cases' in txt
+
+
 def main(checks, library, outdir):
     p10 = open(checks, encoding='utf-8').read().split('\n')
     p11 = open(library, encoding='utf-8').read().split('\n')
@@ -477,7 +554,7 @@ def main(checks, library, outdir):
                             ('en2_9', suite_en2_9, p10), ('en2_10_11', suite_en2_10_11, p10),
                             ('staven', suite_staven, p11), ('boorpaal', suite_boorpaal, p11),
                             ('en2_12_bijlagen', suite_en2_12_bijlagen, p11), ('diversen', suite_diversen, p11), ('betonstaal', suite_betonstaal, p11),
-                            ('hulp', suite_hulp, p11)):
+                            ('hulp', suite_hulp, p11), ('brand', suite_brand, p11)):
         o = Out()
         fn(lines, o)
         o.write(os.path.join(outdir, name + '.tsv'))
@@ -509,7 +586,15 @@ CHAPTER = {'2': 'UnitTest_EN2_2', '3': 'UnitTest_EN2_3', '4': 'UnitTest_EN2_4', 
 # Procedures that run their cases under the codes 2, 3 and 4 in turn (the rows of code 3 are kept).
 SUITE_NORM_LOOPS = {'TESTMAIN_KPBET_Betonkwaliteit', 'TESTMAIN_KPBET_Betonstaal'}
 # Cases written by hand in the program, with the names the rows give their values by position.
-SUITE_CASES = {'KPBET_Bepaal_Staaf_Oppervlak': (['var_diam', 'var_type', 'var_int', 'var_opp'], ['test_rcode'])}
+SUITE_CASES = {'KPBET_Bepaal_Staaf_Oppervlak': (['var_diam', 'var_type', 'var_int', 'var_opp'], ['test_rcode']),
+               'KPBET_IsOngewapendToegestaanBijBoorpaal': (
+                   ['var_Diameter', 'var_Nxd', 'var_Myd', 'var_A_ben', 'var_eKeuzeBoorPaalOngewapendToestaan'], ['test_rcode']),
+               'KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend': (
+                   ['var_Diameter', 'var_Nxd', 'var_Myd', 'var_StaafDiameter', 'var_A_ben',
+                    'var_eKeuzeBoorPaalOngewapendToestaan'],
+                   ['test_eMinWapToepassen', 'test_Amin_boorpaal', 'test_MinWapeningsDiameter', 'test_Amin_aantal']),
+               'KPBET_BepaalMinimaleWapeningBoorpaal': (
+                   ['var_Diameter', 'var_StaafDiameter'], ['test_Amin_boorpaal', 'test_MinWapeningsDiameter', 'test_Amin_aantal'])}
 # Cases written by hand that take the table's inputs and expected values as they stand (texts in single
 # quotes): the bar combinations, bundles and bar strings, read and checked by the program itself.
 SUITE_RAW_CASES = {'KPBET_add_wapcomb2WapComb': 'KPBET_WapCombOptellen', 'KPBET_wap_bundel': 'KPBET_WapBundel',
@@ -519,6 +604,11 @@ SUITE_RAW_CASES = {'KPBET_add_wapcomb2WapComb': 'KPBET_WapCombOptellen', 'KPBET_
                    'EN2_P11_Bijlage_B1_tbv_3_1_4_h4': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
 # Rows that add the expected record fields to the case before them (same inputs and norm).
 SUITE_RECORD_ROWS = {'EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
+# Procedures whose cases run function by function in this order (their vector table interleaves them).
+SUITE_FUNCTION_ORDER = {'TESTMAIN_KPBET_Boorpaal': ['KPBET_IsOngewapendToegestaanBijBoorpaal',
+                                                    'KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend',
+                                                    'KPBET_BepaalMinimaleWapeningBoorpaal',
+                                                    'KPBET_BepaalMinimaleLengteKopWapeningBoorpaal']}
 # Procedures written by hand in the program.
 SUITE_HAND_WRITTEN = {'TESTMAIN_KPBET_EigenBetonStaal', 'TESTMAIN_KPBET_NormLus1', 'TESTMAIN_KPBET_NormLus2',
                       'TESTMAIN_KPBET_Bundels', 'TESTMAIN_KPBET_Str2Diam'}
@@ -541,6 +631,9 @@ def suite_procedure(table, func):
         return 'TESTMAIN_KPBET_EN1536_7_1_5' if func.startswith('EN1536') else 'TESTMAIN_KPBET_Boorpaal'
     if table == 'diversen':
         return 'TESTMAIN_KPBET_Brand' if 'Brand' in func else 'TESTMAIN_KPBET_BETON_diversen'
+    if table == 'brand':
+        return 'TESTMAIN_KPBET_Brand' if func in ('KPBET_Bep_TempGrens_Isotherm_Methode', 'KPBET_Bep_Min_Wanddikte_Bij_Brand') \
+            else 'TESTMAIN_KPBET_EN2_P12'
     if table == 'en2_12_bijlagen':
         if func.startswith('EN2_P12'):
             return 'TESTMAIN_KPBET_EN2_P12'
@@ -565,7 +658,8 @@ def suite_table(checks, library, out):
                             ('en2_9', suite_en2_9, p10), ('en2_10_11', suite_en2_10_11, p10),
                             ('staven', suite_staven, p11), ('boorpaal', suite_boorpaal, p11),
                             ('en2_12_bijlagen', suite_en2_12_bijlagen, p11), ('diversen', suite_diversen, p11),
-                            ('betonstaal', suite_betonstaal, p11), ('hulp', suite_hulp, p11)):
+                            ('betonstaal', suite_betonstaal, p11), ('hulp', suite_hulp, p11),
+                            ('brand', suite_brand, p11)):
         o = Out()
         fn(lines, o)
         outs.append((name, o))
@@ -592,7 +686,8 @@ def suite_table(checks, library, out):
                 continue
             if func in SUITE_CASES:
                 names_in, names_out = SUITE_CASES[func]
-                values = ' '.join('%s=%s' % nv for nv in zip(names_in + names_out, ins.split(';') + exp.split(';')))
+                values = ' '.join('%s=%s' % (n, v.lstrip('#'))
+                                  for n, v in zip(names_in + names_out, ins.split(';') + exp.split(';')))
                 procs.setdefault(proc, []).append((norm, func, ins, values + ' tol=%s' % tol))
                 continue
             if not suite_rows.has_wrapper(func):
@@ -609,6 +704,8 @@ def suite_table(checks, library, out):
                 partial.add(func)
                 continue
             procs.setdefault(proc, []).append((norm, func, ins, values))
+    for p, order in SUITE_FUNCTION_ORDER.items():
+        procs[p] = sorted(procs.get(p, []), key=lambda r: order.index(r[1]) if r[1] in order else len(order))
     table = suite_rows.Table()
     table.proc('UnitTest_KPBET_Suite')
     for p, norms in SUITE_ORDER:

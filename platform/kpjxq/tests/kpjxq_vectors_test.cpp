@@ -45,9 +45,13 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
       {"KPJXQ_BepBoutklasseGegevens",
        [](const Row& r) {
          float fy = -1, fu = -1;
-         const bool ok = KPJXQ_BepBoutklasseGegevens(F(r, "var_SterkteKlasse"), &fy, &fu);
+         int32_t bOk = -1;
+         const bool ok = KPJXQ_BepBoutklasseGegevens(F(r, "var_SterkteKlasse"), &fy, &fu, &bOk);
+         EXPECT_EQ(bOk, ok ? 1 : 0);
          return Out{{"test_f_y_b", fy}, {"test_f_t_b", fu}, {"test_bOk", ok}};
        }},
+      {"KPJXQ_ConstrA_eps_t_su",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_ConstrA_eps_t_su(F(r, "var_AnkerKwal"))}}; }},
       {"KPJXQ_BepHoekstaalBeta3",
        [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepHoekstaalBeta3(F(r, "var_fS1"), F(r, "var_fDgnom"))}}; }},
       {"KPJXQ_ToetsBoutInteractie",

@@ -757,6 +757,11 @@ def bolt_functions(lines):
     exp = re.search(r'against ([\d.]+), ([\d.]+) and ([\d.]+), tolerance ([\d.]+)', txt).groups()
     emit('KPJXQ_BepBoutrijKrachten', EC, exp[3], [('var_nRijen', 3)] + comps,
          [('test_FRij0', exp[0]), ('test_FRij1', exp[1]), ('test_FRij2', exp[2])])
+    _, k = step(lines, s, e, '`TESTMAIN_JXQ_ConstrA` (tolerance')
+    tol = re.search(r'tolerance ([\d.]+)', lines[k]).group(1)
+    header, body, _ = read_table(lines, k)
+    for grade, eps in body:
+        emit('KPJXQ_ConstrA_eps_t_su', EC, tol, [('var_AnkerKwal', grade)], [('test_rcode', eps)])
 
 
 def welds_rows_plates(lines):
@@ -1660,11 +1665,42 @@ SUITE_CAPACITY_TABLES = {'JXQ_boutcapaciteiten', 'JXQ_ankercapaciteiten'}
 # Procedures written by hand in the program (the others run the table's rows).
 SUITE_HAND_WRITTEN = {'UnitTest_KPSTL_BepaalImperfectiesTweedeOrde', 'TESTMAIN_UTL', 'TESTMAIN_KPSTL_EN3P18_2',
                       'TESTMAIN_JXQ_boutcapaciteiten', 'TESTMAIN_JXQ_ankercapaciteiten', 'TESTMAIN_KPSTL_Brand_Reeksen'}
+# Cases written by hand in the program (direct calls, no wrapper): the table's function and the case's name.
+SUITE_HAND_CASES = {'KPJXQ_BepBoutrijKrachten': 'JXQ_BoutrijKrachten'}
 # Inputs the tables leave out that the wrapper passes unlogged (the Part's constant).
 SUITE_EXTRA = {'KPSTL_Bep_Kip_Equiv_qlast': 'in12_arg=1'}
 # Inputs the wrapper logs under another name than the vector table.
 SUITE_RENAMED = {('EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd', 'var_N_vrb'): 'var_N_jxq',
                  ('KPJXQ_ConvertForces', 'test_N_vrb'): 'test_N_jxq', ('KPJXQ_ConvertForces', 'test_D_vrb'): 'test_D_jxq'}
+
+
+def with_ypl_sweeps(rows_, doc):
+    """The rows of the classification test with the traced sweep of the plastic neutral axis after the cases of
+    each of its two sections (a case written by hand: direct calls, traced, never judged)."""
+    s, e = section(doc, 'Cross-section classification test, sheet 1 and plastic neutral axis')
+    txt = next(doc[k] for k in range(s, e) if 'then the sweep of that section: for i from' in doc[k])
+    lo, hi = re.search(r'for i from \S+?(\d+) up to and including (\d+)', txt).groups()
+    step_ = re.search(r'NEd = i × (\d+) / (\d+)', txt).groups()
+    fixed = re.search(r'fy (\d+), this NEd, MzEd (\d+), NGrens (\d+) and MGrens (\d+)', txt).groups()
+    out, section_no, pending = [], 0, None
+    for k, row in enumerate(rows_):
+        out.append(row)
+        norm, func, ins, values = row
+        nxt = rows_[k + 1] if k + 1 < len(rows_) else None
+        if func != 'EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl':
+            continue
+        b = re.search(r'var_b=(\S+)', ins).group(1)
+        if nxt is not None and nxt[1] == func and re.search(r'var_b=(\S+)', nxt[2]).group(1) == b:
+            continue
+        letter = 'AB'[section_no]
+        section_no += 1
+        dims = ' '.join(re.findall(r'var_(?:h|b|tw|tf|r|A|Wzel)=\S+', ins))
+        for n in ('2', '4'):
+            out.append((n, 'EN3_P11_Ypl_Sweep', 'sweep %s' % letter,
+                        'var_sectie=%s %s var_fy=%s var_MzEd=%s var_NGrens=%s var_MGrens=%s var_van=-%s var_tot=%s '
+                        'var_stap=%s var_deler=%s' % ((letter, dims) + fixed + (lo, hi) + step_)))
+    assert section_no == 2, 'two sections of the plastic neutral axis'
+    return out
 
 
 def suite_table(checks, suite_doc, out):
@@ -1675,6 +1711,7 @@ def suite_table(checks, suite_doc, out):
     with contextlib.redirect_stdout(io.StringIO()):
         main(checks, suite_doc)
         doc = open(checks, encoding='utf-8').read().split('\n')
+        suite_doc_lines = doc
         for f in (bolts, annex_p18, welds, components, welds_and_plates):
             f(doc)
         fire_vectors(checks)
@@ -1707,6 +1744,11 @@ def suite_table(checks, suite_doc, out):
             if f == func:
                 ins = re.sub(r'\b%s=' % old, new + '=', ins)
                 outs = re.sub(r'\b%s=' % old, new + '=', outs)
+        if func in SUITE_HAND_CASES:
+            proc = next(p for p, rx in SUITE_PROCEDURES if re.match(rx, func))
+            values = ' '.join([ins, ' '.join(o.lstrip('#') for o in outs.split()), 'tol=%s' % tol])
+            tables.setdefault(proc, []).append((norm, SUITE_HAND_CASES[func], ins, values))
+            continue
         if not suite_rows.has_wrapper(func):
             unwrapped.add(func)
             continue
@@ -1736,8 +1778,12 @@ def suite_table(checks, suite_doc, out):
         table.proc(p)
         if p == 'TESTMAIN_JXQ_diversen':
             tables.setdefault(p, []).append(('*', '@TESTMAIN_JXQ_XmlFileVersie', '', ''))
-        for norm, func, ins, values in tables.get(p, []):
-            if func in ('JXQ_Capaciteitregel', '@TESTMAIN_JXQ_XmlFileVersie'):
+        rows_p = tables.get(p, [])
+        if p == 'TESTMAIN_KPSTL_EN3P11_5_5_2':
+            rows_p = with_ypl_sweeps(rows_p, suite_doc_lines)
+        for norm, func, ins, values in rows_p:
+            if func in ('JXQ_Capaciteitregel', '@TESTMAIN_JXQ_XmlFileVersie', 'EN3_P11_Ypl_Sweep') or \
+                    func in SUITE_HAND_CASES.values():
                 table.add(norm, func, values, ins)
                 continue
             if 'tol' not in suite_rows.output_names(func) and not suite_rows.wrapper(func).has_tol():

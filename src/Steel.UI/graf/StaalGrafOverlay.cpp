@@ -288,7 +288,7 @@ int StaalOverlay_AanzichtIso(GrafVenster& v, KpModel& m, int balk, const StaalOv
     return 1;
 }
 
-const StaalUcSamenvatting* StaalOverlay_UcRecord(KpModel& m, const StaalToetsRun& run, int e, bool histogramOpen)
+std::optional<StaalUcSamenvatting> StaalOverlay_UcRecord(KpModel& m, const StaalToetsRun& run, int e, bool histogramOpen)
 {
     // The per-element lists of a combination and of a combination type keep the diagram along the element;
     // all combinations: the record of the combination that governs the element.
@@ -322,12 +322,12 @@ int StaalOverlay_Aanzicht(GrafVenster& v, KpModel& m, int balk, const StaalOverl
     kpg_Sel_font(ctx, 0);
 
     // The unity-check lines above the beam: the largest value shown (1 to 5) takes a fifth of the beam length.
-    std::vector<const StaalUcSamenvatting*> uc(static_cast<std::size_t>(n), nullptr);
+    std::vector<std::optional<StaalUcSamenvatting>> uc(static_cast<std::size_t>(n));
     double grootste = 1;
     if (o.run)
         for (int k = 0; k < n; ++k) {
             uc[static_cast<std::size_t>(k)] = StaalOverlay_UcRecord(m, *o.run, eerste + k, o.histogramOpen);
-            if (const StaalUcSamenvatting* r = uc[static_cast<std::size_t>(k)]; r && r->geldig)
+            if (const std::optional<StaalUcSamenvatting>& r = uc[static_cast<std::size_t>(k)]; r && r->geldig)
                 grootste = std::max<double>(grootste, std::min(5.0f, r->unity));
         }
     const double schaal = 0.2 * lengte / grootste;
@@ -358,7 +358,7 @@ int StaalOverlay_Aanzicht(GrafVenster& v, KpModel& m, int balk, const StaalOverl
         }
         StlTek_Element(ctx, &v.regios, e, &mk, x1, 0, x2, 0, L, ox, oy, code, label, hout);
         PaginaTekening(ctx, &v.regios, m, code, e, el, x1, 0, x2, 0, L, o.invoerWeergave);
-        if (const StaalUcSamenvatting* r = uc[static_cast<std::size_t>(k)])
+        if (const std::optional<StaalUcSamenvatting>& r = uc[static_cast<std::size_t>(k)])
             TekenStaalDiagramLangsElement(ctx, pennen, x1, 0, 1, 0, L, schaal, *r, schakelaars, vlaggen);
         // The cross-section on the profile and integrated-beam pages, at a quarter of the element.
         if ((o.pagina == 2 || code == kStlTekGeintegreerd) && GetStaalLabelModus() == 0) {

@@ -5,6 +5,9 @@
 // window's region table, so that a click on a marker or a page symbol wins over the beam under it.
 #pragma once
 
+#include <optional>
+
+#include "StaalUC.h"
 #include <string>
 #include <vector>
 
@@ -44,8 +47,9 @@ int StaalOverlay_Aanzicht(GrafVenster& v, KpModel& m, int balk, const StaalOverl
 // is nothing to draw (no beam, no elements on it).
 int StaalOverlay_AanzichtIso(GrafVenster& v, KpModel& m, int balk, const StaalOverlayOpties& o);
 
-// The unity record of element e for the unity-check window's case choice (all combinations when it is closed).
-const struct StaalUcSamenvatting* StaalOverlay_UcRecord(KpModel& m, const StaalToetsRun& run, int e, bool histogramOpen);
+// The unity record of element e for the unity-check window's case choice (all combinations when it is closed);
+// nothing when the lists hold none.
+std::optional<StaalUcSamenvatting> StaalOverlay_UcRecord(KpModel& m, const StaalToetsRun& run, int e, bool histogramOpen);
 
 // The text of the messages of element e of the last check, one line per message ("[code] text" with its
 // values and "(U.C. = %.3f)" for an exceeded unity), errors first; empty when it has none.

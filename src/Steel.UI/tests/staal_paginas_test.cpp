@@ -6,14 +6,17 @@
 
 #include "KpBalkVelden.h"
 #include "KpModel.h"
+#include "KpRekenen.h"
 #include "KpUndo.h"
 #include "KpXmlProject.h"
 #include "StaalInvoer.h"
 #include "StaalPaginas.h"
+#include "StaalSchotten.h"
 #include "StaalUitvoer.h"
 #include "StaalGeg.h"
 #include "VrFormat.h"
 #include "kplib_msgbox.h"
+#include "rek_model.h"
 
 namespace {
 
@@ -248,6 +251,116 @@ TEST(StaalPaginaActivering, AProjectWithoutSteelDataIsRefused) {
     kplib::ClearMessageBoxLog();
     EXPECT_EQ(StaalInvoer_Activeer(nullptr, g_Model, 4, true, false), 0);
     EXPECT_EQ(StaalInvoer_GetPagina(), 0);
+}
+
+
+// The profile and material page opens without the combinations, the input check and the sway buckling warning
+// while the materials are unchanged: the element data are carried over and the engineer's yield strength stays.
+// A change of the materials takes the complete way, which fills the cross-section records again.
+TEST_F(StaalPaginas, ProfilePageOpensWithoutTheFullPreparationWhileTheMaterialsAreUnchanged) {
+    KpProjectData& p = *GetStaalAlgGeg(g_Model, 0);
+    StaalAlgGegRec alg = StaalAlgGeg_Lees(p);
+    alg.SwayBucklingLoadCaseID = -1;  // never chosen: the complete way warns
+    StaalAlgGeg_Schrijf(p, alg);
+    StaalDoorsnedeGeg d = Rec<StaalDoorsnedeGeg>(g_Model.proj.stlMat);
+    ASSERT_FLOAT_EQ(d.fy, 235.0f);
+    d.fy = 300.0f;
+    StaalSchrijf(g_Model.proj.stlMat.at(0), d);
+    const struct {
+        int vlaggen;
+        bool waarschuwing;
+        float fy;
+    } gevallen[] = {{0, false, 300.0f}, {kVlagGeometrie | kVlagIndeling, false, 300.0f}, {kVlagMaterialen, true, 235.0f}};
+    for (const auto& g : gevallen) {
+        StaalInvoer_Sluit(nullptr);
+        g_Model.g_AlgGeg.Status[3] = static_cast<int16_t>(g.vlaggen);
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(StaalInvoer_Activeer(nullptr, g_Model, 2, true, false), 1) << g.vlaggen;
+        EXPECT_EQ(StaalInvoer_GetPagina(), 2) << g.vlaggen;
+        EXPECT_EQ(kplib::MessageBoxLog().empty(), !g.waarschuwing) << g.vlaggen << ": " << LaatsteMelding();
+        EXPECT_FLOAT_EQ(Rec<StaalDoorsnedeGeg>(g_Model.proj.stlMat).fy, g.fy) << g.vlaggen;
+        EXPECT_EQ(StaalPagina_AantalRijen(g_Model, 4), 1) << g.vlaggen;  // the element is still there
+    }
+    StaalInvoer_Sluit(nullptr);
+}
+
+// The bulkhead page is a free list: typing a node in the first free row adds an entry with the previous entry's
+// thickness and count (12 mm and 3 for the first), a node another entry has is stored and reported, a node
+// outside the model, a count that is no whole number or outside 3 to 90 is refused; each entry is one undo step.
+TEST_F(StaalPaginas, BulkheadsAreAFreeListOfNodes) {
+    auto& l = g_Model.proj.stlSchotten;
+    ASSERT_TRUE(l.empty());
+    ASSERT_EQ(kprekdrv::KpHuidigRekenModel()->aantalKnopen(), 2);  // the supported ends of the beam
+    EXPECT_EQ(StaalPagina_AantalRijen(g_Model, 12), 1);  // the first free row
+    EXPECT_EQ(StaalPagina_Bewerkbaar(g_Model, 12, 0), (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 12, 0, 0, "2"), kStaalCelOpgeslagen);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(StaalPagina_RijTeksten(g_Model, 12, 0), (std::vector<std::string>{"2", "12", "3"}));
+    EXPECT_EQ(StaalPagina_AantalRijen(g_Model, 12), 2);
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 12, 0, 1, "20"), kStaalCelOpgeslagen);
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 12, 0, 2, "6"), kStaalCelOpgeslagen);
+    // the next entry starts from the one before it; its node repeats entry 1's
+    UndoLijstenLegen();
+    bool waarschuwing = false;
+    EXPECT_EQ(StaalPagina_ZetCel(g_Model, 12, 1, 0, "2", &waarschuwing), kStaalCelOpgeslagen);
+    EXPECT_TRUE(waarschuwing);
+    EXPECT_EQ(LaatsteMelding(), "Knoop 2 heeft alle schotten via regel 1");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(StaalPagina_RijTeksten(g_Model, 12, 1), (std::vector<std::string>{"2", "20", "6"}));
+    const SigmabeamSchot s = StaalLees<SigmabeamSchot>(l[1]);
+    EXPECT_EQ(s.Knoop, 2);
+    EXPECT_FLOAT_EQ(s.Dikte, 20.0f);
+    EXPECT_FLOAT_EQ(s.Aantal, 6.0f);
+    EXPECT_EQ(l[1].size(), static_cast<std::size_t>(kSchotLengte));
+    // one undo step takes the new entry away again
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(l.size(), 1u);
+    // refused: nothing stored, the reason shown
+    const struct {
+        int kolom;
+        const char* tekst;
+    } fout[] = {{0, "0"}, {0, "3"}, {0, "1.5"}, {0, "x"}, {1, "11"}, {1, "101"}, {2, "2"}, {2, "91"}, {2, "4.5"}};
+    for (const auto& f : fout) {
+        const KpBytes voor = l[0];
+        kplib::ClearMessageBoxLog();
+        EXPECT_EQ(StaalPagina_ZetCel(g_Model, 12, 0, f.kolom, f.tekst), kStaalCelGeweigerd) << f.tekst;
+        EXPECT_EQ(l[0], voor) << f.tekst;
+        EXPECT_EQ(l.size(), 1u) << f.tekst;
+        EXPECT_FALSE(kplib::MessageBoxLog().empty()) << f.tekst;
+    }
+}
+
+// The Sigmabeam bars at a node: the sample's beam runs from node 1 (x = 0) to node 2 (x = 6 m), so at node 1 it
+// lies on the right, at node 2 on the left, and each end of its bar meets one Sigmabeam. A project with the
+// timber check has no Sigmabeam beams.
+TEST_F(StaalPaginas, SigmabeamBarsAtANodeAndTheirSides) {
+    const kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
+    ASSERT_NE(rm, nullptr);
+    ASSERT_EQ(rm->aantalStaven(), 1);
+    int l = 0, r = 0, regel = 0;
+    EXPECT_FALSE(Model_HeeftSigmabeamBalken(g_Model));  // an IPE 300
+    EXPECT_FALSE(SigmabeamKnoop_Staven(g_Model, rm, 1, l, r, &regel));
+    auto& img = g_Model.proj.doorsneden.at(0).img;
+    ASSERT_TRUE(StaalZetTekst(reinterpret_cast<char*>(img.data() + kDoorsnedeOmschrijving), 48, "Sigmabeam H400/22/40"));
+    EXPECT_TRUE(Model_HeeftSigmabeamBalken(g_Model));
+    EXPECT_TRUE(Staaf_IsSigmabeam(g_Model, rm, 0));
+    ASSERT_EQ(StaalPagina_ZetCel(g_Model, 12, 0, 0, "2"), kStaalCelOpgeslagen);
+    const struct {
+        int knoop, links, rechts, regel;
+        bool gevonden;
+    } gevallen[] = {{1, -1, 0, -1, true}, {2, 0, -1, 0, true}, {3, -1, -1, -1, false}};
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(SigmabeamKnoop_Staven(g_Model, rm, g.knoop, l, r, &regel), g.gevonden) << g.knoop;
+        EXPECT_EQ(l, g.links) << g.knoop;
+        EXPECT_EQ(r, g.rechts) << g.knoop;
+        if (g.knoop <= 2) EXPECT_EQ(regel, g.regel) << g.knoop;
+    }
+    int bp = -1, ba = -1, ep = -1, ea = -1;
+    ASSERT_TRUE(SigmabeamStaaf_Schotten(g_Model, rm, 0, bp, ba, ep, ea));
+    EXPECT_EQ(std::vector<int>({bp, ba, ep, ea}), std::vector<int>({0, 1, 1, 1}));
+    g_Model.g_AlgGeg.CalculationType = static_cast<int16_t>(g_Model.g_AlgGeg.CalculationType | 16);
+    EXPECT_FALSE(Model_HeeftSigmabeamBalken(g_Model));
 }
 
 }  // namespace

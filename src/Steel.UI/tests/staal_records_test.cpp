@@ -312,6 +312,32 @@ TEST_F(Laden, AFailingRecordBecomesItsElementsDefault) {
     EXPECT_NE(VrMeldingToelichting(0).find("staalveld 2"), std::string::npos) << VrMeldingToelichting(0);
 }
 
+// The Sigmabeam bulkheads travel as record 72, one 14-byte frame per node; a project without bulkheads has none.
+TEST_F(Laden, BulkheadsAreSavedAndReopenedAsTheirOwnRecord) {
+    Project p;
+    Maak(p);
+    auto frames72 = [](const std::vector<uint8_t>& b) {
+        int n = 0;
+        for (std::size_t k = 0; k + 3 + kSchotLengte <= b.size(); ++k)
+            if (b[k] == 72 && KpImgI16(b.data(), static_cast<int>(k + 1)) == kSchotLengte &&
+                KpImgI32(b.data(), static_cast<int>(k + 3)) == 100 + n)
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(frames72(SchrijfProjectBytes(p.m)), 0);
+    for (int i = 0; i < 2; ++i) {
+        SigmabeamSchot s;
+        s.Knoop = 100 + i, s.Dikte = 15.0f + static_cast<float>(i), s.Aantal = 4;
+        p.m.proj.stlSchotten.push_back(StaalImage(s));
+    }
+    EXPECT_EQ(frames72(SchrijfProjectBytes(p.m)), 2);
+    KpModel terug;
+    ASSERT_TRUE(Heen_en_terug(p.m, terug));
+    EXPECT_EQ(terug.proj.stlSchotten, p.m.proj.stlSchotten);
+    EXPECT_EQ(terug.proj.stlIntLig, p.m.proj.stlIntLig);
+    EXPECT_FLOAT_EQ(StaalLees<SigmabeamSchot>(terug.proj.stlSchotten[1]).Dikte, 16.0f);
+}
+
 // Three support sets are written as three frames: the byte 68, the length 34 and 34 bytes.
 TEST_F(Laden, ThreeSupportSetsWriteThreeFrames) {
     KpModel m;

@@ -41,8 +41,8 @@ TEST(StaalUC, TheListsTakeEveryCrossSectionAndElementOfTheModel) {
     EXPECT_FLOAT_EQ(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 1199 % nComb, 1199)).unity, 1.2f);
     EXPECT_FLOAT_EQ(l.Get(kUcLijstDoorsnede, 149).unity, 1.2f);  // element 1199 has cross-section 149
     EXPECT_EQ(l.Get(kUcLijstElement, 5000).unity, 0.0f);       // beyond the records: empty
-    const StaalUcSamenvatting* alle = l.Zoek(kUcLijstCombElement, -3, -2);
-    ASSERT_NE(alle, nullptr);
+    const std::optional<StaalUcSamenvatting> alle = l.Zoek(kUcLijstCombElement, -3, -2);
+    ASSERT_TRUE(alle.has_value());
     EXPECT_FLOAT_EQ(alle->unity, 1.2f);
 }
 
@@ -70,8 +70,8 @@ TEST(StaalUC, ARecordStaysAtItsIndexWhenTheListGrowsBeyondItsSize) {
             EXPECT_EQ(r.combinatie, c);
             ASSERT_EQ(r.cat.diagram.size(), 2u);
             EXPECT_FLOAT_EQ(r.cat.diagram[1].second, unity(c, e) / 2);
-            const StaalUcSamenvatting* z = l.Zoek(kUcLijstCombElement, c, e);
-            ASSERT_NE(z, nullptr);
+            const std::optional<StaalUcSamenvatting> z = l.Zoek(kUcLijstCombElement, c, e);
+            ASSERT_TRUE(z.has_value());
             EXPECT_FLOAT_EQ(z->unity, unity(c, e));
         }
     EXPECT_EQ(l.Get(kUcLijstCombElement, l.Index(kUcLijstCombElement, 0, 5)).geldig, 0);  // never registered

@@ -68,6 +68,9 @@ bool IsLijst(const StaalKolomDef& k) {
     return k.soort == kKolLijst || k.soort == kKolLijstPositie || k.soort == kKolLijstGetal;
 }
 
+// The first column the cursor may reach: 1 behind the row label, 0 on a free list (its first column is a value).
+int EersteKolom(const Pagina& p) { return p.def->vrijeLijst ? 0 : 1; }
+
 void Herteken() {
     if (StaalInvoerHakenVan().herteken) StaalInvoerHakenVan().herteken();
 }
@@ -93,18 +96,25 @@ void VulRij(Pagina& p, int rij, bool nieuw) {
 
 void VulLijsten(Pagina& p);
 
+int RealRows(Pagina& p) {
+    CVrGrid* g = p.ctx.window ? VrGridOf(p.ctx.window) : nullptr;
+    return g ? g->RealRows() : 0;
+}
+
 void VulAlles(Pagina& p) {
     if (!p.ctx.window) return;
     VrGridSend(p.ctx.window, VRG_DELETE_ALL, 0, 0);
     const int n = StaalPagina_AantalRijen(g_Model, p.nummer);
-    // the rows are the steel data's: the grid offers no new row
-    if (p.desc.maxRows != std::max(n, 1)) {
-        p.desc.maxRows = std::max(n, 1);
+    // the rows are the steel data's: the grid offers no new row (a free list shows its first free row itself)
+    const int grens = p.def->vrijeLijst ? 2000 : std::max(n, 1);
+    if (p.desc.maxRows != grens) {
+        p.desc.maxRows = grens;
         VrGridSend(p.ctx.window, VRG_INSTALL, 0, reinterpret_cast<intptr_t>(&p.desc));
         VrTabelLoadLayout(&p.ctx);
         VulLijsten(p);
     }
-    for (int r = 0; r < n; ++r) VulRij(p, r, true);
+    // a free list's first free row is the grid's own new row
+    for (int r = 0; r < (p.def->vrijeLijst ? n - 1 : n); ++r) VulRij(p, r, true);
     if (CVrGrid* g = VrGridOf(p.ctx.window)) g->Flush();
 }
 
@@ -131,8 +141,8 @@ bool VolgendeCel(Pagina& p, int& rij, int& kolom, bool vooruit) {
         const std::vector<bool> e = StaalPagina_Bewerkbaar(g_Model, p.nummer, rij);
         if (kolom >= 0 && kolom < kk && e[static_cast<std::size_t>(kolom)]) return true;
         if (vooruit) {
-            if (++kolom >= kk) kolom = 1, ++rij;
-        } else if (--kolom < 1) {
+            if (++kolom >= kk) kolom = EersteKolom(p), ++rij;
+        } else if (--kolom < EersteKolom(p)) {
             kolom = kk - 1, --rij;
         }
     }
@@ -144,7 +154,7 @@ void Selecteer(Pagina& p, int rij, int kolom) {
     const int n = StaalPagina_AantalRijen(g_Model, p.nummer);
     if (n <= 0) return;
     rij = std::clamp(rij, 0, n - 1);
-    if (kolom <= 0) kolom = 1;
+    if (kolom < EersteKolom(p)) kolom = EersteKolom(p);
     int r = rij, k = kolom;
     if (!VolgendeCel(p, r, k, true)) r = rij, k = kolom;
     VrTabelCel c{k, r, 0, nullptr};
@@ -155,10 +165,13 @@ void Selecteer(Pagina& p, int rij, int kolom) {
 int ZetCel(Pagina& p, QWidget* grid, int rij, int kolom, bool* waarschuwing) {
     StaalInvoer_ZetPagina(p.nummer);
     const std::string tekst = Bijgesneden(VrTabelGetCellText(grid, rij, kolom));
+    const int voor = StaalPagina_AantalRijen(g_Model, p.nummer);
     const int r = StaalPagina_ZetCel(g_Model, p.nummer, rij, kolom, tekst, waarschuwing, grid);
     if (r == kStaalCelOpgeslagen) {
-        // a change of kind or model changes what the other cells of the row show
-        VulRij(p, rij, false);
+        // a change of kind or model changes what the other cells of the row show; an entry typed in the grid's
+        // new row of a free list becomes a row of the grid
+        const bool nieuw = p.def->vrijeLijst && StaalPagina_AantalRijen(g_Model, p.nummer) > voor && rij >= RealRows(p);
+        VulRij(p, rij, nieuw);
         Herteken();
     }
     return r;
@@ -198,7 +211,7 @@ intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t
         if (!naar || (flags & VRT_FORCED_END)) return VRT_ACCEPT;
         const int n = StaalPagina_AantalRijen(g_Model, p->nummer);
         if (naar->row >= n) return VRT_REFUSE;
-        int rij = naar->row, kolom = std::max(1, naar->column);
+        int rij = naar->row, kolom = std::max(EersteKolom(*p), naar->column);
         const bool vooruit = VrTabelIsForward(links->row, links->column, naar->row, naar->column);
         if (!VolgendeCel(*p, rij, kolom, vooruit)) return VRT_REFUSE;
         // the graphic windows mirror the current row (its element drawn in the selection colour)

@@ -36,6 +36,24 @@ TEST(MinDekking, HandGevalStijgbeugelEnStaven) {
     }
 }
 
+// Table 4.4N at S4: X0 10, XC1 15, XC2/XC3 25, XC4 30, XD1/XS1 40, XD2/XS2 45, XD3/XS3 50 mm.
+TEST(MinDekking, MaatgevendeMilieuklasse) {
+    NormScope n(kpbet::NORM_EC_CEN);
+    using namespace kpbet;
+    const struct {
+        std::array<int32_t, 7> s;
+        int klasse;
+    } gevallen[] = {
+        {{0, 0, 0, 0, 0, 0, 0}, MIL_X0},                    // nothing chosen
+        {{MIL_XC4, 0, 0, MIL_XF2, 0, 0, 0}, MIL_XC4},       // freeze/thaw asks for no cover
+        {{MIL_XC4, MIL_XD1, 0, 0, 0, 0, 0}, MIL_XD1},       // 40 above 30
+        {{MIL_XC3, MIL_XD2, MIL_XS2, 0, MIL_XA1, 0, 0}, MIL_XS2},  // 45 both: the later family
+        {{MIL_XC2, 0, MIL_XS1, 0, 0, 0, MIL_XC2}, MIL_XS1}, // the old governing class is not kept
+        {{MIL_XF1, 0, 0, 0, 0, 0, 0}, MIL_X0},              // a class in the wrong family counts nothing
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(BetonMilieu_Maatgevend(g.s), g.klasse);
+}
+
 TEST(MinDekking, VoorwaardenVanHetVlak) {
     NormScope n(kpbet::NORM_EC_CEN);
     struct Geval {

@@ -21,6 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Fmt(const char* f, double a, double b)
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, f, a, b);
+    return buf;
+}
+std::string Fmt(const char* f, double a)
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, f, a);
+    return buf;
+}
+
 size_t Tel(const std::string& s, const std::string& w)
 {
     size_t n = 0;
@@ -123,21 +136,28 @@ TEST_F(KpRapportBetonTest, HandGevalInHetRapport)
     }
     EXPECT_TRUE(onder && boven && beugels) << t;
     // deflection: 2.93 mm uncracked; analysed again with cracked stiffness the inner support takes 275 kNm and
-    // the spans deflect 12.3 mm at 2.83 m (secant solution by hand)
+    // the spans deflect 12.3 mm at 2.83 m (secant solution by hand); on the long term (creep 2.434) at least the
+    // uncracked 2.93 x 3.434 = 10.06 mm and more than on the short term; the final (long-term) deflection is the
+    // one checked against the limit
     {
         std::istringstream rijen(t);
         int gevonden = 0;
         while (std::getline(rijen, regel)) {
             int veld = 0;
-            double L = 0, wOng = 0, w = 0;
-            if (std::sscanf(regel.c_str(), "%d %lf %lf %lf", &veld, &L, &wOng, &w) == 4 && L == 7.0 &&
-                regel.find(" - ") != std::string::npos) {
+            double L = 0, wOng = 0, w = 0, wLang = 0, grens = 0, pos = 0, uc = 0;
+            if (std::sscanf(regel.c_str(), "%d %lf %lf %lf %lf %lf %lf %lf", &veld, &L, &wOng, &w, &wLang, &grens, &pos,
+                            &uc) == 8 &&
+                L == 7.0 && wOng > 0.5 && wOng < 100.0 && grens > 0.0) {  // not the stiffness rows (areas there)
                 ++gevonden;
                 EXPECT_NEAR(wOng, 2.93, 0.01) << regel;
                 EXPECT_NEAR(w, 12.3, 0.3) << regel;
+                EXPECT_GT(wLang, std::max(10.06, w)) << regel;
+                // the final deflection (long term) is checked against the limit
+                EXPECT_NEAR(uc, wLang / grens, 0.002) << regel;
             }
         }
         EXPECT_EQ(gevonden, 2) << t;
+        EXPECT_NE(t.find("w;lang: eigen berekening met de stijfheid op lange duur"), std::string::npos) << t;
     }
     // the course of the bars: top before bottom, each group with the letter of its reinforcement range
     const std::size_t verloop = t.find("Verloop hoofdwapening");
@@ -174,6 +194,139 @@ TEST_F(KpRapportBetonTest, ScheurwijdtenMetFrequenteCombinatie)
     EXPECT_NE(t.find("[62] 7.3.4"), std::string::npos) << "the widths exceed the limit: " << t;
     EXPECT_EQ(t.find("NE;freq"), std::string::npos) << "the axial force column is hidden";
     EXPECT_EQ(t.find("Ac,eff"), std::string::npos) << "the intermediate columns are hidden";
+}
+
+// Crack control without calculation (method 1) on the span item (2 x 20 bottom, d = 552, alpha_e = 6.09, cracked
+// x = 106.6 mm): sigma_s = alpha_e M (d - x) / I_II = 3.082 N/mm2 per kNm; the largest bar by Table 7.2N (w_k
+// 0.3) and (7.6N) with k_c 0.4, h_cr 300, h - d 48 and f_ct,eff = f_ctm: phi_max = 1.25 phi_s*; the spacing of two
+// bars 300 - 2 (30 + 8) - 20 = 204 mm against Table 7.3N. M_cr = 2.90 x 300 x 600^2 / 6 = 52.1 kNm.
+TEST_F(KpRapportBetonTest, ScheurvormingZonderBerekening)
+{
+    const struct {
+        double factor;  // of the frequent combination (M = 137.81 kNm at 1.0)
+        bool rij;
+        double sigma, phiMax, sMax;  // sMax 0: beyond Table 7.3N
+        bool voldoet;
+    } gevallen[] = {
+        {1.0, true, 424.7, 1.25 * (6 - 24.7 / 50), 0.0, false},  // beyond 360 N/mm2: no spacing; phi 6.9 < 20
+        {0.3, true, 127.4, 1.25 * 32, 300.0, true},              // 41.3 kNm: the first rows of both tables
+        {0.55, true, 233.6, 1.25 * (25 - 33.6 / 40 * 9), 208.0, true},  // 75.8 kNm: 204 mm within 208 mm
+        {0.15, false, 0, 0, 0, false},                           // 20.7 kNm below M_cr / 2: no row
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.factor);
+        HandGeval(1, true, {8});
+        KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetCrackControl, 1);
+        VrDynArray* c = g_Model.g_pCombinaties;
+        c->At<LoadCombination>(c->count - 1)->Sets[0].Factor = g.factor;
+        ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+        const Scheurvorming733Uitslag u = Beton_VerzamelScheurvormingRijen(g_Model, *ruzer1::GetBalkBetonResultaat(0));
+        ASSERT_EQ(u.status, 1) << u.tekst;
+        const Scheurvorming733Rij* r = nullptr;
+        for (const Scheurvorming733Rij& x : u.rijen)
+            if (x.label == "S1+2625" && x.zijde == 0)
+                r = &x;
+        ASSERT_EQ(r != nullptr, g.rij);
+        const std::string t = Hoofdstuk(Met({kBetonScheur}));
+        EXPECT_NE(t.find("Scheurvorming volgens artikel 7.3.3"), std::string::npos) << t;
+        EXPECT_EQ(t.find("7.3.4"), std::string::npos);
+        if (!g.rij) {
+            EXPECT_EQ(t.find("S1+2625"), std::string::npos) << t;
+            ruzer1::BetonResultaten_Wis();
+            g_Model.VrijAlles();
+            continue;
+        }
+        EXPECT_NEAR(r->MEd, -137.81e6 * g.factor, 0.005e6);
+        EXPECT_NEAR(r->Mcr, 52.1e6, 0.1e6);
+        EXPECT_NEAR(r->sigmaS, g.sigma, 0.005 * g.sigma);
+        EXPECT_NEAR(r->diameterMax, g.phiMax, 0.01 * g.phiMax);
+        EXPECT_EQ(r->hohVlag, g.sMax > 0.0);
+        if (g.sMax > 0.0)
+            EXPECT_NEAR(r->hohMax, g.sMax, 0.01 * g.sMax);
+        EXPECT_EQ(r->diameter, 20.0);
+        EXPECT_NEAR(r->hoh, 204.0, 0.5);
+        EXPECT_EQ(r->voldoet, g.voldoet);
+        // the row: number, position, moment, side, stress, article, spacings, diameters and the remark
+        std::istringstream in(t);
+        std::string regel, gevonden;
+        while (std::getline(in, regel))
+            if (regel.find("S1+2625") != std::string::npos)
+                gevonden = regel;
+        EXPECT_NE(gevonden.find(Fmt("%7.2f Ond %6.1f 7.3.3", r->MEd / 1e6, r->sigmaS)), std::string::npos) << gevonden;
+        EXPECT_NE(gevonden.find(Fmt("%4.1f", r->diameterMax)), std::string::npos) << gevonden;
+        const bool opmerking = gevonden.find(Fmt("%4.1f 24", r->diameterMax)) != std::string::npos;
+        EXPECT_EQ(opmerking, !g.voldoet) << gevonden;
+        EXPECT_EQ(t.find("[24] 7.3.3") != std::string::npos, !g.voldoet) << t;
+        // the XML results: the smaller of 20 / phi_max and 204 / s_max when either holds, else the larger (a
+        // spacing beyond Table 7.3N counts 999)
+        double uc = -1;
+        for (const BetonUcRegel& e : BetonVerificaties(g_Model))
+            if (e.type == "CrackFormation" && e.balk == 0 && e.veld == 0 && e.zijde == 0)
+                uc = e.waarde;
+        const double a = 20.0 / g.phiMax, b = g.sMax > 0.0 ? 204.0 / g.sMax : 999.0;
+        EXPECT_NEAR(uc, a <= 1.0 || b <= 1.0 ? std::min(a, b) : std::max(a, b), 0.02);
+        ruzer1::BetonResultaten_Wis();
+        g_Model.VrijAlles();
+    }
+    // without a combination of the crack-width type: the table says so instead of rows
+    HandGeval();
+    KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetCrackControl, 1);
+    const std::string t = Hoofdstuk(Met({kBetonScheur}));
+    EXPECT_NE(t.find("Geen scheurvorming berekend !"), std::string::npos) << t;
+    EXPECT_NE(t.find("Probleem : [90] Scheurvorming is niet berekend"), std::string::npos) << t;
+}
+
+// The intermediate results of the main reinforcement (course and intermediate switches) at the check points of
+// the hand case. Span item, bottom, at 2.625 m: 2 x 20 (628.3 mm2, f_yd 434.8, f_cd 20, parabola-rectangle
+// 0.810 / 0.416): x = 628.3 x 434.8 / (0.810 x 300 x 20) = 56.2 mm, M_Rd = 273.2 kN (552 - 0.416 x 56.2) =
+// 144.4 kNm against M_Ed = 137.81 kNm. Inner support, top, 4 x 20: x = 112.4 mm, M_Rd = 546.4 kN (552 - 46.8) =
+// 276.0 kNm against 245 kNm. The crack-controlled moment with 2 x 20 (7.3.4, w_k 0.3 mm): h_c,ef = 2.5 x 48 =
+// 120, rho = 628.3 / 36000 = 0.01745, s_r,max = 3.4 x 38 + 0.425 x 0.8 x 0.5 x 20 / 0.01745 = 324.0 mm,
+// sigma_s = 0.3 / 324.0 x 200000 + 0.4 x 2.9 / 0.01745 (1 + 6.09 x 0.01745) = 258.7 N/mm2, so
+// M = 258.7 / 3.082 = 83.9 kNm.
+TEST_F(KpRapportBetonTest, TussenresultatenHoofdwapening)
+{
+    HandGeval(1, true, {8});
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    const std::vector<TussenHoofdwapeningPunt> p = Beton_TussenHoofdwapeningPunten(g_Model, *ruzer1::GetBalkBetonResultaat(0));
+    ASSERT_FALSE(p.empty());
+    const TussenHoofdwapeningPunt* veld = nullptr;
+    const TussenHoofdwapeningPunt* steun = nullptr;
+    for (const TussenHoofdwapeningPunt& x : p) {
+        if (x.zijde == 0 && x.label == "S1+2625")
+            veld = &x;
+        if (x.zijde == 1 && (steun == nullptr || std::fabs(x.x - 7000.0) < std::fabs(steun->x - 7000.0)))
+            steun = &x;
+    }
+    ASSERT_NE(veld, nullptr);
+    // the design lays out additional ranges only (no basic bars in the area layout)
+    EXPECT_EQ(veld->basis + veld->bijleg, "2\xC3\x98" "20");
+    EXPECT_NEAR(veld->MEd, -137.81e6, 0.1e6);
+    EXPECT_NEAR(veld->MRd, -144.4e6, 0.01 * 144.4e6);
+    ASSERT_TRUE(veld->heeftFreq);
+    EXPECT_NEAR(veld->MEfreq, -137.81e6, 0.1e6);
+    EXPECT_NEAR(veld->MRfreq, -83.9e6, 0.02 * 83.9e6);
+    EXPECT_FALSE(veld->voldoetNiet);
+    ASSERT_NE(steun, nullptr);
+    EXPECT_NEAR(steun->x, 7000.0, 2.0);
+    EXPECT_EQ((steun->basis + steun->bijleg).substr(0, 1), "4") << steun->bijleg;
+    EXPECT_NEAR(steun->MEd, 245.0e6, 1e6);
+    // 276.0 kNm without the bottom bars in compression, 281.3 kNm with 2 x 20 of them
+    EXPECT_GT(steun->MRd, 0.995 * 276.0e6);
+    EXPECT_LT(steun->MRd, 1.005 * 281.3e6);
+    // the top points come first, every point of a side in order along the beam
+    EXPECT_EQ(p.front().zijde, 1);
+    for (size_t i = 1; i < p.size(); ++i)
+        if (p[i].zijde == p[i - 1].zijde)
+            EXPECT_LT(p[i - 1].x, p[i].x);
+    // printed after the course of the bars when the intermediate results are asked, not without them
+    const std::string met = Hoofdstuk(Met({kBetonVerloop, kBetonTussen}));
+    const size_t kop = met.find("Tussenresultaten hoofdwapening");
+    ASSERT_NE(kop, std::string::npos) << met;
+    EXPECT_LT(met.find("Verloop hoofdwapening"), kop);
+    EXPECT_NE(met.find("S1+2625    O +2\xC3\x98" "20", kop), std::string::npos) << met;
+    EXPECT_NE(met.find(Fmt("%8.2f %8.2f", -137.81, veld->MRd / 1e6), kop), std::string::npos) << met;
+    EXPECT_EQ(Hoofdstuk(Met({kBetonVerloop})).find("Tussenresultaten"), std::string::npos);
 }
 
 TEST_F(KpRapportBetonTest, SchakelaarsZonderTabelDrukkenNiets)

@@ -1167,8 +1167,19 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             ++uit.factorisaties;
             if (rc == REK_OK) rc = omhullende.NaSituatie(ctx, m, g, s);
             if (rc != REK_OK) break;
-            if (s == 1) naGeval(g, nullptr);
-            else if (opties.extremen) Extremen(ctx, m, g, uit.balken, nullptr, opties.overslaan);
+            if (s == 1) {
+                naGeval(g, nullptr);
+            } else {
+                if (opties.extremen) Extremen(ctx, m, g, uit.balken, nullptr, opties.overslaan);
+                if (opties.diagrammen && g < nBG) {
+                    // The situation's own diagram, for the output spy's steps through the situations.
+                    KpResultaatSet sit;
+                    sit.label = uit.sets.back().label;
+                    sit.geval = g + 1;
+                    Diagrammen(ctx, m, sit.diagram);
+                    uit.sets.back().situaties.push_back(std::move(sit));
+                }
+            }
             if (!sit.volgende || sit.volgende(m, type) < 0) break;
         }
         if (rc == REK_OK) omhullende.NaGeval(m, g);

@@ -64,6 +64,10 @@ struct KpResultaatSet {
     std::vector<kprek::RekStaafResultaat> eindKrachten() const;
     bool gesuperponeerd() const { return !tabellen; }
     std::vector<KpDiagramPunt> diagram;              // with KpAnalyseOpties::diagrammen, beam order
+    // A load case analysed in more than one situation (a checkerboard case, field by field in its patterns): its
+    // second and later situations, each with its diagram only (the first situation is the set itself); with
+    // KpAnalyseOpties::diagrammen.
+    std::vector<KpResultaatSet> situaties;
 };
 
 // An extreme along a beam: value, position along the beam [m] and the set (0-based) that governs it.

@@ -537,6 +537,48 @@ INSTANTIATE_TEST_SUITE_P(Staven, RekDoorbuigingslijn,
                                            LijnGeval{"twee delen puntlast", 11, 0.4 * L, 0, 2, 0}),
                          [](const ::testing::TestParamInfo<LijnGeval>& i) { return std::to_string(i.index); });
 
+// Loads that became fixed-end forces are placed on the line only when it is asked for: a bar with a uniform
+// load, a point force, a load in global axes and a face temperature difference in one case has
+// the line of their sum (each closed form taken alone; the global load along -Z on a bar in plan is the
+// uniform load again).
+TEST(RekDoorbuigingslijnSom, EveryAppliedLoadOfTheCaseIsOnTheLine) {
+  Bouwer b;
+  const int k1 = b.knoop(0, 0), k2 = b.knoop(L, 0);
+  const int s = b.staaf(k1, k2);
+  for (int k : {k1, k2}) b.vast(k, 1), b.vast(k, 0);
+  RekStaafLast gelijk;
+  gelijk.staaf = s;
+  gelijk.code = 10;
+  gelijk.waarde1 = gelijk.waarde2 = -q;
+  RekStaafLast punt = gelijk;
+  punt.code = 11;
+  punt.waarde1 = punt.waarde2 = -P;
+  punt.a = L / 3;
+  RekStaafLast globaal = gelijk;
+  globaal.code = 22;  // QZ in global axes
+  b.m.belastingGevallen[0].staafLasten = {gelijk, punt, globaal};
+  RekTemperatuurLast t;
+  t.staaf = s;
+  t.T1 = 10;
+  t.T2 = -10;
+  t.e = 0.2;
+  b.m.belastingGevallen[0].temperatuurLasten.push_back(t);
+  RekAnalyse an(b.ctx, b.m);
+  ASSERT_EQ(losOp(b, an), REK_OK);
+  ASSERT_EQ(an.werk()[0].toegepast.size(), 4u);
+  std::vector<double> x, wz;
+  ASSERT_EQ(RekBarDeflectionLine(b.ctx, b.m, an.werk()[0], an.verplaatsingen().data(), an.oplosser().positie(), x, wz),
+            REK_OK);
+  ASSERT_GT(x.size(), 10u);
+  const LijnGeval q1{"q", 10, 0, 0, 1, 0}, p1{"P", 11, L / 3, 0, 1, 0}, t1{"T", 10, 0, 0, 1, 20};
+  auto som = [&](double xi) {
+    return 2 * gesloten(q1, xi, L, EI, 1e-5, 0.4) + gesloten(p1, xi, L, EI, 1e-5, 0.4) +
+           gesloten(t1, xi, L, EI, 1e-5, 0.4);
+  };
+  const double schaal = std::fabs(som(L / 2));
+  for (size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(wz[i], som(x[i]), 1e-9 * schaal) << "x = " << x[i];
+}
+
 // A timber bar with the reduced shear modulus (G = E/16) and shear deformation: clamped at the start, simply
 // supported at the end, force P at L/3.  Force method on the Timoshenko cantilever: tip deflections
 // P a^2 (3L - a)/(6EI) + P a/(G As) and R (L^3/(3EI) + L/(G As)), As = A/kappa; M_A = P a - R L.
@@ -1015,7 +1057,7 @@ TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
   };
   // The bar's loads times a factor (positions kept).
   auto geschaald = [](RekStaafWerk w, double c) {
-    for (RekBarStretchModel* m : {&w.stukken, &w.lijn})
+    for (RekBarStretchModel* m : {&w.stukken})
       for (RekStretch& r : m->stukken) {
         for (int i = 0; i < 3; ++i) r.q[i] *= c, r.dq[i] *= c, r.qs[i] *= c, r.dqs[i] *= c, r.P[i] *= c, r.M[i] *= c;
         r.tq *= c;
@@ -1379,3 +1421,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Montage{"ZachteVeren", bouwZachteVeren, {0, 1, 0, 1}},
                       Montage{"Mechanisme", bouwMechanisme, {0, 1, 0, 1}}),
     [](const ::testing::TestParamInfo<Montage>& i) { return std::string(i.param.naam); });
+
+// The contact search's kept lines and the bedded bars' kept matrices (a record per bar each) are made only in a
+// model with bars that may lift off: none on a plain grillage, one per bar work record with bedding.
+TEST(RekAnalyse, KeptLinesOnlyInAModelWithBedding) {
+  Bouwer vlak;
+  const int k1 = vlak.knoop(0, 0), k2 = vlak.knoop(L, 0), k3 = vlak.knoop(2 * L, 0);
+  vlak.staaf(k1, k2);
+  vlak.staaf(k2, k3);
+  for (int k : {k1, k3}) vlak.vast(k, 1), vlak.vast(k, 0);
+  vlak.vast(k2, 1);
+  RekStaafLast l;
+  l.staaf = 1;
+  l.code = 10;
+  l.waarde1 = l.waarde2 = -q;
+  vlak.m.belastingGevallen[0].staafLasten.push_back(l);
+  RekAnalyse a(vlak.ctx, vlak.m);
+  ASSERT_EQ(losOp(vlak, a), REK_OK);
+  EXPECT_TRUE(a.werkBanden().lijnen.empty());
+  EXPECT_TRUE(a.werkBanden().gebed.empty());
+
+  Bouwer gebed;
+  bouwGebedEnVeren(gebed);
+  RekAnalyse an(gebed.ctx, gebed.m);
+  ASSERT_EQ(an.berekenGeval(1), REK_OK);
+  EXPECT_EQ(an.werkBanden().lijnen.size(), an.werk().size());
+  EXPECT_EQ(an.werkBanden().gebed.size(), an.werk().size());
+}

@@ -426,7 +426,8 @@ TEST(RekBuildLoadVector, CombinationSelfWeightEqualsThePerBarTermFactors) {
       const RekStaafWerk& wb = anB.werk()[s];
       for (int j = 0; j < 6; ++j) EXPECT_EQ(wa.last[j], wb.last[j]) << s << " " << j;
       EXPECT_EQ(wa.toegepast.size(), wb.toegepast.size()) << s;
-      EXPECT_EQ(wa.lijn.stukken.size(), wb.lijn.stukken.size()) << s;
+      EXPECT_EQ(wa.lijn.tempUniform, wb.lijn.tempUniform) << s;
+      EXPECT_EQ(wa.lijn.tempGradient, wb.lijn.tempGradient) << s;
       metEigenGewicht += wa.toegepast.size() > 1 ? 1 : 0;
     }
   }

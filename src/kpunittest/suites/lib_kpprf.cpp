@@ -14,6 +14,7 @@
 #include "kpio_str.h"
 #include "kpprf.h"
 #include "kput_wrappers.h"
+#include "lib_kpprf.h"
 
 namespace {
 
@@ -29,41 +30,21 @@ STR_VRLIB_UNITTEST_COUNTER* Slot(STR_VRLIB_UNITTEST_CONTEXT* ctx, const char* fu
     return &ctx->lib[kLib].pair[w != nullptr ? w->slot : 0];
 }
 
-// The folder that holds the profile store: the configured one, else the store installed beside the
-// program.
-std::string ProfileFolder()
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string folder = VR_GetBibliotheekDirProfiel();
-    if (fs::exists(fs::path(folder) / KPPRF_DatabaseBestand, ec)) return folder;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) folder = (exe.parent_path().parent_path() / "share" / "kplmt" / "profielen").string() + "/";
-    return folder;
-}
-
-// The folder with the application-data and program-files folders written as their macros.
-std::string Symbolic(const std::string& folder)
-{
-    char buffer[260] = {};
-    std::snprintf(buffer, sizeof buffer, "%s", folder.c_str());
-    VR_ReplaceFirst(buffer, sizeof buffer, VR_GetAppDataDir(), "%APPDATA%\\");
-    VR_ReplaceFirst(buffer, sizeof buffer, VR_GetProgramFilesDir(), "%PROGRAMFILES%\\");
-    return buffer;
-}
-
 BOOL Opendb(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
-    const std::string folder = ProfileFolder();
-    const std::string symbolic = Symbolic(folder);
+    // the maker's store and the user's own profiles, each in its own folder, as the program opens them
+    const std::string folder = kpunittest::ProfileStoreFolder();
+    const std::string userFolder = VR_GetUserSubDir("");
+    const std::string symbolic = kpunittest::SymbolicFolder(folder);
+    const std::string symbolicUser = kpunittest::SymbolicFolder(userFolder);
     BOOL ok = TRUE;
     ok &= TESTPROC_KPPRF_Closedb(ctx, 0) ? TRUE : FALSE;
     ok &= TESTPROC_KPPRF_IsOpendb(ctx, 0) ? TRUE : FALSE;
-    ok &= TESTPROC_KPPRF_Opendb(ctx, symbolic.c_str(), symbolic.c_str(), 4, 0) ? TRUE : FALSE;
+    ok &= TESTPROC_KPPRF_Opendb(ctx, symbolic.c_str(), symbolicUser.c_str(), 4, 0) ? TRUE : FALSE;
     ok &= TESTPROC_KPPRF_IsOpendb(ctx, 1) ? TRUE : FALSE;
     ok &= TESTPROC_KPPRF_Closedb(ctx, 0) ? TRUE : FALSE;
     // reopened on the real folders, without a log line, for the tests that follow
-    ok &= KPPRF_Opendb(folder.c_str(), folder.c_str(), 4) == KPPRF_OK ? TRUE : FALSE;
+    ok &= KPPRF_Opendb(folder.c_str(), userFolder.c_str(), 4) == KPPRF_OK ? TRUE : FALSE;
     return ok;
 }
 
@@ -184,6 +165,9 @@ void UnitTest_KPPRF_Suite(STR_VRLIB_UNITTEST_CONTEXT* ctx)
     Opendb(ctx);
     ProfielenTest(ctx);
     ProfielTypen(ctx);
+    // The Sigmabeam section tests run only with a store that holds Sigmabeam sections; ours holds none.
+    UnitTest_KPPRF_ProfielFuncties(ctx);
+    UnitTest_KPPRF_SamenGesteldProf();
 }
 
 int UnitTest_KPPRF_Main(STR_VRLIB_UNITTEST_CONTEXT* ctx)
@@ -200,6 +184,26 @@ int UnitTest_KPPRF_Main(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 }
 
 namespace kpunittest {
+std::string ProfileStoreFolder()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string folder = VR_GetBibliotheekDirProfiel();
+    if (fs::exists(fs::path(folder) / KPPRF_DatabaseBestand, ec)) return folder;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) folder = (exe.parent_path().parent_path() / "share" / "kplmt" / "profielen").string() + "/";
+    return folder;
+}
+
+std::string SymbolicFolder(const std::string& folder)
+{
+    char buffer[260] = {};
+    std::snprintf(buffer, sizeof buffer, "%s", folder.c_str());
+    VR_ReplaceFirst(buffer, sizeof buffer, VR_GetAppDataDir(), "%APPDATA%\\");
+    VR_ReplaceFirst(buffer, sizeof buffer, VR_GetProgramFilesDir(), "%PROGRAMFILES%\\");
+    return buffer;
+}
+
 void RegisterProfileSuite()
 {
     RegisterCaseProcedure("KPPRF_ProfielGewicht", ProfielGewicht);
@@ -207,5 +211,6 @@ void RegisterProfileSuite()
     RegisterCaseProcedure("KPPRF_GetType_szProfiel", GetTypeSzProfiel);
     RegisterCondition("deltabeam", [] { return KPPRF_IsMDBmetDeltaBeam() == JA; });
     RegisterCondition("sigmabeam", [] { return KPPRF_IsMDBmetSigmabeam() == JA; });
+    RegisterProfileFunctionTest();
 }
 }  // namespace kpunittest

@@ -1,7 +1,8 @@
 // The calculation library's tests: the matrix product, the kernel's sign rule and equation counts
-// (counted), the index sort, and the beam-on-elastic-foundation functions of two coefficient records
-// checked against their reference values. The tests write their own log "kprek-unittest.log.htm"; their
-// counts stay outside the cumulative totals of the context (only the runner's sum holds them).
+// (counted), the index sort, the beam-on-elastic-foundation functions of two coefficient records
+// checked against their reference values, and the three beam-model runs (own_kprek_balken.cpp). The
+// tests write their own log "kprek-unittest.log.htm"; their counts stay outside the cumulative totals of
+// the context (only the runner's sum holds them).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -199,6 +200,9 @@ int UnitTest_KPREK_Main(STR_VRLIB_UNITTEST_CONTEXT* ctx)
     TESTPROC_KPEXT_GET_N_VERGL(ctx, 2, 6);
     TESTPROC_KPEXT_GET_N_VERGL(ctx, 3, 6);
     TESTPROC_KPEXT_GET_N_VERGL(ctx, 0, 0);
+    KPREK_UnitTest_Balk1();
+    KPREK_UnitTest_Balk2();
+    KPREK_UnitTest_Balk3();
     KPREK_UnitTest_Tekens();
     const int fails = VrLib_UnitTest_FailCount(ctx->failCount);
     VrLib_UnitTest_EndLog(ctx, &flag);

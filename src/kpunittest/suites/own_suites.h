@@ -49,6 +49,10 @@ BOOL KPREK_UnitTest_BeddingFuncties2(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL TESTMAIN_KPEXT_OplosTest1(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 BOOL KPREK_UnitTest_BeddingCoefficienten(STR_VRLIB_UNITTEST_CONTEXT* ctx);
 void KPREK_UnitTest_Tekens();
+// The three beam-model runs (traced smoke runs); the kernel's status of the run.
+int KPREK_UnitTest_Balk1();
+int KPREK_UnitTest_Balk2();
+int KPREK_UnitTest_Balk3();
 
 // Shared library.
 int UnitTest_KPZEBLIB_Main(STR_VRLIB_UNITTEST_CONTEXT* ctx);

@@ -9,32 +9,9 @@
 #include "KpModel.h"
 #include "ProfDlgToestand.h"
 #include "kpprf.h"
-#include "kputl_contour.h"
-#include "kputl_contour2.h"
-#include "kputl_gestapeld.h"
+#include "kpzeblib_profielcontour.h"
 
 namespace {
-
-// Sub-outlines of a contour: a vertex flagged 1 starts a new one.
-void VoegContourToe(QPainterPath& pad, const ContourPunt* c, int n)
-{
-    bool nieuw = true;
-    for (int i = 0; i < n; ++i) {
-        if (nieuw || c[i].flag == 1) {
-            if (!nieuw) pad.closeSubpath();
-            pad.moveTo(c[i].x, c[i].y);
-            nieuw = false;
-        } else {
-            pad.lineTo(c[i].x, c[i].y);
-        }
-    }
-    if (!nieuw) pad.closeSubpath();
-}
-
-bool IsBibliotheekProfiel(const DoorsnedeGeg& d)
-{
-    return d.Type > 2 && d.Type != 13 && !(d.Type >= 89 && d.Type <= 99);
-}
 
 QBrush Arcering(int soort, bool druklaag)
 {
@@ -57,31 +34,16 @@ QPainterPath ProfielOmtrek(const DoorsnedeGeg& d)
 {
     QPainterPath pad;
     pad.setFillRule(Qt::OddEvenFill);
-    const double h = d.Height * 1000, b = d.Width * 1000;
-    if (d.Type == 2 && d.ShapeType == 27) {
-        OppervRecord* opp = nullptr;
-        const int32_t n = d.StackedParts ? GestapeldProfielNaarContouren(d.NumberStackedParts, d.StackedParts, 1.0, &opp) : 0;
-        for (int32_t i = 0; i < n; ++i) VoegContourToe(pad, opp[i].punten, opp[i].aantal);
-        FreeOppervlakken(opp, n);
-        return pad;
+    for (const ProfielContour& c : ProfielContouren(d)) {
+        for (size_t i = 0; i < c.size(); ++i) {
+            if (i == 0)
+                pad.moveTo(c[i].first, c[i].second);
+            else
+                pad.lineTo(c[i].first, c[i].second);
+        }
+        if (!c.empty())
+            pad.closeSubpath();
     }
-    ContourPunt* c = nullptr;
-    int32_t n = 0;
-    if (d.Type == 2 && d.ShapeType >= 0 && d.ShapeType < 27 && h > 1e-3 && b > 1e-3) {
-        CreateContour(d.ShapeType, h, b, d.GapHeightLowerLeft * 1000, d.GapWidthLowerLeft * 1000,
-                      d.GapHeightUpperLeft * 1000, d.GapWidthUpperLeft * 1000, 0, 0, 0, 0, &c, &n);
-    } else if (IsBibliotheekProfiel(d)) {
-        ProfielRecord rec;
-        ProfielRecord_Init(&rec);
-        Balk_NaarProfielRecord(&d, &rec);
-        VProfielVorm vorm;
-        if (KPPRF_GetVProfielVormVanProfiel(d.Description, &rec, &vorm) == 0) ContourUitSegmenten(&vorm, &c, &n, 1, d.Height);
-        KPPRF_FreeVProfielVorm(&vorm);
-    }
-    if (!c && h > 1e-3 && b > 1e-3) RechthoekContour(0, b, 0, h, &c, &n);
-    // An outline of 1024 points or more is not drawn.
-    if (c && n >= 3 && n < 1024) VoegContourToe(pad, c, n);
-    FreeContour(c);
     return pad;
 }
 

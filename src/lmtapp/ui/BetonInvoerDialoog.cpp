@@ -1,6 +1,7 @@
 // The concrete input dialog (see BetonInvoerDialoog.h): the binding table of its controls, the page callbacks
 // (list contents, enabling, checks, reactions) and the section combo.
 #include "BetonInvoerDialoog.h"
+#include "BetonDekkingDialogen.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -328,9 +329,6 @@ void PaginaInit(VrWnd page, int32_t, int32_t)
                 c->addItem(b);
             }
     }
-    // The environment-class and nominal-cover dialogs are not available: their buttons are not offered.
-    for (int id : {13933, 13934, 13935, 13937})
-        if (QWidget* w = VrDlgItem(page, id)) w->hide();
     const bool scheuren = KPBET_MinimumWapeningScheurenInstelbaar() != 0;
     for (int id : {40052, 40053})
         if (QWidget* w = VrDlgItem(page, id)) w->setVisible(scheuren);
@@ -578,6 +576,39 @@ int32_t AlgemeenCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)
 
 int32_t DekkingenCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)
 {
+    if ((id == 13933 || id == 13934) && code == VRN_CLICKED) {
+        // the exposure classes of the face per family; its environment class becomes the governing one
+        BetonZijdeGeg& f = W().geg.Zijde(id == 13933 ? 1 : 0);
+        std::array<int32_t, 7> s = f.milieu;
+        if (s[6] == 0) KPBET_milieu_2_milieustruct(f.milieuklasse, 0, 0, s.data());
+        const BetonNormVolgt norm(W().model ? W().model->g_AlgGeg.Standard : 0);
+        if (BetonMilieuklassenDialoog(page, s)) {
+            f.milieu = s;
+            f.milieuklasse = s[6];
+            VrVarRefreshPage(page);
+            ControleerDekkingen(page, true);
+        }
+        return 1;
+    }
+    if ((id == 13935 || id == 13937) && code == VRN_CLICKED && W().model) {
+        // the conditions of the face's nominal cover; its minimum cover follows from them
+        const int z = id == 13935 ? 1 : 0;
+        BetonGeg& g = W().geg;
+        const BetonNormVolgt norm(W().model->g_AlgGeg.Standard);
+        BetonGeg_BepaalMinimumDekking(*W().model, W().sectie, g, z);
+        MinDekkingInvoer& inv = z == 1 ? g.dekkingBoven : g.dekkingOnder;
+        const double fck = BetonFckBijWapLaag(*W().model, W().sectie, g, z, nullptr);
+        if (BetonNominaleDekkingDialoog(page, inv, g.grootsteKorrel, fck, BetonGeg_BuitensteLaag(g))) {
+            BetonZijdeGeg& f = g.Zijde(z);
+            if (inv.milieuklasse != f.milieuklasse) {
+                f.milieuklasse = inv.milieuklasse;
+                KPBET_milieu_2_milieustruct(f.milieuklasse, 0, 0, f.milieu.data());
+            }
+            VrVarRefreshPage(page);
+            ControleerDekkingen(page, true);
+        }
+        return 1;
+    }
     if ((id == 13611 || id == 13612) && code == VRN_SELCHANGE) {
         LeesEnVernieuw(page, control);
         ControleerDekkingen(page, true);

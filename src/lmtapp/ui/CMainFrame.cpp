@@ -74,8 +74,10 @@
 #include "LmtVwapCommandos.h"
 #include "LmtSteunpuntOptimalisatie.h"
 #include "LmtSpionPagina.h"
+#include "StaalBuffers.h"
 #include "StaalCommandos.h"
 #include "StaalInvoer.h"
+#include "StaalSchotten.h"
 #include "StaalToetsRun.h"
 
 namespace {
@@ -888,6 +890,9 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.verwijderbareSelectie = graf && graf->painted && IsSelectieVerwijderbaar(*graf);
     t.optieW = g_pApplicationInfo && g_pApplicationInfo->GetOptieW();
     t.familie = VR_SettingGetCurrentFamilie();
+    // the integrated-beam and Sigmabeam bulkhead pages of the steel input are there for such profiles only
+    t.geintegreerdeBalken = Model_HeeftGeintegreerdeProfielen(m);
+    t.sigmabeamBalken = Model_HeeftSigmabeamBalken(m);
     VwapVulToestand(t);
     StpOptVulToestand(t);
     return t;

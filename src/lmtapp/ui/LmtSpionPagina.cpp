@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,6 +29,10 @@
 #include "KpBalkVelden.h"
 #include "KpModel.h"
 #include "KpRapportFiguur.h"
+#include "KpRapportJob.h"
+#include "KpRapportResultaten.h"
+#include "KpgAfdruk.h"
+#include "LmtInstellingen.h"
 #include "KpRekDriver.h"
 #include "KpRekPuntWaarden.h"
 #include "RekSpionDlg.h"
@@ -161,6 +167,9 @@ CRekspyGrootDlg::CRekspyGrootDlg(QWidget* parent, int balk, double positie, int 
     heleBalk_->setObjectName(QStringLiteral("1226"));
     heleBalk_->setLayoutDirection(Qt::RightToLeft);
     g->addWidget(heleBalk_, 1, 3, 1, 2);
+    reacties_ = new QCheckBox(QStringLiteral("Reacties"), pagina);
+    reacties_->setObjectName(QStringLiteral("1237"));
+    g->addWidget(reacties_, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Veld(en)"), pagina), 2, 0);
     velden_ = new QLineEdit(pagina);
     velden_->setObjectName(QStringLiteral("1051"));
@@ -214,8 +223,11 @@ CRekspyGrootDlg::CRekspyGrootDlg(QWidget* parent, int balk, double positie, int 
     auto* terug = new QPushButton(QStringLiteral("<<"), this);
     terug->setObjectName(QStringLiteral("13014"));
     auto* sluit = new QPushButton(QStringLiteral("Sluiten"), this);
+    auto* afdrukken = new QPushButton(QStringLiteral("Afdrukken"), this);
+    afdrukken->setObjectName(QStringLiteral("1920"));
     knoppen->addWidget(terug);
     knoppen->addStretch(1);
+    knoppen->addWidget(afdrukken);
     knoppen->addWidget(sluit);
     hoofd->addLayout(knoppen);
 
@@ -244,6 +256,14 @@ CRekspyGrootDlg::CRekspyGrootDlg(QWidget* parent, int balk, double positie, int 
         ZetPositie(ok ? v : bereik_.positie);
     });
     connect(terug, &QPushButton::clicked, this, [this] { TerugNaarCompact(); });
+    connect(reacties_, &QCheckBox::toggled, this, [this] { Vernieuw(); });
+    connect(afdrukken, &QPushButton::clicked, this, [this] {
+        // The printer or, through the dialog's PDF printer, a PDF file.
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dlg(&printer, this);
+        if (dlg.exec() == QDialog::Accepted && !Afdrukken(printer))
+            VrMessageBoxRegular(this, "Het afdrukken is mislukt.", "Uitvoerspion", MB_OK | MB_ICONEXCLAMATION);
+    });
     connect(sluit, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -406,13 +426,72 @@ void CRekspyGrootDlg::Vernieuw() {
             for (double sp : in.steunpunten)
                 in.steunpuntMomenten.push_back(
                     kprekdrv::KpWaardenOpPunt(*s.front(), b, sp + x0).links[kprekdrv::KP_MOMENT]);
+            if (reacties_->isChecked() && a->conversie.model) {
+                // The reaction Rz of every support in the range: its node of the analysis model at that place on
+                // the beam; the largest and least over the sets of an envelope.
+                const auto steun = KpSteunpuntenPerBalk(*a->conversie.model);
+                std::vector<std::vector<kprek::RekKnoopResultaat>> reacties;
+                for (const kprekdrv::KpResultaatSet* set : s) reacties.push_back(set->reacties());
+                for (double sp : in.steunpunten) {
+                    int knoop = 0;
+                    if (b < static_cast<int>(steun.size()))
+                        for (const KpSteunpuntOpBalk& k : steun[static_cast<std::size_t>(b)])
+                            if (std::fabs(k.positie - (sp + x0)) < 1e-3) knoop = k.knoop;
+                    double hoog = 0, laag = 0;
+                    bool eerste = true;
+                    for (const auto& rijen : reacties)
+                        for (const kprek::RekKnoopResultaat& r : rijen)
+                            if (r.knoop == knoop && knoop > 0) {
+                                hoog = eerste ? r.v[2] : std::max(hoog, r.v[2]);
+                                laag = eerste ? r.v[2] : std::min(laag, r.v[2]);
+                                eerste = false;
+                            }
+                    in.steunpuntReacties.emplace_back(hoog, laag);
+                }
+            }
             regels = std::max(1, KpFiguurRegels(in));
             figuur = KpBalkResultaatFiguur(in, kTekens, regels);
+            invoer_ = std::make_unique<KpFiguurInvoer>(in);
         }
     }
+    if (!figuur) invoer_.reset();
     diagram_->ZetFiguur(figuur, regels);
     ZetPositie(bereik_.positie);
 }
+
+KpgDocument CRekspyGrootDlg::AfdrukDocument() const {
+    tagTHDC ctx;
+    ctx.iOutputMode = 2;
+    kpg_InitPrintJob(&ctx, KpRapportPaginaInstellingen(GetUitvoerInstellingen()));
+    auto regel = [&](const std::string& t) { kpg_PrintLine(&ctx, t.c_str(), static_cast<int>(t.size())); };
+    kpg_Sel_font(&ctx, 3);
+    regel("UITVOERSPION");
+    kpg_Sel_font(&ctx, 2);
+    kpg_PrintUnderLine(&ctx);
+    regel(geval_->currentText().toStdString());
+    char t[160];
+    std::snprintf(t, sizeof t, "Balk %d, veld(en) %s: vanaf %.3f m, lengte %.3f m", BalkIndex() + 1,
+                  bereik_.velden.c_str(), bereik_.vanaf, bereik_.lengte);
+    regel(t);
+    kpg_PrintSkipLine(&ctx, 1);
+    if (invoer_) {
+        const int regels = KpFiguurRegels(*invoer_);
+        kpg_PrintFiguur(&ctx, regels, KpBalkResultaatFiguur(*invoer_, ctx.doc->inst.tekensPerRegel, regels));
+        kpg_PrintSkipLine(&ctx, 1);
+    }
+    std::snprintf(t, sizeof t, "Resultaten op %.3f m:", bereik_.positie);
+    regel(t);
+    const char* namen[] = {"Moment [kNm]", "Dwarskracht [kN]", "Wringing [kNm]", "Verplaatsing [mm]"};
+    for (int r = 0; r < 4; ++r) {
+        std::snprintf(t, sizeof t, "%-20s%s %s", namen[r], waarden_[r][0]->text().toStdString().c_str(),
+                      waarden_[r][1]->text().toStdString().c_str());
+        regel(t);
+    }
+    kpg_EndPrintJob(&ctx);
+    return *ctx.doc;
+}
+
+bool CRekspyGrootDlg::Afdrukken(QPrinter& printer) const { return kpg_Afdrukken(AfdrukDocument(), printer); }
 
 void CRekspyGrootDlg::TerugNaarCompact() {
     const int b = BalkIndex();

@@ -1,20 +1,26 @@
 // The large page of the output spy ("Uitvoerspion", page "Mechanica"): the diagrams of moment, shear force,
 // torque and deflection along a range of a beam (a span range, or a start and a length) for a load case,
 // combination or envelope, with a position marker that the mouse drags and the values at the marker. "<<" goes
-// back to the compact spy at the same beam and position. The diagrams are the report's result figure of the
+// back to the compact spy at the same beam and position; "Reacties" writes the supports' reactions in the
+// diagrams and "Afdrukken" prints the page. The diagrams are the report's result figure of the
 // range (KpRapportFiguur.h) drawn from the analysis of the model as it is now (a change analyses again).
 #pragma once
 
 #include <QDialog>
 
+#include <memory>
+
 #include "LmtSpionBereik.h"
+#include "dazar.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QSpinBox;
 class CSpionDiagram;
+struct KpFiguurInvoer;
 
 class CRekspyGrootDlg : public QDialog {
     Q_OBJECT
@@ -43,6 +49,14 @@ public:
     QCheckBox* HeleBalk() const { return heleBalk_; }
     QComboBox* GevalKeuze() const { return geval_; }
     QWidget* Diagram() const;
+    // "Reacties" (1237): the reactions of the supports in the range written in the shear force panel.
+    QCheckBox* ReactieKeuze() const { return reacties_; }
+    // "Afdrukken" (1920): the page on paper, the set, beam and range, the diagrams as shown and the values at
+    // the marker; the document it prints, and the print to a printer chosen beforehand (false when it failed).
+    KpgDocument AfdrukDocument() const;
+    bool Afdrukken(QPrinter& printer) const;
+    // The figure's input as last drawn (null without a figure).
+    const KpFiguurInvoer* FiguurInvoer() const { return invoer_.get(); }
 
 private:
     friend class CSpionDiagram;
@@ -63,6 +77,8 @@ private:
     QLabel* waarden_[4][2] = {};
     QLabel* melding_ = nullptr;
     CSpionDiagram* diagram_ = nullptr;
+    QCheckBox* reacties_ = nullptr;
+    std::unique_ptr<KpFiguurInvoer> invoer_;
     LmtSpionBereik bereik_;
 };
 

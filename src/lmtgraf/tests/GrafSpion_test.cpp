@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "GrafSpion.h"
 #include "KpModel.h"
@@ -130,4 +131,52 @@ TEST(GrafSpion, TwoSpanSupportMomentAndMessages)
         EXPECT_EQ(x.melding, f.melding);
         EXPECT_EQ(x.rijen[0].waarde[0], "");
     }
+}
+
+// A checkerboard load case on a beam of two spans of 6 m under q = 10 kN/m: every field loaded gives the support
+// moment q L^2 / 8 = 45 kNm, and at 3 m M = R_A 3 - q 3^2 / 2 with R_A = q L / 2 - M_B / L = 22.5 kN: -22.5 kNm
+// (sagging); the first field alone gives M_B = q L^2 / 16 = 22.5 kNm, R_A = 26.25 kN and -33.75 kNm at 3 m, the
+// largest sagging moment there. The envelope over the situations names the one that governs; each situation is
+// shown alone when asked.
+TEST(GrafSpion, SituationsOfACheckerboardLoadCase)
+{
+    KpModel m;
+    Rooster r{m};
+    m.g_AlgGeg.Standard = 2;
+    const int b = r.Balk(0, 0, 12, 0);
+    for (double x : {0.0, 6.0, 12.0})
+        r.Steunpunt(b, x);
+    const int g = r.Geval("q");
+    r.Last(b, g, 1, -10.0, 0, 12);
+    m.g_pBelGevallen->At<LoadCase>(g)->LoadUnloadType = 1;
+    const kprekdrv::KpAnalyse a = Analyse(m);
+    ASSERT_EQ(a.code, 0);
+    const std::vector<SpionSet> sets = SpionSets(m);
+    SpionUitslag u = SpionWaarden(m, &a, sets[0], 0, 3.0);
+    ASSERT_TRUE(u.geldig) << u.melding;
+    ASSERT_GE(u.situaties, 3);
+    EXPECT_EQ(u.situatie, 0);
+    EXPECT_TRUE(u.tweeWaarden);
+    EXPECT_EQ(Trim(u.rijen[0].waarde[1]), "-33.75");
+    const int sit = std::atoi(u.rijen[0].geval[1].c_str());
+    ASSERT_GE(sit, 2);
+    ASSERT_LE(sit, u.situaties);
+    // That situation alone: the same moment; the first (every field loaded) -22.5 at 3 m and 45 over the support.
+    u = SpionWaarden(m, &a, sets[0], 0, 3.0, sit);
+    EXPECT_FALSE(u.tweeWaarden);
+    EXPECT_EQ(u.situatie, sit);
+    EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "-33.75");
+    u = SpionWaarden(m, &a, sets[0], 0, 3.0, 1);
+    EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "-22.50");
+    u = SpionWaarden(m, &a, sets[0], 0, 6.0, 0);
+    EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "45.00");
+    EXPECT_EQ(std::atoi(u.rijen[0].geval[0].c_str()), 1);
+    // Beyond the last situation: the envelope again. A load case of one situation has none.
+    u = SpionWaarden(m, &a, sets[0], 0, 3.0, u.situaties + 1);
+    EXPECT_EQ(u.situatie, 0);
+    m.g_pBelGevallen->At<LoadCase>(g)->LoadUnloadType = 0;
+    const kprekdrv::KpAnalyse vol = Analyse(m);
+    u = SpionWaarden(m, &vol, sets[0], 0, 3.0, 2);
+    EXPECT_EQ(u.situaties, 0);
+    EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "-22.50");
 }

@@ -1,6 +1,7 @@
 // RekSpionDlg.cpp - the output spy window (see RekSpionDlg.h).
 #include "RekSpionDlg.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -21,6 +22,7 @@
 #include "GrafSpion.h"
 #include "KpModel.h"
 #include "KpRekDriver.h"
+#include "kplib_msgbox.h"
 #include "kplib_settings.h"
 
 namespace {
@@ -94,6 +96,34 @@ CRekspyDlg::CRekspyDlg(QWidget* parent) : QDialog(parent)
     melding_ = new QLabel(this);
     melding_->setObjectName(QStringLiteral("melding"));
     g->addWidget(melding_, 7, 0, 1, 5);
+    situaties_ = new QCheckBox(QStringLiteral("Afzonderlijke situaties"), this);
+    situaties_->setObjectName(QStringLiteral("2080"));
+    g->addWidget(situaties_, 8, 0, 1, 2);
+    volgende_ = new QPushButton(QStringLiteral(">"), this);
+    volgende_->setObjectName(QStringLiteral("2079"));
+    volgende_->setEnabled(false);
+    g->addWidget(volgende_, 8, 2);
+    situatieTekst_ = new QLabel(this);
+    situatieTekst_->setObjectName(QStringLiteral("situatie"));
+    g->addWidget(situatieTekst_, 8, 3);
+    // On: the first situation; off: the envelope over the situations again.
+    connect(situaties_, &QCheckBox::toggled, this, [this](bool aan) {
+        situatie_ = aan ? 1 : 0;
+        Vernieuw();
+    });
+    connect(volgende_, &QPushButton::clicked, this, [this] {
+        const int i = geval_->currentIndex();
+        if (i < 0 || i >= static_cast<int>(Sets().size()))
+            return;
+        const SpionUitslag u = SpionWaarden(g_Model, GrafZorgVoorResultaten(g_Model), Sets()[static_cast<size_t>(i)],
+                                            balk_->value() - 1, 0.0, situatie_);
+        if (situatie_ >= u.situaties) {
+            VrMessageBoxRegular(this, "Laatste sub-geval is bereikt.", "", 0);
+            return;
+        }
+        ++situatie_;
+        Vernieuw();
+    });
     if (gGrootRoute) {
         // ">>": the large page with the diagrams along the beam.
         auto* groot = new QPushButton(QStringLiteral(">>"), this);
@@ -108,7 +138,15 @@ CRekspyDlg::CRekspyDlg(QWidget* parent) : QDialog(parent)
         });
     }
     VulGevallen();
-    connect(geval_, &QComboBox::currentIndexChanged, this, [this] { Vernieuw(); });
+    connect(geval_, &QComboBox::currentIndexChanged, this, [this] {
+        // Another set: its envelope first, the situation mode off.
+        situatie_ = 0;
+        {
+            const QSignalBlocker blok(situaties_);
+            situaties_->setChecked(false);
+        }
+        Vernieuw();
+    });
     connect(balk_, &QSpinBox::valueChanged, this, [this] { Vernieuw(); });
     connect(positie_, &QLineEdit::editingFinished, this, [this] { Vernieuw(); });
 }
@@ -145,7 +183,8 @@ void CRekspyDlg::Vernieuw()
     if (i < 0 || i >= static_cast<int>(Sets().size())) {
         u.melding = "Geval is niet correct berekend";
     } else {
-        u = SpionWaarden(g_Model, a, Sets()[static_cast<size_t>(i)], balk_->value() - 1, std::isfinite(x) ? x : 0.0);
+        u = SpionWaarden(g_Model, a, Sets()[static_cast<size_t>(i)], balk_->value() - 1, std::isfinite(x) ? x : 0.0,
+                         situatie_);
         if (u.geldig) {
             char b[32];
             std::snprintf(b, sizeof b, "%.3f", u.positie);
@@ -162,9 +201,23 @@ void CRekspyDlg::Vernieuw()
     melding_->setText(QString::fromStdString(u.melding));
     // One value per quantity for a load case or combination; the largest and least with their combination for
     // an envelope.
-    const char* koppen[2][4] = {{"waarde", "", "", ""}, {"max", "BC", "min", "BC"}};
+    // The envelope over the situations of a load case names the governing situation.
+    const char* koppen[3][4] = {{"waarde", "", "", ""}, {"max", "BC", "min", "BC"}, {"max", "Sit", "min", "Sit"}};
+    const int kop = !u.tweeWaarden ? 0 : u.situaties > 0 ? 2 : 1;
     for (int k = 0; k < 4; ++k)
-        koppen_[k]->setText(QString::fromLatin1(koppen[u.tweeWaarden ? 1 : 0][k]));
+        koppen_[k]->setText(QString::fromLatin1(koppen[kop][k]));
+    // The situations: the check box only for a load case that has them; a set without them ends the mode.
+    if (u.situaties == 0 && situatie_ != 0) {
+        situatie_ = 0;
+        const QSignalBlocker blok(situaties_);
+        situaties_->setChecked(false);
+    }
+    situaties_->setEnabled(u.situaties > 0);
+    volgende_->setEnabled(situaties_->isChecked() && u.situaties > 0);
+    situatieTekst_->setText(u.situaties == 0 ? QString()
+                            : u.situatie == 0
+                                ? QStringLiteral("%1 situaties").arg(u.situaties)
+                                : QStringLiteral("Situatie %1 van %2").arg(u.situatie).arg(u.situaties));
     const QString set = i >= 0 && i < static_cast<int>(Sets().size()) ? QString::fromStdString(Sets()[static_cast<size_t>(i)].tekst)
                                                                       : QString();
     // "Spion %s" filled with the set, or with the reason when there are no values.
@@ -188,6 +241,7 @@ void CRekspyDlg::ZetBalkPositie(int balk, double positie)
 QString CRekspyDlg::Waarde(int rij, int kolom) const { return waarden_[rij & 3][kolom & 1]->text(); }
 QString CRekspyDlg::Combinatie(int rij, int kolom) const { return combinaties_[rij & 3][kolom & 1]->text(); }
 QString CRekspyDlg::Melding() const { return melding_->text(); }
+QString CRekspyDlg::SituatieTekst() const { return situatieTekst_->text(); }
 
 void CRekspyDlg::closeEvent(QCloseEvent* e)
 {

@@ -9,9 +9,11 @@
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 class CRekspyDlg : public QDialog {
@@ -30,6 +32,12 @@ public:
     QString Waarde(int rij, int kolom) const;  // rij 0 moment .. 3 deflection; kolom 0 or 1
     QString Combinatie(int rij, int kolom) const;
     QString Melding() const;
+    // The situations of a checkerboard load case: "Afzonderlijke situaties" (2080) steps through them one by one
+    // with ">" (2079); off, the values are the largest and least over them with the governing situation.
+    QCheckBox* SituatieKeuze() const { return situaties_; }
+    QPushButton* VolgendeSituatie() const { return volgende_; }
+    int Situatie() const { return situatie_; }  // 1.. shown, 0 the envelope over them
+    QString SituatieTekst() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -45,6 +53,10 @@ private:
     QLabel* melding_ = nullptr;
     QLabel* koppen_[4] = {};
     int gevallenVoor_ = -1;
+    QCheckBox* situaties_ = nullptr;
+    QPushButton* volgende_ = nullptr;
+    QLabel* situatieTekst_ = nullptr;
+    int situatie_ = 0;
 };
 
 // Opens the spy over `parent`; an open spy is closed instead (the command toggles). Returns the open spy or null.

@@ -7,6 +7,7 @@
 // solution (rotation zero over the inner support) gives R_A = 100.7 kN, M_B = 275.2 kNm and 12.3 mm at 2.83 m.
 #include <gtest/gtest.h>
 
+#include "KpBetonAlgGeg.h"
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
 #include "ruzer1_doorbuiging.h"
@@ -139,6 +140,82 @@ TEST(BetonDoorbuiging, ZonderCombinatieVanHetTypeGeenResultaat) {
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.velden.empty());
     EXPECT_EQ(BerekenBetonDoorbuiging(g_Model, nullptr, *d, 3).status, 0);
+}
+
+// Long term (7.4.3(5)): creep by annex B with the project's defaults (RH 50 %, loaded at 28 days), h0 = 2 A_c / u
+// = 200 mm, C30/37 (f_cm 38), cement class S of the section record: t0 = 28 (9 / (2 + 28^1.2) + 1)^-1 = 24.15,
+// phi_RH = (1 + 0.5 / (0.1 200^(1/3)) (35/38)^0.7) (35/38)^0.2 = 1.778, beta(f_cm) = 16.8 / sqrt(38) = 2.725,
+// beta(t0) = 1 / (0.1 + 24.15^0.2) = 0.5024: phi(inf, 28) = 2.434, E_c,eff = E_cm / 3.434.
+TEST(BetonDoorbuiging, KruipVolgensBijlageB) {
+    const BetonBalkData* d = HandGeval(3);
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->stroken.empty());
+    EXPECT_NEAR(BetonKruipCoefficient(g_Model, d->stroken.front()), 2.434, 0.002);
+    // drier air creeps more, a later loading less
+    KpImgZetF32(g_Model.proj.betonAlgGeg.data(), kBetRelativeHumidity, 80.0f);
+    EXPECT_LT(BetonKruipCoefficient(g_Model, d->stroken.front()), 2.0);
+    KpImgZetF32(g_Model.proj.betonAlgGeg.data(), kBetRelativeHumidity, 50.0f);
+    KpImgZetI16(g_Model.proj.betonAlgGeg.data(), kBetAgeAtLoading, 90);
+    EXPECT_LT(BetonKruipCoefficient(g_Model, d->stroken.front()), 2.0);
+}
+
+// A single span of 7 m under 5 kN/m stays uncracked (M = 30.6 kNm < M_cr = 52.1 kNm): w = 5 q L^4 / (384 E I)
+// = 0.882 mm, and on the long term 0.882 (1 + 2.434) = 3.027 mm from the long-term analysis of its own.
+TEST(BetonDoorbuiging, LangeDuurEenVeldOngescheurd) {
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 7.0, 5.0);
+    VrDynArray* t = g_Model.g_pCombinaties;
+    LoadCombination c = *t->At<LoadCombination>(0);
+    c.Type = 3;
+    KpTabelVoegToe(t, &c);
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGeg());
+    ASSERT_NE(d, nullptr);
+    const DoorbuigingResultaat r = BerekenBetonDoorbuiging(g_Model, kprekdrv::KpHuidigRekenModel(), *d, 3);
+    ASSERT_EQ(r.status, 1) << r.tekst;
+    ASSERT_EQ(r.velden.size(), 1u);
+    const DoorbuigingVeld& v = r.velden[0];
+    EXPECT_NEAR(v.w, 0.882, 0.01);
+    EXPECT_NEAR(v.wLang, 3.027, 0.03);
+    EXPECT_DOUBLE_EQ(v.Maatgevend(), v.wLang) << "the final deflection is checked";
+    EXPECT_EQ(v.kombinatieLang, 2);
+    EXPECT_TRUE(r.langModel);
+    EXPECT_EQ(r.scheurCodeLang, 0);
+    EXPECT_GE(r.iteratiesLang, 3);
+}
+
+// Two spans under 40 kN/m on the long term (E_c,eff = E_cm / 3.434, beta 0.5, alpha_e = 20.92): the secant
+// solution by hand as for the short term (rotation zero over the inner support, 2 x 20 in the spans and 4 x 20
+// over the support) gives R_A = 100.4 kN, M_B = 277.0 kNm (short term 275.2) and 18.0 mm at 2.85 m; bounds: the
+// uncracked long-term 2.93 x 3.434 = 10.06 mm, the fully cracked long-term 2 x 20 everywhere (x = 180.4 mm,
+// I_II = 2.40e9 mm4) 40 7000^4 / (185 E_c,eff I_II) = 22.6 mm.
+TEST(BetonDoorbuiging, LangeDuurMetEigenBerekening) {
+    const BetonBalkData* d = HandGeval(3);
+    ASSERT_NE(d, nullptr);
+    const kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
+    const DoorbuigingResultaat r = BerekenBetonDoorbuiging(g_Model, kprekdrv::KpHuidigRekenModel(), *d, 3);
+    ASSERT_EQ(r.status, 1) << r.tekst;
+    ASSERT_TRUE(r.langModel);
+    for (const DoorbuigingVeld& v : r.velden) {
+        EXPECT_GT(v.wLang, 10.06);
+        EXPECT_LT(v.wLang, 22.6);
+        EXPECT_NEAR(v.wLang, 18.0, 0.8);
+        EXPECT_GT(v.wLang, v.w + 1.0);
+        EXPECT_EQ(v.kombinatieLang, 2);
+    }
+    EXPECT_GE(r.iteratiesLang, 3);
+    EXPECT_EQ(r.scheurCodeLang, 0);
+    const auto kort = GeefScheurModel(g_Model, rm, *d, 3);
+    const auto lang = GeefScheurModel(g_Model, rm, *d, 3, nullptr, true);
+    ASSERT_TRUE(kort && lang);
+    EXPECT_NE(kort.get(), lang.get());
+    double Mk = 0, Ml = 0;
+    ASSERT_TRUE(kort->Moment(0, 0, 7000.0, Mk));
+    ASSERT_TRUE(lang->Moment(0, 0, 7000.0, Ml));
+    // over the inner support (hogging positive as the design reads it): the long-term solution takes more
+    EXPECT_NEAR(Ml, 277.0e6, 0.01 * 277.0e6);
+    EXPECT_GT(Ml, Mk + 0.1e6) << Mk << " " << Ml;
+    // both are kept: asking again gives the same models
+    EXPECT_EQ(GeefScheurModel(g_Model, rm, *d, 3, nullptr, true).get(), lang.get());
+    EXPECT_EQ(GeefScheurModel(g_Model, rm, *d, 3).get(), kort.get());
 }
 
 }  // namespace

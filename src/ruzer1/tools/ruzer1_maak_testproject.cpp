@@ -4,13 +4,16 @@
 // (tests/data/concrete/druklaag_torsie.lmw); or, with --zaden, the default reinforced-section records of the five
 // element kinds as seeds of betongeg_fuzz; with --voorgeschreven the hand case designed in bar diameters with
 // the engineer's ranges: 2x16 at the bottom of the first span, 4x20 on top over the inner support, 3x16 at the
-// bottom of the second span (tests/data/concrete/twee_velden_voorgeschreven.lmw).
-//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven] <output .lmw>
+// bottom of the second span (tests/data/concrete/twee_velden_voorgeschreven.lmw); with --bruikbaarheid the hand
+// case with a frequent and a quasi-permanent combination of factor 1.0 besides the ultimate one and crack control
+// without calculation (7.3.3) (tests/data/concrete/twee_velden_bruikbaarheid.lmw).
+//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "KpBetonAlgGeg.h"
 #include "KpProjectBestand.h"
 #include "KpVwapBereik.h"
 #include "tests/ruzer1_testmodel.h"
@@ -27,8 +30,9 @@ int main(int argc, char** argv) {
     }
     const bool torsie = argc == 3 && std::string(argv[1]) == "--druklaag-torsie";
     const bool voorgeschreven = argc == 3 && std::string(argv[1]) == "--voorgeschreven";
-    if (argc != 2 && !torsie && !voorgeschreven) {
-        std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie] <project.lmw>\n";
+    const bool bruikbaarheid = argc == 3 && std::string(argv[1]) == "--bruikbaarheid";
+    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid) {
+        std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -60,6 +64,14 @@ int main(int argc, char** argv) {
         Balk& b = *GetBalk(g_Model, 0);
         b.rec.PrescribedReinforcementPresent = 1;
         if (!VwapTabel_Schrijf(b, t)) return 1;
+    }
+    if (bruikbaarheid) {
+        for (int type : {8, 3}) {
+            LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+            c.Type = type;
+            KpTabelVoegToe(g_Model.g_pCombinaties, &c);
+        }
+        KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetCrackControl, 1);
     }
     const char* uit = argv[argc - 1];
     const std::vector<uint8_t> b = SchrijfProjectBytes(g_Model);

@@ -105,6 +105,7 @@ def suite_table(doc, out):
     import os
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', 'src',
                                     'kpunittest', 'tools'))
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import suite_rows
     lines = Path(doc).read_text(encoding='utf-8').splitlines()
     expected = {}
@@ -166,6 +167,8 @@ def suite_table(doc, out):
             else:
                 values = suite_rows.named(function, [n], [value(n, letters)])
             table.add('*', function, values, n)
+    import suite_functies
+    suite_functies.functies(lines, table, suite_rows)
     table.write(out, 'profile library')
 
 

@@ -410,8 +410,8 @@ TEST_F(StaalOverlayMonster, CrossSectionLineIsAParabolaPeakingAtMidSpan) {
     // M_Ed = q l^2 / 8 = 45 kNm against M_pl,Rd = 628.4 cm3 x 235 N/mm2 = 147.7 kNm: 0.305 at 3 m, in the
     // cross-section pen for values up to 1.0 (blue, dash-dot-dot).
     auto run = Toets(1);
-    const StaalUcSamenvatting* r = StaalOverlay_UcRecord(g_Model, *run, 0, false);
-    ASSERT_NE(r, nullptr);
+    const std::optional<StaalUcSamenvatting> r = StaalOverlay_UcRecord(g_Model, *run, 0, false);
+    ASSERT_TRUE(r.has_value());
     Figuur f(1);
     StaalLegendaVlaggen v{};
     TekenStaalDiagramLangsElement(&f.ctx, StaalPennen_Maak(false), 0, 0, 1, 0, 6, 1, *r,

@@ -172,6 +172,15 @@ TEST_F(StaalUi, EveryPageShowsItsRowsAndTakesTypedValuesInItsUnits) {
     EXPECT_EQ(g_Model.proj.stlKnik.at(0), voor);
     EXPECT_FALSE(kplib::MessageBoxLog().empty());
     VrGridOf(StaalPagina_Venster(3))->CancelEditor();
+    // page 12: a node typed in the new row is an entry with 12 mm and 3 bulkheads, the row below is the new one
+    ASSERT_TRUE(g_Model.proj.stlSchotten.empty());
+    EXPECT_TRUE(Typ(12, 0, 0, "2", 0, 1));
+    ASSERT_EQ(g_Model.proj.stlSchotten.size(), 1u);
+    EXPECT_EQ(Cel(12, 0, 0), "2");
+    EXPECT_EQ(Cel(12, 0, 1), "12");
+    EXPECT_EQ(Cel(12, 0, 2), "3");
+    EXPECT_EQ(VrGridOf(StaalPagina_Venster(12))->RealRows(), 1);
+    Plaatje(StaalPagina_Venster(12), "staalpagina_12_ingevuld");
     // page 6: 0.04 kNm is 40,000 Nmm, stored with the warning; the cursor stays
     kplib::ClearMessageBoxLog();
     EXPECT_FALSE(Typ(6, 0, 1, "0.04", 0, 3));

@@ -5,13 +5,19 @@
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
 // it checks the steel elements in every combination (default: the project's name with ".steel.txt"); with
 // --concrete-report it writes the concrete chapter of the report of every designed beam as text (default: the
-// project's name with ".concrete_report.txt"); with
+// project's name with ".concrete_report.txt"; --concrete-intermediate adds the intermediate results, as that
+// switch of the output selection does: equal rows are then not merged); with
 // --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
 // ".steel-report.txt"; the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
 // (default: the project's name with "_steel.xml"), with --dxf the pile plan and the beam plan beside the project
 // ("<name>_palenplan.dxf", "<name>_balkenplan.dxf"; the reinforcement drawing's refusal on standard error).  No Qt on
-// this path; the message texts come from the resource library libkplmttn.so beside it.
+// this path; the message texts come from the resource library libkplmttn.so beside it.  With --report it writes the
+// calculation report with the parts the project's output selection chooses and the results of the analysis as
+// text (default: the project's name with ".report.txt").
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -22,6 +28,7 @@
 #include "StaalUitvoer.h"
 #include "KpRapportJob.h"
 #include "KpRapportStaal.h"
+#include "KpRapportOnbemand.h"
 #include "ruzer1_uitvoer.h"
 #include "KpRapportBeton.h"
 #include "KpRelease.h"
@@ -29,14 +36,33 @@
 #include "kplib_folders.h"
 #include "Tekening.h"
 
+namespace {
+
+// The run touches some 90 MB of fresh memory at the program's limits (the beams' lists while the project is read,
+// the analysis, the results); on a virtual machine every 4 KB page first touched costs a trap of 10-30 us, a
+// fifth of the run.  The C library takes its heap in 2 MB pages when the process starts with its setting
+// glibc.malloc.hugetlb=1, so the program starts itself again once with it (nothing else changes; without the
+// setting, or when the start fails, it simply runs on).
+void StartMetGroteGeheugenpaginas(char** argv) {
+    const char* t = std::getenv("GLIBC_TUNABLES");
+    if (t && std::strstr(t, "glibc.malloc.hugetlb")) return;
+    const std::string waarde = t && *t ? std::string(t) + ":glibc.malloc.hugetlb=1" : "glibc.malloc.hugetlb=1";
+    if (::setenv("GLIBC_TUNABLES", waarde.c_str(), 1) != 0) return;
+    ::execv("/proc/self/exe", argv);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    StartMetGroteGeheugenpaginas(argv);
     std::setlocale(LC_ALL, "C");
     // The steel data of a project are read, made new and checked as the program does (older records brought
     // up to date, the steel-concrete member check), so that the unattended run reports what the window shows.
     StaalDienstenInstalleren();
-    std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml;
+    std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml, volledig;
+    bool metVolledig = false;
     bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,
-         metDxf = false;
+         metDxf = false, betonTussen = false;
     int staalLayout = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -51,6 +77,11 @@ int main(int argc, char** argv) {
         } else if (a == "--concrete-report" || a.rfind("--concrete-report=", 0) == 0) {
             metRapport = true;
             rapport = a.size() > 17 ? a.substr(18) : std::string();
+        } else if (a == "--report" || a.rfind("--report=", 0) == 0) {
+            metVolledig = true;
+            volledig = a.size() > 8 ? a.substr(9) : std::string();
+        } else if (a == "--concrete-intermediate") {
+            betonTussen = true;
         } else if (a == "--steel" || a.rfind("--steel=", 0) == 0) {
             metStaal = true;
             staal = a.size() > 7 ? a.substr(8) : std::string();
@@ -65,7 +96,7 @@ int main(int argc, char** argv) {
         } else if (a == "--dxf") {
             metDxf = true;
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--concrete-intermediate] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -78,7 +109,7 @@ int main(int argc, char** argv) {
         }
     }
     if (project.empty()) {
-        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+        std::cerr << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--concrete-intermediate] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
         return 1;
     }
     const auto punt = project.find_last_of('.');
@@ -96,6 +127,7 @@ int main(int argc, char** argv) {
     if (beton.empty()) beton = stam + ".concrete.txt";
     if (staal.empty()) staal = stam + ".steel.txt";
     if (rapport.empty()) rapport = stam + ".concrete_report.txt";
+    if (volledig.empty()) volledig = stam + ".report.txt";
     if (staalRapport.empty()) staalRapport = stam + ".steel-report.txt";
     if (staalXml.empty()) staalXml = stam + "_steel.xml";
     int code;
@@ -116,13 +148,13 @@ int main(int argc, char** argv) {
         }
         return c;
     };
-    if (!metBeton && !metStaal && !metRapport && !metStaalRapport && !metStaalXml && !metDxf) {
+    if (!metBeton && !metStaal && !metRapport && !metStaalRapport && !metStaalXml && !metDxf && !metVolledig) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
             const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
             const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
-            const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr) : 0;
+            const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr, betonTussen) : 0;
             int sr = 0;
             if (metStaalRapport) {
                 StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), staalLayout);
@@ -138,7 +170,8 @@ int main(int argc, char** argv) {
                 }
             }
             const int d = tekeningen();
-            return b != 0 ? b : s != 0 ? s : r != 0 ? r : sr != 0 ? sr : x != 0 ? x : d;
+            const int v = metVolledig ? KpRapportOnbemand(g_Model, volledig, std::cerr) : 0;
+            return b != 0 ? b : s != 0 ? s : r != 0 ? r : sr != 0 ? sr : x != 0 ? x : d != 0 ? d : v;
         });
     }
     // The run leaves no work folder behind, and clears those of runs that were killed.

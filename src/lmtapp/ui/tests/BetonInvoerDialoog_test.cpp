@@ -14,6 +14,7 @@
 #include <QTabBar>
 
 #include <filesystem>
+#include <functional>
 
 #include "BetonInvoerDialoog.h"
 #include "CLmtApp.h"
@@ -180,6 +181,95 @@ TEST_F(BetonInvoer, SluitMetProfielvenster)
     ProfDlg_Sluit();
     QApplication::processEvents();
     EXPECT_EQ(BetonDlg_Open(), nullptr);
+}
+
+// The ".." buttons of page "Dekkingen": the exposure classes of the top face and its nominal cover. By hand for
+// the project (structural class S3, Delta c_dev 5 mm, stirrups 8 mm outside the 20 mm bars): XC1 c_min,dur 10,
+// stirrups max(8, 10, 10) + 5 = 15, bars max(20, 10, 10) + 5 - 8 = 17: the face 17 mm; XD1 c_min,dur 35: 35 + 5 =
+// 40 for both; an uneven surface adds 5 mm (4.4.1.2(11)): 45; cast directly on soil at least 75 mm (4.4.1.3(4));
+// "Annuleren" changes nothing.
+TEST_F(BetonInvoer, MilieuklassenEnNominaleDekking)
+{
+    CVrvarDialog* d = OpenWapening();
+    ASSERT_NE(d, nullptr);
+    d->SelectPage(1);
+    QWidget* page = VrVarGetPageWnd(d);
+    ASSERT_NE(page, nullptr);
+    ruzer1::BetonGeg& g = ruzer1::BetonDlg_Werk().geg;
+    ASSERT_EQ(g.boven.milieuklasse, 1001) << "XC1";
+    for (int id : {13933, 13934, 13935, 13937}) {
+        QWidget* knop = VrDlgItem(page, id);
+        ASSERT_NE(knop, nullptr) << id;
+        EXPECT_TRUE(knop->isVisible() && knop->isEnabled()) << id;
+    }
+    VrVarPageCommand(page, 13836, VrDlgItem(page, 13836), VRN_KILLFOCUS);
+    const double xc1 = g.boven.minDekking;
+    ASSERT_NEAR(xc1, 17.0, 1e-9);
+    // a dialog of the template, driven once it shows
+    auto bedien = [](int kenmerk, std::function<void(QDialog*)> doe) {
+        auto* t = new QTimer;
+        QObject::connect(t, &QTimer::timeout, [t, kenmerk, doe] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dlg = qobject_cast<QDialog*>(w); dlg && dlg->isVisible() && VrDlgItem(dlg, kenmerk)) {
+                    t->stop();
+                    t->deleteLater();
+                    doe(dlg);
+                    return;
+                }
+        });
+        t->start(20);
+    };
+    auto klik = [](QDialog* dlg, int id) {
+        if (auto* k = qobject_cast<QAbstractButton*>(VrDlgItem(dlg, id))) k->click();
+    };
+    kplib::ClearMessageBoxLog();
+    bedien(12101, [&](QDialog* dlg) {
+        EXPECT_EQ(VrGetWindowText(VrDlgItem(dlg, 12106)), "XC1");
+        auto* chloride = qobject_cast<QComboBox*>(VrDlgItem(dlg, 12102));
+        ASSERT_NE(chloride, nullptr);
+        chloride->setCurrentIndex(chloride->findData(1005));
+        auto* vorst = qobject_cast<QComboBox*>(VrDlgItem(dlg, 12104));
+        ASSERT_NE(vorst, nullptr);
+        vorst->setCurrentIndex(vorst->findData(1012));
+        EXPECT_EQ(VrGetWindowText(VrDlgItem(dlg, 12106)), "XD1");
+        lmtuitest::Bewaar(dlg, "beton_milieuklassen");
+        lmtuitest::GeenAfgesnedenControls(dlg, "beton_milieuklassen");
+        klik(dlg, 1);
+    });
+    VrVarPageCommand(page, 13933, VrDlgItem(page, 13933), VRN_CLICKED);
+    EXPECT_EQ(g.boven.milieuklasse, 1005);
+    EXPECT_EQ(g.boven.milieu[0], 1001);
+    EXPECT_EQ(g.boven.milieu[1], 1005);
+    EXPECT_EQ(g.boven.milieu[3], 1012) << "the freeze/thaw class is kept";
+    EXPECT_NEAR(g.boven.minDekking, 40.0, 1e-9);
+    EXPECT_GE(g.boven.dekking, g.boven.minDekking) << "the applied cover follows its minimum";
+    auto* combo = qobject_cast<QComboBox*>(VrDlgItem(page, 13611));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentData().toInt(), 1005);
+    const double xd1 = g.boven.minDekking;
+    // the nominal cover: an uneven surface adds 5 mm, shown at once and taken over on OK
+    bedien(12111, [&](QDialog* dlg) {
+        EXPECT_EQ(VrGetWindowText(VrDlgItem(dlg, 12127)), std::to_string(static_cast<int>(xd1)));
+        auto* oneffen = qobject_cast<QAbstractButton*>(VrDlgItem(dlg, 12116));
+        ASSERT_NE(oneffen, nullptr);
+        oneffen->setChecked(true);
+        EXPECT_EQ(VrGetWindowText(VrDlgItem(dlg, 12127)), std::to_string(static_cast<int>(xd1 + 5.0)));
+        lmtuitest::Bewaar(dlg, "beton_nominale_dekking");
+        lmtuitest::GeenAfgesnedenControls(dlg, "beton_nominale_dekking");
+        klik(dlg, 1);
+    });
+    VrVarPageCommand(page, 13935, VrDlgItem(page, 13935), VRN_CLICKED);
+    EXPECT_EQ(g.dekkingBoven.oneffenOppervlak, 1);
+    EXPECT_NEAR(g.boven.minDekking, xd1 + 5.0, 1e-9);
+    // cast directly on soil would take 75 mm, but "Annuleren" keeps everything
+    bedien(12111, [&](QDialog* dlg) {
+        if (auto* op = qobject_cast<QComboBox*>(VrDlgItem(dlg, 12118))) op->setCurrentIndex(2);
+        EXPECT_EQ(VrGetWindowText(VrDlgItem(dlg, 12127)), "75");
+        klik(dlg, 2);
+    });
+    VrVarPageCommand(page, 13935, VrDlgItem(page, 13935), VRN_CLICKED);
+    EXPECT_EQ(g.dekkingBoven.gestortOppervlak, 0);
+    EXPECT_NEAR(g.boven.minDekking, xd1 + 5.0, 1e-9);
 }
 
 // Dialog 13852: the beam's label, the configuration shown checked, "Aanpassen" gives the one chosen, "Annuleren" -1.

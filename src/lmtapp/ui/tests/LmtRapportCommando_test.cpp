@@ -20,6 +20,7 @@
 #include "KpgAfdruk.h"
 #include "KpgLijstViewer.h"
 #include "KpModel.h"
+#include "KpProjectData.h"
 #include "dazar_fig.h"
 #include "KpXmlResultaten.h"
 #include "LmtRapportCommando.h"
@@ -191,6 +192,50 @@ TEST_F(LmtRapportCommando, PreviewOfTheSampleHasResultFigures)
     EXPECT_GT(gekleurd, 2000);
     if (const char* map = std::getenv("KP_SCREENSHOT_DIR"))
         img.save(QString::fromLocal8Bit(map) + "/rapport_resultaatfiguur.png");
+}
+
+// The preview of the sample as a concrete project with the deflections of the characteristic combinations and
+// the span table chosen in its stored output selection: the deflection section's figures and its table, and the
+// section pictures, on pages painted as the preview paints them (written to $KP_SCREENSHOT_DIR when set).
+TEST_F(LmtRapportCommando, PreviewOfTheSampleHasDeflectionsAndSectionPictures)
+{
+    g_Model.g_AlgGeg.CalculationType = 1;
+    uint8_t* blok = g_Model.proj.uitvoerBlok.data();
+    for (int s : {8, 11, 12, 19})  // characteristic: on, wtot, wmax, the span table
+        KpImgZetI16(blok, kUitvDoorbuiging + 2 * s, 1);
+    KpImgZetI16(blok, 4, 1);  // the input (its tables of materials and sections)
+    // The sample's section as the library profile of its name (it has no profile kind of its own).
+    ASSERT_FALSE(g_Model.proj.doorsneden.empty());
+    KpImgZetI16(g_Model.proj.doorsneden[0].img.data(), kDoorsnedeType, 1);
+    ASSERT_TRUE(f->ExecuteCommand(14053));
+    KpgLijstViewer* v = GetLijstUitvoerVenster();
+    ASSERT_NE(v, nullptr);
+    const KpgDocument& doc = v->Document();
+    const std::string tekst = kpg_TekstUitvoer(doc);
+    ASSERT_NE(tekst.find("DOORBUIGINGEN Wmax"), std::string::npos) << tekst;
+    ASSERT_NE(tekst.find("lrep/"), std::string::npos) << tekst;
+    // The first page of each part that carries figures: the section pictures and the deflection figures.
+    auto pagina = [&](const char* kop) {
+        for (size_t i = 0; i < doc.paginas.size(); ++i)
+            for (const KpgTekstRun& r : doc.paginas[i].runs)
+                if (r.tekst.find(kop) != std::string::npos)
+                    return static_cast<int>(i);
+        return -1;
+    };
+    for (const auto& [kop, naam] : {std::pair{"PROFIELVORMEN", "rapport_profielvormen.png"},
+                                    std::pair{"DOORBUIGINGEN Wmax", "rapport_doorbuiging.png"}}) {
+        const int p = pagina(kop);
+        ASSERT_GE(p, 0) << kop;
+        EXPECT_FALSE(doc.paginas[static_cast<size_t>(p)].figuren.empty()) << kop;
+        QImage img(827, 1169, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter painter(&img);
+            kpg_TekenPagina(painter, doc, p, QRectF(60, 50, 707, 1069));
+        }
+        if (const char* map = std::getenv("KP_SCREENSHOT_DIR"))
+            img.save(QString::fromLocal8Bit(map) + "/" + naam);
+    }
 }
 
 }  // namespace

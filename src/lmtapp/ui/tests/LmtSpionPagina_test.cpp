@@ -1,16 +1,19 @@
 // The large page of the output spy: the range by spans or start and length, the marker dragged with the mouse
-// inside the range, the values at the marker against a hand case, and "<<" back to the compact spy.
+// inside the range, the values at the marker against a hand case, "<<" back to the compact spy, the reactions in
+// the diagrams and the page on paper.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../../../kprek/driver/tests/KpRoosterBouwer.h"
@@ -18,6 +21,8 @@
 #include "GrafVensters.h"
 #include "LmtSpionPagina.h"
 #include "LmtUiTestHulp.h"
+#include "KpRapportFiguur.h"
+#include "dazar_fig.h"
 #include "RekSpionDlg.h"
 #include "kplib_msgbox.h"
 
@@ -122,4 +127,49 @@ TEST_F(SpionPagina, RangeMarkerAndValuesAtTheMarker) {
     ASSERT_TRUE(RekSpyIsOpen());
     EXPECT_EQ(RekSpyDialoog()->PositieVeld()->text(), "7.000");
     EXPECT_EQ(RekSpyDialoog()->BalkVeld()->value(), 1);
+}
+
+// "Reacties": the reactions of the supports in the range in the shear force panel, 3/8 q l = 22.5 kN at the end
+// supports and 10/8 q l = 75 kN at the middle one; "Afdrukken": the page on paper with the set, the range, the
+// diagrams and the values at the marker, printed to a PDF file.
+TEST_F(SpionPagina, ReactionsAndPrinting) {
+    CRekspyGrootDlg* d = RekSpyGrootOpen(nullptr, 0, 6.0, 0);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->FiguurInvoer(), nullptr);
+    EXPECT_TRUE(d->FiguurInvoer()->steunpuntReacties.empty());
+    d->ReactieKeuze()->setChecked(true);
+    ASSERT_NE(d->FiguurInvoer(), nullptr);
+    const auto& r = d->FiguurInvoer()->steunpuntReacties;
+    ASSERT_EQ(r.size(), 3u);
+    const double verwacht[3] = {22.5, 75.0, 22.5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(r[static_cast<size_t>(i)].first, verwacht[i], 1e-6) << i;
+        EXPECT_NEAR(r[static_cast<size_t>(i)].second, verwacht[i], 1e-6) << i;
+    }
+    lmtuitest::Plaatje(d, "spion_groot_reacties.png");
+    // Written in the figure: "R=75.00" under the middle support.
+    const KpgDocument doc = d->AfdrukDocument();
+    const std::string tekst = kpg_TekstUitvoer(doc);
+    EXPECT_NE(tekst.find("UITVOERSPION"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("BG 1: G"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Balk 1, veld(en) 1-2: vanaf 0.000 m, lengte 12.000 m"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Resultaten op 6.000 m:"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("45.00"), std::string::npos) << tekst;
+    size_t figuren = 0;
+    bool reactie = false;
+    for (const KpgPagina& p : doc.paginas)
+        for (const KpgPaginaFiguur& f : p.figuren) {
+            ++figuren;
+            for (const KpgOpdracht& o : f.tekening->opdrachten)
+                reactie = reactie || o.tekst == "R=75.00";
+        }
+    EXPECT_EQ(figuren, 1u);
+    EXPECT_TRUE(reactie);
+    const std::string pdf = (std::filesystem::path(::testing::TempDir()) / "spion.pdf").string();
+    std::filesystem::remove(pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    ASSERT_TRUE(d->Afdrukken(printer));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }

@@ -4,7 +4,9 @@
 // mouse of the view window (picture written to $KP_SCREENSHOT_DIR when set).
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -13,6 +15,7 @@
 #include "KpModel.h"
 #include "KpRoosterBouwer.h"
 #include "RekSpionDlg.h"
+#include "kplib_msgbox.h"
 
 using kprekdrvtest::Rooster;
 
@@ -110,4 +113,56 @@ TEST_F(RekSpion, OpenCommandTogglesAndTheMouseIsFollowed)
     EXPECT_FALSE(RekSpyIsOpen());
     RekSpyTrackMouse(0, 2.0, true);  // closed: nothing happens
     RekSpyRefresh();
+}
+
+// The situations of a checkerboard load case in the window: a beam of two spans of 6 m under 10 kN/m; the
+// envelope over the situations names the governing one ("Sit") beside -33.75 kNm at 3 m (the first field alone
+// loaded); "Afzonderlijke situaties" shows them one by one, ">" steps on until "Laatste sub-geval is bereikt.".
+TEST(RekSpionSituaties, StepThroughTheSituations)
+{
+    grafuitest::App();
+    GrafResultatenVergeten();
+    Rooster r{g_Model};
+    g_Model.g_AlgGeg.Standard = 2;
+    const int b = r.Balk(0, 0, 12, 0);
+    for (double x : {0.0, 6.0, 12.0})
+        r.Steunpunt(b, x);
+    const int g = r.Geval("q");
+    r.Last(b, g, 1, -10.0, 0, 12);
+    g_Model.g_pBelGevallen->At<LoadCase>(g)->LoadUnloadType = 1;
+    CRekspyDlg* d = RekSpyOpen(nullptr);
+    ASSERT_NE(d, nullptr);
+    d->ZetBalkPositie(0, 3.0);
+    EXPECT_TRUE(d->SituatieKeuze()->isEnabled());
+    EXPECT_FALSE(d->VolgendeSituatie()->isEnabled());
+    EXPECT_EQ(Trim(d->Waarde(0, 1)), "-33.75");
+    const int governing = Trim(d->Combinatie(0, 1)).toInt();
+    EXPECT_GE(governing, 2);
+    EXPECT_TRUE(d->SituatieTekst().endsWith("situaties")) << d->SituatieTekst().toStdString();
+    grafuitest::Bewaar(d->grab().toImage(), "uitvoerspion_situaties.png");
+    d->SituatieKeuze()->setChecked(true);
+    EXPECT_EQ(d->Situatie(), 1);
+    EXPECT_TRUE(d->VolgendeSituatie()->isEnabled());
+    EXPECT_EQ(Trim(d->Waarde(0, 0)), "-22.50");
+    EXPECT_EQ(d->Waarde(0, 1), "");
+    kplib::ClearMessageBoxLog();
+    int stappen = 0;
+    while (kplib::MessageBoxLog().empty() && stappen < 20) {
+        if (d->Situatie() == governing)
+            EXPECT_EQ(Trim(d->Waarde(0, 0)), "-33.75");
+        d->VolgendeSituatie()->click();
+        ++stappen;
+    }
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "Laatste sub-geval is bereikt.");
+    EXPECT_GE(d->Situatie(), governing);
+    EXPECT_EQ(d->SituatieTekst(), QStringLiteral("Situatie %1 van %1").arg(d->Situatie()));
+    // Off: the envelope again; another set ends the mode.
+    d->SituatieKeuze()->setChecked(false);
+    EXPECT_EQ(d->Situatie(), 0);
+    EXPECT_EQ(Trim(d->Waarde(0, 1)), "-33.75");
+    RekSpyClose();
+    QApplication::processEvents();
+    GrafResultatenVergeten();
+    g_Model.VrijAlles();
 }

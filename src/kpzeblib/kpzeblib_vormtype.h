@@ -1,0 +1,10 @@
+// Which section shapes a product family's checks allow, per material and calculation type.
+#pragma once
+
+#include <cstdint>
+
+// The status of shape type eVorm (0..29) for product family vrf_Familie and material eMat (1 steel,
+// 2 concrete, 3 timber): 0 not possible, 1 possible, 2 possible with the check of that material, which
+// falls back to 1 when the calculation-type bits eBerType do not select that check (steel 0x02; concrete
+// any of 0x01, 0x20, 0x40, 0x80; timber 0x10). 0 for a family without a column or a shape outside 0..29.
+int KPZEBLIB_BepaalVormTypeMogelijkheden(int vrf_Familie, int16_t eVorm, int16_t eMat, int eBerType);
