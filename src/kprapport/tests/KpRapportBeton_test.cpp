@@ -13,6 +13,7 @@
 #include "kplib_msgbox.h"
 #include "ruzer1_dwarskracht.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -595,9 +596,15 @@ TEST_F(KpRapportBetonTest, TussenresultatenVanDeVoorgeschrevenWapening)
             volgorde = volgorde && onder == 0;
         } else if (std::string(zijde) == "O") {
             ++onder;
-            double med = 0, mrd = 0;
-            if (regel.size() > 35 && std::sscanf(regel.c_str() + 35, "%lf %lf", &med, &mrd) == 2 && med < -130.0)
-                spanning = spanning || std::fabs(mrd + 144.41) < 0.005 * 144.41;
+            // the first two numbers with a decimal point after the side: MEd and MRd
+            std::istringstream woorden(regel);
+            std::string w;
+            std::vector<double> getallen;
+            for (int k = 0; woorden >> w; ++k)
+                if (k >= 2 && w.find('.') != std::string::npos)
+                    getallen.push_back(std::atof(w.c_str()));
+            if (getallen.size() >= 2 && getallen[0] < -130.0)
+                spanning = spanning || std::fabs(getallen[1] + 144.41) < 0.005 * 144.41;
         }
     }
     EXPECT_GT(boven, 0) << t;
