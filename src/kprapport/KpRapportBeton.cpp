@@ -22,7 +22,6 @@
 #include "ruzer1_scheur.h"
 #include "ruzer1_staven.h"
 #include "ruzer1_vwap.h"
-#include "ruzer1_vwaplijnen.h"
 
 #include <algorithm>
 #include <cmath>

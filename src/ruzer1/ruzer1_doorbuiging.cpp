@@ -14,6 +14,21 @@
 
 namespace ruzer1 {
 
+bool LeesOmhullendeLangsBalk(kprek::RekenModel& rm, int balk, int type, int paar, WapResultaatSet& r) {
+    r = WapResultaatSet{};
+    if (balk < 0 || balk >= static_cast<int>(rm.balken.size())) return false;
+    const kprek::RekBalk& rb = rm.balken[static_cast<std::size_t>(balk)];
+    if (rb.aantalStaven < 1) return false;
+    kprek::RekStaafReeks reeks;
+    kprek::RekMakeBarChain(rm, reeks, rb.eersteStaaf + 1, rb.eersteStaaf + rb.aantalStaven);
+    if (reeks.staven.empty()) return false;
+    r.gelezen = kprek::ZEBKOP1(rm, reeks, kprek::GevalSelector{type, 2, type}, paar, r.aantal, r.punten, r.twee) == 0 &&
+                r.aantal > 1;
+    int n = 0;
+    if (r.gelezen && r.Set(0, n) == nullptr) r.gelezen = false;
+    return r.gelezen;
+}
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -42,22 +57,6 @@ void WapeningOpPositie(const BetonBalkData& d, const WalgStrook& s, double x, in
     }
     if (diam <= 0.0) diam = WalgStaafMaat(s, f);
     diepte = s.hoogte - s.gegevens.dekking[static_cast<std::size_t>(f)] - s.gegevens.beugelDiameter - diam / 2.0;
-}
-
-// The moment line of the combinations of a type along the beam (both sets of the envelope; the one of larger
-// magnitude counts at each point).
-bool LeesMomentLijn(kprek::RekenModel& rm, int balk, int type, WapResultaatSet& r) {
-    if (balk < 0 || balk >= static_cast<int>(rm.balken.size())) return false;
-    const kprek::RekBalk& rb = rm.balken[static_cast<std::size_t>(balk)];
-    if (rb.aantalStaven < 1) return false;
-    kprek::RekStaafReeks reeks;
-    kprek::RekMakeBarChain(rm, reeks, rb.eersteStaaf + 1, rb.eersteStaaf + rb.aantalStaven);
-    if (reeks.staven.empty()) return false;
-    r.gelezen = kprek::ZEBKOP1(rm, reeks, kprek::GevalSelector{type, 2, type}, 1, r.aantal, r.punten, r.twee) == 0 &&
-                r.aantal > 1;
-    int n = 0;
-    if (r.gelezen && r.Set(0, n) == nullptr) r.gelezen = false;
-    return r.gelezen;
 }
 
 double Moment(kprek::RekContext& ctx, const WapResultaatSet& r, double x) {
@@ -227,7 +226,7 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
         return uit;
     }
     WapResultaatSet lijn;
-    if (rm == nullptr || type <= 0 || !LeesMomentLijn(*rm, d.balkIndex, type, lijn)) {
+    if (rm == nullptr || type <= 0 || !LeesOmhullendeLangsBalk(*rm, d.balkIndex, type, 1, lijn)) {
         uit.tekst = "no results of a serviceability combination";
         return uit;
     }

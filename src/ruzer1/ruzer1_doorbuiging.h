@@ -19,6 +19,11 @@
 
 namespace ruzer1 {
 
+// The envelope of the combinations of `type` along the beam's analysis bars (both sets; at each point the one
+// of larger magnitude governs a moment line): pair 1 the moments, 0 the shear forces. False when the analysis
+// holds no such envelope.
+bool LeesOmhullendeLangsBalk(kprek::RekenModel& rm, int balk, int type, int paar, WapResultaatSet& r);
+
 // The section data at a point that the stiffness needs (rectangle b x h, tension bars As at depth d).
 struct StijfheidDoorsnede {
     double b = 0, h = 0;                     // mm

@@ -6,6 +6,7 @@
 
 #include "KpRekenen.h"
 #include "rek_zebkop.h"
+#include "ruzer1_doorbuiging.h"
 #include "ruzer1_langswap.h"
 #include "ruzer1_run.h"
 #include "ruzer1_verschuiving.h"
@@ -192,18 +193,9 @@ bool Bemonster(kprek::RekenModel& rm, const BetonBalkData& d, int balk, int type
                std::array<MomentTabel, 2>& uit) {
     uit[0].clear();
     uit[1].clear();
-    if (balk < 0 || balk >= static_cast<int>(rm.balken.size())) return false;
-    const kprek::RekBalk& rb = rm.balken[static_cast<std::size_t>(balk)];
-    if (rb.aantalStaven < 1) return false;
-    kprek::RekStaafReeks reeks;
-    kprek::RekMakeBarChain(rm, reeks, rb.eersteStaaf + 1, rb.eersteStaaf + rb.aantalStaven);
-    if (reeks.staven.empty()) return false;
     WapResultaatSet r;
-    r.gelezen = kprek::ZEBKOP1(rm, reeks, kprek::GevalSelector{type, 2, type}, grootheid == 1 ? 1 : 0, r.aantal,
-                               r.punten, r.twee) == 0 &&
-                r.aantal > 1;
-    int nPunten = 0;
-    if (!r.gelezen || r.Set(0, nPunten) == nullptr) return false;
+    if (!LeesOmhullendeLangsBalk(rm, balk, type, grootheid == 1 ? 1 : 0, r)) return false;
+    const kprek::RekBalk& rb = rm.balken[static_cast<std::size_t>(balk)];
     kprek::RekContext ctx;
     const double L = d.lengte;
     const double eenheid = grootheid == 1 ? 1e6 : 1e3;

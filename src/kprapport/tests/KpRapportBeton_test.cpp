@@ -13,6 +13,7 @@
 #include "kplib_msgbox.h"
 #include "ruzer1_dwarskracht.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
