@@ -25,6 +25,10 @@ foreach(_f IN LISTS _made)
   # Paths of the checkout and of the build differ from machine to machine.
   string(REPLACE "${TESTS}" "<tests>" _text "${_text}")
   string(REPLACE "${OUT}" "<out>" _text "${_text}")
+  if(_f MATCHES "_vextest\\.out$")
+    # The size of a reference file grows with the checkout's path (its results text names the project file).
+    string(REGEX REPLACE "\n +-?[0-9]+ ( +-?[0-9]+  0x)" "\n   <size> \\1" _text "${_text}")
+  endif()
   if(_f MATCHES "_vextest\\.")
     string(FIND "${_text}" "\n" _nl)
     if(_nl GREATER -1)
