@@ -38,6 +38,8 @@
 #include "GrafVenster.h"
 #include "GrafVensters.h"
 #include "KpBelastingRecords.h"
+#include "GrafResultaten.h"
+#include "KpModelGewijzigd.h"
 #include "KpModel.h"
 #include "KpRekVoortgang.h"
 #include "KpInvoerSteunpunten.h"
@@ -420,6 +422,10 @@ TEST_F(Hoofdvenster, NormChecksTheSteelOfTheProjectWithTheProgressWindow)
 TEST_F(Hoofdvenster, CalculatingFromTheMenuShowsTheResultsWithTheirExactPeaks)
 {
     Start(Kopie(LMT_LIGGERS_XML));
+    // A project just opened has no results yet; the graphic windows may have made theirs already when a setting
+    // left by an earlier test shows results at the start: forgotten, so that the command calculates.
+    ASSERT_FALSE(RekenResultatenActueel());
+    GrafResultatenVergeten();
     Voortgang voortgang;
     kprekdrv::KpRekVoortgangUi* vorige = kprekdrv::KpRekZetVoortgangUi(&voortgang);
     // The File menu's "Berekening" popup is open to use once there is a load case.
