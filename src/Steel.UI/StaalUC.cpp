@@ -1,6 +1,8 @@
 // The unity-check lists (see StaalUC.h).
 #include "StaalUC.h"
 
+#include "KpBlokOpslag.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -8,9 +10,6 @@
 #include <cstring>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include "kplib_selftest.h"
 #include "kpprf.h"
@@ -84,8 +83,7 @@ void StaalUC_Classificeer(const KpstlWerkRecord& w, StaalUCCategorieen& cat, boo
 
 namespace {
 
-constexpr std::size_t kGrotePagina = std::size_t{2} << 20;  // a huge page of x86-64 and arm64
-std::size_t Opgerond(std::size_t n, std::size_t op) { return (n + op - 1) / op * op; }
+constexpr std::size_t kGrotePagina = kprekdrv::kKpGrotePagina;
 
 // A category value that starts at -1, as the lists keep it (see StaalUCLijsten::Opslag).
 constexpr uint32_t kMinEen = 0xBF800000u;  // the bits of -1.0f
@@ -101,19 +99,10 @@ bool MetDiagram(int lijst) {
 
 void* StaalUc_NulGeheugen(std::size_t bytes) {
 #if defined(__linux__)
+    // A large list is a mapping on a huge-page boundary (zeroed; its pages are taken when first written).
     if (bytes >= kGrotePagina) {
-        const std::size_t lengte = Opgerond(bytes, kGrotePagina);
-        void* p = mmap(nullptr, lengte + kGrotePagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED) throw std::bad_alloc();
-        char* begin = static_cast<char*>(p);
-        char* eind = begin + lengte + kGrotePagina;
-        char* uitgelijnd = reinterpret_cast<char*>(Opgerond(reinterpret_cast<std::uintptr_t>(begin), kGrotePagina));
-        if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
-        if (eind > uitgelijnd + lengte) munmap(uitgelijnd + lengte, static_cast<std::size_t>(eind - (uitgelijnd + lengte)));
-#if defined(MADV_HUGEPAGE)
-        madvise(uitgelijnd, lengte, MADV_HUGEPAGE);  // a hint: without huge pages the block is plain memory
-#endif
-        return uitgelijnd;
+        if (void* p = kprekdrv::KpGrootBlok(bytes)) return p;
+        throw std::bad_alloc();
     }
 #endif
     void* p = std::calloc(bytes == 0 ? 1 : bytes, 1);
@@ -125,7 +114,7 @@ void StaalUc_GeefVrij(void* p, std::size_t bytes) noexcept {
     if (p == nullptr) return;
 #if defined(__linux__)
     if (bytes >= kGrotePagina) {
-        munmap(p, Opgerond(bytes, kGrotePagina));
+        kprekdrv::KpGrootBlokVrij(p, bytes);
         return;
     }
 #endif

@@ -14,7 +14,7 @@ namespace kprekdrv {
 namespace {
 
 constexpr std::size_t kUitlijning = 16;
-constexpr std::size_t kGrotePagina = std::size_t{2} << 20;  // a huge page of x86-64 and arm64
+constexpr std::size_t kGrotePagina = kKpGrotePagina;  // a huge page of x86-64 and arm64
 constexpr std::size_t kEersteBlok = std::size_t{64} << 10;
 
 std::size_t Opgerond(std::size_t n, std::size_t op) { return (n + op - 1) / op * op; }
@@ -27,7 +27,7 @@ KpBlokOpslag::~KpBlokOpslag() {
     for (const Blok& b : blokken_) {
 #if defined(__linux__)
         if (b.gemapt) {
-            munmap(b.p, b.grootte);
+            KpGrootBlokVrij(b.p, b.grootte);
             continue;
         }
 #endif
@@ -35,30 +35,46 @@ KpBlokOpslag::~KpBlokOpslag() {
     }
 }
 
+void* KpGrootBlok(std::size_t bytes) {
+#if defined(__linux__)
+    if (bytes < kGrotePagina) return nullptr;
+    const std::size_t lengte = Opgerond(bytes, kGrotePagina);
+    void* p = mmap(nullptr, lengte + kGrotePagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    // the mapping is one huge page longer than asked: the part before the boundary and after the block go back
+    char* begin = static_cast<char*>(p);
+    char* eind = begin + lengte + kGrotePagina;
+    char* uitgelijnd = reinterpret_cast<char*>(Opgerond(reinterpret_cast<std::uintptr_t>(begin), kGrotePagina));
+    if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
+    if (eind > uitgelijnd + lengte) munmap(uitgelijnd + lengte, static_cast<std::size_t>(eind - (uitgelijnd + lengte)));
+#if defined(MADV_HUGEPAGE)
+    madvise(uitgelijnd, lengte, MADV_HUGEPAGE);  // a hint: without huge pages the block is plain memory
+#endif
+    return uitgelijnd;
+#else
+    (void)bytes;
+    return nullptr;
+#endif
+}
+
+void KpGrootBlokVrij(void* p, std::size_t bytes) noexcept {
+#if defined(__linux__)
+    if (p != nullptr) munmap(p, Opgerond(bytes, kGrotePagina));
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
 KpBlokOpslag::Blok KpBlokOpslag::maakBlok(std::size_t grootte) {
     Blok b;
-#if defined(__linux__)
-    // A block of a huge page or more: a mapping on a huge-page boundary, so that the kernel can back it with huge
-    // pages where it offers them (one fault per 2 MiB instead of one per 4 KiB); pages are taken when first written.
-    const std::size_t lengte = Opgerond(grootte, kGrotePagina);
-    void* p = grootte >= kGrotePagina ? mmap(nullptr, lengte + kGrotePagina, PROT_READ | PROT_WRITE,
-                                             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                                      : MAP_FAILED;
-    if (p != MAP_FAILED) {
-        char* begin = static_cast<char*>(p);
-        char* eind = begin + lengte + kGrotePagina;
-        char* uitgelijnd = reinterpret_cast<char*>(Opgerond(reinterpret_cast<std::uintptr_t>(begin), kGrotePagina));
-        if (uitgelijnd > begin) munmap(begin, static_cast<std::size_t>(uitgelijnd - begin));
-        if (eind > uitgelijnd + lengte) munmap(uitgelijnd + lengte, static_cast<std::size_t>(eind - (uitgelijnd + lengte)));
-#if defined(MADV_HUGEPAGE)
-        madvise(uitgelijnd, lengte, MADV_HUGEPAGE);  // a hint: without huge pages the block is plain memory
-#endif
-        b.p = uitgelijnd;
-        b.grootte = lengte;
+    // A block of a huge page or more is a mapping on a huge-page boundary.
+    if (void* p = KpGrootBlok(grootte)) {
+        b.p = p;
+        b.grootte = Opgerond(grootte, kGrotePagina);
         b.gemapt = true;
         return b;
     }
-#endif
     b.grootte = Opgerond(grootte, kUitlijning);
     b.p = std::aligned_alloc(kUitlijning, b.grootte);
     if (!b.p) throw std::bad_alloc();

@@ -16,6 +16,14 @@
 
 namespace kprekdrv {
 
+// A zeroed block of `bytes` (rounded up to 2 MiB) mapped on a 2 MiB boundary, so that the kernel can back it
+// with huge pages where it offers them (one page fault per 2 MiB instead of one per 4 KiB); pages are taken when
+// first written. Null below 2 MiB, when the mapping fails or on a system without it. KpGrootBlokVrij gives it back
+// with the same `bytes`.
+inline constexpr std::size_t kKpGrotePagina = std::size_t{2} << 20;
+void* KpGrootBlok(std::size_t bytes);
+void KpGrootBlokVrij(void* p, std::size_t bytes) noexcept;
+
 class KpBlokOpslag {
 public:
     // Blocks of blokGrootte bytes (a piece larger than a block gets a block of its own).
