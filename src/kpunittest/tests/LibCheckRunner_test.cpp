@@ -18,15 +18,9 @@
 #include "kplib_settings.h"
 #include "kput_outside.h"
 
-namespace {
+#include "SuiteTestBestanden.h"
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace {
 
 std::string TestFolder()
 {

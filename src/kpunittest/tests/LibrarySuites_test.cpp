@@ -18,23 +18,9 @@
 #include "kplib_folders.h"
 #include "kpstl_norm.h"
 
+#include "SuiteTestBestanden.h"
+
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Folder(const char* name)
-{
-    const std::string dir = (std::filesystem::temp_directory_path() / name).string() + "/";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // Each per-norm entry writes the logs of norms 2 and 4 only, each ending good, and leaves its
 // libraries on the norm they followed before (the steel entry both steel and loads, on the steel's).

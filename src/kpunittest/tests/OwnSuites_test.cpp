@@ -13,15 +13,9 @@
 #include "kplib_folders.h"
 #include "own_suites.h"
 
-namespace {
+#include "SuiteTestBestanden.h"
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace {
 
 std::string Golden(const char* name)
 {

@@ -15,23 +15,9 @@
 #include "kpprf.h"
 #include "lib_kpprf.h"
 
+#include "SuiteTestBestanden.h"
+
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Folder(const char* name)
-{
-    const std::string dir = (std::filesystem::temp_directory_path() / name).string() + "/";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 bool Has(const std::string& log, const std::string& text) { return log.find(text) != std::string::npos; }
 

@@ -18,17 +18,11 @@
 #include "KpXmlProject.h"
 #include "kplib_selftest.h"
 
+#include "SuiteTestBestanden.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lees(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The line of a report that starts with the project's name.
 std::string Regel(const std::string& rapport, const std::string& naam)
@@ -71,25 +65,25 @@ TEST_F(ReplayHaken, ABinaryProjectInAnXmlTestFolderIsTestedThroughItsXmlFile)
     EXPECT_EQ(totaal, 2);
 
     // The broken XML: its reference output says so, and the project counts as not opened.
-    EXPECT_NE(Lees(uit / "kapot.ref").find("\r\nError tijdens XML import\r\n"), std::string::npos) << Lees(uit / "kapot.ref");
-    EXPECT_EQ(Regel(Lees(uit / "kplmt_vextest.res"), "kapot.lmw"), "kapot.lmw                                 ongeldig bestandstype \r");
+    EXPECT_NE(ReadFile(uit / "kapot.ref").find("\r\nError tijdens XML import\r\n"), std::string::npos) << ReadFile(uit / "kapot.ref");
+    EXPECT_EQ(Regel(ReadFile(uit / "kplmt_vextest.res"), "kapot.lmw"), "kapot.lmw                                 ongeldig bestandstype \r");
 
     // The steel project: its results, the unity check of the structure and of its one element (the hand case
     // IPE 300: lateral-torsional buckling 0.622), the counts and the version; its combination types.
-    EXPECT_NE(Lees(uit / "staal.ref").find("extremes"), std::string::npos);
-    const std::string res = Regel(Lees(uit / "kplmt_vextest.res"), "staal.lmw");
+    EXPECT_NE(ReadFile(uit / "staal.ref").find("extremes"), std::string::npos);
+    const std::string res = Regel(ReadFile(uit / "kplmt_vextest.res"), "staal.lmw");
     ASSERT_FALSE(res.empty());
     float hoogste = 0, eerste = 0;
     ASSERT_EQ(std::sscanf(res.c_str() + 40, "   UcStl %f %f", &hoogste, &eerste), 2) << res;
     EXPECT_NEAR(hoogste, 0.622f, 0.0015f) << res;
     EXPECT_FLOAT_EQ(hoogste, eerste) << res;
-    const std::string omh = Regel(Lees(uit / "kplmt_vextest.omh"), "staal.lmw");
+    const std::string omh = Regel(ReadFile(uit / "kplmt_vextest.omh"), "staal.lmw");
     EXPECT_EQ(omh.size(), 42u + 150u * 4u + 3u) << omh;
-    const std::string alg = Regel(Lees(uit / "kplmt_vextest.alg"), "staal.lmw");
+    const std::string alg = Regel(ReadFile(uit / "kplmt_vextest.alg"), "staal.lmw");
     EXPECT_EQ(alg.substr(0, 58), "staal.lmw                                   2   2   0   1 ") << alg;
     EXPECT_NE(alg.find("EC NL      "), std::string::npos) << alg;
-    EXPECT_NE(Regel(Lees(uit / "kplmt_vextest.out"), "  ").find("0x cd1 ( 3281) staal.lmw"), std::string::npos)
-        << Lees(uit / "kplmt_vextest.out");
+    EXPECT_NE(Regel(ReadFile(uit / "kplmt_vextest.out"), "  ").find("0x cd1 ( 3281) staal.lmw"), std::string::npos)
+        << ReadFile(uit / "kplmt_vextest.out");
 }
 
 TEST_F(ReplayHaken, TheIoTestRunsTheSavedCopyAndRemovesIt)
@@ -103,9 +97,9 @@ TEST_F(ReplayHaken, TheIoTestRunsTheSavedCopyAndRemovesIt)
     KPLIB_SetVexoTestIO(io);
     EXPECT_EQ(getest, 1);
     EXPECT_FALSE(fs::exists(tests / "staal.lmw_IO_Test.lmw"));
-    const std::string ref = Lees(uit / "staal.lmw_IO_Test.ref");
+    const std::string ref = ReadFile(uit / "staal.lmw_IO_Test.ref");
     EXPECT_NE(ref.find("extremes"), std::string::npos) << ref;
-    EXPECT_FALSE(Regel(Lees(uit / "kplmt_vextest.alg"), "staal.lmw_io_test.lmw").empty()) << Lees(uit / "kplmt_vextest.alg");
+    EXPECT_FALSE(Regel(ReadFile(uit / "kplmt_vextest.alg"), "staal.lmw_io_test.lmw").empty()) << ReadFile(uit / "kplmt_vextest.alg");
 }
 
 TEST(ReplayRegels, CountsAndUnityLines)

@@ -16,18 +16,12 @@
 #include "VrTrace.h"
 #include "kpjxq.h"
 
+#include "SuiteTestBestanden.h"
+
 namespace {
 
 std::string g_trace;
 void Collect(const char* text) { g_trace += text; }
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(SteelSuiteConnections, BoltRowForcesAreTracedAndCountedWithoutALogLine)
 {

@@ -13,15 +13,9 @@
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
 
-namespace {
+#include "SuiteTestBestanden.h"
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace {
 
 // A fresh context and a log in a folder of the test's own.
 struct EngineTest : ::testing::Test {

@@ -12,15 +12,9 @@
 #include "KpUnitTestSelfTestRun.h"
 #include "UnitTestVersionSuites.h"
 
-namespace {
+#include "SuiteTestBestanden.h"
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace {
 
 TEST(VersionSuites, EachEntryWritesItsLogEndingGood)
 {

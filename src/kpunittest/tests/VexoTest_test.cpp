@@ -12,17 +12,11 @@
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 
+#include "SuiteTestBestanden.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void Touch(const std::string& path, const std::string& text = "project")
 {

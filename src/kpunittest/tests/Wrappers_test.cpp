@@ -13,15 +13,9 @@
 #include "kput_extra_wrappers.h"
 #include "kput_wrappers.h"
 
-namespace {
+#include "SuiteTestBestanden.h"
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace {
 
 TEST(Wrappers, EveryDepartureWritesItsBlockByteForByte)
 {
