@@ -56,7 +56,7 @@ void SchrijfRefUitvoer(const std::string& tekst)
     FILE* f = std::fopen(uit.c_str(), "ab");
     if (f == nullptr) return;
     std::string t = tekst;
-    if (t.size() >= 3 && (t.size() < 2 || t.compare(t.size() - 2, 2, "\r\n") != 0)) t += "\r\n";
+    if (t.size() >= 3 && t.compare(t.size() - 2, 2, "\r\n") != 0) t += "\r\n";
     std::fputs("\r\n", f);
     std::fputs(t.c_str(), f);
     std::fclose(f);
