@@ -71,6 +71,14 @@ std::shared_ptr<KpgTekening> UitvoerStaal_OverzichtFiguur(const std::vector<Staa
     kpg_SetTextColor(&ctx, 0);
     kpg_TextOut(&ctx, 0, 1.0, "1.0 ", 5);
     kpg_TextOut(&ctx, 0, 0.0, "0 ", 5);
+    // the labels and unities are collected and written without overlap: the higher unities first, then the labels
+    struct Waarde {
+        double x, u;
+        std::string tekst;
+        bool rood;
+    };
+    std::vector<Waarde> waarden;
+    kpg_InitTxtCol(&ctx, 0);
     for (const StaalOverzichtElement& e : els) {
         // the element's limits and its label under the axis
         kpg_SetPen(&ctx, {0, 1.0f, 0});
@@ -78,7 +86,7 @@ std::shared_ptr<KpgTekening> UitvoerStaal_OverzichtFiguur(const std::vector<Staa
             const double px = kpg_X(&ctx, x, 0), py = kpg_Y(&ctx, x, 0);
             kpg_DevPolyLine(&ctx, {{px, py - 4}, {px, py + 4}});
         }
-        kpg_TextOut(&ctx, (e.van + e.tot) / 2, 0, e.label.c_str(), 10);
+        kpg_TextOutCol(&ctx, (e.van + e.tot) / 2, 0, e.label.c_str(), 10, 0);
         if (!e.heeft)
             continue;
         const StaalUCCategorieen& c = e.r.cat;
@@ -96,11 +104,20 @@ std::shared_ptr<KpgTekening> UitvoerStaal_OverzichtFiguur(const std::vector<Staa
             punten = {{e.van, u(std::max(c.begin, c.sterkte))}, {e.tot, u(std::max(c.eind, c.sterkte))}};
         for (size_t i = 1; i < punten.size(); ++i)
             Stuk(&ctx, punten[i - 1].first, punten[i - 1].second, punten[i].first, punten[i].second, kDoorsnede, 1.0f);
-        // the element's governing unity above its middle
-        kpg_SetTextColor(&ctx, e.r.unity > 1.004999f ? kRood : 0);
-        kpg_TextOut(&ctx, (e.van + e.tot) / 2, u(e.r.unity), Fmt("%.2f", static_cast<double>(e.r.unity)).c_str(), 3);
-        kpg_SetTextColor(&ctx, 0);
+        // the element's governing unity above its middle ("n.m." where the check was not possible)
+        const bool mogelijk = e.r.unity < 999.0f;
+        waarden.push_back({(e.van + e.tot) / 2, u(e.r.unity),
+                           mogelijk ? Fmt("%.2f", static_cast<double>(e.r.unity)) : std::string("n.m."),
+                           !mogelijk || e.r.unity > 1.004999f});
     }
+    TxtColPlot(&ctx);
+    kpg_InitTxtCol(&ctx, 0);
+    for (const Waarde& w : waarden) {
+        kpg_SetTextColor(&ctx, w.rood ? kRood : 0);
+        kpg_TextOutCol(&ctx, w.x, w.u, w.tekst.c_str(), 3, w.u + (w.rood ? 10.0 : 0.0));
+    }
+    kpg_SetTextColor(&ctx, 0);
+    TxtColPlot(&ctx);
     return ctx.fig.tekening;
 }
 

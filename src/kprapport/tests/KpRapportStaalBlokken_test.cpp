@@ -255,6 +255,23 @@ TEST_F(StaalBlokken, OverviewFigureOfABeam)
     EXPECT_GE(zwart, 4);  // the two courses of two pieces, the axis and the element limits
     // a beam without length draws nothing
     EXPECT_TRUE(UitvoerStaal_OverzichtFiguur(els, 0, 73, 8)->opdrachten.empty());
+    // an element the library could not check shows "n.m." in red; forty elements on one beam keep their labels
+    // apart (those that would overlap are left out)
+    std::vector<StaalOverzichtElement> veel(40);
+    for (int i = 0; i < 40; ++i) {
+        veel[i].van = i, veel[i].tot = i + 1, veel[i].label = "V" + std::to_string(i + 1), veel[i].heeft = true;
+        veel[i].r.geldig = 1, veel[i].r.unity = i == 7 ? 1000.0f : 0.5f;
+    }
+    const auto t2 = Teksten(*UitvoerStaal_OverzichtFiguur(veel, 40, 73, 8));
+    int labels = 0;
+    bool nm = false;
+    for (const auto& [t, kleur] : t2) {
+        labels += t[0] == 'V';
+        nm |= t == "n.m." && kleur == KpgMaakRgb(210, 0, 0);
+    }
+    EXPECT_TRUE(nm);
+    EXPECT_GT(labels, 5);
+    EXPECT_LT(labels, 40);
 }
 
 }  // namespace
