@@ -22,6 +22,8 @@
 #include <regex>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -901,6 +903,40 @@ TEST_F(StaalRapportProject, RtfAndCsvHoldTheChapter)
         EXPECT_NE(ss.str().find("TOETSING STABILITEIT/STERKTE"), std::string::npos) << naam;
         EXPECT_NE(ss.str().find("KRACHTEN"), std::string::npos) << naam;
     }
+}
+
+// The detailed chapter as RTF read back by LibreOffice headless: the element's heading, the checks with the
+// lateral-torsional row, the Greek chi of the lateral-torsional block and the deflection, in order.
+TEST_F(StaalRapportProject, LibreOfficeReadsTheSteelChapterRtf)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soffice is not installed; the RTF conversion check needs it";
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 1);
+    s.combinationMode = 2;
+    const KpRapportUitslag u = Rapport(kRapportRtf, "staal_lo.rtf");
+    ASSERT_TRUE(u.ok) << u.melding;
+    const fs::path map = fs::path(u.bestand).parent_path() / ("staal_lo_" + std::to_string(::getpid()));
+    fs::create_directories(map / "profiel");
+    fs::copy_file(u.bestand, map / "staal.rtf", fs::copy_options::overwrite_existing);
+    const std::string cmd = "cd '" + map.string() + "' && HOME='" + map.string() +
+                            "' soffice -env:UserInstallation=file://" + (map / "profiel").string() +
+                            " --headless --convert-to 'txt:Text (encoded):UTF8' staal.rtf >soffice.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(map / "staal.txt", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string t = ss.str();
+    ASSERT_FALSE(t.empty()) << "no text written by soffice";
+    size_t pos = 0;
+    for (const char* w : {"L-systeem [m]:  6.000 BC:  1 Sit:1", "KRACHTEN", "KIPSTABILITEIT", "TOETSING STABILITEIT/STERKTE",
+                          "6.3.2.1   (6.54)", "0.622", "6.2.5     (6.12)", "0.305", "TOETSING DOORBUIGING"}) {
+        const size_t p = t.find(w, pos);
+        ASSERT_NE(p, std::string::npos) << "missing or out of order: " << w << "\n" << t;
+        pos = p;
+    }
+    fs::remove_all(map);
 }
 
 class AfbrekenNa : public KpRapportVoortgang {
