@@ -8,6 +8,7 @@
 #include "kplib_texts.h"
 #include "kpstl.h"
 #include "kpstl_norm.h"
+#include "kpstb_toets.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,43 @@ TEST_F(StaalBlokken, CompositeBucklingTable)
     EXPECT_EQ(kort.find("Moment factor r"), std::string::npos) << kort;
     EXPECT_EQ(kort.find("Nb.Rd"), std::string::npos) << kort;
     EXPECT_NE(kort.find("Red.factor chi"), std::string::npos) << kort;
+}
+
+// A filled tube 219.1 x 8 of S355 with C30/37 and no bars under 1500 kN over 6 m, checked by the composite check and
+// printed by the element report: its own buckling table with N_Ed 1500 kN, r 1 (no end moments) and
+// mu_d = (N_pl,Rd - N_Ed) / (N_pl,Rd - N_pm,Rd) = (2531.4 - 1500) / (2531.4 - 647.9) = 0.548, where
+// N_pl,Rd = 5305.5 x 355 + 32397.4 x 30 / 1.5 = 2531.4 kN and N_pm,Rd = 32397.4 x 20 = 647.9 kN.
+TEST_F(StaalBlokken, CompositeColumnThroughItsCheck)
+{
+    KpstlWerkRecord w = Element();
+    KpstlPg& p = w.pg[0];
+    p.naam = "CC-B219.1/8", p.type = 41, p.h = p.b = 219.1f, p.tw = p.tf = 8.0f;
+    p.extra.emplace();
+    KpstlStaalBetonGeg g;
+    g.betonNaam = "C30/37";
+    g.kwaliteitStaal = 355, g.kwaliteitBeton = 30, g.kwaliteitWapening = 500, g.dekking = 30;
+    p.extra->staalBeton = g;
+    w.mg[0].naam = "S355";
+    for (size_t i = 0; i < 3; ++i) {
+        w.ig.punten[i].positie = 3000.0f * i;
+        w.kr.krachten[i].N = -1500e3f;
+    }
+    KPSTB_Toets_StaalBeton(&w);
+    ASSERT_EQ(w.res.berekeningOk, 1);
+    StaalUitvoerSelectie s;
+    StaalUitvoerSelectie_Init(s, 1);
+    s.profiles = s.materials = s.forces = s.ltb = s.verification = 0;
+    StaalRapportElement el;
+    el.balkLabel = "Balk 1";
+    el.veld = 1;
+    const std::string t = Druk([&](tagTHDC* c) { UitvoerStaal_Element(c, w, el, s); });
+    EXPECT_TRUE(Bevat(t, "Nsd          \\[kN\\]: +1500\\.000 +1500\\.000\\n")) << t;
+    EXPECT_TRUE(Bevat(t, "Moment factor r  : +1\\.000 +1\\.000\\n")) << t;
+    EXPECT_TRUE(Bevat(t, "Factor mu        : +0\\.548 +0\\.548\\n")) << t;
+    EXPECT_TRUE(Bevat(t, "Red\\.factor chi   : +kromme a ")) << t;
+    // no steel member table and no torsion block for a composite column
+    EXPECT_EQ(t.find("Slankheid lambda"), std::string::npos) << t;
+    EXPECT_EQ(t.find("TORSIE-"), std::string::npos) << t;
 }
 
 // The texts of a drawing with their colours.
