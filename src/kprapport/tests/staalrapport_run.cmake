@@ -21,7 +21,7 @@ foreach(patroon
     "6\\.2\\.5 +\\(6\\.12\\)[^\n]*= +0\\.305"
     "6\\.2\\.6 +\\(6\\.17\\)[^\n]*= +0\\.086"
     "ueind   9\\.6"
-    "utoel[^ ]*24\\.0"
+    "utoel +[^ ]*24\\.0"
     "VERKLARENDE WOORDENLIJST"
     "L-systeem      : systeemlengte van het element"
     "TOEGEPASTE ARTIKELEN EN 1993-1-1 - Nationale Bijlage Nederland")
