@@ -286,6 +286,10 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
         LijstToegepasteNormenAfdrukken(&ctx, norm, normen, aan);
         stop = Stop(&ctx, "normen");
     }
+    if (!stop) {
+        KpRapport_DrukWoordenlijst(&ctx);  // the glossary entries the parts added
+        stop = Stop(&ctx, "woordenlijst");
+    }
     if (stop) {
         uit.afgebroken = ctx.afgebroken;
         uit.melding = ctx.afgebroken ? "afgebroken" : "fout bij het afdrukken";
