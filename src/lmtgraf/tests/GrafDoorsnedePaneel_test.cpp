@@ -1,8 +1,11 @@
 // The section panel of the view window: the section at the position and the next different one within 0.5 m,
 // the support at or after the position, the largest section sizes, and in the picture the panel left of the beam
-// (at least 40 mm when there is width to spare) with the section's label, the width row and the marker.
+// (at least 40 mm when there is width to spare) with the section's label, the width row and the marker, which
+// the mouse drags along the beam (one undo step).
 #include "GrafAanzicht.h"
 #include "GrafDoorsnedePaneel.h"
+#include "GrafInvoer.h"
+#include "KpUndo.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +142,31 @@ TEST_F(GrafPaneel, PanelLeftOfTheBeamWithLabelWidthAndMarker)
     const auto t2 = Teksten();
     EXPECT_EQ(std::count(t2.begin(), t2.end(), "1:"), std::count(t.begin(), t.end(), "1:") - 1);
     EXPECT_EQ(std::count(t2.begin(), t2.end(), "S2"), 1);
+}
+
+TEST_F(GrafPaneel, MarkerDraggedAlongTheBeam)
+{
+    GetBalk(m, balk)->rec.PositionSection = 2.6f;
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, balk, AanzichtOpties{}), 1);
+    int marker = -1;
+    for (size_t i = 0; i < v.regios.regios.size() && marker < 0; ++i) {
+        const KpgRegio& r = v.regios.regios[i];
+        if (r.soort == kRegioDoorsnedeMarkering && r.element == 0 && r.sub == -1)
+            marker = static_cast<int>(i);
+    }
+    ASSERT_GE(marker, 0);
+    const KpgRegio r = v.regios.regios[static_cast<size_t>(marker)];
+    const double px = (r.box[0] + r.box[2]) / 2, py = (r.box[1] + r.box[3]) / 2;
+    SleepData d;
+    ASSERT_EQ(RegioActie(v, m, marker, px, py, &d, true, true), 1);
+    d.verplaatst = 1;
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    const SleepBeeld beeld = SleepRegio(v, m, marker, 1, kpg_X(&v.ctx, 6.0, 0), py, d);
+    EXPECT_FALSE(beeld.lijnen.empty());
+    ASSERT_TRUE(LaatRegioLos(v, m, marker, 1, kpg_X(&v.ctx, 6.0, 0), py, d));
+    EXPECT_NEAR(GetBalk(m, balk)->rec.PositionSection, 6.0f, 1e-4);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen + 1);
+    // Beyond the end: the length less 1 mm.
+    ASSERT_TRUE(LaatRegioLos(v, m, marker, 1, kpg_X(&v.ctx, 12.0, 0), py, d));
+    EXPECT_NEAR(GetBalk(m, balk)->rec.PositionSection, 9.999f, 1e-4);
 }
