@@ -21,6 +21,7 @@
 #include "KpRekenen.h"
 #include "KpUndo.h"
 #include "VwapAanzichtPaneel.h"
+#include "VwapDwarsDetailVenster.h"
 #include "VwapGebruikFiguur.h"
 #include "VwapPlaatje.h"
 #include "dazar.h"
@@ -625,6 +626,8 @@ void BereikBewerk(const GrafVenster&, KpModel& m, const KpgRegio& r) {
 int DetailKlik(GrafVenster& v, KpModel& m, const KpgRegio&, double px, double py, SleepData&) {
     v.highlight = -1;
     ZetDetailPositie(kpg_MouseX(&v.ctx, px, py), GetBalkLengte(m, HuidigeBalk(m)));
+    // the whole verification of the zone there in the list-output window
+    ToonDwarskrachtDetail(m, HuidigeBalk(m), GetDetailPositie());
     return 0;
 }
 
