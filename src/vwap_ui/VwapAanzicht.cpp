@@ -23,6 +23,8 @@
 #include "KpRekenen.h"
 #include "KpUndo.h"
 #include "VwapAanzichtPaneel.h"
+#include "VwapDwarsDetailVenster.h"
+#include "VwapGebruikFiguur.h"
 #include "VwapPlaatje.h"
 #include "dazar.h"
 #include "kplib_msgbox.h"
@@ -292,9 +294,12 @@ void TekenMomentFiguur(GrafVenster& v, KpModel& m, int balk, double L, double yA
     const double f = H / std::max(grootst, 1e-6);
     const bool lijnen = type != 3;
     bool ster = false;
+    // crack widths and stiffnesses when switched on, their legend beside the title
+    TekenVwapGebruikLijnen(ctx, m, balk, L, yAs, H, yAs + 1.15 * H, 0.45 * L);
     for (int z = 0; z < 2; ++z) {
         const MomentTabel& t = l->omhullende[static_cast<std::size_t>(z)];
-        if (t.empty()) continue;
+        // "Geen" shows the crack widths and stiffnesses alone
+        if (t.empty() || !lijnen) continue;
         // the moment line of the envelope
         std::vector<KpgPunt> pt{{t.front().X, yAs}};
         for (const MomentPunt& p : t) {
@@ -373,7 +378,9 @@ int TekenWapeningTab(GrafVenster& v, KpModel& m, int balk) {
     const double H = 0.16 * L, tussen = 0.05 * L;
     const double yAs = b.Boven() + tussen + H;
     ZetFiguur(v, -0.06 * L, b.Onder(), 1.06 * L, yAs + 1.3 * H);
-    TekenMomentFiguur(v, m, balk, L, yAs, H);
+    const int type = GetVwapMomType();
+    if (type == 9 || type == 10) TekenVwapDoorbuigingFiguur(&v.ctx, m, balk, L, yAs, H, type);
+    else TekenMomentFiguur(v, m, balk, L, yAs, H);
     TekenBand(v, m, balk, b, 0, L);
     return 1;
 }
@@ -635,6 +642,8 @@ void BereikBewerk(const GrafVenster&, KpModel& m, const KpgRegio& r) {
 int DetailKlik(GrafVenster& v, KpModel& m, const KpgRegio&, double px, double py, SleepData&) {
     v.highlight = -1;
     ZetDetailPositie(kpg_MouseX(&v.ctx, px, py), GetBalkLengte(m, HuidigeBalk(m)));
+    // the whole verification of the zone there in the list-output window
+    ToonDwarskrachtDetail(m, HuidigeBalk(m), GetDetailPositie());
     return 0;
 }
 

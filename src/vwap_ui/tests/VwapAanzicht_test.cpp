@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "KpUndo.h"
 #include "VwapAanzicht.h"
 #include "VwapAanzichtPaneel.h"
+#include "VwapDwarsDetailVenster.h"
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
 #include "ruzer1_vwap.h"
@@ -159,6 +162,15 @@ TEST_F(VwapAanzichtTest, DeDrieTabs) {
     SleepData d;
     EXPECT_EQ(RegioActie(v_, g_Model, i, kpg_X(&v_.ctx, 2.0, 0), 0.5 * (r.box[1] + r.box[3]), &d, true, true), 0);
     EXPECT_NEAR(GetDetailPositie(), 2.0, 0.01);
+    // the whole verification of the zone there in the list-output window
+    QDialog* lijst = DwarskrachtDetailVenster();
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_EQ(lijst->windowTitle().toStdString(), "Dwarskracht Detail berekening");
+    const std::string pagina = lijst->findChild<QPlainTextEdit*>()->toPlainText().toStdString();
+    for (const char* w : {"DWARSKRACHT berekening details", "op positie:2.000", "Art 6.2.3 VRd", "Sl,max:"})
+        EXPECT_NE(pagina.find(w), std::string::npos) << w;
+    if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+        lijst->grab().save(QString::fromUtf8(map) + "/vwap_dwarskracht_detail_lijst.png");
     t = Teken("vwap_tab_dwarskracht_detail");
     EXPECT_TRUE(BevatBegin(t, "Dwarskracht detail op x = 2.0"));
     EXPECT_TRUE(BevatBegin(t, "Zone "));
