@@ -262,7 +262,7 @@ bool ProfDlg_ZetVeld(ProfDlgToestand& t, int id, const std::string& tekst)
                     d.Height = d.HeightWithoutTopLayer;
                     d.TopLayerHeight = 0;
                     ProfDlg_StandaardDruklaagMateriaal(t);
-                    MeldBox(t, "PROFTDLG_H_ERR1", ProfDlg_Tekst("PROFTDLG_H_ERR1", 1));
+                    MeldBox(t, "PROFTDLG_H_ERR1", ProfDlg_Tekst("PROFTDLG_H_ERR1", 1) + "\n" + ProfDlg_Tekst("PROFTDLG_H_ERR1", 2) + "\n" + ProfDlg_Tekst("PROFTDLG_H_ERR1", 3));
                 } else {
                     d.TopLayerHeight = d.Height - d.HeightWithoutTopLayer;
                     ProfDlg_StandaardDruklaagMateriaal(t);

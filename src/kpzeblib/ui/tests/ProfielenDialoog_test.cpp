@@ -20,6 +20,7 @@
 #include "KpUndo.h"
 #include "ProfDlgToestand.h"
 #include "ProfielFiguur.h"
+#include "ProfielSubPagina.h"
 #include "ProfielenDialoog.h"
 #include "VrDialogTemplate.h"
 #include "kplib_msgbox.h"
