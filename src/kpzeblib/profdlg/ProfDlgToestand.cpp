@@ -289,6 +289,9 @@ bool ProfDlg_SelecteerProfiel(ProfDlgToestand& t, int n, bool eerstBewaren)
     t.huidig = n;
     t.vergelijkkopie = t.werkkopie;
     t.naamGewijzigd = false;
+    // What follows from the profile: edge beam, composite values, direction, production method.
+    ProfDlg_BepaalAfgeleiden(t);
+    t.richting = ProfDlg_BepaalRichting(t.werkkopie.d);
     return true;
 }
 
