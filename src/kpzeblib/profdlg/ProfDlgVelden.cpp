@@ -522,6 +522,17 @@ ProfDlgRotaties ProfDlg_BepaalRotaties(int type)
     return r;
 }
 
+bool ProfDlg_B2VolgtB1(const DoorsnedeGeg& d)
+{
+    return IsBalk(d) && d.ShapeType != 23 && d.ShapeType != 24 && ProfDlg_VormHeeftMaat(d.ShapeType, 2) &&
+           std::fabs(d.GapWidthLowerLeft - d.GapWidthUpperLeft) < 1e-4;
+}
+
+bool ProfDlg_H2VolgtH1(const DoorsnedeGeg& d)
+{
+    return IsBalk(d) && ProfDlg_VormHeeftMaat(d.ShapeType, 3) && std::fabs(d.GapHeightLowerLeft - d.GapHeightUpperLeft) < 1e-4;
+}
+
 int ProfDlg_BepaalRichting(const DoorsnedeGeg& d)
 {
     if (KPPRF_IsBalkProfiel(d.Type) || d.Type == 15) {

@@ -54,6 +54,10 @@ struct ProfDlgRotaties {
     bool r0 = false, r90 = false, r180 = false, r270 = false;
 };
 ProfDlgRotaties ProfDlg_BepaalRotaties(int type);
+// Whether typing b1 (h1) of a beam profile also sets b2 (h2): both are equal now (within 0.1 mm) and the shape
+// has the second opening; never for shapes 23 and 24 (b2).
+bool ProfDlg_B2VolgtB1(const DoorsnedeGeg& d);
+bool ProfDlg_H2VolgtH1(const DoorsnedeGeg& d);
 // The direction of a section: beam profiles and strips by their second moments (1 when Iz > 1.001 Iy, or,
 // without Iz, when the width exceeds 1.001 x the height), others from the name.
 int ProfDlg_BepaalRichting(const DoorsnedeGeg& d);

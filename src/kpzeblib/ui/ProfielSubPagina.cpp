@@ -78,6 +78,15 @@ void CProfielenSubDlg::Verbind()
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             connect(e, &QLineEdit::textEdited, this, [this, id](const QString& s) {
                 if (bezig_) return;
+                // An opening of the same size on both sides stays symmetric while b1 or h1 is typed.
+                if (id == 13039 || id == 13022) {
+                    const DoorsnedeGeg& d = ProfDlg_Toestand().werkkopie.d;
+                    const bool volgt = id == 13039 ? ProfDlg_B2VolgtB1(d) : ProfDlg_H2VolgtH1(d);
+                    if (auto* ander = qobject_cast<QLineEdit*>(VrDlgItem(this, id == 13039 ? 13041 : 13035)); ander && volgt) {
+                        ander->setText(s);
+                        ander->setModified(true);
+                    }
+                }
                 // Width and height rename a parametric section at each keystroke.
                 const DoorsnedeGeg& d = ProfDlg_Toestand().werkkopie.d;
                 if ((id == 13017 || id == 13018) && d.Type == DRS_PARAMETRISCH && d.ShapeType != 27 && LeesVeld(id, s, false)) {
@@ -87,7 +96,7 @@ void CProfielenSubDlg::Verbind()
             connect(e, &QLineEdit::editingFinished, this, [this, id, e] {
                 if (bezig_ || !e->isModified()) return;
                 e->setModified(false);
-                if (LeesVeld(id, e->text(), true) && opgeslagen_) opgeslagen_(true);
+                if (LeesVeld(id, e->text(), true) && Controleer() && opgeslagen_) opgeslagen_(true);
             });
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             if (c->isEditable()) {

@@ -309,3 +309,29 @@ TEST_F(ProfDlgVelden, DirectionButtonsTurnALibraryProfile)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProfDlgSymmetrie, TheSecondOpeningFollowsTheFirstWhileTheyAreEqual)
+{
+    const struct {
+        int vorm;
+        double b1, b2;
+        bool volgt;
+    } gevallen[] = {{5, 0.05, 0.05, true}, {5, 0.05, 0.06, false}, {23, 0.05, 0.05, false}, {24, 0.05, 0.05, false},
+                    {22, 0.05, 0.05, true}, {1, 0.05, 0.05, false}};
+    for (const auto& g : gevallen) {
+        DoorsnedeGeg d{};
+        d.Type = 2, d.ShapeType = static_cast<int16_t>(g.vorm);
+        d.GapWidthLowerLeft = g.b1, d.GapWidthUpperLeft = g.b2;
+        EXPECT_EQ(ProfDlg_B2VolgtB1(d), g.volgt) << g.vorm << " " << g.b2;
+    }
+    // Shape 22 has no h2.
+    DoorsnedeGeg d{};
+    d.Type = 2, d.ShapeType = 22;
+    EXPECT_FALSE(ProfDlg_H2VolgtH1(d));
+    d.ShapeType = 5;
+    EXPECT_TRUE(ProfDlg_H2VolgtH1(d));
+}
+
+}  // namespace

@@ -391,5 +391,7 @@ TEST_F(ProfielenDialoog, AConcreteTSectionWithATopLayerAndACompositeTube)
     EXPECT_EQ(ProfDlg_Toestand().werkkopie.d.SteelConcreteReinforcementNumber, 4);
     EXPECT_EQ(hoek->currentText().toInt(), 4);
     QApplication::processEvents();
+    Dlg()->Figuur()->repaint();
+    EXPECT_EQ(Dlg()->Figuur()->laatste.staven, 4);
     Schermafdruk(Dlg(), "profiel_13810_buis");
 }
