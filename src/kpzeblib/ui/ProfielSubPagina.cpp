@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -209,14 +210,19 @@ void CProfielenSubDlg::DeelGewijzigd(int rij, int kolom)
     } else {
         v = it->text().trimmed().toDouble(&ok);
     }
+    // The table is filled anew after the signal of its own cell has returned.
     if (!ok || !ProfDlg_GestapeldZetCel(st, rij, kolom, v)) {
         if (melding_) melding_("De ingevoerde waarde \"" + it->text().toStdString() + "\" ligt buiten het toegestane bereik.");
-        bezig_ = true;
-        VulDelen();
-        bezig_ = false;
+        QTimer::singleShot(0, this, [this] {
+            bezig_ = true;
+            VulDelen();
+            bezig_ = false;
+        });
         return;
     }
-    if (opgeslagen_) opgeslagen_(true);
+    QTimer::singleShot(0, this, [this] {
+        if (opgeslagen_) opgeslagen_(true);
+    });
 }
 
 bool CProfielenSubDlg::LeesVeld(int id, const QString& tekst, bool melden)

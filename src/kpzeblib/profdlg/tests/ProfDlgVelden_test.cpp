@@ -14,6 +14,7 @@
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
 #include "kpprf.h"
+#include "kpzeblib_profielcontour.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ TEST_F(ProfDlgVelden, StackedPartsTypedRowByRowGiveTheSectionAndItsName)
     EXPECT_NEAR(D().Area, 0.14, 1e-9);
     EXPECT_NEAR(D().InertiaY, 3.259524e-3, 1e-8);
     EXPECT_NEAR(D().FictionalHeight, 0.1272727, 1e-6);
+    // The figure draws both parts.
+    EXPECT_EQ(ProfielContouren(D()).size(), 2u);
     // The new row copied the previous one: material 1, no top layer.
     EXPECT_EQ(D().StackedParts[1].MaterialID, 1);
     // Refused cells leave the parts as they were: a row beyond the new line, a material not in the table, NaN.

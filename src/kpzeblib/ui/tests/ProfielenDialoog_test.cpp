@@ -325,12 +325,14 @@ TEST_F(ProfielenDialoog, AStackedSectionIsEditedInItsPartsTable)
     ASSERT_NE(tabel, nullptr);
     EXPECT_EQ(tabel->rowCount(), 2);  // the part and the line that adds one
     // A flange typed on the new line: the section becomes a T of 600 x 500 mm.
-    tabel->item(1, 0)->setText("400");
-    tabel->item(1, 1)->setText("100");
-    tabel->item(1, 2)->setText("-150");
-    tabel->item(1, 3)->setText("600");
-    tabel->item(1, 4)->setText("-150");
-    tabel->item(1, 5)->setText("600");
+    const struct {
+        int kolom;
+        const char* tekst;
+    } flens[] = {{0, "400"}, {1, "100"}, {2, "-150"}, {3, "600"}, {4, "-150"}, {5, "600"}};
+    for (const auto& c : flens) {
+        tabel->item(1, c.kolom)->setText(c.tekst);
+        QApplication::processEvents();
+    }
     const DoorsnedeGeg& w = ProfDlg_Toestand().werkkopie.d;
     ASSERT_EQ(w.NumberStackedParts, 2);
     EXPECT_NEAR(w.Width, 0.6, 1e-12);
@@ -342,6 +344,7 @@ TEST_F(ProfielenDialoog, AStackedSectionIsEditedInItsPartsTable)
     EXPECT_EQ(naam, "B*H 600.0*500.0");
     // A value out of range is refused and the table shows the part again.
     tabel->item(0, 1)->setText("-4");
+    QApplication::processEvents();
     EXPECT_NEAR(ProfDlg_Toestand().werkkopie.d.StackedParts[0].Height, 400, 1e-12);
     EXPECT_EQ(tabel->item(0, 1)->text(), "400");
     QApplication::processEvents();
