@@ -20,7 +20,7 @@ foreach(patroon
     "6\\.2\\.5 +\\(6\\.12\\)[^\n]*= +0\\.305"
     "6\\.2\\.6 +\\(6\\.17\\)[^\n]*= +0\\.086"
     "ueind   9\\.6"
-    "utoel[^ ]*24\\.0")
+    "utoel +[^ ]*24\\.0")
   if(NOT rapport MATCHES "${patroon}")
     message(FATAL_ERROR "no line matches \"${patroon}\" in:\n${rapport}")
   endif()
