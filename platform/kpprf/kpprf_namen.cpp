@@ -581,7 +581,7 @@ bool PlaatDeel(const std::string& u, KPPRF_TYPE type, std::size_t* begin, std::s
   std::size_t b = std::string::npos, e = u.size();
   if (type == 20 || type == 50) {
     const auto m = u.rfind('-');
-    b = m == std::string::npos ? (type == 20 ? 0 : std::string::npos) : m + 1;
+    b = m == std::string::npos ? std::string::npos : m + 1;
   } else if (type == 19) {
     const auto p = u.find('+');
     if (p != std::string::npos) b = p + 1;

@@ -731,6 +731,16 @@ int ProfDlg_NaamGewijzigd(ProfDlgToestand& t, const std::string& invoer)
         t.werkkopie = kopie;
         return weiger();
     }
+    // A concrete section's element type follows its material; any other is a plain bar.
+    if (KPPRF_IsBetonDrs(static_cast<KPPRF_TYPE>(d.Type))) {
+        ProfDlg_ElementTypeUitMateriaal(t);
+    } else {
+        d.ElementType = 1;
+        std::memset(d.ElementDescription, 0, sizeof d.ElementDescription);
+    }
+    ProfDlg_BepaalAfgeleiden(t);
+    ProfDlg_BreedplaatBreedten(t);
+    t.richting = ProfDlg_BepaalRichting(d);
     ProfDlg_WerkProfielBij(t);
     return 1;
 }

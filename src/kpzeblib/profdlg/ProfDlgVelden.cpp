@@ -562,18 +562,32 @@ Kenmerken BepaalKenmerken(const ProfDlgToestand& t)
     k.M = d.Type == DRS_MECHANICA_EIGEN;
     k.R = d.ShapeType == CONTOUR_ROND;
     k.S = d.Type == DRS_PARAMETRISCH && d.ShapeType == CONTOUR_GESTAPELD;
-    ProfielRecord rec;
-    ProfielRecord_Init(&rec);
-    Balk_NaarProfielRecord(&d, &rec);
+    // What the library says of the name, asked once per name and shape (a refresh asks for every control).
+    struct Antwoord {
+        std::string naam;
+        int16_t vorm = -2;
+        bool bekend = false;
+        KPPRF_TYPE naamType = 0;
+    };
+    static Antwoord laatste;
     const std::string naam = Naam(d);
-    ProfielWaarden w;
-    const bool bekend = !naam.empty() && KPPRF_GetProfWaarden(naam.c_str(), &w, &rec, 3, 0, 1) == 0;
+    if (laatste.naam != naam || laatste.vorm != d.ShapeType) {
+        ProfielRecord rec;
+        ProfielRecord_Init(&rec);
+        Balk_NaarProfielRecord(&d, &rec);
+        ProfielWaarden w;
+        laatste.naam = naam;
+        laatste.vorm = d.ShapeType;
+        laatste.bekend = !naam.empty() && KPPRF_GetProfWaarden(naam.c_str(), &w, &rec, 3, 0, 1) == 0;
+        laatste.naamType = naam.empty() ? 0 : KPPRF_GetType(naam.c_str(), &rec);
+    }
+    const bool bekend = laatste.bekend;
     const auto T = static_cast<KPPRF_TYPE>(d.Type);
     k.L = !bekend && (d.Type == 0 || KPPRF_IsDamwandProfiel(T) || KPPRF_IsDakPlaatProfiel(T));
     const int soort = MatSoort(t.model, d.MaterialID);
     k.Conc = (k.B || k.C97 || k.C98 || k.C99) && t.BetonToets() && (soort == MAT_BETON || soort == MAT_LICHTBETON);
     k.Top = k.Conc && (k.B || k.C97 || k.C98) && d.TopLayerHeight > 0.000999;
-    k.naamType = naam.empty() ? 0 : KPPRF_GetType(naam.c_str(), &rec);
+    k.naamType = laatste.naamType;
     const KPPRF_TYPE nt = k.naamType;
     k.Axis = (KPPRF_IsProfKenmerk_I_Vormig(nt) == JA && KPPRF_IsProfKenmerk_DubbelSymmetrisch(nt) == JA) || nt == 9 ||
              nt == 10 || KPPRF_IsKokerProfiel(nt) || KPPRF_IsProfKenmerk_U_Vormig(nt) == JA;
@@ -799,7 +813,7 @@ int ProfDlg_BepaalStaalBetonWaarden(ProfDlgToestand& t)
                                           d.SteelConcreteReinforcementPercentage / 100, d.SteelConcreteReinforcementType,
                                           d.SteelConcreteReinforcementNumber, d.SteelConcreteReinforcementDiameter,
                                           d.SteelConcreteSideReinforcementNumber, d.SteelConcreteSideReinforcementDiameter,
-                                          d.Type == DRS_CC_K ? 1 : 2, 0, 0, kruip, &fout);
+                                          1, 0, 0, kruip, &fout);
     if (fout == 0 || (status == 1 && fout > 0)) {
         if (status == 1) {
             KPPRF_ProfDim(&w, 3);

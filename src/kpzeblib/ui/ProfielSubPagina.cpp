@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -158,6 +159,13 @@ void CProfielenSubDlg::Vernieuw()
         } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
             k->setChecked(ProfDlg_VeldKeuze(st, id) != 0);
         }
+    }
+    // A group whose controls are all hidden goes with them.
+    for (QGroupBox* g : findChildren<QGroupBox*>()) {
+        bool iets = false;
+        for (QWidget* w : g->findChildren<QWidget*>())
+            if (VrDlgCtrlId(w) > 0 && !w->isHidden()) iets = true;
+        g->setVisible(iets);
     }
     VulDelen();
     bezig_ = false;

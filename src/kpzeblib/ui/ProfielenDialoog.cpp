@@ -345,6 +345,12 @@ bool CProfielenDlg::ControleerPagina()
         Melding(st.melding);
         return false;
     }
+    // An edge beam whose name gives no plate widths, and composite bars that do not fit, keep it too.
+    ProfDlg_BepaalAfgeleiden(st);
+    if ((st.randVlag != 0 && st.randNaamFout != 0) || ProfDlg_BepaalStaalBetonWaarden(st) == 0) {
+        Melding(st.melding);
+        return false;
+    }
     ProfDlg_Bewaar(st);
     return true;
 }

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "KpModelRecords.h"
+#include "KpProjectLaden.h"
+#include "KpRekConversie.h"
+#include "VrSmallQueries.h"
 #include "KpRecords.h"
 #include "KpUndo.h"
 #include "ProfDlgToestand.h"
@@ -335,6 +339,85 @@ TEST(ProfDlgSymmetrie, TheSecondOpeningFollowsTheFirstWhileTheyAreEqual)
     EXPECT_FALSE(ProfDlg_H2VolgtH1(d));
     d.ShapeType = 5;
     EXPECT_TRUE(ProfDlg_H2VolgtH1(d));
+}
+
+}  // namespace
+
+namespace {
+
+// A T of stacked parts typed into the dialog is what the analysis of the beams that use it works with.
+TEST_F(ProfDlgVelden, AStackedSectionStoredByTheDialogReachesTheAnalysis)
+{
+    g_Model.VrijAlles();
+    ASSERT_TRUE(KpLaadProjectBestand(std::string(KP_SAMPLE_DIR) + "/vloer_3x4.xml").ok);
+    ProfDlg_Toestand() = ProfDlgToestand{};
+    ProfDlg_Voorbereiden(St(), g_Model, 0, 0);
+    ASSERT_GE(GetAantalBalken(g_Model), 1);
+    ASSERT_EQ(GetBalk(g_Model, 0)->rec.DefaultSectionID, 1);
+    D().Type = 2, D().ShapeType = 27;
+    for (const auto& [rij, kolom, waarde] : {std::tuple{0, 1, 400.0}, {0, 2, 200.0}, {0, 3, 200.0}, {0, 4, 200.0}, {0, 5, 200.0},
+                                             {1, 0, 400.0}, {1, 1, 100.0}, {1, 2, 0.0}, {1, 3, 600.0}, {1, 4, 0.0}, {1, 5, 600.0}})
+        ASSERT_TRUE(ProfDlg_GestapeldZetCel(St(), rij, kolom, waarde));
+    ASSERT_TRUE(ProfDlg_Bewaar(St()));
+    kprekdrv::KpConversieUitslag u = kprekdrv::RekConverteerModel(g_Model);
+    ASSERT_EQ(u.code, 0);
+    ASSERT_TRUE(u.model);
+    const kprek::RekDoorsnede& d = u.model->doorsneden[0];
+    EXPECT_NEAR(d.A, 0.14, 1e-9);
+    EXPECT_NEAR(d.I, 3.259524e-3, 1e-8);
+    EXPECT_NEAR(d.h, 0.5, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfDlgVelden, HotRolledOrColdFormedRenamesATubeAndTakesItsValues)
+{
+    std::strcpy(D().Description, "K100/100/10");
+    D().MaterialID = 3, D().Type = 12;
+    EXPECT_TRUE(ProfDlg_IsZichtbaar(St(), 13740));
+    EXPECT_TRUE(ProfDlg_IsBeschikbaar(St(), 13741));
+    ASSERT_TRUE(ProfDlg_ZetKeuze(St(), 13741, 2));
+    EXPECT_STREQ(D().Description, "K100/100/10CF");
+    EXPECT_EQ(St().prodMethode, 2);
+    const double koud = D().Area;
+    ASSERT_TRUE(ProfDlg_ZetKeuze(St(), 13740, 1));
+    EXPECT_STREQ(D().Description, "K100/100/10HF");
+    EXPECT_EQ(St().prodMethode, 1);
+    EXPECT_GT(koud, 0);
+    // Hot-finished corners are tighter than cold-formed ones: a little more steel.
+    EXPECT_GT(D().Area, koud);
+    // A rolled I-section has no such choice.
+    std::strcpy(D().Description, "HEA200");
+    D().Type = 6;
+    EXPECT_FALSE(ProfDlg_IsZichtbaar(St(), 13740));
+    EXPECT_FALSE(ProfDlg_ZetProductieMethode(St(), 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever is typed into whichever field: a refusal, or a value within the field's range.
+TEST_F(ProfDlgVelden, HostileTextsInEveryFieldAreRefusedOrInRange)
+{
+    const std::string lang(300, '9');
+    const char* teksten[] = {"", " ", "nan", "inf", "-inf", "1e400", "-1e400", "1,5", "0x10", "12abc", "--3", lang.c_str(), "\x01", "5"};
+    for (int id = 13000; id < 14000; ++id) {
+        const ProfDlgVeld* v = ProfDlg_Veld(id);
+        if (!v || v->soort != ProfVeldSoort::getal) continue;
+        for (const char* tekst : teksten) {
+            Parametrisch(0, 0.3, 0.4);
+            if (!ProfDlg_ZetVeld(St(), id, tekst)) continue;
+            double getoond = 0;
+            ASSERT_EQ(std::sscanf(ProfDlg_VeldTekst(St(), id).c_str(), "%lf", &getoond), 1) << id;
+            EXPECT_TRUE(std::isfinite(getoond)) << id << " " << tekst;
+            // The shown value may be rounded by its format, or corrected by the field's reaction.
+            EXPECT_GE(getoond, v->min - 1) << id << " " << tekst;
+            EXPECT_LE(getoond, v->max + 1) << id << " " << tekst;
+        }
+    }
 }
 
 }  // namespace

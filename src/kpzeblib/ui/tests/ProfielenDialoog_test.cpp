@@ -254,7 +254,8 @@ TEST_F(ProfielenDialoog, EveryKindOfSectionShowsItsOwnSubPage)
         const char* naam;
         int type, soort;
     } eigen[] = {{"AZ12", 113, 5}, {"SAB 106/750", 151, 6}, {"THQ320*10-280*40-500*25", 20, 16},
-                 {"CC-K300/200/10", 40, 12}, {"CC-B323.9/10", 41, 12}};
+                 {"CC-K300/200/10", 40, 12}, {"CC-B323.9/10", 41, 12}, {"Kanaalplaat 200", 98, 2},
+                 {"Eigen beton", 99, 2}, {"STIJF", 96, 17}, {"Deltabeam D20-300", 52, 16}};
     std::map<int, int> projectIndex;  // template -> profile index
     for (const auto& e : eigen) {
         DoorsnedeGeg d{};
@@ -288,7 +289,11 @@ TEST_F(ProfielenDialoog, EveryKindOfSectionShowsItsOwnSubPage)
                    {13809, {13712}},
                    {13806, {13717, 13718, 13719, 13736, 13737}},
                    {13810, {13066, 13065, 13755, 13103, 13754, 13749, 13750, 13751, 13752, 13753}},
-                   {13811, {13066, 13750, 13751}}};
+                   {13811, {13066, 13750, 13751}},
+                   {13814, {13036, 13940, 13037, 13020, 13073, 13960}},
+                   {13807, {13746, 13059, 13060, 13742}},
+                   {13509, {13019, 13032}},
+                   {13816, {13971, 13972, 13973, 13974, 13975, 13976, 13977}}};
     for (const auto& p : paginas) {
         const auto& items = ProfDlg_Toestand().boom.items;
         if (projectIndex.count(p.sjabloon)) {
