@@ -505,6 +505,25 @@ void ProfDlg_BepaalProfielWaarden(ProfDlgToestand& t)
     d.HeightWithoutTopLayer = d.Height - d.TopLayerHeight;
 }
 
+namespace {
+
+// The nearest profile before the current one that is a parametric section of shape `vorm` and material kind
+// `soort`, else the nearest parametric one of that kind (not stacked); -1 when there is none.
+int EerdereVorm(const ProfDlgToestand& t, int vorm, int16_t soort, const KpModelMaterialen& mats)
+{
+    const auto& ds = t.model->proj.doorsneden;
+    int zelfdeType = -1;
+    for (int j = std::min(t.huidig, static_cast<int>(ds.size())) - 1; j >= 0; --j) {
+        const DoorsnedeWerk w(ds[static_cast<std::size_t>(j)]);
+        if (w.d.Type != 2 || w.d.ShapeType == 27 || w.d.MaterialID < 1 || mats.Soort(w.d.MaterialID - 1) != soort) continue;
+        if (w.d.ShapeType == vorm) return j;
+        if (zelfdeType < 0) zelfdeType = j;
+    }
+    return zelfdeType;
+}
+
+}  // namespace
+
 int ProfDlg_NeemBibliotheekProfiel(ProfDlgToestand& t, int entry, bool alsNieuw)
 {
     if (!t.model || entry < 0 || entry >= static_cast<int>(t.boom.items.size())) return 0;
@@ -528,6 +547,13 @@ int ProfDlg_NeemBibliotheekProfiel(ProfDlgToestand& t, int entry, bool alsNieuw)
         gewenst = it.soort == 3 ? 3 : it.soort == 1 ? 1 : 2;
         const int vorm = it.type;
         if (d.Type == 2 && d.ShapeType != 27 && mats.Soort(d.MaterialID - 1) == gewenst) {
+            d.ShapeType = static_cast<int16_t>(vorm);
+        } else if (const int j = EerdereVorm(t, vorm, gewenst, mats); j >= 0) {
+            // The nearest earlier profile of this shape (else of any parametric shape) of this material kind
+            // gives the dimensions; the profile keeps its own concrete reference (and its shape in the second case).
+            const int32_t ref = d.RefNumberConcreteID;
+            t.werkkopie = DoorsnedeWerk(t.model->proj.doorsneden[static_cast<std::size_t>(j)]);
+            d.RefNumberConcreteID = ref;
             d.ShapeType = static_cast<int16_t>(vorm);
         } else {
             d.Type = 2;

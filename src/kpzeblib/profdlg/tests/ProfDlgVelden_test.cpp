@@ -114,6 +114,7 @@ TEST_F(ProfDlgVelden, StackedPartsTypedRowByRowGiveTheSectionAndItsName)
     EXPECT_STREQ(D().Description, "B*H 600.0*500.0");
     EXPECT_NEAR(D().Area, 0.14, 1e-9);
     EXPECT_NEAR(D().InertiaY, 3.259524e-3, 1e-8);
+    EXPECT_NEAR(D().NeutralAxisVertical, 0.3071429, 1e-6);
     EXPECT_NEAR(D().FictionalHeight, 0.1272727, 1e-6);
     // The figure draws both parts.
     EXPECT_EQ(ProfielContouren(D()).size(), 2u);

@@ -299,6 +299,21 @@ TEST_F(ProfDlg, LibraryAndParametricEntriesFillTheCurrentProfile)
     EXPECT_EQ(t.Aantal(), 2);
     EXPECT_EQ(Naam(1), "HEA200");
     EXPECT_EQ(Naam(0), "B*H 250.0*400.0");
+    // A concrete T into profile 2 takes the dimensions of the concrete rectangle before it; a timber rectangle,
+    // with no timber before it, the timber defaults of 75 x 250 mm.
+    auto entry = [&](int soort, const char* tekst) {
+        for (std::size_t i = 0; i < t.boom.items.size(); ++i)
+            if (t.boom.items[i].lijst == kBoomBibliotheek && t.boom.items[i].soort == soort && t.boom.items[i].tekst == tekst)
+                return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_EQ(t.huidig, 1);
+    ASSERT_EQ(ProfDlg_NeemBibliotheekProfiel(t, entry(2, "T1"), false), 1);
+    EXPECT_EQ(t.werkkopie.d.ShapeType, 5);
+    EXPECT_STREQ(t.werkkopie.d.Description, "B*H 250.0*400.0");
+    EXPECT_EQ(t.werkkopie.d.RefNumberConcreteID, 1);
+    ASSERT_EQ(ProfDlg_NeemBibliotheekProfiel(t, entry(3, "Rechthoek"), false), 1);
+    EXPECT_STREQ(t.werkkopie.d.Description, "B*H 75.0*250.0");
 }
 
 TEST_F(ProfDlg, FindNextWalksTheTreeAndComesBackAround)
