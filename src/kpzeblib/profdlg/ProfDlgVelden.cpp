@@ -860,7 +860,8 @@ int ProfDlg_ControleerVerhouding(ProfDlgToestand& t)
     const D& d = t.werkkopie.d;
     const double A = d.Area * 1e6, I = d.InertiaY * 1e12;
     if (A < 1e-10 || I < 1e-10) return 1;
-    if (d.NeutralAxisVertical * 1000 < 0.01 || d.NeutralAxisVertical * 1000 > 1e6) {
+    // Zs is checked where the engineer types it (a section of its own values); a stored library section keeps it.
+    if (ProfDlg_IsBeschikbaar(t, 13023) && (d.NeutralAxisVertical * 1000 < 0.01 || d.NeutralAxisVertical * 1000 > 1e6)) {
         MeldRegel(t, "Zs: " + ProfDlg_VeldTekst(t, 13023));
         return 0;
     }
