@@ -29,6 +29,8 @@ protected:
         App();
         g_Model.VrijAlles();
         UndoLijstenLegen();
+        // The questions go to the headless interface, whose queued answers the test gives.
+        vorige_ = kplib::SetMessageBoxUi(nullptr);
         kplib::ClearMessageBoxLog();
         kplib::GetHeadlessMessageBoxUi().ClearQueuedAnswers();
         int i = 0;
@@ -42,9 +44,11 @@ protected:
     {
         StopMaatvoeringModus();
         kplib::GetHeadlessMessageBoxUi().ClearQueuedAnswers();
+        kplib::SetMessageBoxUi(vorige_);
         g_Model.VrijAlles();
         UndoLijstenLegen();
     }
+    kplib::MessageBoxUi* vorige_ = nullptr;
 };
 
 }  // namespace
