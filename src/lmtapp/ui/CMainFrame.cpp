@@ -72,6 +72,7 @@
 #include "LmtInstellingCommandos.h"
 #include "LmtMenuRedenen.h"
 #include "LmtVwapCommandos.h"
+#include "LmtMaatlijnen.h"
 #include "LmtSteunpuntOptimalisatie.h"
 #include "LmtSpionPagina.h"
 #include "StaalBuffers.h"
@@ -323,6 +324,11 @@ void CMainFrame::RegistreerCommandos()
         this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
         [this](uint32_t id, std::function<void()> h) { ZetGereedschap(id, std::move(h)); },
         [this] { return GetWerkModus(); }, [this](int m) { ZetWerkModus(m); });
+    // The dimension lines of the drawings: the work mode and the commands of its toolbox page.
+    MaatlijnCommandos_Registreer(
+        this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
+        [this](uint32_t id, std::function<void()> h) { ZetGereedschap(id, std::move(h)); },
+        [this](int m) { ZetWerkModus(m); });
     // The pointer tool: no element is placed by a click.
     ZetGereedschap(21200, [] { ZetGrafischeInvoerModus(0); });
     // "Wissen": the highlighted element of the current graphic window (as its Delete key).
@@ -744,8 +750,9 @@ bool CMainFrame::VerlaatWerkModus(int huidig, int volgend)
     if (huidig != volgend) BewaarPaneIndeling(huidig);
     if (huidig == 13 && volgend != 13) VwapWerkModusVerlaten();
     if (huidig == 7 && volgend != 7) StpOptWerkModusVerlaten();
-    // The tools of the other modes (spy, steel input, dimension lines, weight calculation) are not part of
-    // this program yet: nothing is open to close.
+    if (huidig == 14 && volgend != 14) MaatlijnWerkModusVerlaten();
+    // The tools of the other modes (spy, steel input, weight calculation) are not part of this program yet:
+    // nothing is open to close.
     return true;
 }
 
@@ -787,10 +794,13 @@ bool CMainFrame::StartWerkModus(int modus)
         ok = StpOptWerkModusStarten(this);
         if (ok) ZetToolboxIndeling(7);
         break;
+    case 14:  // dimension lines
+        ok = MaatlijnWerkModusStarten();
+        if (ok) ZetToolboxIndeling(14);
+        break;
     case 9:   // weight calculation
     case 10:  // steel input
     case 12:  // timber input
-    case 14:  // dimension lines
     case 20:  // output spy
         ok = false;  // the tool of this mode is not part of the program yet: refused
         break;
@@ -900,6 +910,7 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.sigmabeamBalken = Model_HeeftSigmabeamBalken(m);
     VwapVulToestand(t);
     StpOptVulToestand(t);
+    MaatlijnVulToestand(t);
     return t;
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GrafTestHulp.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -145,14 +147,7 @@ protected:
         s.Yend = y2;
         KpTabelVoegToe(KpModel_Stramienen(m), &s);
     }
-    std::vector<std::string> Teksten() const
-    {
-        std::vector<std::string> t;
-        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
-            if (op.soort == KpgOpdracht::Tekst)
-                t.push_back(op.tekst);
-        return t;
-    }
+    std::vector<std::string> Teksten() const { return TekstenVan(*v.ctx.fig.tekening); }
     KpModel m;
     Rooster r;
     GrafVenster v;

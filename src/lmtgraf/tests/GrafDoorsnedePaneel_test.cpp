@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GrafTestHulp.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -50,14 +52,7 @@ protected:
             r.Steunpunt(balk, p);
         BepaalVeldenVanBalk(m, balk, 0);
     }
-    std::vector<std::string> Teksten() const
-    {
-        std::vector<std::string> t;
-        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
-            if (op.soort == KpgOpdracht::Tekst)
-                t.push_back(op.tekst);
-        return t;
-    }
+    std::vector<std::string> Teksten() const { return TekstenVan(*v.ctx.fig.tekening); }
     KpModel m;
     Rooster r;
     GrafVenster v;

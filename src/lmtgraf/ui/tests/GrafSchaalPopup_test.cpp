@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <memory>
+
 #include "KpModel.h"
 #include "LmtInstellingen.h"
 
@@ -29,21 +31,24 @@ protected:
         App();
         GetTekenInstellingen() = TekenInstellingen{};
         g_Model.VrijAlles();
-        anker_.resize(200, 24);
-        anker_.move(400, 400);
-        anker_.show();
+        // Made after the application object (a test may run alone).
+        ankerBezit_ = std::make_unique<QWidget>();
+        ankerBezit_->resize(200, 24);
+        ankerBezit_->move(400, 400);
+        ankerBezit_->show();
     }
     void TearDown() override
     {
         GrafSchaalPopupSluit();
         QApplication::processEvents();
+        ankerBezit_.reset();
     }
     static void Binnen(QWidget* w)
     {
         QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(w, &e);
     }
-    QWidget anker_;
+    std::unique_ptr<QWidget> ankerBezit_;
 };
 
 }  // namespace
@@ -53,7 +58,7 @@ TEST_F(GrafSchaalPopupTest, SliderSetsTheSizeAndLeavingStores)
     // Without beams the extent is 10: the support size 0.3 has the range max(0.6, 1) .. min(0.15, 0.1).
     int gesloten = -1;
     TekenInstellingen& t = GetTekenInstellingen();
-    auto* p = new CSchaalPopup(&anker_, t.wereld.w, true, SchaalModelMaat(g_Model, -1), false,
+    auto* p = new CSchaalPopup(ankerBezit_.get(), t.wereld.w, true, SchaalModelMaat(g_Model, -1), false,
                                [&](int papier) { gesloten = papier; });
     p->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
@@ -87,7 +92,7 @@ TEST_F(GrafSchaalPopupTest, UntouchedPopupGoesAfterTwoAndAHalfSeconds)
 {
     bool gesloten = false;
     QCursor::setPos(5, 5);  // far from the popup
-    QPointer<CZichtbaarheidPopup> p = new CZichtbaarheidPopup(&anker_, [&] { gesloten = true; });
+    QPointer<CZichtbaarheidPopup> p = new CZichtbaarheidPopup(ankerBezit_.get(), [&] { gesloten = true; });
     p->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
     EXPECT_FALSE(p->MuisBinnen());
@@ -99,7 +104,7 @@ TEST_F(GrafSchaalPopupTest, UntouchedPopupGoesAfterTwoAndAHalfSeconds)
 TEST_F(GrafSchaalPopupTest, VisibilitySetsTheFlagsAndOnePopupAtATime)
 {
     TekenInstellingen& t = GetTekenInstellingen();
-    CZichtbaarheidPopup* z = ZichtbaarheidPopup_Open(nullptr, &anker_);
+    CZichtbaarheidPopup* z = ZichtbaarheidPopup_Open(nullptr, ankerBezit_.get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(z));
     QCheckBox* doorsnede = z->Keuze(1608);
     ASSERT_NE(doorsnede, nullptr);
@@ -114,7 +119,7 @@ TEST_F(GrafSchaalPopupTest, VisibilitySetsTheFlagsAndOnePopupAtATime)
         EXPECT_FALSE(z->Keuze(verborgen)->isVisibleTo(z)) << verborgen;
     Bewaar(z->grab().toImage(), "zichtbaarheid_popup.png");
     QPointer<CZichtbaarheidPopup> oud(z);
-    CSchaalPopup* s = SchaalPopup_Open(nullptr, &anker_, true);
+    CSchaalPopup* s = SchaalPopup_Open(nullptr, ankerBezit_.get(), true);
     QApplication::processEvents();
     EXPECT_TRUE(oud.isNull() || !oud->isVisible());
     EXPECT_EQ(GrafSchaalPopupOpen(), s);
