@@ -79,7 +79,11 @@ void UitvoerStaal_Woordenlijst(const StaalUitvoerSelectie& sel, const KpModel& m
 {
     if (!sel.glossary)
         return;
-    for (int id : UitvoerStaal_WoordenlijstIds(sel, Model_HeeftGeintegreerdeProfielen(m), Model_HeeftRaatProfielen(m)))
+    // the torsion block prints with the buckling switch (the element report sets one to the other), so its entry
+    // follows that switch too
+    StaalUitvoerSelectie s = sel;
+    s.torsion = s.buckling;
+    for (int id : UitvoerStaal_WoordenlijstIds(s, Model_HeeftGeintegreerdeProfielen(m), Model_HeeftRaatProfielen(m)))
         VoegWoordenlijstItemToe(id, 1);
 }
 

@@ -738,6 +738,14 @@ TEST_F(StaalRapportProject, GraphicOverviewOfTheRun)
     EXPECT_EQ(figuren, 1);
     EXPECT_NE(std::find(teksten.begin(), teksten.end(), "V1"), teksten.end());
     EXPECT_NE(std::find(teksten.begin(), teksten.end(), "0.62"), teksten.end());
+    // per combination: the overview of the fundamental combination 1 named on the right of its title
+    s.combinationMode = 1;
+    const KpRapportUitslag c = Rapport(kRapportTekst, "staalgrafbc.txt");
+    ASSERT_TRUE(c.ok) << c.melding;
+    std::string tc = kpg_TekstUitvoer(c.document);
+    tc.erase(std::remove(tc.begin(), tc.end(), '\r'), tc.end());
+    EXPECT_TRUE(std::regex_search(tc, std::regex("GRAFISCH OVERZICHT TOETSINGEN \\(U\\.C\\.\\) +B\\.C:1 Sit:1\\n"))) << tc;
+    s.combinationMode = 2;
     // without the switch, or without a graphic overview chosen, no overview
     for (int keuze : {0, 1}) {
         s.graphicChecks = keuze;
@@ -803,6 +811,15 @@ TEST_F(StaalRapportProject, GlossaryAndAppliedArticlesAtTheEnd)
     EXPECT_LT(toetsing, artikelen);
     EXPECT_NE(w.find("L-systeem      : systeemlengte van het element [m]"), std::string::npos) << w;
     EXPECT_NE(w.find("TOEGEPASTE ARTIKELEN EN 1993-1-1 - Nationale Bijlage Nederland"), std::string::npos) << w;
+    EXPECT_NE(w.find("\nTORSIE- EN TORSIEKNIKSTABILITEIT\n"), std::string::npos) << w;
+    // the torsion entry follows the buckling switch, as the torsion block does
+    s.buckling = 0;
+    const KpRapportUitslag b = Rapport(kRapportTekst, "staalwoorden1.txt");
+    ASSERT_TRUE(b.ok) << b.melding;
+    const std::string tb = kpg_TekstUitvoer(b.document);
+    EXPECT_NE(tb.find("VERKLARENDE WOORDENLIJST"), std::string::npos);
+    EXPECT_EQ(tb.find("TORSIE- EN TORSIEKNIKSTABILITEIT"), std::string::npos) << tb;
+    s.buckling = 2;
     // a table that is no glossary table prints nothing; without the switches there is no glossary at all
     EXPECT_TRUE(KpRapport_WoordenlijstRegels(20154).empty());
     EXPECT_EQ(KpRapport_WoordenlijstRegels(20502).front(), "PROFIELGEGEVENS");
