@@ -470,13 +470,16 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     // of every quantity) is read once per element
     std::vector<std::pair<double, std::array<double, 12>>>& gelezen = gelezen_;
     gelezen.clear();
+    // the quantities the element needs: shear, moment and torsion; the deflection data also the deflection (the
+    // rotation is read by neither)
+    const unsigned grootheden = alleenDoorbuiging ? 0x1Bu : 0x13u;
     auto waarden = [&](double xm, double* doel) {
         for (const auto& g : gelezen)
             if (g.first == xm) {
                 std::copy(g.second.begin(), g.second.end(), doel);
                 return;
             }
-        kprek::RekSelectionMinMax(ctx_, rm, s, xm, doel);
+        kprek::RekSelectionMinMax(ctx_, rm, s, xm, doel, grootheden);
         gelezen.emplace_back(xm, std::array<double, 12>{});
         std::copy(doel, doel + 12, gelezen.back().second.begin());
     };
