@@ -512,8 +512,9 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         Doorsneden_VanResultaatPunten(punten, g.vlag, g.k, sprong, d);
         // after the shear: a Sigmabeam's sections at the bulkheads of its end nodes, two either side of a jump
         if (g.grootheid == 0 && !schotKnopen_.empty() && Staaf_IsSigmabeam(m_, &rm, staven.front())) {
+            schotVrij_ = {1, 1};
             punten = Sigmabeam_SchotPosities(schotKnopen_, el.BeginKnoop, el.EindKnoop, static_cast<float>(L),
-                                              w.ig.sigmabeamZonderSchot);
+                                              schotVrij_);
             if (!punten.empty())
                 Doorsneden_VanResultaatPunten(punten, PUNT_DWARSKRACHT | kPuntSchot | PUNT_RAPPORT, 2, sprong, d);
         }
