@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "KpBetonHulp.h"
+#include "KpBetonInvoerControle.h"
 #include "KpBetonTabel.h"
 #include "KpBalkHulp.h"
+#include "KpMinDekking.h"
 #include "KpModelGewijzigd.h"
 #include "KpToegang.h"
 #include "KpUtilBet.h"
@@ -204,6 +206,56 @@ bool BetonDlg_Opslaan(BetonDlgWerk& w, void* venster)
     s.delen = delen;
     KpImgZetI32(s.img.data(), kDoorsnedeAantalDelen, aantalDelen);
     ModelGewijzigd(2, 0);
+    return true;
+}
+
+namespace {
+
+// Whether two sections differ in the geometry a prescribed layout builds on.
+bool GeometrieGewijzigd(const KpDoorsnede& a, const KpDoorsnede& b)
+{
+    const uint8_t *x = a.img.data(), *y = b.img.data();
+    auto verschil = [](double p, double q) { return std::fabs(p - q) > 1e-5; };
+    if (KpImgI16(x, kDoorsnedeVormType) != KpImgI16(y, kDoorsnedeVormType) ||
+        KpImgI16(x, kDoorsnedeType) != KpImgI16(y, kDoorsnedeType))
+        return true;
+    if (KpImgI32(x, kDoorsnedeAantalDelen) != KpImgI32(y, kDoorsnedeAantalDelen) || a.delen != b.delen) return true;
+    if (verschil(KpImgF64(x, kSectieHoogte), KpImgF64(y, kSectieHoogte)) ||
+        verschil(KpImgF64(x, kSectieBreedte), KpImgF64(y, kSectieBreedte)))
+        return true;
+    for (int o = 90; o <= 146; o += 8)
+        if (verschil(KpImgF64(x, o), KpImgF64(y, o))) return true;
+    return false;
+}
+
+}  // namespace
+
+bool BetonDlg_ProfielGewijzigd(BetonDlgWerk& w, void* venster)
+{
+    if (!w.model || !w.open || w.getoond < 1 || w.getoond > AantalSecties(*w.model) || w.geg.fsrep < 1.0) return false;
+    KpModel& m = *w.model;
+    const int index = w.getoond - 1;
+    const KpDoorsnede& opgeslagen = m.proj.doorsneden[static_cast<std::size_t>(index)];
+    if (!GeometrieGewijzigd(w.sectie, opgeslagen)) return false;
+    bool gemeld = false;
+    for (int i = 0; i < GetAantalBalken(m); ++i) {
+        Balk* b = GetBalk(m, i);
+        if (!b || b->rec.PrescribedReinforcementPresent == 0 || !BalkGebruiktDoorsnede(*b, index)) continue;
+        if (!gemeld) Melding(venster, "VWAP_WYZ_WAP");
+        gemeld = true;
+        b->rec.PrescribedReinforcementPresent = 0;
+    }
+    // the profile dialog owns the geometry; the group is the one this dialog shows
+    const int16_t groep = KpImgI16(w.sectie.img.data(), 202);
+    w.sectie = opgeslagen;
+    KpImgZetI16(w.sectie.img.data(), 202, groep);
+    const double hoogte = KpImgF64(w.sectie.img.data(), kSectieHoogte) * 1000.0;
+    BetonGeg_BepaalAflaatEigenschappen(w.geg, hoogte);
+    for (int zijde : {1, 0}) {
+        BetonGeg_BepaalMinimumDekking(m, w.sectie, w.geg, zijde);
+        BetonDlg_ControleerDekking(venster, w.geg, zijde, false, false, BetonMeldWijze::Venster);
+    }
+    BetonDlg_ControleerTraliehoogte(venster, w.geg, hoogte);
     return true;
 }
 

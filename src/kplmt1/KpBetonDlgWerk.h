@@ -45,6 +45,14 @@ bool BetonDlg_NaarDoorsnede(BetonDlgWerk& w, int n);
 // into every record ("PGB_WAPTYPE_MSG" when another concrete section changed), then the record and the section.
 // True when something was written.
 bool BetonDlg_Opslaan(BetonDlgWerk& w, void* venster);
+// The profile dialog stored a changed profile of the shown section: when its geometry differs from the work
+// copy (shape or type, height or width, the four dimension pairs; the plates of a stacked section) and a beam
+// with prescribed reinforcement uses the section, "VWAP_WYZ_WAP" and the prescribed reinforcement of those
+// beams cleared; the work copy takes the stored section (keeping the group the dialog chose), so that writing
+// it back keeps the engineer's profile; then the release properties follow the new height, the minimum covers
+// are computed again and the covers (without the side cover) and the lattice-girder height checked. True when the work copies changed. Nothing for another section, a closed dialog or a section
+// without main steel (fsrep below 1).
+bool BetonDlg_ProfielGewijzigd(BetonDlgWerk& w, void* venster);
 // Switches the work copies from one section group to another (2 beam .. 6 wide-slab floor): the work copy goes
 // into the defaults of the old kind and comes from those of the new one; a round section outside group 4
 // becomes a rectangle ("BET_ROND_NIET_BIJ_LIGGER"), an unreinforced section outside walls is reinforced again

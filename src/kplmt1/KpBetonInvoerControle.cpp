@@ -84,6 +84,25 @@ bool BetonDlg_ControleerDekking(void* venster, BetonGeg& g, int zijde, bool zijD
     return gemeld;
 }
 
+double Tralie_MaxHoogte(const BetonGeg& g, double hoogte)
+{
+    double h = hoogte - g.onder.dekking;
+    if (g.onder.hoofdLaag == 2) h -= g.dekkingOnder.lagen[1].diameter;
+    h -= g.boven.minDekking + g.dekkingBoven.lagen[1].diameter;
+    if (g.boven.hoofdLaag == 1) h -= g.dekkingBoven.lagen[0].diameter;
+    return h;
+}
+
+int BetonDlg_ControleerTraliehoogte(void* venster, BetonGeg& g, double hoogte)
+{
+    if (g.tralieliggers == 0 || g.bovenwapeningOpLigger == 0) return 1;
+    const double maximum = Tralie_MaxHoogte(g, hoogte);
+    if (!(g.liggerHoogte > maximum)) return 1;
+    if (KpBelMelding(venster, "BET_FOUT_HOOGTE_TRALIELIGGER", MB_YESNO | MB_ICONEXCLAMATION, {maximum}) == IDYES)
+        g.liggerHoogte = static_cast<float>(maximum);
+    return 0;
+}
+
 bool BetonDlg_ControleerBereik(void* venster, const std::string& label, double min, double max, double& waarde)
 {
     int regel = 0;

@@ -44,6 +44,16 @@ bool BetonDlg_ControleerHoh(void* venster, const KpDoorsnede& d, const BetonGeg&
 bool BetonDlg_ControleerVloerNotatie(void* venster, int sectieNr, const KpDoorsnede& d, std::string& tekst,
                                      bool omzetten);
 
+// The largest height of a lattice girder (mm) in a section of `hoogte` mm: the height less the bottom applied
+// cover (and the bottom second-bar diameter when the bottom main bars lie in layer 2), the top minimum cover,
+// the top second-bar diameter and, when the top main bars lie in layer 1, the top main-bar diameter (the
+// diameters of the nominal-cover inputs): the top bars resting on the girders keep their cover.
+double Tralie_MaxHoogte(const BetonGeg& g, double hoogte);
+// With lattice girders whose top bars rest on them, a girder height above the maximum gives the question
+// "BET_FOUT_HOOGTE_TRALIELIGGER" with the maximum; yes lowers it to the maximum. 0 when the height was above the
+// maximum, 1 otherwise (within, or no girders carrying the top bars).
+int BetonDlg_ControleerTraliehoogte(void* venster, BetonGeg& g, double hoogte);
+
 // Before the concrete design: for every concrete section with a record both faces' minimum covers are
 // computed and checked into the warnings list (the side cover only for the top face of beams and columns in
 // diameter mode); nothing is changed. The number of faces reported.

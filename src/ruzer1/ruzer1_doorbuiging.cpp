@@ -59,7 +59,9 @@ void WapeningOpPositie(const BetonBalkData& d, const WalgStrook& s, double x, in
     diepte = s.hoogte - s.gegevens.dekking[static_cast<std::size_t>(f)] - s.gegevens.beugelDiameter - diam / 2.0;
 }
 
-double Moment(kprek::RekContext& ctx, const WapResultaatSet& r, double x) {
+}  // namespace
+
+double OmhullendeMoment(kprek::RekContext& ctx, const WapResultaatSet& r, double x) {
     double best = 0.0;
     bool gevonden = false;
     for (int s = 0; s < r.Sets(); ++s) {
@@ -70,6 +72,10 @@ double Moment(kprek::RekContext& ctx, const WapResultaatSet& r, double x) {
     }
     return best;
 }
+
+namespace {
+
+double Moment(kprek::RekContext& ctx, const WapResultaatSet& r, double x) { return OmhullendeMoment(ctx, r, x); }
 
 // Deflection (downward positive) of a span from the curvature at equally spaced points, zero at both ends:
 // w'' = M / EI with sagging moments negative, the chord between the supports taken off.
@@ -130,9 +136,10 @@ StijfheidPunt BepaalGescheurdeStijfheid(const StijfheidDoorsnede& s, double M, d
 
 namespace {
 
-// The points of a span and its largest deflections under the moment line `moment` (x [mm] -> M [Nmm]).
-void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment,
-             const std::function<double(double)>& kruipOp, DoorbuigingVeld& veld) {
+// The points of a span and its largest deflections under the moment line `moment` (x [mm] -> M [Nmm]), the
+// section at each point from `bron`.
+void VulVeld(const std::function<double(double)>& moment, const std::function<double(double)>& kruipOp,
+             const DoorsnedeBron& bron, DoorbuigingVeld& veld) {
     const double h = (veld.eind - veld.start) / kIntegratiePunten;
     std::vector<double> kI, kK, kL;
     bool kruip = false;
@@ -140,7 +147,8 @@ void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment
     for (int i = 0; i <= kIntegratiePunten; ++i) {
         const double x = veld.start + h * i;
         const double M = moment(x);
-        const StijfheidDoorsnede s = BetonDoorsnedeOpPositie(d, x, M);
+        const DoorsnedeMetWapening dw = bron(x, M);
+        const StijfheidDoorsnede& s = dw.doorsnede;
         const StijfheidPunt kort = BepaalGescheurdeStijfheid(s, M, s.Ecm, 1.0);
         const double phi = kruipOp(x);
         StijfheidPunt lang;
@@ -155,11 +163,8 @@ void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment
             DoorbuigingPunt p;
             p.x = x;
             p.M = M;
-            double diepte = 0;
-            if (const WalgStrook* st = ZoekWapBereikNode(d, x)) {
-                WapeningOpPositie(d, *st, x, 0, p.Aonder, diepte);
-                WapeningOpPositie(d, *st, x, 1, p.Aboven, diepte);
-            }
+            p.Aonder = dw.Aonder;
+            p.Aboven = dw.Aboven;
             p.doorsnede = s;
             p.kort = kort;
             p.lang = lang;
@@ -167,13 +172,66 @@ void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment
         }
     }
     Maximum(Integreer(kI, h), veld.start, h, veld.wOngescheurd, veld.xOngescheurd);
-    Maximum(Integreer(kK, h), veld.start, h, veld.w, veld.xw);
+    const std::vector<double> wK = Integreer(kK, h);
+    Maximum(wK, veld.start, h, veld.w, veld.xw);
     double x = 0;
     veld.wLang = 0.0;
-    if (kruip) Maximum(Integreer(kL, h), veld.start, h, veld.wLang, x);
+    std::vector<double> wL;
+    if (kruip) {
+        wL = Integreer(kL, h);
+        Maximum(wL, veld.start, h, veld.wLang, x);
+    }
+    veld.lijn = wK;
+    veld.lijnLang = wL;
+}
+
+void VulVeld(const BetonBalkData& d, const std::function<double(double)>& moment,
+             const std::function<double(double)>& kruipOp, DoorbuigingVeld& veld) {
+    VulVeld(moment, kruipOp, [&d](double x, double M) {
+        DoorsnedeMetWapening dw;
+        dw.doorsnede = BetonDoorsnedeOpPositie(d, x, M);
+        double diepte = 0;
+        if (const WalgStrook* st = ZoekWapBereikNode(d, x)) {
+            WapeningOpPositie(d, *st, x, 0, dw.Aonder, diepte);
+            WapeningOpPositie(d, *st, x, 1, dw.Aboven, diepte);
+        }
+        return dw;
+    }, veld);
 }
 
 }  // namespace
+
+std::vector<DoorbuigingVeld> DoorbuigingVeldIndeling(KpModel& m, const BetonBalkData& d) {
+    const std::vector<BalkSteunpunt> steun = BalkSteunpunten(m, d.balkIndex);
+    // the spans: from support to support; a stretch before the first or after the last support is a cantilever
+    std::vector<std::pair<double, double>> grenzen;
+    if (!steun.empty() && steun.front().x > 1.0) grenzen.push_back({0.0, steun.front().x});
+    for (std::size_t i = 1; i < steun.size(); ++i) grenzen.push_back({steun[i - 1].x, steun[i].x});
+    if (!steun.empty() && steun.back().x < d.lengte - 1.0) grenzen.push_back({steun.back().x, d.lengte});
+    std::vector<DoorbuigingVeld> velden;
+    for (std::size_t v = 0; v < grenzen.size(); ++v) {
+        DoorbuigingVeld veld;
+        veld.veld = static_cast<int>(v) + 1;
+        veld.start = grenzen[v].first;
+        veld.eind = grenzen[v].second;
+        const bool vrij = (v == 0 && steun.front().x > 1.0) ||
+                          (v + 1 == grenzen.size() && steun.back().x < d.lengte - 1.0);
+        if (vrij) {
+            veld.status = -1;
+            veld.tekst = "cantilever: deflection not determined";
+        } else if (veld.eind - veld.start < 1.0) {
+            veld.status = -1;
+            veld.tekst = "span shorter than 1 mm";
+        }
+        velden.push_back(std::move(veld));
+    }
+    return velden;
+}
+
+void VulDoorbuigingVeld(const std::function<double(double)>& moment, const std::function<double(double)>& kruipOp,
+                        const DoorsnedeBron& bron, DoorbuigingVeld& veld) {
+    VulVeld(moment, kruipOp, bron, veld);
+}
 
 double BetonKruipCoefficient(const KpModel& m, const WalgStrook& s) {
     if (s.materialen.empty()) return 0.0;
@@ -268,28 +326,10 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
         }, kruipOp, kandidaat);
         return gelezen;
     };
-    const std::vector<BalkSteunpunt> steun = BalkSteunpunten(m, d.balkIndex);
-    // the spans: from support to support; a stretch before the first or after the last support is a cantilever
-    std::vector<std::pair<double, double>> velden;
-    if (!steun.empty() && steun.front().x > 1.0) velden.push_back({0.0, steun.front().x});
-    for (std::size_t i = 1; i < steun.size(); ++i) velden.push_back({steun[i - 1].x, steun[i].x});
-    if (!steun.empty() && steun.back().x < d.lengte - 1.0) velden.push_back({steun.back().x, d.lengte});
-    for (std::size_t v = 0; v < velden.size(); ++v) {
-        DoorbuigingVeld veld;
-        veld.veld = static_cast<int>(v) + 1;
-        veld.start = velden[v].first;
-        veld.eind = velden[v].second;
-        const double L = veld.eind - veld.start;
-        const bool vrij = (v == 0 && steun.front().x > 1.0) || (v + 1 == velden.size() && steun.back().x < d.lengte - 1.0);
-        if (vrij) {
-            veld.status = -1;
-            veld.tekst = "cantilever: deflection not determined";
-        } else if (L < 1.0) {
-            veld.status = -1;
-            veld.tekst = "span shorter than 1 mm";
-        } else {
+    for (DoorbuigingVeld& veld : DoorbuigingVeldIndeling(m, d)) {
+        if (veld.status == 0) {
             veld.status = 1;
-            veld.grens = L / 250.0;
+            veld.grens = (veld.eind - veld.start) / 250.0;
             VulVeld(d, [&](double x) { return Moment(ctx, lijn, x); }, kruipOp, veld);
             if (scheur) {
                 // the cracked structure's own moment lines: the combination that deflects most governs

@@ -10,6 +10,7 @@
 // mm, moments Nmm, stiffnesses Nmm2, deflection downward positive.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ struct DoorbuigingVeld {
     int status = 0;                          // 1 computed, -1 not (see tekst)
     std::string tekst;
     std::vector<DoorbuigingPunt> punten;     // the report's points (tenths of the span)
+    // The deflection line with the cracked stiffness at equal steps from start to end, short and long term
+    // (the latter empty without creep) [mm].
+    std::vector<double> lijn, lijnLang;
     double wOngescheurd = 0, xOngescheurd = 0;  // largest deflection with the uncracked stiffness [mm], where
     double w = 0, xw = 0;                    // largest deflection with the cracked stiffness, short term
     double wLang = 0;                        // the same, long term (0 without creep)
@@ -98,6 +102,23 @@ struct DoorbuigingResultaat {
     int iteratiesLang = 0, scheurCodeLang = 0;
     std::vector<DoorbuigingVeld> velden;
 };
+
+// The spans of a beam from support to support (1-based numbers, ends in mm); a cantilever and a span shorter
+// than 1 mm get status -1 with their reason, the others status 0 (not yet computed).
+std::vector<DoorbuigingVeld> DoorbuigingVeldIndeling(KpModel& m, const BetonBalkData& d);
+// The section at a point with the bars of both faces [mm2].
+struct DoorsnedeMetWapening {
+    StijfheidDoorsnede doorsnede;
+    double Aonder = 0, Aboven = 0;
+};
+// The section at x [mm] under M [Nmm] (its tension face by the sign of M).
+using DoorsnedeBron = std::function<DoorsnedeMetWapening(double x, double M)>;
+// Fills the points and the largest deflections of a span under the moment line `moment` (x [mm] -> M [Nmm]),
+// with the creep coefficient at x from `kruipOp` (0: no long-term value) and the sections from `bron`.
+void VulDoorbuigingVeld(const std::function<double(double)>& moment, const std::function<double(double)>& kruipOp,
+                        const DoorsnedeBron& bron, DoorbuigingVeld& veld);
+// The moment [Nmm] at x [mm] of an envelope read along a beam: over its sets the one of larger magnitude.
+double OmhullendeMoment(kprek::RekContext& ctx, const WapResultaatSet& r, double x);
 
 // The deflection of the designed beam `d` under the moment line of the combinations of `type` (3, 8, 2 or 7).
 // A span shorter than 1 mm or ending at a free end gets status -1; without results of that type the status is 0.

@@ -37,8 +37,8 @@ double MaxDwarskrachtTussen(kprek::RekContext& ctx, const WapResultaatSet& r, do
     return best;
 }
 
-// The tension face's longitudinal area at x for the moment M: the bars of the item that holds x when it was
-// distributed, else its required area.
+}  // namespace
+
 double LangsOppervlakOpPositie(const BetonBalkData& d, double x, double M) {
     const int zijde = M > 0.0 ? 1 : 0;
     for (const WapItem& it : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items)
@@ -49,6 +49,8 @@ double LangsOppervlakOpPositie(const BetonBalkData& d, double x, double M) {
         }
     return 0.0;
 }
+
+namespace {
 
 // Rounds the smaller of the needed spacing and s_l,max down to the series.
 double RondHoh(const DwkSectie& s, double slMax, double nodig) {

@@ -64,6 +64,10 @@ struct DwkSectie {
     int wapeningType = 1;                    // 1 stirrups, 0 bent-up bars
 };
 
+// The tension face's longitudinal area at x [mm] for the moment M: the bars of the item that holds x when it was
+// distributed (less those carrying torsion), else its required area.
+double LangsOppervlakOpPositie(const BetonBalkData& d, double x, double M);
+
 // The stirrup data of the stretch `st` for a piece whose middle is `midden`; sets the layer positions of its
 // section object. False with the reason in `fout` for an empty spacing series, a stirrup diameter or legs of 0,
 // or a section without shear width, stirrup steel or effective depth.

@@ -13,6 +13,7 @@
 #include "kpio_strfmt.h"
 #include "ruzer1_verschuiving.h"
 #include "ruzer1_vwap.h"
+#include "ruzer1_vwapgebruik.h"
 
 namespace ruzer1 {
 
@@ -27,6 +28,37 @@ std::string Regel(std::string t) {
         if (c == '\n' || c == '\r') c = ' ';
     return t;
 }
+// The serviceability of a beam with its prescribed ranges: per side the largest crack width with its limit, the
+// least bending stiffness with its reference, per check and span the largest deflection with its limit.
+void SchrijfVwapGebruik(std::ostream& o, int balk) {
+    const VwapGebruik* u = VwapBerekenGebruik(g_Model, balk);
+    if (u == nullptr) return;
+    for (int z = 0; z < 2; ++z) {
+        const auto& wk = u->wk[static_cast<std::size_t>(z)];
+        const VwapScheurPunt* p = nullptr;
+        for (const VwapScheurPunt& q : wk)
+            if (p == nullptr || std::max(q.links, q.rechts) > std::max(p->links, p->rechts)) p = &q;
+        if (p == nullptr) continue;
+        const double grens = u->wkMax[static_cast<std::size_t>(z)].empty() ? 0.0 : u->wkMax[static_cast<std::size_t>(z)].front().links;
+        o << "crackwidth " << (z == 1 ? "top" : "bottom") << " " << G(p->x) << " " << G(std::max(p->links, p->rechts))
+          << " " << G(grens) << "\n";
+    }
+    double x = 0, EI = 0, ref = 0;
+    for (const VwapStijfheidStaaf& s : u->stijfheden) {
+        double pos = s.van;
+        for (const VwapStijfheidDeel& d : s.delen) {
+            if (EI == 0.0 || d.EI < EI) x = pos + 0.5 * d.lengte, EI = d.EI, ref = s.referentie;
+            pos += d.lengte;
+        }
+    }
+    if (EI > 0.0) o << "stiffness " << G(x / 1000.0) << " " << G(EI) << " " << G(ref) << "\n";
+    for (int k = 0; k < 2; ++k)
+        for (const VwapDoorbuigingVeld& v : u->doorbuiging[static_cast<std::size_t>(k)].velden)
+            if (v.status == 1)
+                o << "deflection " << (k == 0 ? "wbij" : "wmax") << " " << v.veld << " " << G(v.xMax / 1000.0) << " "
+                  << G(v.wMax) << " " << G(v.grens) << "\n";
+}
+
 }  // namespace
 
 void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek::RekenModel* rm) {
@@ -88,6 +120,7 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
             }
             o << "mass " << G(v->gewichten.bereiken) << " " << G(v->gewichten.beugels) << " "
               << G(v->gewichten.zijstaven) << " " << G(v->volume) << " " << (v->voorgeschreven ? 1 : 0) << "\n";
+            if (v->voorgeschreven) SchrijfVwapGebruik(o, b.balk);
         }
         for (const std::string& t : b.meldingen) o << "message " << b.balk + 1 << " " << Regel(t) << "\n";
     }

@@ -2,6 +2,7 @@
 // check, position table and quantities.
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwaplijnen.h"
+#include "ruzer1_vwapgebruik.h"
 
 #include "ruzer1_verificatie.h"
 
@@ -425,6 +426,58 @@ bool VwapWeerstandOpPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wa
         }
     }
     KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
+    return true;
+}
+
+bool VwapStavenOpPositie(const BetonBalkData& d, const VwapBereikTabel& t, double x, VwapItemStaven& st) {
+    st = VwapItemStaven{};
+    const auto& items = d.resultaat[0].items;
+    if (items.empty()) return false;
+    // a token item at the point: the ranges are taken at x
+    WapItem p = items.front();
+    for (const WapItem& it : items)
+        if (x >= it.xBegin && x <= it.xEind) p = it;
+    p.xBegin = x - 2.0;
+    p.xEind = x + 2.0;
+    p.xMaatgevend = x;
+    p.xTweede = -1.0;
+    p.As = {0.0, 0.0};
+    // each face as the item's own side: every range that reaches x counts
+    for (int zijde : {0, 1}) {
+        p.mMaatgevend = zijde == 1 ? 2.0 : -2.0;
+        VwapItemWapening(d, t, p, zijde, st);
+    }
+    return true;
+}
+
+bool VwapScheurwijdteOpPositie(BetonBalkData& d, const VwapBereikTabel& t, double x, double M, KpbetScheurRecord& rec) {
+    rec = KpbetScheurRecord{};
+    WalgStrook* s = ZoekWapBereikNode(d, x);
+    if (s == nullptr || !s->doorsnede || !s->isBeton || !std::isfinite(M)) return false;
+    KpbetDoorsnede* ds = s->doorsnede.get();
+    const int zijde = M < 0.0 ? 0 : 1;
+    VwapItemStaven st;
+    if (!VwapStavenOpPositie(d, t, x, st) || st.oppervlak[static_cast<std::size_t>(zijde)] < 1.0) return false;
+    std::vector<KpbetLangsWap> lijst;
+    VoegStavenToe(*s, d, ds, st, 0, lijst);
+    VoegStavenToe(*s, d, ds, st, 1, lijst);
+    KPBET_Set_Drsn_Pos_LangsWapening(ds, WalgLaagPositieMetDekking(*s, 1, d.rekenType),
+                                     WalgLaagPositieMetDekking(*s, 0, d.rekenType));
+    KPBET_Set_Drsn_BasisLangsWapening(ds, 0, nullptr);
+    KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
+    // c of 7.3.4(3) is the cover to the longitudinal bars; the bar size of (7.11) the face's largest bar
+    const double dekking[2] = {s->gegevens.dekking[0] + s->gegevens.beugelDiameter,
+                               s->gegevens.dekking[1] + s->gegevens.beugelDiameter};
+    const double staaf[2] = {0.0, 0.0};
+    double diam = 0.0;
+    const int lagen = st.LaagStaven(zijde + 2, diam) > 0 ? 2 : 1;
+    double Mw = 0.0;
+    const int ok = KPBET_Bepaal_Scheurwijdte(ds, lagen, dekking, staaf, 0, 2, 0.0, M, 1, 0, 0, 0, 4, &Mw, &rec, nullptr,
+                                             nullptr);
+    KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
+    if (ok != 1) return false;
+    // below the cracking moment the section does not crack
+    if (std::fabs(M) <= std::fabs(rec.Mcr)) rec.wk = 0.0;
     return true;
 }
 
@@ -887,6 +940,7 @@ void VwapControleerBalk(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel 
     Resultaten()[balk] = std::move(r);
     // the lines of the view follow the checked ranges
     VwapLijnenVergeten();
+    VwapGebruikVergeten();
 }
 
 const VwapBalkResultaat* VwapResultaat(int balk) {
@@ -897,6 +951,7 @@ const VwapBalkResultaat* VwapResultaat(int balk) {
 void VwapResultaten_Wis() {
     Resultaten().clear();
     VwapLijnenVergeten();
+    VwapGebruikVergeten();
 }
 
 }  // namespace ruzer1

@@ -10,6 +10,7 @@
 
 #include "KpModel.h"
 #include "KpVwapBereik.h"
+#include "kpbet_scheur.h"
 #include "ruzer1_balkdata.h"
 
 namespace ruzer1 {
@@ -114,6 +115,15 @@ struct VwapPuntWeerstand {
 };
 bool VwapWeerstandOpPositie(BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, double x, int zijde,
                             bool methode734, VwapPuntWeerstand& uit);
+
+// The bars the ranges give the section at x [mm] (both faces, as an item there would count them). False when
+// the beam has no items.
+bool VwapStavenOpPositie(const BetonBalkData& d, const VwapBereikTabel& t, double x, VwapItemStaven& st);
+// The crack width (EN 1992-1-1 7.3.4) at x [mm] under M [Nmm; its sign gives the tension face] with the bars the
+// ranges give the section there (both faces, long-term k_t): the library's record with w_k, its limit w_k,max
+// and M_cr; w_k is 0 up to the cracking moment. False without a concrete section at x or without bars (1 mm2 at
+// least) in the tension face.
+bool VwapScheurwijdteOpPositie(BetonBalkData& d, const VwapBereikTabel& t, double x, double M, KpbetScheurRecord& rec);
 
 // ---- the position table
 

@@ -11,6 +11,7 @@
 #include "ruzer1_run.h"
 #include "ruzer1_verschuiving.h"
 #include "ruzer1_vwap.h"
+#include "ruzer1_vwapgebruik.h"
 
 namespace ruzer1 {
 
@@ -167,8 +168,9 @@ void VwapMomentLijnVormen(MomentTabel& t, int zijde, const VwapVerschuiving& ver
     }
 }
 
-int VwapMomentCombinatieType(int momType, const BetonBalkData* d) {
+int VwapMomentCombinatieType(int momType, const BetonBalkData* d, int doorbuigingType) {
     if (momType == 1) return 1;
+    if ((momType == 9 || momType == 10) && doorbuigingType > 0) return doorbuigingType;
     if (momType == 8) return 6;
     return GetScheurwijdteCombType(d);
 }
@@ -249,8 +251,8 @@ bool VwapDwarskrachtOmhullende(kprek::RekenModel& rm, const BetonBalkData& d, in
 }
 
 bool VwapMomentOmhullende(kprek::RekenModel& rm, const BetonBalkData& d, int balk, int momType,
-                          std::array<MomentTabel, 2>& uit) {
-    if (!Bemonster(rm, d, balk, VwapMomentCombinatieType(momType, &d), 1, uit)) return false;
+                          std::array<MomentTabel, 2>& uit, int doorbuigingType) {
+    if (!Bemonster(rm, d, balk, VwapMomentCombinatieType(momType, &d, doorbuigingType), 1, uit)) return false;
     const double L = d.lengte;
     for (int zijde = 0; zijde < 2; ++zijde) {
         auto verschuif = [&](MomentPunt& p) {
@@ -354,7 +356,8 @@ const VwapLijnen* VwapBerekenBeideZijden(KpModel& m, int balk, int momType) {
     l.balk = balk;
     l.momType = momType;
     if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel())
-        l.geldig = VwapMomentOmhullende(*rm, *d, balk, momType, l.omhullende);
+        l.geldig = VwapMomentOmhullende(*rm, *d, balk, momType, l.omhullende,
+                                        momType == 9 || momType == 10 ? VwapDoorbuigingCombType(m, momType == 10) : 0);
     for (int z = 0; z < 2; ++z) {
         auto& aanwezig = l.aanwezig[static_cast<std::size_t>(z)];
         aanwezig = VwapAanwezigLijn(*d, t, z);

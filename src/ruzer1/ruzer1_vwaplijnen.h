@@ -46,12 +46,13 @@ using VwapVerschuiving = std::function<void(MomentPunt&)>;
 // inserted at the shifted positions), stopping at a point marked Vast.
 void VwapMomentLijnVormen(MomentTabel& t, int zijde, const VwapVerschuiving& verschuif);
 
-// The combination type of the envelope a moment type draws (1 strength, 8 fire, otherwise the crack widths).
-int VwapMomentCombinatieType(int momType, const BetonBalkData* d);
+// The combination type of the envelope a moment type draws (1 strength, 8 fire, 9 and 10 the combinations of the
+// additional and the final deflection check when `doorbuigingType` names them, otherwise the crack widths).
+int VwapMomentCombinatieType(int momType, const BetonBalkData* d, int doorbuigingType = 0);
 // Samples the envelope of the moment type's combination type along the beam's analysis bars and shapes both
 // sides (shift a_l by the stretch's section at the point). False when the analysis holds no such envelope.
 bool VwapMomentOmhullende(kprek::RekenModel& rm, const BetonBalkData& d, int balk, int momType,
-                          std::array<MomentTabel, 2>& uit);
+                          std::array<MomentTabel, 2>& uit, int doorbuigingType = 0);
 
 // The shear-force envelope of the ultimate combinations along the beam (kN): [0] the least, [1] the largest
 // values, sampled as the moments are. False when the analysis holds no such envelope.

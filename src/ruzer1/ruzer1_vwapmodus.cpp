@@ -1,4 +1,6 @@
 #include "ruzer1_vwapmodus.h"
+#include "ruzer1_vwapbreedte.h"
+#include "ruzer1_vwapgebruik.h"
 
 #include <algorithm>
 
@@ -34,12 +36,6 @@ int AantalBalken(const KpModel& m) { return m.g_pBalken ? m.g_pBalken->count : 0
 int HuidigeBalk(const KpModel& m) {
     const int n = AantalBalken(m);
     return n == 0 ? -1 : std::clamp(m.g_pBalken->current, 0, n - 1);
-}
-
-bool HeeftCombinatieType(const KpModel& m, int type) {
-    for (int c = 0; m.g_pCombinaties != nullptr && c < m.g_pCombinaties->count; ++c)
-        if (m.g_pCombinaties->At<LoadCombination>(c)->Type == type) return true;
-    return false;
 }
 
 bool HeeftBetonDoorsnede(KpModel& m) {
@@ -98,7 +94,7 @@ bool VwapInitBalk(KpModel& m, void* venster, int balk, int momType) {
     balk = std::clamp(balk, 0, n - 1);
     m.g_pBalken->current = balk;
     ZetVwapInitBezig(balk + 1);
-    if (!HeeftCombinatieType(m, 1)) {
+    if (!VwapHeeftCombinatieType(m, 1)) {
         KpBelMelding(venster, "BETON_GEEN_KOMB", MB_OK | MB_ICONWARNING);
         ZetVwapInitBezig(0);
         return false;
@@ -133,11 +129,11 @@ bool VwapAanUit(KpModel& m, void* venster) {
     if (GetVwapModus() != 0 || !HeeftBetonDoorsnede(m)) return VwapAfsluiten();
     const int huidig = HuidigeBalk(m);
     if (huidig >= 0 && IsHuidigeBalkVoorgespannen(GetBalkBetonResultaat(huidig))) return false;
-    if (WapeningRekenType(m) == 0 && !HeeftCombinatieType(m, GetScheurwijdteCombType())) {
+    if (WapeningRekenType(m) == 0 && !VwapHeeftCombinatieType(m, GetScheurwijdteCombType())) {
         KpBelMelding(venster, "VWAP_MM_OMH3_EUROCODE", MB_OK | MB_ICONWARNING);
         return false;
     }
-    if (!HeeftCombinatieType(m, 1)) {
+    if (!VwapHeeftCombinatieType(m, 1)) {
         KpBelMelding(venster, "BETON_GEEN_KOMB", MB_OK | MB_ICONWARNING);
         return false;
     }
@@ -302,6 +298,8 @@ bool VwapKnip(KpModel& m, int balk, int ri, double x) {
         zetBegin(t.r[static_cast<std::size_t>(ri)]);
         LosVerbinding(t, ri, true);
     }
+    // a piece that crosses a change of width and whose bars follow the width is split there
+    VwapSplitsBijBreedteSprong(*d, t, true);
     NaBewerking(m, balk, d, t);
     return true;
 }
@@ -404,6 +402,10 @@ bool VwapSaveLen(KpModel& m, int balk, int ri, double begin, double eind, bool s
         if (begin < oudBegin - 1.0) Samenvoegen(*d, t, ri, oudBegin, begin, true);
         if (eind > oudEind + 1.0) Samenvoegen(*d, t, ri, oudEind, eind, false);
     }
+    // a range whose bars follow the width and that grew may now cross a change of width
+    if (d != nullptr && t.r[static_cast<std::size_t>(ri)].BreedteAfhankelijk == 2 &&
+        (begin < oudBegin - 1.0 || eind > oudEind + 1.0))
+        VwapSplitsBijBreedteSprong(*d, t, true);
     NaBewerking(m, balk, d, t);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "VwapAanzicht.h"
 
-#include <QInputDialog>
+#include "CGrafVensterWidget.h"
+#include "GrafWaardeEditor.h"
+
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,8 @@
 #include "KpRekenen.h"
 #include "KpUndo.h"
 #include "VwapAanzichtPaneel.h"
+#include "VwapDwarsDetailVenster.h"
+#include "VwapGebruikFiguur.h"
 #include "VwapPlaatje.h"
 #include "dazar.h"
 #include "kplib_msgbox.h"
@@ -290,9 +294,12 @@ void TekenMomentFiguur(GrafVenster& v, KpModel& m, int balk, double L, double yA
     const double f = H / std::max(grootst, 1e-6);
     const bool lijnen = type != 3;
     bool ster = false;
+    // crack widths and stiffnesses when switched on, their legend beside the title
+    TekenVwapGebruikLijnen(ctx, m, balk, L, yAs, H, yAs + 1.15 * H, 0.45 * L);
     for (int z = 0; z < 2; ++z) {
         const MomentTabel& t = l->omhullende[static_cast<std::size_t>(z)];
-        if (t.empty()) continue;
+        // "Geen" shows the crack widths and stiffnesses alone
+        if (t.empty() || !lijnen) continue;
         // the moment line of the envelope
         std::vector<KpgPunt> pt{{t.front().X, yAs}};
         for (const MomentPunt& p : t) {
@@ -371,7 +378,9 @@ int TekenWapeningTab(GrafVenster& v, KpModel& m, int balk) {
     const double H = 0.16 * L, tussen = 0.05 * L;
     const double yAs = b.Boven() + tussen + H;
     ZetFiguur(v, -0.06 * L, b.Onder(), 1.06 * L, yAs + 1.3 * H);
-    TekenMomentFiguur(v, m, balk, L, yAs, H);
+    const int type = GetVwapMomType();
+    if (type == 9 || type == 10) TekenVwapDoorbuigingFiguur(&v.ctx, m, balk, L, yAs, H, type);
+    else TekenMomentFiguur(v, m, balk, L, yAs, H);
     TekenBand(v, m, balk, b, 0, L);
     return 1;
 }
@@ -606,19 +615,35 @@ void BereikBewerk(const GrafVenster&, KpModel& m, const KpgRegio& r) {
     if (d == nullptr || d->rekenType != 0) return;
     const VwapBereikTabel t = VwapTabel_Lees(*GetBalk(m, balk));
     if (r.element < 0 || r.element >= t.Aantal()) return;
-    bool ok = false;
-    const QString tekst = QInputDialog::getText(nullptr, "Voorgeschreven wapening",
-                                                QString::fromStdString("Oppervlakte (mm2) van " +
-                                                                       GetLetterLabel(t.r[static_cast<std::size_t>(r.element)].LabelNummer) + ":"),
-                                                QLineEdit::Normal,
-                                                QString::fromStdString(Getal("%.0f", t.r[static_cast<std::size_t>(r.element)].Mm2)), &ok);
-    if (ok) VwapAanzicht_ZetMm2(m, nullptr, r.element, tekst.toStdString());
-    HertekenGrafischeVensters();
+    // The in-place editor over the range's area: Enter takes the value, Tab moves to the next range.
+    WaardeEditorRoute route;
+    route.tekst = [](const KpgRegio& g) {
+        const Balk* bb = GetBalk(g_Model, HuidigeBalk(g_Model));
+        if (bb == nullptr) return std::string();
+        const VwapBereikTabel tt = VwapTabel_Lees(*bb);
+        return g.element >= 0 && g.element < tt.Aantal() ? Getal("%.0f", tt.r[static_cast<std::size_t>(g.element)].Mm2)
+                                                          : std::string();
+    };
+    route.zet = [](const KpgRegio& g, double waarde, bool definitief) {
+        const bool ok = VwapAanzicht_ZetMm2(g_Model, nullptr, g.element, Getal("%.6g", waarde), definitief);
+        HertekenGrafischeVensters();
+        return ok;
+    };
+    CGrafVensterWidget* venster = AanzichtVensterWidget();
+    int index = -1;
+    if (venster)
+        for (std::size_t i = 0; i < venster->Record().regios.regios.size(); ++i) {
+            const KpgRegio& g = venster->Record().regios.regios[i];
+            if (g.soort == r.soort && g.element == r.element && g.sub == r.sub && g.sleutel == 1) index = static_cast<int>(i);
+        }
+    OpenWaardeEditor(venster, index, std::move(route));
 }
 // A press in the shear figure: the detail position there.
 int DetailKlik(GrafVenster& v, KpModel& m, const KpgRegio&, double px, double py, SleepData&) {
     v.highlight = -1;
     ZetDetailPositie(kpg_MouseX(&v.ctx, px, py), GetBalkLengte(m, HuidigeBalk(m)));
+    // the whole verification of the zone there in the list-output window
+    ToonDwarskrachtDetail(m, HuidigeBalk(m), GetDetailPositie());
     return 0;
 }
 
@@ -727,7 +752,7 @@ bool VwapAanzicht_ZetLengte(KpModel& m, int r, double begin, double eind) {
     return VwapSaveLen(m, balk, r, begin, eind, true);
 }
 
-bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& tekst) {
+bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& tekst, bool definitief) {
     // the C locale's number, nothing after it but blanks
     const char* begin = tekst.c_str();
     char* eind = nullptr;
@@ -740,7 +765,7 @@ bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& te
     const int balk = HuidigeBalk(m);
     if (GetBalkBetonResultaat(balk) == nullptr) return false;
     UndoRegistreerSnapshotGlobaal(2);
-    return VwapSetMm2(m, venster, balk, r, waarde, true);
+    return VwapSetMm2(m, venster, balk, r, waarde, definitief);
 }
 
 void VwapAanzicht_Installeer() {

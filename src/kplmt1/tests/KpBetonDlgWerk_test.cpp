@@ -319,4 +319,38 @@ TEST_F(BetonDlgWerkTest, VoorgeschrevenWapeningVervaltBijWijziging)
     EXPECT_EQ(Titels()[0], "U heeft de profiel- en/of wapeningsgegevens gewijzigd.\nDe voorgeschreven wapening wordt daarom verwijderd!");
 }
 
+// The profile dialog stored a taller section while the concrete input shows it: the work copy follows, so that
+// writing it back keeps the new height; the beam on it loses its prescribed reinforcement, the other does not.
+TEST_F(BetonDlgWerkTest, ProfielGewijzigdTerwijlOpen)
+{
+    BetonSecties s(2, {2});
+    for (int sectie = 1; sectie <= 2; ++sectie) {
+        Balk& b = *GetBalk(s.m, KpModel_VoegBalkToe(s.m));
+        b.rec.PrescribedReinforcementPresent = 1;
+        b.rec.Length = 4.0f;
+        b.rec.DefaultSectionID = static_cast<int16_t>(sectie);
+        Sector sec{};
+        sec.Length = 4.0f;
+        sec.SectionStartID = static_cast<int16_t>(sectie);
+        KpTabelVoegToe(b.sectoren, &sec);
+    }
+    ASSERT_TRUE(BetonInvoer_Init(w, s.m, 0));
+    ASSERT_TRUE(BetonDlg_NaarDoorsnede(w, 1));
+    // not open, or nothing changed: nothing happens
+    EXPECT_FALSE(BetonDlg_ProfielGewijzigd(w, nullptr));
+    w.open = true;
+    EXPECT_FALSE(BetonDlg_ProfielGewijzigd(w, nullptr));
+    KpImgZetF64(s.m.proj.doorsneden[0].img.data(), 26, 0.7);
+    EXPECT_TRUE(BetonDlg_ProfielGewijzigd(w, nullptr));
+    EXPECT_DOUBLE_EQ(KpImgF64(w.sectie.img.data(), 26), 0.7);
+    EXPECT_EQ(GetBalk(s.m, 0)->rec.PrescribedReinforcementPresent, 0);
+    EXPECT_EQ(GetBalk(s.m, 1)->rec.PrescribedReinforcementPresent, 1);
+    ASSERT_FALSE(Titels().empty());
+    EXPECT_EQ(Titels()[0], "U heeft de profiel- en/of wapeningsgegevens gewijzigd.\nDe voorgeschreven wapening wordt daarom verwijderd!");
+    // written back: the profile's height stays
+    EXPECT_TRUE(BetonDlg_Opslaan(w, nullptr));
+    EXPECT_DOUBLE_EQ(KpImgF64(s.m.proj.doorsneden[0].img.data(), 26), 0.7);
+    w.open = false;
+}
+
 }  // namespace

@@ -218,4 +218,52 @@ TEST_F(BetonInvoerControle, AlleDoorsnedenVoorHetOntwerp)
     EXPECT_TRUE(m.proj.wapDoorsneden == voor) << "the records are kept";
 }
 
+// The lattice girder height of a wide-slab floor 250 deep: 250 - 30 (bottom cover) - 25 (top minimum cover)
+// - 8 (top distribution bars) - 10 (top main bars in layer 1) = 177 mm; with the bottom main bars in layer 2
+// over distribution bars of 6, 171 mm.
+TEST_F(BetonInvoerControle, TraliehoogteTegenDeDekking)
+{
+    BetonGeg g = BetonGeg_Standaard(ELEMENT_BREEDPLAAT);
+    g.onder.dekking = 30;
+    g.onder.hoofdLaag = 1;
+    g.boven.minDekking = 25;
+    g.boven.hoofdLaag = 1;
+    g.dekkingBoven.lagen[0].diameter = 10;
+    g.dekkingBoven.lagen[1].diameter = 8;
+    g.dekkingOnder.lagen[1].diameter = 6;
+    EXPECT_DOUBLE_EQ(Tralie_MaxHoogte(g, 250), 177.0);
+    BetonGeg twee = g;
+    twee.onder.hoofdLaag = 2;
+    EXPECT_DOUBLE_EQ(Tralie_MaxHoogte(twee, 250), 171.0);
+    const struct {
+        int liggers, opLigger;
+        float hoogte;
+        int antwoord;
+        int uitslag;
+        float daarna;
+        bool gevraagd;
+    } gevallen[] = {
+        {1, 1, 200, IDYES, 0, 177, true},    // too high, lowered
+        {1, 1, 200, IDNO, 0, 200, true},     // too high, kept
+        {1, 1, 177, IDYES, 1, 177, false},   // at the limit
+        {0, 1, 200, IDYES, 1, 200, false},   // no girders
+        {1, 0, 200, IDYES, 1, 200, false},   // the top bars do not rest on them
+    };
+    for (const auto& c : gevallen) {
+        kplib::ClearMessageBoxLog();
+        kplib::GetHeadlessMessageBoxUi().ClearQueuedAnswers();
+        kplib::GetHeadlessMessageBoxUi().QueueAnswer(c.antwoord);
+        BetonGeg h = g;
+        h.tralieliggers = c.liggers;
+        h.bovenwapeningOpLigger = c.opLigger;
+        h.liggerHoogte = c.hoogte;
+        EXPECT_EQ(BetonDlg_ControleerTraliehoogte(nullptr, h, 250), c.uitslag) << c.hoogte;
+        EXPECT_FLOAT_EQ(h.liggerHoogte, c.daarna) << c.hoogte;
+        EXPECT_EQ(!kplib::MessageBoxLog().empty(), c.gevraagd) << c.hoogte;
+        if (c.gevraagd)
+            EXPECT_NE(LaatsteTekst().find("Hoogte tralieligger H1 is groter dan 177"), std::string::npos) << LaatsteTekst();
+    }
+    kplib::GetHeadlessMessageBoxUi().ClearQueuedAnswers();
+}
+
 }  // namespace

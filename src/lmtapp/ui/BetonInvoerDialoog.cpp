@@ -332,9 +332,9 @@ void PaginaInit(VrWnd page, int32_t, int32_t)
     const bool scheuren = KPBET_MinimumWapeningScheurenInstelbaar() != 0;
     for (int id : {40052, 40053})
         if (QWidget* w = VrDlgItem(page, id)) w->setVisible(scheuren);
+    // a lattice girder without a height gets the largest that keeps the top cover
     if (W().geg.tralieliggers != 0 && W().geg.liggerHoogte <= 0)
-        W().geg.liggerHoogte = static_cast<float>(KpImgF64(W().sectie.img.data(), 26) * 1000.0 - W().geg.onder.dekking -
-                                                  W().geg.boven.dekking);
+        W().geg.liggerHoogte = static_cast<float>(Tralie_MaxHoogte(W().geg, KpImgF64(W().sectie.img.data(), 26) * 1000.0));
 }
 
 // ---- Enabling and the shown values ----
@@ -654,6 +654,14 @@ int32_t HoofdwapCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)
     return 0;
 }
 
+// The girder height against the largest that keeps the top cover (the field shows a lowered height).
+void ControleerTraliehoogte(VrWnd page)
+{
+    if (W().wisselen || !W().model) return;
+    if (BetonDlg_ControleerTraliehoogte(page, W().geg, KpImgF64(W().sectie.img.data(), 26) * 1000.0) == 0 && page)
+        VrVarRefreshPage(page);
+}
+
 int32_t TralieCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)
 {
     if (id == 11038 && code == VRN_SELCHANGE) {
@@ -664,6 +672,12 @@ int32_t TralieCmd(VrWnd page, int32_t id, VrWnd control, int32_t code)
     }
     if ((id == 1059 || id == 11055 || id == 33152) && code == VRN_CLICKED) {
         LeesEnVernieuw(page, control);
+        if (id != 11055) ControleerTraliehoogte(page);
+        return 1;
+    }
+    if (id == 11035 && code == VRN_KILLFOCUS) {
+        LeesEnVernieuw(page, control);
+        ControleerTraliehoogte(page);
         return 1;
     }
     return 0;
@@ -853,6 +867,13 @@ void SluitBetonDlg()
 }
 
 CVrvarDialog* BetonDlg_Open() { return Ctx().dialoog; }
+
+void BetonDlg_ProfielGewijzigdVenster()
+{
+    CVrvarDialog* d = Ctx().dialoog;
+    if (!d || !d->IsWindow()) return;
+    if (BetonDlg_ProfielGewijzigd(W(), d)) d->RefreshActivePage();
+}
 
 int BetonDlg_AantalBindingen()
 {

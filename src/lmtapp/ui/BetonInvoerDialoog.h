@@ -20,6 +20,9 @@ CVrvarDialog* ToonBetonDlg(QWidget* ouder, KpModel& m, int huidig);
 void SluitBetonDlg();
 // The open dialog, or null.
 CVrvarDialog* BetonDlg_Open();
+// The profile dialog stored a changed profile: the open dialog takes its geometry and checks the section again
+// (prescribed reinforcement of the beams on a changed section cleared with "VWAP_WYZ_WAP").
+void BetonDlg_ProfielGewijzigdVenster();
 // The number of bound controls of the dialog's table (its end marker not counted).
 int BetonDlg_AantalBindingen();
 

@@ -384,7 +384,10 @@ void CMainFrame::RegistreerCommandos()
     };
     profiel.standaardMaterialen = [](QWidget* ouder) { StandaardMaterialenDialoog(ouder); };
     profiel.kenToe = [](const std::string& lijst) { return KenProfielToeAanSelectie(g_Model, lijst); };
-    profiel.herteken = [] { HertekenGrafischeVensters(); };
+    profiel.herteken = [] {
+        BetonDlg_ProfielGewijzigdVenster();
+        HertekenGrafischeVensters();
+    };
     profiel.huidig = [](int nummer) { GrafHuidigeDoorsnede() = nummer; };
     profiel.wapening = [](QWidget* plaats, int index) -> QWidget* { return ToonBetonDlg(plaats, g_Model, index); };
     profiel.wapeningSluiten = [] { SluitBetonDlg(); };

@@ -4,6 +4,7 @@
 // writes tests/data/concrete and by the benchmark.
 #pragma once
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -22,8 +23,8 @@
 
 namespace ruzer1test {
 
-// The reinforced-section record of the test section.
-inline ruzer1::BetonGeg TestBetonGeg() {
+// The reinforced-section record of the test section (height in mm).
+inline ruzer1::BetonGeg TestBetonGeg(double hoogte = 600) {
     ruzer1::BetonGeg g = ruzer1::BetonGeg_Standaard(ruzer1::ELEMENT_BALK);
     g.rekenType = 0;
     g.fsrep = 500;
@@ -31,7 +32,7 @@ inline ruzer1::BetonGeg TestBetonGeg() {
     g.breukrek = 0.05;  // its eps_uk
     // as the program makes the record of the section: shear dimensions from it, the stored values read
     g.dwkBreedte = 300;
-    g.dwkHoogte = 600;
+    g.dwkHoogte = hoogte;
     g.vlag200 = 1;
     g.beugelDiameter = 8;
     g.theta = 21.8014;  // cot theta = 2.5
@@ -49,9 +50,9 @@ inline ruzer1::BetonGeg TestBetonGeg() {
 // A model of `aantalBalken` parallel beams (2 m apart) of `velden` spans of `veldLengte` m each, loaded by q
 // (kN/m, downward) in one load case, with `combinaties` ultimate combinations of factors 1.0 .. (the first 1.0).
 // With `veldGevallen` every span also gets a load case of its own (q on that span alone) and combination c
-// adds the spans whose bit is set in c (patterned live load).
+// adds the spans whose bit is set in c (patterned live load). `hoogte` is the section's height (m).
 inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double veldLengte, double q,
-                            int combinaties = 1, bool veldGevallen = false) {
+                            int combinaties = 1, bool veldGevallen = false, double hoogte = 0.6) {
     kprekdrvtest::Rooster r(m);
     Materiaal& mat = *m.g_pMaterialen->At<Materiaal>(0);
     KpZetTekst(mat.Description, "C30/37");
@@ -62,12 +63,13 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
     mat.SpecificWeight = 0;
     m.proj.doorsneden.clear();
     // A, I and the torsion constant 0.229 b^3 h of the rectangle
-    r.Doorsnede(0.18, 0.3 * 0.6 * 0.6 * 0.6 / 12.0, 0.229 * 0.3 * 0.3 * 0.3 * 0.6, 0.6, 0.3);
+    r.Doorsnede(0.3 * hoogte, 0.3 * hoogte * hoogte * hoogte / 12.0, 0.229 * 0.3 * 0.3 * 0.3 * hoogte, hoogte, 0.3);
     uint8_t* s = m.proj.doorsneden[0].img.data();
     KpImgZetI16(s, kDoorsnedeVormType, 2);  // rectangle
     KpImgZetI16(s, 202, 2);                  // group: beam
-    KpZetTekstUtf8(reinterpret_cast<char*>(s + kDoorsnedeOmschrijving), 48, "B*H 300*600");
-    m.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(TestBetonGeg())};
+    KpZetTekstUtf8(reinterpret_cast<char*>(s + kDoorsnedeOmschrijving), 48,
+                   "B*H 300*" + std::to_string(static_cast<int>(std::lround(hoogte * 1000.0))));
+    m.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(TestBetonGeg(hoogte * 1000.0))};
     BetonInstellingen_Default(m.proj.betonAlgGeg);
     m.g_AlgGeg.CalculationType = 1;
     // the first support of a beam is a fork: it holds the rotation about the beam's axis too (a beam on pinned

@@ -6,12 +6,16 @@
 // the engineer's ranges: 2x16 at the bottom of the first span, 4x20 on top over the inner support, 3x16 at the
 // bottom of the second span (tests/data/concrete/twee_velden_voorgeschreven.lmw); with --bruikbaarheid the hand
 // case with a frequent and a quasi-permanent combination of factor 1.0 besides the ultimate one and crack control
-// without calculation (7.3.3) (tests/data/concrete/twee_velden_bruikbaarheid.lmw).
-//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid] <output .lmw>
+// without calculation (7.3.3) (tests/data/concrete/twee_velden_bruikbaarheid.lmw); with --een-veld one span of
+// 6 m of a 300 x 500 section under q = 30 kN/m in an ultimate, a characteristic, a frequent, a quasi-permanent
+// and a permanent combination of factor 1.0, designed in bar diameters, with the engineer's 3x20 at the bottom
+// over the whole beam (tests/data/concrete/een_veld_voorgeschreven.lmw).
+//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "KpBetonAlgGeg.h"
 #include "KpProjectBestand.h"
@@ -31,8 +35,9 @@ int main(int argc, char** argv) {
     const bool torsie = argc == 3 && std::string(argv[1]) == "--druklaag-torsie";
     const bool voorgeschreven = argc == 3 && std::string(argv[1]) == "--voorgeschreven";
     const bool bruikbaarheid = argc == 3 && std::string(argv[1]) == "--bruikbaarheid";
-    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid) {
-        std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid] <project.lmw>\n";
+    const bool eenVeld = argc == 3 && std::string(argv[1]) == "--een-veld";
+    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld) {
+        std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -42,11 +47,13 @@ int main(int argc, char** argv) {
         g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(ruzer1test::TestBetonGegMetReeks())};
         ruzer1test::TorsieMoment(g_Model, 0, 30.0, 3.5);
         ruzer1test::Druklaag(g_Model, 0.1, 1, 13);
+    } else if (eenVeld) {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 6.0, 30.0, 1, false, 0.5);
     } else {
         ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
     }
-    if (voorgeschreven) {
-        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg();
+    if (voorgeschreven || eenVeld) {
+        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(eenVeld ? 500 : 600);
         g.rekenType = 1;
         g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
         auto bereik = [](int i, int laag, double n, double dia, double van, double tot) {
@@ -61,17 +68,18 @@ int main(int argc, char** argv) {
         };
         VwapBereikTabel t;
         t.r = {bereik(0, 0, 2, 16, 0, 5800), bereik(1, 1, 4, 20, 4700, 9300), bereik(2, 0, 3, 16, 8200, 14000)};
+        if (eenVeld) t.r = {bereik(0, 0, 3, 20, 0, 6000)};
         Balk& b = *GetBalk(g_Model, 0);
         b.rec.PrescribedReinforcementPresent = 1;
         if (!VwapTabel_Schrijf(b, t)) return 1;
     }
-    if (bruikbaarheid) {
-        for (int type : {8, 3}) {
+    if (bruikbaarheid || eenVeld) {
+        for (int type : eenVeld ? std::vector<int>{2, 8, 3, 7} : std::vector<int>{8, 3}) {
             LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
             c.Type = type;
             KpTabelVoegToe(g_Model.g_pCombinaties, &c);
         }
-        KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetCrackControl, 1);
+        if (bruikbaarheid) KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetCrackControl, 1);
     }
     const char* uit = argv[argc - 1];
     const std::vector<uint8_t> b = SchrijfProjectBytes(g_Model);

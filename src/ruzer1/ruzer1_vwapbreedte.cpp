@@ -1,0 +1,99 @@
+// Prescribed ranges split at a change of the section width (see ruzer1_vwapbreedte.h).
+#include "ruzer1_vwapbreedte.h"
+
+#include <cmath>
+#include <string>
+
+namespace ruzer1 {
+
+namespace {
+
+double Breedte(const BetonBalkData& d, double x) {
+    const WalgStrook* s = ZoekWapBereikNode(d, x);
+    return s != nullptr ? s->breedte : 0.0;
+}
+
+}  // namespace
+
+bool VwapBreedteSoortBepalen(const BetonBalkData& d, VwapBereikTabel& t) {
+    bool breedte = false;
+    for (VwapBereik& r : t.r) {
+        if (r.BreedteAfhankelijk == 0) {
+            const WalgStrook* s = ZoekWapBereikNode(d, 0.5 * (r.NodigBegin + r.NodigEind));
+            int soort = 2;
+            if (s != nullptr) {
+                const std::string& tekst = s->betonGeg.Zijde(r.Laag % 2 == 1 ? 1 : 0).wapening;
+                const bool leeg = tekst.find_first_not_of(" 0") == std::string::npos;
+                const bool aantal = tekst.find_first_of("xX") != std::string::npos;
+                if (aantal || (leeg && (d.elementSoort == ELEMENT_BALK || d.elementSoort == 2))) soort = 1;
+            }
+            r.BreedteAfhankelijk = soort;
+        }
+        if (r.BreedteAfhankelijk == 2) breedte = true;
+    }
+    return breedte;
+}
+
+bool VwapSplitsBijBreedteSprong(const BetonBalkData& d, VwapBereikTabel& t, bool splitsen) {
+    if (!VwapBreedteSoortBepalen(d, t)) return false;
+    bool gevonden = false;
+    // the count is read again for every range: the pieces are visited too
+    for (int i = 0; i < t.Aantal(); ++i) {
+        const VwapBereik r = t.r[static_cast<std::size_t>(i)];
+        if (r.IsBasis != 0 || r.BreedteAfhankelijk == 1 || !(r.Aantal > 0)) continue;
+        const WalgStrook* eerste = ZoekWapBereikNode(d, r.Begin + 1.0);
+        const WalgStrook* laatste = ZoekWapBereikNode(d, r.Eind - 1.0);
+        if (eerste == nullptr || laatste == nullptr) continue;
+        const double w1 = eerste->breedte;
+        const double wm = Breedte(d, 0.5 * (r.NodigBegin + r.NodigEind));
+        double w2 = w1;
+        const double grens = eerste->xTot;
+        if (laatste->xVan > eerste->xVan) {
+            // a first section without a successor is passed over
+            if (grens + 1.0 > d.lengte) continue;
+            w2 = Breedte(d, grens + 1.0);
+        }
+        if (!(std::fabs(w1 - w2) > 1.0 && w1 > 1.0 && w2 > 1.0 && wm > 1.0)) continue;
+        gevonden = true;
+        if (!splitsen) continue;
+        if (VwapBereikInvoegen(t, i + 1) == 0) return gevonden;
+        // the record at i + 1 holds a copy of the range with its links as the insertion raised them
+        VwapBereik& a = t.r[static_cast<std::size_t>(i)];
+        VwapBereik& b = t.r[static_cast<std::size_t>(i + 1)];
+        VwapBereikKopieer(b, a);
+        b.Nummer = b.LabelNummer = static_cast<int16_t>(i + 1);
+        // a range joined to the end now continues the second piece
+        if (b.VerbindingEind >= 1 && b.VerbindingEind <= t.Aantal()) {
+            VwapBereik& volgend = t.r[static_cast<std::size_t>(b.VerbindingEind - 1)];
+            volgend.VerbindingBegin = i + 2;
+            volgend.PartnerBegin = i + 1;
+        }
+        // the first piece up to the section end, joined there to the second
+        a.Eind = a.NodigEind = grens;
+        if (a.NodigBegin > a.NodigEind - 0.1) a.NodigBegin = std::min(a.NodigBegin, a.NodigEind) - 0.5;
+        a.PartnerEind = i + 1;
+        a.VerbindingEind = i + 2;
+        a.OverlapFactorEind = w1 > w2 + 0.1 ? w2 / w1 : 0.0;
+        a.Aantal = r.Aantal * w1 / wm;
+        b.Begin = b.NodigBegin = grens;
+        if (b.NodigEind < b.NodigBegin + 0.1) b.NodigEind = std::max(b.NodigEind, b.NodigBegin) + 0.5;
+        b.VerbindingBegin = i + 1;
+        b.PartnerBegin = i;
+        b.OverlapFactorBegin = w2 > w1 + 0.1 ? w1 / w2 : 0.0;
+        b.Aantal = r.Aantal * w2 / wm;
+        // the bars of the wider part run on into the narrower one over their anchorage
+        if (w1 <= w2) {
+            a.VerlengingEind = 0.0;
+            b.VerlengingBegin = a.BenodigdeVerankeringBegin;
+        } else {
+            a.VerlengingEind = a.BenodigdeVerankeringEind;
+            b.VerlengingBegin = 0.0;
+        }
+        const double oppervlak = r.Aantal > 0.0 ? r.Mm2 / r.Aantal : 0.0;
+        a.Mm2 = a.Aantal * oppervlak;
+        b.Mm2 = b.Aantal * oppervlak;
+    }
+    return gevonden;
+}
+
+}  // namespace ruzer1

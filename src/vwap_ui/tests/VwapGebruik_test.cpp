@@ -1,0 +1,187 @@
+// The serviceability displays of the prescribed-reinforcement view on a single span (6 m, 300 x 500, C30/37,
+// q = 30 kN/m, the engineer's 3x20 at the bottom): "Scheurwijdtes" (w_k 0.382 mm at mid-span against 0.300),
+// "Stijfheden" (least E I 27911 kNm2 against 102614), the deflection figures of "Bijkomend (Wbij)" (7.9 mm
+// against 12) and "Maximale (Wmax)" (25.5 mm against 20, marked), the panel's switches and its button
+// "Herbereken doorbuiging". Pictures in $VR_SCREENSHOT_DIR when set.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
+
+#include "CGrafVensterWidget.h"
+#include "GrafVensters.h"
+#include "VwapAanzicht.h"
+#include "VwapAanzichtPaneel.h"
+#include "kplib_taal.h"
+#include "ruzer1_vwap.h"
+#include "ruzer1_vwapgebruik.h"
+#include "tests/ruzer1_testmodel.h"
+
+using namespace ruzer1;
+
+namespace {
+
+QApplication* Applicatie() {
+    static int argc = 1;
+    static char naam[] = "vwap_ui_tests";
+    static char* argv[] = {naam, nullptr};
+    if (QApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // never destroyed: the fonts a test used may not outlive a destroyed application at exit
+        new QApplication(argc, argv);
+    }
+    return qobject_cast<QApplication*>(QApplication::instance());
+}
+
+constexpr KpgRgb kPaars = KpgMaakRgb(128, 0, 128);
+constexpr KpgRgb kGroen = KpgMaakRgb(0, 255, 0);
+
+class VwapGebruikTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        vorige_ = KPLIB_GetTxtLib();
+        volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                 major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+    }
+    static void TearDownTestSuite() {
+        if (lib_) KPLIB_CloseTaalDll(lib_);
+        lib_ = nullptr;
+        if (vorige_) KPLIB_SetTaal(KPLIB_GetTaal(), vorige_);
+        vorige_ = nullptr;
+    }
+    static inline KpModule lib_ = nullptr, vorige_ = nullptr;
+    void SetUp() override {
+        Applicatie();
+        ASSERT_NE(lib_, nullptr);
+        ASSERT_NE(ruzer1test::LeesEnOntwerp(std::string(KP_BETON_DATA_DIR) + "/een_veld_voorgeschreven.lmw"), nullptr);
+        g_Model.g_pBalken->current = 0;
+        VwapAanzicht_Installeer();
+        SetVwapModus(1);
+        ZetVwapMomType(1);
+        SetVwapWeergave(0);
+        SetVwapToonStijfheden(0);
+        VwapAanzicht_ModusGewijzigd();
+        VwapAanzicht_KiesTab(g_Model, 0);
+        v_.soort = kGrafAanzicht;
+    }
+    void TearDown() override {
+        SetVwapWeergave(0);
+        SetVwapToonStijfheden(0);
+        ZetVwapMomType(1);
+        SetVwapModus(0);
+        VwapAanzicht_ModusGewijzigd();
+    }
+    std::vector<std::string> Teken(const char* naam) {
+        const QImage beeld =
+            CGrafVensterWidget::Render(v_, [](GrafVenster& g) { TekenVwapAanzicht(g, g_Model, 0); }, 1000, 620);
+        EXPECT_FALSE(beeld.isNull());
+        if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+            EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + "/" + naam + ".png"));
+        std::vector<std::string> t;
+        if (v_.ctx.fig.tekening)
+            for (const KpgOpdracht& o : v_.ctx.fig.tekening->opdrachten)
+                if (o.soort == KpgOpdracht::Tekst) t.push_back(o.tekst);
+        return t;
+    }
+    int Lijnen(KpgRgb kleur) const {
+        int n = 0;
+        if (v_.ctx.fig.tekening)
+            for (const KpgOpdracht& o : v_.ctx.fig.tekening->opdrachten)
+                if (o.soort == KpgOpdracht::Lijn && o.pen.kleur == kleur) ++n;
+        return n;
+    }
+    static bool Bevat(const std::vector<std::string>& t, const std::string& w) {
+        return std::find(t.begin(), t.end(), w) != t.end();
+    }
+    static bool BevatBegin(const std::vector<std::string>& t, const std::string& w) {
+        return std::any_of(t.begin(), t.end(), [&](const std::string& s) { return s.rfind(w, 0) == 0; });
+    }
+    GrafVenster v_;
+};
+
+TEST_F(VwapGebruikTest, ScheurwijdtesEnStijfheden) {
+    // switched off: no purple line
+    std::vector<std::string> t = Teken("vwap_gebruik_uit");
+    EXPECT_EQ(Lijnen(kPaars), 0);
+    EXPECT_FALSE(Bevat(t, "wk (mm)"));
+    SetVwapWeergave(1);
+    SetVwapToonStijfheden(1);
+    t = Teken("vwap_gebruik_sterkte");
+    for (const char* w : {"0.382", "0.300", "wk (mm)", "wk,max", "EI (kNm2, EI,0 = 102614)", "27911"})
+        EXPECT_TRUE(Bevat(t, w)) << w;
+    EXPECT_GT(Lijnen(kPaars), 0);
+    EXPECT_GT(Lijnen(kGroen), 0);  // the required line of "Sterkte" beside them
+    // "Geen": only the crack widths and the stiffness
+    ZetVwapMomType(3);
+    t = Teken("vwap_gebruik_geen");
+    EXPECT_TRUE(Bevat(t, "0.382"));
+    EXPECT_TRUE(Bevat(t, "27911"));
+    EXPECT_EQ(Lijnen(kGroen), 0);
+    EXPECT_FALSE(Bevat(t, "benodigd (verschoven)"));
+}
+
+TEST_F(VwapGebruikTest, DoorbuigingsFiguren) {
+    const struct {
+        int type;
+        const char *titel, *w, *grens;
+    } gevallen[] = {
+        {9, "Doorbuiging: Bijkomend (Wbij) (mm)", "w = 7.9 mm (L/7", "12"},
+        {10, "Doorbuiging: Maximale (Wmax) (mm)", "w = 25.5 mm (L/235) *", "20"},
+    };
+    for (const auto& g : gevallen) {
+        ZetVwapMomType(g.type);
+        const std::vector<std::string> t = Teken(g.type == 9 ? "vwap_gebruik_wbij" : "vwap_gebruik_wmax");
+        EXPECT_TRUE(Bevat(t, g.titel)) << g.type;
+        EXPECT_TRUE(BevatBegin(t, g.w)) << g.type;
+        EXPECT_TRUE(Bevat(t, g.grens)) << g.type;
+        EXPECT_GT(Lijnen(kGroen), 0) << "the limit line";
+        EXPECT_FALSE(Bevat(t, "benodigd (verschoven)"));
+    }
+}
+
+// The panel of the view window: the crack-width switch turns "Sterkte" into "Geen" and back, the deflection
+// types are chosen there, and "Herbereken doorbuiging" computes the deflection with the ranges again.
+TEST_F(VwapGebruikTest, PaneelVanHetAanzichtVenster) {
+    CAanzichtVenster venster;
+    venster.resize(900, 700);
+    venster.show();
+    VwapAanzicht_ModusGewijzigd();
+    QFrame* paneel = VwapAanzichtPaneel_Venster();
+    ASSERT_NE(paneel, nullptr);
+    auto* scheur = paneel->findChild<QCheckBox*>("vwapScheurwijdtes");
+    auto* stijf = paneel->findChild<QCheckBox*>("vwapStijfheden");
+    auto* wmax = paneel->findChild<QAbstractButton*>("vwapMomType10");
+    auto* herbereken = paneel->findChild<QPushButton*>("vwapHerberekenDoorbuiging");
+    ASSERT_TRUE(scheur && stijf && wmax && herbereken);
+    EXPECT_TRUE(scheur->isEnabled());
+    EXPECT_TRUE(herbereken->isVisibleTo(paneel));
+    // fire is not checked in this project
+    EXPECT_FALSE(paneel->findChild<QAbstractButton*>("vwapMomType8")->isEnabled());
+    scheur->click();
+    EXPECT_TRUE(GetVwapToonScheurwijdtes());
+    EXPECT_EQ(GetVwapMomType(), 3);
+    EXPECT_TRUE(paneel->findChild<QAbstractButton*>("vwapMomType3")->isChecked());
+    scheur->click();
+    EXPECT_FALSE(GetVwapToonScheurwijdtes());
+    EXPECT_EQ(GetVwapMomType(), 1);
+    stijf->click();
+    EXPECT_TRUE(GetVwapToonStijfheden());
+    wmax->click();
+    EXPECT_EQ(GetVwapMomType(), 10);
+    herbereken->click();
+    const VwapGebruik* u = VwapBerekenGebruik(g_Model, 0);
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(u->doorbuiging[1].velden.size(), 1u);
+    EXPECT_NEAR(u->doorbuiging[1].velden[0].wMax, 25.51, 0.005 * 25.51);
+    QApplication::processEvents();
+    if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+        venster.grab().save(QString::fromUtf8(map) + "/vwap_gebruik_venster_wmax.png");
+}
+
+}  // namespace
