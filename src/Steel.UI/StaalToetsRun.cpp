@@ -472,13 +472,16 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     // of every quantity) is read once per element
     std::vector<std::pair<double, std::array<double, 12>>>& gelezen = gelezen_;
     gelezen.clear();
+    // the quantities the element needs: shear, moment and torsion; the deflection data also the deflection (the
+    // rotation is read by neither)
+    const unsigned grootheden = alleenDoorbuiging ? 0x1Bu : 0x13u;
     auto waarden = [&](double xm, double* doel) {
         for (const auto& g : gelezen)
             if (g.first == xm) {
                 std::copy(g.second.begin(), g.second.end(), doel);
                 return;
             }
-        kprek::RekSelectionMinMax(ctx_, rm, s, xm, doel);
+        kprek::RekSelectionMinMax(ctx_, rm, s, xm, doel, grootheden);
         gelezen.emplace_back(xm, std::array<double, 12>{});
         std::copy(doel, doel + 12, gelezen.back().second.begin());
     };
@@ -511,8 +514,9 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         Doorsneden_VanResultaatPunten(punten, g.vlag, g.k, sprong, d);
         // after the shear: a Sigmabeam's sections at the bulkheads of its end nodes, two either side of a jump
         if (g.grootheid == 0 && !schotKnopen_.empty() && Staaf_IsSigmabeam(m_, &rm, staven.front())) {
+            schotVrij_ = {1, 1};
             punten = Sigmabeam_SchotPosities(schotKnopen_, el.BeginKnoop, el.EindKnoop, static_cast<float>(L),
-                                              w.ig.sigmabeamZonderSchot);
+                                              schotVrij_);
             if (!punten.empty())
                 Doorsneden_VanResultaatPunten(punten, PUNT_DWARSKRACHT | kPuntSchot | PUNT_RAPPORT, 2, sprong, d);
         }

@@ -256,6 +256,7 @@ private:
     std::vector<StaalOplegSet> opleg_;
     std::vector<StaalTorsieSet> torsie_;
     std::vector<int> schotKnopen_;  // analysis nodes of the Sigmabeam bulkheads (none without Sigmabeam beams)
+    std::array<int32_t, 2> schotVrij_{1, 1};  // per end of the element: 0 with a bulkhead at its end node
     std::vector<StaalOplegKracht> oplegKrachten_;
     StaalHorVerplaatsing horMax_;
 };

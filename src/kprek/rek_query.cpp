@@ -118,7 +118,7 @@ void RekResetValuesCache(RekContext& ctx) {
 
 void RekGetValuesAtPosition(RekContext& ctx, double& positie, int modus, int familie, int leidend,
                             const int vlaggen[4], double zoekWaarde, int staaf, int c, int d, int e,
-                            const RekResultPoint* keten, int n, RekPositieAntwoord& uit) {
+                            const RekResultPoint* keten, int n, RekPositieAntwoord& uit, unsigned niveaus) {
   uit = RekPositieAntwoord{};
   if (c == 0) {
     uit.fout = 1;
@@ -160,6 +160,7 @@ void RekGetValuesAtPosition(RekContext& ctx, double& positie, int modus, int fam
   v.factor = zoekWaarde;
   v.nieuweZoektocht = nieuw;
   v.alleNiveaus = true;
+  v.niveaus = niveaus;
   RekChainValues(ctx, v, keten + eerste, aantal);
   if (v.status != 0) {
     uit.fout = v.status;
@@ -171,6 +172,7 @@ void RekGetValuesAtPosition(RekContext& ctx, double& positie, int modus, int fam
       bool gelijk = true;
       for (int i = 0; i < maxSlot; ++i) {
         const int q = RekQuantityCode(familie, i);
+        if (!((niveaus >> i) & 1u)) continue;
         if (q > 0 && std::fabs(v.waarden[RekWaardeIndex(q, 0)] - v.waarden[RekWaardeIndex(q, 1)]) > 1e-4)
           gelijk = false;
       }

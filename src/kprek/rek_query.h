@@ -36,9 +36,11 @@ struct RekPositieAntwoord {
   double waarden[8] = {};
   int fout = 0;
 };
+// `niveaus`: the levels of the family evaluated at all (bit s for slot s); the others are neither computed nor
+// compared when the two sides of a joint are told apart.
 void RekGetValuesAtPosition(RekContext& ctx, double& positie, int modus, int familie, int leidend,
                             const int vlaggen[4], double zoekWaarde, int staaf, int c, int d, int e,
-                            const RekResultPoint* keten, int n, RekPositieAntwoord& uit);
+                            const RekResultPoint* keten, int n, RekPositieAntwoord& uit, unsigned niveaus = 0xF);
 // The same with the position kept outside the bar's end zones when the model's end-zone switch is on.
 void RekGetValuesAtPositionOnBar(RekContext& ctx, const RekenModel& m, double& positie, int modus, int familie,
                                  int leidend, const int vlaggen[4], double zoekWaarde, int staaf, int c, int d, int e,

@@ -285,7 +285,7 @@ void RekChainValues(RekContext& ctx, RekKetenVraag& v, const RekResultPoint* ket
     v.bg[k] = p.bg;
     v.staaf[k] = p.staaf;
     for (int s = 0; s < maxSlot; ++s) {
-      if (!v.alleNiveaus && s != slot) continue;
+      if (v.alleNiveaus ? !((v.niveaus >> s) & 1u) : s != slot) continue;
       const int qs = RekQuantityCode(v.familie, s);
       if (qs <= 0) continue;
       double w = 0;

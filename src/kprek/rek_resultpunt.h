@@ -193,6 +193,7 @@ struct RekKetenVraag {
   int status = 0;             // 0 found, 4 outside, 6 search failed, 1/10 search errors
   bool nieuweZoektocht = true;
   bool alleNiveaus = false;   // evaluate every level of the family, not only the requested one
+  unsigned niveaus = 0xF;     // with alleNiveaus: the levels evaluated (bit s for level s + 1)
 };
 // Values at a chain position, one side or two at a joint; with a search mode first moved to the next hit.
 void RekChainValues(RekContext& ctx, RekKetenVraag& v, const RekResultPoint* keten, int n);

@@ -367,7 +367,8 @@ RekLijst helft(const RekLijst& lijst, int aantal, int h) {
 
 }  // namespace
 
-int RekSelectionMinMax(RekContext& ctx, const RekenModel& m, const RekResultSelection& sel, double x, double uit[12]) {
+int RekSelectionMinMax(RekContext& ctx, const RekenModel& m, const RekResultSelection& sel, double x, double uit[12],
+                       unsigned grootheden) {
   for (int i = 0; i < 6; ++i) {
     uit[i] = 1e38;
     uit[6 + i] = -1e38;
@@ -378,6 +379,8 @@ int RekSelectionMinMax(RekContext& ctx, const RekenModel& m, const RekResultSele
     const int aantal = l == 0 ? sel.aantal1 : sel.aantal2;
     if (aantal == 0) continue;
     const int fam = l == 0 ? 3 : 4, slots = l == 0 ? 4 : 2, basis = l == 0 ? 0 : 4;
+    const unsigned niveaus = (grootheden >> basis) & (l == 0 ? 0xFu : 0x3u);
+    if (niveaus == 0) continue;
     for (int h = 0; h < (sel.tweeLijsten ? 2 : 1); ++h) {
       // the points of half h in place (up to its closing zero record)
       const int van = h * aantal, tot = std::min((h + 1) * aantal, static_cast<int>(lijst.size()));
@@ -402,12 +405,15 @@ int RekSelectionMinMax(RekContext& ctx, const RekenModel& m, const RekResultSele
         size_t j = i;
         while (j < k.size() && k[j].staaf == k[i].staaf) ++j;
         if (i != b && std::fabs(k[i].oorsprong - X) > 0.001) break;
-        int vl[4] = {1, 1, slots == 4 ? 1 : 0, slots == 4 ? 1 : 0};
+        int vl[4];
+        for (int q = 0; q < 4; ++q) vl[q] = q < slots && ((niveaus >> q) & 1u) ? 1 : 0;
         double pos = X;
         RekPositieAntwoord a;
-        RekGetValuesAtPosition(ctx, pos, 0, fam, 1, vl, 0, k[i].staaf, 1, 0, 0, k.data() + i, static_cast<int>(j - i), a);
+        RekGetValuesAtPosition(ctx, pos, 0, fam, 1, vl, 0, k[i].staaf, 1, 0, 0, k.data() + i, static_cast<int>(j - i), a,
+                               niveaus);
         for (int z = 0; z < a.aantal; ++z)
           for (int q = 0; q < slots; ++q) {
+            if (!vl[q]) continue;
             uit[basis + q] = std::min(uit[basis + q], a.waarden[4 * z + q]);
             uit[6 + basis + q] = std::max(uit[6 + basis + q], a.waarden[4 * z + q]);
           }

@@ -58,8 +58,10 @@ inline int RekFreeResultSelection(std::unique_ptr<RekResultSelection>& sel) {
   return 0;
 }
 
-// Minima (0..5) and maxima (6..11) of the six quantities at distance x along the selection.
-int RekSelectionMinMax(RekContext& ctx, const RekenModel& m, const RekResultSelection& sel, double x, double uit[12]);
+// Minima (0..5) and maxima (6..11) of the six quantities at distance x along the selection. `grootheden` names the
+// quantities wanted (bit q for quantity q); the others are not evaluated and keep 1e38 and -1e38.
+int RekSelectionMinMax(RekContext& ctx, const RekenModel& m, const RekResultSelection& sel, double x, double uit[12],
+                       unsigned grootheden = 0x3F);
 // Positions of the successive hits of the selected quantity along the selection.  0, -1.
 int RekSelectionExtremes(RekContext& ctx, const RekenModel& m, const RekResultSelection& sel, int modus, int helft,
                          double zoekWaarde, std::vector<double>& posities);

@@ -1855,7 +1855,7 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         }
     }
     // The elevation of the section depth, in the input picture.
-    if (!o.toonBelastingen && !resultaten && L > 0.001)
+    if (!o.toonBelastingen && !resultaten && o.toonProfielAanzicht && L > 0.001)
         TekenProfielAanzicht(ctx, m, balk, boven / 3, boven / 3, &v.regios, true);
     if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);

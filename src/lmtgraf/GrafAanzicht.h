@@ -15,6 +15,8 @@ class KpModel;
 
 struct AanzichtOpties {
     bool toonBelastingen = false;  // a load-case tab is selected: the loads of `belastingGeval`
+    // The section depth above the beam in the input picture; left out where an overlay draws its own figure there.
+    bool toonProfielAanzicht = true;
     int belastingGeval = 0;
     // Results: page 1 moments, 2 shear forces, 3 torsion, 4 displacements; 0 none.
     const kprekdrv::KpResultaatSet* resultaten = nullptr;

@@ -11,6 +11,7 @@
 #include "KpXmlProject.h"
 #include "StaalInvoer.h"
 #include "StaalPaginas.h"
+#include "ToetsTabellen.h"
 #include "StaalSchotten.h"
 #include "StaalUitvoer.h"
 #include "StaalGeg.h"
@@ -366,3 +367,32 @@ TEST_F(StaalPaginas, SigmabeamBarsAtANodeAndTheirSides) {
 }
 
 }  // namespace
+
+// The check tables: the steel and timber tables of one check are neighbours and show each its family's list; the
+// steel tables are those of the steel input pages.
+TEST(ToetsTabellen, RegistryOfTheCheckTables) {
+    const std::vector<ToetsTabel>& t = ToetsTabellen();
+    ASSERT_EQ(t.size(), 14u);
+    EXPECT_STREQ(t[2].titel, "Indeling van de staalvelden");
+    EXPECT_EQ(t[2].commando, 20638);
+    const ToetsTabel* knik = ToetsTabel_Zoek("Staal - knikstabiliteit");
+    ASSERT_NE(knik, nullptr);
+    const ToetsTabel* hout = ToetsTabel_AndereFamilie(*knik);
+    ASSERT_NE(hout, nullptr);
+    EXPECT_STREQ(hout->titel, "Hout - knikstabiliteit");
+    EXPECT_EQ(ToetsTabel_AndereFamilie(*hout), knik);
+    EXPECT_EQ(ToetsTabel_AndereFamilie(*ToetsTabel_Zoek("Staal - Torsie")), nullptr);
+    KpModel m;
+    EXPECT_EQ(ToetsTabel_Rijen(m, *knik), &m.proj.stlKnik);
+    EXPECT_EQ(ToetsTabel_Rijen(m, *hout), &m.proj.houtKnik);
+    for (const ToetsTabel& k : t) {
+        EXPECT_NE(ToetsTabel_Rijen(m, k), nullptr) << k.titel;
+        if (k.pagina == 0) continue;
+        const StaalPaginaDef* d = StaalPagina_Def(k.pagina);
+        ASSERT_NE(d, nullptr) << k.titel;
+        EXPECT_STREQ(d->help, k.help) << k.titel;
+        if (k.commando != 0) EXPECT_EQ(d->commando, k.commando) << k.titel;
+    }
+    EXPECT_EQ(HistStl_LegendaKleuren()[2], 0x808000u);  // lateral-torsional buckling: olive
+    EXPECT_FLOAT_EQ(StaalStandaardUcRecords()[3].waarde, 1000.0f);
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StaalHerinit.h"
+#include "StaalInit.h"
 #include "StaalVeldIndeling.h"
 #include "kplib_msgbox.h"
 #include "staal_test_steun.h"
@@ -168,6 +169,14 @@ TEST_F(Indeling, ElementDataFollowTheNewLayout) {
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(StaalLees<KipGeg>((*t.kip)[i]).LoadApplicationPoint, verwacht[i]) << i;
     EXPECT_NEAR(StaalLees<KnikGeg>((*t.knik)[2]).VeldLengte, 4000.0, 0.5);
+    // the same through the initialisation the steel input runs, which fills the lists anew after the carry-over
+    ASSERT_EQ(Toets_VeldBereikInvoer(c, "1-2", 0, 1), 1);
+    ASSERT_EQ(StaalGeg_InitialiseerMet(c), 1);
+    EXPECT_EQ(p.m.g_AlgGeg.Status[3], 0);
+    ASSERT_EQ(t.kip->size(), 3u);
+    const float daarna[] = {0.1f, 0.3f, 0.9f};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(StaalLees<KipGeg>((*t.kip)[i]).LoadApplicationPoint, daarna[i]) << i;
 }
 
 TEST(IndelingIndex, CombinationTypeOfACombinedIndex) {

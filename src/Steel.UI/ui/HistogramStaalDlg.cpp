@@ -1,5 +1,6 @@
 // The unity-check window of the steel check (see HistogramStaalDlg.h).
 #include "HistogramStaalDlg.h"
+#include "ToetsTabellen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,8 +29,10 @@ namespace {
 
 // Colours of the check kinds (Windows 0x00BBGGRR in the settings of old: dark blue, dark green, olive, grey, teal,
 // dark red).
-const QColor kKleur[kHistStlSoorten] = {QColor(0, 0, 0x80), QColor(0, 0x80, 0), QColor(0x80, 0x80, 0),
-                                        QColor(0x80, 0x80, 0x80), QColor(0, 0x80, 0x80), QColor(0x80, 0, 0)};
+QColor Kleur(int soort) {
+    const uint32_t k = HistStl_LegendaKleuren()[static_cast<std::size_t>(soort)];
+    return QColor((k >> 16) & 0xFF, (k >> 8) & 0xFF, k & 0xFF);
+}
 const char* const kSoortNaam[kHistStlSoorten] = {"M-D-N", "Knik", "Kip", "Kip+Knik", "Doorbuiging", "Brand"};
 
 CHistogramStaalDlg*& Venster() {
@@ -168,7 +171,7 @@ void HistStl_TekenHistogram(QPainter& p, const QSize& grootte, int s, QWidget* e
         }
         const double x = 6 + W + st.positie * g + (t.alleenMaatgevend ? 0 : 5 * u * j) - s;
         const QRectF staaf(QPointF(x, y(std::max(0.0f, st.waarde))), QPointF(x + 5 * u, y(0)));
-        p.fillRect(staaf, kKleur[st.soort]);
+        p.fillRect(staaf, Kleur(st.soort));
         p.setPen(omtrek);
         p.drawRect(staaf);
         ++j;
@@ -198,7 +201,7 @@ void HistStl_TekenLegenda(QPainter& p, const QSize& grootte) {
     for (int k = 0; k < kHistStlSoorten; ++k) {
         if (!HistStl_Getoond(k)) continue;
         const double onder = grootte.height() - 10 - n * (h + gap);
-        p.fillRect(QRectF(2, onder - h, h, h), kKleur[k]);
+        p.fillRect(QRectF(2, onder - h, h, h), Kleur(k));
         std::string tekst = GetResTekst(nullptr, "HISTSTLLEGENDA", k);
         if (tekst.empty()) tekst = kSoortNaam[k];
         p.setPen(Qt::black);

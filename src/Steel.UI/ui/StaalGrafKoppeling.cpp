@@ -103,6 +103,11 @@ void StaalGraf_Installeer(CVrMainFrame* frame)
         const int p = StaalInvoer_GetPagina();
         return p != 0 && p != kStaalPaginaHoud && StaalOverlay_Actief(g_Model, Opties());
     });
+    // the unity-check lines of the last check lie above the beam, where the view draws the section depth band
+    ZetGrafOverlayBovenBalk([] {
+        const int p = StaalInvoer_GetPagina();
+        return p != 0 && p != kStaalPaginaHoud && StaalLaatsteRun() != nullptr && StaalOverlay_Actief(g_Model, Opties());
+    });
     ZetGrafRegioKlikRoute(&StaalGraf_Klik);
     VoegAanzichtSchilderRouteToe(&SchilderIso);
     // the label mode and the case choice of the unity-check window redraw the windows

@@ -49,6 +49,7 @@ AanzichtOptiesRoute gAanzichtOptiesRoute = nullptr;
 OverzichtOptiesRoute gOverzichtOptiesRoute = nullptr;
 GrafOverlayRoute gOverlayRoute = nullptr;
 GrafOverlayVraag gOverlayZonderBelastingen = nullptr;
+GrafOverlayVraag gOverlayBovenBalk = nullptr;
 GrafRegioKlikRoute gRegioKlikRoute = nullptr;
 
 void SchilderOverzicht(GrafVenster& v)
@@ -84,6 +85,7 @@ void SchilderAanzicht(GrafVenster& v)
         o.toonBelastingen = gKeuze.pagina == 0 && !(gOverlayZonderBelastingen && gOverlayZonderBelastingen());
         o.belastingGeval = gKeuze.waarde;
     }
+    o.toonProfielAanzicht = !(gOverlayBovenBalk && gOverlayBovenBalk());
     if (gKeuze.pagina > 0 && (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
         if (const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model)) {
             const int nGevallen = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
@@ -162,6 +164,7 @@ void ZetGrafOverlayRoute(GrafOverlayRoute route, GrafOverlayVraag vervangtBelast
     gOverlayRoute = route;
     gOverlayZonderBelastingen = vervangtBelastingen;
 }
+void ZetGrafOverlayBovenBalk(GrafOverlayVraag bovenBalk) { gOverlayBovenBalk = bovenBalk; }
 void ZetGrafRegioKlikRoute(GrafRegioKlikRoute route) { gRegioKlikRoute = route; }
 
 CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)

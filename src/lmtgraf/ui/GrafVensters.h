@@ -94,6 +94,9 @@ void VoegAanzichtSchilderRouteToe(AanzichtSchilderRoute route);
 using GrafOverlayRoute = void (*)(GrafVenster& v, int venster, int balk);
 using GrafOverlayVraag = bool (*)();
 void ZetGrafOverlayRoute(GrafOverlayRoute route, GrafOverlayVraag vervangtBelastingen = nullptr);
+// Whether the overlay draws a figure of its own above the beam in the view (the steel unity-check lines): the view
+// then leaves out its section depth band there.
+void ZetGrafOverlayBovenBalk(GrafOverlayVraag bovenBalk);
 // A click on a region of either window offered first to another part of the program: true when it took it
 // (the window does nothing more with it); null removes it.
 using GrafRegioKlikRoute = bool (*)(GrafVenster& v, int index);

@@ -642,15 +642,18 @@ TEST_F(Hoofdvenster, SteelMarkersAndUnityLinesInTheGraphicWindowsAfterNorm)
     CGrafVensterWidget* av = aanzicht->Venster();
     const QImage beeld = CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
     // the view: the lateral-torsional line above 1.0 in red (dashed), the reference line at 1.0 in green
-    int rood = 0, groen = 0;
+    // the section depth band of the input picture is left out: it lay over the lines
+    int rood = 0, groen = 0, diepteBand = 0;
     for (int y = 0; y < beeld.height(); ++y)
         for (int x = 0; x < beeld.width(); ++x) {
             const QColor p = beeld.pixelColor(x, y);
             rood += p.red() > 200 && p.green() < 60 && p.blue() < 60;
             groen += p.green() > 90 && p.red() < 90 && p.blue() < 90;
+            diepteBand += p == QColor(185, 205, 235);
         }
     EXPECT_GT(rood, 50);
     EXPECT_GT(groen, 50);
+    EXPECT_EQ(diepteBand, 0);
     // the legend of the lines is for paper only
     for (const KpgOpdracht& op : av->Record().ctx.fig.tekening->opdrachten)
         EXPECT_NE(op.tekst, "Toelaatbare unity-check (1.0)");
