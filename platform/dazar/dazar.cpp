@@ -169,7 +169,105 @@ struct CLocale {
     ~CLocale() { freelocale(c); }
 };
 
-std::string FormatC(const char* fmt, ...)
+// A text conversion %[-][width][.precision]s with width and precision counted in characters, not bytes, so
+// that "2\xC3\x98" + "20" takes four columns like any other four-character text.
+std::string TekstVeld(const std::string& sub, const char* s)
+{
+    bool links = false;
+    size_t i = 1;
+    while (i < sub.size() && std::strchr("-+ #0'", sub[i]))
+        links = links || sub[i++] == '-';
+    int breedte = 0, precisie = -1;
+    while (i < sub.size() && sub[i] >= '0' && sub[i] <= '9')
+        breedte = std::min(breedte * 10 + (sub[i++] - '0'), 100000);
+    if (i < sub.size() && sub[i] == '.') {
+        precisie = 0;
+        ++i;
+        while (i < sub.size() && sub[i] >= '0' && sub[i] <= '9')
+            precisie = std::min(precisie * 10 + (sub[i++] - '0'), 100000);
+    }
+    std::vector<std::string> tekens = CodePunten(s ? s : "");
+    if (precisie >= 0 && static_cast<int>(tekens.size()) > precisie)
+        tekens.resize(static_cast<size_t>(precisie));
+    std::string v;
+    for (const std::string& t : tekens)
+        v += t;
+    const int vul = breedte - static_cast<int>(tekens.size());
+    if (vul > 0)
+        v = links ? v + std::string(static_cast<size_t>(vul), ' ') : std::string(static_cast<size_t>(vul), ' ') + v;
+    return v;
+}
+
+// One conversion of a printf format as the caller wrote it.
+struct Conversie {
+    std::string sub;        // the whole conversion, '*' replaced by the values taken
+    std::string lengteMod;  // h, l, ll, L, ...
+    char conv = '\0';
+};
+
+// Reads the conversion at p (just after its '%' sign is p[0] == '%'); takes the '*' values from a.
+Conversie LeesConversie(const char*& p, va_list* a)
+{
+    // %[flags][width][.precision][length]conversion
+    const char* start = p++;
+    while (*p && std::strchr("-+ #0'", *p))
+        ++p;
+    int breedte = 0, precisie = -1;
+    bool sterB = false, sterP = false;
+    if (*p == '*') { sterB = true; ++p; } else while (*p >= '0' && *p <= '9') ++p;
+    if (*p == '.') {
+        ++p;
+        if (*p == '*') { sterP = true; ++p; } else while (*p >= '0' && *p <= '9') ++p;
+    }
+    Conversie c;
+    while (*p && std::strchr("hlLqjzt", *p))
+        c.lengteMod += *p++;
+    c.conv = *p ? *p++ : '\0';
+    c.sub.assign(start, p);
+    if (sterB) breedte = va_arg(*a, int);
+    if (sterP) precisie = va_arg(*a, int);
+    // Replace '*' by the values taken, so each conversion formats on its own.
+    if (sterB || sterP) {
+        std::string s2;
+        bool eerste = true;
+        for (char ch : c.sub) {
+            if (ch == '*') {
+                s2 += std::to_string(eerste && sterB ? breedte : precisie);
+                eerste = false;
+            } else s2 += ch;
+        }
+        c.sub = s2;
+    }
+    return c;
+}
+
+std::string FormatEen(const char* fmt, ...);
+
+// Formats one conversion with its value taken from a, in the C locale.
+std::string FormatConversie(const Conversie& c, va_list* a)
+{
+    switch (c.conv) {
+    case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
+        if (c.lengteMod == "ll" || c.lengteMod == "q" || c.lengteMod == "j")
+            return FormatEen(c.sub.c_str(), va_arg(*a, long long));
+        if (c.lengteMod == "l" || c.lengteMod == "z" || c.lengteMod == "t")
+            return FormatEen(c.sub.c_str(), va_arg(*a, long));
+        return FormatEen(c.sub.c_str(), va_arg(*a, int));
+    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+        if (c.lengteMod == "L")
+            return FormatEen(c.sub.c_str(), va_arg(*a, long double));
+        return FormatEen(c.sub.c_str(), va_arg(*a, double));
+    case 's':
+        return TekstVeld(c.sub, va_arg(*a, const char*));
+    case 'p':
+        return FormatEen(c.sub.c_str(), va_arg(*a, void*));
+    default:  // an unknown conversion prints as written and takes no value
+        return c.sub;
+    }
+}
+
+// One printf conversion formatted in the C locale.
+std::string FormatEen(const char* fmt, ...)
 {
     static CLocale cl;
     locale_t oud = uselocale(cl.c);
@@ -189,6 +287,27 @@ std::string FormatC(const char* fmt, ...)
         s.assign(buf, static_cast<size_t>(n));
     }
     uselocale(oud);
+    return s;
+}
+
+// printf in the C locale, text widths in characters.
+std::string FormatC(const char* fmt, ...)
+{
+    va_list a;
+    va_start(a, fmt);
+    std::string s;
+    for (const char* p = fmt ? fmt : ""; *p;) {
+        if (*p != '%') {
+            s += *p++;
+        } else if (p[1] == '%') {
+            s += '%';
+            p += 2;
+        } else {
+            const Conversie c = LeesConversie(p, &a);
+            s += FormatConversie(c, &a);
+        }
+    }
+    va_end(a);
     return s;
 }
 
@@ -267,64 +386,8 @@ void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args)
             p += 2;
             continue;
         }
-        // %[flags][width][.precision][length]conversion
-        const char* start = p++;
-        while (*p && std::strchr("-+ #0'", *p))
-            ++p;
-        int breedte = 0, precisie = -1;
-        bool sterB = false, sterP = false;
-        if (*p == '*') { sterB = true; ++p; } else while (*p >= '0' && *p <= '9') ++p;
-        if (*p == '.') {
-            ++p;
-            if (*p == '*') { sterP = true; ++p; } else while (*p >= '0' && *p <= '9') ++p;
-        }
-        std::string lengteMod;
-        while (*p && std::strchr("hlLqjzt", *p))
-            lengteMod += *p++;
-        const char conv = *p ? *p++ : '\0';
-        std::string sub(start, p);
-        if (sterB) breedte = va_arg(a, int);
-        if (sterP) precisie = va_arg(a, int);
-        // Replace '*' by the values taken, so each conversion formats on its own.
-        if (sterB || sterP) {
-            std::string s2;
-            bool eerste = true;
-            for (char c : sub) {
-                if (c == '*') {
-                    s2 += std::to_string(eerste && sterB ? breedte : precisie);
-                    eerste = false;
-                } else s2 += c;
-            }
-            sub = s2;
-        }
-        std::string v;
-        switch (conv) {
-        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
-            if (lengteMod == "ll" || lengteMod == "q" || lengteMod == "j")
-                v = FormatC(sub.c_str(), va_arg(a, long long));
-            else if (lengteMod == "l" || lengteMod == "z" || lengteMod == "t")
-                v = FormatC(sub.c_str(), va_arg(a, long));
-            else
-                v = FormatC(sub.c_str(), va_arg(a, int));
-            break;
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-            if (lengteMod == "L")
-                v = FormatC(sub.c_str(), va_arg(a, long double));
-            else
-                v = FormatC(sub.c_str(), va_arg(a, double));
-            break;
-        case 's': {
-            const char* s = va_arg(a, const char*);
-            v = FormatC(sub.c_str(), s ? s : "");
-            break;
-        }
-        case 'p':
-            v = FormatC(sub.c_str(), va_arg(a, void*));
-            break;
-        default:  // an unknown conversion prints as written and takes no value
-            v = sub;
-            break;
-        }
+        const Conversie c = LeesConversie(p, &a);
+        const std::string v = FormatConversie(c, &a);
         sluitLetterlijk();
         velden.push_back(Trim(Getoond(ctx->attribuut, Lengte(regel), v)));
         regel += v;

@@ -2,6 +2,8 @@
 #include "dazar_rtf.h"
 
 #include "dazar.h"
+#include "dazar_fig.h"
+#include "dazar_wmf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,31 +140,82 @@ std::string kpg_RtfUitvoer(const KpgDocument& doc, const KpgRtfPagina& pg)
         for (const KpgLijn& l : p.lijnen)
             for (int k = l.kolomVan; k < l.kolomTot; ++k)
                 zet(l.regel, k, U'-', ' ');
+        // Figures by their first line; their lines hold no text.
+        std::vector<const KpgPaginaFiguur*> figuren;
+        for (const KpgPaginaFiguur& f : p.figuren)
+            if (f.tekening && f.regels > 0 && f.regel >= 0 && f.regel < regels)
+                figuren.push_back(&f);
+        std::sort(figuren.begin(), figuren.end(),
+                  [](const KpgPaginaFiguur* a, const KpgPaginaFiguur* b) { return a->regel < b->regel; });
         int laatste = 0;
         for (int r = 0; r < regels; ++r)
             if (!raster[static_cast<size_t>(r)].empty())
                 laatste = r + 1;
-        // Every page is one paragraph; the later ones start with a page break.
-        uit += pi > 0 ? "\\pard\\pagebb" : "\\pard";
-        uit += opmaak;
-        for (int r = 0; r < laatste; ++r) {
-            char huidig = ' ';
-            for (const Cel& c : raster[static_cast<size_t>(r)]) {
-                if (c.attr != huidig) {
-                    if (huidig != ' ')
-                        uit += '}';
-                    if (c.attr != ' ')
-                        uit += std::string("{") + Opmaak(c.attr);
-                    huidig = c.attr;
+        for (const KpgPaginaFiguur* f : figuren)
+            laatste = std::max(laatste, std::min(regels, f->regel + f->regels));
+        // Every page is a paragraph of text lines, broken by a paragraph per figure; the first paragraph of a
+        // later page starts with a page break.
+        bool eerste = true;
+        auto alinea = [&]() {
+            uit += eerste && pi > 0 ? "\\pard\\pagebb" : "\\pard";
+            eerste = false;
+        };
+        size_t fi = 0;
+        int r = 0;
+        while (r < laatste || eerste) {
+            while (fi < figuren.size() && figuren[fi]->regel < r)
+                ++fi;  // a figure over another's lines is left out
+            if (fi < figuren.size() && figuren[fi]->regel == r) {
+                const KpgPaginaFiguur& f = *figuren[fi++];
+                // The picture fills the figure's box with the drawing's aspect kept, centred; a little under the
+                // box's height so the paragraph never takes more than the lines it stands for.
+                const KpgTekening& t = *f.tekening;
+                const double boxB = Twips(bruikBreedte), boxH = std::min(f.regels, regels - f.regel) * regelTwips * 0.95;
+                const double schaal = std::min(boxB / std::max(t.breedte, 1e-6), boxH / std::max(t.hoogte, 1e-6));
+                const int gb = std::max(1, static_cast<int>(std::lround(t.breedte * schaal)));
+                const int gh = std::max(1, static_cast<int>(std::lround(t.hoogte * schaal)));
+                alinea();
+                // \picw and \pich in hundredths of a millimetre, the goals in twips.
+                std::snprintf(b, sizeof b, "\\qc\\sl0\\slmult0{\\pict\\wmetafile8\\picw%d\\pich%d\\picwgoal%d\\pichgoal%d\n",
+                              static_cast<int>(std::lround(gb / kTwipsPerMm * 100.0)),
+                              static_cast<int>(std::lround(gh / kTwipsPerMm * 100.0)), gb, gh);
+                uit += b;
+                static const char* hex = "0123456789abcdef";
+                const std::string wmf = kpg_WmfUitTekening(t);
+                for (size_t i = 0; i < wmf.size(); ++i) {
+                    const unsigned char c = static_cast<unsigned char>(wmf[i]);
+                    uit += hex[c >> 4];
+                    uit += hex[c & 15];
+                    if (i % 64 == 63)
+                        uit += '\n';
                 }
-                SchrijfTeken(uit, c.teken);
+                uit += "}\\par\n";
+                r = f.regel + f.regels;
+                continue;
             }
-            if (huidig != ' ')
-                uit += '}';
-            if (r + 1 < laatste)
-                uit += "\\line\n";
+            // Text lines up to the next figure.
+            const int tot = fi < figuren.size() ? std::min(laatste, figuren[fi]->regel) : laatste;
+            alinea();
+            uit += opmaak;
+            for (; r < tot; ++r) {
+                char huidig = ' ';
+                for (const Cel& c : raster[static_cast<size_t>(r)]) {
+                    if (c.attr != huidig) {
+                        if (huidig != ' ')
+                            uit += '}';
+                        if (c.attr != ' ')
+                            uit += std::string("{") + Opmaak(c.attr);
+                        huidig = c.attr;
+                    }
+                    SchrijfTeken(uit, c.teken);
+                }
+                if (huidig != ' ')
+                    uit += '}';
+                if (r + 1 < tot)
+                    uit += "\\line\n";
+            }
+            uit += "\\par\n";
         }
-        uit += "\\par\n";
     }
     uit += "}\n";
     return uit;

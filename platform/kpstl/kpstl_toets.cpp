@@ -720,6 +720,7 @@ MomentLijn Lijn(const KpstlWerkRecord& w, double x0, double x1, int as) {
 
 struct KnikRes {
   bool gedaan = false;
+  bool torsieGegeven = false;  // critical torsional forces given: torsional buckling is checked
   double chi[2] = {1, 1}, lambda[2] = {0, 0};
 };
 
@@ -755,7 +756,48 @@ KnikRes Knik(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, doubl
       Voeg(w.uc, 0, 0, NORM_TXT_EN3_P11, ART_EN3_P11_6_3_1, FRM_6_46, 1000, 2, NEd, NbRd, 0, Deel(NEd, NbRd));
     }
   }
+  // torsional and torsional-flexural buckling with the critical forces the program gave   6.3.1.4:
+  // lambda_T = sqrt(A f_y / N_cr), chi by (6.49) on the curve of the z axis; the member check (6.46) takes the
+  // smaller of the two
+  w.res.chiT = w.res.chiTF = 1.0f;
+  r.torsieGegeven = w.kr.NcrT > 0.01f || w.kr.NcrTF > 0.01f;
+  if (r.torsieGegeven) {
+    auto chiVan = [&](double Ncr) {
+      if (!(Ncr > 0.01)) return 1.0;
+      return kpstl::ChiKnik(w.res.alpha[1], std::sqrt(A * fy / Ncr), 0.2, 1.0);
+    };
+    const double chiT = chiVan(w.kr.NcrT), chiTF = chiVan(w.kr.NcrTF);
+    w.res.chiT = Fl(chiT), w.res.chiTF = Fl(chiTF);
+    if (NEd < -nGrens) {
+      const double NbRd = std::min(chiT, chiTF) * A * fy / cx.gM1;
+      Voeg(w.uc, 0, 0, NORM_TXT_EN3_P11, ART_EN3_P11_6_3_1, FRM_6_46, 1000, 2, NEd, NbRd, 0, Deel(NEd, NbRd));
+    }
+  }
   return r;
+}
+
+// The web above an end whose bottom flange is restrained at the support (Dutch annex 6.3.2.5): the strip of
+// the web that carries the support reaction, b_eff = s_s + (t_f + r) on the span side and, at an end support,
+// min(c, t_f + r) towards the beam's end (c the distance from the support to the end), over a continuous
+// support t_f + r on both sides (dispersion at 1:1 through the flange and the root radius);
+// N_w;Rd = b_eff t_w f_y and chi_x of the strip as a strut of twice the profile height on curve c.
+void OnderflensInklemming(Context& cx, const KpstlPg& p, double fy) {
+  KpstlWerkRecord& w = *cx.w;
+  w.res.NwRd = {0, 0}, w.res.chiX = {0, 0};
+  if (!cx.nl || VormVan(p.type) != Vorm::I) return;
+  for (int eind = 0; eind < 2; ++eind) {
+    const int soort = w.ig.eindSteunType[eind];
+    if (soort != 2 && soort != 3) continue;
+    const double wortel = static_cast<double>(p.tf) + p.r;
+    const double ss = std::max(0.0f, w.kr.oplegBreedte[eind]);
+    const double bEff = soort == 2 ? ss + wortel + std::clamp(static_cast<double>(w.kr.oplegEindMaat[eind]), 0.0, wortel)
+                                   : ss + 2.0 * wortel;
+    const float NwRd = NA3_P11_6_3_2_5_h1_NL_Nw_Rd(Fl(bEff), p.tw, Fl(fy));
+    const float Ncrx = NA3_P11_6_3_2_5_h1_NL_Ncr_x(p.E, Fl(bEff), p.tw, p.h);
+    const float lam = NA3_P11_6_3_2_5_h1_NL_lambda_x_rel(NwRd, Ncrx);
+    w.res.NwRd[eind] = NwRd;
+    w.res.chiX[eind] = lam < KPSTL_SLANKHEID_FOUT ? Fl(kpstl::ChiKnik(0.49, lam, 0.2, 1.0)) : 0.0f;
+  }
 }
 
 // Lateral-torsional buckling over the parts of the compressed flange. Answers chi_LT,mod of the governing
@@ -947,7 +989,8 @@ void ToetsElement(Context& cx) {
 
   // flexural buckling
   const KnikRes kn = Knik(cx, p, fy, klasse, eff.A, NEd);
-  if (druk && (vorm == Vorm::Hoek || vorm == Vorm::T || vorm == Vorm::U))
+  OnderflensInklemming(cx, p, fy);
+  if (druk && !kn.torsieGegeven && (vorm == Vorm::Hoek || vorm == Vorm::T || vorm == Vorm::U))
     KPSTL_Next_Warning(&w.uc, 0, 0, 0, 0, 0, 0, kpstl::MLD_TORSIEKNIK);
 
   // lateral-torsional buckling: doubly symmetric I and H, channels, deep boxes and flats under M_y

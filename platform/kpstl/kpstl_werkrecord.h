@@ -236,7 +236,7 @@ struct KpstlKr {
   std::array<float, 2> knikLengte{0, 0};     // buckling length per axis [mm]; 0 takes the system length
   std::array<float, 2> nStab{0, 0};          // design axial force for stability per axis [N], compression negative
   std::array<KpstlKipSet, 2> kip;            // result set 0: lateral-torsional, 1: with flexural buckling
-  float NcrT = 0, NcrTF = 0;
+  float NcrT = 0, NcrTF = 0;                 // critical torsional and torsional-flexural buckling force [N], 0 none
   std::array<int32_t, 2> eindOplegType{1, 1};  // 1 fork support
   float aandeelLinks = 0;
   std::string kipTekstBoven, kipTekstOnder;  // lateral-support texts of the two flanges
@@ -247,6 +247,9 @@ struct KpstlKr {
   int32_t plaatsPuntlasten = 0;
   std::array<float, 2> posMaxMoment{0, 0};   // position of the largest moment per axis [mm]
   std::array<float, 4> eindOplegKrachten{0, 0, 0, 0};
+  // the bottom flange restrained at an end (eindSteunType 2 or 3): bearing width and the distance from the
+  // support to the end of the beam per end [mm]
+  std::array<float, 2> oplegBreedte{0, 0}, oplegEindMaat{0, 0};
   std::array<float, 2> qEquivPerAs{0, 0};
   float vergrotingsFactor = 1.0f;            // amplification of first-order sway effects
 };
@@ -302,6 +305,13 @@ struct KpstlRes {
   KpstlKrachtVlaggen vlaggen;
   int32_t berekeningOk = 0;                   // 1 once the verification ran
   float Aeff = 0, Weffy = 0, Weffz = 0;       // effective section of a class 4 point
+  // torsional and torsional-flexural buckling (6.3.1.4) from the critical forces of the force record
+  float chiT = 1, chiTF = 1;
+  // concrete-filled tube per axis: the ratio r of the smaller to the larger end moment, mu_d and N_Ed [N]
+  std::array<float, 2> rStaalBeton{0, 0}, muStaalBeton{0, 0}, NsdStaalBeton{0, 0};
+  // bottom flange restrained at an end (Dutch annex 6.3.2.5): N_w;Rd [N] and the reduction factor chi_x of the
+  // web above the support, per end (0 where the end is not restrained)
+  std::array<float, 2> NwRd{0, 0}, chiX{0, 0};
 };
 
 // ---- Unity list (Uc) -------------------------------------------------------------------------------

@@ -123,10 +123,12 @@ bool StaalToetsRun::Start() {
     doorb_.assign(n, DoorbEis{});
     kracht_.assign(n, StaalKrachtSet{});
     opleg_.assign(n, StaalOplegSet{});
+    torsie_.assign(n, StaalTorsieSet{});
     kipLezing_.assign(n, KipLezing{});
     for (std::size_t i = 0; i < n; ++i) {
         kracht_[i] = StaalLijstRecord<StaalKrachtSet>(m_.proj.stl3dKracht, i);
         opleg_[i] = StaalLijstRecord<StaalOplegSet>(m_.proj.stlOnderflens, i);
+        torsie_[i] = StaalLijstRecord<StaalTorsieSet>(m_.proj.stlTorsie, i);
         if (tg.knik) knik_[i] = StaalLijstRecord<KnikGeg>(*tg.knik, i);
         if (tg.kip) kip_[i] = StaalLijstRecord<KipGeg>(*tg.kip, i);
         if (tg.doorb) doorb_[i] = StaalLijstRecord<DoorbEis>(*tg.doorb, i);
@@ -583,6 +585,11 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     // the support forces at the ends restrained at their bottom flange, with those of the neighbouring element
     const StaalOplegSet& os = opleg_[static_cast<std::size_t>(e)];
     w.ig.eindSteunType = {os.StartType, os.EindType};
+    w.kr.oplegBreedte = {os.StartBreedte, os.EindBreedte};
+    w.kr.oplegEindMaat = {os.StartRandAfstand, os.EindRandAfstand};
+    // the critical torsional forces the engineer gave for the element
+    w.kr.NcrT = torsie_[static_cast<std::size_t>(e)].CriticalTorsionalBucklingForce;
+    w.kr.NcrTF = torsie_[static_cast<std::size_t>(e)].CriticalTorsionalFlexuralBucklingForce;
     w.kr.eindOplegKrachten = {0, 0, 0, 0};
     for (int eind = 0; eind < 2; ++eind) {
         const int soort = eind == 0 ? os.StartType : os.EindType;

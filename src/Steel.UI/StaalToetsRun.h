@@ -254,6 +254,7 @@ private:
     void OplegKrachtenTabel(kprek::RekenModel& rm);
     std::vector<StaalKrachtSet> kracht_;
     std::vector<StaalOplegSet> opleg_;
+    std::vector<StaalTorsieSet> torsie_;
     std::vector<StaalOplegKracht> oplegKrachten_;
     StaalHorVerplaatsing horMax_;
 };

@@ -341,9 +341,6 @@ void BepaalBalkPunten(KpModel& m, int beam, const std::vector<BalkPositie>& lijs
     const float L = GetBalkLengte(b);
     VrDynArray* punten = b.onderverdeling;
     if (!punten) return;
-    if (punten->capacity < kMaxSectoren) {
-        if (VrGArrayAlloc(punten, kMaxSectoren) != VRGARRAY_OK) return;
-    }
     punten->count = 0;
     std::memset(punten->data, 0, static_cast<std::size_t>(punten->capacity) * punten->elementSize);
     VoegOnderverdelingspuntToe(punten, 0.0f, 0, "...", 1, -1, -1, 0);

@@ -19,7 +19,10 @@ float GetProjectVersie() { return 3.281f; }
 
 namespace {
 
-// The lists of a beam: element size, maximum, reservation, kind-1 only.
+// The lists of a beam: element size, maximum, reservation, kind-1 only. The sectors, subdivision points and
+// prescribed reinforcement ranges start small and grow as they are filled (every writer reserves room first;
+// every reader stops at the count): reserved for their maximum they made some 18 kB of zeroed memory per beam,
+// most of the time of reading a project of many beams.
 struct LijstDef {
     VrDynArray* Balk::*lid;
     int32_t elementSize;
@@ -30,12 +33,12 @@ struct LijstDef {
 
 const LijstDef kBalkLijsten[] = {
     {&Balk::velden, sizeof(float), kMaxVelden, 250, false},
-    {&Balk::sectoren, sizeof(Sector), kMaxSectoren, 252, false},
+    {&Balk::sectoren, sizeof(Sector), kMaxSectoren, 10, false},
     {&Balk::veren, sizeof(VeerRecord), 252, 251, true},
     {&Balk::verplaatsingen, sizeof(VerplaatsingRecord), 252, 251, true},
     {&Balk::veldlastLijsten, sizeof(VrDynArray), kMaxBelGevallen, kMaxBelGevallen, false},
-    {&Balk::onderverdeling, sizeof(OnderverdelingsPunt), 252, 252, false},
-    {&Balk::voorgWapening, sizeof(VoorgWapeningRecord), kMaxVoorgWapening, 25, false},
+    {&Balk::onderverdeling, sizeof(OnderverdelingsPunt), 252, 10, false},
+    {&Balk::voorgWapening, sizeof(VoorgWapeningRecord), kMaxVoorgWapening, 1, false},
     {&Balk::verlopen, sizeof(WapVerloopItem), kMaxVerlopen, 5, false},
     {&Balk::steunpuntData, sizeof(SteunpuntDataRecord), 252, 251, true},
 };

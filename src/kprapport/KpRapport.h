@@ -52,7 +52,8 @@ void DrukBelComNormBeperkingen(tagTHDC* ctx, const KpCombinatieUitvoer& sel, int
 
 // ---- materials and sections -------------------------------------------------------------
 void Uitvoer_Materialen(tagTHDC* ctx, bool legeRegels, int woordenlijst);
-void Uitvoer_Doorsneden(tagTHDC* ctx, bool legeRegels, int woordenlijst);
+// The section tables; with section moduli also the table of Wy, Sy, Sy at the web root and Wt.
+void Uitvoer_Doorsneden(tagTHDC* ctx, bool legeRegels, int woordenlijst, bool metWeerstandsmomenten = false);
 // The describing text of section index (0-based) by the calculation type.
 std::string GetProfielOmschrijving(const KpModel& m, int rekenType, int index);
 // Splits a description into two lines of at most `breedte` characters.

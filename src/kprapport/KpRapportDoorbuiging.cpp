@@ -76,7 +76,7 @@ void Titel(tagTHDC* ctx, const std::string& titel, const std::string& rechts)
     kpg_PrintUnderLine(ctx);
 }
 
-bool MetFiguren(const tagTHDC* ctx) { return ctx->iOutputMode == 1 || ctx->iOutputMode == 2; }
+bool MetFiguren(const tagTHDC* ctx) { return KpRapportMetFiguren(ctx->iOutputMode); }
 
 // One deflection line for every beam: the figure of the beam in the painted outputs, and a table of the least
 // and largest value of every beam with their positions in all outputs.

@@ -1,6 +1,9 @@
 // KpRapportFiguur.cpp - the result figure of a beam in the report (see KpRapportFiguur.h).
 #include "KpRapportFiguur.h"
 
+#include "KpBalkVelden.h"
+#include "KpDoorsnedeSpanningen.h"
+#include "KpModel.h"
 #include "KpRekPuntWaarden.h"
 #include "dazar_fig.h"
 
@@ -97,6 +100,8 @@ int KpFiguurRegels(const KpFiguurInvoer& invoer)
     int n = 0;
     for (int q = 0; q < 4; ++q)
         n += Getoond(invoer, q) ? 6 : 0;
+    for (const KpFiguurInvoer::Paneel& p : invoer.extra)
+        n += p.lijn.x.size() >= 2 ? 6 : 0;
     return n;
 }
 
@@ -106,27 +111,35 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
     kpg_InitthDC(&ctx);
     const double breedte = std::max(20, tekens) * kTeken, hoogte = std::max(1, regels) * kRegel;
     kpg_Init(&ctx, breedte, hoogte);
+    // The quantities 0..3, then the further panels (4 and up).
+    const int aantal = 4 + static_cast<int>(in.extra.size());
+    auto lijnVan = [&](int q) -> const KpFiguurInvoer::Lijn& {
+        return q < 4 ? in.lijn[q] : in.extra[static_cast<size_t>(q - 4)].lijn;
+    };
+    auto getoond = [&](int q) { return q < 4 ? Getoond(in, q) : lijnVan(q).x.size() >= 2; };
     int panelen = 0;
-    for (int q = 0; q < 4; ++q)
-        panelen += Getoond(in, q) ? 1 : 0;
+    for (int q = 0; q < aantal; ++q)
+        panelen += getoond(q) ? 1 : 0;
     if (panelen == 0 || !(in.lengte > 0))
         return ctx.fig.tekening;
     const double paneel = hoogte / panelen;
     const double links = 9 * kTeken, rechts = 3 * kTeken;
     const double L = in.lengte;
     int k = 0;
-    for (int q = 0; q < 4; ++q) {
-        if (!Getoond(in, q))
+    for (int q = 0; q < aantal; ++q) {
+        if (!getoond(q))
             continue;
-        const KpFiguurInvoer::Lijn& l = in.lijn[q];
+        const KpFiguurInvoer::Lijn& l = lijnVan(q);
+        const double schaal = q < 4 ? kSchaal[q] : 1.0;
+        const int kleur = q < 4 ? q : kprekdrv::KP_WRINGING;
         // Value range with room above and below for the labels; a line of zeros gets a range of 1.
         double lo = 0, hi = 0;
         for (size_t i = 0; i < l.x.size(); ++i) {
-            hi = std::max(hi, l.boven[i] * kSchaal[q]);
-            lo = std::min(lo, l.boven[i] * kSchaal[q]);
+            hi = std::max(hi, l.boven[i] * schaal);
+            lo = std::min(lo, l.boven[i] * schaal);
             if (l.omhullend) {
-                hi = std::max(hi, l.onder[i] * kSchaal[q]);
-                lo = std::min(lo, l.onder[i] * kSchaal[q]);
+                hi = std::max(hi, l.onder[i] * schaal);
+                lo = std::min(lo, l.onder[i] * schaal);
             }
         }
         if (hi - lo < 1e-9)
@@ -141,16 +154,16 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
             vlak.push_back({kpg_X(&ctx, l.x.front(), 0), kpg_Y(&ctx, l.x.front(), 0)});
             std::vector<KpgPunt> lijn;
             for (size_t i = 0; i < l.x.size(); ++i) {
-                const KpgPunt p{kpg_X(&ctx, l.x[i], v[i] * kSchaal[q]), kpg_Y(&ctx, l.x[i], v[i] * kSchaal[q])};
+                const KpgPunt p{kpg_X(&ctx, l.x[i], v[i] * schaal), kpg_Y(&ctx, l.x[i], v[i] * schaal)};
                 vlak.push_back(p);
                 lijn.push_back(p);
             }
             vlak.push_back({kpg_X(&ctx, l.x.back(), 0), kpg_Y(&ctx, l.x.back(), 0)});
-            kpg_SetPen(&ctx, {kVlakKleur[q], 1, 5});
-            kpg_SetKwast(&ctx, true, kVlakKleur[q]);
+            kpg_SetPen(&ctx, {kVlakKleur[kleur], 1, 5});
+            kpg_SetKwast(&ctx, true, kVlakKleur[kleur]);
             kpg_DevPolygon(&ctx, vlak);
             kpg_SetKwast(&ctx, false, 0);
-            kpg_SetPen(&ctx, {kLijnKleur[q], 1.5f, 0});
+            kpg_SetPen(&ctx, {kLijnKleur[kleur], 1.5f, 0});
             kpg_DevPolyLine(&ctx, lijn);
         }
         // The beam axis and the supports (a small triangle under the axis).
@@ -165,16 +178,17 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         // Labels: the quantity at the left, the extremes (first), the moments at the supports; none overlaps.
         kpg_SetTextColor(&ctx, 0);
         const KpgFiguurStaat& f = ctx.fig;
-        kpg_TextOut(&ctx, (kTeken - f.x0) / f.xSchaal, (lo + hi) / 2, kNaam[q], 1);
+        const std::string naam = q < 4 ? kNaam[q] : in.extra[static_cast<size_t>(q - 4)].naam;
+        kpg_TextOut(&ctx, (kTeken - f.x0) / f.xSchaal, (lo + hi) / 2, naam.c_str(), 1);
         kpg_InitTxtCol(&ctx, 0);
-        const kprekdrv::KpExtreem& mx = in.extremen.max[static_cast<size_t>(q)];
-        const kprekdrv::KpExtreem& mn = in.extremen.min[static_cast<size_t>(q)];
-        if (mx.set >= 0 && std::fabs(mx.waarde * kSchaal[q]) >= 0.005)
-            kpg_TextOutCol(&ctx, mx.positie, mx.waarde * kSchaal[q],
-                           Getal(mx.waarde * kSchaal[q]).c_str(), mx.waarde > 0 ? 3 : 9, 3);
-        if (mn.set >= 0 && std::fabs(mn.waarde * kSchaal[q]) >= 0.005)
-            kpg_TextOutCol(&ctx, mn.positie, mn.waarde * kSchaal[q],
-                           Getal(mn.waarde * kSchaal[q]).c_str(), mn.waarde > 0 ? 3 : 9, 3);
+        const kprekdrv::KpExtreem& mx = q < 4 ? in.extremen.max[static_cast<size_t>(q)] : in.extra[static_cast<size_t>(q - 4)].max;
+        const kprekdrv::KpExtreem& mn = q < 4 ? in.extremen.min[static_cast<size_t>(q)] : in.extra[static_cast<size_t>(q - 4)].min;
+        if (mx.set >= 0 && std::fabs(mx.waarde * schaal) >= 0.005)
+            kpg_TextOutCol(&ctx, mx.positie, mx.waarde * schaal,
+                           Getal(mx.waarde * schaal).c_str(), mx.waarde > 0 ? 3 : 9, 3);
+        if (mn.set >= 0 && std::fabs(mn.waarde * schaal) >= 0.005)
+            kpg_TextOutCol(&ctx, mn.positie, mn.waarde * schaal,
+                           Getal(mn.waarde * schaal).c_str(), mn.waarde > 0 ? 3 : 9, 3);
         if (q == kprekdrv::KP_DWARSKRACHT)
             for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntReacties.size(); ++i) {
                 const auto [hoog, laag] = in.steunpuntReacties[i];
@@ -196,4 +210,58 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         ++k;
     }
     return ctx.fig.tekening;
+}
+
+bool KpFiguurSpanningen(KpModel& m, int balk, double vanaf, KpFiguurInvoer& invoer, int* profiel)
+{
+    invoer.extra.clear();
+    const KpFiguurInvoer::Lijn& lm = invoer.lijn[kprekdrv::KP_MOMENT];
+    const KpFiguurInvoer::Lijn& lv = invoer.lijn[kprekdrv::KP_DWARSKRACHT];
+    const KpFiguurInvoer::Lijn& lt = invoer.lijn[kprekdrv::KP_WRINGING];
+    const size_t n = lm.x.size();
+    if (n < 2 || lv.x.size() != n || lt.x.size() != n)
+        return true;
+    const bool omh = lm.omhullend;
+    KpFiguurInvoer::Paneel sigma{"\xcf\x83 [N/mm2]", {}, {}, {}};
+    KpFiguurInvoer::Paneel sigmaV{"\xcf\x83v [N/mm2]", {}, {}, {}};
+    sigma.lijn.omhullend = omh;
+    auto groot = [&](const KpFiguurInvoer::Lijn& l, size_t i) {
+        return omh ? std::max(std::fabs(l.boven[i]), std::fabs(l.onder[i])) : std::fabs(l.boven[i]);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const double x = lm.x[i];
+        const int d = GetBalkDoorsnede(m, balk, vanaf + x);
+        SpanningsGeg s;
+        // sigma_v with the largest magnitudes; sigma from the upper (and lower) moment with its sign.
+        if (KpDoorsnedeSpanningen(m, d, groot(lv, i), groot(lm, i), groot(lt, i), &s) != SPS_GELDIG ||
+            !(s.vlaggen & SPV_SIGMA)) {
+            if (profiel)
+                *profiel = d + 1;
+            invoer.extra.clear();
+            return false;
+        }
+        const double W = s.W;  // mm3
+        sigma.lijn.x.push_back(x);
+        sigma.lijn.boven.push_back(lm.boven[i] * 1e6 / W);
+        if (omh)
+            sigma.lijn.onder.push_back(lm.onder[i] * 1e6 / W);
+        sigmaV.lijn.x.push_back(x);
+        sigmaV.lijn.boven.push_back((s.vlaggen & SPV_SIGMA_V) ? s.sigmaV : s.sigma);
+    }
+    auto extremen = [](KpFiguurInvoer::Paneel& p) {
+        const KpFiguurInvoer::Lijn& l = p.lijn;
+        for (size_t i = 0; i < l.x.size(); ++i) {
+            const double hoog = l.omhullend ? std::max(l.boven[i], l.onder[i]) : l.boven[i];
+            const double laag = l.omhullend ? std::min(l.boven[i], l.onder[i]) : l.boven[i];
+            if (p.max.set < 0 || hoog > p.max.waarde)
+                p.max = {hoog, l.x[i], 0};
+            if (p.min.set < 0 || laag < p.min.waarde)
+                p.min = {laag, l.x[i], 0};
+        }
+    };
+    extremen(sigma);
+    extremen(sigmaV);
+    invoer.extra.push_back(std::move(sigma));
+    invoer.extra.push_back(std::move(sigmaV));
+    return true;
 }

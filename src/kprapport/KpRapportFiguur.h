@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,14 @@ struct KpFiguurInvoer {
     // The reaction Rz at each support (same order; the largest and least of an envelope, equal for one set),
     // written under the support in the shear force panel; none when empty.
     std::vector<std::pair<double, double>> steunpuntReacties;
+    // Further panels below the quantities, each a line (or an envelope's two) with its name and extremes: the
+    // stresses of the output spy.
+    struct Paneel {
+        std::string naam;
+        Lijn lijn;
+        kprekdrv::KpExtreem max, min;
+    };
+    std::vector<Paneel> extra;
 };
 
 // The line of one set along beam `balk` from its diagram (jumps kept).
@@ -35,6 +44,16 @@ KpFiguurInvoer::Lijn KpFiguurLijnVanSet(const kprekdrv::KpResultaatSet& set, int
 // The upper and lower line of several sets along beam `balk` at the positions `xs` (ascending).
 void KpFiguurLijnenOmhullende(const std::vector<const kprekdrv::KpResultaatSet*>& sets, int balk,
                               const std::vector<double>& xs, KpFiguurInvoer& invoer);
+
+// The stresses along the beam from the moment, shear force and torque lines of the figure (positions from
+// `vanaf` on the beam `balk` of the model give the section: the sector's or the beam's own): the normal stress
+// sigma = M / Wy with the sign of the moment and the governing comparison stress sigma_v = sqrt(sigma^2 +
+// 3 tau^2) of the section (extreme fibre, web root or centroid) [N/mm2], as two further panels. An envelope's
+// comparison stress is taken from the largest magnitudes of M, V and T at a position (an upper bound of its
+// combinations'). False, and no panels, when a section on the way has no stress data; `profiel` is then its
+// number (1-based).
+class KpModel;
+bool KpFiguurSpanningen(KpModel& m, int balk, double vanaf, KpFiguurInvoer& invoer, int* profiel = nullptr);
 
 // Lines a figure takes in the report for its panels (the quantities with a line; torque only when not zero).
 int KpFiguurRegels(const KpFiguurInvoer& invoer);

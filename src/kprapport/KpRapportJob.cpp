@@ -72,6 +72,8 @@ int KpRapportApparaat(int soort)
     }
 }
 
+bool KpRapportMetFiguren(int apparaat) { return apparaat == 1 || apparaat == 2 || apparaat == 7; }
+
 void KpRapportZetInstellingenLezer(std::function<UitvoerInstellingen()> lezer) { gLezer = std::move(lezer); }
 
 KpgInstellingen KpRapportPaginaInstellingen(const UitvoerInstellingen& u)
@@ -248,7 +250,8 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
         stop = Stop(&ctx, "materialen");
     }
     if (!stop && sel.doorsneden) {
-        Uitvoer_Doorsneden(&ctx, legeRegels, woordenlijst);
+        // The section moduli belong to a report in stresses: a project without a standard.
+        Uitvoer_Doorsneden(&ctx, legeRegels, woordenlijst, norm == 0);
         Uitvoer_Profielvormen(&ctx, g_Model);
         stop = Stop(&ctx, "profielen");
     }
@@ -285,6 +288,10 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
                                                VR_GetVrWinXmlFile());
         LijstToegepasteNormenAfdrukken(&ctx, norm, normen, aan);
         stop = Stop(&ctx, "normen");
+    }
+    if (!stop) {
+        KpRapport_DrukWoordenlijst(&ctx);  // the glossary entries the parts added
+        stop = Stop(&ctx, "woordenlijst");
     }
     if (stop) {
         uit.afgebroken = ctx.afgebroken;

@@ -28,6 +28,8 @@ enum KpRapportSoort {
 // The output-device kind of the context for a command kind (preview 1, printer 2, text 4,
 // CSV 5, RTF 7, reference 9); -1 for an unknown kind.
 int KpRapportApparaat(int soort);
+// Whether an output device carries figures: preview, printer (and its PDF) and RTF (as metafiles).
+bool KpRapportMetFiguren(int apparaat);
 
 // The progress window of a job: Cancel sets a pending abort that the report takes.
 class KpRapportVoortgang {

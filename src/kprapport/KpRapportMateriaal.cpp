@@ -2,6 +2,9 @@
 // description helpers.
 #include "KpRapport.h"
 
+#include "KpDoorsnedeSpanningen.h"
+#include "KpRapportTabelKop.h"
+
 #include "CVrRct.h"
 #include "KpModel.h"
 #include "KpProjectData.h"
@@ -18,6 +21,10 @@
 
 namespace {
 
+using kprapport_tabel::EindeTabel;
+using kprapport_tabel::KopArg;
+using kprapport_tabel::Ruimte;
+
 std::string Res(int tabel, int regel) { return GetResTekst(nullptr, tabel, regel); }
 std::string Res(const char* tabel, int regel) { return GetResTekst(nullptr, tabel, regel); }
 
@@ -31,37 +38,6 @@ int AantalMaterialen()
 const Materiaal& Mat(int i) { return *g_Model.g_pMaterialen->At<Materiaal>(i); }
 
 constexpr int kSoortStijf = 17;
-
-struct KopArg {
-    int tabel;   // resource table
-    int titel;   // title line
-    int kop;     // header line
-};
-
-void Kop(tagTHDC* ctx, void* a)
-{
-    const KopArg* k = static_cast<const KopArg*>(a);
-    kpg_PrintSkipLine(ctx, 1);
-    kpg_Sel_font(ctx, 3);
-    kpg_Printf(ctx, "%s", Res(k->tabel, k->titel).c_str());
-    kpg_PrintUnderLine(ctx);
-    kpg_Sel_font(ctx, 2);
-    kpg_Printf(ctx, "%s", Picture(k->tabel, k->kop).c_str());
-    kpg_PrintUnderLine(ctx);
-}
-
-// Keeps the first row (2 lines) or a later row (1) together with the heading.
-void Ruimte(tagTHDC* ctx, bool eerste, KopArg* kop)
-{
-    const int32_t blok[2] = {eerste ? 2 + 5 : 1, 0};
-    kpg_PrintVrij(ctx, blok, eerste ? 2 : 1, 0.0f, Kop, kop, eerste ? 1 : 0);
-}
-
-void EindeTabel(tagTHDC* ctx)
-{
-    ctx->doc->kop = nullptr;
-    ctx->doc->kopRegelsOver = 0;
-}
 
 std::string VeldTekst(const uint8_t* img, int off, int n)
 {
@@ -207,7 +183,7 @@ void Uitvoer_Materialen(tagTHDC* ctx, bool legeRegels, int woordenlijst)
     }
 }
 
-void Uitvoer_Doorsneden(tagTHDC* ctx, bool legeRegels, int woordenlijst)
+void Uitvoer_Doorsneden(tagTHDC* ctx, bool legeRegels, int woordenlijst, bool metWeerstandsmomenten)
 {
     if (ctx->afgebroken)
         return;
@@ -310,4 +286,7 @@ void Uitvoer_Doorsneden(tagTHDC* ctx, bool legeRegels, int woordenlijst)
         }
     }
     EindeTabel(ctx);
+    Uitvoer_DoorsnedenDeltabeam(ctx, m);
+    if (metWeerstandsmomenten)
+        Uitvoer_DoorsnedenWeerstandsmomenten(ctx, m, legeRegels);
 }

@@ -27,6 +27,8 @@ struct Sectie {
     std::string een, twee;
     std::vector<ProfielContour> contouren;
     double hoogte = 0;  // section height [m]
+    bool stijf = false;
+    bool profiel = false;  // a section with a profile kind
 };
 
 bool IsStijf(const KpDoorsnede& d)
@@ -43,9 +45,11 @@ std::vector<Sectie> Secties(const KpModel& m)
         Sectie s;
         s.nummer = static_cast<int>(i) + 1;
         const KpDoorsnede& d = m.proj.doorsneden[i];
-        if (!IsStijf(d)) {
+        s.stijf = IsStijf(d);
+        if (!s.stijf) {
             DoorsnedeGeg g{};
             if (DoorsnedeGeg_UitImage(d, &g)) {
+                s.profiel = g.Type > 0;
                 if (g.Type > 0)
                     s.contouren = ProfielContouren(g);
                 s.hoogte = g.Height;
@@ -160,16 +164,21 @@ std::vector<int> ProfielvormHoogten(const KpModel& m, double maxHoogte, bool sch
 
 void Uitvoer_Profielvormen(tagTHDC* ctx, const KpModel& m)
 {
-    if (!ctx || ctx->afgebroken || !(ctx->iOutputMode == 1 || ctx->iOutputMode == 2))
+    if (!ctx || ctx->afgebroken || kpg_IsXmlModus(ctx))
         return;
     const std::vector<Sectie> secties = Secties(m);
+    if (std::none_of(secties.begin(), secties.end(), [](const Sectie& s) { return s.profiel; }))
+        return;
+    // The painted outputs and RTF carry the pictures; text and CSV files the numbers and descriptions.
+    const bool tekenen = KpRapportMetFiguren(ctx->iOutputMode);
     const std::vector<int> hoogten =
         Hoogten(secties, Uitvoer_GetProfielMaxHoogte(), Uitvoer_GetProfielSchaalGelijk() != 0);
     bool eerste = true;
     for (size_t i = 0; i < secties.size(); ++i) {
-        const int regels = hoogten[i];
-        if (regels <= 0)
+        const Sectie& s = secties[i];
+        if (s.stijf)
             continue;
+        const int regels = tekenen && hoogten[i] > 0 ? hoogten[i] : (s.twee.empty() ? 1 : 2);
         // The first picture stays with the heading.
         const int32_t blok[2] = {regels + (eerste ? 4 : 0), 0};
         kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, 0);
@@ -183,7 +192,13 @@ void Uitvoer_Profielvormen(tagTHDC* ctx, const KpModel& m)
             kpg_PrintUnderLine(ctx);
             eerste = false;
         }
-        kpg_PrintFiguur(ctx, regels, Tekening(secties[i], ctx->doc->inst.tekensPerRegel, regels));
+        if (tekenen && hoogten[i] > 0) {
+            kpg_PrintFiguur(ctx, regels, Tekening(s, ctx->doc->inst.tekensPerRegel, regels));
+        } else {
+            kpg_Printf(ctx, "%5d %-23s", s.nummer, s.een.c_str());
+            if (!s.twee.empty())
+                kpg_Printf(ctx, "      %s", s.twee.c_str());
+        }
         if (UitvIsAfgebroken(ctx))
             return;
     }

@@ -155,7 +155,7 @@ void DrukSteunpuntenTabel(tagTHDC* ctx, const std::vector<std::vector<KpSteunpun
 }
 
 // Only the painted outputs (preview, printer and its PDF) carry figures.
-bool MetFiguren(const tagTHDC* ctx) { return ctx->iOutputMode == 1 || ctx->iOutputMode == 2; }
+bool MetFiguren(const tagTHDC* ctx) { return KpRapportMetFiguren(ctx->iOutputMode); }
 
 void DrukFiguur(tagTHDC* ctx, int balk, const KpFiguurInvoer& in)
 {

@@ -5,8 +5,10 @@
 // "DisplacementsVerifications") into the context's archive instead of printing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "kpstl_werkrecord.h"
 
 struct tagTHDC;
+struct KpgTekening;
 class KpModel;
 
 // The steel part of the report's output selection (16-bit switches, 0 off).
@@ -126,8 +129,24 @@ void UitvoerStaal_Materialen(tagTHDC* ctx, const KpstlWerkRecord& w, const Staal
 void UitvoerStaal_KnikStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel,
                                   bool gecombineerd);
 void UitvoerStaal_InteractieFactoren(tagTHDC* ctx, const KpstlRes& r);
-// The rows of the adjusted design load of the axes eerste..laatste (only where it exceeds the member's compression).
-void UitvoerStaal_AangepasteBelasting(tagTHDC* ctx, const KpstlWerkRecord& w, int eerste, int laatste);
+// The rows of the adjusted design load of the axes eerste..laatste (only where it exceeds the member's compression),
+// from the lines of `tabel` shifted by `verschuiving` (20154 and 0 for a steel member, 20155 and 40 for a
+// concrete-filled tube).
+void UitvoerStaal_AangepasteBelasting(tagTHDC* ctx, const KpstlWerkRecord& w, int eerste, int laatste,
+                                      int tabel = 20154, int verschuiving = 0);
+// The buckling table of a concrete-filled tube (EN 1994-1-1 6.7.3): buckling length, and with the buckling switch 2 the
+// end-moment ratio r, mu_d and N_Ed, the critical force, slenderness, Phi, alpha, chi with its curve and N_b,Rd.
+void UitvoerStaal_KnikStaalBeton(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// "TORSIE- EN TORSIEKNIKSTABILITEIT": the critical torsional and torsional-flexural forces the engineer gave with the
+// library's reduction factors; nothing without a normal force or without either force.
+void UitvoerStaal_TorsieKnik(tagTHDC* ctx, const KpstlWerkRecord& w);
+// The bottom flange restrained at an end support or over a continuous support (Dutch annex only; nothing when both
+// ends are forks): per end the restraint, the support reaction, the bearing width with N_w;Rd of the web and the
+// distance to the beam's end with the web's reduction factor. `titel` prints the "KIPSTABILITEIT" heading first.
+void UitvoerStaal_OnderflensInklemming(tagTHDC* ctx, const KpstlWerkRecord& w, bool titel);
+void UitvoerStaal_OnderflensInklemmingNL(tagTHDC* ctx, const KpstlWerkRecord& w, bool titel);
+// The two lines of a restraint name (split at "|"; the second empty for a name of one line).
+std::array<std::string, 2> UitvoerStaal_OnderflensNaam(int type);
 void UitvoerStaal_Knik(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, bool gecombineerd);
 // "KIPSTABILITEIT" (modus 1) or the lateral-torsional part of the combined block (modus 0).
 void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, int modus);
@@ -146,10 +165,12 @@ double UitvoerStaal_BegrensC(double c);
 // Works on copies: the run's records are not changed by printing.
 void UitvoerStaal_Verplaatsingen(tagTHDC* ctx, const KpstlDrb& bij, const KpstlDrb& eind,
                                  const StaalRapportElement& el, int combinationMode);
-// The unity list of the run ("TOETSING SPANNINGEN").
+// The unity list ("TOETSING SPANNINGEN") of the run, or of one combination (its number, situation and type: the
+// title names it on its right; the serviceability types take the title of the integrated profiles).
 void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSamenvatting>& sam,
                                 const std::vector<uint8_t>& selectie, const std::vector<std::string>& labels,
-                                int aantalStaven, const StaalUitvoerSelectie& sel);
+                                int aantalStaven, const StaalUitvoerSelectie& sel, int geval = 0, int situatie = 0,
+                                int combType = 0);
 // An element as the tabular lists show it: its beam (group headings), label ("V<field>"), first bar (the order of
 // the list) and whether it is selected for the report.
 struct StaalLijstElement {
@@ -184,6 +205,33 @@ int Doorb_CombTypeIndex(int type);
 // The heading of a case ("STAAL - BC %d") with its page skip; nothing for output kind 2.
 void UitvoerStaal_CombinatieKop(tagTHDC* ctx, const StaalUitvoerSelectie& sel, int geval);
 
+// ---- the graphic overview -------------------------------------------------------------------------------------
+// An element in the overview of its beam: its range along the beam [m], label and unity record (none: not checked).
+struct StaalOverzichtElement {
+    double van = 0, tot = 0;
+    std::string label;
+    StaalUcSamenvatting r;
+    bool heeft = false;
+};
+struct StaalOverzichtBalk {
+    std::string label;
+    double lengte = 0;  // [m]
+    std::vector<StaalOverzichtElement> elementen;
+};
+// The figure of one beam, `tekens` characters of the report wide and `regels` lines high: the axis with the
+// element limits and labels, the level 1.0, per element the levels of flexural (blue), lateral-torsional (green)
+// and combined buckling (orange), the course of the cross-section checks (black), red above 1.0, and the governing
+// unity over the element (unities above 2 drawn at 2).
+std::shared_ptr<KpgTekening> UitvoerStaal_OverzichtFiguur(const std::vector<StaalOverzichtElement>& els,
+                                                         double lengte, int tekens, int regels);
+// The beams with a checked selected element, their elements in order along the beam, from the run's unity lists: the
+// whole run (geval 0, every combination type) or one combination (its case number).
+std::vector<StaalOverzichtBalk> UitvoerStaal_OverzichtBalken(const StaalToetsRun& run, const KpModel& m, int geval);
+// The graphic overview of the whole run (geval 0) or of one combination: a figure per beam under the title, in the
+// painted outputs; only with the graphic checks switch and a graphic overview chosen (UitvSelStaal_IsGrafischeUitvoer).
+void UitvoerStaal_GrafischOverzicht(tagTHDC* ctx, const StaalToetsRun& run, const KpModel& m,
+                                    const StaalUitvoerSelectie& sel, int geval, int situatie);
+
 // ---- the opening of the chapter ------------------------------------------------------------------------------
 struct StaalAlgGegRec;
 namespace kprek {
@@ -217,6 +265,12 @@ std::vector<int> UitvoerStaal_WoordenlijstIds(const StaalUitvoerSelectie& sel, b
 std::vector<int> UitvoerStaal_ToegepasteArtikelenIds(int norm, bool geintegreerd, bool kenmerk33);
 void UitvoerStaal_Woordenlijst(const StaalUitvoerSelectie& sel, const KpModel& m);
 void UitvoerStaal_ToegepasteArtikelen(const StaalUitvoerSelectie& sel, const KpModel& m);
+// The printed glossary at the end of the report: every entry of the report's glossary list (once, in the order
+// added) whose text table is a glossary table (its first line the version "#V.."), under "VERKLARENDE WOORDENLIJST":
+// the table's heading in the title font and its lines. Nothing without such an entry.
+void KpRapport_DrukWoordenlijst(tagTHDC* ctx);
+// The lines of a glossary table after its version line (empty for a table that is no glossary table).
+std::vector<std::string> KpRapport_WoordenlijstRegels(int id);
 // The graphic output choice of the report selection as combination mode and overview choice.
 int StaalUitvoer_OverzichtSoort(int code);
 int StaalUitvoer_OverzichtKeuze(int code);

@@ -241,6 +241,7 @@ namespace {
 struct LijstKop {
     int aantalStaven = 0;
     int combinationMode = 2;
+    int geval = 0, situatie = 0, type = 0;  // the combination of a list per combination
 };
 void ToetsingLijstKop(tagTHDC* ctx, void* arg)
 {
@@ -248,7 +249,11 @@ void ToetsingLijstKop(tagTHDC* ctx, void* arg)
     kpg_PrintSkipLine(ctx, 1);
     kpg_SetAttrib(ctx, nullptr);
     kpg_Sel_font(ctx, 3);
-    kpg_Printf(ctx, T(20203, 1).c_str(), "");
+    // the title, with the combination of a list per combination on its right (ending at column 73)
+    const bool bgt = k.type == 2 || k.type == 3 || k.type == 8;
+    const std::string rechts = UitvoerStaal_CombinatieKopTekst(k.combinationMode, k.geval, k.situatie, T(20203, 13));
+    const std::string veld = Fmt(bgt ? "%20s" : "%53s", rechts.c_str());
+    kpg_Printf(ctx, T(20203, bgt ? 18 : 1).c_str(), veld.c_str());
     kpg_Sel_font(ctx, 2);
     const char* extra = k.aantalStaven > 999 ? " " : "";
     kpg_Printf(ctx, T(20203, 3).c_str(), extra);
@@ -262,11 +267,12 @@ void ToetsingLijstKop(tagTHDC* ctx, void* arg)
 
 void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSamenvatting>& sam,
                                 const std::vector<uint8_t>& selectie, const std::vector<std::string>& labels,
-                                int aantalStaven, const StaalUitvoerSelectie& sel)
+                                int aantalStaven, const StaalUitvoerSelectie& sel, int geval, int situatie,
+                                int combType)
 {
     if (UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
         return;
-    LijstKop kop{aantalStaven, sel.combinationMode};
+    LijstKop kop{aantalStaven, sel.combinationMode, geval, situatie, combType};
     if (sel.combinationMode == 2)
         kpg_SetTabelGeg1(ctx, T(20203, 11).c_str(), 20500);
     Reserveer(ctx, 7, 1, ToetsingLijstKop, &kop);
@@ -454,6 +460,32 @@ void VerplaatsingsLijsten(tagTHDC* ctx, const StaalToetsRun& run, const KpModel&
 }
 }  // namespace
 
+namespace {
+// The unity list of the run (combination 0), or of one combination's situation: the elements the run checked in
+// it (their summaries hold the last check of every element while the run reports per combination).
+void UnityLijst(tagTHDC* ctx, const StaalToetsRun& run, const StaalUitvoerSelectie& sel, int geval, int situatie,
+                int type)
+{
+    const auto& els = run.Elementen();
+    std::vector<StaalElementSamenvatting> sam = run.Samenvattingen();
+    std::vector<uint8_t> selectieVlaggen(els.size());
+    std::vector<std::string> labels(els.size());
+    for (size_t e = 0; e < els.size(); ++e) {
+        selectieVlaggen[e] = run.IsGeselecteerd(static_cast<int>(e)) ? 1 : 0;
+        if (e >= sam.size())
+            continue;
+        if (geval != 0 && (sam[e].geval != geval || sam[e].situatie != situatie))
+            sam[e].eersteStaaf = 0;  // not checked in this combination
+        if (sam[e].eersteStaaf != 0)
+            labels[e] = UitvoerStaal_StaafTekst(sam[e].eersteStaaf, sam[e].laatsteStaaf);
+    }
+    int staven = 0;
+    for (const StaalElement& el : els)
+        staven = std::max(staven, el.EersteStaaf + el.AantalStaven);
+    UitvoerStaal_ToetsingLijst(ctx, sam, selectieVlaggen, labels, staven, sel, geval, situatie, type);
+}
+}  // namespace
+
 void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& selectie,
                              bool uls, bool sls)
 {
@@ -486,24 +518,13 @@ void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m,
                     UitvoerStaal_Verplaatsingen(ctx, run.BijkomendeDoorbuiging()[e], eind, el, 2);
             }
         }
-        return;
+    } else {
+        if (sel.tabStresses && uls && !UitvIsAfgebroken(ctx))
+            UnityLijst(ctx, run, sel, 0, 0, 0);
+        if (sls)
+            VerplaatsingsLijsten(ctx, run, m, sel, 0, 0, 0);
     }
-    if (sel.tabStresses && uls && !UitvIsAfgebroken(ctx)) {
-        std::vector<uint8_t> selectieVlaggen(els.size());
-        std::vector<std::string> labels(els.size());
-        const std::vector<StaalElementSamenvatting>& sam = run.Samenvattingen();
-        for (size_t e = 0; e < els.size(); ++e) {
-            selectieVlaggen[e] = run.IsGeselecteerd(static_cast<int>(e)) ? 1 : 0;
-            if (e < sam.size() && sam[e].eersteStaaf != 0)
-                labels[e] = UitvoerStaal_StaafTekst(sam[e].eersteStaaf, sam[e].laatsteStaaf);
-        }
-        int staven = 0;
-        for (const StaalElement& el : els)
-            staven = std::max(staven, el.EersteStaaf + el.AantalStaven);
-        UitvoerStaal_ToetsingLijst(ctx, sam, selectieVlaggen, labels, staven, sel);
-    }
-    if (sls)
-        VerplaatsingsLijsten(ctx, run, m, sel, 0, 0, 0);
+    UitvoerStaal_GrafischOverzicht(ctx, run, m, sel, 0, 0);
 }
 
 void KpRapportStaal_KoppelRun(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& selectie)
@@ -519,9 +540,17 @@ void KpRapportStaal_KoppelRun(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m
     };
     auto vorig = std::make_shared<Geval>();
     auto lijstenVanVorig = [ctx, sel, vorig, &run, &m] {
-        if (vorig->open && sel->kind == 2 && sel->combinationMode != 2 &&
-            (vorig->type == 2 || vorig->type == 3 || vorig->type == 8))
-            VerplaatsingsLijsten(ctx, run, m, *sel, vorig->geval, vorig->situatie, vorig->type);
+        if (vorig->open && sel->kind == 2 && sel->combinationMode != 2) {
+            // a fundamental (or fire) combination: its unity list; a deflection case: its displacement lists
+            if ((vorig->type == 1 || vorig->type == 6) && sel->tabStresses && !UitvIsAfgebroken(ctx))
+                UnityLijst(ctx, run, *sel, vorig->geval, vorig->situatie, vorig->type);
+            if (vorig->type == 2 || vorig->type == 3 || vorig->type == 8)
+                VerplaatsingsLijsten(ctx, run, m, *sel, vorig->geval, vorig->situatie, vorig->type);
+        }
+        // the graphic overview of the combination (either layout)
+        const int t = vorig->type;
+        if (vorig->open && sel->combinationMode != 2 && (t == 1 || t == 2 || t == 3 || t == 6 || t == 8))
+            UitvoerStaal_GrafischOverzicht(ctx, run, m, *sel, vorig->geval, vorig->situatie);
         vorig->open = false;
     };
     run.voorGeval = [ctx, sel, geopend, vorig, lijstenVanVorig, &run, &m](int geval, int situatie, int type) {

@@ -460,24 +460,26 @@ void UitvoerStaal_InteractieFactoren(tagTHDC* ctx, const KpstlRes& r)
     Rij(ctx, 20154, 23, k[2], k[3], false);
 }
 
-void UitvoerStaal_AangepasteBelasting(tagTHDC* ctx, const KpstlWerkRecord& w, int eerste, int laatste)
+void UitvoerStaal_AangepasteBelasting(tagTHDC* ctx, const KpstlWerkRecord& w, int eerste, int laatste, int tabel,
+                                      int verschuiving)
 {
     if (UitvIsAfgebroken(ctx))
         return;
     // An axis counts when the load used for its stability is a larger compression than the member's own.
     bool telt[2] = {false, false}, ergens = false;
     for (int a = eerste; a <= laatste && a < 2; ++a) {
-        telt[a] = w.kr.nStab[static_cast<size_t>(a)] - w.res.NEd < -0.0001f;
-        ergens |= telt[a] && w.kr.knikLengteModus[static_cast<size_t>(a)] != 3;
+        telt[a] = w.kr.nStab[static_cast<size_t>(a)] - w.res.NEd < -0.0001f &&
+                  w.kr.knikLengteModus[static_cast<size_t>(a)] != 3;
+        ergens |= telt[a];
     }
     if (!ergens)
         return;
     Reserveer(ctx, 2, 1);
     std::string k[2] = {" ", " "};
     for (int a = eerste; a <= laatste && a < 2; ++a)
-        if (telt[a] && w.kr.knikLengteModus[static_cast<size_t>(a)] != 3)
-            k[a] = Kolom(Fmt(T(20154, 34), -w.kr.nStab[static_cast<size_t>(a)] / 1000.0));
-    Rij(ctx, 20154, 35, k[0], k[1], true);
+        if (telt[a])
+            k[a] = Kolom(Fmt(T(tabel, verschuiving + 34), -w.kr.nStab[static_cast<size_t>(a)] / 1000.0));
+    Rij(ctx, tabel, verschuiving + 35, k[0], k[1], true);
     kpg_SetAttrib(ctx, nullptr);
 }
 
@@ -579,12 +581,22 @@ void UitvoerStaal_KnikStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const 
 void UitvoerStaal_Knik(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, bool gecombineerd)
 {
     const KpstlPg* p = ElementProfiel(w);
-    if (!p || !sel.buckling || !w.res.vlaggen.knikRelevant || UitvIsAfgebroken(ctx))
+    if (!p)
         return;
-    // Composite columns have a buckling table of their own (not printed: the program makes no composite check).
-    if (IsStaalBeton(p->type) || p->type == 52)
-        return;
-    UitvoerStaal_KnikStabiliteit(ctx, w, sel, gecombineerd);
+    if (sel.buckling && w.res.vlaggen.knikRelevant && !UitvIsAfgebroken(ctx) && p->type != 52) {
+        // a concrete-filled tube has a table of its own, shown once the library checked the member
+        if (IsStaalBeton(p->type)) {
+            float uc = 0;
+            int32_t index = 0;
+            if (KPSTL_Bep_Maatg_Unity(w.uc, &uc, &index) >= 1)
+                UitvoerStaal_KnikStaalBeton(ctx, w, sel);
+        } else {
+            UitvoerStaal_KnikStabiliteit(ctx, w, sel, gecombineerd);
+        }
+    }
+    // torsional buckling of the steel sections (the composite and slim-floor sections have none)
+    if (sel.torsion && !UitvIsAfgebroken(ctx) && !IsStaalBeton(p->type) && p->type != 52)
+        UitvoerStaal_TorsieKnik(ctx, w);
 }
 
 // ---- lateral-torsional buckling ---------------------------------------------------------------------------------
@@ -761,6 +773,8 @@ void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const S
         KipDeelveld(ctx, set, b, 1);
     }
     kpg_SetAttrib(ctx, nullptr);
+    // the ends whose bottom flange is restrained close the block
+    UitvoerStaal_OnderflensInklemming(ctx, w, false);
 }
 
 void UitvoerStaal_Kip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel)
@@ -771,6 +785,9 @@ void UitvoerStaal_Kip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoer
     if (NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(p->type, p->h, p->b) != 1 ||
         !UitvoerStaal_IsKipRelevant(*p, w.res.vlaggen))
         return;
-    if (std::fabs(w.res.kip[0].MEd) > 2.220446049250313e-16)
+    const KpstlKipRes& b = w.res.kip[0];
+    if (std::fabs(b.MEd) > 2.220446049250313e-16)
         UitvoerStaal_KipStabiliteit(ctx, w, sel, 1);
+    else
+        UitvoerStaal_OnderflensInklemming(ctx, w, true);
 }

@@ -3,8 +3,15 @@
 #include "KpRapport.h"
 #include "KpRapportStaal.h"
 #include "StaalBuffers.h"
+#include "KpRapportJob.h"
 #include "VrWarning.h"
+#include "dazar.h"
+#include "kplib_texts.h"
 #include "kpstl_norm.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
 
 
 std::vector<int> UitvoerStaal_WoordenlijstIds(const StaalUitvoerSelectie& s, bool geintegreerd, bool raat)
@@ -115,4 +122,60 @@ bool UitvSelStaal_IsGrafischeUitvoer(int printVlag, int uitvoerSoort, int select
 {
     return printVlag != 0 && (uitvoerSoort == 1 || uitvoerSoort == 3 || uitvoerSoort == 4) && selectie >= 1 &&
            selectie <= 3 && (figuurSoort == 1 || figuurSoort == 2);
+}
+
+std::vector<std::string> KpRapport_WoordenlijstRegels(int id)
+{
+    // a glossary table starts with its version line ("#V6"); any other table is no entry of the glossary
+    const std::optional<std::string> t = LoadResTekst(nullptr, id);
+    if (!t || t->rfind("#V", 0) != 0)
+        return {};
+    std::vector<std::string> regels;
+    std::istringstream in(*t);
+    std::string r;
+    std::getline(in, r);  // the version
+    while (std::getline(in, r)) {
+        while (!r.empty() && (r.back() == '\r' || r.back() == ' '))
+            r.pop_back();
+        if (!r.empty())
+            regels.push_back(r);
+    }
+    return regels;
+}
+
+void KpRapport_DrukWoordenlijst(tagTHDC* ctx)
+{
+    if (!ctx || UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
+        return;
+    std::vector<int> gedaan;
+    bool kop = false;
+    for (const auto& [id, waarde] : GetWoordenlijst()) {
+        if (waarde == 0 || std::find(gedaan.begin(), gedaan.end(), id) != gedaan.end())
+            continue;
+        gedaan.push_back(id);
+        const std::vector<std::string> regels = KpRapport_WoordenlijstRegels(id);
+        if (regels.empty())
+            continue;
+        // the heading of the list with its first entry, every entry's heading with its first lines
+        const int32_t blok[2] = {static_cast<int32_t>(std::min<size_t>(regels.size(), 4)) + (kop ? 1 : 4), 0};
+        kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, kop ? 0 : 1);
+        if (!kop) {
+            kpg_SetTabelGeg1(ctx, "Verklarende woordenlijst", 20520);
+            kpg_PrintSkipLine(ctx, 1);
+            kpg_SetAttrib(ctx, nullptr);
+            kpg_Sel_font(ctx, 3);
+            kpg_Printf(ctx, "%s", "VERKLARENDE WOORDENLIJST");
+            kpg_Sel_font(ctx, 2);
+            kpg_PrintUnderLine(ctx);
+            kop = true;
+        }
+        kpg_PrintSkipLine(ctx, 1);
+        kpg_Sel_font(ctx, 3);
+        kpg_Printf(ctx, "%s", regels[0].c_str());
+        kpg_Sel_font(ctx, 2);
+        for (size_t i = 1; i < regels.size(); ++i)
+            kpg_Printf(ctx, "%s", regels[i].c_str());
+        if (UitvIsAfgebroken(ctx))
+            break;
+    }
 }

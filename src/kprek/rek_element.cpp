@@ -216,7 +216,7 @@ void transformatie(const RekStaafWerk& w, double X[6][6]) {
 
 }  // namespace
 
-void RekBarToGlobal(RekStaafWerk& w, const RekMat6& K) {
+void RekBarToGlobal(const RekStaafWerk& w, const RekMat6& K, RekMat6& Kg) {
   double X[6][6];
   transformatie(w, X);
   double KX[6][6];
@@ -230,16 +230,16 @@ void RekBarToGlobal(RekStaafWerk& w, const RekMat6& K) {
     for (int j = 0; j < 6; ++j) {
       double s = 0;
       for (int k = 0; k < 6; ++k) s += X[k][i] * KX[k][j];
-      w.Kg[i][j] = s;
+      Kg[i][j] = s;
     }
 }
 
-void RekAddBarToBand(const RekStaafWerk& w, RekBandMatrix& band, const std::vector<int>& positie) {
+void RekAddBarToBand(const RekStaafWerk& w, const RekMat6& Kg, RekBandMatrix& band, const std::vector<int>& positie) {
   const int p = positie[w.begin], q = positie[w.eind];
   const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c)
-      if (e[r] <= e[c]) band.op(e[r], e[c]) += w.Kg[r][c];
+      if (e[r] <= e[c]) band.op(e[r], e[c]) += Kg[r][c];
 }
 
 void RekBarLoadTermsGlobal(const RekStaafWerk& w, const RekVec6& last, RekVec6& g) {

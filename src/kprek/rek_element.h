@@ -33,8 +33,7 @@ struct RekStaafWerk {
   bool eindZone = false;
   double bx = 0, by = 0, ex = 0, ey = 0;  // end offsets in plan [m]
 
-  RekMat6 K{};        // local stiffness
-  RekMat6 Kg{};       // global stiffness (after the last transformation)
+  RekMat6 K{};        // local stiffness (the global matrix is made where it is added: RekBarToGlobal)
   RekMat3 T{};        // rotation: local = T global
   RekVec6 last{};     // load terms (equivalent nodal loads, local)
   RekVec6 lastBewaard{};
@@ -79,10 +78,10 @@ int RekBarStiffness(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, bool 
 void RekCondenseEndSprings(RekMat6& K, const RekStaafWerk& w, bool lastVlag, RekVec6* last);
 // Local stiffness, rotation and hinge condensation of one bar.
 int RekBarMatrices(RekContext& ctx, const RekenModel& m, RekStaafWerk& w);
-// Kg = E^T T^T K T E into w.Kg.
-void RekBarToGlobal(RekStaafWerk& w, const RekMat6& K);
-// Adds w.Kg to the band at the equations of the bar's two nodes.
-void RekAddBarToBand(const RekStaafWerk& w, RekBandMatrix& band, const std::vector<int>& positie);
+// Kg = E^T T^T K T E of the bar (its rotation and end zones).
+void RekBarToGlobal(const RekStaafWerk& w, const RekMat6& K, RekMat6& Kg);
+// Adds the bar's global matrix Kg to the band at the equations of the bar's two nodes.
+void RekAddBarToBand(const RekStaafWerk& w, const RekMat6& Kg, RekBandMatrix& band, const std::vector<int>& positie);
 // Adds the bar's load terms, turned to global axes, to the right-hand side.
 void RekAddBarLoadTerms(const RekStaafWerk& w, const RekVec6& last, double* rhs, const std::vector<int>& positie);
 // The same terms (X^T last) as RekAddBarLoadTerms adds them, in the order of the bar's six equations.

@@ -135,8 +135,9 @@ void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBan
                     const std::vector<int>& positie) {
   for (RekStaafWerk& w : werk) {
     if (w.inactief || RekIsNietLineair(m, w)) continue;
-    RekBarToGlobal(w, w.K);
-    RekAddBarToBand(w, band, positie);
+    RekMat6 Kg;
+    RekBarToGlobal(w, w.K, Kg);
+    RekAddBarToBand(w, Kg, band, positie);
   }
 }
 
@@ -152,15 +153,14 @@ bool ZelfdeBron(const RekBasisStaven::Staaf& b, const RekStaafWerk& w) {
 
 }  // namespace
 
-const RekMat6& RekBasisKg(RekStaafWerk& w, std::size_t i, RekBasisStaven& bewaard) {
+const RekMat6& RekBasisKg(const RekStaafWerk& w, std::size_t i, RekBasisStaven& bewaard) {
   if (bewaard.staven.size() <= i) bewaard.staven.resize(i + 1);
   RekBasisStaven::Staaf& b = bewaard.staven[i];
   if (ZelfdeBron(b, w)) {
-    w.Kg = b.Kg;
     ++bewaard.hergebruikt;
   } else {
     // Kg depends on K, T and the end zone's offsets alone (RekBarToGlobal).
-    RekBarToGlobal(w, w.K);
+    RekBarToGlobal(w, w.K, b.Kg);
     b.geldig = true;
     b.K = w.K;
     b.T = w.T;
@@ -169,7 +169,6 @@ const RekMat6& RekBasisKg(RekStaafWerk& w, std::size_t i, RekBasisStaven& bewaar
     b.by = w.by;
     b.ex = w.ex;
     b.ey = w.ey;
-    b.Kg = w.Kg;
     ++bewaard.gemaakt;
   }
   return b.Kg;

@@ -71,12 +71,11 @@ struct RekBasisStaven {
 };
 
 // The same as RekAddBaseBars, the same numbers added in the same order, with the global matrices kept in
-// bewaard; every bar's w.Kg is left as RekAddBaseBars leaves it.
+// bewaard.
 void RekAddBaseBars(const RekenModel& m, std::vector<RekStaafWerk>& werk, RekBandMatrix& band,
                     const std::vector<int>& positie, RekBasisStaven& bewaard);
-// The global matrix of bar work record i (werk[i]) as RekAddBaseBars with bewaard takes it: w.Kg set (kept or
-// made), and returned.
-const RekMat6& RekBasisKg(RekStaafWerk& w, std::size_t i, RekBasisStaven& bewaard);
+// The global matrix of bar work record i (werk[i]) as RekAddBaseBars with bewaard takes it (kept or made).
+const RekMat6& RekBasisKg(const RekStaafWerk& w, std::size_t i, RekBasisStaven& bewaard);
 
 // End displacements of a bar in its own axes (rek_kernel.h: torsion, w, bending rotation per end).
 RekVec6 RekBarEndDisplacementsLocal(const RekStaafWerk& w, const double* verpl, const std::vector<int>& positie);

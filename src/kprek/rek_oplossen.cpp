@@ -94,7 +94,9 @@ namespace {
 // The working band as the target of the assembly and of the supports.
 struct BandDoel {
   RekBandMatrix& b;
-  void staaf(const RekStaafWerk& w, std::size_t, const std::vector<int>& positie) { RekAddBarToBand(w, b, positie); }
+  void staaf(const RekStaafWerk& w, const RekMat6& Kg, std::size_t, const std::vector<int>& positie) {
+    RekAddBarToBand(w, Kg, b, positie);
+  }
   double& diagonaal(int e) { return b.op(e, e); }
   void voorschrijven(double* rhs, int e, double v) { RekBandVoorschrijven(b, rhs, e, v); }
   bool draai(std::vector<double>& rhs, int p, double hoek) {
@@ -114,12 +116,12 @@ struct SpaarsDoel {
   double* v;
   const std::vector<std::array<int, 36>>& plaatsen;
   const int *diag, *start, *buren, *burenPlaats;
-  void staaf(const RekStaafWerk& w, std::size_t wi, const std::vector<int>&) {
+  void staaf(const RekStaafWerk&, const RekMat6& Kg, std::size_t wi, const std::vector<int>&) {
     const std::array<int, 36>& pl = plaatsen[wi];
     for (int r = 0; r < 6; ++r)
       for (int c = 0; c < 6; ++c) {
         const int k = pl[static_cast<std::size_t>(6 * r + c)];
-        if (k >= 0) v[k] += w.Kg[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        if (k >= 0) v[k] += Kg[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       }
   }
   double& diagonaal(int e) { return v[diag[e]]; }
@@ -296,10 +298,14 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
   for (std::size_t wi = 0; wi < werk.size(); ++wi) {
     RekStaafWerk& w = werk[wi];
     if (w.inactief || !RekIsNietLineair(m, w)) continue;
+    // The bar's global matrix of this pass; kept per bar where the pass may go on to build the band from it.
+    RekMat6 eigenKg;
+    if (cache && cache->staafKg.size() != werk.size()) cache->staafKg.assign(werk.size(), RekMat6{});
+    RekMat6& Kg = cache ? cache->staafKg[wi] : eigenKg;
     RekVec6 last = w.lastBewaard;
     RekMat6 Kstar{};
     RekGebedCache::Matrices* bewaar = nullptr;  // where new matrices of a bedded bar are kept
-    bool globaal = false;                       // w.K and w.Kg as assembled already
+    bool globaal = false;                       // w.K and Kg as assembled already
     RekGebedCache::Matrices* termen = nullptr;  // where the load terms of this pass are kept
     if (w.gebed()) {
       // Kept per bar work record, made when a model has bedded bars.
@@ -312,11 +318,11 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
       RekVec6 l2{};
       if (RekGebedCache::Matrices* s = c ? zoekGebed(*c, w, cache->oplossing) : nullptr) {
         w.K = s->K;
-        w.Kg = s->Kg;
+        Kg = s->Kg;
         if (cache->oplossing != 0 && s->lastVan == cache->oplossing) {
           // Met before in this solve: the same load terms (the rotation w.T was made then too).
           w.last = s->last;
-          d.staaf(w, wi, positie);
+          d.staaf(w, Kg, wi, positie);
           const int p = positie[w.begin], q = positie[w.eind];
           const int e[6] = {3 * p, 3 * p + 1, 3 * p + 2, 3 * q, 3 * q + 1, 3 * q + 2};
           for (int j = 0; j < 6; ++j) rhs[static_cast<std::size_t>(e[j])] += s->lastGlobaal[static_cast<std::size_t>(j)];
@@ -359,13 +365,13 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
         w.K[0][3] *= f;
         w.K[3][0] *= f;
       }
-      RekBarToGlobal(w, w.K);
+      RekBarToGlobal(w, w.K, Kg);
       if (bewaar) {
         bewaar->K = w.K;
-        bewaar->Kg = w.Kg;
+        bewaar->Kg = Kg;
       }
     }
-    d.staaf(w, wi, positie);
+    d.staaf(w, Kg, wi, positie);
     RekCondenseEndSprings(Kstar, w, true, &last);
     w.last = last;
     RekVec6 g;
@@ -600,14 +606,16 @@ bool RekAddBaseBarsSpaars(const RekenModel& m, std::vector<RekStaafWerk>& werk, 
   for (std::size_t wi = 0; wi < werk.size(); ++wi) {
     RekStaafWerk& w = werk[wi];
     if (w.inactief || RekIsNietLineair(m, w)) continue;
-    if (bewaard) RekBasisKg(w, wi, *bewaard);
-    else RekBarToGlobal(w, w.K);
+    RekMat6 eigenKg;
+    const RekMat6* Kg = &eigenKg;
+    if (bewaard) Kg = &RekBasisKg(w, wi, *bewaard);
+    else RekBarToGlobal(w, w.K, eigenKg);
     // As RekAddBarToBand (SpaarsDoel::staaf): each entry of the pattern gets the band's additions in its order.
     const std::array<int, 36>& pl = bw.staafPlaatsen[wi];
     for (int r = 0; r < 6; ++r)
       for (int c = 0; c < 6; ++c) {
         const int k = pl[static_cast<std::size_t>(6 * r + c)];
-        if (k >= 0) v[k] += w.Kg[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        if (k >= 0) v[k] += (*Kg)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       }
   }
   return true;
@@ -642,8 +650,9 @@ int RekVasteMatrix::maak(const RekenModel& m, std::vector<RekStaafWerk>& werk, c
     for (std::size_t wi = 0; wi < werk.size(); ++wi) {
       RekStaafWerk& w = werk[wi];
       if (w.inactief || RekIsNietLineair(m, w)) continue;
-      RekBarToGlobal(w, w.K);
-      d.staaf(w, wi, positie);
+      RekMat6 Kg;
+      RekBarToGlobal(w, w.K, Kg);
+      d.staaf(w, Kg, wi, positie);
     }
     steunpunten(m, d, rhs, orde, positie, tst, 0.001, nullptr);
     if (stijfheidLoos(d)) return REK_INSTABIEL;
@@ -832,8 +841,10 @@ int RekSolveCase(RekContext& ctx, RekenModel& m, const RekBandOplosser& oplosser
       auto bouwBand = [&]() {
         if (!werkBand()) return false;
         basisOpBand();
-        for (const RekStaafWerk& w : werk)
-          if (!w.inactief && RekIsNietLineair(m, w)) RekAddBarToBand(w, band, oplosser.positie());
+        for (std::size_t wi = 0; wi < werk.size(); ++wi) {
+          const RekStaafWerk& w = werk[wi];
+          if (!w.inactief && RekIsNietLineair(m, w)) RekAddBarToBand(w, bw->staafKg[wi], band, oplosser.positie());
+        }
         band.burenStart = spaars->burenStart();
         band.buren = spaars->buren();
         std::vector<double> klad(werkRhs);  // the supports' right-hand side is that of the sparse pass already

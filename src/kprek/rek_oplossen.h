@@ -80,6 +80,9 @@ struct RekBandWerk {
   std::vector<std::array<int, 36>> staafPlaatsen;
   std::vector<char> plaatsenKlaar;
   std::vector<double> basisWaarden;
+  // Per bar work record the global matrix of each non-linear bar as the last pass assembled it (the band is built
+  // from them where the sparse factorisation hands the decision to it); empty while no bar is non-linear.
+  std::vector<RekMat6> staafKg;
   // The solve under way (RekSolveCase counts them; 0 outside one): within a solve the bars' loads stay as they
   // are, so their keys are made once.
   unsigned oplossing = 0, laatsteOplossing = 0;

@@ -49,6 +49,7 @@ void Voeg(KpstlWerkRecord* w, STL_LIT_ART art, STL_LIT_FRM frm, float factor, do
 // moments), 1.0 when a span moment exceeds the end moments.
 struct Momenten {
     double max = 0, positie = 0, beta = 1.0;
+    double r = 1.0;  // the smaller end moment over the larger (signed), 1 when a span moment governs
 };
 Momenten EersteOrde(const KpstlWerkRecord& w, int as) {
     Momenten m;
@@ -61,6 +62,7 @@ Momenten EersteOrde(const KpstlWerkRecord& w, int as) {
     const double eind = std::max(std::fabs(Ma), std::fabs(Mb));
     if (m.max > 0 && m.max <= eind * (1.0 + 1e-6)) {
         const double r = std::fabs(Ma) >= std::fabs(Mb) ? Mb / Ma : Ma / Mb;
+        m.r = r;
         m.beta = std::max(0.66 + 0.44 * r, 0.44);
     }
     return m;
@@ -130,8 +132,20 @@ void KPSTB_Toets_StaalBeton(KpstlWerkRecord* w) {
         w->res.kromme[a] = krommeA ? KROMME_A : KROMME_B;
         w->res.NbRd[a] = static_cast<float>(chi * Npl);
         w->res.knikLengte[a] = static_cast<float>(L[a]);
+        w->res.alpha[a] = static_cast<float>(alpha);
+        w->res.phi[a] = static_cast<float>(0.5 * (1.0 + alpha * (lambda[a] - 0.2) + lambda[a] * lambda[a]));
     }
     const Momenten m1[2] = {EersteOrde(*w, 0), EersteOrde(*w, 1)};
+    // the forces present, as the report reads them
+    KpstlKrachtVlaggen& vl = w->res.vlaggen;
+    vl.normaalKracht = Nc > 0 || Nt > 0, vl.druk = Nc > 0, vl.trek = Nt > 0, vl.knikRelevant = Nc > 0;
+    vl.buigingY = m1[0].max > 0, vl.buigingZ = m1[1].max > 0;
+    vl.afdrukPerPunt.assign(w->kr.krachten.size(), 1);
+    for (int a = 0; a < 2; ++a) {
+        w->res.rStaalBeton[a] = static_cast<float>(m1[a].r);
+        w->res.muStaalBeton[a] = static_cast<float>(mud);
+        w->res.NsdStaalBeton[a] = static_cast<float>(Nc);
+    }
 
     // 6.7.3.2: resistance of the cross-section
     if (Nc > 0) {

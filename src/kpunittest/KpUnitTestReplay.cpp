@@ -58,103 +58,91 @@ int StaalVanReplay(ReplayStaal& uit, std::ostream& fouten)
     return 0;
 }
 
-class HeadlessReplayApp final : public VexoTestApp {
-public:
-    bool OpenProjectForTest(const std::string& project, const std::string& refFile) override
-    {
-        std::ostringstream errors;
-        geopend_ = false;
-        // The combination and envelope types the run meets are marked per project.
-        Combinaties_WisGebruikteTypen();
-        // After the run, while the project is still open: the steel check of a steel project, then the extra
-        // drawings.
-        const auto daarna = [&]() -> int {
-            geopend_ = true;
-            // The results text marks no type (the report would): the types of the project's combinations.
-            for (int t : GetCombinatieTypen()) MarkeerCombTypeGebruikt(t);
-            const int s = StaalVanReplay(staal_, errors);
-            // The steel lists' bar order: one entry per bar of the analysis model the steel check used (none
-            // without a steel check).
-            staafVolgorde_ = 0;
-            if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel(); rm != nullptr && IsStaalToetsing())
-                staafVolgorde_ = rm->aantalStaven();
-            if (s != 0) return s;
-            if (!Haak() || !IsExtraTest(project)) return 0;
-            return Haak()(project, refFile) ? 0 : 5;
-        };
-        if (IsXmlTestMap(project) && !IsXmlBestand(project)) {
-            // Tested through the XML file beside it, read over the binary project.
-            if (XmlImportTest(project) != 1) {
-                code_ = 2;
-                return false;
-            }
-            code_ = kprekdrv::KpOnbemandeAnalyse(project, refFile, errors, daarna);
-        } else {
-            code_ = kprekdrv::KpOnbemandeRun(project, refFile, errors, daarna);
-            if (code_ == 2 && IsXmlBestand(project)) {
-                SchrijfRefUitvoer("Error tijdens XML import");
-                SchrijfRefUitvoer(errors.str());
-            }
-        }
-        if (!geopend_ && code_ != 2) geopend_ = true;  // opened, the analysis refused it
-        return code_ != 2;
-    }
-    int RunCurrentTest() override { return code_ == 0 ? 1 : 0; }
-    std::string TestProjectFile(const std::string& project) override
-    {
-        std::string b = project;
-        MaakIoTestKopie(b);
-        return strcasecmp(b.c_str(), project.c_str()) != 0 ? b : std::string();
-    }
-    bool DocumentInfo(int* version, int* norm) override
-    {
-        if (!geopend_) return false;
-        *version = static_cast<int>(std::lround(static_cast<double>(KpDocumentVersie()) * 1000.0));
-        *norm = g_Model.g_AlgGeg.Standard;
-        return true;
-    }
-    bool WriteCounts(VR_HANDLE alg, const std::string& name) override
-    {
-        return geopend_ && SchrijfAantallen(alg, g_Model, staafVolgorde_, name);
-    }
-    bool WriteResults(VR_HANDLE res, VR_HANDLE omh, const std::string& name) override
-    {
-        if (!geopend_) return false;
-        bool ok = false;
-        if (VR_IsValidHandle(res)) {
-            const std::string r = UcRegel(name, staal_);
-            ok = VR_WriteFile(res, r.data(), static_cast<uint32_t>(r.size())) == r.size();
-        }
-        if (VR_IsValidHandle(omh)) {
-            const std::string r = CombinatieTypenRegel(name);
-            VR_WriteFile(omh, r.data(), static_cast<uint32_t>(r.size()));
-        }
-        return ok;
-    }
-
-private:
-    static bool IsXmlBestand(const std::string& p)
-    {
-        return p.size() > 4 && strcasecmp(p.c_str() + p.size() - 4, ".xml") == 0;
-    }
-    int code_ = 0;
-    bool geopend_ = false;
-    int staafVolgorde_ = 0;
-    ReplayStaal staal_;
-};
+bool IsXmlBestand(const std::string& p)
+{
+    return p.size() > 4 && strcasecmp(p.c_str() + p.size() - 4, ".xml") == 0;
+}
 
 }  // namespace
 
-void ZetExtraTekeningen(ExtraTekeningenHaak haak) { Haak() = std::move(haak); }
-
-bool IsExtraTest(const std::string& project)
+bool ReplayApp::OpenProjectForTest(const std::string& project, const std::string& refFile)
 {
-    std::error_code fout;
-    const std::filesystem::path marker = std::filesystem::path(project).parent_path() / "VRTESTEXTRA";
-    return KPLIB_GetVexoTestExtra() != 0 || std::filesystem::exists(marker, fout);
+    std::ostringstream errors;
+    geopend_ = false;
+    // The combination and envelope types the run meets are marked per project.
+    Combinaties_WisGebruikteTypen();
+    // After the run, while the project is still open: the steel check of a steel project, then the extra
+    // drawings.
+    const auto daarna = [&]() -> int {
+        geopend_ = true;
+        // The results text marks no type (the report would): the types of the project's combinations.
+        for (int t : GetCombinatieTypen()) MarkeerCombTypeGebruikt(t);
+        const int s = StaalVanReplay(staal_, errors);
+        // The steel lists' bar order: one entry per bar of the analysis model the steel check used (none
+        // without a steel check).
+        staafVolgorde_ = 0;
+        if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel(); rm != nullptr && IsStaalToetsing())
+            staafVolgorde_ = rm->aantalStaven();
+        if (s != 0) return s;
+        if (!Haak() || !IsExtraTest(project)) return 0;
+        return Haak()(project, refFile) ? 0 : 5;
+    };
+    if (IsXmlTestMap(project) && !IsXmlBestand(project)) {
+        // Tested through the XML file beside it, read over the binary project.
+        if (XmlImportTest(project) != 1) {
+            code_ = 2;
+            return false;
+        }
+        code_ = kprekdrv::KpOnbemandeAnalyse(project, refFile, errors, daarna);
+    } else {
+        code_ = kprekdrv::KpOnbemandeRun(project, refFile, errors, daarna);
+        if (code_ == 2 && IsXmlBestand(project)) {
+            SchrijfRefUitvoer("Error tijdens XML import");
+            SchrijfRefUitvoer(errors.str());
+        }
+    }
+    if (!geopend_ && code_ != 2) geopend_ = true;  // opened, the analysis refused it
+    return code_ != 2;
 }
 
-int RunReplay(const std::string& tests, const std::string& results, int* total, int* tested)
+int ReplayApp::RunCurrentTest() { return code_ == 0 ? 1 : 0; }
+
+std::string ReplayApp::TestProjectFile(const std::string& project)
+{
+    std::string b = project;
+    MaakIoTestKopie(b);
+    return strcasecmp(b.c_str(), project.c_str()) != 0 ? b : std::string();
+}
+
+bool ReplayApp::DocumentInfo(int* version, int* norm)
+{
+    if (!geopend_) return false;
+    *version = static_cast<int>(std::lround(static_cast<double>(KpDocumentVersie()) * 1000.0));
+    *norm = g_Model.g_AlgGeg.Standard;
+    return true;
+}
+
+bool ReplayApp::WriteCounts(VR_HANDLE alg, const std::string& name)
+{
+    return geopend_ && SchrijfAantallen(alg, g_Model, staafVolgorde_, name);
+}
+
+bool ReplayApp::WriteResults(VR_HANDLE res, VR_HANDLE omh, const std::string& name)
+{
+    if (!geopend_) return false;
+    bool ok = false;
+    if (VR_IsValidHandle(res)) {
+        const std::string r = UcRegel(name, staal_);
+        ok = VR_WriteFile(res, r.data(), static_cast<uint32_t>(r.size())) == r.size();
+    }
+    if (VR_IsValidHandle(omh)) {
+        const std::string r = CombinatieTypenRegel(name);
+        VR_WriteFile(omh, r.data(), static_cast<uint32_t>(r.size()));
+    }
+    return ok;
+}
+
+void InstalleerReplayDiensten()
 {
     // The message texts come from the resource library beside the program.
     KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
@@ -170,7 +158,21 @@ int RunReplay(const std::string& tests, const std::string& results, int* total, 
     q.markeerTypeGebruikt = [](int type) { Combinaties_MarkeerTypeGebruikt(type); };
     KpBelastingDienstenInstalleren(q);
     VrSetSmallQueryServices(q);
-    HeadlessReplayApp app;
+}
+
+void ZetExtraTekeningen(ExtraTekeningenHaak haak) { Haak() = std::move(haak); }
+
+bool IsExtraTest(const std::string& project)
+{
+    std::error_code fout;
+    const std::filesystem::path marker = std::filesystem::path(project).parent_path() / "VRTESTEXTRA";
+    return KPLIB_GetVexoTestExtra() != 0 || std::filesystem::exists(marker, fout);
+}
+
+int RunReplay(const std::string& tests, const std::string& results, int* total, int* tested)
+{
+    InstalleerReplayDiensten();
+    ReplayApp app;
     CVexoTest vt;
     std::string t = tests, r = results;
     if (!t.empty() && t.back() != '/') t += '/';

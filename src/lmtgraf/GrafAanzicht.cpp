@@ -1,5 +1,6 @@
 // GrafAanzicht.cpp - the view window's picture of one beam in elevation, its loads and its results.
 #include "GrafAanzicht.h"
+#include "GrafDoorsnedePaneel.h"
 
 #include <algorithm>
 #include <array>
@@ -1706,7 +1707,10 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     const bool resultaten = (o.resultaten || !o.omhullende.empty()) && o.pagina >= 1 && o.pagina <= 4;
     // Extents.
     VensterBeeld& b = v.beeld;
-    double links = o.steunpuntOptimalisatie ? 0 : -w.w[12], onder = -std::max<double>(w.w[15], s),
+    // The section panel (left of the beam) when its flag is on and the support optimisation is off.
+    const bool paneel = t.vlag[17].teken && !o.steunpuntOptimalisatie;
+    double links = o.steunpuntOptimalisatie ? 0 : -(w.w[12] + (paneel ? L * w.w[16] : 0.0)),
+           onder = -std::max<double>(w.w[15], s),
            rechts = L + w.w[13], boven = w.w[14];
     if (!resultaten) {
         if (!o.toonBelastingen && !o.steunpuntOptimalisatie)
@@ -1745,6 +1749,18 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         ctx->fig.xSchaal = ctx->fig.ySchaal = 1;
         kpg_TextOut(ctx, pb / 2, -ph / 2, "Het venster is te klein!", 4);
         return -1;
+    }
+    if (paneel) {
+        // The panel gets at least 40 mm when the figure has width to spare: with f the figure's scale, the left end
+        // moves out to 40 mm left of the beam, as far as the spare width goes.
+        const double f = std::min(b.figHoogte / std::max<double>(b.ey2 - b.ey1, 0.1),
+                                  b.figBreedte / std::max<double>(b.ex2 - b.ex1, 0.1));
+        const double over = b.figBreedte - (b.ex2 - b.ex1) * f;
+        if (-b.ex1 * f < 40 * mm && over > 0) {
+            b.ex1 = static_cast<float>(std::max(-40 * mm / f, b.ex1 - over / f));
+            if (!b.zoomed)
+                b.vx1 = b.ex1;
+        }
     }
     ctx->fig.tekenModus = 2;
     // With results the vertical range makes room for the diagram below and above the beam.
@@ -1844,6 +1860,10 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
 
+    if (paneel) {
+        TekenDoorsnedeMarkering(ctx, m, balk, &v.regios, s + lt.h / 2);
+        TekenDoorsnedePaneel(ctx, m, balk, b, &v.regios, punten);
+    }
     if (!o.melding.empty()) {
         tagTHDC kopie = *ctx;
         kopie.fig.x0 = kopie.fig.y0 = 0;

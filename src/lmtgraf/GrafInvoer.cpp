@@ -2,6 +2,9 @@
 // graphic windows.
 #include "GrafInvoer.h"
 
+#include "GrafDoorsnedePaneel.h"
+#include "KpRecords.h"
+
 #include <map>
 
 #include <algorithm>
@@ -197,6 +200,11 @@ const GrafModusInfo& GrafModus(int modus)
 // ---- element actions ---------------------------------------------------------------------------
 
 namespace {
+// The section marker of the view window (the section panel's position along the beam).
+bool IsDoorsnedeMarkering(const KpgRegio& r)
+{
+    return r.soort == kRegioDoorsnedeMarkering && r.sub == -1 && r.element == 0;
+}
 std::vector<std::pair<int, GrafSleepRoute>>& SleepRoutes()
 {
     static std::vector<std::pair<int, GrafSleepRoute>> r;
@@ -284,6 +292,10 @@ int RegioActie(GrafVenster& v, KpModel& m, int index, double px, double py, Slee
                 d.waarde[0] = r->element;
                 d.waarde[1] = balk;
                 soort = 2;
+            } else if (IsDoorsnedeMarkering(*r)) {
+                d.waarde[0] = 0;
+                d.waarde[1] = balk;
+                soort = 1;
             }
         }
     }
@@ -457,6 +469,20 @@ bool LaatRegioLos(GrafVenster& v, KpModel& m, int index, int sleepSoort, double 
     }
     if (IsSectorGrensRegio(*r))
         return SectorVerschuifGrens(m, balk, e, x);
+    if (IsDoorsnedeMarkering(*r)) {
+        // The section panel's position along the beam (at most the length less 1 mm), one undo step.
+        BalkRecord& rec = GetBalk(m, balk)->rec;
+        const double L = GetBalkLengte(m, balk);
+        const float p = static_cast<float>(std::clamp(x, 0.0, std::max(0.0, L - 0.001)));
+        if (std::abs(p - rec.PositionSection) < 1e-6f)
+            return false;
+        const std::vector<uint8_t> img = BalkRecord_Image(rec);
+        UndoRegistreerGlobaal(2, kUndoBalk, 0, balk, balk, static_cast<int>(img.size()), img.data());
+        rec.PositionSection = p;
+        UndoSluitLaatsteStapGlobaal();
+        ModelGewijzigd(3, 0);
+        return true;
+    }
     return false;
 }
 

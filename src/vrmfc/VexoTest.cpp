@@ -328,8 +328,11 @@ int CVexoTest::RunTestSet(VexoTestApp& app, const std::string& test, const std::
     tested_ = 0;
     endRun_ = false;
     int last = 0;
+    const bool progress = !aborted && total_ > 0;
+    if (progress) app.ProgressStart(total_);
     for (int i = 0; !aborted && i < total_ && last != -1 && !endRun_; ++i) {
         const std::string p = single ? test : files[static_cast<std::size_t>(i)];
+        app.ProgressPosition(i);
         const bool io = KPLIB_GetVexoTestPars()->io || KPLIB_GetVexoTestIO();
         const std::string f = io ? app.TestProjectFile(p) : p;
         if (f.empty()) continue;
@@ -350,6 +353,7 @@ int CVexoTest::RunTestSet(VexoTestApp& app, const std::string& test, const std::
                 break;
             }
             fatal_ = false;
+            app.ProgressText(std::to_string(i + 1) + " van " + std::to_string(total_));
             last = TestFile(app, f, ref);
             if (!fatal_ && writeLines_) {
                 const std::string name = LowerFileName(f);
@@ -375,6 +379,7 @@ int CVexoTest::RunTestSet(VexoTestApp& app, const std::string& test, const std::
         if (io && VR_FileExists(f.c_str()) && f != p) std::remove(f.c_str());
         if (app.CancelRequested()) break;
     }
+    if (progress) app.ProgressEnd();
     if (!aborted && !endRun_) WriteAll(kRule67);
     CloseReportFiles();
     app.EndTestSet();
@@ -413,7 +418,7 @@ bool CVexoTest::Start(VexoTestApp& app)
     case 2: answer = 2; break;
     default: answer = 7; break;
     }
-    RunTestSet(app, tests, results, "*.lmw;*.hrw", answer);
+    status_ = RunTestSet(app, tests, results, "*.lmw;*.hrw", answer);
     return true;
 }
 

@@ -41,6 +41,12 @@ public:
     virtual void EndTestSet() {}
     // A cancel request of the progress display (read once per tested project).
     virtual bool CancelRequested() { return false; }
+    // The progress display of the run: made before the first project when there is one (range 0 to the
+    // total), the position of each project ("%d van %d" when it is tested), closed after the last.
+    virtual void ProgressStart(int total) { (void)total; }
+    virtual void ProgressPosition(int position) { (void)position; }
+    virtual void ProgressText(const std::string& text) { (void)text; }
+    virtual void ProgressEnd() {}
 };
 
 class CVexoTest {
@@ -90,6 +96,8 @@ public:
     void SetProgramName(const std::string& name) { program_ = name; }
     int Total() const { return total_; }
     int Tested() const { return tested_; }
+    // The status of the last run that Start ran: 9 completed, 2 aborted, 0 none.
+    int Status() const { return status_; }
 
 private:
     bool WriteAll(const std::string& text);
@@ -103,6 +111,7 @@ private:
     std::string lastFatal_;
     int total_ = 0;
     int tested_ = 0;
+    int status_ = 0;
 };
 
 // The status and counts of a replay run as the common library keeps them (section "VexoTest" of

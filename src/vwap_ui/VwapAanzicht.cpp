@@ -1,6 +1,8 @@
 #include "VwapAanzicht.h"
 
-#include <QInputDialog>
+#include "CGrafVensterWidget.h"
+#include "GrafWaardeEditor.h"
+
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -613,14 +615,28 @@ void BereikBewerk(const GrafVenster&, KpModel& m, const KpgRegio& r) {
     if (d == nullptr || d->rekenType != 0) return;
     const VwapBereikTabel t = VwapTabel_Lees(*GetBalk(m, balk));
     if (r.element < 0 || r.element >= t.Aantal()) return;
-    bool ok = false;
-    const QString tekst = QInputDialog::getText(nullptr, "Voorgeschreven wapening",
-                                                QString::fromStdString("Oppervlakte (mm2) van " +
-                                                                       GetLetterLabel(t.r[static_cast<std::size_t>(r.element)].LabelNummer) + ":"),
-                                                QLineEdit::Normal,
-                                                QString::fromStdString(Getal("%.0f", t.r[static_cast<std::size_t>(r.element)].Mm2)), &ok);
-    if (ok) VwapAanzicht_ZetMm2(m, nullptr, r.element, tekst.toStdString());
-    HertekenGrafischeVensters();
+    // The in-place editor over the range's area: Enter takes the value, Tab moves to the next range.
+    WaardeEditorRoute route;
+    route.tekst = [](const KpgRegio& g) {
+        const Balk* bb = GetBalk(g_Model, HuidigeBalk(g_Model));
+        if (bb == nullptr) return std::string();
+        const VwapBereikTabel tt = VwapTabel_Lees(*bb);
+        return g.element >= 0 && g.element < tt.Aantal() ? Getal("%.0f", tt.r[static_cast<std::size_t>(g.element)].Mm2)
+                                                          : std::string();
+    };
+    route.zet = [](const KpgRegio& g, double waarde, bool definitief) {
+        const bool ok = VwapAanzicht_ZetMm2(g_Model, nullptr, g.element, Getal("%.6g", waarde), definitief);
+        HertekenGrafischeVensters();
+        return ok;
+    };
+    CGrafVensterWidget* venster = AanzichtVensterWidget();
+    int index = -1;
+    if (venster)
+        for (std::size_t i = 0; i < venster->Record().regios.regios.size(); ++i) {
+            const KpgRegio& g = venster->Record().regios.regios[i];
+            if (g.soort == r.soort && g.element == r.element && g.sub == r.sub && g.sleutel == 1) index = static_cast<int>(i);
+        }
+    OpenWaardeEditor(venster, index, std::move(route));
 }
 // A press in the shear figure: the detail position there.
 int DetailKlik(GrafVenster& v, KpModel& m, const KpgRegio&, double px, double py, SleepData&) {
@@ -736,7 +752,7 @@ bool VwapAanzicht_ZetLengte(KpModel& m, int r, double begin, double eind) {
     return VwapSaveLen(m, balk, r, begin, eind, true);
 }
 
-bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& tekst) {
+bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& tekst, bool definitief) {
     // the C locale's number, nothing after it but blanks
     const char* begin = tekst.c_str();
     char* eind = nullptr;
@@ -749,7 +765,7 @@ bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& te
     const int balk = HuidigeBalk(m);
     if (GetBalkBetonResultaat(balk) == nullptr) return false;
     UndoRegistreerSnapshotGlobaal(2);
-    return VwapSetMm2(m, venster, balk, r, waarde, true);
+    return VwapSetMm2(m, venster, balk, r, waarde, definitief);
 }
 
 void VwapAanzicht_Installeer() {

@@ -50,4 +50,4 @@ void VwapAanzicht_ModusGewijzigd();
 // New ends (mm) of range r of the current beam; false (nothing changed) when refused.
 bool VwapAanzicht_ZetLengte(KpModel& m, int r, double begin, double eind);
 // A typed area of range r ("%f" in the C locale): refused with "VWAP_WAP_INVERR" when it does not parse.
-bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& tekst);
+bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& tekst, bool definitief = true);

@@ -220,6 +220,20 @@ TEST(DazarPrintf, FormatsInTheCLocaleWhateverTheProcessLocale)
         GTEST_SKIP() << "no German or Dutch locale installed; formatted in C only";
 }
 
+// Text widths and precisions count characters: a bar text with a diameter sign or a unit with a superscript
+// takes as many columns as it has characters, so the columns after it stay in line.
+TEST(DazarPrintf, TextWidthsCountCharactersNotBytes)
+{
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KleinePagina(20));
+    kpg_Printf(&ctx, "%-6s|%6s|%.3s|%-*s|", "2\xC3\x98" "20", "mm\xC2\xB2", "\xC3\x98" "abc", 4, "\xC3\x98");
+    kpg_Printf(&ctx, "%-6s|%6s|%.3s|%-*s|", "2x20", "mm2", "dabc", 4, "d");
+    EXPECT_EQ(RegelTekst(ctx.doc->paginas[0], 3), "2x20  |   mm2|dab|d   |");
+
+    const std::string tekst = kpg_TekstUitvoer(*ctx.doc);
+    EXPECT_NE(tekst.find("\r\n2\xC3\x98" "20  |   mm\xC2\xB2|\xC3\x98" "ab|\xC3\x98   |\r\n2x20  |"), std::string::npos) << tekst;
+}
+
 // A small report written through the line and table calls.
 void KleinRapport(tagTHDC* ctx)
 {

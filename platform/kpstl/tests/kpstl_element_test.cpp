@@ -174,6 +174,74 @@ TEST_F(KpstlElement, CompressionAndBendingHandCase) {
   EXPECT_EQ(KPSTL_Bep_Record_Krachtswerking(w), 1);  // compression and bending about the strong axis
 }
 
+// Torsional and torsional-flexural buckling with the critical forces the engineer gave (6.3.1.4): IPE 300 in S235
+// under 200 kN, N_cr,T 1000 kN and N_cr,TF 800 kN, curve b of the z axis (alpha 0.34):
+//   lambda_T = sqrt(5381 x 235 / 1000e3) = 1.1245, chi_T = 0.5207; lambda_TF = sqrt(5381 x 235 / 800e3) = 1.2572,
+//   chi_TF = 0.4480; N_b,Rd = 0.4480 x 5381 x 235 = 566.6 kN, unity 200 / 566.6 = 0.353.
+// Without the forces the factors stay 1 and no further buckling entry is made.
+TEST_F(KpstlElement, TorsionalBucklingFromTheGivenCriticalForces) {
+  NormScope norm(2);
+  Krachten k;
+  k.N = [](double) { return -200e3; };
+  KpstlWerkRecord w = Element("IPE300", 6000, k);
+  w.kr.NcrT = 1000e3f, w.kr.NcrTF = 800e3f;
+  KPSTL_Toets_Sterkte_Stab(&w);
+  ASSERT_TRUE(KPSTL_IsBerekeningOk(w.uc));
+  Near(w.res.chiT, 0.5207, "chi_T");
+  Near(w.res.chiTF, 0.4480, "chi_TF");
+  int knik = 0;
+  const KpstlUc* torsie = nullptr;
+  for (const KpstlUc& e : w.uc)
+    if (e.formule == FRM_6_46) ++knik, torsie = &e;
+  EXPECT_EQ(knik, 3);  // y, z and the torsional mode
+  ASSERT_NE(torsie, nullptr);
+  Near(torsie->waarden[1], 566.57e3, "N_b,Rd of the torsional mode");
+  Near(torsie->unity, 0.3530, "torsional buckling unity");
+
+  KpstlWerkRecord zonder = Element("IPE300", 6000, k);
+  KPSTL_Toets_Sterkte_Stab(&zonder);
+  EXPECT_EQ(zonder.res.chiT, 1.0f);
+  knik = 0;
+  for (const KpstlUc& e : zonder.uc) knik += e.formule == FRM_6_46;
+  EXPECT_EQ(knik, 2);
+}
+
+// The web above an end whose bottom flange is restrained (Dutch annex 6.3.2.5), IPE 300 (t_w 7.1, t_f 10.7,
+// r 15, h 300) in S235: at an end support with bearing width 100 and 50 mm to the beam's end
+// b_eff = 100 + 25.7 + min(50, 25.7) = 151.4 mm, N_w;Rd = 151.4 x 7.1 x 235 = 252.61 kN; over a continuous support
+// of 120 mm b_eff = 120 + 2 x 25.7 = 171.4, N_w;Rd = 285.98 kN. The strip as a strut of 2h on curve c:
+// N_cr,x = pi^2 E b t_w^3 / 12 / (2h)^2 = 25.998 kN for the first, lambda_x = 3.1172, chi_x = 0.0886 (the same for
+// both: b_eff drops out). Without the Dutch annex, or at a fork, nothing is given.
+TEST_F(KpstlElement, BottomFlangeRestraintOfTheWeb) {
+  const double L = 6000, q = 10;
+  Krachten k;
+  k.M = [&](double x) { return -q * x * (L - x) / 2; };
+  k.V = [&](double x) { return q * (L / 2 - x); };
+  for (int normCode : {2, 4}) {
+    NormScope norm(normCode);
+    KpstlWerkRecord w = Element("IPE300", L, k);
+    w.ig.eindSteunType = {2, 3};
+    w.kr.oplegBreedte = {100, 120};
+    w.kr.oplegEindMaat = {50, 0};
+    KPSTL_Toets_Sterkte_Stab(&w);
+    ASSERT_TRUE(KPSTL_IsBerekeningOk(w.uc));
+    if (normCode == 2) {
+      Near(w.res.NwRd[0], 252.61e3, "N_w;Rd at the end support");
+      Near(w.res.NwRd[1], 285.98e3, "N_w;Rd over the continuous support");
+      Near(w.res.chiX[0], 0.08861, "chi_x");
+      Near(w.res.chiX[1], 0.08861, "chi_x");
+    } else {
+      EXPECT_EQ(w.res.NwRd[0], 0.0f);
+      EXPECT_EQ(w.res.chiX[1], 0.0f);
+    }
+  }
+  NormScope norm(2);
+  KpstlWerkRecord vork = Element("IPE300", L, k);
+  vork.ig.eindSteunType = {1, 1};
+  KPSTL_Toets_Sterkte_Stab(&vork);
+  EXPECT_EQ(vork.res.NwRd[0], 0.0f);
+}
+
 // The load height moves M_cr of the element check: a load on the top flange lowers it, one on the bottom
 // flange raises it (0 bottom flange, 0.5 centroid, 1 top flange).
 TEST_F(KpstlElement, TopFlangeLoadLowersMcr) {

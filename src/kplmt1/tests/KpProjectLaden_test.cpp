@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,8 @@
 #include "KpRecords.h"
 #include "KpTestModel.h"
 #include "KpUndo.h"
+#include "KpInvoerSectoren.h"
+#include "KpVwapBereik.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlProject.h"
 #include "kplib_msgbox.h"
@@ -271,6 +274,61 @@ TEST_F(ProjectLaden, AnXmlProjectSavesAndOpensAgainAsTheSameModel) {
         EXPECT_TRUE(c == b) << "first difference at byte " << i << " record " << id << " at " << i - f - 3;
     }
     KpZetMateriaalBibliotheek(nullptr);
+    KpZetBalkGeometrie(KpBalkGeometrie{});
+}
+
+// A beam's lists start small and grow as they fill: a beam with more sectors, subdivision points and prescribed
+// reinforcement ranges than a list holds at first writes, opens and writes again the same bytes; its sectors
+// come back through an XML file too (the XML form derives the subdivision points and holds no ranges).
+TEST_F(ProjectLaden, ABeamWithLongListsSavesAndOpensAsTheSameModel) {
+    KpInstalleerBalkGeometrie();
+    Balk& balk = *GetBalk(g_Model, 0);
+    VrDynArray_Leeg(balk.sectoren);
+    for (int k = 0; k < 40; ++k) {
+        Sector s{};
+        s.Length = 0.25f;
+        s.SectionStartID = s.SectionEndID = static_cast<int16_t>(1 + k % 2);
+        s.HingeEnd = static_cast<int16_t>(k % 2);
+        s.Width = 0.3f;
+        ASSERT_TRUE(SectorZet(g_Model, 0, k, 0.25, s)) << k;
+    }
+    VwapBereikTabel t;
+    for (int k = 0; k < 30; ++k) {
+        VwapBereik r;
+        r.Nummer = r.LabelNummer = static_cast<int16_t>(k);
+        r.Diameter = 12;
+        r.Begin = 0.1 * k;
+        r.Eind = 0.1 * k + 1.0;
+        r.Aantal = 2;
+        r.Laag = k % 4;
+        t.r.push_back(r);
+    }
+    ASSERT_TRUE(VwapTabel_Schrijf(balk, t));
+    balk.rec.PrescribedReinforcementPresent = 1;
+    BepaalBalkPunten(g_Model, 0, {});
+    const int punten = GetBalk(g_Model, 0)->onderverdeling->count;
+    ASSERT_GT(punten, 40);  // the sector ends at least
+    const std::vector<uint8_t> vol = SchrijfProjectBytes(g_Model);
+
+    CVrArchive ar;
+    ASSERT_TRUE(ar.OpenMemory(vol, false));
+    KpModel terug;
+    ASSERT_TRUE(LeesProjectStroom(ar, terug, kLeesOpenen, "lang.lmw").ok);
+    const Balk& b = *GetBalk(terug, 0);
+    EXPECT_EQ(b.sectoren->count, 40);
+    EXPECT_EQ(b.onderverdeling->count, punten);
+    EXPECT_EQ(b.voorgWapening->count, 30);
+    EXPECT_EQ(std::memcmp(b.sectoren->data, balk.sectoren->data, 40 * sizeof(Sector)), 0);
+    EXPECT_TRUE(SchrijfProjectBytes(terug) == vol);
+
+    const std::string pad = KpTestPad("lange-lijsten.xml");
+    ASSERT_TRUE(LaadProjectXml(pad, nullptr, true));
+    const KpLaadUitslag u = KpLaadProjectBestand(pad);
+    ASSERT_TRUE(u.ok) << Alle(u.meldingen);
+    EXPECT_EQ(GetBalk(g_Model, 0)->sectoren->count, 40);
+    const std::vector<uint8_t> weer = SchrijfProjectBytes(g_Model);
+    ASSERT_EQ(LeesProjectBytes(weer, "lang.lmw", kLeesUndo, false), 1);
+    EXPECT_TRUE(SchrijfProjectBytes(g_Model) == weer);
     KpZetBalkGeometrie(KpBalkGeometrie{});
 }
 

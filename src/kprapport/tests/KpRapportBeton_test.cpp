@@ -163,7 +163,7 @@ TEST_F(KpRapportBetonTest, HandGevalInHetRapport)
     // the course of the bars: top before bottom, each group with the letter of its reinforcement range
     const std::size_t verloop = t.find("Verloop hoofdwapening");
     ASSERT_NE(verloop, std::string::npos) << t;
-    const std::size_t staafBoven = t.find("a    Boven  2\xC3\x98" "20           S1+0", verloop);
+    const std::size_t staafBoven = t.find("a    Boven  2\xC3\x98" "20            S1+0", verloop);
     const std::size_t staafOnder = t.find("    Onder  1\xC3\x98" "20 ", verloop);
     EXPECT_NE(staafBoven, std::string::npos) << t;
     EXPECT_NE(staafOnder, std::string::npos) << t;

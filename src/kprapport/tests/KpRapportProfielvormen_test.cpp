@@ -1,7 +1,7 @@
 // The section pictures of the report: their heights from the settings (in proportion to the section's height or
 // all alike, at least two lines; none for a rigid section), and in the preview one figure per section with the
 // outline of its shape (a rectangle of 300 x 500 mm: four corners at the same scale in both directions; a box
-// section: its hole drawn white), none in the text output.
+// section: its hole drawn white), the same in RTF; the text output lists the sections without pictures.
 #include "KpRapportVoorbeeld.h"
 
 #include "KpDoorsnedeGeg.h"
@@ -121,7 +121,21 @@ TEST_F(KpRapportProfielvormenTest, OneFigurePerSectionInThePreview)
             EXPECT_EQ(o.pt.size(), 11u);
         }
     EXPECT_EQ(vlakken, 1);
-    // The text output has no pictures and no heading of them.
+    // The text output has the heading and the number and description of every section that is not rigid, no
+    // pictures; the RTF output the four pictures.
     const KpRapportUitslag tekstUit = Rapport(kRapportTekst);
-    EXPECT_EQ(kpg_TekstUitvoer(tekstUit.document).find("PROFIELVORMEN"), std::string::npos);
+    const std::string uit = kpg_TekstUitvoer(tekstUit.document);
+    const size_t kop = uit.find("PROFIELVORMEN [mm]");
+    ASSERT_NE(kop, std::string::npos);
+    for (const char* regel : {"    1 Rechthoek 300x500", "    2 Rechthoek 300x250", "    3 Plaat 300x50",
+                              "    5 Koker 200x400"})
+        EXPECT_NE(uit.find(regel, kop), std::string::npos) << regel;
+    EXPECT_EQ(uit.find("    4 Stijf", kop), std::string::npos);
+    for (const KpgPagina& p : tekstUit.document.paginas)
+        EXPECT_TRUE(p.figuren.empty());
+    const KpRapportUitslag rtf = Rapport(kRapportRtf);
+    size_t pictures = 0;
+    for (const KpgPagina& p : rtf.document.paginas)
+        pictures += p.figuren.size();
+    EXPECT_EQ(pictures, 4u);
 }

@@ -8,6 +8,7 @@
 #include "StaalRecords.h"
 #include "StaalToetsRun.h"
 #include "dazar.h"
+#include "dazar_fig.h"
 #include "kplib_folders.h"
 #include "kplib_texts.h"
 #include "kpprf.h"
@@ -20,6 +21,8 @@
 #include <map>
 #include <regex>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -709,6 +712,106 @@ TEST_F(StaalRapportProject, TabularListOfTheRun)
     EXPECT_EQ(t.find("TOETSING HORIZONTALE VERPLAATSING"), std::string::npos) << t;
 }
 
+TEST_F(StaalRapportProject, GraphicOverviewOfTheRun)
+{
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 2);
+    s.combinationMode = 2;
+    s.graphicChecks = 1;
+    const KpRapportUitslag u = Rapport(kRapportTekst, "staalgraf.txt");
+    ASSERT_TRUE(u.ok) << u.melding;
+    const std::string t = kpg_TekstUitvoer(u.document);
+    // after the lists: the title and the beam's figure with the element's governing unity (lateral-torsional, 0.62)
+    const size_t titel = t.find("GRAFISCH OVERZICHT TOETSINGEN (U.C.)");
+    ASSERT_NE(titel, std::string::npos) << t;
+    EXPECT_LT(t.find("TOETSING SPANNINGEN"), titel);
+    int figuren = 0;
+    std::vector<std::string> teksten;
+    for (const KpgPagina& p : u.document.paginas)
+        for (const KpgPaginaFiguur& f : p.figuren) {
+            ++figuren;
+            for (const KpgOpdracht& o : f.tekening->opdrachten)
+                if (o.soort == KpgOpdracht::Tekst)
+                    teksten.push_back(o.tekst);
+        }
+    EXPECT_EQ(figuren, 1);
+    EXPECT_NE(std::find(teksten.begin(), teksten.end(), "V1"), teksten.end());
+    EXPECT_NE(std::find(teksten.begin(), teksten.end(), "0.62"), teksten.end());
+    // without the switch, or without a graphic overview chosen, no overview
+    for (int keuze : {0, 1}) {
+        s.graphicChecks = keuze;
+        s.overviewSelection = keuze == 0 ? 2 : 0;
+        const KpRapportUitslag v = Rapport(kRapportTekst, "staalgraf2.txt");
+        ASSERT_TRUE(v.ok) << v.melding;
+        EXPECT_EQ(kpg_TekstUitvoer(v.document).find("GRAFISCH OVERZICHT"), std::string::npos);
+    }
+}
+
+TEST_F(StaalRapportProject, BottomFlangeRestraintFromTheRun)
+{
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 1);
+    s.combinationMode = 2;
+    ASSERT_TRUE(Rapport(kRapportTekst, "staalopleg0.txt").ok);
+    // the bottom flange restrained at the begin support (bearing 120.7 mm, 35.2 mm to the beam's end): the web strip
+    // b_eff = 120.7 + (10.7 + 15) + min(35.2, 25.7) = 172.1 mm, N_w;Rd = 172.1 x 7.1 x 235 = 287.149 kN, chi_x 0.089;
+    // the support reaction q L / 2 = 30 kN
+    StaalOplegSet o;
+    o.StartType = 2, o.EindType = 1, o.StartBreedte = 120.7f, o.StartRandAfstand = 35.2f;
+    o.SteelElementID = 1;
+    g_Model.proj.stlOnderflens = {StaalImage(o)};
+    const KpRapportUitslag u = Rapport(kRapportTekst, "staalopleg.txt");
+    ASSERT_TRUE(u.ok) << u.melding;
+    std::string t = kpg_TekstUitvoer(u.document);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    const size_t blok = t.find("ONDERFLENSINKLEMMING    Begin");
+    ASSERT_NE(blok, std::string::npos) << t;
+    EXPECT_LT(t.find("KIPSTABILITEIT"), blok);
+    EXPECT_LT(blok, t.find("TOETSING STABILITEIT/STERKTE"));
+    EXPECT_NE(t.find("Oplegtype        : Onderflens Gaffelopl.  Oplegreactie:   30.000"), std::string::npos) << t;
+    EXPECT_NE(t.find("Oplegbreedte [mm]:        120             Nw;Rd   [kN]:  287.149"), std::string::npos) << t;
+    EXPECT_NE(t.find("Opleg-eindm. [mm]:         35" + std::string(13, ' ') + "\u03A7x          :    0.089"),
+              std::string::npos)
+        << t;
+}
+
+TEST_F(StaalRapportProject, GlossaryAndAppliedArticlesAtTheEnd)
+{
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 1);
+    s.combinationMode = 2;
+    s.glossary = s.articles = 1;
+    const KpRapportUitslag u = Rapport(kRapportTekst, "staalwoorden.txt");
+    ASSERT_TRUE(u.ok) << u.melding;
+    std::string t = kpg_TekstUitvoer(u.document);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    // after the chapter: the entries of the sections printed, in the report's order, then the articles of the norm
+    const size_t lijst = t.find("VERKLARENDE WOORDENLIJST");
+    ASSERT_NE(lijst, std::string::npos) << t;
+    EXPECT_LT(t.find("TOETSING STABILITEIT/STERKTE"), lijst);
+    const std::string w = t.substr(lijst);
+    const size_t geometrie = w.find("\nGEOMETRIE\n"), knik = w.find("\nKNIKSTABILITEIT\n"),
+                 toetsing = w.find("\nTOETSING STABILITEIT/STERKTE\n"), artikelen = w.find("\nTOEGEPASTE ARTIKELEN EN 1993-1-1\n");
+    ASSERT_NE(geometrie, std::string::npos) << w;
+    ASSERT_NE(toetsing, std::string::npos) << w;
+    ASSERT_NE(artikelen, std::string::npos) << w;
+    EXPECT_LT(geometrie, knik);
+    EXPECT_LT(knik, toetsing);
+    EXPECT_LT(toetsing, artikelen);
+    EXPECT_NE(w.find("L-systeem      : systeemlengte van het element [m]"), std::string::npos) << w;
+    EXPECT_NE(w.find("TOEGEPASTE ARTIKELEN EN 1993-1-1 - Nationale Bijlage Nederland"), std::string::npos) << w;
+    // a table that is no glossary table prints nothing; without the switches there is no glossary at all
+    EXPECT_TRUE(KpRapport_WoordenlijstRegels(20154).empty());
+    EXPECT_EQ(KpRapport_WoordenlijstRegels(20502).front(), "PROFIELGEGEVENS");
+    s.glossary = s.articles = 0;
+    const KpRapportUitslag v = Rapport(kRapportTekst, "staalwoorden2.txt");
+    ASSERT_TRUE(v.ok) << v.melding;
+    EXPECT_EQ(kpg_TekstUitvoer(v.document).find("VERKLARENDE WOORDENLIJST"), std::string::npos);
+}
+
 TEST_F(StaalRapportProject, InputListsOfTheElementSets)
 {
     Laad();
@@ -774,6 +877,14 @@ TEST_F(StaalRapportProject, TabularListsPerCombination)
     EXPECT_TRUE(std::regex_search(t.substr(lijst), std::regex("\\nV1 +2 +db +6\\.00 [^\\n]* 2  1 Eind +9\\.6 "))) << t;
     for (const KpgInhoudItem& i : u.document.inhoud)
         EXPECT_NE(i.titel, "STAAL - Controle doorbuiging");  // announced only once per run
+    // the unity list of the fundamental combination 1 when its elements are done, named on the title's right, with
+    // the lateral-torsional check of the beam; none for the deflection combination
+    const size_t uc = t.find("TOETSING SPANNINGEN");
+    ASSERT_NE(uc, std::string::npos) << t;
+    EXPECT_EQ(t.find("TOETSING SPANNINGEN", uc + 1), std::string::npos) << t;
+    EXPECT_TRUE(std::regex_search(t.substr(uc), std::regex("^TOETSING SPANNINGEN +B\\.C:1 Sit:1\\n"))) << t;
+    EXPECT_LT(uc, lijst);
+    EXPECT_NEAR(Unity(t, "6.3.2.1", "(6.54)"), 0.62, 0.01) << t;
 }
 
 TEST_F(StaalRapportProject, RtfAndCsvHoldTheChapter)
@@ -792,6 +903,40 @@ TEST_F(StaalRapportProject, RtfAndCsvHoldTheChapter)
         EXPECT_NE(ss.str().find("TOETSING STABILITEIT/STERKTE"), std::string::npos) << naam;
         EXPECT_NE(ss.str().find("KRACHTEN"), std::string::npos) << naam;
     }
+}
+
+// The detailed chapter as RTF read back by LibreOffice headless: the element's heading, the checks with the
+// lateral-torsional row, the Greek chi of the lateral-torsional block and the deflection, in order.
+TEST_F(StaalRapportProject, LibreOfficeReadsTheSteelChapterRtf)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soffice is not installed; the RTF conversion check needs it";
+    Laad();
+    StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+    StaalUitvoerSelectie_Init(s, 1);
+    s.combinationMode = 2;
+    const KpRapportUitslag u = Rapport(kRapportRtf, "staal_lo.rtf");
+    ASSERT_TRUE(u.ok) << u.melding;
+    const fs::path map = fs::path(u.bestand).parent_path() / ("staal_lo_" + std::to_string(::getpid()));
+    fs::create_directories(map / "profiel");
+    fs::copy_file(u.bestand, map / "staal.rtf", fs::copy_options::overwrite_existing);
+    const std::string cmd = "cd '" + map.string() + "' && HOME='" + map.string() +
+                            "' soffice -env:UserInstallation=file://" + (map / "profiel").string() +
+                            " --headless --convert-to 'txt:Text (encoded):UTF8' staal.rtf >soffice.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(map / "staal.txt", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string t = ss.str();
+    ASSERT_FALSE(t.empty()) << "no text written by soffice";
+    size_t pos = 0;
+    for (const char* w : {"L-systeem [m]:  6.000 BC:  1 Sit:1", "KRACHTEN", "KIPSTABILITEIT", "TOETSING STABILITEIT/STERKTE",
+                          "6.3.2.1   (6.54)", "0.622", "6.2.5     (6.12)", "0.305", "TOETSING DOORBUIGING"}) {
+        const size_t p = t.find(w, pos);
+        ASSERT_NE(p, std::string::npos) << "missing or out of order: " << w << "\n" << t;
+        pos = p;
+    }
+    fs::remove_all(map);
 }
 
 class AfbrekenNa : public KpRapportVoortgang {

@@ -285,11 +285,15 @@ TEST_F(KpRapportTest, SectionDimensionTable)
     EXPECT_NE(t.find("   4 DELTA 300               S355;c25/30                         2.50e+08"), std::string::npos) << t;
     const size_t vervolg = t.find("PROFIELEN vervolg [mm]");
     ASSERT_NE(vervolg, std::string::npos) << t;
-    const std::string t2 = t.substr(vervolg);
+    const size_t delta = t.find("PROFIELEN DELTABEAM");
+    ASSERT_NE(delta, std::string::npos) << t;
+    const std::string t2 = t.substr(vervolg, delta - vervolg);
     EXPECT_NE(t2.find("  Nr Staaftype        B       H      Zs  Duz.As"), std::string::npos) << t2;
     EXPECT_NE(t2.find("   1 2:Druk         200     190      95      10"), std::string::npos) << t2;
     EXPECT_NE(t2.find("   2 0:Normaal        0       0       0       0"), std::string::npos) << t2;
     EXPECT_EQ(t2.find("   4 "), std::string::npos) << t2;
+    // The slim-floor beam has its row in the table of its plates (none given: zeros).
+    EXPECT_NE(t.find("   4 DELTA 300                    0      0      0      0      0", delta), std::string::npos) << t;
 }
 
 // The second section table of a beam profile: after the shape its dimensions b1, h1 and, where the shape has

@@ -1,11 +1,12 @@
 # Runs kplmt_analyse --steel-report --steel-layout=detailed --steel-xml on the steel hand case (IPE 300, S235, 6 m,
 # 10 kN/m on the top flange) and checks the steel chapter: M_y 10 x 6^2 / 8 = 45 kNm at mid-span, V_z 30 kN at the
 # ends, bending 45 / 147.7 = 0.305, shear 30 / 348.6 = 0.086, lateral-torsional buckling 0.62, the deflection
-# 5 q L^4 / (384 E I) = 9.6 mm against 6000 x 0.004 = 24 mm; the XML file holds the same checks.
+# 5 q L^4 / (384 E I) = 9.6 mm against 6000 x 0.004 = 24 mm, then the glossary with the articles of the Dutch annex;
+# the XML file holds the same checks.
 file(MAKE_DIRECTORY ${UIT})
 set(ENV{KPLMT_HOME} ${UIT}/home)
 configure_file(${PROJECT} ${UIT}/staal_ligger.xml COPYONLY)
-execute_process(COMMAND ${PROG} --steel-report=${UIT}/rapport.txt --steel-layout=detailed
+execute_process(COMMAND ${PROG} --steel-report=${UIT}/rapport.txt --steel-layout=detailed --steel-glossary
                         --steel-xml=${UIT}/staal_steel.xml ${UIT}/staal_ligger.xml
                 OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -20,7 +21,10 @@ foreach(patroon
     "6\\.2\\.5 +\\(6\\.12\\)[^\n]*= +0\\.305"
     "6\\.2\\.6 +\\(6\\.17\\)[^\n]*= +0\\.086"
     "ueind   9\\.6"
-    "utoel[^ ]*24\\.0")
+    "utoel +[^ ]*24\\.0"
+    "VERKLARENDE WOORDENLIJST"
+    "L-systeem      : systeemlengte van het element"
+    "TOEGEPASTE ARTIKELEN EN 1993-1-1 - Nationale Bijlage Nederland")
   if(NOT rapport MATCHES "${patroon}")
     message(FATAL_ERROR "no line matches \"${patroon}\" in:\n${rapport}")
   endif()

@@ -66,8 +66,9 @@ struct Rooster {
     std::vector<RekStaafWerk> werk = RekMaakStaafWerk(m);
     for (RekStaafWerk& w : werk) {
       RekBarMatrices(ctx, m, w);
-      RekBarToGlobal(w, w.K);
-      RekAddBarToBand(w, basis, oplosser.positie());
+      RekMat6 Kg;
+      RekBarToGlobal(w, w.K, Kg);
+      RekAddBarToBand(w, Kg, basis, oplosser.positie());
     }
     const auto& pos = oplosser.positie();
     for (int j = 0; j < n; ++j)

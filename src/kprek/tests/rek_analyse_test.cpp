@@ -675,7 +675,7 @@ void bouwGebedEnVeren(Bouwer& b, int gevallen = 4) {
 
 TEST(RekAnalyse, KeptBaseBarsEqualTheFreshProductsBitForBit) {
   // The linear bars' global matrices are kept from set to set; after each change of the bar data below the
-  // base band and every bar's Kg are compared bit for bit with those made afresh, and the number of products
+  // base band and every kept Kg are compared bit for bit with those made afresh, and the number of products
   // made again must be the bars whose data changed.
   struct Stap {
     const char* naam;
@@ -714,14 +714,15 @@ TEST(RekAnalyse, KeptBaseBarsEqualTheFreshProductsBitForBit) {
     RekBandMatrix bewaardBand, versBand;
     ASSERT_EQ(an.oplosser().maakBand(bewaardBand), REK_OK);
     ASSERT_EQ(an.oplosser().maakBand(versBand), REK_OK);
-    for (RekStaafWerk& w : werk) w.Kg[3][1] = 1e300;  // Kg must be set for every linear bar either way
     RekAddBaseBars(b.m, werk, bewaardBand, an.oplosser().positie(), bewaard);
-    std::vector<RekMat6> kg;
-    for (const RekStaafWerk& w : werk) kg.push_back(w.Kg);
     RekAddBaseBars(b.m, werk, versBand, an.oplosser().positie());
     EXPECT_TRUE(RekBandGelijk(bewaardBand, versBand));
-    for (std::size_t i = 0; i < werk.size(); ++i)
-      EXPECT_EQ(std::memcmp(&kg[i], &werk[i].Kg, sizeof(RekMat6)), 0) << "staaf " << i;
+    for (std::size_t i = 0; i < werk.size(); ++i) {
+      if (werk[i].inactief || RekIsNietLineair(b.m, werk[i])) continue;
+      RekMat6 vers;
+      RekBarToGlobal(werk[i], werk[i].K, vers);
+      EXPECT_EQ(std::memcmp(&bewaard.staven[i].Kg, &vers, sizeof(RekMat6)), 0) << "staaf " << i;
+    }
     const int opnieuw = stap.opnieuw < 0 ? lineair : stap.opnieuw;
     EXPECT_EQ(bewaard.gemaakt - gemaakt, opnieuw);
     EXPECT_EQ(bewaard.hergebruikt - hergebruikt, lineair - opnieuw);
@@ -1032,8 +1033,11 @@ TEST(RekAnalyse, AssemblyWithKeptMatricesAndLoadTermsEqualsTheFreshAssembly) {
     for (std::size_t i = 0; i < warm.size(); ++i) {
       EXPECT_EQ(0, std::memcmp(warm[i].last.data(), vers[i].last.data(), sizeof warm[i].last)) << i;
       EXPECT_EQ(0, std::memcmp(&warm[i].K, &vers[i].K, sizeof warm[i].K)) << i;
-      EXPECT_EQ(0, std::memcmp(&warm[i].Kg, &vers[i].Kg, sizeof warm[i].Kg)) << i;
       EXPECT_EQ(0, std::memcmp(&warm[i].T, &vers[i].T, sizeof warm[i].T)) << i;
+      if (vers[i].inactief || !RekIsNietLineair(b.m, vers[i])) continue;
+      RekMat6 versKg;  // the global matrix of the stiffness as assembled, against the one the pass kept
+      RekBarToGlobal(vers[i], vers[i].K, versKg);
+      EXPECT_EQ(0, std::memcmp(&bewaard.staafKg[i], &versKg, sizeof versKg)) << i;
     }
   }
 }

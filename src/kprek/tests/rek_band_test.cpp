@@ -281,9 +281,10 @@ TEST_P(RekBandNulPatroonTabel, ZeroingThePatternClearsEveryBarEntry) {
       RekStaafWerk w;
       w.begin = s;
       w.eind = e;
-      for (auto& rij : w.Kg)
+      RekMat6 Kg;
+      for (auto& rij : Kg)
         for (double& v : rij) v = 1.0 + u(r);
-      RekAddBarToBand(w, b, o.positie());
+      RekAddBarToBand(w, Kg, b, o.positie());
     }
     // And on the diagonal of every node, as the supports and held equations write.
     for (int e = 0; e < b.N; ++e) b.op(e, e) += 3.0;

@@ -82,12 +82,13 @@ TEST(RekBarToGlobal, ZeroEndOffsetsChangeNothingAndRotationIsOrthogonal) {
   m.eindZones.push_back({1, 0, 0, 0, 0, 0, 0});
   std::vector<RekStaafWerk> b = RekMaakStaafWerk(m);
   ASSERT_TRUE(b[0].eindZone);
-  for (auto* w : {&a[0], &b[0]}) {
-    RekBarMatrices(ctx, m, *w);
-    RekBarToGlobal(*w, w->K);
-  }
+  RekMat6 ka, kb;
+  RekBarMatrices(ctx, m, a[0]);
+  RekBarMatrices(ctx, m, b[0]);
+  RekBarToGlobal(a[0], a[0].K, ka);
+  RekBarToGlobal(b[0], b[0].K, kb);
   for (int i = 0; i < 6; ++i)
-    for (int j = 0; j < 6; ++j) EXPECT_DOUBLE_EQ(a[0].Kg[i][j], b[0].Kg[i][j]);
+    for (int j = 0; j < 6; ++j) EXPECT_DOUBLE_EQ(ka[i][j], kb[i][j]);
   // local torsion = c rx + s ry with c = 0.6, s = 0.8
   EXPECT_DOUBLE_EQ(a[0].T[0][0], 0.6);
   EXPECT_DOUBLE_EQ(a[0].T[0][2], 0.8);
@@ -99,7 +100,7 @@ TEST(RekBarToGlobal, ZeroEndOffsetsChangeNothingAndRotationIsOrthogonal) {
   RekVec6 d{-s * th, 0, c * th, -s * th, -th * L, c * th};
   for (int i = 0; i < 6; ++i) {
     double f = 0;
-    for (int j = 0; j < 6; ++j) f += a[0].Kg[i][j] * d[j];
+    for (int j = 0; j < 6; ++j) f += ka[i][j] * d[j];
     EXPECT_NEAR(f, 0.0, 1e-6) << i;
   }
 }
@@ -148,13 +149,14 @@ TEST_P(RekTransformatieZonderZone, EqualsTheZeroOffsetPathBitForBit) {
   const RekVec6 last{1.5, -2.25, 0.0, -0.0, 7.0, -3.5};
   const std::vector<int> positie{0, 1};
   std::vector<double> rhsA(6, 0.0), rhsB(6, 0.0);
-  for (auto* w : {&a[0], &b[0]}) {
-    RekBarMatrices(ctx, m, *w);
-    RekBarToGlobal(*w, w->K);
-  }
+  RekMat6 ka, kb;
+  RekBarMatrices(ctx, m, a[0]);
+  RekBarMatrices(ctx, m, b[0]);
+  RekBarToGlobal(a[0], a[0].K, ka);
+  RekBarToGlobal(b[0], b[0].K, kb);
   RekAddBarLoadTerms(a[0], last, rhsA.data(), positie);
   RekAddBarLoadTerms(b[0], last, rhsB.data(), positie);
-  EXPECT_EQ(0, std::memcmp(&a[0].Kg, &b[0].Kg, sizeof a[0].Kg));
+  EXPECT_EQ(0, std::memcmp(&ka, &kb, sizeof ka));
   EXPECT_EQ(0, std::memcmp(rhsA.data(), rhsB.data(), rhsA.size() * sizeof(double)));
   EXPECT_EQ(0, std::memcmp(&a[0].T, &b[0].T, sizeof a[0].T));
 }

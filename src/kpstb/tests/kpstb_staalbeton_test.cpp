@@ -111,6 +111,14 @@ TEST(StaalBeton, HandCaseColumnThroughTheSteelLibrary) {
     EXPECT_NEAR(w.res.chi[0], 0.8140, 5e-4);
     EXPECT_EQ(w.res.kromme[0], KROMME_A);
     EXPECT_NEAR(w.res.NbRd[0], 2060.6e3, 500.0);
+    // what the report's buckling table shows: Phi = 0.5 (1 + 0.21 (0.767 - 0.2) + 0.767^2) = 0.8537, alpha 0.21,
+    // N_Ed 1500 kN, r 1 (no end moments) and the forces present
+    EXPECT_NEAR(w.res.phi[0], 0.8537, 5e-4);
+    EXPECT_NEAR(w.res.alpha[1], 0.21, 1e-6);
+    EXPECT_NEAR(w.res.NsdStaalBeton[0], 1500e3, 1.0);
+    EXPECT_NEAR(w.res.rStaalBeton[0], 1.0, 1e-6);
+    EXPECT_EQ(w.res.vlaggen.knikRelevant, 1);
+    EXPECT_EQ(w.res.vlaggen.buigingY, 0);
     const KpstlUc* doorsnede = nullptr;
     const KpstlUc* knik = nullptr;
     for (const KpstlUc& e : w.uc) {
@@ -164,6 +172,7 @@ TEST(StaalBeton, ConfinementAndBending) {
         }
     }
     EXPECT_EQ(buiging, 1);  // about y only: z has no first-order moment
+    EXPECT_NEAR(w.res.rStaalBeton[0], 0.0, 1e-6);  // 40 kNm at one end, none at the other
 }
 
 // A square tube with four corner bars: the clear spacing min(h, b) - 2 (t + c + phi / 2) - phi, status 700

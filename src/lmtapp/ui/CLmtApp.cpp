@@ -1,5 +1,9 @@
 #include "KpMateriaalLijst.h"
 #include "CLmtApp.h"
+#include "LmtTeksten.h"
+#include "LmtVensterReplay.h"
+#include "VrTestSwitches.h"
+#include "kplib_selftest.h"
 #include "LmtRekenVoortgang.h"
 
 #include <QApplication>
@@ -194,6 +198,17 @@ bool CRekApp::RekInitInstance()
         if (zelftestAuto_) KPLIB_SetVexoTestAuto(1);
         return true;
     });
+    s.Voeg("self-test switches", [&] {
+        // Only a self-test run has switches to read (a start without them keeps the state it was given).
+        if (!zelftestAuto_ && !HeeftArgument(args, "/vrtest")) return true;
+        // The automatic self-test is a developer's run: its switches and folders count at user level 4.
+        if (zelftestAuto_) KPLIB_SetVRUserLevel(4);
+        std::vector<const char*> argv;
+        for (const std::string& a : args) argv.push_back(a.c_str());
+        // A tests folder outside the program's package ends the start.
+        return VRTEST_ParseCommandLine(static_cast<int>(argv.size()), argv.data(), "kplmt.xml", 4, "Vededode V6",
+                                       KPLIB_GetVexoTestPars());
+    }, kLmtExitZelftest);
     s.Voeg("start-up lock", [&] {
         // The lock only marks that the program runs; none in the automatic self-test.
         if (!zelftestAuto_) startSlot_ = LmtNeemStartSlot(id_.programmaNaam);
@@ -285,6 +300,8 @@ void LmtInstalleerDiensten()
     VrSmallQueryServices q;
     q.getBerType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
     q.getAnalyseProgrammaSoort = [] { return 3; };
+    // The combination types a run meets are marked (the self-test's summary of combination types reads them).
+    q.markeerTypeGebruikt = [](int type) { Combinaties_MarkeerTypeGebruikt(type); };
     KpBelastingDienstenInstalleren(q);
     VrSetSmallQueryServices(q);
     LmtRapportDienstenInstalleren();
@@ -486,6 +503,19 @@ bool CLmtApp::InitInstance()
         return false;
     }
     ZetInitInstanceKlaar();
+    // The automatic self-test (not with the option /w, not in a batch run): the replay of the test set in the
+    // window, then the program ends.
+    if (zelftestAuto_ && !batch_ && !(g_pApplicationInfo && g_pApplicationInfo->GetOptieW())) {
+        const int status = LmtStartZelftest(Frame(), [this](const std::string& pad) {
+            CVrDocument* doc = GetCurrentDocument();
+            if (doc) doc->SetModifiedFlag(false);
+            return ReopenDocumentFile(pad) != nullptr;
+        });
+        if (CVrDocument* doc = GetCurrentDocument()) doc->SetModifiedFlag(false);
+        if (CMainFrame* f = Frame()) f->close();
+        m_startFailure = status == 9 ? kLmtExitOk : kLmtExitZelftest;
+        return false;
+    }
     // The outputs of the command line are made: the program ends without waiting for the user.
     if (shellUitslag_.einde) {
         if (CVrDocument* doc = GetCurrentDocument()) doc->SetModifiedFlag(false);

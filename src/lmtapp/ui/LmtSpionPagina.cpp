@@ -170,6 +170,9 @@ CRekspyGrootDlg::CRekspyGrootDlg(QWidget* parent, int balk, double positie, int 
     reacties_ = new QCheckBox(QStringLiteral("Reacties"), pagina);
     reacties_->setObjectName(QStringLiteral("1237"));
     g->addWidget(reacties_, 1, 5);
+    spanningen_ = new QCheckBox(QStringLiteral("Spanningen"), pagina);
+    spanningen_->setObjectName(QStringLiteral("1236"));
+    g->addWidget(spanningen_, 0, 6);
     g->addWidget(new QLabel(QStringLiteral("Veld(en)"), pagina), 2, 0);
     velden_ = new QLineEdit(pagina);
     velden_->setObjectName(QStringLiteral("1051"));
@@ -199,7 +202,7 @@ CRekspyGrootDlg::CRekspyGrootDlg(QWidget* parent, int balk, double positie, int 
     positie_->setObjectName(QStringLiteral("1024"));
     g->addWidget(positie_, 3, 1);
     diagram_ = new CSpionDiagram(this);
-    g->addWidget(diagram_, 4, 0, 1, 6);
+    g->addWidget(diagram_, 4, 0, 1, 7);
     g->setRowStretch(4, 1);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(4, 1);
@@ -257,6 +260,7 @@ CRekspyGrootDlg::CRekspyGrootDlg(QWidget* parent, int balk, double positie, int 
     });
     connect(terug, &QPushButton::clicked, this, [this] { TerugNaarCompact(); });
     connect(reacties_, &QCheckBox::toggled, this, [this] { Vernieuw(); });
+    connect(spanningen_, &QCheckBox::toggled, this, [this] { Vernieuw(); });
     connect(afdrukken, &QPushButton::clicked, this, [this] {
         // The printer or, through the dialog's PDF printer, a PDF file.
         QPrinter printer(QPrinter::HighResolution);
@@ -363,6 +367,13 @@ void CRekspyGrootDlg::Vernieuw() {
         NieuweBalk();
         return;
     }
+    // The stresses are for a project without a standard: with one the box is off and greyed.
+    if (g_Model.g_AlgGeg.Standard != 0) {
+        const QSignalBlocker blok(spanningen_);
+        spanningen_->setChecked(false);
+    }
+    spanningen_->setEnabled(g_Model.g_AlgGeg.Standard == 0);
+    std::string spanningsMelding;
     const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model);
     const std::vector<SpionSet> sets = SpionSets(g_Model);
     const int i = geval_->currentIndex();
@@ -449,6 +460,9 @@ void CRekspyGrootDlg::Vernieuw() {
                     in.steunpuntReacties.emplace_back(hoog, laag);
                 }
             }
+            int profiel = 0;
+            if (spanningen_->isChecked() && !KpFiguurSpanningen(g_Model, b, x0, in, &profiel))
+                spanningsMelding = "Geen spanningen: profiel " + std::to_string(profiel) + " heeft geen spanningsgegevens.";
             regels = std::max(1, KpFiguurRegels(in));
             figuur = KpBalkResultaatFiguur(in, kTekens, regels);
             invoer_ = std::make_unique<KpFiguurInvoer>(in);
@@ -457,6 +471,8 @@ void CRekspyGrootDlg::Vernieuw() {
     if (!figuur) invoer_.reset();
     diagram_->ZetFiguur(figuur, regels);
     ZetPositie(bereik_.positie);
+    if (!spanningsMelding.empty() && melding_->text().isEmpty())
+        melding_->setText(QString::fromStdString(spanningsMelding));
 }
 
 KpgDocument CRekspyGrootDlg::AfdrukDocument() const {

@@ -2,7 +2,7 @@
 // torque and deflection along a range of a beam (a span range, or a start and a length) for a load case,
 // combination or envelope, with a position marker that the mouse drags and the values at the marker. "<<" goes
 // back to the compact spy at the same beam and position; "Reacties" writes the supports' reactions in the
-// diagrams and "Afdrukken" prints the page. The diagrams are the report's result figure of the
+// diagrams, "Spanningen" adds the stresses in the beam's sections and "Afdrukken" prints the page. The diagrams are the report's result figure of the
 // range (KpRapportFiguur.h) drawn from the analysis of the model as it is now (a change analyses again).
 #pragma once
 
@@ -51,6 +51,9 @@ public:
     QWidget* Diagram() const;
     // "Reacties" (1237): the reactions of the supports in the range written in the shear force panel.
     QCheckBox* ReactieKeuze() const { return reacties_; }
+    // "Spanningen" (1236): the normal stress and the comparison stress along the range as two more panels; off and
+    // greyed when the project has a standard.
+    QCheckBox* SpanningenKeuze() const { return spanningen_; }
     // "Afdrukken" (1920): the page on paper, the set, beam and range, the diagrams as shown and the values at
     // the marker; the document it prints, and the print to a printer chosen beforehand (false when it failed).
     KpgDocument AfdrukDocument() const;
@@ -78,6 +81,7 @@ private:
     QLabel* melding_ = nullptr;
     CSpionDiagram* diagram_ = nullptr;
     QCheckBox* reacties_ = nullptr;
+    QCheckBox* spanningen_ = nullptr;
     std::unique_ptr<KpFiguurInvoer> invoer_;
     LmtSpionBereik bereik_;
 };

@@ -121,6 +121,8 @@ protected:
     void SetUp() override
     {
         GetTekenInstellingen() = TekenInstellingen{};
+        // The section panel left of the beam draws a support and texts of its own: tested on its own.
+        GetTekenInstellingen().vlag[17].teken = 0;
         GetUitvoerInstellingen() = UitvoerInstellingen{};
         v = GrafVenster{};
         v.soort = kGrafAanzicht;
@@ -179,9 +181,16 @@ TEST_F(GrafBalk, SmallWindows)
 TEST_F(GrafBalk, ExtentsTopIsAQuarterOfTheLength)
 {
     r.Balk(0, 0, 10, 0);
+    // Without the section panel the left frame only (KaderLinks 0.2); with it also L x the section size 0.2
+    // (and more when the figure has width to spare).
+    GetTekenInstellingen().vlag[17].teken = 0;
     ASSERT_EQ(TekenAanzichtFiguur(v, m, 0, AanzichtOpties{}), 1);
     EXPECT_FLOAT_EQ(v.beeld.ey2, 2.5f);
     EXPECT_FLOAT_EQ(v.beeld.ex1, -0.2f);
+    GetTekenInstellingen().vlag[17].teken = 1;
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, 0, AanzichtOpties{}), 1);
+    EXPECT_FLOAT_EQ(v.beeld.ey2, 2.5f);
+    EXPECT_LE(v.beeld.ex1, -2.2f);
 }
 
 TEST_F(GrafBalk, SpanRowSplitAtGridCrossing)

@@ -32,6 +32,7 @@ protected:
     void SetUp() override
     {
         GetTekenInstellingen() = TekenInstellingen{};
+        GetTekenInstellingen().vlag[17].teken = 0;  // the section panel's own support is counted in its tests
         ASSERT_EQ(KpDocOpenen(LMT_VOORBEELD), 1);
     }
     void TearDown() override { g_Model.VrijAlles(); }

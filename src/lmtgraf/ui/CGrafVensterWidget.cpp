@@ -23,6 +23,7 @@
 #include "GrafCommandos.h"
 #include "GrafCursors.h"
 #include "GrafOptiePopup.h"
+#include "GrafSchaalPopup.h"
 #include "GrafSelectie.h"
 #include "GrafVensters.h"
 #include "KpModel.h"
@@ -640,6 +641,10 @@ void CGrafVensterWidget::ContextMenu(const QPoint& pt)
         a->setData(item.id);
         a->setEnabled(!item.grijs);
     }
+    // The window's size and visibility popups.
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Afmetingen..."))->setData(kGrafMenuAfmetingen);
+    menu.addAction(QStringLiteral("Zichtbaarheid..."))->setData(kGrafMenuZichtbaarheid);
     int gekozen = 0;
     if (gMenuKiezer) {
         gekozen = gMenuKiezer(menu, mapToGlobal(pt));
@@ -670,6 +675,12 @@ void CGrafVensterWidget::VoerMenuCommandoUit(int id)
     }
     case 6121:
         Bewerk();
+        break;
+    case kGrafMenuAfmetingen:
+        SchaalPopup_Open(this, hoek_, record_.soort == kGrafOverzicht);
+        break;
+    case kGrafMenuZichtbaarheid:
+        ZichtbaarheidPopup_Open(this, hoek_);
         break;
     default:
         FrameCommando(id);

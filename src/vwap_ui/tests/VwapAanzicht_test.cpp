@@ -9,14 +9,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 
 #include "CGrafVensterWidget.h"
 #include "GrafInvoer.h"
 #include "GrafVensters.h"
+#include "GrafWaardeEditor.h"
 #include "KpUndo.h"
 #include "VwapAanzicht.h"
 #include "VwapAanzichtPaneel.h"
@@ -230,6 +233,25 @@ TEST_F(VwapAanzichtTest, TabsVanHetAanzichtVenster) {
     venster.OnderTabs()->setCurrentIndex(0);
     QApplication::processEvents();
     if (const char* map = std::getenv("VR_SCREENSHOT_DIR")) venster.grab().save(QString::fromUtf8(map) + "/vwap_venster_wapening.png");
+    // Editing a range opens the in-place editor at its area; Enter sets the typed area (one undo step).
+    CGrafVensterWidget* w = AanzichtVensterWidget();
+    ASSERT_NE(w, nullptr);
+    w->Herteken();
+    QApplication::processEvents();
+    int midden = -1;
+    for (std::size_t i = 0; i < w->Record().regios.regios.size(); ++i) {
+        const KpgRegio& r = w->Record().regios.regios[i];
+        if (r.soort == 72 && r.element == 0 && r.sleutel == 1) midden = static_cast<int>(i);
+    }
+    ASSERT_GE(midden, 0);
+    BewerkRegio(w->Record(), g_Model, midden, 0);
+    ASSERT_NE(WaardeEditor(), nullptr);
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    QTest::keyClicks(WaardeEditor(), "777");
+    QTest::keyClick(WaardeEditor(), Qt::Key_Return);
+    EXPECT_EQ(WaardeEditor(), nullptr);
+    EXPECT_NEAR(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[0].Mm2, 777, 1e-6);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen + 1);
     SetVwapModus(0);
     VwapAanzicht_ModusGewijzigd();
     EXPECT_NE(venster.OnderTabs()->tabText(0).toStdString(), "Wapening");

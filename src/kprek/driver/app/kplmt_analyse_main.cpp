@@ -1,5 +1,6 @@
 // The unattended analysis run: kplmt_analyse [--batch] [--text=<results file>] [--concrete[=<file>]]
-// [--steel[=<file>]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] <project file>
+// [--steel[=<file>]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-glossary]
+// [--steel-xml[=<file>]] <project file>
 // Opens a binary or XML project, analyses every load case and combination and writes the plain-text results
 // ("-" for standard output; default: the project's name with ".results.txt").  With --concrete it then designs
 // the concrete beams and writes that output too (default: the project's name with ".concrete.txt"); with --steel
@@ -8,7 +9,8 @@
 // project's name with ".concrete_report.txt"; --concrete-intermediate adds the intermediate results, as that
 // switch of the output selection does: equal rows are then not merged); with
 // --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
-// ".steel-report.txt"; the tabular layout unless --steel-layout=detailed), with --steel-xml the steel XML results
+// ".steel-report.txt"; the tabular layout unless --steel-layout=detailed; --steel-glossary adds the glossary of its
+// sections and the articles applied at its end), with --steel-xml the steel XML results
 // (default: the project's name with "_steel.xml"), with --dxf the pile plan and the beam plan beside the project
 // ("<name>_palenplan.dxf", "<name>_balkenplan.dxf"; the reinforcement drawing's refusal on standard error).  No Qt on
 // this path; the message texts come from the resource library libkplmttn.so beside it.  With --report it writes the
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,
          metDxf = false, betonTussen = false;
     int staalLayout = 2;
+    bool staalWoordenlijst = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--batch" || a == "-batch") continue;
@@ -90,13 +93,15 @@ int main(int argc, char** argv) {
             staalRapport = a.size() > 14 ? a.substr(15) : std::string();
         } else if (a == "--steel-layout=detailed" || a == "--steel-layout=tabular") {
             staalLayout = a == "--steel-layout=detailed" ? 1 : 2;
+        } else if (a == "--steel-glossary") {
+            staalWoordenlijst = true;
         } else if (a == "--steel-xml" || a.rfind("--steel-xml=", 0) == 0) {
             metStaalXml = true;
             staalXml = a.size() > 11 ? a.substr(12) : std::string();
         } else if (a == "--dxf") {
             metDxf = true;
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--concrete-intermediate] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-xml[=<file>]] [--dxf] <project file>\n";
+            std::cout << "usage: kplmt_analyse [--batch] [--text=<results file>|-] [--concrete[=<file>|-]] [--concrete-report[=<file>|-]] [--concrete-intermediate] [--report[=<file>|-]] [--steel[=<file>|-]] [--steel-report[=<file>]] [--steel-layout=detailed|tabular] [--steel-glossary] [--steel-xml[=<file>]] [--dxf] <project file>\n";
             return 0;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             std::cerr << "kplmt: unknown option \"" << a << "\"\n";
@@ -159,6 +164,7 @@ int main(int argc, char** argv) {
             if (metStaalRapport) {
                 StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), staalLayout);
                 GetStaalUitvoerSelectie().combinationMode = 2;
+                GetStaalUitvoerSelectie().glossary = GetStaalUitvoerSelectie().articles = staalWoordenlijst ? 1 : 0;
                 sr = KpStaalRapportOnbemand(g_Model, staalRapport, std::cerr);
             }
             int x = 0;

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QToolBar>
 
+#include <QTimer>
+
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "CGenPane.h"
 #include "CLmtApp.h"
@@ -20,6 +23,7 @@
 #include "KpModelGewijzigd.h"
 #include "KpModelRecords.h"
 #include "KpRecords.h"
+#include "KpUnitTestReplay.h"
 #include "KpXmlProject.h"
 #include "KpXmlResultaten.h"
 #include "LmtIpc.h"
@@ -72,7 +76,7 @@ TEST_F(AppOpstelling, StartOpentVoorbeeldEnFrameNiveaus)
     for (const std::string& r : log) namen.push_back(r);
     ASSERT_GE(namen.size(), 12u);
     EXPECT_EQ(namen[0], "start 1 command line");
-    EXPECT_EQ(namen[2], "start 3 resource library");
+    EXPECT_EQ(namen[3], "start 4 resource library");
     EXPECT_NE(std::find(namen.begin(), namen.end(), "start 3 data files"), namen.end());
     EXPECT_TRUE(app->IsInitInstanceKlaar());
     // The project is open in the main window.
@@ -170,7 +174,9 @@ TEST_F(AppOpstelling, ZelftestTaalEnOmgeleideInstellingen)
     VR_SettingSetCurrentFamilie(4);
     VR_SettingSetInt("Vededode voor Windows V6", "TaalUI", 279, VR_GetVrWinXmlFile());
     VR_SettingSetInt("init", "fp_exceptions", 0, GetProgramXmlFile());
-    ASSERT_TRUE(Start({"/vrtestauto"}));
+    // With the option /w the window starts as usual instead of running the replay.
+    ASSERT_TRUE(Start({"/vrtestauto", "/w"}));
+    g_pApplicationInfo->SetOptieW(0);
     EXPECT_TRUE(app->IsZelftestAuto());
     EXPECT_EQ(g_pApplicationInfo->GetTaalUI(), 278);
     EXPECT_NE(std::string(GetProgramXmlFile()).find("VexoTest"), std::string::npos);
@@ -183,6 +189,63 @@ TEST_F(AppOpstelling, ZelftestTaalEnOmgeleideInstellingen)
     EXPECT_EQ(VrGetFpExceptions(), 0);
     EXPECT_EQ(g_pApplicationInfo->GetTaalUI(), 278);  // 279 is not available: Dutch
     VR_SettingSetInt("init", "fp_exceptions", 1, GetProgramXmlFile());
+}
+
+// The automatic self-test in the window: the replay of the test set with its progress window "Vexotest", each
+// project shown in the window; the reference files and summary reports are those of the replay without a window,
+// and the program ends after the run with exit code 0.
+TEST_F(AppOpstelling, ZelftestInHetVensterSpeeltDeTestsetAf)
+{
+    const fs::path basis = fs::temp_directory_path() / "kplmt_vensterreplay";
+    fs::remove_all(basis);
+    const fs::path tests = basis / "vr-lmt" / "tests";
+    fs::create_directories(tests);
+    fs::copy_file(LMT_BETON_LMW, tests / "twee_velden.lmw");
+    fs::copy_file(Voorbeeld(), tests / "voorbeeld.lmw");
+    {
+        std::ofstream kapot(tests / "kapot.lmw", std::ios::binary);
+        kapot << "geen project";
+    }
+    // The progress window, seen while the run goes.
+    std::set<std::string> titels, teksten;
+    QTimer kijker;
+    QObject::connect(&kijker, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Vexotest") {
+                titels.insert("Vexotest");
+                for (QLabel* l : w->findChildren<QLabel*>()) teksten.insert(l->text().toStdString());
+            }
+    });
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char naam[] = "t";
+        static char* argv[] = {naam, nullptr};
+        new QApplication(argc, argv);
+    }
+    kijker.start(0);
+    const bool gestart = Start({"/vrtestauto", "/testpath=" + tests.string() + "/", "/resultpath=" + (basis / "venster").string() + "/"});
+    kijker.stop();
+    EXPECT_FALSE(gestart) << "the program ends after its self-test";
+    EXPECT_EQ(app->StartFailureCode(), 0);
+    EXPECT_EQ(titels.count("Vexotest"), 1u);
+    EXPECT_EQ(teksten.count("3 van 3"), 1u);
+    app.reset();
+    KPLIB_SetVRUserLevel(1);
+
+    int totaal = 0, getest = 0;
+    EXPECT_EQ(kpunittest::RunReplay(tests.string(), (basis / "zonder").string(), &totaal, &getest), 9);
+    EXPECT_EQ(getest, 3);
+    const auto lees = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    for (const char* naam : {"twee_velden.ref", "voorbeeld.ref", "kapot.ref", "kplmt_vextest.out", "kplmt_vextest.alg",
+                             "kplmt_vextest.res", "kplmt_vextest.omh"}) {
+        ASSERT_TRUE(fs::exists(basis / "venster" / naam)) << naam;
+        EXPECT_EQ(lees(basis / "venster" / naam), lees(basis / "zonder" / naam)) << naam;
+    }
+    EXPECT_NE(lees(basis / "venster" / "voorbeeld.ref").size(), 0u);
+    fs::remove_all(basis);
 }
 
 TEST(CMainFrameLos, WerkModusVoorEersteIndeling)

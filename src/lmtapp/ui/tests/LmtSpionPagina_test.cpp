@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "dazar_fig.h"
 #include "RekSpionDlg.h"
 #include "kplib_msgbox.h"
+#include "kpprf.h"
 
 using kprekdrvtest::Rooster;
 using lmtuitest::App;
@@ -172,4 +175,59 @@ TEST_F(SpionPagina, ReactionsAndPrinting) {
     printer.setOutputFileName(QString::fromStdString(pdf));
     ASSERT_TRUE(d->Afdrukken(printer));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+// "Spanningen": for the beam as an IPE400 (Wy = 1156e3 mm3 in the profile table) the normal stress at the middle
+// support is M / Wy = 45e6 / 1156e3 = 38.9 N/mm2 with the moment's sign, and the comparison stress is at least
+// that; a project with a standard greys the box, a section without stress data says so.
+TEST_F(SpionPagina, StressesInTheDiagrams) {
+    ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK) << KPPRF_LaatsteFout();
+    uint8_t* s = g_Model.proj.doorsneden[0].img.data();
+    KpImgZetI16(s, kDoorsnedeType, 4);
+    std::memset(s + kDoorsnedeOmschr24, 0, 24);
+    std::memcpy(s + kDoorsnedeOmschr24, "IPE400", 6);
+    g_Model.g_AlgGeg.Standard = 0;
+    CRekspyGrootDlg* d = RekSpyGrootOpen(nullptr, 0, 6.0, 0);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->SpanningenKeuze()->isEnabled());
+    ASSERT_NE(d->FiguurInvoer(), nullptr);
+    EXPECT_TRUE(d->FiguurInvoer()->extra.empty());
+    d->SpanningenKeuze()->setChecked(true);
+    ASSERT_NE(d->FiguurInvoer(), nullptr);
+    const auto& extra = d->FiguurInvoer()->extra;
+    ASSERT_EQ(extra.size(), 2u);
+    const auto& sigma = extra[0];
+    const double M = [&] {
+        const auto& l = d->FiguurInvoer()->lijn[kprekdrv::KP_MOMENT];
+        for (size_t i = 0; i < l.x.size(); ++i)
+            if (std::fabs(l.x[i] - 6.0) < 1e-4) return l.boven[i];
+        return 0.0;
+    }();
+    ASSERT_NEAR(std::fabs(M), 45.0, 0.01);
+    bool gevonden = false;
+    for (size_t i = 0; i < sigma.lijn.x.size(); ++i)
+        if (std::fabs(sigma.lijn.x[i] - 6.0) < 1e-4) {
+            gevonden = true;
+            EXPECT_NEAR(sigma.lijn.boven[i], M * 1e6 / 1156e3, 0.2);
+            EXPECT_NEAR(std::fabs(sigma.lijn.boven[i]), 38.9, 0.1);
+            EXPECT_GE(extra[1].lijn.boven[i], std::fabs(sigma.lijn.boven[i]) - 1e-9);
+        }
+    EXPECT_TRUE(gevonden);
+    EXPECT_NEAR(std::max(std::fabs(sigma.max.waarde), std::fabs(sigma.min.waarde)), 38.9, 0.1);
+    lmtuitest::Plaatje(d, "spion_groot_spanningen.png");
+    // A section the profile library does not know: no stress panels, a message.
+    std::memcpy(s + kDoorsnedeOmschr24, "ONBEKEND", 8);
+    d->Vernieuw();
+    EXPECT_TRUE(d->FiguurInvoer()->extra.empty());
+    EXPECT_NE(d->findChildren<QLabel*>().size(), 0);
+    bool melding = false;
+    for (QLabel* l : d->findChildren<QLabel*>())
+        melding = melding || l->text().contains(QStringLiteral("profiel 1 heeft geen spanningsgegevens"));
+    EXPECT_TRUE(melding);
+    // With a standard the box is off and greyed.
+    g_Model.g_AlgGeg.Standard = 2;
+    d->Vernieuw();
+    EXPECT_FALSE(d->SpanningenKeuze()->isEnabled());
+    EXPECT_FALSE(d->SpanningenKeuze()->isChecked());
+    EXPECT_TRUE(d->FiguurInvoer()->extra.empty());
 }

@@ -431,7 +431,7 @@ TEST_F(GrafInvoerQt, ContextMenuAndEditing)
     });
     Muis(w.get(), QEvent::MouseButtonPress, Punt(7, 5), Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(teksten, (std::vector<std::string>{"Invoer mode annuleren (grijs)", "Pan", "Balken kopiëren",
-                                                 "Wijzigen balk:2"}));
+                                                 "Wijzigen balk:2", "Afmetingen...", "Zichtbaarheid..."}));
     EXPECT_EQ(gBewerkt.soort, GrafBewerkSoort::balk);
     EXPECT_EQ(gBewerkt.rij, 1);
     // A double click on the node opens its row.

@@ -154,7 +154,9 @@ TEST_F(GrafPlaatjes, TheSampleFromItsXmlFileIsReadAtTheDefaultZoom)
             namen.push_back(&x);
         }
     }
-    ASSERT_EQ(namen.size(), 4u);
+    // The four supports under the beam (the section panel left of the beam names the one at its position too).
+    const double x0 = kpg_X(&v.ctx, 0, 0);
+    EXPECT_EQ(std::count_if(namen.begin(), namen.end(), [&](const Tekst* n) { return n->r[2] > x0; }), 4);
     ASSERT_GE(waarden.size(), 5u);
     EXPECT_GT(verst, 0.2 * hoogte);
     for (const Tekst* w : waarden)
@@ -171,14 +173,14 @@ TEST_F(GrafPlaatjes, TheSampleFromItsXmlFileIsReadAtTheDefaultZoom)
     Bewaar(CGrafVensterWidget::Render(l, [&](GrafVenster& g) { TekenAanzichtFiguur(g, g_Model, balk, lasten); },
                                       breedte, hoogte),
            "voorbeeld_lijnlast.png");
-    const double x0 = kpg_X(&l.ctx, 0, 0), x18 = kpg_X(&l.ctx, 18, 0);
+    const double xl0 = kpg_X(&l.ctx, 0, 0), x18 = kpg_X(&l.ctx, 18, 0);
     std::vector<double> pijlen;  // the arrow heads of the line load
     for (const KpgOpdracht& op : l.ctx.fig.tekening->opdrachten)
         if (op.soort == KpgOpdracht::Veelhoek && op.vul && op.vulKleur == LaagKleur(9) && op.pt.size() == 3)
             pijlen.push_back(op.pt[0].x);
     ASSERT_GE(pijlen.size(), 5u);
-    EXPECT_LT(*std::min_element(pijlen.begin(), pijlen.end()), x0 + 0.25 * (x18 - x0));
-    EXPECT_GT(*std::max_element(pijlen.begin(), pijlen.end()), x0 + 0.75 * (x18 - x0));
+    EXPECT_LT(*std::min_element(pijlen.begin(), pijlen.end()), xl0 + 0.25 * (x18 - xl0));
+    EXPECT_GT(*std::max_element(pijlen.begin(), pijlen.end()), xl0 + 0.75 * (x18 - xl0));
     EXPECT_EQ(SchrijfProjectBytes(g_Model), voor);
 }
 

@@ -1,0 +1,172 @@
+// The section panel of the view window: the section at the position and the next different one within 0.5 m,
+// the support at or after the position, the largest section sizes, and in the picture the panel left of the beam
+// (at least 40 mm when there is width to spare) with the section's label, the width row and the marker, which
+// the mouse drags along the beam (one undo step).
+#include "GrafAanzicht.h"
+#include "GrafDoorsnedePaneel.h"
+#include "GrafInvoer.h"
+#include "KpUndo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "KpBalkVelden.h"
+#include "KpRoosterBouwer.h"
+#include "LmtInstellingen.h"
+
+namespace {
+
+using kprekdrvtest::Rooster;
+
+constexpr double kMm = 96.0 / 25.4;
+
+class GrafPaneel : public ::testing::Test {
+protected:
+    GrafPaneel() : r(m) {}
+    void SetUp() override
+    {
+        GetTekenInstellingen() = TekenInstellingen{};
+        v = GrafVenster{};
+        v.soort = kGrafAanzicht;
+        kpg_InitthDC(&v.ctx);
+        kpg_Init(&v.ctx, 900, 500);
+        v.clientBreedte = 900;
+        v.clientHoogte = 500;
+        // A beam of 10 m: section 1 (0.4 x 0.18) over the first 3 m, section 2 (0.6 x 0.3) after; supports at
+        // 0, 5 and 10 m.
+        balk = r.Balk(0, 0, 10, 0);
+        d2 = r.Doorsnede(0.18, 5e-3, 1e-5, 0.6, 0.3);
+        std::memcpy(m.proj.doorsneden[1].img.data() + kDoorsnedeOmschrijving, "Balk 300x600", 12);
+        Sector se{};
+        se.Length = 3;
+        se.SectionStartID = 1;
+        se.SectionEndID = 1;
+        se.HingeEnd = 1;
+        KpTabelVoegToe(GetBalk(m, balk)->sectoren, &se);
+        GetBalk(m, balk)->rec.DefaultSectionID = static_cast<int16_t>(d2);
+        for (double p : {0.0, 5.0, 10.0})
+            r.Steunpunt(balk, p);
+        BepaalVeldenVanBalk(m, balk, 0);
+    }
+    std::vector<std::string> Teksten() const
+    {
+        std::vector<std::string> t;
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+            if (op.soort == KpgOpdracht::Tekst)
+                t.push_back(op.tekst);
+        return t;
+    }
+    KpModel m;
+    Rooster r;
+    GrafVenster v;
+    int balk = 0, d2 = 0;
+};
+
+}  // namespace
+
+TEST_F(GrafPaneel, SectionAtThePositionAndTheNextOne)
+{
+    const struct {
+        double x;
+        int doorsnede, volgende;
+    } rijen[] = {
+        {1.0, 0, 0},  // the next section starts 2 m on
+        {2.6, 0, 1},  // 0.4 m before the change: the next section shows
+        {2.4, 0, 0},  // 0.6 m before: it does not
+        {4.0, 1, 1},  // beyond the sectors the beam's own section
+    };
+    for (const auto& rij : rijen) {
+        EXPECT_EQ(GetBalkDoorsnede(m, balk, rij.x), rij.doorsnede) << rij.x;
+        EXPECT_EQ(GetSectorDoorsnedeBijPositie(m, balk, rij.x, rij.x + 0.5), rij.volgende) << rij.x;
+    }
+    double b = 0, h = 0;
+    BepaalMaxDoorsnedeMaten(m, balk, &b, &h);
+    EXPECT_DOUBLE_EQ(b, 0.3);
+    EXPECT_DOUBLE_EQ(h, 0.6);
+}
+
+TEST_F(GrafPaneel, SupportAtOrAfterThePosition)
+{
+    const std::vector<OnderverdelingsPunt> p = AanzichtBalkPunten(m, balk);
+    std::string code;
+    EXPECT_EQ(ZoekSteunpuntBijPositie(p, 1.0, &code), 2);  // 4 m on: shown
+    EXPECT_EQ(code.size() >= 2 ? code[1] : ' ', 'V');
+    EXPECT_EQ(ZoekSteunpuntBijPositie(p, 5.0), 2);          // at the position
+    EXPECT_EQ(ZoekSteunpuntBijPositie(p, 0.0), 1);
+    EXPECT_EQ(ZoekSteunpuntBijPositie(p, 10.5), 0);         // none after the position
+}
+
+TEST_F(GrafPaneel, PanelLeftOfTheBeamWithLabelWidthAndMarker)
+{
+    GetBalk(m, balk)->rec.PositionSection = 2.6f;
+    const std::vector<OnderverdelingsPunt> punten = AanzichtBalkPunten(m, balk);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, balk, AanzichtOpties{}), 1);
+    // At least 40 mm left of the beam, or the figure has no width to spare.
+    {
+        const VensterBeeld& b = v.beeld;
+        const double f = std::min(b.figHoogte / (b.ey2 - b.ey1), b.figBreedte / (b.ex2 - b.ex1));
+        const double over = b.figBreedte - (b.ex2 - b.ex1) * f;
+        EXPECT_TRUE(-b.ex1 * f >= 40 * kMm - 1e-3 || over < 1.0) << -b.ex1 * f << " " << over;
+        EXPECT_LE(b.ex1, -(0.2f + 10 * 0.2f) + 1e-6);  // KaderLinks + L x the section size
+    }
+    const auto t = Teksten();
+    const DoorsnedePaneel p = TekenDoorsnedePaneel(&v.ctx, m, balk, v.beeld, nullptr, punten);
+    ASSERT_TRUE(p.getekend);
+    EXPECT_LT(p.cx, kpg_X(&v.ctx, 0, 0) - 10 * kMm);
+    EXPECT_EQ(p.doorsnede, 0);
+    EXPECT_EQ(p.volgende, 1);
+    EXPECT_EQ(p.steunpunt, 2);
+    // The section label, the width in its halves (90 + 90 mm of the 180 mm wide section) and the support's name.
+    EXPECT_GE(std::count(t.begin(), t.end(), "90"), 2);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "S2"), 2);  // under the beam and in the panel
+    // The marker: two regions of kind 3, index 0 without sub-index, over the section position.
+    auto markers = [&] {
+        std::vector<const KpgRegio*> uit;
+        for (const KpgRegio& r : v.regios.regios)
+            if (r.soort == kRegioDoorsnedeMarkering && r.element == 0 && r.sub == -1)
+                uit.push_back(&r);
+        return uit;
+    };
+    const auto mk = markers();
+    ASSERT_EQ(mk.size(), 2u);
+    const double px = kpg_X(&v.ctx, 2.6, 0);
+    EXPECT_LT(mk[0]->box[0], px);
+    EXPECT_GT(mk[0]->box[2], px);
+    // Without the flag: no panel, no marker, the panel's label and support name gone.
+    GetTekenInstellingen().vlag[17].teken = 0;
+    kpg_Init(&v.ctx, 900, 500);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, balk, AanzichtOpties{}), 1);
+    EXPECT_TRUE(markers().empty());
+    const auto t2 = Teksten();
+    EXPECT_EQ(std::count(t2.begin(), t2.end(), "1:"), std::count(t.begin(), t.end(), "1:") - 1);
+    EXPECT_EQ(std::count(t2.begin(), t2.end(), "S2"), 1);
+}
+
+TEST_F(GrafPaneel, MarkerDraggedAlongTheBeam)
+{
+    GetBalk(m, balk)->rec.PositionSection = 2.6f;
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, balk, AanzichtOpties{}), 1);
+    int marker = -1;
+    for (size_t i = 0; i < v.regios.regios.size() && marker < 0; ++i) {
+        const KpgRegio& r = v.regios.regios[i];
+        if (r.soort == kRegioDoorsnedeMarkering && r.element == 0 && r.sub == -1)
+            marker = static_cast<int>(i);
+    }
+    ASSERT_GE(marker, 0);
+    const KpgRegio r = v.regios.regios[static_cast<size_t>(marker)];
+    const double px = (r.box[0] + r.box[2]) / 2, py = (r.box[1] + r.box[3]) / 2;
+    SleepData d;
+    ASSERT_EQ(RegioActie(v, m, marker, px, py, &d, true, true), 1);
+    d.verplaatst = 1;
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    const SleepBeeld beeld = SleepRegio(v, m, marker, 1, kpg_X(&v.ctx, 6.0, 0), py, d);
+    EXPECT_FALSE(beeld.lijnen.empty());
+    ASSERT_TRUE(LaatRegioLos(v, m, marker, 1, kpg_X(&v.ctx, 6.0, 0), py, d));
+    EXPECT_NEAR(GetBalk(m, balk)->rec.PositionSection, 6.0f, 1e-4);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen + 1);
+    // Beyond the end: the length less 1 mm.
+    ASSERT_TRUE(LaatRegioLos(v, m, marker, 1, kpg_X(&v.ctx, 12.0, 0), py, d));
+    EXPECT_NEAR(GetBalk(m, balk)->rec.PositionSection, 9.999f, 1e-4);
+}
