@@ -183,6 +183,14 @@ NEE_JA KPPRF_IsStaal(const char* materiaal);
 PROFIELSYMMETRIE KPPRF_Intlig_IsRandligNameType(const char* naam, KPPRF_TYPE type, double* bu1, double* bu2,
                                                 int32_t* fout);
 void KPPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* naam, double* bovenplaat, double* bu1, double* bu2);
+// Rewrites the bottom plate of an integrated section's name with the widths left and right of its centre
+// (mm): "bu1/bu2*t", or the whole width "w*t" when both are equal. False (name unchanged) for a name without
+// a bottom plate.
+bool KPPRF_Intlig_SetName_OnderplaatBreedte(char* naam, int32_t dim, double bu1, double bu2);
+// The name of the edge-beam variant of an integrated section: code 0 a symmetric plate (the larger half on
+// both sides), 1 a left edge beam (the plate on the left ends at the section's edge, for a THQ beyond the
+// welds of its webs: half of the top width plus 1.8 web thicknesses), 2 a right one.
+bool KPPRF_Intlig_ChkRandtypeName(char* naam, int32_t dim, int32_t randCode);
 bool KPPRF_GetBitmapFileName(const void* vexoPars, const char* naam, KPPRF_TYPE type, char* bestand, int32_t dim);
 
 // ---- Section formulas (mm) ----------------------------------------------

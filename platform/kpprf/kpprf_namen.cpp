@@ -575,6 +575,61 @@ void KPPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* naam, double* bovenpl
 }
 
 
+namespace {
+// Where the bottom plate "w*t" of an integrated section's name begins and ends (the width is before '*').
+bool PlaatDeel(const std::string& u, KPPRF_TYPE type, std::size_t* begin, std::size_t* eind) {
+  std::size_t b = std::string::npos, e = u.size();
+  if (type == 20 || type == 50) {
+    const auto m = u.rfind('-');
+    b = m == std::string::npos ? std::string::npos : m + 1;
+  } else if (type == 19) {
+    const auto p = u.find('+');
+    if (p != std::string::npos) b = p + 1;
+  } else if (type == 18) {
+    const auto m = u.find('-'), p = u.find('+');
+    if (m != std::string::npos && p != std::string::npos && p > m) b = m + 1, e = p;
+  }
+  if (b == std::string::npos || u.find('*', b) == std::string::npos || u.find('*', b) >= e) return false;
+  *begin = b;
+  *eind = u.find('*', b);
+  return true;
+}
+
+std::string Maat(double v) {
+  char b[32];
+  if (std::fabs(v - std::round(v)) < 1e-6) std::snprintf(b, sizeof b, "%.0f", v);
+  else std::snprintf(b, sizeof b, "%.1f", v);
+  return b;
+}
+}  // namespace
+
+bool KPPRF_Intlig_SetName_OnderplaatBreedte(char* naam, int32_t dim, double bu1, double bu2) {
+  if (naam == nullptr || dim <= 0) return false;
+  const KPPRF_TYPE t = TypeUitNaam(naam, 'N');
+  if (!KPPRF_IsGeintegreerdProfiel(t)) return false;
+  std::string s = Trim(naam);
+  std::size_t b = 0, e = 0;
+  if (!PlaatDeel(Hoofdletters(s), t, &b, &e)) return false;
+  const std::string breedte = std::fabs(bu1 - bu2) < 1e-6 ? Maat(bu1 + bu2) : Maat(bu1) + "/" + Maat(bu2);
+  s = s.substr(0, b) + breedte + s.substr(e);
+  KopieerNaar(naam, dim, s);
+  return true;
+}
+
+bool KPPRF_Intlig_ChkRandtypeName(char* naam, int32_t dim, int32_t randCode) {
+  if (naam == nullptr) return false;
+  const KPPRF_TYPE t = TypeUitNaam(naam, 'N');
+  double totaal = 0, bu1 = 0, bu2 = 0;
+  KPPRF_Intlig_Get_BovenEnOnderplaatBreedte(naam, &totaal, &bu1, &bu2);
+  if (totaal <= 0 && bu1 <= 0 && bu2 <= 0) return false;
+  if (t == 20) {
+    const auto g = Getallen(Hoofdletters(Trim(naam)));
+    if (g.size() >= 2) totaal += 1.8 * g[1];
+  }
+  const double m = std::max(bu1, bu2);
+  return KPPRF_Intlig_SetName_OnderplaatBreedte(naam, dim, randCode == 1 ? totaal / 2 : m, randCode == 2 ? totaal / 2 : m);
+}
+
 int32_t KPPRF_ProfielNaam2Getallen(const char* naam, int32_t maximum, int32_t* aantal, double* getallen) {
   *aantal = 0;
   if (naam == nullptr || getallen == nullptr) return 0;

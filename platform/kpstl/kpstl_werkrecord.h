@@ -191,6 +191,8 @@ struct KpstlIg {
   std::array<float, 2> lopendMaximum{0, 0};
   int32_t balkNummer = 0, veldNummer = 0;
   std::string naam;
+  // Sigmabeam: per end 0 where a bulkhead lies at the end node, 1 where none does
+  std::array<int32_t, 2> sigmabeamZonderSchot{1, 1};
 };
 
 // ---- Force record (Kr): system lengths, forces per point, buckling and lateral-torsional data ---------

@@ -2,6 +2,7 @@
 #include "StaalDoorsneden.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "kpstl_kip.h"
@@ -258,4 +259,82 @@ float StaalToets_ZoekOplegKrachtBuur(const std::vector<StaalOplegKracht>& t, int
         if (r.beginKnoop == knoop || r.eindKnoop == knoop) return r.kracht[static_cast<std::size_t>(eind == 0 ? 0 : 1)];
     }
     return 0.0f;
+}
+
+std::vector<double> Sigmabeam_SchotPosities(const std::vector<int>& schotKnopen, int beginKnoop, int eindKnoop, float L,
+                                            std::array<int32_t, 2>& zonderSchot) {
+    std::vector<double> p;
+    for (int knoop : schotKnopen) {
+        if (p.size() >= 4) break;
+        if (knoop == beginKnoop) {
+            p.push_back(0.0);
+            p.push_back(0.002);
+            zonderSchot[0] = 0;
+        } else if (knoop == eindKnoop) {
+            p.push_back((L - 2.0) / 1000.0);
+            p.push_back(L / 1000.0);
+            zonderSchot[1] = 0;
+        }
+    }
+    return p;
+}
+
+namespace {
+
+std::string Hoofdletters(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+// The name without its strip value: the word that starts with "d=" (any case) and the blank before it.
+std::string ZonderStrip(const std::string& naam) {
+    const std::string h = Hoofdletters(naam);
+    const std::size_t d = h.find("D=");
+    if (d == std::string::npos) return naam;
+    std::size_t begin = d;
+    while (begin > 0 && naam[begin - 1] == ' ') --begin;
+    const std::size_t eind = naam.find(' ', d);
+    return naam.substr(0, begin) + (eind == std::string::npos ? std::string() : naam.substr(eind));
+}
+
+// The dimensions up to the first "+" (the further plates are the same section's extras).
+std::string EenvoudigeAfmetingen(const std::string& naam) {
+    const std::size_t plus = naam.find('+');
+    std::string s = plus == std::string::npos ? naam : naam.substr(0, plus);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+std::string Sigmabeam_NormaliseerNaam(const std::string& naam) {
+    static const std::string kort = "SB ", lang = "SIGMABEAM ";
+    if (naam.size() < kort.size() || Hoofdletters(naam.substr(0, kort.size())) != kort) return naam;
+    std::string uit;
+    const std::string h = Hoofdletters(naam);
+    std::size_t i = 0;
+    while (i < naam.size()) {
+        if (h.compare(i, kort.size(), kort) == 0) {
+            uit += lang;
+            i += kort.size();
+        } else {
+            uit += naam[i++];
+        }
+    }
+    return uit;
+}
+
+int Sigmabeam_VergelijkNamen(const std::string& a, const std::string& b, bool simpel) {
+    std::string x = Sigmabeam_NormaliseerNaam(a), y = Sigmabeam_NormaliseerNaam(b);
+    if (!simpel) {
+        x = EenvoudigeAfmetingen(ZonderStrip(x));
+        y = EenvoudigeAfmetingen(ZonderStrip(y));
+    }
+    return Hoofdletters(x).compare(Hoofdletters(y));
+}
+
+int Sigmabeam_ZoekProfielInBuffer(const std::vector<std::string>& namen, const std::string& naam) {
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        if (Sigmabeam_VergelijkNamen(namen[i], naam, false) == 0) return static_cast<int>(i);
+    return -1;
 }

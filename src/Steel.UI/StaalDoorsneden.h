@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "kpstl_werkrecord.h"
@@ -26,6 +27,22 @@ void StaalElement_StandaardDoorsneden(const KpstlIg& ig, const KpstlKr& kr, int 
 // all lie at p (and merge when cleaned).
 void Doorsneden_VanResultaatPunten(const std::vector<double>& punten, int32_t vlag, int k,
                                    const std::function<bool(double p)>& sprong, std::vector<KpstlDg>& d);
+
+// Flag of the sections at a Sigmabeam bulkhead.
+inline constexpr int32_t kPuntSchot = 0x8000;
+// The sections of the Sigmabeam bulkheads at the element's end nodes (`schotKnopen`: the analysis nodes, 1-based, of
+// the bulkhead entries): one at the start node adds 0 and 2 mm, one at the end node L - 2 and L mm (L [mm]); at most
+// four positions, in m. An end with a bulkhead gets 0 in `zonderSchot`.
+std::vector<double> Sigmabeam_SchotPosities(const std::vector<int>& schotKnopen, int beginKnoop, int eindKnoop, float L,
+                                            std::array<int32_t, 2>& zonderSchot);
+// A Sigmabeam name with its short form: a name that starts with "SB " (any case) has every "SB " replaced by
+// "SIGMABEAM ".
+std::string Sigmabeam_NormaliseerNaam(const std::string& naam);
+// 0 when two names denote the same Sigmabeam (compared without case after normalising; unless `simpel`, also
+// without the strip value "d=..." and with the dimensions up to the first "+"), nonzero otherwise.
+int Sigmabeam_VergelijkNamen(const std::string& a, const std::string& b, bool simpel);
+// The first name of `namen` (a profile buffer's entries) that is the same Sigmabeam as `naam`, -1 when none is.
+int Sigmabeam_ZoekProfielInBuffer(const std::vector<std::string>& namen, const std::string& naam);
 
 // Cleans the sections of an element of length L [mm]: positions between L and 1.001 L become L, those below
 // -1 mm or above L + 1 mm go; sorted by position, and two neighbours closer than 1.5 mm merge into the later

@@ -312,7 +312,10 @@ int StaalGeg_Herinitialiseer(StaalContext& c, int mode) {
         return 0;
     }
     const std::size_t n0 = oud.size();
-    std::vector<StaalElement> oudVelden(n0);
+    // the elements as they stand are matched, every one of them: after the engineer changed the layout an element
+    // may have come from another (its order index names the records it came from)
+    std::vector<StaalElement> oudVelden = Staalvelden_Lees(c);
+    if (oudVelden.size() < n0) oudVelden.resize(n0);
     for (std::size_t i = 0; i < n0; ++i) oudVelden[i] = oud[i].veld;
     // 4. a record for every cross-section
     if (p.stlMat.size() < p.doorsneden.size()) {

@@ -18,6 +18,7 @@
 #include "StaalKipSteun.h"
 #include "StaalStandaard.h"
 #include "StaalVelden.h"
+#include "StaalVeldIndeling.h"
 #include "StaalVragen.h"
 #include "VrFormat.h"
 #include "kplib_msgbox.h"
@@ -66,6 +67,7 @@ StaalKolomDef LijstGetal(const char* t, const char* f, double lo, double hi, int
 
 // The titles of a header line of "VR_TABEL_HFD": field 0 the caption, field 2 and further the columns.
 void TitelsUitKop(StaalPaginaDef& d) {
+    if (d.kopRegel < 0) return;
     const std::string regel = GetResTekst(nullptr, "VR_TABEL_HFD", d.kopRegel);
     if (regel.find(';') == std::string::npos) return;
     std::vector<std::string> v;
@@ -159,6 +161,17 @@ std::map<int, StaalPaginaDef> Bouw() {
                {Label(), Lijst("Type Opl.begin", 20716, 1, 3), Getal("Br.Opl[mm]", "%4.0f", 0, 9999),
                 Getal("Eindmaat[mm]", "%4.0f", 0, 9999), Lijst("Type Opl.eind", 20716, 1, 3),
                 Getal("Br.Opl[mm]", "%4.0f", 0, 9999), Getal("Eindmaat[mm]", "%4.0f", 0, 9999)});
+    }
+    {
+        // the element layout: per beam its elements as the range of their bars
+        std::vector<StaalKolomDef> k{Label("Balk")};
+        for (int v = 1; v <= kMaxVeldKolommen; ++v) {
+            StaalKolomDef b = Getal("", "%s", 1, 0);
+            b.titel = std::to_string(v);
+            b.soort = kKolBereik;
+            k.push_back(b);
+        }
+        pagina(9, 20638, 29, 31, -1, 256, 29, "StlVeldIndeling", "Indeling van de staalvelden", std::move(k));
     }
     pagina(10, 20640, 30, 38, 23, 512, 4, "StlIntLig", "Staal - Geïntegreerde liggers",
            {Label(), Getal("Verh. links/rechts %", "%8.1f", 0, 100), Lijst("Plaats puntlasten", 20744, 1, 2)});
@@ -295,12 +308,18 @@ bool SchotGetal(void* venster, const StaalPaginaDef& d, int kolom, const std::st
     return false;
 }
 
+// The element layout works on the analysis model of the steel input's conversion.
+constexpr int kIndelingPagina = 9;
+StaalContext IndelingContext(KpModel& m, void* venster) {
+    return StaalContext{m, &m == &g_Model ? kprekdrv::KpHuidigRekenModel() : nullptr, kStaalSoort, venster};
+}
+
 int ElementDoorsnede(KpModel& m, int rij) {
     StaalContext c{m, nullptr, kStaalSoort, nullptr};
     return StaalVeld_Doorsnede(c, rij);
 }
 bool IsDeltabeamRij(KpModel& m, int pagina, int rij) {
-    if (pagina == 5 || pagina == 2 || pagina == kSchottenPagina) return false;
+    if (pagina == 5 || pagina == 2 || pagina == kSchottenPagina || pagina == kIndelingPagina) return false;
     return ProfielType(m, ElementDoorsnede(m, rij)) == kDeltabeam;
 }
 
@@ -407,7 +426,7 @@ const StaalPaginaDef* StaalPagina_Def(int pagina) {
 }
 
 const std::vector<int>& StaalPagina_Lijst() {
-    static const std::vector<int> v{2, 3, 4, 5, 6, 7, 8, 10, 12};
+    static const std::vector<int> v{2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
     return v;
 }
 
@@ -449,6 +468,7 @@ bool StaalPagina_LijstCode(int pagina, int kolom, const std::string& tekst, doub
 int StaalPagina_AantalRijen(KpModel& m, int pagina) {
     if (pagina == 2) return static_cast<int>(m.proj.doorsneden.size());
     if (pagina == kSchottenPagina) return std::min(static_cast<int>(m.proj.stlSchotten.size()) + 1, kMaxSchotten);
+    if (pagina == kIndelingPagina) return Toets_AantalRijen(m);
     std::vector<KpBytes>* l = LijstVan(m, pagina);
     const ToetsGegevens tg = Toets_GetGegevens(m, kStaalSoort);
     const int n = tg.velden ? static_cast<int>(tg.velden->size()) : 0;
@@ -469,6 +489,11 @@ std::vector<std::string> StaalPagina_RijTeksten(KpModel& m, int pagina, int rij)
     const StaalPaginaDef* d = StaalPagina_Def(pagina);
     if (!d) return {};
     std::vector<std::string> t(d->kolommen.size());
+    if (pagina == kIndelingPagina) {
+        if (rij < 0 || rij >= Toets_AantalRijen(m)) return t;
+        const StaalContext c = IndelingContext(m, nullptr);
+        return Toets_VeldTabelRij(c, Staalvelden_Lees(c), rij);
+    }
     if (pagina == kSchottenPagina) {
         // the first free row is empty
         if (rij < 0 || rij >= static_cast<int>(m.proj.stlSchotten.size())) return t;
@@ -592,6 +617,12 @@ std::vector<bool> StaalPagina_Bewerkbaar(KpModel& m, int pagina, int rij) {
     switch (pagina) {
     case 2: e[1] = e[2] = e[3] = true; break;
     case kSchottenPagina: e[0] = e[1] = e[2] = true; break;
+    case kIndelingPagina: {
+        // the cells of the beam's elements
+        const int n = std::min(Toets_AantalVelden(Elementen(m), rij), kMaxVeldKolommen);
+        for (int k = 1; k <= n; ++k) e[static_cast<std::size_t>(k)] = true;
+        break;
+    }
     case 3: {
         const auto r = Rec<KnikGeg>(m, 3, rij);
         for (int k = 1; k <= 8; ++k) e[static_cast<std::size_t>(k)] = true;
@@ -653,10 +684,49 @@ void StaalPagina_MeldWijziging(int soort, int rij, int masker) {
     ModelGewijzigd(soort == 7 ? 2 : (soort == 4 || soort == 29 ? 8 : 3), 1);
 }
 
+std::vector<bool> StaalPagina_Zichtbaar(KpModel& m, int pagina) {
+    const StaalPaginaDef* d = StaalPagina_Def(pagina);
+    if (!d) return {};
+    std::vector<bool> z(d->kolommen.size());
+    const int n = pagina == kIndelingPagina ? Toets_ZichtbareVeldKolommen(Elementen(m)) : 0;
+    for (std::size_t k = 0; k < z.size(); ++k)
+        z[k] = pagina == kIndelingPagina ? static_cast<int>(k) <= n : !d->kolommen[k].verborgen;
+    return z;
+}
+
+namespace {
+
+// A cell of the element layout: the range of bars the element of that column is to hold. The whole project is
+// one undo step (the element data follow the layout when the steel data are initialised next).
+int ZetIndeling(KpModel& m, int rij, int kolom, const std::string& tekst, void* venster) {
+    StaalContext c = IndelingContext(m, venster);
+    if (!c.rek) {
+        StaalMelding(venster, 20753, MB_OK | MB_ICONEXCLAMATION);
+        return kStaalCelGeweigerd;
+    }
+    std::vector<StaalElement> lijst = Staalvelden_Lees(c);
+    if (Toets_VeldBereikBepaal(c, tekst, rij, kolom, lijst) < 0) return kStaalCelGeweigerd;
+    if (&m == &g_Model) {
+        UndoSetOmschrijvingGlobaal(UndoFormatteerOmschrijving(2, kUndoStaalVelden, 0, rij, 0));
+        UndoPushGlobaal(2, kUndoSnapshot, 0, 0, 0, 0, nullptr);
+    }
+    Toets_VeldIndelingOpslaan(c, lijst);
+    if (&m == &g_Model) UndoSluitLaatsteStapGlobaal();
+    return kStaalCelOpgeslagen;
+}
+
+}  // namespace
+
 int StaalPagina_ZetCel(KpModel& m, int pagina, int rij, int kolom, const std::string& tekst, bool* waarschuwing,
                        void* venster) {
     if (waarschuwing) *waarschuwing = false;
     const StaalPaginaDef* d = StaalPagina_Def(pagina);
+    if (pagina == kIndelingPagina) {
+        if (!d || rij < 0 || rij >= Toets_AantalRijen(m) || kolom < 1 || kolom >= static_cast<int>(d->kolommen.size()) ||
+            !StaalPagina_Bewerkbaar(m, pagina, rij)[static_cast<std::size_t>(kolom)])
+            return kStaalCelGeweigerd;
+        return ZetIndeling(m, rij, kolom, tekst, venster);
+    }
     std::vector<KpBytes>* lijst = LijstVan(m, pagina);
     if (!d || !lijst || rij < 0 || rij >= StaalPagina_AantalRijen(m, pagina) || kolom < (d->vrijeLijst ? 0 : 1) ||
         kolom >= static_cast<int>(d->kolommen.size()))

@@ -19,6 +19,7 @@ enum StaalKolomSoort : int {
     kKolLijst,        // a list of "n=text" items, stored by n
     kKolLijstPositie, // a list stored by its position + 1
     kKolLijstGetal,   // a list of proposed numbers: an item or a typed number
+    kKolBereik,       // a range of analysis bars "a-b" (the element layout)
 };
 
 struct StaalKolomDef {
@@ -42,7 +43,8 @@ struct StaalPaginaDef {
     bool vrijeLijst = false;
 };
 
-// Pages 2 to 8, 10 and 12; null for another page.
+// Pages 2 to 10 and 12; null for another page. Page 9 is the element layout: one row per beam, one column per
+// element of the beam (its bars), see StaalVeldIndeling.h.
 const StaalPaginaDef* StaalPagina_Def(int pagina);
 // The pages in the order of the registry.
 const std::vector<int>& StaalPagina_Lijst();
@@ -55,8 +57,8 @@ std::vector<std::string> StaalPagina_LijstItems(int pagina, int kolom);
 // positional lists. False when the text gives none.
 bool StaalPagina_LijstCode(int pagina, int kolom, const std::string& tekst, double& code);
 
-// Rows: cross-sections (page 2), steel elements, or the entries of a free list with its first free row (page 12,
-// at most 2000 entries).
+// Rows: cross-sections (page 2), beams (page 9), steel elements, or the entries of a free list with its first free
+// row (page 12, at most 2000 entries).
 int StaalPagina_AantalRijen(KpModel& m, int pagina);
 // The shown texts of a row, one per column (the label first; empty cells as empty texts).
 std::vector<std::string> StaalPagina_RijTeksten(KpModel& m, int pagina, int rij);
@@ -74,6 +76,10 @@ inline constexpr int kStaalCelGeweigerd = 3;
 // should stay).
 int StaalPagina_ZetCel(KpModel& m, int pagina, int rij, int kolom, const std::string& tekst,
                        bool* waarschuwing = nullptr, void* venster = nullptr);
+
+// The columns of a page the grid shows (page 9: the element columns up to the larger of 20 and the most elements a
+// beam has; the hidden columns of the other pages).
+std::vector<bool> StaalPagina_Zichtbaar(KpModel& m, int pagina);
 
 // The change notification of the steel input: change kind 29 (pages 3, 4, 5) or 4 with the page's mask.
 void StaalPagina_MeldWijziging(int soort, int rij, int masker);

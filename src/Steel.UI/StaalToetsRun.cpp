@@ -14,6 +14,7 @@
 #include "StaalDoorsneden.h"
 #include "StaalInit.h"
 #include "StaalInvoer.h"
+#include "StaalSchotten.h"
 #include "StaalOptim.h"
 #include "StaalUitvoer.h"
 #include "StaalVelden.h"
@@ -125,6 +126,10 @@ bool StaalToetsRun::Start() {
     opleg_.assign(n, StaalOplegSet{});
     torsie_.assign(n, StaalTorsieSet{});
     kipLezing_.assign(n, KipLezing{});
+    // the nodes of the Sigmabeam bulkheads, when the model has Sigmabeam beams
+    schotKnopen_.clear();
+    if (Model_HeeftSigmabeamBalken(m_))
+        for (const KpBytes& b : m_.proj.stlSchotten) schotKnopen_.push_back(StaalLees<SigmabeamSchot>(b).Knoop);
     for (std::size_t i = 0; i < n; ++i) {
         kracht_[i] = StaalLijstRecord<StaalKrachtSet>(m_.proj.stl3dKracht, i);
         opleg_[i] = StaalLijstRecord<StaalOplegSet>(m_.proj.stlOnderflens, i);
@@ -504,6 +509,13 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
         s.grootheid = g.grootheid;
         if (kprek::RekSelectionPunten(ctx_, rm, s, punten) != 0) return false;
         Doorsneden_VanResultaatPunten(punten, g.vlag, g.k, sprong, d);
+        // after the shear: a Sigmabeam's sections at the bulkheads of its end nodes, two either side of a jump
+        if (g.grootheid == 0 && !schotKnopen_.empty() && Staaf_IsSigmabeam(m_, &rm, staven.front())) {
+            punten = Sigmabeam_SchotPosities(schotKnopen_, el.BeginKnoop, el.EindKnoop, static_cast<float>(L),
+                                              w.ig.sigmabeamZonderSchot);
+            if (!punten.empty())
+                Doorsneden_VanResultaatPunten(punten, PUNT_DWARSKRACHT | kPuntSchot | PUNT_RAPPORT, 2, sprong, d);
+        }
     }
     if (!alleenDoorbuiging && kprek::RekSelectionLoadPoints(ctx_, rm, s, punten) == 0)
         Doorsneden_VanResultaatPunten(punten, PUNT_TIENDE, 3, sprong, d);

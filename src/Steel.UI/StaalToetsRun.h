@@ -255,6 +255,7 @@ private:
     std::vector<StaalKrachtSet> kracht_;
     std::vector<StaalOplegSet> opleg_;
     std::vector<StaalTorsieSet> torsie_;
+    std::vector<int> schotKnopen_;  // analysis nodes of the Sigmabeam bulkheads (none without Sigmabeam beams)
     std::vector<StaalOplegKracht> oplegKrachten_;
     StaalHorVerplaatsing horMax_;
 };

@@ -31,7 +31,11 @@ std::vector<ProfielContour> ProfielContouren(const DoorsnedeGeg& d)
     const double h = d.Height * 1000, b = d.Width * 1000;
     if (d.Type == 2 && d.ShapeType == 27) {
         OppervRecord* opp = nullptr;
-        const int32_t n = d.StackedParts ? GestapeldProfielNaarContouren(d.NumberStackedParts, d.StackedParts, 1.0, &opp) : 0;
+        // The routine answers 1 on success with one surface per part.
+        const int32_t n = d.StackedParts && d.NumberStackedParts > 0 &&
+                                  GestapeldProfielNaarContouren(d.NumberStackedParts, d.StackedParts, 1.0, &opp) == 1 && opp
+                              ? d.NumberStackedParts
+                              : 0;
         for (int32_t i = 0; i < n; ++i)
             VoegToe(uit, opp[i].punten, opp[i].aantal);
         FreeOppervlakken(opp, n);

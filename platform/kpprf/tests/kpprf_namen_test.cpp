@@ -264,3 +264,31 @@ TEST(KpprfTypen, PredicatesByTypeNumber) {
 }
 
 }  // namespace
+
+// The bottom plate of an integrated section's name rewritten with the widths left and right of the centre, and
+// the edge-beam variants: for a THQ the short side ends 1.8 web thicknesses beyond its box (bo + 2 tw).
+TEST(KpprfNamen, BottomPlateWidthsOfIntegratedSections) {
+  struct G { const char* naam; double bu1, bu2; const char* uit; };
+  for (const G& g : {G{"THQ320*10-280*40-500*25", 159, 250, "THQ320*10-280*40-159/250*25"},
+                     G{"THQ320*10-280*40-159/250*25", 250, 250, "THQ320*10-280*40-500*25"},
+                     G{"IFB150-500*10+IPEO400", 120.5, 250, "IFB150-120.5/250*10+IPEO400"},
+                     G{"SFB180-HEM160+400*10", 200, 150, "SFB180-HEM160+200/150*10"}}) {
+    char naam[48] = {};
+    std::strcpy(naam, g.naam);
+    EXPECT_TRUE(KPPRF_Intlig_SetName_OnderplaatBreedte(naam, 48, g.bu1, g.bu2)) << g.naam;
+    EXPECT_STREQ(naam, g.uit);
+  }
+  // Names without a bottom plate stay as they are.
+  for (const char* n : {"HEA200", "THQ320*10", "IFB150-500+IPEO400", ""}) {
+    char naam[48] = {};
+    std::strcpy(naam, n);
+    EXPECT_FALSE(KPPRF_Intlig_SetName_OnderplaatBreedte(naam, 48, 100, 100)) << n;
+    EXPECT_STREQ(naam, n);
+  }
+  struct R { int code; const char* uit; };
+  for (const R& r : {R{1, "THQ320*10-280*40-159/250*25"}, R{2, "THQ320*10-280*40-250/159*25"}, R{0, "THQ320*10-280*40-500*25"}}) {
+    char naam[48] = "THQ320*10-280*40-500*25";
+    EXPECT_TRUE(KPPRF_Intlig_ChkRandtypeName(naam, 48, r.code));
+    EXPECT_STREQ(naam, r.uit);
+  }
+}

@@ -182,6 +182,64 @@ TEST(StaalDoorsneden, OutOfPlaneForcesAlongTheSections) {
     EXPECT_NEAR(w.kr.krachten[3].Mz, -10e6f, 1);
 }
 
+// The bulkheads of a Sigmabeam at its end nodes: two sections per end, at most four, the ends marked; a jump
+// of the shear there doubles each section 2 mm either side.
+TEST(StaalDoorsneden, SigmabeamBulkheadsAtTheEndNodes) {
+    struct Geval {
+        std::vector<int> knopen;
+        std::vector<double> posities;
+        std::array<int32_t, 2> zonderSchot;
+    };
+    const Geval gevallen[] = {
+        {{3}, {0.0, 0.002}, {0, 1}},
+        {{9, 4}, {5.998, 6.0}, {1, 0}},
+        {{4, 7, 3}, {5.998, 6.0, 0.0, 0.002}, {0, 0}},
+        {{3, 3, 3}, {0.0, 0.002, 0.0, 0.002}, {0, 1}},  // four positions at most
+        {{5}, {}, {1, 1}},
+    };
+    for (const Geval& g : gevallen) {
+        std::array<int32_t, 2> z{1, 1};
+        const std::vector<double> p = Sigmabeam_SchotPosities(g.knopen, 3, 4, 6000.0f, z);
+        ASSERT_EQ(p.size(), g.posities.size());
+        for (std::size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(p[i], g.posities[i], 1e-12) << i;
+        EXPECT_EQ(z, g.zonderSchot);
+    }
+    std::array<int32_t, 2> z{1, 1};
+    std::vector<KpstlDg> d;
+    Doorsneden_VanResultaatPunten(Sigmabeam_SchotPosities({3, 4}, 3, 4, 6000.0f, z),
+                                  PUNT_DWARSKRACHT | kPuntSchot | PUNT_RAPPORT, 2, [](double) { return true; }, d);
+    KpstlIg ig;
+    ig.staven.resize(1);
+    ig.staven[0].lengte = 6000.0f;
+    // 2 mm either side of 0, 2, 5998 and 6000 mm: -2 mm lies outside, 6002 mm becomes the end
+    ASSERT_EQ(Doorsneden_Opschonen(ig, 6000.0f, d), 6);
+    const float posities[] = {0, 2, 4, 5996, 5998, 6000};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(d[static_cast<std::size_t>(i)].positie, posities[i], 1e-3) << i;
+        EXPECT_TRUE(d[static_cast<std::size_t>(i)].vlaggen & kPuntSchot) << i;
+    }
+}
+
+// Sigmabeam names: the short form, the strip value and the plates after the first "+" do not make another beam.
+TEST(StaalDoorsneden, SigmabeamNamesCompare) {
+    EXPECT_EQ(Sigmabeam_NormaliseerNaam("sb 300*8"), "SIGMABEAM 300*8");
+    EXPECT_EQ(Sigmabeam_NormaliseerNaam("SBX 300"), "SBX 300");
+    struct Geval {
+        const char *a, *b;
+        bool simpel, gelijk;
+    };
+    const Geval gevallen[] = {
+        {"sb 300*8", "SIGMABEAM 300*8", true, true},
+        {"SB 300*8 d=15", "Sigmabeam 300*8 d=8", false, true},
+        {"SB 300*8 d=15", "Sigmabeam 300*8 d=8", true, false},
+        {"SB 300*8+200*10", "SIGMABEAM 300*8", false, true},
+        {"SB 300*8", "SB 320*8", false, false},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(Sigmabeam_VergelijkNamen(g.a, g.b, g.simpel) == 0, g.gelijk) << g.a << " " << g.b;
+    EXPECT_EQ(Sigmabeam_ZoekProfielInBuffer({"IPE 300", "SIGMABEAM 300*8 d=15", "SB 300*8"}, "sb 300*8 d=8"), 1);
+    EXPECT_EQ(Sigmabeam_ZoekProfielInBuffer({"IPE 300"}, "SB 300*8"), -1);
+}
+
 TEST(StaalDoorsneden, TheSupportForceOfAnEndAndOfTheNeighbourOnTheSameBeam) {
     // beam 1: element A (bars 0-1, nodes 1 to 3), element B (bar 2, nodes 3 to 4); beam 2: element C (bar 3, 3 to 5)
     const std::vector<StaalOplegKracht> t = {{1, 0, 1, 1, 3, {100, 200}}, {1, 2, 2, 3, 4, {300, 400}},

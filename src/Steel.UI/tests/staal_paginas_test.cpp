@@ -230,7 +230,8 @@ TEST(StaalPaginaRegister, CommandsTablesAndHeaderTitles) {
                            Geval{4, 20621, 23, 33, 8, "Staal - Kipstabiliteit"},
                            Geval{5, 20622, 24, 34, 16, "Staal - Doorbuiging"},
                            Geval{6, 20624, 26, 35, 32, "Staal - Krachten loodrecht op het vlak"},
-                           Geval{8, 20626, 28, 37, 128, "Staal - Onderflensinklemming"}}) {
+                           Geval{8, 20626, 28, 37, 128, "Staal - Onderflensinklemming"},
+                           Geval{9, 20638, 29, 31, 256, "Indeling van de staalvelden"}}) {
         const StaalPaginaDef* d = StaalPagina_Def(c.pagina);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->commando, c.commando);
@@ -240,7 +241,8 @@ TEST(StaalPaginaRegister, CommandsTablesAndHeaderTitles) {
         EXPECT_EQ(d->titel, c.titel);
         EXPECT_EQ(StaalPagina_VanCommando(c.commando), c.pagina);
     }
-    EXPECT_EQ(StaalPagina_Def(9), nullptr);
+    EXPECT_EQ(StaalPagina_Def(11), nullptr);
+    EXPECT_EQ(StaalPagina_Def(9)->kolommen.size(), 51u);  // the beam and 50 elements
     EXPECT_EQ(StaalPagina_Def(4)->kolommen[1].titel, "Rekenmodel t.b.v. kipstabiliteit");
 }
 

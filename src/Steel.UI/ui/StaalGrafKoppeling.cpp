@@ -13,6 +13,7 @@
 #include "StaalGrafOverlay.h"
 #include "StaalInvoer.h"
 #include "StaalPaginaUi.h"
+#include "StaalVeldIndeling.h"
 #include "StaalTekenen.h"
 #include "StaalToetsRun.h"
 #include "VrDialogs.h"
@@ -30,7 +31,7 @@ StaalOverlayOpties Opties()
     o.histogramOpen = HistStl_IsOpen();
     // the pages with a row per steel element (the profile page has one per cross-section)
     if (o.pagina >= 3 && o.pagina != kStaalPaginaHoud)
-        o.geselecteerd = StaalPagina_HuidigeRij(o.pagina);
+        o.geselecteerd = StaalPagina_HuidigElement(o.pagina);
     return o;
 }
 
@@ -81,8 +82,17 @@ bool StaalGraf_Klik(GrafVenster& v, int index)
     const int pagina = StlTek_PaginaVanCode(r.soort);
     if (pagina == 0)
         return false;
-    if (gFrame)
-        StaalPagina_Open(gFrame, pagina, r.element, 0);
+    if (!gFrame)
+        return true;
+    if (pagina == 9) {
+        // the element layout has a row per beam and a column per element of it
+        int balk = 0, kolom = 0;
+        StaalContext c{g_Model, nullptr, kStaalSoort, nullptr};
+        if (Toets_CelVanVeld(Staalvelden_Lees(c), r.element, &balk, &kolom))
+            StaalPagina_Open(gFrame, 9, balk, kolom);
+        return true;
+    }
+    StaalPagina_Open(gFrame, pagina, r.element, 0);
     return true;
 }
 

@@ -19,6 +19,8 @@
 #include "StaalInvoer.h"
 #include "StaalTekenen.h"
 #include "StaalPaginas.h"
+#include "StaalVeldIndeling.h"
+#include "StaalVelden.h"
 #include "VrFormat.h"
 #include "VrGrid.h"
 #include "VrTabelUi.h"
@@ -37,7 +39,7 @@ struct Pagina {
     CGenZezadAreView view;
     int appData = 0;
     CGenPane* pane = nullptr;
-    int huidigeRij = 0;
+    int huidigeRij = 0, huidigeKolom = 1;
     bool gebouwd = false;
 };
 
@@ -96,6 +98,14 @@ void VulRij(Pagina& p, int rij, bool nieuw) {
 
 void VulLijsten(Pagina& p);
 
+// The columns shown: on the element layout as many element columns as the beams need (at least 20).
+void ZetZichtbaar(Pagina& p) {
+    CVrGrid* g = p.ctx.window ? VrGridOf(p.ctx.window) : nullptr;
+    if (!g) return;
+    const std::vector<bool> z = StaalPagina_Zichtbaar(g_Model, p.nummer);
+    for (std::size_t k = 0; k < z.size(); ++k) g->SetColumnVisible(static_cast<int>(k), z[k]);
+}
+
 int RealRows(Pagina& p) {
     CVrGrid* g = p.ctx.window ? VrGridOf(p.ctx.window) : nullptr;
     return g ? g->RealRows() : 0;
@@ -115,6 +125,7 @@ void VulAlles(Pagina& p) {
     }
     // a free list's first free row is the grid's own new row
     for (int r = 0; r < (p.def->vrijeLijst ? n - 1 : n); ++r) VulRij(p, r, true);
+    ZetZichtbaar(p);
     if (CVrGrid* g = VrGridOf(p.ctx.window)) g->Flush();
 }
 
@@ -160,6 +171,7 @@ void Selecteer(Pagina& p, int rij, int kolom) {
     VrTabelCel c{k, r, 0, nullptr};
     VrGridSend(p.ctx.window, VRG_SET_CURRENT, 0, reinterpret_cast<intptr_t>(&c));
     p.huidigeRij = r;
+    p.huidigeKolom = k;
 }
 
 int ZetCel(Pagina& p, QWidget* grid, int rij, int kolom, bool* waarschuwing) {
@@ -172,6 +184,7 @@ int ZetCel(Pagina& p, QWidget* grid, int rij, int kolom, bool* waarschuwing) {
         // new row of a free list becomes a row of the grid
         const bool nieuw = p.def->vrijeLijst && StaalPagina_AantalRijen(g_Model, p.nummer) > voor && rij >= RealRows(p);
         VulRij(p, rij, nieuw);
+        ZetZichtbaar(p);
         Herteken();
     }
     return r;
@@ -214,9 +227,11 @@ intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t
         int rij = naar->row, kolom = std::max(EersteKolom(*p), naar->column);
         const bool vooruit = VrTabelIsForward(links->row, links->column, naar->row, naar->column);
         if (!VolgendeCel(*p, rij, kolom, vooruit)) return VRT_REFUSE;
-        // the graphic windows mirror the current row (its element drawn in the selection colour)
-        if (p->huidigeRij != rij) {
+        // the graphic windows mirror the current row (its element drawn in the selection colour; on the element
+        // layout the element of the current cell)
+        if (p->huidigeRij != rij || (p->nummer == 9 && p->huidigeKolom != kolom)) {
             p->huidigeRij = rij;
+            p->huidigeKolom = kolom;
             Herteken();
         }
         if (rij != naar->row || kolom != naar->column) {
@@ -317,6 +332,15 @@ int StaalPagina_HuidigeRij(int pagina) {
     const auto& ps = Paginas();
     const auto it = ps.find(pagina);
     return it == ps.end() ? -1 : it->second->huidigeRij;
+}
+
+int StaalPagina_HuidigElement(int pagina) {
+    const auto& ps = Paginas();
+    const auto it = ps.find(pagina);
+    if (it == ps.end()) return -1;
+    if (pagina != 9) return it->second->huidigeRij;
+    StaalContext c{g_Model, nullptr, kStaalSoort, nullptr};
+    return Toets_VeldVanCel(Staalvelden_Lees(c), it->second->huidigeRij, it->second->huidigeKolom);
 }
 
 bool StaalPagina_Open(CVrMainFrame* frame, int pagina, int rij, int kolom) {

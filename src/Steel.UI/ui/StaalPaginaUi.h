@@ -6,7 +6,7 @@
 class QWidget;
 class CVrMainFrame;
 
-// Opens a page (2 to 8, 10) in its pane at (row, column): the steel input is entered first, which initialises the
+// Opens a page (2 to 10, 12) in its pane at (row, column): the steel input is entered first, which initialises the
 // steel data when the model changed. Row -1 takes the remembered row; column 0 the first editable one. False when
 // the steel input refuses (a project without steel data says so).
 bool StaalPagina_Open(CVrMainFrame* frame, int pagina, int rij = -1, int kolom = 0);
@@ -14,6 +14,8 @@ bool StaalPagina_Open(CVrMainFrame* frame, int pagina, int rij = -1, int kolom =
 QWidget* StaalPagina_MaakVenster(QWidget* parent, int pagina, int breedte, int hoogte);
 // The remembered current row of a page (its element; -1 for a page that was never opened).
 int StaalPagina_HuidigeRij(int pagina);
+// The steel element of the current row (on the element layout: of the current cell), -1 when there is none.
+int StaalPagina_HuidigElement(int pagina);
 // The grid of a page, or null.
 QWidget* StaalPagina_Venster(int pagina);
 // Writes every row of every shown page again from the steel data (after an initialisation, undo or redo).

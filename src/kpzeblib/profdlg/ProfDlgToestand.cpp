@@ -15,6 +15,8 @@
 #include "kplib_msgbox.h"
 #include "kpprf.h"
 #include "kpzeblib_profielnaam.h"
+#include "kpzeblib_verlopend.h"
+#include "ProfDlgVelden.h"
 
 namespace {
 
@@ -287,6 +289,9 @@ bool ProfDlg_SelecteerProfiel(ProfDlgToestand& t, int n, bool eerstBewaren)
     t.huidig = n;
     t.vergelijkkopie = t.werkkopie;
     t.naamGewijzigd = false;
+    // What follows from the profile: edge beam, composite values, direction, production method.
+    ProfDlg_BepaalAfgeleiden(t);
+    t.richting = ProfDlg_BepaalRichting(t.werkkopie.d);
     return true;
 }
 
@@ -489,6 +494,15 @@ void ProfDlg_BepaalProfielWaarden(ProfDlgToestand& t)
     std::memcpy(naam, d.Description, sizeof naam);  // the routine writes the record it reads the name from
     naam[47] = 0;
     Doorsnede_HerbepaalParametrisch(t.venster, &d, naam, false, false);
+    // A top layer of another material counts with the ratio of the moduli.
+    const VrDynArray* mat = t.model ? t.model->g_pMaterialen : nullptr;
+    if (d.TopLayerHeight > 0.001 && d.TopLayerMaterialID != d.MaterialID && mat && mat->count > 0)
+        VerlopendProfiel_BepaalGrootheden(&d, mat->At<Materiaal>(0), mat->count);
+    if (d.CalculationAxisLiesAutomaticallyInCentreOfGravity != 0) d.EccentricityCalculationAxis = d.Width / 2 - d.NeutralAxisHorizontal;
+    if (d.CalculateFictionalHeightAutomatically != 0) ProfDlg_BepaalFictieveHoogte(d);
+    d.WidthPrecastConcretePanel = static_cast<float>(d.Width);
+    d.WorkingWidthHollowCoreSlab = d.Width;
+    d.HeightWithoutTopLayer = d.Height - d.TopLayerHeight;
 }
 
 int ProfDlg_NeemBibliotheekProfiel(ProfDlgToestand& t, int entry, bool alsNieuw)
@@ -717,6 +731,16 @@ int ProfDlg_NaamGewijzigd(ProfDlgToestand& t, const std::string& invoer)
         t.werkkopie = kopie;
         return weiger();
     }
+    // A concrete section's element type follows its material; any other is a plain bar.
+    if (KPPRF_IsBetonDrs(static_cast<KPPRF_TYPE>(d.Type))) {
+        ProfDlg_ElementTypeUitMateriaal(t);
+    } else {
+        d.ElementType = 1;
+        std::memset(d.ElementDescription, 0, sizeof d.ElementDescription);
+    }
+    ProfDlg_BepaalAfgeleiden(t);
+    ProfDlg_BreedplaatBreedten(t);
+    t.richting = ProfDlg_BepaalRichting(d);
     ProfDlg_WerkProfielBij(t);
     return 1;
 }

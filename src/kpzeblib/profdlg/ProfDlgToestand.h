@@ -39,6 +39,14 @@ struct ProfDlgToestand {
     int32_t zoekMarker = 0;         // entry from which find-next continues
     bool naamGewijzigd = false;     // the name field was typed in since it was last taken over
     std::string melding;            // the message line of the first page
+    // What the sub-pages show beside the working copy's own fields.
+    int32_t richting = 0;           // profile direction 0..3 (quarter turns)
+    int32_t prodMethode = 0;        // boxes and round tubes: 1 hot-rolled, 2 cold-formed
+    int32_t randVlag = 0;           // an integrated section that is an edge beam
+    int32_t randCode = 0;           // its side: 1 left, 2 right
+    int32_t randNaamFout = 0;       // its name gives no bottom-plate widths
+    double bu1 = 0, bu2 = 0;        // bottom-plate widths left and right of its centre (mm)
+    bool invoerGeldig = true;       // the last value taken was accepted
 
     bool HoutToets() const { return (berekeningsType & 0x10) != 0; }
     bool BetonToets() const;

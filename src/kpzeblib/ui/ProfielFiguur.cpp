@@ -1,5 +1,8 @@
 #include "ProfielFiguur.h"
 
+#include "ProfDlgVelden.h"
+#include "StaalBeton.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -46,6 +49,36 @@ QPainterPath ProfielOmtrek(const DoorsnedeGeg& d)
     }
     return pad;
 }
+
+namespace {
+
+// The bars of a concrete-filled tube given in bars, as the composite routine lays them out round the centre of
+// the section (mm): black discs. Their number.
+int TekenStaalBetonStaven(QPainter& p, const DoorsnedeGeg& d, const QPointF& midden)
+{
+    if (!KPPRF_IsStaalBetonProfiel(static_cast<KPPRF_TYPE>(d.Type)) || d.SteelConcreteReinforcementType != 0) return 0;
+    const bool kwart = ProfDlg_BepaalRichting(d) % 2 == 1;
+    const double h = d.Height * 1000, b = d.Width * 1000, t = d.ThicknessWeb * 1000;
+    const double a1 = d.Type == 40 && kwart ? b : h, a2 = d.Type == 40 && kwart ? h : b;
+    if (d.Type == 41 && (d.SteelConcreteReinforcementNumber < 1 || d.SteelConcreteReinforcementDiameter <= 0)) return 0;
+    StaalBetonStaaf staven[16];
+    int aantal = 0, status = 0;
+    if (StaalBeton_StaafPosities(d.Type, d.Type == 41 ? b : a1, a2, t, 1.5 * t, 16.0, d.SteelConcreteCoverage, 0,
+                                 d.SteelConcreteReinforcementPercentage / 100, d.SteelConcreteReinforcementNumber,
+                                 d.SteelConcreteReinforcementDiameter, d.SteelConcreteSideReinforcementNumber,
+                                 d.SteelConcreteSideReinforcementDiameter, staven, 16, &aantal, &status) == 0)
+        return 0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int i = 0; i < aantal; ++i) {
+        const StaalBetonStaaf& st = staven[i];
+        const double x = kwart && d.Type == 40 ? st.y : st.x, y = kwart && d.Type == 40 ? st.x : st.y;
+        p.drawEllipse(QPointF(midden.x() + x, midden.y() + y), st.diameter / 2, st.diameter / 2);
+    }
+    return aantal;
+}
+
+}  // namespace
 
 ProfielFiguurUitslag ProfDlg_TekenFiguur(QPainter& p, int w, int h, const DoorsnedeGeg& d, int materiaalSoort,
                                          const QColor& achtergrond)
@@ -96,6 +129,7 @@ ProfielFiguurUitslag ProfDlg_TekenFiguur(QPainter& p, int w, int h, const Doorsn
         p.drawPath(pad);
         u.ringen = 1;
     }
+    u.staven = TekenStaalBetonStaven(p, d, r.center());
     p.restore();
     if (balk && !hout && w >= 80 && h >= 80) {
         // The axis symbol at the lower right and the mark of the calculation axis.

@@ -22,6 +22,7 @@ struct ProfielFiguurUitslag {
     int ringen = 0;
     bool druklaagGesplitst = false;
     bool assen = false;
+    int staven = 0;  // bars of a composite tube
 };
 // Draws the section into a drawing area of w x h pixels (a 2-pixel border kept). `materiaalSoort` chooses the
 // hatch (steel solid grey, concrete diagonal lines, timber cross lines); `achtergrond` fills the holes.

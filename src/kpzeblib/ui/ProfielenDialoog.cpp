@@ -24,6 +24,8 @@
 #include "KpModelRecords.h"
 #include "ProfDlgToestand.h"
 #include "ProfielFiguur.h"
+#include "ProfDlgVelden.h"
+#include "ProfielSubPagina.h"
 #include "VrDialogTemplate.h"
 #include "kplib_msgbox.h"
 #include "kputl_contour2.h"
@@ -34,18 +36,6 @@ QPointer<CProfielenDlg> g_dlg;
 ProfDlgHaken g_haken;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The sub-page edits and the dimension each one sets.
-struct VeldRegel {
-    int id;
-    ProfMaat maat;
-};
-const VeldRegel kVelden[] = {
-    {13017, ProfMaat::breedte}, {13018, ProfMaat::hoogte},         {13039, ProfMaat::b1},
-    {13022, ProfMaat::h1},      {13041, ProfMaat::b2},             {13035, ProfMaat::h2},
-    {13020, ProfMaat::druklaag}, {13026, ProfMaat::excentriciteit}, {13027, ProfMaat::oppervlak},
-    {13028, ProfMaat::traagheid}, {13030, ProfMaat::torsie},
-};
 
 std::string Getal(double v, const char* f)
 {
@@ -296,60 +286,35 @@ void CProfielenDlg::ToonSubPagina(int sjabloon)
     }
     sjabloon_ = sjabloon;
     if (sjabloon == 0 || !gastheer_) return;
-    VrDlgTemplate t;
-    // Templates whose controls do not exist here show the page of the library profiles.
-    if (!VrLoadDialogTemplate(nullptr, sjabloon, nullptr, t) || !VrDialogTemplateUsable(t) || t.controls.empty())
-        VrLoadDialogTemplate(nullptr, 13506, nullptr, t);
-    sub_ = new QWidget(gastheer_);
-    VrBuildDialog(sub_, t);
-    for (QLineEdit* e : sub_->findChildren<QLineEdit*>()) e->setMinimumWidth(95);
-    for (QComboBox* c : sub_->findChildren<QComboBox*>()) c->setMinimumWidth(120);
+    sub_ = new CProfielenSubDlg(
+        gastheer_, sjabloon, [this](bool volledig) { SubPaginaGewijzigd(volledig); },
+        [this](const std::string& s) { Melding(s); });
+    figuur_ = sub_->Figuur();
     gastheer_->layout()->addWidget(sub_);
-    if (QWidget* plaats = VrDlgItem(sub_, 1047)) {
-        figuur_ = new CProfielFiguur(plaats);
-        auto* l = new QVBoxLayout(plaats);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(figuur_);
-        plaats->setMinimumSize(200, 200);
-    }
-    for (const VeldRegel& v : kVelden)
-        if (QLineEdit* e = Edit(sub_, v.id)) {
-            const int id = v.id;
-            connect(e, &QLineEdit::textEdited, this, [this, id](const QString& s) {
-                if (bezig_) return;
-                // Width and height rename a parametric section at each keystroke.
-                if ((id == 13017 || id == 13018) && LeesVeld(id, s, false)) {
-                    bezig_ = true;
-                    if (naam_) naam_->setText(QString::fromUtf8(ProfDlg_Toestand().werkkopie.d.Description));
-                    bezig_ = false;
-                    if (figuur_) figuur_->update();
-                }
-            });
-            connect(e, &QLineEdit::editingFinished, this, [this, id, e] {
-                if (bezig_ || !e->isModified()) return;
-                e->setModified(false);
-                if (LeesVeld(id, e->text(), true)) {
-                    ProfDlg_Bewaar(ProfDlg_Toestand());
-                    VernieuwAlles();
-                    if (g_haken.herteken) g_haken.herteken();
-                }
-            });
-        }
-    for (int id : {13019, 13073})
-        if (auto* c = qobject_cast<QComboBox*>(VrDlgItem(sub_, id)))
-            connect(c, &QComboBox::activated, this, [this, c, id](int) {
-                if (bezig_) return;
-                ProfDlgToestand& st = ProfDlg_Toestand();
-                const int index = c->currentData().toInt();
-                if (id == 13019) ProfDlg_ZetMateriaal(st, index);
-                else st.werkkopie.d.TopLayerMaterialID = index + 1;
-                ProfDlg_Bewaar(st);
-                VernieuwAlles();
-            });
     sub_->show();
     // The dialog grows to show the whole sub-page.
     const QSize nodig = sizeHint();
     if (width() < nodig.width() || height() < nodig.height()) resize(size().expandedTo(nodig));
+}
+
+// An input of the sub-page was taken: a keystroke shows the new name and figure, anything else is stored and
+// shown everywhere.
+void CProfielenDlg::SubPaginaGewijzigd(bool volledig)
+{
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    if (!volledig) {
+        bezig_ = true;
+        if (naam_) naam_->setText(QString::fromUtf8(st.werkkopie.d.Description));
+        if (boom_ && boom_->topLevelItemCount() > 0 && st.huidig < boom_->topLevelItem(0)->childCount() &&
+            st.huidig + 1 < static_cast<int>(st.boom.items.size()))
+            boom_->topLevelItem(0)->child(st.huidig)->setText(0, Q(st.boom.items[static_cast<std::size_t>(st.huidig) + 1].tekst));
+        bezig_ = false;
+        if (figuur_) figuur_->update();
+        return;
+    }
+    ProfDlg_Bewaar(st);
+    VernieuwAlles();
+    if (g_haken.herteken) g_haken.herteken();
 }
 
 void CProfielenDlg::VulMateriaalLijst(QComboBox* c, uint32_t masker, int huidig)
@@ -362,77 +327,31 @@ void CProfielenDlg::VulMateriaalLijst(QComboBox* c, uint32_t masker, int huidig)
 
 void CProfielenDlg::VernieuwSubPagina()
 {
-    if (!sub_) return;
-    ProfDlgToestand& st = ProfDlg_Toestand();
-    const DoorsnedeGeg& d = st.werkkopie.d;
-    bezig_ = true;
-    auto zet = [&](int id, double v, const char* f) {
-        if (std::strcmp(f, "%.3f") == 0 && std::fabs(v) < 5e-4) v = 0;  // no "-0.000"
-        if (QLineEdit* e = Edit(sub_, id)) e->setText(Q(Getal(v, f)));
-    };
-    zet(13017, d.Width * 1000, "%.3f");
-    zet(13018, d.Height * 1000, "%.3f");
-    zet(13039, d.GapWidthLowerLeft * 1000, "%.3f");
-    zet(13022, d.GapHeightLowerLeft * 1000, "%.3f");
-    zet(13041, d.GapWidthUpperLeft * 1000, "%.3f");
-    zet(13035, d.GapHeightUpperLeft * 1000, "%.3f");
-    zet(13020, d.TopLayerHeight * 1000, "%.3f");
-    zet(13026, d.EccentricityCalculationAxis * 1000, "%.3f");
-    zet(13027, d.Area * 1e6, "%.4e");
-    zet(13028, d.InertiaY * 1e12, "%.4e");
-    zet(13030, d.Torsion * 1e12, "%.4e");
-    zet(13023, d.NeutralAxisVertical * 1000, "%.3f");
-    // Enabling: the openings the shape has; values typed only for own sections.
-    const bool parametrisch = d.Type == 2 && d.ShapeType < 27;
-    const int kolommen[4] = {13039, 13022, 13041, 13035};
-    for (int k = 0; k < 4; ++k)
-        if (QWidget* w = VrDlgItem(sub_, kolommen[k])) w->setEnabled(parametrisch && ProfDlg_VormHeeftMaat(d.ShapeType, k));
-    const bool eigen = ProfDlg_EigenWaarden(st);
-    for (int id : {13027, 13028, 13030})
-        if (QLineEdit* e = Edit(sub_, id)) e->setReadOnly(!eigen);
-    if (QLineEdit* e = Edit(sub_, 13018)) e->setEnabled(!(parametrisch && d.ShapeType == 26) || true);
-    if (auto* c = qobject_cast<QComboBox*>(VrDlgItem(sub_, 13019))) VulMateriaalLijst(c, ProfDlg_MateriaalMasker(st), d.MaterialID - 1);
-    if (auto* c = qobject_cast<QComboBox*>(VrDlgItem(sub_, 13073))) VulMateriaalLijst(c, 1u << 2, d.TopLayerMaterialID - 1);
-    bezig_ = false;
-    if (figuur_) figuur_->update();
+    if (sub_) sub_->Vernieuw();
 }
 
 bool CProfielenDlg::LeesVeld(int id, const QString& tekst, bool melden)
 {
-    ProfDlgToestand& st = ProfDlg_Toestand();
-    double v = 0;
-    const std::string s = tekst.trimmed().toStdString();
-    const bool getal = !s.empty() && TekstNaarGetal(s.c_str(), &v, 1) == 1;
-    for (const VeldRegel& r : kVelden) {
-        if (r.id != id) continue;
-        if (getal && ProfDlg_ZetMaat(st, r.maat, v)) {
-            if (melden) Melding("");
-            return true;
-        }
-        if (melden) {
-            Melding("De ingevoerde waarde \"" + s + "\" ligt buiten het toegestane bereik.");
-            bezig_ = true;
-            VernieuwSubPagina();
-            bezig_ = false;
-        }
-        return false;
-    }
-    return false;
+    return sub_ && sub_->LeesVeld(id, tekst, melden);
 }
 
 bool CProfielenDlg::ControleerPagina()
 {
     if (!sub_) return true;
-    for (const VeldRegel& r : kVelden)
-        if (QLineEdit* e = Edit(sub_, r.id))
-            if (e->isModified() && !e->isReadOnly() && e->isEnabled()) {
-                if (!LeesVeld(r.id, e->text(), true)) {
-                    e->setFocus();
-                    return false;
-                }
-                e->setModified(false);
-            }
-    ProfDlg_Bewaar(ProfDlg_Toestand());
+    if (!sub_->Controleer()) return false;
+    ProfDlgToestand& st = ProfDlg_Toestand();
+    // Openings that do not fit and a top layer up to the height keep the engineer on the profile.
+    if (ProfDlg_ControleerAfmetingen(st) != 0 || ProfDlg_ControleerVerhouding(st) == 0) {
+        Melding(st.melding);
+        return false;
+    }
+    // An edge beam whose name gives no plate widths, and composite bars that do not fit, keep it too.
+    ProfDlg_BepaalAfgeleiden(st);
+    if ((st.randVlag != 0 && st.randNaamFout != 0) || ProfDlg_BepaalStaalBetonWaarden(st) == 0) {
+        Melding(st.melding);
+        return false;
+    }
+    ProfDlg_Bewaar(st);
     return true;
 }
 

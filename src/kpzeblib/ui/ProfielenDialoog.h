@@ -18,6 +18,7 @@ class QComboBox;
 class QLineEdit;
 class QLabel;
 class CProfielFiguur;
+class CProfielenSubDlg;
 
 // What the dialog asks of the program around it (the frame installs them; each may be empty).
 struct ProfDlgHaken {
@@ -53,7 +54,7 @@ public:
     ~CProfielenDlg() override;
 
     QWidget* Pagina() const { return pagina_; }
-    QWidget* SubPagina() const { return sub_; }
+    CProfielenSubDlg* SubPagina() const { return sub_; }
     int SubSjabloon() const { return sjabloon_; }
     QTreeWidget* Boom() const { return boom_; }
     CProfielFiguur* Figuur() const { return figuur_; }
@@ -82,6 +83,7 @@ private:
     void ToonSubPagina(int sjabloon);
     void GroeiNaarWapening(QSize ruimte);
     void VernieuwSubPagina();
+    void SubPaginaGewijzigd(bool volledig);
     void VulMateriaalLijst(QComboBox* c, uint32_t masker, int huidig);
     void BoomSelectieGewijzigd(QTreeWidgetItem* nieuw, QTreeWidgetItem* oud);
     void Melding(const std::string& tekst);
@@ -92,7 +94,7 @@ private:
     class QTabBar* tabs_ = nullptr;
     QPointer<QWidget> beton_;           // the concrete input shown on it
     QWidget* gastheer_ = nullptr;   // the place of the sub-page
-    QWidget* sub_ = nullptr;
+    CProfielenSubDlg* sub_ = nullptr;
     int sjabloon_ = 0;
     QTreeWidget* boom_ = nullptr;
     QComboBox* nummers_ = nullptr;

@@ -193,6 +193,28 @@ TEST_F(StaalUi, EveryPageShowsItsRowsAndTakesTypedValuesInItsUnits) {
     EXPECT_EQ(Cel(4, 0, 5), "");
 }
 
+// The element layout: a row per beam with its elements as the range of their bars; a bar that does not exist stays
+// in the cell as typed with its message, an accepted range is one undo step.
+TEST_F(StaalUi, ElementLayoutPageShowsTheBarsOfEveryElement) {
+    QWidget ouder;
+    QWidget* w = StaalPagina_MaakVenster(&ouder, 9, 900, 120);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Cel(9, 0, 0), "1");
+    EXPECT_EQ(Cel(9, 0, 1), "1");
+    const std::vector<KpBytes> voor = g_Model.proj.stlVelden;
+    kplib::ClearMessageBoxLog();
+    EXPECT_FALSE(Typ(9, 0, 1, "3", 0, 2));
+    EXPECT_EQ(Cel(9, 0, 1), "3");
+    EXPECT_EQ(g_Model.proj.stlVelden, voor);
+    ASSERT_FALSE(kplib::MessageBoxLog().empty());
+    EXPECT_NE(kplib::MessageBoxLog().back().request.text.find("Staaf:3 bestaat niet!"), std::string::npos);
+    VrGridOf(StaalPagina_Venster(9))->CancelEditor();
+    const int stappen = UndoLijst_AantalStappen(GetUndoLijst());
+    Typ(9, 0, 1, "1", 0, 2);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), stappen + 1);
+    EXPECT_EQ(Cel(9, 0, 1), "1");
+}
+
 // Runs f on the modal dialog as soon as it is open.
 void OpDialoog(std::function<void(QWidget*)> f) {
     QTimer::singleShot(0, [f] {
