@@ -42,6 +42,21 @@ struct BetonSecties {
     }
 };
 
+// A beam of 4 m on section 1 and one on section 2, both with prescribed reinforcement.
+void BalkenMetVoorschrift(KpModel& m)
+{
+    for (int sectie = 1; sectie <= 2; ++sectie) {
+        Balk& b = *GetBalk(m, KpModel_VoegBalkToe(m));
+        b.rec.PrescribedReinforcementPresent = 1;
+        b.rec.Length = 4.0f;
+        b.rec.DefaultSectionID = static_cast<int16_t>(sectie);
+        Sector sec{};
+        sec.Length = 4.0f;
+        sec.SectionStartID = static_cast<int16_t>(sectie);
+        KpTabelVoegToe(b.sectoren, &sec);
+    }
+}
+
 class BetonDlgWerkTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -297,16 +312,7 @@ TEST_F(BetonDlgWerkTest, BundelconfiguratiePerBalk)
 TEST_F(BetonDlgWerkTest, VoorgeschrevenWapeningVervaltBijWijziging)
 {
     BetonSecties s(2, {2});
-    for (int sectie = 1; sectie <= 2; ++sectie) {
-        Balk& b = *GetBalk(s.m, KpModel_VoegBalkToe(s.m));
-        b.rec.PrescribedReinforcementPresent = 1;
-        b.rec.Length = 4.0f;
-        b.rec.DefaultSectionID = static_cast<int16_t>(sectie);
-        Sector sec{};
-        sec.Length = 4.0f;
-        sec.SectionStartID = static_cast<int16_t>(sectie);
-        KpTabelVoegToe(b.sectoren, &sec);
-    }
+    BalkenMetVoorschrift(s.m);
     ASSERT_TRUE(BetonInvoer_Init(w, s.m, 0));
     EXPECT_TRUE(BetonDlg_Opslaan(w, nullptr));  // nothing changed
     EXPECT_EQ(GetBalk(s.m, 0)->rec.PrescribedReinforcementPresent, 1);
@@ -324,16 +330,7 @@ TEST_F(BetonDlgWerkTest, VoorgeschrevenWapeningVervaltBijWijziging)
 TEST_F(BetonDlgWerkTest, ProfielGewijzigdTerwijlOpen)
 {
     BetonSecties s(2, {2});
-    for (int sectie = 1; sectie <= 2; ++sectie) {
-        Balk& b = *GetBalk(s.m, KpModel_VoegBalkToe(s.m));
-        b.rec.PrescribedReinforcementPresent = 1;
-        b.rec.Length = 4.0f;
-        b.rec.DefaultSectionID = static_cast<int16_t>(sectie);
-        Sector sec{};
-        sec.Length = 4.0f;
-        sec.SectionStartID = static_cast<int16_t>(sectie);
-        KpTabelVoegToe(b.sectoren, &sec);
-    }
+    BalkenMetVoorschrift(s.m);
     ASSERT_TRUE(BetonInvoer_Init(w, s.m, 0));
     ASSERT_TRUE(BetonDlg_NaarDoorsnede(w, 1));
     // not open, or nothing changed: nothing happens

@@ -10,34 +10,16 @@
 #include <algorithm>
 #include <string>
 
-#include "kplib_taal.h"
 #include "ruzer1_dwarsdetail.h"
 #include "ruzer1_run.h"
+#include "tests/ruzer1_taaltest.h"
 #include "tests/ruzer1_testmodel.h"
 
 using namespace ruzer1;
 
 namespace {
 
-float Release() {
-    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
-    return major + minor / 100.0f + build / 10000.0f;
-}
-
-class DwarsDetail_ : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        vorige_ = KPLIB_GetTxtLib();
-        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", Release(), 1, nullptr);
-    }
-    static void TearDownTestSuite() {
-        if (lib_) KPLIB_CloseTaalDll(lib_);
-        lib_ = nullptr;
-        if (vorige_) KPLIB_SetTaal(KPLIB_GetTaal(), vorige_);
-        vorige_ = nullptr;
-    }
-    static inline KpModule lib_ = nullptr, vorige_ = nullptr;
-};
+class DwarsDetail_ : public ruzer1test::MetResourceBibliotheek {};
 
 bool Bevat(const std::vector<std::string>& r, const std::string& w) {
     return std::any_of(r.begin(), r.end(), [&](const std::string& s) { return s.find(w) != std::string::npos; });

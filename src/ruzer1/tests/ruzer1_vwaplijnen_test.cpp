@@ -12,6 +12,7 @@
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwaplijnen.h"
 #include "ruzer1_vwapmodus.h"
+#include "tests/ruzer1_taaltest.h"
 #include "tests/ruzer1_testmodel.h"
 
 using namespace ruzer1;
@@ -100,27 +101,9 @@ TEST(VwapLijnen, VerschuivingNaarBeideKanten) {
     EXPECT_GT(Op(v, 1.5)->MsLinks, -100 + 1);
 }
 
-// The release the resource library must match (6.80.2).
-float ProgramRelease() {
-    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
-    return major + minor / 100.0f + build / 10000.0f;
-}
-
-class VwapHandgeval : public ::testing::Test {
+// The texts of the messages come from the resource library.
+class VwapHandgeval : public ruzer1test::MetResourceBibliotheek {
 protected:
-    // The texts of the messages come from the resource library.
-    static void SetUpTestSuite() {
-        vorige_ = KPLIB_GetTxtLib();
-        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", ProgramRelease(), 1,
-                                 nullptr);
-    }
-    static void TearDownTestSuite() {
-        if (lib_) KPLIB_CloseTaalDll(lib_);
-        lib_ = nullptr;
-        if (vorige_) KPLIB_SetTaal(KPLIB_GetTaal(), vorige_);
-        vorige_ = nullptr;
-    }
-    static inline KpModule lib_ = nullptr, vorige_ = nullptr;
     void SetUp() override {
         ASSERT_NE(lib_, nullptr);
         d_ = ruzer1test::LeesEnOntwerp(std::string(KP_BETON_DATA_DIR) + "/twee_velden.lmw");

@@ -17,47 +17,23 @@
 #include "GrafVensters.h"
 #include "VwapAanzicht.h"
 #include "VwapAanzichtPaneel.h"
-#include "kplib_taal.h"
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwapgebruik.h"
+#include "VwapTestHulp.h"
+#include "tests/ruzer1_taaltest.h"
 #include "tests/ruzer1_testmodel.h"
 
 using namespace ruzer1;
 
 namespace {
 
-QApplication* Applicatie() {
-    static int argc = 1;
-    static char naam[] = "vwap_ui_tests";
-    static char* argv[] = {naam, nullptr};
-    if (QApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // never destroyed: the fonts a test used may not outlive a destroyed application at exit
-        new QApplication(argc, argv);
-    }
-    return qobject_cast<QApplication*>(QApplication::instance());
-}
-
 constexpr KpgRgb kPaars = KpgMaakRgb(128, 0, 128);
 constexpr KpgRgb kGroen = KpgMaakRgb(0, 255, 0);
 
-class VwapGebruikTest : public ::testing::Test {
+class VwapGebruikTest : public ruzer1test::MetResourceBibliotheek {
 protected:
-    static void SetUpTestSuite() {
-        vorige_ = KPLIB_GetTxtLib();
-        volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
-        lib_ = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
-                                 major + minor / 100.0f + build / 10000.0f, 1, nullptr);
-    }
-    static void TearDownTestSuite() {
-        if (lib_) KPLIB_CloseTaalDll(lib_);
-        lib_ = nullptr;
-        if (vorige_) KPLIB_SetTaal(KPLIB_GetTaal(), vorige_);
-        vorige_ = nullptr;
-    }
-    static inline KpModule lib_ = nullptr, vorige_ = nullptr;
     void SetUp() override {
-        Applicatie();
+        vwaptest::Applicatie();
         ASSERT_NE(lib_, nullptr);
         ASSERT_NE(ruzer1test::LeesEnOntwerp(std::string(KP_BETON_DATA_DIR) + "/een_veld_voorgeschreven.lmw"), nullptr);
         g_Model.g_pBalken->current = 0;
@@ -78,29 +54,12 @@ protected:
         VwapAanzicht_ModusGewijzigd();
     }
     std::vector<std::string> Teken(const char* naam) {
-        const QImage beeld =
-            CGrafVensterWidget::Render(v_, [](GrafVenster& g) { TekenVwapAanzicht(g, g_Model, 0); }, 1000, 620);
-        EXPECT_FALSE(beeld.isNull());
-        if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
-            EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + "/" + naam + ".png"));
-        std::vector<std::string> t;
-        if (v_.ctx.fig.tekening)
-            for (const KpgOpdracht& o : v_.ctx.fig.tekening->opdrachten)
-                if (o.soort == KpgOpdracht::Tekst) t.push_back(o.tekst);
-        return t;
+        return vwaptest::Teken(v_, [](GrafVenster& g) { TekenVwapAanzicht(g, g_Model, 0); }, naam);
     }
-    int Lijnen(KpgRgb kleur) const {
-        int n = 0;
-        if (v_.ctx.fig.tekening)
-            for (const KpgOpdracht& o : v_.ctx.fig.tekening->opdrachten)
-                if (o.soort == KpgOpdracht::Lijn && o.pen.kleur == kleur) ++n;
-        return n;
-    }
-    static bool Bevat(const std::vector<std::string>& t, const std::string& w) {
-        return std::find(t.begin(), t.end(), w) != t.end();
-    }
+    int Lijnen(KpgRgb kleur) const { return vwaptest::LijnenInKleur(v_, kleur); }
+    static bool Bevat(const std::vector<std::string>& t, const std::string& w) { return vwaptest::Bevat(t, w); }
     static bool BevatBegin(const std::vector<std::string>& t, const std::string& w) {
-        return std::any_of(t.begin(), t.end(), [&](const std::string& s) { return s.rfind(w, 0) == 0; });
+        return vwaptest::BevatBegin(t, w);
     }
     GrafVenster v_;
 };
