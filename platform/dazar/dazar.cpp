@@ -291,10 +291,8 @@ std::string FormatEen(const char* fmt, ...)
 }
 
 // printf in the C locale, text widths in characters.
-std::string FormatC(const char* fmt, ...)
+std::string VFormatC(const char* fmt, va_list* a)
 {
-    va_list a;
-    va_start(a, fmt);
     std::string s;
     for (const char* p = fmt ? fmt : ""; *p;) {
         if (*p != '%') {
@@ -303,10 +301,18 @@ std::string FormatC(const char* fmt, ...)
             s += '%';
             p += 2;
         } else {
-            const Conversie c = LeesConversie(p, &a);
-            s += FormatConversie(c, &a);
+            const Conversie c = LeesConversie(p, a);
+            s += FormatConversie(c, a);
         }
     }
+    return s;
+}
+
+std::string FormatC(const char* fmt, ...)
+{
+    va_list a;
+    va_start(a, fmt);
+    std::string s = VFormatC(fmt, &a);
     va_end(a);
     return s;
 }
@@ -395,6 +401,33 @@ void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args)
     va_end(a);
     sluitLetterlijk();
     PrintRegel(ctx, regel, std::move(velden));
+}
+
+std::string kpg_VFormat(const char* format, va_list args)
+{
+    va_list a;
+    va_copy(a, args);
+    std::string s = VFormatC(format, &a);
+    va_end(a);
+    return s;
+}
+
+std::string kpg_Format(const char* format, ...)
+{
+    va_list a;
+    va_start(a, format);
+    std::string s = VFormatC(format, &a);
+    va_end(a);
+    return s;
+}
+
+std::string kpg_KapTekens(const std::string& tekst, size_t tekens)
+{
+    const std::vector<std::string> cp = CodePunten(tekst);
+    if (cp.size() <= tekens) return tekst;
+    std::string s;
+    for (size_t i = 0; i < tekens; ++i) s += cp[i];
+    return s;
 }
 
 void kpg_Printf(tagTHDC* ctx, const char* format, ...)

@@ -169,6 +169,12 @@ int kpg_GetDoorlopendBladNummer();
 
 // Line calls.
 void kpg_Printf(tagTHDC* ctx, const char* format, ...);
+// printf into a string as the report lines are formatted: C locale numbers, text widths and precisions in
+// characters (UTF-8), so that a column after a text with "Ø" or "±" stays in line.
+std::string kpg_Format(const char* format, ...);
+std::string kpg_VFormat(const char* format, va_list args);
+// The text cut to at most that many characters (never inside a character).
+std::string kpg_KapTekens(const std::string& tekst, size_t tekens);
 void kpg_VPrintf(tagTHDC* ctx, const char* format, va_list args);
 void kpg_PrintLine(tagTHDC* ctx, const char* text, int lengte);
 void kpg_PrintSkipLine(tagTHDC* ctx, int n);

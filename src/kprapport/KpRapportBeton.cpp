@@ -40,12 +40,11 @@ namespace betonrapport {
 
 std::string Fmt(const char* f, ...)
 {
-    char buf[512];
     va_list a;
     va_start(a, f);
-    std::vsnprintf(buf, sizeof buf, f, a);
+    std::string s = kpg_VFormat(f, a);
     va_end(a);
-    return buf;
+    return s;
 }
 
 int Norm(const KpModel& m) { return m.g_AlgGeg.Standard; }

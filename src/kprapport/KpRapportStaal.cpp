@@ -22,12 +22,7 @@ namespace {
 using kprapport_tekst::Fmt;
 using kprapport_tekst::Kap;
 using kprapport_tekst::T;
-
-void Reserveer(tagTHDC* ctx, int regels, int vlag)
-{
-    const int32_t blok[2] = {regels, 0};
-    kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, vlag);
-}
+using kprapport_tekst::Reserveer;
 
 // The element's profile and its index (the element as a whole).
 const KpstlPg* ElementProfiel(const KpstlWerkRecord& w, int32_t* index = nullptr)

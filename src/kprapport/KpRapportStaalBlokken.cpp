@@ -16,28 +16,9 @@ namespace {
 using kprapport_tekst::Fmt;
 using kprapport_tekst::Kap;
 using kprapport_tekst::T;
-
-void Reserveer(tagTHDC* ctx, int regels, int vlag)
-{
-    const int32_t blok[2] = {regels, 0};
-    kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, vlag);
-}
-
-void Attribuut(tagTHDC* ctx, int tabel, int regel)
-{
-    const std::string a = T(tabel, regel);
-    kpg_SetAttrib(ctx, a.c_str());
-}
-
-// A block heading in font 3, its body in font 2.
-void Kop(tagTHDC* ctx, const std::string& tekst)
-{
-    kpg_PrintSkipLine(ctx, 1);
-    kpg_SetAttrib(ctx, nullptr);
-    kpg_Sel_font(ctx, 3);
-    kpg_Printf(ctx, "%s", tekst.c_str());
-    kpg_Sel_font(ctx, 2);
-}
+using kprapport_tekst::Kop;
+using kprapport_tekst::Attribuut;
+using kprapport_tekst::Reserveer;
 
 std::string Kolom(std::string s, size_t breedte = 25)
 {

@@ -310,7 +310,7 @@ TEST_F(StaalSecties, DeflectionListOfTheRun)
     EXPECT_NE(t.find("Balk 1"), std::string::npos) << t;
     EXPECT_LT(t.find("\nV3 "), t.find("\nV2 ")) << t;
     EXPECT_LT(t.find("\nV2 "), t.find("\nV1 ")) << t;
-    EXPECT_TRUE(std::regex_search(t, std::regex("V1 +[^\\n]* db   6\\.00  N  N   0\\.0   9\\.6   2  1 Eind    9\\.6 "
+    EXPECT_TRUE(std::regex_search(t, std::regex("V1 +[^\\n]* db   6\\.00  N  N   0\\.0   9\\.6   2  1 Eind    9\\.6  "
                                                  "\xC2\xB1" "24\\.0   0\\.004"))) << t;
     ASSERT_FALSE(ctx.doc->inhoud.empty());
     EXPECT_EQ(ctx.doc->inhoud[0].titel, "STAAL - Controle doorbuiging");
