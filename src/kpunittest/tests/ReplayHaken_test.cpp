@@ -70,7 +70,10 @@ TEST_F(ReplayHaken, ABinaryProjectInAnXmlTestFolderIsTestedThroughItsXmlFile)
 
     // The steel project: its results, the unity check of the structure and of its one element (the hand case
     // IPE 300: lateral-torsional buckling 0.622), the counts and the version; its combination types.
-    EXPECT_NE(ReadFile(uit / "staal.ref").find("extremes"), std::string::npos);
+    // The reference output is the project's report with the results of its analysis.
+    const std::string staalRef = ReadFile(uit / "staal.ref");
+    EXPECT_NE(staalRef.find("BELASTINGGEVALLEN"), std::string::npos) << staalRef;
+    EXPECT_NE(staalRef.find("RESULTATEN"), std::string::npos) << staalRef;
     const std::string res = Regel(ReadFile(uit / "kplmt_vextest.res"), "staal.lmw");
     ASSERT_FALSE(res.empty());
     float hoogste = 0, eerste = 0;
@@ -98,7 +101,7 @@ TEST_F(ReplayHaken, TheIoTestRunsTheSavedCopyAndRemovesIt)
     EXPECT_EQ(getest, 1);
     EXPECT_FALSE(fs::exists(tests / "staal.lmw_IO_Test.lmw"));
     const std::string ref = ReadFile(uit / "staal.lmw_IO_Test.ref");
-    EXPECT_NE(ref.find("extremes"), std::string::npos) << ref;
+    EXPECT_NE(ref.find("RESULTATEN"), std::string::npos) << ref;
     EXPECT_FALSE(Regel(ReadFile(uit / "kplmt_vextest.alg"), "staal.lmw_io_test.lmw").empty()) << ReadFile(uit / "kplmt_vextest.alg");
 }
 
