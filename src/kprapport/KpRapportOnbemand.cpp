@@ -70,6 +70,8 @@ int KpRapportReferentieOnbemand(KpModel& m, const std::string& project, const st
     o.project = project;
     o.selectie = ProjectSelectie(m);
     kprekdrv::KpAnalyse a;
+    // A model the input check refused has no results to check the steel with.
+    o.selectie.staal = analyseren;
     if (analyseren) {
         kprekdrv::KpAnalyseOpties opties;
         opties.diagrammen = true;

@@ -14,7 +14,6 @@
 #include "KpMateriaalLijst.h"
 #include "KpProjectLaden.h"
 #include "KpRapportOnbemand.h"
-#include "KpRekInvoer.h"
 #include "KpRekUitvoer.h"
 #include "KpRekenen.h"
 #include "KpReplayHaken.h"
@@ -108,12 +107,8 @@ bool ReplayApp::OpenProjectForTest(const std::string& project, const std::string
         }
     }
     if (!geopend_ && code_ != 2) {
-        // Opened, the input check refused it: the report of its input with the check's messages.
+        // Opened, the input check refused it: the report of its input with the messages the check collected.
         geopend_ = true;
-        std::vector<std::string> fout, waarsch;
-        kprekdrv::KpInvoerKontroleStil(g_Model, fout, waarsch);
-        for (const std::string& t : fout) KPLIB_VrTest_AddTekstMelding(t.c_str());
-        for (const std::string& t : waarsch) KPLIB_VrTest_AddTekstMelding(t.c_str());
         if (!rapport) KpRapportReferentieOnbemand(g_Model, project, refFile, false, errors);
     }
     return code_ != 2;

@@ -89,6 +89,26 @@ TEST_F(ReplayHaken, ABinaryProjectInAnXmlTestFolderIsTestedThroughItsXmlFile)
         << ReadFile(uit / "kplmt_vextest.out");
 }
 
+TEST_F(ReplayHaken, AProjectTheInputCheckRefusesGetsTheReportOfItsInputWithTheCheckMessages)
+{
+    const fs::path tests = map_ / "invoer", uit = map_ / "uit";
+    fs::create_directories(tests);
+    ASSERT_TRUE(KpLaadProjectBestand(KPLMT_SAMPLES_DIR "/staal_ligger.xml").ok);
+    g_Model.g_pMaterialen->count = 0;
+    ASSERT_EQ(SchrijfProject(nullptr, (tests / "zonder.lmw").string(), 0), 1);
+    kpunittest::SelfTestRun run("");
+    int totaal = 0, getest = 0;
+    EXPECT_EQ(kpunittest::RunReplay(tests.string(), uit.string(), &totaal, &getest), 9);
+    const std::string ref = ReadFile(uit / "zonder.ref");
+    EXPECT_NE(ref.find("BELASTINGGEVALLEN"), std::string::npos) << ref;
+    EXPECT_EQ(ref.find("RESULTATEN"), std::string::npos) << ref;
+    const auto kop = ref.find("VexoTest meldingen uit invoercontrole:");
+    ASSERT_NE(kop, std::string::npos) << ref;
+    const auto melding = ref.find("Er zijn geen materialen.", kop);
+    ASSERT_NE(melding, std::string::npos) << ref;
+    EXPECT_EQ(ref.find("Er zijn geen materialen.", melding + 1), std::string::npos) << ref;  // once
+}
+
 TEST_F(ReplayHaken, TheIoTestRunsTheSavedCopyAndRemovesIt)
 {
     const fs::path tests = map_ / "io_testing", uit = map_ / "io_testing" / "uit";
