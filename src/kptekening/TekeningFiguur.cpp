@@ -75,7 +75,6 @@ TekenUitslag MaakTekeningFiguur(tagTHDC* ctx, KpModel& m, DxfTekenInstellingen& 
             u.code = -1;
             return u;
         }
-        ruzer1::BetonControleActueel(m, nullptr);
     }
     DxfTekenBlok& b = t.blokken[static_cast<size_t>(soort)];
     GedwongenSchakelaars schakelaars(b, soort);
@@ -103,6 +102,16 @@ TekenUitslag MaakTekeningFiguur(tagTHDC* ctx, KpModel& m, DxfTekenInstellingen& 
     if (afgebroken)
         u.melding = GetResTekst(nullptr, "IDTXT_TEKOVZ_ABORT", 1);
     return u;
+}
+
+std::string TekeningFiguurVoorbereiden(KpModel& m, int soort, void* venster)
+{
+    if (soort != 2)
+        return {};
+    std::string weigering = WapeningsTekeningWeigering(m);
+    if (weigering.empty())
+        ruzer1::BetonControleActueel(m, venster);
+    return weigering;
 }
 
 bool TekeningFiguurGrenzen(KpModel& m, DxfTekenInstellingen& t, int soort, const std::vector<SteunpuntReactie>& reacties,

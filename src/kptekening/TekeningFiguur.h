@@ -14,9 +14,15 @@
 
 struct GrafVenster;
 
+// Makes the data of drawing `soort` current before it is drawn into figures: for the reinforcement drawing the
+// concrete design of every beam against the analysis of all combinations (which may run the analysis, so never
+// from a paint). The refusal when the drawing cannot be made; empty when it can.
+std::string TekeningFiguurVoorbereiden(KpModel& m, int soort, void* venster = nullptr);
+
 // Draws drawing `soort` into the figure of `ctx` (set up by the caller). The piles, the beams and the dimension
 // lines are always drawn, the pile legend never, and the reinforcement drawing always its reinforcement; the
-// block's switches are as they were afterwards. No title block. code 1 drawn, 0 aborted, -1 refused (the
+// block's switches are as they were afterwards. No title block; nothing is calculated (the reinforcement
+// drawing draws the concrete design there is: see TekeningFiguurVoorbereiden). code 1 drawn, 0 aborted, -1 refused (the
 // reinforcement drawing without usable prescribed reinforcement: `melding` says why, nothing is drawn).
 TekenUitslag MaakTekeningFiguur(tagTHDC* ctx, KpModel& m, DxfTekenInstellingen& t, int soort,
                                 const std::vector<SteunpuntReactie>& reacties = {},

@@ -238,6 +238,7 @@ TEST_F(WapeningInFiguur, TheBarsTheirMarkersAndTheWindowsFirstView)
     kpg_Init(&v.ctx, 1200, 800);
     v.clientBreedte = 1200;
     v.clientHoogte = 800;
+    ASSERT_EQ(TekeningFiguurVoorbereiden(g_Model, 2), "");
     TekeningVensterStaat st;
     st.soort = 2;
     st.balk = 0;
@@ -269,6 +270,7 @@ TEST_F(WapeningInFiguur, ReinforcementInSquareMillimetresIsRefusedInAWindowToo)
     g.rekenType = 0;
     g_Model.proj.wapDoorsneden.front() = ruzer1::BetonGeg_NaarOpslag(g);
     DxfTekenInstellingen t = LaadDxfTekenInstellingen(g_Model);
+    EXPECT_EQ(TekeningFiguurVoorbereiden(g_Model, 2), "Wapening in mm2 kan niet getekend worden.");
     tagTHDC c;
     Figuur(&c, 0, 0, 10000, 10000);
     const TekenUitslag u = MaakTekeningFiguur(&c, g_Model, t, 2);
