@@ -184,6 +184,8 @@ std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::str
 // of the self-test on while they are made. False when a drawing that could be made was not written.
 bool VexoTest_ExtraTekeningen(KpModel& m, const std::string& project, const std::string& refFile,
                               const TekenBestanden& data);
+// The same for the open project (g_Model) with the drawing templates of the program folder.
+bool VexoTest_ExtraTekeningen(const std::string& project, const std::string& refFile);
 // The reactions of the supports for the pile plan: per support the largest and least over the combinations (over
 // the load cases when there are none) of an analysis of the project; empty when it cannot be analysed.
 std::vector<SteunpuntReactie> ProjectPaalReacties(KpModel& m);
