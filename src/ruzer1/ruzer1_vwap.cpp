@@ -373,6 +373,25 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
             if (nodig * 0.9999 >= vrij)
                 regel(Fmt(GetVwapTekst(teller == 1 ? 0 : 22).c_str(), std::max(vrij, 0.0), nodig) + achter);
         }
+        // the thinnest bar of the side against the least diameter the code asks of the member's main bars
+        // (EN 1992-1-1 9.5.2(1) for columns; the Dutch annex 6 mm in beams, 5 mm in slabs and walls)
+        double dunst = 0;
+        auto dunner = [&](const VwapSlot& k) {
+            if (k.aantal > kEps && k.diameter > 0.0 && (dunst == 0.0 || k.diameter < dunst)) dunst = k.diameter;
+        };
+        for (int l = z; l < 4; l += 2) {
+            for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) dunner(k);
+            for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) dunner(k);
+        }
+        const bool plaat = d.elementSoort == 1 || d.elementSoort == 4;
+        const int soort = plaat ? kpbet::EN2_PLAAT : d.elementSoort == 2 ? kpbet::EN2_KOLOM
+                                                   : d.elementSoort == 3 ? kpbet::EN2_WAND : kpbet::EN2_BALK;
+        double minimum = 0;
+        if (dunst > 0.0 && KPBET_bepaal_min_diameter(soort, 1, plaat ? 1 : 0, 0.0, &minimum) == 0 &&
+            dunst < minimum - 1e-6) {
+            c.resultaat = -6;
+            regel(Fmt(GetVwapTekst(6).c_str(), dunst, minimum) + achter);
+        }
     }
     if (bevinding) c.resultaat = -5;
     c.ok = c.resultaat == 0;

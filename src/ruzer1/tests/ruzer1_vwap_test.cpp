@@ -10,6 +10,7 @@
 //   4x20 (1256.6) on top at 7 m: x = 112.5, M_Rd = 276.0 kNm against 245
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
 #include "ruzer1_testmodel.h"
+#include "kpbet.h"
 #include "ruzer1_vwap.h"
 
 using namespace ruzer1;
@@ -272,3 +274,26 @@ TEST(VwapModus, ResetEnOnthouden) {
 }
 
 }  // namespace
+
+// The thinnest bar of a side against the least diameter of the member's main bars: in a beam 6 mm under the Dutch
+// annex; 2 x 20 and 2 x 6 give no line, 8 x 5 does.
+TEST_F(VwapHandGeval, KleinsteStaafdiameter) {
+    double minimum = 0;
+    ASSERT_EQ(KPBET_bepaal_min_diameter(kpbet::EN2_BALK, 1, 0, 0.0, &minimum), 0);
+    // the hand case's norm is the Eurocode with the Dutch annex
+    ASSERT_EQ(minimum, 6.0);
+    const struct {
+        double n, dia;
+        bool fout;
+    } gevallen[] = {{2, 20, false}, {8, 5, true}, {2, 6, false}};
+    for (const auto& g : gevallen) {
+        VwapBereikTabel tab = t;
+        tab.r[0] = Bereik(0, 0, g.n, g.dia, 0, 5800);
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
+        const std::string regel = "Staafdiameter:5.0 < min.:6.0 (Onder)";
+        const bool gevonden = std::find(c.fouten.begin(), c.fouten.end(), regel) != c.fouten.end();
+        EXPECT_EQ(gevonden, g.fout) << g.n << "x" << g.dia;
+        if (gevonden) EXPECT_EQ(c.resultaat, -5);
+    }
+}
