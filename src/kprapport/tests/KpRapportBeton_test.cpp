@@ -657,6 +657,17 @@ TEST_F(KpRapportBetonTest, FigurenVanDeBalk)
         const std::string t = kpg_TekstUitvoer(*ctx.doc);
         EXPECT_LT(t.find("Wapening Balk 1"), t.find("Dwarskrachtwapening Balk 1")) << t;
     }
+    // the RTF file carries both as pictures
+    KpRapportOpdracht o;
+    o.soort = kRapportRtf;
+    o.bestand = (fs::path(VR_GetWerkDir()) / "beton_figuren.rtf").string();
+    KpRapportSelectie& s = o.selectie;
+    s.belastingGevallen = s.combinaties = s.materialen = s.doorsneden = s.meldingen = s.normen = false;
+    s.beton = Met({kBetonUitvoer, kBetonGrafLangs, kBetonGrafDwars});
+    ASSERT_TRUE(UitvAfdrukken(o, nullptr).ok);
+    std::ifstream in(o.bestand, std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(Tel(rtf, "{\\pict"), 2u);
 }
 
 // The detailed shear verification of the zone at 2 m printed through the print engine: V_Rd,s = A_sw / s z f_ywd
