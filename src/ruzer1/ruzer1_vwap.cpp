@@ -349,8 +349,12 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
     if (c.status != -8 && c.status != kpbet::WAPRES_MINIMUM_NIET && c.status != kpbet::WAPRES_MINIMUM_NIET_DRUK &&
         (VwapMomentOverschreden(c.Md, c.Mu) || c.status == kpbet::WAPRES_OVERSCHREDEN))
         regel(VwapMomentRegel(c.Md, c.Mu));
-    // clear distance between the bars of each layer, item's side first
+    // centre spacing against the largest of the member (EN 1992-1-1 9.2-9.6 by the library) and clear distance
+    // between the bars of each layer, item's side first
     const BetonGeg& g = s->betonGeg;
+    const bool plaat = d.elementSoort == 1 || d.elementSoort == 4;
+    const int soort = plaat ? kpbet::EN2_PLAAT : d.elementSoort == 2 ? kpbet::EN2_KOLOM
+                                               : d.elementSoort == 3 ? kpbet::EN2_WAND : kpbet::EN2_BALK;
     for (int z : {zijde, druk}) {
         const std::string achter = " (" + GetVwapTekst(8 + z) + ")";
         const double binnen = s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(z)] + g.beugelDiameter);
@@ -368,6 +372,11 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
             for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) tel(k);
             const int n = static_cast<int>(std::ceil(posities - 1e-6));
             if (n < 2) continue;
+            // the outer bars' centres half the thickest bar inside the stirrups
+            const double hoh = (binnen - dmax) / (n - 1);
+            double hohMax = 0;
+            if (KPBET_max_hoh(soort, binnen, s->hoogte, dmax, 0, 0, &hohMax) == 0 && hohMax < hoh * 0.9999)
+                regel(Fmt(GetVwapTekst(teller == 1 ? 1 : 23).c_str(), hoh, hohMax) + achter);
             const double vrij = (binnen - som) / (n - 1);
             const double nodig = MinimaleVrijeTussenruimte(dmax, g.grootsteKorrel);
             if (nodig * 0.9999 >= vrij)
@@ -383,9 +392,6 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
             for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) dunner(k);
             for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) dunner(k);
         }
-        const bool plaat = d.elementSoort == 1 || d.elementSoort == 4;
-        const int soort = plaat ? kpbet::EN2_PLAAT : d.elementSoort == 2 ? kpbet::EN2_KOLOM
-                                                   : d.elementSoort == 3 ? kpbet::EN2_WAND : kpbet::EN2_BALK;
         double minimum = 0;
         if (dunst > 0.0 && KPBET_bepaal_min_diameter(soort, 1, plaat ? 1 : 0, 0.0, &minimum) == 0 &&
             dunst < minimum - 1e-6) {

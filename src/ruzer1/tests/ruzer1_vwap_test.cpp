@@ -297,3 +297,33 @@ TEST_F(VwapHandGeval, KleinsteStaafdiameter) {
         if (gevonden) EXPECT_EQ(c.resultaat, -5);
     }
 }
+
+// The centre spacing of a layer against the largest of a beam, min(0.75 h, 300) = 300 mm: in the 300 mm wide hand
+// case 2 x 20 stand (300 - 2 x (30 + 8) - 20) / 1 = 204 mm apart; the stretch widened to 800 mm puts them 704 mm
+// apart, 3 x 20 at 352 mm, 4 x 20 at 234.7 mm.
+TEST_F(VwapHandGeval, GrootsteHartOpHartAfstand) {
+    const double breedte = d->stroken.front().breedte;
+    ASSERT_NEAR(breedte, 300.0, 1e-9);
+    const struct {
+        double b, n;
+        const char* regel;
+    } gevallen[] = {{300, 2, nullptr}, {800, 2, "H.o.h: 704.0 > 300.0 (Onder)"}, {800, 3, "H.o.h: 352.0 > 300.0 (Onder)"},
+                    {800, 4, nullptr}};
+    for (const auto& g : gevallen) {
+        for (WalgStrook& s : d->stroken) s.breedte = g.b;
+        VwapBereikTabel tab = t;
+        tab.r[0] = Bereik(0, 0, g.n, 20, 0, 5800);
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
+        const auto hoh = std::find_if(c.fouten.begin(), c.fouten.end(),
+                                      [](const std::string& r) { return r.rfind("H.o.h", 0) == 0; });
+        if (g.regel) {
+            ASSERT_NE(hoh, c.fouten.end()) << g.b << " " << g.n;
+            EXPECT_EQ(*hoh, g.regel);
+            EXPECT_EQ(c.resultaat, -5);
+        } else {
+            EXPECT_EQ(hoh, c.fouten.end()) << g.b << " " << g.n << ": " << *hoh;
+        }
+    }
+    for (WalgStrook& s : d->stroken) s.breedte = breedte;
+}
