@@ -7,6 +7,7 @@
 #include "ruzer1_verificatie.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,12 @@ std::string Fmt(const char* f, double a) {
 std::string Fmt(const char* f, double a, double b) {
     char t[256];
     VR_SnprintfC(t, sizeof t, f, a, b);
+    return t;
+}
+// A text of the error list with a word and two numbers ("Afst. 1e-2e laag %s:%.1lf < min:%.1lf").
+std::string VwapFmtTekst(const std::string& f, const std::string& woord, double a, double b) {
+    char t[256];
+    VR_SnprintfC(t, sizeof t, f.c_str(), woord.c_str(), a, b);
     return t;
 }
 }  // namespace
@@ -358,6 +365,7 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
     for (int z : {zijde, druk}) {
         const std::string achter = " (" + GetVwapTekst(8 + z) + ")";
         const double binnen = s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(z)] + g.beugelDiameter);
+        std::array<double, 2> dikst{};  // the thickest bar of layer counters 1 and 2
         for (int teller = 1; teller <= 2; ++teller) {
             const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(z, teller, 2);
             double som = 0, posities = 0, dmax = 0;
@@ -370,6 +378,7 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
             };
             for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) tel(k);
             for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) tel(k);
+            dikst[static_cast<std::size_t>(teller - 1)] = dmax;
             const int n = static_cast<int>(std::ceil(posities - 1e-6));
             if (n < 2) continue;
             // the outer bars' centres half the thickest bar inside the stirrups
@@ -381,6 +390,14 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
             const double nodig = MinimaleVrijeTussenruimte(dmax, g.grootsteKorrel);
             if (nodig * 0.9999 >= vrij)
                 regel(Fmt(GetVwapTekst(teller == 1 ? 0 : 22).c_str(), std::max(vrij, 0.0), nodig) + achter);
+        }
+        // the clear distance between the first and the second layer (their centres the section's layer distance
+        // apart) against the least clear distance of the thicker bar (EN 1992-1-1 8.2(2))
+        if (dikst[0] > 0.0 && dikst[1] > 0.0) {
+            const double afstand = s->gegevens.laagTussenruimte[static_cast<std::size_t>(z)] - 0.5 * (dikst[0] + dikst[1]);
+            const double nodig = MinimaleVrijeTussenruimte(std::max(dikst[0], dikst[1]), g.grootsteKorrel);
+            if (afstand < nodig * 0.9999)
+                regel(VwapFmtTekst(GetVwapTekst(21), achter, std::max(afstand, 0.0), nodig));
         }
         // the thinnest bar of the side against the least diameter the code asks of the member's main bars
         // (EN 1992-1-1 9.5.2(1) for columns; the Dutch annex 6 mm in beams, 5 mm in slabs and walls)

@@ -327,3 +327,33 @@ TEST_F(VwapHandGeval, GrootsteHartOpHartAfstand) {
     }
     for (WalgStrook& s : d->stroken) s.breedte = breedte;
 }
+
+// A second bottom layer: its bars' centres lie the section's layer distance a (centre to centre) inside the first
+// layer's, so the clear distance between the layers is a - (phi_1 + phi_2) / 2 against max(phi, d_g + 5, 20) =
+// 36.5 mm of the hand case's grain d_g = 31.5 mm (8.2(2)): with a = 50 mm, 2 x 20 over 2 x 32 stand 24.0 mm apart,
+// over 2 x 12 34.0 mm; with a = 70 mm 2 x 12 stand 54.0 mm apart and pass.
+TEST_F(VwapHandGeval, AfstandTussenDeLagen) {
+    ASSERT_EQ(d->stroken.front().betonGeg.grootsteKorrel, 31.5);
+    const struct {
+        double a, dia;
+        std::string regel;
+    } gevallen[] = {{50, 32, "Afst. 1e-2e laag  (Onder):24.0 < min:36.5"},
+                    {50, 12, "Afst. 1e-2e laag  (Onder):34.0 < min:36.5"},
+                    {70, 12, ""}};
+    for (const auto& g : gevallen) {
+        for (WalgStrook& s : d->stroken) s.gegevens.laagTussenruimte[0] = g.a;
+        VwapBereikTabel tab = t;
+        tab.r.push_back(Bereik(3, 2, 2, g.dia, 0, 5800));
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
+        const auto r = std::find_if(c.fouten.begin(), c.fouten.end(),
+                                    [](const std::string& f) { return f.rfind("Afst. 1e-2e laag", 0) == 0; });
+        if (g.regel.empty()) {
+            EXPECT_EQ(r, c.fouten.end()) << g.dia << ": " << *r;
+        } else {
+            ASSERT_NE(r, c.fouten.end()) << g.dia;
+            EXPECT_EQ(*r, g.regel);
+            EXPECT_EQ(c.resultaat, -5);
+        }
+    }
+}
