@@ -14,6 +14,7 @@
 #include <map>
 
 #include "KpBetonAlgGeg.h"
+#include "KpMinDekking.h"
 #include "kpbet.h"
 #include "kpio_strfmt.h"
 #include "kplib_texts.h"
@@ -398,6 +399,28 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
             const double nodig = MinimaleVrijeTussenruimte(std::max(dikst[0], dikst[1]), g.grootsteKorrel);
             if (afstand < nodig * 0.9999)
                 regel(VwapFmtTekst(GetVwapTekst(21), achter, std::max(afstand, 0.0), nodig));
+        }
+        // the side's cover against the nominal cover its thickest bar asks (c_min,b = phi, EN 1992-1-1 4.4.1.2(3)):
+        // the face's nominal-cover input computed again with that bar as its main bar
+        const double dikste = std::max(dikst[0], dikst[1]);
+        const MinDekkingInvoer& invoer = z == 1 ? g.dekkingBoven : g.dekkingOnder;
+        if (dikste > 0.0 && invoer.lengte > 0) {
+            MinDekkingInvoer inv = invoer;
+            inv.lagen[0].diameter = dikste;
+            // the class as the Eurocode numbers it (a class never chosen is X0)
+            int klasse = inv.milieuklasse;
+            if (BetonMilieuklasseConverter_Simpel(true, klasse)) inv.milieuklasse = klasse;
+            // the stirrups of a beam lie outside its bars
+            if (BetonGeg_BuitensteLaag(g) == kBuitensteBeugels && !(inv.lagen[1].diameter > 0.0))
+                inv.lagen[1].diameter = g.beugelDiameter;
+            double fck = 0, Ecm = 0, fcd = 0, fctm = 0;
+            KPBET_BepaalBetonGegevensVanOppervlak(ds, 0, 0, &fck, &Ecm, &fcd, &fctm);
+            const double dekking = s->gegevens.dekking[static_cast<std::size_t>(z)];
+            if (MinDekking_Bereken(inv, g.grootsteKorrel, fck, BetonGeg_BuitensteLaag(g)) &&
+                dekking < inv.dekkingBuitenste - 0.05) {
+                c.resultaat = -7;
+                regel(Fmt(GetVwapTekst(7).c_str(), dekking, inv.dekkingBuitenste) + achter);
+            }
         }
         // the thinnest bar of the side against the least diameter the code asks of the member's main bars
         // (EN 1992-1-1 9.5.2(1) for columns; the Dutch annex 6 mm in beams, 5 mm in slabs and walls)

@@ -357,3 +357,29 @@ TEST_F(VwapHandGeval, AfstandTussenDeLagen) {
         }
     }
 }
+
+// The side's cover against the nominal cover of its thickest bar: c_nom = max(c_min,b = phi, c_min,dur = 10 (X0),
+// 10) + Delta c_dev = 5 (Dutch annex); the stirrups (8 mm) lie outside the bars, so the face needs
+// max(c_nom,stirrup = 15, c_nom,bar - 8) against its 30 mm: 2 x 32 need 29 mm and pass, 2 x 40 need 37 mm.
+TEST_F(VwapHandGeval, DekkingVanDeDiksteStaaf) {
+    ASSERT_EQ(d->stroken.front().gegevens.dekking[0], 30.0);
+    const struct {
+        double dia;
+        std::string regel;
+    } gevallen[] = {{20, ""}, {32, ""}, {40, "Dekking:30.0 < minimum:37.0 (Onder)"}};
+    for (const auto& g : gevallen) {
+        VwapBereikTabel tab = t;
+        tab.r[0] = Bereik(0, 0, 2, g.dia, 0, 5800);
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
+        const auto r = std::find_if(c.fouten.begin(), c.fouten.end(),
+                                    [](const std::string& f) { return f.rfind("Dekking:", 0) == 0; });
+        if (g.regel.empty()) {
+            EXPECT_EQ(r, c.fouten.end()) << g.dia << ": " << *r;
+        } else {
+            ASSERT_NE(r, c.fouten.end()) << g.dia;
+            EXPECT_EQ(*r, g.regel);
+            EXPECT_EQ(c.resultaat, -5);
+        }
+    }
+}
