@@ -308,15 +308,6 @@ std::string VFormatC(const char* fmt, va_list* a)
     return s;
 }
 
-std::string FormatC(const char* fmt, ...)
-{
-    va_list a;
-    va_start(a, fmt);
-    std::string s = VFormatC(fmt, &a);
-    va_end(a);
-    return s;
-}
-
 std::string CsvVeld(std::string v, bool komma, char sep)
 {
     // Only a number takes the decimal comma; texts such as "n.v.t." stay as they are.
@@ -750,17 +741,17 @@ void PrintTabelKop(tagTHDC* ctx, void* arg)
 
 void kpg_TableCell_Text(KpgTabel* t, int rij, int kolom, const char* format, const char* attribuut, const char* waarde)
 {
-    Zet(Cel(t, rij, kolom), attribuut, FormatC(format && *format ? format : "%s", waarde ? waarde : ""));
+    Zet(Cel(t, rij, kolom), attribuut, kpg_Format(format && *format ? format : "%s", waarde ? waarde : ""));
 }
 
 void kpg_TableCell_Int(KpgTabel* t, int rij, int kolom, const char* format, const char* attribuut, int waarde)
 {
-    Zet(Cel(t, rij, kolom), attribuut, FormatC(format && *format ? format : "%d", waarde));
+    Zet(Cel(t, rij, kolom), attribuut, kpg_Format(format && *format ? format : "%d", waarde));
 }
 
 void kpg_TableCell_Double(KpgTabel* t, int rij, int kolom, const char* format, const char* attribuut, double waarde)
 {
-    Zet(Cel(t, rij, kolom), attribuut, FormatC(format && *format ? format : "%g", waarde));
+    Zet(Cel(t, rij, kolom), attribuut, kpg_Format(format && *format ? format : "%g", waarde));
 }
 
 void kpg_TablePrint(KpgTabel* t, tagTHDC* ctx, int /*mode*/, const int* volgorde, int aantal)

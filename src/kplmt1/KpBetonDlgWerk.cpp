@@ -148,6 +148,23 @@ bool BetonDlg_NaarDoorsnede(BetonDlgWerk& w, int n)
     return true;
 }
 
+namespace {
+
+// The beams on section `index` whose prescribed reinforcement no longer fits lose it; the engineer is told once.
+void VervalVoorgeschrevenWapening(KpModel& m, int index, void* venster)
+{
+    bool gemeld = false;
+    for (int i = 0; i < GetAantalBalken(m); ++i) {
+        Balk* b = GetBalk(m, i);
+        if (!b || b->rec.PrescribedReinforcementPresent == 0 || !BalkGebruiktDoorsnede(*b, index)) continue;
+        if (!gemeld) Melding(venster, "VWAP_WYZ_WAP");
+        gemeld = true;
+        b->rec.PrescribedReinforcementPresent = 0;
+    }
+}
+
+}  // namespace
+
 bool BetonDlg_Opslaan(BetonDlgWerk& w, void* venster)
 {
     if (!w.model || w.getoond < 1 || w.getoond > AantalSecties(*w.model)) return false;
@@ -170,14 +187,7 @@ bool BetonDlg_Opslaan(BetonDlgWerk& w, void* venster)
     for (int i = 0; i < GetAantalBalken(m); ++i)
         if (const Balk* b = GetBalk(m, i); b && b->rec.PrescribedReinforcementPresent != 0) voorgeschreven = true;
     if (voorgeschreven && WapeningGewijzigd(g, opgeslagen, KpImgF64(w.sectie.img.data(), kSectieBreedte) * 1000.0)) {
-        bool gemeld = false;
-        for (int i = 0; i < GetAantalBalken(m); ++i) {
-            Balk* b = GetBalk(m, i);
-            if (!b || b->rec.PrescribedReinforcementPresent == 0 || !BalkGebruiktDoorsnede(*b, index)) continue;
-            if (!gemeld) Melding(venster, "VWAP_WYZ_WAP");
-            gemeld = true;
-            b->rec.PrescribedReinforcementPresent = 0;
-        }
+        VervalVoorgeschrevenWapening(m, index, venster);
     }
     if (g.ongewapend != 0 || g.rekenType != 1 || AlgGeg_IsVoorgespannen()) {
         g.boven.vlag216 = 0;
@@ -237,14 +247,7 @@ bool BetonDlg_ProfielGewijzigd(BetonDlgWerk& w, void* venster)
     const int index = w.getoond - 1;
     const KpDoorsnede& opgeslagen = m.proj.doorsneden[static_cast<std::size_t>(index)];
     if (!GeometrieGewijzigd(w.sectie, opgeslagen)) return false;
-    bool gemeld = false;
-    for (int i = 0; i < GetAantalBalken(m); ++i) {
-        Balk* b = GetBalk(m, i);
-        if (!b || b->rec.PrescribedReinforcementPresent == 0 || !BalkGebruiktDoorsnede(*b, index)) continue;
-        if (!gemeld) Melding(venster, "VWAP_WYZ_WAP");
-        gemeld = true;
-        b->rec.PrescribedReinforcementPresent = 0;
-    }
+    VervalVoorgeschrevenWapening(m, index, venster);
     // the profile dialog owns the geometry; the group is the one this dialog shows
     const int16_t groep = KpImgI16(w.sectie.img.data(), 202);
     w.sectie = opgeslagen;
