@@ -96,6 +96,20 @@ void TekenAanwezigLijn(tagTHDC* ctx, const std::vector<VerloopPunt>& lijn, int z
     }
 }
 
+// An envelope table as a grey line from the axis at yAs through the values before and after each point, back to
+// the axis (f: figure units per kNm or kN).
+void TekenOmhullende(tagTHDC* ctx, const MomentTabel& t, double yAs, double f) {
+    if (t.empty()) return;
+    std::vector<KpgPunt> pt{{t.front().X, yAs}};
+    for (const MomentPunt& p : t) {
+        pt.push_back({p.X, yAs + p.MLinks * f});
+        pt.push_back({p.X, yAs + p.MRechts * f});
+    }
+    pt.push_back({t.back().X, yAs});
+    kpg_SetPen(ctx, VollePen(kGrijs));
+    kpg_PolyLine(ctx, pt);
+}
+
 bool Faalt(const DwkZone& z) { return (z.status & (0x7 | 0x40 | 0x80)) != 0; }
 bool ZelfdeBeugels(const DwkZone& a, const DwkZone& b) {
     return std::fabs(a.diameter - b.diameter) < 0.01 && std::fabs(a.hoh - b.hoh) < 0.5 && a.poten == b.poten &&
@@ -269,14 +283,7 @@ void TekenBetonMomentFiguur(tagTHDC* ctx, KpModel& m, int balk, int type, double
         // "Geen" shows the crack widths and stiffnesses alone
         if (t.empty() || !lijnen) continue;
         // the moment line of the envelope
-        std::vector<KpgPunt> pt{{t.front().X, yAs}};
-        for (const MomentPunt& p : t) {
-            pt.push_back({p.X, yAs + p.MLinks * f});
-            pt.push_back({p.X, yAs + p.MRechts * f});
-        }
-        pt.push_back({t.back().X, yAs});
-        kpg_SetPen(ctx, VollePen(kGrijs));
-        kpg_PolyLine(ctx, pt);
+        TekenOmhullende(ctx, t, yAs, f);
         // its extreme (the envelope holds the exact peaks of the combinations)
         const auto uiterst = std::max_element(t.begin(), t.end(), [](const MomentPunt& a, const MomentPunt& b) {
             return std::max(std::fabs(a.MLinks), std::fabs(a.MRechts)) < std::max(std::fabs(b.MLinks), std::fabs(b.MRechts));
@@ -369,17 +376,7 @@ bool TekenBetonDwarskrachtFiguur(tagTHDC* ctx, KpModel& m, int balk, double L, d
     const double f = H / std::max(grootst, 1e-6);
     // the envelope of the shear forces
     if (metV)
-        for (const auto& t : V) {
-            if (t.empty()) continue;
-            std::vector<KpgPunt> pt{{t.front().X, yAs}};
-            for (const MomentPunt& p : t) {
-                pt.push_back({p.X, yAs + p.MLinks * f});
-                pt.push_back({p.X, yAs + p.MRechts * f});
-            }
-            pt.push_back({t.back().X, yAs});
-            kpg_SetPen(ctx, VollePen(kGrijs));
-            kpg_PolyLine(ctx, pt);
-        }
+        for (const auto& t : V) TekenOmhullende(ctx, t, yAs, f);
     // per zone the resistance of the concrete alone (dotted) and with its stirrups (solid), mirrored below
     double vorigC = 0, vorigR = 0, legendaX = 0, D = 0, C = 0;
     for (const DwkZone& z : zones) {

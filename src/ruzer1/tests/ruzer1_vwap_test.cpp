@@ -26,6 +26,13 @@ using namespace ruzer1;
 
 namespace {
 
+// The first line of an error list that starts with `begin`, empty when there is none.
+std::string RegelMet(const std::vector<std::string>& fouten, const std::string& begin) {
+    for (const std::string& f : fouten)
+        if (f.rfind(begin, 0) == 0) return f;
+    return {};
+}
+
 class VwapHandGeval : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -306,24 +313,17 @@ TEST_F(VwapHandGeval, GrootsteHartOpHartAfstand) {
     ASSERT_NEAR(breedte, 300.0, 1e-9);
     const struct {
         double b, n;
-        const char* regel;
-    } gevallen[] = {{300, 2, nullptr}, {800, 2, "H.o.h: 704.0 > 300.0 (Onder)"}, {800, 3, "H.o.h: 352.0 > 300.0 (Onder)"},
-                    {800, 4, nullptr}};
+        std::string regel;
+    } gevallen[] = {{300, 2, ""}, {800, 2, "H.o.h: 704.0 > 300.0 (Onder)"}, {800, 3, "H.o.h: 352.0 > 300.0 (Onder)"},
+                    {800, 4, ""}};
     for (const auto& g : gevallen) {
         for (WalgStrook& s : d->stroken) s.breedte = g.b;
         VwapBereikTabel tab = t;
         tab.r[0] = Bereik(0, 0, g.n, 20, 0, 5800);
         VwapControle c;
         ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
-        const auto hoh = std::find_if(c.fouten.begin(), c.fouten.end(),
-                                      [](const std::string& r) { return r.rfind("H.o.h", 0) == 0; });
-        if (g.regel) {
-            ASSERT_NE(hoh, c.fouten.end()) << g.b << " " << g.n;
-            EXPECT_EQ(*hoh, g.regel);
-            EXPECT_EQ(c.resultaat, -5);
-        } else {
-            EXPECT_EQ(hoh, c.fouten.end()) << g.b << " " << g.n << ": " << *hoh;
-        }
+        EXPECT_EQ(RegelMet(c.fouten, "H.o.h"), g.regel) << g.b << " " << g.n;
+        if (!g.regel.empty()) EXPECT_EQ(c.resultaat, -5);
     }
     for (WalgStrook& s : d->stroken) s.breedte = breedte;
 }
@@ -346,15 +346,8 @@ TEST_F(VwapHandGeval, AfstandTussenDeLagen) {
         tab.r.push_back(Bereik(3, 2, 2, g.dia, 0, 5800));
         VwapControle c;
         ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
-        const auto r = std::find_if(c.fouten.begin(), c.fouten.end(),
-                                    [](const std::string& f) { return f.rfind("Afst. 1e-2e laag", 0) == 0; });
-        if (g.regel.empty()) {
-            EXPECT_EQ(r, c.fouten.end()) << g.dia << ": " << *r;
-        } else {
-            ASSERT_NE(r, c.fouten.end()) << g.dia;
-            EXPECT_EQ(*r, g.regel);
-            EXPECT_EQ(c.resultaat, -5);
-        }
+        EXPECT_EQ(RegelMet(c.fouten, "Afst. 1e-2e laag"), g.regel) << g.a << " " << g.dia;
+        if (!g.regel.empty()) EXPECT_EQ(c.resultaat, -5);
     }
 }
 
@@ -372,14 +365,7 @@ TEST_F(VwapHandGeval, DekkingVanDeDiksteStaaf) {
         tab.r[0] = Bereik(0, 0, 2, g.dia, 0, 5800);
         VwapControle c;
         ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
-        const auto r = std::find_if(c.fouten.begin(), c.fouten.end(),
-                                    [](const std::string& f) { return f.rfind("Dekking:", 0) == 0; });
-        if (g.regel.empty()) {
-            EXPECT_EQ(r, c.fouten.end()) << g.dia << ": " << *r;
-        } else {
-            ASSERT_NE(r, c.fouten.end()) << g.dia;
-            EXPECT_EQ(*r, g.regel);
-            EXPECT_EQ(c.resultaat, -5);
-        }
+        EXPECT_EQ(RegelMet(c.fouten, "Dekking:"), g.regel) << g.dia;
+        if (!g.regel.empty()) EXPECT_EQ(c.resultaat, -5);
     }
 }
