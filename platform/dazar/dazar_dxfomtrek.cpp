@@ -262,7 +262,8 @@ int kpg_Dxfin_Omtrekken(DxfDocument* doc, const std::string& laag, std::vector<D
         }
         if (!entiteit || papier)
             continue;
-        const bool onze = kpg_DxfGelijkeNaam(l, laag);
+        // Layer names compare as the layer list gives them (UTF-8, whatever the file's code page).
+        const bool onze = !l.empty() && kpg_DxfGelijkeNaam(kpg_DxfTekstNaarUtf8(l, doc->utf8), laag);
         if (soort == "LINE" && onze) {
             if (std::fabs(p[2]) > kTol || std::fabs(p[5]) > kTol) {
                 ++inf.overgeslagen;

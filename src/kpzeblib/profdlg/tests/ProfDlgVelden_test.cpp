@@ -367,6 +367,11 @@ TEST_F(ProfDlgVelden, AStackedSectionStoredByTheDialogReachesTheAnalysis)
     EXPECT_NEAR(d.A, 0.14, 1e-9);
     EXPECT_NEAR(d.I, 3.259524e-3, 1e-8);
     EXPECT_NEAR(d.h, 0.5, 1e-12);
+    // Its torsion constant is that of its two rectangles, J(600, 100) + J(200, 400) = 9.11418e-4 m4 with
+    // J = t^3 w (1/3 - 0.21 q (1 - q^4/12)), times the project's torsion share; no longer the stand-in I / 10000.
+    const double aandeel = std::max(0.001, std::min(1.0, g_Model.g_AlgGeg.TorsionPerc / 100.0));
+    EXPECT_NEAR(d.It, std::max(9.11418e-4 * aandeel, d.I / 10000), 1e-8);
+    EXPECT_GT(d.It, d.I / 10000);
 }
 
 }  // namespace
