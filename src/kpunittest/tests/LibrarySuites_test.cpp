@@ -168,7 +168,7 @@ TEST(LibrarySuites, ProfileSuiteNumbersTheTypeCallsAsOneRun)
     EXPECT_NE(log.find("[TESTPROC_KPPRF_nrProfVanNaam-test-128]"), std::string::npos);
     EXPECT_NE(log.find("[TESTPROC_KPPRF_BepaalProfielTypeUitNaam-test-242]"), std::string::npos);
     EXPECT_NE(log.find("  gew staal RAAT-IPE400-100-100           0.000686 (result=OK)\r\n"), std::string::npos);
-    // with the castellated torsion constant and mean area and the welded-box torsion constant
+    // with the castellated sections' torsion constant and mean area
     EXPECT_NE(log.find("Aantal GOED doorlopen testen: 1238\r\n"), std::string::npos);
 }
 
