@@ -1819,9 +1819,10 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     Rechthoeken steunpuntVlakken;  // the supports' symbols and names, kept clear by the value labels
     TekenBalkSectorLijnen(ctx, m, balk, &v.regios, !resultaten);
     TekenBalkAansluitingenAanzicht(ctx, m, balk, &v.regios);
+    // In the support optimisation the supports are dragged whatever page the view shows.
     if (t.vlag[5].teken)
-        TekenSteunpuntenAanzicht(ctx, m, balk, -1e6, 1e6, punten, &v.regios, !resultaten, o.steunpuntOptimalisatie,
-                                 &steunpuntVlakken);
+        TekenSteunpuntenAanzicht(ctx, m, balk, -1e6, 1e6, punten, &v.regios, !resultaten || o.steunpuntOptimalisatie,
+                                 o.steunpuntOptimalisatie, &steunpuntVlakken);
     if (t.vlag[0].teken)
         TekenStramienKruisingen(ctx, m, balk, ctx->fig.wyMax - LetterMaat(ctx).h, &v.regios);
     // Span dimension row under the supports.
