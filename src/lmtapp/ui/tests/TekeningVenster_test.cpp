@@ -170,6 +170,10 @@ TEST_F(TekeningVensterTest, TheReinforcementDrawingOpensOnTheActiveBeamWithItsBa
     EXPECT_FLOAT_EQ(v->Record().beeld.vx2, static_cast<float>(w[2]));
     EXPECT_GT(Pixels(img, 2), 200);  // the bars, their texts and range markers
     EXPECT_GT(Pixels(img, 1), 100);   // the stirrup zones
+    // Zoomed in on the start of the beam the texts of the bars and stirrups can be read.
+    for (int i = 0; i < 5; ++i)
+        v->Knop(15206)->click();
+    Bewaar(v->grab().toImage(), "tekening_wapening_ingezoomd.png");
     // The whole drawing.
     v->Knop(15208)->click();
     Bewaar(v->grab().toImage(), "tekening_wapening_alles.png");
