@@ -971,11 +971,10 @@ void TekenBalkWapening(TekenJob& job, int balk, std::vector<DoorsnedeMerk>& cat,
     const double L = KpRecord<Balk>(job.m->g_pBalken, balk)->rec.Length * 1000.0;
     if (job.Afgebroken())
         return;
-    bool flip = false;
-    if (kpg_IsDxf(job.ctx)) {
-        const double dd = std::fabs((std::fmod(a + 46.54321 + 360, 360) - 46.54321) - TekstHoek(a + 360));
-        flip = dd > 1;
-    }
+    // A beam whose texts would read upside down is drawn from its end (in a window too: its texts turn with
+    // the beam as in the file).
+    const double dd = std::fabs((std::fmod(a + 46.54321 + 360, 360) - 46.54321) - TekstHoek(a + 360));
+    const bool flip = dd > 1;
     const double s = job.s;
     if (flip)
         kpg_Init_Ass(job.ctx, s * job.blok().Xpos + x2, s * job.blok().Ypos + y2, a + 180);

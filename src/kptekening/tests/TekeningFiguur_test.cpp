@@ -264,6 +264,27 @@ TEST_F(WapeningInFiguur, TheBarsTheirMarkersAndTheWindowsFirstView)
     EXPECT_FLOAT_EQ(v.beeld.vx1, v.beeld.ex1);
 }
 
+TEST_F(WapeningInFiguur, ABeamRunningFromRightToLeftKeepsItsTextsReadable)
+{
+    ASSERT_EQ(TekeningFiguurVoorbereiden(g_Model, 2), "");
+    // The same beam entered from its end: at 180 degrees it is drawn from its end, its texts at 0 degrees.
+    BalkRecord& r = GetBalk(g_Model, 0)->rec;
+    std::swap(r.PositionStart, r.PositionEnd);
+    std::swap(r.Xstart, r.Xend);
+    std::swap(r.Ystart, r.Yend);
+    double x1, y1, x2, y2;
+    ASSERT_TRUE(Dxf_GetBalkEindpuntenMm(g_Model, 0, &x1, &y1, &x2, &y2));
+    ASSERT_GT(x1, x2);
+    ASSERT_DOUBLE_EQ(y1, y2);
+    DxfTekenInstellingen t = LaadDxfTekenInstellingen(g_Model);
+    tagTHDC c;
+    Figuur(&c, -10000, -20000, 30000, 20000);
+    ASSERT_EQ(MaakTekeningFiguur(&c, g_Model, t, 2).code, 1);
+    const auto bars = Teksten(c, "2\xC3\x98" "16 lg=5800");
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_NEAR(std::remainder(bars[0]->hoek, 360.0), 0, 1e-9);
+}
+
 TEST_F(WapeningInFiguur, ReinforcementInSquareMillimetresIsRefusedInAWindowToo)
 {
     ruzer1::BetonGeg g = ruzer1::BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden.front());

@@ -76,7 +76,9 @@ void CTekeningBeeld::paintEvent(QPaintEvent*)
 
 void CTekeningBeeld::Zoom(int actie)
 {
-    if (record_.painted || actie == 2)
+    // Every click counts, also when the picture has not been painted since the last one; before the first
+    // paint there is no view to zoom.
+    if (staat_.beeldGezet || actie == 2)
         HerberekenVensterSchaal(record_, actie);
     update();
 }

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -170,6 +171,12 @@ TEST_F(TekeningVensterTest, TheReinforcementDrawingOpensOnTheActiveBeamWithItsBa
     EXPECT_FLOAT_EQ(v->Record().beeld.vx2, static_cast<float>(w[2]));
     EXPECT_GT(Pixels(img, 2), 200);  // the bars, their texts and range markers
     EXPECT_GT(Pixels(img, 1), 100);   // the stirrup zones
+    // Five clicks on "Inzoomen" without a paint between them all count: 0.75^5 of the width.
+    const double breed = Breedte(v->Record());
+    for (int i = 0; i < 5; ++i)
+        v->Knop(15206)->click();
+    EXPECT_NEAR(Breedte(v->Record()), std::pow(0.75, 5) * breed, 1e-3 * breed);
+    Bewaar(v->grab().toImage(), "tekening_wapening_ingezoomd.png");
     // The whole drawing.
     v->Knop(15208)->click();
     Bewaar(v->grab().toImage(), "tekening_wapening_alles.png");
