@@ -37,20 +37,10 @@ size_t Offset(const std::string& s, size_t k)
 void kpg_PrintfAutoWrap(tagTHDC* ctx, const char* eerste, const char* vervolg, int inspring, int breedte,
                         const char* format, ...)
 {
-    locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    locale_t oud = uselocale(c);
     va_list a;
     va_start(a, format);
-    va_list b;
-    va_copy(b, a);
-    const int n = std::vsnprintf(nullptr, 0, format ? format : "", a);
-    std::string tekst(static_cast<size_t>(std::max(0, n)) + 1, '\0');
-    std::vsnprintf(tekst.data(), tekst.size(), format ? format : "", b);
-    tekst.resize(static_cast<size_t>(std::max(0, n)));
-    va_end(b);
+    const std::string tekst = kpg_VFormat(format ? format : "", a);
     va_end(a);
-    uselocale(oud);
-    freelocale(c);
 
     std::string prefix = eerste ? eerste : "";
     const std::string vervolgPrefix = std::string(static_cast<size_t>(std::max(0, inspring)), ' ') + (vervolg ? vervolg : "");

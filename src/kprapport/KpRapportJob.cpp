@@ -7,6 +7,7 @@
 #include "KpRapportDoorbuiging.h"
 #include "KpRapportProfielvormen.h"
 #include "KpRapportResultaten.h"
+#include "KpRapportZelftest.h"
 #include "LmtInstellingen.h"
 #include "dazar_bestand.h"
 #include "dazar_rtf.h"
@@ -280,6 +281,7 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
         DrukRekenMeldingen(&ctx, m, apparaat);
         stop = Stop(&ctx, "meldingen");
     }
+    if (!stop) VRTEST_PrintInvoerControleMeldingen(&ctx);  // in a self-test or batch run only
     if (!stop && sel.normen) {
         // The list is printed unless switched off (the automatic self-test always prints it).
         const int aan = KPLIB_GetVexoTestAuto()
@@ -293,6 +295,7 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
         KpRapport_DrukWoordenlijst(&ctx);  // the glossary entries the parts added
         stop = Stop(&ctx, "woordenlijst");
     }
+    if (!stop && !opdracht.project.empty()) VRTEST_CheckExceptionHandling(opdracht.project);
     if (stop) {
         uit.afgebroken = ctx.afgebroken;
         uit.melding = ctx.afgebroken ? "afgebroken" : "fout bij het afdrukken";

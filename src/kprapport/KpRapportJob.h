@@ -73,6 +73,7 @@ struct KpRapportOpdracht {
     int soort = kRapportVoorbeeld;
     std::string bestand;  // output file of kinds 5, 6, 8, 9; preview: empty gives the work folder
     KpRapportSelectie selectie;
+    std::string project;  // the project's file; the self-test's exception projects raise at the body's end
 };
 
 struct KpRapportUitslag {

@@ -38,11 +38,20 @@ int KpRapportTekstOnbemand(const KpRapportSelectie& selectie, const std::string&
     return 0;
 }
 
-int KpRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten)
+namespace {
+
+KpRapportSelectie ProjectSelectie(const KpModel& m)
 {
     const int nBg = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
     const int nComb = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
-    KpRapportSelectie selectie = KpRapportSelectieUitBlok(m.proj.uitvoerBlok.data(), nBg, nComb);
+    return KpRapportSelectieUitBlok(m.proj.uitvoerBlok.data(), nBg, nComb);
+}
+
+}  // namespace
+
+int KpRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten)
+{
+    KpRapportSelectie selectie = ProjectSelectie(m);
     // The results of the model as it is now, with the diagrams the result tables and figures read.
     kprekdrv::KpAnalyseOpties opties;
     opties.diagrammen = true;
@@ -50,4 +59,33 @@ int KpRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fout
     if (a.code == 0)
         selectie.analyse = &a;
     return KpRapportTekstOnbemand(selectie, bestand, fouten, "report");
+}
+
+int KpRapportReferentieOnbemand(KpModel& m, const std::string& project, const std::string& bestand, bool analyseren,
+                                std::ostream& fouten)
+{
+    KpRapportOpdracht o;
+    o.soort = kRapportReferentie;
+    o.bestand = bestand;
+    o.project = project;
+    o.selectie = ProjectSelectie(m);
+    kprekdrv::KpAnalyse a;
+    // A model the input check refused has no results to check the steel with.
+    o.selectie.staal = analyseren;
+    if (analyseren) {
+        kprekdrv::KpAnalyseOpties opties;
+        opties.diagrammen = true;
+        a = kprekdrv::KpAnaliseerProject(m, opties);
+        if (a.code == 0) o.selectie.analyse = &a;
+        std::vector<std::pair<int, int>> vervallen;
+        if (a.conversie.model) vervallen = a.conversie.model->vervallenStaven;
+        const int nBg = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+        o.selectie.rekenMeldingen = KpRekenMeldingenUitAnalyse(a.meldingen, vervallen, nBg);
+    }
+    const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
+    if (!u.ok) {
+        fouten << "kplmt: cannot write the reference output \"" << bestand << "\": " << u.melding << "\n";
+        return 4;
+    }
+    return 0;
 }

@@ -172,6 +172,7 @@ int RekAddScaledList(RekContext& ctx, RekLijstArray& doel, const RekLijstArray& 
 
 int RekSuperponeer(RekContext& ctx, RekResultBlok& doel, const RekResultBlok& bron, int eerste, int aantal, double f) {
   RekDropEnvelopeCopy(doel);
+  RekEigenLijsten(doel);
   try {
     if (aantal > 1) {
       int gebruiktDoel = 0, gebruiktBron = 0;

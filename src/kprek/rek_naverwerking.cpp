@@ -36,6 +36,7 @@ bool lineariseer(RekContext& ctx, RekLijst& l, int cap) {
 
 RekLijstArray& zorgArray(RekResultBlok& b, int e, int nS) {
   if (!b.slot[e]) b.slot[e] = std::make_unique<RekLijstArray>(nS);
+  RekEigenLijsten(b.slot[e]);
   if (static_cast<int>(b.slot[e]->size()) < nS) b.slot[e]->resize(nS);
   return *b.slot[e];
 }

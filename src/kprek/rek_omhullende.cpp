@@ -2351,6 +2351,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
   st.huidigId = st.basisId = st.stempelId = id;
   RekResultaatLijsten& r = m.lijsten;
   RekResultBlok& blok = r.blok[b];
+  RekEigenLijsten(blok);  // block 0 may hold the very lists of the case merged into it
   const int nS = m.aantalStaven();
   const int32_t stempel = id + 1024;
   const RekLijstArray* bronA = r.huidigA.get();

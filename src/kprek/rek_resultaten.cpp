@@ -188,20 +188,16 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
     const int type = m.kombinaties[g - m.aantalGevallen()].type;
     if (type >= 1 && type <= 10) RekNodeEnvelopeUpdate(m, type);
   }
-  // The results along every bar (list arrays A and B of the case); result block 0 holds them as the case
-  // just analysed (slot 0 family 3, slot 8 family 4), exact as computed.
+  // The results along every bar (list arrays A and B of the case); result block 0 holds the very same lists
+  // as the case just analysed (slot 0 family 3, slot 8 family 4), not a copy.  Block 0 lets go of the previous
+  // case's lists first, so that they are written over in place (their storage kept: no allocation per bar and
+  // set) unless something else still holds them.
+  RekResultBlok& b0 = m.lijsten.blok[0];
+  RekFreeBlock(b0);
   const int rc = RekBerekenStaafResultaten(ctx, m, werk, g + 1);
   if (rc != REK_OK) return rc;
-  // The lists of the previous case are assigned over (their storage kept): no allocation per bar and set.
-  RekResultBlok& b0 = m.lijsten.blok[0];
-  RekDropEnvelopeCopy(b0);
-  for (int s = 0; s < static_cast<int>(b0.slot.size()); ++s) {
-    RekLijstArrayPtr& doel = b0.slot[s];
-    const RekLijstArray* bron = s == 0 ? m.lijsten.huidigA.get() : s == 8 ? m.lijsten.huidigB.get() : nullptr;
-    if (!bron) doel.reset();
-    else if (!doel) doel = std::make_unique<RekLijstArray>(*bron);
-    else *doel = *bron;
-  }
+  b0.slot[0] = m.lijsten.huidigA;
+  b0.slot[8] = m.lijsten.huidigB;
   return ctx.afgebroken() ? REK_AFGEBROKEN : REK_OK;
 }
 

@@ -64,6 +64,22 @@ double& RekVeld::d(int i) {
   return beginPositie;  // double 3
 }
 
+RekLijstArray* RekEigenLijsten(RekLijstArrayPtr& p) {
+  if (p && p.use_count() > 1) p = std::make_shared<RekLijstArray>(*p);
+  return p.get();
+}
+
+void RekEigenLijsten(RekResultBlok& b) {
+  bool gekopieerd = false;
+  for (RekLijstArrayPtr& a : b.slot)
+    if (a && a.use_count() > 1) {
+      RekEigenLijsten(a);
+      gekopieerd = true;
+    }
+  // The compact copy keeps the chains' addresses: a copy has others.
+  if (gekopieerd) RekDropEnvelopeCopy(b);
+}
+
 void RekFreeBlock(RekResultBlok& b) {
   for (RekLijstArrayPtr& a : b.slot) a.reset();
   b.kompakt.reset();

@@ -51,7 +51,12 @@ RekResultPoint RekResultPointRead(const uint8_t in[REK_RESULTPUNT_BYTES]);
 
 using RekLijst = std::vector<RekResultPoint>;                 // the points of one bar (no closing point)
 using RekLijstArray = std::vector<std::optional<RekLijst>>;   // one list per bar; nullopt: no list
-using RekLijstArrayPtr = std::unique_ptr<RekLijstArray>;
+// Shared only between the current case's lists (RekResultaatLijsten::huidigA, huidigB) and result block 0, which
+// holds the same case; code that changes lists in place takes its own copy first (RekEigenLijsten).
+using RekLijstArrayPtr = std::shared_ptr<RekLijstArray>;
+// Makes p the only holder of its lists (a copy when they are shared), so that they can be changed in place;
+// returns them.
+RekLijstArray* RekEigenLijsten(RekLijstArrayPtr& p);
 
 // Twelve list arrays: pairs (minimum, maximum) of shear, moment, rotation, deflection (family 3) and
 // torque, torsional rotation (family 4).  A block of one case holds slots 0 and 8 only.
@@ -67,6 +72,8 @@ struct RekResultBlok {
 };
 // Drops the compact copy of the block's envelope chains (after a change made outside RekUpdateEnvelope).
 inline void RekDropEnvelopeCopy(RekResultBlok& b) { b.kompakt.reset(); }
+// Makes every list array of the block its own (RekEigenLijsten); a copy taken drops the compact copy.
+void RekEigenLijsten(RekResultBlok& b);
 using RekSlots = std::array<RekLijstArray*, 12>;
 
 // A field: the stretch of a beam between two supports or beam ends, its bars in beam order.

@@ -990,8 +990,9 @@ int RekBerekenStaafResultaten(RekContext& ctx, RekenModel& m, const std::vector<
   // The lists of the previous case keep their storage for the bars built again; the others end as no list.
   std::vector<char> gebouwd;
   try {
-    if (!r.huidigA) r.huidigA = std::make_unique<RekLijstArray>();
-    if (!r.huidigB) r.huidigB = std::make_unique<RekLijstArray>();
+    // Lists still held elsewhere (a result block of an earlier case) stay as they are: new ones take their place.
+    if (!r.huidigA || r.huidigA.use_count() > 1) r.huidigA = std::make_shared<RekLijstArray>();
+    if (!r.huidigB || r.huidigB.use_count() > 1) r.huidigB = std::make_shared<RekLijstArray>();
     r.huidigA->resize(nS);
     r.huidigB->resize(nS);
     gebouwd.assign(nS, 0);

@@ -23,8 +23,10 @@ RekLijstArray* RekGetResultArray(RekenModel* m, int soort, int entry) {
   if (soort >= 0 && soort <= 10 && entry >= 0 && entry < 12) {
     // The caller may change the lists: the envelope update builds its compact copy again.
     RekDropEnvelopeCopy(m->lijsten.blok[soort]);
-    return m->lijsten.blok[soort].slot[entry].get();
+    return RekEigenLijsten(m->lijsten.blok[soort].slot[entry]);
   }
+  // The current lists stay where they are: block 0, which holds the same lists, takes its own copy.
+  RekEigenLijsten(m->lijsten.blok[0]);
   return m->lijsten.huidigA.get();
 }
 

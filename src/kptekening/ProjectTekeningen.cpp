@@ -6,6 +6,7 @@
 #include "KpRekDriver.h"
 #include "Tekening.h"
 #include "kpio_file.h"
+#include "kplib_folders.h"
 #include "kplib_selftest.h"
 #include "kplib_texts.h"
 
@@ -92,4 +93,11 @@ bool VexoTest_ExtraTekeningen(KpModel& m, const std::string& project, const std:
             ok = false;
     KPLIB_SetVexoTestExtra(extra);
     return ok;
+}
+
+bool VexoTest_ExtraTekeningen(const std::string& project, const std::string& refFile)
+{
+    TekenBestanden data;
+    data.programmaMap = kplib::ProgramDir();
+    return VexoTest_ExtraTekeningen(g_Model, project, refFile, data);
 }

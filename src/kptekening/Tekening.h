@@ -114,6 +114,12 @@ TekenUitslag MaakTekeningDxf(KpModel& m, DxfTekenInstellingen& t, int soort, con
 
 // The title block (project header, scale) at the legend position.
 void TekenTitelblok(TekenJob& job);
+// The content layers of the job's drawing in their order, each behind its switch: piles, beams, grid lines,
+// dimension lines, pile legend, reinforcement (whose failure aborts the reinforcement drawing).
+void TekenInhoud(TekenJob& job);
+// The pen colour of a layer entry in a window (light grey grid lines, dark green piles, blue main bars, green
+// stirrups, grey dimensions, black otherwise).
+KpgRgb TekenLaagKleur(int laag);
 
 // ---- piles ------------------------------------------------------------------------------------------
 
@@ -184,6 +190,8 @@ std::vector<TekeningBestand> SchrijfProjectTekeningen(KpModel& m, const std::str
 // of the self-test on while they are made. False when a drawing that could be made was not written.
 bool VexoTest_ExtraTekeningen(KpModel& m, const std::string& project, const std::string& refFile,
                               const TekenBestanden& data);
+// The same for the open project (g_Model) with the drawing templates of the program folder.
+bool VexoTest_ExtraTekeningen(const std::string& project, const std::string& refFile);
 // The reactions of the supports for the pile plan: per support the largest and least over the combinations (over
 // the load cases when there are none) of an analysis of the project; empty when it cannot be analysed.
 std::vector<SteunpuntReactie> ProjectPaalReacties(KpModel& m);

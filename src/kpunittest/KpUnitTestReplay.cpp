@@ -13,6 +13,7 @@
 #include "VrSmallQueries.h"
 #include "KpMateriaalLijst.h"
 #include "KpProjectLaden.h"
+#include "KpRapportOnbemand.h"
 #include "KpRekUitvoer.h"
 #include "KpRekenen.h"
 #include "KpReplayHaken.h"
@@ -69,6 +70,7 @@ bool ReplayApp::OpenProjectForTest(const std::string& project, const std::string
 {
     std::ostringstream errors;
     geopend_ = false;
+    bool rapport = false;
     // The combination and envelope types the run meets are marked per project.
     Combinaties_WisGebruikteTypen();
     // After the run, while the project is still open: the steel check of a steel project, then the extra
@@ -84,6 +86,9 @@ bool ReplayApp::OpenProjectForTest(const std::string& project, const std::string
         if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel(); rm != nullptr && IsStaalToetsing())
             staafVolgorde_ = rm->aantalStaven();
         if (s != 0) return s;
+        // The reference output: the project's report with the results of its analysis.
+        rapport = true;
+        if (const int r = KpRapportReferentieOnbemand(g_Model, project, refFile, true, errors); r != 0) return r;
         if (!Haak() || !IsExtraTest(project)) return 0;
         return Haak()(project, refFile) ? 0 : 5;
     };
@@ -93,15 +98,19 @@ bool ReplayApp::OpenProjectForTest(const std::string& project, const std::string
             code_ = 2;
             return false;
         }
-        code_ = kprekdrv::KpOnbemandeAnalyse(project, refFile, errors, daarna);
+        code_ = kprekdrv::KpOnbemandeAnalyse(project, std::string(), errors, daarna);
     } else {
-        code_ = kprekdrv::KpOnbemandeRun(project, refFile, errors, daarna);
+        code_ = kprekdrv::KpOnbemandeRun(project, std::string(), errors, daarna);
         if (code_ == 2 && IsXmlBestand(project)) {
             SchrijfRefUitvoer("Error tijdens XML import");
             SchrijfRefUitvoer(errors.str());
         }
     }
-    if (!geopend_ && code_ != 2) geopend_ = true;  // opened, the analysis refused it
+    if (!geopend_ && code_ != 2) {
+        // Opened, the input check refused it: the report of its input with the messages the check collected.
+        geopend_ = true;
+        if (!rapport) KpRapportReferentieOnbemand(g_Model, project, refFile, false, errors);
+    }
     return code_ != 2;
 }
 

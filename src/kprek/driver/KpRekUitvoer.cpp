@@ -150,7 +150,9 @@ int KpOnbemandeAnalyse(const std::string& project, const std::string& resultaten
         // The messages are written to the results file too, when one is asked for.
     }
     // The text goes to the file as it is made: a temporary file beside it, renamed over it when whole.
-    if (resultaten == "-") {
+    if (resultaten.empty()) {
+        // no results file asked for (the self-test's replay writes the report instead)
+    } else if (resultaten == "-") {
         VR_TekstSchrijver w(stdout);
         KpSchrijfResultaten(w, g_Model, a, project);
         w.Flush();

@@ -20,7 +20,7 @@ void KpSchrijfResultaten(std::ostream& uit, const KpModel& m, const KpAnalyse& a
 // exit code of the unattended run: 0 success; 2 the project could not be read; 3 the analysis refused the
 // model or failed; 4 the results file could not be written.  A message goes to `fouten`.  `daarna`, when given,
 // runs after the results file is written (the concrete design of --concrete) and its exit code counts when the
-// analysis succeeded.
+// analysis succeeded.  An empty `resultaten` writes no results file.
 int KpOnbemandeRun(const std::string& project, const std::string& resultaten, std::ostream& fouten,
                    const std::function<int()>& daarna = {});
 

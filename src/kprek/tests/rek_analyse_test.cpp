@@ -14,7 +14,9 @@
 #include "rek_bedding_liftoff.h"
 #include "rek_gevallen.h"
 #include "rek_lasten.h"
+#include "rek_omhullende.h"
 #include "rek_steunpunt.h"
+#include "rek_toegang.h"
 
 using namespace kprek;
 
@@ -931,6 +933,53 @@ TEST(RekAnalyse, ResultBlockZeroHoldsTheCaseJustAnalysedAfterAnyEarlierCase) {
     }
   }
   EXPECT_LT(kleinste, grootste);  // the sequence makes the lists grow and shrink
+}
+
+TEST(RekAnalyse, ResultBlockZeroHoldsTheCaseListsOnceAndChangesOnlyItsOwn) {
+  // Block 0 holds the current lists themselves (one copy of the case's chains in memory).  Whoever changes
+  // them through the block (a caller of RekGetResultArray, an envelope merged into block 0) changes the
+  // block's own copy only, and a block moved aside (an envelope of situations) keeps its case when the next
+  // case is analysed.
+  Bouwer b;
+  bouwGebedEnVeren(b);
+  RekAnalyse an(b.ctx, b.m);
+  RekResultaatLijsten& r = b.m.lijsten;
+  ASSERT_EQ(an.berekenGeval(0), REK_OK);
+  EXPECT_EQ(r.blok[0].slot[0].get(), r.huidigA.get());
+  EXPECT_EQ(r.blok[0].slot[8].get(), r.huidigB.get());
+  RekResultBlok opzij = std::move(r.blok[0]);
+  const std::vector<uint8_t> geval0 = opgeslagen(*opzij.slot[0]), geval0B = opgeslagen(*opzij.slot[8]);
+  ASSERT_EQ(an.berekenGeval(1), REK_OK);
+  EXPECT_EQ(opgeslagen(*opzij.slot[0]), geval0);
+  EXPECT_EQ(opgeslagen(*opzij.slot[8]), geval0B);
+  const std::vector<uint8_t> geval1 = opgeslagen(*r.huidigA);
+  EXPECT_NE(geval1, geval0);
+  EXPECT_EQ(r.blok[0].slot[0].get(), r.huidigA.get());
+  EXPECT_EQ(opgeslagen(*r.blok[0].slot[0]), geval1);
+
+  // Changed through the block: the current lists stay as they were.
+  RekLijstArray* a = RekGetResultArray(&b.m, 0, 0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a, r.huidigA.get());
+  ASSERT_TRUE((*a)[0] && !(*a)[0]->empty());
+  (*a)[0]->front().c[2] += 1.0;
+  EXPECT_EQ(opgeslagen(*r.huidigA), geval1);
+  EXPECT_NE(opgeslagen(*r.blok[0].slot[0]), geval1);
+
+  // Changed as the current lists: block 0 keeps the case as it was.
+  ASSERT_EQ(an.berekenGeval(1), REK_OK);
+  RekLijstArray* h = RekGetResultArray(&b.m, 11, 0);
+  ASSERT_EQ(h, r.huidigA.get());
+  (*h)[0]->front().c[2] += 1.0;
+  EXPECT_EQ(opgeslagen(*r.blok[0].slot[0]), geval1);
+  EXPECT_NE(opgeslagen(*r.huidigA), geval1);
+
+  // Case 0 merged into block 0 holding case 0: the case's lists, the merge's source, are not written.
+  ASSERT_EQ(an.berekenGeval(0), REK_OK);
+  ASSERT_EQ(RekUpdateEnvelope(b.ctx, b.m, true, 1, 0, false), 0);
+  EXPECT_EQ(opgeslagen(*r.huidigA), geval0);
+  EXPECT_EQ(opgeslagen(*r.huidigB), geval0B);
+  EXPECT_NE(r.blok[0].slot[0].get(), r.huidigA.get());
 }
 
 TEST(RekAnalyse, BothBeddedMatricesAtOnceEqualTwoCalls) {

@@ -58,11 +58,8 @@ int main(int argc, char** argv)
         }
         kpunittest::SelfTestRun run(out);
         // The extra test: the project's drawings beside its reference file.
-        kpunittest::ZetExtraTekeningen([](const std::string& project, const std::string& ref) {
-            TekenBestanden data;
-            data.programmaMap = kplib::ProgramDir();
-            return VexoTest_ExtraTekeningen(g_Model, project, ref, data);
-        });
+        kpunittest::ZetExtraTekeningen(
+            [](const std::string& project, const std::string& ref) { return VexoTest_ExtraTekeningen(project, ref); });
         int total = 0, tested = 0;
         const int status = kpunittest::RunReplay(replay, results, &total, &tested);
         std::printf("replay: status %d, %d of %d projects tested\n", status, tested, total);

@@ -70,7 +70,10 @@ TEST_F(ReplayHaken, ABinaryProjectInAnXmlTestFolderIsTestedThroughItsXmlFile)
 
     // The steel project: its results, the unity check of the structure and of its one element (the hand case
     // IPE 300: lateral-torsional buckling 0.622), the counts and the version; its combination types.
-    EXPECT_NE(ReadFile(uit / "staal.ref").find("extremes"), std::string::npos);
+    // The reference output is the project's report with the results of its analysis.
+    const std::string staalRef = ReadFile(uit / "staal.ref");
+    EXPECT_NE(staalRef.find("BELASTINGGEVALLEN"), std::string::npos) << staalRef;
+    EXPECT_NE(staalRef.find("RESULTATEN"), std::string::npos) << staalRef;
     const std::string res = Regel(ReadFile(uit / "kplmt_vextest.res"), "staal.lmw");
     ASSERT_FALSE(res.empty());
     float hoogste = 0, eerste = 0;
@@ -86,6 +89,26 @@ TEST_F(ReplayHaken, ABinaryProjectInAnXmlTestFolderIsTestedThroughItsXmlFile)
         << ReadFile(uit / "kplmt_vextest.out");
 }
 
+TEST_F(ReplayHaken, AProjectTheInputCheckRefusesGetsTheReportOfItsInputWithTheCheckMessages)
+{
+    const fs::path tests = map_ / "invoer", uit = map_ / "uit";
+    fs::create_directories(tests);
+    ASSERT_TRUE(KpLaadProjectBestand(KPLMT_SAMPLES_DIR "/staal_ligger.xml").ok);
+    g_Model.g_pMaterialen->count = 0;
+    ASSERT_EQ(SchrijfProject(nullptr, (tests / "zonder.lmw").string(), 0), 1);
+    kpunittest::SelfTestRun run("");
+    int totaal = 0, getest = 0;
+    EXPECT_EQ(kpunittest::RunReplay(tests.string(), uit.string(), &totaal, &getest), 9);
+    const std::string ref = ReadFile(uit / "zonder.ref");
+    EXPECT_NE(ref.find("BELASTINGGEVALLEN"), std::string::npos) << ref;
+    EXPECT_EQ(ref.find("RESULTATEN"), std::string::npos) << ref;
+    const auto kop = ref.find("VexoTest meldingen uit invoercontrole:");
+    ASSERT_NE(kop, std::string::npos) << ref;
+    const auto melding = ref.find("Er zijn geen materialen.", kop);
+    ASSERT_NE(melding, std::string::npos) << ref;
+    EXPECT_EQ(ref.find("Er zijn geen materialen.", melding + 1), std::string::npos) << ref;  // once
+}
+
 TEST_F(ReplayHaken, TheIoTestRunsTheSavedCopyAndRemovesIt)
 {
     const fs::path tests = map_ / "io_testing", uit = map_ / "io_testing" / "uit";
@@ -98,7 +121,7 @@ TEST_F(ReplayHaken, TheIoTestRunsTheSavedCopyAndRemovesIt)
     EXPECT_EQ(getest, 1);
     EXPECT_FALSE(fs::exists(tests / "staal.lmw_IO_Test.lmw"));
     const std::string ref = ReadFile(uit / "staal.lmw_IO_Test.ref");
-    EXPECT_NE(ref.find("extremes"), std::string::npos) << ref;
+    EXPECT_NE(ref.find("RESULTATEN"), std::string::npos) << ref;
     EXPECT_FALSE(Regel(ReadFile(uit / "kplmt_vextest.alg"), "staal.lmw_io_test.lmw").empty()) << ReadFile(uit / "kplmt_vextest.alg");
 }
 

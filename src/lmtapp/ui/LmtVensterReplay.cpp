@@ -11,6 +11,7 @@
 #include "CVrProgressWnd.h"
 #include "KpUnitTestReplay.h"
 #include "KpUnitTestSelfTestRun.h"
+#include "Tekening.h"
 #include "VexoTest.h"
 #include "CVrProjectFile.h"
 
@@ -76,6 +77,9 @@ int LmtStartZelftest(QWidget* hoofdvenster, std::function<bool(const std::string
     // User level 4, automatic mode, every message box answered by its default and written to stderr.
     kpunittest::SelfTestRun run("");
     VensterReplayApp app(hoofdvenster, std::move(openInVenster));
+    // The extra test: the project's drawings beside its reference file.
+    kpunittest::ZetExtraTekeningen(
+        [](const std::string& project, const std::string& ref) { return VexoTest_ExtraTekeningen(project, ref); });
     CVexoTest vt;
     if (!vt.Start(app)) return 0;
     std::printf("kplmt: self-test replay: %d of %d projects tested\n", vt.Tested(), vt.Total());
