@@ -457,6 +457,9 @@ bool SchrijfProjectStroom(CVrArchive& ar, KpModel& m) {
     if (ok && p.heeftTekenInstellingen) ok = SchrijfTekenInstellingen(w, p.tekenInstellingen);
     if (ok && p.dxfAlg[0] != 0) ok = w.Frame(123, p.dxfAlg) && w.Frame(124, p.dxfZs[0]) && w.Frame(124, p.dxfZs[1]);
     ok = ok && SchrijfUitvoer(w, m);
+    // The steel report selection in a record of its own, which readers that do not know it pass over.
+    if (ok && !(p.staalUitvoer == StaalUitvoerSelectie_Project()))
+        ok = w.Frame(73, StaalUitvoerSelectie_NaarBytes(p.staalUitvoer));
     ok = ok && w.Tekst(255, " ");
     try {
         ar.FlushArchive();
@@ -1364,6 +1367,14 @@ bool Lezer::Record(int id) {
     case 70: return LijstElement(p.stlIntLig);
     case 72: return p.stlSchotten.size() < kMaxSchotten && LijstElement(p.stlSchotten);
     case 71: return LeesBelGenAlg();
+    case 73: {
+        uint8_t d[kStaalUitvoerSelectieLengte];
+        int n = 0;
+        if (!Data(d, kStaalUitvoerSelectieLengte, &n)) return false;
+        StaalUitvoerSelectie_UitBytes(d, static_cast<std::size_t>(std::clamp(n, 0, kStaalUitvoerSelectieLengte)),
+                                      p.staalUitvoer);
+        return true;
+    }
     case 95: return Blok(p.stlInit);
     case 111: return Stramien111();
     case 112: return Balk112();

@@ -6,6 +6,7 @@
 // stored byte so that a project opens exactly as it was saved.
 #pragma once
 
+#include "KpStaalUitvoerSelectie.h"
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -79,6 +80,8 @@ struct KpProjectData {
 
     std::array<uint8_t, kBetonAlgGegLengte> betonAlgGeg{};
     std::array<uint8_t, kUitvoerBlokLengte> uitvoerBlok{};
+    // The steel part of the report selection (record 73, written only when it differs from a new project's).
+    StaalUitvoerSelectie staalUitvoer = StaalUitvoerSelectie_Project();
 
     // Steel check data (records 61-70, 72, 95); list elements keep their stored bytes. Record 72 holds the
     // Sigmabeam bulkheads at nodes (14 bytes each: node, thickness, count); a file without bulkheads has none,

@@ -2,6 +2,7 @@
 #include "KpRapportStaal.h"
 
 #include "KpRapportJob.h"
+#include "KpModel.h"
 #include "KpRapportTekst.h"
 #include "StaalToetsRun.h"
 #include "dazar.h"
@@ -79,29 +80,7 @@ int PlaatsIndex(const Plaatsen& p, int punt)
 
 // ---- the selection --------------------------------------------------------------------------------------------
 
-void StaalUitvoerSelectie_Init(StaalUitvoerSelectie& s, int kind)
-{
-    s = StaalUitvoerSelectie{};
-    s.kind = static_cast<int16_t>(kind);
-    s.general = s.materials = s.profiles = s.forces = s.buckling = s.ltb = s.torsion = s.verification = 2;
-    s.detailExtra = s.displacements = 2;
-    s.tabGeneral = s.tabProfiles = s.tabExtra = s.tabStresses = s.tabDeflection = s.tabHorizontal = 1;
-    s.overviewSelection = 2;
-    s.remarkLevel = 2;
-    s.tabRemarksAll = 1;
-    s.tabBuckling = s.tabLtb = 1;
-}
-
-StaalUitvoerSelectie& GetStaalUitvoerSelectie()
-{
-    static StaalUitvoerSelectie s = [] {
-        StaalUitvoerSelectie t;
-        StaalUitvoerSelectie_Init(t, 2);
-        t.combinationMode = 2;
-        return t;
-    }();
-    return s;
-}
+StaalUitvoerSelectie& GetStaalUitvoerSelectie() { return g_Model.proj.staalUitvoer; }
 
 // ---- small rules ----------------------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "KpStaalUitvoerSelectie.h"
 #include "StaalToetsRun.h"
 #include "kpstl_werkrecord.h"
 
@@ -20,26 +21,8 @@ struct tagTHDC;
 struct KpgTekening;
 class KpModel;
 
-// The steel part of the report's output selection (16-bit switches, 0 off).
-struct StaalUitvoerSelectie {
-    int16_t combinationMode = 0;  // 2: once at the end of the run (governing combination per element)
-    int16_t kind = 0;             // 0 none, 1 detailed, 2 tabular
-    int16_t graphicChecks = 0;
-    int16_t general = 0, materials = 0, profiles = 0, forces = 0, buckling = 0, ltb = 0, torsion = 0,
-            verification = 0, detailExtra = 0, displacements = 0;
-    int16_t tabGeneral = 0, tabProfiles = 0, tabExtra = 0, tabStresses = 0, tabDeflection = 0, tabHorizontal = 0;
-    int16_t glossary = 0, articles = 0;
-    int16_t overviewSelection = 0;
-    int16_t remarkLevel = 0;    // detailed: 0 severity 6 and up, 1 severity 2 and up, 2 all
-    int16_t tabRemarksAll = 0;  // tabular: 0 severity 6 and up, otherwise all
-    int16_t tabBuckling = 0, tabLtb = 0;
-    int16_t fire = 0, tabFire = 0, fireDetails = 0;
-    int16_t allPoints = 0;
-    int16_t sigmabeamDetails = 0;
-};
-// Clears the selection, keeps `kind` and sets the defaults.
-void StaalUitvoerSelectie_Init(StaalUitvoerSelectie& s, int kind);
-// The selection of the open project (held in memory: kind 2, combination mode 2 until set otherwise).
+// The steel output selection of the open project (kept with the project; a new project has the tabular layout,
+// printed once at the end of the run).
 StaalUitvoerSelectie& GetStaalUitvoerSelectie();
 
 // ---- small rules ------------------------------------------------------------------------------------------

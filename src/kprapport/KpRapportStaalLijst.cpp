@@ -605,7 +605,16 @@ std::string KpRapportStaalHoofdstuk(tagTHDC* ctx, KpModel& m, const StaalUitvoer
         return t.empty() ? "de staalcontrole kon niet worden voorbereid" : t;
     }
     StaalToetsOpties opties;
-    opties.uitvoerSoort = sel.combinationMode == 2 ? 2 : 1;
+    opties.uitvoerSoort = sel.combinationMode == 2 ? 2 : sel.combinationMode == 3 ? 3 : 1;
+    if (opties.uitvoerSoort == 3) {
+        // only the combinations marked for output in the project's report selection
+        const int n = m.g_pCombinaties ? std::clamp(m.g_pCombinaties->count, 0, 999) : 0;
+        for (int c = 0; c < n; ++c)
+            opties.combinaties.push_back(KpImgI16(m.proj.uitvoerBlok.data(), kUitvCombVlaggen + 2 * c) != 0);
+        // as in the rest of the report: no combination marked means no list was made, so all of them
+        if (std::find(opties.combinaties.begin(), opties.combinaties.end(), 1) == opties.combinaties.end())
+            opties.uitvoerSoort = 1;
+    }
     StaalToetsRun run(m, kprekdrv::KpHuidigRekenModel(), opties);
     KpRapportStaal_KoppelRun(ctx, run, m, sel);
     const StaalToetsUitslag u = StaalToetsing_Combinaties(nullptr, run, m);
@@ -735,6 +744,10 @@ int KpStaalRapportOnbemand(KpModel& m, const std::string& pad, std::ostream& fou
 {
     if ((m.g_AlgGeg.CalculationType & 2) == 0) {
         fouten << "kplmt: the project has no steel check (its calculation type has no steel)\n";
+        return 3;
+    }
+    if (GetStaalUitvoerSelectie().kind == 0) {
+        fouten << "kplmt: the project's steel output selection asks for no steel output (\"Geen staaluitvoer\")\n";
         return 3;
     }
     KpRapportOpdracht o;

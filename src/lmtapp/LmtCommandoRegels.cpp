@@ -68,7 +68,7 @@ LmtCommandoStatus IsCommandoActief(const LmtCommandoToestand& t, uint32_t id)
     if (Tussen(id, 20507, 20515)) return Aan(true);
     if (In(id, {20403, 20800, 20804, 20809, 21000, 21001, 21002})) return Aan(Regel21143(t));
     if (In(id, {20421, 20422, 20423})) return Aan(t.stramienen > 0);
-    if (Tussen(id, 20616, 20622) || In(id, {20624, 20625, 20626, 20638, 20643, 20645})) return Aan(Regel21141(t));
+    if (Tussen(id, 20616, 20622) || In(id, {20624, 20625, 20626, 20638, 20643, 20645, 20647})) return Aan(Regel21141(t));
     if (id == 20640) return Aan(Regel21141(t) && t.geintegreerdeBalken);
     if (id == 20646) return Aan(Regel21141(t) && t.sigmabeamBalken);
     if (Tussen(id, 20727, 20731) || In(id, {20734, 20767})) return Aan(Regel21140(t));

@@ -88,6 +88,9 @@ void VulModel(KpModel& m) {
     KpImgZetI16(u, 466, 1);
     KpImgZetI16(u, 466 + 18, 1);
     KpImgZetI32(u, kUitvInstelling + 222, 4);
+    // The steel output: the detailed report per combination with the glossary (its own record).
+    StaalUitvoerSelectie_Init(m.proj.staalUitvoer, 1);
+    m.proj.staalUitvoer.glossary = 1;
 }
 
 void SchrijfZaden(const std::filesystem::path& map) {

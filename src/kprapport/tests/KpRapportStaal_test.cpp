@@ -1061,3 +1061,55 @@ TEST_F(StaalRapportProject, XmlFileHoldsOneVerificationPerCheckRow)
 }
 
 }  // namespace
+
+// Combination mode 3 checks and prints only the combinations marked for output in the project's report selection;
+// with none marked every combination is printed, as the rest of the report takes an empty list.
+TEST_F(StaalRapportProject, MarkedCombinationsOnlyWhenSomeAreMarked)
+{
+    struct Geval {
+        std::vector<int16_t> vlaggen;
+        std::vector<std::string> titels;
+    };
+    const Geval gevallen[] = {
+        {{1, 0}, {"STAAL - Algemene gegevens", "STAAL - BC 1"}},
+        {{0, 1}, {"STAAL - Algemene gegevens", "STAAL - BC 2"}},
+        {{0, 0}, {"STAAL - Algemene gegevens", "STAAL - BC 1", "STAAL - BC 2"}},
+    };
+    for (const Geval& g : gevallen) {
+        Laad();
+        for (size_t c = 0; c < g.vlaggen.size(); ++c)
+            KpImgZetI16(g_Model.proj.uitvoerBlok.data(), kUitvCombVlaggen + 2 * static_cast<int>(c), g.vlaggen[c]);
+        StaalUitvoerSelectie& s = GetStaalUitvoerSelectie();
+        StaalUitvoerSelectie_Init(s, 1);
+        s.combinationMode = 3;
+        const KpRapportUitslag u = Rapport(kRapportTekst, "gemarkeerd.txt");
+        ASSERT_TRUE(u.ok) << u.melding;
+        std::vector<std::string> titels;
+        for (const KpgInhoudItem& i : u.document.inhoud)
+            titels.push_back(i.titel);
+        EXPECT_EQ(titels, g.titels) << g.vlaggen[0] << g.vlaggen[1];
+    }
+}
+
+// The unattended steel report follows the project's selection; "Geen staaluitvoer" writes nothing and says so.
+TEST_F(StaalRapportProject, UnattendedReportFollowsTheProjectsSelection)
+{
+    Laad();
+    const std::string pad = (fs::path(VR_GetWerkDir()) / "onbemand-staal.txt").string();
+    fs::remove(pad);
+    GetStaalUitvoerSelectie().kind = 0;
+    std::ostringstream fouten;
+    EXPECT_EQ(KpStaalRapportOnbemand(g_Model, pad, fouten), 3);
+    EXPECT_NE(fouten.str().find("Geen staaluitvoer"), std::string::npos) << fouten.str();
+    EXPECT_FALSE(fs::exists(pad));
+    StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), 1);
+    GetStaalUitvoerSelectie().combinationMode = 2;
+    GetStaalUitvoerSelectie().verification = 0;
+    ASSERT_EQ(KpStaalRapportOnbemand(g_Model, pad, fouten), 0) << fouten.str();
+    std::ifstream in(pad);
+    std::stringstream t;
+    t << in.rdbuf();
+    EXPECT_NE(t.str().find("L-systeem [m]:  6.000 BC:  1 Sit:1"), std::string::npos) << t.str();
+    EXPECT_EQ(t.str().find("TOETSING STABILITEIT/STERKTE"), std::string::npos) << t.str();
+    EXPECT_EQ(t.str().find("TOETSING SPANNINGEN"), std::string::npos) << t.str();
+}

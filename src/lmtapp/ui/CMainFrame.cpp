@@ -51,6 +51,7 @@
 #include "BetonInvoerDialoog.h"
 #include "KpBetonDlgWerk.h"
 #include "StandaardMaterialenDialoog.h"
+#include "StaalUitvoerDialoog.h"
 #include "KpUndoDiensten.h"
 #include "KpRecords.h"
 #include "kpzeblib_combtypes.h"
@@ -374,6 +375,8 @@ void CMainFrame::RegistreerCommandos()
     // The drawing settings (20819, 20820) and the drawings as DXF files (20821 to 20823).
     for (uint32_t id = 20819; id <= 20823; ++id)
         ZetOp(id, [this, id] { TekeningCommando(this, static_cast<int>(id), IsCommandoActief(Toestand(), 21143).actief); });
+    // The steel output of the report (20647).
+    ZetOp(20647, [this] { StaalUitvoerCommando(this); });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });

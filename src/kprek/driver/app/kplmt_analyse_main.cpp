@@ -9,8 +9,9 @@
 // project's name with ".concrete_report.txt"; --concrete-intermediate adds the intermediate results, as that
 // switch of the output selection does: equal rows are then not merged); with
 // --steel-report it writes the steel chapter of the calculation report as text (default: the project's name with
-// ".steel-report.txt"; the tabular layout unless --steel-layout=detailed; --steel-glossary adds the glossary of its
-// sections and the articles applied at its end), with --steel-xml the steel XML results
+// ".steel-report.txt"; the parts the project's steel output selection chooses, or with --steel-layout=detailed|tabular
+// that layout with every section, once at the end of the run; --steel-glossary adds the glossary of its sections
+// and the articles applied at its end), with --steel-xml the steel XML results
 // (default: the project's name with "_steel.xml"), with --dxf the pile plan and the beam plan beside the project
 // ("<name>_palenplan.dxf", "<name>_balkenplan.dxf"; the reinforcement drawing's refusal on standard error).  No Qt on
 // this path; the message texts come from the resource library libkplmttn.so beside it.  With --report it writes the
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     bool metVolledig = false;
     bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,
          metDxf = false, betonTussen = false;
-    int staalLayout = 2;
+    int staalLayout = 0;  // 0: as the project's steel output selection says
     bool staalWoordenlijst = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -162,9 +163,13 @@ int main(int argc, char** argv) {
             const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr, betonTussen) : 0;
             int sr = 0;
             if (metStaalRapport) {
-                StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), staalLayout);
-                GetStaalUitvoerSelectie().combinationMode = 2;
-                GetStaalUitvoerSelectie().glossary = GetStaalUitvoerSelectie().articles = staalWoordenlijst ? 1 : 0;
+                // the project's steel output selection, unless the layout is given here
+                if (staalLayout != 0) {
+                    StaalUitvoerSelectie_Init(GetStaalUitvoerSelectie(), staalLayout);
+                    GetStaalUitvoerSelectie().combinationMode = 2;
+                }
+                if (staalWoordenlijst)
+                    GetStaalUitvoerSelectie().glossary = GetStaalUitvoerSelectie().articles = 1;
                 sr = KpStaalRapportOnbemand(g_Model, staalRapport, std::cerr);
             }
             int x = 0;

@@ -1,25 +1,76 @@
 // The steel chapter in the report preview of the program: the steel beam (IPE 300, S235, 6 m, 10 kN/m on the top
-// flange) opened in the program, the detailed steel layout chosen, and the preview command's pages.
+// flange) opened in the program, the detailed steel layout chosen, and the preview command's pages; the steel output
+// dialog (command 20647): its controls follow the layout chosen, it is photographed and checked for clipped controls,
+// Cancel keeps the project's selection, OK keeps the new one in the project and the preview prints what it chose.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 
 #include "CLmtApp.h"
 #include "CMainFrame.h"
+#include "CVrvarDialog.h"
+#include "DialoogFoto.h"
+#include "KpModel.h"
 #include "KpRapportStaal.h"
 #include "KpgAfdruk.h"
 #include "KpgLijstViewer.h"
 #include "LmtRapportCommando.h"
+#include "VrDialogTemplate.h"
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
 #include "kplib_settings.h"
 
 namespace {
+
+template <class T> T* Item(QWidget* d, int id) { return qobject_cast<T*>(VrDlgItem(d, id)); }
+
+bool Aan(QWidget* d, int id)
+{
+    QWidget* w = VrDlgItem(d, id);
+    EXPECT_NE(w, nullptr) << id;
+    return w && w->isEnabled();
+}
+
+bool Gekozen(QWidget* d, int id)
+{
+    auto* b = Item<QAbstractButton>(d, id);
+    EXPECT_NE(b, nullptr) << id;
+    return b && b->isChecked();
+}
+
+void Klik(QWidget* d, int id)
+{
+    auto* b = Item<QAbstractButton>(d, id);
+    ASSERT_NE(b, nullptr) << id;
+    b->click();
+    QApplication::processEvents();
+}
+
+// Runs command `commando` of the frame with `doe` on the dialog once it shows.
+void DialoogVanCommando(CMainFrame* f, uint32_t commando, const std::function<void(CVrvarDialog&)>& doe)
+{
+    bool gezien = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = dynamic_cast<CVrvarDialog*>(w); dlg && dlg->isVisible() && !gezien) {
+                gezien = true;
+                doe(*dlg);
+            }
+    });
+    t.start(20);
+    ASSERT_TRUE(f->ExecuteCommand(commando));
+    t.stop();
+    EXPECT_TRUE(gezien);
+}
 
 class LmtStaalRapport : public ::testing::Test {
 protected:
@@ -78,6 +129,71 @@ TEST_F(LmtStaalRapport, PreviewHoldsTheDetailedSteelChapter)
         v->grab().save(QString::fromUtf8(uit) + ".png");
         kpg_SchrijfPdf(v->Document(), std::string(uit) + ".pdf");
     }
+}
+
+// The project's default: tabular, once at the end of the run. Choosing the detailed layout enables its sections
+// and disables the lists; the fire controls stay disabled; Cancel leaves the project as it was.
+TEST_F(LmtStaalRapport, ControlsFollowTheLayoutAndCancelKeepsTheSelection)
+{
+    const StaalUitvoerSelectie voor = g_Model.proj.staalUitvoer;
+    EXPECT_TRUE(f->QueryCommand(20647).enabled);  // a project with the steel check
+    DialoogVanCommando(f, 20647, [](CVrvarDialog& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Staaluitvoer");
+        EXPECT_TRUE(Gekozen(&d, 2003));  // Tabellarisch
+        EXPECT_TRUE(Gekozen(&d, 2007));  // once, the governing combination
+        EXPECT_FALSE(Aan(&d, 2010));
+        EXPECT_TRUE(Aan(&d, 2050));
+        EXPECT_TRUE(Gekozen(&d, 2055));  // the unity-check list
+        lmtuitest::Bewaar(&d, "staaluitvoer_tabellarisch");
+        lmtuitest::GeenAfgesnedenControls(&d, "staaluitvoer");
+        Klik(&d, 2002);
+        EXPECT_TRUE(Aan(&d, 2010));
+        EXPECT_FALSE(Aan(&d, 2050));
+        EXPECT_TRUE(Gekozen(&d, 2016));  // profile data in full
+        EXPECT_TRUE(Aan(&d, 2073));      // every point: a detailed choice
+        for (int id : {2038, 2039, 2040, 2059})
+            EXPECT_FALSE(Aan(&d, id)) << id;
+        lmtuitest::Bewaar(&d, "staaluitvoer_gedetailleerd");
+        Klik(&d, 2001);
+        for (int id : {2010, 2050, 2005, 2071, 2074})
+            EXPECT_FALSE(Aan(&d, id)) << id;
+        static_cast<QDialog&>(d).reject();
+    });
+    EXPECT_EQ(g_Model.proj.staalUitvoer, voor);
+    EXPECT_FALSE(app->GetCurrentDocument()->IsModified());
+}
+
+// OK keeps the choice in the project (marked changed), and the preview prints the detailed element report with
+// the short profile block (no section properties) and without the design forces.
+TEST_F(LmtStaalRapport, OkKeepsTheChoiceAndThePreviewPrintsIt)
+{
+    DialoogVanCommando(f, 20647, [](CVrvarDialog& d) {
+        Klik(&d, 2002);  // Gedetailleerd
+        Klik(&d, 2015);  // profile data: short
+        Klik(&d, 2020);  // design forces: none
+        Klik(&d, 2071);  // glossary
+        Klik(&d, 1);
+    });
+    const StaalUitvoerSelectie& s = g_Model.proj.staalUitvoer;
+    EXPECT_EQ(s.kind, 1);
+    EXPECT_EQ(s.combinationMode, 2);
+    EXPECT_EQ(s.profiles, 1);
+    EXPECT_EQ(s.forces, 0);
+    EXPECT_EQ(s.verification, 2);
+    EXPECT_EQ(s.glossary, 1);
+    EXPECT_EQ(s.tabExtra, s.tabBuckling);
+    EXPECT_TRUE(app->GetCurrentDocument()->IsModified());
+
+    ASSERT_TRUE(f->ExecuteCommand(14053));
+    KpgLijstViewer* v = GetLijstUitvoerVenster();
+    ASSERT_NE(v, nullptr);
+    const std::string t = kpg_TekstUitvoer(v->Document());
+    EXPECT_NE(t.find("L-systeem [m]:  6.000 BC:  1 Sit:1"), std::string::npos) << t;
+    EXPECT_NE(t.find("Gewalst  Klasse 1  IPE300"), std::string::npos) << t;
+    EXPECT_EQ(t.find("iy:"), std::string::npos) << t;
+    EXPECT_EQ(t.find("\nKRACHTEN"), std::string::npos) << t;
+    EXPECT_NE(t.find("TOETSING STABILITEIT/STERKTE"), std::string::npos) << t;
+    EXPECT_EQ(t.find("TOETSING SPANNINGEN"), std::string::npos) << t;
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(VrUiResourceMenus, SteelAndThemeMenus)
     ASSERT_TRUE(VrLoadMenuResource(nullptr, 21141, steel));
     ASSERT_EQ(steel.items.size(), 1u);
     EXPECT_EQ(steel.items[0].text, "&Staal");
-    EXPECT_EQ(steel.items[0].children.size(), 11u);
+    ASSERT_EQ(steel.items[0].children.size(), 12u);
+    EXPECT_EQ(steel.items[0].children.back().id, 20647u);  // the steel output of the report
     ASSERT_TRUE(VrLoadMenuResource(nullptr, 32960, theme));
     EXPECT_EQ(theme.items[0].text, "&Applicatie thema");
     EXPECT_FALSE(VrLoadMenuResource(nullptr, 4711, theme));
