@@ -87,7 +87,8 @@ void AanzichtOptiesVanModus(AanzichtOpties& o) {
     o.huidigeResultaten = true;
     MaatgevendeSet(o.reacties);
     if (gWeergave == 256) {
-        const std::vector<std::vector<BenodigdeWapening>>& b = StpOptBenodigdeWapening(gFrame);
+        // While painting the design gets no window of its own (no progress window, no question).
+        const std::vector<std::vector<BenodigdeWapening>>& b = StpOptBenodigdeWapening(nullptr);
         const int balk = HuidigeBalk();
         o.benodigdeWapening = true;
         if (balk >= 0 && balk < static_cast<int>(b.size())) o.benodigd = b[static_cast<size_t>(balk)];
@@ -100,7 +101,7 @@ void OverzichtOptiesVanModus(OverzichtOpties& o) {
     o.huidigeResultaten = true;
     const KpResultaatSet* set = MaatgevendeSet(o.reacties);
     if (gWeergave == 2) o.resultaten = set;
-    if (gWeergave == 256) o.benodigd = StpOptBenodigdeWapening(gFrame);
+    if (gWeergave == 256) o.benodigd = StpOptBenodigdeWapening(nullptr);
 }
 
 // The options popup of the overview while the mode is on: the display and the sums.

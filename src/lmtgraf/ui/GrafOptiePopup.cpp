@@ -156,10 +156,11 @@ void GrafInstPopup_ZetStaalLegendaRoutes(std::function<bool()> actief, std::func
 
 int GrafInstPopup_AanzichtSoort()
 {
-    if (gStaalLegendaActief && gStaalLegendaActief())
-        return kPopupStaalLegenda;
+    // (the work mode of the support optimisation ends a steel input; it goes first)
     if (gStpOptLees && gStpOptLees().actief)
         return kPopupSteunpuntOptAanzicht;
+    if (gStaalLegendaActief && gStaalLegendaActief())
+        return kPopupStaalLegenda;
     return 0;
 }
 

@@ -40,8 +40,8 @@ void SyncStpOptPopup(CGrafVensterWidget* eigenaar);
 // The steel-check legend: whether the view shows the steel input (the view's options button then opens the
 // legend) and the painter of the legend into the popup's rectangle.
 void GrafInstPopup_ZetStaalLegendaRoutes(std::function<bool()> actief, std::function<void(QPainter&, const QRect&)> teken);
-// The kind the view's options button (6400) opens: the steel legend while a steel input page is shown, the
-// support optimisation's popup of the view while its mode is on, else 0 (the button is disabled).
+// The kind the view's options button (6400) opens: the support optimisation's popup of the view while its mode
+// is on, the steel legend while a steel input page is shown, else 0 (the button is disabled).
 int GrafInstPopup_AanzichtSoort();
 
 // Toggles the popup of a window: opens it with the kind (nothing for a kind without a popup), or closes

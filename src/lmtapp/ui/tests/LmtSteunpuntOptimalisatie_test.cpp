@@ -252,6 +252,23 @@ TEST_F(SteunpuntOptimalisatieUi, DraggingASupportInTheModeIsOneUndoStepAndTheRea
     ASSERT_EQ(voor.reacties.size(), 3u);
     EXPECT_NEAR(voor.reacties[0].max, 22.5, 0.05);
     EXPECT_NEAR(voor.reacties[1].max, 75.0, 0.05);
+    // The view's options button shows the sums of the current beam: 120 kN of load, 300 kN of capacity, 120 kN of
+    // reactions; the display buttons belong to the overview's popup.
+    QToolButton* opties = w->HoekKnop(6400);
+    ASSERT_NE(opties, nullptr);
+    ASSERT_TRUE(opties->isEnabled());
+    opties->click();
+    QFrame* popup = GrafInstPopup_Venster(w);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->property("soort").toInt(), kPopupSteunpuntOptAanzicht);
+    auto som = [&](const char* naam) { return popup->findChild<QLabel*>(naam)->text().trimmed(); };
+    EXPECT_EQ(som("Popup1446"), "120");
+    EXPECT_EQ(som("Popup1447"), "300");
+    EXPECT_EQ(som("Popup1448"), "120");
+    EXPECT_TRUE(popup->findChild<QRadioButton*>("Popup1439")->isHidden());
+    opties->click();
+    EXPECT_EQ(GrafInstPopup_Venster(w), nullptr);
+    w->repaint();  // the button asked a new paint: the press below needs a painted window
 
     // The middle support is pressed in the view and dragged 1.5 m to the right.
     int regio = -1;

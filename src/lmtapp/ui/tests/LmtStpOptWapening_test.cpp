@@ -116,6 +116,11 @@ TEST_F(StpOptWapening, TheRequiredAreasOfTheDesignAreShownAndFollowTheModel) {
     }
     HertekenGrafischeVensters();
     lmtuitest::Plaatje(app->Frame(), "steunpuntoptimalisatie_aben.png");
+    if (auto* aanzicht = app->Frame()->findChild<CAanzichtVenster*>()) {
+        aanzicht->resize(900, 400);
+        aanzicht->Venster()->repaint();
+        lmtuitest::Plaatje(aanzicht, "steunpuntoptimalisatie_aben_aanzicht.png");
+    }
 
     // The middle support moved to 8 m (one undo step): the areas are designed again for the new spans.
     const int k = SteunpuntOp(7.0);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "GrafTekenHulp.h"
+#include "KpBalkHulp.h"
 #include "KpDocument.h"
 #include "KpInvoerBalken.h"
 #include "KpProjectBestand.h"
@@ -185,3 +186,38 @@ TEST_F(GrafPlaatjes, TheSampleFromItsXmlFileIsReadAtTheDefaultZoom)
 }
 
 }  // namespace
+
+// The sample's beam with its first load case: the section panel left of the beam shows the loads at the section
+// position in the load colour, stacked above the section's centroid.
+TEST_F(GrafPlaatjes, TheSectionPanelShowsTheLoadsAtTheSection)
+{
+    // The first beam and load case with a distributed load; the section where that load starts.
+    int balk = -1, geval = -1;
+    for (int b = 0; b < GetAantalBalken(g_Model) && balk < 0; ++b)
+        for (int g = 0; g < g_Model.g_pBelGevallen->count && balk < 0; ++g)
+            if (const VrDynArray* l = KpVeldlastLijst(*GetBalk(g_Model, b), g))
+                for (int i = 0; i < l->count && balk < 0; ++i)
+                    if (l->At<VeldLast>(i)->Type == 1) {
+                        balk = b;
+                        geval = g;
+                        GetBalk(g_Model, b)->rec.PositionSection = l->At<VeldLast>(i)->PositionStart + 0.01f;
+                    }
+    ASSERT_GE(balk, 0) << "the sample has a distributed load";
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = geval;
+    GrafVenster v;
+    v.soort = kGrafAanzicht;
+    const QImage beeld =
+        CGrafVensterWidget::Render(v, [&](GrafVenster& g) { TekenAanzichtFiguur(g, g_Model, balk, o); }, 1000, 450);
+    Bewaar(beeld, "doorsnede_lasten.png");
+    // Pixels of the distributed loads' colour left of the beam's start: the panel's arrows.
+    const KpgRgb q = LaagKleur(9);
+    const QColor kleur(static_cast<int>((q >> 16) & 255), static_cast<int>((q >> 8) & 255), static_cast<int>(q & 255));
+    const int x0 = static_cast<int>(kpg_X(&v.ctx, 0, 0));
+    int n = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < std::min(x0 - 20, beeld.width()); ++x)
+            n += beeld.pixelColor(x, y) == kleur;
+    EXPECT_GT(n, 10);
+}
