@@ -91,8 +91,11 @@ void kpg_SetTxtLayer(tagTHDC* ctx, const char* laag);
 // Text style of the following texts: a STYLE entry named after the font (its file name without folder
 // and extension), with the font file as given; programMap is where the font file lies (not written).
 void kpg_SetDxfFont(tagTHDC* ctx, const char* font, const char* programMap);
-// Text height of the following texts and attributes, in drawing units.
+// Text height of the following texts and attributes, in drawing units. On a figure context the following texts
+// become a drawing's texts of that height in model units (0 gives them the numbered font's size again).
 void kpg_SetTxtSize(tagTHDC* ctx, double hoogte);
+// The text height in model units that kpg_SetTxtSize gave a figure context; 0 when it has none.
+double kpg_ModelTekstHoogte(const tagTHDC* ctx);
 // A filled four-corner solid in DXF vertex order (1, 2, 4, 3 around the outline).
 void kpg_DxfSolid(tagTHDC* ctx, const double x[4], const double y[4]);
 // A block insertion; attributes follow between kpg_DxfAttStart and kpg_DxfAttEnd.

@@ -166,6 +166,13 @@ void NaarTekening(const tagTHDC* ctx, double x, double y, double* gx, double* gy
     }
 }
 
+// The text heights in model units of the figure contexts that draw a drawing (kpg_SetTxtSize on a figure).
+std::unordered_map<const tagTHDC*, double>& ModelTekstHoogten()
+{
+    static std::unordered_map<const tagTHDC*, double> t;
+    return t;
+}
+
 double AsHoek(const tagTHDC* ctx)
 {
     return ctx->fig.as2d ? std::atan2(ctx->fig.asSin, ctx->fig.asCos) / kGradNaarRad : 0.0;
@@ -343,9 +350,24 @@ void kpg_SetDxfFont(tagTHDC* ctx, const char* font, const char* /*programMap*/)
 
 void kpg_SetTxtSize(tagTHDC* ctx, double hoogte)
 {
-    if (KpgDxfUitvoer* u = Uit(ctx))
-        if (std::isfinite(hoogte) && hoogte > 0)
+    if (!ctx || !std::isfinite(hoogte) || hoogte < 0)
+        return;
+    if (KpgDxfUitvoer* u = Uit(ctx)) {
+        if (hoogte > 0)
             u->tekstHoogte = hoogte;
+    } else if (hoogte > 0) {
+        // A figure: the following texts are a drawing's texts of this height in model units.
+        ModelTekstHoogten()[ctx] = hoogte;
+    } else {
+        ModelTekstHoogten().erase(ctx);
+    }
+}
+
+double kpg_ModelTekstHoogte(const tagTHDC* ctx)
+{
+    const auto& t = ModelTekstHoogten();
+    const auto it = t.find(ctx);
+    return it == t.end() ? 0.0 : it->second;
 }
 
 void kpg_DxfMoveTo(tagTHDC* ctx, double x, double y)

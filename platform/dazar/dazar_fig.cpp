@@ -202,6 +202,7 @@ void kpg_InitthDC(tagTHDC* ctx)
     ctx->iPrinting = 0;
     ctx->iFont = 0;
     ctx->fig = KpgFiguurStaat{};
+    kpg_SetTxtSize(ctx, 0);  // no drawing texts left from an earlier use of the context
 }
 
 void kpg_Init(tagTHDC* ctx, double breedte, double hoogte)
@@ -587,6 +588,13 @@ void kpg_TextOut(tagTHDC* ctx, double x, double y, const char* tekst, int uitlij
     if (op.font == kKpgSymboolFont)
         op.font = 0;
     op.hoek = ctx->fig.tekstHoek;
+    if (const double h = kpg_ModelTekstHoogte(ctx); h > 0) {
+        // A drawing's text: its height in model units at the figure's scale (kept in the radius), turned with
+        // the local axes.
+        op.rx = h * std::fabs(ctx->fig.ySchaal);
+        if (ctx->fig.as2d)
+            op.hoek += std::atan2(ctx->fig.asSin, ctx->fig.asCos) / kGradNaarRad;
+    }
     op.uitlijning = uitlijning;
     op.pen.kleur = ctx->fig.tekstKleur;
     op.transparant = ctx->fig.tekstTransparant;

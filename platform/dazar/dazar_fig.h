@@ -35,7 +35,7 @@ struct KpgOpdracht {
     Soort soort = Lijn;
     std::vector<KpgPunt> pt;  // Lijn: polyline; Veelhoek: outline; Ellips: centre; Tekst: anchor;
                               // Pixel: the point; Verloop: top left and bottom right
-    double rx = 0, ry = 0;    // Ellips radii
+    double rx = 0, ry = 0;    // Ellips radii; Tekst: rx its height when it is a drawing's text (0: the font's)
     KpgPen pen;
     bool vul = false;
     KpgRgb vulKleur = 0;      // fill colour (Verloop: top colour)

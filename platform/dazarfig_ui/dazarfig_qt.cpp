@@ -172,6 +172,22 @@ void KpgQtTeken(QPainter& p, const KpgTekening& t)
             const QString tekst = QString::fromUtf8(op.tekst.data(), static_cast<qsizetype>(op.tekst.size()));
             p.setFont(KpgQtFont(op.font));
             zetPen(KpgPen{op.pen.kleur, 1, 0});
+            if (op.rx > 0) {
+                // A drawing's text (its height in the radius): the font's rectangle scaled to that height. A
+                // text lower than a third of a pixel cannot be read and is left out.
+                if (op.rx < 0.35 || rect.height() <= 0)
+                    break;
+                const double f = op.rx / rect.height();
+                p.save();
+                p.translate(op.pt[0].x, op.pt[0].y);
+                p.rotate(-op.hoek);
+                p.scale(f, f);
+                if (!op.transparant)
+                    p.fillRect(rect, Kleur(op.achtergrond));
+                p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, tekst);
+                p.restore();
+                break;
+            }
             if (op.hoek == 0) {
                 const QRectF op_ = rect.translated(op.pt[0].x, op.pt[0].y);
                 if (!op.transparant)

@@ -32,6 +32,10 @@ void KPLIB_SetVexoTestAuto(int on) { State().vexoTestAuto = on ? 1 : 0; }
 int KPLIB_GetOptimalisatieBezig() { return State().optimalisatieBezig; }
 void KPLIB_SetOptimalisatieBezig(int busy) { State().optimalisatieBezig = busy ? 1 : 0; }
 
+uint8_t bIsVista() { return 1; }
+uint8_t bIsWindows7() { return 1; }
+uint8_t bIsWindows8() { return 1; }
+
 const unsigned char* KPLIB_GetShellVerbs() { return State().shellVerbs.data(); }
 void KPLIB_SetShellVerb(int index, unsigned char value) {
   if (index >= 0 && index < static_cast<int>(State().shellVerbs.size())) State().shellVerbs[index] = value;

@@ -3,6 +3,7 @@
 
 #include "kpio_file.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ void KPLIB_SetShellVerb(int index, unsigned char value);
 // instead of ending with the report.
 int KPLIB_GetOptimalisatieBezig();
 void KPLIB_SetOptimalisatieBezig(int busy);
+// The operating-system version queries of the shared libraries (a one-byte boolean each). Nothing in this
+// program branches on them; they answer TRUE, as the libraries' own self-tests expect.
+uint8_t bIsVista();
+uint8_t bIsWindows7();
+uint8_t bIsWindows8();
 // Keep the input-check messages for the caller (MeldingenLijst_Vrij frees nothing).
 int KPLIB_GetKeepStatus_InvKontrMeldingen();
 void KPLIB_SetKeepStatus_InvKontrMeldingen(int keep);

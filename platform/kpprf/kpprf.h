@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kpprf_records.h"
+#include "kpprf_drspunten.h"
 #include "kputl_profielvorm.h"
 
 using KPPRF_TYPE = int16_t;  // profile type number, 0 = none
@@ -237,12 +238,28 @@ double KPPRF_JM_Sigmabeam_It(double hTot, double tw, double bo, double to, doubl
 double KPPRF_IFB_It(double h, double b, double tf, double tw, double r, double bu, double tu);
 // Rolled I on a wider bottom plate: I_t of the I plus that of the plate.
 double KPPRF_SFB_It(double h, double b, double tf, double tw, double r, double bu, double tu);
+// Castellated beam at the middle of a hole: the two tees of depth a of a
+// parent with flanges b x tf, web tw and root radius r   [mm4]
+double KPPRF_Raat_It(double a, double b, double tf, double tw, double r);
+// Mean area along a castellated beam of height h (infill plate hs included)
+// whose section at the middle of a hole has area A, for the pitch of the
+// default weld length (twice the cut's horizontal step)   [mm2]
+float KPPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float hs);
 
 // ---- Outlines of library profiles ----------------------------------------
 // The outline of a named profile (turned a quarter for a name with the
 // direction letter Z). 0 when built, 600 for a name without an outline.
 int32_t KPPRF_GetVProfielVormVanProfiel(const char* naam, ProfielRecord* rec, VProfielVorm* vorm);
 void KPPRF_FreeVProfielVorm(VProfielVorm* vorm);
+// Stores an own profile with its outline (mm; the first point of each part of kind 1 outer, 2 hole; any
+// origin: the outline is centred on its width and set on its underside) in the user's profile store (the
+// folder given to KPPRF_Opendb as bibdirUser) and in the open library, so that the look-ups, the profile
+// list and KPPRF_GetVProfielVormVanProfiel find it now and after the next opening. Type 90 (own steel
+// section) or 97 to 99 (own concrete). An own profile of the name is replaced; a name the library has of
+// its own, or that reads as a library series, is refused. 0 stored, else 1 with the reason in *fout.
+// Whether the name is an own profile with an outline of its own in the user's profile store.
+bool KPPRF_HeeftEigenOmtrek(const char* naam);
+int32_t KPPRF_BewaarEigenProfiel(const char* naam, KPPRF_TYPE type, const VProfielVorm* vorm, std::string* fout);
 // Values of an outline (mm): r[0] area, r[1] and r[2] the centroid, r[3] the
 // second moment about the horizontal and r[4] about the vertical centroidal
 // axis, r[12] the first moment at the centroid of the part above it; the 25

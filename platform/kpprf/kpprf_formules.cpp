@@ -661,6 +661,22 @@ double KPPRF_StaalBetonBuis_I(double d, double t, double eStaal, double eBeton) 
   if (eStaal <= 0) return 0;
   return KPPRF_Buis_I(d, t) + KPPRF_Rond_I(std::max(0.0, d - 2 * t)) * eBeton / eStaal;
 }
+// At the middle of a hole the web is cut away between the two tees, so the
+// section is an I of height 2a (the tees' flanges, their stems and the two
+// root junctions): I_t = I_t,I(2a, b, tf, tw, r)   [mm4]
+double KPPRF_Raat_It(double a, double b, double tf, double tw, double r) { return ItI(2 * a, b, tf, tw, r); }
+
+// Mean area over one pitch. H = (A_I(h) - A)/tw is the height of the hole,
+// infill band included. In the hexagonal part (H - hs) the hole takes half of
+// the pitch (its width runs from s_n at its flats to s_n + 2a at its middle,
+// pitch 2(a + s_n)); in the infill band the plate stands only at the posts,
+// s_n of the pitch, which is a third with the default s_n = 2a:
+// A_gem = A + tw (H - hs)/2 + tw hs/3 = (A + A_I(h))/2 - tw hs/6   [mm2]
+float KPPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float hs) {
+  const double vol = KPPRF_I_Opp(h, b, tf, tw, r);
+  return static_cast<float>((static_cast<double>(A) + vol) / 2 - static_cast<double>(tw) * hs / 6);
+}
+
 // Castellated beam: s_n = sn, or 2a without a weld length; pitch s = 2 (a + s_n)   [mm]
 Ok_or_Not_Ok KPPRF_Raatligger_Steek_Gaten(KPPRF_TYPE type, double a, double sn, double* sNetto, double* s) {
   *sNetto = *s = 0;

@@ -58,6 +58,9 @@ void BerekenUitOmtrekken(const std::vector<Omtrek>& delen, ProfielWaarden* w);
 Omtrek Rechthoek(double x0, double y0, double x1, double y1);
 void Verschuif(std::vector<Omtrek>* delen, double dx, double dy);
 
+// The outline of an own profile of the user store by its normalised name (parts anticlockwise, x centred,
+// y from the underside).
+bool ZoekEigenOmtrek(const std::string& sleutel, std::vector<Omtrek>* delen);
 // Store look-up of a normalised name (without direction letter).
 bool ZoekInStore(const std::string& sleutel, ProfielWaarden* w, KPPRF_TYPE* type);
 

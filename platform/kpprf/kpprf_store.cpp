@@ -2,6 +2,7 @@
 #include "kpprf.h"
 #include "kpprf_intern.h"
 #include "kplib_folders.h"
+#include "kputl_torsie.h"
 
 #include <sqlite3.h>
 
@@ -37,6 +38,9 @@ struct Store {
   bool sigmabeam = false, deltabeam = false;
   bool rapporteer = false;
   std::string fout;
+  // Own profiles with an outline (from the user store): the outline parts by key.
+  std::unordered_map<std::string, std::vector<Omtrek>> eigenOmtrekken;
+  std::string gebruikerMap;  // folder of the user store; empty when none was given
   // Values of names that carry their dimensions, computed once per name.
   std::unordered_map<std::string, Rij> berekend;
   std::mutex berekendSlot;
@@ -111,6 +115,41 @@ bool Laad(const std::string& pad, std::unordered_map<std::string, Rij>* rijen, i
   }
   return ok;
 }
+
+// The outlines of own profiles in a user store (table "omtrek": name, part, hole flag, point, x, y in mm);
+// a store without the table has none.
+void LaadOmtrekken(const std::string& pad, std::unordered_map<std::string, std::vector<Omtrek>>* uit) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(pad.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT naam, deel, gat, x, y FROM omtrek ORDER BY naam, deel, punt", -1, &st,
+                         nullptr) == SQLITE_OK) {
+    std::string vorige;
+    int vorigDeel = -1;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const auto* naam = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      const double x = sqlite3_column_double(st, 3), y = sqlite3_column_double(st, 4);
+      if (naam == nullptr || !std::isfinite(x) || !std::isfinite(y)) continue;
+      const std::string sleutel = SleutelVanNaam(naam);
+      const int deel = sqlite3_column_int(st, 1);
+      std::vector<Omtrek>& delen = (*uit)[sleutel];
+      if (sleutel != vorige || deel != vorigDeel || delen.empty()) {
+        delen.emplace_back();
+        delen.back().gat = sqlite3_column_int(st, 2) != 0;
+      }
+      if (delen.back().p.size() < 32000) delen.back().p.emplace_back(x, y);
+      vorige = sleutel;
+      vorigDeel = deel;
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 std::string UpperTrimZ(const char* naam, ROTATIE_AS* rich) {
   *rich = KPPRF_BepaalProfielRichtingUitProfielnaam(naam);
@@ -324,6 +363,15 @@ void Draai(ProfielWaarden* w) {
 }  // namespace
 
 namespace kpprf {
+bool ZoekEigenOmtrek(const std::string& sleutel, std::vector<Omtrek>* delen) {
+  const Store& s = S();
+  if (!s.open) return false;
+  const auto it = s.eigenOmtrekken.find(sleutel);
+  if (it == s.eigenOmtrekken.end()) return false;
+  *delen = it->second;
+  return true;
+}
+
 bool ZoekInStore(const std::string& sleutel, ProfielWaarden* w, KPPRF_TYPE* type) {
   const Store& s = S();
   if (!s.open) return false;
@@ -371,10 +419,12 @@ KPPRF_STATUS KPPRF_Opendb(const char* bibdir, const char* bibdirUser, int32_t vr
     std::unordered_map<std::string, Rij> eigen;
     int32_t v = 0;
     std::string f;
+    s.gebruikerMap = VervangSymbolischeMap(bibdirUser);
     if (std::filesystem::is_regular_file(gebruiker)) {
       if (Laad(gebruiker, &eigen, &v, &f)) {
         for (auto& [k, r] : eigen) s.rijen[k] = r;
         s.versieGebruiker = v;
+        LaadOmtrekken(gebruiker, &s.eigenOmtrekken);
       } else {
         s.fout = f;  // the standard store stays usable; the caller may show why the own profiles are missing
       }
@@ -390,6 +440,8 @@ KPPRF_STATUS KPPRF_Closedb() {
   Store& s = S();
   s.open = false;
   s.rijen.clear();
+  s.eigenOmtrekken.clear();
+  s.gebruikerMap.clear();
   std::lock_guard<std::mutex> slot(s.berekendSlot);
   s.berekend.clear();  // castellated and slim-floor values depend on the store
   return KPPRF_OK;
@@ -564,6 +616,153 @@ int32_t KPPRF_GetProfielTypeData(KPPRF_TYPE type, ProfielTypeData* data) {
 }
 
 std::string KPPRF_GetProfielTypeRecNaam(KPPRF_TYPE type) {
+  // The series of own profiles (no name of their own in front of dimensions).
+  switch (type) {
+    case 90: return "Eigen staal";
+    case 97: return "Breedplaat";
+    case 98: return "Kanaalplaat";
+    case 99: return "Eigen beton";
+    default: break;
+  }
   const std::string naam = KPPRF_BepaalProfielNaamUitType(type);
   return naam.empty() ? "?" : naam;
+}
+
+bool KPPRF_HeeftEigenOmtrek(const char* naam) {
+  std::string kaal = naam != nullptr ? std::string(naam, strnlen(naam, 48)) : "";
+  while (!kaal.empty() && kaal.back() == ' ') kaal.pop_back();
+  std::vector<Omtrek> delen;
+  return !kaal.empty() && kpprf::ZoekEigenOmtrek(SleutelVanNaam(kaal), &delen);
+}
+
+int32_t KPPRF_BewaarEigenProfiel(const char* naam, KPPRF_TYPE type, const VProfielVorm* vorm, std::string* fout) {
+  std::string reden;
+  auto weiger = [&](const std::string& r) {
+    if (fout != nullptr) *fout = r;
+    return int32_t{1};
+  };
+  Store& s = S();
+  if (!s.open || s.gebruikerMap.empty()) return weiger("No folder for own profiles.");
+  std::string kaal = naam != nullptr ? naam : "";
+  while (!kaal.empty() && kaal.back() == ' ') kaal.pop_back();
+  while (!kaal.empty() && kaal.front() == ' ') kaal.erase(kaal.begin());
+  if (kaal.empty() || kaal.size() > 24 ||
+      std::any_of(kaal.begin(), kaal.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+    return weiger("The name is empty, longer than 24 characters or holds control characters.");
+  if (!(type == 90 || (type >= 97 && type <= 99))) return weiger("Own profiles are of type 90 or 97 to 99.");
+  const std::string sleutel = SleutelVanNaam(kaal);
+  ROTATIE_AS rich = ROTATIE_Y;
+  const std::string zonderZ = UpperTrimZ(kaal.c_str(), &rich);
+  if (rich == ROTATIE_Z || SleutelVanNaam(zonderZ) != sleutel)
+    return weiger("The name ends in the direction letter of a turned profile.");
+  if (s.eigenOmtrekken.count(sleutel) == 0) {  // a name the library knows (stored or by its dimensions)
+    ProfielWaarden bestaand;
+    if (KPPRF_GetProfWaarden(kaal.c_str(), &bestaand, nullptr, 1, 0, 1) == 0)
+      return weiger("The library holds a profile of that name.");
+  }
+  // The parts anticlockwise, x centred on the outline's extent and y from its underside.
+  std::vector<Omtrek> delen;
+  double xlo = 1e300, xhi = -1e300, ylo = 1e300;
+  for (int32_t i = 0; vorm != nullptr && vorm->punten != nullptr && i < vorm->aantal; ++i) {
+    const VProfielPunt& q = vorm->punten[i];
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return weiger("The outline holds a point that is no number.");
+    if (i == 0 || q.soort != 0) {
+      delen.emplace_back();
+      delen.back().gat = q.soort == 2;
+    }
+    delen.back().p.emplace_back(q.x, q.y);
+    xlo = std::min(xlo, q.x), xhi = std::max(xhi, q.x), ylo = std::min(ylo, q.y);
+  }
+  if (delen.empty() || delen.front().gat) return weiger("The outline has no outer part.");
+  for (Omtrek& o : delen) {
+    if (o.p.size() < 3) return weiger("A part of the outline has fewer than three points.");
+    double a = 0;
+    for (std::size_t i = 0; i < o.p.size(); ++i) {
+      const auto& u = o.p[i];
+      const auto& v = o.p[(i + 1) % o.p.size()];
+      a += u.first * v.second - v.first * u.second;
+    }
+    if (a < 0) std::reverse(o.p.begin(), o.p.end());
+  }
+  Verschuif(&delen, -(xlo + xhi) / 2, -ylo);
+  Rij rij;
+  rij.type = type;
+  BerekenUitOmtrekken(delen, &rij.w);
+  if (!(rij.w.a > 0)) return weiger("The outline encloses no area.");
+  {  // the torsion constant of an outline of any shape, closed cells included, solved on a grid
+    std::vector<std::vector<std::pair<double, double>>> buiten, gaten;
+    for (const Omtrek& o : delen) (o.gat ? gaten : buiten).push_back(o.p);
+    rij.w.It = static_cast<float>(TorsieConstanteNumeriek(buiten, gaten));
+  }
+  rij.w.type = type;
+  KopieerNaar(rij.w.naam, sizeof rij.w.naam, kaal);
+  KopieerNaar(rij.w.eenheid, sizeof rij.w.eenheid, "[mm]");
+  // Written in one transaction: the profile's values and its outline.
+  std::error_code ec;
+  std::filesystem::create_directories(s.gebruikerMap, ec);
+  const std::string pad = s.gebruikerMap + "/" + KPPRF_DatabaseBestand;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(pad.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    reden = std::string("The own profile store \"") + pad + "\" cannot be opened: " + sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return weiger(reden);
+  }
+#define KPPRF_KOL(n) ", " #n " REAL"
+  const std::string maak =
+      std::string("CREATE TABLE IF NOT EXISTS profiel(naam TEXT PRIMARY KEY, type INTEGER" KPPRF_KOLOMMEN(KPPRF_KOL) ");");
+#undef KPPRF_KOL
+  bool ok = Exec(db, "BEGIN IMMEDIATE;") &&
+            Exec(db, "CREATE TABLE IF NOT EXISTS meta(sleutel TEXT PRIMARY KEY, waarde TEXT);") &&
+            Exec(db, "INSERT OR IGNORE INTO meta VALUES('versie','2');") && Exec(db, maak.c_str()) &&
+            Exec(db, "CREATE TABLE IF NOT EXISTS omtrek(naam TEXT, deel INTEGER, gat INTEGER, punt INTEGER, x REAL, y REAL);");
+  sqlite3_stmt* st = nullptr;
+  if (ok) {
+    std::string ins = "INSERT OR REPLACE INTO profiel VALUES(?,?";
+#define KPPRF_VR(n) ins += ",?";
+    KPPRF_KOLOMMEN(KPPRF_VR)
+#undef KPPRF_VR
+    ins += ")";
+    ok = sqlite3_prepare_v2(db, ins.c_str(), -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+      sqlite3_bind_text(st, 1, kaal.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(st, 2, type);
+      int k = 3;
+#define KPPRF_BIND(n) sqlite3_bind_double(st, k++, static_cast<double>(rij.w.n));
+      KPPRF_KOLOMMEN(KPPRF_BIND)
+#undef KPPRF_BIND
+      ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    st = nullptr;
+  }
+  if (ok) {
+    ok = sqlite3_prepare_v2(db, "DELETE FROM omtrek WHERE naam = ?", -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+      sqlite3_bind_text(st, 1, kaal.c_str(), -1, SQLITE_TRANSIENT);
+      ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    st = nullptr;
+  }
+  if (ok) ok = sqlite3_prepare_v2(db, "INSERT INTO omtrek VALUES(?,?,?,?,?,?)", -1, &st, nullptr) == SQLITE_OK;
+  for (std::size_t d = 0; ok && d < delen.size(); ++d) {
+    for (std::size_t i = 0; ok && i < delen[d].p.size(); ++i) {
+      sqlite3_reset(st);
+      sqlite3_bind_text(st, 1, kaal.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(st, 2, static_cast<int>(d));
+      sqlite3_bind_int(st, 3, delen[d].gat ? 1 : 0);
+      sqlite3_bind_int(st, 4, static_cast<int>(i));
+      sqlite3_bind_double(st, 5, delen[d].p[i].first);
+      sqlite3_bind_double(st, 6, delen[d].p[i].second);
+      ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+  }
+  sqlite3_finalize(st);
+  if (!ok) reden = std::string("The own profile store \"") + pad + "\" cannot be written: " + sqlite3_errmsg(db);
+  Exec(db, ok ? "COMMIT;" : "ROLLBACK;");
+  sqlite3_close(db);
+  if (!ok) return weiger(reden);
+  s.rijen[sleutel] = rij;
+  s.eigenOmtrekken[sleutel] = std::move(delen);
+  return 0;
 }

@@ -38,8 +38,21 @@ int32_t KPPRF_GetVProfielVormVanProfiel(const char* naam, ProfielRecord* /*rec*/
   *vorm = VProfielVorm{};
   Afmetingen a;
   ROTATIE_AS rich = ROTATIE_Y;
-  if (!AfmetingenVanNaam(naam, &a, &rich)) return KPPRF_NIET_GEVONDEN;
-  const std::vector<Omtrek> delen = Omtrekken(a);
+  std::vector<Omtrek> delen;
+  // An own profile with an outline of its own (the name as it is, without a direction letter), else the
+  // outline of the name's dimensions.
+  std::string kaal = naam != nullptr ? naam : "";
+  while (!kaal.empty() && kaal.back() == ' ') kaal.pop_back();
+  if (!kaal.empty() && ZoekEigenOmtrek(SleutelVanNaam(kaal), &delen)) {
+    double xlo = 1e300, xhi = -1e300, yhi = -1e300;
+    for (const Omtrek& o : delen)
+      for (const auto& [x, y] : o.p) xlo = std::min(xlo, x), xhi = std::max(xhi, x), yhi = std::max(yhi, y);
+    a.h = yhi;
+    a.b = xhi - xlo;
+  } else {
+    if (!AfmetingenVanNaam(naam, &a, &rich)) return KPPRF_NIET_GEVONDEN;
+    delen = Omtrekken(a);
+  }
   std::size_t n = 0;
   for (const Omtrek& o : delen) n += o.p.size();
   if (n == 0 || n > 32000) return KPPRF_NIET_GEVONDEN;

@@ -1,5 +1,6 @@
 // KpRapportBeton.cpp - the concrete part of the calculation report (see KpRapportBeton.h).
 #include "KpRapportBeton.h"
+#include "KpBetonFiguren.h"
 #include "KpRapportBetonIntern.h"
 #include "KpRapportOnbemand.h"
 
@@ -1071,6 +1072,10 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
     kpg_SetTabelGeg1(ctx, (GetResTekst(nullptr, "AFD_BETON", 51) + " " + label).c_str(), 0);
     const std::vector<BetonMelding> meld = Beton_VerzamelMeldingenBalk(m, *d);
     const bool samenUit = sel.Aan(kBetonTussen);
+    if (sel.Aan(kBetonGrafLangs)) {
+        kpg_SetTabelGeg1(ctx, ".", 321);
+        DrukBetonFiguur(ctx, m, balk, false, GetResTekst(nullptr, "AFD_BETON", 51) + " " + label);
+    }
     if (sel.Aan(kBetonHoofdwapening)) {
         kpg_SetTabelGeg1(ctx, ".", 317);
         DrukHoofdwapening(ctx, m, *d, meld, label);
@@ -1086,6 +1091,10 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
         DrukVerloopHoofdwapening(ctx, m, *d, meld, label);
         if (samenUit)
             DrukTussenHoofdwapening(ctx, m, *d, meld, label);
+    }
+    if (sel.Aan(kBetonGrafDwars)) {
+        kpg_SetTabelGeg1(ctx, ".", 322);
+        DrukBetonFiguur(ctx, m, balk, true, "Dwarskrachtwapening " + label);
     }
     if (sel.Aan(kBetonDwarskracht)) {
         kpg_SetTabelGeg1(ctx, ".", 323);

@@ -202,6 +202,20 @@ void Uitvoer_BetonInvoerGegevens(tagTHDC* ctx, KpModel& m, const BetonUitvoerSel
 // The concrete chapter of the report: the input part and every concrete beam in order.
 void Uitvoer_BetonHoofdstuk(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie& sel);
 
+// ---- the detailed shear verification at a position ----------------------------------------
+// The lines of the page of the stirrup zone at x [m] of the beam (title first; "label" names the beam on its
+// second line); a beam without design gives the title and the line that the shear reinforcement is not there.
+std::vector<std::string> Beton_DwarskrachtDetailRegels(KpModel& m, int balk, double x, const std::string& label);
+// The page printed: the title with the beam and position on the right, each block kept on one page with the
+// title repeated after a page break.
+void Uitvoer_BetonDwarskrachtDetail(tagTHDC* ctx, KpModel& m, int balk, double x, const std::string& label);
+// The list output of the shear detail: the page, then the beam's stirrup and shear-stress tables and the
+// interface table when a zone has an interface (equal zones merged).
+void Uitvoer_BetonDwarskrachtDetailLijst(tagTHDC* ctx, KpModel& m, int balk, double x, const std::string& label);
+// That list output as a page file "KPDwkOUT.kpg" in the work folder (the page layout of the output settings);
+// its path, empty when it could not be written.
+std::string Beton_DwarskrachtDetailBestand(KpModel& m, int balk, double x, const std::string& label);
+
 // The unattended run: designs the concrete beams when they have no design yet and writes the concrete chapter of
 // every concrete beam (every table) as text to `bestand` ("-": standard output). 0, 3 when the design could not
 // run, 4 when the file could not be written; messages to `fouten`. With `tussenresultaten` the switch of the

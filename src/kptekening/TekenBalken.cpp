@@ -614,13 +614,14 @@ void TekenRekenassen(TekenJob& job)
     const DxfTekenBlok& kb = job.blok();
     job.s = TekenSchaal(job.ctx, kb);
     const DxfTekenLaag& laag = job.t->lagen[kLaagBalken];
-    const bool dxf = kpg_IsDxf(job.ctx);
-    if (dxf) {
+    if (kpg_IsDxf(job.ctx)) {
         kpg_SetDxfFont(job.ctx, laag.font.c_str(), job.programmaMap.c_str());
         kpg_SetTxtLayer(job.ctx, "REKENAS");
         kpg_SetDxfLayer(job.ctx, "REKENAS");
-        kpg_Init_Ass(job.ctx, job.s * kb.Xpos, job.s * kb.Ypos, 0);
+    } else {
+        SelecteerLaag(job, laag);
     }
+    kpg_Init_Ass(job.ctx, job.s * kb.Xpos, job.s * kb.Ypos, 0);
     ZetTekstHoogte(job, job.s * laag.tekstAfm);
     const int n = m.g_pBalken ? m.g_pBalken->count : 0;
     for (int i = 0; i < n; ++i) {
@@ -645,8 +646,7 @@ void TekenBalken(TekenJob& job)
     if (kb.RekenAs)
         TekenRekenassen(job);
     SelecteerLaag(job, job.t->lagen[kLaagBalken]);
-    if (kpg_IsDxf(job.ctx))
-        kpg_Init_Ass(job.ctx, job.s * kb.Xpos, job.s * kb.Ypos, 0);
+    kpg_Init_Ass(job.ctx, job.s * kb.Xpos, job.s * kb.Ypos, 0);
     std::vector<BalkContour> c = BalkContouren_Maak(m, 1000);
     const int n = m.g_pBalken ? m.g_pBalken->count : 0;
     if (kb.Maatv)

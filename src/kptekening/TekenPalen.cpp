@@ -111,7 +111,7 @@ void DxfPaalInvoegen(TekenJob& job, const DxfTekenLaag& laag, int paalType, int 
         bool rond = false;
         int n = 0;
         PaalSymboolKeuze(blok, paalType, typeIndex, &rond, &n);
-        const double d = kpg_IsDxf(job.ctx) ? 500 : 0.5;
+        const double d = 500;  // the texts beside the symbol (mm)
         kpg_PolyPolyLine(job.ctx, PaalSymboolStreken(rond, n, breedte / 2, hoogte / 2), x, y, rond ? 0 : r, schaal);
         if (label)
             kpg_TextOut(job.ctx, x + d, y + d, 0, 1, labelTekst.c_str(), -1);

@@ -111,8 +111,7 @@ void TekenStramienen(TekenJob& job)
     job.s = TekenSchaal(job.ctx, kb);
     SelecteerLaag(job, job.t->lagen[kLaagStram]);
     const bool dxf = kpg_IsDxf(job.ctx);
-    if (dxf)
-        kpg_Init_Ass(job.ctx, job.s * kb.Xpos, job.s * kb.Ypos, 0);
+    kpg_Init_Ass(job.ctx, job.s * kb.Xpos, job.s * kb.Ypos, 0);
     const int n = m.g_pStramienen ? m.g_pStramienen->count : 0;
     for (int g = 0; g < n; ++g) {
         if (job.Afgebroken())
@@ -243,8 +242,7 @@ void TekenMaatvoering(TekenJob& job)
     const DxfTekenBlok& kb = job.blok();
     job.s = TekenSchaal(job.ctx, kb);
     SelecteerLaag(job, job.t->lagen[kLaagMaatv]);
-    if (kpg_IsDxf(job.ctx))
-        kpg_Init_Ass(job.ctx, job.s * kb.Xpos, job.s * kb.Ypos, 0);
+    kpg_Init_Ass(job.ctx, job.s * kb.Xpos, job.s * kb.Ypos, 0);
     for (int n = 0; n < static_cast<int>(kb.maatlijnen.size()); ++n) {
         if (job.Afgebroken())
             break;

@@ -12,11 +12,13 @@
 #include <functional>
 #include <map>
 
+#include "KpDoorsnedeGeg.h"
 #include "KpModel.h"
 #include "KpRapportJob.h"
 #include "KpVwapBereik.h"
 #include "dazar_dxf.h"
 #include "kplib_texts.h"
+#include "kpzeblib_profielcontour.h"
 #include "ruzer1_balkdata.h"
 #include "ruzer1_continuiteit.h"
 #include "ruzer1_run.h"
@@ -145,8 +147,15 @@ double TekstBreedte(const TekenJob& job, const std::string& t)
 
 void Driehoek(TekenJob& job, double xa, double ya, double xb, double yb, double xc, double yc)
 {
-    const double x[4] = {xa, xb, xc, xc}, y[4] = {ya, yb, yc, yc};
-    kpg_DxfSolid(job.ctx, x, y);
+    if (kpg_IsDxf(job.ctx)) {
+        const double x[4] = {xa, xb, xc, xc}, y[4] = {ya, yb, yc, yc};
+        kpg_DxfSolid(job.ctx, x, y);
+        return;
+    }
+    // A window: the triangle filled in the colour of its pen.
+    kpg_SetKwast(job.ctx, true, job.ctx->fig.pen.kleur);
+    kpg_Polygon(job.ctx, {{xa, ya}, {xb, yb}, {xc, yc}});
+    kpg_SetKwast(job.ctx, false, 0xFFFFFF);
 }
 
 }  // namespace
@@ -402,6 +411,46 @@ void KnipLengte(double K, double lo, double hi, double* start, double* eind, dou
         *hs += x / 2;
         *he += x / 2;
     }
+}
+
+std::vector<std::vector<KpgPunt>> DoorsnedeOmtrekMm(const KpModel& m, int sectie, double breedte, double hoogte)
+{
+    // The outline the section's pictures draw (the parametric shapes, stacked parts, library profiles).
+    std::vector<ProfielContour> c;
+    if (sectie >= 0 && sectie < static_cast<int>(m.proj.doorsneden.size())) {
+        DoorsnedeGeg d{};
+        if (DoorsnedeGeg_UitImage(m.proj.doorsneden[static_cast<size_t>(sectie)], &d) && d.Type > 0)
+            c = ProfielContouren(d);
+        DoorsnedeGeg_VrijDelen(&d);
+    }
+    std::vector<std::vector<KpgPunt>> uit;
+    if (c.empty()) {
+        if (!(breedte > 0) || !(hoogte > 0))
+            return uit;
+        uit.push_back({{-breedte / 2, 0}, {breedte / 2, 0}, {breedte / 2, -hoogte}, {-breedte / 2, -hoogte}, {-breedte / 2, 0}});
+        return uit;
+    }
+    double x1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (const ProfielContour& lus : c)
+        for (const auto& [x, y] : lus) {
+            x1 = std::min(x1, x);
+            x2 = std::max(x2, x);
+            y2 = std::max(y2, y);
+        }
+    const double mx = (x1 + x2) / 2;
+    // Millimetres to 0.001, so that the closing point meets the first exactly.
+    auto rond = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    for (const ProfielContour& lus : c) {
+        std::vector<KpgPunt> p;
+        for (const auto& [x, y] : lus)
+            p.push_back({rond(x - mx), rond(y - y2)});
+        if (p.size() < 2)
+            continue;
+        if (p.front().x != p.back().x || p.front().y != p.back().y)
+            p.push_back(p.front());
+        uit.push_back(std::move(p));
+    }
+    return uit;
 }
 
 void TekstBanden(int zijde, double t, double w, double c, double uit[4])
@@ -965,6 +1014,16 @@ void Rechthoek(TekenJob& job, double x1, double y1, double x2, double y2)
     kpg_PolyLine(job.ctx, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}});
 }
 
+// The concrete outline of the section at 1:20: its sub-outlines in one call, at scale f.
+void TekenDoorsnedeOmtrek(TekenJob& job, int sectie, double B, double H, double f)
+{
+    KpgPolyObj set;
+    for (const std::vector<KpgPunt>& lus : DoorsnedeOmtrekMm(*job.m, sectie, B, H))
+        PolylijnSet_Voegtoe(set, lus);
+    if (!set.empty())
+        kpg_PolyPolyLine(job.ctx, set, 0, 0, 0, f);
+}
+
 void TekenDoorsnede(TekenJob& job, const DoorsnedeMerk& e, int poten, int letter, double ox, double oy)
 {
     const BetonBalkData* d = Resultaat(e.balk);
@@ -977,9 +1036,9 @@ void TekenDoorsnede(TekenJob& job, const DoorsnedeMerk& e, int poten, int letter
     const ruzer1::BetonGeg& g = sk->betonGeg;
     const bool dxf = kpg_IsDxf(job.ctx);
     kpg_Init_Ass(job.ctx, ox, oy, 0);
-    // The outline: the section's rectangle about its axis, top at 0.
+    // The outline of the concrete about its axis, top at 0.
     SelecteerLaag(job, job.t->lagen[kLaagBalken]);
-    Rechthoek(job, -f * B / 2, 0, f * B / 2, -f * H);
+    TekenDoorsnedeOmtrek(job, e.sectie, B, H, f);
     SelecteerLaag(job, job.t->lagen[kLaagMaatv]);
     std::string titel = Tekst7007(7) + e.label;
     if (letter > 0)

@@ -119,6 +119,13 @@ bool DoorsnedenGelijk(int balkA, double xa, int balkB, double xb);
 std::vector<DoorsnedeMerk> BouwDoorsnedeLijst(TekenJob& job);
 void TekenDoorsnedeMerk(TekenJob& job, double x, double H, double hoek, const std::string& label, double f, double g);
 
+// ---- the outline of a cross-section ------------------------------------------------------------------
+
+// The concrete outline of section `sectie` (0-based) as the section's pictures have it, in mm, centred between its
+// extreme x and with its top at y = 0 (y up); each sub-outline closed. Without an outline of its own (no
+// record, no height or width): the rectangle of `breedte` x `hoogte` about the axis.
+std::vector<std::vector<KpgPunt>> DoorsnedeOmtrekMm(const KpModel& m, int sectie, double breedte, double hoogte);
+
 // ---- the drawing ------------------------------------------------------------------------------------
 
 // The reinforcement of every concrete beam (elevations, section marks, cross-sections, remarks legend).

@@ -198,12 +198,28 @@ void ZetTekstHoogte(TekenJob& job, double h)
     kpg_SetTxtSize(job.ctx, h);
 }
 
+KpgRgb TekenLaagKleur(int laag)
+{
+    switch (laag) {
+    case kLaagStram: return KpgMaakRgb(192, 192, 192);
+    case kLaagPalen: return KpgMaakRgb(0, 128, 0);
+    case kLaagHoofdwap: return KpgMaakRgb(0, 0, 255);
+    case kLaagBeugels: return KpgMaakRgb(0, 255, 0);
+    case kLaagMaatv: return KpgMaakRgb(128, 128, 128);
+    default: return 0;
+    }
+}
+
 void SelecteerLaag(TekenJob& job, const DxfTekenLaag& laag)
 {
     if (kpg_IsDxf(job.ctx)) {
         kpg_SetDxfFont(job.ctx, laag.font.c_str(), job.programmaMap.c_str());
         kpg_SetTxtLayer(job.ctx, laag.tekstLaag.c_str());
         kpg_SetDxfLayer(job.ctx, laag.lijnLaag.c_str());
+    } else {
+        // A window: the thinnest pen in the colour of the layer entry.
+        const std::ptrdiff_t k = &laag - job.t->lagen.data();
+        kpg_SetPen(job.ctx, KpgPen{TekenLaagKleur(k >= 0 && k < kTekenLagen ? static_cast<int>(k) : -1), 0.1f, 0});
     }
     ZetTekstHoogte(job, job.s * laag.tekstAfm);
 }
@@ -330,6 +346,34 @@ void TekenTitelblok(TekenJob& job)
     job.Afgebroken();
 }
 
+void TekenInhoud(TekenJob& job)
+{
+    struct Laag {
+        int16_t DxfTekenBlok::*schakelaar;
+        int regel;
+        void (*teken)(TekenJob&);
+    };
+    static const Laag lagen[] = {
+        {&DxfTekenBlok::Palen, 15, &TekenPalen},        {&DxfTekenBlok::Balken, 16, &TekenBalken},
+        {&DxfTekenBlok::Stram, 17, &TekenStramienen},   {&DxfTekenBlok::Maatv, 18, &TekenMaatvoering},
+        {&DxfTekenBlok::HeiRenv, 19, &TekenHeirenvooi},
+    };
+    for (const Laag& l : lagen) {
+        if (!(job.blok().*l.schakelaar) || job.Afgebroken())
+            continue;
+        if (job.voortgang)
+            job.voortgang(Tekst7000(l.regel));
+        l.teken(job);
+    }
+    // The reinforcement comes last; its result is the job's for the reinforcement drawing.
+    if (job.blok().Wapening && !job.Afgebroken()) {
+        if (job.voortgang)
+            job.voortgang(Tekst7000(20));
+        if (TekenWapening(job) == 0 && job.soort == 2)
+            job.ctx->afgebroken = true;
+    }
+}
+
 TekenUitslag MaakTekeningDxf(KpModel& m, DxfTekenInstellingen& t, int soort, const TekenBestanden& bestanden,
                              const std::vector<SteunpuntReactie>& reacties, std::function<bool()> isAfgebroken)
 {
@@ -389,30 +433,7 @@ TekenUitslag MaakTekeningDxf(KpModel& m, DxfTekenInstellingen& t, int soort, con
     // The first dimension line lies clear of the beams: its offset is the depth of the text bands below a
     // beam, only when the model has a beam to measure.
     TekenTitelblok(job);
-    struct Laag {
-        int16_t DxfTekenBlok::*schakelaar;
-        int regel;
-        void (*teken)(TekenJob&);
-    };
-    static const Laag lagen[] = {
-        {&DxfTekenBlok::Palen, 15, &TekenPalen},        {&DxfTekenBlok::Balken, 16, &TekenBalken},
-        {&DxfTekenBlok::Stram, 17, &TekenStramienen},   {&DxfTekenBlok::Maatv, 18, &TekenMaatvoering},
-        {&DxfTekenBlok::HeiRenv, 19, &TekenHeirenvooi},
-    };
-    for (const Laag& l : lagen) {
-        if (!(b.*l.schakelaar) || job.Afgebroken())
-            continue;
-        if (job.voortgang)
-            job.voortgang(Tekst7000(l.regel));
-        l.teken(job);
-    }
-    // The reinforcement comes last; its result is the job's for the reinforcement drawing.
-    if (b.Wapening && !job.Afgebroken()) {
-        if (job.voortgang)
-            job.voortgang(Tekst7000(20));
-        if (TekenWapening(job) == 0 && soort == 2)
-            ctx.afgebroken = true;
-    }
+    TekenInhoud(job);
     if (job.Afgebroken()) {
         kpg_DxfAfbreken(&ctx);
         u.code = 0;

@@ -114,6 +114,12 @@ TekenUitslag MaakTekeningDxf(KpModel& m, DxfTekenInstellingen& t, int soort, con
 
 // The title block (project header, scale) at the legend position.
 void TekenTitelblok(TekenJob& job);
+// The content layers of the job's drawing in their order, each behind its switch: piles, beams, grid lines,
+// dimension lines, pile legend, reinforcement (whose failure aborts the reinforcement drawing).
+void TekenInhoud(TekenJob& job);
+// The pen colour of a layer entry in a window (light grey grid lines, dark green piles, blue main bars, green
+// stirrups, grey dimensions, black otherwise).
+KpgRgb TekenLaagKleur(int laag);
 
 // ---- piles ------------------------------------------------------------------------------------------
 

@@ -168,6 +168,13 @@ double RelatiefVerschil(double a, double b) {
   return (std::max(a, b) - std::min(a, b)) / m;
 }
 
+void Doorsnede_HerbepaalGestapeldeTorsie(DoorsnedeGeg* d, const std::vector<double>& factoren) {
+  const int32_t n = d->StackedParts != nullptr ? d->NumberStackedParts : 0;
+  if (n <= 0 || static_cast<std::size_t>(n) != factoren.size()) return;
+  const double it = GestapeldProfiel_Torsie(n, d->StackedParts, factoren.data()) / 1e12;
+  if (Verschilt(d->Torsion, it)) d->Torsion = it;
+}
+
 int32_t Doorsnede_HerbepaalGrootheden_Factor(DoorsnedeGeg* d, double toplaagFactor, void* ouder, bool melden,
                                              int32_t nummer) {
   if (d == nullptr) return 1;

@@ -20,7 +20,8 @@ void VoegToe(std::vector<ProfielContour>& uit, const ContourPunt* c, int n)
 
 bool IsBibliotheekProfiel(const DoorsnedeGeg& d)
 {
-    return d.Type > 2 && d.Type != 13 && !(d.Type >= 89 && d.Type <= 99);
+    if (d.Type >= 89 && d.Type <= 99) return KPPRF_HeeftEigenOmtrek(d.Description);  // an own outline (DXF import)
+    return d.Type > 2 && d.Type != 13;
 }
 
 }  // namespace
@@ -51,8 +52,12 @@ std::vector<ProfielContour> ProfielContouren(const DoorsnedeGeg& d)
         ProfielRecord_Init(&rec);
         Balk_NaarProfielRecord(&d, &rec);
         VProfielVorm vorm;
-        if (KPPRF_GetVProfielVormVanProfiel(d.Description, &rec, &vorm) == 0)
+        if (KPPRF_GetVProfielVormVanProfiel(d.Description, &rec, &vorm) == 0) {
+            // A floor slab's top layer lies on its outline, over its full width.
+            if ((d.Type == 97 || d.Type == 98) && d.TopLayerHeight > 0.001)
+                KPPRF_AddVormDruklaag(&vorm, d.HeightWithoutTopLayer * 1000, d.TopLayerHeight * 1000);
             ContourUitSegmenten(&vorm, &c, &n, 1, d.Height);
+        }
         KPPRF_FreeVProfielVorm(&vorm);
     }
     if (!c && h > 1e-3 && b > 1e-3)

@@ -2,6 +2,7 @@
 #include "kpzeblib_profielnaam.h"
 
 #include "VrResMessage.h"
+#include "kpzeblib_gestapeldtorsie.h"
 #include "kpzeblib_grootheden.h"
 #include "kpzeblib_predicaten.h"
 #include "kpzeblib_verlopend.h"
@@ -126,15 +127,10 @@ void Doorsnede_BepaalGestapeld(DoorsnedeGeg* d, const DoorsnedeMaterialen* mater
   if (n <= 0 || GestapeldProfielNaarContouren(n, d->StackedParts, 1.0, &s) == 0 || s == nullptr) return;
   d->MaterialID = static_cast<int16_t>(d->StackedParts[0].MaterialID);
   const int32_t nMat = materialen != nullptr ? materialen->Aantal() : 0;
-  auto E = [&](int32_t id) {
-    const int32_t i = (id >= 1 && id <= nMat) ? id - 1 : 0;
-    return nMat > 0 ? materialen->EModulus(i) : 1.0;
-  };
-  const double eRef = E(d->StackedParts[0].MaterialID);
-  for (int32_t i = 0; i < n; ++i) {
-    const double f = KPUTL_dSafeDivide(E(d->StackedParts[i].MaterialID), eRef, 1.0, 1e-15);
-    s[i].factor1 = s[i].factor2 = f;
-  }
+  std::vector<double> eModuli(static_cast<std::size_t>(std::max(0, nMat)));
+  for (int32_t i = 0; i < nMat; ++i) eModuli[static_cast<std::size_t>(i)] = materialen->EModulus(i);
+  const std::vector<double> factoren = GestapeldProfiel_Factoren(n, d->StackedParts, eModuli.data(), nMat);
+  for (int32_t i = 0; i < n; ++i) s[i].factor1 = s[i].factor2 = factoren[static_cast<std::size_t>(i)];
   double A = 0, cx = 0, cy = 0, Ix = 0, Iy = 0;
   auto bepaal = [&]() {
     return Doorsnede_GroothedenUitOppervlakken(s, n, 1, &A, &cx, &cy, &Ix, &Iy, nullptr, nullptr, nullptr, nullptr,
@@ -145,7 +141,10 @@ void Doorsnede_BepaalGestapeld(DoorsnedeGeg* d, const DoorsnedeMaterialen* mater
     d->Area = A / 1e6;
     d->InertiaY = Ix / 1e12;
     d->InertiaZ = Iy / 1e12;
-    d->Torsion = 0;
+    // The parts as an open section of rectangles, each weighted like its
+    // area (one Poisson ratio: G scales with E); 0 here left the analysis
+    // with its stand-in I / 10000.
+    d->Torsion = GestapeldProfiel_Torsie(n, d->StackedParts, factoren.data()) / 1e12;
     d->NeutralAxisVertical = cy / 1000 - zmin;
     d->NeutralAxisHorizontal = cx / 1000;
     d->SectionModulus = 0;

@@ -1,5 +1,7 @@
 // GrafAanzicht.cpp - the view window's picture of one beam in elevation, its loads and its results.
 #include "GrafAanzicht.h"
+#include "GrafAssenSymbool.h"
+#include "GrafBenodigdeWapening.h"
 #include "GrafDoorsnedePaneel.h"
 
 #include <algorithm>
@@ -744,9 +746,12 @@ std::vector<VeldLast> LastenMetPosities(Balk& b, int geval)
     return uit;
 }
 
-void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegioTabel* regios)
+// `snede`, when given, collects the loads at the beam's section position for the section panel.
+void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegioTabel* regios,
+                         std::vector<SnedeLast>* snede = nullptr)
 {
     Balk* b = GetBalk(m, balk);
+    const double sectie = b->rec.PositionSection;
     if (geval < 0 || geval >= kMaxBelGevallen)
         return;
     VrDynArray* l = KpVeldlastLijst(*b, geval);
@@ -788,6 +793,8 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
         if (hmax * ctx->fig.xSchaal < 40)
             f = 40 / ctx->fig.xSchaal / std::max(std::abs(q1), std::abs(q2));
         const double base = stapel.Hoogte(x1, x2);
+        if (snede && sectie >= x1 && sectie < x2)
+            VoegSnedeLastToe(*snede, {i, 1, base, f, q1 + (q2 - q1) * (sectie - x1) / (x2 - x1), v->EccentricityY});
         const double h1 = f * std::abs(q1), h2 = f * std::abs(q2) * ((q1 < -1e-5) != (q2 < -1e-5) ? -1 : 1);
         KpgPen pen = LaagPen(kKleurQlast);
         pen.stijl = 0;
@@ -841,6 +848,8 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
             waarde = 1e-5;
         const double lengte = PuntlastLengte(pFactor, waarde, mmX);
         const double base = stapel.Hoogte(x - 0.01, x + 0.01);
+        if (snede && x >= sectie && x <= sectie + 0.5)
+            VoegSnedeLastToe(*snede, {i, 8, base, lengte / waarde, waarde, v->EccentricityY});
         TekenPuntlastPijl(ctx, regios, balk, i, x, base, lengte, Naam(v->Description, 20), v->LoadStart);
         stapel.stukken.push_back({x - 0.01, x + 0.01, base + std::abs(lengte) / 3, base + std::abs(lengte) / 3});
     }
@@ -868,6 +877,8 @@ void TekenVeldlastenBalk(tagTHDC* ctx, KpModel& m, int balk, int geval, KpgRegio
             double base = stapel.Hoogte(x - hw, x + hw);
             if (x - hw <= vorigeRechts)
                 base = std::max(base, vorigeTop);
+            if (snede && x >= sectie && x <= sectie + 0.5)
+                VoegSnedeLastToe(*snede, {i, 9, base, f, waarde, v->EccentricityY});
             const double h = std::abs(0.2 * lengte), ym = base + h;
             KpgPen pen = LaagPen(kKleurPlast);
             pen.stijl = 0;
@@ -1843,6 +1854,8 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         if (o.steunpuntOptimalisatie) {
             // The reactions row of the support optimisation and the span lengths.
             double som = 0;
+            if (o.benodigdeWapening)
+                TekenBenodigdeWapeningAanzicht(ctx, o.benodigd, o.huidigeResultaten);
             TekenOptimalisatieWaardenAanzicht(ctx, m, punten, o.reacties, o.huidigeResultaten, -s - 1.5 * lt.h, som);
             TekenVeldLengtes(ctx, m, balk, &v.regios, s);
             rijenOnder = -s - 3.5 * lt.h;
@@ -1857,12 +1870,13 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     // The elevation of the section depth, in the input picture.
     if (!o.toonBelastingen && !resultaten && o.toonProfielAanzicht && L > 0.001)
         TekenProfielAanzicht(ctx, m, balk, boven / 3, boven / 3, &v.regios, true);
+    std::vector<SnedeLast> snedeLasten;
     if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie)
-        TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios);
+        TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios, paneel ? &snedeLasten : nullptr);
 
     if (paneel) {
         TekenDoorsnedeMarkering(ctx, m, balk, &v.regios, s + lt.h / 2);
-        TekenDoorsnedePaneel(ctx, m, balk, b, &v.regios, punten);
+        TekenDoorsnedePaneel(ctx, m, balk, b, &v.regios, punten, snedeLasten);
     }
     if (!o.melding.empty()) {
         tagTHDC kopie = *ctx;
@@ -1896,6 +1910,16 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
             kpg_Sel_font(&kopie, 2);
             kpg_TextOut(&kopie, r[2] + 8, -4 - (r[3] - r[1]) / 2, GrUitWinTekst(22), 6);
         }
+    }
+    if (paneel) {
+        // The global axes, unscaled, 8 mm left of the beam's start below the support symbols; drawn last, so that
+        // no value of the figure gives way to its labels.
+        tagTHDC kopie = *ctx;
+        const double px = kpg_X(ctx, 0, 0) - 8 / kMmPerPixel, py = kpg_Y(ctx, 0, -(s + 4 * lt.h));
+        kopie.fig.x0 = kopie.fig.y0 = 0;
+        kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
+        kopie.fig.as2d = kopie.fig.as3d = false;
+        TekenAssenSymbool(&kopie, px, -py, 6 / kMmPerPixel, 0, 0);
     }
     return 1;
 }

@@ -33,6 +33,10 @@ struct AanzichtOpties {
     // row and the span lengths row are drawn.
     bool steunpuntOptimalisatie = false;
     bool huidigeResultaten = true;  // the reactions belong to the model as it is (else light grey)
+    // The support optimisation's required-reinforcement display: the result cross-sections of the beam's
+    // concrete design, written on the beam line (the top face's area above it, the bottom face's below).
+    bool benodigdeWapening = false;
+    std::vector<BenodigdeWapening> benodigd;
 };
 
 // Paints the view of beam `balk`: 0 nothing but the background (no beam, page below 50 x 40 mm),

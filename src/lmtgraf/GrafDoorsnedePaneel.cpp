@@ -75,7 +75,81 @@ void Maatstreep(tagTHDC* ctx, double x1, double x2, double y)
         PaginaLijn(ctx, {{x - 1.5 * kMm, y + 1.5 * kMm}, {x + 1.5 * kMm, y - 1.5 * kMm}});
 }
 
+constexpr int kKleurPlast = 8, kKleurQlast = 9;
+
+// The loads at the section (see TekenDoorsnedePaneel); returns the highest page height reached (smallest y).
+double TekenSnedeLasten(tagTHDC* ctx, int balk, KpgRegioTabel* regios, double zx, double zy, double cy, double s,
+                        const std::vector<SnedeLast>& lasten)
+{
+    const KpgFiguurStaat& f = ctx->fig;
+    double hoogste = cy;
+    for (const SnedeLast& l : lasten) {
+        if (l.type != 1 && l.type != 2 && l.type != 8 && l.type != 9)
+            continue;
+        const int kleur = l.type == 1 || l.type == 2 ? kKleurQlast : kKleurPlast;
+        KpgPen pen = LaagPen(kleur);
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        kpg_SetKwast(ctx, true, LaagKleur(kleur));
+        const double x = zx - l.excentriciteit * s;
+        const double y = cy - l.basis * f.ySchaal;  // page y grows downward
+        const double lengte = l.factor * l.waarde * f.ySchaal;
+        const double a = std::fabs(lengte);
+        if (l.type == 1 || l.type == 8) {
+            // A negative load points down onto y, a positive one up from it; the head is a fifth of the arrow.
+            const double punt = lengte <= 0 ? y : y - a, staart = lengte <= 0 ? y - a : y;
+            const double richting = lengte <= 0 ? -1 : 1;  // page units from the tip toward the tail
+            kpg_DevPolyLine(ctx, {{x, staart}, {x, punt}});
+            kpg_DevPolygon(ctx, {{x, punt}, {x - 0.1 * a, punt - richting * 0.2 * a}, {x + 0.1 * a, punt - richting * 0.2 * a}});
+            if (regios) {
+                const KpgPunt p1 = Model(ctx, x - 10 * kMm, y), p2 = Model(ctx, x + 10 * kMm, y - a);
+                kpg_Add_Rect_Rgn(ctx, regios, p1.x, p1.y, p2.x, p2.y, nullptr, 11, l.index, 8, balk, 0);
+            }
+        } else {
+            const KpgPunt at = Model(ctx, x, y);
+            kpg_PolyPolyLine(ctx, lengte >= 0 ? kpg_GetPolyObj_MomPijlPos() : kpg_GetPolyObj_MomPijlNeg(), at.x, at.y, 0,
+                             a / f.ySchaal);
+            if (regios) {
+                const KpgPunt p1 = Model(ctx, x, y - a / 2), p2 = Model(ctx, x + lengte / 2, y - a);
+                kpg_Add_Rect_Rgn(ctx, regios, p1.x, p1.y, p2.x, p2.y, nullptr, 11, l.index, -1, balk, 0);
+            }
+        }
+        kpg_SetKwast(ctx, false, 0);
+        hoogste = std::min(hoogste, y - a);
+        // The eccentricity across the beam, measured from the centroid at the load's base.
+        if (l.type != 9 && std::fabs(l.excentriciteit) > 0.001) {
+            kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+            Maatstreep(ctx, zx, x, y);
+            const std::string t = Mm(l.excentriciteit);
+            double tw = 0;
+            kpg_Text_Afm(ctx, t.c_str(), &tw, nullptr);
+            if (tw < std::fabs(x - zx)) {
+                kpg_SetTextColor(ctx, LaagKleur(kleur));
+                PaginaTekst(ctx, (zx + x) / 2, y, t, -2);
+                if (regios) {
+                    const auto r = kpg_TekstRechthoek(ctx, (zx + x) / 2, y, t, -2);
+                    const KpgPunt a1 = Model(ctx, r[0], r[1]), a2 = Model(ctx, r[2], r[3]);
+                    kpg_Add_Rect_Rgn(ctx, regios, a1.x, a1.y, a2.x, a2.y, nullptr, 11, l.index, 8, balk, 0);
+                }
+                kpg_SetTextColor(ctx, 0);
+            }
+        }
+    }
+    if (hoogste < cy) {
+        kpg_SetPen(ctx, LaagPen(kKleurMaatv));
+        PaginaLijn(ctx, {{zx, cy}, {zx, hoogste}});
+    }
+    (void)zy;
+    return hoogste;
+}
+
 }  // namespace
+
+void VoegSnedeLastToe(std::vector<SnedeLast>& lijst, const SnedeLast& l)
+{
+    if (lijst.size() < kMaxSnedeLasten)
+        lijst.push_back(l);
+}
 
 int GetSectorDoorsnedeBijPositie(KpModel& m, int balk, double x, double x2)
 {
@@ -197,7 +271,8 @@ void TekenDoorsnedeContour(tagTHDC* ctx, KpModel& m, int index, double schaal, d
 }
 
 DoorsnedePaneel TekenDoorsnedePaneel(tagTHDC* ctx, KpModel& m, int balk, const VensterBeeld& beeld,
-                                     KpgRegioTabel* regios, const std::vector<OnderverdelingsPunt>& punten)
+                                     KpgRegioTabel* regios, const std::vector<OnderverdelingsPunt>& punten,
+                                     const std::vector<SnedeLast>& lasten)
 {
     DoorsnedePaneel uit;
     const KpgFiguurStaat& f = ctx->fig;
@@ -298,6 +373,7 @@ DoorsnedePaneel TekenDoorsnedePaneel(tagTHDC* ctx, KpModel& m, int balk, const V
             PaginaTekst(ctx, (zx + sx) / 2, zy, Mm(e), -2);
         uit.steunpunt = nr;
     }
+    TekenSnedeLasten(ctx, balk, regios, zx, zy, cy, s, lasten);
     // The rows under the panel: the axis offset, the section's number and description, the width.
     kpg_SetTextColor(ctx, LaagKleur(kKleurMaatv));
     kpg_SetPen(ctx, LaagPen(kKleurMaatv));

@@ -273,7 +273,8 @@ int RegioActie(GrafVenster& v, KpModel& m, int index, double px, double py, Slee
                 d.waarde[0] = r->element;
                 d.waarde[1] = balk;
                 soort = 1;
-            } else if (r->soort == 11) {
+            } else if (r->soort == 11 && r->sub == 4) {
+                // (the loads drawn in the section panel are picked and edited there, not dragged along the beam)
                 const int lb = r->sleutel >= 0 && r->sleutel < GetAantalBalken(m) ? r->sleutel : balk;
                 if (const VeldLast* l = Last(m, lb, GetActiefBelastingGeval(), r->element)) {
                     d.waarde[0] = r->element;

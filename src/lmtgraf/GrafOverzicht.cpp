@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "GrafBenodigdeWapening.h"
 #include "GrafGrenzen.h"
 #include "GrafTekenHulp.h"
 #include "KpBalkVelden.h"
@@ -592,6 +593,9 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
         for (int b = 0; b < GetAantalBalken(m); ++b)
             TekenSteunpuntMomentenBalk(ctx, m, b, *o.resultaten);
         TxtColPlot(ctx);
+    } else if (o.steunpuntWeergave == 256) {
+        for (int b = 0; b < GetAantalBalken(m) && b < static_cast<int>(o.benodigd.size()); ++b)
+            TekenBenodigdeWapeningBalk(ctx, m, b, o.benodigd[static_cast<size_t>(b)], o.huidigeResultaten);
     }
 
     if (o.titel) {

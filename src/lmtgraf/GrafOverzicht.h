@@ -18,11 +18,21 @@ struct SteunpuntReactie {
     bool geldig = false;
 };
 
+// A result cross-section of a beam's concrete design for the support optimisation's required-reinforcement
+// display: its position along the beam [mm] and the required areas of the bottom (first) and the top (second)
+// face [mm2].
+struct BenodigdeWapening {
+    double positie = 0;
+    double eerste = 0, tweede = 0;
+};
+
 struct OverzichtOpties {
     int orientatie = 0;             // 0 plan, 1..4 the iso turns
     int steunpuntWeergave = 0;      // 0 off, 1 reactions, 2 moments, 256 required area
     bool huidigeResultaten = true;  // reactions of a current analysis (else light grey)
     std::vector<SteunpuntReactie> reacties;  // per support, for display 1
+    // Display 256: per beam the result cross-sections of its concrete design (empty: no concrete results).
+    std::vector<std::vector<BenodigdeWapening>> benodigd;
     bool titel = true;
     // Results on all beams in the iso picture: one set or an envelope, page 1 moments, 2 shear forces,
     // 3 torsion, 4 displacements (0 none), with the case title.

@@ -28,9 +28,9 @@ bool KetenMoment(kprek::RekContext& ctx, const kprek::RekLijst& k, double x, dou
 // kappa / kappa_I of the section of `d` at x [mm] under the design moment M [Nmm], kappa_I the short-term
 // uncracked curvature M / (E_cm I): 1 where it stays uncracked. Long term (phi the creep coefficient): kappa with
 // E_cm / (1 + phi) and beta 0.5, so 1 + phi where it stays uncracked.
-double FlexibiliteitsVerhouding(const BetonBalkData& d, double x, double M, double phi) {
+double FlexibiliteitsVerhouding(const BetonBalkData& d, double x, double M, double phi, const ScheurInstellingen& inst) {
     const double ongescheurd = 1.0 + std::max(0.0, phi);
-    const StijfheidDoorsnede s = BetonDoorsnedeOpPositie(d, x, M);
+    const StijfheidDoorsnede s = inst.doorsnede ? inst.doorsnede(d, x, M) : BetonDoorsnedeOpPositie(d, x, M);
     if (s.b <= 0.0 || s.h <= 0.0 || s.Ecm <= 0.0 || std::fabs(M) < 1.0) return ongescheurd;
     const StijfheidPunt p = phi > 0.0 ? BepaalGescheurdeStijfheid(s, M, s.Ecm / ongescheurd, 0.5)
                                       : BepaalGescheurdeStijfheid(s, M, s.Ecm, 1.0);
@@ -213,7 +213,7 @@ bool ScheurStijfheidModel::Bouw(const kprek::RekenModel& rm, const std::vector<c
                     const double x = sg.begin + 0.5 * i * sg.lengte;
                     double M = 0.0;
                     if (k == nullptr || !KetenMoment(ctx, *k, x, M)) M = 0.0;
-                    f += wt[i] / 6.0 * FlexibiliteitsVerhouding(*sg.d, 1000.0 * (sg.balkStart + x), -1e6 * M, sg.phi);
+                    f += wt[i] / 6.0 * FlexibiliteitsVerhouding(*sg.d, 1000.0 * (sg.balkStart + x), -1e6 * M, sg.phi, inst);
                 }
                 m.doorsneden[static_cast<std::size_t>(m.staafDelen[static_cast<std::size_t>(sg.rij)].doorsnede - 1)]
                     .buigStijfheid = sg.EI0 / std::max(f, 1.0);

@@ -24,6 +24,7 @@
 #include "rek_model.h"
 #include "rek_resultpunt.h"
 #include "ruzer1_balkdata.h"
+#include "ruzer1_doorbuiging.h"
 
 namespace ruzer1 {
 
@@ -39,6 +40,9 @@ struct ScheurInstellingen {
     // Long-term stiffness (7.4.3(5)): the creep coefficient phi(inf, t0) of a beam's section at x [mm]; the
     // segments then take E_c,eff = E_cm / (1 + phi) and beta 0.5 of (7.19). Null: short term (E_cm, beta 1).
     std::function<double(const BetonBalkData&, double)> kruip;
+    // The section of a beam at x [mm] under M [Nmm] whose cracked stiffness a segment takes. Null: the provided
+    // bars of the design (BetonDoorsnedeOpPositie); the prescribed-reinforcement mode gives the bars of the ranges.
+    std::function<StijfheidDoorsnede(const BetonBalkData&, double, double)> doorsnede;
 };
 
 // One combination of the deflection type solved with cracked stiffness.

@@ -7,12 +7,14 @@
 #include "ruzer1_verificatie.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "KpBetonAlgGeg.h"
+#include "KpMinDekking.h"
 #include "kpbet.h"
 #include "kpio_strfmt.h"
 #include "kplib_texts.h"
@@ -45,6 +47,12 @@ std::string Fmt(const char* f, double a) {
 std::string Fmt(const char* f, double a, double b) {
     char t[256];
     VR_SnprintfC(t, sizeof t, f, a, b);
+    return t;
+}
+// A text of the error list with a word and two numbers ("Afst. 1e-2e laag %s:%.1lf < min:%.1lf").
+std::string VwapFmtTekst(const std::string& f, const std::string& woord, double a, double b) {
+    char t[256];
+    VR_SnprintfC(t, sizeof t, f.c_str(), woord.c_str(), a, b);
     return t;
 }
 }  // namespace
@@ -349,11 +357,16 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
     if (c.status != -8 && c.status != kpbet::WAPRES_MINIMUM_NIET && c.status != kpbet::WAPRES_MINIMUM_NIET_DRUK &&
         (VwapMomentOverschreden(c.Md, c.Mu) || c.status == kpbet::WAPRES_OVERSCHREDEN))
         regel(VwapMomentRegel(c.Md, c.Mu));
-    // clear distance between the bars of each layer, item's side first
+    // centre spacing against the largest of the member (EN 1992-1-1 9.2-9.6 by the library) and clear distance
+    // between the bars of each layer, item's side first
     const BetonGeg& g = s->betonGeg;
+    const bool plaat = d.elementSoort == 1 || d.elementSoort == 4;
+    const int soort = plaat ? kpbet::EN2_PLAAT : d.elementSoort == 2 ? kpbet::EN2_KOLOM
+                                               : d.elementSoort == 3 ? kpbet::EN2_WAND : kpbet::EN2_BALK;
     for (int z : {zijde, druk}) {
         const std::string achter = " (" + GetVwapTekst(8 + z) + ")";
         const double binnen = s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(z)] + g.beugelDiameter);
+        std::array<double, 2> dikst{};  // the thickest bar of layer counters 1 and 2
         for (int teller = 1; teller <= 2; ++teller) {
             const int l = KPBET_GetLaagNrFromZijdeAndLaagTeller(z, teller, 2);
             double som = 0, posities = 0, dmax = 0;
@@ -366,12 +379,64 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
             };
             for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) tel(k);
             for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) tel(k);
+            dikst[static_cast<std::size_t>(teller - 1)] = dmax;
             const int n = static_cast<int>(std::ceil(posities - 1e-6));
             if (n < 2) continue;
+            // the outer bars' centres half the thickest bar inside the stirrups
+            const double hoh = (binnen - dmax) / (n - 1);
+            double hohMax = 0;
+            if (KPBET_max_hoh(soort, binnen, s->hoogte, dmax, 0, 0, &hohMax) == 0 && hohMax < hoh * 0.9999)
+                regel(Fmt(GetVwapTekst(teller == 1 ? 1 : 23).c_str(), hoh, hohMax) + achter);
             const double vrij = (binnen - som) / (n - 1);
             const double nodig = MinimaleVrijeTussenruimte(dmax, g.grootsteKorrel);
             if (nodig * 0.9999 >= vrij)
                 regel(Fmt(GetVwapTekst(teller == 1 ? 0 : 22).c_str(), std::max(vrij, 0.0), nodig) + achter);
+        }
+        // the clear distance between the first and the second layer (their centres the section's layer distance
+        // apart) against the least clear distance of the thicker bar (EN 1992-1-1 8.2(2))
+        if (dikst[0] > 0.0 && dikst[1] > 0.0) {
+            const double afstand = s->gegevens.laagTussenruimte[static_cast<std::size_t>(z)] - 0.5 * (dikst[0] + dikst[1]);
+            const double nodig = MinimaleVrijeTussenruimte(std::max(dikst[0], dikst[1]), g.grootsteKorrel);
+            if (afstand < nodig * 0.9999)
+                regel(VwapFmtTekst(GetVwapTekst(21), achter, std::max(afstand, 0.0), nodig));
+        }
+        // the side's cover against the nominal cover its thickest bar asks (c_min,b = phi, EN 1992-1-1 4.4.1.2(3)):
+        // the face's nominal-cover input computed again with that bar as its main bar
+        const double dikste = std::max(dikst[0], dikst[1]);
+        const MinDekkingInvoer& invoer = z == 1 ? g.dekkingBoven : g.dekkingOnder;
+        if (dikste > 0.0 && invoer.lengte > 0) {
+            MinDekkingInvoer inv = invoer;
+            inv.lagen[0].diameter = dikste;
+            // the class as the Eurocode numbers it (a class never chosen is X0)
+            int klasse = inv.milieuklasse;
+            if (BetonMilieuklasseConverter_Simpel(true, klasse)) inv.milieuklasse = klasse;
+            // the stirrups of a beam lie outside its bars
+            if (BetonGeg_BuitensteLaag(g) == kBuitensteBeugels && !(inv.lagen[1].diameter > 0.0))
+                inv.lagen[1].diameter = g.beugelDiameter;
+            double fck = 0, Ecm = 0, fcd = 0, fctm = 0;
+            KPBET_BepaalBetonGegevensVanOppervlak(ds, 0, 0, &fck, &Ecm, &fcd, &fctm);
+            const double dekking = s->gegevens.dekking[static_cast<std::size_t>(z)];
+            if (MinDekking_Bereken(inv, g.grootsteKorrel, fck, BetonGeg_BuitensteLaag(g)) &&
+                dekking < inv.dekkingBuitenste - 0.05) {
+                c.resultaat = -7;
+                regel(Fmt(GetVwapTekst(7).c_str(), dekking, inv.dekkingBuitenste) + achter);
+            }
+        }
+        // the thinnest bar of the side against the least diameter the code asks of the member's main bars
+        // (EN 1992-1-1 9.5.2(1) for columns; the Dutch annex 6 mm in beams, 5 mm in slabs and walls)
+        double dunst = 0;
+        auto dunner = [&](const VwapSlot& k) {
+            if (k.aantal > kEps && k.diameter > 0.0 && (dunst == 0.0 || k.diameter < dunst)) dunst = k.diameter;
+        };
+        for (int l = z; l < 4; l += 2) {
+            for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) dunner(k);
+            for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) dunner(k);
+        }
+        double minimum = 0;
+        if (dunst > 0.0 && KPBET_bepaal_min_diameter(soort, 1, plaat ? 1 : 0, 0.0, &minimum) == 0 &&
+            dunst < minimum - 1e-6) {
+            c.resultaat = -6;
+            regel(Fmt(GetVwapTekst(6).c_str(), dunst, minimum) + achter);
         }
     }
     if (bevinding) c.resultaat = -5;

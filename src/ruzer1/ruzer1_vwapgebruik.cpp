@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "KpBetonAlgGeg.h"
 #include "KpRekenen.h"
 #include "ruzer1_langswap.h"
 #include "ruzer1_run.h"
+#include "ruzer1_scheurmodel.h"
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwaplijnen.h"
 
@@ -77,6 +79,56 @@ std::vector<VwapStijfheidStaaf> VulStijfheden(const kprek::RekenModel& rm, const
 }
 
 // The deflection of one check along the beam's spans.
+// The structure analysed again with cracked stiffness under the combinations of `type`: the segments of this beam
+// with the bars of its ranges, the other designed beams with their design's bars; on the long term (creep) with
+// E_cm / (1 + phi). Null when it cannot be made (tekst says why).
+std::unique_ptr<ScheurStijfheidModel> VwapScheurModel(KpModel& m, const kprek::RekenModel& rm, const BetonBalkData& d,
+                                                      const VwapBereikTabel& t, int type, bool langeDuur,
+                                                      std::string& tekst) {
+    std::vector<const BetonBalkData*> balken;
+    for (int b = 0; b < GetAantalBalken(m); ++b) {
+        const BetonBalkData* r = b == d.balkIndex ? &d : GetBalkBetonResultaat(b);
+        if (r != nullptr && r->resultaat[0].status.status >= 0 && !r->resultaat[0].items.empty()) balken.push_back(r);
+    }
+    ScheurInstellingen inst;
+    if (langeDuur)
+        inst.kruip = [&m](const BetonBalkData& b, double x) {
+            const WalgStrook* s = ZoekWapBereikNode(b, x);
+            return s ? BetonKruipCoefficient(m, *s) : 0.0;
+        };
+    inst.doorsnede = [&d, &t](const BetonBalkData& b, double x, double M) {
+        return b.balkIndex == d.balkIndex ? VwapDoorsnedeOpPositie(d, t, x, M).doorsnede : BetonDoorsnedeOpPositie(b, x, M);
+    };
+    auto sm = std::make_unique<ScheurStijfheidModel>();
+    if (!sm->Bouw(rm, balken, type, inst)) {
+        tekst = sm->Tekst();
+        return nullptr;
+    }
+    return sm;
+}
+
+// The deflection line of a span under the moment line of the combination of a re-analysed model that deflects most
+// (the long-term line where creep gives one); false when no combination gives the moments of the span.
+bool GrootsteDoorbuiging(const ScheurStijfheidModel& sm, int balk, const DoorbuigingVeld& indeling,
+                         const std::function<double(double)>& kruipOp, const DoorsnedeBron& bron, std::vector<double>& w) {
+    double grootst = -1.0;
+    for (std::size_t c = 0; c < sm.Combinaties().size(); ++c) {
+        bool gelezen = true;
+        DoorbuigingVeld a = indeling;
+        VulDoorbuigingVeld([&](double x) {
+            double M = 0.0;
+            if (!sm.Moment(balk, c, x, M)) gelezen = false;
+            return M;
+        }, kruipOp, bron, a);
+        const std::vector<double>& lijn = a.lijnLang.empty() ? a.lijn : a.lijnLang;
+        if (!gelezen || lijn.empty()) continue;
+        double piek = 0.0;
+        for (double v : lijn) piek = std::max(piek, std::fabs(v));
+        if (piek > grootst) grootst = piek, w = lijn;
+    }
+    return grootst >= 0.0;
+}
+
 VwapDoorbuiging VulDoorbuiging(KpModel& m, kprek::RekenModel& rm, const BetonBalkData& d, const VwapBereikTabel& t,
                                bool wmax) {
     VwapDoorbuiging uit;
@@ -96,6 +148,20 @@ VwapDoorbuiging VulDoorbuiging(KpModel& m, kprek::RekenModel& rm, const BetonBal
         return st ? BetonKruipCoefficient(m, *st) : 0.0;
     };
     const std::function<double(double)> geenKruip = [](double) { return 0.0; };
+    // the cracked structure of the check's combinations (the long-term one where the concrete creeps) and of the
+    // permanent combinations
+    const bool kruipt = std::any_of(d.stroken.begin(), d.stroken.end(),
+                                    [&m](const WalgStrook& s) { return s.isBeton && BetonKruipCoefficient(m, s) > 0.0; });
+    const std::unique_ptr<ScheurStijfheidModel> scheur = VwapScheurModel(m, rm, d, t, uit.type, kruipt, uit.scheurTekst);
+    std::unique_ptr<ScheurStijfheidModel> scheurPerm;
+    if (scheur && uit.permanent) {
+        std::string tekst;
+        scheurPerm = VwapScheurModel(m, rm, d, t, 7, false, tekst);
+    }
+    uit.gescheurd = scheur != nullptr && (!uit.permanent || scheurPerm != nullptr);
+    if (uit.gescheurd)
+        for (const ScheurCombinatie& c : scheur->Combinaties())
+            if (c.code != 0) uit.scheurCode = c.code;
     for (const DoorbuigingVeld& indeling : DoorbuigingVeldIndeling(m, d)) {
         VwapDoorbuigingVeld v;
         v.veld = indeling.veld;
@@ -105,14 +171,24 @@ VwapDoorbuiging VulDoorbuiging(KpModel& m, kprek::RekenModel& rm, const BetonBal
         v.tekst = indeling.tekst;
         if (v.status == 1) {
             v.grens = VwapDoorbuigingGrens(m, wmax, v.eind - v.start);
-            DoorbuigingVeld a = indeling;
-            VulDoorbuigingVeld([&](double x) { return OmhullendeMoment(ctx, tot, x); }, kruipOp, bron, a);
-            std::vector<double> w = a.lijnLang.empty() ? a.lijn : a.lijnLang;
-            if (uit.permanent) {
-                DoorbuigingVeld b = indeling;
-                VulDoorbuigingVeld([&](double x) { return OmhullendeMoment(ctx, perm, x); }, geenKruip, bron, b);
-                for (std::size_t i = 0; i < w.size() && i < b.lijn.size(); ++i) w[i] -= b.lijn[i];
+            std::vector<double> w, w1;
+            bool gescheurd = uit.gescheurd && GrootsteDoorbuiging(*scheur, d.balkIndex, indeling, kruipOp, bron, w);
+            if (gescheurd && uit.permanent)
+                gescheurd = GrootsteDoorbuiging(*scheurPerm, d.balkIndex, indeling, geenKruip, bron, w1);
+            if (!gescheurd) {
+                // the uncracked analysis's envelope
+                uit.gescheurd = false;
+                DoorbuigingVeld a = indeling;
+                VulDoorbuigingVeld([&](double x) { return OmhullendeMoment(ctx, tot, x); }, kruipOp, bron, a);
+                w = a.lijnLang.empty() ? a.lijn : a.lijnLang;
+                w1.clear();
+                if (uit.permanent) {
+                    DoorbuigingVeld b = indeling;
+                    VulDoorbuigingVeld([&](double x) { return OmhullendeMoment(ctx, perm, x); }, geenKruip, bron, b);
+                    w1 = b.lijn;
+                }
             }
+            for (std::size_t i = 0; i < w.size() && i < w1.size(); ++i) w[i] -= w1[i];
             const double h = w.size() > 1 ? (v.eind - v.start) / static_cast<double>(w.size() - 1) : 0.0;
             for (std::size_t i = 0; i < w.size(); ++i) {
                 v.x.push_back(v.start + h * static_cast<double>(i));

@@ -9,7 +9,10 @@
 //    concrete data choose for the check (short term without creep), w1 with the cracked short-term stiffness of
 //    the permanent combinations (0 when the project has none), each against the smaller of its two limits
 //    (a share of the span and an absolute value in mm).
-// The moment lines are the envelopes of the analysis along the beam. Lengths mm, moments Nmm.
+// The crack widths and stiffnesses take the envelopes of the analysis along the beam; the deflections take the moment
+// lines of the structure analysed again with cracked stiffness (ruzer1_scheurmodel.h: this beam's segments with
+// the bars of its ranges, the other designed beams with their design's bars; on the long term with creep), per
+// combination, the combination that deflects most governing. Lengths mm, moments Nmm.
 #pragma once
 
 #include <array>
@@ -51,6 +54,11 @@ struct VwapDoorbuigingVeld {
 struct VwapDoorbuiging {
     int type = 0;                  // combination type of wtot (2, 8 or 3), 0 none
     bool permanent = false;        // w1 from the permanent combinations (Wbij only)
+    // The moment lines are those of the structure analysed again with the cracked stiffness of the ranges' bars
+    // (false: the uncracked analysis's envelope, when the cracked analysis could not be made; scheurTekst why).
+    bool gescheurd = false;
+    int scheurCode = 0;            // 13001 or 13002 when a combination did not settle
+    std::string scheurTekst;
     std::string tekst;             // why nothing was computed
     std::vector<VwapDoorbuigingVeld> velden;
 };

@@ -189,6 +189,34 @@ double NuttigeHoogte(const BetonBalkData& d, double x) {
 
 namespace {
 
+// The positions (m) where the chains of the read take their local extremes of a level (2 moment, 1 shear force):
+// the kernel's search along each set's chain (a zero of the level below, or a jump), so that the sampled
+// envelope holds the exact peaks.
+std::vector<double> EnvelopExtremen(kprek::RekContext& ctx, const WapResultaatSet& r, int niveau) {
+    std::vector<double> uit;
+    for (int s = 0; s < r.Sets(); ++s) {
+        int n = 0;
+        const kprek::RekResultPoint* p = r.Set(s, n);
+        if (p == nullptr) continue;
+        kprek::RekKetenVraag v;
+        v.zoekModus = 1;
+        v.familie = 3;
+        v.niveau = niveau;
+        v.positie = p[0].begin();
+        v.nieuweZoektocht = true;
+        const double eind = p[n - 1].eind();
+        // each answer lies at least 0.001 m after the one before: a chain of n stretches has a bounded number
+        for (int i = 0; i < 4 * n + 20; ++i) {
+            kprek::RekChainValues(ctx, v, p, n);
+            if (v.status != 0 || !(v.positie <= eind)) break;
+            uit.push_back(v.positie);
+            v.positie += 0.001;
+            v.nieuweZoektocht = false;
+        }
+    }
+    return uit;
+}
+
 // Samples the envelope of a combination type along the beam's analysis bars: quantity 1 moments (kNm), 0 shear
 // forces (kN); [0] the least, [1] the largest value of the sets just before and after each point.
 bool Bemonster(kprek::RekenModel& rm, const BetonBalkData& d, int balk, int type, int grootheid,
@@ -220,6 +248,12 @@ bool Bemonster(kprek::RekenModel& rm, const BetonBalkData& d, int balk, int type
         MomentPuntToevoegen(uit[0], x, v[0][0], v[0][1]);
         MomentPuntToevoegen(uit[1], x, v[1][0], v[1][1]);
     };
+    // The sampled positions (the elements' ends kept as they are) and the extremes of every set between them.
+    struct Plek {
+        double x;
+        int rang;  // 0 an element's end, 1 an extreme, 2 a sample between
+    };
+    std::vector<Plek> plekken;
     double begin = 0;
     for (int s = 0; s < rb.aantalStaven; ++s) {
         const std::size_t staaf = static_cast<std::size_t>(rb.eersteStaaf + s);
@@ -235,11 +269,24 @@ bool Bemonster(kprek::RekenModel& rm, const BetonBalkData& d, int balk, int type
                 if (k < rm.staafDelen.size()) F = rm.staafDelen[k].lengte;
             }
             const int n = VwapElementPunten(F, st.lengte);
-            for (int i = 0; i < n; ++i) meet(begin + pos + F * i / (n - 1));
+            for (int i = 0; i < n; ++i) plekken.push_back({begin + pos + F * i / (n - 1), i == 0 || i == n - 1 ? 0 : 2});
             pos += F;
         }
         begin += st.lengte;
     }
+    for (double x : EnvelopExtremen(ctx, r, grootheid == 1 ? 2 : 1)) plekken.push_back({x, 1});
+    std::stable_sort(plekken.begin(), plekken.end(), [](const Plek& a, const Plek& b) { return a.x < b.x; });
+    // Of two positions closer than the table merges (0.002 m), the extreme gives way to an element's end (a jump
+    // there) and a sample to the extreme; of two of one rank the later goes.
+    std::vector<char> weg(plekken.size(), 0);
+    for (std::size_t i = 0; i < plekken.size(); ++i)
+        for (std::size_t j = i + 1; j < plekken.size() && plekken[j].x < plekken[i].x + 0.002; ++j) {
+            if (weg[i]) break;
+            if (weg[j] || (plekken[i].rang == 0 && plekken[j].rang == 0)) continue;
+            weg[plekken[j].rang >= plekken[i].rang ? j : i] = 1;
+        }
+    for (std::size_t i = 0; i < plekken.size(); ++i)
+        if (!weg[i]) meet(plekken[i].x);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GrafVenster.h"
+#include "KpBetonFiguren.h"
 #include "KpVwapBereik.h"
 
 class KpModel;
@@ -23,8 +24,6 @@ class KpModel;
 // Paints the picture of beam `balk` for the current tab: 0 nothing but the background (no beam or page too
 // small), 1 drawn.
 int TekenVwapAanzicht(GrafVenster& v, KpModel& m, int balk);
-// The label of a range: its bars (or area) with the area in mm2 and its letter.
-std::string VwapBereikLabel(const VwapBereik& r);
 // Installs the picture, the tabs, the cutting mode, the dragging and the deleting of ranges in the view window
 // (done by the frame).
 void VwapAanzicht_Installeer();

@@ -1,49 +1,23 @@
 #include "VwapDwarsDetailVenster.h"
 
-#include <QDialog>
-#include <QFontDatabase>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QVBoxLayout>
+#include <QApplication>
 
 #include "GrafOverzicht.h"
 #include "KpModel.h"
-#include "ruzer1_dwarsdetail.h"
-#include "ruzer1_run.h"
-
-namespace {
-
-QPointer<QDialog> g_venster;
-QPlainTextEdit* g_tekst = nullptr;
-
-}  // namespace
+#include "KpRapportBeton.h"
+#include "KpgLijstViewer.h"
 
 std::string ToonDwarskrachtDetail(KpModel& m, int balk, double x) {
-    ruzer1::BetonBalkData* d = ruzer1::GetBalkBetonResultaat(balk);
+    const std::string label = GetBalkLabelSoort(m, balk, 0);
     std::string tekst;
-    if (d == nullptr) {
-        tekst = "Dwarskrachtwapening is niet berekend/voorzien.";
-    } else {
-        const ruzer1::DwarsDetail w = ruzer1::BepaalDwarsDetail(m, *d, x * 1000.0);
-        for (const std::string& r : ruzer1::DwarsDetailRegels(w, GetBalkLabelSoort(m, balk, 0))) tekst += r + "\n";
+    for (const std::string& r : Beton_DwarskrachtDetailRegels(m, balk, x, label)) tekst += r + "\n";
+    // the page and the beam's shear tables through the print engine, shown in the list-output window
+    const std::string bestand = Beton_DwarskrachtDetailBestand(m, balk, x, label);
+    if (!bestand.empty()) {
+        ResetLijstUitvoerSelectie();
+        ToonLijstUitvoerVenster(QApplication::activeWindow(), QStringLiteral("Dwarskracht Detail berekening"), bestand);
     }
-    if (!g_venster) {
-        g_venster = new QDialog;
-        g_venster->setObjectName("DwarskrachtDetail");
-        g_venster->setWindowTitle("Dwarskracht Detail berekening");
-        g_venster->setAttribute(Qt::WA_DeleteOnClose, false);
-        auto* l = new QVBoxLayout(g_venster);
-        g_tekst = new QPlainTextEdit(g_venster);
-        g_tekst->setReadOnly(true);
-        g_tekst->setLineWrapMode(QPlainTextEdit::NoWrap);
-        g_tekst->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        l->addWidget(g_tekst);
-        g_venster->resize(720, 640);
-    }
-    g_tekst->setPlainText(QString::fromStdString(tekst));
-    g_venster->show();
-    g_venster->raise();
     return tekst;
 }
 
-QDialog* DwarskrachtDetailVenster() { return g_venster; }
+QWidget* DwarskrachtDetailVenster() { return GetLijstUitvoerVenster(); }

@@ -7,13 +7,6 @@
 
 #include "GrafTekenHulp.h"
 
-int VwapPaletNummer(double diameter) {
-    static const double kDiameters[] = {6, 8, 10, 12, 16, 20, 25, 32};
-    for (int i = 0; i < 8; ++i)
-        if (std::fabs(diameter - kDiameters[i]) < 0.01) return 40 + i;
-    return 48;
-}
-
 namespace {
 QColor Kleur(int palet) {
     const KpgRgb k = LaagKleur(palet);

@@ -6,11 +6,9 @@
 
 #include <QWidget>
 
+#include "KpBetonFiguren.h"
 #include "ruzer1_vwap.h"
 
-// Palette entry of the drawing layers for a bar diameter: 6, 8, 10, 12, 16, 20, 25, 32 mm (within 0.01) take
-// entries 40 to 47, any other diameter 48.
-int VwapPaletNummer(double diameter);
 
 class CVwapPlaatje : public QWidget {
     Q_OBJECT

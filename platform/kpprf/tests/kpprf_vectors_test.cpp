@@ -81,11 +81,24 @@ TEST_F(KpprfVectors, TorsionConstantsOfOpenSections) {
     else if (r[0] == "KPPRF_JM_Sigmabeam_It") v = KPPRF_JM_Sigmabeam_It(g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
     else if (r[0] == "KPPRF_IFB_It") v = KPPRF_IFB_It(g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
     else if (r[0] == "KPPRF_SFB_It") v = KPPRF_SFB_It(g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
-    else continue;  // castellated and THQ torsion: not reproduced by this library
+    else if (r[0] == "KPPRF_Raat_It") v = KPPRF_Raat_It(g[0], g[1], g[2], g[3], g[4]);
+    else continue;  // THQ torsion: not reproduced by this library
     ++getest;
     EXPECT_TRUE(Rel(v, verwacht)) << r[0] << " " << v << " vs " << verwacht;
   }
-  EXPECT_EQ(getest, 6);
+  EXPECT_EQ(getest, 7);
+}
+
+// Mean area of castellated beams with and without an infill plate.
+TEST_F(KpprfVectors, MeanAreaOfCastellatedBeams) {
+  const auto rijen = LeesTsv("raatgem.tsv");
+  ASSERT_EQ(rijen.size(), 2u);
+  for (const auto& r : rijen) {
+    std::vector<float> g;
+    for (const auto& c : r) g.push_back(std::stof(c));
+    const float v = KPPRF_raat_ber_Agemiddeld(g[0], g[1], g[2], g[3], g[4], g[5], g[6]);
+    EXPECT_TRUE(Rel(v, g[7], 1e-4)) << "hs " << g[6] << ": " << v << " vs " << g[7];
+  }
 }
 
 // Weights of named profiles (tolerance 0.01).

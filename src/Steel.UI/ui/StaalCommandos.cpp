@@ -62,7 +62,8 @@ void StaalCommandos_Registreer(CVrMainFrame* frame,
     });
     HistStlHaken& h = HistStlHakenVan();
     h.lijsten = []() -> const StaalUCLijsten* {
-        const std::unique_ptr<StaalToetsRun>& run = StaalLaatsteRun();
+        // nothing of a run whose model has changed since
+        const StaalToetsRun* run = StaalGraf_ActueleRun();
         return run ? &run->UcLijsten() : nullptr;
     };
     h.herreken = [staalToets](QWidget*) { return staalToets && staalToets(); };

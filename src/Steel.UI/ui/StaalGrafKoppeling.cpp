@@ -4,14 +4,19 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "CVrMainFrame.h"
+#include "GrafOptiePopup.h"
 #include "GrafVensters.h"
 #include "HistogramStaalDlg.h"
 #include "KpModel.h"
+#include "KpProjectBestand.h"
 #include "StaalGeg.h"
 #include "StaalGrafOverlay.h"
 #include "StaalInvoer.h"
+#include "StaalLegenda.h"
 #include "StaalPaginaUi.h"
 #include "StaalVeldIndeling.h"
 #include "StaalTekenen.h"
@@ -23,11 +28,17 @@ namespace {
 
 CVrMainFrame* gFrame = nullptr;
 
+// The run the stamp belongs to and the project's bytes when it ended.
+struct RunStempel {
+    const StaalToetsRun* run = nullptr;
+    std::vector<uint8_t> project;
+} gStempel;
+
 StaalOverlayOpties Opties()
 {
     StaalOverlayOpties o;
     o.pagina = StaalInvoer_GetPagina();
-    o.run = StaalLaatsteRun().get();
+    o.run = StaalGraf_ActueleRun();
     o.histogramOpen = HistStl_IsOpen();
     // the pages with a row per steel element (the profile page has one per cross-section)
     if (o.pagina >= 3 && o.pagina != kStaalPaginaHoud)
@@ -58,9 +69,23 @@ void Overlay(GrafVenster& v, int venster, int balk)
 
 }  // namespace
 
+void StaalGraf_RunGemaakt()
+{
+    gStempel.run = StaalLaatsteRun().get();
+    gStempel.project = gStempel.run ? SchrijfProjectBytes(g_Model) : std::vector<uint8_t>{};
+}
+
+const StaalToetsRun* StaalGraf_ActueleRun()
+{
+    const StaalToetsRun* run = StaalLaatsteRun().get();
+    if (!run || run != gStempel.run)
+        return nullptr;
+    return SchrijfProjectBytes(g_Model) == gStempel.project ? run : nullptr;
+}
+
 void StaalMeldingen_Toon(void* venster, int e)
 {
-    const std::unique_ptr<StaalToetsRun>& run = StaalLaatsteRun();
+    const StaalToetsRun* run = StaalGraf_ActueleRun();
     if (!run)
         return;
     const std::string tekst = StaalMeldingen_Tekst(*run, e);
@@ -106,9 +131,16 @@ void StaalGraf_Installeer(CVrMainFrame* frame)
     // the unity-check lines of the last check lie above the beam, where the view draws the section depth band
     ZetGrafOverlayBovenBalk([] {
         const int p = StaalInvoer_GetPagina();
-        return p != 0 && p != kStaalPaginaHoud && StaalLaatsteRun() != nullptr && StaalOverlay_Actief(g_Model, Opties());
+        return p != 0 && p != kStaalPaginaHoud && StaalGraf_ActueleRun() != nullptr && StaalOverlay_Actief(g_Model, Opties());
     });
     ZetGrafRegioKlikRoute(&StaalGraf_Klik);
+    // the view's options button shows the legend of the unity-check lines while a steel input page is open
+    GrafInstPopup_ZetStaalLegendaRoutes(
+        [] {
+            const int p = StaalInvoer_GetPagina();
+            return p != 0 && p != kStaalPaginaHoud;
+        },
+        &StaalLegenda_Teken);
     VoegAanzichtSchilderRouteToe(&SchilderIso);
     // the label mode and the case choice of the unity-check window redraw the windows
     if (!StaalGegHaken().herteken)

@@ -13,6 +13,9 @@
 #include "CGenPane.h"
 #include "CGenZezadAreView.h"
 #include "CVrMainFrame.h"
+#include "GrafVenster.h"
+#include "GrafVensters.h"
+#include "KpBalkVelden.h"
 #include "KpModel.h"
 #include "KpUndo.h"
 #include "StaalGeg.h"
@@ -245,12 +248,32 @@ intptr_t Callback(QWidget* grid, unsigned code, intptr_t w, intptr_t l, intptr_t
     }
 }
 
+Pagina* PaginaVanContext(const VrTabelContext* c) {
+    for (auto& [nummer, p] : Paginas())
+        if (&p->ctx == c) return p.get();
+    return nullptr;
+}
+
+// Rows belong to the steel data: no insert, delete or paste of rows here; the menu zooms to the row's beam.
 int OpRij(VrTabelContext* c, int rij, int code, intptr_t extra) {
-    (void)c;
-    (void)rij;
-    (void)extra;
-    // rows belong to the steel data: no insert, delete or paste of rows here
-    return code == VRT_ROW_MENU ? 1 : 0;
+    Pagina* p = PaginaVanContext(c);
+    if (code == VRT_ROW_MENU) {
+        auto* menu = reinterpret_cast<QMenu*>(extra);
+        if (menu && p)
+            for (int item : StaalPagina_MenuItems(p->nummer)) {
+                if (item == 0) menu->addSeparator();
+                else menu->addAction(QString::fromUtf8(item == kStaalZoomBalk ? "Zoom in op balk " : "Zoom in op veld "))
+                         ->setData(item);
+            }
+        return 1;
+    }
+    if (code == VRT_ROW_COMMAND && p && (extra == kStaalZoomBalk || extra == kStaalZoomVeld)) {
+        VrTabelCel cel{0, rij, 0, nullptr};
+        if (c->window) VrGridSend(c->window, VRG_GET_CURRENT, 0, reinterpret_cast<intptr_t>(&cel));
+        StaalPagina_Zoom(p->nummer, rij, cel.row == rij ? cel.column : p->huidigeKolom, static_cast<int>(extra));
+        return 1;
+    }
+    return 0;
 }
 
 void Bouw(Pagina& p) {
@@ -332,6 +355,45 @@ int StaalPagina_HuidigeRij(int pagina) {
     const auto& ps = Paginas();
     const auto it = ps.find(pagina);
     return it == ps.end() ? -1 : it->second->huidigeRij;
+}
+
+std::vector<int> StaalPagina_MenuItems(int pagina) {
+    if (pagina == 9) return {kStaalZoomBalk, kStaalZoomVeld, 0};
+    if (pagina >= 3 && pagina <= 10) return {kStaalZoomBalk, 0};
+    if (pagina == 12) return {0};
+    return {};
+}
+
+bool StaalPagina_Zoom(int pagina, int rij, int kolom, int commando) {
+    StaalContext c{g_Model, nullptr, kStaalSoort, nullptr};
+    const std::vector<StaalElement> lijst = Staalvelden_Lees(c);
+    int balk = -1, e = -1;
+    if (pagina == 9) {
+        balk = rij;
+        if (commando == kStaalZoomVeld) e = Toets_VeldVanCel(lijst, rij, kolom);
+        if (commando == kStaalZoomVeld && e < 0) return false;
+    } else if (rij >= 0 && rij < static_cast<int>(lijst.size())) {
+        balk = lijst[static_cast<std::size_t>(rij)].Balk - 1;
+    }
+    if (balk < 0 || balk >= GetAantalBalken(g_Model)) return false;
+    const double L = GetBalkLengte(g_Model, balk);
+    double van = 0, tot = L;
+    if (e >= 0 && e < static_cast<int>(lijst.size())) {
+        int eerste = 0;
+        ZoekStaalVeldenVanBalk(lijst, balk, &eerste);
+        van = Staalveld_AfstandLangsBalk(lijst, balk, e - eerste, 0);
+        tot = van + lijst[static_cast<std::size_t>(e)].Lengte;
+    }
+    // The stretch in plan with a margin of a quarter of its length (at least 1 m) all round.
+    const BalkRecord& r = GetBalk(g_Model, balk)->rec;
+    const double ux = L > 0.001 ? (r.Xend - r.Xstart) / L : 1, uy = L > 0.001 ? (r.Yend - r.Ystart) / L : 0;
+    const double x1 = r.Xstart + ux * van, y1 = r.Ystart + uy * van, x2 = r.Xstart + ux * tot, y2 = r.Ystart + uy * tot;
+    const double rand = std::max(1.0, (tot - van) / 4);
+    g_Model.g_pBalken->current = balk;
+    ZoomOverzichtOpRechthoek(GetOverzichtRecord(), std::min(x1, x2) - rand, std::min(y1, y2) - rand,
+                             std::max(x1, x2) + rand, std::max(y1, y2) + rand);
+    HertekenGrafischeVensters();
+    return true;
 }
 
 int StaalPagina_HuidigElement(int pagina) {

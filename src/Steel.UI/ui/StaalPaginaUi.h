@@ -3,6 +3,8 @@
 // cells a row allows.
 #pragma once
 
+#include <vector>
+
 class QWidget;
 class CVrMainFrame;
 
@@ -16,6 +18,13 @@ QWidget* StaalPagina_MaakVenster(QWidget* parent, int pagina, int breedte, int h
 int StaalPagina_HuidigeRij(int pagina);
 // The steel element of the current row (on the element layout: of the current cell), -1 when there is none.
 int StaalPagina_HuidigElement(int pagina);
+// The row menu's zoom commands: "Zoom in op balk " (10001) on pages 3 to 10 shows the whole beam of the row's
+// element (on the element layout the row's beam) in the overview and makes it the current beam; "Zoom in op veld "
+// (10002, element layout only) shows the element of the cell (row, column). False when the row has no beam.
+inline constexpr int kStaalZoomBalk = 10001, kStaalZoomVeld = 10002;
+bool StaalPagina_Zoom(int pagina, int rij, int kolom, int commando);
+// The items the row menu of a page adds (their commands; 0 a separator).
+std::vector<int> StaalPagina_MenuItems(int pagina);
 // The grid of a page, or null.
 QWidget* StaalPagina_Venster(int pagina);
 // Writes every row of every shown page again from the steel data (after an initialisation, undo or redo).

@@ -192,6 +192,9 @@ TEST_F(DoorsnedeMateriaal, StackedSectionWeighsItsPartsByTheirMaterials) {
     EXPECT_NEAR(d.TopLayerHeight, 0.06, 1e-12);
     EXPECT_EQ(d.TopLayerMaterialID, 2);
     EXPECT_EQ(d.MaterialID, 1);
+    // St Venant of the two rectangles, the top layer's at a third:
+    // J(300, 400) + J(300, 60) / 3 = 1.9501435e9 mm4
+    EXPECT_NEAR(d.Torsion, 1.9501435e-3, 2e-8);
     DoorsnedeGeg_VrijDelen(&d);
 }
 

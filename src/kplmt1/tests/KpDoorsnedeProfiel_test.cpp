@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "CVrArchive.h"
 #include "KpDoorsnedeGeg.h"
@@ -10,6 +11,7 @@
 #include "KpProjectData.h"
 #include "KpRecords.h"
 #include "kpprf.h"
+#include "kputl_contour.h"
 
 namespace {
 
@@ -162,4 +164,29 @@ TEST_F(DoorsnedeProfiel, LoadedSectionsAreWorkedOutAnew) {
     DoorsnedenHerbepalen(g_Model, false);
     EXPECT_TRUE(g_Model.proj.doorsneden[0] == goed);
     EXPECT_FLOAT_EQ(static_cast<float>(KpImgF64(g_Model.proj.doorsneden[1].img.data(), 42)), w.a / 1e6f);
+}
+
+TEST_F(DoorsnedeProfiel, LoadedStackedSectionGetsTheTorsionOfItsParts) {
+    // A T of a web 200 x 400 under a flange 600 x 100, stored with torsion 0 as older versions did:
+    // J(600, 100) + J(200, 400) = 9.11418e8 mm4 with J = t^3 w (1/3 - 0.21 q (1 - q^4/12)), q = t/w.
+    Materiaal(2);
+    GestapeldDeel p[2];
+    p[0].XpositionBottom = p[0].XpositionTop = 200, p[0].Height = 400, p[0].BottomWidth = p[0].TopWidth = 200;
+    p[1].ZcoordBottom = 400, p[1].Height = 100, p[1].BottomWidth = p[1].TopWidth = 600;
+    DoorsnedeGeg d{};
+    d.Type = 2;
+    d.ShapeType = CONTOUR_GESTAPELD;
+    d.MaterialID = 1;
+    std::strcpy(d.Description, "T 600*500");
+    ASSERT_TRUE(DoorsnedeGeg_ZetDelen(&d, p, 2));
+    KpDoorsnede s;
+    DoorsnedeGeg_NaarImage(d, &s);
+    DoorsnedeGeg_VrijDelen(&d);
+    g_Model.proj.doorsneden = {s};
+    DoorsnedenHerbepalen(g_Model, false);
+    DoorsnedeGeg uit{};
+    ASSERT_TRUE(DoorsnedeGeg_UitImage(g_Model.proj.doorsneden[0], &uit));
+    EXPECT_NEAR(uit.Torsion, 9.11418017e-4, 1e-8);
+    EXPECT_EQ(uit.NumberStackedParts, 2);
+    DoorsnedeGeg_VrijDelen(&uit);
 }

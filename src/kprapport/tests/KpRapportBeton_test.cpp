@@ -9,6 +9,7 @@
 
 #include "../../ruzer1/tests/ruzer1_testmodel.h"
 #include "dazar.h"
+#include "dazar_fig.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
 #include "ruzer1_dwarskracht.h"
@@ -613,3 +614,93 @@ TEST_F(KpRapportBetonTest, TussenresultatenVanDeVoorgeschrevenWapening)
 }
 
 }  // namespace
+
+namespace {
+// The texts of a page's figures, each on a line of its own.
+std::string FiguurTeksten(const KpgPaginaFiguur& f)
+{
+    std::string t;
+    for (const KpgOpdracht& o : f.tekening->opdrachten)
+        if (o.soort == KpgOpdracht::Tekst)
+            t += o.tekst + "\n";
+    return t;
+}
+}  // namespace
+
+// The figures of a beam (switches 5 and 6): the strength moment line over the reinforcement picture and the
+// shear figure, on the outputs that carry figures only. The moment line's written extreme is the exact peak
+// 9/128 q L^2 = 137.8125 kNm (the samples alone give 137.7), the support 245.0 kNm.
+TEST_F(KpRapportBetonTest, FigurenVanDeBalk)
+{
+    HandGeval();
+    for (int apparaat : {KpRapportApparaat(kRapportVoorbeeld), KpRapportApparaat(kRapportTekst)}) {
+        tagTHDC ctx;
+        ctx.iOutputMode = apparaat;
+        kpg_InitPrintJob(&ctx, KpRapportPaginaInstellingen(TestInstellingen()));
+        Uitvoer_BetonHoofdstuk(&ctx, g_Model, Met({kBetonUitvoer, kBetonGrafLangs, kBetonGrafDwars}));
+        kpg_EndPrintJob(&ctx);
+        std::vector<const KpgPaginaFiguur*> figuren;
+        for (const KpgPagina& p : ctx.doc->paginas)
+            for (const KpgPaginaFiguur& f : p.figuren)
+                figuren.push_back(&f);
+        if (!KpRapportMetFiguren(apparaat)) {
+            EXPECT_TRUE(figuren.empty()) << apparaat;
+            continue;
+        }
+        ASSERT_EQ(figuren.size(), 2u);
+        const std::string langs = FiguurTeksten(*figuren[0]), dwars = FiguurTeksten(*figuren[1]);
+        for (const char* w : {"Momentenlijn: Sterkte (kNm)", "-137.8", "245.0", "2\xC3\x98" "20 (629 mm2) a",
+                              "2\xC3\x98" "20 (629 mm2) b", "S2", "aanwezig (MRd)"})
+            EXPECT_NE(langs.find(w), std::string::npos) << w << "\n" << langs;
+        for (const char* w : {"Dwarskrachten (kN) en dwarskrachtwapening", "\xC3\x98" "8-300", " VRd,C ", " VEd"})
+            EXPECT_NE(dwars.find(w), std::string::npos) << w << "\n" << dwars;
+        const std::string t = kpg_TekstUitvoer(*ctx.doc);
+        EXPECT_LT(t.find("Wapening Balk 1"), t.find("Dwarskrachtwapening Balk 1")) << t;
+    }
+    // the RTF file carries both as pictures
+    KpRapportOpdracht o;
+    o.soort = kRapportRtf;
+    o.bestand = (fs::path(VR_GetWerkDir()) / "beton_figuren.rtf").string();
+    KpRapportSelectie& s = o.selectie;
+    s.belastingGevallen = s.combinaties = s.materialen = s.doorsneden = s.meldingen = s.normen = false;
+    s.beton = Met({kBetonUitvoer, kBetonGrafLangs, kBetonGrafDwars});
+    ASSERT_TRUE(UitvAfdrukken(o, nullptr).ok);
+    std::ifstream in(o.bestand, std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(Tel(rtf, "{\\pict"), 2u);
+}
+
+// The detailed shear verification of the zone at 2 m printed through the print engine: V_Rd,s = A_sw / s z f_ywd
+// cot(theta) = 100.53 / 300 x 496.8 x 434.78 x 2.5 = 181.0 kN (z = 0.9 d = 496.8 mm); the list output adds the
+// beam's stirrup table; a beam without design prints that the shear reinforcement is not there.
+TEST_F(KpRapportBetonTest, DwarskrachtDetailPagina)
+{
+    HandGeval();
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpRapportPaginaInstellingen(TestInstellingen()));
+    Uitvoer_BetonDwarskrachtDetail(&ctx, g_Model, 0, 2.0, "Balk 1");
+    kpg_EndPrintJob(&ctx);
+    const std::string t = kpg_TekstUitvoer(*ctx.doc);
+    for (const char* w : {"DWARSKRACHT berekening details", "Balk 1 op positie:2.000", "Art 6.2.3 VRd", "Sl,max:"})
+        EXPECT_NE(t.find(w), std::string::npos) << w << "\n" << t;
+    std::istringstream in(t);
+    std::string regel;
+    double VRds = 0;
+    while (std::getline(in, regel))
+        if (std::sscanf(regel.c_str(), "VRd,s [kN] : %lf", &VRds) == 1)
+            break;
+    EXPECT_NEAR(VRds, 181.0, 0.1) << t;
+    // the list output: the page, then the stirrup table of the beam
+    tagTHDC lijst;
+    kpg_InitPrintJob(&lijst, KpRapportPaginaInstellingen(TestInstellingen()));
+    Uitvoer_BetonDwarskrachtDetailLijst(&lijst, g_Model, 0, 2.0, "Balk 1");
+    kpg_EndPrintJob(&lijst);
+    const std::string l = kpg_TekstUitvoer(*lijst.doc);
+    EXPECT_LT(l.find("DWARSKRACHT berekening details"), l.find("Schuifspanningen")) << l;
+    EXPECT_NE(l.find("\xC3\x98" "8-300", l.find("Sl,max:")), std::string::npos) << l;
+    // no design: the title and one line
+    const std::vector<std::string> geen = Beton_DwarskrachtDetailRegels(g_Model, 5, 1.0, "Balk 6");
+    ASSERT_EQ(geen.size(), 2u);
+    EXPECT_EQ(geen[1], "Dwarskrachtwapening is niet berekend/voorzien.");
+}

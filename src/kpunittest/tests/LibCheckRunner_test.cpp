@@ -217,7 +217,7 @@ TEST(Runner, RunWithoutFailuresWritesGoodPagesAndNoBox)
     EXPECT_NE(det.find("    1 Rel_Info_KPPRF\r\n", met), std::string::npos);
     const std::size_t zonder = det.find("Overzicht KPPRF-functies ZONDER UNIT-tests\r\n");
     EXPECT_NE(zonder, std::string::npos);
-    EXPECT_NE(det.find("    0 KPPRF_Raat_It\r\n", zonder), std::string::npos);  // not built: never called
+    EXPECT_NE(det.find("    0 KPPRF_THQ_It\r\n", zonder), std::string::npos);  // not built: never called
     EXPECT_NE(det.find("Overzicht KPGEW-functies MET UNIT-tests\r\n" + std::string(59, '-') +
                        "\r\n   1 -    1    1 KPGEW_MSVS_CheckVersie\r\n"),
               std::string::npos)

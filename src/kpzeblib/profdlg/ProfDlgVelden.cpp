@@ -7,6 +7,7 @@
 
 #include "KpDoorsnedeMateriaal.h"
 #include "KpModelRecords.h"
+#include "ProfDlgVerwijzing.h"
 #include "StaalBeton.h"
 #include "VrSmallQueries.h"
 #include "kplib_msgbox.h"
@@ -762,6 +763,8 @@ void ProfDlg_BepaalAfgeleiden(ProfDlgToestand& t)
         t.bu1 = t.bu2 = 0;
     }
     if (t.randVlag && t.randNaamFout) MeldRegel(t, ProfDlg_Tekst("PROFTDLG_TXT", 106));
+    // Concrete profiles that share element and reinforcement data must stay of one type.
+    if (const std::string m = ProfDlg_VerwijzingsMelding(t); !m.empty()) MeldRegel(t, m);
     if (IsSamenwerkend(d)) {
         if (d.Type == DRS_CC_K) d.SteelConcreteReinforcementNumber = std::min(d.SteelConcreteReinforcementNumber, 4);
         ProfDlg_BepaalStaalBetonWaarden(t);

@@ -23,6 +23,7 @@
 #include "KpModel.h"
 #include "KpModelRecords.h"
 #include "ProfDlgToestand.h"
+#include "ProfielDxfDialoog.h"
 #include "ProfielFiguur.h"
 #include "ProfDlgVelden.h"
 #include "ProfielSubPagina.h"
@@ -118,7 +119,7 @@ CProfielenDlg::CProfielenDlg(QWidget* ouder) : QDialog(ouder)
             VernieuwAlles();
         });
     }
-    for (int id : {13965, 13966, 13967, 13013, 13015, 13936, 8, 9}) {
+    for (int id : {13965, 13966, 13967, 13013, 13015, 13935, 13936, 8, 9}) {
         QWidget* w = VrDlgItem(pagina_, id);
         if (!w) w = VrDlgItem(this, id);
         if (auto* k = qobject_cast<QPushButton*>(w)) connect(k, &QPushButton::clicked, this, [this, id] { Commando(id); });
@@ -425,6 +426,14 @@ void CProfielenDlg::Commando(int id)
         break;
     }
     case 13015: Uitklappen(!st.breed); VernieuwAlles(); break;
+    case 13935:
+        // An own profile from the outline of a DXF layer becomes the current profile.
+        if (!ControleerPagina()) return;
+        if (ProfDlg_DxfImportDialoog(this)) {
+            BouwBoom();
+            VernieuwAlles();
+        }
+        break;
     case 13936:
         if (g_haken.standaardMaterialen) g_haken.standaardMaterialen(this);
         break;

@@ -77,6 +77,7 @@
 #include "LmtSpionPagina.h"
 #include "StaalBuffers.h"
 #include "StaalCommandos.h"
+#include "StaalGrafKoppeling.h"
 #include "StaalInvoer.h"
 #include "StaalSchotten.h"
 #include "StaalToetsRun.h"
@@ -449,6 +450,7 @@ bool CMainFrame::NormToets()
     std::unique_ptr<StaalToetsRun>& run = StaalLaatsteRun();
     run = std::make_unique<StaalToetsRun>(g_Model, kprekdrv::KpHuidigRekenModel());
     const StaalToetsUitslag u = StaalToetsing_Combinaties(this, *run, g_Model);
+    if (u.gelukt) StaalGraf_RunGemaakt();
     HertekenGrafischeVensters();
     if (!u.gelukt) {
         if (!u.afgebroken && !u.melding.empty())

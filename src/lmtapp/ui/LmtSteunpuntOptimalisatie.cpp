@@ -26,9 +26,15 @@
 #include "KpModel.h"
 #include "KpModelGewijzigd.h"
 #include "KpRekDriver.h"
+#include "KpRekenen.h"
 #include "KpSteunpuntOptimalisatie.h"
 #include "KpUndo.h"
 #include "LmtInvoerTabellen.h"
+#include "CVrMainFrame.h"
+#include "GrafBenodigdeWapening.h"
+#include "KpProjectBestand.h"
+#include "ruzer1_run.h"
+#include "ruzer1_vwapmodus.h"
 #include "VrDialogTemplate.h"
 #include "VrStdDlg.h"
 #include "VrVarEngine.h"
@@ -40,6 +46,17 @@ namespace {
 
 bool gActief = false;
 int gWeergave = 1;  // the last display, kept for the next start
+QWidget* gFrame = nullptr;
+std::function<void(int)> gWerkModus;  // the frame's work-mode switch
+
+// The required-reinforcement display: the areas of the concrete design of the model as it was when they were
+// designed (the project's bytes then); a model that differs is designed again before its areas are shown, and a
+// design that failed is not tried again until the model changes.
+struct BenodigdCache {
+    std::vector<uint8_t> vingerafdruk;
+    bool geldig = false;
+    std::vector<std::vector<BenodigdeWapening>> balken;
+} gBenodigd;
 
 template <class T> T* Item(QWidget* d, int id) { return qobject_cast<T*>(VrDlgItem(d, id)); }
 
@@ -69,6 +86,12 @@ void AanzichtOptiesVanModus(AanzichtOpties& o) {
     o.steunpuntOptimalisatie = true;
     o.huidigeResultaten = true;
     MaatgevendeSet(o.reacties);
+    if (gWeergave == 256) {
+        const std::vector<std::vector<BenodigdeWapening>>& b = StpOptBenodigdeWapening(gFrame);
+        const int balk = HuidigeBalk();
+        o.benodigdeWapening = true;
+        if (balk >= 0 && balk < static_cast<int>(b.size())) o.benodigd = b[static_cast<size_t>(balk)];
+    }
 }
 
 void OverzichtOptiesVanModus(OverzichtOpties& o) {
@@ -77,6 +100,7 @@ void OverzichtOptiesVanModus(OverzichtOpties& o) {
     o.huidigeResultaten = true;
     const KpResultaatSet* set = MaatgevendeSet(o.reacties);
     if (gWeergave == 2) o.resultaten = set;
+    if (gWeergave == 256) o.benodigd = StpOptBenodigdeWapening(gFrame);
 }
 
 // The options popup of the overview while the mode is on: the display and the sums.
@@ -87,6 +111,7 @@ void InstalleerPopup() {
             s.actief = gActief;
             s.weergave = gWeergave;
             s.titel = "Omhullende Fundamenteel";
+            s.abenMogelijk = StpOptBetonToetsing();
             if (!gActief) return s;
             s.somBelasting = KpStpOptTotaleBelasting(g_Model);
             s.somDraagkracht = KpStpOptTotaleDraagkracht(g_Model);
@@ -94,6 +119,24 @@ void InstalleerPopup() {
             if (MaatgevendeSet(r))
                 for (const SteunpuntReactie& w : r)
                     if (w.geldig) s.somReacties += w.max;
+            // The current beam: its largest load of a combination of type 1, the capacities of its supports'
+            // types and their reactions (values of 1e10 and more left out).
+            const int b = HuidigeBalk();
+            if (b < 0) return s;
+            for (int c = 0; g_Model.g_pCombinaties && c < g_Model.g_pCombinaties->count; ++c)
+                if (g_Model.g_pCombinaties->At<LoadCombination>(c)->Type == 1)
+                    s.balkBelasting = std::max(s.balkBelasting, std::fabs(KpStpOptBalkBelastingCombinatie(g_Model, b, c)));
+            const VrDynArray* sp = g_Model.g_pSteunpunten;
+            const VrDynArray* typen = g_Model.g_pSteunpuntTypen;
+            for (int k = 0; sp && k < sp->count; ++k) {
+                const Steunpunt* p = sp->At<Steunpunt>(k);
+                if (p->BeamID != b + 1) continue;
+                if (typen && p->SupportTypeID >= 1 && p->SupportTypeID <= typen->count)
+                    s.balkDraagkracht += typen->At<SteunpuntType>(p->SupportTypeID - 1)->LoadingCapacity;
+                if (k < static_cast<int>(r.size()) && r[static_cast<size_t>(k)].geldig &&
+                    std::fabs(r[static_cast<size_t>(k)].max) < 1e10)
+                    s.balkReacties += r[static_cast<size_t>(k)].max;
+            }
             return s;
         },
         [](int w) { StpOptZetWeergave(w); });
@@ -155,17 +198,65 @@ int32_t DialoogLees(VrWnd d) {
 }  // namespace
 
 bool StpOptIsActief() { return gActief; }
+void StpOptVulOpties(AanzichtOpties& o) { AanzichtOptiesVanModus(o); }
+void StpOptVulOpties(OverzichtOpties& o) { OverzichtOptiesVanModus(o); }
 int StpOptWeergave() { return gActief ? gWeergave : 0; }
 
+bool StpOptBetonToetsing() { return (g_Model.g_AlgGeg.CalculationType & 1) != 0; }
+
+const std::vector<std::vector<BenodigdeWapening>>& StpOptBenodigdeWapening(QWidget* venster) {
+    std::vector<uint8_t> nu = SchrijfProjectBytes(g_Model);
+    if (gBenodigd.geldig && nu == gBenodigd.vingerafdruk) return gBenodigd.balken;
+    gBenodigd.geldig = true;
+    gBenodigd.vingerafdruk = std::move(nu);
+    gBenodigd.balken.assign(static_cast<size_t>(std::max(0, GetAantalBalken(g_Model))), {});
+    // The check runs again whenever the model differs from the one designed: never an area of an older model.
+    const ruzer1::BetonRunUitslag u = ruzer1::BetonControleActueel(g_Model, venster, true);
+    if (u.lockGeweigerd) return gBenodigd.balken;
+    for (const ruzer1::BetonBalkUitslag& b : u.balken) {
+        const ruzer1::BetonBalkData* d = ruzer1::GetBalkBetonResultaat(b.balk);
+        if (!d || b.balk < 0 || b.balk >= static_cast<int>(gBenodigd.balken.size())) continue;
+        for (const ruzer1::WapItem& w : d->resultaat[ruzer1::SITUATIE_NORMAAL].items)
+            gBenodigd.balken[static_cast<size_t>(b.balk)].push_back({w.xMaatgevend, w.As[0], w.As[1]});
+    }
+    return gBenodigd.balken;
+}
+
 void StpOptZetWeergave(int weergave) {
-    gWeergave = weergave == 2 ? 2 : 1;
+    if (weergave == 256) {
+        if (!StpOptWapeningWeergave(gFrame)) return;
+        gWeergave = 256;
+    } else {
+        gWeergave = weergave == 2 ? 2 : 1;
+    }
     HertekenGrafischeVensters();
+}
+
+bool StpOptWapeningWeergave(QWidget* frame) {
+    // What the display needs: a concrete check in the calculation type and sections with reinforcement data.
+    auto stop = [frame](const char* tekst, uint32_t commando) {
+        VrMessageBoxRegular(frame, tekst, "Fout", MB_OK | MB_ICONEXCLAMATION);
+        if (gWerkModus) gWerkModus(24);
+        else StpOptWerkModusVerlaten();
+        if (auto* f = dynamic_cast<CVrMainFrame*>(frame)) f->ExecuteCommand(commando);
+        return false;
+    };
+    if (!StpOptBetonToetsing()) return stop("Er is nog geen betonnorm geselecteerd!", 20301);
+    bool wapening = false;
+    for (int b = 0; b < GetAantalBalken(g_Model) && !wapening; ++b) wapening = ruzer1::BalkHeeftBetonDoorsnede(g_Model, b);
+    if (!wapening) return stop("Er is nog geen wapening ingevoerd!", 20311);
+    gBenodigd.geldig = false;
+    StpOptBenodigdeWapening(frame);
+    // Without an analysis of the combinations (none of type 1, a failed analysis) the display stays as it was.
+    return kprekdrv::KpHuidigRekenModel() != nullptr;
 }
 
 void StpOptVulToestand(LmtCommandoToestand& t) { t.steunpuntOptimalisatie = gActief; }
 
-bool StpOptWerkModusStarten(QWidget*) {
+bool StpOptWerkModusStarten(QWidget* frame) {
+    if (frame) gFrame = frame;
     gActief = true;
+    if (gWeergave == 256 && !StpOptBetonToetsing()) gWeergave = 2;
     InstalleerPopup();
     ZetWerkModusOptiesRoutes(&AanzichtOptiesVanModus, &OverzichtOptiesVanModus);
     SluitInvoerTabellen(0);
@@ -253,6 +344,8 @@ int SteunpuntOptimalisatieDialoog(QWidget* parent) {
 
 void StpOptCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, const LmtZetCommando& zetGereedschap,
                                 std::function<int()> huidigeWerkModus, std::function<void(int)> werkModus) {
+    gFrame = frame;
+    gWerkModus = werkModus;
     zetOp(21120, [huidigeWerkModus, werkModus] { werkModus(huidigeWerkModus() == 7 ? 24 : 7); });
     zetGereedschap(21125, [] { StpOptZetWeergave(gWeergave == 1 ? 2 : 1); });
     zetGereedschap(21126, [] {

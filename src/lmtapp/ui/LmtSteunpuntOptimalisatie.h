@@ -6,10 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "LmtCommandoRegels.h"
 
 class QWidget;
+struct AanzichtOpties;
+struct BenodigdeWapening;
+struct OverzichtOpties;
 
 using LmtZetCommando = std::function<void(uint32_t id, std::function<void()> handler)>;
 
@@ -22,9 +26,23 @@ void StpOptCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, con
 bool StpOptWerkModusStarten(QWidget* frame);
 void StpOptWerkModusVerlaten();
 bool StpOptIsActief();
-// The display while the mode is on: 1 reactions, 2 support moments (0 when the mode is off).
+// What the graphic windows show while the mode is on (nothing is filled while it is off): the reactions of the
+// governing combination of the model as it is now, the display and its values.
+void StpOptVulOpties(AanzichtOpties& o);
+void StpOptVulOpties(OverzichtOpties& o);
+// The display while the mode is on: 1 reactions, 2 support moments, 256 the required reinforcement of the
+// concrete design (0 when the mode is off).
 int StpOptWeergave();
+// 256 only in a project with a concrete check and reinforced sections: otherwise a message says what is missing,
+// the mode ends and the general-data dialog (no concrete check) or the profile dialog opens; without an analysis
+// of the combinations the display stays as it was.
 void StpOptZetWeergave(int weergave);
+bool StpOptWapeningWeergave(QWidget* frame);
+// The project's calculation type includes the concrete check.
+bool StpOptBetonToetsing();
+// Per beam the result cross-sections of the concrete design of the model as it is now (designed again after any
+// change of the model); empty lists for beams without concrete results.
+const std::vector<std::vector<BenodigdeWapening>>& StpOptBenodigdeWapening(QWidget* venster);
 void StpOptVulToestand(LmtCommandoToestand& t);
 
 // The settings dialog (143); on OK the settings are stored in the project and the optimisation runs. 1 when it

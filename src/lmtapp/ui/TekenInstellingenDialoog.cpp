@@ -2,6 +2,7 @@
 // texts in buffers of their stored lengths), the enabling of the reinforcement controls, the folder buttons,
 // "Opslaan std."; and the drawing commands of the main frame.
 #include "TekenInstellingenDialoog.h"
+#include "TekeningVenster.h"
 
 #include <QFileDialog>
 #include <QTimer>
@@ -316,11 +317,13 @@ bool TekeningCommando(QWidget* frame, int commando, bool wapeningBeschikbaar)
     TekenBestanden b;
     b.programmaMap = kplib::ProgramDir();
     b.userMap = VR_GetUserDir("");
-    const TekenUitslag u =
-        MaakTekeningDxf(g_Model, t, soort, b, soort == 0 ? ProjectPaalReacties(g_Model) : std::vector<SteunpuntReactie>{});
-    if (u.code == 1)
+    std::vector<SteunpuntReactie> reacties = soort == 0 ? ProjectPaalReacties(g_Model) : std::vector<SteunpuntReactie>{};
+    const TekenUitslag u = MaakTekeningDxf(g_Model, t, soort, b, reacties);
+    if (u.code == 1) {
         VrMessageBoxRegular(frame, u.melding.c_str(), GetResTekst(nullptr, 7000, 0).c_str(), MB_OK | MB_ICONINFORMATION);
-    else
+        // The drawing written is shown in the drawing window as well.
+        ToonTekeningInVenster(frame, soort, t, std::move(reacties));
+    } else
         VrMessageBox(frame, u.melding.c_str(), GetResTekst(nullptr, "IDTXT_TEKOVZ_ABORT", 0).c_str(), MB_OK | MB_ICONEXCLAMATION);
     return true;
 }

@@ -165,3 +165,62 @@ TEST_F(GrafPaneel, MarkerDraggedAlongTheBeam)
     ASSERT_TRUE(LaatRegioLos(v, m, marker, 1, kpg_X(&v.ctx, 12.0, 0), py, d));
     EXPECT_NEAR(GetBalk(m, balk)->rec.PositionSection, 9.999f, 1e-4);
 }
+
+TEST_F(GrafPaneel, LoadsAtTheSectionWithTheirEccentricitiesAndTheAxes)
+{
+    // The section at 2.6 m; in the load case: 10 kN/m over the whole beam 100 mm off the axis, 20 kN at 3.0 m
+    // (0.4 m after the section) 50 mm to the other side, 5 kNm of torsion at 2.8 m, and 20 kN at 3.2 m (0.6 m
+    // after: not at the section).
+    GetBalk(m, balk)->rec.PositionSection = 2.6f;
+    const int g = r.Geval("G");
+    r.Last(balk, g, 1, -10.0, 0.0, 10.0);
+    r.Last(balk, g, 8, -20.0, 3.0);
+    r.Last(balk, g, 9, 5.0, 2.8);
+    r.Last(balk, g, 8, -20.0, 3.2);
+    VrDynArray* l = KpVeldlastLijst(*GetBalk(m, balk), g);
+    l->At<VeldLast>(0)->EccentricityY = 0.1f;
+    l->At<VeldLast>(1)->EccentricityY = -0.05f;
+    AanzichtOpties o;
+    o.toonBelastingen = true;
+    o.belastingGeval = g;
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, balk, o), 1);
+    // The panel's load regions: sub-index 8 for the arrows and their eccentricity texts, -1 for the torsion.
+    std::vector<const KpgRegio*> q, p, t;
+    for (const KpgRegio& rg : v.regios.regios)
+        if (rg.soort == 11 && rg.sleutel == balk && (rg.sub == 8 || rg.sub == -1)) {
+            (rg.element == 0 ? q : rg.element == 1 ? p : rg.element == 2 ? t : q).push_back(&rg);
+            EXPECT_NE(rg.element, 3) << "the load 0.6 m after the section is not at it";
+        }
+    ASSERT_EQ(q.size(), 2u);  // the arrow and its eccentricity text
+    ASSERT_GE(p.size(), 1u);  // the arrow (its text only where it is narrower than its dimension)
+    ASSERT_EQ(t.size(), 1u);
+    // The load 100 mm to one side stands left of the centroid, the one 50 mm to the other side right of it, each
+    // 10 mm either side of its arrow; 100 mm off lies twice as far from the centroid as 50 mm.
+    const std::vector<OnderverdelingsPunt> punten = AanzichtBalkPunten(m, balk);
+    kpg_Init(&v.ctx, 900, 500);
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, balk, o), 1);
+    const DoorsnedePaneel pan = TekenDoorsnedePaneel(&v.ctx, m, balk, v.beeld, nullptr, punten);
+    ASSERT_TRUE(pan.getekend);
+    const double zx = pan.cx;  // the section has no axis offset: the centroid on the centre line
+    const double xq = (q[0]->box[0] + q[0]->box[2]) / 2, xp = (p[0]->box[0] + p[0]->box[2]) / 2;
+    EXPECT_NEAR(q[0]->box[2] - q[0]->box[0], 20 * kMm, 1.0);
+    EXPECT_NEAR(zx - xq, 0.1 * pan.schaal, 1.0);
+    EXPECT_NEAR(xp - zx, 0.05 * pan.schaal, 1.0);
+    // The arrows stand on the panel's axis height (the point load stacked on the distributed one).
+    EXPECT_NEAR(q[0]->box[3], pan.cy, 1.0);
+    EXPECT_LT(p[0]->box[3], pan.cy - 1.0);
+    const auto teksten = Teksten();
+    EXPECT_GE(std::count(teksten.begin(), teksten.end(), "100"), 1);
+    // The global axes under the beam's start: X along the beam, Z upward.
+    EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "X"), 1);
+    EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Z"), 1);
+}
+
+TEST(SnedeLasten, AtMostTwentyFiveLoadsAreKept)
+{
+    std::vector<SnedeLast> l;
+    for (int i = 0; i < 30; ++i)
+        VoegSnedeLastToe(l, {i, 8, 0, 1, -1, 0});
+    ASSERT_EQ(l.size(), kMaxSnedeLasten);
+    EXPECT_EQ(l.back().index, 24);
+}

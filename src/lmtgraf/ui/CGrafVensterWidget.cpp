@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -95,6 +96,7 @@ QIcon KnopIcoon(int id)
                 p.drawPoint(i, j);
         p.drawLine(QPointF(8, 8), QPointF(14, 2));
         break;
+    case 6400:
     case 6407:
         p.drawRect(QRectF(1.5, 1.5, 13, 13));
         p.drawLine(QPointF(4, 5), QPointF(12, 5));
@@ -121,6 +123,7 @@ const char* KnopTip(int id)
     case 6403: return "Raster tonen";
     case 6404: return "Vangen op raster";
     case 1920: return "Afdrukken huidig venster";
+    case 6400:
     case 6407: return "Opties";
     default: return "";
     }
@@ -202,7 +205,7 @@ void CGrafVensterWidget::ZetHoekKnoppen(const std::vector<int>& commandos)
         k->setAutoRaise(true);
         k->setIcon(KnopIcoon(id));
         k->setToolTip(QString::fromUtf8(KnopTip(id)));
-        k->setCheckable(id == 6403 || id == 6404 || id == 6407);
+        k->setCheckable(id == 6403 || id == 6404 || id == 6407 || id == 6400);
         connect(k, &QToolButton::clicked, this, [this, id] {
             ActiveerGrafVenster(&record_);
             if (id == 1920)
@@ -210,6 +213,8 @@ void CGrafVensterWidget::ZetHoekKnoppen(const std::vector<int>& commandos)
             else if (id == 6407)
                 HoekKnop(6407)->setChecked(
                     GrafInstPopup_Open(this, GrafInstPopup_SoortVoor(kPopup3d, kPopupSteunpuntOptOverzicht)));
+            else if (id == 6400)
+                HoekKnop(6400)->setChecked(GrafInstPopup_Open(this, GrafInstPopup_AanzichtSoort()));
             else
                 GrafCommandoUitvoeren(id);
             Herteken();
@@ -346,6 +351,15 @@ void CGrafVensterWidget::paintEvent(QPaintEvent*)
     for (auto [id, aan] : {std::pair{6403, t.vlag[13].teken != 0}, std::pair{6404, t.vlag[14].teken != 0}})
         if (QToolButton* k = HoekKnop(id); k && k->isChecked() != aan)
             k->setChecked(aan);
+    // The view's options button: enabled while its popup has something to show; a popup whose reason went (the
+    // steel input closed) is closed.
+    if (QToolButton* k = HoekKnop(6400)) {
+        const int soort = GrafInstPopup_AanzichtSoort();
+        if (QFrame* f = GrafInstPopup_Venster(this); f && f->property("soort").toInt() != soort)
+            GrafInstPopup_Sluit(this);
+        k->setEnabled(soort != 0);
+        k->setChecked(GrafInstPopup_IsOpen(this));
+    }
     if ((slepen_ || GrafBalkBezig() || GrafStramienBezig()) && !sleepBeeld_.lijnen.empty()) {
         QPen pen(QColor(0, 120, 255), 1, Qt::DashLine);
         pen.setCosmetic(true);

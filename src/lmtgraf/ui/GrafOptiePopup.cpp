@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -112,7 +113,55 @@ QFrame* MaakStpOptPopup(CGrafVensterWidget* eigenaar, int soort)
     return f;
 }
 
+std::function<bool()> gStaalLegendaActief;
+std::function<void(QPainter&, const QRect&)> gStaalLegendaTeken;
+
+// The legend of the steel-check lines, painted by the steel side into the popup.
+class StaalLegendaPopup : public QFrame {
+public:
+    explicit StaalLegendaPopup(QWidget* eigenaar) : QFrame(eigenaar) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QFrame::paintEvent(e);
+        if (!gStaalLegendaTeken)
+            return;
+        QPainter p(this);
+        gStaalLegendaTeken(p, contentsRect());
+    }
+};
+
+QFrame* MaakStaalLegendaPopup(CGrafVensterWidget* eigenaar)
+{
+    auto* f = new StaalLegendaPopup(eigenaar);
+    f->setObjectName(kNaam);
+    f->setProperty("soort", kPopupStaalLegenda);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setAutoFillBackground(true);
+    f->setCursor(Qt::ArrowCursor);
+    const QFontMetrics fm(f->font());
+    // Room for the eight rows of the legend and its widest text beside a short line.
+    f->resize(fm.horizontalAdvance(QStringLiteral("Toelaatbaar (1.0)")) + 3 * 4 + 24, 8 * fm.height() + 2 * 4);
+    return f;
+}
+
 }  // namespace
+
+void GrafInstPopup_ZetStaalLegendaRoutes(std::function<bool()> actief, std::function<void(QPainter&, const QRect&)> teken)
+{
+    gStaalLegendaActief = std::move(actief);
+    gStaalLegendaTeken = std::move(teken);
+}
+
+int GrafInstPopup_AanzichtSoort()
+{
+    if (gStaalLegendaActief && gStaalLegendaActief())
+        return kPopupStaalLegenda;
+    if (gStpOptLees && gStpOptLees().actief)
+        return kPopupSteunpuntOptAanzicht;
+    return 0;
+}
 
 void GrafInstPopup_ZetSteunpuntOptRoutes(std::function<StpOptPopupStaat()> lees, std::function<void(int)> zetWeergave)
 {
@@ -151,10 +200,15 @@ void SyncStpOptPopup(CGrafVensterWidget* eigenaar)
             const QSignalBlocker b(r);
             r->setChecked(s.weergave == w);
             r->setEnabled(s.actief && (w != 256 || s.abenMogelijk));
+            // The view's popup shows only the sums; "Aben" exists in projects with a concrete check.
+            r->setVisible(soort == kPopupSteunpuntOptOverzicht && (w != 256 || s.abenMogelijk));
         }
     if (auto* t = f->findChild<QLabel*>("Popup1442"))
         t->setText(QString::fromStdString(s.titel));
-    for (const auto& [id, v] : {std::pair{1446, s.somBelasting}, {1447, s.somDraagkracht}, {1448, s.somReacties}})
+    const bool aanzicht = soort == kPopupSteunpuntOptAanzicht;
+    for (const auto& [id, v] : {std::pair{1446, aanzicht ? s.balkBelasting : s.somBelasting},
+                                {1447, aanzicht ? s.balkDraagkracht : s.somDraagkracht},
+                                {1448, aanzicht ? s.balkReacties : s.somReacties}})
         if (auto* l = f->findChild<QLabel*>(QString("Popup%1").arg(id))) {
             char t[32];
             std::snprintf(t, sizeof t, "%5.0f", v);
@@ -178,18 +232,24 @@ void GrafInstPopup_Sluit(CGrafVensterWidget* eigenaar)
 bool GrafInstPopup_Open(CGrafVensterWidget* eigenaar, int soort)
 {
     const bool optimalisatie = soort == kPopupSteunpuntOptAanzicht || soort == kPopupSteunpuntOptOverzicht;
-    if (!eigenaar || (soort != kPopup3d && !optimalisatie))
-        return false;  // the other kinds (steel legend, reinforcement) have no popup here
+    if (!eigenaar || (soort != kPopup3d && soort != kPopupStaalLegenda && !optimalisatie))
+        return false;  // the reinforcement options have a panel of their own in the view
     if (GrafInstPopup_IsOpen(eigenaar)) {
         GrafInstPopup_Sluit(eigenaar);
         return false;
     }
-    QFrame* f = optimalisatie ? MaakStpOptPopup(eigenaar, soort) : Maak3dPopup(eigenaar);
-    if (optimalisatie)
+    QFrame* f = nullptr;
+    if (soort == kPopupStaalLegenda) {
+        f = MaakStaalLegendaPopup(eigenaar);
+    } else if (optimalisatie) {
+        f = MaakStpOptPopup(eigenaar, soort);
         SyncStpOptPopup(eigenaar);
-    else
+        f->adjustSize();
+    } else {
+        f = Maak3dPopup(eigenaar);
         Sync3dPopup(eigenaar);
-    f->adjustSize();
+        f->adjustSize();
+    }
     GrafInstPopup_Plaats(eigenaar);
     f->show();
     return true;

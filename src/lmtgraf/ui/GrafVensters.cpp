@@ -194,7 +194,7 @@ CAanzichtVenster::CAanzichtVenster(QWidget* parent) : QWidget(parent)
     l->addLayout(rij);
     l->addWidget(binnen_);
     venster_ = new CGrafVensterWidget(GetAanzichtRecord(), &SchilderAanzicht, this);
-    venster_->ZetHoekKnoppen({15206, 15207, 15208, 15210, 6403, 6404, 1920});
+    venster_->ZetHoekKnoppen({15206, 15207, 15208, 15210, 6403, 6404, 1920, 6400});
     l->addWidget(venster_, 1);
     connect(venster_, &CGrafVensterWidget::RegioGekozen, this, [this](int i) {
         if (gRegioKlikRoute)

@@ -10,6 +10,7 @@
 //   4x20 (1256.6) on top at 7 m: x = 112.5, M_Rd = 276.0 kNm against 245
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
 #include "ruzer1_testmodel.h"
+#include "kpbet.h"
 #include "ruzer1_vwap.h"
 
 using namespace ruzer1;
@@ -272,3 +274,112 @@ TEST(VwapModus, ResetEnOnthouden) {
 }
 
 }  // namespace
+
+// The thinnest bar of a side against the least diameter of the member's main bars: in a beam 6 mm under the Dutch
+// annex; 2 x 20 and 2 x 6 give no line, 8 x 5 does.
+TEST_F(VwapHandGeval, KleinsteStaafdiameter) {
+    double minimum = 0;
+    ASSERT_EQ(KPBET_bepaal_min_diameter(kpbet::EN2_BALK, 1, 0, 0.0, &minimum), 0);
+    // the hand case's norm is the Eurocode with the Dutch annex
+    ASSERT_EQ(minimum, 6.0);
+    const struct {
+        double n, dia;
+        bool fout;
+    } gevallen[] = {{2, 20, false}, {8, 5, true}, {2, 6, false}};
+    for (const auto& g : gevallen) {
+        VwapBereikTabel tab = t;
+        tab.r[0] = Bereik(0, 0, g.n, g.dia, 0, 5800);
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
+        const std::string regel = "Staafdiameter:5.0 < min.:6.0 (Onder)";
+        const bool gevonden = std::find(c.fouten.begin(), c.fouten.end(), regel) != c.fouten.end();
+        EXPECT_EQ(gevonden, g.fout) << g.n << "x" << g.dia;
+        if (gevonden) EXPECT_EQ(c.resultaat, -5);
+    }
+}
+
+// The centre spacing of a layer against the largest of a beam, min(0.75 h, 300) = 300 mm: in the 300 mm wide hand
+// case 2 x 20 stand (300 - 2 x (30 + 8) - 20) / 1 = 204 mm apart; the stretch widened to 800 mm puts them 704 mm
+// apart, 3 x 20 at 352 mm, 4 x 20 at 234.7 mm.
+TEST_F(VwapHandGeval, GrootsteHartOpHartAfstand) {
+    const double breedte = d->stroken.front().breedte;
+    ASSERT_NEAR(breedte, 300.0, 1e-9);
+    const struct {
+        double b, n;
+        const char* regel;
+    } gevallen[] = {{300, 2, nullptr}, {800, 2, "H.o.h: 704.0 > 300.0 (Onder)"}, {800, 3, "H.o.h: 352.0 > 300.0 (Onder)"},
+                    {800, 4, nullptr}};
+    for (const auto& g : gevallen) {
+        for (WalgStrook& s : d->stroken) s.breedte = g.b;
+        VwapBereikTabel tab = t;
+        tab.r[0] = Bereik(0, 0, g.n, 20, 0, 5800);
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
+        const auto hoh = std::find_if(c.fouten.begin(), c.fouten.end(),
+                                      [](const std::string& r) { return r.rfind("H.o.h", 0) == 0; });
+        if (g.regel) {
+            ASSERT_NE(hoh, c.fouten.end()) << g.b << " " << g.n;
+            EXPECT_EQ(*hoh, g.regel);
+            EXPECT_EQ(c.resultaat, -5);
+        } else {
+            EXPECT_EQ(hoh, c.fouten.end()) << g.b << " " << g.n << ": " << *hoh;
+        }
+    }
+    for (WalgStrook& s : d->stroken) s.breedte = breedte;
+}
+
+// A second bottom layer: its bars' centres lie the section's layer distance a (centre to centre) inside the first
+// layer's, so the clear distance between the layers is a - (phi_1 + phi_2) / 2 against max(phi, d_g + 5, 20) =
+// 36.5 mm of the hand case's grain d_g = 31.5 mm (8.2(2)): with a = 50 mm, 2 x 20 over 2 x 32 stand 24.0 mm apart,
+// over 2 x 12 34.0 mm; with a = 70 mm 2 x 12 stand 54.0 mm apart and pass.
+TEST_F(VwapHandGeval, AfstandTussenDeLagen) {
+    ASSERT_EQ(d->stroken.front().betonGeg.grootsteKorrel, 31.5);
+    const struct {
+        double a, dia;
+        std::string regel;
+    } gevallen[] = {{50, 32, "Afst. 1e-2e laag  (Onder):24.0 < min:36.5"},
+                    {50, 12, "Afst. 1e-2e laag  (Onder):34.0 < min:36.5"},
+                    {70, 12, ""}};
+    for (const auto& g : gevallen) {
+        for (WalgStrook& s : d->stroken) s.gegevens.laagTussenruimte[0] = g.a;
+        VwapBereikTabel tab = t;
+        tab.r.push_back(Bereik(3, 2, 2, g.dia, 0, 5800));
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
+        const auto r = std::find_if(c.fouten.begin(), c.fouten.end(),
+                                    [](const std::string& f) { return f.rfind("Afst. 1e-2e laag", 0) == 0; });
+        if (g.regel.empty()) {
+            EXPECT_EQ(r, c.fouten.end()) << g.dia << ": " << *r;
+        } else {
+            ASSERT_NE(r, c.fouten.end()) << g.dia;
+            EXPECT_EQ(*r, g.regel);
+            EXPECT_EQ(c.resultaat, -5);
+        }
+    }
+}
+
+// The side's cover against the nominal cover of its thickest bar: c_nom = max(c_min,b = phi, c_min,dur = 10 (X0),
+// 10) + Delta c_dev = 5 (Dutch annex); the stirrups (8 mm) lie outside the bars, so the face needs
+// max(c_nom,stirrup = 15, c_nom,bar - 8) against its 30 mm: 2 x 32 need 29 mm and pass, 2 x 40 need 37 mm.
+TEST_F(VwapHandGeval, DekkingVanDeDiksteStaaf) {
+    ASSERT_EQ(d->stroken.front().gegevens.dekking[0], 30.0);
+    const struct {
+        double dia;
+        std::string regel;
+    } gevallen[] = {{20, ""}, {32, ""}, {40, "Dekking:30.0 < minimum:37.0 (Onder)"}};
+    for (const auto& g : gevallen) {
+        VwapBereikTabel tab = t;
+        tab.r[0] = Bereik(0, 0, 2, g.dia, 0, 5800);
+        VwapControle c;
+        ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
+        const auto r = std::find_if(c.fouten.begin(), c.fouten.end(),
+                                    [](const std::string& f) { return f.rfind("Dekking:", 0) == 0; });
+        if (g.regel.empty()) {
+            EXPECT_EQ(r, c.fouten.end()) << g.dia << ": " << *r;
+        } else {
+            ASSERT_NE(r, c.fouten.end()) << g.dia;
+            EXPECT_EQ(*r, g.regel);
+            EXPECT_EQ(c.resultaat, -5);
+        }
+    }
+}

@@ -156,3 +156,49 @@ TEST(VwapGebruik, DoorbuigingseisenUitDeBetongegevens) {
     EXPECT_NEAR(VwapDoorbuigingGrens(g_Model, false, 6000.0), 12.0, 1e-4);
     EXPECT_NEAR(VwapDoorbuigingGrens(g_Model, false, 9000.0), 15.0, 1e-4);
 }
+
+// Two spans of 7 m (q = 40 kN/m in every combination, 300 x 500, the designed bars as the ranges): the final
+// deflection of the mode takes the moment line of the structure analysed again with cracked stiffness. The
+// spans, less reinforced than the inner support, crack and shed moment to it, so the span deflects less than
+// under the uncracked analysis's moment line (9/128 q L^2 in the span): 23.6 mm against 26.7 mm; with the ranges'
+// bars equal to the design's, the concrete report's long-term deflection of the same combination type (23.6 mm)
+// is found again.
+TEST(VwapGebruik, DoorbuigingMetHetGescheurdeMomentenverloop) {
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0, 1, false, 0.5);
+    for (int type : {2, 8, 3, 7}) {
+        LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+        c.Type = type;
+        KpTabelVoegToe(g_Model.g_pCombinaties, &c);
+    }
+    BetonGeg g = ruzer1test::TestBetonGeg(500);
+    g.rekenType = 1;
+    ASSERT_NE(ruzer1test::OntwerpEersteBalk(g_Model, g), nullptr);
+    BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+    const VwapGebruik* u = VwapBerekenGebruik(g_Model, 0);
+    ASSERT_NE(u, nullptr);
+    const VwapDoorbuiging& wmax = u->doorbuiging[1];
+    EXPECT_TRUE(wmax.gescheurd) << wmax.scheurTekst;
+    EXPECT_EQ(wmax.scheurCode, 0);
+    ASSERT_EQ(wmax.velden.size(), 2u);
+    // the same span under the uncracked analysis's envelope, with the ranges' bars
+    kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
+    ASSERT_NE(rm, nullptr);
+    WapResultaatSet lijn;
+    ASSERT_TRUE(LeesOmhullendeLangsBalk(*rm, 0, wmax.type, 1, lijn));
+    const VwapBereikTabel t = VwapTabel_Lees(*GetBalk(g_Model, 0));
+    kprek::RekContext ctx;
+    DoorbuigingVeld a = DoorbuigingVeldIndeling(g_Model, *d).front();
+    VulDoorbuigingVeld([&](double x) { return OmhullendeMoment(ctx, lijn, x); },
+                       [&](double x) { return BetonKruipCoefficient(g_Model, *ZoekWapBereikNode(*d, x)); },
+                       [&](double x, double M) { return VwapDoorsnedeOpPositie(*d, t, x, M); }, a);
+    double ongescheurdeLijn = 0;
+    for (double w : a.lijnLang) ongescheurdeLijn = std::max(ongescheurdeLijn, w);
+    const double w = wmax.velden[0].wMax;
+    EXPECT_GT(w, 0.0);
+    EXPECT_LT(w, 0.98 * ongescheurdeLijn) << w << " " << ongescheurdeLijn;
+    // the report's final deflection of the span (the design's bars) under the same combination type
+    const DoorbuigingResultaat r = BerekenBetonDoorbuiging(g_Model, rm, *d, wmax.type);
+    ASSERT_EQ(r.velden.size(), 2u);
+    EXPECT_NEAR(w, r.velden[0].wLang, 0.005 * r.velden[0].wLang);
+}

@@ -138,23 +138,26 @@ TEST_F(VwapHandgeval, WeerstandVanDeBereikenLangsDeBalk) {
     EXPECT_TRUE(stap);
 }
 
-// The envelope of the strength type: the span's sagging moment on the bottom side (sampled, so at most 137.81),
-// the support's hogging moment on the top side; the shifted line carries the peak a_l = 0.9 x 552 x 2.5 / 2 =
-// 621 mm to both sides.
+// The envelope of the strength type: the span's sagging moment on the bottom side, its exact peak 9/128 q L^2 =
+// 137.8125 kNm at 3/8 L = 2.625 m (the samples of the span, 7/11 m apart, miss it: the nearest, 2.545 m, gives
+// 105 x 2.545 - 20 x 2.545^2 = 137.68), the support's hogging moment on the top side; the shifted line carries
+// the peak a_l = 0.9 x 552 x 2.5 / 2 = 621 mm to both sides.
 TEST_F(VwapHandgeval, OmhullendeEnVerschovenLijn) {
     kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
     ASSERT_NE(rm, nullptr);
     std::array<MomentTabel, 2> t;
     ASSERT_TRUE(VwapMomentOmhullende(*rm, *d_, 0, 1, t));
-    double onder = 0, boven = 0;
+    double onder = 0, boven = 0, xOnder = 0;
     for (const MomentPunt& p : t[0]) {
+        if (std::min(p.MLinks, p.MRechts) < onder) xOnder = p.X;
         onder = std::min(onder, std::min(p.MLinks, p.MRechts));
         EXPECT_LE(p.MLinks, 1e-9);
         EXPECT_LE(std::min(p.MsLinks, p.MsRechts), std::min(p.MLinks, p.MRechts) + 1e-9);
     }
     for (const MomentPunt& p : t[1]) boven = std::max(boven, std::max(p.MLinks, p.MRechts));
-    EXPECT_LE(-onder, 137.81 + 0.01);
-    EXPECT_GT(-onder, 137.81 * 0.99);
+    EXPECT_NEAR(-onder, 137.8125, 0.002);
+    // at 3/8 of either span (the spans are alike)
+    EXPECT_NEAR(std::min(std::fabs(xOnder - 2.625), std::fabs(xOnder - 11.375)), 0.0, 0.002) << xOnder;
     EXPECT_NEAR(boven, 245.0, 0.005 * 245);
     // the shifted line at 2.625 +/- 0.6 m is (about) the peak
     for (double x : {2.05, 3.2}) {

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -20,6 +21,10 @@
 #include "GrafInvoer.h"
 #include "GrafVensters.h"
 #include "GrafWaardeEditor.h"
+#include "KpRapportBeton.h"
+#include "KpRapportJob.h"
+#include "KpgAfdruk.h"
+#include "KpgLijstViewer.h"
 #include "KpUndo.h"
 #include "VwapAanzicht.h"
 #include "VwapAanzichtPaneel.h"
@@ -163,12 +168,19 @@ TEST_F(VwapAanzichtTest, DeDrieTabs) {
     EXPECT_EQ(RegioActie(v_, g_Model, i, kpg_X(&v_.ctx, 2.0, 0), 0.5 * (r.box[1] + r.box[3]), &d, true, true), 0);
     EXPECT_NEAR(GetDetailPositie(), 2.0, 0.01);
     // the whole verification of the zone there in the list-output window
-    QDialog* lijst = DwarskrachtDetailVenster();
+    KpgLijstViewer* lijst = GetLijstUitvoerVenster();
     ASSERT_NE(lijst, nullptr);
-    EXPECT_EQ(lijst->windowTitle().toStdString(), "Dwarskracht Detail berekening");
-    const std::string pagina = lijst->findChild<QPlainTextEdit*>()->toPlainText().toStdString();
-    for (const char* w : {"DWARSKRACHT berekening details", "op positie:2.000", "Art 6.2.3 VRd", "Sl,max:"})
+    EXPECT_EQ(DwarskrachtDetailVenster(), lijst);
+    EXPECT_TRUE(lijst->windowTitle().startsWith("Dwarskracht Detail berekening"));
+    // the page through the print engine, then the beam's stirrup and shear-stress tables
+    std::string pagina;
+    for (const KpgPagina& p : lijst->Document().paginas)
+        for (const KpgTekstRun& r : p.runs) pagina += r.tekst + "\n";
+    for (const char* w : {"DWARSKRACHT berekening details", "op positie:2.000", "Art 6.2.3 VRd", "Sl,max:",
+                          "\xC3\x98" "8-"})
         EXPECT_NE(pagina.find(w), std::string::npos) << w;
+    // the stirrups of the zone on the page, and again in the rows of the stirrup table after it
+    EXPECT_NE(pagina.find("\xC3\x98" "8-", pagina.find("Sl,max:")), std::string::npos);
     if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
         lijst->grab().save(QString::fromUtf8(map) + "/vwap_dwarskracht_detail_lijst.png");
     t = Teken("vwap_tab_dwarskracht_detail");
@@ -259,3 +271,31 @@ TEST_F(VwapAanzichtTest, TabsVanHetAanzichtVenster) {
 }
 
 }  // namespace
+
+// The concrete report's figures of the beam with its prescribed ranges are painted on the report's pages (the
+// preview and the PDF replay the same drawings): the moment line over the ranges, then the shear figure.
+TEST_F(VwapAanzichtTest, FigurenInHetRapport) {
+    tagTHDC ctx;
+    ctx.iOutputMode = KpRapportApparaat(kRapportVoorbeeld);
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    BetonUitvoerSelectie sel;
+    for (int s : {kBetonUitvoer, kBetonGrafLangs, kBetonGrafDwars}) sel.schakelaar[static_cast<std::size_t>(s)] = 1;
+    Uitvoer_BetonResultatenBalk(&ctx, g_Model, 0, sel, true);
+    kpg_EndPrintJob(&ctx);
+    int figuren = 0;
+    for (std::size_t i = 0; i < ctx.doc->paginas.size(); ++i) {
+        if (ctx.doc->paginas[i].figuren.empty()) continue;
+        figuren += static_cast<int>(ctx.doc->paginas[i].figuren.size());
+        QImage beeld(840, 1188, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        QPainter p(&beeld);
+        kpg_TekenPagina(p, *ctx.doc, static_cast<int>(i), QRectF(0, 0, 840, 1188));
+        p.end();
+        if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+            EXPECT_TRUE(beeld.save(QString::fromUtf8(map) + QString("/beton_rapport_figuren_%1.png").arg(i)));
+    }
+    EXPECT_EQ(figuren, 2);
+    std::string pdf;
+    ASSERT_TRUE(kpg_PdfBytes(*ctx.doc, pdf));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+}

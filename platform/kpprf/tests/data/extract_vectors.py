@@ -12,6 +12,7 @@ Writes:
   raat.tsv           name, a, hs, sn, base profile, height, status
   randligger.tsv     name, type, bu1, bu2, error, symmetry, top plate, bu1, bu2 (or "-" when not checked)
   rond.tsv           function, inputs (comma separated), expected value
+  raatgem.tsv        h, b, tf, tw, r, A, hs, expected mean area of a castellated beam
 
 Suite mode writes the profile suite's table cases for the program's built-in self-test: the weight
 cases of the profile values test and the four sections of profile-type calls, in the order the suite
@@ -65,6 +66,12 @@ def main():
     with open(out / 'raat.tsv', 'w', encoding='utf-8') as f:
         for row in table_after(lines, 'Step 10, cellular-beam names'):
             f.write('\t'.join(c.strip('"') for c in row) + '\n')
+
+    with open(out / 'raatgem.tsv', 'w', encoding='utf-8') as f:
+        line = next(l for l in lines if l.startswith('- `KPPRF_raat_ber_Agemiddeld`'))
+        inputs = re.findall(r'\b(?:h|b|tf|tw|r|A) (-?\d+(?:\.\d+)?)', line.split(':')[0])
+        for hs, expected in re.findall(r'hs (-?\d+(?:\.\d+)?) gives (-?\d+(?:\.\d+)?)', line):
+            f.write('\t'.join(inputs + [hs, expected]) + '\n')
 
     with open(out / 'randligger.tsv', 'w', encoding='utf-8') as f:
         for name, typ, names_, widths in table_after(lines, 'Step 49, integrated beams:'):

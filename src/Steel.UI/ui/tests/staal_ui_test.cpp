@@ -36,6 +36,7 @@
 #include "StaalInitGegevens.h"
 #include "VrDialogTemplate.h"
 #include "StaalInvoer.h"
+#include "GrafVenster.h"
 #include "StaalPaginaUi.h"
 #include "StaalPaginas.h"
 #include "StaalToetsRun.h"
@@ -409,3 +410,34 @@ TEST(StaalInitGegevens, RulesOfTheFields) {
 }
 
 }  // namespace
+
+// The row menus' zoom commands: the pages with a row per element zoom to its beam, the element layout also to
+// the element of a cell; the overview then shows the beam (6 m along x in the sample) with its margin, and the
+// beam is the current one.
+TEST_F(StaalUi, RowMenusZoomTheOverviewToTheBeamOrTheElement) {
+    const struct {
+        int pagina;
+        std::vector<int> items;
+    } menus[] = {{2, {}}, {3, {kStaalZoomBalk, 0}}, {4, {kStaalZoomBalk, 0}}, {8, {kStaalZoomBalk, 0}},
+                 {9, {kStaalZoomBalk, kStaalZoomVeld, 0}}, {10, {kStaalZoomBalk, 0}}, {12, {0}}};
+    for (const auto& m : menus) EXPECT_EQ(StaalPagina_MenuItems(m.pagina), m.items) << m.pagina;
+    GrafVenster& ov = GetOverzichtRecord();
+    ov.clientBreedte = 800;
+    ov.clientHoogte = 400;
+    ov.beeld.zoomed = 0;
+    ASSERT_TRUE(StaalPagina_Zoom(9, 0, 1, kStaalZoomVeld));
+    EXPECT_EQ(ov.beeld.zoomed, 1);
+    // The element of 6 m with a margin of 1.5 m: x from -1.5 to 7.5 shown, centred on 3 m.
+    EXPECT_LE(ov.beeld.vx1, -1.5f + 1e-3f);
+    EXPECT_GE(ov.beeld.vx2, 7.5f - 1e-3f);
+    EXPECT_NEAR((ov.beeld.vx1 + ov.beeld.vx2) / 2, 3.0f, 1e-3f);
+    EXPECT_EQ(g_Model.g_pBalken->current, 0);
+    ov.beeld.zoomed = 0;
+    EXPECT_TRUE(StaalPagina_Zoom(4, 0, 1, kStaalZoomBalk));
+    EXPECT_EQ(ov.beeld.zoomed, 1);
+    // A row without an element, a cell without one: nothing happens.
+    ov.beeld.zoomed = 0;
+    EXPECT_FALSE(StaalPagina_Zoom(4, 5, 1, kStaalZoomBalk));
+    EXPECT_FALSE(StaalPagina_Zoom(9, 0, 7, kStaalZoomVeld));
+    EXPECT_EQ(ov.beeld.zoomed, 0);
+}

@@ -48,6 +48,7 @@
 #include "HistogramStaalDlg.h"
 #include "StaalInvoer.h"
 #include "StaalPaginaUi.h"
+#include "StaalGrafKoppeling.h"
 #include "StaalToetsRun.h"
 #include "ruzer1_langswap.h"
 #include "ruzer1_run.h"
@@ -692,6 +693,46 @@ TEST_F(Hoofdvenster, SteelMarkersAndUnityLinesInTheGraphicWindowsAfterNorm)
     const QImage profiel = CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
     if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
         profiel.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_profiel.png"));
+    StaalLaatsteRun().reset();
+}
+
+// The steel overlays never show a run's values for a model that changed since: after "Norm" the overview shows the
+// error marker; once the loads are edited the marker, its messages and the unity-check window's lists are gone,
+// and the next "Norm" brings them back for the model as it is.
+TEST_F(Hoofdvenster, SteelOverlaysOfARunAreGoneOnceTheModelChanges)
+{
+    Start(Kopie(LMT_STAAL_XML));
+    for (int k = 0; k < g_Model.g_pCombinaties->count; ++k)
+        for (CombinatieTerm& t : g_Model.g_pCombinaties->At<LoadCombination>(k)->Sets) t.Factor *= 2;
+    ASSERT_TRUE(f->ExecuteCommand(4447));
+    QApplication::processEvents();
+    ASSERT_TRUE(f->ExecuteCommand(20621));
+    QApplication::processEvents();
+    auto* overzicht = f->findChild<COverzichtVenster*>();
+    ASSERT_NE(overzicht, nullptr);
+    CGrafVensterWidget* ov = overzicht->Venster();
+    auto marker = [&] {
+        CGrafVensterWidget::Render(ov->Record(), ov->GetSchilder(), 900, 600);
+        return kpg_ZoekRegioElement(&ov->Record().regios, 25, 0, 1) >= 0;
+    };
+    ASSERT_TRUE(marker());
+    ASSERT_NE(StaalGraf_ActueleRun(), nullptr);
+    // The loads back to once their value: the run checked twice the load.
+    for (int k = 0; k < g_Model.g_pCombinaties->count; ++k)
+        for (CombinatieTerm& t : g_Model.g_pCombinaties->At<LoadCombination>(k)->Sets) t.Factor /= 2;
+    ModelGewijzigd(1, 0);
+    EXPECT_FALSE(marker());
+    EXPECT_EQ(StaalGraf_ActueleRun(), nullptr);
+    EXPECT_EQ(HistStlHakenVan().lijsten(), nullptr);
+    kplib::ClearMessageBoxLog();
+    StaalMeldingen_Toon(f, 0);
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    // Checked again: the sample under its own load passes, so no error marker, but the run is current.
+    ASSERT_TRUE(f->ExecuteCommand(4447));
+    QApplication::processEvents();
+    ASSERT_NE(StaalGraf_ActueleRun(), nullptr);
+    EXPECT_NE(HistStlHakenVan().lijsten(), nullptr);
+    EXPECT_NEAR(StaalLaatsteRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
     StaalLaatsteRun().reset();
 }
 

@@ -10,17 +10,22 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "../../../kprek/driver/tests/KpRoosterBouwer.h"
+#include "GrafAanzicht.h"
+#include "GrafOverzicht.h"
 #include "CGrafVensterWidget.h"
 #include "GrafOptiePopup.h"
 #include "GrafResultaten.h"
@@ -198,5 +203,85 @@ TEST_F(SteunpuntOptimalisatieUi, TheOverviewsOptionsPopupShowsTheDisplayAndTheSu
     w->HoekKnop(6407)->click();
     ASSERT_NE(GrafInstPopup_Venster(w), nullptr);
     EXPECT_EQ(GrafInstPopup_Venster(w)->property("soort").toInt(), kPopup3d);
+    venster.hide();
+}
+
+namespace {
+
+void Muis(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Reactions of a beam of two spans a and b under q on three rigid supports (the three-moment equation):
+// M_B = -q (a^3 + b^3) / (8 (a + b)); R_A = q a / 2 + M_B / a, R_C = q b / 2 + M_B / b, R_B the rest.
+std::array<double, 3> TweeVeldenReacties(double q, double a, double b) {
+    const double mb = -q * (a * a * a + b * b * b) / (8 * (a + b));
+    const double ra = q * a / 2 + mb / a, rc = q * b / 2 + mb / b;
+    return {ra, q * (a + b) - ra - rc, rc};
+}
+
+}  // namespace
+
+TEST_F(SteunpuntOptimalisatieUi, DraggingASupportInTheModeIsOneUndoStepAndTheReactionsFollow) {
+    // A 12 m beam under 10 kN/m on three rigid supports at 0, 6 and 12 m.
+    Rooster r{g_Model};
+    SteunpuntType vast{};
+    vast.Ztranslation.Type = 1;
+    vast.LoadingCapacity = 100.0f;
+    const int type = SteunpuntType_ZoekOfVoegToe(g_Model, vast) + 1;
+    const int b = r.Balk(0, 0, 12, 0);
+    for (double p : {0.0, 6.0, 12.0}) r.Steunpunt(b, p, type);
+    const int g = r.Geval("G");
+    r.Last(b, g, 1, -10.0, 0.0, 12.0);
+    r.Combinatie({{g, 1.0}});
+    g_Model.g_pBalken->current = 0;
+    BepaalVeldenAlleBalken(g_Model);
+
+    CAanzichtVenster venster;
+    venster.resize(900, 450);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    ASSERT_TRUE(StpOptWerkModusStarten(nullptr));
+    CGrafVensterWidget* w = venster.Venster();
+    w->repaint();
+    ASSERT_EQ(w->Record().painted, 1);
+    // Equal spans of 6 m: 3qL/8 = 22.5 kN at the ends and 10qL/8 = 75 kN in the middle.
+    AanzichtOpties voor;
+    StpOptVulOpties(voor);
+    ASSERT_EQ(voor.reacties.size(), 3u);
+    EXPECT_NEAR(voor.reacties[0].max, 22.5, 0.05);
+    EXPECT_NEAR(voor.reacties[1].max, 75.0, 0.05);
+
+    // The middle support is pressed in the view and dragged 1.5 m to the right.
+    int regio = -1;
+    for (size_t i = 0; i < w->Record().regios.regios.size(); ++i)
+        if (w->Record().regios.regios[i].soort == 5 && w->Record().regios.regios[i].element == 1) regio = static_cast<int>(i);
+    ASSERT_GE(regio, 0) << "the middle support has no region in the mode";
+    const std::array<double, 4>& box = w->Record().regios.regios[static_cast<size_t>(regio)].box;
+    const QPoint van(static_cast<int>(std::lround((box[0] + box[2]) / 2)), static_cast<int>(std::lround((box[1] + box[3]) / 2)));
+    const QPoint naar = van + QPoint(static_cast<int>(std::lround(1.5 * w->Record().ctx.fig.xSchaal)), 0);
+    Muis(w, QEvent::MouseButtonPress, van, Qt::LeftButton, Qt::LeftButton);
+    Muis(w, QEvent::MouseMove, van + QPoint(3, 0), Qt::NoButton, Qt::LeftButton);
+    Muis(w, QEvent::MouseMove, naar, Qt::NoButton, Qt::LeftButton);
+    Muis(w, QEvent::MouseButtonRelease, naar, Qt::LeftButton, Qt::NoButton);
+    const double p = GetSteunpuntPositie(g_Model, 1);
+    EXPECT_NEAR(p, 7.5, 0.26);
+    EXPECT_EQ(UndoLijst_AantalStappen(GetUndoLijst()), 1);
+    w->repaint();
+    Plaatje(&venster, "steunpuntoptimalisatie_verslepen.png");
+    // The values shown are those of the model as it is now: two spans p and 12 - p.
+    AanzichtOpties na;
+    StpOptVulOpties(na);
+    ASSERT_EQ(na.reacties.size(), 3u);
+    const std::array<double, 3> hand = TweeVeldenReacties(10.0, p, 12.0 - p);
+    for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(na.reacties[k].max, hand[k], 0.05) << "support " << k + 1;
+    // Undone, the support and its reactions are back.
+    ASSERT_EQ(UndoLijst_VoerLaatsteUit(g_Model, 0), 1);
+    EXPECT_EQ(Positie(1), "6.000");
+    AanzichtOpties terug;
+    StpOptVulOpties(terug);
+    ASSERT_EQ(terug.reacties.size(), 3u);
+    EXPECT_NEAR(terug.reacties[1].max, 75.0, 0.05);
     venster.hide();
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GrafTekenHulp.h"
+#include "dazar_fig.h"
 #include "KpModel.h"
 #include "dazar.h"
 #include "ruzer1_vwap.h"
@@ -27,11 +27,8 @@ std::string Getal(const char* f, double v) {
     return t;
 }
 
-KpgPen Pen(KpgRgb kleur, int stijl) {
-    KpgPen p = VollePen(kleur, 1.5f);
-    p.stijl = stijl;
-    return p;
-}
+KpgPen Pen(KpgRgb kleur, int stijl) { return KpgPen{kleur, 1.5f, stijl}; }
+KpgPen VollePen(KpgRgb kleur, float breedte = 1) { return KpgPen{kleur, breedte, 0}; }
 
 // One crack-width series of a side: a dashed line through the values left and right of every point, its
 // largest value written at its place (values below 0.001 mm are none).
