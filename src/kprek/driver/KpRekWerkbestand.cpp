@@ -32,18 +32,27 @@ constexpr int kSoortVolgorde[10] = {1, 2, 3, 4, 7, 8, 5, 6, 9, 10};
 
 // ------------------------------------------------------------------ writing
 
+// Little-endian fields appended to b.  A record of a case at the program's limits is some 2 MB: the fields are
+// written into room made for them (not byte by byte), and b may come with the room of the record before.
 struct Schrijver {
     std::vector<uint8_t> b;
+    uint8_t* ruimte(std::size_t n) {
+        const std::size_t k = b.size();
+        b.resize(k + n);
+        return b.data() + k;
+    }
     void i32(int32_t v) {
         const uint32_t u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(u >> (8 * i)));
+        uint8_t* p = ruimte(4);
+        for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
     }
     void f64(double v) {
         uint64_t u;
         std::memcpy(&u, &v, 8);
-        for (int i = 0; i < 8; ++i) b.push_back(static_cast<uint8_t>(u >> (8 * i)));
+        uint8_t* p = ruimte(8);
+        for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
     }
-    void nul(std::size_t n) { b.insert(b.end(), n, 0); }
+    void nul(std::size_t n) { b.resize(b.size() + n, 0); }
     void bytes(const uint8_t* p, std::size_t n) { b.insert(b.end(), p, p + n); }
 };
 
@@ -560,6 +569,7 @@ void KpRekWerkbestand::Close() {
     fd_ = -1;
     index_.clear();
     eenSituatie_.clear();
+    std::vector<uint8_t>().swap(puffer_);
     vers_ = geldig_ = false;
     pad_.clear();
 }
@@ -628,11 +638,17 @@ bool KpRekWerkbestand::CaseRecord(RekenModel& m, int geval, int subCase, int ric
             c.i32(subCase);
             if (::pwrite(fd_, c.b.data(), 4, index_[e]) != 4) return geldig_ = false;
         }
+        // The record is built in the room of the record before (kept by the file): no fresh memory per case.
         Schrijver w;
+        w.b.swap(puffer_);
+        w.b.clear();
         SchrijfCaseRecord(w, m, geval, subCase, subCase);
         const int32_t begin = einde_;
-        if (::pwrite(fd_, w.b.data(), w.b.size(), begin) != static_cast<ssize_t>(w.b.size())) return geldig_ = false;
-        einde_ = begin + static_cast<int32_t>(w.b.size());
+        const bool geschreven = ::pwrite(fd_, w.b.data(), w.b.size(), begin) == static_cast<ssize_t>(w.b.size());
+        const std::size_t lengte = w.b.size();
+        puffer_.swap(w.b);
+        if (!geschreven) return geldig_ = false;
+        einde_ = begin + static_cast<int32_t>(lengte);
         if (subCase <= 1) index_[e] = begin;
         if (start) *start = begin;
         return true;

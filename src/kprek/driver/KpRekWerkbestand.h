@@ -91,6 +91,7 @@ private:
     int32_t einde_ = 0, subLees_ = 0;
     std::vector<int32_t> index_;
     std::vector<int32_t> eenSituatie_;  // per slot and variant the position of a one-situation case record
+    std::vector<uint8_t> puffer_;       // the room of the last case record written, for the next one
 };
 
 // The work file of the process (opened on first use in the process's work folder).
