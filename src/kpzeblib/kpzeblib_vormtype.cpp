@@ -40,8 +40,9 @@ const VormRij* Zoek(const VormRij (&rijen)[N], int16_t vorm, int16_t materiaal)
     return nullptr;
 }
 
-// The calculation type selects the check of the material.
-bool CheckActief(int16_t materiaal, int berType)
+}  // namespace
+
+bool IsKindToetsingActief(int materiaal, int berType)
 {
     switch (materiaal) {
     case 1: return (berType & 0x02) != 0;
@@ -51,14 +52,16 @@ bool CheckActief(int16_t materiaal, int berType)
     }
 }
 
-}  // namespace
+int VormKolom(int vrf_Familie)
+{
+    for (int i = 0; i < 12; ++i)
+        if (kFamilies[i] == vrf_Familie) return i;
+    return -1;
+}
 
 int KPZEBLIB_BepaalVormTypeMogelijkheden(int vrf_Familie, int16_t eVorm, int16_t eMat, int eBerType)
 {
-    int kolom = -1;
-    for (int i = 0; i < 12; ++i) {
-        if (kFamilies[i] == vrf_Familie) kolom = i;
-    }
+    const int kolom = VormKolom(vrf_Familie);
     if (kolom < 0 || eVorm < 0 || eVorm > 29) return 0;
     const VormRij* rij = nullptr;
     if (eVorm == 0) {
@@ -70,5 +73,5 @@ int KPZEBLIB_BepaalVormTypeMogelijkheden(int vrf_Familie, int16_t eVorm, int16_t
     }
     if (rij == nullptr) return 0;
     const int status = rij->status[kolom];
-    return status == 2 && !CheckActief(eMat, eBerType) ? 1 : status;
+    return status == 2 && !IsKindToetsingActief(eMat, eBerType) ? 1 : status;
 }
