@@ -49,8 +49,10 @@ int UtilBet_DoorsnedeVormSoort(const KpDoorsnede& d) { return KpImgI16(d.img.dat
 double UtilBet_BreedteFactor(const KpDoorsnede& d) {
     const int v = UtilBet_DoorsnedeVormCode(d);
     if (v != 97 && v != 98) return 1.0;
-    const double b1 = KpImgF64(d.img.data(), 34), b2 = KpImgF64(d.img.data(), 354);
-    return b1 > 0.0 && std::isfinite(b2) ? b2 / b1 : 1.0;
+    // the calculation width over the working width of the hollow-core slab
+    const double rekenBreedte = KpImgF64(d.img.data(), 506), werkBreedte = KpImgF64(d.img.data(), 490);
+    const double w = rekenBreedte / werkBreedte;
+    return rekenBreedte > 0.0 && werkBreedte > 0.0 && std::isfinite(w) ? w : 1.0;
 }
 
 bool UtilBet_IsBetonMateriaal(const Materiaal& m) { return m.MaterialType == 2; }

@@ -30,7 +30,8 @@ int UtilBet_ConverteerCode(int32_t code);
 int UtilBet_DoorsnedeVormCode(const KpDoorsnede& d);
 int UtilBet_DoorsnedeGroep(const KpDoorsnede& d);
 int UtilBet_DoorsnedeVormSoort(const KpDoorsnede& d);
-// For shape codes 97 and 98 the ratio of the second width (byte 354) to the first; else 1.
+// For section types 97 and 98 the calculation width (byte 506) divided by the working width of the hollow-core
+// slab (byte 490); 1 for every other type, and when either width is not above 0.
 double UtilBet_BreedteFactor(const KpDoorsnede& d);
 // Kind code 2 (concrete).
 bool UtilBet_IsBetonMateriaal(const Materiaal& m);

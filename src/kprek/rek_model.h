@@ -92,6 +92,18 @@ struct RekDoorsnede {
   double h = 0;         // depth [m] (temperature gradient)
   double s1 = 0, s2 = 0;  // section values copied into the bar work record
   double buigStijfheid = 0, tweedeStijfheid = 0, initieleBuigStijfheid = 0;  // EI [kNm2], 0: E I
+  // The rest of the section's record as the shell copies it (RekenModel_KopieerDoorsneden); the kernel does not
+  // read them.
+  int32_t type = 0;                       // section type
+  std::array<char, 48> naam{};            // description, code page 1252
+  double b = 0;                           // width [m], rounded to 4 decimals
+  double Iz = 0;                          // second moment of area about z [m4]
+  double kappaZ = 0;                      // shear deformation factor z
+  std::array<double, 8> sparingen{};      // the four corner recesses (width, height) [m]
+  double tf = 0, tw = 0, r = 0;           // flange and web thickness, root radius [m]
+  double asVerticaal = 0, asHorizontaal = 0;  // positions of the neutral axis [m]
+  int32_t bibliotheekNummer = 0;          // record number in the section library
+  double gewichtsOppervlak = 0;           // area for the self weight [m2]
 };
 
 struct RekMateriaal {
@@ -102,6 +114,10 @@ struct RekMateriaal {
   double dichtheid = 0;  // weight density [kN/m3]
   double percentage = 0;
   int32_t gereduceerdeG = 0;  // G = E * 0.0625 instead of E / (2 (1 + nu))
+  // The rest of the material's record as the shell copies it (RekenModel_KopieerMaterialen).
+  std::array<char, 24> naam{};  // description, code page 1252
+  double sterkte1 = 0, sterkte2 = 0;  // [N/mm2]
+  int32_t hout = 0;             // 1 for timber
 };
 
 // Moment of inertia in use: the bending stiffness in use divided by E when one is set, else I.

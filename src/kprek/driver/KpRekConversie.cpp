@@ -10,6 +10,7 @@
 #include "KpBalkVelden.h"
 #include "KpBelGevallen.h"
 #include "KpBelasting.h"
+#include "KpRekToegang.h"
 #include "KpRekVeldenEigenGewicht.h"
 #include "kplib_texts.h"
 #include "rek_aansluiting.h"
@@ -179,35 +180,12 @@ void MeldGeweigerdeLasten(KpModel& m, const std::vector<GeweigerdeLast>& lasten,
         uit.meldingen.push_back({titel, KpFormatteer(meer, {static_cast<int>(lasten.size() - 10)})});
 }
 
-// Section and material tables: E from N/mm2 to kN/m2; the torsion factor t applied to It.
+// Section and material tables: E from N/mm2 to kN/m2; the width factor of every section and the torsion
+// factor t applied (KpRekToegang.h).
 void Tabellen(KpModel& m, RekenModel& r) {
     const double t = std::max(0.001, std::min(1.0, m.g_AlgGeg.TorsionPerc / 100.0));
-    const int nMat = m.g_pMaterialen ? m.g_pMaterialen->count : 0;
-    for (int i = 0; i < std::max(nMat, 1); ++i) {
-        RekMateriaal mat;
-        if (i < nMat) {
-            const Materiaal& x = *KpRecord<Materiaal>(m.g_pMaterialen, i);
-            mat.E = x.EmodulusX * 1000.0;
-            mat.E2 = x.EmodulusY * 1000.0;
-            mat.nu = x.Poisson;
-            mat.alpha = x.ExpansionCoefficient;
-            // Timber: the specific weight x (1 + 1.4) / 2 without a timber norm.
-            mat.dichtheid = x.MaterialType == 3 ? x.SpecificWeight * (1.0 + 1.4) / 2.0 : x.SpecificWeight;
-        }
-        r.materialen.push_back(mat);
-    }
-    const int nDrs = static_cast<int>(m.proj.doorsneden.size());
-    for (int i = 0; i < std::max(nDrs, 1); ++i) {
-        RekDoorsnede d;
-        if (const uint8_t* s = Doorsnede(m, i + 1)) {
-            d.h = RekRond4(KpImgF64(s, 26));
-            d.A = KpImgF64(s, 42);
-            d.I = KpImgF64(s, 58);
-            d.It = std::max(KpImgF64(s, 50) * t, d.I / 10000.0);
-            d.kappa = KpImgF64(s, 74);
-        }
-        r.doorsneden.push_back(d);
-    }
+    RekenModel_KopieerMaterialen(m, r);
+    RekenModel_KopieerDoorsneden(m, t, false, r);
 }
 
 int MateriaalVan(KpModel& m, int d1) {

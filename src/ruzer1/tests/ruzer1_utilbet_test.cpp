@@ -65,8 +65,18 @@ TEST(UtilBet, BetonDoorsnedeEnLagen) {
     EXPECT_FALSE(UtilBet_IsBetonDoorsnede(d, g_Model));
     KpImgZetI16(d.img.data(), kDoorsnedeType, 97);
     EXPECT_TRUE(UtilBet_IsBetonDoorsnede(d, g_Model));
-    KpImgZetF64(d.img.data(), 354, 0.15);
-    EXPECT_DOUBLE_EQ(UtilBet_BreedteFactor(d), 0.5);
+    // the calculation width over the working width of the hollow-core slab; a width not above 0 gives 1
+    const struct {
+        double reken, werk, factor;
+    } breedten[] = {{0.6, 1.2, 0.5}, {2.4, 1.2, 2.0}, {1.2, 0.0, 1.0}, {0.0, 1.2, 1.0}};
+    for (const auto& b : breedten) {
+        KpImgZetF64(d.img.data(), 506, b.reken);
+        KpImgZetF64(d.img.data(), 490, b.werk);
+        KpImgZetF64(d.img.data(), 354, 0.15);  // the top layer's width plays no part
+        EXPECT_DOUBLE_EQ(UtilBet_BreedteFactor(d), b.factor) << b.reken << " " << b.werk;
+    }
+    KpImgZetF64(d.img.data(), 506, 0.6);
+    KpImgZetF64(d.img.data(), 490, 1.2);
     g_Model.g_pMaterialen->At<Materiaal>(0)->MaterialType = 1;
     EXPECT_FALSE(UtilBet_IsBetonDoorsnede(d, g_Model));
 
