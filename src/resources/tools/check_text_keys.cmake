@@ -1,6 +1,6 @@
 # Checks that every text table the program's code asks for by name or number is in the resource library, so
 # that no message shows as a bare number. Looks at the calls that take a table (GetResTekst and its kin,
-# VrResMessageBox, KpBelMelding, the dialogs' title lists) in the sources below SOURCES (tests, fuzz targets
+# VrResMessageBox, KpBelMelding, the dialogs' title lists, the program's wrappers that take the table first) in the sources below SOURCES (tests, fuzz targets
 # and benchmarks left out) and at the files in TABLES.
 # Run: cmake -DSOURCES=<folder> -DTABLES=<folder> -P check_text_keys.cmake
 file(GLOB _tables ${TABLES}/*.txt)
@@ -12,6 +12,8 @@ foreach(_t ${_tables})
 endforeach()
 file(GLOB_RECURSE _sources ${SOURCES}/src/*.cpp ${SOURCES}/src/*.h ${SOURCES}/platform/*.cpp ${SOURCES}/platform/*.h)
 set(_fns "(GetResTekst|KPLIB_GetResTekst|LoadResTekst|GetResTeksten|GetResTekst_Norm|GetResTekst_Norm_Onderwerp|VrLoadResMessage|VrVarSetLabels|VrVarSetLabelsById)")
+# The program's own wrappers that take the table's name as their first argument.
+set(_wrappers "(ProfDlg_Tekst|StaalTabelTekst|KpBelMeldingTekst|BetonTekstRegel|VrMeldingAddNorm)")
 set(_missing "")
 set(_count 0)
 foreach(_f ${_sources})
@@ -24,7 +26,8 @@ foreach(_f ${_sources})
   string(REGEX MATCHALL "VrResMessageBox\\([^,()]*,[^,()]*,[ \t\r\n]*\"[A-Za-z0-9_]+\"" _m2 "${_text}")
   string(REGEX MATCHALL "KpBelMelding\\([^,()]*,[ \t\r\n]*\"[A-Za-z0-9_]+\"" _m3 "${_text}")
   string(REGEX MATCHALL "titleList[ \t]*=[ \t]*\"[A-Za-z0-9_]+\"" _m4 "${_text}")
-  foreach(_call ${_m1} ${_m2} ${_m3} ${_m4})
+  string(REGEX MATCHALL "${_wrappers}\\([ \t\r\n]*\"[A-Za-z0-9_]+\"" _m5 "${_text}")
+  foreach(_call ${_m1} ${_m2} ${_m3} ${_m4} ${_m5})
     string(REGEX REPLACE ".*\"([A-Za-z0-9_]+)\"$" "\\1" _key "${_call}")
     list(APPEND _keys "${_key}")
   endforeach()

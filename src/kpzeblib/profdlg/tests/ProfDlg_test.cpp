@@ -88,6 +88,29 @@ TEST(ProfBoomRegels, PicturesAndSubPagesByKindAndType)
     EXPECT_EQ(ProfBoom_SubPagina(3, 2, 0, true), 13801);
 }
 
+// The series names of the tree: the type's line of the table of series, the sheet-pile families by
+// manufacturer, the roof sheeting; a code without a series shows its number and a question mark.
+TEST_F(ProfDlg, SeriesNamesOfTheTreeComeFromTheTables)
+{
+    ASSERT_NE(lib_, nullptr);
+    const struct {
+        const char* tabel;
+        int regel;
+        const char* tekst;
+    } gevallen[] = {{"PROFTDLG_NORMAAL", 0, "0?"},          {"PROFTDLG_NORMAAL", 1, "Balk"},
+                    {"PROFTDLG_NORMAAL", 4, "IPE"},         {"PROFTDLG_NORMAAL", 9, "T-staal"},
+                    {"PROFTDLG_NORMAAL", 12, "Koker"},      {"PROFTDLG_NORMAAL", 16, "16?"},
+                    {"PROFTDLG_NORMAAL", 40, "CC-K"},       {"PROFTDLG_NORMAAL", 50, "SIGMABEAM"},
+                    {"PROFTDLG_NORMAAL", 52, "D"},          {"PROFTDLG_NORMAAL", 89, "Mechanica Eigen"},
+                    {"PROFTDLG_NORMAAL", 97, "Breedplaat"}, {"PROFTDLG_NORMAAL", 98, "Kanaalplaat"},
+                    {"PROFTDLG_NORMAAL", 151, "SAB"},       {"PROFTDLG_QTN", 0, "Omega"},
+                    {"PROFTDLG_QTN", 12, "Arbed AZ"},       {"PROFTDLG_QTN", 31, "ArcelorMittal RC"},
+                    {"PROFTDLG_SAB", 0, "SAB"}};
+    for (const auto& g : gevallen) EXPECT_EQ(ProfDlg_Tekst(g.tabel, g.regel), g.tekst) << g.tabel << " " << g.regel;
+    // the sheet piles 101..132 carry the family names in both tables
+    for (int k = 0; k < 32; ++k) EXPECT_EQ(ProfDlg_Tekst("PROFTDLG_NORMAAL", 101 + k), ProfDlg_Tekst("PROFTDLG_QTN", k)) << k;
+}
+
 TEST_F(ProfDlg, ProjectEntriesFollowTheMaterialOrTheType)
 {
     Materiaal(0, "Onbekend");
