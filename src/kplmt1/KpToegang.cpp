@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "KpNieuwProject.h"
 #include "KpRecords.h"
 #include "VrSmallQueries.h"
 #include "kpzeblib_combtypes.h"
@@ -49,6 +50,8 @@ int Balken_GetAantalVeldenEerste() { return GetAantalBalken(M()) > 0 ? Aantal(Ge
 int Knopen_GetAantal() { return Aantal(M().g_pKnopen); }
 int Knopen_GetGereserveerd() { return M().g_pKnopen ? M().g_pKnopen->capacity : 0; }
 void Knopen_ZetAantal(int n) { ZetAantal(M().g_pKnopen, n); }
+
+bool Model_InitNieuw(void* frame) { return InitNieuwProject(frame, false, false, false) != 0; }
 
 void Knopen_GetCoordinaten(int i, double& x, double& y, double& z, bool wissen) {
     VrDynArray* t = M().g_pKnopen;

@@ -43,6 +43,9 @@ void Knopen_ZetCoordinaten(int i, double x, double y, double z, bool wissen);
 int WapDoorsneden_GetAantal();
 void WapDoorsneden_ZetAantal(int n);
 UndoLijst& UndoLijst_Get(int i);  // 0 undo, 1 redo
+// Resets the open project as a new one (no save question, the undo store emptied, one first beam), the
+// application's reset hook told; `frame` owns any message. True when it succeeded.
+bool Model_InitNieuw(void* frame = nullptr);
 
 // ---- general data
 int AlgGeg_GetBerType();

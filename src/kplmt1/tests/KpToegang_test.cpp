@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KpModel.h"
+#include "KpNieuwProject.h"
 #include "KpRecords.h"
 #include "KpToegang.h"
 
@@ -79,3 +80,19 @@ TEST_F(KpToegangTest, BeamEdgesShortNamesAndCounts) {
 }
 
 }  // namespace
+
+TEST_F(KpToegangTest, ModelInitNieuwGivesANewProject) {
+    KpModel_VoegBalkToe(g_Model);
+    KpModel_VoegBalkToe(g_Model);
+    KpModel_VoegBalkToe(g_Model);
+    AlgGeg_ZetStatus(3, 8);
+    ASSERT_EQ(Balken_GetAantal(), 3);
+    EXPECT_TRUE(Model_InitNieuw());
+    EXPECT_EQ(Balken_GetAantal(), 1);  // the first beam of a new project
+    EXPECT_EQ(Balk_GetEdgeCode(0), 1);
+    // the general data of a new project
+    KpModel nieuw;
+    ASSERT_TRUE(NieuwProjectModel(nieuw, false));
+    EXPECT_EQ(AlgGeg_GetStaalStatus(), nieuw.g_AlgGeg.Status[3]);
+    EXPECT_EQ(AlgGeg_GetNorm(), nieuw.g_AlgGeg.Standard);
+}
