@@ -126,7 +126,8 @@ double Balk_GetDeelLengte(int i) {
     const kprek::RekStaaf* s = Staaf(i);
     const double L = r ? RekenModel_GetStaafLengte(i) : 1000.0;
     if ((!r || !s || s->aantalDelen <= 1) && L >= 15.0) d = std::max(d, L / 50.0);
-    if (IsHoutToetsing()) d = std::min(d, L / 10.0);
+    // (a bar outside the model has no length: no limit, so that the sub-length stays above 0)
+    if (IsHoutToetsing() && L > 0.0) d = std::min(d, L / 10.0);
     return d;
 }
 

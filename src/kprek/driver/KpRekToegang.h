@@ -39,7 +39,7 @@ int Knopen_GetAantal(bool rekenModel);
 // The sub-length of bar i for deflections [m]: under an active concrete check the concrete data's
 // "DeelLenDrb" when at least 0.001 (then at least 0.1), else 0.25; when there is no analysis model or the
 // bar has at most one segment, and the bar (1000 m without a model) is at least 15 m long, at least a
-// fiftieth of it; under an active timber check at most a tenth of it.
+// fiftieth of it; under an active timber check at most a tenth of it (a bar outside the model: no limit).
 double Balk_GetDeelLengte(int i);
 
 // The materials of model m into r's material table (at least one record), in order: description, Poisson's

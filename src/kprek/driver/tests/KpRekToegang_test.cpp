@@ -166,6 +166,7 @@ TEST_F(KpRekToegangTest, SubLengthForDeflections) {
         {true, 2, 1, 0, 0.5f, 0.5},     // 0.5 above 20 / 50
         {true, 2, 16, 2, 0.5f, 0.2},    // timber check: at most 2 / 10
         {true, 2, 16, 0, 0.5f, 0.4},    // 20 / 10 does not limit
+        {true, 2, 16, 7, 0.5f, 0.25},   // a bar outside the model: never 0
         {false, 2, 0, 0, 0.5f, 20.0},   // no model: 1000 m, 1000 / 50
         {false, 2, 16, 0, 0.5f, 20.0},  // 1000 / 10 does not limit
     };
