@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -81,7 +82,8 @@ std::span<const int32_t> RekenModel_GetStaafVolgorde() {
 int RekenModel_GetStaafOpPositie(int p) {
     if (!RekenModel_Get()) return 0;
     const std::span<const int32_t> v = RekenModel_GetStaafVolgorde();
-    return p >= 0 && p < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(p)] : -1;
+    // (an entry may carry a sign; the bar is its magnitude, as the steel code reads the order)
+    return p >= 0 && p < static_cast<int>(v.size()) ? std::abs(v[static_cast<std::size_t>(p)]) : -1;
 }
 
 int RekenModel_GetStaafDoorsnede(int i) {
