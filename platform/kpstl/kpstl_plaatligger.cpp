@@ -188,6 +188,12 @@ float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(float h, float t, float klasse) 
   return 0.0f;
 }
 
+int32_t KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(double hvloer, double tw, double bo, double to, double bu,
+                                                             double tu) {
+  // comparisons that a NaN fails
+  return hvloer >= 200.0 && tw >= 12.0 && bo >= 300.0 && to >= 20.0 && bu > 0.0 && bu <= 500.0 && tu >= 10.0 ? 1 : 0;
+}
+
 float KPSTL_IntLig_DefaultOplegBreedte() { return 60.0f; }
 
 float KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(float b) {

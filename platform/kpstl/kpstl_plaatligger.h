@@ -33,6 +33,11 @@ float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(float h, float t, float klasse);
+// Whether the layered fire tables cover a Sigmabeam section (mm; the floor height is the web height plus the
+// top plate): floor height at least 200, web at least 12 thick, top plate at least 300 by 20, bottom plate at
+// most 500 wide and at least 10 thick. 1 (yes) or 0 (no, also for a value that is not a number).
+int32_t KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(double hvloer, double tw, double bo, double to, double bu,
+                                                             double tu);
 
 // ---- integrated floor beams: bearing of the floor slabs ---------------------------------------------------------
 // The default bearing width of hollow-core slabs on an integrated beam: 60 mm.

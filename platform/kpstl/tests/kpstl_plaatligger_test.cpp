@@ -81,6 +81,11 @@ const std::map<std::string, Fn>& Functions() {
       {"KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte", [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte()); }},
       {"KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault",
        [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault()); }},
+      {"KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel",
+       [](const Row& r) {
+         return R(KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(D(r, "var_hvloer"), D(r, "var_tw"), D(r, "var_bo"),
+                                                                       D(r, "var_to"), D(r, "var_bu"), D(r, "var_tu")));
+       }},
       {"KPSTL_JM_Sigmabeam_BepTauVerhWelving",
        [](const Row& r) {
          return R(KPSTL_JM_Sigmabeam_BepTauVerhWelving(
@@ -154,3 +159,14 @@ TEST(SlimFloorBottomPlate, BadInputGivesZero) {
 }
 
 }  // namespace
+
+// A dimension that is not a number is never covered by the layered fire tables.
+TEST(SigmabeamFireTables, NotANumberIsNotCovered) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(200, 12, 300, 20, 500, 10), 1);
+  for (int i = 0; i < 6; ++i) {
+    double d[6] = {200, 12, 300, 20, 500, 10};
+    d[i] = nan;
+    EXPECT_EQ(KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(d[0], d[1], d[2], d[3], d[4], d[5]), 0) << i;
+  }
+}

@@ -41,6 +41,7 @@ EXACT_RCODE = {
     'KPSTL_BepalingStaal_fy_en_fu', 'KPSTL_BepalingStaalsoort', 'KPSTL_IsHogeSterkteStaal', 'KPSTL_Bepaal_Ernst_Melding',
     'KPSTL_IsLstNotatie', 'KPSTL_IsVolledigKipGesteund', 'KPSTL_CheckKipSteunAfst_Lst_BovOnd',
     'KPSTL_IsDwarskrachtToetsing', 'KPSTL_IsStaalWarning', 'KPSTL_IntLig_IsVlakBrandActief',
+    'KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel',
 }
 
 
@@ -1574,6 +1575,12 @@ def slim_floor(lines):
         txt, k = step(lines, s, e, nr)
         f = re.search(r'`(\w+)`', txt).group(1)
         emit(f, ALL, T, [], [('test_rcode', num(re.search(r'expected ([\d.]+)', txt).group(1)))])
+    k = next(i for i in range(s, e) if lines[i].startswith('10. `KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel`'))
+    header, body, k = read_table(lines, k)
+    assert header[1:7] == ['hvloer', 'tw', 'bo', 'to', 'bu', 'tu'], header
+    for r in body:
+        emit('KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel', ALL, T,
+             [('var_' + n, v) for n, v in zip(header[1:7], r[1:7])], [('test_rcode', r[7])])
     txt, k = step(lines, s, e, '11. ')
     floats = re.search(r'the same eight floats ([\d., ]+?): first', txt).group(1).rstrip(',').split(', ')
     names = ['var_FvEd', 'var_ArmDamwand', 'var_h_tot', 'var_t_oben', 'var_b_oben', 'var_b_gat_oben', 'var_t_unten', 'var_b_unten']
@@ -1631,14 +1638,14 @@ SUITE_PROCEDURES = [
     ('TESTMAIN_KPSTL_Kip', r'KPSTL_Bep_Kip|KPSTL_IsLstNotatie|KPSTL_IsVolledigKipGesteund|KPSTL_CheckKipSteun'),
     ('TESTMAIN_KPSTL_Brand_Reeksen', r'KPSTL_JM_Sigmabeam_GetTemperatuurLijf'),
     ('TESTMAIN_KPSTL_Brand_TNO_2002', r'KPSTL_Brand_TNO'),
-    ('TESTMAIN_KPSTL_brand', r'KPSTL_Brand_|KPSTL_CheckRange'),
+    ('TESTMAIN_KPSTL_brand', r'KPSTL_Brand_(?!Gelaagd_Voldoet)|KPSTL_CheckRange'),
     ('TESTMAIN_KPSTL_raat', r'KPSTL_raat'), ('TESTMAIN_KPSTL_ECCS_83', r'ECCS_83'),
     ('TESTMAIN_KPSTL_Vergelijkingsspanning', r'KPSTL_Toets_Vergelijk|KPSTL_Bepaling_3D|KPSTL_Bep_Slankheid'
      r'|KPSTL_TauElastisch|KPSTL_IsDwarskrachtToetsing|KPSTL_IsStaalWarning'),
     ('TESTMAIN_KPSTL_Doorbuiging', r'KPSTL_Bep_Doorb|KPSTL_Bep_HorVerpl'),
     ('TESTMAIN_KPSTL_Koker_Artikel_KipKnik', r'KPSTL_Koker|KPSTL_Bep_Soort_Artikel|EN3_P11_Bep_Soort_Artikel'),
     ('TESTMAIN_KPSTL_Lassen', r'KPSTL_Las|KPSTL_BepalingLasParameters'),
-    ('TESTMAIN_KPSTL_Sigmabeam', r'KPSTL_IntLig_|KPSTL_JM_'),
+    ('TESTMAIN_KPSTL_Sigmabeam', r'KPSTL_IntLig_|KPSTL_JM_|KPSTL_Brand_Gelaagd_Voldoet'),
     ('TESTMAIN_JXQ_boutrijkrachten', r'KPJXQ_BepBoutrijKrachten'),
     ('TESTMAIN_JXQ_boutfuncties', r'KPJXQ_(BepBoutklasseGegevens|BepHoekstaalBeta3|BepOverlapteVerbEenBoutCap|BepPlooiGrenzen'
      r'|BepVerdelingsfactorAlpha|MaxDwarskrachtOpBout|Staaf_ToetsVervCap|ToetsBoutInteractie)$'),
