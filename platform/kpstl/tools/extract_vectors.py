@@ -23,6 +23,8 @@ import re
 import sys
 
 rows = []
+# The suite table's run (suite mode) also takes the connections part's cases that the steel tests run.
+SUITE_MODE = False
 ALL = (1, 2, 3, 4)
 EC = (2, 4)
 
@@ -988,6 +990,8 @@ def capacities(lines):
              [('var_iPG_Klasse', r[0]), ('var_A', 10000), ('var_fy', 235), ('var_Gamma_M0', 1.1), ('var_A_eff', r[1]),
               ('var_SigmaPlooi', 200), ('var_Gamma_M1_Klasse4', 1.2)],
              [('test_Niud', r[2]), ('test_Formule', 44406)])
+    if SUITE_MODE:  # the suite runs the connections part's steps in their place
+        capacities_jxq_compression(lines, s, e)
     # 4., 5. strengths by thickness
     ln = step_line(lines, s, e, 4)
     for t, v in re.findall(r'(\d+) → (\d+)', ln):
@@ -997,6 +1001,8 @@ def capacities(lines):
     for ts, v in re.findall(r'((?:\d+(?:, | and )?)+) → (\d+)', ln.split('thickness → expected:')[1]):
         for t in re.findall(r'\d+', ts):
             emit('KPSTL_Bep_ftd_afh_van_t', EC, '0.01', [('var_fyd_kwal', 235), ('var_tp', t)], [('test_rcode', v)])
+    if SUITE_MODE:
+        capacities_jxq_handbook(lines, s, e)
     emit('KPSTL_Bep_Gamma_M0', ALL, '0.01', [], [('test_rcode', num(step_line(lines, s, e, 8).split(': ')[1]))])
     for c, v in re.findall(r'choice (\d) → ([\d.]+)', step_line(lines, s, e, 9)):
         emit('KPSTL_BepaalFactorElastischOfPlastisch', ALL, '0.01', [('var_eKeuzeElastischOfPlastisch', c)],
@@ -1046,6 +1052,11 @@ def capacities(lines):
 def capacities_jxq(lines):
     """The compression functions and the two handbook values of the connections part in the same test."""
     s, e = section(lines, 'Steel capacity and material function tests')
+    capacities_jxq_compression(lines, s, e)
+    capacities_jxq_handbook(lines, s, e)
+
+
+def capacities_jxq_compression(lines, s, e):
     # 2., 3. flange and plate compression (connections part)
     for nr, func, names in ((2, 'KPJXQ_BepDrukCapFlens', ['var_bgat', 'var_bp']),
                             (3, 'KPJXQ_BepDrukCapPlaatMetSpreiding', ['var_bgat', 'var_bf', 'var_tf_spreiding'])):
@@ -1054,6 +1065,9 @@ def capacities_jxq(lines):
             [('var_fy_reken', 220), ('var_Gamma_M0', 1.1)]
         for ins, out in arrow_cases(ln):
             emit(func, ALL, '0.01', const + list(zip(names, ins)), [('test_rcode', out[0])])
+
+
+def capacities_jxq_handbook(lines, s, e):
     # 6., 7. the two handbook values of the connection rules
     ln = step_line(lines, s, e, 6)
     a, b, c, d, v = re.search(r'\((\d+), (\d+), (\d+), ([\d.]+)\): ([\d.]+)', ln).groups()
@@ -1633,7 +1647,7 @@ SUITE_PROCEDURES = [
     ('TESTMAIN_KPSTL_EN3P18_5', r'EN3_P18_5'), ('TESTMAIN_KPSTL_EN3P18_6', r'EN3_P18_6|NA3_P18_6'),
     ('TESTMAIN_KPSTL_EN3P18_7', r'EN3_P18_7'), ('TESTMAIN_JXQ_Voetplaat_z', r'KPJXQ_Voetplaat_z'),
     ('TESTMAIN_KPSTL_EN3P110_2_3_2', r'EN3_P110'), ('TESTMAIN_KPSTL_Check_EN2006', r'KPSTL_Check_EN2006'),
-    ('TESTMAIN_KPSTL_STLBPCAP', r'KPSTL_BepDrukCapDrsn|KPSTL_[NVM]GrensWaarde|KPSTL_Bep_(fyd|ftd|Gamma|Tauyd|G_Mod|Eps)'
+    ('TESTMAIN_KPSTL_STLBPCAP', r'KPSTL_BepDrukCapDrsn|KPJXQ_BepDrukCap|KPJXQ_SG_TC10A|KPSTL_[NVM]GrensWaarde|KPSTL_Bep_(fyd|ftd|Gamma|Tauyd|G_Mod|Eps)'
      r'|KPSTL_Bepal|KPSTL_BepaalFactor|KPSTL_Bereken|KPSTL_IsHogeSterkte|KPSTL_Bepaal_E'),
     ('TESTMAIN_KPSTL_Kip', r'KPSTL_Bep_Kip|KPSTL_IsLstNotatie|KPSTL_IsVolledigKipGesteund|KPSTL_CheckKipSteun'),
     ('TESTMAIN_KPSTL_Brand_Reeksen', r'KPSTL_JM_Sigmabeam_GetTemperatuurLijf'),
@@ -1804,6 +1818,7 @@ if __name__ == '__main__':
         sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'src',
                                         'kpunittest', 'tools'))
         import suite_rows
+        SUITE_MODE = True
         suite_table(sys.argv[2], sys.argv[3], sys.argv[4])
     elif sys.argv[1] == '--kpjxq':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
