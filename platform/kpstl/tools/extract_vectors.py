@@ -704,12 +704,37 @@ def base_plates(lines):
     txt, _ = step(lines, s, e, '2. Always: `KPJXQ_BepAnkerType`')
     for ins, out in re.findall(r'(−?\d+) → (\d+)', txt):
         emit('KPJXQ_BepAnkerType', ALL, '0.01', [('var_eTypeAnkerJXQ', ins.replace('−', '-'))], [('test_rcode', out)])
+    if SUITE_MODE:  # the lever arm is not built: the suite calls it (the tally names it)
+        k = next(i for i in range(s, e) if lines[i].startswith('`TESTMAIN_JXQ_Voetplaat_z` tests'))
+        assert 'pass ε elastic limit 10; the first 16 use the part areas 6, 6, 6 (heights) and 4, 2, 4' in lines[k]
+        names = ['var_x_totaal', 'var_eps_d_bpl', 'var_eps_D', 'var_sigma_D', 'var_sigma_T', 'var_HoogteBeton0',
+                 'var_HoogteBeton1', 'var_HoogteBeton2', 'var_BreedteBeton0', 'var_BreedteBeton1', 'var_BreedteBeton2']
+        _, body, k = read_table(lines, k)
+        for r in body:
+            r = [c.replace('−', '-') for c in r]
+            emit('KPJXQ_Voetplaat_z', EC, '0.01', list(zip(names, [r[0], 10] + r[1:4] + [6, 6, 6, 4, 2, 4])),
+                 [('test_rcode', r[4])])
+        txt = next(lines[i] for i in range(k, e) if lines[i].startswith('The last two cases use a single part area'))
+        for x, eD, sD, sT, h0, h1, h2, b0, b1, b2, z in re.findall(
+                r'\((\d+), (\d+), −(\d+), (\d+), heights (\d+), (\d+), (\d+), widths (\d+), (\d+), (\d+) → ([\d.]+)\)', txt):
+            emit('KPJXQ_Voetplaat_z', EC, '0.01',
+                 list(zip(names, [x, 10, eD, '-' + sD, sT, h0, h1, h2, b0, b1, b2])), [('test_rcode', z)])
 
 
 def bolt_functions(lines):
     """The bolt functions and the bolt-row forces of the connections part (target kpjxq)."""
     s, e = section(lines, 'Bolt functions, bolt-row forces and anchor grades')
     b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    if SUITE_MODE:  # not built: the suite calls it in its place (the tally names it)
+        txt, k = step(lines, s, e, '1. Norm codes 2 and 4: `KPJXQ_BepPlooiGrenzen`')
+        t, fyd = re.search(r'with t (\d+), fyd (\d+), no fire check', txt).groups()
+        outs = re.search(r'expected e1plooi (\d+), e2plooi (\d+), s1plooi (\d+), s2plooi (\d+)', txt).groups()
+        emit('KPJXQ_BepPlooiGrenzen', EC, '0.01', [('var_t', t), ('var_fyd', fyd), ('var_bIsBrandBerekening', 0)],
+             list(zip(('test_e1plooi', 'test_e2plooi', 'test_s1plooi', 'test_s2plooi'), outs)))
+        txt, k = step(lines, s, e, '`TESTMAIN_KPSTL_SB_88_106` (tolerance 0.001)')
+        m1, m2 = re.search(r'with m1 (\d+), m2 (\d+)', txt).groups()
+        for ev, v in re.findall(r'e (\d+) gives (\d+(?:\.\d+)?)', txt):
+            emit('SB_88_106_Bepaling_FV', EC, '0.001', [('var_m1', m1), ('var_e', ev), ('var_m2', m2)], [('test_rcode', v)])
     txt, k = step(lines, s, e, '2. Codes 2 and 4: `KPJXQ_Staaf_ToetsVervCap`')
     const = dict(re.findall(r'(A|fy|GammaM0|fu|GammaM2) ([\d.]+)', txt))
     header, body, _ = read_table(lines, k)
@@ -942,6 +967,10 @@ def connection_types(lines):
     k = next(k for k in range(s, e) if lines[k].startswith('5. `KPJXQ_GetLaatstePgTeller`'))
     for t, v in re.findall(r'(\d+) → (\d+)', lines[k]):
         emit('KPJXQ_GetLaatstePgTeller', EC, tol, [('var_eVerbType', t)], [('test_rcode', v)])
+    if SUITE_MODE:  # not built: the suite calls it in its place (the tally names it)
+        k = next(k for k in range(s, e) if lines[k].startswith('6. `KPJXQ_Tafel_17_GleichLast`'))
+        for a, c, v in re.findall(r'\((\d+), (\d+)\) → (\d+(?:\.\d+)?)', lines[k]):
+            emit('KPJXQ_Tafel_17_GleichLast', EC, tol, [('var_ly', a), ('var_lx', c)], [('test_rcode', v)])
     k = next(k for k in range(s, e) if lines[k].startswith('7. `KPJXQ_ConvertCapacity`'))
     for a, c, v in re.findall(r'\((-?\d+), (\d+)\) → ([\d.]+)', lines[k]):
         emit('KPJXQ_ConvertCapacity', EC, tol, [('var_Alpha', a), ('var_BrutoCapaciteit', c)], [('test_rcode', v)])
@@ -1580,6 +1609,11 @@ def slim_floor(lines):
     for ins, res in re.findall(r'\(([\d., ]+)\) gives ([\d.]+)', txt):
         emit('KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer', ALL, T,
              list(zip(('var_b_boven', 'var_b_onder', 'var_speling'), [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
+    if SUITE_MODE:  # not built: the suite calls it in its place (the tally names it)
+        txt, k = step(lines, s, e, '4. `KPSTL_IntLig_BepalingArm`')
+        for ins, res in re.findall(r'\(([\d., ]+)\) gives ([\d.]+)', txt):
+            emit('KPSTL_IntLig_BepalingArm', ALL, T, list(zip(('var_1', 'var_2', 'var_3'), [x.strip() for x in ins.split(',')])),
+                 [('test_rcode', num(res))])
     k = next(i for i in range(s, e) if lines[i].startswith('5. `KPSTL_IntLig_BepaalRekenOplegBreedte`'))
     _, body, k = read_table(lines, k)
     for r in body:
@@ -1608,6 +1642,16 @@ def slim_floor(lines):
     ins, res = re.search(r'\(([-\d., ]+)\) gives ([-\d.]+)', txt).groups()
     emit('KPSTL_IntLig_BepaalSigmaInOnderflens_overig', ALL, T,
          list(zip(('var_q_max', 'var_arm_basis', 'var_t_unten'), [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
+    if SUITE_MODE:  # not built
+        txt, k = step(lines, s, e, '13. `KPSTL_IntLig_BepaalSigmaInOnderflens_SFB`')
+        loads = re.search(r'the loads \(([-\d., ]+)\)', txt).group(1).split(', ')
+        sect = re.search(r'the section \(([-\d., ]+)\)', txt).group(1).split(', ')
+        _, body, k = read_table(lines, k)
+        for r in body:
+            emit('KPSTL_IntLig_BepaalSigmaInOnderflens_SFB', ALL, T,
+                 list(zip(('var_Fd_links', 'var_arm_links', 'var_Fd_rechts', 'var_arm_rechts', 'var_bf', 'var_tf', 'var_tw',
+                           'var_r'), loads + sect)) + [('var_eZijde', r[0])],
+                 [('test_Fd_flens', r[1]), ('test_arm_F_flens', r[2]), ('test_sigma_y', r[3])])
     # the web temperature tables: every grid point of every class, by the class function and the general one
     s, e = section(lines, 'Sigmabeam web temperature tables')
     k = s
