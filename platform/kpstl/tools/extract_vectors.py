@@ -1642,16 +1642,15 @@ def slim_floor(lines):
     ins, res = re.search(r'\(([-\d., ]+)\) gives ([-\d.]+)', txt).groups()
     emit('KPSTL_IntLig_BepaalSigmaInOnderflens_overig', ALL, T,
          list(zip(('var_q_max', 'var_arm_basis', 'var_t_unten'), [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
-    if SUITE_MODE:  # not built
-        txt, k = step(lines, s, e, '13. `KPSTL_IntLig_BepaalSigmaInOnderflens_SFB`')
-        loads = re.search(r'the loads \(([-\d., ]+)\)', txt).group(1).split(', ')
-        sect = re.search(r'the section \(([-\d., ]+)\)', txt).group(1).split(', ')
-        _, body, k = read_table(lines, k)
-        for r in body:
-            emit('KPSTL_IntLig_BepaalSigmaInOnderflens_SFB', ALL, T,
-                 list(zip(('var_Fd_links', 'var_arm_links', 'var_Fd_rechts', 'var_arm_rechts', 'var_bf', 'var_tf', 'var_tw',
-                           'var_r'), loads + sect)) + [('var_eZijde', r[0])],
-                 [('test_Fd_flens', r[1]), ('test_arm_F_flens', r[2]), ('test_sigma_y', r[3])])
+    txt, k = step(lines, s, e, '13. `KPSTL_IntLig_BepaalSigmaInOnderflens_SFB`')
+    loads = re.search(r'the loads \(([-\d., ]+)\)', txt).group(1).split(', ')
+    sect = re.search(r'the section \(([-\d., ]+)\)', txt).group(1).split(', ')
+    _, body, k = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_IntLig_BepaalSigmaInOnderflens_SFB', ALL, T,
+             list(zip(('var_Fd_links', 'var_arm_links', 'var_Fd_rechts', 'var_arm_rechts', 'var_bf', 'var_tf', 'var_tw',
+                       'var_r'), loads + sect)) + [('var_eZijde', r[0])],
+             [('test_Fd_flens', r[1]), ('test_arm_F_flens', r[2]), ('test_sigma_y', r[3])])
     # the web temperature tables: every grid point of every class, by the class function and the general one
     s, e = section(lines, 'Sigmabeam web temperature tables')
     k = s
