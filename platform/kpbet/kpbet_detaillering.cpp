@@ -25,7 +25,8 @@ void Zet(int* p, int v) {
 
 int KPBET_bepaal_min_tussenruimte(int type, double phi, double dg, double* s_min) {
   if (!BekendType(type) || !NonNeg(phi) || !NonNeg(dg) || !EC()) return 0;
-  const double s = EN2_P11_NA_8_2_h2(phi, dg);  // max(k1 phi, d_g + k2, 20 mm)   8.2(2)
+  double s = 0.0;
+  EN2_P11_NA_8_2_h2(phi, dg, &s);  // max(k1 phi, d_g + k2, 20 mm)   8.2(2)
   if (!(s > 0.0)) return 0;
   Zet(s_min, s);
   return 1;
@@ -59,7 +60,7 @@ int KPBET_Minimale_Afmeting(double h, double b, double l, int type, int dubbel, 
   double hm = 0.0, bm = 0.0;
   int e = DETAIL_OK, rc = 0;
   if (BekendType(type) && NonNeg(h) && NonNeg(b) && NonNeg(D) && EC())
-    EN2_P11_NA_9_Minimale_Afmetingen(h, b, Ok(l) ? l : 0.0, type, dubbel, D, &hm, &bm, &e, &rc);
+    rc = EN2_P11_NA_9_Minimale_Afmetingen(h, b, Ok(l) ? l : 0.0, type, dubbel, D, &hm, &bm, &e);
   if (rc != 1) hm = bm = 0.0, e = DETAIL_OK;
   Zet(hmin, hm);
   Zet(bmin, bm);

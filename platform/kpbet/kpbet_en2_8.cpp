@@ -12,10 +12,12 @@
 using namespace kpbet;
 using namespace kpbet::intern;
 
-double EN2_P11_NA_8_2_h2(double diam, double dg) {
-  if (!NonNeg(diam) || !NonNeg(dg)) return 0.0;
+void EN2_P11_NA_8_2_h2(double diam, double dg, double* min_tus) {
+  if (!min_tus) return;
+  *min_tus = 0.0;
+  if (!NonNeg(diam) || !NonNeg(dg)) return;
   const double k1 = 1.0, k2 = 5.0;
-  return std::max({k1 * diam, dg + k2, 20.0});
+  *min_tus = std::max({k1 * diam, dg + k2, 20.0});
 }
 
 namespace {

@@ -15,8 +15,8 @@ enum EN2_TYPE_VERANKERING : int {
 };
 }  // namespace kpbet
 
-// Smallest clear distance between bars: max(k1 phi, d_g + k2, 20 mm), k1 = 1, k2 = 5 mm   8.2(2)
-double EN2_P11_NA_8_2_h2(double diam, double dg);
+// Smallest clear distance between bars: max(k1 phi, d_g + k2, 20 mm), k1 = 1, k2 = 5 mm   8.2(2); 0 for bad input
+void EN2_P11_NA_8_2_h2(double diam, double dg, double* min_tus);
 // alpha_2 of (8.16): 0.25 circular (indented) wires, 0.19 strands of 3 and 7 wires; 0 other kinds
 double EN2_P11_8_10_2_2_alpha2(int type_draad);
 // eta_p1 of (8.15): 2.7 indented wires, 3.2 strands; 0 other kinds

@@ -37,13 +37,12 @@ void EN2_P11_NA_9_2_1_1_h3(double Ac, double* a, double* b) {
 double EN2_P11_NA_9_2_1_1_h5() { return EC() && NL() ? 6.0 : 0.0; }
 double EN2_P11_NA_9_2_1_2_h1() { return EC() ? 0.15 : 0.0; }
 
-void EN2_P11_9_2_1_3(int /*type*/, double h, double c, double bo, int richting, double pos, double off, double lengte,
-                     double alfa, double theta, double* nieuw, int /*inklemming*/, int* rc) {
+int EN2_P11_9_2_1_3(int /*type*/, double h, double c, double bo, int richting, double pos, double off, double lengte,
+                    double alfa, double theta, double* nieuw, int /*inklemming*/) {
   if (nieuw) *nieuw = Ok(pos) ? pos : 0.0;
-  if (rc) *rc = 0;
   if (!EC() || !Pos(h) || !NonNeg(c) || c >= h || !NonNeg(bo) || !Ok(pos) || !Ok(off) || !NonNeg(lengte) ||
       !Ok(alfa) || !Ok(theta) || (richting != POS_TERUG && richting != POS_VOORUIT))
-    return;
+    return 0;
   const double d = h - c;
   double al = d;  // no strut angle: a_l = d   9.2.1.3(2), 6.2.2(5)
   if (theta > 0.0 && theta < 90.0) {
@@ -58,7 +57,7 @@ void EN2_P11_9_2_1_3(int /*type*/, double h, double c, double bo, int richting, 
     if (lengte > 0.0) p = std::min(p, off + lengte - bo / 2.0);
   }
   if (nieuw) *nieuw = p;
-  if (rc) *rc = 1;
+  return 1;
 }
 
 double EN2_P11_9_2_2_h5_frm_9_4(double Asw, double s, double bw, double a) {
@@ -251,8 +250,8 @@ double EN2_P11_9_Max_hoh(int type, double b, double h, double phi, int voorspan)
   }
 }
 
-void EN2_P11_NA_9_Minimale_Afmetingen(double h, double b, double /*l*/, int type, int dubbel, double D, double* hmin,
-                                      double* bmin, int* err, int* rc) {
+int EN2_P11_NA_9_Minimale_Afmetingen(double h, double b, double /*l*/, int type, int dubbel, double D, double* hmin,
+                                     double* bmin, int* err) {
   double hm = 0.0, bm = 0.0;
   int e = DETAIL_OK, r = 0;
   if (Ok(h) && Ok(b) && NonNeg(D) && type >= 0 && type <= 4) {
@@ -266,7 +265,7 @@ void EN2_P11_NA_9_Minimale_Afmetingen(double h, double b, double /*l*/, int type
   if (hmin) *hmin = hm;
   if (bmin) *bmin = bm;
   if (err) *err = e;
-  if (rc) *rc = r;
+  return r;
 }
 
 int EN1536_7_1_5(int keuze, int alleenDruk) { return keuze && alleenDruk ? 1 : 0; }

@@ -24,10 +24,10 @@ double EN2_P11_NA_9_2_1_2_h1();
 // Curtailment 9.2.1.3: the bar end at `positie` moved by a_l (a_l = z (cot theta - cot alpha)/2, z = 0.9 d;
 // d when theta is not given) towards the start (richting 0) or the end (1), held inside the span (veldoffset
 // + half the support width .. veldoffset + veldlengte - half the support width; an end 0 is not known).
-// rcode 1, 0 for bad input.
-void EN2_P11_9_2_1_3(int type_konstruktiedeel, double h, double c_trek, double breedte_oplegging, int richting,
-                     double positie, double veldoffset, double veldlengte, double alfa_bgl, double theta,
-                     double* nieuwe_positie, int IsToevInklemming, int* rcode);
+// Returns 1, 0 for bad input.
+int EN2_P11_9_2_1_3(int type_konstruktiedeel, double h, double c_trek, double breedte_oplegging, int richting,
+                    double positie, double veldoffset, double veldlengte, double alfa_bgl, double theta,
+                    double* nieuwe_positie, int IsToevInklemming);
 // rho_w = A_sw / (s b_w sin alpha)   (9.4) and back
 double EN2_P11_9_2_2_h5_frm_9_4(double Asw, double s, double bw, double alpha_grad);
 double EN2_P11_9_2_2_h5_frm_9_4_reverse(double rho_wmin, double s, double bw, double alpha_grad);
@@ -105,9 +105,9 @@ int EN2_P11_9_8_5_h4(int eKeuzeBoorPaalOngewapendToestaan, int eIsAlleenDrukAanw
 // slabs min(2 h, 250), columns (9.5.3(3)), walls min(3 h, 400); 400 for other kinds
 double EN2_P11_9_Max_hoh(int type_konstruktiedeel, double b, double h, double MinHoofdDiameter, int VoorspanWapening);
 // Minimum dimensions of an element (0 beam, 1 slab, 2 column, 3 wall, 4 slab beam): beams and slab beams the
-// width of 9.2.1, slabs the thickness of 9.4; rcode 1, 0 for bad input.
-void EN2_P11_NA_9_Minimale_Afmetingen(double h, double b, double l, int elementtype, int dubbel_wapeningsnet,
-                                      double D, double* hmin, double* bmin, int* detailError, int* rcode);
+// width of 9.2.1, slabs the thickness of 9.4; returns 1, 0 for bad input.
+int EN2_P11_NA_9_Minimale_Afmetingen(double h, double b, double l, int elementtype, int dubbel_wapeningsnet,
+                                     double D, double* hmin, double* bmin, int* detailError);
 
 // Bored piles for the callers (EN 1992-1-1 9.8.5 with EN 1536 7.1.5). Forces N (compression negative), Nmm.
 // EN 1536 7.1.5: the same rule as 9.8.5(4)

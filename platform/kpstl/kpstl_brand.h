@@ -151,6 +151,12 @@ int32_t KPSTL_Brand_RAAT_Profielfactor(const char* naam, int32_t boven, int32_t 
 // "THQ h*tw-bo*to-bu*tu": two webs, a top plate between them and a bottom plate (all three parts needed)
 int32_t KPSTL_Brand_THQ_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links, int32_t rechts,
                                       int32_t eDim, double* Oa, double* A, double* P);
+// "IFB h-bu*tu+parent": a tee of height h cut from a rolled I or H section of the profile library, its web welded
+// on a bottom plate bu by tu. All four sides heated: the contour of the tee (2 b + 2 h - tw less (4 - pi) r for
+// its two root fillets) and of the plate, less the web's seat on the plate; all but the top: less the top of
+// the flange; the underside alone: the plate (bu + 2 tu) with the plate's volume.
+int32_t KPSTL_Brand_IFB_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links, int32_t rechts,
+                                      int32_t eDim, double* Oa, double* A, double* P);
 // "Sigmabeam h*tw-bo*to-bu*tu" heated from below: the bottom plate alone (other sides are refused)
 int32_t KPSTL_Brand_JM_Sigmabeam_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links,
                                                int32_t rechts, int32_t eDim, double* Oa, double* A, double* P);

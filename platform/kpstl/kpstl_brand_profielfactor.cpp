@@ -110,7 +110,62 @@ bool ThqMaten(const char* naam, double m[6]) {
   return p == eind;
 }
 
+// The parts of "IFB h-bu*tu+parent" (also "bu1/bu2*tu"): the tee's height, the plate and the parent's values.
+bool IfbMaten(const char* naam, double* hT, double* bu, double* tu, ProfielWaarden* ouder) {
+  if (!naam) return false;
+  std::string s = naam;
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (s.rfind("IFB", 0) != 0) return false;
+  const std::size_t streep = s.find('-'), plus = s.find('+');
+  if (streep == std::string::npos || plus == std::string::npos || plus < streep) return false;
+  auto getal = [&](std::size_t van, std::size_t tot, double* v) {
+    while (van < tot && s[van] == ' ') ++van;
+    const auto r = std::from_chars(s.data() + van, s.data() + tot, *v);
+    return r.ec == std::errc() && std::isfinite(*v) && *v > 0;
+  };
+  if (!getal(3, streep, hT)) return false;
+  const std::size_t ster = s.find('*', streep);
+  if (ster == std::string::npos || ster > plus || !getal(ster + 1, plus, tu)) return false;
+  const std::string breedte = s.substr(streep + 1, ster - streep - 1);
+  const std::size_t deel = breedte.find('/');
+  double b1 = 0, b2 = 0;
+  if (deel == std::string::npos) {
+    if (!getal(streep + 1, ster, bu)) return false;
+  } else {
+    if (!getal(streep + 1, streep + 1 + deel, &b1) || !getal(streep + 2 + deel, ster, &b2)) return false;
+    *bu = b1 + b2;
+  }
+  ProfielRecord rec{};
+  if (KPPRF_GetProfWaarden(s.c_str() + plus + 1, ouder, &rec, 0, 0, 0) != 0) return false;
+  return ouder->b > 0 && ouder->tw > 0 && ouder->tf > 0 && ouder->r >= 0 && *hT > ouder->tf + ouder->r &&
+         *hT <= ouder->h && *bu >= ouder->tw;
+}
+
 }  // namespace
+
+int32_t KPSTL_Brand_IFB_Profielfactor(const char* naam, int32_t boven, int32_t onder, int32_t links, int32_t rechts,
+                                      int32_t eDim, double* Oa, double* A, double* P) {
+  double hT = 0, bu = 0, tu = 0, o = 0, a = 0;
+  ProfielWaarden ouder;
+  bool ok = IfbMaten(naam, &hT, &bu, &tu, &ouder);
+  if (ok) {
+    const double b = ouder.b, tw = ouder.tw, tf = ouder.tf, r = ouder.r;
+    const double tee = 2 * b + 2 * hT - tw - (4.0 - kPi) * r;
+    const double plaat = 2 * (bu + tu) - tw;
+    ProfielWaarden w;
+    ProfielRecord rec{};
+    a = KPPRF_GetProfWaarden(naam, &w, &rec, 0, 0, 0) == 0 && w.a > 0
+            ? w.a
+            : b * tf + (hT - tf) * tw + (4.0 - kPi) / 2.0 * r * r + bu * tu;
+    switch (Verhit(boven, onder, links, rechts)) {
+      case Zijden::Alle: o = tee + plaat; break;
+      case Zijden::DrieZonderBoven: o = tee + plaat - b; break;
+      case Zijden::Onder: o = bu + 2 * tu, a = bu * tu; break;
+      default: ok = false;
+    }
+  }
+  return Zet(ok ? o : 0, ok ? a : 0, eDim, Oa, A, P);
+}
 
 int32_t KPSTL_Brand_Bep_ProfielFactorOnbekleed(const char* naam, int32_t boven, int32_t onder, int32_t links,
                                                int32_t rechts, int32_t eDim, double* Oa, double* A, double* P) {

@@ -188,6 +188,12 @@ float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(float h, float t, float klasse) 
   return 0.0f;
 }
 
+int32_t KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(double hvloer, double tw, double bo, double to, double bu,
+                                                             double tu) {
+  // comparisons that a NaN fails
+  return hvloer >= 200.0 && tw >= 12.0 && bo >= 300.0 && to >= 20.0 && bu > 0.0 && bu <= 500.0 && tu >= 10.0 ? 1 : 0;
+}
+
 float KPSTL_IntLig_DefaultOplegBreedte() { return 60.0f; }
 
 float KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(float b) {
@@ -211,6 +217,22 @@ float KPSTL_IntLig_BepaalRekenOplegBreedte(int32_t ePrfType, float b_boven, floa
 float KPSTL_IntLig_BepaalSigmaInOnderflens_overig(float q_max, float arm_basis, float t_unten) {
   if (!Eindig({q_max, arm_basis, t_unten}) || !(t_unten > 0.0f)) return 0.0f;
   return kpstl::Fl(-6.0 * q_max * arm_basis / (static_cast<double>(t_unten) * t_unten));
+}
+
+void KPSTL_IntLig_BepaalSigmaInOnderflens_SFB(float Fd_l, float arm_l, float Fd_r, float arm_r, float bf, float tf,
+                                              float tw, float r, int32_t zijde, float* Fd_flens, float* arm_F_flens,
+                                              float* sigma_y) {
+  Nul(Fd_flens, arm_F_flens, sigma_y);
+  if (!Eindig({Fd_l, arm_l, Fd_r, arm_r, bf, tf, tw, r}) || !(bf > 0.0f) || !(tf > 0.0f) || tw < 0.0f || r < 0.0f ||
+      (zijde != 0 && zijde != 1))
+    return;
+  const double arm = (static_cast<double>(bf) - tw) / 2.0 - r;
+  if (!(arm > 0.0)) return;
+  const double koppel = (static_cast<double>(Fd_l) * arm_l - static_cast<double>(Fd_r) * arm_r) / bf;
+  const double F = zijde == 0 ? Fd_l + koppel : Fd_r - koppel;
+  if (Fd_flens) *Fd_flens = kpstl::Fl(F);
+  if (arm_F_flens) *arm_F_flens = kpstl::Fl(arm);
+  if (sigma_y) *sigma_y = kpstl::Fl(-6.0 * std::fabs(F) * arm / (static_cast<double>(tf) * tf));
 }
 
 float KPSTL_JM_SigmaBeam_GetHoekDamwandLijf() { return 29.78f; }

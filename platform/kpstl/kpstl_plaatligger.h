@@ -33,6 +33,11 @@ float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis60(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis90(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis120(float h, float t);
 float KPSTL_JM_Sigmabeam_GetTemperatuurLijf_Eis(float h, float t, float klasse);
+// Whether the layered fire tables cover a Sigmabeam section (mm; the floor height is the web height plus the
+// top plate): floor height at least 200, web at least 12 thick, top plate at least 300 by 20, bottom plate at
+// most 500 wide and at least 10 thick. 1 (yes) or 0 (no, also for a value that is not a number).
+int32_t KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(double hvloer, double tw, double bo, double to, double bu,
+                                                             double tu);
 
 // ---- integrated floor beams: bearing of the floor slabs ---------------------------------------------------------
 // The default bearing width of hollow-core slabs on an integrated beam: 60 mm.
@@ -49,6 +54,15 @@ float KPSTL_IntLig_BepaalRekenOplegBreedte(int32_t ePrfType, float b_boven, floa
 // The stress at the underside of a bottom plate or flange under the slab load q at its arm (elastic bending of
 // the outstand per unit length, -6 q arm / t^2; negative: the underside).
 float KPSTL_IntLig_BepaalSigmaInOnderflens_overig(float q_max, float arm_basis, float t_unten);
+// The bottom flange of a slim-floor beam of a rolled section (SFB) under the slab reactions Fd (N/mm, downwards
+// negative) at their arms on the left and the right: each side's flange force is its own reaction plus the
+// difference of the two moments Fd arm over the flange width bf (to the other side with the opposite sign);
+// it acts at the outstand beyond the root fillet, (bf - tw) / 2 - r, and bends the flange: sigma_y = -6 |F| arm
+// / tf^2 at its underside (the top takes the same value positive). eZijde 0 the left side, 1 the right; all
+// three 0 for another side or bad input.
+void KPSTL_IntLig_BepaalSigmaInOnderflens_SFB(float Fd_links, float arm_links, float Fd_rechts, float arm_rechts,
+                                              float bf, float tf, float tw, float r, int32_t eZijde, float* Fd_flens,
+                                              float* arm_F_flens, float* sigma_y);
 // Sigmabeam constants: the angle of the sheet-pile web (degrees), the distance by which a bulkhead is set back,
 // the default bearing width and the default gap between hollow-core slab and beam (mm).
 float KPSTL_JM_SigmaBeam_GetHoekDamwandLijf();

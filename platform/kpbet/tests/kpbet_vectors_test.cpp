@@ -443,7 +443,13 @@ const std::map<std::string, Fn>& Functies() {
          return Uit{N(a), N(b), N(r)};
        }},
       // section 8
-      F2(EN2_P11_NA_8_2_h2), F1I(EN2_P11_8_10_2_2_alpha2), F1I(EN2_P11_8_10_2_2_eta_p1),
+      {"EN2_P11_NA_8_2_h2",
+       [](const std::vector<Waarde>& x) {
+         double s = -1;
+         EN2_P11_NA_8_2_h2(D(x[0]), D(x[1]), &s);
+         return Uit{N(s)};
+       }},
+      F1I(EN2_P11_8_10_2_2_alpha2), F1I(EN2_P11_8_10_2_2_eta_p1),
       F1I(EN2_P11_8_10_2_3_eta_p2), F0(EN2_P11_8_9_1_h1_diameterVerhouding), F3(EN2_P11_8_4_2_Fig8_2),
       {"EN2_P11_8_9_1_h2_frm_8_14",
        [](const std::vector<Waarde>& x) { return Uit{N(EN2_P11_8_9_1_h2_frm_8_14(D(x[0]), I(x[1]), I(x[2])))}; }},
@@ -486,9 +492,8 @@ const std::map<std::string, Fn>& Functies() {
       {"EN2_P11_9_2_1_3",
        [](const std::vector<Waarde>& x) {
          double p = -1;
-         int rc = -1;
-         EN2_P11_9_2_1_3(I(x[0]), D(x[1]), D(x[2]), D(x[3]), I(x[4]), D(x[5]), D(x[6]), D(x[7]), D(x[8]), D(x[9]), &p,
-                         I(x[10]), &rc);
+         const int rc = EN2_P11_9_2_1_3(I(x[0]), D(x[1]), D(x[2]), D(x[3]), I(x[4]), D(x[5]), D(x[6]), D(x[7]), D(x[8]),
+                                        D(x[9]), &p, I(x[10]));
          return Uit{N(p), N(rc)};
        }},
       F4(EN2_P11_9_2_2_h5_frm_9_4), F4(EN2_P11_9_2_2_h5_frm_9_4_reverse), F2(EN2_P11_NA_9_2_2_h5_frm_9_5N),
@@ -555,8 +560,8 @@ const std::map<std::string, Fn>& Functies() {
       {"EN2_P11_NA_9_Minimale_Afmetingen",
        [](const std::vector<Waarde>& x) {
          double h = -1, b = -1;
-         int e = -1, rc = -1;
-         EN2_P11_NA_9_Minimale_Afmetingen(D(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4]), D(x[5]), &h, &b, &e, &rc);
+         int e = -1;
+         const int rc = EN2_P11_NA_9_Minimale_Afmetingen(D(x[0]), D(x[1]), D(x[2]), I(x[3]), I(x[4]), D(x[5]), &h, &b, &e);
          return Uit{N(h), N(b), N(e), N(rc)};
        }},
       // section 12 and annexes

@@ -256,6 +256,11 @@ TEST(FireSectionFactors, UnknownNamesShapesAndSidesAreRefused) {
       {KPSTL_Brand_THQ_Profielfactor, "THQ150*nan-290*15-500*10", 1, 1, 1, 1},
       {KPSTL_Brand_JM_Sigmabeam_Profielfactor, "Sigmabeam 200*12-300*20-500*15", 1, 1, 1, 1},
       {KPSTL_Brand_JM_Sigmabeam_Profielfactor, "Sigmabeam 200*12-300*20-500*x", 0, 1, 0, 0},
+      {KPSTL_Brand_IFB_Profielfactor, "IFB250-500*20+HEB500", 0, 0, 0, 0},  // no side heated
+      {KPSTL_Brand_IFB_Profielfactor, "IFB600-500*20+HEB500", 1, 1, 1, 1},  // a tee higher than its parent
+      {KPSTL_Brand_IFB_Profielfactor, "IFB250-500*+HEB500", 1, 1, 1, 1},
+      {KPSTL_Brand_IFB_Profielfactor, "IFB250+HEB500", 1, 1, 1, 1},
+      {KPSTL_Brand_IFB_Profielfactor, "THQ150*5-290*15-500*10", 1, 1, 1, 1},
   };
   for (const Geval& g : gevallen) {
     double oa = -1, a = -1, p = -1;
@@ -266,6 +271,11 @@ TEST(FireSectionFactors, UnknownNamesShapesAndSidesAreRefused) {
   double oa = 0, a = 0, p = 0;
   ASSERT_EQ(KPSTL_Brand_Bep_ProfielFactorOnbekleed("IPE300", 0, 1, 1, 1, 1, &oa, &a, &p), 1);
   EXPECT_NEAR(oa, (4 * 150 + 2 * 300 - 2 * 7.1 - 8 * 15 + 2 * 3.14159265 * 15 - 150) / 1000.0, 1e-3);
+  // three sides of an IFB of a 250 tee of HEB 500 (b 300, tw 14.5, r 27) on a plate 400/100 * 20: the tee
+  // 2b + 2h - tw - (4 - pi) r = 1062.32 less its top 300, the plate 2 (500 + 20) - tw = 1025.5, in millimetres
+  ASSERT_EQ(KPSTL_Brand_IFB_Profielfactor("IFB250-400/100*20+HEB500", 0, 1, 1, 1, 2, &oa, &a, &p), 1);
+  EXPECT_NEAR(oa, 600 + 500 - 14.5 - (4 - 3.14159265) * 27 - 300 + 1025.5, 1e-3);
+  EXPECT_NEAR(p, oa / a, 1e-9);
 }
 
 }  // namespace

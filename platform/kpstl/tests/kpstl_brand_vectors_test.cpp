@@ -213,6 +213,7 @@ const std::map<std::string, Fn>& Functions() {
       {"KPSTL_Brand_Bep_ProfielFactorOnbekleed", Profielfactor(KPSTL_Brand_Bep_ProfielFactorOnbekleed)},
       {"KPSTL_Brand_RAAT_Profielfactor", Profielfactor(KPSTL_Brand_RAAT_Profielfactor)},
       {"KPSTL_Brand_THQ_Profielfactor", Profielfactor(KPSTL_Brand_THQ_Profielfactor)},
+      {"KPSTL_Brand_IFB_Profielfactor", Profielfactor(KPSTL_Brand_IFB_Profielfactor)},
       {"KPSTL_Brand_JM_Sigmabeam_Profielfactor", Profielfactor(KPSTL_Brand_JM_Sigmabeam_Profielfactor)},
       {"KPSTL_CheckRange",
        [](const Row& r) {

@@ -81,6 +81,19 @@ const std::map<std::string, Fn>& Functions() {
       {"KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte", [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetDefaultOplegBreedte()); }},
       {"KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault",
        [](const Row&) { return R(KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault()); }},
+      {"KPSTL_IntLig_BepaalSigmaInOnderflens_SFB",
+       [](const Row& r) {
+         float f = -1, a = -1, s = -1;
+         KPSTL_IntLig_BepaalSigmaInOnderflens_SFB(F(r, "var_Fd_links"), F(r, "var_arm_links"), F(r, "var_Fd_rechts"),
+                                                  F(r, "var_arm_rechts"), F(r, "var_bf"), F(r, "var_tf"), F(r, "var_tw"),
+                                                  F(r, "var_r"), I(r, "var_eZijde"), &f, &a, &s);
+         return Out{{"test_Fd_flens", f}, {"test_arm_F_flens", a}, {"test_sigma_y", s}};
+       }},
+      {"KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel",
+       [](const Row& r) {
+         return R(KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(D(r, "var_hvloer"), D(r, "var_tw"), D(r, "var_bo"),
+                                                                       D(r, "var_to"), D(r, "var_bu"), D(r, "var_tu")));
+       }},
       {"KPSTL_JM_Sigmabeam_BepTauVerhWelving",
        [](const Row& r) {
          return R(KPSTL_JM_Sigmabeam_BepTauVerhWelving(
@@ -154,3 +167,43 @@ TEST(SlimFloorBottomPlate, BadInputGivesZero) {
 }
 
 }  // namespace
+
+// A dimension that is not a number is never covered by the layered fire tables.
+TEST(SigmabeamFireTables, NotANumberIsNotCovered) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(200, 12, 300, 20, 500, 10), 1);
+  for (int i = 0; i < 6; ++i) {
+    double d[6] = {200, 12, 300, 20, 500, 10};
+    d[i] = nan;
+    EXPECT_EQ(KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(d[0], d[1], d[2], d[3], d[4], d[5]), 0) << i;
+  }
+}
+
+// The bottom flange of an SFB (bf 260, tf 17.5, tw 10, r 24: the outstand beyond the fillet 101) under slab
+// reactions of -66.2 N/mm at arm 55. One side loaded: that side takes -66.2 - 66.2 x 55 / 260 = -80.2, the other
+// +14.0; mirrored the same; both sides loaded alike: each side its own reaction; sigma_y = -6 |F| 101 / 17.5^2.
+TEST(SlimFloorFlange, ReactionsAndTheirMomentsSplitOverTheFlange) {
+  struct Geval {
+    float Fl, al, Fr, ar;
+    int zijde;
+    float F;
+  };
+  const float eenzijdig = -66.2f - 66.2f * 55.0f / 260.0f;
+  const Geval gevallen[] = {
+      {0, 0, -66.2f, 55, 1, eenzijdig}, {0, 0, -66.2f, 55, 0, 66.2f * 55.0f / 260.0f},
+      {-66.2f, 55, 0, 0, 0, eenzijdig}, {-66.2f, 55, 0, 0, 1, 66.2f * 55.0f / 260.0f},
+      {-66.2f, 55, -66.2f, 55, 0, -66.2f}, {-66.2f, 55, -66.2f, 55, 1, -66.2f},
+  };
+  for (const Geval& g : gevallen) {
+    float F = 0, a = 0, s = 0;
+    KPSTL_IntLig_BepaalSigmaInOnderflens_SFB(g.Fl, g.al, g.Fr, g.ar, 260, 17.5f, 10, 24, g.zijde, &F, &a, &s);
+    EXPECT_NEAR(F, g.F, 1e-3) << g.Fl << " " << g.Fr << " " << g.zijde;
+    EXPECT_FLOAT_EQ(a, 101.0f);
+    EXPECT_NEAR(s, -6.0 * std::fabs(g.F) * 101.0 / (17.5 * 17.5), 1e-2);
+  }
+  float F = -1, a = -1, s = -1;  // no such side; no flange thickness
+  KPSTL_IntLig_BepaalSigmaInOnderflens_SFB(0, 0, -66.2f, 55, 260, 17.5f, 10, 24, 2, &F, &a, &s);
+  EXPECT_EQ(F + a + s, 0.0f);
+  KPSTL_IntLig_BepaalSigmaInOnderflens_SFB(0, 0, -66.2f, 55, 260, 0, 10, 24, 1, &F, &a, &s);
+  EXPECT_EQ(F + a + s, 0.0f);
+}

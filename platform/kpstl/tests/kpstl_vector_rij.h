@@ -94,12 +94,54 @@ class NormScope {
 
 using VectorFn = std::function<Out(const Row&)>;
 
+// The steel rows of the program's deviation table (when the test knows its file): the function and the
+// numeric inputs that name the case.
+struct ListedDeviation {
+  std::string function;
+  std::map<std::string, double> in;
+};
+inline const std::vector<ListedDeviation>& ListedDeviations() {
+  static const std::vector<ListedDeviation> list = [] {
+    std::vector<ListedDeviation> rows;
+#ifdef KPLMT_DEVIATIONS_FILE
+    std::ifstream in(KPLMT_DEVIATIONS_FILE);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> c;
+      std::stringstream ss(line);
+      for (std::string cel; std::getline(ss, cel, '\t');) c.push_back(cel);
+      if (c.size() != 5 || c[0] != "KPSTL") continue;
+      ListedDeviation d{c[1], {}};
+      std::istringstream toks(c[3]);
+      for (std::string tok; toks >> tok;) {
+        const auto eq = tok.find('=');
+        if (eq != std::string::npos) d.in[tok.substr(0, eq)] = std::stod(tok.substr(eq + 1));
+      }
+      rows.push_back(std::move(d));
+    }
+#endif
+    return rows;
+  }();
+  return list;
+}
+inline bool IsListed(const Row& r) {
+  for (const ListedDeviation& d : ListedDeviations()) {
+    if (d.function != r.function || d.in.empty()) continue;
+    bool same = true;
+    for (const auto& [k, v] : d.in) same = same && r.in.count(k) && std::stod(r.in.at(k)) == v;
+    if (same) return true;
+  }
+  return false;
+}
+
 // Runs every row through its function under the row's steel norm and compares the outputs (exactly where marked
 // '#', else relatively with the row's tolerance); rows of functions not in the map are counted and named as not
-// built, never passed. Prints a summary per norm under the label.
+// built, never passed; a row of the deviation table is counted apart and must still differ (else it is stale).
+// Prints a summary per norm under the label.
 inline void RunVectors(const std::vector<Row>& rows, const std::map<std::string, VectorFn>& fns, const char* label) {
   std::map<int, std::pair<int, int>> tally;  // norm -> passed, total
-  std::map<std::string, int> notBuilt;
+  std::map<std::string, int> notBuilt, deviating;
   for (const Row& r : rows) {
     const auto it = fns.find(r.function);
     if (it == fns.end()) {
@@ -108,6 +150,7 @@ inline void RunVectors(const std::vector<Row>& rows, const std::map<std::string,
     }
     NormScope scope(r.norm);
     const Out got = it->second(r);
+    const bool listed = IsListed(r);
     bool ok = true;
     for (const auto& [name, text] : r.out) {
       const double want = std::stod(text);
@@ -115,9 +158,14 @@ inline void RunVectors(const std::vector<Row>& rows, const std::map<std::string,
       ASSERT_NE(g, got.end()) << r.function << " gives no " << name << " (line " << r.line << ")";
       const bool same = r.exact.count(name) ? std::lround(g->second) == std::lround(want)
                                             : EqualRel(g->second, want, r.tolerance);
-      EXPECT_TRUE(same) << r.function << " norm " << r.norm << " line " << r.line << ": " << name << " = "
-                        << g->second << ", expected " << want;
+      EXPECT_TRUE(same || listed) << r.function << " norm " << r.norm << " line " << r.line << ": " << name << " = "
+                                  << g->second << ", expected " << want;
       ok = ok && same;
+    }
+    if (listed) {
+      EXPECT_FALSE(ok) << r.function << " line " << r.line << " is in the deviation table but passes: stale";
+      ++deviating[r.function];
+      continue;
     }
     auto& t = tally[r.norm];
     t.first += ok;
@@ -125,6 +173,7 @@ inline void RunVectors(const std::vector<Row>& rows, const std::map<std::string,
   }
   for (const auto& [norm, t] : tally) std::printf("%s, steel norm %d: %d of %d vectors pass\n", label, norm, t.first, t.second);
   for (const auto& [fn, n] : notBuilt) std::printf("not built: %s (%d rows)\n", fn.c_str(), n);
+  for (const auto& [fn, n] : deviating) std::printf("listed deviation: %s (%d rows)\n", fn.c_str(), n);
 }
 
 }  // namespace kpstl_test

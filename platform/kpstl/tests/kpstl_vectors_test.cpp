@@ -808,7 +808,9 @@ TEST(KpstlVectors, TheDeviationTableListsEveryDeviatingRow) {
       ++n;
     }
   }
-  EXPECT_EQ(Tabel().size(), n) << "the deviation table names steel rows that no longer deviate here";
+  std::size_t hier = 0;  // the table's rows of the functions this vector table tests
+  for (const TabelRij& r : Tabel()) hier += Functions().count(r.functie);
+  EXPECT_EQ(hier, n) << "the deviation table names steel rows that no longer deviate here";
 }
 
 // Functions left out, with the reason; every function of the table that the library does not offer is here.

@@ -23,6 +23,8 @@ import re
 import sys
 
 rows = []
+# The suite table's run (suite mode) also takes the connections part's cases that the steel tests run.
+SUITE_MODE = False
 ALL = (1, 2, 3, 4)
 EC = (2, 4)
 
@@ -41,6 +43,7 @@ EXACT_RCODE = {
     'KPSTL_BepalingStaal_fy_en_fu', 'KPSTL_BepalingStaalsoort', 'KPSTL_IsHogeSterkteStaal', 'KPSTL_Bepaal_Ernst_Melding',
     'KPSTL_IsLstNotatie', 'KPSTL_IsVolledigKipGesteund', 'KPSTL_CheckKipSteunAfst_Lst_BovOnd',
     'KPSTL_IsDwarskrachtToetsing', 'KPSTL_IsStaalWarning', 'KPSTL_IntLig_IsVlakBrandActief',
+    'KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel',
 }
 
 
@@ -701,12 +704,37 @@ def base_plates(lines):
     txt, _ = step(lines, s, e, '2. Always: `KPJXQ_BepAnkerType`')
     for ins, out in re.findall(r'(−?\d+) → (\d+)', txt):
         emit('KPJXQ_BepAnkerType', ALL, '0.01', [('var_eTypeAnkerJXQ', ins.replace('−', '-'))], [('test_rcode', out)])
+    if SUITE_MODE:  # the lever arm is not built: the suite calls it (the tally names it)
+        k = next(i for i in range(s, e) if lines[i].startswith('`TESTMAIN_JXQ_Voetplaat_z` tests'))
+        assert 'pass ε elastic limit 10; the first 16 use the part areas 6, 6, 6 (heights) and 4, 2, 4' in lines[k]
+        names = ['var_x_totaal', 'var_eps_d_bpl', 'var_eps_D', 'var_sigma_D', 'var_sigma_T', 'var_HoogteBeton0',
+                 'var_HoogteBeton1', 'var_HoogteBeton2', 'var_BreedteBeton0', 'var_BreedteBeton1', 'var_BreedteBeton2']
+        _, body, k = read_table(lines, k)
+        for r in body:
+            r = [c.replace('−', '-') for c in r]
+            emit('KPJXQ_Voetplaat_z', EC, '0.01', list(zip(names, [r[0], 10] + r[1:4] + [6, 6, 6, 4, 2, 4])),
+                 [('test_rcode', r[4])])
+        txt = next(lines[i] for i in range(k, e) if lines[i].startswith('The last two cases use a single part area'))
+        for x, eD, sD, sT, h0, h1, h2, b0, b1, b2, z in re.findall(
+                r'\((\d+), (\d+), −(\d+), (\d+), heights (\d+), (\d+), (\d+), widths (\d+), (\d+), (\d+) → ([\d.]+)\)', txt):
+            emit('KPJXQ_Voetplaat_z', EC, '0.01',
+                 list(zip(names, [x, 10, eD, '-' + sD, sT, h0, h1, h2, b0, b1, b2])), [('test_rcode', z)])
 
 
 def bolt_functions(lines):
     """The bolt functions and the bolt-row forces of the connections part (target kpjxq)."""
     s, e = section(lines, 'Bolt functions, bolt-row forces and anchor grades')
     b = lambda v: '1' if v == 'TRUE' else '0' if v == 'FALSE' else v
+    if SUITE_MODE:  # not built: the suite calls it in its place (the tally names it)
+        txt, k = step(lines, s, e, '1. Norm codes 2 and 4: `KPJXQ_BepPlooiGrenzen`')
+        t, fyd = re.search(r'with t (\d+), fyd (\d+), no fire check', txt).groups()
+        outs = re.search(r'expected e1plooi (\d+), e2plooi (\d+), s1plooi (\d+), s2plooi (\d+)', txt).groups()
+        emit('KPJXQ_BepPlooiGrenzen', EC, '0.01', [('var_t', t), ('var_fyd', fyd), ('var_bIsBrandBerekening', 0)],
+             list(zip(('test_e1plooi', 'test_e2plooi', 'test_s1plooi', 'test_s2plooi'), outs)))
+        txt, k = step(lines, s, e, '`TESTMAIN_KPSTL_SB_88_106` (tolerance 0.001)')
+        m1, m2 = re.search(r'with m1 (\d+), m2 (\d+)', txt).groups()
+        for ev, v in re.findall(r'e (\d+) gives (\d+(?:\.\d+)?)', txt):
+            emit('SB_88_106_Bepaling_FV', EC, '0.001', [('var_m1', m1), ('var_e', ev), ('var_m2', m2)], [('test_rcode', v)])
     txt, k = step(lines, s, e, '2. Codes 2 and 4: `KPJXQ_Staaf_ToetsVervCap`')
     const = dict(re.findall(r'(A|fy|GammaM0|fu|GammaM2) ([\d.]+)', txt))
     header, body, _ = read_table(lines, k)
@@ -939,6 +967,10 @@ def connection_types(lines):
     k = next(k for k in range(s, e) if lines[k].startswith('5. `KPJXQ_GetLaatstePgTeller`'))
     for t, v in re.findall(r'(\d+) → (\d+)', lines[k]):
         emit('KPJXQ_GetLaatstePgTeller', EC, tol, [('var_eVerbType', t)], [('test_rcode', v)])
+    if SUITE_MODE:  # not built: the suite calls it in its place (the tally names it)
+        k = next(k for k in range(s, e) if lines[k].startswith('6. `KPJXQ_Tafel_17_GleichLast`'))
+        for a, c, v in re.findall(r'\((\d+), (\d+)\) → (\d+(?:\.\d+)?)', lines[k]):
+            emit('KPJXQ_Tafel_17_GleichLast', EC, tol, [('var_ly', a), ('var_lx', c)], [('test_rcode', v)])
     k = next(k for k in range(s, e) if lines[k].startswith('7. `KPJXQ_ConvertCapacity`'))
     for a, c, v in re.findall(r'\((-?\d+), (\d+)\) → ([\d.]+)', lines[k]):
         emit('KPJXQ_ConvertCapacity', EC, tol, [('var_Alpha', a), ('var_BrutoCapaciteit', c)], [('test_rcode', v)])
@@ -987,6 +1019,8 @@ def capacities(lines):
              [('var_iPG_Klasse', r[0]), ('var_A', 10000), ('var_fy', 235), ('var_Gamma_M0', 1.1), ('var_A_eff', r[1]),
               ('var_SigmaPlooi', 200), ('var_Gamma_M1_Klasse4', 1.2)],
              [('test_Niud', r[2]), ('test_Formule', 44406)])
+    if SUITE_MODE:  # the suite runs the connections part's steps in their place
+        capacities_jxq_compression(lines, s, e)
     # 4., 5. strengths by thickness
     ln = step_line(lines, s, e, 4)
     for t, v in re.findall(r'(\d+) → (\d+)', ln):
@@ -996,6 +1030,8 @@ def capacities(lines):
     for ts, v in re.findall(r'((?:\d+(?:, | and )?)+) → (\d+)', ln.split('thickness → expected:')[1]):
         for t in re.findall(r'\d+', ts):
             emit('KPSTL_Bep_ftd_afh_van_t', EC, '0.01', [('var_fyd_kwal', 235), ('var_tp', t)], [('test_rcode', v)])
+    if SUITE_MODE:
+        capacities_jxq_handbook(lines, s, e)
     emit('KPSTL_Bep_Gamma_M0', ALL, '0.01', [], [('test_rcode', num(step_line(lines, s, e, 8).split(': ')[1]))])
     for c, v in re.findall(r'choice (\d) → ([\d.]+)', step_line(lines, s, e, 9)):
         emit('KPSTL_BepaalFactorElastischOfPlastisch', ALL, '0.01', [('var_eKeuzeElastischOfPlastisch', c)],
@@ -1045,6 +1081,11 @@ def capacities(lines):
 def capacities_jxq(lines):
     """The compression functions and the two handbook values of the connections part in the same test."""
     s, e = section(lines, 'Steel capacity and material function tests')
+    capacities_jxq_compression(lines, s, e)
+    capacities_jxq_handbook(lines, s, e)
+
+
+def capacities_jxq_compression(lines, s, e):
     # 2., 3. flange and plate compression (connections part)
     for nr, func, names in ((2, 'KPJXQ_BepDrukCapFlens', ['var_bgat', 'var_bp']),
                             (3, 'KPJXQ_BepDrukCapPlaatMetSpreiding', ['var_bgat', 'var_bf', 'var_tf_spreiding'])):
@@ -1053,6 +1094,9 @@ def capacities_jxq(lines):
             [('var_fy_reken', 220), ('var_Gamma_M0', 1.1)]
         for ins, out in arrow_cases(ln):
             emit(func, ALL, '0.01', const + list(zip(names, ins)), [('test_rcode', out[0])])
+
+
+def capacities_jxq_handbook(lines, s, e):
     # 6., 7. the two handbook values of the connection rules
     ln = step_line(lines, s, e, 6)
     a, b, c, d, v = re.search(r'\((\d+), (\d+), (\d+), ([\d.]+)\): ([\d.]+)', ln).groups()
@@ -1565,6 +1609,11 @@ def slim_floor(lines):
     for ins, res in re.findall(r'\(([\d., ]+)\) gives ([\d.]+)', txt):
         emit('KPSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer', ALL, T,
              list(zip(('var_b_boven', 'var_b_onder', 'var_speling'), [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
+    if SUITE_MODE:  # not built: the suite calls it in its place (the tally names it)
+        txt, k = step(lines, s, e, '4. `KPSTL_IntLig_BepalingArm`')
+        for ins, res in re.findall(r'\(([\d., ]+)\) gives ([\d.]+)', txt):
+            emit('KPSTL_IntLig_BepalingArm', ALL, T, list(zip(('var_1', 'var_2', 'var_3'), [x.strip() for x in ins.split(',')])),
+                 [('test_rcode', num(res))])
     k = next(i for i in range(s, e) if lines[i].startswith('5. `KPSTL_IntLig_BepaalRekenOplegBreedte`'))
     _, body, k = read_table(lines, k)
     for r in body:
@@ -1574,6 +1623,12 @@ def slim_floor(lines):
         txt, k = step(lines, s, e, nr)
         f = re.search(r'`(\w+)`', txt).group(1)
         emit(f, ALL, T, [], [('test_rcode', num(re.search(r'expected ([\d.]+)', txt).group(1)))])
+    k = next(i for i in range(s, e) if lines[i].startswith('10. `KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel`'))
+    header, body, k = read_table(lines, k)
+    assert header[1:7] == ['hvloer', 'tw', 'bo', 'to', 'bu', 'tu'], header
+    for r in body:
+        emit('KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel', ALL, T,
+             [('var_' + n, v) for n, v in zip(header[1:7], r[1:7])], [('test_rcode', r[7])])
     txt, k = step(lines, s, e, '11. ')
     floats = re.search(r'the same eight floats ([\d., ]+?): first', txt).group(1).rstrip(',').split(', ')
     names = ['var_FvEd', 'var_ArmDamwand', 'var_h_tot', 'var_t_oben', 'var_b_oben', 'var_b_gat_oben', 'var_t_unten', 'var_b_unten']
@@ -1587,6 +1642,15 @@ def slim_floor(lines):
     ins, res = re.search(r'\(([-\d., ]+)\) gives ([-\d.]+)', txt).groups()
     emit('KPSTL_IntLig_BepaalSigmaInOnderflens_overig', ALL, T,
          list(zip(('var_q_max', 'var_arm_basis', 'var_t_unten'), [x.strip() for x in ins.split(',')])), [('test_rcode', num(res))])
+    txt, k = step(lines, s, e, '13. `KPSTL_IntLig_BepaalSigmaInOnderflens_SFB`')
+    loads = re.search(r'the loads \(([-\d., ]+)\)', txt).group(1).split(', ')
+    sect = re.search(r'the section \(([-\d., ]+)\)', txt).group(1).split(', ')
+    _, body, k = read_table(lines, k)
+    for r in body:
+        emit('KPSTL_IntLig_BepaalSigmaInOnderflens_SFB', ALL, T,
+             list(zip(('var_Fd_links', 'var_arm_links', 'var_Fd_rechts', 'var_arm_rechts', 'var_bf', 'var_tf', 'var_tw',
+                       'var_r'), loads + sect)) + [('var_eZijde', r[0])],
+             [('test_Fd_flens', r[1]), ('test_arm_F_flens', r[2]), ('test_sigma_y', r[3])])
     # the web temperature tables: every grid point of every class, by the class function and the general one
     s, e = section(lines, 'Sigmabeam web temperature tables')
     k = s
@@ -1626,19 +1690,19 @@ SUITE_PROCEDURES = [
     ('TESTMAIN_KPSTL_EN3P18_5', r'EN3_P18_5'), ('TESTMAIN_KPSTL_EN3P18_6', r'EN3_P18_6|NA3_P18_6'),
     ('TESTMAIN_KPSTL_EN3P18_7', r'EN3_P18_7'), ('TESTMAIN_JXQ_Voetplaat_z', r'KPJXQ_Voetplaat_z'),
     ('TESTMAIN_KPSTL_EN3P110_2_3_2', r'EN3_P110'), ('TESTMAIN_KPSTL_Check_EN2006', r'KPSTL_Check_EN2006'),
-    ('TESTMAIN_KPSTL_STLBPCAP', r'KPSTL_BepDrukCapDrsn|KPSTL_[NVM]GrensWaarde|KPSTL_Bep_(fyd|ftd|Gamma|Tauyd|G_Mod|Eps)'
+    ('TESTMAIN_KPSTL_STLBPCAP', r'KPSTL_BepDrukCapDrsn|KPJXQ_BepDrukCap|KPJXQ_SG_TC10A|KPSTL_[NVM]GrensWaarde|KPSTL_Bep_(fyd|ftd|Gamma|Tauyd|G_Mod|Eps)'
      r'|KPSTL_Bepal|KPSTL_BepaalFactor|KPSTL_Bereken|KPSTL_IsHogeSterkte|KPSTL_Bepaal_E'),
     ('TESTMAIN_KPSTL_Kip', r'KPSTL_Bep_Kip|KPSTL_IsLstNotatie|KPSTL_IsVolledigKipGesteund|KPSTL_CheckKipSteun'),
     ('TESTMAIN_KPSTL_Brand_Reeksen', r'KPSTL_JM_Sigmabeam_GetTemperatuurLijf'),
     ('TESTMAIN_KPSTL_Brand_TNO_2002', r'KPSTL_Brand_TNO'),
-    ('TESTMAIN_KPSTL_brand', r'KPSTL_Brand_|KPSTL_CheckRange'),
+    ('TESTMAIN_KPSTL_brand', r'KPSTL_Brand_(?!Gelaagd_Voldoet)|KPSTL_CheckRange'),
     ('TESTMAIN_KPSTL_raat', r'KPSTL_raat'), ('TESTMAIN_KPSTL_ECCS_83', r'ECCS_83'),
     ('TESTMAIN_KPSTL_Vergelijkingsspanning', r'KPSTL_Toets_Vergelijk|KPSTL_Bepaling_3D|KPSTL_Bep_Slankheid'
      r'|KPSTL_TauElastisch|KPSTL_IsDwarskrachtToetsing|KPSTL_IsStaalWarning'),
     ('TESTMAIN_KPSTL_Doorbuiging', r'KPSTL_Bep_Doorb|KPSTL_Bep_HorVerpl'),
     ('TESTMAIN_KPSTL_Koker_Artikel_KipKnik', r'KPSTL_Koker|KPSTL_Bep_Soort_Artikel|EN3_P11_Bep_Soort_Artikel'),
     ('TESTMAIN_KPSTL_Lassen', r'KPSTL_Las|KPSTL_BepalingLasParameters'),
-    ('TESTMAIN_KPSTL_Sigmabeam', r'KPSTL_IntLig_|KPSTL_JM_'),
+    ('TESTMAIN_KPSTL_Sigmabeam', r'KPSTL_IntLig_|KPSTL_JM_|KPSTL_Brand_Gelaagd_Voldoet'),
     ('TESTMAIN_JXQ_boutrijkrachten', r'KPJXQ_BepBoutrijKrachten'),
     ('TESTMAIN_JXQ_boutfuncties', r'KPJXQ_(BepBoutklasseGegevens|BepHoekstaalBeta3|BepOverlapteVerbEenBoutCap|BepPlooiGrenzen'
      r'|BepVerdelingsfactorAlpha|MaxDwarskrachtOpBout|Staaf_ToetsVervCap|ToetsBoutInteractie)$'),
@@ -1797,6 +1861,7 @@ if __name__ == '__main__':
         sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'src',
                                         'kpunittest', 'tools'))
         import suite_rows
+        SUITE_MODE = True
         suite_table(sys.argv[2], sys.argv[3], sys.argv[4])
     elif sys.argv[1] == '--kpjxq':
         doc = open(sys.argv[2], encoding='utf-8').read().split('\n')
