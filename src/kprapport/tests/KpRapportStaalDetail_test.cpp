@@ -90,6 +90,24 @@ TEST_F(StaalDetailRapport, PointAndWeldTablesWithTheirLegends)
     EXPECT_EQ(t.find("N.B."), std::string::npos) << t;
 }
 
+// In fire the welds show kw,theta and the legend gives fu, gamma_M2, gamma_M,fi and the limits in fire
+// (kw,theta 0.627: 0.627 x 510 x 1.0 / (0.9 x 1.25) = 284.2 and 0.9 x 0.627 x 510 x 1.0 / 1.25 = 230.2); a
+// class 4 point adds the note on the lower fu.
+TEST_F(StaalDetailRapport, WeldsInFireAndTheClassFourNote)
+{
+    KpstlWerkRecord w = Sigmabeam(true);
+    w.ig.combinatieType = 6;
+    w.ig.punten[0].klasse = DRSN_SLANK;
+    for (KpstlDetailLas& l : w.uc[0].detail->lassen)
+        if (l.las >= 0)
+            KPSTL_Toets_JM_Sigmabeam_Las(510, 1.25f, 0.9f, l.las, 0.627f, 1.0f, 1, l.sigmaLoodrecht, l.tauLoodrecht,
+                                         l.tauEvenwijdig, &l);
+    const std::string t = Druk(w);
+    for (const char* s : {"0.627", "=   510 [N/mm²]", "γM2                    =  1.25", "γM,fi                  =  1.00",
+                          "= 284.2 [N/mm²]", "= 230.2 [N/mm²]", "N.B. Er is een lagere waarde voor fu"})
+        EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+}
+
 TEST_F(StaalDetailRapport, NothingWithoutADetail)
 {
     EXPECT_EQ(Druk(Sigmabeam(false)).find("DETAIL TOETSINGEN"), std::string::npos);
