@@ -66,6 +66,10 @@ int32_t KPPRF_GetProfWaarden(const char* naam, ProfielWaarden* w, ProfielRecord*
 // Converts the lengths of a values record to another unit: code 3 = metres
 // (from millimetres), 1 = millimetres (from metres).
 void KPPRF_ProfDim(ProfielWaarden* w, int32_t code);
+// Converts the lengths of the Sigmabeam and Deltabeam blocks of a profile record that the library filled in
+// millimetres to metres, the unit of a section's blocks (the weld thicknesses stay in mm; the Deltabeam
+// stiffness, resistances and strengths are not lengths). Blocks already in metres are left as they are.
+void KPPRF_ProfDim_Extra2m(ProfielRecord* rec);
 double KPPRF_BepaalProfielGewicht(double area, double soortelijkGewicht, const char* eenheidA,
                                   const char* eenheidSG, const char* eenheidG);
 
@@ -250,6 +254,13 @@ float KPPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, f
 // The outline of a named profile (turned a quarter for a name with the
 // direction letter Z). 0 when built, 600 for a name without an outline.
 int32_t KPPRF_GetVProfielVormVanProfiel(const char* naam, ProfielRecord* rec, VProfielVorm* vorm);
+// The outline of a profile from the values record that the look-up gave (KPPRF_GetProfielData,
+// KPPRF_GetProfWaarden), without looking the name up again: rolled I, channel and tee series from the
+// record's dimensions (in the unit its text names; the outline is in mm), other profiles from the record's
+// name. Direction 1 or 3 turns the outline a quarter (weak axis), 0 and 2 keep it upright; the selector is
+// accepted as the callers pass it. 0 when built, 600 when the record gives no outline.
+int32_t KPPRF_GetVProfielVormVanProfielGeg(const ProfielWaarden* data, ProfielRecord* rec, VProfielVorm* vorm,
+                                           int32_t selector, int32_t richting);
 void KPPRF_FreeVProfielVorm(VProfielVorm* vorm);
 // Stores an own profile with its outline (mm; the first point of each part of kind 1 outer, 2 hole; any
 // origin: the outline is centred on its width and set on its underside) in the user's profile store (the

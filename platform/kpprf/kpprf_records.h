@@ -43,6 +43,9 @@ struct ProfielRecord {
   int32_t gestapeldSamenwerkend = 0;
   SigmabeamGeg sigmabeam;
   DeltabeamGeg deltabeam;
+  // Unit of the lengths in the two blocks: 0 metres (as the program fills them from a section), 1 millimetres
+  // (as the library fills them from its data; KPPRF_ProfDim_Extra2m turns them into metres).
+  int32_t extraInMm = 0;
 };
 void ProfielRecord_Init(ProfielRecord* r);
 

@@ -545,6 +545,20 @@ void KPPRF_ProfDim(ProfielWaarden* w, int32_t code) {
   KopieerNaar(w->eenheid, sizeof w->eenheid, code == 3 ? "[m]" : "[mm]");
 }
 
+void KPPRF_ProfDim_Extra2m(ProfielRecord* rec) {
+  if (rec == nullptr || rec->extraInMm == 0) return;
+  SigmabeamGeg& s = rec->sigmabeam;
+  for (double* p : {&s.heightFloor, &s.thicknessWeb, &s.widthBottomFlange, &s.thicknessBottomFlange,
+                    &s.widthTopFlange, &s.thicknessTopFlange, &s.distanceSheetPile, &s.widthSheetPile,
+                    &s.widthSlottedHoleFlange, &s.lengthSlottedHoleFlange, &s.spaceSlottedHoleFlange,
+                    &s.widthSlottedHoleWeb, &s.lengthSlottedHoleWeb, &s.spaceSlottedHoleWeb,
+                    &s.verticalPositionSlottedHoleWeb, &s.heightSidePlate, &s.sidePlateHeight, &s.sidePlateThickness})
+    *p /= 1000;
+  DeltabeamGeg& d = rec->deltabeam;
+  for (double* p : {&d.width, &d.b1, &d.b2, &d.h, &d.tb, &d.tw, &d.tt}) *p /= 1000;
+  rec->extraInMm = 0;
+}
+
 namespace {
 double Factor(const std::string& e, bool* ok) {
   static const std::pair<const char*, double> tab[] = {

@@ -79,6 +79,8 @@ enum : STL_LIT_ART {
   ART_EN3_P15_4_4 = 46441,               // EN 1993-1-5 4.4 effective widths (class 4)
   ART_EN3_P15_5 = 46523,                 // EN 1993-1-5 section 5, shear resistance of the web
   ART_EN3_P15_7_1 = 46611,               // EN 1993-1-5 7.1 interaction of shear, bending and axial force
+  ART_KR_7_5_2 = 46611,                  // "KR 7.5.2": elastic stresses in a point of a welded section
+  ART_EN3_P18_4_5_3_2_h6 = 44319,        // EN 1993-1-8 4.5.3.2(6) design resistance of a fillet weld
   ART_NEN6770_11_3 = 24205,              // former Dutch standard: interaction of normal force and bending
   // concrete-filled tubes (the composite check the program installs, EN 1994-1-1)
   ART_EN4_P11_6_7_3_2 = 45732,           // EN 1994-1-1 6.7.3.2 resistance of the cross-section
@@ -109,6 +111,9 @@ enum : STL_LIT_FRM {
   FRM_3_12 = 44491,       // EN 1993-1-8 (3.12) angle on one leg, two bolts
   FRM_3_13 = 44492,       // EN 1993-1-8 (3.13) angle on one leg, three or more bolts
   FRM_3_6_1_h10 = 44494,  // EN 1993-1-8 3.6.1(10) bearing of a single-bolt lap joint
+  FRM_4_1A = 44499,       // EN 1993-1-8 (4.1a) equivalent stress of a fillet weld
+  FRM_4_1B = 44500,       // EN 1993-1-8 (4.1b) stress perpendicular to the throat
+  FRM_KR_7_79 = 46613,    // "KR(7.79)": unity check of the equivalent stress of a point
   FRM_KIPSTEUN_VOORWAARDE_NIET = 44574,  // a restraint condition of the flange rule is not met
   FRM_KIPSTEUN_VOORWAARDE_WEL = 44575,   // the restraint conditions are met
   // the formulas of the element check: 44600 + n for formula (6.n) of EN 1993-1-1

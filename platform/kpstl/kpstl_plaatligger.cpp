@@ -2,10 +2,13 @@
 // sections.
 #include "kpstl_plaatligger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "kpstl_intern.h"
+#include "kpstl_lassen.h"
+#include "kpstl_werkrecord.h"
 
 namespace {
 
@@ -250,4 +253,99 @@ float KPSTL_JM_Sigmabeam_BepTauVerhWelving(int32_t schot, int32_t punt, float Fv
   if (punt == 0 || punt == 1) A = (static_cast<double>(b_o) - b_gat) * t_o;
   if (punt == 6 || punt == 7) A = static_cast<double>(b_u) * t_u;
   return A > 0.0 ? kpstl::Fl(F / A) : 0.0f;
+}
+
+// ---- Sigmabeam detail checks --------------------------------------------------------------------------------
+
+void KPSTL_Toets_JM_Sigmabeam_Punt(int32_t punt, float fy, float kyTheta, int32_t brand, float gammaM, float reserve,
+                                   float waarde, float sx, float sy, float sz, float txz, float txy, int32_t reserve2,
+                                   KpstlDetailPunt* r) {
+  if (r == nullptr) return;
+  *r = KpstlDetailPunt{};
+  r->punt = punt;
+  r->reserve = reserve, r->waarde = waarde, r->reserve2 = reserve2;
+  r->sigmaX = sx, r->sigmaY = sy, r->sigmaZ = sz, r->tauXZ = txz, r->tauXY = txy;
+  r->artikel = ART_KR_7_5_2;
+  r->formule = FRM_KR_7_79;
+  r->unity = KPSTL_UC_FOUT;
+  if (!Eindig({fy, kyTheta, gammaM, sx, sy, sz, txz, txy})) return;
+  const double x = sx, y = sy, z = sz;
+  const double s2 = x * x + y * y + z * z - x * y - y * z - z * x + 3.0 * (double(txz) * txz + double(txy) * txy);
+  r->sigmaVgl = kpstl::Fl(std::sqrt(std::max(0.0, s2)));
+  const double k = brand ? double(kyTheta) : 1.0;
+  const double grens = gammaM > 0 ? k * fy / gammaM : 0.0;
+  if (grens > 0) r->unity = kpstl::Fl(r->sigmaVgl / grens);
+}
+
+void KPSTL_Toets_JM_Sigmabeam_Las(float fu, float gammaM2, float betaW, int32_t las, float kwTheta, float gammaMfi,
+                                  int32_t brand, float sL, float tL, float tE, KpstlDetailLas* r) {
+  if (r == nullptr) return;
+  *r = KpstlDetailLas{};
+  r->las = las;
+  r->fu = fu, r->kwTheta = kwTheta, r->betaW = betaW;
+  r->sigmaLoodrecht = sL, r->tauLoodrecht = tL, r->tauEvenwijdig = tE;
+  r->artikel = ART_EN3_P18_4_5_3_2_h6;
+  r->formule1 = FRM_4_1A;
+  r->formule2 = FRM_4_1B;
+  r->unity1 = r->unity2 = KPSTL_UC_FOUT;
+  if (!Eindig({fu, gammaM2, betaW, kwTheta, gammaMfi, sL, tL, tE})) return;
+  r->sigmaVgl = KPSTL_Lasspanning_Formule_1(sL, tL, tE);
+  if (!(fu > 0) || !(betaW > 0) || !(gammaM2 > 0)) return;
+  float eis1 = KPSTL_LasEis_Formule_1(fu, betaW, gammaM2), eis2 = KPSTL_LasEis_Formule_2(fu, gammaM2);
+  if (brand) {
+    eis1 = kpstl::Fl(double(eis1) * kwTheta * gammaMfi);
+    eis2 = kpstl::Fl(double(eis2) * kwTheta * gammaMfi);
+    if (!(eis1 > 0) || !(eis2 > 0)) return;
+  }
+  r->eis1 = eis1, r->eis2 = eis2;
+  r->unity1 = KPSTL_LasToets_1(r->sigmaVgl, eis1);
+  r->unity2 = KPSTL_LasToets_2(sL, eis2);
+}
+
+int32_t KPSTL_Next_Toetsing_Detail_Punt(int32_t n, KpstlUc* uc, const KpstlDetailPunt* punten) {
+  if (uc == nullptr || punten == nullptr || n < 1) return 0;
+  if (!uc->detail) uc->detail.emplace();
+  int32_t ok = 1;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t c = punten[i].punt;
+    if (c < 0 || c >= static_cast<int32_t>(uc->detail->punten.size())) {
+      ok = 0;
+      continue;
+    }
+    uc->detail->punten[static_cast<std::size_t>(c)] = punten[i];
+  }
+  return ok;
+}
+
+int32_t KPSTL_Next_Toetsing_Detail_Las(int32_t n, KpstlUc* uc, const KpstlDetailLas* lassen) {
+  if (uc == nullptr || lassen == nullptr || n < 1) return 0;
+  if (!uc->detail) uc->detail.emplace();
+  int32_t ok = 1;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t k = lassen[i].las;
+    if (k < 0 || k >= static_cast<int32_t>(uc->detail->lassen.size())) {
+      ok = 0;
+      continue;
+    }
+    uc->detail->lassen[static_cast<std::size_t>(k)] = lassen[i];
+  }
+  return ok;
+}
+
+void KPSTL_Toets_JM_Sigmabeam_BepMtgPuntEnLas(KpstlUcDetail* d) {
+  if (d == nullptr) return;
+  d->maatgevendDetailPunt = -1;
+  float max = -1;
+  for (std::size_t c = 0; c < d->punten.size(); ++c) {
+    if (d->punten[c].punt < 0) continue;
+    if (d->punten[c].unity > max) max = d->punten[c].unity, d->maatgevendDetailPunt = static_cast<int32_t>(c);
+  }
+  d->maatgevendeLas = -1;
+  max = -1;
+  for (std::size_t k = 0; k < d->lassen.size(); ++k) {
+    const KpstlDetailLas& l = d->lassen[k];
+    if (l.las < 0) continue;
+    const float u = std::max(l.unity1, l.unity2);
+    if (u > max) max = u, d->maatgevendeLas = static_cast<int32_t>(k);
+  }
 }

@@ -77,3 +77,30 @@ float KPSTL_JM_SigmaBeam_GetSpelingKanaalplaatLiggerDefault();
 float KPSTL_JM_Sigmabeam_BepTauVerhWelving(int32_t eIsSchotAanwezigInDrsn, int32_t ePunt, float FvEd, float ArmDamwand,
                                            float h_tot, float t_oben, float b_oben, float b_gat_oben, float t_unten,
                                            float b_unten);
+
+// ---- Sigmabeam detail checks --------------------------------------------------------------------------------
+struct KpstlDetailPunt;
+struct KpstlDetailLas;
+struct KpstlUc;
+struct KpstlUcDetail;
+// Elastic check of detail point `punt` (0 to 7): the equivalent stress of the three normal and two shear
+// stresses, sqrt(sx^2 + sy^2 + sz^2 - sx sy - sy sz - sz sx + 3 (txz^2 + txy^2)), against k fy / gamma_M with
+// k = ky,theta in fire (brand non-zero), else 1. `reserve`, `waarde` and `reserve2` are carried into the record
+// as they are. Bad numbers or a limit of 0 give the unity check 999.
+void KPSTL_Toets_JM_Sigmabeam_Punt(int32_t punt, float fy, float kyTheta, int32_t brand, float gammaM, float reserve,
+                                   float waarde, float sigmaX, float sigmaY, float sigmaZ, float tauXZ, float tauXY,
+                                   int32_t reserve2, KpstlDetailPunt* r);
+// Check of weld `las` (0 to 3) by EN 1993-1-8 4.5.3.2(6): the equivalent stress (4.1a) against fu / (beta_w
+// gamma_M2) and sigma_perpendicular (4.1b) against 0.9 fu / gamma_M2; in fire (brand non-zero) both limits
+// times kw,theta gamma_M,fi, as the report's legend gives them. Bad numbers give the unity checks 999.
+void KPSTL_Toets_JM_Sigmabeam_Las(float fu, float gammaM2, float betaW, int32_t las, float kwTheta, float gammaMfi,
+                                  int32_t brand, float sigmaLoodrecht, float tauLoodrecht, float tauEvenwijdig,
+                                  KpstlDetailLas* r);
+// Add n point (weld) records to the detail of a check, each in the place of its point (weld) number; the
+// detail is made when the check has none. 1 when all were placed, 0 when a number lies outside 0-7 (0-3)
+// or nothing was given.
+int32_t KPSTL_Next_Toetsing_Detail_Punt(int32_t n, KpstlUc* uc, const KpstlDetailPunt* punten);
+int32_t KPSTL_Next_Toetsing_Detail_Las(int32_t n, KpstlUc* uc, const KpstlDetailLas* lassen);
+// The governing detail point (largest unity check) and the governing weld (largest of its two unity checks)
+// of a detail, -1 where none is used; the first of equal values governs.
+void KPSTL_Toets_JM_Sigmabeam_BepMtgPuntEnLas(KpstlUcDetail* detail);

@@ -316,11 +316,43 @@ struct KpstlRes {
 
 // ---- Unity list (Uc) -------------------------------------------------------------------------------
 
-// Detail of a check (the governing detail point and the weld records behind it).
+// The elastic stresses in one detail point of a Sigmabeam section at a check place (52 bytes in the stored
+// layout). Detail points 0 to 7: top plate top and bottom, web top, middle and bottom, bottom plate top (twice)
+// and underside.
+struct KpstlDetailPunt {
+  int32_t punt = -1;        // the detail point; -1 not used
+  float reserve = 0;
+  float waarde = 0;         // value shown after the point name for class 1 and 2 sections
+  float sigmaX = 0, sigmaY = 0, sigmaZ = 0, tauXZ = 0, tauXY = 0;  // [N/mm2]
+  float sigmaVgl = 0;       // equivalent stress [N/mm2]
+  float unity = 0;
+  int32_t reserve2 = 0;
+  STL_LIT_ART artikel = 0;
+  STL_LIT_FRM formule = 0;
+};
+static_assert(sizeof(KpstlDetailPunt) == 52);
+
+// One weld of a Sigmabeam section at a check place (60 bytes in the stored layout). Welds 0 to 3: top, bottom,
+// bulkhead top, bulkhead bottom.
+struct KpstlDetailLas {
+  int32_t las = -1;         // the weld; -1 not present
+  float fu = 0, kwTheta = 0, betaW = 0;
+  float sigmaLoodrecht = 0, tauLoodrecht = 0, tauEvenwijdig = 0;  // [N/mm2]
+  float sigmaVgl = 0;       // equivalent stress [N/mm2]
+  float eis1 = 0, eis2 = 0; // limits of the equivalent stress and of sigma_perpendicular [N/mm2]
+  float unity1 = 0, unity2 = 0;  // criteria (4.1)a and (4.1)b of EN 1993-1-8
+  STL_LIT_ART artikel = 0;
+  STL_LIT_FRM formule1 = 0, formule2 = 0;
+};
+static_assert(sizeof(KpstlDetailLas) == 60);
+
+// Detail of a check: the detail points and welds of a Sigmabeam section with the governing point and weld
+// (-1 none).
 struct KpstlUcDetail {
   int32_t maatgevendDetailPunt = -1;
-  std::array<float, 8> detailSpanning{};
-  std::array<float, 4> lasSpanning{};
+  std::array<KpstlDetailPunt, 8> punten{};
+  int32_t maatgevendeLas = -1;
+  std::array<KpstlDetailLas, 4> lassen{};
 };
 
 // One entry of the unity list: a check (kind 0) or a message (kind -2 warning, -3 error).

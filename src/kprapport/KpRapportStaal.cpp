@@ -3,13 +3,18 @@
 
 #include "KpRapportJob.h"
 #include "KpModel.h"
+#include "CVrRct.h"
 #include "KpRapportTekst.h"
 #include "StaalToetsRun.h"
 #include "dazar.h"
+#include "dazar_extra.h"
 #include "kplib_texts.h"
 #include "kpstl.h"
+#include "kputl_num.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -880,6 +885,345 @@ void UitvoerStaal_Element(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRap
     sel.sigmabeamDetails = p && p->type == 50 ? sel.verification : 0;
     if (sel.verification && !UitvIsAfgebroken(ctx)) {
         UitvoerStaal_DetailElement(ctx, w, el, sel);
+        if (sel.sigmabeamDetails && !kpg_IsXmlModus(ctx) && !UitvIsAfgebroken(ctx)) {
+            UitvoerStaal_DetailToetsingenSterkte(ctx, w, sel);
+            UitvoerStaal_DetailToetsingenLassen(ctx, w, sel);
+        }
         UitvoerStaal_ElementOpmerkingen(ctx, w, el, sel);
+    }
+}
+
+// ---- detail checks of Sigmabeam sections: points and welds ---------------------------------------------------
+
+namespace {
+
+// A text table with sub-sections: the line of the k-th line after the marker "#SRn".
+class SubRubrieken {
+public:
+    explicit SubRubrieken(const char* naam)
+    {
+        CVrRct t(naam);
+        for (int i = 0; i < t.GetCount(); ++i) {
+            const std::string& r = t.GetLine(i);
+            regels_.push_back(r);
+            if (r.rfind("#SR", 0) == 0) {
+                const int n = std::atoi(r.c_str() + 3);
+                if (n >= 1 && n < static_cast<int>(pos_.size()))
+                    pos_[static_cast<size_t>(n)] = i;
+            }
+        }
+    }
+    bool Geldig() const { return pos_[1] > 0; }
+    std::string Regel(int i) const
+    {
+        return i >= 0 && i < static_cast<int>(regels_.size()) ? regels_[static_cast<size_t>(i)] : "";
+    }
+    std::string Sub(int n, int k) const
+    {
+        if (n < 1 || n >= static_cast<int>(pos_.size()) || pos_[static_cast<size_t>(n)] <= 0)
+            return "";
+        return Regel(pos_[static_cast<size_t>(n)] + 1 + k);
+    }
+
+private:
+    std::vector<std::string> regels_;
+    std::array<int, 20> pos_{};
+};
+
+// The two header rows: the title in cell (row, 0), then per column its block's attribute and text lines.
+void DetailKoppen(KpgTabel* t, const SubRubrieken& tab, int kolommen, bool sterkte, int* rij)
+{
+    // the title above the header rows (a title in cell (0, 0) would give way to the column's own header)
+    kpg_TableDefineHeader(t, 0, tab.Regel(1).c_str(), "", "", 3);
+    for (int i = 0; i < 2; ++i) {
+        for (int k = 0; k < kolommen; ++k) {
+            if (k == 3 || k == 4 || (sterkte && k == 1))
+                continue;
+            const int blok = std::max(k, 1);
+            kpg_TableCell_Text(t, *rij, k, "%s", tab.Sub(blok, 2 * i).c_str(), tab.Sub(blok, 2 * i + 1).c_str());
+        }
+        ++*rij;
+    }
+}
+
+// The place of a check: the line of table 40003, or the position in m.
+std::string DetailPlaats(const Plaatsen& pl, const KpstlUc& u)
+{
+    const int p = PlaatsIndex(pl, u.punt);
+    return p >= 0 ? T(40003, p) : Fmt("%7.3f", u.positie / 1000.0);
+}
+
+// Which checks carry a detail of their own: the filter of the detailed report.
+bool DetailGebruikt(const KpstlWerkRecord& w, const KpstlUc& u, const StaalUitvoerSelectie& sel)
+{
+    if (u.code != 0 || !(u.unity > 0.01f) || !u.detail || KPSTL_IsStaalWarning(u.soort))
+        return false;
+    int32_t pr = -1, mt = -1, pi = -1;
+    if (u.punt != 0)
+        KPSTL_GetProfMatIndices(w, u.punt, &pr, &mt, &pi, 1);
+    return u.punt == 0 || pi < 0 || sel.allPoints ||
+           (pi < static_cast<int32_t>(w.ig.punten.size()) && (w.ig.punten[static_cast<size_t>(pi)].vlaggen & 0x4000));
+}
+
+const char* kSterkteTabel = "TXT_ZEBSTL_PrintDetailToetsingenSterkte";
+const char* kLassenTabel = "TXT_ZEBSTL_PrintDetailToetsingenLassen";
+constexpr const char* kMarkering = "CCCCCCCCC";
+
+}  // namespace
+
+void UitvoerStaal_DetailToetsingenSterkte(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel)
+{
+    const SubRubrieken tab(kSterkteTabel);
+    if (!tab.Geldig() || w.uc.empty())
+        return;
+    const int aantal = static_cast<int>(w.uc.size());
+    kpg_PrintSkipLine(ctx, 1);
+    KpgTabel t;
+    if (!kpg_TableDefine(8 * aantal + 2, 12, 2, &t, 1)) {
+        kpg_TableFree(&t);
+        return;
+    }
+    kpg_TableDefineCol(&t, 0, 6, -1, 0);
+    kpg_TableDefineCol(&t, 1, 1, -1, 0);
+    kpg_TableDefineCol(&t, 2, 18, -1, 0);
+    for (int k = 5; k <= 10; ++k)
+        kpg_TableDefineCol(&t, k, 7, 1, 0);
+    kpg_TableDefineCol(&t, 11, 6, 1, 0);
+    kpg_TableDefineCells(&t);
+    // columns 3 and 4 are not used
+    const int ongebruikt[2] = {3, 4};
+    kpg_TableHideColumns(&t, ongebruikt, 2);
+    int rij = 0;
+    DetailKoppen(&t, tab, 12, true, &rij);
+    const Plaatsen pl = PlaatsenVan(w);
+    bool gevuld = false;
+    int eerste = -1;
+    for (const KpstlUc& u : w.uc) {
+        if (!DetailGebruikt(w, u, sel))
+            continue;
+        int32_t pr = -1, mt = -1, pi = -1;
+        if (u.punt != 0)
+            KPSTL_GetProfMatIndices(w, u.punt, &pr, &mt, &pi, 1);
+        const int klasse =
+            pi >= 0 && pi < static_cast<int32_t>(w.ig.punten.size()) ? w.ig.punten[static_cast<size_t>(pi)].klasse : 3;
+        const char* namen = klasse < 3 ? "TXT_DETAIL_PUNT_STAALDRSN_PLASTISCH" : "TXT_DETAIL_PUNT_STAALDRSN";
+        std::string plaats = DetailPlaats(pl, u);
+        const int begin = rij;
+        for (size_t c = 0; c < u.detail->punten.size(); ++c) {
+            const KpstlDetailPunt& d = u.detail->punten[c];
+            if (d.punt < 0)
+                continue;
+            if (!plaats.empty()) {
+                kpg_TableCell_Text(&t, rij, 0, "%s", "", plaats.c_str());
+                plaats.clear();
+            }
+            std::string naam = GetResTekst(nullptr, namen, static_cast<int>(c) + 1);
+            if (klasse <= 2)
+                naam += Fmt("%6.1f", d.waarde);
+            // the governing point of the check is marked
+            if (static_cast<int>(c) == u.detail->maatgevendDetailPunt)
+                naam = "*" + naam;
+            Kap(naam, 18);
+            kpg_TableCell_Text(&t, rij, 2, "%s", "", naam.c_str());
+            const float waarden[7] = {d.sigmaX, d.sigmaY, d.sigmaZ, d.tauXZ, d.tauXY, d.sigmaVgl, d.unity};
+            for (int k = 5; k <= 11; ++k) {
+                const float v = waarden[k - 5];
+                const bool hoog = k == 11 && static_cast<double>(v) >= 1.004999;
+                kpg_TableCell_Double(&t, rij, k, tab.Sub(k, 4).c_str(), hoog ? kMarkering : "", v);
+            }
+            ++rij;
+        }
+        if (rij > begin) {
+            if (eerste < 0)
+                eerste = static_cast<int>(&u - w.uc.data());
+            gevuld = true;
+            ++rij;
+        }
+    }
+    kpg_TableZetAantalRijen(&t, rij);
+    for (int k : {1, 3, 4})
+        kpg_TableFillCol(&t, k, "");
+    if (gevuld)
+        kpg_TablePrint(&t, ctx, -1, nullptr, 0);
+    kpg_TableFree(&t);
+    kpg_SetAttrib(ctx, nullptr);
+    if (!gevuld)
+        return;
+    // the legend: fy and gamma_M0 of the first detailed check's point
+    int32_t pr = -1, mt = -1, pi = -1;
+    KPSTL_GetProfMatIndices(w, w.uc[static_cast<size_t>(eerste)].punt, &pr, &mt, &pi, 1);
+    float fy = 0, gM0 = 1;
+    if (pi >= 0 && pi < static_cast<int32_t>(w.ig.punten.size())) {
+        const KpstlDg& d = w.ig.punten[static_cast<size_t>(pi)];
+        fy = d.klasse == 4 ? d.fyKlasse4 : d.fy;
+    }
+    if (mt >= 0 && mt < static_cast<int32_t>(w.mg.size()))
+        gM0 = w.mg[static_cast<size_t>(mt)].gammaM0;
+    Reserveer(ctx, 5, 1);
+    auto regel = [&](int k, const std::string& tekst) {
+        const std::string a = tab.Sub(14, k - 1);
+        kpg_SetAttrib(ctx, a.c_str());
+        kpg_PrintAt(ctx, 0.0f, tekst.c_str(), -1);
+    };
+    regel(1, tab.Sub(14, 1));
+    regel(3, Fmt(VrConvertPictureString(tab.Sub(14, 3)), fy));
+    regel(5, Fmt(VrConvertPictureString(tab.Sub(14, 5)), gM0));
+    regel(7, tab.Sub(14, 7));
+    regel(9, tab.Sub(14, 9));
+    kpg_SetAttrib(ctx, nullptr);
+}
+
+void UitvoerStaal_DetailToetsingenLassen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel)
+{
+    bool iets = false;
+    for (const KpstlUc& u : w.uc)
+        if (DetailGebruikt(w, u, sel))
+            for (const KpstlDetailLas& l : u.detail->lassen)
+                iets = iets || l.las >= 0;
+    const SubRubrieken tab(kLassenTabel);
+    if (!iets || !tab.Geldig())
+        return;
+    int grootsteKlasse = 0;
+    for (const KpstlDg& d : w.ig.punten)
+        grootsteKlasse = std::max(grootsteKlasse, static_cast<int>(d.klasse));
+    const int aantal = static_cast<int>(w.uc.size());
+    const bool brand = w.ig.combinatieType == 6;
+    kpg_PrintSkipLine(ctx, 1);
+    KpgTabel t;
+    if (!kpg_TableDefine(4 * aantal + 2, 14, 2, &t, 1)) {
+        kpg_TableFree(&t);
+        return;
+    }
+    const int breedte[14] = {6, 1, 17, 0, 0, 7, 7, 7, 7, 7, 5, 7, 6, 1};
+    for (int k = 0; k < 14; ++k)
+        if (k != 3 && k != 4)
+            kpg_TableDefineCol(&t, k, breedte[k], k <= 2 ? -1 : 1, 0);
+    kpg_TableDefineCells(&t);
+    // columns 3 and 4 are not used
+    const int ongebruikt[2] = {3, 4};
+    kpg_TableHideColumns(&t, ongebruikt, 2);
+    int rij = 0;
+    DetailKoppen(&t, tab, 14, false, &rij);
+    const Plaatsen pl = PlaatsenVan(w);
+    float fuMin = 999, fuMax = 0, bwMin = 999, bwMax = 0, e1Min = 999, e1Max = 0, e2Min = 999, e2Max = 0;
+    float kwMin = 999, kwMax = 0;
+    float eBoven[2] = {0, 0}, eOnder[2] = {0, 0}, tBoven[2] = {0, 0}, tOnder[2] = {0, 0};
+    int nBoven = 0, nOnder = 0, profBoven = -1, profOnder = -1;
+    bool gevuld = false;
+    int eerste = -1;
+    for (const KpstlUc& u : w.uc) {
+        if (!DetailGebruikt(w, u, sel))
+            continue;
+        int32_t pr = -1, mt = -1, pi = -1;
+        if (u.punt != 0)
+            KPSTL_GetProfMatIndices(w, u.punt, &pr, &mt, &pi, 1);
+        std::string plaats = DetailPlaats(pl, u);
+        for (size_t k = 0; k < u.detail->lassen.size(); ++k) {
+            const KpstlDetailLas& l = u.detail->lassen[k];
+            if (l.las < 0)
+                continue;
+            if (!plaats.empty()) {
+                kpg_TableCell_Text(&t, rij, 0, "%s", "", plaats.c_str());
+                plaats.clear();
+            }
+            std::string naam = GetResTekst(nullptr, "TXT_DETAIL_LAS_STAALDRSN", static_cast<int>(k) + 1);
+            if (static_cast<int>(k) == u.detail->maatgevendeLas)
+                naam = "*" + naam;
+            Kap(naam, 17);
+            kpg_TableCell_Text(&t, rij, 2, "%s", "", naam.c_str());
+            const float waarden[9] = {l.sigmaLoodrecht, l.tauLoodrecht, l.tauEvenwijdig, l.sigmaVgl, l.fu,
+                                      l.kwTheta,        l.unity1,       l.unity2,        0.0f};
+            for (int c = 5; c <= 13; ++c) {
+                const float v = waarden[c - 5];
+                const bool hoog = (c == 11 || c == 12) && static_cast<double>(v) >= 1.004999;
+                kpg_TableCell_Double(&t, rij, c, tab.Sub(c, 4).c_str(), hoog ? kMarkering : "", v);
+            }
+            ++rij;
+            if (eerste < 0)
+                eerste = static_cast<int>(&u - w.uc.data());
+            // the eccentricities of the top and bottom welds, at most two of each, once per profile
+            const KpstlPg* p = pr >= 0 && pr < static_cast<int32_t>(w.pg.size()) ? &w.pg[static_cast<size_t>(pr)] : nullptr;
+            const SigmabeamGeg* s = p && p->extra && p->extra->sigmabeam ? &*p->extra->sigmabeam : nullptr;
+            if (s && l.las == 2 && pr != profBoven && nBoven < 2) {
+                tBoven[nBoven] = static_cast<float>(s->thicknessWeb);
+                eBoven[nBoven++] =
+                    (std::sqrt(2.0f) * static_cast<float>(s->lassen.lasBovenFlens) + static_cast<float>(s->thicknessWeb)) / 2;
+                profBoven = pr;
+            }
+            if (s && l.las == 3 && pr != profOnder && nOnder < 2) {
+                tOnder[nOnder] = static_cast<float>(s->thicknessWeb);
+                eOnder[nOnder++] =
+                    (std::sqrt(2.0f) * static_cast<float>(s->lassen.lasOnderFlens) + static_cast<float>(s->thicknessWeb)) / 2;
+                profOnder = pr;
+            }
+            auto mm = [](float v, float& lo, float& hi) { lo = std::min(lo, v), hi = std::max(hi, v); };
+            mm(l.fu, fuMin, fuMax), mm(l.kwTheta, kwMin, kwMax), mm(l.betaW, bwMin, bwMax);
+            mm(l.eis1, e1Min, e1Max), mm(l.eis2, e2Min, e2Max);
+        }
+        if (!plaats.empty())
+            continue;
+        gevuld = true;
+        ++rij;
+    }
+    kpg_TableZetAantalRijen(&t, rij);
+    for (int k : {1, 3, 4})
+        kpg_TableFillCol(&t, k, "");
+    auto gelijk = [](float a, float b) { return KPUTL_fTestEqualRel(a, b, 0.01f) != 0; };
+    const bool fuGelijk = gelijk(fuMin, fuMax) && gelijk(bwMin, bwMax);
+    const bool eisGelijk = gelijk(e1Min, e1Max) && gelijk(e2Min, e2Max);
+    if (fuGelijk)
+        kpg_TableFillCol(&t, 9, "");
+    if (!brand)
+        kpg_TableFillCol(&t, 10, "");
+    kpg_TableFillCol(&t, 13, "");
+    if (gevuld)
+        kpg_TablePrint(&t, ctx, 0, nullptr, 0);
+    kpg_TableFree(&t);
+    kpg_SetAttrib(ctx, nullptr);
+    if (!gevuld || eerste < 0)
+        return;
+    int32_t pr = -1, mt = -1, pi = -1;
+    KPSTL_GetProfMatIndices(w, w.uc[static_cast<size_t>(eerste)].punt, &pr, &mt, &pi, 1);
+    const float gM2 = mt >= 0 && mt < static_cast<int32_t>(w.mg.size()) ? w.mg[static_cast<size_t>(mt)].gammaM2 : 1.25f;
+    const float gMfi = static_cast<float>(NA3_P12_2_3_1_h1_Gamma_M_fi_mechanical());
+    auto regel = [&](int k, const std::string& tekst) {
+        const std::string a = tab.Sub(14, k - 1);
+        kpg_SetAttrib(ctx, a.c_str());
+        kpg_PrintAt(ctx, 0.0f, tekst.c_str(), -1);
+    };
+    auto beeld = [&](int k) { return VrConvertPictureString(tab.Sub(14, k)); };
+    int n = 0;
+    for (float e : {eBoven[0], eBoven[1], eOnder[0], eOnder[1]})
+        n += std::fabs(e) > 2.220446049250313e-16 ? 1 : 0;
+    Reserveer(ctx, 3 + n, 1);
+    regel(1, tab.Sub(14, 1));
+    if (!brand) {
+        Reserveer(ctx, 2, 1);
+        regel(3, Fmt(beeld(3), fuMin, bwMin, gM2, e1Min));
+        regel(5, Fmt(beeld(5), fuMin, gM2, e2Min));
+    } else {
+        if (fuGelijk) {
+            Reserveer(ctx, 6, 1);
+            regel(15, Fmt(beeld(15), fuMin));
+        }
+        regel(19, Fmt(beeld(19), gM2));
+        regel(21, Fmt(beeld(21), gMfi));
+        if (fuGelijk && eisGelijk) {
+            regel(23, Fmt(beeld(23), kwMin, fuMin, gMfi, bwMin, gM2, e1Min));
+            regel(25, Fmt(beeld(25), kwMin, fuMin, gMfi, gM2, e2Min));
+        }
+    }
+    Reserveer(ctx, 2, 1);
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(eBoven[i]) > 2.220446049250313e-16)
+            regel(brand ? 27 : 7, Fmt(beeld(brand ? 27 : 7), eBoven[i], tBoven[i]));
+        if (std::fabs(eOnder[i]) > 2.220446049250313e-16)
+            regel(brand ? 29 : 9, Fmt(beeld(brand ? 29 : 9), eOnder[i], tOnder[i]));
+    }
+    kpg_SetAttrib(ctx, nullptr);
+    if (grootsteKlasse == 4) {
+        Reserveer(ctx, 2, 1);
+        kpg_PrintAt(ctx, 0.0f, tab.Sub(14, 10).c_str(), -1);
+        kpg_PrintAt(ctx, 0.0f, tab.Sub(14, 11).c_str(), -1);
     }
 }

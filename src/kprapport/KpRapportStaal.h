@@ -79,6 +79,11 @@ void UitvoerStaal_Element(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRap
 // Its parts.
 void UitvoerStaal_ElementKop(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el, bool mogelijk);
 void UitvoerStaal_KrachtenTabel(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// The detail checks of a Sigmabeam element per check place: the elastic stresses in the detail points
+// ("DETAIL TOETSINGEN STERKTE (ELASTISCHE SPANNINGEN)") and the welds ("DETAIL TOETSINGEN LASSEN") with their
+// legends, the governing point and weld of each check marked "*"; nothing without a check that carries a detail.
+void UitvoerStaal_DetailToetsingenSterkte(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+void UitvoerStaal_DetailToetsingenLassen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
 void UitvoerStaal_DetailElement(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,
                                 const StaalUitvoerSelectie& sel);
 void UitvoerStaal_ElementOpmerkingen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,

@@ -221,6 +221,7 @@ int32_t Doorsnede_VulUitProfielWaarden(DoorsnedeGeg* d, ProfielWaarden* w, Profi
       d->EccentricityCalculationAxis = d->Width / 2 - d->NeutralAxisHorizontal - d->EccentricityInputY;
     }
   }
+  if (d->Type == DRS_SIGMABEAM || d->Type == DRS_DELTABEAM) KPPRF_ProfDim_Extra2m(rec);
   if (d->Type == DRS_SIGMABEAM) d->Sigmabeam = rec->sigmabeam;
   if (d->Type == DRS_DELTABEAM) d->Deltabeam = rec->deltabeam;
   if (d->Type == DRS_BREEDPLAAT || d->Type == DRS_KANAALPLAAT) {

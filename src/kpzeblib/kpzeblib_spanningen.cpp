@@ -46,11 +46,14 @@ void KopieerDoorsnedeData(const SpanningsGeg& van, SpanningsGeg* naar, bool metN
 double Vergelijking(double s, double u, double w) { return std::sqrt(s * s + 3 * (u + w) * (u + w)); }
 
 // First moment S about the horizontal centroidal axis of a library outline: the part above the centroid.
-bool FirstMomentUitOmtrek(const char* naam, double* S) {
+// The first moment at the centroid from the outline of the profile's values record, in the direction of its
+// name, without a second look-up of the name.
+bool FirstMomentUitOmtrek(const ProfielWaarden& data, int32_t richting, double* S) {
   VProfielVorm vorm;
   ProfielRecord rec;
   ProfielRecord_Init(&rec);
-  if (KPPRF_GetVProfielVormVanProfiel(naam, &rec, &vorm) != 0) return false;
+  rec.vorm = -1;
+  if (KPPRF_GetVProfielVormVanProfielGeg(&data, &rec, &vorm, 3, richting) != 0) return false;
   double r[25] = {};
   const int32_t uit = KPPRF_BepaalDrsnGrootheden(&vorm, 2, r);
   KPPRF_FreeVProfielVorm(&vorm);
@@ -212,7 +215,7 @@ int32_t Balk_BepaalDoorsnedeGrootheden(int32_t programma, const char* naam, cons
         break;
       case 3: case 5: case 26: case 27: {
         double S = 0;
-        if (!FirstMomentUitOmtrek(naam, &S)) {
+        if (!FirstMomentUitOmtrek(w, KPPRF_BepaalProfielRichtingUitProfielnaam(naam), &S)) {
           s->status = SPS_GEEN_WAARDEN;
           return s->status;
         }

@@ -184,6 +184,29 @@ TEST_F(KpprfStore, ProfDimConvertsToMetresAndBack) {
   EXPECT_NEAR(w.Iy, mm.Iy, 1e-6 * mm.Iy);
 }
 
+// The slim-floor blocks of a profile record go to metres once, when the library filled them in millimetres;
+// weld thicknesses and the Deltabeam strengths are not lengths; blocks in metres stay as they are.
+TEST(KpprfProfielRecord, ExtraBlocksToMetres) {
+  ProfielRecord rec;
+  rec.sigmabeam.heightFloor = 250, rec.sigmabeam.thicknessWeb = 12, rec.sigmabeam.sidePlateThickness = 15;
+  rec.sigmabeam.lassen.lasZijZijplaat = 15;
+  rec.deltabeam.width = 480, rec.deltabeam.tt = 12, rec.deltabeam.fyStaal = 355, rec.deltabeam.mrdu = 210;
+  rec.extraInMm = 1;
+  KPPRF_ProfDim_Extra2m(&rec);
+  EXPECT_DOUBLE_EQ(rec.sigmabeam.heightFloor, 0.25);
+  EXPECT_DOUBLE_EQ(rec.sigmabeam.thicknessWeb, 0.012);
+  EXPECT_DOUBLE_EQ(rec.sigmabeam.sidePlateThickness, 0.015);
+  EXPECT_DOUBLE_EQ(rec.sigmabeam.lassen.lasZijZijplaat, 15);
+  EXPECT_DOUBLE_EQ(rec.deltabeam.width, 0.48);
+  EXPECT_DOUBLE_EQ(rec.deltabeam.tt, 0.012);
+  EXPECT_DOUBLE_EQ(rec.deltabeam.fyStaal, 355);
+  EXPECT_DOUBLE_EQ(rec.deltabeam.mrdu, 210);
+  EXPECT_EQ(rec.extraInMm, 0);
+  KPPRF_ProfDim_Extra2m(&rec);  // already in metres
+  EXPECT_DOUBLE_EQ(rec.sigmabeam.heightFloor, 0.25);
+  KPPRF_ProfDim_Extra2m(nullptr);
+}
+
 // Own profiles in the user store add to the standard ones, with names of their own.
 TEST(KpprfStoreFolders, UserStoreAddsOwnProfiles) {
   const auto dir = std::filesystem::temp_directory_path() / "kpprf_test_eigen";

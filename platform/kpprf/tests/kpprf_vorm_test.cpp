@@ -96,6 +96,50 @@ TEST_F(KpprfVorm, WeakAxisNameTurnsTheOutline) {
     EXPECT_EQ(KPPRF_GetVProfielVormVanProfiel(n, &rec, &v), 600) << n;
 }
 
+// The outline from a looked-up values record is the outline of the name: the rolled series from the record's
+// dimensions (also when the record was converted to metres), other profiles through the record's name; the
+// direction argument turns it as the direction letter of a name does. A record without usable dimensions
+// gives no outline.
+TEST_F(KpprfVorm, OutlineFromTheValuesRecordIsTheNamesOutline) {
+  struct Geval {
+    const char* naam;
+    const char* metRichting;
+    int32_t richting;
+  };
+  for (const Geval& g : {Geval{"IPE300", "IPE300", 0}, Geval{"IPE300", "IPE300Z", 1}, Geval{"INP200", "INP200", 2},
+                         Geval{"UNP300", "UNP300", 0}, Geval{"T100/100/11", "T100/100/11", 0},
+                         Geval{"HE400A", "HE400AZ", 3}, Geval{"K150/100/10", "K150/100/10", 0},
+                         Geval{"B200/20", "B200/20", 0}}) {
+    for (int32_t metres = 0; metres < 2; ++metres) {
+      ProfielRecord rec;
+      ProfielWaarden w;
+      ASSERT_EQ(KPPRF_GetProfielData(g.naam, &rec, &w), 0) << g.naam;
+      if (metres) KPPRF_ProfDim(&w, 3);
+      VProfielVorm uitRecord, uitNaam;
+      ASSERT_EQ(KPPRF_GetVProfielVormVanProfielGeg(&w, &rec, &uitRecord, 3, g.richting), 0) << g.naam;
+      ASSERT_EQ(KPPRF_GetVProfielVormVanProfiel(g.metRichting, &rec, &uitNaam), 0) << g.metRichting;
+      ASSERT_EQ(uitRecord.aantal, uitNaam.aantal) << g.naam;
+      EXPECT_EQ(uitRecord.aantalDelen, uitNaam.aantalDelen) << g.naam;
+      // float dimensions of the record against the store's own: within a thousandth of a millimetre
+      const double tol = metres ? 2e-3 : 1e-9;
+      for (int i = 0; i < uitNaam.aantal; ++i) {
+        EXPECT_EQ(uitRecord.punten[i].soort, uitNaam.punten[i].soort);
+        EXPECT_NEAR(uitRecord.punten[i].x, uitNaam.punten[i].x, tol) << g.naam << " " << i;
+        EXPECT_NEAR(uitRecord.punten[i].y, uitNaam.punten[i].y, tol) << g.naam << " " << i;
+      }
+      KPPRF_FreeVProfielVorm(&uitRecord);
+      KPPRF_FreeVProfielVorm(&uitNaam);
+    }
+  }
+  ProfielWaarden leeg;
+  leeg.type = 4;  // an IPE record without dimensions
+  ProfielRecord rec;
+  VProfielVorm v;
+  EXPECT_EQ(KPPRF_GetVProfielVormVanProfielGeg(&leeg, &rec, &v, 3, 0), 600);
+  EXPECT_EQ(v.punten, nullptr);
+  EXPECT_EQ(KPPRF_GetVProfielVormVanProfielGeg(nullptr, &rec, &v, 3, 0), 600);
+}
+
 }  // namespace
 
 namespace {

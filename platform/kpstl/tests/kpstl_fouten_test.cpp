@@ -385,6 +385,14 @@ const std::vector<Geval>& Functies() {
          ECCS_83_4_1_1_Frm_4_1(v, v, v, v, v, v, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
          KPSTL_Brand_TNO_2002_CVB_R06136_Frm_7_2(v, v, v, v, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
          ECCS_83_4_1_1_Frm_4_1(1, 1e30f, 1, 355, 1e-30f, 1e30f, 0, &a, &b, &c), out.insert(out.end(), {a, b, c});
+         KpstlDetailPunt p;
+         KPSTL_Toets_JM_Sigmabeam_Punt(0, v, v, 1, v, 0, 0, v, v, v, v, v, 0, &p);
+         KpstlDetailLas l;
+         KPSTL_Toets_JM_Sigmabeam_Las(v, v, v, 0, v, v, 1, v, v, v, &l);
+         out.insert(out.end(), {p.sigmaVgl, p.unity, l.sigmaVgl, l.eis1, l.eis2, l.unity1, l.unity2});
+         KPSTL_Toets_JM_Sigmabeam_Punt(0, 235, 1, 0, 1, 0, 0, v, 0, 0, 0, 0, 0, &p);
+         KPSTL_Toets_JM_Sigmabeam_Las(510, 1.25f, 0.9f, 0, 1, 1, 0, v, 0, 0, &l);
+         out.insert(out.end(), {p.sigmaVgl, p.unity, l.sigmaVgl, l.unity1, l.unity2});
          return out;
        }},
   };

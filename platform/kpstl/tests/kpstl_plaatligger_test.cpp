@@ -166,6 +166,96 @@ TEST(SlimFloorBottomPlate, BadInputGivesZero) {
   EXPECT_EQ(ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(30, 10, 0), 0.0f);
 }
 
+// The detail checks of a Sigmabeam section against the library's reference cases, and a fire case and bad
+// input worked by hand. Weld: sqrt(135^2 + 3 (46^2 + 17^2)) = 159.50, fu / (beta_w gamma_M2) = 510 / (0.9 x
+// 1.25) = 453.33, 0.9 fu / gamma_M2 = 367.20; in fire with kw,theta 0.627 and gamma_M,fi 1.0 both limits
+// times 0.627: 284.24 and 230.23. Point: sigma_vgl = sqrt(210^2 + 110^2 + 15^2 + 210 x 110 + 110 x 15 - 15 x
+// 210 + 3 (35^2 + 25^2)) = sqrt(83575) = 289.09, against 235 / 1.1: 1.3532.
+TEST(SigmabeamDetail, WeldAndPointChecks) {
+  struct Las {
+    int32_t brand;
+    float kw, sVgl, eis1, eis2, uc1, uc2;
+  };
+  for (const Las& g : {Las{0, 0.639f, 159.5f, 453.3f, 367.2f, 0.352f, 0.368f},
+                       Las{1, 0.627f, 159.5f, 284.24f, 230.23f, 0.5611f, 0.5864f}}) {
+    KpstlDetailLas r;
+    KPSTL_Toets_JM_Sigmabeam_Las(510, 1.25f, 0.9f, 0, g.kw, g.brand ? 1.0f : 1.1f, g.brand, 135, 46, 17, &r);
+    EXPECT_EQ(r.las, 0);
+    EXPECT_EQ(r.sigmaLoodrecht, 135.0f);
+    EXPECT_EQ(r.tauLoodrecht, 46.0f);
+    EXPECT_EQ(r.tauEvenwijdig, 17.0f);
+    EXPECT_NEAR(r.sigmaVgl, g.sVgl, 0.001 * g.sVgl) << g.brand;
+    EXPECT_NEAR(r.eis1, g.eis1, 0.001 * g.eis1) << g.brand;
+    EXPECT_NEAR(r.eis2, g.eis2, 0.001 * g.eis2) << g.brand;
+    EXPECT_NEAR(r.unity1, g.uc1, 0.001 * g.uc1) << g.brand;
+    EXPECT_NEAR(r.unity2, g.uc2, 0.001 * g.uc2) << g.brand;
+    EXPECT_EQ(r.artikel, 44319);
+    EXPECT_EQ(r.formule1, 44499);
+    EXPECT_EQ(r.formule2, 44500);
+  }
+  KpstlDetailPunt p;
+  KPSTL_Toets_JM_Sigmabeam_Punt(7, 235, 1.0f, 0, 1.1f, 0, 0, 210, -110, 15, 35, 25, 0, &p);
+  EXPECT_EQ(p.punt, 7);
+  EXPECT_EQ(p.sigmaX, 210.0f);
+  EXPECT_EQ(p.sigmaY, -110.0f);
+  EXPECT_EQ(p.sigmaZ, 15.0f);
+  EXPECT_EQ(p.tauXZ, 35.0f);
+  EXPECT_EQ(p.tauXY, 25.0f);
+  EXPECT_NEAR(p.sigmaVgl, 289.09f, 0.001 * 289.09);
+  EXPECT_NEAR(p.unity, 1.353f, 0.001 * 1.353);
+  EXPECT_EQ(p.artikel, 46611);
+  EXPECT_EQ(p.formule, 46613);
+  // In fire the limit is ky,theta fy / gamma_M: 0.5 x 235 / 1.0.
+  KPSTL_Toets_JM_Sigmabeam_Punt(3, 235, 0.5f, 1, 1.0f, 0, 0, 100, 0, 0, 0, 0, 0, &p);
+  EXPECT_NEAR(p.unity, 100 / 117.5, 1e-5);
+
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  KpstlDetailLas l;
+  KPSTL_Toets_JM_Sigmabeam_Las(510, 0, 0.9f, 1, 1, 1, 0, 135, 46, 17, &l);
+  EXPECT_EQ(l.unity1, 999.0f);
+  KPSTL_Toets_JM_Sigmabeam_Las(510, 1.25f, 0.9f, 1, 1, 1, 0, nan, 46, 17, &l);
+  EXPECT_EQ(l.unity2, 999.0f);
+  KPSTL_Toets_JM_Sigmabeam_Punt(1, 235, 1, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, &p);
+  EXPECT_EQ(p.unity, 999.0f);
+  KPSTL_Toets_JM_Sigmabeam_Punt(1, 235, 1, 0, 1, 0, 0, 100, 0, 0, nan, 0, 0, &p);
+  EXPECT_EQ(p.unity, 999.0f);
+}
+
+// The governing detail is the point with the largest unity check; welds are placed by their number and the
+// governing weld is the one with the largest of its two checks (weld 0 here, with 1.645). Freeing the detail
+// leaves none.
+TEST(SigmabeamDetail, GoverningPointAndWeld) {
+  KpstlUc uc;
+  KpstlDetailPunt p[2];
+  p[0].punt = 7, p[0].unity = 0.689f;
+  p[1].punt = 1, p[1].unity = 0.234f;
+  KpstlDetailLas l[2];
+  l[0].las = 1, l[0].unity1 = 0.645f, l[0].unity2 = 0.546f;
+  l[1].las = 0, l[1].unity1 = 1.645f, l[1].unity2 = 1.546f;
+  EXPECT_EQ(KPSTL_Next_Toetsing_Detail_Punt(1, &uc, &p[0]), 1);
+  EXPECT_EQ(KPSTL_Next_Toetsing_Detail_Punt(1, &uc, &p[1]), 1);
+  EXPECT_EQ(KPSTL_Next_Toetsing_Detail_Las(1, &uc, &l[0]), 1);
+  EXPECT_EQ(KPSTL_Next_Toetsing_Detail_Las(1, &uc, &l[1]), 1);
+  ASSERT_TRUE(uc.detail);
+  KPSTL_Toets_JM_Sigmabeam_BepMtgPuntEnLas(&*uc.detail);
+  EXPECT_EQ(uc.detail->maatgevendDetailPunt, 7);
+  EXPECT_EQ(uc.detail->maatgevendeLas, 0);
+  EXPECT_EQ(uc.detail->punten[3].punt, -1);
+  EXPECT_EQ(uc.detail->lassen[2].las, -1);
+  // A point or weld number outside the detail is refused and changes nothing.
+  KpstlDetailPunt buiten;
+  buiten.punt = 8, buiten.unity = 5;
+  EXPECT_EQ(KPSTL_Next_Toetsing_Detail_Punt(1, &uc, &buiten), 0);
+  KPSTL_Toets_JM_Sigmabeam_BepMtgPuntEnLas(&*uc.detail);
+  EXPECT_EQ(uc.detail->maatgevendDetailPunt, 7);
+  KPSTL_Free_Uc_Detail(&uc);
+  EXPECT_FALSE(uc.detail);
+  KpstlUcDetail leeg;
+  KPSTL_Toets_JM_Sigmabeam_BepMtgPuntEnLas(&leeg);
+  EXPECT_EQ(leeg.maatgevendDetailPunt, -1);
+  EXPECT_EQ(leeg.maatgevendeLas, -1);
+}
+
 }  // namespace
 
 // A dimension that is not a number is never covered by the layered fire tables.
