@@ -215,6 +215,69 @@ TEST(VwapIndeling, AansluitendeGelijkeBasisStavenWordenEenBereik) {
     EXPECT_EQ(VwapIndelenUitItems(d, t), 0);
 }
 
+// On a wide-slab floor the first layer's bars at an item nearer to the end of their zone than their anchorage
+// length count by the part of it that lies in the zone: 200 mm from the zone end with an anchorage of 400 half.
+TEST(VwapBereikWerking, BreedplaatZoneTeltDeelVanDeStaven) {
+    const struct {
+        int elementSoort, laag;
+        double verankering, verwacht;
+    } gevallen[] = {{ELEMENT_BREEDPLAAT, 0, 400, 1.0},  {ELEMENT_BREEDPLAAT, 0, 150, 2.0},
+                    {ELEMENT_BREEDPLAAT, 2, 400, 2.0},  {ELEMENT_BALK, 0, 400, 2.0},
+                    {ELEMENT_BREEDPLAAT, 0, 0, 2.0}};
+    for (const auto& g : gevallen) {
+        BetonBalkData d;
+        d.elementSoort = g.elementSoort;
+        d.breedplaatZones = {{1, 1, 0, 3000}, {2, 2, 3000, 6000}};
+        WapItem it;
+        it.xBegin = 2500, it.xMaatgevend = 2800, it.xEind = 2990, it.mMaatgevend = -1e8;
+        VwapBereikTabel t;
+        t.r = {ruzer1test::TestBereik(0, g.laag, 2, 10, 1000, 5000)};
+        t.r[0].Verankeringslengte = g.verankering;
+        VwapItemStaven st;
+        VwapItemWapening(d, t, it, 0, st);
+        EXPECT_NEAR(st.basis[static_cast<std::size_t>(g.laag)][0].aantal + st.bijleg[static_cast<std::size_t>(g.laag)][0].aantal,
+                    g.verwacht, 1e-12)
+            << g.elementSoort << " " << g.laag << " " << g.verankering;
+    }
+    // the zones: a run of sectors with one zone number; outside them no zone
+    BetonBalkData d;
+    d.elementSoort = ELEMENT_BREEDPLAAT;
+    d.breedplaatZones = {{1, 1, 0, 3000}, {2, 2, 3000, 6000}};
+    BreedplaatZone z;
+    ASSERT_TRUE(ZoekBreedplaatZone(d, 4500, z));
+    EXPECT_EQ(z.nummer, 2);
+    EXPECT_FALSE(ZoekBreedplaatZone(d, 6500, z));
+    EXPECT_EQ(z.nummer, 0);
+    d.elementSoort = ELEMENT_BALK;
+    EXPECT_FALSE(ZoekBreedplaatZone(d, 4500, z));
+}
+
+// Laid out on a wide-slab floor, the first layer's basic bars of two zones stay two ranges, each with its zone
+// and with the anchorage length as the required anchorage at both ends.
+TEST(VwapIndeling, BreedplaatZonesHoudenBasisBereikenApart) {
+    BetonBalkData d;
+    d.elementSoort = ELEMENT_BREEDPLAAT;
+    d.breedplaatZones = {{1, 1, 0, 3000}, {2, 2, 3000, 6000}};
+    auto groep = [](double van, double tot) {
+        LangsWapItem g;
+        g.laag = 0, g.aantal = 5, g.diameter = 10, g.basis = 1;
+        g.start = g.veldStart = van, g.eind = g.veldEind = tot;
+        g.verankeringStart = 300, g.verankeringEind = 350;
+        return g;
+    };
+    d.resultaat[0].staven = {groep(0, 3000), groep(3000, 6000)};
+    VwapBereikTabel t;
+    ASSERT_EQ(VwapIndelenUitItems(d, t), 2);
+    EXPECT_EQ(t.r[0].ZoneNummer, 1);
+    EXPECT_EQ(t.r[1].ZoneNummer, 2);
+    EXPECT_EQ(t.r[0].BenodigdeVerankeringBegin, 350.0);
+    EXPECT_EQ(t.r[0].BenodigdeVerankeringEind, 350.0);
+    // without zones the two are one range
+    d.elementSoort = ELEMENT_BALK;
+    ASSERT_EQ(VwapIndelenUitItems(d, t), 1);
+    EXPECT_EQ(t.r[0].ZoneNummer, 0);
+}
+
 TEST(VwapBereikWerking, EffectiefBereik) {
     VwapBereik r;
     r.Begin = 1000, r.Eind = 5000, r.VerlengingEind = 30, r.Aantal = 2;
