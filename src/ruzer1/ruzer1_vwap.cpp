@@ -803,7 +803,12 @@ double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laa
     return GroepVerankering(d, it, laag, diameter, 1.0, 1.0);
 }
 
-int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p) {
+int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p,
+                       std::vector<int>* gewijzigd) {
+    auto meld = [&](int i) {
+        if (gewijzigd != nullptr && std::find(gewijzigd->begin(), gewijzigd->end(), i) == gewijzigd->end())
+            gewijzigd->push_back(i);
+    };
     const int zijde = it.Zijde();
     const double x = VwapItemPositie(it);
     const double breedte = LaagBreedte(d, it, zijde);
@@ -889,7 +894,11 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
                 r.Mm2 = 0;
                 VwapKetenWissen(t, i);
             } else {
-                zet(r, c.groep[groep], vorm);
+                const WapCombDiam& g = c.groep[groep];
+                if (std::fabs(r.Aantal - g.aantal) > 0.01 || std::fabs(r.Diameter - g.diam) > 0.1 ||
+                    std::fabs(r.PerBundel - g.bundel) > 0.1 || r.BundelSoort != g.bundelSoort || r.Laag != laag)
+                    meld(i);
+                zet(r, g, vorm);
                 if (r.Laag != laag) {
                     r.Laag = laag;
                     r.Zijde = static_cast<int16_t>(laag % 2);
@@ -905,6 +914,7 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
             if (k > 0 && !basis) break;
             const int i = nieuw(c.groep[k], laag, basis, vorm);
             if (i < 0) return 0;
+            meld(i);
             regel.merk += (Leeg(regel.merk) ? "" : "+") + GetLetterLabel(t.r[static_cast<std::size_t>(i)].LabelNummer);
             if (!basis) regel.bereik = i;
         }

@@ -194,6 +194,41 @@ TEST_F(VwapModusTest, CuttingAndDeletingRanges) {
     EXPECT_FALSE(VwapKnip(g_Model, 0, 4, 100));
 }
 
+// The ends of an additional range determined again from the items around it (after its bars were changed in the
+// dialog): laid through the span's item, at the item's end where the moment line asks nothing the minimum
+// anchorage of EN 1992-1-1 8.4.4: by hand f_bd = 2.25 x 0.7 x 0.3 x 30^(2/3) / 1.5 = 3.041, l_b,rqd = d/4 x 434.78
+// / 3.041, l_b,min = max(0.3 l_b,rqd, 10 d, 100) = 171.6 mm for 16 mm and 268.0 mm for 25 mm; at the beam's
+// start the bar stops at the end (the rest a hook). A joined end stays.
+TEST_F(VwapModusTest, TheEndsOfAnEditedRangeFollowItsAnchorage) {
+    BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+    const WapItem& span = d->resultaat[0].items[0];
+    ASSERT_EQ(span.Zijde(), 0);
+    const struct {
+        double diameter, lmin;  // mm, by hand
+    } gevallen[] = {{16, 171.6}, {25, 268.0}};
+    for (const auto& g : gevallen) {
+        VwapBereikTabel t;
+        t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800), ruzer1test::TestBereik(1, 0, 2, g.diameter, 2000, 3000)};
+        t.r[0].IsBasis = 1;
+        ASSERT_TRUE(VwapBereikEindenHerbepalen(g_Model, 0, *d, t, 1));
+        const VwapBereik& r = t.r[1];
+        EXPECT_DOUBLE_EQ(r.Begin, 0.0) << g.diameter;
+        EXPECT_DOUBLE_EQ(r.NodigBegin, span.xBegin) << g.diameter;
+        EXPECT_DOUBLE_EQ(r.NodigEind, span.xEind) << g.diameter;
+        EXPECT_NEAR(r.BenodigdeVerankeringEind, g.lmin, 0.1) << g.diameter;
+        EXPECT_NEAR(r.Eind, span.xEind + g.lmin, 0.1) << g.diameter;
+        EXPECT_DOUBLE_EQ(t.r[0].Eind, 5800.0);  // the other ranges stay
+    }
+    // joined at its end: only the start is determined again
+    VwapBereikTabel t;
+    t.r = {ruzer1test::TestBereik(0, 0, 2, 16, 2000, 3000), ruzer1test::TestBereik(1, 0, 2, 16, 2900, 6000)};
+    t.r[0].VerbindingEind = 2, t.r[0].PartnerEind = 1, t.r[1].VerbindingBegin = 1;
+    ASSERT_TRUE(VwapBereikEindenHerbepalen(g_Model, 0, *d, t, 0));
+    EXPECT_DOUBLE_EQ(t.r[0].Begin, 0.0);
+    EXPECT_DOUBLE_EQ(t.r[0].Eind, 3000.0);
+}
+
 TEST(VwapModusGeometrie, EveryBeamWhoseGeometryChangedIsNamed) {
     KpInstalleerBalkGeometrie();
     ruzer1test::BouwBetonBalken(g_Model, 3, 1, 6.0, 10.0);
