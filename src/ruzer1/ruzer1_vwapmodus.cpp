@@ -256,17 +256,30 @@ bool VwapKnip(KpModel& m, int balk, int ri, double x) {
         if (p < x && p > van) voor = &it;
         if (na == nullptr && p > x && p < tot) na = &it;
     }
-    // the piece that keeps serving an item reaches over the whole item and its anchorage length beyond
+    // the piece that keeps serving an item is anchored beyond it as the item asks (VwapVerankeringEind/Begin);
+    // without the analysis of all combinations: over the whole item and its full anchorage length beyond. A cut
+    // never lengthens a piece.
+    const VwapBereikTabel voorKnip = t;
     auto zetEind = [&](VwapBereik& a) {
-        const double l = VwapVerankeringslengte(*d, *voor, r.Laag, r.Diameter);
-        a.NodigEind = std::min(voor->xEind, r.NodigEind);
-        a.Eind = std::min(r.Eind, voor->xEind + l);
+        double e = 0, n = 0, l = 0;
+        if (!VwapVerankeringEind(m, balk, *d, voorKnip, ri, *voor, e, n, l)) {
+            l = VwapVerankeringslengte(*d, *voor, r.Laag, r.Diameter);
+            n = voor->xEind;
+            e = voor->xEind + l;
+        }
+        a.NodigEind = std::min(n, r.NodigEind);
+        a.Eind = std::min(r.Eind, e);
         a.BenodigdeVerankeringEind = l;
     };
     auto zetBegin = [&](VwapBereik& a) {
-        const double l = VwapVerankeringslengte(*d, *na, r.Laag, r.Diameter);
-        a.NodigBegin = std::max(na->xBegin, r.NodigBegin);
-        a.Begin = std::max(r.Begin, na->xBegin - l);
+        double e = 0, n = 0, l = 0;
+        if (!VwapVerankeringBegin(m, balk, *d, voorKnip, ri, *na, e, n, l)) {
+            l = VwapVerankeringslengte(*d, *na, r.Laag, r.Diameter);
+            n = na->xBegin;
+            e = na->xBegin - l;
+        }
+        a.NodigBegin = std::max(n, r.NodigBegin);
+        a.Begin = std::max(r.Begin, e);
         a.BenodigdeVerankeringBegin = l;
     };
     if (voor != nullptr && na != nullptr) {

@@ -144,6 +144,16 @@ TEST_F(VwapModusTest, CuttingAndDeletingRanges) {
     VwapBereikTabel t;
     t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 14000)};
     ASSERT_TRUE(VwapTabel_Schrijf(b, t));
+    // the pieces are anchored beyond their items as the items ask: by hand for 20 mm bars between l_b,min =
+    // 0.3 x 20/4 x 434.78 / 3.041 = 214.4 and l_b,rqd = 714.8 mm
+    BetonBalkData& dd = *GetBalkBetonResultaat(0);
+    double e0 = 0, n0 = 0, a0 = 0, e2 = 0, n2 = 0, a2 = 0;
+    ASSERT_TRUE(VwapVerankeringEind(g_Model, 0, dd, t, 0, items[0], e0, n0, a0));
+    ASSERT_TRUE(VwapVerankeringBegin(g_Model, 0, dd, t, 0, items[2], e2, n2, a2));
+    for (double a : {a0, a2}) {
+        EXPECT_GE(a, 214.3);
+        EXPECT_LE(a, 714.9);
+    }
     ASSERT_TRUE(VwapKnip(g_Model, 0, 0, 7000));
     VwapBereikTabel na = VwapTabel_Lees(b);
     ASSERT_EQ(na.Aantal(), 2);
@@ -154,9 +164,15 @@ TEST_F(VwapModusTest, CuttingAndDeletingRanges) {
     EXPECT_GT(l0, 300);
     EXPECT_LT(l0, 1000);
     EXPECT_DOUBLE_EQ(links.Begin, 0);
-    EXPECT_DOUBLE_EQ(links.NodigEind, items[0].xEind);
-    EXPECT_DOUBLE_EQ(links.Eind, items[0].xEind + l0);
-    EXPECT_DOUBLE_EQ(rechts.Begin, items[2].xBegin - l2);
+    EXPECT_DOUBLE_EQ(links.NodigEind, n0);
+    EXPECT_DOUBLE_EQ(links.Eind, e0);
+    EXPECT_DOUBLE_EQ(links.BenodigdeVerankeringEind, a0);
+    EXPECT_GE(links.Eind, items[0].xEind + 214.3);
+    EXPECT_LE(links.Eind, items[0].xEind + l0);
+    EXPECT_DOUBLE_EQ(rechts.Begin, e2);
+    EXPECT_DOUBLE_EQ(rechts.BenodigdeVerankeringBegin, a2);
+    EXPECT_LE(rechts.Begin, items[2].xBegin - 214.3);
+    EXPECT_GE(rechts.Begin, items[2].xBegin - l2);
     EXPECT_DOUBLE_EQ(rechts.Eind, 14000);
     EXPECT_EQ(rechts.LabelNummer, 1);
     EXPECT_LT(links.Eind, 7000);
