@@ -20,6 +20,7 @@
 #include "KpRekenen.h"
 #include "ruzer1_testmodel.h"
 #include "kpbet.h"
+#include "ruzer1_run.h"
 #include "ruzer1_vwap.h"
 
 using namespace ruzer1;
@@ -250,6 +251,42 @@ TEST(VwapBereikWerking, BreedplaatZoneTeltDeelVanDeStaven) {
     EXPECT_EQ(z.nummer, 0);
     d.elementSoort = ELEMENT_BALK;
     EXPECT_FALSE(ZoekBreedplaatZone(d, 4500, z));
+}
+
+// The zones of a wide-slab floor beam come from its sectors: one per run of sectors with the same zone number
+// (sectors of 2 m numbered 1, 1, 0, 2: zones 0..4000 and 6000..8000 mm); a beam of another element kind has none.
+TEST(VwapIndeling, BreedplaatZonesUitDeSectoren) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 8.0, 10.0);
+    for (int16_t zone : {1, 1, 0, 2}) {
+        Sector s{};
+        s.Length = 2.0f;
+        s.SectionStartID = s.SectionEndID = 1;
+        s.HingeEnd = 1;
+        s.SlabID = zone;
+        KpTabelVoegToe(GetBalk(g_Model, 0)->sectoren, &s);
+    }
+    for (int soort : {ELEMENT_BREEDPLAAT, ELEMENT_BALK}) {
+        BetonGeg g = ruzer1test::TestBetonGeg();
+        g.elementType = soort;
+        g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
+        BetonBalkData d;
+        std::string melding;
+        ASSERT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, melding)) << melding;
+        if (soort == ELEMENT_BALK) {
+            EXPECT_TRUE(d.breedplaatZones.empty());
+            continue;
+        }
+        ASSERT_EQ(d.breedplaatZones.size(), 2u);
+        EXPECT_EQ(d.breedplaatZones[0].nummer, 1);
+        EXPECT_DOUBLE_EQ(d.breedplaatZones[0].van, 0.0);
+        EXPECT_DOUBLE_EQ(d.breedplaatZones[0].tot, 4000.0);
+        EXPECT_EQ(d.breedplaatZones[1].nummer, 2);
+        EXPECT_EQ(d.breedplaatZones[1].sleutel, 2);
+        EXPECT_DOUBLE_EQ(d.breedplaatZones[1].van, 6000.0);
+        EXPECT_DOUBLE_EQ(d.breedplaatZones[1].tot, 8000.0);
+    }
+    g_Model.VrijAlles();
 }
 
 // Laid out on a wide-slab floor, the first layer's basic bars of two zones stay two ranges, each with its zone
