@@ -1,5 +1,6 @@
 #include "LmtVwapCommandos.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -62,10 +63,11 @@ void VwapCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, const
     VwapAanzicht_Installeer();
     // a beam chosen in the graphic windows or in the output spy while the mode is on becomes the mode's beam
     // (prepared after the event that chose it)
-    ZetHuidigeBalkVolger([frame](KpModel& m, int balk) {
-        if (&m != &g_Model || ruzer1::GetVwapModus() == 0) return;
-        QTimer::singleShot(0, frame, [frame, balk] {
-            if (ruzer1::GetVwapModus() != 0 && HuidigeBalk() == balk) ruzer1::VwapKiesBalk(g_Model, frame, balk);
+    ZetHuidigeBalkVolger([venster = QPointer<QWidget>(frame)](KpModel& m, int balk) {
+        if (&m != &g_Model || ruzer1::GetVwapModus() == 0 || venster.isNull()) return;
+        QTimer::singleShot(0, venster.data(), [venster, balk] {
+            if (!venster.isNull() && ruzer1::GetVwapModus() != 0 && HuidigeBalk() == balk)
+                ruzer1::VwapKiesBalk(g_Model, venster.data(), balk);
         });
     });
     zetOp(21143, [huidigeWerkModus, werkModus] { werkModus(huidigeWerkModus() == 13 ? 24 : 13); });
