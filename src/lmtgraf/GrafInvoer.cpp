@@ -238,7 +238,7 @@ int RegioActie(GrafVenster& v, KpModel& m, int index, double px, double py, Slee
     if (selecteer)
         v.highlight = index;
     if (geklikt && r->soort == 32 && m.g_pBalken && r->element >= 0 && r->element < m.g_pBalken->count)
-        m.g_pBalken->current = r->element;
+        KiesHuidigeBalk(m, r->element);
     SleepData d;
     d.persX = d.laatsteX = px;
     d.persY = d.laatsteY = py;
@@ -519,7 +519,7 @@ RegioBewerking BewerkRegio(const GrafVenster& v, KpModel& m, int index, int)
         break;
     case 32:
         if (r->element >= 0 && r->element < GetAantalBalken(m)) {
-            m.g_pBalken->current = r->element;
+            KiesHuidigeBalk(m, r->element);
             b = {GrafBewerkSoort::balk, r->element};
         }
         break;
@@ -1067,12 +1067,32 @@ bool VerwijderGeselecteerd(GrafVenster& v, KpModel& m)
 
 // ---- keys --------------------------------------------------------------------------------------
 
+namespace {
+std::function<void(KpModel&, int)>& HuidigeBalkVolger()
+{
+    static std::function<void(KpModel&, int)> volger;
+    return volger;
+}
+}  // namespace
+
+void ZetHuidigeBalkVolger(std::function<void(KpModel& m, int balk)> volger) { HuidigeBalkVolger() = std::move(volger); }
+
+void KiesHuidigeBalk(KpModel& m, int balk)
+{
+    if (!m.g_pBalken || balk < 0 || balk >= m.g_pBalken->count)
+        return;
+    const bool ander = m.g_pBalken->current != balk;
+    m.g_pBalken->current = balk;
+    if (ander && HuidigeBalkVolger())
+        HuidigeBalkVolger()(m, balk);
+}
+
 bool StapHuidigeBalk(KpModel& m, int stap)
 {
     const int b = HuidigeBalk(m);
     const int nieuw = b + (stap < 0 ? -1 : 1);
     if (b < 0 || nieuw < 0 || nieuw >= GetAantalBalken(m))
         return false;
-    m.g_pBalken->current = nieuw;
+    KiesHuidigeBalk(m, nieuw);
     return true;
 }

@@ -183,3 +183,8 @@ bool VerwijderGeselecteerd(GrafVenster& v, KpModel& m);
 // ---- keys ------------------------------------------------------------------------------------------
 // Alt+Left and Alt+Right: the previous or next beam becomes current; false at the ends of the beam table.
 bool StapHuidigeBalk(KpModel& m, int stap);
+// Who follows the current beam chosen in the graphic windows (a click on a beam, Alt with the arrows): called
+// after another beam became current (one follower; null removes it).
+void ZetHuidigeBalkVolger(std::function<void(KpModel& m, int balk)> volger);
+// Makes `balk` the current beam and tells the follower when it was another one.
+void KiesHuidigeBalk(KpModel& m, int balk);

@@ -21,6 +21,17 @@ const kprek::RekResultPoint* WapResultaatSet::Set(int i, int& n) const {
     return n > 0 ? p : nullptr;
 }
 
+bool ZoekBreedplaatZone(const BetonBalkData& d, double x, BreedplaatZone& z) {
+    z = BreedplaatZone{};
+    if (d.elementSoort != ELEMENT_BREEDPLAAT) return false;
+    for (const BreedplaatZone& k : d.breedplaatZones)
+        if (x >= k.van && x <= k.tot) {
+            z = k;
+            return true;
+        }
+    return false;
+}
+
 WalgStrook* ZoekWapBereikNode(BetonBalkData& d, double x) {
     return const_cast<WalgStrook*>(ZoekWapBereikNode(static_cast<const BetonBalkData&>(d), x));
 }

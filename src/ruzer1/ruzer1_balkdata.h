@@ -197,6 +197,13 @@ struct WapBereik {
     int32_t schakelaar = 0;
 };
 
+// A zone of a wide-slab floor beam: a run of sectors with the same zone number (the sectors' SlabID).
+struct BreedplaatZone {
+    int16_t nummer = 0;                      // the sectors' zone number (1..)
+    int32_t sleutel = 0;                     // 1-based order of the zone along the beam
+    double van = 0, tot = 0;                 // mm
+};
+
 struct BetonBalkData {
     int32_t elementSoort = 0;                // ElementType of the section's record
     int32_t rekenType = 0;                   // calculation type in effect: 0 mm2, 1 bar diameters (always 1 for kind 4)
@@ -213,7 +220,11 @@ struct BetonBalkData {
     int32_t doorsnedeRef = -1;
     int32_t voorgespannen = 0;
     std::vector<std::string> meldingen;      // messages of the beam's design ("message <beam> <text>")
+    std::vector<BreedplaatZone> breedplaatZones;  // only for a wide-slab floor (element kind 4), in x order
 };
+
+// The wide-slab zone whose [van, tot] holds x (a wide-slab floor beam only); false and a zeroed zone otherwise.
+bool ZoekBreedplaatZone(const BetonBalkData& d, double x, BreedplaatZone& z);
 
 // One read of member results along a beam: a point count and one or two chains (two result sets) of the
 // analysis kernel in beam positions (m).

@@ -88,6 +88,24 @@ std::vector<SectorStuk> Stukken(KpModel& m, int balk, double L) {
     return uit;
 }
 
+// The zones of a wide-slab floor beam: one per run of sectors with the same zone number (0: no zone).
+std::vector<BreedplaatZone> BreedplaatZones(KpModel& m, int balk, double L) {
+    std::vector<BreedplaatZone> uit;
+    Balk* b = GetBalk(m, balk);
+    if (b->sectoren == nullptr) return uit;
+    double x = 0;
+    int16_t vorig = 0;
+    for (int i = 0; i < b->sectoren->count; ++i) {
+        const Sector& s = *b->sectoren->At<Sector>(i);
+        const double eind = i + 1 == b->sectoren->count ? L : std::min(L, x + 1000.0 * s.Length);
+        if (s.SlabID != 0 && s.SlabID == vorig && !uit.empty()) uit.back().tot = eind;
+        else if (s.SlabID != 0) uit.push_back({s.SlabID, static_cast<int32_t>(uit.size()) + 1, x, eind});
+        vorig = s.SlabID;
+        x = eind;
+    }
+    return uit;
+}
+
 bool IsBeton(KpModel& m, int nr) {
     return nr >= 0 && nr < static_cast<int>(m.proj.doorsneden.size()) &&
            UtilBet_IsBetonDoorsnede(m.proj.doorsneden[static_cast<std::size_t>(nr)], m);
@@ -242,6 +260,7 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
         melding = "the beam has no concrete section";
         return false;
     }
+    if (d.elementSoort == ELEMENT_BREEDPLAAT) d.breedplaatZones = BreedplaatZones(m, balk, L);
     return true;
 }
 

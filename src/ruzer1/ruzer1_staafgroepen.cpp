@@ -369,6 +369,34 @@ void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& c
     }
 }
 
+bool BepaalDoorgaandGroepBereik(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                                WapItem& it, const WapResultaten& r, int laag, double aantal, double diameter,
+                                const std::vector<GroepStaaf>& staven, GroepBereik& b) {
+    if (!r.momenten.gelezen || it.status == WAPSTATUS_ITEM_MISLUKT || it.status == -1 || !(aantal > 0) ||
+        !(diameter > 0))
+        return false;
+    const double p = WapItemDoorsnedePositie(it);
+    double tStart = it.xMaatgevend, tEind = it.xMaatgevend;
+    BepaalVerschuivingItem(rm, d, &it, 0, std::max(it.xBegin + 2, std::min(it.xMaatgevend - 0.5, it.xEind - 2)),
+                           it.xMaatgevend, it.doorsnedeWaarde, 0.0, tStart);
+    BepaalVerschuivingItem(rm, d, &it, 1, std::max(it.xBegin + 2, std::min(it.xMaatgevend + 0.5, it.xEind - 2)),
+                           it.xMaatgevend, it.doorsnedeWaarde, 0.0, tEind);
+    const WapResultaten* rw =
+        r.scheur && r.scheur->momenten.gelezen && d.situatie != SITUATIE_BRAND ? r.scheur.get() : nullptr;
+    double metW = 0;
+    const double met = MomentCapaciteit(d, it, staven, p, rw ? &metW : nullptr);
+    GroepInvoer gi{StaafGroep{aantal, diameter, 0, 1}, laag};
+    // without the bars nothing carries the moment at their ends: they run through the item
+    BepaalGroep(m, rm, ctx, d, it, r, gi, {}, met, 0.0, tStart, tEind, b);
+    if (rw != nullptr && metW > 0.0) {
+        GroepBereik bw;
+        BepaalGroep(m, rm, ctx, d, it, *rw, gi, {}, metW, 0.0, tStart, tEind, bw, true);
+        if (bw.BeginVerankerd() < b.BeginVerankerd()) NeemBeginOver(b, bw);
+        if (bw.EindVerankerd() > b.EindVerankerd()) NeemEindOver(b, bw);
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- joining
 
 namespace {

@@ -66,6 +66,15 @@ void VoegGroepBereikToe(std::vector<GroepBereik>& lijst, const GroepBereik& b);
 void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                    const WapResultaten& r);
 
+// The extent of bars laid through one item (aantal x diameter in layer `laag`, one of the bars `staven` of the
+// item's face): from the item's start to its end, each end moved inwards in steps of 100 mm (up to the governing
+// point shifted by a_l) where that shortens the anchored end, with the anchorage length for the share of the
+// bars' capacity that the moment line asks there (the longer result of the crack-width combinations where the
+// results hold them). False without moment results or when the item is not laid out.
+bool BepaalDoorgaandGroepBereik(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
+                                WapItem& it, const WapResultaten& r, int laag, double aantal, double diameter,
+                                const std::vector<GroepStaaf>& staven, GroepBereik& b);
+
 // ---- joining the bars of adjacent items
 
 // The setting "VerloopEgal" of section "beton" (default 1), read once per run of the program; VerloopEgalHerlees

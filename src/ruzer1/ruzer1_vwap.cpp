@@ -163,7 +163,14 @@ void VwapItemWapening(const BetonBalkData& d, const VwapBereikTabel& t, const Wa
                 }
         }
         if (slot == nullptr) continue;
-        slot->aantal += r.Aantal;
+        // on a wide-slab floor the bars of the first layer near a zone end count by the part of their anchorage
+        // length that lies in the zone
+        double deel = 1.0;
+        if (BreedplaatZone z; r.Laag == 0 && ZoekBreedplaatZone(d, x, z)) {
+            const double afstand = std::min(x - z.van, z.tot - x);
+            if (r.Verankeringslengte > afstand) deel = r.Verankeringslengte != 0.0 ? afstand / r.Verankeringslengte : 1.0;
+        }
+        slot->aantal += deel * r.Aantal;
         slot->bundels += r.PerBundel;
         slot->diameter = r.Diameter;
         slot->staafSoort = r.StaafSoort;
@@ -209,6 +216,11 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
         r.BreedteAfhankelijk = 1;
         r.StaafSoort = 1;
         r.BundelSoort = r.IsBasis ? g.bundeling : std::max(1, g.bundeling);
+        // the first layer of a wide-slab floor: the zone that holds the range, whose bars are anchored in it
+        if (BreedplaatZone z; r.Laag == 0 && ZoekBreedplaatZone(d, 0.5 * (r.Begin + r.Eind), z)) {
+            r.ZoneNummer = z.nummer;
+            r.BenodigdeVerankeringBegin = r.BenodigdeVerankeringEind = r.Verankeringslengte;
+        }
         nieuw.push_back(r);
     }
     // basic ranges of a side that continue each other with the same bars become one range
@@ -217,7 +229,8 @@ int VwapIndelenUitItems(const BetonBalkData& d, VwapBereikTabel& t) {
         if (!a.IsBasis || !(a.Aantal > 0)) continue;
         for (std::size_t j = 0; j < nieuw.size(); ++j) {
             VwapBereik& b = nieuw[j];
-            if (j == i || !b.IsBasis || !(b.Aantal > 0) || b.Laag != a.Laag) continue;
+            // (on a wide-slab floor the first layer's ranges of different zones stay apart)
+            if (j == i || !b.IsBasis || !(b.Aantal > 0) || b.Laag != a.Laag || b.ZoneNummer != a.ZoneNummer) continue;
             if (std::fabs(b.Diameter - a.Diameter) > 0.1 || std::fabs(b.Aantal - a.Aantal) > kEps) continue;
             if (b.NodigBegin < a.NodigEind - 2.0 || b.NodigBegin > a.Eind + 300.0) continue;
             a.Eind = std::max(a.Eind, b.Eind);
@@ -790,7 +803,12 @@ double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laa
     return GroepVerankering(d, it, laag, diameter, 1.0, 1.0);
 }
 
-int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p) {
+int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p,
+                       std::vector<int>* gewijzigd) {
+    auto meld = [&](int i) {
+        if (gewijzigd != nullptr && std::find(gewijzigd->begin(), gewijzigd->end(), i) == gewijzigd->end())
+            gewijzigd->push_back(i);
+    };
     const int zijde = it.Zijde();
     const double x = VwapItemPositie(it);
     const double breedte = LaagBreedte(d, it, zijde);
@@ -876,7 +894,11 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
                 r.Mm2 = 0;
                 VwapKetenWissen(t, i);
             } else {
-                zet(r, c.groep[groep], vorm);
+                const WapCombDiam& g = c.groep[groep];
+                if (std::fabs(r.Aantal - g.aantal) > 0.01 || std::fabs(r.Diameter - g.diam) > 0.1 ||
+                    std::fabs(r.PerBundel - g.bundel) > 0.1 || r.BundelSoort != g.bundelSoort || r.Laag != laag)
+                    meld(i);
+                zet(r, g, vorm);
                 if (r.Laag != laag) {
                     r.Laag = laag;
                     r.Zijde = static_cast<int16_t>(laag % 2);
@@ -892,6 +914,7 @@ int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, 
             if (k > 0 && !basis) break;
             const int i = nieuw(c.groep[k], laag, basis, vorm);
             if (i < 0) return 0;
+            meld(i);
             regel.merk += (Leeg(regel.merk) ? "" : "+") + GetLetterLabel(t.r[static_cast<std::size_t>(i)].LabelNummer);
             if (!basis) regel.bereik = i;
         }

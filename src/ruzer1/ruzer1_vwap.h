@@ -181,8 +181,10 @@ double VwapOppervlakUitTekst(double waarde);
 // Applies the table to the ranges: a row with a mark sets the bars of its range (a blank text empties it); a
 // row with bars and without a mark makes a new range laid symmetrically about the position over its anchorage
 // length (basic for a basic row, additional otherwise), whose letter is written into the row. 1 when done, 0
-// when the table cannot grow.
-int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p);
+// when the table cannot grow. `gewijzigd` (when given) receives the ranges made and those whose bars changed
+// (count by more than 0.01, diameter or bundles by more than 0.1, bundling or layer).
+int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p,
+                       std::vector<int>* gewijzigd = nullptr);
 
 // Anchorage length of a bar of `diameter` in layer `laag` at the item's section (EN 1992-1-1 8.4).
 double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laag, double diameter);

@@ -13,6 +13,7 @@
 #include "KpBetonHulp.h"
 #include "kplib_msgbox.h"
 #include "ruzer1_langswap.h"
+#include "ruzer1_staafgroepen.h"
 #include "ruzer1_vwap.h"
 #include "KpUtilBet.h"
 #include "kpbet_detaillering.h"
@@ -255,17 +256,30 @@ bool VwapKnip(KpModel& m, int balk, int ri, double x) {
         if (p < x && p > van) voor = &it;
         if (na == nullptr && p > x && p < tot) na = &it;
     }
-    // the piece that keeps serving an item reaches over the whole item and its anchorage length beyond
+    // the piece that keeps serving an item is anchored beyond it as the item asks (VwapVerankeringEind/Begin);
+    // without the analysis of all combinations: over the whole item and its full anchorage length beyond. A cut
+    // never lengthens a piece.
+    const VwapBereikTabel voorKnip = t;
     auto zetEind = [&](VwapBereik& a) {
-        const double l = VwapVerankeringslengte(*d, *voor, r.Laag, r.Diameter);
-        a.NodigEind = std::min(voor->xEind, r.NodigEind);
-        a.Eind = std::min(r.Eind, voor->xEind + l);
+        double e = 0, n = 0, l = 0;
+        if (!VwapVerankeringEind(m, balk, *d, voorKnip, ri, *voor, e, n, l)) {
+            l = VwapVerankeringslengte(*d, *voor, r.Laag, r.Diameter);
+            n = voor->xEind;
+            e = voor->xEind + l;
+        }
+        a.NodigEind = std::min(n, r.NodigEind);
+        a.Eind = std::min(r.Eind, e);
         a.BenodigdeVerankeringEind = l;
     };
     auto zetBegin = [&](VwapBereik& a) {
-        const double l = VwapVerankeringslengte(*d, *na, r.Laag, r.Diameter);
-        a.NodigBegin = std::max(na->xBegin, r.NodigBegin);
-        a.Begin = std::max(r.Begin, na->xBegin - l);
+        double e = 0, n = 0, l = 0;
+        if (!VwapVerankeringBegin(m, balk, *d, voorKnip, ri, *na, e, n, l)) {
+            l = VwapVerankeringslengte(*d, *na, r.Laag, r.Diameter);
+            n = na->xBegin;
+            e = na->xBegin - l;
+        }
+        a.NodigBegin = std::max(n, r.NodigBegin);
+        a.Begin = std::max(r.Begin, e);
         a.BenodigdeVerankeringBegin = l;
     };
     if (voor != nullptr && na != nullptr) {
@@ -449,6 +463,87 @@ bool VwapSetMm2(KpModel& m, void* venster, int balk, int ri, double x, bool herb
     }
     NaBewerking(m, balk, d, t);
     return true;
+}
+
+namespace {
+
+// The range's bars laid through the item (on a copy of it), with every bar the ranges give the item's face.
+bool DoorgaandBereik(KpModel& m, int balk, BetonBalkData& d, const VwapBereikTabel& t, int ri, const WapItem& item,
+                     GroepBereik& b) {
+    if (ri < 0 || ri >= t.Aantal()) return false;
+    const VwapBereik& r = t.r[static_cast<std::size_t>(ri)];
+    kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
+    if (rm == nullptr || r.Laag < 0 || r.Laag > 3) return false;
+    WapResultaten res;
+    if (LeesWapResultaten(*rm, balk, SITUATIE_NORMAAL, res) != 0) return false;
+    WapItem it = item;
+    const int zijde = r.Laag % 2;
+    VwapItemStaven st;
+    VwapItemWapening(d, t, it, zijde, st);
+    std::vector<GroepStaaf> staven;
+    bool eigen = false;
+    for (int l = zijde; l < 4; l += 2) {
+        auto neem = [&](const VwapSlot& k) {
+            if (!(k.aantal > 0) || !(k.diameter > 0)) return;
+            staven.push_back({k.aantal, k.diameter, l});
+            eigen = eigen || std::find(k.bereiken.begin(), k.bereiken.end(), ri) != k.bereiken.end();
+        };
+        for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) neem(k);
+        for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) neem(k);
+    }
+    // a range that the item does not count yet (a new one, or one in no free slot) is laid beside the others
+    if (!eigen) staven.push_back({r.Aantal, r.Diameter, r.Laag});
+    kprek::RekContext ctx;
+    return BepaalDoorgaandGroepBereik(&m, rm, ctx, d, it, res, r.Laag, r.Aantal, r.Diameter, staven, b);
+}
+
+}  // namespace
+
+bool VwapVerankeringBegin(KpModel& m, int balk, BetonBalkData& d, const VwapBereikTabel& t, int r, const WapItem& it,
+                          double& eind, double& nodig, double& verankering) {
+    GroepBereik b;
+    if (!DoorgaandBereik(m, balk, d, t, r, it, b)) return false;
+    // a bar ends in the concrete: an anchorage past the beam's end is made up by a hook there
+    eind = std::max(0.0, b.BeginVerankerd());
+    nodig = std::max(it.xBegin, b.start);
+    verankering = b.verankeringStart;
+    return true;
+}
+
+bool VwapVerankeringEind(KpModel& m, int balk, BetonBalkData& d, const VwapBereikTabel& t, int r, const WapItem& it,
+                         double& eind, double& nodig, double& verankering) {
+    GroepBereik b;
+    if (!DoorgaandBereik(m, balk, d, t, r, it, b)) return false;
+    eind = d.lengte > 0.0 ? std::min(d.lengte, b.EindVerankerd()) : b.EindVerankerd();
+    nodig = std::min(it.xEind, b.eind);
+    verankering = b.verankeringEind;
+    return true;
+}
+
+bool VwapBereikEindenHerbepalen(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel& t, int ri) {
+    if (ri < 0 || ri >= t.Aantal()) return false;
+    const VwapBereik oud = t.r[static_cast<std::size_t>(ri)];
+    if (!(oud.Aantal > 0)) return false;
+    const int zijde = oud.Laag % 2;
+    const WapItem* eerste = nullptr;
+    const WapItem* laatste = nullptr;
+    for (const WapItem& it : d.resultaat[0].items) {
+        if (it.Zijde() != zijde) continue;
+        const double p = VwapItemPositie(it);
+        if (eerste == nullptr && p > oud.Begin + 2.0 && p < oud.Eind) eerste = &it;
+        if (p < oud.Eind - 2.0 && p > oud.Begin) laatste = &it;
+    }
+    VwapBereik nieuw = oud;
+    double e = 0, n = 0, l = 0;
+    if (eerste != nullptr && oud.VerbindingBegin <= 0 && VwapVerankeringBegin(m, balk, d, t, ri, *eerste, e, n, l))
+        nieuw.Begin = e, nieuw.NodigBegin = n, nieuw.BenodigdeVerankeringBegin = l;
+    if (laatste != nullptr && oud.VerbindingEind <= 0 && VwapVerankeringEind(m, balk, d, t, ri, *laatste, e, n, l))
+        nieuw.Eind = e, nieuw.NodigEind = n, nieuw.BenodigdeVerankeringEind = l;
+    if (!(nieuw.Begin < nieuw.Eind) || !std::isfinite(nieuw.Begin) || !std::isfinite(nieuw.Eind)) return false;
+    const bool gewijzigd = nieuw.Begin != oud.Begin || nieuw.Eind != oud.Eind || nieuw.NodigBegin != oud.NodigBegin ||
+                           nieuw.NodigEind != oud.NodigEind;
+    t.r[static_cast<std::size_t>(ri)] = nieuw;
+    return gewijzigd;
 }
 
 }  // namespace ruzer1

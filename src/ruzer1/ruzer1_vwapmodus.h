@@ -79,4 +79,19 @@ bool VwapSetMm2(KpModel& m, void* venster, int balk, int r, double mm2, bool her
 // The largest required area of the range's side over the items that overlap Begin + 1 .. Eind - 1 (mm2).
 double VwapMinimumMm2(const BetonBalkData& d, const VwapBereik& r);
 
+// The start (or the end) of range r as item `it` of its side determines it: the range's bars laid through the
+// item with the other bars the ranges give it, each end anchored by the share of their capacity that the moment
+// line asks there (EN 1992-1-1 8.4, moved by a_l; BepaalDoorgaandGroepBereik). Out: the bar end (anchorage
+// included), the end of the needed stretch (within the item) and the anchorage length. False, nothing written,
+// without the analysis of all combinations or when the item gives no result.
+bool VwapVerankeringBegin(KpModel& m, int balk, BetonBalkData& d, const VwapBereikTabel& t, int r, const WapItem& it,
+                          double& eind, double& nodig, double& verankering);
+bool VwapVerankeringEind(KpModel& m, int balk, BetonBalkData& d, const VwapBereikTabel& t, int r, const WapItem& it,
+                         double& eind, double& nodig, double& verankering);
+// Both ends of range r determined again from the items around them: the first item of its side whose governing
+// point lies past Begin + 2 (and before Eind) gives Begin, NodigBegin and BenodigdeVerankeringBegin, the last one
+// before Eind - 2 (and past Begin) the end. An end without such an item, or joined to another range, stays.
+// True when an end changed.
+bool VwapBereikEindenHerbepalen(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel& t, int r);
+
 }  // namespace ruzer1

@@ -25,6 +25,7 @@
 #include "kplib_settings.h"
 #include "kplib_texts.h"
 #include "ruzer1_run.h"
+#include "ruzer1_vwapmodus.h"
 
 using namespace ruzer1;
 
@@ -284,13 +285,21 @@ void CVwapDialoog::Herbereken() {
     BetonBalkData* d = GetBalkBetonResultaat(m_balk);
     const WapItem* it = Item();
     if (d == nullptr || it == nullptr) return;
-    if (m_gewijzigd) VwapTabelToepassen(*d, m_tabel, *it, m_positieTabel);
+    if (m_gewijzigd) Toepassen(*d, *it);
     m_gewijzigd = false;
     const VwapBereikTabel reserve = m_reserve;
     VwapVulPositie(*d, m_tabel, *it, m_positieTabel);
     m_reserve = reserve;  // Cancel goes back to the last filling, not to this recalculation
     ToonTabel();
     ToonResultaten();
+}
+
+void CVwapDialoog::Toepassen(BetonBalkData& d, const WapItem& it) {
+    std::vector<int> gewijzigd;
+    VwapTabelToepassen(d, m_tabel, it, m_positieTabel, &gewijzigd);
+    for (int i : gewijzigd)
+        if (i >= 0 && i < m_tabel.Aantal() && m_tabel.r[static_cast<std::size_t>(i)].IsBasis == 0)
+            VwapBereikEindenHerbepalen(m_model, m_balk, d, m_tabel, i);
 }
 
 void CVwapDialoog::ZetAutomatisch(bool aan) {
@@ -318,7 +327,7 @@ bool CVwapDialoog::TabelAfsluiten() {
     }
     bool ok = true;
     for (int r = m_positieTabel.R0; r < m_positieTabel.R1; ++r) ok = VwapControleerRegel(*d, *it, m_positieTabel, r).fout == VWAP_OK && ok;
-    if (m_gewijzigd) VwapTabelToepassen(*d, m_tabel, *it, m_positieTabel);
+    if (m_gewijzigd) Toepassen(*d, *it);
     m_gewijzigd = false;
     return ok;
 }

@@ -54,6 +54,9 @@ private:
     void ToonLengtes();
     void MeldNietActueel();
     bool TabelAfsluiten();
+    // The table applied to the ranges; the ends of the additional ranges it made or whose bars it changed are
+    // determined again from their anchorage at the items around them.
+    void Toepassen(ruzer1::BetonBalkData& d, const ruzer1::WapItem& it);
     void Bewaar(const VwapBereikTabel& t);
     void Weiger(const ruzer1::VwapRegelUitslag& u);
     const ruzer1::WapItem* Item() const;

@@ -75,6 +75,7 @@
 #include "LmtVwapCommandos.h"
 #include "LmtMaatlijnen.h"
 #include "LmtSteunpuntOptimalisatie.h"
+#include "LmtWerkModi.h"
 #include "LmtSpionPagina.h"
 #include "StaalBuffers.h"
 #include "StaalCommandos.h"
@@ -753,11 +754,12 @@ bool CMainFrame::VerlaatWerkModus(int huidig, int volgend)
     if (CLmtApp* app = CLmtApp::Get())
         if (app->View()) app->View()->hide();
     if (huidig != volgend) BewaarPaneIndeling(huidig);
+    // The steel pages are open in the input mode (10 itself is refused): every other mode leaves the steel input
+    // (its unity-check window and its page); the output spy does not.
+    if (volgend != 24 && volgend != 20 && volgend != 10) SluitStaalInvoer(this);
     if (huidig == 13 && volgend != 13) VwapWerkModusVerlaten();
     if (huidig == 7 && volgend != 7) StpOptWerkModusVerlaten();
     if (huidig == 14 && volgend != 14) MaatlijnWerkModusVerlaten();
-    // The tools of the other modes (spy, steel input, weight calculation) are not part of this program yet:
-    // nothing is open to close.
     return true;
 }
 

@@ -1,5 +1,6 @@
 // LmtMaatlijnen.cpp - the dimension lines of the drawings in the main frame (see LmtMaatlijnen.h).
 #include "LmtMaatlijnen.h"
+#include "LmtWerkModi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,8 +293,12 @@ void MaatlijnCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, c
 
 bool MaatlijnWerkModusStarten()
 {
-    if (GetMaatvoeringTekening() == 0)
+    if (GetMaatvoeringTekening() == 0) {
         StartStopMaatvoeringModus();
+        // the steel input, the support optimisation and the prescribed reinforcement end
+        if (GetMaatvoeringTekening() != 0)
+            BeeindigAndereWerkModi(nullptr, 14);
+    }
     return GetMaatvoeringTekening() != 0;
 }
 

@@ -30,6 +30,7 @@
 #include "KpSteunpuntOptimalisatie.h"
 #include "KpUndo.h"
 #include "LmtInvoerTabellen.h"
+#include "LmtWerkModi.h"
 #include "CVrMainFrame.h"
 #include "GrafBenodigdeWapening.h"
 #include "KpProjectBestand.h"
@@ -256,6 +257,8 @@ void StpOptVulToestand(LmtCommandoToestand& t) { t.steunpuntOptimalisatie = gAct
 
 bool StpOptWerkModusStarten(QWidget* frame) {
     if (frame) gFrame = frame;
+    // the steel input, the dimension lines and the prescribed reinforcement end when the optimisation starts
+    if (!gActief) BeeindigAndereWerkModi(gFrame, 7);
     gActief = true;
     if (gWeergave == 256 && !StpOptBetonToetsing()) gWeergave = 2;
     InstalleerPopup();

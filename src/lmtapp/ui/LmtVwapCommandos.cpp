@@ -1,14 +1,18 @@
 #include "LmtVwapCommandos.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
+#include "GrafInvoer.h"
 #include "GrafVenster.h"
 #include "GrafVensters.h"
 #include "KpBetonHulp.h"
 #include "KpModel.h"
 #include "VwapAanzicht.h"
 #include "VwapDialoog.h"
+#include "LmtWerkModi.h"
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwapmodus.h"
 
@@ -57,6 +61,15 @@ void VwapCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, const
     // the view window takes the mode's tabs and option panel while the mode is on
     ruzer1::VwapZetModusHaken({[] { HertekenGrafischeVensters(); }, [] { VwapAanzicht_ModusGewijzigd(); }});
     VwapAanzicht_Installeer();
+    // a beam chosen in the graphic windows or in the output spy while the mode is on becomes the mode's beam
+    // (prepared after the event that chose it)
+    ZetHuidigeBalkVolger([venster = QPointer<QWidget>(frame)](KpModel& m, int balk) {
+        if (&m != &g_Model || ruzer1::GetVwapModus() == 0 || venster.isNull()) return;
+        QTimer::singleShot(0, venster.data(), [venster, balk] {
+            if (!venster.isNull() && ruzer1::GetVwapModus() != 0 && HuidigeBalk() == balk)
+                ruzer1::VwapKiesBalk(g_Model, venster.data(), balk);
+        });
+    });
     zetOp(21143, [huidigeWerkModus, werkModus] { werkModus(huidigeWerkModus() == 13 ? 24 : 13); });
     zetGereedschap(20810, [frame] { OpenDialoog(frame); });
     // "Knippen doorlopende staven": a click on a range in the view window cuts it there
@@ -67,7 +80,10 @@ void VwapCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, const
 bool VwapWerkModusStarten(QWidget* frame) {
     if (ruzer1::GetVwapModus() != 0) return true;
     ruzer1::VwapAanUit(g_Model, frame);
-    return ruzer1::GetVwapModus() != 0;
+    if (ruzer1::GetVwapModus() == 0) return false;
+    // the mode is on: the steel input, the dimension lines and the support optimisation end
+    BeeindigAndereWerkModi(frame, 13);
+    return true;
 }
 
 void VwapWerkModusVerlaten() {

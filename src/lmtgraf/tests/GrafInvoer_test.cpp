@@ -983,6 +983,16 @@ TEST_F(GrafInvoer, AltArrowsStepThroughTheBeams)
     EXPECT_EQ(m.g_pBalken->current, 1);
     EXPECT_FALSE(StapHuidigeBalk(m, 1));  // the last beam
     EXPECT_EQ(m.g_pBalken->current, 1);
+    // whoever follows the current beam hears of each change once, not of a beam chosen again or out of range
+    std::vector<int> gevolgd;
+    ZetHuidigeBalkVolger([&](KpModel&, int balk) { gevolgd.push_back(balk); });
+    EXPECT_TRUE(StapHuidigeBalk(m, -1));
+    KiesHuidigeBalk(m, 0);
+    KiesHuidigeBalk(m, 5);
+    KiesHuidigeBalk(m, 1);
+    ZetHuidigeBalkVolger(nullptr);
+    EXPECT_EQ(gevolgd, (std::vector<int>{0, 1}));
+    EXPECT_EQ(m.g_pBalken->current, 1);
 }
 
 TEST(Graf3d, TurningStepsThroughTheFourOrientations)

@@ -18,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "GrafInvoer.h"
 #include "GrafResultaten.h"
+#include "GrafVensters.h"
 #include "GrafSpion.h"
 #include "KpModel.h"
 #include "KpRekDriver.h"
@@ -175,6 +177,12 @@ void CRekspyDlg::Vernieuw()
     {
         const QSignalBlocker blok(balk_);
         balk_->setMaximum(n);
+    }
+    // the spy's beam becomes the model's current beam (the graphic windows, and a work mode that works on the
+    // current beam, follow it)
+    if (const int b = balk_->value() - 1; g_Model.g_pBalken && b < GetAantalBalken(g_Model) && b != g_Model.g_pBalken->current) {
+        KiesHuidigeBalk(g_Model, b);
+        HertekenGrafischeVensters();
     }
     const int i = geval_->currentIndex();
     const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model);

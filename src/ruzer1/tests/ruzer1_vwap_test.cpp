@@ -20,6 +20,7 @@
 #include "KpRekenen.h"
 #include "ruzer1_testmodel.h"
 #include "kpbet.h"
+#include "ruzer1_run.h"
 #include "ruzer1_vwap.h"
 
 using namespace ruzer1;
@@ -213,6 +214,105 @@ TEST(VwapIndeling, AansluitendeGelijkeBasisStavenWordenEenBereik) {
     // a beam without bars has no ranges
     d.resultaat[0].staven.clear();
     EXPECT_EQ(VwapIndelenUitItems(d, t), 0);
+}
+
+// On a wide-slab floor the first layer's bars at an item nearer to the end of their zone than their anchorage
+// length count by the part of it that lies in the zone: 200 mm from the zone end with an anchorage of 400 half.
+TEST(VwapBereikWerking, BreedplaatZoneTeltDeelVanDeStaven) {
+    const struct {
+        int elementSoort, laag;
+        double verankering, verwacht;
+    } gevallen[] = {{ELEMENT_BREEDPLAAT, 0, 400, 1.0},  {ELEMENT_BREEDPLAAT, 0, 150, 2.0},
+                    {ELEMENT_BREEDPLAAT, 2, 400, 2.0},  {ELEMENT_BALK, 0, 400, 2.0},
+                    {ELEMENT_BREEDPLAAT, 0, 0, 2.0}};
+    for (const auto& g : gevallen) {
+        BetonBalkData d;
+        d.elementSoort = g.elementSoort;
+        d.breedplaatZones = {{1, 1, 0, 3000}, {2, 2, 3000, 6000}};
+        WapItem it;
+        it.xBegin = 2500, it.xMaatgevend = 2800, it.xEind = 2990, it.mMaatgevend = -1e8;
+        VwapBereikTabel t;
+        t.r = {ruzer1test::TestBereik(0, g.laag, 2, 10, 1000, 5000)};
+        t.r[0].Verankeringslengte = g.verankering;
+        VwapItemStaven st;
+        VwapItemWapening(d, t, it, 0, st);
+        EXPECT_NEAR(st.basis[static_cast<std::size_t>(g.laag)][0].aantal + st.bijleg[static_cast<std::size_t>(g.laag)][0].aantal,
+                    g.verwacht, 1e-12)
+            << g.elementSoort << " " << g.laag << " " << g.verankering;
+    }
+    // the zones: a run of sectors with one zone number; outside them no zone
+    BetonBalkData d;
+    d.elementSoort = ELEMENT_BREEDPLAAT;
+    d.breedplaatZones = {{1, 1, 0, 3000}, {2, 2, 3000, 6000}};
+    BreedplaatZone z;
+    ASSERT_TRUE(ZoekBreedplaatZone(d, 4500, z));
+    EXPECT_EQ(z.nummer, 2);
+    EXPECT_FALSE(ZoekBreedplaatZone(d, 6500, z));
+    EXPECT_EQ(z.nummer, 0);
+    d.elementSoort = ELEMENT_BALK;
+    EXPECT_FALSE(ZoekBreedplaatZone(d, 4500, z));
+}
+
+// The zones of a wide-slab floor beam come from its sectors: one per run of sectors with the same zone number
+// (sectors of 2 m numbered 1, 1, 0, 2: zones 0..4000 and 6000..8000 mm); a beam of another element kind has none.
+TEST(VwapIndeling, BreedplaatZonesUitDeSectoren) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 8.0, 10.0);
+    for (int16_t zone : {1, 1, 0, 2}) {
+        Sector s{};
+        s.Length = 2.0f;
+        s.SectionStartID = s.SectionEndID = 1;
+        s.HingeEnd = 1;
+        s.SlabID = zone;
+        KpTabelVoegToe(GetBalk(g_Model, 0)->sectoren, &s);
+    }
+    for (int soort : {ELEMENT_BREEDPLAAT, ELEMENT_BALK}) {
+        BetonGeg g = ruzer1test::TestBetonGeg();
+        g.elementType = soort;
+        g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
+        BetonBalkData d;
+        std::string melding;
+        ASSERT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, melding)) << melding;
+        if (soort == ELEMENT_BALK) {
+            EXPECT_TRUE(d.breedplaatZones.empty());
+            continue;
+        }
+        ASSERT_EQ(d.breedplaatZones.size(), 2u);
+        EXPECT_EQ(d.breedplaatZones[0].nummer, 1);
+        EXPECT_DOUBLE_EQ(d.breedplaatZones[0].van, 0.0);
+        EXPECT_DOUBLE_EQ(d.breedplaatZones[0].tot, 4000.0);
+        EXPECT_EQ(d.breedplaatZones[1].nummer, 2);
+        EXPECT_EQ(d.breedplaatZones[1].sleutel, 2);
+        EXPECT_DOUBLE_EQ(d.breedplaatZones[1].van, 6000.0);
+        EXPECT_DOUBLE_EQ(d.breedplaatZones[1].tot, 8000.0);
+    }
+    g_Model.VrijAlles();
+}
+
+// Laid out on a wide-slab floor, the first layer's basic bars of two zones stay two ranges, each with its zone
+// and with the anchorage length as the required anchorage at both ends.
+TEST(VwapIndeling, BreedplaatZonesHoudenBasisBereikenApart) {
+    BetonBalkData d;
+    d.elementSoort = ELEMENT_BREEDPLAAT;
+    d.breedplaatZones = {{1, 1, 0, 3000}, {2, 2, 3000, 6000}};
+    auto groep = [](double van, double tot) {
+        LangsWapItem g;
+        g.laag = 0, g.aantal = 5, g.diameter = 10, g.basis = 1;
+        g.start = g.veldStart = van, g.eind = g.veldEind = tot;
+        g.verankeringStart = 300, g.verankeringEind = 350;
+        return g;
+    };
+    d.resultaat[0].staven = {groep(0, 3000), groep(3000, 6000)};
+    VwapBereikTabel t;
+    ASSERT_EQ(VwapIndelenUitItems(d, t), 2);
+    EXPECT_EQ(t.r[0].ZoneNummer, 1);
+    EXPECT_EQ(t.r[1].ZoneNummer, 2);
+    EXPECT_EQ(t.r[0].BenodigdeVerankeringBegin, 350.0);
+    EXPECT_EQ(t.r[0].BenodigdeVerankeringEind, 350.0);
+    // without zones the two are one range
+    d.elementSoort = ELEMENT_BALK;
+    ASSERT_EQ(VwapIndelenUitItems(d, t), 1);
+    EXPECT_EQ(t.r[0].ZoneNummer, 0);
 }
 
 TEST(VwapBereikWerking, EffectiefBereik) {

@@ -144,6 +144,16 @@ TEST_F(VwapModusTest, CuttingAndDeletingRanges) {
     VwapBereikTabel t;
     t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 14000)};
     ASSERT_TRUE(VwapTabel_Schrijf(b, t));
+    // the pieces are anchored beyond their items as the items ask: by hand for 20 mm bars between l_b,min =
+    // 0.3 x 20/4 x 434.78 / 3.041 = 214.4 and l_b,rqd = 714.8 mm
+    BetonBalkData& dd = *GetBalkBetonResultaat(0);
+    double e0 = 0, n0 = 0, a0 = 0, e2 = 0, n2 = 0, a2 = 0;
+    ASSERT_TRUE(VwapVerankeringEind(g_Model, 0, dd, t, 0, items[0], e0, n0, a0));
+    ASSERT_TRUE(VwapVerankeringBegin(g_Model, 0, dd, t, 0, items[2], e2, n2, a2));
+    for (double a : {a0, a2}) {
+        EXPECT_GE(a, 214.3);
+        EXPECT_LE(a, 714.9);
+    }
     ASSERT_TRUE(VwapKnip(g_Model, 0, 0, 7000));
     VwapBereikTabel na = VwapTabel_Lees(b);
     ASSERT_EQ(na.Aantal(), 2);
@@ -154,9 +164,15 @@ TEST_F(VwapModusTest, CuttingAndDeletingRanges) {
     EXPECT_GT(l0, 300);
     EXPECT_LT(l0, 1000);
     EXPECT_DOUBLE_EQ(links.Begin, 0);
-    EXPECT_DOUBLE_EQ(links.NodigEind, items[0].xEind);
-    EXPECT_DOUBLE_EQ(links.Eind, items[0].xEind + l0);
-    EXPECT_DOUBLE_EQ(rechts.Begin, items[2].xBegin - l2);
+    EXPECT_DOUBLE_EQ(links.NodigEind, n0);
+    EXPECT_DOUBLE_EQ(links.Eind, e0);
+    EXPECT_DOUBLE_EQ(links.BenodigdeVerankeringEind, a0);
+    EXPECT_GE(links.Eind, items[0].xEind + 214.3);
+    EXPECT_LE(links.Eind, items[0].xEind + l0);
+    EXPECT_DOUBLE_EQ(rechts.Begin, e2);
+    EXPECT_DOUBLE_EQ(rechts.BenodigdeVerankeringBegin, a2);
+    EXPECT_LE(rechts.Begin, items[2].xBegin - 214.3);
+    EXPECT_GE(rechts.Begin, items[2].xBegin - l2);
     EXPECT_DOUBLE_EQ(rechts.Eind, 14000);
     EXPECT_EQ(rechts.LabelNummer, 1);
     EXPECT_LT(links.Eind, 7000);
@@ -192,6 +208,41 @@ TEST_F(VwapModusTest, CuttingAndDeletingRanges) {
     EXPECT_EQ(b.rec.PrescribedReinforcementPresent, 1);
     EXPECT_FALSE(VwapVerwijder(g_Model, 0, 4));
     EXPECT_FALSE(VwapKnip(g_Model, 0, 4, 100));
+}
+
+// The ends of an additional range determined again from the items around it (after its bars were changed in the
+// dialog): laid through the span's item, at the item's end where the moment line asks nothing the minimum
+// anchorage of EN 1992-1-1 8.4.4: by hand f_bd = 2.25 x 0.7 x 0.3 x 30^(2/3) / 1.5 = 3.041, l_b,rqd = d/4 x 434.78
+// / 3.041, l_b,min = max(0.3 l_b,rqd, 10 d, 100) = 171.6 mm for 16 mm and 268.0 mm for 25 mm; at the beam's
+// start the bar stops at the end (the rest a hook). A joined end stays.
+TEST_F(VwapModusTest, TheEndsOfAnEditedRangeFollowItsAnchorage) {
+    BetonBalkData* d = GetBalkBetonResultaat(0);
+    ASSERT_NE(d, nullptr);
+    const WapItem& span = d->resultaat[0].items[0];
+    ASSERT_EQ(span.Zijde(), 0);
+    const struct {
+        double diameter, lmin;  // mm, by hand
+    } gevallen[] = {{16, 171.6}, {25, 268.0}};
+    for (const auto& g : gevallen) {
+        VwapBereikTabel t;
+        t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800), ruzer1test::TestBereik(1, 0, 2, g.diameter, 2000, 3000)};
+        t.r[0].IsBasis = 1;
+        ASSERT_TRUE(VwapBereikEindenHerbepalen(g_Model, 0, *d, t, 1));
+        const VwapBereik& r = t.r[1];
+        EXPECT_DOUBLE_EQ(r.Begin, 0.0) << g.diameter;
+        EXPECT_DOUBLE_EQ(r.NodigBegin, span.xBegin) << g.diameter;
+        EXPECT_DOUBLE_EQ(r.NodigEind, span.xEind) << g.diameter;
+        EXPECT_NEAR(r.BenodigdeVerankeringEind, g.lmin, 0.1) << g.diameter;
+        EXPECT_NEAR(r.Eind, span.xEind + g.lmin, 0.1) << g.diameter;
+        EXPECT_DOUBLE_EQ(t.r[0].Eind, 5800.0);  // the other ranges stay
+    }
+    // joined at its end: only the start is determined again
+    VwapBereikTabel t;
+    t.r = {ruzer1test::TestBereik(0, 0, 2, 16, 2000, 3000), ruzer1test::TestBereik(1, 0, 2, 16, 2900, 6000)};
+    t.r[0].VerbindingEind = 2, t.r[0].PartnerEind = 1, t.r[1].VerbindingBegin = 1;
+    ASSERT_TRUE(VwapBereikEindenHerbepalen(g_Model, 0, *d, t, 0));
+    EXPECT_DOUBLE_EQ(t.r[0].Begin, 0.0);
+    EXPECT_DOUBLE_EQ(t.r[0].Eind, 3000.0);
 }
 
 TEST(VwapModusGeometrie, EveryBeamWhoseGeometryChangedIsNamed) {

@@ -101,6 +101,14 @@ TEST_F(VwapDialoogTest, StavenTypenEnDeFoutenLijst) {
     ASSERT_TRUE(dlg.ZetCel(1, 2, "2x16"));
     EXPECT_EQ(dlg.Fouten(), QStringList{"Md 137.81 > Mu 93.89"});
     EXPECT_EQ(dlg.Bereiken().r[0].Diameter, 16.0);
+    // its ends follow the anchorage of the new bars at the span's item (the bars alone there, short of the
+    // moment): past the item's end by at least l_b,min and at most l_b,rqd of a 16 mm bar, by hand
+    // 16/4 x 434.78 / 3.041 = 571.8 mm and 0.3 x 571.8 = 171.6 mm
+    const WapItem& veld = GetBalkBetonResultaat(0)->resultaat[0].items[0];
+    EXPECT_GE(dlg.Bereiken().r[0].Eind, veld.xEind + 171.5);
+    EXPECT_LE(dlg.Bereiken().r[0].Eind, veld.xEind + 571.9);
+    EXPECT_NE(dlg.Bereiken().r[0].Eind, 5800.0);
+    EXPECT_DOUBLE_EQ(dlg.Bereiken().r[0].Begin, 0.0);
     Bewaar(&dlg, "vwap_aantal_en_diameters_2x16");
     dlg.Tabs()->setCurrentIndex(1);
     Bewaar(&dlg, "vwap_lengtes");
@@ -110,6 +118,7 @@ TEST_F(VwapDialoogTest, StavenTypenEnDeFoutenLijst) {
     // Cancel: the ranges as when the page was filled (2x20)
     dlg.reject();
     EXPECT_EQ(dlg.Bereiken().r[0].Diameter, 20.0);
+    EXPECT_EQ(dlg.Bereiken().r[0].Eind, 5800.0);
     EXPECT_EQ(VwapTabel_Lees(*GetBalk(g_Model, 0)).r[0].Diameter, 20.0);
 }
 

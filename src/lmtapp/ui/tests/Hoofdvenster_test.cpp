@@ -45,6 +45,7 @@
 #include "KpInvoerSteunpunten.h"
 #include "LmtCommandoRegels.h"
 #include "LmtInvoerTabellen.h"
+#include "LmtSteunpuntOptimalisatie.h"
 #include "HistogramStaalDlg.h"
 #include "StaalInvoer.h"
 #include "StaalPaginaUi.h"
@@ -501,6 +502,39 @@ TEST_F(Hoofdvenster, TheSteelMenuOpensThePagesAndTheUnityCheckWindow)
     StaalLaatsteRun().reset();
 }
 
+// A work mode that starts ends the steel input: with a steel page and the unity-check window open, the output
+// spy keeps them, the support optimisation closes both (and the dimension lines end it in turn).
+TEST_F(Hoofdvenster, TheSupportOptimisationEndsTheSteelInput)
+{
+    Start(Kopie(LMT_STAAL_XML));
+    ASSERT_TRUE(f->ExecuteCommand(4447));
+    QApplication::processEvents();
+    ASSERT_TRUE(f->ExecuteCommand(20621));
+    ASSERT_TRUE(f->ExecuteCommand(20645));
+    QApplication::processEvents();
+    ASSERT_EQ(StaalInvoer_GetPagina(), 4);
+    ASSERT_TRUE(HistStl_IsOpen());
+    f->ZetWerkModus(20);
+    QApplication::processEvents();
+    EXPECT_EQ(StaalInvoer_GetPagina(), 4);
+    f->ZetWerkModus(24);
+    QApplication::processEvents();
+    ASSERT_EQ(StaalInvoer_GetPagina(), 4);
+    f->ZetWerkModus(7);
+    QApplication::processEvents();
+    EXPECT_EQ(f->GetWerkModus(), 7);
+    EXPECT_EQ(StaalInvoer_GetPagina(), 0);
+    EXPECT_FALSE(HistStl_IsOpen());
+    EXPECT_FALSE(StaalPagina_Venster(4) && StaalPagina_Venster(4)->isVisible());
+    f->ZetWerkModus(14);
+    QApplication::processEvents();
+    EXPECT_EQ(f->GetWerkModus(), 14);
+    EXPECT_FALSE(StpOptIsActief());
+    f->ZetWerkModus(24);
+    QApplication::processEvents();
+    StaalLaatsteRun().reset();
+}
+
 // Prescribed reinforcement on the running program (the concrete hand case: two spans of 7 m, 300 x 600, C30/37,
 // designed 2x20 in the spans): "Voorgeschreven wapening" needs a crack-width combination when the project
 // designs in mm2 (it says so and stays in input); with one it enters its work mode with its toolbox page, the
@@ -568,6 +602,36 @@ TEST_F(Hoofdvenster, PrescribedReinforcementModeAndItsDialog)
     ASSERT_TRUE(f->ExecuteCommand(21143));
     QApplication::processEvents();
     EXPECT_EQ(f->GetWerkModus(), 24);
+    EXPECT_EQ(ruzer1::GetVwapModus(), 0);
+}
+
+// In the prescribed-reinforcement mode a beam chosen with Alt and the arrows in the view window becomes the mode's
+// beam: it is prepared (the concrete check of a beam that is not current runs again).
+TEST_F(Hoofdvenster, AnotherBeamChosenInThePrescribedReinforcementModeIsPrepared)
+{
+    Start(Kopie(LMT_BETON_LMW));
+    const int16_t norm = g_Model.g_AlgGeg.Standard;
+    ruzer1test::BouwBetonBalken(g_Model, 2, 2, 7.0, 40.0);
+    g_Model.g_AlgGeg.Standard = norm;
+    VrDynArray* combinaties = g_Model.g_pCombinaties;
+    LoadCombination c = *combinaties->At<LoadCombination>(0);
+    c.Type = static_cast<int16_t>(ruzer1::GetScheurwijdteCombType());
+    KpTabelVoegToe(combinaties, &c);
+    g_Model.g_pBalken->current = 0;
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    ASSERT_EQ(ruzer1::GetVwapModus(), 1);
+    ASSERT_EQ(GetBalk(g_Model, 0)->rec.ReinforcementCalculated, 1);
+    GetBalk(g_Model, 0)->rec.ReinforcementCalculated = 0;  // as after an edit of its ranges
+    auto* aanzicht = f->findChild<CAanzichtVenster*>();
+    ASSERT_NE(aanzicht, nullptr);
+    QTest::keyClick(aanzicht->Venster(), Qt::Key_Right, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(g_Model.g_pBalken->current, 1);
+    EXPECT_EQ(GetBalk(g_Model, 0)->rec.ReinforcementCalculated, 1);
+    ASSERT_NE(ruzer1::GetBalkBetonResultaat(1), nullptr);
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
     EXPECT_EQ(ruzer1::GetVwapModus(), 0);
 }
 

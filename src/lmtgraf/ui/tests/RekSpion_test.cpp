@@ -4,6 +4,8 @@
 // mouse of the view window (picture written to $KP_SCREENSHOT_DIR when set).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "GrafResultaten.h"
 #include "GrafUiTestHulp.h"
 #include "KpModel.h"
+#include "GrafInvoer.h"
 #include "KpRoosterBouwer.h"
 #include "RekSpionDlg.h"
 #include "kplib_msgbox.h"
@@ -80,6 +83,26 @@ TEST_F(RekSpion, ValuesAtAPointOfTheBeam)
     EXPECT_EQ(Trim(d->Combinatie(0, 1)), "1");
     d->adjustSize();
     grafuitest::Bewaar(d->grab().toImage(), "uitvoerspion.png");
+}
+
+// The beam chosen in the spy becomes the model's current beam, and whoever follows the current beam (a work mode
+// on the current beam) is told once.
+TEST_F(RekSpion, TheSpysBeamBecomesTheCurrentBeam)
+{
+    const int tweede = KpModel_VoegBalkToe(g_Model);
+    ASSERT_EQ(tweede, 1);
+    GetBalk(g_Model, tweede)->rec = GetBalk(g_Model, 0)->rec;
+    GetBalk(g_Model, tweede)->rec.Ystart = GetBalk(g_Model, tweede)->rec.Yend = 2.0f;
+    g_Model.g_pBalken->current = 0;
+    std::vector<int> gevolgd;
+    ZetHuidigeBalkVolger([&](KpModel&, int balk) { gevolgd.push_back(balk); });
+    CRekspyDlg* d = RekSpyOpen(nullptr);
+    ASSERT_NE(d, nullptr);
+    d->BalkVeld()->setValue(2);
+    EXPECT_EQ(g_Model.g_pBalken->current, 1);
+    d->ZetBalkPositie(1, 2.0);
+    EXPECT_EQ(gevolgd, std::vector<int>{1});
+    ZetHuidigeBalkVolger(nullptr);
 }
 
 TEST_F(RekSpion, ValuesFollowAChangeOfTheModel)
