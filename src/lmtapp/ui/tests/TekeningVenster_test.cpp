@@ -291,6 +291,7 @@ TEST_F(TekeningVensterTest, TheOverviewShowsTheProfileEdgesInPlanWhileTheirBoxIs
     EXPECT_TRUE(GetProfielRanden());
     const QImage met = CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600);
     Bewaar(met, "overzicht_profielranden.png");
+    Bewaar(w->grab().toImage(), "overzicht_profielranden_popup.png");
     // The edges: thin black lines along both sides of every beam.
     EXPECT_GT(Pixels(met, -1), Pixels(zonder, -1) + 300);
     // The iso picture has none, and the box waits for the plan.
