@@ -56,6 +56,10 @@ private:
     KpgDxfGroep laatste_;
 };
 
+// Moves from *g on to the next group of code 0 that does not open a section (an entity, ENDSEC or EOF), keeping in
+// *sectie the name of the section it lies in. `meer` says whether *g holds a group; false at the end of the text.
+bool kpg_DxfNaarEntiteit(KpgDxfTokenizer* tok, KpgDxfGroep* g, bool meer, std::string* sectie);
+
 // True when the bytes begin with the signature of a binary DXF.
 bool kpg_DxfIsBinair(std::string_view tekst);
 // A double from a group value in the C format; false when the text is no finite number.

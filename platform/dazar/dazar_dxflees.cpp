@@ -219,18 +219,8 @@ int kpg_Dxfin_Lines(DxfDocument* doc, const DxfLeesOpties& opties, std::vector<D
     auto tekstUtf8 = [&](std::string_view w) { return kpg_DxfTekstNaarUtf8(w, doc->utf8); };
 
     bool meer = tok.Volgende(&g);
-    while (meer) {
-        if (g.code != 0) {
-            meer = tok.Volgende(&g);
-            continue;
-        }
+    while ((meer = kpg_DxfNaarEntiteit(&tok, &g, meer, &sectie))) {
         const std::string_view soort = g.waarde;
-        if (soort == "SECTION") {
-            meer = tok.Volgende(&g);
-            if (meer && g.code == 2)
-                sectie = std::string(g.waarde.substr(0, 32));
-            continue;
-        }
         if (soort == "ENDSEC") {
             if (sectie == "ENTITIES")
                 entiteitenKlaar = true;

@@ -128,18 +128,8 @@ int kpg_Dxfin_Lagen(DxfDocument* doc, std::vector<std::string>* lagen)
     std::string sectie;
     size_t entiteiten = 0;
     bool meer = tok.Volgende(&g);
-    while (meer) {
-        if (g.code != 0) {
-            meer = tok.Volgende(&g);
-            continue;
-        }
+    while ((meer = kpg_DxfNaarEntiteit(&tok, &g, meer, &sectie))) {
         const std::string_view soort = g.waarde;
-        if (soort == "SECTION") {
-            meer = tok.Volgende(&g);
-            if (meer && g.code == 2)
-                sectie = std::string(g.waarde.substr(0, 32));
-            continue;
-        }
         if (soort == "EOF" || ++entiteiten > kDxfMaxEntiteiten)
             break;
         const bool telt = sectie == "ENTITIES" && (soort == "LINE" || soort == "LWPOLYLINE" || soort == "POLYLINE");
@@ -201,18 +191,8 @@ int kpg_Dxfin_Omtrekken(DxfDocument* doc, const std::string& laag, std::vector<D
     };
 
     bool meer = tok.Volgende(&g);
-    while (meer) {
-        if (g.code != 0) {
-            meer = tok.Volgende(&g);
-            continue;
-        }
+    while ((meer = kpg_DxfNaarEntiteit(&tok, &g, meer, &sectie))) {
         const std::string_view soort = g.waarde;
-        if (soort == "SECTION") {
-            meer = tok.Volgende(&g);
-            if (meer && g.code == 2)
-                sectie = std::string(g.waarde.substr(0, 32));
-            continue;
-        }
         if (soort == "EOF")
             break;
         if (++entiteiten > kDxfMaxEntiteiten)

@@ -66,6 +66,23 @@ bool KpgDxfTokenizer::Regel(std::string_view* r)
     return true;
 }
 
+bool kpg_DxfNaarEntiteit(KpgDxfTokenizer* tok, KpgDxfGroep* g, bool meer, std::string* sectie)
+{
+    while (meer) {
+        if (g->code != 0) {
+            meer = tok->Volgende(g);
+            continue;
+        }
+        if (g->waarde != "SECTION")
+            return true;
+        // The section's name is the group after SECTION; any other group there is read on as usual.
+        meer = tok->Volgende(g);
+        if (meer && g->code == 2)
+            *sectie = std::string(g->waarde.substr(0, 32));
+    }
+    return false;
+}
+
 bool KpgDxfTokenizer::Volgende(KpgDxfGroep* g)
 {
     if (terug_) {
