@@ -16,6 +16,7 @@
 #include <map>
 
 #include "KpDoorsnedeGeg.h"
+#include "GrafTekenHulp.h"
 #include "KpModel.h"
 #include "Tekening.h"
 #include "dazar_dxf.h"
@@ -693,4 +694,17 @@ void TekenBalken(TekenJob& job)
         TekenLijnstukken(job.ctx, seg, 1.0);
     kpg_Clr_Ass(job.ctx);
     job.Afgebroken();
+}
+
+void TekenProfielranden(tagTHDC* ctx, const KpModel& m)
+{
+    // The outline rules work in millimetres (their tolerances are).
+    std::vector<BalkContour> c = BalkContouren_Maak(m, 1000);
+    if (c.empty())
+        return;
+    BalkContouren_Verleng(c);
+    BalkContouren_Splits(c);
+    BalkContouren_Knopen(c);
+    kpg_SetPen(ctx, VollePen(0));
+    TekenLijnstukken(ctx, BalkContouren_Omtrek(c), 0.001);
 }

@@ -186,22 +186,50 @@ void VoegAfkortingToe(Opmerkingen& o, int sleutel, std::string& tekst)
     tekst = code;
 }
 
+std::string VoegBetonMeldingToe(Opmerkingen& o, const std::string& m)
+{
+    // The same message of another beam keeps its number.
+    const std::string tekst = m.substr(0, 159);
+    int n = 0;
+    for (const Opmerking& e : o.lijst)
+        if (e.sleutel == 1) {
+            ++n;
+            if (e.tekst == tekst)
+                return e.afkorting;
+        }
+    const std::string code = "[" + std::to_string(n + 1) + "]";
+    VoegOpmerkingToe(o, 1, code, m);
+    return code;
+}
+
 void VerzamelBalkMeldingen(const BetonBalkData& d, Opmerkingen& o)
 {
-    for (const std::string& m : d.meldingen) {
-        if (m.empty())
-            continue;
-        // The same message of another beam keeps its number.
-        bool er = false;
-        int n = 0;
-        for (const Opmerking& e : o.lijst)
-            if (e.sleutel == 1) {
-                ++n;
-                er = er || e.tekst == m.substr(0, 159);
-            }
-        if (!er)
-            VoegOpmerkingToe(o, 1, "[" + std::to_string(n + 1) + "]", m);
-    }
+    for (const std::string& m : d.meldingen)
+        if (!m.empty())
+            VoegBetonMeldingToe(o, m);
+}
+
+namespace {
+std::map<int, std::vector<std::string>>& Weigeringen()
+{
+    static std::map<int, std::vector<std::string>> w;
+    return w;
+}
+}  // namespace
+
+void WapeningsWeigeringen_Zet(const ruzer1::BetonRunUitslag& u)
+{
+    Weigeringen().clear();
+    for (const ruzer1::BetonBalkUitslag& b : u.balken)
+        if (!b.meldingen.empty())
+            Weigeringen()[b.balk] = b.meldingen;
+}
+
+const std::vector<std::string>& WapeningsWeigeringen(int balk)
+{
+    static const std::vector<std::string> geen;
+    auto it = Weigeringen().find(balk);
+    return it == Weigeringen().end() ? geen : it->second;
 }
 
 namespace {
@@ -982,8 +1010,14 @@ void TekenBalkWapening(TekenJob& job, int balk, std::vector<DoorsnedeMerk>& cat,
         kpg_Init_Ass(job.ctx, s * job.blok().Xpos + x1, s * job.blok().Ypos + y1, a);
     const BetonBalkData* d = Resultaat(balk);
     if (!d) {
-        if (ruzer1::BalkHeeftBetonDoorsnede(*job.m, balk))
-            Tekst(job, 0, 0, 0, GetResTekst(nullptr, "BET_GEEN_BETON", 1));
+        // A concrete beam the design left alone: the text says so, and the legend why.
+        if (ruzer1::BalkHeeftBetonDoorsnede(*job.m, balk)) {
+            std::string t = GetResTekst(nullptr, "BET_GEEN_BETON", 1);
+            for (const std::string& m : WapeningsWeigeringen(balk))
+                if (!m.empty())
+                    t += " " + VoegBetonMeldingToe(opm, m);
+            Tekst(job, 0, 0, 0, t);
+        }
         kpg_Clr_Ass(job.ctx);
         return;
     }

@@ -14,6 +14,7 @@
 
 namespace ruzer1 {
 struct BetonBalkData;
+struct BetonRunUitslag;
 struct LangsWapItem;
 }  // namespace ruzer1
 
@@ -40,6 +41,14 @@ bool VoegOpmerkingToe(Opmerkingen& o, int sleutel, const std::string& afkorting,
 void VoegAfkortingToe(Opmerkingen& o, int sleutel, std::string& tekst);
 // The messages of a beam's design, each text once in the legend as "[n]" (n the order of first appearance).
 void VerzamelBalkMeldingen(const ruzer1::BetonBalkData& d, Opmerkingen& o);
+// A concrete message in the legend (once per text); its code "[n]".
+std::string VoegBetonMeldingToe(Opmerkingen& o, const std::string& melding);
+
+// Why the concrete check the drawings made current left beams without a design (a section it does not design,
+// no ultimate combination, ...): kept per beam until the next check, so that the drawing can say so where the
+// beam's reinforcement would be.
+void WapeningsWeigeringen_Zet(const ruzer1::BetonRunUitslag& u);
+const std::vector<std::string>& WapeningsWeigeringen(int balk);
 
 // ---- texts ------------------------------------------------------------------------------------------
 

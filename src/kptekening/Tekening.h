@@ -171,6 +171,9 @@ void BalkContouren_Knopen(std::vector<BalkContour>& c);
 std::vector<std::array<double, 4>> BalkContouren_Omtrek(const std::vector<BalkContour>& c);
 // The section width of beam piece (m); 0 for an edge-beam profile or an unknown section.
 double DoorsnedeBreedte(const KpModel& m, int sectie);
+// The profile edges of the beams in a plan of the graphic windows (model metres): the same closed outlines as
+// the beam plan, in the context's current axes, with a thin black pen.
+void TekenProfielranden(tagTHDC* ctx, const KpModel& m);
 
 // ---- the drawings of a project without the user (shell verb "/dxf", self-test) ----------------------
 

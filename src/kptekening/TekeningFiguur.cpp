@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "GrafGrenzen.h"
@@ -110,7 +111,7 @@ std::string TekeningFiguurVoorbereiden(KpModel& m, int soort, void* venster)
         return {};
     std::string weigering = WapeningsTekeningWeigering(m);
     if (weigering.empty())
-        ruzer1::BetonControleActueel(m, venster);
+        WapeningsWeigeringen_Zet(ruzer1::BetonControleActueel(m, venster));
     return weigering;
 }
 
@@ -199,6 +200,17 @@ bool WapeningsBalkBeeld(const KpModel& m, const DxfTekenInstellingen& t, int bal
     return true;
 }
 
+std::string AfdrukSchaalTekst(double eenhedenPerMm)
+{
+    // Page units of 1/96 inch: a drawing unit (a millimetre of the model) is eenhedenPerMm * 25.4 / 96 mm on
+    // paper.
+    if (!(eenhedenPerMm > 0) || !std::isfinite(eenhedenPerMm))
+        return {};
+    char t[48];
+    std::snprintf(t, sizeof t, "Schaal 1:%.0f", 96.0 / (25.4 * eenhedenPerMm));
+    return t;
+}
+
 int TekenTekeningVenster(GrafVenster& v, KpModel& m, TekeningVensterStaat& st)
 {
     tagTHDC* ctx = &v.ctx;
@@ -247,11 +259,15 @@ int TekenTekeningVenster(GrafVenster& v, KpModel& m, TekeningVensterStaat& st)
         b.vx2 = b.ex2;
         b.vy2 = b.ey2;
     }
+    // On paper a line below the drawing holds the scale it is printed at.
+    double tw = 0, th = 0;
+    if (ctx->iPrinting)
+        kpg_Text_Afm(ctx, "1", &tw, &th);
     b.figReserve = 0;
     b.figMarge = 10;
     b.figMargeY = 10;
     b.figBreedte = static_cast<float>(pb - 20);
-    b.figHoogte = static_cast<float>(ph - 20);
+    b.figHoogte = static_cast<float>(ph - 20 - 2 * th);
     if (!(b.figBreedte > 30) || !(b.figHoogte > 30)) {
         meld("Venster is te Klein");
         return 0;
@@ -259,7 +275,19 @@ int TekenTekeningVenster(GrafVenster& v, KpModel& m, TekeningVensterStaat& st)
     ctx->fig.tekenModus = 1;
     GrafVensterFiguurOpzetten(v);
     const TekenUitslag u = MaakTekeningFiguur(ctx, m, st.t, st.soort, st.reacties);
-    if (u.code < 0)
+    if (u.code < 0) {
         meld(u.melding);
+    } else if (ctx->iPrinting) {
+        const std::string schaal = AfdrukSchaalTekst(ctx->fig.xSchaal);
+        tagTHDC kopie = *ctx;
+        kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
+        kopie.fig.x0 = kopie.fig.y0 = 0;
+        kopie.fig.as2d = kopie.fig.as3d = false;
+        kpg_Clr_Ass(&kopie);
+        kpg_Sel_font(&kopie, 0);
+        kpg_SetTxtSize(&kopie, 0);
+        kpg_SetTextColor(&kopie, 0);
+        kpg_TextOut(&kopie, b.figMarge, -(ph - 10 - 0.5 * th), schaal.c_str(), 0);
+    }
     return u.code;
 }

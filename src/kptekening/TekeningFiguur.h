@@ -51,5 +51,9 @@ struct TekeningVensterStaat {
 
 // The painting routine of the drawing window: the page from the client size, on the first paint of a drawing
 // its limits and its first view (the active beam for the reinforcement drawing, else everything), then the
-// figure of the window's view and the drawing in it. Returns the job's code.
+// figure of the window's view and the drawing in it. Printing (the context's printing flag; page units of 1/96
+// inch), a line below the figure states the scale the drawing is printed at. Returns the job's code.
 int TekenTekeningVenster(GrafVenster& v, KpModel& m, TekeningVensterStaat& st);
+// "Schaal 1:N" for a figure of `eenhedenPerMm` page units (1/96 inch) per drawing unit (a millimetre of the
+// model); empty for a scale that is not positive.
+std::string AfdrukSchaalTekst(double eenhedenPerMm);

@@ -720,6 +720,18 @@ bool SchuifVenster(GrafVenster& v, int richting, const SchuifBalk& b, int nieuw)
 
 namespace {
 int g3dOrientatie = 0;
+bool gProfielRanden = false;
+}
+
+bool GetProfielRanden() { return gProfielRanden; }
+
+bool ZetProfielRanden(bool aan)
+{
+    if (gProfielRanden == aan)
+        return false;
+    gProfielRanden = aan;
+    GrafVensterOngeldig(GetOverzichtRecord());
+    return true;
 }
 
 int Get3dOrientatie() { return g3dOrientatie; }

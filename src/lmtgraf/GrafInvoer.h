@@ -117,6 +117,10 @@ bool Zet3dAan(bool aan);
 // Turns the picture by a step of 1 or -1: the orientation becomes ((s + o + 3) mod 4) + 1. The overview
 // shows all of the turned picture.
 void Draai3d(int stap);
+// The overview's switch "Profielranden:": in plan the beams are shown at their real width, their profile
+// edges joined at the junctions (off at start). True when it changed (the overview is painted anew).
+bool GetProfielRanden();
+bool ZetProfielRanden(bool aan);
 
 // ---- clicks in the input modes -----------------------------------------------------------------
 // What a left press did in an input mode.

@@ -13,6 +13,7 @@
 
 #include "GrafBenodigdeWapening.h"
 #include "GrafGrenzen.h"
+#include "GrafInvoer.h"
 #include "GrafTekenHulp.h"
 #include "KpBalkVelden.h"
 #include "KpModel.h"
@@ -423,6 +424,12 @@ static void TekenSteunpuntMomentenBalk(tagTHDC* ctx, KpModel& m, int balk, const
 
 // ---- the picture ---------------------------------------------------------------------------
 
+namespace {
+ProfielrandenRoute gProfielrandenRoute = nullptr;
+}
+
+void ZetProfielrandenRoute(ProfielrandenRoute route) { gProfielrandenRoute = route; }
+
 void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, double maxSteunpunt, bool labels,
                           const OverzichtOpties& o)
 {
@@ -451,6 +458,9 @@ void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, doubl
             TekenBalkOverzicht(ctx, m, i, regios, modus);
         TxtColPlot(ctx);
         kpg_SetTextColor(ctx, 0);
+        // The profile edges: in plan, on screen.
+        if (gProfielrandenRoute && GetProfielRanden() && ctx->fig.tekenModus < 4 && !ctx->iPrinting)
+            gProfielrandenRoute(ctx, m);
     }
 }
 

@@ -53,6 +53,11 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o);
 void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, double maxSteunpunt, bool labels,
                           const OverzichtOpties& o);
 
+// The drawing of the beams' profile edges in plan (model metres), installed by the program: the overview adds
+// them on screen while "Profielranden:" is on.
+using ProfielrandenRoute = void (*)(tagTHDC* ctx, const KpModel& m);
+void ZetProfielrandenRoute(ProfielrandenRoute route);
+
 void TekenKnoopOverzicht(tagTHDC* ctx, const KpModel& m, int knoop, KpgRegioTabel* regios, int modus, bool nummers);
 void TekenSteunpuntOverzicht(tagTHDC* ctx, KpModel& m, int steunpunt, KpgRegioTabel* regios, int modus,
                              const OverzichtOpties& o, bool labels);

@@ -13,6 +13,7 @@
 #include "KpModel.h"
 #include "KpReferentie.h"
 #include "ruzer1_balkdata.h"
+#include "ruzer1_run.h"
 #include "KpOnbemandeStart.h"
 #include "TekenWapening.h"
 #include "dazar_dxf.h"
@@ -313,6 +314,29 @@ TEST_F(WapeningsTekening, ReinforcementInSquareMillimetresIsRefused)
     EXPECT_EQ(u.code, -1);
     EXPECT_EQ(u.melding, "Wapening in mm2 kan niet getekend worden.");
     EXPECT_TRUE(u.bestand.empty() || !fs::exists(u.bestand));
+}
+
+TEST_F(WapeningsTekening, ABeamTheDesignLeavesAloneSaysSoAndTheLegendSaysWhy)
+{
+    ASSERT_EQ(KpDocOpenen(project_.string().c_str()), 1);
+    // The section becomes a T: the design does not take it, so the beam keeps its prescribed ranges but gets no
+    // design to draw them on.
+    ASSERT_FALSE(g_Model.proj.doorsneden.empty());
+    KpImgZetI16(g_Model.proj.doorsneden.front().img.data(), kDoorsnedeVormType, 5);
+    ASSERT_TRUE(ruzer1::BalkHeeftBetonDoorsnede(g_Model, 0));
+    const TekenUitslag u = Teken();
+    ASSERT_EQ(u.code, 1) << u.melding;
+    EXPECT_EQ(ruzer1::GetBalkBetonResultaat(0), nullptr);
+    const auto e = Entiteiten(dxftest::Lees(u.bestand));
+    const DxfTekenInstellingen t = LaadDxfTekenInstellingen(g_Model);
+    const auto bars = Teksten(e, t.lagen[kLaagHoofdwap].tekstLaag);
+    EXPECT_NE(std::find(bars.begin(), bars.end(), "De huidige balk heeft geen beton resultaten. [1]"), bars.end());
+    for (const std::string& b : bars)
+        EXPECT_EQ(b.find("lg="), std::string::npos) << b;
+    const auto legenda = Teksten(e, t.lagen[kLaagHeirenvooi].tekstLaag);
+    EXPECT_NE(std::find(legenda.begin(), legenda.end(), "[1]"), legenda.end());
+    EXPECT_NE(std::find(legenda.begin(), legenda.end(), "section 1 is not rectangular: its design is not available"),
+              legenda.end());
 }
 
 TEST_F(WapeningsTekening, TheUnattendedRunWritesTheThirdDrawing)

@@ -149,6 +149,51 @@ TEST_F(FiguurTekening, TextsHaveTheirDrawingHeightAtTheFiguresScaleAndTurnWithTh
     EXPECT_EQ(Teksten(c, "b")[0]->rx, 0);
 }
 
+TEST_F(FiguurTekening, TheProfileEdgesOfAnLCornerAreOneClosedOutlineInMetres)
+{
+    // Two beams of 180 mm (the builder's section) meeting at a right angle at (6, 0): one outline
+    // (0, -0.09) (6.09, -0.09) (6.09, 4) (5.91, 4) (5.91, 0.09) (0, 0.09), 6.09 + 4.09 + 0.18 + 3.91 + 5.91 + 0.18
+    // = 20.36 m round, without a line across the junction.
+    Rooster r(g_Model);
+    r.Balk(0, 0, 6, 0);
+    r.Balk(6, 0, 6, 4);
+    tagTHDC c;
+    Figuur(&c, 0, -2, 10, 8);  // 100 pixels a metre
+    TekenProfielranden(&c, g_Model);
+    double lengte = 0, x1 = 1e9, x2 = -1e9;
+    int lijnen = 0;
+    for (const KpgOpdracht& op : c.fig.tekening->opdrachten) {
+        if (op.soort != KpgOpdracht::Lijn)
+            continue;
+        ++lijnen;
+        EXPECT_EQ(op.pen.kleur, 0u);
+        for (size_t i = 0; i + 1 < op.pt.size(); ++i)
+            lengte += std::hypot(op.pt[i + 1].x - op.pt[i].x, op.pt[i + 1].y - op.pt[i].y) / 100;
+        for (const KpgPunt& p : op.pt) {
+            x1 = std::min(x1, kpg_MouseX(&c, p.x, p.y));
+            x2 = std::max(x2, kpg_MouseX(&c, p.x, p.y));
+        }
+        EXPECT_NEAR(op.pt.front().x, op.pt.back().x, 1e-6);  // closed
+        EXPECT_NEAR(op.pt.front().y, op.pt.back().y, 1e-6);
+    }
+    EXPECT_EQ(lijnen, 1);
+    EXPECT_NEAR(lengte, 20.36, 1e-3);
+    EXPECT_NEAR(x1, 0, 1e-4);
+    EXPECT_NEAR(x2, 6.09, 1e-4);
+}
+
+TEST(TekeningFiguurAfdruk, TheScaleOfThePrintedPage)
+{
+    // A drawing 20 m long fitted to 1000 page units of 1/96 inch: 0.05 units a millimetre, 0.01323 mm on
+    // paper, 1:75.6.
+    const struct {
+        double eenheden;
+        const char* tekst;
+    } gevallen[] = {{0.05, "Schaal 1:76"}, {96 / 25.4 / 50, "Schaal 1:50"}, {96 / 25.4, "Schaal 1:1"}, {0, ""}, {-1, ""}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(AfdrukSchaalTekst(g.eenheden), g.tekst) << g.eenheden;
+}
+
 TEST(TekeningFiguurPennen, EachLayerEntryHasItsColour)
 {
     const struct {

@@ -25,6 +25,8 @@
 #include "CGrafVensterWidget.h"
 #include "GrafCommandos.h"
 #include "GrafInvoer.h"
+#include "GrafOverzicht.h"
+#include "Tekening.h"
 #include "GrafSelectie.h"
 #include "GrafVenster.h"
 #include "GrafResultaten.h"
@@ -162,6 +164,8 @@ CMainFrame::~CMainFrame()
 // opens its row of the input table (a sector: the sector table of the beam).
 void CMainFrame::VerbindGrafischeVensters()
 {
+    // The overview's profile edges are the beam plan's outlines.
+    ZetProfielrandenRoute(&TekenProfielranden);
     ZetGrafFrameRoutes([this](int id) { return ExecuteCommand(static_cast<uint32_t>(id)); },
                        [this](int id) {
                            QAction* a = FindAction(static_cast<uint32_t>(id));

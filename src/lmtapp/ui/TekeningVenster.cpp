@@ -1,6 +1,7 @@
 // The graphic window of the drawings (see TekeningVenster.h).
 #include "TekeningVenster.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -41,7 +43,7 @@ CTekeningBeeld::CTekeningBeeld(GrafVenster& record, TekeningVensterStaat& staat,
     setObjectName("TekeningBeeld");
 }
 
-void CTekeningBeeld::Schilder(GrafVenster& v, TekeningVensterStaat& st, QPainter& p, int breedte, int hoogte)
+void CTekeningBeeld::Schilder_(GrafVenster& v, TekeningVensterStaat& st, QPainter& p, int breedte, int hoogte)
 {
     v.clientBreedte = breedte;
     v.clientHoogte = hoogte;
@@ -52,13 +54,19 @@ void CTekeningBeeld::Schilder(GrafVenster& v, TekeningVensterStaat& st, QPainter
     GrafVensterNaPaint(v);
 }
 
+CGrafVensterWidget::Schilder CTekeningBeeld::Schilder()
+{
+    TekeningVensterStaat* st = &staat_;
+    return [st](GrafVenster& v) { TekenTekeningVenster(v, g_Model, *st); };
+}
+
 QImage CTekeningBeeld::Render(GrafVenster& record, TekeningVensterStaat& staat, int breedte, int hoogte)
 {
     KpgQtTekstMaatInstalleren();
     QImage img(breedte, hoogte, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    Schilder(record, staat, p, breedte, hoogte);
+    Schilder_(record, staat, p, breedte, hoogte);
     return img;
 }
 
@@ -70,8 +78,50 @@ void CTekeningBeeld::paintEvent(QPaintEvent*)
     if (schildertNu_)
         return;
     schildertNu_ = true;
-    Schilder(record_, staat_, p, width(), height());
+    Schilder_(record_, staat_, p, width(), height());
     schildertNu_ = false;
+    VolgSchuifbalken();
+}
+
+void CTekeningBeeld::ZetSchuifbalken(QScrollBar* h, QScrollBar* v)
+{
+    hBalk_ = h;
+    vBalk_ = v;
+    for (int r = 0; r < 2; ++r) {
+        QScrollBar* b = r == 0 ? h : v;
+        if (!b)
+            continue;
+        b->setRange(0, 0);
+        connect(b, &QScrollBar::valueChanged, this, [this, r](int w) { OnSchuif(r, w); });
+    }
+}
+
+void CTekeningBeeld::VolgSchuifbalken()
+{
+    if (!hBalk_ || !vBalk_)
+        return;
+    ::ZetSchuifbalken(record_, hStand_, vStand_);
+    schuiftNu_ = true;
+    for (auto [b, s] : {std::pair{hBalk_, hStand_}, std::pair{vBalk_, vStand_}}) {
+        b->setRange(s.min, s.max);
+        b->setPageStep(std::max(1, s.pagina));
+        b->setSingleStep(std::max(1, std::min(s.pagina / 6, 100)));
+        b->setValue(s.pos);
+    }
+    schuiftNu_ = false;
+}
+
+void CTekeningBeeld::OnSchuif(int richting, int waarde)
+{
+    if (schuiftNu_)
+        return;  // the bars being set from the view
+    schuiftNu_ = true;
+    SchuifBalk& stand = richting == 0 ? hStand_ : vStand_;
+    if (SchuifVenster(record_, richting, stand, waarde)) {
+        stand.pos = waarde;
+        update();
+    }
+    schuiftNu_ = false;
 }
 
 void CTekeningBeeld::Zoom(int actie)
@@ -80,6 +130,7 @@ void CTekeningBeeld::Zoom(int actie)
     // paint there is no view to zoom.
     if (staat_.beeldGezet || actie == 2)
         HerberekenVensterSchaal(record_, actie);
+    VolgSchuifbalken();
     update();
 }
 
@@ -95,6 +146,7 @@ void CTekeningBeeld::wheelEvent(QWheelEvent* e)
         const double d = height() / 10.0 * (stappen > 0 ? 1 : -1);
         PanVenster(record_, 0, 0, 0, d);
     }
+    VolgSchuifbalken();
     update();
 }
 
@@ -115,6 +167,7 @@ void CTekeningBeeld::mouseMoveEvent(QMouseEvent* e)
     const QPoint pt = e->position().toPoint();
     PanVenster(record_, anker_.x(), anker_.y(), pt.x(), pt.y());
     anker_ = pt;
+    VolgSchuifbalken();
     update();
 }
 
@@ -153,22 +206,40 @@ CTekeningVenster::CTekeningVenster(QWidget* parent) : QWidget(parent, Qt::Window
         const char* tip;
         int actie;
     };
-    for (const Knop& k : {Knop{15206, "+", "Inzoomen", 0}, Knop{15207, "-", "Uitzoomen", 1}, Knop{15208, "[ ]", "Alles tonen", 2}}) {
+    for (const Knop& k : {Knop{15206, "+", "Inzoomen", 0}, Knop{15207, "-", "Uitzoomen", 1}, Knop{15208, "[ ]", "Alles tonen", 2},
+                          Knop{1920, "Afdrukken", "Afdrukken huidig venster", 3}}) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString("TekeningKnop%1").arg(k.id));
         b->setText(QString::fromUtf8(k.tekst));
         b->setToolTip(QString::fromUtf8(k.tip));
         b->setAutoRaise(true);
         const int actie = k.actie;
-        connect(b, &QToolButton::clicked, this, [this, actie] { beeld_->Zoom(actie); });
+        if (actie == 3)
+            connect(b, &QToolButton::clicked, this, [this] { Afdrukken(); });
+        else
+            connect(b, &QToolButton::clicked, this, [this, actie] { beeld_->Zoom(actie); });
         balk->addWidget(b);
         knoppen_.push_back(b);
     }
     balk->addStretch(1);
     l->addLayout(balk);
-    l->addWidget(beeld_, 1);
+    // The picture with its scroll bars right and below.
+    auto* rooster = new QGridLayout;
+    rooster->setContentsMargins(0, 0, 0, 0);
+    rooster->setSpacing(0);
+    hBalk_ = new QScrollBar(Qt::Horizontal, this);
+    vBalk_ = new QScrollBar(Qt::Vertical, this);
+    hBalk_->setObjectName("TekeningSchuifH");
+    vBalk_->setObjectName("TekeningSchuifV");
+    rooster->addWidget(beeld_, 0, 0);
+    rooster->addWidget(vBalk_, 0, 1);
+    rooster->addWidget(hBalk_, 1, 0);
+    beeld_->ZetSchuifbalken(hBalk_, vBalk_);
+    l->addLayout(rooster, 1);
     resize(800, 560);
 }
+
+void CTekeningVenster::Afdrukken() { AfdrukkenGrafVenster(this, record_, beeld_->Schilder()); }
 
 QToolButton* CTekeningVenster::Knop(int commando) const
 {

@@ -872,6 +872,9 @@ bool GrafVensterAfdrukken(GrafVenster& record, const CGrafVensterWidget::Schilde
     kopie.ctx.fig.tekening.reset();
     kopie.highlight = -1;
     kopie.ctx.iPrinting = 1;  // a print job: the pictures add what only paper shows (legends)
+    // The pictures lay themselves out on the client size: the paper's, not the window's.
+    kopie.clientBreedte = breedte;
+    kopie.clientHoogte = hoogte;
     kpg_Init(&kopie.ctx, breedte, hoogte);
     if (schilder)
         schilder(kopie);
@@ -897,13 +900,19 @@ bool GrafVensterNaarPdf(GrafVenster& record, const CGrafVensterWidget::Schilder&
 
 void AfdrukkenGrafVenster(CGrafVensterWidget* venster)
 {
-    if (!venster || !venster->Record().painted)
+    if (venster)
+        AfdrukkenGrafVenster(venster, venster->Record(), venster->GetSchilder());
+}
+
+void AfdrukkenGrafVenster(QWidget* ouder, GrafVenster& record, const CGrafVensterWidget::Schilder& schilder)
+{
+    if (!record.painted)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dlg(&printer, venster);
+    QPrintDialog dlg(&printer, ouder);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    if (!GrafVensterAfdrukken(venster->Record(), venster->GetSchilder(), printer))
-        QMessageBox::warning(venster, "Fout", "Het venster kon niet worden afgedrukt.");
+    if (!GrafVensterAfdrukken(record, schilder, printer))
+        QMessageBox::warning(ouder, "Fout", "Het venster kon niet worden afgedrukt.");
 }

@@ -114,6 +114,8 @@ bool GrafVensterAfdrukken(GrafVenster& record, const CGrafVensterWidget::Schilde
 bool GrafVensterNaarPdf(GrafVenster& record, const CGrafVensterWidget::Schilder& schilder, const std::string& pad);
 // The command "Afdrukken huidig venster": the printer dialog, then the page.
 void AfdrukkenGrafVenster(CGrafVensterWidget* venster);
+// The same for the record and painting routine of any window (the dialog over `ouder`).
+void AfdrukkenGrafVenster(QWidget* ouder, GrafVenster& record, const CGrafVensterWidget::Schilder& schilder);
 
 // The application's routes for what the windows cannot do themselves: a menu command of the main frame
 // (true when handled) and the main menu's text of a command.

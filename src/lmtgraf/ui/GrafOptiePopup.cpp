@@ -41,9 +41,18 @@ QFrame* Maak3dPopup(CGrafVensterWidget* eigenaar)
     auto* rechts = new QToolButton(f);
     rechts->setObjectName("Popup11430");
     rechts->setText(">");
+    auto* randen = new QCheckBox("Profielranden:", f);
+    randen->setObjectName("Popup11431");
+    randen->setLayoutDirection(Qt::RightToLeft);  // the box after its text
     l->addWidget(iso);
     l->addWidget(links);
     l->addWidget(rechts);
+    l->addWidget(randen);
+    QObject::connect(randen, &QCheckBox::toggled, eigenaar, [eigenaar](bool aan) {
+        ZetProfielRanden(aan);
+        Sync3dPopup(eigenaar);
+        eigenaar->Herteken();
+    });
     QObject::connect(iso, &QCheckBox::toggled, eigenaar, [eigenaar](bool aan) {
         Zet3dAan(aan);
         Sync3dPopup(eigenaar);
@@ -277,4 +286,10 @@ void Sync3dPopup(CGrafVensterWidget* eigenaar)
     for (const char* n : {"Popup11429", "Popup11430"})
         if (auto* k = f->findChild<QToolButton*>(n))
             k->setEnabled(Get3dOrientatie() != 0);
+    // The profile edges belong to the plan.
+    if (auto* randen = f->findChild<QCheckBox*>("Popup11431")) {
+        const QSignalBlocker b(randen);
+        randen->setChecked(GetProfielRanden());
+        randen->setEnabled(Get3dOrientatie() == 0);
+    }
 }

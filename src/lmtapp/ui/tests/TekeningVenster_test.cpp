@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
+#include <QFile>
+#include <QFrame>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -16,6 +20,10 @@
 #include <filesystem>
 
 #include "CLmtApp.h"
+#include "CGrafVensterWidget.h"
+#include "GrafInvoer.h"
+#include "GrafOptiePopup.h"
+#include "GrafVensters.h"
 #include "CMainFrame.h"
 #include "CVrvarDialog.h"
 #include "KpDocument.h"
@@ -181,6 +189,121 @@ TEST_F(TekeningVensterTest, TheReinforcementDrawingOpensOnTheActiveBeamWithItsBa
     v->Knop(15208)->click();
     Bewaar(v->grab().toImage(), "tekening_wapening_alles.png");
     EXPECT_EQ(v->Record().beeld.zoomed, 0);
+}
+
+TEST_F(TekeningVensterTest, ScrollBarsFollowTheViewAndPanItAndThePrintedPageStatesItsScale)
+{
+    Commando(20822);
+    CTekeningVenster* v = TekeningVenster(nullptr, false);
+    ASSERT_NE(v, nullptr);
+    v->resize(900, 600);
+    QApplication::processEvents();
+    CTekeningBeeld* beeld = v->Beeld();
+    beeld->grab();
+    QScrollBar* h = v->Schuifbalk(0);
+    QScrollBar* ver = v->Schuifbalk(1);
+    ASSERT_TRUE(h && ver);
+    // The whole drawing: nothing to scroll (the vertical bar keeps the other windows' range of one, which moves
+    // nothing).
+    EXPECT_EQ(h->maximum(), 0);
+    EXPECT_LE(ver->maximum(), 1);
+    GrafVenster& r = v->Record();
+
+    // One "Inzoomen" shows the middle three quarters: the page is three quarters of the drawing's length in
+    // pixels, an eighth lies before it and a quarter is left to scroll, so the position is a sixth of the
+    // page and the range a third.
+    v->Knop(15206)->click();
+    beeld->grab();
+    for (QScrollBar* b : {h, ver}) {
+        ASSERT_GT(b->pageStep(), 90);
+        EXPECT_NEAR(b->value(), b->pageStep() / 6.0, 1.5);
+        EXPECT_NEAR(b->maximum(), b->pageStep() / 3.0, 1.5);
+        EXPECT_EQ(b->minimum(), 0);
+    }
+    // Moving the bar 60 pixels to the right shows the drawing 60 pixels further on.
+    const double x0 = r.beeld.vx1, schaal = r.ctx.fig.xSchaal;
+    const int h0 = h->value();
+    h->setValue(h0 + 60);
+    EXPECT_NEAR(r.beeld.vx1, x0 + 60 / schaal, 0.01 / schaal);
+    beeld->grab();
+    EXPECT_EQ(h->value(), h0 + 60);
+    // Moving the vertical bar down shows what lies lower.
+    const double y0 = r.beeld.vy1;
+    ver->setValue(ver->value() + 30);
+    EXPECT_NEAR(r.beeld.vy1, y0 - 30 / r.ctx.fig.ySchaal, 0.01 / schaal);
+    Bewaar(v->grab().toImage(), "tekening_schuifbalken.png");
+    // A drag of 100 pixels to the right moves the bar back by 100 at once.
+    QMouseEvent druk(QEvent::MouseButtonPress, QPointF(300, 300), beeld->mapToGlobal(QPointF(300, 300)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent beweeg(QEvent::MouseMove, QPointF(400, 300), beeld->mapToGlobal(QPointF(400, 300)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(400, 300), beeld->mapToGlobal(QPointF(400, 300)), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(beeld, &druk);
+    QApplication::sendEvent(beeld, &beweeg);
+    QApplication::sendEvent(beeld, &los);
+    EXPECT_EQ(h->value(), h0 + 60 - 100);
+
+    // The printed page: the window's view fitted to one landscape page; the window keeps its own view.
+    const float vx1 = r.beeld.vx1;
+    const fs::path pdf = map / "tekening.pdf";
+    // The page's picture is laid out on the paper (A4 landscape less its margins, in 1/96 inch), not on the
+    // window's size.
+    double papier[2] = {0, 0};
+    const CGrafVensterWidget::Schilder teken = beeld->Schilder();
+    ASSERT_TRUE(GrafVensterNaarPdf(r, [&](GrafVenster& kopie) {
+        papier[0] = kopie.clientBreedte;
+        papier[1] = kopie.clientHoogte;
+        teken(kopie);
+    }, pdf.string()));
+    EXPECT_GT(papier[0], 0.85 * 297 / 25.4 * 96);
+    EXPECT_GT(papier[1], 0.85 * 210 / 25.4 * 96);
+    EXPECT_LE(papier[0], 297 / 25.4 * 96);
+    EXPECT_EQ(r.beeld.vx1, vx1);
+    QFile f(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    EXPECT_TRUE(inhoud.startsWith("%PDF"));
+    EXPECT_EQ(inhoud.count("/Type /Page\n") + inhoud.count("/Type /Page "), 1);
+    if (const char* dir = std::getenv("VR_SCREENSHOT_DIR"); dir && *dir)
+        fs::copy_file(pdf, fs::path(dir) / "tekening_afdruk.pdf", fs::copy_options::overwrite_existing);
+    // "Alles tonen": nothing to scroll again.
+    v->Knop(15208)->click();
+    beeld->grab();
+    EXPECT_EQ(h->maximum(), 0);
+    EXPECT_LE(ver->maximum(), 1);
+}
+
+TEST_F(TekeningVensterTest, TheOverviewShowsTheProfileEdgesInPlanWhileTheirBoxIsOn)
+{
+    auto* overzicht = app->Frame()->findChild<COverzichtVenster*>();
+    ASSERT_NE(overzicht, nullptr);
+    CGrafVensterWidget* w = overzicht->Venster();
+    w->resize(900, 600);
+    const QImage zonder = CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600);
+    ASSERT_TRUE(GrafInstPopup_Open(w, kPopup3d));
+    auto* randen = GrafInstPopup_Venster(w)->findChild<QCheckBox*>("Popup11431");
+    ASSERT_NE(randen, nullptr);
+    EXPECT_EQ(randen->text().toStdString(), "Profielranden:");
+    EXPECT_TRUE(randen->isEnabled());
+    EXPECT_FALSE(randen->isChecked());
+    randen->click();
+    EXPECT_TRUE(GetProfielRanden());
+    const QImage met = CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600);
+    Bewaar(met, "overzicht_profielranden.png");
+    Bewaar(w->grab().toImage(), "overzicht_profielranden_popup.png");
+    // The edges: thin black lines along both sides of every beam.
+    EXPECT_GT(Pixels(met, -1), Pixels(zonder, -1) + 300);
+    // The iso picture has none, and the box waits for the plan.
+    GrafInstPopup_Venster(w)->findChild<QCheckBox*>("Popup11428")->click();
+    EXPECT_NE(Get3dOrientatie(), 0);
+    EXPECT_FALSE(randen->isEnabled());
+    EXPECT_TRUE(randen->isChecked());
+    const QImage iso = CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600);
+    ZetProfielRanden(false);
+    EXPECT_EQ(CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600), iso);
+    Zet3dAan(false);
+    GrafInstPopup_Sluit(w);
 }
 
 }  // namespace
