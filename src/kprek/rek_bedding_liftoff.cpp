@@ -594,6 +594,7 @@ constexpr double kTekenMarge = 1e-6;
 bool zekereTekens(const RekLijnCache::Band& b, const RekLijnCache::Lijn& l, const double eind[4],
                   std::vector<double>& wz) {
   const std::size_t n = b.x.size();
+  if (l.nul.size() != n || b.eenheid.size() != 4 * n) return false;  // not made for this band: solve the line
   double schaal = l.nulGrootste;
   for (int j = 0; j < 4; ++j) schaal += std::fabs(eind[j]) * b.eenheidGrootste[static_cast<std::size_t>(j)];
   const double marge = kTekenMarge * schaal;
