@@ -594,16 +594,26 @@ constexpr double kTekenMarge = 1e-6;
 bool zekereTekens(const RekLijnCache::Band& b, const RekLijnCache::Lijn& l, const double eind[4],
                   std::vector<double>& wz) {
   const std::size_t n = b.x.size();
+  if (l.nul.size() != n || b.eenheid.size() != 4 * n) return false;  // not made for this band: solve the line
   double schaal = l.nulGrootste;
   for (int j = 0; j < 4; ++j) schaal += std::fabs(eind[j]) * b.eenheidGrootste[static_cast<std::size_t>(j)];
   const double marge = kTekenMarge * schaal;
   if (!std::isfinite(marge)) return false;
-  // w = nul + sum over j of eind[j] u_j, per position the additions in the order of j.
-  wz.assign(l.nul.begin(), l.nul.end());
-  for (std::size_t j = 0; j < 4; ++j) {
-    const double e = eind[j];
-    const double* u = b.eenheid.data() + j * n;
-    for (std::size_t i = 0; i < n; ++i) wz[i] += e * u[i];
+  // w = nul + sum over j of eind[j] u_j, per position the additions in the order of j (in one sweep).
+  wz.resize(n);
+  {
+    const double *u0 = b.eenheid.data(), *u1 = u0 + n, *u2 = u1 + n, *u3 = u2 + n;
+    const double e0 = eind[0], e1 = eind[1], e2 = eind[2], e3 = eind[3];
+    const double* nul = l.nul.data();
+    double* uit = wz.data();
+    for (std::size_t i = 0; i < n; ++i) {
+      double v = nul[i];
+      v += e0 * u0[i];
+      v += e1 * u1[i];
+      v += e2 * u2[i];
+      v += e3 * u3[i];
+      uit[i] = v;
+    }
   }
   const bool vastBegin = b.verbinding[0] >= 1e14, vastEind = b.verbinding[2] >= 1e14;
   if (vastBegin) wz[0] = eind[0];
@@ -729,9 +739,15 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
       }
     if (c > starts.back() + 1e-9 && c < w.L) starts.push_back(c);
   }
+  // The stretches' middles come in ascending order: the search goes on from the piece found before (the first
+  // piece whose end is not below the position, as a search from the start finds it).
+  size_t vanaf = 0;
   auto wOp = [&](double p) {
-    for (size_t i = 0; i + 1 < x.size(); ++i)
-      if (p <= x[i + 1]) return wz[i] + (wz[i + 1] - wz[i]) * (p - x[i]) / (x[i + 1] - x[i]);
+    for (size_t i = vanaf; i + 1 < x.size(); ++i)
+      if (p <= x[i + 1]) {
+        vanaf = i;
+        return wz[i] + (wz[i + 1] - wz[i]) * (p - x[i]) / (x[i + 1] - x[i]);
+      }
     return wz.back();
   };
   const bool onder = (w.beddingRichting & 1) != 0;
@@ -767,10 +783,13 @@ double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<R
   opgelichteLengte = 0;
   if (m.beddingZonderLoslaten) return 0;
   double maxVerschuiving = 0;
-  for (std::size_t wi = 0; wi < werk.size(); ++wi) {
+  std::vector<std::size_t> staven;  // the bars searched, in order
+  for (std::size_t wi = 0; wi < werk.size(); ++wi)
+    if (!werk[wi].inactief && werk[wi].liftOffMogelijk()) staven.push_back(wi);
+  if (lijnen && !staven.empty() && lijnen->size() != werk.size()) lijnen->resize(werk.size());
+  for (std::size_t k = 0; k < staven.size(); ++k) {
+    const std::size_t wi = staven[k];
     RekStaafWerk& w = werk[wi];
-    if (w.inactief || !w.liftOffMogelijk()) continue;
-    if (lijnen && lijnen->size() != werk.size()) lijnen->resize(werk.size());
     RekLijnCache* cache = lijnen ? &(*lijnen)[wi] : nullptr;
     std::vector<RekContactStuk> eigenOud;
     std::vector<RekContactStuk>& oud = cache ? cache->oud : eigenOud;

@@ -128,6 +128,20 @@ void SchrijfVeld(Schrijver& s, const RekVeld& v) {
 
 // ------------------------------------------------------------------ reading
 
+// Little-endian fields of a record image, as VrGetI32 and VrGetF64 read them, written here so that they inline
+// into the readers of the records (some 50 million fields for the cases of a model at the limits).
+inline int32_t LeesI32(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+inline double LeesF64(const uint8_t* p) {
+    uint64_t u = 0;
+    for (int i = 0; i < 8; ++i) u |= static_cast<uint64_t>(p[i]) << (8 * i);
+    double v;
+    std::memcpy(&v, &u, 8);
+    return v;
+}
+
 // Reads consecutive bytes from a source; every shortfall is remembered.
 struct Lezer {
     static constexpr std::size_t kBuffer = 65536;
@@ -213,9 +227,9 @@ struct Lezer {
 RekKnoopResultaat LeesKnoopRes(Lezer& l) {
     const uint8_t* p = l.blok(kKnoopRes);
     RekKnoopResultaat r;
-    r.geval = VrGetI32(p);
-    r.knoop = VrGetI32(p + 12);
-    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = VrGetF64(p + 16 + 8 * i);
+    r.geval = LeesI32(p);
+    r.knoop = LeesI32(p + 12);
+    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = LeesF64(p + 16 + 8 * i);
     return r;
 }
 
@@ -223,9 +237,9 @@ RekKnoopResultaat LeesKnoopRes(Lezer& l) {
 RekStaafResultaat LeesStaafRes(Lezer& l) {
     const uint8_t* p = l.blok(kStaafRes);
     RekStaafResultaat r;
-    r.geval = VrGetI32(p);
-    r.staaf = VrGetI32(p + 12);
-    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = VrGetF64(p + 16 + 8 * i);
+    r.geval = LeesI32(p);
+    r.staaf = LeesI32(p + 12);
+    for (std::size_t i = 0; i < r.v.size(); ++i) r.v[i] = LeesF64(p + 16 + 8 * i);
     return r;
 }
 
@@ -268,25 +282,25 @@ bool LeesBlok(Lezer& l, RekResultBlok& blok, int nStaven) {
 RekVeld LeesVeld(Lezer& l) {
     const uint8_t* p = l.blok(kVeld);
     RekVeld v;
-    v.balk = VrGetI32(p);
-    v.nummer = VrGetI32(p + 4);
-    v.eersteInVolgorde = VrGetI32(p + 8);
-    v.aantalStaven = VrGetI32(p + 12);
-    v.lengte = VrGetF64(p + 16);
-    v.beginPositie = VrGetF64(p + 24);
-    v.beginKnoop = VrGetI32(p + 32);
-    v.eindKnoop = VrGetI32(p + 36);
-    for (int i = 5; i <= 36; ++i) v.d(i) = VrGetF64(p + 40 + 8 * (i - 5));
-    v.aantalPerGeval = VrGetI32(p + 308);
-    v.d(119) = VrGetF64(p + 952);
-    v.d(120) = VrGetF64(p + 960);
-    v.vormSoort = VrGetI32(p + 968);
-    v.vormPiek = VrGetF64(p + 972);
-    v.steunpunt = VrGetI32(p + 980);
-    v.vlagBeginTweede = VrGetI32(p + 984);
-    v.vlagBegin = VrGetI32(p + 988);
-    v.vlagEindTweede = VrGetI32(p + 992);
-    v.vlagEind = VrGetI32(p + 996);
+    v.balk = LeesI32(p);
+    v.nummer = LeesI32(p + 4);
+    v.eersteInVolgorde = LeesI32(p + 8);
+    v.aantalStaven = LeesI32(p + 12);
+    v.lengte = LeesF64(p + 16);
+    v.beginPositie = LeesF64(p + 24);
+    v.beginKnoop = LeesI32(p + 32);
+    v.eindKnoop = LeesI32(p + 36);
+    for (int i = 0; i < 32; ++i) v.tussen[i] = LeesF64(p + 40 + 8 * i);  // stored doubles 5..36
+    v.aantalPerGeval = LeesI32(p + 308);
+    v.verschilMin = LeesF64(p + 952);  // 119
+    v.verschilMax = LeesF64(p + 960);  // 120
+    v.vormSoort = LeesI32(p + 968);
+    v.vormPiek = LeesF64(p + 972);
+    v.steunpunt = LeesI32(p + 980);
+    v.vlagBeginTweede = LeesI32(p + 984);
+    v.vlagBegin = LeesI32(p + 988);
+    v.vlagEindTweede = LeesI32(p + 992);
+    v.vlagEind = LeesI32(p + 996);
     return v;
 }
 
