@@ -2,10 +2,14 @@
 #include "KpToegang.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "KpBetonAlgGeg.h"
 #include "KpNieuwProject.h"
 #include "KpRecords.h"
+#include "KpXmlUitvoer.h"
+#include "VrGArray.h"
 #include "VrSmallQueries.h"
 #include "kpzeblib_combtypes.h"
 
@@ -29,8 +33,14 @@ void Stramienen_ZetAantal(int n) { ZetAantal(M().g_pStramienen, n); }
 int Materialen_GetAantal() { return Aantal(M().g_pMaterialen); }
 Materiaal* Materialen_GetData() { return Data<Materiaal>(M().g_pMaterialen); }
 VrDynArray* Materialen_GetTabel() { return M().g_pMaterialen; }
+void Materialen_ZetTabel(VrDynArray* tabel) {
+    if (tabel == M().g_pMaterialen) return;
+    VrGArrayDestroy(&M().g_pMaterialen);
+    M().g_pMaterialen = tabel;
+}
 int Doorsneden_GetAantal() { return static_cast<int>(M().proj.doorsneden.size()); }
 const uint8_t* Doorsneden_GetData() { return M().proj.doorsneden.empty() ? nullptr : M().proj.doorsneden[0].img.data(); }
+std::vector<KpDoorsnede>& Doorsneden_GetTabel() { return M().proj.doorsneden; }
 int SteunpuntTypen_GetAantal() { return Aantal(M().g_pSteunpuntTypen); }
 int BelGevallen_GetAantal() { return Aantal(M().g_pBelGevallen); }
 LoadCase* BelGevallen_GetData() { return Data<LoadCase>(M().g_pBelGevallen); }
@@ -38,6 +48,8 @@ LoadCase* BelGevallen_GetRecord(int i) {
     VrDynArray* t = M().g_pBelGevallen;
     return t && i >= 0 && i < t->count ? t->At<LoadCase>(i) : nullptr;
 }
+int BelGevallen_GetStatus() { return M().g_pBelGevallen ? M().g_pBelGevallen->current : 0; }
+int Combinaties_GetStatus() { return M().g_pCombinaties ? M().g_pCombinaties->current : 0; }
 void BelGevallen_ZetAantal(int n) { ZetAantal(M().g_pBelGevallen, n); }
 int Combinaties_GetAantal() { return Aantal(M().g_pCombinaties); }
 LoadCombination* Combinaties_GetData() { return Data<LoadCombination>(M().g_pCombinaties); }
@@ -72,8 +84,12 @@ void Knopen_ZetCoordinaten(int i, double x, double y, double z, bool wissen) {
 }
 
 int WapDoorsneden_GetAantal() { return static_cast<int>(M().proj.wapDoorsneden.size()); }
+std::vector<KpWapDoorsnede>& WapDoorsneden_GetTabel() { return M().proj.wapDoorsneden; }
+uint8_t* WapDoorsneden_GetData() { return M().proj.wapDoorsneden.empty() ? nullptr : M().proj.wapDoorsneden[0].img.data(); }
 void WapDoorsneden_ZetAantal(int n) { M().proj.wapDoorsneden.resize(static_cast<std::size_t>(std::max(n, 0))); }
 UndoLijst& UndoLijst_Get(int i) { return i == 1 ? GetRedoLijst() : GetUndoLijst(); }
+std::string UndoKnopTekst(int commando) { return commando == 15000 ? UndoLijst_EnigeStapTekst(GetUndoLijst()) : std::string(); }
+std::string UndoActieTekst_Via(int actie) { return UndoActieTekst(actie); }
 
 int AlgGeg_GetBerType() { return A().CalculationType; }
 void AlgGeg_SetBerType(int type) { M().g_AlgGeg.CalculationType = static_cast<int16_t>(type); }
@@ -106,6 +122,22 @@ bool Combinaties_HeeftType(int type) {
 bool IsCombinatieTypeAanwezig(int type) { return Combinaties_HeeftType(type); }
 bool HeeftCombinatieTypeOnmiddellijk() {
     return (IsBetonToetsing() || IsHoutToetsing()) && Combinaties_HeeftType(3);
+}
+
+bool IsBetonUitvoerGekozen() {
+    return IsBetonToetsing() && KpImgI16(M().proj.uitvoerBlok.data(), kUitvBetonSelectie) != 0;
+}
+
+bool HeeftNietNulToetsWaarde() {
+    if (IsStaalToetsing() || IsHoutToetsing()) {
+        // The displacement limits of the material kind of the check (steel before timber, as GetNormSoort
+        // decides from the calculation type); the camber is the float at byte 22.
+        const std::vector<KpBytes>& lijst = IsNormBit1(A().CalculationType) ? M().proj.stlDrb : M().proj.houtDrb;
+        for (const KpBytes& r : lijst)
+            if (r.size() >= 26 && std::fabs(KpImgF32(r.data(), 22)) > 0.001f) return true;
+        return false;
+    }
+    return IsBetonToetsing() && std::fabs(KpImgF32(M().proj.betonAlgGeg.data(), kBetCamber)) > 2.220446e-16;
 }
 
 int Balk_GetEdgeCode(int i) { return i >= 0 && i < GetAantalBalken(M()) ? GetBalk(M(), i)->rec.EdgeCode : 0; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "KpModel.h"
 #include "KpUndo.h"
@@ -17,13 +18,21 @@ void Stramienen_ZetAantal(int n);  // the caller has filled the records; clamped
 int Materialen_GetAantal();
 Materiaal* Materialen_GetData();
 VrDynArray* Materialen_GetTabel();
+// Replaces the material table object by `tabel` (made with VrGArrayCreate; the model owns it from here on)
+// and destroys the previous one. The same table again changes nothing.
+void Materialen_ZetTabel(VrDynArray* tabel);
 int Doorsneden_GetAantal();
 // The stored image of the first section (870 bytes each, in order); null without sections.
 const uint8_t* Doorsneden_GetData();
+// The section table: the sections with their stored images and stacked parts.
+std::vector<KpDoorsnede>& Doorsneden_GetTabel();
 int SteunpuntTypen_GetAantal();
 int BelGevallen_GetAantal();
 LoadCase* BelGevallen_GetData();
 LoadCase* BelGevallen_GetRecord(int i);  // null out of range
+// The status word of the load-case and combination tables: their descriptors' current-record word.
+int BelGevallen_GetStatus();
+int Combinaties_GetStatus();
 void BelGevallen_ZetAantal(int n);
 int Combinaties_GetAantal();
 LoadCombination* Combinaties_GetData();
@@ -41,8 +50,15 @@ void Knopen_GetCoordinaten(int i, double& x, double& y, double& z, bool wissen);
 // Sets x, y, z of node i, optionally clearing the record first; out of range: nothing.
 void Knopen_ZetCoordinaten(int i, double x, double y, double z, bool wissen);
 int WapDoorsneden_GetAantal();
+// The reinforced-section table and the stored image of its first record (2392 bytes; null without any).
+std::vector<KpWapDoorsnede>& WapDoorsneden_GetTabel();
+uint8_t* WapDoorsneden_GetData();
 void WapDoorsneden_ZetAantal(int n);
 UndoLijst& UndoLijst_Get(int i);  // 0 undo, 1 redo
+// The tip of the undo button (command 15000): the text of the undo list's only step; empty for any other
+// command or when the list holds more or fewer steps than one.
+std::string UndoKnopTekst(int commando);
+std::string UndoActieTekst_Via(int actie);  // UndoActieTekst
 // Resets the open project as a new one (no save question, the undo store emptied, one first beam), the
 // application's reset hook told; `frame` owns any message. True when it succeeded.
 bool Model_InitNieuw(void* frame = nullptr);
@@ -71,6 +87,12 @@ bool IsVerbindingToetsing();  // never: the connections check is not part of thi
 bool IsCombinatieTypeAanwezig(int type);
 bool Combinaties_HeeftType(int type);
 bool HeeftCombinatieTypeOnmiddellijk();
+// A concrete check is active and the report's concrete-output switch is on.
+bool IsBetonUitvoerGekozen();
+// A camber is defined: under an active steel or timber check some displacement-limit record of that material
+// (40 bytes) has a camber above 0.001 in absolute value; otherwise, under an active concrete check, the
+// concrete general data's camber factor is above 2.220446e-16 in absolute value.
+bool HeeftNietNulToetsWaarde();
 
 // ---- beams
 int Balk_GetEdgeCode(int i);  // 0 out of range

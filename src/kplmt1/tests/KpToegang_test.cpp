@@ -2,10 +2,15 @@
 // range, beam edges and short names.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "KpBetonAlgGeg.h"
 #include "KpModel.h"
 #include "KpNieuwProject.h"
 #include "KpRecords.h"
 #include "KpToegang.h"
+#include "KpXmlUitvoer.h"
+#include "VrGArray.h"
 
 namespace {
 
@@ -77,6 +82,81 @@ TEST_F(KpToegangTest, BeamEdgesShortNamesAndCounts) {
     EXPECT_EQ(Balk_GetEdgeCode(b + 1), 0);
     EXPECT_EQ(NummerTekst(41), "42");
     EXPECT_EQ(Combinaties_GetMaxTermen(), 10);
+}
+
+TEST_F(KpToegangTest, TableObjectsDataAndStatusWords) {
+    // Replacing the material table: the model takes the new table, the old one goes.
+    VrDynArray_ZetAantal(KpModel_Materialen(g_Model), 1);
+    VrDynArray* nieuw = nullptr;
+    ASSERT_TRUE(VrGArrayCreate(&nieuw, sizeof(Materiaal), kMaxMaterialen, 10));
+    VrDynArray_ZetAantal(nieuw, 2);
+    std::strcpy(nieuw->At<Materiaal>(1)->Description, "S355");
+    Materialen_ZetTabel(nieuw);
+    Materialen_ZetTabel(nieuw);  // the same table again: kept, not destroyed
+    EXPECT_EQ(Materialen_GetTabel(), nieuw);
+    EXPECT_EQ(Materialen_GetAantal(), 2);
+    EXPECT_STREQ(Materialen_GetData()[1].Description, "S355");
+
+    EXPECT_EQ(Doorsneden_GetData(), nullptr);
+    EXPECT_EQ(WapDoorsneden_GetData(), nullptr);
+    Doorsneden_GetTabel().resize(2);
+    Doorsneden_GetTabel()[0].img[0] = 7;
+    EXPECT_EQ(Doorsneden_GetAantal(), 2);
+    EXPECT_EQ(Doorsneden_GetData()[0], 7);
+    WapDoorsneden_ZetAantal(3);
+    ASSERT_EQ(WapDoorsneden_GetTabel().size(), 3u);
+    WapDoorsneden_GetData()[5] = 9;
+    EXPECT_EQ(g_Model.proj.wapDoorsneden[0].img[5], 9);
+
+    g_Model.g_pBelGevallen->current = 4;
+    g_Model.g_pCombinaties->current = 2;
+    EXPECT_EQ(BelGevallen_GetStatus(), 4);
+    EXPECT_EQ(Combinaties_GetStatus(), 2);
+
+    // The undo button's tip: the text of the only step, for the undo command alone.
+    UndoLijstenLegen();
+    VrDynArray_ZetAantal(KpModel_Knopen(g_Model), 1);
+    EXPECT_EQ(UndoKnopTekst(15000), "");
+    ASSERT_EQ(UndoGroepBeginGlobaal("Knoop verplaatsen"), 1);
+    Knoop k = *KpRecord<Knoop>(g_Model.g_pKnopen, 0);
+    ASSERT_EQ(UndoRegistreerWijzigingGlobaal(2, kUndoKnoop, 0, 0, 0, sizeof k, &k), 1);
+    UndoSluitLaatsteStapGlobaal();
+    UndoGroepEindeGlobaal();
+    const std::string tip = UndoKnopTekst(15000);
+    EXPECT_EQ(tip, UndoLijst_EnigeStapTekst(GetUndoLijst()));
+    EXPECT_NE(tip.find("Knoop verplaatsen"), std::string::npos) << tip;
+    EXPECT_EQ(UndoKnopTekst(15050), "");
+    UndoLijstenLegen();
+}
+
+TEST_F(KpToegangTest, CamberAndConcreteOutputFollowTheActiveCheck) {
+    struct Geval { int16_t norm, type; float staal, hout, beton; int16_t schakelaar; bool zeeg, uitvoer; };
+    const Geval gevallen[] = {
+        {2, 2, 0.002f, 0, 0, 0, true, false},       // steel camber above 0.001
+        {2, 2, 0.0005f, 0, 0, 0, false, false},     // not above
+        {4, 2, -0.002f, 0, 0, 0, true, false},      // by absolute value
+        {2, 16, 0.002f, 0, 0, 0, false, false},     // timber reads the timber limits only
+        {2, 16, 0, 0.01f, 0, 0, true, false},
+        {2, 3, 0, 0, 0.5f, 1, false, true},         // steel check decides before concrete
+        {2, 1, 0.002f, 0, 0.5f, 1, true, true},     // concrete: its camber factor
+        {2, 1, 0, 0, 0, 1, false, true},
+        {2, 1, 0, 0, 1e-17f, 0, false, false},      // below 2.2e-16; switch off
+        {1, 1, 0, 0, 0.5f, 1, false, false},        // an old norm code: no check at all
+        {0, 2, 0.002f, 0.002f, 0.5f, 1, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        g_Model.g_AlgGeg.Standard = g.norm;
+        g_Model.g_AlgGeg.CalculationType = g.type;
+        KpBytes staal(40, 0), hout(40, 0);
+        KpImgZetF32(staal.data(), 22, g.staal);
+        KpImgZetF32(hout.data(), 22, g.hout);
+        g_Model.proj.stlDrb = {KpBytes(40, 0), staal};
+        g_Model.proj.houtDrb = {hout};
+        KpImgZetF32(g_Model.proj.betonAlgGeg.data(), kBetCamber, g.beton);
+        KpImgZetI16(g_Model.proj.uitvoerBlok.data(), kUitvBetonSelectie, g.schakelaar);
+        EXPECT_EQ(HeeftNietNulToetsWaarde(), g.zeeg) << g.norm << " " << g.type << " " << g.staal;
+        EXPECT_EQ(IsBetonUitvoerGekozen(), g.uitvoer) << g.norm << " " << g.type;
+    }
 }
 
 }  // namespace
