@@ -1178,3 +1178,18 @@ bool CMainFrame::OnShowPopupMenu(QMenu* menu)
     UpdateCommandUI();
     return true;
 }
+
+void SelecteerAanwijsGereedschap(bool uitvoeren)
+{
+    CLmtApp* app = CLmtApp::Get();
+    CVrMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (frame && frame->GetToolbox()) frame->GetToolbox()->SelectTool(21200, uitvoeren);
+}
+
+bool StaalToets_AlleCombinatiesUitvoeren(QWidget* venster)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(venster);
+    if (!frame)
+        if (CLmtApp* app = CLmtApp::Get()) frame = dynamic_cast<CMainFrame*>(app->GetMainFrame());
+    return frame && frame->NormToets();
+}

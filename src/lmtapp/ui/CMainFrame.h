@@ -143,6 +143,13 @@ private:
     std::vector<CUndoMenu*> undoMenus_;
 };
 
+// Selects the pointer tool (21200) in the main frame's toolbox; with `uitvoeren` its command is sent too (the
+// graphic input mode goes back to 0). Nothing without a main frame.
+void SelecteerAanwijsGereedschap(bool uitvoeren);
+// Runs the steel check over all load combinations: the frame's Norm command (`CMainFrame::NormToets`) of
+// `venster` when that is the main frame, else of the application's main frame. True when the run succeeded.
+bool StaalToets_AlleCombinatiesUitvoeren(QWidget* venster);
+
 // The scoped keeper of the pane layout across a modal operation.
 class ModusBewaarder {
 public:

@@ -262,6 +262,14 @@ TEST_F(Hoofdvenster, TheActiveInputModeIsShownAndAToolSetsTheModeItShows)
         }
     }
 
+    // The pointer chosen from elsewhere in the program: marked without its command, then with it.
+    ASSERT_TRUE(f->ExecuteCommand(20517));
+    SelecteerAanwijsGereedschap(false);
+    EXPECT_TRUE(knop(21200)->isChecked());
+    EXPECT_EQ(GetGrafischeInvoerModus(), 1);
+    SelecteerAanwijsGereedschap(true);
+    EXPECT_EQ(GetGrafischeInvoerModus(), 0);
+
     // With the pointer chosen a click on a beam places nothing.
     f->ExecuteCommand(20517);
     ASSERT_NE(knop(21200), nullptr);
@@ -411,8 +419,14 @@ TEST_F(Hoofdvenster, NormChecksTheSteelOfTheProjectWithTheProgressWindow)
     const std::string status = f->GetStatusPane(kVrStatusPaneMessage)->text().toStdString();
     EXPECT_NE(status.find("hoogste unity 0.62"), std::string::npos) << status;
     EXPECT_NE(status.find("0 voldoen niet"), std::string::npos) << status;
+    // The steel run over all combinations by its own name: the same run, refused outside a steel project.
+    StaalLaatsteRun().reset();
+    EXPECT_TRUE(StaalToets_AlleCombinatiesUitvoeren(f));
+    ASSERT_NE(StaalLaatsteRun(), nullptr);
+    EXPECT_NEAR(StaalLaatsteRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
     g_Model.g_AlgGeg.CalculationType = 1;
     EXPECT_FALSE(f->NormToets());
+    EXPECT_FALSE(StaalToets_AlleCombinatiesUitvoeren(nullptr));
     kprekdrv::KpRekZetVoortgangUi(vorige);
     StaalLaatsteRun().reset();
 }
