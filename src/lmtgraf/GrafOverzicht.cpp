@@ -587,10 +587,12 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
             kpg_Line(ctx, x1, 0, x2, 0);
         }
     }
-    const bool labels = o.steunpuntWeergave == 0;
+    // The support labels give way to the loads of the iso picture.
+    const bool isoLasten = o.orientatie != 0 && o.toonBelastingen && o.belastingGeval >= 0;
+    const bool labels = o.steunpuntWeergave == 0 && !isoLasten;
     TekenOverzichtInhoud(ctx, m, &v.regios, maxSteunpunt, labels, o);
     if (o.orientatie != 0) {
-        if (o.toonBelastingen)
+        if (isoLasten && t.vlag[6].teken)
             for (int b = 0; b < GetAantalBalken(m); ++b) {
                 const BalkRecord& r = GetBalk(m, b)->rec;
                 kpg_Init_Ass3dLijn(ctx, r.Xstart, r.Ystart, 0, r.Xend, r.Yend, 0);
