@@ -63,7 +63,7 @@ void SchilderOverzicht(GrafVenster& v)
     }
     // The spy's results on every beam of the iso picture: the set and the quantity the view shows.
     if (ToontOverzichtResultaten() && RekSpyIsOpen() && gKeuze.pagina > 0 &&
-        (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6))
+        (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
         if (const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model)) {
             const int nGevallen = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
             const int set = gKeuze.itemSoort == 3 ? gKeuze.waarde : nGevallen + gKeuze.waarde;
@@ -72,7 +72,11 @@ void SchilderOverzicht(GrafVenster& v)
                 o.pagina = gKeuze.pagina;
                 o.resultaatTitel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
             }
+        } else {
+            const auto& m = GrafLaatsteMeldingen();
+            o.melding = m.empty() ? "Geen resultaten: de berekening is niet gelukt." : m.front();
         }
+    }
     if (gOverzichtOptiesRoute)
         gOverzichtOptiesRoute(o);
     if (TekenOverzichtFiguur(v, g_Model, o) == 1 && gOverlayRoute)
