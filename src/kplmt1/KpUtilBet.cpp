@@ -44,7 +44,22 @@ int UtilBet_CorrigeerVorm(int32_t a, int type) {
 
 int UtilBet_DoorsnedeVormCode(const KpDoorsnede& d) { return KpImgI16(d.img.data(), kDoorsnedeType); }
 int UtilBet_DoorsnedeGroep(const KpDoorsnede& d) { return KpImgI16(d.img.data(), 202); }
-int UtilBet_DoorsnedeVormSoort(const KpDoorsnede& d) { return KpImgI16(d.img.data(), kDoorsnedeVormType); }
+// The concrete design counts the plain rectangle as shape kind 2. A parametric concrete section made in the
+// profile dialog (type 2) keeps its outline in the same field with the dialog's numbering, where the rectangle
+// is 0: that rectangle is kind 2 as well, so that a beam entered in the dialog is designed.
+int UtilBet_DoorsnedeVormSoort(const KpDoorsnede& d) {
+    const int vorm = KpImgI16(d.img.data(), kDoorsnedeVormType);
+    return vorm == 0 && KpImgI16(d.img.data(), kDoorsnedeType) == 2 ? 2 : vorm;
+}
+
+bool UtilBet_IsRechthoekigeDoorsnede(const KpDoorsnede& d) {
+    if (UtilBet_DoorsnedeVormSoort(d) != 2) return false;
+    if (KpImgI16(d.img.data(), kDoorsnedeVormType) == 0) return true;  // the dialog's rectangle has no recesses
+    // the four corner recesses (width and height each) of a parametric outline
+    for (int k = 0; k < 8; ++k)
+        if (std::fabs(KpImgF64(d.img.data(), 90 + 8 * k)) > 1e-9) return false;
+    return true;
+}
 
 double UtilBet_BreedteFactor(const KpDoorsnede& d) {
     const int v = UtilBet_DoorsnedeVormCode(d);

@@ -30,6 +30,8 @@ int UtilBet_ConverteerCode(int32_t code);
 int UtilBet_DoorsnedeVormCode(const KpDoorsnede& d);
 int UtilBet_DoorsnedeGroep(const KpDoorsnede& d);
 int UtilBet_DoorsnedeVormSoort(const KpDoorsnede& d);
+// True for a section the concrete design takes as a plain rectangle: shape kind 2 without corner recesses.
+bool UtilBet_IsRechthoekigeDoorsnede(const KpDoorsnede& d);
 // For section types 97 and 98 the calculation width (byte 506) divided by the working width of the hollow-core
 // slab (byte 490); 1 for every other type, and when either width is not above 0.
 double UtilBet_BreedteFactor(const KpDoorsnede& d);

@@ -74,4 +74,4 @@ void BlokArray_Vrij(void** index, void** blokken, int32_t aantalBlokken)
     std::free(index);
 }
 
-double AfrondVier(double x) { return std::trunc(x * 10000.0 + 0.5) / 10000.0; }
+double AfrondVier(double x) { return std::round(x * 10000.0) / 10000.0; }

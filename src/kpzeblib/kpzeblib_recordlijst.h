@@ -27,7 +27,7 @@ bool BlokArray_Alloc(void*** index, int32_t n, void*** blokken, int32_t* aantalB
 // Frees what BlokArray_Alloc made (null outputs are accepted).
 void BlokArray_Vrij(void** index, void** blokken, int32_t aantalBlokken);
 
-// x rounded to 4 decimals: the integer part of x * 10000 + 0.5, divided by 10000.
+// x rounded to 4 decimals, halves away from zero (negative values as their positive counterparts).
 double AfrondVier(double x);
 // The shared library's hook for an extra value, which this program leaves at 0.
 inline int NulWaarde() { return 0; }

@@ -122,7 +122,7 @@ bool BouwDoorsnede(KpModel& m, WalgStrook& s, std::string& melding) {
         melding = "section " + std::to_string(s.doorsnedeNr + 1) + " has no height or width";
         return false;
     }
-    if (UtilBet_DoorsnedeVormSoort(ds) != 2) {
+    if (!UtilBet_IsRechthoekigeDoorsnede(ds)) {
         melding = "section " + std::to_string(s.doorsnedeNr + 1) + " is not rectangular: its design is not available";
         return false;
     }

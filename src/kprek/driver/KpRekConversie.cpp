@@ -20,7 +20,7 @@ namespace kprekdrv {
 
 using namespace kprek;
 
-double RekRond4(double x) { return std::trunc(x * 10000.0 + 0.5) / 10000.0; }
+double RekRond4(double x) { return std::round(x * 10000.0) / 10000.0; }
 
 namespace {
 

@@ -33,7 +33,8 @@ struct KpConversieUitslag {
     std::vector<int> eersteStaafVanBalk;  // per beam the 0-based first bar row
 };
 
-// Coordinates rounded to 0.0001 m: (x * 10000 + 0.5) truncated toward zero, / 10000.
+// Coordinates rounded to 0.0001 m, halves away from zero, so that -2 stays -2 (truncating x * 10000 + 0.5
+// toward zero would move every negative coordinate by 0.1 mm).
 double RekRond4(double x);
 
 // Converts model m (spans and analysis points are determined again for every beam).

@@ -105,11 +105,11 @@ TEST(BlokArray, WithoutATargetTheLackIsReported)
     BlokArray_Vrij(nullptr, nullptr, 3);
 }
 
-TEST(AfrondVier, HalfUpOnTheFourthDecimalTruncatedTowardZero)
+TEST(AfrondVier, HalvesAwayFromZeroOnTheFourthDecimal)
 {
     const struct {
         double x, r;
-    } cases[] = {{1.23454, 1.2345}, {1.23456, 1.2346}, {0.0, 0.0}, {-1.23456, -1.2345}, {2.5, 2.5}};
+    } cases[] = {{1.23454, 1.2345}, {1.23456, 1.2346}, {0.0, 0.0}, {-1.23456, -1.2346}, {-2.0, -2.0}, {-1.23454, -1.2345}, {2.5, 2.5}};
     for (const auto& c : cases) EXPECT_NEAR(AfrondVier(c.x), c.r, 1e-12) << c.x;
     EXPECT_EQ(NulWaarde(), 0);
 }

@@ -54,6 +54,32 @@ TEST(UtilBet, BeugelPoten) {
         EXPECT_EQ(UtilBet_BeugelPoten(r.gegeven, r.nodig, r.modus).past, r.past) << r.gegeven << " " << r.nodig;
 }
 
+// A concrete section as the profile dialog makes it: type 2 with the dialog's shape code (0 the rectangle, 2 an
+// L, 5 a T; the recesses at bytes 90..146 give the L and T their legs, the rectangle has none whatever they
+// hold). Only a plain rectangle is designed.
+TEST(UtilBet, DialoogDoorsnedenVanBeton) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 5.0, 10.0);
+    KpDoorsnede& d = g_Model.proj.doorsneden[0];
+    const struct {
+        int vorm;
+        double uitsparing;
+        bool beton, rechthoek;
+    } rijen[] = {{0, 0.0, true, true}, {0, 0.1, true, true}, {2, 0.0, true, true}, {2, 0.1, true, false},
+                 {5, 0.1, true, false}, {26, 0.0, false, false}};
+    for (const auto& r : rijen) {
+        KpImgZetI16(d.img.data(), kDoorsnedeType, 2);
+        KpImgZetI16(d.img.data(), kDoorsnedeVormType, static_cast<int16_t>(r.vorm));
+        for (int k = 0; k < 8; ++k) KpImgZetF64(d.img.data(), 90 + 8 * k, k == 0 ? r.uitsparing : 0.0);
+        EXPECT_EQ(UtilBet_IsBetonDoorsnede(d, g_Model), r.beton) << r.vorm;
+        EXPECT_EQ(UtilBet_IsRechthoekigeDoorsnede(d), r.rechthoek) << r.vorm << " " << r.uitsparing;
+    }
+    // shape code 0 of a section that is not a parametric one is no rectangle of the concrete design
+    KpImgZetI16(d.img.data(), kDoorsnedeType, 1);
+    KpImgZetI16(d.img.data(), kDoorsnedeVormType, 0);
+    EXPECT_FALSE(UtilBet_IsRechthoekigeDoorsnede(d));
+}
+
 TEST(UtilBet, BetonDoorsnedeEnLagen) {
     KpInstalleerBalkGeometrie();
     ruzer1test::BouwBetonBalken(g_Model, 1, 1, 5.0, 10.0);
