@@ -323,6 +323,7 @@ TEST_F(TekeningVensterTest, TheOverviewsIsoPictureShowsLoadsAndResultsByTheirBox
     auto* aanzicht = app->Frame()->findChild<CAanzichtVenster*>();
     ASSERT_NE(overzicht, nullptr);
     ASSERT_NE(aanzicht, nullptr);
+    aanzicht->ZetResultaatPagina(0);  // no result quantity left shown by a test before
     CGrafVensterWidget* w = overzicht->Venster();
     w->resize(900, 600);
     const auto beeld = [w] { return CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600); };
