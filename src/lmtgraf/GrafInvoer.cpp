@@ -721,18 +721,26 @@ bool SchuifVenster(GrafVenster& v, int richting, const SchuifBalk& b, int nieuw)
 namespace {
 int g3dOrientatie = 0;
 bool gProfielRanden = false;
-}
+bool gBelastingen3d = false;
+bool gResultaten3d = false;
 
-bool GetProfielRanden() { return gProfielRanden; }
-
-bool ZetProfielRanden(bool aan)
+bool ZetOverzichtSchakelaar(bool& schakelaar, bool aan)
 {
-    if (gProfielRanden == aan)
+    if (schakelaar == aan)
         return false;
-    gProfielRanden = aan;
+    schakelaar = aan;
     GrafVensterOngeldig(GetOverzichtRecord());
     return true;
 }
+}  // namespace
+
+bool GetProfielRanden() { return gProfielRanden; }
+
+bool ZetProfielRanden(bool aan) { return ZetOverzichtSchakelaar(gProfielRanden, aan); }
+bool GetBelastingen3d() { return gBelastingen3d; }
+bool ZetBelastingen3d(bool aan) { return ZetOverzichtSchakelaar(gBelastingen3d, aan); }
+bool GetResultaten3d() { return gResultaten3d; }
+bool ZetResultaten3d(bool aan) { return ZetOverzichtSchakelaar(gResultaten3d, aan); }
 
 int Get3dOrientatie() { return g3dOrientatie; }
 

@@ -121,6 +121,13 @@ void Draai3d(int stap);
 // edges joined at the junctions (off at start). True when it changed (the overview is painted anew).
 bool GetProfielRanden();
 bool ZetProfielRanden(bool aan);
+// The overview's switches "Belastingen:" (the active load case's loads in the iso picture) and "Resultaten:"
+// (the output spy's results in the iso picture), both off at start. True when it changed (the overview is
+// painted anew).
+bool GetBelastingen3d();
+bool ZetBelastingen3d(bool aan);
+bool GetResultaten3d();
+bool ZetResultaten3d(bool aan);
 
 // ---- clicks in the input modes -----------------------------------------------------------------
 // What a left press did in an input mode.

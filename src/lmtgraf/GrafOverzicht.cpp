@@ -587,10 +587,12 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
             kpg_Line(ctx, x1, 0, x2, 0);
         }
     }
-    const bool labels = o.steunpuntWeergave == 0;
+    // The support labels give way to the loads of the iso picture.
+    const bool isoLasten = o.orientatie != 0 && o.toonBelastingen && o.belastingGeval >= 0;
+    const bool labels = o.steunpuntWeergave == 0 && !isoLasten;
     TekenOverzichtInhoud(ctx, m, &v.regios, maxSteunpunt, labels, o);
     if (o.orientatie != 0) {
-        if (o.toonBelastingen)
+        if (isoLasten && t.vlag[6].teken)
             for (int b = 0; b < GetAantalBalken(m); ++b) {
                 const BalkRecord& r = GetBalk(m, b)->rec;
                 kpg_Init_Ass3dLijn(ctx, r.Xstart, r.Ystart, 0, r.Xend, r.Yend, 0);
@@ -598,6 +600,16 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
                 kpg_Clr_Ass3d(ctx);
             }
         TekenResultatenIso(ctx, m, o, h);
+        if (!o.melding.empty()) {
+            tagTHDC kopie = *ctx;
+            kopie.fig.x0 = kopie.fig.y0 = 0;
+            kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
+            kopie.fig.as2d = kopie.fig.as3d = false;
+            kopie.fig.tekenModus = 1;
+            kpg_SetTextColor(&kopie, KpgMaakRgb(192, 0, 0));
+            kpg_TextOut(&kopie, 4, -4, o.melding.c_str(), 6);
+            kpg_SetTextColor(ctx, 0);
+        }
     } else if ((o.steunpuntWeergave & 2) && o.resultaten) {
         kpg_InitTxtCol(ctx, 25);
         for (int b = 0; b < GetAantalBalken(m); ++b)

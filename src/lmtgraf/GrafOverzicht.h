@@ -41,6 +41,8 @@ struct OverzichtOpties {
     int pagina = 0;
     int selectieCode = 0;
     std::string resultaatTitel;
+    // Instead of those results: the analysis's message (it refused the model), written at the top.
+    std::string melding;
     // The loads of a load case on every beam of the iso picture.
     bool toonBelastingen = false;
     int belastingGeval = 0;

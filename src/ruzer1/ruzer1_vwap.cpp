@@ -799,6 +799,68 @@ VwapRegelUitslag VwapControleerBundels(const BetonBalkData& d, const WapItem& it
 
 double VwapOppervlakUitTekst(double waarde) { return waarde / 1.0002 - 0.0001; }
 
+bool WapItemZelfdeBijleg(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& a, const WapItem& b) {
+    const int zijde = a.Zijde();
+    VwapItemStaven sa, sb;
+    VwapItemWapening(d, t, a, zijde, sa);
+    VwapItemWapening(d, t, b, zijde, sb);
+    constexpr double eps = 2.22e-16;
+    for (int teller = 1; teller <= 2; ++teller) {
+        const auto l = static_cast<std::size_t>(KPBET_GetLaagNrFromZijdeAndLaagTeller(zijde, teller, 2));
+        for (std::size_t k = 0; k < 3; ++k)
+            if (std::fabs(sa.bijleg[l][k].aantal - sb.bijleg[l][k].aantal) >= eps ||
+                std::fabs(sa.bijleg[l][k].diameter - sb.bijleg[l][k].diameter) >= eps)
+                return false;
+    }
+    return true;
+}
+
+bool VwapGeenBijlegEindeBij(const BetonBalkData& d, const VwapBereikTabel& t, int zijde, double p1, double p2) {
+    if (!t.r.empty() && t.r.front().LabelNummer == -1) return false;
+    constexpr double eps = 2.22e-16;
+    auto binnen = [&](const VwapBereik& r, double p) {
+        const double a = std::min(r.Begin, r.Eind), b = std::max(r.Begin, r.Eind);
+        return p >= a - eps && p <= b + eps;
+    };
+    // the bar line of the range at p lies within the section there
+    auto inDoorsnede = [&](const VwapBereik& r, double p) {
+        const double lengte = r.NodigEind - r.NodigBegin;
+        const double h = std::fabs(lengte) <= eps
+                             ? r.HoogteBegin
+                             : r.HoogteBegin + (r.HoogteEind - r.HoogteBegin) * (p - r.NodigBegin) / lengte;
+        const WalgStrook* s = ZoekWapBereikNode(d, p);
+        return s != nullptr && h >= -eps && h <= s->hoogte + eps;
+    };
+    for (const VwapBereik& r : t.r) {
+        if (r.IsBasis || r.Zijde != zijde || r.Aantal == 0) continue;
+        if (binnen(r, p1) != binnen(r, p2)) return false;
+        if (inDoorsnede(r, p1) != inDoorsnede(r, p2)) return false;
+    }
+    return true;
+}
+
+const WapItem* VwapNaastItem(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, bool& ervoor) {
+    constexpr double eps = 2.22e-16;
+    const std::vector<WapItem>& items = d.resultaat[0].items;
+    const int zijde = it.Zijde();
+    ervoor = true;
+    for (const WapItem& a : items)
+        if (&a != &it && a.Zijde() == zijde && std::fabs(a.xEind - it.xBegin) < eps &&
+            VwapGeenBijlegEindeBij(d, t, zijde, it.xBegin - 1.0, it.xBegin + 1.0) && WapItemZelfdeBijleg(d, t, a, it))
+            return &a;
+    ervoor = false;
+    // the item that follows in the list
+    std::size_t i = 0;
+    while (i < items.size() && !(items[i].index == it.index && items[i].xBegin == it.xBegin && items[i].xEind == it.xEind))
+        ++i;
+    if (i + 1 >= items.size()) return nullptr;
+    const WapItem& n = items[i + 1];
+    if (n.Zijde() == zijde && std::fabs(n.xBegin - it.xEind) < eps &&
+        VwapGeenBijlegEindeBij(d, t, zijde, it.xEind - 1.0, it.xEind + 1.0) && WapItemZelfdeBijleg(d, t, n, it))
+        return &n;
+    return nullptr;
+}
+
 double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laag, double diameter) {
     return GroepVerankering(d, it, laag, diameter, 1.0, 1.0);
 }

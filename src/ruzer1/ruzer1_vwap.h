@@ -186,6 +186,20 @@ double VwapOppervlakUitTekst(double waarde);
 int VwapTabelToepassen(BetonBalkData& d, VwapBereikTabel& t, const WapItem& it, VwapPositieTabel& p,
                        std::vector<int>* gewijzigd = nullptr);
 
+// Whether items a and b carry the same additional bars on a's face (as the ranges give them): for both layers
+// of the face the three additional slots hold the same count and the same diameter.
+bool WapItemZelfdeBijleg(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& a, const WapItem& b);
+// Whether no additional bars of side `zijde` begin or end between p1 and p2: every additional range of the side
+// with bars holds both points or neither (ends count as inside), and its bar line, interpolated between
+// HoogteBegin and HoogteEind over its needed stretch, lies within the section at both points or at neither.
+// False when the first range of the table is unlabelled.
+bool VwapGeenBijlegEindeBij(const BetonBalkData& d, const VwapBereikTabel& t, int zijde, double p1, double p2);
+// The item with which a table applied at item `it` is treated as one: the first item of the same face that ends
+// where `it` begins (ervoor true), else the next item of the list when it has the same face and begins where
+// `it` ends; either only when no additional bars end at the joint and both items carry the same additional
+// bars. Null when there is none.
+const WapItem* VwapNaastItem(const BetonBalkData& d, const VwapBereikTabel& t, const WapItem& it, bool& ervoor);
+
 // Anchorage length of a bar of `diameter` in layer `laag` at the item's section (EN 1992-1-1 8.4).
 double VwapVerankeringslengte(const BetonBalkData& d, const WapItem& it, int laag, double diameter);
 

@@ -520,18 +520,24 @@ bool VwapVerankeringEind(KpModel& m, int balk, BetonBalkData& d, const VwapBerei
     return true;
 }
 
-bool VwapBereikEindenHerbepalen(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel& t, int ri) {
+bool VwapBereikEindenHerbepalen(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel& t, int ri,
+                                const WapItem* paarEerste, const WapItem* paarTweede) {
     if (ri < 0 || ri >= t.Aantal()) return false;
     const VwapBereik oud = t.r[static_cast<std::size_t>(ri)];
     if (!(oud.Aantal > 0)) return false;
     const int zijde = oud.Laag % 2;
     const WapItem* eerste = nullptr;
     const WapItem* laatste = nullptr;
-    for (const WapItem& it : d.resultaat[0].items) {
-        if (it.Zijde() != zijde) continue;
-        const double p = VwapItemPositie(it);
-        if (eerste == nullptr && p > oud.Begin + 2.0 && p < oud.Eind) eerste = &it;
-        if (p < oud.Eind - 2.0 && p > oud.Begin) laatste = &it;
+    if (paarEerste != nullptr && paarTweede != nullptr) {
+        eerste = paarEerste;
+        laatste = paarTweede;
+    } else {
+        for (const WapItem& it : d.resultaat[0].items) {
+            if (it.Zijde() != zijde) continue;
+            const double p = VwapItemPositie(it);
+            if (eerste == nullptr && p > oud.Begin + 2.0 && p < oud.Eind) eerste = &it;
+            if (p < oud.Eind - 2.0 && p > oud.Begin) laatste = &it;
+        }
     }
     VwapBereik nieuw = oud;
     double e = 0, n = 0, l = 0;

@@ -91,7 +91,9 @@ bool VwapVerankeringEind(KpModel& m, int balk, BetonBalkData& d, const VwapBerei
 // Both ends of range r determined again from the items around them: the first item of its side whose governing
 // point lies past Begin + 2 (and before Eind) gives Begin, NodigBegin and BenodigdeVerankeringBegin, the last one
 // before Eind - 2 (and past Begin) the end. An end without such an item, or joined to another range, stays.
-// True when an end changed.
-bool VwapBereikEindenHerbepalen(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel& t, int r);
+// With a pair of neighbouring items treated as one (`eerste` before `tweede`, VwapNaastItem), the first gives
+// the start and the second the end: the bars run through the joint. True when an end changed.
+bool VwapBereikEindenHerbepalen(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel& t, int r,
+                                const WapItem* eerste = nullptr, const WapItem* tweede = nullptr);
 
 }  // namespace ruzer1

@@ -295,11 +295,17 @@ void CVwapDialoog::Herbereken() {
 }
 
 void CVwapDialoog::Toepassen(BetonBalkData& d, const WapItem& it) {
+    // an item beside this one with the same additional bars, and no additional bars ending at the joint, takes
+    // the table too: the ranges then run through both items (judged on the ranges before the table changes them)
+    bool ervoor = false;
+    const WapItem* naast = VwapNaastItem(d, m_tabel, it, ervoor);
     std::vector<int> gewijzigd;
     VwapTabelToepassen(d, m_tabel, it, m_positieTabel, &gewijzigd);
+    const WapItem* eerste = naast == nullptr ? nullptr : ervoor ? naast : &it;
+    const WapItem* tweede = naast == nullptr ? nullptr : ervoor ? &it : naast;
     for (int i : gewijzigd)
         if (i >= 0 && i < m_tabel.Aantal() && m_tabel.r[static_cast<std::size_t>(i)].IsBasis == 0)
-            VwapBereikEindenHerbepalen(m_model, m_balk, d, m_tabel, i);
+            VwapBereikEindenHerbepalen(m_model, m_balk, d, m_tabel, i, eerste, tweede);
 }
 
 void CVwapDialoog::ZetAutomatisch(bool aan) {

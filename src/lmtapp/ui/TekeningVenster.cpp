@@ -102,12 +102,7 @@ void CTekeningBeeld::VolgSchuifbalken()
         return;
     ::ZetSchuifbalken(record_, hStand_, vStand_);
     schuiftNu_ = true;
-    for (auto [b, s] : {std::pair{hBalk_, hStand_}, std::pair{vBalk_, vStand_}}) {
-        b->setRange(s.min, s.max);
-        b->setPageStep(std::max(1, s.pagina));
-        b->setSingleStep(std::max(1, std::min(s.pagina / 6, 100)));
-        b->setValue(s.pos);
-    }
+    ZetQtSchuifbalken(hBalk_, vBalk_, hStand_, vStand_);
     schuiftNu_ = false;
 }
 

@@ -290,4 +290,22 @@ TEST_F(GrafTekening, ClickOnABeamMakesItCurrent)
     EXPECT_EQ(v.highlight, i);
 }
 
+// Results asked for in the iso picture that the analysis could not give: its message at the top instead; the
+// plan has no results and no message.
+TEST_F(GrafTekening, IsoPictureWritesTheAnalysisMessageInsteadOfResults)
+{
+    r.Balk(0, 0, 6, 0);
+    for (int orientatie : {1, 0}) {
+        kpg_Init(&v.ctx, 800, 600);
+        OverzichtOpties o;
+        o.orientatie = orientatie;
+        o.melding = "Model is instabiel";
+        ASSERT_EQ(TekenOverzichtFiguur(v, m, o), 1);
+        int gevonden = 0;
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
+            gevonden += op.soort == KpgOpdracht::Tekst && op.tekst == o.melding;
+        EXPECT_EQ(gevonden, orientatie != 0 ? 1 : 0) << orientatie;
+    }
+}
+
 }  // namespace

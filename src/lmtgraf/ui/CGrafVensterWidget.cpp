@@ -255,16 +255,21 @@ void CGrafVensterWidget::PlaatsSchuifbalken()
     }
 }
 
-void CGrafVensterWidget::ZetSchuifbalkenUitBeeld()
+void ZetQtSchuifbalken(QScrollBar* horizontaal, QScrollBar* verticaal, const SchuifBalk& h, const SchuifBalk& v)
 {
-    ZetSchuifbalken(record_, hStand_, vStand_);
-    schuiftNu_ = true;
-    for (auto [b, s] : {std::pair{hBalk_, hStand_}, std::pair{vBalk_, vStand_}}) {
+    for (auto [b, s] : {std::pair{horizontaal, h}, std::pair{verticaal, v}}) {
         b->setRange(s.min, s.max);
         b->setPageStep(std::max(1, s.pagina));
         b->setSingleStep(std::max(1, std::min(s.pagina / 6, 100)));
         b->setValue(s.pos);
     }
+}
+
+void CGrafVensterWidget::ZetSchuifbalkenUitBeeld()
+{
+    ZetSchuifbalken(record_, hStand_, vStand_);
+    schuiftNu_ = true;
+    ZetQtSchuifbalken(hBalk_, vBalk_, hStand_, vStand_);
     schuiftNu_ = false;
 }
 

@@ -20,6 +20,10 @@ class QPagedPaintDevice;
 class QScrollBar;
 class QToolButton;
 
+// Puts the stands of a window's two scroll bars (range, page, a step of a sixth of the page up to 100, position)
+// on its Qt bars.
+void ZetQtSchuifbalken(QScrollBar* horizontaal, QScrollBar* verticaal, const SchuifBalk& h, const SchuifBalk& v);
+
 class CGrafVensterWidget : public QWidget {
     Q_OBJECT
 public:

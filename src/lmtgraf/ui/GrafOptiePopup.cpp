@@ -14,10 +14,13 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "CGrafVensterWidget.h"
 #include "GrafInvoer.h"
+#include "GrafVensters.h"
+#include "RekSpionDlg.h"
 
 namespace {
 
@@ -44,15 +47,26 @@ QFrame* Maak3dPopup(CGrafVensterWidget* eigenaar)
     auto* randen = new QCheckBox("Profielranden:", f);
     randen->setObjectName("Popup11431");
     randen->setLayoutDirection(Qt::RightToLeft);  // the box after its text
+    auto* lasten = new QCheckBox("Belastingen:", f);
+    lasten->setObjectName("Popup11432");
+    lasten->setLayoutDirection(Qt::RightToLeft);
+    auto* resultaten = new QCheckBox("Resultaten:", f);
+    resultaten->setObjectName("Popup11433");
+    resultaten->setLayoutDirection(Qt::RightToLeft);
     l->addWidget(iso);
     l->addWidget(links);
     l->addWidget(rechts);
     l->addWidget(randen);
-    QObject::connect(randen, &QCheckBox::toggled, eigenaar, [eigenaar](bool aan) {
-        ZetProfielRanden(aan);
-        Sync3dPopup(eigenaar);
-        eigenaar->Herteken();
-    });
+    l->addWidget(lasten);
+    l->addWidget(resultaten);
+    const std::pair<QCheckBox*, bool (*)(bool)> schakelaars[] = {
+        {randen, &ZetProfielRanden}, {lasten, &ZetBelastingen3d}, {resultaten, &ZetResultaten3d}};
+    for (const auto& [box, zet] : schakelaars)
+        QObject::connect(box, &QCheckBox::toggled, eigenaar, [eigenaar, zet = zet](bool aan) {
+            zet(aan);
+            Sync3dPopup(eigenaar);
+            eigenaar->Herteken();
+        });
     QObject::connect(iso, &QCheckBox::toggled, eigenaar, [eigenaar](bool aan) {
         Zet3dAan(aan);
         Sync3dPopup(eigenaar);
@@ -291,5 +305,18 @@ void Sync3dPopup(CGrafVensterWidget* eigenaar)
         const QSignalBlocker b(randen);
         randen->setChecked(GetProfielRanden());
         randen->setEnabled(Get3dOrientatie() == 0);
+    }
+    // Loads and results belong to the iso picture; the results only while the output spy is open, the loads
+    // not while the view shows a result quantity under the open spy.
+    const bool iso = Get3dOrientatie() != 0;
+    if (auto* lasten = f->findChild<QCheckBox*>("Popup11432")) {
+        const QSignalBlocker b(lasten);
+        lasten->setChecked(iso && GetBelastingen3d());
+        lasten->setEnabled(iso && !(RekSpyIsOpen() && AanzichtToontResultaat()));
+    }
+    if (auto* resultaten = f->findChild<QCheckBox*>("Popup11433")) {
+        const QSignalBlocker b(resultaten);
+        resultaten->setChecked(iso && GetResultaten3d());
+        resultaten->setEnabled(iso && RekSpyIsOpen());
     }
 }

@@ -1,8 +1,8 @@
 // GrafOptiePopup.h - the option popup of a graphic window: a small panel in the window's lower right corner
 // whose controls the window handles. Built: the popup of the overview's three-dimensional picture ("Iso", the
-// turn buttons "<" and ">" and, in plan, "Profielranden:"), the support optimisation's popup (the display "Aben", "M" or "F" and the sums of
-// the loads, the capacities and the reactions) and the view's legend of the steel-check lines while a steel input
-// page is open.
+// turn buttons "<" and ">", in plan "Profielranden:", in the picture "Belastingen:" and "Resultaten:"), the
+// support optimisation's popup (the display "Aben", "M" or "F" and the sums of the loads, the capacities and the
+// reactions) and the view's legend of the steel-check lines while a steel input page is open.
 #pragma once
 
 #include <functional>

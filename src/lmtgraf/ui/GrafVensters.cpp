@@ -15,6 +15,7 @@
 #include "CGrafVensterWidget.h"
 #include "GrafAanzicht.h"
 #include "GrafInvoer.h"
+#include "GrafOptiePopup.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafSelectie.h"
@@ -56,6 +57,26 @@ void SchilderOverzicht(GrafVenster& v)
 {
     OverzichtOpties o;
     o.orientatie = Get3dOrientatie();
+    if (ToontOverzichtBelastingen()) {
+        o.toonBelastingen = true;
+        o.belastingGeval = GetActiefBelastingGeval();
+    }
+    // The spy's results on every beam of the iso picture: the set and the quantity the view shows.
+    if (ToontOverzichtResultaten() && RekSpyIsOpen() && gKeuze.pagina > 0 &&
+        (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
+        if (const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model)) {
+            const int nGevallen = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+            const int set = gKeuze.itemSoort == 3 ? gKeuze.waarde : nGevallen + gKeuze.waarde;
+            if (set >= 0 && set < static_cast<int>(a->sets.size())) {
+                o.resultaten = &a->sets[static_cast<size_t>(set)];
+                o.pagina = gKeuze.pagina;
+                o.resultaatTitel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
+            }
+        } else {
+            const auto& m = GrafLaatsteMeldingen();
+            o.melding = m.empty() ? "Geen resultaten: de berekening is niet gelukt." : m.front();
+        }
+    }
     if (gOverzichtOptiesRoute)
         gOverzichtOptiesRoute(o);
     if (TekenOverzichtFiguur(v, g_Model, o) == 1 && gOverlayRoute)
@@ -108,6 +129,15 @@ void SchilderAanzicht(GrafVenster& v)
 }
 
 }  // namespace
+
+bool ToontOverzichtBelastingen()
+{
+    return Get3dOrientatie() != 0 && GetBelastingen3d() && !(RekSpyIsOpen() && AanzichtToontResultaat());
+}
+
+bool AanzichtToontResultaat() { return gKeuze.pagina > 0; }
+
+bool ToontOverzichtResultaten() { return Get3dOrientatie() != 0 && GetResultaten3d(); }
 
 void ZetWerkModusOptiesRoutes(AanzichtOptiesRoute aanzicht, OverzichtOptiesRoute overzicht)
 {
@@ -308,6 +338,7 @@ void CAanzichtVenster::OnTab1Wissel(int index)
     }
     ResultatenVoorKeuze();
     venster_->Herteken();
+    Volg3dOverzicht();
 }
 
 bool CAanzichtVenster::StapTab(int stap)
@@ -379,6 +410,16 @@ void CAanzichtVenster::ZetResultaatPagina(int pagina)
     }
     ResultatenVoorKeuze();
     venster_->Herteken();
+    Volg3dOverzicht();
+}
+
+void Volg3dOverzicht()
+{
+    if (!gOverzicht)
+        return;
+    Sync3dPopup(gOverzicht->Venster());
+    if (Get3dOrientatie() != 0 && (GetBelastingen3d() || GetResultaten3d()))
+        HertekenOverzicht();
 }
 
 void HertekenOverzicht()

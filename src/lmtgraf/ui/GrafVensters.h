@@ -109,6 +109,16 @@ void VolgModusCursors();
 bool ToonResultaatInAanzicht(int itemSoort, int waarde);
 void HertekenOverzicht();
 void HertekenAanzicht();
+// The overview's iso picture: its loads follow "Belastingen:", except while the output spy is open and the view
+// shows a result quantity (false in plan); its results follow "Resultaten:" (false in plan) and are drawn only
+// while the spy is open.
+bool ToontOverzichtBelastingen();
+// The view shows a result quantity (not the loads) of its chosen tab.
+bool AanzichtToontResultaat();
+// The output spy opened or closed, or the view's result choice changed: the overview's 3D popup and its iso
+// picture follow.
+void Volg3dOverzicht();
+bool ToontOverzichtResultaten();
 // Page Up and Page Down of the graphic windows: the previous (-1) or next (1) tab of the view's result
 // selector (nothing without the view window or at the ends of the strip).
 bool StapResultaatTab(int stap);

@@ -259,6 +259,7 @@ void CRekspyDlg::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
     if (gModusHaak)
         gModusHaak(false);
+    Volg3dOverzicht();
 }
 
 void CRekspyDlg::reject()
@@ -281,6 +282,7 @@ CRekspyDlg* RekSpyOpen(QWidget* parent)
     d->show();
     if (gModusHaak)
         gModusHaak(true);
+    Volg3dOverzicht();
     return d;
 }
 

@@ -245,6 +245,71 @@ TEST_F(VwapModusTest, TheEndsOfAnEditedRangeFollowItsAnchorage) {
     EXPECT_DOUBLE_EQ(t.r[0].Eind, 3000.0);
 }
 
+// The first span's item split at 3.5 m into two items of the bottom face (governing points 2.625 m and 4.5 m).
+// A table applied at one of them is applied to the other too when no additional bars end at their joint and
+// both carry the same additional bars. Then a new 2x16 made at the first runs through the joint and takes its
+// end from the second item, where the moment line asks nothing at the span item's end: by hand the minimum
+// anchorage l_b,min = 171.6 mm past it (as above), its start at the beam's start. Alone its end stays within
+// the first item's reach.
+TEST_F(VwapModusTest, AnItemBesideWithTheSameAdditionalBarsTakesTheTableToo) {
+    BetonBalkData& d = *GetBalkBetonResultaat(0);
+    std::vector<WapItem>& items = d.resultaat[0].items;
+    ASSERT_EQ(items.size(), 3u);
+    const WapItem span = items[0];
+    constexpr double voeg = 3500;
+    ASSERT_LT(span.xBegin, 2625.0);
+    ASSERT_GT(span.xEind, 4600.0);
+    WapItem a = span, b = span;
+    a.xEind = voeg;
+    b.xBegin = voeg;
+    b.xMaatgevend = 4500;
+    b.index = span.index + 100;
+    items[0] = a;
+    items.insert(items.begin() + 1, b);
+    const VwapBereik basis = [] {
+        VwapBereik r = ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800);
+        r.IsBasis = 1;
+        return r;
+    }();
+    const struct {
+        double bijlegBegin, bijlegEind;  // an additional 2x16 on the bottom (none when both 0)
+        int van, naast;                  // the item applied at and the item beside it (-1 none)
+    } gevallen[] = {
+        {0, 0, 0, 1},           // no additional bars: the next item
+        {0, 0, 1, 0},           // ... and from there the item before
+        {1500, 5500, 0, 1},     // the same additional bars at both, through the joint
+        {2000, voeg, 0, -1},    // additional bars ending at the joint
+        {3600, 7000, 0, -1},    // additional bars at the second item only
+        {0, 0, 2, -1},          // the support's top item: no item of its face beside it
+        {0, 0, 3, -1},          // the second span: its item does not touch the first span's
+    };
+    for (const auto& g : gevallen) {
+        VwapBereikTabel t;
+        t.r = {basis};
+        if (g.bijlegEind > 0) t.r.push_back(ruzer1test::TestBereik(1, 0, 2, 16, g.bijlegBegin, g.bijlegEind));
+        bool ervoor = false;
+        const WapItem* n = VwapNaastItem(d, t, items[static_cast<std::size_t>(g.van)], ervoor);
+        const int naast = n == nullptr ? -1 : static_cast<int>(n - items.data());
+        EXPECT_EQ(naast, g.naast) << g.van << " " << g.bijlegBegin;
+        if (n != nullptr) EXPECT_EQ(ervoor, g.naast < g.van) << g.van;
+    }
+
+    // a new 2x16 about the first item's governing point, its ends determined alone and with the pair
+    VwapBereikTabel t;
+    t.r = {basis, ruzer1test::TestBereik(1, 0, 2, 16, 2625 - 572, 2625 + 572)};
+    VwapBereikTabel alleen = t;
+    ASSERT_TRUE(VwapBereikEindenHerbepalen(g_Model, 0, d, alleen, 1));
+    EXPECT_LE(alleen.r[1].NodigEind, voeg);
+    ASSERT_TRUE(VwapBereikEindenHerbepalen(g_Model, 0, d, t, 1, &items[0], &items[1]));
+    const VwapBereik& r = t.r[1];
+    EXPECT_DOUBLE_EQ(r.Begin, 0.0);
+    EXPECT_DOUBLE_EQ(r.NodigBegin, span.xBegin);
+    EXPECT_DOUBLE_EQ(r.NodigEind, span.xEind);
+    EXPECT_NEAR(r.BenodigdeVerankeringEind, 171.6, 0.1);
+    EXPECT_NEAR(r.Eind, span.xEind + 171.6, 0.1);
+    EXPECT_DOUBLE_EQ(alleen.r[1].Begin, r.Begin);
+}
+
 TEST(VwapModusGeometrie, EveryBeamWhoseGeometryChangedIsNamed) {
     KpInstalleerBalkGeometrie();
     ruzer1test::BouwBetonBalken(g_Model, 3, 1, 6.0, 10.0);

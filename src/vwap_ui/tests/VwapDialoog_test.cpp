@@ -196,6 +196,53 @@ TEST_F(VwapDialoogTest, ZonderAutomatischHerberekenen) {
     iSetAlgInstStr("VWAP", "AutoHerReken", 1);
 }
 
+// The first span's item split at 3.5 m into two bottom items that both carry the span's 2x20: a 2x16 typed
+// into a new row at the first is applied to the second too and runs through the joint to the span item's end
+// plus the minimum anchorage of a 16 mm bar (by hand 171.6 mm). With other additional bars at the second item
+// (a 2x12 from 3.6 m on) the new bars stay within the first item's reach.
+TEST_F(VwapDialoogTest, EenItemErnaastMetDezelfdeBijlegNeemtDeTabelOver) {
+    BetonBalkData& d = *GetBalkBetonResultaat(0);
+    std::vector<WapItem>& items = d.resultaat[0].items;
+    ASSERT_EQ(items.size(), 3u);
+    const WapItem veld = items[0];
+    ASSERT_GT(veld.xEind, 4600.0);
+    WapItem a = veld, b = veld;
+    a.xEind = 3500;
+    b.xBegin = 3500;
+    b.xMaatgevend = 4500;
+    b.index = veld.index + 100;
+    items[0] = a;
+    items.insert(items.begin() + 1, b);
+    const VwapBereikTabel begin = VwapTabel_Lees(*GetBalk(g_Model, 0));
+    const struct {
+        bool anderBijleg;
+        bool doorDeVoeg;
+    } gevallen[] = {{false, true}, {true, false}};
+    for (const auto& g : gevallen) {
+        VwapBereikTabel t = begin;
+        if (g.anderBijleg) t.r.push_back(ruzer1test::TestBereik(3, 0, 2, 12, 3600, 7000));
+        ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), t));
+        CVwapDialoog dlg(g_Model, 0, 1);
+        dlg.ZetAutomatisch(false);
+        ASSERT_EQ(dlg.Tabel().R1, 2);
+        ASSERT_TRUE(dlg.ZetCel(2, 1, "1"));
+        ASSERT_TRUE(dlg.ZetCel(2, 2, "2x16"));
+        dlg.Herbereken();
+        const VwapBereik* nieuw = nullptr;
+        for (const VwapBereik& r : dlg.Bereiken().r)
+            if (r.Diameter == 16.0) nieuw = &r;
+        ASSERT_NE(nieuw, nullptr) << g.anderBijleg;
+        if (g.doorDeVoeg) {
+            EXPECT_DOUBLE_EQ(nieuw->NodigEind, veld.xEind);
+            EXPECT_NEAR(nieuw->Eind, veld.xEind + 171.6, 0.1);
+        } else {
+            EXPECT_LE(nieuw->NodigEind, 3500.0);
+        }
+        dlg.reject();
+    }
+    iSetAlgInstStr("VWAP", "AutoHerReken", 1);
+}
+
 // The view window in the mode: the three ranges of the hand case with their labels (2 x 20 = 628.3 mm2, shown
 // as ceil(1.0002 x 628.3) = 629; 4 x 20 as 1257) on the band with its three supports, three click regions per
 // range; a cut in mode 26 through a continuous bottom bar between the spans makes two ranges, a press beside

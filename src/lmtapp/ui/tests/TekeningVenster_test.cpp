@@ -28,6 +28,7 @@
 #include "CVrvarDialog.h"
 #include "KpDocument.h"
 #include "KpModel.h"
+#include "RekSpionDlg.h"
 #include "TekenInstellingenDialoog.h"
 #include "TekeningVenster.h"
 #include "VrDialogTemplate.h"
@@ -302,6 +303,74 @@ TEST_F(TekeningVensterTest, TheOverviewShowsTheProfileEdgesInPlanWhileTheirBoxIs
     const QImage iso = CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600);
     ZetProfielRanden(false);
     EXPECT_EQ(CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600), iso);
+    Zet3dAan(false);
+    GrafInstPopup_Sluit(w);
+}
+
+// Pixels in which two pictures of one size differ.
+int Verschil(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST_F(TekeningVensterTest, TheOverviewsIsoPictureShowsLoadsAndResultsByTheirBoxes)
+{
+    auto* overzicht = app->Frame()->findChild<COverzichtVenster*>();
+    auto* aanzicht = app->Frame()->findChild<CAanzichtVenster*>();
+    ASSERT_NE(overzicht, nullptr);
+    ASSERT_NE(aanzicht, nullptr);
+    aanzicht->ZetResultaatPagina(0);  // no result quantity left shown by a test before
+    CGrafVensterWidget* w = overzicht->Venster();
+    w->resize(900, 600);
+    const auto beeld = [w] { return CGrafVensterWidget::Render(w->Record(), w->GetSchilder(), 900, 600); };
+    ASSERT_TRUE(GrafInstPopup_Open(w, kPopup3d));
+    QFrame* p = GrafInstPopup_Venster(w);
+    auto* lasten = p->findChild<QCheckBox*>("Popup11432");
+    auto* resultaten = p->findChild<QCheckBox*>("Popup11433");
+    ASSERT_NE(lasten, nullptr);
+    ASSERT_NE(resultaten, nullptr);
+    EXPECT_EQ(lasten->text().toStdString(), "Belastingen:");
+    EXPECT_EQ(resultaten->text().toStdString(), "Resultaten:");
+    // In plan both wait for the picture; the results also for the output spy.
+    EXPECT_FALSE(lasten->isEnabled());
+    EXPECT_FALSE(resultaten->isEnabled());
+    p->findChild<QCheckBox*>("Popup11428")->click();
+    ASSERT_NE(Get3dOrientatie(), 0);
+    EXPECT_TRUE(lasten->isEnabled());
+    EXPECT_FALSE(resultaten->isEnabled());
+    const QImage kaal = beeld();
+    lasten->click();
+    EXPECT_TRUE(GetBelastingen3d());
+    const QImage metLasten = beeld();
+    Bewaar(metLasten, "overzicht_iso_belastingen.png");
+    Bewaar(w->grab().toImage(), "overzicht_iso_popup.png");
+    EXPECT_GT(Verschil(metLasten, kaal), 300);
+    // The spy open and a result quantity in the view: the loads give way, the results are drawn while their
+    // box is on.
+    ASSERT_NE(RekSpyOpen(app->Frame()), nullptr);
+    EXPECT_TRUE(resultaten->isEnabled());
+    EXPECT_TRUE(lasten->isEnabled());
+    ASSERT_TRUE(ToonResultaatInAanzicht(3, 0));
+    EXPECT_FALSE(lasten->isEnabled());
+    EXPECT_TRUE(lasten->isChecked());
+    EXPECT_EQ(beeld(), kaal);
+    resultaten->click();
+    EXPECT_TRUE(GetResultaten3d());
+    const QImage metResultaten = beeld();
+    Bewaar(metResultaten, "overzicht_iso_resultaten.png");
+    EXPECT_GT(Verschil(metResultaten, kaal), 300);
+    // Without the spy the results go and the loads come back.
+    RekSpyClose();
+    QApplication::processEvents();
+    EXPECT_FALSE(resultaten->isEnabled());
+    EXPECT_EQ(beeld(), metLasten);
+    aanzicht->ZetResultaatPagina(0);
+    ZetResultaten3d(false);
+    ZetBelastingen3d(false);
     Zet3dAan(false);
     GrafInstPopup_Sluit(w);
 }
