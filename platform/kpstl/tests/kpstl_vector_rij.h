@@ -95,10 +95,11 @@ class NormScope {
 using VectorFn = std::function<Out(const Row&)>;
 
 // The steel rows of the program's deviation table (when the test knows its file): the function and the
-// numeric inputs that name the case.
+// numeric inputs that name the case, and the reason the table gives.
 struct ListedDeviation {
   std::string function;
   std::map<std::string, double> in;
+  std::string reason;
 };
 inline const std::vector<ListedDeviation>& ListedDeviations() {
   static const std::vector<ListedDeviation> list = [] {
@@ -112,7 +113,7 @@ inline const std::vector<ListedDeviation>& ListedDeviations() {
       std::stringstream ss(line);
       for (std::string cel; std::getline(ss, cel, '\t');) c.push_back(cel);
       if (c.size() != 5 || c[0] != "KPSTL") continue;
-      ListedDeviation d{c[1], {}};
+      ListedDeviation d{c[1], {}, c[4]};
       std::istringstream toks(c[3]);
       for (std::string tok; toks >> tok;) {
         const auto eq = tok.find('=');

@@ -765,38 +765,9 @@ const std::vector<Afwijking>& NietGehaald() {
   return a;
 }
 
-// The steel rows of the deviation table: function, the inputs that name the case, and the reason.
-struct TabelRij {
-  std::string functie;
-  std::map<std::string, double> invoer;
-  std::string reden;
-};
-const std::vector<TabelRij>& Tabel() {
-  static const std::vector<TabelRij> t = [] {
-    std::vector<TabelRij> rijen;
-    std::ifstream in(KPLMT_DEVIATIONS_FILE);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      std::vector<std::string> c;
-      std::stringstream ss(line);
-      for (std::string cel; std::getline(ss, cel, '\t');) c.push_back(cel);
-      if (c.size() != 5 || c[0] != "KPSTL") continue;
-      TabelRij r{c[1], {}, c[4]};
-      std::istringstream toks(c[3]);
-      for (std::string tok; toks >> tok;) {
-        const auto eq = tok.find('=');
-        if (eq != std::string::npos) r.invoer[tok.substr(0, eq)] = std::stod(tok.substr(eq + 1));
-      }
-      rijen.push_back(std::move(r));
-    }
-    return rijen;
-  }();
-  return t;
-}
 const char* Reden(const Afwijking& a) {
-  for (const TabelRij& r : Tabel())
-    if (r.functie == a.functie && r.invoer == a.invoer) return r.reden.c_str();
+  for (const ListedDeviation& r : ListedDeviations())
+    if (r.function == a.functie && r.in == a.invoer) return r.reason.c_str();
   return nullptr;
 }
 
@@ -809,7 +780,7 @@ TEST(KpstlVectors, TheDeviationTableListsEveryDeviatingRow) {
     }
   }
   std::size_t hier = 0;  // the table's rows of the functions this vector table tests
-  for (const TabelRij& r : Tabel()) hier += Functions().count(r.functie);
+  for (const ListedDeviation& r : ListedDeviations()) hier += Functions().count(r.function);
   EXPECT_EQ(hier, n) << "the deviation table names steel rows that no longer deviate here";
 }
 
