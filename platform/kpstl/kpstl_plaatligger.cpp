@@ -302,34 +302,34 @@ void KPSTL_Toets_JM_Sigmabeam_Las(float fu, float gammaM2, float betaW, int32_t 
   r->unity2 = KPSTL_LasToets_2(sL, eis2);
 }
 
-int32_t KPSTL_Next_Toetsing_Detail_Punt(int32_t n, KpstlUc* uc, const KpstlDetailPunt* punten) {
-  if (uc == nullptr || punten == nullptr || n < 1) return 0;
-  if (!uc->detail) uc->detail.emplace();
+namespace {
+// Places n detail records in the element's detail list by their own number (member `nr`); a number outside the
+// list is skipped and makes the result 0.
+template <class Rec, class Lijst>
+int32_t PlaatsDetails(int32_t n, const Rec* recs, int32_t Rec::*nr, Lijst& lijst) {
   int32_t ok = 1;
   for (int32_t i = 0; i < n; ++i) {
-    const int32_t c = punten[i].punt;
-    if (c < 0 || c >= static_cast<int32_t>(uc->detail->punten.size())) {
+    const int32_t k = recs[i].*nr;
+    if (k < 0 || k >= static_cast<int32_t>(lijst.size())) {
       ok = 0;
       continue;
     }
-    uc->detail->punten[static_cast<std::size_t>(c)] = punten[i];
+    lijst[static_cast<std::size_t>(k)] = recs[i];
   }
   return ok;
+}
+}  // namespace
+
+int32_t KPSTL_Next_Toetsing_Detail_Punt(int32_t n, KpstlUc* uc, const KpstlDetailPunt* punten) {
+  if (uc == nullptr || punten == nullptr || n < 1) return 0;
+  if (!uc->detail) uc->detail.emplace();
+  return PlaatsDetails(n, punten, &KpstlDetailPunt::punt, uc->detail->punten);
 }
 
 int32_t KPSTL_Next_Toetsing_Detail_Las(int32_t n, KpstlUc* uc, const KpstlDetailLas* lassen) {
   if (uc == nullptr || lassen == nullptr || n < 1) return 0;
   if (!uc->detail) uc->detail.emplace();
-  int32_t ok = 1;
-  for (int32_t i = 0; i < n; ++i) {
-    const int32_t k = lassen[i].las;
-    if (k < 0 || k >= static_cast<int32_t>(uc->detail->lassen.size())) {
-      ok = 0;
-      continue;
-    }
-    uc->detail->lassen[static_cast<std::size_t>(k)] = lassen[i];
-  }
-  return ok;
+  return PlaatsDetails(n, lassen, &KpstlDetailLas::las, uc->detail->lassen);
 }
 
 void KPSTL_Toets_JM_Sigmabeam_BepMtgPuntEnLas(KpstlUcDetail* d) {
