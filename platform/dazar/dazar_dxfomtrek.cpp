@@ -62,9 +62,14 @@ struct Sleutel {
     bool operator==(const Sleutel& o) const { return x == o.x && y == o.y; }
 };
 struct SleutelHash {
-    size_t operator()(const Sleutel& s) const { return std::hash<int64_t>()(s.x * 1000003 ^ s.y); }
+    // in unsigned arithmetic: the product of a far cell's number may wrap, which is well defined there
+    size_t operator()(const Sleutel& s) const {
+        return std::hash<uint64_t>()(static_cast<uint64_t>(s.x) * 1000003u ^ static_cast<uint64_t>(s.y));
+    }
 };
-Sleutel Cel(const Punt& p) { return {static_cast<int64_t>(std::floor(p.first / (4 * kTol))), static_cast<int64_t>(std::floor(p.second / (4 * kTol)))}; }
+// The cell number of a coordinate; points of a far arc (a large bulge) are held inside the range of int64.
+int64_t CelNummer(double v) { return static_cast<int64_t>(std::clamp(std::floor(v / (4 * kTol)), -4e18, 4e18)); }
+Sleutel Cel(const Punt& p) { return {CelNummer(p.first), CelNummer(p.second)}; }
 
 // Chains of segments joined end to end: closed chains become outlines, the others are counted open.
 void Ketens(const std::vector<std::pair<Punt, Punt>>& seg, std::vector<std::vector<Punt>>* gesloten, int* open)
