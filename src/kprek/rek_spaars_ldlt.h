@@ -60,10 +60,11 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
         const int i = patroon_[static_cast<std::size_t>(top)];
         const int p = Lp[i] + aantal[static_cast<std::size_t>(i)]++;
         Li[p] = k;
-        if (bewaardPlan_) volg_.push_back({i, p});
+        if (bewaardPlan_) volg_.push_back({i, p, 1});
       }
       if (bewaardPlan_) rijStart_.push_back(static_cast<int>(volg_.size()));
     }
+    if (bewaardPlan_) blokken();
     for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
     y_.assign(static_cast<std::size_t>(n), 0.0);
     gezet_.assign(static_cast<std::size_t>(n), 0);
@@ -71,6 +72,14 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     volledig_ = false;
   }
   bool heeftPlan() const { return bewaardPlan_; }
+  // The steps of the kept plan taken together in blocks of n (2 or 3) rows.
+  std::size_t aantalBlokken(int n) const {
+    std::size_t a = 0;
+    for (std::size_t k = 0; k + 1 < rijStart_.size(); ++k)
+      for (int t = rijStart_[k]; t < rijStart_[k + 1]; t += volg_[static_cast<std::size_t>(t)].n)
+        a += volg_[static_cast<std::size_t>(t)].n == n;
+    return a;
+  }
 
   // The numeric part of Eigen's factorize_preordered<true>(A) on the kept plan.  With vorige, the values A
   // held at the last factorisation of this object (stored order), only the rows that can differ are computed
@@ -198,9 +207,38 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   }
 
   // Row k of L and D(k) (returned) from A(:, k) and the rows [van, tot) of the plan, in their order.
+  // n: at the first step of a block, the number of steps taken together (1, 2 or 3; see blokken).
   struct Stap {
-    int i, p;  // a row reached and the place of L(k, i)
+    int i, p, n;  // a row reached and the place of L(k, i)
   };
+
+  // Steps of a row that reach rows i, i + 1 (, i + 2) one after the other, where the entries of column i set
+  // before row k are row i + 1 (, i + 2) and then the very rows of column i + 1's (those of i + 2's), as the
+  // three equations of a node mostly give: their updates of every further row of y are made in one pass, each
+  // row getting the three subtractions in their order (the same numbers), and y is read and written once.
+  void blokken() {
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    // Whether the entries of column a before place pa are row a + 1 and then those of column a + 1 before pb.
+    auto volgt = [&](int a, int pa, int b, int pb) {
+      if (b != a + 1 || pa - Lp[a] != pb - Lp[b] + 1 || pa == Lp[a] || Li[Lp[a]] != b) return false;
+      return std::equal(Li + Lp[a] + 1, Li + pa, Li + Lp[b]);
+    };
+    const std::size_t n = rijStart_.size() - 1;
+    for (std::size_t k = 0; k < n; ++k) {
+      const int t1 = rijStart_[k + 1];
+      for (int t = rijStart_[k]; t < t1;) {
+        Stap* s = volg_.data() + t;
+        int aantal = 1;
+        if (t + 1 < t1 && volgt(s[0].i, s[0].p, s[1].i, s[1].p)) {
+          aantal = 2;
+          if (t + 2 < t1 && volgt(s[1].i, s[1].p, s[2].i, s[2].p)) aantal = 3;
+        }
+        s->n = aantal;
+        t += aantal;
+      }
+    }
+  }
   double rij(const RekSpaarsMatrix& A, int k, const Stap* van, const Stap* tot) {
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
@@ -219,14 +257,70 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
     double d = y[k] * m_shiftScale + m_shiftOffset;
     y[k] = 0.0;
-    for (const Stap* s = van; s != tot; ++s) {
-      const int i = s->i, p2 = s->p;
-      const double yi = y[i];
-      y[i] = 0.0;
-      const double l_ki = yi / D[i];  // L(k, i)
-      for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
-      d -= l_ki * yi;
-      Lx[p2] = l_ki;
+    for (const Stap* s = van; s != tot;) {
+      const int i = s->i;
+      if (s->n == 3) {
+        const int a = Lp[i], b = Lp[i + 1], c = Lp[i + 2], m = s[2].p - c;
+        const double y0 = y[i];
+        y[i] = 0.0;
+        const double l0 = y0 / D[i];
+        y[i + 1] -= Lx[a] * y0;
+        y[i + 2] -= Lx[a + 1] * y0;
+        d -= l0 * y0;
+        Lx[s[0].p] = l0;
+        const double y1 = y[i + 1];
+        y[i + 1] = 0.0;
+        const double l1 = y1 / D[i + 1];
+        y[i + 2] -= Lx[b] * y1;
+        d -= l1 * y1;
+        Lx[s[1].p] = l1;
+        const double y2 = y[i + 2];
+        y[i + 2] = 0.0;
+        const double l2 = y2 / D[i + 2];
+        const double *x0 = Lx + a + 2, *x1 = Lx + b + 1, *x2 = Lx + c;
+        const int* r = Li + c;
+        for (int j = 0; j < m; ++j) {
+          double v = y[r[j]];
+          v -= x0[j] * y0;
+          v -= x1[j] * y1;
+          v -= x2[j] * y2;
+          y[r[j]] = v;
+        }
+        d -= l2 * y2;
+        Lx[s[2].p] = l2;
+        s += 3;
+      } else if (s->n == 2) {
+        const int a = Lp[i], b = Lp[i + 1], m = s[1].p - b;
+        const double y0 = y[i];
+        y[i] = 0.0;
+        const double l0 = y0 / D[i];
+        y[i + 1] -= Lx[a] * y0;
+        d -= l0 * y0;
+        Lx[s[0].p] = l0;
+        const double y1 = y[i + 1];
+        y[i + 1] = 0.0;
+        const double l1 = y1 / D[i + 1];
+        const double *x0 = Lx + a + 1, *x1 = Lx + b;
+        const int* r = Li + b;
+        for (int j = 0; j < m; ++j) {
+          double v = y[r[j]];
+          v -= x0[j] * y0;
+          v -= x1[j] * y1;
+          y[r[j]] = v;
+        }
+        d -= l1 * y1;
+        Lx[s[1].p] = l1;
+        s += 2;
+      } else {
+        const int p2 = s->p;
+        const double yi = y[i];
+        y[i] = 0.0;
+        const double l_ki = yi / D[i];  // L(k, i)
+        for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
+        d -= l_ki * yi;
+        Lx[p2] = l_ki;
+        ++s;
+      }
     }
     return d;
   }
