@@ -34,6 +34,8 @@
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwaplijnen.h"
 #include "ruzer1_vwapmodus.h"
+#include "ruzer1_vwapspion.h"
+#include "RekSpionDlg.h"
 
 using namespace ruzer1;
 
@@ -396,6 +398,25 @@ bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& te
 }
 
 void VwapAanzicht_Installeer() {
+    // the output spy opened in the mode: the current beam prepared first, then the reinforcement at its point
+    RekSpyVwapRoute spion;
+    spion.actief = [] { return GetVwapModus() != 0; };
+    spion.voorbereiden = [](QWidget* ouder) {
+        if (g_Model.g_pBalken && g_Model.g_pBalken->count > 0)
+            VwapInitBalk(g_Model, ouder, std::max(0, g_Model.g_pBalken->current), GetVwapMomType());
+    };
+    spion.waarden = [](int balk, double positie, bool metDoorsnede, RekSpyVwapWaarden& uit) {
+        VwapSpionUitvoer w;
+        if (!VwapSpionWaarden(g_Model, balk, positie, w, metDoorsnede)) return false;
+        uit.nodig = w.nodig, uit.aanwezig = w.aanwezig, uit.Med = w.Med, uit.Mrd = w.Mrd;
+        for (const auto& c : w.contouren) {
+            auto& punten = uit.contouren.emplace_back();
+            for (const ContourPunt& p : c) punten.push_back({p.x, p.y});
+        }
+        for (const VwapSpionStaaf& s : w.staven) uit.staven.push_back({s.x, s.y, s.diameter});
+        return true;
+    };
+    RekSpyZetVwapRoute(std::move(spion));
     ZetAanzichtSchilderRoute(&SchilderVwap);
     ZetGrafModusKlikRoute(26, &KnipKlik);
     ZetGrafVerwijderRoute(kRegioBereik, &VerwijderBereik);
