@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "KpRekenen.h"
 #include "KpVwapBereik.h"
 #include "kpbet_buiging.h"
 #include "ruzer1_doorbuiging.h"
 #include "ruzer1_run.h"
+#include "ruzer1_verificatie.h"
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwapgebruik.h"
 #include "ruzer1_vwaplijnen.h"
@@ -143,6 +145,27 @@ bool VwapSpionWaarden(KpModel& m, int balk, double positie, VwapSpionUitvoer& ui
             uit.Mrd[static_cast<std::size_t>(z)] = std::fabs(VwapMRdOpPositie(*d, t, x, z)) / 1e6;
 
     if (metDoorsnede) {
+        // the section with the bars of both faces becomes the one the cross-section verification shows, with the
+        // face of the larger design moment in tension
+        std::vector<KpbetLangsWap> lijst;
+        for (int l = 0; l < 4; ++l) {
+            const double y = WalgLaagPositieMetDekking(*s, l, d->rekenType);
+            const auto voeg = [&](const VwapSlot& k) {
+                if (k.aantal <= 1e-9 || k.diameter <= 0.0) return;
+                const int aantal = std::max(1, static_cast<int>(std::ceil(k.aantal - 1e-9)));
+                KpbetLangsWap w;
+                KPBET_SetLangsWapItem(&w, 0.0, y, k.diameter, aantal, 2, &ds->staalLangs, k.aantal / aantal, 1.0, 0, l,
+                                      0.0, 0, 0.0, 0.0, 0);
+                lijst.push_back(w);
+            };
+            for (const VwapSlot& k : st.basis[static_cast<std::size_t>(l)]) voeg(k);
+            for (const VwapSlot& k : st.bijleg[static_cast<std::size_t>(l)]) voeg(k);
+        }
+        KPBET_Set_Drsn_LangsWapening(ds, static_cast<int>(lijst.size()), lijst.data(), 0);
+        char tekst[16];
+        std::snprintf(tekst, sizeof tekst, "%.0f", x);
+        BetonVerificatie_ZetDoorsnede(tekst, *ds, uit.Med[1] > uit.Med[0] ? 1 : 0);
+        KPBET_Set_Drsn_LangsWapening(ds, 0, nullptr, 0);
         uit.contouren = ds->contouren;
         for (int l = 0; l < 4; ++l) {
             std::vector<double> diameters;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "ruzer1_run.h"
+#include "ruzer1_verificatie.h"
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwapspion.h"
 #include "tests/ruzer1_taaltest.h"
@@ -46,6 +47,7 @@ TEST_F(VwapSpion, WaardenVanHetHandgeval) {
         {7.0, 1, 1102.9, 1256.6, 245.0, 276.0},
         {7.0, 0, 0.0, 0.0, 0.0, 0.0},            // the bottom bars stop before the support
     };
+    BetonVerificatie_Wis();
     for (const auto& g : gevallen) {
         VwapSpionUitvoer u;
         ASSERT_TRUE(VwapSpionWaarden(g_Model, 0, g.x, u)) << g.x;
@@ -56,13 +58,20 @@ TEST_F(VwapSpion, WaardenVanHetHandgeval) {
         EXPECT_NEAR(u.Mrd[z], g.Mrd, 0.005 * g.Mrd + 0.005) << g.x << " side " << g.zijde;
         EXPECT_TRUE(u.contouren.empty() && u.staven.empty());
     }
+    EXPECT_EQ(BetonVerificatie_Get(), nullptr);
 }
 
 // The section view on request: the rectangle and the two bottom bars inside the stirrups (cover 30, stirrup 8:
-// centres 48 from the faces).
+// centres 48 from the faces); the section with its bars is registered for the cross-section verification.
 TEST_F(VwapSpion, DoorsnedeMetStaven) {
     VwapSpionUitvoer u;
+    BetonVerificatie_Wis();
     ASSERT_TRUE(VwapSpionWaarden(g_Model, 0, 2.625, u, true));
+    ASSERT_NE(BetonVerificatie_Get(), nullptr);
+    EXPECT_EQ(BetonVerificatie_Get()->positie, "2625");
+    EXPECT_EQ(BetonVerificatie_Get()->zijde, 0);
+    ASSERT_EQ(BetonVerificatie_Get()->drsn.staven.size(), 1u);
+    EXPECT_NEAR(BetonVerificatie_Get()->drsn.staven[0].As(), 628.3, 0.05);
     ASSERT_FALSE(u.contouren.empty());
     double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
     for (const auto& c : u.contouren)
@@ -92,6 +101,10 @@ TEST_F(VwapSpion, GrenzenEnWeigeringen) {
     EXPECT_FALSE(VwapSpionWaarden(g_Model, 1, 2.625, u));
     EXPECT_FALSE(VwapSpionWaarden(g_Model, -1, 2.625, u));
     EXPECT_EQ(u.Med[0], 0.0);
+    // the crack-width moments of a project without crack-width combinations: none
+    ZetVwapMomType(3);
+    EXPECT_FALSE(VwapSpionWaarden(g_Model, 0, 2.625, u));
+    ZetVwapMomType(1);
     // another beam current: none for this one
     const int n = g_Model.g_pBalken->count;
     g_Model.g_pBalken->count = 2;
