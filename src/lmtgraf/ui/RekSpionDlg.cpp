@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -41,6 +42,10 @@ std::function<void()> gGrootVernieuw;
 RekSpyVwapRoute gVwapRoute;
 
 bool VwapModusAan() { return gVwapRoute.actief && gVwapRoute.actief(); }
+
+// The moment-type buttons of the reinforcement form and the moment type each chooses.
+constexpr int kVwapKnopIds[5] = {1433, 1432, 1503, 1449, 1450};
+constexpr int kVwapKnopTypes[5] = {1, 2, 8, 9, 10};
 
 std::vector<SpionSet>& Sets()
 {
@@ -250,16 +255,38 @@ CRekspyDlg::CRekspyDlg(QWidget* parent, bool vwapVorm) : QDialog(parent), vwapVo
         }
         doorsnede_ = new RekSpyDoorsnedeBeeld(this);
         g->addWidget(doorsnede_, 9, 3, 5, 2);
+        // the moment type of the mode, and the detail at the point
+        auto* knoppen = new QHBoxLayout;
+        const QString scheur = BelNormCode() == 2 ? QStringLiteral("Freq") : QStringLiteral("Quasi");
+        const QString teksten[5] = {QStringLiteral("Fund."), scheur, QStringLiteral("Brand"), QStringLiteral("Wbij"),
+                                    QStringLiteral("Wmax")};
+        for (int i = 0; i < 5; ++i) {
+            auto* k = new QPushButton(teksten[i], this);
+            k->setObjectName(QString::number(kVwapKnopIds[i]));
+            k->setCheckable(true);
+            k->setEnabled(i == 0 || (gVwapRoute.momTypeMogelijk && gVwapRoute.momTypeMogelijk(kVwapKnopTypes[i])));
+            connect(k, &QPushButton::clicked, this, [this, i] { KiesVwapMomType(kVwapKnopTypes[i]); });
+            vwapKnoppen_[i] = k;
+            knoppen->addWidget(k);
+        }
+        auto* detail = new QPushButton(QStringLiteral("Detail ber."), this);
+        detail->setObjectName(QStringLiteral("1211"));
+        connect(detail, &QPushButton::clicked, this, [this] {
+            Vernieuw();
+            const double x = LeesPositie(positie_->text());
+            if (gVwapRoute.detail)
+                gVwapRoute.detail(this, balk_->value() - 1, std::isfinite(x) ? x : 0.0);
+        });
+        knoppen->addStretch(1);
+        knoppen->addWidget(detail);
+        g->addLayout(knoppen, 14, 0, 1, 5);
     }
     VulGevallen();
     if (vwapVorm_) {
-        // the envelope of the fundamental combinations
-        for (std::size_t i = 0; i < Sets().size(); ++i)
-            if (Sets()[i].soort == 2 && Sets()[i].waarde == 1) {
-                const QSignalBlocker blok(geval_);
-                geval_->setCurrentIndex(static_cast<int>(i));
-                break;
-            }
+        // the envelope that the mode's moment type shows, and its button marked
+        const int type = gVwapRoute.momType ? gVwapRoute.momType() : 1;
+        KiesSetVanMomType(type == 3 ? 1 : type);
+        MarkeerVwapKnoppen();
     }
     connect(geval_, &QComboBox::currentIndexChanged, this, [this] {
         // Another set: its envelope first, the situation mode off.
@@ -378,6 +405,48 @@ void CRekspyDlg::VernieuwVwap(int set)
                                                        : QString());
         }
     doorsnede_->Zet(geldig ? &vwap_ : nullptr);
+}
+
+void CRekspyDlg::KiesSetVanMomType(int type)
+{
+    // the strength and fire types show the envelope of the fundamental and the fire combinations; the others
+    // that of their serviceability type
+    const int comb = type == 1 ? 1 : type == 8 ? 6 : gVwapRoute.combinatieType ? gVwapRoute.combinatieType(type) : 0;
+    for (std::size_t i = 0; i < Sets().size(); ++i)
+        if (Sets()[i].soort == 2 && Sets()[i].waarde == comb) {
+            const QSignalBlocker blok(geval_);
+            geval_->setCurrentIndex(static_cast<int>(i));
+            return;
+        }
+}
+
+void CRekspyDlg::MarkeerVwapKnoppen()
+{
+    const int type = gVwapRoute.momType ? gVwapRoute.momType() : 1;
+    // the crack-width type marks "Fund."
+    for (int i = 0; i < 5; ++i)
+        if (vwapKnoppen_[i])
+            vwapKnoppen_[i]->setChecked(kVwapKnopTypes[i] == (type == 3 ? 1 : type));
+}
+
+void CRekspyDlg::KiesVwapMomType(int type)
+{
+    if (!vwapVorm_)
+        return;
+    const int oud = gVwapRoute.momType ? gVwapRoute.momType() : 1;
+    if (type != oud && gVwapRoute.zetMomType)
+        gVwapRoute.zetMomType(this, type);
+    KiesSetVanMomType(type);
+    MarkeerVwapKnoppen();
+    Vernieuw();
+}
+
+QPushButton* CRekspyDlg::VwapKnop(int id) const
+{
+    for (int i = 0; i < 5; ++i)
+        if (kVwapKnopIds[i] == id)
+            return vwapKnoppen_[i];
+    return nullptr;
 }
 
 QString CRekspyDlg::VwapVeld(int id) const

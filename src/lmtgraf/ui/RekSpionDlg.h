@@ -34,12 +34,19 @@ struct RekSpyVwapWaarden {
     std::vector<Staaf> staven;
 };
 // What the prescribed-reinforcement mode gives the spy (installed by the mode's windows): whether the mode is on
-// (the spy then opens in its reinforcement form), the preparation of the current beam before the spy opens, and
-// the values at a beam (0-based) and position (m), false when there are none.
+// (the spy then opens in its reinforcement form), the preparation of the current beam before the spy opens, the
+// values at a beam (0-based) and position (m), false when there are none; the mode's moment type (1 strength, 2
+// crack formation, 3 crack width, 8 fire, 9 Wbij, 10 Wmax), whether a type can be chosen, choosing one, and the
+// combination type whose envelope shows a moment type; "Detail ber." at a beam and position.
 struct RekSpyVwapRoute {
     std::function<bool()> actief;
     std::function<void(QWidget* ouder)> voorbereiden;
     std::function<bool(int balk, double positie, bool metDoorsnede, RekSpyVwapWaarden& uit)> waarden;
+    std::function<int()> momType;
+    std::function<bool(int type)> momTypeMogelijk;
+    std::function<void(QWidget* ouder, int type)> zetMomType;
+    std::function<int(int type)> combinatieType;
+    std::function<void(QWidget* ouder, int balk, double positie)> detail;
 };
 void RekSpyZetVwapRoute(RekSpyVwapRoute route);
 
@@ -73,6 +80,11 @@ public:
     bool IsVwapVorm() const { return vwapVorm_; }
     QString VwapVeld(int id) const;
     const RekSpyVwapWaarden& VwapWaarden() const { return vwap_; }
+    // The moment-type buttons of the form: 1433 "Fund.", 1432 "Freq"/"Quasi", 1503 "Brand", 1449 "Wbij",
+    // 1450 "Wmax" (null for another id or in the compact form).
+    QPushButton* VwapKnop(int id) const;
+    // Chooses a moment type as its button does: the mode takes it, the spy shows its envelope.
+    void KiesVwapMomType(int type);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -94,6 +106,9 @@ private:
     int situatie_ = 0;
     bool vwapVorm_ = false;
     QLabel* vwapVelden_[11] = {};  // 1171 .. 1181 (1173 unused)
+    QPushButton* vwapKnoppen_[5] = {};  // 1433, 1432, 1503, 1449, 1450
+    void MarkeerVwapKnoppen();
+    void KiesSetVanMomType(int type);
     RekSpyDoorsnedeBeeld* doorsnede_ = nullptr;
     RekSpyVwapWaarden vwap_;
     void VernieuwVwap(int set);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
@@ -101,6 +102,23 @@ TEST_F(VwapSpionTest, WaardenVanDeWapeningOpHetPunt) {
     EXPECT_EQ(d->VwapVeld(1176), "1256.6");
     EXPECT_NEAR(d->VwapVeld(1178).toDouble(), 245.0, 0.005 * 245);
     EXPECT_NEAR(d->VwapVeld(1180).toDouble(), 276.0, 0.005 * 276);
+    // the moment-type buttons: "Fund." marked; the crack-width type needs its combinations, which the hand case
+    // lacks; another type is the mode's and back
+    ASSERT_NE(d->VwapKnop(1433), nullptr);
+    EXPECT_TRUE(d->VwapKnop(1433)->isChecked());
+    EXPECT_FALSE(d->VwapKnop(1432)->isEnabled());
+    EXPECT_FALSE(d->VwapKnop(1503)->isEnabled());
+    if (d->VwapKnop(1450)->isEnabled()) {
+        d->VwapKnop(1450)->click();
+        EXPECT_EQ(GetVwapMomType(), 10);
+        EXPECT_TRUE(d->VwapKnop(1450)->isChecked());
+        EXPECT_FALSE(d->VwapKnop(1433)->isChecked());
+    }
+    d->VwapKnop(1433)->click();
+    EXPECT_EQ(GetVwapMomType(), 1);
+    EXPECT_TRUE(d->VwapKnop(1433)->isChecked());
+    EXPECT_TRUE(d->GevalKeuze()->currentText().startsWith("Omhullende ")) << d->GevalKeuze()->currentText().toStdString();
+    EXPECT_NEAR(d->VwapVeld(1178).toDouble(), 245.0, 0.005 * 245);
     // a load case is no envelope: the eight fields are blank
     d->GevalKeuze()->setCurrentIndex(0);
     for (int id = 1174; id <= 1181; ++id) EXPECT_EQ(d->VwapVeld(id), "") << id;
