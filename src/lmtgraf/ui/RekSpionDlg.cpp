@@ -284,8 +284,9 @@ CRekspyDlg::CRekspyDlg(QWidget* parent, bool vwapVorm) : QDialog(parent), vwapVo
     VulGevallen();
     if (vwapVorm_) {
         // the envelope that the mode's moment type shows, and its button marked
+        // (the crack formation and fire types their own, every other type the fundamental one)
         const int type = gVwapRoute.momType ? gVwapRoute.momType() : 1;
-        KiesSetVanMomType(type == 3 ? 1 : type);
+        KiesSetVanMomType(type == 2 || type == 8 ? type : 1);
         MarkeerVwapKnoppen();
     }
     connect(geval_, &QComboBox::currentIndexChanged, this, [this] {
@@ -405,6 +406,8 @@ void CRekspyDlg::VernieuwVwap(int set)
                                                        : QString());
         }
     doorsnede_->Zet(geldig ? &vwap_ : nullptr);
+    // the moment type may have been chosen in the view window
+    MarkeerVwapKnoppen();
 }
 
 void CRekspyDlg::KiesSetVanMomType(int type)

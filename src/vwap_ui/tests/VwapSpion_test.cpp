@@ -114,6 +114,10 @@ TEST_F(VwapSpionTest, WaardenVanDeWapeningOpHetPunt) {
         EXPECT_TRUE(d->VwapKnop(1450)->isChecked());
         EXPECT_FALSE(d->VwapKnop(1433)->isChecked());
     }
+    // a type chosen in the view window: the spy marks it at its next refresh
+    ZetVwapMomType(10);
+    RekSpyRefresh();
+    EXPECT_TRUE(d->VwapKnop(1450)->isChecked());
     d->VwapKnop(1433)->click();
     EXPECT_EQ(GetVwapMomType(), 1);
     EXPECT_TRUE(d->VwapKnop(1433)->isChecked());
