@@ -16,7 +16,9 @@
 #include "RekSpionDlg.h"
 #include "VwapAanzicht.h"
 #include "VwapTestHulp.h"
+#include "kplib_msgbox.h"
 #include "kplib_taal.h"
+#include "ruzer1_verificatie.h"
 #include "ruzer1_vwap.h"
 #include "tests/ruzer1_testmodel.h"
 
@@ -127,6 +129,24 @@ TEST_F(VwapSpionTest, WaardenVanDeWapeningOpHetPunt) {
     d->GevalKeuze()->setCurrentIndex(0);
     for (int id = 1174; id <= 1181; ++id) EXPECT_EQ(d->VwapVeld(id), "") << id;
     EXPECT_TRUE(d->VwapWaarden().staven.empty());
+    // "Detail ber." without a section at the point: the message; with the view on the shear tab: its detail
+    // moves to the spy's point
+    auto* detail = d->findChild<QPushButton*>(QStringLiteral("1211"));
+    ASSERT_NE(detail, nullptr);
+    BetonVerificatie_Wis();
+    kplib::ClearMessageBoxLog();
+    detail->click();
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.text, "U hebt geen correcte balk / positie opgegeven.");
+    EXPECT_EQ(kplib::MessageBoxLog()[0].request.caption, "Waarschuwing");
+    VwapAanzicht_KiesTab(g_Model, 3);
+    ASSERT_TRUE(IsBalkDetailWeergave());
+    d->ZetBalkPositie(0, 2.625);
+    kplib::ClearMessageBoxLog();
+    detail->click();
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+    EXPECT_NEAR(GetDetailPositie(), 2.625, 1e-9);
+    VwapAanzicht_KiesTab(g_Model, 0);
 }
 
 // Without the mode the spy opens in its compact form, without the reinforcement fields.
