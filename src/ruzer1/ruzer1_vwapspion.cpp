@@ -132,12 +132,12 @@ bool VwapSpionWaarden(KpModel& m, int balk, double positie, VwapSpionUitvoer& ui
         KPBET_Bereken_Wapening(ds, 0.0, M[k], 0, 0, 0.0, 0.0, 0, s->soort, s->tweedeSoort != 0 ? 1 : 0, 0, 0.0,
                                s->breedte, s->breedte / 2.0, s->gegevens.ontwerpWaarde, &boven, &onder,
                                s->gegevens.ontwerpOptie[k], 0, 0, 0.0, &r22, &r23, &code);
-        if (code == kpbet::WAPRES_ONMOGELIJK) {
+        // a section that cannot resist the moment has no required area: the design failed, nothing is shown
+        if (code == kpbet::WAPRES_ONMOGELIJK || code == kpbet::WAPRES_OVERSCHREDEN) {
             ontworpen = false;
             continue;
         }
-        // beyond the section's capacity the design gives no area
-        uit.nodig[k] = code == kpbet::WAPRES_OVERSCHREDEN ? 0.0 : (z == 0 ? onder.As[0] : boven.As[1]);
+        uit.nodig[k] = z == 0 ? onder.As[0] : boven.As[1];
     }
     // the moment the provided bars resist, in the direction that stretches the side
     for (int z = 0; z < 2; ++z)

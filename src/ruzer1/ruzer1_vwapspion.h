@@ -34,8 +34,8 @@ struct VwapSpionUitvoer {
 // the combination type of the mode's moment type at the point (the ultimate one for the strength and fire types,
 // the serviceability one for the others), its required area the library's design of the section for it, and the
 // resisting moment that of the section with the provided bars of both faces. False when the beam is not the
-// model's current beam, has no concrete data, no concrete section at the position, or the analysis holds no
-// such envelope.
+// model's current beam, has no concrete data, no concrete section at the position, the analysis holds no such
+// envelope, or the section cannot be designed for a side's moment (beyond its capacity).
 bool VwapSpionWaarden(KpModel& m, int balk, double positie, VwapSpionUitvoer& uit, bool metDoorsnede = false);
 
 }  // namespace ruzer1

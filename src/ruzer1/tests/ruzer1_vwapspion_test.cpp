@@ -114,4 +114,30 @@ TEST_F(VwapSpion, GrenzenEnWeigeringen) {
     g_Model.g_pBalken->count = n;
 }
 
+// Ten times the hand case's load (M_span = 1378 kNm) is beyond what the section can take with the largest area of
+// bars it may hold (4 % of 300 x 600): the design gives no required area and nothing is shown; the hand case's own
+// load, built the same way, gives its values.
+TEST(VwapSpionOverbelast, OntwerpMisluktGeenWaarden) {
+    for (const double q : {40.0, 400.0}) {
+        g_Model.VrijAlles();
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, q);
+        kprek::RekenModel* rm =
+            kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+        ASSERT_NE(rm, nullptr);
+        HRV_check_normen_rekenen(g_Model, rm);
+        ASSERT_NE(GetBalkBetonResultaat(0), nullptr);
+        VwapBereikTabel t;
+        t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 14000)};
+        ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), t));
+        g_Model.g_pBalken->current = 0;
+        ZetVwapMomType(1);
+        VwapSpionUitvoer u;
+        const bool ok = VwapSpionWaarden(g_Model, 0, 2.625, u);
+        EXPECT_EQ(ok, q < 100) << q;
+        if (ok) EXPECT_NEAR(u.Med[0], 137.81, 0.01);
+    }
+    g_Model.VrijAlles();
+}
+
 }  // namespace
