@@ -1668,6 +1668,21 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval, const Iso
         for (double t : {0.0, a})
             lijn3d({{x2 - r * (t + a), z + a / 2}, {x2 - r * t, z}, {x2 - r * (t + a), z - a / 2}});
     };
+    // A point load (or a wheel) standing on `base` at x: an arrow of the point-load scale times the value, at least
+    // 40 page units, with its label at the top; returns its length.
+    auto puntPijl = [&](double x, double base, double waarde, const std::string& oms) {
+        const double q = std::abs(waarde) < 1e-5 ? 1e-5 : std::abs(waarde);
+        const double lengte = std::max(q * pFactor, minimum * 2);
+        KpgPen pen = LaagPen(kKleurPlast);
+        pen.stijl = 0;
+        pen.breedte = 2;
+        kpg_SetPen(ctx, pen);
+        lijn3d({{x, base + lengte}, {x, base}, {x - 0.1 * lengte, base + 0.2 * lengte}});
+        lijn3d({{x, base}, {x + 0.1 * lengte, base + 0.2 * lengte}});
+        if (std::abs(waarde) > 0.001)
+            schrijf(x, base + lengte, MaakLastLabel(oms, std::abs(waarde)), LaagKleur(kKleurPlast), 3);
+        return lengte;
+    };
     // Distributed torsion (type 2): trapeziums with a double arrow along the beam at every mark.
     for (int i = 0; i < l->count; ++i) {
         const VeldLast* v = Last(i);
@@ -1729,21 +1744,8 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval, const Iso
         const VeldLast* v = Last(i);
         if (v->Type != 8)
             continue;
-        const double x = v->PositionStart, q = std::abs(v->LoadStart) < 1e-5 ? 1e-5 : std::abs(v->LoadStart);
-        const double lengte = std::max(q * pFactor, minimum * 2);
-        const double base = stapel.Hoogte(x - 0.01, x + 0.01);
-        KpgPen pen = LaagPen(kKleurPlast);
-        pen.stijl = 0;
-        pen.breedte = 2;
-        kpg_SetPen(ctx, pen);
-        kpg_MoveTo3d(ctx, x, 0, base + lengte);
-        kpg_LineTo3d(ctx, x, 0, base);
-        kpg_LineTo3d(ctx, x - 0.1 * lengte, 0, base + 0.2 * lengte);
-        kpg_MoveTo3d(ctx, x, 0, base);
-        kpg_LineTo3d(ctx, x + 0.1 * lengte, 0, base + 0.2 * lengte);
-        if (std::abs(v->LoadStart) > 0.001)
-            schrijf(x, base + lengte, MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)),
-                    LaagKleur(kKleurPlast), 3);
+        const double x = v->PositionStart, base = stapel.Hoogte(x - 0.01, x + 0.01);
+        const double lengte = puntPijl(x, base, v->LoadStart, Naam(v->Description, 20));
         stapel.stukken.push_back({x - 0.01, x + 0.01, base + lengte / 3, base + lengte / 3});
     }
     // Torsion moments (type 9): a double arrow along the beam of length factor x value (at least 40 page units),
@@ -1794,6 +1796,49 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval, const Iso
         if (std::abs(v->LoadStart) > 0.001)
             schrijf(x + (v->LoadStart >= 0 ? 0.5 : -0.5) * grootte, -0.5 * grootte,
                     MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)), LaagKleur(kKleurMlast), 3);
+    }
+    // Crane-runway systems (types 15 to 17, in list order): each system's wheels as point loads on a running level
+    // above what lies below, under an extent line from the system's start to its end with a tick at every step of
+    // its reference wheel; a non-passing system ends before the next one's furthest wheel.
+    double letterBreedte = 0, h = 0;
+    kpg_Text_Afm(ctx, "1", &letterBreedte, &h);
+    h *= zPerPagina;  // a letter height
+    double niveau = 0, systeemStart = 0, verst = -1e35, vorigVerst = -1e35, systeemTop = 0;
+    int systeemType = 0;
+    auto wiel = [&](double x, double q) { systeemTop = std::max(systeemTop, niveau + puntPijl(x, niveau, q, "")); };
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = Last(i);
+        if (v->Type == 15 || v->Type == 16) {
+            if (systeemType != 0)
+                niveau = systeemTop + h / 3;
+            if (systeemType == 16)
+                vorigVerst = verst;
+            const double x = v->Distance, lengte = std::max(0.0f, v->Length);
+            niveau = std::max(niveau, stapel.Hoogte(x + 0.001, x + lengte - 0.001) + h / 2);
+            const double eind = v->Type == 15 ? x + lengte : KraanStelselEinde(*l, i);
+            const double grens = eind + 0.001 - MaxMeeloopAfstand(*l, i);
+            const double u0 = v->Type == 15 ? x : std::max(x, vorigVerst - v->LoadEnd);
+            const double mz = h / 3, z = niveau + std::max(std::abs(v->LoadStart) * pFactor, minimum * 2) / 2 - mz;
+            KpgPen pen = LaagPen(kKleurMaatv);
+            pen.stijl = 0;
+            kpg_SetPen(ctx, pen);
+            lijn3d({{x, z}, {eind, z}});
+            lijn3d({{x + mz, z + mz}, {x, z}, {x + mz, z - mz}});
+            lijn3d({{eind - mz, z + mz}, {eind, z}, {eind - mz, z - mz}});
+            if (v->LoadEnd >= 0.01)
+                for (double u = u0 + v->LoadEnd; u <= grens && u < eind + 1e6; u += v->LoadEnd)
+                    lijn3d({{u, z - mz / 2}, {u, z + mz / 2}});
+            systeemStart = x;
+            systeemType = v->Type;
+            systeemTop = niveau;
+            verst = x;
+            wiel(x, v->LoadStart);
+        } else if (v->Type == 17 && systeemType != 0) {
+            const double x = systeemStart + v->Distance;
+            if (systeemType == 16)
+                verst = std::max(verst, x);
+            wiel(x, v->LoadStart);
+        }
     }
 }
 

@@ -378,9 +378,10 @@ TEST_F(GrafTekening, IsoPictureWithTheSpyOpenRunsFromMinusToPlusF)
 }
 
 // One scale per load type over the whole model (sizes doubled): the smallest any beam needs. Beam A carries
-// 10 kN/m, 50 kN and 3 kNm/m of torsion, beam B 5 to 20 kN/m and a torsion moment of 4 kNm, beam C nothing. With
-// "Qlast" 0.5, "Plast" 1.5, "Mlast" 0.7 and the torsion size 0.8: q = min(1/10, 1/20, 1/1) = 0.05,
-// P = min(3/50, 3/0.01) = 0.06, distributed torsion min(1.6/3, 1.6/1) = 0.5333, torsion moments
+// 10 kN/m, 50 kN and 3 kNm/m of torsion, beam B 5 to 20 kN/m and a torsion moment of 4 kNm, beam C a passing crane
+// system of two wheels of 100 kN. With "Qlast" 0.5, "Plast" 1.5, "Mlast" 0.7 and the torsion size 0.8:
+// q = min(1/10, 1/20, 1/1) = 0.05, P = min(3/50, 3/100, 3/0.01) = 0.03, distributed torsion
+// min(1.6/3, 1.6/1) = 0.5333, torsion moments
 // min(0.8/4, 0.8/0.01) = 0.2; the moment entry is "Mlast" itself. A load case without loads: every beam needs the
 // size over 1 (0.01 for point loads and torsion moments); a model without beams keeps 1e10.
 TEST_F(GrafTekening, IsoLoadScalesAreOnePerTypeOverTheModel)
@@ -393,17 +394,19 @@ TEST_F(GrafTekening, IsoLoadScalesAreOnePerTypeOverTheModel)
     const IsoLastFactoren leeg = BepaalIsoLastFactoren(m, 0);
     EXPECT_EQ(leeg.q, 1e10);
     EXPECT_EQ(leeg.p, 1e10);
-    const int a = r.Balk(0, 0, 12, 0), b = r.Balk(0, 2, 12, 2);
-    r.Balk(0, 4, 12, 4);
+    const int a = r.Balk(0, 0, 12, 0), b = r.Balk(0, 2, 12, 2), c = r.Balk(0, 4, 12, 4);
     const int g = r.Geval("q"), g2 = r.Geval("leeg");
     r.Last(a, g, 1, -10.0, 0, 12);
     r.Last(a, g, 8, -50.0, 6);
     r.Last(a, g, 2, 3.0, 0, 12);
     r.Last(b, g, 1, -5.0, 2, 10, -20.0);
     r.Last(b, g, 9, 4.0, 5);
+    // The crane system: from 1 m over 8 m, its reference wheel stepping 2 m, a second wheel 1.5 m behind the first.
+    r.Last(c, g, 15, 100.0, 1, 9, 2.0);
+    r.Last(c, g, 17, 100.0, 1.5);
     const IsoLastFactoren f = BepaalIsoLastFactoren(m, g);
     EXPECT_NEAR(f.q, 0.05, 1e-7);
-    EXPECT_NEAR(f.p, 0.06, 1e-7);
+    EXPECT_NEAR(f.p, 0.03, 1e-7);
     EXPECT_NEAR(f.wringQ, 1.6 / 3, 1e-7);
     EXPECT_NEAR(f.wringP, 0.2, 1e-7);
     EXPECT_NEAR(f.moment, 0.7, 1e-7);
@@ -434,9 +437,25 @@ TEST_F(GrafTekening, IsoLoadScalesAreOnePerTypeOverTheModel)
                 pijlen += std::hypot(op.pt[i].x - kop.x, op.pt[i].y - kop.y) < 0.01 &&
                           std::hypot(op.pt[i + 1].x - voet.x, op.pt[i + 1].y - voet.y) < 0.01;
         }
+        // The wheels at 1 and 2.5 m of beam C: arrows of 100 x 0.03 = 3 m; the system's extent line.
+        const double perHoogte = v.ctx.fig.isoVerticaal * v.ctx.fig.ySchaal;
+        int wielen = 0, maatlijnen = 0;
+        for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten) {
+            maatlijnen += op.soort == KpgOpdracht::Lijn && op.pen.kleur == LaagKleur(4);
+            if (op.soort != KpgOpdracht::Lijn || op.pen.kleur != LaagKleur(8))
+                continue;
+            for (double x : {1.0, 2.5}) {
+                const double px = kpg_Punt3d(&v.ctx, x, 4, 0).x;
+                for (size_t i = 0; i + 1 < op.pt.size(); ++i)
+                    wielen += std::abs(op.pt[i].x - px) < 0.01 && std::abs(op.pt[i + 1].x - px) < 0.01 &&
+                              std::abs(op.pt[i + 1].y - op.pt[i].y - 3 * perHoogte) < 0.01;
+            }
+        }
         if (type == 0) {
             EXPECT_EQ(pijlen, 1);
             EXPECT_GT(qLijnen, 0);
+            EXPECT_EQ(wielen, 2);
+            EXPECT_GT(maatlijnen, 0);
         } else {
             EXPECT_EQ(qLijnen, 0);
         }
