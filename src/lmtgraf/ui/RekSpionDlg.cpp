@@ -150,7 +150,7 @@ CRekspyDlg::CRekspyDlg(QWidget* parent) : QDialog(parent)
     VulGevallen();
     connect(geval_, &QComboBox::currentIndexChanged, this, [this] {
         // Another set: its envelope first, the situation mode off (the graphic windows leave the situation).
-        const bool wasSituatie = RekSpyIsSubCaseMode();
+        const bool wasSituatie = situaties_->isChecked() && situatie_ >= 1;
         situatie_ = 0;
         {
             const QSignalBlocker blok(situaties_);
