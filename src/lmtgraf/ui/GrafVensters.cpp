@@ -54,7 +54,7 @@ GrafOverlayVraag gOverlayZonderBelastingen = nullptr;
 GrafOverlayVraag gOverlayBovenBalk = nullptr;
 GrafRegioKlikRoute gRegioKlikRoute = nullptr;
 
-// The situation (1..) that the spy steps through when it is one of the load case of the view's tab; else 0.
+// The situation (1..) that the spy shows when it steps through those of the load case of the view's tab; else 0.
 int TabSituatie()
 {
     int geval = -1, situatie = 0;
