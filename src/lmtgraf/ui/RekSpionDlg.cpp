@@ -194,10 +194,16 @@ CRekspyDlg::CRekspyDlg(QWidget* parent, bool vwapVorm) : QDialog(parent), vwapVo
     situatieTekst_ = new QLabel(this);
     situatieTekst_->setObjectName(QStringLiteral("situatie"));
     g->addWidget(situatieTekst_, 8, 3);
-    // On: the first situation; off: the envelope over the situations again.
+    // On: the first situation, and the view shows that load case (its moments when it showed no result); off: the
+    // envelope over the situations again. The graphic windows draw what the spy shows.
     connect(situaties_, &QCheckBox::toggled, this, [this](bool aan) {
         situatie_ = aan ? 1 : 0;
         Vernieuw();
+        int geval = -1, situatie = 0;
+        if (RekSpyGetSubCase(geval, situatie))
+            ToonResultaatInAanzicht(3, geval);
+        HertekenOverzicht();
+        HertekenAanzicht();
     });
     connect(volgende_, &QPushButton::clicked, this, [this] {
         const int i = geval_->currentIndex();
@@ -211,6 +217,8 @@ CRekspyDlg::CRekspyDlg(QWidget* parent, bool vwapVorm) : QDialog(parent), vwapVo
         }
         ++situatie_;
         Vernieuw();
+        HertekenOverzicht();
+        HertekenAanzicht();
     });
     if (gGrootRoute && !vwapVorm_) {
         // ">>": the large page with the diagrams along the beam.
@@ -290,13 +298,18 @@ CRekspyDlg::CRekspyDlg(QWidget* parent, bool vwapVorm) : QDialog(parent), vwapVo
         MarkeerVwapKnoppen();
     }
     connect(geval_, &QComboBox::currentIndexChanged, this, [this] {
-        // Another set: its envelope first, the situation mode off.
+        // Another set: its envelope first, the situation mode off (the graphic windows leave the situation).
+        const bool wasSituatie = situaties_->isChecked() && situatie_ >= 1;
         situatie_ = 0;
         {
             const QSignalBlocker blok(situaties_);
             situaties_->setChecked(false);
         }
         Vernieuw();
+        if (wasSituatie) {
+            HertekenOverzicht();
+            HertekenAanzicht();
+        }
     });
     connect(balk_, &QSpinBox::valueChanged, this, [this] { Vernieuw(); });
     connect(positie_, &QLineEdit::editingFinished, this, [this] { Vernieuw(); });
@@ -480,12 +493,15 @@ QString CRekspyDlg::SituatieTekst() const { return situatieTekst_->text(); }
 void CRekspyDlg::closeEvent(QCloseEvent* e)
 {
     gPositie = pos();
+    const bool wasSituatie = RekSpyIsSubCaseMode();
     if (gSpion == this)
         gSpion = nullptr;
     QDialog::closeEvent(e);
     if (gModusHaak)
         gModusHaak(false);
     Volg3dOverzicht();
+    if (wasSituatie)
+        HertekenAanzicht();
 }
 
 void CRekspyDlg::reject()
@@ -523,6 +539,24 @@ void RekSpyClose()
 }
 
 bool RekSpyIsOpen() { return !gSpion.isNull(); }
+
+bool RekSpyIsSubCaseMode()
+{
+    int geval = 0, situatie = 0;
+    return RekSpyGetSubCase(geval, situatie);
+}
+
+bool RekSpyGetSubCase(int& geval, int& situatie)
+{
+    if (!gSpion || !gSpion->SituatieKeuze()->isChecked() || gSpion->Situatie() < 1)
+        return false;
+    const int i = gSpion->GevalKeuze()->currentIndex();
+    if (i < 0 || i >= static_cast<int>(Sets().size()) || Sets()[static_cast<size_t>(i)].soort != 0)
+        return false;
+    geval = Sets()[static_cast<size_t>(i)].waarde;
+    situatie = gSpion->Situatie();
+    return true;
+}
 CRekspyDlg* RekSpyDialoog() { return gSpion.data(); }
 
 void RekSpyTrackMouse(int balk, double positie, bool forceer)

@@ -122,6 +122,10 @@ CRekspyDlg* RekSpyOpen(QWidget* parent);
 void RekSpyClose();
 bool RekSpyIsOpen();
 CRekspyDlg* RekSpyDialoog();
+// The spy shows one situation of a load case, not the envelope over them: open, "Afzonderlijke situaties" on.
+bool RekSpyIsSubCaseMode();
+// In that mode the load case (from 0) and the situation (from 1) shown; false outside it.
+bool RekSpyGetSubCase(int& geval, int& situatie);
 // The view window's mouse over beam `balk` (0-based) at `positie` [m]: when the spy is open and follows the mouse
 // (setting "DynaMouse" of section "init", default on) or `forceer`, the spy shows that point; a position up to
 // 0.5 m beyond the beam's end is its end.
