@@ -163,6 +163,8 @@ bool ToontOverzichtBelastingen()
 }
 
 bool AanzichtToontResultaat() { return gKeuze.pagina > 0; }
+int GetResultaatWeergave() { return gKeuze.pagina; }
+bool IsResultaatWeergaveActief() { return GetResultaatWeergave() != 0; }
 
 bool ToontOverzichtResultaten() { return Get3dOrientatie() != 0 && GetResultaten3d(); }
 
@@ -313,6 +315,7 @@ void ZetAanzichtModusTabs(const std::vector<std::string>& teksten, std::function
 }
 
 CGrafVensterWidget* AanzichtVensterWidget() { return gAanzicht ? gAanzicht->Venster() : nullptr; }
+CAanzichtVenster* AanzichtVenster() { return gAanzicht; }
 
 void CAanzichtVenster::BouwResultaatTabs()
 {
