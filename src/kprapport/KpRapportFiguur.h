@@ -131,5 +131,7 @@ struct KpIsoInvoer {
 KpIsoInvoer KpIsoGeometrie(const kprek::RekenModel& m);
 // Lines the figure of all beams takes for a figure height in millimetres (0: the default).
 int KpIsoFiguurRegels(int hoogteMm, int regelsPerPagina);
-// The drawing, `tekens` characters wide and `regels` lines high, placed by InitOverzichtFiguur.
-std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& invoer, int tekens, int regels);
+// The drawing, `tekens` characters wide and at most `regels` lines high (at least 10), placed by
+// InitOverzichtFiguur; an upright picture that fills fewer lines at the scale of its width is drawn over those,
+// and `regels` returns the lines the drawing takes.
+std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& invoer, int tekens, int& regels);

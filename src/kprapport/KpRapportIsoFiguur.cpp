@@ -123,7 +123,9 @@ int KpIsoFiguurRegels(int hoogteMm, int regelsPerPagina)
     return std::clamp(regels, 10, maxRegels);
 }
 
-std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& in, int tekens, int regels)
+namespace {
+
+std::shared_ptr<KpgTekening> TekenIso(const KpIsoInvoer& in, int tekens, int regels, int* nodig)
 {
     tagTHDC pagina;
     kpg_InitthDC(&pagina);
@@ -158,6 +160,23 @@ std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& in, int tek
     kpg_Text_Afm(&pagina, "1", &tb, &th);
     const KpOverzichtPlaatsing p = InitOverzichtFiguur(tb, th, H, W, true, x0, y0, x1, y1, 0, 0, H);
     const double zSchaal = grootste > 1e-12 ? p.verticaal / grootste : 0.0;
+    if (nodig) {
+        // The lines an upright picture fills at the scale its width allows (the iso margins above and below).
+        *nodig = regels;
+        if (p.hoek == 0) {
+            tagTHDC maat;
+            kpg_InitthDC(&maat);
+            double u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+            kpg_Init_Fig_3d(&maat, 0, 0, p.breedte, p.hoogte, p.x0, p.y0, std::min(0.0, lo * zSchaal), p.x1, p.y1,
+                            std::max(0.0, hi * zSchaal), 5, 1, &u1, &v1, &u2, &v2);
+            if (u2 - u1 > 1e-9 && v2 - v1 > 1e-9) {
+                const double schaal = std::min(p.breedte / (u2 - u1), p.hoogte / (v2 - v1));
+                const double hoogte = (v2 - v1) * schaal + (th + 10);
+                *nodig = std::min(regels, static_cast<int>(std::ceil(hoogte / kRegel)) + 1);
+            }
+        }
+        return nullptr;
+    }
 
     // Drawn upright into its own frame; a turned figure is turned onto the page afterwards.
     tagTHDC fig;
@@ -249,4 +268,16 @@ std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& in, int tek
     if (gedraaid && fig.fig.tekening && pagina.fig.tekening)
         VoegGedraaidToe(*fig.fig.tekening, *pagina.fig.tekening, p.x, p.y);
     return pagina.fig.tekening;
+}
+
+}  // namespace
+
+std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& in, int tekens, int& regels)
+{
+    regels = std::max(10, regels);
+    int nodig = regels;
+    TekenIso(in, tekens, regels, &nodig);
+    // A picture that stands upright takes only the lines it fills (the height asked for is the most).
+    regels = std::clamp(nodig, 10, regels);
+    return TekenIso(in, tekens, regels, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "KpRapportJob.h"
 #include "KpRekPuntWaarden.h"
 #include "KpRapportFiguur.h"
+#include "StaalBuffers.h"
 #include "dazar.h"
 #include "dazar_extra.h"
 #include "kpzeblib_combtypes.h"
@@ -164,6 +165,8 @@ struct FiguurKader_ {
     double strookLengte = 0;
     KpIsoInvoer iso;
     const KpRapportSelectie* sel = nullptr;
+    // The deflections of a steel-checked model with castellated beams leave out their shear deformation.
+    bool raatNoot = false;
 };
 
 // The title block of a figure: the title in the title font, the case right-aligned, underlined; the block keeps
@@ -201,6 +204,15 @@ void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurKader_& k
             kpg_PrintLine(ctx, veldenTekst.c_str(), static_cast<int>(veldenTekst.size()));
         kpg_PrintFiguur(ctx, regels, KpBalkResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels));
     }
+    if (kader.raatNoot && in.lijn[kprekdrv::KP_DOORBUIGING].x.size() >= 2) {
+        static const char* const kNoot[2] = {
+            "LET OP: In deze doorbuigingsfiguur is geen rekening gehouden met dwarskrachtvervorming",
+            "in de raatprofielen. Dat wordt wel gedaan in de uitvoer van de staalberekening."};
+        kpg_NumberOfRegularLinesToKeepTogether(ctx, 2);
+        kpg_Sel_font(ctx, 2);
+        for (const char* r : kNoot)
+            kpg_PrintLine(ctx, r, static_cast<int>(std::char_traits<char>::length(r)));
+    }
 }
 
 // The figures of all beams in one picture, one per quantity of `grootheden` (bits KP_MOMENT .. KP_DOORBUIGING;
@@ -230,9 +242,10 @@ void DrukIsoFiguren(tagTHDC* ctx, const FiguurKader_& kader, const std::vector<K
         // Torque only when some beam carries any.
         if (q == kprekdrv::KP_WRINGING && !iets)
             continue;
-        const int regels = KpIsoFiguurRegels(kader.sel->isoHoogte[static_cast<size_t>(q)], ctx->doc->inst.regelsPerPagina);
+        int regels = KpIsoFiguurRegels(kader.sel->isoHoogte[static_cast<size_t>(q)], ctx->doc->inst.regelsPerPagina);
+        std::shared_ptr<KpgTekening> figuur = KpIsoResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels);
         FiguurTitel(ctx, kTitel[q], geval, regels);
-        kpg_PrintFiguur(ctx, regels, KpIsoResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels));
+        kpg_PrintFiguur(ctx, regels, std::move(figuur));
     }
 }
 
@@ -417,6 +430,7 @@ void DrukMechanicaResultaten(tagTHDC* ctx, const KpModel& m, const KpAnalyse& a,
         kader.velden = KpVeldenPerBalk(rm);
         kader.strookLengte = BepaalMaxStrookLengte(kader.velden, sel.veldenPerFiguur);
         kader.sel = &sel;
+        kader.raatNoot = (m.g_AlgGeg.CalculationType & 2) != 0 && Model_HeeftRaatProfielen(m);
         if (sel.isoResultaten)
             kader.iso = KpIsoGeometrie(rm);
     }

@@ -227,9 +227,11 @@ TEST(KpRapportFiguur, FigureOfAllBeamsUprightOrTurned)
         }
         in.lijnen.push_back(l);
     }
-    for (const auto& [regels, hoek] : {std::pair{30, 0.0}, {120, -90.0}}) {
+    for (const auto& [gevraagd, hoek] : {std::pair{30, 0.0}, {120, -90.0}}) {
+        int regels = gevraagd;
         const auto t = KpIsoResultaatFiguur(in, 80, regels);
         ASSERT_TRUE(t);
+        EXPECT_DOUBLE_EQ(t->hoogte, regels * 16.0);
         EXPECT_TRUE(HeeftTekst(*t, "-100.0")) << regels;
         EXPECT_TRUE(HeeftTekst(*t, "-50.0")) << regels;
         for (const KpgOpdracht* op : Teksten(*t))
@@ -242,6 +244,15 @@ TEST(KpRapportFiguur, FigureOfAllBeamsUprightOrTurned)
                 EXPECT_LE(p.y, t->hoogte) << regels;
             }
     }
+    // An upright picture of a long, shallow grillage takes fewer lines than asked for; a turned one all.
+    int regels = 40;
+    KpIsoResultaatFiguur(in, 80, regels);
+    EXPECT_LT(regels, 40);
+    EXPECT_GE(regels, 10);
+    regels = 120;
+    KpIsoResultaatFiguur(in, 80, regels);
+    EXPECT_EQ(regels, 120);
     // Without bars nothing is drawn.
-    EXPECT_TRUE(KpIsoResultaatFiguur({}, 80, 30)->opdrachten.empty());
+    regels = 30;
+    EXPECT_TRUE(KpIsoResultaatFiguur({}, 80, regels)->opdrachten.empty());
 }

@@ -5,8 +5,10 @@
 #include "KpRapportVoorbeeld.h"
 
 #include "KpRapportResultaten.h"
+#include "KpProjectData.h"
 #include "KpRapportFiguur.h"
 #include "dazar_fig.h"
+#include "kpprf.h"
 #include "KpRoosterBouwer.h"
 #include "dazar.h"
 
@@ -208,4 +210,18 @@ TEST_F(KpRapportResultatenTest, StripsOfSpansAndTheFigureOfAllBeams)
     EXPECT_EQ(figuren(Document(kRapportVoorbeeld, sel)), 4u);
     EXPECT_EQ(figuren(Document(kRapportTekst, sel)), 0u);
     EXPECT_TRUE(Bevat(Rapport(kRapportTekst, sel), "RESULTATEN Belastinggeval 1"));
+    // A steel-checked model with castellated beams: under the deflections of every beam the note that they
+    // leave out the shear deformation of such beams.
+    const char* noot = "LET OP: In deze doorbuigingsfiguur is geen rekening gehouden met dwarskrachtvervorming";
+    EXPECT_FALSE(Bevat(isoTekst, noot));
+    ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK) << KPPRF_LaatsteFout();
+    KpZetTekstUtf8(reinterpret_cast<char*>(g_Model.proj.doorsneden[0].img.data() + kDoorsnedeOmschrijving), 48,
+                   "RAAT-IPE400-100-100");
+    g_Model.g_AlgGeg.CalculationType = static_cast<int16_t>(g_Model.g_AlgGeg.CalculationType | 2);
+    const std::string raat = kpg_TekstUitvoer(Document(kRapportVoorbeeld, sel));
+    KPPRF_Closedb();
+    size_t n = 0;
+    for (size_t p = raat.find(noot); p != std::string::npos; p = raat.find(noot, p + 1))
+        ++n;
+    EXPECT_EQ(n, 2u) << raat;
 }
