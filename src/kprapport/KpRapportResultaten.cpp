@@ -218,19 +218,30 @@ void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurKader_& k
 // The figures of all beams in one picture, one per quantity of `grootheden` (bits KP_MOMENT .. KP_DOORBUIGING;
 // none: all), from the lines of the beams' figures.
 void DrukIsoFiguren(tagTHDC* ctx, const FiguurKader_& kader, const std::vector<KpFiguurInvoer>& balken,
-                    uint8_t grootheden, const std::string& geval)
+                    uint8_t grootheden, const std::string& geval,
+                    const std::vector<std::pair<double, double>>& reacties)
 {
-    static const char* const kTitel[4] = {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Wringende momenten T [kNm]",
-                                          "Doorbuigingen w [mm]"};
+    static const char* const kTitel[5] = {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Wringende momenten T [kNm]",
+                                          "Doorbuigingen w [mm]", "Reacties Rz [kN]"};
     if (!kader.sel || !kader.sel->isoResultaten || kader.iso.staven.empty())
         return;
     if (grootheden == 0)
-        grootheden = 0x0F;
-    for (int q = 0; q < 4; ++q) {
+        grootheden = 0x1F;
+    for (int q = 0; q < 5; ++q) {
         if (!(grootheden & (1u << q)) || UitvIsAfgebroken(ctx))
             continue;
         KpIsoInvoer in = kader.iso;
         in.grootheid = q;
+        if (q == kKpIsoReacties) {
+            if (reacties.empty())
+                continue;
+            in.reacties = reacties;
+            int regels = KpIsoFiguurRegels(kader.sel->isoHoogte[kprekdrv::KP_DWARSKRACHT], ctx->doc->inst.regelsPerPagina);
+            std::shared_ptr<KpgTekening> figuur = KpIsoResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels);
+            FiguurTitel(ctx, kTitel[q], geval, regels);
+            kpg_PrintFiguur(ctx, regels, std::move(figuur));
+            continue;
+        }
         in.lijnen.resize(balken.size());
         bool iets = false;
         for (size_t b = 0; b < balken.size(); ++b) {
@@ -262,6 +273,34 @@ KpFiguurInvoer FiguurKader(const SteunPerBalk& steun, int balk, double lengte)
     return in;
 }
 
+// The largest and least reaction Rz of the sets at every support of the figure of all beams.
+std::vector<std::pair<double, double>> Reacties(const FiguurKader_& kader, const std::vector<const KpResultaatSet*>& sets)
+{
+    const std::vector<int>& knopen = kader.iso.steunKnopen;
+    if (!kader.sel || !kader.sel->isoResultaten || knopen.empty())
+        return {};
+    std::vector<std::pair<double, double>> uit(knopen.size(), {-1e300, 1e300});
+    for (const KpResultaatSet* s : sets) {
+        if (!s)
+            continue;
+        std::vector<double> rz;
+        for (const kprek::RekKnoopResultaat& r : s->reacties())
+            if (r.knoop >= 1) {
+                if (rz.size() <= static_cast<size_t>(r.knoop))
+                    rz.resize(static_cast<size_t>(r.knoop) + 1, 0.0);
+                rz[static_cast<size_t>(r.knoop)] = r.v[2];
+            }
+        for (size_t i = 0; i < knopen.size(); ++i) {
+            const double v = static_cast<size_t>(knopen[i]) < rz.size() ? rz[static_cast<size_t>(knopen[i])] : 0.0;
+            uit[i] = {std::max(uit[i].first, v), std::min(uit[i].second, v)};
+        }
+    }
+    for (auto& [hoog, laag] : uit)
+        if (hoog < laag)
+            hoog = laag = 0;
+    return uit;
+}
+
 void DrukSetFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const KpResultaatSet& set,
                     const std::vector<KpBalkExtremen>& extremen, const FiguurKader_& kader, const std::string& geval,
                     uint8_t isoGrootheden)
@@ -284,7 +323,7 @@ void DrukSetFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const KpResultaatSe
             return;
         balken[static_cast<size_t>(b)] = std::move(in);
     }
-    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval);
+    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval, Reacties(kader, {&set}));
 }
 
 void DrukOmhullendeFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const std::vector<const KpResultaatSet*>& sets,
@@ -320,7 +359,7 @@ void DrukOmhullendeFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const std::v
             return;
         balken[static_cast<size_t>(b)] = std::move(in);
     }
-    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval);
+    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval, Reacties(kader, sets));
 }
 
 void Uitleg(tagTHDC* ctx)

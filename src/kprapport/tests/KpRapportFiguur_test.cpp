@@ -252,6 +252,17 @@ TEST(KpRapportFiguur, FigureOfAllBeamsUprightOrTurned)
     regels = 120;
     KpIsoResultaatFiguur(in, 80, regels);
     EXPECT_EQ(regels, 120);
+    // The reactions: a plan with the value beside every support, an envelope's largest and least.
+    in.grootheid = kKpIsoReacties;
+    in.reacties = {{30, 30}, {30, 30}, {50, 20}, {-4, -4}};
+    regels = 30;
+    const auto plan = KpIsoResultaatFiguur(in, 80, regels);
+    for (const char* t : {"30.0", "50.0/20.0", "-4.0"})
+        EXPECT_TRUE(HeeftTekst(*plan, t)) << t;
+    int steunen = 0;
+    for (const KpgOpdracht& op : plan->opdrachten)
+        steunen += op.soort == KpgOpdracht::Veelhoek && op.pt.size() == 3;
+    EXPECT_EQ(steunen, 4);
     // Without bars nothing is drawn.
     regels = 30;
     EXPECT_TRUE(KpIsoResultaatFiguur({}, 80, regels)->opdrachten.empty());

@@ -173,7 +173,7 @@ TEST_F(KpRapportResultatenTest, NoResultsWithoutAnAnalysisOrWhenNotChosen)
 
 // The preview prints a beam of four spans of 4 m, two spans per figure, as two figures under titles that name
 // their spans; with the figure of all beams chosen, one more figure per quantity (torque left out: there is
-// none) under its own title. The text output has the titles but no figures.
+// none) and the plan of the reactions, each under its own title. The text output has the titles but no figures.
 TEST_F(KpRapportResultatenTest, StripsOfSpansAndTheFigureOfAllBeams)
 {
     Rooster r{g_Model};
@@ -201,10 +201,10 @@ TEST_F(KpRapportResultatenTest, StripsOfSpansAndTheFigureOfAllBeams)
     sel.isoResultaten = true;
     const KpgDocument iso = Document(kRapportVoorbeeld, sel);
     const std::string isoTekst = kpg_TekstUitvoer(iso);
-    for (const char* titel : {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Doorbuigingen w [mm]"})
+    for (const char* titel : {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Doorbuigingen w [mm]", "Reacties Rz [kN]"})
         EXPECT_TRUE(Bevat(isoTekst, titel)) << titel << "\n" << isoTekst;
     EXPECT_FALSE(Bevat(isoTekst, "Wringende momenten")) << isoTekst;
-    EXPECT_EQ(figuren(iso), 6u);
+    EXPECT_EQ(figuren(iso), 7u);
     // Only the moments chosen for the load cases' combination types.
     sel.isoGrootheden[0][1] = 1u << kprekdrv::KP_MOMENT;
     EXPECT_EQ(figuren(Document(kRapportVoorbeeld, sel)), 4u);
