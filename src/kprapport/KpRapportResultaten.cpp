@@ -160,7 +160,7 @@ bool MetFiguren(const tagTHDC* ctx) { return KpRapportMetFiguren(ctx->iOutputMod
 
 // What the figures of a section share: the spans of every beam, the strip length, the geometry of the figure
 // of all beams and what the selection asks of it.
-struct FiguurKader_ {
+struct FiguurOpzet {
     std::vector<std::vector<KpVeld>> velden;
     double strookLengte = 0;
     KpIsoInvoer iso;
@@ -185,7 +185,7 @@ void FiguurTitel(tagTHDC* ctx, const std::string& titel, const std::string& geva
 }
 
 // The figures of a beam, one per strip of its spans, each with its title block.
-void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurKader_& kader, const std::string& geval)
+void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurOpzet& kader, const std::string& geval)
 {
     const int regels = KpFiguurRegels(in);
     if (regels == 0)
@@ -217,7 +217,7 @@ void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurKader_& k
 
 // The figures of all beams in one picture, one per quantity of `grootheden` (bits KP_MOMENT .. KP_DOORBUIGING;
 // none: all), from the lines of the beams' figures.
-void DrukIsoFiguren(tagTHDC* ctx, const FiguurKader_& kader, const std::vector<KpFiguurInvoer>& balken,
+void DrukIsoFiguren(tagTHDC* ctx, const FiguurOpzet& kader, const std::vector<KpFiguurInvoer>& balken,
                     uint8_t grootheden, const std::string& geval,
                     const std::vector<std::pair<double, double>>& reacties)
 {
@@ -274,7 +274,7 @@ KpFiguurInvoer FiguurKader(const SteunPerBalk& steun, int balk, double lengte)
 }
 
 // The largest and least reaction Rz of the sets at every support of the figure of all beams.
-std::vector<std::pair<double, double>> Reacties(const FiguurKader_& kader, const std::vector<const KpResultaatSet*>& sets)
+std::vector<std::pair<double, double>> Reacties(const FiguurOpzet& kader, const std::vector<const KpResultaatSet*>& sets)
 {
     const std::vector<int>& knopen = kader.iso.steunKnopen;
     if (!kader.sel || !kader.sel->isoResultaten || knopen.empty())
@@ -302,7 +302,7 @@ std::vector<std::pair<double, double>> Reacties(const FiguurKader_& kader, const
 }
 
 void DrukSetFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const KpResultaatSet& set,
-                    const std::vector<KpBalkExtremen>& extremen, const FiguurKader_& kader, const std::string& geval,
+                    const std::vector<KpBalkExtremen>& extremen, const FiguurOpzet& kader, const std::string& geval,
                     uint8_t isoGrootheden)
 {
     std::vector<KpFiguurInvoer> balken(extremen.size());
@@ -327,7 +327,7 @@ void DrukSetFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const KpResultaatSe
 }
 
 void DrukOmhullendeFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const std::vector<const KpResultaatSet*>& sets,
-                           const std::vector<KpBalkExtremen>& extremen, const FiguurKader_& kader,
+                           const std::vector<KpBalkExtremen>& extremen, const FiguurOpzet& kader,
                            const std::string& geval, uint8_t isoGrootheden)
 {
     if (sets.empty())
@@ -464,7 +464,7 @@ void DrukMechanicaResultaten(tagTHDC* ctx, const KpModel& m, const KpAnalyse& a,
     const kprek::RekenModel& rm = *a.conversie.model;
     const int aantalBalken = static_cast<int>(rm.balken.size());
     const SteunPerBalk steun = KpSteunpuntenPerBalk(rm);
-    FiguurKader_ kader;
+    FiguurOpzet kader;
     if (MetFiguren(ctx)) {
         kader.velden = KpVeldenPerBalk(rm);
         kader.strookLengte = BepaalMaxStrookLengte(kader.velden, sel.veldenPerFiguur);
