@@ -96,6 +96,7 @@ TEST_F(VensterToegang, StateQueriesFollowTheirOwners)
         {"dimension mode", IsMaatvoeringTekening, [] { ZetMaatvoeringTekening(2); }, [] { StopMaatvoeringModus(); }},
         {"result display", IsResultaatWeergaveActief, [] { Grafvenster_ZetWeergave(1); }, [] { Grafvenster_ZetWeergave(0); }},
         {"output spy", [] { return RekSpy_GetVenster() != nullptr; }, [this] { RekSpyOpen(f); }, RekSpy_Sluit},
+        {"support optimisation", IsSteunpuntOptimalisatieModus, [this] { f->ZetWerkModus(7); }, [this] { f->ZetWerkModus(24); }},
         {"steel review window", StaalInitDlg_IsOpen, [this] { ToonStaalInitDlg(f, false); }, SluitStaalInitVenster},
     };
     for (const Geval& g : gevallen) {
@@ -115,7 +116,6 @@ TEST_F(VensterToegang, StateQueriesFollowTheirOwners)
 
     EXPECT_FALSE(IsVwapModus());           // a steel project has no prescribed reinforcement
     EXPECT_FALSE(IsHistogramVenster());
-    EXPECT_FALSE(IsSteunpuntOptimalisatieModus());
     EXPECT_EQ(GetProgrammaSectie(), g_pApplicationInfo->GetConfigSection());
     for (GrafVenster* v : {&GetOverzichtRecord(), &GetAanzichtRecord()}) {
         ASSERT_EQ(ActiveerGrafVenster(v), v);
