@@ -61,6 +61,10 @@ void Grafvenster_BouwResultaatTabs() {
     if (CAanzichtVenster* a = AanzichtVenster()) a->BouwResultaatTabs();
 }
 
+void Grafvenster_VulResultaatKeuzelijst(int soort) {
+    if (CAanzichtVenster* a = AanzichtVenster()) a->VulResultaatKeuzelijst(soort);
+}
+
 CRekspyDlg* RekSpy_GetVenster() { return RekSpyIsOpen() ? RekSpyDialoog() : nullptr; }
 void RekSpy_Sluit() { RekSpyClose(); }
 

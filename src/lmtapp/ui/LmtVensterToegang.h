@@ -41,6 +41,8 @@ void VerversTabelVensters();
 void Grafvenster_ZetWeergave(int pagina);
 // The view window's tab strips made again from the load cases and combinations.
 void Grafvenster_BouwResultaatTabs();
+// The view's result selector filled with the load cases (4) or the combinations (6).
+void Grafvenster_VulResultaatKeuzelijst(int soort);
 // The open output spy, null when it is closed; closing it.
 CRekspyDlg* RekSpy_GetVenster();
 void RekSpy_Sluit();

@@ -13,6 +13,7 @@
 #include "CMainFrame.h"
 #include "CVrApplicationInfo.h"
 #include "GrafInvoer.h"
+#include "GrafResultaten.h"
 #include "GrafVenster.h"
 #include "GrafVensters.h"
 #include "LmtInstellingen.h"
@@ -153,7 +154,18 @@ TEST_F(VensterToegang, RedrawForwardersReachTheOpenWindows)
     VerversTabelVensters();
     Grafvenster_BouwResultaatTabs();
     ASSERT_NE(AanzichtVenster(), nullptr);
-    EXPECT_GT(AanzichtVenster()->BovensteTabs()->count(), 0);
+    EXPECT_GT(AanzichtVenster()->BovensteTabs()->count(), 1);
+    // the result selector with the combinations, then with the load cases
+    for (int soort : {6, 4, 4}) {
+        Grafvenster_VulResultaatKeuzelijst(soort);
+        const std::vector<ResultaatItem> items = VulResultaatKeuzelijst(g_Model, soort);
+        QTabBar* tabs = AanzichtVenster()->OnderTabs();
+        ASSERT_EQ(tabs->count(), static_cast<int>(items.size())) << soort;
+        for (int i = 0; i < tabs->count(); ++i)
+            EXPECT_EQ(tabs->tabText(i).toStdString(), items[static_cast<std::size_t>(i)].tekst) << soort << " " << i;
+        EXPECT_EQ(AanzichtVenster()->BovensteTabs()->currentIndex(), soort == 4 ? 0 : 1) << soort;
+    }
+    EXPECT_NE(VulResultaatKeuzelijst(g_Model, 4)[1].tekst, VulResultaatKeuzelijst(g_Model, 6)[1].tekst);
     VeldLastenDlgSluiten();
 }
 
