@@ -115,7 +115,7 @@ bool ToonResultaatInAanzicht(int itemSoort, int waarde);
 void HertekenOverzicht();
 void HertekenAanzicht();
 // The overview's iso picture: its loads follow "Belastingen:", except while the output spy is open and the view
-// shows a result quantity (false in plan); its results follow "Resultaten:" (false in plan) and are drawn only
+// shows a result quantity or the spy steps through the situations of a load case (false in plan); its results follow "Resultaten:" (false in plan) and are drawn only
 // while the spy is open.
 bool ToontOverzichtBelastingen();
 // The view shows a result quantity (not the loads) of its chosen tab.
