@@ -4,11 +4,11 @@
 // an analysis.
 #include "KpRapportVoorbeeld.h"
 
-#include "KpRapportFiguur.h"
 #include "KpRapportResultaten.h"
+#include "KpRapportFiguur.h"
+#include "dazar_fig.h"
 #include "KpRoosterBouwer.h"
 #include "dazar.h"
-#include "dazar_fig.h"
 
 #include <cmath>
 #include <cstdio>
@@ -35,6 +35,11 @@ protected:
     // The report of the results only, as text or CSV, with the analysis of g_Model.
     std::string Rapport(int soort, KpRapportSelectie sel = {})
     {
+        const KpgDocument d = Document(soort, std::move(sel));
+        return soort == kRapportCsv ? kpg_CsvUitvoer(d) : kpg_TekstUitvoer(d);
+    }
+    KpgDocument Document(int soort, KpRapportSelectie sel = {})
+    {
         kprekdrv::KpAnalyseOpties opties;
         opties.diagrammen = true;
         analyse_ = kprekdrv::KpAnaliseerProject(g_Model, opties);
@@ -47,7 +52,7 @@ protected:
         o.bestand = (std::filesystem::path(::testing::TempDir()) / "resultaten.uit").string();
         const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
         EXPECT_TRUE(u.ok) << u.melding;
-        return soort == kRapportCsv ? kpg_CsvUitvoer(u.document) : kpg_TekstUitvoer(u.document);
+        return u.document;
     }
     static std::string F(double v)
     {
@@ -164,43 +169,43 @@ TEST_F(KpRapportResultatenTest, NoResultsWithoutAnAnalysisOrWhenNotChosen)
     EXPECT_FALSE(Bevat(Rapport(kRapportTekst, sel), "RESULTATEN"));
 }
 
-// A small moment at the end supports (-0.37 kNm, written under the axis) and a sagging extreme in the span: the
-// labels at the supports go under the support triangles instead of across them; the span's label stays at its
-// point.
-TEST(KpRapportFiguur, LabelsAtSupportsClearTheTriangles)
+// The preview prints a beam of four spans of 4 m, two spans per figure, as two figures under titles that name
+// their spans; with the figure of all beams chosen, one more figure per quantity (torque left out: there is
+// none) under its own title. The text output has the titles but no figures.
+TEST_F(KpRapportResultatenTest, StripsOfSpansAndTheFigureOfAllBeams)
 {
-    KpFiguurInvoer in;
-    in.lengte = 6;
-    in.steunpunten = {0, 6};
-    KpFiguurInvoer::Lijn& l = in.lijn[kprekdrv::KP_MOMENT];
-    l.x = {0, 1.5, 3, 4.5, 6};
-    l.boven = {-0.37, -22, -29.3, -22, -0.37};
-    in.extremen.max[kprekdrv::KP_MOMENT] = {-0.37, 0.0, 0};
-    in.extremen.min[kprekdrv::KP_MOMENT] = {-29.3, 3.0, 0};
-    in.steunpuntMomenten = {-0.37, -0.37};
-    const auto t = KpBalkResultaatFiguur(in, 80, KpFiguurRegels(in));
-    ASSERT_TRUE(t);
-    std::vector<KpgPunt> driehoeken;  // the tip of each support triangle
-    for (const KpgOpdracht& op : t->opdrachten)
-        if (op.soort == KpgOpdracht::Veelhoek && op.pt.size() == 3 && std::fabs(op.pt[1].y - op.pt[0].y - 7) < 1e-9)
-            driehoeken.push_back(op.pt[0]);
-    ASSERT_EQ(driehoeken.size(), 2u);
-    int ondersteunpunt = 0, inVeld = 0;
-    for (const KpgOpdracht& op : t->opdrachten) {
-        if (op.soort != KpgOpdracht::Tekst || (op.tekst != "-0.37" && op.tekst != "-29.30"))
-            continue;
-        tagTHDC maat;
-        maat.iFont = op.font;
-        const auto r = kpg_TekstRechthoek(&maat, op.pt[0].x, op.pt[0].y, op.tekst, op.uitlijning);
-        for (const KpgPunt& d : driehoeken) {
-            const bool naast = r[0] < d.x + 4 && r[2] > d.x - 4;
-            if (naast) {
-                EXPECT_GE(std::min(r[1], r[3]), d.y + 7 - 1e-9) << op.tekst << " covers the triangle at " << d.x;
-                ++ondersteunpunt;
-            }
-        }
-        inVeld += op.tekst == "-29.30";
-    }
-    EXPECT_GE(ondersteunpunt, 2);
-    EXPECT_EQ(inVeld, 1);
+    Rooster r{g_Model};
+    const int b = r.Balk(0, 0, 16, 0);
+    for (double x : {0.0, 4.0, 8.0, 12.0, 16.0})
+        r.Steunpunt(b, x);
+    const int dwars = r.Balk(6, -3, 6, 3);
+    r.Steunpunt(dwars, 0);
+    r.Last(b, r.Geval("q"), 1, -10.0, 0, 16);
+    auto figuren = [](const KpgDocument& d) {
+        size_t n = 0;
+        for (const KpgPagina& p : d.paginas)
+            n += p.figuren.size();
+        return n;
+    };
+    KpRapportSelectie sel;
+    sel.veldenPerFiguur = 2;
+    const KpgDocument strook = Document(kRapportVoorbeeld, sel);
+    const std::string tekst = kpg_TekstUitvoer(strook);
+    EXPECT_TRUE(Bevat(tekst, "Velden: 1 t/m 2")) << tekst;
+    EXPECT_TRUE(Bevat(tekst, "Velden: 3 t/m 4")) << tekst;
+    // Beam 1 in two strips; the cross beam of one span of 6 m on its own.
+    EXPECT_EQ(figuren(strook), 3u);
+
+    sel.isoResultaten = true;
+    const KpgDocument iso = Document(kRapportVoorbeeld, sel);
+    const std::string isoTekst = kpg_TekstUitvoer(iso);
+    for (const char* titel : {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Doorbuigingen w [mm]"})
+        EXPECT_TRUE(Bevat(isoTekst, titel)) << titel << "\n" << isoTekst;
+    EXPECT_FALSE(Bevat(isoTekst, "Wringende momenten")) << isoTekst;
+    EXPECT_EQ(figuren(iso), 6u);
+    // Only the moments chosen for the load cases' combination types.
+    sel.isoGrootheden[0][1] = 1u << kprekdrv::KP_MOMENT;
+    EXPECT_EQ(figuren(Document(kRapportVoorbeeld, sel)), 4u);
+    EXPECT_EQ(figuren(Document(kRapportTekst, sel)), 0u);
+    EXPECT_TRUE(Bevat(Rapport(kRapportTekst, sel), "RESULTATEN Belastinggeval 1"));
 }

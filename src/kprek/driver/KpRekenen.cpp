@@ -236,19 +236,40 @@ int RekConvertModel(void* venster, KpModel& m) {
     KpRekVrij(m);
     KpRekWerkbestandVanProces().Reset();
     KpRekenStaat& s = KpRekenToestand();
-    s.conversie = std::make_unique<KpConversieUitslag>(RekConverteerModel(m));
-    if (s.conversie->code != 0 || !s.conversie->model) {
+    s.meldingen.clear();
+    // A refused model says why: its messages stay among the run's messages (the unattended run prints them) and
+    // the first becomes the calculation message of the windows.
+    auto geweigerd = [&](int code) {
+        if (s.ctx) {
+            for (const RekMelding& r : s.ctx->meldingen) s.meldingen.push_back(r.onderwerp + ": " + r.tekst);
+            s.ctx->meldingen.clear();
+        }
+        s.laatsteCode = code;
+        if (code == REK_GEHEUGEN) {
+            VrResMessageBox(venster, KPLIB_GetTxtLib(), "REK_MEMORY", MB_OK);
+        } else if (code == REK_GEWEIGERD) {
+            // The conversion's own reasons, which no result window shows when only the model was asked for.
+            if (!s.conversie->meldingen.empty())
+                VrMessageBoxRegular(venster, s.conversie->meldingen.front().tekst.c_str(),
+                                    s.conversie->meldingen.front().titel.c_str(), MB_OK);
+            else if (!s.meldingen.empty())
+                VrMessageBoxRegular(venster, s.meldingen.front().c_str(), "Fout", MB_OK);
+        } else {
+            const std::string regel = RekShowAlgError(venster, code);
+            if (s.meldingen.empty() && !regel.empty()) s.meldingen.push_back(regel);
+        }
+        if (!s.meldingen.empty()) ZetMelding(m, s.meldingen.front());
         KpRekVrij(m);
         m.g_AlgGeg.Status[1] = 0;
         return 0;
-    }
+    };
+    s.conversie = std::make_unique<KpConversieUitslag>(RekConverteerModel(m));
+    for (const KpConversieMelding& r : s.conversie->meldingen) s.meldingen.push_back(r.titel + ": " + r.tekst);
+    if (s.conversie->code != 0 || !s.conversie->model)
+        return geweigerd(s.conversie->code != 0 ? s.conversie->code : REK_GEHEUGEN);
     s.ctx = std::make_unique<RekContext>();
     s.analyse = std::make_unique<RekAnalyse>(*s.ctx, *s.conversie->model);
-    if (s.analyse->analyseer() != 0) {
-        KpRekVrij(m);
-        m.g_AlgGeg.Status[1] = 0;
-        return 0;
-    }
+    if (const int code = s.analyse->analyseer(); code != 0) return geweigerd(code);
     InstalleerSituaties(m, s);
     m.g_pRekenModel = s.conversie->model.get();
     s.conversie->model->status = -10;

@@ -141,6 +141,28 @@ TEST_F(KpRekToegangTest, ConversionThatFailsLeavesNoModel) {
     EXPECT_EQ(RekenModel_GetAantalStaven(), 0);
 }
 
+// A model the conversion refuses (a span load of a type the analysis cannot represent) says why when only the
+// analysis model is asked for: in a box, among the run's messages and as the calculation message.
+TEST_F(KpRekToegangTest, ARefusedConversionSaysWhy) {
+    Rooster r(g_Model);
+    Stramienen(g_Model);
+    const int b = BalkTussen(r, 0, 0, 6, 0, "A 1", "C 1");
+    r.Steunpunt(b, 0);
+    r.Steunpunt(b, 6);
+    const int lc = r.Geval("Kraan");
+    r.Last(b, lc, 8, -20.0, 3.0);
+    KpVeldlastLijst(*GetBalk(g_Model, b), lc)->At<VeldLast>(0)->Type = 15;
+    g_Model.g_AlgGeg.Status[1] = 0;
+    EXPECT_FALSE(RekenModel_Converteer());
+    EXPECT_EQ(RekenModel_Get(), nullptr);
+    const auto& meldingen = kprekdrv::KpRekenToestand().meldingen;
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_NE(meldingen[0].find("Balk 1"), std::string::npos) << meldingen[0];
+    EXPECT_EQ(std::string(g_Model.rekenMelding), meldingen[0].substr(0, sizeof g_Model.rekenMelding - 1));
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_NE(meldingen[0].find(kplib::MessageBoxLog()[0].request.text), std::string::npos);
+}
+
 // Sub-length for deflections. Bars: 20 m in one segment, 20 m in two segments, 2 m.
 TEST_F(KpRekToegangTest, SubLengthForDeflections) {
     kprek::RekenModel rm;
