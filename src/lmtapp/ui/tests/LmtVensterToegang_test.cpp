@@ -98,6 +98,7 @@ TEST_F(VensterToegang, StateQueriesFollowTheirOwners)
         {"output spy", [] { return RekSpy_GetVenster() != nullptr; }, [this] { RekSpyOpen(f); }, RekSpy_Sluit},
         {"steel review window", StaalInitDlg_IsOpen, [this] { ToonStaalInitDlg(f, false); }, SluitStaalInitVenster},
     };
+    Grafvenster_ZetWeergave(0);  // whatever result display a test before left
     for (const Geval& g : gevallen) {
         EXPECT_FALSE(g.vraag()) << g.naam << " at the start";
         g.aan();
