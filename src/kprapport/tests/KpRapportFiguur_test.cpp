@@ -267,3 +267,44 @@ TEST(KpRapportFiguur, FigureOfAllBeamsUprightOrTurned)
     regels = 30;
     EXPECT_TRUE(KpIsoResultaatFiguur({}, 80, regels)->opdrachten.empty());
 }
+
+// A small moment at the end supports (-0.37 kNm, written under the axis) and a sagging extreme in the span: the
+// labels at the supports go under the support triangles instead of across them; the span's label stays at its
+// point.
+TEST(KpRapportFiguur, LabelsAtSupportsClearTheTriangles)
+{
+    KpFiguurInvoer in;
+    in.lengte = 6;
+    in.steunpunten = {0, 6};
+    KpFiguurInvoer::Lijn& l = in.lijn[kprekdrv::KP_MOMENT];
+    l.x = {0, 1.5, 3, 4.5, 6};
+    l.boven = {-0.37, -22, -29.3, -22, -0.37};
+    in.extremen.max[kprekdrv::KP_MOMENT] = {-0.37, 0.0, 0};
+    in.extremen.min[kprekdrv::KP_MOMENT] = {-29.3, 3.0, 0};
+    in.steunpuntMomenten = {-0.37, -0.37};
+    const auto t = KpBalkResultaatFiguur(in, 80, KpFiguurRegels(in));
+    ASSERT_TRUE(t);
+    std::vector<KpgPunt> driehoeken;  // the tip of each support triangle
+    for (const KpgOpdracht& op : t->opdrachten)
+        if (op.soort == KpgOpdracht::Veelhoek && op.pt.size() == 3 && std::fabs(op.pt[1].y - op.pt[0].y - 7) < 1e-9)
+            driehoeken.push_back(op.pt[0]);
+    ASSERT_EQ(driehoeken.size(), 2u);
+    int ondersteunpunt = 0, inVeld = 0;
+    for (const KpgOpdracht& op : t->opdrachten) {
+        if (op.soort != KpgOpdracht::Tekst || (op.tekst != "-0.37" && op.tekst != "-29.30"))
+            continue;
+        tagTHDC maat;
+        maat.iFont = op.font;
+        const auto r = kpg_TekstRechthoek(&maat, op.pt[0].x, op.pt[0].y, op.tekst, op.uitlijning);
+        for (const KpgPunt& d : driehoeken) {
+            const bool naast = r[0] < d.x + 4 && r[2] > d.x - 4;
+            if (naast) {
+                EXPECT_GE(std::min(r[1], r[3]), d.y + 7 - 1e-9) << op.tekst << " covers the triangle at " << d.x;
+                ++ondersteunpunt;
+            }
+        }
+        inVeld += op.tekst == "-29.30";
+    }
+    EXPECT_GE(ondersteunpunt, 2);
+    EXPECT_EQ(inVeld, 1);
+}
