@@ -370,6 +370,7 @@ TEST(RekHerverdeelMomenten, TheSupportMomentAboveItsLimitIsLoweredLinearlyOverBo
                           Waarde{"support moment field 1", m.staafRes[1].v[10], 36.0},
                           Waarde{"support moment field 2", m.staafRes[2].v[4], 36.0},
                           Waarde{"end moment bar 3", m.staafRes[2].v[10], -27.0},
+                          Waarde{"start shear bar 1 (slope of the moment, model sign)", m.staafRes[0].v[2], -24.0},
                           Waarde{"shear change bar 2 start", m.staafRes[1].v[2] - voor[1].v[2], -1.5},
                           Waarde{"shear change bar 2 end", m.staafRes[1].v[8] - voor[1].v[8], -1.5},
                           Waarde{"shear change bar 3 start", m.staafRes[2].v[2] - zonder.b.m.staafRes[2].v[2], 1.5},
