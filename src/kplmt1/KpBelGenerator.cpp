@@ -135,6 +135,9 @@ BelGenAlgGeg& BelGenInstellingenInit(BelGenAlgGeg& r, int norm) {
 }
 
 int BelGen_GetBetrouwbaarheidsKlasse() { return g_Model.g_BelGenAlgGeg.ReliabilityClass; }
+void BelGen_ZetBetrouwbaarheidsKlasse(int klasse) { g_Model.g_BelGenAlgGeg.ReliabilityClass = static_cast<int16_t>(klasse); }
+int BelGen_GetWaarde2() { return g_Model.g_BelGenAlgGeg.ReferencePeriod; }
+bool BelGen_IsActief() { return g_Model.g_BelGenAlgGeg.LoadGeneratorStatus != 0; }
 
 int GenereerBelastingCombinaties(void* frame, const BelGenAlgGeg& gen, int bestaandeBouw, int voor2003,
                                  int verbouwAfkeur, VrDynArray* belGevallen, VrDynArray* combinaties) {

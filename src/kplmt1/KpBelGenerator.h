@@ -8,6 +8,11 @@
 BelGenAlgGeg& BelGenInstellingenInit(BelGenAlgGeg& r, int norm);
 // The reliability class of the model's generator settings.
 int BelGen_GetBetrouwbaarheidsKlasse();
+void BelGen_ZetBetrouwbaarheidsKlasse(int klasse);
+// The generator's second value: its reference period in years (the record's field after the reliability class).
+int BelGen_GetWaarde2();
+// The generator is on ("LoadGeneratorStatus" not 0).
+bool BelGen_IsActief();
 
 // Generates the combinations with the loads library (EN 1990 6.4.3) from the
 // settings and the two tables; shows the library's messages and gives the

@@ -148,10 +148,7 @@ bool BetonDlg_NaarDoorsnede(BetonDlgWerk& w, int n)
     return true;
 }
 
-namespace {
-
-// The beams on section `index` whose prescribed reinforcement no longer fits lose it; the engineer is told once.
-void VervalVoorgeschrevenWapening(KpModel& m, int index, void* venster)
+bool ControleerVoorgeschrevenWapeningNaWijziging(KpModel& m, int index, void* venster)
 {
     bool gemeld = false;
     for (int i = 0; i < GetAantalBalken(m); ++i) {
@@ -161,9 +158,8 @@ void VervalVoorgeschrevenWapening(KpModel& m, int index, void* venster)
         gemeld = true;
         b->rec.PrescribedReinforcementPresent = 0;
     }
+    return gemeld;
 }
-
-}  // namespace
 
 bool BetonDlg_Opslaan(BetonDlgWerk& w, void* venster)
 {
@@ -187,7 +183,7 @@ bool BetonDlg_Opslaan(BetonDlgWerk& w, void* venster)
     for (int i = 0; i < GetAantalBalken(m); ++i)
         if (const Balk* b = GetBalk(m, i); b && b->rec.PrescribedReinforcementPresent != 0) voorgeschreven = true;
     if (voorgeschreven && WapeningGewijzigd(g, opgeslagen, KpImgF64(w.sectie.img.data(), kSectieBreedte) * 1000.0)) {
-        VervalVoorgeschrevenWapening(m, index, venster);
+        ControleerVoorgeschrevenWapeningNaWijziging(m, index, venster);
     }
     if (g.ongewapend != 0 || g.rekenType != 1 || AlgGeg_IsVoorgespannen()) {
         g.boven.vlag216 = 0;
@@ -247,7 +243,7 @@ bool BetonDlg_ProfielGewijzigd(BetonDlgWerk& w, void* venster)
     const int index = w.getoond - 1;
     const KpDoorsnede& opgeslagen = m.proj.doorsneden[static_cast<std::size_t>(index)];
     if (!GeometrieGewijzigd(w.sectie, opgeslagen)) return false;
-    VervalVoorgeschrevenWapening(m, index, venster);
+    ControleerVoorgeschrevenWapeningNaWijziging(m, index, venster);
     // the profile dialog owns the geometry; the group is the one this dialog shows
     const int16_t groep = KpImgI16(w.sectie.img.data(), 202);
     w.sectie = opgeslagen;

@@ -45,6 +45,9 @@ bool BetonDlg_NaarDoorsnede(BetonDlgWerk& w, int n);
 // into every record ("PGB_WAPTYPE_MSG" when another concrete section changed), then the record and the section.
 // True when something was written.
 bool BetonDlg_Opslaan(BetonDlgWerk& w, void* venster);
+// After the reinforced section of section `index` (0-based) changed: the beams with prescribed reinforcement on
+// that section lose it, the engineer told once ("VWAP_WYZ_WAP"). True when any beam lost it.
+bool ControleerVoorgeschrevenWapeningNaWijziging(KpModel& m, int index, void* venster);
 // The profile dialog stored a changed profile of the shown section: when its geometry differs from the work
 // copy (shape or type, height or width, the four dimension pairs; the plates of a stacked section) and a beam
 // with prescribed reinforcement uses the section, "VWAP_WYZ_WAP" and the prescribed reinforcement of those

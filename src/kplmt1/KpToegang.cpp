@@ -6,12 +6,15 @@
 #include <cstring>
 
 #include "KpBetonAlgGeg.h"
+#include "KpBetonDlgWerk.h"
+#include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpRecords.h"
 #include "KpXmlUitvoer.h"
 #include "VrGArray.h"
 #include "VrSmallQueries.h"
 #include "kpzeblib_combtypes.h"
+#include "kpzeblib_nummerlijst.h"
 
 namespace {
 
@@ -160,3 +163,31 @@ std::string Balk_GetNaamKort(int i, int lengte) {
 }
 float Balk_GetLengteEerste() { return GetAantalBalken(M()) > 0 ? GetBalk(M(), 0)->rec.Length : 0.0f; }
 std::string NummerTekst(int i) { return std::to_string(i + 1); }
+int LeesNummerBereik(int i, int32_t* eerste, int32_t* laatste) { return LeesBereik(NummerTekst(i).c_str(), eerste, laatste); }
+std::string Balk_StelNaamVoor(int i, int lengte) { return Balk_StelNaamVoor(M(), i, lengte); }
+bool ControleerVoorgeschrevenWapeningNaWijziging(void* venster, int index) {
+    return ruzer1::ControleerVoorgeschrevenWapeningNaWijziging(M(), index, venster);
+}
+bool IsProjectStatusNieuw() { return M().projectVersion <= -2.0f; }
+int ConstanteTwee() { return 2; }
+int GetZeven() { return 7; }
+
+int MeldModelWijziging(int soort, int index, int sub, int masker) {
+    (void)index, (void)sub;
+    const int alsVier = masker == 256 ? 12 : 8;
+    int k = 3;
+    if (soort == 4) k = alsVier;
+    else if (soort == 7) k = 2;
+    else if (soort == 29) {
+        const int norm = GetNormSoort();
+        k = norm == 1 ? alsVier : norm == 3 ? 16 : 3;
+    }
+    ModelGewijzigd(k, 1);
+    return k;
+}
+
+int MeldMateriaalWijziging(int soort) {
+    if (soort != 6) return 0;
+    ModelGewijzigd(1, 1);
+    return 1;
+}

@@ -103,3 +103,22 @@ bool Balk_EindIsRand(int i);   // edge code 1, 2, 5, 6, 7 or 9
 std::string Balk_GetNaamKort(int i, int lengte);
 float Balk_GetLengteEerste();  // 0 without beams
 std::string NummerTekst(int i);  // i + 1 in decimals
+// The range in the text of NummerTekst (i) (LeesBereik: the number of items read; last = first for one number).
+int LeesNummerBereik(int i, int32_t* eerste, int32_t* laatste);
+// The name proposed for beam i after beam i - 1 (Balk_StelNaamVoor of KpUndo.h on the open project).
+std::string Balk_StelNaamVoor(int i, int lengte);
+// After the reinforced section of section `index` (0-based) changed: the beams with prescribed reinforcement on
+// it lose it, the engineer told once by "VWAP_WYZ_WAP" (owner `venster`). True when any beam lost it.
+bool ControleerVoorgeschrevenWapeningNaWijziging(void* venster, int index);
+// The open project has not been read or saved yet (its project version still -2.0 or below).
+bool IsProjectStatusNieuw();
+int ConstanteTwee();  // 2
+int GetZeven();       // 7
+
+// ---- change reports of the shared libraries
+// A model change reported by a shared library, passed on as ModelGewijzigd (k, 1) with k by the change kind:
+// 4 gives 8 (12 when `masker` is 256), 7 gives 2, 29 goes by the material kind of the check (GetNormSoort:
+// 1 as kind 4, 3 gives 16, another gives 3), any other kind gives 3. Returns k.
+int MeldModelWijziging(int soort, int index, int sub, int masker);
+// A material change: kind 6 is ModelGewijzigd (1, 1) (returns 1); another kind reports nothing (returns 0).
+int MeldMateriaalWijziging(int soort);

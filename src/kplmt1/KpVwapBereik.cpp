@@ -116,7 +116,10 @@ bool VwapBereikTabel::RuimteVoorEen() {
     if (Aantal() < capaciteit) return true;
     if (capaciteit >= kVwapMaxBereiken) return false;
     capaciteit = std::min(std::max(capaciteit, Aantal()) + kVwapGroei, kVwapMaxBereiken);
-    r.reserve(static_cast<std::size_t>(capaciteit));
+    // The slots grow by 25, the storage geometrically: a reserve of exactly the new slot count would copy the
+    // whole table at every 25th range (10000 ranges: 400 copies of up to 2 MB).
+    if (r.capacity() < static_cast<std::size_t>(capaciteit))
+        r.reserve(std::max(static_cast<std::size_t>(capaciteit), 2 * r.capacity()));
     return Aantal() < capaciteit;
 }
 

@@ -4,8 +4,11 @@
 #include "KpBalkVelden.h"
 #include "KpDoorsnedeSpanningen.h"
 #include "KpModel.h"
+#include "KpProjectData.h"
 #include "KpRekPuntWaarden.h"
+#include "dazar.h"
 #include "dazar_fig.h"
+#include "rek_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,29 +127,40 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         return ctx.fig.tekening;
     const double paneel = hoogte / panelen;
     const double links = 9 * kTeken, rechts = 3 * kTeken;
-    const double L = in.lengte;
+    // The part of the beam shown: the whole beam, or a strip of its spans.
+    const double van = std::clamp(in.van, 0.0, in.lengte);
+    const double tot = in.tot < 0 ? in.lengte : std::clamp(in.tot, van, in.lengte);
+    const bool heel = van <= 1e-9 && tot >= in.lengte - 1e-9;
+    if (!(tot - van > 1e-6))
+        return ctx.fig.tekening;
+    auto binnen = [&](double x) { return x >= van - 1e-6 && x <= tot + 1e-6; };
     int k = 0;
     for (int q = 0; q < aantal; ++q) {
         if (!getoond(q))
             continue;
-        const KpFiguurInvoer::Lijn& l = lijnVan(q);
+        const KpFiguurInvoer::Lijn& heleLijn = lijnVan(q);
         const double schaal = q < 4 ? kSchaal[q] : 1.0;
         const int kleur = q < 4 ? q : kprekdrv::KP_WRINGING;
-        // Value range with room above and below for the labels; a line of zeros gets a range of 1.
+        // Value range over the whole beam (every strip of a beam at one scale) with room above and below for
+        // the labels; a line of zeros gets a range of 1.
         double lo = 0, hi = 0;
-        for (size_t i = 0; i < l.x.size(); ++i) {
-            hi = std::max(hi, l.boven[i] * schaal);
-            lo = std::min(lo, l.boven[i] * schaal);
-            if (l.omhullend) {
-                hi = std::max(hi, l.onder[i] * schaal);
-                lo = std::min(lo, l.onder[i] * schaal);
+        for (size_t i = 0; i < heleLijn.x.size(); ++i) {
+            hi = std::max(hi, heleLijn.boven[i] * schaal);
+            lo = std::min(lo, heleLijn.boven[i] * schaal);
+            if (heleLijn.omhullend) {
+                hi = std::max(hi, heleLijn.onder[i] * schaal);
+                lo = std::min(lo, heleLijn.onder[i] * schaal);
             }
         }
         if (hi - lo < 1e-9)
             hi = lo + 1.0;
+        const KpFiguurInvoer::Lijn l = heel ? heleLijn : KpFiguurKnipLijn(heleLijn, van, tot);
+        if (l.x.size() < 2)
+            continue;
         const double boven = k * paneel;
         const double marge = 1.2 * kRegel;  // a label line above and below the diagram
-        kpg_Init_Fig(&ctx, links, boven + marge, breedte - links - rechts, paneel - 2 * marge, 0, 0.0, lo, L, hi, 0, 0);
+        kpg_Init_Fig(&ctx, links, boven + marge, breedte - links - rechts, paneel - 2 * marge, 0, van, lo, tot, hi, 0,
+                     0);
         // The diagram: the area between the line and the axis, then the line (both lines of an envelope).
         for (int zijde = 0; zijde < (l.omhullend ? 2 : 1); ++zijde) {
             const std::vector<double>& v = zijde == 0 ? l.boven : l.onder;
@@ -168,9 +182,11 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         }
         // The beam axis and the supports (a small triangle under the axis).
         kpg_SetPen(&ctx, {0, 1.5f, 0});
-        kpg_Line(&ctx, 0, 0, L, 0);
+        kpg_Line(&ctx, van, 0, tot, 0);
         kpg_SetKwast(&ctx, true, 0);
         for (double s : in.steunpunten) {
+            if (!binnen(s))
+                continue;
             const double px = kpg_X(&ctx, s, 0), py = kpg_Y(&ctx, s, 0);
             kpg_DevPolygon(&ctx, {{px, py}, {px - 4, py + 7}, {px + 4, py + 7}});
         }
@@ -181,8 +197,19 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         const std::string naam = q < 4 ? kNaam[q] : in.extra[static_cast<size_t>(q - 4)].naam;
         kpg_TextOut(&ctx, (kTeken - f.x0) / f.xSchaal, (lo + hi) / 2, naam.c_str(), 1);
         kpg_InitTxtCol(&ctx, 0);
-        const kprekdrv::KpExtreem& mx = q < 4 ? in.extremen.max[static_cast<size_t>(q)] : in.extra[static_cast<size_t>(q - 4)].max;
-        const kprekdrv::KpExtreem& mn = q < 4 ? in.extremen.min[static_cast<size_t>(q)] : in.extra[static_cast<size_t>(q - 4)].min;
+        // The beam's extremes on the whole beam; on a strip its own largest and least value.
+        kprekdrv::KpExtreem mx = q < 4 ? in.extremen.max[static_cast<size_t>(q)] : in.extra[static_cast<size_t>(q - 4)].max;
+        kprekdrv::KpExtreem mn = q < 4 ? in.extremen.min[static_cast<size_t>(q)] : in.extra[static_cast<size_t>(q - 4)].min;
+        if (!heel) {
+            mx = mn = {};
+            for (size_t i = 0; i < l.x.size(); ++i)
+                for (double v : {l.boven[i], l.omhullend ? l.onder[i] : l.boven[i]}) {
+                    if (mx.set < 0 || v > mx.waarde)
+                        mx = {v, l.x[i], 0};
+                    if (mn.set < 0 || v < mn.waarde)
+                        mn = {v, l.x[i], 0};
+                }
+        }
         if (mx.set >= 0 && std::fabs(mx.waarde * schaal) >= 0.005)
             kpg_TextOutCol(&ctx, mx.positie, mx.waarde * schaal,
                            Getal(mx.waarde * schaal).c_str(), mx.waarde > 0 ? 3 : 9, 3);
@@ -191,6 +218,8 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
                            Getal(mn.waarde * schaal).c_str(), mn.waarde > 0 ? 3 : 9, 3);
         if (q == kprekdrv::KP_DWARSKRACHT)
             for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntReacties.size(); ++i) {
+                if (!binnen(in.steunpunten[i]))
+                    continue;
                 const auto [hoog, laag] = in.steunpuntReacties[i];
                 std::string t = "R=" + Getal(hoog);
                 if (std::fabs(hoog - laag) >= 0.005)
@@ -202,7 +231,7 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         if (q == kprekdrv::KP_MOMENT)
             for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntMomenten.size(); ++i) {
                 const double v = in.steunpuntMomenten[i];
-                if (std::fabs(v) < 0.005)
+                if (std::fabs(v) < 0.005 || !binnen(in.steunpunten[i]))
                     continue;
                 kpg_TextOutCol(&ctx, in.steunpunten[i], v, Getal(v).c_str(), v > 0 ? 3 : 9, 2);
             }
@@ -210,6 +239,37 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         ++k;
     }
     return ctx.fig.tekening;
+}
+
+KpFiguurInvoer::Lijn KpFiguurKnipLijn(const KpFiguurInvoer::Lijn& l, double a, double b)
+{
+    KpFiguurInvoer::Lijn uit;
+    uit.omhullend = l.omhullend;
+    const size_t n = std::min(l.x.size(), l.boven.size());
+    const bool onder = l.omhullend && l.onder.size() >= n;
+    auto voegToe = [&](double x, double vb, double vo) {
+        uit.x.push_back(x);
+        uit.boven.push_back(vb);
+        if (onder)
+            uit.onder.push_back(vo);
+    };
+    auto tussen = [&](size_t i, double x) {
+        const double x0 = l.x[i - 1], x1 = l.x[i];
+        const double t = (x - x0) / (x1 - x0);
+        voegToe(x, l.boven[i - 1] + t * (l.boven[i] - l.boven[i - 1]),
+                onder ? l.onder[i - 1] + t * (l.onder[i] - l.onder[i - 1]) : 0.0);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            if (l.x[i - 1] < a && l.x[i] > a)
+                tussen(i, a);
+            if (l.x[i - 1] < b && l.x[i] > b)
+                tussen(i, b);
+        }
+        if (l.x[i] >= a - 1e-9 && l.x[i] <= b + 1e-9)
+            voegToe(l.x[i], l.boven[i], onder ? l.onder[i] : 0.0);
+    }
+    return uit;
 }
 
 bool KpFiguurSpanningen(KpModel& m, int balk, double vanaf, KpFiguurInvoer& invoer, int* profiel)
@@ -264,4 +324,95 @@ bool KpFiguurSpanningen(KpModel& m, int balk, double vanaf, KpFiguurInvoer& invo
     invoer.extra.push_back(std::move(sigma));
     invoer.extra.push_back(std::move(sigmaV));
     return true;
+}
+
+std::vector<std::vector<KpVeld>> KpVeldenPerBalk(const kprek::RekenModel& m)
+{
+    std::vector<std::vector<KpVeld>> uit(m.balken.size());
+    for (const kprek::RekStaaf& s : m.staven) {
+        if (s.balk < 1 || s.balk > static_cast<int>(uit.size()) || s.veld < 1)
+            continue;
+        std::vector<KpVeld>& velden = uit[static_cast<size_t>(s.balk - 1)];
+        if (velden.size() < static_cast<size_t>(s.veld))
+            velden.resize(static_cast<size_t>(s.veld), KpVeld{-1.0, 0.0});
+        KpVeld& v = velden[static_cast<size_t>(s.veld - 1)];
+        v.begin = v.begin < 0 ? s.posInBalk : std::min(v.begin, s.posInBalk);
+        v.lengte += s.lengte;
+    }
+    // A span number that no bar carries leaves no span behind.
+    for (std::vector<KpVeld>& velden : uit)
+        velden.erase(std::remove_if(velden.begin(), velden.end(), [](const KpVeld& v) { return v.begin < 0; }),
+                     velden.end());
+    return uit;
+}
+
+double BepaalMaxStrookLengte(const std::vector<std::vector<KpVeld>>& velden, int veldenPerFiguur)
+{
+    double som = 0;
+    int aantal = 0;
+    for (const std::vector<KpVeld>& balk : velden)
+        for (const KpVeld& v : balk) {
+            som += v.lengte;
+            ++aantal;
+        }
+    const double e = aantal > 0 ? veldenPerFiguur * (som / aantal) : 0.0;
+    const double grens = std::min(1.2 * e, e + 1.2);
+    double langste = 0;
+    for (const std::vector<KpVeld>& balk : velden)
+        for (size_t i = 0; i < balk.size();) {
+            double strook = balk[i].lengte;
+            size_t j = i + 1;
+            while (j < balk.size() && grens >= strook + balk[j].lengte)
+                strook += balk[j++].lengte;
+            langste = std::max(langste, strook);
+            i = j;
+        }
+    return std::max(langste, 0.01) + 0.1;
+}
+
+std::vector<KpStrook> KpBalkStroken(const std::vector<KpVeld>& velden, double strookLengte, double balkLengte)
+{
+    std::vector<KpStrook> uit;
+    const int n = static_cast<int>(velden.size());
+    if (n == 0) {
+        uit.push_back({0, 0, 0.0, balkLengte});
+        return uit;
+    }
+    for (int i = 0; i < n;) {
+        const double van = i == 0 ? 0.0 : velden[static_cast<size_t>(i)].begin;
+        double tot = velden[static_cast<size_t>(i)].begin + velden[static_cast<size_t>(i)].lengte;
+        int j = i + 1;
+        for (; j < n; ++j) {
+            const double eind = velden[static_cast<size_t>(j)].begin + velden[static_cast<size_t>(j)].lengte;
+            if (!(eind - van < strookLengte))
+                break;
+            tot = eind;
+        }
+        if (tot > balkLengte - 0.1 || j == n)
+            tot = balkLengte;
+        uit.push_back({i, j, van, tot});
+        i = j;
+    }
+    return uit;
+}
+
+int KpVeldenPerFiguur(const uint8_t* blok)
+{
+    const int32_t n = blok ? KpImgI32(blok, kUitvInstelling + 222) : 0;
+    return n < 1 ? 3 : n;
+}
+
+int KpVeldenPerFiguurBewaard(uint8_t* blok)
+{
+    const int n = KpVeldenPerFiguur(blok);
+    if (blok && KpImgI32(blok, kUitvInstelling + 222) != n)
+        KpImgZetI32(blok, kUitvInstelling + 222, n);
+    return n;
+}
+
+std::string KpStrookVeldenTekst(const KpStrook& s, int aantal)
+{
+    if (s.eersteVeld <= 0 && s.eindVeld >= aantal)
+        return {};
+    return kpg_Format("Velden: %d t/m %d", s.eersteVeld + 1, s.eindVeld);
 }

@@ -4,6 +4,7 @@
 // Recorded as a drawing (dazar_fig.h) that the report places over a number of lines (kpg_PrintFiguur).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,9 +13,15 @@
 #include "KpRekDriver.h"
 
 struct KpgTekening;
+namespace kprek {
+struct RekenModel;
+}
 
 struct KpFiguurInvoer {
     double lengte = 0;                     // beam length [m]
+    // The part of the beam the figure shows (a strip of spans); `tot` below 0 is the whole beam. A part gets the
+    // scale of the whole beam, its supports and the extremes within it.
+    double van = 0, tot = -1;
     std::vector<double> steunpunten;       // positions of the supports along the beam [m]
     // Per quantity (KP_MOMENT .. KP_DOORBUIGING) the line: positions and values (upper line); for an envelope
     // also the lower line at the same positions.
@@ -41,6 +48,9 @@ struct KpFiguurInvoer {
 // The line of one set along beam `balk` from its diagram (jumps kept).
 KpFiguurInvoer::Lijn KpFiguurLijnVanSet(const kprekdrv::KpResultaatSet& set, int balk, int grootheid);
 
+// The part of a line within [a, b] along the beam, its values at a and b interpolated (jumps kept).
+KpFiguurInvoer::Lijn KpFiguurKnipLijn(const KpFiguurInvoer::Lijn& l, double a, double b);
+
 // The upper and lower line of several sets along beam `balk` at the positions `xs` (ascending).
 void KpFiguurLijnenOmhullende(const std::vector<const kprekdrv::KpResultaatSet*>& sets, int balk,
                               const std::vector<double>& xs, KpFiguurInvoer& invoer);
@@ -60,3 +70,66 @@ int KpFiguurRegels(const KpFiguurInvoer& invoer);
 // The drawing, `tekens` characters of the report wide and `regels` lines high (its page units: 8 per character
 // and 16 per line, so that the figure fonts match the report's text).
 std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& invoer, int tekens, int regels);
+
+// ---- strips of spans --------------------------------------------------------------------------------------
+// A span of a beam: its start along the beam and its length [m].
+struct KpVeld {
+    double begin = 0, lengte = 0;
+};
+// Per beam of the analysis model its spans in order (the bars of one span number summed).
+std::vector<std::vector<KpVeld>> KpVeldenPerBalk(const kprek::RekenModel& m);
+// The length of the strips the printed figures show for `veldenPerFiguur` spans per figure: with e that many
+// mean spans of the model, every beam's spans grouped in order into strips that stay within min(1.2 e, e + 1.2);
+// the longest strip (at least 0.01) plus 0.1 m.
+double BepaalMaxStrookLengte(const std::vector<std::vector<KpVeld>>& velden, int veldenPerFiguur);
+// One printed figure of a beam: its spans (0-based first, exclusive end) and the part of the beam [van, tot].
+struct KpStrook {
+    int eersteVeld = 0, eindVeld = 0;
+    double van = 0, tot = 0;
+};
+// The strips of a beam: each takes spans while it stays, with the next span, shorter than the strip length (at
+// least one span); an end beyond the beam length - 0.1 becomes the beam length. A beam without spans gets one
+// strip over its length.
+std::vector<KpStrook> KpBalkStroken(const std::vector<KpVeld>& velden, double strookLengte, double balkLengte);
+// The spans-per-figure setting of the report settings in the output block; a value below 1 becomes 3 and, when
+// the block may be written, is stored back.
+int KpVeldenPerFiguur(const uint8_t* blok);
+int KpVeldenPerFiguurBewaard(uint8_t* blok);
+// "Velden: 2 t/m 3" for a strip that does not cover all `aantal` spans of its beam, else empty.
+std::string KpStrookVeldenTekst(const KpStrook& s, int aantal);
+
+// ---- the figure of all beams ------------------------------------------------------------------------------
+// Placement of the figure of the whole grillage on the page (page units): upright, or turned by 90 degrees
+// (its width then runs down the page from the top right corner).
+struct KpOverzichtPlaatsing {
+    double x = 0, y = 0, breedte = 0, hoogte = 0;
+    int hoek = 0;              // 0 or 90
+    double verticaal = 1.0;    // vertical size of the diagrams [m] (iso)
+    double x0 = 0, y0 = 0, x1 = 1, y1 = 1;  // the model window, made valid
+};
+// `tekstB`, `tekstH`: size of the text "1"; `figuurHoogte` H and `paginaBreedte` W; the model window; the left
+// margin, the current line's y and the space left below it.
+KpOverzichtPlaatsing InitOverzichtFiguur(double tekstB, double tekstH, double figuurHoogte, double paginaBreedte,
+                                         bool iso, double x0, double y0, double x1, double y1, double linkerMarge,
+                                         double regelY, double ruimteOver);
+
+// One quantity of every beam in one figure: each bar of the analysis model along its own axis in plan, the
+// diagram standing on it (iso), the supports as marks and the extremes labelled.
+struct KpIsoInvoer {
+    struct Staaf {
+        double xa = 0, ya = 0, xb = 0, yb = 0;  // plan coordinates of its ends [m]
+        double van = 0, lengte = 0;             // along its beam [m]
+        int balk = 0;                           // 0-based
+    };
+    std::vector<Staaf> staven;
+    std::vector<std::pair<double, double>> steunpunten;  // plan points
+    // Per beam the line of the quantity (the beam's positions and values; an envelope's lower line too).
+    std::vector<KpFiguurInvoer::Lijn> lijnen;
+    int grootheid = 0;  // KP_MOMENT .. KP_DOORBUIGING
+};
+// The bars and supports of the analysis model for the figure (the lines are the caller's).
+KpIsoInvoer KpIsoGeometrie(const kprek::RekenModel& m);
+// Lines the figure of all beams takes for a figure height in millimetres (0: the default).
+int KpIsoFiguurRegels(int hoogteMm, int regelsPerPagina);
+// The drawing, `tekens` characters wide and `regels` lines high, placed by InitOverzichtFiguur.
+std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& invoer, int tekens, int regels);

@@ -7,6 +7,7 @@
 #include "KpRapportDoorbuiging.h"
 #include "KpRapportProfielvormen.h"
 #include "KpRapportResultaten.h"
+#include "KpRapportFiguur.h"
 #include "KpRapportZelftest.h"
 #include "LmtInstellingen.h"
 #include "dazar_bestand.h"
@@ -124,6 +125,7 @@ constexpr int kGrafSchakelaars[] = {560, 562, 564, 566, 590};
 constexpr int kBelastingBerekening = 580;  // "LoadCalculations"
 constexpr int kBetonAan = 466;          // the concrete report on
 constexpr int kItemLengte = 48;
+constexpr int kIsoResultaten = 566;     // graphic "IsometricResults"
 
 bool MechanicaItemGekozen(const uint8_t* blok, int lijst, int type)
 {
@@ -162,8 +164,23 @@ KpRapportSelectie KpRapportSelectieUitBlok(const uint8_t* blok, int nBg, int nCo
         iets |= KpImgI16(blok, off) != 0;
     if (gekozen)
         *gekozen = iets;
+    sel.veldenPerFiguur = KpVeldenPerFiguur(blok);
     if (!iets)
         return sel;  // nothing chosen yet: the whole input report
+    // The figure of all beams: the graphic switches of the items (moment, shear force, torsion, deflection) and
+    // the heights of the iso figures.
+    sel.isoResultaten = KpImgI16(blok, kIsoResultaten) != 0;
+    constexpr int kItemGrafisch[4] = {4, 8, 20, 12};
+    constexpr int kIsoHoogte[4] = {194, 202, 210, 218};
+    for (int q = 0; q < 4; ++q) {
+        for (int t = 0; t <= 10; ++t)
+            for (int r = 0; r < 2; ++r) {
+                const int item = (r == 0 ? kUitvMechanicaLijst1 : kUitvMechanicaLijst2) + t * kItemLengte;
+                if (KpImgI32(blok, item + kItemGrafisch[q]) != 0)
+                    sel.isoGrootheden[static_cast<size_t>(r)][static_cast<size_t>(t)] |= static_cast<uint8_t>(1u << q);
+            }
+        sel.isoHoogte[static_cast<size_t>(q)] = KpImgI32(blok, kUitvInstelling + kIsoHoogte[q]);
+    }
 
     const bool invoer = KpImgI16(blok, kAlfaInvoer) != 0;
     sel.resultaten = mechanica;
@@ -257,6 +274,9 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
         stop = Stop(&ctx, "profielen");
     }
     if (!stop && sel.resultaten && sel.analyse) {
+        // A spans-per-figure setting below 1 is taken as 3 and kept so in the project.
+        if (KpRapportMetFiguren(apparaat))
+            KpVeldenPerFiguurBewaard(g_Model.proj.uitvoerBlok.data());
         DrukMechanicaResultaten(&ctx, g_Model, *sel.analyse, sel, legeRegels);
         stop = Stop(&ctx, "resultaten");
     }

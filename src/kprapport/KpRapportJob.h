@@ -59,6 +59,14 @@ struct KpRapportSelectie {
     BetonUitvoerSelectie beton;
     // The deflection section (KpRapportDoorbuiging.h): the 24 switches of the stored deflection selection.
     std::array<int16_t, 24> doorbuiging{};
+    // The result figures of the beams: the spans a printed figure takes on average (the strips of a beam).
+    int veldenPerFiguur = 3;
+    // The figure of all beams in one picture per quantity (the graphic "IsometricResults" switch): per
+    // combination type the quantities (bit KP_MOMENT .. KP_DOORBUIGING) chosen for the sets (0) and for the
+    // envelopes (1), none chosen meaning all; the figure heights [mm] per quantity (0: the default).
+    bool isoResultaten = false;
+    std::array<std::array<uint8_t, 11>, 2> isoGrootheden{};
+    std::array<int32_t, 4> isoHoogte{};
 };
 
 // The report selection from the project's stored output block (the print-job block, the flags per load

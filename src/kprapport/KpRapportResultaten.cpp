@@ -157,17 +157,83 @@ void DrukSteunpuntenTabel(tagTHDC* ctx, const std::vector<std::vector<KpSteunpun
 // Only the painted outputs (preview, printer and its PDF) carry figures.
 bool MetFiguren(const tagTHDC* ctx) { return KpRapportMetFiguren(ctx->iOutputMode); }
 
-void DrukFiguur(tagTHDC* ctx, int balk, const KpFiguurInvoer& in)
+// What the figures of a section share: the spans of every beam, the strip length, the geometry of the figure
+// of all beams and what the selection asks of it.
+struct FiguurKader_ {
+    std::vector<std::vector<KpVeld>> velden;
+    double strookLengte = 0;
+    KpIsoInvoer iso;
+    const KpRapportSelectie* sel = nullptr;
+};
+
+// The title block of a figure: the title in the title font, the case right-aligned, underlined; the block keeps
+// `regels` further lines with it.
+void FiguurTitel(tagTHDC* ctx, const std::string& titel, const std::string& geval, int regels)
+{
+    const int32_t blok[2] = {regels + 2, 0};
+    kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, 0);
+    kpg_PrintSkipLine(ctx, 1);
+    kpg_Sel_font(ctx, 3);
+    kpg_PrintLine(ctx, titel.c_str(), static_cast<int>(titel.size()));
+    kpg_Sel_font(ctx, 2);
+    if (!geval.empty())
+        kpg_PrintRight(ctx, geval.c_str(), static_cast<int>(geval.size()));
+    kpg_PrintUnderLine(ctx);
+}
+
+// The figures of a beam, one per strip of its spans, each with its title block.
+void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurKader_& kader, const std::string& geval)
 {
     const int regels = KpFiguurRegels(in);
     if (regels == 0)
         return;
-    const int32_t blok[2] = {regels + 2, 0};
-    kpg_PrintVrij(ctx, blok, 2, 0.0f, nullptr, nullptr, 0);
-    kpg_PrintSkipLine(ctx, 1);
-    const std::string t = "Balk " + std::to_string(balk + 1);
-    kpg_PrintLine(ctx, t.c_str(), static_cast<int>(t.size()));
-    kpg_PrintFiguur(ctx, regels, KpBalkResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels));
+    static const std::vector<KpVeld> geen;
+    const std::vector<KpVeld>& velden =
+        static_cast<size_t>(balk) < kader.velden.size() ? kader.velden[static_cast<size_t>(balk)] : geen;
+    for (const KpStrook& s : KpBalkStroken(velden, kader.strookLengte, in.lengte)) {
+        if (UitvIsAfgebroken(ctx))
+            return;
+        in.van = s.van;
+        in.tot = s.tot;
+        const std::string veldenTekst = KpStrookVeldenTekst(s, static_cast<int>(velden.size()));
+        FiguurTitel(ctx, "Balk " + std::to_string(balk + 1), geval, regels + (veldenTekst.empty() ? 0 : 1));
+        if (!veldenTekst.empty())
+            kpg_PrintLine(ctx, veldenTekst.c_str(), static_cast<int>(veldenTekst.size()));
+        kpg_PrintFiguur(ctx, regels, KpBalkResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels));
+    }
+}
+
+// The figures of all beams in one picture, one per quantity of `grootheden` (bits KP_MOMENT .. KP_DOORBUIGING;
+// none: all), from the lines of the beams' figures.
+void DrukIsoFiguren(tagTHDC* ctx, const FiguurKader_& kader, const std::vector<KpFiguurInvoer>& balken,
+                    uint8_t grootheden, const std::string& geval)
+{
+    static const char* const kTitel[4] = {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Wringende momenten T [kNm]",
+                                          "Doorbuigingen w [mm]"};
+    if (!kader.sel || !kader.sel->isoResultaten || kader.iso.staven.empty())
+        return;
+    if (grootheden == 0)
+        grootheden = 0x0F;
+    for (int q = 0; q < 4; ++q) {
+        if (!(grootheden & (1u << q)) || UitvIsAfgebroken(ctx))
+            continue;
+        KpIsoInvoer in = kader.iso;
+        in.grootheid = q;
+        in.lijnen.resize(balken.size());
+        bool iets = false;
+        for (size_t b = 0; b < balken.size(); ++b) {
+            in.lijnen[b] = balken[b].lijn[q];
+            for (size_t i = 0; i < in.lijnen[b].x.size(); ++i)
+                iets |= std::fabs(in.lijnen[b].boven[i]) > 1e-9 ||
+                        (in.lijnen[b].omhullend && std::fabs(in.lijnen[b].onder[i]) > 1e-9);
+        }
+        // Torque only when some beam carries any.
+        if (q == kprekdrv::KP_WRINGING && !iets)
+            continue;
+        const int regels = KpIsoFiguurRegels(kader.sel->isoHoogte[static_cast<size_t>(q)], ctx->doc->inst.regelsPerPagina);
+        FiguurTitel(ctx, kTitel[q], geval, regels);
+        kpg_PrintFiguur(ctx, regels, KpIsoResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels));
+    }
 }
 
 // The figure's frame of a beam: length and supports, and the moments at them from `set` (none for an envelope).
@@ -184,8 +250,10 @@ KpFiguurInvoer FiguurKader(const SteunPerBalk& steun, int balk, double lengte)
 }
 
 void DrukSetFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const KpResultaatSet& set,
-                    const std::vector<KpBalkExtremen>& extremen)
+                    const std::vector<KpBalkExtremen>& extremen, const FiguurKader_& kader, const std::string& geval,
+                    uint8_t isoGrootheden)
 {
+    std::vector<KpFiguurInvoer> balken(extremen.size());
     for (int b = 0; b < static_cast<int>(extremen.size()); ++b) {
         const double lengte = kprekdrv::KpDiagramLengte(set, b);
         if (lengte <= 0)
@@ -198,17 +266,21 @@ void DrukSetFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const KpResultaatSe
             const kprekdrv::KpPuntWaarden p = kprekdrv::KpWaardenOpPunt(set, b, x);
             in.steunpuntMomenten.push_back(p.links[0]);
         }
-        DrukFiguur(ctx, b, in);
+        DrukFiguur(ctx, b, in, kader, geval);
         if (UitvIsAfgebroken(ctx))
             return;
+        balken[static_cast<size_t>(b)] = std::move(in);
     }
+    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval);
 }
 
 void DrukOmhullendeFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const std::vector<const KpResultaatSet*>& sets,
-                           const std::vector<KpBalkExtremen>& extremen)
+                           const std::vector<KpBalkExtremen>& extremen, const FiguurKader_& kader,
+                           const std::string& geval, uint8_t isoGrootheden)
 {
     if (sets.empty())
         return;
+    std::vector<KpFiguurInvoer> balken(extremen.size());
     for (int b = 0; b < static_cast<int>(extremen.size()); ++b) {
         const double lengte = kprekdrv::KpDiagramLengte(*sets.front(), b);
         if (lengte <= 0)
@@ -230,10 +302,12 @@ void DrukOmhullendeFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const std::v
         std::sort(xs.begin(), xs.end());
         KpFiguurLijnenOmhullende(sets, b, xs, in);
         in.extremen = extremen[static_cast<size_t>(b)];
-        DrukFiguur(ctx, b, in);
+        DrukFiguur(ctx, b, in, kader, geval);
         if (UitvIsAfgebroken(ctx))
             return;
+        balken[static_cast<size_t>(b)] = std::move(in);
     }
+    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval);
 }
 
 void Uitleg(tagTHDC* ctx)
@@ -338,6 +412,18 @@ void DrukMechanicaResultaten(tagTHDC* ctx, const KpModel& m, const KpAnalyse& a,
     const kprek::RekenModel& rm = *a.conversie.model;
     const int aantalBalken = static_cast<int>(rm.balken.size());
     const SteunPerBalk steun = KpSteunpuntenPerBalk(rm);
+    FiguurKader_ kader;
+    if (MetFiguren(ctx)) {
+        kader.velden = KpVeldenPerBalk(rm);
+        kader.strookLengte = BepaalMaxStrookLengte(kader.velden, sel.veldenPerFiguur);
+        kader.sel = &sel;
+        if (sel.isoResultaten)
+            kader.iso = KpIsoGeometrie(rm);
+    }
+    // The quantities of the figure of all beams for the load cases: those chosen for any combination type.
+    uint8_t isoBelGev = 0;
+    for (uint8_t g : sel.isoGrootheden[0])
+        isoBelGev |= g;
     Uitleg(ctx);
     for (int s : KpRapportResultaatSets(m, a, sel)) {
         if (UitvIsAfgebroken(ctx))
@@ -347,8 +433,12 @@ void DrukMechanicaResultaten(tagTHDC* ctx, const KpModel& m, const KpAnalyse& a,
         const std::vector<KpBalkExtremen> balken = KpSetExtremen(set, aantalBalken, s);
         DrukExtremenTabel(ctx, m, balken, false);
         DrukSteunpuntenTabel(ctx, steun, set);
-        if (MetFiguren(ctx))
-            DrukSetFiguren(ctx, steun, set, balken);
+        if (MetFiguren(ctx)) {
+            const int nBg = AantalBelGevallen(m);
+            const uint8_t iso = s < nBg ? isoBelGev
+                                        : sel.isoGrootheden[0][static_cast<size_t>(std::clamp(CombinatieType(m, s - nBg), 0, 10))];
+            DrukSetFiguren(ctx, steun, set, balken, kader, SetLabel(m, s), iso);
+        }
         if (legeRegels)
             kpg_PrintSkipLine(ctx, 1);
     }
@@ -387,6 +477,7 @@ void DrukMechanicaResultaten(tagTHDC* ctx, const KpModel& m, const KpAnalyse& a,
         Titel(ctx, "OMHULLENDE " + kpdgr::OmhTypeTekst(type), "");
         DrukExtremenTabel(ctx, m, balken, true);
         if (MetFiguren(ctx))
-            DrukOmhullendeFiguren(ctx, steun, typeSets, balken);
+            DrukOmhullendeFiguren(ctx, steun, typeSets, balken, kader, "Omhullende " + kpdgr::OmhTypeTekst(type),
+                                  sel.isoGrootheden[1][static_cast<size_t>(type)]);
     }
 }

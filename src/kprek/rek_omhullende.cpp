@@ -1548,6 +1548,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     // Powers r^m of the half length in every lane.
     V rp[6];
     rp[1] = V{r, r, r, r};
+    #pragma GCC unroll 6
     for (int m = 2; m < NM; ++m) rp[m] = rp[m - 1] * rp[1];
     // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them: bending in every
     // lane, torsion (whose sums take two lanes) the anchor's in the first two lanes and |x|'s in the last two.
@@ -1556,12 +1557,14 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     if constexpr (P == 0) {
       pg[1] = V{M, M, M, M};
       ph[1] = V{X, X, X, X};
+      #pragma GCC unroll 6
       for (int m = 2; m < NM; ++m) {
         pg[m] = pg[m - 1] * pg[1] * deel[m];
         ph[m] = ph[m - 1] * ph[1] * deel[m];
       }
     } else {
       pg[1] = V{M, M, X, X};
+      #pragma GCC unroll 6
       for (int m = 2; m < NM; ++m) pg[m] = pg[m - 1] * pg[1] * deel[m];
     }
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
@@ -1630,6 +1633,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     abs(absInv);
     V schaal = Hs * absInv;
     V t[NM];
+    #pragma GCC unroll 6
     for (int m = 0; m < NM; ++m) t[m] = rij[m] * (f[m] * inv);
     if constexpr (P == 0) {
       if (p.c[7] > 0) {
@@ -1640,6 +1644,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
         const V laatste = {0.0, 0.0, 0.0, 1.0};
         const V inv7 = inv7s * laatste;
         t[0] -= (rij[2] - p.c[3] * laatste) * inv7;
+        #pragma GCC unroll 6
         for (int m = 1; m <= 3; ++m) t[m] -= rij[m + 2] * f[m] * inv7;
         // The size of the term, H_3 |inv7|, in the last lane (0 in the others).
         V absInv7 = inv7;
@@ -1652,6 +1657,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     const V toets = absT0 * 0.999e-10 - kFout * schaal;
     if constexpr (P == 0) {
       V Amin = {}, Amax = {}, dMin = {}, dMax = {};
+      #pragma GCC unroll 6
       for (int m = 0; m < NM; ++m) {
         const V emin = laad4(E + 8 * m), emax = laad4(E + 8 * m + 4);
         if (m == 0) {
@@ -1681,6 +1687,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       const V e0 = laad4(E);
       V A = {};
       const V d = __builtin_shufflevector(e0, t[0], 0, 1, 6, 7) - __builtin_shufflevector(t[0], e0, 0, 1, 6, 7);
+      #pragma GCC unroll 6
       for (int m = 1; m < NM; ++m) {
         V a = t[m] - laad4(E + 4 * m);
         abs(a);

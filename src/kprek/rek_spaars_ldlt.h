@@ -23,12 +23,12 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
  public:
   // Above this many entries of L the visiting order is not kept but found again by walking the elimination
   // tree row by row in every factorisation (the same order, so the same numbers): on a 200 x 200 grid the
-  // order alone would take 40 MB, while one walk costs a fraction of the numeric work of a row.
+  // order with its places would take 80 MB, while one walk costs a fraction of the numeric work of a row.
   static constexpr std::size_t kPlanGrens = std::size_t{1} << 22;
 
-  // After analyzePattern(A): the visiting order of every row for A's pattern (kept when L has at most
-  // planGrens entries).  The place of L(k, i) is not kept: column i of L is filled row after row, so it is the
-  // column's start plus the entries set before.
+  // After analyzePattern(A): the visiting order of every row for A's pattern with the place of each L(k, i)
+  // (kept when L has at most planGrens entries; without the plan column i of L is filled row after row, so
+  // the place is the column's start plus the entries set before).
   void plan(const RekSpaarsMatrix& A, std::size_t planGrens = kPlanGrens) {
     const int n = static_cast<int>(A.cols());
     const int* Lp = m_matrix.outerIndexPtr();
@@ -45,25 +45,26 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
         }
     bewaardPlan_ = static_cast<std::size_t>(Lp[n]) <= planGrens;
     rijStart_.clear();
-    volgI_.clear();
+    volg_.clear();
     if (bewaardPlan_) {
       // Room for every entry of L (analyzePattern counted them) and every row, so that nothing grows on the way.
       rijStart_.reserve(static_cast<std::size_t>(n) + 1);
-      volgI_.reserve(static_cast<std::size_t>(Lp[n]));
+      volg_.reserve(static_cast<std::size_t>(Lp[n]));
       rijStart_.push_back(0);
     } else {
       std::vector<int>().swap(rijStart_);
-      std::vector<int>().swap(volgI_);
+      std::vector<Stap>().swap(volg_);
     }
     for (int k = 0; k < n; ++k) {
       for (int top = rijPatroon(A, k); top < n; ++top) {
         const int i = patroon_[static_cast<std::size_t>(top)];
         const int p = Lp[i] + aantal[static_cast<std::size_t>(i)]++;
         Li[p] = k;
-        if (bewaardPlan_) volgI_.push_back(i);
+        if (bewaardPlan_) volg_.push_back({i, p, 1});
       }
-      if (bewaardPlan_) rijStart_.push_back(static_cast<int>(volgI_.size()));
+      if (bewaardPlan_) rijStart_.push_back(static_cast<int>(volg_.size()));
     }
+    if (bewaardPlan_) blokken();
     for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
     y_.assign(static_cast<std::size_t>(n), 0.0);
     gezet_.assign(static_cast<std::size_t>(n), 0);
@@ -71,6 +72,14 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     volledig_ = false;
   }
   bool heeftPlan() const { return bewaardPlan_; }
+  // The steps of the kept plan taken together in blocks of n (2 or 3) rows.
+  std::size_t aantalBlokken(int n) const {
+    std::size_t a = 0;
+    for (std::size_t k = 0; k + 1 < rijStart_.size(); ++k)
+      for (int t = rijStart_[k]; t < rijStart_[k + 1]; t += volg_[static_cast<std::size_t>(t)].n)
+        a += volg_[static_cast<std::size_t>(t)].n == n;
+    return a;
+  }
 
   // The numeric part of Eigen's factorize_preordered<true>(A) on the kept plan.  With vorige, the values A
   // held at the last factorisation of this object (stored order), only the rows that can differ are computed
@@ -100,47 +109,53 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
     volledig_ = false;
     bool ok = true;
-    int* gezet = gezet_.data();  // per column of L its entries set so far
-    std::fill(gezet_.begin(), gezet_.end(), 0);
-    const int* volgI = volgI_.data();
-    for (int k = 0; k < n; ++k) {
-      // The rows row k reaches, in the order of the plan or of a walk of the tree now.
-      const int* rij = volgI;
-      int t0 = 0, t1 = 0;
-      if (bewaardPlan_) {
-        t0 = rijStart_[static_cast<std::size_t>(k)];
-        t1 = rijStart_[static_cast<std::size_t>(k) + 1];
-      } else {
-        rij = patroon_.data();
-        t0 = rijPatroon(A, k);
-        t1 = n;
+    if (bewaardPlan_) {
+      // The rows and places of the plan: no count of the entries set per column.
+      const Stap* volg = volg_.data();
+      const int* rijStart = rijStart_.data();
+      for (int k = 0; k < n; ++k) {
+        if (deels && !geraakt_[static_cast<std::size_t>(k)]) continue;  // L(k, :) and D(k) as last time
+        const double d = rij(A, k, volg + rijStart[k], volg + rijStart[k + 1]);
+        D[k] = d;
+        if (d == 0.0) {
+          ok = false;  // D(k, k) is zero
+          break;
+        }
       }
-      if (deels && !geraakt_[static_cast<std::size_t>(k)]) {  // L(k, :) and D(k) as last time
-        for (int t = t0; t < t1; ++t) ++gezet[rij[t]];
-        continue;
-      }
-      y[k] = 0.0;
-      if (alleBoven_) {
-        for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
-      } else {
-        for (int q = Ap[k]; q < Ap[k + 1]; ++q)
-          if (Ai[q] <= k) y[Ai[q]] += Ax[q];
-      }
-      double d = y[k] * m_shiftScale + m_shiftOffset;
-      y[k] = 0.0;
-      for (int t = t0; t < t1; ++t) {
-        const int i = rij[t], p2 = Lp[i] + gezet[i]++;
-        const double yi = y[i];
-        y[i] = 0.0;
-        const double l_ki = yi / D[i];  // L(k, i)
-        for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
-        d -= l_ki * yi;
-        Lx[p2] = l_ki;
-      }
-      D[k] = d;
-      if (d == 0.0) {
-        ok = false;  // D(k, k) is zero
-        break;
+    } else {
+      int* gezet = gezet_.data();  // per column of L its entries set so far
+      std::fill(gezet_.begin(), gezet_.end(), 0);
+      for (int k = 0; k < n; ++k) {
+        // The rows row k reaches, in the order of a walk of the tree now.
+        const int* rij = patroon_.data();
+        const int t0 = rijPatroon(A, k), t1 = n;
+        if (deels && !geraakt_[static_cast<std::size_t>(k)]) {  // L(k, :) and D(k) as last time
+          for (int t = t0; t < t1; ++t) ++gezet[rij[t]];
+          continue;
+        }
+        y[k] = 0.0;
+        if (alleBoven_) {
+          for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
+        } else {
+          for (int q = Ap[k]; q < Ap[k + 1]; ++q)
+            if (Ai[q] <= k) y[Ai[q]] += Ax[q];
+        }
+        double d = y[k] * m_shiftScale + m_shiftOffset;
+        y[k] = 0.0;
+        for (int t = t0; t < t1; ++t) {
+          const int i = rij[t], p2 = Lp[i] + gezet[i]++;
+          const double yi = y[i];
+          y[i] = 0.0;
+          const double l_ki = yi / D[i];  // L(k, i)
+          for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
+          d -= l_ki * yi;
+          Lx[p2] = l_ki;
+        }
+        D[k] = d;
+        if (d == 0.0) {
+          ok = false;  // D(k, k) is zero
+          break;
+        }
       }
     }
     volledig_ = ok;  // a stop at a zero pivot leaves the rows after it unset
@@ -191,9 +206,129 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     return top;
   }
 
+  // Row k of L and D(k) (returned) from A(:, k) and the rows [van, tot) of the plan, in their order.
+  // n: at the first step of a block, the number of steps taken together (1, 2 or 3; see blokken).
+  struct Stap {
+    int i, p, n;  // a row reached and the place of L(k, i)
+  };
+
+  // Steps of a row that reach rows i, i + 1 (, i + 2) one after the other, where the entries of column i set
+  // before row k are row i + 1 (, i + 2) and then the very rows of column i + 1's (those of i + 2's), as the
+  // three equations of a node mostly give: their updates of every further row of y are made in one pass, each
+  // row getting the three subtractions in their order (the same numbers), and y is read and written once.
+  void blokken() {
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    // Whether the entries of column a before place pa are row a + 1 and then those of column a + 1 before pb.
+    auto volgt = [&](int a, int pa, int b, int pb) {
+      if (b != a + 1 || pa - Lp[a] != pb - Lp[b] + 1 || pa == Lp[a] || Li[Lp[a]] != b) return false;
+      return std::equal(Li + Lp[a] + 1, Li + pa, Li + Lp[b]);
+    };
+    const std::size_t n = rijStart_.size() - 1;
+    for (std::size_t k = 0; k < n; ++k) {
+      const int t1 = rijStart_[k + 1];
+      for (int t = rijStart_[k]; t < t1;) {
+        Stap* s = volg_.data() + t;
+        int aantal = 1;
+        if (t + 1 < t1 && volgt(s[0].i, s[0].p, s[1].i, s[1].p)) {
+          aantal = 2;
+          if (t + 2 < t1 && volgt(s[1].i, s[1].p, s[2].i, s[2].p)) aantal = 3;
+        }
+        s->n = aantal;
+        t += aantal;
+      }
+    }
+  }
+  double rij(const RekSpaarsMatrix& A, int k, const Stap* van, const Stap* tot) {
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    double* Lx = m_matrix.valuePtr();
+    const int* Ap = A.outerIndexPtr();
+    const int* Ai = A.innerIndexPtr();
+    const double* Ax = A.valuePtr();
+    double* y = y_.data();
+    const double* D = m_diag.data();
+    y[k] = 0.0;
+    if (alleBoven_) {
+      for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
+    } else {
+      for (int q = Ap[k]; q < Ap[k + 1]; ++q)
+        if (Ai[q] <= k) y[Ai[q]] += Ax[q];
+    }
+    double d = y[k] * m_shiftScale + m_shiftOffset;
+    y[k] = 0.0;
+    for (const Stap* s = van; s != tot;) {
+      const int i = s->i;
+      if (s->n == 3) {
+        const int a = Lp[i], b = Lp[i + 1], c = Lp[i + 2], m = s[2].p - c;
+        const double y0 = y[i];
+        y[i] = 0.0;
+        const double l0 = y0 / D[i];
+        y[i + 1] -= Lx[a] * y0;
+        y[i + 2] -= Lx[a + 1] * y0;
+        d -= l0 * y0;
+        Lx[s[0].p] = l0;
+        const double y1 = y[i + 1];
+        y[i + 1] = 0.0;
+        const double l1 = y1 / D[i + 1];
+        y[i + 2] -= Lx[b] * y1;
+        d -= l1 * y1;
+        Lx[s[1].p] = l1;
+        const double y2 = y[i + 2];
+        y[i + 2] = 0.0;
+        const double l2 = y2 / D[i + 2];
+        const double *x0 = Lx + a + 2, *x1 = Lx + b + 1, *x2 = Lx + c;
+        const int* r = Li + c;
+        for (int j = 0; j < m; ++j) {
+          double v = y[r[j]];
+          v -= x0[j] * y0;
+          v -= x1[j] * y1;
+          v -= x2[j] * y2;
+          y[r[j]] = v;
+        }
+        d -= l2 * y2;
+        Lx[s[2].p] = l2;
+        s += 3;
+      } else if (s->n == 2) {
+        const int a = Lp[i], b = Lp[i + 1], m = s[1].p - b;
+        const double y0 = y[i];
+        y[i] = 0.0;
+        const double l0 = y0 / D[i];
+        y[i + 1] -= Lx[a] * y0;
+        d -= l0 * y0;
+        Lx[s[0].p] = l0;
+        const double y1 = y[i + 1];
+        y[i + 1] = 0.0;
+        const double l1 = y1 / D[i + 1];
+        const double *x0 = Lx + a + 1, *x1 = Lx + b;
+        const int* r = Li + b;
+        for (int j = 0; j < m; ++j) {
+          double v = y[r[j]];
+          v -= x0[j] * y0;
+          v -= x1[j] * y1;
+          y[r[j]] = v;
+        }
+        d -= l1 * y1;
+        Lx[s[1].p] = l1;
+        s += 2;
+      } else {
+        const int p2 = s->p;
+        const double yi = y[i];
+        y[i] = 0.0;
+        const double l_ki = yi / D[i];  // L(k, i)
+        for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
+        d -= l_ki * yi;
+        Lx[p2] = l_ki;
+        ++s;
+      }
+    }
+    return d;
+  }
+
   std::vector<int> tags_, patroon_;    // work rows of the walk
-  bool bewaardPlan_ = true;           // the visiting order is kept in rijStart_, volgI_
-  std::vector<int> rijStart_, volgI_;  // per row its range of the rows reached
+  bool bewaardPlan_ = true;           // the visiting order is kept in rijStart_, volg_
+  std::vector<int> rijStart_;          // per row its range of volg_
+  std::vector<Stap> volg_;             // per row the rows reached with the places of L(k, i)
   std::vector<int> gezet_;             // per column of L: entries set so far in a factorisation
   std::vector<double> y_;                      // work row, all zero between rows
   std::vector<unsigned char> geraakt_;         // per row: computed again in this factorisation

@@ -214,27 +214,27 @@ bool LmtVerversing::Verwerk(bool rekenBezig, const std::function<void()>& invali
     return true;
 }
 
+// The program's help topics of its dialogs, by key.
+const HelpId kHelpIds[kAantalHelpIds] = {
+    {"DxfImport", 17139}, {"ProfDlg", 156}, {"StdMat", 157}, {"Gewichtsbibliotheek", 250},
+    {"BelGev", 308}, {"BelGevCopy", 6050}, {"BelCombGenerator", 202}, {"BelCom", 120137},
+    {"BelComAlleBG", 170000}, {"BelComAlleBC", 309}, {"BelComBCperType", 172000}, {"VeldLasten", 310},
+    {"NominaleDekking", 34701}, {"InstellingenAlgemeen", 204100}, {"InstellingenWeergave", 204200},
+    {"InstellingenAfmetingen", 204300}, {"InstellingenKleur", 204400}, {"InstellingenUitvoer", 204500},
+    {"InstellingenBetonAlgemeen", 180000}, {"InstellingenBetonDiameters", 314},
+    {"InstellingenBetonVloerwapening", 217000}, {"StlAlg", 6059}, {"StlMat", 20561}, {"StlKip", 4021},
+    {"StlDoorb", 4022}, {"Stl3DKr", 4024}, {"StlOnderflens", 4026}, {"StlVeldIndeling", 20568},
+    {"StlOptimProf", 20555}, {"StlOptimOpties", 20556}, {"StlOptimResult", 20557}, {"RekenSpion", 175000},
+    {"OverzichtWijzigingen", 32930}, {"ProfielBrandAlgemeen", 204000}, {"ProfielBrandBeton", 204000},
+};
+
+HelpIdTabel HelpId_GetTabel() { return {kAantalHelpIds, kHelpIds}; }
+
 uint32_t HelpId_Zoek(const char* sleutel)
 {
-    struct HelpId {
-        const char* sleutel;
-        uint32_t nummer;
-    };
-    static const HelpId kTabel[35] = {
-        {"DxfImport", 17139}, {"ProfDlg", 156}, {"StdMat", 157}, {"Gewichtsbibliotheek", 250},
-        {"BelGev", 308}, {"BelGevCopy", 6050}, {"BelCombGenerator", 202}, {"BelCom", 120137},
-        {"BelComAlleBG", 170000}, {"BelComAlleBC", 309}, {"BelComBCperType", 172000}, {"VeldLasten", 310},
-        {"NominaleDekking", 34701}, {"InstellingenAlgemeen", 204100}, {"InstellingenWeergave", 204200},
-        {"InstellingenAfmetingen", 204300}, {"InstellingenKleur", 204400}, {"InstellingenUitvoer", 204500},
-        {"InstellingenBetonAlgemeen", 180000}, {"InstellingenBetonDiameters", 314},
-        {"InstellingenBetonVloerwapening", 217000}, {"StlAlg", 6059}, {"StlMat", 20561}, {"StlKip", 4021},
-        {"StlDoorb", 4022}, {"Stl3DKr", 4024}, {"StlOnderflens", 4026}, {"StlVeldIndeling", 20568},
-        {"StlOptimProf", 20555}, {"StlOptimOpties", 20556}, {"StlOptimResult", 20557}, {"RekenSpion", 175000},
-        {"OverzichtWijzigingen", 32930}, {"ProfielBrandAlgemeen", 204000}, {"ProfielBrandBeton", 204000},
-    };
     if (!sleutel) return 0;
     const std::string k = Klein(sleutel);
-    for (const HelpId& h : kTabel)
+    for (const HelpId& h : kHelpIds)
         if (Klein(h.sleutel) == k) return h.nummer;
     return 0;
 }

@@ -123,6 +123,17 @@ private:
 
 // Help topics of the dialogs: number of a key (ASCII case folded), 0 for an unknown key.
 uint32_t HelpId_Zoek(const char* sleutel);
+// The program's table of help topics: its 35 entries {key, topic}.
+struct HelpId {
+    const char* sleutel;
+    uint32_t nummer;
+};
+inline constexpr int kAantalHelpIds = 35;
+struct HelpIdTabel {
+    int aantal;
+    const HelpId* tabel;
+};
+HelpIdTabel HelpId_GetTabel();
 // The HTML page of a help topic in `helpMap` ("<topic>.html"), empty when absent.
 std::string LmtHelpPagina(const std::string& helpMap, uint32_t topic);
 

@@ -1,7 +1,10 @@
 // The flat accessors of the application state and the output settings.
 #include "LmtToegang.h"
 
+#include "CVrApplicationInfo.h"
+#include "KpModel.h"
 #include "LmtInstellingen.h"
+#include "VrAppFiles.h"
 #include "kplib_selftest.h"
 #include "kplib_taal.h"
 
@@ -13,6 +16,14 @@ std::string GetTaalLetter() {
 }
 
 bool IsAutomatischeRun() { return kplib::IsUnattendedRun(); }
+bool IsZelftestGui() { return KPLIB_GetVexoTestPars()->gui; }
+std::string GetProgrammaSectie() { return g_pApplicationInfo ? g_pApplicationInfo->GetConfigSection() : std::string("init"); }
+std::string GetExtraProfielNaam(int) { return {}; }
+void ProfielDialoog_Standaarden(int* a, int* b) {
+    if (a) *a = 0;
+    if (b) *b = 1;
+}
+bool IsGewichtsberekeningActiefVia() { return g_Model.g_AlgGeg.WeightCalculation != 0; }
 
 int Uitvoer_GetBcNieuwePagina() { return GetUitvoerInstellingen().BcNewPag; }
 int Uitvoer_GetWitregelPer5() { return GetUitvoerInstellingen().LegeRegelsPr; }

@@ -7,6 +7,15 @@ int GetProgrammaNummer();  // 4
 // "N" when the common library's language is 0, "D" when it is 4, else "E".
 std::string GetTaalLetter();
 bool IsAutomatischeRun();  // the automatic self-test or the batch shell verb
+bool IsZelftestGui();      // the common library's self-test GUI flag (command-line switch of the self-test)
+// The program's section name of the application information ("init" when there is none).
+std::string GetProgrammaSectie();
+// The shared library's name of extra profile i: always empty (this program has no extra profiles).
+std::string GetExtraProfielNaam(int i);
+// The profile dialog's two defaults: 0 and 1.
+void ProfielDialoog_Standaarden(int* a, int* b);
+// The weight calculation is switched on in the general data ("-WeightCalculation").
+bool IsGewichtsberekeningActiefVia();
 
 // The general output settings.
 int Uitvoer_GetBcNieuwePagina();

@@ -1600,7 +1600,39 @@ void TekenResultaatDiagram3d(tagTHDC* ctx, const BalkDiagram& d, int groep, doub
         lijn(d.onder);
 }
 
-void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
+IsoLastFactoren BepaalIsoLastFactoren(KpModel& m, int geval)
+{
+    IsoLastFactoren f;
+    const TekenAfmetingen& w = GetTekenInstellingen().overzicht;
+    f.moment = w.w[5];
+    if (geval < 0 || geval >= kMaxBelGevallen)
+        return f;
+    const double qMaat = 2.0 * w.w[3], pMaat = 2.0 * w.w[4], wMaat = 2.0 * w.w[6];
+    for (int balk = 0; balk < GetAantalBalken(m); ++balk) {
+        const VrDynArray* l = KpVeldlastLijst(*GetBalk(m, balk), geval);
+        // The largest value of each type on this beam: distributed loads from both ends, point loads and crane
+        // wheels and torsion moments from at least 0.01.
+        double q = 0, wq = 0, p = 0.01, wp = 0.01;
+        for (int i = 0; l && i < l->count; ++i) {
+            const VeldLast* v = l->At<VeldLast>(i);
+            const double q1 = std::abs(double(v->LoadStart)), q2 = std::abs(double(v->LoadEnd));
+            switch (v->Type) {
+            case 1: q = std::max({q, q1, q2}); break;
+            case 2: wq = std::max({wq, q1, q2}); break;
+            case 8: case 15: case 16: case 17: p = std::max(p, q1); break;
+            case 9: wp = std::max(wp, q1); break;
+            default: break;
+            }
+        }
+        f.q = std::min(f.q, qMaat / (q > 0 ? q : 1));
+        f.wringQ = std::min(f.wringQ, wMaat / (wq > 0 ? wq : 1));
+        f.p = std::min(f.p, pMaat / p);
+        f.wringP = std::min(f.wringP, wMaat * 0.5 / wp);
+    }
+    return f;
+}
+
+void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval, const IsoLastFactoren& factoren)
 {
     if (geval < 0 || geval >= kMaxBelGevallen || balk < 0 || balk >= GetAantalBalken(m))
         return;
@@ -1610,16 +1642,7 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
         return;
     const std::vector<VeldLast> lasten = LastenMetPosities(*b, geval);
     auto Last = [&](int i) { return &lasten[static_cast<size_t>(i)]; };
-    const TekenAfmetingen& w = GetTekenInstellingen().overzicht;
-    double qmax = 0, pmax = 0.01;
-    for (int i = 0; i < l->count; ++i) {
-        const VeldLast* v = Last(i);
-        if (v->Type == 1)
-            qmax = std::max({qmax, std::abs(double(v->LoadStart)), std::abs(double(v->LoadEnd))});
-        else if (v->Type == 8)
-            pmax = std::max(pmax, std::abs(double(v->LoadStart)));
-    }
-    const double qFactor = w.w[3] / (qmax > 0 ? qmax : 1), pFactor = w.w[4] / pmax;
+    const double qFactor = factoren.q, pFactor = factoren.p;
     // Heights at least 20 page units (measured upward on the page).
     const double zPerPagina = 1 / std::max(std::abs(kpg_Y3d(ctx, 0, 0, 0) - kpg_Y3d(ctx, 0, 0, 1)), 1e-12);
     const double minimum = 20 * zPerPagina;
@@ -1634,6 +1657,59 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
         kpg_TextOut(&tekst, p.x, -p.y, t.c_str(), uitlijning);
     };
     Stapel stapel;
+    auto lijn3d = [&](const std::vector<std::array<double, 2>>& pt) {
+        for (size_t k = 0; k < pt.size(); ++k)
+            (k == 0 ? kpg_MoveTo3d : kpg_LineTo3d)(ctx, pt[k][0], 0, pt[k][1]);
+    };
+    // A double arrow along the beam from x1 to x2 at height z, its heads at x2 (size a).
+    auto dubbelePijl = [&](double x1, double x2, double z, double a) {
+        const double r = x2 >= x1 ? 1 : -1;
+        lijn3d({{x1, z}, {x2, z}});
+        for (double t : {0.0, a})
+            lijn3d({{x2 - r * (t + a), z + a / 2}, {x2 - r * t, z}, {x2 - r * (t + a), z - a / 2}});
+    };
+    // A point load (or a wheel) standing on `base` at x: an arrow of the point-load scale times the value, at least
+    // 40 page units, with its label at the top; returns its length.
+    auto puntPijl = [&](double x, double base, double waarde, const std::string& oms) {
+        const double q = std::abs(waarde) < 1e-5 ? 1e-5 : std::abs(waarde);
+        const double lengte = std::max(q * pFactor, minimum * 2);
+        KpgPen pen = LaagPen(kKleurPlast);
+        pen.stijl = 0;
+        pen.breedte = 2;
+        kpg_SetPen(ctx, pen);
+        lijn3d({{x, base + lengte}, {x, base}, {x - 0.1 * lengte, base + 0.2 * lengte}});
+        lijn3d({{x, base}, {x + 0.1 * lengte, base + 0.2 * lengte}});
+        if (std::abs(waarde) > 0.001)
+            schrijf(x, base + lengte, MaakLastLabel(oms, std::abs(waarde)), LaagKleur(kKleurPlast), 3);
+        return lengte;
+    };
+    // Distributed torsion (type 2): trapeziums with a double arrow along the beam at every mark.
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = Last(i);
+        if (v->Type != 2)
+            continue;
+        const double x1 = v->PositionStart, x2 = std::max<double>(v->PositionEnd, x1 + 1e-5);
+        const double q1 = v->LoadStart, q2 = v->LoadEnd, qm = std::max(std::abs(q1), std::abs(q2));
+        if (qm < 1e-5)
+            continue;
+        const double f = qm * factoren.wringQ < minimum ? minimum / qm : factoren.wringQ;
+        const double base = stapel.Hoogte(x1, x2), h1 = f * std::abs(q1), h2 = f * std::abs(q2);
+        KpgPen pen = LaagPen(kKleurQlast);
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        lijn3d({{x1, base}, {x1, base + h1}, {x2, base + h2}, {x2, base}});
+        const double L = x2 - x1;
+        const int n = std::clamp(static_cast<int>(std::ceil(L / std::max(L / 20, f * qm) - 0.5)), 1, 20);
+        const double d = L / n;
+        for (int k = 0; k < n; ++k) {
+            const double x = x1 + (k + 0.5) * d, q = q1 + (q2 - q1) * (x - x1) / L, r = q < 0 ? -1 : 1;
+            dubbelePijl(x - 0.4 * d * r, x + 0.4 * d * r, base + std::abs(q) * f / 2, std::min(0.15 * d, std::abs(q) * f / 4));
+        }
+        const std::string oms = Naam(v->Description, 20);
+        if (std::abs(q2 - q1) / L < 0.001)
+            schrijf((x1 + x2) / 2, base + qm * f / 4, MaakLastLabel(oms, std::abs(q1)), LaagKleur(kKleurQlast), 3);
+        stapel.stukken.push_back({x1, x2, base + h1, base + h2});
+    }
     for (int i = 0; i < l->count; ++i) {
         const VeldLast* v = Last(i);
         if (v->Type != 1)
@@ -1668,22 +1744,101 @@ void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval)
         const VeldLast* v = Last(i);
         if (v->Type != 8)
             continue;
-        const double x = v->PositionStart, q = std::abs(v->LoadStart) < 1e-5 ? 1e-5 : std::abs(v->LoadStart);
-        const double lengte = std::max(q * pFactor, minimum * 2);
-        const double base = stapel.Hoogte(x - 0.01, x + 0.01);
+        const double x = v->PositionStart, base = stapel.Hoogte(x - 0.01, x + 0.01);
+        const double lengte = puntPijl(x, base, v->LoadStart, Naam(v->Description, 20));
+        stapel.stukken.push_back({x - 0.01, x + 0.01, base + lengte / 3, base + lengte / 3});
+    }
+    // Torsion moments (type 9): a double arrow along the beam of length factor x value (at least 40 page units),
+    // stacked on what lies below, with a stem at the point.
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = Last(i);
+        if (v->Type != 9)
+            continue;
+        const double x = v->PositionStart, waarde = std::abs(v->LoadStart) < 1e-5 ? 1e-5 : double(v->LoadStart);
+        double lengte = factoren.wringP * waarde;
+        if (std::abs(lengte) < 2 * minimum)
+            lengte = (waarde < 0 ? -2 : 2) * minimum;
+        const double hw = std::abs(lengte) / 2, base = stapel.Hoogte(x - hw, x + hw), z = base + 0.2 * std::abs(lengte);
         KpgPen pen = LaagPen(kKleurPlast);
         pen.stijl = 0;
-        pen.breedte = 2;
         kpg_SetPen(ctx, pen);
-        kpg_MoveTo3d(ctx, x, 0, base + lengte);
-        kpg_LineTo3d(ctx, x, 0, base);
-        kpg_LineTo3d(ctx, x - 0.1 * lengte, 0, base + 0.2 * lengte);
-        kpg_MoveTo3d(ctx, x, 0, base);
-        kpg_LineTo3d(ctx, x + 0.1 * lengte, 0, base + 0.2 * lengte);
+        dubbelePijl(x - lengte / 2, x + lengte / 2, z, 0.2 * std::abs(lengte));
+        lijn3d({{x, z - 0.15 * std::abs(lengte)}, {x, z + 0.15 * std::abs(lengte)}});
         if (std::abs(v->LoadStart) > 0.001)
-            schrijf(x, base + lengte, MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)),
+            schrijf(x, z + 0.2 * std::abs(lengte), MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)),
                     LaagKleur(kKleurPlast), 3);
-        stapel.stukken.push_back({x - 0.01, x + 0.01, base + lengte / 3, base + lengte / 3});
+        stapel.stukken.push_back({x - hw, x + hw, base + 0.4 * std::abs(lengte), base + 0.4 * std::abs(lengte)});
+    }
+    // Moments (type 12): curved arrows in the beam's plane below the beam line, stacked ones 1.3, 1.6 ... times the
+    // size.
+    std::vector<double> mpos;
+    std::vector<int> mIdx;
+    for (int i = 0; i < l->count; ++i)
+        if (Last(i)->Type == 12) {
+            mpos.push_back(Last(i)->PositionStart);
+            mIdx.push_back(i);
+        }
+    std::stable_sort(mIdx.begin(), mIdx.end(), [&](int a, int c) { return Last(a)->PositionStart < Last(c)->PositionStart; });
+    std::sort(mpos.begin(), mpos.end());
+    const std::vector<double> grootten = MomentGrootten(mpos, factoren.moment * 0.3);
+    for (size_t k = 0; k < mIdx.size(); ++k) {
+        const VeldLast* v = Last(mIdx[k]);
+        const double x = v->PositionStart, grootte = 2 * std::max(grootten[k], minimum);
+        KpgPen pen = LaagPen(kKleurMlast);
+        pen.stijl = 0;
+        kpg_SetPen(ctx, pen);
+        for (const auto& stuk : v->LoadStart >= 0 ? kpg_GetPolyObj_MomPijlPos() : kpg_GetPolyObj_MomPijlNeg()) {
+            std::vector<std::array<double, 2>> pt;
+            for (const KpgPunt& q : stuk)
+                pt.push_back({x + q.x * grootte, q.y * grootte});
+            lijn3d(pt);
+        }
+        if (std::abs(v->LoadStart) > 0.001)
+            schrijf(x + (v->LoadStart >= 0 ? 0.5 : -0.5) * grootte, -0.5 * grootte,
+                    MaakLastLabel(Naam(v->Description, 20), std::abs(v->LoadStart)), LaagKleur(kKleurMlast), 3);
+    }
+    // Crane-runway systems (types 15 to 17, in list order): each system's wheels as point loads on a running level
+    // above what lies below, under an extent line from the system's start to its end with a tick at every step of
+    // its reference wheel; a non-passing system ends before the next one's furthest wheel.
+    double letterBreedte = 0, h = 0;
+    kpg_Text_Afm(ctx, "1", &letterBreedte, &h);
+    h *= zPerPagina;  // a letter height
+    double niveau = 0, systeemStart = 0, verst = -1e35, vorigVerst = -1e35, systeemTop = 0;
+    int systeemType = 0;
+    auto wiel = [&](double x, double q) { systeemTop = std::max(systeemTop, niveau + puntPijl(x, niveau, q, "")); };
+    for (int i = 0; i < l->count; ++i) {
+        const VeldLast* v = Last(i);
+        if (v->Type == 15 || v->Type == 16) {
+            if (systeemType != 0)
+                niveau = systeemTop + h / 3;
+            if (systeemType == 16)
+                vorigVerst = verst;
+            const double x = v->Distance, lengte = std::max(0.0f, v->Length);
+            niveau = std::max(niveau, stapel.Hoogte(x + 0.001, x + lengte - 0.001) + h / 2);
+            const double eind = v->Type == 15 ? x + lengte : KraanStelselEinde(*l, i);
+            const double grens = eind + 0.001 - MaxMeeloopAfstand(*l, i);
+            const double u0 = v->Type == 15 ? x : std::max(x, vorigVerst - v->LoadEnd);
+            const double mz = h / 3, z = niveau + std::max(std::abs(v->LoadStart) * pFactor, minimum * 2) / 2 - mz;
+            KpgPen pen = LaagPen(kKleurMaatv);
+            pen.stijl = 0;
+            kpg_SetPen(ctx, pen);
+            lijn3d({{x, z}, {eind, z}});
+            lijn3d({{x + mz, z + mz}, {x, z}, {x + mz, z - mz}});
+            lijn3d({{eind - mz, z + mz}, {eind, z}, {eind - mz, z - mz}});
+            if (v->LoadEnd >= 0.01)
+                for (double u = u0 + v->LoadEnd; u <= grens && u < eind + 1e6; u += v->LoadEnd)
+                    lijn3d({{u, z - mz / 2}, {u, z + mz / 2}});
+            systeemStart = x;
+            systeemType = v->Type;
+            systeemTop = niveau;
+            verst = x;
+            wiel(x, v->LoadStart);
+        } else if (v->Type == 17 && systeemType != 0) {
+            const double x = systeemStart + v->Distance;
+            if (systeemType == 16)
+                verst = std::max(verst, x);
+            wiel(x, v->LoadStart);
+        }
     }
 }
 
@@ -1872,7 +2027,7 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     if (!o.toonBelastingen && !resultaten && o.toonProfielAanzicht && L > 0.001)
         TekenProfielAanzicht(ctx, m, balk, boven / 3, boven / 3, &v.regios, true);
     std::vector<SnedeLast> snedeLasten;
-    if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie)
+    if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie && o.resultaatType != kSpionSituatieType)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios, paneel ? &snedeLasten : nullptr);
 
     if (paneel) {

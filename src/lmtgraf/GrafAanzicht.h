@@ -13,6 +13,9 @@
 
 class KpModel;
 
+// The result type of a situation that the output spy shows instead of the envelope of its load case.
+constexpr int kSpionSituatieType = 28;
+
 struct AanzichtOpties {
     bool toonBelastingen = false;  // a load-case tab is selected: the loads of `belastingGeval`
     // The section depth above the beam in the input picture; left out where an overlay draws its own figure there.
@@ -24,6 +27,9 @@ struct AanzichtOpties {
     std::vector<const kprekdrv::KpResultaatSet*> omhullende;
     int pagina = 0;
     int selectieCode = 0;  // output selection: 0 load case, 1 combination, 2..11 envelope of type code - 1
+    // The result type drawn: 28 (kSpionSituatieType) while the output spy steps through the situations of a load
+    // case, which leaves the span loads out; else 0.
+    int resultaatType = 0;
     std::string titel;  // case title of the results
     // Support reactions of the same case (per support of the model), written under the supports.
     std::vector<SteunpuntReactie> reacties;
@@ -117,9 +123,19 @@ double DiagramWaarde(const kprekdrv::KpDiagramPunt& p, int groep);
 // The diagram along the current three-dimensional axis of a beam (x along it, the values upward), as the
 // overview's iso picture draws it on every beam: no labels, no reactions.
 void TekenResultaatDiagram3d(tagTHDC* ctx, const BalkDiagram& d, int groep, double factor, double schaal);
-// The distributed and point loads of a load case on one beam in the iso picture, in the vertical plane
-// along the current three-dimensional axis of the beam (minimum heights of 20 page units).
-void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval);
+// The load scales of the iso picture, one per load type over the whole model (model height per unit of load):
+// Q-loads, point loads and crane wheels, distributed torsion, torsion moments; the moment symbol's size.
+struct IsoLastFactoren {
+    double q = 1e10, p = 1e10, wringQ = 1e10, wringP = 1e10;
+    double moment = 0;
+};
+// The scales for load case `geval`: each the smallest that any beam needs for its loads of that type (the
+// overview sizes "Qlast", "Plast" and the torsion size, each doubled, over the beam's largest value of the type;
+// 1 kN for a beam without one, 0.01 for point loads and torsion moments), the moment entry "Mlast".
+IsoLastFactoren BepaalIsoLastFactoren(KpModel& m, int geval);
+// The loads of a load case on one beam in the iso picture, in the vertical plane along the current
+// three-dimensional axis of the beam, with the model's scales (minimum heights of 20 page units).
+void TekenVeldlastenIso(tagTHDC* ctx, KpModel& m, int balk, int geval, const IsoLastFactoren& f);
 // Title of a result group (GRUITWIN texts): moments, shear forces, torsion, displacements (the deflection
 // title for selection code 27 and the second-model codes), reactions, main reinforcement.
 std::string ResultaatGroepTitel(int groep, int selectieCode);

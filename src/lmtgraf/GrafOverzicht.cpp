@@ -466,14 +466,14 @@ void TekenOverzichtInhoud(tagTHDC* ctx, KpModel& m, KpgRegioTabel* regios, doubl
 
 // The diagram of the chosen result on every beam of the iso picture, along each beam's own axis, scaled
 // by the largest value over all beams to the overview's diagram size; the title above the figure.
-static void TekenResultatenIso(tagTHDC* ctx, KpModel& m, const OverzichtOpties& o, double tekstHoogte)
+static void TekenResultatenIso(tagTHDC* ctx, KpModel& m, const OverzichtOpties& o, double tekstHoogte, double zHoogte)
 {
     const int groep = ResultaatGroepVanPagina(o.pagina);
     if ((!o.resultaten && o.omhullende.empty()) || groep < 0)
         return;
     const TekenAfmetingen& w = GetTekenInstellingen().overzicht;
     const double maat = o.pagina == 1 ? w.w[7] : o.pagina == 2 ? w.w[9] : o.pagina == 3 ? w.w[8] : w.w[11];
-    const double hoogte = std::max(maat, 2 * tekstHoogte / std::max(ctx->fig.ySchaal, 1e-12));
+    const double hoogte = std::max(zHoogte * maat, 2 * tekstHoogte / std::max(ctx->fig.ySchaal, 1e-12));
     const int n = GetAantalBalken(m);
     std::vector<BalkDiagram> diagrammen;
     std::vector<double> waarden;
@@ -510,6 +510,12 @@ static void TekenResultatenIso(tagTHDC* ctx, KpModel& m, const OverzichtOpties& 
     kpg_Line(&kopie, rh[0], -rh[3] - 1, rh[2], -rh[3] - 1);
 }
 
+double IsoHoogte(double x1, double y1, double x2, double y2)
+{
+    const double d = std::hypot(x2 - x1, y2 - y1);
+    return std::isfinite(d) ? std::min(3.0, d * 0.125) : 3.0;
+}
+
 int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
 {
     tagTHDC* ctx = &v.ctx;
@@ -522,6 +528,9 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
     b.ey2 = 2;
     float maxSteunpunt = 0.01f;
     BepaalModelGrenzen(m, b.ex1, b.ey1, b.ex2, b.ey2, &maxSteunpunt, 1);
+    // The heights of the iso picture: 0 to 1, or -f to f while the spy is open (its diagrams go both ways).
+    const double zHoogte = o.spionOpen ? IsoHoogte(b.ex1, b.ey1, b.ex2, b.ey2) : 1.0;
+    const double z1 = o.spionOpen ? -zHoogte : 0.0, z2 = zHoogte;
 
     const double pb = v.clientBreedte, ph = v.clientHoogte;
     kpg_Init_Page(ctx, pb, ph);
@@ -554,9 +563,9 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
     if (o.orientatie == 0) {
         ctx->fig.tekenModus = 1;
     } else {
-        // Iso: the projected limits of the extents (heights 0 to 1) replace the extents.
+        // Iso: the projected limits of the extents (with their heights) replace the extents.
         double u1, v1, u2, v2;
-        kpg_Init_Fig_3d(ctx, b.figMarge, b.figMargeY, b.figBreedte, b.figHoogte, b.ex1, b.ey1, 0, b.ex2, b.ey2, 1, 5,
+        kpg_Init_Fig_3d(ctx, b.figMarge, b.figMargeY, b.figBreedte, b.figHoogte, b.ex1, b.ey1, z1, b.ex2, b.ey2, z2, 5,
                         o.orientatie, &u1, &v1, &u2, &v2);
         b.ex1 = static_cast<float>(u1);
         b.ey1 = static_cast<float>(v1);
@@ -592,14 +601,18 @@ int TekenOverzichtFiguur(GrafVenster& v, KpModel& m, const OverzichtOpties& o)
     const bool labels = o.steunpuntWeergave == 0 && !isoLasten;
     TekenOverzichtInhoud(ctx, m, &v.regios, maxSteunpunt, labels, o);
     if (o.orientatie != 0) {
-        if (isoLasten && t.vlag[6].teken)
+        // The loads of every beam along its own axis, with one scale per load type over the whole model; not
+        // while the spy shows one situation of a load case.
+        if (isoLasten && t.vlag[6].teken && o.resultaatType != kSpionSituatieType) {
+            const IsoLastFactoren factoren = BepaalIsoLastFactoren(m, o.belastingGeval);
             for (int b = 0; b < GetAantalBalken(m); ++b) {
                 const BalkRecord& r = GetBalk(m, b)->rec;
                 kpg_Init_Ass3dLijn(ctx, r.Xstart, r.Ystart, 0, r.Xend, r.Yend, 0);
-                TekenVeldlastenIso(ctx, m, b, o.belastingGeval);
+                TekenVeldlastenIso(ctx, m, b, o.belastingGeval, factoren);
                 kpg_Clr_Ass3d(ctx);
             }
-        TekenResultatenIso(ctx, m, o, h);
+        }
+        TekenResultatenIso(ctx, m, o, h, zHoogte);
         if (!o.melding.empty()) {
             tagTHDC kopie = *ctx;
             kopie.fig.x0 = kopie.fig.y0 = 0;

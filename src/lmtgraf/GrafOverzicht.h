@@ -46,7 +46,17 @@ struct OverzichtOpties {
     // The loads of a load case on every beam of the iso picture.
     bool toonBelastingen = false;
     int belastingGeval = 0;
+    // The output spy is open: the iso picture's heights run from -f to f (IsoHoogte) instead of 0 to 1, and the
+    // results are drawn to that height.
+    bool spionOpen = false;
+    // The result type drawn: 28 while the spy steps through the situations of a load case (one situation is
+    // shown; the loads are then left out of the iso picture), else 0.
+    int resultaatType = 0;
 };
+
+// The half height f of the iso picture while the output spy is open: an eighth of the extents' diagonal, at most
+// 3.0 (model metres).
+double IsoHoogte(double x1, double y1, double x2, double y2);
 
 // Paints the overview into its record's context (which must have a device). Returns 1 when the
 // figure was drawn, 0 when the window is too small ("Venster is te Klein").

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "GrafAanzicht.h"
 #include "GrafResultaten.h"
 #include "KpModel.h"
 #include "KpRekDriver.h"
@@ -126,6 +127,27 @@ SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const 
             continue;
         r.waarde = {SpionGetal(o.max[q] * kSchaal[q], 2), SpionGetal(o.min[q] * kSchaal[q], 2)};
         r.geval = {combinatie(o.maxSet[q]), combinatie(o.minSet[q])};
+    }
+    return uit;
+}
+
+SpionGrafSets SpionGrafResultaat(const kprekdrv::KpAnalyse& a, int set, int situatie)
+{
+    SpionGrafSets uit;
+    if (set < 0 || static_cast<size_t>(set) >= a.sets.size())
+        return uit;
+    const kprekdrv::KpResultaatSet& geval = a.sets[static_cast<size_t>(set)];
+    const int n = 1 + static_cast<int>(geval.situaties.size());
+    if (n == 1) {
+        uit.set = &geval;
+    } else if (situatie >= 1 && situatie <= n) {
+        // The first situation is the set itself.
+        uit.set = situatie == 1 ? &geval : &geval.situaties[static_cast<size_t>(situatie - 2)];
+        uit.resultaatType = kSpionSituatieType;
+    } else {
+        uit.omhullende.push_back(&geval);
+        for (const kprekdrv::KpResultaatSet& s : geval.situaties)
+            uit.omhullende.push_back(&s);
     }
     return uit;
 }

@@ -11,6 +11,7 @@
 class KpModel;
 namespace kprekdrv {
 struct KpAnalyse;
+struct KpResultaatSet;
 }
 
 // A result set of the spy: kind 0 load case, 1 combination (index from 0), 2 envelope of combination type
@@ -50,6 +51,17 @@ struct SpionUitslag {
 // them) the largest and least over them with the situation that governs each.
 SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const SpionSet& s, int balk, double positie,
                           int situatie = 0);
+
+// What the graphic windows draw of result set `set` (index into the analysis's sets: load cases, then
+// combinations): the set itself; for a load case analysed in situations the envelope over them (`omhullende`);
+// while the spy steps through them, situation `situatie` (1..n) alone with result type 28. Nothing (no set, no
+// envelope) for an index outside the sets.
+struct SpionGrafSets {
+    const kprekdrv::KpResultaatSet* set = nullptr;
+    std::vector<const kprekdrv::KpResultaatSet*> omhullende;
+    int resultaatType = 0;
+};
+SpionGrafSets SpionGrafResultaat(const kprekdrv::KpAnalyse& a, int set, int situatie);
 
 // A value as the spy shows it: right-aligned in 10 characters with `decimalen` decimals, none above 9999 in
 // magnitude; with the star a "*" follows.

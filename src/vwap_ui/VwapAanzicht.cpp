@@ -34,6 +34,12 @@
 #include "ruzer1_vwap.h"
 #include "ruzer1_vwaplijnen.h"
 #include "ruzer1_vwapmodus.h"
+#include "ruzer1_vwapspion.h"
+#include "ruzer1_verificatie.h"
+#include "ruzer1_vwapgebruik.h"
+#include "BetonVerificatieDialoog.h"
+#include "KpModelHulp.h"
+#include "RekSpionDlg.h"
 
 using namespace ruzer1;
 
@@ -396,6 +402,65 @@ bool VwapAanzicht_ZetMm2(KpModel& m, void* venster, int r, const std::string& te
 }
 
 void VwapAanzicht_Installeer() {
+    // the output spy opened in the mode: the current beam prepared first, then the reinforcement at its point
+    RekSpyVwapRoute spion;
+    spion.actief = [] { return GetVwapModus() != 0; };
+    spion.voorbereiden = [](QWidget* ouder) {
+        if (g_Model.g_pBalken && g_Model.g_pBalken->count > 0)
+            VwapInitBalk(g_Model, ouder, std::max(0, g_Model.g_pBalken->current), GetVwapMomType());
+    };
+    spion.waarden = [](int balk, double positie, bool metDoorsnede, RekSpyVwapWaarden& uit) {
+        VwapSpionUitvoer w;
+        if (!VwapSpionWaarden(g_Model, balk, positie, w, metDoorsnede)) return false;
+        uit.nodig = w.nodig, uit.aanwezig = w.aanwezig, uit.Med = w.Med, uit.Mrd = w.Mrd;
+        for (const auto& c : w.contouren) {
+            auto& punten = uit.contouren.emplace_back();
+            for (const ContourPunt& p : c) punten.push_back({p.x, p.y});
+        }
+        for (const VwapSpionStaaf& s : w.staven) uit.staven.push_back({s.x, s.y, s.diameter});
+        return true;
+    };
+    spion.momType = [] { return GetVwapMomType(); };
+    spion.momTypeMogelijk = [](int type) {
+        switch (type) {
+            case 1: return true;
+            case 2: return HeeftScheurwijdteCombinaties(g_Model);
+            case 8: return IsBrandToetsNodig(g_Model);
+            case 9:
+            case 10: return VwapDoorbuigingCombType(g_Model, type == 10) > 0;
+            default: return false;
+        }
+    };
+    spion.zetMomType = [](QWidget* ouder, int type) {
+        const int oud = GetVwapMomType();
+        ZetVwapMomType(type);
+        // "Fund." shows the strength line without the crack widths
+        if (type == 1) SetVwapWeergave(0);
+        // the strength and fire lines are the beam's design: the beam prepared again for that type
+        if ((type == 1 || type == 8) && type != oud && g_Model.g_pBalken && g_Model.g_pBalken->count > 0)
+            VwapInitBalk(g_Model, ouder, std::max(0, g_Model.g_pBalken->current), type);
+        VwapAanzichtPaneel_Sync();
+        HertekenGrafischeVensters();
+    };
+    spion.combinatieType = [](int type) {
+        const int balk = g_Model.g_pBalken ? std::max(0, g_Model.g_pBalken->current) : 0;
+        return VwapMomentCombinatieType(type, GetBalkBetonResultaat(balk),
+                                        type == 9 || type == 10 ? VwapDoorbuigingCombType(g_Model, type == 10) : 0);
+    };
+    // "Detail ber.": the shear detail at the point when the view shows it, else the cross-section verification of
+    // the section the spy registered there
+    spion.detail = [](QWidget* ouder, int balk, double positie) {
+        if (IsBalkDetailWeergave()) {
+            ZetDetailPositie(positie, GetBalkLengte(g_Model, balk));
+            HertekenAanzicht();
+        } else if (BetonVerificatie_Get() != nullptr) {
+            ToonBetonVerificatieDlg(ouder);
+        } else {
+            VrMessageBoxRegular(ouder, "U hebt geen correcte balk / positie opgegeven.", "Waarschuwing",
+                                MB_OK | MB_ICONWARNING);
+        }
+    };
+    RekSpyZetVwapRoute(std::move(spion));
     ZetAanzichtSchilderRoute(&SchilderVwap);
     ZetGrafModusKlikRoute(26, &KnipKlik);
     ZetGrafVerwijderRoute(kRegioBereik, &VerwijderBereik);

@@ -1,4 +1,5 @@
 #include "VwapAanzichtPaneel.h"
+#include "RekSpionDlg.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -79,6 +80,8 @@ void KiesMomType(int type) {
     if (ruzer1::GetVwapMomType() == type) return;
     ruzer1::ZetVwapMomType(type);
     HertekenAanzicht();
+    // the output spy shows the moments of the type chosen
+    RekSpyRefresh();
 }
 
 // "Scheurwijdtes": on turns the strength or fire line into "Geen", off turns "Geen" back into "Sterkte".
@@ -89,6 +92,7 @@ void ZetScheurwijdtes(bool aan) {
     if (!aan && type == 3) ruzer1::ZetVwapMomType(1);
     VwapAanzichtPaneel_Sync();
     HertekenAanzicht();
+    RekSpyRefresh();
 }
 
 void ZetStijfheden(bool aan) {

@@ -4,13 +4,18 @@
 
 #include <cstring>
 
+#include "KpBelGenerator.h"
 #include "KpBetonAlgGeg.h"
 #include "KpModel.h"
+#include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
 #include "KpRecords.h"
 #include "KpToegang.h"
 #include "KpXmlUitvoer.h"
 #include "VrGArray.h"
+#include "VrSmallQueries.h"
+#include "kplib_msgbox.h"
+#include "kplib_taal.h"
 
 namespace {
 
@@ -175,4 +180,84 @@ TEST_F(KpToegangTest, ModelInitNieuwGivesANewProject) {
     ASSERT_TRUE(NieuwProjectModel(nieuw, false));
     EXPECT_EQ(AlgGeg_GetStaalStatus(), nieuw.g_AlgGeg.Status[3]);
     EXPECT_EQ(AlgGeg_GetNorm(), nieuw.g_AlgGeg.Standard);
+}
+
+// Change reports of the shared libraries: the change kind passed on by kind, mask and the checked material;
+// each marks the project changed. Material kind 6 alone is a material change.
+TEST_F(KpToegangTest, ChangeReportsByKindMaskAndCheckedMaterial) {
+    VrSmallQueryServices q;
+    q.getBerType = [] { return static_cast<int>(g_Model.g_AlgGeg.CalculationType); };
+    VrSetSmallQueryServices(q);
+    struct Geval { int soort, masker; int16_t type; int k; };
+    const Geval gevallen[] = {
+        {4, 0x4000, 1, 8}, {4, 256, 1, 12}, {7, 0, 1, 2},   {29, 0, 2, 8},  {29, 256, 2, 12},
+        {29, 0, 16, 16},   {29, 0, 1, 3},   {3, 256, 2, 3}, {0, 0, 2, 3},
+    };
+    for (const Geval& g : gevallen) {
+        g_Model.g_AlgGeg.CalculationType = g.type;
+        ZetGewijzigd(0);
+        EXPECT_EQ(MeldModelWijziging(g.soort, 0, 2, g.masker), g.k) << g.soort << " " << g.masker << " " << g.type;
+        EXPECT_TRUE(IsProjectGewijzigd()) << g.soort;
+    }
+    ZetGewijzigd(0);
+    EXPECT_EQ(MeldMateriaalWijziging(5), 0);
+    EXPECT_FALSE(IsProjectGewijzigd());
+    EXPECT_EQ(MeldMateriaalWijziging(6), 1);
+    EXPECT_TRUE(IsProjectGewijzigd());
+    VrSetSmallQueryServices({});
+}
+
+// The load generator's values, the new-project status, a number's range, the beam-name proposal and the
+// constants.
+TEST_F(KpToegangTest, GeneratorProjectStatusAndSmallMembers) {
+    g_Model.g_BelGenAlgGeg.ReferencePeriod = 50;
+    g_Model.g_BelGenAlgGeg.LoadGeneratorStatus = 0;
+    BelGen_ZetBetrouwbaarheidsKlasse(3);
+    EXPECT_EQ(BelGen_GetBetrouwbaarheidsKlasse(), 3);
+    EXPECT_EQ(g_Model.g_BelGenAlgGeg.ReliabilityClass, 3);
+    EXPECT_EQ(BelGen_GetWaarde2(), 50);
+    EXPECT_FALSE(BelGen_IsActief());
+    g_Model.g_BelGenAlgGeg.LoadGeneratorStatus = 1;
+    EXPECT_TRUE(BelGen_IsActief());
+
+    EXPECT_TRUE(IsProjectStatusNieuw());  // a cleared model is a new project
+    g_Model.projectVersion = 3.281f;
+    EXPECT_FALSE(IsProjectStatusNieuw());
+    g_Model.projectVersion = -3.0f;
+    EXPECT_TRUE(IsProjectStatusNieuw());
+
+    int32_t a = 0, b = 0;
+    EXPECT_EQ(LeesNummerBereik(11, &a, &b), 1);
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(b, 12);
+
+    const char* namen[] = {"L99", "Ligger A", "1234567"};
+    const char* voorstel[] = {"L100", "", "1234568"};
+    EXPECT_EQ(Balk_StelNaamVoor(0, 30), "1");
+    for (int i = 0; i < 3; ++i) {
+        const int bk = KpModel_VoegBalkToe(g_Model);
+        KpZetTekst(GetBalk(g_Model, bk)->rec.Description, namen[i]);
+        EXPECT_EQ(Balk_StelNaamVoor(bk + 1, 30), voorstel[i]) << namen[i];
+    }
+    // prescribed reinforcement: beams 1 and 2 have it, on sections 1 and 2; beam 3 on section 1 has none
+    const struct { int16_t sectie, vwap, na; } balken[] = {{1, 1, 0}, {2, 1, 1}, {1, 0, 0}};
+    const int eerste = Balken_GetAantal();
+    for (const auto& b : balken) {
+        BalkRecord& r = GetBalk(g_Model, KpModel_VoegBalkToe(g_Model))->rec;
+        r.Length = 5.0f, r.DefaultSectionID = b.sectie, r.PrescribedReinforcementPresent = b.vwap;
+    }
+    volatile float major = 6.0f, minor = 80.0f, build = 2.0f;  // the message's text comes from the resource library
+    KpModule lib = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                     major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+    ASSERT_NE(lib, nullptr);
+    kplib::ClearMessageBoxLog();
+    EXPECT_TRUE(ControleerVoorgeschrevenWapeningNaWijziging(nullptr, 0));
+    ASSERT_EQ(kplib::MessageBoxLog().size(), 1u);
+    EXPECT_NE(kplib::MessageBoxLog()[0].request.text.find("voorgeschreven wapening wordt daarom verwijderd"),
+              std::string::npos);
+    KPLIB_CloseTaalDll(lib);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetBalk(g_Model, eerste + i)->rec.PrescribedReinforcementPresent, balken[i].na) << i;
+    EXPECT_FALSE(ControleerVoorgeschrevenWapeningNaWijziging(nullptr, 0));  // nothing left on section 1
+    EXPECT_EQ(ConstanteTwee(), 2);
+    EXPECT_EQ(GetZeven(), 7);
 }

@@ -5,6 +5,8 @@
 #include "KpRapportVoorbeeld.h"
 
 #include "KpRapportResultaten.h"
+#include "KpRapportFiguur.h"
+#include "dazar_fig.h"
 #include "KpRoosterBouwer.h"
 #include "dazar.h"
 
@@ -33,6 +35,11 @@ protected:
     // The report of the results only, as text or CSV, with the analysis of g_Model.
     std::string Rapport(int soort, KpRapportSelectie sel = {})
     {
+        const KpgDocument d = Document(soort, std::move(sel));
+        return soort == kRapportCsv ? kpg_CsvUitvoer(d) : kpg_TekstUitvoer(d);
+    }
+    KpgDocument Document(int soort, KpRapportSelectie sel = {})
+    {
         kprekdrv::KpAnalyseOpties opties;
         opties.diagrammen = true;
         analyse_ = kprekdrv::KpAnaliseerProject(g_Model, opties);
@@ -45,7 +52,7 @@ protected:
         o.bestand = (std::filesystem::path(::testing::TempDir()) / "resultaten.uit").string();
         const KpRapportUitslag u = UitvAfdrukken(o, nullptr);
         EXPECT_TRUE(u.ok) << u.melding;
-        return soort == kRapportCsv ? kpg_CsvUitvoer(u.document) : kpg_TekstUitvoer(u.document);
+        return u.document;
     }
     static std::string F(double v)
     {
@@ -160,4 +167,45 @@ TEST_F(KpRapportResultatenTest, NoResultsWithoutAnAnalysisOrWhenNotChosen)
     KpRapportSelectie sel;
     sel.resultaten = false;
     EXPECT_FALSE(Bevat(Rapport(kRapportTekst, sel), "RESULTATEN"));
+}
+
+// The preview prints a beam of four spans of 4 m, two spans per figure, as two figures under titles that name
+// their spans; with the figure of all beams chosen, one more figure per quantity (torque left out: there is
+// none) under its own title. The text output has the titles but no figures.
+TEST_F(KpRapportResultatenTest, StripsOfSpansAndTheFigureOfAllBeams)
+{
+    Rooster r{g_Model};
+    const int b = r.Balk(0, 0, 16, 0);
+    for (double x : {0.0, 4.0, 8.0, 12.0, 16.0})
+        r.Steunpunt(b, x);
+    const int dwars = r.Balk(6, -3, 6, 3);
+    r.Steunpunt(dwars, 0);
+    r.Last(b, r.Geval("q"), 1, -10.0, 0, 16);
+    auto figuren = [](const KpgDocument& d) {
+        size_t n = 0;
+        for (const KpgPagina& p : d.paginas)
+            n += p.figuren.size();
+        return n;
+    };
+    KpRapportSelectie sel;
+    sel.veldenPerFiguur = 2;
+    const KpgDocument strook = Document(kRapportVoorbeeld, sel);
+    const std::string tekst = kpg_TekstUitvoer(strook);
+    EXPECT_TRUE(Bevat(tekst, "Velden: 1 t/m 2")) << tekst;
+    EXPECT_TRUE(Bevat(tekst, "Velden: 3 t/m 4")) << tekst;
+    // Beam 1 in two strips; the cross beam of one span of 6 m on its own.
+    EXPECT_EQ(figuren(strook), 3u);
+
+    sel.isoResultaten = true;
+    const KpgDocument iso = Document(kRapportVoorbeeld, sel);
+    const std::string isoTekst = kpg_TekstUitvoer(iso);
+    for (const char* titel : {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Doorbuigingen w [mm]"})
+        EXPECT_TRUE(Bevat(isoTekst, titel)) << titel << "\n" << isoTekst;
+    EXPECT_FALSE(Bevat(isoTekst, "Wringende momenten")) << isoTekst;
+    EXPECT_EQ(figuren(iso), 6u);
+    // Only the moments chosen for the load cases' combination types.
+    sel.isoGrootheden[0][1] = 1u << kprekdrv::KP_MOMENT;
+    EXPECT_EQ(figuren(Document(kRapportVoorbeeld, sel)), 4u);
+    EXPECT_EQ(figuren(Document(kRapportTekst, sel)), 0u);
+    EXPECT_TRUE(Bevat(Rapport(kRapportTekst, sel), "RESULTATEN Belastinggeval 1"));
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -156,6 +157,8 @@ void BM_Envelope999x999(benchmark::State& state) {
         }
   state.counters["punten"] = static_cast<double>(punten);
   state.counters["vingerafdruk"] = static_cast<double>(h >> 48);  // 16 bits print exactly
+  // The counter is shown rounded (54.94k): the whole fingerprint, so that a run compares bit for bit.
+  std::fprintf(stderr, "envelope fingerprint %016llx, %zu points\n", static_cast<unsigned long long>(h), punten);
 }
 BENCHMARK(BM_Envelope999x999)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -70,7 +70,8 @@ struct Geval {
 class RekBewaardLDLTTabel : public ::testing::TestWithParam<Geval> {};
 
 // Factorisations of new values on one kept plan give Eigen's factor (L and D) and outcome, and the solve Eigen's
-// solution, bit for bit; so do they without the kept visiting order (the tree walked in every factorisation).
+// solution, bit for bit (rows taken in blocks too); so do they without the kept visiting order (the tree walked
+// in every factorisation).
 TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
   for (const std::size_t planGrens : {RekBewaardLDLT::kPlanGrens, std::size_t{0}}) {
   SCOPED_TRACE(planGrens);
@@ -81,6 +82,11 @@ TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
   bewaard.analyzePattern(A);
   bewaard.plan(A, planGrens);
   EXPECT_EQ(bewaard.heeftPlan(), planGrens > 0);
+  // The three equations of a node give rows taken two and three at a time: both paths are compared below.
+  if (planGrens > 0 && g.n3 > 3) {
+    EXPECT_GT(bewaard.aantalBlokken(2), 0u);
+    EXPECT_GT(bewaard.aantalBlokken(3), 0u);
+  }
   int gelukt = 0;
   for (int ronde = 0; ronde < 6; ++ronde) {
     SCOPED_TRACE(ronde);

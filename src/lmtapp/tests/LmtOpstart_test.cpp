@@ -173,6 +173,11 @@ TEST(LmtOpstart, TekstenEnHelp)
     EXPECT_EQ(HelpId_Zoek("profielbrandalgemeen"), 204000u);
     EXPECT_EQ(HelpId_Zoek("InstellingenAfmetingen"), 204300u);
     EXPECT_EQ(HelpId_Zoek("StlKnik"), 0u);
+    const HelpIdTabel t = HelpId_GetTabel();
+    ASSERT_EQ(t.aantal, 35);
+    EXPECT_STREQ(t.tabel[0].sleutel, "DxfImport");
+    EXPECT_EQ(t.tabel[34].nummer, 204000u);
+    for (int i = 0; i < t.aantal; ++i) EXPECT_EQ(HelpId_Zoek(t.tabel[i].sleutel), t.tabel[i].nummer) << t.tabel[i].sleutel;
     EXPECT_EQ(NormaliseerAansluitCode("lqfx"), "NDVX");
     EXPECT_EQ(NormaliseerAansluitCode("VVM"), "VVM");
     EXPECT_EQ(ProjectTitel("", "Hal"), "Hal");
@@ -356,4 +361,35 @@ TEST(LmtToegang, ProfielMaxHoogteNulGeeftTienEnDeProgrammaGegevens)
     EXPECT_TRUE(IsAutomatischeRun());
     KPLIB_SetVexoTestAuto(0);
     EXPECT_FALSE(IsAutomatischeRun());
+}
+
+// The application-state members without windows: the program's section, the self-test GUI flag, the weight
+// calculation switch and the constant answers of the shared libraries' hooks.
+TEST(LmtToegang, ProgrammaSectieZelftestGuiGewichtEnDeVasteAntwoorden)
+{
+    CVrApplicationInfo* oud = g_pApplicationInfo;
+    g_pApplicationInfo = nullptr;
+    EXPECT_EQ(GetProgrammaSectie(), "init");
+    CVrApplicationInfo info;
+    info.SetProgramSection("Kplmt");
+    g_pApplicationInfo = &info;
+    EXPECT_EQ(GetProgrammaSectie(), "Kplmt");
+    info.SetVexoTestGUI(1);
+    EXPECT_TRUE(IsZelftestGui());
+    info.SetVexoTestGUI(0);
+    EXPECT_FALSE(IsZelftestGui());
+    g_pApplicationInfo = oud;
+
+    const int16_t gewicht = g_Model.g_AlgGeg.WeightCalculation;
+    g_Model.g_AlgGeg.WeightCalculation = 1;
+    EXPECT_TRUE(IsGewichtsberekeningActiefVia());
+    g_Model.g_AlgGeg.WeightCalculation = 0;
+    EXPECT_FALSE(IsGewichtsberekeningActiefVia());
+    g_Model.g_AlgGeg.WeightCalculation = gewicht;
+
+    int a = 7, b = 7;
+    ProfielDialoog_Standaarden(&a, &b);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(GetExtraProfielNaam(3), "");
 }

@@ -99,6 +99,8 @@ public:
     std::string GetHelpBestand(int& contextBasis) const { contextBasis = 32930; return "kplmttn.chm"; }
     std::string GetTaalDllPatroon() const { return "kplmtt?.dll"; }
     int GetAnalyseProgrammaSoort() const { return 3; }
+    // The current document (the project), null before it exists.
+    CLmtDoc* GetDocument() const { return dynamic_cast<CLmtDoc*>(GetCurrentDocument()); }
     void ToonView();
     void ZetView(CLmtView* v) { view_ = v; }
     CLmtView* View() const { return view_; }

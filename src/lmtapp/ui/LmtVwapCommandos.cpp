@@ -1,4 +1,5 @@
 #include "LmtVwapCommandos.h"
+#include "RekSpionDlg.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -59,7 +60,11 @@ int VwapHuidigePositie() {
 void VwapCommandos_Registreer(QWidget* frame, const LmtZetCommando& zetOp, const LmtZetCommando& zetGereedschap,
                               std::function<int()> huidigeWerkModus, std::function<void(int)> werkModus) {
     // the view window takes the mode's tabs and option panel while the mode is on
-    ruzer1::VwapZetModusHaken({[] { HertekenGrafischeVensters(); }, [] { VwapAanzicht_ModusGewijzigd(); }});
+    // the output spy opened in the other form closes when the mode goes on or off
+    ruzer1::VwapZetModusHaken({[] { HertekenGrafischeVensters(); }, [] {
+                                   RekSpyClose();
+                                   VwapAanzicht_ModusGewijzigd();
+                               }});
     VwapAanzicht_Installeer();
     // a beam chosen in the graphic windows or in the output spy while the mode is on becomes the mode's beam
     // (prepared after the event that chose it)

@@ -580,7 +580,7 @@ TEST_F(GrafBalk, IsoOverviewShowsTheLoadsOfTheCase)
     r.Steunpunt(b1, 0);
     r.Steunpunt(b1, 6);
     const int g = r.Geval("G");
-    r.Last(b0, g, 1, -0.001, 0, 8);  // the largest load of the beam gets the overview's Q-load size
+    r.Last(b0, g, 1, -0.001, 0, 8);  // far below the smallest height
     r.Last(b1, g, 8, -25, 1.5);
     OverzichtOpties oo;
     oo.orientatie = 1;
@@ -594,8 +594,12 @@ TEST_F(GrafBalk, IsoOverviewShowsTheLoadsOfTheCase)
     const auto t = Teksten();
     EXPECT_NE(std::find(t.begin(), t.end(), "25"), t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), "0.001"), t.end());
-    // The outline of the Q-load rises in the beam's vertical plane to the Q-load size above its start.
-    const KpgPunt top = kpg_Punt3d(&v.ctx, 0, 0, GetTekenInstellingen().overzicht.w[3]);
+    // The outline of the Q-load rises in the beam's vertical plane above its start: one Q-load scale over the model,
+    // the smallest a beam needs (twice the Q-load size over 1 kN/m for the beam without Q-loads), so 0.001 kN/m gets
+    // the smallest height of 20 page units.
+    EXPECT_NEAR(BepaalIsoLastFactoren(m, g).q, 2.0 * GetTekenInstellingen().overzicht.w[3], 1e-9);
+    const double minimum = 20 / std::abs(kpg_Y3d(&v.ctx, 0, 0, 0) - kpg_Y3d(&v.ctx, 0, 0, 1));
+    const KpgPunt top = kpg_Punt3d(&v.ctx, 0, 0, minimum);
     bool hoog = false;
     for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten)
         if (op.soort == KpgOpdracht::Lijn && op.pen.kleur == LaagKleur(9))

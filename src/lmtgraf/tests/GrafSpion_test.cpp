@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "GrafAanzicht.h"
 #include "GrafSpion.h"
 #include "KpModel.h"
 #include "KpRekDriver.h"
+#include "KpRekPuntWaarden.h"
 #include "KpRoosterBouwer.h"
 
 using kprekdrvtest::Rooster;
@@ -179,4 +181,63 @@ TEST(GrafSpion, SituationsOfACheckerboardLoadCase)
     u = SpionWaarden(m, &vol, sets[0], 0, 3.0, 2);
     EXPECT_EQ(u.situaties, 0);
     EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "-22.50");
+}
+
+// What the graphic windows draw of that checkerboard case: the envelope over its situations (at 3 m from -33.75
+// kNm, the first field alone, to +11.25 kNm, the second field alone: R_A = -M_B / L = -3.75 kN; over the support from
+// 45 kNm, every field loaded, to 0, none loaded); while the spy steps through them one situation alone with result type 28 (the first is the set
+// itself, -22.5 kNm at 3 m); a load case without situations and a combination are their set; an index outside the
+// sets is nothing.
+TEST(GrafSpion, GraphicWindowsDrawTheSituationOrTheEnvelope)
+{
+    KpModel m;
+    Rooster r{m};
+    m.g_AlgGeg.Standard = 2;
+    const int b = r.Balk(0, 0, 12, 0);
+    for (double x : {0.0, 6.0, 12.0})
+        r.Steunpunt(b, x);
+    const int g = r.Geval("q"), vol = r.Geval("vol");
+    r.Last(b, g, 1, -10.0, 0, 12);
+    r.Last(b, vol, 1, -10.0, 0, 12);
+    r.Combinatie({{vol, 1.0}});
+    m.g_pBelGevallen->At<LoadCase>(g)->LoadUnloadType = 1;
+    const kprekdrv::KpAnalyse a = Analyse(m);
+    ASSERT_EQ(a.code, 0);
+    const size_t n = 1 + a.sets[0].situaties.size();
+    ASSERT_GE(n, 3u);
+    SpionGrafSets s = SpionGrafResultaat(a, 0, 0);
+    EXPECT_EQ(s.set, nullptr);
+    EXPECT_EQ(s.resultaatType, 0);
+    ASSERT_EQ(s.omhullende.size(), n);
+    const kprekdrv::KpPuntOmhullende o = kprekdrv::KpOmhullendeOpPunt(s.omhullende, 0, 3.0);
+    EXPECT_NEAR(o.min[0], -33.75, 1e-6);
+    EXPECT_NEAR(o.max[0], 11.25, 1e-6);
+    const BalkDiagram d = BalkDiagramUit(nullptr, s.omhullende, 0);
+    ASSERT_TRUE(d.omhullend);
+    int opSteunpunt = 0;
+    for (size_t i = 0; i < d.boven.size(); ++i)
+        if (std::abs(d.boven[i].positie - 6.0) < 1e-4) {
+            ++opSteunpunt;
+            EXPECT_NEAR(d.boven[i].M, 45.0, 1e-6);
+            EXPECT_NEAR(d.onder[i].M, 0.0, 1e-6);
+        }
+    EXPECT_GT(opSteunpunt, 0);
+    for (size_t k = 1; k <= n; ++k) {
+        s = SpionGrafResultaat(a, 0, static_cast<int>(k));
+        EXPECT_EQ(s.resultaatType, kSpionSituatieType);
+        EXPECT_TRUE(s.omhullende.empty());
+        EXPECT_EQ(s.set, k == 1 ? &a.sets[0] : &a.sets[0].situaties[k - 2]);
+    }
+    const kprekdrv::KpPuntWaarden p = kprekdrv::KpWaardenOpPunt(*SpionGrafResultaat(a, 0, 1).set, 0, 3.0);
+    EXPECT_NEAR(p.rechts[0], -22.5, 1e-6);
+    // Beyond the last situation: the envelope again.
+    EXPECT_EQ(SpionGrafResultaat(a, 0, static_cast<int>(n) + 1).omhullende.size(), n);
+    for (int set : {1, 2}) {
+        s = SpionGrafResultaat(a, set, 1);
+        EXPECT_EQ(s.set, &a.sets[static_cast<size_t>(set)]);
+        EXPECT_EQ(s.resultaatType, 0);
+    }
+    s = SpionGrafResultaat(a, 3, 0);
+    EXPECT_EQ(s.set, nullptr);
+    EXPECT_TRUE(s.omhullende.empty());
 }

@@ -19,6 +19,7 @@
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
 #include "GrafSelectie.h"
+#include "GrafSpion.h"
 #include "KpBelGevallen.h"
 #include "KpModel.h"
 #include "KpRekDriver.h"
@@ -53,10 +54,29 @@ GrafOverlayVraag gOverlayZonderBelastingen = nullptr;
 GrafOverlayVraag gOverlayBovenBalk = nullptr;
 GrafRegioKlikRoute gRegioKlikRoute = nullptr;
 
+// The situation (1..) that the spy shows when it steps through those of the load case of the view's tab; else 0.
+int TabSituatie()
+{
+    int geval = -1, situatie = 0;
+    return gKeuze.itemSoort == 3 && RekSpyGetSubCase(geval, situatie) && geval == gKeuze.waarde ? situatie : 0;
+}
+
+// The results of the view's tab: its set; for a load case analysed in situations the envelope over them, or the
+// situation the spy steps through (result type 28).
+SpionGrafSets TabResultaat(const kprekdrv::KpAnalyse& a)
+{
+    const int nGevallen = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+    const int set = gKeuze.itemSoort == 3 ? gKeuze.waarde : nGevallen + gKeuze.waarde;
+    return SpionGrafResultaat(a, set, TabSituatie());
+}
+
 void SchilderOverzicht(GrafVenster& v)
 {
     OverzichtOpties o;
     o.orientatie = Get3dOrientatie();
+    o.spionOpen = RekSpyIsOpen();
+    if (TabSituatie() > 0)
+        o.resultaatType = kSpionSituatieType;
     if (ToontOverzichtBelastingen()) {
         o.toonBelastingen = true;
         o.belastingGeval = GetActiefBelastingGeval();
@@ -65,10 +85,10 @@ void SchilderOverzicht(GrafVenster& v)
     if (ToontOverzichtResultaten() && RekSpyIsOpen() && gKeuze.pagina > 0 &&
         (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
         if (const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model)) {
-            const int nGevallen = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
-            const int set = gKeuze.itemSoort == 3 ? gKeuze.waarde : nGevallen + gKeuze.waarde;
-            if (set >= 0 && set < static_cast<int>(a->sets.size())) {
-                o.resultaten = &a->sets[static_cast<size_t>(set)];
+            const SpionGrafSets r = TabResultaat(*a);
+            if (r.set || !r.omhullende.empty()) {
+                o.resultaten = r.set;
+                o.omhullende = r.omhullende;
                 o.pagina = gKeuze.pagina;
                 o.resultaatTitel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
             }
@@ -107,15 +127,21 @@ void SchilderAanzicht(GrafVenster& v)
         o.belastingGeval = gKeuze.waarde;
     }
     o.toonProfielAanzicht = !(gOverlayBovenBalk && gOverlayBovenBalk());
+    // While the spy steps through the situations of this load case the loads are left out.
+    if (TabSituatie() > 0)
+        o.resultaatType = kSpionSituatieType;
     if (gKeuze.pagina > 0 && (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
         if (const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model)) {
-            const int nGevallen = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
-            const int set = gKeuze.itemSoort == 3 ? gKeuze.waarde : nGevallen + gKeuze.waarde;
-            if (set >= 0 && set < static_cast<int>(a->sets.size())) {
-                o.resultaten = &a->sets[static_cast<size_t>(set)];
+            const SpionGrafSets r = TabResultaat(*a);
+            if (r.set || !r.omhullende.empty()) {
+                o.resultaten = r.set;
+                o.omhullende = r.omhullende;
                 o.pagina = gKeuze.pagina;
                 o.titel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
-                o.reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), *o.resultaten);
+                // Reactions of a set with its tables (a later situation has its diagram only; the envelope over
+                // the situations has no reactions of its own).
+                if (r.set)
+                    o.reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), *r.set);
             }
         } else {
             const auto& m = GrafLaatsteMeldingen();
@@ -132,10 +158,13 @@ void SchilderAanzicht(GrafVenster& v)
 
 bool ToontOverzichtBelastingen()
 {
-    return Get3dOrientatie() != 0 && GetBelastingen3d() && !(RekSpyIsOpen() && AanzichtToontResultaat());
+    return Get3dOrientatie() != 0 && GetBelastingen3d() && !(RekSpyIsOpen() && AanzichtToontResultaat()) &&
+           !RekSpyIsSubCaseMode();
 }
 
 bool AanzichtToontResultaat() { return gKeuze.pagina > 0; }
+int GetResultaatWeergave() { return gKeuze.pagina; }
+bool IsResultaatWeergaveActief() { return GetResultaatWeergave() != 0; }
 
 bool ToontOverzichtResultaten() { return Get3dOrientatie() != 0 && GetResultaten3d(); }
 
@@ -286,6 +315,7 @@ void ZetAanzichtModusTabs(const std::vector<std::string>& teksten, std::function
 }
 
 CGrafVensterWidget* AanzichtVensterWidget() { return gAanzicht ? gAanzicht->Venster() : nullptr; }
+CAanzichtVenster* AanzichtVenster() { return gAanzicht; }
 
 void CAanzichtVenster::BouwResultaatTabs()
 {
@@ -418,7 +448,8 @@ void Volg3dOverzicht()
     if (!gOverzicht)
         return;
     Sync3dPopup(gOverzicht->Venster());
-    if (Get3dOrientatie() != 0 && (GetBelastingen3d() || GetResultaten3d()))
+    // The iso picture's heights follow the spy too.
+    if (Get3dOrientatie() != 0)
         HertekenOverzicht();
 }
 

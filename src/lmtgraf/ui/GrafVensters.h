@@ -71,6 +71,8 @@ private:
 void ZetAanzichtModusTabs(const std::vector<std::string>& teksten, std::function<void(int)> gekozen, int actief = 0);
 // The graphic window of the view (null without the view window).
 CGrafVensterWidget* AanzichtVensterWidget();
+// The view window itself (null when it does not exist).
+CAanzichtVenster* AanzichtVenster();
 
 // Redraw requests: each only invalidates the window (when it exists).
 void HertekenGrafischeVensters();
@@ -110,11 +112,15 @@ bool ToonResultaatInAanzicht(int itemSoort, int waarde);
 void HertekenOverzicht();
 void HertekenAanzicht();
 // The overview's iso picture: its loads follow "Belastingen:", except while the output spy is open and the view
-// shows a result quantity (false in plan); its results follow "Resultaten:" (false in plan) and are drawn only
+// shows a result quantity or the spy steps through the situations of a load case (false in plan); its results follow "Resultaten:" (false in plan) and are drawn only
 // while the spy is open.
 bool ToontOverzichtBelastingen();
 // The view shows a result quantity (not the loads) of its chosen tab.
 bool AanzichtToontResultaat();
+// The result display mode of the graphic windows: the result quantity the view shows (0 the input view, 1
+// moments, 2 shear forces, 3 torsion, 4 displacements); active when not 0.
+int GetResultaatWeergave();
+bool IsResultaatWeergaveActief();
 // The output spy opened or closed, or the view's result choice changed: the overview's 3D popup and its iso
 // picture follow.
 void Volg3dOverzicht();

@@ -7,8 +7,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -23,6 +26,7 @@
 #include "GrafVensters.h"
 #include "GrafSpion.h"
 #include "KpModel.h"
+#include "KpBelasting.h"
 #include "KpRekDriver.h"
 #include "kplib_msgbox.h"
 #include "kplib_settings.h"
@@ -34,6 +38,14 @@ QPoint gPositie;  // where the spy stood when it closed last (null: never)
 std::function<void(bool)> gModusHaak;
 std::function<void(QWidget*, int, double, int)> gGrootRoute;
 std::function<void()> gGrootVernieuw;
+
+RekSpyVwapRoute gVwapRoute;
+
+bool VwapModusAan() { return gVwapRoute.actief && gVwapRoute.actief(); }
+
+// The moment-type buttons of the reinforcement form and the moment type each chooses.
+constexpr int kVwapKnopIds[5] = {1433, 1432, 1503, 1449, 1450};
+constexpr int kVwapKnopTypes[5] = {1, 2, 8, 9, 10};
 
 std::vector<SpionSet>& Sets()
 {
@@ -53,9 +65,83 @@ double LeesPositie(const QString& tekst)
     return eind && *eind == '\0' ? v : std::nan("");
 }
 
+// The labels of the moments of the reinforcement form by the result type: the fire situation (6), the
+// serviceability moments of type 8 (named after the frequent combination under the Dutch annex, after the
+// quasi-permanent one otherwise), else the ultimate moments.
+std::array<QString, 2> VwapMomentLabels(int type)
+{
+    if (type == 6)
+        return {QStringLiteral("MEd;fi:"), QStringLiteral("MRd;fi:")};
+    if (type == 8) {
+        const bool nl = BelNormCode() == 2;
+        return {nl ? QStringLiteral("ME;freq:") : QStringLiteral("ME;qb:"),
+                nl ? QStringLiteral("MR;freq:") : QStringLiteral("MR;qb:")};
+    }
+    return {QStringLiteral("MEd:"), QStringLiteral("MRd:")};
+}
+
 }  // namespace
 
-CRekspyDlg::CRekspyDlg(QWidget* parent) : QDialog(parent)
+// The section at the spy's point with its bars, scaled into the widget with a margin.
+class RekSpyDoorsnedeBeeld : public QWidget {
+public:
+    explicit RekSpyDoorsnedeBeeld(QWidget* ouder) : QWidget(ouder)
+    {
+        setObjectName(QStringLiteral("doorsnede"));
+        setMinimumSize(120, 160);
+    }
+    void Zet(const RekSpyVwapWaarden* w)
+    {
+        waarden_ = w ? *w : RekSpyVwapWaarden{};
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        bool eerste = true;
+        for (const auto& c : waarden_.contouren)
+            for (const auto& q : c) {
+                x0 = eerste ? q.x : std::min(x0, q.x), x1 = eerste ? q.x : std::max(x1, q.x);
+                y0 = eerste ? q.y : std::min(y0, q.y), y1 = eerste ? q.y : std::max(y1, q.y);
+                eerste = false;
+            }
+        if (eerste || x1 - x0 <= 0.0 || y1 - y0 <= 0.0)
+            return;
+        const double rand = 8.0;
+        const double schaal = std::min((width() - 2 * rand) / (x1 - x0), (height() - 2 * rand) / (y1 - y0));
+        const double ox = 0.5 * (width() - schaal * (x1 - x0)), oy = 0.5 * (height() + schaal * (y1 - y0));
+        auto punt = [&](double x, double y) { return QPointF(ox + (x - x0) * schaal, oy - (y - y0) * schaal); };
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath pad;
+        for (const auto& c : waarden_.contouren) {
+            if (c.empty())
+                continue;
+            pad.moveTo(punt(c.front().x, c.front().y));
+            for (std::size_t i = 1; i < c.size(); ++i)
+                pad.lineTo(punt(c[i].x, c[i].y));
+            pad.closeSubpath();
+        }
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(QColor(220, 220, 220));
+        p.drawPath(pad);
+        p.setBrush(Qt::red);
+        p.setPen(Qt::NoPen);
+        for (const auto& b : waarden_.staven) {
+            // at least 3 pixels across, so that a bar stays visible in a large section
+            const double r = std::max(1.5, 0.5 * b.diameter * schaal);
+            p.drawEllipse(punt(b.x, b.y), r, r);
+        }
+    }
+
+private:
+    RekSpyVwapWaarden waarden_;
+};
+
+CRekspyDlg::CRekspyDlg(QWidget* parent, bool vwapVorm) : QDialog(parent), vwapVorm_(vwapVorm)
 {
     setWindowTitle(QStringLiteral("Uitvoer spion"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -108,10 +194,16 @@ CRekspyDlg::CRekspyDlg(QWidget* parent) : QDialog(parent)
     situatieTekst_ = new QLabel(this);
     situatieTekst_->setObjectName(QStringLiteral("situatie"));
     g->addWidget(situatieTekst_, 8, 3);
-    // On: the first situation; off: the envelope over the situations again.
+    // On: the first situation, and the view shows that load case (its moments when it showed no result); off: the
+    // envelope over the situations again. The graphic windows draw what the spy shows.
     connect(situaties_, &QCheckBox::toggled, this, [this](bool aan) {
         situatie_ = aan ? 1 : 0;
         Vernieuw();
+        int geval = -1, situatie = 0;
+        if (RekSpyGetSubCase(geval, situatie))
+            ToonResultaatInAanzicht(3, geval);
+        HertekenOverzicht();
+        HertekenAanzicht();
     });
     connect(volgende_, &QPushButton::clicked, this, [this] {
         const int i = geval_->currentIndex();
@@ -125,8 +217,10 @@ CRekspyDlg::CRekspyDlg(QWidget* parent) : QDialog(parent)
         }
         ++situatie_;
         Vernieuw();
+        HertekenOverzicht();
+        HertekenAanzicht();
     });
-    if (gGrootRoute) {
+    if (gGrootRoute && !vwapVorm_) {
         // ">>": the large page with the diagrams along the beam.
         auto* groot = new QPushButton(QStringLiteral(">>"), this);
         groot->setObjectName(QStringLiteral("13014"));
@@ -139,15 +233,83 @@ CRekspyDlg::CRekspyDlg(QWidget* parent) : QDialog(parent)
             route(ouder, balk, std::isfinite(x) ? x : 0.0, set);
         });
     }
+    if (vwapVorm_) {
+        // The reinforcement at the point: required and provided area, design and resisting moment per face,
+        // and the section with its bars.
+        g->addWidget(new QLabel(QStringLiteral("Boven"), this), 9, 1, Qt::AlignRight);
+        g->addWidget(new QLabel(QStringLiteral("Onder"), this), 9, 2, Qt::AlignRight);
+        const char* namen[4] = {"As;nodig [mm2]", "As;aanw. [mm2]", nullptr, nullptr};
+        for (int r = 0; r < 4; ++r) {
+            QLabel* naam = nullptr;
+            if (namen[r] != nullptr) {
+                naam = new QLabel(QString::fromLatin1(namen[r]), this);
+            } else {
+                // 1171, 1172: the moment labels of the result type
+                naam = new QLabel(this);
+                naam->setObjectName(QString::number(1171 + r - 2));
+                vwapVelden_[r - 2] = naam;
+            }
+            g->addWidget(naam, 10 + r, 0);
+            for (int k = 0; k < 2; ++k) {
+                const int id = 1174 + 2 * r + k;
+                auto* veld = new QLabel(this);
+                veld->setObjectName(QString::number(id));
+                veld->setFont(vast);
+                veld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                veld->setMinimumWidth(QFontMetrics(vast).horizontalAdvance(QStringLiteral("0000000000")));
+                vwapVelden_[id - 1171] = veld;
+                g->addWidget(veld, 10 + r, 1 + k);
+            }
+        }
+        doorsnede_ = new RekSpyDoorsnedeBeeld(this);
+        g->addWidget(doorsnede_, 9, 3, 5, 2);
+        // the moment type of the mode, and the detail at the point
+        auto* knoppen = new QHBoxLayout;
+        const QString scheur = BelNormCode() == 2 ? QStringLiteral("Freq") : QStringLiteral("Quasi");
+        const QString teksten[5] = {QStringLiteral("Fund."), scheur, QStringLiteral("Brand"), QStringLiteral("Wbij"),
+                                    QStringLiteral("Wmax")};
+        for (int i = 0; i < 5; ++i) {
+            auto* k = new QPushButton(teksten[i], this);
+            k->setObjectName(QString::number(kVwapKnopIds[i]));
+            k->setCheckable(true);
+            k->setEnabled(i == 0 || (gVwapRoute.momTypeMogelijk && gVwapRoute.momTypeMogelijk(kVwapKnopTypes[i])));
+            connect(k, &QPushButton::clicked, this, [this, i] { KiesVwapMomType(kVwapKnopTypes[i]); });
+            vwapKnoppen_[i] = k;
+            knoppen->addWidget(k);
+        }
+        auto* detail = new QPushButton(QStringLiteral("Detail ber."), this);
+        detail->setObjectName(QStringLiteral("1211"));
+        connect(detail, &QPushButton::clicked, this, [this] {
+            Vernieuw();
+            const double x = LeesPositie(positie_->text());
+            if (gVwapRoute.detail)
+                gVwapRoute.detail(this, balk_->value() - 1, std::isfinite(x) ? x : 0.0);
+        });
+        knoppen->addStretch(1);
+        knoppen->addWidget(detail);
+        g->addLayout(knoppen, 14, 0, 1, 5);
+    }
     VulGevallen();
+    if (vwapVorm_) {
+        // the envelope that the mode's moment type shows, and its button marked
+        // (the crack formation and fire types their own, every other type the fundamental one)
+        const int type = gVwapRoute.momType ? gVwapRoute.momType() : 1;
+        KiesSetVanMomType(type == 2 || type == 8 ? type : 1);
+        MarkeerVwapKnoppen();
+    }
     connect(geval_, &QComboBox::currentIndexChanged, this, [this] {
-        // Another set: its envelope first, the situation mode off.
+        // Another set: its envelope first, the situation mode off (the graphic windows leave the situation).
+        const bool wasSituatie = situaties_->isChecked() && situatie_ >= 1;
         situatie_ = 0;
         {
             const QSignalBlocker blok(situaties_);
             situaties_->setChecked(false);
         }
         Vernieuw();
+        if (wasSituatie) {
+            HertekenOverzicht();
+            HertekenAanzicht();
+        }
     });
     connect(balk_, &QSpinBox::valueChanged, this, [this] { Vernieuw(); });
     connect(positie_, &QLineEdit::editingFinished, this, [this] { Vernieuw(); });
@@ -231,6 +393,83 @@ void CRekspyDlg::Vernieuw()
     // "Spion %s" filled with the set, or with the reason when there are no values.
     setWindowTitle(u.geldig ? QStringLiteral("Spion %1").arg(set)
                             : QStringLiteral("Spion %1").arg(QStringLiteral("Geval is niet correct berekend")));
+    if (vwapVorm_)
+        VernieuwVwap(u.geldig ? i : -1);
+}
+
+void CRekspyDlg::VernieuwVwap(int set)
+{
+    const bool omhullende = set >= 0 && set < static_cast<int>(Sets().size()) && Sets()[static_cast<size_t>(set)].soort == 2;
+    const std::array<QString, 2> labels = VwapMomentLabels(omhullende ? Sets()[static_cast<size_t>(set)].waarde : 0);
+    vwapVelden_[0]->setText(labels[0]);
+    vwapVelden_[1]->setText(labels[1]);
+    // the values only for an envelope; all blank when the mode gives none
+    vwap_ = RekSpyVwapWaarden{};
+    const double x = LeesPositie(positie_->text());
+    const bool geldig = omhullende && gVwapRoute.waarden &&
+                        gVwapRoute.waarden(balk_->value() - 1, std::isfinite(x) ? x : 0.0, true, vwap_);
+    if (!geldig)
+        vwap_ = RekSpyVwapWaarden{};
+    // top first, then bottom: areas with 1 decimal, moments with 2
+    const std::array<const std::array<double, 2>*, 4> rijen{&vwap_.nodig, &vwap_.aanwezig, &vwap_.Med, &vwap_.Mrd};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 2; ++k) {
+            const double w = (*rijen[static_cast<size_t>(r)])[static_cast<size_t>(1 - k)];
+            vwapVelden_[3 + 2 * r + k]->setText(geldig ? QString::fromStdString(SpionGetal(w, r < 2 ? 1 : 2)).trimmed()
+                                                       : QString());
+        }
+    doorsnede_->Zet(geldig ? &vwap_ : nullptr);
+    // the moment type may have been chosen in the view window
+    MarkeerVwapKnoppen();
+}
+
+void CRekspyDlg::KiesSetVanMomType(int type)
+{
+    // the strength and fire types show the envelope of the fundamental and the fire combinations; the others
+    // that of their serviceability type
+    const int comb = type == 1 ? 1 : type == 8 ? 6 : gVwapRoute.combinatieType ? gVwapRoute.combinatieType(type) : 0;
+    for (std::size_t i = 0; i < Sets().size(); ++i)
+        if (Sets()[i].soort == 2 && Sets()[i].waarde == comb) {
+            const QSignalBlocker blok(geval_);
+            geval_->setCurrentIndex(static_cast<int>(i));
+            return;
+        }
+}
+
+void CRekspyDlg::MarkeerVwapKnoppen()
+{
+    const int type = gVwapRoute.momType ? gVwapRoute.momType() : 1;
+    // the crack-width type marks "Fund."
+    for (int i = 0; i < 5; ++i)
+        if (vwapKnoppen_[i])
+            vwapKnoppen_[i]->setChecked(kVwapKnopTypes[i] == (type == 3 ? 1 : type));
+}
+
+void CRekspyDlg::KiesVwapMomType(int type)
+{
+    if (!vwapVorm_)
+        return;
+    const int oud = gVwapRoute.momType ? gVwapRoute.momType() : 1;
+    if (type != oud && gVwapRoute.zetMomType)
+        gVwapRoute.zetMomType(this, type);
+    KiesSetVanMomType(type);
+    MarkeerVwapKnoppen();
+    Vernieuw();
+}
+
+QPushButton* CRekspyDlg::VwapKnop(int id) const
+{
+    for (int i = 0; i < 5; ++i)
+        if (kVwapKnopIds[i] == id)
+            return vwapKnoppen_[i];
+    return nullptr;
+}
+
+QString CRekspyDlg::VwapVeld(int id) const
+{
+    if (!vwapVorm_ || id < 1171 || id > 1181 || vwapVelden_[id - 1171] == nullptr)
+        return {};
+    return vwapVelden_[id - 1171]->text();
 }
 
 void CRekspyDlg::ZetBalkPositie(int balk, double positie)
@@ -254,12 +493,15 @@ QString CRekspyDlg::SituatieTekst() const { return situatieTekst_->text(); }
 void CRekspyDlg::closeEvent(QCloseEvent* e)
 {
     gPositie = pos();
+    const bool wasSituatie = RekSpyIsSubCaseMode();
     if (gSpion == this)
         gSpion = nullptr;
     QDialog::closeEvent(e);
     if (gModusHaak)
         gModusHaak(false);
     Volg3dOverzicht();
+    if (wasSituatie)
+        HertekenAanzicht();
 }
 
 void CRekspyDlg::reject()
@@ -273,7 +515,11 @@ CRekspyDlg* RekSpyOpen(QWidget* parent)
         RekSpyClose();
         return nullptr;
     }
-    auto* d = new CRekspyDlg(parent);
+    // In the prescribed-reinforcement mode the current beam is prepared first, and the spy takes that mode's form.
+    const bool vwap = VwapModusAan();
+    if (vwap && gVwapRoute.voorbereiden)
+        gVwapRoute.voorbereiden(parent);
+    auto* d = new CRekspyDlg(parent, vwap);
     gSpion = d;
     if (!gPositie.isNull())
         d->move(gPositie);
@@ -293,6 +539,24 @@ void RekSpyClose()
 }
 
 bool RekSpyIsOpen() { return !gSpion.isNull(); }
+
+bool RekSpyIsSubCaseMode()
+{
+    int geval = 0, situatie = 0;
+    return RekSpyGetSubCase(geval, situatie);
+}
+
+bool RekSpyGetSubCase(int& geval, int& situatie)
+{
+    if (!gSpion || !gSpion->SituatieKeuze()->isChecked() || gSpion->Situatie() < 1)
+        return false;
+    const int i = gSpion->GevalKeuze()->currentIndex();
+    if (i < 0 || i >= static_cast<int>(Sets().size()) || Sets()[static_cast<size_t>(i)].soort != 0)
+        return false;
+    geval = Sets()[static_cast<size_t>(i)].waarde;
+    situatie = gSpion->Situatie();
+    return true;
+}
 CRekspyDlg* RekSpyDialoog() { return gSpion.data(); }
 
 void RekSpyTrackMouse(int balk, double positie, bool forceer)
@@ -320,5 +584,7 @@ void RekSpyRefresh()
 void RekSpyZetGrootVernieuwing(std::function<void()> vernieuw) { gGrootVernieuw = std::move(vernieuw); }
 
 void RekSpyZetModusHaak(std::function<void(bool)> haak) { gModusHaak = std::move(haak); }
+
+void RekSpyZetVwapRoute(RekSpyVwapRoute route) { gVwapRoute = std::move(route); }
 
 void RekSpyZetGrootRoute(std::function<void(QWidget*, int, double, int)> route) { gGrootRoute = std::move(route); }

@@ -7,7 +7,10 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -16,10 +19,45 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
+// The values of the prescribed reinforcement at the spy's point, as the prescribed-reinforcement mode gives them.
+struct RekSpyVwapWaarden {
+    // [0] bottom, [1] top: required and provided area (mm2), design and resisting moment (kNm, absolute)
+    std::array<double, 2> nodig{}, aanwezig{}, Med{}, Mrd{};
+    // The section at the point for the section view (mm, y upward): its outlines and its bars.
+    struct Punt {
+        double x = 0, y = 0;
+    };
+    struct Staaf {
+        double x = 0, y = 0, diameter = 0;
+    };
+    std::vector<std::vector<Punt>> contouren;
+    std::vector<Staaf> staven;
+};
+// What the prescribed-reinforcement mode gives the spy (installed by the mode's windows): whether the mode is on
+// (the spy then opens in its reinforcement form), the preparation of the current beam before the spy opens, the
+// values at a beam (0-based) and position (m), false when there are none; the mode's moment type (1 strength, 2
+// crack formation, 3 crack width, 8 fire, 9 Wbij, 10 Wmax), whether a type can be chosen, choosing one, and the
+// combination type whose envelope shows a moment type; "Detail ber." at a beam and position.
+struct RekSpyVwapRoute {
+    std::function<bool()> actief;
+    std::function<void(QWidget* ouder)> voorbereiden;
+    std::function<bool(int balk, double positie, bool metDoorsnede, RekSpyVwapWaarden& uit)> waarden;
+    std::function<int()> momType;
+    std::function<bool(int type)> momTypeMogelijk;
+    std::function<void(QWidget* ouder, int type)> zetMomType;
+    std::function<int(int type)> combinatieType;
+    std::function<void(QWidget* ouder, int balk, double positie)> detail;
+};
+void RekSpyZetVwapRoute(RekSpyVwapRoute route);
+
+class RekSpyDoorsnedeBeeld;
+
 class CRekspyDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CRekspyDlg(QWidget* parent = nullptr);
+    // `vwapVorm`: the form of the prescribed-reinforcement mode ("REK_SPY_VWAP"), which also shows the
+    // reinforcement at the point.
+    explicit CRekspyDlg(QWidget* parent = nullptr, bool vwapVorm = false);
     ~CRekspyDlg() override;
     // Reads the fields, writes the clamped position back and shows the values (RekSpyRefresh).
     void Vernieuw();
@@ -38,6 +76,15 @@ public:
     QPushButton* VolgendeSituatie() const { return volgende_; }
     int Situatie() const { return situatie_; }  // 1.. shown, 0 the envelope over them
     QString SituatieTekst() const;
+    // The prescribed-reinforcement form: its fields (id 1171 .. 1181 as the form numbers them; "" when blank).
+    bool IsVwapVorm() const { return vwapVorm_; }
+    QString VwapVeld(int id) const;
+    const RekSpyVwapWaarden& VwapWaarden() const { return vwap_; }
+    // The moment-type buttons of the form: 1433 "Fund.", 1432 "Freq"/"Quasi", 1503 "Brand", 1449 "Wbij",
+    // 1450 "Wmax" (null for another id or in the compact form).
+    QPushButton* VwapKnop(int id) const;
+    // Chooses a moment type as its button does: the mode takes it, the spy shows its envelope.
+    void KiesVwapMomType(int type);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -57,14 +104,28 @@ private:
     QPushButton* volgende_ = nullptr;
     QLabel* situatieTekst_ = nullptr;
     int situatie_ = 0;
+    bool vwapVorm_ = false;
+    QLabel* vwapVelden_[11] = {};  // 1171 .. 1181 (1173 unused)
+    QPushButton* vwapKnoppen_[5] = {};  // 1433, 1432, 1503, 1449, 1450
+    void MarkeerVwapKnoppen();
+    void KiesSetVanMomType(int type);
+    RekSpyDoorsnedeBeeld* doorsnede_ = nullptr;
+    RekSpyVwapWaarden vwap_;
+    void VernieuwVwap(int set);
 };
 
-// Opens the spy over `parent`; an open spy is closed instead (the command toggles). Returns the open spy or null.
+// Opens the spy over `parent`; an open spy is closed instead (the command toggles). While the prescribed-
+// reinforcement mode is on the spy opens in that mode's form on the envelope of the fundamental combinations,
+// after the mode has prepared the current beam. Returns the open spy or null.
 CRekspyDlg* RekSpyOpen(QWidget* parent);
 // Closes the spy (its position is kept for the next opening).
 void RekSpyClose();
 bool RekSpyIsOpen();
 CRekspyDlg* RekSpyDialoog();
+// The spy shows one situation of a load case, not the envelope over them: open, "Afzonderlijke situaties" on.
+bool RekSpyIsSubCaseMode();
+// In that mode the load case (from 0) and the situation (from 1) shown; false outside it.
+bool RekSpyGetSubCase(int& geval, int& situatie);
 // The view window's mouse over beam `balk` (0-based) at `positie` [m]: when the spy is open and follows the mouse
 // (setting "DynaMouse" of section "init", default on) or `forceer`, the spy shows that point; a position up to
 // 0.5 m beyond the beam's end is its end.

@@ -104,17 +104,19 @@ BENCHMARK(BM_Vwap)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     ruzer1::BetonBalkData* d = Voorbereid();
     if (d == nullptr) {
         std::printf("the design of the beam failed\n");
         return 1;
     }
+    // The first run is the one timed for the last line: it pays for every allocation as an engineer's first
+    // edit does; the runs of the benchmark after it find the allocator warm.
     const auto t0 = std::chrono::steady_clock::now();
     const Uitkomst u = Run(*d);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     std::printf("ranges %d seconds %.3f\n", u.bereiken, s);
     return u.bereiken == kBereiken ? 0 : 1;
 }

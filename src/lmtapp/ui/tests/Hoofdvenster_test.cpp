@@ -59,6 +59,7 @@
 #include "VrTabelUi.h"
 #include "VrVarEngine.h"
 #include "VwapDialoog.h"
+#include "RekSpionDlg.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
@@ -617,6 +618,51 @@ TEST_F(Hoofdvenster, PrescribedReinforcementModeAndItsDialog)
     QApplication::processEvents();
     EXPECT_EQ(f->GetWerkModus(), 24);
     EXPECT_EQ(ruzer1::GetVwapModus(), 0);
+}
+
+// The output spy in the prescribed-reinforcement mode: "Uitvoerspion..." opens it in the mode's form and the frame
+// stays in the mode (13), the reinforcement of the hand case at 2.625 m (provided 2x20 = 628.3 mm2, M_Ed 137.81
+// kNm), closing it keeps the mode, and the spy open when the mode ends is closed with it.
+TEST_F(Hoofdvenster, TheOutputSpyInThePrescribedReinforcementMode)
+{
+    Start(Kopie(LMT_BETON_LMW));
+    VrDynArray* combinaties = g_Model.g_pCombinaties;
+    LoadCombination c = *combinaties->At<LoadCombination>(0);
+    c.Type = static_cast<int16_t>(ruzer1::GetScheurwijdteCombType());
+    KpTabelVoegToe(combinaties, &c);
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    ASSERT_EQ(f->GetWerkModus(), 13);
+    VwapBereikTabel bereiken;
+    bereiken.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800), ruzer1test::TestBereik(1, 1, 4, 20, 4700, 9300),
+                  ruzer1test::TestBereik(2, 0, 2, 20, 8200, 14000)};
+    ASSERT_TRUE(VwapTabel_Schrijf(*GetBalk(g_Model, 0), bereiken));
+    GetBalk(g_Model, 0)->rec.PrescribedReinforcementPresent = 1;
+
+    ASSERT_TRUE(f->ExecuteCommand(14050));
+    QApplication::processEvents();
+    CRekspyDlg* spion = RekSpyDialoog();
+    ASSERT_NE(spion, nullptr);
+    EXPECT_TRUE(spion->IsVwapVorm());
+    EXPECT_EQ(f->GetWerkModus(), 13);
+    EXPECT_EQ(ruzer1::GetVwapModus(), 1);
+    spion->ZetBalkPositie(0, 2.625);
+    EXPECT_EQ(spion->VwapVeld(1177), "628.3");
+    EXPECT_NEAR(spion->VwapVeld(1179).toDouble(), 137.81, 0.01);
+    spion->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(RekSpyIsOpen());
+    EXPECT_EQ(f->GetWerkModus(), 13);
+    EXPECT_EQ(ruzer1::GetVwapModus(), 1);
+
+    ASSERT_TRUE(f->ExecuteCommand(14050));
+    QApplication::processEvents();
+    ASSERT_TRUE(RekSpyIsOpen());
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    EXPECT_EQ(ruzer1::GetVwapModus(), 0);
+    EXPECT_FALSE(RekSpyIsOpen());
+    EXPECT_EQ(f->GetWerkModus(), 24);
 }
 
 // In the prescribed-reinforcement mode a beam chosen with Alt and the arrows in the view window becomes the mode's

@@ -7,6 +7,7 @@
 #include "GrafInvoer.h"
 #include "GrafOverzicht.h"
 #include "GrafResultaten.h"
+#include "GrafTekenHulp.h"
 #include "GrafVensters.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,24 @@ TEST_F(GrafVenstersQt, OverviewImage)
         vi, [&](GrafVenster& g) { TekenOverzichtFiguur(g, g_Model, iso); }, 900, 600);
     Bewaar(isoBeeld, "overzicht_iso.png");
     EXPECT_GT(Donker(isoBeeld), 300);
+    // With the loads of the case, a distributed torsion and a torsion moment added on the first beam and a crane
+    // system of two wheels on the third: each load type in its colour (Q-loads and torsion 9, point loads, wheels and
+    // torsion moments 8, moments 10, the crane system's extent line 4).
+    r.Last(0, 0, 2, 3.0, 1, 5);
+    r.Last(0, 0, 9, 8.0, 9);
+    r.Last(2, 0, 15, 60.0, 2, 10, 2.0);
+    r.Last(2, 0, 17, 60.0, 1.5);
+    iso.toonBelastingen = true;
+    iso.belastingGeval = 0;
+    const QImage lastBeeld = CGrafVensterWidget::Render(
+        vi, [&](GrafVenster& g) { TekenOverzichtFiguur(g, g_Model, iso); }, 900, 600);
+    Bewaar(lastBeeld, "overzicht_iso_lasten.png");
+    for (int kleur : {4, 8, 9, 10}) {
+        int n = 0;
+        for (const KpgOpdracht& op : vi.ctx.fig.tekening->opdrachten)
+            n += op.soort == KpgOpdracht::Lijn && op.pen.kleur == LaagKleur(kleur);
+        EXPECT_GT(n, 0) << kleur;
+    }
 }
 
 TEST_F(GrafVenstersQt, BeamWithLoadsAndMomentDiagramImages)

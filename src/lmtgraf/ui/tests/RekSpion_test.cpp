@@ -11,11 +11,16 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
 
+#include "CGrafVensterWidget.h"
 #include "GrafResultaten.h"
 #include "GrafUiTestHulp.h"
 #include "KpModel.h"
 #include "GrafInvoer.h"
+#include "GrafTekenHulp.h"
+#include "GrafVensters.h"
+#include "LmtInstellingen.h"
 #include "KpRoosterBouwer.h"
 #include "RekSpionDlg.h"
 #include "kplib_msgbox.h"
@@ -186,6 +191,116 @@ TEST(RekSpionSituaties, StepThroughTheSituations)
     EXPECT_EQ(Trim(d->Waarde(0, 1)), "-33.75");
     RekSpyClose();
     QApplication::processEvents();
+    GrafResultatenVergeten();
+    g_Model.VrijAlles();
+}
+
+namespace {
+
+std::vector<std::string> Teksten(CGrafVensterWidget* w)
+{
+    w->repaint();
+    std::vector<std::string> t;
+    for (const KpgOpdracht& op : w->Record().ctx.fig.tekening->opdrachten)
+        if (op.soort == KpgOpdracht::Tekst)
+            t.push_back(op.tekst);
+    return t;
+}
+
+int Lijnen(CGrafVensterWidget* w, int kleur)
+{
+    w->repaint();
+    int n = 0;
+    for (const KpgOpdracht& op : w->Record().ctx.fig.tekening->opdrachten)
+        n += op.soort == KpgOpdracht::Lijn && op.pen.kleur == LaagKleur(kleur);
+    return n;
+}
+
+bool Heeft(const std::vector<std::string>& t, const std::string& s)
+{
+    return std::find(t.begin(), t.end(), s) != t.end();
+}
+
+}  // namespace
+
+// The graphic windows while the spy steps through the situations of the checkerboard case (two spans of 6 m under
+// 10 kN/m): switching the mode on shows the load case's moments in the view, and the view and the iso picture draw
+// the situation alone: the first (every field loaded) with the support moment qL^2/8 = 45 kNm, the one with the
+// first field alone with M_B = qL^2/16 = 22.5 kNm. The iso picture leaves the case's loads out meanwhile, even when
+// the view shows no result; with the mode off the view draws the envelope over the situations again.
+TEST(RekSpionSituaties, GraphicWindowsDrawTheSituationShown)
+{
+    grafuitest::App();
+    GrafResultatenVergeten();
+    GetTekenInstellingen() = TekenInstellingen{};
+    Rooster r{g_Model};
+    g_Model.g_AlgGeg.Standard = 2;
+    const int b = r.Balk(0, 0, 12, 0);
+    for (double x : {0.0, 6.0, 12.0})
+        r.Steunpunt(b, x);
+    const int g = r.Geval("q");
+    r.Last(b, g, 1, -10.0, 0, 12);
+    g_Model.g_pBelGevallen->At<LoadCase>(g)->LoadUnloadType = 1;
+    g_Model.g_pBalken->current = 0;
+    CAanzichtVenster aanzicht;
+    aanzicht.resize(900, 450);
+    aanzicht.show();
+    COverzichtVenster overzicht;
+    overzicht.resize(900, 600);
+    overzicht.show();
+    Zet3dAan(true);
+    ZetBelastingen3d(true);
+    ZetResultaten3d(true);
+    QApplication::processEvents();
+    EXPECT_GT(Lijnen(overzicht.Venster(), 9), 0);  // the loads of the active case in the iso picture
+
+    CRekspyDlg* d = RekSpyOpen(nullptr);
+    ASSERT_NE(d, nullptr);
+    d->ZetBalkPositie(0, 3.0);
+    EXPECT_FALSE(RekSpyIsSubCaseMode());
+    d->SituatieKeuze()->setChecked(true);
+    ASSERT_TRUE(RekSpyIsSubCaseMode());
+    int geval = -1, situatie = 0;
+    ASSERT_TRUE(RekSpyGetSubCase(geval, situatie));
+    EXPECT_EQ(geval, g);
+    EXPECT_EQ(situatie, 1);
+    EXPECT_EQ(aanzicht.ResultaatPagina(), 1);
+    EXPECT_EQ(aanzicht.OnderTabs()->currentIndex(), g + 1);
+    // The first situation: every field loaded, 45.0 over the support and -25.3 in the fields.
+    std::vector<std::string> t = Teksten(aanzicht.Venster());
+    EXPECT_TRUE(Heeft(t, "45.0"));
+    EXPECT_TRUE(Heeft(t, "-25.3"));
+    EXPECT_FALSE(Heeft(t, "-34.5"));
+    EXPECT_GT(Lijnen(overzicht.Venster(), 14), 0);  // its moments in the iso picture
+    grafuitest::Bewaar(aanzicht.Venster()->grab().toImage(), "aanzicht_situatie_1.png");
+    // The next: the first field alone, 22.5 over the support and -34.5 in that field.
+    d->VolgendeSituatie()->click();
+    t = Teksten(aanzicht.Venster());
+    EXPECT_TRUE(Heeft(t, "22.5"));
+    EXPECT_TRUE(Heeft(t, "-34.5"));
+    EXPECT_FALSE(Heeft(t, "45.0"));
+    EXPECT_GT(Lijnen(overzicht.Venster(), 14), 0);
+    grafuitest::Bewaar(aanzicht.Venster()->grab().toImage(), "aanzicht_situatie_2.png");
+    grafuitest::Bewaar(overzicht.Venster()->grab().toImage(), "iso_spion_situatie_2.png");
+    // No loads in the iso picture while a situation is shown, also with the view on its input page.
+    // Neither in the view.
+    aanzicht.ZetResultaatPagina(0);
+    EXPECT_EQ(Lijnen(overzicht.Venster(), 9), 0);
+    EXPECT_EQ(Lijnen(aanzicht.Venster(), 9), 0);
+    d->SituatieKeuze()->setChecked(false);
+    EXPECT_FALSE(RekSpyIsSubCaseMode());
+    EXPECT_GT(Lijnen(overzicht.Venster(), 9), 0);
+    EXPECT_GT(Lijnen(aanzicht.Venster(), 9), 0);
+    // The envelope over the situations again: 45.0 over the support and -34.5 in the fields.
+    aanzicht.ZetResultaatPagina(1);
+    t = Teksten(aanzicht.Venster());
+    EXPECT_TRUE(Heeft(t, "45.0"));
+    EXPECT_TRUE(Heeft(t, "-34.5"));
+    RekSpyClose();
+    QApplication::processEvents();
+    Zet3dAan(false);
+    ZetBelastingen3d(false);
+    ZetResultaten3d(false);
     GrafResultatenVergeten();
     g_Model.VrijAlles();
 }
