@@ -357,12 +357,17 @@ TEST_F(TekeningVensterTest, TheOverviewsIsoPictureShowsLoadsAndResultsByTheirBox
     ASSERT_TRUE(ToonResultaatInAanzicht(3, 0));
     EXPECT_FALSE(lasten->isEnabled());
     EXPECT_TRUE(lasten->isChecked());
-    EXPECT_EQ(beeld(), kaal);
+    // (With the spy open the picture has its own height range, so the bare picture is taken again.)
+    const QImage metSpion = beeld();
+    ZetBelastingen3d(false);
+    const QImage kaalMetSpion = beeld();
+    ZetBelastingen3d(true);
+    EXPECT_EQ(metSpion, kaalMetSpion);
     resultaten->click();
     EXPECT_TRUE(GetResultaten3d());
     const QImage metResultaten = beeld();
     Bewaar(metResultaten, "overzicht_iso_resultaten.png");
-    EXPECT_GT(Verschil(metResultaten, kaal), 300);
+    EXPECT_GT(Verschil(metResultaten, kaalMetSpion), 300);
     // Without the spy the results go and the loads come back.
     RekSpyClose();
     QApplication::processEvents();
