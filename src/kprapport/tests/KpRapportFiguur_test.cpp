@@ -227,9 +227,11 @@ TEST(KpRapportFiguur, FigureOfAllBeamsUprightOrTurned)
         }
         in.lijnen.push_back(l);
     }
-    for (const auto& [regels, hoek] : {std::pair{30, 0.0}, {120, -90.0}}) {
+    for (const auto& [gevraagd, hoek] : {std::pair{30, 0.0}, {120, -90.0}}) {
+        int regels = gevraagd;
         const auto t = KpIsoResultaatFiguur(in, 80, regels);
         ASSERT_TRUE(t);
+        EXPECT_DOUBLE_EQ(t->hoogte, regels * 16.0);
         EXPECT_TRUE(HeeftTekst(*t, "-100.0")) << regels;
         EXPECT_TRUE(HeeftTekst(*t, "-50.0")) << regels;
         for (const KpgOpdracht* op : Teksten(*t))
@@ -242,8 +244,28 @@ TEST(KpRapportFiguur, FigureOfAllBeamsUprightOrTurned)
                 EXPECT_LE(p.y, t->hoogte) << regels;
             }
     }
+    // An upright picture of a long, shallow grillage takes fewer lines than asked for; a turned one all.
+    int regels = 40;
+    KpIsoResultaatFiguur(in, 80, regels);
+    EXPECT_LT(regels, 40);
+    EXPECT_GE(regels, 10);
+    regels = 120;
+    KpIsoResultaatFiguur(in, 80, regels);
+    EXPECT_EQ(regels, 120);
+    // The reactions: a plan with the value beside every support, an envelope's largest and least.
+    in.grootheid = kKpIsoReacties;
+    in.reacties = {{30, 30}, {30, 30}, {50, 20}, {-4, -4}};
+    regels = 30;
+    const auto plan = KpIsoResultaatFiguur(in, 80, regels);
+    for (const char* t : {"30.0", "50.0/20.0", "-4.0"})
+        EXPECT_TRUE(HeeftTekst(*plan, t)) << t;
+    int steunen = 0;
+    for (const KpgOpdracht& op : plan->opdrachten)
+        steunen += op.soort == KpgOpdracht::Veelhoek && op.pt.size() == 3;
+    EXPECT_EQ(steunen, 4);
     // Without bars nothing is drawn.
-    EXPECT_TRUE(KpIsoResultaatFiguur({}, 80, 30)->opdrachten.empty());
+    regels = 30;
+    EXPECT_TRUE(KpIsoResultaatFiguur({}, 80, regels)->opdrachten.empty());
 }
 
 // A small moment at the end supports (-0.37 kNm, written under the axis) and a sagging extreme in the span: the
