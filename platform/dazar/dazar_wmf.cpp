@@ -60,7 +60,27 @@ public:
         p.push_back(static_cast<uint16_t>(c & 0xFFFF));
         p.push_back(static_cast<uint16_t>(c >> 16));
     }
-    // A pen and a brush in object slots 0 and 1 (selected; deleted by Los).
+    // A player puts every new object into the lowest free slot of its object table; selections and deletions
+    // name that slot. Nieuw records the creation and selects the object; Weg deletes it.
+    uint16_t Nieuw(uint16_t functie, const std::vector<uint16_t>& param)
+    {
+        Record(functie, param);
+        const auto vrij = std::find(bezet_.begin(), bezet_.end(), false);
+        const uint16_t slot = static_cast<uint16_t>(vrij - bezet_.begin());
+        if (vrij == bezet_.end())
+            bezet_.push_back(true);
+        else
+            *vrij = true;
+        objecten_ = std::max<uint16_t>(objecten_, static_cast<uint16_t>(bezet_.size()));
+        Record(kSelectObject, {slot});
+        return slot;
+    }
+    void Weg(uint16_t slot)
+    {
+        Record(kDeleteObject, {slot});
+        bezet_[slot] = false;
+    }
+    // A pen and a brush (selected; deleted by Los).
     void Pen(const KpgPen& pen)
     {
         std::vector<uint16_t> p;
@@ -68,8 +88,7 @@ public:
         p.push_back(U(static_cast<int16_t>(std::max(0L, std::lround(std::max(1.0f, pen.breedte) * e_)))));
         p.push_back(0);
         Kleur(p, pen.kleur);
-        Record(kCreatePen, p);
-        Record(kSelectObject, {0});
+        pen_ = Nieuw(kCreatePen, p);
     }
     void Kwast(bool vul, KpgRgb kleur)
     {
@@ -77,13 +96,12 @@ public:
         p.push_back(vul ? 0 : 1);  // BS_SOLID, BS_NULL
         Kleur(p, kleur);
         p.push_back(0);
-        Record(kCreateBrush, p);
-        Record(kSelectObject, {1});
+        kwast_ = Nieuw(kCreateBrush, p);
     }
     void Los()
     {
-        Record(kDeleteObject, {0});
-        Record(kDeleteObject, {1});
+        Weg(pen_);
+        Weg(kwast_);
     }
     void Punten(uint16_t functie, const std::vector<KpgPunt>& pt)
     {
@@ -126,8 +144,7 @@ public:
         std::strncpy(naam, f.familie, sizeof naam - 1);
         for (size_t i = 0; i < sizeof naam; i += 2)
             p.push_back(static_cast<uint16_t>(static_cast<uint8_t>(naam[i]) | (static_cast<uint8_t>(naam[i + 1]) << 8)));
-        Record(kCreateFont, p);
-        Record(kSelectObject, {2});
+        const uint16_t font = Nieuw(kCreateFont, p);
         std::vector<uint16_t> k;
         Kleur(k, op.pen.kleur);
         Record(kSetTextColor, k);
@@ -146,14 +163,14 @@ public:
         q.push_back(U(C(y)));
         q.push_back(U(C(x)));
         Record(kTextOut, q);
-        Record(kDeleteObject, {2});
+        Weg(font);
     }
 
     std::string Bytes() const
     {
         // Header: type 1 (memory), 9 words, version 3.0, size in words, objects, largest record, no parameters.
         const uint32_t totaal = static_cast<uint32_t>(9 + woorden_.size() + 3);
-        const std::vector<uint16_t> h = {1, 9, 0x0300, static_cast<uint16_t>(totaal & 0xFFFF), static_cast<uint16_t>(totaal >> 16), 3,
+        const std::vector<uint16_t> h = {1, 9, 0x0300, static_cast<uint16_t>(totaal & 0xFFFF), static_cast<uint16_t>(totaal >> 16), objecten_,
              static_cast<uint16_t>(grootste_ & 0xFFFF), static_cast<uint16_t>(grootste_ >> 16), 0};
         std::string uit;
         uit.reserve(2 * totaal);
@@ -176,6 +193,9 @@ private:
     double e_;
     uint32_t grootste_ = 3;
     std::vector<uint16_t> woorden_;
+    std::vector<bool> bezet_;  // the player's object slots
+    uint16_t objecten_ = 3;
+    uint16_t pen_ = 0, kwast_ = 0;
 };
 
 }  // namespace

@@ -197,6 +197,22 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         const std::string naam = q < 4 ? kNaam[q] : in.extra[static_cast<size_t>(q - 4)].naam;
         kpg_TextOut(&ctx, (kTeken - f.x0) / f.xSchaal, (lo + hi) / 2, naam.c_str(), 1);
         kpg_InitTxtCol(&ctx, 0);
+        // A label under its point next to a support would cover the support's triangle (a small value at a
+        // support lies on the axis): it goes under the triangle, as the reactions do.
+        auto onder = [&](double x, double y, const std::string& t) {
+            const double px = kpg_X(&ctx, x, y), py = kpg_Y(&ctx, x, y);
+            const double half = 0.5 * static_cast<double>(t.size()) * kTeken + 4;
+            for (double sp : in.steunpunten) {
+                const double sx = kpg_X(&ctx, sp, 0), sy = kpg_Y(&ctx, sp, 0);
+                if (std::fabs(sx - px) < half && py < sy + 8)
+                    return kpg_MouseY(&ctx, px, sy + 8);
+            }
+            return y;
+        };
+        auto waarde = [&](double x, double v, int tekenRij) {
+            const std::string t = Getal(v);
+            kpg_TextOutCol(&ctx, x, v > 0 ? v : onder(x, v, t), t.c_str(), v > 0 ? 3 : 9, tekenRij);
+        };
         // The beam's extremes on the whole beam; on a strip its own largest and least value.
         kprekdrv::KpExtreem mx = q < 4 ? in.extremen.max[static_cast<size_t>(q)] : in.extra[static_cast<size_t>(q - 4)].max;
         kprekdrv::KpExtreem mn = q < 4 ? in.extremen.min[static_cast<size_t>(q)] : in.extra[static_cast<size_t>(q - 4)].min;
@@ -211,11 +227,9 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
                 }
         }
         if (mx.set >= 0 && std::fabs(mx.waarde * schaal) >= 0.005)
-            kpg_TextOutCol(&ctx, mx.positie, mx.waarde * schaal,
-                           Getal(mx.waarde * schaal).c_str(), mx.waarde > 0 ? 3 : 9, 3);
+            waarde(mx.positie, mx.waarde * schaal, 3);
         if (mn.set >= 0 && std::fabs(mn.waarde * schaal) >= 0.005)
-            kpg_TextOutCol(&ctx, mn.positie, mn.waarde * schaal,
-                           Getal(mn.waarde * schaal).c_str(), mn.waarde > 0 ? 3 : 9, 3);
+            waarde(mn.positie, mn.waarde * schaal, 3);
         if (q == kprekdrv::KP_DWARSKRACHT)
             for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntReacties.size(); ++i) {
                 if (!binnen(in.steunpunten[i]))
@@ -233,7 +247,7 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
                 const double v = in.steunpuntMomenten[i];
                 if (std::fabs(v) < 0.005 || !binnen(in.steunpunten[i]))
                     continue;
-                kpg_TextOutCol(&ctx, in.steunpunten[i], v, Getal(v).c_str(), v > 0 ? 3 : 9, 2);
+                waarde(in.steunpunten[i], v, 2);
             }
         TxtColPlot(&ctx);
         ++k;

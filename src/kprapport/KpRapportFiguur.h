@@ -123,13 +123,20 @@ struct KpIsoInvoer {
     };
     std::vector<Staaf> staven;
     std::vector<std::pair<double, double>> steunpunten;  // plan points
+    std::vector<int> steunKnopen;                         // their nodes (1-based)
     // Per beam the line of the quantity (the beam's positions and values; an envelope's lower line too).
     std::vector<KpFiguurInvoer::Lijn> lijnen;
-    int grootheid = 0;  // KP_MOMENT .. KP_DOORBUIGING
+    // The reactions: a plan with the reaction Rz at every support (same order; largest and least of an
+    // envelope, equal for one set).
+    std::vector<std::pair<double, double>> reacties;
+    int grootheid = 0;  // KP_MOMENT .. KP_DOORBUIGING, or kKpIsoReacties
 };
+inline constexpr int kKpIsoReacties = 4;
 // The bars and supports of the analysis model for the figure (the lines are the caller's).
 KpIsoInvoer KpIsoGeometrie(const kprek::RekenModel& m);
 // Lines the figure of all beams takes for a figure height in millimetres (0: the default).
 int KpIsoFiguurRegels(int hoogteMm, int regelsPerPagina);
-// The drawing, `tekens` characters wide and `regels` lines high, placed by InitOverzichtFiguur.
-std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& invoer, int tekens, int regels);
+// The drawing, `tekens` characters wide and at most `regels` lines high (at least 10), placed by
+// InitOverzichtFiguur; an upright picture that fills fewer lines at the scale of its width is drawn over those,
+// and `regels` returns the lines the drawing takes.
+std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& invoer, int tekens, int& regels);

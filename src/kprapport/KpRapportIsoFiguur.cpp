@@ -109,6 +109,7 @@ KpIsoInvoer KpIsoGeometrie(const kprek::RekenModel& m)
             gezien[static_cast<size_t>(s.knoop)] = 1;
             const kprek::RekKnoop& k = m.knopen[static_cast<size_t>(s.knoop - 1)];
             uit.steunpunten.emplace_back(k.x, k.y);
+            uit.steunKnopen.push_back(s.knoop);
         }
     return uit;
 }
@@ -123,7 +124,9 @@ int KpIsoFiguurRegels(int hoogteMm, int regelsPerPagina)
     return std::clamp(regels, 10, maxRegels);
 }
 
-std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& in, int tekens, int regels)
+namespace {
+
+std::shared_ptr<KpgTekening> TekenIso(const KpIsoInvoer& in, int tekens, int regels, int* nodig)
 {
     tagTHDC pagina;
     kpg_InitthDC(&pagina);
@@ -158,6 +161,23 @@ std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& in, int tek
     kpg_Text_Afm(&pagina, "1", &tb, &th);
     const KpOverzichtPlaatsing p = InitOverzichtFiguur(tb, th, H, W, true, x0, y0, x1, y1, 0, 0, H);
     const double zSchaal = grootste > 1e-12 ? p.verticaal / grootste : 0.0;
+    if (nodig) {
+        // The lines an upright picture fills at the scale its width allows (the iso margins above and below).
+        *nodig = regels;
+        if (p.hoek == 0) {
+            tagTHDC maat;
+            kpg_InitthDC(&maat);
+            double u1 = 0, v1 = 0, u2 = 0, v2 = 0;
+            kpg_Init_Fig_3d(&maat, 0, 0, p.breedte, p.hoogte, p.x0, p.y0, std::min(0.0, lo * zSchaal), p.x1, p.y1,
+                            std::max(0.0, hi * zSchaal), 5, 1, &u1, &v1, &u2, &v2);
+            if (u2 - u1 > 1e-9 && v2 - v1 > 1e-9) {
+                const double schaal = std::min(p.breedte / (u2 - u1), p.hoogte / (v2 - v1));
+                const double hoogte = (v2 - v1) * schaal + (th + 10);
+                *nodig = std::min(regels, static_cast<int>(std::ceil(hoogte / kRegel)) + 1);
+            }
+        }
+        return nullptr;
+    }
 
     // Drawn upright into its own frame; a turned figure is turned onto the page afterwards.
     tagTHDC fig;
@@ -249,4 +269,92 @@ std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& in, int tek
     if (gedraaid && fig.fig.tekening && pagina.fig.tekening)
         VoegGedraaidToe(*fig.fig.tekening, *pagina.fig.tekening, p.x, p.y);
     return pagina.fig.tekening;
+}
+
+// The reactions: a plan of the beams with every support and its reaction beside it.
+std::shared_ptr<KpgTekening> TekenReactiePlan(const KpIsoInvoer& in, int tekens, int regels, int* nodig)
+{
+    tagTHDC pagina;
+    kpg_InitthDC(&pagina);
+    const double W = std::max(20, tekens) * kTeken, H = std::max(10, regels) * kRegel;
+    kpg_Init(&pagina, W, H);
+    if (in.staven.empty())
+        return pagina.fig.tekening;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const KpIsoInvoer::Staaf& s : in.staven)
+        for (const auto& [x, y] : {std::pair{s.xa, s.ya}, std::pair{s.xb, s.yb}}) {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    kpg_Sel_font(&pagina, 0);
+    double tb = 0, th = 0;
+    kpg_Text_Afm(&pagina, "1", &tb, &th);
+    const KpOverzichtPlaatsing p = InitOverzichtFiguur(tb, th, H, W, false, x0, y0, x1, y1, 0, 0, H);
+    if (nodig) {
+        *nodig = regels;
+        if (p.hoek == 0) {
+            const double schaal = std::min(p.breedte / (p.x1 - p.x0), p.hoogte / (p.y1 - p.y0));
+            const double hoogte = (p.y1 - p.y0) * schaal + 2 * (th + 10);
+            *nodig = std::min(regels, static_cast<int>(std::ceil(hoogte / kRegel)) + 1);
+        }
+        return nullptr;
+    }
+    tagTHDC fig;
+    kpg_InitthDC(&fig);
+    const bool gedraaid = p.hoek == 90;
+    tagTHDC& ctx = gedraaid ? fig : pagina;
+    if (gedraaid)
+        kpg_Init(&fig, p.breedte, p.hoogte);
+    kpg_Sel_font(&ctx, 0);
+    kpg_Init_Fig(&ctx, gedraaid ? 0 : p.x, gedraaid ? 0 : p.y, p.breedte, p.hoogte, 0, p.x0, p.y0, p.x1, p.y1, 1, 0);
+    kpg_SetPen(&ctx, {0, 1.0f, 0});
+    for (const KpIsoInvoer::Staaf& s : in.staven)
+        kpg_Line(&ctx, s.xa, s.ya, s.xb, s.yb);
+    kpg_SetKwast(&ctx, true, 0);
+    kpg_InitTxtCol(&ctx, 0);
+    double grootste = 0;
+    for (const auto& [hoog, laag] : in.reacties)
+        grootste = std::max({grootste, std::fabs(hoog), std::fabs(laag)});
+    for (size_t i = 0; i < in.steunpunten.size(); ++i) {
+        const KpgPunt a = kpg_Punt3d(&ctx, in.steunpunten[i].first, in.steunpunten[i].second, 0);
+        kpg_DevPolygon(&ctx, {{a.x, a.y}, {a.x - 3, a.y + 5}, {a.x + 3, a.y + 5}});
+        if (i >= in.reacties.size())
+            continue;
+        const auto [hoog, laag] = in.reacties[i];
+        std::string t = Getal(hoog, kprekdrv::KP_DWARSKRACHT);
+        if (std::fabs(hoog - laag) >= 0.05)
+            t += "/" + Getal(laag, kprekdrv::KP_DWARSKRACHT);
+        // Below the support, beside the beam that may run down from it (towards the figure's middle), on white.
+        const bool links = a.x > (gedraaid ? 0 : p.x) + p.breedte / 2;
+        KpgKleurTekst k;
+        k.pos = {a.x + (links ? -3 : 3), a.y + 6};
+        k.tekst = t;
+        k.uitlijning = links ? 8 : 6;
+        k.transparant = false;
+        k.achtergrond = 0xFFFFFF;
+        k.prioriteit = grootste > 0 ? std::max(std::fabs(hoog), std::fabs(laag)) / grootste : 0;
+        k.kleur = kLijnKleur[kprekdrv::KP_DWARSKRACHT];
+        k.font = 1;
+        ctx.fig.tekstCol->teksten.push_back(k);
+    }
+    kpg_SetKwast(&ctx, false, 0);
+    TxtColPlot(&ctx);
+    if (gedraaid && fig.fig.tekening && pagina.fig.tekening)
+        VoegGedraaidToe(*fig.fig.tekening, *pagina.fig.tekening, p.x, p.y);
+    return pagina.fig.tekening;
+}
+
+}  // namespace
+
+std::shared_ptr<KpgTekening> KpIsoResultaatFiguur(const KpIsoInvoer& in, int tekens, int& regels)
+{
+    const auto teken = in.grootheid == kKpIsoReacties ? TekenReactiePlan : TekenIso;
+    regels = std::max(10, regels);
+    int nodig = regels;
+    teken(in, tekens, regels, &nodig);
+    // A picture that stands upright takes only the lines it fills (the height asked for is the most).
+    regels = std::clamp(nodig, 10, regels);
+    return teken(in, tekens, regels, nullptr);
 }

@@ -170,16 +170,17 @@ KpRapportSelectie KpRapportSelectieUitBlok(const uint8_t* blok, int nBg, int nCo
     // The figure of all beams: the graphic switches of the items (moment, shear force, torsion, deflection) and
     // the heights of the iso figures.
     sel.isoResultaten = KpImgI16(blok, kIsoResultaten) != 0;
-    constexpr int kItemGrafisch[4] = {4, 8, 20, 12};
+    constexpr int kItemGrafisch[5] = {4, 8, 20, 12, 24};
     constexpr int kIsoHoogte[4] = {194, 202, 210, 218};
-    for (int q = 0; q < 4; ++q) {
+    for (int q = 0; q < 5; ++q) {
         for (int t = 0; t <= 10; ++t)
             for (int r = 0; r < 2; ++r) {
                 const int item = (r == 0 ? kUitvMechanicaLijst1 : kUitvMechanicaLijst2) + t * kItemLengte;
                 if (KpImgI32(blok, item + kItemGrafisch[q]) != 0)
                     sel.isoGrootheden[static_cast<size_t>(r)][static_cast<size_t>(t)] |= static_cast<uint8_t>(1u << q);
             }
-        sel.isoHoogte[static_cast<size_t>(q)] = KpImgI32(blok, kUitvInstelling + kIsoHoogte[q]);
+        if (q < 4)
+            sel.isoHoogte[static_cast<size_t>(q)] = KpImgI32(blok, kUitvInstelling + kIsoHoogte[q]);
     }
 
     const bool invoer = KpImgI16(blok, kAlfaInvoer) != 0;

@@ -62,8 +62,9 @@ struct KpRapportSelectie {
     // The result figures of the beams: the spans a printed figure takes on average (the strips of a beam).
     int veldenPerFiguur = 3;
     // The figure of all beams in one picture per quantity (the graphic "IsometricResults" switch): per
-    // combination type the quantities (bit KP_MOMENT .. KP_DOORBUIGING) chosen for the sets (0) and for the
-    // envelopes (1), none chosen meaning all; the figure heights [mm] per quantity (0: the default).
+    // combination type the quantities (bit KP_MOMENT .. KP_DOORBUIGING, bit 4 the plan of the reactions)
+    // chosen for the sets (0) and for the envelopes (1), none chosen meaning all; the figure heights [mm] per
+    // quantity (0: the default; the plan of the reactions takes the shear force's).
     bool isoResultaten = false;
     std::array<std::array<uint8_t, 11>, 2> isoGrootheden{};
     std::array<int32_t, 4> isoHoogte{};

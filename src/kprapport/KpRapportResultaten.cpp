@@ -6,6 +6,7 @@
 #include "KpRapportJob.h"
 #include "KpRekPuntWaarden.h"
 #include "KpRapportFiguur.h"
+#include "StaalBuffers.h"
 #include "dazar.h"
 #include "dazar_extra.h"
 #include "kpzeblib_combtypes.h"
@@ -159,11 +160,13 @@ bool MetFiguren(const tagTHDC* ctx) { return KpRapportMetFiguren(ctx->iOutputMod
 
 // What the figures of a section share: the spans of every beam, the strip length, the geometry of the figure
 // of all beams and what the selection asks of it.
-struct FiguurKader_ {
+struct FiguurOpzet {
     std::vector<std::vector<KpVeld>> velden;
     double strookLengte = 0;
     KpIsoInvoer iso;
     const KpRapportSelectie* sel = nullptr;
+    // The deflections of a steel-checked model with castellated beams leave out their shear deformation.
+    bool raatNoot = false;
 };
 
 // The title block of a figure: the title in the title font, the case right-aligned, underlined; the block keeps
@@ -182,7 +185,7 @@ void FiguurTitel(tagTHDC* ctx, const std::string& titel, const std::string& geva
 }
 
 // The figures of a beam, one per strip of its spans, each with its title block.
-void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurKader_& kader, const std::string& geval)
+void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurOpzet& kader, const std::string& geval)
 {
     const int regels = KpFiguurRegels(in);
     if (regels == 0)
@@ -201,24 +204,44 @@ void DrukFiguur(tagTHDC* ctx, int balk, KpFiguurInvoer in, const FiguurKader_& k
             kpg_PrintLine(ctx, veldenTekst.c_str(), static_cast<int>(veldenTekst.size()));
         kpg_PrintFiguur(ctx, regels, KpBalkResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels));
     }
+    if (kader.raatNoot && in.lijn[kprekdrv::KP_DOORBUIGING].x.size() >= 2) {
+        static const char* const kNoot[2] = {
+            "LET OP: In deze doorbuigingsfiguur is geen rekening gehouden met dwarskrachtvervorming",
+            "in de raatprofielen. Dat wordt wel gedaan in de uitvoer van de staalberekening."};
+        kpg_NumberOfRegularLinesToKeepTogether(ctx, 2);
+        kpg_Sel_font(ctx, 2);
+        for (const char* r : kNoot)
+            kpg_PrintLine(ctx, r, static_cast<int>(std::char_traits<char>::length(r)));
+    }
 }
 
 // The figures of all beams in one picture, one per quantity of `grootheden` (bits KP_MOMENT .. KP_DOORBUIGING;
 // none: all), from the lines of the beams' figures.
-void DrukIsoFiguren(tagTHDC* ctx, const FiguurKader_& kader, const std::vector<KpFiguurInvoer>& balken,
-                    uint8_t grootheden, const std::string& geval)
+void DrukIsoFiguren(tagTHDC* ctx, const FiguurOpzet& kader, const std::vector<KpFiguurInvoer>& balken,
+                    uint8_t grootheden, const std::string& geval,
+                    const std::vector<std::pair<double, double>>& reacties)
 {
-    static const char* const kTitel[4] = {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Wringende momenten T [kNm]",
-                                          "Doorbuigingen w [mm]"};
+    static const char* const kTitel[5] = {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Wringende momenten T [kNm]",
+                                          "Doorbuigingen w [mm]", "Reacties Rz [kN]"};
     if (!kader.sel || !kader.sel->isoResultaten || kader.iso.staven.empty())
         return;
     if (grootheden == 0)
-        grootheden = 0x0F;
-    for (int q = 0; q < 4; ++q) {
+        grootheden = 0x1F;
+    for (int q = 0; q < 5; ++q) {
         if (!(grootheden & (1u << q)) || UitvIsAfgebroken(ctx))
             continue;
         KpIsoInvoer in = kader.iso;
         in.grootheid = q;
+        if (q == kKpIsoReacties) {
+            if (reacties.empty())
+                continue;
+            in.reacties = reacties;
+            int regels = KpIsoFiguurRegels(kader.sel->isoHoogte[kprekdrv::KP_DWARSKRACHT], ctx->doc->inst.regelsPerPagina);
+            std::shared_ptr<KpgTekening> figuur = KpIsoResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels);
+            FiguurTitel(ctx, kTitel[q], geval, regels);
+            kpg_PrintFiguur(ctx, regels, std::move(figuur));
+            continue;
+        }
         in.lijnen.resize(balken.size());
         bool iets = false;
         for (size_t b = 0; b < balken.size(); ++b) {
@@ -230,9 +253,10 @@ void DrukIsoFiguren(tagTHDC* ctx, const FiguurKader_& kader, const std::vector<K
         // Torque only when some beam carries any.
         if (q == kprekdrv::KP_WRINGING && !iets)
             continue;
-        const int regels = KpIsoFiguurRegels(kader.sel->isoHoogte[static_cast<size_t>(q)], ctx->doc->inst.regelsPerPagina);
+        int regels = KpIsoFiguurRegels(kader.sel->isoHoogte[static_cast<size_t>(q)], ctx->doc->inst.regelsPerPagina);
+        std::shared_ptr<KpgTekening> figuur = KpIsoResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels);
         FiguurTitel(ctx, kTitel[q], geval, regels);
-        kpg_PrintFiguur(ctx, regels, KpIsoResultaatFiguur(in, ctx->doc->inst.tekensPerRegel, regels));
+        kpg_PrintFiguur(ctx, regels, std::move(figuur));
     }
 }
 
@@ -249,8 +273,36 @@ KpFiguurInvoer FiguurKader(const SteunPerBalk& steun, int balk, double lengte)
     return in;
 }
 
+// The largest and least reaction Rz of the sets at every support of the figure of all beams.
+std::vector<std::pair<double, double>> Reacties(const FiguurOpzet& kader, const std::vector<const KpResultaatSet*>& sets)
+{
+    const std::vector<int>& knopen = kader.iso.steunKnopen;
+    if (!kader.sel || !kader.sel->isoResultaten || knopen.empty())
+        return {};
+    std::vector<std::pair<double, double>> uit(knopen.size(), {-1e300, 1e300});
+    for (const KpResultaatSet* s : sets) {
+        if (!s)
+            continue;
+        std::vector<double> rz;
+        for (const kprek::RekKnoopResultaat& r : s->reacties())
+            if (r.knoop >= 1) {
+                if (rz.size() <= static_cast<size_t>(r.knoop))
+                    rz.resize(static_cast<size_t>(r.knoop) + 1, 0.0);
+                rz[static_cast<size_t>(r.knoop)] = r.v[2];
+            }
+        for (size_t i = 0; i < knopen.size(); ++i) {
+            const double v = static_cast<size_t>(knopen[i]) < rz.size() ? rz[static_cast<size_t>(knopen[i])] : 0.0;
+            uit[i] = {std::max(uit[i].first, v), std::min(uit[i].second, v)};
+        }
+    }
+    for (auto& [hoog, laag] : uit)
+        if (hoog < laag)
+            hoog = laag = 0;
+    return uit;
+}
+
 void DrukSetFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const KpResultaatSet& set,
-                    const std::vector<KpBalkExtremen>& extremen, const FiguurKader_& kader, const std::string& geval,
+                    const std::vector<KpBalkExtremen>& extremen, const FiguurOpzet& kader, const std::string& geval,
                     uint8_t isoGrootheden)
 {
     std::vector<KpFiguurInvoer> balken(extremen.size());
@@ -271,11 +323,11 @@ void DrukSetFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const KpResultaatSe
             return;
         balken[static_cast<size_t>(b)] = std::move(in);
     }
-    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval);
+    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval, Reacties(kader, {&set}));
 }
 
 void DrukOmhullendeFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const std::vector<const KpResultaatSet*>& sets,
-                           const std::vector<KpBalkExtremen>& extremen, const FiguurKader_& kader,
+                           const std::vector<KpBalkExtremen>& extremen, const FiguurOpzet& kader,
                            const std::string& geval, uint8_t isoGrootheden)
 {
     if (sets.empty())
@@ -307,7 +359,7 @@ void DrukOmhullendeFiguren(tagTHDC* ctx, const SteunPerBalk& steun, const std::v
             return;
         balken[static_cast<size_t>(b)] = std::move(in);
     }
-    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval);
+    DrukIsoFiguren(ctx, kader, balken, isoGrootheden, geval, Reacties(kader, sets));
 }
 
 void Uitleg(tagTHDC* ctx)
@@ -412,11 +464,12 @@ void DrukMechanicaResultaten(tagTHDC* ctx, const KpModel& m, const KpAnalyse& a,
     const kprek::RekenModel& rm = *a.conversie.model;
     const int aantalBalken = static_cast<int>(rm.balken.size());
     const SteunPerBalk steun = KpSteunpuntenPerBalk(rm);
-    FiguurKader_ kader;
+    FiguurOpzet kader;
     if (MetFiguren(ctx)) {
         kader.velden = KpVeldenPerBalk(rm);
         kader.strookLengte = BepaalMaxStrookLengte(kader.velden, sel.veldenPerFiguur);
         kader.sel = &sel;
+        kader.raatNoot = (m.g_AlgGeg.CalculationType & 2) != 0 && Model_HeeftRaatProfielen(m);
         if (sel.isoResultaten)
             kader.iso = KpIsoGeometrie(rm);
     }

@@ -76,6 +76,8 @@ struct RekKetenAccumulator {
   bool actief = false;
 };
 
+struct RekenModel;
+
 // The kernel's working state.  One context per analysis: a second model can
 // be solved in the same process with its own context.
 struct RekContext {
@@ -90,6 +92,10 @@ struct RekContext {
   int familie = 0;                       // settings family of the connection codes
   bool zelfTestAutomatisch = false;      // automatic self-test mode
   RekResultaatStaat resultaat;           // result chains: weights, search, query cache, envelope ids
+  // Called after the bar end forces of every case and situation are stored and before they are summed into the
+  // case header and the result chains, with the combination type (0 for a load case) and a flag (0); a zero
+  // answer ends the case as aborted.  Empty: nothing happens (the driver's moment redistribution sits here).
+  std::function<int(RekenModel&, int type, int vlag)> naStaafKrachten;
 
   bool afgebroken() const { return isAfgebroken && isAfgebroken(); }
   void melding(int soort, std::string onderwerp, std::string tekst) {

@@ -238,6 +238,10 @@ struct RekenModel {
   std::vector<RekKnoopResultaat> knoopResB;  // reactions
   std::vector<RekStaafResultaat> staafRes;
   std::vector<std::vector<RekKnoopResultaat>> knoopResBPerGeval;  // per load case
+  // Per bar a linear change of the moment that the bar end forces of the current case received after the solution
+  // (moment redistribution): its value at the bar start and its slope, chain sign.  The case's chains take it
+  // once they are built (RekPasKetenCorrectieToe); empty otherwise.
+  std::vector<std::array<double, 2>> ketenCorrectie;
 
   int32_t status = 0;               // case or mode held; -10 after the conversion
   int32_t tussenResultaatSoort = -1;

@@ -270,4 +270,76 @@ int RekVerwerkToevalligeInklemmingBalken(RekContext& ctx, RekenModel& m, std::ve
   return 1;
 }
 
+std::vector<RekHerverdelingGrens> RekBouwHerverdelingTabel(const RekenModel& m) {
+  std::vector<RekHerverdelingGrens> tabel;
+  tabel.reserve(m.lijsten.velden.size());
+  for (const RekVeld& v : m.lijsten.velden) tabel.push_back({v.d(13), v.d(17)});
+  return tabel;
+}
+
+void RekHerverdeelMomenten(RekenModel& m, const std::vector<RekHerverdelingGrens>& tabel) {
+  const RekResultaatLijsten& r = m.lijsten;
+  const int nS = std::min(m.aantalStaven(), static_cast<int>(m.staafRes.size()));
+  const int nK = static_cast<int>(m.knoopResB.size());
+  const int nV = std::min(static_cast<int>(r.velden.size()), static_cast<int>(tabel.size()));
+  for (int i = 0; i < nV; ++i) {
+    const RekVeld& v = r.velden[i];
+    const double L = v.lengte;
+    if (v.aantalStaven < 1 || L <= 0) continue;
+    const int eersteRij = v.eersteInVolgorde, laatsteRij = v.eersteInVolgorde + v.aantalStaven - 1;
+    if (eersteRij < 0 || laatsteRij >= static_cast<int>(r.staafVolgorde.size())) continue;
+    const int eerste = r.staafVolgorde[eersteRij], laatste = r.staafVolgorde[laatsteRij];
+    if (eerste < 0 || eerste >= nS || laatste < 0 || laatste >= nS) continue;
+    const double dS = std::max(0.0, m.staafRes[eerste].v[4] - tabel[i].begin);
+    const double dE = std::max(0.0, m.staafRes[laatste].v[10] - tabel[i].eind);
+    if (dS < 1e-10 && dE < 1e-10) continue;
+    const double a = dS / L, b = dE / L;
+    if (static_cast<int>(m.ketenCorrectie.size()) != m.aantalStaven()) m.ketenCorrectie.assign(m.staven.size(), {0, 0});
+    double x = 0;
+    for (int rij = eersteRij; rij <= laatsteRij; ++rij) {
+      const int s = r.staafVolgorde[rij];
+      if (s < 0 || s >= nS) break;
+      const double x1 = x + m.staven[s].lengte;
+      std::array<double, 12>& e = m.staafRes[s].v;
+      e[4] -= (L - x) * a + x * b;
+      e[2] += a - b;
+      e[10] -= (L - x1) * a + x1 * b;
+      e[8] += a - b;
+      const int kb = m.staven[s].beginKnoop - 1, ke = m.staven[s].eindKnoop - 1;
+      if (kb >= 0 && kb < nK) m.knoopResB[kb].v[2] -= a - b;
+      if (ke >= 0 && ke < nK) m.knoopResB[ke].v[2] += a - b;
+      // The chains have the sagging moment positive: they rise by (L - x) a + x b.
+      m.ketenCorrectie[s][0] += L * a + x * (b - a);
+      m.ketenCorrectie[s][1] += b - a;
+      x = x1;
+    }
+  }
+}
+
+void RekPasKetenCorrectieToe(RekenModel& m) {
+  RekResultaatLijsten& r = m.lijsten;
+  if (r.huidigA) {
+    RekLijstArray& a = *RekEigenLijsten(r.huidigA);
+    const int n = std::min(static_cast<int>(a.size()), static_cast<int>(m.ketenCorrectie.size()));
+    for (int s = 0; s < n; ++s) {
+      const double alfa = m.ketenCorrectie[s][0], beta = m.ketenCorrectie[s][1];
+      if ((alfa == 0 && beta == 0) || !a[s]) continue;
+      for (RekResultPoint& p : *a[s]) {
+        if (p.RI != 3) continue;
+        if (p.lineair()) {
+          // Shear c0 + c1 x, moment c2 + c3 x.
+          p.c[0] += beta;
+          p.c[2] += alfa;
+          p.c[3] += beta;
+        } else if (!p.gebed()) {
+          // Shear c2 + c1 x + ..., moment c3 + c2 x + ...
+          p.c[2] += beta;
+          p.c[3] += alfa;
+        }
+      }
+    }
+  }
+  m.ketenCorrectie.clear();
+}
+
 }  // namespace kprek

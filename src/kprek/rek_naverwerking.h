@@ -54,4 +54,24 @@ struct RekInklemmingBalk {
 // the fixity lines are built (RekToevalligeInklemming).  Returns 1, or the first failing code.
 int RekVerwerkToevalligeInklemmingBalken(RekContext& ctx, RekenModel& m, std::vector<RekInklemmingBalk>& balken);
 
+// Moment redistribution of the concrete design: per field of the model the limit moments at its start and end
+// (model sign, hogging positive).
+struct RekHerverdelingGrens {
+  double begin = 0, eind = 0;
+};
+// The table of the limits: per field the largest moments at its start and end in the field results the model
+// holds (the caller computes those of the result type first).  One entry per field, in field order.
+std::vector<RekHerverdelingGrens> RekBouwHerverdelingTabel(const RekenModel& m);
+// Lowers, per field, the moment at the start of its first bar and at the end of its last bar to their limits:
+// with L the field length, dS and dE the excesses (0 when below) and a = dS / L, b = dE / L, every bar of the
+// field gets the linear moment change -((L - x) a + x b) at its ends (x their distance from the field start) and
+// the shear change a - b at both ends; the reaction of the bar's start node drops by a - b and that of its end
+// node rises by a - b.  Works on the current case's bar end forces and node results B.  Fields without bars in
+// the table or without bar end forces are left alone.
+// The chains built after it follow through m.ketenCorrectie.
+void RekHerverdeelMomenten(RekenModel& m, const std::vector<RekHerverdelingGrens>& tabel);
+// Adds m.ketenCorrectie to the moment and shear of the current case's family-3 chains (polynomial and linearised
+// stretches; a bedded stretch, whose closed form has no free linear term, keeps its values) and clears it.
+void RekPasKetenCorrectieToe(RekenModel& m);
+
 }  // namespace kprek

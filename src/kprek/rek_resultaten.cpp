@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "rek_gevallen.h"
+#include "rek_naverwerking.h"
 #include "rek_oplossen.h"
 #include "rek_staafresultaten.h"
 
@@ -174,6 +175,11 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
   }
   (void)inactief;
   if (ctx.afgebroken()) return REK_AFGEBROKEN;
+  if (ctx.naStaafKrachten) {
+    const int nBG = m.aantalGevallen();
+    const int type = g >= nBG && g - nBG < m.aantalKombinaties() ? m.kombinaties[g - nBG].type : 0;
+    if (ctx.naStaafKrachten(m, type, 0) == 0) return REK_AFGEBROKEN;
+  }
 
   RekCaseHeader(m, g);
   if (g < m.aantalGevallen()) {
@@ -195,6 +201,7 @@ int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk
   RekResultBlok& b0 = m.lijsten.blok[0];
   RekFreeBlock(b0);
   const int rc = RekBerekenStaafResultaten(ctx, m, werk, g + 1);
+  if (!m.ketenCorrectie.empty()) RekPasKetenCorrectieToe(m);
   if (rc != REK_OK) return rc;
   b0.slot[0] = m.lijsten.huidigA;
   b0.slot[8] = m.lijsten.huidigB;

@@ -28,6 +28,7 @@ void RekCaseHeader(RekenModel& m, int g);
 // must hold minus the applied node loads already (RekBuildLoadVector).  The checks compare the largest
 // translation with m.verplaatsingsVerhouding times the larger plan extent and the largest rotation with
 // m.rotatieGrens; they set m.controleVlag and add warnings (not in the automatic self-test).
+// Between the bar end forces and the case header the context's naStaafKrachten hook is called.
 // Returns REK_OK or REK_AFGEBROKEN.
 int RekAfterCase(RekContext& ctx, RekenModel& m, std::vector<RekStaafWerk>& werk, int g,
                  const std::vector<double>& verpl, const std::vector<int>& positie, const std::vector<char>& inactief,

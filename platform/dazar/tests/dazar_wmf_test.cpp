@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -120,6 +121,85 @@ TEST(DazarWmf, RecordsOfADrawing)
     EXPECT_EQ(static_cast<uint16_t>(tekst->param[1]), 'M' | (0xE9 << 8));
     EXPECT_EQ(tekst->param[4], 500);
     EXPECT_EQ(tekst->param[5], 1000);
+}
+
+// A player creates every object in the lowest free slot of its object table; selections and deletions name those
+// slots. After a text the pens, brushes and fonts of later items must still be the ones the records mean: each
+// selection names an object of the kind it selects, every polygon is filled with its own brush and every text
+// is written in a font (a wrong slot drew later fills black and later texts in the font of an earlier one).
+TEST(DazarWmf, ObjectSlotsFollowThePlayersTable)
+{
+    tagTHDC ctx;
+    kpg_InitthDC(&ctx);
+    kpg_Init(&ctx, 200, 100);
+    kpg_Init_Fig(&ctx, 0, 0, 200, 100, 0, 0, 0, 200, 100, 0, 0);
+    const KpgRgb kleuren[3] = {KpgMaakRgb(0, 0, 255), KpgMaakRgb(0, 128, 0), KpgMaakRgb(200, 0, 0)};
+    for (int i = 0; i < 3; ++i) {
+        kpg_SetPen(&ctx, {KpgMaakRgb(0, 0, 0), 1, 0});
+        kpg_DevPolyLine(&ctx, {{0, 10.0 * i}, {100, 10.0 * i}});
+        kpg_Sel_font(&ctx, i);
+        kpg_TextOut(&ctx, 10, 10.0 * i, "x", 2);
+        kpg_SetKwast(&ctx, true, kleuren[i]);
+        kpg_DevPolygon(&ctx, {{0, 0}, {50, 10.0 * i}, {50, 50}});
+        kpg_SetKwast(&ctx, false, 0);
+    }
+    const std::vector<Record> r = Records(kpg_WmfUitTekening(*ctx.fig.tekening));
+    std::vector<const Record*> slot;  // the creating record per slot, null when free
+    const Record* pen = nullptr;
+    const Record* kwast = nullptr;
+    const Record* font = nullptr;
+    int vlakken = 0, teksten = 0;
+    for (const Record& x : r) {
+        switch (x.functie) {
+        case 0x02FA:  // pen, brush, font: the lowest free slot
+        case 0x02FC:
+        case 0x02FB: {
+            auto vrij = std::find(slot.begin(), slot.end(), nullptr);
+            if (vrij == slot.end())
+                slot.push_back(&x);
+            else
+                *vrij = &x;
+            break;
+        }
+        case 0x012D: {  // select
+            ASSERT_EQ(x.param.size(), 1u);
+            const size_t i = static_cast<uint16_t>(x.param[0]);
+            ASSERT_LT(i, slot.size()) << "select of a slot never filled";
+            ASSERT_NE(slot[i], nullptr) << "select of a free slot";
+            (slot[i]->functie == 0x02FA ? pen : slot[i]->functie == 0x02FC ? kwast : font) = slot[i];
+            break;
+        }
+        case 0x01F0: {  // delete
+            const size_t i = static_cast<uint16_t>(x.param[0]);
+            ASSERT_LT(i, slot.size());
+            ASSERT_NE(slot[i], nullptr) << "delete of a free slot";
+            slot[i] = nullptr;
+            break;
+        }
+        case 0x0324: {  // polygon: the solid brush of its own colour
+            ASSERT_NE(kwast, nullptr);
+            ASSERT_NE(pen, nullptr);
+            EXPECT_EQ(kwast->param[0], 0) << "polygon " << vlakken;
+            const uint32_t k = kleuren[vlakken];
+            const uint32_t bgr = ((k >> 16) & 255) | (k & 0xFF00) | ((k & 255) << 16);
+            EXPECT_EQ(static_cast<uint16_t>(kwast->param[1]), bgr & 0xFFFF) << "polygon " << vlakken;
+            EXPECT_EQ(static_cast<uint16_t>(kwast->param[2]), bgr >> 16) << "polygon " << vlakken;
+            ++vlakken;
+            break;
+        }
+        case 0x0521:  // text: a font selected
+            EXPECT_NE(font, nullptr) << "text " << teksten;
+            ++teksten;
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_EQ(vlakken, 3);
+    EXPECT_EQ(teksten, 3);
+    EXPECT_EQ(std::count_if(slot.begin(), slot.end(), [](const Record* p) { return p != nullptr; }), 0)
+        << "every object deleted";
+    EXPECT_LE(slot.size(), 3u);  // the header's object count
 }
 
 TEST(DazarWmf, LargeDrawingStaysWithinSixteenBits)

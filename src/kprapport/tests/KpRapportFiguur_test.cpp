@@ -227,9 +227,11 @@ TEST(KpRapportFiguur, FigureOfAllBeamsUprightOrTurned)
         }
         in.lijnen.push_back(l);
     }
-    for (const auto& [regels, hoek] : {std::pair{30, 0.0}, {120, -90.0}}) {
+    for (const auto& [gevraagd, hoek] : {std::pair{30, 0.0}, {120, -90.0}}) {
+        int regels = gevraagd;
         const auto t = KpIsoResultaatFiguur(in, 80, regels);
         ASSERT_TRUE(t);
+        EXPECT_DOUBLE_EQ(t->hoogte, regels * 16.0);
         EXPECT_TRUE(HeeftTekst(*t, "-100.0")) << regels;
         EXPECT_TRUE(HeeftTekst(*t, "-50.0")) << regels;
         for (const KpgOpdracht* op : Teksten(*t))
@@ -242,6 +244,67 @@ TEST(KpRapportFiguur, FigureOfAllBeamsUprightOrTurned)
                 EXPECT_LE(p.y, t->hoogte) << regels;
             }
     }
+    // An upright picture of a long, shallow grillage takes fewer lines than asked for; a turned one all.
+    int regels = 40;
+    KpIsoResultaatFiguur(in, 80, regels);
+    EXPECT_LT(regels, 40);
+    EXPECT_GE(regels, 10);
+    regels = 120;
+    KpIsoResultaatFiguur(in, 80, regels);
+    EXPECT_EQ(regels, 120);
+    // The reactions: a plan with the value beside every support, an envelope's largest and least.
+    in.grootheid = kKpIsoReacties;
+    in.reacties = {{30, 30}, {30, 30}, {50, 20}, {-4, -4}};
+    regels = 30;
+    const auto plan = KpIsoResultaatFiguur(in, 80, regels);
+    for (const char* t : {"30.0", "50.0/20.0", "-4.0"})
+        EXPECT_TRUE(HeeftTekst(*plan, t)) << t;
+    int steunen = 0;
+    for (const KpgOpdracht& op : plan->opdrachten)
+        steunen += op.soort == KpgOpdracht::Veelhoek && op.pt.size() == 3;
+    EXPECT_EQ(steunen, 4);
     // Without bars nothing is drawn.
-    EXPECT_TRUE(KpIsoResultaatFiguur({}, 80, 30)->opdrachten.empty());
+    regels = 30;
+    EXPECT_TRUE(KpIsoResultaatFiguur({}, 80, regels)->opdrachten.empty());
+}
+
+// A small moment at the end supports (-0.37 kNm, written under the axis) and a sagging extreme in the span: the
+// labels at the supports go under the support triangles instead of across them; the span's label stays at its
+// point.
+TEST(KpRapportFiguur, LabelsAtSupportsClearTheTriangles)
+{
+    KpFiguurInvoer in;
+    in.lengte = 6;
+    in.steunpunten = {0, 6};
+    KpFiguurInvoer::Lijn& l = in.lijn[kprekdrv::KP_MOMENT];
+    l.x = {0, 1.5, 3, 4.5, 6};
+    l.boven = {-0.37, -22, -29.3, -22, -0.37};
+    in.extremen.max[kprekdrv::KP_MOMENT] = {-0.37, 0.0, 0};
+    in.extremen.min[kprekdrv::KP_MOMENT] = {-29.3, 3.0, 0};
+    in.steunpuntMomenten = {-0.37, -0.37};
+    const auto t = KpBalkResultaatFiguur(in, 80, KpFiguurRegels(in));
+    ASSERT_TRUE(t);
+    std::vector<KpgPunt> driehoeken;  // the tip of each support triangle
+    for (const KpgOpdracht& op : t->opdrachten)
+        if (op.soort == KpgOpdracht::Veelhoek && op.pt.size() == 3 && std::fabs(op.pt[1].y - op.pt[0].y - 7) < 1e-9)
+            driehoeken.push_back(op.pt[0]);
+    ASSERT_EQ(driehoeken.size(), 2u);
+    int ondersteunpunt = 0, inVeld = 0;
+    for (const KpgOpdracht& op : t->opdrachten) {
+        if (op.soort != KpgOpdracht::Tekst || (op.tekst != "-0.37" && op.tekst != "-29.30"))
+            continue;
+        tagTHDC maat;
+        maat.iFont = op.font;
+        const auto r = kpg_TekstRechthoek(&maat, op.pt[0].x, op.pt[0].y, op.tekst, op.uitlijning);
+        for (const KpgPunt& d : driehoeken) {
+            const bool naast = r[0] < d.x + 4 && r[2] > d.x - 4;
+            if (naast) {
+                EXPECT_GE(std::min(r[1], r[3]), d.y + 7 - 1e-9) << op.tekst << " covers the triangle at " << d.x;
+                ++ondersteunpunt;
+            }
+        }
+        inVeld += op.tekst == "-29.30";
+    }
+    EXPECT_GE(ondersteunpunt, 2);
+    EXPECT_EQ(inVeld, 1);
 }

@@ -5,8 +5,10 @@
 #include "KpRapportVoorbeeld.h"
 
 #include "KpRapportResultaten.h"
+#include "KpProjectData.h"
 #include "KpRapportFiguur.h"
 #include "dazar_fig.h"
+#include "kpprf.h"
 #include "KpRoosterBouwer.h"
 #include "dazar.h"
 
@@ -171,7 +173,7 @@ TEST_F(KpRapportResultatenTest, NoResultsWithoutAnAnalysisOrWhenNotChosen)
 
 // The preview prints a beam of four spans of 4 m, two spans per figure, as two figures under titles that name
 // their spans; with the figure of all beams chosen, one more figure per quantity (torque left out: there is
-// none) under its own title. The text output has the titles but no figures.
+// none) and the plan of the reactions, each under its own title. The text output has the titles but no figures.
 TEST_F(KpRapportResultatenTest, StripsOfSpansAndTheFigureOfAllBeams)
 {
     Rooster r{g_Model};
@@ -199,13 +201,27 @@ TEST_F(KpRapportResultatenTest, StripsOfSpansAndTheFigureOfAllBeams)
     sel.isoResultaten = true;
     const KpgDocument iso = Document(kRapportVoorbeeld, sel);
     const std::string isoTekst = kpg_TekstUitvoer(iso);
-    for (const char* titel : {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Doorbuigingen w [mm]"})
+    for (const char* titel : {"Momenten M [kNm]", "Dwarskrachten V [kN]", "Doorbuigingen w [mm]", "Reacties Rz [kN]"})
         EXPECT_TRUE(Bevat(isoTekst, titel)) << titel << "\n" << isoTekst;
     EXPECT_FALSE(Bevat(isoTekst, "Wringende momenten")) << isoTekst;
-    EXPECT_EQ(figuren(iso), 6u);
+    EXPECT_EQ(figuren(iso), 7u);
     // Only the moments chosen for the load cases' combination types.
     sel.isoGrootheden[0][1] = 1u << kprekdrv::KP_MOMENT;
     EXPECT_EQ(figuren(Document(kRapportVoorbeeld, sel)), 4u);
     EXPECT_EQ(figuren(Document(kRapportTekst, sel)), 0u);
     EXPECT_TRUE(Bevat(Rapport(kRapportTekst, sel), "RESULTATEN Belastinggeval 1"));
+    // A steel-checked model with castellated beams: under the deflections of every beam the note that they
+    // leave out the shear deformation of such beams.
+    const char* noot = "LET OP: In deze doorbuigingsfiguur is geen rekening gehouden met dwarskrachtvervorming";
+    EXPECT_FALSE(Bevat(isoTekst, noot));
+    ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK) << KPPRF_LaatsteFout();
+    KpZetTekstUtf8(reinterpret_cast<char*>(g_Model.proj.doorsneden[0].img.data() + kDoorsnedeOmschrijving), 48,
+                   "RAAT-IPE400-100-100");
+    g_Model.g_AlgGeg.CalculationType = static_cast<int16_t>(g_Model.g_AlgGeg.CalculationType | 2);
+    const std::string raat = kpg_TekstUitvoer(Document(kRapportVoorbeeld, sel));
+    KPPRF_Closedb();
+    size_t n = 0;
+    for (size_t p = raat.find(noot); p != std::string::npos; p = raat.find(noot, p + 1))
+        ++n;
+    EXPECT_EQ(n, 2u) << raat;
 }

@@ -1,6 +1,7 @@
 // All-combination runs.
 #include "KpRekAlleCombinaties.h"
 
+#include "KpRekHerverdeling.h"
 #include "KpRekWerkbestand.h"
 #include "KpRekenen.h"
 #include "kpbel_en0.h"
@@ -36,13 +37,23 @@ bool RekAlleCombinatiesActueel(const KpModel& m) {
            KpRekenToestand().variant == KpRekenToestand().gewensteVariant;
 }
 
+int RekAlleCombinatiesMetDialoog(void* venster, KpModel& m, bool volledigeReset) {
+    KpRekenStaat& s = KpRekenToestand();
+    const bool buiten = s.aanHetRekenen;
+    s.aanHetRekenen = true;
+    const int r = RekAlleOmhullendeTypen(venster, m, volledigeReset);
+    s.aanHetRekenen = buiten;
+    return r;
+}
+
 bool RekEnsureAllCombinations(void* venster, KpModel& m) {
     if (!m.g_pCombinaties || m.g_pCombinaties->count == 0) return false;
-    if (!RekAlleCombinatiesActueel(m)) {
-        KpRekenToestand().aanHetRekenen = true;
-        const int r = RekAlleOmhullendeTypen(venster, m, m.g_AlgGeg.Status[1] == 0);
-        KpRekenToestand().aanHetRekenen = false;
-        if (!r) return false;
+    // With redistribution asked, results of a plain run (flag 1) are not the ones wanted.
+    const bool herverdeling = RekHerverdelingAan(m);
+    if (!RekAlleCombinatiesActueel(m) || (herverdeling && m.g_AlgGeg.Status[1] != 3)) {
+        // Moment redistribution first: its run leaves every combination analysed with the redistributed type 1.
+        if (herverdeling && !RekPrepareConcreteRun(venster, m)) return false;
+        if (!RekAlleCombinatiesMetDialoog(venster, m, m.g_AlgGeg.Status[1] == 0)) return false;
     }
     return KpHuidigRekenModel() != nullptr;
 }

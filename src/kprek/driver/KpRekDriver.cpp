@@ -587,6 +587,21 @@ std::vector<double> ExtreemPosities(RekContext& ctx, const RekLijst& k, int fami
 // Samples the current case along every bar: each chain stretch at its two ends (just inside), at eight points
 // between and at the local extremes of moment, shear, deflection and torque inside it, in beam order, so that the
 // diagrams' peaks are the exact ones.
+// The index of the first diagram point of every beam (the points are in beam order).
+void IndexeerDiagram(KpResultaatSet& set) {
+    set.diagramBalken.clear();
+    const std::vector<KpDiagramPunt>& d = set.diagram;
+    if (d.empty()) return;
+    const int balken = d.back().balk + 1;
+    if (balken <= 0) return;
+    set.diagramBalken.assign(static_cast<std::size_t>(balken) + 1, 0);
+    std::size_t i = 0;
+    for (int b = 0; b < balken; ++b) {
+        set.diagramBalken[static_cast<std::size_t>(b)] = static_cast<uint32_t>(i);
+        while (i < d.size() && d[i].balk <= b) ++i;
+    }
+    set.diagramBalken.back() = static_cast<uint32_t>(d.size());
+}
 void Diagrammen(RekContext& ctx, const RekenModel& m, std::vector<KpDiagramPunt>& uit) {
     if (!m.lijsten.huidigA) return;
     const RekLijstArray& A = *m.lijsten.huidigA;
@@ -1006,7 +1021,10 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
         }
         uit.sets.push_back(std::move(set));
         if (opties.extremen) Extremen(ctx, m, g, uit.balken, grenzen, opties.overslaan);
-        if (opties.diagrammen) Diagrammen(ctx, m, uit.sets.back().diagram);
+        if (opties.diagrammen) {
+            Diagrammen(ctx, m, uit.sets.back().diagram);
+            IndexeerDiagram(uit.sets.back());
+        }
     };
     // The load situations of the project (checkerboard load cases, psi factors of combination terms): every
     // case is run in each of its situations, case by case.
@@ -1177,6 +1195,7 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
                     sit.label = uit.sets.back().label;
                     sit.geval = g + 1;
                     Diagrammen(ctx, m, sit.diagram);
+                    IndexeerDiagram(sit);
                     uit.sets.back().situaties.push_back(std::move(sit));
                 }
             }

@@ -64,6 +64,9 @@ struct KpResultaatSet {
     std::vector<kprek::RekStaafResultaat> eindKrachten() const;
     bool gesuperponeerd() const { return !tabellen; }
     std::vector<KpDiagramPunt> diagram;              // with KpAnalyseOpties::diagrammen, beam order
+    // With the diagram: the index of the first point of beam b at [b], the diagram's size last (a query at a point
+    // reads a beam's points here instead of searching the whole diagram). Empty for a diagram filled otherwise.
+    std::vector<uint32_t> diagramBalken;
     // A load case analysed in more than one situation (a checkerboard case, field by field in its patterns): its
     // second and later situations, each with its diagram only (the first situation is the set itself); with
     // KpAnalyseOpties::diagrammen.

@@ -16,6 +16,12 @@ using Iter = std::vector<KpDiagramPunt>::const_iterator;
 std::pair<Iter, Iter> BalkPunten(const KpResultaatSet& set, int balk)
 {
     const auto& d = set.diagram;
+    const auto& index = set.diagramBalken;
+    if (index.size() >= 2 && index.back() == d.size()) {
+        if (balk < 0 || static_cast<size_t>(balk) + 1 >= index.size())
+            return {d.end(), d.end()};
+        return {d.begin() + index[static_cast<size_t>(balk)], d.begin() + index[static_cast<size_t>(balk) + 1]};
+    }
     auto lo = std::lower_bound(d.begin(), d.end(), balk, [](const KpDiagramPunt& p, int b) { return p.balk < b; });
     auto hi = std::upper_bound(lo, d.end(), balk, [](int b, const KpDiagramPunt& p) { return b < p.balk; });
     return {lo, hi};

@@ -6,6 +6,7 @@
 
 #include "KpInvoerKontrole.h"
 #include "KpRekAlleCombinaties.h"
+#include "KpRekHerverdeling.h"
 #include "KpRekLock.h"
 #include "KpRekVoortgang.h"
 #include "KpRekWerkbestand.h"
@@ -72,6 +73,7 @@ void KpRekVrij(KpModel& m) {
     s.ctx.reset();
     s.conversie.reset();
     m.g_pRekenModel = nullptr;
+    RekToevalligeInklemmingWis();
 }
 
 std::string RekShowAlgError(void* venster, int code) {
@@ -158,12 +160,15 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
         s.ctx->isAfgebroken = [&voortgang] { return voortgang.Afgebroken(); };
         s.ctx->voortgang = [&voortgang](const std::string& t) { voortgang.Melding(t); };
         s.ctx->laatsteVoortgang = -1000;
+        // Inside the redistribution run the kernel corrects the type-1 combinations after their bar end forces.
+        if (RekHerverdelingsRunActief()) s.ctx->naStaafKrachten = RekPasHerverdelingToe;
         code = RekKernelRun(*s.ctx, *s.analyse, *KpHuidigRekenModel(), c, cb, s.situatieFuncties, &wrk, &uit);
         if (uit != 0) code = uit;
     }
     if (s.ctx) {
         s.ctx->isAfgebroken = nullptr;
         s.ctx->voortgang = nullptr;
+        s.ctx->naStaafKrachten = nullptr;
         for (const RekMelding& r : s.ctx->meldingen) s.meldingen.push_back(r.onderwerp + ": " + r.tekst);
         s.ctx->meldingen.clear();
     }
@@ -172,6 +177,7 @@ bool RekenenFn(void* venster, KpModel& m, int geval, const KpRekCallbacks& cb) {
         KpHuidigRekenModel()->status = c == -99 ? -3 : c;
         s.variant = s.gewensteVariant;
         m.rekenMelding[0] = '\0';
+        RekVerwerkToevalligeInklemming(venster, m, c == -99 ? -3 : c);
         return klaar(true);
     }
     const std::vector<std::string> regels = FoutRegels();
@@ -217,6 +223,7 @@ int rek_ChkBerekend(void* venster, KpModel& m, int geval, int variant) {
         if (RekReplayCase(*KpHuidigRekenModel(), geval, KpRekCallbacks{}, &KpRekWerkbestandVanProces(), code, variant) == 0) {
             KpHuidigRekenModel()->status = geval;
             s.variant = variant;
+            RekVerwerkToevalligeInklemming(venster, m, geval);
             RekReleaseSemaphore("rek_ChkBerekend else");
             return 1;
         }

@@ -300,3 +300,89 @@ TEST(RekToevalligeInklemming, AnInnerSupportIsCarriedByOneFieldOnly) {
   EXPECT_NEAR(M(2, 1, 0.2), M(3, 1, 0.2), 1e-9);
   EXPECT_EQ(b.m.tussenResultaatSoort, -1);
 }
+
+namespace {
+
+// Two fields of 6 m (bars of 3 m) on three supports under 10 kN/m downward: support moment qL^2/8 = 45 kNm,
+// end reactions 22.5 kN, middle reaction 75 kN.  With the hook the support moment is lowered to a limit of 36.
+struct TweeVelden {
+  Bouwer b;
+  int k[5] = {};
+  int s[4] = {};
+  explicit TweeVelden(const std::vector<RekHerverdelingGrens>* tabel) {
+    for (int i = 0; i < 5; ++i) k[i] = b.knoop(3.0 * i, 0);
+    for (int i = 0; i < 4; ++i) {
+      s[i] = b.staaf(k[i], k[i + 1], 0, 1, 1, i / 2 + 1);
+      b.m.staven[s[i] - 1].posInVeld = 3.0 * (i % 2);
+      b.m.staven[s[i] - 1].posInBalk = 3.0 * i;
+      b.last(s[i], 10, -10);
+    }
+    for (int i : {0, 2, 4}) b.vast(k[i], 1), b.vast(k[i], 0);
+    b.m.balken.resize(1);
+    RekMaakVelden(b.m);
+    if (tabel)
+      b.ctx.naStaafKrachten = [tabel](RekenModel& m, int, int) {
+        RekHerverdeelMomenten(m, *tabel);
+        return 1;
+      };
+    RekAnalyse an(b.ctx, b.m);
+    EXPECT_TRUE(b.los(an));
+  }
+  // Chain moment (sagging positive) of the current case at a position along the beam.
+  double moment(double x) {
+    const int i = std::min(3, static_cast<int>(x / 3));
+    const double lokaal = x - 3 * i;
+    const RekLijst& l = *(*b.m.lijsten.huidigA)[s[i] - 1];
+    int idx = 0, st = 0;
+    RekChainLocate(l.data(), static_cast<int>(l.size()), idx, lokaal, st);
+    double v = 0;
+    RekResultPointValue(b.ctx, l[std::abs(idx) - 1], 2, 3, lokaal, v);
+    return v;
+  }
+};
+
+}  // namespace
+
+TEST(RekHerverdeelMomenten, TheSupportMomentAboveItsLimitIsLoweredLinearlyOverBothFields) {
+  TweeVelden zonder(nullptr);
+  ASSERT_EQ(zonder.b.m.lijsten.velden.size(), 2u);
+  EXPECT_NEAR(zonder.b.m.staafRes[1].v[10], 45, 1e-6);
+  // The table of the unchanged run holds the support moment as the limit: nothing moves.
+  const std::vector<RekHerverdelingGrens> eigen = RekBouwHerverdelingTabel(zonder.b.m);
+  ASSERT_EQ(eigen.size(), 2u);
+  const auto voor = zonder.b.m.staafRes;
+  RekHerverdeelMomenten(zonder.b.m, {{0, 45 + 1e-9}, {45 + 1e-9, 0}});
+  EXPECT_EQ(zonder.b.m.staafRes[1].v, voor[1].v);
+
+  // Limit 36: dE = 9 in field 1 (a = 0, b = 1.5), dS = 9 in field 2 (a = 1.5, b = 0).  By hand: reactions
+  // 30 - 36/6 = 24 at the ends and 120 - 48 = 72 in the middle; the moment at 3 m is 24 x 3 - 45 = 27 sagging,
+  // at 1.5 m 24 x 1.5 - 11.25 = 24.75.
+  const std::vector<RekHerverdelingGrens> tabel = {{0, 36}, {36, 0}};
+  TweeVelden met(&tabel);
+  const RekenModel& m = met.b.m;
+  struct Waarde {
+    const char* wat;
+    double programma, hand;
+  };
+  for (const Waarde& w : {Waarde{"start moment bar 1", m.staafRes[0].v[4], 0.0},
+                          Waarde{"end moment bar 1", m.staafRes[0].v[10], -27.0},
+                          Waarde{"start moment bar 2", m.staafRes[1].v[4], -27.0},
+                          Waarde{"support moment field 1", m.staafRes[1].v[10], 36.0},
+                          Waarde{"support moment field 2", m.staafRes[2].v[4], 36.0},
+                          Waarde{"end moment bar 3", m.staafRes[2].v[10], -27.0},
+                          Waarde{"start shear bar 1 (slope of the moment, model sign)", m.staafRes[0].v[2], -24.0},
+                          Waarde{"shear change bar 2 start", m.staafRes[1].v[2] - voor[1].v[2], -1.5},
+                          Waarde{"shear change bar 2 end", m.staafRes[1].v[8] - voor[1].v[8], -1.5},
+                          Waarde{"shear change bar 3 start", m.staafRes[2].v[2] - zonder.b.m.staafRes[2].v[2], 1.5},
+                          Waarde{"reaction A", m.knoopResB[0].v[2], 24.0},
+                          Waarde{"reaction B", m.knoopResB[2].v[2], 72.0},
+                          Waarde{"reaction C", m.knoopResB[4].v[2], 24.0},
+                          Waarde{"inner node carries nothing", m.knoopResB[1].v[2], 0.0},
+                          Waarde{"chain moment at 1.5 m", met.moment(1.5), 24.75},
+                          Waarde{"chain moment at 3 m", met.moment(3.0), 27.0},
+                          Waarde{"chain moment at the support", met.moment(6.0), -36.0},
+                          Waarde{"chain moment at 10.5 m", met.moment(10.5), 24.75}}) {
+    EXPECT_NEAR(w.programma, w.hand, 1e-6) << w.wat;
+  }
+  EXPECT_NEAR(m.gevalKop.somKracht[2], 120.0, 1e-6);
+}

@@ -9,7 +9,7 @@
 #include "HistogramStaalDlg.h"
 #include "LmtInvoerTabellen.h"
 #include "LmtToegang.h"
-#include "LmtWerkModus.h"
+#include "LmtSteunpuntOptimalisatie.h"
 #include "Maatlijnen.h"
 #include "RekSpionDlg.h"
 #include "StaalReviewDlg.h"
@@ -37,10 +37,7 @@ bool IsHistogramVenster() { return HistStl_IsOpen(); }
 bool IsMaatvoeringTekening() { return GetMaatvoeringTekening() != 0; }
 bool IsVwapModus() { return ruzer1::GetVwapModus() != 0; }
 
-bool IsSteunpuntOptimalisatieModus() {
-    const CMainFrame* f = GetHoofdVenster();
-    return f && f->GetWerkModus() == kModusSteunpuntOptimalisatie;
-}
+bool IsSteunpuntOptimalisatieModus() { return StpOptIsActief(); }
 
 KpgRgb Uitvoer_GetKleur(const tagTHDC* ctx, int i) { return VrThdcGetColor(ctx, i); }
 
@@ -62,6 +59,10 @@ void Grafvenster_ZetWeergave(int pagina) {
 
 void Grafvenster_BouwResultaatTabs() {
     if (CAanzichtVenster* a = AanzichtVenster()) a->BouwResultaatTabs();
+}
+
+void Grafvenster_VulResultaatKeuzelijst(int soort) {
+    if (CAanzichtVenster* a = AanzichtVenster()) a->VulResultaatKeuzelijst(soort);
 }
 
 CRekspyDlg* RekSpy_GetVenster() { return RekSpyIsOpen() ? RekSpyDialoog() : nullptr; }

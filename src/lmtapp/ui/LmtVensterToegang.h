@@ -25,7 +25,7 @@ bool Is3dOrientatie();                  // the overview shows its isometric pict
 bool IsHistogramVenster();              // the steel unity-check window is open
 bool IsMaatvoeringTekening();           // a drawing is in dimension mode
 bool IsVwapModus();                     // the prescribed-reinforcement mode is on
-bool IsSteunpuntOptimalisatieModus();   // the main frame is in the support-optimisation work mode
+bool IsSteunpuntOptimalisatieModus();   // the support optimisation is active (its work mode)
 // Colour i (a drawing-layer row) of a report output context: the row's colour, 0 (black) in black and white.
 KpgRgb Uitvoer_GetKleur(const tagTHDC* ctx, int i);
 // In program number 4: closes the steel initial-data window when it is open.
@@ -41,6 +41,8 @@ void VerversTabelVensters();
 void Grafvenster_ZetWeergave(int pagina);
 // The view window's tab strips made again from the load cases and combinations.
 void Grafvenster_BouwResultaatTabs();
+// The view's result selector filled with the load cases (4) or the combinations (6).
+void Grafvenster_VulResultaatKeuzelijst(int soort);
 // The open output spy, null when it is closed; closing it.
 CRekspyDlg* RekSpy_GetVenster();
 void RekSpy_Sluit();

@@ -332,6 +332,19 @@ void CAanzichtVenster::BouwResultaatTabs()
     OnTab2Wissel(0);
 }
 
+void CAanzichtVenster::VulResultaatKeuzelijst(int soort)
+{
+    if (modusGekozen_)
+        return;
+    const int index = soort == 4 ? 0 : 1;
+    if (index >= buiten_->count())
+        return;
+    if (buiten_->currentIndex() == index)
+        OnTab2Wissel(index);
+    else
+        buiten_->setCurrentIndex(index);  // its signal fills the inner strip
+}
+
 void CAanzichtVenster::OnTab2Wissel(int index)
 {
     // Envelopes and deformations are not drawn yet: their tabs show the combinations' list.
@@ -339,7 +352,7 @@ void CAanzichtVenster::OnTab2Wissel(int index)
     const QSignalBlocker b(binnen_);
     while (binnen_->count() > 0)
         binnen_->removeTab(0);
-    for (const ResultaatItem& it : VulResultaatKeuzelijst(g_Model, soort_))
+    for (const ResultaatItem& it : ::VulResultaatKeuzelijst(g_Model, soort_))
         binnen_->addTab(QString::fromStdString(it.tekst));
     int keuze = 0;
     if (soort_ == 4) {
@@ -357,7 +370,7 @@ void CAanzichtVenster::OnTab1Wissel(int index)
         venster_->Herteken();
         return;
     }
-    const std::vector<ResultaatItem> items = VulResultaatKeuzelijst(g_Model, soort_);
+    const std::vector<ResultaatItem> items = ::VulResultaatKeuzelijst(g_Model, soort_);
     if (index < 0 || index >= static_cast<int>(items.size())) {
         gKeuze.itemSoort = 0;
     } else {
@@ -392,7 +405,7 @@ bool CAanzichtVenster::KiesResultaat(int itemSoort, int waarde)
     if (buiten < 0 || buiten >= buiten_->count())
         return false;
     const int soort = buiten == 0 ? 4 : 6;
-    const std::vector<ResultaatItem> items = VulResultaatKeuzelijst(g_Model, soort);
+    const std::vector<ResultaatItem> items = ::VulResultaatKeuzelijst(g_Model, soort);
     int index = -1;
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].soort == itemSoort && items[i].waarde == waarde)

@@ -37,6 +37,9 @@ public:
     void BouwResultaatTabs();
     // Rebuilds them when the number of load cases or combinations changed since the last build.
     void VerversTabs();
+    // The inner strip filled with the items of kind `soort` (4 the load cases, 6 the combinations): the outer
+    // tab of that kind chosen.
+    void VulResultaatKeuzelijst(int soort);
     QTabBar* BovensteTabs() const { return buiten_; }
     QTabBar* OnderTabs() const { return binnen_; }
     // The previous (-1) or next (1) tab of the inner strip; false at its ends.

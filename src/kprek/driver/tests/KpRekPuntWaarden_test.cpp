@@ -131,3 +131,38 @@ TEST_F(KpRekPuntWaarden, EnvelopeAtAPointNamesTheGoverningSet)
     EXPECT_NEAR(p.max[KP_DWARSKRACHT] - p.min[KP_DWARSKRACHT], 20.0, 1e-6);
     EXPECT_EQ(KpOmhullendeOpPunt({}, 0, 1.0).maxSet[KP_MOMENT], -1);
 }
+
+// Three beams in a row (0-6, 6-16 and 16-22 m on supports at 0, 6, 11, 16 and 22 m; the last without load): the
+// beam index of a set's diagram gives the same points as a search through the whole diagram, and a beam past the
+// last has no values.
+TEST_F(KpRekPuntWaarden, BeamIndexOfTheDiagramGivesTheSearchedPoints)
+{
+    const int g = r.Geval("q");
+    const int b0 = r.Balk(0, 0, 6, 0), b1 = r.Balk(6, 0, 16, 0), b2 = r.Balk(16, 0, 22, 0);
+    r.Steunpunt(b0, 0);
+    r.Steunpunt(b0, 6);
+    r.Steunpunt(b1, 5);
+    r.Steunpunt(b1, 10);
+    r.Steunpunt(b2, 6);
+    r.Last(b0, g, 1, -10.0, 0, 6);
+    r.Last(b1, g, 1, -11.0, 0, 10);
+    const KpAnalyse a = Analyse(model);
+    ASSERT_EQ(a.code, 0);
+    const KpResultaatSet& set = a.sets[0];
+    ASSERT_EQ(set.diagramBalken.size(), 4u);
+    KpResultaatSet zonder = set;
+    zonder.diagramBalken.clear();
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_DOUBLE_EQ(KpDiagramLengte(set, b), KpDiagramLengte(zonder, b)) << b;
+        for (double x : {0.0, 1.3, 3.0, 5.0, 6.0, 8.7, 10.0}) {
+            const KpPuntWaarden p = KpWaardenOpPunt(set, b, x), q = KpWaardenOpPunt(zonder, b, x);
+            ASSERT_TRUE(p.geldig) << b << " " << x;
+            EXPECT_EQ(p.links, q.links) << b << " " << x;
+            EXPECT_EQ(p.rechts, q.rechts) << b << " " << x;
+            EXPECT_EQ(p.positie, q.positie) << b << " " << x;
+        }
+    }
+    EXPECT_NE(KpWaardenOpPunt(set, 1, 5.0).links[KP_MOMENT], 0.0);
+    EXPECT_FALSE(KpWaardenOpPunt(set, 3, 1.0).geldig);
+    EXPECT_FALSE(KpWaardenOpPunt(set, -1, 1.0).geldig);
+}

@@ -13,6 +13,7 @@
 #include "CMainFrame.h"
 #include "CVrApplicationInfo.h"
 #include "GrafInvoer.h"
+#include "GrafResultaten.h"
 #include "GrafVenster.h"
 #include "GrafVensters.h"
 #include "LmtInstellingen.h"
@@ -96,6 +97,7 @@ TEST_F(VensterToegang, StateQueriesFollowTheirOwners)
         {"dimension mode", IsMaatvoeringTekening, [] { ZetMaatvoeringTekening(2); }, [] { StopMaatvoeringModus(); }},
         {"result display", IsResultaatWeergaveActief, [] { Grafvenster_ZetWeergave(1); }, [] { Grafvenster_ZetWeergave(0); }},
         {"output spy", [] { return RekSpy_GetVenster() != nullptr; }, [this] { RekSpyOpen(f); }, RekSpy_Sluit},
+        {"support optimisation", IsSteunpuntOptimalisatieModus, [this] { f->ZetWerkModus(7); }, [this] { f->ZetWerkModus(24); }},
         {"steel review window", StaalInitDlg_IsOpen, [this] { ToonStaalInitDlg(f, false); }, SluitStaalInitVenster},
     };
     Grafvenster_ZetWeergave(0);  // whatever result display a test before left
@@ -116,7 +118,6 @@ TEST_F(VensterToegang, StateQueriesFollowTheirOwners)
 
     EXPECT_FALSE(IsVwapModus());           // a steel project has no prescribed reinforcement
     EXPECT_FALSE(IsHistogramVenster());
-    EXPECT_FALSE(IsSteunpuntOptimalisatieModus());
     EXPECT_EQ(GetProgrammaSectie(), g_pApplicationInfo->GetConfigSection());
     for (GrafVenster* v : {&GetOverzichtRecord(), &GetAanzichtRecord()}) {
         ASSERT_EQ(ActiveerGrafVenster(v), v);
@@ -154,7 +155,18 @@ TEST_F(VensterToegang, RedrawForwardersReachTheOpenWindows)
     VerversTabelVensters();
     Grafvenster_BouwResultaatTabs();
     ASSERT_NE(AanzichtVenster(), nullptr);
-    EXPECT_GT(AanzichtVenster()->BovensteTabs()->count(), 0);
+    EXPECT_GT(AanzichtVenster()->BovensteTabs()->count(), 1);
+    // the result selector with the combinations, then with the load cases
+    for (int soort : {6, 4, 4}) {
+        Grafvenster_VulResultaatKeuzelijst(soort);
+        const std::vector<ResultaatItem> items = VulResultaatKeuzelijst(g_Model, soort);
+        QTabBar* tabs = AanzichtVenster()->OnderTabs();
+        ASSERT_EQ(tabs->count(), static_cast<int>(items.size())) << soort;
+        for (int i = 0; i < tabs->count(); ++i)
+            EXPECT_EQ(tabs->tabText(i).toStdString(), items[static_cast<std::size_t>(i)].tekst) << soort << " " << i;
+        EXPECT_EQ(AanzichtVenster()->BovensteTabs()->currentIndex(), soort == 4 ? 0 : 1) << soort;
+    }
+    EXPECT_NE(VulResultaatKeuzelijst(g_Model, 4)[1].tekst, VulResultaatKeuzelijst(g_Model, 6)[1].tekst);
     VeldLastenDlgSluiten();
 }
 
