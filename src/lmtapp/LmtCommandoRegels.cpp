@@ -57,6 +57,7 @@ LmtCommandoStatus IsCommandoActief(const LmtCommandoToestand& t, uint32_t id)
     if (id == 14012) return Aan((t.berekeningsType & 2) != 0);
     if (id == 14019) return Aan(t.verwijderbareSelectie);
     if (id == 14050) return Met(true, t.uitvoerSpyOpen || t.staalUcVensterOpen);
+    if (id == 14027) return Aan(true);
     if (In(id, {14055, 14056, 14057})) return Aan(!t.printJob);
     if (id == 15000) return Aan(t.undoStappen > 0);
     if (id == 15050) return Aan(t.redoStappen > 0);

@@ -260,6 +260,8 @@ void CMainFrame::RegistreerCommandos()
         else ZetWerkModus(GetWerkModus() == 10 || GetWerkModus() == 13 ? 20 : 24);
     });
     ZetOp(14050, [this] { RekSpyOpen(this); });
+    // The spy in its other form (compact or large), closed and opened again at the same point.
+    ZetOp(14027, [this] { RekSpyToggleSize(this); });
     RekSpyGrootInstalleer();
     // Zoom, pan and grid commands of the graphic windows.
     for (int id : kGrafCommandos)

@@ -2,6 +2,7 @@
 #include "LmtSpionPagina.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -509,23 +510,25 @@ KpgDocument CRekspyGrootDlg::AfdrukDocument() const {
 
 bool CRekspyGrootDlg::Afdrukken(QPrinter& printer) const { return kpg_Afdrukken(AfdrukDocument(), printer); }
 
-void CRekspyGrootDlg::TerugNaarCompact() {
-    const int b = BalkIndex();
-    const double p = bereik_.positie;
-    const int set = geval_->currentIndex();
-    QWidget* ouder = parentWidget();
-    close();
-    if (CRekspyDlg* d = RekSpyOpen(ouder)) {
-        if (set >= 0 && set < d->GevalKeuze()->count()) d->GevalKeuze()->setCurrentIndex(set);
-        d->ZetBalkPositie(b, p);
-    }
+void CRekspyGrootDlg::TerugNaarCompact() { RekSpyToggleSize(); }
+
+void CRekspyGrootDlg::closeEvent(QCloseEvent* e) {
+    QDialog::closeEvent(e);
+    RekSpyGrootGesloten(this);
 }
+
+void CRekspyGrootDlg::reject() { close(); }
 
 CRekspyGrootDlg* RekSpyGrootOpen(QWidget* parent, int balk, double positie, int set) {
     if (gGroot) gGroot->close();
     RekSpyClose();
     auto* d = new CRekspyGrootDlg(parent, balk, positie, set);
     gGroot = d;
+    RekSpyGrootGeopend(d, [d](int& b, double& p, int& s) {
+        b = d->BalkIndex();
+        p = d->Bereik().positie;
+        s = d->GevalKeuze()->currentIndex();
+    });
     d->resize(760, 620);
     d->show();
     return d;

@@ -14,6 +14,7 @@
 #include "dazar.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,6 +62,11 @@ public:
     // The figure's input as last drawn (null without a figure).
     const KpFiguurInvoer* FiguurInvoer() const { return invoer_.get(); }
 
+protected:
+    // Closing (the close box, Escape, "Sluiten") closes the spy.
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
 private:
     friend class CSpionDiagram;
     void NieuweBalk();
@@ -86,7 +92,8 @@ private:
     LmtSpionBereik bereik_;
 };
 
-// Opens the large page over `parent` (the compact spy closes): beam 0-based, position, the spy's set index.
+// Opens the large page over `parent` (the compact spy closes): beam 0-based, position, the spy's set index. The
+// page is the spy's large form: "<<" and main-frame command 14027 switch to the compact form (RekSpyToggleSize).
 CRekspyGrootDlg* RekSpyGrootOpen(QWidget* parent, int balk, double positie, int set);
 CRekspyGrootDlg* RekSpyGrootDialoog();
 // Installs the compact spy's ">>" route to this page.

@@ -26,6 +26,7 @@
 #include "GrafVensters.h"
 #include "GrafSpion.h"
 #include "KpModel.h"
+#include "KpModelGewijzigd.h"
 #include "KpBelasting.h"
 #include "KpRekDriver.h"
 #include "kplib_msgbox.h"
@@ -38,6 +39,12 @@ QPoint gPositie;  // where the spy stood when it closed last (null: never)
 std::function<void(bool)> gModusHaak;
 std::function<void(QWidget*, int, double, int)> gGrootRoute;
 std::function<void()> gGrootVernieuw;
+// The large form: the open page and how to read its beam, marker and set; whether the spy opens large; and the
+// switch between the forms under way (closing for it leaves the work mode and the graphic windows alone).
+QPointer<QWidget> gGrootPagina;
+std::function<void(int&, double&, int&)> gGrootStand;
+bool gGrootVorm = false;
+bool gWisselen = false;
 
 RekSpyVwapRoute gVwapRoute;
 
@@ -225,13 +232,7 @@ CRekspyDlg::CRekspyDlg(QWidget* parent, bool vwapVorm) : QDialog(parent), vwapVo
         auto* groot = new QPushButton(QStringLiteral(">>"), this);
         groot->setObjectName(QStringLiteral("13014"));
         g->addWidget(groot, 8, 4);
-        connect(groot, &QPushButton::clicked, this, [this] {
-            const double x = LeesPositie(positie_->text());
-            const int balk = balk_->value() - 1, set = geval_->currentIndex();
-            QWidget* ouder = parentWidget();
-            auto route = gGrootRoute;
-            route(ouder, balk, std::isfinite(x) ? x : 0.0, set);
-        });
+        connect(groot, &QPushButton::clicked, this, [] { RekSpyToggleSize(); });
     }
     if (vwapVorm_) {
         // The reinforcement at the point: required and provided area, design and resisting moment per face,
@@ -406,10 +407,16 @@ void CRekspyDlg::VernieuwVwap(int set)
     // the values only for an envelope; all blank when the mode gives none
     vwap_ = RekSpyVwapWaarden{};
     const double x = LeesPositie(positie_->text());
-    const bool geldig = omhullende && gVwapRoute.waarden &&
+    // The mode's values come from the calculation it ran; after a change of the model they belong to the model
+    // before, and are not shown.
+    const bool geldig = omhullende && RekenResultatenActueel() && gVwapRoute.waarden &&
                         gVwapRoute.waarden(balk_->value() - 1, std::isfinite(x) ? x : 0.0, true, vwap_);
     if (!geldig)
         vwap_ = RekSpyVwapWaarden{};
+    // No reinforcement values for the envelope (out of date, or not calculated): the form says so in the words the
+    // compact form uses for missing results, instead of going blank.
+    if (omhullende && !geldig && melding_->text().isEmpty())
+        melding_->setText(QStringLiteral("Eerst rekenen"));
     // top first, then bottom: areas with 1 decimal, moments with 2
     const std::array<const std::array<double, 2>*, 4> rijen{&vwap_.nodig, &vwap_.aanwezig, &vwap_.Med, &vwap_.Mrd};
     for (int r = 0; r < 4; ++r)
@@ -497,9 +504,13 @@ void CRekspyDlg::closeEvent(QCloseEvent* e)
     if (gSpion == this)
         gSpion = nullptr;
     QDialog::closeEvent(e);
-    if (gModusHaak)
-        gModusHaak(false);
-    Volg3dOverzicht();
+    // Closed for good: the frame leaves the spy's work mode and the iso picture drops the spy's results. Closed to
+    // open in the other form: both stay.
+    if (!gWisselen) {
+        if (gModusHaak)
+            gModusHaak(false);
+        Volg3dOverzicht();
+    }
     if (wasSituatie)
         HertekenAanzicht();
 }
@@ -509,36 +520,115 @@ void CRekspyDlg::reject()
     close();
 }
 
+namespace {
+
+// Opens the spy in the form that applies at a beam (0-based), position and set (index into the spy's list, -1
+// the first).
+CRekspyDlg* OpenSpion(QWidget* parent, int balk, double positie, int set)
+{
+    // In the prescribed-reinforcement mode the current beam is prepared first, and the spy takes that mode's form.
+    const bool vwap = VwapModusAan();
+    if (vwap)
+        gGrootVorm = false;
+    if (vwap && gVwapRoute.voorbereiden)
+        gVwapRoute.voorbereiden(parent);
+    CRekspyDlg* d = nullptr;
+    if (gGrootVorm && gGrootRoute) {
+        auto route = gGrootRoute;
+        route(parent, balk, positie, std::max(0, set));
+        if (gGrootPagina && !gPositie.isNull())
+            gGrootPagina->move(gPositie);
+    } else {
+        d = new CRekspyDlg(parent, vwap);
+        gSpion = d;
+        if (!gPositie.isNull())
+            d->move(gPositie);
+        if (set >= 0 && set < d->GevalKeuze()->count())
+            d->GevalKeuze()->setCurrentIndex(set);
+        d->ZetBalkPositie(balk, positie);
+        d->show();
+    }
+    if (!gWisselen) {
+        if (gModusHaak)
+            gModusHaak(true);
+        Volg3dOverzicht();
+    }
+    return d;
+}
+
+int HuidigeSpionBalk() { return g_Model.g_pBalken ? std::max(0, g_Model.g_pBalken->current) : 0; }
+
+}  // namespace
+
 CRekspyDlg* RekSpyOpen(QWidget* parent)
 {
-    if (gSpion) {
+    if (RekSpyIsOpen()) {
         RekSpyClose();
         return nullptr;
     }
-    // In the prescribed-reinforcement mode the current beam is prepared first, and the spy takes that mode's form.
-    const bool vwap = VwapModusAan();
-    if (vwap && gVwapRoute.voorbereiden)
-        gVwapRoute.voorbereiden(parent);
-    auto* d = new CRekspyDlg(parent, vwap);
-    gSpion = d;
-    if (!gPositie.isNull())
-        d->move(gPositie);
-    const int balk = g_Model.g_pBalken ? std::max(0, g_Model.g_pBalken->current) : 0;
-    d->ZetBalkPositie(balk, 0.0);
-    d->show();
-    if (gModusHaak)
-        gModusHaak(true);
-    Volg3dOverzicht();
-    return d;
+    return OpenSpion(parent, HuidigeSpionBalk(), 0.0, -1);
+}
+
+void RekSpyToggleSize(QWidget* parent)
+{
+    int balk = HuidigeSpionBalk(), set = -1;
+    double positie = 0.0;
+    const bool open = RekSpyIsOpen();
+    if (gSpion) {
+        parent = gSpion->parentWidget();
+        balk = gSpion->BalkVeld()->value() - 1;
+        const double x = LeesPositie(gSpion->PositieVeld()->text());
+        positie = std::isfinite(x) ? x : 0.0;
+        set = gSpion->GevalKeuze()->currentIndex();
+        gGrootVorm = true;
+    } else if (gGrootPagina) {
+        parent = gGrootPagina->parentWidget();
+        if (gGrootStand)
+            gGrootStand(balk, positie, set);
+        gGrootVorm = false;
+    } else {
+        gGrootVorm = !gGrootVorm;
+    }
+    if (!gGrootRoute)
+        gGrootVorm = false;
+    // A closed spy simply opens (in the other form); an open one is closed and opened again as a switch.
+    gWisselen = open;
+    RekSpyClose();
+    OpenSpion(parent, balk, positie, set);
+    gWisselen = false;
+}
+
+bool RekSpyIsLarge() { return !gGrootPagina.isNull(); }
+
+void RekSpyGrootGeopend(QWidget* pagina, std::function<void(int&, double&, int&)> stand)
+{
+    gGrootPagina = pagina;
+    gGrootStand = std::move(stand);
+}
+
+void RekSpyGrootGesloten(QWidget* pagina)
+{
+    if (pagina == nullptr || gGrootPagina != pagina)
+        return;
+    gPositie = pagina->pos();
+    gGrootPagina = nullptr;
+    gGrootStand = {};
+    if (!gWisselen) {
+        if (gModusHaak)
+            gModusHaak(false);
+        Volg3dOverzicht();
+    }
 }
 
 void RekSpyClose()
 {
     if (gSpion)
         gSpion->close();
+    if (gGrootPagina)
+        gGrootPagina->close();
 }
 
-bool RekSpyIsOpen() { return !gSpion.isNull(); }
+bool RekSpyIsOpen() { return !gSpion.isNull() || !gGrootPagina.isNull(); }
 
 bool RekSpyIsSubCaseMode()
 {

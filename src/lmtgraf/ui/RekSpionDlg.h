@@ -116,9 +116,10 @@ private:
 
 // Opens the spy over `parent`; an open spy is closed instead (the command toggles). While the prescribed-
 // reinforcement mode is on the spy opens in that mode's form on the envelope of the fundamental combinations,
-// after the mode has prepared the current beam. Returns the open spy or null.
+// after the mode has prepared the current beam; otherwise in the form last chosen (RekSpyToggleSize). Returns the
+// open compact spy or null (closed, or open in the large form).
 CRekspyDlg* RekSpyOpen(QWidget* parent);
-// Closes the spy (its position is kept for the next opening).
+// Closes the spy in either form (its position is kept for the next opening).
 void RekSpyClose();
 bool RekSpyIsOpen();
 CRekspyDlg* RekSpyDialoog();
@@ -132,9 +133,20 @@ bool RekSpyGetSubCase(int& geval, int& situatie);
 void RekSpyTrackMouse(int balk, double positie, bool forceer);
 // Shows the values again (after a change of the model or of the graphic windows); nothing when closed.
 void RekSpyRefresh();
-// The spy's ">>" (13014): the large page at the spy's beam, position and set (index into its list); the
-// program installs it (the button is hidden without it).
+// The spy's large form: the page at a beam, position and set (index into the spy's list); the program installs it
+// (without it the spy has only its compact form and ">>" (13014) is hidden).
 void RekSpyZetGrootRoute(std::function<void(QWidget* ouder, int balk, double positie, int set)> route);
+// The large page tells the spy that it is open (`stand` reads its beam, 0-based, marker position and set, for the
+// way back) and that it closes.
+void RekSpyGrootGeopend(QWidget* pagina, std::function<void(int& balk, double& positie, int& set)> stand);
+void RekSpyGrootGesloten(QWidget* pagina);
+// Closes the spy and opens it in the other form, compact <-> large, at the same beam, position and set (main-frame
+// command 14027, ">>" and "<<"); the work mode and the graphic windows' result display stay as they are. The form
+// is remembered for the next opening. In the prescribed-reinforcement mode the spy keeps that mode's form. A
+// closed spy opens in the other form over `parent`.
+void RekSpyToggleSize(QWidget* parent = nullptr);
+// The spy is open in its large form.
+bool RekSpyIsLarge();
 // What the large page does when the spy's values are shown again (after a change of the model).
 void RekSpyZetGrootVernieuwing(std::function<void()> vernieuw);
 // Who follows the spy's opening and closing (the main frame's work mode): open true, then false.

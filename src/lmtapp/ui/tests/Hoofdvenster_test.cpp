@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -649,6 +651,30 @@ TEST_F(Hoofdvenster, TheOutputSpyInThePrescribedReinforcementMode)
     spion->ZetBalkPositie(0, 2.625);
     EXPECT_EQ(spion->VwapVeld(1177), "628.3");
     EXPECT_NEAR(spion->VwapVeld(1179).toDouble(), 137.81, 0.01);
+    // The size toggle (14027) keeps the mode's form at the same point, and the frame in the mode.
+    ASSERT_TRUE(f->ExecuteCommand(14027));
+    QApplication::processEvents();
+    spion = RekSpyDialoog();
+    ASSERT_NE(spion, nullptr);
+    EXPECT_TRUE(spion->IsVwapVorm());
+    EXPECT_FALSE(RekSpyIsLarge());
+    EXPECT_EQ(spion->PositieVeld()->text(), "2.625");
+    EXPECT_EQ(spion->VwapVeld(1177), "628.3");
+    EXPECT_EQ(f->GetWerkModus(), 13);
+    // A load doubled: the reinforcement values of the design before are not shown, the form says why; the
+    // spy's own moment follows the model (2 x 137.81).
+    VrDynArray* lasten = KpVeldlastLijst(*GetBalk(g_Model, 0), 0);
+    ASSERT_TRUE(lasten && lasten->count > 0);
+    lasten->At<VeldLast>(0)->LoadStart *= 2.0f;
+    lasten->At<VeldLast>(0)->LoadEnd *= 2.0f;
+    ModelGewijzigd(5, 0);
+    HertekenGrafischeVensters();
+    QApplication::processEvents();
+    ASSERT_EQ(RekSpyDialoog(), spion);
+    EXPECT_EQ(spion->VwapVeld(1177), "");
+    EXPECT_EQ(spion->VwapVeld(1179), "");
+    EXPECT_EQ(spion->Melding(), "Eerst rekenen");
+    EXPECT_NEAR(std::fabs(spion->Waarde(0, 1).trimmed().toDouble()), 275.63, 0.02);
     spion->close();
     QApplication::processEvents();
     EXPECT_FALSE(RekSpyIsOpen());

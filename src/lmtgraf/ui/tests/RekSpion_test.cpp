@@ -7,7 +7,10 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -141,6 +144,99 @@ TEST_F(RekSpion, OpenCommandTogglesAndTheMouseIsFollowed)
     EXPECT_FALSE(RekSpyIsOpen());
     RekSpyTrackMouse(0, 2.0, true);  // closed: nothing happens
     RekSpyRefresh();
+}
+
+namespace {
+
+// A stand-in for the program's large page: it tells the spy that it opened at the beam, marker and set given, and
+// that it closes.
+class GrootPagina : public QDialog {
+public:
+    GrootPagina(QWidget* ouder, int b, double p, int s) : QDialog(ouder), balk(b), positie(p), set(s)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        RekSpyGrootGeopend(this, [this](int& b2, double& p2, int& s2) { b2 = balk, p2 = positie, s2 = set; });
+    }
+    int balk;
+    double positie;
+    int set;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        QDialog::closeEvent(e);
+        RekSpyGrootGesloten(this);
+    }
+};
+
+}  // namespace
+
+// The size toggle: compact to large and back at the same beam, position and set, without the frame leaving or
+// entering the spy's work mode and with the view's result display as it was; the form is remembered for the next
+// opening, and a closed spy opens in the other form.
+TEST_F(RekSpion, SizeToggleKeepsThePointTheWorkModeAndTheResultDisplay)
+{
+    CAanzichtVenster aanzicht;
+    aanzicht.resize(900, 450);
+    aanzicht.show();
+    QPointer<GrootPagina> groot;
+    RekSpyZetGrootRoute([&groot](QWidget* o, int b, double p, int s) {
+        groot = new GrootPagina(o, b, p, s);
+        groot->show();
+    });
+    std::vector<bool> modus;
+    RekSpyZetModusHaak([&modus](bool open) { modus.push_back(open); });
+
+    CRekspyDlg* d = RekSpyOpen(nullptr);
+    ASSERT_NE(d, nullptr);
+    d->GevalKeuze()->setCurrentIndex(1);
+    d->ZetBalkPositie(0, 2.5);
+    ASSERT_TRUE(ToonResultaatInAanzicht(3, g1));
+    const int pagina = aanzicht.ResultaatPagina(), tab = aanzicht.OnderTabs()->currentIndex();
+    ASSERT_GT(pagina, 0);
+
+    RekSpyToggleSize();
+    QApplication::processEvents();
+    ASSERT_FALSE(groot.isNull());
+    EXPECT_TRUE(RekSpyIsLarge());
+    EXPECT_TRUE(RekSpyIsOpen());
+    EXPECT_EQ(RekSpyDialoog(), nullptr);
+    EXPECT_EQ(groot->balk, 0);
+    EXPECT_DOUBLE_EQ(groot->positie, 2.5);
+    EXPECT_EQ(groot->set, 1);
+    groot->positie = 4.0;  // the marker moved on the page
+    RekSpyToggleSize();
+    QApplication::processEvents();
+    EXPECT_TRUE(groot.isNull());
+    EXPECT_FALSE(RekSpyIsLarge());
+    ASSERT_NE(RekSpyDialoog(), nullptr);
+    EXPECT_EQ(RekSpyDialoog()->PositieVeld()->text(), "4.000");
+    EXPECT_EQ(RekSpyDialoog()->GevalKeuze()->currentIndex(), 1);
+    // load case P, 20 kN at mid-span: M(4 m) = 10 kN x 2 m
+    EXPECT_EQ(Trim(RekSpyDialoog()->Waarde(0, 0)), "-20.00");
+    EXPECT_EQ(modus, std::vector<bool>{true});
+    EXPECT_EQ(aanzicht.ResultaatPagina(), pagina);
+    EXPECT_EQ(aanzicht.OnderTabs()->currentIndex(), tab);
+
+    // Switched to the large form, closed and opened again: large.
+    RekSpyToggleSize();
+    RekSpyClose();
+    QApplication::processEvents();
+    EXPECT_FALSE(RekSpyIsOpen());
+    EXPECT_EQ(modus, (std::vector<bool>{true, false}));
+    EXPECT_EQ(RekSpyOpen(nullptr), nullptr);
+    EXPECT_TRUE(RekSpyIsLarge());
+    EXPECT_EQ(RekSpyOpen(nullptr), nullptr);  // the open command closes it
+    QApplication::processEvents();
+    EXPECT_FALSE(RekSpyIsOpen());
+    // Closed: the toggle opens the compact form.
+    RekSpyToggleSize();
+    EXPECT_NE(RekSpyDialoog(), nullptr);
+    EXPECT_FALSE(RekSpyIsLarge());
+    RekSpyClose();
+    QApplication::processEvents();
+    RekSpyZetModusHaak({});
+    RekSpyZetGrootRoute({});
 }
 
 // The situations of a checkerboard load case in the window: a beam of two spans of 6 m under 10 kN/m; the
