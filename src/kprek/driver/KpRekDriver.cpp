@@ -1190,10 +1190,15 @@ KpAnalyse KpAnaliseerProject(KpModel& model, const KpAnalyseOpties& opties) {
             } else {
                 if (opties.extremen) Extremen(ctx, m, g, uit.balken, nullptr, opties.overslaan);
                 if (opties.diagrammen && g < nBG) {
-                    // The situation's own diagram, for the output spy's steps through the situations.
+                    // The situation's own diagram and support reactions, for the output spy's steps through the
+                    // situations (its other tables are not kept).
                     KpResultaatSet sit;
                     sit.label = uit.sets.back().label;
                     sit.geval = g + 1;
+                    auto t = std::make_shared<KpSetTabellen>();
+                    t->reacties.bewaar(m.knoopResB, g + 1, *opslag);
+                    t->opslag = opslag;
+                    sit.tabellen = std::move(t);
                     Diagrammen(ctx, m, sit.diagram);
                     IndexeerDiagram(sit);
                     uit.sets.back().situaties.push_back(std::move(sit));

@@ -68,8 +68,8 @@ struct KpResultaatSet {
     // reads a beam's points here instead of searching the whole diagram). Empty for a diagram filled otherwise.
     std::vector<uint32_t> diagramBalken;
     // A load case analysed in more than one situation (a checkerboard case, field by field in its patterns): its
-    // second and later situations, each with its diagram only (the first situation is the set itself); with
-    // KpAnalyseOpties::diagrammen.
+    // second and later situations, each with its diagram and its support reactions only (reacties(); knopen() and
+    // staven() are empty; the first situation is the set itself); with KpAnalyseOpties::diagrammen.
     std::vector<KpResultaatSet> situaties;
 };
 

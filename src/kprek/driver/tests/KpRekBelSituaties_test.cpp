@@ -254,3 +254,38 @@ TEST(KpRekDeelResultaten, MomentsOfEveryBarUnderOneBarsSelfWeight) {
     ASSERT_EQ(c2.code, 0);
     EXPECT_FALSE(KpRekBelSituaties(twee, *c2.model).HeeftDeelResultaten());
 }
+
+// Each later situation of a checkerboard case keeps its own support reactions beside its diagram: with the
+// first field alone loaded R_A = 7 q L / 16, R_B = 5 q L / 8, R_C = -q L / 16 (26.25, 37.5, -3.75 kN), the
+// mirror image with the second field alone, none without load; the set itself keeps those of the full load
+// (22.5, 75, 22.5 kN).
+TEST_F(KpRekSituatiesTest, EverySituationKeepsItsOwnSupportReactions) {
+    Geval(g).LoadUnloadType = 1;
+    KpAnalyseOpties opties;
+    opties.diagrammen = true;
+    const KpAnalyse a = KpAnaliseerProject(model, opties);
+    ASSERT_EQ(a.code, 0) << (a.meldingen.empty() ? "" : a.meldingen[0]);
+    const kprek::RekenModel& m = *a.conversie.model;
+    auto reacties = [&m](const KpResultaatSet& s) {
+        std::array<double, 3> R{NAN, NAN, NAN};  // at x = 0, L, 2 L
+        for (const auto& rr : s.reacties()) {
+            const double x = m.knopen[static_cast<std::size_t>(rr.knoop - 1)].x;
+            for (int i = 0; i < 3; ++i)
+                if (std::fabs(x - i * L) < 1e-6) R[static_cast<std::size_t>(i)] = rr.v[2];
+        }
+        return R;
+    };
+    const double Q = -q * L;  // 60 kN per span
+    const std::array<double, 3> verwacht[] = {
+        {3 * Q / 8, 10 * Q / 8, 3 * Q / 8},  // every field
+        {7 * Q / 16, 5 * Q / 8, -Q / 16},    // first field alone
+        {-Q / 16, 5 * Q / 8, 7 * Q / 16},    // second field alone
+        {0, 0, 0},                           // no field
+    };
+    ASSERT_EQ(a.sets[0].situaties.size(), 3u);
+    for (std::size_t s = 0; s < 4; ++s) {
+        const std::array<double, 3> R = reacties(s == 0 ? a.sets[0] : a.sets[0].situaties[s - 1]);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(R[i], verwacht[s][i], 1e-9 * Q) << "situation " << s + 1 << " support " << i;
+        EXPECT_TRUE(s == 0 || a.sets[0].situaties[s - 1].staven().empty());
+    }
+}
