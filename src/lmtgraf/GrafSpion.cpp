@@ -58,6 +58,42 @@ std::vector<SpionSet> SpionSets(const KpModel& m)
     return uit;
 }
 
+namespace {
+
+// The analysis node of a support at `positie` along beam `balk` (1-based), else 0.
+int SteunKnoopOpPositie(const kprekdrv::KpAnalyse& a, int balk, double positie)
+{
+    const kprek::RekenModel* rm = a.conversie.model.get();
+    if (!rm || balk < 0 || static_cast<size_t>(balk) >= rm->balken.size())
+        return 0;
+    const kprek::RekBalk& b = rm->balken[static_cast<size_t>(balk)];
+    int knoop = 0;
+    for (int i = b.eersteStaaf; i < b.eersteStaaf + b.aantalStaven && knoop == 0; ++i) {
+        if (i < 0 || static_cast<size_t>(i) >= rm->staven.size())
+            break;
+        const kprek::RekStaaf& st = rm->staven[static_cast<size_t>(i)];
+        if (std::fabs(st.posInBalk - positie) < 1e-4)
+            knoop = st.beginKnoop;
+        else if (std::fabs(st.posInBalk + st.lengte - positie) < 1e-4)
+            knoop = st.eindKnoop;
+    }
+    for (const kprek::RekSteunpunt& sp : rm->steunpunten)
+        if (knoop != 0 && sp.knoop == knoop)
+            return knoop;
+    return 0;
+}
+
+// The vertical reaction of node `knoop` in a set, or NaN when the set has none there.
+double ReactieVan(const kprekdrv::KpResultaatSet& set, int knoop)
+{
+    for (const kprek::RekKnoopResultaat& r : set.reacties())
+        if (r.knoop == knoop)
+            return r.v[2];
+    return std::nan("");
+}
+
+}  // namespace
+
 SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const SpionSet& s, int balk, double positie,
                           int situatie)
 {
@@ -104,7 +140,40 @@ SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const 
             perSituatie = true;
         }
     }
-    if (s.soort != 2 && !perSituatie) {
+    const bool tweeWaarden = s.soort == 2 || perSituatie;
+    auto combinatie = [&](int i) {
+        if (i < 0)
+            return std::string();
+        char b[16];
+        std::snprintf(b, sizeof b, "%3d", perSituatie ? i + 1 : sets[static_cast<size_t>(i)]->geval - nBg);
+        return std::string(b);
+    };
+    // At a support: its reaction in the set, or the largest and least over the sets with what governs each.
+    if (const int knoop = SteunKnoopOpPositie(*a, balk, uit.positie)) {
+        uit.reactie.naam = "Reactie [kN]";
+        double mx = 0, mn = 0;
+        int imx = -1, imn = -1;
+        const size_t n = tweeWaarden ? sets.size() : 1;
+        for (size_t i = 0; i < n; ++i) {
+            const double R = ReactieVan(*sets[i], knoop);
+            if (std::isnan(R))
+                continue;
+            if (imx < 0 || R > mx)
+                mx = R, imx = static_cast<int>(i);
+            if (imn < 0 || R < mn)
+                mn = R, imn = static_cast<int>(i);
+        }
+        if (imx >= 0) {
+            uit.steunpunt = true;
+            if (!tweeWaarden) {
+                uit.reactie.waarde[0] = SpionGetal(mx, 2);
+            } else {
+                uit.reactie.waarde = {SpionGetal(mx, 2), SpionGetal(mn, 2)};
+                uit.reactie.geval = {combinatie(imx), combinatie(imn)};
+            }
+        }
+    }
+    if (!tweeWaarden) {
         const kprekdrv::KpPuntWaarden p = kprekdrv::KpWaardenOpPunt(*sets.front(), balk, uit.positie);
         uit.positie = std::max(uit.positie, 0.0);
         const kprekdrv::KpPuntGrootheden& v = uit.positie >= uit.balkLengte ? p.links : p.rechts;
@@ -114,13 +183,6 @@ SpionUitslag SpionWaarden(const KpModel& m, const kprekdrv::KpAnalyse* a, const 
     }
     uit.tweeWaarden = true;
     const kprekdrv::KpPuntOmhullende o = kprekdrv::KpOmhullendeOpPunt(sets, balk, uit.positie);
-    auto combinatie = [&](int i) {
-        if (i < 0)
-            return std::string();
-        char b[16];
-        std::snprintf(b, sizeof b, "%3d", perSituatie ? i + 1 : sets[static_cast<size_t>(i)]->geval - nBg);
-        return std::string(b);
-    };
     for (size_t q = 0; q < 4; ++q) {
         SpionRij& r = uit.rijen[q];
         if (o.maxSet[q] < 0)

@@ -42,6 +42,10 @@ struct SpionUitslag {
     int situaties = 0;
     int situatie = 0;
     std::array<SpionRij, 4> rijen;  // moment [kNm], shear force [kN], torque [kNm], deflection [mm]
+    // At a support of the beam (the position on its node): the support's vertical reaction [kN, upward positive],
+    // as the rows (one value, or the largest and least with what governs each).
+    bool steunpunt = false;
+    SpionRij reactie;
 };
 
 // The values of set `s` at `positie` along beam `balk` (0-based) of analysis `a` (null: no results). A position

@@ -183,6 +183,49 @@ TEST(GrafSpion, SituationsOfACheckerboardLoadCase)
     EXPECT_EQ(Trim(u.rijen[0].waarde[0]), "-22.50");
 }
 
+// The support reactions of that checkerboard case at its supports: the envelope over the situations 0..75 kN at
+// the middle support (none and every field loaded), a situation alone its own (the first field alone: R_A = 26.25,
+// R_B = 37.5, R_C = -3.75 kN; every field: 22.5, 75, 22.5 kN); no reaction row away from a support.
+TEST(GrafSpion, ReactionsOfTheSituationsAtASupport)
+{
+    KpModel m;
+    Rooster r{m};
+    m.g_AlgGeg.Standard = 2;
+    const int b = r.Balk(0, 0, 12, 0);
+    for (double x : {0.0, 6.0, 12.0})
+        r.Steunpunt(b, x);
+    const int g = r.Geval("q");
+    r.Last(b, g, 1, -10.0, 0, 12);
+    m.g_pBelGevallen->At<LoadCase>(g)->LoadUnloadType = 1;
+    const kprekdrv::KpAnalyse a = Analyse(m);
+    ASSERT_EQ(a.code, 0);
+    const SpionSet set = SpionSets(m)[0];
+    SpionUitslag u = SpionWaarden(m, &a, set, 0, 6.0);
+    ASSERT_TRUE(u.steunpunt);
+    EXPECT_EQ(u.reactie.naam, "Reactie [kN]");
+    EXPECT_EQ(Trim(u.reactie.waarde[0]), "75.00");
+    EXPECT_EQ(Trim(u.reactie.waarde[1]), "0.00");
+    EXPECT_EQ(std::atoi(u.reactie.geval[0].c_str()), 1);
+    // The situation of the first field alone: the one that governs the least moment at 3 m.
+    const int eerste = std::atoi(SpionWaarden(m, &a, set, 0, 3.0).rijen[0].geval[1].c_str());
+    ASSERT_GE(eerste, 2);
+    EXPECT_FALSE(SpionWaarden(m, &a, set, 0, 3.0, eerste).steunpunt);
+    const struct {
+        int situatie;
+        double positie;
+        const char* R;
+    } gevallen[] = {
+        {eerste, 0.0, "26.25"}, {eerste, 6.0, "37.50"}, {eerste, 12.0, "-3.75"},
+        {1, 0.0, "22.50"},      {1, 6.0, "75.00"},      {1, 12.0, "22.50"},
+    };
+    for (const auto& t : gevallen) {
+        u = SpionWaarden(m, &a, set, 0, t.positie, t.situatie);
+        ASSERT_TRUE(u.steunpunt) << t.situatie << " " << t.positie;
+        EXPECT_EQ(Trim(u.reactie.waarde[0]), t.R) << t.situatie << " " << t.positie;
+        EXPECT_EQ(u.reactie.waarde[1], "");
+    }
+}
+
 // What the graphic windows draw of that checkerboard case: the envelope over its situations (at 3 m from -33.75
 // kNm, the first field alone, to +11.25 kNm, the second field alone: R_A = -M_B / L = -3.75 kN; over the support from
 // 45 kNm, every field loaded, to 0, none loaded); while the spy steps through them one situation alone with result type 28 (the first is the set
