@@ -138,10 +138,12 @@ void SchilderAanzicht(GrafVenster& v)
                 o.omhullende = r.omhullende;
                 o.pagina = gKeuze.pagina;
                 o.titel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
-                // Reactions of a set with its tables (a later situation has its diagram only; the envelope over
-                // the situations has no reactions of its own).
+                // The reactions of the set or situation shown; over the situations of a load case the largest
+                // and least per support.
                 if (r.set)
                     o.reacties = SteunpuntReactiesUitSet(GrafSteunpuntKnopen(), *r.set);
+                else
+                    o.reacties = OmhullendeReacties(GrafSteunpuntKnopen(), r.omhullende);
             }
         } else {
             const auto& m = GrafLaatsteMeldingen();

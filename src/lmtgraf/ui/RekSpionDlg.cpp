@@ -201,6 +201,20 @@ CRekspyDlg::CRekspyDlg(QWidget* parent, bool vwapVorm) : QDialog(parent), vwapVo
     situatieTekst_ = new QLabel(this);
     situatieTekst_->setObjectName(QStringLiteral("situatie"));
     g->addWidget(situatieTekst_, 8, 3);
+    reactieNaam_ = new QLabel(QStringLiteral("Reactie [kN]"), this);
+    reactieNaam_->setObjectName(QStringLiteral("reactie"));
+    g->addWidget(reactieNaam_, 9, 0);
+    for (int k = 0; k < 2; ++k) {
+        reactie_[k] = new QLabel(this);
+        reactie_[k]->setObjectName(QStringLiteral("reactie%1").arg(k));
+        reactie_[k]->setFont(vast);
+        reactie_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        reactieGeval_[k] = new QLabel(this);
+        reactieGeval_[k]->setFont(vast);
+        reactieGeval_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(reactie_[k], 9, 1 + 2 * k);
+        g->addWidget(reactieGeval_[k], 9, 2 + 2 * k);
+    }
     // On: the first situation, and the view shows that load case (its moments when it showed no result); off: the
     // envelope over the situations again. The graphic windows draw what the spy shows.
     connect(situaties_, &QCheckBox::toggled, this, [this](bool aan) {
@@ -370,6 +384,14 @@ void CRekspyDlg::Vernieuw()
             combinaties_[r][k]->setText(QString::fromStdString(u.rijen[static_cast<size_t>(r)].geval[static_cast<size_t>(k)]));
         }
     melding_->setText(QString::fromStdString(u.melding));
+    // At a support its reaction, as the rows above.
+    reactieNaam_->setVisible(u.steunpunt);
+    for (int k = 0; k < 2; ++k) {
+        reactie_[k]->setVisible(u.steunpunt);
+        reactieGeval_[k]->setVisible(u.steunpunt);
+        reactie_[k]->setText(QString::fromStdString(u.reactie.waarde[static_cast<size_t>(k)]));
+        reactieGeval_[k]->setText(QString::fromStdString(u.reactie.geval[static_cast<size_t>(k)]));
+    }
     // One value per quantity for a load case or combination; the largest and least with their combination for
     // an envelope.
     // The envelope over the situations of a load case names the governing situation.

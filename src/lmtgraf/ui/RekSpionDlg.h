@@ -99,6 +99,10 @@ private:
     QLabel* combinaties_[4][2] = {};
     QLabel* melding_ = nullptr;
     QLabel* koppen_[4] = {};
+    // The reaction row, shown at a support of the beam.
+    QLabel* reactieNaam_ = nullptr;
+    QLabel* reactie_[2] = {};
+    QLabel* reactieGeval_[2] = {};
     int gevallenVoor_ = -1;
     QCheckBox* situaties_ = nullptr;
     QPushButton* volgende_ = nullptr;

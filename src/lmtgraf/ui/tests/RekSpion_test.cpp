@@ -4,6 +4,7 @@
 // mouse of the view window (picture written to $KP_SCREENSHOT_DIR when set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <QCheckBox>
@@ -27,6 +28,8 @@
 #include "KpRoosterBouwer.h"
 #include "RekSpionDlg.h"
 #include "kplib_msgbox.h"
+#include "kplib_taal.h"
+#include "GrUitWinTeksten.h"
 
 using kprekdrvtest::Rooster;
 
@@ -327,6 +330,23 @@ bool Heeft(const std::vector<std::string>& t, const std::string& s)
 TEST(RekSpionSituaties, GraphicWindowsDrawTheSituationShown)
 {
     grafuitest::App();
+    // The view's texts (the reaction rows) come from the resource library.
+    struct TaalBib {
+        KpModule lib = nullptr;
+        TaalBib()
+        {
+            volatile float major = 6.0f, minor = 80.0f, build = 2.0f;
+            lib = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                    major + minor / 100.0f + build / 10000.0f, 1, nullptr);
+        }
+        ~TaalBib()
+        {
+            VrijGrUitWinTeksten();
+            if (lib)
+                KPLIB_CloseTaalDll(lib);
+        }
+    } taal;
+    ASSERT_NE(taal.lib, nullptr) << KPLIB_GetTaalDllError();
     GrafResultatenVergeten();
     GetTekenInstellingen() = TekenInstellingen{};
     Rooster r{g_Model};
@@ -376,6 +396,14 @@ TEST(RekSpionSituaties, GraphicWindowsDrawTheSituationShown)
     EXPECT_TRUE(Heeft(t, "-34.5"));
     EXPECT_FALSE(Heeft(t, "45.0"));
     EXPECT_GT(Lijnen(overzicht.Venster(), 14), 0);
+    // Its own reactions in the view's reaction rows: 26.25 (three digits), 37.5 and -3.75 kN.
+    std::string alle;
+    for (const std::string& x : t)
+        alle += "[" + x + "]";
+    EXPECT_TRUE(Heeft(t, "F:26.2")) << alle;
+    EXPECT_TRUE(Heeft(t, "37.5")) << alle;
+    EXPECT_TRUE(Heeft(t, "-3.75")) << alle;
+    EXPECT_FALSE(Heeft(t, "75")) << alle;
     grafuitest::Bewaar(aanzicht.Venster()->grab().toImage(), "aanzicht_situatie_2.png");
     grafuitest::Bewaar(overzicht.Venster()->grab().toImage(), "iso_spion_situatie_2.png");
     // No loads in the iso picture while a situation is shown, also with the view on its input page.
@@ -387,11 +415,20 @@ TEST(RekSpionSituaties, GraphicWindowsDrawTheSituationShown)
     EXPECT_FALSE(RekSpyIsSubCaseMode());
     EXPECT_GT(Lijnen(overzicht.Venster(), 9), 0);
     EXPECT_GT(Lijnen(aanzicht.Venster(), 9), 0);
-    // The envelope over the situations again: 45.0 over the support and -34.5 in the fields.
+    // The envelope over the situations again: 45.0 over the support and -34.5 in the fields; the reactions the
+    // largest and least over the situations, 0 and 75 kN at the middle support.
     aanzicht.ZetResultaatPagina(1);
     t = Teksten(aanzicht.Venster());
     EXPECT_TRUE(Heeft(t, "45.0"));
     EXPECT_TRUE(Heeft(t, "-34.5"));
+    alle.clear();
+    for (const std::string& x : t)
+        alle += "[" + x + "]";
+    // Per support the least, then the largest: the end supports -3.75..26.25, the middle one 0..75.
+    const std::vector<std::string> reacties = {"Fmin:-3.75", "Fmax:26.2", "0.00", "75", "-3.75", "26.2"};
+    auto begin = std::search(t.begin(), t.end(), reacties.begin(), reacties.end());
+    EXPECT_NE(begin, t.end()) << alle;
+    grafuitest::Bewaar(aanzicht.Venster()->grab().toImage(), "aanzicht_situaties_omhullende.png");
     RekSpyClose();
     QApplication::processEvents();
     Zet3dAan(false);
