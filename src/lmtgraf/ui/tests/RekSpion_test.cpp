@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -288,6 +289,15 @@ TEST(RekSpionSituaties, StepThroughTheSituations)
     d->SituatieKeuze()->setChecked(false);
     EXPECT_EQ(d->Situatie(), 0);
     EXPECT_EQ(Trim(d->Waarde(0, 1)), "-33.75");
+    // At the middle support the reaction row: the largest and least over the situations, 75 and 0 kN; none at 3 m.
+    QLabel* reactie[2] = {d->findChild<QLabel*>(QStringLiteral("reactie0")), d->findChild<QLabel*>(QStringLiteral("reactie1"))};
+    ASSERT_TRUE(reactie[0] && reactie[1]);
+    EXPECT_TRUE(reactie[0]->isHidden());
+    d->ZetBalkPositie(0, 6.0);
+    EXPECT_FALSE(reactie[0]->isHidden());
+    EXPECT_EQ(Trim(reactie[0]->text()), "75.00");
+    EXPECT_EQ(Trim(reactie[1]->text()), "0.00");
+    grafuitest::Bewaar(d->grab().toImage(), "uitvoerspion_situaties_reactie.png");
     RekSpyClose();
     QApplication::processEvents();
     GrafResultatenVergeten();
