@@ -11,6 +11,7 @@
 #include "rek_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +28,35 @@ constexpr KpgRgb kLijnKleur[4] = {KpgMaakRgb(0, 0, 160), KpgMaakRgb(0, 110, 0), 
                                   KpgMaakRgb(160, 0, 0)};
 constexpr KpgRgb kVlakKleur[4] = {KpgMaakRgb(215, 225, 250), KpgMaakRgb(215, 240, 215), KpgMaakRgb(245, 230, 210),
                                   KpgMaakRgb(245, 215, 215)};
+
+// Whether the segment a-b meets the rectangle r (left, top, right, bottom), by clipping the segment.
+bool RaaktRechthoek(KpgPunt a, KpgPunt b, const std::array<double, 4>& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - r[0], r[2] - a.x, a.y - r[1], r[3] - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+bool Overlappen(const std::array<double, 4>& a, const std::array<double, 4>& b)
+{
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
 
 bool Getoond(const KpFiguurInvoer& in, int q)
 {
@@ -162,6 +192,7 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
         kpg_Init_Fig(&ctx, links, boven + marge, breedte - links - rechts, paneel - 2 * marge, 0, van, lo, tot, hi, 0,
                      0);
         // The diagram: the area between the line and the axis, then the line (both lines of an envelope).
+        std::vector<std::vector<KpgPunt>> lijnen;  // the drawn lines, page units
         for (int zijde = 0; zijde < (l.omhullend ? 2 : 1); ++zijde) {
             const std::vector<double>& v = zijde == 0 ? l.boven : l.onder;
             std::vector<KpgPunt> vlak;
@@ -179,6 +210,7 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
             kpg_SetKwast(&ctx, false, 0);
             kpg_SetPen(&ctx, {kLijnKleur[kleur], 1.5f, 0});
             kpg_DevPolyLine(&ctx, lijn);
+            lijnen.push_back(std::move(lijn));
         }
         // The beam axis and the supports (a small triangle under the axis).
         kpg_SetPen(&ctx, {0, 1.5f, 0});
@@ -230,7 +262,36 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
             waarde(mx.positie, mx.waarde * schaal, 3);
         if (mn.set >= 0 && std::fabs(mn.waarde * schaal) >= 0.005)
             waarde(mn.positie, mn.waarde * schaal, 3);
-        if (q == kprekdrv::KP_DWARSKRACHT)
+        if (q == kprekdrv::KP_DWARSKRACHT) {
+            // A reaction goes where it crosses neither line nor triangle nor a label already placed: under the
+            // triangle when the line leaves the support upward, above the axis when it leaves downward, beside
+            // the support when it jumps across the axis there. It outranks the extremes it keeps clear of, so
+            // the overlap filter never drops it.
+            std::vector<std::array<double, 4>> bezet = {
+                kpg_TekstRechthoek(&ctx, kTeken, kpg_Y(&ctx, van, (lo + hi) / 2), naam, 1)};
+            tagTHDC maat = ctx;
+            for (const KpgKleurTekst& t : ctx.fig.tekstCol->teksten) {
+                maat.iFont = t.font;
+                bezet.push_back(kpg_TekstRechthoek(&maat, t.pos.x, t.pos.y, t.tekst, t.uitlijning));
+            }
+            for (double s : in.steunpunten)
+                if (binnen(s)) {
+                    const double px = kpg_X(&ctx, s, 0), py = kpg_Y(&ctx, s, 0);
+                    bezet.push_back({px - 4, py, px + 4, py + 7});
+                }
+            auto vrij = [&](const std::array<double, 4>& r, bool lijnOok) {
+                if (r[0] < 0 || r[2] > breedte || r[1] < boven || r[3] > boven + paneel)
+                    return false;
+                for (const auto& b : bezet)
+                    if (Overlappen(r, b))
+                        return false;
+                if (lijnOok)
+                    for (const auto& lijn : lijnen)
+                        for (size_t j = 1; j < lijn.size(); ++j)
+                            if (RaaktRechthoek(lijn[j - 1], lijn[j], r))
+                                return false;
+                return true;
+            };
             for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntReacties.size(); ++i) {
                 if (!binnen(in.steunpunten[i]))
                     continue;
@@ -238,10 +299,40 @@ std::shared_ptr<KpgTekening> KpBalkResultaatFiguur(const KpFiguurInvoer& in, int
                 std::string t = "R=" + Getal(hoog);
                 if (std::fabs(hoog - laag) >= 0.005)
                     t += "/" + Getal(laag);
-                // Under the support symbol (7 page units below the axis).
-                const double px = kpg_X(&ctx, in.steunpunten[i], 0), py = kpg_Y(&ctx, in.steunpunten[i], 0) + 8;
-                kpg_TextOutCol(&ctx, in.steunpunten[i], kpg_MouseY(&ctx, px, py), t.c_str(), 9, 2);
+                const double px = kpg_X(&ctx, in.steunpunten[i], 0), py = kpg_Y(&ctx, in.steunpunten[i], 0);
+                // Where the line stands at the support: above the axis, below it, or both (a jump).
+                bool erboven = false, eronder = false;
+                for (const auto& lijn : lijnen)
+                    for (const KpgPunt& p : lijn)
+                        if (std::fabs(p.x - px) < 0.5) {
+                            erboven = erboven || p.y < py - 0.5;
+                            eronder = eronder || p.y > py + 0.5;
+                        }
+                struct Plek {
+                    double x, y;
+                    int uitlijning;
+                };
+                const Plek onderDriehoek{px, py + 8, 9}, bovenAs{px, py - 2, 3}, rechtsOnder{px + 6, py + 2, 2},
+                    linksOnder{px - 6, py + 2, 8}, rechtsBoven{px + 6, py - 2, 0}, linksBoven{px - 6, py - 2, 7};
+                std::vector<Plek> plekken;
+                if (erboven && eronder)
+                    plekken = {rechtsOnder, linksOnder, rechtsBoven, linksBoven, onderDriehoek, bovenAs};
+                else if (eronder)
+                    plekken = {bovenAs, rechtsBoven, linksBoven, onderDriehoek, rechtsOnder, linksOnder};
+                else
+                    plekken = {onderDriehoek, rechtsOnder, linksOnder, bovenAs, rechtsBoven, linksBoven};
+                const Plek* gekozen = nullptr;
+                for (bool lijnOok : {true, false})
+                    for (const Plek& p : plekken)
+                        if (!gekozen && vrij(kpg_TekstRechthoek(&ctx, p.x, p.y, t, p.uitlijning), lijnOok))
+                            gekozen = &p;
+                if (!gekozen)
+                    gekozen = &plekken.front();
+                bezet.push_back(kpg_TekstRechthoek(&ctx, gekozen->x, gekozen->y, t, gekozen->uitlijning));
+                kpg_TextOutCol(&ctx, kpg_MouseX(&ctx, gekozen->x, gekozen->y), kpg_MouseY(&ctx, gekozen->x, gekozen->y),
+                               t.c_str(), gekozen->uitlijning, 4);
             }
+        }
         if (q == kprekdrv::KP_MOMENT)
             for (size_t i = 0; i < in.steunpunten.size() && i < in.steunpuntMomenten.size(); ++i) {
                 const double v = in.steunpuntMomenten[i];

@@ -2030,9 +2030,13 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
     if (o.toonBelastingen && t.vlag[6].teken && !o.steunpuntOptimalisatie && o.resultaatType != kSpionSituatieType)
         TekenVeldlastenBalk(ctx, m, balk, o.belastingGeval, &v.regios, paneel ? &snedeLasten : nullptr);
 
+    // The global axes, unscaled, 8 mm left of the beam's start below the support symbols (page units).
+    const double assenX = kpg_X(ctx, 0, 0) - 8 / kMmPerPixel, assenY = kpg_Y(ctx, 0, -(s + 4 * lt.h));
+    const double assenMaat = 6 / kMmPerPixel;
     if (paneel) {
         TekenDoorsnedeMarkering(ctx, m, balk, &v.regios, s + lt.h / 2);
-        TekenDoorsnedePaneel(ctx, m, balk, b, &v.regios, punten, snedeLasten);
+        const std::array<double, 4> assen = AssenSymboolRechthoek(ctx, assenX, assenY, assenMaat, 0);
+        TekenDoorsnedePaneel(ctx, m, balk, b, &v.regios, punten, snedeLasten, &assen);
     }
     if (!o.melding.empty()) {
         tagTHDC kopie = *ctx;
@@ -2068,14 +2072,12 @@ int TekenAanzichtFiguur(GrafVenster& v, KpModel& m, int balk, const AanzichtOpti
         }
     }
     if (paneel) {
-        // The global axes, unscaled, 8 mm left of the beam's start below the support symbols; drawn last, so that
-        // no value of the figure gives way to its labels.
+        // The global axes drawn last, so that no value of the figure gives way to its labels.
         tagTHDC kopie = *ctx;
-        const double px = kpg_X(ctx, 0, 0) - 8 / kMmPerPixel, py = kpg_Y(ctx, 0, -(s + 4 * lt.h));
         kopie.fig.x0 = kopie.fig.y0 = 0;
         kopie.fig.xSchaal = kopie.fig.ySchaal = 1;
         kopie.fig.as2d = kopie.fig.as3d = false;
-        TekenAssenSymbool(&kopie, px, -py, 6 / kMmPerPixel, 0, 0);
+        TekenAssenSymbool(&kopie, assenX, -assenY, assenMaat, 0, 0);
     }
     return 1;
 }

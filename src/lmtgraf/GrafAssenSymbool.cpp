@@ -75,3 +75,19 @@ void TekenAssenSymbool(tagTHDC* ctx, double x, double y, double grootte, double,
     kpg_SetKwast(ctx, false, 0);
     kpg_SetPen(ctx, pen);
 }
+
+std::array<double, 4> AssenSymboolRechthoek(const tagTHDC* ctx, double x, double y, double grootte, int soort)
+{
+    static const char* const rechts[3] = {"X", "V", "V,u"};
+    static const char* const boven[3] = {"Z", "N", "N"};
+    tagTHDC maat = *ctx;
+    maat.iFont = 0;
+    double wx = 0, hz = 0;
+    if (soort >= 0 && soort <= 2) {
+        kpg_Text_Afm(&maat, rechts[soort], &wx, nullptr);
+        kpg_Text_Afm(&maat, boven[soort], nullptr, &hz);
+    }
+    // The arc reaches a little left of and below the origin (its head at -20 degrees), the upward arrow and its
+    // label set the top, the arrow to the right and its label the right end.
+    return {x - 0.2 * grootte, y - 1.1 * grootte - hz, x + 1.1 * grootte + wx, y + 0.3 * grootte};
+}

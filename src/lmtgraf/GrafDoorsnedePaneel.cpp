@@ -272,7 +272,7 @@ void TekenDoorsnedeContour(tagTHDC* ctx, KpModel& m, int index, double schaal, d
 
 DoorsnedePaneel TekenDoorsnedePaneel(tagTHDC* ctx, KpModel& m, int balk, const VensterBeeld& beeld,
                                      KpgRegioTabel* regios, const std::vector<OnderverdelingsPunt>& punten,
-                                     const std::vector<SnedeLast>& lasten)
+                                     const std::vector<SnedeLast>& lasten, const std::array<double, 4>* vrijVan)
 {
     DoorsnedePaneel uit;
     const KpgFiguurStaat& f = ctx->fig;
@@ -388,9 +388,24 @@ DoorsnedePaneel TekenDoorsnedePaneel(tagTHDC* ctx, KpModel& m, int balk, const V
     char label[96];
     std::snprintf(label, sizeof label, "%d:%s", d + 1, GetProfielOmschrijving(m, m.g_AlgGeg.CalculationType, d).c_str());
     kpg_SetTextColor(ctx, 0);
-    PaginaTekst(ctx, cx, y, label, 10);
+    // The label keeps clear of the rectangle it is given (the axes symbol): moved left until it clears it, or,
+    // without room on the left, under it.
+    double lx = cx;
+    if (vrijVan) {
+        const auto& v = *vrijVan;
+        const auto r = kpg_TekstRechthoek(ctx, lx, y, label, 10);
+        if (r[0] < v[2] && v[0] < r[2] && r[1] < v[3] && v[1] < r[3]) {
+            const double schuif = r[2] - v[0] + 1 * kMm;
+            if (r[0] - schuif >= std::max(linkerRand, 0.0))
+                lx -= schuif;
+            else
+                y = v[3] + 1 * kMm;
+        }
+    }
+    PaginaTekst(ctx, lx, y, label, 10);
+    uit.label = kpg_TekstRechthoek(ctx, lx, y, label, 10);
     if (regios) {
-        const auto r = kpg_TekstRechthoek(ctx, cx, y, label, 10);
+        const auto r = uit.label;
         const KpgPunt a = Model(ctx, r[0], r[1]), b = Model(ctx, r[2], r[3]);
         kpg_Add_Rect_Rgn(ctx, regios, a.x, a.y, b.x, b.y, nullptr, kRegioDoorsnedeMarkering, d + 1, -1, 0, 0);
     }

@@ -5,6 +5,7 @@
 // section's number and description and its width; in the elevation a marker shows where the section is taken.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ struct DoorsnedePaneel {
     double cx = 0, cy = 0, schaal = 0;
     int doorsnede = -1, volgende = -1;
     int steunpunt = 0;  // support shown (1-based), 0 none
+    std::array<double, 4> label{};  // the section's label row: left, top, right, bottom
 };
 // The panel left of x = 0 in the room the figure leaves there (nothing when x = 0 lies left of the visible
 // rectangle or the room is less than 5 mm high).
@@ -64,7 +66,8 @@ struct DoorsnedePaneel {
 // eccentricity above 1 mm gets its dimension in mm.
 DoorsnedePaneel TekenDoorsnedePaneel(tagTHDC* ctx, KpModel& m, int balk, const VensterBeeld& beeld,
                                      KpgRegioTabel* regios, const std::vector<OnderverdelingsPunt>& punten,
-                                     const std::vector<SnedeLast>& lasten = {});
+                                     const std::vector<SnedeLast>& lasten = {},
+                                     const std::array<double, 4>* vrijVan = nullptr);
 // The outline of section `index` (0-based) at a scale (page units per metre) centred on a page point; rectangles
 // for sections without an outline.
 void TekenDoorsnedeContour(tagTHDC* ctx, KpModel& m, int index, double schaal, double cx, double cy);

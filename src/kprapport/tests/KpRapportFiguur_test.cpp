@@ -6,6 +6,7 @@
 #include "KpRapportFiguur.h"
 #include "dazar_fig.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -307,4 +308,75 @@ TEST(KpRapportFiguur, LabelsAtSupportsClearTheTriangles)
     }
     EXPECT_GE(ondersteunpunt, 2);
     EXPECT_EQ(inVeld, 1);
+}
+
+// A reaction written where the shear line ends below the axis, or jumps across it at an inner support, crosses
+// neither the line, the axis nor a support's triangle, and keeps clear of the extremes: every reaction and every
+// extreme is written.
+TEST(KpRapportFiguur, ReactionsClearTheShearLine)
+{
+    const struct {
+        const char* naam;
+        std::vector<double> steunpunten, x, v;
+        std::vector<std::pair<double, double>> reacties;
+        std::vector<std::string> extremen;
+    } gevallen[] = {
+        // two spans of 6 m under 10 kN/m: 3/8 ql at the ends, 10/8 ql in the middle
+        {"two spans", {0, 6, 12}, {0, 3, 6, 6, 9, 12}, {22.5, -7.5, -37.5, 37.5, 7.5, -22.5},
+         {{22.5, 22.5}, {75, 75}, {22.5, 22.5}}, {"37.50", "-37.50"}},
+        // a point load of 30 kN at 5 m of a 6 m span: 5 kN and 25 kN, the line ends far below the axis
+        {"load near the end", {0, 6}, {0, 5, 5, 6}, {5, 5, -25, -25}, {{5, 5}, {25, 25}}, {"5.00", "-25.00"}},
+        // uplift at the left support: the line starts below the axis
+        {"uplift", {0, 6}, {0, 3, 6}, {-10, -10, -10}, {{-10, -10}, {10, 10}}, {"-10.00"}},
+    };
+    for (const auto& g : gevallen) {
+        KpFiguurInvoer in;
+        in.lengte = g.steunpunten.back();
+        in.steunpunten = g.steunpunten;
+        in.steunpuntReacties = g.reacties;
+        KpFiguurInvoer::Lijn& l = in.lijn[kprekdrv::KP_DWARSKRACHT];
+        l.x = g.x;
+        l.boven = g.v;
+        const auto mx = std::max_element(g.v.begin(), g.v.end()), mn = std::min_element(g.v.begin(), g.v.end());
+        in.extremen.max[kprekdrv::KP_DWARSKRACHT] = {*mx, g.x[static_cast<size_t>(mx - g.v.begin())], 0};
+        in.extremen.min[kprekdrv::KP_DWARSKRACHT] = {*mn, g.x[static_cast<size_t>(mn - g.v.begin())], 0};
+        const auto t = KpBalkResultaatFiguur(in, 60, 6);
+        ASSERT_TRUE(t) << g.naam;
+        std::vector<std::array<KpgPunt, 2>> lijnen;
+        std::vector<std::array<double, 4>> driehoeken;
+        for (const KpgOpdracht& op : t->opdrachten) {
+            if (op.soort == KpgOpdracht::Lijn)
+                for (size_t j = 1; j < op.pt.size(); ++j)
+                    lijnen.push_back({op.pt[j - 1], op.pt[j]});
+            if (op.soort == KpgOpdracht::Veelhoek && op.pt.size() == 3 && std::fabs(op.pt[1].y - op.pt[0].y - 7) < 1e-9)
+                driehoeken.push_back({op.pt[1].x, op.pt[0].y, op.pt[2].x, op.pt[1].y});
+        }
+        ASSERT_EQ(driehoeken.size(), g.steunpunten.size()) << g.naam;
+        std::vector<std::array<double, 4>> vakken;
+        int reacties = 0;
+        for (const KpgOpdracht* op : Teksten(*t)) {
+            tagTHDC maat;
+            maat.iFont = op->font;
+            const auto r = kpg_TekstRechthoek(&maat, op->pt[0].x, op->pt[0].y, op->tekst, op->uitlijning);
+            for (const auto& v : vakken)
+                EXPECT_FALSE(r[0] < v[2] && v[0] < r[2] && r[1] < v[3] && v[1] < r[3]) << g.naam << ": " << op->tekst;
+            vakken.push_back(r);
+            if (op->tekst.rfind("R=", 0) != 0)
+                continue;
+            ++reacties;
+            for (const auto& [a, b] : lijnen) {
+                // Sample the segment finely: no point of it lies inside the label.
+                for (int k = 0; k <= 200; ++k) {
+                    const double x = a.x + (b.x - a.x) * k / 200, y = a.y + (b.y - a.y) * k / 200;
+                    EXPECT_FALSE(x > r[0] && x < r[2] && y > r[1] && y < r[3])
+                        << g.naam << ": " << op->tekst << " crosses a line at " << x << "," << y;
+                }
+            }
+            for (const auto& d : driehoeken)
+                EXPECT_FALSE(r[0] < d[2] && d[0] < r[2] && r[1] < d[3] && d[1] < r[3]) << g.naam << ": " << op->tekst;
+        }
+        EXPECT_EQ(reacties, static_cast<int>(g.steunpunten.size())) << g.naam;
+        for (const std::string& e : g.extremen)
+            EXPECT_TRUE(HeeftTekst(*t, e)) << g.naam << ": " << e;
+    }
 }

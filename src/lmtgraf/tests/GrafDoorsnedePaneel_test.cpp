@@ -3,6 +3,7 @@
 // (at least 40 mm when there is width to spare) with the section's label, the width row and the marker, which
 // the mouse drags along the beam (one undo step).
 #include "GrafAanzicht.h"
+#include "GrafAssenSymbool.h"
 #include "GrafDoorsnedePaneel.h"
 #include "GrafInvoer.h"
 #include "KpUndo.h"
@@ -223,4 +224,45 @@ TEST(SnedeLasten, AtMostTwentyFiveLoadsAreKept)
         VoegSnedeLastToe(l, {i, 8, 0, 1, -1, 0});
     ASSERT_EQ(l.size(), kMaxSnedeLasten);
     EXPECT_EQ(l.back().index, 24);
+}
+
+// Small sections (a wide slab follows) and a long name: the label row rises to the height of the axes symbol and
+// would run into it 8 mm left of the beam. The label keeps clear of the symbol's rectangle, and that rectangle
+// covers the symbol's own labels.
+TEST_F(GrafPaneel, SectionLabelClearsTheAxesSymbol)
+{
+    std::memcpy(m.proj.doorsneden[0].img.data() + kDoorsnedeOmschrijving, "HE 800 B S355", 14);
+    KpImgZetF64(m.proj.doorsneden[1].img.data(), 34, 2.0);  // a wide slab after it: the sections drawn small
+    GetBalk(m, balk)->rec.PositionSection = 1.0f;
+    ASSERT_EQ(TekenAanzichtFiguur(v, m, balk, AanzichtOpties{}), 1);
+    const KpgOpdracht *label = nullptr, *x = nullptr, *z = nullptr;
+    for (const KpgOpdracht& op : v.ctx.fig.tekening->opdrachten) {
+        if (op.soort != KpgOpdracht::Tekst)
+            continue;
+        if (op.tekst.rfind("1:", 0) == 0 && op.tekst.find("HE 800 B S355") != std::string::npos)
+            label = &op;
+        if (op.tekst == "X")
+            x = &op;
+        if (op.tekst == "Z")
+            z = &op;
+    }
+    ASSERT_TRUE(label && x && z);
+    auto vak = [](const KpgOpdracht& op) {
+        tagTHDC maat;
+        maat.iFont = op.font;
+        return kpg_TekstRechthoek(&maat, op.pt[0].x, op.pt[0].y, op.tekst, op.uitlijning);
+    };
+    // The symbol's origin: "Z" stands 1.1 sizes above it.
+    const double g = 6 * kMm;
+    const auto s = AssenSymboolRechthoek(&v.ctx, z->pt[0].x, z->pt[0].y + 1.1 * g, g, 0);
+    auto overlapt = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    for (const KpgOpdracht* op : {x, z}) {
+        const auto r = vak(*op);
+        EXPECT_TRUE(r[0] >= s[0] && r[1] >= s[1] && r[2] <= s[2] + 1e-9 && r[3] <= s[3]) << op->tekst;
+    }
+    const auto r = vak(*label);
+    EXPECT_FALSE(overlapt(r, s)) << r[0] << "," << r[1] << " " << r[2] << "," << r[3] << " vs " << s[0] << ","
+                                 << s[1] << " " << s[2] << "," << s[3];
 }
