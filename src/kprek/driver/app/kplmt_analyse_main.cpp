@@ -35,29 +35,13 @@
 #include "ruzer1_uitvoer.h"
 #include "KpRapportBeton.h"
 #include "KpRelease.h"
+#include "kplib_grotepaginas.h"
 #include "kplib_taal.h"
 #include "kplib_folders.h"
 #include "Tekening.h"
 
-namespace {
-
-// The run touches some 90 MB of fresh memory at the program's limits (the beams' lists while the project is read,
-// the analysis, the results); on a virtual machine every 4 KB page first touched costs a trap of 10-30 us, a
-// fifth of the run.  The C library takes its heap in 2 MB pages when the process starts with its setting
-// glibc.malloc.hugetlb=1, so the program starts itself again once with it (nothing else changes; without the
-// setting, or when the start fails, it simply runs on).
-void StartMetGroteGeheugenpaginas(char** argv) {
-    const char* t = std::getenv("GLIBC_TUNABLES");
-    if (t && std::strstr(t, "glibc.malloc.hugetlb")) return;
-    const std::string waarde = t && *t ? std::string(t) + ":glibc.malloc.hugetlb=1" : "glibc.malloc.hugetlb=1";
-    if (::setenv("GLIBC_TUNABLES", waarde.c_str(), 1) != 0) return;
-    ::execv("/proc/self/exe", argv);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    StartMetGroteGeheugenpaginas(argv);
+    KPLIB_StartMetGroteGeheugenpaginas(argv);
     std::setlocale(LC_ALL, "C");
     // The steel data of a project are read, made new and checked as the program does (older records brought
     // up to date, the steel-concrete member check), so that the unattended run reports what the window shows.
