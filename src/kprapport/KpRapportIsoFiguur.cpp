@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -126,27 +127,42 @@ int KpIsoFiguurRegels(int hoogteMm, int regelsPerPagina)
 
 namespace {
 
+// The page of a figure, `tekens` characters wide and `regels` lines high.
+void StartPagina(tagTHDC& pagina, int tekens, int regels, double& W, double& H)
+{
+    kpg_InitthDC(&pagina);
+    W = std::max(20, tekens) * kTeken;
+    H = std::max(10, regels) * kRegel;
+    kpg_Init(&pagina, W, H);
+}
+
+// The model window in plan: the extent of the bars' ends.
+struct PlanOmvang {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+};
+PlanOmvang OmvangVanStaven(const KpIsoInvoer& in)
+{
+    PlanOmvang o;
+    for (const KpIsoInvoer::Staaf& s : in.staven)
+        for (const auto& [x, y] : {std::pair{s.xa, s.ya}, std::pair{s.xb, s.yb}}) {
+            o.x0 = std::min(o.x0, x);
+            o.x1 = std::max(o.x1, x);
+            o.y0 = std::min(o.y0, y);
+            o.y1 = std::max(o.y1, y);
+        }
+    return o;
+}
+
 std::shared_ptr<KpgTekening> TekenIso(const KpIsoInvoer& in, int tekens, int regels, int* nodig)
 {
     tagTHDC pagina;
-    kpg_InitthDC(&pagina);
-    const double W = std::max(20, tekens) * kTeken, H = std::max(10, regels) * kRegel;
-    kpg_Init(&pagina, W, H);
+    double W = 0, H = 0;
+    StartPagina(pagina, tekens, regels, W, H);
     if (in.staven.empty())
         return pagina.fig.tekening;
     const int q = std::clamp(in.grootheid, 0, 3);
-    // The model window in plan.
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    auto neem = [&](double x, double y) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-    };
-    for (const KpIsoInvoer::Staaf& s : in.staven) {
-        neem(s.xa, s.ya);
-        neem(s.xb, s.yb);
-    }
+    const PlanOmvang o = OmvangVanStaven(in);
+    const double x0 = o.x0, y0 = o.y0, x1 = o.x1, y1 = o.y1;
     // The largest value over all beams stands the vertical size high.
     double grootste = 0, lo = 0, hi = 0;
     for (const KpFiguurInvoer::Lijn& l : in.lijnen)
@@ -275,19 +291,12 @@ std::shared_ptr<KpgTekening> TekenIso(const KpIsoInvoer& in, int tekens, int reg
 std::shared_ptr<KpgTekening> TekenReactiePlan(const KpIsoInvoer& in, int tekens, int regels, int* nodig)
 {
     tagTHDC pagina;
-    kpg_InitthDC(&pagina);
-    const double W = std::max(20, tekens) * kTeken, H = std::max(10, regels) * kRegel;
-    kpg_Init(&pagina, W, H);
+    double W = 0, H = 0;
+    StartPagina(pagina, tekens, regels, W, H);
     if (in.staven.empty())
         return pagina.fig.tekening;
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (const KpIsoInvoer::Staaf& s : in.staven)
-        for (const auto& [x, y] : {std::pair{s.xa, s.ya}, std::pair{s.xb, s.yb}}) {
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
+    const PlanOmvang o = OmvangVanStaven(in);
+    const double x0 = o.x0, y0 = o.y0, x1 = o.x1, y1 = o.y1;
     kpg_Sel_font(&pagina, 0);
     double tb = 0, th = 0;
     kpg_Text_Afm(&pagina, "1", &tb, &th);
