@@ -96,8 +96,47 @@ int RekBandFactor(RekBandMatrix& b, int& mislukteRij) {
 }
 
 // Forward L D z = v, backward L^T x = z
+namespace {
+// RekBandSolve for a band of four entries a row (the local systems of bars): the same operations in the same
+// order, the inner loops written out.
+void losBand4(const RekBandMatrix& b, double* v) {
+  const int N = b.N;
+  int l = 0;
+  for (; l + 3 < N; ++l) {
+    const double* U = b.rijen[l];
+    const double z = v[l] / U[0];
+    v[l + 1] -= U[1] * z;
+    v[l + 2] -= U[2] * z;
+    v[l + 3] -= U[3] * z;
+    v[l] = z;
+  }
+  for (; l < N; ++l) {
+    const double* U = b.rijen[l];
+    const double z = v[l] / U[0];
+    for (int m = 1; m < N - l; ++m) v[l + m] -= U[m] * z;
+    v[l] = z;
+  }
+  for (int i = N - 1; i >= 0; --i) {
+    const double* U = b.rijen[i];
+    double s = 0;
+    if (i + 3 < N) {
+      s += U[1] * v[i + 1];
+      s += U[2] * v[i + 2];
+      s += U[3] * v[i + 3];
+    } else {
+      for (int m = 1; m < N - i; ++m) s += U[m] * v[i + m];
+    }
+    v[i] -= s / U[0];
+  }
+}
+}  // namespace
+
 void RekBandSolve(const RekBandMatrix& b, double* v) {
   const int N = b.N, W = b.W;
+  if (W == 4) {
+    losBand4(b, v);
+    return;
+  }
   for (int l = 0; l < N; ++l) {
     const double* Ul = b.rijen[l];
     const double z = v[l] / Ul[0];

@@ -178,7 +178,11 @@ TEST_P(RekBandAgreesWithDense, SeveralRightHandSidesInOneSweepGiveEachColumnsOwn
 }
 INSTANTIATE_TEST_SUITE_P(Banden, RekBandAgreesWithDense,
                          ::testing::Values(BandGeval{1, 3, 1}, BandGeval{12, 3, 2}, BandGeval{60, 9, 3},
-                                           BandGeval{200, 33, 4}, BandGeval{90, 90, 5}, BandGeval{300, 2100, 6}));
+                                           BandGeval{200, 33, 4}, BandGeval{90, 90, 5}, BandGeval{300, 2100, 6},
+                                           // Four entries a row (the bars' local systems take their own loop):
+                                           // shorter than, equal to and longer than the band.
+                                           BandGeval{1, 4, 7}, BandGeval{3, 4, 8}, BandGeval{4, 4, 9},
+                                           BandGeval{5, 4, 10}, BandGeval{92, 4, 11}));
 
 TEST(RekBandFactor, MechanismReportsItsRow) {
   // Rows 1 and 2 are dependent: the pivot of row 2 (0-based 1) vanishes.
