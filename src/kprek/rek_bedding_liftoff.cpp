@@ -174,7 +174,9 @@ int keten(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const std
           bool zonderVeren, RekMat4& Kb, double Fb[4], bool* veren) {
   const int n = static_cast<int>(iv.size());
   if (veren) *veren = false;
-  RekSegmentGeheugen geheugen;  // pieces of the same length, section and bedding share their matrix
+  // Pieces of the same length, section, bedding and end springs share their matrix, also over bars and passes
+  // (a matrix depends on those inputs alone).
+  thread_local RekSegmentGeheugen geheugen;
   for (int i = 0; i < n; ++i) {
     RekSegmentInvoer in = invoer(m, w, iv[i]);
     if (!zonderVeren && in.k < 0.01 && (i == 0 || i == n - 1)) {
@@ -328,7 +330,8 @@ int bouwLijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchMode
   else if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
   rhs.assign(2 * (n + 1), 0.0);
   if (vormen) vormen->resize(static_cast<std::size_t>(n));
-  RekSegmentGeheugen geheugen;  // pieces of the same length, section and bedding share their matrix
+  // Pieces of the same length, section and bedding share their matrix, also over bars and passes.
+  thread_local RekSegmentGeheugen geheugen;
   for (int i = 0; i < n; ++i) {
     RekMat4 K;
     double F[4];

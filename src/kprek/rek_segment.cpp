@@ -309,7 +309,9 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegm
     segmentSleutel(s, sleutel);
     for (int i = 0; i < geheugen->aantal; ++i) {
       const RekSegmentGeheugen::Regel& r = geheugen->regels[static_cast<std::size_t>(i)];
-      if (std::memcmp(r.sleutel, sleutel, sizeof sleutel) != 0) continue;
+      // The length first (the inputs that differ most), then all of them.
+      if (std::memcmp(r.sleutel, sleutel, sizeof(double)) != 0 || std::memcmp(r.sleutel, sleutel, sizeof sleutel) != 0)
+        continue;
       // The same inputs choose the same form and give the same matrix; only the loads are computed.
       K = r.K;
       if (r.gebed) beddedLasten(s, K, F);
