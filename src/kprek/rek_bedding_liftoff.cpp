@@ -653,6 +653,17 @@ bool zekereTekens(const RekLijnCache::Band& b, const RekLijnCache::Lijn& l, cons
 
 namespace {
 
+// Work storage of the contact search, one per thread for every bar: it stays in the nearest cache from bar to
+// bar (storage kept per bar was met cold at every bar of a pass) and is not allocated again.
+struct ContactWerk {
+  std::vector<double> rhs, x, wz, kruis, starts;
+  std::vector<RekContactStuk> patroon, oud;
+};
+ContactWerk& contactWerk() {
+  thread_local ContactWerk w;
+  return w;
+}
+
 // The line of the bar's loads `lasten` (its stretches on the stretch path, else RekDeflectionLoads).
 int doorbuigingslijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten, const double* verpl,
                      const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
@@ -677,7 +688,7 @@ int doorbuigingslijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStr
   int rc = REK_OK;
   const RekLijnCache::Lijn* l = lijnMetFactor(m, w, lasten, *cache, rc);
   if (!l) return rc;
-  losLijn(cache->banden[l->band], *l, eind, cache->rhs, &x, wz);
+  losLijn(cache->banden[l->band], *l, eind, contactWerk().rhs, &x, wz);
   return REK_OK;
 }
 
@@ -694,13 +705,12 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
 
 bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, const double* verpl,
                        const std::vector<int>& positie, RekLijnCache* cache) {
-  std::vector<double> eigenX, eigenWz, eigenKruis, eigenStarts;
-  std::vector<RekContactStuk> eigenPatroon;
-  const std::vector<double>* xp = &eigenX;  // the positions of the line (a kept band's own)
-  std::vector<double>& wz = cache ? cache->wz : eigenWz;
-  std::vector<double>& kruis = cache ? cache->kruis : eigenKruis;
-  std::vector<double>& starts = cache ? cache->starts : eigenStarts;
-  std::vector<RekContactStuk>& patroon = cache ? cache->patroon : eigenPatroon;
+  ContactWerk& werk = contactWerk();
+  const std::vector<double>* xp = &werk.x;  // the positions of the line (a kept band's own)
+  std::vector<double>& wz = werk.wz;
+  std::vector<double>& kruis = werk.kruis;
+  std::vector<double>& starts = werk.starts;
+  std::vector<RekContactStuk>& patroon = werk.patroon;
   bool zonderKruising = false;  // the signs of w are certain and never change along the bar
   if (cache) {
     int rc = REK_OK;
@@ -716,11 +726,11 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     // solutions are made.  They cost some five solves, so a factorisation's first two searches solve their
     // line and its third makes them.
     if (!b.eenheidKlaar && ++b.zoekingen >= 3) eenheidsLijnen(b, *l);
-    else if (b.eenheidKlaar && l->nulVan != b.factorNr) nulLijn(b, *l, cache->rhs);
+    else if (b.eenheidKlaar && l->nulVan != b.factorNr) nulLijn(b, *l, werk.rhs);
     zonderKruising = b.eenheidKlaar && zekereTekens(b, *l, eind, wz);
-    if (!zonderKruising) losLijn(b, *l, eind, cache->rhs, nullptr, wz);
+    if (!zonderKruising) losLijn(b, *l, eind, werk.rhs, nullptr, wz);
     xp = &b.x;
-  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, eigenX, wz) != REK_OK) {
+  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, werk.x, wz) != REK_OK) {
     return false;
   }
   const std::vector<double>& x = *xp;
@@ -794,8 +804,7 @@ double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<R
     const std::size_t wi = staven[k];
     RekStaafWerk& w = werk[wi];
     RekLijnCache* cache = lijnen ? &(*lijnen)[wi] : nullptr;
-    std::vector<RekContactStuk> eigenOud;
-    std::vector<RekContactStuk>& oud = cache ? cache->oud : eigenOud;
+    std::vector<RekContactStuk>& oud = contactWerk().oud;
     oud.assign(w.contact.begin(), w.contact.end());
     if (!RekBeddingContact(ctx, m, w, verpl, positie, cache)) continue;
     const size_t n = w.contact.size();
