@@ -74,7 +74,32 @@ bool RekBandGelijk(const RekBandMatrix& a, const RekBandMatrix& b) {
 int RekBandFactor(RekBandMatrix& b, int& mislukteRij) {
   mislukteRij = 0;
   const int N = b.N, W = b.W;
-  for (int l = 0; l < N; ++l) {
+  int l = 0;
+  if (W == 4) {
+    // Four entries a row (the bars' local systems): the rows with a full band below them with the inner loops
+    // written out, the same operations in the same order; the last rows as below.
+    for (; l + 3 < N; ++l) {
+      const double* U = b.rijen[l];
+      const double d = U[0];
+      if (!(d > 1e-8)) {
+        mislukteRij = l + 1;
+        return REK_INSTABIEL;
+      }
+      if (const double f = U[1] / d; f != 0.0) {
+        double* V = b.rijen[l + 1];
+        V[0] -= f * U[1];
+        V[1] -= f * U[2];
+        V[2] -= f * U[3];
+      }
+      if (const double f = U[2] / d; f != 0.0) {
+        double* V = b.rijen[l + 2];
+        V[0] -= f * U[2];
+        V[1] -= f * U[3];
+      }
+      if (const double f = U[3] / d; f != 0.0) b.rijen[l + 3][0] -= f * U[3];
+    }
+  }
+  for (; l < N; ++l) {
     const double* Ul = b.rijen[l];
     const double d = Ul[0];
     // Every pivot is tested, also that of row 0: a zero there would divide by zero below.  Written as
