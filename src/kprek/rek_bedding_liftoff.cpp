@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "rek_bedding.h"
 #include "rek_bewaard.h"
 #include "rek_gevallen.h"
 #include "rek_lasten.h"
@@ -102,7 +103,8 @@ std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w, co
     // lambda x <= 2 so that its 4 x 4 systems stay well conditioned.
     const RekStaafDeel& d = m.staafDelen[v.deelRij];
     const double EI = m.materialen[d.materiaal - 1].E * RekTraagheid(m.doorsneden[d.doorsnede - 1], m.materialen[d.materiaal - 1]);
-    const double lambda = (d.bedding >= 0.01 && EI > 0) ? std::pow(d.bedding / (4.0 * EI), 0.25) : 0.0;
+    // (bedding / 4 EI)^(1/4), as RekBedLambda computes it for a positive bedding (kept per thread there).
+    const double lambda = (d.bedding >= 0.01 && EI > 0) ? RekBedLambda(EI, d.bedding) : 0.0;
     // Counted in double and capped before the conversion; the model check refuses a bar that would need more.
     const double nodig = std::ceil(lambda * (v.x1 - v.x0) / 2.0 - 1e-12);
     const int stukken = std::isfinite(nodig) ? static_cast<int>(std::clamp(nodig, 1.0, double(REK_MAX_BEDDINGSTUKKEN))) : 1;
