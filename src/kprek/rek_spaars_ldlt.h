@@ -66,9 +66,11 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
     if (bewaardPlan_) blokken();
     for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
+    knoopBlokken(n);
     y_.assign(static_cast<std::size_t>(n), 0.0);
     gezet_.assign(static_cast<std::size_t>(n), 0);
     m_diag.resize(n);
+    eenDoorD_.assign(static_cast<std::size_t>(n), 0.0);
     volledig_ = false;
   }
   bool heeftPlan() const { return bewaardPlan_; }
@@ -79,6 +81,11 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       for (int t = rijStart_[k]; t < rijStart_[k + 1]; t += volg_[static_cast<std::size_t>(t)].n)
         a += volg_[static_cast<std::size_t>(t)].n == n;
     return a;
+  }
+
+  // Columns of L that the solve takes three at a time (see knoopBlokken).
+  std::size_t aantalKnoopBlokken() const {
+    return static_cast<std::size_t>(std::count(knoopBlok_.begin(), knoopBlok_.end(), 1));
   }
 
   // The numeric part of Eigen's factorize_preordered<true>(A) on the kept plan.  With vorige, the values A
@@ -96,6 +103,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     const double* Ax = A.valuePtr();
     double* y = y_.data();
     double* D = m_diag.data();
+    double* eenDoorD = eenDoorD_.data();  // 1 / D(k) for the solve, as it computes it
     const bool deels = vorige != nullptr && volledig_;
     if (deels) {
       geraakt_.assign(static_cast<std::size_t>(n), 0);
@@ -117,6 +125,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
         if (deels && !geraakt_[static_cast<std::size_t>(k)]) continue;  // L(k, :) and D(k) as last time
         const double d = rij(A, k, volg + rijStart[k], volg + rijStart[k + 1]);
         D[k] = d;
+        eenDoorD[k] = 1.0 / d;
         if (d == 0.0) {
           ok = false;  // D(k, k) is zero
           break;
@@ -152,6 +161,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
           Lx[p2] = l_ki;
         }
         D[k] = d;
+        eenDoorD[k] = 1.0 / d;
         if (d == 0.0) {
           ok = false;  // D(k, k) is zero
           break;
@@ -165,26 +175,83 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
 
   // x = A^-1 x with the factor, by the very operations of Eigen's solve (natural order): L y = x column by
   // column (a zero entry passes its column over), y_i times 1 / D_i, then L^T x = y row by row from the end.
+  // Each entry gets the same operations in the same order (the same numbers): the three columns of a node
+  // block update the rows beyond them in one pass, and y_i is scaled where row i is solved backwards (no row
+  // before it reads it); 1 / D_i is the one the factorisation kept.
   void los(double* x) const {
     const int n = static_cast<int>(m_matrix.cols());
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
     const double* Lx = m_matrix.valuePtr();
-    const double* D = m_diag.data();
-    for (int i = 0; i < n; ++i) {
+    const double* eenDoorD = eenDoorD_.data();
+    const unsigned char* blok = knoopBlok_.data();
+    for (int i = 0; i < n;) {
+      if (blok[i]) {
+        // Column i holds rows i + 1, i + 2 and then the rows of column i + 1 after i + 2, which are those of
+        // column i + 2.
+        const int a = Lp[i], b = Lp[i + 1], c = Lp[i + 2], m = Lp[i + 3] - c;
+        const double t0 = x[i];
+        if (t0 != 0.0) {
+          x[i + 1] -= t0 * Lx[a];
+          x[i + 2] -= t0 * Lx[a + 1];
+        }
+        const double t1 = x[i + 1];
+        if (t1 != 0.0) x[i + 2] -= t1 * Lx[b];
+        const double t2 = x[i + 2];
+        const int* r = Li + c;
+        const double *x0 = Lx + a + 2, *x1 = Lx + b + 1, *x2 = Lx + c;
+        if (t0 != 0.0 && t1 != 0.0 && t2 != 0.0) {
+          for (int j = 0; j < m; ++j) {
+            double v = x[r[j]];
+            v -= t0 * x0[j];
+            v -= t1 * x1[j];
+            v -= t2 * x2[j];
+            x[r[j]] = v;
+          }
+        } else {
+          if (t0 != 0.0)
+            for (int j = 0; j < m; ++j) x[r[j]] -= t0 * x0[j];
+          if (t1 != 0.0)
+            for (int j = 0; j < m; ++j) x[r[j]] -= t1 * x1[j];
+          if (t2 != 0.0)
+            for (int j = 0; j < m; ++j) x[r[j]] -= t2 * x2[j];
+        }
+        i += 3;
+        continue;
+      }
       const double t = x[i];
       if (t != 0.0)
         for (int p = Lp[i]; p < Lp[i + 1]; ++p) x[Li[p]] -= t * Lx[p];
+      ++i;
     }
-    for (int i = 0; i < n; ++i) x[i] = (1.0 / D[i]) * x[i];
     for (int i = n - 1; i >= 0; --i) {
-      double t = x[i];
+      double t = eenDoorD[i] * x[i];
       for (int p = Lp[i]; p < Lp[i + 1]; ++p) t -= Lx[p] * x[Li[p]];
       x[i] = t;
     }
   }
 
  private:
+  // The node blocks of the solve: columns i, i + 1, i + 2 where column i holds rows i + 1, i + 2 and then
+  // exactly the rows of column i + 1 after i + 2, and column i + 1 row i + 2 and then exactly those of
+  // column i + 2 (the three equations of a node mostly give this).  Marked at i.
+  void knoopBlokken(int n) {
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    knoopBlok_.assign(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i + 2 < n;) {
+      const int a = Lp[i], b = Lp[i + 1], c = Lp[i + 2], m = Lp[i + 3] - c;
+      const bool past = b - a == m + 2 && c - b == m + 1 && Li[a] == i + 1 && Li[a + 1] == i + 2 && Li[b] == i + 2 &&
+                        std::equal(Li + c, Li + c + m, Li + a + 2) && std::equal(Li + c, Li + c + m, Li + b + 1);
+      if (past) {
+        knoopBlok_[static_cast<std::size_t>(i)] = 1;
+        i += 3;
+      } else {
+        ++i;
+      }
+    }
+  }
+
   // Eigen's walk of the elimination tree for row k: the rows of L(k, :) in patroon_[top, n), in the order
   // Eigen's factorize visits them; returns top.
   int rijPatroon(const RekSpaarsMatrix& A, int k) {
@@ -331,6 +398,8 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   std::vector<Stap> volg_;             // per row the rows reached with the places of L(k, i)
   std::vector<int> gezet_;             // per column of L: entries set so far in a factorisation
   std::vector<double> y_;                      // work row, all zero between rows
+  std::vector<double> eenDoorD_;               // per row 1 / D(k), set with D(k)
+  std::vector<unsigned char> knoopBlok_;       // per column: the first of a node block of the solve
   std::vector<unsigned char> geraakt_;         // per row: computed again in this factorisation
   bool volledig_ = false;                      // the last factorisation set every row
   bool alleBoven_ = true;                      // the planned pattern holds no entry below the diagonal

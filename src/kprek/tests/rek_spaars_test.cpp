@@ -220,6 +220,12 @@ TEST_P(RekBewaardLDLTDeels, EqualsEigensFactorisationBitForBit) {
     ASSERT_EQ(Le.nonZeros(), Lb.nonZeros());
     EXPECT_TRUE(ZelfdeBits(Le.valuePtr(), Lb.valuePtr(), Le.nonZeros()));
     EXPECT_TRUE(ZelfdeBits(eigen.vectorD().data(), bewaard.vectorD().data(), eigen.vectorD().size()));
+    // The solve reads the kept 1 / D of the rows not computed again.
+    const Eigen::VectorXd b = Eigen::VectorXd::LinSpaced(g.n3, -1.0, 2.0);
+    const Eigen::VectorXd xe = eigen.solve(b);
+    Eigen::VectorXd xb = b;
+    bewaard.los(xb.data());
+    EXPECT_TRUE(ZelfdeBits(xe.data(), xb.data(), xe.size()));
   }
   }
 }
@@ -228,3 +234,48 @@ INSTANTIATE_TEST_SUITE_P(Patronen, RekBewaardLDLTDeels,
                          ::testing::Values(DeelsGeval{true, 3 * 36, 11}, DeelsGeval{true, 3 * 120, 12},
                                            DeelsGeval{false, 3 * 50, 13}, DeelsGeval{false, 3 * 90, 14},
                                            DeelsGeval{true, 3, 15}));
+
+// Right-hand sides with zeros where a node's three columns are taken together in the solve (the zero columns
+// are passed over one by one, as Eigen's solve does), leading zeros, negative zeros (which a column not passed
+// over would turn into +0) and no load at all: the
+// solution is Eigen's bit for bit.
+TEST(RekBewaardLDLT, SolveWithZerosEqualsEigensBitForBit) {
+  enum class Rechts { Vol, NulEerste, NulTweede, NulDerde, Voorloop, NegatieveNul, Niets, EenEnkele, NegatieveNullen };
+  for (const bool rooster : {true, false}) {
+    SCOPED_TRACE(rooster);
+    std::mt19937 r(21);
+    const int n3 = 3 * 60;
+    const RekSpaarsMatrix A = Matrix(r, rooster, n3, true);
+    EigenLDLT eigen;
+    eigen.compute(A);
+    ASSERT_EQ(eigen.info(), Eigen::Success);
+    RekBewaardLDLT bewaard;
+    bewaard.analyzePattern(A);
+    bewaard.plan(A);
+    bewaard.factoriseer(A);
+    if (rooster) {
+      EXPECT_GT(bewaard.aantalKnoopBlokken(), 10u);  // the node blocks are what is tested here
+    }
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (const Rechts soort : {Rechts::Vol, Rechts::NulEerste, Rechts::NulTweede, Rechts::NulDerde, Rechts::Voorloop,
+                               Rechts::NegatieveNul, Rechts::Niets, Rechts::EenEnkele, Rechts::NegatieveNullen}) {
+      SCOPED_TRACE(static_cast<int>(soort));
+      Eigen::VectorXd b(n3);
+      for (int i = 0; i < n3; ++i) b[i] = u(r);
+      for (int i = 0; i < n3; ++i) {
+        const int slot = i % 3;
+        if ((soort == Rechts::NulEerste && slot == 0) || (soort == Rechts::NulTweede && slot == 1 && i % 2 == 0) ||
+            (soort == Rechts::NulDerde && slot == 2) || (soort == Rechts::Voorloop && i < n3 / 2) ||
+            soort == Rechts::Niets || (soort == Rechts::EenEnkele && i != n3 / 3 + 1))
+          b[i] = 0.0;
+        if (soort == Rechts::NegatieveNul && i % 4 == 1) b[i] = -0.0;
+        // Only negative zeros: a column not passed over would turn some into +0.
+        if (soort == Rechts::NegatieveNullen) b[i] = -0.0;
+      }
+      const Eigen::VectorXd xe = eigen.solve(b);
+      Eigen::VectorXd xb = b;
+      bewaard.los(xb.data());
+      EXPECT_TRUE(ZelfdeBits(xe.data(), xb.data(), xe.size()));
+    }
+  }
+}
