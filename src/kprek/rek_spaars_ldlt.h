@@ -93,14 +93,15 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   // again: row k reads A(:, k) and the rows of L and D its elimination reaches, all within k's subtree of the
   // elimination tree, so a row whose subtree has the same values of A as last time comes out the same bit for
   // bit.  The rows computed again are then the columns of A that changed and every ancestor of them.
-  void factoriseer(const RekSpaarsMatrix& A, const double* vorige = nullptr) {
+  // waarden: A's values when they are not those A holds (A's pattern, stored order).
+  void factoriseer(const RekSpaarsMatrix& A, const double* vorige = nullptr, const double* waarden = nullptr) {
     const int n = static_cast<int>(A.cols());
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
     double* Lx = m_matrix.valuePtr();
     const int* Ap = A.outerIndexPtr();
     const int* Ai = A.innerIndexPtr();
-    const double* Ax = A.valuePtr();
+    const double* Ax = waarden ? waarden : A.valuePtr();
     double* y = y_.data();
     double* D = m_diag.data();
     double* eenDoorD = eenDoorD_.data();  // 1 / D(k) for the solve, as it computes it
@@ -123,7 +124,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       const int* rijStart = rijStart_.data();
       for (int k = 0; k < n; ++k) {
         if (deels && !geraakt_[static_cast<std::size_t>(k)]) continue;  // L(k, :) and D(k) as last time
-        const double d = rij(A, k, volg + rijStart[k], volg + rijStart[k + 1]);
+        const double d = rij(A, Ax, k, volg + rijStart[k], volg + rijStart[k + 1]);
         D[k] = d;
         eenDoorD[k] = 1.0 / d;
         if (d == 0.0) {
@@ -273,7 +274,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     return top;
   }
 
-  // Row k of L and D(k) (returned) from A(:, k) and the rows [van, tot) of the plan, in their order.
+  // Row k of L and D(k) (returned) from A(:, k) (values Ax) and the rows [van, tot) of the plan, in their order.
   // n: at the first step of a block, the number of steps taken together (1, 2 or 3; see blokken).
   struct Stap {
     int i, p, n;  // a row reached and the place of L(k, i)
@@ -306,13 +307,12 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       }
     }
   }
-  double rij(const RekSpaarsMatrix& A, int k, const Stap* van, const Stap* tot) {
+  double rij(const RekSpaarsMatrix& A, const double* Ax, int k, const Stap* van, const Stap* tot) {
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
     double* Lx = m_matrix.valuePtr();
     const int* Ap = A.outerIndexPtr();
     const int* Ai = A.innerIndexPtr();
-    const double* Ax = A.valuePtr();
     double* y = y_.data();
     const double* D = m_diag.data();
     y[k] = 0.0;

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "rek_spaars.h"
 #include "rek_spaars_ldlt.h"
 
 using namespace kprek;
@@ -277,5 +278,68 @@ TEST(RekBewaardLDLT, SolveWithZerosEqualsEigensBitForBit) {
       bewaard.los(xb.data());
       EXPECT_TRUE(ZelfdeBits(xe.data(), xb.data(), xe.size()));
     }
+  }
+}
+
+// The factorisation's values through a run of passes: values gathered again equal to those factorised last are
+// recognised (the factor serves again), other values are factorised (only the rows that can change), and every
+// solve equals that of a factorisation made afresh from the same values, bit for bit; a pivot refused leaves
+// the refused values recognised as such.
+TEST(RekSpaarsFactor, PassesRecogniseTheLastValuesAndSolveAsAFreshFactorisation) {
+  const int P = 40, N = 3 * P;
+  std::vector<std::pair<int, int>> paren;
+  for (int p = 0; p + 1 < P; ++p) paren.emplace_back(p, p + 1);
+  for (int p = 0; p + 7 < P; p += 5) paren.emplace_back(p, p + 7);
+  std::mt19937 r(31);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  // A set of values: every pattern entry drawn, the diagonal dominant; `veer` adds to one diagonal in the middle
+  // of the order, `nul` makes the first diagonal zero (a refused pivot).
+  auto waardenVan = [&](RekSpaarsFactor& f, unsigned zaad, double veer, bool nul) {
+    std::mt19937 rz(zaad);
+    double* v = f.waarden();
+    std::fill(v, v + f.aantalWaarden(), 0.0);
+    for (int i = 0; i < N; ++i)
+      for (int j = i; j < N; ++j) {
+        const int k = f.plaats(i, j);
+        if (k >= 0) v[k] = i == j ? 40.0 + u(rz) : u(rz);
+      }
+    v[f.diagonaal(N / 2)] += veer;
+    if (nul) v[f.diagonaal(0)] = 0.0;
+  };
+  struct Pas {
+    unsigned zaad;
+    double veer;
+    bool nul;
+    bool zelfde;  // the values factorised last
+  };
+  const Pas passen[] = {{1, 0.0, false, false}, {1, 0.0, false, true},  {1, 5.0, false, false}, {1, 5.0, false, true},
+                        {2, 0.0, false, false}, {1, 5.0, false, false}, {1, 5.0, true, false},  {1, 5.0, true, false},
+                        {1, 5.0, false, false}, {1, 5.0, false, true}};
+  RekSpaarsFactor f;
+  ASSERT_EQ(f.analyseer(N, paren), REK_OK);
+  std::vector<double> b(static_cast<std::size_t>(N));
+  for (int i = 0; i < N; ++i) b[static_cast<std::size_t>(i)] = u(r);
+  bool vorigeMislukt = false;
+  for (std::size_t k = 0; k < std::size(passen); ++k) {
+    SCOPED_TRACE(k);
+    const Pas& p = passen[k];
+    waardenVan(f, p.zaad, p.veer, p.nul);
+    EXPECT_EQ(f.vergelijk(), p.zelfde);
+    EXPECT_EQ(f.zelfdeAlsMislukt(), vorigeMislukt && k > 0 && passen[k - 1].nul && p.nul);
+    if (p.zelfde) {
+      EXPECT_TRUE(f.geldig());
+    } else {
+      EXPECT_EQ(f.factoriseer(1e-6), !p.nul);
+    }
+    vorigeMislukt = p.nul;
+    if (p.nul) continue;
+    RekSpaarsFactor vers;
+    ASSERT_EQ(vers.analyseer(N, paren), REK_OK);
+    waardenVan(vers, p.zaad, p.veer, p.nul);
+    ASSERT_TRUE(vers.factoriseer(1e-6));
+    std::vector<double> x = b, xv = b;
+    f.los(x.data());
+    vers.los(xv.data());
+    EXPECT_EQ(std::memcmp(x.data(), xv.data(), x.size() * sizeof(double)), 0);
   }
 }
