@@ -74,7 +74,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     volledig_ = false;
   }
   bool heeftPlan() const { return bewaardPlan_; }
-  // The steps of the kept plan taken together in blocks of n (2 or 3) rows.
+  // The steps of the kept plan taken together in blocks of n rows (1 to 8).
   std::size_t aantalBlokken(int n) const {
     std::size_t a = 0;
     for (std::size_t k = 0; k + 1 < rijStart_.size(); ++k)
@@ -275,15 +275,17 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   }
 
   // Row k of L and D(k) (returned) from A(:, k) (values Ax) and the rows [van, tot) of the plan, in their order.
-  // n: at the first step of a block, the number of steps taken together (1, 2 or 3; see blokken).
+  // n: at the first step of a block, the number of steps taken together (1 to kMaxBlok; see blokken).
   struct Stap {
     int i, p, n;  // a row reached and the place of L(k, i)
   };
+  static constexpr int kMaxBlok = 8;
 
-  // Steps of a row that reach rows i, i + 1 (, i + 2) one after the other, where the entries of column i set
-  // before row k are row i + 1 (, i + 2) and then the very rows of column i + 1's (those of i + 2's), as the
-  // three equations of a node mostly give: their updates of every further row of y are made in one pass, each
-  // row getting the three subtractions in their order (the same numbers), and y is read and written once.
+  // Steps of a row that reach rows i, i + 1, ..., i + n - 1 one after the other, where the entries of each
+  // column set before row k are the next row and then the very rows of the next column's, as the equations of
+  // a node, and often of the nodes after it, give: column i holds rows i + 1 .. i + n - 1 and then the rows of
+  // column i + n - 1.  The steps are then made with the rows of the block in registers, and their updates of
+  // every further row of y in one pass, each row getting the subtractions in their order (the same numbers).
   void blokken() {
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
@@ -298,15 +300,47 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       for (int t = rijStart_[k]; t < t1;) {
         Stap* s = volg_.data() + t;
         int aantal = 1;
-        if (t + 1 < t1 && volgt(s[0].i, s[0].p, s[1].i, s[1].p)) {
-          aantal = 2;
-          if (t + 2 < t1 && volgt(s[1].i, s[1].p, s[2].i, s[2].p)) aantal = 3;
-        }
+        while (aantal < kMaxBlok && t + aantal < t1 &&
+               volgt(s[aantal - 1].i, s[aantal - 1].p, s[aantal].i, s[aantal].p))
+          ++aantal;
         s->n = aantal;
         t += aantal;
       }
     }
   }
+
+  // The N steps of a block from s (see blokken) on the work row y, with d.
+  template <int N>
+  static void blok(const Stap* s, const int* Lp, const int* Li, double* Lx, double* y, const double* D, double& d) {
+    const int i = s->i;
+    double Y[N];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) Y[t] = y[i + t];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) {
+      const double yt = Y[t];
+      y[i + t] = 0.0;
+      const double l = yt / D[i + t];  // L(k, i + t)
+      const double* x = Lx + Lp[i + t];
+#pragma GCC unroll 8
+      for (int u = t + 1; u < N; ++u) Y[u] -= x[u - t - 1] * yt;
+      d -= l * yt;
+      Lx[s[t].p] = l;
+    }
+    // The rows after the block: those of column i + N - 1 set before row k.
+    const int c = Lp[i + N - 1], m = s[N - 1].p - c;
+    const int* r = Li + c;
+    const double* X[N];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) X[t] = Lx + Lp[i + t] + (N - 1 - t);
+    for (int j = 0; j < m; ++j) {
+      double v = y[r[j]];
+#pragma GCC unroll 8
+      for (int t = 0; t < N; ++t) v -= X[t][j] * Y[t];
+      y[r[j]] = v;
+    }
+  }
+
   double rij(const RekSpaarsMatrix& A, const double* Ax, int k, const Stap* van, const Stap* tot) {
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
@@ -324,69 +358,24 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
     double d = y[k] * m_shiftScale + m_shiftOffset;
     y[k] = 0.0;
-    for (const Stap* s = van; s != tot;) {
-      const int i = s->i;
-      if (s->n == 3) {
-        const int a = Lp[i], b = Lp[i + 1], c = Lp[i + 2], m = s[2].p - c;
-        const double y0 = y[i];
-        y[i] = 0.0;
-        const double l0 = y0 / D[i];
-        y[i + 1] -= Lx[a] * y0;
-        y[i + 2] -= Lx[a + 1] * y0;
-        d -= l0 * y0;
-        Lx[s[0].p] = l0;
-        const double y1 = y[i + 1];
-        y[i + 1] = 0.0;
-        const double l1 = y1 / D[i + 1];
-        y[i + 2] -= Lx[b] * y1;
-        d -= l1 * y1;
-        Lx[s[1].p] = l1;
-        const double y2 = y[i + 2];
-        y[i + 2] = 0.0;
-        const double l2 = y2 / D[i + 2];
-        const double *x0 = Lx + a + 2, *x1 = Lx + b + 1, *x2 = Lx + c;
-        const int* r = Li + c;
-        for (int j = 0; j < m; ++j) {
-          double v = y[r[j]];
-          v -= x0[j] * y0;
-          v -= x1[j] * y1;
-          v -= x2[j] * y2;
-          y[r[j]] = v;
+    for (const Stap* s = van; s != tot; s += s->n) {
+      switch (s->n) {
+        case 2: blok<2>(s, Lp, Li, Lx, y, D, d); break;
+        case 3: blok<3>(s, Lp, Li, Lx, y, D, d); break;
+        case 4: blok<4>(s, Lp, Li, Lx, y, D, d); break;
+        case 5: blok<5>(s, Lp, Li, Lx, y, D, d); break;
+        case 6: blok<6>(s, Lp, Li, Lx, y, D, d); break;
+        case 7: blok<7>(s, Lp, Li, Lx, y, D, d); break;
+        case 8: blok<8>(s, Lp, Li, Lx, y, D, d); break;
+        default: {
+          const int i = s->i, p2 = s->p;
+          const double yi = y[i];
+          y[i] = 0.0;
+          const double l_ki = yi / D[i];  // L(k, i)
+          for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
+          d -= l_ki * yi;
+          Lx[p2] = l_ki;
         }
-        d -= l2 * y2;
-        Lx[s[2].p] = l2;
-        s += 3;
-      } else if (s->n == 2) {
-        const int a = Lp[i], b = Lp[i + 1], m = s[1].p - b;
-        const double y0 = y[i];
-        y[i] = 0.0;
-        const double l0 = y0 / D[i];
-        y[i + 1] -= Lx[a] * y0;
-        d -= l0 * y0;
-        Lx[s[0].p] = l0;
-        const double y1 = y[i + 1];
-        y[i + 1] = 0.0;
-        const double l1 = y1 / D[i + 1];
-        const double *x0 = Lx + a + 1, *x1 = Lx + b;
-        const int* r = Li + b;
-        for (int j = 0; j < m; ++j) {
-          double v = y[r[j]];
-          v -= x0[j] * y0;
-          v -= x1[j] * y1;
-          y[r[j]] = v;
-        }
-        d -= l1 * y1;
-        Lx[s[1].p] = l1;
-        s += 2;
-      } else {
-        const int p2 = s->p;
-        const double yi = y[i];
-        y[i] = 0.0;
-        const double l_ki = yi / D[i];  // L(k, i)
-        for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
-        d -= l_ki * yi;
-        Lx[p2] = l_ki;
-        ++s;
       }
     }
     return d;

@@ -83,10 +83,13 @@ TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
   bewaard.analyzePattern(A);
   bewaard.plan(A, planGrens);
   EXPECT_EQ(bewaard.heeftPlan(), planGrens > 0);
-  // The three equations of a node give rows taken two and three at a time: both paths are compared below.
+  // The three equations of a node give rows taken two and three at a time: every path is compared below.
   if (planGrens > 0 && g.n3 > 3) {
     EXPECT_GT(bewaard.aantalBlokken(2), 0u);
     EXPECT_GT(bewaard.aantalBlokken(3), 0u);
+    // Chains of columns over several nodes give longer blocks, up to the longest taken together.
+    for (int n = 4; n <= 8; ++n) EXPECT_GT(bewaard.aantalBlokken(n), 0u) << n;
+    EXPECT_EQ(bewaard.aantalBlokken(9), 0u);
   }
   int gelukt = 0;
   for (int ronde = 0; ronde < 6; ++ronde) {
