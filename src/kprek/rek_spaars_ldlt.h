@@ -201,7 +201,14 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
         const double t2 = x[i + 2];
         const int* r = Li + c;
         const double *x0 = Lx + a + 2, *x1 = Lx + b + 1, *x2 = Lx + c;
-        if (t0 != 0.0 && t1 != 0.0 && t2 != 0.0) {
+        // The columns whose entry is not zero, in their order.
+        double t[3];
+        const double* k[3];
+        int q = 0;
+        if (t0 != 0.0) t[q] = t0, k[q++] = x0;
+        if (t1 != 0.0) t[q] = t1, k[q++] = x1;
+        if (t2 != 0.0) t[q] = t2, k[q++] = x2;
+        if (q == 3) {
           for (int j = 0; j < m; ++j) {
             double v = x[r[j]];
             v -= t0 * x0[j];
@@ -209,13 +216,19 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
             v -= t2 * x2[j];
             x[r[j]] = v;
           }
-        } else {
-          if (t0 != 0.0)
-            for (int j = 0; j < m; ++j) x[r[j]] -= t0 * x0[j];
-          if (t1 != 0.0)
-            for (int j = 0; j < m; ++j) x[r[j]] -= t1 * x1[j];
-          if (t2 != 0.0)
-            for (int j = 0; j < m; ++j) x[r[j]] -= t2 * x2[j];
+        } else if (q == 2) {
+          const double ta = t[0], tb = t[1];
+          const double *ka = k[0], *kb = k[1];
+          for (int j = 0; j < m; ++j) {
+            double v = x[r[j]];
+            v -= ta * ka[j];
+            v -= tb * kb[j];
+            x[r[j]] = v;
+          }
+        } else if (q == 1) {
+          const double ta = t[0];
+          const double* ka = k[0];
+          for (int j = 0; j < m; ++j) x[r[j]] -= ta * ka[j];
         }
         i += 3;
         continue;
