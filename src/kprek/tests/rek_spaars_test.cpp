@@ -287,7 +287,7 @@ TEST(RekBewaardLDLT, SolveWithZerosEqualsEigensBitForBit) {
 // The factorisation's values through a run of passes: values gathered again equal to those factorised last are
 // recognised (the factor serves again), other values are factorised (only the rows that can change), and every
 // solve equals that of a factorisation made afresh from the same values, bit for bit; a pivot refused leaves
-// the refused values recognised as such.
+// the refused values recognised as such, and stays refused while only rows after it change.
 TEST(RekSpaarsFactor, PassesRecogniseTheLastValuesAndSolveAsAFreshFactorisation) {
   const int P = 40, N = 3 * P;
   std::vector<std::pair<int, int>> paren;
@@ -295,10 +295,17 @@ TEST(RekSpaarsFactor, PassesRecogniseTheLastValuesAndSolveAsAFreshFactorisation)
   for (int p = 0; p + 7 < P; p += 5) paren.emplace_back(p, p + 7);
   std::mt19937 r(31);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
-  // A set of values: every pattern entry drawn, the diagonal dominant; `veer` adds to one diagonal in the middle
-  // of the order, `nul` makes the first diagonal zero (a refused pivot).
-  auto waardenVan = [&](RekSpaarsFactor& f, unsigned zaad, double veer, bool nul) {
-    std::mt19937 rz(zaad);
+  struct Pas {
+    unsigned zaad;
+    double veer;  // added to a diagonal in the middle of the order (-100: a negative pivot there)
+    double laat;  // added to the last diagonal
+    bool nul;     // the first diagonal zero (a zero pivot)
+    bool zelfde;  // the values factorised last
+    bool gelukt;  // the factorisation accepted
+  };
+  // A set of values: every pattern entry drawn, the diagonal dominant.
+  auto waardenVan = [&](RekSpaarsFactor& f, const Pas& p) {
+    std::mt19937 rz(p.zaad);
     double* v = f.waarden();
     std::fill(v, v + f.aantalWaarden(), 0.0);
     for (int i = 0; i < N; ++i)
@@ -306,39 +313,38 @@ TEST(RekSpaarsFactor, PassesRecogniseTheLastValuesAndSolveAsAFreshFactorisation)
         const int k = f.plaats(i, j);
         if (k >= 0) v[k] = i == j ? 40.0 + u(rz) : u(rz);
       }
-    v[f.diagonaal(N / 2)] += veer;
-    if (nul) v[f.diagonaal(0)] = 0.0;
+    v[f.diagonaal(N / 2)] += p.veer;
+    v[f.diagonaal(N - 1)] += p.laat;
+    if (p.nul) v[f.diagonaal(0)] = 0.0;
   };
-  struct Pas {
-    unsigned zaad;
-    double veer;
-    bool nul;
-    bool zelfde;  // the values factorised last
-  };
-  const Pas passen[] = {{1, 0.0, false, false}, {1, 0.0, false, true},  {1, 5.0, false, false}, {1, 5.0, false, true},
-                        {2, 0.0, false, false}, {1, 5.0, false, false}, {1, 5.0, true, false},  {1, 5.0, true, false},
-                        {1, 5.0, false, false}, {1, 5.0, false, true}};
+  const Pas passen[] = {{1, 0.0, 0.0, false, false, true},    {1, 0.0, 0.0, false, true, true},
+                        {1, 5.0, 0.0, false, false, true},    {1, 5.0, 0.0, false, true, true},
+                        {2, 0.0, 0.0, false, false, true},    {1, 5.0, 0.0, false, false, true},
+                        {1, 5.0, 0.0, true, false, false},    {1, 5.0, 0.0, true, false, false},
+                        {1, 5.0, 0.0, false, false, true},    {1, 5.0, 0.0, false, true, true},
+                        {1, -100.0, 0.0, false, false, false}, {1, -100.0, 3.0, false, false, false},
+                        {1, -100.0, 4.0, false, false, false}, {1, 5.0, 4.0, false, false, true},
+                        {1, 5.0, 2.0, false, false, true}};
   RekSpaarsFactor f;
   ASSERT_EQ(f.analyseer(N, paren), REK_OK);
   std::vector<double> b(static_cast<std::size_t>(N));
   for (int i = 0; i < N; ++i) b[static_cast<std::size_t>(i)] = u(r);
-  bool vorigeMislukt = false;
   for (std::size_t k = 0; k < std::size(passen); ++k) {
     SCOPED_TRACE(k);
     const Pas& p = passen[k];
-    waardenVan(f, p.zaad, p.veer, p.nul);
+    waardenVan(f, p);
     EXPECT_EQ(f.vergelijk(), p.zelfde);
-    EXPECT_EQ(f.zelfdeAlsMislukt(), vorigeMislukt && k > 0 && passen[k - 1].nul && p.nul);
+    const bool vorigeMislukt = k > 0 && !passen[k - 1].gelukt;
+    EXPECT_EQ(f.zelfdeAlsMislukt(), vorigeMislukt && p.nul && passen[k - 1].nul);
     if (p.zelfde) {
       EXPECT_TRUE(f.geldig());
     } else {
-      EXPECT_EQ(f.factoriseer(1e-6), !p.nul);
+      EXPECT_EQ(f.factoriseer(1e-6), p.gelukt);
     }
-    vorigeMislukt = p.nul;
-    if (p.nul) continue;
+    if (!p.gelukt) continue;
     RekSpaarsFactor vers;
     ASSERT_EQ(vers.analyseer(N, paren), REK_OK);
-    waardenVan(vers, p.zaad, p.veer, p.nul);
+    waardenVan(vers, p);
     ASSERT_TRUE(vers.factoriseer(1e-6));
     std::vector<double> x = b, xv = b;
     f.los(x.data());
