@@ -109,14 +109,19 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     laatsteDeels_ = deels;
     if (deels) {
       geraakt_.assign(static_cast<std::size_t>(n), 0);
+      unsigned char* geraakt = geraakt_.data();
+      const int* ouder = m_parent.data();
       for (int k = 0; k < n; ++k) {
-        if (!geraakt_[static_cast<std::size_t>(k)]) {
+        unsigned char g = geraakt[k];
+        if (!g) {
           const std::size_t a = static_cast<std::size_t>(Ap[k]), m = static_cast<std::size_t>(Ap[k + 1] - Ap[k]);
-          geraakt_[static_cast<std::size_t>(k)] = std::memcmp(Ax + a, vorige + a, m * sizeof(double)) != 0;
+          g = std::memcmp(Ax + a, vorige + a, m * sizeof(double)) != 0;
+          geraakt[k] = g;
         }
-        if (geraakt_[static_cast<std::size_t>(k)] && m_parent[k] >= 0) geraakt_[static_cast<std::size_t>(m_parent[k])] = 1;
+        if (g && ouder[k] >= 0) geraakt[ouder[k]] = 1;
       }
     }
+    const unsigned char* geraakt = geraakt_.data();
     volledig_ = false;
     bool ok = true;
     if (bewaardPlan_) {
@@ -124,7 +129,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       const Stap* volg = volg_.data();
       const int* rijStart = rijStart_.data();
       for (int k = 0; k < n; ++k) {
-        if (deels && !geraakt_[static_cast<std::size_t>(k)]) continue;  // L(k, :) and D(k) as last time
+        if (deels && !geraakt[k]) continue;  // L(k, :) and D(k) as last time
         const double d = rij(A, Ax, k, volg + rijStart[k], volg + rijStart[k + 1]);
         D[k] = d;
         eenDoorD[k] = 1.0 / d;
