@@ -235,20 +235,16 @@ bool RekSpaarsFactor::vergelijk() {
 }
 
 bool RekSpaarsFactor::factoriseer(double grens) {
-  // The pivots kept from a factorisation whose pivots all passed this limit pass it again.
-  const bool vorigeGoed = geldig_ && grens == grens_;
   geldig_ = false;
   mislukt_ = true;
-  grens_ = grens;
   // Only the rows whose values can differ from the last factorisation's are computed again.
   d_->ldlt.factoriseer(d_->A, d_->laatste, d_->nieuwe);
   std::swap(d_->nieuwe, d_->laatste);
   d_->overgedragen = true;
   if (d_->ldlt.info() != Eigen::Success) return false;
   const Eigen::VectorXd& D = d_->ldlt.vectorD();
-  const unsigned char* herberekend = vorigeGoed ? d_->ldlt.herberekend() : nullptr;
   for (Eigen::Index i = 0; i < D.size(); ++i)
-    if ((!herberekend || herberekend[i]) && (!(D[i] > grens) || !std::isfinite(D[i]))) return false;
+    if (!(D[i] > grens) || !std::isfinite(D[i])) return false;
   geldig_ = true;
   mislukt_ = false;
   return true;

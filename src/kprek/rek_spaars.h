@@ -65,7 +65,6 @@ class RekSpaarsFactor {
   std::unique_ptr<Impl> d_;
   int N_ = 0;
   bool geldig_ = false, mislukt_ = false, zelfdeMislukt_ = false;
-  double grens_ = 0.0;  // the pivot limit of the last factorisation
   std::vector<std::pair<int, int>> paren_;
 };
 

@@ -106,7 +106,6 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     double* D = m_diag.data();
     double* eenDoorD = eenDoorD_.data();  // 1 / D(k) for the solve, as it computes it
     const bool deels = vorige != nullptr && volledig_;
-    laatsteDeels_ = deels;
     if (deels) {
       geraakt_.assign(static_cast<std::size_t>(n), 0);
       unsigned char* geraakt = geraakt_.data();
@@ -179,10 +178,6 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     m_info = ok ? Eigen::Success : Eigen::NumericalIssue;
     m_factorizationIsOk = true;
   }
-
-  // After a factorisation that computed only the rows that could change: per row whether it was computed
-  // (the others kept L(k, :) and D(k)); null after one that computed every row it reached.
-  const unsigned char* herberekend() const { return laatsteDeels_ ? geraakt_.data() : nullptr; }
 
   // x = A^-1 x with the factor, by the very operations of Eigen's solve (natural order): L y = x column by
   // column (a zero entry passes its column over), y_i times 1 / D_i, then L^T x = y row by row from the end.
@@ -414,7 +409,6 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   std::vector<unsigned char> knoopBlok_;       // per column: the first of a node block of the solve
   std::vector<unsigned char> geraakt_;         // per row: computed again in this factorisation
   bool volledig_ = false;                      // the last factorisation set every row
-  bool laatsteDeels_ = false;                  // the last factorisation computed only the rows in geraakt_
   bool alleBoven_ = true;                      // the planned pattern holds no entry below the diagonal
 };
 
