@@ -98,7 +98,7 @@ function(kp_add_benchmark name)
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark kp_bench_main)
 endfunction()
 
 function(kp_add_fuzzer name)

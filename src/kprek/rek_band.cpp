@@ -74,7 +74,32 @@ bool RekBandGelijk(const RekBandMatrix& a, const RekBandMatrix& b) {
 int RekBandFactor(RekBandMatrix& b, int& mislukteRij) {
   mislukteRij = 0;
   const int N = b.N, W = b.W;
-  for (int l = 0; l < N; ++l) {
+  int l = 0;
+  if (W == 4) {
+    // Four entries a row (the bars' local systems): the rows with a full band below them with the inner loops
+    // written out, the same operations in the same order; the last rows as below.
+    for (; l + 3 < N; ++l) {
+      const double* U = b.rijen[l];
+      const double d = U[0];
+      if (!(d > 1e-8)) {
+        mislukteRij = l + 1;
+        return REK_INSTABIEL;
+      }
+      if (const double f = U[1] / d; f != 0.0) {
+        double* V = b.rijen[l + 1];
+        V[0] -= f * U[1];
+        V[1] -= f * U[2];
+        V[2] -= f * U[3];
+      }
+      if (const double f = U[2] / d; f != 0.0) {
+        double* V = b.rijen[l + 2];
+        V[0] -= f * U[2];
+        V[1] -= f * U[3];
+      }
+      if (const double f = U[3] / d; f != 0.0) b.rijen[l + 3][0] -= f * U[3];
+    }
+  }
+  for (; l < N; ++l) {
     const double* Ul = b.rijen[l];
     const double d = Ul[0];
     // Every pivot is tested, also that of row 0: a zero there would divide by zero below.  Written as
@@ -96,8 +121,47 @@ int RekBandFactor(RekBandMatrix& b, int& mislukteRij) {
 }
 
 // Forward L D z = v, backward L^T x = z
+namespace {
+// RekBandSolve for a band of four entries a row (the local systems of bars): the same operations in the same
+// order, the inner loops written out.
+void losBand4(const RekBandMatrix& b, double* v) {
+  const int N = b.N;
+  int l = 0;
+  for (; l + 3 < N; ++l) {
+    const double* U = b.rijen[l];
+    const double z = v[l] / U[0];
+    v[l + 1] -= U[1] * z;
+    v[l + 2] -= U[2] * z;
+    v[l + 3] -= U[3] * z;
+    v[l] = z;
+  }
+  for (; l < N; ++l) {
+    const double* U = b.rijen[l];
+    const double z = v[l] / U[0];
+    for (int m = 1; m < N - l; ++m) v[l + m] -= U[m] * z;
+    v[l] = z;
+  }
+  for (int i = N - 1; i >= 0; --i) {
+    const double* U = b.rijen[i];
+    double s = 0;
+    if (i + 3 < N) {
+      s += U[1] * v[i + 1];
+      s += U[2] * v[i + 2];
+      s += U[3] * v[i + 3];
+    } else {
+      for (int m = 1; m < N - i; ++m) s += U[m] * v[i + m];
+    }
+    v[i] -= s / U[0];
+  }
+}
+}  // namespace
+
 void RekBandSolve(const RekBandMatrix& b, double* v) {
   const int N = b.N, W = b.W;
+  if (W == 4) {
+    losBand4(b, v);
+    return;
+  }
   for (int l = 0; l < N; ++l) {
     const double* Ul = b.rijen[l];
     const double z = v[l] / Ul[0];

@@ -1,26 +1,63 @@
 // Closed forms of a beam on an elastic (Winkler) foundation: Hetényi's functions and the six result forms.
 #include "rek_bedding.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace kprek {
 
 // lambda = (|k| / (4 EI))^(1/4)   [1/m; kN/m2, kNm2]   Hetényi
+// The last arguments and their lambda are kept per thread: a run asks for the same few sections and beddings
+// over and over, and pow is a function of its argument alone, so a kept value is the very same number.
 double RekBedLambda(double EI, double k) {
   if (EI == 0) return 0;
-  return std::pow(std::fabs(k) / (4.0 * EI), 0.25);
+  const double a = std::fabs(k) / (4.0 * EI);
+  struct Laatste {
+    double a = 0, lambda = 0;
+    bool geldig = false;
+  };
+  thread_local Laatste laatste;
+  if (laatste.geldig && std::memcmp(&laatste.a, &a, sizeof a) == 0) return laatste.lambda;
+  laatste.a = a;
+  laatste.lambda = std::pow(a, 0.25);
+  laatste.geldig = true;
+  return laatste.lambda;
 }
+
+namespace {
+// Hetényi's four functions of xi computed afresh, kept per thread in a fixed table by the bits of xi (the
+// sampled positions and piece lengths of a run recur from set to set); a kept entry holds the numbers the
+// computation gives for exactly that xi.
+struct HetenyiVast {
+  std::uint64_t sleutel = ~std::uint64_t{0};  // a NaN: never asked for (a NaN fails the test above)
+  double f[4] = {0, 0, 0, 0};
+};
+constexpr std::size_t kHetenyiVast = 1024;
+
+void hetenyiAfresh(double xi, double f[5]) {
+  std::uint64_t u;
+  std::memcpy(&u, &xi, sizeof u);
+  thread_local std::array<HetenyiVast, kHetenyiVast> tabel;
+  HetenyiVast& v = tabel[static_cast<std::size_t>((u * 0x9E3779B97F4A7C15ull) >> 54)];
+  if (v.sleutel != u) {
+    const double co = std::cos(xi), ch = std::cosh(xi), si = std::sin(xi), sh = std::sinh(xi);
+    v.f[0] = ch * co;
+    v.f[1] = ch * si + sh * co;
+    v.f[2] = sh * si;
+    v.f[3] = ch * si - sh * co;
+    v.sleutel = u;
+  }
+  for (int i = 0; i < 4; ++i) f[i + 1] = v.f[i];
+}
+}  // namespace
 
 // F1 = cosh xi cos xi, F2 = cosh xi sin xi + sinh xi cos xi, F3 = sinh xi sin xi, F4 = cosh xi sin xi - sinh xi cos xi
 void RekHetenyiF(RekContext& ctx, double xi, double f[5]) {
   RekHetenyiCache& c = ctx.hetenyi;
   if (std::fabs(xi - c.xi) > 1e-10) {
-    const double co = std::cos(xi), ch = std::cosh(xi), si = std::sin(xi), sh = std::sinh(xi);
-    c.f[1] = ch * co;
-    c.f[2] = ch * si + sh * co;
-    c.f[3] = sh * si;
-    c.f[4] = ch * si - sh * co;
+    hetenyiAfresh(xi, c.f);
     c.xi = xi;
   }
   for (int i = 1; i <= 4; ++i) f[i] = c.f[i];

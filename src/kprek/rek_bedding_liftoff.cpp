@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "rek_bedding.h"
 #include "rek_bewaard.h"
 #include "rek_gevallen.h"
 #include "rek_lasten.h"
@@ -102,7 +103,8 @@ std::vector<Interval> intervallen(const RekenModel& m, const RekStaafWerk& w, co
     // lambda x <= 2 so that its 4 x 4 systems stay well conditioned.
     const RekStaafDeel& d = m.staafDelen[v.deelRij];
     const double EI = m.materialen[d.materiaal - 1].E * RekTraagheid(m.doorsneden[d.doorsnede - 1], m.materialen[d.materiaal - 1]);
-    const double lambda = (d.bedding >= 0.01 && EI > 0) ? std::pow(d.bedding / (4.0 * EI), 0.25) : 0.0;
+    // (bedding / 4 EI)^(1/4), as RekBedLambda computes it for a positive bedding (kept per thread there).
+    const double lambda = (d.bedding >= 0.01 && EI > 0) ? RekBedLambda(EI, d.bedding) : 0.0;
     // Counted in double and capped before the conversion; the model check refuses a bar that would need more.
     const double nodig = std::ceil(lambda * (v.x1 - v.x0) / 2.0 - 1e-12);
     const int stukken = std::isfinite(nodig) ? static_cast<int>(std::clamp(nodig, 1.0, double(REK_MAX_BEDDINGSTUKKEN))) : 1;
@@ -174,7 +176,9 @@ int keten(RekContext& ctx, const RekenModel& m, const RekStaafWerk& w, const std
           bool zonderVeren, RekMat4& Kb, double Fb[4], bool* veren) {
   const int n = static_cast<int>(iv.size());
   if (veren) *veren = false;
-  RekSegmentGeheugen geheugen;  // pieces of the same length, section and bedding share their matrix
+  // Pieces of the same length, section, bedding and end springs share their matrix, also over bars and passes
+  // (a matrix depends on those inputs alone).
+  thread_local RekSegmentGeheugen geheugen;
   for (int i = 0; i < n; ++i) {
     RekSegmentInvoer in = invoer(m, w, iv[i]);
     if (!zonderVeren && in.k < 0.01 && (i == 0 || i == n - 1)) {
@@ -328,7 +332,8 @@ int bouwLijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchMode
   else if (RekBandAlloc(b, 2 * (n + 1), 4) != REK_OK) return REK_GEHEUGEN;
   rhs.assign(2 * (n + 1), 0.0);
   if (vormen) vormen->resize(static_cast<std::size_t>(n));
-  RekSegmentGeheugen geheugen;  // pieces of the same length, section and bedding share their matrix
+  // Pieces of the same length, section and bedding share their matrix, also over bars and passes.
+  thread_local RekSegmentGeheugen geheugen;
   for (int i = 0; i < n; ++i) {
     RekMat4 K;
     double F[4];
@@ -650,6 +655,17 @@ bool zekereTekens(const RekLijnCache::Band& b, const RekLijnCache::Lijn& l, cons
 
 namespace {
 
+// Work storage of the contact search, one per thread for every bar: it stays in the nearest cache from bar to
+// bar (storage kept per bar was met cold at every bar of a pass) and is not allocated again.
+struct ContactWerk {
+  std::vector<double> rhs, x, wz, kruis, starts;
+  std::vector<RekContactStuk> patroon, oud;
+};
+ContactWerk& contactWerk() {
+  thread_local ContactWerk w;
+  return w;
+}
+
 // The line of the bar's loads `lasten` (its stretches on the stretch path, else RekDeflectionLoads).
 int doorbuigingslijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStretchModel& lasten, const double* verpl,
                      const std::vector<int>& positie, std::vector<double>& x, std::vector<double>& wz,
@@ -674,7 +690,7 @@ int doorbuigingslijn(const RekenModel& m, const RekStaafWerk& w, const RekBarStr
   int rc = REK_OK;
   const RekLijnCache::Lijn* l = lijnMetFactor(m, w, lasten, *cache, rc);
   if (!l) return rc;
-  losLijn(cache->banden[l->band], *l, eind, cache->rhs, &x, wz);
+  losLijn(cache->banden[l->band], *l, eind, contactWerk().rhs, &x, wz);
   return REK_OK;
 }
 
@@ -691,13 +707,12 @@ int RekBarDeflectionLine(RekContext& ctx, const RekenModel& m, const RekStaafWer
 
 bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, const double* verpl,
                        const std::vector<int>& positie, RekLijnCache* cache) {
-  std::vector<double> eigenX, eigenWz, eigenKruis, eigenStarts;
-  std::vector<RekContactStuk> eigenPatroon;
-  const std::vector<double>* xp = &eigenX;  // the positions of the line (a kept band's own)
-  std::vector<double>& wz = cache ? cache->wz : eigenWz;
-  std::vector<double>& kruis = cache ? cache->kruis : eigenKruis;
-  std::vector<double>& starts = cache ? cache->starts : eigenStarts;
-  std::vector<RekContactStuk>& patroon = cache ? cache->patroon : eigenPatroon;
+  ContactWerk& werk = contactWerk();
+  const std::vector<double>* xp = &werk.x;  // the positions of the line (a kept band's own)
+  std::vector<double>& wz = werk.wz;
+  std::vector<double>& kruis = werk.kruis;
+  std::vector<double>& starts = werk.starts;
+  std::vector<RekContactStuk>& patroon = werk.patroon;
   bool zonderKruising = false;  // the signs of w are certain and never change along the bar
   if (cache) {
     int rc = REK_OK;
@@ -713,11 +728,11 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     // solutions are made.  They cost some five solves, so a factorisation's first two searches solve their
     // line and its third makes them.
     if (!b.eenheidKlaar && ++b.zoekingen >= 3) eenheidsLijnen(b, *l);
-    else if (b.eenheidKlaar && l->nulVan != b.factorNr) nulLijn(b, *l, cache->rhs);
+    else if (b.eenheidKlaar && l->nulVan != b.factorNr) nulLijn(b, *l, werk.rhs);
     zonderKruising = b.eenheidKlaar && zekereTekens(b, *l, eind, wz);
-    if (!zonderKruising) losLijn(b, *l, eind, cache->rhs, nullptr, wz);
+    if (!zonderKruising) losLijn(b, *l, eind, werk.rhs, nullptr, wz);
     xp = &b.x;
-  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, eigenX, wz) != REK_OK) {
+  } else if (RekBarDeflectionLine(ctx, m, w, verpl, positie, werk.x, wz) != REK_OK) {
     return false;
   }
   const std::vector<double>& x = *xp;
@@ -791,8 +806,7 @@ double RekBeddingConvergence(RekContext& ctx, const RekenModel& m, std::vector<R
     const std::size_t wi = staven[k];
     RekStaafWerk& w = werk[wi];
     RekLijnCache* cache = lijnen ? &(*lijnen)[wi] : nullptr;
-    std::vector<RekContactStuk> eigenOud;
-    std::vector<RekContactStuk>& oud = cache ? cache->oud : eigenOud;
+    std::vector<RekContactStuk>& oud = contactWerk().oud;
     oud.assign(w.contact.begin(), w.contact.end());
     if (!RekBeddingContact(ctx, m, w, verpl, positie, cache)) continue;
     const size_t n = w.contact.size();

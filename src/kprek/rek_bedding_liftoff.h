@@ -100,9 +100,6 @@ struct RekLijnCache {
   // `lastenVan` the solve they belong to.
   std::vector<double> lasten, posities;
   unsigned oplossing = 0, lastenVan = 0;
-  // Work storage of the contact search (kept to spare allocations).
-  std::vector<double> rhs, wz, kruis, starts;
-  std::vector<RekContactStuk> patroon, oud;
   static constexpr std::size_t kMax = 6, kMaxBanden = 6;
 };
 

@@ -242,15 +242,38 @@ void RekAddBarToBand(const RekStaafWerk& w, const RekMat6& Kg, RekBandMatrix& ba
       if (e[r] <= e[c]) band.op(e[r], e[c]) += Kg[r][c];
 }
 
-void RekBarLoadTermsGlobal(const RekStaafWerk& w, const RekVec6& last, RekVec6& g) {
+namespace {
+
+// g = X^T v for the transformation X of the bar.  Without end zones X is the rotation twice on its diagonal
+// (transformatie): then each sum takes only the three terms of its block, the same number as the sum over all
+// six, as long as every factor is finite, since the others are exact zeros and a sum that starts at +0 is never
+// -0, so adding a zero leaves it as it is.
+void naarGlobaal(const RekStaafWerk& w, const RekVec6& v, RekVec6& g) {
+  bool eindig = !w.eindZone;
+  for (const auto& rij : w.T)
+    for (double t : rij) eindig = eindig && std::isfinite(t);
+  for (double x : v) eindig = eindig && std::isfinite(x);
+  if (eindig) {
+    for (int e = 0; e < 2; ++e)
+      for (int j = 0; j < 3; ++j) {
+        double s = 0;
+        for (int i = 0; i < 3; ++i) s += (w.T[i][j] + 0.0) * v[3 * e + i];
+        g[3 * e + j] = s;
+      }
+    return;
+  }
   double X[6][6];
   transformatie(w, X);
   for (int j = 0; j < 6; ++j) {
     double s = 0;
-    for (int i = 0; i < 6; ++i) s += X[i][j] * last[i];
+    for (int i = 0; i < 6; ++i) s += X[i][j] * v[i];
     g[j] = s;
   }
 }
+
+}  // namespace
+
+void RekBarLoadTermsGlobal(const RekStaafWerk& w, const RekVec6& last, RekVec6& g) { naarGlobaal(w, last, g); }
 
 void RekAddBarLoadTerms(const RekStaafWerk& w, const RekVec6& last, double* rhs, const std::vector<int>& positie) {
   RekVec6 g;
@@ -288,14 +311,8 @@ void RekBarEndForces(RekStaafWerk& w, const RekMat6& K, const RekVec6& last, con
 }
 
 RekVec6 RekBarGlobalEndForces(const RekStaafWerk& w) {
-  double X[6][6];
-  transformatie(w, X);
   RekVec6 g{};
-  for (int j = 0; j < 6; ++j) {
-    double s = 0;
-    for (int i = 0; i < 6; ++i) s += X[i][j] * w.eindKracht[i];
-    g[j] = s;
-  }
+  naarGlobaal(w, w.eindKracht, g);
   return g;
 }
 

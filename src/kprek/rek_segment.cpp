@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "rek_bedding.h"
+
 namespace kprek {
 
 // psi = kappa E I / (L^2 G A)   [-; m, m2, m4, kN/m2]   Timoshenko beam, shear area A / kappa
@@ -213,7 +215,8 @@ namespace {
 bool beddedHomogeen(const RekSegmentInvoer& s, RekMat4& K) {
   const double EI = s.E * s.I;
   const double k = s.k;
-  const double lambda = std::pow(k / (4.0 * EI), 0.25);
+  // (k / 4 EI)^(1/4): for the positive k of a bedded segment RekBedLambda's number (kept per thread there).
+  const double lambda = EI != 0 ? RekBedLambda(EI, k) : std::pow(k / (4.0 * EI), 0.25);
   const std::complex<double> z1(lambda, lambda), z2(-lambda, lambda);
   RekMat4 C{}, P{};
   for (int i = 0; i < 4; ++i) {
@@ -309,7 +312,9 @@ int RekSegmentMatrix(const RekSegmentInvoer& s, RekMat4& K, double F[4], RekSegm
     segmentSleutel(s, sleutel);
     for (int i = 0; i < geheugen->aantal; ++i) {
       const RekSegmentGeheugen::Regel& r = geheugen->regels[static_cast<std::size_t>(i)];
-      if (std::memcmp(r.sleutel, sleutel, sizeof sleutel) != 0) continue;
+      // The length first (the inputs that differ most), then all of them.
+      if (std::memcmp(r.sleutel, sleutel, sizeof(double)) != 0 || std::memcmp(r.sleutel, sleutel, sizeof sleutel) != 0)
+        continue;
       // The same inputs choose the same form and give the same matrix; only the loads are computed.
       K = r.K;
       if (r.gebed) beddedLasten(s, K, F);

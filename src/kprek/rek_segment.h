@@ -74,8 +74,8 @@ struct RekSegmentInvoer {
 
 // The matrices of the last segments handed out (they depend on the section, length, bedding and end springs,
 // not on the loads), so that the pieces of a bar that share those take one again instead of computing it
-// afresh: the same numbers, bit for bit.  Belongs to one caller's run over pieces (a few entries, the oldest
-// replaced).
+// afresh: the same numbers, bit for bit.  A few entries, the oldest replaced; the chains of bedded bars and the
+// deflection lines keep one per thread over bars and passes.
 struct RekSegmentGeheugen {
   struct Regel {
     double sleutel[14] = {};  // L, A, I, E, kappa, nu, G, k and the six springs, as RekSegmentInvoer holds them
@@ -83,7 +83,7 @@ struct RekSegmentGeheugen {
     double phi = 0;           // unbedded form: 6 psi of its loads
     RekMat4 K{};
   };
-  std::array<Regel, 4> regels{};
+  std::array<Regel, 8> regels{};
   int aantal = 0, volgende = 0;
 };
 

@@ -28,7 +28,13 @@ struct RekSpaarsFactor::Impl {
   std::vector<int> diagonaal;          // per equation: the stored value of (e, e)
   std::vector<int> rijBegin;           // per band row: its first entry in bRij, bKolom, bDoel (N + 1)
   std::vector<int> nieuw;           // equation -> permuted equation
-  std::vector<double> vorige;       // the values of the last factorisation
+  // The values are gathered in one store and factorised from it; the factorisation then hands that store over
+  // as the values of the last factorisation and takes the other one for the next gathering (no copy).  The two
+  // are A's own values and vorige.
+  std::vector<double> vorige;
+  double* nieuwe = nullptr;          // where the values are gathered
+  double* laatste = nullptr;         // the values of the last factorisation
+  bool overgedragen = false;         // the values last gathered are those of laatste (a factorisation since)
   Eigen::VectorXd b;  // permuted right-hand side and solution
 
   // The stored value of entry (i, j) of the pattern, -1 outside it (a search in the row's entries).
@@ -158,6 +164,8 @@ int RekSpaarsFactor::analyseer(int N, const std::vector<std::pair<int, int>>& po
       for (int k = d_->burenStart[static_cast<std::size_t>(e)]; k < d_->burenStart[static_cast<std::size_t>(e) + 1]; ++k)
         d_->burenPlaats[static_cast<std::size_t>(k)] = d_->zoekPlaats(e, d_->buren[static_cast<std::size_t>(k)]);
     d_->vorige.assign(static_cast<std::size_t>(nnz), 0.0);
+    d_->nieuwe = d_->A.valuePtr();
+    d_->laatste = d_->vorige.data();
     // The work lists go before the symbolic analysis makes room for the factor.
     std::vector<std::pair<int, int>>().swap(ij);
     std::vector<std::pair<int, int>>().swap(paren);
@@ -189,13 +197,13 @@ void RekSpaarsFactor::kopieerPatroon(RekBandMatrix& doel, const RekBandMatrix& b
 }
 
 void RekSpaarsFactor::naarBand(RekBandMatrix& doel, const double* waarden) {
-  const double* v = waarden ? waarden : d_->A.valuePtr();
+  const double* v = waarden ? waarden : d_->overgedragen ? d_->laatste : d_->nieuwe;
   const std::size_t n = d_->bRij.size();
   for (std::size_t k = 0; k < n; ++k)
     doel.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]] = v[d_->bDoel[k]];
 }
 
-double* RekSpaarsFactor::waarden() { return d_->A.valuePtr(); }
+double* RekSpaarsFactor::waarden() { return d_->nieuwe; }
 std::size_t RekSpaarsFactor::aantalWaarden() const { return d_->aantal; }
 int RekSpaarsFactor::plaats(int i, int j) const { return d_->zoekPlaats(i, j); }
 int RekSpaarsFactor::diagonaal(int e) const { return d_->diagonaal[static_cast<std::size_t>(e)]; }
@@ -210,7 +218,7 @@ void RekSpaarsFactor::neem(const RekBandMatrix& band, std::vector<double>& uit) 
 }
 
 bool RekSpaarsFactor::verzamel(const RekBandMatrix& band) {
-  double* v = d_->A.valuePtr();
+  double* v = d_->nieuwe;
   const std::size_t n = d_->aantal;
   for (std::size_t k = 0; k < n; ++k)
     v[d_->bDoel[k]] = band.rijen[static_cast<std::size_t>(d_->bRij[k])][d_->bKolom[k]];
@@ -218,9 +226,10 @@ bool RekSpaarsFactor::verzamel(const RekBandMatrix& band) {
 }
 
 bool RekSpaarsFactor::vergelijk() {
-  const double* v = d_->A.valuePtr();
+  const double* v = d_->nieuwe;
   const std::size_t n = d_->aantal;
-  const bool zelfde = (geldig_ || mislukt_) && std::memcmp(v, d_->vorige.data(), n * sizeof(double)) == 0;
+  d_->overgedragen = false;
+  const bool zelfde = (geldig_ || mislukt_) && std::memcmp(v, d_->laatste, n * sizeof(double)) == 0;
   zelfdeMislukt_ = zelfde && mislukt_;
   return zelfde && geldig_;
 }
@@ -228,10 +237,10 @@ bool RekSpaarsFactor::vergelijk() {
 bool RekSpaarsFactor::factoriseer(double grens) {
   geldig_ = false;
   mislukt_ = true;
-  const std::size_t n = d_->aantal;
   // Only the rows whose values can differ from the last factorisation's are computed again.
-  d_->ldlt.factoriseer(d_->A, d_->vorige.data());
-  std::memcpy(d_->vorige.data(), d_->A.valuePtr(), n * sizeof(double));
+  d_->ldlt.factoriseer(d_->A, d_->laatste, d_->nieuwe);
+  std::swap(d_->nieuwe, d_->laatste);
+  d_->overgedragen = true;
   if (d_->ldlt.info() != Eigen::Success) return false;
   const Eigen::VectorXd& D = d_->ldlt.vectorD();
   for (Eigen::Index i = 0; i < D.size(); ++i)

@@ -27,15 +27,16 @@ class RekSpaarsFactor {
   // Copies the pattern's entries of bron into doel (same geometry).  Entries outside the pattern are left as
   // they are: the caller keeps them zero.
   void kopieerPatroon(RekBandMatrix& doel, const RekBandMatrix& bron) const;
-  // Writes values in the stored order (waarden() when null) at their places in doel; entries outside the pattern
-  // are left as they are.
+  // Writes values in the stored order (when null: the values last gathered, factorised or not) at their places in
+  // doel; entries outside the pattern are left as they are.
   void naarBand(RekBandMatrix& doel, const double* waarden = nullptr);
   // Takes the pattern's entries of the band; true when they equal those of the last factorisation bit for bit
   // (and that factorisation is valid).
   bool verzamel(const RekBandMatrix& band);
   // Assembly straight into the stored values (the band's numbers, entry by entry in the same order, without
   // the band): the values in stored order, the place there of entry (i, j) of the pattern (either order; -1
-  // outside it), of each diagonal, and of each coupled pair (parallel to buren()).
+  // outside it), of each diagonal, and of each coupled pair (parallel to buren()).  After a factorisation the
+  // store holds no particular values (those factorised are kept apart): assembly sets every value afresh.
   double* waarden();
   std::size_t aantalWaarden() const;
   int plaats(int i, int j) const;

@@ -66,13 +66,15 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
     if (bewaardPlan_) blokken();
     for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
+    knoopBlokken(n);
     y_.assign(static_cast<std::size_t>(n), 0.0);
     gezet_.assign(static_cast<std::size_t>(n), 0);
     m_diag.resize(n);
+    eenDoorD_.assign(static_cast<std::size_t>(n), 0.0);
     volledig_ = false;
   }
   bool heeftPlan() const { return bewaardPlan_; }
-  // The steps of the kept plan taken together in blocks of n (2 or 3) rows.
+  // The steps of the kept plan taken together in blocks of n rows (1 to 8).
   std::size_t aantalBlokken(int n) const {
     std::size_t a = 0;
     for (std::size_t k = 0; k + 1 < rijStart_.size(); ++k)
@@ -81,32 +83,44 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     return a;
   }
 
+  // Columns of L that the solve takes three at a time (see knoopBlokken).
+  std::size_t aantalKnoopBlokken() const {
+    return static_cast<std::size_t>(std::count(knoopBlok_.begin(), knoopBlok_.end(), 1));
+  }
+
   // The numeric part of Eigen's factorize_preordered<true>(A) on the kept plan.  With vorige, the values A
   // held at the last factorisation of this object (stored order), only the rows that can differ are computed
   // again: row k reads A(:, k) and the rows of L and D its elimination reaches, all within k's subtree of the
   // elimination tree, so a row whose subtree has the same values of A as last time comes out the same bit for
   // bit.  The rows computed again are then the columns of A that changed and every ancestor of them.
-  void factoriseer(const RekSpaarsMatrix& A, const double* vorige = nullptr) {
+  // waarden: A's values when they are not those A holds (A's pattern, stored order).
+  void factoriseer(const RekSpaarsMatrix& A, const double* vorige = nullptr, const double* waarden = nullptr) {
     const int n = static_cast<int>(A.cols());
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
     double* Lx = m_matrix.valuePtr();
     const int* Ap = A.outerIndexPtr();
     const int* Ai = A.innerIndexPtr();
-    const double* Ax = A.valuePtr();
+    const double* Ax = waarden ? waarden : A.valuePtr();
     double* y = y_.data();
     double* D = m_diag.data();
+    double* eenDoorD = eenDoorD_.data();  // 1 / D(k) for the solve, as it computes it
     const bool deels = vorige != nullptr && volledig_;
     if (deels) {
       geraakt_.assign(static_cast<std::size_t>(n), 0);
+      unsigned char* geraakt = geraakt_.data();
+      const int* ouder = m_parent.data();
       for (int k = 0; k < n; ++k) {
-        if (!geraakt_[static_cast<std::size_t>(k)]) {
+        unsigned char g = geraakt[k];
+        if (!g) {
           const std::size_t a = static_cast<std::size_t>(Ap[k]), m = static_cast<std::size_t>(Ap[k + 1] - Ap[k]);
-          geraakt_[static_cast<std::size_t>(k)] = std::memcmp(Ax + a, vorige + a, m * sizeof(double)) != 0;
+          g = std::memcmp(Ax + a, vorige + a, m * sizeof(double)) != 0;
+          geraakt[k] = g;
         }
-        if (geraakt_[static_cast<std::size_t>(k)] && m_parent[k] >= 0) geraakt_[static_cast<std::size_t>(m_parent[k])] = 1;
+        if (g && ouder[k] >= 0) geraakt[ouder[k]] = 1;
       }
     }
+    const unsigned char* geraakt = geraakt_.data();
     volledig_ = false;
     bool ok = true;
     if (bewaardPlan_) {
@@ -114,9 +128,10 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       const Stap* volg = volg_.data();
       const int* rijStart = rijStart_.data();
       for (int k = 0; k < n; ++k) {
-        if (deels && !geraakt_[static_cast<std::size_t>(k)]) continue;  // L(k, :) and D(k) as last time
-        const double d = rij(A, k, volg + rijStart[k], volg + rijStart[k + 1]);
+        if (deels && !geraakt[k]) continue;  // L(k, :) and D(k) as last time
+        const double d = rij(A, Ax, k, volg + rijStart[k], volg + rijStart[k + 1]);
         D[k] = d;
+        eenDoorD[k] = 1.0 / d;
         if (d == 0.0) {
           ok = false;  // D(k, k) is zero
           break;
@@ -152,6 +167,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
           Lx[p2] = l_ki;
         }
         D[k] = d;
+        eenDoorD[k] = 1.0 / d;
         if (d == 0.0) {
           ok = false;  // D(k, k) is zero
           break;
@@ -165,26 +181,96 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
 
   // x = A^-1 x with the factor, by the very operations of Eigen's solve (natural order): L y = x column by
   // column (a zero entry passes its column over), y_i times 1 / D_i, then L^T x = y row by row from the end.
+  // Each entry gets the same operations in the same order (the same numbers): the three columns of a node
+  // block update the rows beyond them in one pass, and y_i is scaled where row i is solved backwards (no row
+  // before it reads it); 1 / D_i is the one the factorisation kept.
   void los(double* x) const {
     const int n = static_cast<int>(m_matrix.cols());
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
     const double* Lx = m_matrix.valuePtr();
-    const double* D = m_diag.data();
-    for (int i = 0; i < n; ++i) {
+    const double* eenDoorD = eenDoorD_.data();
+    const unsigned char* blok = knoopBlok_.data();
+    for (int i = 0; i < n;) {
+      if (blok[i]) {
+        // Column i holds rows i + 1, i + 2 and then the rows of column i + 1 after i + 2, which are those of
+        // column i + 2.
+        const int a = Lp[i], b = Lp[i + 1], c = Lp[i + 2], m = Lp[i + 3] - c;
+        const double t0 = x[i];
+        if (t0 != 0.0) {
+          x[i + 1] -= t0 * Lx[a];
+          x[i + 2] -= t0 * Lx[a + 1];
+        }
+        const double t1 = x[i + 1];
+        if (t1 != 0.0) x[i + 2] -= t1 * Lx[b];
+        const double t2 = x[i + 2];
+        const int* r = Li + c;
+        const double *x0 = Lx + a + 2, *x1 = Lx + b + 1, *x2 = Lx + c;
+        // The columns whose entry is not zero, in their order.
+        double t[3];
+        const double* k[3];
+        int q = 0;
+        if (t0 != 0.0) t[q] = t0, k[q++] = x0;
+        if (t1 != 0.0) t[q] = t1, k[q++] = x1;
+        if (t2 != 0.0) t[q] = t2, k[q++] = x2;
+        if (q == 3) {
+          for (int j = 0; j < m; ++j) {
+            double v = x[r[j]];
+            v -= t0 * x0[j];
+            v -= t1 * x1[j];
+            v -= t2 * x2[j];
+            x[r[j]] = v;
+          }
+        } else if (q == 2) {
+          const double ta = t[0], tb = t[1];
+          const double *ka = k[0], *kb = k[1];
+          for (int j = 0; j < m; ++j) {
+            double v = x[r[j]];
+            v -= ta * ka[j];
+            v -= tb * kb[j];
+            x[r[j]] = v;
+          }
+        } else if (q == 1) {
+          const double ta = t[0];
+          const double* ka = k[0];
+          for (int j = 0; j < m; ++j) x[r[j]] -= ta * ka[j];
+        }
+        i += 3;
+        continue;
+      }
       const double t = x[i];
       if (t != 0.0)
         for (int p = Lp[i]; p < Lp[i + 1]; ++p) x[Li[p]] -= t * Lx[p];
+      ++i;
     }
-    for (int i = 0; i < n; ++i) x[i] = (1.0 / D[i]) * x[i];
     for (int i = n - 1; i >= 0; --i) {
-      double t = x[i];
+      double t = eenDoorD[i] * x[i];
       for (int p = Lp[i]; p < Lp[i + 1]; ++p) t -= Lx[p] * x[Li[p]];
       x[i] = t;
     }
   }
 
  private:
+  // The node blocks of the solve: columns i, i + 1, i + 2 where column i holds rows i + 1, i + 2 and then
+  // exactly the rows of column i + 1 after i + 2, and column i + 1 row i + 2 and then exactly those of
+  // column i + 2 (the three equations of a node mostly give this).  Marked at i.
+  void knoopBlokken(int n) {
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    knoopBlok_.assign(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i + 2 < n;) {
+      const int a = Lp[i], b = Lp[i + 1], c = Lp[i + 2], m = Lp[i + 3] - c;
+      const bool past = b - a == m + 2 && c - b == m + 1 && Li[a] == i + 1 && Li[a + 1] == i + 2 && Li[b] == i + 2 &&
+                        std::equal(Li + c, Li + c + m, Li + a + 2) && std::equal(Li + c, Li + c + m, Li + b + 1);
+      if (past) {
+        knoopBlok_[static_cast<std::size_t>(i)] = 1;
+        i += 3;
+      } else {
+        ++i;
+      }
+    }
+  }
+
   // Eigen's walk of the elimination tree for row k: the rows of L(k, :) in patroon_[top, n), in the order
   // Eigen's factorize visits them; returns top.
   int rijPatroon(const RekSpaarsMatrix& A, int k) {
@@ -206,16 +292,18 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     return top;
   }
 
-  // Row k of L and D(k) (returned) from A(:, k) and the rows [van, tot) of the plan, in their order.
-  // n: at the first step of a block, the number of steps taken together (1, 2 or 3; see blokken).
+  // Row k of L and D(k) (returned) from A(:, k) (values Ax) and the rows [van, tot) of the plan, in their order.
+  // n: at the first step of a block, the number of steps taken together (1 to kMaxBlok; see blokken).
   struct Stap {
     int i, p, n;  // a row reached and the place of L(k, i)
   };
+  static constexpr int kMaxBlok = 8;
 
-  // Steps of a row that reach rows i, i + 1 (, i + 2) one after the other, where the entries of column i set
-  // before row k are row i + 1 (, i + 2) and then the very rows of column i + 1's (those of i + 2's), as the
-  // three equations of a node mostly give: their updates of every further row of y are made in one pass, each
-  // row getting the three subtractions in their order (the same numbers), and y is read and written once.
+  // Steps of a row that reach rows i, i + 1, ..., i + n - 1 one after the other, where the entries of each
+  // column set before row k are the next row and then the very rows of the next column's, as the equations of
+  // a node, and often of the nodes after it, give: column i holds rows i + 1 .. i + n - 1 and then the rows of
+  // column i + n - 1.  The steps are then made with the rows of the block in registers, and their updates of
+  // every further row of y in one pass, each row getting the subtractions in their order (the same numbers).
   void blokken() {
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
@@ -230,22 +318,53 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       for (int t = rijStart_[k]; t < t1;) {
         Stap* s = volg_.data() + t;
         int aantal = 1;
-        if (t + 1 < t1 && volgt(s[0].i, s[0].p, s[1].i, s[1].p)) {
-          aantal = 2;
-          if (t + 2 < t1 && volgt(s[1].i, s[1].p, s[2].i, s[2].p)) aantal = 3;
-        }
+        while (aantal < kMaxBlok && t + aantal < t1 &&
+               volgt(s[aantal - 1].i, s[aantal - 1].p, s[aantal].i, s[aantal].p))
+          ++aantal;
         s->n = aantal;
         t += aantal;
       }
     }
   }
-  double rij(const RekSpaarsMatrix& A, int k, const Stap* van, const Stap* tot) {
+
+  // The N steps of a block from s (see blokken) on the work row y, with d.
+  template <int N>
+  static void blok(const Stap* s, const int* Lp, const int* Li, double* Lx, double* y, const double* D, double& d) {
+    const int i = s->i;
+    double Y[N];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) Y[t] = y[i + t];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) {
+      const double yt = Y[t];
+      y[i + t] = 0.0;
+      const double l = yt / D[i + t];  // L(k, i + t)
+      const double* x = Lx + Lp[i + t];
+#pragma GCC unroll 8
+      for (int u = t + 1; u < N; ++u) Y[u] -= x[u - t - 1] * yt;
+      d -= l * yt;
+      Lx[s[t].p] = l;
+    }
+    // The rows after the block: those of column i + N - 1 set before row k.
+    const int c = Lp[i + N - 1], m = s[N - 1].p - c;
+    const int* r = Li + c;
+    const double* X[N];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) X[t] = Lx + Lp[i + t] + (N - 1 - t);
+    for (int j = 0; j < m; ++j) {
+      double v = y[r[j]];
+#pragma GCC unroll 8
+      for (int t = 0; t < N; ++t) v -= X[t][j] * Y[t];
+      y[r[j]] = v;
+    }
+  }
+
+  double rij(const RekSpaarsMatrix& A, const double* Ax, int k, const Stap* van, const Stap* tot) {
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
     double* Lx = m_matrix.valuePtr();
     const int* Ap = A.outerIndexPtr();
     const int* Ai = A.innerIndexPtr();
-    const double* Ax = A.valuePtr();
     double* y = y_.data();
     const double* D = m_diag.data();
     y[k] = 0.0;
@@ -257,69 +376,24 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
     double d = y[k] * m_shiftScale + m_shiftOffset;
     y[k] = 0.0;
-    for (const Stap* s = van; s != tot;) {
-      const int i = s->i;
-      if (s->n == 3) {
-        const int a = Lp[i], b = Lp[i + 1], c = Lp[i + 2], m = s[2].p - c;
-        const double y0 = y[i];
-        y[i] = 0.0;
-        const double l0 = y0 / D[i];
-        y[i + 1] -= Lx[a] * y0;
-        y[i + 2] -= Lx[a + 1] * y0;
-        d -= l0 * y0;
-        Lx[s[0].p] = l0;
-        const double y1 = y[i + 1];
-        y[i + 1] = 0.0;
-        const double l1 = y1 / D[i + 1];
-        y[i + 2] -= Lx[b] * y1;
-        d -= l1 * y1;
-        Lx[s[1].p] = l1;
-        const double y2 = y[i + 2];
-        y[i + 2] = 0.0;
-        const double l2 = y2 / D[i + 2];
-        const double *x0 = Lx + a + 2, *x1 = Lx + b + 1, *x2 = Lx + c;
-        const int* r = Li + c;
-        for (int j = 0; j < m; ++j) {
-          double v = y[r[j]];
-          v -= x0[j] * y0;
-          v -= x1[j] * y1;
-          v -= x2[j] * y2;
-          y[r[j]] = v;
+    for (const Stap* s = van; s != tot; s += s->n) {
+      switch (s->n) {
+        case 2: blok<2>(s, Lp, Li, Lx, y, D, d); break;
+        case 3: blok<3>(s, Lp, Li, Lx, y, D, d); break;
+        case 4: blok<4>(s, Lp, Li, Lx, y, D, d); break;
+        case 5: blok<5>(s, Lp, Li, Lx, y, D, d); break;
+        case 6: blok<6>(s, Lp, Li, Lx, y, D, d); break;
+        case 7: blok<7>(s, Lp, Li, Lx, y, D, d); break;
+        case 8: blok<8>(s, Lp, Li, Lx, y, D, d); break;
+        default: {
+          const int i = s->i, p2 = s->p;
+          const double yi = y[i];
+          y[i] = 0.0;
+          const double l_ki = yi / D[i];  // L(k, i)
+          for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
+          d -= l_ki * yi;
+          Lx[p2] = l_ki;
         }
-        d -= l2 * y2;
-        Lx[s[2].p] = l2;
-        s += 3;
-      } else if (s->n == 2) {
-        const int a = Lp[i], b = Lp[i + 1], m = s[1].p - b;
-        const double y0 = y[i];
-        y[i] = 0.0;
-        const double l0 = y0 / D[i];
-        y[i + 1] -= Lx[a] * y0;
-        d -= l0 * y0;
-        Lx[s[0].p] = l0;
-        const double y1 = y[i + 1];
-        y[i + 1] = 0.0;
-        const double l1 = y1 / D[i + 1];
-        const double *x0 = Lx + a + 1, *x1 = Lx + b;
-        const int* r = Li + b;
-        for (int j = 0; j < m; ++j) {
-          double v = y[r[j]];
-          v -= x0[j] * y0;
-          v -= x1[j] * y1;
-          y[r[j]] = v;
-        }
-        d -= l1 * y1;
-        Lx[s[1].p] = l1;
-        s += 2;
-      } else {
-        const int p2 = s->p;
-        const double yi = y[i];
-        y[i] = 0.0;
-        const double l_ki = yi / D[i];  // L(k, i)
-        for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
-        d -= l_ki * yi;
-        Lx[p2] = l_ki;
-        ++s;
       }
     }
     return d;
@@ -331,6 +405,8 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   std::vector<Stap> volg_;             // per row the rows reached with the places of L(k, i)
   std::vector<int> gezet_;             // per column of L: entries set so far in a factorisation
   std::vector<double> y_;                      // work row, all zero between rows
+  std::vector<double> eenDoorD_;               // per row 1 / D(k), set with D(k)
+  std::vector<unsigned char> knoopBlok_;       // per column: the first of a node block of the solve
   std::vector<unsigned char> geraakt_;         // per row: computed again in this factorisation
   bool volledig_ = false;                      // the last factorisation set every row
   bool alleBoven_ = true;                      // the planned pattern holds no entry below the diagonal

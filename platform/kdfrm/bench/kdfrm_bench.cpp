@@ -20,5 +20,3 @@ static void BM_FormulEvaluatorEx(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FormulEvaluatorEx)->Iterations(1000000)->Unit(benchmark::kNanosecond);
-
-BENCHMARK_MAIN();

@@ -90,5 +90,3 @@ void BM_IfcOngewijzigdeOpslag(benchmark::State& state)
 BENCHMARK(BM_IfcOngewijzigdeOpslag)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "rek_band.h"
@@ -178,7 +179,47 @@ TEST_P(RekBandAgreesWithDense, SeveralRightHandSidesInOneSweepGiveEachColumnsOwn
 }
 INSTANTIATE_TEST_SUITE_P(Banden, RekBandAgreesWithDense,
                          ::testing::Values(BandGeval{1, 3, 1}, BandGeval{12, 3, 2}, BandGeval{60, 9, 3},
-                                           BandGeval{200, 33, 4}, BandGeval{90, 90, 5}, BandGeval{300, 2100, 6}));
+                                           BandGeval{200, 33, 4}, BandGeval{90, 90, 5}, BandGeval{300, 2100, 6},
+                                           // Four entries a row (the bars' local systems take their own loop):
+                                           // shorter than, equal to and longer than the band.
+                                           BandGeval{1, 4, 7}, BandGeval{3, 4, 8}, BandGeval{4, 4, 9},
+                                           BandGeval{5, 4, 10}, BandGeval{92, 4, 11}));
+
+// A band of four entries a row takes loops of its own: its factor and solution equal, bit for bit, those of the
+// general loops on the same matrix kept with a fifth (zero) entry a row, whose extra terms add exact zeros.
+// With a zero coupling in the band (its multiplier skipped) and sizes around the band's width.
+TEST(RekBandFactor, FourEntriesARowGiveTheGeneralLoopsNumbers) {
+  for (const int N : {1, 2, 3, 4, 5, 8, 41}) {
+    SCOPED_TRACE(N);
+    RekBandMatrix b4, b5;
+    std::vector<std::vector<double>> dense;
+    randomBand(N, 4, 100u + static_cast<unsigned>(N), b4, dense);
+    if (N > 3) b4.op(1, 3) = 0.0;
+    ASSERT_EQ(RekBandAlloc(b5, N, 5), REK_OK);
+    for (int i = 0; i < N; ++i)
+      for (int k = 0; k < 4 && i + k < N; ++k) b5.op(i, i + k) = b4.op(i, i + k);
+    int f4 = -1, f5 = -1;
+    ASSERT_EQ(RekBandFactor(b4, f4), REK_OK);
+    ASSERT_EQ(RekBandFactor(b5, f5), REK_OK);
+    for (int i = 0; i < N; ++i)
+      for (int k = 0; k < 4 && i + k < N; ++k)
+        ASSERT_EQ(std::memcmp(&b4.op(i, i + k), &b5.op(i, i + k), sizeof(double)), 0) << i << " " << k;
+    std::vector<double> v4(static_cast<std::size_t>(N)), v5;
+    for (int i = 0; i < N; ++i) v4[static_cast<std::size_t>(i)] = std::sin(1.0 + i) * std::pow(10.0, i % 5 - 2);
+    v5 = v4;
+    RekBandSolve(b4, v4.data());
+    RekBandSolve(b5, v5.data());
+    for (int i = 0; i < N; ++i) ASSERT_EQ(std::memcmp(&v4[static_cast<std::size_t>(i)], &v5[static_cast<std::size_t>(i)], sizeof(double)), 0) << i;
+  }
+  // A pivot that fails is reported in the unrolled rows too.
+  RekBandMatrix b;
+  ASSERT_EQ(RekBandAlloc(b, 6, 4), REK_OK);
+  for (int i = 0; i < 6; ++i) b.op(i, i) = 1.0;
+  b.op(0, 1) = 1.0;  // row 2 becomes 1 - 1 = 0
+  int fout = 0;
+  EXPECT_EQ(RekBandFactor(b, fout), REK_INSTABIEL);
+  EXPECT_EQ(fout, 2);
+}
 
 TEST(RekBandFactor, MechanismReportsItsRow) {
   // Rows 1 and 2 are dependent: the pivot of row 2 (0-based 1) vanishes.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "rek_bedding.h"
 
@@ -95,4 +96,33 @@ TEST(RekHetenyiF, NearlyEqualArgumentsShareOneEvaluation) {
   RekHetenyiF(ctx, 0.7 + 5e-11, f2);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(f1[i], f2[i]);
   EXPECT_DOUBLE_EQ(f1[1], std::cosh(0.7) * std::cos(0.7));
+}
+
+// The functions and lambda kept per thread are the numbers computed afresh, bit for bit: many arguments (more
+// than the table holds, so entries are replaced) asked for in turn, each from a context without a last value.
+TEST(RekHetenyiF, KeptValuesAreTheFreshNumbers) {
+  auto vers = [](double xi, double f[5]) {
+    const double co = std::cos(xi), ch = std::cosh(xi), si = std::sin(xi), sh = std::sinh(xi);
+    f[1] = ch * co;
+    f[2] = ch * si + sh * co;
+    f[3] = sh * si;
+    f[4] = ch * si - sh * co;
+  };
+  for (int ronde = 0; ronde < 3; ++ronde)
+    for (int i = 0; i < 3000; ++i) {
+      const double xi = ronde == 2 ? 2.0 - i * 7.3e-4 : i * 6.7e-4 + (ronde == 1 ? 1e-17 * i : 0.0);
+      RekContext ctx;
+      double f[5] = {0, 0, 0, 0, 0}, g[5] = {0, 0, 0, 0, 0};
+      RekHetenyiF(ctx, xi, f);
+      vers(xi, g);
+      ASSERT_EQ(std::memcmp(f + 1, g + 1, 4 * sizeof(double)), 0) << xi;
+    }
+  const double EI[] = {2.1e5, 3.3e4, 3.3e4, 1.0}, k[] = {1000.0, 1000.0, -0.1, 1000.0};
+  for (int r = 0; r < 3; ++r)
+    for (int i = 0; i < 4; ++i) {
+      const double l = RekBedLambda(EI[i], k[i]);
+      const double vers = std::pow(std::fabs(k[i]) / (4.0 * EI[i]), 0.25);
+      EXPECT_EQ(std::memcmp(&l, &vers, sizeof l), 0) << i;
+    }
+  EXPECT_EQ(RekBedLambda(0.0, 1000.0), 0.0);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "rek_element.h"
 
@@ -159,6 +160,20 @@ TEST_P(RekTransformatieZonderZone, EqualsTheZeroOffsetPathBitForBit) {
   EXPECT_EQ(0, std::memcmp(&ka, &kb, sizeof ka));
   EXPECT_EQ(0, std::memcmp(rhsA.data(), rhsB.data(), rhsA.size() * sizeof(double)));
   EXPECT_EQ(0, std::memcmp(&a[0].T, &b[0].T, sizeof a[0].T));
+  // Load terms and end forces turned to global axes, also with values far apart in size and a value that is
+  // not finite (it spreads over the sums as in the full product).
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const RekVec6 reeksen[] = {{1e-300, 1e300, -0.0, 0.0, -1e-8, 3.0}, {0.0, -0.0, 0.0, -0.0, 0.0, -0.0},
+                             {1.0, nan, 2.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0, -inf, 1.0}};
+  for (const RekVec6& v : reeksen) {
+    RekVec6 gA{}, gB{};
+    RekBarLoadTermsGlobal(a[0], v, gA);
+    RekBarLoadTermsGlobal(b[0], v, gB);
+    EXPECT_EQ(0, std::memcmp(&gA, &gB, sizeof gA));
+    a[0].eindKracht = b[0].eindKracht = v;
+    const RekVec6 eA = RekBarGlobalEndForces(a[0]), eB = RekBarGlobalEndForces(b[0]);
+    EXPECT_EQ(0, std::memcmp(&eA, &eB, sizeof eA));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Richtingen, RekTransformatieZonderZone,

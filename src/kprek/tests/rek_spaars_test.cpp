@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "rek_spaars.h"
 #include "rek_spaars_ldlt.h"
 
 using namespace kprek;
@@ -82,10 +83,13 @@ TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
   bewaard.analyzePattern(A);
   bewaard.plan(A, planGrens);
   EXPECT_EQ(bewaard.heeftPlan(), planGrens > 0);
-  // The three equations of a node give rows taken two and three at a time: both paths are compared below.
+  // The three equations of a node give rows taken two and three at a time: every path is compared below.
   if (planGrens > 0 && g.n3 > 3) {
     EXPECT_GT(bewaard.aantalBlokken(2), 0u);
     EXPECT_GT(bewaard.aantalBlokken(3), 0u);
+    // Chains of columns over several nodes give longer blocks, up to the longest taken together.
+    for (int n = 4; n <= 8; ++n) EXPECT_GT(bewaard.aantalBlokken(n), 0u) << n;
+    EXPECT_EQ(bewaard.aantalBlokken(9), 0u);
   }
   int gelukt = 0;
   for (int ronde = 0; ronde < 6; ++ronde) {
@@ -220,6 +224,12 @@ TEST_P(RekBewaardLDLTDeels, EqualsEigensFactorisationBitForBit) {
     ASSERT_EQ(Le.nonZeros(), Lb.nonZeros());
     EXPECT_TRUE(ZelfdeBits(Le.valuePtr(), Lb.valuePtr(), Le.nonZeros()));
     EXPECT_TRUE(ZelfdeBits(eigen.vectorD().data(), bewaard.vectorD().data(), eigen.vectorD().size()));
+    // The solve reads the kept 1 / D of the rows not computed again.
+    const Eigen::VectorXd b = Eigen::VectorXd::LinSpaced(g.n3, -1.0, 2.0);
+    const Eigen::VectorXd xe = eigen.solve(b);
+    Eigen::VectorXd xb = b;
+    bewaard.los(xb.data());
+    EXPECT_TRUE(ZelfdeBits(xe.data(), xb.data(), xe.size()));
   }
   }
 }
@@ -228,3 +238,117 @@ INSTANTIATE_TEST_SUITE_P(Patronen, RekBewaardLDLTDeels,
                          ::testing::Values(DeelsGeval{true, 3 * 36, 11}, DeelsGeval{true, 3 * 120, 12},
                                            DeelsGeval{false, 3 * 50, 13}, DeelsGeval{false, 3 * 90, 14},
                                            DeelsGeval{true, 3, 15}));
+
+// Right-hand sides with zeros where a node's three columns are taken together in the solve (the zero columns
+// are passed over one by one, as Eigen's solve does), leading zeros, negative zeros (which a column not passed
+// over would turn into +0) and no load at all: the
+// solution is Eigen's bit for bit.
+TEST(RekBewaardLDLT, SolveWithZerosEqualsEigensBitForBit) {
+  enum class Rechts { Vol, NulEerste, NulTweede, NulDerde, Voorloop, NegatieveNul, Niets, EenEnkele, NegatieveNullen };
+  for (const bool rooster : {true, false}) {
+    SCOPED_TRACE(rooster);
+    std::mt19937 r(21);
+    const int n3 = 3 * 60;
+    const RekSpaarsMatrix A = Matrix(r, rooster, n3, true);
+    EigenLDLT eigen;
+    eigen.compute(A);
+    ASSERT_EQ(eigen.info(), Eigen::Success);
+    RekBewaardLDLT bewaard;
+    bewaard.analyzePattern(A);
+    bewaard.plan(A);
+    bewaard.factoriseer(A);
+    if (rooster) {
+      EXPECT_GT(bewaard.aantalKnoopBlokken(), 10u);  // the node blocks are what is tested here
+    }
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (const Rechts soort : {Rechts::Vol, Rechts::NulEerste, Rechts::NulTweede, Rechts::NulDerde, Rechts::Voorloop,
+                               Rechts::NegatieveNul, Rechts::Niets, Rechts::EenEnkele, Rechts::NegatieveNullen}) {
+      SCOPED_TRACE(static_cast<int>(soort));
+      Eigen::VectorXd b(n3);
+      for (int i = 0; i < n3; ++i) b[i] = u(r);
+      for (int i = 0; i < n3; ++i) {
+        const int slot = i % 3;
+        if ((soort == Rechts::NulEerste && slot == 0) || (soort == Rechts::NulTweede && slot == 1 && i % 2 == 0) ||
+            (soort == Rechts::NulDerde && slot == 2) || (soort == Rechts::Voorloop && i < n3 / 2) ||
+            soort == Rechts::Niets || (soort == Rechts::EenEnkele && i != n3 / 3 + 1))
+          b[i] = 0.0;
+        if (soort == Rechts::NegatieveNul && i % 4 == 1) b[i] = -0.0;
+        // Only negative zeros: a column not passed over would turn some into +0.
+        if (soort == Rechts::NegatieveNullen) b[i] = -0.0;
+      }
+      const Eigen::VectorXd xe = eigen.solve(b);
+      Eigen::VectorXd xb = b;
+      bewaard.los(xb.data());
+      EXPECT_TRUE(ZelfdeBits(xe.data(), xb.data(), xe.size()));
+    }
+  }
+}
+
+// The factorisation's values through a run of passes: values gathered again equal to those factorised last are
+// recognised (the factor serves again), other values are factorised (only the rows that can change), and every
+// solve equals that of a factorisation made afresh from the same values, bit for bit; a pivot refused leaves
+// the refused values recognised as such, and stays refused while only rows after it change.
+TEST(RekSpaarsFactor, PassesRecogniseTheLastValuesAndSolveAsAFreshFactorisation) {
+  const int P = 40, N = 3 * P;
+  std::vector<std::pair<int, int>> paren;
+  for (int p = 0; p + 1 < P; ++p) paren.emplace_back(p, p + 1);
+  for (int p = 0; p + 7 < P; p += 5) paren.emplace_back(p, p + 7);
+  std::mt19937 r(31);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  struct Pas {
+    unsigned zaad;
+    double veer;  // added to a diagonal in the middle of the order (-100: a negative pivot there)
+    double laat;  // added to the last diagonal
+    bool nul;     // the first diagonal zero (a zero pivot)
+    bool zelfde;  // the values factorised last
+    bool gelukt;  // the factorisation accepted
+  };
+  // A set of values: every pattern entry drawn, the diagonal dominant.
+  auto waardenVan = [&](RekSpaarsFactor& f, const Pas& p) {
+    std::mt19937 rz(p.zaad);
+    double* v = f.waarden();
+    std::fill(v, v + f.aantalWaarden(), 0.0);
+    for (int i = 0; i < N; ++i)
+      for (int j = i; j < N; ++j) {
+        const int k = f.plaats(i, j);
+        if (k >= 0) v[k] = i == j ? 40.0 + u(rz) : u(rz);
+      }
+    v[f.diagonaal(N / 2)] += p.veer;
+    v[f.diagonaal(N - 1)] += p.laat;
+    if (p.nul) v[f.diagonaal(0)] = 0.0;
+  };
+  const Pas passen[] = {{1, 0.0, 0.0, false, false, true},    {1, 0.0, 0.0, false, true, true},
+                        {1, 5.0, 0.0, false, false, true},    {1, 5.0, 0.0, false, true, true},
+                        {2, 0.0, 0.0, false, false, true},    {1, 5.0, 0.0, false, false, true},
+                        {1, 5.0, 0.0, true, false, false},    {1, 5.0, 0.0, true, false, false},
+                        {1, 5.0, 0.0, false, false, true},    {1, 5.0, 0.0, false, true, true},
+                        {1, -100.0, 0.0, false, false, false}, {1, -100.0, 3.0, false, false, false},
+                        {1, -100.0, 4.0, false, false, false}, {1, 5.0, 4.0, false, false, true},
+                        {1, 5.0, 2.0, false, false, true}};
+  RekSpaarsFactor f;
+  ASSERT_EQ(f.analyseer(N, paren), REK_OK);
+  std::vector<double> b(static_cast<std::size_t>(N));
+  for (int i = 0; i < N; ++i) b[static_cast<std::size_t>(i)] = u(r);
+  for (std::size_t k = 0; k < std::size(passen); ++k) {
+    SCOPED_TRACE(k);
+    const Pas& p = passen[k];
+    waardenVan(f, p);
+    EXPECT_EQ(f.vergelijk(), p.zelfde);
+    const bool vorigeMislukt = k > 0 && !passen[k - 1].gelukt;
+    EXPECT_EQ(f.zelfdeAlsMislukt(), vorigeMislukt && p.nul && passen[k - 1].nul);
+    if (p.zelfde) {
+      EXPECT_TRUE(f.geldig());
+    } else {
+      EXPECT_EQ(f.factoriseer(1e-6), p.gelukt);
+    }
+    if (!p.gelukt) continue;
+    RekSpaarsFactor vers;
+    ASSERT_EQ(vers.analyseer(N, paren), REK_OK);
+    waardenVan(vers, p);
+    ASSERT_TRUE(vers.factoriseer(1e-6));
+    std::vector<double> x = b, xv = b;
+    f.los(x.data());
+    vers.los(xv.data());
+    EXPECT_EQ(std::memcmp(x.data(), xv.data(), x.size() * sizeof(double)), 0);
+  }
+}

@@ -44,5 +44,3 @@ BENCHMARK(BM_PalenplanVan999Steunpunten)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PalenEnHeirenvooiVan999Steunpunten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -43,5 +43,3 @@ static void BM_WholeUnitTestRun(benchmark::State& state)
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WholeUnitTestRun)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-BENCHMARK_MAIN();

@@ -47,5 +47,3 @@ void BM_InstellingenOpenen(benchmark::State& state)
 BENCHMARK(BM_InstellingenOpenen)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
