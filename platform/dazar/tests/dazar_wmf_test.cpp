@@ -53,8 +53,9 @@ std::vector<Record> Records(const std::string& wmf)
     }
     EXPECT_EQ(i, woorden);
     EXPECT_FALSE(uit.empty());
-    if (!uit.empty())
+    if (!uit.empty()) {
         EXPECT_EQ(uit.back().functie, 0);  // end of file
+    }
     EXPECT_EQ(Woord(wmf, 6) | (Woord(wmf, 7) << 16), grootste);
     return uit;
 }

@@ -364,8 +364,9 @@ TEST(SigmaEps, DiagrammenAlsSegmenten) {
   ASSERT_EQ(KPBET_GetSigmaEpsDiagram_Direct(s, seg, 8), 3);
   for (double e : {-0.03, -0.001, 0.001, 0.02})
     for (int i = 0; i < 3; ++i)
-      if (e >= seg[i].eps_van && e <= seg[i].eps_tot)
+      if (e >= seg[i].eps_van && e <= seg[i].eps_tot) {
         EXPECT_NEAR(seg[i].b * e + seg[i].c, KPBET_SigmaStaal(s, e), 1e-9);
+      }
   EXPECT_NEAR(KPBET_SigmaStaal(s, 0.05), 1.08 * 500 / 1.15, 1e-9);  // k f_yd at eps_uk
   KPBET_Delete_Materiaal(&b);
   KPBET_Delete_Materiaal(&s);

@@ -357,7 +357,7 @@ TEST_F(StaalPaginas, SigmabeamBarsAtANodeAndTheirSides) {
         EXPECT_EQ(SigmabeamKnoop_Staven(g_Model, rm, g.knoop, l, r, &regel), g.gevonden) << g.knoop;
         EXPECT_EQ(l, g.links) << g.knoop;
         EXPECT_EQ(r, g.rechts) << g.knoop;
-        if (g.knoop <= 2) EXPECT_EQ(regel, g.regel) << g.knoop;
+        if (g.knoop <= 2) { EXPECT_EQ(regel, g.regel) << g.knoop; }
     }
     int bp = -1, ba = -1, ep = -1, ea = -1;
     ASSERT_TRUE(SigmabeamStaaf_Schotten(g_Model, rm, 0, bp, ba, ep, ea));
@@ -391,7 +391,7 @@ TEST(ToetsTabellen, RegistryOfTheCheckTables) {
         const StaalPaginaDef* d = StaalPagina_Def(k.pagina);
         ASSERT_NE(d, nullptr) << k.titel;
         EXPECT_STREQ(d->help, k.help) << k.titel;
-        if (k.commando != 0) EXPECT_EQ(d->commando, k.commando) << k.titel;
+        if (k.commando != 0) { EXPECT_EQ(d->commando, k.commando) << k.titel; }
     }
     EXPECT_EQ(HistStl_LegendaKleuren()[2], 0x808000u);  // lateral-torsional buckling: olive
     EXPECT_FLOAT_EQ(StaalStandaardUcRecords()[3].waarde, 1000.0f);

@@ -76,8 +76,9 @@ TEST_F(AlgGegDialoog, ASmallTorsionFactorWarnsAfterOk) {
         w.generatie = 0;
         EXPECT_EQ(AlgGeg_Ok(w, g_Model, {}), 1);
         EXPECT_EQ(Meldingen("Waarschuwing"), procent < 10.0f ? 1 : 0) << procent;
-        if (procent < 10.0f)
+        if (procent < 10.0f) {
             EXPECT_EQ(kplib::MessageBoxLog().back().request.text.rfind("De torsiefactor is kleiner dan 10 procent.", 0), 0u);
+        }
         EXPECT_FLOAT_EQ(g_Model.g_AlgGeg.TorsionPerc, procent);
     }
 }

@@ -138,10 +138,10 @@ TEST_F(BestandDialoog, InvalidNameAsksOnceMoreWithAnEmptyProposal) {
         ASSERT_EQ(vragen_.size(), g.vragen);
         EXPECT_EQ(vragen_[0].titel, "Opslaan project bestand");
         EXPECT_EQ(vragen_[0].voorstel, (map_ / "proj" / "a.lmw").string());
-        if (g.vragen > 1) EXPECT_EQ(vragen_[1].voorstel, "");
+        if (g.vragen > 1) { EXPECT_EQ(vragen_[1].voorstel, ""); }
         const auto m = Meldingen();
         ASSERT_EQ(m.size(), g.meldingen);
-        if (!m.empty()) EXPECT_EQ(m[0], "Fout|De huidige bestandsnaam:a|b is niet toegestaan\n");
+        if (!m.empty()) { EXPECT_EQ(m[0], "Fout|De huidige bestandsnaam:a|b is niet toegestaan\n"); }
     }
     EXPECT_TRUE(fs::exists(goed));
     EXPECT_EQ(KpTekst(g_Model.g_AlgGeg.File), goed);

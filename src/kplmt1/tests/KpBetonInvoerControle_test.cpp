@@ -260,8 +260,9 @@ TEST_F(BetonInvoerControle, TraliehoogteTegenDeDekking)
         EXPECT_EQ(BetonDlg_ControleerTraliehoogte(nullptr, h, 250), c.uitslag) << c.hoogte;
         EXPECT_FLOAT_EQ(h.liggerHoogte, c.daarna) << c.hoogte;
         EXPECT_EQ(!kplib::MessageBoxLog().empty(), c.gevraagd) << c.hoogte;
-        if (c.gevraagd)
+        if (c.gevraagd) {
             EXPECT_NE(LaatsteTekst().find("Hoogte tralieligger H1 is groter dan 177"), std::string::npos) << LaatsteTekst();
+        }
     }
     kplib::GetHeadlessMessageBoxUi().ClearQueuedAnswers();
 }

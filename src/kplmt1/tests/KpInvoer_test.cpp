@@ -970,7 +970,7 @@ TEST_F(Invoer, ASupportRefersOnlyToATypeAndABeamThatExist) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         InitNieuwProject(nullptr, false, false, true);
-        if (g.type) ASSERT_EQ(SteunpuntTypeToevoegen(g_Model), 0);
+        if (g.type) { ASSERT_EQ(SteunpuntTypeToevoegen(g_Model), 0); }
         if (g.balk) {
             Raster(g_Model);
             Balk(g_Model, "A;1", "A;3");

@@ -108,7 +108,7 @@ TEST(MinDekking, MilieuklassenOmzetten) {
         g.onder.milieuklasse = kpbet::MIL_XC1;
         EXPECT_EQ(UtilBet_ConverteerMilieuklassen(g, r.norm), r.ok) << r.klasse;
         EXPECT_EQ(g.boven.milieuklasse, r.verwacht) << r.klasse;
-        if (r.ok && r.norm != 1) EXPECT_EQ(g.boven.milieu[6], r.verwacht) << r.klasse;
+        if (r.ok && r.norm != 1) { EXPECT_EQ(g.boven.milieu[6], r.verwacht) << r.klasse; }
     }
     kplib::ClearMessageBoxLog();
     g.boven.milieuklasse = 3;

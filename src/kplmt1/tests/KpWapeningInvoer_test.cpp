@@ -69,7 +69,7 @@ TEST_F(WapeningInvoer, TekstenLezen) {
         EXPECT_NEAR(d, r.diameter, 1e-9) << r.tekst;
         EXPECT_NEAR(a, r.oppervlak, 1e-6) << r.tekst;
         EXPECT_EQ(kplib::MessageBoxLog().empty(), r.geldig) << r.tekst;
-        if (!r.geldig) EXPECT_EQ(kplib::MessageBoxLog().back().request.caption, "Fout in wapening") << r.tekst;
+        if (!r.geldig) { EXPECT_EQ(kplib::MessageBoxLog().back().request.caption, "Fout in wapening") << r.tekst; }
     }
     EXPECT_EQ(LaatsteTekst().rfind("Fout in bovenwapening\n", 0), 0u) << LaatsteTekst();
 }

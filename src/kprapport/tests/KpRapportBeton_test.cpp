@@ -243,8 +243,9 @@ TEST_F(KpRapportBetonTest, ScheurvormingZonderBerekening)
         EXPECT_NEAR(r->sigmaS, g.sigma, 0.005 * g.sigma);
         EXPECT_NEAR(r->diameterMax, g.phiMax, 0.01 * g.phiMax);
         EXPECT_EQ(r->hohVlag, g.sMax > 0.0);
-        if (g.sMax > 0.0)
+        if (g.sMax > 0.0) {
             EXPECT_NEAR(r->hohMax, g.sMax, 0.01 * g.sMax);
+        }
         EXPECT_EQ(r->diameter, 20.0);
         EXPECT_NEAR(r->hoh, 204.0, 0.5);
         EXPECT_EQ(r->voldoet, g.voldoet);
@@ -319,8 +320,9 @@ TEST_F(KpRapportBetonTest, TussenresultatenHoofdwapening)
     // the top points come first, every point of a side in order along the beam
     EXPECT_EQ(p.front().zijde, 1);
     for (size_t i = 1; i < p.size(); ++i)
-        if (p[i].zijde == p[i - 1].zijde)
+        if (p[i].zijde == p[i - 1].zijde) {
             EXPECT_LT(p[i - 1].x, p[i].x);
+        }
     // printed after the course of the bars when the intermediate results are asked, not without them
     const std::string met = Hoofdstuk(Met({kBetonVerloop, kBetonTussen}));
     const size_t kop = met.find("Tussenresultaten hoofdwapening");

@@ -148,8 +148,9 @@ TEST_F(LmtVoorbeeld, TheBundledFileIsWhatTheBuilderWrites)
     BouwVoorbeeld();
     const std::vector<uint8_t> bytes = SchrijfProjectBytes(g_Model);
     ASSERT_FALSE(bytes.empty());
-    if (const char* uit = std::getenv("KPLMT_VOORBEELD_OUT"))
+    if (const char* uit = std::getenv("KPLMT_VOORBEELD_OUT")) {
         ASSERT_EQ(KpSchrijfBestandAtomisch(uit, bytes, false), kSchrijfGelukt);
+    }
     const std::vector<uint8_t> gebouwd = ZonderRelease(bytes);
     ASSERT_FALSE(gebouwd.empty());
     EXPECT_TRUE(gebouwd == ZonderRelease(LeesBestand(LMT_VOORBEELD))) << "write it again with KPLMT_VOORBEELD_OUT";

@@ -401,7 +401,7 @@ TEST_F(VwapHandGeval, KleinsteStaafdiameter) {
         const std::string regel = "Staafdiameter:5.0 < min.:6.0 (Onder)";
         const bool gevonden = std::find(c.fouten.begin(), c.fouten.end(), regel) != c.fouten.end();
         EXPECT_EQ(gevonden, g.fout) << g.n << "x" << g.dia;
-        if (gevonden) EXPECT_EQ(c.resultaat, -5);
+        if (gevonden) { EXPECT_EQ(c.resultaat, -5); }
     }
 }
 
@@ -423,7 +423,7 @@ TEST_F(VwapHandGeval, GrootsteHartOpHartAfstand) {
         VwapControle c;
         ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
         EXPECT_EQ(RegelMet(c.fouten, "H.o.h"), g.regel) << g.b << " " << g.n;
-        if (!g.regel.empty()) EXPECT_EQ(c.resultaat, -5);
+        if (!g.regel.empty()) { EXPECT_EQ(c.resultaat, -5); }
     }
     for (WalgStrook& s : d->stroken) s.breedte = breedte;
 }
@@ -447,7 +447,7 @@ TEST_F(VwapHandGeval, AfstandTussenDeLagen) {
         VwapControle c;
         ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
         EXPECT_EQ(RegelMet(c.fouten, "Afst. 1e-2e laag"), g.regel) << g.a << " " << g.dia;
-        if (!g.regel.empty()) EXPECT_EQ(c.resultaat, -5);
+        if (!g.regel.empty()) { EXPECT_EQ(c.resultaat, -5); }
     }
 }
 
@@ -466,6 +466,6 @@ TEST_F(VwapHandGeval, DekkingVanDeDiksteStaaf) {
         VwapControle c;
         ASSERT_TRUE(VwapControleerPositie(*d, tab, Item(0), c));
         EXPECT_EQ(RegelMet(c.fouten, "Dekking:"), g.regel) << g.dia;
-        if (!g.regel.empty()) EXPECT_EQ(c.resultaat, -5);
+        if (!g.regel.empty()) { EXPECT_EQ(c.resultaat, -5); }
     }
 }

@@ -291,7 +291,7 @@ TEST_F(VwapModusTest, AnItemBesideWithTheSameAdditionalBarsTakesTheTableToo) {
         const WapItem* n = VwapNaastItem(d, t, items[static_cast<std::size_t>(g.van)], ervoor);
         const int naast = n == nullptr ? -1 : static_cast<int>(n - items.data());
         EXPECT_EQ(naast, g.naast) << g.van << " " << g.bijlegBegin;
-        if (n != nullptr) EXPECT_EQ(ervoor, g.naast < g.van) << g.van;
+        if (n != nullptr) { EXPECT_EQ(ervoor, g.naast < g.van) << g.van; }
     }
 
     // a new 2x16 about the first item's governing point, its ends determined alone and with the pair

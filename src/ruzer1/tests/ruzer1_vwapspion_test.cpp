@@ -135,7 +135,7 @@ TEST(VwapSpionOverbelast, OntwerpMisluktGeenWaarden) {
         VwapSpionUitvoer u;
         const bool ok = VwapSpionWaarden(g_Model, 0, 2.625, u);
         EXPECT_EQ(ok, q < 100) << q;
-        if (ok) EXPECT_NEAR(u.Med[0], 137.81, 0.01);
+        if (ok) { EXPECT_NEAR(u.Med[0], 137.81, 0.01); }
     }
     g_Model.VrijAlles();
 }
