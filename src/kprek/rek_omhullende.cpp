@@ -2600,11 +2600,15 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           if (rc != 0) return 11000 + rc;
           continue;
         }
-        bool veranderd = false, kantVeranderd[2] = {false, false};
+        bool kantVeranderd[2] = {false, false};
         int rc = 0;
         // Per side the points in front and behind that the merges left as the copy has them.
         size_t gelijkVoor[2] = {0, 0}, gelijkAchter[2] = {0, 0};
         unsigned cellenVoor[2] = {0, 0};  // the cells that described each chain (bouwKeten)
+        // A chain whose copy was never built (the first update after the copy was made, where nearly every
+        // chain changes) goes to the exact merge without one: its copy is built once, after the merges, and
+        // not also before them to be thrown away.
+        bool zonderKopie[2] = {false, false};
         for (int kant = 0; kant < 2 && rc == 0; ++kant) {
           const int slot = kant == 0 ? slotMin : slotMax;
           RekLijst& env = kant == 0 ? *mn : *mx;
@@ -2613,12 +2617,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           // again (builds of other slots leave them, or drop their bits with another stretch's key).
           bool eersteGeldig = true;
           if (!kk.geldig || kk.data != env.data() || kk.n != env.size() || kk.familie != fam) {
-            bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+            if (kk.data == nullptr && kk.n == 0) {
+              zonderKopie[kant] = true;
+            } else {
+              bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
+            }
             afgewezen[kant] = 0;
             eersteGeldig = false;
           }
           gelijkVoor[kant] = gelijkAchter[kant] = env.size();
-          bool kopieGoed = true;  // the copy still describes env
+          bool kopieGoed = !zonderKopie[kant];  // the copy still describes env
           for (int j = 0; j < mb; ++j) {
             const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
             if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
@@ -2647,7 +2655,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             if (v) {
               gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
               gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
-              veranderd = kantVeranderd[kant] = true;
+              kantVeranderd[kant] = true;
               kopieGoed = false;
               kk.geldig = false;
               wisCellen(celBar, slot);
@@ -2661,13 +2669,17 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         if (rc != 0) return 11000 + rc;
         // Point numbers of the chains the merge changed (the others keep theirs), and their copies taken again
         // while the lists are at hand (over this case's source stretches).
-        for (int kant = 0; kant < 2 && veranderd; ++kant) {
+        for (int kant = 0; kant < 2; ++kant) {
           const int slot = kant == 0 ? slotMin : slotMax;
-          if (!ks[slot].geldig) {
+          if (!ks[slot].geldig && (kantVeranderd[kant] || zonderKopie[kant])) {
             RekLijst& l = kant == 0 ? *mn : *mx;
-            for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
-            bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb, gelijkVoor[kant], gelijkAchter[kant],
-                      cellenVoor[kant]);
+            if (kantVeranderd[kant])
+              for (size_t p = 0; p < l.size(); ++p) l[p].punt = static_cast<int32_t>(p + 1);
+            if (zonderKopie[kant])
+              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb);
+            else
+              bouwKeten(K, ks, celBar, slot, fam, q, l, k.data(), mb, gelijkVoor[kant], gelijkAchter[kant],
+                        cellenVoor[kant]);
           }
         }
       }

@@ -148,23 +148,10 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
           for (int t = t0; t < t1; ++t) ++gezet[rij[t]];
           continue;
         }
-        y[k] = 0.0;
-        if (alleBoven_) {
-          for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
-        } else {
-          for (int q = Ap[k]; q < Ap[k + 1]; ++q)
-            if (Ai[q] <= k) y[Ai[q]] += Ax[q];
-        }
-        double d = y[k] * m_shiftScale + m_shiftOffset;
-        y[k] = 0.0;
+        double d = verstrooi(Ap, Ai, Ax, k, y);
         for (int t = t0; t < t1; ++t) {
-          const int i = rij[t], p2 = Lp[i] + gezet[i]++;
-          const double yi = y[i];
-          y[i] = 0.0;
-          const double l_ki = yi / D[i];  // L(k, i)
-          for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
-          d -= l_ki * yi;
-          Lx[p2] = l_ki;
+          const int i = rij[t];
+          kolom(i, Lp[i] + gezet[i]++, Lp, Li, Lx, y, D, d);
         }
         D[k] = d;
         eenDoorD[k] = 1.0 / d;
@@ -327,6 +314,33 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
   }
 
+  // A(:, k) scattered into the work row y (its upper part); returns the start of D(k), y[k] left zero.
+  __attribute__((always_inline)) inline double verstrooi(const int* Ap, const int* Ai, const double* Ax, int k,
+                                                         double* y) const {
+    y[k] = 0.0;
+    if (alleBoven_) {
+      for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];
+    } else {
+      for (int q = Ap[k]; q < Ap[k + 1]; ++q)
+        if (Ai[q] <= k) y[Ai[q]] += Ax[q];
+    }
+    const double d = y[k] * m_shiftScale + m_shiftOffset;
+    y[k] = 0.0;
+    return d;
+  }
+
+  // One column i of row k's walk on its own: L(k, i) into Lx[p2] (the place of the entry), the rows of column i
+  // set before row k updated in y, d.
+  __attribute__((always_inline)) static inline void kolom(int i, int p2, const int* Lp, const int* Li, double* Lx,
+                                                          double* y, const double* D, double& d) {
+    const double yi = y[i];
+    y[i] = 0.0;
+    const double l_ki = yi / D[i];  // L(k, i)
+    for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
+    d -= l_ki * yi;
+    Lx[p2] = l_ki;
+  }
+
   // The N steps of a block from s (see blokken) on the work row y, with d.
   template <int N>
   static void blok(const Stap* s, const int* Lp, const int* Li, double* Lx, double* y, const double* D, double& d) {
@@ -367,15 +381,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     const int* Ai = A.innerIndexPtr();
     double* y = y_.data();
     const double* D = m_diag.data();
-    y[k] = 0.0;
-    if (alleBoven_) {
-      for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];  // scatter A(:, k) into y
-    } else {
-      for (int q = Ap[k]; q < Ap[k + 1]; ++q)
-        if (Ai[q] <= k) y[Ai[q]] += Ax[q];
-    }
-    double d = y[k] * m_shiftScale + m_shiftOffset;
-    y[k] = 0.0;
+    double d = verstrooi(Ap, Ai, Ax, k, y);
     for (const Stap* s = van; s != tot; s += s->n) {
       switch (s->n) {
         case 2: blok<2>(s, Lp, Li, Lx, y, D, d); break;
@@ -385,15 +391,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
         case 6: blok<6>(s, Lp, Li, Lx, y, D, d); break;
         case 7: blok<7>(s, Lp, Li, Lx, y, D, d); break;
         case 8: blok<8>(s, Lp, Li, Lx, y, D, d); break;
-        default: {
-          const int i = s->i, p2 = s->p;
-          const double yi = y[i];
-          y[i] = 0.0;
-          const double l_ki = yi / D[i];  // L(k, i)
-          for (int p = Lp[i]; p < p2; ++p) y[Li[p]] -= Lx[p] * yi;
-          d -= l_ki * yi;
-          Lx[p2] = l_ki;
-        }
+        default: kolom(s->i, s->p, Lp, Li, Lx, y, D, d);
       }
     }
     return d;

@@ -178,6 +178,9 @@ struct Reeks {
   // over, as in a run).
   bool controle = true;
   bool afsluiter = false;  // some cases' lists end in a closing point followed by a point far above the others
+  // Every so many cases the block's compact copy is dropped (0: never), so that the next case merges into
+  // settled envelopes whose chains have no copy yet.
+  int kopieWegElke = 0;
 };
 
 class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
@@ -236,6 +239,8 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     v.geval(A, B, g + 1);
     if (::testing::Test::HasFatalFailure()) return;
     if (g % 10 == 0 || g == n - 1) vergeleken += v.vergelijk(g + 1);
+    if (reeks.kopieWegElke > 0 && g % reeks.kopieWegElke == reeks.kopieWegElke - 1)
+      RekDropEnvelopeCopy(v.m.lijsten.blok[1]);
   }
   EXPECT_EQ(vergeleken, ((n - 1) / 10 + 1 + ((n - 1) % 10 != 0)) * kStaven * 12);
   if (reeks.controle) {
@@ -260,7 +265,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                                            Reeks{11u, 200, false, 0, false, true, true},
                                            Reeks{2u, 120, false, 256}, Reeks{7u, 600, true, 256},
                                            Reeks{5u, 400, true, 256, true},
-                                           Reeks{11u, 200, false, 256, false, true, true}));
+                                           Reeks{11u, 200, false, 256, false, true, true},
+                                           Reeks{3u, 300, true, 512, false, true, false, 7},
+                                           Reeks{5u, 300, true, 0, true, false, true, 1},
+                                           Reeks{8u, 200, false, 256, false, true, false, 23}));
 
 TEST(RekEnvelopeCopy, TheVectorWidthIsLoweredToWhatTheProcessorHas) {
   const int beschikbaar = RekEnvelopeVectorBitsAvailable();
