@@ -307,6 +307,7 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
     RekGebedCache::Matrices* bewaar = nullptr;  // where new matrices of a bedded bar are kept
     bool globaal = false;                       // w.K and Kg as assembled already
     RekGebedCache::Matrices* termen = nullptr;  // where the load terms of this pass are kept
+    RekGebedCache* c = nullptr;
     if (w.gebed()) {
       // Kept per bar work record, made when a model has bedded bars.
       if (cache && cache->gebed.size() != werk.size()) {
@@ -314,13 +315,19 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
         cache->gebed.resize(werk.size());
       }
       // Matrices and load terms of the current contact pattern; the saved terms hold the fixed-end part.
-      RekGebedCache* c = cache ? &cache->gebed[wi] : nullptr;
+      c = cache ? &cache->gebed[wi] : nullptr;
       RekVec6 l2{};
       if (RekGebedCache::Matrices* s = c ? zoekGebed(*c, w, cache->oplossing) : nullptr) {
-        w.K = s->K;
-        Kg = s->Kg;
         if (cache->oplossing != 0 && s->lastVan == cache->oplossing) {
-          // Met before in this solve: the same load terms (the rotation w.T was made then too).
+          // Met before in this solve: the same load terms (the rotation w.T was made then too).  The work
+          // record and the pass's global matrix hold these matrices still when the bar's last pass met them.
+          const std::size_t plaats = static_cast<std::size_t>(s - c->sets.data());
+          if (c->inWerk != plaats || c->inWerkVan != cache->oplossing) {
+            w.K = s->K;
+            Kg = s->Kg;
+            c->inWerk = plaats;
+            c->inWerkVan = cache->oplossing;
+          }
           w.last = s->last;
           d.staaf(w, Kg, wi, positie);
           const int p = positie[w.begin], q = positie[w.eind];
@@ -328,6 +335,8 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
           for (int j = 0; j < 6; ++j) rhs[static_cast<std::size_t>(e[j])] += s->lastGlobaal[static_cast<std::size_t>(j)];
           continue;
         }
+        w.K = s->K;
+        Kg = s->Kg;
         Kstar = s->Kstar;
         l2 = s->l2;
         globaal = true;
@@ -383,6 +392,9 @@ int assembleer(RekContext& ctx, const RekenModel& m, std::vector<RekStaafWerk>& 
       termen->last = w.last;
       termen->lastGlobaal = g;
       termen->lastVan = cache->oplossing;
+      // w.K and Kg are the set's K and Kg now (taken from it, or kept in it just above).
+      c->inWerk = static_cast<std::size_t>(termen - c->sets.data());
+      c->inWerkVan = cache->oplossing;
     }
   }
   return REK_OK;

@@ -59,6 +59,10 @@ struct RekGebedCache {
   unsigned klok = 0;
   std::vector<double> lasten;  // the bar's loads as compared (RekLijnLasten)
   unsigned lastenVan = 0;      // the solve (RekBandWerk::oplossing) whose loads `lasten` holds; 0 none
+  // The set whose K and Kg the bar's work record (w.K) and its global matrix of the pass (RekBandWerk::staafKg)
+  // hold since solve `inWerkVan` (0 none): a pass of that solve that meets the set again copies nothing.
+  std::size_t inWerk = 0;  // its place in `sets`
+  unsigned inWerkVan = 0;
   static constexpr std::size_t kMax = 6;
 };
 

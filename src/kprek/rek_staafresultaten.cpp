@@ -289,7 +289,7 @@ struct Stuk {
 };
 
 // Point of a bending piece from the state (Q, M, psi, w) at its start.
-RekResultPoint buigPunt(RekContext& ctx, const Stuk& p, const double t[4]) {
+RekResultPoint buigPunt(const Stuk& p, const double t[4]) {
   RekResultPoint r;
   r.RI = 3;
   r.start = p.s;
@@ -303,14 +303,26 @@ RekResultPoint buigPunt(RekContext& ctx, const Stuk& p, const double t[4]) {
   r.c[6] = p.EI;
   r.c[7] = p.GAs;
   r.thermisch = p.T;
-  double v;
-  RekIntegratePolynomial(ctx, r, p.s, v, 1, 1.0);
+  // RekIntegratePolynomial of the point as it is filled in, at its start (the same operations in the same order;
+  // the powers made here once instead of through the context's cache).
+  double W[7];
+  W[0] = 1.0;
+  for (int k = 1; k < 7; ++k) W[k] = W[k - 1] * p.s / k;
+  auto integraal = [&](int niveau) {
+    double c[6];
+    for (int i = 0; i < 6; ++i) c[i] = r.c[i];
+    if (r.thermisch != 0 && niveau >= 3) c[3] -= r.thermisch;
+    double som = 0;
+    for (int i = 1; i <= niveau + 2 && i <= 6; ++i) som += c[i - 1] * W[niveau - i + 2];
+    return std::fabs(som) > 1e-15 ? som / 1.0 : 0.0;
+  };
+  double v = integraal(1);
   r.c[2] = t[0] - v;
-  RekIntegratePolynomial(ctx, r, p.s, v, 2, 1.0);
+  v = integraal(2);
   r.c[3] = t[1] - v;
-  RekIntegratePolynomial(ctx, r, p.s, v, 3, 1.0);
+  v = integraal(3);
   r.c[4] = t[2] * p.EI - v;
-  RekIntegratePolynomial(ctx, r, p.s, v, 4, 1.0);
+  v = integraal(4);
   const double schuif = p.GAs > 0 ? (t[1] - r.c[3]) / p.GAs : 0.0;
   r.c[5] = (t[3] + schuif) * p.EI - v;
   return r;
@@ -333,13 +345,13 @@ bool stukMatrix(RekContext& ctx, const Stuk& p, StukMatrix& sm) {
   double J[4][4];
   {
     const double nul[4] = {0, 0, 0, 0};
-    toestandOp(ctx, buigPunt(ctx, p, nul), p.s + p.l, basis);
+    toestandOp(ctx, buigPunt(p, nul), p.s + p.l, basis);
   }
   for (int j = 0; j < 4; ++j) {
     double e[4] = {0, 0, 0, 0};
     e[j] = 1.0;
     double t[4];
-    toestandOp(ctx, buigPunt(ctx, p, e), p.s + p.l, t);
+    toestandOp(ctx, buigPunt(p, e), p.s + p.l, t);
     for (int i = 0; i < 4; ++i) J[i][j] = t[i] - basis[i];
   }
   // (psiL, wL) = A (Q0, M0) + B (psi0, w0) + b
@@ -613,7 +625,7 @@ void maakBuigPlan(RekContext& ctx, const RekStaafInvoer& in, const RekLastRijen&
 
 // Family 3 of a case from its plan: the end values through the connections, or the bar end forces where the
 // end is released, then the pieces' points into uit.
-void losBuiging(RekContext& ctx, const RekStaafInvoer& in, const BuigPlan& bp, int fam, std::vector<double>& rhs,
+void losBuiging(const RekStaafInvoer& in, const BuigPlan& bp, int fam, std::vector<double>& rhs,
                 RekLijst& uit) {
   const int n = static_cast<int>(bp.stukken.size()), N = bp.N;
   rhs.assign(bp.rhs0.begin(), bp.rhs0.end());
@@ -643,7 +655,7 @@ void losBuiging(RekContext& ctx, const RekStaafInvoer& in, const BuigPlan& bp, i
       for (int c = 0; c < 4; ++c) f[r] += sm.K[r][c] * d[c];
     }
     const double t[4] = {f[0], -f[1], d[1], d[0]};
-    RekResultPoint& p = uit.emplace_back(buigPunt(ctx, bp.stukken[static_cast<size_t>(i)], t));
+    RekResultPoint& p = uit.emplace_back(buigPunt(bp.stukken[static_cast<size_t>(i)], t));
     p.RI = fam;
   }
 }
@@ -767,7 +779,7 @@ void familieKeten(RekContext& ctx, int geval, int staaf, int familie, const RekS
   uit.clear();
   // Family 2 (bending in the plane of the grillage) has no end values in a grillage: its chain stays empty.
   const bool ok = familie == 3 ? bp.ok : familie == 2 ? false : tp.ok;
-  if (ok && familie == 3) losBuiging(ctx, invoer, bp, familie, w.rhs, uit);
+  if (ok && familie == 3) losBuiging(invoer, bp, familie, w.rhs, uit);
   else if (ok) losTorsie(ctx, invoer, tp, familie, uit);
   else {
     // No usable end conditions: the coefficients stay 0 over the stretches.

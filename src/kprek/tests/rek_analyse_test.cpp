@@ -1043,8 +1043,9 @@ TEST(RekAnalyse, AssemblyWithKeptMatricesAndLoadTermsEqualsTheFreshAssembly) {
     int patroon;        // 0 as solved, 1 full contact, 2 lifted at the start, 3 lifted in the middle
     double extra;       // added to the bedded bars' kept fixed-end terms at a new solve
   };
-  const Stap stappen[] = {{7, 0, 1.0}, {7, 1, 1.0}, {7, 0, 1.0}, {7, 2, 1.0}, {7, 1, 1.0},
-                          {7, 0, 1.0}, {8, 0, 2.5}, {8, 3, 2.5}, {8, 0, 2.5}};
+  // A pattern met again at once (7 0 0, 8 0 0) keeps the matrices already in the work record.
+  const Stap stappen[] = {{7, 0, 1.0}, {7, 1, 1.0}, {7, 0, 1.0}, {7, 0, 1.0}, {7, 2, 1.0}, {7, 1, 1.0},
+                          {7, 0, 1.0}, {8, 0, 2.5}, {8, 0, 2.5}, {8, 3, 2.5}, {8, 0, 2.5}};
   const std::vector<std::vector<RekContactStuk>> opgelost = [&] {
     std::vector<std::vector<RekContactStuk>> c;
     for (const RekStaafWerk& w : warm) c.push_back(w.contact);
