@@ -46,6 +46,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     bewaardPlan_ = static_cast<std::size_t>(Lp[n]) <= planGrens;
     rijStart_.clear();
     volg_.clear();
+    drie_.clear();
     if (bewaardPlan_) {
       // Room for every entry of L (analyzePattern counted them) and every row, so that nothing grows on the way.
       rijStart_.reserve(static_cast<std::size_t>(n) + 1);
@@ -64,10 +65,14 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       }
       if (bewaardPlan_) rijStart_.push_back(static_cast<int>(volg_.size()));
     }
-    if (bewaardPlan_) blokken();
+    if (bewaardPlan_) {
+      blokken();
+      rijDrietallen();
+    }
     for (int k = 0; k < n; ++k) m_nonZerosPerCol[k] = aantal[static_cast<std::size_t>(k)];
     knoopBlokken(n);
     y_.assign(static_cast<std::size_t>(n), 0.0);
+    w_.assign(bewaardPlan_ ? 3 * static_cast<std::size_t>(n) : 0, 0.0);
     gezet_.assign(static_cast<std::size_t>(n), 0);
     m_diag.resize(n);
     eenDoorD_.assign(static_cast<std::size_t>(n), 0.0);
@@ -81,6 +86,11 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       for (int t = rijStart_[k]; t < rijStart_[k + 1]; t += volg_[static_cast<std::size_t>(t)].n)
         a += volg_[static_cast<std::size_t>(t)].n == n;
     return a;
+  }
+
+  // Rows that the factorisation computes three at a time (see rijDrietallen).
+  std::size_t aantalDrieRijen() const {
+    return 3 * static_cast<std::size_t>(std::count(drie_.begin(), drie_.end(), 1));
   }
 
   // Columns of L that the solve takes three at a time (see knoopBlokken).
@@ -127,8 +137,18 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
       // The rows and places of the plan: no count of the entries set per column.
       const Stap* volg = volg_.data();
       const int* rijStart = rijStart_.data();
+      const unsigned char* drie = drie_.data();
       for (int k = 0; k < n; ++k) {
         if (deels && !geraakt[k]) continue;  // L(k, :) and D(k) as last time
+        if (drie[k]) {
+          // Rows k + 1 and k + 2 are k's parent and grandparent: computed again with k.
+          if (!drieRijen(A, Ax, k, volg + rijStart[k], volg + rijStart[k + 1])) {
+            ok = false;  // a zero pivot
+            break;
+          }
+          k += 2;
+          continue;
+        }
         const double d = rij(A, Ax, k, volg + rijStart[k], volg + rijStart[k + 1]);
         D[k] = d;
         eenDoorD[k] = 1.0 / d;
@@ -314,6 +334,33 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
   }
 
+  // Rows k, k + 1, k + 2 that are computed in one walk: row k + 1 reaches the rows k reaches, in the same order,
+  // and then k; row k + 2 the same and then k, k + 1 (the three equations of a node mostly give this).  Each
+  // column i that row k reaches then holds rows k, k + 1, k + 2 one after the other, and row k + 1 is column
+  // k's first entry (k's parent), k + 2 column k + 1's.  Marked at k; without a zero pivot the three rows come
+  // out as computed one by one, each entry by the same operations in the same order.
+  void rijDrietallen() {
+    const int* Lp = m_matrix.outerIndexPtr();
+    const Stap* volg = volg_.data();
+    const int n = static_cast<int>(rijStart_.size()) - 1;
+    drie_.assign(static_cast<std::size_t>(n), 0);
+    for (int k = 0; k + 2 < n; ++k) {
+      const int a0 = rijStart_[k], a1 = rijStart_[k + 1], a2 = rijStart_[k + 2], a3 = rijStart_[k + 3];
+      const int m = a1 - a0;
+      if (a2 - a1 != m + 1 || a3 - a2 != m + 2) continue;
+      bool past = volg[a1 + m].i == k && volg[a1 + m].p == Lp[k] && volg[a2 + m].i == k &&
+                  volg[a2 + m].p == Lp[k] + 1 && volg[a2 + m + 1].i == k + 1 && volg[a2 + m + 1].p == Lp[k + 1];
+      for (int t = 0; t < m && past; ++t) {
+        const Stap &s0 = volg[a0 + t], &s1 = volg[a1 + t], &s2 = volg[a2 + t];
+        past = s1.i == s0.i && s2.i == s0.i && s1.p == s0.p + 1 && s2.p == s0.p + 2;
+      }
+      if (past) {
+        drie_[static_cast<std::size_t>(k)] = 1;
+        k += 2;
+      }
+    }
+  }
+
   // A(:, k) scattered into the work row y (its upper part); returns the start of D(k), y[k] left zero.
   __attribute__((always_inline)) inline double verstrooi(const int* Ap, const int* Ai, const double* Ax, int k,
                                                          double* y) const {
@@ -373,6 +420,175 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
   }
 
+  // One column i of the walk of rows k, k + 1, k + 2 (work rows w, see rijDrietallen): L(k + j, i) into
+  // Lx[p + j], the rows of column i set before each row updated (for row k + 1 also row k, for k + 2 rows k and
+  // k + 1, with the entries just found), d[j].
+  __attribute__((always_inline)) static inline void kolom3(int i, int p, int k, const int* Lp, const int* Li,
+                                                           double* Lx, double* w, const double* D, double* d) {
+    double* wi = w + 3 * i;
+    const double y0 = wi[0], y1 = wi[1], y2 = wi[2];
+    wi[0] = 0.0;
+    wi[1] = 0.0;
+    wi[2] = 0.0;
+    const double Di = D[i];
+    const double l0 = y0 / Di, l1 = y1 / Di, l2 = y2 / Di;  // L(k, i), L(k + 1, i), L(k + 2, i)
+    for (int q = Lp[i]; q < p; ++q) {
+      double* v = w + 3 * Li[q];
+      const double x = Lx[q];
+      v[0] -= x * y0;
+      v[1] -= x * y1;
+      v[2] -= x * y2;
+    }
+    double* wk = w + 3 * k;
+    wk[1] -= l0 * y1;
+    wk[2] -= l0 * y2;
+    wk[5] -= l1 * y2;
+    d[0] -= l0 * y0;
+    d[1] -= l1 * y1;
+    d[2] -= l2 * y2;
+    Lx[p] = l0;
+    Lx[p + 1] = l1;
+    Lx[p + 2] = l2;
+  }
+
+  // The N steps of a block of row k from s (see blokken) for rows k, k + 1, k + 2 at once: the block holds for
+  // the rows after k too, their columns ending in rows k (and k + 1) after the rows of column i + N - 1.
+  template <int N>
+  static void blok3(const Stap* s, int k, const int* Lp, const int* Li, double* Lx, double* w, const double* D,
+                    double* d) {
+    const int i = s->i;
+    double Y0[N], Y1[N], Y2[N], L0[N], L1[N];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) {
+      Y0[t] = w[3 * (i + t)];
+      Y1[t] = w[3 * (i + t) + 1];
+      Y2[t] = w[3 * (i + t) + 2];
+    }
+    double d0 = d[0], d1 = d[1], d2 = d[2];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) {
+      const double y0 = Y0[t], y1 = Y1[t], y2 = Y2[t];
+      double* wt = w + 3 * (i + t);
+      wt[0] = 0.0;
+      wt[1] = 0.0;
+      wt[2] = 0.0;
+      const double Dt = D[i + t];
+      const double l0 = y0 / Dt, l1 = y1 / Dt, l2 = y2 / Dt;
+      const double* x = Lx + Lp[i + t];
+#pragma GCC unroll 8
+      for (int u = t + 1; u < N; ++u) {
+        Y0[u] -= x[u - t - 1] * y0;
+        Y1[u] -= x[u - t - 1] * y1;
+        Y2[u] -= x[u - t - 1] * y2;
+      }
+      d0 -= l0 * y0;
+      d1 -= l1 * y1;
+      d2 -= l2 * y2;
+      L0[t] = l0;
+      L1[t] = l1;
+      Lx[s[t].p] = l0;
+      Lx[s[t].p + 1] = l1;
+      Lx[s[t].p + 2] = l2;
+    }
+    d[0] = d0;
+    d[1] = d1;
+    d[2] = d2;
+    const int c = Lp[i + N - 1], m = s[N - 1].p - c;
+    const int* r = Li + c;
+    const double* X[N];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) X[t] = Lx + Lp[i + t] + (N - 1 - t);
+    for (int j = 0; j < m; ++j) {
+      double* v = w + 3 * r[j];
+      double a = v[0], b = v[1], e = v[2];
+#pragma GCC unroll 8
+      for (int t = 0; t < N; ++t) {
+        const double x = X[t][j];
+        a -= x * Y0[t];
+        b -= x * Y1[t];
+        e -= x * Y2[t];
+      }
+      v[0] = a;
+      v[1] = b;
+      v[2] = e;
+    }
+    // Row k in the columns of rows k + 1 and k + 2, row k + 1 in those of row k + 2.
+    double* wk = w + 3 * k;
+    double a = wk[1], b = wk[2], e = wk[5];
+#pragma GCC unroll 8
+    for (int t = 0; t < N; ++t) {
+      a -= L0[t] * Y1[t];
+      b -= L0[t] * Y2[t];
+      e -= L1[t] * Y2[t];
+    }
+    wk[1] = a;
+    wk[2] = b;
+    wk[5] = e;
+  }
+
+  // Rows k, k + 1, k + 2 of L and D (see rijDrietallen) from A(:, k .. k + 2) and row k's steps [van, tot);
+  // false at a zero pivot (D set up to that row, as one by one; the later rows of the three are then set too).
+  bool drieRijen(const RekSpaarsMatrix& A, const double* Ax, int k, const Stap* van, const Stap* tot) {
+    const int* Lp = m_matrix.outerIndexPtr();
+    const int* Li = m_matrix.innerIndexPtr();
+    double* Lx = m_matrix.valuePtr();
+    const int* Ap = A.outerIndexPtr();
+    const int* Ai = A.innerIndexPtr();
+    double* w = w_.data();
+    double* D = m_diag.data();
+    double* eenDoorD = eenDoorD_.data();
+    double d[3];
+    for (int j = 0; j < 3; ++j) {
+      const int kj = k + j;
+      w[3 * kj + j] = 0.0;
+      if (alleBoven_) {
+        for (int q = Ap[kj]; q < Ap[kj + 1]; ++q) w[3 * Ai[q] + j] += Ax[q];
+      } else {
+        for (int q = Ap[kj]; q < Ap[kj + 1]; ++q)
+          if (Ai[q] <= kj) w[3 * Ai[q] + j] += Ax[q];
+      }
+      d[j] = w[3 * kj + j] * m_shiftScale + m_shiftOffset;
+      w[3 * kj + j] = 0.0;
+    }
+    for (const Stap* s = van; s != tot; s += s->n) {
+      switch (s->n) {
+        case 2: blok3<2>(s, k, Lp, Li, Lx, w, D, d); break;
+        case 3: blok3<3>(s, k, Lp, Li, Lx, w, D, d); break;
+        case 4: blok3<4>(s, k, Lp, Li, Lx, w, D, d); break;
+        case 5: blok3<5>(s, k, Lp, Li, Lx, w, D, d); break;
+        case 6: blok3<6>(s, k, Lp, Li, Lx, w, D, d); break;
+        case 7: blok3<7>(s, k, Lp, Li, Lx, w, D, d); break;
+        case 8: blok3<8>(s, k, Lp, Li, Lx, w, D, d); break;
+        default: kolom3(s->i, s->p, k, Lp, Li, Lx, w, D, d);
+      }
+    }
+    double* wk = w + 3 * k;
+    D[k] = d[0];
+    eenDoorD[k] = 1.0 / d[0];
+    // Row k + 1 in column k (nothing set before it there), row k + 2 in columns k and k + 1.
+    const double y1 = wk[1], y2 = wk[2];
+    wk[1] = 0.0;
+    wk[2] = 0.0;
+    const double l1 = y1 / D[k], l2 = y2 / D[k];
+    wk[5] -= l1 * y2;
+    d[1] -= l1 * y1;
+    d[2] -= l2 * y2;
+    Lx[Lp[k]] = l1;
+    Lx[Lp[k] + 1] = l2;
+    const double y21 = wk[5];
+    wk[5] = 0.0;
+    if (d[0] == 0.0) return false;
+    D[k + 1] = d[1];
+    eenDoorD[k + 1] = 1.0 / d[1];
+    if (d[1] == 0.0) return false;
+    const double l21 = y21 / D[k + 1];
+    d[2] -= l21 * y21;
+    Lx[Lp[k + 1]] = l21;
+    D[k + 2] = d[2];
+    eenDoorD[k + 2] = 1.0 / d[2];
+    return d[2] != 0.0;
+  }
+
   double rij(const RekSpaarsMatrix& A, const double* Ax, int k, const Stap* van, const Stap* tot) {
     const int* Lp = m_matrix.outerIndexPtr();
     const int* Li = m_matrix.innerIndexPtr();
@@ -403,6 +619,8 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
   std::vector<Stap> volg_;             // per row the rows reached with the places of L(k, i)
   std::vector<int> gezet_;             // per column of L: entries set so far in a factorisation
   std::vector<double> y_;                      // work row, all zero between rows
+  std::vector<double> w_;                      // three work rows interleaved (row r of k + j at 3 r + j), all zero
+  std::vector<unsigned char> drie_;            // per row: the first of three rows computed together
   std::vector<double> eenDoorD_;               // per row 1 / D(k), set with D(k)
   std::vector<unsigned char> knoopBlok_;       // per column: the first of a node block of the solve
   std::vector<unsigned char> geraakt_;         // per row: computed again in this factorisation

@@ -91,6 +91,13 @@ TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
     for (int n = 4; n <= 8; ++n) EXPECT_GT(bewaard.aantalBlokken(n), 0u) << n;
     EXPECT_EQ(bewaard.aantalBlokken(9), 0u);
   }
+  // A node's three rows are computed together (the one-node matrix included).
+  if (planGrens > 0) {
+    EXPECT_GT(bewaard.aantalDrieRijen(), 0u);
+  }
+  if (planGrens == 0) {
+    EXPECT_EQ(bewaard.aantalDrieRijen(), 0u);
+  }
   int gelukt = 0;
   for (int ronde = 0; ronde < 6; ++ronde) {
     SCOPED_TRACE(ronde);
@@ -146,6 +153,59 @@ TEST(RekBewaardLDLT, AZeroPivotFailsAsEigensDoes) {
   EXPECT_EQ(bewaard.vectorD()[0], 0.0);
 }
 
+// A zero pivot in any row of a node whose three rows are computed together (the first node, or one in the
+// middle whose first row is a zero diagonal) stops the factorisation at that row as Eigen's does: the same
+// outcome and D up to it; the next factorisation of good values then gives Eigen's factor bit for bit (the
+// work rows were left clean).
+TEST(RekBewaardLDLT, AZeroPivotInANodesRowsFailsAsEigensDoes) {
+  struct Geval {
+    int rij;  // the row whose pivot is zero
+  };
+  for (const Geval g : {Geval{0}, Geval{1}, Geval{2}, Geval{3 * 5}, Geval{3 * 5 + 1}, Geval{3 * 5 + 2}}) {
+    SCOPED_TRACE(g.rij);
+    std::mt19937 r(17);
+    RekSpaarsMatrix A = Matrix(r, true, 3 * 12, true);
+    const RekSpaarsMatrix goed = A;
+    RekBewaardLDLT bewaard;
+    bewaard.analyzePattern(A);
+    bewaard.plan(A);
+    ASSERT_EQ(bewaard.aantalDrieRijen(), 3u * 12);
+    const int k0 = 3 * (g.rij / 3);
+    if (g.rij == k0) {
+      // The node's first row coupled to no row before it and its diagonal zero: its pivot is zero.
+      A.coeffRef(k0, k0) = 0.0;
+      for (int i = 0; i < k0; ++i)
+        if (A.coeff(i, k0) != 0.0) A.coeffRef(i, k0) = 0.0;
+    } else {
+      // Rows k0 .. k0 + 2 as [[1, 1, 1], [1, 1, 1], [1, 1, 1]] with nothing coupling them to earlier rows: the
+      // pivot of row k0 + 1 is 1 - 1 * 1 = 0 exactly; for row k0 + 2 row k0 + 1 gets 1 + x with x its old value.
+      for (int c = k0; c < k0 + 3; ++c)
+        for (int i = 0; i < k0; ++i)
+          if (A.coeff(i, c) != 0.0) A.coeffRef(i, c) = 0.0;
+      for (int a = k0; a < k0 + 3; ++a)
+        for (int b = a; b < k0 + 3; ++b) A.coeffRef(a, b) = 1.0;
+      if (g.rij == k0 + 2) A.coeffRef(k0 + 1, k0 + 1) = 2.0;  // row k0 + 1: 2 - 1 = 1; row k0 + 2: 1 - 1 - 0 = 0
+    }
+    EigenLDLT eigen;
+    eigen.compute(A);
+    bewaard.factoriseer(A);
+    EXPECT_EQ(eigen.info(), Eigen::NumericalIssue);
+    ASSERT_EQ(bewaard.info(), eigen.info());
+    EXPECT_EQ(bewaard.vectorD()[g.rij], 0.0);
+    EXPECT_TRUE(ZelfdeBits(eigen.vectorD().data(), bewaard.vectorD().data(), g.rij + 1));
+    // Good values again.
+    A = goed;
+    eigen.compute(A);
+    bewaard.factoriseer(A);
+    ASSERT_EQ(eigen.info(), Eigen::Success);
+    ASSERT_EQ(bewaard.info(), Eigen::Success);
+    const RekSpaarsMatrix& Le = eigen.matrixL().nestedExpression();
+    const RekSpaarsMatrix& Lb = bewaard.matrixL().nestedExpression();
+    EXPECT_TRUE(ZelfdeBits(Le.valuePtr(), Lb.valuePtr(), Le.nonZeros()));
+    EXPECT_TRUE(ZelfdeBits(eigen.vectorD().data(), bewaard.vectorD().data(), eigen.vectorD().size()));
+  }
+}
+
 namespace {
 
 // What one round of the partial factorisation changes in A before it factorises again.
@@ -184,6 +244,8 @@ TEST_P(RekBewaardLDLTDeels, EqualsEigensFactorisationBitForBit) {
   bewaard.plan(A, planGrens);
   std::vector<double> vorige(A.valuePtr(), A.valuePtr() + A.nonZeros());
   bewaard.factoriseer(A, vorige.data());  // the first factorisation computes every row
+  // A changed diagonal in a node's second or third row computes that row and the ones after it one by one.
+  EXPECT_EQ(bewaard.aantalDrieRijen(), planGrens > 0 ? static_cast<std::size_t>(g.n3) : 0u);
   const Wijziging rondes[] = {Wijziging::EenDiagonaal, Wijziging::Niets,         Wijziging::EenKnoop,
                               Wijziging::EenKnoop,     Wijziging::Alles,         Wijziging::NulPivotEerst,
                               Wijziging::NulPivotHersteld, Wijziging::EenDiagonaal, Wijziging::EenKnoop};
