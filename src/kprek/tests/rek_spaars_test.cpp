@@ -64,6 +64,7 @@ struct Geval {
   int n3;
   bool dominant;
   unsigned zaad;
+  bool vol = false;  // both halves stored (the factorisation reads the upper one)
 };
 
 }  // namespace
@@ -79,6 +80,10 @@ TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
   const Geval g = GetParam();
   std::mt19937 r(g.zaad);
   RekSpaarsMatrix A = Matrix(r, g.rooster, g.n3, g.dominant);
+  if (g.vol) {
+    A = RekSpaarsMatrix(A.selfadjointView<Eigen::Upper>());
+    A.makeCompressed();
+  }
   RekBewaardLDLT bewaard;
   bewaard.analyzePattern(A);
   bewaard.plan(A, planGrens);
@@ -134,7 +139,8 @@ TEST_P(RekBewaardLDLTTabel, EqualsEigensFactorisationBitForBit) {
 INSTANTIATE_TEST_SUITE_P(Patronen, RekBewaardLDLTTabel,
                          ::testing::Values(Geval{true, 3 * 36, true, 1}, Geval{true, 3 * 60, false, 2},
                                            Geval{false, 3 * 50, true, 3}, Geval{false, 3 * 80, false, 4},
-                                           Geval{true, 3, true, 5}));
+                                           Geval{true, 3, true, 5}, Geval{true, 3 * 36, true, 6, true},
+                                           Geval{false, 3 * 50, false, 7, true}));
 
 // A zero pivot stops the factorisation as Eigen's does (at the same row, with its outcome).
 TEST(RekBewaardLDLT, AZeroPivotFailsAsEigensDoes) {
