@@ -434,6 +434,75 @@ TEST(RekBerekenStaafResultaten, ListsOfEveryCaseEqualTheChainsOfEachBarAlone) {
   }
 }
 
+// A change of a section, a material or a part between two runs of the same case (the same analysis with its bar
+// work records, kept plans and kept matrices) is taken up: every bar's chains equal, bit for bit, the chains made
+// from that bar alone with the changed model, and differ from those of the run before the change.
+TEST(RekBerekenStaafResultaten, ChangedSectionOrMaterialBetweenRunsIsTakenUp) {
+  struct Geval {
+    const char* naam;
+    std::function<void(RekenModel&)> wijzig;
+  };
+  const std::vector<Geval> gevallen = {
+      {"moment of inertia", [](RekenModel& m) { m.doorsneden[0].I *= 2; }},
+      {"bending stiffness set", [](RekenModel& m) { m.doorsneden[0].buigStijfheid = 9e4; }},
+      {"shear factor", [](RekenModel& m) { m.doorsneden[0].kappa = 1.2; }},
+      {"modulus", [](RekenModel& m) { m.materialen[0].E *= 0.5; }},
+      {"reduced shear modulus", [](RekenModel& m) { m.materialen[0].gereduceerdeG = 1; m.doorsneden[0].kappa = 1.2; }},
+      {"part on another section", [](RekenModel& m) { m.staafDelen[0].doorsnede = 2; }},
+      {"part of another material", [](RekenModel& m) { m.staafDelen[1].materiaal = 2; }},
+  };
+  auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+  auto gelijk = [&](const RekLijst& a, const RekLijst& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      for (int c = 0; c < 8; ++c)
+        if (bits(a[i].c[c]) != bits(b[i].c[c])) return false;
+      if (bits(a[i].start) != bits(b[i].start) || bits(a[i].lengte) != bits(b[i].lengte)) return false;
+    }
+    return true;
+  };
+  for (const Geval& t : gevallen) {
+    SCOPED_TRACE(t.naam);
+    Bouwer b;
+    RekDoorsnede d2 = b.m.doorsneden[0];
+    d2.I = 0.004;
+    d2.A = 0.2;
+    b.m.doorsneden.push_back(d2);
+    RekMateriaal m2 = b.m.materialen[0];
+    m2.E = 2.1e8;
+    m2.nu = 0.3;
+    b.m.materialen.push_back(m2);
+    // Two spans on three supports (indeterminate: the stiffness shares the forces), a spring at the far end.
+    const int k1 = b.knoop(0, 0), k2 = b.knoop(5, 0), k3 = b.knoop(11, 0);
+    const int s1 = b.staaf(k1, k2), s2 = b.staaf(k2, k3);
+    for (int s = 0; s < 3; ++s) b.vast(k1, s);
+    b.vast(k2, 1);
+    b.veer(k3, 1, 2e4);
+    b.vast(k3, 0);
+    b.vast(k3, 2);
+    b.last(s1, 10, -12, 0, 0, 0, 0);
+    b.last(s2, 5, -30, 0, 2.5, 0, 0);
+    RekAnalyse an(b.ctx, b.m);
+    ASSERT_TRUE(b.los(an));
+    ASSERT_TRUE(b.los(an));  // the second run takes the kept plans
+    const RekLijst voor1 = b.keten(s1), voor2 = b.keten(s2);
+    t.wijzig(b.m);
+    ASSERT_TRUE(b.los(an));
+    EXPECT_FALSE(gelijk(b.keten(s1), voor1) && gelijk(b.keten(s2), voor2)) << "the change shows in the chains";
+    for (const RekStaafWerk& w : an.werk()) {
+      const RekStaafInvoer in = RekMaakStaafInvoer(b.m, w);
+      for (int fam : {3, 4}) {
+        SCOPED_TRACE(std::to_string(w.staaf + 1) + " " + std::to_string(fam));
+        RekLijst los;
+        int fout = 0;
+        RekContext ctx;
+        ASSERT_EQ(RekBarResults(ctx, 1, w.staaf + 1, fam, in, los, REK_MAX_PUNTEN, fout), REK_OK);
+        EXPECT_TRUE(gelijk(b.keten(w.staaf + 1, fam), los));
+      }
+    }
+  }
+}
+
 TEST(RekBarResults, TemperatureGradientBendsASimplySupportedBeamWithoutMoment) {
   Bouwer b;
   const int k1 = b.knoop(0, 0), k2 = b.knoop(L, 0);
