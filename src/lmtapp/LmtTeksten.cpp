@@ -8,6 +8,7 @@
 #include "CVrApplicationInfo.h"
 #include "KpBelasting.h"
 #include "LmtOpstart.h"
+#include "LmtToegang.h"
 #include "VrFormat.h"
 #include "VrSmallQueries.h"
 #include "kplib_msgbox.h"
@@ -65,7 +66,7 @@ void BewaarLaatsteMap(const std::string& pad, int soort) {
         BewaarLaatsteBibliotheek(pad);
         return;
     }
-    const std::string sectie = g_pApplicationInfo ? g_pApplicationInfo->GetConfigSection() : std::string("init");
+    const std::string sectie = GetProgrammaSectie();
     VR_SettingSetString(sectie.c_str(), "ProjektDir", map.c_str(), GebruikersBestand().c_str());
 }
 
