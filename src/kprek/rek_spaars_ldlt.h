@@ -361,18 +361,20 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     }
   }
 
-  // A(:, k) scattered into the work row y (its upper part); returns the start of D(k), y[k] left zero.
+  // A(:, k) scattered into the work row y (its upper part; entry i at y[S * i], S rows side by side); returns
+  // the start of D(k), y[S * k] left zero.
+  template <int S = 1>
   __attribute__((always_inline)) inline double verstrooi(const int* Ap, const int* Ai, const double* Ax, int k,
                                                          double* y) const {
-    y[k] = 0.0;
+    y[S * k] = 0.0;
     if (alleBoven_) {
-      for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[Ai[q]] += Ax[q];
+      for (int q = Ap[k]; q < Ap[k + 1]; ++q) y[S * Ai[q]] += Ax[q];
     } else {
       for (int q = Ap[k]; q < Ap[k + 1]; ++q)
-        if (Ai[q] <= k) y[Ai[q]] += Ax[q];
+        if (Ai[q] <= k) y[S * Ai[q]] += Ax[q];
     }
-    const double d = y[k] * m_shiftScale + m_shiftOffset;
-    y[k] = 0.0;
+    const double d = y[S * k] * m_shiftScale + m_shiftOffset;
+    y[S * k] = 0.0;
     return d;
   }
 
@@ -538,18 +540,7 @@ class RekBewaardLDLT : public Eigen::SimplicialLDLT<RekSpaarsMatrix, Eigen::Uppe
     double* D = m_diag.data();
     double* eenDoorD = eenDoorD_.data();
     double d[3];
-    for (int j = 0; j < 3; ++j) {
-      const int kj = k + j;
-      w[3 * kj + j] = 0.0;
-      if (alleBoven_) {
-        for (int q = Ap[kj]; q < Ap[kj + 1]; ++q) w[3 * Ai[q] + j] += Ax[q];
-      } else {
-        for (int q = Ap[kj]; q < Ap[kj + 1]; ++q)
-          if (Ai[q] <= kj) w[3 * Ai[q] + j] += Ax[q];
-      }
-      d[j] = w[3 * kj + j] * m_shiftScale + m_shiftOffset;
-      w[3 * kj + j] = 0.0;
-    }
+    for (int j = 0; j < 3; ++j) d[j] = verstrooi<3>(Ap, Ai, Ax, k + j, w + j);
     for (const Stap* s = van; s != tot; s += s->n) {
       switch (s->n) {
         case 2: blok3<2>(s, k, Lp, Li, Lx, w, D, d); break;
