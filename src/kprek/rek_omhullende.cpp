@@ -897,6 +897,20 @@ struct RekOmhKompakt {
     }
   };
   std::vector<Cellen> cellen;          // per bar, in a row
+  // What the first test takes from a cell's stretch alone, written with its key (the points of a stretch share
+  // it): the largest |x| X of the source point the cell was built for (a point with another X is not tested on
+  // the cells), the powers of the half length r about the anchor, and x^m/m! at the anchor M and at X, each
+  // formed as the first test would form it from the point.  X is NaN until a key is written.
+  struct alignas(64) Stretch {
+    double X = std::numeric_limits<double>::quiet_NaN();
+    double r[5] = {0, 0, 0, 0, 0};  // r^1 .. r^5
+    double g[5] = {0, 0, 0, 0, 0};  // M^m/m!, m = 1 .. 5
+    double h[5] = {0, 0, 0, 0, 0};  // X^m/m!
+  };
+  struct Stretches {
+    Stretch s[kCellen];
+  };
+  std::vector<Stretches> stretches;    // per bar, beside cellen
   std::vector<BuigingRijen> buigingRijen;
   std::vector<TorsieRijen> torsieRijen;
   std::vector<VerdereRijen> verdereRijen;
@@ -1111,6 +1125,25 @@ inline bool sleutelAnders(const double* sl, const RekResultPoint& p) {
 // The slot's cells no longer describe its chain.
 inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
   for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
+}
+
+// The numbers of the stretch of source point b for the first test, in the order of operations the first test
+// used to form them from the point (so that its sums are the same to the last bit).
+void zetStretch(RekOmhKompakt::Stretch& t, const RekResultPoint& b) {
+  const double begin = b.begin(), eind = b.eind(), M = b.start + b.lengte / 2;
+  const double yl = begin - b.oorsprong - M, yh = eind - b.oorsprong - M;
+  const double r = std::max(std::fabs(yl), std::fabs(yh));
+  const double X = std::max(std::fabs(b.start), std::fabs(b.start + b.lengte));
+  constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
+  t.X = X;
+  t.r[0] = r;
+  t.g[0] = M;
+  t.h[0] = X;
+  for (int m = 2; m <= 5; ++m) {
+    t.r[m - 1] = t.r[m - 2] * r;
+    t.g[m - 1] = t.g[m - 2] * M * deel[m];
+    t.h[m - 1] = t.h[m - 2] * X * deel[m];
+  }
 }
 
 // The tests' check of the copies built in part (RekEnvelopeCopyCheck).
@@ -1354,6 +1387,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
       sleutel[2] = M;
       sleutel[3] = k.oorsprong;
       cellen.geldig[j] = 0;
+      zetStretch(K.stretches[static_cast<size_t>(&cellen - K.cellen.data())].s[j], b);
     }
     // Coefficients above the pair's degree are 0 (they are not kept); a cell is built only when they are.
     const int graad = kGraad[slot >> 1];
@@ -1486,9 +1520,43 @@ struct EersteUit {
   bool open;
 };
 
+// The factors of a point's divisors in the first test's lanes: bending (lanes q = 1 .. 4) inv = 1, 1, 1/EI, 1/EI,
+// torsion (lanes minimum q = 1, 2, maximum q = 1, 2) 1, 1/GIt, 1, 1/GIt; fi_m = f_m inv, kInv = kFout |inv|; the
+// shear deformation's f_m inv7 (inv7 = 1/(GA/kappa) in the deflection's lane, 0 in the others) and kFout |inv7|.
+// Kept over the points and bars of a pass: they change only where the section does.
+struct Delers {
+  typedef double V __attribute__((vector_size(32)));
+  uint64_t d6 = 0, d7 = 0;  // the bits of the divisors they were formed for (0: none, a divisor is never 0)
+  bool schuif = false;      // shear deformation (GA/kappa > 0)
+  V fi[6], kInv, f7[4], kInv7;
+  template <int P>
+  __attribute__((always_inline)) void zet(const RekResultPoint& p, uint64_t b6, uint64_t b7) {
+    constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
+    typedef long long Vi __attribute__((vector_size(32)));
+    const Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
+    d6 = b6;
+    d7 = b7;
+    V inv;
+    if constexpr (P == 0) {
+      inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
+    } else {
+      const double inv4 = 1.0 / p.c[4];
+      inv = V{1.0, inv4, 1.0, inv4};
+    }
+    for (int m = 0; m < 6; ++m) fi[m] = f[m] * inv;
+    kInv = kFout * reinterpret_cast<V>(reinterpret_cast<Vi>(inv) & absMasker);
+    schuif = P == 0 && p.c[7] > 0;
+    const V inv7 = (schuif ? 1.0 / p.c[7] : 0.0) * V{0.0, 0.0, 0.0, 1.0};
+    for (int m = 0; m < 4; ++m) f7[m] = f[m] * inv7;
+    kInv7 = kFout * reinterpret_cast<V>(reinterpret_cast<Vi>(inv7) & absMasker);
+  }
+};
+
 template <int P>
 __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKompakt::Cellen& C,
-                                                                   const RekResultPoint* k, int& mb, KBron* B) {
+                                                                   const RekOmhKompakt::Stretch* T,
+                                                                   const RekResultPoint* k, int& mb, KBron* B,
+                                                                   Delers& D) {
   // Bending: the four levels in the lanes, the minimum and the maximum chains' cells in vectors of their own.
   // Torsion: both chains' cells of the two levels in one vector (lanes: minimum q = 1, 2, maximum q = 1, 2, as
   // a cell row holds them), the source's numbers twice.
@@ -1496,7 +1564,6 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
   using Vi = typename Breed<0>::Vi;
   constexpr int W = Breed<P>::W, NM = Breed<P>::NM;
   constexpr int fam = P == 0 ? 3 : 4;
-  constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
   const Vi absMasker = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL,
                         0x7fffffffffffffffLL};  // every bit but the sign
   // |v| in place (vectors are not passed by value: see above).
@@ -1531,47 +1598,43 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     uint64_t thermisch, deler;
     std::memcpy(&thermisch, &p.thermisch, sizeof thermisch);
     std::memcpy(&deler, fam == 3 ? &p.c[6] : &p.c[4], sizeof deler);
+    // The powers below are the cell's stretch's (T[j]); a point of that stretch has the same ones but where its
+    // largest |x| is not the one they were formed with (the rounding of its ends): such a point is not tested.
+    const RekOmhKompakt::Stretch& Tj = T[j];
+    const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
     if (p.RI != fam || p.lengte <= 0 || p.lineair() || (thermisch << 1) != 0 || (deler << 1) == 0 ||
-        (fam == 3 && p.c[7] < 0)) {
+        (fam == 3 && p.c[7] < 0) || X != Tj.X) {
       u.open = true;
       break;
     }
     // The point's stretch must be its cell's (the values as kBronSommen gives them); the lanes of the key that
-    // differ are gathered and looked at once for the bar.
+    // differ are gathered and looked at once for the bar (the answers of such a point are not used).
     const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
     anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
     u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? C.buigingRij(j, 0) : C.torsieRij(j, 0);  // rows of 2 W
-    const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
-    const double yl = begin - p.oorsprong - M, yh = eind - p.oorsprong - M;
-    const double r = std::max(std::fabs(yl), std::fabs(yh));
     // Powers r^m of the half length in every lane.
     V rp[6];
-    rp[1] = V{r, r, r, r};
     #pragma GCC unroll 6
-    for (int m = 2; m < NM; ++m) rp[m] = rp[m - 1] * rp[1];
+    for (int m = 1; m < NM; ++m) rp[m] = V{Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1]};
     // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them: bending in every
     // lane, torsion (whose sums take two lanes) the anchor's in the first two lanes and |x|'s in the last two.
-    constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
     V pg[6], ph[6];
     if constexpr (P == 0) {
-      pg[1] = V{M, M, M, M};
-      ph[1] = V{X, X, X, X};
       #pragma GCC unroll 6
-      for (int m = 2; m < NM; ++m) {
-        pg[m] = pg[m - 1] * pg[1] * deel[m];
-        ph[m] = ph[m - 1] * ph[1] * deel[m];
+      for (int m = 1; m < NM; ++m) {
+        pg[m] = V{Tj.g[m - 1], Tj.g[m - 1], Tj.g[m - 1], Tj.g[m - 1]};
+        ph[m] = V{Tj.h[m - 1], Tj.h[m - 1], Tj.h[m - 1], Tj.h[m - 1]};
       }
     } else {
-      pg[1] = V{M, M, X, X};
       #pragma GCC unroll 6
-      for (int m = 2; m < NM; ++m) pg[m] = pg[m - 1] * pg[1] * deel[m];
+      for (int m = 1; m < NM; ++m) pg[m] = V{Tj.g[m - 1], Tj.g[m - 1], Tj.h[m - 1], Tj.h[m - 1]};
     }
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
     // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
     // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
     // Row m: G_(q+1-m) of the levels q = 1 .. W.
-    V rij[NM], Hs, inv;
+    V rij[NM], Hs;
     const double* c = p.c;
     if constexpr (P == 0) {
       const V c0 = laad4(c), c1 = laad4(c + 1), c2 = laad4(c + 2);  // c_0..c_3, c_1..c_4, c_2..c_5
@@ -1598,8 +1661,6 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       std::memcpy(S.Gr, &g5, sizeof g5);
       std::memcpy(S.Gr + 4, &g1, 2 * sizeof(double));
       std::memcpy(S.H + 2, &Hs, sizeof Hs);
-      // The level's divisor: EI for rotation and deflection.
-      inv = V{1.0, 1.0, 1.0 / p.c[6], 1.0 / p.c[6]};
     } else {
       // G_m in the first two lanes, H_m (of |c_i|, at |x|) in the last two, in one go.
       const Vi halfAbs = {~0LL, ~0LL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
@@ -1625,36 +1686,34 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       const V g = __builtin_shufflevector(rij[0], rij[2], 1, 0, 5, 4);
       std::memcpy(S.Gr + 2, &g, sizeof g);
       std::memcpy(S.H + 2, &Hs, 2 * sizeof(double));
-      // The level's divisor: GIt for the torsional rotation.
-      const double inv4 = 1.0 / p.c[4];
-      inv = V{1.0, inv4, 1.0, inv4};
     }
-    V absInv = inv;
-    abs(absInv);
-    V schaal = Hs * absInv;
+    // The factors of the levels' divisors (EI for rotation and deflection, GIt for the torsional rotation; GA/kappa
+    // of the shear deformation), formed again only where a point's divisors differ from the point's before.
+    uint64_t d6 = 0, d7 = 0;
+    std::memcpy(&d6, P == 0 ? &p.c[6] : &p.c[4], sizeof d6);
+    if constexpr (P == 0) std::memcpy(&d7, &p.c[7], sizeof d7);
+    if (d6 != D.d6 || d7 != D.d7) D.template zet<P>(p, d6, d7);
+    // The rounding margin kFout schaal, schaal = H |inv| (H_(q+1) of the level), with kFout |inv| formed once.
+    V marge = Hs * D.kInv;
     V t[NM];
     #pragma GCC unroll 6
-    for (int m = 0; m < NM; ++m) t[m] = rij[m] * (f[m] * inv);
+    for (int m = 0; m < NM; ++m) t[m] = rij[m] * D.fi[m];
     if constexpr (P == 0) {
-      if (p.c[7] > 0) {
+      if (D.schuif) {
         // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
-        // In the last lane of row m + 2 stands G_(3-m): the correction of row m is (row_(m+2) f_m) inv7 there,
+        // In the last lane of row m + 2 stands G_(3-m): the correction of row m is row_(m+2) (f_m inv7) there,
         // 0 in the other lanes (inv7 is 0 there).
-        const double inv7s = 1.0 / p.c[7];
         const V laatste = {0.0, 0.0, 0.0, 1.0};
-        const V inv7 = inv7s * laatste;
-        t[0] -= (rij[2] - p.c[3] * laatste) * inv7;
+        t[0] -= (rij[2] - p.c[3] * laatste) * D.f7[0];
         #pragma GCC unroll 6
-        for (int m = 1; m <= 3; ++m) t[m] -= rij[m + 2] * f[m] * inv7;
+        for (int m = 1; m <= 3; ++m) t[m] -= rij[m + 2] * D.f7[m];
         // The size of the term, H_3 |inv7|, in the last lane (0 in the others).
-        V absInv7 = inv7;
-        abs(absInv7);
-        schaal += __builtin_shufflevector(nul, Hs, 0, 1, 2, 5) * absInv7;
+        marge += __builtin_shufflevector(nul, Hs, 0, 1, 2, 5) * D.kInv7;
       }
     }
     V absT0 = t[0];
     abs(absT0);
-    const V toets = absT0 * 0.999e-10 - kFout * schaal;
+    const V toets = absT0 * 0.999e-10 - marge;
     if constexpr (P == 0) {
       V Amin = {}, Amax = {}, dMin = {}, dMax = {};
       #pragma GCC unroll 6
@@ -1765,6 +1824,8 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
   const int filterN = static_cast<int>(st.staafFilter.size());
   const std::optional<RekLijst>* lijsten = bron.data();
   const RekOmhKompakt::Cellen* cellen = K.cellen.data();
+  const RekOmhKompakt::Stretches* stretches = K.stretches.data();
+  Delers delers;
   for (int i = 0; i < nb; ++i) {
     if ((filter && (i >= filterN || filterStaaf[i] == 0)) || !lijsten[i]) continue;
     const RekLijst& k = *lijsten[i];
@@ -1809,7 +1870,8 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
       bronData = K.bronBuf.data();
     }
     KBron* B = bronData + bronVan;
-    unsigned open = eersteNiveaus<P>(eersteToetsKern<P>(celBar, kBegin, mb, B), celBar, kBegin, B);
+    unsigned open =
+        eersteNiveaus<P>(eersteToetsKern<P>(celBar, stretches[i].s, kBegin, mb, B, delers), celBar, kBegin, B);
     // The later tests of an open bar read the prepared points (the first test keeps its answers and the sums of
     // the points it tested).
     if (open != 0 || lineariseer)
@@ -2412,6 +2474,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       blok.kompakt->delenAdres.assign(static_cast<size_t>(nS) * 12, nullptr);
       RekOmhKompakt& nieuw = *blok.kompakt;
       nieuw.cellen.resize(static_cast<size_t>(nS));
+      nieuw.stretches.resize(static_cast<size_t>(nS));
       nieuw.buigingRijen.resize(static_cast<size_t>(nS));
       nieuw.torsieRijen.resize(static_cast<size_t>(nS));
       nieuw.verdereRijen.resize(static_cast<size_t>(nS));
