@@ -1488,8 +1488,9 @@ inline bool paarNietWinnen(const RekOmhKompakt::Cellen& C, int slotMin, int j, c
 // torsion: two).  Per source point the level's Taylor coefficients about the anchor, t_m = G_(q+1-m) (f_m inv_q)
 // as bronNiveau gives them, the bound sum_m |t_m - e_m| r^m of the difference to the cell beyond its constant
 // and the margin grens - kFout schaal, for the minimum and the maximum chain.  Coefficients above a pair's
-// degree are 0 in the source and the cell (0 in the sum).  The products and sums are those of the scalar tests,
-// one rounding each (no fused multiply-add: the forms below are compiled without it).
+// degree are 0 in the source and the cell (0 in the sum).  The products are those of the scalar tests, the sums
+// taken in pairs, one rounding each (no fused multiply-add: the forms below are compiled without it); a bound
+// summed in another order differs by a rounding, which the margin holds.
 // Keeps the answers in B (getoetst, binnen, and the sums of the points it tested; the caller prepares the rest
 // of the points of an open bar) and gives what eersteNiveaus makes the levels (bit q) that some point leaves
 // open of.  mb: the points of the list, lowered to those before a closing point (staaf 0).
@@ -1631,9 +1632,10 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       for (int m = 1; m < NM; ++m) pg[m] = V{Tj.g[m - 1], Tj.g[m - 1], Tj.h[m - 1], Tj.h[m - 1]};
     }
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
-    // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., term by term in the order of kBronSommen (the terms of
-    // coefficients below c_0 are 0 and add nothing), and the rows of the lower sums (0 below G_0).
-    // Row m: G_(q+1-m) of the levels q = 1 .. W.
+    // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., the terms summed in pairs (a shorter chain of dependent
+    // additions than kBronSommen's, whose sums differ from these in the last bits only: every test after takes
+    // the rounding of the sums into its margin), and the rows of the lower sums (0 below G_0).  Row m:
+    // G_(q+1-m) of the levels q = 1 .. W.
     V rij[NM], Hs;
     const double* c = p.c;
     if constexpr (P == 0) {
@@ -1641,7 +1643,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       V k0 = c2, k1 = c1, k2 = c0;
       V k3 = __builtin_shufflevector(c0, nul, 4, 0, 1, 2), k4 = __builtin_shufflevector(c0, nul, 4, 4, 0, 1),
         k5 = __builtin_shufflevector(c0, nul, 4, 4, 4, 0);
-      rij[0] = k0 + k1 * pg[1] + k2 * pg[2] + k3 * pg[3] + k4 * pg[4] + k5 * pg[5];  // G_2 .. G_5
+      rij[0] = (k0 + k1 * pg[1]) + ((k2 * pg[2] + k3 * pg[3]) + (k4 * pg[4] + k5 * pg[5]));  // G_2 .. G_5
       const V laag = k4 + k5 * pg[1];                                                 // 0, 0, G_0, G_1
       rij[1] = __builtin_shufflevector(laag, rij[0], 3, 4, 5, 6);
       rij[2] = __builtin_shufflevector(laag, rij[0], 2, 3, 4, 5);
@@ -1654,7 +1656,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       abs(k3);
       abs(k4);
       abs(k5);
-      Hs = k0 + k1 * ph[1] + k2 * ph[2] + k3 * ph[3] + k4 * ph[4] + k5 * ph[5];  // H_2 .. H_5
+      Hs = (k0 + k1 * ph[1]) + ((k2 * ph[2] + k3 * ph[3]) + (k4 * ph[4] + k5 * ph[5]));  // H_2 .. H_5
       // The sums kept for the later tests of an open level (bronNiveau): G_5 .. G_0 in a row, then zeros.
       const V g5 = __builtin_shufflevector(rij[0], rij[0], 3, 2, 1, 0);
       const V g1 = __builtin_shufflevector(laag, laag, 3, 2, 0, 0);
@@ -1675,7 +1677,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       halfAbsIn(k2);
       V k3h = k3;
       halfAbsIn(k3h);
-      const V som = k0 + k1 * pg[1] + k2 * pg[2] + k3h * pg[3];  // G_2, G_3, H_2, H_3
+      const V som = (k0 + k1 * pg[1]) + (k2 * pg[2] + k3h * pg[3]);  // G_2, G_3, H_2, H_3
       const V laag = k2 + k3h * pg[1];                           // G_0, G_1 (and |c| sums beyond)
       rij[0] = __builtin_shufflevector(som, som, 0, 1, 0, 1);
       rij[2] = __builtin_shufflevector(laag, laag, 0, 1, 0, 1);
@@ -1715,44 +1717,41 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     abs(absT0);
     const V toets = absT0 * 0.999e-10 - marge;
     if constexpr (P == 0) {
-      V Amin = {}, Amax = {}, dMin = {}, dMax = {};
+      V aMin[6], aMax[6];
       #pragma GCC unroll 6
       for (int m = 0; m < NM; ++m) {
         const V emin = laad4(E + 8 * m), emax = laad4(E + 8 * m + 4);
         if (m == 0) {
-          dMin = emin - t[0];  // the constants' difference: minimum e0 - t0, maximum t0 - e0
-          dMax = t[0] - emax;
-        } else if (m == 1) {
-          Amin = t[1] - emin;
-          Amax = t[1] - emax;
-          abs(Amin);
-          abs(Amax);
-          Amin *= rp[1];
-          Amax *= rp[1];
+          aMin[0] = emin - t[0];  // the constants' difference: minimum e0 - t0, maximum t0 - e0
+          aMax[0] = t[0] - emax;
         } else {
-          V aMin = t[m] - emin, aMax = t[m] - emax;
-          abs(aMin);
-          abs(aMax);
-          Amin += aMin * rp[m];
-          Amax += aMax * rp[m];
+          aMin[m] = t[m] - emin;
+          aMax[m] = t[m] - emax;
+          abs(aMin[m]);
+          abs(aMax[m]);
+          aMin[m] *= rp[m];
+          aMax[m] *= rp[m];
         }
       }
-      const Vi binnenMin = dMin + Amin <= toets, binnenMax = dMax + Amax <= toets;
+      // Summed in pairs (a shorter chain of dependent additions).
+      const V somMin = ((aMin[0] + aMin[5]) + (aMin[1] + aMin[2])) + (aMin[3] + aMin[4]);
+      const V somMax = ((aMax[0] + aMax[5]) + (aMax[1] + aMax[2])) + (aMax[3] + aMax[4]);
+      const Vi binnenMin = somMin <= toets, binnenMax = somMax <= toets;
       std::memcpy(S.binnen[0], &binnenMin, sizeof binnenMin);
       std::memcpy(S.binnen[1], &binnenMax, sizeof binnenMax);
       dicht &= binnenMin & binnenMax;
     } else {
       // Lanes of the minimum chains: e0 - t0, of the maximum chains: t0 - e0.
       const V e0 = laad4(E);
-      V A = {};
       const V d = __builtin_shufflevector(e0, t[0], 0, 1, 6, 7) - __builtin_shufflevector(t[0], e0, 0, 1, 6, 7);
+      V a[4];
       #pragma GCC unroll 6
       for (int m = 1; m < NM; ++m) {
-        V a = t[m] - laad4(E + 4 * m);
-        abs(a);
-        A = m == 1 ? a * rp[1] : A + a * rp[m];
+        a[m] = t[m] - laad4(E + 4 * m);
+        abs(a[m]);
+        a[m] *= rp[m];
       }
-      const Vi binnen = d + A <= toets;
+      const Vi binnen = (d + a[1]) + (a[2] + a[3]) <= toets;
       std::memcpy(S.binnen[0], &binnen, 2 * sizeof(long long));
       std::memcpy(S.binnen[1], reinterpret_cast<const long long*>(&binnen) + 2, 2 * sizeof(long long));
       dicht &= binnen;
