@@ -1859,6 +1859,12 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
       const char* c = reinterpret_cast<const char*>(&cellen[i + 2]);
       __builtin_prefetch(c);
       __builtin_prefetch(c + 64);
+      // The stretches' numbers of its first two cells.
+      const char* t = reinterpret_cast<const char*>(&stretches[i + 2]);
+      __builtin_prefetch(t);
+      __builtin_prefetch(t + 64);
+      __builtin_prefetch(t + 128);
+      __builtin_prefetch(t + 192);
     }
     // The source points, prepared once for the bound tests of every level, and whether each has the stretch
     // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
