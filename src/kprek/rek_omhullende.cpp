@@ -901,7 +901,9 @@ struct RekOmhKompakt {
   // it): the largest |x| X of the source point the cell was built for (a point with another X is not tested on
   // the cells), the powers of the half length r about the anchor, and x^m/m! at the anchor M and at X, each
   // formed as the first test would form it from the point.  X is NaN until a key is written.
-  struct alignas(64) Stretch {
+  struct alignas(32) Stretch {
+    // Start, length, origin and shift of that point: a point with these four has this stretch's key and X.
+    double plek[4] = {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0};
     double X = std::numeric_limits<double>::quiet_NaN();
     double r[5] = {0, 0, 0, 0, 0};  // r^1 .. r^5
     double g[5] = {0, 0, 0, 0, 0};  // M^m/m!, m = 1 .. 5
@@ -1127,6 +1129,11 @@ inline void wisCellen(RekOmhKompakt::Cellen& c, int slot) {
   for (uint16_t& g : c.geldig) g = static_cast<uint16_t>(g & ~(1u << slot));
 }
 
+// The first test reads a point's start, length, origin and shift as one vector.
+static_assert(offsetof(RekResultPoint, lengte) == offsetof(RekResultPoint, start) + 8 &&
+              offsetof(RekResultPoint, oorsprong) == offsetof(RekResultPoint, start) + 16 &&
+              offsetof(RekResultPoint, verschuiving) == offsetof(RekResultPoint, start) + 24);
+
 // The numbers of the stretch of source point b for the first test, in the order of operations the first test
 // used to form them from the point (so that its sums are the same to the last bit).
 void zetStretch(RekOmhKompakt::Stretch& t, const RekResultPoint& b) {
@@ -1135,6 +1142,10 @@ void zetStretch(RekOmhKompakt::Stretch& t, const RekResultPoint& b) {
   const double r = std::max(std::fabs(yl), std::fabs(yh));
   const double X = std::max(std::fabs(b.start), std::fabs(b.start + b.lengte));
   constexpr double deel[6] = {0, 0, 0.5, 1.0 / 3, 0.25, 0.2};
+  t.plek[0] = b.start;
+  t.plek[1] = b.lengte;
+  t.plek[2] = b.oorsprong;
+  t.plek[3] = b.verschuiving;
   t.X = X;
   t.r[0] = r;
   t.g[0] = M;
@@ -1602,16 +1613,25 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     // The powers below are the cell's stretch's (T[j]); a point of that stretch has the same ones but where its
     // largest |x| is not the one they were formed with (the rounding of its ends): such a point is not tested.
     const RekOmhKompakt::Stretch& Tj = T[j];
-    const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
     if (p.RI != fam || p.lengte <= 0 || p.lineair() || (thermisch << 1) != 0 || (deler << 1) == 0 ||
-        (fam == 3 && p.c[7] < 0) || X != Tj.X) {
+        (fam == 3 && p.c[7] < 0)) {
       u.open = true;
       break;
     }
     // The point's stretch must be its cell's (the values as kBronSommen gives them); the lanes of the key that
-    // differ are gathered and looked at once for the bar (the answers of such a point are not used).
-    const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
-    anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
+    // differ are gathered and looked at once for the bar (the answers of such a point are not used).  A point
+    // with the start, length, origin and shift the stretch's numbers were formed from has the key they were
+    // written with and their X: only another point is compared on its key and X.
+    const Vi plek = laad4(&p.start) != laad4(Tj.plek);
+    if (plek[0] | plek[1] | plek[2] | plek[3]) {
+      const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
+      if (X != Tj.X) {
+        u.open = true;
+        break;
+      }
+      const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
+      anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
+    }
     u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? C.buigingRij(j, 0) : C.torsieRij(j, 0);  // rows of 2 W
     // Powers r^m of the half length in every lane.
@@ -1865,6 +1885,7 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
       __builtin_prefetch(t + 64);
       __builtin_prefetch(t + 128);
       __builtin_prefetch(t + 192);
+      __builtin_prefetch(t + 256);
     }
     // The source points, prepared once for the bound tests of every level, and whether each has the stretch
     // of its cell (a rebuild writes the same stretches, so a yes stays a yes), tested on the cells.
