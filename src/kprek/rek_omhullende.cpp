@@ -1610,8 +1610,8 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     uint64_t thermisch, deler;
     std::memcpy(&thermisch, &p.thermisch, sizeof thermisch);
     std::memcpy(&deler, fam == 3 ? &p.c[6] : &p.c[4], sizeof deler);
-    // The powers below are the cell's stretch's (T[j]); a point of that stretch has the same ones but where its
-    // largest |x| is not the one they were formed with (the rounding of its ends): such a point is not tested.
+    // The powers below are the cell's stretch's (T[j]); a point of that stretch has the same ones, but where its
+    // largest |x| is not the one they were formed with (the rounding of its ends) it is not tested.
     const RekOmhKompakt::Stretch& Tj = T[j];
     if (p.RI != fam || p.lengte <= 0 || p.lineair() || (thermisch << 1) != 0 || (deler << 1) == 0 ||
         (fam == 3 && p.c[7] < 0)) {
