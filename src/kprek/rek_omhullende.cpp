@@ -1174,23 +1174,24 @@ int celPolynoom(const KStuk* const* over, const double* lo, const double* hi, in
   beste = 0;
   if (n <= 0) return -1;
   int kies = 0;
-  if (n > 1) {
-    int graadMax = 0;
-    for (int i = 0; i < n; ++i)
-      for (int m = 5; m > graadMax; --m)
-        if (over[i]->e[m] != 0) graadMax = m;
+  if (n == 2) {
+    // S_0 - S_1 = 2 teken (e_10 - e_00)
+    kies = teken * over[1]->e[0] > teken * over[0]->e[0] ? 1 : 0;
+  } else if (n > 2) {
     // S_k = sum_i teken (w_i0 - c_0) + sum_m |w_im - c_m| R^m but for the sum of the w_i0 (the same for every
-    // k); the differences of each pair once.
-    double rp[6] = {1, R, 0, 0, 0, 0};
-    for (int m = 2; m < 6; ++m) rp[m] = rp[m - 1] * R;
+    // k); the differences of each pair once (coefficients 1 and 2, 3 and 4 side by side).
+    const double R2 = R * R;
+    const V2 r12 = {R, R2}, r34 = {R2 * R, R2 * R2};
+    const double r5 = R2 * R2 * R;
     double S[kDelen];
     for (int k = 0; k < n; ++k) S[k] = -n * teken * over[k]->e[0];
     for (int k = 0; k < n; ++k) {
       const double* c = over[k]->e;
+      const V2 c12 = laad2(c + 1), c34 = laad2(c + 3);
       for (int i = k + 1; i < n; ++i) {
         const double* w = over[i]->e;
-        double D = 0;
-        for (int m = 1; m <= graadMax; ++m) D += std::fabs(w[m] - c[m]) * rp[m];
+        const V2 v = abs2(laad2(w + 1) - c12) * r12 + abs2(laad2(w + 3) - c34) * r34;
+        const double D = v[0] + v[1] + std::fabs(w[5] - c[5]) * r5;
         S[k] += D;
         S[i] += D;
       }
