@@ -1167,6 +1167,101 @@ KopieControle& kopieControle() {
   return c;
 }
 
+// The largest value of the polynomial d (degree 5 at most) over [lo, hi]: at the ends and at the extremes
+// inside, where its derivative changes sign (up to degree 3 in closed form, with the derivative's own extreme as
+// well, so that two roots too close to tell apart are not missed; beyond, bracketed and polished).
+double hoogsteWaarde(const double d[6], double lo, double hi) {
+  int g = 5;
+  while (g > 0 && d[g] == 0) --g;
+  double m = horner(d, g, lo);
+  auto neem = [&](double y) {
+    const double v = horner(d, g, y);
+    if (v > m || v != v) m = v;  // a NaN stays
+  };
+  neem(hi);
+  if (g <= 1) return m;
+  auto binnen = [&](double y) {
+    if (y > lo && y < hi) neem(y);
+  };
+  if (g == 2) {
+    binnen(-d[1] / (2 * d[2]));
+  } else if (g == 3) {
+    // d' = a y^2 + b y + c
+    const double a = 3 * d[3], b = 2 * d[2], c = d[1];
+    binnen(-b / (2 * a));
+    const double D = b * b - 4 * a * c;
+    if (D > 0) {
+      const double h = -0.5 * (b + std::copysign(std::sqrt(D), b));
+      binnen(h / a);
+      if (h != 0) binnen(c / h);
+    }
+  } else {
+    double dd[5], r[6];
+    for (int k = 0; k < g; ++k) dd[k] = (k + 1) * d[k + 1];
+    int n = 0;
+    nulpunten(dd, g - 1, lo, hi, r, n);
+    for (int i = 0; i < n; ++i) binnen(r[i]);
+  }
+  return m;
+}
+
+// The polynomial of a cell for the chain of pieces over[] over the cell's stretch (coefficients about its
+// anchor, each piece over its part [lo[i], hi[i]] of the stretch, R the larger end of the stretch about the
+// anchor): piece kies, which lowered by teken beste lies below the chain (teken 1, a maximum chain; above it for
+// teken -1, a minimum chain).  The cells are tested by the bound teken (t_0 - e_0) + sum_m |t_m - e_m| R^m of
+// a source point t; the piece chosen is the one that gives the least sum of that bound over the chain's pieces
+// taken as source points (a source point much like one of the pieces, a little lower, then stays inside the
+// cell most often), and its shift is the most it exceeds each other piece over that piece's part (exact
+// maxima).  -1: the chain's numbers are not finite.
+int celPolynoom(const KStuk* const* over, const double* lo, const double* hi, int n, double R, double teken,
+                double& beste) {
+  beste = 0;
+  if (n <= 0) return -1;
+  int kies = 0;
+  if (n == 2) {
+    // S_0 - S_1 = 2 teken (e_10 - e_00)
+    kies = teken * over[1]->e[0] > teken * over[0]->e[0] ? 1 : 0;
+  } else if (n > 2) {
+    // S_k = sum_i teken (w_i0 - c_0) + sum_m |w_im - c_m| R^m but for the sum of the w_i0 (the same for every
+    // k); the differences of each pair once (coefficients 1 and 2, 3 and 4 side by side).
+    const double R2 = R * R;
+    const V2 r12 = {R, R2}, r34 = {R2 * R, R2 * R2};
+    const double r5 = R2 * R2 * R;
+    double S[kDelen];
+    for (int k = 0; k < n; ++k) S[k] = -n * teken * over[k]->e[0];
+    for (int k = 0; k < n; ++k) {
+      const double* c = over[k]->e;
+      const V2 c12 = laad2(c + 1), c34 = laad2(c + 3);
+      for (int i = k + 1; i < n; ++i) {
+        const double* w = over[i]->e;
+        const V2 v = abs2(laad2(w + 1) - c12) * r12 + abs2(laad2(w + 3) - c34) * r34;
+        const double D = v[0] + v[1] + std::fabs(w[5] - c[5]) * r5;
+        S[k] += D;
+        S[i] += D;
+      }
+    }
+    for (int k = 1; k < n; ++k)
+      if (S[k] < S[kies]) kies = k;
+  }
+  const double* c = over[kies]->e;
+  for (int i = 0; i < n; ++i) {
+    if (i == kies) continue;
+    double d[6];
+    for (int m = 0; m < 6; ++m) d[m] = teken * (c[m] - over[i]->e[m]);
+    const double h = hoogsteWaarde(d, lo[i], hi[i]);
+    if (h > beste || h != h) beste = h;  // a NaN stays
+  }
+  return beste < std::numeric_limits<double>::infinity() ? kies : -1;
+}
+
+// The coefficients of a cell: the chosen piece's e shifted by beste below the chain (above it for a minimum),
+// then by the rounding margin of the pieces' size schaal (a hundredth more for the one rounding of folding it in).
+inline void celVerschoven(const double e[6], double beste, double schaal, double teken, double uit[6]) {
+  std::copy(e, e + 6, uit);
+  uit[0] -= teken * beste * (1 + 1e-12);
+  uit[0] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
+}
+
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
 // gelijkVoor/gelijkAchter: the points in front and behind that are those of the list the copy was last built
 // from, as they were (a merge changed the points between): their pieces are taken over where they have the
@@ -1331,30 +1426,17 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
       over[nOver++] = &s;
     }
     if (!goed || nOver == 0) continue;
-    // The cell's polynomial: the piece with the longest stretch in the cell (the others lie mostly near it).
-    int kies = 0;
-    double langste = -1;
+    // The cell's polynomial and its shift below the chain (above it for a minimum).
+    double partLo[kDelen], partHi[kDelen], schaal = 0, beste = 0;
     for (int a = 0; a < nOver; ++a) {
-      const double l = std::min(ce, over[a]->eind) - std::max(cb, over[a]->begin);
-      if (l > langste) {
-        langste = l;
-        kies = a;
-      }
+      partLo[a] = std::max(cb, over[a]->begin) - k.oorsprong - M;
+      partHi[a] = std::min(ce, over[a]->eind) - k.oorsprong - M;
+      schaal = std::max(schaal, over[a]->schaal);
     }
+    const double R = std::max(std::fabs(cb - k.oorsprong - M), std::fabs(ce - k.oorsprong - M));
+    const int kies = celPolynoom(over, partLo, partHi, nOver, R, teken, beste);
+    if (kies < 0) continue;
     const KStuk& gekozen = *over[kies];
-    double beste = 0, schaal = 0;  // the most teken (chosen piece - piece i) reaches over piece i
-    for (int i = 0; i < nOver; ++i) {
-      const KStuk& w = *over[i];
-      schaal = std::max(schaal, w.schaal);
-      if (i == kies) continue;
-      double d[6];
-      for (int m = 0; m < 6; ++m) d[m] = teken * (gekozen.e[m] - w.e[m]);
-      const double lo = std::max(cb, w.begin), hi = std::min(ce, w.eind);
-      double laag = 0, hoog = 0;
-      bereik(d, 5, lo - k.oorsprong - M, hi - k.oorsprong - M, laag, hoog);
-      beste = std::max(beste, hoog);
-    }
-    if (!(beste < std::numeric_limits<double>::infinity())) continue;
     bool alleDelen = true;
     // The pieces in a block of rows (nDelen counts pieces); coefficients above the pair's degree are 0 and not
     // kept.  First the pieces with more than 0.001 m in the cell (up to one with coefficients above the degree).
@@ -1408,12 +1490,9 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     // (A cell's rows follow each other: bending rows of 8 numbers, torsion rows of 4.)
     double* coef = &celCoef(cellen, static_cast<int>(j), 0, slot);
     const int rijStap = slot < 8 ? 8 : 4;
-    for (int m = 0; m <= graad; ++m) coef[m * rijStap] = gekozen.e[m];
-    // The shift below the chain, then the rounding margin of the piece's size (a hundredth more for the one
-    // rounding of folding it in).
-    double& e0 = celCoef(cellen, static_cast<int>(j), 0, slot);
-    e0 -= teken * beste * (1 + 1e-12);
-    e0 -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
+    double e[6];
+    celVerschoven(gekozen.e, beste, schaal, teken, e);
+    for (int m = 0; m <= graad; ++m) coef[m * rijStap] = e[m];
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
     if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
   }
@@ -1995,6 +2074,26 @@ inline void eersteLusKies(int breed, int P, RekOmhKompakt& K, const RekResultaat
 }
 
 }  // namespace
+
+bool RekEnvelopeCellPolynomial(const double (*stukken)[6], const double* lo, const double* hi, const double* schaal,
+                               int n, double R, bool maximum, double cel[6]) {
+  if (n <= 0 || n > kDelen) return false;
+  KStuk s[kDelen];
+  const KStuk* over[kDelen];
+  double grootste = 0;
+  for (int i = 0; i < n; ++i) {
+    std::copy(stukken[i], stukken[i] + 6, s[i].e);
+    s[i].schaal = schaal[i];
+    over[i] = &s[i];
+    grootste = std::max(grootste, schaal[i]);
+  }
+  const double teken = maximum ? 1.0 : -1.0;
+  double beste = 0;
+  const int kies = celPolynoom(over, lo, hi, n, R, teken, beste);
+  if (kies < 0) return false;
+  celVerschoven(s[kies].e, beste, grootste, teken, cel);
+  return true;
+}
 
 std::pair<long, long> RekEnvelopeCopyCheck(bool aan) {
   KopieControle& c = kopieControle();

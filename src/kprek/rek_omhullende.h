@@ -53,6 +53,12 @@ int RekEnvelopeVectorBitsAvailable();
 // the cells again.  Returns how often the copies took something over and how often that differed since the
 // last call, then switches the check on or off.
 std::pair<long, long> RekEnvelopeCopyCheck(bool aan);
+// For the tests: the polynomial of an envelope cell over a stretch (coefficients about its anchor, R the larger
+// end about the anchor) for a chain of n pieces (at most 32; coefficients about the same anchor, each over its
+// part [lo[i], hi[i]] of the stretch, in chain order, schaal[i] the size of its rounding): below the chain for a
+// maximum, above it for a minimum.  False: the chain's numbers are not finite.
+bool RekEnvelopeCellPolynomial(const double (*stukken)[6], const double* lo, const double* hi, const double* schaal,
+                               int n, double R, bool maximum, double cel[6]);
 // Current identifier = base identifier + 1.
 void RekNextEnvelopeId(RekContext& ctx);
 
