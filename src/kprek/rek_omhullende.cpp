@@ -1276,15 +1276,14 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
   const uint32_t nOud = k.aantal;
   const bool oudVolledig = k.bruikbaar && nOud == k.n && k.familie == fam;
   const double XOud = k.X;
-  // For the cells kept: where their pieces behind them were, and those pieces.
+  // For the cells kept: where their pieces behind them were.  The rows stay in the list while the cells are
+  // built again: the blocks of kept cells in front of the first cell built again stay where they are, those
+  // after it are put aside first (K.delenOud) and written back at their new place.
   const bool cellenHouden = oudVolledig && cellenVoor != 0 && gelijkVoor + gelijkAchter > 0;
   uint8_t vanOud[kCellen + 1];
-  if (cellenHouden) {
-    std::copy(cellen.delenVan[slot], cellen.delenVan[slot] + kCellen + 1, vanOud);
-    K.delenOud.assign(k.delen.begin(), k.delen.end());
-  }
+  if (cellenHouden) std::copy(cellen.delenVan[slot], cellen.delenVan[slot] + kCellen + 1, vanOud);
   std::pmr::vector<double>& delen = k.delen;
-  delen.clear();
+  if (!cellenHouden) delen.clear();
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   // Room for the pieces behind the cells in the size steps of the chains (about one per piece of the chain, a
@@ -1341,7 +1340,10 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
   }
   k.stukken.resize(n);
   k.aantal = n;
-  if (!k.bruikbaar) return;
+  if (!k.bruikbaar) {
+    delen.clear();
+    return;
+  }
   if (voor + achter > 0 && kopieControle().aan) ++kopieControle().deels;
   KStuk* stukken = k.stukken.data();
   for (uint32_t i = 0; i < n; ++i) {
@@ -1364,6 +1366,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     }
     if (!vulStuk(stukken[i], p, fam, q, anker, X)) {
       k.bruikbaar = false;
+      delen.clear();
       return;
     }
   }
@@ -1372,8 +1375,34 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
   const double teken = (slot & 1) ? 1.0 : -1.0;
   // Only bending and torsion chains get cells (the source points of other families are never tested on them).
   const bool metCellen = (fam == 3 && slot < 8) || (fam == 4 && slot >= 8);
-  unsigned gehouden = 0;  // the check: cells that would have been kept, and their coefficients
-  double coefOud[kCellen][6];
+  // The cells kept (bit j): built before for this stretch over pieces the merge left as they were.  Those in
+  // front of the first cell built again keep their rows in place; the rows of the others are put aside.
+  unsigned houden = 0;
+  size_t opzij[kCellen] = {};  // where a kept cell's rows lie in K.delenOud (verplaatst)
+  unsigned verplaatst = 0;
+  if (cellenHouden && voor + achter > 0 && metCellen) {
+    bool ervoor = false;  // a cell in front is built again (or has no block)
+    K.delenOud.clear();
+    for (uint32_t j = 0; j < nc; ++j) {
+      const RekResultPoint& b = bron[j];
+      const bool houd = b.staaf != 0 && b.lengte > 0 && b.oorsprong == k.oorsprong &&
+                        ((cellenVoor >> (2 * j)) & 1u) && (wijzigTot <= b.begin() || wijzigVan >= b.eind()) &&
+                        !sleutelAnders(cellen.sleutel[j], b);
+      if (!houd) {
+        ervoor = true;
+        continue;
+      }
+      houden |= 1u << j;
+      if (ervoor) {
+        verplaatst |= 1u << j;
+        opzij[j] = K.delenOud.size();
+        K.delenOud.insert(K.delenOud.end(), delen.begin() + static_cast<long>(vanOud[j] * rijenDeel),
+                          delen.begin() + static_cast<long>(vanOud[j + 1] * rijenDeel));
+      }
+    }
+  } else if (cellenHouden) {
+    delen.clear();
+  }
   for (uint32_t j = 0; j < nc && metCellen; ++j) {
     delenVan[j] = delenVan[j + 1] = static_cast<uint8_t>(nDelen);
     const RekResultPoint& b = bron[j];
@@ -1381,28 +1410,25 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     const double cb = b.begin(), ce = b.eind(), M = b.start + b.lengte / 2;
     // A cell built before for this stretch over pieces the merge left as they were stays as it is, with the
     // pieces behind it.
-    const double* sl = cellen.sleutel[j];
-    if (cellenHouden && voor + achter > 0 && ((cellenVoor >> (2 * j)) & 1u) && (wijzigTot <= cb || wijzigVan >= ce) &&
-        !sleutelAnders(sl, b)) {
-      if (kopieControle().aan) {
-        // Built again below and compared with what was kept.
-        ++kopieControle().deels;
-        gehouden |= 1u << j;
-        for (int m = 0; m <= kGraad[slot >> 1]; ++m) coefOud[j][m] = celCoef(cellen, static_cast<int>(j), m, slot);
-      } else {
-        // Its block of rows as it was, at the place of this cell's block.
-        const size_t aantalOud = static_cast<size_t>(vanOud[j + 1] - vanOud[j]);
-        const size_t blokNieuw = static_cast<size_t>(nDelen) * rijenDeel;
+    if ((houden >> j) & 1u) {
+      // Its block of rows as it was: in place, or from where it was put aside.
+      if (kopieControle().aan) ++kopieControle().deels;
+      const size_t aantalOud = static_cast<size_t>(vanOud[j + 1] - vanOud[j]);
+      const size_t blokNieuw = static_cast<size_t>(nDelen) * rijenDeel;
+      if ((verplaatst >> j) & 1u) {
         delen.resize(blokNieuw + aantalOud * rijenDeel + 3);
-        std::copy(K.delenOud.begin() + static_cast<long>(vanOud[j] * rijenDeel),
-                  K.delenOud.begin() + static_cast<long>(vanOud[j + 1] * rijenDeel), delen.begin() + static_cast<long>(blokNieuw));
-        nDelen += vanOud[j + 1] - vanOud[j];
-        delenVan[j + 1] = static_cast<uint8_t>(nDelen);
-        cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
-        if ((cellenVoor >> (2 * j + 1)) & 1u)
-          cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
-        continue;
+        std::copy(K.delenOud.begin() + static_cast<long>(opzij[j]),
+                  K.delenOud.begin() + static_cast<long>(opzij[j] + aantalOud * rijenDeel),
+                  delen.begin() + static_cast<long>(blokNieuw));
+      } else if (delen.size() < blokNieuw + aantalOud * rijenDeel + 3) {
+        delen.resize(blokNieuw + aantalOud * rijenDeel + 3);  // (never shorter: the kept rows behind stay)
       }
+      nDelen += vanOud[j + 1] - vanOud[j];
+      delenVan[j + 1] = static_cast<uint8_t>(nDelen);
+      cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
+      if ((cellenVoor >> (2 * j + 1)) & 1u)
+        cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
+      continue;
     }
     // The pieces over the cell (at most kDelen), their coefficients about M: a piece with another anchor is
     // filled again into K.werk (room for every piece first, so that the pointers to it stay).
@@ -1496,21 +1522,48 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
     if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
   }
-  // The check: the cells built again are those that would have been kept.
-  for (uint32_t j = 0; j < nc; ++j) {
-    if (!((gehouden >> j) & 1u)) continue;
-    bool zelfde = ((cellen.geldig[j] >> slot) & 1u) == 1u &&
-                  ((cellen.delenGeldig[j] >> slot) & 1u) == ((cellenVoor >> (2 * j + 1)) & 1u) &&
-                  delenVan[j + 1] - delenVan[j] == vanOud[j + 1] - vanOud[j];
-    for (int m = 0; m <= kGraad[slot >> 1] && zelfde; ++m) {
-      const double c = celCoef(cellen, static_cast<int>(j), m, slot);
-      zelfde = std::memcmp(&c, &coefOud[j][m], sizeof c) == 0;
+  // The rows end three numbers after the last block (the list held the old rows up to here).
+  if (cellenHouden) delen.resize(static_cast<size_t>(nDelen) * rijenDeel + 3);
+}
+
+// The check of a copy built in part (RekEnvelopeCopyCheck): the same chain built in full into a scratch copy of
+// the bar's cell record and a new chain record, then compared with what the build in part gives (the pieces, and
+// per cell its bits, its coefficients and the rows behind it).
+void vergelijkMetVolledig(RekOmhKompakt& K, const KKeten& k, const RekOmhKompakt::Cellen& cellen, int slot, int fam,
+                          int q, const RekLijst& lijst, const RekResultPoint* bron, int nb) {
+  RekOmhKompakt::BuigingRijen buiging = *cellen.buiging;
+  RekOmhKompakt::TorsieRijen torsie = *cellen.torsie;
+  RekOmhKompakt::VerdereRijen verder = *cellen.verder;
+  RekOmhKompakt::Cellen c = cellen;
+  c.buiging = &buiging;
+  c.torsie = &torsie;
+  c.verder = &verder;
+  std::vector<KKeten> vers;
+  vers.reserve(12);
+  for (int s = 0; s < 12; ++s) vers.emplace_back(&K.stukkenOpslag);
+  bouwKetenKern(K, vers.data(), c, slot, fam, q, lijst, bron, nb, 0, 0, 0);
+  const KKeten& v = vers[static_cast<size_t>(slot)];
+  bool zelfde = v.aantal == k.aantal && v.bruikbaar == k.bruikbaar && v.lineair == k.lineair &&
+                std::memcmp(&v.X, &k.X, sizeof v.X) == 0 && v.stukken.size() == k.stukken.size();
+  if (zelfde && v.bruikbaar)
+    zelfde = std::memcmp(v.stukken.data(), k.stukken.data(), sizeof(KStuk) * v.stukken.size()) == 0;
+  const size_t rijenDeel = static_cast<size_t>(kGraad[slot >> 1] + 3);
+  const int nc = std::min(nb, kCellen);
+  for (int j = 0; j < nc && zelfde && v.bruikbaar; ++j) {
+    const bool geldig = (cellen.geldig[j] >> slot) & 1u;
+    zelfde = geldig == (((c.geldig[j] >> slot) & 1u) != 0) &&
+             ((cellen.delenGeldig[j] ^ c.delenGeldig[j]) >> slot & 1u) == 0 &&
+             cellen.delenVan[slot][j + 1] == c.delenVan[slot][j + 1];
+    for (int m = 0; m <= kGraad[slot >> 1] && zelfde && geldig; ++m) {
+      const double a = celCoef(cellen, j, m, slot), b = celCoef(c, j, m, slot);
+      zelfde = std::memcmp(&a, &b, sizeof a) == 0;
     }
-    if (zelfde)
-      zelfde = std::memcmp(delen.data() + delenVan[j] * rijenDeel, K.delenOud.data() + vanOud[j] * rijenDeel,
-                           sizeof(double) * rijenDeel * (delenVan[j + 1] - delenVan[j])) == 0;
-    if (!zelfde) ++kopieControle().verschil;
   }
+  if (zelfde && v.bruikbaar) {
+    const size_t getallen = static_cast<size_t>(c.delenVan[slot][nc]) * rijenDeel;
+    zelfde = std::memcmp(v.delen.data(), k.delen.data(), sizeof(double) * getallen) == 0;
+  }
+  if (!zelfde) ++kopieControle().verschil;
 }
 
 void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, int slot, int fam, int q,
@@ -1518,6 +1571,8 @@ void bouwKeten(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cellen, 
                size_t gelijkAchter = 0, unsigned cellenVoor = 0) {
   bouwKetenKern(K, ketens, cellen, slot, fam, q, lijst, bron, nb, gelijkVoor, gelijkAchter, cellenVoor);
   K.delenAdres[static_cast<size_t>(ketens - K.ketens.data()) + static_cast<size_t>(slot)] = ketens[slot].delen.data();
+  if (kopieControle().aan && gelijkVoor + gelijkAchter > 0)
+    vergelijkMetVolledig(K, ketens[slot], cellen, slot, fam, q, lijst, bron, nb);
 }
 
 // The cell test: source point j against the one polynomial of its cell (true: it cannot win).  The quick bound
