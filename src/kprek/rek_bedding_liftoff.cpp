@@ -755,14 +755,18 @@ bool RekBeddingContact(RekContext& ctx, const RekenModel& m, RekStaafWerk& w, co
     if (c > starts.back() + 1e-9 && c < w.L) starts.push_back(c);
   }
   // The stretches' middles come in ascending order: the search goes on from the piece found before (the first
-  // piece whose end is not below the position, as a search from the start finds it).
+  // piece whose end is not below the position, as a search from the start finds it), halving the rest of the
+  // positions (they ascend).
   size_t vanaf = 0;
   auto wOp = [&](double p) {
-    for (size_t i = vanaf; i + 1 < x.size(); ++i)
-      if (p <= x[i + 1]) {
+    if (vanaf + 1 < x.size()) {
+      const auto eind = std::lower_bound(x.begin() + static_cast<std::ptrdiff_t>(vanaf) + 1, x.end(), p);
+      if (eind != x.end()) {
+        const size_t i = static_cast<size_t>(eind - x.begin()) - 1;
         vanaf = i;
         return wz[i] + (wz[i + 1] - wz[i]) * (p - x[i]) / (x[i + 1] - x[i]);
       }
+    }
     return wz.back();
   };
   const bool onder = (w.beddingRichting & 1) != 0;

@@ -39,7 +39,41 @@ void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, 
 
 void RekKurveGeheugen::neem(const RekenModel& m, std::size_t i, double u, double& k, double& F0) {
   if (i >= rij_.size()) rij_.resize(std::max(m.steunpunten.size(), i + 1));
-  RekSpringCurveSegment(m, m.steunpunten[i].kurve, u, k, F0);
+  const int kurve = m.steunpunten[i].kurve;
+  const int aantal = static_cast<int>(m.veerKurve.size());
+  if (kurve < 0 || 4 * kurve + 1 > std::min(4 * kurve + 3, aantal - 1)) {
+    RekSpringCurveSegment(m, kurve, u, k, F0);
+  } else {
+    if (static_cast<std::size_t>(kurve) >= kurven_.size()) kurven_.resize(static_cast<std::size_t>(kurve) + 1);
+    Kurve& c = kurven_[static_cast<std::size_t>(kurve)];
+    if (!c.gemaakt) {
+      // Each segment as RekSpringCurveSegment computes it.
+      const int eerste = 4 * kurve, laatste = std::min(eerste + 3, aantal - 1);
+      c.punten = laatste - eerste + 1;
+      for (int j = 0; j < c.punten; ++j) c.u[j] = m.veerKurve[static_cast<std::size_t>(eerste + j)].u;
+      for (int j = 1; j < c.punten; ++j) {
+        const RekVeerKurvePunt& p1 = m.veerKurve[static_cast<std::size_t>(eerste + j - 1)];
+        const RekVeerKurvePunt& p2 = m.veerKurve[static_cast<std::size_t>(eerste + j)];
+        c.stijf[j] = p2.u - p1.u < 1e-10;
+        if (c.stijf[j]) continue;
+        c.k[j] = std::max((p2.f - p1.f) / (p2.u - p1.u), 1e-10);
+        c.F0[j] = p1.f - c.k[j] * p1.u;
+      }
+      c.gemaakt = true;
+    }
+    // The point the displacement does not lie beyond, as RekSpringCurveSegment finds it.
+    int j = 0;
+    while (j < c.punten && u > c.u[j]) ++j;
+    if (j >= c.punten) j = c.punten - 1;
+    if (j == 0) j = 1;
+    if (c.stijf[j]) {
+      k = 1e38;
+      F0 = 0;
+    } else {
+      k = c.k[j];
+      F0 = c.F0[j];
+    }
+  }
   rij_[i] = {u, k, F0, true};
 }
 

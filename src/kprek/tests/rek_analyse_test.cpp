@@ -1092,6 +1092,46 @@ TEST(RekAnalyse, AssemblyWithKeptMatricesAndLoadTermsEqualsTheFreshAssembly) {
   }
 }
 
+namespace {
+
+// The contact pattern of a deflection line as the search makes it, with the value at each stretch's middle
+// found by a walk from the first position (the search halves the positions).
+std::vector<RekContactStuk> patroonVanLijn(const RekStaafWerk& w, const std::vector<double>& x,
+                                           const std::vector<double>& wz) {
+  std::vector<double> kruis, starts{0.0};
+  for (std::size_t i = 0; i + 1 < x.size() && kruis.size() < 254; ++i)
+    if ((wz[i] < 0 && wz[i + 1] > 0) || (wz[i] > 0 && wz[i + 1] < 0))
+      kruis.push_back(x[i] + (x[i + 1] - x[i]) * wz[i] / (wz[i] - wz[i + 1]));
+  for (double c : kruis) {
+    if (c < 0.05) continue;
+    c = w.L > 0.2 ? std::clamp(c, 0.1, w.L - 0.1) : w.L / 2;
+    for (const RekStretch& st : w.stukken.stukken)
+      if (std::fabs(st.pos - c) <= 0.05) {
+        c = st.pos;
+        break;
+      }
+    if (c > starts.back() + 1e-9 && c < w.L) starts.push_back(c);
+  }
+  auto wOp = [&](double p) {
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+      if (p <= x[i + 1]) return wz[i] + (wz[i + 1] - wz[i]) * (p - x[i]) / (x[i + 1] - x[i]);
+    return wz.back();
+  };
+  const bool onder = (w.beddingRichting & 1) != 0;
+  std::vector<RekContactStuk> patroon;
+  bool iets = false;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const double wm = wOp((starts[i] + (i + 1 < starts.size() ? starts[i + 1] : w.L)) / 2);
+    const bool op = onder ? wm > 0 : wm < 0;
+    iets = iets || op;
+    patroon.push_back({starts[i], op ? 1 : 0});
+  }
+  if (!iets) patroon.clear();
+  return patroon;
+}
+
+}  // namespace
+
 TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
   // The contact search with kept lines (a line's sign taken from its unit solutions where it is certain, else
   // the line solved with its kept factorisation) against the line built and solved afresh, over end values
@@ -1143,6 +1183,13 @@ TEST(RekAnalyse, ContactSearchWithKeptLinesEqualsTheSolvedLine) {
         ASSERT_EQ(RekBarDeflectionLine(b.ctx, b.m, w0, u.data(), an.oplosser().positie(), x2, w2), REK_OK);
         ASSERT_EQ(x1, x2);
         ASSERT_EQ(w1, w2);
+        // The pattern is the one the line gives with every middle found from the first position.
+        const std::vector<RekContactStuk> ref = patroonVanLijn(w0, x2, w2);
+        ASSERT_EQ(ref.size(), vers.contact.size()) << s;
+        for (std::size_t j = 0; j < ref.size(); ++j) {
+          EXPECT_EQ(ref[j].pos, vers.contact[j].pos) << s;
+          EXPECT_EQ(ref[j].opgelicht, vers.contact[j].opgelicht) << s;
+        }
       }
     }
   }

@@ -124,6 +124,49 @@ TEST(RekKurveGeheugen, GivesTheSegmentOfEveryDisplacementBitForBit) {
   }
 }
 
+TEST(RekKurveGeheugen, GivesTheSegmentOfOddCurvesBitForBit) {
+  // Curves the segments are worked out once for: two points at one displacement (a rigid segment), points not
+  // in ascending order, a curve cut short by the end of the table (three and then two points), a curve number
+  // beyond the table and a negative one.  Every displacement gives RekSpringCurveSegment's numbers.
+  RekContext ctx;
+  RekenModel m;
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(RekAddSpring(ctx, m, 100, i + 1, STEUN_VEER, 2, 2000 + 1000 * i, 0, -50, 80, 0, 0), 1);
+  ASSERT_EQ(m.steunpunten.size(), 3u);
+  ASSERT_EQ(m.veerKurve.size(), 12u);
+  const int k0 = m.steunpunten[0].kurve, k1 = m.steunpunten[1].kurve;
+  m.veerKurve[static_cast<std::size_t>(4 * k0 + 2)].u = m.veerKurve[static_cast<std::size_t>(4 * k0 + 1)].u;
+  std::swap(m.veerKurve[static_cast<std::size_t>(4 * k1 + 1)].u, m.veerKurve[static_cast<std::size_t>(4 * k1 + 3)].u);
+  std::vector<double> us{-1e6, -0.5, -0.0, 0.0, 1e-12, 0.005, 0.5, 1e6, NAN};
+  for (const RekVeerKurvePunt& p : m.veerKurve) {
+    us.push_back(p.u);
+    us.push_back(std::nextafter(p.u, 1e300));
+    us.push_back(std::nextafter(p.u, -1e300));
+  }
+  auto vergelijk = [&](const char* wat) {
+    SCOPED_TRACE(wat);
+    RekKurveGeheugen g;
+    for (std::size_t rij = 0; rij < m.steunpunten.size(); ++rij)
+      for (double u : us) {
+        SCOPED_TRACE(testing::Message() << "row " << rij << " u " << u);
+        double k, F0, kv, Fv;
+        g.segment(m, rij, u, k, F0);
+        RekSpringCurveSegment(m, m.steunpunten[rij].kurve, u, kv, Fv);
+        EXPECT_EQ(0, std::memcmp(&k, &kv, sizeof k));
+        EXPECT_EQ(0, std::memcmp(&F0, &Fv, sizeof F0));
+      }
+  };
+  vergelijk("whole table");
+  m.veerKurve.pop_back();
+  vergelijk("last curve of three points");
+  m.veerKurve.pop_back();
+  vergelijk("last curve of two points");
+  m.veerKurve.pop_back();
+  vergelijk("last curve of one point");
+  m.steunpunten[1].kurve = 7;
+  m.steunpunten[2].kurve = -1;
+  vergelijk("curve numbers outside the table");
+}
+
 TEST(RekRotateSupportBlock, TurnsTheRotationsOfANodeAndBack) {
   RekBandMatrix b;
   ASSERT_EQ(RekBandAlloc(b, 6, 6), REK_OK);
