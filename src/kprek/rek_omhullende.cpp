@@ -300,18 +300,56 @@ int winst(RekContext& ctx, const Bron& bron, const RekResultPoint& E, int fam, i
     const double schaal = std::max(bron.schaal, std::fabs(vE));
     const double tol = 1e-10 * schaal;
     // Taylor expansion of D about the middle: a bound of its variation over the stretch.
-    // t_k = D^(k)(m)/k!: Horner's scheme repeated (fixed degree 5; higher coefficients are 0), written out (the
-    // same operations in the same order as the nested loop i = 0..4, j = 4..i) so that it stays in registers.
+    // t_k = D^(k)(m)/k!: Horner's scheme repeated (the nested loop i = 0..G-1, j = G-1..i), written out per
+    // degree so that it stays in registers. G is the highest power whose coefficient is not 0: with m and h
+    // finite the terms above it add only zeros (no value changes but the sign of a zero, which neither the
+    // bound nor the comparisons see), so they are left out and the rest keeps its operations in their order.
     double t0 = D0, t1 = D1, t2 = D2, t3 = D3, t4 = D4;
     const double t5 = D5;
-    t4 += m * t5; t3 += m * t4; t2 += m * t3; t1 += m * t2; t0 += m * t1;  // i = 0
-    t4 += m * t5; t3 += m * t4; t2 += m * t3; t1 += m * t2;                // i = 1
-    t4 += m * t5; t3 += m * t4; t2 += m * t3;                              // i = 2
-    t4 += m * t5; t3 += m * t4;                                            // i = 3
-    t4 += m * t5;                                                          // i = 4
-    const double h2 = h * h, h3 = h2 * h, h4 = h3 * h, h5 = h4 * h;
-    const double B = std::fabs(t1) * h + std::fabs(t2) * h2 + std::fabs(t3) * h3 + std::fabs(t4) * h4 +
-                     std::fabs(t5) * h5;
+    int G = 5;
+    if (std::fabs(m) < 1e300 && h < 1e50)
+      G = D5 != 0 ? 5 : D4 != 0 ? 4 : D3 != 0 ? 3 : D2 != 0 ? 2 : D1 != 0 ? 1 : 0;
+    double B = 0;
+    switch (G) {
+      case 0:
+        break;
+      case 1:
+        t0 += m * t1;
+        B = std::fabs(t1) * h;
+        break;
+      case 2:
+        t1 += m * t2; t0 += m * t1;  // i = 0
+        t1 += m * t2;                // i = 1
+        B = std::fabs(t1) * h + std::fabs(t2) * (h * h);
+        break;
+      case 3: {
+        t2 += m * t3; t1 += m * t2; t0 += m * t1;  // i = 0
+        t2 += m * t3; t1 += m * t2;                // i = 1
+        t2 += m * t3;                              // i = 2
+        const double h2 = h * h, h3 = h2 * h;
+        B = std::fabs(t1) * h + std::fabs(t2) * h2 + std::fabs(t3) * h3;
+        break;
+      }
+      case 4: {
+        t3 += m * t4; t2 += m * t3; t1 += m * t2; t0 += m * t1;  // i = 0
+        t3 += m * t4; t2 += m * t3; t1 += m * t2;                // i = 1
+        t3 += m * t4; t2 += m * t3;                              // i = 2
+        t3 += m * t4;                                            // i = 3
+        const double h2 = h * h, h3 = h2 * h, h4 = h3 * h;
+        B = std::fabs(t1) * h + std::fabs(t2) * h2 + std::fabs(t3) * h3 + std::fabs(t4) * h4;
+        break;
+      }
+      default: {
+        t4 += m * t5; t3 += m * t4; t2 += m * t3; t1 += m * t2; t0 += m * t1;  // i = 0
+        t4 += m * t5; t3 += m * t4; t2 += m * t3; t1 += m * t2;                // i = 1
+        t4 += m * t5; t3 += m * t4; t2 += m * t3;                              // i = 2
+        t4 += m * t5; t3 += m * t4;                                            // i = 3
+        t4 += m * t5;                                                          // i = 4
+        const double h2 = h * h, h3 = h2 * h, h4 = h3 * h, h5 = h4 * h;
+        B = std::fabs(t1) * h + std::fabs(t2) * h2 + std::fabs(t3) * h3 + std::fabs(t4) * h4 + std::fabs(t5) * h5;
+        break;
+      }
+    }
     if (t0 + B <= tol) return 0;  // the source never wins
     if (t0 - B > tol) {           // the source wins everywhere
       w[0] = lo;

@@ -110,6 +110,12 @@ TEST(RekEnvelopeMergePoint, ASourceTakesTheStretchesBetweenTheSignChangesOfEachD
       {3, 1.0, {0.8, 2.2, 3.9, 5.3}, {0.8, 2.2, 3.9, 5.3}},
       {4, 1.0, {0.5, 1.7, 3.1, 4.4, 5.6}, {0.5, 1.7, 3.1, 4.4, 5.6}},
       {4, -3.0, {0.9, 2.6, 2.6, 3.3, 5.1}, {0.9, 3.3, 5.1}},
+      // Differences of a lower degree than the level's polynomials (the higher coefficients equal).
+      {2, 0.7, {3.3}, {3.3}},
+      {3, 1.0, {1.2, 4.4}, {1.2, 4.4}},
+      {4, 2.0, {2.5}, {2.5}},
+      {4, -1.5, {}, {}},
+      {4, -0.25, {1.5, 1.5, 4.2}, {4.2}},
   };
   const double EI = 1e4;
   for (const Geval& g : gevallen) {
@@ -129,7 +135,11 @@ TEST(RekEnvelopeMergePoint, ASourceTakesTheStretchesBetweenTheSignChangesOfEachD
     double fact = 1;
     for (int k = 0; k <= g.niveau + 1; ++k) {
       if (k > 0) fact *= k;
-      S.c[g.niveau + 1 - k] = p[static_cast<size_t>(k)] * fact * (g.niveau >= 3 ? EI : 1.0);
+      const double schaal = fact * (g.niveau >= 3 ? EI : 1.0);
+      if (k < static_cast<int>(p.size()))
+        S.c[g.niveau + 1 - k] = p[static_cast<size_t>(k)] * schaal;
+      else  // powers the difference does not have: the same (not 0) in both points
+        S.c[g.niveau + 1 - k] = E.c[g.niveau + 1 - k] = (0.37 - 0.11 * k) * schaal;
     }
     const auto verschil = [&](double x) {
       double v = 0;
