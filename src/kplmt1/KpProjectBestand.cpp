@@ -1718,6 +1718,15 @@ KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const s
             Meld("BEST_TGB_V6_BEPERKTE_IMPORT", kUitroep);
             doel.g_AlgGeg.Standard = 0;
             doel.g_AlgGeg.CalculationType = 0;
+            // The records were read under the former norm; the project is opened under no norm from now on, so
+            // what reading does under that norm is done now (materials' qualities, the reinforced sections'
+            // exposure classes): the project saved is the project shown, and opening it again changes nothing.
+            for (int32_t i = 0; doel.g_pMaterialen && i < doel.g_pMaterialen->count; ++i)
+                MateriaalKwaliteitControleren(*KpRecord<Materiaal>(doel.g_pMaterialen, i), 0);
+            ruzer1::WapGroepOpwaardering opwaardering;
+            for (std::size_t i = 0; i < doel.proj.wapDoorsneden.size(); ++i)
+                ruzer1::WapDoorsnede_Opwaarderen(doel, static_cast<int>(i), doel.proj.wapDoorsneden[i],
+                                                 kProjectBestandVersie, false, opwaardering);
         }
     }
     if (!ok) {

@@ -26,11 +26,11 @@ std::vector<uint8_t> Stuk(const KpWapDoorsnede& w, int van, int lengte) {
 
 // A file of version v with one concrete material, a concrete section per record (a rectangle of 0.3 x 0.6 m,
 // group 2) and the group 16 in the layout of v, followed by a record 32 that shows whether the reader is in
-// step. dekkingId: the identifier of the older cover records (0: the version's own).
+// step. dekkingId: the identifier of the older cover records (0: the version's own); norm: the file's standard.
 std::vector<uint8_t> Bestand(float v, const std::vector<KpWapDoorsnede>& recs, int dekkingId = 0,
-                             std::size_t afkappen = 0) {
+                             std::size_t afkappen = 0, uint8_t norm = 2) {
     OudBestand f;
-    f.Kop(v).Frame(11, {1, 0}).Frame(13, {2, 0});
+    f.Kop(v).Frame(11, {1, 0}).Frame(13, {norm, 0});
     Materiaal beton{};
     KpZetTekst(beton.Description, "C30/37");
     beton.MaterialType = 2;
@@ -134,6 +134,26 @@ TEST_F(WapGroep, MilieuklassenVanOudeBestanden) {
     EXPECT_EQ(Record(1).onder.milieuklasse, KPBET_milieu_oud2nieuw(2));
     ASSERT_TRUE(Lees(Bestand(3.00f, {Opslag(g)})));
     EXPECT_EQ(Record(0).boven.milieuklasse, kpbet::MIL_XC1);
+}
+
+// A project of the former standard opens as a project without a norm, its exposure classes as reading under no
+// norm gives them, so that saving it and opening it again changes nothing.
+TEST_F(WapGroep, TgbProjectOpentZoalsHetWordtOpgeslagen) {
+    BetonGeg g = BetonGeg_Standaard(ELEMENT_BALK);
+    g.boven.milieuklasse = 0;
+    g.onder.milieuklasse = 3;
+    g.boven.milieu.fill(0);
+    g.onder.milieu.fill(0);
+    for (float v : {2.60f, 3.281f}) {
+        ASSERT_TRUE(Lees(Bestand(v, {Opslag(g)}, 0, 0, 1))) << v;
+        EXPECT_EQ(g_Model.g_AlgGeg.Standard, 0) << v;
+        EXPECT_EQ(Record(0).boven.milieuklasse, kpbet::MIL_X0) << v;
+        EXPECT_EQ(Record(0).onder.milieuklasse, KPBET_milieu_oud2nieuw(3)) << v;
+        EXPECT_EQ(Record(0).onder.milieu[6], KPBET_milieu_oud2nieuw(3)) << v;
+        const std::vector<uint8_t> opgeslagen = SchrijfProjectBytes(g_Model);
+        ASSERT_TRUE(Lees(opgeslagen)) << v;
+        EXPECT_EQ(SchrijfProjectBytes(g_Model), opgeslagen) << v;
+    }
 }
 
 TEST_F(WapGroep, OpwaarderingenPerVersie) {
