@@ -13,6 +13,22 @@
 
 namespace kprek {
 
+namespace {
+
+// The line of a curve's segment from point p1 to p2: F = k u + F0; a segment too short is rigid.
+void segmentLijn(const RekVeerKurvePunt& p1, const RekVeerKurvePunt& p2, double& k, double& F0) {
+  if (p2.u - p1.u < 1e-10) {
+    k = 1e38;
+    F0 = 0;
+    return;
+  }
+  // k = max((F2 - F1)/(x2 - x1), 1e-10), F0 = F1 - k x1
+  k = std::max((p2.f - p1.f) / (p2.u - p1.u), 1e-10);
+  F0 = p1.f - k * p1.u;
+}
+
+}  // namespace
+
 void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, double& F0) {
   const int eerste = 4 * kurve;
   const int laatste = std::min(eerste + 3, static_cast<int>(m.veerKurve.size()) - 1);
@@ -25,16 +41,7 @@ void RekSpringCurveSegment(const RekenModel& m, int kurve, double u, double& k, 
   while (i <= laatste && u > m.veerKurve[i].u) ++i;
   if (i > laatste) i = laatste;
   if (i == eerste) i = eerste + 1;
-  const RekVeerKurvePunt& p1 = m.veerKurve[i - 1];
-  const RekVeerKurvePunt& p2 = m.veerKurve[i];
-  if (p2.u - p1.u < 1e-10) {
-    k = 1e38;
-    F0 = 0;
-    return;
-  }
-  // k = max((F2 - F1)/(x2 - x1), 1e-10), F0 = F1 - k x1
-  k = std::max((p2.f - p1.f) / (p2.u - p1.u), 1e-10);
-  F0 = p1.f - k * p1.u;
+  segmentLijn(m.veerKurve[i - 1], m.veerKurve[i], k, F0);
 }
 
 void RekKurveGeheugen::neem(const RekenModel& m, std::size_t i, double u, double& k, double& F0) {
@@ -47,18 +54,13 @@ void RekKurveGeheugen::neem(const RekenModel& m, std::size_t i, double u, double
     if (static_cast<std::size_t>(kurve) >= kurven_.size()) kurven_.resize(static_cast<std::size_t>(kurve) + 1);
     Kurve& c = kurven_[static_cast<std::size_t>(kurve)];
     if (!c.gemaakt) {
-      // Each segment as RekSpringCurveSegment computes it.
+      // Each segment's line as RekSpringCurveSegment takes it.
       const int eerste = 4 * kurve, laatste = std::min(eerste + 3, aantal - 1);
       c.punten = laatste - eerste + 1;
       for (int j = 0; j < c.punten; ++j) c.u[j] = m.veerKurve[static_cast<std::size_t>(eerste + j)].u;
-      for (int j = 1; j < c.punten; ++j) {
-        const RekVeerKurvePunt& p1 = m.veerKurve[static_cast<std::size_t>(eerste + j - 1)];
-        const RekVeerKurvePunt& p2 = m.veerKurve[static_cast<std::size_t>(eerste + j)];
-        c.stijf[j] = p2.u - p1.u < 1e-10;
-        if (c.stijf[j]) continue;
-        c.k[j] = std::max((p2.f - p1.f) / (p2.u - p1.u), 1e-10);
-        c.F0[j] = p1.f - c.k[j] * p1.u;
-      }
+      for (int j = 1; j < c.punten; ++j)
+        segmentLijn(m.veerKurve[static_cast<std::size_t>(eerste + j - 1)],
+                    m.veerKurve[static_cast<std::size_t>(eerste + j)], c.k[j], c.F0[j]);
       c.gemaakt = true;
     }
     // The point the displacement does not lie beyond, as RekSpringCurveSegment finds it.
@@ -66,13 +68,8 @@ void RekKurveGeheugen::neem(const RekenModel& m, std::size_t i, double u, double
     while (j < c.punten && u > c.u[j]) ++j;
     if (j >= c.punten) j = c.punten - 1;
     if (j == 0) j = 1;
-    if (c.stijf[j]) {
-      k = 1e38;
-      F0 = 0;
-    } else {
-      k = c.k[j];
-      F0 = c.F0[j];
-    }
+    k = c.k[j];
+    F0 = c.F0[j];
   }
   rij_[i] = {u, k, F0, true};
 }

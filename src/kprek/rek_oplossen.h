@@ -148,13 +148,12 @@ class RekKurveGeheugen {
     bool geldig = false;
   };
   std::vector<Segment> rij_;
-  // Per curve its points' displacements and the k and F0 of each segment, worked out once by the very
-  // expressions of RekSpringCurveSegment: the segment of a displacement is then found by comparisons alone.
+  // Per curve its points' displacements and the k and F0 of each segment, worked out once as
+  // RekSpringCurveSegment takes them: the segment of a displacement is then found by comparisons alone.
   struct Kurve {
     bool gemaakt = false;
     int punten = 0;                      // 2 to 4
     double u[4] = {}, k[4] = {}, F0[4] = {};  // k, F0 of the segment ending at point j (j >= 1)
-    bool stijf[4] = {};                  // that segment is too short: k = 1e38, F0 = 0
   };
   std::vector<Kurve> kurven_;
 };
