@@ -9,6 +9,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "kpbet_intern.h"
 
@@ -287,6 +288,66 @@ int KPBET_Str2Betonkwaliteit(const char* szBeton, double* fckCilinder, double* f
   if (fckCilinder) *fckCilinder = ok ? a : 0.0;
   if (fckKubus) *fckKubus = ok ? b : 0.0;
   return ok;
+}
+
+namespace {
+// Norms whose concrete classes carry the Eurocode names.
+bool EurocodeNamen(int norm) { return norm == NORM_GEEN || KPBET_IsEurocodeNorm(norm); }
+
+// "B<n>" of norm 1: the whole cube strength n (1 to 9999), else 0.
+int OudeKubussterkte(std::string_view s) {
+  if (s.empty() || (s[0] != 'B' && s[0] != 'b')) return 0;
+  s.remove_prefix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  if (s.empty() || s.size() > 4) return 0;
+  int n = 0;
+  for (char c : s) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+std::string_view ZonderRandBlanco(const char* t) {
+  std::string_view s(t);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+int KPBET_Convert_Betonkwaliteit(const char* naam, int oudeNorm, int nieuweNorm, char* nieuweNaam, int dim) {
+  CopyText("", nieuweNaam, dim);
+  if (naam == nullptr) return 0;
+  const bool ecOud = EurocodeNamen(oudeNorm), ecNieuw = EurocodeNamen(nieuweNorm);
+  if ((!ecOud && oudeNorm != NORM_NEN) || (!ecNieuw && nieuweNorm != NORM_NEN)) return 0;
+  const std::string s(ZonderRandBlanco(naam));
+  char t[32];
+  // A Eurocode class (also met under norm 1, whose material list offers the Eurocode names).
+  double fck = 0, kubus = 0;
+  if (KPBET_Str2Betonkwaliteit(s.c_str(), &fck, &kubus)) {
+    const bool licht = s[0] == 'L' || s[0] == 'l';
+    if (ecNieuw)
+      std::snprintf(t, sizeof t, "%s%.0f/%.0f", licht ? "LC" : "C", fck, kubus);
+    else if (!licht)
+      std::snprintf(t, sizeof t, "B%.0f", kubus);
+    else
+      return 0;
+    CopyText(t, nieuweNaam, dim);
+    return 1;
+  }
+  if (oudeNorm != NORM_NEN) return 0;
+  const int n = OudeKubussterkte(s);
+  for (const Klasse& k : kNormaal) {
+    if (n == 0 || k.fcube != n) continue;
+    if (ecNieuw)
+      std::snprintf(t, sizeof t, "C%d/%d", k.fck, k.fcube);
+    else
+      std::snprintf(t, sizeof t, "B%d", n);
+    CopyText(t, nieuweNaam, dim);
+    return 1;
+  }
+  return 0;
 }
 
 int EN2_P11_IsHogeSterkteBeton(double fck) { return Ok(fck) && fck > 50.0 ? 1 : 0; }

@@ -77,6 +77,17 @@ int EN2_Str2Betonkwaliteit(const char* beton, double* fckCilinder, double* fckKu
 // The same, accepting only the classes of Table 3.1 (with the Dutch C28/35 and C53/65) and of 11.3.1: out the
 // cylinder strength f_ck and the cube strength f_ck,cube; 0 with both 0 for any other text.
 int KPBET_Str2Betonkwaliteit(const char* szBeton, double* fckCilinder, double* fckKubus);
+// Converts a concrete strength-class name of one norm into the name of the same concrete under another norm
+// (case and surrounding blanks ignored). The older Dutch standard (norm 1, NEN 6720) names a class by its
+// characteristic cube strength, "B25"; the Eurocodes and "no norm" (norm 0, whose materials come from the
+// Eurocode list) by cylinder and cube strength, "C20/25". Between Eurocode-named norms a class of
+// KPBET_Str2Betonkwaliteit stays (spelled as the class table spells it: "c30x37" -> "C30/37"). From norm 1 to a
+// Eurocode name: "B<n>" becomes the normal-weight class of cube strength n (B15 -> C12/15, B25 -> C20/25,
+// B35 -> C28/35, B45 -> C35/45, B55 -> C45/55, B65 -> C53/65, up to B105 -> C90/105); a Eurocode class name
+// met under norm 1 stays. From a Eurocode name to norm 1: a normal-weight class becomes "B<cube strength>".
+// Lightweight classes have no name under norm 1. Returns 1 with the new name in nieuweNaam (cut to dim - 1
+// characters), 0 (empty name) when the name cannot be converted or a norm is unknown.
+int KPBET_Convert_Betonkwaliteit(const char* naam, int oudeNorm, int nieuweNorm, char* nieuweNaam, int dim);
 // 1 for high-strength concrete (fck above 50)
 int EN2_P11_IsHogeSterkteBeton(double fck);
 

@@ -7,6 +7,7 @@
 #include "KpBelGevallen.h"
 #include "KpBelasting.h"
 #include "KpBelastingData.h"
+#include "KpMateriaalLijst.h"
 #include "KpModelGewijzigd.h"
 #include "kpbel_en0.h"
 #include "kpbet_diversen.h"
@@ -189,6 +190,7 @@ int AlgGeg_Ok(AlgGegWerk& w, KpModel& m, const AlgGegOkHaken& h) {
     // 3. Prestress changed: bit 2 of status word 6 is cleared.
     if (oud.IsPreStress != w.alg.IsPreStress) w.alg.Status[6] = static_cast<int16_t>(w.alg.Status[6] & ~2);
     const bool normGewijzigd = oud.Standard != w.alg.Standard;
+    const int oudeNorm = oud.Standard;
     const bool belGenNormGewijzigd = m.g_BelGenAlgGeg.InitNorm != w.belGen.InitNorm;
     const bool typeGewijzigd = oud.CalculationType != w.alg.CalculationType;
     const bool betonVoorheen = (oud.CalculationType & kBetonBits) != 0;
@@ -269,6 +271,11 @@ int AlgGeg_Ok(AlgGegWerk& w, KpModel& m, const AlgGegOkHaken& h) {
         }
         // 10. Back to the input mode.
         if (h.werkModusInvoer) h.werkModusInvoer();
+        // 11. The materials follow the new norm.
+        if (normGewijzigd) {
+            MaterialenNaNormWijziging(m, oudeNorm, w.alg.Standard);
+            if (h.materialenTabelVernieuwen) h.materialenTabelVernieuwen();
+        }
         // 12. Generated combinations follow the new norm or existing-building state.
         if (!geregenereerd && (bestaandGewijzigd || normGewijzigd || belGenNormGewijzigd) && BelComAantal() > 0) {
             bool gegenereerd = false;

@@ -80,6 +80,7 @@ struct AlgGegOkHaken {
     std::function<void()> lijstUitvoerSluiten;
     std::function<void()> balkenTabelVernieuwen;
     std::function<void()> combinatieDlgVernieuwen;
+    std::function<void()> materialenTabelVernieuwen;       // the open materials table: choice lists and rows
     std::function<void()> werkModusInvoer;                 // back to work mode 24
 };
 // Returns 1, or 0 when the norm libraries could not follow a new norm (the data were copied back).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KpBalkHulp.h"
+#include "KpBelGenerator.h"
 #include "KpBelGevallen.h"
 #include "KpBelastingData.h"
 #include "KpCombinatieRegels.h"
@@ -441,4 +442,49 @@ void BelastingenNaLaden(KpModel& m, float versie) {
         }
     }
     if (GeneratieTypenHerstellen()) KpBelMelding(nullptr, "BELCOM_FOUTGENTYPES_WARN", kUitroep);
+}
+
+void TgbNaarGeenNorm(KpModel& m) {
+    AlsOpenProject open(m);
+    g_Model.g_AlgGeg.Standard = 0;
+    g_Model.g_AlgGeg.CalculationType = 0;
+    // The generator settings as a new project without a norm has them, none of its generation switches on.
+    BelGenAlgGeg& gen = g_Model.g_BelGenAlgGeg;
+    gen = BelGenAlgGeg{};
+    BelGenInstellingenInit(gen, 0);
+    gen.ImposedLoads = gen.WindLoadsByWindFromLeft = gen.WindLoadsByWindPerpendicularToFrame = 0;
+    gen.WindLoadsByWindFromRight = gen.SnowLoads = 0;
+    for (int i = 0; i < BelGevAantal(); ++i) {
+        LoadCase& r = *BelGevRecord(i);
+        r.LoadUnloadType = 0;
+        int at = 3, ac = 0;
+        GetActionTypeAndCategory(r.LoadCaseType, &at, &ac);
+        r.ActionType = at;
+        r.ActionCategory = ac;
+        r.LoadCategory = EN1_GetCategoryOfLoadCase(r.ActionCategory);
+        BelGevPsiFactorenBepalen(r, r.LoadCategory);
+        r.LoadDurationClass = r.LoadCaseType == 1 ? 0 : 2;
+        r.LoadDurationClassPermanent = 1;
+        // Its own loads by the load library's test, and the span loads the beams hold in it.
+        r.AnyLoadsPresent = BelGevallen_HeeftBelasting(i) ? 1 : 0;
+    }
+    for (int c = 0; c < BelComAantal(); ++c) {
+        LoadCombination& comb = *BelComRecord(c);
+        for (CombinatieTerm& t : comb.Sets) {
+            const LoadCase* r = t.LoadCaseID > 0 ? BelGevRecord(t.LoadCaseID - 1) : nullptr;
+            if (r) t.IntensityType = r->LoadCaseType == 1 ? 1 : 2;
+        }
+        comb.Generated = 0;
+        comb.DesignCase = -1;
+        comb.CombinationTypeFormula = 0;
+        comb.GeneratedType = 0;
+        comb.Prestressed = 0;
+        comb.LeadingLoadCaseType = -1;
+        comb.Flags = kCombinatieBewerkt;
+    }
+    for (KpWapDoorsnede& w : g_Model.proj.wapDoorsneden) {
+        w.staven.clear();
+        w.groepen.clear();
+        w.bereiken.clear();
+    }
 }

@@ -35,3 +35,14 @@ void BelastingenNaLaden(KpModel& m, float versie);
 // bytes 4-5, above 0) gets load case 0 and is dropped when an earlier kept element has the same first two
 // words (point and direction); when any was tied, "BEST_VVERP_BG". Returns whether any was tied.
 bool VerplaatsingenSamenvoegen(KpModel& m, void* venster);
+
+// A project of the former Dutch standard (Standard 1) becomes a project without a norm: Standard and
+// CalculationType 0; the load generator's settings those of a new project without a norm (its generation
+// switches off); every load case LoadUnloadType 0, its action type and category from its LoadCaseType (load
+// library), the load category of that action category with its psi factors (1.0 without a norm), duration
+// class 0 for permanent load cases (LoadCaseType 1) and 2 otherwise, the permanent duration mark 1 and
+// AnyLoadsPresent from its own loads and the span loads of the beams; in every combination each term slot that
+// names an existing load case intensity type 1 for a permanent load case, else 2, and the generation fields
+// cleared (Generated 0, DesignCase -1, formula, generation type and prestress 0, LeadingLoadCaseType -1,
+// Flags: edited by the user); the bar data, bar groups and ranges of every reinforced section emptied.
+void TgbNaarGeenNorm(KpModel& m);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "KpBetonHulp.h"
 #include "KpModel.h"
 #include "KpToegang.h"
 #include "KpRecords.h"
@@ -301,6 +302,37 @@ void KpInstalleerMateriaalBibliotheek() {
         Materiaal_VulUitBibliotheek(out, &r, false);
         return true;
     });
+}
+
+void MaterialenNaNormWijziging(KpModel& m, int oudeNorm, int nieuweNorm) {
+    VrDynArray* tabel = m.g_pMaterialen;
+    if (!tabel) return;
+    // The concrete library follows the new norm while the materials are converted.
+    const ruzer1::BetonNormVolgt normVolgt(nieuweNorm);
+    for (int32_t i = 0; i < tabel->count; ++i) {
+        Materiaal& r = *tabel->At<Materiaal>(i);
+        const std::string naam = KpTekst(r.Description);
+        if (r.MaterialType == kMatHout) {
+            KPPRF_MatSoortRecord h;
+            int32_t fab = 0, klasse = -1;
+            if (KPHOUT_GetMatSoortGeg_DataIntern(nieuweNorm, naam.c_str(), &fab, &klasse, &h) == 0 && h.soort == kMatHout)
+                Materiaal_VulUitBibliotheek(r, &h, false);
+        } else if (r.MaterialType == kMatBeton) {
+            char nieuw[24];
+            double fck = 0, kubus = 0;
+            if (KPBET_Convert_Betonkwaliteit(naam.c_str(), oudeNorm, nieuweNorm, nieuw, sizeof nieuw) &&
+                KPBET_Str2Betonkwaliteit(nieuw, &fck, &kubus)) {
+                KpZetTekst(r.Description, nieuw);
+                r.Quality = fck;
+            }
+        }
+        KPPRF_MatSoortRecord lib;
+        const int16_t soort = r.MaterialType > 0 ? r.MaterialType : 0;
+        if (KPPRF_ReadMatSoort(soort, nullptr, KpTekst(r.Description).c_str(), nullptr, &lib) == 0)
+            Materiaal_VulUitBibliotheek(r, &lib, false);
+        if (oudeNorm == 1) r.Cement = 2;
+        if (nieuweNorm == 1) r.Cement = 1;
+    }
 }
 
 void Materiaal_ZetUitBibliotheek(Materiaal* eerste, int index, const char* naam) {

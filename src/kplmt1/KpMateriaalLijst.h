@@ -8,6 +8,8 @@
 #include "KpModelRecords.h"
 #include "kpprf_materialen.h"
 
+class KpModel;
+
 // The kinds of the model's material records.
 enum : int16_t {
     kMatOnbekend = 0,
@@ -79,6 +81,17 @@ inline void Materiaal_VanBibliotheekRecord(Materiaal& m, const KPPRF_MatSoortRec
 double KPHOUT_BepaalHoutSGmean(const Materiaal& m);
 // Installs the library as the model's material library (the project reader's hook).
 void KpInstalleerMateriaalBibliotheek();
+
+// ---- The materials after a change of the project's norm ----
+// Converts every material of model m from norm `oudeNorm` to norm `nieuweNorm` (the model's Standard is left to
+// the caller): a timber material (kind 3) whose grade the timber library knows takes that grade's values; a
+// concrete material (kind 2) whose strength class converts (KPBET_Convert_Betonkwaliteit) takes the new class
+// name as Description and its f_ck as Quality; then every material the material library knows by its name (in
+// its own kind; any kind for kind 0) is filled again from the library. A material the library does not know
+// keeps its values. Cement: 2 when leaving norm 1, 1 when going to norm 1 (every material). The materials table
+// is not refreshed here: the callers refresh their windows (after a project was read, the windows are prepared
+// anew).
+void MaterialenNaNormWijziging(KpModel& m, int oudeNorm, int nieuweNorm);
 
 // ---- Property updates after the user changed a material ----
 // Names material `index` (at most 23 characters); a timber grade of the timber library replaces the record.

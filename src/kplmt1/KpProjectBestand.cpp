@@ -20,6 +20,7 @@
 #include "CVrApplicationInfo.h"
 #include "KpBalkHulp.h"
 #include "KpBelastingLezen.h"
+#include "KpMateriaalLijst.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
 #include "KpDoorsnedeProfiel.h"
@@ -1716,8 +1717,10 @@ KpLeesUitslag LeesProjectStroom(CVrArchive& ar, KpModel& doel, int mode, const s
             ok = false;
         } else {
             Meld("BEST_TGB_V6_BEPERKTE_IMPORT", kUitroep);
-            doel.g_AlgGeg.Standard = 0;
-            doel.g_AlgGeg.CalculationType = 0;
+            // The materials to the Eurocode names, then the project without a norm (loads, combinations, the
+            // reinforced sections' lists).
+            MaterialenNaNormWijziging(doel, 1, 2);
+            TgbNaarGeenNorm(doel);
             // The records were read under the former norm; the project is opened under no norm from now on, so
             // what reading does under that norm is done now (materials' qualities, the reinforced sections'
             // exposure classes): the project saved is the project shown, and opening it again changes nothing.

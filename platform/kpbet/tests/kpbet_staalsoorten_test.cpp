@@ -44,6 +44,42 @@ TEST(Staalsoorten, NaamBijNormWissel) {
   EXPECT_STREQ(kort, "FeB");  // cut to the buffer with its terminator
 }
 
+TEST(Staalsoorten, BetonkwaliteitBijNormWissel) {
+  const struct {
+    const char* naam;
+    int oud, nieuw;
+    const char* verwacht;  // nullptr: not converted
+  } rijen[] = {
+      // the older standard's cube-strength names to the class of the same cube strength
+      {"B15", NORM_NEN, NORM_EC_NL, "C12/15"},       {"b25", NORM_NEN, NORM_EC_NL, "C20/25"},
+      {" B 35 ", NORM_NEN, NORM_EC_CEN, "C28/35"},   {"B45", NORM_NEN, NORM_EC_NL, "C35/45"},
+      {"B55", NORM_NEN, NORM_EC_NL, "C45/55"},       {"B65", NORM_NEN, NORM_GEEN, "C53/65"},
+      {"B105", NORM_NEN, NORM_EC_B, "C90/105"},
+      {"B22.5", NORM_NEN, NORM_EC_NL, nullptr},      {"B40", NORM_NEN, NORM_EC_NL, nullptr},
+      {"B", NORM_NEN, NORM_EC_NL, nullptr},          {"B25x", NORM_NEN, NORM_EC_NL, nullptr},
+      {"Beton", NORM_NEN, NORM_EC_NL, nullptr},      {"", NORM_NEN, NORM_EC_NL, nullptr},
+      // a Eurocode name met under the older standard, and between Eurocode-named norms
+      {"C30/37", NORM_NEN, NORM_EC_NL, "C30/37"},    {"c30x37", NORM_EC_NL, NORM_EC_CEN, "C30/37"},
+      {"LC30/33", NORM_GEEN, NORM_EC_NL, "LC30/33"}, {"C25/35", NORM_EC_NL, NORM_EC_CEN, nullptr},
+      {"B25", NORM_EC_NL, NORM_EC_CEN, nullptr},
+      // back to the older standard
+      {"C28/35", NORM_EC_NL, NORM_NEN, "B35"},       {"LC30/33", NORM_EC_NL, NORM_NEN, nullptr},
+      {"B45", NORM_NEN, NORM_NEN, "B45"},
+      // unknown norms
+      {"B25", NORM_NEN, 7, nullptr},                 {"C20/25", -1, NORM_EC_NL, nullptr},
+  };
+  for (const auto& r : rijen) {
+    char uit[24] = "x";
+    const int ok = KPBET_Convert_Betonkwaliteit(r.naam, r.oud, r.nieuw, uit, sizeof uit);
+    EXPECT_EQ(ok, r.verwacht ? 1 : 0) << r.naam << " " << r.oud << " -> " << r.nieuw;
+    EXPECT_STREQ(uit, r.verwacht ? r.verwacht : "") << r.naam;
+  }
+  char kort[4];
+  EXPECT_EQ(KPBET_Convert_Betonkwaliteit("B25", NORM_NEN, NORM_EC_NL, kort, sizeof kort), 1);
+  EXPECT_STREQ(kort, "C20");
+  EXPECT_EQ(KPBET_Convert_Betonkwaliteit(nullptr, NORM_NEN, NORM_EC_NL, kort, sizeof kort), 0);
+}
+
 TEST(Staalsoorten, OudeTabellen) {
   double f = -1, e = -1;
   EXPECT_EQ(NEN6720_6_2_T_12(KPBET_GetVbcStlSrtEnum(1), &f, &e), 1);

@@ -101,6 +101,15 @@ void SchrijfZaden(const std::filesystem::path& map) {
     VulModel(vol);
     const std::vector<uint8_t> bytes = SchrijfProjectBytes(vol);
     SchrijfZaad(map, "vol.lmw", 0, bytes);
+    // The same project as the former standard wrote it: its materials, loads and norm fields are converted on
+    // opening.
+    KpModel tgb;
+    VulModel(tgb);
+    tgb.g_AlgGeg.Standard = 1;
+    KpZetTekst(KpRecord<Materiaal>(KpModel_Materialen(tgb), 0)->Description, "B35");
+    tgb.g_BelGenAlgGeg.InitNorm = 1;
+    tgb.g_BelGenAlgGeg.LoadGeneratorStatus = 1;
+    SchrijfZaad(map, "tgb.lmw", 0, SchrijfProjectBytes(tgb));
     KpModel_WisselAlles(g_Model, vol);
     const std::filesystem::path xml = map / "vol.xml.tmp";
     if (LaadProjectXml(xml.string(), nullptr, true)) {

@@ -176,4 +176,33 @@ TEST_F(AlgGegDialoog, ANewNormMakesTheLibrariesFollowAndWarns) {
     EXPECT_NEAR(AlgGeg_Ksi(0), AlgGeg_Ksi(2), 1e-12);
 }
 
+// The materials follow a new norm (filled again from the library); OK without a new norm leaves them alone.
+TEST_F(AlgGegDialoog, ANewNormConvertsTheMaterials) {
+    Materiaal r{};
+    KpZetTekst(r.Description, "C30/37");
+    r.MaterialType = 2;
+    r.Quality = 30;
+    r.EmodulusX = 1000;  // not the library's
+    r.Cement = 3;
+    KpTabelVoegToe(KpModel_Materialen(g_Model), &r);
+    const Materiaal& m = *KpRecord<Materiaal>(KpModel_Materialen(g_Model), 0);
+    int tabelVernieuwd = 0;
+    AlgGegOkHaken h;
+    h.materialenTabelVernieuwen = [&tabelVernieuwd] { ++tabelVernieuwd; };
+    AlgGegWerk w = AlgGeg_Open(g_Model);
+    w.generatie = 0;
+    w.alg.TorsionPerc = 20.0f;
+    ASSERT_EQ(AlgGeg_Ok(w, g_Model, h), 1);
+    EXPECT_EQ(m.EmodulusX, 1000);
+    EXPECT_EQ(tabelVernieuwd, 0);
+    AlgGegWerk v = AlgGeg_Open(g_Model);
+    AlgGeg_KiesNorm(v, 4);
+    v.generatie = 0;
+    ASSERT_EQ(AlgGeg_Ok(v, g_Model, h), 1);
+    EXPECT_EQ(tabelVernieuwd, 1);
+    EXPECT_EQ(KpTekst(m.Description), "C30/37");
+    EXPECT_NEAR(m.EmodulusX, 33000, 1e-6);  // E_cm of C30/37, EN 1992-1-1 Table 3.1
+    EXPECT_EQ(m.Cement, 2);
+}
+
 }  // namespace

@@ -511,6 +511,7 @@ AlgGegOkHaken CMainFrame::AlgGegHaken()
         return true;
     };
     h.werkModusInvoer = [this] { ZetWerkModus(24); };
+    h.materialenTabelVernieuwen = [] { MaterialenTabel_VulKeuzelijsten(); };
     return h;
 }
 
