@@ -1533,15 +1533,20 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     }
     if (!goed || nOver == 0) continue;
     // The cell's polynomial and its shift below the chain (above it for a minimum).
-    double partLo[kDelen], partHi[kDelen], schaal = 0, beste = 0;
-    for (int a = 0; a < nOver; ++a) {
-      partLo[a] = std::max(cb, over[a]->begin) - k.oorsprong - M;
-      partHi[a] = std::min(ce, over[a]->eind) - k.oorsprong - M;
-      schaal = std::max(schaal, over[a]->schaal);
+    // (A single piece is its own cell, with no shift: most cells are over one piece.)
+    double schaal = 0, beste = 0;
+    for (int a = 0; a < nOver; ++a) schaal = std::max(schaal, over[a]->schaal);
+    int kies = 0;
+    if (nOver > 1) {
+      double partLo[kDelen], partHi[kDelen];
+      for (int a = 0; a < nOver; ++a) {
+        partLo[a] = std::max(cb, over[a]->begin) - k.oorsprong - M;
+        partHi[a] = std::min(ce, over[a]->eind) - k.oorsprong - M;
+      }
+      const double R = std::max(std::fabs(cb - k.oorsprong - M), std::fabs(ce - k.oorsprong - M));
+      kies = celPolynoom(over, partLo, partHi, nOver, R, teken, beste);
+      if (kies < 0) continue;
     }
-    const double R = std::max(std::fabs(cb - k.oorsprong - M), std::fabs(ce - k.oorsprong - M));
-    const int kies = celPolynoom(over, partLo, partHi, nOver, R, teken, beste);
-    if (kies < 0) continue;
     const KStuk& gekozen = *over[kies];
     bool alleDelen = true;
     // The pieces in a block of rows (nDelen counts pieces); coefficients above the pair's degree are 0 and not
