@@ -1141,7 +1141,8 @@ inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, doubl
 }
 
 // Fills one piece from its point; false for a point without monomials (bedded or linearised).
-bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, double X) {
+__attribute__((always_inline)) inline bool vulStukKern(KStuk& k, const RekResultPoint& p, int fam, int q,
+                                                       double anker, double X) {
   double a[6];
   int g = 0;
   if (p.lineair() || !monomenE(p, fam, q, a, g, 0.0, 0.0)) return false;
@@ -1151,6 +1152,33 @@ bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, do
   k.schaal = grootte(a, X);
   naarAnker(a, anker, k.e);
   return true;
+}
+bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, double X) {
+  return vulStukKern(k, p, fam, q, anker, X);
+}
+// The same for a family and level known when compiled (the copies fill their pieces of one chain with it).
+template <int F, int Q>
+bool vulStukFQ(KStuk& k, const RekResultPoint& p, int, int, double anker, double X) {
+  return vulStukKern(k, p, F, Q, anker, X);
+}
+using VulStuk = bool (*)(KStuk&, const RekResultPoint&, int, int, double, double);
+VulStuk vulStukVoor(int fam, int q) {
+  if (fam == 3) {
+    switch (q) {
+      case 1: return vulStukFQ<3, 1>;
+      case 2: return vulStukFQ<3, 2>;
+      case 3: return vulStukFQ<3, 3>;
+      case 4: return vulStukFQ<3, 4>;
+      default: break;
+    }
+  } else if (fam == 4) {
+    switch (q) {
+      case 1: return vulStukFQ<4, 1>;
+      case 2: return vulStukFQ<4, 2>;
+      default: break;
+    }
+  }
+  return vulStuk;
 }
 
 // Range [laag, hoog] of sum_{j<=n} a_j y^j over y in [yl, yh], term by term (each y^j over its own range).
@@ -1426,6 +1454,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
   }
   if (voor + achter > 0 && kopieControle().aan) ++kopieControle().deels;
   KStuk* stukken = k.stukken.data();
+  const VulStuk vul = vulStukVoor(fam, q);
   for (uint32_t i = 0; i < n; ++i) {
     const RekResultPoint& p = lijst[i];
     const double midden = p.start + p.lengte / 2;
@@ -1444,7 +1473,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
       }
       continue;
     }
-    if (!vulStuk(stukken[i], p, fam, q, anker, X)) {
+    if (!vul(stukken[i], p, fam, q, anker, X)) {
       k.bruikbaar = false;
       delen.clear();
       return;
@@ -1528,7 +1557,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
         continue;
       }
       KStuk& s = K.werk.emplace_back();
-      goed = vulStuk(s, lijst[i], fam, q, M, X);
+      goed = vul(s, lijst[i], fam, q, M, X);
       over[nOver++] = &s;
     }
     if (!goed || nOver == 0) continue;
