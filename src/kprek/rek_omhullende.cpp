@@ -1259,9 +1259,9 @@ KopieControle& kopieControle() {
 double hoogsteWaarde(const double d[6], double lo, double hi) {
   int g = 5;
   while (g > 0 && d[g] == 0) --g;
-  double m = horner(d, g, lo);
+  double m = hornerN(d, g, lo);
   auto neem = [&](double y) {
-    const double v = horner(d, g, y);
+    const double v = hornerN(d, g, y);
     if (v > m || v != v) m = v;  // a NaN stays
   };
   neem(hi);
