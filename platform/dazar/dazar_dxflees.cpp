@@ -113,7 +113,8 @@ public:
     int Dichtste(double x, double y, double straal, double* afstand) const
     {
         const int64_t cx = Cel(x), cy = Cel(y);
-        const int64_t maxRing = std::min<int64_t>(64, static_cast<int64_t>(straal / cel_) + 2);
+        // (Capped before the conversion: a text's radius follows its height, which the file may make any size.)
+        const int64_t maxRing = static_cast<int64_t>(std::min(64.0, std::floor(straal / cel_) + 2));
         int beste = -1;
         double besteD = std::numeric_limits<double>::infinity();
         for (int64_t k = 0; k <= maxRing; ++k) {

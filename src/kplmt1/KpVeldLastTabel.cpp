@@ -176,7 +176,8 @@ int VlastTabel_ZetCel(void* owner, int pagina, int rij, int kolom, const std::st
         const std::string getal = kolom == 3 ? s.substr(0, s.find(':')) : s;
         double d = 0;
         if (!KpLeesGetal(getal, d) || d != std::floor(d)) return Weiger(owner, "BELGEV_GETAL_ERR", {KolomNaam(kolom), s});
-        v = static_cast<int>(d);
+        // (A number beyond any beam or type stays beyond them: it is refused by its range below.)
+        v = static_cast<int>(std::clamp(d, -1e9, 1e9));
         if (kolom == 3) {
             if (!VeldLast_WeigerKraanType(owner, v)) return kVlastCelGeweigerd;
             bool bekend = false;

@@ -195,6 +195,27 @@ TEST(DazarDxfLees, RoundingCutNamesAndTheEntityLimit)
     EXPECT_EQ(kpg_Dxfin_Lines(&doc, o, &lijnen, &vlag), 0);
 }
 
+// A text names the nearest line within five times its height (at least 1000); a height as large as a double
+// holds searches the widest ring, it does not lose the name.
+TEST(DazarDxfLees, TextOfAnyHeightNamesTheNearestLine)
+{
+    for (const char* hoogte : {"250", "1e77", "1.7e308"}) {
+        SCOPED_TRACE(hoogte);
+        const std::string tekst =
+            Groepen({{0, "TEXT"}, {8, "T"}, {10, "100"}, {20, "900"}, {40, hoogte}, {1, "B12"}});
+        DxfDocument doc;
+        ASSERT_EQ(kpg_Dxfin_OpenTekst(&doc, EenLijn("L", tekst)), 1);
+        DxfLeesOpties o;
+        o.laag = "L";
+        o.tekst = true;
+        o.tekstLaag = "T";
+        std::vector<DxfLijn> lijnen;
+        int vlag = 0;
+        ASSERT_EQ(kpg_Dxfin_Lines(&doc, o, &lijnen, &vlag), 1);
+        EXPECT_EQ(lijnen[0].naam, "B12");
+    }
+}
+
 TEST(DazarDxfLees, TextEscapesAndCodePages)
 {
     struct {

@@ -286,7 +286,9 @@ TEST_F(BelastingInvoer, SpanLoadTableTypesANewLoadAndRefusesBadValues) {
         {6, "-1", "ligt niet tussen"},
         {3, "15", "kraanbaan"},
         {3, "7", "ligt niet tussen"},
-        {0, "3", "ligt niet tussen"}};
+        {0, "3", "ligt niet tussen"},
+        {0, "4294967297", "ligt niet tussen"},  // 2^32 + 1: beyond an int, not beam 1
+        {3, "1e14", "ligt niet tussen"}};
     for (const Rij& r : rijen) {
         kplib::ClearMessageBoxLog();
         EXPECT_EQ(VlastTabel_ZetCel(nullptr, kVlastPaginaAlle, 0, r.kolom, r.tekst), kVlastCelGeweigerd) << r.tekst;
