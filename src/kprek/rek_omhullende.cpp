@@ -805,6 +805,26 @@ struct RekOmhKompakt {
   // block of rows of n numbers: per coefficient up to the pair's degree a row, then the rows of yl and yh (the
   // common stretch about the anchor), so that pieces are read four at a time; three numbers after the last
   // block, so that reading four from any place in a row stays in the list.
+  // The numbers of the rows behind a chain's cells: they are written before they are read, so the list grows
+  // without setting them first.
+  template <class T>
+  struct Ongevuld : std::pmr::polymorphic_allocator<T> {
+    using std::pmr::polymorphic_allocator<T>::polymorphic_allocator;
+    Ongevuld(const std::pmr::polymorphic_allocator<T>& a) noexcept : std::pmr::polymorphic_allocator<T>(a) {}
+    template <class U>
+    struct rebind {
+      using other = Ongevuld<U>;
+    };
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      std::pmr::polymorphic_allocator<T>::construct(p, std::forward<A>(a)...);
+    }
+  };
+  using Rijen = std::vector<double, Ongevuld<double>>;
   struct Keten {
     const RekResultPoint* data = nullptr;  // the list the pieces were taken from, and its size
     uint32_t n = 0;
@@ -816,7 +836,7 @@ struct RekOmhKompakt {
     double oorsprong = 0;
     double X = 0;            // largest |x| of the chain (bar coordinates)
     std::pmr::vector<Stuk> stukken;  // its storage kept when the chain is copied again
-    std::pmr::vector<double> delen;  // behind its cells, cell by cell (Cellen::delenVan)
+    Rijen delen;  // behind its cells, cell by cell (Cellen::delenVan)
     explicit Keten(std::pmr::memory_resource* r) : stukken(r), delen(r) {}
   };
   // The storage of the copies' pieces: blocks in steps of 16 bytes cut one after the other from mappings of
@@ -1121,7 +1141,8 @@ inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, doubl
 }
 
 // Fills one piece from its point; false for a point without monomials (bedded or linearised).
-bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, double X) {
+__attribute__((always_inline)) inline bool vulStukKern(KStuk& k, const RekResultPoint& p, int fam, int q,
+                                                       double anker, double X) {
   double a[6];
   int g = 0;
   if (p.lineair() || !monomenE(p, fam, q, a, g, 0.0, 0.0)) return false;
@@ -1131,6 +1152,33 @@ bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, do
   k.schaal = grootte(a, X);
   naarAnker(a, anker, k.e);
   return true;
+}
+bool vulStuk(KStuk& k, const RekResultPoint& p, int fam, int q, double anker, double X) {
+  return vulStukKern(k, p, fam, q, anker, X);
+}
+// The same for a family and level known when compiled (the copies fill their pieces of one chain with it).
+template <int F, int Q>
+bool vulStukFQ(KStuk& k, const RekResultPoint& p, int, int, double anker, double X) {
+  return vulStukKern(k, p, F, Q, anker, X);
+}
+using VulStuk = bool (*)(KStuk&, const RekResultPoint&, int, int, double, double);
+VulStuk vulStukVoor(int fam, int q) {
+  if (fam == 3) {
+    switch (q) {
+      case 1: return vulStukFQ<3, 1>;
+      case 2: return vulStukFQ<3, 2>;
+      case 3: return vulStukFQ<3, 3>;
+      case 4: return vulStukFQ<3, 4>;
+      default: break;
+    }
+  } else if (fam == 4) {
+    switch (q) {
+      case 1: return vulStukFQ<4, 1>;
+      case 2: return vulStukFQ<4, 2>;
+      default: break;
+    }
+  }
+  return vulStuk;
 }
 
 // Range [laag, hoog] of sum_{j<=n} a_j y^j over y in [yl, yh], term by term (each y^j over its own range).
@@ -1211,9 +1259,9 @@ KopieControle& kopieControle() {
 double hoogsteWaarde(const double d[6], double lo, double hi) {
   int g = 5;
   while (g > 0 && d[g] == 0) --g;
-  double m = horner(d, g, lo);
+  double m = hornerN(d, g, lo);
   auto neem = [&](double y) {
-    const double v = horner(d, g, y);
+    const double v = hornerN(d, g, y);
     if (v > m || v != v) m = v;  // a NaN stays
   };
   neem(hi);
@@ -1300,6 +1348,21 @@ inline void celVerschoven(const double e[6], double beste, double schaal, double
   uit[0] -= teken * 1.01 * kFout * (schaal + std::fabs(beste));
 }
 
+// The block of rows of n pieces behind a cell of the pair's degree G (about the cell's anchor M, on a chain of
+// origin o): a row per coefficient, the rounding margin folded into the constant (lowered for a maximum, teken 1,
+// raised for a minimum), then the rows of the ends of each piece's part of the stretch.
+template <int G>
+inline void schrijfRijen(double* rij, const KStuk* const* stuk, const double* lo, const double* hi, int n,
+                         double teken, double o, double M) {
+  for (int p = 0; p < n; ++p) {
+    const KStuk& w = *stuk[p];
+    rij[p] = w.e[0] - teken * 1.01 * kFout * w.schaal;
+    for (int m = 1; m <= G; ++m) rij[m * n + p] = w.e[m];
+    rij[(G + 1) * n + p] = lo[p] - o - M;
+    rij[(G + 2) * n + p] = hi[p] - o - M;
+  }
+}
+
 // (Re)builds the copy of one chain; the anchors are the middles of the source points covering the pieces.
 // gelijkVoor/gelijkAchter: the points in front and behind that are those of the list the copy was last built
 // from, as they were (a merge changed the points between): their pieces are taken over where they have the
@@ -1320,8 +1383,15 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
   const bool cellenHouden = oudVolledig && cellenVoor != 0 && gelijkVoor + gelijkAchter > 0;
   uint8_t vanOud[kCellen + 1];
   if (cellenHouden) std::copy(cellen.delenVan[slot], cellen.delenVan[slot] + kCellen + 1, vanOud);
-  std::pmr::vector<double>& delen = k.delen;
+  RekOmhKompakt::Rijen& delen = k.delen;
   if (!cellenHouden) delen.clear();
+  // The list up to number tot and the three numbers after it, set to 0 (they are read with the last pieces of a
+  // row, in lanes whose answers are not taken).  The list grows without its numbers being set first: every row
+  // is written before it is read.
+  const auto metRest = [&delen](size_t tot) {
+    delen.resize(tot + 3);
+    delen[tot] = delen[tot + 1] = delen[tot + 2] = 0;
+  };
   const uint32_t n = static_cast<uint32_t>(lijst.size());
   const uint32_t nc = static_cast<uint32_t>(std::min(nb, kCellen));
   // Room for the pieces behind the cells in the size steps of the chains (about one per piece of the chain, a
@@ -1384,6 +1454,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
   }
   if (voor + achter > 0 && kopieControle().aan) ++kopieControle().deels;
   KStuk* stukken = k.stukken.data();
+  const VulStuk vul = vulStukVoor(fam, q);
   for (uint32_t i = 0; i < n; ++i) {
     const RekResultPoint& p = lijst[i];
     const double midden = p.start + p.lengte / 2;
@@ -1402,7 +1473,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
       }
       continue;
     }
-    if (!vulStuk(stukken[i], p, fam, q, anker, X)) {
+    if (!vul(stukken[i], p, fam, q, anker, X)) {
       k.bruikbaar = false;
       delen.clear();
       return;
@@ -1454,12 +1525,12 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
       const size_t aantalOud = static_cast<size_t>(vanOud[j + 1] - vanOud[j]);
       const size_t blokNieuw = static_cast<size_t>(nDelen) * rijenDeel;
       if ((verplaatst >> j) & 1u) {
-        delen.resize(blokNieuw + aantalOud * rijenDeel + 3);
+        metRest(blokNieuw + aantalOud * rijenDeel);
         std::copy(K.delenOud.begin() + static_cast<long>(opzij[j]),
                   K.delenOud.begin() + static_cast<long>(opzij[j] + aantalOud * rijenDeel),
                   delen.begin() + static_cast<long>(blokNieuw));
       } else if (delen.size() < blokNieuw + aantalOud * rijenDeel + 3) {
-        delen.resize(blokNieuw + aantalOud * rijenDeel + 3);  // (never shorter: the kept rows behind stay)
+        metRest(blokNieuw + aantalOud * rijenDeel);  // (never shorter: the kept rows behind stay)
       }
       nDelen += vanOud[j + 1] - vanOud[j];
       delenVan[j + 1] = static_cast<uint8_t>(nDelen);
@@ -1486,20 +1557,25 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
         continue;
       }
       KStuk& s = K.werk.emplace_back();
-      goed = vulStuk(s, lijst[i], fam, q, M, X);
+      goed = vul(s, lijst[i], fam, q, M, X);
       over[nOver++] = &s;
     }
     if (!goed || nOver == 0) continue;
     // The cell's polynomial and its shift below the chain (above it for a minimum).
-    double partLo[kDelen], partHi[kDelen], schaal = 0, beste = 0;
-    for (int a = 0; a < nOver; ++a) {
-      partLo[a] = std::max(cb, over[a]->begin) - k.oorsprong - M;
-      partHi[a] = std::min(ce, over[a]->eind) - k.oorsprong - M;
-      schaal = std::max(schaal, over[a]->schaal);
+    // (A single piece is its own cell, with no shift: most cells are over one piece.)
+    double schaal = 0, beste = 0;
+    for (int a = 0; a < nOver; ++a) schaal = std::max(schaal, over[a]->schaal);
+    int kies = 0;
+    if (nOver > 1) {
+      double partLo[kDelen], partHi[kDelen];
+      for (int a = 0; a < nOver; ++a) {
+        partLo[a] = std::max(cb, over[a]->begin) - k.oorsprong - M;
+        partHi[a] = std::min(ce, over[a]->eind) - k.oorsprong - M;
+      }
+      const double R = std::max(std::fabs(cb - k.oorsprong - M), std::fabs(ce - k.oorsprong - M));
+      kies = celPolynoom(over, partLo, partHi, nOver, R, teken, beste);
+      if (kies < 0) continue;
     }
-    const double R = std::max(std::fabs(cb - k.oorsprong - M), std::fabs(ce - k.oorsprong - M));
-    const int kies = celPolynoom(over, partLo, partHi, nOver, R, teken, beste);
-    if (kies < 0) continue;
     const KStuk& gekozen = *over[kies];
     bool alleDelen = true;
     // The pieces in a block of rows (nDelen counts pieces); coefficients above the pair's degree are 0 and not
@@ -1525,14 +1601,13 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
       ++n;
     }
     const size_t blok = static_cast<size_t>(nDelen) * static_cast<size_t>(rijen);
-    delen.resize(blok + static_cast<size_t>(n) * static_cast<size_t>(rijen) + 3);
+    metRest(blok + static_cast<size_t>(n) * static_cast<size_t>(rijen));
     double* rij = delen.data() + blok;
-    for (int p = 0; p < n; ++p) {
-      const KStuk& w = *rijStuk[p];
-      for (int m = 0; m <= dGraad; ++m) rij[m * n + p] = w.e[m];
-      rij[p] -= teken * 1.01 * kFout * w.schaal;
-      rij[(dGraad + 1) * n + p] = rijLo[p] - k.oorsprong - M;
-      rij[(dGraad + 2) * n + p] = rijHi[p] - k.oorsprong - M;
+    switch (dGraad) {
+      case 2: schrijfRijen<2>(rij, rijStuk, rijLo, rijHi, n, teken, k.oorsprong, M); break;
+      case 3: schrijfRijen<3>(rij, rijStuk, rijLo, rijHi, n, teken, k.oorsprong, M); break;
+      case 4: schrijfRijen<4>(rij, rijStuk, rijLo, rijHi, n, teken, k.oorsprong, M); break;
+      default: schrijfRijen<5>(rij, rijStuk, rijLo, rijHi, n, teken, k.oorsprong, M); break;
     }
     nDelen += n;
     delenVan[j + 1] = static_cast<uint8_t>(nDelen);
@@ -1547,10 +1622,9 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
       zetStretch(K.stretches[static_cast<size_t>(&cellen - K.cellen.data())].s[j], b);
     }
     // Coefficients above the pair's degree are 0 (they are not kept); a cell is built only when they are.
-    const int graad = kGraad[slot >> 1];
-    bool nul = true;
-    for (int m = graad + 1; m < 6 && nul; ++m) nul = gekozen.e[m] == 0;
-    if (!nul) continue;
+    const int graad = dGraad;
+    if ((graad < 5 && gekozen.e[5] != 0) || (graad < 4 && gekozen.e[4] != 0) || (graad < 3 && gekozen.e[3] != 0))
+      continue;
     // (A cell's rows follow each other: bending rows of 8 numbers, torsion rows of 4.)
     double* coef = &celCoef(cellen, static_cast<int>(j), 0, slot);
     const int rijStap = slot < 8 ? 8 : 4;
@@ -1561,7 +1635,7 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
   }
   // The rows end three numbers after the last block (the list held the old rows up to here).
-  if (cellenHouden) delen.resize(static_cast<size_t>(nDelen) * rijenDeel + 3);
+  if (cellenHouden) metRest(static_cast<size_t>(nDelen) * rijenDeel);
 }
 
 // The check of a copy built in part (RekEnvelopeCopyCheck): the same chain built in full into a scratch copy of
