@@ -1741,39 +1741,6 @@ struct Delers {
   }
 };
 
-// Prepares a source point the first test took (it passed the test's checks and has the stretch of its cell) as
-// kBronKop does, the stretch's numbers taken from T (formed as kBronKop forms them) and the inverse divisors from
-// D where D was formed for the point's divisors.
-template <int P>
-__attribute__((always_inline)) inline void kBronKopGetoetst(const RekResultPoint& p, const RekOmhKompakt::Stretch& T,
-                                                            const Delers& D, KBron& b) {
-  b.ok = true;
-  b.fam = P == 0 ? 3 : 4;
-  b.begin = p.begin();
-  b.eind = p.eind();
-  b.oorsprong = p.oorsprong;
-  b.M = T.g[0];
-  b.X = T.X;
-  b.yl = b.begin - b.oorsprong - b.M;
-  b.yh = b.eind - b.oorsprong - b.M;
-  b.rp[0] = 1;
-  for (int j = 1; j < 6; ++j) b.rp[j] = T.r[j - 1];
-  b.c3 = p.c[3];
-  uint64_t d6 = 0, d7 = 0;
-  std::memcpy(&d6, P == 0 ? &p.c[6] : &p.c[4], sizeof d6);
-  if constexpr (P == 0) std::memcpy(&d7, &p.c[7], sizeof d7);
-  const bool zelfde = d6 == D.d6 && d7 == D.d7;
-  if constexpr (P == 0) {
-    // fi_0 = 1 inv and f7_0 = 1 inv7 in their lanes: the inverses themselves.
-    b.inv6 = zelfde ? D.fi[0][2] : 1.0 / p.c[6];
-    b.inv7 = zelfde ? D.f7[0][3] : (p.c[7] > 0 ? 1.0 / p.c[7] : 0.0);
-    b.inv4 = 0;
-  } else {
-    b.inv6 = b.inv7 = 0;
-    b.inv4 = zelfde ? D.fi[0][1] : 1.0 / p.c[4];
-  }
-}
-
 template <int P>
 __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKompakt::Cellen& C,
                                                                    const RekOmhKompakt::Stretch* T,
@@ -2137,7 +2104,7 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
             S.bereid = 0;
             continue;
           }
-          kBronKopGetoetst<P>(kBegin[j], stretches[i].s[j], delers, S);
+          kBronKop(kBegin[j], fam, S);
         } else {
           double G[6], H[6];
           kBronSommen(kBegin[j], fam, S, G, H);
