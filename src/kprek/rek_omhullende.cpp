@@ -2949,17 +2949,25 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             eersteGeldig = false;
           }
           gelijkVoor[kant] = gelijkAchter[kant] = env.size();
-          bool kopieGoed = !zonderKopie[kant];  // the copy still describes env
+          // The copy describes the chain as it stood before this side's merges.  A merge changes the chain only
+          // over its source point's stretch (its pieces taken to within 0.001 m of a chain point's end, which the
+          // merges of the other points pass over), so over the stretches outside those of the points that changed
+          // it the copy's cells and pieces still describe it: a point found there below them leaves the chain as
+          // it is.  [geaendVan, geaendTot]: the stretches of the points that changed it.
+          const bool kopieGoed = !zonderKopie[kant];
+          double geaendVan = std::numeric_limits<double>::infinity(), geaendTot = -geaendVan;
           for (int j = 0; j < mb; ++j) {
-            if (kopieGoed) {
+            if (kopieGoed && (!kantVeranderd[kant] || k[j].eind() <= geaendVan + 0.001 ||
+                              k[j].begin() >= geaendTot - 0.001)) {
               // Where the pieces behind the cell were tested and did not decide, the chain's pieces over the
               // point's stretch are those very pieces: the point goes to the exact merge without testing them
-              // again.
+              // again.  After a change only the answers at hand count (the bounds cost more than the merges they
+              // would save).
               const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
               if (binnen[kant] & bit) continue;
               bool blijft = false;
               if (afgewezen[kant] & bit) {
-                if (!(stukken[kant] & bit)) {
+                if (!(stukken[kant] & bit) && !kantVeranderd[kant]) {
                   bereidNiveau(B[j], k[j], fam, q, N[j]);
                   blijft = kanNietWinnen(kk, env, B[j], N[j], fam, q, kant);
                 }
@@ -2967,13 +2975,13 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
                 // The first test's answer where it still holds (no coefficients read), then the bounds.
                 const int sym = eersteGeldig && B[j].getoetst ? (B[j].binnen[kant][q - 1] != 0 ? 1 : 0) : -1;
                 blijft = sym == 1 && celNietWinnen(celBar, slot, j, B[j], N[j], 1);
-                if (!blijft) {
+                if (!blijft && !kantVeranderd[kant]) {
                   bereidNiveau(B[j], k[j], fam, q, N[j]);
                   blijft = sym != 1 && celNietWinnen(celBar, slot, j, B[j], N[j], sym);
-                }
-                if (!blijft) {
-                  const int d = delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j], N[j]);
-                  blijft = d > 0 || (d < 0 && kanNietWinnen(kk, env, B[j], N[j], fam, q, kant));
+                  if (!blijft) {
+                    const int d = delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j], N[j]);
+                    blijft = d > 0 || (d < 0 && kanNietWinnen(kk, env, B[j], N[j], fam, q, kant));
+                  }
                 }
               }
               if (blijft) continue;
@@ -2996,11 +3004,15 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
               gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
               kantVeranderd[kant] = true;
-              kopieGoed = false;
-              kk.geldig = false;
-              wisCellen(celBar, slot);
+              geaendVan = std::min(geaendVan, k[j].begin());
+              geaendTot = std::max(geaendTot, k[j].eind());
             }
             if (rc != 0) break;
+          }
+          // A chain the merges changed: its copy and cells no longer describe it.
+          if (kantVeranderd[kant]) {
+            kk.geldig = false;
+            wisCellen(celBar, slot);
           }
         }
         // The chains that may carry new-case marks: those the merge changed.
