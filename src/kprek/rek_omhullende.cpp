@@ -1098,13 +1098,16 @@ void kBron(const RekResultPoint& S, int fam, KBron& b) {
   kBronSommen(S, fam, b, G, H);
 }
 
-// Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
+// Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.  Fam: its
+// family where the caller knows it (3 or 4), else 0.
+template <int Fam = 0>
 inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& grens) {
   static constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
+  const int fam = Fam != 0 ? Fam : b.fam;
   const int m = q + 1;
   double inv = 1.0;
-  if (b.fam == 3 && q >= 3) inv = b.inv6;
-  if (b.fam == 4 && q == 2) inv = b.inv4;
+  if (fam == 3 && q >= 3) inv = b.inv6;
+  if (fam == 4 && q == 2) inv = b.inv4;
   const double ainv = std::fabs(inv);
   schaal = b.H[m] * ainv;
   // t_j = G_(m-j) f_j inv, 0 beyond G_0: from G_m upwards in the reversed row, two at a time.
@@ -1114,7 +1117,7 @@ inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, doubl
   std::memcpy(t, &t01, sizeof t01);
   std::memcpy(t + 2, &t23, sizeof t23);
   std::memcpy(t + 4, &t45, sizeof t45);
-  if (b.fam == 3 && q == 4 && b.inv7 != 0) {
+  if (fam == 3 && q == 4 && b.inv7 != 0) {
     // Shear deformation: w = G_5/EI - (G_3 - c3) kappa/(GA).
     t[0] -= (b.Gr[2] - b.c3) * b.inv7;
     for (int j = 1; j <= 3; ++j) t[j] -= b.Gr[2 + j] * f[j] * b.inv7;
@@ -2116,7 +2119,7 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
           for (unsigned niv = nodig; niv != 0; niv &= niv - 1) {
             const int q = __builtin_ctz(niv);
             RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
-            bronNiveau(S, q, nv.t, nv.schaal, nv.grens);
+            bronNiveau<fam>(S, q, nv.t, nv.schaal, nv.grens);
             nv.toets = nv.grens - kFout * nv.schaal;
             S.bereid |= 1u << q;
           }
