@@ -789,6 +789,9 @@ struct KBron {
   // getoetst; valid while the cells of the bar are those it was tested on.
   bool getoetst = false;
   long long binnen[2][4];
+  // What an open bar's preparation filled in: bit 0 the fields above, bit q the coefficients of level q (the
+  // levels at which the first test found the point below both chains' cells are left until a test asks).
+  unsigned bereid = 0;
 };
 
 }  // namespace
@@ -991,11 +994,13 @@ struct RekOmhKompakt {
   };
   std::vector<Open> open;
   // A level the tests behind the cells did not decide, for the lists: the open bar (index in open), the level
-  // and per side the points found below the chain's copy (binnen) and those its cell and pieces did not decide.
+  // and per side the points found below the chain's copy (binnen), those its cell and pieces did not decide
+  // (afgewezen), and of those the ones whose pieces behind the cell were all there and tested (stukken: the
+  // chain's pieces over the point's stretch, which the lists need not test again).
   struct LijstNiveau {
     uint32_t open;
     int q;
-    uint64_t binnen[2], afgewezen[2];
+    uint64_t binnen[2], afgewezen[2], stukken[2];
   };
   std::vector<LijstNiveau> naarLijsten;
   RekLijst mergeWerk;  // the points an exact merge writes before they go back into the chain
@@ -1113,13 +1118,16 @@ void kBron(const RekResultPoint& S, int fam, KBron& b) {
   kBronSommen(S, fam, b, G, H);
 }
 
-// Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.
+// Taylor coefficients about the anchor and the rounding size of level q of a prepared source point.  Fam: its
+// family where the caller knows it (3 or 4), else 0.
+template <int Fam = 0>
 inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, double& grens) {
   static constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
+  const int fam = Fam != 0 ? Fam : b.fam;
   const int m = q + 1;
   double inv = 1.0;
-  if (b.fam == 3 && q >= 3) inv = b.inv6;
-  if (b.fam == 4 && q == 2) inv = b.inv4;
+  if (fam == 3 && q >= 3) inv = b.inv6;
+  if (fam == 4 && q == 2) inv = b.inv4;
   const double ainv = std::fabs(inv);
   schaal = b.H[m] * ainv;
   // t_j = G_(m-j) f_j inv, 0 beyond G_0: from G_m upwards in the reversed row, two at a time.
@@ -1129,7 +1137,7 @@ inline void bronNiveau(const KBron& b, int q, double t[6], double& schaal, doubl
   std::memcpy(t, &t01, sizeof t01);
   std::memcpy(t + 2, &t23, sizeof t23);
   std::memcpy(t + 4, &t45, sizeof t45);
-  if (b.fam == 3 && q == 4 && b.inv7 != 0) {
+  if (fam == 3 && q == 4 && b.inv7 != 0) {
     // Shear deformation: w = G_5/EI - (G_3 - c3) kappa/(GA).
     t[0] -= (b.Gr[2] - b.c3) * b.inv7;
     for (int j = 1; j <= 3; ++j) t[j] -= b.Gr[2 + j] * f[j] * b.inv7;
@@ -2071,6 +2079,16 @@ inline unsigned eersteNiveaus(const EersteUit& u, const RekOmhKompakt::Cellen& C
   return (~(u.dicht & kParen[u.geldig]) & ((1u << W) - 1)) << 1;
 }
 
+// The levels (bit q) at which the first test found source point S below both chains' cells, valid per the bits
+// geldig of its cells.
+template <int P>
+inline unsigned binnenBeide(const KBron& S, uint16_t geldig) {
+  constexpr int W = Breed<P>::W;
+  unsigned b = 0;
+  for (int q = 0; q < W; ++q) b |= static_cast<unsigned>(S.binnen[0][q] & S.binnen[1][q] & 1) << q;
+  return (b & kParen[(geldig >> (P == 0 ? 0 : 8)) & 0xffu]) << 1;
+}
+
 // The first loop of a pass over the bars, for the bending (P 0) or the torsion chains (P 1): every bar's source
 // points tested on its cells.  A bar with levels the cells cannot decide goes to K.open with its prepared points
 // (bronBuf) and the coefficients of its open levels (niveauBuf).  Compiled in every vector form, so that the
@@ -2145,38 +2163,42 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
     unsigned open =
         eersteNiveaus<P>(eersteToetsKern<P>(celBar, stretches[i].s, kBegin, mb, B, delers), celBar, kBegin, B);
     // The later tests of an open bar read the prepared points (the first test keeps its answers and the sums of
-    // the points it tested).
-    if (open != 0 || lineariseer)
+    // the points it tested) and the coefficients of their open levels.  A level at which the first test found a
+    // point below both chains' cells is not tested on that point again (unless the copy is built again before
+    // the lists: bereidNiveau); a point below them at every open level is not prepared at all.
+    if (open != 0 || lineariseer) {
+      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
+        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+      RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
       for (int j = 0; j < mb; ++j) {
         KBron& S = B[j];
+        unsigned nodig = open;
         if (S.getoetst) {
+          // (A point the first test took has the stretch of its cell.)
+          S.celSleutel = true;
+          nodig &= ~binnenBeide<P>(S, celBar.geldig[j]);
+          if (nodig == 0) {
+            S.bereid = 0;
+            continue;
+          }
           kBronKop(kBegin[j], fam, S);
         } else {
           double G[6], H[6];
           kBronSommen(kBegin[j], fam, S, G, H);
+          const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
+          S.celSleutel = S.ok && sl && !sleutelAnders(sl, kBegin[j]);
         }
-        // (A point the first test took has the stretch of its cell.)
-        const double* sl = j < kCellen ? celBar.sleutel[j] : nullptr;
-        S.celSleutel = S.getoetst || (S.ok && sl && !sleutelAnders(sl, kBegin[j]));
+        S.bereid = 1;
+        if (S.ok)
+          for (unsigned niv = nodig; niv != 0; niv &= niv - 1) {
+            const int q = __builtin_ctz(niv);
+            RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
+            bronNiveau<fam>(S, q, nv.t, nv.schaal, nv.grens);
+            nv.toets = nv.grens - kFout * nv.schaal;
+            S.bereid |= 1u << q;
+          }
       }
-    // The coefficients of the open levels for the later tests.
-    if (open != 0) {
-      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
-        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
-      RekOmhKompakt::Niveau* N = K.niveauBuf.data() + niveauVan;
-      for (int q = 1; q <= rijen; ++q)
-        if ((open >> q) & 1u)
-          for (int j = 0; j < mb; ++j)
-            if (B[j].ok) {
-              RekOmhKompakt::Niveau& nv = N[static_cast<size_t>(q - 1) * mb + j];
-              bronNiveau(B[j], q, nv.t, nv.schaal, nv.grens);
-              nv.toets = nv.grens - kFout * nv.schaal;
-            }
-    }
-    if (lineariseer) {
-      open = (2u << rijen) - 2;
-      if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
-        K.niveauBuf.resize(2 * (niveauVan + static_cast<size_t>(mb) * rijen));
+      if (lineariseer) open = (2u << rijen) - 2;
     }
     if (open != 0) {
       K.open.push_back({i, mb, open, bronVan, niveauVan});
@@ -2507,22 +2529,24 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
   return (zijde & 1u) | (zijde >> 1 & 2u);
 }
 
-// The pieces behind cell j of side K of a level: true when source point j cannot win over any of them (the
-// caller has seen that the point has the stretch of its cell and no coefficients above the degree G).
+// The pieces behind cell j of side K of a level: 1 when source point j cannot win over any of them, 0 when they
+// were tested and do not decide, -1 when they are not all there (the caller has seen that the point has the
+// stretch of its cell and no coefficients above the degree G).
 template <int G, int K, int F>
-__attribute__((always_inline)) inline bool delenAchterCel(const RekOmhKompakt::Cellen& C, const double* delen,
-                                                          int slot, int j, const RekOmhKompakt::Niveau& nv) {
-  if (!((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
+__attribute__((always_inline)) inline int delenAchterCel(const RekOmhKompakt::Cellen& C, const double* delen,
+                                                         int slot, int j, const RekOmhKompakt::Niveau& nv) {
+  if (!((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return -1;
   const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
-  if (n == 0) return true;
-  return delenKern<G + 1, K, F>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets);
+  if (n == 0) return 1;
+  return delenKern<G + 1, K, F>(delen + static_cast<size_t>(van) * (G + 3), n, nv.t, nv.toets) ? 1 : 0;
 }
 
 // The tests behind the cells of one open level of a bar, the source points in order: the first test's answers
 // (or the quick bound of both cells), the end bound of both cells (displacement levels), then the pieces behind
 // the cell of each side still open, the minimum first.  Sets the bits of ln as the lists read them (binnen:
-// below that chain; afgewezen: its cell and pieces do not decide) and stops at the first side they do not
-// decide: true when every point stays below both chains.  G: the pair's degree, P: the pass.
+// below that chain; afgewezen: its cell and pieces do not decide; stukken: all its pieces were tested) and stops
+// at the first side they do not decide: true when every point stays below both chains.  G: the pair's degree,
+// P: the pass.
 template <int G, int P, int F>
 __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Cellen& C, const KBron* B,
                                                       const RekOmhKompakt::Niveau* N, int mb,
@@ -2566,15 +2590,18 @@ __attribute__((always_inline)) inline bool niveauKern(const RekOmhKompakt::Celle
     bool delen = S.celSleutel;
 #pragma GCC unroll 6
     for (int m = G + 1; m < 6; ++m) delen = delen && nv.t[m] == 0;
+    int stukken = -1;
     if (!((ok & 1u) || ((ok & 4u) && celNietWinnen(C, slotMin, j, S, nv)) ||
-          (delen && delenAchterCel<G, 0, F>(C, delenMin, slotMin, j, nv)))) {
+          (delen && (stukken = delenAchterCel<G, 0, F>(C, delenMin, slotMin, j, nv)) > 0))) {
       ln.afgewezen[0] |= bit;
+      if (stukken == 0) ln.stukken[0] |= bit;
       return false;
     }
     ln.binnen[0] |= bit;
     if (!((ok & 2u) || ((ok & 4u) && celNietWinnen(C, slotMin + 1, j, S, nv)) ||
-          (delen && delenAchterCel<G, 1, F>(C, delenMax, slotMin + 1, j, nv)))) {
+          (delen && (stukken = delenAchterCel<G, 1, F>(C, delenMax, slotMin + 1, j, nv)) > 0))) {
       ln.afgewezen[1] |= bit;
+      if (stukken == 0) ln.stukken[1] |= bit;
       return false;
     }
     ln.binnen[1] |= bit;
@@ -2603,7 +2630,7 @@ __attribute__((always_inline)) inline int niveausKern(int pass, const OpenStaaf&
   for (unsigned niv = o.niveaus; niv != 0; niv &= niv - 1) {
     const int q = __builtin_ctz(niv);
     RekOmhKompakt::LijstNiveau& ln = uit[u];
-    ln = {o.open, q, {0, 0}, {0, 0}};
+    ln = {o.open, q, {0, 0}, {0, 0}, {0, 0}};
     const RekOmhKompakt::Niveau* N = o.N + static_cast<size_t>(q - 1) * static_cast<size_t>(o.mb);
     bool blijft;
     if (pass == 1) {
@@ -2650,21 +2677,38 @@ inline int niveausNietWinnen(int breed, int pass, const OpenStaaf& o, RekOmhKomp
   return breed ? niveausAvx2(pass, o, uit) : niveausGewoon(pass, o, uit);
 }
 
-// The pieces behind cell j: true when source point j cannot win over any of them (breed: the vector form).
-inline bool delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const double* delen,
-                            int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
-  if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return false;
+// The pieces behind cell j: 1 when source point j cannot win over any of them, 0 when they were tested and do
+// not decide, -1 when they could not be tested (breed: the vector form).
+inline int delenNietWinnen(int breed, const RekOmhKompakt::Cellen& C, const double* delen,
+                           int slot, int j, const KBron& S, const RekOmhKompakt::Niveau& nv) {
+  if (!S.celSleutel || !((C.geldig[j] & C.delenGeldig[j]) >> slot & 1u)) return -1;
   const int graad = kGraad[slot >> 1];
   // The pieces keep no coefficients above the degree: a source with any there is left to the lists.
   for (int m = graad + 1; m < 6; ++m)
-    if (nv.t[m] != 0) return false;
+    if (nv.t[m] != 0) return -1;
   const int van = C.delenVan[slot][j], n = C.delenVan[slot][j + 1] - van;
-  if (n == 0) return true;
+  if (n == 0) return 1;
   const double* blok = delen + static_cast<size_t>(van) * static_cast<size_t>(graad + 3);
   const int kant = slot & 1;
-  if (breed == 2) return delenAvx512(graad, blok, n, nv.t, kant, nv.toets);
-  return breed ? delenAvx2(graad, blok, n, nv.t, kant, nv.toets) : delenGewoon(graad, blok, n, nv.t, kant, nv.toets);
+  bool ja;
+  if (breed == 2) ja = delenAvx512(graad, blok, n, nv.t, kant, nv.toets);
+  else if (breed) ja = delenAvx2(graad, blok, n, nv.t, kant, nv.toets);
+  else ja = delenGewoon(graad, blok, n, nv.t, kant, nv.toets);
+  return ja ? 1 : 0;
 }
+// What the tests of level q need of source point S (p), where the open bar's preparation left it out.
+inline void bereidNiveau(KBron& S, const RekResultPoint& p, int fam, int q, RekOmhKompakt::Niveau& nv) {
+  if (!(S.bereid & 1u)) {
+    kBronKop(p, fam, S);
+    S.bereid = 1;
+  }
+  if (S.ok && !((S.bereid >> q) & 1u)) {
+    bronNiveau(S, q, nv.t, nv.schaal, nv.grens);
+    nv.toets = nv.grens - kFout * nv.schaal;
+    S.bereid |= 1u << q;
+  }
+}
+
 // True when source point S (level coefficients t about S.M, rounding size sS) cannot win anywhere over the
 // chain (side 0: S lower, 1: S higher), so that the exact merge would leave the chain as it is.
 bool kanNietWinnen(KKeten& k, const RekLijst& lijst, const KBron& S,
@@ -2809,6 +2853,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           for (int j = 0; j < mb; ++j) {
             kBron(k[j], fam, B[j]);
             B[j].celSleutel = false;
+            B[j].bereid = (2u << rijen) - 1;
           }
           const unsigned open = (2u << rijen) - 2;
           if (K.niveauBuf.size() < niveauVan + static_cast<size_t>(mb) * rijen)
@@ -2886,7 +2931,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           u = niveausNietWinnen(breed, pass, os, uit);
         } else {
           for (unsigned niv = ob.niveaus; niv != 0; niv &= niv - 1)
-            uit[u++] = {static_cast<uint32_t>(o), __builtin_ctz(niv), {0, 0}, {0, 0}};
+            uit[u++] = {static_cast<uint32_t>(o), __builtin_ctz(niv), {0, 0}, {0, 0}, {0, 0}};
         }
         K.naarLijsten.insert(K.naarLijsten.end(), uit, uit + u);
       }
@@ -2917,12 +2962,12 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
         const RekOmhKompakt::Open& ob = K.open[ln.open];
         const int i = ob.staaf, mb = ob.mb, q = ln.q;
         const RekLijst& k = *(*bron)[i];
-        const KBron* B = K.bronBuf.data() + ob.bronVan;
+        KBron* B = K.bronBuf.data() + ob.bronVan;
         KKeten* ks = K.ketens.data() + static_cast<size_t>(i) * 12;
         RekOmhKompakt::Cellen& celBar = K.cellen[static_cast<size_t>(i)];
         const int slotMin = basis + 2 * q - 2, slotMax = slotMin + 1;
-        const RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
-        uint64_t afgewezen[2] = {ln.afgewezen[0], ln.afgewezen[1]};
+        RekOmhKompakt::Niveau* N = K.niveauBuf.data() + ob.niveauVan + static_cast<size_t>(q - 1) * mb;
+        uint64_t afgewezen[2] = {ln.afgewezen[0], ln.afgewezen[1]}, stukken[2] = {ln.stukken[0], ln.stukken[1]};
         const uint64_t* binnen = ln.binnen;
         std::optional<RekLijst>& mn = (*blok.slot[slotMin])[i];
         std::optional<RekLijst>& mx = (*blok.slot[slotMax])[i];
@@ -2977,22 +3022,47 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             } else {
               bouwKeten(K, ks, celBar, slot, fam, q, env, k.data(), mb);
             }
-            afgewezen[kant] = 0;
+            afgewezen[kant] = stukken[kant] = 0;
             eersteGeldig = false;
           }
           gelijkVoor[kant] = gelijkAchter[kant] = env.size();
-          bool kopieGoed = !zonderKopie[kant];  // the copy still describes env
+          // The copy describes the chain as it stood before this side's merges.  A merge changes the chain only
+          // over its source point's stretch (its pieces taken to within 0.001 m of a chain point's end, which the
+          // merges of the other points pass over), so over the stretches outside those of the points that changed
+          // it the copy's cells and pieces still describe it: a point found there below them leaves the chain as
+          // it is.  [geaendVan, geaendTot]: the stretches of the points that changed it.
+          const bool kopieGoed = !zonderKopie[kant];
+          double geaendVan = std::numeric_limits<double>::infinity(), geaendTot = -geaendVan;
           for (int j = 0; j < mb; ++j) {
-            const bool getest = j < 64 && ((binnen[kant] | afgewezen[kant]) >> j) & 1u;
-            if (kopieGoed && ((getest && ((binnen[kant] >> j) & 1u)) ||
-                              (!getest && (celNietWinnen(celBar, slot, j, B[j], N[j],
-                                                         eersteGeldig && B[j].getoetst
-                                                             ? (B[j].binnen[kant][q - 1] != 0 ? 1 : 0)
-                                                             : -1) ||
-                                           delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j],
-                                                           N[j]))) ||
-                              kanNietWinnen(kk, env, B[j], N[j], fam, q, kant)))
-              continue;
+            if (kopieGoed && (!kantVeranderd[kant] || k[j].eind() <= geaendVan + 0.001 ||
+                              k[j].begin() >= geaendTot - 0.001)) {
+              // Where the pieces behind the cell were tested and did not decide, the chain's pieces over the
+              // point's stretch are those very pieces: the point goes to the exact merge without testing them
+              // again.  After a change only the answers at hand count (the bounds cost more than the merges they
+              // would save).
+              const uint64_t bit = j < 64 ? uint64_t{1} << j : 0;
+              if (binnen[kant] & bit) continue;
+              bool blijft = false;
+              if (afgewezen[kant] & bit) {
+                if (!(stukken[kant] & bit) && !kantVeranderd[kant]) {
+                  bereidNiveau(B[j], k[j], fam, q, N[j]);
+                  blijft = kanNietWinnen(kk, env, B[j], N[j], fam, q, kant);
+                }
+              } else {
+                // The first test's answer where it still holds (no coefficients read), then the bounds.
+                const int sym = eersteGeldig && B[j].getoetst ? (B[j].binnen[kant][q - 1] != 0 ? 1 : 0) : -1;
+                blijft = sym == 1 && celNietWinnen(celBar, slot, j, B[j], N[j], 1);
+                if (!blijft && !kantVeranderd[kant]) {
+                  bereidNiveau(B[j], k[j], fam, q, N[j]);
+                  blijft = sym != 1 && celNietWinnen(celBar, slot, j, B[j], N[j], sym);
+                  if (!blijft) {
+                    const int d = delenNietWinnen(breed, celBar, ks[slot].delen.data(), slot, j, B[j], N[j]);
+                    blijft = d > 0 || (d < 0 && kanNietWinnen(kk, env, B[j], N[j], fam, q, kant));
+                  }
+                }
+              }
+              if (blijft) continue;
+            }
             bool v = false;
             size_t voor = 0, achter = 0;
             rc = mergePunt(ctx, bereid(k[j], fam, q), env, REK_MAX_PUNTEN, fam, q, kant, stempel, v, K.mergeWerk,
@@ -3011,11 +3081,15 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
               gelijkVoor[kant] = std::min(gelijkVoor[kant], voor);
               gelijkAchter[kant] = std::min(gelijkAchter[kant], achter);
               kantVeranderd[kant] = true;
-              kopieGoed = false;
-              kk.geldig = false;
-              wisCellen(celBar, slot);
+              geaendVan = std::min(geaendVan, k[j].begin());
+              geaendTot = std::max(geaendTot, k[j].eind());
             }
             if (rc != 0) break;
+          }
+          // A chain the merges changed: its copy and cells no longer describe it.
+          if (kantVeranderd[kant]) {
+            kk.geldig = false;
+            wisCellen(celBar, slot);
           }
         }
         // The chains that may carry new-case marks: those the merge changed.
