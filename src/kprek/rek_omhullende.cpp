@@ -2017,6 +2017,10 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
   const RekOmhKompakt::Cellen* cellen = K.cellen.data();
   const RekOmhKompakt::Stretches* stretches = K.stretches.data();
   Delers delers;
+  // How many bars ahead the source points and cell records are fetched: where the update starts with its records
+  // out of the caches (the case loop computed a whole combination in between), two bars (some 100 ns for
+  // bending, 50 for torsion) leave the loop waiting on memory.
+  constexpr int kVooruit = 4;
   for (int i = 0; i < nb; ++i) {
     if ((filter && (i >= filterN || filterStaaf[i] == 0)) || !lijsten[i]) continue;
     const RekLijst& k = *lijsten[i];
@@ -2026,11 +2030,11 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
     // The points before a closing one (staaf 0): the first test stops there.
     int mb = static_cast<int>(kEind - kBegin);
     const RekOmhKompakt::Cellen& celBar = cellen[i];
-    if (i + 2 < nb) {
+    if (i + kVooruit < nb) {
       // The source points of a later bar and its cells are fetched while this one is tested.
       // (The first six lines at once, two points and the line they may reach into, then two lines a step: a line
       // past the list's end does no harm to a prefetch; addresses as integers.)
-      const std::optional<RekLijst>& later = lijsten[i + 2];
+      const std::optional<RekLijst>& later = lijsten[i + kVooruit];
       if (later && !later->empty()) {
         const uintptr_t p = reinterpret_cast<uintptr_t>(later->data());
         const size_t bytes = std::min<size_t>(
@@ -2048,11 +2052,11 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
       }
       // The cell record's head up to the keys of the first cells (its rows are fetched by the processor along
       // their array).
-      const char* c = reinterpret_cast<const char*>(&cellen[i + 2]);
+      const char* c = reinterpret_cast<const char*>(&cellen[i + kVooruit]);
       __builtin_prefetch(c);
       __builtin_prefetch(c + 64);
       // The stretches' numbers of its first two cells.
-      const char* t = reinterpret_cast<const char*>(&stretches[i + 2]);
+      const char* t = reinterpret_cast<const char*>(&stretches[i + kVooruit]);
       __builtin_prefetch(t);
       __builtin_prefetch(t + 64);
       __builtin_prefetch(t + 128);
