@@ -2762,11 +2762,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
           // A later open bar's cell record: its head, and the rows of its cells where its displacement level is
-          // open (the cells' end bound reads them; the other levels' tests read the head and the pieces).
+          // open (the cells' end bound reads them; the other levels' tests read the head and the pieces).  Also
+          // where the pieces behind its cells lie (their fetch two open bars ahead reads it).
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < sizeof(RekOmhKompakt::Cellen); b2 += 64) __builtin_prefetch(c + b2);
+          const char* da =
+              reinterpret_cast<const char*>(K.delenAdres.data() + static_cast<size_t>(later.staaf) * 12);
+          __builtin_prefetch(da);
+          __builtin_prefetch(da + 12 * sizeof(const double*) - 8);  // the twelve addresses may cross a line
           if ((later.niveaus >> rijen) & 1u) {
             const int cellen = std::min(later.mb, kCellen);
             for (int j = 0; j < cellen; ++j) {
