@@ -2840,12 +2840,20 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           }
         }
         if (o + 1 < K.naarLijsten.size()) {
-          // The next level's pieces of its chains (their copies were fetched before).
+          // The next level's pieces of its chains (their copies were fetched before): all their lines (up to
+          // 512 bytes; the tests of the copy and its build read them), and the first lines of the rows behind
+          // their cells.
           const RekOmhKompakt::LijstNiveau& later = K.naarLijsten[o + 1];
           const size_t li = static_cast<size_t>(K.open[later.open].staaf);
           for (int slot = basis + 2 * later.q - 2; slot < basis + 2 * later.q; ++slot) {
             const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
-            if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
+            const char* sp = reinterpret_cast<const char*>(kl.stukken.data());
+            const size_t bytes = std::min<size_t>(kl.aantal * sizeof(KStuk), 512);
+            for (size_t b2 = 0; b2 < bytes; b2 += 64) __builtin_prefetch(sp + b2);
+            if (!kl.delen.empty()) {
+              __builtin_prefetch(kl.delen.data());
+              __builtin_prefetch(kl.delen.data() + 8);
+            }
           }
         }
         const RekOmhKompakt::LijstNiveau& ln = K.naarLijsten[o];
