@@ -2109,6 +2109,10 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
   const RekOmhKompakt::Cellen* cellen = K.cellen.data();
   const RekOmhKompakt::Stretches* stretches = K.stretches.data();
   Delers delers;
+  // How many bars ahead the source points and cell records are fetched: where the update starts with its records
+  // out of the caches (the case loop computed a whole combination in between), two bars (some 100 ns for
+  // bending, 50 for torsion) leave the loop waiting on memory.
+  constexpr int kVooruit = 4;
   for (int i = 0; i < nb; ++i) {
     if ((filter && (i >= filterN || filterStaaf[i] == 0)) || !lijsten[i]) continue;
     const RekLijst& k = *lijsten[i];
@@ -2118,11 +2122,11 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
     // The points before a closing one (staaf 0): the first test stops there.
     int mb = static_cast<int>(kEind - kBegin);
     const RekOmhKompakt::Cellen& celBar = cellen[i];
-    if (i + 2 < nb) {
+    if (i + kVooruit < nb) {
       // The source points of a later bar and its cells are fetched while this one is tested.
       // (The first six lines at once, two points and the line they may reach into, then two lines a step: a line
       // past the list's end does no harm to a prefetch; addresses as integers.)
-      const std::optional<RekLijst>& later = lijsten[i + 2];
+      const std::optional<RekLijst>& later = lijsten[i + kVooruit];
       if (later && !later->empty()) {
         const uintptr_t p = reinterpret_cast<uintptr_t>(later->data());
         const size_t bytes = std::min<size_t>(
@@ -2140,11 +2144,11 @@ __attribute__((always_inline)) inline void eersteLus(RekOmhKompakt& K, const Rek
       }
       // The cell record's head up to the keys of the first cells (its rows are fetched by the processor along
       // their array).
-      const char* c = reinterpret_cast<const char*>(&cellen[i + 2]);
+      const char* c = reinterpret_cast<const char*>(&cellen[i + kVooruit]);
       __builtin_prefetch(c);
       __builtin_prefetch(c + 64);
       // The stretches' numbers of its first two cells.
-      const char* t = reinterpret_cast<const char*>(&stretches[i + 2]);
+      const char* t = reinterpret_cast<const char*>(&stretches[i + kVooruit]);
       __builtin_prefetch(t);
       __builtin_prefetch(t + 64);
       __builtin_prefetch(t + 128);
@@ -2877,11 +2881,16 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
       for (size_t o = 0; o < K.open.size(); ++o) {
         if (o + 4 < K.open.size()) {
           // A later open bar's cell record: its head, and the rows of its cells where its displacement level is
-          // open (the cells' end bound reads them; the other levels' tests read the head and the pieces).
+          // open (the cells' end bound reads them; the other levels' tests read the head and the pieces).  Also
+          // where the pieces behind its cells lie (their fetch two open bars ahead reads it).
           const RekOmhKompakt::Open& later = K.open[o + 4];
           const RekOmhKompakt::Cellen& cl = K.cellen[static_cast<size_t>(later.staaf)];
           const char* c = reinterpret_cast<const char*>(&cl);
           for (size_t b2 = 0; b2 < sizeof(RekOmhKompakt::Cellen); b2 += 64) __builtin_prefetch(c + b2);
+          const char* da =
+              reinterpret_cast<const char*>(K.delenAdres.data() + static_cast<size_t>(later.staaf) * 12);
+          __builtin_prefetch(da);
+          __builtin_prefetch(da + 12 * sizeof(const double*) - 8);  // the twelve addresses may cross a line
           if ((later.niveaus >> rijen) & 1u) {
             const int cellen = std::min(later.mb, kCellen);
             for (int j = 0; j < cellen; ++j) {
@@ -2950,12 +2959,20 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
           }
         }
         if (o + 1 < K.naarLijsten.size()) {
-          // The next level's pieces of its chains (their copies were fetched before).
+          // The next level's pieces of its chains (their copies were fetched before): all their lines (up to
+          // 512 bytes; the tests of the copy and its build read them), and the first lines of the rows behind
+          // their cells.
           const RekOmhKompakt::LijstNiveau& later = K.naarLijsten[o + 1];
           const size_t li = static_cast<size_t>(K.open[later.open].staaf);
           for (int slot = basis + 2 * later.q - 2; slot < basis + 2 * later.q; ++slot) {
             const KKeten& kl = K.ketens[li * 12 + static_cast<size_t>(slot)];
-            if (kl.aantal > 0) __builtin_prefetch(kl.stukken.data());
+            const char* sp = reinterpret_cast<const char*>(kl.stukken.data());
+            const size_t bytes = std::min<size_t>(kl.aantal * sizeof(KStuk), 512);
+            for (size_t b2 = 0; b2 < bytes; b2 += 64) __builtin_prefetch(sp + b2);
+            if (!kl.delen.empty()) {
+              __builtin_prefetch(kl.delen.data());
+              __builtin_prefetch(kl.delen.data() + 8);
+            }
           }
         }
         const RekOmhKompakt::LijstNiveau& ln = K.naarLijsten[o];
