@@ -371,11 +371,15 @@ void BelastingenNaImportHerstellen(void*, int16_t* uit1, int16_t* uit2, BelGenAl
         r.AnyLoadsPresent = BelGevEigenLijstenLeeg(r) ? 0 : 1;
         VrGArrayFree(&r.werkLijst);
     }
+    BelComNormVeldenHerstellen();
+}
+
+void BelComNormVeldenHerstellen() {
     for (int c = 0; c < BelComAantal(); ++c) {
         LoadCombination& comb = *BelComRecord(c);
         for (CombinatieTerm& t : comb.Sets) {
-            const LoadCase* lc = BelGevRecord(t.LoadCaseID - 1);
-            if (t.LoadCaseID > 0 && lc) t.IntensityType = lc->LoadCaseType == 1 ? 1 : 2;
+            const LoadCase* lc = t.LoadCaseID > 0 ? BelGevRecord(t.LoadCaseID - 1) : nullptr;
+            if (lc) t.IntensityType = lc->LoadCaseType == 1 ? 1 : 2;
         }
         comb.Generated = 0;
         comb.DesignCase = -1;
@@ -383,7 +387,7 @@ void BelastingenNaImportHerstellen(void*, int16_t* uit1, int16_t* uit2, BelGenAl
         comb.GeneratedType = 0;
         comb.Prestressed = 0;
         comb.LeadingLoadCaseType = -1;
-        comb.Flags = 1;
+        comb.Flags = kCombinatieBewerkt;
     }
 }
 

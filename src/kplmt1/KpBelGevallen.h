@@ -67,6 +67,9 @@ void BelGevComIndexBijwerken(int verwijderd);
 int BelGevFactorenBijwerken();
 // The clean-up after a project of the continuous-beam program was read.
 void BelastingenNaImportHerstellen(void* frame, int16_t* uit1, int16_t* uit2, BelGenAlgGeg& gen);
+// Every combination's terms get the intensity type of their load case (1 permanent, 2 otherwise) and its
+// generation, design-case, formula and leading-case fields their values of a combination typed by hand.
+void BelComNormVeldenHerstellen();
 // Whether the own loads of a load case carry psi factors of their own: per component, an item whose magnitude
 // exceeds 1e-4 and whose component does too (the three load-component flags of the load case).
 void BelGevPsiAanwezigBepalen(const LoadCase& r, int32_t* psi0, int32_t* psi1, int32_t* psi2);

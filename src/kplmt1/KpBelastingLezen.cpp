@@ -468,20 +468,7 @@ void TgbNaarGeenNorm(KpModel& m) {
         // Its own loads by the load library's test, and the span loads the beams hold in it.
         r.AnyLoadsPresent = BelGevallen_HeeftBelasting(i) ? 1 : 0;
     }
-    for (int c = 0; c < BelComAantal(); ++c) {
-        LoadCombination& comb = *BelComRecord(c);
-        for (CombinatieTerm& t : comb.Sets) {
-            const LoadCase* r = t.LoadCaseID > 0 ? BelGevRecord(t.LoadCaseID - 1) : nullptr;
-            if (r) t.IntensityType = r->LoadCaseType == 1 ? 1 : 2;
-        }
-        comb.Generated = 0;
-        comb.DesignCase = -1;
-        comb.CombinationTypeFormula = 0;
-        comb.GeneratedType = 0;
-        comb.Prestressed = 0;
-        comb.LeadingLoadCaseType = -1;
-        comb.Flags = kCombinatieBewerkt;
-    }
+    BelComNormVeldenHerstellen();
     for (KpWapDoorsnede& w : g_Model.proj.wapDoorsneden) {
         w.staven.clear();
         w.groepen.clear();
