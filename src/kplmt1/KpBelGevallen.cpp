@@ -337,13 +337,29 @@ void BelGevFreeGArray(LoadCase* eerste, int index) {
     if (eerste && index >= 0) VrGArrayFree(&eerste[index].werkLijst);
 }
 
-void BelastingenNaImportHerstellen(void*, int16_t* uit1, int16_t* uit2, BelGenAlgGeg& gen) {
+void BelGenZonderGeneratie(BelGenAlgGeg& gen, int norm) {
     gen = BelGenAlgGeg{};
-    BelGenInstellingenInit(gen, BelNormCode());
-    if (uit1) *uit1 = 0;
-    if (uit2) *uit2 = 0;
+    BelGenInstellingenInit(gen, norm);
     gen.ImposedLoads = gen.WindLoadsByWindFromLeft = gen.WindLoadsByWindPerpendicularToFrame = 0;
     gen.WindLoadsByWindFromRight = gen.SnowLoads = 0;
+}
+
+void BelGevNormVeldenAfleiden(LoadCase& r) {
+    r.LoadUnloadType = 0;
+    int at = 3, ac = 0;
+    GetActionTypeAndCategory(r.LoadCaseType, &at, &ac);
+    r.ActionType = at;
+    r.ActionCategory = ac;
+    r.LoadCategory = EN1_GetCategoryOfLoadCase(r.ActionCategory);
+    BelGevPsiFactorenBepalen(r, r.LoadCategory);
+    r.LoadDurationClass = r.LoadCaseType == 1 ? 0 : 2;
+    r.LoadDurationClassPermanent = 1;
+}
+
+void BelastingenNaImportHerstellen(void*, int16_t* uit1, int16_t* uit2, BelGenAlgGeg& gen) {
+    BelGenZonderGeneratie(gen, BelNormCode());
+    if (uit1) *uit1 = 0;
+    if (uit2) *uit2 = 0;
     BelVolgLastNorm();
     for (int i = 0; i < BelGevAantal(); ++i) {
         LoadCase& r = *BelGevRecord(i);
@@ -352,18 +368,10 @@ void BelastingenNaImportHerstellen(void*, int16_t* uit1, int16_t* uit2, BelGenAl
             VrGArrayFree(&r.lastenB);
             VrGArrayFree(&r.lastenC);
         }
-        r.LoadUnloadType = 0;
+        BelGevNormVeldenAfleiden(r);
         r.Generated = 0;
-        int at = 3, ac = 0;
-        GetActionTypeAndCategory(r.LoadCaseType, &at, &ac);
-        r.ActionType = at;
-        r.ActionCategory = ac;
         r.Dominant = 0;
         r.GeneratedType = 0;
-        r.LoadCategory = EN1_GetCategoryOfLoadCase(r.ActionCategory);
-        BelGevPsiFactorenBepalen(r, r.LoadCategory);
-        r.LoadDurationClass = r.LoadCaseType == 1 ? 0 : 2;
-        r.LoadDurationClassPermanent = 1;
         r.RainwaterFlags = 0;
         r.OldRainwaterPositionIndex = i;
         r.PsiFactorsCoupling = 0;

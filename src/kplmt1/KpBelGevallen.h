@@ -66,6 +66,12 @@ void BelGevComIndexBijwerken(int verwijderd);
 // Re-derives the psi factors after a norm change or a read; returns 1.
 int BelGevFactorenBijwerken();
 // The clean-up after a project of the continuous-beam program was read.
+// The load generator's settings as a new project of `norm` has them, none of its generation switches on.
+void BelGenZonderGeneratie(BelGenAlgGeg& gen, int norm);
+// A load case's norm fields derived anew from its LoadCaseType: LoadUnloadType 0, action type and category (load
+// library), the load category of that action category with its psi factors for the current norm, duration
+// class 0 for a permanent load case (LoadCaseType 1) and 2 otherwise, the permanent duration mark 1.
+void BelGevNormVeldenAfleiden(LoadCase& r);
 void BelastingenNaImportHerstellen(void* frame, int16_t* uit1, int16_t* uit2, BelGenAlgGeg& gen);
 // Every combination's terms get the intensity type of their load case (1 permanent, 2 otherwise) and its
 // generation, design-case, formula and leading-case fields their values of a combination typed by hand.

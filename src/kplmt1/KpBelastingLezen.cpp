@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "KpBalkHulp.h"
-#include "KpBelGenerator.h"
 #include "KpBelGevallen.h"
 #include "KpBelastingData.h"
 #include "KpCombinatieRegels.h"
@@ -450,21 +449,10 @@ void TgbNaarGeenNorm(KpModel& m) {
     g_Model.g_AlgGeg.CalculationType = 0;
     // The generator settings as a new project without a norm has them, none of its generation switches on.
     BelGenAlgGeg& gen = g_Model.g_BelGenAlgGeg;
-    gen = BelGenAlgGeg{};
-    BelGenInstellingenInit(gen, 0);
-    gen.ImposedLoads = gen.WindLoadsByWindFromLeft = gen.WindLoadsByWindPerpendicularToFrame = 0;
-    gen.WindLoadsByWindFromRight = gen.SnowLoads = 0;
+    BelGenZonderGeneratie(gen, 0);
     for (int i = 0; i < BelGevAantal(); ++i) {
         LoadCase& r = *BelGevRecord(i);
-        r.LoadUnloadType = 0;
-        int at = 3, ac = 0;
-        GetActionTypeAndCategory(r.LoadCaseType, &at, &ac);
-        r.ActionType = at;
-        r.ActionCategory = ac;
-        r.LoadCategory = EN1_GetCategoryOfLoadCase(r.ActionCategory);
-        BelGevPsiFactorenBepalen(r, r.LoadCategory);
-        r.LoadDurationClass = r.LoadCaseType == 1 ? 0 : 2;
-        r.LoadDurationClassPermanent = 1;
+        BelGevNormVeldenAfleiden(r);
         // Its own loads by the load library's test, and the span loads the beams hold in it.
         r.AnyLoadsPresent = BelGevallen_HeeftBelasting(i) ? 1 : 0;
     }
