@@ -1846,7 +1846,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
   };
   const V nul = {};
   EersteUit u;
-  Vi dicht = ~Vi{}, anders = {};
+  Vi dicht = ~Vi{}, plekAnders = {};
   u.geldig = (1u << (2 * W)) - 1;
   u.open = false;
   const int n = mb, nCel = std::min(n, kCellen);
@@ -1872,20 +1872,11 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       u.open = true;
       break;
     }
-    // The point's stretch must be its cell's (the values as kBronSommen gives them); the lanes of the key that
-    // differ are gathered and looked at once for the bar (the answers of such a point are not used).  A point
-    // with the start, length, origin and shift the stretch's numbers were formed from has the key they were
-    // written with and their X: only another point is compared on its key and X.
-    const Vi plek = laad4(&p.start) != laad4(Tj.plek);
-    if (plek[0] | plek[1] | plek[2] | plek[3]) {
-      const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
-      if (X != Tj.X) {
-        u.open = true;
-        break;
-      }
-      const double begin = p.begin(), eind = p.eind(), M = p.start + p.lengte / 2;
-      anders |= laad4(C.sleutel[j]) != V{begin, eind, M, p.oorsprong};
-    }
+    // The point's stretch must be its cell's (the values as kBronSommen gives them).  A point with the start,
+    // length, origin and shift the stretch's numbers were formed from has the key they were written with and
+    // their X: the lanes that differ are gathered, and only where some point's differ are the bar's points
+    // compared on their key and X after the loop (the answers of a point that fails are not used).
+    plekAnders |= laad4(&p.start) != laad4(Tj.plek);
     u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? C.buigingRij(j, 0) : C.torsieRij(j, 0);  // rows of 2 W
     // Powers r^m of the half length in every lane.
@@ -2032,13 +2023,31 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     }
     S.getoetst = true;
   }
-  // The lanes as bits (bending: lane q-1, torsion: minimum q-1, maximum q+1) and any key's lane (bit 4), in one.
-  Vi x = (dicht & Vi{1, 2, 4, 8}) | (anders & 16);
+  // The lanes as bits (bending: lane q-1, torsion: minimum q-1, maximum q+1) and any point's lane of start,
+  // length, origin or shift that is not its stretch's (bit 4), in one.
+  Vi x = (dicht & Vi{1, 2, 4, 8}) | (plekAnders & 16);
   x |= __builtin_shufflevector(x, x, 2, 3, 0, 1);
   x |= __builtin_shufflevector(x, x, 1, 0, 3, 2);
   const unsigned bits = static_cast<unsigned>(x[0]);
   u.dicht = P == 0 ? bits & 15u : bits & (bits >> 2) & 3u;
-  u.anders = (bits & 16u) != 0;
+  u.anders = false;
+  if (bits & 16u) {
+    // Such a point: where its largest |x| is not the stretch's, it and the points after it count as not tested
+    // (every level open); else its key is compared (eersteNiveaus).
+    for (int i = 0; i < j; ++i) {
+      const RekResultPoint& p = k[i];
+      const Vi plek = laad4(&p.start) != laad4(T[i].plek);
+      if (!(plek[0] | plek[1] | plek[2] | plek[3])) continue;
+      const double X = std::max(std::fabs(p.start), std::fabs(p.start + p.lengte));
+      if (X != T[i].X) {
+        u.open = true;
+        for (int h = i; h < j; ++h) B[h].getoetst = false;
+        j = i;
+        break;
+      }
+      u.anders = u.anders || sleutelAnders(C.sleutel[i], p);
+    }
+  }
   u.getest = j;
   // The points after: none tested (past the cells, or after a point the cells cannot hold); the list ends before
   // a closing point.

@@ -68,7 +68,10 @@ struct Diagrammen {
   }
 
   // The chain of a combination; with extra cuts every point is split at a random position (same function).
-  RekLijst keten(int s, const double* f, int fam, int id, bool extraSneden) {
+  // verschoven 1: the inner cuts moved by up to 4 % of the bar; 2: every point with a shift of its local
+  // coordinate (the same stretches); 3: the bar's chain position moved by 0.25 (other stretches, the same bar
+  // coordinates and so the same largest |x| of each point).
+  RekLijst keten(int s, const double* f, int fam, int id, bool extraSneden, int verschoven = 0) {
     const auto& b = fam == 3 ? basis[s] : basis4[s];
     RekLijst l;
     std::uniform_real_distribution<double> u(0.2, 0.8);
@@ -91,7 +94,18 @@ struct Diagrammen {
         l.push_back(p);
       }
     }
-    for (size_t i = 0; i < l.size(); ++i) l[i].punt = static_cast<int32_t>(i + 1);
+    for (size_t i = 0; i + 1 < l.size() && verschoven == 1; ++i) {
+      const double d = 0.04 * lengte[static_cast<size_t>(s)] * (2 * u(rng) - 1);
+      const double d2 = std::clamp(d, -0.4 * l[i].lengte, 0.4 * l[i + 1].lengte);
+      l[i].lengte += d2;
+      l[i + 1].start += d2;
+      l[i + 1].lengte -= d2;
+    }
+    for (size_t i = 0; i < l.size(); ++i) {
+      l[i].punt = static_cast<int32_t>(i + 1);
+      if (verschoven == 2) l[i].verschuiving = 0.5;
+      if (verschoven == 3) l[i].oorsprong += 0.25;
+    }
     return l;
   }
 };
@@ -181,6 +195,10 @@ struct Reeks {
   // Every so many cases the block's compact copy is dropped (0: never), so that the next case merges into
   // settled envelopes whose chains have no copy yet.
   int kopieWegElke = 0;
+  // Of every four cases one with its inner cuts moved, one with its points' local coordinate shifted and one with
+  // the bars' chain positions moved: source points whose start, length, origin or shift is not that of the
+  // stretch their cell was built for.
+  bool verschoven = false;
 };
 
 class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
@@ -222,8 +240,9 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     const bool extra = g % 7 == 3;
     std::vector<RekLijst> A, B;
     for (int s = 0; s < kStaven; ++s) {
-      A.push_back(d.keten(s, f.data(), 3, g + 1, extra));
-      B.push_back(d.keten(s, f.data(), 4, g + 1, extra));
+      const int verschoven = !reeks.verschoven || extra ? 0 : g % 4;
+      A.push_back(d.keten(s, f.data(), 3, g + 1, extra, verschoven));
+      B.push_back(d.keten(s, f.data(), 4, g + 1, extra, verschoven));
     }
     if (reeks.afsluiter && g > 0 && g % 5 == 2) {
       // A closing point (bar 0) ends the list: the point behind it would win everywhere if it were merged.
@@ -268,7 +287,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                                            Reeks{11u, 200, false, 256, false, true, true},
                                            Reeks{3u, 300, true, 512, false, true, false, 7},
                                            Reeks{5u, 300, true, 0, true, false, true, 1},
-                                           Reeks{8u, 200, false, 256, false, true, false, 23}));
+                                           Reeks{8u, 200, false, 256, false, true, false, 23},
+                                           Reeks{13u, 300, true, 512, false, true, false, 0, true},
+                                           Reeks{14u, 300, true, 256, true, true, false, 0, true},
+                                           Reeks{15u, 200, false, 0, false, true, false, 0, true}));
 
 TEST(RekEnvelopeCopy, TheVectorWidthIsLoweredToWhatTheProcessorHas) {
   const int beschikbaar = RekEnvelopeVectorBitsAvailable();
