@@ -967,8 +967,8 @@ struct RekOmhKompakt {
     double plek[4] = {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0};
     double X = std::numeric_limits<double>::quiet_NaN();
     double r[5] = {0, 0, 0, 0, 0};  // r^1 .. r^5
-    double g[5] = {0, 0, 0, 0, 0};  // M^m/m!, m = 1 .. 5
-    double h[5] = {0, 0, 0, 0, 0};  // X^m/m!
+    // M^m/m! and X^m/m!, m = 1 .. 5, side by side (the torsion test takes g_m, g_m, h_m, h_m from one read).
+    double gh[5][2] = {};
   };
   struct Stretches {
     Stretch s[kCellen];
@@ -1242,12 +1242,12 @@ void zetStretch(RekOmhKompakt::Stretch& t, const RekResultPoint& b) {
   t.plek[3] = b.verschuiving;
   t.X = X;
   t.r[0] = r;
-  t.g[0] = M;
-  t.h[0] = X;
+  t.gh[0][0] = M;
+  t.gh[0][1] = X;
   for (int m = 2; m <= 5; ++m) {
     t.r[m - 1] = t.r[m - 2] * r;
-    t.g[m - 1] = t.g[m - 2] * M * deel[m];
-    t.h[m - 1] = t.h[m - 2] * X * deel[m];
+    t.gh[m - 1][0] = t.gh[m - 2][0] * M * deel[m];
+    t.gh[m - 1][1] = t.gh[m - 2][1] * X * deel[m];
   }
 }
 
@@ -1839,11 +1839,6 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     std::memcpy(&v, p, sizeof v);
     return v;
   };
-  auto laad2Twee = [](V& v, const double* p) __attribute__((always_inline)) {  // the two numbers at p, twice
-    typename Breed<1>::V w;
-    std::memcpy(&w, p, sizeof w);
-    v = __builtin_shufflevector(w, w, 0, 1, 0, 1);
-  };
   const V nul = {};
   EersteUit u;
   Vi dicht = ~Vi{}, plekAnders = {};
@@ -1881,20 +1876,31 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     const double* E = P == 0 ? C.buigingRij(j, 0) : C.torsieRij(j, 0);  // rows of 2 W
     // Powers r^m of the half length in every lane.
     V rp[6];
-    #pragma GCC unroll 6
-    for (int m = 1; m < NM; ++m) rp[m] = V{Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1]};
+    if constexpr (P == 0) {
+      #pragma GCC unroll 6
+      for (int m = 1; m < NM; ++m) rp[m] = V{Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1]};
+    } else {
+      // r^1 .. r^3 placed from one read.
+      const V r4 = laad4(Tj.r);
+      rp[1] = __builtin_shufflevector(r4, r4, 0, 0, 0, 0);
+      rp[2] = __builtin_shufflevector(r4, r4, 1, 1, 1, 1);
+      rp[3] = __builtin_shufflevector(r4, r4, 2, 2, 2, 2);
+    }
     // Powers x^k/k! at the anchor (G) and at the largest |x| (H), as kBronSommen takes them: bending in every
     // lane, torsion (whose sums take two lanes) the anchor's in the first two lanes and |x|'s in the last two.
     V pg[6], ph[6];
     if constexpr (P == 0) {
       #pragma GCC unroll 6
       for (int m = 1; m < NM; ++m) {
-        pg[m] = V{Tj.g[m - 1], Tj.g[m - 1], Tj.g[m - 1], Tj.g[m - 1]};
-        ph[m] = V{Tj.h[m - 1], Tj.h[m - 1], Tj.h[m - 1], Tj.h[m - 1]};
+        pg[m] = V{Tj.gh[m - 1][0], Tj.gh[m - 1][0], Tj.gh[m - 1][0], Tj.gh[m - 1][0]};
+        ph[m] = V{Tj.gh[m - 1][1], Tj.gh[m - 1][1], Tj.gh[m - 1][1], Tj.gh[m - 1][1]};
       }
     } else {
       #pragma GCC unroll 6
-      for (int m = 1; m < NM; ++m) pg[m] = V{Tj.g[m - 1], Tj.g[m - 1], Tj.h[m - 1], Tj.h[m - 1]};
+      for (int m = 1; m < NM; ++m) {
+        const V v = laad4(Tj.gh[m - 1]);  // g_m, h_m and the next two (m <= 3)
+        pg[m] = __builtin_shufflevector(v, v, 0, 0, 1, 1);
+      }
     }
     // The sums G_m (H_m of |c_i|) of the levels q = 1 .. W (m = q + 1) in the lanes, each
     // G_m = c_m + c_(m-1) x + c_(m-2) x^2/2 + ..., the terms summed in pairs (a shorter chain of dependent
@@ -1932,11 +1938,11 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
       // G_m in the first two lanes, H_m (of |c_i|, at |x|) in the last two, in one go.
       const Vi halfAbs = {~0LL, ~0LL, 0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
       auto halfAbsIn = [&](V& v) { v = reinterpret_cast<V>(reinterpret_cast<Vi>(v) & halfAbs); };
-      V k0, k1, k2;
-      const V k3 = {0.0, c[0], 0.0, c[0]};
-      laad2Twee(k0, c + 2);
-      laad2Twee(k1, c + 1);
-      laad2Twee(k2, c);
+      // c_0 .. c_3 read once and placed: k0 = c_2, c_3 twice, k1 = c_1, c_2, k2 = c_0, c_1, k3 = 0, c_0.
+      const V c4 = laad4(c);
+      V k0 = __builtin_shufflevector(c4, c4, 2, 3, 2, 3), k1 = __builtin_shufflevector(c4, c4, 1, 2, 1, 2),
+        k2 = __builtin_shufflevector(c4, c4, 0, 1, 0, 1);
+      const V k3 = __builtin_shufflevector(c4, nul, 4, 0, 4, 0);
       halfAbsIn(k0);
       halfAbsIn(k1);
       halfAbsIn(k2);
