@@ -181,6 +181,9 @@ struct Reeks {
   // Every so many cases the block's compact copy is dropped (0: never), so that the next case merges into
   // settled envelopes whose chains have no copy yet.
   int kopieWegElke = 0;
+  // The torsion chains get their extra cuts every so many cases, on other cases than the bending chains (0: on
+  // the same cases), so that the two families' stretches of a bar differ often and change one after the other.
+  int torsieSnedenElke = 0;
 };
 
 class RekEnvelopeCopy : public ::testing::TestWithParam<Reeks> {};
@@ -223,7 +226,8 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     std::vector<RekLijst> A, B;
     for (int s = 0; s < kStaven; ++s) {
       A.push_back(d.keten(s, f.data(), 3, g + 1, extra));
-      B.push_back(d.keten(s, f.data(), 4, g + 1, extra));
+      B.push_back(d.keten(s, f.data(), 4, g + 1,
+                          reeks.torsieSnedenElke > 0 ? g % reeks.torsieSnedenElke == 1 : extra));
     }
     if (reeks.afsluiter && g > 0 && g % 5 == 2) {
       // A closing point (bar 0) ends the list: the point behind it would win everywhere if it were merged.
@@ -268,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                                            Reeks{11u, 200, false, 256, false, true, true},
                                            Reeks{3u, 300, true, 512, false, true, false, 7},
                                            Reeks{5u, 300, true, 0, true, false, true, 1},
-                                           Reeks{8u, 200, false, 256, false, true, false, 23}));
+                                           Reeks{8u, 200, false, 256, false, true, false, 23},
+                                           Reeks{13u, 300, true, 512, false, true, false, 0, 3},
+                                           Reeks{14u, 300, false, 0, true, true, true, 0, 2}));
 
 TEST(RekEnvelopeCopy, TheVectorWidthIsLoweredToWhatTheProcessorHas) {
   const int beschikbaar = RekEnvelopeVectorBitsAvailable();
