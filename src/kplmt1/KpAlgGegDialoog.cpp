@@ -7,8 +7,10 @@
 #include "KpBelGevallen.h"
 #include "KpBelasting.h"
 #include "KpBelastingData.h"
+#include "KpBetonTabel.h"
 #include "KpMateriaalLijst.h"
 #include "KpModelGewijzigd.h"
+#include "KpUtilBet.h"
 #include "kpbel_en0.h"
 #include "kpbet_diversen.h"
 #include "kplib_folders.h"
@@ -24,6 +26,19 @@ bool MetBeton(const AlgGegWerk& w) { return (w.alg.CalculationType & kBetonBits)
 bool IsEurocode(int norm) { return norm >= 2 && norm <= 4; }
 
 const char* ProgrammaInstellingen() { return GetProgramXmlFile(); }
+
+// Every record of the reinforced-section table through `bewerk` (records, count) in their working form, and
+// back into the table.
+template <class F>
+void WapDoorsnedenBewerken(KpModel& m, F bewerk) {
+    auto& t = m.proj.wapDoorsneden;
+    if (t.empty()) return;
+    std::vector<ruzer1::BetonGeg> g;
+    g.reserve(t.size());
+    for (const KpWapDoorsnede& r : t) g.push_back(ruzer1::BetonGeg_UitOpslag(r));
+    bewerk(g.data(), static_cast<int>(g.size()));
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = ruzer1::BetonGeg_NaarOpslag(g[i]);
+}
 
 }  // namespace
 
@@ -211,6 +226,10 @@ int AlgGeg_Ok(AlgGegWerk& w, KpModel& m, const AlgGegOkHaken& h) {
     // 5. A new norm (or generator norm, or existing-building state).
     if (bestaandGewijzigd || normGewijzigd || belGenNormGewijzigd) {
         resultatenWeg = true;
+        // The sections' environment codes of the old norm in those of the new one.
+        WapDoorsnedenBewerken(m, [&](ruzer1::BetonGeg* g, int n) {
+            ruzer1::UtilBet_ConverteerMilieuCodes(g, n, oudeNorm, w.alg.Standard);
+        });
         ConverteerCombinatieTypen(w.alg.Standard);
         if (h.normBibliothekenVolgen && !h.normBibliothekenVolgen(w.alg.Standard)) uitslag = 0;
         BelVolgLastNorm();
@@ -246,9 +265,14 @@ int AlgGeg_Ok(AlgGegWerk& w, KpModel& m, const AlgGegOkHaken& h) {
             SetBelastingWijzigVlag(0);
             geregenereerd = true;
         }
-        // 8. Concrete switched on: the norm libraries follow the norm.
-        if (typeGewijzigd && MetBeton(w) && h.normBibliothekenVolgen && !h.normBibliothekenVolgen(w.alg.Standard))
-            uitslag = 0;
+        // 8. Concrete switched on: the norm libraries follow the norm and every concrete section gets usable
+        // concrete data.
+        if (typeGewijzigd && MetBeton(w)) {
+            if (h.normBibliothekenVolgen && !h.normBibliothekenVolgen(w.alg.Standard))
+                uitslag = 0;
+            else
+                ruzer1::BetonGeg_InitAlleBalken(m);
+        }
         (void)betonVoorheen;
     }
     if (uitslag) {
@@ -288,6 +312,9 @@ int AlgGeg_Ok(AlgGegWerk& w, KpModel& m, const AlgGegOkHaken& h) {
         }
         // 13. A small torsion factor.
         if (w.alg.TorsionPerc < 10.0f) KpBelMelding(nullptr, "KLEINE_TORSIEFACTOR", MB_OK | MB_ICONEXCLAMATION);
+        // 14. A new norm: the default strut angle of that norm on every reinforced section.
+        if (normGewijzigd)
+            WapDoorsnedenBewerken(m, [&](ruzer1::BetonGeg* g, int n) { ruzer1::UtilBet_ZetDefaultTheta(w.alg.Standard, g, n); });
         // 15. The open combination dialog shows the regenerated combinations.
         if (geregenereerd && h.combinatieDlgVernieuwen) h.combinatieDlgVernieuwen();
     }

@@ -153,9 +153,12 @@ bool ReplayApp::WriteResults(VR_HANDLE res, VR_HANDLE omh, const std::string& na
 
 void InstalleerReplayDiensten()
 {
-    // The message texts come from the resource library beside the program.
-    KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
-                      computeReleaseNumber(kReleaseMajor, kReleaseMinor, kReleaseBuild, 1), 1, nullptr);
+    // The message texts come from the resource library beside the program, opened once while it stays bound (a
+    // replay after another in one process would otherwise leave the earlier module open).
+    static KpModule eigen = nullptr;
+    if (eigen == nullptr || KPLIB_GetTxtLib() != eigen)
+        eigen = KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0",
+                                  computeReleaseNumber(kReleaseMajor, kReleaseMinor, kReleaseBuild, 1), 1, nullptr);
     // What the window installs at its start: the beam geometry, the material library, the steel services.
     KpInstalleerBalkGeometrie();
     KpInstalleerMateriaalBibliotheek();

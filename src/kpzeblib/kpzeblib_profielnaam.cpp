@@ -285,7 +285,8 @@ int32_t Doorsnede_ZetProfielNaam(const char* naam, DoorsnedeGeg* d, DoorsnedeMat
     if (w.z < hv / 100000.0f) w.z = hv / 2;
     if (w.y < hh / 100000.0f) w.y = hh / 2;
     uit = Doorsnede_VulUitProfielWaarden(d, &w, &rec, materialen, -1);
-    if (uit == 0 && !MaatWaardenEindig(*d)) {
+    // (Also where the library's beam of type 1 is not kept: its values were written before it said so.)
+    if (!MaatWaardenEindig(*d)) {
       // such a name names no section: its values are cleared and it is treated as unknown
       for (auto veld : kMaatWaarden) d->*veld = 0.0;
       uit = -1;

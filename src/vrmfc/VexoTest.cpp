@@ -234,10 +234,11 @@ int CVexoTest::TestFile(VexoTestApp& app, const std::string& project, const std:
     lastFatal_.clear();
     int result = 0;
     auto fatal = [&](const char* type, const std::string& description) { ReportFatalException(project, refFile, type, description); };
+    // Formed before the guarded run: a trapped fault leaves the run without unwinding its locals.
+    const std::string name = LowerFileName(project);
     try {
         result = VrGuardedRun(true, [&]() -> int {
             kplib::ClearSelfTestTekstMeldingen();
-            const std::string name = LowerFileName(project);
             if (!app.OpenProjectForTest(project, refFile)) {
                 writeLines_ = false;
                 ReportInvalidFileType(name);

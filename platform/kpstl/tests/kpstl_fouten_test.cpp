@@ -14,6 +14,15 @@
 namespace {
 
 using V = std::vector<double>;
+
+// A swept value as the argument of a function taking a code: NaN as 0 and values beyond an int as its nearest
+// end (the conversion itself would be undefined there).
+int Geheel(float v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483520.0f) return std::numeric_limits<int>::max();
+  if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
 struct Geval {
   const char* naam;
   std::function<V(float)> f;
@@ -29,7 +38,7 @@ const std::vector<Geval>& Functies() {
          return V{double(EN3_P11_3_2_1_h1(10025, 1, v, &a, &b, &c)), a, b, double(c)};
        }},
       {"Beta2", [](float v) { return V{EN3_P11_3_10_3_h2_Tabel_3_8_Beta2(v, v), EN3_P11_3_10_3_h2_Tabel_3_8_Beta3(20, v)}; }},
-      {"e0_verh", [](float v) { return V{EN3_P11_5_3_2_Tabel_5_2_e0_verh(int(v), int(v))}; }},
+      {"e0_verh", [](float v) { return V{EN3_P11_5_3_2_Tabel_5_2_e0_verh(Geheel(v), Geheel(v))}; }},
       {"Epsilon", [](float v) { return V{EN3_P11_5_5_2_Tabel_5_2_Epsilon(v)}; }},
       {"Klasse", [](float v) { return V{double(EN3_P11_5_5_2_h8_Klasse(v, v, v, v))}; }},
       {"Psi", [](float v) { return V{EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(v, v, v), EN3_P11_5_5_2_Tabel_5_2_sheet1_AfstandTotZwaartelijnElastisch(v, v, v)}; }},
@@ -98,7 +107,7 @@ const std::vector<Geval>& Functies() {
        [](float v) {
          return V{EN3_P11_6_3_1_1_h3_Cap(1, v, v, v, v, v, v), EN3_P11_6_3_1_1_h3_Cap(4, v, v, v, v, v, v),
                   EN3_P11_6_3_1_2_h1_hulpfactor_phi(v, v), EN3_P11_6_3_1_2_h1_Chi(v, v), EN3_P11_6_3_1_2_h1_Ncr(v, v, v),
-                  EN3_P11_6_3_1_2_h2(int(v)), EN3_P11_6_3_1_3_h1_Lambda(v, v), EN3_P11_6_3_1_3_h1_LambdaRel(1, v, v, v, v, v),
+                  EN3_P11_6_3_1_2_h2(Geheel(v)), EN3_P11_6_3_1_3_h1_Lambda(v, v), EN3_P11_6_3_1_3_h1_LambdaRel(1, v, v, v, v, v),
                   EN3_P11_6_3_1_3_h1_LambdaRel(4, v, v, v, v, v), double(EN3_P11_6_3_1_3_h2(5, 1, 4, 1, 0, -1, 0, v, v, v, v)),
                   double(EN3_P11_6_3_1_3_h2(5, 1, 12, 2, 0, -1, 1, v, v, v, v)), EN3_P11_6_3_1_3_Lcr(0)};
        }},
@@ -143,11 +152,11 @@ const std::vector<Geval>& Functies() {
          float a, b, c, d;
          STL_LIT_ART art;
          V out{NA3_P11_5_3_2_h3_frm_NB_20(v, v, v, v), NA3_P11_6_3_2_3_Tabel_6_6(v, v, v, v, v, v, v, v),
-               NA3_P11_6_3_2_3_h2(v, v), NA3_P11_6_3_2_2_h2_Alpha(int(v)), NA3_P11_6_3_2_5_h1_NL_NB_71(v, v, v),
+               NA3_P11_6_3_2_3_h2(v, v), NA3_P11_6_3_2_2_h2_Alpha(Geheel(v)), NA3_P11_6_3_2_5_h1_NL_NB_71(v, v, v),
                NA3_P11_6_3_2_5_h1_NL_Nw_Rd(v, v, v), NA3_P11_6_3_2_5_h1_NL_Ncr_x(v, v, v, v),
                NA3_P11_6_3_2_5_h1_NL_lambda_x_rel(v, v), double(NA3_P11_3_1_h2(10113, 41, v, &a, &b, &art))};
-         NA3_P11_7_2_1_h1(int(v), &a, &b), out.insert(out.end(), {a, b});
-         NA3_P11_Bijlage_NB_NB_4_3_h2_Tabel_NB_NB_1(int(v), v, &a, &b), out.insert(out.end(), {a, b});
+         NA3_P11_7_2_1_h1(Geheel(v), &a, &b), out.insert(out.end(), {a, b});
+         NA3_P11_Bijlage_NB_NB_4_3_h2_Tabel_NB_NB_1(Geheel(v), v, &a, &b), out.insert(out.end(), {a, b});
          NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2(v, v, v, &a, &b, &c, &d), out.insert(out.end(), {a, b, c, d});
          out.insert(out.end(), {double(NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(12, v, v)),
                                 NA3_P11_Bijlage_NB_NB_4_3_h3_Tabel_NB_NB_2_c2_correctie(v, v, v, v),
@@ -168,7 +177,7 @@ const std::vector<Geval>& Functies() {
          KPSTL_BepaalImperfectiesTweedeOrde("X", 4, 1, 1, 1, v, v, v, v, v, v, v, v, 1, v, v, v, v, v, 3, &a, &l, &e);
          return V{EN3_P15_4_4_h2_kSigma_Intern(v), EN3_P15_4_4_h2_kSigma_Extern(2, v), EN3_P15_4_4_h2_kSigma(3, v),
                   EN3_P15_4_4_h2_RelLambda_p(v, v, v, v), EN3_P15_4_4_h2_frm_4_2_Rho_Intern(v, v),
-                  EN3_P15_4_4_h2_frm_4_3_Rho_Extern(v), NA3_P15_5_1_h2_eta(int(v)),
+                  EN3_P15_4_4_h2_frm_4_3_Rho_Extern(v), NA3_P15_5_1_h2_eta(Geheel(v)),
                   KPSTL_Bep_Doorb_Equiv_qlast(v, v, v, v, v, v, v, v, v, v, v), a, l, e};
        }},
       {"joints: bolts",
@@ -183,7 +192,7 @@ const std::vector<Geval>& Functies() {
          out.insert(out.end(), g, g + 7);
          out.push_back(NA3_P18_3_1_1_h3(v, &a, &b)), out.insert(out.end(), {a, b});
          out.push_back(EN3_P18_3_1_1_h3(v, &a, &b)), out.insert(out.end(), {a, b});
-         EN3_P18_3_5_h1_Tabel_3_3(v, v, static_cast<NEE_JA>(int(v)), int(v), NEE, v, v, v, v, &c[0], &c[1], &c[2], &c[3],
+         EN3_P18_3_5_h1_Tabel_3_3(v, v, static_cast<NEE_JA>(Geheel(v)), Geheel(v), NEE, v, v, v, v, &c[0], &c[1], &c[2], &c[3],
                                   &c[4], &c[5], &c[6], &c[7]);
          out.insert(out.end(), c, c + 8);
          EN3_P18_3_5_h1_Tabel_3_3(14, 10, NEE, 1, NEE, v, v, v, v, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7]);
@@ -192,7 +201,7 @@ const std::vector<Geval>& Functies() {
                                 EN3_P18_3_6_1_h1_Tabel_3_4_FtRd(v, v, v, v, v), EN3_P18_3_6_1_h1_Tabel_3_4_BpRd(v, v, v, v, v),
                                 EN3_P18_3_6_1_h1_Tabel_3_4_FbRd(v, v, v, v, v, v),
                                 EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets(v, v, v, v),
-                                EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht(v, v, v), EN3_P18_3_6_1_h3_alpha_v_red_2(int(v)),
+                                EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht(v, v, v), EN3_P18_3_6_1_h3_alpha_v_red_2(Geheel(v)),
                                 EN3_P18_3_6_1_h5_alpha_v_red_3(v, v, v), EN3_P18_3_6_1_h5_alpha_v_red_3(8.8f, 12, v),
                                 EN3_P18_3_6_1_h5_gatspeling(v, v, v, v, v), EN3_P18_3_6_1_h5_gatspeling(12, 14, v, v, 1e5f),
                                 EN3_P18_3_6_1_h12_beta_p(v, v), EN3_P18_3_8(v, v), EN3_P18_3_8(12, v)});
@@ -208,21 +217,21 @@ const std::vector<Geval>& Functies() {
        [](float v) {
          V out;
          float a = 0, b = 0, c = 0;
-         out.insert(out.end(), {EN3_P18_4_5_3_2_h6_Tabel_4_1(int(v), int(v)), EN3_P18_4_5_3_MinLasDikte_BuisVerb(int(v), v, int(v)),
+         out.insert(out.end(), {EN3_P18_4_5_3_2_h6_Tabel_4_1(Geheel(v), Geheel(v)), EN3_P18_4_5_3_MinLasDikte_BuisVerb(Geheel(v), v, Geheel(v)),
                                 EN3_P18_4_5_3_MinLasDikte_BuisVerb(3, v, 1), EN3_P18_4_5_1_h2(v),
                                 EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(v, v, v, v, v, v, v),
                                 EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(6, 100, v, 360, 0.8, 1.25, 1.4),
                                 EN3_P18_4_10_h2_frm_4_6b_factor_k(v, v, v, v), EN3_P18_4_10_h3_frm_4_7_Toets_beff(v, v, v, v)});
          EN3_P18_4_5_3_2_h6_frm_4_1_a(v, v, v, v, v, v, &a, &b, &c), out.insert(out.end(), {a, b, c});
          EN3_P18_4_5_3_2_h6_frm_4_1_b(v, v, v, &a, &b), out.insert(out.end(), {a, b});
-         EN3_P18_4_10_h2_beff_IofH(static_cast<GEWALST_OF_GELAST>(int(v)), v, v, v, v, v, v, v, &a, &b, &c);
+         EN3_P18_4_10_h2_beff_IofH(static_cast<GEWALST_OF_GELAST>(Geheel(v)), v, v, v, v, v, v, v, &a, &b, &c);
          out.insert(out.end(), {a, b, c});
          EN3_P18_4_10_h2_beff_IofH(GELAST, 10, 20, 30, v, 275, 25, 355, &a, &b, &c), out.insert(out.end(), {a, b, c});
          EN3_P18_4_10_h4_beff_Overig(v, v, v, v, v, &a, &b), out.insert(out.end(), {a, b});
          EN3_P18_4_10_h4_beff_Koker(v, v, v, v, v, v, &a), out.push_back(a);
          EN3_P18_5_1_5_frm_5_1a(v, &a, &b), out.insert(out.end(), {a, b});
-         out.push_back(EN3_P18_5_2_2(int(v), v, v, v, v, v, v, static_cast<NEE_JA>(int(v)), v));
-         out.push_back(EN3_P18_5_2_3(int(v), v, v, v));
+         out.push_back(EN3_P18_5_2_2(Geheel(v), v, v, v, v, v, v, static_cast<NEE_JA>(Geheel(v)), v));
+         out.push_back(EN3_P18_5_2_3(Geheel(v), v, v, v));
          return out;
        }},
       {"welds and product standards",
@@ -231,7 +240,7 @@ const std::vector<Geval>& Functies() {
                KPSTL_LasToets_1(v, v), KPSTL_LasToets_2(v, v), KPSTL_Brand_Bep_RedFactor_fu(v)};
          float fy = 0, fu = 0;
          STL_LIT_ART art;
-         out.push_back(EN10025_2_Tabel_7(10025, int(v), v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
+         out.push_back(EN10025_2_Tabel_7(10025, Geheel(v), v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
          out.push_back(EN10025_3_Tabel_5(10025, 3, v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
          out.push_back(EN3_P110_2_3_2_h1(10025, 1, v, &fy, &fu, &art)), out.insert(out.end(), {fy, fu});
          return out;
@@ -240,17 +249,17 @@ const std::vector<Geval>& Functies() {
        [](float v) {
          float f = 0, f1 = 0, f2 = 0;
          const double rc = NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd(&f);
-         const double anker = EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd(v, v, v, v, int(v), v, &f1, &f2);
+         const double anker = EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd(v, v, v, v, Geheel(v), v, &f1, &f2);
          return V{EN3_P18_6_2_4_3_Tabel_6_2_MbpRd(v, v, v, v), EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1(v, v, v, v, v, v, v),
                   EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(v, v, v, v, v, v, v, v),
                   EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(2e6f, 0, 0, 1, 10, 30, 400, 0),  // e_w beyond the T-stub
                   EN3_P18_6_2_4_3_Tabel_6_2_Mode_2(v, v, v, v), EN3_P18_6_2_4_3_Tabel_6_2_Mode_3(v),
                   EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten(v, v), EN3_P18_6_2_5_h4(v, v, v), EN3_P18_6_2_5_h7(v, v),
                   rc, f, anker, f1, f2, EN3_P18_6_2_6_3_h1_frm_6_15(v, v, v, v, v), EN3_P18_6_2_6_8_h1_frm_6_22(v, v, v, v),
-                  EN3_P18_6_2_3_h5_alpha(int(v)), EN3_P18_6_2_2_h8(v, v, v), EN3_P18_6_2_6_1_h13_eis(v, v, v != 0),
+                  EN3_P18_6_2_3_h5_alpha(Geheel(v)), EN3_P18_6_2_2_h8(v, v, v), EN3_P18_6_2_6_1_h13_eis(v, v, v != 0),
                   EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd(v), EN3_P18_6_2_6_1_frm_6_7(v, v, v),
                   EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(v, v), EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(v, 235),
-                  EN3_P18_6_3_1_h6_Tabel_6_8(int(v)), EN3_P18_6_3_1_h6(int(v), v, v), EN3_P18_6_3_1_h6(1, v, 2e7f)};
+                  EN3_P18_6_3_1_h6_Tabel_6_8(Geheel(v)), EN3_P18_6_3_1_h6(Geheel(v), v, v), EN3_P18_6_3_1_h6(1, v, 2e7f)};
        }},
       {"general functions",
        [](float v) {
@@ -274,7 +283,7 @@ const std::vector<Geval>& Functies() {
                                 KPSTL_raat_Tstuk_Mcap(400, 100, 10, 10, v, 1, 235, v),
                                 KPSTL_Koker_Inw_Maat_c(v, v, v, v, AS_Y, 1), KPSTL_Toets_Vergelijkingsspanning(v, v, v),
                                 KPSTL_Bepaling_3D_Vergelijkingsspanning(v, v, v, v, v), KPSTL_Bep_Slankheid_Lambda(v, v),
-                                double(KPSTL_Bepaal_Ernst_Melding(int(v)))});
+                                double(KPSTL_Bepaal_Ernst_Melding(Geheel(v)))});
          return out;
        }},
       {"lateral-torsional preparation",
@@ -316,8 +325,8 @@ const std::vector<Geval>& Functies() {
        [](float v) {
          return V{EN3_P12_3_2_1_Tabel_3_1_kyTheta(v), EN3_P12_3_2_1_Tabel_3_1_kpTheta(v), EN3_P12_3_2_1_Tabel_3_1_kETheta(v),
                   EN3_P12_3_4_1_2_h1_Ca(v), EN3_P12_Bijlage_D_1_Tabel_D_1_kb_Theta(v), EN3_P12_Bijlage_D_1_Tabel_D_1_kw_Theta(v),
-                  EN3_P12_Bijlage_D_2_2_frm_D_4_Fw_t_Rd_hoeklas(v, v, v, v), EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta(v, int(v)),
-                  EN3_P12_3_2_1_h3_Tabel_3_1_theta_a_BrandNvt(int(v)), KPSTL_Brand_Bep_RedFactor_fy(v, 4, 0),
+                  EN3_P12_Bijlage_D_2_2_frm_D_4_Fw_t_Rd_hoeklas(v, v, v, v), EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta(v, Geheel(v)),
+                  EN3_P12_3_2_1_h3_Tabel_3_1_theta_a_BrandNvt(Geheel(v)), KPSTL_Brand_Bep_RedFactor_fy(v, 4, 0),
                   KPSTL_Brand_Bep_RedFactor_fp(v), KPSTL_Brand_Bep_RedFactor_Emod(v),
                   KPSTL_Brand_Bep_KritischeStaalTemperatuur(v, v, 3), EN3_P12_4_2_4_h2_frm_4_22(v)};
        }},
@@ -347,7 +356,7 @@ const std::vector<Geval>& Functies() {
          KPSTL_Brand_Bereken_StaaltemperatuurCurve(1, 1, 0, 1, 0, v, v, v, v, v, v, 0, v, 4, curve);
          out.insert(out.end(), curve, curve + 4);
          double oa, a, p;
-         KPSTL_Brand_THQ_Profielfactor("THQ150*5-290*15-500*10", int(v), 1, 1, 1, int(v), &oa, &a, &p);
+         KPSTL_Brand_THQ_Profielfactor("THQ150*5-290*15-500*10", Geheel(v), 1, 1, 1, Geheel(v), &oa, &a, &p);
          out.insert(out.end(), {oa, a, p, KPSTL_CheckRange(v, v, v) * 1.0});
          return out;
        }},

@@ -3,9 +3,12 @@
 
 #include "KpAlgGegDialoog.h"
 #include "KpBelastingTestModel.h"
+#include "KpBetonGeg.h"
+#include "KpBetonTabel.h"
 #include "KpNieuwProject.h"
 #include "KpUndo.h"
 #include "kpbet_diversen.h"
+#include "kpbet_hulp.h"
 #include "kplib_msgbox.h"
 #include "kplib_settings.h"
 
@@ -203,6 +206,76 @@ TEST_F(AlgGegDialoog, ANewNormConvertsTheMaterials) {
     EXPECT_EQ(KpTekst(m.Description), "C30/37");
     EXPECT_NEAR(m.EmodulusX, 33000, 1e-6);  // E_cm of C30/37, EN 1992-1-1 Table 3.1
     EXPECT_EQ(m.Cement, 2);
+}
+
+// A new norm converts the reinforced sections' environment codes from the old norm's and gives every record the
+// new norm's default strut angle; OK without a new norm leaves both alone.
+TEST_F(AlgGegDialoog, ANewNormConvertsTheReinforcedSections) {
+    g_Model.g_AlgGeg.Standard = 1;
+    const struct {
+        int onder, boven;        // codes of the former standard
+        int onderNa, bovenNa;    // after the change to the Eurocode
+    } rijen[] = {{3, 5, 11, 13}, {4, 0, 12, 0}, {1, 2, 11, 11}};
+    for (const auto& r : rijen) {
+        ruzer1::BetonGeg g = ruzer1::BetonGeg_Leeg();
+        g.onder.milieuklasse = r.onder;
+        g.boven.milieuklasse = r.boven;
+        g.theta = 30.0;
+        g_Model.proj.wapDoorsneden.push_back(ruzer1::BetonGeg_NaarOpslag(g));
+    }
+    auto record = [](std::size_t i) { return ruzer1::BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[i]); };
+    AlgGegWerk w = AlgGeg_Open(g_Model);
+    w.generatie = 0;
+    w.alg.TorsionPerc = 20.0f;
+    ASSERT_EQ(AlgGeg_Ok(w, g_Model, {}), 1);
+    EXPECT_EQ(record(0).theta, 30.0);
+    EXPECT_EQ(record(0).onder.milieuklasse, 3);
+    AlgGegWerk v = AlgGeg_Open(g_Model);
+    AlgGeg_KiesNorm(v, 2);
+    v.generatie = 0;
+    ASSERT_EQ(AlgGeg_Ok(v, g_Model, {}), 1);
+    for (std::size_t i = 0; i < std::size(rijen); ++i) {
+        EXPECT_EQ(record(i).onder.milieuklasse, rijen[i].onderNa) << i;
+        EXPECT_EQ(record(i).boven.milieuklasse, rijen[i].bovenNa) << i;
+        EXPECT_NEAR(record(i).theta, 21.801409, 1e-6) << i;  // cot theta = 2.5
+    }
+}
+
+// Concrete switched on: every concrete section gets usable concrete data; where the norm libraries cannot follow,
+// the dialog ends with 0 and builds none.
+TEST_F(AlgGegDialoog, ConcreteSwitchedOnGivesTheSectionsConcreteData) {
+    for (const bool volgt : {false, true}) {
+        g_Model.VrijAlles();
+        InitNieuwProject(nullptr, false, false, true);
+        g_Model.g_AlgGeg.Standard = 2;
+        g_Model.g_AlgGeg.TorsionPerc = 10.0f;
+        Materiaal mat{};
+        KpZetTekst(mat.Description, "C30/37");
+        mat.MaterialType = 2;
+        mat.Quality = 30;
+        KpTabelVoegToe(KpModel_Materialen(g_Model), &mat);
+        KpDoorsnede d;
+        KpImgZetI16(d.img.data(), kDoorsnedeMateriaal, static_cast<int16_t>(KpModel_Materialen(g_Model)->count));
+        KpImgZetI16(d.img.data(), kDoorsnedeVormType, 2);
+        KpImgZetI16(d.img.data(), 202, 2);
+        KpImgZetF64(d.img.data(), 26, 0.6);
+        KpImgZetF64(d.img.data(), 34, 0.3);
+        g_Model.proj.doorsneden.push_back(d);
+        const std::size_t n = g_Model.proj.doorsneden.size();
+        g_Model.proj.wapDoorsneden.clear();
+        AlgGegWerk w = AlgGeg_Open(g_Model);
+        AlgGeg_KiesRekenType(w, 1);
+        w.generatie = 0;
+        AlgGegOkHaken h;
+        h.normBibliothekenVolgen = [volgt](int) { return volgt; };
+        EXPECT_EQ(AlgGeg_Ok(w, g_Model, h), volgt ? 1 : 0) << volgt;
+        if (!volgt) {
+            EXPECT_TRUE(g_Model.proj.wapDoorsneden.empty());
+            continue;
+        }
+        ASSERT_EQ(g_Model.proj.wapDoorsneden.size(), n);
+        EXPECT_TRUE(ruzer1::BetonGeg_IsGeldig(ruzer1::BetonGeg_UitOpslag(g_Model.proj.wapDoorsneden[n - 1])));
+    }
 }
 
 }  // namespace

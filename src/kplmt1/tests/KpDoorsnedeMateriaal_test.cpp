@@ -164,13 +164,17 @@ TEST_F(DoorsnedeMateriaal, UnknownAndBadNamesLeaveTypeZeroAndTheValues) {
 TEST_F(DoorsnedeMateriaal, ANameWithDimensionsBeyondAnySectionLeavesNoInfiniteValue) {
     Materiaal(1, "S235");
     KpModelMaterialen mat(g_Model, 0, 2);
-    DoorsnedeGeg d{};
-    d.MaterialID = 1;
-    Doorsnede_ZetProfielNaam("CC_B56666666666666:'1", &d, &mat, -1);
-    for (double v : {d.Height, d.Width, d.Area, d.InertiaY, d.InertiaZ, d.NeutralAxisVertical, d.WorkingWidth})
-        EXPECT_TRUE(std::isfinite(v)) << v;
-    EXPECT_EQ(d.ShapeType, 0);
-    DoorsnedeGeg_VrijDelen(&d);
+    // A composite name, and a library beam (type 1, not kept as such) whose values were written before that was
+    // known.
+    for (const char* naam : {"CC_B56666666666666:'1", "BALK777777777777 1K41||77\x17" "701//71K\xee" "2"}) {
+        DoorsnedeGeg d{};
+        d.MaterialID = 1;
+        Doorsnede_ZetProfielNaam(naam, &d, &mat, -1);
+        for (double v : {d.Height, d.Width, d.Area, d.InertiaY, d.InertiaZ, d.NeutralAxisVertical, d.WorkingWidth})
+            EXPECT_TRUE(std::isfinite(v)) << naam << ": " << v;
+        EXPECT_EQ(d.ShapeType, 0) << naam;
+        DoorsnedeGeg_VrijDelen(&d);
+    }
 }
 
 TEST_F(DoorsnedeMateriaal, StackedSectionWeighsItsPartsByTheirMaterials) {

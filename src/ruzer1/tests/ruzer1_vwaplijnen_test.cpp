@@ -201,7 +201,7 @@ TEST_F(VwapHandgeval, LengtesEnOppervlak) {
     for (const auto& g : gevallen) {
         const VwapBereikTabel voor = VwapTabel_Lees(b);
         EXPECT_EQ(VwapSaveLen(g_Model, 0, g.r, g.begin, g.eind, false), g.ok) << g.r << " " << g.begin;
-        const VwapBereik& r = VwapTabel_Lees(b).r[static_cast<std::size_t>(g.r)];
+        const VwapBereik r = VwapTabel_Lees(b).r[static_cast<std::size_t>(g.r)];
         if (g.ok) {
             EXPECT_EQ(r.Begin, g.begin);
             EXPECT_EQ(r.Eind, g.eind);
