@@ -195,6 +195,9 @@ struct Reeks {
   // Every so many cases the block's compact copy is dropped (0: never), so that the next case merges into
   // settled envelopes whose chains have no copy yet.
   int kopieWegElke = 0;
+  // The torsion chains get their extra cuts every so many cases, on other cases than the bending chains (0: on
+  // the same cases), so that the two families' stretches of a bar differ often and change one after the other.
+  int torsieSnedenElke = 0;
   // Of every four cases one with its inner cuts moved, one with its points' local coordinate shifted and one with
   // the bars' chain positions moved: source points whose start, length, origin or shift is not that of the
   // stretch their cell was built for.
@@ -242,7 +245,8 @@ TEST_P(RekEnvelopeCopy, GivesTheEnvelopesOfTheStraightforwardMerge) {
     for (int s = 0; s < kStaven; ++s) {
       const int verschoven = !reeks.verschoven || extra ? 0 : g % 4;
       A.push_back(d.keten(s, f.data(), 3, g + 1, extra, verschoven));
-      B.push_back(d.keten(s, f.data(), 4, g + 1, extra, verschoven));
+      B.push_back(d.keten(s, f.data(), 4, g + 1,
+                          reeks.torsieSnedenElke > 0 ? g % reeks.torsieSnedenElke == 1 : extra, verschoven));
     }
     if (reeks.afsluiter && g > 0 && g % 5 == 2) {
       // A closing point (bar 0) ends the list: the point behind it would win everywhere if it were merged.
@@ -288,9 +292,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RekEnvelopeCopy,
                                            Reeks{3u, 300, true, 512, false, true, false, 7},
                                            Reeks{5u, 300, true, 0, true, false, true, 1},
                                            Reeks{8u, 200, false, 256, false, true, false, 23},
-                                           Reeks{13u, 300, true, 512, false, true, false, 0, true},
-                                           Reeks{14u, 300, true, 256, true, true, false, 0, true},
-                                           Reeks{15u, 200, false, 0, false, true, false, 0, true}));
+                                           Reeks{13u, 300, true, 512, false, true, false, 0, 3},
+                                           Reeks{14u, 300, false, 0, true, true, true, 0, 2},
+                                           Reeks{16u, 300, true, 512, false, true, false, 0, 0, true},
+                                           Reeks{17u, 300, true, 256, true, true, false, 0, 0, true},
+                                           Reeks{18u, 200, false, 0, false, true, false, 0, 0, true}));
 
 TEST(RekEnvelopeCopy, TheVectorWidthIsLoweredToWhatTheProcessorHas) {
   const int beschikbaar = RekEnvelopeVectorBitsAvailable();
