@@ -234,8 +234,7 @@ int CVexoTest::TestFile(VexoTestApp& app, const std::string& project, const std:
     lastFatal_.clear();
     int result = 0;
     auto fatal = [&](const char* type, const std::string& description) { ReportFatalException(project, refFile, type, description); };
-    // Formed before the guarded run: a trapped fault leaves the run without unwinding its locals.
-    const std::string name = LowerFileName(project);
+    const std::string name = LowerFileName(project);  // out of the guarded run: a trapped fault skips its locals
     try {
         result = VrGuardedRun(true, [&]() -> int {
             kplib::ClearSelfTestTekstMeldingen();
