@@ -224,6 +224,22 @@ void OpDialoog(std::function<void(QWidget*)> f) {
         f(d);
     });
 }
+// Runs f on the modal dialog titled `titel` once it is open, looked for every 20 ms, so that a dialog opened after
+// work in between (a check run) is found however long that work takes; after a minute the test fails.
+void OpDialoogMetTitel(const std::string& titel, std::function<void(QWidget*)> f, int pogingen = 3000) {
+    QTimer::singleShot(20, [titel, f, pogingen] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (d != nullptr && d->windowTitle().toStdString() == titel) {
+            f(d);
+            return;
+        }
+        if (pogingen <= 0) {
+            ADD_FAILURE() << "no dialog \"" << titel << "\" opened";
+            return;
+        }
+        OpDialoogMetTitel(titel, f, pogingen - 1);
+    });
+}
 template <class T> T* Item(QWidget* d, int id) { return qobject_cast<T*>(VrDlgItem(d, id)); }
 void Klik(QWidget* d, int id) {
     auto* b = Item<QAbstractButton>(d, id);
@@ -312,10 +328,7 @@ TEST_F(StaalUi, OptimisationDialogsFromTheOptionsToTheWriteBack) {
     UndoLijstenLegen();
     bool resultaten = false;
     OpDialoog([&](QWidget* d) { Klik(d, 1); });
-    QTimer::singleShot(50, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->windowTitle().toStdString(), "Optimalisatie-resultaten");
+    OpDialoogMetTitel("Optimalisatie-resultaten", [&](QWidget* d) {
         auto* l = Item<QListWidget>(d, 1078);
         ASSERT_GT(l->count(), 0);
         EXPECT_EQ(l->currentRow(), 0);
