@@ -27,6 +27,19 @@ private:
     KpModule m_lib = nullptr;
 };
 
+// The process-wide model emptied before and after each test, the resource library bound and the message log
+// cleared.
+class KpLeegModelFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(taal_.Gebonden()) << KPLIB_GetTaalDllError();
+        kplib::ClearMessageBoxLog();
+        g_Model.VrijAlles();
+    }
+    void TearDown() override { g_Model.VrijAlles(); }
+    KpTaalBinding taal_;
+};
+
 class KpBelastingFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -32,14 +32,8 @@ Materiaal Mat(const char* naam, int16_t soort, double kwaliteit, double e, int16
     return r;
 }
 
-class TgbProject : public ::testing::Test {
+class TgbProject : public KpLeegModelFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(taal_.Gebonden()) << KPLIB_GetTaalDllError();
-        kplib::ClearMessageBoxLog();
-        g_Model.VrijAlles();
-    }
-    void TearDown() override { g_Model.VrijAlles(); }
 
     // The grillage of the project tests as the former standard wrote it: concrete of the old class names, steel
     // of a quality the library corrects, a concrete of the user's own, timber with values of its own; load cases
@@ -109,7 +103,6 @@ protected:
             if (m.request.text.rfind(tekstBegin, 0) == 0) return true;
         return false;
     }
-    KpTaalBinding taal_;
 };
 
 TEST_F(TgbProject, OpentAlsProjectZonderNormMetEurocodeMaterialen) {

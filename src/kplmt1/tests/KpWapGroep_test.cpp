@@ -69,14 +69,8 @@ std::vector<uint8_t> Bestand(float v, const std::vector<KpWapDoorsnede>& recs, i
     return f.b.b;
 }
 
-class WapGroep : public ::testing::Test {
+class WapGroep : public KpLeegModelFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(taal_.Gebonden()) << KPLIB_GetTaalDllError();
-        kplib::ClearMessageBoxLog();
-        g_Model.VrijAlles();
-    }
-    void TearDown() override { g_Model.VrijAlles(); }
     static bool Lees(const std::vector<uint8_t>& b, KpLeesUitslag* u = nullptr) {
         return LeesProjectBytes(b, "oud.lmw", kLeesUndo, false, u) == 1;
     }
@@ -86,7 +80,6 @@ protected:
             if (m.request.text.rfind(tekstBegin, 0) == 0) return true;
         return false;
     }
-    KpTaalBinding taal_;
 };
 
 KpWapDoorsnede Opslag(const BetonGeg& g) { return BetonGeg_NaarOpslag(g); }
