@@ -925,18 +925,21 @@ struct RekOmhKompakt {
   // (the block from number delenVan[slot][j] (degree + 3)); bit `slot` of delenGeldig[j]: they are all there.
   // The cells' coefficients up to their pair's degree (0 above it), per coefficient the levels of a family
   // side by side, the minimum chains' first, then the maximum chains': bending [m][side][level] (one cache
-  // line a row), torsion the same over two levels.  Each family's rows of a bar's first two cells lie in an
-  // array of their own and those of its further cells in a third, so that a pass over the bars reads only the
-  // lines it tests (the processor fetches ahead along an array).
+  // line a row), torsion the same over two levels.  The bending coefficients 4 and 5 share a row (only levels 3
+  // and 4 have a fourth power, only level 4 a fifth; buigingPlek): a cell reads five lines, not six.  Each
+  // family's rows of a bar's first two cells lie in an array of their own and those of its further cells in a
+  // third, so that a pass over the bars reads only the lines it tests (the processor fetches ahead along an
+  // array).
   static constexpr int kVoor = 2;  // cells in the family arrays
+  static constexpr int kBuigRijen = 5;
   struct BuigingRijen {
-    alignas(64) double r[kVoor][6][2][4];
+    alignas(64) double r[kVoor][kBuigRijen][2][4];
   };
   struct TorsieRijen {
     alignas(64) double r[kVoor][4][2][2];
   };
   struct VerdereRijen {
-    alignas(64) double buiging[kCellen - kVoor][6][2][4];
+    alignas(64) double buiging[kCellen - kVoor][kBuigRijen][2][4];
     double torsie[kCellen - kVoor][4][2][2];
   };
   struct alignas(64) Cellen {
@@ -947,7 +950,7 @@ struct RekOmhKompakt {
     VerdereRijen* verder = nullptr;
     double sleutel[kCellen][4];  // begin, end (chain positions), anchor, origin of the source stretch
     uint8_t delenVan[12][kCellen + 1];
-    // Row m of cell j: bending 8 numbers, torsion 4.
+    // Row m of cell j: bending 8 numbers (row 4 holds coefficients 4 and 5), torsion 4.
     double* buigingRij(int j, int m) { return j < kVoor ? buiging->r[j][m][0] : verder->buiging[j - kVoor][m][0]; }
     const double* buigingRij(int j, int m) const {
       return j < kVoor ? buiging->r[j][m][0] : verder->buiging[j - kVoor][m][0];
@@ -1011,13 +1014,20 @@ void RekOmhKompaktWis::operator()(RekOmhKompakt* k) const { delete k; }
 
 namespace {
 
+// Where bending coefficient m (at most the level's degree, level + 1) of side z (0 minimum, 1 maximum) of level
+// index b (0 .. 3) lies in its cell's rows: rows 0 .. 3 [side][level]; row 4 per side the fourth coefficients
+// of levels 3 and 4, then the fifth of level 4 (and a 0): min4_3, min4_4, min5_4, 0, max4_3, max4_4, max5_4, 0.
+constexpr int buigingPlek(int m, int z, int b) {
+  return m < 4 ? 8 * m + 4 * z + b : 8 * 4 + 4 * z + (m == 4 ? b - 2 : 2);
+}
+
 // Coefficient m of cell j of a slot.
 inline double& celCoef(RekOmhKompakt::Cellen& c, int j, int m, int slot) {
-  return slot < 8 ? c.buigingRij(j, m)[4 * (slot & 1) + (slot >> 1)]
+  return slot < 8 ? c.buigingRij(j, 0)[buigingPlek(m, slot & 1, slot >> 1)]
                   : c.torsieRij(j, m)[2 * (slot & 1) + ((slot - 8) >> 1)];
 }
 inline const double& celCoef(const RekOmhKompakt::Cellen& c, int j, int m, int slot) {
-  return slot < 8 ? c.buigingRij(j, m)[4 * (slot & 1) + (slot >> 1)]
+  return slot < 8 ? c.buigingRij(j, 0)[buigingPlek(m, slot & 1, slot >> 1)]
                   : c.torsieRij(j, m)[2 * (slot & 1) + ((slot - 8) >> 1)];
 }
 
@@ -1633,12 +1643,9 @@ void bouwKetenKern(RekOmhKompakt& K, KKeten* ketens, RekOmhKompakt::Cellen& cell
     const int graad = dGraad;
     if ((graad < 5 && gekozen.e[5] != 0) || (graad < 4 && gekozen.e[4] != 0) || (graad < 3 && gekozen.e[3] != 0))
       continue;
-    // (A cell's rows follow each other: bending rows of 8 numbers, torsion rows of 4.)
-    double* coef = &celCoef(cellen, static_cast<int>(j), 0, slot);
-    const int rijStap = slot < 8 ? 8 : 4;
     double e[6];
     celVerschoven(gekozen.e, beste, schaal, teken, e);
-    for (int m = 0; m <= graad; ++m) coef[m * rijStap] = e[m];
+    for (int m = 0; m <= graad; ++m) celCoef(cellen, static_cast<int>(j), m, slot) = e[m];
     cellen.geldig[j] = static_cast<uint16_t>(cellen.geldig[j] | (1u << slot));
     if (alleDelen) cellen.delenGeldig[j] = static_cast<uint16_t>(cellen.delenGeldig[j] | (1u << slot));
   }
@@ -1795,6 +1802,7 @@ struct Delers {
   uint64_t d6 = 0, d7 = 0;  // the bits of the divisors they were formed for (0: none, a divisor is never 0)
   bool schuif = false;      // shear deformation (GA/kappa > 0)
   V fi[6], kInv, f7[4], kInv7;
+  V fi45;  // bending: f_4 inv of levels 3 and 4, f_5 inv of level 4 (twice), as the cells' shared row holds them
   template <int P>
   __attribute__((always_inline)) void zet(const RekResultPoint& p, uint64_t b6, uint64_t b7) {
     constexpr double f[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
@@ -1810,6 +1818,7 @@ struct Delers {
       inv = V{1.0, inv4, 1.0, inv4};
     }
     for (int m = 0; m < 6; ++m) fi[m] = f[m] * inv;
+    fi45 = V{fi[4][2], fi[4][3], fi[5][3], fi[5][3]};
     kInv = kFout * reinterpret_cast<V>(reinterpret_cast<Vi>(inv) & absMasker);
     schuif = P == 0 && p.c[7] > 0;
     const V inv7 = (schuif ? 1.0 / p.c[7] : 0.0) * V{0.0, 0.0, 0.0, 1.0};
@@ -1878,7 +1887,10 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     V rp[6];
     if constexpr (P == 0) {
       #pragma GCC unroll 6
-      for (int m = 1; m < NM; ++m) rp[m] = V{Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1]};
+      for (int m = 1; m < 4; ++m) rp[m] = V{Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1]};
+      // r^4, r^4, r^5, r^5 for the shared row of coefficients 4 and 5.
+      const V r25 = laad4(Tj.r + 1);
+      rp[4] = __builtin_shufflevector(r25, r25, 2, 2, 3, 3);
     } else {
       // r^1 .. r^3 placed from one read.
       const V r4 = laad4(Tj.r);
@@ -1970,7 +1982,10 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     V marge = Hs * D.kInv;
     V t[NM];
     #pragma GCC unroll 6
-    for (int m = 0; m < NM; ++m) t[m] = rij[m] * D.fi[m];
+    for (int m = 0; m < (P == 0 ? 4 : NM); ++m) t[m] = rij[m] * D.fi[m];
+    // Bending: coefficients 4 (levels 3, 4) and 5 (level 4) in the lanes of their shared row (buigingPlek), from
+    // row 4 (0, 0, G_0, G_1); the last lane is not used.
+    if constexpr (P == 0) t[4] = __builtin_shufflevector(rij[4], rij[4], 2, 3, 2, 2) * D.fi45;
     if constexpr (P == 0) {
       if (D.schuif) {
         // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
@@ -1990,7 +2005,7 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     if constexpr (P == 0) {
       V aMin[6], aMax[6];
       #pragma GCC unroll 6
-      for (int m = 0; m < NM; ++m) {
+      for (int m = 0; m < 4; ++m) {
         const V emin = laad4(E + 8 * m), emax = laad4(E + 8 * m + 4);
         if (m == 0) {
           aMin[0] = emin - t[0];  // the constants' difference: minimum e0 - t0, maximum t0 - e0
@@ -2003,6 +2018,19 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
           aMin[m] *= rp[m];
           aMax[m] *= rp[m];
         }
+      }
+      // Coefficients 4 (levels 3, 4) and 5 (level 4) from their shared row (buigingPlek), then each term put
+      // back in its level's lane (0 in the others, as the source's and the cell's coefficients above a degree).
+      {
+        V a = t[4] - laad4(E + 32), b = t[4] - laad4(E + 36);
+        abs(a);
+        abs(b);
+        a *= rp[4];
+        b *= rp[4];
+        aMin[4] = __builtin_shufflevector(a, nul, 4, 4, 0, 1);
+        aMax[4] = __builtin_shufflevector(b, nul, 4, 4, 0, 1);
+        aMin[5] = __builtin_shufflevector(a, nul, 4, 4, 4, 2);
+        aMax[5] = __builtin_shufflevector(b, nul, 4, 4, 4, 2);
       }
       // Summed in pairs (a shorter chain of dependent additions).
       const V somMin = ((aMin[0] + aMin[5]) + (aMin[1] + aMin[2])) + (aMin[3] + aMin[4]);
@@ -2524,8 +2552,14 @@ __attribute__((always_inline)) inline unsigned celEindenKern(const RekOmhKompakt
   V d[G + 1];
 #pragma GCC unroll 6
   for (int m = 0; m <= G; ++m) {
-    const double eMin = P == 0 ? C.buigingRij(j, m)[slotMin >> 1] : C.torsieRij(j, m)[(slotMin - 8) >> 1];
-    const double eMax = P == 0 ? C.buigingRij(j, m)[4 + (slotMin >> 1)] : C.torsieRij(j, m)[2 + ((slotMin - 8) >> 1)];
+    double eMin, eMax;
+    if constexpr (P == 0) {
+      eMin = C.buigingRij(j, 0)[buigingPlek(m, 0, slotMin >> 1)];
+      eMax = C.buigingRij(j, 0)[buigingPlek(m, 1, slotMin >> 1)];
+    } else {
+      eMin = C.torsieRij(j, m)[(slotMin - 8) >> 1];
+      eMax = C.torsieRij(j, m)[2 + ((slotMin - 8) >> 1)];
+    }
     d[m] = teken * (nv.t[m] - V{eMin, eMin, eMax, eMax});
   }
   // D = (y - ye) Q(y) + rest; Q bounded symmetrically about the middle: Q(ye) + B <= 0 from the start,
@@ -2910,7 +2944,7 @@ int RekUpdateEnvelope(RekContext& ctx, RekenModel& m, bool familie4, int32_t id,
             const int cellen = std::min(later.mb, kCellen);
             for (int j = 0; j < cellen; ++j) {
               if (basis == 0) {
-                for (int m = 0; m < 6; ++m) __builtin_prefetch(cl.buigingRij(j, m));
+                for (int m = 0; m < RekOmhKompakt::kBuigRijen; ++m) __builtin_prefetch(cl.buigingRij(j, m));
               } else {
                 __builtin_prefetch(cl.torsieRij(j, 0));
                 __builtin_prefetch(cl.torsieRij(j, 2));
