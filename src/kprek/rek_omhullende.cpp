@@ -1883,8 +1883,8 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     plekAnders |= laad4(&p.start) != laad4(Tj.plek);
     u.geldig &= C.geldig[j] >> (P == 0 ? 0 : 8);
     const double* E = P == 0 ? C.buigingRij(j, 0) : C.torsieRij(j, 0);  // rows of 2 W
-    // Powers r^m of the half length in every lane.
-    V rp[6];
+    // Powers r^m of the half length in every lane (bending: rp[4] for the shared row of coefficients 4 and 5).
+    V rp[5];
     if constexpr (P == 0) {
       #pragma GCC unroll 6
       for (int m = 1; m < 4; ++m) rp[m] = V{Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1], Tj.r[m - 1]};
@@ -1983,10 +1983,10 @@ __attribute__((always_inline)) inline EersteUit eersteToetsKern(const RekOmhKomp
     V t[NM];
     #pragma GCC unroll 6
     for (int m = 0; m < (P == 0 ? 4 : NM); ++m) t[m] = rij[m] * D.fi[m];
-    // Bending: coefficients 4 (levels 3, 4) and 5 (level 4) in the lanes of their shared row (buigingPlek), from
-    // row 4 (0, 0, G_0, G_1); the last lane is not used.
-    if constexpr (P == 0) t[4] = __builtin_shufflevector(rij[4], rij[4], 2, 3, 2, 2) * D.fi45;
     if constexpr (P == 0) {
+      // Coefficients 4 (levels 3, 4) and 5 (level 4) in the lanes of their shared row (buigingPlek), from row 4
+      // (0, 0, G_0, G_1); the last lane is not used.
+      t[4] = __builtin_shufflevector(rij[4], rij[4], 2, 3, 2, 2) * D.fi45;
       if (D.schuif) {
         // Shear deformation of the deflection (level 4, the last lane): w = G_5/EI - (G_3 - c3) kappa/(GA).
         // In the last lane of row m + 2 stands G_(3-m): the correction of row m is row_(m+2) (f_m inv7) there,

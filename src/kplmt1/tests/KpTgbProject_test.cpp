@@ -34,7 +34,6 @@ Materiaal Mat(const char* naam, int16_t soort, double kwaliteit, double e, int16
 
 class TgbProject : public KpLeegModelFixture {
 protected:
-
     // The grillage of the project tests as the former standard wrote it: concrete of the old class names, steel
     // of a quality the library corrects, a concrete of the user's own, timber with values of its own; load cases
     // and a combination with the norm fields of that standard; a load generator that was on.
