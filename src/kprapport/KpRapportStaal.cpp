@@ -873,8 +873,12 @@ void UitvoerStaal_Element(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRap
     UitvoerStaal_Materialen(ctx, w, sel);
     if (sel.forces && !UitvIsAfgebroken(ctx))
         UitvoerStaal_KrachtenTabel(ctx, w, sel);
-    UitvoerStaal_Knik(ctx, w, sel, false);
+    // the combined block of flexural and lateral-torsional buckling takes the interaction factors over
+    const bool gecombineerd = UitvoerStaal_IsKnikEnKip(w);
+    UitvoerStaal_Knik(ctx, w, sel, gecombineerd);
     UitvoerStaal_Kip(ctx, w, sel);
+    if (gecombineerd)
+        UitvoerStaal_KnikEnKip(ctx, w, sel);
     const KpstlPg* p = ElementProfiel(w);
     sel.sigmabeamDetails = p && p->type == 50 ? sel.verification : 0;
     if (sel.verification && !UitvIsAfgebroken(ctx)) {

@@ -142,6 +142,16 @@ void UitvoerStaal_Knik(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoe
 // "KIPSTABILITEIT" (modus 1) or the lateral-torsional part of the combined block (modus 0).
 void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, int modus);
 void UitvoerStaal_Kip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// Whether the element's lateral-torsional block prints: a section sensitive to lateral-torsional buckling (not a
+// composite or Deltabeam one) under the bending that makes it relevant.
+bool UitvoerStaal_IsKipSchakelaar(const KpstlWerkRecord& w);
+// Whether the combined block of flexural and lateral-torsional buckling prints: the lateral-torsional block does,
+// the combined result block has a critical moment and the library made the interaction check (6.3.3). The flange
+// normal force and its buckling curve of that block are not printed: the library's check has no flange check.
+bool UitvoerStaal_IsKnikEnKip(const KpstlWerkRecord& w);
+// "KNIK- EN KIPSTABILITEIT": the lateral-torsional part of the combined check and the interaction factors
+// (Cm and k of annex B); only when buckling is relevant and the buckling switch is on.
+void UitvoerStaal_KnikEnKip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
 // Whether lateral-torsional buckling matters for the profile under the element's bending.
 bool UitvoerStaal_IsKipRelevant(const KpstlPg& p, const KpstlKrachtVlaggen& v);
 // Small texts: the buckling-curve name ("a0".."d"), the load text of a class code (-2 .. 2), the reference of a

@@ -339,8 +339,7 @@ void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSame
             fout = u->HeeftFout();
             mogelijk = u->oordeel != StaalOordeel::NietTeToetsen;
             nietGetoetst = u->oordeel == StaalOordeel::NietGetoetst;
-            if (nietGetoetst && !u->redenen.empty())
-                nietGetoetstTekst = u->redenen.front().tekst;
+            nietGetoetstTekst = u->nietGetoetst;
         } else {
             for (int k = 0; k < s.aantalMeldingen; ++k) {
                 const StaalSamenvattingMelding& m = s.meldingen[static_cast<size_t>(k)];
@@ -372,7 +371,7 @@ void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSame
             fout = !s.voldoet || !s.mogelijk;
             mogelijk = s.mogelijk;
             if (nietGetoetst)
-                nietGetoetstTekst = StaalMeldingTekst(s.meldingen[0].code, {}, false);
+                nietGetoetstTekst = "profieltype zonder staaltoets";
         }
         const std::string opm = UitvoerStaal_OpmerkingNummers(codes, sel, nullptr);
         if (toets && !nietGetoetst) {
@@ -583,7 +582,10 @@ void UitvoerStaal_Oordeel(tagTHDC* ctx, const StaalElementUitslag& u, const Staa
     const std::string a = T(20109, 4);
     if (u.HeeftFout())
         kpg_SetAttrib(ctx, a.c_str());
-    kpg_Printf(ctx, T(20109, 6).c_str(), StaalOordeelTekst(u.oordeel));
+    std::string oordeel = StaalOordeelTekst(u.oordeel);
+    if (u.oordeel == StaalOordeel::NietGetoetst && !u.nietGetoetst.empty())
+        oordeel += " (" + u.nietGetoetst + ")";
+    kpg_Printf(ctx, T(20109, 6).c_str(), oordeel.c_str());
     kpg_SetAttrib(ctx, nullptr);
     for (const std::string& r : regels)
         kpg_Printf(ctx, T(20109, 2).c_str(), r.c_str());

@@ -168,14 +168,12 @@ StaalElementUitslag StaalBesluitUitslag(const StaalUitslagInvoer& in) {
             g.combinaties.insert(std::upper_bound(g.combinaties.begin(), g.combinaties.end(), c), c);
     }
     bool fout = false, nietVerifieerbaar = false;
+    const std::string soort = StaalProfielSoortNietGetoetst(u.profielType);
     for (auto& [sleutel, g] : groepen) {
         g.tekst = StaalMeldingTekst(g.code, g.waarden, g.overschrijding);
-        if ((g.code == kpstl::MLD_NIET_GETOETST || g.code == kpstl::MLD_STAALBETON) && u.profielType != 0) {
-            const std::string soort = StaalProfielSoortNietGetoetst(u.profielType);
-            if (!soort.empty()) {
-                if (!g.tekst.empty() && g.tekst.back() == '.') g.tekst.pop_back();
-                g.tekst += " (" + soort + ").";
-            }
+        if ((g.code == kpstl::MLD_NIET_GETOETST || g.code == kpstl::MLD_STAALBETON) && !soort.empty()) {
+            if (!g.tekst.empty() && g.tekst.back() == '.') g.tekst.pop_back();
+            g.tekst += " (" + soort + ").";
         }
         if (g.ernst > 5 && !g.overschrijding) {
             if (g.code == kpstl::MLD_NIET_GETOETST || g.code == kpstl::MLD_STAALBETON)
@@ -191,10 +189,12 @@ StaalElementUitslag StaalBesluitUitslag(const StaalUitslagInvoer& in) {
         r.oordeel = StaalOordeel::VoldoetNiet;
     else if (fout || (u.status == 2 && !nietVerifieerbaar))
         r.oordeel = StaalOordeel::NietTeToetsen;
-    else if (nietVerifieerbaar)
+    else if (nietVerifieerbaar) {
         r.oordeel = StaalOordeel::NietGetoetst;
-    else if (!in.geselecteerd) {
+        r.nietGetoetst = soort.empty() ? "profieltype zonder staaltoets" : soort;
+    } else if (!in.geselecteerd) {
         r.oordeel = StaalOordeel::NietGetoetst;
+        r.nietGetoetst = "niet geselecteerd";
         StaalReden g;
         g.code = 58, g.ernst = KPSTL_Bepaal_Ernst_Melding(58);
         g.tekst = StaalMeldingTekst(58, {}, false);
@@ -202,6 +202,7 @@ StaalElementUitslag StaalBesluitUitslag(const StaalUitslagInvoer& in) {
     } else if (u.situaties == 0) {
         // no combination of a type the run checks (fundamental, characteristic, quasi-permanent, frequent)
         r.oordeel = StaalOordeel::NietGetoetst;
+        r.nietGetoetst = "geen combinatie";
         StaalReden g;
         g.tekst = "Geen belastingcombinatie van een soort die de staalcontrole toetst.";
         r.redenen.push_back(std::move(g));

@@ -74,6 +74,8 @@ struct StaalSterkteToets {
 struct StaalElementUitslag {
     StaalOordeel oordeel = StaalOordeel::NietGetoetst;
     std::vector<StaalReden> redenen;  // errors first, then warnings; by code within each
+    // Of an element not checked: why, in a few words ("raatligger", "niet geselecteerd", "geen combinatie").
+    std::string nietGetoetst;
     // The governing check of the element (the largest unity of every category): present when the element has one.
     std::optional<float> unity;
     int categorie = -1;   // its StaalUcSoort

@@ -69,7 +69,9 @@ void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const Staa
             }
             o << "\n";
         }
-        o << "verdict " << n << " " << StaalOordeelWoord(u.oordeel) << "\n";
+        o << "verdict " << n << " " << StaalOordeelWoord(u.oordeel);
+        if (u.oordeel == StaalOordeel::NietGetoetst && !u.nietGetoetst.empty()) o << " \"" << u.nietGetoetst << "\"";
+        o << "\n";
         for (const StaalReden& r : u.redenen) {
             o << "reason " << n << " " << r.code << " " << r.ernst;
             if (!r.combinaties.empty()) {

@@ -7,7 +7,7 @@
 //     element <e> beam <b> bars <first> <last> length <m> profile "<name>"     (per element, numbered from 1)
 //     check <e> <category> <unity> <set>                                       (per category with a value)
 //     governing <e> <unity> <set> <category> [situation <s>] [class <k>] [stress <N/mm2>] [position <m>]
-//     verdict <e> ok|fails|failed|not_checked
+//     verdict <e> ok|fails|failed|not_checked ["<why, in a few words>"]
 //     reason <e> <code> <severity> [combinations <list>] "<text>"
 //     end
 //

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -15,6 +16,7 @@
 #include "KpBalkVelden.h"
 #include "KpBelastingRecords.h"
 #include "KpModel.h"
+#include "KpProjectData.h"
 #include "KpRapportStaal.h"
 #include "KpXmlProject.h"
 #include "StaalDiagram.h"
@@ -598,10 +600,11 @@ TEST_F(StaalOordeelUitvoer, EveryOutputRendersTheSameVerdictAndReasons) {
     for (int e = 0; e < 4; ++e) {
         const std::string n = std::to_string(e + 1);
         // batch
-        EXPECT_NE(b.find("verdict " + n + " " + woord[e] + "\n"), std::string::npos) << b;
+        EXPECT_NE(b.find("verdict " + n + " " + woord[e] + (e == 2 ? " \"raatligger\"\n" : "\n")), std::string::npos) << b;
         EXPECT_EQ(Codes(b, std::regex("reason " + n + " ([0-9]+) ")), verwacht[e].codes) << b;
         // report: the verdict line, and the reasons between it and the next verdict (or the end)
-        EXPECT_EQ(oordelen[static_cast<std::size_t>(e)], std::string("Oordeel: ") + StaalOordeelTekst(verwacht[e].oordeel));
+        EXPECT_EQ(oordelen[static_cast<std::size_t>(e)],
+                  std::string("Oordeel: ") + StaalOordeelTekst(verwacht[e].oordeel) + (e == 2 ? " (raatligger)" : ""));
         std::istringstream regels(t.substr(vanaf[static_cast<std::size_t>(e)]));
         std::string blok, regel;
         std::getline(regels, regel);
@@ -627,4 +630,47 @@ TEST_F(StaalOordeelUitvoer, EveryOutputRendersTheSameVerdictAndReasons) {
     // no output prints a placeholder as a value
     for (const std::string& uit : {b, t})
         for (const char* p : {"-999999986991104", "1000.0", " 999.0", "e+15"}) EXPECT_EQ(uit.find(p), std::string::npos) << p;
+}
+
+// The unity-check list of the whole run (tabular layout) renders the same verdicts: the governing strength check with
+// its class and stress and the reasons' numbers, a row saying why an element was not checked (a cellular beam was
+// once "Staaf is onbelast"), and "Staalberekening niet mogelijk" for the element that could not be checked; the
+// profile/material table has a row for every steel section.
+TEST_F(StaalOordeelUitvoer, TheUnityCheckListRendersTheVerdicts) {
+    StaalUitvoerSelectie sel;
+    StaalUitvoerSelectie_Init(sel, 2);
+    sel.combinationMode = 2;
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    KpRapportStaal_Afronden(&ctx, *run, g_Model, sel, true, true);
+    std::string t = kpg_TekstUitvoer(*ctx.doc);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    auto rij = [&](const std::string& staaf) {
+        const std::size_t k = t.find("\n" + staaf + "        ");
+        return k == std::string::npos ? std::string() : t.substr(k + 1, t.find('\n', k + 1) - k - 1);
+    };
+    // passes: lateral-torsional 0.622 of combination 1 at class 1, 0.622 x 235 = 146 N/mm2, no remarks
+    EXPECT_TRUE(std::regex_search(rij("1"), std::regex("^1 +1 +1 +1 1 Staaf .*6\\.3\\.2\\.1 +\\(6\\.54\\) +0\\.62[0-9] +146 *$"))) << t;
+    EXPECT_TRUE(std::regex_search(rij("2"), std::regex("2\\.48[0-9] +584 +52,53,55$"))) << t;
+    EXPECT_TRUE(std::regex_search(rij("3"), std::regex("Niet getoetst: raatligger +57$"))) << t;
+    EXPECT_TRUE(std::regex_search(rij("4"), std::regex("Staalberekening niet mogelijk +23$"))) << t;
+    EXPECT_EQ(t.find("Staaf is onbelast"), std::string::npos) << t;
+    for (const char* opm : {"[ 52] Kipstabiliteit voldoet niet. (U.C. = 2.486)", "[ 57] Staalcontrole is niet mogelijk",
+                            "[ 23] De kipsteunafstanden kunnen niet worden gelezen."})
+        EXPECT_NE(t.find(opm), std::string::npos) << opm << "\n" << t;
+    // the section table of the opening (printed with the run's first case) lists the cellular beam as well
+    tagTHDC opening;
+    kpg_InitPrintJob(&opening, KpgInstellingen{});
+    UitvoerStaal_ProfielMateriaalTabel(&opening, g_Model, sel);
+    const std::string o = kpg_TekstUitvoer(*opening.doc);
+    EXPECT_NE(o.find("IPE 300"), std::string::npos) << o;
+    EXPECT_NE(o.find("RAAT-IPE600"), std::string::npos) << o;
+    // and a built-up section (it once had no row)
+    uint8_t* d = g_Model.proj.doorsneden.at(1).img.data();
+    std::memset(d + kDoorsnedeOmschrijving, 0, 48);
+    std::memcpy(d + kDoorsnedeOmschrijving, "2xIPE200", 8);
+    tagTHDC tweede;
+    kpg_InitPrintJob(&tweede, KpgInstellingen{});
+    UitvoerStaal_ProfielMateriaalTabel(&tweede, g_Model, sel);
+    EXPECT_TRUE(std::regex_search(kpg_TekstUitvoer(*tweede.doc), std::regex(" 2   2xIPE200 +235 "))) << kpg_TekstUitvoer(*tweede.doc);
 }
