@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -149,28 +150,44 @@ StaalElementUitslag StaalBesluitUitslag(const StaalUitslagInvoer& in) {
     }
     r.sterkte = u.sterkte;
     // the reasons: one per code and text, with the combinations that gave it; an exceedance keeps its largest unity
-    std::map<std::tuple<int, int, std::string>, StaalReden> groepen;
+    // (grouped by code and values first, so that a message repeated in every combination is formatted once; groups
+    // whose texts come out the same are joined after)
+    std::map<std::tuple<int, int, std::vector<float>>, StaalReden> groepen;
     for (const StaalMeldingRec& m : in.meldingen) {
         const int ernst = KPSTL_Bepaal_Ernst_Melding(m.code);
         if (ernst < 2) continue;
         const bool over = m.soort == 1;
         std::vector<float> w;
         for (int k = 0; k < std::clamp(m.aantal, 0, 3); ++k) w.push_back(m.waarden[static_cast<std::size_t>(k)]);
-        const std::string tekst = over ? std::string() : StaalMeldingTekst(m.code, w, false);
-        StaalReden& g = groepen[{ernst > 5 ? 0 : 1, m.code, tekst}];
-        if (g.code == 0) {
+        StaalReden& g = groepen[{ernst > 5 ? 0 : 1, m.code, over ? std::vector<float>{} : w}];
+        if (g.ernst == 0) {
             g.code = m.code, g.ernst = ernst, g.overschrijding = over, g.waarden = w;
         } else if (over && !w.empty() && (g.waarden.empty() || w.front() > g.waarden.front())) {
             g.waarden = w;
         }
         const int c = std::abs(m.geval);
-        if (m.geval < 0 && std::find(g.combinaties.begin(), g.combinaties.end(), c) == g.combinaties.end())
+        if (m.geval < 0 && (g.combinaties.empty() || g.combinaties.back() != c) &&
+            !std::binary_search(g.combinaties.begin(), g.combinaties.end(), c))
             g.combinaties.insert(std::upper_bound(g.combinaties.begin(), g.combinaties.end(), c), c);
     }
     bool fout = false, nietVerifieerbaar = false;
     const std::string soort = StaalProfielSoortNietGetoetst(u.profielType);
+    std::vector<StaalReden> lijst;
     for (auto& [sleutel, g] : groepen) {
         g.tekst = StaalMeldingTekst(g.code, g.waarden, g.overschrijding);
+        auto zelfde = std::find_if(lijst.begin(), lijst.end(), [&](const StaalReden& o) {
+            return o.code == g.code && o.overschrijding == g.overschrijding && o.tekst == g.tekst;
+        });
+        if (zelfde != lijst.end()) {
+            std::vector<int> samen;
+            std::set_union(zelfde->combinaties.begin(), zelfde->combinaties.end(), g.combinaties.begin(),
+                           g.combinaties.end(), std::back_inserter(samen));
+            zelfde->combinaties = std::move(samen);
+        } else {
+            lijst.push_back(std::move(g));
+        }
+    }
+    for (StaalReden& g : lijst) {
         if ((g.code == kpstl::MLD_NIET_GETOETST || g.code == kpstl::MLD_STAALBETON) && !soort.empty()) {
             if (!g.tekst.empty() && g.tekst.back() == '.') g.tekst.pop_back();
             g.tekst += " (" + soort + ").";
