@@ -557,15 +557,21 @@ void UitvoerStaal_Oordeel(tagTHDC* ctx, const StaalElementUitslag& u, const Staa
                 return;
             }
             KpgXmlArchief::Record& x = ar->BeginRecord("Remark");
-            x.velden.push_back({"VerificationType", "Resistance and stability"});
-            if (!r.combinaties.empty())
+            // a remark collected over the combinations: those of its first combination, at point 0; its text as
+            // the report prints it, with its number
+            x.velden.push_back({"VerificationType", r.type == 6 ? "Fire resistance and stability" : "Resistance and stability"});
+            if (!r.combinaties.empty()) {
                 x.velden.push_back({"LoadCombinationID", std::to_string(r.combinaties.front())});
+                x.velden.push_back({"LoadCombinationType", XmlLoadCombinationType(r.type)});
+                x.velden.push_back({"SituationID", std::to_string(std::abs(r.situatie))});
+            }
             x.velden.push_back({"SteelElementID", std::to_string(el.element + 1)});
             x.velden.push_back({"BarID", staaf});
+            x.velden.push_back({"LocalXPosition", "0"});
             x.velden.push_back({"RemarkID", std::to_string(r.code)});
             x.velden.push_back({"Severity", std::to_string(r.ernst)});
             x.velden.push_back({"RemarkType", "KPSTLMLD"});
-            x.velden.push_back({"Description", r.tekst});
+            x.velden.push_back({"Description", (r.code > 0 ? Fmt("[%3d] ", r.code) : std::string()) + r.tekst});
         }
         return;
     }

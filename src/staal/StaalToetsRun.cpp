@@ -286,6 +286,7 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
     std::snprintf(tekst, sizeof tekst, voortgangFormaat_.c_str(), kombIndex + 1, situatie);
     kprekdrv::KpRekVoortgang().Melding(tekst);
     if (!StaalBuffers_NaarWerkrecord(buffers_, type, &werk_)) return 10002;
+    situatie_ = situatie;
     if (voorGeval) voorGeval(geval, situatie, type);
     if (type == 2) HorizontaleVerplaatsing(rm, geval, type);
     if (type == 1 || type == 6) OplegKrachtenTabel(rm);
@@ -313,7 +314,7 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
 void StaalToetsRun::Melding(int e, int geval, int type, int code, int soort, int aantal, float w1, float w2,
                             float w3) {
     StaalMeldingRec r;
-    r.geval = geval, r.type = type, r.code = code, r.soort = soort, r.aantal = aantal;
+    r.geval = geval, r.type = type, r.situatie = situatie_, r.code = code, r.soort = soort, r.aantal = aantal;
     r.waarden = {w1, w2, w3};
     meldingen_.at(static_cast<std::size_t>(e)).push_back(r);
 }

@@ -32,10 +32,10 @@ struct RekenModel;
 struct RekResultSelection;
 }  // namespace kprek
 
-// A message of an element: case number (-combination), combination type, code, kind (1 unity, 2 library), value
-// count and its values (only the first `aantal` hold one).
+// A message of an element: case number (-combination), combination type, situation (1-based), code, kind (1 unity,
+// 2 library), value count and its values (only the first `aantal` hold one).
 struct StaalMeldingRec {
-    int geval = 0, type = 0, code = 0, soort = 2, aantal = 0;
+    int geval = 0, type = 0, situatie = 1, code = 0, soort = 2, aantal = 0;
     std::array<float, 3> waarden{0, 0, 0};
 };
 
@@ -262,6 +262,7 @@ private:
     std::vector<StaalUcElement> uc_;
     std::vector<StaalElementUitslag> uitslagen_;
     int norm_ = 0;
+    int situatie_ = 1;  // the situation being checked (its messages carry it)
     StaalBufferSet buffers_;  // the profile and material records of the run's cross-sections and materials
     StaalUCLijsten ucLijsten_;
     std::string voortgangFormaat_;  // the abort window's text per situation

@@ -167,8 +167,10 @@ StaalElementUitslag StaalBesluitUitslag(const StaalUitslagInvoer& in) {
         }
         const int c = std::abs(m.geval);
         if (m.geval < 0 && (g.combinaties.empty() || g.combinaties.back() != c) &&
-            !std::binary_search(g.combinaties.begin(), g.combinaties.end(), c))
+            !std::binary_search(g.combinaties.begin(), g.combinaties.end(), c)) {
+            if (g.combinaties.empty() || c < g.combinaties.front()) g.type = m.type, g.situatie = m.situatie;
             g.combinaties.insert(std::upper_bound(g.combinaties.begin(), g.combinaties.end(), c), c);
+        }
     }
     bool fout = false, nietVerifieerbaar = false;
     const std::string soort = StaalProfielSoortNietGetoetst(u.profielType);
@@ -180,6 +182,8 @@ StaalElementUitslag StaalBesluitUitslag(const StaalUitslagInvoer& in) {
         });
         if (zelfde != lijst.end()) {
             std::vector<int> samen;
+            if (!g.combinaties.empty() && (zelfde->combinaties.empty() || g.combinaties.front() < zelfde->combinaties.front()))
+                zelfde->type = g.type, zelfde->situatie = g.situatie;
             std::set_union(zelfde->combinaties.begin(), zelfde->combinaties.end(), g.combinaties.begin(),
                            g.combinaties.end(), std::back_inserter(samen));
             zelfde->combinaties = std::move(samen);

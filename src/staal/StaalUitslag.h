@@ -49,6 +49,7 @@ struct StaalReden {
     bool overschrijding = false;    // an exceeded unity check: its first value is the (largest) unity
     std::vector<float> waarden;     // the values its text takes (as many as it takes)
     std::vector<int> combinaties;   // the load combinations (1-based) that gave it, ascending, each once
+    int type = 0, situatie = 0;     // the combination type and situation of the first of them (0: none)
     std::string tekst;              // the Dutch text with its values, without the code
 };
 

@@ -130,7 +130,13 @@ TEST(StaalOordeelBesluit, AMessageLineShowsOnlyTheValuesThatAreThere) {
 
 class StaalOordeelRun : public ::testing::Test {
 protected:
-    void SetUp() override { KpInstalleerBalkGeometrie(); }
+    // The profile library open before any project is read, as the window opens it at its start: a project file
+    // read with the library open takes a library profile's values from the library (IPE 300: I_y 8358.1e4 mm4
+    // against the file's 8356e4), so that a project read before the first run would not be read as after it.
+    void SetUp() override {
+        KpInstalleerBalkGeometrie();
+        ASSERT_TRUE(StaalProfielen_Openen());
+    }
     // Reads a project into the program's model and prepares its steel check.
     void Laad(const std::string& pad) {
         ASSERT_TRUE(LaadProjectXml(pad, nullptr));

@@ -618,6 +618,22 @@ TEST_F(StaalOordeelUitvoer, EveryOutputRendersTheSameVerdictAndReasons) {
         }
         std::sort(c.begin(), c.end());
         EXPECT_EQ(c, verwacht[e].codes) << e;
+        // each remark record in the layout of the remarks: its first combination with that combination's type and
+        // situation, point 0, the text with its number as the report prints it
+        for (const KpgXmlArchief::Record& r : opm->records) {
+            std::map<std::string, std::string> v(r.velden.begin(), r.velden.end());
+            if (v["SteelElementID"] != n) continue;
+            const bool doorbuiging = v["RemarkID"] == "55";
+            EXPECT_EQ(v["LoadCombinationID"], doorbuiging ? "2" : "1") << e;
+            EXPECT_EQ(v["LoadCombinationType"], doorbuiging ? "QuasiPermanent" : "Fundamental") << e;
+            EXPECT_EQ(v["SituationID"], "1") << e;
+            EXPECT_EQ(v["LocalXPosition"], "0") << e;
+            EXPECT_EQ(v["Description"].rfind("[" + std::string(v["RemarkID"].size() < 3 ? 3 - v["RemarkID"].size() : 0, ' ') +
+                                                 v["RemarkID"] + "] ",
+                                             0),
+                      0u)
+                << v["Description"];
+        }
         bool over = false;
         for (const KpgXmlArchief::Record& r : toets->records) {
             std::map<std::string, std::string> v(r.velden.begin(), r.velden.end());
