@@ -480,7 +480,7 @@ void BetonOntwerpRun::VergeetAfgeleid() {
     lijnen = VwapLijnenGeheugen{};
     gebruik = VwapGebruikGeheugen{};
     std::lock_guard<std::mutex> slot(scheur.slot);
-    scheur.slots = {};
+    scheur.modellen = {};
 }
 
 BetonOntwerpRun* BetonRun(const KpModel& m) { return m.betonOntwerp.get(); }

@@ -258,7 +258,7 @@ std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kp
     }
     ScheurModelGeheugen& g = BetonRunOfLeeg(m).scheur;
     std::lock_guard<std::mutex> slot(g.slot);
-    ScheurModelGeheugen::Slot& c = g.slots[langeDuur ? 1 : 0];
+    ScheurModelGeheugen::Slot& c = g.modellen[langeDuur ? 1 : 0];
     if (c.model && c.bron == rm && c.type == type && c.model->HeeftBalk(d.balkIndex)) return c.model;
     std::vector<const BetonBalkData*> balken;
     bool eigen = false;
@@ -288,7 +288,7 @@ std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kp
 void ScheurModel_Wis(KpModel& m) {
     if (BetonOntwerpRun* r = BetonRun(m)) {
         std::lock_guard<std::mutex> slot(r->scheur.slot);
-        r->scheur.slots = {};
+        r->scheur.modellen = {};
     }
 }
 

@@ -89,7 +89,7 @@ struct ScheurModelGeheugen {
         const kprek::RekenModel* bron = nullptr;
         int type = 0;
     };
-    std::array<Slot, 2> slots;
+    std::array<Slot, 2> modellen;
     std::mutex slot;
 };
 
