@@ -239,6 +239,8 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
       {"KPJXQ_GetLaatstePgTeller",
        [](const Row& r) { return Out{{"test_rcode", KPJXQ_GetLaatstePgTeller(I(r, "var_eVerbType"))}}; }},
       {"KPJXQ_BepAnkerType", [](const Row& r) { return Out{{"test_rcode", KPJXQ_BepAnkerType(I(r, "var_eTypeAnkerJXQ"))}}; }},
+      {"KPJXQ_SG_TC10A_N_en_D_Tabel_III",
+       [](const Row& r) { return Out{{"test_rcode", KPJXQ_SG_TC10A_N_en_D_Tabel_III(I(r, "var_StaalSoort"), F(r, "var_t"))}}; }},
   };
   return fns;
 }
@@ -248,7 +250,6 @@ const std::map<std::string, std::function<Out(const Row&)>>& Functions() {
 const std::map<std::string, const char*>& NietGebouwd() {
   static const std::map<std::string, const char*> n = {
       {"KPJXQ_SG_TC10A_N_en_D_BMS_124", "a handbook value of the connection rules; no Eurocode rule gives 11.216"},
-      {"KPJXQ_SG_TC10A_N_en_D_Tabel_III", "a handbook table by grade; no Eurocode table gives these values"},
   };
   return n;
 }
