@@ -5,6 +5,7 @@
 #include "KpBalkHulp.h"
 #include "KpBelGenDialoog.h"
 #include "KpBelGevDialoog.h"
+#include "kplib_texts.h"
 #include "KpBelastingTestModel.h"
 #include "KpCombinatieTabel.h"
 #include "KpProjectBestand.h"
