@@ -40,7 +40,7 @@ void ZetNaam(DoorsnedeGeg& d, const std::string& naam) {
   std::memcpy(d.DescriptionSize24, naam.data(), std::min(naam.size(), sizeof d.DescriptionSize24 - 1));
 }
 
-int16_t MateriaalSoort(const KpModel& m, int32_t nummer) {
+int16_t MatSoortVan(const KpModel& m, int32_t nummer) {
   const VrDynArray* t = m.g_pMaterialen;
   if (t == nullptr || nummer < 1 || nummer > t->count) return -1;
   return t->At<Materiaal>(nummer - 1)->MaterialType;
@@ -144,7 +144,7 @@ void DoorsnedenOudeVersieVoorHerbepalen(KpModel& m, float versie, bool melden) {
     // A top layer of a concrete section is of concrete: a material that is gone or of another kind becomes the
     // section's own material.
     if (KPPRF_IsBetonDrs(static_cast<KPPRF_TYPE>(d.Type)) && d.TopLayerHeight > 0 &&
-        (d.TopLayerMaterialID > nMat || MateriaalSoort(m, d.TopLayerMaterialID) != 2)) {
+        (d.TopLayerMaterialID > nMat || MatSoortVan(m, d.TopLayerMaterialID) != 2)) {
       const int32_t oud = d.TopLayerMaterialID;
       std::string oudNaam;
       if (oud >= 1 && oud <= nMat) oudNaam = ":" + KpTekst(m.g_pMaterialen->At<Materiaal>(oud - 1)->Description);

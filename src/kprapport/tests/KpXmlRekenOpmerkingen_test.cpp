@@ -63,6 +63,6 @@ TEST(XmlRekenOpmerkingen, AnEntryWithoutTextReadsAsAQuestionMark)
     for (const MeldingenLijstItem& it : {MeldingenLijstItem{"", true, 7, 3}, MeldingenLijstItem{"x", false, 7, 3}}) {
         const std::string x = Schrijf(Lijst({it}));
         EXPECT_NE(x.find("CalculationRemarkID=\"7\" Severity=\"3\" Description=\"?\""), std::string::npos) << x;
-        EXPECT_NE(x.find("<CalculationRemark/>"), std::string::npos) << x;
+        EXPECT_NE(x.find("<CalculationRemark />"), std::string::npos) << x;
     }
 }

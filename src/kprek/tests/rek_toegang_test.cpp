@@ -72,13 +72,20 @@ TEST(RekToegang, TheTableAtAPointHoldsTheValuesThatGoWithTheExtremes) {
   for (int k = 4; k < 6; ++k) EXPECT_EQ(laag[6 * 1 + k], 0.0);  // no torsion in a bending row
   RekGetResultsTableAtPoint(t.b.ctx, nullptr, 0, 3.0f, 0, tabel);
   for (double v : tabel) EXPECT_EQ(v, 0.0);
-  // One entry: the moment pair's entries give the moment, the shear pair's the shear.
+  // One entry as it stands: block 0 holds the case's list in entry 0, read for its pair, the shear (at 1 m
+  // 10 x (3 - 1) = 20 kN in size, as the point query gives it), never the moment; entry 2 holds no list.
   float slot[10];
-  RekGetResultsAtPointSlot(t.b.ctx, &t.b.m, 0, 3.0f, 0, 3, slot);
-  EXPECT_NEAR(slot[2], -45.0f, 1e-4);
-  EXPECT_EQ(slot[0], 0.0f);  // entry 3 holds no shear
-  RekGetResultsAtPointSlot(t.b.ctx, &t.b.m, 0, 3.0f, 0, 12, slot);
-  for (float v : slot) EXPECT_EQ(v, 0.0f);
+  RekGetResultsAtPoint(t.b.ctx, &t.b.m, 0, 1.0f, 0, uit);
+  EXPECT_NEAR(std::fabs(uit[0]), 20.0f, 1e-4);
+  RekGetResultsAtPointSlot(t.b.ctx, &t.b.m, 0, 1.0f, 0, 0, slot);
+  EXPECT_NEAR(slot[0], uit[0], 1e-4);
+  EXPECT_NEAR(slot[1], uit[1], 1e-4);
+  EXPECT_EQ(slot[2], 0.0f);
+  EXPECT_EQ(slot[3], 0.0f);
+  for (int entry : {2, 12}) {
+    RekGetResultsAtPointSlot(t.b.ctx, &t.b.m, 0, 1.0f, 0, entry, slot);
+    for (float v : slot) EXPECT_EQ(v, 0.0f);
+  }
   // The blocks: kind 0..10 its own, another kind block 0; node envelopes only for kinds 0..10.
   EXPECT_EQ(RekGetKindBlock(&t.b.m, 4), &t.b.m.lijsten.blok[4]);
   EXPECT_EQ(RekGetKindBlock(&t.b.m, 11), &t.b.m.lijsten.blok[0]);

@@ -224,8 +224,11 @@ TEST(Runner, RunWithoutFailuresWritesGoodPagesAndNoBox)
         << det;
     // Every function that is not built is named with its library and the reason it is not built.
     const std::string nietGebouwd = ReadFile(dir + "unittest_niet_gebouwd.txt");
-    EXPECT_NE(nietGebouwd.find("KPPRF KPPRF_THQ_It (not declared): the torsion constant of the welded box"),
-              std::string::npos)
+    // (" *" after the status when a suite called it in this process)
+    const std::size_t thq = nietGebouwd.find("KPPRF KPPRF_THQ_It (not declared)");
+    ASSERT_NE(thq, std::string::npos) << nietGebouwd;
+    const std::size_t regelEinde = nietGebouwd.find('\n', thq);
+    EXPECT_NE(nietGebouwd.substr(thq, regelEinde - thq).find(": the torsion constant of the welded box"), std::string::npos)
         << nietGebouwd;
     EXPECT_EQ(nietGebouwd.find("no reason given"), std::string::npos) << nietGebouwd;
     KPAPP_SetUnitTestDir(nullptr);

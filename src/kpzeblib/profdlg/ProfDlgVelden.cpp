@@ -10,6 +10,7 @@
 #include "ProfDlgVerwijzing.h"
 #include "StaalBeton.h"
 #include "VrSmallQueries.h"
+#include "kpzeblib_elementsoort.h"
 #include "kplib_msgbox.h"
 #include "kpprf.h"
 #include "kputl_contour.h"
@@ -637,7 +638,7 @@ bool ProfDlg_IsBeschikbaar(const ProfDlgToestand& t, int id)
     case 13753: return d.SteelConcreteReinforcementType == 0 && d.SteelConcreteSideReinforcementNumber > 0;
     case 13959: return d.Sigmabeam.numberOfAnchorRailsForFire > 0;
     case 13971: case 13972: case 13973: case 13974: case 13975: case 13976: case 13977: return false;
-    case 13960: return k.Conc && (d.ElementType == 3 || d.ElementType == 6);
+    case 13960: return k.Conc && CProfielRec_IsGroep3of6(d);
     default: return true;
     }
 }
@@ -660,7 +661,7 @@ void ProfDlg_BreedplaatBreedten(ProfDlgToestand& t)
         d.WorkingWidthHollowCoreSlab = d.Width;
         return;
     }
-    if (d.ElementType != 3 && d.ElementType != 6) d.ElementType = 3;
+    if (!CProfielRec_IsGroep3of6(d)) d.ElementType = 3;
     // The panel width is kept in single precision: 2.4 is stored a little above 2.4, 2.3 a little below.
     const double p = static_cast<double>(d.WidthPrecastConcretePanel);
     if (std::fabs(d.CalculationWidth - 1) > 0.001) {
@@ -686,7 +687,7 @@ void ProfDlg_ElementTypeUitMateriaal(ProfDlgToestand& t)
     } else if (k == 2 || k == 11) {
         if (d.ElementType < 2 || d.ElementType > 6) d.ElementType = t.BetonToets() ? 2 : 0;
     } else if (k >= 7 && k <= 10) {
-        if (d.ElementType != 4 && d.ElementType != 5) d.ElementType = 5;
+        if (!CProfielRec_IsGroep4of5(d)) d.ElementType = 5;
     } else {
         d.ElementType = 0;
     }

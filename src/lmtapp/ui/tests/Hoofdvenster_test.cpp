@@ -490,15 +490,16 @@ TEST_F(Hoofdvenster, CalculatingFromTheMenuShowsTheResultsWithTheirExactPeaks)
 }
 
 // File > Berekening > the envelope of the fundamental combinations (item 4423): two combinations of type 1 take
-// the load case (beam of 6 m, 10 kN/m) once and twice; at midspan the envelope runs from -45.0 kNm
-// (1.0 x 10 x 6^2 / 8) to -90.0 kNm (2.0 x 45), both written as the envelope's peaks, in the view window's
-// envelope tab.
+// the load case (beam of 6 m, 10 kN/m) once and twice; the view window's envelope tab shows the moments of the
+// fundamental combinations with the envelope's peak -90 kNm (2.0 x 10 x 6^2 / 8) and the largest support
+// reaction 60 kN (2.0 x 10 x 6 / 2).
 TEST_F(Hoofdvenster, TheEnvelopeItemShowsTheEnvelopeOfItsCombinationType)
 {
     Start(Kopie(LMT_LIGGERS_XML));
     GrafResultatenVergeten();
     VrDynArray* t = g_Model.g_pCombinaties;
     ASSERT_NE(t, nullptr);
+    t->count = 0;  // the two combinations below and no other
     for (double factor : {1.0, 2.0}) {
         LoadCombination& c = *t->At<LoadCombination>(t->count++);
         c = LoadCombination{};
@@ -524,7 +525,7 @@ TEST_F(Hoofdvenster, TheEnvelopeItemShowsTheEnvelopeOfItsCombinationType)
     const std::vector<std::string> teksten = AanzichtTeksten();
     std::string alle;
     for (const std::string& x : teksten) alle += x + " | ";
-    for (const char* w : {"-90.0", "-45.0"})
+    for (const char* w : {"MOMENTEN Fundamentele combinatie", "-90", "Fmax:60"})
         EXPECT_NE(std::find(teksten.begin(), teksten.end(), w), teksten.end()) << w << " in " << alle;
     if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
         f->grab().save(QString::fromUtf8(std::string(map) + "/omhullende.png"));

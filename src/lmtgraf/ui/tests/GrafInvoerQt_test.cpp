@@ -203,8 +203,8 @@ TEST_F(GrafInvoerQt, TheCornerToolbarsAreRegisteredToolbarSets)
     EXPECT_EQ(tweede->HoekKnop(6404)->isChecked(), snap != 0);
 
     tweede.reset();
-    const std::vector<VrToolbarSet*> slots = VrToolbarRegistrySlots();
-    EXPECT_EQ(std::count(slots.begin(), slots.end(), nullptr), 1);
+    const std::vector<VrToolbarSet*> sets = VrToolbarRegistrySlots();
+    EXPECT_EQ(std::count(sets.begin(), sets.end(), nullptr), 1);
     EXPECT_EQ(VrToolbarsCheckButton(6400, true), 0);
     w.reset();
     EXPECT_EQ(VrToolbarsCheckButton(6404, false), 0);
