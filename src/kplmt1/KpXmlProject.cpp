@@ -665,11 +665,11 @@ void XmlSectionsControleren(CVrArchive& ar, const KpModel& m, int n) {
         } else if (vorm != kVormGestapeld && vorm != CONTOUR_VEELHOEK) {
             const uint8_t* b = s.img.data();
             ContourPunt* omtrek = nullptr;
-            int32_t n = 0;
+            int32_t punten = 0;
             if (!CreateContour(static_cast<int16_t>(vorm), KpImgF64(b, 26) * 1000, KpImgF64(b, 34) * 1000,
                                KpImgF64(b, kUitsparingen + 8) * 1000, KpImgF64(b, kUitsparingen) * 1000,
                                KpImgF64(b, kUitsparingen + 24) * 1000, KpImgF64(b, kUitsparingen + 16) * 1000, 0, 0,
-                               0, 0, &omtrek, &n))
+                               0, 0, &omtrek, &punten))
                 geenOmtrek = "de maten passen niet in vorm " + VormNaam(vorm);
             FreeContour(omtrek);
         }
@@ -926,8 +926,8 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     // Another project is open now: no undo or redo step may reach it.
     UndoLijstenLegen();
     // The steel data the file carried are as they were saved, with their re-initialisation flags: the change
-    // notification of the open does not ask them anew from the model (which would make, among others, every
-    // element's supports and lateral supports anew from the connections).
+    // notification of the open does not set the flags that ask the element layout and the per-element data anew
+    // from the model at the next steel initialisation.
     const int16_t staalVlaggen = g_Model.g_AlgGeg.Status[3];
     const bool staalUitBestand = g_staalXml && ar.GetRootElement().FindElementZ("SteelGeneralData");
     ModelGewijzigd(3, 1);
