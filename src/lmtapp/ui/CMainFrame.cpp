@@ -144,6 +144,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    StaalGraf_RunGemaakt(nullptr);
     KpZetBestandKiezer({});
     KpZetRecenteBestandenHaak({});
     KpZetDocumentOpslaan({});
@@ -459,10 +460,12 @@ bool CMainFrame::NormToets()
                             "Norm", MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    std::unique_ptr<StaalToetsRun>& run = StaalLaatsteRun();
-    run = std::make_unique<StaalToetsRun>(g_Model, kprekdrv::KpHuidigRekenModel());
+    // the windows let go of the previous run before it goes
+    StaalGraf_RunGemaakt(nullptr);
+    staalRun_ = std::make_unique<StaalToetsRun>(g_Model, kprekdrv::KpHuidigRekenModel());
+    const std::unique_ptr<StaalToetsRun>& run = staalRun_;
     const StaalToetsUitslag u = StaalToetsing_Combinaties(this, *run, g_Model);
-    if (u.gelukt) StaalGraf_RunGemaakt();
+    if (u.gelukt) StaalGraf_RunGemaakt(run.get());
     HertekenGrafischeVensters();
     if (!u.gelukt) {
         if (!u.afgebroken && !u.melding.empty())
@@ -470,22 +473,29 @@ bool CMainFrame::NormToets()
         SetStatusText(u.afgebroken ? "Staaltoetsing afgebroken." : "Staaltoetsing niet gelukt.");
         return false;
     }
-    // the governing element of the run in the status bar
-    int element = -1, voldoetNiet = 0;
-    for (std::size_t e = 0; e < run->Unities().size(); ++e) {
-        const StaalUcElement& uc = run->Unities()[e];
-        if (uc.status == 0) continue;
-        if (uc.status == 2 || StaalUnityOverschreden(uc.maatgevend)) ++voldoetNiet;
-        if (element < 0 || uc.maatgevend > run->Unities()[static_cast<std::size_t>(element)].maatgevend)
+    // the run's verdicts in the status bar: the governing element, those that fail, could not be checked or were
+    // not checked
+    const std::vector<StaalElementUitslag>& uit = run->Uitslagen();
+    int element = -1, voldoetNiet = 0, nietTeToetsen = 0, nietGetoetst = 0;
+    for (std::size_t e = 0; e < uit.size(); ++e) {
+        voldoetNiet += uit[e].oordeel == StaalOordeel::VoldoetNiet;
+        nietTeToetsen += uit[e].oordeel == StaalOordeel::NietTeToetsen;
+        nietGetoetst += uit[e].oordeel == StaalOordeel::NietGetoetst;
+        if (uit[e].unity && (element < 0 || *uit[e].unity > *uit[static_cast<std::size_t>(element)].unity))
             element = static_cast<int>(e);
     }
-    char tekst[160];
-    if (element < 0)
-        std::snprintf(tekst, sizeof tekst, "Staaltoetsing: %d combinaties, geen element getoetst.", u.aantalCombinaties);
-    else
-        std::snprintf(tekst, sizeof tekst, "Staaltoetsing: %d combinaties, hoogste unity %.3f (element %d), %d voldoen niet.",
-                      u.aantalCombinaties, static_cast<double>(run->Unities()[static_cast<std::size_t>(element)].maatgevend),
+    std::string tekst = "Staaltoetsing: " + std::to_string(u.aantalCombinaties) + " combinaties, ";
+    if (element < 0) {
+        tekst += "geen element getoetst.";
+    } else {
+        char t[96];
+        std::snprintf(t, sizeof t, "hoogste unity %.3f (element %d), %d voldoen niet", static_cast<double>(*uit[static_cast<std::size_t>(element)].unity),
                       element + 1, voldoetNiet);
+        tekst += t;
+        if (nietTeToetsen > 0) tekst += ", " + std::to_string(nietTeToetsen) + " niet te toetsen";
+        if (nietGetoetst > 0) tekst += ", " + std::to_string(nietGetoetst) + " niet getoetst";
+        tekst += ".";
+    }
     SetStatusText(tekst);
     return true;
 }
