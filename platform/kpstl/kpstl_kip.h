@@ -107,3 +107,23 @@ void KPSTL_Bep_C1_C2(float Ma, float Mb, float Mq, float MF, float* C1, float* C
 // cannot be formed.
 double KPSTL_Bep_Mcr(double C1, double C2, double aangrijp, double h, double L, double E, double G, double Iz,
                      double It, double Iw);
+
+// A member for the critical moment by the Ritz method (N, mm): a doubly symmetric section, its length, its
+// supports and its moment line, made of a linear part between the end moments and the moments of its loads
+// (hogging positive; downward loads sag a span and hog a cantilever).
+struct KpstlKipLigger {
+  double E = 0, G = 0, Iz = 0, It = 0, Iw = 0;  // N/mm2, mm4, mm6
+  double L = 0;                                 // mm
+  // false: fork supports at both ends (lateral displacement and twist held, free to rotate and to warp);
+  // true: built in at x = 0 (lateral displacement and rotation, twist and warping held), free at x = L
+  bool uitkraging = false;
+  double Mbegin = 0, Meind = 0;  // end moments of the linear part [Nmm]
+  double q = 0, zq = 0;          // uniform load, downward positive [N/mm], and the height of its point of
+                                 // application above the shear centre [mm]
+  double F = 0, xF = 0, zF = 0;  // point load, downward positive [N], at x_F [mm], and its height [mm]
+};
+// The elastic critical moment [Nmm]: the largest moment of the line at the critical load factor of all its
+// moments and loads together, a load above the shear centre destabilising (an upward one below it). Energy of
+// the buckled member by the Ritz method with sine series (kpstl_kip_mcr.cpp); 0 when it cannot be formed, 1e10
+// when the line cannot buckle the member.
+double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b);
