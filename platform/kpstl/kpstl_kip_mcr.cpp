@@ -10,7 +10,8 @@
 //   free end, where an end moment bends the twisted member), and g_n = 1 - cos(c_n x), c_n = (2n - 1) pi / (2 L)
 //   (warping held at the root) or g_n = sin(c_n x) (warping free).
 // Both families are orthogonal in the stiffness, so the stiffness matrix D is diagonal and the critical factor is
-// 1 / the largest eigenvalue of D^-1/2 (-G) D^-1/2 (G the load part). A Ritz series can only overestimate the
+// 1 / the largest eigenvalue of D^-1/2 (-G) D^-1/2 (G the load part; the coupling by the cosine and sine transforms
+// of the moment line, the eigenvalue by Eigen's tridiagonal form and bisection). A Ritz series can only overestimate the
 // critical load; with these series and their length the excess stays below 1 % (checked against a finite-element
 // solution in the tests), also for a point load on a section without warping stiffness, whose twist has a kink.
 // A cantilever of a small torsion parameter K takes the smaller of the two twist families: where the warping
@@ -19,8 +20,9 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <complex>
 
 #include "kpstl_intern.h"
 #include "kpstl_kip.h"
@@ -31,87 +33,183 @@ using kpstl::Positief;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kTermen = 20;      // terms per series
-constexpr int kStukken = 48;     // quadrature pieces over the length (each piece split at a point load)
+constexpr int kTermen = 16;      // terms per series
+constexpr int kTermenMidden = 8;  // terms per series from the torsion parameter kKMidden on
+constexpr double kKMidden = 0.5;
+constexpr int kTermenKort = 6;    // and from kKKort on
+constexpr double kKKort = 1.0;
 constexpr double kKVrij = 0.03;  // a cantilever below this torsion parameter K also buckles as with free warping
 
-// the moment of the member at x [Nmm], hogging positive
-double Moment(const KpstlKipLigger& b, double x) {
-  const double L = b.L, xi = x / L;
-  double m = b.Mbegin * (1 - xi) + b.Meind * xi;
-  if (!b.uitkraging) {
-    m -= b.q * x * (L - x) / 2;  // a downward load sags: a negative moment
-    if (b.F != 0) m -= b.F * (x <= b.xF ? x * (L - b.xF) / L : b.xF * (L - x) / L);
+// The moment line [Nmm, hogging positive] in at most two pieces (split at a point load inside the length, where the
+// line kinks), each M(x) = a + b x + c x^2 on [x0, x1].
+struct Stuk {
+  double x0, x1, a, b, c;
+  double M(double x) const { return a + (b + c * x) * x; }
+};
+struct Lijn {
+  Stuk stuk[2];
+  int aantal = 1;
+};
+Lijn LijnVan(const KpstlKipLigger& m) {
+  const double L = m.L, helling = (m.Meind - m.Mbegin) / L;
+  const double xF = std::clamp(m.xF, 0.0, L);
+  Lijn l;
+  l.aantal = m.F != 0 && xF > 0 && xF < L ? 2 : 1;
+  if (!m.uitkraging) {
+    // a downward load sags: -q x (L - x) / 2 and -F x (L - x_F) / L before x_F, -F x_F (L - x) / L after it (a point
+    // load on a support has none)
+    const double F = l.aantal == 2 ? m.F : 0.0;
+    l.stuk[0] = {0.0, l.aantal == 2 ? xF : L, m.Mbegin, helling - m.q * L / 2 - F * (L - xF) / L, m.q / 2};
+    l.stuk[1] = {xF, L, m.Mbegin - F * xF, helling - m.q * L / 2 + F * xF / L, m.q / 2};
   } else {
-    m += b.q * (L - x) * (L - x) / 2;  // a downward load on a cantilever hogs
-    if (b.F != 0 && x < b.xF) m += b.F * (b.xF - x);
+    // a downward load on a cantilever hogs: q (L - x)^2 / 2, and F (x_F - x) before x_F
+    const double a = m.Mbegin + m.q * L * L / 2, b = helling - m.q * L;
+    l.stuk[0] = {0.0, l.aantal == 2 ? xF : L, a + m.F * xF, b - m.F, m.q / 2};
+    l.stuk[1] = {xF, L, a, b, m.q / 2};
+  }
+  return l;
+}
+
+// The line's cosine and sine transforms over the length: T.c[j] = int_0^L M cos(j w x) dx and T.s[j] = int_0^L M
+// sin(j w x) dx for j = 0 .. n - 1, exact for the pieces: with p = a + b x + c x^2 and W = i j w,
+// int p e^(W x) dx = [e^(W x) (p / W - p' / W^2 + p'' / W^3)], the harmonics of e^(W x) by rotation.
+constexpr int kHarmonischen = 64;  // at least 4 kTermen
+struct Transform {
+  std::array<double, kHarmonischen> c{}, s{};
+};
+Transform Transformeer(const Lijn& l, double w, int n) {
+  Transform t;
+  for (int k = 0; k < l.aantal; ++k) {
+    const Stuk& p = l.stuk[k];
+    const double x0 = p.x0, x1 = p.x1;
+    t.c[0] += p.a * (x1 - x0) + p.b * (x1 * x1 - x0 * x0) / 2 + p.c * (x1 * x1 * x1 - x0 * x0 * x0) / 3;
+    const std::complex<double> r0(std::cos(w * x0), std::sin(w * x0)), r1(std::cos(w * x1), std::sin(w * x1));
+    std::complex<double> e0 = r0, e1 = r1;  // e^(i j w x) at both ends
+    const double p0 = p.M(x0), p1 = p.M(x1), d0 = p.b + 2 * p.c * x0, d1 = p.b + 2 * p.c * x1, dd = 2 * p.c;
+    for (int j = 1; j < n; ++j) {
+      // 1 / W = -i / o, 1 / W^2 = -1 / o^2, 1 / W^3 = i / o^3 (o = j w)
+      const double o = j * w, o2 = o * o, o3 = o2 * o;
+      const std::complex<double> P0(d0 / o2, dd / o3 - p0 / o), P1(d1 / o2, dd / o3 - p1 / o);
+      const std::complex<double> I = e1 * P1 - e0 * P0;
+      t.c[j] += I.real(), t.s[j] += I.imag();
+      e0 *= r0, e1 *= r1;
+    }
+  }
+  return t;
+}
+
+// the largest magnitude of the line: the ends of its pieces and the vertices of their parabolas
+double GrootsteMoment(const Lijn& l) {
+  double m = 0;
+  for (int k = 0; k < l.aantal; ++k) {
+    const Stuk& p = l.stuk[k];
+    m = std::max({m, std::fabs(p.M(p.x0)), std::fabs(p.M(p.x1))});
+    if (p.c != 0) {
+      const double x = -p.b / (2 * p.c);
+      if (x > p.x0 && x < p.x1) m = std::max(m, std::fabs(p.M(x)));
+    }
   }
   return m;
 }
 
-// the critical load factor for one set of series; 0 when it cannot be formed, infinity without buckling
-double Factor(const KpstlKipLigger& b, bool warpingVrij) {
-  const int N = kTermen, n2 = 2 * N;
-  const double L = b.L;
-  // c: the wave numbers of the twist; e: those of the lateral curvature of a cantilever (e_0 = 0: f_0 = x^2 / 2)
-  std::vector<double> c(N), e(N);
-  for (int n = 0; n < N; ++n) c[n] = b.uitkraging ? (2 * n + 1) * kPi / (2 * L) : (n + 1) * kPi / L;
-  for (int n = 0; n < N; ++n) e[n] = n * kPi / L;
-  // the series at x: f (lateral), f'' and g (twist)
-  auto waarden = [&](double x, double* f, double* f2, double* g) {
-    for (int n = 0; n < N; ++n) {
-      const double s = std::sin(c[n] * x), k = std::cos(c[n] * x);
-      if (!b.uitkraging) {
-        f[n] = s, f2[n] = -c[n] * c[n] * s, g[n] = s;
-      } else {
-        const double ke = std::cos(e[n] * x);
-        f[n] = n == 0 ? x * x / 2 : (1 - ke) / (e[n] * e[n]), f2[n] = ke;
-        g[n] = warpingVrij ? s : 1 - k;
-      }
+// The largest eigenvalue of a symmetric matrix: Householder to a tridiagonal form (Eigen), then bisection on the
+// Sturm count (the number of eigenvalues below x) between the Gershgorin bounds.
+template <int n>
+double GrootsteEigenwaarde(const Eigen::Matrix<double, n, n>& S) {
+  const Eigen::Tridiagonalization<Eigen::Matrix<double, n, n>> tr(S);
+  const Eigen::Matrix<double, n, 1> d = tr.diagonal();
+  const Eigen::Matrix<double, n - 1, 1> e = tr.subDiagonal();
+  // the largest eigenvalue lies between the largest diagonal term and the largest Gershgorin bound
+  double lo = -HUGE_VAL, hi = -HUGE_VAL;
+  for (int i = 0; i < n; ++i) {
+    const double r = (i > 0 ? std::fabs(e(i - 1)) : 0.0) + (i < n - 1 ? std::fabs(e(i)) : 0.0);
+    lo = std::max(lo, d(i)), hi = std::max(hi, d(i) + r);
+  }
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return NAN;
+  auto onder = [&](double x) {  // the number of eigenvalues below x
+    int aantal = 0;
+    double q = 1.0;
+    for (int i = 0; i < n; ++i) {
+      q = d(i) - x - (i > 0 ? e(i - 1) * e(i - 1) / q : 0.0);
+      if (q == 0.0) q = -1e-300;
+      aantal += q < 0;
     }
+    return aantal;
   };
-  // the diagonal stiffness: int f_n''^2 = c^4 L / 2 (cantilever: L for n = 0, L / 2 above), int g_n'^2 = c^2 L / 2,
+  if (onder(lo) == n) return lo;  // all equal
+  for (int k = 0; k < 100 && hi - lo > 1e-7 * std::max(std::fabs(lo), std::fabs(hi)); ++k) {
+    const double x = (lo + hi) / 2;
+    if (onder(x) == n) hi = x;
+    else lo = x;
+  }
+  return (lo + hi) / 2;
+}
+
+// the critical load factor for one set of series of N terms; 0 when it cannot be formed, infinity without buckling
+template <int N>
+double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij) {
+  constexpr int n2 = 2 * N;
+  const double L = b.L;
+  // the twist g_n and its wave number c_n; the lateral curvature f_m'' and its wave number e_m
+  double c[N], e[N];
+  for (int n = 0; n < N; ++n) {
+    c[n] = b.uitkraging ? (2 * n + 1) * kPi / (2 * L) : (n + 1) * kPi / L;
+    e[n] = b.uitkraging ? n * kPi / L : c[n];
+  }
+  auto g = [&](int n, double x) {
+    if (!b.uitkraging || warpingVrij) return std::sin(c[n] * x);
+    return 1.0 - std::cos(c[n] * x);
+  };
+  // the diagonal stiffness: int f_m''^2 (fork e^4 L / 2; cantilever L for m = 0, L / 2 above), int g_n'^2 = c^2 L / 2,
   // int g_n''^2 = c^4 L / 2
-  Eigen::VectorXd D(n2);
+  double D[n2];
   for (int n = 0; n < N; ++n) {
     const double c2 = c[n] * c[n];
-    D(n) = b.uitkraging ? b.E * b.Iz * (n == 0 ? L : L / 2) : b.E * b.Iz * c2 * c2 * L / 2;
-    D(N + n) = b.G * b.It * c2 * L / 2 + b.E * b.Iw * c2 * c2 * L / 2;
+    D[n] = b.E * b.Iz * (b.uitkraging ? (n == 0 ? L : L / 2) : c2 * c2 * L / 2);
+    D[N + n] = b.G * b.It * c2 * L / 2 + b.E * b.Iw * c2 * c2 * L / 2;
   }
-  Eigen::MatrixXd G = Eigen::MatrixXd::Zero(n2, n2);
-  std::vector<double> grenzen = {0.0, L};
-  if (b.F != 0 && b.xF > 0 && b.xF < L) grenzen.insert(grenzen.begin() + 1, b.xF);
-  static constexpr double gx[4] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
-  static constexpr double gw[4] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
-  std::vector<double> f(N), f2(N), g(N);
-  for (size_t s = 0; s + 1 < grenzen.size(); ++s) {
-    const double a0 = grenzen[s], h = (grenzen[s + 1] - a0) / kStukken;
-    for (int k = 0; k < kStukken; ++k)
-      for (int p = 0; p < 4; ++p) {
-        const double x = a0 + h * (k + (gx[p] + 1) / 2), w = h * gw[p] / 2;
-        const double m = w * Moment(b, x), qz = w * b.q * b.zq;
-        waarden(x, f.data(), f2.data(), g.data());
-        for (int i = 0; i < N; ++i)
-          for (int j = 0; j < N; ++j) {
-            G(i, N + j) += m * f2[i] * g[j];  // int M phi u''
-            G(N + i, N + j) -= qz * g[i] * g[j];
-          }
+  // the load part G: the coupling int M f_m'' g_n by the transforms of the line (products of harmonics are sums
+  // of harmonics), the load height on the twist
+  Eigen::Matrix<double, n2, n2> G = Eigen::Matrix<double, n2, n2>::Zero();
+  if (!b.uitkraging) {
+    // f_m'' = -e_m^2 sin(e_m x), g_n = sin(c_n x): int M sin sin = (T_|m-n| - T_m+n+2) / 2 in harmonics of pi / L
+    const Transform t = Transformeer(lijn, kPi / L, 2 * N + 2);
+    for (int m = 0; m < N; ++m)
+      for (int n = 0; n < N; ++n) G(m, N + n) = -e[m] * e[m] * (t.c[std::abs(m - n)] - t.c[m + n + 2]) / 2;
+    for (int n = 0; n < N; ++n) G(N + n, N + n) -= b.q * b.zq * L / 2;
+  } else {
+    // f_m'' = cos(e_m x) = cos(2m w x), c_n = (2n + 1) w, in harmonics of w = pi / (2 L)
+    const Transform t = Transformeer(lijn, kPi / (2 * L), 4 * N);
+    for (int m = 0; m < N; ++m)
+      for (int n = 0; n < N; ++n) {
+        const int som = 2 * m + 2 * n + 1, verschil = 2 * n + 1 - 2 * m;
+        if (warpingVrij)  // int M cos(2m w x) sin((2n+1) w x)
+          G(m, N + n) = (t.s[som] + (verschil > 0 ? 1 : -1) * t.s[std::abs(verschil)]) / 2;
+        else  // int M cos(2m w x) (1 - cos((2n+1) w x))
+          G(m, N + n) = t.c[2 * m] - (t.c[som] + t.c[std::abs(verschil)]) / 2;
+      }
+    // int g_m g_n: warping free L / 2 delta; held L - s_m - s_n + L / 2 delta, s_n = int cos(c_n x) = (-1)^n / c_n
+    for (int m = 0; m < N; ++m)
+      for (int n = 0; n < N; ++n) {
+        double gg = m == n ? L / 2 : 0.0;
+        if (!warpingVrij) gg += L - (m % 2 ? -1 : 1) / c[m] - (n % 2 ? -1 : 1) / c[n];
+        G(N + m, N + n) -= b.q * b.zq * gg;
       }
   }
-  for (int i = 0; i < N; ++i)
-    for (int j = 0; j < N; ++j) G(N + j, i) = G(i, N + j);
   if (b.F != 0) {
-    waarden(std::clamp(b.xF, 0.0, L), f.data(), f2.data(), g.data());
-    for (int i = 0; i < N; ++i)
-      for (int j = 0; j < N; ++j) G(N + i, N + j) -= b.F * b.zF * g[i] * g[j];
+    const double xF = std::clamp(b.xF, 0.0, L);
+    for (int m = 0; m < N; ++m)
+      for (int n = 0; n < N; ++n) G(N + m, N + n) -= b.F * b.zF * g(m, xF) * g(n, xF);
   }
-  Eigen::MatrixXd S(n2, n2);
+  // S = D^-1/2 (-G) D^-1/2, the coupling mirrored
+  double w[n2];
+  for (int i = 0; i < n2; ++i) w[i] = 1.0 / std::sqrt(D[i]);
+  Eigen::Matrix<double, n2, n2> S;
   for (int i = 0; i < n2; ++i)
-    for (int j = 0; j < n2; ++j) S(i, j) = -G(i, j) / std::sqrt(D(i) * D(j));
-  Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> es(S, Eigen::EigenvaluesOnly);
-  if (es.info() != Eigen::Success) return 0.0;
-  const double nu = es.eigenvalues().maxCoeff();
-  return nu > 0 && std::isfinite(nu) ? 1.0 / nu : HUGE_VAL;
+    for (int j = 0; j < n2; ++j) S(i, j) = -(i >= N && j < N ? G(j, i) : G(i, j)) * w[i] * w[j];
+  const double nu = GrootsteEigenwaarde(S);
+  if (!std::isfinite(nu)) return 0.0;
+  return nu > 0 ? 1.0 / nu : HUGE_VAL;
 }
 
 }  // namespace
@@ -121,21 +219,18 @@ double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b) {
       !Positief(b.L) || !Eindig(b.Mbegin) || !Eindig(b.Meind) || !Eindig(b.q) || !Eindig(b.zq) || !Eindig(b.F) ||
       !Eindig(b.xF) || !Eindig(b.zF))
     return 0.0;
-  // the largest moment of the line: the ends, the point load, the vertex of a parabola and a fine division
-  double mMax = 0;
-  auto neem = [&](double x) {
-    if (x >= 0 && x <= b.L) mMax = std::max(mMax, std::fabs(Moment(b, x)));
-  };
-  for (int i = 0; i <= 400; ++i) neem(b.L * i / 400);
-  neem(b.xF);
-  if (!b.uitkraging && b.q != 0) neem(b.L / 2 - (b.Meind - b.Mbegin) / (b.q * b.L));
+  const Lijn lijn = LijnVan(b);
+  const double mMax = GrootsteMoment(lijn);
   if (!(mMax > 0)) return 0.0;
-  double lambda = Factor(b, false);
-  // K = pi / L sqrt(E I_w / (G I_t)): below kKVrij the warping at the root of a cantilever acts over a boundary
-  // layer shorter than the series can follow, and the member buckles as with free warping
+  // K = pi / L sqrt(E I_w / (G I_t)): a member of a larger K buckles in a smoother shape, fewer terms suffice; below
+  // kKVrij the warping at the root of a cantilever acts over a boundary layer shorter than the series can follow,
+  // and the member buckles as with free warping
   const double K = kPi / b.L * std::sqrt(b.E * b.Iw / (b.G * b.It));
+  double lambda = K >= kKKort     ? Factor<kTermenKort>(b, lijn, false)
+                  : K >= kKMidden ? Factor<kTermenMidden>(b, lijn, false)
+                                  : Factor<kTermen>(b, lijn, false);
   if (b.uitkraging && K < kKVrij) {
-    const double vrij = Factor(b, true);
+    const double vrij = Factor<kTermen>(b, lijn, true);
     if (vrij > 0) lambda = std::min(lambda, vrij);
   }
   if (!(lambda > 0)) return 0.0;

@@ -66,7 +66,7 @@ KpstlKipLigger MetK(double K, double L) {
 // below (a cantilever of K below 0.03 buckles as with free warping at the root).
 TEST(KpstlKipRitz, AgainstTheFiniteElements) {
   const double L = 3000;
-  for (const double K : {0.0, 0.05, 0.3, 1.0, 3.0})
+  for (const double K : {0.0, 0.05, 0.3, 0.5, 1.0, 3.0, 8.0})
     for (int soort = 0; soort < 5; ++soort)
       for (const double eps : {1.0, 0.0, -1.0}) {
         if (soort == 4 && eps != 0) continue;
