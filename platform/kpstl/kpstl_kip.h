@@ -98,7 +98,10 @@ NEE_JA_STL KPSTL_Is_Verhoging_Msd_met_Mst_Actief();
 // point load, M_F = F l / 4 (signs as the moments, hogging positive). Pure end moments: Table NB.NB.1 row 0;
 // loads without end moments: the grids at B* = 0; end moments with loads: the grids at B* = M_a /
 // (|M_a| + |M_q| + |M_F|) (negative when the end moment acts against the span moment), the two grids
-// weighted by the shares of M_q and M_F. The formula code of the source goes into *tabel.
+// weighted by the shares of M_q and M_F. The formula code of the source goes into *tabel. End moments with a load
+// are read between the grids' rows of B*, where C1 and the effect of the load height change far from linearly: the
+// reading can lie far above the exact value (84 % for a part of an IPE 300), so the element check also forms the
+// exact critical moment there (KPSTL_Kip_Mcr_Ritz) and takes the smaller.
 void KPSTL_Bep_C1_C2(float Ma, float Mb, float Mq, float MF, float* C1, float* C2, STL_LIT_FRM* tabel, float* Bster);
 // M_cr of a doubly symmetric section between lateral supports with fork conditions, load height a
 // (convention above):

@@ -900,17 +900,17 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       // twists it unrestrained: the cantilever itself, built in at that end and free at the other, gives the
       // exact value.
       const bool vastEind = w.ig.uitkraging[0] == 1 && (w.ig.uitkraging[1] != 1 || std::fabs(ml.mb) >= std::fabs(ml.ma));
-      const double mVast = vastEind ? ml.mb : ml.ma;
-      // an upward load: the underside acts as the top (the sign of the built-in moment tells, not the curvature of
-      // the line, which a point load at the free end does not have)
-      if (mVast < 0) aangrijp = 1.0 - aangrijp;
+      const double mVast = vastEind ? ml.mb : ml.ma, mVrij = vastEind ? ml.ma : ml.mb;
+      // an upward load: the underside acts as the top (the sign of the load's moment at the built-in end tells, not
+      // the curvature of the line, which a point load at the free end does not have)
+      if (soort != 0 && mVast - mVrij < 0) aangrijp = 1.0 - aangrijp;
+      // the moment at the free end stays over the length; the load adds its own
       exact.uitkraging = true, exactNodig = true;
-      if (soort == 0) {
-        exact.Mbegin = exact.Meind = mVast;
-      } else if (soort == 1) {
-        exact.q = 2.0 * mVast / (lDeel * lDeel), exact.zq = z;
-      } else {
-        exact.F = mVast / lDeel, exact.xF = lDeel, exact.zF = z;
+      exact.Mbegin = exact.Meind = soort == 0 ? mVast : mVrij;
+      if (soort == 1) {
+        exact.q = 2.0 * (mVast - mVrij) / (lDeel * lDeel), exact.zq = z;
+      } else if (soort == 2) {
+        exact.F = (mVast - mVrij) / lDeel, exact.xF = lDeel, exact.zF = z;
       }
     } else {
       // the span moment of the part and its share of a uniform and of a central point load

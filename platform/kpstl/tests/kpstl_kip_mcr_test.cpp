@@ -120,8 +120,9 @@ TEST(KpstlKipRitz, AgainstTheFiniteElements) {
 //    value (psi = -1: exact C1 2.71 at this K); safe, and the element check keeps it.
 //  - A load alone and the grid points B* = +-0.5 (r = 1) agree within 1.5 %.
 //  - Between the rows of B* the grids are read linearly where C1 and above all the effect of the load height change
-//    far from linearly: up to 16 % too high with the end moments with the load (psi 0, r 0.5: exact C1 1.16, read
-//    1.35), up to 84 % against it (psi 0.5, r 2, bottom flange). There the element check takes the exact M_cr
+//    far from linearly: up to 25 % too high with the end moments with the load (uniform load, psi 0, r 0.5: exact
+//    C1 1.17, read 1.35; central point load, psi 0, r 0.5: 25 %), up to 84 % against it (uniform load, psi 0.5, r 2,
+//    bottom flange). There the element check takes the exact M_cr
 //    (KPSTL_Kip_Mcr_Ritz); where the reading is lower it stays (down to 55 % below the exact value).
 // After the mend no part gets an M_cr above the exact one by more than 2 % (here at most 0.1 %).
 struct C1C2Rij {
@@ -239,7 +240,7 @@ TEST_F(KpstlKipMcr, AnnexReadingOfC1C2AgainstTheExactCriticalMoment) {
 // A cantilever element (built in at x = 0, free at x = L, the free end flagged as a cantilever) under a tip load
 // F or a uniform load q, through the element check with the load kind the run derives from the moment line.
 KpstlWerkRecord Uitkraging(const char* profiel, double L, const std::function<double(double)>& M, double q, double a,
-                           double vork) {
+                           double vork, TABEL_NB_NB_1 verwacht = -1) {
   Krachten k;
   k.M = M, k.q = -q;
   KpstlWerkRecord w = Element(profiel, L, k, "", "", static_cast<float>(a));
@@ -250,7 +251,7 @@ KpstlWerkRecord Uitkraging(const char* profiel, double L, const std::function<do
   KPSTL_Bep_Kip_Equiv_qlast(static_cast<float>(M(0)), static_cast<float>(M(L / 4)), static_cast<float>(M(L / 2)),
                             static_cast<float>(M(3 * L / 4)), static_cast<float>(M(L)), static_cast<float>(L / 2),
                             static_cast<float>(L), 0, 1, 1000, 1, 0, 1, &qe, &fe, &eq, &soort);
-  EXPECT_EQ(soort, q != 0 ? 1 : 2);
+  EXPECT_EQ(soort, verwacht >= 0 ? verwacht : (q != 0 ? 1 : 2));
   for (KpstlKipSet& set : w.kr.kip) set.soortBelasting = soort, set.vorkLengte = static_cast<float>(vork);
   KPSTL_Toets_Sterkte_Stab(&w);
   EXPECT_TRUE(KPSTL_IsBerekeningOk(w.uc));
@@ -298,6 +299,33 @@ TEST_F(KpstlKipMcr, CantileverAgainstTheExactCriticalMoment) {
         }
   for (int v = 0; v < 3; ++v) EXPECT_NEAR(tabelMax[v], vorken[v].tabelMax, 0.5) << "fork length " << v;
   EXPECT_LT(gebruiktMax, 0.5);
+}
+
+// A cantilever under an end moment alone (Table NB.NB.1 row 0, C1 1 over the default fork length 2 L): the reading
+// lies below the exact value, whose root also holds the warping, and stays. A point load at the free end together
+// with a moment there (the line no longer runs to zero) is read as a point load; the exact value takes the line as
+// it is.
+TEST_F(KpstlKipMcr, CantileverEndMomentAndTipMoment) {
+  NormScope norm(2);
+  for (const char* profiel : {"IPE200", "IPE400", "HEA300"})
+    for (const double L : {1500.0, 4000.0}) {
+      auto M = [](double) { return 40e6; };
+      const KpstlWerkRecord w = Uitkraging(profiel, L, M, 0, 1.0, 2 * L, 0);
+      const double exact = Exact(w.pg[0], L, M, 0, 0, 1.0, true);
+      EXPECT_EQ(w.res.kip[0].mcrExact, 0) << profiel << " " << L;
+      EXPECT_LT(w.res.kip[0].Mcr, exact) << profiel << " " << L;
+      EXPECT_GT(w.res.kip[0].Mcr, 0.6 * exact) << profiel << " " << L;
+    }
+  // IPE 300 over 2.5 m: 20 kN at the free end on the top flange and a moment of 25 kNm there, fork length 1.13 L
+  const double L = 2500, F = 20e3, Mt = 25e6;
+  auto M = [=](double x) { return F * (L - x) + Mt; };
+  kipfe::Ligger b;
+  const KpstlWerkRecord w = Uitkraging("IPE300", L, M, 0, 1.0, 1.13 * L, 2);
+  b.L = L, b.d = Sectie(w.pg[0]), b.M = M, b.begin = kipfe::kInklemming, b.eind = kipfe::kVrij;
+  b.P = {{L, F, 150}};
+  const double exact = kipfe::Mcr(b, 32);
+  EXPECT_LE(w.res.kip[0].Mcr, 1.02 * exact);
+  EXPECT_GT(w.res.kip[0].Mcr, 0.98 * exact);
 }
 
 // IPE 300 (profile store: I_z 6.0379e6, I_t 199187, I_w 1.25934e11, h 300) as a cantilever of 2.5 m with a point load
