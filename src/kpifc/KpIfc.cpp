@@ -36,8 +36,10 @@ bool gGeladen = false;
 
 std::string PluginPad()
 {
+    // KPLMT_IFC_LIB names the plug-in's file; a relative value is taken from the current folder (a bare name too,
+    // which the system would otherwise look up on the library path).
     if (const char* eigen = std::getenv("KPLMT_IFC_LIB"); eigen && *eigen)
-        return eigen;
+        return std::strchr(eigen, '/') ? std::string(eigen) : "./" + std::string(eigen);
     return kplib::ProgramDir() + kIfcPluginNaam;
 }
 

@@ -24,6 +24,7 @@
 #include "KpRecordVelden.h"
 #include "KpRecords.h"
 #include "KpUndo.h"
+#include "KpVeldLasten.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlUitvoer.h"
 #include "VrArchiveFields.h"
@@ -190,7 +191,9 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
         int k = 0;
         for (int32_t i = 0; t && i < t->count && ok; ++i) {
             LoadCombination& c = *t->At<LoadCombination>(i);
-            const int terms = CombinatieAantalTermen(c);
+            // A combination without terms still gets one record, the empty term: a reader tells it from a
+            // combination whose terms are missing.
+            const int terms = std::max(CombinatieAantalTermen(c), 1);
             for (int s = 0; s < terms && ok; ++s) {
                 ok = VrArchiveBeginRecord(ar, "LoadCombinationSet", k++);
                 int32_t id = i + 1;
@@ -204,11 +207,16 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
         return ok;
     }
     if (!t) return true;
+    // The combinations this file holds (a template's combinations, when the file holds none, keep their terms).
+    // Each needs its terms: a combination named by no set record is refused, never analysed with a made-up term.
+    int gelezen = 0;
+    if (VrArchiveBeginList(ar, "LoadCombinations", gelezen)) VrArchiveEndList(ar);
+    gelezen = std::clamp(gelezen, 0, static_cast<int>(t->count));
     if (!aanwezig || n == 0) {
-        // No terms in the file: every combination keeps its preset first term, and says so.
-        for (int32_t i = 0; i < t->count; ++i) ar.AddMelding(2, 146, i + 1);
-        return true;
+        for (int32_t i = 0; i < gelezen; ++i) ar.AddMelding(6, 146, i + 1);
+        return gelezen == 0;
     }
+    if (!VrArchiveBeginList(ar, "LoadCombinationSets", n)) return false;
     ar.CheckRecordIds();
     const int nGevallen = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
     auto tekst = [&](const char* key) {
@@ -223,11 +231,15 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
             VrXmlParseWhole(tekst("LoadCombinationID"), 1, t->count, id))
             genoemd[static_cast<std::size_t>(id - 1)] = true;
     }
-    for (int32_t i = 0; i < t->count; ++i) {
-        if (genoemd[static_cast<std::size_t>(i)]) t->At<LoadCombination>(i)->NumberOfSets = 0;
-        else ar.AddMelding(2, 146, i + 1);
-    }
     bool ok = true;
+    for (int32_t i = 0; i < t->count; ++i) {
+        if (genoemd[static_cast<std::size_t>(i)]) {
+            t->At<LoadCombination>(i)->NumberOfSets = 0;
+        } else if (i < gelezen) {
+            ar.AddMelding(6, 146, i + 1);
+            ok = false;
+        }
+    }
     for (int k = 0; k < n; ++k) {
         if (!VrArchiveBeginRecord(ar, "LoadCombinationSet", k)) continue;
         if (!XmlVerplicht(ar, {"LoadCombinationID", "LoadCaseID", "IntensityType", "Factor"})) {
@@ -395,6 +407,18 @@ bool XmlFieldLoads(CVrArchive& ar, KpModel& m) {
         // A new load needs its kind, values and place; a place before the beam's start does not exist.
         if ((l == lijst->count && !XmlVerplicht(ar, {"Type", "LoadStart", "LoadEnd", "Distance", "Length"})) ||
             !XmlWaardeGoed(ar, "Distance", r.Distance >= 0.0f) || !XmlWaardeGoed(ar, "Length", r.Length >= 0.0f)) {
+            ok = false;
+            continue;
+        }
+        // A value outside its column's range (a load of 1e11, a type that does not exist) is refused by its name:
+        // the binary reader repairs such a load to 0, which here would be another model.
+        FieldLoad proef = r;
+        if (!VeldLast_ControleerGelezen(proef)) {
+            XmlWaardeGoed(ar, "Type", proef.Type == r.Type);
+            XmlWaardeGoed(ar, "LoadStart", proef.LoadStart == r.LoadStart);
+            XmlWaardeGoed(ar, "LoadEnd", proef.LoadEnd == r.LoadEnd);
+            XmlWaardeGoed(ar, "Distance", proef.Distance == r.Distance);
+            XmlWaardeGoed(ar, "Length", proef.Length == r.Length);
             ok = false;
             continue;
         }
