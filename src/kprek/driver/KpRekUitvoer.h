@@ -1,4 +1,4 @@
-// The plain-text results file of the unattended run (C locale, format in README.md of the repository root).
+// The plain-text results file of the unattended run (C locale, format in docs/OUTPUTS.md).
 #pragma once
 
 #include <functional>
