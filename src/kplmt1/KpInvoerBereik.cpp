@@ -11,6 +11,7 @@
 #include "KpMateriaalLijst.h"
 #include "KpProjectData.h"
 #include "KpRecords.h"
+#include "KpReferentie.h"
 #include "kpio_strfmt.h"
 #include "kplib_texts.h"
 #include "kpprf.h"
@@ -82,14 +83,15 @@ struct Bereik {
             return false;
         }
         if ((boven ? waarde > min : waarde >= min) && waarde <= max) return true;
+        const auto metEenheid = [&](double v) { return Getal(v) + (*eenheid ? std::string(" ") + eenheid : ""); };
+        const std::string w = metEenheid(waarde), lo = metEenheid(min), hi = metEenheid(max);
         std::string t;
         if (!std::isfinite(min))
-            t = Tekst(kGroterDan, label.c_str(), sleutel, Getal(waarde).c_str(), eenheid, Getal(max).c_str(), eenheid);
+            t = Tekst(kGroterDan, label.c_str(), sleutel, w.c_str(), hi.c_str());
         else if (!std::isfinite(max))
-            t = Tekst(kKleinerDan, label.c_str(), sleutel, Getal(waarde).c_str(), eenheid, Getal(min).c_str(), eenheid);
+            t = Tekst(kKleinerDan, label.c_str(), sleutel, w.c_str(), lo.c_str());
         else
-            t = Tekst(boven ? kBuitenBovenNul : kBuiten, label.c_str(), sleutel, Getal(waarde).c_str(), eenheid,
-                      Getal(min).c_str(), Getal(max).c_str(), eenheid);
+            t = Tekst(boven ? kBuitenBovenNul : kBuiten, label.c_str(), sleutel, w.c_str(), lo.c_str(), hi.c_str());
         if (model && waarde > max) t += Formaat(kModelGrens);
         fouten.push_back(t);
         return false;
@@ -166,18 +168,23 @@ struct Bereik {
             Lengte(l, "EccentricityCalculationAxis", KpImgF64(s, kExcentriciteit));
             Toets(l, "AreaWeightCalculation", KpImgF64(s, kOppGewicht), 0.0, L * L, "m2", false, true);
             Maat(l, "FictionalHeight", KpImgF64(s, kFictief));
-            // A steel section of a library profile is checked as that profile: its web and flanges must be there
-            // and fit in its outline.
+            // A steel section of a rolled profile is checked as the profile of its name: its web and flanges
+            // (which the name's family has) must be there and fit in its outline; two flanges take less than half
+            // the height each.
             if (soort != kMatStaal || !hOk || !bOk || !tfOk || !twOk) continue;
             char naam[49] = {};
             std::memcpy(naam, s + kDoorsnedeOmschrijving, 48);
-            ProfielWaarden w;
-            if (!naam[0] || KPPRF_GetProfWaarden(naam, &w, nullptr, 3, 0, 1) != KPPRF_OK) continue;
-            if (w.tw > 0 && !(tw > 0 && tw < b))
+            const KPPRF_TYPE t = KPPRF_BepaalProfielTypeUitNaam(naam);
+            if (t == 0 || KPPRF_IsProfKenmerk(t, ISPRF_MET_FLENZEN) == 0 || KPPRF_IsRaatProfiel(t) ||
+                KPPRF_IsGeintegreerdProfiel(t))
+                continue;
+            const bool tweeFlenzen = KPPRF_IsProfKenmerk_I_Vormig(t) == JA || KPPRF_IsProfKenmerk_U_Vormig(t) == JA;
+            const double tfMax = tweeFlenzen ? h / 2 : h;
+            if (!(tw > 0 && tw < b))
                 fouten.push_back(Tekst(kTussenNulEn, l.c_str(), "ThicknessWeb", Getal(tw).c_str(), "Width", Getal(b).c_str()));
-            if (w.tf > 0 && !(tf > 0 && tf < h / 2))
-                fouten.push_back(
-                    Tekst(kTussenNulEn, l.c_str(), "ThicknessFlange", Getal(tf).c_str(), "Height/2", Getal(h / 2).c_str()));
+            if (!(tf > 0 && tf < tfMax))
+                fouten.push_back(Tekst(kTussenNulEn, l.c_str(), "ThicknessFlange", Getal(tf).c_str(),
+                                       tweeFlenzen ? "Height/2" : "Height", Getal(tfMax).c_str()));
         }
     }
 
@@ -240,8 +247,11 @@ struct Bereik {
                 for (int n = 0; lijst && n < lijst->count; ++n) {
                     const VeldLast& v = *lijst->At<VeldLast>(n);
                     const std::string lv = Tekst(kVeldLast, i + 1, c + 1, n + 1);
-                    Toets(lv, "LoadStart", v.LoadStart, -kMaxLastWaarde, kMaxLastWaarde, "kN/m, kN of kNm");
-                    Toets(lv, "LoadEnd", v.LoadEnd, -kMaxLastWaarde, kMaxLastWaarde, "kN/m, kN of kNm");
+                    // A distributed load or torque, a point load, a point torque or moment.
+                    const char* eenheid = v.Type == 1 ? "kN/m" : v.Type == 2 ? "kNm/m" : v.Type == 8 ? "kN"
+                                        : (v.Type == 9 || v.Type == 12) ? "kNm" : "";
+                    Toets(lv, "LoadStart", v.LoadStart, -kMaxLastWaarde, kMaxLastWaarde, eenheid);
+                    Toets(lv, "LoadEnd", v.LoadEnd, -kMaxLastWaarde, kMaxLastWaarde, eenheid);
                     Eindig(lv, "Distance", v.Distance);
                     Eindig(lv, "Length", v.Length);
                     Lengte(lv, "EccentricityY", v.EccentricityY);
@@ -254,7 +264,8 @@ struct Bereik {
         for (int c = 0; c < Aantal(m.g_pBelGevallen); ++c) {
             const LoadCase& g = *KpRecord<LoadCase>(m.g_pBelGevallen, c);
             const std::string l = Tekst(kBelastingGeval, c + 1);
-            Eindig(l, "SelfWeightZ", g.SelfWeightZ);
+            // A factor on the structure's own weight: a hundred times it no grillage carries.
+            Toets(l, "SelfWeightZ", g.SelfWeightZ, -100.0, 100.0, "");
         }
         for (int c = 0; c < Aantal(m.g_pCombinaties); ++c) {
             const LoadCombination& r = *KpRecord<LoadCombination>(m.g_pCombinaties, c);
@@ -277,8 +288,17 @@ bool KpInCoordinaatBereik(double x, double y) {
 double KpModelAfmeting(const KpModel& m) {
     double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
     for (int i = 0; i < GetAantalBalken(m); ++i) {
+        // The beam's axis from its references, without its eccentricity (whose own range this size gives); the
+        // stored ends when the references do not resolve.
         const BalkRecord& r = GetBalk(const_cast<KpModel&>(m), i)->rec;
-        for (const auto& [x, y] : {std::pair<double, double>{r.Xstart, r.Ystart}, {r.Xend, r.Yend}}) {
+        float c[4] = {r.Xstart, r.Ystart, r.Xend, r.Yend};
+        if (BepBalkCoord(m, KpTekst(r.PositionStart), KpTekst(r.PositionEnd), 0.0, c) != 0) {
+            c[0] = r.Xstart;
+            c[1] = r.Ystart;
+            c[2] = r.Xend;
+            c[3] = r.Yend;
+        }
+        for (const auto& [x, y] : {std::pair<double, double>{c[0], c[1]}, {c[2], c[3]}}) {
             if (!KpInCoordinaatBereik(x, y)) continue;
             xmin = std::min(xmin, x);
             xmax = std::max(xmax, x);

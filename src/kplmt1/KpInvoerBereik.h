@@ -16,8 +16,9 @@ inline constexpr double kMaxLastWaarde = 1e6;
 // A factor of a combination term.
 inline constexpr double kMaxCombinatieFactor = 100.0;
 
-// The grillage's size (m): the larger side of the plan box of the beams' ends (finite ends only), at least 1 m.
-// Eccentricities and section sizes lie within it.
+// The grillage's size (m): the larger side of the plan box of the beams' axes (their ends from the references,
+// without eccentricity; finite ends in the coordinate range only), at least 1 m. Eccentricities and section sizes
+// lie within it.
 double KpModelAfmeting(const KpModel& m);
 
 // Whether a plan point (m) lies in the model's coordinate range (finite, |x| and |y| at most kModelCoordinaatMax).

@@ -168,8 +168,14 @@ bool XmlLoadGeneratorData(CVrArchive& ar, KpModel& m) {
 }
 
 bool XmlLoadCases(CVrArchive& ar, KpModel& m) {
-    return DynGroep<LoadCase>(ar, "LoadCases", "LoadCase", m.g_pBelGevallen, true,
-                              [&](LoadCase& r, int) { return XmlLoadCase(ar, r); });
+    const int voor = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    return DynGroep<LoadCase>(ar, "LoadCases", "LoadCase", m.g_pBelGevallen, true, [&](LoadCase& r, int i) {
+        const bool ok = XmlLoadCase(ar, r);
+        // A new load case without its self-weight factor takes 0, which leaves the structure's own weight out:
+        // said, so that a lost attribute does not change the model unseen.
+        if (ar.IsLoading() && i >= voor) XmlOntbreektWaarschuwing(ar, {"SelfWeightZ"});
+        return ok;
+    });
 }
 
 bool XmlLoadCombinations(CVrArchive& ar, KpModel& m) {
@@ -551,7 +557,19 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     ok = XmlMaterials(ar, m.g_AlgGeg.Standard, KpModel_Materialen(m)) && ok;
     ok = XmlSections(ar, m, fileVersion) && ok;
     // The concrete data of the concrete sections; a missing or refused record is an archive message.
-    if (IsBetonToetsing(m)) ruzer1::XmlBeton_ReinforcedSections(ar, m, fileVersion);
+    if (IsBetonToetsing(m)) {
+        ruzer1::XmlBeton_ReinforcedSections(ar, m, fileVersion);
+    } else if (ar.IsLoading()) {
+        // Concrete data the calculation type does not ask for are not read: a file without its CalculationType
+        // says so here, and not later as a missing record.
+        int n = 0;
+        if (VrArchiveBeginList(ar, "ReinforcedSections", n) && n > 0) {
+            const XMLElement alg = ar.GetRootElement().FindElementZ("GeneralData");
+            const XMLElement rec = alg ? alg.FindElementZ("General") : XMLElement();
+            const XMLVariable type = rec ? rec.FindVariableZ("CalculationType") : XMLVariable();
+            ar.AddMelding(2, 171, n, type ? ("\"" + type.GetValue() + "\"").c_str() : "(ontbreekt)");
+        }
+    }
     ok = XmlSupportTypes(ar, m.g_pSteunpuntTypen) && ok;
     ok = XmlBeams(ar, m) && ok;
     ok = XmlSectors(ar, m) && ok;
@@ -718,6 +736,10 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     // One model, whichever form it came from: the project opens as the binary loader gives it back from its
     // own bytes (its checks of every record and of the whole model: empty connection codes, joint surfaces,
     // one beam's partial fixity, ...), so that it saves and opens again as the same model.
+    // The section values the file gives are worked out anew from their shape or profile first, as the binary
+    // loader does for a file the engineer opens, and a section whose values were off is named (an area of 0 of a
+    // 300 x 600 section becomes its 0.18 m2, said, not taken silently).
+    DoorsnedenHerbepalen(kopie, true);
     KpModel binair;
     NieuwProjectStandaarden(binair);
     CVrArchive bin;

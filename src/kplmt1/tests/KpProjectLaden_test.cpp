@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"record-error-for-swap.xml", false, 159, "FieldLoads regel: 1 item: LoadStart heeft een foute waarde abc"},
         Fixture{"support-beam-65538.xml", false, 159, "Supports regel: 12 item: BeamID heeft een foute waarde 65538"},
         Fixture{"support-position-nan.xml", false, 159, "Supports regel: 1 item: Position heeft een foute waarde nan"},
+        Fixture{"concrete-load-1e11.xml", false, 159, "FieldLoads regel: 1 item: LoadStart heeft een foute waarde -1e11"},
         Fixture{"combination-sets-missing.xml", false, 146, "Combinatie 1 heeft geen CombinatieSet."},
         Fixture{"concrete-project-saved-as-xml.xml", true, 167, "Het sjabloon voorbeeld_saved.xml is niet gelezen"},
         Fixture{"template-dev-urandom.xml", true, 167, "Het sjabloon /dev/urandom is niet gelezen"}),
@@ -149,6 +150,32 @@ TEST_F(ProjectLaden, CombinationsWithoutTermsAreRefusedEachNamed) {
     for (const VrArchiveMelding& m : u.meldingen) fouten += m.nummer == 146 && m.soort >= 6;
     EXPECT_EQ(fouten, 7) << Alle(u.meldingen);
     EXPECT_TRUE(Onveranderd());
+}
+
+// A binary project without its check record (of an earlier release, or its last 15 bytes cut off, which once
+// switched the check off unseen) opens with one warning that says so, printed by a run without the user; the
+// same project saved by this release carries the record and opens without it.
+TEST_F(ProjectLaden, AFileWithoutItsCheckRecordOpensWithOneWarning) {
+    KpZetAutomatischeTest(true);
+    testing::internal::CaptureStderr();
+    const KpLaadUitslag u = KpLaadProjectBestand(Data("check-record-removed.lmw"));
+    KpToonLaadMeldingen(u);
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    KpZetAutomatischeTest(false);
+    ASSERT_TRUE(u.ok);
+    int waarschuwingen = 0;
+    for (const std::string& t : u.vragen) waarschuwingen += t.find("zonder controle van de inhoud") != std::string::npos;
+    EXPECT_EQ(waarschuwingen, 1);
+    EXPECT_NE(fouten.find("kplmt: Het projectbestand " + Data("check-record-removed.lmw") + " is geschreven zonder"),
+              std::string::npos)
+        << fouten;
+    const fs::path pad = fs::temp_directory_path() / ("kp_controle_" + std::to_string(::getpid()) + ".lmw");
+    ASSERT_EQ(SchrijfProject(nullptr, pad.string(), kSchrijfProject), 1);
+    const KpLaadUitslag weer = KpLaadProjectBestand(pad.string());
+    fs::remove(pad);
+    fs::remove(fs::path(pad).replace_extension("bak"));
+    ASSERT_TRUE(weer.ok);
+    EXPECT_TRUE(weer.vragen.empty()) << weer.vragen.front();
 }
 
 // A combination without terms is written with the empty term, so that it opens again as it was (and is not

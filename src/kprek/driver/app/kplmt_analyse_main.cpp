@@ -28,6 +28,7 @@
 
 #include "KpRekUitvoer.h"
 #include "KpModel.h"
+#include "KpXmlProject.h"
 #include "StaalDiensten.h"
 #include "StaalUitvoer.h"
 #include "KpRapportJob.h"
@@ -163,6 +164,13 @@ int main(int argc, char** argv) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
+            // A project whose calculation type does not ask for the concrete check has no concrete data to design
+            // with: said as such, not as a missing record of each section.
+            if ((metBeton || metRapport) && !IsBetonToetsing(g_Model)) {
+                std::cerr << "kplmt: the calculation type of \"" << project
+                          << "\" (CalculationType) does not include the concrete check: no beam is designed\n";
+                return 3;
+            }
             const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
             const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
             const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr, betonTussen) : 0;
