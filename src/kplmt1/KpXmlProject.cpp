@@ -197,15 +197,18 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
         int k = 0;
         for (int32_t i = 0; t && i < t->count && ok; ++i) {
             LoadCombination& c = *t->At<LoadCombination>(i);
-            // A combination without terms still gets one record, the empty term: a reader tells it from a
-            // combination whose terms are missing.
-            const int terms = std::max(CombinatieAantalTermen(c), 1);
-            for (int s = 0; s < terms && ok; ++s) {
+            // A combination without terms still gets one record, the empty term (load case 0, factor 0): a reader
+            // tells it from a combination whose terms are missing. A slot without a load case is written as the
+            // empty term too: a factor there counts for nothing and a reader would refuse it.
+            const int terms = CombinatieAantalTermen(c);
+            for (int s = 0; s < std::max(terms, 1) && ok; ++s) {
                 ok = VrArchiveBeginRecord(ar, "LoadCombinationSet", k++);
                 int32_t id = i + 1;
                 ar.XmlIntField("LoadCombinationID", id, id);
                 KpArchiefVisitor v(ar, kCombinatieTermLengte);
-                VeldenCombinatieTerm(v, c.Sets[s], 0, false);
+                CombinatieTerm term = c.Sets[s];
+                if (terms == 0 || term.LoadCaseID <= 0) term = CombinatieTerm{0, term.IntensityType, 0.0};
+                VeldenCombinatieTerm(v, term, 0, false);
                 ok = ok && v.ok;
             }
         }

@@ -13,9 +13,10 @@ Without --all a fixed sample of the deletions and extreme numbers is made (the t
 attribute kind with every extreme value.
 
 Each damaged copy must be refused with a message (exit code not 0, a "kplmt:" line on standard error), or be
-analysed with results identical to those of the undamaged project, or be analysed with a warning
-("kplmt: warning:") saying what changed. A copy that analyses to other results without a word, or a run that
-ends in a signal or without a message, fails the sweep. Prints one line per failure and a summary; exit 1 on any.
+analysed with results identical to those of the undamaged project, or be analysed with a warning ("kplmt: warning:")
+of its own, one the undamaged project does not give, saying what changed. A copy that analyses to other results
+without a word, or a run that ends in a signal or without a message, fails the sweep. Prints one line per failure
+and a summary; exit 1 on any.
 """
 import os
 import random
@@ -66,7 +67,13 @@ def gelijk(a, b):
     return all(abs(p - q) <= 1e-6 * max(abs(p), abs(q)) + 1e-12 * schaal for p, q in zip(x, y))
 
 
-def beoordeel(prog, pad, basis, soort, werk):
+def waarschuwingen(fout, pad):
+    """The warning lines of a run, the project's path and name replaced, so that two copies compare."""
+    stam = os.path.splitext(os.path.basename(pad))[0]
+    return {r.replace(pad, "P").replace(stam, "P") for r in fout.splitlines() if "kplmt: warning:" in r}
+
+
+def beoordeel(prog, pad, basis, basisWaarschuwingen, werk):
     uit = os.path.join(werk, "sweep.results.txt")
     code, fout, tekst = run(prog, pad, uit)
     if code is None:
@@ -77,7 +84,8 @@ def beoordeel(prog, pad, basis, soort, werk):
         return None if "kplmt:" in fout else "refused without a message (exit %d)" % code
     if gelijk(tekst, basis):
         return None
-    if "kplmt: warning:" in fout:
+    # A warning of its own: one that the undamaged project gives too says nothing of the damage.
+    if waarschuwingen(fout, pad) - basisWaarschuwingen:
         return None
     return "analysed as another model without a warning"
 
@@ -162,12 +170,13 @@ def main():
             print("FAIL %s: the undamaged project does not analyse (exit %s): %s" % (project, code, fout.strip()))
             fouten += 1
             continue
+        basisWaarschuwingen = waarschuwingen(fout, heel)
         beschadigingen = xml(data, rnd, alles) if ext == ".xml" else binair(data, rnd, alles)
         pad = os.path.join(werk, "beschadigd" + ext)
         for wat, kopie in beschadigingen:
             totaal += 1
             schrijf(pad, kopie)
-            uitslag = beoordeel(prog, pad, basis, wat, werk)
+            uitslag = beoordeel(prog, pad, basis, basisWaarschuwingen, werk)
             if uitslag:
                 fouten += 1
                 print("FAIL %s: %s: %s" % (os.path.basename(project), wat, uitslag))

@@ -185,15 +185,28 @@ TEST_F(ProjectLaden, ACombinationWithoutTermsRoundTripsThroughXml) {
     VulProjectTestData(g_Model);
     LoadCombination leeg = *g_Model.g_pCombinaties->At<LoadCombination>(0);
     for (CombinatieTerm& t : leeg.Sets) t = CombinatieTerm{};
-    leeg.NumberOfSets = 0;
+    // No term counts: a factor without a load case, a load case without a factor.
+    leeg.Sets[0] = CombinatieTerm{0, 1, 0.5};
+    leeg.Sets[1] = CombinatieTerm{1, 1, 0.0};
+    leeg.NumberOfSets = 2;
     ASSERT_GE(KpTabelVoegToe(g_Model.g_pCombinaties, &leeg), 0);
+    // A stray factor in an empty slot before a real term: written as the empty term, the real term kept.
+    LoadCombination gat = leeg;
+    gat.Sets[1] = CombinatieTerm{1, 1, 1.5};
+    ASSERT_GE(KpTabelVoegToe(g_Model.g_pCombinaties, &gat), 0);
     const int n = g_Model.g_pCombinaties->count;
     ASSERT_TRUE(LaadProjectXml(pad.string(), nullptr, true));
     const KpLaadUitslag u = KpLaadProjectBestand(pad.string());
     fs::remove(pad);
     ASSERT_TRUE(u.ok) << Alle(u.meldingen);
     ASSERT_EQ(g_Model.g_pCombinaties->count, n);
-    EXPECT_EQ(CombinatieAantalTermen(*g_Model.g_pCombinaties->At<LoadCombination>(n - 1)), 0);
+    EXPECT_EQ(CombinatieAantalTermen(*g_Model.g_pCombinaties->At<LoadCombination>(n - 2)), 0);
+    const LoadCombination& terug = *g_Model.g_pCombinaties->At<LoadCombination>(n - 1);
+    ASSERT_EQ(CombinatieAantalTermen(terug), 2);
+    EXPECT_EQ(terug.Sets[0].LoadCaseID, 0);
+    EXPECT_EQ(terug.Sets[0].Factor, 0.0);
+    EXPECT_EQ(terug.Sets[1].LoadCaseID, 1);
+    EXPECT_EQ(terug.Sets[1].Factor, 1.5);
     EXPECT_GT(CombinatieAantalTermen(*g_Model.g_pCombinaties->At<LoadCombination>(0)), 0);
 }
 

@@ -134,6 +134,28 @@ TEST(BereikGoed, AConcreteAreaOfZeroIsWorkedOutFromItsShapeAndSaid) {
         << u.uit;
 }
 
+// A concrete project whose CalculationType is missing is read as a project without the concrete check: the reader
+// says that its reinforced sections are not read, and the concrete design says why it designs nothing (once it
+// said "the reinforced-section record of section 1 is missing" of a record that was in the file, exit 0).
+TEST(BetonZonderType, TheRealCauseIsSaid) {
+    std::string tekst = Lees(std::string(KP_TEST_DATA_DIR) + "/" + kBeton);
+    tekst.replace(tekst.find(kBetonLast.first), kBetonLast.first.size(), kBetonLast.second);
+    const std::string type = " CalculationType=\"Concrete\"";
+    tekst.erase(tekst.find(type), type.size());
+    const fs::path project = Map() / "beton_zonder_type.xml";
+    std::ofstream(project, std::ios::binary) << tekst;
+    const OnbemandeUitkomst u = StartOnbemand("--text=" + (Map() / "zonder_type.results.txt").string() + " --concrete=" +
+                                              (Map() / "zonder_type.concrete.txt").string() + " " + project.string());
+    EXPECT_EQ(u.code, 3) << u.uit;
+    EXPECT_NE(u.uit.find("kplmt: warning: De groep ReinforcedSections (1 records) is niet gelezen: CalculationType "
+                         "(ontbreekt) vraagt geen betontoetsing"),
+              std::string::npos)
+        << u.uit;
+    EXPECT_NE(u.uit.find("(CalculationType) does not include the concrete check: no beam is designed"), std::string::npos)
+        << u.uit;
+    EXPECT_EQ(u.uit.find("record of section 1 is missing"), std::string::npos) << u.uit;
+}
+
 // A results file (or another output) that is read-only is not replaced: exit 4 with the message, the file as it
 // was. The program's own saves refuse a read-only project too.
 TEST(AlleenLezen, TheUnattendedRunDoesNotReplaceAReadOnlyOutput) {
