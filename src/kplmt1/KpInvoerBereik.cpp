@@ -69,6 +69,14 @@ constexpr int kHoogte = 26, kBreedte = 34, kOppervlak = 42, kTorsie = 50, kTraag
               kFlens = 154, kLijf = 162, kAfronding = 170, kNeutraalV = 178, kDruklaag = 236, kExcentriciteit = 274,
               kOppGewicht = 346, kFictief = 378;
 
+// A record's name in a message ("Balk 3 sector 2"): formatted only when one of its values is refused, so that a
+// sound model costs no text look-ups.
+struct Label {
+    int regel;
+    int a = 0, b = 0, c = 0;
+    std::string Tekst() const { return ::Tekst(regel, a, b, c); }
+};
+
 struct Bereik {
     const KpModel& m;
     std::vector<std::string>& fouten;
@@ -76,10 +84,10 @@ struct Bereik {
 
     // `waarde` of field `sleutel` of the record `label` within [min, max] (min excluded with `boven`; an infinite
     // bound is no bound); `model`: max is the grillage's size (or a power of it), which the message says.
-    bool Toets(const std::string& label, const char* sleutel, double waarde, double min, double max,
+    bool Toets(const Label& label, const char* sleutel, double waarde, double min, double max,
                const char* eenheid, bool boven = false, bool model = false) {
         if (!std::isfinite(waarde)) {
-            fouten.push_back(Tekst(kNietEindig, label.c_str(), sleutel, Getal(waarde).c_str()));
+            fouten.push_back(Tekst(kNietEindig, label.Tekst().c_str(), sleutel, Getal(waarde).c_str()));
             return false;
         }
         if ((boven ? waarde > min : waarde >= min) && waarde <= max) return true;
@@ -87,34 +95,34 @@ struct Bereik {
         const std::string w = metEenheid(waarde), lo = metEenheid(min), hi = metEenheid(max);
         std::string t;
         if (!std::isfinite(min))
-            t = Tekst(kGroterDan, label.c_str(), sleutel, w.c_str(), hi.c_str());
+            t = Tekst(kGroterDan, label.Tekst().c_str(), sleutel, w.c_str(), hi.c_str());
         else if (!std::isfinite(max))
-            t = Tekst(kKleinerDan, label.c_str(), sleutel, w.c_str(), lo.c_str());
+            t = Tekst(kKleinerDan, label.Tekst().c_str(), sleutel, w.c_str(), lo.c_str());
         else
-            t = Tekst(boven ? kBuitenBovenNul : kBuiten, label.c_str(), sleutel, w.c_str(), lo.c_str(), hi.c_str());
+            t = Tekst(boven ? kBuitenBovenNul : kBuiten, label.Tekst().c_str(), sleutel, w.c_str(), lo.c_str(), hi.c_str());
         if (model && waarde > max) t += Formaat(kModelGrens);
         fouten.push_back(t);
         return false;
     }
-    bool Lengte(const std::string& label, const char* sleutel, double waarde) {
+    bool Lengte(const Label& label, const char* sleutel, double waarde) {
         return Toets(label, sleutel, waarde, -L, L, "m", false, true);
     }
-    bool Maat(const std::string& label, const char* sleutel, double waarde, bool positief = false) {
+    bool Maat(const Label& label, const char* sleutel, double waarde, bool positief = false) {
         return Toets(label, sleutel, waarde, 0.0, L, "m", positief, true);
     }
-    bool Eindig(const std::string& label, const char* sleutel, double waarde) {
+    bool Eindig(const Label& label, const char* sleutel, double waarde) {
         if (std::isfinite(waarde)) return true;
-        fouten.push_back(Tekst(kNietEindig, label.c_str(), sleutel, Getal(waarde).c_str()));
+        fouten.push_back(Tekst(kNietEindig, label.Tekst().c_str(), sleutel, Getal(waarde).c_str()));
         return false;
     }
-    void Coordinaat(const std::string& label, const char* sleutel, double waarde) {
+    void Coordinaat(const Label& label, const char* sleutel, double waarde) {
         Toets(label, sleutel, waarde, -kModelCoordinaatMax, kModelCoordinaatMax, "m");
     }
 
     void Stramienen() {
         for (int k = 0; k < Aantal(m.g_pStramienen); ++k) {
             const Stramien& s = *KpRecord<Stramien>(m.g_pStramienen, k);
-            const std::string l = Tekst(kStramien, k + 1);
+            const Label l{kStramien, k + 1};
             Coordinaat(l, "Xstart", s.Xstart);
             Coordinaat(l, "Ystart", s.Ystart);
             Coordinaat(l, "Xend", s.Xend);
@@ -122,7 +130,7 @@ struct Bereik {
         }
         for (int k = 0; k < Aantal(m.g_pKnopen); ++k) {
             const Knoop& n = *KpRecord<Knoop>(m.g_pKnopen, k);
-            const std::string l = Tekst(kKnoop, k + 1);
+            const Label l{kKnoop, k + 1};
             Coordinaat(l, "X", n.X);
             Coordinaat(l, "Y", n.Y);
         }
@@ -131,7 +139,7 @@ struct Bereik {
     void Materialen() {
         for (int i = 0; i < Aantal(m.g_pMaterialen); ++i) {
             const Materiaal& r = *KpRecord<Materiaal>(m.g_pMaterialen, i);
-            const std::string l = Tekst(kMateriaal, i + 1);
+            const Label l{kMateriaal, i + 1};
             // The stiffest material is diamond, some 1.2e6 N/mm2; the heaviest metals weigh about 220 kN/m3.
             Toets(l, "EmodulusX", r.EmodulusX, -HUGE_VAL, 1e7, "N/mm2");  // its lower limit is the check's own
             Toets(l, "Poisson", r.Poisson, 0.0, 0.5, "");
@@ -147,7 +155,7 @@ struct Bereik {
     void Profielen() {
         for (std::size_t p = 0; p < m.proj.doorsneden.size(); ++p) {
             const uint8_t* s = m.proj.doorsneden[p].img.data();
-            const std::string l = Tekst(kProfiel, static_cast<int>(p + 1));
+            const Label l{kProfiel, static_cast<int>(p + 1)};
             const int soort = MateriaalSoort(KpImgI16(s, kDoorsnedeMateriaal));
             // A steel or concrete section is checked and designed by its size: it has one.
             const bool ontwerp = soort == kMatStaal || soort == kMatBeton;
@@ -181,9 +189,9 @@ struct Bereik {
             const bool tweeFlenzen = KPPRF_IsProfKenmerk_I_Vormig(t) == JA || KPPRF_IsProfKenmerk_U_Vormig(t) == JA;
             const double tfMax = tweeFlenzen ? h / 2 : h;
             if (!(tw > 0 && tw < b))
-                fouten.push_back(Tekst(kTussenNulEn, l.c_str(), "ThicknessWeb", Getal(tw).c_str(), "Width", Getal(b).c_str()));
+                fouten.push_back(Tekst(kTussenNulEn, l.Tekst().c_str(), "ThicknessWeb", Getal(tw).c_str(), "Width", Getal(b).c_str()));
             if (!(tf > 0 && tf < tfMax))
-                fouten.push_back(Tekst(kTussenNulEn, l.c_str(), "ThicknessFlange", Getal(tf).c_str(),
+                fouten.push_back(Tekst(kTussenNulEn, l.Tekst().c_str(), "ThicknessFlange", Getal(tf).c_str(),
                                        tweeFlenzen ? "Height/2" : "Height", Getal(tfMax).c_str()));
         }
     }
@@ -191,7 +199,7 @@ struct Bereik {
     void Steunpunten() {
         for (int t = 0; t < Aantal(m.g_pSteunpuntTypen); ++t) {
             const SteunpuntType& r = *KpRecord<SteunpuntType>(m.g_pSteunpuntTypen, t);
-            const std::string l = Tekst(kSteunpuntType, t + 1);
+            const Label l{kSteunpuntType, t + 1};
             Maat(l, "MinimumDistance", r.MinimumDistance);
             const struct {
                 const char* naam;
@@ -212,7 +220,7 @@ struct Bereik {
         }
         for (int k = 0; k < Aantal(m.g_pSteunpunten); ++k) {
             const Steunpunt& s = *KpRecord<Steunpunt>(m.g_pSteunpunten, k);
-            const std::string l = Tekst(kSteunpunt, k + 1);
+            const Label l{kSteunpunt, k + 1};
             Lengte(l, "Eccentricity", s.Eccentricity);
             Toets(l, "SupportAngle", s.SupportAngle, -360.0, 360.0, "graden");
         }
@@ -223,7 +231,7 @@ struct Bereik {
         for (int i = 0; i < GetAantalBalken(m); ++i) {
             const Balk& b = *GetBalk(const_cast<KpModel&>(m), i);
             const BalkRecord& r = b.rec;
-            const std::string l = Tekst(kBalk, i + 1);
+            const Label l{kBalk, i + 1};
             Lengte(l, "EccentricityY", r.EccentricityY);
             Lengte(l, "EccentricityZ", r.EccentricityZ);
             const double lengte = std::isfinite(r.Length) ? std::max<double>(r.Length, 0.0) : 0.0;
@@ -235,7 +243,7 @@ struct Bereik {
             const int nSec = b.sectoren ? b.sectoren->count : 0;
             for (int k = 0; k < nSec; ++k) {
                 const Sector& s = *b.sectoren->At<Sector>(k);
-                const std::string ls = Tekst(kSector, i + 1, k + 1);
+                const Label ls{kSector, i + 1, k + 1};
                 Eindig(ls, "Length", s.Length);
                 Toets(ls, "Bedding", s.Bedding, 0.0, HUGE_VAL, "");
                 Maat(ls, "Width", s.Width);
@@ -246,7 +254,7 @@ struct Bereik {
                 const VrDynArray* lijst = KpVeldlastLijst(const_cast<Balk&>(b), c);
                 for (int n = 0; lijst && n < lijst->count; ++n) {
                     const VeldLast& v = *lijst->At<VeldLast>(n);
-                    const std::string lv = Tekst(kVeldLast, i + 1, c + 1, n + 1);
+                    const Label lv{kVeldLast, i + 1, c + 1, n + 1};
                     // A distributed load or torque, a point load, a point torque or moment.
                     const char* eenheid = v.Type == 1 ? "kN/m" : v.Type == 2 ? "kNm/m" : v.Type == 8 ? "kN"
                                         : (v.Type == 9 || v.Type == 12) ? "kNm" : "";
@@ -263,7 +271,7 @@ struct Bereik {
     void Belastingen() {
         for (int c = 0; c < Aantal(m.g_pBelGevallen); ++c) {
             const LoadCase& g = *KpRecord<LoadCase>(m.g_pBelGevallen, c);
-            const std::string l = Tekst(kBelastingGeval, c + 1);
+            const Label l{kBelastingGeval, c + 1};
             // A factor on the structure's own weight: a hundred times it no grillage carries.
             Toets(l, "SelfWeightZ", g.SelfWeightZ, -100.0, 100.0, "");
         }
@@ -271,7 +279,7 @@ struct Bereik {
             const LoadCombination& r = *KpRecord<LoadCombination>(m.g_pCombinaties, c);
             for (int t = 0; t < kCombinatieSlots; ++t) {
                 if (r.Sets[t].LoadCaseID < 1) continue;
-                Toets(Tekst(kCombinatieTerm, c + 1, t + 1), "Factor", r.Sets[t].Factor, -kMaxCombinatieFactor,
+                Toets(Label{kCombinatieTerm, c + 1, t + 1}, "Factor", r.Sets[t].Factor, -kMaxCombinatieFactor,
                       kMaxCombinatieFactor, "");
             }
         }
