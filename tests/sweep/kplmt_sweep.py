@@ -56,14 +56,29 @@ def gelijk(a, b):
     such as a rotation of 2e-23 against 2e-22 where the model's rotations are 1e-3, is no other model)."""
     if a == b:
         return True
-    # The governing set of an extreme that two sets reach alike is a tie: rounding may choose either.
-    a = re.sub(r"^(extreme \S+ \S+ \S+ \S+) \d+ (\S+ \S+) \d+$", r"\1 \2", a, flags=re.M)
-    b = re.sub(r"^(extreme \S+ \S+ \S+ \S+) \d+ (\S+ \S+) \d+$", r"\1 \2", b, flags=re.M)
+    schaal = max([abs(float(v)) for v in GETAL.findall(a + b)] + [1e-300])
+
+    def extremen(t):
+        # The governing set of an extreme that two sets reach alike is a tie: rounding may choose either. An
+        # extreme that is zero but for rounding (a deflection of 2e-18 m where the model's numbers reach 276) is
+        # reached all along the beam: its position is no result either.
+        regels = []
+        for r in t.split("\n"):
+            w = r.split()
+            if len(w) == 9 and w[0] == "extreme":
+                for i in (3, 6):
+                    w[i + 2] = "#"
+                    if abs(float(w[i])) <= 1e-12 * schaal:
+                        w[i], w[i + 1] = "0.000000e+00", "#"
+                r = " ".join(w)
+            regels.append(r)
+        return "\n".join(regels)
+
+    a, b = extremen(a), extremen(b)
     if GETAL.sub("#", a) != GETAL.sub("#", b):
         return False
     x = [float(v) for v in GETAL.findall(a)]
     y = [float(v) for v in GETAL.findall(b)]
-    schaal = max([abs(v) for v in x + y] + [1e-300])
     return all(abs(p - q) <= 1e-6 * max(abs(p), abs(q)) + 1e-12 * schaal for p, q in zip(x, y))
 
 
