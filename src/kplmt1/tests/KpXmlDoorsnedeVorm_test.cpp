@@ -139,17 +139,17 @@ TEST_F(XmlDoorsnedeVorm, ASectionThatCannotBeReadAsWrittenIsNamed) {
     const Geval gevallen[] = {
         // A T section of an earlier release: its properties without its shape, which the name alone gives as
         // the rectangle of the flange width.
-        {"T zonder vorm", sectie("Description=\"B*H 1000*500\" Area=\"0.255\" InertiaY=\"0.00521342\""), 171, 2,
+        {"T zonder vorm", sectie("Description=\"B*H 1000*500\" Area=\"0.255\" InertiaY=\"0.00521342\""), 172, 2,
          "Doorsnede 1 (B*H 1000*500) wordt gelezen als Rechthoek"},
         // Sections without an outline.
-        {"gestapeld zonder delen", sectie("Description=\"T 600*500\" ShapeType=\"27\""), 172, 2,
+        {"gestapeld zonder delen", sectie("Description=\"T 600*500\" ShapeType=\"27\""), 173, 2,
          "Doorsnede 1 (T 600*500) heeft geen omtrek: een gestapelde doorsnede zonder delen"},
-        {"vormcode 30", sectie("Description=\"B*H 1000*500\" ShapeType=\"30\""), 172, 2, "vormcode 30 bestaat niet"},
+        {"vormcode 30", sectie("Description=\"B*H 1000*500\" ShapeType=\"30\""), 173, 2, "vormcode 30 bestaat niet"},
         // recesses of 600 + 600 mm in a flange of 1000 mm
         {"uitsparingen breder dan de flens",
          sectie("Description=\"B*H 1000*500\" ShapeType=\"5\" GapWidthLowerLeft=\"0.6\" GapHeightLowerLeft=\"0.35\" "
                 "GapWidthUpperLeft=\"0.6\" GapHeightUpperLeft=\"0.35\""),
-         172, 2, "de maten passen niet in vorm T1"},
+         173, 2, "de maten passen niet in vorm T1"},
         {"deel van een onbekende doorsnede",
          sectie("Description=\"T 600*500\" ShapeType=\"27\"") +
              "<StackedSections><StackedSection ID=\"1\" SectionID=\"2\" ZcoordBottom=\"0\" Height=\"400\" "
