@@ -23,6 +23,7 @@
 #include "KpMateriaalLijst.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
+#include "KpDoorsnedeOudeVersies.h"
 #include "KpDoorsnedeProfiel.h"
 #include "KpRecordVelden.h"
 #include "KpModelGewijzigd.h"
@@ -515,12 +516,7 @@ int KpSchrijfBestandAtomisch(const std::string& path, const std::vector<uint8_t>
 
 bool KpSchrijfbaarOfMeld(const std::string& path) {
     if (path.empty()) return false;
-    const std::string nat = VR_NativePath(path);
-    // Read-only: not writable for this user, or without any write bit (the read-only mark, which holds for
-    // the superuser too).
-    struct stat st {};
-    if (::stat(nat.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        (::access(nat.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
+    if (VR_IsReadOnlyFile(VR_NativePath(path))) {
         VrResMessageBox(nullptr, KPLIB_GetTxtLib(), 1218, MB_OK | MB_ICONEXCLAMATION, path.c_str());
         return false;
     }
@@ -1538,9 +1534,13 @@ void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok
     // (tables and formulas change between releases); values more than 0.1 % off are replaced, and when the
     // engineer opened the file he is told which profile. Undo and recovery images were written by this
     // program and change nothing.
-    DoorsnedenHerbepalen(m, mode != kLeesUndo && mode != kLeesHerstel);
+    const bool melden = mode != kLeesUndo && mode != kLeesHerstel;
+    DoorsnedenOudeVersieVoorHerbepalen(m, versie, melden);
+    DoorsnedenHerbepalen(m, melden);
+    DoorsnedenSamengesteldHerbouwen(m, versie);
     // Sections whose library profile belongs to another material than theirs leave the library.
     DoorsnedenProfielControleren(m);
+    DoorsnedenStripNamen(m, versie);
     // Beams of very old files.
     if (Ouder(versie, 1.1599f)) {
         for (int i = 0; i < nBalken; ++i) {
@@ -1812,6 +1812,10 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
         MeldUitslag(u, naam, mode, report);
         return klaar(0);
     }
+    // A file without its check record (of an earlier release, or cut short) opens, with one warning: whether it
+    // was changed or damaged after it was saved cannot be told. This release always writes the record.
+    if (u.controle == kControleAfwezig && report && mode != kLeesUndo)
+        Meld("BEST_CONTROLE_AFWEZIG", kUitroep, naam.c_str());
     switch (mode) {
     case kLeesOpenen:
         if (!(g_pApplicationInfo && g_pApplicationInfo->IsTempFile(naam))) {

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -17,6 +19,7 @@
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
 #include "KpBetonXml.h"
+#include "KpDoorsnedeGeg.h"
 #include "KpDoorsnedeProfiel.h"
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
@@ -24,6 +27,7 @@
 #include "KpRecordVelden.h"
 #include "KpRecords.h"
 #include "KpUndo.h"
+#include "KpVeldLasten.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlUitvoer.h"
 #include "VrArchiveFields.h"
@@ -35,10 +39,13 @@
 #include "kplib_settings.h"
 #include "kplib_taal.h"
 #include "kplib_texts.h"
+#include "kputl_contour.h"
+#include "kpzeblib_herbepaal.h"
 
 namespace {
 
 KpXmlImportVraag g_importVraag = nullptr;
+KpStaalXmlHaak g_staalXml = nullptr;
 
 auto kAltijdVeld = [](int) { return false; };
 
@@ -136,6 +143,7 @@ bool DynGroep(CVrArchive& ar, const char* groep, const char* record, VrDynArray*
 }  // namespace
 
 void KpZetXmlImportVraag(KpXmlImportVraag fn) { g_importVraag = fn; }
+void KpZetStaalXml(KpStaalXmlHaak fn) { g_staalXml = fn; }
 
 bool IsBetonToetsing(const KpModel& m) { return (m.g_AlgGeg.CalculationType & (0x01 | 0x20 | 0x80)) != 0; }
 
@@ -167,8 +175,14 @@ bool XmlLoadGeneratorData(CVrArchive& ar, KpModel& m) {
 }
 
 bool XmlLoadCases(CVrArchive& ar, KpModel& m) {
-    return DynGroep<LoadCase>(ar, "LoadCases", "LoadCase", m.g_pBelGevallen, true,
-                              [&](LoadCase& r, int) { return XmlLoadCase(ar, r); });
+    const int voor = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    return DynGroep<LoadCase>(ar, "LoadCases", "LoadCase", m.g_pBelGevallen, true, [&](LoadCase& r, int i) {
+        const bool ok = XmlLoadCase(ar, r);
+        // A new load case without its self-weight factor takes 0, which leaves the structure's own weight out:
+        // said, so that a lost attribute does not change the model unseen.
+        if (ar.IsLoading() && i >= voor) XmlOntbreektWaarschuwing(ar, {"SelfWeightZ"});
+        return ok;
+    });
 }
 
 bool XmlLoadCombinations(CVrArchive& ar, KpModel& m) {
@@ -190,13 +204,18 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
         int k = 0;
         for (int32_t i = 0; t && i < t->count && ok; ++i) {
             LoadCombination& c = *t->At<LoadCombination>(i);
+            // A combination without terms still gets one record, the empty term (load case 0, factor 0): a reader
+            // tells it from a combination whose terms are missing. A slot without a load case is written as the
+            // empty term too: a factor there counts for nothing and a reader would refuse it.
             const int terms = CombinatieAantalTermen(c);
-            for (int s = 0; s < terms && ok; ++s) {
+            for (int s = 0; s < std::max(terms, 1) && ok; ++s) {
                 ok = VrArchiveBeginRecord(ar, "LoadCombinationSet", k++);
                 int32_t id = i + 1;
                 ar.XmlIntField("LoadCombinationID", id, id);
                 KpArchiefVisitor v(ar, kCombinatieTermLengte);
-                VeldenCombinatieTerm(v, c.Sets[s], 0, false);
+                CombinatieTerm term = c.Sets[s];
+                if (terms == 0 || term.LoadCaseID <= 0) term = CombinatieTerm{0, term.IntensityType, 0.0};
+                VeldenCombinatieTerm(v, term, 0, false);
                 ok = ok && v.ok;
             }
         }
@@ -204,11 +223,16 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
         return ok;
     }
     if (!t) return true;
+    // The combinations this file holds (a template's combinations, when the file holds none, keep their terms).
+    // Each needs its terms: a combination named by no set record is refused, never analysed with a made-up term.
+    int gelezen = 0;
+    if (VrArchiveBeginList(ar, "LoadCombinations", gelezen)) VrArchiveEndList(ar);
+    gelezen = std::clamp(gelezen, 0, static_cast<int>(t->count));
     if (!aanwezig || n == 0) {
-        // No terms in the file: every combination keeps its preset first term, and says so.
-        for (int32_t i = 0; i < t->count; ++i) ar.AddMelding(2, 146, i + 1);
-        return true;
+        for (int32_t i = 0; i < gelezen; ++i) ar.AddMelding(6, 146, i + 1);
+        return gelezen == 0;
     }
+    if (!VrArchiveBeginList(ar, "LoadCombinationSets", n)) return false;
     ar.CheckRecordIds();
     const int nGevallen = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
     auto tekst = [&](const char* key) {
@@ -223,11 +247,15 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
             VrXmlParseWhole(tekst("LoadCombinationID"), 1, t->count, id))
             genoemd[static_cast<std::size_t>(id - 1)] = true;
     }
-    for (int32_t i = 0; i < t->count; ++i) {
-        if (genoemd[static_cast<std::size_t>(i)]) t->At<LoadCombination>(i)->NumberOfSets = 0;
-        else ar.AddMelding(2, 146, i + 1);
-    }
     bool ok = true;
+    for (int32_t i = 0; i < t->count; ++i) {
+        if (genoemd[static_cast<std::size_t>(i)]) {
+            t->At<LoadCombination>(i)->NumberOfSets = 0;
+        } else if (i < gelezen) {
+            ar.AddMelding(6, 146, i + 1);
+            ok = false;
+        }
+    }
     for (int k = 0; k < n; ++k) {
         if (!VrArchiveBeginRecord(ar, "LoadCombinationSet", k)) continue;
         if (!XmlVerplicht(ar, {"LoadCombinationID", "LoadCaseID", "IntensityType", "Factor"})) {
@@ -398,6 +426,18 @@ bool XmlFieldLoads(CVrArchive& ar, KpModel& m) {
             ok = false;
             continue;
         }
+        // A value outside its column's range (a load of 1e11, a type that does not exist) is refused by its name:
+        // the binary reader repairs such a load to 0, which here would be another model.
+        FieldLoad proef = r;
+        if (!VeldLast_ControleerGelezen(proef)) {
+            XmlWaardeGoed(ar, "Type", proef.Type == r.Type);
+            XmlWaardeGoed(ar, "LoadStart", proef.LoadStart == r.LoadStart);
+            XmlWaardeGoed(ar, "LoadEnd", proef.LoadEnd == r.LoadEnd);
+            XmlWaardeGoed(ar, "Distance", proef.Distance == r.Distance);
+            XmlWaardeGoed(ar, "Length", proef.Length == r.Length);
+            ok = false;
+            continue;
+        }
         if (l >= lijst->capacity && !VrDynArray_Reserve(lijst, l + 1)) {
             VrOutOfMemory();
             return false;
@@ -420,6 +460,48 @@ void D(CVrArchive& ar, uint8_t* s, const char* key, int off) {
     double v = KpImgF64(s, off);
     ar.XmlDoubleField(key, v, v);
     KpImgZetF64(s, off, v);
+}
+
+// The outline of a parametric section (profile type 2): its shape code and the eight recess values (width and
+// height at the four corners; the first four are the shape's b1, h1, b2 and h2), with the three properties of
+// the outline the record does not otherwise carry (the profile refresh would give those of the rectangle the
+// name describes). The binary file holds them in the section's image; the XML record carries them for every
+// parametric section, so that a T or L section opens as what it is.
+constexpr int kParametrisch = 2;
+constexpr int kVormGestapeld = 27;
+constexpr int kVormCodeMax = 29;
+constexpr int kUitsparingen = 90;  // 8 doubles
+const struct {
+    const char* sleutel;
+    int offset;
+} kVormGrootheden[] = {{"InertiaZ", 66}, {"NeutralAxisHorizontal", 186}, {"SectionModulus", 248}};
+const char* const kUitsparingSleutels[8] = {"GapWidthLowerLeft",  "GapHeightLowerLeft",  "GapWidthUpperLeft",
+                                            "GapHeightUpperLeft", "GapWidthUpperRight",  "GapHeightUpperRight",
+                                            "GapWidthLowerRight", "GapHeightLowerRight"};
+
+// Writing: the shape of a parametric section. Reading: a record that carries "ShapeType" is a parametric
+// section of that shape; its recesses are those of the file (0 where the file has none). The values are taken as
+// the binary file takes them; a section that then has no outline is named after the group is read.
+void XmlSectionVorm(CVrArchive& ar, uint8_t* s) {
+    if (ar.IsStoring()) {
+        if (KpImgI16(s, kDoorsnedeType) != kParametrisch) return;
+        int16_t vorm = KpImgI16(s, kDoorsnedeVormType);
+        ar.XmlShortField("ShapeType", vorm, vorm);
+        for (int k = 0; k < 8; ++k) D(ar, s, kUitsparingSleutels[k], kUitsparingen + 8 * k);
+        for (const auto& g : kVormGrootheden) D(ar, s, g.sleutel, g.offset);
+        return;
+    }
+    if (!ar.HasVariable("ShapeType")) return;
+    int16_t vorm = 0;
+    if (ar.XmlShortField("ShapeType", vorm, 0)) {
+        KpImgZetI16(s, kDoorsnedeType, kParametrisch);
+        KpImgZetI16(s, kDoorsnedeVormType, vorm);
+    }
+    for (int k = 0; k < 8; ++k) {
+        double v = 0.0;
+        if (ar.XmlDoubleField(kUitsparingSleutels[k], v, 0.0)) KpImgZetF64(s, kUitsparingen + 8 * k, v);
+    }
+    for (const auto& g : kVormGrootheden) D(ar, s, g.sleutel, g.offset);
 }
 
 bool XmlSection(CVrArchive& ar, KpDoorsnede& d, int reinforcedId, bool beton) {
@@ -471,11 +553,174 @@ bool XmlSection(CVrArchive& ar, KpDoorsnede& d, int reinforcedId, bool beton) {
     ar.XmlIntField("CalculateFictionalHeightAutomatically", fict, fict);
     KpImgZetI32(s, 374, fict);
     D(ar, s, "FictionalHeight", 378);
+    XmlSectionVorm(ar, s);
     if (lezen) {
         KpImgZetI32(s, kDoorsnedeGewapendeStrook, 0);
         if (beton) KpImgZetI32(s, 370, reinforcedId - 1);
     }
     return true;
+}
+
+// A stacked section: a parametric section whose outline is its list of parts.
+bool IsGestapeld(const KpDoorsnede& d) {
+    return KpImgI16(d.img.data(), kDoorsnedeType) == kParametrisch &&
+           KpImgI16(d.img.data(), kDoorsnedeVormType) == kVormGestapeld;
+}
+
+// The parts of the stacked sections: group "StackedSections", one record "StackedSection" per part, in the
+// order of the sections and of each section's parts, "SectionID" naming the section (1-based); lengths in mm.
+// The binary file writes them after their section (record 34). Written only when the project has such parts.
+constexpr std::size_t kMaxGestapeldeDelen = 1000;  // as the binary reader
+
+bool XmlStackedSection(CVrArchive& ar, std::array<uint8_t, kGestProfLengte>& b) {
+    uint8_t* p = b.data();
+    bool ok = true;
+    auto getal = [&](const char* key, int off) {
+        double v = KpImgF64(p, off);
+        if (ar.XmlDoubleField(key, v, v)) KpImgZetF64(p, off, v);
+        else ok = false;
+    };
+    auto geheel = [&](const char* key, int off) {
+        int32_t v = KpImgI32(p, off);
+        if (ar.XmlIntField(key, v, v)) KpImgZetI32(p, off, v);
+        else ok = false;
+    };
+    getal("ZcoordBottom", 0);
+    getal("Height", 8);
+    getal("BottomWidth", 16);
+    getal("TopWidth", 24);
+    geheel("WithTopLayer", 32);
+    geheel("MaterialID", 36);
+    getal("XpositionBottom", 40);
+    getal("XpositionTop", 48);
+    return ok;
+}
+
+bool XmlStackedSections(CVrArchive& ar, KpModel& m) {
+    std::vector<KpDoorsnede>& t = m.proj.doorsneden;
+    int n = 0;
+    if (ar.IsStoring()) {
+        if (std::none_of(t.begin(), t.end(), [](const KpDoorsnede& d) { return IsGestapeld(d) && !d.delen.empty(); }))
+            return true;
+        VrArchiveBeginList(ar, "StackedSections", n);
+        bool ok = true;
+        int k = 0;
+        for (std::size_t i = 0; i < t.size() && ok; ++i) {
+            if (!IsGestapeld(t[i])) continue;
+            for (std::size_t j = 0; j < t[i].delen.size() && ok; ++j) {
+                ok = VrArchiveBeginRecord(ar, "StackedSection", k++);
+                int32_t id = static_cast<int32_t>(i) + 1;
+                ok = ok && ar.XmlIntField("SectionID", id, id);
+                std::array<uint8_t, kGestProfLengte> deel = t[i].delen[j];
+                ok = ok && XmlStackedSection(ar, deel);
+            }
+        }
+        VrArchiveEndList(ar);
+        return ok;
+    }
+    if (!VrArchiveBeginList(ar, "StackedSections", n) || n == 0) return true;
+    ar.CheckRecordIds();
+    const int64_t nSecties = static_cast<int64_t>(t.size());
+    auto sectieNr = [&](int64_t& id) {
+        const XMLVariable v = ar.GetCurrentRecord().FindVariableZ("SectionID");
+        return v && VrXmlParseWhole(v.GetValue(), 1, nSecties, id);
+    };
+    // The sections the group names take the file's parts instead of those they had.
+    for (int k = 0; k < n; ++k) {
+        int64_t id = 0;
+        if (VrArchiveBeginRecord(ar, "StackedSection", k) && sectieNr(id)) t[static_cast<std::size_t>(id - 1)].delen.clear();
+    }
+    bool ok = true;
+    for (int k = 0; k < n; ++k) {
+        if (!VrArchiveBeginRecord(ar, "StackedSection", k)) break;
+        // A part needs its section and its measures; a part beyond the list's limit is not stored.
+        if (!XmlVerplicht(ar, {"SectionID", "ZcoordBottom", "Height", "BottomWidth", "TopWidth"})) {
+            ok = false;
+            continue;
+        }
+        int64_t id = 0;
+        if (!XmlWaardeGoed(ar, "SectionID", sectieNr(id))) {
+            ok = false;
+            continue;
+        }
+        KpDoorsnede& d = t[static_cast<std::size_t>(id - 1)];
+        if (!XmlWaardeGoed(ar, "SectionID", d.delen.size() < kMaxGestapeldeDelen)) {
+            ok = false;
+            continue;
+        }
+        // A part that the file does not give in full takes the material of its section and lies on its left edge.
+        std::array<uint8_t, kGestProfLengte> deel{};
+        KpImgZetI32(deel.data(), 36, KpImgI16(d.img.data(), kDoorsnedeMateriaal));
+        if (!XmlStackedSection(ar, deel)) {
+            ok = false;
+            continue;
+        }
+        d.delen.push_back(deel);
+    }
+    for (KpDoorsnede& d : t) KpImgZetI32(d.img.data(), kDoorsnedeAantalDelen, static_cast<int32_t>(d.delen.size()));
+    return ok;
+}
+
+// The name of shape code `vorm` for messages.
+std::string VormNaam(int vorm) {
+    std::string naam = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "PROFTDLG_VORMEN", vorm);
+    return naam.empty() ? "vorm " + std::to_string(vorm) : naam;
+}
+
+std::string Getal(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+// After the sections were read: a parametric section that the program cannot take as the file gives it is
+// named in a warning, never changed without a word. A section without an outline is named with the reason.
+// The properties of the others are worked out from their shape when the project is loaded, as always: where
+// they differ from those of the file, the file's section had another shape (a file of an earlier release
+// carries no shape, and a T section then reads as the rectangle its name describes).
+void XmlSectionsControleren(CVrArchive& ar, const KpModel& m, int n) {
+    const std::vector<KpDoorsnede>& t = m.proj.doorsneden;
+    std::vector<Materiaal> materialen;
+    for (int32_t i = 0; m.g_pMaterialen != nullptr && i < m.g_pMaterialen->count; ++i)
+        materialen.push_back(*KpRecord<Materiaal>(m.g_pMaterialen, i));
+    for (int i = 0; i < n && i < static_cast<int>(t.size()); ++i) {
+        const KpDoorsnede& s = t[static_cast<std::size_t>(i)];
+        if (KpImgI16(s.img.data(), kDoorsnedeType) != kParametrisch) continue;
+        const std::string naam = KpTekstUtf8(reinterpret_cast<const char*>(s.img.data() + kDoorsnedeOmschrijving), 48);
+        const int vorm = KpImgI16(s.img.data(), kDoorsnedeVormType);
+        // A section without outline: a stacked one without parts, a shape code that does not exist, or measures
+        // the shape cannot be drawn with (mm; the recesses as the shape takes them, h1, b1, h2, b2).
+        std::string geenOmtrek;
+        if (IsGestapeld(s) && s.delen.empty()) {
+            geenOmtrek = "een gestapelde doorsnede zonder delen";
+        } else if (vorm < 0 || vorm > kVormCodeMax) {
+            geenOmtrek = "vormcode " + std::to_string(vorm) + " bestaat niet";
+        } else if (vorm != kVormGestapeld && vorm != CONTOUR_VEELHOEK) {
+            const uint8_t* b = s.img.data();
+            ContourPunt* omtrek = nullptr;
+            int32_t punten = 0;
+            if (!CreateContour(static_cast<int16_t>(vorm), KpImgF64(b, 26) * 1000, KpImgF64(b, 34) * 1000,
+                               KpImgF64(b, kUitsparingen + 8) * 1000, KpImgF64(b, kUitsparingen) * 1000,
+                               KpImgF64(b, kUitsparingen + 24) * 1000, KpImgF64(b, kUitsparingen + 16) * 1000, 0, 0,
+                               0, 0, &omtrek, &punten))
+                geenOmtrek = "de maten passen niet in vorm " + VormNaam(vorm);
+            FreeContour(omtrek);
+        }
+        if (!geenOmtrek.empty()) {
+            ar.AddMelding(2, 173, i + 1, naam.c_str(), geenOmtrek.c_str());
+            continue;
+        }
+        DoorsnedeGeg d{};
+        if (!DoorsnedeGeg_UitImage(s, &d)) continue;
+        const double a = d.Area, iy = d.InertiaY, zs = d.NeutralAxisVertical;
+        Doorsnede_HerbepaalGrootheden(&d, materialen.data(), static_cast<int32_t>(materialen.size()), nullptr, false, i + 1);
+        // (a section without an area in the file gives no properties to contradict)
+        if (a > 0.0 && (RelatiefVerschil(a, d.Area) > 0.001 || RelatiefVerschil(iy, d.InertiaY) > 0.001 ||
+                        RelatiefVerschil(zs, d.NeutralAxisVertical) > 0.001))
+            ar.AddMelding(2, 172, i + 1, naam.c_str(), VormNaam(vorm).c_str(), Getal(a).c_str(), Getal(iy).c_str(),
+                          Getal(d.Area).c_str(), Getal(d.InertiaY).c_str());
+        DoorsnedeGeg_VrijDelen(&d);
+    }
 }
 
 }  // namespace
@@ -499,19 +744,22 @@ bool XmlSections(CVrArchive& ar, KpModel& m, float) {
                  XmlSection(ar, kopie, isBeton ? ++volgnr : 0, beton);
         }
         VrArchiveEndList(ar);
-        return ok;
+        return XmlStackedSections(ar, m) && ok;
     }
-    if (!aanwezig || n == 0) return true;
+    if (!aanwezig || n == 0) return XmlStackedSections(ar, m);
     ar.CheckRecordIds();
     if (static_cast<int>(t.size()) < n) t.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         if (!VrArchiveBeginRecord(ar, "Section", i)) {
             t.resize(static_cast<std::size_t>(std::max<int>(i, 0)));
+            n = i;
             break;
         }
         if (!XmlSection(ar, t[static_cast<std::size_t>(i)], 0, beton)) return false;
     }
-    return true;
+    const bool ok = XmlStackedSections(ar, m);
+    XmlSectionsControleren(ar, m, n);
+    return ok;
 }
 
 // ---------------------------------------------------------------- the road
@@ -527,7 +775,19 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     ok = XmlMaterials(ar, m.g_AlgGeg.Standard, KpModel_Materialen(m)) && ok;
     ok = XmlSections(ar, m, fileVersion) && ok;
     // The concrete data of the concrete sections; a missing or refused record is an archive message.
-    if (IsBetonToetsing(m)) ruzer1::XmlBeton_ReinforcedSections(ar, m, fileVersion);
+    if (IsBetonToetsing(m)) {
+        ruzer1::XmlBeton_ReinforcedSections(ar, m, fileVersion);
+    } else if (ar.IsLoading()) {
+        // Concrete data the calculation type does not ask for are not read: a file without its CalculationType
+        // says so here, and not later as a missing record.
+        int n = 0;
+        if (VrArchiveBeginList(ar, "ReinforcedSections", n) && n > 0) {
+            const XMLElement alg = ar.GetRootElement().FindElementZ("GeneralData");
+            const XMLElement rec = alg ? alg.FindElementZ("General") : XMLElement();
+            const XMLVariable type = rec ? rec.FindVariableZ("CalculationType") : XMLVariable();
+            ar.AddMelding(2, 171, n, type ? ("\"" + type.GetValue() + "\"").c_str() : "(ontbreekt)");
+        }
+    }
     ok = XmlSupportTypes(ar, m.g_pSteunpuntTypen) && ok;
     ok = XmlBeams(ar, m) && ok;
     ok = XmlSectors(ar, m) && ok;
@@ -536,6 +796,7 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     ok = XmlFieldLoads(ar, m) && ok;
     ok = XmlLoadCombinations(ar, m) && ok;
     ok = XmlLoadCombinationSets(ar, m) && ok;
+    if (g_staalXml) ok = g_staalXml(ar, m) && ok;
     // The output selections come last; their problems are messages, the exchange goes on.
     XmlUitvoerGroepen(ar, m.proj.uitvoerBlok);
     KpZetTekst(m.g_AlgGeg.XmlExportFile, path.substr(0, 259));
@@ -694,6 +955,10 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     // One model, whichever form it came from: the project opens as the binary loader gives it back from its
     // own bytes (its checks of every record and of the whole model: empty connection codes, joint surfaces,
     // one beam's partial fixity, ...), so that it saves and opens again as the same model.
+    // The section values the file gives are worked out anew from their shape or profile first, as the binary
+    // loader does for a file the engineer opens, and a section whose values were off is named (an area of 0 of a
+    // 300 x 600 section becomes its 0.18 m2, said, not taken silently).
+    DoorsnedenHerbepalen(kopie, true);
     KpModel binair;
     NieuwProjectStandaarden(binair);
     CVrArchive bin;
@@ -709,7 +974,13 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     KpModel_WisselAlles(g_Model, binair);
     // Another project is open now: no undo or redo step may reach it.
     UndoLijstenLegen();
+    // The steel data the file carried are as they were saved, with their re-initialisation flags: the change
+    // notification of the open does not set the flags that ask the element layout and the per-element data anew
+    // from the model at the next steel initialisation.
+    const int16_t staalVlaggen = g_Model.g_AlgGeg.Status[3];
+    const bool staalUitBestand = g_staalXml && ar.GetRootElement().FindElementZ("SteelGeneralData");
     ModelGewijzigd(3, 1);
+    if (staalUitBestand) g_Model.g_AlgGeg.Status[3] = staalVlaggen;
     NaLadenVernieuwen();
     return true;
 }

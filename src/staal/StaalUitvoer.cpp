@@ -113,7 +113,8 @@ int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten) {
         fouten << "\n";
         return 3;
     }
-    // A project whose initial data were never confirmed (the XML form holds none) takes the default initial data.
+    // A project whose initial data were never confirmed (an XML file of an earlier release holds none) takes the
+    // default initial data.
     if (KpProjectData* p = GetStaalAlgGeg(m, 0); p != nullptr && StlInitGeg_Uit(*p).Bevestigd == 0) {
         StlInitGeg init{};
         StlInitGeg_Lees(init);

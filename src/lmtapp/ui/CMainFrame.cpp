@@ -324,6 +324,8 @@ void CMainFrame::RegistreerCommandos()
     StaalCommandos_Registreer(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
                               [this] { return NormToets(); });
     for (uint32_t id = 450; id <= 529; ++id) ZetOp(id, [this, id] { BerekenEnToon(6, static_cast<int>(id - 450)); });
+    // The envelope items: the envelope of the combinations of type id - 4422 in the view window.
+    for (uint32_t id = 4423; id <= 4432; ++id) ZetOp(id, [this, id] { BerekenEnToon(7, static_cast<int>(id - 4422)); });
     // Prescribed reinforcement: the work mode and the commands of its toolbox page.
     VwapCommandos_Registreer(
         this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },

@@ -491,6 +491,49 @@ TEST_F(Hoofdvenster, CalculatingFromTheMenuShowsTheResultsWithTheirExactPeaks)
         f->grab().save(QString::fromUtf8(std::string(map) + "/resultaten.png"));
 }
 
+// File > Berekening > the envelope of the fundamental combinations (item 4423): two combinations of type 1 take
+// the load case (beam of 6 m, 10 kN/m) once and twice; the view window's envelope tab shows the moments of the
+// fundamental combinations with the envelope's peak -90 kNm (2.0 x 10 x 6^2 / 8) and the largest support
+// reaction 60 kN (2.0 x 10 x 6 / 2).
+TEST_F(Hoofdvenster, TheEnvelopeItemShowsTheEnvelopeOfItsCombinationType)
+{
+    Start(Kopie(LMT_LIGGERS_XML));
+    GrafResultatenVergeten();
+    VrDynArray* t = g_Model.g_pCombinaties;
+    ASSERT_NE(t, nullptr);
+    t->count = 0;  // the two combinations below and no other
+    for (double factor : {1.0, 2.0}) {
+        LoadCombination& c = *t->At<LoadCombination>(t->count++);
+        c = LoadCombination{};
+        KpZetTekst(c.Description, factor == 1.0 ? "1.0 G" : "2.0 G");
+        c.Type = 1;
+        c.Sets[0] = CombinatieTerm{1, 1, factor};
+        c.NumberOfSets = 1;
+    }
+    ModelGewijzigd(5, 1);
+    Voortgang voortgang;
+    kprekdrv::KpRekVoortgangUi* vorige = kprekdrv::KpRekZetVoortgangUi(&voortgang);
+    ASSERT_TRUE(f->QueryCommand(4423).enabled);
+    EXPECT_FALSE(f->QueryCommand(4424).enabled) << "no combination of type 2";
+    ASSERT_TRUE(f->ExecuteCommand(4423));
+    QApplication::processEvents();
+    kprekdrv::KpRekZetVoortgangUi(vorige);
+    g_Model.g_pBalken->current = 0;
+    HertekenAanzicht();
+    auto* aanzicht = f->findChild<CAanzichtVenster*>();
+    ASSERT_NE(aanzicht, nullptr);
+    aanzicht->Venster()->repaint();
+    QApplication::processEvents();
+    const std::vector<std::string> teksten = AanzichtTeksten();
+    std::string alle;
+    for (const std::string& x : teksten) alle += x + " | ";
+    for (const char* w : {"MOMENTEN Fundamentele combinatie", "-90", "Fmax:60"})
+        EXPECT_NE(std::find(teksten.begin(), teksten.end(), w), teksten.end()) << w << " in " << alle;
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        f->grab().save(QString::fromUtf8(std::string(map) + "/omhullende.png"));
+    t->count = 0;
+}
+
 // The steel menu on the running program: after the steel check the lateral-torsional page opens in its pane
 // beside the graphic windows and "Histogram..." opens the large unity-check window, which closes again with
 // the same command.
