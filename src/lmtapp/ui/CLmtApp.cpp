@@ -457,6 +457,11 @@ bool CLmtApp::InitInstance()
                              [] { return new CMainFrame; });
     });
     s.Voeg("first mode", [&] {
+        // The Open dialog offers the program's projects in both forms: the binary ".lmw" that Save proposes
+        // and the XML project.
+        if (g_pApplicationInfo)
+            g_pApplicationInfo->SetOpenFilter("Vededode-projecten|*.lmw;*.xml|Binaire projecten|*.lmw|XML-projecten|"
+                                              "*.xml|Alle bestanden|*|");
         if (CMainFrame* f = Frame()) f->ZetWerkModus(24);
         ToonView();
         return true;

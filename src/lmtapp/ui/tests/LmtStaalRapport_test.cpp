@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -23,6 +24,7 @@
 #include "KpgAfdruk.h"
 #include "KpgLijstViewer.h"
 #include "LmtRapportCommando.h"
+#include "StaalInvoer.h"
 #include "VrDialogTemplate.h"
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
@@ -197,3 +199,19 @@ TEST_F(LmtStaalRapport, OkKeepsTheChoiceAndThePreviewPrintsIt)
 }
 
 }  // namespace
+
+// The steel input page of the project that was open closes when another project is opened (its table would show
+// the other project's elements).
+TEST_F(LmtStaalRapport, TheSteelPageOfThePreviousProjectClosesOnOpen)
+{
+    f->show();
+    ASSERT_TRUE(f->ExecuteCommand(20619));
+    QApplication::processEvents();
+    ASSERT_NE(StaalInvoer_GetPagina(), 0);
+    const std::string kopie = kplib::CacheHome() + "vloer_na_staal.xml";
+    std::filesystem::copy_file(LMT_SAMPLE_XML, kopie, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(app->OpenProject(kopie));
+    QApplication::processEvents();
+    EXPECT_EQ(StaalInvoer_GetPagina(), 0);
+    EXPECT_EQ(f->GetWerkModus(), 24);
+}
