@@ -6,7 +6,7 @@ file(GLOB_RECURSE _files
 set(_bad "")
 foreach(_f IN LISTS _files)
   file(RELATIVE_PATH _rel ${ROOT} ${_f})
-  if(_rel MATCHES "(^|/)[A-Za-z0-9_.]*_ui/" OR _rel MATCHES "/ui/" OR _rel MATCHES "^src/kpbet_ui/" OR _rel MATCHES "^src/Steel.UI/")
+  if(_rel MATCHES "(^|/)[A-Za-z0-9_.]*_ui/" OR _rel MATCHES "/ui/" OR _rel MATCHES "^src/kpbet_ui/")
     continue()
   endif()
   file(STRINGS ${_f} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
