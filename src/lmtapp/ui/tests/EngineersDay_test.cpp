@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTreeWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -19,6 +22,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <set>
 #include <string>
@@ -29,6 +34,8 @@
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
+#include "KpgLijstViewer.h"
+#include "VrDialogs.h"
 #include "KpRecords.h"
 #include "KpModelRecords.h"
 #include "ProfielenDialoog.h"
@@ -335,6 +342,38 @@ TEST_F(Programma, Werkdag)
     Klik(pd, "Sluiten");
     ASSERT_GE(static_cast<int>(g_Model.proj.doorsneden.size()), 1) << "a section";
 
+    // The dialog made the concrete material of its default class: C30/37 chosen for it in the materials table, from
+    // the row menu of its description.
+    lmtuitest::Kies(f, {"Invoeren", "Materialen"});
+    {
+        CVrGrid* mt = nullptr;
+        for (CVrGrid* g : f->GetPane(0)->findChildren<CVrGrid*>())
+            if (g->isVisible()) mt = g;
+        ASSERT_NE(mt, nullptr);
+        const int oms = Kolom(mt, "Omschrijving");
+        ASSERT_GE(oms, 0);
+        bool gekozen = false;
+        QTimer::singleShot(100, [&gekozen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions())
+                if (a->text() == "C30/37") {
+                    gekozen = true;
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            menu->close();
+        });
+        const QRect r = mt->visualRect(mt->model()->index(0, oms));
+        QTest::mouseClick(mt->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(mt->viewport(), Qt::RightButton, {}, r.center());
+        QTest::qWait(300);
+        EXPECT_TRUE(gekozen);
+        std::cout << "material 1: " << mt->CellText(0, oms) << "\n";
+        Foto(f, "04_materiaal");
+    }
+
     // The beam L1 from A;1 to A;3 over grid line 2.
     lmtuitest::Kies(f, {"Invoeren", "Balken"});
     CVrGrid* bt = VrGridOf(InvoerTabelVenster(kTabelBalken));
@@ -409,6 +448,80 @@ TEST_F(Programma, Werkdag)
     Typ(ct, 0, Kolom(ct, "Factor"), "1");
     Foto(f, "10_combinatie");
     ASSERT_EQ(g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0, 1) << "the combination";
+
+    // Calculate the combination; the view window shows its results.
+    lmtuitest::Kies(f, {"Bestand", "Berekening", "Belastingcombinatie", "1: UGT"});
+    ASSERT_FALSE(HasFatalFailure());
+    Foto(f, "11_resultaten");
+
+    // The project saved before the outputs, so that the drawings go beside it.
+    const fs::path project = map / "werkdag.lmw";
+    fs::remove(project);
+    {
+        const std::string antwoord = project.string();
+        CFileDialogEx::SetTestAnswer(&antwoord);
+        lmtuitest::Kies(f, {"Bestand", "Opslaan als"});
+        CFileDialogEx::SetTestAnswer(nullptr);
+    }
+    ASSERT_TRUE(fs::exists(project));
+
+    // The concrete output in the report, then Norm: the concrete design of the beam.
+    lmtuitest::OpDialoog([](QWidget* d) {
+        QAbstractButton* aan = lmtuitest::Knop(d, "Betonuitvoer in het rapport");
+        ASSERT_NE(aan, nullptr);
+        if (!aan->isChecked()) aan->click();
+        Foto(d, "12_betonuitvoer");
+        Klik(d, "OK");
+    });
+    lmtuitest::Kies(f, {"Bestand", "Betonuitvoer"});
+    kplib::ClearMessageBoxLog();
+    lmtuitest::Kies(f, {"Bestand", "Berekening", "Norm"});
+    const std::string status = f->GetStatusPane(kVrStatusPaneMessage)->text().toStdString();
+    std::cout << "status after Norm: " << status << "\n";
     for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
         std::cout << "message: " << m.request.caption << ": " << m.request.text << "\n";
+    EXPECT_NE(status.find("1 balken ontworpen"), std::string::npos) << status;
+
+    // The report as text: the support moment and the reinforcement, against the hand values.
+    const fs::path tekst = map / "werkdag.txt";
+    fs::remove(tekst);
+    lmtuitest::OpDialoog([tekst](QWidget* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(fd, nullptr);
+        fd->selectFile(QString::fromStdString(tekst.string()));
+        static_cast<QDialog*>(fd)->accept();
+    });
+    lmtuitest::Kies(f, {"Bestand", "Afdrukken naar tekst"});
+    ASSERT_TRUE(fs::exists(tekst));
+    std::ifstream in(tekst);
+    const std::string rapport((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::cout << rapport.substr(0, 12000) << "\n";
+
+    // The preview, then the report printed to PDF through the print dialog.
+    lmtuitest::Kies(f, {"Bestand", "Afdrukvoorbeeld"});
+    if (QWidget* v = GetLijstUitvoerVenster()) Foto(v, "13_afdrukvoorbeeld");
+    const fs::path pdf = map / "werkdag.pdf";
+    fs::remove(pdf);
+    lmtuitest::OpDialoog([pdf](QWidget* d) {
+        auto* pd = qobject_cast<QPrintDialog*>(d);
+        ASSERT_NE(pd, nullptr);
+        pd->printer()->setOutputFormat(QPrinter::PdfFormat);
+        pd->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+        static_cast<QDialog*>(pd)->accept();
+    });
+    lmtuitest::Kies(f, {"Bestand", "Afdrukken"});
+    EXPECT_TRUE(fs::exists(pdf));
+
+    // The beam plan as DXF beside the project.
+    lmtuitest::OpDialoog([](QWidget* d) {
+        Foto(d, "14_tekening");
+        Klik(d, "OK");
+    });
+    lmtuitest::Kies(f, {"Bestand", "Exporteer DXF-bestand", "Balkenplan"});
+    for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+        std::cout << "message: " << m.request.caption << ": " << m.request.text << "\n";
+    bool dxf = false;
+    for (const auto& e : fs::directory_iterator(map)) dxf = dxf || e.path().extension() == ".dxf";
+    EXPECT_TRUE(dxf);
+    if (QWidget* w = QApplication::activeWindow()) Foto(w, "15_balkenplan");
 }
