@@ -177,6 +177,9 @@ std::string CommandoUitReden(const LmtCommandoToestand& t, uint32_t id)
     if (In(id, {21170, 21172, 21174})) return "Er is nog geen balk met een veld: voer eerst balken en steunpunten in.";
     if (id == 21173) return "Er zijn minstens twee balken nodig.";
     if (In(id, {20733, 20735, 20736, 20805, 20808, 20752, 20753, 20754, 21008, 21142, 21147})) return kNooit;
+    // The theme menu's styles: the window follows the desktop's style, none of its own can be chosen yet.
+    if (Tussen(id, 32971, 32996))
+        return "Vensterstijlen zijn in deze versie niet te kiezen: het venster volgt de stijl van het bureaublad.";
     return {};
 }
 

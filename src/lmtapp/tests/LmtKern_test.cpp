@@ -281,7 +281,7 @@ TEST(LmtCommandoRegels, AGreyedCommandOfTheRuleHasAReason)
     vol.normCode = 2;
     for (const LmtCommandoToestand* t : {&leeg, &vol})
         for (uint32_t id : {4421u, 4422u, 450u, 4447u, 14004u, 14010u, 14019u, 15000u, 15050u, 20421u, 20616u, 21009u,
-                            21120u, 21140u, 21141u, 21143u, 20823u, 21170u, 21173u, 20310u, 36015u}) {
+                            21120u, 21140u, 21141u, 21143u, 20823u, 21170u, 21173u, 20310u, 36015u, 32971u, 32982u}) {
             const bool aan = IsCommandoActief(*t, id).actief;
             EXPECT_EQ(CommandoUitReden(*t, id).empty(), aan) << id << " (" << (t == &leeg ? "empty" : "filled") << ")";
         }

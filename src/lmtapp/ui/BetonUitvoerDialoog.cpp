@@ -1,6 +1,7 @@
 // The concrete output dialog on the dialog engine (see BetonUitvoerDialoog.h).
 #include "BetonUitvoerDialoog.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <QTimer>
 
@@ -27,9 +28,11 @@ struct Context {
 };
 Context* g_ctx = nullptr;  // the one modal run (the engine's callbacks take no user data)
 
+// The parts follow the chapter's switch as it stands in the dialog (the record takes it only at OK).
 void PasToe(VrWnd d)
 {
-    const bool aan = g_ctx && g_ctx->w[0] != 0;
+    auto* schakelaar = qobject_cast<QAbstractButton*>(VrDlgItem(d, kAan));
+    const bool aan = schakelaar ? schakelaar->isChecked() : (g_ctx && g_ctx->w[0] != 0);
     for (int i = 1; i < 16; ++i)
         if (QWidget* w = VrDlgItem(d, Control(i))) w->setEnabled(aan);
     if (QWidget* g = VrDlgItem(d, kGroep)) g->setEnabled(aan);

@@ -1305,13 +1305,21 @@ bool CMainFrame::OnShowPopupMenu(QMenu* menu)
     }
     // Items this popup filled or inserted (envelope types, the theme menu) that have no handler: greyed with
     // their reason, shown while the mouse is on them as for the menu bar's own items.
-    for (QAction* a : menu->actions()) {
-        const uint32_t id = Id(a);
-        if (id == 0 || a->menu() || a->isSeparator() || HasHandler(id) || a->property("vrReden").isValid()) continue;
-        const QString reden = QString::fromStdString(CommandoNietBeschikbaarReden(id));
-        a->setStatusTip(reden);
-        a->setProperty("vrReden", reden);
-    }
+    const LmtCommandoToestand toestand = Toestand();
+    std::vector<QMenu*> gevuld{menu};
+    for (std::size_t m = 0; m < gevuld.size(); ++m)
+        for (QAction* a : gevuld[m]->actions()) {
+            if (a->menu()) {
+                gevuld.push_back(a->menu());
+                continue;
+            }
+            const uint32_t id = Id(a);
+            if (id == 0 || a->isSeparator() || HasHandler(id) || a->property("vrReden").isValid()) continue;
+            const std::string eigen = CommandoUitReden(toestand, id);
+            const QString reden = QString::fromStdString(eigen.empty() ? CommandoNietBeschikbaarReden(id) : eigen);
+            a->setStatusTip(reden);
+            a->setProperty("vrReden", reden);
+        }
     for (QAction* a : menu->actions())
         if (QMenu* sub = a->menu(); sub && !sub->property("lmtRedenHover").toBool()) {
             sub->setProperty("lmtRedenHover", true);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -31,6 +32,7 @@
 #include "CLmtApp.h"
 #include "CMainFrame.h"
 #include "CGenPane.h"
+#include "KpBelGevallen.h"
 #include "KpInvoerStramienen.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
@@ -287,8 +289,12 @@ TEST_F(Programma, Werkdag)
             gen->click();
         Klik(d, "OK");
     });
+    kplib::ClearMessageBoxLog();
     lmtuitest::Kies(f, {"Bestand", "Nieuw"});
     ASSERT_FALSE(HasFatalFailure());
+    // A new project reports no error: there is nothing in it yet that could be wrong.
+    for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+        EXPECT_NE(m.request.type & MB_ICONMASK, MB_ICONERROR) << m.request.caption << ": " << m.request.text;
     EXPECT_EQ(g_Model.g_AlgGeg.CalculationType & 1, 1);
     EXPECT_EQ(GetAantalBalken(g_Model), 0);
     Foto(f, "02_nieuw");
@@ -402,18 +408,32 @@ TEST_F(Programma, Werkdag)
     ASSERT_EQ(SteunpuntAantal(g_Model), 3) << "the supports";
     Foto(f, "07_steunpunten");
 
-    // A load case "Vloer" (the dialog of a project without load cases opens on a new one).
-    lmtuitest::OpDialoog([](QWidget* d) {
+    // The floor load case "Vloer". When the norm was changed in the new project's dialog, the project holds the
+    // two standard load cases of a Eurocode, "Permanent" (with the self-weight) and "Veranderlijk": the floor load
+    // goes into the variable one, chosen in the dialog's list and renamed. Without load cases the dialog opens on
+    // a new one. Either way the chosen case becomes the active one of the span-load table.
+    const int standaard = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
+    ASSERT_TRUE(standaard == 0 || standaard == 2) << standaard;
+    lmtuitest::OpDialoog([standaard](QWidget* d) {
+        auto* lijst = d->findChild<QListWidget*>();
+        ASSERT_NE(lijst, nullptr);
+        if (standaard == 2) {
+            ASSERT_EQ(lijst->count(), 2);
+            lijst->setCurrentRow(1);
+            QApplication::processEvents();
+        }
         Vul(d, "Omschrijving", "Vloer");
         Foto(d, "08_belastinggeval");
         Klik(d, "OK");
     });
-    for (int i = 0; g_Model.g_pBelGevallen && i < g_Model.g_pBelGevallen->count; ++i)
-        std::cout << "load case " << i << " " << KpTekst(g_Model.g_pBelGevallen->At<LoadCase>(i)->Description) << "\n";
     lmtuitest::Kies(f, {"Invoeren", "Belastinggevallen"});
-    for (int i = 0; g_Model.g_pBelGevallen && i < g_Model.g_pBelGevallen->count; ++i)
-        std::cout << "load case " << i << " " << KpTekst(g_Model.g_pBelGevallen->At<LoadCase>(i)->Description) << "\n";
-    ASSERT_EQ(g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0, 1) << "the load case";
+    const int vloer = standaard == 2 ? 1 : 0;
+    ASSERT_EQ(g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0, std::max(standaard, 1));
+    if (standaard == 2) {
+        EXPECT_EQ(KpTekst(g_Model.g_pBelGevallen->At<LoadCase>(0)->Description), "Permanent");
+    }
+    EXPECT_EQ(KpTekst(g_Model.g_pBelGevallen->At<LoadCase>(vloer)->Description), "Vloer");
+    EXPECT_EQ(GetActiefBelastingGeval(), vloer);
 
     // 40 kN/m over both spans, in the span-load table of the load case.
     lmtuitest::Kies(f, {"Invoeren", "Veldbelastingen"});
@@ -424,12 +444,14 @@ TEST_F(Programma, Werkdag)
         if (g->isVisible()) vl = g;
     ASSERT_NE(vl, nullptr);
     for (int k = 0; k < vl->ColumnCount(); ++k) std::cout << "span-load column " << k << " " << vl->Column(k).title << "\n";
-    Typ(vl, 0, Kolom(vl, "q1"), "40");
-    Typ(vl, 0, Kolom(vl, "q2"), "40");
+    // Loads act downwards with a negative value (as the self-weight factor -1 and the sample's floor loads).
+    Typ(vl, 0, Kolom(vl, "q1"), "-40");
+    Typ(vl, 0, Kolom(vl, "q2"), "-40");
     Typ(vl, 0, Kolom(vl, "Lengte"), "14");
     Foto(f, "09_veldlast");
 
-    // One combination of factor 1.0 of the load case.
+    // One combination: the floor load case at factor 1.0; the self-weight (of a load case "Permanent") stays out
+    // of it, so that the results are those of 40 kN/m alone.
     lmtuitest::Kies(f, {"Invoeren", "Belastingcombinaties"});
     CGenPane* combPane = f->GetPane(70);
     ASSERT_TRUE(combPane && combPane->isVisible());
@@ -444,7 +466,7 @@ TEST_F(Programma, Werkdag)
     ASSERT_NE(ct, nullptr);
     for (int k = 0; k < 5; ++k) std::cout << "combination column " << k << " " << ct->Column(k).title << "\n";
     Typ(ct, 0, Kolom(ct, "Omschrijving"), "UGT");
-    Typ(ct, 0, Kolom(ct, "BG"), "1");
+    Typ(ct, 0, Kolom(ct, "BG"), QString::number(vloer + 1));
     Typ(ct, 0, Kolom(ct, "Factor"), "1");
     Foto(f, "10_combinatie");
     ASSERT_EQ(g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0, 1) << "the combination";
@@ -470,6 +492,14 @@ TEST_F(Programma, Werkdag)
         QAbstractButton* aan = lmtuitest::Knop(d, "Betonuitvoer in het rapport");
         ASSERT_NE(aan, nullptr);
         if (!aan->isChecked()) aan->click();
+        QApplication::processEvents();
+        // and the parts of the chapter: the main and the shear reinforcement
+        for (const char* deel : {"Hoofdwapening", "Dwarskrachtwapening"}) {
+            QAbstractButton* b = lmtuitest::Knop(d, deel);
+            ASSERT_NE(b, nullptr) << deel;
+            ASSERT_TRUE(b->isEnabled()) << deel;
+            if (!b->isChecked()) b->click();
+        }
         Foto(d, "12_betonuitvoer");
         Klik(d, "OK");
     });
@@ -505,8 +535,12 @@ TEST_F(Programma, Werkdag)
     lmtuitest::OpDialoog([pdf](QWidget* d) {
         auto* pd = qobject_cast<QPrintDialog*>(d);
         ASSERT_NE(pd, nullptr);
-        pd->printer()->setOutputFormat(QPrinter::PdfFormat);
-        pd->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+        // The dialog puts its own choices into the printer when it is accepted; the PDF file is chosen then,
+        // as the user chooses "print to file" in it.
+        QObject::connect(pd, qOverload<QPrinter*>(&QPrintDialog::accepted), [pdf](QPrinter* p) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(QString::fromStdString(pdf.string()));
+        });
         static_cast<QDialog*>(pd)->accept();
     });
     lmtuitest::Kies(f, {"Bestand", "Afdrukken"});

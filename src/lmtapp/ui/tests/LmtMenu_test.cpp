@@ -2,6 +2,7 @@
 // bar; the settings commands open the settings dialog on their own page.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <iostream>
 
@@ -29,7 +32,9 @@
 #include "LmtUiTestHulp.h"
 #include "VrDialogTemplate.h"
 #include "VrGrid.h"
+#include "BetonUitvoerDialoog.h"
 #include "CMainFrame.h"
+#include "CVrvarDialog.h"
 #include "InstellingenDialoog.h"
 #include "LmtMenuRedenen.h"
 #include "VrCommandResources.h"
@@ -245,6 +250,31 @@ TEST_F(Menu, ANewProjectUnderAnotherNormReportsNoError)
             EXPECT_NE(m.request.type & MB_ICONMASK, MB_ICONERROR) << norm << ": " << m.request.caption << ": " << m.request.text;
     }
     ZetGewijzigd(0);
+}
+
+// The concrete output dialog: ticking the chapter enables its parts at once (not only when the dialog is opened
+// again), and OK keeps the chapter and the parts ticked.
+TEST_F(Menu, TheConcreteOutputPartsFollowTheChapterSwitch)
+{
+    std::array<int16_t, 16> s{};
+    bool gezien = false;
+    const int r = BetonUitvoerDialoog(app->Frame(), s, [&gezien](CVrvarDialog& dlg) {
+        QAbstractButton* hoofdstuk = lmtuitest::Knop(&dlg, "Betonuitvoer in het rapport");
+        QAbstractButton* hoofd = lmtuitest::Knop(&dlg, "Hoofdwapening");
+        ASSERT_TRUE(hoofdstuk && hoofd);
+        EXPECT_FALSE(hoofd->isEnabled());
+        hoofdstuk->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(hoofd->isEnabled());
+        if (hoofd->isEnabled()) hoofd->click();
+        gezien = true;
+        if (QAbstractButton* ok = lmtuitest::Knop(&dlg, "OK")) ok->click();
+    });
+    ASSERT_TRUE(gezien);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(s[0], 1);
+    EXPECT_EQ(s[1], 1);  // the main reinforcement
+    EXPECT_EQ(std::count(s.begin(), s.end(), int16_t{1}), 2);
 }
 
 }  // namespace

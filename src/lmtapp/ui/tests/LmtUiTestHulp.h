@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "CVrMainFrame.h"
@@ -37,12 +38,20 @@ inline bool Bind() {
     return KPLIB_OpenTaalDll(nullptr, "kplmttn.dll", "_Rel_Info_KPLMTTN@4", "_TaalBit@0", release, 1, nullptr) != nullptr;
 }
 
+// Handles the next modal dialog once it is up: a command may first work a while (an analysis with its progress
+// window) before it asks. Waits at most 30 s for it.
 inline void OpDialoog(std::function<void(QWidget*)> f) {
-    QTimer::singleShot(0, [f] {
+    auto* t = new QTimer;
+    auto wachten = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, f, wachten] {
         QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
+        if (!d && ++*wachten < 1500) return;
+        t->stop();
+        t->deleteLater();
+        ASSERT_NE(d, nullptr) << "no dialog came up";
         f(d);
     });
+    t->start(20);
 }
 
 inline void Plaatje(QWidget* w, const char* naam) {
