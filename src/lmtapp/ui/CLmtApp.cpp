@@ -4,6 +4,9 @@
 #include "LmtVensterReplay.h"
 #include "VrTestSwitches.h"
 #include "kplib_selftest.h"
+#include "kplib_folders.h"
+#include "kpprf.h"
+#include "kpio_file.h"
 #include "LmtRekenVoortgang.h"
 
 #include <QApplication>
@@ -327,6 +330,20 @@ void LmtVerwijderDiensten()
     KpUndoDienstenVerwijderen();
     VrTabelSetInputRedraw(nullptr);
     VrTabelExit();
+}
+
+bool CRekApp::OpenProgramDatabases()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path map = VR_NativePath(VR_GetBibliotheekDirProfiel());
+    const fs::path bron = fs::path(kplib::ProgramDir()).parent_path().parent_path() / "share" / "kplmt" / "profielen" /
+                          KPPRF_DatabaseBestand;
+    if (!fs::exists(map / KPPRF_DatabaseBestand, ec) && fs::exists(bron, ec)) {
+        fs::create_directories(map, ec);
+        fs::copy_file(bron, map / KPPRF_DatabaseBestand, fs::copy_options::skip_existing, ec);
+    }
+    return OpenProfileDatabase();
 }
 
 bool CRekApp::OnFrameCreated(CVrMainFrame* frame)

@@ -1001,6 +1001,7 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.veldenEersteBalk = t.balken > 0 ? Aantal(GetBalk(m, 0)->velden) : 0;
     t.berekeningsType = m.g_AlgGeg.CalculationType;
     t.normCode = m.g_AlgGeg.Standard;
+    t.combinatieGenerator = m.g_BelGenAlgGeg.LoadGeneratorStatus != 0;
     t.undoStappen = UndoLijst_AantalStappen(GetUndoLijst());
     t.redoStappen = UndoLijst_AantalStappen(GetRedoLijst());
     CVrDocument* doc = AfxGetApp() ? AfxGetApp()->GetCurrentDocument() : nullptr;

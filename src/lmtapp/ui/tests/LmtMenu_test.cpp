@@ -252,6 +252,32 @@ TEST_F(Menu, ANewProjectUnderAnotherNormReportsNoError)
     ZetGewijzigd(0);
 }
 
+// Extra > "Belastingcombinatiegenerator uitschakelen": enabled while the generator is on (a new Eurocode project
+// starts with it on), it switches the generator off and is greyed again with its reason.
+TEST_F(Menu, TheCombinationGeneratorCanBeSwitchedOff)
+{
+    CMainFrame* f = app->Frame();
+    f->show();
+    lmtuitest::OpDialoog([](QWidget* d) {
+        QAbstractButton* b = lmtuitest::Knop(d, "Eurocode (NL)");
+        ASSERT_NE(b, nullptr);
+        b->click();
+        if (auto* ok = lmtuitest::Knop(d, "OK")) ok->click();
+    });
+    lmtuitest::Kies(f, {"Bestand", "Nieuw"});
+    ASSERT_NE(g_Model.g_BelGenAlgGeg.LoadGeneratorStatus, 0);
+    QAction* uit = lmtuitest::MenuItem(f, {"Extra", "Belastingcombinatiegenerator uitschakelen"});
+    ASSERT_NE(uit, nullptr);
+    f->UpdateCommandUI();
+    ASSERT_TRUE(uit->isEnabled());
+    lmtuitest::Kies(f, {"Extra", "Belastingcombinatiegenerator uitschakelen"});
+    EXPECT_EQ(g_Model.g_BelGenAlgGeg.LoadGeneratorStatus, 0);
+    f->UpdateCommandUI();
+    EXPECT_FALSE(uit->isEnabled());
+    EXPECT_FALSE(uit->statusTip().isEmpty());
+    ZetGewijzigd(0);
+}
+
 // The concrete output dialog: ticking the chapter enables its parts at once (not only when the dialog is opened
 // again), and OK keeps the chapter and the parts ticked.
 TEST_F(Menu, TheConcreteOutputPartsFollowTheChapterSwitch)

@@ -81,7 +81,11 @@ protected:
         bewaard_ = GetStaalUitvoerSelectie();
         app = std::make_unique<CLmtApp>();
         app->ZetProgrammaMap(kplib::ProgramDir());
-        app->SetArguments({"kplmt", LMT_STAAL_XML});
+        // A copy of the sample: a test that changes the project and opens another must not save into the sources.
+        std::filesystem::create_directories(kplib::CacheHome());
+        const std::string kopie = kplib::CacheHome() + "staal_ligger.xml";
+        std::filesystem::copy_file(LMT_STAAL_XML, kopie, std::filesystem::copy_options::overwrite_existing);
+        app->SetArguments({"kplmt", kopie});
         ASSERT_TRUE(app->Start(0, nullptr));
         f = app->Frame();
         ASSERT_NE(f, nullptr);
