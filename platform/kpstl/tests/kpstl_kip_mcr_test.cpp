@@ -336,6 +336,36 @@ TEST_F(KpstlKipMcr, OffCentrePointLoadAgainstTheExactCriticalMoment) {
   EXPECT_GT(exactGebruikt, 0);
 }
 
+// The same between lateral supports: an IPE 300 of 6 m held at its thirds ("3*2" on both flanges), 47.62 kN at
+// 2.6 m on the bottom flange, 0.3 into the middle part, and end moments of 106.67 and 68.57 kNm (hogging) that give
+// the middle part the ends of 40 kNm and the span moment 0.42 F = 20 kNm against them: the shape of the worst row of
+// the table above (psi 1, r 0.5). Every part of the compressed bottom flange, at its own place in the element,
+// against the exact M_cr of its own line between forks: the loaded part gets the exact value (886.5 kNm against the
+// finite elements' 892.5; its reading 1745 kNm), the parts of end moments alone keep their reading (below the exact
+// value, up to 15 %). The parts made from the texts inside the check each get their result entry (before, the part
+// results stayed empty when the check made the parts itself).
+TEST_F(KpstlKipMcr, OffCentrePointLoadInAPartBetweenLateralSupports) {
+  NormScope norm(2);
+  const double L = 6000, xF = 2600, F = 47.62e3, Ma = 106.67e6, Mb = 68.57e6;
+  auto M = [=](double x) { return Ma * (1 - x / L) + Mb * x / L - F * (x < xF ? x * (L - xF) : xF * (L - x)) / L; };
+  Krachten k;
+  k.M = M;
+  KpstlWerkRecord w = Element("IPE300", L, k, "3*2", "3*2", 0.0f);
+  KPSTL_Toets_Sterkte_Stab(&w);
+  ASSERT_TRUE(KPSTL_IsBerekeningOk(w.uc));
+  ASSERT_EQ(w.res.kip[0].delen[1].size(), 3u);
+  for (int j = 0; j < 3; ++j) {
+    const KpstlKipDeelRes& d = w.res.kip[0].delen[1][static_cast<size_t>(j)];
+    const double x0 = 2000.0 * j;
+    kipfe::Ligger b;
+    b.L = 2000, b.d = Sectie(w.pg[0]), b.M = [=](double x) { return M(x0 + x); };
+    if (xF > x0 && xF < x0 + 2000) b.P = {{xF - x0, F, -150}};
+    const double exact = kipfe::Mcr(b, 40);
+    EXPECT_LE(d.Mcr, 1.02 * exact) << "part " << j;
+    EXPECT_GT(d.Mcr, (j == 1 ? 0.98 : 0.8) * exact) << "part " << j;
+  }
+}
+
 // A cantilever element (built in at x = 0, free at x = L, the free end flagged as a cantilever) under a tip load
 // F or a uniform load q, through the element check with the load kind the run derives from the moment line.
 KpstlWerkRecord Uitkraging(const char* profiel, double L, const std::function<double(double)>& M, double q, double a,
