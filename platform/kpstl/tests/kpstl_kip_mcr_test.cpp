@@ -114,7 +114,7 @@ TEST(KpstlKipRitz, AgainstTheFiniteElements) {
 // height) against the finite elements of the same loads, within 1.5 % as the series of the other lines: a point load
 // at 0.3 L with a hogging end moment (sections either side of the load, as the steel run places them), and a uniform
 // load lumped on 20 sections against the uniform load itself. A line whose sections do not run from 0 to L, or fall
-// back, cannot be formed.
+// back, cannot be formed. A cantilever given by its sections takes the shear at its free end as the tip load.
 TEST(KpstlKipRitz, LineGivenAtSections) {
   const double L = 3000;
   for (const double K : {0.3, 1.0, 3.0})
@@ -146,6 +146,19 @@ TEST(KpstlKipRitz, LineGivenAtSections) {
       EXPECT_LT(100 * (ritzq / feq - 1), 1.5) << "uniform load K " << K << " eps " << eps;
       EXPECT_GT(100 * (ritzq / feq - 1), -1.5) << "uniform load K " << K << " eps " << eps;
     }
+  // a cantilever by its sections: a load at 0.6 L and one at the free end, whose shear there is the tip load
+  for (const double eps : {1.0, 0.0, -1.0}) {
+    KpstlKipLigger c = MetK(1, L);
+    c.uitkraging = true, c.zLijn = eps * L / kPi;
+    auto Mc = [=](double x) { return (L - x) + 0.5 * std::max(0.0, 0.6 * L - x); };
+    for (const double x : {0.0, 0.2 * L, 0.4 * L, 0.6 * L, 0.8 * L, L}) c.xLijn.push_back(x), c.mLijn.push_back(Mc(x));
+    kipfe::Ligger b;
+    b.L = L, b.d = {c.E, c.G, c.Iz, c.It, c.Iw}, b.M = Mc, b.begin = kipfe::kInklemming, b.eind = kipfe::kVrij;
+    b.P = {{0.6 * L, 0.5, c.zLijn}, {L, 1, c.zLijn}};
+    const double fe = kipfe::Mcr(b, 60), ritz = KPSTL_Kip_Mcr_Ritz(c);
+    EXPECT_LT(100 * (ritz / fe - 1), 1.5) << "cantilever eps " << eps;
+    EXPECT_GT(100 * (ritz / fe - 1), -1.5) << "cantilever eps " << eps;
+  }
   KpstlKipLigger r = MetK(1, L);
   r.xLijn = {0, 0.5 * L, 0.9 * L}, r.mLijn = {0, -1e6, 0};
   EXPECT_EQ(KPSTL_Kip_Mcr_Ritz(r), 0.0);
