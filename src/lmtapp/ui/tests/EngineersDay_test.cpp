@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -742,11 +743,16 @@ TEST_F(Programma, Werkdag)
     const fs::path balkenplan = map / "Balkenpl.dxf";
     ASSERT_TRUE(fs::exists(balkenplan));
     {
-        // the grid lines ("In CAD" ticked in their table) on their layer, the beam on its own
+        // the four grid lines ("In CAD" ticked in their table) each a line on their layer, the beam on its own
         std::ifstream in(balkenplan);
-        const std::string dxf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NE(dxf.find("\nSTRAM"), std::string::npos);
-        EXPECT_NE(dxf.find("\nBETKAD"), std::string::npos);
+        std::map<std::string, int> lagen;
+        std::string code, waarde;
+        while (std::getline(in, code) && std::getline(in, waarde)) {
+            if (!waarde.empty() && waarde.back() == '\r') waarde.pop_back();
+            if (std::strtol(code.c_str(), nullptr, 10) == 8) ++lagen[waarde];
+        }
+        EXPECT_GE(lagen["STRAM"], 4);
+        EXPECT_GE(lagen["BETKAD"], 1);
     }
     if (QWidget* w = QApplication::activeWindow()) Foto(w, "15_balkenplan");
 
