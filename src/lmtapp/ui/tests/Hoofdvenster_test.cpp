@@ -887,3 +887,36 @@ TEST_F(Hoofdvenster, SteelOverlaysOfARunAreGoneOnceTheModelChanges)
 }
 
 }  // namespace
+
+// Leaving the prescribed-reinforcement mode gives the graphic windows their room back: the mode's wider view
+// window took the toolbox and the overview along ("Venster is te Klein" in the overview, during the mode and after
+// it). In the mode the overview keeps a fair share; after it the overview and the view are as before and the
+// overview draws the model.
+TEST_F(Hoofdvenster, LeavingThePrescribedReinforcementModeGivesTheWindowsTheirRoomBack)
+{
+    Start(Kopie(LMT_BETON_LMW));
+    VrDynArray* combinaties = g_Model.g_pCombinaties;
+    LoadCombination c = *combinaties->At<LoadCombination>(0);
+    c.Type = static_cast<int16_t>(ruzer1::GetScheurwijdteCombType());
+    KpTabelVoegToe(combinaties, &c);
+    auto* overzicht = f->findChild<COverzichtVenster*>();
+    auto* aanzicht = f->findChild<CAanzichtVenster*>();
+    ASSERT_TRUE(overzicht && aanzicht);
+    const QSize o0 = overzicht->size(), a0 = aanzicht->size();
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    ASSERT_EQ(f->GetWerkModus(), 13);
+    EXPECT_GE(overzicht->width(), o0.width() / 2);
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    ASSERT_EQ(f->GetWerkModus(), 24);
+    EXPECT_GE(overzicht->width(), o0.width() * 9 / 10);
+    EXPECT_GE(overzicht->height(), o0.height() * 9 / 10);
+    EXPECT_GE(aanzicht->width(), a0.width() * 9 / 10);
+    EXPECT_LE(aanzicht->width(), a0.width() * 11 / 10);
+    CGrafVensterWidget* ov = overzicht->Venster();
+    CGrafVensterWidget::Render(ov->Record(), ov->GetSchilder(), ov->width(), ov->height());
+    for (const KpgOpdracht& op : ov->Record().ctx.fig.tekening->opdrachten) EXPECT_NE(op.tekst, "Venster is te Klein");
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        f->grab().save(QString::fromUtf8(std::string(map) + "/na_voorgeschreven_wapening.png"));
+}
