@@ -20,6 +20,20 @@ std::string LockFilePath(const std::string& name);
 // real path (the path as given when it does not exist yet).
 std::string ProjectLockName(const std::string& projectPath);
 
+// The work locks of a run (the calculation, the concrete check) guard one project, not every run of the user:
+// their names end in a key of the project this process works on (the hash of the project file's canonical real
+// path, as the project lock), or, for a project without a file, of this process's own work folder. Opening a
+// project or saving it under a new name sets it; an empty path means a project without a file.
+void SetWorkLockProject(const std::string& projectPath);
+// `base` + "-" + the key of the current project.
+std::string WorkLockName(const std::string& base);
+
+// A run that must wait for a work lock and cannot ask the user (no window, or questions are off) says so once
+// and waits. The default notice writes "kplmt: <text>" to standard error; the previous one is returned.
+using LockWaitNotice = std::function<void(const std::string& text)>;
+LockWaitNotice SetLockWaitNotice(LockWaitNotice notice);
+void ReportLockWait(const std::string& text);
+
 class NamedLock {
 public:
     using Mode = KpFileLock::Mode;

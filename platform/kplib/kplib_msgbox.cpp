@@ -66,6 +66,8 @@ int DefaultMessageBoxAnswer(unsigned type) {
 
 bool MayShowMessageBox() { return KPLIB_AreQuestionsAllowed() == 1 || isMessageBoxOn() != 0; }
 
+bool CanAskUser() { return MayShowMessageBox() && State().installed != nullptr; }
+
 }  // namespace kplib
 
 int KPLIB_AreQuestionsAllowed() { return State().questionsAllowed; }

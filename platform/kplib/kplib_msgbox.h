@@ -92,6 +92,9 @@ int DefaultMessageBoxAnswer(unsigned type);
 
 // True when a box may be shown now (questions allowed or boxes switched on).
 bool MayShowMessageBox();
+// True when a question reaches a user: boxes may be shown and an interface is installed (the window's, or a
+// test's). Without one (the unattended run) a box only takes its default answer.
+bool CanAskUser();
 
 }  // namespace kplib
 

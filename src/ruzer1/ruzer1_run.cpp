@@ -20,6 +20,7 @@
 #include "VrResMessage.h"
 #include "VrTrace.h"
 #include "kplib_locks.h"
+#include "kplib_msgbox.h"
 #include "kplib_selftest.h"
 #include "kputl_contour.h"
 #include "KpUtilBet.h"
@@ -33,14 +34,29 @@ std::unique_ptr<kplib::NamedLock> g_normLock;
 bool g_normGehouden = false;
 }  // namespace
 
+std::string NormLockNaam() { return kplib::WorkLockName(kNormLockNaam); }
+
 int NormCheckSemaphore(const char* naam) {
     VrTrace("::> NormCheckSemaphore   %s\n", naam ? naam : "");
     if (KPLIB_GetVexoTestAuto()) return 0;
     // no analysis may be running: the calculation lock is taken and given back
     if (kprekdrv::RekCheckSemaphore(naam) != 0) return -1;
     kprekdrv::RekReleaseSemaphore(naam);
-    if (!g_normLock) g_normLock = std::make_unique<kplib::NamedLock>(kNormLockNaam);
     if (g_normGehouden) return 0;
+    // The lock of the project worked on now (another project opened since the last run has its own).
+    if (!g_normLock || g_normLock->Name() != NormLockNaam())
+        g_normLock = std::make_unique<kplib::NamedLock>(NormLockNaam());
+    // Nobody to ask (the unattended run): a run that finds the project's concrete check running elsewhere says so
+    // at once and waits for that run to end (the lock dies with its holder).
+    if (!kplib::CanAskUser()) {
+        if (!g_normLock->TryLock()) {
+            kplib::ReportLockWait("the concrete check of this project is running in another run; waiting for it");
+            while (!g_normLock->LockWithin(kNormLockWachtMs)) {
+            }
+        }
+        g_normGehouden = true;
+        return 0;
+    }
     const bool ok = g_normLock->LockAsking(kNormLockWachtMs, [] {
         return VrMessageBox(nullptr, "Reken module Gelocked, Afbreken?", "Korvane: NormCheckSemaphore()", MB_YESNO) !=
                IDYES;

@@ -23,9 +23,12 @@ namespace ruzer1 {
 inline constexpr const char* kNormLockNaam = "Local\\KpLmtNormenLockSemLmt";
 inline constexpr int kNormLockWachtMs = 10000;
 
-// The concrete-check lock: first takes and releases the calculation lock (waits for a running analysis), then
-// takes the concrete lock (polled 10 s, then the question "Reken module Gelocked, Afbreken?"; Yes gives up).
-// 0 when held (at once in the automatic self-test), -1 when given up.
+// The concrete-check lock of the current project ("Local\KpLmtNormenLockSemLmt-<project key>", see
+// kplib::WorkLockName: runs of other projects do not wait for it): first takes and releases the calculation
+// lock (waits for a running analysis of the project), then takes the concrete lock (polled 10 s, then the
+// question "Reken module Gelocked, Afbreken?"; Yes gives up, No waits again; without a user to ask it says once
+// on standard error that it waits, and waits). 0 when held (at once in the automatic self-test), -1 when given up.
+std::string NormLockNaam();
 int NormCheckSemaphore(const char* naam);
 int NormReleaseSemaphore(const char* naam);
 bool NormLockGehouden();

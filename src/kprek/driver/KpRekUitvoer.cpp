@@ -15,6 +15,7 @@
 #include "KpXmlProject.h"
 #include "kpio_atomic.h"
 #include "kpio_file.h"
+#include "kplib_locks.h"
 
 namespace kprekdrv {
 
@@ -109,6 +110,9 @@ int KpOnbemandeRun(const std::string& project, const std::string& resultaten, st
         fouten << "kplmt: cannot open project file \"" << project << "\"\n";
         return 2;
     }
+    // The calculation and concrete-check locks of this run guard this project only: a run of another project
+    // goes on beside it, a second run of the same project waits for this one.
+    kplib::SetWorkLockProject(project);
     // What the window installs at its start; then the road of every entry point, so that the same file gives
     // the model the window and "kplmt /batch" get.
     KpInstalleerBalkGeometrie();

@@ -447,7 +447,7 @@ TEST(Doorsneden, OpzoekingenLangsDeBalk) {
 TEST(NormLock, WordtGenomenEnVrijgegeven) {
     ASSERT_EQ(NormCheckSemaphore("test"), 0);
     EXPECT_TRUE(NormLockGehouden());
-    kplib::NamedLock ander(kNormLockNaam);
+    kplib::NamedLock ander(NormLockNaam());
     EXPECT_FALSE(ander.TryLock());
     NormReleaseSemaphore("test");
     EXPECT_FALSE(NormLockGehouden());

@@ -620,6 +620,8 @@ bool CVrWinApp::LockProjectFile(void* owner, const char* path, bool askAllowed)
     if (guarded) guard.Unlock();
     m_projectLock = std::move(lock);
     m_lockedName = copy;
+    // The calculation and concrete-check locks guard this project from now on.
+    kplib::SetWorkLockProject(copy);
     if (alone) return true;
     if (!askAllowed) return false;
     int answer = VrResMessageBox(owner, KPLIB_GetTxtLib(), "TXT_MULTIFILEOPENERR", MB_YESNO | MB_ICONEXCLAMATION, path);
@@ -638,6 +640,7 @@ void CVrWinApp::UnlockProjectFile()
 {
     m_projectLock.reset();
     m_lockedName.clear();
+    kplib::SetWorkLockProject(std::string());
 }
 
 void CVrWinApp::SetTaal(int taalCode, bool restart)

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "KpRekLock.h"
@@ -33,19 +36,19 @@ public:
     }
 };
 
-// A child process that holds the calculation lock until told to let go; it exits 0 when it still held the
-// lock at that moment.
+// A child process that holds a lock (the calculation lock of this process's project unless named) until told to
+// let go; it exits 0 when it still held the lock at that moment.
 struct Houder {
     pid_t pid = -1;
     int naarKind = -1;
-    Houder() {
+    explicit Houder(const std::string& naam = kprekdrv::RekenLockNaam()) {
         int klaar[2], los[2];
         if (pipe(klaar) != 0 || pipe(los) != 0) return;
         pid = fork();
         if (pid == 0) {
             close(klaar[0]);
             close(los[1]);
-            kplib::NamedLock lock(kprekdrv::kRekenLockNaam);
+            kplib::NamedLock lock(naam);
             const bool ok = lock.TryLock();
             char c = ok ? 1 : 0;
             if (write(klaar[1], &c, 1) != 1) _exit(3);
@@ -90,7 +93,7 @@ TEST(KpRekLock, ASecondProcessWaitsAsksAfterFiveSecondsNoWaitsAgainYesGivesUp) {
     EXPECT_EQ(vrager.vragen[2].second.text, "Calculation module is locked");
     // The holder keeps its lock; this process holds nothing.
     EXPECT_FALSE(kprekdrv::RekLockGehouden());
-    kplib::NamedLock probe(kprekdrv::kRekenLockNaam);
+    kplib::NamedLock probe(kprekdrv::RekenLockNaam());
     EXPECT_TRUE(probe.IsLockedByOther());
     EXPECT_EQ(houder.LaatLos(), 0);
 }
@@ -98,7 +101,7 @@ TEST(KpRekLock, ASecondProcessWaitsAsksAfterFiveSecondsNoWaitsAgainYesGivesUp) {
 TEST(KpRekLock, AFreeLockIsTakenAndReleasedAndTheSelfTestUsesNone) {
     ASSERT_EQ(kprekdrv::RekCheckSemaphore("test"), 0);
     EXPECT_TRUE(kprekdrv::RekLockGehouden());
-    kplib::NamedLock probe(kprekdrv::kRekenLockNaam);
+    kplib::NamedLock probe(kprekdrv::RekenLockNaam());
     EXPECT_TRUE(probe.IsLockedByOther());
     kprekdrv::RekReleaseSemaphore("test");
     EXPECT_FALSE(kprekdrv::RekLockGehouden());
@@ -113,4 +116,63 @@ TEST(KpRekLock, AFreeLockIsTakenAndReleasedAndTheSelfTestUsesNone) {
     EXPECT_FALSE(kprekdrv::RekLockGehouden());
     KPLIB_SetVexoTestAuto(0);
     probe.Unlock();
+}
+
+// The lock guards one project: the key is the project file's canonical path (two spellings of one file give one
+// lock), another project has another lock, and a project without a file has a lock of this process alone.
+TEST(KpRekLock, TheLockIsKeyedOnTheProject) {
+    const std::string map = ::testing::TempDir();
+    std::ofstream(map + "een.lmw") << "x";
+    std::ofstream(map + "twee.lmw") << "x";
+    kplib::SetWorkLockProject(map + "een.lmw");
+    const std::string een = kprekdrv::RekenLockNaam();
+    kplib::SetWorkLockProject(map + "./een.lmw");
+    EXPECT_EQ(kprekdrv::RekenLockNaam(), een);
+    kplib::SetWorkLockProject(map + "twee.lmw");
+    const std::string twee = kprekdrv::RekenLockNaam();
+    EXPECT_NE(twee, een);
+    EXPECT_EQ(twee.rfind(std::string(kprekdrv::kRekenLockNaam) + "-", 0), 0u);
+    kplib::SetWorkLockProject(std::string());
+    EXPECT_NE(kprekdrv::RekenLockNaam(), een);
+    EXPECT_NE(kprekdrv::RekenLockNaam(), twee);
+
+    // Another process holds project een's lock: project twee's run takes its own at once.
+    Houder houder(een);
+    ASSERT_GT(houder.pid, 0);
+    kplib::SetWorkLockProject(map + "twee.lmw");
+    const auto begin = Klok::now();
+    ASSERT_EQ(kprekdrv::RekCheckSemaphore("test"), 0);
+    EXPECT_LT(std::chrono::duration<double>(Klok::now() - begin).count(), 1.0);
+    kprekdrv::RekReleaseSemaphore("test");
+    kplib::SetWorkLockProject(std::string());
+    EXPECT_EQ(houder.LaatLos(), 0);
+}
+
+// Without a user to ask (no window: the unattended run) a run that finds its project's calculation running
+// elsewhere says so at once and waits for it, past the 5 s after which the window asks; it never gives up.
+TEST(KpRekLock, WithoutAUserTheRunSaysThatItWaitsAndWaits) {
+    Houder houder;
+    ASSERT_GT(houder.pid, 0);
+    std::vector<std::pair<double, std::string>> meldingen;
+    kplib::ClearMessageBoxLog();
+    const auto begin = Klok::now();
+    kplib::LockWaitNotice oud = kplib::SetLockWaitNotice([&](const std::string& t) {
+        meldingen.push_back({std::chrono::duration<double>(Klok::now() - begin).count(), t});
+    });
+    std::thread laatLos([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+        EXPECT_EQ(houder.LaatLos(), 0);
+    });
+    const int c = kprekdrv::RekCheckSemaphore("test");
+    const double gewacht = std::chrono::duration<double>(Klok::now() - begin).count();
+    laatLos.join();
+    kplib::SetLockWaitNotice(oud);
+    EXPECT_EQ(c, 0);
+    EXPECT_TRUE(kprekdrv::RekLockGehouden());
+    EXPECT_GE(gewacht, 5.9);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_LT(meldingen[0].first, 1.0);
+    EXPECT_EQ(meldingen[0].second, "the calculation of this project is running in another run; waiting for it");
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());  // no question that would have given up
+    kprekdrv::RekReleaseSemaphore("test");
 }

@@ -66,7 +66,7 @@ TEST_F(KpRekenenTest, TheHeldCaseIsAnsweredWithoutTheLock) {
     ASSERT_NE(KpHuidigRekenModel(), nullptr);
     EXPECT_EQ(KpHuidigRekenModel()->status, 2);
     EXPECT_FALSE(RekLockGehouden());
-    kplib::NamedLock ander(kRekenLockNaam);
+    kplib::NamedLock ander(RekenLockNaam());
     ASSERT_TRUE(ander.TryLock());  // the lock is now held elsewhere
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_TRUE(RekenenFnBasic(nullptr, g_Model, 2));
