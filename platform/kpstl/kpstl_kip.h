@@ -127,7 +127,8 @@ struct KpstlKipLigger {
   double F = 0, xF = 0, zF = 0;  // point load, downward positive [N], at x_F [mm], and its height [mm]
   // Instead of the line above, a line given by its moments mLijn [Nmm] at sections xLijn [mm] (rising, the first at
   // 0 and the last at L), straight between them, as the forces of a member are known at its sections: its loads are
-  // the changes of its slope at the sections (a distributed load lumped on them), all at height zLijn [mm].
+  // the changes of its slope at the sections (a distributed load lumped on them; on a cantilever also the shear at
+  // its free end), all at height zLijn [mm].
   std::vector<double> xLijn, mLijn;
   double zLijn = 0;
 };

@@ -73,6 +73,8 @@ Lijn LijnVan(const KpstlKipLigger& m) {
       l.stuk.push_back({x[i], x[i + 1], M[i] - helling * x[i], helling, 0.0});
       hellingVoor = helling;
     }
+    // the free end of a cantilever carries the shear there as a load (on a fork the end loads do not twist)
+    if (m.uitkraging && !l.stuk.empty()) l.last.push_back({l.stuk.back().x1, -hellingVoor, m.zLijn});
     return l;
   }
   l.qz = m.q * m.zq;

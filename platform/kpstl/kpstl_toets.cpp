@@ -826,12 +826,13 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
   const double mGrens = KPSTL_MGrensWaarde(p.Wely);
   const double L = w.ig.lengte;
   double chiMtg = 1.0, ucMtg = -1.0;
-  // the parts from the texts when the caller gave texts but no parts
+  // the parts from the texts when the caller gave texts but no parts (and a result entry for each of them)
   if (set.aantalDelen[0] == 0 && set.aantalDelen[1] == 0 && set.steunSoort[0] != KIPSTEUN_SOORT_FOUT &&
       set.steunSoort[1] != KIPSTEUN_SOORT_FOUT && (!w.kr.kipTekstBoven.empty() || !w.kr.kipTekstOnder.empty())) {
     int32_t code = 0, ok[2], status = 0;
     KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), set.vorkLengte, 0, 1, 0,
                              &code, ok, &status);
+    for (int s = 0; s < 2; ++s) res.delen[s].assign(std::clamp<int>(set.aantalDelen[s], 0, kpstl::kMaxKipDelen), {});
   }
   if (set.steunSoort[0] == KIPSTEUN_SOORT_FOUT || set.steunSoort[1] == KIPSTEUN_SOORT_FOUT) {
     *mogelijk = false;

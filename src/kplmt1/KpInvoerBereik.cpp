@@ -65,8 +65,8 @@ std::string Getal(double v) {
 int Aantal(const VrDynArray* t) { return t ? t->count : 0; }
 
 // The section fields of the check (offsets in the 870-byte image).
-constexpr int kHoogte = 26, kBreedte = 34, kOppervlak = 42, kTorsie = 50, kTraagheidY = 58, kAfschuiving = 74,
-              kFlens = 154, kLijf = 162, kAfronding = 170, kNeutraalV = 178, kDruklaag = 236, kExcentriciteit = 274,
+constexpr int kHoogte = 26, kBreedte = 34, kOppervlak = 42, kTorsie = 50, kTraagheidY = 58, kTraagheidZ = 66,
+              kAfschuiving = 74, kAfschuivingZ = 82, kSponning = 90, kFlens = 154, kLijf = 162, kAfronding = 170, kNeutraalV = 178, kDruklaag = 236, kExcentriciteit = 274,
               kOppGewicht = 346, kFictief = 378;
 
 // A record's name in a message ("Balk 3 sector 2"): formatted only when one of its values is refused, so that a
@@ -166,7 +166,15 @@ struct Bereik {
             Toets(l, "Area", KpImgF64(s, kOppervlak), -HUGE_VAL, L * L, "m2", false, true);
             Toets(l, "Torsion", KpImgF64(s, kTorsie), -HUGE_VAL, L * L * L * L, "m4", false, true);
             Toets(l, "InertiaY", KpImgF64(s, kTraagheidY), -HUGE_VAL, L * L * L * L, "m4", false, true);
+            Toets(l, "InertiaZ", KpImgF64(s, kTraagheidZ), -HUGE_VAL, L * L * L * L, "m4", false, true);
             Eindig(l, "ShearDeformationY", KpImgF64(s, kAfschuiving));
+            Eindig(l, "ShearDeformationZ", KpImgF64(s, kAfschuivingZ));
+            // The rebates at the four corners (widths and heights, m): the binary file and the profile library
+            // carry them, and the concrete outline is built from them.
+            static constexpr const char* kSponningen[] = {
+                "GapWidthLowerLeft",  "GapHeightLowerLeft",  "GapWidthUpperLeft",  "GapHeightUpperLeft",
+                "GapWidthUpperRight", "GapHeightUpperRight", "GapWidthLowerRight", "GapHeightLowerRight"};
+            for (int k = 0; k < 8; ++k) Maat(l, kSponningen[k], KpImgF64(s, kSponning + 8 * k));
             const double tf = KpImgF64(s, kFlens), tw = KpImgF64(s, kLijf);
             const bool tfOk = Maat(l, "ThicknessFlange", tf);
             const bool twOk = Maat(l, "ThicknessWeb", tw);

@@ -12,6 +12,8 @@ Damage, made the same on every run (a fixed seed):
 Without --all a fixed sample of the deletions and extreme numbers is made (the test run); with --all every
 attribute kind with every extreme value.
 
+A project whose concrete design runs is compared by its results and its concrete design (`--concrete`).
+
 Each damaged copy must be refused with a message (exit code not 0, a "kplmt:" line on standard error), or be
 analysed with results identical to those of the undamaged project, or be analysed with a warning ("kplmt: warning:")
 of its own, one the undamaged project does not give, saying what changed. A copy that analyses to other results
@@ -32,12 +34,15 @@ TEKST = {"Description", "Project", "File", "Dimensions", "Date", "Time", "Projec
          "Block", "ID"}
 
 
-def run(prog, project, uit):
-    if os.path.exists(uit):
-        os.remove(uit)
+def run(prog, project, uit, beton):
+    """The results text of a project, with its concrete design after it when `beton`."""
+    ontwerp = uit + ".concrete"
+    for f in (uit, ontwerp):
+        if os.path.exists(f):
+            os.remove(f)
     try:
-        p = subprocess.run([prog, "--text=" + uit, project], capture_output=True, text=True, errors="replace",
-                           timeout=120)
+        p = subprocess.run([prog, "--text=" + uit] + (["--concrete=" + ontwerp] if beton else []) + [project],
+                           capture_output=True, text=True, errors="replace", timeout=120)
     except subprocess.TimeoutExpired:
         return None, "", ""
     tekst = ""
@@ -45,6 +50,9 @@ def run(prog, project, uit):
         with open(uit, encoding="utf-8", errors="replace") as f:
             # the project's path is not part of the results
             tekst = re.sub(r'^project ".*"$', "project", f.read(), flags=re.M)
+    if beton and os.path.exists(ontwerp):
+        with open(ontwerp, encoding="utf-8", errors="replace") as f:
+            tekst += f.read()
     return p.returncode, p.stderr, tekst
 
 
@@ -88,9 +96,9 @@ def waarschuwingen(fout, pad):
     return {r.replace(pad, "P").replace(stam, "P") for r in fout.splitlines() if "kplmt: warning:" in r}
 
 
-def beoordeel(prog, pad, basis, basisWaarschuwingen, werk):
+def beoordeel(prog, pad, basis, basisWaarschuwingen, werk, beton):
     uit = os.path.join(werk, "sweep.results.txt")
-    code, fout, tekst = run(prog, pad, uit)
+    code, fout, tekst = run(prog, pad, uit, beton)
     if code is None:
         return "time-out"
     if code < 0:
@@ -180,7 +188,12 @@ def main():
         ext = ".xml" if data.lstrip().startswith(b"<") else ".lmw"
         heel = os.path.join(werk, "heel" + ext)
         schrijf(heel, data)
-        code, fout, basis = run(prog, heel, os.path.join(werk, "heel.results.txt"))
+        # A project with the concrete check is compared by its concrete design too.
+        beton = True
+        code, fout, basis = run(prog, heel, os.path.join(werk, "heel.results.txt"), beton)
+        if code != 0:
+            beton = False
+            code, fout, basis = run(prog, heel, os.path.join(werk, "heel.results.txt"), beton)
         if code != 0 or not basis:
             print("FAIL %s: the undamaged project does not analyse (exit %s): %s" % (project, code, fout.strip()))
             fouten += 1
@@ -191,7 +204,7 @@ def main():
         for wat, kopie in beschadigingen:
             totaal += 1
             schrijf(pad, kopie)
-            uitslag = beoordeel(prog, pad, basis, basisWaarschuwingen, werk)
+            uitslag = beoordeel(prog, pad, basis, basisWaarschuwingen, werk, beton)
             if uitslag:
                 fouten += 1
                 print("FAIL %s: %s: %s" % (os.path.basename(project), wat, uitslag))

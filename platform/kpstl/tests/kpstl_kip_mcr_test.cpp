@@ -114,7 +114,7 @@ TEST(KpstlKipRitz, AgainstTheFiniteElements) {
 // height) against the finite elements of the same loads, within 1.5 % as the series of the other lines: a point load
 // at 0.3 L with a hogging end moment (sections either side of the load, as the steel run places them), and a uniform
 // load lumped on 20 sections against the uniform load itself. A line whose sections do not run from 0 to L, or fall
-// back, cannot be formed.
+// back, cannot be formed. A cantilever given by its sections takes the shear at its free end as the tip load.
 TEST(KpstlKipRitz, LineGivenAtSections) {
   const double L = 3000;
   for (const double K : {0.3, 1.0, 3.0})
@@ -146,6 +146,19 @@ TEST(KpstlKipRitz, LineGivenAtSections) {
       EXPECT_LT(100 * (ritzq / feq - 1), 1.5) << "uniform load K " << K << " eps " << eps;
       EXPECT_GT(100 * (ritzq / feq - 1), -1.5) << "uniform load K " << K << " eps " << eps;
     }
+  // a cantilever by its sections: a load at 0.6 L and one at the free end, whose shear there is the tip load
+  for (const double eps : {1.0, 0.0, -1.0}) {
+    KpstlKipLigger c = MetK(1, L);
+    c.uitkraging = true, c.zLijn = eps * L / kPi;
+    auto Mc = [=](double x) { return (L - x) + 0.5 * std::max(0.0, 0.6 * L - x); };
+    for (const double x : {0.0, 0.2 * L, 0.4 * L, 0.6 * L, 0.8 * L, L}) c.xLijn.push_back(x), c.mLijn.push_back(Mc(x));
+    kipfe::Ligger b;
+    b.L = L, b.d = {c.E, c.G, c.Iz, c.It, c.Iw}, b.M = Mc, b.begin = kipfe::kInklemming, b.eind = kipfe::kVrij;
+    b.P = {{0.6 * L, 0.5, c.zLijn}, {L, 1, c.zLijn}};
+    const double fe = kipfe::Mcr(b, 60), ritz = KPSTL_Kip_Mcr_Ritz(c);
+    EXPECT_LT(100 * (ritz / fe - 1), 1.5) << "cantilever eps " << eps;
+    EXPECT_GT(100 * (ritz / fe - 1), -1.5) << "cantilever eps " << eps;
+  }
   KpstlKipLigger r = MetK(1, L);
   r.xLijn = {0, 0.5 * L, 0.9 * L}, r.mLijn = {0, -1e6, 0};
   EXPECT_EQ(KPSTL_Kip_Mcr_Ritz(r), 0.0);
@@ -334,6 +347,36 @@ TEST_F(KpstlKipMcr, OffCentrePointLoadAgainstTheExactCriticalMoment) {
   EXPECT_NEAR(tabelMax, 64.9, 0.5) << tabelWaar;
   EXPECT_LT(gebruiktMax, 2.0);  // here at most 0.4 %
   EXPECT_GT(exactGebruikt, 0);
+}
+
+// The same between lateral supports: an IPE 300 of 6 m held at its thirds ("3*2" on both flanges), 47.62 kN at
+// 2.6 m on the bottom flange, 0.3 into the middle part, and end moments of 106.67 and 68.57 kNm (hogging) that give
+// the middle part the ends of 40 kNm and the span moment 0.42 F = 20 kNm against them: the shape of the worst row of
+// the table above (psi 1, r 0.5). Every part of the compressed bottom flange, at its own place in the element,
+// against the exact M_cr of its own line between forks: the loaded part gets the exact value (886.5 kNm against the
+// finite elements' 892.5; its reading 1745 kNm), the parts of end moments alone keep their reading (below the exact
+// value, up to 15 %). The parts made from the texts inside the check each get their result entry (before, the part
+// results stayed empty when the check made the parts itself).
+TEST_F(KpstlKipMcr, OffCentrePointLoadInAPartBetweenLateralSupports) {
+  NormScope norm(2);
+  const double L = 6000, xF = 2600, F = 47.62e3, Ma = 106.67e6, Mb = 68.57e6;
+  auto M = [=](double x) { return Ma * (1 - x / L) + Mb * x / L - F * (x < xF ? x * (L - xF) : xF * (L - x)) / L; };
+  Krachten k;
+  k.M = M;
+  KpstlWerkRecord w = Element("IPE300", L, k, "3*2", "3*2", 0.0f);
+  KPSTL_Toets_Sterkte_Stab(&w);
+  ASSERT_TRUE(KPSTL_IsBerekeningOk(w.uc));
+  ASSERT_EQ(w.res.kip[0].delen[1].size(), 3u);
+  for (int j = 0; j < 3; ++j) {
+    const KpstlKipDeelRes& d = w.res.kip[0].delen[1][static_cast<size_t>(j)];
+    const double x0 = 2000.0 * j;
+    kipfe::Ligger b;
+    b.L = 2000, b.d = Sectie(w.pg[0]), b.M = [=](double x) { return M(x0 + x); };
+    if (xF > x0 && xF < x0 + 2000) b.P = {{xF - x0, F, -150}};
+    const double exact = kipfe::Mcr(b, 40);
+    EXPECT_LE(d.Mcr, 1.02 * exact) << "part " << j;
+    EXPECT_GT(d.Mcr, (j == 1 ? 0.98 : 0.8) * exact) << "part " << j;
+  }
 }
 
 // A cantilever element (built in at x = 0, free at x = L, the free end flagged as a cantilever) under a tip load
