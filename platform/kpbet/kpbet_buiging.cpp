@@ -304,16 +304,14 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
   return r.status;
 }
 
-int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, double NEd, double MEd, int, int, double, double, int, int, int,
-                           int, double, double, double, double, KpbetWapRes* boven, KpbetWapRes* onder, int, int,
-                           int, double, KpbetWapRes*, KpbetWapRes*, int* code) {
-  KpbetWapRes r;
-  const int rc = d != nullptr && d->heeftStaalLangs ? KPBET_Bereken_Wapening(d, &d->staalLangs, MEd, NEd, &r)
-                                                    : (r.status = WAPRES_ONMOGELIJK);
-  if (boven) *boven = r;
-  if (onder) *onder = r;
-  if (code) *code = rc;
-  return rc;
+int KPBET_Bereken_Wapening(const KpbetBuigingVraag& v, KpbetWapRes* res) {
+  const KpbetDoorsnede* d = v.doorsnede;
+  if (d != nullptr && d->heeftStaalLangs) return KPBET_Bereken_Wapening(d, &d->staalLangs, v.MEd, v.NEd, res);
+  if (res) {
+    *res = KpbetWapRes{};
+    res->status = WAPRES_ONMOGELIJK;
+  }
+  return WAPRES_ONMOGELIJK;
 }
 
 int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double NEd, KpbetWapRes* res) {

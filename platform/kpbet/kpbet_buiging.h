@@ -43,19 +43,16 @@ void KPBET_InitWapRes(KpbetWapRes* res);
 // Returns the status (0, 1007, 1012, 1016, 1099).
 int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal, double MEd, double NEd,
                            KpbetWapRes* res);
-// The design call of the longitudinal design along a beam (24 arguments, in the order the beam design passes
-// them): section (with its bar levels and the steel of KPBET_Set_MateriaalLangsWapening), N_Ed, M_Ed, then
-// values this library does not use (kept for the callers: 4 reserved, 5 analysis flag of the position, 6 the
-// moment of a second result set, 7 the moment of the second governing point, 9 kind, 10 second kind, 11 range
-// switch, 12 bar-piece length, 13 and 14 widths, 15 design value, 18 design option, 19-21 shear settings, 22
-// and 23 records for results not given), 8 deep beams allowed. The result goes to both records: `boven`
-// (the caller reads As[1]) and `onder` (As[0]). `code` and the return value: as the five-argument form
-// (0, 1007, 1012, 1016, 1099); 1099 as well when the section carries no steel.
-int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, double NEd, double MEd, int reserved, int analyseVlag,
-                           double MSpeciaal, double MTweede, int bGedrongenToegestaan, int soort, int tweedeSoort,
-                           int bereikSchakelaar, double l, double b, double bHalf, double ontwerpWaarde,
-                           KpbetWapRes* boven, KpbetWapRes* onder, int ontwerpOptie, int dwk1, int dwk3,
-                           double dwk3Waarde, KpbetWapRes* reserved2, KpbetWapRes* reserved3, int* code);
+// What the design of a section along a beam reads: the section (its bar levels and the steel handed to it by
+// KPBET_Set_MateriaalLangsWapening) and the design forces.
+struct KpbetBuigingVraag {
+  const KpbetDoorsnede* doorsnede = nullptr;
+  double MEd = 0;  // [Nmm], a sagging moment (compression at the top) negative
+  double NEd = 0;  // [N], tension positive
+};
+// The design of the section along a beam: as the five-argument form with the section's own longitudinal steel.
+// Returns the status (0, 1007, 1012, 1016, 1099); 1099 as well when the section carries no steel.
+int KPBET_Bereken_Wapening(const KpbetBuigingVraag& vraag, KpbetWapRes* res);
 // The moment the section's bars resist with N_Ed, in the direction of M_Ed. Returns the status: 1012 when
 // |M_Ed| exceeds M_Rd, else 1013, 1011, 1017 or 0.
 int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double NEd, KpbetWapRes* res);

@@ -145,8 +145,8 @@ void KPBET_Delete_Drsn_Ber(KpbetDoorsnede* d);
 // Sets surface `index` (0-based; `aantal` surfaces from the record array); copies outlines and concrete.
 int KPBET_Set_Drsn_Oppervlak(KpbetDoorsnede* d, int index, int aantal, const KpbetOppervlak* opp);
 int KPBET_Set_MateriaalDwarskrachtBeton(KpbetDoorsnede* d, const KpbetBeton* beton);
-// The steel of the longitudinal reinforcement that the design of the section asks for (the 24-argument
-// KPBET_Bereken_Wapening); 1 when set.
+// The steel of the longitudinal reinforcement that the design of the section along a beam reads
+// (KPBET_Bereken_Wapening with a KpbetBuigingVraag); 1 when set.
 int KPBET_Set_MateriaalLangsWapening(KpbetDoorsnede* d, const KpbetBetonStaal* staal);
 // Fire (EN 1992-1-2, kpbet_brandsectie). The requirement of the section: minutes of standard fire on the heated
 // face (2 bottom, 1 top); a beam (kind 0) is heated on its sides too, a floor (kind 1, 4) on that face alone.

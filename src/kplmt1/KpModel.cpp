@@ -153,6 +153,7 @@ void KpModel::VrijAlles() {
     projectVersion = -2.0f;
     g_AlgGeg = AlgGeg{};
     proj = KpProjectData{};
+    betonOntwerp.reset();
     ModelTabel_Leegmaken(g_pDoorsneden);
     std::memset(rekenMelding, 0, sizeof rekenMelding);
     std::memset(templatePad, 0, sizeof templatePad);
@@ -169,6 +170,7 @@ void KpModel::Wissel(KpModel& o) {
     std::swap(rekenMelding, o.rekenMelding);
     std::swap(templatePad, o.templatePad);
     std::swap(proj, o.proj);
+    std::swap(betonOntwerp, o.betonOntwerp);
     // The in-block descriptors change contents; the pointers stay on their own block.
     std::swap(m_steunpuntTypen, o.m_steunpuntTypen);
     std::swap(m_balken, o.m_balken);

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "KpBelastingRecords.h"
 #include "KpModelRecords.h"
 #include "KpProjectData.h"
 #include "VrDynArray.h"
+
+namespace ruzer1 {
+class BetonOntwerpRun;
+}
 
 // Capacities of the tables and of a beam's own lists.
 inline constexpr int32_t kMaxStramienen = 65000;
@@ -71,6 +76,10 @@ public:
 
     // Concrete settings, output block, sections and the byte images of later subsystems.
     KpProjectData proj;
+
+    // The project's last concrete design run (src/ruzer1: the design data and verdicts of its concrete beams and
+    // what the outputs derive from them); null until a design is made. Dropped with the project's data.
+    std::shared_ptr<ruzer1::BetonOntwerpRun> betonOntwerp;
 
     char rekenMelding[128]{};  // text of the last failed calculation
     char templatePad[260]{};   // binary project the last XML import started from

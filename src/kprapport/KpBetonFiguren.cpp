@@ -192,8 +192,8 @@ void TekenBetonBand(tagTHDC* ctx, KpModel& m, int balk, const BetonBand& b, doub
     }
     kpg_SetKwast(ctx, false, 0);
     // the items: their borders as ticks on the band, a star where the check found errors
-    const VwapBalkResultaat* res = VwapResultaat(balk);
-    if (const BetonBalkData* d = GetBalkBetonResultaat(balk)) {
+    const VwapBalkResultaat* res = VwapResultaat(m, balk);
+    if (const BetonBalkData* d = GetBalkBetonResultaat(m, balk)) {
         const auto& items = d->resultaat[0].items;
         kpg_SetPen(ctx, VollePen(BetonFiguurKleur(kKleurItems)));
         for (std::size_t k = 0; k < items.size(); ++k) {
@@ -319,8 +319,8 @@ void TekenBetonMomentFiguur(tagTHDC* ctx, KpModel& m, int balk, int type, double
     }
     if (!lijnen) return;
     // the numbers of the items, a star at an item whose check found errors
-    const VwapBalkResultaat* res = VwapResultaat(balk);
-    if (const BetonBalkData* d = GetBalkBetonResultaat(balk)) {
+    const VwapBalkResultaat* res = VwapResultaat(m, balk);
+    if (const BetonBalkData* d = GetBalkBetonResultaat(m, balk)) {
         const auto& items = d->resultaat[0].items;
         for (std::size_t k = 0; k < items.size(); ++k) {
             const bool fout = res && k < res->controles.size() && !res->controles[k].fouten.empty();
@@ -350,7 +350,7 @@ bool TekenBetonDwarskrachtFiguur(tagTHDC* ctx, KpModel& m, int balk, double L, d
                                  const std::vector<BetonFiguurSteunpunt>& steunpunten) {
     (void)m;
     const double yAs = 0;
-    const BetonBalkData* d = GetBalkBetonResultaat(balk);
+    const BetonBalkData* d = GetBalkBetonResultaat(m, balk);
     kpg_TextOut(ctx, -0.05 * L, 1.15 * H, "Dwarskrachten (kN) en dwarskrachtwapening", 0);
     kpg_SetPen(ctx, VollePen(0));
     kpg_Line(ctx, 0, yAs, L, yAs);

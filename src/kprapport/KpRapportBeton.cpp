@@ -172,6 +172,28 @@ std::string ZoneBeugelTekst(const BetonBalkData& d, const DwkZone& z)
 
 // ---- the tables --------------------------------------------------------------------------
 
+// The verdict of the run for the beam ("Oordeel Balk 1: voldoet niet"); with `redenen` every reason of the beam
+// under it (a beam without design data has no table that shows them).
+void DrukOordeel(tagTHDC* ctx, const KpModel& m, int balk, const std::string& label, bool redenen)
+{
+    const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
+    const ruzer1::BetonBalkUitslag* u = run != nullptr ? run->uitslag.Balk(balk) : nullptr;
+    if (u == nullptr || UitvIsAfgebroken(ctx))
+        return;
+    const std::string oordeel = GetResTekst(nullptr, "BET_OORDEEL", 1 + static_cast<int>(u->uitslag.oordeel));
+    kpg_PrintSkipLine(ctx, 1);
+    kpg_PrintLine(ctx, Fmt(GetResTekst(nullptr, "BET_OORDEEL", 5).c_str(), label.c_str(), oordeel.c_str()).c_str(), -1);
+    if (redenen)
+        for (const ruzer1::BetonReden& r : u->uitslag.redenen)
+            kpg_PrintLine(ctx, ruzer1::BetonRedenTekst(r, Norm(m)).c_str(), -1);
+}
+
+// The text of the first of a list of reasons, empty without one.
+std::string EersteRedenTekst(const KpModel& m, const std::vector<ruzer1::BetonReden>& r)
+{
+    return r.empty() ? std::string() : ruzer1::BetonRedenTekst(r.front(), Norm(m));
+}
+
 constexpr const char* kHfd = "BET_HFDWAP_EUROCODE";
 constexpr const char* kDwk = "BET_DWARS_EUROCODE";
 constexpr const char* kDrb = "BET_DOORB_EUROCODE";
@@ -183,13 +205,13 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
     if (UitvIsAfgebroken(ctx))
         return;
     const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
-    if (r.status.status < 0) {
-        Melding(ctx, Regel(m, kHfd, 7), Fmt(Regel(m, kHfd, 8).c_str(),
-                                             r.status.meldingen.empty() ? "" : r.status.meldingen.front().c_str()));
+    // a design that failed as a whole says why; items that failed are rows with their reasons
+    if (r.status.status < 0 && r.status.status != ruzer1::WAPSTATUS_ITEM_MISLUKT) {
+        Melding(ctx, Regel(m, kHfd, 7), Fmt(Regel(m, kHfd, 8).c_str(), EersteRedenTekst(m, r.status.redenen).c_str()));
         return;
     }
-    if (!r.heeftStatus || r.status.status < 1) {
-        Melding(ctx, Regel(m, kHfd, 9), Fmt(Regel(m, kHfd, 10).c_str(), ""));
+    if (!r.heeftStatus || (r.status.status < 1 && r.status.status != ruzer1::WAPSTATUS_ITEM_MISLUKT)) {
+        Melding(ctx, Regel(m, kHfd, 9), Fmt(Regel(m, kHfd, 10).c_str(), EersteRedenTekst(m, r.status.redenen).c_str()));
         return;
     }
     Kop kop{&m, kHfd, 0, {1, 2}, label};
@@ -198,7 +220,13 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
     for (const WapItem& it : r.items) {
         for (int s : {1, 0}) {
             const double As = it.As[static_cast<size_t>(s)];
-            if (As <= 0.1)
+            const bool mislukt = it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT;
+            // a failed item: a row for each face its reasons name, no areas of the failed design
+            if (mislukt ? std::none_of(it.uitslag.redenen.begin(), it.uitslag.redenen.end(),
+                                       [s](const ruzer1::BetonReden& r) {
+                                           return r.zijde == s && r.gevolg != ruzer1::BetonGevolg::Opmerking;
+                                       })
+                        : As <= 0.1)
                 continue;
             Rij(ctx, kop, eerste);
             const std::string zijde = Regel(m, kHfd, s == 1 ? 6 : 5);
@@ -231,10 +259,17 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
         DrukMeldingen(ctx, m, meld, kMeldHoofdwapening);
     }
     EindeTabel(ctx);
-    if (!d.meldingen.empty()) {
+    // the reasons of the beam as a whole (stirrup data of a stretch, floor meshes, the fire situation)
+    std::vector<std::string> balk;
+    if (const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m))
+        if (const ruzer1::BetonBalkUitslag* u = run->uitslag.Balk(d.balkIndex))
+            for (const ruzer1::BetonReden& x : u->uitslag.redenen)
+                if (x.soort == ruzer1::kRedenBalk)
+                    balk.push_back(ruzer1::BetonRedenTekst(x, Norm(m)));
+    if (!balk.empty()) {
         const std::string t = Regel(m, kHfd, 14);
         kpg_PrintLine(ctx, t.c_str(), -1);
-        for (const std::string& s : d.meldingen)
+        for (const std::string& s : balk)
             kpg_PrintLine(ctx, s.c_str(), -1);
     }
 }
@@ -246,13 +281,12 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
     if (UitvIsAfgebroken(ctx))
         return;
     const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
-    if (r.status.status < 0) {
-        Melding(ctx, Regel(m, kDwk, 18), Fmt(Regel(m, kDwk, 19).c_str(),
-                                             r.status.meldingen.empty() ? "" : r.status.meldingen.front().c_str()));
+    if (r.status.status < 0 && r.status.status != ruzer1::WAPSTATUS_ITEM_MISLUKT) {
+        Melding(ctx, Regel(m, kDwk, 18), Fmt(Regel(m, kDwk, 19).c_str(), EersteRedenTekst(m, r.status.redenen).c_str()));
     }
     if (r.dwkStatus.status < 1) {
-        Melding(ctx, Regel(m, kDwk, 20), r.dwkStatus.tekst.empty() ? std::string()
-                                                                   : Fmt(Regel(m, kDwk, 19).c_str(), r.dwkStatus.tekst.c_str()));
+        const std::string t = EersteRedenTekst(m, r.dwkStatus.redenen);
+        Melding(ctx, Regel(m, kDwk, 20), t.empty() ? std::string() : Fmt(Regel(m, kDwk, 19).c_str(), t.c_str()));
         return;
     }
     const int soortMelding = deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht;
@@ -291,8 +325,7 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
                 kpg_Printf(ctx, Regel(m, kDwk, 3).c_str(), n, van.c_str(), tot.c_str(), ZoneBeugelTekst(d, z).c_str(),
                            lengte, z.Asw, VEd, opg.c_str(), opm.c_str());
             } else if (deel == 1) {
-                const ruzer1::WalgStrook* s = Strook(d, z.referentie);
-                kpg_Printf(ctx, Regel(m, kDwk, 8).c_str(), n, van.c_str(), tot.c_str(), s ? s->betonGeg.theta : 0.0,
+                kpg_Printf(ctx, Regel(m, kDwk, 8).c_str(), n, van.c_str(), tot.c_str(), z.theta,
                            VEd, z.vRdc, z.vRds, z.vEd, z.vRd, z.vRdmax, opm.c_str());
             } else {
                 const std::string beugels = z.aansluit.AsNodig > kEps ? ZoneBeugelTekst(d, z) : std::string();
@@ -341,9 +374,7 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
     if (UitvIsAfgebroken(ctx))
         return;
     if (d.resultaat[0].status.status < 0) {
-        Melding(ctx, Regel(m, kDrb, 8), Fmt(Regel(m, kDrb, 9).c_str(), d.resultaat[0].status.meldingen.empty()
-                                                                        ? ""
-                                                                        : d.resultaat[0].status.meldingen.front().c_str()));
+        Melding(ctx, Regel(m, kDrb, 8), Fmt(Regel(m, kDrb, 9).c_str(), EersteRedenTekst(m, d.resultaat[0].status.redenen).c_str()));
         return;
     }
     const int type = ruzer1::DoorbuigingCombinatieType(m);
@@ -432,11 +463,11 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
 
 // The letter of the beam's reinforcement range that holds a bar group (same layer, diameter and count, the
 // group's bars within the range, the closest ends first); blank when no range holds it.
-std::string MerkVanStaven(int balk, const ruzer1::LangsWapItem& b)
+std::string MerkVanStaven(const KpModel& m, int balk, const ruzer1::LangsWapItem& b)
 {
     const VwapBereik* beste = nullptr;
     double afstand = 0.0;
-    if (const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(balk))
+    if (const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(m, balk))
         for (const VwapBereik& r : v->bereiken.r) {
             if (r.Laag != b.laag || std::fabs(r.Diameter - b.diameter) >= 0.1 || std::fabs(r.Aantal - b.aantal) > 1e-4 ||
                 r.Begin > b.start + 1.0 || r.Eind < b.eind - 1.0)
@@ -481,7 +512,7 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
                 ruzer1::MaakWapString(static_cast<int>(b.aantal + 0.0001), b.diameter).substr(0, 35);
             const std::string van = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.start / 1000.0));
             const std::string tot = Beton_PositieLabel(m, d.balkIndex, static_cast<float>(b.eind / 1000.0));
-            kpg_Printf(ctx, rij.c_str(), MerkVanStaven(d.balkIndex, b).c_str(), boLabel.c_str(), staven.c_str(),
+            kpg_Printf(ctx, rij.c_str(), MerkVanStaven(m, d.balkIndex, b).c_str(), boLabel.c_str(), staven.c_str(),
                        van.c_str(), tot.c_str(), b.eind - b.start, verankering(b.verankeringStart, b.haakStart).c_str(),
                        verankering(b.verankeringEind, b.haakEind).c_str());
         }
@@ -673,50 +704,18 @@ std::string Beton_MeldingNummers(std::vector<BetonMelding> lijst, int soort, dou
 std::vector<BetonMelding> Beton_VerzamelMeldingenBalk(KpModel& m, const BetonBalkData& d)
 {
     std::vector<BetonMelding> l;
-    const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
-    const bool vloer = d.elementSoort == 1 || d.elementSoort == 4;
-    for (const WapItem& it : r.items) {
-        const double x = it.xMaatgevend;
-        for (int s : {0, 1}) {
-            if (it.As[static_cast<size_t>(s)] <= 0.1)
-                continue;
-            if (it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT)
-                Beton_VoegMeldingToe(l, 14, x, s, kMeldHoofdwapening);
-            if (it.gedrongen == 1 && s == it.Zijde())
-                Beton_VoegMeldingToe(l, 2, x, s, kMeldHoofdwapening);
-            double Aa = 0;
-            std::string t;
-            ItemWapening(it, s, Aa, t);
-            // the bars of the face do not reach the required area
-            if (it.verdeeld && it.status != ruzer1::WAPSTATUS_ITEM_MISLUKT && Boven(Aa) + 5 < Boven(it.As[static_cast<size_t>(s)]))
-                Beton_VoegMeldingToe(l, 14, x, s, kMeldHoofdwapening);
-        }
-    }
-    if (d.rekenType == 0 && !r.items.empty())
-        Beton_VoegMeldingToe(l, 15, kBetonGeenWaarde, -1, kMeldHoofdwapening);
-    if (r.status.status < 0)
-        Beton_VoegMeldingToe(l, 100, kBetonGeenWaarde, -1, kMeldHoofdwapening);
-    for (const DwkZone& z : r.zones) {
-        if (std::fabs(z.eind - z.start) < 0.01)
-            continue;
-        const double x = z.referentie;
-        const int laag = z.status & 0xFF;
-        if ((z.status & 0x7) == 0x7)
-            Beton_VoegMeldingToe(l, 53, x, -1, kMeldDwarskracht);
-        else if (z.status > 0 && (laag & 0x47))
-            Beton_VoegMeldingToe(l, z.soort == 0 ? 3 : 53, x, -1, kMeldDwarskracht);
-        if (z.status > 0 && (z.status & 0x80))
-            Beton_VoegMeldingToe(l, 13, x, -1, kMeldDwarskracht);
-        if (z.status > 0 && (z.status & 0x100))
-            Beton_VoegMeldingToe(l, 9, x, -1, kMeldDwarskracht);
-        if (z.poten > 2 && z.Asw > 0 && !vloer)
-            Beton_VoegMeldingToe(l, 8, x, -1, kMeldDwarskracht);
-        if (z.aansluit.vlag && (z.aansluit.teHoog || z.aansluit.vEdi > z.aansluit.vRdi + 1e-9))
-            Beton_VoegMeldingToe(l, 69, x, -1, kMeldAansluitvlak);
-        if (vloer && z.soort == 1 && std::fabs(z.TEd) > 0.01)
-            Beton_VoegMeldingToe(l, 97, x, -1, kMeldDwarskracht);
-    }
-    (void)m;
+    // the reasons the design run gave the beam, its items and zones: the report shows them, it decides nothing
+    if (const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m))
+        if (const ruzer1::BetonBalkUitslag* u = run->uitslag.Balk(d.balkIndex))
+            for (const ruzer1::BetonReden& r : u->uitslag.redenen) {
+                if (r.soort == ruzer1::kRedenBalk)
+                    continue;
+                Beton_VoegMeldingToe(l, r.nummer, r.HeeftPlaats() ? r.positie : kBetonGeenWaarde, r.zijde, r.soort);
+                BetonMelding& b = l.back();
+                b.waarde = r.waarde;
+                b.grens = r.grens;
+                b.tekst = ruzer1::BetonRedenTekst(r, Norm(m));
+            }
     return l;
 }
 
@@ -1001,7 +1000,7 @@ bool KpBetonZorgVoorResultaten(KpModel& m)
         if (!ruzer1::BalkHeeftBetonDoorsnede(m, b))
             continue;
         beton = true;
-        if (ruzer1::GetBalkBetonResultaat(b) != nullptr)
+        if (ruzer1::GetBalkBetonResultaat(m, b) != nullptr)
             return true;
     }
     if (!beton)
@@ -1059,13 +1058,14 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
         return;
     }
     Uitvoer_BetonInvoerGegevens(ctx, m, sel, eersteBalk);
-    BetonBalkData* d = ruzer1::GetBalkBetonResultaat(balk);
+    BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, balk);
     const std::string label = Label(m, balk);
     if (d == nullptr) {
-        // a concrete beam the design could not take: its input stays in the report, one line says why
+        // a concrete beam the design could not take: its input stays in the report, its verdict and reasons say why
         if (ruzer1::BalkHeeftBetonDoorsnede(m, balk)) {
             const std::string t = GetResTekst(nullptr, "AFD_BETON", 51) + " " + label;
             Melding(ctx, t, GetResTekst(nullptr, "AFD_BETON", 59));
+            DrukOordeel(ctx, m, balk, label, true);
         }
         return;
     }
@@ -1118,6 +1118,7 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
         kpg_SetTabelGeg1(ctx, ".", 326);
     if (stijf || sel.Aan(kBetonToetsDoorbuiging))
         DrukDoorbuiging(ctx, m, *d, label, stijf, sel.Aan(kBetonToetsDoorbuiging));
+    DrukOordeel(ctx, m, balk, label, false);
     UitvIsAfgebroken(ctx);
 }
 
@@ -1138,7 +1139,7 @@ void Uitvoer_BetonHoofdstuk(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie
 
 int KpBetonRapportOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten, bool tussenresultaten)
 {
-    if (!KpBetonZorgVoorResultaten(m) && ruzer1::GetBalkBetonResultaat(0) == nullptr) {
+    if (!KpBetonZorgVoorResultaten(m) && ruzer1::GetBalkBetonResultaat(m, 0) == nullptr) {
         // a project without concrete beams writes the heading of an empty chapter; a refused lock is an error
         bool beton = false;
         for (int b = 0; b < (m.g_pBalken ? m.g_pBalken->count : 0); ++b)

@@ -41,7 +41,7 @@ void DrukDetailKop(tagTHDC* ctx, void* arg)
 
 std::vector<std::string> Beton_DwarskrachtDetailRegels(KpModel& m, int balk, double x, const std::string& label)
 {
-    BetonBalkData* d = ruzer1::GetBalkBetonResultaat(balk);
+    BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, balk);
     if (d == nullptr || d->resultaat[0].status.status < 0)
         return {GetResTekst(nullptr, "AFD_TOB_DWK_DETAIL", 0), GetResTekst(nullptr, "AFD_TOB_DWK_DETAIL", 5)};
     const ruzer1::DwarsDetail w = ruzer1::BepaalDwarsDetail(m, *d, x * 1000.0);
@@ -82,7 +82,7 @@ void Uitvoer_BetonDwarskrachtDetail(tagTHDC* ctx, KpModel& m, int balk, double x
 void Uitvoer_BetonDwarskrachtDetailLijst(tagTHDC* ctx, KpModel& m, int balk, double x, const std::string& label)
 {
     Uitvoer_BetonDwarskrachtDetail(ctx, m, balk, x, label);
-    const BetonBalkData* d = ruzer1::GetBalkBetonResultaat(balk);
+    const BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, balk);
     if (d == nullptr)
         return;
     const std::vector<BetonMelding> meld = Beton_VerzamelMeldingenBalk(m, *d);

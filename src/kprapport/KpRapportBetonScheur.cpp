@@ -83,7 +83,9 @@ Scheurvorming733Uitslag Beton_VerzamelScheurvormingRijen(KpModel& m, BetonBalkDa
     kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
     if (d.resultaat[0].status.status < 0) {
         uit.status = -1;
-        uit.tekst = d.resultaat[0].status.meldingen.empty() ? std::string() : d.resultaat[0].status.meldingen.front();
+        uit.tekst = d.resultaat[0].status.redenen.empty()
+                        ? std::string()
+                        : ruzer1::BetonRedenTekst(d.resultaat[0].status.redenen.front(), m.g_AlgGeg.Standard);
         return uit;
     }
     ruzer1::WapResultaten r;

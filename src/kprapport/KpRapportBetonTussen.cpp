@@ -73,7 +73,7 @@ std::string SlotTekst(const std::array<ruzer1::VwapSlot, 2>& a, const std::array
 std::vector<TussenHoofdwapeningPunt> Beton_TussenHoofdwapeningPunten(KpModel& m, BetonBalkData& d)
 {
     std::vector<TussenHoofdwapeningPunt> uit;
-    const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(d.balkIndex);
+    const ruzer1::VwapBalkResultaat* v = ruzer1::VwapResultaat(m, d.balkIndex);
     kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
     ruzer1::WapResultaten r;
     if (v == nullptr || rm == nullptr || d.resultaat[0].status.status < 0 ||

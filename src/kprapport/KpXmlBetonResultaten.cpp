@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using ruzer1::BetonBalkData;
 using ruzer1::DwkZone;
@@ -46,7 +47,12 @@ BetonUcRegel BetonUcMaatgevend(const std::vector<BetonUcRegel>& regels, int balk
 
 double BetonScheurUc733(double a, double b) { return a <= 1.0 || b <= 1.0 ? std::min(a, b) : std::max(a, b); }
 
-double BetonUcDeling(double waarde, double grens) { return std::fabs(grens) < 1e-15 ? 999.0 : waarde / grens; }
+double BetonUcDeling(double waarde, double grens)
+{
+    if (std::fabs(grens) >= 1e-15)
+        return waarde / grens;
+    return std::fabs(waarde) < 1e-15 ? 0.0 : std::numeric_limits<double>::infinity();
+}
 
 namespace {
 
@@ -107,7 +113,7 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
     const int methode = KpImgI32(m.proj.betonAlgGeg.data(), kBetCrackControl);
     const int type = ruzer1::DoorbuigingCombinatieType(m);
     for (int b = 0; b < n; ++b) {
-        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(b);
+        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, b);
         if (!d || d->resultaat[0].status.status < 0)
             continue;
         const auto velden = Velden(m, *d);
@@ -136,7 +142,9 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
                     if (it.Zijde() != zijde || it.xMaatgevend < lo || it.xMaatgevend > hi)
                         continue;
                     const double As = it.As[static_cast<size_t>(zijde)];
-                    BetonUcNeem(e, it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT ? 999.0 : BetonUcDeling(As, Aanwezig(it, zijde)),
+                    // an item whose bending design failed has no bars on that face: it fails without a ratio
+                    BetonUcNeem(e, it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT ? std::numeric_limits<double>::infinity()
+                                                                               : BetonUcDeling(As, Aanwezig(it, zijde)),
                                 it.xBegin, it.xEind);
                 }
             }
@@ -168,8 +176,10 @@ std::vector<BetonUcRegel> BetonVerificaties(KpModel& m)
                     BetonUcRegel& e = nieuw("CrackFormation", zijde);
                     for (const Scheurvorming733Rij& s : scheur733.rijen)
                         if (s.zijde == zijde && s.berekend && s.positie >= lo && s.positie <= hi)
-                            BetonUcNeem(e, BetonScheurUc733(BetonUcDeling(s.diameter, s.diameterMax),
-                                                            BetonUcDeling(s.hoh, s.hohVlag ? s.hohMax : 0.0)),
+                            // without a spacing of Table 7.3N only the bar diameter is a check of the bars
+                            BetonUcNeem(e, s.hohVlag ? BetonScheurUc733(BetonUcDeling(s.diameter, s.diameterMax),
+                                                                        BetonUcDeling(s.hoh, s.hohMax))
+                                                     : BetonUcDeling(s.diameter, s.diameterMax),
                                         s.positie, s.positie);
                 }
             }
@@ -216,7 +226,7 @@ void SchrijfBetonResultaten(VrXmlStroom& x, KpModel& m)
     begin("MainReinforcements");
     int merk = 0;
     for (int b = 0; b < n; ++b) {
-        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(b);
+        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, b);
         if (!d || d->resultaat[0].status.status < 0)
             continue;
         for (const WapItem& it : d->resultaat[0].items) {
@@ -249,7 +259,7 @@ void SchrijfBetonResultaten(VrXmlStroom& x, KpModel& m)
 
     begin("TransverseReinforcements");
     for (int b = 0; b < n; ++b) {
-        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(b);
+        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, b);
         if (!d || d->resultaat[0].zones.empty())
             continue;
         for (const DwkZone& z : d->resultaat[0].zones) {
@@ -283,7 +293,7 @@ void SchrijfBetonResultaten(VrXmlStroom& x, KpModel& m)
 
     begin("RequiredLongitudinalTorsionReinforcements");
     for (int b = 0; b < n; ++b) {
-        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(b);
+        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(m, b);
         if (!d || d->resultaat[0].status.status < 0 || d->resultaat[0].zones.empty())
             continue;
         const std::vector<DwkZone>& zones = d->resultaat[0].zones;
@@ -316,40 +326,47 @@ void SchrijfBetonResultaten(VrXmlStroom& x, KpModel& m)
         x.AttribuutGetal("LocalXEnd", r.eind);
         if (r.zijde == 0 || r.zijde == 1)
             x.Attribuut("LocalSide", ZijdeTekst(r.zijde));
-        x.AttribuutGetal("UC_Value", r.waarde);
+        // a check that fails without a ratio (no resistance) carries no value; its reasons are in the remarks
+        if (std::isfinite(r.waarde))
+            x.AttribuutGetal("UC_Value", r.waarde);
         x.Eind();
     }
     eind("Verification");
 
     begin("ReinforcementRemarks");
-    for (int b = 0; b < n; ++b) {
-        BetonBalkData* d = ruzer1::GetBalkBetonResultaat(b);
-        if (!d)
-            continue;
-        const std::vector<BetonMelding> meld = Beton_VerzamelMeldingenBalk(m, *d);
-        for (int tabel : {static_cast<int>(kMeldHoofdwapening), static_cast<int>(kMeldDwarskracht),
-                          static_cast<int>(kMeldAansluitvlak)}) {
-            for (const BetonMelding& mm : meld) {
-                if (mm.soort != tabel)
+    // the reasons the design run gave each concrete beam (a beam it could not design included): the remarks of
+    // the main reinforcement, the stirrups and the interface in their tables, those of the beam as a whole with
+    // the main reinforcement without place
+    const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
+    for (int tabel : {static_cast<int>(kMeldHoofdwapening), static_cast<int>(kMeldDwarskracht),
+                      static_cast<int>(kMeldAansluitvlak)}) {
+        for (int b = 0; run != nullptr && b < n; ++b) {
+            const ruzer1::BetonBalkUitslag* u = run->uitslag.Balk(b);
+            if (u == nullptr)
+                continue;
+            for (const ruzer1::BetonReden& r : u->uitslag.redenen) {
+                const int soort = r.soort == ruzer1::kRedenBalk || r.soort == ruzer1::kRedenVerloop ||
+                                          r.soort == ruzer1::kRedenProfiel
+                                      ? static_cast<int>(kMeldHoofdwapening)
+                                      : r.soort;
+                if (soort != tabel)
                     continue;
                 record("ReinforcementRemark");
                 x.Attribuut("TableTypeID", tabel == kMeldHoofdwapening ? "MainReinforcement"
                                            : tabel == kMeldDwarskracht ? "TransverseReinforcement"
                                                                        : "TransverseReinforcementInterface");
                 x.Attribuut("BeamID", int64_t{b + 1});
-                if (mm.HeeftPlaats()) {
-                    x.AttribuutGetal("LocalXStart", mm.positie);
-                    x.AttribuutGetal("LocalXEnd", mm.positie);
+                if (r.HeeftPlaats()) {
+                    x.AttribuutGetal("LocalXStart", r.positie);
+                    x.AttribuutGetal("LocalXEnd", r.positie);
                 }
-                x.Attribuut("LocalSide", ZijdeTekst(mm.sleutel));
-                x.Attribuut("RemarkType", "Remark");
-                x.Attribuut("RemarkID", int64_t{mm.nummer});
-                x.Attribuut("Severity", int64_t{mm.prioriteit});
-                std::string t = mm.tekst.empty() ? GetResTekst(nullptr, "BET_OPM_EN2006", mm.nummer + 1) : mm.tekst;
-                if (t.rfind("{norm}", 0) == 0) {
-                    bool ok = false;
-                    t = kplib::ResolveNormString(t, m.g_AlgGeg.Standard, &ok);
-                }
+                x.Attribuut("LocalSide", ZijdeTekst(r.zijde));
+                x.Attribuut("RemarkType", r.gevolg == ruzer1::BetonGevolg::Opmerking      ? "Remark"
+                                          : r.gevolg == ruzer1::BetonGevolg::NietGetoetst ? "Warning"
+                                                                                          : "Error");
+                x.Attribuut("RemarkID", int64_t{r.nummer});
+                x.Attribuut("Severity", int64_t{KPBET_GetMeldingPrio("BET_OPM_EN2006", r.nummer)});
+                const std::string t = ruzer1::BetonRedenTekst(r, m.g_AlgGeg.Standard);
                 x.Attribuut("Description", t.empty() ? "?" : t);
                 x.Eind();
             }

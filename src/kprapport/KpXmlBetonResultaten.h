@@ -27,7 +27,8 @@ BetonUcRegel BetonUcMaatgevend(const std::vector<BetonUcRegel>& regels, int balk
 // The unity check of crack control without calculation from its two ratios: the smaller when either is at most
 // 1, else the larger.
 double BetonScheurUc733(double a, double b);
-// The ratio of a value over its limit; 999 when the limit is zero.
+// The ratio of a value over its limit; without a limit 0 for no value and infinite for a value (the check fails
+// and has no unity check: the record then carries no "UC_Value", its reasons are in the remarks).
 double BetonUcDeling(double waarde, double grens);
 
 // The unity-check entries of the beams' spans, "Decisive" last per span.

@@ -44,7 +44,7 @@ std::string FmtI(const char* f, int v)
     return b;
 }
 
-const BetonBalkData* Resultaat(int balk) { return ruzer1::GetBalkBetonResultaat(balk); }
+const BetonBalkData* Resultaat(const KpModel& m, int balk) { return ruzer1::GetBalkBetonResultaat(m, balk); }
 
 std::map<int, std::vector<LangsWapItem>>& StavenCache()
 {
@@ -59,8 +59,8 @@ const std::vector<LangsWapItem>* WapeningsStaven(int balk)
     auto& c = StavenCache();
     if (auto it = c.find(balk); it != c.end())
         return &it->second;
-    const BetonBalkData* d = Resultaat(balk);
     const KpModel& m = g_Model;
+    const BetonBalkData* d = Resultaat(m, balk);
     if (!m.g_pBalken || balk < 0 || balk >= m.g_pBalken->count)
         return nullptr;
     const Balk& b = *KpRecord<Balk>(m.g_pBalken, balk);
@@ -202,34 +202,30 @@ std::string VoegBetonMeldingToe(Opmerkingen& o, const std::string& m)
     return code;
 }
 
-void VerzamelBalkMeldingen(const BetonBalkData& d, Opmerkingen& o)
+std::vector<std::string> VerzamelBalkMeldingen(const KpModel& m, int balk, Opmerkingen& o)
 {
-    for (const std::string& m : d.meldingen)
-        if (!m.empty())
-            VoegBetonMeldingToe(o, m);
-}
-
-namespace {
-std::map<int, std::vector<std::string>>& Weigeringen()
-{
-    static std::map<int, std::vector<std::string>> w;
-    return w;
-}
-}  // namespace
-
-void WapeningsWeigeringen_Zet(const ruzer1::BetonRunUitslag& u)
-{
-    Weigeringen().clear();
-    for (const ruzer1::BetonBalkUitslag& b : u.balken)
-        if (!b.meldingen.empty())
-            Weigeringen()[b.balk] = b.meldingen;
-}
-
-const std::vector<std::string>& WapeningsWeigeringen(int balk)
-{
-    static const std::vector<std::string> geen;
-    auto it = Weigeringen().find(balk);
-    return it == Weigeringen().end() ? geen : it->second;
+    std::vector<std::string> codes;
+    const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
+    const ruzer1::BetonBalkUitslag* u = run != nullptr ? run->uitslag.Balk(balk) : nullptr;
+    if (u == nullptr)
+        return codes;
+    if (u->uitslag.oordeel != ruzer1::BetonOordeel::Voldoet) {
+        const std::string oordeel =
+            GetResTekst(nullptr, "BET_OORDEEL", 1 + static_cast<int>(u->uitslag.oordeel));
+        // "Oordeel %s: %s" with the beam and the verdict
+        std::string t = GetResTekst(nullptr, "BET_OORDEEL", 5);
+        const std::string balkTekst = "Balk " + std::to_string(balk + 1);
+        for (const std::string* deel : {&balkTekst, &oordeel})
+            if (const std::size_t p = t.find("%s"); p != std::string::npos)
+                t.replace(p, 2, *deel);
+        codes.push_back(VoegBetonMeldingToe(o, t));
+    }
+    for (const ruzer1::BetonReden& r : u->uitslag.redenen) {
+        const std::string t = ruzer1::BetonRedenTekst(r, m.g_AlgGeg.Standard);
+        if (!t.empty())
+            codes.push_back(VoegBetonMeldingToe(o, t));
+    }
+    return codes;
 }
 
 namespace {
@@ -609,7 +605,7 @@ std::vector<BalkStuk> Stukken(int balk)
 {
     std::vector<BalkStuk> v;
     const KpModel& m = g_Model;
-    if (!m.g_pBalken || balk < 0 || balk >= m.g_pBalken->count || !Resultaat(balk))
+    if (!m.g_pBalken || balk < 0 || balk >= m.g_pBalken->count || !Resultaat(m, balk))
         return v;
     const Balk& b = *KpRecord<Balk>(m.g_pBalken, balk);
     double x = 0;
@@ -717,7 +713,7 @@ std::vector<DoorsnedeMerk> BouwDoorsnedeLijst(TekenJob& job)
                 e.label = std::to_string(s.sectie + 1);
             }
         }
-        const BetonBalkData* d = Resultaat(b);
+        const BetonBalkData* d = Resultaat(*job.m, b);
         if (!d)
             continue;
         for (const DwkZone& z : d->resultaat[0].zones) {
@@ -793,7 +789,7 @@ void TekenDoorsnedeMerken(TekenJob& job, const std::vector<DoorsnedeMerk>& lijst
         if (stukken.empty())
             continue;
         kpg_Init_Ass(job.ctx, s * job.blok().Xpos + x1, s * job.blok().Ypos + y1, a);
-        const BetonBalkData* d = Resultaat(b);
+        const BetonBalkData* d = Resultaat(*job.m, b);
         const bool zonderSectoren = stukken.size() == 1;
         // Each piece of constant section gets one mark at a fifth of its length, labelled with the catalogue
         // entry whose bar layout it has at its middle (where the catalogue compared the layouts).
@@ -946,7 +942,7 @@ void TekenBeugelZones(TekenJob& job, const BetonBalkData& d, std::vector<Doorsne
         const int k = e && std::fabs(e->beugelDiameter - z.diameter) <= 0.01 ? std::max(2, e->poten) : 2;
         const int m = z.poten > 0 && z.poten % sneden != 0 ? z.poten : sneden;
         const int sets = z.extra;
-        const bool ongeldig = (z.status & 0x47) != 0;
+        const bool ongeldig = z.uitslag.oordeel != ruzer1::BetonOordeel::Voldoet;
         if (z.diameter <= 0 && !ongeldig) {
             VoegAnnotatieToe(hoofd, b, "", "", false);
             continue;
@@ -1008,14 +1004,13 @@ void TekenBalkWapening(TekenJob& job, int balk, std::vector<DoorsnedeMerk>& cat,
         kpg_Init_Ass(job.ctx, s * job.blok().Xpos + x2, s * job.blok().Ypos + y2, a + 180);
     else
         kpg_Init_Ass(job.ctx, s * job.blok().Xpos + x1, s * job.blok().Ypos + y1, a);
-    const BetonBalkData* d = Resultaat(balk);
+    const BetonBalkData* d = Resultaat(*job.m, balk);
     if (!d) {
         // A concrete beam the design left alone: the text says so, and the legend why.
         if (ruzer1::BalkHeeftBetonDoorsnede(*job.m, balk)) {
             std::string t = GetResTekst(nullptr, "BET_GEEN_BETON", 1);
-            for (const std::string& m : WapeningsWeigeringen(balk))
-                if (!m.empty())
-                    t += " " + VoegBetonMeldingToe(opm, m);
+            for (const std::string& c : VerzamelBalkMeldingen(*job.m, balk, opm))
+                t += " " + c;
             Tekst(job, 0, 0, 0, t);
         }
         kpg_Clr_Ass(job.ctx);
@@ -1027,16 +1022,16 @@ void TekenBalkWapening(TekenJob& job, int balk, std::vector<DoorsnedeMerk>& cat,
     TekenZijde(job, *d, balk, 0, flip, L, Wmax, werk, onder);
     TekenBeugelZones(job, *d, cat, flip, L, onder[0], werk, onder, opm);
     TekenZijde(job, *d, balk, 1, flip, L, Wmax, werk, boven);
-    // A bar item that the design could not satisfy.
+    // An item whose verdict is not passing (its reasons are in the legend).
     double eerste = -1;
     for (const auto& it : d->resultaat[0].items)
-        if (it.status < 0 && (eerste < 0 || it.xBegin < eerste))
+        if (it.uitslag.oordeel != ruzer1::BetonOordeel::Voldoet && (eerste < 0 || it.xBegin < eerste))
             eerste = it.xBegin;
     if (eerste >= 0) {
         SelecteerLaag(job, job.t->lagen[kLaagHoofdwap]);
         Tekst(job, flip ? L - eerste : eerste, 0, 3, " Voldoet niet");
     }
-    VerzamelBalkMeldingen(*d, opm);
+    VerzamelBalkMeldingen(*job.m, balk, opm);
     kpg_Clr_Ass(job.ctx);
 }
 
@@ -1059,7 +1054,7 @@ void TekenDoorsnedeOmtrek(TekenJob& job, int sectie, double B, double H, double 
 
 void TekenDoorsnede(TekenJob& job, const DoorsnedeMerk& e, int poten, int letter, double ox, double oy)
 {
-    const BetonBalkData* d = Resultaat(e.balk);
+    const BetonBalkData* d = Resultaat(*job.m, e.balk);
     if (!d)
         return;
     const ruzer1::WalgStrook* sk = StrookOp(*d, e.positie);
@@ -1186,7 +1181,7 @@ void TekenDoorsneden(TekenJob& job, const std::vector<DoorsnedeMerk>& cat, doubl
             return;
         if (e.sectie < 0)
             continue;
-        const BetonBalkData* d = Resultaat(e.balk);
+        const BetonBalkData* d = Resultaat(*job.m, e.balk);
         const ruzer1::WalgStrook* sk = d ? StrookOp(*d, e.positie) : nullptr;
         if (!sk)
             continue;

@@ -39,16 +39,12 @@ bool VoegOpmerkingToe(Opmerkingen& o, int sleutel, const std::string& afkorting,
 // Replaces `tekst` by its code: the code of an entry with the same key and text, else a new code (A for key
 // 1, B for key 2, then the counter).
 void VoegAfkortingToe(Opmerkingen& o, int sleutel, std::string& tekst);
-// The messages of a beam's design, each text once in the legend as "[n]" (n the order of first appearance).
-void VerzamelBalkMeldingen(const ruzer1::BetonBalkData& d, Opmerkingen& o);
+// The reasons of the design run for a beam (a beam it did not design included), each text once in the legend as
+// "[n]" (n the order of first appearance), preceded by the beam's verdict when it does not pass; the codes.
+std::vector<std::string> VerzamelBalkMeldingen(const KpModel& m, int balk, Opmerkingen& o);
 // A concrete message in the legend (once per text); its code "[n]".
 std::string VoegBetonMeldingToe(Opmerkingen& o, const std::string& melding);
 
-// Why the concrete check the drawings made current left beams without a design (a section it does not design,
-// no ultimate combination, ...): kept per beam until the next check, so that the drawing can say so where the
-// beam's reinforcement would be.
-void WapeningsWeigeringen_Zet(const ruzer1::BetonRunUitslag& u);
-const std::vector<std::string>& WapeningsWeigeringen(int balk);
 
 // ---- texts ------------------------------------------------------------------------------------------
 

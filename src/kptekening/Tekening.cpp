@@ -391,7 +391,7 @@ TekenUitslag MaakTekeningDxf(KpModel& m, DxfTekenInstellingen& t, int soort, con
             u.code = -1;
             return u;
         }
-        WapeningsWeigeringen_Zet(ruzer1::BetonControleActueel(m, nullptr));
+        ruzer1::BetonControleActueel(m, nullptr);
     }
     DxfTekenBlok& b = t.blokken[static_cast<size_t>(soort)];
     u.bestand = bestanden.uitvoer.empty() ? TekenBestandsNaam(t, soort) : bestanden.uitvoer;

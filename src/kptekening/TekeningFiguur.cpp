@@ -111,7 +111,7 @@ std::string TekeningFiguurVoorbereiden(KpModel& m, int soort, void* venster)
         return {};
     std::string weigering = WapeningsTekeningWeigering(m);
     if (weigering.empty())
-        WapeningsWeigeringen_Zet(ruzer1::BetonControleActueel(m, venster));
+        ruzer1::BetonControleActueel(m, venster);
     return weigering;
 }
 

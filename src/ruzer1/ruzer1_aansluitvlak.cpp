@@ -99,25 +99,6 @@ int BerekenAansluitvlakGebied(const KpModel& m, const BetonBalkData& d, double x
     return rc;
 }
 
-std::string AansluitvlakMelding(const DwkZone& z) {
-    const AansluitvlakResultaat& a = z.aansluit;
-    if (!a.vlag) return {};
-    char t[300];
-    if (a.teHoog)
-        std::snprintf(t, sizeof t,
-                      "the joint of the compression layer from %.0f to %.0f mm: v_Edi = %.2f N/mm2 is above "
-                      "0.5 nu f_cd = %.2f N/mm2, no reinforcement across it can carry it",
-                      z.start, z.eind, a.vEdi, a.vRdiMax);
-    else if (a.AsNodig > a.AsAanwezig + 0.5)
-        std::snprintf(t, sizeof t,
-                      "the joint of the compression layer from %.0f to %.0f mm needs %.0f mm2/m of reinforcement "
-                      "across it, the stirrups give %.0f mm2/m",
-                      z.start, z.eind, a.AsNodig, a.AsAanwezig);
-    else
-        return {};
-    return t;
-}
-
 void ZetMateriaalDwarskrachtBeton(const KpModel& m, BetonBalkData& d) {
     for (WalgStrook& s : d.stroken) {
         if (!s.doorsnede || !s.isBeton) continue;

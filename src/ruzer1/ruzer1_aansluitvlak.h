@@ -35,10 +35,6 @@ int BerekenAansluitvlak(const KpModel& m, const BetonBalkData& d, double x, doub
 int BerekenAansluitvlakGebied(const KpModel& m, const BetonBalkData& d, double x, double VEd, double MEd, double As,
                               double minimum, AansluitvlakResultaat& uit);
 
-// The message of a zone whose joint lacks reinforcement across it, or whose v_Edi no reinforcement can carry;
-// empty when the joint holds or the zone has no compression layer.
-std::string AansluitvlakMelding(const DwkZone& z);
-
 // For every stretch: the concrete for shear is the one of its materials whose strength equals the strength of
 // the shear section at the stretch middle (the compression layer's when the section asks for it); without such
 // a material the previous choice stays.

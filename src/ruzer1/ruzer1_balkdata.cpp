@@ -105,6 +105,18 @@ int WalgDoorsnedeGrootheden(WalgStrook& s, double /*x*/) {
     return KPBET_Bepaal_Drsn_Grootheden(s.doorsnede.get(), kpbet::DRSN_ALLES, 2, 0, 0);
 }
 
+double BegrensDrukdiagonaalHoek(double theta) {
+    const double minimum = std::atan(0.4) * 180.0 / M_PI;  // cot theta = 2.5
+    return std::isfinite(theta) ? std::clamp(theta, minimum, 45.0) : 45.0;
+}
+
+double DrukdiagonaalHoek(const BetonBalkData& d, double x) {
+    for (const DwkZone& z : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].zones)
+        if (x >= z.start && x <= z.eind && z.theta > 0.0) return z.theta;
+    const WalgStrook* s = ZoekWapBereikNode(d, x);
+    return s != nullptr ? s->theta : 45.0;
+}
+
 double WalgStaafMaat(const WalgStrook& s, int zijde) {
     const double v = s.gegevens.staafMaat[static_cast<std::size_t>(zijde == 1 ? 1 : 0)];
     return v < 0.1 ? s.betonGeg.Zijde(zijde).hoofdDiameter : v;

@@ -22,6 +22,7 @@
 #include "rek_resultpunt.h"
 #include "KpBetonGeg.h"
 #include "ruzer1_continuiteit.h"
+#include "ruzer1_uitslag.h"
 
 namespace ruzer1 {
 
@@ -37,22 +38,23 @@ struct StrookGegevens {
     std::array<double, 2> staafMaatAlt{};    // alternative bar size per face (0: none)
     std::array<double, 2> laagTussenruimte{};  // spacing of the second layer per face
     double beugelDiameter = 0;
-    std::array<int32_t, 2> ontwerpOptie{};   // design option per face (argument 18 of the design call)
-    double ontwerpWaarde = 0;                // real design value (argument 15)
 };
 
 // A stretch of the beam with one section.
 struct WalgStrook {
     double xVan = 0, xTot = 0;               // mm along the beam
-    int32_t tweedeSoort = 0;                 // non-zero: a stretch of the second kind (argument 10)
+    int32_t tweedeSoort = 0;                 // non-zero: a stretch of the second kind (crack-width calls)
     int32_t betonGegNr = -1;                 // number (0-based) of the reinforced-section record
     int32_t doorsnedeNr = -1;                // number (0-based) of the section record
     std::unique_ptr<KpbetDoorsnede> doorsnede;  // the library's section object of the stretch
-    int32_t soort = 0;                       // kind value (argument 9)
+    int32_t soort = 0;                       // kind value: the record's element type
     int32_t basisSchakelaar = 0;             // the stretch has basic reinforcement
     int32_t isBeton = 0;                     // UtilBet_IsBetonDoorsnede of its section
     int16_t continuiteit = 1;                // 0: a shift of the moment line may not cross the start of this stretch
     double hoogte = 0, breedte = 0;          // mm
+    // The strut angle of the record held within 1 <= cot theta <= 2.5 (a stored 21.8 degrees, cot theta 2.50018,
+    // means 2.5) [degrees]: the angle the stirrups of the stretch start from.
+    double theta = 45.0;
     StrookGegevens gegevens;
     BetonGeg betonGeg;                       // copy of the section's record
     // The concrete of the section and, when a compression layer is cast on it, of that layer; the shear checks
@@ -87,6 +89,7 @@ struct GroepBereik {
     // Where those bars carry the moment line (the theoretical cut-off points) and those points moved by the
     // shift of the moment line, before the anchorage scan; the item's ends for a group through the item.
     double afkapStart = 0, afkapEind = 0, verschovenStart = 0, verschovenEind = 0;
+    BetonUitslag uitslag;                    // the group's verdict (its anchorage)
     // The anchored ends.
     double BeginVerankerd() const { return start - verschuivingStart - verankeringStart; }
     double EindVerankerd() const { return eind + verschuivingEind + verankeringEind; }
@@ -117,7 +120,7 @@ struct WapItem {
     double doorsnedeWaarde = 0;              // section value after the design (the effective depth, mm)
     std::array<int32_t, 2> vlag1016{};       // per moment sign (1: non-negative governing moment)
     int32_t gedrongen = 0;                   // deep-beam flag
-    int32_t status = 0;                      // -4 on failure
+    int32_t status = 0;                      // -4 when no reinforcement could be designed
     int32_t code = 0;                        // result code of the design (0, 1007, 1012, 1016, ...)
     int32_t tweedeOnderlaag = 0;             // take the second bottom layer for the bottom position
     int32_t analyseVlag = 0;                 // analysis flag of the governing position
@@ -127,19 +130,23 @@ struct WapItem {
     bool verdeeld = false;                   // the distribution has filled the layers
     std::vector<GroepBereik> groepen;        // the extents of the bar groups of the item's face
     std::array<VloerNet, 2> netten{};        // floor elements: the mesh per face (0 bottom, 1 top)
+    // The end of the item moved forwards by the shift of the moment line [mm] (the strut angle of the stirrup
+    // zone there).
+    double xEindVerschoven = 0;
+    BetonUitslag uitslag;                    // the item's verdict: its bending design and the bars laid
     // The face of the item: 1 top for a non-negative governing moment, else 0 bottom.
     int Zijde() const { return mMaatgevend >= 0.0 ? 1 : 0; }
 };
 
 struct WapStatusRecord {
     int32_t status = 0;
-    std::vector<std::string> meldingen;
+    std::vector<BetonReden> redenen;         // why the status is not 1
 };
 
 // The status of the stirrup design of a situation: 0 not run or broken off, 1 done, -1 failed.
 struct DwkStatus {
     int32_t status = 0;
-    std::string tekst;
+    std::vector<BetonReden> redenen;         // why the status is not 1
 };
 
 // The interface shear of a compression layer cast on the section (EN 1992-1-1 6.2.5) at a position: stresses
@@ -178,7 +185,9 @@ struct DwkZone {
     int32_t status = 0;                      // bits 0x1, 0x7, 0x40, 0x80, 0x100
     int32_t wapeningType = 1;                // the section's shear reinforcement: 1 stirrups, 0 bent-up bars
     int32_t brandPaar = 0;                   // 1 once evened out against a zone of the other situation
+    double theta = 0;                        // the strut angle the zone is designed with [degrees]
     AansluitvlakResultaat aansluit;          // interface shear of the zone's governing interval
+    BetonUitslag uitslag;                    // the zone's verdict: stirrups, strut, interface
 };
 
 struct BetonSituatieResultaat {
@@ -219,7 +228,8 @@ struct BetonBalkData {
     int32_t bundelen891 = 0;
     int32_t doorsnedeRef = -1;
     int32_t voorgespannen = 0;
-    std::vector<std::string> meldingen;      // messages of the beam's design ("message <beam> <text>")
+    // Reasons of the beam's design that belong to no item or zone (stirrup data of a stretch, floor meshes, ...).
+    std::vector<BetonReden> redenen;
     std::vector<BreedplaatZone> breedplaatZones;  // only for a wide-slab floor (element kind 4), in x order
 };
 
@@ -267,6 +277,11 @@ double WalgLaagPositieMetDekking(const WalgStrook& s, int laag, int variant);
 int WalgSectorOpPositie(KpModel& m, int balk, double x);
 // Recomputes the section quantities of the stretch's section object (for a varying section).
 int WalgDoorsnedeGrootheden(WalgStrook& s, double x);
+// The record's strut angle held within 1 <= cot theta <= 2.5 [degrees].
+double BegrensDrukdiagonaalHoek(double theta);
+// The strut angle at x [mm]: that of the stirrup zone that holds x, else that of the stretch there (45 degrees
+// without one). The stirrups, the shift of the moment line and the report take this one angle.
+double DrukdiagonaalHoek(const BetonBalkData& d, double x);
 // The bar size of a face of a stretch (the record's default diameter below 0.1).
 double WalgStaafMaat(const WalgStrook& s, int zijde);
 // The analysis model's mark 0x1000 at x (m) on a side: our analysis model carries no such marks, so 0.

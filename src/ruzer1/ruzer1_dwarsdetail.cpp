@@ -41,7 +41,7 @@ DwarsDetail BepaalDwarsDetail(KpModel& m, BetonBalkData& d, double x) {
     WalgStrook* st = ZoekWapBereikNode(d, w.referentie);
     if (st == nullptr || !st->doorsnede) return w;
     DwkSectie s;
-    std::string fout;
+    BetonReden fout;
     if (!BouwDwkSectie(m, d, *st, w.referentie, z->soort, BeugelDiameterReeks(), s, fout)) return w;
     w.gevonden = true;
     const KpbetDoorsnede* ds = s.doorsnede;
@@ -75,7 +75,8 @@ DwarsDetail BepaalDwarsDetail(KpModel& m, BetonBalkData& d, double x) {
     w.d = KPBET_Bepaal_Nuttige_Hoogte(ds, w.trekzijde == 1 ? 1.0 : -1.0);
     w.dekking = w.h - w.d;
     w.z = 0.9 * w.d;
-    w.theta = s.theta;
+    // the strut angle the zone was designed with
+    w.theta = z->theta;
     // a set of n stirrups of `poten` legs: "n*" in front when n > 1
     w.beugels = (w.extra > 0 ? KpFormatteer("%d*", {w.extra + 1}) : std::string()) + "\xC3\x98" +
                 KpFormatteer("%.0f-%.0f(%ds)", {w.diameter, w.hoh, w.poten});

@@ -106,17 +106,8 @@ std::vector<DwkStuk> BouwDwkStukken(const BetonBalkData& d, double spanStart, do
     return uit;
 }
 
-std::string OnvoldoendeHohBeugelsTekst(double slMax) {
-    char t[300];
-    std::snprintf(t, sizeof t,
-                  "Definieer kleinere hart-op-hart beugelafstanden. De maximale h.o.h. afstand volgens EN 1992-1-1 "
-                  "art. 9.2.2 is sl,max=%4.0f. De dwarskrachtwapening kan in dit wapeningsgebied niet bepaald worden.",
-                  slMax);
-    return t;
-}
-
 DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, double Asl, DwkRunVlaggen& vlag,
-                                std::vector<std::string>& meldingen, double TEd) {
+                                std::vector<BetonReden>& redenen, double TEd) {
     DwkKandidaat k;
     k.VEd = std::fabs(VEd);
     k.MEd = MEd;
@@ -178,7 +169,7 @@ DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, doub
                     }
                 }
                 if (!gevonden) {
-                    if (!vlag.beugelsGemeld) meldingen.emplace_back(kOnvoldoendeBeugelsTekst);
+                    VoegRedenToe(redenen, MaakReden(kOpmBeugelsOnvoldoende, kRedenDwarskracht, BetonGevolg::Opmerking));
                     vlag.beugelsGemeld = true;
                     code = 0;
                 }
@@ -263,6 +254,7 @@ void SluitZone(kprek::RekContext& ctx, const WapResultaten& r, BetonSituatieResu
     DwkZone zone;
     zone.volgNr = static_cast<int32_t>(res.zones.size());
     zone.soort = s.soort;
+    zone.theta = s.theta;
     zone.start = z.start;
     zone.eind = eind;
     zone.referentie = z.referentie;
@@ -331,20 +323,23 @@ std::vector<std::pair<double, int>> Velden(const kprek::RekenModel* rm, const Be
 }  // namespace
 
 bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, int soort,
-                   const std::vector<double>& diameters, DwkSectie& s, std::string& fout) {
+                   const std::vector<double>& diameters, DwkSectie& s, BetonReden& fout) {
     const BetonGeg& g = st.betonGeg;
     const bool vloer = d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT;
-    const std::string naam = "section " + std::to_string(st.doorsnedeNr + 1);
+    auto reden = [&](int nummer) {
+        fout = MaakReden(nummer, kRedenDwarskracht, BetonGevolg::NietOntworpen, midden);
+        fout.argumenten.push_back({"$NR", std::to_string(st.doorsnedeNr + 1)});
+        return false;
+    };
     s = DwkSectie{};
     s.doorsnede = st.doorsnede.get();
     s.reeks = LeesStandaardReeks(g.beugelAfstanden, 20);
     s.diameter = g.beugelDiameter;
     s.poten = BetonGeg_GetBeugelSneden(g);
-    if (s.doorsnede == nullptr) fout = "the concrete of " + naam + " is not set up";
-    else if (s.reeks.empty()) fout = "the stirrup spacing series of " + naam + " is empty";
-    else if (!(s.diameter >= 1.0)) fout = "the stirrup diameter of " + naam + " is 0";
-    else if (s.poten < 1) fout = "the stirrups of " + naam + " have no legs";
-    if (!fout.empty()) return false;
+    if (s.doorsnede == nullptr) return reden(kOpmBeugelBeton);
+    if (s.reeks.empty()) return reden(kOpmBeugelReeks);
+    if (!(s.diameter >= 1.0)) return reden(kOpmBeugelDiameter);
+    if (s.poten < 1) return reden(kOpmBeugelSneden);
     s.minHoh = KleinsteWaarde(s.reeks);
     double hoogte = 0, breedte = 0, fck = 0;
     BepaalDwkAfmetingen(m, d, midden, hoogte, breedte, fck);
@@ -357,8 +352,8 @@ bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, 
     // torsion: the distance from the faces to the centres of the corner bars
     s.cTorsie = std::max(st.gegevens.dekking[0], st.gegevens.dekking[1]) + s.diameter +
                 0.5 * std::max(st.gegevens.staafMaat[0], st.gegevens.staafMaat[1]);
-    // the strut angle within 1 <= cot theta <= 2.5: a stored 21.8 degrees (cot theta 2.50018) means 2.5
-    s.theta = std::clamp(g.theta, std::atan(0.4) * 180.0 / M_PI, 45.0);
+    // the stretch's strut angle, held within 1 <= cot theta <= 2.5 when the stretch was built
+    s.theta = st.theta;
     s.dekking = std::max(st.gegevens.dekking[0], st.gegevens.dekking[1]);
     s.strategie = d.beugelStrategie;
     s.soort = soort;
@@ -375,8 +370,7 @@ bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, 
     KPBET_bep_max_hoh_bgl(dGem, 90.0, &slMax, &stMax);
     s.slMax = g.potenDetaillering == 1 ? s.reeks.front() : slMax;
     if (!(s.bw > 0.0) || !(s.fywd > 0.0) || !(s.slMax > 0.0)) {
-        fout = "the shear section of " + naam + " has no width, stirrup steel or effective depth";
-        return false;
+        return reden(kOpmDwkDoorsnede);
     }
     // legs: the transverse spacing of the legs within s_t,max
     if (!vloer && BetonGeg_GetBeugelSnedenMin(g, 1) != 1) {
@@ -400,10 +394,11 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
     const std::vector<double> diameters = BeugelDiameterReeks();
     ZetMateriaalDwarskrachtBeton(m, d);
     if (!r.momenten.gelezen || !r.dwarskrachten.gelezen) {
-        res.dwkStatus = {-1, "results of the ultimate combinations missing"};
+        res.dwkStatus = {-1, {MaakReden(kOpmResultatenOntbreken, kRedenBalk, BetonGevolg::NietOntworpen)}};
         return -1;
     }
-    std::string fout;
+    BetonReden fout;
+    bool mislukt = false;
     std::vector<double> eindes;
     const auto velden = Velden(rm, d, eindes);
     for (std::size_t v = 0; v < velden.size(); ++v) {
@@ -411,9 +406,9 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
         const std::vector<DwkStuk> stukken = BouwDwkStukken(d, spanStart, spanEind);
         if (stukken.empty() || stukken.front().start > spanStart + 10.0) {
             // a stretch of the beam reaches no span start: a data condition, not a lack of memory
-            res.dwkStatus = {-1, "no concrete stretch reaches the start of span " + std::to_string(v + 1) +
-                                     ": the stirrups are not designed"};
-            d.meldingen.push_back(res.dwkStatus.tekst);
+            BetonReden r = MaakReden(kOpmGeenVeldStrook, kRedenBalk, BetonGevolg::NietOntworpen);
+            r.waarde = static_cast<double>(v + 1);
+            res.dwkStatus = {-1, {r}};
             return -1;
         }
         for (const DwkStuk& stuk : stukken) {
@@ -425,18 +420,19 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
             const double d1 = 0.5 * ZoekOplegOpPositie(m, d.balkIndex, stuk.start, 0, inst);
             const double d2 = 0.5 * ZoekOplegOpPositie(m, d.balkIndex, stuk.eind, 0, inst);
             DwkSectie s;
-            std::string slecht;
+            BetonReden slecht;
             if (!BouwDwkSectie(m, d, st, midden, soort, diameters, s, slecht)) {
-                d.meldingen.push_back(slecht + ": no stirrups designed in that stretch");
+                VoegRedenToe(d.redenen, slecht);
                 fout = slecht;
+                mislukt = true;
                 continue;
             }
             // the layout spacing
             const double hoh = vloer ? 300.0 : RondAfNaarStandaardWaarde(s.slMax, s.reeks);
             if (!(hoh > 0.0)) {
-                const std::string t = OnvoldoendeHohBeugelsTekst(s.slMax);
-                d.meldingen.push_back(t);
-                res.dwkStatus = {0, t};
+                BetonReden t = MaakReden(kOpmBeugelHoh, kRedenDwarskracht, BetonGevolg::NietOntworpen, midden);
+                t.waarde = std::round(s.slMax);
+                res.dwkStatus = {0, {t}};
                 return -1;
             }
             int n = BepaalAantalBeugels(L, hoh, d1, d2);
@@ -464,14 +460,14 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
                 const double TEd = r.torsie.gelezen ? MaxDwarskrachtTussen(ctx, r.torsie, std::min(a + kBinnen, b),
                                                                            std::max(b - kBinnen, a), 14)
                                                     : 0.0;
-                std::vector<std::string> meldingen;
-                DwkKandidaat k = OntwerpDwkInterval(s, VEd, M, Asl, vlag, meldingen, TEd);
+                std::vector<BetonReden> redenen;
+                DwkKandidaat k = OntwerpDwkInterval(s, VEd, M, Asl, vlag, redenen, TEd);
                 // the interface shear of a compression layer, carried by the chosen stirrups across the joint
                 const double aanwezig =
                     k.hoh > kEps ? k.poten * KPBET_WapOpp(k.diameter) * (k.extra + 1) / k.hoh : 0.0;
                 BerekenAansluitvlakGebied(m, d, xm, k.VEd, M, aanwezig, 1000.0 * k.aswMin, k.aansluit);
                 BeugelsVoorAansluitvlak(s, k);
-                for (std::string& t : meldingen) d.meldingen.push_back(std::move(t));
+                for (BetonReden& t : redenen) VoegRedenToe(d.redenen, std::move(t));
                 const bool nieuw = z.open && (NieuweDwkZone(z.keuze, k) || (soort == 0 && d.heeftBrand));
                 if (nieuw) {
                     SluitZone(ctx, r, res, z, s, st.doorsnedeNr, velden[v].second, a);
@@ -498,13 +494,11 @@ int BerekenDwarskrachtWapening(KpModel& m, const kprek::RekenModel* rm, kprek::R
             if (z.open) SluitZone(ctx, r, res, z, s, st.doorsnedeNr, velden[v].second, stuk.eind);
         }
     }
-    for (const DwkZone& z : res.zones)
-        if (std::string t = AansluitvlakMelding(z); !t.empty()) d.meldingen.push_back(std::move(t));
-    if (!fout.empty()) {
-        res.dwkStatus = {-1, fout};
+    if (mislukt) {
+        res.dwkStatus = {-1, {fout}};
         return -1;
     }
-    res.dwkStatus = {1, "stirrups designed"};
+    res.dwkStatus = {1, {}};
     return 0;
 }
 

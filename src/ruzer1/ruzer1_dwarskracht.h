@@ -14,7 +14,7 @@
 
 namespace ruzer1 {
 
-// Flags of one concrete run: the warning of too few stirrup diameters is given once per run.
+// Flags of one concrete run: whether a beam of the run ran out of stirrup diameters (each such beam has the reason).
 struct DwkRunVlaggen {
     bool beugelsGemeld = false;
 };
@@ -69,10 +69,10 @@ struct DwkSectie {
 double LangsOppervlakOpPositie(const BetonBalkData& d, double x, double M);
 
 // The stirrup data of the stretch `st` for a piece whose middle is `midden`; sets the layer positions of its
-// section object. False with the reason in `fout` for an empty spacing series, a stirrup diameter or legs of 0,
-// or a section without shear width, stirrup steel or effective depth.
+// section object. False with the reason in `fout` (the stretch's stirrups are not designed) for an empty spacing
+// series, a stirrup diameter or legs of 0, or a section without shear width, stirrup steel or effective depth.
 bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, int soort,
-                   const std::vector<double>& diameters, DwkSectie& s, std::string& fout);
+                   const std::vector<double>& diameters, DwkSectie& s, BetonReden& fout);
 
 // The design of one stirrup interval.
 struct DwkKandidaat {
@@ -94,9 +94,9 @@ struct DwkKandidaat {
 
 // Designs an interval for VEd, MEd, the tension face's longitudinal area Asl and, in kind 1, the torque TEd
 // (each outer leg then also carries the torsion's A_sw/s, and the torsion links' largest spacing applies); a
-// warning of too few stirrup diameters goes to `meldingen` (once per run through `vlag`).
+// beam that runs out of stirrup diameters gets the reason in `redenen` (and `vlag` notes it for the run).
 DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, double Asl, DwkRunVlaggen& vlag,
-                                std::vector<std::string>& meldingen, double TEd = 0.0);
+                                std::vector<BetonReden>& redenen, double TEd = 0.0);
 // The stresses of the interval's chosen stirrups (v_Rd,s, v_Rd, the stress left for bent-up bars) and the
 // status bits that follow from them.
 void ZetDwkWeerstand(const DwkSectie& s, DwkKandidaat& k);
@@ -109,11 +109,6 @@ bool BeugelsVoorAansluitvlak(const DwkSectie& s, DwkKandidaat& k);
 // area per length by 0.001 mm2/mm or more, any other diameter, legs, extra stirrups, method or status bits.
 bool NieuweDwkZone(const DwkKandidaat& a, const DwkKandidaat& b);
 
-// The warning text of a spacing series whose values all lie above s_l,max.
-std::string OnvoldoendeHohBeugelsTekst(double slMax);
-inline constexpr const char* kOnvoldoendeBeugelsTekst =
-    "Er zijn onvoldoende beugel diameters gedefinieerd. Huidige beugel kan niet verhoogd worden. "
-    "Er wordt nu opgebogen wapening berekend.";
 
 // Designs the stirrups of the data's situation: a new status record and zone list; the zones per span and
 // stretch. Returns -1 when the design of the beam failed (results missing, a spacing series below s_l,max),

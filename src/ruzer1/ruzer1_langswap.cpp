@@ -82,7 +82,7 @@ int BerekenLangsWapeningSituatie(KpModel& m, const kprek::RekenModel* rm, kprek:
     res.heeftStatus = true;
     if (!r.momenten.gelezen) {
         res.status.status = WAPSTATUS_RESULTATEN_ONTBREKEN;
-        res.status.meldingen.push_back("results of the ultimate combinations missing");
+        res.status.redenen.push_back(MaakReden(kOpmResultatenOntbreken, kRedenBalk, BetonGevolg::NietOntworpen));
         return -1;
     }
     BouwWapItems(ctx, d, r, res.items);
@@ -93,7 +93,6 @@ int BerekenLangsWapeningSituatie(KpModel& m, const kprek::RekenModel* rm, kprek:
     bool mislukt = false;
     for (const WapItem& it : res.items) mislukt = mislukt || it.status == WAPSTATUS_ITEM_MISLUKT;
     res.status.status = mislukt ? WAPSTATUS_ITEM_MISLUKT : WAPSTATUS_GEDAAN;
-    if (!mislukt) res.status.meldingen.push_back("longitudinal reinforcement designed");
     return rc;
 }
 
@@ -447,7 +446,8 @@ void WapItemResultaatCode(WapItem& it) {
             a = 0.0;
             it.code = kpbet::WAPRES_OVERSCHREDEN;
         }
-    // the face of the governing moment carries the flags and the failure marker
+    // the face of the governing moment carries the flags; a failure is the item's status (its reason follows
+    // from the code), no area stands for it
     const std::size_t k = static_cast<std::size_t>(it.Zijde());
     if (it.code == 0 || it.code == kpbet::WAPRES_GEHEEL_TREK) {
         it.drukWapening = 0.0;
@@ -456,12 +456,11 @@ void WapItemResultaatCode(WapItem& it) {
         it.drukWapening = 1.0;
         it.vlag1016[k] = 0;
     } else {
-        it.As[k] = 1.0;
         it.status = WAPSTATUS_ITEM_MISLUKT;
     }
 }
 
-void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int situatie, const kprek::RekenModel* rm,
+void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int /*situatie*/, const kprek::RekenModel* rm,
                               const BetonOntwerpInstellingen& inst) {
     // 1. saved copies
     it.mTweedeBewaard = it.mTweede;
@@ -470,6 +469,7 @@ void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int situatie, const
     WalgStrook* s = ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
     if (s == nullptr || !s->doorsnede) {
         it.status = WAPSTATUS_ITEM_MISLUKT;
+        it.code = kpbet::WAPRES_ONMOGELIJK;
         return;
     }
     // 3. the position of the section
@@ -492,9 +492,6 @@ void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int situatie, const
     // 8. analysis flag of the governing position
     it.analyseVlag = WalgAnalyseVlag(rm, d.balkIndex, it.xMaatgevend / 1000.0, it.mTweede >= 0 ? 1 : 0);
     // 9. - 10. up to two passes
-    KpbetWapRes boven, onder;
-    KPBET_InitWapRes(&boven);
-    KPBET_InitWapRes(&onder);
     double l = 0;
     for (int pas = 0; pas < 2; ++pas) {
         double x = pas == 0 ? it.xMaatgevend : it.xTweede;
@@ -504,31 +501,29 @@ void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int situatie, const
         double b1 = 0, b2 = 0;
         int sw = 0;
         WalgPositieGegevens(d, rm, M >= 0 ? 1 : 0, x, l, b1, b2, sw);
-        // the basic bars of the compression face take part as existing reinforcement
+        // the basic bars of the face are part of its reinforcement: the face needs at least their area, and the
+        // section's requirement is not added on top of them
         const int drukZijde = it.mTweede < 0 ? 1 : 0;
         std::vector<LangsWapening> groepen;
         const double basis = ZetBasisLangsWapening(d, *s, drukZijde, zBoven, zOnder, groepen);
         it.basisAs[static_cast<std::size_t>(drukZijde)] = basis;
-        const int tweede = s->tweedeSoort != 0 ? 1 : 0;
-        KpbetWapRes r22, r23;
-        int code = 0;
-        KPBET_Bereken_Wapening(s->doorsnede.get(), 0.0, M, 0, it.analyseVlag, it.mSpeciaal, it.mTweede,
-                               inst.gedrongenToegestaan ? 1 : 0, s->soort, tweede, sw, l,
-                               sw && !tweede ? b2 : b1, b1 / 2.0, s->gegevens.ontwerpWaarde, &boven, &onder,
-                               situatie == SITUATIE_BRAND ? 0 : s->gegevens.ontwerpOptie[M >= 0 ? 1 : 0],
-                               0, 0, 0.0, &r22, &r23, &code);
-        const double nieuwBoven = it.basisAs[1] + boven.As[1], nieuwOnder = it.basisAs[0] + onder.As[0];
+        KpbetBuigingVraag vraag;
+        vraag.doorsnede = s->doorsnede.get();
+        vraag.MEd = M;
+        KpbetWapRes r;
+        const int code = KPBET_Bereken_Wapening(vraag, &r);
+        const double nieuwBoven = std::max(it.basisAs[1], r.As[1]), nieuwOnder = std::max(it.basisAs[0], r.As[0]);
         const bool groter = nieuwBoven > it.As[1] || nieuwOnder > it.As[0];
         it.As[1] = std::max(it.As[1], nieuwBoven);
         it.As[0] = std::max(it.As[0], nieuwOnder);
         if (groter) it.code = code;
         else if (code != 0 && it.code == 0) it.code = code;
-        it.doorsnedeWaarde = boven.d;
-        if (code == kpbet::WAPRES_GEHEEL_TREK) it.extraAs = {onder.As[0], boven.As[1]};
+        it.doorsnedeWaarde = r.d;
+        if (code == kpbet::WAPRES_GEHEEL_TREK) it.extraAs = {r.As[0], r.As[1]};
         KPBET_Set_Drsn_BasisLangsWapening(s->doorsnede.get(), 0, nullptr);
     }
     // 12. deep beam
-    it.gedrongen = KPBET_Is_Gedrongen_Ligger(1, s->hoogte, l) == 1 ? 1 : 0;
+    it.gedrongen = KPBET_Is_Gedrongen_Ligger(inst.gedrongenToegestaan ? 1 : 0, s->hoogte, l) == 1 ? 1 : 0;
     // 11. and 13. the areas beyond reason and the result code
     WapItemResultaatCode(it);
 }

@@ -14,7 +14,7 @@ namespace ruzer1 {
 // Settings of the design that the model does not hold yet.
 struct BetonOntwerpInstellingen {
     bool oplegBreedtes = false;      // support widths taken into account (ZoekOplegOpPositie)
-    bool gedrongenToegestaan = true; // deep beams allowed (argument 8 of the design call)
+    bool gedrongenToegestaan = true; // deep beams allowed: an item shorter than 3 h is marked as a deep beam
 };
 
 // A basic bar group of a face (the library's longitudinal bar-group record).
@@ -91,7 +91,7 @@ double WapItemDoorsnedePositie(const WapItem& it);
 double WapItemOntwerpX(const WapItem& it, double x);
 // The end of an item's design: an area beyond 1e9 mm2 becomes 0 with code 1012; code 0 or 1016 clears the
 // compression flag (and sets the 1016 flag of the governing face for 1016), 1007 sets it and keeps the areas,
-// any other code marks the governing face with 1 mm2 and the item's status -4.
+// any other code sets the item's status -4 (the areas stay as the design left them).
 void WapItemResultaatCode(WapItem& it);
 // The design of one item in its stretch (steps 1-13 of the item design); used by BerekenLangsWapeningItems.
 void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int situatie, const kprek::RekenModel* rm,

@@ -8,11 +8,13 @@
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
+#include "ruzer1_verschuiving.h"
 #include "ruzer1_vloer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "KpRekLock.h"
 #include "VrResMessage.h"
@@ -29,7 +31,6 @@ namespace ruzer1 {
 namespace {
 std::unique_ptr<kplib::NamedLock> g_normLock;
 bool g_normGehouden = false;
-std::map<int, std::unique_ptr<BetonBalkData>> g_resultaten;
 }  // namespace
 
 int NormCheckSemaphore(const char* naam) {
@@ -111,34 +112,49 @@ bool IsBeton(KpModel& m, int nr) {
            UtilBet_IsBetonDoorsnede(m.proj.doorsneden[static_cast<std::size_t>(nr)], m);
 }
 
+// A reason why the beam is not designed that names section `nr` (0-based).
+BetonReden DoorsnedeReden(int nummer, int nr, double waarde = kGeenPlaats, double grens = kGeenPlaats) {
+    BetonReden r = MaakReden(nummer, kRedenBalk, BetonGevolg::NietOntworpen);
+    r.argumenten.push_back({"$NR", std::to_string(nr + 1)});
+    r.waarde = waarde;
+    r.grens = grens;
+    return r;
+}
+
 // The section object of a concrete stretch: rectangle h x b, the concrete of the section's material, the steel
 // of the record, the layer levels of the first layers.
-bool BouwDoorsnede(KpModel& m, WalgStrook& s, std::string& melding) {
+bool BouwDoorsnede(KpModel& m, WalgStrook& s, BetonReden& reden) {
     const KpDoorsnede& ds = m.proj.doorsneden[static_cast<std::size_t>(s.doorsnedeNr)];
     const uint8_t* img = ds.img.data();
     s.hoogte = 1000.0 * KpImgF64(img, 26);
     s.breedte = 1000.0 * KpImgF64(img, 34);
     if (!(s.hoogte > 0.0) || !(s.breedte > 0.0) || !std::isfinite(s.hoogte) || !std::isfinite(s.breedte)) {
-        melding = "section " + std::to_string(s.doorsnedeNr + 1) + " has no height or width";
+        reden = DoorsnedeReden(kOpmGeenAfmetingen, s.doorsnedeNr);
         return false;
     }
     if (!UtilBet_IsRechthoekigeDoorsnede(ds)) {
-        melding = "section " + std::to_string(s.doorsnedeNr + 1) + " is not rectangular: its design is not available";
+        reden = DoorsnedeReden(kOpmNietRechthoekig, s.doorsnedeNr);
         return false;
     }
     const BetonGeg& g = s.betonGeg;
-    for (int z = 0; z < 2; ++z)
-        if (!(g.Zijde(z).dekking >= 0.0) || g.Zijde(z).dekking >= 0.5 * s.hoogte) {
-            melding = std::string("the cover of the ") + (z == 1 ? "top" : "bottom") + " face of section " +
-                      std::to_string(s.doorsnedeNr + 1) + " is half the height or more";
+    // a negative cover and one of half the height or more are different faults of the record
+    for (int z = 0; z < 2; ++z) {
+        const double c = g.Zijde(z).dekking;
+        if (!(c >= 0.0)) {
+            reden = DoorsnedeReden(kOpmDekkingNegatief + z, s.doorsnedeNr, std::isfinite(c) ? c : kGeenPlaats);
             return false;
         }
+        if (c >= 0.5 * s.hoogte) {
+            reden = DoorsnedeReden(kOpmDekkingHalf + z, s.doorsnedeNr, c, 0.5 * s.hoogte);
+            return false;
+        }
+    }
     const int matNr = std::max(0, KpImgI16(img, kDoorsnedeMateriaal) - 1);
     const double fck = m.g_pMaterialen->At<Materiaal>(matNr)->Quality;
     KpbetBeton* beton = nullptr;
     if (KPBET_Create_Beton(fck, std::max(1, g.cementElement), 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, 0.0, s.hoogte,
                            kpbet::SPAN_REK_PARABOOL, &beton) != 1) {
-        melding = "the concrete strength of section " + std::to_string(s.doorsnedeNr + 1) + " is not designed";
+        reden = DoorsnedeReden(kOpmBetonsterkte, s.doorsnedeNr, std::isfinite(fck) ? fck : kGeenPlaats);
         return false;
     }
     const int soort = g.staalsoort >= 1 && g.staalsoort <= 9 ? g.staalsoort - 1 : kpbet::STAAL_USER;
@@ -146,7 +162,7 @@ bool BouwDoorsnede(KpModel& m, WalgStrook& s, std::string& melding) {
     if (KPBET_Create_BetonStaal(soort, g.fsrep, g.breukrek > 0.0 ? g.breukrek : 0.0, kpbet::STAAL_HORIZONTAAL, 0, 0,
                                 &staal, 0) != 1) {
         KPBET_Delete_Materiaal(&beton);
-        melding = "the reinforcing steel of section " + std::to_string(s.doorsnedeNr + 1) + " is not known";
+        reden = DoorsnedeReden(kOpmStaalOnbekend, s.doorsnedeNr);
         return false;
     }
     ContourPunt* contour = nullptr;
@@ -181,7 +197,7 @@ bool BouwDoorsnede(KpModel& m, WalgStrook& s, std::string& melding) {
                                                   WalgLaagPositieMetDekking(s, 0, 0)) == 1;
     if (!ok) {
         s.doorsnede.reset();
-        melding = "the section object of section " + std::to_string(s.doorsnedeNr + 1) + " could not be made";
+        reden = DoorsnedeReden(kOpmDoorsnedeModel, s.doorsnedeNr);
     }
     return ok;
 }
@@ -195,7 +211,7 @@ bool BalkHeeftBetonDoorsnede(KpModel& m, int balk) {
     return false;
 }
 
-bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonBalkData& d, std::string& melding) {
+bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonBalkData& d, BetonReden& reden) {
     d = BetonBalkData{};
     d.balkIndex = balk;
     double L = 1000.0 * GetBalk(m, balk)->rec.Length;
@@ -206,7 +222,7 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
         if (eind > 0.0) L = eind;
     }
     if (!(L > 0.0)) {
-        melding = "the beam has no length";
+        reden = MaakReden(kOpmGeenLengte, kRedenBalk, BetonGevolg::NietOntworpen);
         return false;
     }
     d.lengte = L;
@@ -222,14 +238,13 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
         vorigBeton = s.isBeton;
         if (s.isBeton) {
             if (st.doorsnede >= static_cast<int>(m.proj.wapDoorsneden.size())) {
-                melding = "the reinforced-section record of section " + std::to_string(st.doorsnede + 1) + " is missing";
+                reden = DoorsnedeReden(kOpmGeenWapGegevens, st.doorsnede);
                 return false;
             }
             s.betonGegNr = st.doorsnede;
             s.betonGeg = BetonGeg_UitOpslag(m.proj.wapDoorsneden[static_cast<std::size_t>(st.doorsnede)]);
             if (!BetonGeg_IsGeldig(s.betonGeg)) {
-                melding = "the reinforced-section record of section " + std::to_string(st.doorsnede + 1) +
-                          " has no steel strength or grain size";
+                reden = DoorsnedeReden(kOpmWapGegevensOngeldig, st.doorsnede);
                 return false;
             }
             BetonGeg_Herstel(s.betonGeg, KPLIB_GetNormBeton());
@@ -242,9 +257,10 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
                 s.gegevens.laagTussenruimte[static_cast<std::size_t>(z)] = f.laagAfstand;
             }
             s.gegevens.beugelDiameter = g.beugelDiameter;
+            s.theta = BegrensDrukdiagonaalHoek(g.theta);
             s.soort = g.elementType;
             s.basisSchakelaar = 1;
-            if (!BouwDoorsnede(m, s, melding)) return false;
+            if (!BouwDoorsnede(m, s, reden)) return false;
             if (eerste) {
                 d.elementSoort = g.elementType;
                 d.rekenTypeGewoon = g.rekenType;
@@ -257,11 +273,106 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
         d.stroken.push_back(std::move(s));
     }
     if (eerste) {
-        melding = "the beam has no concrete section";
+        reden = MaakReden(kOpmGeenBetonDoorsnede, kRedenBalk, BetonGevolg::NietOntworpen);
         return false;
     }
     if (d.elementSoort == ELEMENT_BREEDPLAAT) d.breedplaatZones = BreedplaatZones(m, balk, L);
     return true;
+}
+
+// ---------------------------------------------------------------- the verdicts
+
+namespace {
+
+double Oppervlak(double n, double d) { return n * M_PI * d * d / 4.0; }
+
+// The area the item's bars give its face (its two layers).
+double AanwezigOppervlak(const WapItem& it, int z) {
+    double a = 0;
+    for (int l : {z, z + 2})
+        a += Oppervlak(it.lagen[static_cast<std::size_t>(l)].aantal, it.lagen[static_cast<std::size_t>(l)].diameter);
+    return a;
+}
+
+// The verdict of an item: its bending design and, once distributed, the bars laid against the required area.
+void BeoordeelItem(WapItem& it) {
+    it.uitslag = BetonUitslag{};
+    const int zijde = it.Zijde();
+    if (it.status == WAPSTATUS_ITEM_MISLUKT) {
+        BetonReden r = MaakReden(kOpmBuigingOnmogelijk, kRedenHoofdwapening, BetonGevolg::VoldoetNiet,
+                                 it.xMaatgevend, zijde);
+        r.waarde = it.code;
+        it.uitslag.Voeg(r);
+    }
+    if (it.gedrongen == 1) it.uitslag.Voeg(MaakReden(kOpmGedrongen, kRedenHoofdwapening, BetonGevolg::Opmerking,
+                                                     it.xMaatgevend, zijde));
+    if (!it.verdeeld || it.status == WAPSTATUS_ITEM_MISLUKT) return;
+    for (int z : {0, 1}) {
+        const double nodig = it.As[static_cast<std::size_t>(z)] + it.AsTorsie[static_cast<std::size_t>(z)];
+        const double gelegd = AanwezigOppervlak(it, z);
+        // 5 mm2 of rounding between the required area and the bars is no shortage
+        if (nodig > 0.1 && gelegd + 5.0 < nodig) {
+            BetonReden r = MaakReden(kOpmAanwezigTeKlein, kRedenHoofdwapening, BetonGevolg::VoldoetNiet,
+                                     it.xMaatgevend, z);
+            r.waarde = std::round(gelegd);
+            r.grens = std::round(nodig);
+            it.uitslag.Voeg(r);
+        }
+    }
+}
+
+// The verdict of a stirrup zone from its status bits, its legs and its interface.
+void BeoordeelZone(const BetonBalkData& d, DwkZone& z) {
+    z.uitslag = BetonUitslag{};
+    if (std::fabs(z.eind - z.start) < 0.01) return;
+    const double x = z.referentie;
+    const bool vloer = d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT;
+    auto voeg = [&](int nummer, int soort, BetonGevolg g) { z.uitslag.Voeg(MaakReden(nummer, soort, g, x)); };
+    if ((z.status & 0x7) == 0x7) voeg(kOpmDwarskracht, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+    else if (z.status > 0 && (z.status & 0x47))
+        voeg(z.soort == 0 ? kOpmVRdMax : kOpmDwarskracht, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+    if (z.status > 0 && (z.status & 0x80)) voeg(kOpmHohLangs, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+    if (z.status > 0 && (z.status & 0x100)) voeg(kOpmOpgebogen, kRedenDwarskracht, BetonGevolg::Opmerking);
+    if (z.poten > 2 && z.Asw > 0 && !vloer) voeg(kOpmMeerDanTweeSneden, kRedenDwarskracht, BetonGevolg::Opmerking);
+    const AansluitvlakResultaat& a = z.aansluit;
+    if (a.vlag && (a.teHoog || a.vEdi > a.vRdi + 1e-9)) {
+        voeg(kOpmAansluitvlak, kRedenAansluitvlak, BetonGevolg::VoldoetNiet);
+        BetonReden r = MaakReden(a.teHoog ? kOpmAansluitvlakTeHoog : kOpmAansluitvlakDicht, kRedenAansluitvlak,
+                                 BetonGevolg::VoldoetNiet, x);
+        r.waarde = a.teHoog ? a.vEdi : a.AsNodig;
+        r.grens = a.teHoog ? a.vRdiMax : a.AsAanwezig;
+        z.uitslag.Voeg(r);
+    }
+    if (vloer && z.soort == 1 && std::fabs(z.TEd) > 0.01)
+        voeg(kOpmVloerWringing, kRedenDwarskracht, BetonGevolg::Opmerking);
+}
+
+}  // namespace
+
+void BeoordeelBetonSituatie(BetonBalkData& d) {
+    BetonSituatieResultaat& r = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0];
+    for (WapItem& it : r.items) BeoordeelItem(it);
+    for (DwkZone& z : r.zones) BeoordeelZone(d, z);
+    // the areas of a design in mm2 are without the shift of the moment line and the anchorage
+    if (d.rekenType == 0 && !r.items.empty())
+        VoegRedenToe(d.redenen, MaakReden(kOpmOppervlakteIndeling, kRedenHoofdwapening, BetonGevolg::Opmerking));
+}
+
+void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
+    const BetonSituatieResultaat& r = d.resultaat[0];
+    BetonUitslag& u = uit.uitslag;
+    for (const BetonReden& x : r.status.redenen) u.Voeg(x);
+    if (r.items.empty() && r.status.status > 0)
+        u.Voeg(MaakReden(kOpmGeenBerekening, kRedenHoofdwapening, BetonGevolg::NietOntworpen));
+    for (const WapItem& it : r.items) {
+        for (const BetonReden& x : it.uitslag.redenen) u.Voeg(x);
+        for (const GroepBereik& g : it.groepen)
+            for (const BetonReden& x : g.uitslag.redenen) u.Voeg(x);
+    }
+    for (const BetonReden& x : r.dwkStatus.redenen) u.Voeg(x);
+    for (const DwkZone& z : r.zones)
+        for (const BetonReden& x : z.uitslag.redenen) u.Voeg(x);
+    for (const BetonReden& x : d.redenen) u.Voeg(x);
 }
 
 // ---------------------------------------------------------------- the run
@@ -275,13 +386,13 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
     OntwerpVloerNetten(d);
     LegStavenBalk(&m, rm, ctx, d, r);
     VerloopEgalBalk(&m, d);
-    const std::size_t meldingen = d.meldingen.size();
+    const std::size_t redenen = d.redenen.size();
     const DwkRunVlaggen vlagVoor = vlag;
     BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
     // the longitudinal bars of torsion are added to the faces: the bars are laid out again and the stirrups
     // designed with them (the bars of torsion do not count for the shear concrete, so the zones stay)
     if (ZetTorsieLangsWapening(d)) {
-        d.meldingen.resize(meldingen);
+        d.redenen.resize(redenen);
         vlag = vlagVoor;
         VerdeelWapItems(d);
         LegStavenBalk(&m, rm, ctx, d, r);
@@ -289,12 +400,22 @@ int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekCont
         BerekenDwarskrachtWapening(m, rm, ctx, d, r, vlag, inst);
     }
     BouwStavenLijst(d);
+    // the ends of the items moved by the shift of the moment line
+    for (WapItem& it : d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items) {
+        it.xEindVerschoven = it.xEind;
+        BepaalVerschuivingItem(rm, d, &it, 1, std::max(it.xBegin, it.xEind - 0.5), it.xEind, it.doorsnedeWaarde, 0.0,
+                               it.xEindVerschoven);
+    }
+    BeoordeelBetonSituatie(d);
     return st.status;
 }
 
 BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst) {
-    BetonRunUitslag uit;
-    BetonResultaten_Wis();
+    // the new run is the model's from the start: what the design reads of the model's results is its own
+    auto runPtr = std::make_shared<BetonOntwerpRun>(inst);
+    m.betonOntwerp = runPtr;
+    BetonOntwerpRun& run = *runPtr;
+    BetonRunUitslag& uit = run.uitslag;
     const int nBalken = m.g_pBalken ? m.g_pBalken->count : 0;
     bool uiterst = false;
     for (int c = 0; m.g_pCombinaties != nullptr && c < m.g_pCombinaties->count; ++c)
@@ -305,41 +426,37 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
     }
     // the covers of every concrete section against their minimum, into the warnings list
     if (KPLIB_GetNormBeton() != 0) BetonGeg_ControleerAlleDoorsneden(m, true);
-    kprek::RekContext ctx;
-    DwkRunVlaggen dwkVlag;
     for (int b = 0; b < nBalken; ++b) {
         if (!BalkHeeftBetonDoorsnede(m, b)) continue;
         BetonBalkUitslag bu;
         bu.balk = b;
         auto d = std::make_unique<BetonBalkData>();
-        std::string melding;
+        BetonReden reden;
         if (!uiterst) {
-            bu.meldingen.push_back("the project has no ultimate load combination: the beam is not designed");
-        } else if (!BouwBetonBalkData(m, rm, b, *d, melding)) {
-            bu.meldingen.push_back(melding);
+            bu.uitslag.Voeg(MaakReden(kOpmGeenUitersteComb, kRedenBalk, BetonGevolg::NietOntworpen));
+        } else if (!BouwBetonBalkData(m, rm, b, *d, reden)) {
+            bu.uitslag.Voeg(reden);
         } else {
             WapResultaten r;
             if (rm != nullptr) LeesWapResultaten(*rm, b, SITUATIE_NORMAAL, r);
             d->situatie = SITUATIE_NORMAAL;
             ZetBrandSituatie(d.get());
-            OntwerpBetonSituatie(m, rm, ctx, *d, r, dwkVlag, inst);
+            OntwerpBetonSituatie(m, rm, run.ctx, *d, r, run.dwkVlag, inst);
             const WapStatusRecord& st = d->resultaat[0].status;
             bu.status = st.status;
-            if (st.status == WAPSTATUS_RESULTATEN_ONTBREKEN) bu.meldingen.push_back(st.meldingen.front());
             // the concrete library has no fire rules: the beam keeps its normal design and says so
             if (IsBrandwerendheidAan(m)) {
                 d->heeftBrand = 1;
-                bu.meldingen.push_back("fire situation not designed");
+                d->redenen.push_back(MaakReden(kOpmBrandBalk, kRedenBalk, BetonGevolg::NietGetoetst));
             }
-            for (const std::string& t : d->meldingen) bu.meldingen.push_back(t);
-            for (const WapItem& it : d->resultaat[0].items)
-                if (it.status == WAPSTATUS_ITEM_MISLUKT)
-                    bu.meldingen.push_back("item " + std::to_string(it.index + 1) + " could not be designed (code " +
-                                           std::to_string(it.code) + ")");
             if (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT) {
                 // the prescribed ranges: laid out from this design, or kept and checked on an edited beam
                 VwapNaOntwerp(m, b, *d);
-                g_resultaten[b] = std::move(d);
+                BeoordeelBetonBalk(*d, bu);
+                run.data[b] = std::move(d);
+            } else {
+                BeoordeelBetonBalk(*d, bu);
+                bu.uitslag.oordeel = BetonOordeel::NietOntworpen;
             }
         }
         uit.balken.push_back(std::move(bu));
@@ -348,15 +465,40 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
     return uit;
 }
 
-BetonBalkData* GetBalkBetonResultaat(int balk) {
-    const auto it = g_resultaten.find(balk);
-    return it == g_resultaten.end() ? nullptr : it->second.get();
+const BetonBalkUitslag* BetonRunUitslag::Balk(int balk) const {
+    for (const BetonBalkUitslag& b : balken)
+        if (b.balk == balk) return &b;
+    return nullptr;
 }
 
-void BetonResultaten_Wis() {
-    g_resultaten.clear();
-    VwapResultaten_Wis();
-    ScheurModel_Wis();
+BetonBalkData* BetonOntwerpRun::Data(int balk) {
+    const auto it = data.find(balk);
+    return it == data.end() ? nullptr : it->second.get();
 }
+
+void BetonOntwerpRun::VergeetAfgeleid() {
+    lijnen = VwapLijnenGeheugen{};
+    gebruik = VwapGebruikGeheugen{};
+    std::lock_guard<std::mutex> slot(scheur.slot);
+    scheur.modellen = {};
+}
+
+BetonOntwerpRun* BetonRun(const KpModel& m) { return m.betonOntwerp.get(); }
+
+BetonOntwerpRun& BetonRunOfLeeg(KpModel& m) {
+    if (!m.betonOntwerp) m.betonOntwerp = std::make_shared<BetonOntwerpRun>();
+    return *m.betonOntwerp;
+}
+
+BetonBalkData* GetBalkBetonResultaat(const KpModel& m, int balk) {
+    BetonOntwerpRun* run = BetonRun(m);
+    return run == nullptr ? nullptr : run->Data(balk);
+}
+
+BetonBalkData* GetBalkBetonResultaat(int balk) { return GetBalkBetonResultaat(g_Model, balk); }
+
+void BetonResultaten_Wis(KpModel& m) { m.betonOntwerp.reset(); }
+
+void BetonResultaten_Wis() { BetonResultaten_Wis(g_Model); }
 
 }  // namespace ruzer1

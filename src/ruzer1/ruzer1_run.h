@@ -3,6 +3,7 @@
 // design, the bar layout and the report; the concrete-check lock.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 #include "rek_model.h"
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_langswap.h"
+#include "ruzer1_scheurmodel.h"
+#include "ruzer1_uitslag.h"
+#include "ruzer1_vwap.h"
+#include "ruzer1_vwapgebruik.h"
+#include "ruzer1_vwaplijnen.h"
 
 namespace ruzer1 {
 
@@ -25,38 +31,82 @@ int NormReleaseSemaphore(const char* naam);
 bool NormLockGehouden();
 
 // Builds the concrete data of a beam: its stretches (one per run of one section; continuity 0 at a change of
-// section kind), each concrete stretch with its record and section object. False with a message when the beam
-// cannot be designed (record missing, cover of half the height or more, material or shape not designed).
-// `rm` gives the beam's length from its analysis bars (the model's beam length without it).
-bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonBalkData& d, std::string& melding);
+// section kind), each concrete stretch with its record and section object. False with the reason when the beam
+// cannot be designed (record missing, cover of half the height or more or negative, material or shape not
+// designed). `rm` gives the beam's length from its analysis bars (the model's beam length without it).
+bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonBalkData& d, BetonReden& reden);
 // Whether any stretch of the beam's sections (sectors or default section) is a concrete section.
 bool BalkHeeftBetonDoorsnede(KpModel& m, int balk);
 
 // The design of the data's situation from its results: the longitudinal design of the items, their
-// distribution into bars, the bar groups with their cut-off points and anchorage, and the stirrups. Returns the
-// status of the longitudinal design.
+// distribution into bars, the bar groups with their cut-off points and anchorage, the stirrups, and the shifted
+// ends of the items. Returns the status of the longitudinal design.
 int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                          const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst = {});
 
-// The outcome of the run for one beam.
+// The outcome of the run for one beam: its verdict with every reason of the beam, its items, zones and bar
+// groups (the one list every output renders).
 struct BetonBalkUitslag {
     int balk = 0;                          // 0-based
-    int status = 0;                        // 1 done, -1 results missing, -4 an item failed, 0 not designed
-    std::vector<std::string> meldingen;
+    int status = 0;                        // longitudinal design: 1 done, -1 results missing, -4 an item failed,
+                                           // 0 not designed
+    BetonUitslag uitslag;
 };
 struct BetonRunUitslag {
     std::vector<BetonBalkUitslag> balken;  // the beams with a concrete section, in beam order
     bool lockGeweigerd = false;
+    // The outcome of a beam (0-based), null when it has no concrete section.
+    const BetonBalkUitslag* Balk(int balk) const;
 };
 
+// One concrete design run of a model: its settings and working context, the design data of every designed beam,
+// the outcome per beam, and what the outputs derive from them (the checks of the prescribed ranges, the lines
+// and serviceability of the prescribed-reinforcement view, the cracked analysis model of the deflections). The
+// model keeps its last run (`KpModel::betonOntwerp`); two models have two runs that share nothing.
+class BetonOntwerpRun {
+public:
+    explicit BetonOntwerpRun(const BetonOntwerpInstellingen& inst = {}) : instellingen(inst) {}
+    BetonOntwerpRun(const BetonOntwerpRun&) = delete;
+    BetonOntwerpRun& operator=(const BetonOntwerpRun&) = delete;
+
+    BetonOntwerpInstellingen instellingen;
+    kprek::RekContext ctx;
+    DwkRunVlaggen dwkVlag;
+    BetonRunUitslag uitslag;
+    std::map<int, std::unique_ptr<BetonBalkData>> data;  // per designed beam (0-based)
+    std::map<int, VwapBalkResultaat> vwap;                // the prescribed ranges checked, per beam
+    VwapLijnenGeheugen lijnen;
+    VwapGebruikGeheugen gebruik;
+    ScheurModelGeheugen scheur;
+
+    BetonBalkData* Data(int balk);
+    // Forgets what the outputs derived from the design data (the data stay).
+    void VergeetAfgeleid();
+};
+
+// The last design run of the model, null when none was made (or it was dropped).
+BetonOntwerpRun* BetonRun(const KpModel& m);
+// The last design run of the model; an empty run when none was made.
+BetonOntwerpRun& BetonRunOfLeeg(KpModel& m);
+
 // Designs the normal situation of every beam with a concrete section from the analysis model `rm` (which must
-// hold the envelopes of the combination types). The data of each designed beam are kept (GetBalkBetonResultaat);
-// a beam that cannot be designed gets its message and no data.
+// hold the envelopes of the combination types) in a new run that becomes the model's run. The data of each
+// designed beam are kept in it (GetBalkBetonResultaat); a beam that cannot be designed gets its reasons and no
+// data.
 BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst = {});
 
-// The data of a designed beam (0-based index), null when the beam has none.
+// The verdicts of the items (their bending design, the bars laid) and the stirrup zones of the data's situation.
+void BeoordeelBetonSituatie(BetonBalkData& d);
+// The verdicts of a designed beam: of each item (its bending design, the bars laid), each stirrup zone and bar
+// group, and of the beam (the worst of them and of the beam's own reasons), with their reasons.
+void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit);
+
+// The data of a designed beam (0-based index) of the model's run, null when the beam has none.
+BetonBalkData* GetBalkBetonResultaat(const KpModel& m, int balk);
+// The same for the open project (g_Model), for the windows.
 BetonBalkData* GetBalkBetonResultaat(int balk);
-// Forgets every beam's data.
+// Drops the model's run (the open project's without a model).
+void BetonResultaten_Wis(KpModel& m);
 void BetonResultaten_Wis();
 
 }  // namespace ruzer1

@@ -247,15 +247,6 @@ bool ScheurStijfheidModel::Moment(int balk, std::size_t c, double x, double& M) 
 
 namespace {
 
-std::mutex g_scheurSlot;
-// [0] short term, [1] long term
-struct ScheurCache {
-    std::shared_ptr<const ScheurStijfheidModel> model;
-    const kprek::RekenModel* bron = nullptr;
-    int type = 0;
-};
-std::array<ScheurCache, 2> g_scheur;
-
 }  // namespace
 
 std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kprek::RekenModel* rm,
@@ -265,13 +256,14 @@ std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kp
         if (tekst) *tekst = "no results of a serviceability combination";
         return nullptr;
     }
-    std::lock_guard<std::mutex> slot(g_scheurSlot);
-    ScheurCache& c = g_scheur[langeDuur ? 1 : 0];
+    ScheurModelGeheugen& g = BetonRunOfLeeg(m).scheur;
+    std::lock_guard<std::mutex> slot(g.slot);
+    ScheurModelGeheugen::Slot& c = g.modellen[langeDuur ? 1 : 0];
     if (c.model && c.bron == rm && c.type == type && c.model->HeeftBalk(d.balkIndex)) return c.model;
     std::vector<const BetonBalkData*> balken;
     bool eigen = false;
     for (int b = 0; b < GetAantalBalken(m); ++b) {
-        const BetonBalkData* r = GetBalkBetonResultaat(b);
+        const BetonBalkData* r = GetBalkBetonResultaat(m, b);
         if (b == d.balkIndex) r = &d, eigen = true;
         if (r != nullptr && r->resultaat[0].status.status >= 0 && !r->resultaat[0].items.empty()) balken.push_back(r);
     }
@@ -293,9 +285,11 @@ std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kp
     return c.model;
 }
 
-void ScheurModel_Wis() {
-    std::lock_guard<std::mutex> slot(g_scheurSlot);
-    g_scheur = {};
+void ScheurModel_Wis(KpModel& m) {
+    if (BetonOntwerpRun* r = BetonRun(m)) {
+        std::lock_guard<std::mutex> slot(r->scheur.slot);
+        r->scheur.modellen = {};
+    }
 }
 
 }  // namespace ruzer1

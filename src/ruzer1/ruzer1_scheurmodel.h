@@ -14,9 +14,11 @@
 // 0.5 rad (code 13002).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -79,15 +81,26 @@ private:
 // A copy of the element tables, load cases and combinations of an analysis model (no results).
 void KopieerRekenModelTabellen(const kprek::RekenModel& bron, kprek::RekenModel& doel);
 
-// The process-wide cracked model of the designed beams of the last concrete run for the deflection type,
-// built on first use (the designed beam `d` is taken in when the run's results do not hold its beam). Null
+// The cracked models a design run keeps: [0] short term, [1] long term, each with the analysis model and the
+// combination type it was built for.
+struct ScheurModelGeheugen {
+    struct Slot {
+        std::shared_ptr<const ScheurStijfheidModel> model;
+        const kprek::RekenModel* bron = nullptr;
+        int type = 0;
+    };
+    std::array<Slot, 2> modellen;
+    std::mutex slot;
+};
+
+// The cracked model of the designed beams of the model's design run for the deflection type, built on first use (the designed beam `d` is taken in when the run's results do not hold its beam). Null
 // when it cannot be built (`tekst` then says why).
 // With `langeDuur` the model carries the long-term stiffness (creep from the project's concrete data, see
 // BetonKruipCoefficient); it is kept apart from the short-term model.
 std::shared_ptr<const ScheurStijfheidModel> GeefScheurModel(KpModel& m, const kprek::RekenModel* rm,
                                                             const BetonBalkData& d, int type,
                                                             std::string* tekst = nullptr, bool langeDuur = false);
-// Drops the process-wide cracked model (a new concrete run or analysis).
-void ScheurModel_Wis();
+// Drops the cracked models of the model's design run.
+void ScheurModel_Wis(KpModel& m);
 
 }  // namespace ruzer1

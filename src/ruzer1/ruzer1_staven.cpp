@@ -49,7 +49,9 @@ void VerdeelWapItems(BetonBalkData& d) {
         const WalgStrook* s = ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
         it.lagen = {};
         it.verdeeld = s != nullptr && s->isBeton;
-        if (!it.verdeeld) continue;
+        // an item whose design failed gets no bars (the areas of a failed design are no requirement): its verdict
+        // says why
+        if (!it.verdeeld || it.status == WAPSTATUS_ITEM_MISLUKT) continue;
         const BetonGeg& g = s->betonGeg;
         for (int z = 0; z < 2; ++z) {
             const double diameter = d.rekenType == 0 ? g.Zijde(z).hoofdDiameter : WalgStaafMaat(*s, z);

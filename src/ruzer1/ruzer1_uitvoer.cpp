@@ -2,6 +2,7 @@
 #include "ruzer1_uitvoer.h"
 #include "ruzer1_vwapmodus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -30,8 +31,8 @@ std::string Regel(std::string t) {
 }
 // The serviceability of a beam with its prescribed ranges: per side the largest crack width with its limit, the
 // least bending stiffness with its reference, per check and span the largest deflection with its limit.
-void SchrijfVwapGebruik(std::ostream& o, int balk) {
-    const VwapGebruik* u = VwapBerekenGebruik(g_Model, balk);
+void SchrijfVwapGebruik(std::ostream& o, KpModel& m, int balk) {
+    const VwapGebruik* u = VwapBerekenGebruik(m, balk);
     if (u == nullptr) return;
     for (int z = 0; z < 2; ++z) {
         const auto& wk = u->wk[static_cast<std::size_t>(z)];
@@ -59,22 +60,36 @@ void SchrijfVwapGebruik(std::ostream& o, int balk) {
                   << G(v.wMax) << " " << G(v.grens) << "\n";
 }
 
+// The reasons of a beam: its verdict, then one line per reason.
+void SchrijfRedenen(std::ostream& o, const KpModel& m, const BetonBalkUitslag& b) {
+    static const char* const kGevolg[] = {"remark", "not-checked", "fails", "not-designed"};
+    o << "verdict " << b.balk + 1 << " " << BetonOordeelWoord(b.uitslag.oordeel) << "\n";
+    for (const BetonReden& r : b.uitslag.redenen) {
+        o << "reason " << b.balk + 1 << " " << r.nummer << " " << r.soort << " ";
+        if (r.HeeftPlaats()) o << G(r.positie);
+        else o << "-";
+        o << " " << (r.zijde == 1 ? "top" : r.zijde == 0 ? "bottom" : "-") << " "
+          << kGevolg[std::clamp(static_cast<int>(r.gevolg), 0, 3)] << " "
+          << Regel(BetonRedenTekst(r, m.g_AlgGeg.Standard)) << "\n";
+    }
+}
+
 }  // namespace
 
-void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek::RekenModel* rm) {
+void SchrijfBetonUitvoer(std::ostream& o, KpModel& m) {
     o << "KPLMT CONCRETE 1\n";
-    if (u.lockGeweigerd) o << "message 0 the concrete check is locked by another run\n";
+    const BetonOntwerpRun* run = BetonRun(m);
+    if (run == nullptr) return;
+    const BetonRunUitslag& u = run->uitslag;
+    if (u.lockGeweigerd) o << "locked\n";
     for (const BetonBalkUitslag& b : u.balken) {
         o << "beam " << b.balk + 1 << " " << b.status << "\n";
-        if (const BetonBalkData* d = GetBalkBetonResultaat(b.balk)) {
+        if (const BetonBalkData* d = GetBalkBetonResultaat(m, b.balk)) {
             for (const WapItem& it : d->resultaat[0].items) {
-                double verschoven = it.xEind;
-                BepaalVerschuivingItem(rm, *d, &it, 1, std::max(it.xBegin, it.xEind - 0.5), it.xEind,
-                                       it.doorsnedeWaarde, 0.0, verschoven);
                 o << "item " << (it.Zijde() == 1 ? "top" : "bottom") << " " << G(it.xBegin / 1000.0) << " "
                   << G(it.xMaatgevend / 1000.0) << " " << G(it.xEind / 1000.0) << " " << G(it.mMaatgevend / 1e6) << " "
                   << G(it.As[0]) << " " << G(it.As[1]) << " " << it.code << " " << it.gedrongen << " "
-                  << G(verschoven / 1000.0) << "\n";
+                  << G(it.xEindVerschoven / 1000.0) << "\n";
             }
             const auto& items = d->resultaat[0].items;
             for (std::size_t i = 0; i < items.size(); ++i)
@@ -107,7 +122,7 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
                   << G(s.diameter) << " " << G(s.start) << " " << G(s.eind) << " " << G(s.veldStart) << " "
                   << G(s.veldEind) << " " << s.vulling << "\n";
         }
-        if (const VwapBalkResultaat* v = VwapResultaat(b.balk)) {
+        if (const VwapBalkResultaat* v = VwapResultaat(m, b.balk)) {
             for (const VwapBereik& r : v->bereiken.r)
                 o << "range " << GetLetterLabel(r.LabelNummer) << " " << (r.Zijde == 1 ? "top" : "bottom") << " "
                   << r.Laag / 2 + 1 << " " << r.IsBasis << " " << G(r.Aantal) << " " << G(r.Diameter) << " "
@@ -120,9 +135,9 @@ void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek:
             }
             o << "mass " << G(v->gewichten.bereiken) << " " << G(v->gewichten.beugels) << " "
               << G(v->gewichten.zijstaven) << " " << G(v->volume) << " " << (v->voorgeschreven ? 1 : 0) << "\n";
-            if (v->voorgeschreven) SchrijfVwapGebruik(o, b.balk);
+            if (v->voorgeschreven) SchrijfVwapGebruik(o, m, b.balk);
         }
-        for (const std::string& t : b.meldingen) o << "message " << b.balk + 1 << " " << Regel(t) << "\n";
+        SchrijfRedenen(o, m, b);
     }
 }
 
@@ -130,12 +145,8 @@ int KpBetonOnbemand(KpModel& m, const std::string& bestand, std::ostream& fouten
     // the envelopes of the combination types come from the program's driver (a failure leaves the results
     // missing, which every beam reports); every concrete section first gets a usable record
     const BetonRunUitslag u = BetonControleActueel(m, nullptr, true);
-    kprek::RekenModel* rm = m.g_pCombinaties != nullptr && m.g_pCombinaties->count > 0 &&
-                                    kprekdrv::RekAlleCombinatiesActueel(m)
-                                ? kprekdrv::KpHuidigRekenModel()
-                                : nullptr;
     std::ostringstream tekst;
-    SchrijfBetonUitvoer(tekst, u, rm);
+    SchrijfBetonUitvoer(tekst, m);
     if (bestand == "-") {
         std::fputs(tekst.str().c_str(), stdout);
         std::fflush(stdout);

@@ -8,13 +8,17 @@
 //     check <item> <M_Ed kNm> <A_s provided mm2> <M_Rd kNm> <0 | -5 findings>
 //     error <item> <text of the error list>
 //     mass <bars kg> <stirrups kg> <side bars kg> <concrete m3> <1: ranges prescribed by the engineer>
-//     message <beam> <text>
+//     verdict <beam> <passes|fails|not-designed|not-checked>
+//     reason <beam> <number> <table> <position mm|-> <bottom|top|-> <remark|fails|not-designed|not-checked> <text>
 //
 // The range, check, error and mass lines give the beam's prescribed reinforcement: laid out from the design, or
 // the engineer's ranges of an edited beam, each item checked with the bars of the ranges (positions mm).
 //
-// Status 1 designed, -1 results missing, -4 an item failed, 0 not designed (its message says why). The shifted
-// x is the item's end moved forwards by the shift of the moment line (9.2.1.3(2)), limited to the beam.
+// Status 1 designed, -1 results missing, -4 an item failed, 0 not designed. The verdict and its reasons are the
+// run's (the report, the XML results and the drawing show the same): the number of the remark, the report table
+// it belongs to (0 the beam, 1058 shear, 1059 main reinforcement, 1060 course, 1062 interface, 15120 section),
+// its place along the beam, its face, what it means for the beam and its Dutch text. The shifted x is the item's
+// end moved forwards by the shift of the moment line (9.2.1.3(2)), limited to the beam.
 #pragma once
 
 #include <ostream>
@@ -25,7 +29,8 @@
 
 namespace ruzer1 {
 
-void SchrijfBetonUitvoer(std::ostream& o, const BetonRunUitslag& u, const kprek::RekenModel* rm);
+// The output of the model's design run.
+void SchrijfBetonUitvoer(std::ostream& o, KpModel& m);
 // Gives every concrete section a usable record (BetonGeg_InitAlleBalken), makes sure every combination and the
 // envelopes of the model are analysed (the calculation driver), designs the
 // concrete beams and writes the output to `bestand` ("-": standard output). Exit code of the unattended run: 0,

@@ -25,8 +25,8 @@ bool Verschuif(const kprek::RekenModel* m, const BetonBalkData& d, int richting,
     double start = 0, lengte = 0;
     ZoekStaafdeelOpPositie(m, d.balkIndex, zoekX, richting, start, lengte);
     WalgAnalyseVlagOpPositie(m, d.balkIndex, zoekX, 0);
-    // vertical stirrups (90 degrees) and the strut angle of the section's record
-    const double al = KPBET_bepaal_verschuiving_m_lijn(z1, s->betonGeg.theta, 90.0, 1);
+    // vertical stirrups (90 degrees) and the strut angle the stirrups take there
+    const double al = KPBET_bepaal_verschuiving_m_lijn(z1, DrukdiagonaalHoek(d, zoekX), 90.0, 1);
     uit = richting == 1 ? positie + al : positie - al;
     BeperkVerschuivingBijOvergang(d, positie, uit);
     return true;

@@ -85,9 +85,11 @@ void OntwerpVloerNetten(BetonBalkData& d) {
         for (int z = 0; z < 2; ++z) {
             VloerNet& net = it.netten[static_cast<std::size_t>(z)];
             net = OntwerpVloerNet(it.As[static_cast<std::size_t>(z)] * 1000.0 / s->breedte, s->hoogte, diameters, r);
-            if (net.diameter > 0.0 && !net.voldoet)
-                d.meldingen.push_back("item " + std::to_string(it.index + 1) + (z == 1 ? " top" : " bottom") +
-                                      ": no floor-bar diameter reaches a spacing of 100 mm; " + net.tekst + " taken");
+            if (net.diameter > 0.0 && !net.voldoet) {
+                BetonReden r = MaakReden(kOpmVloerNet, kRedenHoofdwapening, BetonGevolg::Opmerking, it.xMaatgevend, z);
+                r.argumenten.push_back({"$TEKST", net.tekst});
+                VoegRedenToe(d.redenen, std::move(r));
+            }
         }
     }
 }

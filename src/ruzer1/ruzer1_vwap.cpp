@@ -4,6 +4,7 @@
 #include "ruzer1_vwaplijnen.h"
 #include "ruzer1_vwapgebruik.h"
 
+#include "ruzer1_run.h"
 #include "ruzer1_verificatie.h"
 
 #include <algorithm>
@@ -1051,10 +1052,6 @@ double VwapBetonVolume(const BetonBalkData& d) {
 // ------------------------------------------------------------------ the run
 
 namespace {
-std::map<int, VwapBalkResultaat>& Resultaten() {
-    static std::map<int, VwapBalkResultaat> r;
-    return r;
-}
 double RondingsLengte(KpModel& m) {
     (void)m;
     return 100.0;
@@ -1087,21 +1084,18 @@ void VwapControleerBalk(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel 
     r.gewichten = VwapBerekenGewichten(d, t, RondingsLengte(m));
     r.volume = VwapBetonVolume(d);
     r.bereiken = std::move(t);
-    Resultaten()[balk] = std::move(r);
+    BetonOntwerpRun& run = BetonRunOfLeeg(m);
+    run.vwap[balk] = std::move(r);
     // the lines of the view follow the checked ranges
-    VwapLijnenVergeten();
-    VwapGebruikVergeten();
+    VwapLijnenVergeten(m);
+    VwapGebruikVergeten(m);
 }
 
-const VwapBalkResultaat* VwapResultaat(int balk) {
-    auto it = Resultaten().find(balk);
-    return it == Resultaten().end() ? nullptr : &it->second;
-}
-
-void VwapResultaten_Wis() {
-    Resultaten().clear();
-    VwapLijnenVergeten();
-    VwapGebruikVergeten();
+const VwapBalkResultaat* VwapResultaat(const KpModel& m, int balk) {
+    const BetonOntwerpRun* run = BetonRun(m);
+    if (run == nullptr) return nullptr;
+    auto it = run->vwap.find(balk);
+    return it == run->vwap.end() ? nullptr : &it->second;
 }
 
 }  // namespace ruzer1

@@ -238,8 +238,7 @@ void VwapNaOntwerp(KpModel& m, int balk, BetonBalkData& d);
 // Checks every item of the beam with the ranges `t` and computes the masses and the volume (the results of
 // VwapResultaat).
 void VwapControleerBalk(KpModel& m, int balk, BetonBalkData& d, VwapBereikTabel t);
-// The results of the last check of a beam (null when none).
-const VwapBalkResultaat* VwapResultaat(int balk);
-void VwapResultaten_Wis();
+// The results of the last check of a beam in the model's design run (null when none).
+const VwapBalkResultaat* VwapResultaat(const KpModel& m, int balk);
 
 }  // namespace ruzer1

@@ -87,7 +87,7 @@ std::unique_ptr<ScheurStijfheidModel> VwapScheurModel(KpModel& m, const kprek::R
                                                       std::string& tekst) {
     std::vector<const BetonBalkData*> balken;
     for (int b = 0; b < GetAantalBalken(m); ++b) {
-        const BetonBalkData* r = b == d.balkIndex ? &d : GetBalkBetonResultaat(b);
+        const BetonBalkData* r = b == d.balkIndex ? &d : GetBalkBetonResultaat(m, b);
         if (r != nullptr && r->resultaat[0].status.status >= 0 && !r->resultaat[0].items.empty()) balken.push_back(r);
     }
     ScheurInstellingen inst;
@@ -201,17 +201,6 @@ VwapDoorbuiging VulDoorbuiging(KpModel& m, kprek::RekenModel& rm, const BetonBal
     return uit;
 }
 
-struct Geheugen {
-    VwapGebruik gebruik;
-    VwapBereikTabel bereiken;
-    const BetonBalkData* data = nullptr;
-    bool geldig = false;
-};
-Geheugen& G() {
-    static Geheugen g;
-    return g;
-}
-
 }  // namespace
 
 bool VwapHeeftCombinatieType(const KpModel& m, int type) {
@@ -272,11 +261,11 @@ DoorsnedeMetWapening VwapDoorsnedeOpPositie(const BetonBalkData& d, const VwapBe
 }
 
 const VwapGebruik* VwapBerekenGebruik(KpModel& m, int balk) {
-    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    BetonBalkData* d = GetBalkBetonResultaat(m, balk);
     const Balk* b = GetBalk(m, balk);
     kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel();
     if (d == nullptr || b == nullptr || rm == nullptr) return nullptr;
-    Geheugen& g = G();
+    VwapGebruikGeheugen& g = BetonRunOfLeeg(m).gebruik;
     VwapBereikTabel t = VwapTabel_Lees(*b);
     if (g.geldig && g.data == d && g.gebruik.balk == balk && g.bereiken.r == t.r) return &g.gebruik;
     VwapGebruik u;
@@ -314,14 +303,16 @@ const VwapGebruik* VwapBerekenGebruik(KpModel& m, int balk) {
     return &g.gebruik;
 }
 
-void VwapGebruikVergeten() { G() = Geheugen{}; }
+void VwapGebruikVergeten(KpModel& m) {
+    if (BetonOntwerpRun* r = BetonRun(m)) r->gebruik = VwapGebruikGeheugen{};
+}
 
 int VwapHerBerekenDoorb(KpModel& m) {
     const int n = m.g_pBalken ? m.g_pBalken->count : 0;
     const int balk = n == 0 ? 0 : std::clamp(m.g_pBalken->current, 0, n - 1);
     const int slot = NormCheckSemaphore("VwapHerBerekenDoorb");
     if (slot != 0) return slot;
-    if (BetonBalkData* d = GetBalkBetonResultaat(balk)) {
+    if (BetonBalkData* d = GetBalkBetonResultaat(m, balk)) {
         VwapControleerBalk(m, balk, *d, VwapTabel_Lees(*GetBalk(m, balk)));
         VwapBerekenGebruik(m, balk);
         VwapBerekenBeideZijden(m, balk, GetVwapMomType());

@@ -85,10 +85,18 @@ double VwapDoorbuigingGrens(const KpModel& m, bool wmax, double L);
 // stretch, the tension face's bars (by the sign of M) at their centroid.
 DoorsnedeMetWapening VwapDoorsnedeOpPositie(const BetonBalkData& d, const VwapBereikTabel& t, double x, double M);
 
+// The serviceability kept by the model's design run: that of the last beam asked for, with the ranges and the
+// design data it was made from.
+struct VwapGebruikGeheugen {
+    VwapGebruik gebruik;
+    VwapBereikTabel bereiken;
+    const BetonBalkData* data = nullptr;
+    bool geldig = false;
+};
 // The lines of a beam with its ranges (computed when not current; null without concrete data or analysis).
 const VwapGebruik* VwapBerekenGebruik(KpModel& m, int balk);
 // Forgets the kept lines (the next call computes them anew).
-void VwapGebruikVergeten();
+void VwapGebruikVergeten(KpModel& m);
 
 // "Herbereken doorbuiging": under the concrete-check lock, the current beam's deflections, stiffnesses and
 // crack widths computed anew with its ranges, its masses and both required lines. The lock's result (0 done).

@@ -380,23 +380,11 @@ double VwapMarkeringWaarde(const std::vector<VerloopPunt>& lijn, double x) {
     return 0.0;
 }
 
-namespace {
-struct LijnenGeheugen {
-    VwapLijnen lijnen;
-    VwapBereikTabel bereiken;
-    const BetonBalkData* data = nullptr;
-};
-LijnenGeheugen& Geheugen() {
-    static LijnenGeheugen g;
-    return g;
-}
-}  // namespace
-
 const VwapLijnen* VwapBerekenBeideZijden(KpModel& m, int balk, int momType) {
-    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    BetonBalkData* d = GetBalkBetonResultaat(m, balk);
     const Balk* b = GetBalk(m, balk);
     if (d == nullptr || b == nullptr) return nullptr;
-    LijnenGeheugen& g = Geheugen();
+    VwapLijnenGeheugen& g = BetonRunOfLeeg(m).lijnen;
     VwapBereikTabel t = VwapTabel_Lees(*b);
     if (g.data == d && g.lijnen.balk == balk && g.lijnen.momType == momType && g.bereiken.r == t.r) return &g.lijnen;
     VwapLijnen l;
@@ -423,8 +411,8 @@ const VwapLijnen* VwapBerekenBeideZijden(KpModel& m, int balk, int momType) {
     return &g.lijnen;
 }
 
-void VwapLijnenVergeten() {
-    Geheugen() = LijnenGeheugen{};
+void VwapLijnenVergeten(KpModel& m) {
+    if (BetonOntwerpRun* r = BetonRun(m)) r->lijnen = VwapLijnenGeheugen{};
 }
 
 }  // namespace ruzer1

@@ -78,9 +78,16 @@ struct VwapLijnen {
     // Points of the shifted envelope that the provided bars do not carry (|Ms| > 1.001 |MRd| + 0.001 kNm).
     std::array<std::vector<double>, 2> tekorten;
 };
+// The lines kept by the model's design run: those of the last beam asked for, with the ranges and the design
+// data they were made from.
+struct VwapLijnenGeheugen {
+    VwapLijnen lijnen;
+    VwapBereikTabel bereiken;
+    const BetonBalkData* data = nullptr;
+};
 // The lines of a beam (computed when not current). Null without concrete data for the beam.
 const VwapLijnen* VwapBerekenBeideZijden(KpModel& m, int balk, int momType);
 // Forgets the kept lines (after a new design or an edit of the ranges).
-void VwapLijnenVergeten();
+void VwapLijnenVergeten(KpModel& m);
 
 }  // namespace ruzer1

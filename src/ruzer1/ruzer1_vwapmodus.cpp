@@ -66,18 +66,14 @@ BetonRunUitslag BetonControleActueel(KpModel& m, void* venster, bool altijd) {
     bool nodig = altijd || !analyseActueel || rm == nullptr;
     for (int b = 0; !nodig && b < AantalBalken(m); ++b)
         if (BalkHeeftBetonDoorsnede(m, b))
-            nodig = GetBalkBetonResultaat(b) == nullptr || GetBalk(m, b)->rec.ReinforcementCalculated == 0;
-    BetonRunUitslag u;
-    if (!nodig) {
-        for (int b = 0; b < AantalBalken(m); ++b)
-            if (BalkHeeftBetonDoorsnede(m, b)) u.balken.push_back(BetonBalkUitslag{b, 1, {}});
-        return u;
-    }
+            nodig = GetBalkBetonResultaat(m, b) == nullptr || GetBalk(m, b)->rec.ReinforcementCalculated == 0;
+    // the current run's outcome, verdicts and reasons included
+    if (!nodig && BetonRun(m) != nullptr) return BetonRun(m)->uitslag;
     // like the report, every concrete section first gets a usable record
     BetonGeg_InitAlleBalken(m);
-    u = HRV_check_normen_rekenen(m, rm);
+    const BetonRunUitslag u = HRV_check_normen_rekenen(m, rm);
     for (const BetonBalkUitslag& b : u.balken)
-        if (GetBalkBetonResultaat(b.balk) != nullptr) GetBalk(m, b.balk)->rec.ReinforcementCalculated = 1;
+        if (GetBalkBetonResultaat(m, b.balk) != nullptr) GetBalk(m, b.balk)->rec.ReinforcementCalculated = 1;
     return u;
 }
 
@@ -129,7 +125,7 @@ bool VwapStarten(KpModel& m, void* venster, int waarde) {
 bool VwapAanUit(KpModel& m, void* venster) {
     if (GetVwapModus() != 0 || !HeeftBetonDoorsnede(m)) return VwapAfsluiten();
     const int huidig = HuidigeBalk(m);
-    if (huidig >= 0 && IsHuidigeBalkVoorgespannen(GetBalkBetonResultaat(huidig))) return false;
+    if (huidig >= 0 && IsHuidigeBalkVoorgespannen(GetBalkBetonResultaat(m, huidig))) return false;
     if (WapeningRekenType(m) == 0 && !VwapHeeftCombinatieType(m, GetScheurwijdteCombType())) {
         KpBelMelding(venster, "VWAP_MM_OMH3_EUROCODE", MB_OK | MB_ICONWARNING);
         return false;
@@ -240,7 +236,7 @@ void LosVerbinding(VwapBereikTabel& t, int r, bool begin) {
 }  // namespace
 
 bool VwapKnip(KpModel& m, int balk, int ri, double x) {
-    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    BetonBalkData* d = GetBalkBetonResultaat(m, balk);
     Balk* b = GetBalk(m, balk);
     if (d == nullptr || b == nullptr) return false;
     VwapBereikTabel t = VwapTabel_Lees(*b);
@@ -331,7 +327,7 @@ bool VwapVerwijder(KpModel& m, int balk, int ri) {
         if (volgende <= 1) break;
         k = volgende - 1;
     }
-    NaBewerking(m, balk, GetBalkBetonResultaat(balk), t);
+    NaBewerking(m, balk, GetBalkBetonResultaat(m, balk), t);
     return true;
 }
 
@@ -411,7 +407,7 @@ bool VwapSaveLen(KpModel& m, int balk, int ri, double begin, double eind, bool s
     const double oudBegin = r.Begin, oudEind = r.Eind;
     r.Begin = begin;
     r.Eind = eind;
-    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    BetonBalkData* d = GetBalkBetonResultaat(m, balk);
     if (samenvoegen && d != nullptr) {
         if (begin < oudBegin - 1.0) Samenvoegen(*d, t, ri, oudBegin, begin, true);
         if (eind > oudEind + 1.0) Samenvoegen(*d, t, ri, oudEind, eind, false);
@@ -433,7 +429,7 @@ double VwapMinimumMm2(const BetonBalkData& d, const VwapBereik& r) {
 }
 
 bool VwapSetMm2(KpModel& m, void* venster, int balk, int ri, double x, bool herbereken) {
-    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    BetonBalkData* d = GetBalkBetonResultaat(m, balk);
     Balk* b = GetBalk(m, balk);
     if (d == nullptr || b == nullptr || !std::isfinite(x)) return false;
     VwapBereikTabel t = VwapTabel_Lees(*b);

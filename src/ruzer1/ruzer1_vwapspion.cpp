@@ -75,7 +75,7 @@ bool VwapSpionWaarden(KpModel& m, int balk, double positie, VwapSpionUitvoer& ui
     uit = VwapSpionUitvoer{};
     const int n = m.g_pBalken ? m.g_pBalken->count : 0;
     if (balk < 0 || balk >= n || balk != std::clamp(m.g_pBalken->current, 0, n - 1)) return false;
-    BetonBalkData* d = GetBalkBetonResultaat(balk);
+    BetonBalkData* d = GetBalkBetonResultaat(m, balk);
     const Balk* b = GetBalk(m, balk);
     if (d == nullptr || b == nullptr) return false;
     const double x = std::clamp(std::isfinite(positie) ? positie * 1000.0 : 0.0, 0.0, std::max(d->lengte, 0.0));
@@ -125,19 +125,17 @@ bool VwapSpionWaarden(KpModel& m, int balk, double positie, VwapSpionUitvoer& ui
         // moments below 0.01 Nmm are none
         if (std::fabs(M[k]) < 0.01) continue;
         uit.Med[k] = std::fabs(M[k]) / 1e6;
-        KpbetWapRes boven, onder, r22, r23;
-        KPBET_InitWapRes(&boven);
-        KPBET_InitWapRes(&onder);
-        int code = 0;
-        KPBET_Bereken_Wapening(ds, 0.0, M[k], 0, 0, 0.0, 0.0, 0, s->soort, s->tweedeSoort != 0 ? 1 : 0, 0, 0.0,
-                               s->breedte, s->breedte / 2.0, s->gegevens.ontwerpWaarde, &boven, &onder,
-                               s->gegevens.ontwerpOptie[k], 0, 0, 0.0, &r22, &r23, &code);
+        KpbetBuigingVraag vraag;
+        vraag.doorsnede = ds;
+        vraag.MEd = M[k];
+        KpbetWapRes r;
+        const int code = KPBET_Bereken_Wapening(vraag, &r);
         // a section that cannot resist the moment has no required area: the design failed, nothing is shown
         if (code == kpbet::WAPRES_ONMOGELIJK || code == kpbet::WAPRES_OVERSCHREDEN) {
             ontworpen = false;
             continue;
         }
-        uit.nodig[k] = z == 0 ? onder.As[0] : boven.As[1];
+        uit.nodig[k] = r.As[k];
     }
     // the moment the provided bars resist, in the direction that stretches the side
     for (int z = 0; z < 2; ++z)

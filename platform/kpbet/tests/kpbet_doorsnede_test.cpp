@@ -445,24 +445,20 @@ TEST(Materialen, BetonBovenC90EnOnbekendeKlassenWordenGeweigerd) {
   }
 }
 
-// The 24-argument design call answers as the five-argument one with the section's steel; without steel 1099.
+// The design call along the beam answers as the five-argument one with the section's steel; without steel 1099.
 TEST(Buiging, DeOntwerpAanroepLangsDeBalk) {
   TestDoorsnede t(600, 300, 30, 20, 0, 0);
-  KpbetWapRes a, boven, onder;
+  KpbetWapRes a, r;
   const int rc = KPBET_Bereken_Wapening(&t.drsn, t.staal, -137.8e6, 0.0, &a);
-  int code = -1;
-  KpbetWapRes r22, r23;
-  EXPECT_EQ(KPBET_Bereken_Wapening(&t.drsn, 0.0, -137.8e6, 0, 0, 0, 0, 1, 0, 0, 0, 7000, 300, 150, 0, &boven, &onder,
-                                   0, 0, 0, 0, &r22, &r23, &code),
-            WAPRES_ONMOGELIJK);
-  EXPECT_EQ(code, WAPRES_ONMOGELIJK);
+  KpbetBuigingVraag v;
+  v.doorsnede = &t.drsn;
+  v.MEd = -137.8e6;
+  EXPECT_EQ(KPBET_Bereken_Wapening(v, &r), WAPRES_ONMOGELIJK);
+  EXPECT_EQ(r.status, WAPRES_ONMOGELIJK);
   ASSERT_EQ(KPBET_Set_MateriaalLangsWapening(&t.drsn, t.staal), 1);
-  EXPECT_EQ(KPBET_Bereken_Wapening(&t.drsn, 0.0, -137.8e6, 0, 0, 0, 0, 1, 0, 0, 0, 7000, 300, 150, 0, &boven, &onder,
-                                   0, 0, 0, 0, &r22, &r23, &code),
-            rc);
-  EXPECT_EQ(code, rc);
-  EXPECT_EQ(onder.As[0], a.As[0]);
-  EXPECT_EQ(boven.As[1], a.As[1]);
+  EXPECT_EQ(KPBET_Bereken_Wapening(v, &r), rc);
+  EXPECT_EQ(r.As[0], a.As[0]);
+  EXPECT_EQ(r.As[1], a.As[1]);
   EXPECT_EQ(KPBET_IsBrandToegestaan(&t.drsn), 0);
 }
 

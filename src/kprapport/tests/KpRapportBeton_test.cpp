@@ -260,14 +260,14 @@ TEST_F(KpRapportBetonTest, ScheurvormingZonderBerekening)
         const bool opmerking = gevonden.find(Fmt("%4.1f 24", r->diameterMax)) != std::string::npos;
         EXPECT_EQ(opmerking, !g.voldoet) << gevonden;
         EXPECT_EQ(t.find("[24] 7.3.3") != std::string::npos, !g.voldoet) << t;
-        // the XML results: the smaller of 20 / phi_max and 204 / s_max when either holds, else the larger (a
-        // spacing beyond Table 7.3N counts 999)
+        // the XML results: the smaller of 20 / phi_max and 204 / s_max when either holds, else the larger (without
+        // a spacing of Table 7.3N the diameter alone)
         double uc = -1;
         for (const BetonUcRegel& e : BetonVerificaties(g_Model))
             if (e.type == "CrackFormation" && e.balk == 0 && e.veld == 0 && e.zijde == 0)
                 uc = e.waarde;
-        const double a = 20.0 / g.phiMax, b = g.sMax > 0.0 ? 204.0 / g.sMax : 999.0;
-        EXPECT_NEAR(uc, a <= 1.0 || b <= 1.0 ? std::min(a, b) : std::max(a, b), 0.02);
+        const double a = 20.0 / g.phiMax, b = 204.0 / g.sMax;
+        EXPECT_NEAR(uc, g.sMax <= 0.0 ? a : a <= 1.0 || b <= 1.0 ? std::min(a, b) : std::max(a, b), 0.02);
         ruzer1::BetonResultaten_Wis();
         g_Model.VrijAlles();
     }
@@ -374,14 +374,15 @@ TEST_F(KpRapportBetonTest, BalkZonderResultatenEenRegel)
     ruzer1::BetonBalkData leeg;
     leeg.balkIndex = 1;
     leeg.resultaat[0].status.status = -1;
-    leeg.resultaat[0].status.meldingen = {"results of the ultimate combinations missing"};
+    leeg.resultaat[0].status.redenen = {
+        ruzer1::MaakReden(ruzer1::kOpmResultatenOntbreken, ruzer1::kRedenBalk, ruzer1::BetonGevolg::NietOntworpen)};
     leeg.resultaat[0].heeftStatus = true;
     *d = std::move(leeg);
     Uitvoer_BetonResultatenBalk(&ctx, g_Model, 1, BetonUitvoerSelectie::Alles(), false);
     kpg_EndPrintJob(&ctx);
     const std::string t = kpg_TekstUitvoer(*ctx.doc);
     EXPECT_NE(t.find("Geen wapening berekend !"), std::string::npos) << t;
-    EXPECT_NE(t.find("results of the ultimate combinations missing"), std::string::npos);
+    EXPECT_NE(t.find("Er zijn geen resultaten van de uiterste belastingcombinaties"), std::string::npos) << t;
 }
 
 TEST_F(KpRapportBetonTest, PositieLabels)
@@ -513,7 +514,9 @@ TEST(BetonRapportRegels, Verificaties)
 {
     EXPECT_DOUBLE_EQ(BetonScheurUc733(0.8, 1.4), 0.8);
     EXPECT_DOUBLE_EQ(BetonScheurUc733(1.2, 1.4), 1.4);
-    EXPECT_DOUBLE_EQ(BetonUcDeling(1.0, 0.0), 999.0);
+    // no resistance: the check fails without a ratio; nothing over nothing is no load
+    EXPECT_TRUE(std::isinf(BetonUcDeling(1.0, 0.0)));
+    EXPECT_EQ(BetonUcDeling(0.0, 0.0), 0.0);
     std::vector<BetonUcRegel> r(3);
     r[0].type = "MainReinforcement", r[0].waarde = 0.7, r[0].zijde = 1;
     r[1].type = "TransverseReinforcement", r[1].waarde = 0.7;

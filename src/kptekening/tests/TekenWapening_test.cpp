@@ -14,6 +14,7 @@
 #include "KpReferentie.h"
 #include "ruzer1_balkdata.h"
 #include "ruzer1_run.h"
+#include "ruzer1_run.h"
 #include "KpOnbemandeStart.h"
 #include "TekenWapening.h"
 #include "dazar_dxf.h"
@@ -120,11 +121,20 @@ TEST(WapeningOpmerkingen, CodesAreSharedAndNumberedInOrder)
     EXPECT_EQ(c, "B1");
     EXPECT_EQ(o.lijst.size(), 2u);
     // The same concrete message of two beams is one entry; it does not advance the code counter.
-    ruzer1::BetonBalkData d1, d2;
-    d1.meldingen = {"melding x"};
-    d2.meldingen = {"melding x", "melding y"};
-    VerzamelBalkMeldingen(d1, o);
-    VerzamelBalkMeldingen(d2, o);
+    KpModel m;
+    ruzer1::BetonRunUitslag& u = ruzer1::BetonRunOfLeeg(m).uitslag;
+    const ruzer1::BetonReden x = ruzer1::MaakReden(ruzer1::kOpmGedrongen, ruzer1::kRedenHoofdwapening,
+                                                   ruzer1::BetonGevolg::Opmerking, 1000.0, 0);
+    const ruzer1::BetonReden y = ruzer1::MaakReden(ruzer1::kOpmMeerDanTweeSneden, ruzer1::kRedenDwarskracht,
+                                                   ruzer1::BetonGevolg::Opmerking, 2000.0);
+    u.balken.resize(2);
+    u.balken[0].balk = 0;
+    u.balken[0].uitslag.Voeg(x);
+    u.balken[1].balk = 1;
+    u.balken[1].uitslag.Voeg(x);
+    u.balken[1].uitslag.Voeg(y);
+    VerzamelBalkMeldingen(m, 0, o);
+    EXPECT_EQ(VerzamelBalkMeldingen(m, 1, o), (std::vector<std::string>{"[1]", "[2]"}));
     ASSERT_EQ(o.lijst.size(), 4u);
     EXPECT_EQ(o.lijst[2].afkorting, "[1]");
     EXPECT_EQ(o.lijst[3].afkorting, "[2]");
@@ -330,12 +340,15 @@ TEST_F(WapeningsTekening, ABeamTheDesignLeavesAloneSaysSoAndTheLegendSaysWhy)
     const auto e = Entiteiten(dxftest::Lees(u.bestand));
     const DxfTekenInstellingen t = LaadDxfTekenInstellingen(g_Model);
     const auto bars = Teksten(e, t.lagen[kLaagHoofdwap].tekstLaag);
-    EXPECT_NE(std::find(bars.begin(), bars.end(), "De huidige balk heeft geen beton resultaten. [1]"), bars.end());
+    EXPECT_NE(std::find(bars.begin(), bars.end(), "De huidige balk heeft geen beton resultaten. [1] [2]"), bars.end());
     for (const std::string& b : bars)
         EXPECT_EQ(b.find("lg="), std::string::npos) << b;
     const auto legenda = Teksten(e, t.lagen[kLaagHeirenvooi].tekstLaag);
     EXPECT_NE(std::find(legenda.begin(), legenda.end(), "[1]"), legenda.end());
-    EXPECT_NE(std::find(legenda.begin(), legenda.end(), "section 1 is not rectangular: its design is not available"),
+    // the verdict of the design run and its reason, as the batch output and the report give them
+    EXPECT_NE(std::find(legenda.begin(), legenda.end(), "Oordeel Balk 1: niet ontworpen"), legenda.end());
+    EXPECT_NE(std::find(legenda.begin(), legenda.end(),
+                        "[115] Doorsnede 1 is niet rechthoekig: alleen rechthoekige doorsneden worden ontworpen."),
               legenda.end());
 }
 

@@ -42,8 +42,8 @@ Uitkomst OntwerpBalken(kprek::RekenModel& rm) {
     for (int i = 0; i < kBalken; ++i) {
         const int b = i % kGeanalyseerd;
         ruzer1::BetonBalkData d;
-        std::string melding;
-        if (!ruzer1::BouwBetonBalkData(g_Model, &rm, b, d, melding)) continue;
+        ruzer1::BetonReden reden;
+        if (!ruzer1::BouwBetonBalkData(g_Model, &rm, b, d, reden)) continue;
         ruzer1::WapResultaten r;
         ruzer1::LeesWapResultaten(rm, b, ruzer1::SITUATIE_NORMAAL, r);
         if (g_volledig) {

@@ -71,8 +71,9 @@ TEST(Aansluitvlak, TweeVeldenMetDruklaag) {
     EXPECT_NEAR(a.AsAanwezig, 670.2, 0.2);
     EXPECT_NEAR(a.vRdi, 1.2206, 0.002);
     EXPECT_EQ(steun->status & 0x40, 0);
-    EXPECT_EQ(AansluitvlakMelding(*steun), "");
-    for (const std::string& t : d->meldingen) EXPECT_EQ(t.find("joint"), std::string::npos) << t;
+    // the joint holds: the zone passes and the beam has no reason of the interface
+    EXPECT_EQ(steun->uitslag.oordeel, BetonOordeel::Voldoet);
+    for (const BetonReden& r : steun->uitslag.redenen) EXPECT_NE(r.soort, kRedenAansluitvlak) << r.nummer;
     // towards the support the joint asks for 8-250 above V = (0.5407 + 0.4021 x 1.0145) x 496.8 x 300 = 131.4 kN,
     // 8-200 above 141.4 kN and 8-150 above 156.6 kN: the spacings of span 1 only ever close in (a band of 10 kN
     // may fall within one interval of 300 mm, over which V changes by 12 kN)
@@ -103,7 +104,7 @@ TEST(Aansluitvlak, ZonderDruklaagGeenControle) {
     ASSERT_FALSE(d->resultaat[0].zones.empty());
     for (const DwkZone& z : d->resultaat[0].zones) {
         EXPECT_EQ(z.aansluit.vlag, 0);
-        EXPECT_EQ(AansluitvlakMelding(z), "");
+        for (const BetonReden& r : z.uitslag.redenen) EXPECT_NE(r.soort, kRedenAansluitvlak) << r.nummer;
     }
 }
 
@@ -159,8 +160,17 @@ TEST(Aansluitvlak, DichtsteHohHoudtNiet) {
     EXPECT_NEAR(steun->aansluit.AsNodig, 1572.6, 3.0);
     EXPECT_NEAR(steun->aansluit.AsAanwezig, 402.1, 0.2);
     EXPECT_NE(steun->status & 0x40, 0);  // the stirrups are too few
-    const std::string melding = AansluitvlakMelding(*steun);
-    EXPECT_EQ(melding, "the joint of the compression layer from " + std::to_string(static_cast<int>(std::lround(steun->start))) +
-                           " to 7000 mm needs 1573 mm2/m of reinforcement across it, the stirrups give 402 mm2/m");
-    EXPECT_NE(std::find(d->meldingen.begin(), d->meldingen.end(), melding), d->meldingen.end());
+    // the zone fails with the interface's remark 69 and the reason with both areas at the zone's place
+    EXPECT_EQ(steun->uitslag.oordeel, BetonOordeel::VoldoetNiet);
+    const BetonReden* r = nullptr;
+    for (const BetonReden& x : steun->uitslag.redenen)
+        if (x.nummer == kOpmAansluitvlakDicht) r = &x;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->soort, kRedenAansluitvlak);
+    EXPECT_EQ(r->gevolg, BetonGevolg::VoldoetNiet);
+    EXPECT_NEAR(r->waarde, 1572.6, 3.0);
+    EXPECT_NEAR(r->grens, 402.1, 0.2);
+    EXPECT_EQ(r->positie, steun->referentie);
+    EXPECT_TRUE(std::any_of(steun->uitslag.redenen.begin(), steun->uitslag.redenen.end(),
+                            [](const BetonReden& x) { return x.nummer == kOpmAansluitvlak; }));
 }

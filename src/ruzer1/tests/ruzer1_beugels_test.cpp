@@ -48,7 +48,6 @@ TEST(Beugels, HohUitReeks) {
     const std::vector<double> reeks = LeesStandaardReeks("300;150;100;75;60;50", 20);
     EXPECT_EQ(RondAfNaarStandaardWaarde(140, reeks), 100);
     EXPECT_EQ(RondAfNaarStandaardWaarde(40, reeks), 0);
-    EXPECT_NE(OnvoldoendeHohBeugelsTekst(40).find("sl,max=  40."), std::string::npos);
 }
 
 TEST(Beugels, StukkenVanEenVeld) {
@@ -76,10 +75,10 @@ struct Sectie {
         BetonGeg g = ruzer1test::TestBetonGeg();
         g.beugelAfstanden = reeks;
         g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
-        std::string fout;
-        EXPECT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, fout)) << fout;
+        BetonReden fout;
+        EXPECT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, fout)) << fout.nummer;
         d.beugelStrategie = strategie;
-        EXPECT_TRUE(BouwDwkSectie(g_Model, d, d.stroken[0], 3500, 0, BeugelDiameterReeks(), s, fout)) << fout;
+        EXPECT_TRUE(BouwDwkSectie(g_Model, d, d.stroken[0], 3500, 0, BeugelDiameterReeks(), s, fout)) << fout.nummer;
     }
 };
 
@@ -89,7 +88,7 @@ TEST(Beugels, IntervalHandwaarden) {
     EXPECT_EQ(t.s.poten, 2);
     EXPECT_NEAR(t.s.slMax, 414, 0.01);
     DwkRunVlaggen vlag;
-    std::vector<std::string> meldingen;
+    std::vector<BetonReden> meldingen;
     const struct {
         double VEd, M, Asl, asw, hoh;
     } gevallen[] = {{174.88e3, 244e6, 1257, 0.32385, 300},   // inner support
@@ -113,12 +112,12 @@ TEST(Beugels, StrategieBijTeKleineHoh) {
     Sectie t("300", 1);
     t.s.diameter = 6;
     DwkRunVlaggen vlag;
-    std::vector<std::string> meldingen;
+    std::vector<BetonReden> meldingen;
     DwkKandidaat k = OntwerpDwkInterval(t.s, 175e3, 245e6, 1257, vlag, meldingen);
     EXPECT_EQ(k.diameter, 8);
     EXPECT_EQ(k.hoh, 300);
     EXPECT_EQ(k.methode, 1);
-    // 500 kN: 12 mm needs s <= 244: bent-up bars at the smallest spacing, the warning once per run
+    // 500 kN: 12 mm needs s <= 244: bent-up bars at the smallest spacing, the reason once in the list
     for (int i = 0; i < 2; ++i) {
         k = OntwerpDwkInterval(t.s, 500e3, 245e6, 1257, vlag, meldingen);
         EXPECT_EQ(k.methode, 2);
@@ -126,7 +125,9 @@ TEST(Beugels, StrategieBijTeKleineHoh) {
         EXPECT_GT(k.vopg, 0.0);
     }
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0], kOnvoldoendeBeugelsTekst);
+    EXPECT_EQ(meldingen[0].nummer, kOpmBeugelsOnvoldoende);
+    EXPECT_EQ(meldingen[0].gevolg, BetonGevolg::Opmerking);
+    EXPECT_TRUE(vlag.beugelsGemeld);
     // more legs: width 300 gives 6 legs
     t.s.strategie = 3;
     t.s.soort = 1;
@@ -145,10 +146,8 @@ TEST(Beugels, SlechteBeugelGegevens) {
         const char* reeks;
         double diameter;
         int poten;
-        const char* tekst;
-    } gevallen[] = {{"", 8, 2, "the stirrup spacing series of section 1 is empty"},
-                    {"300;150", 0, 2, "the stirrup diameter of section 1 is 0"},
-                    {"300;150", 8, 0, "the stirrups of section 1 have no legs"}};
+        int nummer;
+    } gevallen[] = {{"", 8, 2, kOpmBeugelReeks}, {"300;150", 0, 2, kOpmBeugelDiameter}, {"300;150", 8, 0, kOpmBeugelSneden}};
     for (const auto& g : gevallen) {
         KpInstalleerBalkGeometrie();
         ruzer1test::BouwBetonBalken(g_Model, 2, 2, 7.0, 40.0);
@@ -170,8 +169,14 @@ TEST(Beugels, SlechteBeugelGegevens) {
         ASSERT_TRUE(d1 && d2);
         EXPECT_TRUE(d1->resultaat[0].zones.empty());
         EXPECT_EQ(d1->resultaat[0].dwkStatus.status, -1);
-        EXPECT_EQ(d1->resultaat[0].dwkStatus.tekst, g.tekst);
-        EXPECT_EQ(u.balken[0].meldingen.at(0), std::string(g.tekst) + ": no stirrups designed in that stretch");
+        ASSERT_EQ(d1->resultaat[0].dwkStatus.redenen.size(), 1u);
+        const BetonReden& r = d1->resultaat[0].dwkStatus.redenen[0];
+        EXPECT_EQ(r.nummer, g.nummer);
+        EXPECT_EQ(r.argumenten, (std::vector<std::pair<std::string, std::string>>{{"$NR", "1"}}));
+        // the beam's stirrups are not designed there: so says its verdict, with the same reason once
+        EXPECT_EQ(u.balken[0].uitslag.oordeel, BetonOordeel::NietOntworpen);
+        EXPECT_EQ(std::count(u.balken[0].uitslag.redenen.begin(), u.balken[0].uitslag.redenen.end(), r), 1);
+        EXPECT_EQ(u.balken[1].uitslag.oordeel, BetonOordeel::Voldoet);
         EXPECT_EQ(d2->resultaat[0].zones.size(), 2u);
         EXPECT_EQ(d2->resultaat[0].dwkStatus.status, 1);
     }

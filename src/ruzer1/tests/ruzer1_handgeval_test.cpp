@@ -12,6 +12,7 @@
 #include "KpProjectBestand.h"
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
+#include "ruzer1_taaltest.h"
 #include "ruzer1_testmodel.h"
 #include "ruzer1_uitvoer.h"
 
@@ -33,9 +34,9 @@ std::vector<std::vector<std::string>> Regels(const std::string& tekst) {
 
 std::string Ontwerp() {
     kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, g_Model) ? kprekdrv::KpHuidigRekenModel() : nullptr;
-    const BetonRunUitslag u = HRV_check_normen_rekenen(g_Model, rm);
+    HRV_check_normen_rekenen(g_Model, rm);
     std::ostringstream o;
-    SchrijfBetonUitvoer(o, u, rm);
+    SchrijfBetonUitvoer(o, g_Model);
     return o.str();
 }
 
@@ -46,16 +47,23 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
     KpInstalleerBalkGeometrie();
     ASSERT_EQ(LeesProjectBytes(bytes, "twee_velden.lmw", 0, false, nullptr), 1);
     std::vector<std::vector<std::string>> r, lijst;
-    std::vector<std::vector<std::string>> voorgeschreven;
+    std::vector<std::vector<std::string>> voorgeschreven, redenen;
     for (auto& w : Regels(Ontwerp())) {
         // the prescribed-reinforcement lines (ranges, checks, masses) have tests of their own
         if (!w.empty() && (w[0] == "range" || w[0] == "check" || w[0] == "error" || w[0] == "mass"))
             voorgeschreven.push_back(std::move(w));
+        else if (!w.empty() && w[0] == "reason")
+            redenen.push_back(std::move(w));
         else
             (!w.empty() && w[0] == "bar" ? lijst : r).push_back(std::move(w));
     }
-    // header, beam, 3 items, 3 bar lines, 7 groups (bottom 1 + 1, top 2 + 1 + 1), 2 zones
-    ASSERT_EQ(r.size(), 17u);
+    // header, beam, 3 items, 3 bar lines, 7 groups (bottom 1 + 1, top 2 + 1 + 1), 2 zones, the verdict (no reasons)
+    ASSERT_EQ(r.size(), 18u);
+    EXPECT_EQ(r[17], (std::vector<std::string>{"verdict", "1", "passes"}));
+    // the one reason: the note of the area layout (remark 15 of the main reinforcement, without place)
+    ASSERT_EQ(redenen.size(), 1u);
+    EXPECT_EQ(std::vector<std::string>(redenen[0].begin(), redenen[0].begin() + 7),
+              (std::vector<std::string>{"reason", "1", "15", "1059", "-", "-", "remark"}));
     EXPECT_EQ(r[0], (std::vector<std::string>{"KPLMT", "CONCRETE", "1"}));
     EXPECT_EQ(r[1], (std::vector<std::string>{"beam", "1", "1"}));
     const struct {
@@ -163,34 +171,75 @@ TEST(HandGeval, TweeVeldenVanZevenMeter) {
     EXPECT_EQ(haken, 2);
 }
 
-// Beam 1 designable, beam 2 of a section without a reinforced-section record, beam 3 with a cover of half the
-// height: two messages, no data for beams 2 and 3, beam 1 designed.
-TEST(HandGeval, BalkenDieNietOntworpenKunnenWorden) {
+// Beam 1 designable, beam 2 of a section with a top cover of half the height, beam 3 of a section without a
+// reinforced-section record, beam 4 of a section with a negative bottom cover: beams 2 to 4 are not designed,
+// each with its own reason in Dutch (a negative cover is not "half the height or more"), and keep no data.
+class HandGevalTeksten : public ruzer1test::MetResourceBibliotheek {};
+
+// The Dutch text of a reason: its line of "BET_OPM_EN2006" under the project's norm, values whole or with two
+// decimals, the argument parts by name, a value that is not there left as its name.
+TEST_F(HandGevalTeksten, RedenTeksten) {
+    BetonReden hoh = MaakReden(kOpmBeugelHoh, kRedenDwarskracht, BetonGevolg::NietOntworpen);
+    hoh.waarde = 414;
+    BetonReden staven = MaakReden(kOpmAanwezigTeKlein, kRedenHoofdwapening, BetonGevolg::VoldoetNiet);
+    staven.waarde = 402.124;
+    staven.grens = 628;
+    BetonReden reeks = MaakReden(kOpmBeugelReeks, kRedenDwarskracht, BetonGevolg::NietOntworpen);
+    reeks.argumenten = {{"$NR", "3"}};
+    const BetonReden gedrongen = MaakReden(kOpmGedrongen, kRedenHoofdwapening, BetonGevolg::Opmerking);
+    const struct {
+        const BetonReden& r;
+        int norm;
+        const char* tekst;
+    } gevallen[] = {
+        {hoh, 2, "[117] Definieer kleinere hart-op-hart beugelafstanden. De maximale h.o.h. afstand volgens EN 1992-1-1 "
+                 "art. 9.2.2 is sl,max=414. De dwarskrachtwapening kan in dit wapeningsgebied niet bepaald worden."},
+        {staven, 2, "[120] De gelegde staven (402.12 mm2) blijven onder de benodigde wapening (628 mm2)."},
+        {reeks, 2, "[135] De beugelafstanden van doorsnede 3 zijn niet opgegeven: in die strook is geen "
+                   "dwarskrachtwapening ontworpen."},
+        {gedrongen, 2, "[2] Benodigde wapening en inwendige hefboomsarm zijn bepaald volgens gedrongen ligger "
+                       "detaillering, zie nationale bijlage art. 6.1(10)."},
+        {gedrongen, 4, "[2] 5.3.1 (3) Gedrongen ligger is ivm afwezigheid detailleringsregels beschouwd als standaard "
+                       "balk."},
+        {MaakReden(kOpmAanwezigTeKlein, kRedenHoofdwapening, BetonGevolg::VoldoetNiet), 2,
+         "[120] De gelegde staven ($VAL mm2) blijven onder de benodigde wapening ($MIN mm2)."},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(BetonRedenTekst(g.r, g.norm), g.tekst) << g.r.nummer;
+}
+
+TEST_F(HandGevalTeksten, BalkenDieNietOntworpenKunnenWorden) {
     KpInstalleerBalkGeometrie();
-    ruzer1test::BouwBetonBalken(g_Model, 3, 1, 5.0, 20.0);
-    g_Model.proj.doorsneden.push_back(g_Model.proj.doorsneden[0]);
-    g_Model.proj.doorsneden.push_back(g_Model.proj.doorsneden[0]);
+    ruzer1test::BouwBetonBalken(g_Model, 4, 1, 5.0, 20.0);
+    for (int i = 0; i < 3; ++i) g_Model.proj.doorsneden.push_back(g_Model.proj.doorsneden[0]);
     BetonGeg dik = ruzer1test::TestBetonGeg();
     dik.boven.dekking = 300;
-    // records: section 1 the test record, section 2 a cover of half the height, section 3 none
-    g_Model.proj.wapDoorsneden = {g_Model.proj.wapDoorsneden[0], BetonGeg_NaarOpslag(dik)};
+    BetonGeg negatief = ruzer1test::TestBetonGeg();
+    negatief.onder.dekking = -50;
+    // records: section 1 the test record, section 2 a cover of half the height, section 3 a negative cover,
+    // section 4 none (the record table ends before it); beam 2 on section 2, beam 3 on 4, beam 4 on 3
+    g_Model.proj.wapDoorsneden = {g_Model.proj.wapDoorsneden[0], BetonGeg_NaarOpslag(dik),
+                                  BetonGeg_NaarOpslag(negatief)};
     GetBalk(g_Model, 1)->rec.DefaultSectionID = 2;
-    GetBalk(g_Model, 2)->rec.DefaultSectionID = 3;
+    GetBalk(g_Model, 2)->rec.DefaultSectionID = 4;
+    GetBalk(g_Model, 3)->rec.DefaultSectionID = 3;
     const std::string t = Ontwerp();
-    EXPECT_NE(t.find("beam 2 0\nmessage 2 the cover of the top face of section 2 is half the height or more\n"),
-              std::string::npos)
-        << t;
-    EXPECT_NE(t.find("beam 3 0\nmessage 3 the reinforced-section record of section 3 is missing\n"), std::string::npos)
-        << t;
-    EXPECT_NE(t.find("beam 1 1\nitem bottom"), std::string::npos) << t;
+    const char* const verwacht[] = {
+        "beam 2 0\nverdict 2 not-designed\nreason 2 123 0 - - not-designed [123] De dekking aan de bovenzijde van "
+        "doorsnede 2 (300 mm) is de halve hoogte (300 mm) of meer: de balk is niet ontworpen.\n",
+        "beam 3 0\nverdict 3 not-designed\nreason 3 129 0 - - not-designed [129] De wapeningsgegevens van doorsnede 4 "
+        "ontbreken: de balk is niet ontworpen.\n",
+        "beam 4 0\nverdict 4 not-designed\nreason 4 124 0 - - not-designed [124] De dekking aan de onderzijde van "
+        "doorsnede 3 is negatief (-50 mm): de balk is niet ontworpen.\n",
+        "beam 1 1\nitem bottom"};
+    for (const char* v : verwacht) EXPECT_NE(t.find(v), std::string::npos) << v << "\n" << t;
     EXPECT_NE(GetBalkBetonResultaat(0), nullptr);
-    EXPECT_EQ(GetBalkBetonResultaat(1), nullptr);
-    EXPECT_EQ(GetBalkBetonResultaat(2), nullptr);
+    for (int b = 1; b < 4; ++b) EXPECT_EQ(GetBalkBetonResultaat(b), nullptr) << b;
     // without an ultimate combination every concrete beam says so
     g_Model.g_pCombinaties->At<LoadCombination>(0)->Type = 5;
     g_Model.g_AlgGeg.Status[1] = 0;
     const std::string z = Ontwerp();
-    EXPECT_NE(z.find("beam 1 0\nmessage 1 the project has no ultimate load combination: the beam is not designed\n"),
+    EXPECT_NE(z.find("beam 1 0\nverdict 1 not-designed\nreason 1 112 0 - - not-designed [112] Het project heeft geen "
+                     "uiterste belastingcombinatie: de balk is niet ontworpen.\n"),
               std::string::npos)
         << z;
     EXPECT_EQ(GetBalkBetonResultaat(0), nullptr);

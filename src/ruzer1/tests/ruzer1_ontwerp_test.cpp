@@ -9,7 +9,10 @@
 #include "kplib_locks.h"
 #include "ruzer1_run.h"
 #include "ruzer1_testmodel.h"
+#include "ruzer1_uitvoer.h"
 #include "ruzer1_verschuiving.h"
+
+#include <sstream>
 
 using namespace ruzer1;
 
@@ -44,8 +47,8 @@ struct Balk1 {
     Balk1() {
         KpInstalleerBalkGeometrie();
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 10.0, 10.0);
-        std::string melding;
-        EXPECT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, melding)) << melding;
+        BetonReden reden;
+        EXPECT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, reden)) << reden.nummer;
     }
 };
 
@@ -138,7 +141,7 @@ TEST(WapItemOntwerp, PositiesEnResultaatCodes) {
     a.As = {2.0e9, 10};
     WapItemResultaatCode(a);
     EXPECT_EQ(a.code, 1012);
-    EXPECT_EQ(a.As[0], 1.0);  // 0 first, then the failure marker of the bottom face
+    EXPECT_EQ(a.As[0], 0.0);  // beyond reason: 0, and no area stands for the failure
     EXPECT_EQ(a.As[1], 10.0);
     EXPECT_EQ(a.status, WAPSTATUS_ITEM_MISLUKT);
     WapItem b;
@@ -177,7 +180,8 @@ TEST(WapItemOntwerp, DrukwapeningEnOverschreden) {
     BerekenLangsWapeningItems(t.d, 0, nullptr);
     EXPECT_EQ(res.items[0].code, 1012);
     EXPECT_EQ(res.items[0].status, WAPSTATUS_ITEM_MISLUKT);
-    EXPECT_EQ(res.items[0].As[0], 1.0);
+    // the area the design asked (beyond 0.04 A_c), no marker
+    EXPECT_GT(res.items[0].As[0], 0.04 * 300 * 600);
 }
 
 TEST(BasisWapening, GroepenUitDeBasistekst) {
@@ -207,6 +211,138 @@ TEST(BasisWapening, GroepenUitDeBasistekst) {
     EXPECT_EQ(s.doorsnede->basisStaven.size(), 2u);
     t.d.rekenType = 1;  // bar diameters: no basic bars in the design
     EXPECT_EQ(ZetBasisLangsWapening(t.d, s, 0, -48, -552, g), 0.0);
+}
+
+// The basic bars of a face are part of its reinforcement: the face needs the larger of their area and the
+// section's requirement, not their sum (the design's area already carries the whole moment). Beam 300 x 600,
+// one span of 10 m, an item under a constant sagging moment, 628 mm2 of basic bars at the bottom.
+TEST(BasisWapening, NietBovenOpDeEisGeteld) {
+    const struct {
+        double M;  // kNm, sagging
+    } gevallen[] = {{-400}, {-50}};  // the requirement above and below the basic bars' 628 mm2
+    for (const auto& g : gevallen) {
+        Balk1 t;
+        t.d.stroken[0].betonGeg.onder.wapening = "628";
+        kprek::RekContext ctx;
+        WapResultaten r;
+        r.momenten = LijnSets(10.0, {{g.M, g.M}});
+        BetonSituatieResultaat& res = t.d.resultaat[0];
+        BouwWapItems(ctx, t.d, r, res.items);
+        ASSERT_EQ(res.items.size(), 1u);
+        BerekenLangsWapeningItems(t.d, 0, nullptr);
+        // the section's requirement alone, from the library with no basic bars
+        KpbetWapRes eigen;
+        KpbetBuigingVraag vraag;
+        vraag.doorsnede = t.d.stroken[0].doorsnede.get();
+        vraag.MEd = res.items[0].mMaatgevend;
+        KPBET_Set_Drsn_BasisLangsWapening(t.d.stroken[0].doorsnede.get(), 0, nullptr);
+        ASSERT_EQ(KPBET_Bereken_Wapening(vraag, &eigen), 0);
+        EXPECT_NEAR(res.items[0].basisAs[0], 628.0, 1e-9);
+        EXPECT_NEAR(res.items[0].As[0], std::max(628.0, eigen.As[0]), 1e-6) << g.M;
+    }
+}
+
+// One strut angle per zone, held within 1 <= cot theta <= 2.5 once: a record's 60 degrees is 45 for the stirrups,
+// the zone and the shift of the moment line. Hand case (two spans of 7 m, q = 40 kN/m), d = 600 - 30 - 8 - 10 =
+// 552 mm, z = 0.9 d = 496.8 mm: a_l = z cot(theta) / 2 = 248.4 mm at 45 degrees (the top item over the support
+// ends at 8750 mm, shifted to 8998.4 mm); 60 degrees unheld would give 143.4 mm, the minimum angle 621.0 mm.
+TEST(Drukdiagonaal, EenHoekPerZoneVoorBeugelsEnVerschuiving) {
+    const struct {
+        double opgeslagen, gebruikt, al;
+    } gevallen[] = {{60.0, 45.0, 248.4}, {21.8, 21.8014, 621.0}, {10.0, 21.8014, 621.0}};
+    for (const auto& g : gevallen) {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+        BetonGeg b = ruzer1test::TestBetonGeg();
+        b.theta = g.opgeslagen;
+        const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, b);
+        ASSERT_NE(d, nullptr);
+        ASSERT_FALSE(d->resultaat[0].zones.empty());
+        for (const DwkZone& z : d->resultaat[0].zones) EXPECT_NEAR(z.theta, g.gebruikt, 1e-3) << g.opgeslagen;
+        EXPECT_NEAR(DrukdiagonaalHoek(*d, 3500.0), g.gebruikt, 1e-3);
+        const WapItem& steun = d->resultaat[0].items.at(1);
+        ASSERT_EQ(steun.Zijde(), 1);
+        EXPECT_NEAR(steun.xEindVerschoven - steun.xEind, g.al, 0.5) << g.opgeslagen;
+    }
+}
+
+// Two projects designed in one process keep their own results: each model holds its design run, and a run
+// depends on its model alone. Project A: two spans of 7 m under 40 kN/m; project B: one span of 6 m of a 300 x
+// 500 section under 30 kN/m, designed after A.
+TEST(OntwerpRun, TweeProjectenInEenProces) {
+    KpInstalleerBalkGeometrie();
+    auto ontwerp = [](KpModel& m) {
+        kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, m) ? kprekdrv::KpHuidigRekenModel() : nullptr;
+        EXPECT_NE(rm, nullptr);
+        HRV_check_normen_rekenen(m, rm);
+    };
+    auto uitvoer = [](KpModel& m) {
+        std::ostringstream o;
+        SchrijfBetonUitvoer(o, m);
+        return o.str();
+    };
+    KpModel a, b;
+    ruzer1test::BouwBetonBalken(a, 1, 2, 7.0, 40.0);
+    ruzer1test::BouwBetonBalken(b, 1, 1, 6.0, 30.0, 1, false, 0.5);
+    ontwerp(a);
+    const std::string alleenA = uitvoer(a);
+    ASSERT_NE(alleenA.find("beam 1 1\nitem bottom"), std::string::npos) << alleenA;
+    ontwerp(b);
+    const std::string alleenB = uitvoer(b);
+    EXPECT_NE(alleenA, alleenB);
+    // A's results stay A's after B was designed, and each model's data are its own
+    EXPECT_EQ(uitvoer(a), alleenA);
+    ASSERT_NE(GetBalkBetonResultaat(a, 0), nullptr);
+    ASSERT_NE(GetBalkBetonResultaat(b, 0), nullptr);
+    EXPECT_NE(GetBalkBetonResultaat(a, 0), GetBalkBetonResultaat(b, 0));
+    EXPECT_NEAR(GetBalkBetonResultaat(b, 0)->lengte, 6000.0, 1e-6);
+    // designing A again gives what A gave alone; B's stay (the analysis driver keeps one current analysis per
+    // process: A's is made again)
+    a.g_AlgGeg.Status[1] = 0;
+    ontwerp(a);
+    EXPECT_EQ(uitvoer(a), alleenA);
+    EXPECT_EQ(uitvoer(b), alleenB);
+    // the open project has a run of its own (none here)
+    EXPECT_EQ(BetonRun(g_Model) == BetonRun(a), false);
+}
+
+// The verdicts of a beam the section cannot carry: the hand case at q = 400 kN/m. Over the inner support M_Ed =
+// q L^2 / 8 = 2450 kNm asks more than A_s,max = 0.04 A_c = 7200 mm2 (code 1012): the item fails with that reason
+// and no bars are laid on its face (no area stands for the failure). V_Ed near the support, 5/8 q L = 1750 kN,
+// gives v_Ed = V / (b 0.9 d) = 1.75e6 / (300 x 496.8) = 11.7 N/mm2 above v_Rd,max = 3.28 N/mm2: neither the strut
+// nor the stirrups hold (status bits 0x7), the zone fails with remark 53. The beam's verdict is "fails" with every reason of its items and zones.
+TEST(Oordelen, BuigingEnDwarskrachtFalen) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 400.0);
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGeg());
+    ASSERT_NE(d, nullptr);
+    const WapItem& steun = d->resultaat[0].items.at(1);
+    ASSERT_EQ(steun.Zijde(), 1);
+    EXPECT_EQ(steun.status, WAPSTATUS_ITEM_MISLUKT);
+    EXPECT_EQ(steun.uitslag.oordeel, BetonOordeel::VoldoetNiet);
+    ASSERT_FALSE(steun.uitslag.redenen.empty());
+    const BetonReden& r = steun.uitslag.redenen.front();
+    EXPECT_EQ(r.nummer, kOpmBuigingOnmogelijk);
+    EXPECT_EQ(r.waarde, 1012.0);
+    EXPECT_EQ(r.zijde, 1);
+    EXPECT_EQ(r.positie, steun.xMaatgevend);
+    EXPECT_EQ(steun.lagen[1].aantal + steun.lagen[3].aantal, 0);
+    for (double a : steun.As) EXPECT_NE(a, 1.0);
+    const auto& zones = d->resultaat[0].zones;
+    const bool zoneFaalt = std::any_of(zones.begin(), zones.end(), [](const DwkZone& z) {
+        return z.uitslag.oordeel == BetonOordeel::VoldoetNiet &&
+               std::any_of(z.uitslag.redenen.begin(), z.uitslag.redenen.end(),
+                           [](const BetonReden& x) { return x.nummer == kOpmDwarskracht && x.soort == kRedenDwarskracht; });
+    });
+    std::ostringstream o;
+    SchrijfBetonUitvoer(o, g_Model);
+    EXPECT_TRUE(zoneFaalt) << o.str();
+    const BetonBalkUitslag* u = BetonRun(g_Model)->uitslag.Balk(0);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->uitslag.oordeel, BetonOordeel::VoldoetNiet);
+    EXPECT_EQ(std::count(u->uitslag.redenen.begin(), u->uitslag.redenen.end(), r), 1);
+    EXPECT_NE(o.str().find("\nverdict 1 fails\n"), std::string::npos) << o.str();
+    EXPECT_NE(o.str().find("\nreason 1 111 1059 7.000000e+03 top fails "), std::string::npos) << o.str();
 }
 
 TEST(Opleggingen, SteunpuntBinnenEenMillimeter) {

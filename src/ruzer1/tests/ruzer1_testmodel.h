@@ -130,7 +130,7 @@ inline const ruzer1::BetonBalkData* OntwerpEersteBalk(KpModel& m, const ruzer1::
     kprek::RekenModel* rm = kprekdrv::RekEnsureAllCombinations(nullptr, m) ? kprekdrv::KpHuidigRekenModel() : nullptr;
     if (rm == nullptr) return nullptr;
     ruzer1::HRV_check_normen_rekenen(m, rm);
-    return ruzer1::GetBalkBetonResultaat(0);
+    return ruzer1::GetBalkBetonResultaat(m, 0);
 }
 
 // A point torque T (kNm, about the beam axis) at x (m) on beam b in load case 0.

@@ -176,7 +176,7 @@ TEST_F(VwapHandGeval, TeveelBereikenVoorDeTabel) {
 }
 
 TEST_F(VwapHandGeval, IndelingUitHetOntwerp) {
-    const VwapBalkResultaat* v = VwapResultaat(0);
+    const VwapBalkResultaat* v = VwapResultaat(g_Model, 0);
     ASSERT_NE(v, nullptr);
     // the designed bars: every range with bars, labels in table order, 2x20 at the bottom of both spans and 4x20
     // over the support counted at the items
@@ -271,8 +271,8 @@ TEST(VwapIndeling, BreedplaatZonesUitDeSectoren) {
         g.elementType = soort;
         g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
         BetonBalkData d;
-        std::string melding;
-        ASSERT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, melding)) << melding;
+        BetonReden reden;
+        ASSERT_TRUE(BouwBetonBalkData(g_Model, nullptr, 0, d, reden)) << reden.nummer;
         if (soort == ELEMENT_BALK) {
             EXPECT_TRUE(d.breedplaatZones.empty());
             continue;

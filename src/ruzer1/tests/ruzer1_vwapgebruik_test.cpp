@@ -127,14 +127,14 @@ TEST(VwapGebruik, ZonderPermanenteCombinatieIsWbijDeTotaleDoorbuiging) {
 TEST(VwapGebruik, HerberekenNaAndereStaven) {
     BetonBalkData* d = EenVeld();
     ASSERT_NE(d, nullptr);
-    const double massa = VwapResultaat(0)->gewichten.bereiken;
+    const double massa = VwapResultaat(g_Model, 0)->gewichten.bereiken;
     const double w = Veld(*VwapBerekenGebruik(g_Model, 0), 1)->wMax;
     // the dialog writes 4 x 20 into the beam; the deflection is computed again with them
     VwapBereikTabel t;
     t.r = {Onder(4, 20)};
     VwapTabel_Schrijf(*GetBalk(g_Model, 0), t);
     EXPECT_EQ(VwapHerBerekenDoorb(g_Model), 0);
-    EXPECT_NEAR(VwapResultaat(0)->gewichten.bereiken, massa * 4.0 / 3.0, 1e-6 * massa);
+    EXPECT_NEAR(VwapResultaat(g_Model, 0)->gewichten.bereiken, massa * 4.0 / 3.0, 1e-6 * massa);
     const double w4 = Veld(*VwapBerekenGebruik(g_Model, 0), 1)->wMax;
     EXPECT_LT(w4, w);
     EXPECT_GT(w4, 0.0);

@@ -181,8 +181,8 @@ TEST_F(VwapModusTest, CuttingAndDeletingRanges) {
     EXPECT_EQ(rechts.VerbindingBegin, 0);
     EXPECT_EQ(b.rec.PrescribedReinforcementPresent, 0);
     EXPECT_EQ(b.rec.ReinforcementCalculated, 0);
-    ASSERT_NE(VwapResultaat(0), nullptr);
-    EXPECT_EQ(VwapResultaat(0)->bereiken.Aantal(), 2);
+    ASSERT_NE(VwapResultaat(g_Model, 0), nullptr);
+    EXPECT_EQ(VwapResultaat(g_Model, 0)->bereiken.Aantal(), 2);
 
     // a cut in the first span before its item: only the start of the range moves (to the item less anchorage)
     t.r = {ruzer1test::TestBereik(0, 0, 2, 20, 0, 5800)};

@@ -9,8 +9,11 @@
 // without calculation (7.3.3) (tests/data/concrete/twee_velden_bruikbaarheid.lmw); with --een-veld one span of
 // 6 m of a 300 x 500 section under q = 30 kN/m in an ultimate, a characteristic, a frequent, a quasi-permanent
 // and a permanent combination of factor 1.0, designed in bar diameters, with the engineer's 3x20 at the bottom
-// over the whole beam (tests/data/concrete/een_veld_voorgeschreven.lmw).
-//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld] <output .lmw>
+// over the whole beam (tests/data/concrete/een_veld_voorgeschreven.lmw); with --bezwijkend the hand case under
+// q = 400 kN/m, whose section cannot take the moments and whose stirrups cannot take the shear
+// (tests/data/concrete/twee_velden_bezwijkend.lmw).
+//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend]
+//                             <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <iostream>
@@ -32,12 +35,15 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    const bool torsie = argc == 3 && std::string(argv[1]) == "--druklaag-torsie";
-    const bool voorgeschreven = argc == 3 && std::string(argv[1]) == "--voorgeschreven";
-    const bool bruikbaarheid = argc == 3 && std::string(argv[1]) == "--bruikbaarheid";
-    const bool eenVeld = argc == 3 && std::string(argv[1]) == "--een-veld";
-    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld) {
-        std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld] <project.lmw>\n";
+    const std::string soort = argc == 3 ? argv[1] : "";
+    const bool torsie = soort == "--druklaag-torsie";
+    const bool voorgeschreven = soort == "--voorgeschreven";
+    const bool bruikbaarheid = soort == "--bruikbaarheid";
+    const bool eenVeld = soort == "--een-veld";
+    const bool bezwijkend = soort == "--bezwijkend";
+    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend) {
+        std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | "
+                     "--een-veld | --bezwijkend] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
     } else if (eenVeld) {
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 6.0, 30.0, 1, false, 0.5);
     } else {
-        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, 40.0);
+        ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, bezwijkend ? 400.0 : 40.0);
     }
     if (voorgeschreven || eenVeld) {
         ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(eenVeld ? 500 : 600);
