@@ -4,7 +4,8 @@
 # 657 degrees (my own explicit solution; 2 %); the report carries the fire tables.
 file(MAKE_DIRECTORY ${UIT})
 set(ENV{KPLMT_HOME} ${UIT}/home)
-execute_process(COMMAND ${PROG} --concrete=- --concrete-report=${UIT}/brand_r90.rapport.txt ${PROJECT}
+execute_process(COMMAND ${PROG} --text=${UIT}/brand_r90.results.txt --concrete=- --concrete-report=${UIT}/brand_r90.rapport.txt
+                        ${PROJECT}
                 OUTPUT_VARIABLE uit ERROR_VARIABLE fout RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "kplmt_analyse ended with ${rc}: ${fout}")
