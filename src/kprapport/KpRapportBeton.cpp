@@ -291,11 +291,13 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
 
 // Part 0 stirrups (with the torsion zones in their own table), 1 shear stresses, 2 the interface.
 void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
-                     const std::string& label, int deel, bool samenvoegenUit)
+                     const std::string& label, int deel, bool samenvoegenUit, int sit)
 {
+    // the fire situation: its own tables (the stirrups with theta_p and f_swd,fi) and remarks
+    const char* const kDwk = sit == 1 ? "BET_DWARS_EUROCODE_BRAND" : betonrapport::kDwk;
     if (UitvIsAfgebroken(ctx))
         return;
-    const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
+    const ruzer1::BetonSituatieResultaat& r = d.resultaat[sit == 1 ? 1 : 0];
     if (r.status.status < 0 && r.status.status != ruzer1::WAPSTATUS_ITEM_MISLUKT) {
         Melding(ctx, Regel(m, kDwk, 18), Fmt(Regel(m, kDwk, 19).c_str(), EersteRedenTekst(m, r.status.redenen).c_str()));
     }
@@ -304,7 +306,8 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
         Melding(ctx, Regel(m, kDwk, 20), t.empty() ? std::string() : Fmt(Regel(m, kDwk, 19).c_str(), t.c_str()));
         return;
     }
-    const int soortMelding = deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht;
+    const int soortMelding = sit == 1 ? ruzer1::BrandRedenSoort(deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht)
+                                       : deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht;
     bool iets = false;
     for (int torsie = 0; torsie < (deel == 0 ? 2 : 1); ++torsie) {
         Kop kop = deel == 0 ? (torsie ? Kop{&m, kDwk, 14, {15, 16}, label} : Kop{&m, kDwk, 0, {1, 2}, label})
@@ -337,8 +340,16 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
                            lengte, z.Alangs, z.AswTorsie, z.Asw, VEd, z.TEd / 1e6, opm.c_str());
             } else if (deel == 0) {
                 const std::string opg = z.Aopg > 0.1 ? Fmt("%5.0f", z.Aopg) : (z.status & 0x100) ? "????" : "";
-                kpg_Printf(ctx, Regel(m, kDwk, 3).c_str(), n, van.c_str(), tot.c_str(), ZoneBeugelTekst(d, z).c_str(),
-                           lengte, z.Asw, VEd, opg.c_str(), opm.c_str());
+                if (sit == 1) {
+                    const std::string thetaP = z.Asw > 0.0 ? Fmt("%.0f", z.thetaP) : "";
+                    const std::string fswd = z.Asw > 0.0 ? Fmt("%.0f", z.fswdfi) : "";
+                    kpg_Printf(ctx, Regel(m, kDwk, 3).c_str(), n, van.c_str(), tot.c_str(),
+                               ZoneBeugelTekst(d, z).c_str(), lengte, z.Asw, VEd, thetaP.c_str(), fswd.c_str(),
+                               opg.c_str(), opm.c_str());
+                } else {
+                    kpg_Printf(ctx, Regel(m, kDwk, 3).c_str(), n, van.c_str(), tot.c_str(),
+                               ZoneBeugelTekst(d, z).c_str(), lengte, z.Asw, VEd, opg.c_str(), opm.c_str());
+                }
             } else if (deel == 1) {
                 kpg_Printf(ctx, Regel(m, kDwk, 8).c_str(), n, van.c_str(), tot.c_str(), z.theta,
                            VEd, z.vRdc, z.vRds, z.vEd, z.vRd, z.vRdmax, opm.c_str());
@@ -1131,6 +1142,15 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
             DrukBrandTabellen(ctx, m, *d, label);
             kpg_SetTabelGeg1(ctx, ".", 321);
             DrukHoofdwapening(ctx, m, *d, meld, label, 1);
+            // the stirrups in fire
+            const bool deel2Brand = std::any_of(d->resultaat[1].zones.begin(), d->resultaat[1].zones.end(),
+                                                [](const DwkZone& z) { return z.aansluit.vlag != 0; });
+            for (int deel : {0, 1, 2}) {
+                if (!sel.Aan(deel == 1 ? kBetonSchuifspanning : kBetonDwarskracht) || (deel == 2 && !deel2Brand))
+                    continue;
+                kpg_SetTabelGeg1(ctx, ".", 323);
+                DrukDwarskracht(ctx, m, *d, meld, label, deel, samenUit, 1);
+            }
         } else {
             Melding(ctx, Regel(m, kHfd, 12), Regel(m, kHfd, 13));
         }

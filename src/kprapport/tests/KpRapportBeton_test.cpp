@@ -369,7 +369,7 @@ TEST_F(KpRapportBetonTest, BrandTabellen)
         g.Zijde(z).dekking = g.Zijde(z).zijDekking = 27;
     g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
     ruzer1::BetonResultaten_Wis();
-    const std::string t = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonBrand}));
+    const std::string t = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonDwarskracht, kBetonBrand}));
     for (const char* s : {"Brandgegevens", "Eis brandwerendheid", "90 minuten", "Verhitte zijde", "Onder",
                           "500\xC2\xB0 isotherm", "Profiel 1:B*H 300*500", "Brandwerendheid - Hoofdwapening"})
         EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
@@ -398,6 +398,23 @@ TEST_F(KpRapportBetonTest, BrandTabellen)
     EXPECT_NEAR(Ab, 505, 3);
     EXPECT_EQ(Aa, 629);
     EXPECT_NE(r.find("2\xC3\x98" "20"), std::string::npos) << r;
+    // the stirrups in fire: the leg beside the corner bars at 655 degrees (657 by my own solution), the cold
+    // worked B500A at k_s 0.247: f_swd,fi 123 N/mm2
+    const size_t beugels = t.find("Brandwerendheid - Dwarskrachtwapening");
+    ASSERT_NE(beugels, std::string::npos) << t;
+    const size_t zone = t.find("\n  1 ", beugels);
+    ASSERT_NE(zone, std::string::npos) << t;
+    const std::string z = t.substr(zone + 1, t.find('\n', zone + 1) - zone - 1);
+    int nr = 0, lengte = 0, Asw = 0, thetaP = 0, fswd = 0;
+    double VEd = 0;
+    char van[16], tot[16], bgl[16];
+    ASSERT_EQ(std::sscanf(z.c_str(), "%d %15s %15s %15s %d %d %lf %d %d", &nr, van, tot, bgl, &lengte, &Asw, &VEd,
+                          &thetaP, &fswd),
+              9)
+        << z;
+    EXPECT_NEAR(thetaP, 657, 5) << z;
+    EXPECT_NEAR(fswd, 500 * (0.40 - 0.28 * (thetaP - 600) / 100.0), 1.0) << z;
+    EXPECT_NEAR(VEd, 0.65 * 50.0, 0.1) << z;  // 0.65 x 12.5 x 8 / 2 at the support's face
     // without fire resistance the chapter has no fire tables
     g_Model.g_AlgGeg.FireResistance = 0;
     ruzer1::BetonResultaten_Wis();
