@@ -348,18 +348,14 @@ TEST_F(KpRapportBetonTest, SchakelaarsZonderTabelDrukkenNiets)
     EXPECT_LT(t.find("Profielgegevens beton"), t.find("Hoofdwapening"));
 }
 
-// The fire hand case (a simply supported beam 300 x 500, axis distance 45 mm from the underside and the sides,
-// M_Ed = 100 kNm, in fire 65 kNm, R90 from below; see the design's own test for the hand values): the project's
-// fire data, the section's table (h_fi = 500 - 30.6 = 469; the corner bars at 45 mm: 565 degrees, k_s 0.58,
-// f_sd,fi 290; the cold top: k_s 1.00, f_sd,fi 500) and the main reinforcement in fire (505 mm2 against the
-// 2 bars 20 the normal design laid).
-TEST_F(KpRapportBetonTest, BrandTabellen)
+// The fire hand case with a fire combination of `factor` times the load.
+static void BrandGeval(double factor)
 {
     ruzer1test::BouwBetonBalken(g_Model, 1, 1, 8.0, 12.5, 1, false, 0.5);
     VrDynArray* c = g_Model.g_pCombinaties;
     LoadCombination brand = *c->At<LoadCombination>(0);
     brand.Type = 6;
-    brand.Sets[0].Factor = 0.65;
+    brand.Sets[0].Factor = factor;
     KpTabelVoegToe(c, &brand);
     g_Model.g_AlgGeg.FireResistance = 1;
     KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireResistanceInMinutes, 90);
@@ -369,6 +365,16 @@ TEST_F(KpRapportBetonTest, BrandTabellen)
         g.Zijde(z).dekking = g.Zijde(z).zijDekking = 27;
     g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
     ruzer1::BetonResultaten_Wis();
+}
+
+// The fire hand case (a simply supported beam 300 x 500, axis distance 45 mm from the underside and the sides,
+// M_Ed = 100 kNm, in fire 65 kNm, R90 from below; see the design's own test for the hand values): the project's
+// fire data, the section's table (h_fi = 500 - 30.6 = 469; the corner bars at 45 mm: 565 degrees, k_s 0.58,
+// f_sd,fi 290; the cold top: k_s 1.00, f_sd,fi 500) and the main reinforcement in fire (505 mm2 against the
+// 2 bars 20 the normal design laid).
+TEST_F(KpRapportBetonTest, BrandTabellen)
+{
+    BrandGeval(0.65);
     const std::string t = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonDwarskracht, kBetonBrand}));
     for (const char* s : {"Brandgegevens", "Eis brandwerendheid", "90 minuten", "Verhitte zijde", "Onder",
                           "500\xC2\xB0 isotherm", "Profiel 1:B*H 300*500", "Brandwerendheid - Hoofdwapening"})
@@ -420,6 +426,36 @@ TEST_F(KpRapportBetonTest, BrandTabellen)
     ruzer1::BetonResultaten_Wis();
     const std::string zonder = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonBrand}));
     EXPECT_EQ(zonder.find("Brand"), std::string::npos) << zonder;
+}
+
+// In fire 85 kNm needs 665 mm2 where the normal design laid 628: remark 139 under the fire table and in the XML
+// remarks of the main reinforcement in fire.
+TEST_F(KpRapportBetonTest, BrandTeWeinigWapening)
+{
+    BrandGeval(0.85);
+    const std::string t = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonBrand}));
+    const size_t fire = t.find("Brandwerendheid - Hoofdwapening");
+    ASSERT_NE(fire, std::string::npos) << t;
+    EXPECT_NE(t.find("[139] Brand: de gelegde staven (628 mm2) blijven onder de bij brand benodigde wapening (665 mm2)",
+                     fire),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("[139]"), t.find("[139]", fire)) << "only under the fire table";
+    KpXmlExportSelectie sel;
+    sel.invoer = false;
+    sel.mechanica = false;
+    sel.wapening = true;
+    const fs::path pad = fs::path(VR_GetWerkDir()) / "brand.xml";
+    std::string fout, opmerking;
+    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+    std::ifstream in(pad);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string x = ss.str();
+    const size_t r = x.find("RemarkID=\"139\"");
+    ASSERT_NE(r, std::string::npos) << x;
+    const size_t begin = x.rfind("<ReinforcementRemark ", r);
+    EXPECT_NE(x.substr(begin, r - begin).find("TableTypeID=\"MainReinforcementFire\""), std::string::npos) << x;
 }
 
 TEST_F(KpRapportBetonTest, ZonderFundamenteleCombinatieEenMeldingPerRapport)
