@@ -101,7 +101,8 @@ NEE_JA_STL KPSTL_Is_Verhoging_Msd_met_Mst_Actief();
 // weighted by the shares of M_q and M_F. The formula code of the source goes into *tabel. End moments with a load
 // are read between the grids' rows of B*, where C1 and the effect of the load height change far from linearly: the
 // reading can lie far above the exact value (84 % for a part of an IPE 300), so the element check also forms the
-// exact critical moment there (KPSTL_Kip_Mcr_Ritz) and takes the smaller.
+// exact critical moment there (KPSTL_Kip_Mcr_Ritz) and takes the smaller; so too for a line of another shape, read
+// as the table's shape of the same end and span moments (a point load off the middle: up to 65 % too high).
 void KPSTL_Bep_C1_C2(float Ma, float Mb, float Mq, float MF, float* C1, float* C2, STL_LIT_FRM* tabel, float* Bster);
 // M_cr of a doubly symmetric section between lateral supports with fork conditions, load height a
 // (convention above):
@@ -124,6 +125,12 @@ struct KpstlKipLigger {
   double q = 0, zq = 0;          // uniform load, downward positive [N/mm], and the height of its point of
                                  // application above the shear centre [mm]
   double F = 0, xF = 0, zF = 0;  // point load, downward positive [N], at x_F [mm], and its height [mm]
+  // Instead of the line above, a line given by its moments mLijn [Nmm] at sections xLijn [mm] (rising, the first at
+  // 0 and the last at L), straight between them, as the forces of a member are known at its sections: its loads are
+  // the changes of its slope at the sections (a distributed load lumped on them; on a cantilever also the shear at
+  // its free end), all at height zLijn [mm].
+  std::vector<double> xLijn, mLijn;
+  double zLijn = 0;
 };
 // The elastic critical moment [Nmm]: the largest moment of the line at the critical load factor of all its
 // moments and loads together, a load above the shear centre destabilising (an upward one below it). Energy of

@@ -3,7 +3,8 @@
 //
 // Total potential of the buckled member for a load factor lambda (lateral displacement u, twist phi):
 //   Pi = 1/2 int (E I_z u''^2 + G I_t phi'^2 + E I_w phi''^2) dx + lambda int M phi u'' dx
-//        - lambda 1/2 q z_q int phi^2 dx - lambda 1/2 F z_F phi(x_F)^2
+//        - lambda 1/2 q z_q int phi^2 dx - lambda 1/2 sum F_i z_i phi(x_i)^2
+// (a line given by its values at sections: straight between them, its point loads F_i the changes of its slope)
 // with the series u = sum a_n f_n(x), phi = sum b_n g_n(x):
 //   fork supports at both ends: f_n = g_n = sin(n pi x / L);
 //   built in at x = 0, free at x = L: f_n'' = cos((n - 1) pi x / L) (u = u' = 0 at the root, any curvature at the
@@ -23,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "kpstl_intern.h"
 #include "kpstl_kip.h"
@@ -40,32 +42,57 @@ constexpr int kTermenKort = 6;    // and from kKKort on
 constexpr double kKKort = 1.0;
 constexpr double kKVrij = 0.03;  // a cantilever below this torsion parameter K also buckles as with free warping
 
-// The moment line [Nmm, hogging positive] in at most two pieces (split at a point load inside the length, where the
-// line kinks), each M(x) = a + b x + c x^2 on [x0, x1].
+// The moment line [Nmm, hogging positive] in pieces (split at a point load inside the length, where the line
+// kinks, or at the sections of a line given by its values), each M(x) = a + b x + c x^2 on [x0, x1], and the point
+// loads (downward positive) with their heights.
 struct Stuk {
   double x0, x1, a, b, c;
   double M(double x) const { return a + (b + c * x) * x; }
 };
+struct Last {
+  double x, F, z;
+};
 struct Lijn {
-  Stuk stuk[2];
-  int aantal = 1;
+  std::vector<Stuk> stuk;
+  std::vector<Last> last;
+  double qz = 0;  // the uniform load times its height
 };
 Lijn LijnVan(const KpstlKipLigger& m) {
-  const double L = m.L, helling = (m.Meind - m.Mbegin) / L;
-  const double xF = std::clamp(m.xF, 0.0, L);
+  const double L = m.L;
   Lijn l;
-  l.aantal = m.F != 0 && xF > 0 && xF < L ? 2 : 1;
+  if (m.xLijn.size() >= 2 && m.xLijn.size() == m.mLijn.size()) {
+    // straight between the sections; a downward load raises the slope (the line hogging positive)
+    const std::vector<double>& x = m.xLijn;
+    const std::vector<double>& M = m.mLijn;
+    double hellingVoor = 0;
+    for (size_t i = 0; i + 1 < x.size(); ++i) {
+      const double h = x[i + 1] - x[i];
+      if (!(h > 0)) continue;
+      const double helling = (M[i + 1] - M[i]) / h;
+      if (!l.stuk.empty()) l.last.push_back({x[i], helling - hellingVoor, m.zLijn});
+      l.stuk.push_back({x[i], x[i + 1], M[i] - helling * x[i], helling, 0.0});
+      hellingVoor = helling;
+    }
+    // the free end of a cantilever carries the shear there as a load (on a fork the end loads do not twist)
+    if (m.uitkraging && !l.stuk.empty()) l.last.push_back({l.stuk.back().x1, -hellingVoor, m.zLijn});
+    return l;
+  }
+  l.qz = m.q * m.zq;
+  const double helling = (m.Meind - m.Mbegin) / L;
+  const double xF = std::clamp(m.xF, 0.0, L);
+  const bool knik = m.F != 0 && xF > 0 && xF < L;
+  if (m.F != 0) l.last.push_back({xF, m.F, m.zF});
   if (!m.uitkraging) {
     // a downward load sags: -q x (L - x) / 2 and -F x (L - x_F) / L before x_F, -F x_F (L - x) / L after it (a point
     // load on a support has none)
-    const double F = l.aantal == 2 ? m.F : 0.0;
-    l.stuk[0] = {0.0, l.aantal == 2 ? xF : L, m.Mbegin, helling - m.q * L / 2 - F * (L - xF) / L, m.q / 2};
-    l.stuk[1] = {xF, L, m.Mbegin - F * xF, helling - m.q * L / 2 + F * xF / L, m.q / 2};
+    const double F = knik ? m.F : 0.0;
+    l.stuk.push_back({0.0, knik ? xF : L, m.Mbegin, helling - m.q * L / 2 - F * (L - xF) / L, m.q / 2});
+    if (knik) l.stuk.push_back({xF, L, m.Mbegin - F * xF, helling - m.q * L / 2 + F * xF / L, m.q / 2});
   } else {
     // a downward load on a cantilever hogs: q (L - x)^2 / 2, and F (x_F - x) before x_F
     const double a = m.Mbegin + m.q * L * L / 2, b = helling - m.q * L;
-    l.stuk[0] = {0.0, l.aantal == 2 ? xF : L, a + m.F * xF, b - m.F, m.q / 2};
-    l.stuk[1] = {xF, L, a, b, m.q / 2};
+    l.stuk.push_back({0.0, knik ? xF : L, a + m.F * xF, b - m.F, m.q / 2});
+    if (knik) l.stuk.push_back({xF, L, a, b, m.q / 2});
   }
   return l;
 }
@@ -79,8 +106,7 @@ struct Transform {
 };
 Transform Transformeer(const Lijn& l, double w, int n) {
   Transform t;
-  for (int k = 0; k < l.aantal; ++k) {
-    const Stuk& p = l.stuk[k];
+  for (const Stuk& p : l.stuk) {
     const double x0 = p.x0, x1 = p.x1;
     t.c[0] += p.a * (x1 - x0) + p.b * (x1 * x1 - x0 * x0) / 2 + p.c * (x1 * x1 * x1 - x0 * x0 * x0) / 3;
     const std::complex<double> r0(std::cos(w * x0), std::sin(w * x0)), r1(std::cos(w * x1), std::sin(w * x1));
@@ -101,8 +127,7 @@ Transform Transformeer(const Lijn& l, double w, int n) {
 // the largest magnitude of the line: the ends of its pieces and the vertices of their parabolas
 double GrootsteMoment(const Lijn& l) {
   double m = 0;
-  for (int k = 0; k < l.aantal; ++k) {
-    const Stuk& p = l.stuk[k];
+  for (const Stuk& p : l.stuk) {
     m = std::max({m, std::fabs(p.M(p.x0)), std::fabs(p.M(p.x1))});
     if (p.c != 0) {
       const double x = -p.b / (2 * p.c);
@@ -176,7 +201,7 @@ double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij) {
     const Transform t = Transformeer(lijn, kPi / L, 2 * N + 2);
     for (int m = 0; m < N; ++m)
       for (int n = 0; n < N; ++n) G(m, N + n) = -e[m] * e[m] * (t.c[std::abs(m - n)] - t.c[m + n + 2]) / 2;
-    for (int n = 0; n < N; ++n) G(N + n, N + n) -= b.q * b.zq * L / 2;
+    for (int n = 0; n < N; ++n) G(N + n, N + n) -= lijn.qz * L / 2;
   } else {
     // f_m'' = cos(e_m x) = cos(2m w x), c_n = (2n + 1) w, in harmonics of w = pi / (2 L)
     const Transform t = Transformeer(lijn, kPi / (2 * L), 4 * N);
@@ -193,13 +218,16 @@ double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij) {
       for (int n = 0; n < N; ++n) {
         double gg = m == n ? L / 2 : 0.0;
         if (!warpingVrij) gg += L - (m % 2 ? -1 : 1) / c[m] - (n % 2 ? -1 : 1) / c[n];
-        G(N + m, N + n) -= b.q * b.zq * gg;
+        G(N + m, N + n) -= lijn.qz * gg;
       }
   }
-  if (b.F != 0) {
-    const double xF = std::clamp(b.xF, 0.0, L);
+  for (const Last& p : lijn.last) {
+    if (p.F == 0 || p.z == 0) continue;
+    const double x = std::clamp(p.x, 0.0, L);
+    double gx[N];
+    for (int n = 0; n < N; ++n) gx[n] = g(n, x);
     for (int m = 0; m < N; ++m)
-      for (int n = 0; n < N; ++n) G(N + m, N + n) -= b.F * b.zF * g(m, xF) * g(n, xF);
+      for (int n = 0; n < N; ++n) G(N + m, N + n) -= p.F * p.z * gx[m] * gx[n];
   }
   // S = D^-1/2 (-G) D^-1/2, the coupling mirrored
   double w[n2];
@@ -217,8 +245,17 @@ double Factor(const KpstlKipLigger& b, const Lijn& lijn, bool warpingVrij) {
 double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b) {
   if (!Positief(b.E) || !Positief(b.G) || !Positief(b.Iz) || !Positief(b.It) || !Eindig(b.Iw) || b.Iw < 0 ||
       !Positief(b.L) || !Eindig(b.Mbegin) || !Eindig(b.Meind) || !Eindig(b.q) || !Eindig(b.zq) || !Eindig(b.F) ||
-      !Eindig(b.xF) || !Eindig(b.zF))
+      !Eindig(b.xF) || !Eindig(b.zF) || !Eindig(b.zLijn))
     return 0.0;
+  if (!b.xLijn.empty() || !b.mLijn.empty()) {
+    // a line by its sections: from 0 to L, rising, finite
+    const std::vector<double>& x = b.xLijn;
+    if (x.size() < 2 || x.size() != b.mLijn.size() || std::fabs(x.front()) > 1e-6 * b.L ||
+        std::fabs(x.back() - b.L) > 1e-6 * b.L)
+      return 0.0;
+    for (size_t i = 0; i < x.size(); ++i)
+      if (!Eindig(x[i]) || !Eindig(b.mLijn[i]) || (i > 0 && x[i] < x[i - 1])) return 0.0;
+  }
   const Lijn lijn = LijnVan(b);
   const double mMax = GrootsteMoment(lijn);
   if (!(mMax > 0)) return 0.0;

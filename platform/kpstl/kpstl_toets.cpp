@@ -17,8 +17,9 @@
 // grids (KPSTL_Bep_C1_C2), C2 with the load height of the lateral-torsional set. A cantilever takes C1 and C2
 // of Table NB.NB.1 for its load kind over the fork length. Where that reading can be too high, the exact
 // critical moment of the part (KPSTL_Kip_Mcr_Ritz) is formed too and the smaller governs: a part with end
-// moments and a load (read between the rows of the grids) and a cantilever (built in at its fixed end, free at
-// the other, the load at its height). C1 then becomes the factor that gives the governing M_cr.
+// moments and a load (read between the rows of the grids), a part whose line is not of the table's shapes (a
+// point load off the middle: the exact value of the line at its sections) and a cantilever (built in at its fixed
+// end, free at the other, the load at its height). C1 then becomes the factor that gives the governing M_cr.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -43,6 +44,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // a share of the span moment of a part below this is rounding (the uniform and the point-load share)
 constexpr double kAandeelNul = 0.01;
+// a part's line that leaves the table's shapes (end moments, a uniform and a central point load fitted at its quarter
+// points and mid-length) by more than this share of its largest moment at a section is of another shape
+constexpr double kVormAfwijking = 0.01;
 
 enum class Vorm { I, Koker, Buis, Hoek, T, U, Strip, Rond, Anders };
 
@@ -822,12 +826,13 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
   const double mGrens = KPSTL_MGrensWaarde(p.Wely);
   const double L = w.ig.lengte;
   double chiMtg = 1.0, ucMtg = -1.0;
-  // the parts from the texts when the caller gave texts but no parts
+  // the parts from the texts when the caller gave texts but no parts (and a result entry for each of them)
   if (set.aantalDelen[0] == 0 && set.aantalDelen[1] == 0 && set.steunSoort[0] != KIPSTEUN_SOORT_FOUT &&
       set.steunSoort[1] != KIPSTEUN_SOORT_FOUT && (!w.kr.kipTekstBoven.empty() || !w.kr.kipTekstOnder.empty())) {
     int32_t code = 0, ok[2], status = 0;
     KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), set.vorkLengte, 0, 1, 0,
                              &code, ok, &status);
+    for (int s = 0; s < 2; ++s) res.delen[s].assign(std::clamp<int>(set.aantalDelen[s], 0, kpstl::kMaxKipDelen), {});
   }
   if (set.steunSoort[0] == KIPSTEUN_SOORT_FOUT || set.steunSoort[1] == KIPSTEUN_SOORT_FOUT) {
     *mogelijk = false;
@@ -882,7 +887,8 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
     const double m0 = ml.mid - (ml.ma + ml.mb) / 2.0;
     const double z = (std::clamp(static_cast<double>(aangrijp), -0.1, 1.1) - 0.5) * p.h;
     // the same part as a member of its own for the exact critical moment, where the table may read it too high
-    KpstlKipLigger exact{p.E, p.G, p.Iz, p.It, p.Iw, lDeel};
+    KpstlKipLigger exact;
+    exact.E = p.E, exact.G = p.G, exact.Iz = p.Iz, exact.It = p.It, exact.Iw = p.Iw, exact.L = lDeel;
     bool exactNodig = false;
     if (uitkraging) {
       TABEL_NB_NB_1 soort = set.soortBelasting >= 4 && set.soortBelasting <= 6 ? set.soortBelasting - 4 : set.soortBelasting;
@@ -926,9 +932,27 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       C1 = c1, C2 = c2, Bster = bs;
       // an upward load: the underside acts as the top (a straight line, whose m0 is rounding, has no load)
       if (m0 > mGrens) aangrijp = 1.0 - aangrijp;
-      // End moments together with a load: the grids are read between their rows of B*, where the moment shape,
-      // and with it C1 and above all the effect of the load height, changes far from linearly.
-      if ((std::fabs(ml.ma) > mGrens || std::fabs(ml.mb) > mGrens) && std::fabs(m0) > mGrens) {
+      // The line at the part's sections against the table's shape it was read as: a point load off the middle
+      // (a crossing beam), several loads, a load over part of the length. Such a line gets the exact M_cr of the
+      // line itself, straight between its sections with the loads at the load height.
+      std::vector<double> xs{0.0}, ms{ml.ma};
+      double afwijking = 0, mMax = std::max(std::fabs(ml.ma), std::fabs(ml.mb));
+      for (const KpstlDg& d : w.ig.punten) {
+        const double x = d.positie - dl.x0;
+        if (!(x > 1e-3 * lDeel && x < lDeel - 1e-3 * lDeel) || x - xs.back() < 1e-3 * lDeel) continue;
+        const double t = x / lDeel, m = MomentOp(w, d.positie, 0);
+        const double vorm =
+            ml.ma + (ml.mb - ml.ma) * t + wq * m0 * 4 * t * (1 - t) + (1 - wq) * m0 * 2 * std::min(t, 1 - t);
+        afwijking = std::max(afwijking, std::fabs(m - vorm)), mMax = std::max(mMax, std::fabs(m));
+        xs.push_back(x), ms.push_back(m);
+      }
+      xs.push_back(lDeel), ms.push_back(ml.mb);
+      if (afwijking > std::max(mGrens, kVormAfwijking * mMax)) {
+        exactNodig = true;
+        exact.xLijn = std::move(xs), exact.mLijn = std::move(ms), exact.zLijn = z;
+      } else if ((std::fabs(ml.ma) > mGrens || std::fabs(ml.mb) > mGrens) && std::fabs(m0) > mGrens) {
+        // End moments together with a load: the grids are read between their rows of B*, where the moment shape,
+        // and with it C1 and above all the effect of the load height, changes far from linearly.
         exactNodig = true;
         exact.Mbegin = ml.ma, exact.Meind = ml.mb;
         exact.q = -8.0 * wq * m0 / (lDeel * lDeel), exact.zq = z;  // a sagging span moment: a downward load

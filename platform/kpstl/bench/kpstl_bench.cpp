@@ -118,7 +118,8 @@ BENCHMARK(BM_ElementCheck999x999)->Unit(benchmark::kMillisecond)->Iterations(1);
 // top flange with end moments, beside the reading of C1 and C2 with the general formula (KPSTL_Bep_Mcr) that it
 // checks.
 KpstlKipLigger Deel(int i) {
-  KpstlKipLigger b{210000, 80769, 6.038e6, 201.2e3, 125.9e9, 6000};
+  KpstlKipLigger b;
+  b.E = 210000, b.G = 80769, b.Iz = 6.038e6, b.It = 201.2e3, b.Iw = 125.9e9, b.L = 6000;
   b.q = 10 + (i % 7), b.zq = 150, b.Mbegin = 20e6 + 1e5 * (i % 13), b.Meind = -5e6;
   return b;
 }

@@ -110,6 +110,64 @@ TEST(KpstlKipRitz, AgainstTheFiniteElements) {
   EXPECT_EQ(KPSTL_Kip_Mcr_Ritz(leeg), 0.0);
 }
 
+// A line given by its moments at sections (straight between them, its loads the changes of its slope at the load
+// height) against the finite elements of the same loads, within 1.5 % as the series of the other lines: a point load
+// at 0.3 L with a hogging end moment (sections either side of the load, as the steel run places them), and a uniform
+// load lumped on 20 sections against the uniform load itself. A line whose sections do not run from 0 to L, or fall
+// back, cannot be formed. A cantilever given by its sections takes the shear at its free end as the tip load.
+TEST(KpstlKipRitz, LineGivenAtSections) {
+  const double L = 3000;
+  for (const double K : {0.3, 1.0, 3.0})
+    for (const double eps : {1.0, 0.0, -1.0}) {
+      const double z = eps * L / kPi;
+      const KpstlKipLigger d = MetK(K, L);
+      kipfe::Ligger b;
+      b.L = L, b.d = {d.E, d.G, d.Iz, d.It, d.Iw};
+      // point load at 0.3 L, end moment 20 % of its span moment at x = 0
+      KpstlKipLigger r = d;
+      auto Mf = [=](double x) { return 0.2 * 0.21 * L * (1 - x / L) - (x < 0.3 * L ? 0.7 * x : 0.3 * (L - x)); };
+      for (const double x : {0.0, 0.1 * L, 0.3 * L - 2, 0.3 * L + 2, 0.5 * L, 0.8 * L, L})
+        r.xLijn.push_back(x), r.mLijn.push_back(Mf(x));
+      r.zLijn = z;
+      b.M = Mf, b.P = {{0.3 * L, 1, z}};
+      const double fe = kipfe::Mcr(b, 60), ritz = KPSTL_Kip_Mcr_Ritz(r);
+      EXPECT_LT(100 * (ritz / fe - 1), 1.5) << "point load K " << K << " eps " << eps;
+      EXPECT_GT(100 * (ritz / fe - 1), -1.5) << "point load K " << K << " eps " << eps;
+      // uniform load at 20 sections
+      KpstlKipLigger u = d;
+      for (int i = 0; i <= 20; ++i) {
+        const double x = i * L / 20;
+        u.xLijn.push_back(x), u.mLijn.push_back(-x * (L - x) / 2);
+      }
+      u.zLijn = z;
+      kipfe::Ligger bq;
+      bq.L = L, bq.d = b.d, bq.q = 1, bq.zq = z, bq.M = [=](double x) { return -x * (L - x) / 2; };
+      const double feq = kipfe::Mcr(bq, 60), ritzq = KPSTL_Kip_Mcr_Ritz(u);
+      EXPECT_LT(100 * (ritzq / feq - 1), 1.5) << "uniform load K " << K << " eps " << eps;
+      EXPECT_GT(100 * (ritzq / feq - 1), -1.5) << "uniform load K " << K << " eps " << eps;
+    }
+  // a cantilever by its sections: a load at 0.6 L and one at the free end, whose shear there is the tip load
+  for (const double eps : {1.0, 0.0, -1.0}) {
+    KpstlKipLigger c = MetK(1, L);
+    c.uitkraging = true, c.zLijn = eps * L / kPi;
+    auto Mc = [=](double x) { return (L - x) + 0.5 * std::max(0.0, 0.6 * L - x); };
+    for (const double x : {0.0, 0.2 * L, 0.4 * L, 0.6 * L, 0.8 * L, L}) c.xLijn.push_back(x), c.mLijn.push_back(Mc(x));
+    kipfe::Ligger b;
+    b.L = L, b.d = {c.E, c.G, c.Iz, c.It, c.Iw}, b.M = Mc, b.begin = kipfe::kInklemming, b.eind = kipfe::kVrij;
+    b.P = {{0.6 * L, 0.5, c.zLijn}, {L, 1, c.zLijn}};
+    const double fe = kipfe::Mcr(b, 60), ritz = KPSTL_Kip_Mcr_Ritz(c);
+    EXPECT_LT(100 * (ritz / fe - 1), 1.5) << "cantilever eps " << eps;
+    EXPECT_GT(100 * (ritz / fe - 1), -1.5) << "cantilever eps " << eps;
+  }
+  KpstlKipLigger r = MetK(1, L);
+  r.xLijn = {0, 0.5 * L, 0.9 * L}, r.mLijn = {0, -1e6, 0};
+  EXPECT_EQ(KPSTL_Kip_Mcr_Ritz(r), 0.0);
+  r.xLijn = {0, 0.6 * L, 0.5 * L, L}, r.mLijn = {0, -1e6, -1e6, 0};
+  EXPECT_EQ(KPSTL_Kip_Mcr_Ritz(r), 0.0);
+  r.xLijn = {0, L}, r.mLijn = {0};
+  EXPECT_EQ(KPSTL_Kip_Mcr_Ritz(r), 0.0);
+}
+
 // The annex reading of C1 and C2 (KPSTL_Bep_C1_C2 with M_cr by the general formula over the part) against the
 // exact M_cr of the same part between fork supports: an IPE 300 over 6 m (K = pi / L sqrt(E I_w / (G I_t)) = 0.67)
 // under the moment shapes of a grillage: end moments M_a = 60 kNm and M_b = psi M_a alone, and with a uniform or a
@@ -235,6 +293,90 @@ TEST_F(KpstlKipMcr, AnnexReadingOfC1C2AgainstTheExactCriticalMoment) {
     }
   }
   EXPECT_LT(grootste, 0.002);
+}
+
+// A point load off the middle of a part, as a crossing beam gives it, with end moments and without: IPE 300 over 6 m
+// between forks, the load at 0.2 L, 0.3 L and 0.4 L with the span moment F a (L - a) / L = r |M_a|, the end moments
+// M_a = s 60 kNm (s = +1 hogging, -1 sagging, 0 none) and M_b = psi M_a, the load on the top flange, at the shear
+// centre and on the bottom flange, against the exact M_cr of that line. The check reads such a line as the table's
+// shape of the same end moments and mid-span moment (a uniform and a central point load fitted at the quarter points):
+// up to 65 % above the exact value (load at 0.3 L, psi 1, r 0.5, hogging end moments, bottom flange: read 242.7 kNm,
+// exact 147.2 kNm), and the exact value of the fitted line, which the check took for end moments with a load, up to
+// 53 % (0.2 L, psi 0.5, r 2, hogging, bottom flange: 382.9 against 250.6 kNm). Exact values by the finite elements,
+// checked with an independent solver. A line that leaves the table's shapes by more than 1 % of its largest moment
+// at a section now gets the exact M_cr of the line itself (straight between its sections, the loads the changes of
+// its slope); after the mend no case lies more than 2 % above the exact value.
+TEST_F(KpstlKipMcr, OffCentrePointLoadAgainstTheExactCriticalMoment) {
+  NormScope norm(2);
+  const double L = 6000, M0 = 60e6;
+  double tabelMax = -100, gebruiktMax = -100;
+  int exactGebruikt = 0;
+  std::string tabelWaar;
+  for (const double pos : {0.2, 0.3, 0.4})
+    for (const double psi : {-1.0, 0.0, 0.5, 1.0})
+      for (const double r : {0.5, 2.0})
+        for (const int s : {1, 0, -1})
+          for (const double a : {1.0, 0.5, 0.0}) {
+            if (s == 0 && psi != 0.0) continue;
+            const double Ma = s * M0, Mb = psi * Ma, xF = pos * L, F = r * M0 * L / (xF * (L - xF));
+            auto M = [=](double x) {
+              return Ma * (1 - x / L) + Mb * x / L - F * (x < xF ? x * (L - xF) : xF * (L - x)) / L;
+            };
+            Krachten k;
+            k.M = M;
+            KpstlWerkRecord w = Element("IPE300", L, k, "6", "6", static_cast<float>(a));
+            KPSTL_Toets_Sterkte_Stab(&w);
+            const std::string wat = "at " + std::to_string(pos) + " psi " + std::to_string(psi) + " r " +
+                                    std::to_string(r) + " sign " + std::to_string(s) + " height " + std::to_string(a);
+            ASSERT_TRUE(KPSTL_IsBerekeningOk(w.uc)) << wat;
+            kipfe::Ligger b;
+            b.L = L, b.d = Sectie(w.pg[0]), b.M = M;
+            b.P = {{xF, F, (a - 0.5) * w.pg[0].h}};
+            const double exact = kipfe::Mcr(b, 40);
+            const KpstlKipRes& res = w.res.kip[0];
+            EXPECT_LE(res.Mcr, 1.02 * exact) << wat;
+            if (res.McrTabel > 1.02 * exact) {
+              EXPECT_EQ(res.mcrExact, 1) << wat;
+            }
+            exactGebruikt += res.mcrExact;
+            if (100 * (res.McrTabel / exact - 1) > tabelMax)
+              tabelMax = 100 * (res.McrTabel / exact - 1),
+              tabelWaar = wat + ": read " + std::to_string(res.McrTabel / 1e6) + " exact " + std::to_string(exact / 1e6);
+            gebruiktMax = std::max(gebruiktMax, 100 * (res.Mcr / exact - 1));
+          }
+  EXPECT_NEAR(tabelMax, 64.9, 0.5) << tabelWaar;
+  EXPECT_LT(gebruiktMax, 2.0);  // here at most 0.4 %
+  EXPECT_GT(exactGebruikt, 0);
+}
+
+// The same between lateral supports: an IPE 300 of 6 m held at its thirds ("3*2" on both flanges), 47.62 kN at
+// 2.6 m on the bottom flange, 0.3 into the middle part, and end moments of 106.67 and 68.57 kNm (hogging) that give
+// the middle part the ends of 40 kNm and the span moment 0.42 F = 20 kNm against them: the shape of the worst row of
+// the table above (psi 1, r 0.5). Every part of the compressed bottom flange, at its own place in the element,
+// against the exact M_cr of its own line between forks: the loaded part gets the exact value (886.5 kNm against the
+// finite elements' 892.5; its reading 1745 kNm), the parts of end moments alone keep their reading (below the exact
+// value, up to 15 %). The parts made from the texts inside the check each get their result entry (before, the part
+// results stayed empty when the check made the parts itself).
+TEST_F(KpstlKipMcr, OffCentrePointLoadInAPartBetweenLateralSupports) {
+  NormScope norm(2);
+  const double L = 6000, xF = 2600, F = 47.62e3, Ma = 106.67e6, Mb = 68.57e6;
+  auto M = [=](double x) { return Ma * (1 - x / L) + Mb * x / L - F * (x < xF ? x * (L - xF) : xF * (L - x)) / L; };
+  Krachten k;
+  k.M = M;
+  KpstlWerkRecord w = Element("IPE300", L, k, "3*2", "3*2", 0.0f);
+  KPSTL_Toets_Sterkte_Stab(&w);
+  ASSERT_TRUE(KPSTL_IsBerekeningOk(w.uc));
+  ASSERT_EQ(w.res.kip[0].delen[1].size(), 3u);
+  for (int j = 0; j < 3; ++j) {
+    const KpstlKipDeelRes& d = w.res.kip[0].delen[1][static_cast<size_t>(j)];
+    const double x0 = 2000.0 * j;
+    kipfe::Ligger b;
+    b.L = 2000, b.d = Sectie(w.pg[0]), b.M = [=](double x) { return M(x0 + x); };
+    if (xF > x0 && xF < x0 + 2000) b.P = {{xF - x0, F, -150}};
+    const double exact = kipfe::Mcr(b, 40);
+    EXPECT_LE(d.Mcr, 1.02 * exact) << "part " << j;
+    EXPECT_GT(d.Mcr, (j == 1 ? 0.98 : 0.8) * exact) << "part " << j;
+  }
 }
 
 // A cantilever element (built in at x = 0, free at x = L, the free end flagged as a cantilever) under a tip load
