@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -178,6 +181,24 @@ protected:
     std::string bestand_;
     std::unique_ptr<QWidget> hoofdVenster_;
 };
+
+// The preview takes the right two thirds of the work area with its title bar inside it, the first time and when
+// it is shown again.
+TEST_F(LijstViewer, ThePreviewsTitleBarLiesInTheWorkArea)
+{
+    for (int keer = 0; keer < 2; ++keer) {
+        KpgLijstViewer* v = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+        ASSERT_NE(v, nullptr);
+        QApplication::processEvents();
+        const QRect werk = v->screen()->availableGeometry();
+        const int titel = std::max(v->geometry().top() - v->frameGeometry().top(),
+                                   v->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, v));
+        EXPECT_GE(v->geometry().top() - titel, werk.top()) << keer;
+        EXPECT_LE(v->frameGeometry().bottom(), werk.bottom()) << keer;
+        EXPECT_NEAR(v->frameGeometry().left(), werk.left() + werk.width() / 3, 1) << keer;
+        EXPECT_LE(v->frameGeometry().right(), werk.right()) << keer;
+    }
+}
 
 TEST_F(LijstViewer, TheSamePreviewTwiceReusesAndReloadsTheViewer)
 {
