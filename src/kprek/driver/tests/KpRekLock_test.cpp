@@ -154,6 +154,11 @@ TEST(KpRekLock, WithoutAUserTheRunSaysThatItWaitsAndWaits) {
     Houder houder;
     ASSERT_GT(houder.pid, 0);
     std::vector<std::pair<double, std::string>> meldingen;
+    // as in kplmt_analyse: questions allowed, but no interface that shows them
+    kplib::MessageBoxUi* oudeUi = kplib::SetMessageBoxUi(nullptr);
+    const int oudeVragen = KPLIB_AreQuestionsAllowed();
+    KPLIB_SetQuestionsAllowed(1);
+    ASSERT_FALSE(kplib::CanAskUser());
     kplib::ClearMessageBoxLog();
     const auto begin = Klok::now();
     kplib::LockWaitNotice oud = kplib::SetLockWaitNotice([&](const std::string& t) {
@@ -167,6 +172,8 @@ TEST(KpRekLock, WithoutAUserTheRunSaysThatItWaitsAndWaits) {
     const double gewacht = std::chrono::duration<double>(Klok::now() - begin).count();
     laatLos.join();
     kplib::SetLockWaitNotice(oud);
+    kplib::SetMessageBoxUi(oudeUi);
+    KPLIB_SetQuestionsAllowed(oudeVragen);
     EXPECT_EQ(c, 0);
     EXPECT_TRUE(kprekdrv::RekLockGehouden());
     EXPECT_GE(gewacht, 5.9);
