@@ -306,6 +306,14 @@ void BeoordeelItem(WapItem& it) {
     }
     if (it.gedrongen == 1) it.uitslag.Voeg(MaakReden(kOpmGedrongen, kRedenHoofdwapening, BetonGevolg::Opmerking,
                                                      it.xMaatgevend, zijde));
+    // the minimum reinforcement governs a face: a remark on the face, with A_s,min as its value
+    for (int z : {0, 1})
+        if (it.minimumToegepast[static_cast<std::size_t>(z)] != 0 && it.status != WAPSTATUS_ITEM_MISLUKT) {
+            BetonReden r = MaakReden(kOpmMinimumWapening, kRedenHoofdwapening, BetonGevolg::Opmerking,
+                                     it.xMaatgevend, z);
+            r.waarde = std::round(it.AsMin[static_cast<std::size_t>(z)]);
+            it.uitslag.Voeg(r);
+        }
     if (!it.verdeeld || it.status == WAPSTATUS_ITEM_MISLUKT) return;
     for (int z : {0, 1}) {
         const double nodig = it.As[static_cast<std::size_t>(z)] + it.AsTorsie[static_cast<std::size_t>(z)];
@@ -356,6 +364,20 @@ void BeoordeelBetonSituatie(BetonBalkData& d) {
     // the areas of a design in mm2 are without the shift of the moment line and the anchorage
     if (d.rekenType == 0 && !r.items.empty())
         VoegRedenToe(d.redenen, MaakReden(kOpmOppervlakteIndeling, kRedenHoofdwapening, BetonGevolg::Opmerking));
+}
+
+void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d) {
+    const VwapBalkResultaat* v = VwapResultaat(m, balk);
+    if (v == nullptr) return;
+    std::vector<WapItem>& items = d.resultaat[0].items;
+    // the check runs item by item: its findings are the item's, on the face of its governing moment
+    for (std::size_t i = 0; i < v->controles.size() && i < items.size(); ++i)
+        for (const std::string& f : v->controles[i].fouten) {
+            BetonReden r = MaakReden(kOpmControleStaven, kRedenHoofdwapening, BetonGevolg::VoldoetNiet,
+                                     items[i].xMaatgevend, items[i].Zijde());
+            r.argumenten.push_back({"$TEKST", f});
+            items[i].uitslag.Voeg(r);
+        }
 }
 
 void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
@@ -452,6 +474,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
             if (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT) {
                 // the prescribed ranges: laid out from this design, or kept and checked on an edited beam
                 VwapNaOntwerp(m, b, *d);
+                VoegControleRedenenToe(m, b, *d);
                 BeoordeelBetonBalk(*d, bu);
                 run.data[b] = std::move(d);
             } else {

@@ -97,6 +97,9 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
 
 // The verdicts of the items (their bending design, the bars laid) and the stirrup zones of the data's situation.
 void BeoordeelBetonSituatie(BetonBalkData& d);
+// The findings of the check of the bars laid at each item (the prescribed-range check of the beam, `balk`
+// 0-based) as the item's reasons: each fails the item.
+void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d);
 // The verdicts of a designed beam: of each item (its bending design, the bars laid), each stirrup zone and bar
 // group, and of the beam (the worst of them and of the beam's own reasons), with their reasons.
 void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit);

@@ -76,6 +76,8 @@ enum BetonRedenNummer : int32_t {
     kOpmBeugelDiameter = 136,       // ... the stirrup diameter is 0
     kOpmBeugelSneden = 137,         // ... the stirrups have no legs
     kOpmDwkDoorsnede = 138,         // ... the shear section has no width, stirrup steel or effective depth
+    kOpmControleStaven = 139,       // the check of the bars laid at an item fails ($TEKST its finding)
+    kOpmOnhoudbareKrachten = 140,   // the internal forces are not finite or beyond any beam ($TEKST which; $MIN)
 };
 
 // What a reason means for its thing.

@@ -11,9 +11,11 @@
 // and a permanent combination of factor 1.0, designed in bar diameters, with the engineer's 3x20 at the bottom
 // over the whole beam (tests/data/concrete/een_veld_voorgeschreven.lmw); with --bezwijkend the hand case under
 // q = 400 kN/m, whose section cannot take the moments and whose stirrups cannot take the shear
-// (tests/data/concrete/twee_velden_bezwijkend.lmw).
-//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend]
-//                             <output .lmw>
+// (tests/data/concrete/twee_velden_bezwijkend.lmw); with --breed one span of 5 m of a wide 1000 x 400 section
+// under q = 10 kN/m with main bars of 12 mm, whose bending needs less than the minimum reinforcement
+// (tests/data/concrete/breed_minimum.lmw).
+//     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend |
+//                              --breed] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <iostream>
@@ -41,9 +43,10 @@ int main(int argc, char** argv) {
     const bool bruikbaarheid = soort == "--bruikbaarheid";
     const bool eenVeld = soort == "--een-veld";
     const bool bezwijkend = soort == "--bezwijkend";
-    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend) {
+    const bool breed = soort == "--breed";
+    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !breed) {
         std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | "
-                     "--een-veld | --bezwijkend] <project.lmw>\n";
+                     "--een-veld | --bezwijkend | --breed] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -55,6 +58,12 @@ int main(int argc, char** argv) {
         ruzer1test::Druklaag(g_Model, 0.1, 1, 13);
     } else if (eenVeld) {
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 6.0, 30.0, 1, false, 0.5);
+    } else if (breed) {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 5.0, 10.0, 1, false, 0.4, 1.0);
+        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(400);
+        g.dwkBreedte = 1000;
+        g.onder.hoofdDiameter = g.boven.hoofdDiameter = 12;
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
     } else {
         ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, bezwijkend ? 400.0 : 40.0);
     }
