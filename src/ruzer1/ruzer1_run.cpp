@@ -19,6 +19,7 @@
 #include "KpRekLock.h"
 #include "VrResMessage.h"
 #include "VrTrace.h"
+#include "kpbet_norm.h"
 #include "kplib_locks.h"
 #include "kplib_selftest.h"
 #include "kputl_contour.h"
@@ -446,6 +447,9 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
         uit.lockGeweigerd = true;
         return uit;
     }
+    // the concrete rules are those of the project's norm (a Eurocode with its annex), as in the steel check; a
+    // project without a Eurocode norm keeps the library's
+    if (KPBET_IsEurocodeNorm(m.g_AlgGeg.Standard)) Init_Beton_Dlls(nullptr, m.g_AlgGeg.Standard, KPBET_GetNormRecord());
     // the covers of every concrete section against their minimum, into the warnings list
     if (KPLIB_GetNormBeton() != 0) BetonGeg_ControleerAlleDoorsneden(m, true);
     for (int b = 0; b < nBalken; ++b) {
