@@ -69,7 +69,8 @@ function(kp_add_library name)
 endfunction()
 
 function(kp_add_tests name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  # LABELLED <label> <gtest filter> ...: the tests of that filter get the ctest label (ctest -L <label>).
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELLED" ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   endif()
@@ -89,7 +90,20 @@ function(kp_add_tests name)
   # and the offscreen Qt platform.
   # Parameterised rows are named by their index: printed values of rows
   # without a printer hold raw bytes that change from build to build.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  set(_paren ${A_LABELLED})
+  set(_zonder "")
+  while(_paren)
+    list(POP_FRONT _paren _label _filter)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${_filter}"
+                         PROPERTIES LABELS ${_label})
+    list(APPEND _zonder "${_filter}")
+  endwhile()
+  if(_zonder)
+    list(JOIN _zonder ":" _zonder)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-${_zonder}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  endif()
 endfunction()
 
 function(kp_add_benchmark name)

@@ -26,6 +26,9 @@ struct KpgInstellingen {
     int paginaNummering = 0;    // 0 always from 1, 1 from the project's number, 2 continuous
     int projectBladNummer = 1;  // first page number in mode 1
     int csvDecType = 0;         // decimal sign of CSV output: 0 point, 1 comma
+    // Margins of the sheet [mm] (A4): the lines and characters above fill what is inside them; the printer and
+    // the PDF lay the page there.
+    double margeLinksMm = 20.0, margeRechtsMm = 15.0, margeBovenMm = 12.0, margeOnderMm = 12.0;
 };
 
 // One run of text on a page; its characters share one attribute letter and font.

@@ -5,6 +5,7 @@
 #include "dazar_fig.h"
 #include "kpio_atomic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -214,6 +215,10 @@ std::string kpg_PaginaBestandTekst(const KpgDocument& doc)
 {
     std::string uit = "KPGPAGINAS 1 " + std::to_string(doc.inst.regelsPerPagina) + " " +
                       std::to_string(doc.inst.tekensPerRegel) + "\n";
+    // The sheet's margins [mm, whole]: a page printed from the file lies where the report laid it out.
+    auto mm = [](double v) { return std::to_string(static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0)))); };
+    uit += "M " + mm(doc.inst.margeLinksMm) + " " + mm(doc.inst.margeRechtsMm) + " " + mm(doc.inst.margeBovenMm) +
+           " " + mm(doc.inst.margeOnderMm) + "\n";
     for (const KpgPagina& p : doc.paginas) {
         uit += "P " + std::to_string(p.nummer) + "\n";
         for (const KpgTekstRun& r : p.runs) {
@@ -256,7 +261,16 @@ bool kpg_LeesPaginaBestandTekst(const std::string& tekst, KpgDocument& doc, std:
         if (regel.empty())
             continue;
         pos = 1;
-        if (regel[0] == 'P') {
+        if (regel[0] == 'M' && nieuw.paginas.empty()) {
+            int v[4];
+            if (!LeesGetallen(regel, pos, v, 4) || pos != regel.size() ||
+                std::any_of(std::begin(v), std::end(v), [](int m) { return m < 0 || m > 100; }))
+                return mislukt("ongeldige kantlijnen", nr);
+            nieuw.inst.margeLinksMm = v[0];
+            nieuw.inst.margeRechtsMm = v[1];
+            nieuw.inst.margeBovenMm = v[2];
+            nieuw.inst.margeOnderMm = v[3];
+        } else if (regel[0] == 'P') {
             int n = 0;
             if (!LeesGetallen(regel, pos, &n, 1) || pos != regel.size())
                 return mislukt("ongeldige pagina", nr);

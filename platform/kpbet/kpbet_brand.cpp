@@ -2,6 +2,9 @@
 // reduction of the steel strength with temperature.
 #include "kpbet_brand.h"
 
+#include "kpbet_temperatuur.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -38,6 +41,22 @@ constexpr Punt kDrukX[] = {{20, 1}, {100, 1}, {400, 0.8}, {500, 0.6}, {600, 0.33
                            {900, 0.05}, {1000, 0.04}, {1100, 0.02}, {1200, 0}};
 // Table B.1: minimum width for R60 to R240.
 constexpr Punt kBreedte[] = {{60, 90}, {90, 120}, {120, 160}, {180, 200}, {240, 280}};
+
+// The sections of annex A's figures [mm].
+KpbetBrandDoorsnede PlaatA2() {
+  KpbetBrandDoorsnede d;
+  d.vorm = kpbet::BRANDVORM_PLAAT;
+  d.h = 200.0;
+  return d;
+}
+
+// The temperature at (x, y) of a section after t minutes: 20 degrees before the fire, 0 when not computed.
+double AnnexTemperatuur(const KpbetBrandDoorsnede& d, double t, double x, double y) {
+  if (!std::isfinite(t) || !std::isfinite(x) || !std::isfinite(y) || t > 600.0) return 0.0;
+  if (t <= 0.0) return 20.0;
+  const double T = KPBET_Brand_Temperatuur(d, t, x, y);
+  return T < 0.0 ? 0.0 : T;
+}
 
 // 0 for concrete up to C50/60, else the fire class of 6.1(5).
 int HogeSterkteKlasse(double fck) {
@@ -116,4 +135,59 @@ double EN2_P12_4_2_4_3_ks(double theta, int steel_class, int bewerkingswijze, in
   const bool x = steel_class == kpbet::WAPSTAAL_KLASSE_X;
   if (tension != 0) return x ? EN2_P12_3_2_3_Tabel_3_2b(theta) : EN2_P12_3_2_3_Tabel_3_2a(theta, bewerkingswijze);
   return x ? EN2_P12_4_2_4_3_ks_Compression_Class_X(theta) : EN2_P12_4_2_4_3_ks_Compression_Class_N(theta);
+}
+
+double EN2_P12_Bijlage_A_2_Bepaal_theta(double a, double tijd_minuten) {
+  return AnnexTemperatuur(PlaatA2(), tijd_minuten, 0.0, std::isfinite(a) ? std::clamp(a, 0.0, 200.0) : a);
+}
+
+double EN2_P12_Bijlage_A_16_19_Bepaal_theta(double a, double tijd_minuten) {
+  KpbetBrandDoorsnede d;
+  d.vorm = kpbet::BRANDVORM_ROND;
+  d.h = 300.0;
+  return AnnexTemperatuur(d, tijd_minuten, 0.0, std::isfinite(a) ? std::clamp(a, 0.0, 150.0) : a);
+}
+
+double EN2_P12_Bijlage_A_Bepaal_a(int elementtype, int vorm, double ax, double theta_a, double tijd_minuten) {
+  if (vorm != 0 || !std::isfinite(ax) || !std::isfinite(theta_a) || !std::isfinite(tijd_minuten) ||
+      tijd_minuten > 600.0)
+    return 0.0;
+  KpbetBrandDoorsnede d;
+  double x = 0.0, eind = 0.0;
+  switch (elementtype) {
+    case kpbet::ELEMENT_KOLOM:
+      d.vorm = kpbet::BRANDVORM_RONDOM;
+      d.h = d.b = 300.0;
+      x = std::clamp(ax, 0.0, 150.0);
+      eind = 150.0;
+      break;
+    case kpbet::ELEMENT_PLAAT:
+    case kpbet::ELEMENT_WAND:
+      d = PlaatA2();
+      eind = 200.0;
+      break;
+    default: return 0.0;
+  }
+  // the first point (0.5 mm steps, then bisection) where the temperature is below theta_a
+  auto T = [&](double y) { return AnnexTemperatuur(d, tijd_minuten, x, y); };
+  if (T(0.0) < theta_a) return 0.0;
+  double lo = 0.0;
+  for (double y = 0.5; y <= eind + 1e-9; y += 0.5) {
+    if (T(y) < theta_a) {
+      double hi = y;
+      for (int i = 0; i < 40; ++i) {
+        const double m = 0.5 * (lo + hi);
+        (T(m) < theta_a ? hi : lo) = m;
+      }
+      return 0.5 * (lo + hi);
+    }
+    lo = y;
+  }
+  return eind;
+}
+
+double KPBET_Bep_a_schil_Brand(int elementtype, int eVormType, double ax, double theta_a, double brandwerendheidseis,
+                               double betonkwaliteit) {
+  return EN2_P12_Bijlage_A_Bepaal_a(elementtype, eVormType, ax, theta_a, brandwerendheidseis) *
+         EN2_P12_NA_6_4_2_1_h3(elementtype, betonkwaliteit);
 }

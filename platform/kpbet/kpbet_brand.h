@@ -1,11 +1,12 @@
 // EN 1992-1-2 (structural fire design) with the Dutch annex: the fire classes of high-strength concrete
 // and their factors, the minimum width of the 500 degree isotherm method (annex B.1), the partial
-// factors in fire and the strength reduction of reinforcing steel at elevated temperature.
+// factors in fire, the strength reduction of reinforcing steel at elevated temperature and the temperature
+// profiles of annex A (computed by heat conduction, kpbet_temperatuur).
 #pragma once
 
 namespace kpbet {
 // The kind of member the fire rules distinguish.
-enum TYPE_ELEMENT : int { ELEMENT_BALK = 0, ELEMENT_PLAAT = 1, ELEMENT_WAND = 2, ELEMENT_KOLOM = 3 };
+enum TYPE_ELEMENT : int { ELEMENT_BALK = 0, ELEMENT_PLAAT = 1, ELEMENT_KOLOM = 2, ELEMENT_WAND = 3 };
 // The faces exposed to fire (bits: top 1, bottom 2, both 3).
 enum verhittingszijde : int { VERHIT_BOVEN = 1, VERHIT_ONDER = 2, VERHIT_BEIDE = 3 };
 // Fire class of high-strength concrete, 6.1(5): 1 up to C60/75 (normal concrete included), 2 up to
@@ -51,3 +52,20 @@ double EN2_P12_4_2_4_3_ks_Compression_Class_X(double theta);
 // k_s(theta) of a bar, 4.2.4.3 (Figure 4.2a): tension reinforcement by Table 3.2a (class N, hot rolled or
 // cold worked) or 3.2b (class X), compression reinforcement by the curve of its class.
 double EN2_P12_4_2_4_3_ks(double theta, int steel_class, int bewerkingswijze, int tension);
+
+// Temperature profiles of annex A, computed by heat conduction under the annex's assumptions (kpbet_temperatuur)
+// for the sections its figures show; durations from 0 to 600 minutes (0 and below: 20 degrees), distances in mm
+// clamped to the section. 0 for input that is not finite or a duration beyond 600 minutes.
+// The slab of Figure A.2 (200 mm, heated from below): the temperature at `a` from the heated face.
+double EN2_P12_Bijlage_A_2_Bepaal_theta(double a, double tijd_minuten);
+// The round column of 300 mm heated all round: the temperature at `a` from its surface.
+double EN2_P12_Bijlage_A_16_19_Bepaal_theta(double a, double tijd_minuten);
+// The distance from the heated face at which the temperature falls below theta_a, along the line at ax from the
+// side face: a column (2) 300 x 300 heated on four faces (up to its middle, 150), a floor (1) or wall (3) as the
+// 200 mm slab (ax not used; up to 200). The middle or the far face when the temperature stays at theta_a or
+// above; 0 for a beam (0: no size), another kind or a shape other than 0 (rectangle).
+double EN2_P12_Bijlage_A_Bepaal_a(int elementtype, int vorm, double ax, double theta_a, double tijd_minuten);
+// The same distance times the factor k of 6.4.2.1(3) for the concrete grade (betonkwaliteit = f_ck) of walls
+// and columns: the thickness of the layer hotter than theta_a (a floor's reduction a at the isotherm).
+double KPBET_Bep_a_schil_Brand(int elementtype, int eVormType, double ax, double theta_a, double brandwerendheidseis,
+                               double betonkwaliteit);

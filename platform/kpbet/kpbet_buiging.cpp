@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "kpbet_intern.h"
 #include "kpbet_materialen.h"
@@ -198,27 +199,50 @@ double Wortel(F f, double lo, double hi, double flo, double fhi, double xtol, do
 }
 
 bool Geldig(const KpbetDoorsnede* d) {
-  return d != nullptr && d->geldig && d->A > 0.0 && !d->betons.empty() && d->betons.front().fcd > 0.0 &&
-         d->yBoven > d->yOnder && d->yBoven <= d->ymax && d->yOnder >= d->ymin;
+  if (d == nullptr || !d->geldig || !(d->A > 0.0) || d->betons.empty() || !(d->betons.front().fcd > 0.0) ||
+      !(d->yBoven > d->yOnder))
+    return false;
+  // in fire the bars may lie outside the section the isotherms leave (annex B.1.3): within the whole section
+  const bool brand = InBrand(*d);
+  return d->yBoven <= (brand ? d->brand.ymax : d->ymax) && d->yOnder >= (brand ? d->brand.ymin : d->ymin);
 }
 
 }  // namespace
 
-int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal, double MEd, double NEd,
+int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staalIn, double MEdIn, double NEd,
                            KpbetWapRes* res) {
   KpbetWapRes r;
   r.status = WAPRES_ONMOGELIJK;
-  if (!Geldig(d) || staal == nullptr || !Pos(staal->fyd) || !Ok(MEd) || !Ok(NEd)) {
+  if (!Geldig(d) || staalIn == nullptr || !Pos(staalIn->fyd) || !Ok(MEdIn) || !Ok(NEd)) {
     if (res) *res = r;
     return r.status;
   }
   const KpbetBeton& b = d->betons.front();
+  const bool brand = InBrand(*d);
+  // in fire: the tension layer at k_s f_yk, the compression layer at k_s,c f_yk (gamma_s,fi 1.0), M_Ed / k_m
+  const double MEd = MEdIn / BrandKm(*d);
   const Richting R = Kies(*d, MEd <= 0.0);
   r.zijdeTrek = R.s > 0 ? 0 : 1;
-  r.d = R.dEff;
-  r.As_min = AsMin(*d, b, *staal, R);
-  r.Mcr = Mcr(*d, b, R);
   const int t = r.zijdeTrek, c = 1 - t;
+  KpbetBetonStaal staalT = *staalIn, staalC = *staalIn;
+  double ks2 = 1.0;  // the compression face's bars in tension (a section wholly in tension)
+  if (brand) {
+    double ks, ksc, ksc2;
+    BrandLaagFactoren(*d, t, ks, ksc);
+    BrandLaagFactoren(*d, c, ks2, ksc2);
+    staalT.gamma_s = staalC.gamma_s = 1.0;
+    staalT.fyd = ks * staalIn->fyk;
+    staalC.fyd = ksc2 * staalIn->fyk;
+    if (!Pos(staalT.fyd)) {
+      r.status = WAPRES_OVERSCHREDEN;  // the tension bars have lost their strength
+      if (res) *res = r;
+      return r.status;
+    }
+  }
+  const KpbetBetonStaal* staal = &staalT;
+  r.d = R.dEff;
+  r.As_min = brand ? 0.0 : AsMin(*d, b, *staal, R);  // a detailing minimum, not one of the fire situation
+  r.Mcr = Mcr(*d, b, R);
   // moment of the compression forces about the tension layer that equilibrium asks: M_Ed - (y_t - y_c) N_Ed
   const double Mreq = -R.s * (MEd - (R.yT - d->yc) * NEd);
   if (Mreq <= 0.0) {
@@ -227,7 +251,7 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
     const double T2 = (MEd - (R.yT - d->yc) * NEd) / l;
     const double Tt = NEd - T2;
     r.As[t] = std::max(0.0, Tt) / staal->fyd;
-    r.As[c] = std::max(0.0, T2) / staal->fyd;
+    r.As[c] = std::max(0.0, T2) / (brand ? std::max(ks2 * staalIn->fyk, 1e-9) : staal->fyd);
     r.sigma_s = staal->fyd;
     r.z = std::fabs(l);
     r.status = r.As[c] > 0.0 ? WAPRES_GEHEEL_TREK : WAPRES_OK;
@@ -254,7 +278,7 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
     const double arm = R.s * (R.y2 - R.yT);
     double e0, k;
     Vlak(R, ecu, xLim, e0, k);
-    sigma2 = -KPBET_SigmaStaal(staal, e0 + k * R.y2);
+    sigma2 = -KPBET_SigmaStaal(&staalC, e0 + k * R.y2);
     if (arm <= 0.0 || sigma2 <= 1e-9) {
       r.status = WAPRES_OVERSCHREDEN;
       if (res) *res = r;
@@ -274,10 +298,11 @@ int KPBET_Bereken_Wapening(const KpbetDoorsnede* d, const KpbetBetonStaal* staal
   const double T = NEd - kc.N + Cs;  // sum of forces: N_c - C_s + T = N_Ed
   r.As[t] = T > 0.0 ? T / r.sigma_s : 0.0;
   r.z = T > 0.0 ? std::fabs(Mreq / T) : 0.0;
-  r.MRd = MEd;
+  r.MRd = MEdIn;
   r.NRd = NEd;
   r.status = Cs > 0.0 ? WAPRES_DRUKWAPENING_NODIG : WAPRES_OK;
-  if (r.As[0] + r.As[1] > 0.04 * d->A) r.status = WAPRES_OVERSCHREDEN;  // A_s,max = 0.04 A_c   9.2.1.1(3)
+  // A_s,max = 0.04 A_c   9.2.1.1(3) (a detailing rule of the normal design)
+  if (!brand && r.As[0] + r.As[1] > 0.04 * d->A) r.status = WAPRES_OVERSCHREDEN;
   if (res) *res = r;
   return r.status;
 }
@@ -311,6 +336,9 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
   r.d = dMax;
   const double ecu = b.eps_cu;
   double vlakE0 = 0, vlakK = 0;
+  // in fire each bar at its own k_s (tension) or k_s,c (compression)
+  std::vector<double> kt, kc;
+  BrandStaafFactoren(*d, kt, kc);
   auto Som = [&](double x, Kracht& kr, double& epsT) {
     double e0, k;
     Vlak(R, ecu, x, e0, k);
@@ -327,8 +355,10 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
     vlakE0 = e0;
     vlakK = k;
     kr = BetonKracht(*d, b, e0, k);
-    for (const KpbetLangsWap& w : d->staven) {
-      const double f = w.As() * w.fSterkte * KPBET_SigmaStaal(&w.staal, e0 + k * w.y);
+    for (std::size_t i = 0; i < d->staven.size(); ++i) {
+      const KpbetLangsWap& w = d->staven[i];
+      const double eps = e0 + k * w.y;
+      const double f = w.As() * w.fSterkte * (eps >= 0.0 ? kt[i] : kc[i]) * KPBET_SigmaStaal(&w.staal, eps);
       kr.N += f;
       kr.M += f * (w.y - d->yc);
     }
@@ -346,7 +376,8 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
   const double schaal = std::max({std::fabs(fLo), std::fabs(fHi), std::fabs(NEd), 1.0});
   r.x = Wortel([&](double v) { return Som(v, kr, epsT) - NEd; }, lo, hi, fLo, fHi, 1e-12 * h, 1e-12 * schaal);
   Som(r.x, kr, epsT);
-  r.MRd = kr.M;
+  const bool brand = InBrand(*d);
+  r.MRd = kr.M * BrandKm(*d);
   r.NRd = kr.N;
   r.e0 = vlakE0;
   r.k = vlakK;
@@ -361,6 +392,7 @@ int KPBET_Bepaal_Opneembaar_Moment(const KpbetDoorsnede* d, double MEd, double N
   r.z = NEd == 0.0 && AsT > 0.0 ? std::fabs(r.MRd) / (AsT * std::max(r.sigma_s, 1e-9)) : 0.0;
   const double eyd = st.fyd / st.Es;
   if (std::fabs(MEd) > std::fabs(r.MRd)) r.status = WAPRES_OVERSCHREDEN;
+  else if (brand) r.status = WAPRES_OK;  // the detailing checks belong to the normal design
   else if (epsT < eyd) r.status = WAPRES_DRUKZONE_TE_GROOT;
   else if (AsT < r.As_min) r.status = WAPRES_MINIMUM_NIET;
   else if (std::fabs(r.MRd) < r.Mcr) r.status = WAPRES_MINIMUM_NIET_DRUK;
@@ -374,8 +406,12 @@ int KPBET_Drsn_Krachten(const KpbetDoorsnede* d, double e0, double k, double* N,
   if (M) *M = 0.0;
   if (!Geldig(d) || !Ok(e0) || !Ok(k)) return 0;
   Kracht kr = BetonKracht(*d, d->betons.front(), e0, k);
-  for (const KpbetLangsWap& w : d->staven) {
-    const double f = w.As() * w.fSterkte * KPBET_SigmaStaal(&w.staal, e0 + k * w.y);
+  std::vector<double> kt, kc;
+  BrandStaafFactoren(*d, kt, kc);
+  for (std::size_t i = 0; i < d->staven.size(); ++i) {
+    const KpbetLangsWap& w = d->staven[i];
+    const double eps = e0 + k * w.y;
+    const double f = w.As() * w.fSterkte * (eps >= 0.0 ? kt[i] : kc[i]) * KPBET_SigmaStaal(&w.staal, eps);
     kr.N += f;
     kr.M += f * (w.y - d->yc);
   }

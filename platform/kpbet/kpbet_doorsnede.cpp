@@ -144,6 +144,7 @@ int KPBET_Set_Drsn_Oppervlak(KpbetDoorsnede* d, int index, int aantal, const Kpb
     d->contouren[index + i].assign(opp[i].contour, opp[i].contour + opp[i].aantal);
     d->betons[index + i] = *opp[i].beton;
   }
+  d->brand.veld.reset();  // another outline: another temperature field
   KPBET_Delete_Drsn_Ber(d);
   return 1;
 }
@@ -161,10 +162,6 @@ int KPBET_Set_MateriaalLangsWapening(KpbetDoorsnede* d, const KpbetBetonStaal* s
   d->heeftStaalLangs = true;
   return 1;
 }
-
-int KPBET_IsBrandToegestaan(const KpbetDoorsnede*) { return 0; }
-int KPBET_Set_RekenMetBrand(KpbetDoorsnede*, int) { return 0; }
-int KPBET_Bepaal_Temperatuur_Wapening(KpbetDoorsnede*, double) { return 0; }
 
 namespace {
 // Width of one closed outline at level y: |sum over crossing edges of sign(dy) x|

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "kputl_outline.h"  // ContourPunt
@@ -48,6 +49,14 @@ struct KpbetOppervlak {
   ContourPunt* contour = nullptr;
 };
 
+// Values of a bar in fire (filled by KPBET_Bepaal_Temperatuur_Wapening): its temperature and the reduction of
+// its strength in tension (Table 3.2a, class N: hot rolled, or cold worked for ductility class A) and in
+// compression (4.2.4.3, class N).
+struct KpbetBrandStaaf {
+  int bepaald = 0;
+  double theta = 20.0, ks = 1.0, ksc = 1.0;
+};
+
 // A longitudinal bar.
 struct KpbetLangsWap {
   double x = 0, y = 0, diam = 0;
@@ -58,7 +67,39 @@ struct KpbetLangsWap {
   int hoek = 0;                           // corner bar
   int laag = 0;                           // layer number 0..3
   double sigma_p0 = 0;                    // initial prestress of the bar [N/mm2] (0: plain reinforcement)
+  KpbetBrandStaaf brand;                  // in fire
   double As() const;
+};
+
+class KpbetTemperatuurVeld;
+
+// A bar layer of a face in fire: its level, distance from its own face, temperature and strengths (the bars of
+// the layer taken together; without bars the layer's corner bar).
+struct KpbetBrandLaag {
+  int bepaald = 0;
+  double y = 0, randafstand = 0;          // level and distance from the face [mm]
+  double theta = 20.0, ks = 1.0, ksc = 1.0;
+  double fsdfi = 0, fscdfi = 0;           // k_s f_yk / gamma_s,fi and k_s,c f_yk / gamma_s,fi [N/mm2]
+};
+
+// The section in fire (EN 1992-1-2 4.2 with annex B.1, the 500 degree isotherm method): the requirement and, while
+// the section is set up for fire, its temperature field, the depths of the isotherm, the factor k_m of Table 6.2N,
+// the layers and the stirrups; the normal section is kept to return to.
+struct KpbetBrandGegevens {
+  double minuten = 0;                     // required fire resistance [min]; 0: none
+  int zijde = 2;                          // the heated face: 2 bottom, 1 top (kpbet::verhittingszijde)
+  int aan = 0;                            // 1 while set up for fire
+  std::shared_ptr<const KpbetTemperatuurVeld> veld;
+  double xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // the normal section's extent
+  double a500 = 0, a500Zijkant = 0;       // depth of the 500 degree isotherm at the heated face and at the sides
+  double km = 1.0;
+  KpbetBrandLaag laag[2];                 // 0 bottom, 1 top
+  double thetaP = 0, fswdfi = 0;          // stirrups: temperature at their reference point, f_ywk k_s / gamma_s,fi
+  // the normal section
+  std::vector<std::vector<ContourPunt>> contouren;
+  std::vector<KpbetBeton> betons;
+  KpbetBeton betonDwk;
+  KpbetBetonStaal staalLangs, staalDwk;
 };
 
 // The cross-section object.
@@ -82,6 +123,7 @@ struct KpbetDoorsnede {
   double A = 0, yc = 0, I = 0, ymin = 0, ymax = 0;
   std::vector<double> niveau;             // vertex levels, ascending
   std::vector<double> bOnder, bBoven;     // width just above each level and just below the next
+  KpbetBrandGegevens brand;               // fire
 };
 
 // Materials. KPBET_Create_Beton refuses f_ck above 90 N/mm2 (the end of Table 3.1).
@@ -106,11 +148,28 @@ int KPBET_Set_MateriaalDwarskrachtBeton(KpbetDoorsnede* d, const KpbetBeton* bet
 // The steel of the longitudinal reinforcement that the design of the section along a beam reads
 // (KPBET_Bereken_Wapening with a KpbetBuigingVraag); 1 when set.
 int KPBET_Set_MateriaalLangsWapening(KpbetDoorsnede* d, const KpbetBetonStaal* staal);
-// Fire design (EN 1992-1-2) is not part of this library: KPBET_IsBrandToegestaan answers 0 for every kind of
-// section, and the set-up calls refuse (0) and leave the section as it is.
+// Fire (EN 1992-1-2, kpbet_brandsectie). The requirement of the section: minutes of standard fire on the heated
+// face (2 bottom, 1 top); a beam (kind 0) is heated on its sides too, a floor (kind 1, 4) on that face alone.
+// 1 when stored (0 < minuten <= 600).
+int KPBET_Set_Drsn_Brandeis(KpbetDoorsnede* d, double minuten, int verhittingszijde);
+// 1 when the section can be designed in fire: it has a requirement, is a beam or floor and a rectangle.
 int KPBET_IsBrandToegestaan(const KpbetDoorsnede* d);
+// Switches the section to fire (1) or back (0). In fire: the section reduced by the 500 degree isotherm (annex
+// B.1: the depth at the heated face and, for a beam, at the sides taken off), the concrete at f_ck and the
+// steel at f_yk (gamma_M,fi 1.0, alpha_cc 1.0), the bars' strengths by their temperatures, moments divided by
+// k_m of Table 6.2N. 0 when fire is not allowed for the section or the isotherms leave no section.
 int KPBET_Set_RekenMetBrand(KpbetDoorsnede* d, int bBrand);
+// Temperatures of the bars at level `afstand` (section coordinates) and the values of that face's layer
+// (brand.laag). Needs a requirement; 1 when done.
 int KPBET_Bepaal_Temperatuur_Wapening(KpbetDoorsnede* d, double afstand);
+// Temperature at a point of the section (section coordinates) after the required duration; -1 without one.
+double KPBET_Drsn_Temperatuur(const KpbetDoorsnede* d, double x, double y);
+// The stirrups in fire: temperature theta_p at their reference point (xBeen, y) and f_swd,fi = k_s(theta_p)
+// f_ywk / gamma_s,fi of the steel (Table 3.2a) into brand.thetaP and brand.fswdfi. 1 when done.
+int KPBET_Bepaal_Temperatuur_Beugels(KpbetDoorsnede* d, double xBeen, double y, const KpbetBetonStaal* staal);
+// k_s in tension of a steel at theta: Table 3.2a, class N, cold worked for ductility class A (eps_uk below 5 %),
+// else hot rolled.
+double KPBET_Brand_ks(const KpbetBetonStaal* staal, double theta);
 // Area, centroid, second moment and the width table; 1 when the section has an area.
 int KPBET_Bepaal_Drsn_Grootheden(KpbetDoorsnede* d, int eAnalyse, int eRichting, int bGescheurd, int bBrand);
 int KPBET_Set_Drsn_Pos_LangsWapening(KpbetDoorsnede* d, double yBoven, double yOnder);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "kpbet_norm.h"
+
+struct KpbetDoorsnede;
 
 namespace kpbet::intern {
 
@@ -25,5 +28,12 @@ inline double Cot(double deg) { return Div(std::cos(Rad(deg)), std::sin(Rad(deg)
 // for the calling file and line and gives 0.
 int EurocodeNorm(const char* file, int line);
 #define KPBET_EC_NORM() ::kpbet::intern::EurocodeNorm(__FILE__, __LINE__)
+
+// A section in fire (kpbet_brandsectie): the strength factors of its bars in tension and in compression (1.0
+// outside fire), those of the bar layer of a face (0 bottom, 1 top) and k_m (1.0 outside fire).
+bool InBrand(const KpbetDoorsnede& d);
+void BrandStaafFactoren(const KpbetDoorsnede& d, std::vector<double>& kt, std::vector<double>& kc);
+void BrandLaagFactoren(const KpbetDoorsnede& d, int zijde, double& ks, double& ksc);
+double BrandKm(const KpbetDoorsnede& d);
 
 }  // namespace kpbet::intern

@@ -98,7 +98,11 @@ NEE_JA_STL KPSTL_Is_Verhoging_Msd_met_Mst_Actief();
 // point load, M_F = F l / 4 (signs as the moments, hogging positive). Pure end moments: Table NB.NB.1 row 0;
 // loads without end moments: the grids at B* = 0; end moments with loads: the grids at B* = M_a /
 // (|M_a| + |M_q| + |M_F|) (negative when the end moment acts against the span moment), the two grids
-// weighted by the shares of M_q and M_F. The formula code of the source goes into *tabel.
+// weighted by the shares of M_q and M_F. The formula code of the source goes into *tabel. End moments with a load
+// are read between the grids' rows of B*, where C1 and the effect of the load height change far from linearly: the
+// reading can lie far above the exact value (84 % for a part of an IPE 300), so the element check also forms the
+// exact critical moment there (KPSTL_Kip_Mcr_Ritz) and takes the smaller; so too for a line of another shape, read
+// as the table's shape of the same end and span moments (a point load off the middle: up to 65 % too high).
 void KPSTL_Bep_C1_C2(float Ma, float Mb, float Mq, float MF, float* C1, float* C2, STL_LIT_FRM* tabel, float* Bster);
 // M_cr of a doubly symmetric section between lateral supports with fork conditions, load height a
 // (convention above):
@@ -107,3 +111,29 @@ void KPSTL_Bep_C1_C2(float Ma, float Mb, float Mq, float MF, float* C1, float* C
 // cannot be formed.
 double KPSTL_Bep_Mcr(double C1, double C2, double aangrijp, double h, double L, double E, double G, double Iz,
                      double It, double Iw);
+
+// A member for the critical moment by the Ritz method (N, mm): a doubly symmetric section, its length, its
+// supports and its moment line, made of a linear part between the end moments and the moments of its loads
+// (hogging positive; downward loads sag a span and hog a cantilever).
+struct KpstlKipLigger {
+  double E = 0, G = 0, Iz = 0, It = 0, Iw = 0;  // N/mm2, mm4, mm6
+  double L = 0;                                 // mm
+  // false: fork supports at both ends (lateral displacement and twist held, free to rotate and to warp);
+  // true: built in at x = 0 (lateral displacement and rotation, twist and warping held), free at x = L
+  bool uitkraging = false;
+  double Mbegin = 0, Meind = 0;  // end moments of the linear part [Nmm]
+  double q = 0, zq = 0;          // uniform load, downward positive [N/mm], and the height of its point of
+                                 // application above the shear centre [mm]
+  double F = 0, xF = 0, zF = 0;  // point load, downward positive [N], at x_F [mm], and its height [mm]
+  // Instead of the line above, a line given by its moments mLijn [Nmm] at sections xLijn [mm] (rising, the first at
+  // 0 and the last at L), straight between them, as the forces of a member are known at its sections: its loads are
+  // the changes of its slope at the sections (a distributed load lumped on them; on a cantilever also the shear at
+  // its free end), all at height zLijn [mm].
+  std::vector<double> xLijn, mLijn;
+  double zLijn = 0;
+};
+// The elastic critical moment [Nmm]: the largest moment of the line at the critical load factor of all its
+// moments and loads together, a load above the shear centre destabilising (an upward one below it). Energy of
+// the buckled member by the Ritz method with sine series (kpstl_kip_mcr.cpp); 0 when it cannot be formed, 1e10
+// when the line cannot buckle the member.
+double KPSTL_Kip_Mcr_Ritz(const KpstlKipLigger& b);

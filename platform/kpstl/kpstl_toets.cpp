@@ -15,7 +15,11 @@
 // M_cr (our decision for both annexes): a doubly symmetric section between lateral supports with fork
 // conditions (KPSTL_Bep_Mcr), C1 and C2 from the moment shape of the part through the Dutch annex tables and
 // grids (KPSTL_Bep_C1_C2), C2 with the load height of the lateral-torsional set. A cantilever takes C1 and C2
-// of Table NB.NB.1 for its load kind over the fork length.
+// of Table NB.NB.1 for its load kind over the fork length. Where that reading can be too high, the exact
+// critical moment of the part (KPSTL_Kip_Mcr_Ritz) is formed too and the smaller governs: a part with end
+// moments and a load (read between the rows of the grids), a part whose line is not of the table's shapes (a
+// point load off the middle: the exact value of the line at its sections) and a cantilever (built in at its fixed
+// end, free at the other, the load at its height). C1 then becomes the factor that gives the governing M_cr.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -38,6 +42,11 @@ using kpstl::Positief;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// a share of the span moment of a part below this is rounding (the uniform and the point-load share)
+constexpr double kAandeelNul = 0.01;
+// a part's line that leaves the table's shapes (end moments, a uniform and a central point load fitted at its quarter
+// points and mid-length) by more than this share of its largest moment at a section is of another shape
+constexpr double kVormAfwijking = 0.01;
 
 enum class Vorm { I, Koker, Buis, Hoek, T, U, Strip, Rond, Anders };
 
@@ -817,12 +826,13 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
   const double mGrens = KPSTL_MGrensWaarde(p.Wely);
   const double L = w.ig.lengte;
   double chiMtg = 1.0, ucMtg = -1.0;
-  // the parts from the texts when the caller gave texts but no parts
+  // the parts from the texts when the caller gave texts but no parts (and a result entry for each of them)
   if (set.aantalDelen[0] == 0 && set.aantalDelen[1] == 0 && set.steunSoort[0] != KIPSTEUN_SOORT_FOUT &&
       set.steunSoort[1] != KIPSTEUN_SOORT_FOUT && (!w.kr.kipTekstBoven.empty() || !w.kr.kipTekstOnder.empty())) {
     int32_t code = 0, ok[2], status = 0;
     KPSTL_BepaalKipSteunAfst(&w.kr, w.kr.kipTekstBoven.c_str(), w.kr.kipTekstOnder.c_str(), set.vorkLengte, 0, 1, 0,
                              &code, ok, &status);
+    for (int s = 0; s < 2; ++s) res.delen[s].assign(std::clamp<int>(set.aantalDelen[s], 0, kpstl::kMaxKipDelen), {});
   }
   if (set.steunSoort[0] == KIPSTEUN_SOORT_FOUT || set.steunSoort[1] == KIPSTEUN_SOORT_FOUT) {
     *mogelijk = false;
@@ -872,6 +882,14 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
     double C1 = 1, C2 = 0, Bster = 0;
     STL_LIT_FRM tabel = FRM_TABEL_NB_NB_1;
     double lkip = lDeel, wq = 1.0;
+    // the load height: a downward load above the shear centre destabilises
+    double aangrijp = set.aangrijpHoogte;
+    const double m0 = ml.mid - (ml.ma + ml.mb) / 2.0;
+    const double z = (std::clamp(static_cast<double>(aangrijp), -0.1, 1.1) - 0.5) * p.h;
+    // the same part as a member of its own for the exact critical moment, where the table may read it too high
+    KpstlKipLigger exact;
+    exact.E = p.E, exact.G = p.G, exact.Iz = p.Iz, exact.It = p.It, exact.Iw = p.Iw, exact.L = lDeel;
+    bool exactNodig = false;
     if (uitkraging) {
       TABEL_NB_NB_1 soort = set.soortBelasting >= 4 && set.soortBelasting <= 6 ? set.soortBelasting - 4 : set.soortBelasting;
       if (soort < 0 || soort > 2) {
@@ -883,22 +901,76 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       NA3_P11_Bijlage_NB_NB_4_3_h2_Tabel_NB_NB_1(soort, 1.0f, &c1, &c2);
       C1 = c1, C2 = c2;
       if (Positief(set.vorkLengte)) lkip = set.vorkLengte;
+      // The built-in end carries the moment of the load; a downward load hogs it (positive). The table's reading
+      // of the load height over the fork length falls far short of a cantilever's, whose load at its free end
+      // twists it unrestrained: the cantilever itself, built in at that end and free at the other, gives the
+      // exact value.
+      const bool vastEind = w.ig.uitkraging[0] == 1 && (w.ig.uitkraging[1] != 1 || std::fabs(ml.mb) >= std::fabs(ml.ma));
+      const double mVast = vastEind ? ml.mb : ml.ma, mVrij = vastEind ? ml.ma : ml.mb;
+      // an upward load: the underside acts as the top (the sign of the load's moment at the built-in end tells, not
+      // the curvature of the line, which a point load at the free end does not have)
+      if (soort != 0 && mVast - mVrij < 0) aangrijp = 1.0 - aangrijp;
+      // the moment at the free end stays over the length; the load adds its own
+      exact.uitkraging = true, exactNodig = true;
+      exact.Mbegin = exact.Meind = soort == 0 ? mVast : mVrij;
+      if (soort == 1) {
+        exact.q = 2.0 * (mVast - mVrij) / (lDeel * lDeel), exact.zq = z;
+      } else if (soort == 2) {
+        exact.F = (mVast - mVrij) / lDeel, exact.xF = lDeel, exact.zF = z;
+      }
     } else {
       // the span moment of the part and its share of a uniform and of a central point load
-      const double m0 = ml.mid - (ml.ma + ml.mb) / 2.0;
       // the mean remainder at the quarter points over the straight line: 3/4 m0 for a uniform load, 1/2 m0 for a
       // central point load
       const double kw = (ml.q1 + ml.q3) / 2.0 - (ml.ma + ml.mb) / 2.0;
       wq = std::fabs(m0) > 1e-9 ? std::clamp((kw - 0.5 * m0) / (0.25 * m0), 0.0, 1.0) : 1.0;
+      // a share within the rounding of the moments is none (a central point load keeps its own k_c)
+      if (wq < kAandeelNul) wq = 0.0;
+      if (wq > 1.0 - kAandeelNul) wq = 1.0;
       float c1 = 1, c2 = 0, bs = 0;
       KPSTL_Bep_C1_C2(Fl(ml.ma), Fl(ml.mb), Fl(wq * m0), Fl((1 - wq) * m0), &c1, &c2, &tabel, &bs);
       C1 = c1, C2 = c2, Bster = bs;
+      // an upward load: the underside acts as the top (a straight line, whose m0 is rounding, has no load)
+      if (m0 > mGrens) aangrijp = 1.0 - aangrijp;
+      // The line at the part's sections against the table's shape it was read as: a point load off the middle
+      // (a crossing beam), several loads, a load over part of the length. Such a line gets the exact M_cr of the
+      // line itself, straight between its sections with the loads at the load height.
+      std::vector<double> xs{0.0}, ms{ml.ma};
+      double afwijking = 0, mMax = std::max(std::fabs(ml.ma), std::fabs(ml.mb));
+      for (const KpstlDg& d : w.ig.punten) {
+        const double x = d.positie - dl.x0;
+        if (!(x > 1e-3 * lDeel && x < lDeel - 1e-3 * lDeel) || x - xs.back() < 1e-3 * lDeel) continue;
+        const double t = x / lDeel, m = MomentOp(w, d.positie, 0);
+        const double vorm =
+            ml.ma + (ml.mb - ml.ma) * t + wq * m0 * 4 * t * (1 - t) + (1 - wq) * m0 * 2 * std::min(t, 1 - t);
+        afwijking = std::max(afwijking, std::fabs(m - vorm)), mMax = std::max(mMax, std::fabs(m));
+        xs.push_back(x), ms.push_back(m);
+      }
+      xs.push_back(lDeel), ms.push_back(ml.mb);
+      if (afwijking > std::max(mGrens, kVormAfwijking * mMax)) {
+        exactNodig = true;
+        exact.xLijn = std::move(xs), exact.mLijn = std::move(ms), exact.zLijn = z;
+      } else if ((std::fabs(ml.ma) > mGrens || std::fabs(ml.mb) > mGrens) && std::fabs(m0) > mGrens) {
+        // End moments together with a load: the grids are read between their rows of B*, where the moment shape,
+        // and with it C1 and above all the effect of the load height, changes far from linearly.
+        exactNodig = true;
+        exact.Mbegin = ml.ma, exact.Meind = ml.mb;
+        exact.q = -8.0 * wq * m0 / (lDeel * lDeel), exact.zq = z;  // a sagging span moment: a downward load
+        exact.F = -4.0 * (1 - wq) * m0 / lDeel, exact.xF = lDeel / 2, exact.zF = z;
+      }
     }
-    // the load height: a downward load (sagging span moment) above the shear centre destabilises
-    double aangrijp = set.aangrijpHoogte;
-    const double m0 = ml.mid - (ml.ma + ml.mb) / 2.0;
-    if (m0 > 0) aangrijp = 1.0 - aangrijp;  // an upward load: the underside acts as the top
-    const double Mcr = KPSTL_Bep_Mcr(C1, C2, aangrijp, p.h, lkip, p.E, p.G, p.Iz, p.It, p.Iw);
+    const double McrTabel = KPSTL_Bep_Mcr(C1, C2, aangrijp, p.h, lkip, p.E, p.G, p.Iz, p.It, p.Iw);
+    double Mcr = McrTabel;
+    bool exactMaatgevend = false;
+    if (exactNodig) {
+      // the smaller governs; C1 then follows the exact value, so that C1, C2, l_kip and the load height still
+      // give the M_cr used
+      const double m = KPSTL_Kip_Mcr_Ritz(exact);
+      if (m > 0 && (!(McrTabel > 0) || m < McrTabel)) {
+        if (McrTabel > 0) C1 *= m / McrTabel;
+        Mcr = m, exactMaatgevend = true;
+      }
+    }
     const double lam = Mcr > 0 ? std::sqrt(MRk / Mcr) : KPSTL_SLANKHEID_FOUT;
     double chi = 1, kc = 1, f = 1, chiMod = 1;
     STL_LIT_FRM frmChi = methode632_3 ? FRM_6_57 : FRM_6_56, frmMod = FRM_GEEN;
@@ -928,6 +1000,7 @@ double Kip(Context& cx, const KpstlPg& p, double fy, DRSN_KLASSE klasse, double 
       ucMtg = uc, chiMtg = chiMod;
       res.zijde = dl.zijde, res.deel = static_cast<int16_t>(dl.j), res.start = Fl(dl.x0), res.eind = Fl(dl.x1);
       res.MEd = Fl(mEd), res.tekst = tabel, res.lkip = Fl(lkip), res.Bster = Fl(Bster), res.C1 = Fl(C1), res.C2 = Fl(C2);
+      res.McrTabel = Fl(McrTabel), res.mcrExact = exactMaatgevend ? 1 : 0;
       res.beta = std::fabs(ml.ma) > mGrens ? Fl(ml.mb / ml.ma) : 0.0f;  // end moments that are noise have no ratio
       res.lambdaLT = Fl(lam), res.Mcr = Fl(Mcr), res.kromme = kromme, res.alphaLT = Fl(alpha), res.kc = Fl(kc), res.f = Fl(f);
       res.chiLT = Fl(chi), res.chiLTmod = Fl(chiMod), res.MbRd = Fl(MbRd), res.frmChi = frmChi, res.frmMod = frmMod;

@@ -278,6 +278,10 @@ struct KpstlKipRes {
   int32_t tekst = 0;                // formula code of C1 and C2
   float beta = 0, lkip = 0, Aster = 0, Bster = 0, C1 = 0, C2 = 0;
   float lambdaLT = 0, Mcr = 0, C = 0, kred = 1, S = 0;
+  // M_cr as the table's C1 and C2 give it, and 1 when the exact critical moment of the part (KPSTL_Kip_Mcr_Ritz)
+  // was lower and governs: Mcr is then that value and C1 the factor that gives it with C2 and l_kip
+  float McrTabel = 0;
+  int32_t mcrExact = 0;
   KNIKKROMME kromme = KROMME_D;
   float alphaLT = 0, kc = 1, f = 1, chiLT = 1, chiLTmod = 1, MbRd = 0;
   STL_LIT_FRM frmChi = FRM_GEEN, frmMod = FRM_GEEN;

@@ -9,6 +9,7 @@
 
 #include "KpBelasting.h"
 #include "KpInvoerBalken.h"
+#include "KpInvoerBereik.h"
 #include "KpInvoerStramienen.h"
 #include "KpKnopen.h"
 #include "KpModelGewijzigd.h"
@@ -16,7 +17,10 @@
 #include "KpProjectData.h"
 #include "KpReferentie.h"
 #include "KpUndo.h"
+#include "VrResMessage.h"
 #include "VrXml.h"
+#include "kpio_strfmt.h"
+#include "kplib_texts.h"
 #include "kplib_msgbox.h"
 #include "kplib_settings.h"
 #include "kputl_geom.h"
@@ -155,6 +159,31 @@ void Omdraaien(DxfLijn& l)
         std::swap(l.z1, l.z2);
         l.omgekeerd = 0;
     }
+}
+
+// A coordinate (mm) within the model's coordinate range.
+bool InBereik(double mm) { return std::isfinite(mm) && std::fabs(mm) <= kModelCoordinaatMax * 1000.0; }
+
+// Whether a line lies within the model's coordinate range, before and after the origin is taken off; a line that
+// does not is named in message "DXFIN_BUITEN_BEREIK" (nothing has been imported then).
+bool LijnInBereik(const DxfLijn& l, const std::string& laag, const DxfInInstellingen& s)
+{
+    const double ox = s.Xpos, oy = s.Ypos;
+    const bool ok = InBereik(l.x1) && InBereik(l.y1) && InBereik(l.x2) && InBereik(l.y2) && InBereik(l.z1) &&
+                    InBereik(l.z2) && InBereik(ox) && InBereik(oy) && InBereik(l.x1 - ox) && InBereik(l.y1 - oy) &&
+                    InBereik(l.x2 - ox) && InBereik(l.y2 - oy);
+    if (ok)
+        return true;
+    const auto g = [](double v) {
+        char b[40];
+        VR_SnprintfC(b, sizeof b, "%g", v);
+        return std::string(b);
+    };
+    VrResMessageBox(nullptr, KPLIB_GetTxtLib(), "DXFIN_BUITEN_BEREIK", MB_OK | MB_ICONEXCLAMATION, l.naam.c_str(),
+                    laag.c_str(), l.handle.empty() ? "-" : l.handle.c_str(), g(l.x1).c_str(), g(l.y1).c_str(),
+                    g(l.z1).c_str(), g(l.x2).c_str(), g(l.y2).c_str(), g(l.z2).c_str(),
+                    g(kModelCoordinaatMax * 1000.0).c_str(), g(ox).c_str(), g(oy).c_str());
+    return false;
 }
 
 // The grid lines this run added or replaced (the far-away move shifts only those).
@@ -445,11 +474,26 @@ int DxfImportDocument(KpModel& m, DxfInInstellingen& s, DxfDocument& doc)
         return std::any_of(lijnen.begin(), lijnen.end(),
                            [](const DxfLijn& l) { return l.naam.empty() || IsBlanco(l.naam); });
     };
+    // Both layers are read and their geometry checked first: a drawing with a line outside the model's
+    // coordinate range (or not finite) is refused before anything enters the model.
+    std::vector<DxfLijn> stramLijnen, balkLijnen;
+    const bool stramGevonden = s.Stram && kpg_Dxfin_Lines(&doc, Opties(s.stram, 1), &stramLijnen, &vlagG) != 0;
+    const bool balkGevonden = s.balken && kpg_Dxfin_Lines(&doc, Opties(s.balk, 0), &balkLijnen, &vlagB) != 0;
+    const auto inBereik = [&](const std::vector<DxfLijn>& lijnen, const std::string& laag) {
+        return std::all_of(lijnen.begin(), lijnen.end(), [&](const DxfLijn& l) { return LijnInBereik(l, laag, s); });
+    };
+    if (!inBereik(stramLijnen, s.stram.Laag) || !inBereik(balkLijnen, s.balk.Laag)) {
+        kpg_Dxfin_FreeEntities(&stramLijnen);
+        kpg_Dxfin_FreeEntities(&balkLijnen);
+        kpg_Dxfin_Close(&doc);
+        return 0;
+    }
     std::vector<DxfLijn> lijnen;
     double mn[3], mx[3];
     if (s.Stram) {
         const bool namen = s.stram.Tekst || s.stram.Xdata || s.stram.Block;
-        if (kpg_Dxfin_Lines(&doc, Opties(s.stram, 1), &lijnen, &vlagG) == 0) {
+        lijnen = std::move(stramLijnen);
+        if (!stramGevonden) {
             Melding(53046, MB_OK | MB_ICONEXCLAMATION);
         } else {
             kpg_RoundLijnen(&lijnen, 1.0);
@@ -467,7 +511,8 @@ int DxfImportDocument(KpModel& m, DxfInInstellingen& s, DxfDocument& doc)
     }
     if (s.balken) {
         const bool namen = s.balk.Tekst || s.balk.Xdata || s.balk.Block;
-        if (kpg_Dxfin_Lines(&doc, Opties(s.balk, 0), &lijnen, &vlagB) == 0) {
+        lijnen = std::move(balkLijnen);
+        if (!balkGevonden) {
             Melding(53006, MB_OK | MB_ICONEXCLAMATION);
         } else {
             kpg_RoundLijnen(&lijnen, 1.0);

@@ -36,8 +36,10 @@ bool gGeladen = false;
 
 std::string PluginPad()
 {
+    // KPLMT_IFC_LIB names the plug-in's file; a relative value is taken from the current folder (a bare name too,
+    // which the system would otherwise look up on the library path).
     if (const char* eigen = std::getenv("KPLMT_IFC_LIB"); eigen && *eigen)
-        return eigen;
+        return std::strchr(eigen, '/') ? std::string(eigen) : "./" + std::string(eigen);
     return kplib::ProgramDir() + kIfcPluginNaam;
 }
 
@@ -256,9 +258,10 @@ bool IfcDll_LeesStavenEnSteunpunten(void* venster, const KpModel& m)
     std::vector<IfcStaafRecord> staven;
     std::vector<IfcSteunpuntRecord> steunpunten;
     if (gPlugin.laadStaven) {
-        std::vector<uint8_t> buf(static_cast<size_t>(kIfcMaxRecords) * kIfcStaafLengte);
+        // One record more than the table holds is asked for: a calculation beyond the limit is refused, not cut.
+        std::vector<uint8_t> buf(static_cast<size_t>(kIfcMaxRecords + 1) * kIfcStaafLengte);
         int32_t n = 0;
-        if (!gPlugin.laadStaven(venster, m.g_AlgGeg.IfcCalcID, buf.data(), kIfcMaxRecords, kIfcStaafLengte, &n))
+        if (!gPlugin.laadStaven(venster, m.g_AlgGeg.IfcCalcID, buf.data(), kIfcMaxRecords + 1, kIfcStaafLengte, &n))
             return false;
         if (n < 0 || n > kIfcMaxRecords)
             return weiger("beam records");
@@ -270,9 +273,10 @@ bool IfcDll_LeesStavenEnSteunpunten(void* venster, const KpModel& m)
         }
     }
     if (gPlugin.laadSteunp) {
-        std::vector<uint8_t> buf(static_cast<size_t>(kIfcMaxRecords) * kIfcSteunpuntLengte);
+        // One record more than the table holds is asked for: a calculation beyond the limit is refused, not cut.
+        std::vector<uint8_t> buf(static_cast<size_t>(kIfcMaxRecords + 1) * kIfcSteunpuntLengte);
         int32_t n = 0;
-        if (!gPlugin.laadSteunp(venster, m.g_AlgGeg.IfcCalcID, buf.data(), kIfcMaxRecords, kIfcSteunpuntLengte, &n))
+        if (!gPlugin.laadSteunp(venster, m.g_AlgGeg.IfcCalcID, buf.data(), kIfcMaxRecords + 1, kIfcSteunpuntLengte, &n))
             return false;
         if (n < 0 || n > kIfcMaxRecords)
             return weiger("support records");

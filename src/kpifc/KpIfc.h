@@ -95,7 +95,12 @@ bool IfcStaaf_NamenGelijk(const IfcStaafRecord& a, const IfcStaafRecord& b);
 // the beam (rounded to 0.001 m, kept within the beam) and the eccentricity (the point's distance to the left of
 // the axis less the section's own eccentricity there, rounded to 0.001 m) come from the point; the other fields
 // are those of `basis` (a new support: type 1).
+// A point outside the model (not finite, outside the model's coordinate range, or farther from the axis of its beam
+// than the grillage's size, as an eccentricity) gives false too: such a record is left out and said.
 bool IfcSync_BepSteunpunt(KpModel& m, const IfcSteunpuntRecord& r, const Steunpunt& basis, Steunpunt& uit);
+// Whether a support record's point lies in the model: finite, in the model's coordinate range and, when it projects
+// on the axis of its beam, no farther from it than the grillage's size. A point off every beam is in the model.
+bool IfcSteunpunt_PuntGeldig(KpModel& m, const IfcSteunpuntRecord& r);
 // Beam, type and id equal, eccentricities and positions within 0.001.
 bool IfcSync_SteunpuntGelijk(const Steunpunt& a, const Steunpunt& b);
 // A stored record that no model support carries: the nearest model support without an id within 0.01 m of the

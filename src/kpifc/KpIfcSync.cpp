@@ -22,6 +22,7 @@
 #include "KpDoorsnedeProfiel.h"
 #include "KpIfc.h"
 #include "KpInvoerBalken.h"
+#include "KpInvoerBereik.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpKnopen.h"
 #include "KpMateriaalLijst.h"
@@ -39,6 +40,8 @@
 #include "kplib_msgbox.h"
 #include "kplib_taal.h"
 #include "kpio_file.h"
+#include "kpio_strfmt.h"
+#include "kplib_texts.h"
 #include "kputl_geom.h"
 
 extern char** environ;
@@ -236,6 +239,47 @@ bool VoegSectorToe(Balk& balk, float lengte, int doorsnede, int32_t id)
     return true;
 }
 
+std::string Getal(double v)
+{
+    char b[40];
+    VR_SnprintfC(b, sizeof b, "%g", v);
+    return b;
+}
+
+// Line `regel` of "IFC_RECORD_REDEN" (why a record was not taken) formatted with the arguments.
+template <class... A>
+std::string Reden(int regel, A... args)
+{
+    const std::string f = kplib::MeldingFormaat(KPLIB_GetResTekst(KPLIB_GetTxtLib(), "IFC_RECORD_REDEN", regel),
+                                                "IFC_RECORD_REDEN", regel);
+    char b[512] = {};
+    VR_SnprintfC(b, sizeof b, f.c_str(), args...);
+    return b;
+}
+
+// The records of a calculation the model did not take, said in one message ("IFC_RECORDS_WEGGELATEN"): the
+// counts and, for at most ten records, why.
+struct Weggelaten {
+    int staven = 0, steunpunten = 0;
+    std::vector<std::string> redenen;
+    void Toon(void* venster, const IfcOpslag& o) const
+    {
+        if (staven == 0 && steunpunten == 0)
+            return;
+        std::string lijst;
+        for (size_t i = 0; i < redenen.size() && i < 10; ++i)
+            lijst += (i ? "\n" : "") + redenen[i];
+        if (redenen.size() > 10)
+            lijst += "\n" + Reden(6, static_cast<int>(redenen.size() - 10));
+        VrResMessageBox(venster, KPLIB_GetTxtLib(), "IFC_RECORDS_WEGGELATEN", MB_OK | MB_ICONEXCLAMATION, staven,
+                        static_cast<int>(o.staven.size()), steunpunten, static_cast<int>(o.steunpunten.size()),
+                        lijst.c_str());
+    }
+};
+
+// A support record whose point is not finite or lies outside the model's coordinate range.
+bool SteunpuntPuntOngeldig(const IfcSteunpuntRecord& r) { return !KpInCoordinaatBereik(r.x, r.y); }
+
 }  // namespace
 
 // ---- supports ------------------------------------------------------------------------------------------
@@ -243,7 +287,7 @@ bool VoegSectorToe(Balk& balk, float lengte, int doorsnede, int32_t id)
 bool IfcSync_BepSteunpunt(KpModel& m, const IfcSteunpuntRecord& r, const Steunpunt& basis, Steunpunt& uit)
 {
     const int b = r.balkNr - 1;
-    if (b < 0 || b >= GetAantalBalken(m))
+    if (b < 0 || b >= GetAantalBalken(m) || !IfcSteunpunt_PuntGeldig(m, r))
         return false;
     const BalkRecord& br = GetBalk(m, b)->rec;
     double afstand = 0, langs = 0;
@@ -260,6 +304,21 @@ bool IfcSync_BepSteunpunt(KpModel& m, const IfcSteunpuntRecord& r, const Steunpu
     uit.IfcID = r.elementId;
     std::snprintf(uit.Position, sizeof uit.Position, "%.3f", positie);
     return true;
+}
+
+bool IfcSteunpunt_PuntGeldig(KpModel& m, const IfcSteunpuntRecord& r)
+{
+    if (SteunpuntPuntOngeldig(r))
+        return false;
+    const int b = r.balkNr - 1;
+    if (b < 0 || b >= GetAantalBalken(m))
+        return true;  // no beam of that number: off every beam, not out of the model
+    const BalkRecord& br = GetBalk(m, b)->rec;
+    double afstand = 0, langs = 0;
+    if (!CalculateDistanceFromPointToLine(br.Xstart, br.Ystart, br.Xend, br.Yend, r.x, r.y, &afstand, &langs))
+        return true;
+    // The support's eccentricity lies within the grillage's size, as the input check wants it.
+    return std::isfinite(afstand) && std::fabs(afstand) <= KpModelAfmeting(m);
 }
 
 bool IfcSync_SteunpuntGelijk(const Steunpunt& a, const Steunpunt& b)
@@ -438,6 +497,17 @@ int IfcSync_VerwerkWijzigingen(void* venster, KpModel& m)
     for (const IfcSteunpuntRecord& r : o.steunpunten)
         if (!steunpuntenGewijzigd && r.gemerkt == 0 && KanSteunpuntToevoegen(m, r))
             steunpuntenGewijzigd = true;
+    // A record whose point lies outside the model changes nothing, and is said.
+    Weggelaten weg;
+    for (size_t j = 0; j < o.steunpunten.size(); ++j) {
+        const IfcSteunpuntRecord& r = o.steunpunten[j];
+        if (IfcSteunpunt_PuntGeldig(m, r))
+            continue;
+        ++weg.steunpunten;
+        weg.redenen.push_back(Reden(2, static_cast<int>(j + 1), r.balkNr, Getal(r.x).c_str(), Getal(r.y).c_str(),
+                                    Getal(KpModelAfmeting(m)).c_str()));
+    }
+    weg.Toon(venster, o);
 
     if (!doorsnedenGewijzigd && !steunpuntenGewijzigd)
         return 0;
@@ -631,15 +701,26 @@ int IfcSync_Laden(void* venster, const IfcCopyData& d, const IfcDiensten& dienst
         return 0;
 
     IfcOpslag& o = GetIfcOpslag();
+    // What the model cannot take is left out and said, never cut off without a word.
+    Weggelaten weg;
     int vorigNr = -1, balk = -1;
-    for (const IfcStaafRecord& r : o.staven) {
+    for (size_t n = 0; n < o.staven.size(); ++n) {
+        const IfcStaafRecord& r = o.staven[n];
+        if (!KpInCoordinaatBereik(r.x1, r.y1) || !KpInCoordinaatBereik(r.x2, r.y2)) {
+            ++weg.staven;
+            weg.redenen.push_back(Reden(1, static_cast<int>(n + 1), r.balkNr, Getal(r.x1).c_str(), Getal(r.y1).c_str(),
+                                        Getal(r.x2).c_str(), Getal(r.y2).c_str()));
+            continue;
+        }
+        // The model is full (beams, nodes, sections, materials): this record and the rest are left out.
+        bool vol = false;
         const int mat = IfcMateriaal_ZoekOfMaak(m, r);
         const int doorsnede = mat >= 0 ? IfcDoorsnede_ZoekOfMaak(m, r, mat, AantalDoorsneden(m) > 0 ? 0 : -1) : -1;
-        if (doorsnede < 0)
-            break;
         const float lengte = static_cast<float>(std::hypot(r.x2 - r.x1, r.y2 - r.y1));
         Balk* vorige = balk >= 0 ? GetBalk(m, balk) : nullptr;
-        if (vorige && r.balkNr == vorigNr && vorige->sectoren && vorige->sectoren->count < kMaxSectoren - 1) {
+        if (doorsnede < 0) {
+            vol = true;
+        } else if (vorige && r.balkNr == vorigNr && vorige->sectoren && vorige->sectoren->count < kMaxSectoren - 1) {
             // The next sector of the same beam: the beam runs on to the record's end point.
             BalkRecord& br = vorige->rec;
             const int eind = GetKnoopNrUitReferentie(KpTekst(br.PositionEnd));
@@ -649,49 +730,71 @@ int IfcSync_Laden(void* venster, const IfcCopyData& d, const IfcDiensten& dienst
                 k->Y = r.y2;
             } else {
                 const int k = IfcSync_Knoop(m, r.x2, r.y2);
-                if (k < 0)
-                    break;
-                KpZetTekst(br.PositionEnd, std::to_string(k + 1));
+                if (k >= 0)
+                    KpZetTekst(br.PositionEnd, std::to_string(k + 1));
+                vol = k < 0;
             }
-            BalkBijwerken(m, balk);
-            if (!VoegSectorToe(*vorige, lengte, doorsnede, r.elementId))
-                break;
-            continue;
+            if (!vol) {
+                BalkBijwerken(m, balk);
+                vol = !VoegSectorToe(*vorige, lengte, doorsnede, r.elementId);
+            }
+        } else {
+            const int k1 = IfcSync_Knoop(m, r.x1, r.y1);
+            const int k2 = k1 >= 0 ? IfcSync_Knoop(m, r.x2, r.y2) : -1;
+            const int i = k2 >= 0 ? KpModel_VoegBalkToe(m) : -1;
+            if (i < 0) {
+                vol = true;
+            } else {
+                BalkRecord& br = GetBalk(m, i)->rec;
+                KpZetTekst(br.Description, std::to_string(i + 1));
+                KpZetTekst(br.ConnectionCodeStart, "WDM");
+                KpZetTekst(br.ConnectionCodeEnd, "WDM");
+                br.EccentricityY = br.EccentricityZ = 0;
+                br.Xstart = static_cast<float>(r.x1);
+                br.Ystart = static_cast<float>(r.y1);
+                br.Xend = static_cast<float>(r.x2);
+                br.Yend = static_cast<float>(r.y2);
+                br.DefaultSectionID = static_cast<int16_t>(doorsnede + 1);
+                br.BeamID = static_cast<int16_t>(i + 1);
+                KpZetTekst(br.PositionStart, std::to_string(k1 + 1));
+                KpZetTekst(br.PositionEnd, std::to_string(k2 + 1));
+                BalkBijwerken(m, i);
+                vol = !VoegSectorToe(*GetBalk(m, i), br.Length, doorsnede, r.elementId);
+                balk = i;
+                vorigNr = r.balkNr;
+            }
         }
-        const int k1 = IfcSync_Knoop(m, r.x1, r.y1);
-        const int k2 = k1 >= 0 ? IfcSync_Knoop(m, r.x2, r.y2) : -1;
-        if (k2 < 0)
+        if (vol) {
+            weg.staven += static_cast<int>(o.staven.size() - n);
+            weg.redenen.push_back(Reden(4, static_cast<int>(n + 1)));
             break;
-        const int i = KpModel_VoegBalkToe(m);
-        if (i < 0)
-            break;
-        BalkRecord& br = GetBalk(m, i)->rec;
-        KpZetTekst(br.Description, std::to_string(i + 1));
-        KpZetTekst(br.ConnectionCodeStart, "WDM");
-        KpZetTekst(br.ConnectionCodeEnd, "WDM");
-        br.EccentricityY = br.EccentricityZ = 0;
-        br.Xstart = static_cast<float>(r.x1);
-        br.Ystart = static_cast<float>(r.y1);
-        br.Xend = static_cast<float>(r.x2);
-        br.Yend = static_cast<float>(r.y2);
-        br.DefaultSectionID = static_cast<int16_t>(doorsnede + 1);
-        br.BeamID = static_cast<int16_t>(i + 1);
-        KpZetTekst(br.PositionStart, std::to_string(k1 + 1));
-        KpZetTekst(br.PositionEnd, std::to_string(k2 + 1));
-        BalkBijwerken(m, i);
-        if (!VoegSectorToe(*GetBalk(m, i), br.Length, doorsnede, r.elementId))
-            break;
-        balk = i;
-        vorigNr = r.balkNr;
+        }
     }
 
     if (SteunpuntTypeAantal(m) < 1)
         SteunpuntTypeToevoegen(m);
-    for (const IfcSteunpuntRecord& r : o.steunpunten)
-        if (IfcSync_VoegSteunpuntToe(m, r) < 0)
+    for (size_t j = 0; j < o.steunpunten.size(); ++j) {
+        const IfcSteunpuntRecord& r = o.steunpunten[j];
+        if (!IfcSteunpunt_PuntGeldig(m, r)) {
+            ++weg.steunpunten;
+            weg.redenen.push_back(Reden(2, static_cast<int>(j + 1), r.balkNr, Getal(r.x).c_str(), Getal(r.y).c_str(),
+                                        Getal(KpModelAfmeting(m)).c_str()));
+            continue;
+        }
+        const int a = IfcSync_VoegSteunpuntToe(m, r);
+        if (a == 0) {
+            ++weg.steunpunten;
+            weg.redenen.push_back(
+                Reden(3, static_cast<int>(j + 1), r.balkNr, Getal(r.x).c_str(), Getal(r.y).c_str()));
+        } else if (a < 0) {
+            weg.steunpunten += static_cast<int>(o.steunpunten.size() - j);
+            weg.redenen.push_back(Reden(5, static_cast<int>(j + 1)));
             break;
+        }
+    }
     BepaalVeldenAlleBalken(m);
     ModelGewijzigd(3, 0);
+    weg.Toon(venster, o);
     if (diensten.naarVoren)
         diensten.naarVoren();
     if (!d.pad.empty() && !VR_FileExists(d.pad.c_str())) {

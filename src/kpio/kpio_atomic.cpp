@@ -74,6 +74,13 @@ std::string VR_FollowLinks(const std::string& path) {
     return p;
 }
 
+bool VR_IsReadOnlyFile(const std::string& path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           (::access(path.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
+}
+
 bool VR_AtomicFile::Open(const std::string& target) {
     Abort();
     if (target.empty()) return false;

@@ -44,6 +44,11 @@ bool VR_WriteFileAtomic(const std::string& target, std::string_view data);
 // to a missing file gives the missing file's path).  At most 40 links are followed.
 std::string VR_FollowLinks(const std::string& path);
 
+// Whether path (native) names an existing regular file, through its links, that is read-only: not writable
+// for this user, or without any write bit (the read-only mark, which holds for the superuser too). Such a file
+// is not replaced by the program's writers that honour the mark (project saves, the unattended run's outputs).
+bool VR_IsReadOnlyFile(const std::string& path);
+
 // Removes the temporaries of target that a killed process left behind: "<target>.tmp<pid>" and
 // "<target>.tmp<pid>.XXXXXX" of this layer, and "<target>.~<pid>.tmp" of the project saves of earlier
 // releases, whose process no longer runs.  Returns how many were removed.

@@ -379,7 +379,14 @@ void BepaalBalkPunten(KpModel& m, int beam, const std::vector<BalkPositie>& lijs
         int j = 1;
         for (; j < n && !vol(); ++j) {
             x += stap;
+            // A point that is not added (a beam of infinite length has no next position) ends the split, which
+            // would otherwise go on a billion times.
+            const int32_t voor = punten->count;
             VoegOnderverdelingspuntToe(punten, x, -1, nullptr, 1, -1, -1, 0);
+            if (punten->count == voor) {
+                ++j;
+                break;
+            }
         }
         i += j - 1;
     }

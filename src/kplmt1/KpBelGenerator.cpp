@@ -172,7 +172,10 @@ int GenereerBelastingCombinaties(void* frame, const BelGenAlgGeg& gen, int besta
         // The real limits: 999 combinations and 10 terms in one combination.
         KpBelMelding(frame, "BELCOM_GEN_MAX", MB_OK | MB_ICONERROR,
                      {combinaties->maximum, KPBEL_MAX_TERMEN_PER_COMBINATIE});
-    } else if (code == KPBEL_GEN_GEEN_PERMANENT) {
+    } else if (code == KPBEL_GEN_GEEN_PERMANENT &&
+               std::any_of(gevallen.begin(), gevallen.end(), [](const KpbelLoadCase& g) { return g.anyLoadsPresent; })) {
+        // Only once loads were entered: in a project whose load cases are all still empty (a new project under a
+        // Eurocode) there is nothing to combine yet, and no error to report.
         KpBelMelding(frame, "BELBIEB_ONTBREKEND_BELASTINGGEVAL", MB_OK | MB_ICONERROR);
     }
 

@@ -466,7 +466,10 @@ bool KpBelGevDialoog::Kopieer(int bron, int doel, bool overschrijven) {
 }
 
 bool KpBelGevDialoog::Ok(void* owner, const KpBelGevInvoer& invoer) {
-    if (!kiezen_ && BelGevAantal() > 0 && !Bewaar(owner, invoer)) return false;
+    // Without load cases the dialog shows the proposal of the first one: given a description, OK keeps it (the
+    // engineer's input is never dropped); left blank, the project stays without load cases.
+    const bool voorstelIngevuld = invoer.omschrijving.find_first_not_of(' ') != std::string::npos;
+    if (!kiezen_ && (BelGevAantal() > 0 || voorstelIngevuld) && !Bewaar(owner, invoer)) return false;
     Bevestig();
     return true;
 }

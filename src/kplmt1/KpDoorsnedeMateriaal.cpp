@@ -60,7 +60,8 @@ double KpModelMaterialen::EModulus(int32_t index) const {
 }
 
 int32_t KpModelMaterialen::VoegToeUitBibliotheek(const KPPRF_MatSoortRecord* rec) {
-  VrDynArray* t = m_.g_pMaterialen;
+  // The table of a new project is made with its first material.
+  VrDynArray* t = KpModel_Materialen(m_);
   // A full table (or one that holds fewer than three materials at most) takes nothing: overwriting a
   // material in use would change sections that have nothing to do with this one.
   if (t == nullptr || t->count >= t->maximum || t->maximum <= 2) {

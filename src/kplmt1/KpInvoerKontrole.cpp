@@ -13,6 +13,7 @@
 
 #include "KpBalkHulp.h"
 #include "KpBalkVelden.h"
+#include "KpInvoerBereik.h"
 #include "KpProjectData.h"
 #include "KpReferentie.h"
 #include "KpXmlProject.h"
@@ -26,6 +27,9 @@
 namespace {
 
 MeldingenLijst g_invKontrMeldingen;
+
+// The number under which the range messages (their own texts, "INV_BEREIK") go into the list.
+constexpr int kBereikMelding = 1000;
 
 int Aantal(const VrDynArray* t) { return t ? t->count : 0; }
 
@@ -389,6 +393,10 @@ struct Kontrole {
             VeldlastKontrole(i, b, L);
         }
         CombinatieKontrole();
+        // 12. Every value within the range a grillage can have (the beam coordinates are current now).
+        std::vector<std::string> buiten;
+        KpBereikKontrole(m, buiten);
+        for (const std::string& t : buiten) MeldingenLijst_AddText(&lijst, kInvKontrSoort, kBereikMelding, t.c_str());
 
         int fouten = 0, waarschuwingen = 0;
         MeldingenLijst_Tel(&lijst, &fouten, &waarschuwingen);

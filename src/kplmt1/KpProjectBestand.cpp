@@ -515,12 +515,7 @@ int KpSchrijfBestandAtomisch(const std::string& path, const std::vector<uint8_t>
 
 bool KpSchrijfbaarOfMeld(const std::string& path) {
     if (path.empty()) return false;
-    const std::string nat = VR_NativePath(path);
-    // Read-only: not writable for this user, or without any write bit (the read-only mark, which holds for
-    // the superuser too).
-    struct stat st {};
-    if (::stat(nat.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        (::access(nat.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
+    if (VR_IsReadOnlyFile(VR_NativePath(path))) {
         VrResMessageBox(nullptr, KPLIB_GetTxtLib(), 1218, MB_OK | MB_ICONEXCLAMATION, path.c_str());
         return false;
     }
@@ -1812,6 +1807,10 @@ int LeesProjectBytes(const std::vector<uint8_t>& data, const std::string& naam, 
         MeldUitslag(u, naam, mode, report);
         return klaar(0);
     }
+    // A file without its check record (of an earlier release, or cut short) opens, with one warning: whether it
+    // was changed or damaged after it was saved cannot be told. This release always writes the record.
+    if (u.controle == kControleAfwezig && report && mode != kLeesUndo)
+        Meld("BEST_CONTROLE_AFWEZIG", kUitroep, naam.c_str());
     switch (mode) {
     case kLeesOpenen:
         if (!(g_pApplicationInfo && g_pApplicationInfo->IsTempFile(naam))) {

@@ -14,6 +14,7 @@
 #include "KpXmlProject.h"
 #include "MeldingenLijst.h"
 #include "VrArchiveFields.h"
+#include "VrMeldingen.h"
 #include "VrResMessage.h"
 #include "kpio_atomic.h"
 #include "kpio_file.h"
@@ -89,6 +90,7 @@ KpLaadUitslag KpLaadProjectBestand(const std::string& path) {
     const LeesHaken haken;  // what a model read depends on, the same for every entry point
     VR_RemoveStaleTemporaries(VR_FollowLinks(VR_NativePath(path)));
     const std::size_t vanaf = kplib::MessageBoxLog().size();
+    const int meldingenVanaf = VrMeldingenAantal();
     if (IsXmlTekst(path)) {
         u.ok = LaadProjectXml(path, &u.meldingen);
         u.versie = GetProjectVersie();
@@ -102,6 +104,16 @@ KpLaadUitslag KpLaadProjectBestand(const std::string& path) {
     const auto& log = kplib::MessageBoxLog();
     for (std::size_t i = vanaf; i < log.size(); ++i) {
         std::string t = log[i].request.text;
+        for (char& c : t)
+            if (c == '\n' || c == '\r') c = ' ';
+        if (!t.empty()) u.vragen.push_back(t);
+    }
+    // What the read put in the warnings list (a damaged span load repaired, ...): a run without the window says
+    // it with the boxes.
+    for (int i = meldingenVanaf; i < VrMeldingenAantal(); ++i) {
+        std::string t = VrMeldingRegel(i);
+        const std::string toelichting = VrMeldingToelichting(i);
+        if (!toelichting.empty() && toelichting != t) t += ": " + toelichting;
         for (char& c : t)
             if (c == '\n' || c == '\r') c = ' ';
         if (!t.empty()) u.vragen.push_back(t);

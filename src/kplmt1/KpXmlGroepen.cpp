@@ -1,5 +1,6 @@
 // Record groups of the model (XML project file and binary record stream) and the model's load and save through them.
 #include "KpXmlGroepen.h"
+#include "KpInvoerBereik.h"
 
 #include <cmath>
 #include <cstdio>
@@ -145,14 +146,22 @@ bool XmlGeneralData(CVrArchive& ar, AlgGeg& rec) {
 
 bool XmlGridLines(CVrArchive& ar, VrDynArray* t) {
     return Groep<Stramien>(ar, "GridLines", "GridLine", 111, t, [&ar](Stramien& r, int, bool nieuw) {
-        const bool ok = XmlGridLine(ar, r);
+        bool ok = XmlGridLine(ar, r);
+        // A plan coordinate lies in the model's range, as the grid-line table takes it.
+        if (ar.IsXml() && ar.IsLoading())
+            for (const auto& [key, v] : {std::pair<const char*, double>{"Xstart", r.Xstart}, {"Ystart", r.Ystart},
+                                         {"Xend", r.Xend}, {"Yend", r.Yend}})
+                ok = XmlWaardeGoed(ar, key, std::fabs(v) <= kModelCoordinaatMax) && ok;
         return (!nieuw || XmlVerplicht(ar, {"Xstart", "Ystart", "Xend", "Yend"})) && ok;
     });
 }
 
 bool XmlNodes(CVrArchive& ar, VrDynArray* t) {
     return Groep<Knoop>(ar, "Nodes", "Node", 125, t, [&ar](Knoop& r, int, bool nieuw) {
-        const bool ok = XmlNode(ar, r, 125);
+        bool ok = XmlNode(ar, r, 125);
+        if (ar.IsXml() && ar.IsLoading())
+            for (const auto& [key, v] : {std::pair<const char*, double>{"X", r.X}, {"Y", r.Y}})
+                ok = XmlWaardeGoed(ar, key, std::fabs(v) <= kModelCoordinaatMax) && ok;
         // As the binary loader keeps nodes: one node, whichever file it came from.
         if (ar.IsXml() && ar.IsLoading()) KnoopOpRaster(r);
         return (!nieuw || XmlVerplicht(ar, {"X", "Y"})) && ok;
@@ -194,6 +203,12 @@ bool XmlVerplicht(CVrArchive& ar, std::initializer_list<const char*> sleutels) {
             ok = false;
         }
     return ok;
+}
+
+void XmlOntbreektWaarschuwing(CVrArchive& ar, std::initializer_list<const char*> sleutels) {
+    if (!ar.IsXml() || !ar.IsLoading()) return;
+    for (const char* k : sleutels)
+        if (!ar.HasVariable(k)) ar.AddMelding(2, 165, ar.GetListName().c_str(), ar.GetRecordNumber(), k);
 }
 
 bool XmlWaardeGoed(CVrArchive& ar, const char* key, bool goed) {

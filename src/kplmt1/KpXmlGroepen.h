@@ -23,6 +23,9 @@ void ZetLaatsteRecordId(int id);
 // references and magnitudes: without them it would silently become another
 // record (a grid line through the origin, a support at the beam's start).
 bool XmlVerplicht(CVrArchive& ar, std::initializer_list<const char*> sleutels);
+// A warning (message 165, kind 2) for each key the current XML record lacks: its default is taken, and said, where
+// that default may not be what the file's writer meant (a load case's self-weight factor).
+void XmlOntbreektWaarschuwing(CVrArchive& ar, std::initializer_list<const char*> sleutels);
 // Reading XML: when `goed` is false, message 159 (an error) naming the current
 // record, the key and its text. Returns `goed`.
 bool XmlWaardeGoed(CVrArchive& ar, const char* key, bool goed);

@@ -24,6 +24,7 @@
 #include "KpRecordVelden.h"
 #include "KpRecords.h"
 #include "KpUndo.h"
+#include "KpVeldLasten.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlUitvoer.h"
 #include "VrArchiveFields.h"
@@ -167,8 +168,14 @@ bool XmlLoadGeneratorData(CVrArchive& ar, KpModel& m) {
 }
 
 bool XmlLoadCases(CVrArchive& ar, KpModel& m) {
-    return DynGroep<LoadCase>(ar, "LoadCases", "LoadCase", m.g_pBelGevallen, true,
-                              [&](LoadCase& r, int) { return XmlLoadCase(ar, r); });
+    const int voor = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
+    return DynGroep<LoadCase>(ar, "LoadCases", "LoadCase", m.g_pBelGevallen, true, [&](LoadCase& r, int i) {
+        const bool ok = XmlLoadCase(ar, r);
+        // A new load case without its self-weight factor takes 0, which leaves the structure's own weight out:
+        // said, so that a lost attribute does not change the model unseen.
+        if (ar.IsLoading() && i >= voor) XmlOntbreektWaarschuwing(ar, {"SelfWeightZ"});
+        return ok;
+    });
 }
 
 bool XmlLoadCombinations(CVrArchive& ar, KpModel& m) {
@@ -190,13 +197,18 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
         int k = 0;
         for (int32_t i = 0; t && i < t->count && ok; ++i) {
             LoadCombination& c = *t->At<LoadCombination>(i);
+            // A combination without terms still gets one record, the empty term (load case 0, factor 0): a reader
+            // tells it from a combination whose terms are missing. A slot without a load case is written as the
+            // empty term too: a factor there counts for nothing and a reader would refuse it.
             const int terms = CombinatieAantalTermen(c);
-            for (int s = 0; s < terms && ok; ++s) {
+            for (int s = 0; s < std::max(terms, 1) && ok; ++s) {
                 ok = VrArchiveBeginRecord(ar, "LoadCombinationSet", k++);
                 int32_t id = i + 1;
                 ar.XmlIntField("LoadCombinationID", id, id);
                 KpArchiefVisitor v(ar, kCombinatieTermLengte);
-                VeldenCombinatieTerm(v, c.Sets[s], 0, false);
+                CombinatieTerm term = c.Sets[s];
+                if (terms == 0 || term.LoadCaseID <= 0) term = CombinatieTerm{0, term.IntensityType, 0.0};
+                VeldenCombinatieTerm(v, term, 0, false);
                 ok = ok && v.ok;
             }
         }
@@ -204,11 +216,16 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
         return ok;
     }
     if (!t) return true;
+    // The combinations this file holds (a template's combinations, when the file holds none, keep their terms).
+    // Each needs its terms: a combination named by no set record is refused, never analysed with a made-up term.
+    int gelezen = 0;
+    if (VrArchiveBeginList(ar, "LoadCombinations", gelezen)) VrArchiveEndList(ar);
+    gelezen = std::clamp(gelezen, 0, static_cast<int>(t->count));
     if (!aanwezig || n == 0) {
-        // No terms in the file: every combination keeps its preset first term, and says so.
-        for (int32_t i = 0; i < t->count; ++i) ar.AddMelding(2, 146, i + 1);
-        return true;
+        for (int32_t i = 0; i < gelezen; ++i) ar.AddMelding(6, 146, i + 1);
+        return gelezen == 0;
     }
+    if (!VrArchiveBeginList(ar, "LoadCombinationSets", n)) return false;
     ar.CheckRecordIds();
     const int nGevallen = m.g_pBelGevallen ? m.g_pBelGevallen->count : 0;
     auto tekst = [&](const char* key) {
@@ -223,11 +240,15 @@ bool XmlLoadCombinationSets(CVrArchive& ar, KpModel& m) {
             VrXmlParseWhole(tekst("LoadCombinationID"), 1, t->count, id))
             genoemd[static_cast<std::size_t>(id - 1)] = true;
     }
-    for (int32_t i = 0; i < t->count; ++i) {
-        if (genoemd[static_cast<std::size_t>(i)]) t->At<LoadCombination>(i)->NumberOfSets = 0;
-        else ar.AddMelding(2, 146, i + 1);
-    }
     bool ok = true;
+    for (int32_t i = 0; i < t->count; ++i) {
+        if (genoemd[static_cast<std::size_t>(i)]) {
+            t->At<LoadCombination>(i)->NumberOfSets = 0;
+        } else if (i < gelezen) {
+            ar.AddMelding(6, 146, i + 1);
+            ok = false;
+        }
+    }
     for (int k = 0; k < n; ++k) {
         if (!VrArchiveBeginRecord(ar, "LoadCombinationSet", k)) continue;
         if (!XmlVerplicht(ar, {"LoadCombinationID", "LoadCaseID", "IntensityType", "Factor"})) {
@@ -398,6 +419,18 @@ bool XmlFieldLoads(CVrArchive& ar, KpModel& m) {
             ok = false;
             continue;
         }
+        // A value outside its column's range (a load of 1e11, a type that does not exist) is refused by its name:
+        // the binary reader repairs such a load to 0, which here would be another model.
+        FieldLoad proef = r;
+        if (!VeldLast_ControleerGelezen(proef)) {
+            XmlWaardeGoed(ar, "Type", proef.Type == r.Type);
+            XmlWaardeGoed(ar, "LoadStart", proef.LoadStart == r.LoadStart);
+            XmlWaardeGoed(ar, "LoadEnd", proef.LoadEnd == r.LoadEnd);
+            XmlWaardeGoed(ar, "Distance", proef.Distance == r.Distance);
+            XmlWaardeGoed(ar, "Length", proef.Length == r.Length);
+            ok = false;
+            continue;
+        }
         if (l >= lijst->capacity && !VrDynArray_Reserve(lijst, l + 1)) {
             VrOutOfMemory();
             return false;
@@ -527,7 +560,19 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     ok = XmlMaterials(ar, m.g_AlgGeg.Standard, KpModel_Materialen(m)) && ok;
     ok = XmlSections(ar, m, fileVersion) && ok;
     // The concrete data of the concrete sections; a missing or refused record is an archive message.
-    if (IsBetonToetsing(m)) ruzer1::XmlBeton_ReinforcedSections(ar, m, fileVersion);
+    if (IsBetonToetsing(m)) {
+        ruzer1::XmlBeton_ReinforcedSections(ar, m, fileVersion);
+    } else if (ar.IsLoading()) {
+        // Concrete data the calculation type does not ask for are not read: a file without its CalculationType
+        // says so here, and not later as a missing record.
+        int n = 0;
+        if (VrArchiveBeginList(ar, "ReinforcedSections", n) && n > 0) {
+            const XMLElement alg = ar.GetRootElement().FindElementZ("GeneralData");
+            const XMLElement rec = alg ? alg.FindElementZ("General") : XMLElement();
+            const XMLVariable type = rec ? rec.FindVariableZ("CalculationType") : XMLVariable();
+            ar.AddMelding(2, 171, n, type ? ("\"" + type.GetValue() + "\"").c_str() : "(ontbreekt)");
+        }
+    }
     ok = XmlSupportTypes(ar, m.g_pSteunpuntTypen) && ok;
     ok = XmlBeams(ar, m) && ok;
     ok = XmlSectors(ar, m) && ok;
@@ -694,6 +739,10 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     // One model, whichever form it came from: the project opens as the binary loader gives it back from its
     // own bytes (its checks of every record and of the whole model: empty connection codes, joint surfaces,
     // one beam's partial fixity, ...), so that it saves and opens again as the same model.
+    // The section values the file gives are worked out anew from their shape or profile first, as the binary
+    // loader does for a file the engineer opens, and a section whose values were off is named (an area of 0 of a
+    // 300 x 600 section becomes its 0.18 m2, said, not taken silently).
+    DoorsnedenHerbepalen(kopie, true);
     KpModel binair;
     NieuwProjectStandaarden(binair);
     CVrArchive bin;

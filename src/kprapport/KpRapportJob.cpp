@@ -91,6 +91,10 @@ KpgInstellingen KpRapportPaginaInstellingen(const UitvoerInstellingen& u)
     inst.tekensPerRegel = std::max(40, static_cast<int>(breedte / teken));
     inst.paginaNummering = std::clamp(u.paginaNummering, 0, 2);
     inst.csvDecType = u.CsvDecType == 1 ? 1 : 0;
+    inst.margeLinksMm = std::clamp(u.KantlLi, 0, 100);
+    inst.margeRechtsMm = std::clamp(u.KantlRe, 0, 100);
+    inst.margeBovenMm = std::clamp(u.KantlBov, 0, 100);
+    inst.margeOnderMm = std::clamp(u.KantlOnd, 0, 100);
     return inst;
 }
 

@@ -714,6 +714,10 @@ void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const S
         kpg_Printf(ctx, T(20156, 46).c_str(), static_cast<double>(set.C1 > 0 ? set.C1 : b.C1),
                    static_cast<double>(set.C1 > 0 ? set.C2 : b.C2));
         kpg_SetAttrib(ctx, nullptr);
+        // the exact critical moment of the part was lower than the reading of C1 and C2 and governs: the reading's
+        // value, and C1 above is the factor that gives the M_cr used
+        if (b.mcrExact == 1)
+            kpg_Printf(ctx, T(20156, 95).c_str(), b.McrTabel / 1e6);
         // C and S belong to the general method of the annex; a check by C1 and C2 alone leaves them out.
         if (vol && (b.C > 0 || b.S > 0))
             kpg_Printf(ctx, T(20156, 47).c_str(), static_cast<double>(b.C), static_cast<double>(b.S));

@@ -77,13 +77,12 @@ int XmlImportTest(const std::string& project)
     return 0;
 }
 
-bool MaakIoTestKopie(std::string& pad)
+bool MaakIoTestKopie(std::string& pad, const std::string& kopie)
 {
     if (!KPLIB_GetVexoTestIO() || !HeeftMap(pad, "io_testing")) {
         KPLIB_SetVexoTestIO(0);
         return true;
     }
-    const std::string kopie = pad + "_IO_Test.lmw";
     std::error_code fout;
     const bool gekopieerd = std::filesystem::copy_file(pad, kopie, std::filesystem::copy_options::overwrite_existing, fout);
     bool ok = gekopieerd;

@@ -26,10 +26,11 @@ void SchrijfRefUitvoer(const std::string& tekst);
 // were read, else 0.
 int XmlImportTest(const std::string& project);
 
-// The IO test: in IO-test mode a project in an "io_testing" folder is read, saved again as
-// "<project>_IO_Test.lmw" and the model cleared; `pad` becomes the copy, which the replay then tests (and
-// removes). Outside IO-test mode the IO flag is switched off and `pad` stays. False when a step failed.
-bool MaakIoTestKopie(std::string& pad);
+// The IO test: in IO-test mode a project in an "io_testing" folder is read, saved again as `kopie` (the replay
+// gives "<project>_IO_Test.lmw" in the results folder) and the model cleared; `pad` becomes the copy, which the
+// replay then tests (and removes). Outside IO-test mode the IO flag is switched off and `pad` stays. False when a
+// step failed.
+bool MaakIoTestKopie(std::string& pad, const std::string& kopie);
 
 // The counts line of the "alg" report for the open model (name cut or padded to 40).
 std::string AantallenRegel(const KpModel& m, int staafVolgorde, const std::string& naam);

@@ -116,10 +116,10 @@ bool ReplayApp::OpenProjectForTest(const std::string& project, const std::string
 
 int ReplayApp::RunCurrentTest() { return code_ == 0 ? 1 : 0; }
 
-std::string ReplayApp::TestProjectFile(const std::string& project)
+std::string ReplayApp::TestProjectFile(const std::string& project, const std::string& copy)
 {
     std::string b = project;
-    MaakIoTestKopie(b);
+    MaakIoTestKopie(b, copy);
     return strcasecmp(b.c_str(), project.c_str()) != 0 ? b : std::string();
 }
 

@@ -25,7 +25,7 @@ class ReplayApp : public VexoTestApp {
 public:
     bool OpenProjectForTest(const std::string& project, const std::string& refFile) override;
     int RunCurrentTest() override;
-    std::string TestProjectFile(const std::string& project) override;
+    std::string TestProjectFile(const std::string& project, const std::string& copy) override;
     bool DocumentInfo(int* version, int* norm) override;
     bool WriteCounts(VR_HANDLE alg, const std::string& name) override;
     bool WriteResults(VR_HANDLE res, VR_HANDLE omh, const std::string& name) override;

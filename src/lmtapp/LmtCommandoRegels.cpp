@@ -30,6 +30,9 @@ bool Regel21143(const LmtCommandoToestand& t)
 }
 bool Regel21145(const LmtCommandoToestand& t) { return (t.berekeningsType & 16) != 0; }
 bool Regel20820(const LmtCommandoToestand& t) { return t.familie == 1 || t.familie == 4; }
+// The span-load table (20310) and the toolbox's load tools: they place loads of the active load case on beams.
+bool RegelVeldLasten(const LmtCommandoToestand& t) { return t.belastingGevallen > 0 && t.balken > 0; }
+bool IsVeldLastCommando(uint32_t id) { return In(id, {20310, 20361, 20362, 36015, 36017, 36018}); }
 
 const uint32_t kAltijd[] = {6401, 6402, 6405, 6406, 6407, 14003, 14006, 14007, 14021, 14026, 14051, 14053,
                             15206, 15207, 15208, 20301, 20302, 20303, 20401, 20402, 20404, 20405, 20406, 20407,
@@ -53,7 +56,7 @@ LmtCommandoStatus IsCommandoActief(const LmtCommandoToestand& t, uint32_t id)
     if (id == 6404) return Met(true, t.gridSnap);
     if (In(id, {14001, 14002, 14005, 14054})) return Aan(!t.optieW);
     if (id == 14004) return Aan(!t.heeftDocument || t.documentGewijzigd);
-    if (id == 14010) return Aan((t.berekeningsType & 1) != 0);
+    if (id == 14010 || id == 21009) return Aan((t.berekeningsType & 1) != 0);
     if (id == 14012) return Aan((t.berekeningsType & 2) != 0);
     if (id == 14019) return Aan(t.verwijderbareSelectie);
     if (id == 14050) return Met(true, t.uitvoerSpyOpen || t.staalUcVensterOpen);
@@ -91,11 +94,93 @@ LmtCommandoStatus IsCommandoActief(const LmtCommandoToestand& t, uint32_t id)
     if (id == 21145) return Met(Regel21145(t), false);
     if (In(id, {21170, 21172, 21174})) return Aan(t.veldenEersteBalk > 0);
     if (id == 21173) return Aan(t.balken >= 2);
+    if (IsVeldLastCommando(id)) return Aan(RegelVeldLasten(t));
     if (Tussen(id, 20310, 20313) || Tussen(id, 21003, 21007)) return Aan(true);
     for (uint32_t a : kAltijd)
         if (a == id) return Aan(true);
     // The framework's own rule for every other identifier.
     return Aan(In(id, {9, 15101, 32930, 32960, 57664, 57666}));
+}
+
+namespace {
+
+std::string Reden21143(const LmtCommandoToestand& t)
+{
+    if (t.familie == 2 || (t.berekeningsType & 0xA1) == 0)
+        return "Het project heeft geen betontoets: kies in Invoeren > Algemeen een berekeningssoort met beton.";
+    if (t.veldenEersteBalk <= 0) return "Er is nog geen balk met een veld: voer eerst balken en steunpunten in.";
+    if (t.belastingCombinaties <= 0)
+        return "Er is nog geen belastingcombinatie: voer er een in met Invoeren > Belastingcombinaties.";
+    return "Geen enkele doorsnede heeft wapeningsgegevens: geef ze op in Invoeren > Profielen, pagina Wapening.";
+}
+
+std::string Reden21141()
+{
+    return "Het project heeft geen staaltoets: kies in Invoeren > Algemeen een berekeningssoort met staal.";
+}
+
+std::string Reden21120(const LmtCommandoToestand& t)
+{
+    if (t.belastingCombinaties <= 0)
+        return "Er is nog geen belastingcombinatie: voer er een in met Invoeren > Belastingcombinaties.";
+    if (t.veldenEersteBalk <= 0) return "Er is nog geen balk met een veld: voer eerst balken en steunpunten in.";
+    return "Er is nog geen steunpunttype: voer er een in met Invoeren > Steunpunttypen.";
+}
+
+const char* kGeenGeval = "Er is nog geen belastinggeval: voer er een in met Invoeren > Belastinggevallen.";
+const char* kGeenCombinatie = "Er is nog geen belastingcombinatie: voer er een in met Invoeren > Belastingcombinaties.";
+const char* kFamilie = "Deze opdracht hoort niet bij deze programmasoort.";
+const char* kNooit = "Deze opdracht is in dit programma niet beschikbaar.";
+
+}  // namespace
+
+std::string CommandoUitReden(const LmtCommandoToestand& t, uint32_t id)
+{
+    if (IsCommandoActief(t, id).actief) return {};
+    if (IsVeldLastCommando(id))
+        return t.belastingGevallen <= 0 ? kGeenGeval
+                                        : "Er zijn nog geen balken om lasten op te zetten: voer eerst balken in.";
+    if (id == 4421) return kGeenGeval;
+    if (id == 4422 || Tussen(id, 450, 528)) {
+        if (t.belastingCombinaties <= 0) return kGeenCombinatie;
+        return "Er zijn minder belastingcombinaties dan dit nummer.";
+    }
+    if (Tussen(id, 4423, 4432)) return "Er is geen belastingcombinatie van dit type.";
+    if (id == 4447)
+        return "Het project heeft geen toets: kies in Invoeren > Algemeen een berekeningssoort met beton, staal, "
+               "verbindingen of hout.";
+    if (id == 6400) return "Alleen bij de steunpuntoptimalisatie, de voorgeschreven wapening of het unity-venster van staal.";
+    if (In(id, {14001, 14002, 14005, 14054})) return "Niet beschikbaar in de koppeling met de tekstverwerker.";
+    if (id == 14004) return "Het project is niet gewijzigd sinds het laatst is opgeslagen.";
+    if (id == 14010 || id == 21009)
+        return "Het project heeft geen betontoets: kies in Invoeren > Algemeen een berekeningssoort met beton.";
+    if (id == 14012) return "Het project heeft geen staaltoets.";
+    if (id == 14019) return "Wijs eerst in een grafisch venster een element aan dat gewist kan worden.";
+    if (In(id, {14055, 14056, 14057})) return "Er loopt al een afdruktaak.";
+    if (id == 15000 || Tussen(id, 15001, 15026)) return "Er is niets om ongedaan te maken.";
+    if (id == 15050 || Tussen(id, 15051, 15076)) return "Er is niets om opnieuw uit te voeren.";
+    if (id == 20300) return "Er zijn geen meldingen.";
+    if (In(id, {20403, 20800, 20804, 20809, 21000, 21001, 21002, 21143})) return Reden21143(t);
+    if (In(id, {20421, 20422, 20423})) return "Er zijn nog geen stramienlijnen: voer ze in met Invoeren > Stramienlijnen.";
+    if (id == 20640 && Regel21141(t)) return "Het model heeft geen geïntegreerde liggers.";
+    if (id == 20646 && Regel21141(t)) return "Het model heeft geen Sigmabeam-liggers.";
+    if (Tussen(id, 20616, 20622) || In(id, {20624, 20625, 20626, 20638, 20643, 20645, 20647, 20640, 20646, 21141}))
+        return Reden21141();
+    if (Tussen(id, 20727, 20731) || In(id, {20734, 20767, 21140}))
+        return "De belastingcombinatiegenerator werkt alleen met een Eurocode als norm (Invoeren > Algemeen).";
+    if (In(id, {20820, 20821, 20822, 21171})) return kFamilie;
+    if (id == 20823) return Regel20820(t) ? Reden21143(t) : kFamilie;
+    if (In(id, {20928, 20929, 21145}) || Tussen(id, 20940, 20943)) return "Het project heeft geen houttoets.";
+    if (id == 21011) return "De belastingcombinatiegenerator staat al uit.";
+    if (id == 21012) return "De gewichtsberekening staat in de algemene gegevens uit.";
+    if (id == 21120 || In(id, {21121, 21122, 21123})) return Reden21120(t);
+    if (In(id, {21170, 21172, 21174})) return "Er is nog geen balk met een veld: voer eerst balken en steunpunten in.";
+    if (id == 21173) return "Er zijn minstens twee balken nodig.";
+    if (In(id, {20733, 20735, 20736, 20805, 20808, 20752, 20753, 20754, 21008, 21142, 21147})) return kNooit;
+    // The theme menu's styles: the window follows the desktop's style, none of its own can be chosen yet.
+    if (Tussen(id, 32971, 32996))
+        return "Vensterstijlen zijn in deze versie niet te kiezen: het venster volgt de stijl van het bureaublad.";
+    return {};
 }
 
 const LmtPopupAnker* ZoekPopupAnker(uint32_t id, int familie)

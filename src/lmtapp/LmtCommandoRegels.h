@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct LmtCommandoToestand {
     int belastingGevallen = 0;
@@ -47,6 +48,9 @@ struct LmtCommandoStatus {
 };
 
 LmtCommandoStatus IsCommandoActief(const LmtCommandoToestand& t, uint32_t id);
+// Why the rule greys the command now, in the user's words (what to do first); empty when it is enabled, or when
+// the rule has no reason of its own for it (the commands the program has no handler for have theirs).
+std::string CommandoUitReden(const LmtCommandoToestand& t, uint32_t id);
 
 // The popup entry that follows a command: the anchor command, the offset from it and the popup's text.
 struct LmtPopupAnker {

@@ -27,6 +27,10 @@ enum LmtIpcCode : int32_t {
     kIpcNaarVoren = 1299,
 };
 
+// The answer to a request to open or build a project whose handling waits for the user (the save question, a
+// message about the file): it was taken on; what the user answers decides the rest.
+constexpr int32_t kLmtIpcBijGebruiker = 2;
+
 // The socket of this user: "<runtime folder>kplmt.sock".
 std::string LmtIpcPad();
 

@@ -66,6 +66,20 @@ std::string FolderOf(const std::string& path)
     return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
 }
 
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t sep = path.find_last_of("\\/");
+    return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+// The file name without its last extension.
+std::string TitleOf(const std::string& path)
+{
+    const std::string n = FileNameOf(path);
+    const std::size_t dot = n.find_last_of('.');
+    return dot == std::string::npos ? n : n.substr(0, dot);
+}
+
 // A path keyword with either separator ("specials\exception_handling" matches ".../specials/...").
 bool HasKeyword(const std::string& path, std::string keyword)
 {
@@ -78,6 +92,24 @@ bool Write(VR_HANDLE h, const std::string& text)
 {
     if (h == VR_INVALID_HANDLE || h == 0) return false;
     return VR_WriteFile(h, text.data(), static_cast<uint32_t>(text.size())) == text.size();
+}
+
+// Whether the run may write `pad`: once made absolute with its links followed (the part that exists) it lies in
+// `map`, the results folder, and it is a regular file or does not exist yet. The replay's paths come from the
+// command line, the settings and the names of the files it finds; none of them writes outside the results folder
+// or into a device, a pipe or a folder.
+bool MagSchrijven(const std::string& pad, const std::string& map)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path m = fs::weakly_canonical(fs::absolute(map, ec), ec).lexically_normal();
+    if (m.has_filename() == false && m.has_parent_path()) m = m.parent_path();
+    const fs::path p = fs::weakly_canonical(fs::absolute(pad, ec), ec).lexically_normal();
+    if (ec || m.empty() || p.empty()) return false;
+    const fs::path rel = p.lexically_relative(m);
+    if (rel.empty() || rel == "." || *rel.begin() == "..") return false;
+    const fs::file_status st = fs::status(p, ec);
+    return !fs::exists(st) || fs::is_regular_file(st);
 }
 
 // A fault after which the process is not safe to go on with.
@@ -134,7 +166,9 @@ const char* CVexoTest::ReportHeader(int kind) { return kind >= 0 && kind < kRepo
 VR_HANDLE CVexoTest::CreateReportFile(const std::string& path, int kind)
 {
     VR_OFSTRUCT ofs{};
-    const VR_HANDLE h = VR_OpenFile(path.c_str(), &ofs, VR_OPEN_CREATE | VR_OPEN_READWRITE | VR_SHARE_DENYNONE);
+    const VR_HANDLE h = MagSchrijven(path, FolderOf(path))
+                            ? VR_OpenFile(path.c_str(), &ofs, VR_OPEN_CREATE | VR_OPEN_READWRITE | VR_SHARE_DENYNONE)
+                            : VR_INVALID_HANDLE;
     if (h == VR_INVALID_HANDLE || h == 0) {
         VrMessageBoxRegular(nullptr, ("Unable to create testoutputfile:" + path).c_str(), "Error", MB_OK);
         return VR_INVALID_HANDLE;
@@ -183,6 +217,14 @@ bool CVexoTest::ReportInvalidFileType(const std::string& name)
 {
     char line[200];
     std::snprintf(line, sizeof line, "%-40.40s  ongeldig bestandstype \r\n", name.c_str());
+    return WriteAll(line);
+}
+
+bool CVexoTest::ReportOutsideResults(const std::string& name, const std::string& path)
+{
+    char line[1200];
+    std::snprintf(line, sizeof line, "%-40.40s  niet getest: %s ligt niet in de resultatenmap of is geen gewoon bestand \r\n",
+                  name.c_str(), path.c_str());
     return WriteAll(line);
 }
 
@@ -334,9 +376,26 @@ int CVexoTest::RunTestSet(VexoTestApp& app, const std::string& test, const std::
         const std::string p = single ? test : files[static_cast<std::size_t>(i)];
         app.ProgressPosition(i);
         const bool io = KPLIB_GetVexoTestPars()->io || KPLIB_GetVexoTestIO();
-        const std::string f = io ? app.TestProjectFile(p) : p;
-        if (f.empty()) continue;
-        const std::string ref = single ? result : VRTEST_GetRefFileName(f, test, result);
+        // The reference file of the project in the results folder; in IO-test mode the project's saved copy lies
+        // beside it and is tested instead, with a reference file of its own name.
+        const std::string ref0 = single ? result : VRTEST_GetRefFileName(p, test, result);
+        std::string f = p, ref = ref0;
+        if (io) {
+            const std::string kopie = FolderOf(ref0) + FileNameOf(p) + "_IO_Test.lmw";
+            if (!MagSchrijven(kopie, reportFolder)) {
+                ReportOutsideResults(LowerFileName(p), kopie);
+                continue;
+            }
+            VR_CreateDirectories(FolderOf(kopie).c_str());
+            f = app.TestProjectFile(p, kopie);
+            if (f.empty()) continue;
+            if (f != p) ref = FolderOf(ref0) + TitleOf(f) + ".ref";
+        }
+        if (!MagSchrijven(ref, reportFolder)) {
+            ReportOutsideResults(LowerFileName(p), ref);
+            if (io && f != p) std::remove(f.c_str());
+            continue;
+        }
         if (answer == 6 || !VR_FileExists(ref.c_str())) {
             const std::time_t t0 = std::time(nullptr);
             KPLIB_GetVexoTestPars()->path2 = ref;

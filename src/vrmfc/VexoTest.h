@@ -30,8 +30,13 @@ public:
     virtual bool OpenProjectForTest(const std::string& project, const std::string& refFile) = 0;
     // Runs the test output of the open project into its reference output; -1 when aborted.
     virtual int RunCurrentTest() = 0;
-    // The file to test in IO test mode ("" skips the project).
-    virtual std::string TestProjectFile(const std::string& project) { return project; }
+    // The file to test in IO test mode ("" skips the project): a copy of the project saved at `copy` (in the
+    // results folder), or the project itself.
+    virtual std::string TestProjectFile(const std::string& project, const std::string& copy)
+    {
+        (void)copy;
+        return project;
+    }
     // The open document's file version and norm; false without a document.
     virtual bool DocumentInfo(int* version, int* norm) { (void)version; (void)norm; return false; }
     // The results and messages lines ("res", "omh") and the counts line ("alg"); true when written.
@@ -83,6 +88,9 @@ public:
     bool OpenReportFiles(const std::string& folder);
     void CloseReportFiles();
     bool ReportInvalidFileType(const std::string& name);
+    // A project whose reference file (or IO-test copy) `path` would lie outside the results folder, or is no
+    // regular file: not tested, one line in every report.
+    bool ReportOutsideResults(const std::string& name, const std::string& path);
     void ReportFatalException(const std::string& project, const std::string& refFile, const std::string& type,
                               const std::string& description);
     static void AppendToRefFile(const std::string& refFile, const std::string& text);

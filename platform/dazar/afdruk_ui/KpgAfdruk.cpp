@@ -166,8 +166,23 @@ void kpg_TekenPagina(QPainter& painter, const KpgDocument& doc, int index, const
     Teken(painter, doc, index, pagina, MaakFonts(doc, pagina, painter.device()));
 }
 
+namespace {
+
+// The document's margins on an A4 sheet (a printer whose sheet cannot take them keeps its own).
+QPageLayout PaginaIndeling(const KpgDocument& doc)
+{
+    const KpgInstellingen& i = doc.inst;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(i.margeLinksMm, i.margeBovenMm, i.margeRechtsMm, i.margeOnderMm), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
 bool kpg_Afdrukken(const KpgDocument& doc, QPrinter& printer, const KpgAfgebroken& afgebroken)
 {
+    // The lines and characters were laid out for the sheet inside the margins of the output settings.
+    printer.setFullPage(false);
+    printer.setPageLayout(PaginaIndeling(doc));
     QPainter p;
     if (!p.begin(&printer))
         return false;
@@ -187,8 +202,7 @@ bool kpg_PdfBytes(const KpgDocument& doc, std::string& pdf, const KpgAfgebroken&
     {
         QPdfWriter w(&buf);
         w.setResolution(600);
-        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(20, 12, 15, 12), QPageLayout::Millimeter));
+        w.setPageLayout(PaginaIndeling(doc));
         w.setCreator(QStringLiteral("kplmt"));
         QPainter p;
         if (!p.begin(&w))

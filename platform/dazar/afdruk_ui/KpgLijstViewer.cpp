@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,6 +125,24 @@ int GetLijstUitvoerGebruikt() { return gGebruikt; }
 void ZetLijstUitvoerVerouderdHaak(void (*haak)()) { gVerouderdHaak = haak; }
 void ZetLijstUitvoerWaarschuwingenHaak(void (*haak)(QWidget*)) { gWaarschuwingen = haak; }
 
+namespace {
+
+// The window in the right two thirds of the work area with its frame inside it: the title bar below the top of
+// the work area, not above it (placing the window itself at the top pushed the title bar off the screen). The
+// window system's frame is known once the window has been shown (and may not hold the title bar yet); the top of
+// the frame is at least the style's title-bar height.
+void PlaatsInWerkgebied(QWidget* w, const QRect& werk)
+{
+    const QRect plaats(werk.left() + werk.width() / 3, werk.top(), werk.width() * 2 / 3, werk.height());
+    const QRect binnen = w->geometry(), buiten = w->frameGeometry();
+    const int links = binnen.left() - buiten.left(), rechts = buiten.right() - binnen.right();
+    const int onder = buiten.bottom() - binnen.bottom();
+    const int boven = std::max(binnen.top() - buiten.top(), w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w));
+    w->setGeometry(plaats.adjusted(links, boven, -rechts, -onder));
+}
+
+}  // namespace
+
 KpgLijstViewer* ToonLijstUitvoerVenster(QWidget* parent, const QString& titel, const std::string& bestand)
 {
     QString volledig = titel;
@@ -134,22 +155,22 @@ KpgLijstViewer* ToonLijstUitvoerVenster(QWidget* parent, const QString& titel, c
     // Default place: the right two thirds of the work area of the parent's screen.
     QScreen* scherm = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect werk = scherm ? scherm->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect plaats(werk.left() + werk.width() / 3, werk.top(), werk.width() * 2 / 3, werk.height());
 
     if (gVenster && gVenster->Bestand() == bestand) {
         gVenster->Herlaad();
         gVenster->setWindowTitle(volledig);
         ActiveerLijstUitvoerVenster();
-        gVenster->setGeometry(plaats);
+        PlaatsInWerkgebied(gVenster, werk);
         if (QWidget* paneel = gVenster->RapportPaneel())
             paneel->setFocus();
     } else {
         SluitLijstUitvoerVenster();
         gVenster = new KpgLijstViewer(parent);
         gVenster->setWindowTitle(volledig);
-        gVenster->setGeometry(plaats);
+        PlaatsInWerkgebied(gVenster, werk);
         gVenster->Laad(bestand);
         gVenster->showNormal();
+        PlaatsInWerkgebied(gVenster, werk);
     }
     if (gWaarschuwingen)
         gWaarschuwingen(parent);

@@ -93,12 +93,21 @@ TEST(DazarPaginaBestand, PagesReadBackAndDamageIsRefused)
 {
     KpgDocument doc = MaakRapport();
     doc.paginas[0].runs.push_back({5, 3, "a\\b\nψ", 'H', 2});
+    doc.inst.margeLinksMm = 25;
+    doc.inst.margeRechtsMm = 18;
+    doc.inst.margeBovenMm = 7;
+    doc.inst.margeOnderMm = 0;
     const std::string tekst = kpg_PaginaBestandTekst(doc);
     KpgDocument terug;
     std::string fout;
     ASSERT_TRUE(kpg_LeesPaginaBestandTekst(tekst, terug, &fout)) << fout;
     EXPECT_EQ(kpg_TekstUitvoer(terug), kpg_TekstUitvoer(doc));
     EXPECT_EQ(kpg_PaginaBestandTekst(terug), tekst);
+    // The margins come back: a page printed from the file lies where the report laid it out.
+    EXPECT_EQ(terug.inst.margeLinksMm, 25);
+    EXPECT_EQ(terug.inst.margeRechtsMm, 18);
+    EXPECT_EQ(terug.inst.margeBovenMm, 7);
+    EXPECT_EQ(terug.inst.margeOnderMm, 0);
     const struct {
         const char* tekst;
         const char* fout;
@@ -112,6 +121,10 @@ TEST(DazarPaginaBestand, PagesReadBackAndDamageIsRefused)
         {"KPGPAGINAS 1 66 80\nP 1\nT 1 0 _ 2 x\\\n", "ongeldige tekst (regel 3)"},
         {"KPGPAGINAS 1 66 80\nP 1\nL 3 9 2\n", "ongeldige lijn (regel 3)"},
         {"KPGPAGINAS 1 66 80\nP x\n", "ongeldige pagina (regel 2)"},
+        {"KPGPAGINAS 1 66 80\nM 20 20 10\n", "ongeldige kantlijnen (regel 2)"},
+        {"KPGPAGINAS 1 66 80\nM 20 20 10 101\n", "ongeldige kantlijnen (regel 2)"},
+        {"KPGPAGINAS 1 66 80\nM -1 20 10 10\n", "ongeldige kantlijnen (regel 2)"},
+        {"KPGPAGINAS 1 66 80\nP 1\nM 20 20 10 10\n", "onbekende regel (regel 3)"},  // margins after a page
     };
     for (const auto& s : slecht) {
         KpgDocument d = doc;

@@ -837,6 +837,15 @@ const std::map<std::string, Fn>& Functies() {
        [](const std::vector<Waarde>& x) { return Uit{N(EN2_P12_3_2_3_Tabel_3_2a(D(x[0]), I(x[1])))}; }},
       F1(EN2_P12_3_2_3_Tabel_3_2b), F1(EN2_P12_4_2_4_3_ks_Compression_Class_N),
       F1(EN2_P12_4_2_4_3_ks_Compression_Class_X),
+      F2(EN2_P12_Bijlage_A_2_Bepaal_theta), F2(EN2_P12_Bijlage_A_16_19_Bepaal_theta),
+      {"EN2_P12_Bijlage_A_Bepaal_a",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(EN2_P12_Bijlage_A_Bepaal_a(I(x[0]), I(x[1]), D(x[2]), D(x[3]), D(x[4])))};
+       }},
+      {"KPBET_Bep_a_schil_Brand",
+       [](const std::vector<Waarde>& x) {
+         return Uit{N(KPBET_Bep_a_schil_Brand(I(x[0]), I(x[1]), D(x[2]), D(x[3]), D(x[4]), D(x[5])))};
+       }},
       {"EN2_P12_4_2_4_3_ks",
        [](const std::vector<Waarde>& x) {
          return Uit{N(EN2_P12_4_2_4_3_ks(D(x[0]), I(x[1]), I(x[2]), I(x[3])))};
@@ -871,9 +880,6 @@ struct Telling {
 const std::set<std::string>& NietGebouwd() {
   static const std::set<std::string> n = {
       "EN2_P11_NA_NL_10_9_4_3_h8_k2",  // the formula of the Dutch annex for k2 is not known to the library
-      // the temperature profiles of annex A of EN 1992-1-2 (its figures) are not held by the library
-      "EN2_P12_Bijlage_A_Bepaal_a", "EN2_P12_Bijlage_A_2_Bepaal_theta", "EN2_P12_Bijlage_A_16_19_Bepaal_theta",
-      "KPBET_Bep_a_schil_Brand",
   };
   return n;
 }

@@ -114,6 +114,35 @@ void BM_ElementCheck999x999(benchmark::State& state) {
 }
 BENCHMARK(BM_ElementCheck999x999)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The exact critical moment of a part (KPSTL_Kip_Mcr_Ritz): IPE 300 over 6 m between forks, a uniform load on the
+// top flange with end moments, beside the reading of C1 and C2 with the general formula (KPSTL_Bep_Mcr) that it
+// checks.
+KpstlKipLigger Deel(int i) {
+  KpstlKipLigger b;
+  b.E = 210000, b.G = 80769, b.Iz = 6.038e6, b.It = 201.2e3, b.Iw = 125.9e9, b.L = 6000;
+  b.q = 10 + (i % 7), b.zq = 150, b.Mbegin = 20e6 + 1e5 * (i % 13), b.Meind = -5e6;
+  return b;
+}
+
+void BM_KipMcrExact(benchmark::State& state) {
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(KPSTL_Kip_Mcr_Ritz(Deel(i++)));
+}
+BENCHMARK(BM_KipMcrExact)->Unit(benchmark::kMicrosecond);
+
+void BM_KipMcrTabel(benchmark::State& state) {
+  int i = 0;
+  for (auto _ : state) {
+    const KpstlKipLigger b = Deel(i++);
+    float c1 = 1, c2 = 0, bs = 0;
+    STL_LIT_FRM t;
+    const float mq = static_cast<float>(-b.q * b.L * b.L / 8);
+    KPSTL_Bep_C1_C2(static_cast<float>(b.Mbegin), static_cast<float>(b.Meind), mq, 0, &c1, &c2, &t, &bs);
+    benchmark::DoNotOptimize(KPSTL_Bep_Mcr(c1, c2, 1.0, 300, b.L, b.E, b.G, b.Iz, b.It, b.Iw));
+  }
+}
+BENCHMARK(BM_KipMcrTabel)->Unit(benchmark::kMicrosecond);
+
 // The heating of 999 unprotected members (section factors 50 to 350 1/m) to 120 minutes in 5 s steps, with the
 // critical temperature and the fire resistance time of each.
 void BM_FireHeating999(benchmark::State& state) {

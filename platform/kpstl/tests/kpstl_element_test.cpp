@@ -11,54 +11,20 @@
 
 #include "kpprf.h"
 #include "kpstl.h"
+#include "kpstl_element_bouw.h"
 #include "kpstl_ipe300_hand.h"
 #include "kpstl_vector_rij.h"
 
 namespace {
 
+using kpstl_test::Element;
+using kpstl_test::Krachten;
 using kpstl_test::NormScope;
 
 class KpstlElement : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_EQ(KPPRF_Opendb(KPPRF_STORE_DIR, "", 4), KPPRF_OK) << KPPRF_LaatsteFout(); }
 };
-
-// An element of one profile over length L with 21 check points (every L/20) and the forces of the given
-// functions of x: N, V_z, M_y (hogging positive) and the distributed load along z.
-struct Krachten {
-  std::function<double(double)> N = [](double) { return 0.0; };
-  std::function<double(double)> V = [](double) { return 0.0; };
-  std::function<double(double)> M = [](double) { return 0.0; };
-  double q = 0;
-};
-
-KpstlWerkRecord Element(const char* profiel, double L, const Krachten& k, const char* boven = "6", const char* onder = "6",
-                        float aangrijp = 0.5f) {
-  KpstlWerkRecord w;
-  KPSTL_Init_Alg(&w);
-  KPSTL_Malloc_Pg(1, &w.pg);
-  KPSTL_Malloc_Mg(1, &w.mg);
-  EXPECT_EQ(KPSTL_Bep_ProfGeg(profiel, 1, 0, 0, -1, S235, 235, 210000, 0.0000785f, 0.3f, 0, 0, 4, 0, nullptr, &w.pg[0],
-                              nullptr, &w.mg[0]),
-            1)
-      << profiel;
-  w.ig.lengte = static_cast<float>(L);
-  w.kr.systeemLengte = {static_cast<float>(L), static_cast<float>(L)};
-  const int n = 21;
-  KPSTL_Malloc_Dg(n, &w.ig);
-  KPSTL_Malloc_Kr_D(n, &w.kr);
-  for (int i = 0; i < n; ++i) {
-    const double x = L * i / (n - 1);
-    w.ig.punten[i].positie = static_cast<float>(x);
-    w.ig.punten[i].vlaggen = i == 0 ? PUNT_BEGIN : (i == n - 1 ? PUNT_EIND : (i == n / 2 ? PUNT_MIDDEN : PUNT_TIENDE));
-    KpstlKrD& f = w.kr.krachten[i];
-    f.N = static_cast<float>(k.N(x)), f.Vz = static_cast<float>(k.V(x)), f.My = static_cast<float>(k.M(x));
-    f.q[0] = static_cast<float>(k.q);
-  }
-  w.kr.kipTekstBoven = boven, w.kr.kipTekstOnder = onder;
-  w.kr.kip[0].aangrijpHoogte = aangrijp;
-  return w;
-}
 
 const KpstlUc* Zoek(const KpstlWerkRecord& w, STL_LIT_FRM frm, int16_t punt = -1) {
   const KpstlUc* beste = nullptr;

@@ -301,4 +301,61 @@ TEST_F(DxfImport, SettingsThroughTheStoredImagesAndOneUndoStep)
     EXPECT_EQ(SchrijfProjectBytes(g_Model), voor);
 }
 
+// Geometry outside the model's coordinate range (a coordinate of -1e308, a line from -1e300 to 1e300 mm, an origin
+// that no coordinate survives) is refused before anything enters the model, the line named by layer and handle;
+// once such drawings gave 8 to 10 nodes at NaN or infinity. A drawing at the edge of the range is read.
+TEST_F(DxfImport, GeometryOutsideTheModelsRangeIsRefusedAndNamedWithNothingImported)
+{
+    struct Geval {
+        const char* naam;
+        std::string bestand;  // empty: the inline drawing
+        float xpos;
+        int verwacht;
+        const char* stuk;  // part of the message naming the line
+    } gevallen[] = {
+        {"coordinaat -1e308", std::string(KP_TEST_DATA_DIR) + "/dxf-coordinate-minus-1e308.dxf", 0.0f, 0,
+         "op laag B (handle 3F)"},
+        {"lijn van -1e300 tot 1e300", std::string(KP_TEST_DATA_DIR) + "/dxf-line-1e300.dxf", 0.0f, 0,
+         "x=1e+300 y=0 z=0 tot x=-1e+300 y=1e+300"},
+        {"oorsprong 3e38 mm", "", 3e38f, 0, "oorsprong x=3e+38"},
+        {"rand van het bereik", "", 0.0f, 1, nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        SetUp();
+        // A project with a grid line already: a refused import leaves it byte for byte.
+        StramienZetRecord(g_Model, 0, "Z", 0, 0, 1, 0, 1, false);
+        const std::vector<uint8_t> voor = SchrijfProjectBytes(g_Model);
+        s_.Xpos = g.xpos;
+        std::string pad = g.bestand;
+        if (pad.empty()) {
+            s_.stram.Laag = "L";
+            s_.balk.Laag = "B";
+            // 1e13 mm is the range's edge (1e10 m).
+            pad = Bestand(Lijn("L", 0, -1000, 0, 7000, "A") + Lijn("L", -1000, 0, 1e13, 0, "1") +
+                          Lijn("B", 0, 0, 6000, 0, "B1"));
+        } else {
+            s_.stram.Laag = "L";
+            s_.balk.Laag = "B";
+            s_.balk.Xdata = 0;
+            s_.balk.Tekst = 1;
+            s_.balk.TekstLaag = "T";
+        }
+        kplib::GetHeadlessMessageBoxUi().QueueAnswer(IDNO);  // the far-away question, when asked
+        EXPECT_EQ(DxfImportUitvoeren(g_Model, s_, pad), g.verwacht);
+        if (g.verwacht == 0) {
+            EXPECT_EQ(SchrijfProjectBytes(g_Model), voor);
+            EXPECT_EQ(Meldingen("buiten het bereik van het model"), 1);
+            EXPECT_EQ(Meldingen(g.stuk), 1);
+            continue;
+        }
+        EXPECT_EQ(Meldingen("buiten het bereik van het model"), 0);
+        ASSERT_EQ(GetAantalBalken(g_Model), 1);
+        for (int i = 0; i < KnoopAantal(g_Model); ++i) {
+            const Knoop& k = *KpRecord<Knoop>(g_Model.g_pKnopen, i);
+            EXPECT_TRUE(std::isfinite(k.X) && std::isfinite(k.Y));
+        }
+    }
+}
+
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include <poll.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 #include "KpBalkVelden.h"
@@ -575,4 +577,82 @@ TEST_F(Ifc, TheStandInManagerChangesTheDatabaseAndTheOpenApplies)
     EXPECT_EQ(GetBalk(g_Model, 1)->sectoren->At<Sector>(0)->SectionStartID, 2);
     EXPECT_EQ(GetBalk(g_Model, 0)->sectoren->At<Sector>(0)->SectionStartID, 1);
     EXPECT_EQ(Positie(0), "1.500");
+}
+
+// Records the model cannot take are left out and said: a calculation of 600 beams in a row along x (601 points,
+// the node table holds 500) gives the 499 beams whose ends fit and one message counting the 101 left out; a support
+// at y = 1e300 (once a support of infinite eccentricity) or 1000 m beside its beam (the grillage is 499 m long) is
+// not made, and said. On opening the linked project the same support records are said again and change nothing.
+TEST_F(Ifc, RecordsOutsideTheModelOrBeyondItsTablesAreLeftOutAndSaid)
+{
+    {
+        KpModel leeg;
+        leeg.g_AlgGeg.IfcProjID = 7;
+        leeg.g_AlgGeg.IfcCalcID = 3;
+        ASSERT_TRUE(IfcDll_Laad(nullptr, true));
+        IfcStaafRecord r;
+        r.materiaalType = 1;
+        r.materiaalNaam = r.materiaalOmschr = "S235";
+        r.profiel = "HEA200";
+        r.balkNr = 1;
+        r.x2 = 1;
+        ASSERT_TRUE(IfcDll_SchrijfStaaf(nullptr, leeg, r, 0));  // the plug-in makes its tables
+        IfcDll_SluitDatabase(nullptr);
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(db_.c_str(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+        const auto voegToe = [&](const char* tabel, const uint8_t* b, int n) {
+            sqlite3_stmt* st = nullptr;
+            const std::string sql = std::string("INSERT INTO ") + tabel + "(calc, rec) VALUES(3, ?1)";
+            ASSERT_EQ(sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+            sqlite3_bind_blob(st, 1, b, n, SQLITE_TRANSIENT);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_finalize(st);
+        };
+        for (int k = 2; k <= 600; ++k) {
+            r.balkNr = k;
+            r.x1 = k - 1;
+            r.x2 = k;
+            uint8_t b[kIfcStaafLengte];
+            IfcStaaf_NaarBytes(r, b);
+            voegToe("staaf", b, kIfcStaafLengte);
+        }
+        // Beam 1: its start, a point 1000 m beside its middle, and one at y = 1e300.
+        for (const auto& [x, y] : {std::pair<double, double>{0, 0}, {0.5, 1000}, {0, 1e300}}) {
+            IfcSteunpuntRecord sp;
+            sp.balkNr = 1;
+            sp.x = x;
+            sp.y = y;
+            uint8_t b[kIfcSteunpuntLengte];
+            IfcSteunpunt_NaarBytes(sp, b);
+            voegToe("steunp", b, kIfcSteunpuntLengte);
+        }
+        ASSERT_EQ(sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    IfcCopyData d;
+    d.projId = 7;
+    d.calcId = 3;
+    kplib::ClearMessageBoxLog();
+    ASSERT_EQ(IfcSync_Laden(nullptr, d, IfcDiensten{}), 1);
+    EXPECT_EQ(GetAantalBalken(g_Model), 499);
+    ASSERT_EQ(SteunpuntAantal(g_Model), 1);
+    EXPECT_EQ(Positie(0), "0.000");
+    EXPECT_FLOAT_EQ(g_Model.g_pSteunpunten->At<Steunpunt>(0)->Eccentricity, 0.0f);
+    const auto melding = [](const std::string& stuk) {
+        int n = 0;
+        for (const auto& m : kplib::MessageBoxLog())
+            n += m.request.text.find(stuk) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(melding("101 van de 600 staafrecords en 2 van de 3 steunpuntrecords niet in het model overgenomen"), 1);
+    EXPECT_EQ(melding("de staafrecords vanaf nummer 500 zijn weggelaten"), 1);
+    EXPECT_EQ(melding("Steunpuntrecord 2 (balk 1): het punt (0.5, 1000)"), 1);
+    EXPECT_EQ(melding("Steunpuntrecord 3 (balk 1): het punt (0, 1e+300)"), 1);
+
+    // The linked project opened again: the two records are said once more, the model keeps its one support.
+    kplib::ClearMessageBoxLog();
+    IfcSync_Controleer(nullptr, g_Model);
+    EXPECT_EQ(SteunpuntAantal(g_Model), 1);
+    EXPECT_EQ(melding("0 van de 600 staafrecords en 2 van de 3 steunpuntrecords"), 1);
 }

@@ -205,11 +205,11 @@ TEST_F(BelastingLezen, WrongGenerationTypesAreRepairedWithAMessage) {
     EXPECT_NE(Meldingen().find("generatietypes"), std::string::npos) << Meldingen();
 }
 
-// A span load that does not read as one is repaired and reported in the warnings list, from either file: a type
-// outside 0..17 becomes 0, a distance of -1 of a q-load becomes 0.
+// A span load that does not read as one is repaired and reported in the warnings list by the binary reader: a
+// type outside 0..17 becomes 0, a distance of -1 of a q-load becomes 0. The XML reader refuses it, the field named.
 TEST_F(BelastingLezen, ADamagedSpanLoadIsRepairedAndReported) {
-    struct Rij { int16_t type; float afstand; int16_t typeNa; float afstandNa; } rijen[] = {{20, 0.0f, 0, 0.0f},
-                                                                                         {1, -1.0f, 1, 0.0f}};
+    struct Rij { int16_t type; float afstand; int16_t typeNa; float afstandNa; const char* veld; } rijen[] = {
+        {20, 0.0f, 0, 0.0f, "Type heeft een foute waarde 20"}, {1, -1.0f, 1, 0.0f, "Distance heeft een foute waarde -1"}};
     for (const Rij& rij : rijen)
         for (bool xml : {false, true}) {
             SetUp();
@@ -230,17 +230,13 @@ TEST_F(BelastingLezen, ADamagedSpanLoadIsRepairedAndReported) {
                 VrMeldingenClear();
                 std::vector<VrArchiveMelding> meldingen;
                 const bool geladen = LaadProjectXml(pad, &meldingen, false, true);
-                if (rij.afstand < 0.0f) {
-                    // The XML reader refuses a negative distance as a damaged value: the file does not open, with
-                    // the field named, and the model stays as it was.
-                    EXPECT_FALSE(geladen);
-                    ASSERT_FALSE(meldingen.empty());
-                    EXPECT_NE(meldingen[0].tekst.find("Distance heeft een foute waarde -1"), std::string::npos)
-                        << meldingen[0].tekst;
-                    EXPECT_EQ(g_Model.g_pBalken->count, 0);
-                    continue;
-                }
-                ASSERT_TRUE(geladen);
+                // The XML reader refuses the damaged value: the file does not open, with the field named, and the
+                // model stays as it was.
+                EXPECT_FALSE(geladen);
+                ASSERT_FALSE(meldingen.empty());
+                EXPECT_NE(meldingen[0].tekst.find(rij.veld), std::string::npos) << meldingen[0].tekst;
+                EXPECT_EQ(g_Model.g_pBalken->count, 0);
+                continue;
             } else {
                 ASSERT_EQ(LeesProjectBytes(SchrijfProjectBytes(m), "v.lmw", kLeesUndo, false), 1);
             }

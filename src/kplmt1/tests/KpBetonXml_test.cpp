@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "KpBelastingTestModel.h"
 #include "KpBetonAlgGeg.h"
 #include "KpBetonTabel.h"
 #include "KpBetonTestHulp.h"
@@ -69,6 +70,8 @@ protected:
         g_Model.proj.wapDoorsneden.clear();
     }
     void TearDown() override { KPBET_GetNormRecord()->norm = norm_; }
+    // The XML road names a section whose values it works out anew in a message of its text.
+    KpTaalBinding taal_;
     // A section of material `mat` (1 steel, 2 concrete) with its record.
     void Sectie(int mat, const char* naam, const BetonGeg& g, double b = 0.3, double h = 0.6) {
         KpDoorsnede d;

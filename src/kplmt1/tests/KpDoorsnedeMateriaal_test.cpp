@@ -116,6 +116,23 @@ TEST_F(DoorsnedeMateriaal, WithoutAMaterialOfTheKindOneIsAdded) {
     EXPECT_EQ(mat.Soort(1), 1);
 }
 
+// A new project has no materials table yet: the first section's material makes it, instead of being refused as
+// if the table were full.
+TEST_F(DoorsnedeMateriaal, TheFirstMaterialOfANewProjectMakesItsTable) {
+    KpModel nieuw;
+    ASSERT_EQ(nieuw.g_pMaterialen, nullptr);
+    KpModelMaterialen mat(nieuw, 1, 2);
+    DoorsnedeGeg d{};
+    d.Type = 6;
+    std::strcpy(d.Description, "HEA200");
+    const int i = mat.ZoekMateriaal(d, -1);
+    ASSERT_EQ(i, 0);
+    ASSERT_NE(nieuw.g_pMaterialen, nullptr);
+    EXPECT_EQ(nieuw.g_pMaterialen->count, 1);
+    EXPECT_EQ(mat.Soort(0), 1);
+    EXPECT_TRUE(kplib::MessageBoxLog().empty());
+}
+
 TEST_F(DoorsnedeMateriaal, AFullTableIsReportedAndTheSectionKeepsItsMaterial) {
     for (int i = 0; i < KpModel_Materialen(g_Model)->maximum; ++i) Materiaal(3, "C24", 11000);
     KpModelMaterialen mat(g_Model, 0, 2);

@@ -6,6 +6,7 @@
 #include "KpXmlGroepen.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -152,6 +153,37 @@ TEST_F(InvoerKontroleTest, AValidModelPassesWithoutMessages) {
     EXPECT_TRUE(InvoerKontrole(nullptr, m));
     EXPECT_TRUE(Nummers().empty()) << TekstVan(Nummers().empty() ? 0 : Nummers()[0]);
     EXPECT_STREQ(m.rekenMelding, "");
+}
+
+// Section values that only the binary file and the profile library carry are in range too: a rebate of -1e256 m
+// (four random bytes in a file whose check record matched them) once made the concrete design say "not
+// rectangular" of a plain 300 x 600 section without a word from the input check. The beam is 6 m long, so sizes
+// lie within 0 to 6 m and second moments within 6^4 = 1296 m4.
+TEST_F(InvoerKontroleTest, SectionFieldsOfTheBinaryFileAreInRange) {
+    const struct {
+        int offset;
+        double waarde;
+        const char* tekst;
+    } gevallen[] = {
+        {98, -1e256, "Profiel 1: GapHeightLowerLeft = -1e+256 m ligt buiten het bereik van 0 m tot en met 6 m."},
+        {122, 7.0, "Profiel 1: GapWidthUpperRight = 7 m ligt buiten het bereik van 0 m tot en met 6 m."},
+        {66, 1e30, "Profiel 1: InertiaZ = 1e+30 m4 is groter dan 1296 m4."},
+        {82, HUGE_VAL, "Profiel 1: ShearDeformationZ = inf is geen eindig getal."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        GetInvKontrMeldingen().items.clear();
+        uint8_t* s = m.proj.doorsneden[0].img.data();
+        const double oud = KpImgF64(s, g.offset);
+        KpImgZetF64(s, g.offset, g.waarde);
+        EXPECT_FALSE(InvoerKontrole(nullptr, m));
+        EXPECT_NE(TekstVan(1000).find(g.tekst), std::string::npos) << TekstVan(1000);
+        KpImgZetF64(s, g.offset, oud);
+    }
+    GetInvKontrMeldingen().items.clear();
+    // A rebate within the section passes.
+    KpImgZetF64(m.proj.doorsneden[0].img.data(), 98, 0.05);
+    EXPECT_TRUE(InvoerKontrole(nullptr, m)) << TekstVan(1000);
 }
 
 TEST_F(InvoerKontroleTest, MissingMaterialsAndSectionsAreListedOnceEach) {

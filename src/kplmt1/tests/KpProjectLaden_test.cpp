@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"record-error-for-swap.xml", false, 159, "FieldLoads regel: 1 item: LoadStart heeft een foute waarde abc"},
         Fixture{"support-beam-65538.xml", false, 159, "Supports regel: 12 item: BeamID heeft een foute waarde 65538"},
         Fixture{"support-position-nan.xml", false, 159, "Supports regel: 1 item: Position heeft een foute waarde nan"},
-        Fixture{"combination-sets-missing.xml", true, 146, "Combinatie 1 heeft geen CombinatieSet."},
+        Fixture{"concrete-load-1e11.xml", false, 159, "FieldLoads regel: 1 item: LoadStart heeft een foute waarde -1e11"},
+        Fixture{"combination-sets-missing.xml", false, 146, "Combinatie 1 heeft geen CombinatieSet."},
         Fixture{"concrete-project-saved-as-xml.xml", true, 167, "Het sjabloon voorbeeld_saved.xml is niet gelezen"},
         Fixture{"template-dev-urandom.xml", true, 167, "Het sjabloon /dev/urandom is niet gelezen"}),
     [](const ::testing::TestParamInfo<Fixture>& i) {
@@ -140,17 +141,73 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-// Combinations without terms in the file keep the preset first term, each with its warning.
-TEST_F(ProjectLaden, CombinationsWithoutTermsKeepThePresetTermAndSaySo) {
+// A file whose combinations have no terms (its group of term sets missing) is refused: every combination is named,
+// and none is analysed with a made-up term (once 1.2 x load case 1 for each).
+TEST_F(ProjectLaden, CombinationsWithoutTermsAreRefusedEachNamed) {
     const KpLaadUitslag u = KpLaadProjectBestand(Data("combination-sets-missing.xml"));
-    ASSERT_TRUE(u.ok) << Alle(u.meldingen);
-    ASSERT_EQ(g_Model.g_pCombinaties->count, 7);
+    EXPECT_FALSE(u.ok);
+    int fouten = 0;
+    for (const VrArchiveMelding& m : u.meldingen) fouten += m.nummer == 146 && m.soort >= 6;
+    EXPECT_EQ(fouten, 7) << Alle(u.meldingen);
+    EXPECT_TRUE(Onveranderd());
+}
+
+// A binary project without its check record (of an earlier release, or its last 15 bytes cut off, which once
+// switched the check off unseen) opens with one warning that says so, printed by a run without the user; the
+// same project saved by this release carries the record and opens without it.
+TEST_F(ProjectLaden, AFileWithoutItsCheckRecordOpensWithOneWarning) {
+    KpZetAutomatischeTest(true);
+    testing::internal::CaptureStderr();
+    const KpLaadUitslag u = KpLaadProjectBestand(Data("check-record-removed.lmw"));
+    KpToonLaadMeldingen(u);
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    KpZetAutomatischeTest(false);
+    ASSERT_TRUE(u.ok);
     int waarschuwingen = 0;
-    for (const VrArchiveMelding& m : u.meldingen) waarschuwingen += m.nummer == 146 && m.soort == 2;
-    EXPECT_EQ(waarschuwingen, 7);
-    const LoadCombination& c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
-    EXPECT_EQ(c.NumberOfSets, 1);
-    EXPECT_EQ(c.Sets[0].LoadCaseID, 1);
+    for (const std::string& t : u.vragen) waarschuwingen += t.find("zonder controle van de inhoud") != std::string::npos;
+    EXPECT_EQ(waarschuwingen, 1);
+    EXPECT_NE(fouten.find("kplmt: Het projectbestand " + Data("check-record-removed.lmw") + " is geschreven zonder"),
+              std::string::npos)
+        << fouten;
+    const fs::path pad = fs::temp_directory_path() / ("kp_controle_" + std::to_string(::getpid()) + ".lmw");
+    ASSERT_EQ(SchrijfProject(nullptr, pad.string(), kSchrijfProject), 1);
+    const KpLaadUitslag weer = KpLaadProjectBestand(pad.string());
+    fs::remove(pad);
+    fs::remove(fs::path(pad).replace_extension("bak"));
+    ASSERT_TRUE(weer.ok);
+    EXPECT_TRUE(weer.vragen.empty()) << weer.vragen.front();
+}
+
+// A combination without terms is written with the empty term, so that it opens again as it was (and is not
+// taken for a combination whose terms went missing).
+TEST_F(ProjectLaden, ACombinationWithoutTermsRoundTripsThroughXml) {
+    const fs::path pad = fs::temp_directory_path() / ("kp_lege_comb_" + std::to_string(::getpid()) + ".xml");
+    VulProjectTestData(g_Model);
+    LoadCombination leeg = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+    for (CombinatieTerm& t : leeg.Sets) t = CombinatieTerm{};
+    // No term counts: a factor without a load case, a load case without a factor.
+    leeg.Sets[0] = CombinatieTerm{0, 1, 0.5};
+    leeg.Sets[1] = CombinatieTerm{1, 1, 0.0};
+    leeg.NumberOfSets = 2;
+    ASSERT_GE(KpTabelVoegToe(g_Model.g_pCombinaties, &leeg), 0);
+    // A stray factor in an empty slot before a real term: written as the empty term, the real term kept.
+    LoadCombination gat = leeg;
+    gat.Sets[1] = CombinatieTerm{1, 1, 1.5};
+    ASSERT_GE(KpTabelVoegToe(g_Model.g_pCombinaties, &gat), 0);
+    const int n = g_Model.g_pCombinaties->count;
+    ASSERT_TRUE(LaadProjectXml(pad.string(), nullptr, true));
+    const KpLaadUitslag u = KpLaadProjectBestand(pad.string());
+    fs::remove(pad);
+    ASSERT_TRUE(u.ok) << Alle(u.meldingen);
+    ASSERT_EQ(g_Model.g_pCombinaties->count, n);
+    EXPECT_EQ(CombinatieAantalTermen(*g_Model.g_pCombinaties->At<LoadCombination>(n - 2)), 0);
+    const LoadCombination& terug = *g_Model.g_pCombinaties->At<LoadCombination>(n - 1);
+    ASSERT_EQ(CombinatieAantalTermen(terug), 2);
+    EXPECT_EQ(terug.Sets[0].LoadCaseID, 0);
+    EXPECT_EQ(terug.Sets[0].Factor, 0.0);
+    EXPECT_EQ(terug.Sets[1].LoadCaseID, 1);
+    EXPECT_EQ(terug.Sets[1].Factor, 1.5);
+    EXPECT_GT(CombinatieAantalTermen(*g_Model.g_pCombinaties->At<LoadCombination>(0)), 0);
 }
 
 // ------------------------------------------------------------------ damaged values, one attribute at a time

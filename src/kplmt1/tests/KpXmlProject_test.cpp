@@ -156,11 +156,13 @@ TEST_F(XmlProject, TermSetsNamingUnknownCombinationsGive145AndUnnamedOnes146) {
     EXPECT_FALSE(LeesInModel(LeesTekst(pad), gelezen, m));
     EXPECT_EQ(TekstVan(m, 145), "CombinatieSet 2 verwijst naar onbekend combinatie : 3");
     EXPECT_EQ(TekstVan(m, 146), "Combinatie 2 heeft geen CombinatieSet.");
+    for (const VrArchiveMelding& x : m)
+        if (x.nummer == 146) EXPECT_GE(x.soort, 6);  // an error: a combination without its terms is not opened
     const LoadCombination& c1 = *gelezen.g_pCombinaties->At<LoadCombination>(0);
     EXPECT_EQ(c1.NumberOfSets, 25);  // the 26th term set is not stored
     EXPECT_DOUBLE_EQ(c1.Sets[0].Factor, 1.35);
     EXPECT_EQ(c1.Flags, 1);
-    // Combination 2, named by no set, keeps its preset first term.
+    // Combination 2, named by no set, holds only the preset first term: the file is refused.
     const LoadCombination& c2 = *gelezen.g_pCombinaties->At<LoadCombination>(1);
     EXPECT_EQ(c2.Sets[0].LoadCaseID, 1);
     EXPECT_EQ(c2.NumberOfSets, 1);

@@ -129,6 +129,11 @@ int KpOnbemandeRun(const std::string& project, const std::string& resultaten, st
 
 int KpOnbemandeAnalyse(const std::string& project, const std::string& resultaten, std::ostream& fouten,
                        const std::function<int()>& daarna) {
+    // A read-only results file is not replaced, as the program's own saves do not replace a read-only project.
+    if (!resultaten.empty() && resultaten != "-" && VR_IsReadOnlyFile(VR_NativePath(resultaten))) {
+        fouten << "kplmt: the results file \"" << resultaten << "\" is read-only; it was not replaced\n";
+        return 4;
+    }
     {
         std::vector<std::string> fout, waarsch;
         if (!KpInvoerKontroleStil(g_Model, fout, waarsch)) {

@@ -119,7 +119,13 @@ TEST_F(ReplayHaken, TheIoTestRunsTheSavedCopyAndRemovesIt)
     EXPECT_EQ(kpunittest::RunReplay(tests.string(), uit.string(), &totaal, &getest), 9);
     KPLIB_SetVexoTestIO(io);
     EXPECT_EQ(getest, 1);
+    // The copy lay in the results folder, beside its reference file, and is gone; the tests folder holds only
+    // what it held (and the results folder the test put in it).
     EXPECT_FALSE(fs::exists(tests / "staal.lmw_IO_Test.lmw"));
+    EXPECT_FALSE(fs::exists(uit / "staal.lmw_IO_Test.lmw"));
+    int inTests = 0;
+    for (const auto& e : fs::directory_iterator(tests)) inTests += e.path().filename() != "uit";
+    EXPECT_EQ(inTests, 1);
     const std::string ref = ReadFile(uit / "staal.lmw_IO_Test.ref");
     EXPECT_NE(ref.find("RESULTATEN"), std::string::npos) << ref;
     EXPECT_FALSE(Regel(ReadFile(uit / "kplmt_vextest.alg"), "staal.lmw_io_test.lmw").empty()) << ReadFile(uit / "kplmt_vextest.alg");

@@ -2,6 +2,8 @@
 // files, fatal lines of the guard and the run's status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,6 +183,64 @@ TEST_F(Replay, AnUnwritableResultsFolderAbortsTheRun)
     bool said = false;
     for (const auto& b : kplib::MessageBoxLog()) said |= b.request.text.rfind("Unable to create testoutputfile:", 0) == 0;
     EXPECT_TRUE(said);
+}
+
+// The replay writes only into its results folder, and only regular files: a reference file that is a link to a
+// file elsewhere, or a single project's reference file that is a pipe, is not written (the project is not tested
+// and every report says so); the other projects run as before.
+TEST_F(Replay, NothingIsWrittenOutsideTheResultsFolderOrIntoAnotherKindOfFile)
+{
+    const std::string tests = root + "tests/", results = root + "results/";
+    Touch(tests + "a.lmw");
+    Touch(tests + "b.lmw");
+    Touch(root + "elders/a.txt", "van iemand anders");
+    fs::create_directories(results);
+    fs::create_symlink(root + "elders/a.txt", results + "a.ref");
+    FakeApp app;
+    CVexoTest vt;
+    EXPECT_EQ(vt.RunTestSet(app, tests, results, "*.lmw", 6), 9);
+    EXPECT_EQ(vt.Tested(), 1);
+    EXPECT_EQ(ReadFile(root + "elders/a.txt"), "van iemand anders");
+    EXPECT_EQ(ReadFile(results + "b.ref"), "output\r\n");
+    for (const char* ext : {"out", "tim", "res", "omh", "alg"})
+        EXPECT_NE(ReadFile(results + "kplmt_vextest." + ext)
+                      .find("a.lmw                                     niet getest: " + results + "a.ref ligt niet in de "
+                            "resultatenmap of is geen gewoon bestand \r\n"),
+                  std::string::npos)
+            << ext;
+
+    // One project whose reference file is a pipe: nothing is written into it.
+    const std::string pijp = root + "uit/pijp.ref";
+    fs::create_directories(root + "uit");
+    ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+    CVexoTest een;
+    EXPECT_EQ(een.RunTestSet(app, tests + "b.lmw", pijp, "*.lmw", 6), 9);
+    EXPECT_EQ(een.Tested(), 0);
+    EXPECT_TRUE(fs::is_fifo(pijp));
+    EXPECT_NE(ReadFile(root + "uit/kplmt_vextest.out").find("niet getest: " + pijp), std::string::npos);
+
+    // The IO test's saved copy of a project lies in the results folder beside the reference files (it was saved
+    // beside the project in the tests folder), and is gone after its test.
+    struct IoApp final : VexoTestApp {
+        FakeApp gewoon;
+        std::string kopie;
+        bool OpenProjectForTest(const std::string& p, const std::string& r) override { return gewoon.OpenProjectForTest(p, r); }
+        int RunCurrentTest() override { return gewoon.RunCurrentTest(); }
+        std::string TestProjectFile(const std::string&, const std::string& copy) override
+        {
+            kopie = copy;
+            Touch(copy);
+            return copy;
+        }
+    } io;
+    Touch(tests + "io_testing/c.lmw");
+    KPLIB_GetVexoTestPars()->io = true;
+    CVexoTest ioRun;
+    EXPECT_EQ(ioRun.RunTestSet(io, tests + "io_testing/", root + "io/", "*.lmw", 6), 9);
+    EXPECT_EQ(io.kopie, root + "io/c.lmw_IO_Test.lmw");
+    EXPECT_FALSE(fs::exists(io.kopie));
+    EXPECT_EQ(ReadFile(root + "io/c.lmw_IO_Test.ref"), "output\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(tests + "io_testing"), fs::directory_iterator()), 1);
 }
 
 }  // namespace

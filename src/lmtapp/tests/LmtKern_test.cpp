@@ -122,9 +122,9 @@ TEST(LmtCommandoRegels, LeegModel)
 {
     LmtCommandoToestand t;
     for (uint32_t id : {14001u, 14002u, 14003u, 14004u, 14005u, 14006u, 14007u, 20301u, 20302u, 20303u, 20401u,
-                        20402u, 20406u, 20407u, 20310u, 20311u, 20312u, 20313u})
+                        20402u, 20406u, 20407u, 20311u, 20312u, 20313u})
         EXPECT_TRUE(IsCommandoActief(t, id).actief) << id;
-    for (uint32_t id : {4421u, 4422u, 20421u, 20422u, 20423u, 21120u, 21143u, 21170u, 15000u, 15050u, 99999u})
+    for (uint32_t id : {4421u, 4422u, 20421u, 20422u, 20423u, 21120u, 21143u, 21170u, 15000u, 15050u, 99999u, 20310u})
         EXPECT_FALSE(IsCommandoActief(t, id).actief) << id;
     // The framework's own commands.
     EXPECT_TRUE(IsCommandoActief(t, 57664).actief);
@@ -235,3 +235,60 @@ TEST(LmtWerkModus, WisselEnTerugval)
 }
 
 }  // namespace
+
+// The span-load table and the toolbox's load tools place loads of the active load case on beams: enabled once a
+// load case and a beam exist; greyed before, with what is missing as the reason.
+TEST(LmtCommandoRegels, LoadToolsFollowLoadCasesAndBeams)
+{
+    const struct {
+        int gevallen, balken;
+        bool aan;
+        const char* reden;  // a piece of the reason of a greyed tool
+    } rijen[] = {
+        {0, 0, false, "belastinggeval"},
+        {0, 3, false, "belastinggeval"},
+        {1, 0, false, "balken"},
+        {2, 3, true, ""},
+    };
+    for (const auto& r : rijen) {
+        LmtCommandoToestand t;
+        t.belastingGevallen = r.gevallen;
+        t.balken = r.balken;
+        for (uint32_t id : {20310u, 20361u, 20362u, 36015u, 36017u, 36018u}) {
+            EXPECT_EQ(IsCommandoActief(t, id).actief, r.aan) << id << " " << r.gevallen << " " << r.balken;
+            const std::string reden = CommandoUitReden(t, id);
+            if (r.aan)
+                EXPECT_TRUE(reden.empty()) << id;
+            else
+                EXPECT_NE(reden.find(r.reden), std::string::npos) << id << ": " << reden;
+        }
+    }
+}
+
+// Every greyed command of the rule says why; an enabled one has no reason.
+TEST(LmtCommandoRegels, AGreyedCommandOfTheRuleHasAReason)
+{
+    LmtCommandoToestand leeg;
+    LmtCommandoToestand vol;
+    vol.belastingGevallen = 2;
+    vol.belastingCombinaties = 3;
+    vol.balken = 4;
+    vol.veldenEersteBalk = 2;
+    vol.stramienen = 5;
+    vol.steunpuntTypen = 1;
+    vol.gewapendeDoorsneden = 1;
+    vol.berekeningsType = 3;
+    vol.normCode = 2;
+    for (const LmtCommandoToestand* t : {&leeg, &vol})
+        for (uint32_t id : {4421u, 4422u, 450u, 4447u, 14004u, 14010u, 14019u, 15000u, 15050u, 20421u, 20616u, 21009u,
+                            21120u, 21140u, 21141u, 21143u, 20823u, 21170u, 21173u, 20310u, 36015u, 32971u, 32982u}) {
+            const bool aan = IsCommandoActief(*t, id).actief;
+            EXPECT_EQ(CommandoUitReden(*t, id).empty(), aan) << id << " (" << (t == &leeg ? "empty" : "filled") << ")";
+        }
+    // The reason of the prescribed reinforcement names what is missing first.
+    LmtCommandoToestand b = vol;
+    b.gewapendeDoorsneden = 0;
+    EXPECT_NE(CommandoUitReden(b, 21143).find("wapeningsgegevens"), std::string::npos);
+    b.berekeningsType = 2;
+    EXPECT_NE(CommandoUitReden(b, 21143).find("betontoets"), std::string::npos);
+}

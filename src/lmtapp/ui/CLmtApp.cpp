@@ -4,6 +4,9 @@
 #include "LmtVensterReplay.h"
 #include "VrTestSwitches.h"
 #include "kplib_selftest.h"
+#include "kplib_folders.h"
+#include "kpprf.h"
+#include "kpio_file.h"
 #include "LmtRekenVoortgang.h"
 
 #include <QApplication>
@@ -329,6 +332,20 @@ void LmtVerwijderDiensten()
     VrTabelExit();
 }
 
+bool CRekApp::OpenProgramDatabases()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path map = VR_NativePath(VR_GetBibliotheekDirProfiel());
+    const fs::path bron = fs::path(kplib::ProgramDir()).parent_path().parent_path() / "share" / "kplmt" / "profielen" /
+                          KPPRF_DatabaseBestand;
+    if (!fs::exists(map / KPPRF_DatabaseBestand, ec) && fs::exists(bron, ec)) {
+        fs::create_directories(map, ec);
+        fs::copy_file(bron, map / KPPRF_DatabaseBestand, fs::copy_options::skip_existing, ec);
+    }
+    return OpenProfileDatabase();
+}
+
 bool CRekApp::OnFrameCreated(CVrMainFrame* frame)
 {
     shellVerb_ = true;
@@ -457,6 +474,11 @@ bool CLmtApp::InitInstance()
                              [] { return new CMainFrame; });
     });
     s.Voeg("first mode", [&] {
+        // The Open dialog offers the program's projects in both forms: the binary ".lmw" that Save proposes
+        // and the XML project.
+        if (g_pApplicationInfo)
+            g_pApplicationInfo->SetOpenFilter("Vededode-projecten|*.lmw;*.xml|Binaire projecten|*.lmw|XML-projecten|"
+                                              "*.xml|Alle bestanden|*|");
         if (CMainFrame* f = Frame()) f->ZetWerkModus(24);
         ToonView();
         return true;

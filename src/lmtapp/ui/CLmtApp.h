@@ -62,6 +62,9 @@ public:
 
     // The shell verbs of the command line, run once the main window exists and the project is open.
     bool OnFrameCreated(CVrMainFrame* frame) override;
+    // The profile library: the store installed with the program copied into the library folder when that has
+    // none yet, then opened there (a missing store ends the start-up with its message).
+    bool OpenProgramDatabases() override;
     const LmtShellUitslag& ShellUitslag() const { return shellUitslag_; }
 
     // The start-up log ("start <n> <step>") and the step that failed.

@@ -52,6 +52,10 @@
 #include "ProfielenDialoog.h"
 #include "BetonInvoerDialoog.h"
 #include "KpBetonDlgWerk.h"
+#include "KpBetonTabel.h"
+#include "KpRekAlleCombinaties.h"
+#include "ruzer1_run.h"
+#include "BetonUitvoerDialoog.h"
 #include "StandaardMaterialenDialoog.h"
 #include "StaalUitvoerDialoog.h"
 #include "KpUndoDiensten.h"
@@ -95,6 +99,25 @@ std::string ToolsTitel(int regel, const char* standaard)
 }
 
 int Aantal(const VrDynArray* t) { return t ? t->count : 0; }
+
+// A greyed command's status tip says why it is greyed (also shown while the mouse is on its greyed menu item
+// or tool); enabled again, it gets its own prompt back.
+void ZetActieReden(QAction* a, const std::string& reden)
+{
+    if (!a) return;
+    if (!a->property("vrPrompt").isValid()) a->setProperty("vrPrompt", a->statusTip());
+    if (reden.empty()) {
+        if (a->property("vrReden").isValid()) {
+            a->setStatusTip(a->property("vrPrompt").toString());
+            a->setProperty("vrReden", QVariant());
+        }
+        return;
+    }
+    const QString r = QString::fromStdString(reden);
+    if (a->property("vrReden").toString() == r) return;
+    a->setStatusTip(r);
+    a->setProperty("vrReden", r);
+}
 
 }  // namespace
 
@@ -196,9 +219,11 @@ void CMainFrame::VerbindGrafischeVensters()
 void CMainFrame::ZetOp(uint32_t id, CVrCommandTable::Command c)
 {
     commandos_.On(id, std::move(c), [this](CCmdUI& ui) {
-        const LmtCommandoStatus s = IsCommandoActief(Toestand(), ui.m_nID);
+        const LmtCommandoToestand t = Toestand();
+        const LmtCommandoStatus s = IsCommandoActief(t, ui.m_nID);
         ui.Enable(s.actief);
         if (s.vinkje >= 0) ui.SetCheck(s.vinkje);
+        ZetActieReden(Action(ui.m_nID), s.actief ? std::string() : CommandoUitReden(t, ui.m_nID));
     });
 }
 
@@ -382,8 +407,9 @@ void CMainFrame::RegistreerCommandos()
     // The drawing settings (20819, 20820) and the drawings as DXF files (20821 to 20823).
     for (uint32_t id = 20819; id <= 20823; ++id)
         ZetOp(id, [this, id] { TekeningCommando(this, static_cast<int>(id), IsCommandoActief(Toestand(), 21143).actief); });
-    // The steel output of the report (20647).
+    // The steel output of the report (20647) and its concrete output (21009).
     ZetOp(20647, [this] { StaalUitvoerCommando(this); });
+    ZetOp(21009, [this] { BetonUitvoerCommando(this); });
     // Model input: the general-data dialog (20301) and the materials table (20303).
     ZetOp(20301, [this] { AlgemeneGegevensDialoog(this, AlgGegHaken()); });
     ZetOp(20303, [] { MaterialenTabel_Vernieuw(); });
@@ -452,11 +478,71 @@ bool CMainFrame::NormToets()
 {
     ProfDlg_Sluit();
     ZetWerkModus(24);
-    if ((g_Model.g_AlgGeg.CalculationType & 2) == 0) {
+    const int type = g_Model.g_AlgGeg.CalculationType;
+    if ((type & 3) == 0) {
         VrMessageBoxRegular(this, "De normtoets is voor de berekeningssoort van dit project nog niet beschikbaar.",
                             "Norm", MB_OK | MB_ICONINFORMATION);
         return false;
     }
+    bool ok = true;
+    if (type & 1) ok = BetonToets();
+    if (ok && (type & 2)) ok = StaalToets();
+    return ok;
+}
+
+bool CMainFrame::BetonToets()
+{
+    // One bundle configuration of the additional bars per beam, then the input check on a copy (as calculating).
+    if (!ruzer1::ControleerBundelconfiguratieBijlegwapening(g_Model)) return false;
+    {
+        KpModel kopie;
+        if (!KpModel_Kopieer(kopie, g_Model) || !InvoerKontrole(this, kopie)) return false;
+    }
+    // Every concrete section without usable reinforcement data gets the defaults of its group (as the report).
+    ruzer1::BetonGeg_InitAlleBalken(g_Model);
+    if (!kprekdrv::RekEnsureAllCombinations(this, g_Model)) {
+        HertekenGrafischeVensters();
+        const std::vector<std::string>& m = GrafLaatsteMeldingen();
+        const std::string tekst = "Het betonontwerp heeft de resultaten van alle belastingcombinaties nodig; de "
+                                  "berekening daarvan is niet gelukt." + (m.empty() ? std::string() : "\n" + m.front());
+        VrMessageBoxRegular(this, tekst.c_str(), "Beton", MB_OK | MB_ICONEXCLAMATION);
+        SetStatusText("Betonontwerp niet gelukt.");
+        return false;
+    }
+    ruzer1::BetonResultaten_Wis();
+    const ruzer1::BetonRunUitslag u = ruzer1::HRV_check_normen_rekenen(g_Model, kprekdrv::KpHuidigRekenModel());
+    HertekenGrafischeVensters();
+    if (u.lockGeweigerd) {
+        SetStatusText("Betonontwerp afgebroken: een andere berekening houdt de betontoets vast.");
+        return false;
+    }
+    int ontworpen = 0, fout = 0, niet = 0;
+    std::string lijst;
+    for (const ruzer1::BetonBalkUitslag& b : u.balken) {
+        if (b.status == 1) {
+            ++ontworpen;
+            continue;
+        }
+        (b.status == -4 ? fout : niet)++;
+        lijst += "Balk " + std::to_string(b.balk + 1) + ": " +
+                 (b.status == -4 ? "niet alle wapening kon worden ontworpen" : "niet ontworpen");
+        if (!b.meldingen.empty()) lijst += " (" + b.meldingen.front() + ")";
+        lijst += "\n";
+    }
+    char tekst[200];
+    std::snprintf(tekst, sizeof tekst, "Betonontwerp: %d balken ontworpen, %d niet volledig, %d niet ontworpen.",
+                  ontworpen, fout, niet);
+    SetStatusText(tekst);
+    if (u.balken.empty()) {
+        VrMessageBoxRegular(this, "Het project heeft geen balk met een betondoorsnede.", "Beton", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    if (!lijst.empty()) VrMessageBoxRegular(this, (std::string(tekst) + "\n\n" + lijst).c_str(), "Beton", MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
+bool CMainFrame::StaalToets()
+{
     std::unique_ptr<StaalToetsRun>& run = StaalLaatsteRun();
     run = std::make_unique<StaalToetsRun>(g_Model, kprekdrv::KpHuidigRekenModel());
     const StaalToetsUitslag u = StaalToetsing_Combinaties(this, *run, g_Model);
@@ -542,7 +628,9 @@ void CMainFrame::NieuwProject(int commando)
         }
     }
     s.bewaarTijdelijk = [](const std::string& p) { return SchrijfProject(nullptr, p, 1) != 0; };
-    s.initNieuwProject = [this] { return InitNieuwProject(this, true, false, false) != 0; };
+    // A new project holds no half-made record: its beams come from the beams table or the overview (an empty
+    // first beam could be neither deleted nor analysed).
+    s.initNieuwProject = [this] { return InitNieuwProject(this, true, false, true) != 0; };
     s.laadStandaard = [this] { LaadStandaardProject(this); };
     s.vanBibliotheek = [this] { return OpenProjectDialoog(this, kDlgBibliotheek) != 0; };
     s.algemeneGegevens = [this] { return AlgemeneGegevensDialoog(this, AlgGegHaken()) != 2; };
@@ -557,6 +645,12 @@ void CMainFrame::NieuwProject(int commando)
     if (u == LmtNieuwUitslag::Nieuw) {
         if (doc) doc->SetPathName("", false);
         NaProjectGeladen();
+        // The new project is as new (its general data are part of making it): nothing to save until the engineer
+        // enters something, so the next New or Open asks no save question.
+        ZetGewijzigd(0);
+        if (doc) doc->SetModifiedFlag(false);
+        // the refresh the reset queued changes nothing in it either
+        if (IsModelVerversingAangevraagd()) VerversingNaLaden();
     }
     HertekenGrafischeVensters();
 }
@@ -882,6 +976,8 @@ void CMainFrame::StandaardTabelIndeling()
 
 void CMainFrame::NaProjectGeladen()
 {
+    // The steel input pages and the unity histogram belong to the project that was open.
+    SluitStaalInvoer(this);
     VwapNaProjectGeladen();
     BelastingVenstersNaLaden();
     StandaardTabelIndeling();
@@ -905,6 +1001,7 @@ LmtCommandoToestand CMainFrame::Toestand() const
     t.veldenEersteBalk = t.balken > 0 ? Aantal(GetBalk(m, 0)->velden) : 0;
     t.berekeningsType = m.g_AlgGeg.CalculationType;
     t.normCode = m.g_AlgGeg.Standard;
+    t.combinatieGenerator = m.g_BelGenAlgGeg.LoadGeneratorStatus != 0;
     t.undoStappen = UndoLijst_AantalStappen(GetUndoLijst());
     t.redoStappen = UndoLijst_AantalStappen(GetRedoLijst());
     CVrDocument* doc = AfxGetApp() ? AfxGetApp()->GetCurrentDocument() : nullptr;
@@ -1024,23 +1121,52 @@ bool CMainFrame::OpenIpc(const std::string& pad)
 
 namespace {
 
-// Answers one request on the window's thread; an open request first waits until no modal dialog is up.
-void IpcOpVensterDraad(CMainFrame* frame, int32_t code, const std::string& payload,
-                       const std::shared_ptr<std::promise<int32_t>>& belofte)
+// One request's answer, given once: at the latest when its handling ends, earlier when its handling waits for the
+// user (a question or a message of the open).
+struct IpcBelofte {
+    std::promise<int32_t> belofte;
+    bool gegeven = false;
+    void Geef(int32_t a)
+    {
+        if (gegeven) return;
+        gegeven = true;
+        belofte.set_value(a);
+    }
+};
+
+// Answers one request on the window's thread (the socket's thread waits for it, and no other program is answered
+// meanwhile). While a modal dialog of the user is up, a request that would open or build a project is refused at
+// once (0; the status bar says why): no project is opened under a box or a question, and no other request waits
+// for the user. A request whose handling asks the user something (the save question, a message of a damaged file)
+// is answered kLmtIpcBijGebruiker as soon as the question shows; the other requests are answered as they come,
+// also while a dialog is up.
+void IpcOpVensterDraad(CMainFrame* frame, int32_t code, const std::string& payload, const std::shared_ptr<IpcBelofte>& b)
 {
-    if ((code == kIpcOpenProject || code == kIpcIfcLaden || code == kIpcIfcProject) && QApplication::activeModalWidget()) {
-        QTimer::singleShot(100, frame, [frame, code, payload, belofte] { IpcOpVensterDraad(frame, code, payload, belofte); });
+    const bool opent = code == kIpcOpenProject || code == kIpcIfcLaden || code == kIpcIfcProject;
+    if (opent && QApplication::activeModalWidget()) {
+        frame->SetStatusText("Een verzoek van een ander programma om een project te openen is geweigerd: er staat een "
+                             "venster open dat eerst gesloten moet worden.");
+        b->Geef(0);
         return;
     }
-    belofte->set_value(frame->IpcAntwoord(code, payload));
+    QTimer bewaker;
+    if (opent) {
+        QObject::connect(&bewaker, &QTimer::timeout, frame, [b] {
+            if (QApplication::activeModalWidget()) b->Geef(kLmtIpcBijGebruiker);
+        });
+        bewaker.start(50);
+    }
+    const int32_t a = frame->IpcAntwoord(code, payload);
+    bewaker.stop();
+    b->Geef(a);
 }
 
 }  // namespace
 
 int32_t CMainFrame::IpcVanDraad(int32_t code, const std::string& payload, const std::atomic<bool>& stop)
 {
-    auto belofte = std::make_shared<std::promise<int32_t>>();
-    std::future<int32_t> antwoord = belofte->get_future();
+    auto belofte = std::make_shared<IpcBelofte>();
+    std::future<int32_t> antwoord = belofte->belofte.get_future();
     QMetaObject::invokeMethod(this, [this, code, payload, belofte] { IpcOpVensterDraad(this, code, payload, belofte); },
                               Qt::QueuedConnection);
     while (antwoord.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
@@ -1178,6 +1304,31 @@ bool CMainFrame::OnShowPopupMenu(QMenu* menu)
         const std::string t = GetResTekst(nullptr, "TXT_WORDADDIN_KOPPELING", regel);
         if (!t.empty() && t != std::to_string(regel)) a->setText(QString::fromStdString(t));
     }
+    // Items this popup filled or inserted (envelope types, the theme menu) that have no handler: greyed with
+    // their reason, shown while the mouse is on them as for the menu bar's own items.
+    const LmtCommandoToestand toestand = Toestand();
+    std::vector<QMenu*> gevuld{menu};
+    for (std::size_t m = 0; m < gevuld.size(); ++m)
+        for (QAction* a : gevuld[m]->actions()) {
+            if (a->menu()) {
+                gevuld.push_back(a->menu());
+                continue;
+            }
+            const uint32_t id = Id(a);
+            if (id == 0 || a->isSeparator() || HasHandler(id) || a->property("vrReden").isValid()) continue;
+            const std::string eigen = CommandoUitReden(toestand, id);
+            const QString reden = QString::fromStdString(eigen.empty() ? CommandoNietBeschikbaarReden(id) : eigen);
+            a->setStatusTip(reden);
+            a->setProperty("vrReden", reden);
+        }
+    for (QAction* a : menu->actions())
+        if (QMenu* sub = a->menu(); sub && !sub->property("lmtRedenHover").toBool()) {
+            sub->setProperty("lmtRedenHover", true);
+            connect(sub, &QMenu::hovered, this, [this](QAction* item) {
+                if (item && !item->isEnabled() && item->property("vrReden").isValid())
+                    SetStatusText(item->property("vrReden").toString().toStdString());
+            });
+        }
     UpdateCommandUI();
     return true;
 }

@@ -101,10 +101,14 @@ public:
     // Calculating: the input check, the analysis with its progress window, then the results of a load case
     // (itemSoort 3) or a combination (6), index from 0, in the view window. False when no results came.
     bool BerekenEnToon(int itemSoort, int waarde);
-    // "Norm": the steel check over all combinations with the progress and abort window (the project's
-    // calculation type must have steel); the governing unity in the status bar. False when it did not run to
-    // its end.
+    // "Norm": the checks of the project's calculation type: the concrete design of the concrete beams and the
+    // steel check over all combinations, each with the progress and abort window; the outcome in the status
+    // bar (what is not designed or fails also in a message). False when a check did not run to its end.
     bool NormToets();
+    // The concrete design of every beam with a concrete section over the envelopes of all combinations.
+    bool BetonToets();
+    // The steel check over all combinations (the calculation type must have steel).
+    bool StaalToets();
 
 private:
     void RegistreerCommandos();

@@ -10,6 +10,7 @@
 #include "GrafVensters.h"
 #include "KpBelGevallen.h"
 #include "KpBelasting.h"
+#include "KpInvoerKontrole.h"
 #include "KpUndo.h"
 #include "VeldLastenVenster.h"
 #include "VrTabel.h"
@@ -38,11 +39,18 @@ void RegistreerBelastingCommandos(CVrMainFrame* frame, const LmtZetCommando& zet
         CombinatieDlgOpen(frame, true);
     });
     // The span-load table of the active load case; the tools also set the graphic input that places loads.
-    zet(20310, [frame] { VeldLastenDlgOpen(frame, GetActiefBelastingGeval(), -1, 4, true); });
+    // Both first run the input check of the span loads (materials, sections, grid lines or nodes, beams, a load
+    // case); it says what is missing.
+    zet(20310, [frame] {
+        if (!InvoerKontroleVoorCommando(frame, g_Model, 20310)) return;
+        VeldLastenDlgOpen(frame, GetActiefBelastingGeval(), -1, 4, true);
+    });
     static const struct { uint32_t id; int modus; } kGereedschap[] = {
         {20361, 21}, {20362, 22}, {36015, 11}, {36018, 12}, {36017, 13}};
     for (const auto& g : kGereedschap)
         zet(g.id, [frame, g] {
+            if (!InvoerKontroleVoorCommando(frame, g_Model, g.id == 20361 || g.id == 20362 ? 20310 : static_cast<int>(g.id)))
+                return;
             VeldLastenDlgOpen(frame, GetActiefBelastingGeval(), -1, 4, false);
             ZetGrafischeInvoerModus(g.modus);
             HertekenGrafischeVensters();

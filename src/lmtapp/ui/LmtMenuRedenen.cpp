@@ -55,6 +55,7 @@ void ZetRedenenOnbeschikbaar(CMainFrame* frame)
     while (!menus.empty()) {
         QMenu* m = menus.back();
         menus.pop_back();
+        m->setProperty("lmtRedenHover", true);
         QObject::connect(m, &QMenu::hovered, frame, [frame](QAction* a) {
             if (a && !a->isEnabled() && a->property("vrReden").isValid())
                 frame->SetStatusText(a->property("vrReden").toString().toStdString());

@@ -11,7 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
+#include "CVrApplicationInfo.h"
+#include "CVrWinApp.h"
+#include "CVrDocument.h"
 
 #include "CVrvarDialog.h"
 #include "KpModel.h"
@@ -297,11 +301,37 @@ int TekenInstellingenDialoog(QWidget* ouder, int startPagina, DxfTekenInstelling
     return uitslag;
 }
 
+std::string TekeningMapVoorstel(const std::string& opgeslagen, const std::string& projectPad, const std::string& werkMap,
+                                const std::string& projectMap)
+{
+    auto zonderSlash = [](std::string s) {
+        while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+        return s;
+    };
+    std::error_code ec;
+    // A folder of the engineer's own choice that still exists stays; the per-process work folder (which is removed
+    // when the program ends) never is one.
+    if (!opgeslagen.empty() && zonderSlash(opgeslagen) != zonderSlash(werkMap) &&
+        std::filesystem::is_directory(VR_NativePath(opgeslagen), ec))
+        return opgeslagen;
+    if (!projectPad.empty()) {
+        const std::filesystem::path map = std::filesystem::path(projectPad).parent_path();
+        if (!map.empty() && std::filesystem::is_directory(map, ec)) return map.string() + "/";
+    }
+    if (!projectMap.empty() && std::filesystem::is_directory(VR_NativePath(projectMap), ec)) return projectMap;
+    return kplib::HomeDir();
+}
+
 bool TekeningCommando(QWidget* frame, int commando, bool wapeningBeschikbaar)
 {
     if (commando < 20819 || commando > 20823)
         return false;
     DxfTekenInstellingen t = LaadDxfTekenInstellingen(g_Model);
+    {
+        const CVrDocument* doc = AfxGetApp() ? AfxGetApp()->GetCurrentDocument() : nullptr;
+        t.Directory = TekeningMapVoorstel(t.Directory, doc ? doc->GetPathName() : std::string(), VR_GetWerkDir(),
+                                          g_pApplicationInfo ? g_pApplicationInfo->GetProjektDir() : std::string());
+    }
     if (commando == 20819 || commando == 20820) {
         if (TekenInstellingenDialoog(frame, commando == 20819 ? 1 : 0, t, wapeningBeschikbaar) == 1) {
             BewaarDxfTekenInstellingen(g_Model, t);

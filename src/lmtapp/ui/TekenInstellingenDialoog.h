@@ -26,3 +26,9 @@ void ZetTekenMapKiezer(MapKiezer kiezer);
 // plan, the beam plan and the reinforcement drawing as a DXF file after the settings dialog on its page).
 // True when the command is one of them.
 bool TekeningCommando(QWidget* frame, int commando, bool wapeningBeschikbaar);
+
+// The folder proposed for the drawings: the stored folder when it still exists and is not the per-process work
+// folder `werkMap` (removed when the program ends), else the folder of the project's file, else the project
+// folder, else the home folder.
+std::string TekeningMapVoorstel(const std::string& opgeslagen, const std::string& projectPad, const std::string& werkMap,
+                                const std::string& projectMap);

@@ -280,8 +280,21 @@ void CAanzichtVenster::VerversTabs()
         return;
     const int g = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
     const int c = g_Model.g_pCombinaties ? g_Model.g_pCombinaties->count : 0;
-    if (g != gebouwdGevallen_ || c != gebouwdCombinaties_)
+    if (g != gebouwdGevallen_ || c != gebouwdCombinaties_) {
         BouwResultaatTabs();
+        return;
+    }
+    // The same number of cases, but a case renamed or another project opened: the tabs show the names as they are.
+    const std::vector<ResultaatItem> items = ::VulResultaatKeuzelijst(g_Model, soort_);
+    if (static_cast<int>(items.size()) != binnen_->count()) {
+        OnTab2Wissel(buiten_->currentIndex());
+        return;
+    }
+    for (int i = 0; i < binnen_->count(); ++i) {
+        const QString tekst = QString::fromStdString(items[static_cast<size_t>(i)].tekst);
+        if (binnen_->tabText(i) != tekst)
+            binnen_->setTabText(i, tekst);
+    }
 }
 
 void CAanzichtVenster::ZetModusTabs(const std::vector<std::string>& teksten, std::function<void(int)> gekozen,

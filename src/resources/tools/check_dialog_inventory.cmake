@@ -1,6 +1,6 @@
 # Checks the dialog inventory: the 168 program dialogs of the resource library
 # (every file in dialogs/ except the toolkit's progress template 17122 and the
-# dialogs this program adds of its own: 20647 "Staaluitvoer"), each with its
+# dialogs this program adds of its own: 20647 "Staaluitvoer", 21009 "Betonuitvoer"), each with its
 # caption line. Run: cmake -DDIALOGS=<folder> -P check_dialog_inventory.cmake
 file(GLOB _files ${DIALOGS}/*.txt)
 set(_count 0)
@@ -10,7 +10,7 @@ foreach(_f ${_files})
   if(NOT _caption)
     message(FATAL_ERROR "${_f}: no caption line")
   endif()
-  if(NOT _name STREQUAL "17122" AND NOT _name STREQUAL "20647")
+  if(NOT _name STREQUAL "17122" AND NOT _name STREQUAL "20647" AND NOT _name STREQUAL "21009")
     math(EXPR _count "${_count} + 1")
   endif()
 endforeach()

@@ -225,11 +225,22 @@ void CToolbox::DisableTool(uint32_t commandId, bool select)
     if (select) SelectTool(commandId, false);
 }
 
-void CToolbox::UpdateTools(const std::function<bool(uint32_t)>& enabled)
+void CToolbox::UpdateTools(const std::function<bool(uint32_t)>& enabled, const std::function<QString(uint32_t)>& reason)
 {
     if (!enabled) return;
     for (Page& page : m_pages)
-        for (QToolButton* b : page.buttons) b->setEnabled(enabled(b->objectName().toUInt()));
+        for (QToolButton* b : page.buttons) {
+            const uint32_t id = b->objectName().toUInt();
+            const bool on = enabled(id);
+            b->setEnabled(on);
+            if (!reason) continue;
+            const QString why = on ? QString() : reason(id);
+            const QString tip = why.isEmpty() ? b->text() : b->text() + QStringLiteral(": ") + why;
+            if (b->toolTip() != tip) {
+                b->setToolTip(tip);
+                b->setStatusTip(why);
+            }
+        }
 }
 
 int CToolbox::OnToolClicked(int page, int button)

@@ -46,7 +46,9 @@ public:
     int OnToolClicked(int page, int button);
     // Every tool follows its command: enabled exactly when `enabled` says so for its command (a command
     // without a handler is greyed), so that no tool can be chosen that does nothing.
-    void UpdateTools(const std::function<bool(uint32_t)>& enabled);
+    // `reason` (optional) gives the text of a greyed tool's tooltip and status tip: why it is greyed.
+    void UpdateTools(const std::function<bool(uint32_t)>& enabled,
+                     const std::function<QString(uint32_t)>& reason = {});
     // Called with a tool's command after a click has run it (the application shows there what is chosen).
     void SetAfterClick(std::function<void(uint32_t)> afterClick) { m_afterClick = std::move(afterClick); }
     void OnVisibilityChanged(ToolbarDefinition* page, bool visible);

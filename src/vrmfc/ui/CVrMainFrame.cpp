@@ -254,7 +254,13 @@ void CVrMainFrame::UpdateCommandUI()
         }
         if (ui.text) action->setText(Q(*ui.text));
     }
-    if (m_pToolbox) m_pToolbox->UpdateTools([this](uint32_t id) { return QueryCommand(id).enabled; });
+    // A greyed tool says why as its command does (the reason an update handler put on the command's action).
+    if (m_pToolbox)
+        m_pToolbox->UpdateTools([this](uint32_t id) { return QueryCommand(id).enabled; },
+                                [this](uint32_t id) {
+                                    const QAction* a = FindAction(id);
+                                    return a ? a->property("vrReden").toString() : QString();
+                                });
 }
 
 bool CVrMainFrame::OnShowPopupMenu(QMenu* menu)

@@ -9,8 +9,13 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPrinter>
+#include <QScreen>
+#include <QStyle>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,6 +87,72 @@ TEST(DazarAfdruk, PdfHoldsEveryPageAndItsText)
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 3);  // one form feed per page
 }
 
+// The words of a PDF's first page and their boxes [mm] (pdftotext -bbox); empty when it cannot be read.
+struct Vak {
+    double links, rechts, boven, onder;
+};
+std::vector<Vak> Woorden(const fs::path& pdf)
+{
+    const fs::path html = pdf.string() + ".html";
+    const std::string cmd = "pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' '" + html.string() + "'";
+    std::vector<Vak> uit;
+    if (std::system(cmd.c_str()) != 0)
+        return uit;
+    const std::string tekst = Lees(html);
+    const double mm = 25.4 / 72.0;
+    for (size_t p = tekst.find("<word "); p != std::string::npos; p = tekst.find("<word ", p + 1)) {
+        double v[4];
+        const char* namen[] = {"xMin=\"", "yMin=\"", "xMax=\"", "yMax=\""};
+        for (int k = 0; k < 4; ++k)
+            v[k] = std::atof(tekst.c_str() + tekst.find(namen[k], p) + std::strlen(namen[k]));
+        uit.push_back({v[0] * mm, v[2] * mm, v[1] * mm, v[3] * mm});
+    }
+    return uit;
+}
+
+// The report's margins hold on the sheet, through the PDF writer and through a printer whose own margins were
+// set otherwise (the print dialog's PDF printer): text from the left margin to the right one of 210 mm.
+TEST(DazarAfdruk, TheMarginsOfTheReportHoldOnTheSheet)
+{
+    App();
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (Debian poppler-utils) is not installed";
+    KpgDocument doc = Rapport(70);
+    doc.inst.margeLinksMm = 30;
+    doc.inst.margeRechtsMm = 25;
+    doc.inst.margeBovenMm = 20;
+    doc.inst.margeOnderMm = 15;
+    // A full line of characters, so that the text reaches the right margin.
+    doc.paginas[0].runs.push_back({10, 0, std::string(static_cast<size_t>(doc.inst.tekensPerRegel), 'X'), ' ', 2});
+    for (int weg = 0; weg < 2; ++weg) {
+        const fs::path pdf = Map() / (weg == 0 ? "kantlijn_schrijver.pdf" : "kantlijn_printer.pdf");
+        if (weg == 0) {
+            ASSERT_TRUE(kpg_SchrijfPdf(doc, pdf.string()));
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf.string()));
+            printer.setFullPage(true);
+            printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+            ASSERT_TRUE(kpg_Afdrukken(doc, printer));
+        }
+        const std::vector<Vak> woorden = Woorden(pdf);
+        ASSERT_FALSE(woorden.empty()) << pdf;
+        double links = 1e9, rechts = 0, boven = 1e9, onder = 0;
+        for (const Vak& v : woorden) {
+            links = std::min(links, v.links);
+            rechts = std::max(rechts, v.rechts);
+            boven = std::min(boven, v.boven);
+            onder = std::max(onder, v.onder);
+        }
+        EXPECT_NEAR(links, 30.0, 1.5) << pdf;
+        EXPECT_GT(rechts, 210.0 - 25.0 - 6.0) << pdf;
+        EXPECT_LE(rechts, 210.0 - 25.0 + 0.5) << pdf;
+        EXPECT_GE(boven, 20.0 - 0.5) << pdf;
+        EXPECT_LE(onder, 297.0 - 15.0 + 0.5) << pdf;
+    }
+}
+
 TEST(DazarAfdruk, AStoppedPdfJobLeavesTheOldFileWhole)
 {
     App();
@@ -110,6 +181,24 @@ protected:
     std::string bestand_;
     std::unique_ptr<QWidget> hoofdVenster_;
 };
+
+// The preview takes the right two thirds of the work area with its title bar inside it, the first time and when
+// it is shown again.
+TEST_F(LijstViewer, ThePreviewsTitleBarLiesInTheWorkArea)
+{
+    for (int keer = 0; keer < 2; ++keer) {
+        KpgLijstViewer* v = ToonLijstUitvoerVenster(hoofdVenster_.get(), QStringLiteral("Afdrukvoorbeeld"), bestand_);
+        ASSERT_NE(v, nullptr);
+        QApplication::processEvents();
+        const QRect werk = v->screen()->availableGeometry();
+        const int titel = std::max(v->geometry().top() - v->frameGeometry().top(),
+                                   v->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, v));
+        EXPECT_GE(v->geometry().top() - titel, werk.top()) << keer;
+        EXPECT_LE(v->frameGeometry().bottom(), werk.bottom()) << keer;
+        EXPECT_NEAR(v->frameGeometry().left(), werk.left() + werk.width() / 3, 1) << keer;
+        EXPECT_LE(v->frameGeometry().right(), werk.right()) << keer;
+    }
+}
 
 TEST_F(LijstViewer, TheSamePreviewTwiceReusesAndReloadsTheViewer)
 {

@@ -24,9 +24,11 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "KpRekUitvoer.h"
 #include "KpModel.h"
+#include "KpXmlProject.h"
 #include "StaalDiensten.h"
 #include "StaalUitvoer.h"
 #include "KpRapportJob.h"
@@ -35,6 +37,8 @@
 #include "ruzer1_uitvoer.h"
 #include "KpRapportBeton.h"
 #include "KpRelease.h"
+#include "kpio_atomic.h"
+#include "kpio_file.h"
 #include "kplib_grotepaginas.h"
 #include "kplib_taal.h"
 #include "kplib_folders.h"
@@ -120,6 +124,24 @@ int main(int argc, char** argv) {
     if (volledig.empty()) volledig = stam + ".report.txt";
     if (staalRapport.empty()) staalRapport = stam + ".steel-report.txt";
     if (staalXml.empty()) staalXml = stam + "_steel.xml";
+    // An output that would replace a read-only file is refused before anything is read, as the program's own
+    // saves refuse a read-only project.
+    {
+        std::vector<std::string> uitvoer{resultaten};
+        if (metBeton) uitvoer.push_back(beton);
+        if (metStaal) uitvoer.push_back(staal);
+        if (metRapport) uitvoer.push_back(rapport);
+        if (metVolledig) uitvoer.push_back(volledig);
+        if (metStaalRapport) uitvoer.push_back(staalRapport);
+        if (metStaalXml) uitvoer.push_back(staalXml);
+        if (metDxf)
+            for (const char* achter : {"_palenplan.dxf", "_balkenplan.dxf", ".dxf"}) uitvoer.push_back(stam + achter);
+        for (const std::string& p : uitvoer)
+            if (p != "-" && VR_IsReadOnlyFile(VR_NativePath(p))) {
+                std::cerr << "kplmt: the output file \"" << p << "\" is read-only; it was not replaced\n";
+                return 4;
+            }
+    }
     int code;
     // The drawings: the pile plan and the beam plan beside the project; 5 when one of them was not written.
     auto tekeningen = [&]() -> int {
@@ -142,6 +164,13 @@ int main(int argc, char** argv) {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr);
     } else {
         code = kprekdrv::KpOnbemandeRun(project, resultaten, std::cerr, [&] {
+            // A project whose calculation type does not ask for the concrete check has no concrete data to design
+            // with: said as such, not as a missing record of each section.
+            if ((metBeton || metRapport) && !IsBetonToetsing(g_Model)) {
+                std::cerr << "kplmt: the calculation type of \"" << project
+                          << "\" (CalculationType) does not include the concrete check: no beam is designed\n";
+                return 3;
+            }
             const int b = metBeton ? ruzer1::KpBetonOnbemand(g_Model, beton, std::cerr) : 0;
             const int s = metStaal ? KpStaalOnbemand(g_Model, project, staal, std::cerr) : 0;
             const int r = metRapport ? KpBetonRapportOnbemand(g_Model, rapport, std::cerr, betonTussen) : 0;

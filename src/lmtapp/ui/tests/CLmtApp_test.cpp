@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QToolBar>
 
 #include <QTimer>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <set>
 
@@ -146,6 +149,44 @@ TEST_F(AppOpstelling, DrieWijzigingenEenInvalidatieEnSocket)
     EXPECT_EQ(f->IpcAntwoord(31101, Voorbeeld() + '\0'), 1);
     EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), Voorbeeld());
     EXPECT_GT(GetAantalBalken(g_Model), 0);
+}
+
+// While a modal dialog of the user is up, other programs are still answered: a ping at once, a request to open a
+// project refused at once (the status bar says why), so that no request waits for the user and no project is opened
+// under the dialog.
+TEST_F(AppOpstelling, RequestsAreAnsweredWhileAModalDialogIsUp)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    const std::string pad = LmtIpcPad();
+    const int balken = GetAantalBalken(g_Model);
+    std::atomic<int32_t> ping{-1}, open{-1};
+    std::atomic<bool> klaar{false};
+    std::thread peer;
+    QMessageBox box;
+    box.setText(QStringLiteral("Een vraag aan de gebruiker"));
+    QTimer::singleShot(0, &box, [&] {
+        peer = std::thread([&] {
+            int32_t a = -1;
+            if (LmtIpcZend(pad, kIpcAanwezig, "", a, 3000)) ping = a;
+            int32_t b = -1;
+            if (LmtIpcZend(pad, kIpcOpenProject, Voorbeeld() + '\0', b, 3000)) open = b;
+            klaar = true;
+        });
+    });
+    QTimer sluit;
+    QObject::connect(&sluit, &QTimer::timeout, &box, [&] {
+        if (klaar) box.accept();
+    });
+    sluit.start(20);
+    QTimer::singleShot(8000, &box, [&] { box.accept(); });
+    box.exec();
+    peer.join();
+    EXPECT_EQ(ping.load(), 1);
+    EXPECT_EQ(open.load(), 0);
+    EXPECT_NE(f->GetStatusPane(kVrStatusPaneMessage)->text().indexOf("geweigerd"), -1);
+    EXPECT_EQ(GetAantalBalken(g_Model), balken);
 }
 
 TEST_F(AppOpstelling, DataBestandenOntbrekenGeenInstellingenGeschreven)

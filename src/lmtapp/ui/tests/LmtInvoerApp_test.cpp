@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <vector>
 
 #include "CLmtApp.h"
 #include "CGrafVensterWidget.h"
@@ -14,6 +19,8 @@
 #include "GrafVensters.h"
 #include "KpInvoerSteunpunten.h"
 #include "KpModel.h"
+#include "KpModelGewijzigd.h"
+#include "KpProjectBestand.h"
 #include "KpUndo.h"
 #include "LmtInvoerTabellen.h"
 #include "VrGrid.h"
@@ -183,4 +190,93 @@ TEST(LmtInvoerApp, F3OpensTheNextProjectOfTheFolder)
     ReSetProgramXmlFileLocation(nullptr);
     KPLIB_SetVexoTestAuto(0);
     std::filesystem::remove_all(map);
+}
+
+namespace {
+
+// Message boxes as a user meets them: a real modal box that is answered (its default button) a moment after it
+// shows; counts the boxes and how many were open at once.
+class EchteBerichten : public kplib::MessageBoxUi {
+public:
+    int Show(const kplib::MessageBoxRequest& r) override
+    {
+        ++aantal;
+        teksten.push_back(r.text);
+        ++open;
+        maxOpen = std::max(maxOpen, open);
+        QMessageBox box;
+        box.setText(QString::fromStdString(r.text));
+        box.setStandardButtons(QMessageBox::Ok);
+        QTimer::singleShot(30, &box, [&box] { box.accept(); });
+        box.exec();
+        --open;
+        return IDOK;
+    }
+    int aantal = 0, open = 0, maxOpen = 0;
+    std::vector<std::string> teksten;
+};
+
+// Types a text into a cell of the grid as the user does: the cell clicked, the characters typed (the first opens
+// the cell's editor, the others go to it), then Return.
+void TypInCel(CVrGrid* g, int rij, int kolom, const QString& tekst)
+{
+    g->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(g->window()));
+    const QRect r = g->visualRect(g->model()->index(rij, kolom));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+    for (const QChar c : tekst) {
+        QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : g;
+        QTest::keyClicks(doel, QString(c));
+    }
+    QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : g;
+    QTest::keyClick(doel, Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::qWait(50);
+}
+
+}  // namespace
+
+// A value the supports table refuses: one message, the cell shows the stored value again; a second refused value
+// in the same row with Return leaves the program running and the project as it was, with never two boxes stacked.
+TEST(LmtInvoerApp, ARefusedValueInTheSupportsTableShowsOnceAndRestoresTheCell)
+{
+    auto app = std::make_unique<CLmtApp>();
+    app->ZetProgrammaMap(kplib::ProgramDir());
+    app->SetArguments({"kplmt", LMT_SAMPLE_XML});
+    ASSERT_TRUE(app->Start(0, nullptr));
+    CMainFrame* f = app->Frame();
+    ASSERT_NE(f, nullptr);
+    f->resize(1200, 800);
+    f->show();
+    ASSERT_GE(SteunpuntAantal(g_Model), 2);
+    EchteBerichten berichten;
+    kplib::MessageBoxUi* vorige = kplib::SetMessageBoxUi(&berichten);
+    f->Action(20517)->trigger();
+    QApplication::processEvents();
+    CVrGrid* g = VrGridOf(InvoerTabelVenster(kTabelSteunpunten));
+    ASSERT_NE(g, nullptr);
+    ASSERT_STREQ(g->Column(3).title, "Afstand [m]");
+    ASSERT_STREQ(g->Column(4).title, "Excentriciteit [m]");
+    const std::string afstand = g->CellText(1, 3), exc = g->CellText(1, 4);
+    const std::vector<uint8_t> voor = SchrijfProjectBytes(g_Model);
+
+    TypInCel(g, 1, 3, "-3");
+    EXPECT_EQ(berichten.aantal, 1);
+    EXPECT_EQ(g->CellText(1, 3), afstand) << "the refused value stays in the cell";
+    TypInCel(g, 1, 4, "abc");
+    QTest::qWait(100);
+    EXPECT_LE(berichten.aantal, 2);
+    EXPECT_EQ(berichten.maxOpen, 1);
+    EXPECT_EQ(g->CellText(1, 3), afstand);
+    EXPECT_EQ(g->CellText(1, 4), exc);
+    EXPECT_TRUE(SchrijfProjectBytes(g_Model) == voor);
+    for (const std::string& t : berichten.teksten) std::cout << "bericht: " << t << "\n";
+    kplib::SetMessageBoxUi(vorige);
+    g->CancelEditor();
+    ZetGewijzigd(0);
+    app->ExitInstance();
+    app.reset();
+    ReSetProgramXmlFileLocation(nullptr);
+    KPLIB_SetVexoTestAuto(0);
 }

@@ -2,18 +2,39 @@
 // bar; the settings commands open the settings dialog on their own page.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QApplication>
 #include <QMenu>
 #include <QTabBar>
 #include <QTimer>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QPushButton>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <iostream>
 
 #include "CLmtApp.h"
+#include "CGenPane.h"
+#include "CToolbox.h"
+#include "GrafInvoer.h"
+#include "GrafVensters.h"
+#include "KpModel.h"
+#include "KpModelGewijzigd.h"
+#include "KpUndo.h"
+#include "LmtInvoerTabellen.h"
+#include "LmtUiTestHulp.h"
+#include "VrDialogTemplate.h"
+#include "VrGrid.h"
+#include "BetonUitvoerDialoog.h"
 #include "CMainFrame.h"
+#include "CVrvarDialog.h"
 #include "InstellingenDialoog.h"
 #include "LmtMenuRedenen.h"
 #include "VrCommandResources.h"
@@ -111,6 +132,175 @@ TEST_F(Menu, SettingsCommandsOpenTheirPage)
         EXPECT_EQ(gezien, pagina);
         EXPECT_EQ(f->GetWerkModus(), 24);
     }
+}
+
+// The span-load table (Invoeren > Veldbelastingen) and the toolbox's "Lasten" tools: greyed in a new project, with
+// what is missing in the status tip; once the project has a load case and beams they are enabled, and a tool opens
+// the span-load table of the active load case and the graphic input that places its kind of load.
+TEST_F(Menu, TheLoadToolsAreReachableOnceALoadCaseAndBeamsExist)
+{
+    CMainFrame* f = app->Frame();
+    f->show();
+    ASSERT_GT(GetAantalBalken(g_Model), 0);
+    ASSERT_GT(g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0, 0);
+    f->UpdateCommandUI();
+    QAction* tabel = lmtuitest::MenuItem(f, {"Invoeren", "Veldbelastingen"});
+    ASSERT_NE(tabel, nullptr);
+    EXPECT_TRUE(tabel->isEnabled());
+    CToolbox* tb = f->GetToolbox();
+    ASSERT_NE(tb, nullptr);
+    const struct {
+        uint32_t id;
+        int modus;
+    } tools[] = {{20361, 21}, {20362, 22}, {36015, 11}, {36018, 12}, {36017, 13}};
+    for (const auto& g : tools) {
+        int pagina = -1, knop = -1;
+        ASSERT_TRUE(tb->FindTool(g.id, &pagina, &knop)) << g.id;
+        QToolButton* b = tb->Button(pagina, knop);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isEnabled()) << g.id;
+        b->click();
+        QApplication::processEvents();
+        EXPECT_EQ(GetGrafischeInvoerModus(), g.modus) << g.id;
+        EXPECT_TRUE(f->GetPane(122)->isVisible()) << g.id;
+    }
+    lmtuitest::OpDialoog([](QWidget* d) {
+        if (auto* ok = qobject_cast<QPushButton*>(VrDlgItem(d, 1))) ok->click();
+    });
+    lmtuitest::Kies(f, {"Bestand", "Nieuw"});
+    // A new project: no load case, no beam; greyed, with the reason.
+    f->UpdateCommandUI();
+    EXPECT_FALSE(tabel->isEnabled());
+    EXPECT_NE(tabel->statusTip().indexOf("belastinggeval"), -1) << tabel->statusTip().toStdString();
+    for (const auto& g : tools) {
+        int pagina = -1, knop = -1;
+        ASSERT_TRUE(tb->FindTool(g.id, &pagina, &knop)) << g.id;
+        QToolButton* b = tb->Button(pagina, knop);
+        EXPECT_FALSE(b->isEnabled()) << g.id;
+        EXPECT_NE(b->toolTip().indexOf("belastinggeval"), -1) << g.id << " " << b->toolTip().toStdString();
+    }
+    // Hovering the greyed item puts its reason in the status bar.
+    f->SetStatusText("");
+    emit f->FindMenuOf(20310)->hovered(tabel);
+    EXPECT_EQ(f->GetStatusPane(kVrStatusPaneMessage)->text(), tabel->statusTip());
+}
+
+// A new project holds no half-made record: no beam, so nothing to delete and nothing the analysis refuses.
+TEST_F(Menu, ANewProjectHoldsNoEmptyBeam)
+{
+    CMainFrame* f = app->Frame();
+    f->show();
+    lmtuitest::OpDialoog([](QWidget* d) {
+        if (auto* ok = qobject_cast<QPushButton*>(VrDlgItem(d, 1))) ok->click();
+    });
+    lmtuitest::Kies(f, {"Bestand", "Nieuw"});
+    EXPECT_EQ(GetAantalBalken(g_Model), 0);
+    EXPECT_FALSE(IsProjectGewijzigd()) << "after New";
+    lmtuitest::Kies(f, {"Invoeren", "Balken"});
+    CVrGrid* balken = VrGridOf(InvoerTabelVenster(kTabelBalken));
+    ASSERT_NE(balken, nullptr);
+    EXPECT_EQ(balken->RealRows(), 0);
+    // Nothing was typed: the project is as new (no save question on the next New).
+    EXPECT_FALSE(IsProjectGewijzigd());
+    ZetGewijzigd(0);
+}
+
+// A load case renamed in its dialog: the view window's tab of that case shows the new name.
+TEST_F(Menu, TheViewsLoadCaseTabFollowsARename)
+{
+    CMainFrame* f = app->Frame();
+    f->show();
+    ASSERT_GT(g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0, 0);
+    lmtuitest::OpDialoog([](QWidget* d) {
+        QWidget* v = lmtuitest::Veld(d, "Omschrijving");
+        ASSERT_NE(v, nullptr);
+        auto* e = qobject_cast<QLineEdit*>(v);
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, "Hernoemd geval");
+        if (auto* ok = lmtuitest::Knop(d, "OK")) ok->click();
+    });
+    lmtuitest::Kies(f, {"Invoeren", "Belastinggevallen"});
+    HertekenGrafischeVensters();
+    QApplication::processEvents();
+    bool gezien = false;
+    for (QTabBar* tabs : f->GetPane(120)->findChildren<QTabBar*>())
+        for (int i = 0; i < tabs->count(); ++i) gezien = gezien || tabs->tabText(i).contains("Hernoemd geval");
+    EXPECT_TRUE(gezien);
+    ZetGewijzigd(0);
+    UndoLijstenLegen();
+}
+
+// File > Nieuw with another Eurocode chosen in its general data: the standard load cases are made, still empty,
+// and no error is reported about them (nothing was entered yet).
+TEST_F(Menu, ANewProjectUnderAnotherNormReportsNoError)
+{
+    CMainFrame* f = app->Frame();
+    f->show();
+    for (const char* norm : {"Eurocode (CEN)", "Eurocode (NL)"}) {
+        kplib::ClearMessageBoxLog();
+        lmtuitest::OpDialoog([norm](QWidget* d) {
+            QAbstractButton* b = lmtuitest::Knop(d, norm);
+            ASSERT_NE(b, nullptr) << norm;
+            b->click();
+            if (auto* ok = lmtuitest::Knop(d, "OK")) ok->click();
+        });
+        lmtuitest::Kies(f, {"Bestand", "Nieuw"});
+        for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+            EXPECT_NE(m.request.type & MB_ICONMASK, MB_ICONERROR) << norm << ": " << m.request.caption << ": " << m.request.text;
+    }
+    ZetGewijzigd(0);
+}
+
+// Extra > "Belastingcombinatiegenerator uitschakelen": enabled while the generator is on (a new Eurocode project
+// starts with it on), it switches the generator off and is greyed again with its reason.
+TEST_F(Menu, TheCombinationGeneratorCanBeSwitchedOff)
+{
+    CMainFrame* f = app->Frame();
+    f->show();
+    lmtuitest::OpDialoog([](QWidget* d) {
+        QAbstractButton* b = lmtuitest::Knop(d, "Eurocode (NL)");
+        ASSERT_NE(b, nullptr);
+        b->click();
+        if (auto* ok = lmtuitest::Knop(d, "OK")) ok->click();
+    });
+    lmtuitest::Kies(f, {"Bestand", "Nieuw"});
+    ASSERT_NE(g_Model.g_BelGenAlgGeg.LoadGeneratorStatus, 0);
+    QAction* uit = lmtuitest::MenuItem(f, {"Extra", "Belastingcombinatiegenerator uitschakelen"});
+    ASSERT_NE(uit, nullptr);
+    f->UpdateCommandUI();
+    ASSERT_TRUE(uit->isEnabled());
+    lmtuitest::Kies(f, {"Extra", "Belastingcombinatiegenerator uitschakelen"});
+    EXPECT_EQ(g_Model.g_BelGenAlgGeg.LoadGeneratorStatus, 0);
+    f->UpdateCommandUI();
+    EXPECT_FALSE(uit->isEnabled());
+    EXPECT_FALSE(uit->statusTip().isEmpty());
+    ZetGewijzigd(0);
+}
+
+// The concrete output dialog: ticking the chapter enables its parts at once (not only when the dialog is opened
+// again), and OK keeps the chapter and the parts ticked.
+TEST_F(Menu, TheConcreteOutputPartsFollowTheChapterSwitch)
+{
+    std::array<int16_t, 16> s{};
+    bool gezien = false;
+    const int r = BetonUitvoerDialoog(app->Frame(), s, [&gezien](CVrvarDialog& dlg) {
+        QAbstractButton* hoofdstuk = lmtuitest::Knop(&dlg, "Betonuitvoer in het rapport");
+        QAbstractButton* hoofd = lmtuitest::Knop(&dlg, "Hoofdwapening");
+        ASSERT_TRUE(hoofdstuk && hoofd);
+        EXPECT_FALSE(hoofd->isEnabled());
+        hoofdstuk->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(hoofd->isEnabled());
+        if (hoofd->isEnabled()) hoofd->click();
+        gezien = true;
+        if (QAbstractButton* ok = lmtuitest::Knop(&dlg, "OK")) ok->click();
+    });
+    ASSERT_TRUE(gezien);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(s[0], 1);
+    EXPECT_EQ(s[1], 1);  // the main reinforcement
+    EXPECT_EQ(std::count(s.begin(), s.end(), int16_t{1}), 2);
 }
 
 }  // namespace

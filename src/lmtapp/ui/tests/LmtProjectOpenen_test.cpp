@@ -121,7 +121,8 @@ TEST_F(VensterOpstelling, EenMislukteOpenLaatHetOpenProjectEnZijnBestandOngemoei
 }
 
 // The socket is served off the window's thread: a peer that sends its request byte by byte does not hold the
-// window up, and an open request waits until no modal dialog is up, then opens.
+// window up; an open request under a modal dialog is refused at once (no project opens under the user's dialog and
+// no peer waits for the user), and the same request opens the project once the dialog is gone.
 TEST_F(VensterOpstelling, VerzoekenHoudenHetVensterNietOpEnWachtenOpEenModaalVenster) {
     CMainFrame* f = app->Frame();
     ASSERT_NE(f, nullptr);
@@ -162,18 +163,21 @@ TEST_F(VensterOpstelling, VerzoekenHoudenHetVensterNietOpEnWachtenOpEenModaalVen
     modaal.setModal(true);
     modaal.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &modaal);
-    std::atomic<bool> beantwoord{false};
-    int32_t antwoord = -1;
-    std::thread klant([&] {
-        LmtIpcZend(pad, kIpcOpenProject, project.string() + '\0', antwoord, 20000);
-        beantwoord = true;
-    });
-    EXPECT_FALSE(DraaiTot([&] { return beantwoord.load(); }, 800));
+    const auto Vraag = [&](int wacht) {
+        std::atomic<bool> beantwoord{false};
+        int32_t antwoord = -1;
+        std::thread klant([&] {
+            LmtIpcZend(pad, kIpcOpenProject, project.string() + '\0', antwoord, 20000);
+            beantwoord = true;
+        });
+        EXPECT_TRUE(DraaiTot([&] { return beantwoord.load(); }, wacht));
+        klant.join();
+        return antwoord;
+    };
+    EXPECT_EQ(Vraag(800), 0);
     EXPECT_NE(app->GetCurrentDocument()->GetPathName(), project.string());
     modaal.hide();
-    EXPECT_TRUE(DraaiTot([&] { return beantwoord.load(); }, 10000));
-    klant.join();
-    EXPECT_EQ(antwoord, 1);
+    EXPECT_EQ(Vraag(10000), 1);
     EXPECT_EQ(app->GetCurrentDocument()->GetPathName(), project.string());
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -23,6 +24,7 @@
 #include "KpgAfdruk.h"
 #include "KpgLijstViewer.h"
 #include "LmtRapportCommando.h"
+#include "StaalInvoer.h"
 #include "VrDialogTemplate.h"
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
@@ -79,7 +81,11 @@ protected:
         bewaard_ = GetStaalUitvoerSelectie();
         app = std::make_unique<CLmtApp>();
         app->ZetProgrammaMap(kplib::ProgramDir());
-        app->SetArguments({"kplmt", LMT_STAAL_XML});
+        // A copy of the sample: a test that changes the project and opens another must not save into the sources.
+        std::filesystem::create_directories(kplib::CacheHome());
+        const std::string kopie = kplib::CacheHome() + "staal_ligger.xml";
+        std::filesystem::copy_file(LMT_STAAL_XML, kopie, std::filesystem::copy_options::overwrite_existing);
+        app->SetArguments({"kplmt", kopie});
         ASSERT_TRUE(app->Start(0, nullptr));
         f = app->Frame();
         ASSERT_NE(f, nullptr);
@@ -197,3 +203,19 @@ TEST_F(LmtStaalRapport, OkKeepsTheChoiceAndThePreviewPrintsIt)
 }
 
 }  // namespace
+
+// The steel input page of the project that was open closes when another project is opened (its table would show
+// the other project's elements).
+TEST_F(LmtStaalRapport, TheSteelPageOfThePreviousProjectClosesOnOpen)
+{
+    f->show();
+    ASSERT_TRUE(f->ExecuteCommand(20619));
+    QApplication::processEvents();
+    ASSERT_NE(StaalInvoer_GetPagina(), 0);
+    const std::string kopie = kplib::CacheHome() + "vloer_na_staal.xml";
+    std::filesystem::copy_file(LMT_SAMPLE_XML, kopie, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(app->OpenProject(kopie));
+    QApplication::processEvents();
+    EXPECT_EQ(StaalInvoer_GetPagina(), 0);
+    EXPECT_EQ(f->GetWerkModus(), 24);
+}
