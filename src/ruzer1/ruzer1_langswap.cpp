@@ -107,12 +107,12 @@ bool OnhoudbareSnedekrachten(kprek::RekContext& ctx, const WapResultaten& r, Bet
     // moments at level 2 (kNm), shear forces at level 1 (kN) of the chains' family 3
     const struct {
         const WapResultaatSet& set;
-        int niveau;
+        int niveau, grootheid;  // the level of the chains, the quantity whose model sign is turned
         double schaal, grens;
         const char* naam;
         const char* eenheid;
-    } soorten[] = {{r.momenten, 2, 1e6, kOnhoudbaarMoment, "M", "kNm"},
-                   {r.dwarskrachten, 1, 1e3, kOnhoudbareKracht, "V", "kN"}};
+    } soorten[] = {{r.momenten, 2, 5, 1e6, kOnhoudbaarMoment, "M", "kNm"},
+                   {r.dwarskrachten, 1, 3, 1e3, kOnhoudbareKracht, "V", "kN"}};
     for (const auto& k : soorten)
         for (int s = 0; s < k.set.Sets(); ++s) {
             int n = 0;
@@ -122,6 +122,7 @@ bool OnhoudbareSnedekrachten(kprek::RekContext& ctx, const WapResultaten& r, Bet
                     const double X = p[i].begin() + u * (p[i].eind() - p[i].begin());
                     double w = 0;
                     kprek::RekResultPointValue(ctx, p[i], k.niveau, 3, X, w);
+                    w *= kprek::KPEXT_BEP_WISKUNDIG_TEKEN(k.grootheid);
                     if (std::isfinite(w) && std::fabs(w) * k.schaal <= k.grens) continue;
                     reden = MaakReden(kOpmOnhoudbareKrachten, kRedenBalk, BetonGevolg::NietOntworpen);
                     reden.positie = 1000.0 * X;

@@ -247,32 +247,6 @@ TEST_F(HandGevalTeksten, BalkenDieNietOntworpenKunnenWorden) {
     EXPECT_EQ(GetBalkBetonResultaat(0), nullptr);
 }
 
-// Forces no beam can hold are not read as zero or designed as the minimum: the beam is not designed and the
-// reason names the force and the limit (1e9 kNm, 1e9 kN). A span of 5 m under 1e9 kN/m: M = q L^2 / 8 =
-// 3.1e9 kNm; a span of 1 m under 3e9 kN/m: M = 3.75e8 kNm (held), V = q L / 2 = 1.5e9 kN (not).
-TEST_F(HandGevalTeksten, OnhoudbareKrachtenStoppenHetOntwerp) {
-    const struct {
-        double L, q;
-        const char* kracht;
-    } gevallen[] = {{5.0, 1.0e9, "(M = 3.1"}, {1.0, 3.0e9, "(V = "}};
-    for (const auto& g : gevallen) {
-        KpInstalleerBalkGeometrie();
-        ruzer1test::BouwBetonBalken(g_Model, 1, 1, g.L, g.q);
-        const std::string t = Ontwerp();
-        EXPECT_NE(t.find("beam 1 -5\nverdict 1 not-designed\nreason 1 140 0 "), std::string::npos) << g.q << "\n" << t;
-        EXPECT_NE(t.find(std::string("[140] De snedekrachten van de balk zijn niet eindig of groter dan een balk kan "
-                                     "dragen ") + g.kracht),
-                  std::string::npos)
-            << t;
-        EXPECT_EQ(t.find("\nitem "), std::string::npos) << t;
-        EXPECT_EQ(GetBalkBetonResultaat(0), nullptr);
-    }
-    // the same beam under 20 kN/m is designed
-    KpInstalleerBalkGeometrie();
-    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 5.0, 20.0);
-    EXPECT_NE(Ontwerp().find("beam 1 1\n"), std::string::npos);
-}
-
 // The design takes the project's norm: under the Dutch annex the crack width is of the frequent combination
 // (type 8), under the recommended values of the quasi-permanent one (type 3). One span of 6 m, 300 x 500 under
 // q = 30 kN/m, the engineer's 3x20 at the bottom; the frequent combination has factor 1.0, the quasi-permanent

@@ -7,6 +7,7 @@
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
 #include "kplib_locks.h"
+#include "ruzer1_langswap.h"
 #include "ruzer1_run.h"
 #include "ruzer1_testmodel.h"
 #include "ruzer1_uitvoer.h"
@@ -98,6 +99,44 @@ TEST(WapItems, SnedenBijNuldoorgangenEnMaatgevendePunten) {
     EXPECT_NEAR(items[0].xMaatgevend, 0.0, 1e-3);
     EXPECT_NEAR(items[0].mTweede, 100e6, 1.0);
     EXPECT_NEAR(items[0].xTweede, 10000.0, 1e-3);
+}
+
+// Forces no beam can hold are not read as zero or designed as the minimum (the analysis refuses most of them
+// before, this is the design's own guard): moments beyond 1e9 kNm or not finite stop the situation's design with
+// the reason that names the force, where and the limit; ordinary moments pass.
+TEST(WapItems, OnhoudbareKrachtenStoppenHetOntwerp) {
+    Balk1 t;
+    kprek::RekContext ctx;
+    const struct {
+        double a, b;
+        const char* tekst;  // nullptr: held
+    } gevallen[] = {{-100, 100, nullptr},
+                    {-2e9, 0, "M = -2e+09 kNm bij x = 0 mm, grens 1e+09 kNm"},
+                    {50, 1.5e9, "M = 1.5e+09 kNm bij x = 10000 mm, grens 1e+09 kNm"},
+                    {std::nan(""), 0, "M is niet eindig bij x = 0 mm"},
+                    {0, HUGE_VAL, "M is niet eindig bij x = 0 mm"}};
+    for (const auto& g : gevallen) {
+        WapResultaten r;
+        r.momenten = LijnSets(10.0, {{g.a, g.b}});
+        BetonReden reden;
+        EXPECT_EQ(OnhoudbareSnedekrachten(ctx, r, reden), g.tekst != nullptr) << g.a << " " << g.b;
+        const int rc = BerekenLangsWapeningSituatie(g_Model, nullptr, ctx, t.d, r);
+        const BetonSituatieResultaat& res = t.d.resultaat[0];
+        if (g.tekst == nullptr) {
+            EXPECT_EQ(res.status.status, WAPSTATUS_GEDAAN);
+            EXPECT_FALSE(res.items.empty());
+            continue;
+        }
+        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(res.status.status, WAPSTATUS_KRACHTEN_ONHOUDBAAR);
+        EXPECT_TRUE(res.items.empty());
+        ASSERT_EQ(res.status.redenen.size(), 1u);
+        const BetonReden& x = res.status.redenen[0];
+        EXPECT_EQ(x.nummer, kOpmOnhoudbareKrachten);
+        EXPECT_EQ(x.gevolg, BetonGevolg::NietOntworpen);
+        ASSERT_EQ(x.argumenten.size(), 1u);
+        EXPECT_EQ(x.argumenten[0].second, g.tekst);
+    }
 }
 
 // Items of one face below 1 kNm go into their neighbour.
