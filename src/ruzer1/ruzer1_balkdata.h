@@ -117,6 +117,10 @@ struct WapItem {
     // the required area of such a face is at least this, and minimumToegepast says it governed.
     std::array<double, 2> AsMin{};
     std::array<int32_t, 2> minimumToegepast{};
+    // How far the centroid of a face's bars lies beyond its first layer when they take two layers [mm]: the
+    // design of the item takes its layer there.
+    std::array<double, 2> laagZwaartepunt{};
+    int32_t teSmal = 0;                      // 1: the bars of a face do not fit in two layers
     // The longitudinal bars of torsion added to each face (EN 1992-1-1 6.3.2(3)): half of the torsion zones'
     // A_sl on the top face and half on the bottom face, also in the compression chord (not reduced by the
     // compressive force there). The distribution adds them to the required areas.

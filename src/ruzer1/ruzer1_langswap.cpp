@@ -506,6 +506,11 @@ void WapItemResultaatCode(WapItem& it) {
 
 void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int /*situatie*/, const kprek::RekenModel* rm,
                               const BetonOntwerpInstellingen& inst) {
+    // what an earlier design of the item left (it is designed again once its bars take two layers)
+    it.As = {}, it.AsMin = {}, it.basisAs = {}, it.extraAs = {};
+    it.minimumToegepast = {};
+    it.code = 0;
+    it.drukWapening = 0;
     // 1. saved copies
     it.mTweedeBewaard = it.mTweede;
     it.xMaatgevendBewaard = it.xMaatgevend;
@@ -529,8 +534,9 @@ void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int /*situatie*/, c
     // 6. imposed strains of a beam that is not prestressed
     if (!IsHuidigeBalkVoorgespannen(&d)) WalgZetVoorrekBelasting(d, *s, p);
     // 7. layer positions
-    double zOnder = WalgLaagPositieMetDekking(*s, 0, d.rekenType);
-    const double zBoven = WalgLaagPositieMetDekking(*s, 1, d.rekenType);
+    // (the centroid of the bars of a face that take two layers)
+    double zOnder = WalgLaagPositieMetDekking(*s, 0, d.rekenType) + it.laagZwaartepunt[0];
+    const double zBoven = WalgLaagPositieMetDekking(*s, 1, d.rekenType) - it.laagZwaartepunt[1];
     if (it.tweedeOnderlaag) zOnder = WalgLaagPositieMetDekking(*s, 2, d.rekenType) + 0.5 * WalgStaafMaat(*s, 0);
     KPBET_Set_Drsn_Pos_LangsWapening(s->doorsnede.get(), zBoven, zOnder);
     // 8. analysis flag of the governing position

@@ -255,7 +255,11 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
                 s.gegevens.dekking[static_cast<std::size_t>(z)] = f.dekking;
                 s.gegevens.staafMaat[static_cast<std::size_t>(z)] =
                     g.rekenType == 1 ? UtilBet_StaafMaat(g, z) : f.hoofdDiameter;
-                s.gegevens.laagTussenruimte[static_cast<std::size_t>(z)] = f.laagAfstand;
+                // the second layer's centres lie at least a bar and the least clear spacing between bars
+                // (8.2(2)) beyond the first layer's, whatever the record says (a new record says 0)
+                const double phi = s.gegevens.staafMaat[static_cast<std::size_t>(z)];
+                s.gegevens.laagTussenruimte[static_cast<std::size_t>(z)] =
+                    std::max(f.laagAfstand, phi + MinimaleVrijeTussenruimte(phi, g.grootsteKorrel));
             }
             s.gegevens.beugelDiameter = g.beugelDiameter;
             s.theta = BegrensDrukdiagonaalHoek(g.theta);
@@ -299,7 +303,11 @@ double AanwezigOppervlak(const WapItem& it, int z) {
 void BeoordeelItem(WapItem& it) {
     it.uitslag = BetonUitslag{};
     const int zijde = it.Zijde();
-    if (it.status == WAPSTATUS_ITEM_MISLUKT) {
+    if (it.teSmal != 0) {
+        BetonReden r = MaakReden(kOpmTeSmal, kRedenHoofdwapening, BetonGevolg::VoldoetNiet, it.xMaatgevend, zijde);
+        r.waarde = std::round(it.As[static_cast<std::size_t>(zijde)] + it.AsTorsie[static_cast<std::size_t>(zijde)]);
+        it.uitslag.Voeg(r);
+    } else if (it.status == WAPSTATUS_ITEM_MISLUKT) {
         BetonReden r = MaakReden(kOpmBuigingOnmogelijk, kRedenHoofdwapening, BetonGevolg::VoldoetNiet,
                                  it.xMaatgevend, zijde);
         r.waarde = it.code;
@@ -400,12 +408,41 @@ void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
 
 // ---------------------------------------------------------------- the run
 
+void HerontwerpTweeLagen(BetonBalkData& d, const kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst) {
+    if (d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT) return;
+    std::vector<WapItem>& items = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items;
+    // the layer of a face whose bars take two layers lies at their centroid: the items are designed again with it
+    // and their bars laid again, until the centroids stay within 0.5 mm (a few passes)
+    for (int pas = 0; pas < 4; ++pas) {
+        bool opnieuw = false;
+        for (WapItem& it : items) {
+            const WalgStrook* s = ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
+            if (s == nullptr || !it.verdeeld || it.status == WAPSTATUS_ITEM_MISLUKT) continue;
+            for (std::size_t z = 0; z < 2; ++z) {
+                const WapLaag& a = it.lagen[z];
+                const WapLaag& b = it.lagen[z + 2];
+                const double A1 = a.aantal * KPBET_WapOpp(a.diameter), A2 = b.aantal * KPBET_WapOpp(b.diameter);
+                const double e = A2 > 0.0 && A1 + A2 > 0.0 ? A2 / (A1 + A2) * s->gegevens.laagTussenruimte[z] : 0.0;
+                if (std::fabs(e - it.laagZwaartepunt[z]) > 0.5) {
+                    it.laagZwaartepunt[z] = e;
+                    opnieuw = true;
+                }
+            }
+        }
+        if (!opnieuw) return;
+        for (WapItem& it : items)
+            if (it.verdeeld && it.status != WAPSTATUS_ITEM_MISLUKT) BerekenLangsWapeningItem(d, it, d.situatie, rm, inst);
+        VerdeelWapItems(d);
+    }
+}
+
 int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                          const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst) {
     BerekenLangsWapeningSituatie(m, rm, ctx, d, r, inst);
     const WapStatusRecord& st = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].status;
     if (st.status <= 0 && st.status != WAPSTATUS_ITEM_MISLUKT) return st.status;
     VerdeelWapItems(d);
+    HerontwerpTweeLagen(d, rm, inst);
     OntwerpVloerNetten(d);
     LegStavenBalk(&m, rm, ctx, d, r);
     VerloopEgalBalk(&m, d);

@@ -82,6 +82,13 @@ void VerdeelWapItems(BetonBalkData& d) {
             n = std::max(n, StavenVoorMaxHoh(d, *s, z, diameter));
             const double binnen = s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(z)] + g.beugelDiameter);
             const int n1 = std::min(n, StavenPerLaag(binnen, diameter, MinimaleVrijeTussenruimte(diameter, g.grootsteKorrel)));
+            if (n - n1 > n1) {
+                // a web too narrow for the bars in two layers: the item fails and gets no bars
+                it.teSmal = 1;
+                it.status = WAPSTATUS_ITEM_MISLUKT;
+                it.lagen = {};
+                break;
+            }
             WapLaag& eerste = it.lagen[static_cast<std::size_t>(z)];
             eerste.aantal = n1;
             eerste.diameter = diameter;

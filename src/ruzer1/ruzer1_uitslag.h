@@ -77,6 +77,7 @@ enum BetonRedenNummer : int32_t {
     kOpmBeugelSneden = 137,         // ... the stirrups have no legs
     kOpmDwkDoorsnede = 138,         // ... the shear section has no width, stirrup steel or effective depth
     kOpmControleStaven = 139,       // the check of the bars laid at an item fails ($TEKST its finding)
+    kOpmTeSmal = 141,               // the bars of the required area ($VAL mm2) do not fit in two layers
     kOpmOnhoudbareKrachten = 140,   // the internal forces are not finite or beyond any beam ($TEKST which; $MIN)
 };
 
