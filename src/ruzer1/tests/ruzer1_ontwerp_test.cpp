@@ -2,6 +2,7 @@
 // the cracking moment and the run per model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "KpRekAlleCombinaties.h"
@@ -136,6 +137,48 @@ TEST(WapItems, OnhoudbareKrachtenStoppenHetOntwerp) {
         EXPECT_EQ(x.gevolg, BetonGevolg::NietOntworpen);
         ASSERT_EQ(x.argumenten.size(), 1u);
         EXPECT_EQ(x.argumenten[0].second, g.tekst);
+    }
+}
+
+// Bars in two layers with the record's layer distance 0 (a new record's): 250 x 600, one span of 7 m under
+// q = 60 kN/m (M_Ed = q L^2 / 8 = 367.5 kNm), main bars 20, largest grain 16: clear spacing max(20, 16 + 5, 20)
+// = 21 mm, width inside the stirrups 250 - 2 (30 + 8) = 174 mm, floor((174 + 21) / (20 + 21)) = 4 bars a layer.
+// Hand design (parabola-rectangle: alpha = 17/21, beta = 99/238, f_cd = 20, f_yd = 434.78, steel yielding):
+// one layer d = 552 mm gives A_s = 1790.9 mm2, 6 bars (4 + 2); their layers' centres lie 20 + 21 = 41 mm apart,
+// the centroid 2/6 x 41 = 13.67 mm beyond the first layer: d = 538.33 mm, x = 199.37 mm, A_s = 1856.1 mm2, still
+// 6 bars. The design finds that depth and area, and the check of the bars laid finds nothing. A web of 150 mm
+// (74 mm inside the stirrups: 2 bars a layer) cannot hold 6 bars in two layers: the item fails with its reason.
+TEST(TweeLagen, OpDeLaagafstandEnHetZwaartepuntVanDeStaven) {
+    for (const double breedte : {0.25, 0.15}) {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 7.0, 60.0, 1, false, 0.6, breedte);
+        BetonGeg g = ruzer1test::TestBetonGeg(600);
+        g.dwkBreedte = breedte * 1000.0;
+        g.grootsteKorrel = 16;
+        ASSERT_EQ(g.onder.laagAfstand, 0.0);
+        const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, g);
+        ASSERT_NE(d, nullptr);
+        const auto& items = d->resultaat[0].items;
+        const auto it = std::find_if(items.begin(), items.end(), [](const WapItem& i) { return i.Zijde() == 0; });
+        ASSERT_NE(it, items.end());
+        EXPECT_NEAR(it->mMaatgevend, -367.5e6, 0.001 * 367.5e6);
+        std::ostringstream o;
+        SchrijfBetonUitvoer(o, g_Model);
+        if (breedte < 0.2) {
+            EXPECT_EQ(it->teSmal, 1);
+            EXPECT_EQ(it->lagen[0].aantal + it->lagen[2].aantal, 0);
+            EXPECT_EQ(it->uitslag.oordeel, BetonOordeel::VoldoetNiet);
+            ASSERT_FALSE(it->uitslag.redenen.empty());
+            EXPECT_EQ(it->uitslag.redenen.front().nummer, kOpmTeSmal) << o.str();
+            continue;
+        }
+        EXPECT_NEAR(it->laagZwaartepunt[0], 41.0 * 2.0 / 6.0, 1e-6);
+        EXPECT_NEAR(it->doorsnedeWaarde, 538.33, 0.001 * 538.33);
+        EXPECT_NEAR(it->As[0], 1856.1, 0.005 * 1856.1);
+        EXPECT_EQ(it->lagen[0].aantal, 4);
+        EXPECT_EQ(it->lagen[2].aantal, 2);
+        EXPECT_EQ(o.str().find("\nerror "), std::string::npos) << o.str();
+        EXPECT_NE(o.str().find("\nverdict 1 passes\n"), std::string::npos) << o.str();
     }
 }
 
