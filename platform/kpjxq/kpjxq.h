@@ -120,6 +120,11 @@ float KPJXQ_BepMaxSchotLengte(float h, float tf, float Hoek, float tsch);
 float KPJXQ_BepLasFactor(STLSPEC_NORM eNormStaalSpec, STLSRT eStaalSoort);
 // a / t of a full-strength weld: f_y beta_w gamma_M2 / (sqrt 2 f_u gamma_M0)
 float KPJXQ_BepMaxLasdikteFactorVolplastisch(float fy, float fu, float beta_w, float gamma_M2, float gamma_M0);
+// The throat a of each of the two fillet welds of a double fillet weld that carries the plate's full strength
+// f_y t / gamma_M0 (each weld half, (4.1) with sigma_perp = tau_perp): a = t f_y beta_w gamma_M2 / (sqrt 2 f_u
+// gamma_M0), f_y and f_u of grade StaalSoort at thickness t (EN 1993-1-1 Table 3.1), beta_w of Table 4.1, the
+// partial factors of the annex. 0 for a grade the library does not know or t not positive.
+float KPJXQ_SG_TC10A_N_en_D_Tabel_III(STLSRT StaalSoort, float t);
 // the smallest weld length max(30, 6 a) and the smallest throat 3 mm (4.5.1, 4.5.2)
 float KPJXQ_BepMinLasLengte(float a);
 float KPJXQ_BepAbsMinLasAfmeting();
@@ -308,6 +313,9 @@ float KPJXQ_BuisVerb_Bep_tmax();
 float KPJXQ_BuisVerb_Bep_MinHoek();
 float KPJXQ_BuisVerb_Bep_MinGap(float t1, float t2);
 float KPJXQ_BuisVerb_Bep_MinOvlPerc();
+// overlapping braces: the one with the lowest t f_y overlaps the other (EN 1993-1-8 7.1.2); the article code
+void KPJXQ_BuisVerb_VoldoetOverlapping(float ti, float fyi, float tj, float fyj, int32_t* bOverlappingOk,
+                                       STL_LIT_ART* iArt);
 // the chord stress ratio of 1.5(5), positive for compression
 float KPJXQ_BuisVerb_Bep_n_of_np(float Sigma0Ed, float fy0, float GammaMj);
 // the eccentricity of the braces' system lines to the chord axis within which the moments it causes may be

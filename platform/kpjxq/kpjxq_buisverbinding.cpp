@@ -16,6 +16,10 @@ float KPJXQ_BuisVerb_Bep_tmax() { return EN3_P18_7_1_1_h6_Bep_tmax(); }
 float KPJXQ_BuisVerb_Bep_MinHoek() { return EN3_P18_7_1_2_h3_Bep_MinHoek(); }
 float KPJXQ_BuisVerb_Bep_MinGap(float t1, float t2) { return EN3_P18_7_1_2_h5_Bep_MinGap(t1, t2); }
 float KPJXQ_BuisVerb_Bep_MinOvlPerc() { return EN3_P18_7_1_2_h6_Bep_MinOvlPerc(); }
+void KPJXQ_BuisVerb_VoldoetOverlapping(float ti, float fyi, float tj, float fyj, int32_t* bOverlappingOk,
+                                       STL_LIT_ART* iArt) {
+  EN3_P18_7_1_2_h7_VoldoetOverlapping(ti, fyi, tj, fyj, bOverlappingOk, iArt);
+}
 float KPJXQ_BuisVerb_Bep_n_of_np(float Sigma0Ed, float fy0, float GammaMj) {
   return EN3_P18_1_5_h5_Bep_n_of_np(Sigma0Ed, fy0, GammaMj);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "kpjxq.h"
+#include "kpstl_algemeen.h"
+#include "kpstl_na3p11.h"
 
 namespace {
 bool Positief(float x) { return std::isfinite(x) && x > 0; }
@@ -59,6 +61,18 @@ float KPJXQ_BepLasFactor(STLSPEC_NORM eNormStaalSpec, STLSRT eStaalSoort) {
 float KPJXQ_BepMaxLasdikteFactorVolplastisch(float fy, float fu, float beta_w, float gamma_M2, float gamma_M0) {
   if (!Positief(fy) || !Positief(fu) || !Positief(beta_w) || !Positief(gamma_M2) || !Positief(gamma_M0)) return 0.0f;
   return static_cast<float>(double(fy) * beta_w * gamma_M2 / (std::sqrt(2.0) * fu * gamma_M0));
+}
+
+float KPJXQ_SG_TC10A_N_en_D_Tabel_III(STLSRT StaalSoort, float t) {
+  if (!Positief(t)) return 0.0f;
+  float fy = 0, fu = 0;
+  STL_LIT_ART art = 0;
+  if (!KPSTL_BepalingPlaatGegevens(STLSPEC_EN10025, StaalSoort, t, &fy, &fu, &art)) return 0.0f;
+  float gM0 = 1.0f, gM1 = 1.0f, gM2 = 1.25f;
+  NA3_P11_6_1_h1(&gM0, &gM1, &gM2);
+  const float factor =
+      KPJXQ_BepMaxLasdikteFactorVolplastisch(fy, fu, KPJXQ_BepLasFactor(STLSPEC_EN10025, StaalSoort), gM2, gM0);
+  return static_cast<float>(double(factor) * t);
 }
 
 float KPJXQ_BepMinLasLengte(float a) { return EN3_P18_4_5_1_h2(a); }

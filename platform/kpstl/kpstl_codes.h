@@ -72,6 +72,7 @@ enum : STL_LIT_ART {
   ART_EN3_P11_6_3_2 = 43290,             // EN 1993-1-1 6.3.2 lateral-torsional buckling
   ART_EN3_P18_3_10_2_h2 = 44309,         // EN 1993-1-8 3.10.2(2) block tearing, concentric load
   ART_EN3_P18_3_10_2_h3 = 44315,         // EN 1993-1-8 3.10.2(3) block tearing, eccentric load
+  ART_EN3_P18_7_1_2 = 44381,             // EN 1993-1-8 7.1.2 scope of hollow-section lattice joints (overlap)
   ART_EN3_P110_2_3_2_h1 = 44394,         // EN 1993-1-10 2.3.2(1) strength by plate thickness
   ART_EN10025_2_TABEL_7 = 44397,         // EN 10025-2 Table 7 (t > 80 mm)
   ART_EN10025_3_TABEL_5 = 44398,         // EN 10025-3 Table 5

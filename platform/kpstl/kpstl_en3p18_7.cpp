@@ -61,6 +61,16 @@ float EN3_P18_7_1_2_h5_Bep_MinGap(float t1, float t2) { return kpstl::Fl(static_
 float EN3_P18_7_1_2_h6_Bep_MinOvlPerc() { return 25.0f; }
 float EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(bool bVerborgenNaadGelast) { return bVerborgenNaadGelast ? 80.0f : 60.0f; }
 
+// t_i f_yi <= t_j f_yj: the overlapping brace i is the one with the lowest t f_y   7.1.2
+void EN3_P18_7_1_2_h7_VoldoetOverlapping(float ti, float fyi, float tj, float fyj, int32_t* bOverlappingOk,
+                                         STL_LIT_ART* iArt) {
+  const auto geldig = [](float v) { return std::isfinite(v) && v > 0.0f; };
+  const bool ok = geldig(ti) && geldig(fyi) && geldig(tj) && geldig(fyj) &&
+                  static_cast<double>(ti) * fyi <= static_cast<double>(tj) * fyj;
+  if (bOverlappingOk) *bOverlappingOk = ok ? 1 : 0;
+  if (iArt) *iArt = ART_EN3_P18_7_1_2;
+}
+
 float EN3_P18_7_4_2_Tabel_7_2_kp(float np) {
   if (!std::isfinite(np)) return 0.0f;
   if (np <= 0.0f) return 1.0f;

@@ -45,6 +45,11 @@ float EN3_P18_7_1_2_h5_Bep_MinGap(float t1, float t2);
 // 7.1.2(6): the overlap in %: at least 25, at most 80 with the hidden seam welded (60 without)
 float EN3_P18_7_1_2_h6_Bep_MinOvlPerc();
 float EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(bool bVerborgenNaadGelast);
+// 7.1.2: where overlapping braces differ in thickness or grade, the member with the lowest t f_y overlaps the
+// other: TRUE when the overlapping brace i has t_i f_yi <= t_j f_yj of the overlapped brace j; FALSE for values
+// that are not positive and finite. The article is 7.1.2 in either case.
+void EN3_P18_7_1_2_h7_VoldoetOverlapping(float ti, float fyi, float tj, float fyj, int32_t* bOverlappingOk,
+                                         STL_LIT_ART* iArt);
 // Table 7.2: k_p of CHS chords (n_p > 0 compression) and k_g of K and N joints with gap or overlap
 float EN3_P18_7_4_2_Tabel_7_2_kp(float np);
 float EN3_P18_7_4_2_Tabel_7_2_kg(float fGamma, float gap, float t0);

@@ -199,6 +199,17 @@ int32_t KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(double hvloer, doub
 
 float KPSTL_IntLig_DefaultOplegBreedte() { return 60.0f; }
 
+int32_t KPSTL_IntLig_IsVlakBrandActief(int32_t eVlakBrand, int32_t eBovOnd) {
+  if (eBovOnd < 0 || eBovOnd > 2) return 0;
+  const bool onder = eBovOnd != 1, boven = eBovOnd != 2;  // 0: both sides
+  switch (eVlakBrand) {
+    case 0:
+    case 1: return onder ? 1 : 0;  // the bottom plate
+    case 9: return boven ? 1 : 0;  // the top
+    default: return 0;
+  }
+}
+
 float KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(float b) {
   if (!std::isfinite(b) || b < 0.0f) return 0.0f;
   return kpstl::Fl(2.0 * b / 3.0);

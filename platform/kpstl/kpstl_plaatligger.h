@@ -42,6 +42,11 @@ int32_t KPSTL_Brand_Gelaagd_VoldoetSigmabeamAfmetingAanTabel(double hvloer, doub
 // ---- integrated floor beams: bearing of the floor slabs ---------------------------------------------------------
 // The default bearing width of hollow-core slabs on an integrated beam: 60 mm.
 float KPSTL_IntLig_DefaultOplegBreedte();
+// Whether plane eVlakBrand of the plane model of an integrated beam takes part in its fire check when the fire
+// acts from eBovOnd (0 both sides, 1 the top, 2 the underside): the bottom-plate planes 0 and 1 from below, the
+// top plane 9 from above, the planes 6 and 10 never; the other planes (2 to 5, 7, 8), whose fire exposure is
+// given nowhere, and a side other than 0, 1 or 2 give 0. 1 (yes) or 0 (no).
+int32_t KPSTL_IntLig_IsVlakBrandActief(int32_t eVlakBrand, int32_t eBovOnd);
 // The distance from the line of the support reaction to the edge of the bearing: 2/3 of the bearing width (the
 // centroid of a triangular bearing pressure).
 float KPSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(float oplegBreedte);

@@ -365,6 +365,35 @@ bool BelComGebruiktBelGevVanaf(int d) {
     return false;
 }
 
+// Per combination: its first term is empty, or it equals an earlier combination.
+std::vector<bool> BelComLeegOfDubbel() {
+    std::vector<bool> uit(static_cast<size_t>(std::max(0, BelComAantal())), false);
+    for (int c = 0; c < BelComAantal(); ++c) {
+        bool d = BelComRecord(c)->Sets[0].LoadCaseID == 0;
+        for (int e = 0; e < c && !d; ++e) d = BelComGelijk(e, c);
+        uit[static_cast<size_t>(c)] = d;
+    }
+    return uit;
+}
+
+std::vector<int> BelComNieuwLeegOfDubbel(const std::vector<bool>& voor) {
+    std::vector<int> uit;
+    const std::vector<bool> na = BelComLeegOfDubbel();
+    for (size_t c = 0; c < na.size(); ++c)
+        if (na[c] && (c >= voor.size() || !voor[c])) uit.push_back(static_cast<int>(c));
+    return uit;
+}
+
+bool BelComNieuweDubbelenVerwijderen(void* owner, const std::vector<bool>& voor) {
+    const std::vector<int> weg = BelComNieuwLeegOfDubbel(voor);
+    if (weg.empty()) return false;
+    if (VrMessageBoxRegular(owner, GetResTekst(nullptr, "BELKOM_VERW_DUBBEL", 1).c_str(),
+                            GetResTekst(nullptr, "BELKOM_VERW_DUBBEL", 0).c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    for (auto it = weg.rbegin(); it != weg.rend(); ++it) BelComVerwijderen(*it);
+    return true;
+}
+
 int BelComNaBelGevVerwijderen(void* owner, int d, bool vragen) {
     if (!BelComGebruiktBelGevVanaf(d)) return 0;
     if (vragen && VrMessageBoxRegular(owner, GetResTekst(nullptr, "BELKOM_VERW_BELGEV", 1).c_str(),
@@ -372,6 +401,7 @@ int BelComNaBelGevVerwijderen(void* owner, int d, bool vragen) {
                                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return -1;
     const int nummer = d + 1;
+    const std::vector<bool> voor = BelComLeegOfDubbel();
     bool gewijzigd = false;
     for (int c = 0; c < BelComAantal(); ++c) {
         LoadCombination& comb = *BelComRecord(c);
@@ -399,17 +429,9 @@ int BelComNaBelGevVerwijderen(void* owner, int d, bool vragen) {
         BelComAantalTermenBijwerken(comb);
     }
     if (!gewijzigd) return 0;
-    if (vragen && VrMessageBoxRegular(owner, GetResTekst(nullptr, "BELKOM_VERW_DUBBEL", 1).c_str(),
-                                      GetResTekst(nullptr, "BELKOM_VERW_DUBBEL", 0).c_str(),
-                                      MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        for (int c = 0; c < BelComAantal();) {
-            const LoadCombination& comb = *BelComRecord(c);
-            bool weg = comb.Sets[0].LoadCaseID == 0;
-            for (int e = 0; e < c && !weg; ++e) weg = BelComGelijk(e, c);
-            if (weg) BelComVerwijderen(c);
-            else ++c;
-        }
-    }
+    // Only the combinations this deletion emptied or made equal to an earlier one are offered for removal;
+    // duplicates the project had before stay.
+    if (vragen) BelComNieuweDubbelenVerwijderen(owner, voor);
     if (BelHaken().combinatieDlgVernieuwen) BelHaken().combinatieDlgVernieuwen();
     return 1;
 }
@@ -429,20 +451,13 @@ bool KpBelGevDialoog::Verwijderen(void* owner) {
         return false;
     sessie_.Wijziging();
     if (BelHaken().grafiekSelectieWissen) BelHaken().grafiekSelectieWissen();
+    const std::vector<bool> voor = BelComLeegOfDubbel();
     BelGevVerwijderUitTabel(i);
     --BelGevTabelDescriptor()->count;
     BelComNaBelGevVerwijderen(owner, i, false);
-    // Combinations left without terms or equal to an earlier one, after the question.
-    if (VrMessageBoxRegular(owner, GetResTekst(nullptr, "BELKOM_VERW_DUBBEL", 1).c_str(),
-                            GetResTekst(nullptr, "BELKOM_VERW_DUBBEL", 0).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        for (int c = 0; c < BelComAantal();) {
-            const LoadCombination& comb = *BelComRecord(c);
-            bool weg = comb.Sets[0].LoadCaseID == 0;
-            for (int e = 0; e < c && !weg; ++e) weg = BelComGelijk(e, c);
-            if (weg) BelComVerwijderen(c);
-            else ++c;
-        }
-    }
+    // Combinations this deletion left without terms or made equal to an earlier one, after the question
+    // (asked only when there are such).
+    BelComNieuweDubbelenVerwijderen(owner, voor);
     BelGevActiefBegrenzen();
     const int nieuw = GetActiefBelastingGeval();
     SetActiefBelastingGeval(-1);

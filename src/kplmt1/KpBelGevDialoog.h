@@ -106,10 +106,17 @@ private:
 
 // Adjusts the combinations after load case d was deleted: when a combination holds load case d + 1 or a
 // higher number among its first ten terms, asks "BELKOM_VERW_BELGEV" (when `vragen`); the terms of d + 1
-// go, higher numbers follow; then, asking "BELKOM_VERW_DUBBEL", combinations left without terms and
-// duplicates go. Returns 1 when combinations changed, 0 when none needed it, -1 when the answer was No
-// (the combinations are left as they were).
+// go, higher numbers follow; then, when that left combinations without terms or made them equal to an
+// earlier one, "BELKOM_VERW_DUBBEL" is asked and those (only those) go. Returns 1 when combinations changed, 0
+// when none needed it, -1 when the answer was No (the combinations are left as they were).
 int BelComNaBelGevVerwijderen(void* owner, int d, bool vragen);
+// Per combination whether its first term is empty or it equals an earlier combination.
+std::vector<bool> BelComLeegOfDubbel();
+// The combinations that are now empty or equal to an earlier one and were not so in `voor` (BelComLeegOfDubbel
+// taken before a change), in table order.
+std::vector<int> BelComNieuwLeegOfDubbel(const std::vector<bool>& voor);
+// When a change made such combinations, asks "BELKOM_VERW_DUBBEL" and on Yes removes them. True when removed.
+bool BelComNieuweDubbelenVerwijderen(void* owner, const std::vector<bool>& voor);
 // Whether some combination uses load case d (0-based) or a later one among its first ten terms.
 bool BelComGebruiktBelGevVanaf(int d);
 

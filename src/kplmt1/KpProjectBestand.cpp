@@ -23,6 +23,7 @@
 #include "KpMateriaalLijst.h"
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
+#include "KpDoorsnedeOudeVersies.h"
 #include "KpDoorsnedeProfiel.h"
 #include "KpRecordVelden.h"
 #include "KpModelGewijzigd.h"
@@ -1533,9 +1534,13 @@ void NaLadenConversies(KpModel& m, float versie, bool zuster, int mode, bool& ok
     // (tables and formulas change between releases); values more than 0.1 % off are replaced, and when the
     // engineer opened the file he is told which profile. Undo and recovery images were written by this
     // program and change nothing.
-    DoorsnedenHerbepalen(m, mode != kLeesUndo && mode != kLeesHerstel);
+    const bool melden = mode != kLeesUndo && mode != kLeesHerstel;
+    DoorsnedenOudeVersieVoorHerbepalen(m, versie, melden);
+    DoorsnedenHerbepalen(m, melden);
+    DoorsnedenSamengesteldHerbouwen(m, versie);
     // Sections whose library profile belongs to another material than theirs leave the library.
     DoorsnedenProfielControleren(m);
+    DoorsnedenStripNamen(m, versie);
     // Beams of very old files.
     if (Ouder(versie, 1.1599f)) {
         for (int i = 0; i < nBalken; ++i) {

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -17,6 +19,7 @@
 #include "KpBelastingRecords.h"
 #include "KpBetonAlgGeg.h"
 #include "KpBetonXml.h"
+#include "KpDoorsnedeGeg.h"
 #include "KpDoorsnedeProfiel.h"
 #include "KpModelGewijzigd.h"
 #include "KpNieuwProject.h"
@@ -36,10 +39,13 @@
 #include "kplib_settings.h"
 #include "kplib_taal.h"
 #include "kplib_texts.h"
+#include "kputl_contour.h"
+#include "kpzeblib_herbepaal.h"
 
 namespace {
 
 KpXmlImportVraag g_importVraag = nullptr;
+KpStaalXmlHaak g_staalXml = nullptr;
 
 auto kAltijdVeld = [](int) { return false; };
 
@@ -137,6 +143,7 @@ bool DynGroep(CVrArchive& ar, const char* groep, const char* record, VrDynArray*
 }  // namespace
 
 void KpZetXmlImportVraag(KpXmlImportVraag fn) { g_importVraag = fn; }
+void KpZetStaalXml(KpStaalXmlHaak fn) { g_staalXml = fn; }
 
 bool IsBetonToetsing(const KpModel& m) { return (m.g_AlgGeg.CalculationType & (0x01 | 0x20 | 0x80)) != 0; }
 
@@ -455,6 +462,48 @@ void D(CVrArchive& ar, uint8_t* s, const char* key, int off) {
     KpImgZetF64(s, off, v);
 }
 
+// The outline of a parametric section (profile type 2): its shape code and the eight recess values (width and
+// height at the four corners; the first four are the shape's b1, h1, b2 and h2), with the three properties of
+// the outline the record does not otherwise carry (the profile refresh would give those of the rectangle the
+// name describes). The binary file holds them in the section's image; the XML record carries them for every
+// parametric section, so that a T or L section opens as what it is.
+constexpr int kParametrisch = 2;
+constexpr int kVormGestapeld = 27;
+constexpr int kVormCodeMax = 29;
+constexpr int kUitsparingen = 90;  // 8 doubles
+const struct {
+    const char* sleutel;
+    int offset;
+} kVormGrootheden[] = {{"InertiaZ", 66}, {"NeutralAxisHorizontal", 186}, {"SectionModulus", 248}};
+const char* const kUitsparingSleutels[8] = {"GapWidthLowerLeft",  "GapHeightLowerLeft",  "GapWidthUpperLeft",
+                                            "GapHeightUpperLeft", "GapWidthUpperRight",  "GapHeightUpperRight",
+                                            "GapWidthLowerRight", "GapHeightLowerRight"};
+
+// Writing: the shape of a parametric section. Reading: a record that carries "ShapeType" is a parametric
+// section of that shape; its recesses are those of the file (0 where the file has none). The values are taken as
+// the binary file takes them; a section that then has no outline is named after the group is read.
+void XmlSectionVorm(CVrArchive& ar, uint8_t* s) {
+    if (ar.IsStoring()) {
+        if (KpImgI16(s, kDoorsnedeType) != kParametrisch) return;
+        int16_t vorm = KpImgI16(s, kDoorsnedeVormType);
+        ar.XmlShortField("ShapeType", vorm, vorm);
+        for (int k = 0; k < 8; ++k) D(ar, s, kUitsparingSleutels[k], kUitsparingen + 8 * k);
+        for (const auto& g : kVormGrootheden) D(ar, s, g.sleutel, g.offset);
+        return;
+    }
+    if (!ar.HasVariable("ShapeType")) return;
+    int16_t vorm = 0;
+    if (ar.XmlShortField("ShapeType", vorm, 0)) {
+        KpImgZetI16(s, kDoorsnedeType, kParametrisch);
+        KpImgZetI16(s, kDoorsnedeVormType, vorm);
+    }
+    for (int k = 0; k < 8; ++k) {
+        double v = 0.0;
+        if (ar.XmlDoubleField(kUitsparingSleutels[k], v, 0.0)) KpImgZetF64(s, kUitsparingen + 8 * k, v);
+    }
+    for (const auto& g : kVormGrootheden) D(ar, s, g.sleutel, g.offset);
+}
+
 bool XmlSection(CVrArchive& ar, KpDoorsnede& d, int reinforcedId, bool beton) {
     uint8_t* s = d.img.data();
     const bool lezen = ar.IsLoading();
@@ -504,11 +553,174 @@ bool XmlSection(CVrArchive& ar, KpDoorsnede& d, int reinforcedId, bool beton) {
     ar.XmlIntField("CalculateFictionalHeightAutomatically", fict, fict);
     KpImgZetI32(s, 374, fict);
     D(ar, s, "FictionalHeight", 378);
+    XmlSectionVorm(ar, s);
     if (lezen) {
         KpImgZetI32(s, kDoorsnedeGewapendeStrook, 0);
         if (beton) KpImgZetI32(s, 370, reinforcedId - 1);
     }
     return true;
+}
+
+// A stacked section: a parametric section whose outline is its list of parts.
+bool IsGestapeld(const KpDoorsnede& d) {
+    return KpImgI16(d.img.data(), kDoorsnedeType) == kParametrisch &&
+           KpImgI16(d.img.data(), kDoorsnedeVormType) == kVormGestapeld;
+}
+
+// The parts of the stacked sections: group "StackedSections", one record "StackedSection" per part, in the
+// order of the sections and of each section's parts, "SectionID" naming the section (1-based); lengths in mm.
+// The binary file writes them after their section (record 34). Written only when the project has such parts.
+constexpr std::size_t kMaxGestapeldeDelen = 1000;  // as the binary reader
+
+bool XmlStackedSection(CVrArchive& ar, std::array<uint8_t, kGestProfLengte>& b) {
+    uint8_t* p = b.data();
+    bool ok = true;
+    auto getal = [&](const char* key, int off) {
+        double v = KpImgF64(p, off);
+        if (ar.XmlDoubleField(key, v, v)) KpImgZetF64(p, off, v);
+        else ok = false;
+    };
+    auto geheel = [&](const char* key, int off) {
+        int32_t v = KpImgI32(p, off);
+        if (ar.XmlIntField(key, v, v)) KpImgZetI32(p, off, v);
+        else ok = false;
+    };
+    getal("ZcoordBottom", 0);
+    getal("Height", 8);
+    getal("BottomWidth", 16);
+    getal("TopWidth", 24);
+    geheel("WithTopLayer", 32);
+    geheel("MaterialID", 36);
+    getal("XpositionBottom", 40);
+    getal("XpositionTop", 48);
+    return ok;
+}
+
+bool XmlStackedSections(CVrArchive& ar, KpModel& m) {
+    std::vector<KpDoorsnede>& t = m.proj.doorsneden;
+    int n = 0;
+    if (ar.IsStoring()) {
+        if (std::none_of(t.begin(), t.end(), [](const KpDoorsnede& d) { return IsGestapeld(d) && !d.delen.empty(); }))
+            return true;
+        VrArchiveBeginList(ar, "StackedSections", n);
+        bool ok = true;
+        int k = 0;
+        for (std::size_t i = 0; i < t.size() && ok; ++i) {
+            if (!IsGestapeld(t[i])) continue;
+            for (std::size_t j = 0; j < t[i].delen.size() && ok; ++j) {
+                ok = VrArchiveBeginRecord(ar, "StackedSection", k++);
+                int32_t id = static_cast<int32_t>(i) + 1;
+                ok = ok && ar.XmlIntField("SectionID", id, id);
+                std::array<uint8_t, kGestProfLengte> deel = t[i].delen[j];
+                ok = ok && XmlStackedSection(ar, deel);
+            }
+        }
+        VrArchiveEndList(ar);
+        return ok;
+    }
+    if (!VrArchiveBeginList(ar, "StackedSections", n) || n == 0) return true;
+    ar.CheckRecordIds();
+    const int64_t nSecties = static_cast<int64_t>(t.size());
+    auto sectieNr = [&](int64_t& id) {
+        const XMLVariable v = ar.GetCurrentRecord().FindVariableZ("SectionID");
+        return v && VrXmlParseWhole(v.GetValue(), 1, nSecties, id);
+    };
+    // The sections the group names take the file's parts instead of those they had.
+    for (int k = 0; k < n; ++k) {
+        int64_t id = 0;
+        if (VrArchiveBeginRecord(ar, "StackedSection", k) && sectieNr(id)) t[static_cast<std::size_t>(id - 1)].delen.clear();
+    }
+    bool ok = true;
+    for (int k = 0; k < n; ++k) {
+        if (!VrArchiveBeginRecord(ar, "StackedSection", k)) break;
+        // A part needs its section and its measures; a part beyond the list's limit is not stored.
+        if (!XmlVerplicht(ar, {"SectionID", "ZcoordBottom", "Height", "BottomWidth", "TopWidth"})) {
+            ok = false;
+            continue;
+        }
+        int64_t id = 0;
+        if (!XmlWaardeGoed(ar, "SectionID", sectieNr(id))) {
+            ok = false;
+            continue;
+        }
+        KpDoorsnede& d = t[static_cast<std::size_t>(id - 1)];
+        if (!XmlWaardeGoed(ar, "SectionID", d.delen.size() < kMaxGestapeldeDelen)) {
+            ok = false;
+            continue;
+        }
+        // A part that the file does not give in full takes the material of its section and lies on its left edge.
+        std::array<uint8_t, kGestProfLengte> deel{};
+        KpImgZetI32(deel.data(), 36, KpImgI16(d.img.data(), kDoorsnedeMateriaal));
+        if (!XmlStackedSection(ar, deel)) {
+            ok = false;
+            continue;
+        }
+        d.delen.push_back(deel);
+    }
+    for (KpDoorsnede& d : t) KpImgZetI32(d.img.data(), kDoorsnedeAantalDelen, static_cast<int32_t>(d.delen.size()));
+    return ok;
+}
+
+// The name of shape code `vorm` for messages.
+std::string VormNaam(int vorm) {
+    std::string naam = KPLIB_GetResTekst(KPLIB_GetTxtLib(), "PROFTDLG_VORMEN", vorm);
+    return naam.empty() ? "vorm " + std::to_string(vorm) : naam;
+}
+
+std::string Getal(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+// After the sections were read: a parametric section that the program cannot take as the file gives it is
+// named in a warning, never changed without a word. A section without an outline is named with the reason.
+// The properties of the others are worked out from their shape when the project is loaded, as always: where
+// they differ from those of the file, the file's section had another shape (a file of an earlier release
+// carries no shape, and a T section then reads as the rectangle its name describes).
+void XmlSectionsControleren(CVrArchive& ar, const KpModel& m, int n) {
+    const std::vector<KpDoorsnede>& t = m.proj.doorsneden;
+    std::vector<Materiaal> materialen;
+    for (int32_t i = 0; m.g_pMaterialen != nullptr && i < m.g_pMaterialen->count; ++i)
+        materialen.push_back(*KpRecord<Materiaal>(m.g_pMaterialen, i));
+    for (int i = 0; i < n && i < static_cast<int>(t.size()); ++i) {
+        const KpDoorsnede& s = t[static_cast<std::size_t>(i)];
+        if (KpImgI16(s.img.data(), kDoorsnedeType) != kParametrisch) continue;
+        const std::string naam = KpTekstUtf8(reinterpret_cast<const char*>(s.img.data() + kDoorsnedeOmschrijving), 48);
+        const int vorm = KpImgI16(s.img.data(), kDoorsnedeVormType);
+        // A section without outline: a stacked one without parts, a shape code that does not exist, or measures
+        // the shape cannot be drawn with (mm; the recesses as the shape takes them, h1, b1, h2, b2).
+        std::string geenOmtrek;
+        if (IsGestapeld(s) && s.delen.empty()) {
+            geenOmtrek = "een gestapelde doorsnede zonder delen";
+        } else if (vorm < 0 || vorm > kVormCodeMax) {
+            geenOmtrek = "vormcode " + std::to_string(vorm) + " bestaat niet";
+        } else if (vorm != kVormGestapeld && vorm != CONTOUR_VEELHOEK) {
+            const uint8_t* b = s.img.data();
+            ContourPunt* omtrek = nullptr;
+            int32_t punten = 0;
+            if (!CreateContour(static_cast<int16_t>(vorm), KpImgF64(b, 26) * 1000, KpImgF64(b, 34) * 1000,
+                               KpImgF64(b, kUitsparingen + 8) * 1000, KpImgF64(b, kUitsparingen) * 1000,
+                               KpImgF64(b, kUitsparingen + 24) * 1000, KpImgF64(b, kUitsparingen + 16) * 1000, 0, 0,
+                               0, 0, &omtrek, &punten))
+                geenOmtrek = "de maten passen niet in vorm " + VormNaam(vorm);
+            FreeContour(omtrek);
+        }
+        if (!geenOmtrek.empty()) {
+            ar.AddMelding(2, 173, i + 1, naam.c_str(), geenOmtrek.c_str());
+            continue;
+        }
+        DoorsnedeGeg d{};
+        if (!DoorsnedeGeg_UitImage(s, &d)) continue;
+        const double a = d.Area, iy = d.InertiaY, zs = d.NeutralAxisVertical;
+        Doorsnede_HerbepaalGrootheden(&d, materialen.data(), static_cast<int32_t>(materialen.size()), nullptr, false, i + 1);
+        // (a section without an area in the file gives no properties to contradict)
+        if (a > 0.0 && (RelatiefVerschil(a, d.Area) > 0.001 || RelatiefVerschil(iy, d.InertiaY) > 0.001 ||
+                        RelatiefVerschil(zs, d.NeutralAxisVertical) > 0.001))
+            ar.AddMelding(2, 172, i + 1, naam.c_str(), VormNaam(vorm).c_str(), Getal(a).c_str(), Getal(iy).c_str(),
+                          Getal(d.Area).c_str(), Getal(d.InertiaY).c_str());
+        DoorsnedeGeg_VrijDelen(&d);
+    }
 }
 
 }  // namespace
@@ -532,19 +744,22 @@ bool XmlSections(CVrArchive& ar, KpModel& m, float) {
                  XmlSection(ar, kopie, isBeton ? ++volgnr : 0, beton);
         }
         VrArchiveEndList(ar);
-        return ok;
+        return XmlStackedSections(ar, m) && ok;
     }
-    if (!aanwezig || n == 0) return true;
+    if (!aanwezig || n == 0) return XmlStackedSections(ar, m);
     ar.CheckRecordIds();
     if (static_cast<int>(t.size()) < n) t.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         if (!VrArchiveBeginRecord(ar, "Section", i)) {
             t.resize(static_cast<std::size_t>(std::max<int>(i, 0)));
+            n = i;
             break;
         }
         if (!XmlSection(ar, t[static_cast<std::size_t>(i)], 0, beton)) return false;
     }
-    return true;
+    const bool ok = XmlStackedSections(ar, m);
+    XmlSectionsControleren(ar, m, n);
+    return ok;
 }
 
 // ---------------------------------------------------------------- the road
@@ -581,6 +796,7 @@ bool XmlProjectUitwisselen(CVrArchive& ar, KpModel& m, const std::string& path, 
     ok = XmlFieldLoads(ar, m) && ok;
     ok = XmlLoadCombinations(ar, m) && ok;
     ok = XmlLoadCombinationSets(ar, m) && ok;
+    if (g_staalXml) ok = g_staalXml(ar, m) && ok;
     // The output selections come last; their problems are messages, the exchange goes on.
     XmlUitvoerGroepen(ar, m.proj.uitvoerBlok);
     KpZetTekst(m.g_AlgGeg.XmlExportFile, path.substr(0, 259));
@@ -758,7 +974,13 @@ template <class M> bool LeesXmlArchief(CVrArchive& ar, const std::string& path, 
     KpModel_WisselAlles(g_Model, binair);
     // Another project is open now: no undo or redo step may reach it.
     UndoLijstenLegen();
+    // The steel data the file carried are as they were saved, with their re-initialisation flags: the change
+    // notification of the open does not set the flags that ask the element layout and the per-element data anew
+    // from the model at the next steel initialisation.
+    const int16_t staalVlaggen = g_Model.g_AlgGeg.Status[3];
+    const bool staalUitBestand = g_staalXml && ar.GetRootElement().FindElementZ("SteelGeneralData");
     ModelGewijzigd(3, 1);
+    if (staalUitBestand) g_Model.g_AlgGeg.Status[3] = staalVlaggen;
     NaLadenVernieuwen();
     return true;
 }

@@ -15,6 +15,11 @@
 using KpXmlImportVraag = int (*)(int voorstel);
 void KpZetXmlImportVraag(KpXmlImportVraag fn);
 
+// The steel groups of the project (the steel input: general data, elements and their member data), installed by
+// the steel core: written and read after the load combinations. Without it an XML file carries no steel data.
+using KpStaalXmlHaak = bool (*)(CVrArchive& ar, KpModel& m);
+void KpZetStaalXml(KpStaalXmlHaak fn);
+
 // Writes (storing) or reads the XML project file at path (kind 1, the whole
 // project). noAsk: read into a new project without asking. Reading builds the
 // project in a copy and puts it in place of g_Model only when the file could

@@ -297,7 +297,7 @@ KpRapportUitslag UitvAfdrukken(const KpRapportOpdracht& opdracht, KpRapportVoort
         // The steel check runs with the report's context: its chapter is printed while it goes.
         const std::string fout = KpRapportStaalHoofdstuk(&ctx, g_Model, GetStaalUitvoerSelectie());
         if (!fout.empty() && !ctx.afgebroken && !ctx.fout)
-            uit.opmerking = "Het staalhoofdstuk is niet gemaakt: " + fout + ".";
+            uit.opmerking = "Het staalhoofdstuk is niet gemaakt: " + fout + (fout.back() == '.' ? "" : ".");
         stop = Stop(&ctx, "staal");
     }
     if (!stop && sel.meldingen) {

@@ -162,7 +162,7 @@ bool UitvoerStaal_IsPuntAfdrukbaar(int32_t v)
     return v != 0 && v != 0x400 && v != 0x800;
 }
 
-bool UitvoerStaal_IsOverschreden(float unity) { return static_cast<double>(unity) > 1.004999; }
+bool UitvoerStaal_IsOverschreden(float unity) { return StaalUnityOverschreden(unity); }
 
 double UitvoerStaal_Spanning(float unity, double sterkte) { return std::min(static_cast<double>(unity) * sterkte, 9999.0); }
 
@@ -645,17 +645,11 @@ void UitvoerStaal_DetailElement(tagTHDC* ctx, const KpstlWerkRecord& w, const St
         const bool over = UitvoerStaal_IsOverschreden(u.unity);
         const bool isMaatg = !over && std::fabs(u.unity - maatg) < 0.005f;
         // stress
+        // stress: unity x the design strength where the check was made (the run's rule, as the unity-check list)
         std::string spanning = "     ";
-        if (!staalBeton) {
-            double sterkte = 0;
-            const float fyd = dg ? KPSTL_GetFydReken(w, pi) : 0.0f;
-            if (KPSTL_IsDwarskrachtToetsing(u.norm, u.artikel, u.formule))
-                sterkte = dg && dg->klasse == 4 && dg->tauKlasse4 > 0 ? dg->tauKlasse4 : KPSTL_Bep_Tauyd(fyd);
-            else
-                sterkte = fyd;
-            if (sterkte > 0)
-                spanning = Fmt("%5.0f", UitvoerStaal_Spanning(u.unity, sterkte));
-        }
+        if (!staalBeton)
+            if (const std::optional<float> sp = StaalToets_PuntVanToets(w, u).spanning)
+                spanning = Fmt("%5.0f", std::min(static_cast<double>(*sp), 9999.0));
         if (xml) {
             if (volgnummer % 25 == 0 && ar->geheugen && !ar->geheugen(10000000)) {
                 ctx->fout = true;
@@ -787,7 +781,7 @@ std::string Sjabloon(int code) { return GetResTekst(nullptr, 40015, code); }
 void UitvoerStaal_ElementOpmerkingen(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,
                                      const StaalUitvoerSelectie& sel)
 {
-    if (UitvIsAfgebroken(ctx))
+    if (UitvIsAfgebroken(ctx) || (el.oordeelVolgt && kpg_IsXmlModus(ctx)))
         return;
     int invoer = 0;
     for (const KpstlFout& f : w.err.fouten)
@@ -879,8 +873,12 @@ void UitvoerStaal_Element(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRap
     UitvoerStaal_Materialen(ctx, w, sel);
     if (sel.forces && !UitvIsAfgebroken(ctx))
         UitvoerStaal_KrachtenTabel(ctx, w, sel);
-    UitvoerStaal_Knik(ctx, w, sel, false);
+    // the combined block of flexural and lateral-torsional buckling takes the interaction factors over
+    const bool gecombineerd = UitvoerStaal_IsKnikEnKip(w);
+    UitvoerStaal_Knik(ctx, w, sel, gecombineerd);
     UitvoerStaal_Kip(ctx, w, sel);
+    if (gecombineerd)
+        UitvoerStaal_KnikEnKip(ctx, w, sel);
     const KpstlPg* p = ElementProfiel(w);
     sel.sigmabeamDetails = p && p->type == 50 ? sel.verification : 0;
     if (sel.verification && !UitvIsAfgebroken(ctx)) {
@@ -1028,7 +1026,7 @@ void UitvoerStaal_DetailToetsingenSterkte(tagTHDC* ctx, const KpstlWerkRecord& w
             const float waarden[7] = {d.sigmaX, d.sigmaY, d.sigmaZ, d.tauXZ, d.tauXY, d.sigmaVgl, d.unity};
             for (int k = 5; k <= 11; ++k) {
                 const float v = waarden[k - 5];
-                const bool hoog = k == 11 && static_cast<double>(v) >= 1.004999;
+                const bool hoog = k == 11 && StaalUnityOverschreden(static_cast<float>(v));
                 kpg_TableCell_Double(&t, rij, k, tab.Sub(k, 4).c_str(), hoog ? kMarkering : "", v);
             }
             ++rij;
@@ -1135,7 +1133,7 @@ void UitvoerStaal_DetailToetsingenLassen(tagTHDC* ctx, const KpstlWerkRecord& w,
                                       l.kwTheta,        l.unity1,       l.unity2,        0.0f};
             for (int c = 5; c <= 13; ++c) {
                 const float v = waarden[c - 5];
-                const bool hoog = (c == 11 || c == 12) && static_cast<double>(v) >= 1.004999;
+                const bool hoog = (c == 11 || c == 12) && StaalUnityOverschreden(static_cast<float>(v));
                 kpg_TableCell_Double(&t, rij, c, tab.Sub(c, 4).c_str(), hoog ? kMarkering : "", v);
             }
             ++rij;

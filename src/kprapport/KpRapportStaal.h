@@ -37,7 +37,7 @@ void RoteerVectorTerug(double hoek, double& x, double& y);
 std::string UitvoerStaal_FormatWaarde(int grootte, const char* formaat, double waarde);
 // Whether a check point is printed (its kind flags).
 bool UitvoerStaal_IsPuntAfdrukbaar(int32_t vlaggen);
-// Whether a unity check is printed highlighted (above 1.004999).
+// Whether a unity check is printed highlighted: exceeded by the run's one rule (StaalUnityOverschreden).
 bool UitvoerStaal_IsOverschreden(float unity);
 // The stress column of a check: unity x strength, at most 9999.
 double UitvoerStaal_Spanning(float unity, double sterkte);
@@ -72,6 +72,9 @@ struct StaalRapportElement {
     int veld = 0;                // its field number on the beam
     std::string balkLabel;       // label of its beam
     std::vector<StaalMeldingRec> runMeldingen;  // messages of the run for this element and combination
+    // The verdict of the run follows the element's blocks (the report of the whole run): in output mode 10 its
+    // reasons are the element's remark records, so the blocks write none of their own.
+    bool oordeelVolgt = false;
 };
 // The element block of the detailed report (heading, forces, verification, remarks).
 void UitvoerStaal_Element(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalRapportElement& el,
@@ -139,6 +142,16 @@ void UitvoerStaal_Knik(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoe
 // "KIPSTABILITEIT" (modus 1) or the lateral-torsional part of the combined block (modus 0).
 void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel, int modus);
 void UitvoerStaal_Kip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
+// Whether the element's lateral-torsional block prints: a section sensitive to lateral-torsional buckling (not a
+// composite or Deltabeam one) under the bending that makes it relevant.
+bool UitvoerStaal_IsKipSchakelaar(const KpstlWerkRecord& w);
+// Whether the combined block of flexural and lateral-torsional buckling prints: the lateral-torsional block does,
+// the combined result block has a critical moment and the library made the interaction check (6.3.3). The flange
+// normal force and its buckling curve of that block are not printed: the library's check has no flange check.
+bool UitvoerStaal_IsKnikEnKip(const KpstlWerkRecord& w);
+// "KNIK- EN KIPSTABILITEIT": the lateral-torsional part of the combined check and the interaction factors
+// (Cm and k of annex B); only when buckling is relevant and the buckling switch is on.
+void UitvoerStaal_KnikEnKip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel);
 // Whether lateral-torsional buckling matters for the profile under the element's bending.
 bool UitvoerStaal_IsKipRelevant(const KpstlPg& p, const KpstlKrachtVlaggen& v);
 // Small texts: the buckling-curve name ("a0".."d"), the load text of a class code (-2 .. 2), the reference of a
@@ -149,16 +162,24 @@ std::string UitvoerStaal_KlasseBelastingTekst(int code);
 std::string UitvoerStaal_TabelFiguurTekst(int id);
 std::string UitvoerStaal_InteractieWaarde(double n);
 double UitvoerStaal_BegrensC(double c);
+// The run's verdict of an element after its blocks ("Oordeel: voldoet niet" and its reasons, each with the
+// combinations that gave it); in output mode 10 its reasons as the element's remark records.
+void UitvoerStaal_Oordeel(tagTHDC* ctx, const StaalElementUitslag& u, const StaalRapportElement& el,
+                          const std::string& staaf);
 // The deflection section of an element: `bij` the record of the additional check, `eind` of the final check.
 // Works on copies: the run's records are not changed by printing.
 void UitvoerStaal_Verplaatsingen(tagTHDC* ctx, const KpstlDrb& bij, const KpstlDrb& eind,
                                  const StaalRapportElement& el, int combinationMode);
 // The unity list ("TOETSING SPANNINGEN") of the run, or of one combination (its number, situation and type: the
 // title names it on its right; the serviceability types take the title of the integrated profiles).
+// The rows of the list of the whole run render each element's verdict (`uitslagen`: its governing strength or
+// stability check, highlighted when the element fails or could not be checked, its reasons as remarks; a row saying
+// why an element was not checked, or that no check gave it a unity); a list of one combination renders the
+// elements' checks in that situation from their summaries.
 void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSamenvatting>& sam,
                                 const std::vector<uint8_t>& selectie, const std::vector<std::string>& labels,
                                 int aantalStaven, const StaalUitvoerSelectie& sel, int geval = 0, int situatie = 0,
-                                int combType = 0);
+                                int combType = 0, const std::vector<StaalElementUitslag>* uitslagen = nullptr);
 // An element as the tabular lists show it: its beam (group headings), label ("V<field>"), first bar (the order of
 // the list) and whether it is selected for the report.
 struct StaalLijstElement {

@@ -70,7 +70,7 @@ float Factor(const KpstlDrb& d) { return d.uitkragingBegin == 1 || d.uitkragingE
 bool Voldaan(const KpstlDrbToets& t, float waarde, float L, float factor)
 {
     const double toel = static_cast<double>(L) * factor * t.referentie;
-    return !(toel > 0) || std::fabs(waarde) / toel <= 1.004999;
+    return !(toel > 0) || !StaalUnityOverschreden(static_cast<float>(std::fabs(waarde) / toel));
 }
 
 std::string EersteDeel(const std::string& t)
@@ -271,7 +271,7 @@ void UitvoerStaal_HorLijst(tagTHDC* ctx, const std::vector<KpstlDrb>& eind, cons
         const float waarde = W.nvt ? 0.0f : (doorbuiging ? W.waarden[1] : W.waarden[0]);
         const double N = W.getoetst > 0 ? D.L / W.getoetst : 0.0;
         const double toel = std::fabs(N) > 1e-10 ? D.L / N : 9999.0;
-        const bool voldaan = !(toel > 0) || std::fabs(waarde) / toel <= 1.004999;
+        const bool voldaan = !(toel > 0) || !StaalUnityOverschreden(static_cast<float>(std::fabs(waarde) / toel));
         if (!voldaan) {
             kpg_SetAttrib(ctx, masker.c_str());
             markering = true;

@@ -216,9 +216,11 @@ void UitvoerStaal_ProfielMateriaalTabel(tagTHDC* ctx, const KpModel& m, const St
         KPPRF_ProfielNormalize(naam, 49, &rec);
         KPPRF_I_Vorm(naam);
         const int type = KPPRF_GetType(naam, &rec);
+        // the built-up sections (two channels, two angles, two or three I sections: "2xIPE200") are steel sections
+        // of the project as well: left out, the table would not show every section the steel elements use
         const bool drukt = (type >= 3 && type <= 12) || type == 14 || type == 15 || (type >= 17 && type <= 20) ||
                            (type >= 22 && type <= 27) || (type >= 33 && type <= 36) || type == 40 || type == 41 ||
-                           type == 50 || type == 52;
+                           type == 50 || type == 52 || KPPRF_IsSamengesteldStaalProfiel(static_cast<KPPRF_TYPE>(type));
         if (!drukt)
             continue;
         const int groep = KPPRF_IsProfKenmerk(static_cast<KPPRF_TYPE>(type), ISPRF_VORMGROEP);

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -60,7 +61,7 @@ float Totaal(const KpstlDrb& d) { return Eind(d) + (std::isfinite(d.zeeg) && d.z
 bool Voldoet(const KpstlDrbToets& t, float waarde, float L, float factor)
 {
     const double toel = static_cast<double>(L) * factor * t.referentie;
-    return !(toel > 0) || std::fabs(waarde) / toel <= 1.004999;
+    return !(toel > 0) || !StaalUnityOverschreden(static_cast<float>(std::fabs(waarde) / toel));
 }
 const KpstlDrbBlok& Blok(const KpstlDrb& d, int index) { return d.blokken[static_cast<size_t>(std::clamp(index, 0, 3))]; }
 float TweedeOrdeFactor(const KpstlDrb& d)
@@ -68,12 +69,12 @@ float TweedeOrdeFactor(const KpstlDrb& d)
     return std::isfinite(d.vergroting) && d.vergroting > 1.0f && d.vergroting < 1e29f ? d.vergroting : 1.0f;
 }
 
-// The unity of a displacement against L x factor x relative limit; 999 where that allowed value is 0.
-float VerticaalUnity(float L, float waarde, float factor, float limiet)
+// The unity of a displacement against L x factor x relative limit; none where that allowed value is 0.
+std::optional<float> VerticaalUnity(float L, float waarde, float factor, float limiet)
 {
     const float q = std::fabs(waarde) / (L * factor);
     if (!(L * factor > 0) || !(limiet > 0) || !std::isfinite(q))
-        return 999.0f;
+        return std::nullopt;
     return static_cast<float>(static_cast<double>(q) / limiet);
 }
 
@@ -99,7 +100,9 @@ void VerticaalXml(tagTHDC* ctx, int type, int geval, int situatie, int element, 
     r.velden.push_back({"DisplacementsVerified", naam});
     r.velden.push_back({"DecisiveCriterium", criterium == 1 ? "Deflection" : "Skew"});
     r.velden.push_back({"DisplacementValue", Fmt("%.6g", static_cast<double>(waarde))});
-    r.velden.push_back({"UC_Value", Fmt("%.6g", static_cast<double>(VerticaalUnity(L, waarde, factor, limiet)))});
+    // the unity only where there is an allowed value (a length, a factor and a limit)
+    if (const std::optional<float> uc = VerticaalUnity(L, waarde, factor, limiet))
+        r.velden.push_back({"UC_Value", Fmt("%.6g", static_cast<double>(*uc))});
 }
 
 // The combination type of a library index of the deflection record (0 characteristic, 1 quasi-permanent,
@@ -243,6 +246,13 @@ struct LijstKop {
     int combinationMode = 2;
     int geval = 0, situatie = 0, type = 0;  // the combination of a list per combination
 };
+// " (Staaf: 12-14)" after a remark whose text carries values of that bar.
+std::string StaafNoot(const std::string& staaf)
+{
+    std::string t = Fmt(T(20109, 5), staaf.c_str());
+    Kap(t, 80);
+    return t;
+}
 void ToetsingLijstKop(tagTHDC* ctx, void* arg)
 {
     const LijstKop& k = *static_cast<const LijstKop*>(arg);
@@ -268,7 +278,7 @@ void ToetsingLijstKop(tagTHDC* ctx, void* arg)
 void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSamenvatting>& sam,
                                 const std::vector<uint8_t>& selectie, const std::vector<std::string>& labels,
                                 int aantalStaven, const StaalUitvoerSelectie& sel, int geval, int situatie,
-                                int combType)
+                                int combType, const std::vector<StaalElementUitslag>* uitslagen)
 {
     if (UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
         return;
@@ -277,11 +287,11 @@ void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSame
         kpg_SetTabelGeg1(ctx, T(20203, 11).c_str(), 20500);
     Reserveer(ctx, 7, 1, ToetsingLijstKop, &kop);
     const bool breed = aantalStaven >= 1000;
+    // the remark texts under the list: once per code, text and bar
     struct Verzameld {
         int code;
         std::string staaf;
-        int aantal;
-        std::array<float, 3> w;
+        std::string tekst;
     };
     std::vector<Verzameld> lijst;
     // the elements in the order of their first bar
@@ -293,63 +303,109 @@ void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSame
         if (UitvIsAfgebroken(ctx))
             break;
         const StaalElementSamenvatting& s = sam[e];
-        if (s.eersteStaaf == 0 || (e < selectie.size() && !selectie[e]))
+        const StaalElementUitslag* u = uitslagen && e < uitslagen->size() ? &(*uitslagen)[e] : nullptr;
+        if ((s.eersteStaaf == 0 && !u) || (e < selectie.size() && !selectie[e]))
             continue;
         std::string label = e < labels.size() ? labels[e] : UitvoerStaal_StaafTekst(s.eersteStaaf, s.laatsteStaaf);
         if (label.empty())
             continue;
+        const std::string staafTekst = UitvoerStaal_StaafTekst(s.eersteStaaf, s.laatsteStaaf);
         label = Fmt(breed ? "%-9s" : "%-8s", label.c_str());
         Reserveer(ctx, 1, 0);
         const std::string pm = Fmt("%2d ", s.profiel);
+        // What the row shows: the run's verdict of the element (the list of the whole run) or the element's check
+        // in this situation (a list per combination).
         std::vector<int> codes;
-        for (int k = 0; k < s.aantalMeldingen; ++k)
-            codes.push_back(s.meldingen[static_cast<size_t>(k)].code);
-        std::vector<int> nieuw;
-        const std::string opm = UitvoerStaal_OpmerkingNummers(codes, sel, &nieuw);
-        for (int k = 0; k < s.aantalMeldingen; ++k) {
-            const StaalSamenvattingMelding& m = s.meldingen[static_cast<size_t>(k)];
-            if (m.code < 1 || m.code > kpstl::kMldMax || !UitvoerStaal_IsMeldingGeselecteerd(sel, false, m.code))
-                continue;
-            Verzameld v{m.code, m.tekst, m.aantal, m.waarden};
-            const bool al = std::any_of(lijst.begin(), lijst.end(), [&](const Verzameld& o) {
-                return o.code == v.code && o.staaf == v.staaf && o.aantal == v.aantal && o.w == v.w;
-            });
-            if (!al && lijst.size() < 178)
-                lijst.push_back(v);
+        std::optional<StaalSterkteToets> toets;
+        bool fout = false, mogelijk = true, nietGetoetst = false;
+        std::string nietGetoetstTekst;
+        if (u) {
+            for (const StaalReden& r : u->redenen) {
+                if (r.code < 1)
+                    continue;
+                codes.push_back(r.code);
+                if (!UitvoerStaal_IsMeldingGeselecteerd(sel, false, r.code))
+                    continue;
+                std::string t = r.tekst;
+                if (!r.waarden.empty() && !r.overschrijding)
+                    t += StaafNoot(staafTekst);
+                const Verzameld v{r.code, staafTekst, t};
+                if (lijst.size() < 178 && std::none_of(lijst.begin(), lijst.end(), [&](const Verzameld& o) {
+                        return o.code == v.code && o.staaf == v.staaf && o.tekst == v.tekst;
+                    }))
+                    lijst.push_back(v);
+            }
+            toets = u->sterkte;
+            fout = u->HeeftFout();
+            mogelijk = u->oordeel != StaalOordeel::NietTeToetsen;
+            nietGetoetst = u->oordeel == StaalOordeel::NietGetoetst;
+            nietGetoetstTekst = u->nietGetoetst;
+        } else {
+            for (int k = 0; k < s.aantalMeldingen; ++k) {
+                const StaalSamenvattingMelding& m = s.meldingen[static_cast<size_t>(k)];
+                codes.push_back(m.code);
+                if (m.code < 1 || m.code > kpstl::kMldMax || !UitvoerStaal_IsMeldingGeselecteerd(sel, false, m.code))
+                    continue;
+                std::vector<float> w(m.waarden.begin(), m.waarden.begin() + std::clamp(m.aantal, 0, 3));
+                std::string t = StaalMeldingTekst(m.code, w, false);
+                if (!w.empty())
+                    t += StaafNoot(m.tekst);
+                const Verzameld v{m.code, m.tekst, t};
+                if (lijst.size() < 178 && std::none_of(lijst.begin(), lijst.end(), [&](const Verzameld& o) {
+                        return o.code == v.code && o.staaf == v.staaf && o.tekst == v.tekst;
+                    }))
+                    lijst.push_back(v);
+                nietGetoetst = nietGetoetst || m.code == kpstl::MLD_NIET_GETOETST || m.code == kpstl::MLD_STAALBETON;
+            }
+            if (s.codes[1] != 0 && s.mogelijk) {
+                StaalSterkteToets t;
+                t.unity = s.unity, t.combinatie = std::abs(s.geval), t.situatie = std::abs(s.situatie), t.codes = s.codes;
+                if (s.klasse > 0)
+                    t.klasse = s.klasse;
+                if (s.spanning > 0)
+                    t.spanning = s.spanning;
+                if (s.punt > 0)
+                    t.positie = s.positie;
+                toets = t;
+            }
+            fout = !s.voldoet || !s.mogelijk;
+            mogelijk = s.mogelijk;
+            if (nietGetoetst)
+                nietGetoetstTekst = "profieltype zonder staaltoets";
         }
-        const int artikel = s.codes[1];
-        if (artikel != 0) {
+        const std::string opm = UitvoerStaal_OpmerkingNummers(codes, sel, nullptr);
+        if (toets && !nietGetoetst) {
             auto tekst = [](int code) {
                 std::string t = code > 0 ? KPSTL_LitTekst(code) : " ";
                 Kap(t, 14);
                 return t;
             };
-            const std::string norm = UitvoerStaal_NormKort(tekst(s.codes[0]));
-            const std::string art = tekst(s.codes[1]), frm = tekst(s.codes[2]);
-            const std::string plaats = s.punt == 0 ? T(40003, 0) : Fmt("%6.3f", s.positie / 1000.0);
-            const std::string spanning = Fmt("%4.0f", std::min(static_cast<double>(s.spanning), 9999.0));
-            const std::string sit = Fmt("%3d", std::abs(s.situatie));
-            const std::string kl = Fmt("%d ", s.klasse);
+            const std::string norm = UitvoerStaal_NormKort(tekst(toets->codes[0]));
+            const std::string art = tekst(toets->codes[1]), frm = tekst(toets->codes[2]);
+            const std::string plaats = toets->positie ? Fmt("%6.3f", *toets->positie / 1000.0) : T(40003, 0);
+            const std::string spanning =
+                toets->spanning ? Fmt("%4.0f", std::min(static_cast<double>(*toets->spanning), 9999.0)) : "    ";
+            const std::string sit = Fmt("%3d", toets->situatie);
+            const std::string kl = toets->klasse ? Fmt("%d ", *toets->klasse) : "  ";
             std::string attr;
-            if (!s.voldoet) {
+            if (fout) {
                 attr = Fmt(T(20203, 15), std::string(breed ? 9 : 8, ' ').c_str(), "   ");
                 kpg_SetAttrib(ctx, attr.c_str());
             }
-            if (s.unity > 0.01f)
-                kpg_Printf(ctx, T(20203, 14).c_str(), label.c_str(), pm.c_str(), std::abs(s.geval), sit.c_str(),
-                           kl.c_str(), plaats.c_str(), norm.c_str(), art.c_str(), frm.c_str(),
-                           static_cast<double>(s.unity), spanning.c_str(), opm.c_str());
-            else
-                kpg_Printf(ctx, T(20203, 10).c_str(), label.c_str(), pm.c_str(), opm.c_str());
+            kpg_Printf(ctx, T(20203, 14).c_str(), label.c_str(), pm.c_str(), toets->combinatie, sit.c_str(), kl.c_str(),
+                       plaats.c_str(), norm.c_str(), art.c_str(), frm.c_str(), static_cast<double>(toets->unity),
+                       spanning.c_str(), opm.c_str());
             kpg_SetAttrib(ctx, nullptr);
+        } else if (nietGetoetst) {
+            // a section kind the member check does not verify (or an element not selected): not checked, and why
+            std::string waarom = nietGetoetstTekst;
+            Kap(waarom, 34);
+            kpg_Printf(ctx, T(20203, 21).c_str(), label.c_str(), pm.c_str(), waarom.c_str(), opm.c_str());
+        } else if (!mogelijk) {
+            kpg_Printf(ctx, T(20203, (u ? false : s.type == 6) ? 20 : 8).c_str(), label.c_str(), pm.c_str(), opm.c_str());
         } else {
-            const int eerste = s.aantalMeldingen > 0 ? s.meldingen[0].code : 0;
-            int regel = s.type == 6 ? 20 : 8;
-            if (eerste == 57 || eerste == 127)
-                regel = 10;
-            else if (eerste == 0 && s.voldoet && s.unity <= 0.001f)
-                regel = 9;
-            kpg_Printf(ctx, T(20203, regel).c_str(), label.c_str(), pm.c_str(), opm.c_str());
+            // no strength or stability check gave a unity: the element carries no load here
+            kpg_Printf(ctx, T(20203, 10).c_str(), label.c_str(), pm.c_str(), opm.c_str());
         }
     }
     kpg_SetAttrib(ctx, nullptr);
@@ -358,20 +414,16 @@ void UitvoerStaal_ToetsingLijst(tagTHDC* ctx, const std::vector<StaalElementSame
     // the remark texts, by code
     Reserveer(ctx, 3, 0);
     kpg_Printf(ctx, "%s", T(20109, 1).c_str());
-    for (int code = 1; code < 178; ++code) {
-        for (const Verzameld& v : lijst) {
-            if (v.code != code)
-                continue;
-            const int ernst = KPSTL_Bepaal_Ernst_Melding(code);
-            const std::string a = T(20109, ernst >= 6 ? 4 : 3);
-            if (ernst >= 2)
-                kpg_SetAttrib(ctx, a.c_str());
-            const std::string t = UitvoerStaal_MeldingTekst(-3, v.aantal, v.staaf, v.w[0], v.w[1], v.w[2], true,
-                                                            GetResTekst(nullptr, 40015, code));
-            for (const std::string& r : UitvoerStaal_OpmerkingRegels(t))
-                kpg_Printf(ctx, T(20109, 2).c_str(), r.c_str());
-            kpg_SetAttrib(ctx, nullptr);
-        }
+    std::stable_sort(lijst.begin(), lijst.end(), [](const Verzameld& a, const Verzameld& b) { return a.code < b.code; });
+    for (const Verzameld& v : lijst) {
+        const int ernst = KPSTL_Bepaal_Ernst_Melding(v.code);
+        const std::string a = T(20109, ernst >= 6 ? 4 : 3);
+        if (ernst >= 2)
+            kpg_SetAttrib(ctx, a.c_str());
+        const std::string t = Fmt("[%3d] ", v.code) + v.tekst;
+        for (const std::string& r : UitvoerStaal_OpmerkingRegels(t))
+            kpg_Printf(ctx, T(20109, 2).c_str(), r.c_str());
+        kpg_SetAttrib(ctx, nullptr);
         if (UitvIsAfgebroken(ctx))
             break;
     }
@@ -482,9 +534,68 @@ void UnityLijst(tagTHDC* ctx, const StaalToetsRun& run, const StaalUitvoerSelect
     int staven = 0;
     for (const StaalElement& el : els)
         staven = std::max(staven, el.EersteStaaf + el.AantalStaven);
-    UitvoerStaal_ToetsingLijst(ctx, sam, selectieVlaggen, labels, staven, sel, geval, situatie, type);
+    // the list of the whole run renders the run's verdicts; a list of one combination the checks in it
+    UitvoerStaal_ToetsingLijst(ctx, sam, selectieVlaggen, labels, staven, sel, geval, situatie, type,
+                               geval == 0 ? &run.Uitslagen() : nullptr);
 }
 }  // namespace
+
+void UitvoerStaal_Oordeel(tagTHDC* ctx, const StaalElementUitslag& u, const StaalRapportElement& el,
+                          const std::string& staaf)
+{
+    if (UitvIsAfgebroken(ctx))
+        return;
+    if (kpg_IsXmlModus(ctx)) {
+        // the reasons of the verdict as the element's remarks
+        KpgXmlArchief* ar = ctx->xml.get();
+        if (!ar)
+            return;
+        for (const StaalReden& r : u.redenen) {
+            const int n = ar->BeginLijst("SteelVerificationRemarks");
+            if (n % 25 == 0 && ar->geheugen && !ar->geheugen(10000000)) {
+                ctx->fout = true;
+                return;
+            }
+            KpgXmlArchief::Record& x = ar->BeginRecord("Remark");
+            // a remark collected over the combinations: those of its first combination, at point 0; its text as
+            // the report prints it, with its number
+            x.velden.push_back({"VerificationType", r.type == 6 ? "Fire resistance and stability" : "Resistance and stability"});
+            if (!r.combinaties.empty()) {
+                x.velden.push_back({"LoadCombinationID", std::to_string(r.combinaties.front())});
+                x.velden.push_back({"LoadCombinationType", XmlLoadCombinationType(r.type)});
+                x.velden.push_back({"SituationID", std::to_string(std::abs(r.situatie))});
+            }
+            x.velden.push_back({"SteelElementID", std::to_string(el.element + 1)});
+            x.velden.push_back({"BarID", staaf});
+            x.velden.push_back({"LocalXPosition", "0"});
+            x.velden.push_back({"RemarkID", std::to_string(r.code)});
+            x.velden.push_back({"Severity", std::to_string(r.ernst)});
+            x.velden.push_back({"RemarkType", "KPSTLMLD"});
+            x.velden.push_back({"Description", (r.code > 0 ? Fmt("[%3d] ", r.code) : std::string()) + r.tekst});
+        }
+        return;
+    }
+    std::vector<std::string> regels;
+    for (const StaalReden& r : u.redenen) {
+        std::string t = (r.code > 0 ? Fmt("[%3d] ", r.code) : std::string()) + r.tekst;
+        if (!r.combinaties.empty())
+            t += "  B.C. " + StaalCombinatieLijst(r.combinaties);
+        for (const std::string& l : UitvoerStaal_OpmerkingRegels(t))
+            regels.push_back(l);
+    }
+    Reserveer(ctx, static_cast<int>(regels.size()) + 2, 0);
+    kpg_PrintSkipLine(ctx, 1);
+    const std::string a = T(20109, 4);
+    if (u.HeeftFout())
+        kpg_SetAttrib(ctx, a.c_str());
+    std::string oordeel = StaalOordeelTekst(u.oordeel);
+    if (u.oordeel == StaalOordeel::NietGetoetst && !u.nietGetoetst.empty())
+        oordeel += " (" + u.nietGetoetst + ")";
+    kpg_Printf(ctx, T(20109, 6).c_str(), oordeel.c_str());
+    kpg_SetAttrib(ctx, nullptr);
+    for (const std::string& r : regels)
+        kpg_Printf(ctx, T(20109, 2).c_str(), r.c_str());
+}
 
 void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m, const StaalUitvoerSelectie& selectie,
                              bool uls, bool sls)
@@ -505,6 +616,7 @@ void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m,
             const bool gecontroleerd = e < kopie.size() && kopie[e] && kopie[e]->ig.eersteStaaf != 0;
             const int geval = gecontroleerd ? kopie[e]->ig.belastingGeval : 0;
             StaalRapportElement el = RapportElement(m, run, static_cast<int>(e), geval);
+            el.oordeelVolgt = true;
             std::string label = Fmt(T(20322, 10), el.balkLabel.c_str(), el.veld);
             Kap(label, 79);
             if (gecontroleerd) {
@@ -516,6 +628,13 @@ void KpRapportStaal_Afronden(tagTHDC* ctx, StaalToetsRun& run, const KpModel& m,
                 const KpstlDrb& eind = run.EindDoorbuiging()[e];
                 if (eind.elementType != 0 && eind.elementType != 1 && !UitvIsAfgebroken(ctx))
                     UitvoerStaal_Verplaatsingen(ctx, run.BijkomendeDoorbuiging()[e], eind, el, 2);
+            }
+            // the run's verdict of the element with its reasons
+            if (e < run.Uitslagen().size()) {
+                const StaalElementSamenvatting* s = e < run.Samenvattingen().size() ? &run.Samenvattingen()[e] : nullptr;
+                UitvoerStaal_Oordeel(ctx, run.Uitslagen()[e], el,
+                                     s && s->eersteStaaf != 0 ? UitvoerStaal_StaafTekst(s->eersteStaaf, s->laatsteStaaf)
+                                                              : std::string());
             }
         }
     } else {

@@ -108,7 +108,7 @@ std::shared_ptr<KpgTekening> UitvoerStaal_OverzichtFiguur(const std::vector<Staa
         const bool mogelijk = e.r.unity < 999.0f;
         waarden.push_back({(e.van + e.tot) / 2, u(e.r.unity),
                            mogelijk ? Fmt("%.2f", static_cast<double>(e.r.unity)) : std::string("n.m."),
-                           !mogelijk || e.r.unity > 1.004999f});
+                           !mogelijk || StaalUnityOverschreden(e.r.unity)});
     }
     TxtColPlot(&ctx);
     kpg_InitTxtCol(&ctx, 0);

@@ -632,8 +632,10 @@ void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const S
 {
     if (UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
         return;
+    // the result block of the check itself (modus 1) or of the combined check (modus 0); the library reads its
+    // lateral supports, parts and loads from one set, so both blocks print that set's values
     const int s = modus == 1 ? 0 : 1;
-    const KpstlKipSet& set = w.kr.kip[static_cast<size_t>(s)];
+    const KpstlKipSet& set = w.kr.kip[0];
     const KpstlKipRes& b = w.res.kip[static_cast<size_t>(s)];
     int zijde = 0, deel = 0;
     if (!MaatgevendeKipZijdeEnDeel(b, &zijde, &deel))
@@ -760,6 +762,40 @@ void UitvoerStaal_KipStabiliteit(tagTHDC* ctx, const KpstlWerkRecord& w, const S
     kpg_SetAttrib(ctx, nullptr);
     // the ends whose bottom flange is restrained close the block
     UitvoerStaal_OnderflensInklemming(ctx, w, false);
+}
+
+bool UitvoerStaal_IsKipSchakelaar(const KpstlWerkRecord& w)
+{
+    const KpstlPg* p = ElementProfiel(w);
+    // (the profile library's feature 22 is not known: every steel section but the composite and Deltabeam ones)
+    return p && !IsStaalBeton(p->type) && p->type != 52 &&
+           NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(p->type, p->h, p->b) == 1 &&
+           UitvoerStaal_IsKipRelevant(*p, w.res.vlaggen);
+}
+
+bool UitvoerStaal_IsKnikEnKip(const KpstlWerkRecord& w)
+{
+    if (!UitvoerStaal_IsKipSchakelaar(w) || !(w.res.kip[1].Mcr > 1e-6f))
+        return false;
+    // the library made the interaction check of flexural and lateral-torsional buckling (6.3.3)
+    const bool interactie = std::any_of(w.uc.begin(), w.uc.end(), [](const KpstlUc& u) {
+        return u.soort == STL_TOETS && u.artikel == ART_EN3_P11_6_3_3;
+    });
+    // the library's record has no switch for a check over both flanges; the governing part of a side is there
+    return interactie && KPSTL_GetMtgKipDeelAfhZijde(w.res, 1) != KPSTL_GetMtgKipDeelAfhZijde(w.res, 0);
+}
+
+void UitvoerStaal_KnikEnKip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel)
+{
+    if (!w.res.vlaggen.knikRelevant || !sel.buckling || UitvIsAfgebroken(ctx) || kpg_IsXmlModus(ctx))
+        return;
+    // the title stays with the first lines of its block
+    Reserveer(ctx, 13, 1);
+    Kop(ctx, T(20154, 86));
+    kpg_PrintUnderLine(ctx);
+    UitvoerStaal_KipStabiliteit(ctx, w, sel, 0);
+    UitvoerStaal_InteractieFactoren(ctx, w.res);
+    kpg_SetAttrib(ctx, nullptr);
 }
 
 void UitvoerStaal_Kip(tagTHDC* ctx, const KpstlWerkRecord& w, const StaalUitvoerSelectie& sel)

@@ -8,6 +8,8 @@
 #include "dazar.h"
 #include "KpRekDriver.h"
 #include "KpXmlBetonResultaten.h"
+#include "KpXmlRekenOpmerkingen.h"
+#include "MeldingenLijst.h"
 #include "KpXmlGroepen.h"
 #include "KpXmlProject.h"
 #include "kplib_settings.h"
@@ -345,8 +347,13 @@ bool Schrijven(const std::string& pad, const KpModel& kopModel, KpModel* invoer,
             VrXmlStroom x(w, 1);
             if (sel.mechanica)
                 SchrijfResultaten(x, *a, nBg, GekozenSets(*a, nBg, sel));
-            if (beton)
+            if (beton) {
+                // the input check's errors and warnings come first, then the concrete results
+                MeldingenLijst invoer;
+                KpInvoerKontroleMeldingen(*beton, invoer);
+                SchrijfRekenOpmerkingen(x, invoer);
                 SchrijfBetonResultaten(x, *beton);
+            }
             if (staal)
                 KpStaalXmlGroepen(x, *staal);
             w << std::string_view(tekst).substr(eind);

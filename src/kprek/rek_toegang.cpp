@@ -44,61 +44,156 @@ int RekCountListRecords(const RekLijst* l) {
   return std::min(n + 1, REK_MAX_PUNTEN);
 }
 
-void RekGetResultsAtPointEx(RekContext& ctx, RekenModel* m, int staaf, float positie, int type, float uit[10],
-                            bool metGeval, int32_t gevallen[10]) {
-  double mn[5], mx[5];
-  for (int i = 0; i < 5; ++i) mn[i] = 1e38, mx[i] = -1e38;
-  if (m) {
-    RekSlots sl{};
-    RekGetResultLists(*m, type, 12, -1, -1, sl, "");
-    const int eerste = RekFirstUsedSelector(sl);
-    if (eerste >= 0) {
-      int paren = 0;
-      for (int p = 0; p < 4; ++p) paren += (sl[2 * p] || sl[2 * p + 1]) ? 1 : 0;
-      bool oneven = false;
-      if (paren < 2) {
-        for (int i = 0; i < 8; ++i) sl[i] = sl[eerste];
-        for (int i = 9; i < 12; ++i) sl[i] = sl[8];
-        oneven = true;
-      }
-      static const int uitPaar[6] = {0, 1, -1, 2, 3, 4};
-      for (int entry = 0; entry < 12; ++entry) {
-        if (oneven && entry % 2 == 0) continue;
-        const int paar = entry / 2, o = uitPaar[paar];
-        const RekLijstArray* a = sl[entry];
-        if (o < 0 || !a || staaf < 0 || staaf >= static_cast<int>(a->size()) || !(*a)[staaf]) continue;
-        const RekLijst& k = *(*a)[staaf];
-        if (k.empty()) continue;
-        const int fam = paar < 4 ? 3 : 4, leidend = paar < 4 ? paar + 1 : paar - 3;
-        int vl[4] = {0, 0, 0, 0};
-        vl[leidend - 1] = 1;
-        double pos = positie;
-        RekPositieAntwoord ant;
-        RekGetValuesAtPosition(ctx, pos, 0, fam, leidend, vl, 0, k[0].staaf, 1, 0, 2 - entry % 2, k.data(),
-                               static_cast<int>(k.size()), ant);
-        if (ant.fout != 0) continue;
-        int idx = 0, st = 0;
-        RekChainLocate(k.data(), static_cast<int>(k.size()), idx, pos, st);
-        for (int z = 0; z < ant.aantal; ++z) {
-          const double w = ant.waarden[4 * z + leidend - 1];
-          int32_t geval = idx != 0 ? k[std::abs(idx) - 1 + z].bg : 0;
-          if (geval > 4096) geval -= 4096;
-          if (w < mn[o]) {
-            mn[o] = w;
-            if (metGeval && gevallen) gevallen[2 * o] = geval;
-          }
-          if (w > mx[o]) {
-            mx[o] = w;
-            if (metGeval && gevallen) gevallen[2 * o + 1] = geval;
-          }
-        }
-      }
+namespace {
+
+// The entries of a result type's lists that the point queries read (false: none is used): all twelve, or, when
+// fewer than two quantity pairs are used, the first used entry in the eight family-3 entries and entry 8 in the
+// family-4 entries, of which only the odd ones are read.
+bool LeesbareEntries(RekenModel& m, int type, RekSlots& sl, bool& oneven) {
+  RekGetResultLists(m, type, 12, -1, -1, sl, "");
+  const int eerste = RekFirstUsedSelector(sl);
+  if (eerste < 0) return false;
+  int paren = 0;
+  for (int p = 0; p < 4; ++p) paren += (sl[2 * p] || sl[2 * p + 1]) ? 1 : 0;
+  oneven = false;
+  if (paren < 2) {
+    for (int i = 0; i < 8; ++i) sl[i] = sl[eerste];
+    for (int i = 9; i < 12; ++i) sl[i] = sl[8];
+    oneven = true;
+  }
+  return true;
+}
+
+// The values of the entry's list of bar `staaf` at the position: per side at a joint (at most two), the
+// family's four levels and the case of the point. False when the list gives nothing there.
+struct EntryWaarden {
+  int aantal = 0;
+  double niveau[2][4] = {};
+  int32_t geval[2] = {0, 0};
+};
+bool LeesEntry(RekContext& ctx, const RekLijstArray* a, int entry, int staaf, float positie, bool alleNiveaus,
+               EntryWaarden& w) {
+  if (!a || staaf < 0 || staaf >= static_cast<int>(a->size()) || !(*a)[staaf]) return false;
+  const RekLijst& k = *(*a)[staaf];
+  if (k.empty()) return false;
+  const int paar = entry / 2, fam = paar < 4 ? 3 : 4, leidend = paar < 4 ? paar + 1 : paar - 3;
+  // the leading quantity alone, or every level of the family (the values that co-exist with it)
+  int vl[4] = {0, 0, 0, 0};
+  for (int n = 0; n < (fam == 3 ? 4 : 2); ++n) vl[n] = alleNiveaus || n == leidend - 1 ? 1 : 0;
+  double pos = positie;
+  RekPositieAntwoord ant;
+  RekGetValuesAtPosition(ctx, pos, 0, fam, leidend, vl, 0, k[0].staaf, 1, 0, 2 - entry % 2, k.data(),
+                         static_cast<int>(k.size()), ant);
+  if (ant.fout != 0) return false;
+  int idx = 0, st = 0;
+  RekChainLocate(k.data(), static_cast<int>(k.size()), idx, pos, st);
+  w.aantal = std::min(ant.aantal, 2);
+  for (int z = 0; z < w.aantal; ++z) {
+    for (int n = 0; n < 4; ++n) w.niveau[z][n] = ant.waarden[4 * z + n];
+    int32_t geval = idx != 0 ? k[static_cast<std::size_t>(std::abs(idx) - 1 + z)].bg : 0;
+    if (geval > 4096) geval -= 4096;
+    w.geval[z] = geval;
+  }
+  return true;
+}
+
+constexpr int kUitPaar[6] = {0, 1, -1, 2, 3, 4};  // quantity pair -> output pair (rotation not read)
+
+// Minimum and maximum (and their cases) of the output pairs over one entry of the slots.
+void VerwerkEntry(RekContext& ctx, const RekSlots& sl, int entry, int staaf, float positie, double mn[5],
+                  double mx[5], bool metGeval, int32_t gevallen[10]) {
+  const int paar = entry / 2, o = kUitPaar[paar];
+  EntryWaarden w;
+  if (o < 0 || !LeesEntry(ctx, sl[entry], entry, staaf, positie, false, w)) return;
+  const int leidend = paar < 4 ? paar + 1 : paar - 3;
+  for (int z = 0; z < w.aantal; ++z) {
+    const double v = w.niveau[z][leidend - 1];
+    if (v < mn[o]) {
+      mn[o] = v;
+      if (metGeval && gevallen) gevallen[2 * o] = w.geval[z];
+    }
+    if (v > mx[o]) {
+      mx[o] = v;
+      if (metGeval && gevallen) gevallen[2 * o + 1] = w.geval[z];
     }
   }
+}
+
+void ZetUit(const double mn[5], const double mx[5], float uit[10]) {
   for (int i = 0; i < 5; ++i) {
     uit[2 * i] = static_cast<float>(std::fabs(mn[i]) >= 1e37 ? 0 : mn[i]);
     uit[2 * i + 1] = static_cast<float>(std::fabs(mx[i]) >= 1e37 ? 0 : mx[i]);
   }
+}
+
+}  // namespace
+
+void RekGetResultsAtPointEx(RekContext& ctx, RekenModel* m, int staaf, float positie, int type, float uit[10],
+                            bool metGeval, int32_t gevallen[10]) {
+  double mn[5], mx[5];
+  for (int i = 0; i < 5; ++i) mn[i] = 1e38, mx[i] = -1e38;
+  RekSlots sl{};
+  bool oneven = false;
+  if (m && LeesbareEntries(*m, type, sl, oneven))
+    for (int entry = 0; entry < 12; ++entry)
+      if (!(oneven && entry % 2 == 0)) VerwerkEntry(ctx, sl, entry, staaf, positie, mn, mx, metGeval, gevallen);
+  ZetUit(mn, mx, uit);
+}
+
+void RekGetResultsAtPointSlot(RekContext& ctx, RekenModel* m, int staaf, float positie, int type, int entry,
+                              float uit[10]) {
+  double mn[5], mx[5];
+  for (int i = 0; i < 5; ++i) mn[i] = 1e38, mx[i] = -1e38;
+  RekSlots sl{};
+  if (m && entry >= 0 && entry < 12) {
+    RekGetResultLists(*m, type, 12, -1, -1, sl, "");
+    VerwerkEntry(ctx, sl, entry, staaf, positie, mn, mx, false, nullptr);
+  }
+  ZetUit(mn, mx, uit);
+}
+
+void RekGetResultsTableAtPoint(RekContext& ctx, RekenModel* m, int staaf, float positie, int type, double uit[72]) {
+  double* laag = uit;       // six rows of six: the values that go with the least value of each pair
+  double* hoog = uit + 36;  // the same with the largest
+  for (int i = 0; i < 36; ++i) laag[i] = 1e38, hoog[i] = -1e38;
+  RekSlots sl{};
+  bool oneven = false;
+  if (m && LeesbareEntries(*m, type, sl, oneven)) {
+    for (int entry = 0; entry < 12; ++entry) {
+      if (oneven && entry % 2 == 0) continue;
+      EntryWaarden w;
+      if (!LeesEntry(ctx, sl[entry], entry, staaf, positie, true, w)) continue;
+      const int paar = entry / 2;
+      const bool buiging = paar < 4;
+      const int kolom = paar;  // the pair's own column: 0..3 bending, 4 and 5 torsion
+      for (int z = 0; z < w.aantal; ++z) {
+        // the values that co-exist at the point: the family's levels in their columns
+        double rij[6];
+        for (int k = 0; k < 6; ++k) rij[k] = 0;
+        if (buiging)
+          for (int n = 0; n < 4; ++n) rij[n] = w.niveau[z][n];
+        else
+          for (int n = 0; n < 2; ++n) rij[4 + n] = w.niveau[z][n];
+        const double v = rij[kolom];
+        if (v < laag[6 * paar + kolom])
+          for (int k = 0; k < 6; ++k) laag[6 * paar + k] = rij[k];
+        if (v > hoog[6 * paar + kolom])
+          for (int k = 0; k < 6; ++k) hoog[6 * paar + k] = rij[k];
+      }
+    }
+  }
+  for (int i = 0; i < 72; ++i)
+    if (std::fabs(uit[i]) >= 1e37) uit[i] = 0;
+}
+
+RekResultBlok* RekGetKindBlock(RekenModel* m, int soort) {
+  if (!m) return nullptr;
+  return &m->lijsten.blok[soort >= 0 && soort <= 10 ? soort : 0];
+}
+
+const RekResultaatLijsten::KnoopOmhullende* RekGetEnvelopeBlock(const RekenModel* m, int soort) {
+  if (!m || soort < 0 || soort > 10) return nullptr;
+  return &m->lijsten.knoopOmhullende[static_cast<std::size_t>(soort)];
 }
 
 void RekTussenBereik(const RekContext& ctx, int32_t& eerste, int32_t& laatste) {

@@ -23,6 +23,22 @@ inline void RekGetResultsAtPoint(RekContext& ctx, RekenModel* m, int staaf, floa
   RekGetResultsAtPointEx(ctx, m, staaf, positie, type, uit, false, nullptr);
 }
 
+// The same for one entry (0..11) of the result type's lists.
+void RekGetResultsAtPointSlot(RekContext& ctx, RekenModel* m, int staaf, float positie, int type, int entry,
+                              float uit[10]);
+// The quantities that go with the extremes at a position of a bar over the lists of a result type: uit[0..35]
+// the table of the minima, uit[36..71] that of the maxima, each six rows (the quantity pairs shear, moment,
+// rotation, deflection, torque, torsional rotation) of six columns (those quantities): row p holds the values at
+// the point in the case where quantity p is least (greatest). A family's list carries its own quantities only,
+// so the bending rows have 0 in the torsion columns and the torsion rows 0 in the bending columns; a pair
+// without a list gives a row of zeros.
+void RekGetResultsTableAtPoint(RekContext& ctx, RekenModel* m, int staaf, float positie, int type, double uit[72]);
+// The twelve list arrays of result kind 0..10; another kind gives block 0, which holds the case just analysed.
+RekResultBlok* RekGetKindBlock(RekenModel* m, int soort);
+// The node envelope (minimum and maximum of the displacements A and the reactions B) of kind 0..10; null for
+// another kind (the current case's node results are RekenModel::knoopResA and knoopResB).
+const RekResultaatLijsten::KnoopOmhullende* RekGetEnvelopeBlock(const RekenModel* m, int soort);
+
 // First and last identifier of the intermediate results of the last case.
 void RekTussenBereik(const RekContext& ctx, int32_t& eerste, int32_t& laatste);
 bool RekHeeftSegmentWaarde(const RekenModel* m);

@@ -99,6 +99,7 @@ struct GeneratedWrapper {
     int slot;
     const char* status;   // "built", "not declared" or "other parameters"
     uint8_t (*call)(STR_VRLIB_UNITTEST_CONTEXT* ctx, const CallArgs& args);
+    const char* reason;   // why the function is not built (data/niet_gebouwd.tsv); "" when built
 };
 const GeneratedWrapper* GeneratedWrappers(int* count);
 // The wrapper of a tested function, or null.

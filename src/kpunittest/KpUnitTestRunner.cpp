@@ -127,7 +127,8 @@ int WriteNotBuiltList(const char* folder)
         const auto it = NotBuiltTally().find(lib);
         const bool called = it != NotBuiltTally().end() && it->second.count(all[i].name) != 0;
         text += std::string(lib >= 0 && lib < VRCHECK_LIBRARIES ? names[lib] : "?") + " " + all[i].name + " (" +
-                all[i].status + ")" + (called ? " *" : "") + "\n";
+                all[i].status + ")" + (called ? " *" : "") + ": " +
+                (all[i].reason != nullptr && all[i].reason[0] != '\0' ? all[i].reason : "no reason given") + "\n";
         ++n;
     }
     const std::string path = std::string(folder) + "unittest_niet_gebouwd.txt";

@@ -113,6 +113,7 @@ SelfTestResult SelfTestRun::RunOne(const char* key)
     ReportDeviations(listed, stale);
     r.passed = ctx->cumOk;
     r.failed = fails > ctx->cumFail ? fails : ctx->cumFail;
+    r.deviations = static_cast<int>(ListedFailures().size() - listed);
     return r;
 }
 
@@ -138,6 +139,7 @@ SelfTestResult SelfTestRun::RunAll()
     ReportDeviations(listed, stale);
     r.passed = ctx->cumOk;
     r.failed = total > ctx->cumFail ? total : ctx->cumFail;
+    r.deviations = static_cast<int>(ListedFailures().size() - listed);
     // The tally of wrappers whose function is not built yet, per library.
     std::map<int, int> perLib;
     int count = 0;
@@ -150,6 +152,15 @@ SelfTestResult SelfTestRun::RunAll()
         std::printf("not built: %s %d wrappers\n", e != nullptr ? e->name : "library", n);
     }
     return r;
+}
+
+std::string SelfTestHeadline(const SelfTestResult& r)
+{
+    std::string t = std::to_string(r.passed) + " passed, " + std::to_string(r.failed) + " failed";
+    if (r.deviations > 0)
+        t += ", " + std::to_string(r.deviations) + " listed deviation" + (r.deviations == 1 ? "" : "s") +
+             " (failing, not counted as failures)";
+    return t;
 }
 
 int SelfTestExitCode(int failures)

@@ -13,8 +13,14 @@ namespace kpunittest {
 struct SelfTestResult {
     int passed = 0;
     int failed = 0;
+    // Failing cases of the deviation table: their FAIL lines stay in the library logs (which then conclude
+    // "FOUT"), they are printed with their reason and counted here, not in `failed`.
+    int deviations = 0;
     bool unknown = false;  // no entry of that name
 };
+// The last line of a run: "N passed, N failed", and when cases of the deviation table failed ", N listed
+// deviations (failing, not counted as failures)".
+std::string SelfTestHeadline(const SelfTestResult& r);
 
 class SelfTestRun {
 public:

@@ -76,6 +76,7 @@ bool SameValue(const std::string& a, const std::string& b)
 
 bool KeyMatches(const Deviation& d, const char* key, const char* values)
 {
+    if (d.key == "*") return true;
     if (d.key.find('=') == std::string::npos) return d.key == key;
     std::istringstream s(d.key);
     std::string token;
@@ -191,6 +192,15 @@ const Deviation* FindDeviation(const char* library, const char* function, int no
         if (KeyMatches(d, key, values)) return &d;
     }
     return nullptr;
+}
+
+bool CheckWithDeviations(const char* library, const char* function, int norm, const char* key, const char* values,
+                         bool ok)
+{
+    const Deviation* d = FindDeviation(library, function, norm, key, values);
+    if (d == nullptr) return ok;
+    (ok ? Stale() : Listed()).push_back({d, norm, key});
+    return true;
 }
 
 const std::vector<DeviationHit>& ListedFailures() { return Listed(); }

@@ -44,7 +44,8 @@ int ProcedureRowCount(const char* library, const char* procedure);
 
 // A row of the deviation table (data/deviations.tsv): a case the library answers differently on
 // purpose. norm "*" holds for every code; a key of "name=value" tokens matches every case whose
-// values hold them all (numbers compared as numbers), any other key the case key exactly.
+// values hold them all (numbers compared as numbers), the key "*" every case of the function, any other
+// key the case key exactly.
 struct Deviation {
     std::string library, function, norm, key, reason;
 };
@@ -66,5 +67,10 @@ struct DeviationHit {
 const std::vector<DeviationHit>& ListedFailures();
 const std::vector<DeviationHit>& StaleDeviations();
 void ClearDeviationHits();
+// A check inside a hand-written case that the deviation table may name on its own (library, function, norm,
+// case key and values as for a row): a failing listed check is recorded as a listed deviation, a passing
+// listed one as stale. True when the check passed or its failure is listed.
+bool CheckWithDeviations(const char* library, const char* function, int norm, const char* key, const char* values,
+                         bool ok);
 
 }  // namespace kpunittest

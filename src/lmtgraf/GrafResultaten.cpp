@@ -8,6 +8,7 @@
 #include "KpModel.h"
 #include "KpProjectBestand.h"
 #include "KpRekDriver.h"
+#include "kpzeblib_combtypes.h"
 
 namespace {
 
@@ -104,6 +105,14 @@ std::vector<ResultaatItem> VulResultaatKeuzelijst(const KpModel& m, int soort)
         for (int i = 0; i < n; ++i)
             items.push_back(
                 {6, i, std::to_string(i + 1) + ":" + Naam(m.g_pCombinaties->At<LoadCombination>(i)->Description, 36)});
+    } else if (soort == 7) {
+        // the envelope types in the order the program offers them, each only with combinations of its type
+        const int n = m.g_pCombinaties ? m.g_pCombinaties->count : 0;
+        for (int type : {1, 2, 8, 3, 6, 7, 9, 10}) {
+            bool aanwezig = false;
+            for (int i = 0; i < n && !aanwezig; ++i) aanwezig = m.g_pCombinaties->At<LoadCombination>(i)->Type == type;
+            if (aanwezig) items.push_back({7, type, kpdgr::OmhTypeTekst(type)});
+        }
     }
     return items;
 }

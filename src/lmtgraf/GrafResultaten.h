@@ -45,5 +45,6 @@ struct ResultaatItem {
     int waarde = 0;
     std::string tekst;
 };
-// Kind 4: "Geometrie" and the load cases; kind 6: the combinations.
+// Kind 4: "Geometrie" and the load cases; kind 6: the combinations; kind 7: the envelope of each combination
+// type present (value the type, in the order 1, 2, 8, 3, 6, 7, 9, 10).
 std::vector<ResultaatItem> VulResultaatKeuzelijst(const KpModel& m, int soort);

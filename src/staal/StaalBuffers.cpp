@@ -96,8 +96,7 @@ std::optional<KpstlExtraPg> StaalProfExtra_Aanmaken(StaalContext& c, const char*
     return extra;
 }
 
-void StaalMatBuffer_Vullen(StaalContext& c) {
-    std::vector<KpstlMg>& buf = *KPSTL_GetMatBuffer_Pointer();
+void StaalMatBuffer_Vullen(StaalContext& c, std::vector<KpstlMg>& buf) {
     for (std::size_t i = 0; i < buf.size(); ++i) {
         const Materiaal* mat = MateriaalRec(c.m, static_cast<int>(i));
         int soort = mat ? mat->MaterialType : 0;
@@ -119,9 +118,8 @@ void StaalMatBuffer_Vullen(StaalContext& c) {
     }
 }
 
-bool StaalProfBuffer_Vullen(StaalContext& c, int type, KpstlWerkRecord* werk) {
-    KPSTL_SetProfBuffer_CombinatieType(type);
-    std::vector<KpstlPg>& buf = *KPSTL_GetProfBuffer_Pointer();
+bool StaalProfBuffer_Vullen(StaalContext& c, StaalBufferSet& b, int type, KpstlWerkRecord* werk) {
+    std::vector<KpstlPg>& buf = b.Profielen(type);
     std::vector<KpBytes>& lijst = c.m.proj.stlMat;
     KpstlBg bg;
     KPSTL_Init_Bg(StaalAlgGeg_Lees(c.m.proj).InitBgVlag != 0, &bg);
@@ -153,13 +151,11 @@ bool StaalProfBuffer_Vullen(StaalContext& c, int type, KpstlWerkRecord* werk) {
             KPSTL_Copy_Pg(&buf[static_cast<std::size_t>(k)], pg);
         }
     }
-    StaalMatBuffer_Vullen(c);
-    if (werk && !StaalBuffers_NaarWerkrecord(werk)) return false;
-    KPSTL_SetProfBuffer_CombinatieType(type);
-    return true;
+    StaalMatBuffer_Vullen(c, b.materialen);
+    return !werk || StaalBuffers_NaarWerkrecord(b, type, werk);
 }
 
-int StaalBuffers_Aanmaken(StaalContext& c, KpstlWerkRecord* werk) {
+int StaalBuffers_Aanmaken(StaalContext& c, StaalBufferSet& b, KpstlWerkRecord* werk) {
     std::vector<KpBytes>& lijst = c.m.proj.stlMat;
     // records made after the last conversion take their own cross-section's entry
     for (std::size_t i = 0; i < lijst.size(); ++i) {
@@ -170,30 +166,26 @@ int StaalBuffers_Aanmaken(StaalContext& c, KpstlWerkRecord* werk) {
         StaalSchrijf(lijst[i], r);
     }
     for (int type : {1, 6}) {
-        KPSTL_SetProfBuffer_CombinatieType(type);
-        if (KPSTL_GetProfBuffer_Aantal() > 0) continue;
+        if (!b.Profielen(type).empty()) continue;
         if (lijst.empty()) return 3;
         const StaalDoorsnedeGeg laatste = StaalLees<StaalDoorsnedeGeg>(lijst.back());
         const int n = laatste.EersteBuffer + laatste.AantalBuffer + 1;
         const int m = c.m.g_pMaterialen ? c.m.g_pMaterialen->count : 0;
         try {
-            std::vector<KpstlPg> prof(static_cast<std::size_t>(std::max(n, 0)));
-            std::vector<KpstlMg> mat(static_cast<std::size_t>(std::max(m, 0)));
-            KPSTL_SetProfBuffer_Pointer(std::move(prof));
-            KPSTL_SetMatBuffer_Pointer(std::move(mat));
+            b.Profielen(type).assign(static_cast<std::size_t>(std::max(n, 0)), KpstlPg{});
+            b.materialen.assign(static_cast<std::size_t>(std::max(m, 0)), KpstlMg{});
         } catch (const std::bad_alloc&) {
             return GeheugenFout(c);
         }
-        if (!StaalProfBuffer_Vullen(c, type, werk)) return 3;
+        if (!StaalProfBuffer_Vullen(c, b, type, type == 1 ? werk : nullptr)) return 3;
     }
-    KPSTL_SetProfBuffer_CombinatieType(1);
     return 0;
 }
 
-bool StaalBuffers_NaarWerkrecord(KpstlWerkRecord* werk) {
+bool StaalBuffers_NaarWerkrecord(const StaalBufferSet& b, int type, KpstlWerkRecord* werk) {
     if (!werk) return false;
-    const std::vector<KpstlPg>& prof = *KPSTL_GetProfBuffer_Pointer();
-    const std::vector<KpstlMg>& mat = *KPSTL_GetMatBuffer_Pointer();
+    const std::vector<KpstlPg>& prof = b.Profielen(type);
+    const std::vector<KpstlMg>& mat = b.materialen;
     if (!KPSTL_Malloc_Pg(static_cast<int32_t>(prof.size()), &werk->pg) ||
         !KPSTL_Malloc_Pg(static_cast<int32_t>(prof.size()), &werk->pg2) ||
         !KPSTL_Malloc_Mg(static_cast<int32_t>(mat.size()), &werk->mg))
@@ -204,22 +196,6 @@ bool StaalBuffers_NaarWerkrecord(KpstlWerkRecord* werk) {
     }
     std::copy(mat.begin(), mat.end(), werk->mg.begin());
     return true;
-}
-
-void StaalProfBuffers_Vrijgeven() {
-    for (int type : {6, 1}) {
-        KPSTL_SetProfBuffer_CombinatieType(type);
-        KPSTL_SetProfBuffer_Pointer({});
-        KPSTL_SetProfBuffer_Aantal(0);
-    }
-    KPSTL_SetProfBuffer_CombinatieType(0);
-}
-
-void StaalMatBuffer_Vrijgeven() { KPSTL_SetMatBuffer_Pointer({}); }
-
-void StaalBuffers_Vrijgeven() {
-    StaalProfBuffers_Vrijgeven();
-    StaalMatBuffer_Vrijgeven();
 }
 
 bool Model_HeeftGeintegreerdeProfielen(const KpModel& m) {

@@ -4,9 +4,11 @@
 #include "KpModelHulp.h"
 #include "KpNieuwProject.h"
 #include "KpProjectBestand.h"
+#include "KpXmlProject.h"
 #include "StaalBuffers.h"
 #include "StaalGeg.h"
 #include "StaalLaden.h"
+#include "StaalXml.h"
 #include "kpstb_toets.h"
 #include "kpstl_element.h"
 
@@ -18,6 +20,7 @@ KpProfielKenmerken ProfielKenmerken(const KpModel& m) {
 
 void StaalDienstenInstalleren() {
     KpZetStaalNaLaden(&StaalGegevens_NaLaden);
+    KpZetStaalXml(&StaalXmlGroepen);
     KpZetStaalNieuwProject(&StaalGeg_NieuwProject);
     KpZetProfielKenmerkenBron(&ProfielKenmerken);
     KPSTB_InstalleerStaalBetonToets();
@@ -25,6 +28,7 @@ void StaalDienstenInstalleren() {
 
 void StaalDienstenVerwijderen() {
     KpZetStaalNaLaden(nullptr);
+    KpZetStaalXml(nullptr);
     KpZetStaalNieuwProject(nullptr);
     KpZetProfielKenmerkenBron(nullptr);
     KPSTL_SetStaalBetonToets(nullptr);

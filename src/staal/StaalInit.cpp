@@ -66,8 +66,7 @@ int Initialiseer(StaalContext& c, const std::function<bool()>& omzetten) {
         StaalMelding(c.venster, "STL_GEEN_STAALGEGEVENS", MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
-    // 1. the check buffers and results go
-    StaalBuffers_Vrijgeven();
+    // (the check buffers belong to each check run: nothing of them is kept here)
     // 2. the kind of initialisation
     StlInitGeg init = StlInitGeg_Uit(*p);
     bool volledig = false;

@@ -421,8 +421,8 @@ int Optim_SchrijfTerug(OptimToestand& o, KpModel& m) {
         ++gewijzigd;
     }
     if (gewijzigd > 0) {
-        // the sections' stiffness changed: the analysis and the per-cross-section steel records follow
-        StaalBuffers_Vrijgeven();
+        // the sections' stiffness changed: the analysis and the per-cross-section steel records follow (the next
+        // check run builds its buffers from them)
         m.g_AlgGeg.Status[3] = static_cast<int16_t>(m.g_AlgGeg.Status[3] | kVlagMaterialen);
         if (&m == &g_Model) ModelGewijzigd(3, 0);
     }

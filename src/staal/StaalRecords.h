@@ -2,9 +2,9 @@
 //
 // The images in KpModel::proj (records 61-70 and 95 of the binary project file) stay the only store: the steel
 // code reads a record from its image, changes the struct and writes it back. A field table names every field
-// once with its offset in the stored image; reading takes a field only when the stored length covers it
-// (the record-length rule) and leaves the reset value otherwise; writing puts the named fields into the image
-// and keeps every other byte as it was.
+// once with its offset in the stored image and its key in the XML project file (with its keyword list, unit and
+// range there); reading takes a field only when the stored length covers it (the record-length rule) and leaves
+// the reset value otherwise; writing puts the named fields into the image and keeps every other byte as it was.
 //
 // Stored order: every record is stored as it lies in memory, except the displacement limits (record 65), whose
 // stored order puts the two combination kinds right after the element type (see DoorbEis below); its image in
@@ -19,6 +19,8 @@
 #include <string_view>
 
 #include "KpProjectData.h"
+
+class CVrArchive;
 
 // Stored lengths of the current record forms.
 inline constexpr int kStaalAlgLengte = 46;       // general record (61)
@@ -225,6 +227,22 @@ void StaalRecord_Naar(const StaalOplegSet& r, uint8_t* img, int len);
 void StaalRecord_Naar(const StaalIntLig& r, uint8_t* img, int len);
 void StaalRecord_Naar(const SigmabeamSchot& r, uint8_t* img, int len);
 void StaalRecord_Naar(const StlInitGeg& r, uint8_t* img, int len);
+
+// The record's fields as the attributes of the current record element of an XML archive, written or read (the
+// steel groups of the XML project file, StaalXml.h). Reading takes the attributes present and leaves the other
+// fields as they are; a value that is not one of the field gives message 159.
+void StaalRecord_Xml(CVrArchive& ar, StaalAlgGegRec& r);
+void StaalRecord_Xml(CVrArchive& ar, StaalDoorsnedeGeg& r);
+void StaalRecord_Xml(CVrArchive& ar, StaalElement& r);
+void StaalRecord_Xml(CVrArchive& ar, KnikGeg& r);
+void StaalRecord_Xml(CVrArchive& ar, KipGeg& r);
+void StaalRecord_Xml(CVrArchive& ar, DoorbEis& r);
+void StaalRecord_Xml(CVrArchive& ar, StaalKrachtSet& r);
+void StaalRecord_Xml(CVrArchive& ar, StaalTorsieSet& r);
+void StaalRecord_Xml(CVrArchive& ar, StaalOplegSet& r);
+void StaalRecord_Xml(CVrArchive& ar, StaalIntLig& r);
+void StaalRecord_Xml(CVrArchive& ar, SigmabeamSchot& r);
+void StaalRecord_Xml(CVrArchive& ar, StlInitGeg& r);
 
 // The current stored length of each record type.
 template <class R> constexpr int StaalRecordLengte();

@@ -183,7 +183,6 @@ void KnikGeg_VulAlles(StaalContext& c, int mode) {
     if (!t.knik) return;
     const std::vector<StaalElement> lijst = Staalvelden_Lees(c);
     if (mode == 1 && t.knik->size() == lijst.size() && !(Vlaggen(c, mode) & kVlagIndeling)) return;
-    StaalBuffers_Vrijgeven();
     for (int i = 0; i < static_cast<int>(lijst.size()); ++i) KnikGeg_VulStandaard(c, lijst, i, mode);
     t.knik->resize(lijst.size());
     MeldWijziging(c, 18);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "KpRekDriver.h"
@@ -100,10 +101,22 @@ std::string StaafTekst(int eerste, int laatste) {
 
 }  // namespace
 
-const char* StaalUcSoortNaam(int soort) {
-    static const char* const namen[kUcAantal] = {"section",           "buckling",        "ltb", "buckling_ltb",
-                                                 "additional_deflection", "final_deflection", "horizontal_displacement"};
-    return soort >= 0 && soort < kUcAantal ? namen[soort] : "?";
+// The section class and the stress of a check entry at its point (a check of the whole member: at the point of the
+// element's profile with the governing class); each absent where the work record holds none.
+StaalToetsPunt StaalToets_PuntVanToets(const KpstlWerkRecord& w, const KpstlUc& m) {
+    StaalToetsPunt r;
+    int32_t prof = -1, mat = -1, pi = -1;
+    KPSTL_GetProfMatIndices(w, m.punt > 0 ? m.punt : 0, &prof, &mat, &pi, 1);
+    if (m.punt <= 0) pi = KPSTL_GetMtgDrsnKlassePerProfiel(w, prof, 0, 1) - 1;
+    if (pi < 0 || pi >= static_cast<int>(w.ig.punten.size())) return r;
+    const KpstlDg& d = w.ig.punten[static_cast<std::size_t>(pi)];
+    if (d.klasse >= DRSN_PLAST_MET_ROT_KAP && d.klasse <= DRSN_SLANK) r.klasse = d.klasse;
+    r.fyd = KPSTL_GetFydReken(w, pi);
+    float sterkte = r.fyd;
+    if (KPSTL_IsDwarskrachtToetsing(m.norm, m.artikel, m.formule))
+        sterkte = d.klasse == DRSN_SLANK && d.tauKlasse4 > 0 ? d.tauKlasse4 : KPSTL_Bep_Tauyd(r.fyd);
+    if (sterkte > 0 && std::isfinite(m.unity)) r.spanning = m.unity * sterkte;
+    return r;
 }
 
 StaalToetsRun::StaalToetsRun(KpModel& m, kprek::RekenModel* rm, StaalToetsOpties opties)
@@ -143,6 +156,9 @@ bool StaalToetsRun::Start() {
         onmiddellijk_ = onmiddellijk_ ||
                         KPBEL_IsCombTypeOnmiddellijk(m_.g_AlgGeg.Standard, m_.g_pCombinaties->At<LoadCombination>(c)->Type);
     ucLijsten_ = StaalUCLijsten(m_.g_pCombinaties != nullptr ? m_.g_pCombinaties->count : 0);
+    norm_ = m_.g_AlgGeg.Standard;
+    buffers_ = StaalBufferSet{};
+    uitslagen_.clear();
     gebonden_ = true;
     return InitNormDlls(nullptr, m_.g_AlgGeg.Standard) != 0;
 }
@@ -207,15 +223,16 @@ int StaalToets_SelecteerElementen(StaalToetsRun& r) {
 
 int StaalToetsRun::CbInit(kprek::RekenModel& rm) {
     ++initAanroepen_;
-    if (gealloceerd_) return 0;
-    ++toewijzingen_;
+    // the analysis model of this driver call (the same one unless the driver converted the project again)
     rm_ = &rm;
     if (c_) c_->rek = &rm;
     kprek::RekSetBarIndexModel(ctx_, rm);
+    if (gealloceerd_) return 0;
+    ++toewijzingen_;
     const std::size_t n = elementen_.size();
     try {
         KPSTL_Init_Alg(&werk_);
-        if (StaalBuffers_Aanmaken(*c_) != 0) return 3;
+        if (StaalBuffers_Aanmaken(*c_, buffers_) != 0) return 3;
         samenvatting_.assign(n, {});
         kopie_.assign(n, std::nullopt);
         drbBij_.assign(n, KpstlDrb{});
@@ -268,8 +285,8 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
     char tekst[80];
     std::snprintf(tekst, sizeof tekst, voortgangFormaat_.c_str(), kombIndex + 1, situatie);
     kprekdrv::KpRekVoortgang().Melding(tekst);
-    KPSTL_SetProfBuffer_CombinatieType(type == 6 ? 6 : 1);
-    if (!StaalBuffers_NaarWerkrecord(&werk_)) return 10002;
+    if (!StaalBuffers_NaarWerkrecord(buffers_, type, &werk_)) return 10002;
+    situatie_ = situatie;
     if (voorGeval) voorGeval(geval, situatie, type);
     if (type == 2) HorizontaleVerplaatsing(rm, geval, type);
     if (type == 1 || type == 6) OplegKrachtenTabel(rm);
@@ -278,7 +295,7 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
             const int e = elementVanPositie_[p];
             if (e < 0) continue;
             if (!IsGeselecteerd(e) && type != 6) {
-                Melding(e, geval, type, kMeldingNietGeselecteerd, 2, 0, -1e15f, -1e15f, -1e15f);
+                Melding(e, geval, type, kMeldingNietGeselecteerd, 2, 0, 0, 0, 0);
                 continue;
             }
             if (p != elementen_[e].EersteStaaf) continue;
@@ -297,14 +314,14 @@ int StaalToetsRun::CbSituatie(kprek::RekenModel& rm, int index, int situatie) {
 void StaalToetsRun::Melding(int e, int geval, int type, int code, int soort, int aantal, float w1, float w2,
                             float w3) {
     StaalMeldingRec r;
-    r.geval = geval, r.type = type, r.code = code, r.soort = soort, r.aantal = aantal;
+    r.geval = geval, r.type = type, r.situatie = situatie_, r.code = code, r.soort = soort, r.aantal = aantal;
     r.waarden = {w1, w2, w3};
     meldingen_.at(static_cast<std::size_t>(e)).push_back(r);
 }
 
 int StaalToetsRun::UnityTeHoog(int e, int geval, int type, float unity, int code) {
     if (!StaalUnityOverschreden(unity)) return 0;
-    Melding(e, geval, type, code, 1, 1, unity, -1e15f, -1e15f);
+    Melding(e, geval, type, code, 1, 1, unity, 0, 0);
     return 0;
 }
 
@@ -372,7 +389,6 @@ bool StaalToetsRun::BereidElementVoor(kprek::RekenModel& rm, int e, int geval, i
     w.ig.balkNummer = knik_[static_cast<std::size_t>(e)].BalkNr + 1;
     w.ig.veldNummer = knik_[static_cast<std::size_t>(e)].VeldNr;
     w.ig.elementIndex = e;
-    KPSTL_SetProfBuffer_CombinatieType(type == 6 ? 6 : 1);
     double x = 0;
     for (int b : staven) {
         KpstlSg sg;
@@ -704,10 +720,20 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
         else
             KPSTL_Toets_Sterkte_Stab(&w);
     }
+    if (invoer == kpstl::MLD_NIET_GETOETST || invoer == kpstl::MLD_STAALBETON) {
+        // the kind of section the member check does not verify, for the reason of the verdict
+        for (const KpstlSg& sg : w.ig.staven)
+            if (sg.profiel >= 1 && sg.profiel <= static_cast<int>(w.pg.size()) && w.pg[static_cast<std::size_t>(sg.profiel - 1)].type != 0) {
+                uc_[static_cast<std::size_t>(e)].profielType = w.pg[static_cast<std::size_t>(sg.profiel - 1)].type;
+                break;
+            }
+    }
+    // the governing entry (none when the combination leaves the element unloaded: nothing to check, no failure)
     float u = 0;
     int32_t g = 0;
     KPSTL_Bep_Maatg_Unity(w.uc, &u, &g);
     StaalUcElement& ue = uc_[static_cast<std::size_t>(e)];
+    ++ue.situaties;
     std::array<float, kUcAantal> deze{};
     std::array<bool, kUcAantal> gezet{};
     for (const KpstlUc& entry : w.uc) {
@@ -716,19 +742,22 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
         if (!gezet[k] || entry.unity > deze[k]) deze[k] = entry.unity;
         gezet[k] = true;
     }
-    // a calculation the library cannot make counts as failed before it is registered
-    const bool ok = KPSTL_IsBerekeningOk(w.uc) && g > 0;
-    if (!ok) u = 1000.0f;
+    // a check the library could not make (an error among its messages)
+    const bool ok = KPSTL_IsBerekeningOk(w.uc);
     {
         StaalUcSamenvatting U;
         StaalUC_Classificeer(w, U.cat, true);
-        U.geldig = 1, U.unity = u;
-        if (!ok) U.cat = StaalUCCategorieen{}, U.cat.tot = w.ig.lengte;
+        U.geldig = 1, U.unity = g > 0 ? u : 0.0f;
         if (U.unity > 0) RegistreerUc(e, kombIndex, type, std::move(U));
     }
-    for (int k = 0; k < kUcAantal; ++k)
-        if (gezet[k]) ZetUc(ue, k, std::min(deze[k], 999.0f), geval);
-    Maatgevend(ue, std::min(u, ok ? 999.0f : 1000.0f), geval);
+    if (ok) {
+        for (int k = 0; k < kUcAantal; ++k)
+            if (gezet[k]) ZetUc(ue, k, deze[k], geval);
+        if (g > 0) {
+            Maatgevend(ue, u, geval);
+            if (!ue.sterkte || u > ue.sterkte->unity) ue.sterkte = SterkteToets(g, geval, situatie);
+        }
+    }
     ue.status = std::max(ue.status, ok ? 1 : 2);
     // library messages
     for (const KpstlUc& entry : w.uc)
@@ -736,30 +765,49 @@ void StaalToetsRun::Fundamenteel(kprek::RekenModel& rm, int e, int geval, int si
             Melding(e, geval, type, entry.code, 2, entry.aantalWaarden, entry.waarden[0], entry.waarden[1],
                     entry.waarden[2]);
     // exceedance messages
-    if (gezet[kUcKnik]) UnityTeHoog(e, geval, type, deze[kUcKnik], kpstl::MLD_KNIK_TE_HOOG);
-    if (gezet[kUcKip]) UnityTeHoog(e, geval, type, deze[kUcKip], kpstl::MLD_KIP_TE_HOOG);
-    if (gezet[kUcKnikKip]) UnityTeHoog(e, geval, type, deze[kUcKnikKip], kpstl::MLD_KNIK_EN_KIP_TE_HOOG);
-    if (gezet[kUcDoorsnede]) UnityTeHoog(e, geval, type, deze[kUcDoorsnede], kpstl::MLD_DOORSNEDE_TE_HOOG);
-    // the governing copy: a larger unity replaces it, an equal one keeps the earlier copy
+    if (ok) {
+        if (gezet[kUcKnik]) UnityTeHoog(e, geval, type, deze[kUcKnik], kpstl::MLD_KNIK_TE_HOOG);
+        if (gezet[kUcKip]) UnityTeHoog(e, geval, type, deze[kUcKip], kpstl::MLD_KIP_TE_HOOG);
+        if (gezet[kUcKnikKip]) UnityTeHoog(e, geval, type, deze[kUcKnikKip], kpstl::MLD_KNIK_EN_KIP_TE_HOOG);
+        if (gezet[kUcDoorsnede]) UnityTeHoog(e, geval, type, deze[kUcDoorsnede], kpstl::MLD_DOORSNEDE_TE_HOOG);
+    }
+    // The governing copy and the summary keep the governing situation: one the library could not check before any
+    // checked one (the report then shows why), else the largest unity; an equal one keeps the earlier.
+    auto vervangt = [&](bool heeft, bool oudMogelijk, float oud) {
+        if (!heeft) return true;
+        if (!ok) return oudMogelijk;
+        return oudMogelijk && u > oud;
+    };
     std::optional<KpstlWerkRecord>& kopie = kopie_[static_cast<std::size_t>(e)];
     if (opties_.uitvoerSoort == 2) {
         float uk = 0;
         int32_t gk = 0;
         if (kopie) KPSTL_Bep_Maatg_Unity(kopie->uc, &uk, &gk);
-        if (!kopie || kopie->ig.eersteStaaf == 0 || u > uk) {
+        if (vervangt(kopie && kopie->ig.eersteStaaf != 0, !kopie || KPSTL_IsBerekeningOk(kopie->uc), uk)) {
             kopie.emplace();
             KPSTL_Copy_WerkRecord(&*kopie, w);
-            if (!ok) {
-                // the copy keeps the failure so that the report shows it failing
-                KPSTL_Next_Warning(&kopie->uc, 0, 0.0f, 0, 0, 0, 0, kpstl::MLD_ELEMENTGEGEVENS);
-            }
         }
     }
     StaalElementSamenvatting& s = samenvatting_[static_cast<std::size_t>(e)];
-    if (u > s.unity || s.eersteStaaf == 0 || opties_.uitvoerSoort != 2) {
+    if (opties_.uitvoerSoort != 2 || vervangt(s.eersteStaaf != 0, s.mogelijk, s.unity)) {
         VulSamenvatting(type, geval, situatie, g, s);
-        if (!ok) s.unity = 1000.0f, s.voldoet = 0;
+        s.mogelijk = ok;
+        if (!ok) s.voldoet = 0;
     }
+}
+
+// The governing strength or stability check of the element in the work record: entry g (1-based) of its unity list.
+StaalSterkteToets StaalToetsRun::SterkteToets(int g, int geval, int situatie) const {
+    const KpstlWerkRecord& w = werk_;
+    StaalSterkteToets t;
+    const KpstlUc& m = w.uc[static_cast<std::size_t>(g - 1)];
+    t.unity = m.unity;
+    t.combinatie = std::abs(geval), t.situatie = situatie;
+    t.codes = {m.norm, m.artikel, m.formule};
+    const StaalToetsPunt p = StaalToets_PuntVanToets(w, m);
+    t.klasse = p.klasse, t.spanning = p.spanning;
+    if (m.punt > 0) t.positie = m.positie;
+    return t;
 }
 
 StaalHorVerplaatsing StaalToets_HorizontaleVerplaatsing(const kprek::RekenModel& rm, const StaalAlgGegRec& alg,
@@ -850,6 +898,7 @@ void StaalToetsRun::HorizontaleVerplaatsing(kprek::RekenModel& rm, int geval, in
     if (r.element < 0 || r.element >= static_cast<int>(uc_.size())) return;
     const float u = std::min(r.verhouding, 999.0f);
     StaalUcElement& ue = uc_[static_cast<std::size_t>(r.element)];
+    ++ue.situaties;
     ZetUc(ue, kUcHorVerplaatsing, u, geval);
     Maatgevend(ue, std::max(u, 0.0001f), geval);
     ue.status = std::max(ue.status, 1);
@@ -902,8 +951,13 @@ void StaalToetsRun::VulSamenvatting(int type, int geval, int situatie, int g, St
         s.positie = m.positie;
         s.codes = {m.norm, m.artikel, m.formule};
         s.unity = m.unity;
-        s.spanning = m.unity * s.fyd;
-        s.voldoet = static_cast<double>(m.unity) <= kOverschrijding ? 1 : 0;
+        const StaalToetsPunt p = StaalToets_PuntVanToets(w, m);
+        s.klasse = p.klasse.value_or(0);
+        s.spanning = p.spanning.value_or(0.0f);
+        if (p.fyd > 0) s.fyd = p.fyd;
+        s.voldoet = StaalUnityOverschreden(m.unity) ? 0 : 1;
+    } else {
+        s.voldoet = 1;  // unloaded in this situation: nothing is exceeded
     }
     const std::string staaf = StaafTekst(s.eersteStaaf, s.laatsteStaaf);
     for (const KpstlUc& entry : w.uc) {
@@ -1010,6 +1064,7 @@ bool StaalToetsRun::Doorbuiging(kprek::RekenModel& rm, int e, int geval, int, in
     KpstlDrb& d = werk_.drb;
     d.blokken[2] = onmiddellijkBlok_[static_cast<std::size_t>(e)];
     StaalUcElement& ue = uc_[static_cast<std::size_t>(e)];
+    ++ue.situaties;
     KpstlDrb& sB = drbBij_[static_cast<std::size_t>(e)];
     KpstlDrb& sF = drbEind_[static_cast<std::size_t>(e)];
     auto verhouding = [](const KpstlDrbToets& t, float teller) {
@@ -1084,10 +1139,9 @@ void StaalToetsRun::RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvat
 
 void StaalToetsRun::Afronden() {
     if (!gealloceerd_) return;
-    StaalBuffers_Vrijgeven();
+    buffers_ = StaalBufferSet{};
     KPSTL_Free_Pg_till_Mg(&werk_);
     KPSTL_Free_Sg_till_Uc(&werk_);
-    KPSTL_SetMatBuffer_Aantal(0);
     gealloceerd_ = false;
 }
 
@@ -1100,8 +1154,55 @@ void StaalToetsRun::Reset() {
     onmiddellijkBlok_.clear();
     meldingen_.clear();
     uc_.clear();
+    uitslagen_.clear();
     horMax_ = StaalHorVerplaatsing{};
     ucLijsten_.Vrijgeven();
+}
+
+std::vector<std::string> StaalToetsRun::InvoerFouten(kprek::RekenModel& rm) {
+    std::vector<std::string> fouten;
+    if (!c_) return fouten;
+    c_->rek = &rm;
+    if (StaalBuffers_Aanmaken(*c_, buffers_) != 0) return fouten;  // the run reports what it cannot make
+    const std::vector<KpstlPg>& prof = buffers_.Profielen(1);
+    std::vector<uint8_t> gezien(m_.proj.doorsneden.size() + 1, 0);
+    for (const StaalElement& el : elementen_)
+        for (int k = 0; k < el.AantalStaven; ++k) {
+            const int b = StaalStaafOpPositie(*c_, el.EersteStaaf + k);
+            if (b < 0 || b >= rm.aantalStaven()) continue;
+            const int deel = rm.deelRij(b);
+            if (deel < 0 || deel >= static_cast<int>(rm.staafDelen.size())) continue;
+            const int d = rm.staafDelen[static_cast<std::size_t>(deel)].doorsnede;  // 1-based
+            if (d < 1 || d >= static_cast<int>(gezien.size()) || gezien[static_cast<std::size_t>(d)]) continue;
+            gezien[static_cast<std::size_t>(d)] = 1;
+            // a bar of another material is the run's own message (49)
+            const int mat = KpImgI16(m_.proj.doorsneden[static_cast<std::size_t>(d - 1)].img.data(), kDoorsnedeMateriaal) - 1;
+            if (Materiaal_GetSoort(m_, mat) != kStaalSoort && Materiaal_BepSoortUitNaam(m_, mat) != kStaalSoort) continue;
+            if (d - 1 < static_cast<int>(prof.size()) && prof[static_cast<std::size_t>(d - 1)].type != 0) continue;
+            char naam[49] = {};
+            std::memcpy(naam, m_.proj.doorsneden[static_cast<std::size_t>(d - 1)].img.data() + kDoorsnedeOmschrijving, 48);
+            const std::string doorsnede = "Doorsnede " + std::to_string(d) + " \"" + KpTekst(naam) + "\"";
+            const float fy = d - 1 < static_cast<int>(m_.proj.stlMat.size())
+                                 ? StaalLees<StaalDoorsnedeGeg>(m_.proj.stlMat[static_cast<std::size_t>(d - 1)]).fy
+                                 : 0.0f;
+            if (!(fy >= 0.1f)) {
+                const bool heeft = m_.g_pMaterialen != nullptr && mat >= 0 && mat < m_.g_pMaterialen->count;
+                const std::string materiaal = heeft ? KpTekst(m_.g_pMaterialen->At<Materiaal>(mat)->Description) : std::string();
+                fouten.push_back(doorsnede + ": het materiaal \"" + materiaal +
+                                 "\" is geen bekende staalsoort (de vloeigrens ontbreekt).");
+            } else {
+                fouten.push_back(doorsnede + ": dit profiel staat niet in de profielenbibliotheek.");
+            }
+        }
+    return fouten;
+}
+
+void StaalToetsRun::BesluitUitslagen() {
+    uitslagen_.assign(elementen_.size(), StaalElementUitslag{});
+    static const std::vector<StaalMeldingRec> geen;
+    for (std::size_t e = 0; e < elementen_.size() && e < uc_.size(); ++e)
+        uitslagen_[e] = StaalBesluitUitslag(
+            {uc_[e], e < meldingen_.size() ? meldingen_[e] : geen, IsGeselecteerd(static_cast<int>(e))});
 }
 
 // ---- Texts ----------------------------------------------------------------------------------------------
@@ -1169,12 +1270,6 @@ int CombinatieType(const KpModel& m, int c) { return m.g_pCombinaties->At<LoadCo
 
 }  // namespace
 
-std::unique_ptr<StaalToetsRun>& StaalLaatsteRun() {
-    // kept to the end of the process: its release must not run after the library buffers are gone
-    static auto* run = new std::unique_ptr<StaalToetsRun>();
-    return *run;
-}
-
 int StaalToetsing_HoogsteType(const StaalToetsRun& run) {
     int hoogste = 0;
     for (const DoorbEis& d : run.Doorbuigingseisen())
@@ -1212,6 +1307,15 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
     if (!run.Start()) {
         u.melding = "De staalnorm van het project kan niet worden ingesteld.";
         return u;
+    }
+    // a steel grade or a profile the check does not know is an input error: nothing is checked
+    if (kprek::RekenModel* rm = kprekdrv::KpHuidigRekenModel()) {
+        const std::vector<std::string> fouten = run.InvoerFouten(*rm);
+        if (!fouten.empty()) {
+            u.melding = "De staalcontrole kan niet worden uitgevoerd:";
+            for (const std::string& f : fouten) u.melding += "\n" + f;
+            return u;
+        }
     }
     // the displacement limits name the serviceability types to check; the fundamental ones are always checked
     if (hoogsteType < 0) hoogsteType = std::max(1, StaalToetsing_HoogsteType(run));
@@ -1269,6 +1373,7 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
         if (!mislukt && !u.afgebroken && (afgebroken() || kprekdrv::KpHuidigRekenModel() == nullptr)) u.afgebroken = true;
         // the optimisation takes the results over while it runs; otherwise the run ends with its summary
         const bool fout = mislukt || u.afgebroken;
+        if (!fout) run.BesluitUitslagen();
         // the report's end of run, while the run's stores still hold everything
         if (!fout && run.naRun) run.naRun(sterkte, doorbuiging);
         if (KPLIB_GetOptimalisatieBezig())

@@ -20,8 +20,10 @@
 
 #include "KpRekKern.h"
 #include "StaalGeg.h"
+#include "StaalBuffers.h"
 #include "StaalDoorsneden.h"
 #include "StaalUC.h"
+#include "StaalUitslag.h"
 #include "kpstl_werkrecord.h"
 #include "rek_query.h"
 
@@ -30,32 +32,18 @@ struct RekenModel;
 struct RekResultSelection;
 }  // namespace kprek
 
-// Check categories of an element's unity values.
-enum StaalUcSoort : int {
-    kUcDoorsnede = 0,          // cross-section resistance
-    kUcKnik,                   // flexural buckling
-    kUcKip,                    // lateral-torsional buckling
-    kUcKnikKip,                // both combined
-    kUcBijkomendeDoorbuiging,  // additional deflection
-    kUcEindDoorbuiging,        // final deflection
-    kUcHorVerplaatsing,        // horizontal displacement
-    kUcAantal
-};
-// The names of the categories in the unattended output.
-const char* StaalUcSoortNaam(int soort);
-
-// A message of an element: case number (-combination), combination type, code, kind (1 unity, 2 library), value
-// count and three values (-1e15 when absent).
+// A message of an element: case number (-combination), combination type, situation (1-based), code, kind (1 unity,
+// 2 library), value count and its values (only the first `aantal` hold one).
 struct StaalMeldingRec {
-    int geval = 0, type = 0, code = 0, soort = 2, aantal = 0;
-    std::array<float, 3> waarden{-1e15f, -1e15f, -1e15f};
+    int geval = 0, type = 0, situatie = 1, code = 0, soort = 2, aantal = 0;
+    std::array<float, 3> waarden{0, 0, 0};
 };
 
-// One message slot of an element summary.
+// One message slot of an element summary (only the first `aantal` values hold one).
 struct StaalSamenvattingMelding {
     int code = 0, ernst = 0, soort = 2, aantal = 0;
     std::string tekst;
-    std::array<float, 3> waarden{-1e15f, -1e15f, -1e15f};
+    std::array<float, 3> waarden{0, 0, 0};
 };
 inline constexpr int kSamenvattingMeldingen = 10;
 
@@ -71,8 +59,9 @@ struct StaalElementSamenvatting {
     int punt = 0;
     float positie = 0;  // of the governing check along the element [mm]
     std::array<int, 3> codes{0, 0, 0};
-    float unity = 0, spanning = 0;
+    float unity = 0, spanning = 0;  // spanning: 0 where the check has no design strength (klasse 0 likewise)
     int voldoet = 0;
+    bool mogelijk = true;  // false: the library could not make the check in this situation (its errors in meldingen)
     std::array<StaalSamenvattingMelding, kSamenvattingMeldingen> meldingen{};
     int aantalMeldingen = 0;
 };
@@ -84,8 +73,20 @@ struct StaalUcElement {
     std::array<bool, kUcAantal> gezet{};
     float maatgevend = 0;
     int maatgevendGeval = 0;
-    int status = 0;  // 0 not checked, 1 checked, 2 the library could not calculate
+    int status = 0;  // 0 not checked, 1 checked, 2 the library could not make a check
+    int situaties = 0;  // situations in which a check of the element was made (loaded or not)
+    int profielType = 0;  // the profile library's type of a profile the member check does not verify (message 57)
+    std::optional<StaalSterkteToets> sterkte;  // the governing strength or stability check
 };
+
+// What the decision of an element's verdict reads (StaalBesluitUitslag).
+struct StaalUitslagInvoer {
+    const StaalUcElement& uc;
+    const std::vector<StaalMeldingRec>& meldingen;
+    bool geselecteerd = true;
+};
+// The verdict of an element, its reasons and its governing values (see StaalUitslag.h).
+StaalElementUitslag StaalBesluitUitslag(const StaalUitslagInvoer& in);
 
 // Inputs of a run besides the model.
 struct StaalToetsOpties {
@@ -141,12 +142,23 @@ public:
     void Beeindig(bool mislukt, bool sterkte, bool doorbuiging);
     // Afronden, and every result of the run forgotten (a failed or aborted run keeps nothing).
     void Reset();
+    // What stops the check before it runs, after Start on the converted model: a cross-section of a steel element
+    // whose material has no known steel grade (no yield strength), or whose profile the profile library does not
+    // hold. One Dutch line per cross-section; empty when the check can run. Builds the run's buffers.
+    std::vector<std::string> InvoerFouten(kprek::RekenModel& rm);
+    // Decides every element's verdict from what the combinations gave (the check command calls it after its last
+    // combination, before the report's end of run).
+    void BesluitUitslagen();
 
     // Accessors.
     const StaalToetsOpties& opties() const { return opties_; }
     const std::vector<StaalElement>& Elementen() const { return elementen_; }
     const std::vector<StaalElementSamenvatting>& Samenvattingen() const { return samenvatting_; }
     const std::vector<StaalUcElement>& Unities() const { return uc_; }
+    // One result per element: verdict, reasons, governing values (empty until the run has decided them).
+    const std::vector<StaalElementUitslag>& Uitslagen() const { return uitslagen_; }
+    // The steel norm of the project the run checked.
+    int Norm() const { return norm_; }
     const std::vector<std::vector<StaalMeldingRec>>& Meldingen() const { return meldingen_; }
     const std::vector<std::optional<KpstlWerkRecord>>& MaatgevendeKopieen() const { return kopie_; }
     const std::vector<KpstlDrb>& EindDoorbuiging() const { return drbEind_; }
@@ -191,6 +203,7 @@ private:
     void OnmiddellijkeWaarden(kprek::RekenModel& rm, int e, int geval, int situatie, int type, int kombIndex);
     bool DoorbuigingsGegevens(kprek::RekenModel& rm, int e, int type, int kombIndex);
     void VulSamenvatting(int type, int geval, int situatie, int g, StaalElementSamenvatting& s);
+    StaalSterkteToets SterkteToets(int g, int geval, int situatie) const;
     void Melding(int e, int geval, int type, int code, int soort, int aantal, float w1, float w2, float w3);
     int UnityTeHoog(int e, int geval, int type, float unity, int code);
 
@@ -247,6 +260,10 @@ private:
     std::vector<KpstlDrbBlok> onmiddellijkBlok_;
     std::vector<std::vector<StaalMeldingRec>> meldingen_;
     std::vector<StaalUcElement> uc_;
+    std::vector<StaalElementUitslag> uitslagen_;
+    int norm_ = 0;
+    int situatie_ = 1;  // the situation being checked (its messages carry it)
+    StaalBufferSet buffers_;  // the profile and material records of the run's cross-sections and materials
     StaalUCLijsten ucLijsten_;
     std::string voortgangFormaat_;  // the abort window's text per situation
     void RegistreerUc(int e, int kombIndex, int type, StaalUcSamenvatting u);
@@ -272,6 +289,15 @@ float StaalElement_EindKracht(const kprek::RekenModel& rm, int staaf, int knoop,
 // under the norms 1 and 2 nor in the automatic self-test. True when shown.
 bool StaalToets_KipWaarschuwing(const KpstlWerkRecord& w, int m);
 
+// The section class and the stress of a check entry of a work record where it was made: at its point, or for a
+// check of the whole member at the point of the element's profile with the governing class; the stress is the
+// unity times the design strength there (of shear for a shear check). Each absent where the record holds none.
+struct StaalToetsPunt {
+    std::optional<int> klasse;
+    std::optional<float> spanning;  // N/mm2
+    float fyd = 0;                  // the design strength there (0 none)
+};
+StaalToetsPunt StaalToets_PuntVanToets(const KpstlWerkRecord& w, const KpstlUc& m);
 // Whether a unity counts as exceeded: above 1.004999, compared in double precision on the float value.
 bool StaalUnityOverschreden(float unity);
 // Adds a message to the ten slots of a summary: skipped (false) when a used slot holds the same code and value
@@ -311,8 +337,5 @@ StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, K
 // Every combination of the project: eerste 1, eind the number of combinations, types 1 up to the highest the
 // displacement limits name.
 StaalToetsUitslag StaalToetsing_Combinaties(void* venster, StaalToetsRun& run, KpModel& m);
-// The last check run of the program, whose results the graphic windows and the histogram read; null before
-// the first.
-std::unique_ptr<StaalToetsRun>& StaalLaatsteRun();
 // The highest of the serviceability types 2, 3 and 8 that the run's displacement limits name (0 none).
 int StaalToetsing_HoogsteType(const StaalToetsRun& run);

@@ -1,6 +1,7 @@
 // The batch output of the steel check (see StaalUitvoer.h).
 #include "StaalUitvoer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -21,7 +22,6 @@ std::string Getal(double v) {
     std::snprintf(t, sizeof t, "%.4f", v);
     return t;
 }
-int Set(int geval) { return geval < 0 ? -geval : geval; }
 
 }  // namespace
 
@@ -38,15 +38,13 @@ bool StaalProfielen_Openen() {
     return false;
 }
 
-void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpModel& m, const StaalToetsRun& run,
-                         int aantalCombinaties) {
+void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const StaalToetsRun& run, int aantalCombinaties) {
     const auto& el = run.Elementen();
-    o << "KPLMT STEEL 1\n";
+    o << "KPLMT STEEL 2\n";
     o << "project \"" << project << "\"\n";
-    o << "norm " << m.g_AlgGeg.Standard << " elements " << el.size() << " combinations " << aantalCombinaties << "\n";
+    o << "norm " << run.Norm() << " elements " << el.size() << " combinations " << aantalCombinaties << "\n";
     const auto& sam = run.Samenvattingen();
-    const auto& uc = run.Unities();
-    const auto& mld = run.Meldingen();
+    const auto& uit = run.Uitslagen();
     for (std::size_t e = 0; e < el.size(); ++e) {
         const int n = static_cast<int>(e) + 1;
         std::string naam;
@@ -55,19 +53,34 @@ void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpMo
         if (eerste == 0) eerste = el[e].EersteStaaf + 1, laatste = el[e].EersteStaaf + el[e].AantalStaven;
         o << "element " << n << " beam " << el[e].Balk << " bars " << eerste << " " << laatste << " length "
           << Getal(el[e].Lengte) << " profile \"" << naam << "\"\n";
-        if (e >= uc.size()) continue;
-        const StaalUcElement& u = uc[e];
+        if (e >= uit.size()) continue;
+        const StaalElementUitslag& u = uit[e];
         for (int k = 0; k < kUcAantal; ++k)
-            if (u.gezet[static_cast<std::size_t>(k)])
-                o << "check " << n << " " << StaalUcSoortNaam(k) << " " << Getal(u.unity[static_cast<std::size_t>(k)])
-                  << " " << Set(u.geval[static_cast<std::size_t>(k)]) << "\n";
-        if (u.status != 0)
-            o << "governing " << n << " " << Getal(u.maatgevend) << " " << Set(u.maatgevendGeval) << " "
-              << (u.status == 2 ? "failed" : (static_cast<double>(u.maatgevend) <= 1.004999 ? "ok" : "fails")) << "\n";
-        if (e < mld.size())
-            for (const StaalMeldingRec& r : mld[e])
-                o << "message " << n << " " << Set(r.geval) << " " << r.code << " " << KPSTL_Bepaal_Ernst_Melding(r.code)
-                  << " " << Getal(r.waarden[0]) << " " << Getal(r.waarden[1]) << " " << Getal(r.waarden[2]) << "\n";
+            if (const auto& c = u.categorieen[static_cast<std::size_t>(k)])
+                o << "check " << n << " " << StaalUcSoortNaam(k) << " " << Getal(c->unity) << " " << c->combinatie << "\n";
+        if (u.unity) {
+            o << "governing " << n << " " << Getal(*u.unity) << " " << u.combinatie << " " << StaalUcSoortNaam(u.categorie);
+            if (u.sterkte && StaalUcSoortIsSterkte(u.categorie)) {
+                const StaalSterkteToets& t = *u.sterkte;
+                o << " situation " << t.situatie;
+                if (t.klasse) o << " class " << *t.klasse;
+                if (t.spanning) o << " stress " << Getal(*t.spanning);
+                if (t.positie) o << " position " << Getal(*t.positie / 1000.0);
+            }
+            o << "\n";
+        }
+        o << "verdict " << n << " " << StaalOordeelWoord(u.oordeel);
+        if (u.oordeel == StaalOordeel::NietGetoetst && !u.nietGetoetst.empty()) o << " \"" << u.nietGetoetst << "\"";
+        o << "\n";
+        for (const StaalReden& r : u.redenen) {
+            o << "reason " << n << " " << r.code << " " << r.ernst;
+            if (!r.combinaties.empty()) {
+                std::string lijst = StaalCombinatieLijst(r.combinaties);
+                lijst.erase(std::remove(lijst.begin(), lijst.end(), ' '), lijst.end());
+                o << " combinations " << lijst;
+            }
+            o << " \"" << r.tekst << "\"\n";
+        }
     }
     o << "end\n";
 }
@@ -100,7 +113,8 @@ int StaalToetsing_Voorbereiden(KpModel& m, std::ostream& fouten) {
         fouten << "\n";
         return 3;
     }
-    // A project whose initial data were never confirmed (the XML form holds none) takes the default initial data.
+    // A project whose initial data were never confirmed (an XML file of an earlier release holds none) takes the
+    // default initial data.
     if (KpProjectData* p = GetStaalAlgGeg(m, 0); p != nullptr && StlInitGeg_Uit(*p).Bevestigd == 0) {
         StlInitGeg init{};
         StlInitGeg_Lees(init);
@@ -122,7 +136,7 @@ int KpStaalOnbemand(KpModel& m, const std::string& project, const std::string& b
         return 3;
     }
     std::ostringstream tekst;
-    SchrijfStaalUitvoer(tekst, project, m, run, u.aantalCombinaties);
+    SchrijfStaalUitvoer(tekst, project, run, u.aantalCombinaties);
     run.Afronden();
     if (bestand == "-") {
         std::fputs(tekst.str().c_str(), stdout);

@@ -1,16 +1,22 @@
-// The batch output of the steel check (kplmt_analyse --steel): plain text in the C locale,
+// The batch output of the steel check (kplmt_analyse --steel): plain text in the C locale, the rendering of the
+// run's results (StaalToetsRun::Uitslagen); nothing here decides a verdict.
 //
-//     KPLMT STEEL 1
+//     KPLMT STEEL 2
 //     project "<path>"
 //     norm <code> elements <n> combinations <n>
 //     element <e> beam <b> bars <first> <last> length <m> profile "<name>"     (per element, numbered from 1)
 //     check <e> <category> <unity> <set>                                       (per category with a value)
-//     governing <e> <unity> <set> ok|fails|failed
-//     message <e> <set> <code> <severity> <v1> <v2> <v3>
+//     governing <e> <unity> <set> <category> [situation <s>] [class <k>] [stress <N/mm2>] [position <m>]
+//     verdict <e> ok|fails|failed|not_checked ["<why, in a few words>"]
+//     reason <e> <code> <severity> [combinations <list>] "<text>"
 //     end
 //
 // <set> is the number of the load combination; categories section, buckling, ltb, buckling_ltb,
-// additional_deflection, final_deflection, horizontal_displacement.
+// additional_deflection, final_deflection, horizontal_displacement. The governing line is there when the element
+// has a governing check; situation, class, stress and position when its governing check is a strength or stability
+// check that has them (a check of the whole member has no position). failed: a check could not be made;
+// not_checked: the run has no check for the element (its reason says why). A reason is a message of the element
+// (code, severity above 5 an error, 2 to 5 a warning), once per text, with the combinations ("1-3,5") that gave it.
 #pragma once
 
 #include <ostream>
@@ -19,8 +25,7 @@
 #include "KpModel.h"
 #include "StaalToetsRun.h"
 
-void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const KpModel& m, const StaalToetsRun& run,
-                         int aantalCombinaties);
+void SchrijfStaalUitvoer(std::ostream& o, const std::string& project, const StaalToetsRun& run, int aantalCombinaties);
 // Opens the profile library when it is not open: the configured folder, else the store installed beside the
 // program (share/kplmt/profielen). False when neither holds it.
 bool StaalProfielen_Openen();

@@ -69,16 +69,16 @@ void Overlay(GrafVenster& v, int venster, int balk)
 
 }  // namespace
 
-void StaalGraf_RunGemaakt()
+void StaalGraf_RunGemaakt(const StaalToetsRun* run)
 {
-    gStempel.run = StaalLaatsteRun().get();
-    gStempel.project = gStempel.run ? SchrijfProjectBytes(g_Model) : std::vector<uint8_t>{};
+    gStempel.run = run;
+    gStempel.project = run ? SchrijfProjectBytes(g_Model) : std::vector<uint8_t>{};
 }
 
 const StaalToetsRun* StaalGraf_ActueleRun()
 {
-    const StaalToetsRun* run = StaalLaatsteRun().get();
-    if (!run || run != gStempel.run)
+    const StaalToetsRun* run = gStempel.run;
+    if (!run)
         return nullptr;
     return SchrijfProjectBytes(g_Model) == gStempel.project ? run : nullptr;
 }

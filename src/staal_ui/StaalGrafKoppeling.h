@@ -10,9 +10,11 @@ struct GrafVenster;
 // The results of a check run belong to the model it checked: once the model differs from the project as it was
 // when the run ended (any edit, an element layout changed, an undo), the overlays, the messages on a click and
 // the unity-check window show nothing of that run until the check runs again.
-// Stamps the last run with the model as it is now (called when a check run ended successfully).
-void StaalGraf_RunGemaakt();
-// The last run while the model is still the one it checked, else null.
+// The run whose results the windows show (owned by the main frame, which keeps it until its next check or its
+// end), stamped with the model as it is now: called when a check run ended successfully, and with null before the
+// frame lets go of the run it handed here.
+void StaalGraf_RunGemaakt(const StaalToetsRun* run);
+// That run while the model is still the one it checked, else null.
 const StaalToetsRun* StaalGraf_ActueleRun();
 
 // Installs the overlay and click routes of the graphic windows for the main frame.

@@ -1,6 +1,8 @@
 // CVrApplicationInfo.cpp - the process-wide application-info object: languages, folders, settings files, report layout, version, command-line values, derived file names.
 #include "CVrApplicationInfo.h"
 
+#include "CVrVersionInfo.h"
+
 #include "VrAppFiles.h"
 #include "VrException.h"
 #include "kpio_file.h"
@@ -245,6 +247,23 @@ void CVrApplicationInfo::SetVersionResource(const VrVersionResource& resource)
 
 void CVrApplicationInfo::ReadVersionInfo()
 {
+    // Without a resource handed over, the version resource of the running program itself.
+    if (!hasVersionResource_) {
+        CVrVersionInfo info;
+        if (info.Load()) {
+            const VrFixedFileInfo& f = *info.GetFixedInfo();
+            VrVersionResource r;
+            r.major = static_cast<int32_t>(f.fileVersionMS >> 16);
+            r.minor = static_cast<int32_t>(f.fileVersionMS & 0xFFFF);
+            r.release = static_cast<int32_t>(f.fileVersionLS >> 16);
+            r.build = static_cast<int32_t>(f.fileVersionLS & 0xFFFF);
+            r.debug = (f.fileFlags & kVrVersieDebug) != 0;
+            r.preRelease = (f.fileFlags & kVrVersiePreRelease) != 0;
+            r.productName = info.GetString("Productname");
+            r.fileDescription = info.GetString("FileDescription");
+            SetVersionResource(r);
+        }
+    }
     if (hasVersionResource_) {
         const VrVersionResource& r = versionResource_;
         SetVersion(r.major, r.minor, r.release, r.build, r.debug ? 1 : 0, r.preRelease ? "" : nullptr);

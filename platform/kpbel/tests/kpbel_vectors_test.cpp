@@ -251,6 +251,40 @@ std::vector<std::string> FunctionNames() {
   return names;
 }
 
+// The loads rows of the program's deviation table (library KPBEL): function, norm ("*" every norm) and the
+// inputs as the vector table writes them; a listed row keeps failing (its reason is in the table), a listed row
+// that passes is stale.
+struct Afwijking {
+  std::string function;
+  int norm = -1;  // -1: every norm
+  std::vector<double> inputs;
+};
+const std::vector<Afwijking>& Afwijkingen() {
+  static const std::vector<Afwijking> a = [] {
+    std::vector<Afwijking> rows;
+    std::ifstream in(KPLMT_DEVIATIONS_FILE);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> c;
+      std::stringstream ss(line);
+      for (std::string cel; std::getline(ss, cel, '\t');) c.push_back(cel);
+      if (c.size() != 5 || c[0] != "KPBEL") continue;
+      Afwijking d{c[1], c[2] == "*" ? -1 : std::stoi(c[2]), {}};
+      std::istringstream toks(c[3]);
+      for (double v; toks >> v;) d.inputs.push_back(v);
+      rows.push_back(std::move(d));
+    }
+    return rows;
+  }();
+  return a;
+}
+bool IsAfwijking(const VectorRow& r) {
+  for (const Afwijking& a : Afwijkingen())
+    if (a.function == r.function && (a.norm < 0 || a.norm == r.norm) && a.inputs == r.inputs) return true;
+  return false;
+}
+
 TEST_P(LoadsVectors, MatchesExpected) {
   const auto it = Functions().find(GetParam());
   ASSERT_NE(it, Functions().end()) << "no adapter for " << GetParam();
@@ -260,15 +294,32 @@ TEST_P(LoadsVectors, MatchesExpected) {
     KPBEL_SetNormLast(r.norm);
     const std::vector<double> got = it->second(r.inputs);
     ASSERT_EQ(got.size(), r.expected.size());
+    bool ok = true;
+    std::string verschil;
     for (size_t k = 0; k < got.size(); ++k) {
-      if (r.expected[k].exact)
-        EXPECT_EQ(std::lround(got[k]), std::lround(r.expected[k].value)) << "output " << k;
-      else
-        EXPECT_TRUE(EqualRel(got[k], r.expected[k].value, r.tolerance))
-            << "output " << k << ": got " << got[k] << ", expected " << r.expected[k].value;
+      const bool same = r.expected[k].exact ? std::lround(got[k]) == std::lround(r.expected[k].value)
+                                            : EqualRel(got[k], r.expected[k].value, r.tolerance);
+      if (!same && ok)
+        verschil = "output " + std::to_string(k) + ": got " + std::to_string(got[k]) + ", expected " +
+                   std::to_string(r.expected[k].value);
+      ok = ok && same;
     }
+    if (IsAfwijking(r))
+      EXPECT_FALSE(ok) << "listed in the deviation table but passes: stale";
+    else
+      EXPECT_TRUE(ok) << verschil;
   }
   KPBEL_SetNormLast(kpbel::NORM_EC_NL);
+}
+
+// Every loads row of the deviation table names a row of the vector table that still deviates.
+TEST(LoadsVectorsFile, EveryListedDeviationIsARow) {
+  for (const Afwijking& a : Afwijkingen()) {
+    bool gevonden = false;
+    for (const VectorRow& r : AllRows())
+      gevonden = gevonden || (a.function == r.function && (a.norm < 0 || a.norm == r.norm) && a.inputs == r.inputs);
+    EXPECT_TRUE(gevonden) << a.function << " norm " << a.norm;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, LoadsVectors, testing::ValuesIn(FunctionNames()),

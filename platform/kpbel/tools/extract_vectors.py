@@ -265,18 +265,15 @@ def main(path, suite_path=None):
             for m in re.finditer(r'([FGHIJ]) (-?[\d.]+) / (-?[\d.]+)', r[2]):
                 diff[(r[0], pitch, m.group(1))] = (m.group(2), m.group(3))
     skip = {('0', '45'), ('1', '45.1'), ('2', '50')}
-    # pitch 5 of theta 2: the row's cpe,1 of zone I is -0.6 (as at 4.9); the value -0.5 written for it is
-    # that of the next row and is mended here
-    mended = {('2', '5', 'I'): ('-0.6', '-0.6')}
+    # every value as the table gives it; one that the library answers otherwise (pitch 5 of theta 2, zone I,
+    # cpe,1 -0.5) fails and is listed in the program's deviation table with its reason
     for theta, pitch, vals in nl:
         if (theta, pitch) in skip:
             continue
         v = list(vals)
         for z in range(5):
             key = (theta, pitch, zones[z])
-            if key in mended:
-                v[2 * z], v[2 * z + 1] = mended[key]
-            elif key in diff:
+            if key in diff:
                 v[2 * z], v[2 * z + 1] = diff[key]
         rc = '0' if abs(float(pitch)) > 90 else '1'
         emit('EN1_P14_T7_4', 4, [theta, pitch], [num(x) for x in v] + ['#' + rc])

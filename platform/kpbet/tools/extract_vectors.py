@@ -159,14 +159,14 @@ def suite_en2_2_3_4(lines, o):
     o.emit('EN2_P11_3_1_1_Poisson', ALL, [1], [num(0)])
     for t, v in ((2, 2400), (11, 2000), (1, 0)):
         o.emit('EN2_P11_3_1_2_Rho_Sterkte', ALL, [t], [num(v)])
-    # creep: the creep factor decides; t0_corr of vector 2 (0.5 where (B.9) gives 5) is not checked
-    # the record fields are logged to three significant figures and do not decide the test: their own rows,
-    # compared within 0.01
-    for i, r in enumerate(table_after(p, '| `fck` | `h0` | `RH` | `t0` |')):
+    # creep: the creep factor decides; the record fields are logged to three significant figures and do not
+    # decide the test: their own rows, compared within 0.01, every value as given (t0_corr of vector 2, 0.5
+    # where (B.9) gives 5, fails and is listed in the program's deviation table)
+    for r in table_after(p, '| `fck` | `h0` | `RH` | `t0` |'):
         ins = r[0:6]
         phi, t0c, fcm, phi0, bc = r[6:11]
         o.emit('EN2_P11_Bijlage_B1_tbv_3_1_4_h4', (2, 3, 4), ins, [num(phi)])
-        exp = ['-' if i == 1 else num(t0c), num(fcm), num(phi0), num(bc)]
+        exp = [num(t0c), num(fcm), num(phi0), num(bc)]
         o.emit('EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record', (2, 3, 4), ins, exp, 0.01)
     for r in table_after(p, '| `fck` | `h0` | `RH` | `ts` |'):
         o.emit('EN2_P11_3_1_4_h6_epscs', ALL, r[0:6], [num(r[6])])
@@ -601,11 +601,16 @@ SUITE_RAW_CASES = {'KPBET_add_wapcomb2WapComb': 'KPBET_WapCombOptellen', 'KPBET_
                    'KPBET_str2diam': 'KPBET_Str2Diam',
                    'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters': 'EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters',
                    'EN2_P11_3_1_4_h6_epscs': 'EN2_P11_3_1_4_h6_epscs',
-                   'EN2_P11_Bijlage_B1_tbv_3_1_4_h4': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
+                   'EN2_P11_Bijlage_B1_tbv_3_1_4_h4': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4',
+                   # the suite's own wrappers: table NB1 and 5.10.2.2 on a real section, the bored pile's and
+                   # the column's reinforcement limits
+                   'EN2_P11_5_8_5_table_NB1': 'EN2_P11_5_8_5_table_NB1', 'EN2_P11_5_10_2_2_h5': 'EN2_P11_5_10_2_2_h5',
+                   'EN2_P11_9_8_5_h3': 'EN2_P11_9_8_5_h3', 'EN2_P11_NA_9_5_2_h2': 'EN2_P11_NA_9_5_2_h2'}
 # Rows that add the expected record fields to the case before them (same inputs and norm).
 SUITE_RECORD_ROWS = {'EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record': 'EN2_P11_Bijlage_B1_tbv_3_1_4_h4'}
 # Procedures whose cases run function by function in this order (their vector table interleaves them).
-SUITE_FUNCTION_ORDER = {'TESTMAIN_KPBET_Boorpaal': ['KPBET_IsOngewapendToegestaanBijBoorpaal',
+SUITE_FUNCTION_ORDER = {'UnitTest_EN2_5': ['EN2_P11_5_3_1_h3_Is_Gedrongen', 'EN2_P11_5_8_5_table_NB1', 'EN2_P11_5_10_2_2_h5'],
+                        'TESTMAIN_KPBET_Boorpaal': ['KPBET_IsOngewapendToegestaanBijBoorpaal',
                                                     'KPBET_BepaalMinimaleWapeningBoorpaalOfOngewapend',
                                                     'KPBET_BepaalMinimaleWapeningBoorpaal',
                                                     'KPBET_BepaalMinimaleLengteKopWapeningBoorpaal']}
@@ -639,6 +644,8 @@ def suite_procedure(table, func):
             return 'TESTMAIN_KPBET_EN2_P12'
         if 'Bijlage' in func or not chapter:
             return 'TESTMAIN_KPBET_EN2_Bijlagen'
+    if func.startswith('EN2_P11_6_7_'):  # 6.7, partially loaded areas: a procedure of its own
+        return 'UnitTest_EN2_6_7'
     if chapter and chapter.group(1) in CHAPTER:
         return CHAPTER[chapter.group(1)]
     return {'en2_5': 'UnitTest_EN2_5', 'en2_5_doorsnede': 'UnitTest_EN2_5', 'en2_6': 'UnitTest_EN2_6',
@@ -693,6 +700,8 @@ def suite_table(checks, library, out):
             if not suite_rows.has_wrapper(func):
                 unwrapped.add(func)
                 continue
+            if proc in SUITE_HAND_WRITTEN:  # the procedure runs and judges these cases itself
+                continue
             inputs = [i.strip('"') for i in ins.split(';')] if ins else []
             expected = [e.strip('"') for e in exp.split(';')] if exp else []
             if '-' in expected:  # an output the table does not judge: the wrapper compares them all
@@ -715,13 +724,17 @@ def suite_table(checks, library, out):
         table.proc(p)
         for norm, func, ins, values in procs.get(p, []):
             table.add(norm, func, values, ins)
+    # every row of the tables runs: a row the suite could not run stops the table
+    problems = []
     if unwrapped:
-        sys.stderr.write('suite table: tested without a wrapper: %s\n' % ', '.join(sorted(unwrapped)))
+        problems.append('tested without a wrapper: %s' % ', '.join(sorted(unwrapped)))
     if partial:
-        sys.stderr.write('suite table: rows the wrapper cannot judge as written: %s\n' % ', '.join(sorted(partial)))
+        problems.append('rows the wrapper cannot judge as written: %s' % ', '.join(sorted(partial)))
     missing = [p for p, _ in SUITE_ORDER if p not in procs and p not in SUITE_HAND_WRITTEN]
     if missing:
-        sys.stderr.write('suite table: procedures without cases: %s\n' % ', '.join(missing))
+        problems.append('procedures without cases: %s' % ', '.join(missing))
+    if problems:
+        sys.exit('suite table: ' + '; '.join(problems))
     table.write(out, 'concrete library')
 
 

@@ -44,6 +44,16 @@ Fn Zes(const char* a, const char* b, const char* c, const char* d, const char* e
   return [=](const Row& r) { return R(Fn_(F(r, a), F(r, b), F(r, c), F(r, d), F(r, e), F(r, f))); };
 }
 
+template <void (*Fn_)(float, float, float, float, int32_t*, STL_LIT_ART*)>
+Fn Overlapping() {
+  return [](const Row& r) {
+    int32_t ok = -1;
+    STL_LIT_ART art = -1;
+    Fn_(F(r, "var_ti"), F(r, "var_fyi"), F(r, "var_tj"), F(r, "var_fyj"), &ok, &art);
+    return Out{{"test_bOverlappingOk", ok}, {"test_iArt", art}};
+  };
+}
+
 #define JOINT(call)                      \
   [](const Row& r) {                     \
     float n = -1;                        \
@@ -62,6 +72,7 @@ const std::map<std::string, Fn>& Functions() {
       {"EN3_P18_7_1_2_h2_Bep_MaxDrsnKlasse", [](const Row&) { return R(EN3_P18_7_1_2_h2_Bep_MaxDrsnKlasse()); }},
       {"EN3_P18_7_1_2_h3_Bep_MinHoek", Geen<EN3_P18_7_1_2_h3_Bep_MinHoek>()},
       {"EN3_P18_7_1_2_h5_Bep_MinGap", Twee<EN3_P18_7_1_2_h5_Bep_MinGap>("var_t1", "var_t2")},
+      {"EN3_P18_7_1_2_h7_VoldoetOverlapping", Overlapping<EN3_P18_7_1_2_h7_VoldoetOverlapping>()},
       {"EN3_P18_7_1_2_h6_Bep_MinOvlPerc", Geen<EN3_P18_7_1_2_h6_Bep_MinOvlPerc>()},
       {"EN3_P18_7_1_2_h6_Bep_MaxOvlPerc",
        [](const Row& r) { return R(EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(I(r, "var_bVerborgenNaadGelast") != 0)); }},
@@ -151,6 +162,7 @@ const std::map<std::string, Fn>& Functions() {
       {"KPJXQ_BuisVerb_Bep_MinHoek", Geen<KPJXQ_BuisVerb_Bep_MinHoek>()},
       {"KPJXQ_BuisVerb_Bep_MinGap", Twee<KPJXQ_BuisVerb_Bep_MinGap>("var_t1", "var_t2")},
       {"KPJXQ_BuisVerb_Bep_MinOvlPerc", Geen<KPJXQ_BuisVerb_Bep_MinOvlPerc>()},
+      {"KPJXQ_BuisVerb_VoldoetOverlapping", Overlapping<KPJXQ_BuisVerb_VoldoetOverlapping>()},
       {"KPJXQ_BuisVerb_Bep_n_of_np", Drie<KPJXQ_BuisVerb_Bep_n_of_np>("var_Sigma0Ed", "var_fy0", "var_GammaMj")},
       {"KPJXQ_BuisVerb_GrensExcRandstaaf",
        [](const Row& r) {

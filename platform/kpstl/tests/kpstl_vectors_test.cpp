@@ -724,6 +724,8 @@ const std::map<std::string, Fn>& Functions() {
          return R(KPSTL_IsDwarskrachtToetsing(I(r, "var_normnummer"), I(r, "var_Artikel"), I(r, "var_Formule")));
        }},
       {"KPSTL_IsStaalWarning", [](const Row& r) { return R(KPSTL_IsStaalWarning(I(r, "var_eTypeMelding"))); }},
+      {"KPSTL_IntLig_IsVlakBrandActief",
+       [](const Row& r) { return R(KPSTL_IntLig_IsVlakBrandActief(I(r, "var_eVlakBrand"), I(r, "var_eBovOnd"))); }},
       {"KPSTL_Toets_Vergelijkingsspanning",
        [](const Row& r) {
          return R(KPSTL_Toets_Vergelijkingsspanning(F(r, "var_sigma_vgl"), F(r, "var_fy"), F(r, "var_Gamma_M0")));
@@ -791,7 +793,6 @@ const std::map<std::string, const char*>& NietGebouwd() {
       {"NA3_P11_Bijlage_NB_NB_4_2_h2_alpha", "alpha of NB.NB.4.2 needs the annex's own text"},
       {"NA3_P11_Bijlage_NB_NB_4_2_h2_kred", "k_red of NB.NB.4.2 needs the annex's own text"},
       {"KPSTL_TauElastisch", "the planes of a slim-floor section are not defined here (the slim-floor issue)"},
-      {"KPSTL_IntLig_IsVlakBrandActief", "the fire planes of a slim-floor section (the slim-floor issue)"},
   };
   return n;
 }

@@ -1698,7 +1698,7 @@ SUITE_PROCEDURES = [
     ('TESTMAIN_KPSTL_brand', r'KPSTL_Brand_(?!Gelaagd_Voldoet)|KPSTL_CheckRange'),
     ('TESTMAIN_KPSTL_raat', r'KPSTL_raat'), ('TESTMAIN_KPSTL_ECCS_83', r'ECCS_83'),
     ('TESTMAIN_KPSTL_Vergelijkingsspanning', r'KPSTL_Toets_Vergelijk|KPSTL_Bepaling_3D|KPSTL_Bep_Slankheid'
-     r'|KPSTL_TauElastisch|KPSTL_IsDwarskrachtToetsing|KPSTL_IsStaalWarning'),
+     r'|KPSTL_TauElastisch|KPSTL_IsDwarskrachtToetsing|KPSTL_IsStaalWarning|KPSTL_IntLig_IsVlakBrandActief'),
     ('TESTMAIN_KPSTL_Doorbuiging', r'KPSTL_Bep_Doorb|KPSTL_Bep_HorVerpl'),
     ('TESTMAIN_KPSTL_Koker_Artikel_KipKnik', r'KPSTL_Koker|KPSTL_Bep_Soort_Artikel|EN3_P11_Bep_Soort_Artikel'),
     ('TESTMAIN_KPSTL_Lassen', r'KPSTL_Las|KPSTL_BepalingLasParameters'),
@@ -1712,6 +1712,22 @@ SUITE_PROCEDURES = [
     ('TESTMAIN_JXQ_diversen', r'KPJXQ_|JXQ_|ipGetAndereZijde|icGetAndereZijde|AndereZijde'),
     ('TESTMAIN_KPSTL_SB_88_106', r'SB_88'), ('TESTMAIN_KPSTL_EN10025', r'EN10025'),
 ]
+# Functions whose names the patterns above would give to another procedure than the one whose tables hold them.
+SUITE_PROCEDURE_OF = {
+    'KPSTL_Bepaling_3D_Vergelijkingsspanning': 'TESTMAIN_KPSTL_Vergelijkingsspanning',
+    'KPSTL_IntLig_IsVlakBrandActief': 'TESTMAIN_KPSTL_Vergelijkingsspanning',
+    'KPSTL_BepalingLasParameters': 'TESTMAIN_KPSTL_Lassen',
+    'KPSTL_Brand_Bep_RedFactor_fu': 'TESTMAIN_KPSTL_Lassen',
+}
+
+
+def suite_procedure_of(func):
+    """The steel suite's procedure that runs the rows of a function (None: no procedure)."""
+    if func in SUITE_PROCEDURE_OF:
+        return SUITE_PROCEDURE_OF[func]
+    return next((p for p, rx in SUITE_PROCEDURES if re.match(rx, func)), None)
+
+
 # Rows 1 to 33 run unless the steel code is 3, row 53 only under code 2; the others always.
 SUITE_ORDER = [p for p, _ in SUITE_PROCEDURES[:33]] + [
     'TESTMAIN_KPSTL_Check_EN2006', 'TESTMAIN_KPSTL_STLBPCAP', 'TESTMAIN_KPSTL_Kip', 'TESTMAIN_KPSTL_brand',
@@ -1787,13 +1803,10 @@ def suite_table(checks, suite_doc, out):
         welds_rows_plates(doc)
         connection_types(doc)
         capacity_tables(doc)
-    seen = set()
     unplaced = set()
     unwrapped = set()
+    # every row as the tables give it, a row the tables repeat as often as they repeat it
     for row in rows:
-        if row in seen:
-            continue
-        seen.add(row)
         head, ins, outs = [p.strip() for p in row.split('|')]
         func, norm, tol = head.split()
         if func in SUITE_CAPACITY_TABLES:  # one line of the capacity text per size, compared as a whole
@@ -1809,14 +1822,14 @@ def suite_table(checks, suite_doc, out):
                 ins = re.sub(r'\b%s=' % old, new + '=', ins)
                 outs = re.sub(r'\b%s=' % old, new + '=', outs)
         if func in SUITE_HAND_CASES:
-            proc = next(p for p, rx in SUITE_PROCEDURES if re.match(rx, func))
+            proc = suite_procedure_of(func)
             values = ' '.join([ins, ' '.join(o.lstrip('#') for o in outs.split()), 'tol=%s' % tol])
             tables.setdefault(proc, []).append((norm, SUITE_HAND_CASES[func], ins, values))
             continue
         if not suite_rows.has_wrapper(func):
             unwrapped.add(func)
             continue
-        proc = next((p for p, rx in SUITE_PROCEDURES if re.match(rx, func)), None)
+        proc = suite_procedure_of(func)
         if proc is None:
             unplaced.add(func)
             continue
@@ -1842,11 +1855,14 @@ def suite_table(checks, suite_doc, out):
         table.proc(p)
         if p == 'TESTMAIN_JXQ_diversen':
             tables.setdefault(p, []).append(('*', '@TESTMAIN_JXQ_XmlFileVersie', '', ''))
+        if p == 'TESTMAIN_KPSTL_Sigmabeam':  # first the three detail checks, written by hand
+            tables[p] = [('*', '@' + t, '', '') for t in ('TESTMAIN_KPSTL_Sigmabeam_Las', 'TESTMAIN_KPSTL_Sigmabeam_Punt',
+                                                          'TESTMAIN_KPSTL_Sigmabeam_BepMtgPuntEnLas')] + tables.get(p, [])
         rows_p = tables.get(p, [])
         if p == 'TESTMAIN_KPSTL_EN3P11_5_5_2':
             rows_p = with_ypl_sweeps(rows_p, suite_doc_lines)
         for norm, func, ins, values in rows_p:
-            if func in ('JXQ_Capaciteitregel', '@TESTMAIN_JXQ_XmlFileVersie', 'EN3_P11_Ypl_Sweep') or \
+            if func in ('JXQ_Capaciteitregel', 'EN3_P11_Ypl_Sweep') or func.startswith('@') or \
                     func in SUITE_HAND_CASES.values():
                 table.add(norm, func, values, ins)
                 continue

@@ -14,12 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "KpDoorsnedeGeg.h"
 #include "KpModel.h"
 #include "KpProjectBestand.h"
 #include "KpXmlProject.h"
 #include "kplib_msgbox.h"
 #include "KpBalkHulp.h"
 #include "KpRecords.h"
+#include "StaalDiensten.h"
+#include "StaalGeg.h"
+#include "StaalRecords.h"
 
 namespace {
 
@@ -93,6 +97,61 @@ void VulModel(KpModel& m) {
     m.proj.staalUitvoer.glossary = 1;
 }
 
+// The full project with flanged and stacked sections and the steel input of one element on its beam: the shape
+// groups and the steel groups of the XML file.
+void VulVormEnStaal(KpModel& m) {
+    VulModel(m);
+    m.g_AlgGeg.CalculationType = 3;
+    auto parametrisch = [](int16_t vorm, const char* naam, double b1, double h1, double b2, double h2) {
+        DoorsnedeGeg d{};
+        d.Type = 2, d.ShapeType = vorm, d.MaterialID = 1, d.Width = 1.0, d.Height = 0.5;
+        d.GapWidthLowerLeft = b1, d.GapHeightLowerLeft = h1, d.GapWidthUpperLeft = b2, d.GapHeightUpperLeft = h2;
+        std::strncpy(d.Description, naam, sizeof d.Description - 1);
+        if (vorm == 27) {
+            GestapeldDeel p[2] = {};
+            p[0].Height = 400, p[0].BottomWidth = p[0].TopWidth = 200, p[0].XpositionBottom = p[0].XpositionTop = 400;
+            p[1].ZcoordBottom = 400, p[1].Height = 100, p[1].BottomWidth = p[1].TopWidth = 1000;
+            p[0].MaterialID = p[1].MaterialID = 1;
+            DoorsnedeGeg_ZetDelen(&d, p, 2);
+        }
+        KpDoorsnede s;
+        DoorsnedeGeg_NaarImage(d, &s);
+        DoorsnedeGeg_VrijDelen(&d);
+        return s;
+    };
+    m.proj.doorsneden.push_back(parametrisch(5, "B*H 1000*500", 0.35, 0.35, 0.35, 0.35));
+    m.proj.doorsneden.push_back(parametrisch(3, "B*H 1000*500", 0.7, 0.35, 0, 0));
+    m.proj.doorsneden.push_back(parametrisch(27, "T 1000*500", 0, 0, 0, 0));
+    KpProjectData& p = m.proj;
+    StlInitGeg init;
+    init.Bevestigd = 1;
+    StlInitGeg_Naar(p, init);
+    StaalDoorsnedeGeg d;
+    d.fy = 235.0f;
+    p.stlMat = {StaalImage(d)};
+    StaalElement e;
+    e.Balk = 1, e.Nummer = 1, e.AantalStaven = 1, e.Lengte = 6.0f, e.BeginKnoop = 1, e.EindKnoop = 2;
+    StaalZetTekst(e.Naam, "1");
+    p.stlVelden = {StaalImage(e)};
+    KnikGeg k;
+    StaalVeld_Init(k);
+    k.KnikLengte = {6000.0f, 3000.0f}, k.SteelElementID = 1;
+    p.stlKnik = {StaalImage(k)};
+    KipGeg kip;
+    kip.LoadApplicationPoint = 1.0f, kip.LengthBetweenForkSupports = 6.0f, kip.SteelElementID = 1;
+    StaalZetTekst(kip.Boven, "0.000;3.000;6.000");
+    p.stlKip = {StaalImage(kip)};
+    DoorbEis db;
+    DoorbEis_Init(db);
+    db.ElementType = 2, db.Wmax = 0.004f, db.ElementID = 1;
+    p.stlDrb = {StaalImage(db)};
+    p.stl3dKracht = {StaalImage(StaalKrachtSet{})};
+    p.stlTorsie = {StaalImage(StaalTorsieSet{})};
+    p.stlOnderflens = {StaalImage(OplegSet_Standaard(0))};
+    p.stlIntLig = {StaalImage(StaalIntLig{})};
+    p.stlSchotten = {StaalImage(SigmabeamSchot{})};
+}
+
 void SchrijfZaden(const std::filesystem::path& map) {
     std::filesystem::create_directories(map);
     KpModel leeg;
@@ -118,12 +177,24 @@ void SchrijfZaden(const std::filesystem::path& map) {
         SchrijfZaad(map, "vol.xml", 1, tekst);
     }
     std::filesystem::remove(xml);
+    KpModel vorm;
+    VulVormEnStaal(vorm);
+    SchrijfZaad(map, "vorm_staal.lmw", 0, SchrijfProjectBytes(vorm));
+    KpModel_WisselAlles(g_Model, vorm);
+    if (LaadProjectXml(xml.string(), nullptr, true)) {
+        std::ifstream f(xml, std::ios::binary);
+        std::vector<uint8_t> tekst((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        SchrijfZaad(map, "vorm_staal.xml", 1, tekst);
+    }
+    std::filesystem::remove(xml);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     KpZetAutomatischeTest(true);  // no questions, fixed dates
+    // the steel rules of the loaders and the steel groups of the XML file, as the program installs them
+    StaalDienstenInstalleren();
     for (int i = 1; i < *argc; ++i) {
         const char* a = (*argv)[i];
         if (std::strncmp(a, "-kp_seeds=", 10) == 0) {

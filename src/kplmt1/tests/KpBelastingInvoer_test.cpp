@@ -5,6 +5,7 @@
 #include "KpBalkHulp.h"
 #include "KpBelGenDialoog.h"
 #include "KpBelGevDialoog.h"
+#include "kplib_texts.h"
 #include "KpBelastingTestModel.h"
 #include "KpCombinatieTabel.h"
 #include "KpProjectBestand.h"
@@ -175,6 +176,58 @@ TEST_F(BelastingInvoer, DeletingALoadCaseThatACombinationUsesAsksAndRenumbersOrK
     EXPECT_EQ(Comb(0).Sets[1].LoadCaseID, 2);
     EXPECT_EQ(Comb(0).NumberOfSets, 2);
     EXPECT_EQ(Comb(0).Sets[2].LoadCaseID, 0);
+}
+
+// The question about duplicate combinations comes only when the deletion empties a combination or makes it
+// equal to an earlier one, and Yes removes only those; duplicates the project already had stay.
+TEST_F(BelastingInvoer, DeletingALoadCaseOffersToRemoveOnlyTheDuplicatesItMade) {
+    const std::string dubbel = GetResTekst(nullptr, "BELKOM_VERW_DUBBEL", 1);
+    auto vragen = [&] {
+        int n = 0;
+        for (const auto& m : kplib::MessageBoxLog()) n += m.request.text == dubbel;
+        return n;
+    };
+    struct Geval {
+        const char* wat;
+        std::vector<std::vector<CombinatieTerm>> combinaties;  // terms {load case, intensity, factor}
+        std::vector<int> antwoorden;
+        int gevraagd;                   // questions about duplicates
+        std::vector<int> eersteTermen;  // first term of each remaining combination
+    } gevallen[] = {
+        {"no combinations: only the deletion is asked", {}, {IDYES}, 0, {}},
+        {"a duplicate pair the project had stays, nothing asked",
+         {{{1, 1, 1.35}, {3, 4, 1.5}}, {{1, 1, 1.35}, {3, 4, 1.5}}}, {IDYES, IDYES}, 0, {1, 1}},
+        {"a combination emptied by the deletion is removed on Yes; the old pair stays",
+         {{{2, 2, 1.5}}, {{1, 1, 1.0}}, {{1, 1, 1.0}}}, {IDYES, IDYES, IDYES}, 1, {1, 1}},
+        {"on No the emptied combination stays", {{{2, 2, 1.5}}, {{1, 1, 1.0}}}, {IDYES, IDYES, IDNO}, 1, {0, 1}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        g_Model.VrijAlles();
+        ZetNorm(2);
+        NieuwGeval(4, 1, "G");
+        NieuwGeval(0, 2, "Q1");
+        NieuwGeval(0, 2, "Q2");
+        for (const auto& termen : g.combinaties) {
+            VrDynArray* t = BelComTabelDescriptor();
+            LoadCombination& c = *t->At<LoadCombination>(t->count++);
+            c = BelComLeeg();
+            c.Type = 1;
+            for (size_t k = 0; k < termen.size(); ++k) c.Sets[k] = termen[k];
+            BelComAantalTermenBijwerken(c);
+        }
+        kplib::ClearMessageBoxLog();
+        KpBelGevDialoog dlg;
+        dlg.Toon(1);
+        for (int a : g.antwoorden) kplib::GetHeadlessMessageBoxUi().QueueAnswer(a);
+        ASSERT_TRUE(dlg.Verwijderen(nullptr));
+        dlg.Bevestig();
+        EXPECT_EQ(vragen(), g.gevraagd);
+        EXPECT_EQ(kplib::MessageBoxLog().size(), g.antwoorden.size());
+        ASSERT_EQ(BelComAantal(), static_cast<int>(g.eersteTermen.size()));
+        for (size_t c = 0; c < g.eersteTermen.size(); ++c)
+            EXPECT_EQ(Comb(static_cast<int>(c)).Sets[0].LoadCaseID, g.eersteTermen[c]) << c;
+    }
 }
 
 // ------------------------------------------------------------------ combination tables

@@ -5,6 +5,7 @@
 
 #include "KpModel.h"
 #include "StaalRecords.h"
+#include "StaalUitvoer.h"
 #include "dazar.h"
 #include "kplib_texts.h"
 #include "kpstl.h"
@@ -600,3 +601,85 @@ TEST_F(StaalSecties, WeldThicknessesAndFireReinforcement)
 }
 
 }  // namespace
+
+// ---- the combined block of flexural and lateral-torsional buckling -----------------------------------------------
+
+// IPE 300 in S235 over 6 m with fork supports, 21 check points, a constant M_y,Ed of 60 kNm, and N_Ed = 200 kN
+// compression or none, checked by the library and printed as the element report. Hand calculation (catalogue
+// values A 5381, I_y 83.56e6, I_z 6.038e6, I_t 201.2e3, I_w 125.9e9, W_pl,y 628.4e3; E 210000, G 80769):
+//   M_cr = pi^2 E I_z / L^2 sqrt(I_w / I_z + L^2 G I_t / (pi^2 E I_z)) = 90.38 kNm (C1 = 1, constant moment),
+//   lambda_LT = 1.2782, curve b (rolled, h/b <= 2): chi_LT = 0.5353, M_b,Rd = 79.05 kNm;
+//   chi_y = 0.9203 (curve a), chi_z = 0.2278 (curve b); annex B, Table B.2, C_my = C_mLT = 1:
+//   k_yy = min(1 + (0.513 - 0.2) n_y, 1 + 0.8 n_y) = 1.0537, k_zy = 1 - 0.1 lambda_z n_z / (C_mLT - 0.25) = 0.9074.
+// With the compression the interaction check (6.3.3) is made: the block "KNIK- EN KIPSTABILITEIT" prints the
+// lateral-torsional part of that check and the interaction factors (which then leave the buckling block); without it
+// there is no combined block.
+TEST_F(StaalSecties, CombinedBucklingBlockWithTheInteractionFactors)
+{
+    ASSERT_TRUE(StaalProfielen_Openen());
+    KpstlNormRecord* norm = KPSTL_GetNormRecord();
+    const int16_t bewaard = norm->norm;
+    norm->norm = 2;
+    for (const double N : {200e3, 0.0}) {
+        KpstlWerkRecord w;
+        KPSTL_Init_Alg(&w);
+        KPSTL_Malloc_Pg(1, &w.pg);
+        KPSTL_Malloc_Mg(1, &w.mg);
+        ASSERT_EQ(KPSTL_Bep_ProfGeg("IPE300", 1, 0, 0, -1, S235, 235, 210000, 0.0000785f, 0.3f, 0, 0, 4, 0, nullptr,
+                                    &w.pg[0], nullptr, &w.mg[0]),
+                  1);
+        w.ig.eersteStaaf = w.ig.laatsteStaaf = 1;
+        w.ig.belastingGeval = -1, w.ig.situatie = 1, w.ig.combinatieType = 1;
+        KpstlSg bar;
+        bar.profiel = 1, bar.materiaal = 1, bar.lengte = 6000;
+        w.ig.staven = {bar};
+        w.ig.lengte = 6000;
+        w.kr.systeemLengte = {6000, 6000};
+        KPSTL_Malloc_Dg(21, &w.ig);
+        KPSTL_Malloc_Kr_D(21, &w.kr);
+        for (int i = 0; i < 21; ++i) {
+            w.ig.punten[static_cast<size_t>(i)].positie = 300.0f * static_cast<float>(i);
+            w.ig.punten[static_cast<size_t>(i)].staaf = 1;
+            w.ig.punten[static_cast<size_t>(i)].vlaggen =
+                (i == 0 ? PUNT_BEGIN : i == 20 ? PUNT_EIND : i == 10 ? PUNT_MIDDEN : PUNT_TIENDE) | PUNT_RAPPORT;
+            w.kr.krachten[static_cast<size_t>(i)].N = static_cast<float>(-N);
+            w.kr.krachten[static_cast<size_t>(i)].My = -60e6f;
+        }
+        w.kr.kipTekstBoven = w.kr.kipTekstOnder = "6";
+        w.kr.kip[0].aangrijpHoogte = 0.5f;
+        KPSTL_Toets_Sterkte_Stab(&w);
+        ASSERT_TRUE(KPSTL_IsBerekeningOk(w.uc));
+        StaalUitvoerSelectie s = Gedetailleerd();
+        StaalRapportElement el;
+        el.balkLabel = "Balk 1";
+        el.veld = 1;
+        tagTHDC c;
+        kpg_InitPrintJob(&c, KpgInstellingen{});
+        UitvoerStaal_Element(&c, w, el, s);
+        const std::string t = Tekst(c);
+        const std::size_t blok = t.find("KNIK- EN KIPSTABILITEIT");
+        if (N == 0) {
+            EXPECT_FALSE(UitvoerStaal_IsKnikEnKip(w));
+            EXPECT_EQ(blok, std::string::npos) << t;
+            continue;
+        }
+        ASSERT_TRUE(UitvoerStaal_IsKnikEnKip(w));
+        ASSERT_NE(blok, std::string::npos) << t;
+        const std::string b = t.substr(blok);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(b, m, std::regex("Kipmom\\. Mcr \\[kNm\\]: +([0-9.]+)"))) << b;
+        EXPECT_NEAR(std::stod(m[1]), 90.38, 0.01 * 90.38);
+        ASSERT_TRUE(std::regex_search(b, m, std::regex("kyy +([0-9.]+)"))) << b;
+        EXPECT_NEAR(std::stod(m[1]), 1.0537, 0.01);
+        ASSERT_TRUE(std::regex_search(b, m, std::regex("kzy +([0-9.]+)"))) << b;
+        EXPECT_NEAR(std::stod(m[1]), 0.9074, 0.01);
+        ASSERT_TRUE(std::regex_search(b, m, std::regex("CmLT +([0-9.]+)"))) << b;
+        EXPECT_NEAR(std::stod(m[1]), 1.0, 1e-3);
+        // the interaction factors print once: in the combined block, not in the buckling block before it
+        EXPECT_EQ(t.substr(0, blok).find("kyy"), std::string::npos) << t;
+        // the combined block follows the lateral-torsional block and comes before the checks
+        EXPECT_LT(t.find("KIPSTABILITEIT"), blok);
+        EXPECT_LT(blok, t.find("TOETSING STABILITEIT/STERKTE"));
+    }
+    norm->norm = bewaard;
+}

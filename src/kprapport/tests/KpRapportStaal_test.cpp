@@ -466,7 +466,7 @@ TEST_F(StaalRapportTeksten, DeflectionRecordsInModeTen)
     const Geval gevallen[] = {
         {6250, -12.5f, 0.004f, false, "Deflection", 0.5f},  // 12.5 against 25 mm
         {3000, 12.0f, 0.004f, true, "Skew", 0.5f},           // 12 against 2 x 3000 x 0.004
-        {6000, 10.0f, 0.0f, false, "Deflection", 999.0f},    // no limit: no finite unity
+        {6000, 10.0f, 0.0f, false, "Deflection", -1.0f},     // no limit: no unity (no UC_Value field)
     };
     for (const Geval& g : gevallen) {
         tagTHDC ctx;
@@ -492,7 +492,10 @@ TEST_F(StaalRapportTeksten, DeflectionRecordsInModeTen)
         EXPECT_EQ(v["DisplacementsVerified"], "w_max");
         EXPECT_EQ(v["DecisiveCriterium"], g.criterium);
         EXPECT_NEAR(std::stod(v["DisplacementValue"]), g.w, 1e-4);
-        EXPECT_NEAR(std::stod(v["UC_Value"]), g.uc, 1e-5);
+        if (g.uc < 0)
+            EXPECT_EQ(v.count("UC_Value"), 0u);
+        else
+            EXPECT_NEAR(std::stod(v["UC_Value"]), g.uc, 1e-5);
     }
 }
 

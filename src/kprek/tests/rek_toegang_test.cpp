@@ -1,6 +1,8 @@
 // Result accessors of the application, value ranges, turned reactions and the chords of kind-5 results.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "rek_test_bouwer.h"
 #include "rek_toegang.h"
 
@@ -48,6 +50,48 @@ TEST(RekToegang, ResultsAtAPointOverAResultType) {
   for (float v : uit) EXPECT_EQ(v, 0.0f);
   RekGetResultsAtPoint(t.b.ctx, nullptr, 0, 3.0f, 0, uit);
   EXPECT_EQ(uit[2], 0.0f);
+}
+
+// The table at a point: the row of each pair holds the quantities that go with its least and greatest value in
+// the same case. The beam of 6 m under 10 kN/m at mid-span: moment -45 kNm (q L^2 / 8), shear 0, and the
+// deflection that goes with it the one the point query gives; one entry alone gives the pair's values.
+TEST(RekToegang, TheTableAtAPointHoldsTheValuesThatGoWithTheExtremes) {
+  Ligger t;
+  double tabel[72];
+  RekGetResultsTableAtPoint(t.b.ctx, &t.b.m, 0, 3.0f, 0, tabel);
+  float uit[10];
+  RekGetResultsAtPoint(t.b.ctx, &t.b.m, 0, 3.0f, 0, uit);
+  const double* laag = tabel;
+  const double* hoog = tabel + 36;
+  EXPECT_NEAR(laag[6 * 1 + 1], -45.0, 1e-4);  // moment row, moment column
+  EXPECT_NEAR(hoog[6 * 1 + 1], -45.0, 1e-4);
+  EXPECT_NEAR(laag[6 * 1 + 0], 0.0, 1e-4);    // the shear that goes with it
+  EXPECT_NEAR(laag[6 * 1 + 3], uit[4], 1e-6 * std::fabs(uit[4]));  // the deflection that goes with it
+  EXPECT_LT(uit[4], 0.0f);                   // downward
+  EXPECT_NEAR(laag[6 * 3 + 1], -45.0, 1e-4);  // the deflection row carries the moment of its case
+  for (int k = 4; k < 6; ++k) EXPECT_EQ(laag[6 * 1 + k], 0.0);  // no torsion in a bending row
+  RekGetResultsTableAtPoint(t.b.ctx, nullptr, 0, 3.0f, 0, tabel);
+  for (double v : tabel) EXPECT_EQ(v, 0.0);
+  // One entry as it stands: block 0 holds the case's list in entry 0, read for its pair, the shear (at 1 m
+  // 10 x (3 - 1) = 20 kN in size, as the point query gives it), never the moment; entry 2 holds no list.
+  float slot[10];
+  RekGetResultsAtPoint(t.b.ctx, &t.b.m, 0, 1.0f, 0, uit);
+  EXPECT_NEAR(std::fabs(uit[0]), 20.0f, 1e-4);
+  RekGetResultsAtPointSlot(t.b.ctx, &t.b.m, 0, 1.0f, 0, 0, slot);
+  EXPECT_NEAR(slot[0], uit[0], 1e-4);
+  EXPECT_NEAR(slot[1], uit[1], 1e-4);
+  EXPECT_EQ(slot[2], 0.0f);
+  EXPECT_EQ(slot[3], 0.0f);
+  for (int entry : {2, 12}) {
+    RekGetResultsAtPointSlot(t.b.ctx, &t.b.m, 0, 1.0f, 0, entry, slot);
+    for (float v : slot) EXPECT_EQ(v, 0.0f);
+  }
+  // The blocks: kind 0..10 its own, another kind block 0; node envelopes only for kinds 0..10.
+  EXPECT_EQ(RekGetKindBlock(&t.b.m, 4), &t.b.m.lijsten.blok[4]);
+  EXPECT_EQ(RekGetKindBlock(&t.b.m, 11), &t.b.m.lijsten.blok[0]);
+  EXPECT_EQ(RekGetKindBlock(nullptr, 0), nullptr);
+  EXPECT_EQ(RekGetEnvelopeBlock(&t.b.m, 3), &t.b.m.lijsten.knoopOmhullende[3]);
+  EXPECT_EQ(RekGetEnvelopeBlock(&t.b.m, 11), nullptr);
 }
 
 TEST(RekToegang, CountsMapsAndTolerances) {

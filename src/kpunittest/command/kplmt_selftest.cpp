@@ -7,7 +7,8 @@
 //
 // The run is the automatic self-test at user level 4: no question is asked; every message box is
 // answered with its default and written to stderr. The exit code is the number of failures (at most
-// 125, so that no count reads as success); the last line of stdout is "N passed, N failed".
+// 125, so that no count reads as success); the last line of stdout is "N passed, N failed", followed by
+// ", N listed deviations (failing, not counted as failures)" when cases of the deviation table failed.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -81,6 +82,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kplmt_selftest: no suite entry \"%s\"\n", suite.c_str());
         return 2;
     }
-    std::printf("%d passed, %d failed\n", r.passed, r.failed);
+    std::printf("%s\n", kpunittest::SelfTestHeadline(r).c_str());
     return kpunittest::SelfTestExitCode(r.failed);
 }

@@ -12,8 +12,10 @@ void RegisterBoltRowForces();
 void RegisterClassificationSweep();
 void RegisterBoredPileCases();
 void RegisterSteelFireSeries();
+void RegisterSigmabeamDetailTests();
 void RegisterConcreteSuite();
 void RegisterConcreteBarTests();
+void RegisterConcreteSectionTests();
 
 void RegisterLibrarySuites()
 {
@@ -24,9 +26,11 @@ void RegisterLibrarySuites()
     RegisterBoltRowForces();
     RegisterClassificationSweep();
     RegisterSteelFireSeries();
+    RegisterSigmabeamDetailTests();
     RegisterSuite("KPSTL", UnitTest_KPSTL_Main);
     RegisterConcreteSuite();
     RegisterConcreteBarTests();
+    RegisterConcreteSectionTests();
     RegisterBoredPileCases();
     RegisterSuite("KPBET", UnitTest_KPBET_Main);
     RegisterProfileSuite();

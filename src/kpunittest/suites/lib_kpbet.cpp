@@ -57,14 +57,27 @@ BOOL StaafOppervlak(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs&
     return ok;
 }
 
-// The user-defined steel number: the nine standard grades (0 to 8) are not the user's, number 9 is.
+// The user-defined steel number: the nine standard grades (0 to 8) are not the user's, number 9 is. The
+// library's wrapper compares nothing (it passes whatever the answer), so each number is logged and judged here,
+// on the wrapper's counter pair.
 BOOL EigenBetonStaal(STR_VRLIB_UNITTEST_CONTEXT* ctx)
 {
     if (KPLIB_GetNormBeton() == 1) return TRUE;
+    const kpunittest::GeneratedWrapper* w = kpunittest::FindWrapper("KPBET_IsEigenBetonStaal");
+    STR_VRLIB_UNITTEST_COUNTER geen{};
+    STR_VRLIB_UNITTEST_COUNTER* pair = w != nullptr ? &ctx->lib[w->lib].pair[w->slot] : &geen;
     BOOL ok = TRUE;
     for (int n = 0; n <= 9; ++n) {
-        const bool own = TESTPROC_KPBET_IsEigenBetonStaal(ctx, n) != 0;
-        if (own != (n == 9)) ok = FALSE;
+        ++pair->calls;
+        VrLib_UnitTest_BeginTest(ctx, "KPBET_IsEigenBetonStaal", static_cast<int16_t>(KPLIB_GetNormBeton()));
+        VrLib_UnitTest_WriteLine(ctx, "[input]");
+        VrLib_UnitTest_PrintInt(ctx, "int", "var_betonstaalnummer", n, "");
+        const int eigen = KPBET_IsEigenBetonStaal(n) ? 1 : 0;
+        VrLib_UnitTest_WriteLine(ctx, "[output]");
+        const BOOL goed = VrLib_UnitTest_CompareBool(ctx, "BOOL", "rcode", n == 9 ? 1 : 0, eigen, "u Test returncode");
+        kpunittest::WriteVerdict(ctx, goed);
+        VrLib_UnitTest_EndTest(ctx, goed, pair);
+        if (!goed) ok = FALSE;
     }
     return ok;
 }

@@ -184,7 +184,9 @@ BOOL Krimp(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& args)
     return ok;
 }
 
-// The creep factor decides; the four record fields are logged with their own verdicts ('-': not compared).
+// The creep factor decides the verdict; the four record fields are logged with their own verdicts. A record
+// field that fails is a failure of the case unless the deviation table lists the record of this case
+// ("EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record"), which makes it a listed deviation of the run.
 BOOL Kruip(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& args)
 {
     const std::vector<std::string> in = Values(args.Text("var_in"));
@@ -202,13 +204,18 @@ BOOL Kruip(STR_VRLIB_UNITTEST_CONTEXT* ctx, const kpunittest::CallArgs& args)
                   {"fcm", rec.fcm, "gemiddelde cilinderdruksterkte [N/mm2]"},
                   {"phi_0", rec.phi_0, "zie formule (B.2)"},
                   {"beta_c", rec.beta_c, "zie formule (B.7)"}};
+    bool recordOk = true;
     for (std::size_t i = 0; i < 4; ++i) {
         if (i < record.size() && record[i] != "-")
-            VrLib_UnitTest_CompareDouble(ctx, "double", fields[i].name, Num(record, i), fields[i].value, args.Double("tol_record"),
-                                         fields[i].descr);
+            recordOk = VrLib_UnitTest_CompareDouble(ctx, "double", fields[i].name, Num(record, i), fields[i].value,
+                                                    args.Double("tol_record"), fields[i].descr) != 0 &&
+                       recordOk;
     }
-    const BOOL ok = VrLib_UnitTest_CompareDouble(ctx, "double", "phi", std::strtod(args.Text("test_out"), nullptr), phi,
-                                                 args.Double("tol"), "kruipfactor volgens bijlage B1");
+    const BOOL phiOk = VrLib_UnitTest_CompareDouble(ctx, "double", "phi", std::strtod(args.Text("test_out"), nullptr), phi,
+                                                    args.Double("tol"), "kruipfactor volgens bijlage B1");
+    const bool recordTelt = kpunittest::CheckWithDeviations("KPBET", "EN2_P11_Bijlage_B1_tbv_3_1_4_h4_record",
+                                                            KPLIB_GetNormBeton(), args.Text("var_in"), "", recordOk);
+    const BOOL ok = phiOk && recordTelt ? TRUE : FALSE;
     kpunittest::WriteVerdict(ctx, ok);
     Count(ctx, ok);
     return ok;

@@ -222,7 +222,15 @@ TEST(Runner, RunWithoutFailuresWritesGoodPagesAndNoBox)
                        "\r\n   1 -    1    1 KPGEW_MSVS_CheckVersie\r\n"),
               std::string::npos)
         << det;
-    EXPECT_TRUE(std::filesystem::exists(dir + "unittest_niet_gebouwd.txt"));
+    // Every function that is not built is named with its library and the reason it is not built.
+    const std::string nietGebouwd = ReadFile(dir + "unittest_niet_gebouwd.txt");
+    // (" *" after the status when a suite called it in this process)
+    const std::size_t thq = nietGebouwd.find("KPPRF KPPRF_THQ_It (not declared)");
+    ASSERT_NE(thq, std::string::npos) << nietGebouwd;
+    const std::size_t regelEinde = nietGebouwd.find('\n', thq);
+    EXPECT_NE(nietGebouwd.substr(thq, regelEinde - thq).find(": the torsion constant of the welded box"), std::string::npos)
+        << nietGebouwd;
+    EXPECT_EQ(nietGebouwd.find("no reason given"), std::string::npos) << nietGebouwd;
     KPAPP_SetUnitTestDir(nullptr);
     KPAPP_SetCheckFile(nullptr);
 }

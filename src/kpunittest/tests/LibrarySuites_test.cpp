@@ -127,7 +127,12 @@ TEST(LibrarySuites, AListedCaseThatPassesIsStale)
     const std::string dir = Folder("kput-stale-deviation");
     kpunittest::SelfTestRun run(dir);
     kpunittest::RegisterBuiltinSuites();
-    kpunittest::SetDeviationTable("KPBEL\tKPBEL_stf_hoek_xy\t2\tvar_xb=180 var_yb=12\tthe angle is right after all\n");
+    // the compiled table (whose rows still deviate) and one row of a case that passes
+    kpunittest::SetDeviationTable("");
+    std::string tabel;
+    for (const kpunittest::Deviation& d : kpunittest::Deviations())
+        tabel += d.library + "\t" + d.function + "\t" + d.norm + "\t" + d.key + "\t" + d.reason + "\n";
+    kpunittest::SetDeviationTable(tabel + "KPBEL\tKPBEL_stf_hoek_xy\t2\tvar_xb=180 var_yb=12\tthe angle is right after all\n");
     testing::internal::CaptureStdout();
     const kpunittest::SelfTestResult r = run.RunOne("KPBEL");
     const std::string out = testing::internal::GetCapturedStdout();

@@ -492,13 +492,36 @@ def adapter_value(c, n):
     return "static_cast<%s>(a.Int(\"%s\"))" % (c, n)
 
 
+def read_reasons(path):
+    """function -> reason of the not-built table (tab separated, '#' lines are comments)."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if len(cells) != 2 or not cells[1].strip():
+                sys.exit("%s:%d: a row is a function and its reason, tab separated" % (path, n))
+            out[cells[0]] = cells[1].strip()
+    return out
+
+
+def c_string(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
 def main():
     args = sys.argv[1:]
     wrappers_only = args and args[0] == "--wrappers-only"   # no catalogue: a second set of wrappers
     if wrappers_only:
         args = args[1:]
+    reasons_path = None
+    if args and args[0] == "--reasons":  # the table of the reasons why a function is not built
+        reasons_path, args = args[1], args[2:]
     tsv, outdir, roots = args[0], args[1], args[2:]
     rows = read_rows(tsv)
+    reasons = read_reasons(reasons_path) if reasons_path else {}
     slots = {}
     for r in rows:
         slots[r.lib] = slots.get(r.lib, 0) + 1
@@ -592,9 +615,10 @@ def main():
             if role == "exp" and v.text and v.name in r.inout:
                 key = "test_" + v.name
             args.append(adapter_value(ct, key))
+        reason = "" if status[r.name] == "built" else reasons.get(r.name, "")
         c.append('    {"%s", %d, %d, "%s", [](STR_VRLIB_UNITTEST_CONTEXT* ctx, const CallArgs& a) -> uint8_t {'
-                 ' (void)a; return TESTPROC_%s(%s); }},' % (r.name, r.lib, r.slot, status[r.name], r.name,
-                                                           ", ".join(["ctx"] + args)))
+                 ' (void)a; return TESTPROC_%s(%s); }, %s},' % (r.name, r.lib, r.slot, status[r.name], r.name,
+                                                               ", ".join(["ctx"] + args), c_string(reason)))
     c.append("};")
     c.append("")
     c.append("const GeneratedWrapper* GeneratedWrappers(int* count)")
@@ -605,6 +629,14 @@ def main():
     c.append("")
     c.append("}  // namespace kpunittest")
     write("kput_catalogue.cpp", "\n".join(c) + "\n")
+    if reasons_path:
+        missing = [r.name for r in rows if status[r.name] != "built" and r.name not in reasons]
+        for name in sorted(n for n in reasons if status.get(n) == "built"):
+            print("%s: %s is built now; its row can go" % (reasons_path, name))
+        if missing:
+            for name in missing:
+                print("%s: no reason why %s is not built" % (reasons_path, name), file=sys.stderr)
+            sys.exit(1)
     built = sum(1 for s in status.values() if s == "built")
     print("wrappers: %d rows, %d calling their function, %d not built" % (len(rows), built, len(rows) - built))
 

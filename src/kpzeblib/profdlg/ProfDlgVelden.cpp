@@ -10,12 +10,14 @@
 #include "ProfDlgVerwijzing.h"
 #include "StaalBeton.h"
 #include "VrSmallQueries.h"
+#include "kpzeblib_elementsoort.h"
 #include "kplib_msgbox.h"
 #include "kpprf.h"
 #include "kputl_contour.h"
 #include "kputl_contour2.h"
 #include "kputl_gestapeld.h"
 #include "kpzeblib_grootheden.h"
+#include "kpzeblib_notionelemaat.h"
 #include "kpzeblib_predicaten.h"
 #include "kpzeblib_profielnaam.h"
 #include "kpzeblib_verlopend.h"
@@ -636,7 +638,7 @@ bool ProfDlg_IsBeschikbaar(const ProfDlgToestand& t, int id)
     case 13753: return d.SteelConcreteReinforcementType == 0 && d.SteelConcreteSideReinforcementNumber > 0;
     case 13959: return d.Sigmabeam.numberOfAnchorRailsForFire > 0;
     case 13971: case 13972: case 13973: case 13974: case 13975: case 13976: case 13977: return false;
-    case 13960: return k.Conc && (d.ElementType == 3 || d.ElementType == 6);
+    case 13960: return k.Conc && CProfielRec_IsGroep3of6(d);
     default: return true;
     }
 }
@@ -659,7 +661,7 @@ void ProfDlg_BreedplaatBreedten(ProfDlgToestand& t)
         d.WorkingWidthHollowCoreSlab = d.Width;
         return;
     }
-    if (d.ElementType != 3 && d.ElementType != 6) d.ElementType = 3;
+    if (!CProfielRec_IsGroep3of6(d)) d.ElementType = 3;
     // The panel width is kept in single precision: 2.4 is stored a little above 2.4, 2.3 a little below.
     const double p = static_cast<double>(d.WidthPrecastConcretePanel);
     if (std::fabs(d.CalculationWidth - 1) > 0.001) {
@@ -670,47 +672,7 @@ void ProfDlg_BreedplaatBreedten(ProfDlgToestand& t)
     else d.WorkingWidthHollowCoreSlab = std::floor((p + 0.005) / 0.01 + 0.5) * 0.01;
 }
 
-void ProfDlg_BepaalFictieveHoogte(DoorsnedeGeg& d)
-{
-    const int type = d.Type;
-    if (type == 1 || type == 2 || type == 13 || type == 99) {
-        if (type != 99 && d.ShapeType == CONTOUR_GESTAPELD) {
-            double A = 0, u = 0, r = 0;
-            GestapeldProfielOppervlakOmtrek(d.StackedParts ? d.NumberStackedParts : 0, d.StackedParts, 1, &A, &u, &r);
-            if (u > 0) d.FictionalHeight = r / 1000;
-            return;
-        }
-        if (type != 99 && d.ShapeType > 26) return;
-        ContourPunt* c = nullptr;
-        int32_t n = 0;
-        if (type == 99) {
-            // An own concrete section: the outline the library holds for its name.
-            ProfielRecord rec;
-            ProfielRecord_Init(&rec);
-            Balk_NaarProfielRecord(&d, &rec);
-            char naam[49] = {};
-            std::memcpy(naam, d.Description, sizeof d.Description);
-            VProfielVorm vorm{};
-            if (KPPRF_GetVProfielVormVanProfiel(naam, &rec, &vorm) == 0) return;
-            const int32_t ok = ContourUitSegmenten(&vorm, &c, &n, d.ReferenceAxis, d.Height);
-            KPPRF_FreeVProfielVorm(&vorm);
-            if (ok == 0) return;
-        } else if (CreateContour(d.ShapeType, d.Height * 1000, d.Width * 1000, d.GapHeightLowerLeft * 1000,
-                                 d.GapWidthLowerLeft * 1000, d.GapHeightUpperLeft * 1000, d.GapWidthUpperLeft * 1000, 0,
-                                 d.Height * 1000 / 2, 0, 0, &c, &n) == 0) {
-            return;
-        }
-        double A = 0, u = 0, r = 0;
-        ContourOppervlakOmtrek(c, n, &A, &u, &r);
-        FreeContour(c);
-        if (u > 0) d.FictionalHeight = std::fabs(r) / 1000;
-        return;
-    }
-    if (type == 97 || type == 98) {
-        const double u = (static_cast<double>(d.WidthPrecastConcretePanel) + d.Height) * 2;
-        if (u > 0) d.FictionalHeight = 2 * d.Area / u;
-    }
-}
+void ProfDlg_BepaalFictieveHoogte(DoorsnedeGeg& d) { Doorsnede_NotioneleMaat(d); }
 
 void ProfDlg_ElementTypeUitMateriaal(ProfDlgToestand& t)
 {
@@ -725,7 +687,7 @@ void ProfDlg_ElementTypeUitMateriaal(ProfDlgToestand& t)
     } else if (k == 2 || k == 11) {
         if (d.ElementType < 2 || d.ElementType > 6) d.ElementType = t.BetonToets() ? 2 : 0;
     } else if (k >= 7 && k <= 10) {
-        if (d.ElementType != 4 && d.ElementType != 5) d.ElementType = 5;
+        if (!CProfielRec_IsGroep4of5(d)) d.ElementType = 5;
     } else {
         d.ElementType = 0;
     }

@@ -1,5 +1,6 @@
 // Tests of the section record's profile record, part list and the section and material predicates.
 #include "kpzeblib_doorsnede.h"
+#include "kpzeblib_elementsoort.h"
 #include "kpzeblib_predicaten.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,26 @@ TEST(KpzeblibProfielRecord, FreshRecordAndOpenings) {
   EXPECT_EQ(r.gestapeldSamenwerkend, 1);
   EXPECT_EQ(r.sigmabeam.heightFloor, 0);  // neither block for other types
   EXPECT_EQ(r.deltabeam.width, 0);
+}
+
+TEST(KpzeblibDoorsnede, ElementKindQueries) {
+  // kind: beam, wide-slab, column or wall, floor of either kind, floor or wall
+  const struct { int16_t soort; bool g2, g6, g45, g36, g356; } gevallen[] = {
+      {0, false, false, false, false, false}, {1, false, false, false, false, false},
+      {2, true, false, false, false, false},  {3, false, false, false, true, true},
+      {4, false, false, true, false, false},  {5, false, false, true, false, true},
+      {6, false, true, false, true, true},    {7, false, false, false, false, false},
+  };
+  for (const auto& g : gevallen) {
+    DoorsnedeGeg d = Leeg();
+    d.ElementType = g.soort;
+    SCOPED_TRACE(g.soort);
+    EXPECT_EQ(CProfielRec_IsGroep2(d), g.g2);
+    EXPECT_EQ(CProfielRec_IsGroep6(d), g.g6);
+    EXPECT_EQ(CProfielRec_IsGroep4of5(d), g.g45);
+    EXPECT_EQ(CProfielRec_IsGroep3of6(d), g.g36);
+    EXPECT_EQ(CProfielRec_IsGroep3of5of6(d), g.g356);
+  }
 }
 
 TEST(KpzeblibProfielRecord, SigmabeamAndDeltabeamBlocks) {

@@ -167,6 +167,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    StaalGraf_RunGemaakt(nullptr);
     KpZetBestandKiezer({});
     KpZetRecenteBestandenHaak({});
     KpZetDocumentOpslaan({});
@@ -348,6 +349,8 @@ void CMainFrame::RegistreerCommandos()
     StaalCommandos_Registreer(this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
                               [this] { return NormToets(); });
     for (uint32_t id = 450; id <= 529; ++id) ZetOp(id, [this, id] { BerekenEnToon(6, static_cast<int>(id - 450)); });
+    // The envelope items: the envelope of the combinations of type id - 4422 in the view window.
+    for (uint32_t id = 4423; id <= 4432; ++id) ZetOp(id, [this, id] { BerekenEnToon(7, static_cast<int>(id - 4422)); });
     // Prescribed reinforcement: the work mode and the commands of its toolbox page.
     VwapCommandos_Registreer(
         this, [this](uint32_t id, std::function<void()> h) { ZetOp(id, std::move(h)); },
@@ -516,22 +519,34 @@ bool CMainFrame::BetonToets()
         SetStatusText("Betonontwerp afgebroken: een andere berekening houdt de betontoets vast.");
         return false;
     }
-    int ontworpen = 0, fout = 0, niet = 0;
+    // the run's verdicts: what passes, what was not checked in full, what fails and what could not be designed
+    int voldoet = 0, nietGetoetst = 0, fout = 0, niet = 0;
     std::string lijst;
     for (const ruzer1::BetonBalkUitslag& b : u.balken) {
-        if (b.status == 1) {
-            ++ontworpen;
+        const ruzer1::BetonOordeel o = b.uitslag.oordeel;
+        if (o == ruzer1::BetonOordeel::Voldoet) {
+            ++voldoet;
             continue;
         }
-        (b.status == -4 ? fout : niet)++;
-        lijst += "Balk " + std::to_string(b.balk + 1) + ": " +
-                 (b.status == -4 ? "niet alle wapening kon worden ontworpen" : "niet ontworpen");
-        if (!b.meldingen.empty()) lijst += " (" + b.meldingen.front() + ")";
+        const char* woord = "niet ontworpen";
+        if (o == ruzer1::BetonOordeel::NietGetoetst) {
+            ++nietGetoetst;
+            woord = "niet alles getoetst";
+        } else if (o == ruzer1::BetonOordeel::VoldoetNiet) {
+            ++fout;
+            woord = "voldoet niet";
+        } else {
+            ++niet;
+        }
+        lijst += "Balk " + std::to_string(b.balk + 1) + ": " + woord;
+        if (!b.uitslag.redenen.empty())
+            lijst += " (" + ruzer1::BetonRedenTekst(b.uitslag.redenen.front(), g_Model.g_AlgGeg.Standard) + ")";
         lijst += "\n";
     }
     char tekst[200];
-    std::snprintf(tekst, sizeof tekst, "Betonontwerp: %d balken ontworpen, %d niet volledig, %d niet ontworpen.",
-                  ontworpen, fout, niet);
+    std::snprintf(tekst, sizeof tekst,
+                  "Betonontwerp: %d balken ontworpen, waarvan %d voldoen niet en %d niet alles getoetst; %d niet ontworpen.",
+                  voldoet + nietGetoetst + fout, fout, nietGetoetst, niet);
     SetStatusText(tekst);
     if (u.balken.empty()) {
         VrMessageBoxRegular(this, "Het project heeft geen balk met een betondoorsnede.", "Beton", MB_OK | MB_ICONINFORMATION);
@@ -543,10 +558,12 @@ bool CMainFrame::BetonToets()
 
 bool CMainFrame::StaalToets()
 {
-    std::unique_ptr<StaalToetsRun>& run = StaalLaatsteRun();
-    run = std::make_unique<StaalToetsRun>(g_Model, kprekdrv::KpHuidigRekenModel());
+    // the windows let go of the previous run before it goes
+    StaalGraf_RunGemaakt(nullptr);
+    staalRun_ = std::make_unique<StaalToetsRun>(g_Model, kprekdrv::KpHuidigRekenModel());
+    const std::unique_ptr<StaalToetsRun>& run = staalRun_;
     const StaalToetsUitslag u = StaalToetsing_Combinaties(this, *run, g_Model);
-    if (u.gelukt) StaalGraf_RunGemaakt();
+    if (u.gelukt) StaalGraf_RunGemaakt(run.get());
     HertekenGrafischeVensters();
     if (!u.gelukt) {
         if (!u.afgebroken && !u.melding.empty())
@@ -554,22 +571,29 @@ bool CMainFrame::StaalToets()
         SetStatusText(u.afgebroken ? "Staaltoetsing afgebroken." : "Staaltoetsing niet gelukt.");
         return false;
     }
-    // the governing element of the run in the status bar
-    int element = -1, voldoetNiet = 0;
-    for (std::size_t e = 0; e < run->Unities().size(); ++e) {
-        const StaalUcElement& uc = run->Unities()[e];
-        if (uc.status == 0) continue;
-        if (uc.status == 2 || StaalUnityOverschreden(uc.maatgevend)) ++voldoetNiet;
-        if (element < 0 || uc.maatgevend > run->Unities()[static_cast<std::size_t>(element)].maatgevend)
+    // the run's verdicts in the status bar: the governing element, those that fail, could not be checked or were
+    // not checked
+    const std::vector<StaalElementUitslag>& uit = run->Uitslagen();
+    int element = -1, voldoetNiet = 0, nietTeToetsen = 0, nietGetoetst = 0;
+    for (std::size_t e = 0; e < uit.size(); ++e) {
+        voldoetNiet += uit[e].oordeel == StaalOordeel::VoldoetNiet;
+        nietTeToetsen += uit[e].oordeel == StaalOordeel::NietTeToetsen;
+        nietGetoetst += uit[e].oordeel == StaalOordeel::NietGetoetst;
+        if (uit[e].unity && (element < 0 || *uit[e].unity > *uit[static_cast<std::size_t>(element)].unity))
             element = static_cast<int>(e);
     }
-    char tekst[160];
-    if (element < 0)
-        std::snprintf(tekst, sizeof tekst, "Staaltoetsing: %d combinaties, geen element getoetst.", u.aantalCombinaties);
-    else
-        std::snprintf(tekst, sizeof tekst, "Staaltoetsing: %d combinaties, hoogste unity %.3f (element %d), %d voldoen niet.",
-                      u.aantalCombinaties, static_cast<double>(run->Unities()[static_cast<std::size_t>(element)].maatgevend),
+    std::string tekst = "Staaltoetsing: " + std::to_string(u.aantalCombinaties) + " combinaties, ";
+    if (element < 0) {
+        tekst += "geen element getoetst.";
+    } else {
+        char t[96];
+        std::snprintf(t, sizeof t, "hoogste unity %.3f (element %d), %d voldoen niet", static_cast<double>(*uit[static_cast<std::size_t>(element)].unity),
                       element + 1, voldoetNiet);
+        tekst += t;
+        if (nietTeToetsen > 0) tekst += ", " + std::to_string(nietTeToetsen) + " niet te toetsen";
+        if (nietGetoetst > 0) tekst += ", " + std::to_string(nietGetoetst) + " niet getoetst";
+        tekst += ".";
+    }
     SetStatusText(tekst);
     return true;
 }

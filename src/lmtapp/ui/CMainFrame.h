@@ -22,6 +22,7 @@
 
 class CUndoMenu;
 class CLmtView;
+class StaalToetsRun;
 
 struct tagPaneOpenInfo {
     int pane = 0;
@@ -109,6 +110,9 @@ public:
     bool BetonToets();
     // The steel check over all combinations (the calculation type must have steel).
     bool StaalToets();
+    // The last steel check run of "Norm" whose results the steel windows show (null before the first); the frame
+    // owns it until the next check or its own end.
+    const StaalToetsRun* StaalRun() const { return staalRun_.get(); }
 
 private:
     void RegistreerCommandos();
@@ -145,6 +149,7 @@ private:
     LmtProjectWandeling wandeling_;  // F3: the projects of the project folder
     QTimer popupTimer_;
     std::vector<CUndoMenu*> undoMenus_;
+    std::unique_ptr<StaalToetsRun> staalRun_;
 };
 
 // Selects the pointer tool (21200) in the main frame's toolbox; with `uitvoeren` its command is sent too (the

@@ -30,6 +30,7 @@
 #include "KpModel.h"
 #include "KpUndo.h"
 #include "LmtInstellingen.h"
+#include "VrToolbarRegistry.h"
 #include "dazar_bestand.h"
 #include "dazarfig_qt.h"
 
@@ -194,6 +195,45 @@ CGrafVensterWidget::CGrafVensterWidget(GrafVenster& record, Schilder schilder, Q
     l->setSpacing(0);
 }
 
+namespace {
+
+// The corner buttons of a window as the native toolbar of its toolbar set: enabling and checking reach the
+// buttons by their command; the state is the common-control toolbar's bits.
+class HoekKnoppenToolbar final : public VrNativeToolbar {
+public:
+    explicit HoekKnoppenToolbar(const CGrafVensterWidget* venster) : venster_(venster) {}
+    int EnableButton(uint32_t commandId, bool enable) override
+    {
+        QToolButton* k = venster_->HoekKnop(static_cast<int>(commandId));
+        if (!k) return 0;
+        k->setEnabled(enable);
+        return 1;
+    }
+    int CheckButton(uint32_t commandId, bool check) override
+    {
+        QToolButton* k = venster_->HoekKnop(static_cast<int>(commandId));
+        if (!k || !k->isCheckable()) return 0;
+        k->setChecked(check);
+        return 1;
+    }
+    int GetState(uint32_t commandId) override
+    {
+        const QToolButton* k = venster_->HoekKnop(static_cast<int>(commandId));
+        if (!k) return -1;
+        return (k->isEnabled() ? kVrToolbarStateEnabled : 0) | (k->isChecked() ? kVrToolbarStateChecked : 0);
+    }
+
+private:
+    const CGrafVensterWidget* venster_;
+};
+
+}  // namespace
+
+CGrafVensterWidget::~CGrafVensterWidget()
+{
+    if (set_) VrToolbarSetUnregister(set_.get());
+}
+
 void CGrafVensterWidget::ZetHoekKnoppen(const std::vector<int>& commandos)
 {
     for (QToolButton* k : knoppen_)
@@ -222,6 +262,19 @@ void CGrafVensterWidget::ZetHoekKnoppen(const std::vector<int>& commandos)
         hoek_->layout()->addWidget(k);
         knoppen_.push_back(k);
     }
+    // The window's toolbar set: kind 3, its buttons the corner buttons.
+    if (!set_) {
+        set_ = std::make_unique<VrToolbarSet>();
+        hoekToolbar_ = std::make_unique<HoekKnoppenToolbar>(this);
+        set_->kind = 3;
+        set_->imageToolbarId = 412;
+        set_->toolbarStyle = 0x54840903;
+        set_->nativeToolbar = hoekToolbar_.get();
+        set_->placeholder = hoek_;
+    }
+    set_->entries.assign(1, VrToolbarSetEntry{});
+    for (int id : commandos) set_->entries[0].buttons.push_back(static_cast<uint32_t>(id));
+    VrToolbarSetRegister(set_.get());
     PlaatsSchuifbalken();
 }
 

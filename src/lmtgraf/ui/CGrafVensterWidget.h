@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class QMenu;
 class QPagedPaintDevice;
 class QScrollBar;
 class QToolButton;
+struct VrToolbarSet;
+class VrNativeToolbar;
 
 // Puts the stands of a window's two scroll bars (range, page, a step of a sixth of the page up to 100, position)
 // on its Qt bars.
@@ -30,6 +33,7 @@ public:
     // The painting routine draws into the record's context (which holds a fresh drawing).
     using Schilder = std::function<void(GrafVenster&)>;
     CGrafVensterWidget(GrafVenster& record, Schilder schilder, QWidget* parent = nullptr);
+    ~CGrafVensterWidget() override;
     GrafVenster& Record() { return record_; }
     const Schilder& GetSchilder() const { return schilder_; }
     // Invalidates: the painted flag goes to 0 and a paint follows (never paints itself).
@@ -38,7 +42,11 @@ public:
     static QImage Render(GrafVenster& record, const Schilder& schilder, int breedte, int hoogte);
 
     // The corner toolbar: one button per command (zoom 15206-15208, pan 15210, grid 6403, snap 6404, print 1920).
+    // It is the window's toolbar set (kind 3), registered with the framework's toolbars while the window lives,
+    // so that enabling and checking a command in all toolbars (VrToolbarsEnableButton, VrToolbarsCheckButton)
+    // reaches its button.
     void ZetHoekKnoppen(const std::vector<int>& commandos);
+    const VrToolbarSet* ToolbarSet() const { return set_.get(); }
     QToolButton* HoekKnop(int commando) const;
     QScrollBar* Schuifbalk(int richting) const { return richting == 0 ? hBalk_ : vBalk_; }
     // The drawing area: the client area less the scroll bars.
@@ -96,6 +104,8 @@ private:
     QScrollBar* vBalk_ = nullptr;
     QWidget* hoek_ = nullptr;
     std::vector<QToolButton*> knoppen_;
+    std::unique_ptr<VrToolbarSet> set_;
+    std::unique_ptr<VrNativeToolbar> hoekToolbar_;
     SchuifBalk hStand_, vStand_;
     bool schuiftNu_ = false;
     bool afdrukbaar_ = false;

@@ -5,6 +5,7 @@
 #include "GrafTekenHulp.h"
 #include "GrafVensters.h"
 #include "LmtInstellingen.h"
+#include "VrToolbarRegistry.h"
 
 void BewaarTekenInstellingenEnVernieuw()
 {
@@ -50,6 +51,8 @@ bool GrafCommandoUitvoeren(int id)
         int& schakelaar = id == 6403 ? t.vlag[13].teken : t.vlag[14].teken;
         schakelaar = schakelaar ? 0 : 1;
         BewaarTekenInstellingenEnVernieuw();
+        // the button in every window's toolbar follows the switch
+        VrToolbarsCheckButton(static_cast<uint32_t>(id), schakelaar != 0);
         return true;
     }
     case 6401:

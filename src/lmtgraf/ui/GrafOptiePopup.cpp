@@ -1,6 +1,8 @@
 // GrafOptiePopup.cpp - option popups of the graphic windows.
 #include "GrafOptiePopup.h"
 
+#include "VrToolbarRegistry.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -201,12 +203,9 @@ int GrafInstPopup_SoortVoor(int anders, int steunpuntOptSoort)
 void GrafInstPopup_SluitSteunpuntOpt()
 {
     for (QPointer<QFrame>& f : gStpOptPopups)
-        if (f) {
-            if (auto* eigenaar = qobject_cast<CGrafVensterWidget*>(f->parentWidget()))
-                if (QToolButton* k = eigenaar->HoekKnop(6407))
-                    k->setChecked(false);
-            delete f.data();
-        }
+        if (f) delete f.data();
+    // the options button of the overview in every toolbar no longer shows a popup
+    VrToolbarsCheckButton(6407, false);
     gStpOptPopups.clear();
 }
 

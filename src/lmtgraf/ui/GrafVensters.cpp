@@ -63,8 +63,24 @@ int TabSituatie()
 
 // The results of the view's tab: its set; for a load case analysed in situations the envelope over them, or the
 // situation the spy steps through (result type 28).
+// A tab of results: a load case, a combination or an envelope of a combination type.
+bool ToontResultaatTab() { return gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6 || gKeuze.itemSoort == 7; }
+
+// The title of the tab's results ("B.G:1 ...", "B.C:2 ...", "Omhullende van ...").
+std::string TabTitel()
+{
+    const int code = gKeuze.itemSoort == 3 ? 0 : gKeuze.itemSoort == 6 ? 1 : gKeuze.waarde + 1;
+    return GrUitWin_BepaalGeval(g_Model, code, gKeuze.itemSoort == 7 ? 0 : gKeuze.waarde).titel;
+}
+
 SpionGrafSets TabResultaat(const kprekdrv::KpAnalyse& a)
 {
+    // An envelope tab: the envelope of the combinations of its type.
+    if (gKeuze.itemSoort == 7) {
+        SpionGrafSets r;
+        r.omhullende = OmhullendeSets(g_Model, a, gKeuze.waarde);
+        return r;
+    }
     const int nGevallen = g_Model.g_pBelGevallen ? g_Model.g_pBelGevallen->count : 0;
     const int set = gKeuze.itemSoort == 3 ? gKeuze.waarde : nGevallen + gKeuze.waarde;
     return SpionGrafResultaat(a, set, TabSituatie());
@@ -83,14 +99,14 @@ void SchilderOverzicht(GrafVenster& v)
     }
     // The spy's results on every beam of the iso picture: the set and the quantity the view shows.
     if (ToontOverzichtResultaten() && RekSpyIsOpen() && gKeuze.pagina > 0 &&
-        (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
+        ToontResultaatTab()) {
         if (const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model)) {
             const SpionGrafSets r = TabResultaat(*a);
             if (r.set || !r.omhullende.empty()) {
                 o.resultaten = r.set;
                 o.omhullende = r.omhullende;
                 o.pagina = gKeuze.pagina;
-                o.resultaatTitel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
+                o.resultaatTitel = TabTitel();
             }
         } else {
             const auto& m = GrafLaatsteMeldingen();
@@ -106,7 +122,7 @@ void SchilderOverzicht(GrafVenster& v)
 // A result page asked for: the analysis runs now, with its progress and abort window, so that painting finds it.
 void ResultatenVoorKeuze()
 {
-    if (gKeuze.pagina > 0 && (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6))
+    if (gKeuze.pagina > 0 && ToontResultaatTab())
         GrafZorgVoorResultaten(g_Model, &kprekdrv::KpRekVoortgang());
 }
 
@@ -130,14 +146,14 @@ void SchilderAanzicht(GrafVenster& v)
     // While the spy steps through the situations of this load case the loads are left out.
     if (TabSituatie() > 0)
         o.resultaatType = kSpionSituatieType;
-    if (gKeuze.pagina > 0 && (gKeuze.itemSoort == 3 || gKeuze.itemSoort == 6)) {
+    if (gKeuze.pagina > 0 && ToontResultaatTab()) {
         if (const kprekdrv::KpAnalyse* a = GrafZorgVoorResultaten(g_Model)) {
             const SpionGrafSets r = TabResultaat(*a);
             if (r.set || !r.omhullende.empty()) {
                 o.resultaten = r.set;
                 o.omhullende = r.omhullende;
                 o.pagina = gKeuze.pagina;
-                o.titel = GrUitWin_BepaalGeval(g_Model, gKeuze.itemSoort == 3 ? 0 : 1, gKeuze.waarde).titel;
+                o.titel = TabTitel();
                 // The reactions of the set or situation shown; over the situations of a load case the largest
                 // and least per support.
                 if (r.set)
@@ -351,7 +367,7 @@ void CAanzichtVenster::VulResultaatKeuzelijst(int soort)
 {
     if (modusGekozen_)
         return;
-    const int index = soort == 4 ? 0 : 1;
+    const int index = soort == 4 ? 0 : soort == 7 ? 2 : 1;
     if (index >= buiten_->count())
         return;
     if (buiten_->currentIndex() == index)
@@ -362,8 +378,9 @@ void CAanzichtVenster::VulResultaatKeuzelijst(int soort)
 
 void CAanzichtVenster::OnTab2Wissel(int index)
 {
-    // Envelopes and deformations are not drawn yet: their tabs show the combinations' list.
-    soort_ = index == 0 ? 4 : 6;
+    // The envelopes of the combination types present; deformations are not drawn yet: their tab shows the
+    // combinations' list.
+    soort_ = index == 0 ? 4 : index == 2 ? 7 : 6;
     const QSignalBlocker b(binnen_);
     while (binnen_->count() > 0)
         binnen_->removeTab(0);
@@ -415,11 +432,11 @@ bool CAanzichtVenster::KiesResultaat(int itemSoort, int waarde)
     if (modusGekozen_)
         return false;
     VerversTabs();
-    // Outer tab 0 lists "Geometrie" and the load cases, tab 1 the combinations.
-    const int buiten = itemSoort == 3 ? 0 : itemSoort == 6 ? 1 : -1;
+    // Outer tab 0 lists "Geometrie" and the load cases, tab 1 the combinations, tab 2 the envelopes.
+    const int buiten = itemSoort == 3 ? 0 : itemSoort == 6 ? 1 : itemSoort == 7 ? 2 : -1;
     if (buiten < 0 || buiten >= buiten_->count())
         return false;
-    const int soort = buiten == 0 ? 4 : 6;
+    const int soort = buiten == 0 ? 4 : buiten == 1 ? 6 : 7;
     const std::vector<ResultaatItem> items = ::VulResultaatKeuzelijst(g_Model, soort);
     int index = -1;
     for (size_t i = 0; i < items.size(); ++i)

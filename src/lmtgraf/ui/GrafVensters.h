@@ -108,9 +108,9 @@ using GrafRegioKlikRoute = bool (*)(GrafVenster& v, int index);
 void ZetGrafRegioKlikRoute(GrafRegioKlikRoute route);
 // Both windows take the cursor of the graphic input mode (after the mode changed).
 void VolgModusCursors();
-// Shows the results of a load case (itemSoort 3) or a combination (6), index from 0, in the view window: its tab
-// chosen and, when no result quantity is shown, the moments. False when the view window does not exist or has
-// no such tab.
+// Shows the results of a load case (itemSoort 3) or a combination (6), index from 0, or the envelope of the
+// combinations of a type (7, the type 1..10), in the view window: its tab chosen and, when no result quantity
+// is shown, the moments. False when the view window does not exist or has no such tab.
 bool ToonResultaatInAanzicht(int itemSoort, int waarde);
 void HertekenOverzicht();
 void HertekenAanzicht();

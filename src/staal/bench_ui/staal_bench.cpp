@@ -10,15 +10,21 @@
 // the steel chapter of the report of that run to text, once per run (the governing combination of every element),
 // the run's own time left out: the unity-check list, and the element reports with their deflection sections;
 // BM_SteelReportDetailedPdf the detailed chapter to text and PDF (where the painted outputs are built).
+// BM_SteelRunAtLimits: the whole unattended steel run of the project at the limits (see the benchmark).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <type_traits>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <string>
 
 #include "CVrArchive.h"
@@ -39,6 +45,9 @@
 #include "KpgAfdruk.h"
 #endif
 #include "KpRoosterBouwer.h"
+#include "KpRekUitvoer.h"
+#include "KpXmlProject.h"
+#include "../../../tests/limits/KpGrensProject.h"
 #include "StaalDiensten.h"
 #include "StaalHerinit.h"
 #include "StaalInit.h"
@@ -364,6 +373,84 @@ void BM_SteelReportDetailedPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_SteelReportDetailedPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
+
+// The whole unattended steel run (kplmt_analyse --steel: reading the project, its input check, the analysis of every
+// case and combination with its results file, then the steel check of every element in every combination and the
+// steel results file) of the project at the program's limits (999 beams, 80 load cases, 999 combinations of ten
+// terms) with every beam an IPE 300 in S235 under the Dutch annex. After the benchmarks the last line of the output
+// is "elements <n> failed <n> seconds <s>" (failed: the elements that fail or could not be checked).
+std::string g_limietRegel;
+void DrukLimietRegel() {
+    if (!g_limietRegel.empty()) std::printf("%s\n", g_limietRegel.c_str());
+}
+
+void BM_SteelRunAtLimits(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path map = fs::temp_directory_path() / ("kplmt-staal-bench-" + std::to_string(::getpid()));
+    fs::create_directories(map);
+    const std::string project = (map / "grens.xml").string(), resultaten = (map / "grens.results.txt").string(),
+                      staal = (map / "grens.steel.txt").string();
+    StaalDienstenInstalleren();
+    BouwGrensProject(g_Model);
+    if (!LaadProjectXml(project, nullptr, true)) state.SkipWithError("the project could not be written");
+    g_Model.VrijAlles();
+    {
+        // every beam an IPE 300 in S235: the project's one section and its material, the steel check under the
+        // Dutch annex
+        std::ifstream in(project);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string xml = ss.str();
+        auto vervang = [&](const std::string& begin, const std::string& nieuw) {
+            const std::size_t a = xml.find(begin);
+            if (a == std::string::npos) return false;
+            xml.replace(a, xml.find("/>", a) + 2 - a, nieuw);
+            return true;
+        };
+        const bool ok =
+            vervang("<General ", "<General File=\"\" Project=\"Grens IPE 300\" Description=\"\" Dimensions=\"\" Date=\"\" "
+                                 "CalculationType=\"2\" Standard=\"EcNl\" TorsionPerc=\"100\" ProjectNr=\"\" ExistingBuilding=\"New\" "
+                                 "PriorTo2003=\"After\" AlterationRejection=\"Alteration\" FireResistance=\"No\" />") &&
+            vervang("<Material ID=\"1\"", "<Material ID=\"1\" Description=\"S235\" Poisson=\"0.3\" EmodulusX=\"210000\" "
+                                           "SpecificWeight=\"78.5\" MaterialType=\"Steel\" Creep=\"0\" />") &&
+            vervang("<Section ID=\"1\"", "<Section ID=\"1\" Description=\"IPE 300\" Height=\"0.3\" Width=\"0.15\" "
+                                          "Area=\"0.005381\" Torsion=\"2.012e-07\" InertiaY=\"8.356e-05\" ShearDeformationY=\"0\" "
+                                          "ThicknessFlange=\"0.0107\" ThicknessWeb=\"0.0071\" RootRadius=\"0.015\" "
+                                          "NeutralAxisVertical=\"0\" MaterialID=\"1\" TopLayerHeight=\"0\" TopLayerMaterialID=\"0\" />");
+        if (!ok) state.SkipWithError("the project at the limits has no general data, material or section to change");
+        std::ofstream(project) << xml;
+    }
+    double seconden = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::ostringstream fouten;
+        const int code = kprekdrv::KpOnbemandeRun(project, resultaten, fouten,
+                                                  [&] { return KpStaalOnbemand(g_Model, project, staal, fouten); });
+        seconden = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (code != 0) {
+            state.SkipWithError(("exit code " + std::to_string(code) + ": " + fouten.str()).c_str());
+            break;
+        }
+    }
+    // the verdicts of the steel results file
+    int elementen = 0, mislukt = 0;
+    std::ifstream in(staal);
+    for (std::string r; std::getline(in, r);) {
+        if (r.rfind("verdict ", 0) != 0) continue;
+        ++elementen;
+        mislukt += r.find(" fails") != std::string::npos || r.find(" failed") != std::string::npos;
+    }
+    state.counters["elements"] = elementen;
+    state.counters["failed"] = mislukt;
+    char regel[128];
+    std::snprintf(regel, sizeof regel, "elements %d failed %d seconds %.1f", elementen, mislukt, seconden);
+    if (g_limietRegel.empty()) std::atexit(DrukLimietRegel);
+    g_limietRegel = regel;
+    std::error_code ec;
+    fs::remove_all(map, ec);
+    StaalDienstenVerwijderen();
+}
+BENCHMARK(BM_SteelRunAtLimits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OptimEstimation999(benchmark::State& state) {
     OptimToestand o;

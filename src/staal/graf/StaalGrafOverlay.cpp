@@ -57,7 +57,26 @@ int NaarVoren(KpgRegioTabel& t, std::size_t vanaf)
 
 StaalMarkers MarkersVan(const StaalOverlayOpties& o, int e)
 {
-    const std::vector<std::vector<StaalMeldingRec>>* l = o.meldingen ? o.meldingen : o.run ? &o.run->Meldingen() : nullptr;
+    if (!o.meldingen && o.run) {
+        // the run's verdict of the element: an error marker for a failing element or one with an error among its
+        // reasons (one that could not or cannot be checked), a message marker for its warnings
+        const std::vector<StaalElementUitslag>& u = o.run->Uitslagen();
+        if (e < 0 || e >= static_cast<int>(u.size()))
+            return {};
+        StaalMarkers m;
+        const StaalElementUitslag& r = u[static_cast<std::size_t>(e)];
+        m.fout = r.HeeftFout();
+        for (const StaalReden& d : r.redenen) {
+            m.lijst = true;
+            if (d.ernst >= 6)
+                m.fout = true;
+            else if (d.ernst >= 2)
+                m.melding = true;
+        }
+        m.lijst = m.lijst || m.fout;
+        return m;
+    }
+    const std::vector<std::vector<StaalMeldingRec>>* l = o.meldingen;
     if (!l || e < 0 || e >= static_cast<int>(l->size()))
         return {};
     return StlTek_MarkersVan((*l)[static_cast<std::size_t>(e)]);
@@ -394,31 +413,16 @@ int StaalOverlay_Aanzicht(GrafVenster& v, KpModel& m, int balk, const StaalOverl
 
 std::string StaalMeldingen_Tekst(const StaalToetsRun& run, int e)
 {
-    if (e < 0 || e >= static_cast<int>(run.Meldingen().size()))
+    // the reasons of the run's verdict, errors first: "[ 52] Kipstabiliteit voldoet niet. (U.C. = 1.240)  B.C. 1"
+    if (e < 0 || e >= static_cast<int>(run.Uitslagen().size()))
         return {};
-    std::vector<const StaalMeldingRec*> lijst;
-    for (const StaalMeldingRec& r : run.Meldingen()[static_cast<std::size_t>(e)])
-        if (KPSTL_Bepaal_Ernst_Melding(r.code) >= 2)
-            lijst.push_back(&r);
-    std::stable_sort(lijst.begin(), lijst.end(), [](const StaalMeldingRec* a, const StaalMeldingRec* b) {
-        return (KPSTL_Bepaal_Ernst_Melding(a->code) >= 6) > (KPSTL_Bepaal_Ernst_Melding(b->code) >= 6);
-    });
     std::string uit;
-    for (const StaalMeldingRec* r : lijst) {
-        const std::string sjabloon = r->code >= 1 && r->code <= kpstl::kMldMax ? GetResTekst(nullptr, 40015, r->code)
-                                                                              : "[" + std::to_string(r->code) + "]";
-        std::string t = UitvoerStaal_MeldingTekst(r->soort == 1 ? -3 : -2, r->aantal, "", r->waarden[0], r->waarden[1],
-                                                  r->waarden[2], false, sjabloon);
-        if (r->soort == 1 && r->aantal >= 1 && sjabloon.find('%') == std::string::npos) {
-            char buf[48];
-            std::snprintf(buf, sizeof buf, " (U.C. = %.3f)", static_cast<double>(r->waarden[0]));
-            t += buf;
-        }
-        if (r->geval != 0) {
-            char buf[48];
-            std::snprintf(buf, sizeof buf, "  B.C. %d", std::abs(r->geval));
-            t += buf;
-        }
+    for (const StaalReden& r : run.Uitslagen()[static_cast<std::size_t>(e)].redenen) {
+        char code[16];
+        std::snprintf(code, sizeof code, "[%3d] ", r.code);
+        std::string t = (r.code > 0 ? std::string(code) : std::string()) + r.tekst;
+        if (!r.combinaties.empty())
+            t += "  B.C. " + StaalCombinatieLijst(r.combinaties);
         if (!uit.empty())
             uit += "\n";
         uit += t;

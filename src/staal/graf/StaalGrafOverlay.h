@@ -51,6 +51,6 @@ int StaalOverlay_AanzichtIso(GrafVenster& v, KpModel& m, int balk, const StaalOv
 // nothing when the lists hold none.
 std::optional<StaalUcSamenvatting> StaalOverlay_UcRecord(KpModel& m, const StaalToetsRun& run, int e, bool histogramOpen);
 
-// The text of the messages of element e of the last check, one line per message ("[code] text" with its
-// values and "(U.C. = %.3f)" for an exceeded unity), errors first; empty when it has none.
+// The reasons of the run's verdict of element e, one line each ("[code] text" with its values, "(U.C. = %.3f)"
+// for an exceeded unity, "  B.C. 1-3" the combinations that gave it), errors first; empty when it has none.
 std::string StaalMeldingen_Tekst(const StaalToetsRun& run, int e);

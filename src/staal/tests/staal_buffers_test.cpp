@@ -1,6 +1,6 @@
-// Profile and material buffers of the steel library built from a model: one entry per cross-section (empty for
-// one that is not of steel), the composite data of a concrete-filled tube, the material records, the copy into a
-// work record and the release.
+// Profile and material buffers of a check run built from a model: one entry per cross-section (empty for one that
+// is not of steel), the composite data of a concrete-filled tube, the material records and the copy into a work
+// record; the buffers are the set's own (the steel library's buffer registry is never filled).
 #include <gtest/gtest.h>
 
 #include "StaalBuffers.h"
@@ -38,9 +38,7 @@ protected:
             StaalProfiel_Init(m, r, static_cast<int>(i));
             m.proj.stlMat.push_back(StaalImage(r));
         }
-        StaalBuffers_Vrijgeven();
     }
-    void TearDown() override { StaalBuffers_Vrijgeven(); }
     int Sectie(const char* naam, int materiaal) {
         KpDoorsnede d;
         std::memcpy(d.img.data() + kDoorsnedeOmschrijving, naam, std::strlen(naam));
@@ -55,9 +53,14 @@ protected:
 // second and the last empty; the tube's entry carries its composite data.
 TEST_F(Buffers, OneEntryPerCrossSection) {
     StaalContext c{p.m};
-    ASSERT_EQ(StaalBuffers_Aanmaken(c), 0);
-    EXPECT_EQ(KPSTL_GetProfBuffer_CombinatieType(), 1);
-    const std::vector<KpstlPg> buf = *KPSTL_GetProfBuffer_Pointer();
+    StaalBufferSet b;
+    ASSERT_EQ(StaalBuffers_Aanmaken(c, b), 0);
+    for (int t : {1, 6}) {
+        KPSTL_SetProfBuffer_CombinatieType(t);
+        EXPECT_EQ(KPSTL_GetProfBuffer_Aantal(), 0);
+    }
+    EXPECT_EQ(KPSTL_GetMatBuffer_Aantal(), 0);
+    const std::vector<KpstlPg> buf = b.Profielen(1);
     ASSERT_EQ(buf.size(), 4u);
     EXPECT_EQ(buf[0].geldig, 1);
     EXPECT_EQ(buf[0].naam, "HEA200");
@@ -79,7 +82,7 @@ TEST_F(Buffers, OneEntryPerCrossSection) {
     // the records made after the last conversion took their own cross-section's entry
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(p.Rec<StaalDoorsnedeGeg>(p.m.proj.stlMat, i).EersteBuffer, static_cast<int>(i));
     // the material buffer: the steel material with its name's first 16 characters, the concrete one empty
-    const std::vector<KpstlMg> mat = *KPSTL_GetMatBuffer_Pointer();
+    const std::vector<KpstlMg> mat = b.materialen;
     ASSERT_EQ(mat.size(), 2u);
     EXPECT_EQ(mat[0].isStaal, 1);
     EXPECT_EQ(mat[0].naam, "S355");
@@ -87,25 +90,19 @@ TEST_F(Buffers, OneEntryPerCrossSection) {
     EXPECT_FLOAT_EQ(mat[0].rho, 7.85e-5f);  // N/mm3 from 78.5 kN/m3
     EXPECT_EQ(mat[1].isStaal, 0);
     // both combination types, and a second call changes nothing
-    KPSTL_SetProfBuffer_CombinatieType(6);
-    EXPECT_EQ(KPSTL_GetProfBuffer_Aantal(), 4);
-    KPSTL_GetProfBuffer_Pointer()->at(0).naam = "merk";
-    ASSERT_EQ(StaalBuffers_Aanmaken(c), 0);
-    KPSTL_SetProfBuffer_CombinatieType(6);
-    EXPECT_EQ(KPSTL_GetProfBuffer_Pointer()->at(0).naam, "merk");
-    // into a work record: both profile arrays and the materials
-    KPSTL_SetProfBuffer_CombinatieType(1);
+    EXPECT_EQ(b.Profielen(6).size(), 4u);
+    b.Profielen(6).at(0).naam = "merk";
+    ASSERT_EQ(StaalBuffers_Aanmaken(c, b), 0);
+    EXPECT_EQ(b.Profielen(6).at(0).naam, "merk");
+    // into a work record: both profile arrays and the materials of the type asked for
     KpstlWerkRecord w;
-    ASSERT_TRUE(StaalBuffers_NaarWerkrecord(&w));
+    ASSERT_TRUE(StaalBuffers_NaarWerkrecord(b, 1, &w));
     EXPECT_EQ(w.pg.size(), 4u);
     EXPECT_EQ(w.pg2[2].type, 41);
     EXPECT_EQ(w.mg.size(), 2u);
-    StaalBuffers_Vrijgeven();
-    for (int t : {1, 6}) {
-        KPSTL_SetProfBuffer_CombinatieType(t);
-        EXPECT_EQ(KPSTL_GetProfBuffer_Aantal(), 0);
-    }
-    EXPECT_EQ(KPSTL_GetMatBuffer_Aantal(), 0);
+    EXPECT_EQ(w.pg[0].naam, "HEA200");
+    ASSERT_TRUE(StaalBuffers_NaarWerkrecord(b, 6, &w));
+    EXPECT_EQ(w.pg[0].naam, "merk");
 }
 
 // A steel flag on a cross-section without a material gives no yield strength and no buffer entry; an index
@@ -124,8 +121,9 @@ TEST_F(Buffers, NoEntryWithoutAYieldStrength) {
     buiten.fy = 355.0f;
     p.m.proj.stlMat.insert(p.m.proj.stlMat.begin() + 1, StaalImage(buiten));
     StaalContext c{p.m};
-    ASSERT_EQ(StaalBuffers_Aanmaken(c), 0);
-    const std::vector<KpstlPg>& buf = *KPSTL_GetProfBuffer_Pointer();
+    StaalBufferSet b;
+    ASSERT_EQ(StaalBuffers_Aanmaken(c, b), 0);
+    const std::vector<KpstlPg>& buf = b.Profielen(1);
     ASSERT_EQ(buf.size(), 5u);
     EXPECT_EQ(buf[3].naam, "");
     EXPECT_EQ(buf[3].geldig, 0);
@@ -143,7 +141,8 @@ TEST_F(Buffers, ModelWideProfileTests) {
 TEST_F(Buffers, NoRecordsNoBuffers) {
     p.m.proj.stlMat.clear();
     StaalContext c{p.m};
-    EXPECT_EQ(StaalBuffers_Aanmaken(c), 3);
+    StaalBufferSet b;
+    EXPECT_EQ(StaalBuffers_Aanmaken(c, b), 3);
 }
 
 }  // namespace

@@ -415,23 +415,25 @@ TEST_F(Hoofdvenster, NormChecksTheSteelOfTheProjectWithTheProgressWindow)
     QApplication::processEvents();
     EXPECT_EQ(voortgang.starts, 1);
     EXPECT_EQ(voortgang.stappen, 4);  // the start, two combinations, the end
-    ASSERT_NE(StaalLaatsteRun(), nullptr);
-    ASSERT_EQ(StaalLaatsteRun()->Unities().size(), 1u);
-    EXPECT_TRUE(StaalLaatsteRun()->Meldingen()[0].empty());
-    EXPECT_NEAR(StaalLaatsteRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
+    ASSERT_NE(f->StaalRun(), nullptr);
+    ASSERT_EQ(f->StaalRun()->Unities().size(), 1u);
+    EXPECT_TRUE(f->StaalRun()->Meldingen()[0].empty());
+    EXPECT_NEAR(f->StaalRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
+    ASSERT_EQ(f->StaalRun()->Uitslagen().size(), 1u);
+    EXPECT_EQ(f->StaalRun()->Uitslagen()[0].oordeel, StaalOordeel::Voldoet);
     const std::string status = f->GetStatusPane(kVrStatusPaneMessage)->text().toStdString();
     EXPECT_NE(status.find("hoogste unity 0.62"), std::string::npos) << status;
-    EXPECT_NE(status.find("0 voldoen niet"), std::string::npos) << status;
-    // The steel run over all combinations by its own name: the same run, refused outside a steel project.
-    StaalLaatsteRun().reset();
+    EXPECT_NE(status.find("0 voldoen niet."), std::string::npos) << status;
+    // The steel run over all combinations by its own name: a run of its own, refused outside a steel project.
+    f->SetStatusText("");
     EXPECT_TRUE(StaalToets_AlleCombinatiesUitvoeren(f));
-    ASSERT_NE(StaalLaatsteRun(), nullptr);
-    EXPECT_NEAR(StaalLaatsteRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
+    ASSERT_NE(f->StaalRun(), nullptr);
+    EXPECT_NEAR(f->StaalRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
+    EXPECT_NE(f->GetStatusPane(kVrStatusPaneMessage)->text().toStdString().find("hoogste unity 0.62"), std::string::npos);
     g_Model.g_AlgGeg.CalculationType = 1;
     EXPECT_FALSE(f->NormToets());
     EXPECT_FALSE(StaalToets_AlleCombinatiesUitvoeren(nullptr));
     kprekdrv::KpRekZetVoortgangUi(vorige);
-    StaalLaatsteRun().reset();
 }
 
 // File > Berekening > Belastinggeval calculates with its progress window and ends with the results in the
@@ -489,6 +491,49 @@ TEST_F(Hoofdvenster, CalculatingFromTheMenuShowsTheResultsWithTheirExactPeaks)
         f->grab().save(QString::fromUtf8(std::string(map) + "/resultaten.png"));
 }
 
+// File > Berekening > the envelope of the fundamental combinations (item 4423): two combinations of type 1 take
+// the load case (beam of 6 m, 10 kN/m) once and twice; the view window's envelope tab shows the moments of the
+// fundamental combinations with the envelope's peak -90 kNm (2.0 x 10 x 6^2 / 8) and the largest support
+// reaction 60 kN (2.0 x 10 x 6 / 2).
+TEST_F(Hoofdvenster, TheEnvelopeItemShowsTheEnvelopeOfItsCombinationType)
+{
+    Start(Kopie(LMT_LIGGERS_XML));
+    GrafResultatenVergeten();
+    VrDynArray* t = g_Model.g_pCombinaties;
+    ASSERT_NE(t, nullptr);
+    t->count = 0;  // the two combinations below and no other
+    for (double factor : {1.0, 2.0}) {
+        LoadCombination& c = *t->At<LoadCombination>(t->count++);
+        c = LoadCombination{};
+        KpZetTekst(c.Description, factor == 1.0 ? "1.0 G" : "2.0 G");
+        c.Type = 1;
+        c.Sets[0] = CombinatieTerm{1, 1, factor};
+        c.NumberOfSets = 1;
+    }
+    ModelGewijzigd(5, 1);
+    Voortgang voortgang;
+    kprekdrv::KpRekVoortgangUi* vorige = kprekdrv::KpRekZetVoortgangUi(&voortgang);
+    ASSERT_TRUE(f->QueryCommand(4423).enabled);
+    EXPECT_FALSE(f->QueryCommand(4424).enabled) << "no combination of type 2";
+    ASSERT_TRUE(f->ExecuteCommand(4423));
+    QApplication::processEvents();
+    kprekdrv::KpRekZetVoortgangUi(vorige);
+    g_Model.g_pBalken->current = 0;
+    HertekenAanzicht();
+    auto* aanzicht = f->findChild<CAanzichtVenster*>();
+    ASSERT_NE(aanzicht, nullptr);
+    aanzicht->Venster()->repaint();
+    QApplication::processEvents();
+    const std::vector<std::string> teksten = AanzichtTeksten();
+    std::string alle;
+    for (const std::string& x : teksten) alle += x + " | ";
+    for (const char* w : {"MOMENTEN Fundamentele combinatie", "-90", "Fmax:60"})
+        EXPECT_NE(std::find(teksten.begin(), teksten.end(), w), teksten.end()) << w << " in " << alle;
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        f->grab().save(QString::fromUtf8(std::string(map) + "/omhullende.png"));
+    t->count = 0;
+}
+
 // The steel menu on the running program: after the steel check the lateral-torsional page opens in its pane
 // beside the graphic windows and "Histogram..." opens the large unity-check window, which closes again with
 // the same command.
@@ -497,7 +542,7 @@ TEST_F(Hoofdvenster, TheSteelMenuOpensThePagesAndTheUnityCheckWindow)
     Start(Kopie(LMT_STAAL_XML));
     ASSERT_TRUE(f->ExecuteCommand(4447));
     QApplication::processEvents();
-    ASSERT_NE(StaalLaatsteRun(), nullptr);
+    ASSERT_NE(f->StaalRun(), nullptr);
     ASSERT_TRUE(f->QueryCommand(20621).enabled);
     ASSERT_TRUE(f->ExecuteCommand(20621));
     QApplication::processEvents();
@@ -516,7 +561,6 @@ TEST_F(Hoofdvenster, TheSteelMenuOpensThePagesAndTheUnityCheckWindow)
     ASSERT_TRUE(f->ExecuteCommand(20645));
     QApplication::processEvents();
     EXPECT_FALSE(HistStl_IsOpen());
-    StaalLaatsteRun().reset();
 }
 
 // A work mode that starts ends the steel input: with a steel page and the unity-check window open, the output
@@ -549,7 +593,6 @@ TEST_F(Hoofdvenster, TheSupportOptimisationEndsTheSteelInput)
     EXPECT_FALSE(StpOptIsActief());
     f->ZetWerkModus(24);
     QApplication::processEvents();
-    StaalLaatsteRun().reset();
 }
 
 // Prescribed reinforcement on the running program (the concrete hand case: two spans of 7 m, 300 x 600, C30/37,
@@ -759,7 +802,7 @@ TEST_F(Hoofdvenster, SteelMarkersAndUnityLinesInTheGraphicWindowsAfterNorm)
         for (CombinatieTerm& t : g_Model.g_pCombinaties->At<LoadCombination>(k)->Sets) t.Factor *= 2;
     ASSERT_TRUE(f->ExecuteCommand(4447));
     QApplication::processEvents();
-    ASSERT_NE(StaalLaatsteRun(), nullptr);
+    ASSERT_NE(f->StaalRun(), nullptr);
     // the lateral-torsional page: the view shows the beam's steel data instead of its loads
     ASSERT_TRUE(f->ExecuteCommand(20621));
     QApplication::processEvents();
@@ -843,7 +886,6 @@ TEST_F(Hoofdvenster, SteelMarkersAndUnityLinesInTheGraphicWindowsAfterNorm)
     const QImage profiel = CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
     if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
         profiel.save(QString::fromUtf8(std::string(map) + "/staal_aanzicht_profiel.png"));
-    StaalLaatsteRun().reset();
 }
 
 // The steel overlays never show a run's values for a model that changed since: after "Norm" the overview shows the
@@ -882,8 +924,7 @@ TEST_F(Hoofdvenster, SteelOverlaysOfARunAreGoneOnceTheModelChanges)
     QApplication::processEvents();
     ASSERT_NE(StaalGraf_ActueleRun(), nullptr);
     EXPECT_NE(HistStlHakenVan().lijsten(), nullptr);
-    EXPECT_NEAR(StaalLaatsteRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
-    StaalLaatsteRun().reset();
+    EXPECT_NEAR(f->StaalRun()->Unities()[0].maatgevend, 0.6196, 0.0062);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -35,6 +36,7 @@
 #include "KpUndo.h"
 #include "KpUndoDiensten.h"
 #include "LmtInstellingen.h"
+#include "VrToolbarRegistry.h"
 #include "kplib_taal.h"
 
 namespace {
@@ -163,6 +165,50 @@ TEST_F(GrafInvoerQt, ScrollBarsAndCornerToolbar)
     EXPECT_EQ(w->Record().painted, 0);  // scrolling only invalidates
     Verf();
     Bewaar(*w, "venster_schuifbalken.png");
+}
+
+// Each window's corner toolbar is its toolbar set (kind 3) in the framework's registry while the window lives:
+// enabling and checking a command in all toolbars reaches the buttons that have it; a window that goes leaves an
+// empty slot, and then nothing answers.
+TEST_F(GrafInvoerQt, TheCornerToolbarsAreRegisteredToolbarSets)
+{
+    VrToolbarRegistryClear();
+    w->ZetHoekKnoppen({15206, 15207, 15208, 15210, 6403, 6404, 1920, 6407});
+    GrafVenster tweedeRecord;
+    auto tweede = std::make_unique<CGrafVensterWidget>(tweedeRecord, [](GrafVenster&) {});
+    tweede->ZetHoekKnoppen({15206, 6403, 6404, 6400});
+    ASSERT_EQ(VrToolbarRegistrySlots().size(), 2u);
+    for (VrToolbarSet* set : VrToolbarRegistrySlots()) EXPECT_EQ(set->kind, 3);
+    EXPECT_EQ(w->ToolbarSet()->entries[0].buttons.size(), 8u);
+
+    EXPECT_EQ(VrToolbarsCheckButton(6404, true), 1);
+    EXPECT_TRUE(w->HoekKnop(6404)->isChecked());
+    EXPECT_TRUE(tweede->HoekKnop(6404)->isChecked());
+    EXPECT_EQ(VrToolbarsEnableButton(6407, false), 1);  // the overview's options button only
+    EXPECT_FALSE(w->HoekKnop(6407)->isEnabled());
+    int stand = -1;
+    ASSERT_TRUE(VrToolbarsGetButtonState(6407, &stand));
+    EXPECT_EQ(stand, 0);
+    ASSERT_TRUE(VrToolbarsGetButtonState(6404, &stand));
+    EXPECT_EQ(stand, kVrToolbarStateEnabled | kVrToolbarStateChecked);
+    EXPECT_EQ(VrToolbarsCheckButton(15206, true), 0);  // a zoom button is no check button
+    EXPECT_EQ(VrToolbarsEnableButton(4711, true), 0);
+    VrToolbarsEnableButton(6407, true);
+
+    // The grid commands check their button in every window.
+    const int snap = GetTekenInstellingen().vlag[14].teken;
+    ASSERT_TRUE(GrafCommandoUitvoeren(6404));
+    EXPECT_EQ(tweede->HoekKnop(6404)->isChecked(), snap == 0);
+    ASSERT_TRUE(GrafCommandoUitvoeren(6404));
+    EXPECT_EQ(tweede->HoekKnop(6404)->isChecked(), snap != 0);
+
+    tweede.reset();
+    const std::vector<VrToolbarSet*> sets = VrToolbarRegistrySlots();
+    EXPECT_EQ(std::count(sets.begin(), sets.end(), nullptr), 1);
+    EXPECT_EQ(VrToolbarsCheckButton(6400, true), 0);
+    w.reset();
+    EXPECT_EQ(VrToolbarsCheckButton(6404, false), 0);
+    EXPECT_FALSE(VrToolbarsGetButtonState(6404, &stand));
 }
 
 TEST_F(GrafInvoerQt, DraggingANodeWithTheMouse)

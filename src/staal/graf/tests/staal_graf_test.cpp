@@ -5,12 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "GrafTekenHulp.h"
 #include "KpBalkVelden.h"
 #include "KpBelastingRecords.h"
 #include "KpModel.h"
+#include "KpProjectData.h"
+#include "KpRapportStaal.h"
 #include "KpXmlProject.h"
 #include "StaalDiagram.h"
 #include "StaalGeg.h"
@@ -20,6 +27,7 @@
 #include "StaalTekenen.h"
 #include "StaalToetsRun.h"
 #include "StaalUitvoer.h"
+#include "dazar.h"
 #include "kpprf_records.h"
 #include "kpstl_meldingen.h"
 
@@ -498,3 +506,187 @@ TEST_F(StaalOverlayMonster, ObliqueViewOfTheOutOfPlaneForcesPage) {
 }
 
 }  // namespace
+
+// ---- one verdict, rendered by every output ----------------------------------------------------------------------
+
+// Four IPE 300 beams of 6 m (vier_liggers.xml): beam 1 under 10 kN/m passes (lateral-torsional 0.62); beam 2 under
+// 40 kN/m fails (lateral-torsional 4 x 0.62 = 2.49, section 4 x 0.305 = 1.22, final deflection 4 x 9.62 = 38.5 mm
+// against 24 mm = 1.60); beam 3 is a cellular beam the member check does not verify; beam 4 gets a lateral-support
+// text the check cannot read, so it could not be checked. One run, rendered by the batch output, the detailed report,
+// the steel XML results and the window's message box: the same verdict and the same reasons in each.
+class StaalOordeelUitvoer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StlInitGeg_Schrijf(StlInitGeg{});
+        KpInstalleerBalkGeometrie();
+        ASSERT_TRUE(LaadProjectXml(std::string(KP_TEST_DATA_DIR) + "/vier_liggers.xml", nullptr));
+        std::ostringstream fout;
+        ASSERT_EQ(StaalToetsing_Voorbereiden(g_Model, fout), 0) << fout.str();
+        ASSERT_GE(g_Model.proj.stlKip.size(), 4u);
+        KipGeg k = StaalLees<KipGeg>(g_Model.proj.stlKip[3]);
+        std::snprintf(k.Boven, sizeof k.Boven, "%s", "drie?");
+        StaalSchrijf(g_Model.proj.stlKip[3], k);
+        StaalToetsOpties o;
+        o.uitvoerSoort = 2;
+        run = std::make_unique<StaalToetsRun>(g_Model, nullptr, o);
+        u = StaalToetsing_Combinaties(nullptr, *run, g_Model);
+        ASSERT_TRUE(u.gelukt) << u.melding;
+    }
+    // The chapter of the whole run (detailed) into a text or XML context.
+    void Rapport(tagTHDC& ctx) {
+        StaalUitvoerSelectie sel;
+        StaalUitvoerSelectie_Init(sel, 1);
+        sel.combinationMode = 2;
+        kpg_InitPrintJob(&ctx, KpgInstellingen{});
+        KpRapportStaal_Afronden(&ctx, *run, g_Model, sel, true, true);
+    }
+    static std::vector<int> Codes(const std::string& t, const std::regex& r) {
+        std::vector<int> c;
+        for (auto i = std::sregex_iterator(t.begin(), t.end(), r); i != std::sregex_iterator(); ++i) c.push_back(std::stoi((*i)[1]));
+        std::sort(c.begin(), c.end());
+        c.erase(std::unique(c.begin(), c.end()), c.end());
+        return c;
+    }
+    std::unique_ptr<StaalToetsRun> run;
+    StaalToetsUitslag u;
+};
+
+TEST_F(StaalOordeelUitvoer, EveryOutputRendersTheSameVerdictAndReasons) {
+    struct Verwacht {
+        StaalOordeel oordeel;
+        std::vector<int> codes;
+    };
+    const Verwacht verwacht[4] = {
+        {StaalOordeel::Voldoet, {}},
+        {StaalOordeel::VoldoetNiet, {52, 53, 55}},
+        {StaalOordeel::NietGetoetst, {57}},
+        {StaalOordeel::NietTeToetsen, {23}},
+    };
+    ASSERT_EQ(run->Uitslagen().size(), 4u);
+    for (int e = 0; e < 4; ++e) {
+        const StaalElementUitslag& r = run->Uitslagen()[static_cast<std::size_t>(e)];
+        EXPECT_EQ(r.oordeel, verwacht[e].oordeel) << e;
+        std::vector<int> c;
+        for (const StaalReden& d : r.redenen) c.push_back(d.code);
+        EXPECT_EQ(c, verwacht[e].codes) << e;
+    }
+    EXPECT_NEAR(*run->Uitslagen()[1].unity, 4 * 0.6196, 0.025);
+    // the batch output
+    std::ostringstream batch;
+    SchrijfStaalUitvoer(batch, "vier", *run, u.aantalCombinaties);
+    const std::string b = batch.str();
+    const char* woord[4] = {"ok", "fails", "not_checked", "failed"};
+    // the detailed report: per element its verdict and the reasons under it
+    tagTHDC tekst;
+    Rapport(tekst);
+    const std::string t = kpg_TekstUitvoer(*tekst.doc);
+    std::vector<std::string> oordelen;
+    std::vector<std::size_t> vanaf;
+    for (std::size_t k = t.find("Oordeel: "); k != std::string::npos; k = t.find("Oordeel: ", k + 1)) {
+        oordelen.push_back(t.substr(k, t.find_first_of("\r\n", k) - k));
+        vanaf.push_back(k);
+    }
+    ASSERT_EQ(oordelen.size(), 4u) << t;
+    if (const char* map = std::getenv("KP_STAAL_RAPPORT_DIR")) std::ofstream(std::string(map) + "/vier_liggers.txt") << t;
+    // the XML results: the remarks of each element
+    tagTHDC xml;
+    xml.iOutputMode = kKpgXmlModus;
+    xml.xml = std::make_shared<KpgXmlArchief>();
+    Rapport(xml);
+    const KpgXmlArchief::Lijst* opm = xml.xml->Vind("SteelVerificationRemarks");
+    const KpgXmlArchief::Lijst* toets = xml.xml->Vind("ResistanceStabilityVerifications");
+    ASSERT_NE(opm, nullptr);
+    ASSERT_NE(toets, nullptr);
+    for (int e = 0; e < 4; ++e) {
+        const std::string n = std::to_string(e + 1);
+        // batch
+        EXPECT_NE(b.find("verdict " + n + " " + woord[e] + (e == 2 ? " \"raatligger\"\n" : "\n")), std::string::npos) << b;
+        EXPECT_EQ(Codes(b, std::regex("reason " + n + " ([0-9]+) ")), verwacht[e].codes) << b;
+        // report: the verdict line, and the reasons between it and the next verdict (or the end)
+        EXPECT_EQ(oordelen[static_cast<std::size_t>(e)],
+                  std::string("Oordeel: ") + StaalOordeelTekst(verwacht[e].oordeel) + (e == 2 ? " (raatligger)" : ""));
+        std::istringstream regels(t.substr(vanaf[static_cast<std::size_t>(e)]));
+        std::string blok, regel;
+        std::getline(regels, regel);
+        while (std::getline(regels, regel) && (regel.rfind("[", 0) == 0 || regel.rfind("      ", 0) == 0)) blok += regel + "\n";
+        EXPECT_EQ(Codes(blok, std::regex("\\[ *([0-9]+)\\]")), verwacht[e].codes) << blok;
+        // XML: the remarks of the element; it fails exactly when one of its checks exceeds 1.004999
+        std::vector<int> c;
+        for (const KpgXmlArchief::Record& r : opm->records) {
+            std::map<std::string, std::string> v(r.velden.begin(), r.velden.end());
+            if (v["SteelElementID"] == n) c.push_back(std::stoi(v["RemarkID"]));
+        }
+        std::sort(c.begin(), c.end());
+        EXPECT_EQ(c, verwacht[e].codes) << e;
+        // each remark record in the layout of the remarks: its first combination with that combination's type and
+        // situation, point 0, the text with its number as the report prints it
+        for (const KpgXmlArchief::Record& r : opm->records) {
+            std::map<std::string, std::string> v(r.velden.begin(), r.velden.end());
+            if (v["SteelElementID"] != n) continue;
+            const bool doorbuiging = v["RemarkID"] == "55";
+            EXPECT_EQ(v["LoadCombinationID"], doorbuiging ? "2" : "1") << e;
+            EXPECT_EQ(v["LoadCombinationType"], doorbuiging ? "QuasiPermanent" : "Fundamental") << e;
+            EXPECT_EQ(v["SituationID"], "1") << e;
+            EXPECT_EQ(v["LocalXPosition"], "0") << e;
+            EXPECT_EQ(v["Description"].rfind("[" + std::string(v["RemarkID"].size() < 3 ? 3 - v["RemarkID"].size() : 0, ' ') +
+                                                 v["RemarkID"] + "] ",
+                                             0),
+                      0u)
+                << v["Description"];
+        }
+        bool over = false;
+        for (const KpgXmlArchief::Record& r : toets->records) {
+            std::map<std::string, std::string> v(r.velden.begin(), r.velden.end());
+            if (v["SteelElementID"] == n) over = over || StaalUnityOverschreden(std::stof(v["UC_Value"]));
+        }
+        EXPECT_EQ(over, verwacht[e].oordeel == StaalOordeel::VoldoetNiet) << e;
+        // the window's message box of the element's marker
+        EXPECT_EQ(Codes(StaalMeldingen_Tekst(*run, e), std::regex("\\[ *([0-9]+)\\]")), verwacht[e].codes) << e;
+    }
+    // no output prints a placeholder as a value
+    for (const std::string& uit : {b, t})
+        for (const char* p : {"-999999986991104", "1000.0", " 999.0", "e+15"}) EXPECT_EQ(uit.find(p), std::string::npos) << p;
+}
+
+// The unity-check list of the whole run (tabular layout) renders the same verdicts: the governing strength check with
+// its class and stress and the reasons' numbers, a row saying why an element was not checked (a cellular beam was
+// once "Staaf is onbelast"), and "Staalberekening niet mogelijk" for the element that could not be checked; the
+// profile/material table has a row for every steel section.
+TEST_F(StaalOordeelUitvoer, TheUnityCheckListRendersTheVerdicts) {
+    StaalUitvoerSelectie sel;
+    StaalUitvoerSelectie_Init(sel, 2);
+    sel.combinationMode = 2;
+    tagTHDC ctx;
+    kpg_InitPrintJob(&ctx, KpgInstellingen{});
+    KpRapportStaal_Afronden(&ctx, *run, g_Model, sel, true, true);
+    std::string t = kpg_TekstUitvoer(*ctx.doc);
+    t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+    auto rij = [&](const std::string& staaf) {
+        const std::size_t k = t.find("\n" + staaf + "        ");
+        return k == std::string::npos ? std::string() : t.substr(k + 1, t.find('\n', k + 1) - k - 1);
+    };
+    // passes: lateral-torsional 0.622 of combination 1 at class 1, 0.622 x 235 = 146 N/mm2, no remarks
+    EXPECT_TRUE(std::regex_search(rij("1"), std::regex("^1 +1 +1 +1 1 Staaf .*6\\.3\\.2\\.1 +\\(6\\.54\\) +0\\.62[0-9] +146 *$"))) << t;
+    EXPECT_TRUE(std::regex_search(rij("2"), std::regex("2\\.48[0-9] +584 +52,53,55$"))) << t;
+    EXPECT_TRUE(std::regex_search(rij("3"), std::regex("Niet getoetst: raatligger +57$"))) << t;
+    EXPECT_TRUE(std::regex_search(rij("4"), std::regex("Staalberekening niet mogelijk +23$"))) << t;
+    EXPECT_EQ(t.find("Staaf is onbelast"), std::string::npos) << t;
+    for (const char* opm : {"[ 52] Kipstabiliteit voldoet niet. (U.C. = 2.486)", "[ 57] Staalcontrole is niet mogelijk",
+                            "[ 23] De kipsteunafstanden kunnen niet worden gelezen."})
+        EXPECT_NE(t.find(opm), std::string::npos) << opm << "\n" << t;
+    // the section table of the opening (printed with the run's first case) lists the cellular beam as well
+    tagTHDC opening;
+    kpg_InitPrintJob(&opening, KpgInstellingen{});
+    UitvoerStaal_ProfielMateriaalTabel(&opening, g_Model, sel);
+    const std::string o = kpg_TekstUitvoer(*opening.doc);
+    EXPECT_NE(o.find("IPE 300"), std::string::npos) << o;
+    EXPECT_NE(o.find("RAAT-IPE600"), std::string::npos) << o;
+    // and a built-up section (it once had no row)
+    uint8_t* d = g_Model.proj.doorsneden.at(1).img.data();
+    std::memset(d + kDoorsnedeOmschrijving, 0, 48);
+    std::memcpy(d + kDoorsnedeOmschrijving, "2xIPE200", 8);
+    tagTHDC tweede;
+    kpg_InitPrintJob(&tweede, KpgInstellingen{});
+    UitvoerStaal_ProfielMateriaalTabel(&tweede, g_Model, sel);
+    EXPECT_TRUE(std::regex_search(kpg_TekstUitvoer(*tweede.doc), std::regex(" 2   2xIPE200 +235 "))) << kpg_TekstUitvoer(*tweede.doc);
+}

@@ -1,0 +1,41 @@
+# No steel output prints a stand-in as a value: the unattended steel results, the steel chapter in both layouts and
+# the steel XML results of the bundled steel sample and the steel test projects hold no -999999986991104 (a float of
+# -1e15), no unity 1000 (once "could not calculate") and no 999 (once the XML's unity without an allowed value).
+file(MAKE_DIRECTORY ${UIT})
+set(fouten "")
+foreach(project ${PROJECTEN})
+  get_filename_component(naam ${project} NAME_WE)
+  configure_file(${project} ${UIT}/${naam}.xml COPYONLY)
+  set(uitvoer "")
+  execute_process(COMMAND ${PROG} --text=${UIT}/${naam}.results.txt --steel=- ${UIT}/${naam}.xml
+                  OUTPUT_VARIABLE o ERROR_VARIABLE f)
+  string(APPEND uitvoer "${o}${f}")
+  foreach(layout detailed tabular)
+    execute_process(COMMAND ${PROG} --text=${UIT}/${naam}.results.txt --steel-report=${UIT}/${naam}.${layout}.txt
+                            --steel-layout=${layout} ${UIT}/${naam}.xml
+                    OUTPUT_VARIABLE o ERROR_VARIABLE f)
+    string(APPEND uitvoer "${o}${f}")
+    if(EXISTS ${UIT}/${naam}.${layout}.txt)
+      file(READ ${UIT}/${naam}.${layout}.txt t)
+      string(APPEND uitvoer "${t}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${PROG} --text=${UIT}/${naam}.results.txt --steel-xml=${UIT}/${naam}_steel.xml ${UIT}/${naam}.xml
+                  OUTPUT_VARIABLE o ERROR_VARIABLE f)
+  string(APPEND uitvoer "${o}${f}")
+  if(EXISTS ${UIT}/${naam}_steel.xml)
+    file(READ ${UIT}/${naam}_steel.xml t)
+    string(APPEND uitvoer "${t}")
+  endif()
+  foreach(p "-999999986991104" "[^0-9.]1000(\\.0+)?[^0-9.]" "[^0-9.]999(\\.0+)?[^0-9.]" "e\\+15")
+    if(uitvoer MATCHES "${p}")
+      string(REGEX MATCH "[^\n]*${p}[^\n]*" regel "${uitvoer}")
+      list(APPEND fouten "${naam}: ${regel}")
+    endif()
+  endforeach()
+endforeach()
+if(fouten)
+  string(REPLACE ";" "\n" fouten "${fouten}")
+  message(FATAL_ERROR "stand-ins printed as values:\n${fouten}")
+endif()
+message(STATUS "no stand-ins in the steel outputs of ${PROJECTEN}")
