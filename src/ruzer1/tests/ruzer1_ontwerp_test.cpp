@@ -182,6 +182,35 @@ TEST(TweeLagen, OpDeLaagafstandEnHetZwaartepuntVanDeStaven) {
     }
 }
 
+// A short beam heavy in shear passes with a steeper strut: 300 x 600, one span of 2 m under q = 662 kN/m, stirrups
+// 8 in two legs from the series 300 .. 50, the section's cot theta = 2.5. Hand values: V_Ed 3 mm inside the
+// support = 662 - 662 x 0.003 = 660.01 kN, v_Ed = V_Ed / (b d) = 660014 / (300 x 552) = 3.986 N/mm2;
+// v_Rd,max = 0.9 nu_1 f_cd / (cot + tan), nu_1 = 0.6 (1 - 30/250) = 0.528: 3.277 at cot 2.5 (not enough);
+// cot + tan = 9.504 / 3.986 = 2.3846 gives cot = 1.8416, rounded down to 1.8: theta = 29.05 deg, v_Rd,max = 4.035;
+// A_sw/s = V_Ed / (0.9 d f_ywd cot theta) = 660014 / (0.9 x 552 x 434.78 x 1.8) = 1.6976 mm2/mm: s = 100.53 /
+// 1.6976 = 59 mm, the series gives 50. The end zones take that angle (the middle ones keep 2.5), the beam passes.
+TEST(Drukdiagonaal, SteilerWaarDeDrukdiagonaalHetNietDraagt) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 662.0);
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGegMetReeks());
+    ASSERT_NE(d, nullptr);
+    const auto& zones = d->resultaat[0].zones;
+    ASSERT_GE(zones.size(), 3u);
+    for (const DwkZone* z : {&zones.front(), &zones.back()}) {
+        EXPECT_NEAR(z->vEd, 3.986, 0.001 * 3.986);
+        EXPECT_NEAR(1.0 / std::tan(z->theta * M_PI / 180.0), 1.8, 1e-9);
+        EXPECT_NEAR(z->vRdmax, 4.035, 0.001 * 4.035);
+        EXPECT_NEAR(z->Asw, 1697.6, 0.002 * 1697.6);
+        EXPECT_EQ(z->hoh, 50.0);
+        EXPECT_EQ(z->status, 0);
+        EXPECT_EQ(z->uitslag.oordeel, BetonOordeel::Voldoet);
+    }
+    EXPECT_NEAR(zones[zones.size() / 2].theta, 21.8014, 1e-4);
+    const BetonBalkUitslag* u = BetonRun(g_Model)->uitslag.Balk(0);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->uitslag.oordeel, BetonOordeel::Voldoet);
+}
+
 // Items of one face below 1 kNm go into their neighbour.
 TEST(WapItems, KleineItemsVanEenZijdeGaanOpInHunBuur) {
     BetonBalkData d;
