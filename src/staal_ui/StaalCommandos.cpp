@@ -48,8 +48,9 @@ void StaalCommandos_Registreer(CVrMainFrame* frame,
         const int pagina = soort == 23 ? 4 : soort == 24 ? 5 : soort == 26 ? 6 : soort == 28 ? 8 : 10;
         StaalPagina_Open(frame, pagina, e, 0);
     };
-    // the unity-check window: closed when open, else the large one after the steel check's results
-    zetOp(20645, [frame] {
+    // the unity-check window: closed when open, else the large one after the steel check of all combinations
+    // (run first, so that the window opens on current results and not empty until "Herreken")
+    zetOp(20645, [frame, staalToets] {
         if (HistStl_IsOpen()) {
             HistStl_Sluit();
             return;
@@ -58,6 +59,7 @@ void StaalCommandos_Registreer(CVrMainFrame* frame,
             StaalMelding(frame, "STL_GEEN_STAALGEGEVENS", MB_OK | MB_ICONEXCLAMATION);
             return;
         }
+        if (staalToets && staalToets()) HistStl_BlokkeerHerreken(true);
         HistStl_Open(frame, true);
     });
     HistStlHaken& h = HistStlHakenVan();

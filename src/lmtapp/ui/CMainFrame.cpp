@@ -879,6 +879,11 @@ bool CMainFrame::VerlaatWerkModus(int huidig, int volgend)
     if (CLmtApp* app = CLmtApp::Get())
         if (app->View()) app->View()->hide();
     if (huidig != volgend) BewaarPaneIndeling(huidig);
+    if (huidig == 24 && volgend != 24) {
+        CToolbox* t = GetToolbox();
+        toolboxBreedte_ = t && t->isVisible() ? t->width() : 0;
+        aanzichtBreedte_ = pane120_ && pane120_->isVisible() ? pane120_->width() : 0;
+    }
     // The steel pages are open in the input mode (10 itself is refused): every other mode leaves the steel input
     // (its unity-check window and its page); the output spy does not.
     if (volgend != 24 && volgend != 20 && volgend != 10) SluitStaalInvoer(this);
@@ -941,7 +946,26 @@ bool CMainFrame::StartWerkModus(int modus)
     }
     if (CLmtApp* app = CLmtApp::Get())
         if (app->IsInitInstanceKlaar()) app->ToonView();
+    if (ok) {
+        HerstelDockBreedtes(modus);
+        // once more after the panes have taken their new contents (a mode's tabs and option panel)
+        QTimer::singleShot(0, this, [this, modus] {
+            if (GetWerkModus() == modus) HerstelDockBreedtes(modus);
+        });
+    }
     return ok;
+}
+
+void CMainFrame::HerstelDockBreedtes(int modus)
+{
+    // A mode's wider pane contents (the tabs and options of the prescribed reinforcement in the view window) made
+    // the docks take the overview's room, down to "Venster is te Klein", and kept it after the mode.
+    CToolbox* t = GetToolbox();
+    if (t && t->isVisible() && toolboxBreedte_ > 0 && t->width() != toolboxBreedte_)
+        resizeDocks({t}, {std::max(t->minimumWidth(), toolboxBreedte_)}, Qt::Horizontal);
+    if ((modus == 24 || modus == 6) && pane120_ && pane120_->isVisible() && aanzichtBreedte_ > 0 &&
+        pane120_->width() != aanzichtBreedte_)
+        resizeDocks({pane120_}, {aanzichtBreedte_}, Qt::Horizontal);
 }
 
 void CMainFrame::BewaarPaneIndeling(int modus)

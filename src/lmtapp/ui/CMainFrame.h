@@ -138,6 +138,10 @@ private:
     CGenPane* pane122_ = nullptr;
     CLmtView* view_ = nullptr;
     int toolboxIndeling_ = -1;
+    // The widths of the toolbox and of the view window in the input mode, taken when it is left (0: none yet):
+    // the other modes keep the toolbox's width and the input mode gets both back.
+    int toolboxBreedte_ = 0, aanzichtBreedte_ = 0;
+    void HerstelDockBreedtes(int modus);
     LmtWerkModusWissel wissel_;
     std::map<int, tagPaneOpenInfo> paneMap_;
     bool paneOpname_ = true;

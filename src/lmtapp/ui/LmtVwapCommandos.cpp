@@ -1,6 +1,7 @@
 #include "LmtVwapCommandos.h"
 #include "RekSpionDlg.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -42,8 +43,11 @@ void OpenDialoog(QWidget* frame) {
         return;
     }
     CVwapDialoog dlg(g_Model, balk, positie, frame);
-    dlg.exec();
+    const int uitslag = dlg.exec();
     g_positie = dlg.Positie();
+    // The ranges kept by OK: the beam prepared again, so that the view's markers, volume and weight follow them
+    // (they showed the check of the old ranges until the project was opened again).
+    if (uitslag == QDialog::Accepted && ruzer1::GetVwapModus() != 0) ruzer1::VwapKiesBalk(g_Model, frame, balk);
     HertekenGrafischeVensters();
 }
 

@@ -928,3 +928,86 @@ TEST_F(Hoofdvenster, SteelOverlaysOfARunAreGoneOnceTheModelChanges)
 }
 
 }  // namespace
+
+// Leaving the prescribed-reinforcement mode gives the graphic windows their room back: the mode's wider view
+// window took the toolbox and the overview along ("Venster is te Klein" in the overview, during the mode and after
+// it). In the mode the overview keeps a fair share; after it the overview and the view are as before and the
+// overview draws the model.
+TEST_F(Hoofdvenster, LeavingThePrescribedReinforcementModeGivesTheWindowsTheirRoomBack)
+{
+    Start(Kopie(LMT_BETON_LMW));
+    VrDynArray* combinaties = g_Model.g_pCombinaties;
+    LoadCombination c = *combinaties->At<LoadCombination>(0);
+    c.Type = static_cast<int16_t>(ruzer1::GetScheurwijdteCombType());
+    KpTabelVoegToe(combinaties, &c);
+    auto* overzicht = f->findChild<COverzichtVenster*>();
+    auto* aanzicht = f->findChild<CAanzichtVenster*>();
+    ASSERT_TRUE(overzicht && aanzicht);
+    const QSize o0 = overzicht->size(), a0 = aanzicht->size();
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    ASSERT_EQ(f->GetWerkModus(), 13);
+    EXPECT_GE(overzicht->width(), o0.width() / 2);
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    ASSERT_EQ(f->GetWerkModus(), 24);
+    EXPECT_GE(overzicht->width(), o0.width() * 9 / 10);
+    EXPECT_GE(overzicht->height(), o0.height() * 9 / 10);
+    EXPECT_GE(aanzicht->width(), a0.width() * 9 / 10);
+    EXPECT_LE(aanzicht->width(), a0.width() * 11 / 10);
+    CGrafVensterWidget* ov = overzicht->Venster();
+    CGrafVensterWidget::Render(ov->Record(), ov->GetSchilder(), ov->width(), ov->height());
+    for (const KpgOpdracht& op : ov->Record().ctx.fig.tekening->opdrachten) EXPECT_NE(op.tekst, "Venster is te Klein");
+    if (const char* map = std::getenv("LMT_INVOER_SCREENSHOT_DIR"))
+        f->grab().save(QString::fromUtf8(std::string(map) + "/na_voorgeschreven_wapening.png"));
+}
+
+// The prescribed-reinforcement dialog of the mode: heavier bars kept with OK show at once in the view window (its
+// reinforcement weight, the markers of the check); Cancel leaves the view as it was. Before, the view kept the
+// check and the weight of the old ranges until the project was opened again.
+TEST_F(Hoofdvenster, ThePrescribedReinforcementViewFollowsTheDialogsRanges)
+{
+    Start(Kopie(LMT_BETON_LMW));
+    VrDynArray* combinaties = g_Model.g_pCombinaties;
+    LoadCombination c = *combinaties->At<LoadCombination>(0);
+    c.Type = static_cast<int16_t>(ruzer1::GetScheurwijdteCombType());
+    KpTabelVoegToe(combinaties, &c);
+    ASSERT_TRUE(f->ExecuteCommand(21143));
+    QApplication::processEvents();
+    ASSERT_EQ(f->GetWerkModus(), 13);
+    auto* aanzicht = f->findChild<CAanzichtVenster*>();
+    ASSERT_NE(aanzicht, nullptr);
+    // the reinforcement weight the view writes under the beam ("Wap.gew:%.1f kg")
+    const auto Gewicht = [&] {
+        CGrafVensterWidget* av = aanzicht->Venster();
+        CGrafVensterWidget::Render(av->Record(), av->GetSchilder(), 900, 500);
+        for (const KpgOpdracht& op : av->Record().ctx.fig.tekening->opdrachten)
+            if (const std::size_t p = op.tekst.find("Wap.gew:"); p != std::string::npos)
+                return std::strtod(op.tekst.c_str() + p + 8, nullptr);
+        return -1.0;
+    };
+    const double voor = Gewicht();
+    ASSERT_GT(voor, 0);
+    for (const bool ok : {false, true}) {
+        int getypt = 0;
+        QTimer::singleShot(50, [&] {
+            auto* dlg = qobject_cast<CVwapDialoog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            for (int rij = 0; rij < ruzer1::kVwapTabelRegels; ++rij)
+                if (dlg->Tabel().regels[static_cast<std::size_t>(rij)].wapening == "1x20" && dlg->ZetCel(rij, 2, QStringLiteral("2x20")))
+                    ++getypt;
+            dlg->Herbereken();
+            if (ok)
+                dlg->accept();
+            else
+                dlg->reject();
+        });
+        ASSERT_TRUE(f->ExecuteCommand(20810));
+        QApplication::processEvents();
+        ASSERT_GT(getypt, 0);
+        if (ok)
+            EXPECT_GT(Gewicht(), voor + 1);
+        else
+            EXPECT_DOUBLE_EQ(Gewicht(), voor);
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdlib>
@@ -25,6 +26,8 @@
 #include "KpgLijstViewer.h"
 #include "LmtRapportCommando.h"
 #include "StaalInvoer.h"
+#include "HistogramStaalDlg.h"
+#include "StaalGrafKoppeling.h"
 #include "VrDialogTemplate.h"
 #include "kplib_folders.h"
 #include "kplib_selftest.h"
@@ -218,4 +221,22 @@ TEST_F(LmtStaalRapport, TheSteelPageOfThePreviousProjectClosesOnOpen)
     QApplication::processEvents();
     EXPECT_EQ(StaalInvoer_GetPagina(), 0);
     EXPECT_EQ(f->GetWerkModus(), 24);
+}
+
+// Staal > Histogram in a project just opened: the steel check of all combinations runs first, so the window
+// opens on current results ("Herreken" greyed) instead of empty.
+TEST_F(LmtStaalRapport, TheHistogramOpensOnCurrentResults)
+{
+    f->show();
+    ASSERT_EQ(StaalGraf_ActueleRun(), nullptr);
+    ASSERT_TRUE(f->ExecuteCommand(20645));
+    QApplication::processEvents();
+    ASSERT_TRUE(HistStl_IsOpen());
+    EXPECT_NE(StaalGraf_ActueleRun(), nullptr);
+    QPushButton* herreken = nullptr;
+    for (QPushButton* b : HistStl_GetVenster()->findChildren<QPushButton*>())
+        if (b->text() == "Herreken") herreken = b;
+    ASSERT_NE(herreken, nullptr);
+    EXPECT_FALSE(herreken->isEnabled());
+    HistStl_Sluit();
 }
