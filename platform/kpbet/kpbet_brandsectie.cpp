@@ -162,17 +162,9 @@ int KPBET_Set_RekenMetBrand(KpbetDoorsnede* d, int bBrand) {
   const double y1 = g.zijde == kpbet::VERHIT_BOVEN ? g.ymax - g.a500 : g.ymax;
   d->contouren.assign(1, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
   d->betons.resize(1);
-  // gamma_M,fi = 1.0 (2.3), alpha_cc = 1.0: f_cd,fi = f_ck within the isotherm
-  auto inBrand = [](KpbetBeton& c) {
-    const double fctk = c.alpha_ct > 0.0 ? c.fctd * c.gamma_c / c.alpha_ct : c.fctd * c.gamma_c;
-    c.gamma_c = 1.0;
-    c.alpha_cc = 1.0;
-    c.alpha_ct = 1.0;
-    c.fcd = c.fck;
-    c.fctd = fctk;
-  };
-  for (KpbetBeton& c : d->betons) inBrand(c);
-  inBrand(d->betonDwk);
+
+  for (KpbetBeton& c : d->betons) kpbet::intern::BetonInBrand(c);
+  kpbet::intern::BetonInBrand(d->betonDwk);
   auto staal = [](KpbetBetonStaal& s) {
     s.gamma_s = 1.0;
     s.fyd = s.fyk;
@@ -246,10 +238,25 @@ int KPBET_Bepaal_Temperatuur_Beugels(KpbetDoorsnede* d, double xBeen, double y, 
   KpbetBrandGegevens& g = d->brand;
   g.thetaP = Temperatuur(g, g.xmin + xBeen, y);
   g.fswdfi = KPBET_Brand_ks(staal, g.thetaP) * staal->fyk;  // gamma_s,fi = 1.0
+  // in fire the section's stirrup steel works at that strength (the normal steel is kept to return to)
+  if (g.aan && d->heeftStaalDwk) {
+    d->staalDwk.gamma_s = 1.0;
+    d->staalDwk.fyd = g.fswdfi;
+  }
   return 1;
 }
 
 namespace kpbet::intern {
+
+// gamma_M,fi = 1.0 (2.3), alpha_cc = 1.0: f_cd,fi = f_ck within the isotherm
+void BetonInBrand(KpbetBeton& c) {
+  const double fctk = c.alpha_ct > 0.0 ? c.fctd * c.gamma_c / c.alpha_ct : c.fctd * c.gamma_c;
+  c.gamma_c = 1.0;
+  c.alpha_cc = 1.0;
+  c.alpha_ct = 1.0;
+  c.fcd = c.fck;
+  c.fctd = fctk;
+}
 
 bool InBrand(const KpbetDoorsnede& d) { return d.brand.aan != 0 && d.brand.veld != nullptr; }
 

@@ -153,6 +153,11 @@ int KPBET_Set_MateriaalDwarskrachtBeton(KpbetDoorsnede* d, const KpbetBeton* bet
   if (d == nullptr || beton == nullptr) return 0;
   d->betonDwk = *beton;
   d->heeftBetonDwk = true;
+  // a section in fire keeps the concrete for its normal state and works with it at its values in fire
+  if (d->brand.aan) {
+    d->brand.betonDwk = *beton;
+    kpbet::intern::BetonInBrand(d->betonDwk);
+  }
   return 1;
 }
 

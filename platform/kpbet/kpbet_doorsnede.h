@@ -165,7 +165,9 @@ int KPBET_Bepaal_Temperatuur_Wapening(KpbetDoorsnede* d, double afstand);
 // Temperature at a point of the section (section coordinates) after the required duration; -1 without one.
 double KPBET_Drsn_Temperatuur(const KpbetDoorsnede* d, double x, double y);
 // The stirrups in fire: temperature theta_p at their reference point (xBeen, y) and f_swd,fi = k_s(theta_p)
-// f_ywk / gamma_s,fi of the steel (Table 3.2a) into brand.thetaP and brand.fswdfi. 1 when done.
+// f_ywk / gamma_s,fi of the steel (Table 3.2a) into brand.thetaP and brand.fswdfi; a section in fire with stirrup
+// steel then designs its stirrups at f_swd,fi. 1 when done. (The shear concrete set while in fire is kept for the
+// normal section and taken at its values in fire.)
 int KPBET_Bepaal_Temperatuur_Beugels(KpbetDoorsnede* d, double xBeen, double y, const KpbetBetonStaal* staal);
 // k_s in tension of a steel at theta: Table 3.2a, class N, cold worked for ductility class A (eps_uk below 5 %),
 // else hot rolled.

@@ -195,6 +195,13 @@ int KPBET_Set_MateriaalDwarskrachtStaal(KpbetDoorsnede* d, const KpbetBetonStaal
   if (d == nullptr || staal == nullptr) return 0;
   d->staalDwk = *staal;
   d->heeftStaalDwk = true;
+  // a section in fire keeps the steel for its normal state and works with it at f_yk, or at f_swd,fi once the
+  // stirrups' temperature is known
+  if (d->brand.aan) {
+    d->brand.staalDwk = *staal;
+    d->staalDwk.gamma_s = 1.0;
+    d->staalDwk.fyd = d->brand.fswdfi > 0.0 ? d->brand.fswdfi : staal->fyk;
+  }
   return 1;
 }
 

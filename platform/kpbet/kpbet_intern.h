@@ -7,6 +7,7 @@
 #include "kpbet_norm.h"
 
 struct KpbetDoorsnede;
+struct KpbetBeton;
 
 namespace kpbet::intern {
 
@@ -32,6 +33,8 @@ int EurocodeNorm(const char* file, int line);
 // A section in fire (kpbet_brandsectie): the strength factors of its bars in tension and in compression (1.0
 // outside fire), those of the bar layer of a face (0 bottom, 1 top) and k_m (1.0 outside fire).
 bool InBrand(const KpbetDoorsnede& d);
+// A concrete at its values in fire: gamma_c and alpha_cc 1.0, f_cd = f_ck.
+void BetonInBrand(KpbetBeton& c);
 void BrandStaafFactoren(const KpbetDoorsnede& d, std::vector<double>& kt, std::vector<double>& kc);
 void BrandLaagFactoren(const KpbetDoorsnede& d, int zijde, double& ks, double& ksc);
 double BrandKm(const KpbetDoorsnede& d);

@@ -199,12 +199,15 @@ constexpr const char* kDwk = "BET_DWARS_EUROCODE";
 constexpr const char* kDrb = "BET_DOORB_EUROCODE";
 constexpr const char* kVerloop = "BET_VERLOOPHOOFDWAP";
 
+// The main reinforcement of the normal situation (sit 0) or of the fire situation (1: the area required in fire
+// against the bars the normal design laid there).
 void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
-                       const std::string& label)
+                       const std::string& label, int sit = 0)
 {
     if (UitvIsAfgebroken(ctx))
         return;
-    const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
+    const ruzer1::BetonSituatieResultaat& r = d.resultaat[sit == 1 ? 1 : 0];
+    const int soortMelding = sit == 1 ? ruzer1::kRedenHoofdwapeningBrand : kMeldHoofdwapening;
     // a design that failed as a whole says why; items that failed are rows with their reasons
     if (r.status.status < 0 && r.status.status != ruzer1::WAPSTATUS_ITEM_MISLUKT) {
         Melding(ctx, Regel(m, kHfd, 7), Fmt(Regel(m, kHfd, 8).c_str(), EersteRedenTekst(m, r.status.redenen).c_str()));
@@ -214,7 +217,7 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
         Melding(ctx, Regel(m, kHfd, 9), Fmt(Regel(m, kHfd, 10).c_str(), EersteRedenTekst(m, r.status.redenen).c_str()));
         return;
     }
-    Kop kop{&m, kHfd, 0, {1, 2}, label};
+    Kop kop{&m, kHfd, sit == 1 ? 12 : 0, {1, 2}, label};
     bool eerste = true;
     const std::string rij = Regel(m, kHfd, 3), rijReden = Regel(m, kHfd, 4);
     for (const WapItem& it : r.items) {
@@ -236,7 +239,7 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
                 Beton_PositieLabel(m, d.balkIndex, static_cast<float>(it.xMaatgevend / 1000.0)), it.xEind, it.xMaatgevend);
             const float MEd = static_cast<float>(it.mMaatgevend / 1e6);
             const std::string opm =
-                Beton_MeldingNummers(meld, kMeldHoofdwapening, it.xBegin, it.xEind, it.xMaatgevend, s, 0);
+                Beton_MeldingNummers(meld, soortMelding, it.xBegin, it.xEind, it.xMaatgevend, s, 0);
             if (it.status == ruzer1::WAPSTATUS_ITEM_MISLUKT) {
                 const std::string reden = Regel(m, kHfd, 11) + (opm.empty() ? "" : " " + opm);
                 kpg_Printf(ctx, rijReden.c_str(), it.index + 1, van.c_str(), tot.c_str(), pos.c_str(), MEd,
@@ -245,7 +248,17 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
             }
             double Aa = 0;
             std::string staven;
-            ItemWapening(it, s, Aa, staven);
+            if (sit == 1) {
+                // the bars of the normal design at the governing position
+                for (const WapItem& n : d.resultaat[0].items)
+                    if (n.verdeeld && it.xMaatgevend >= n.xBegin - 1.0 && it.xMaatgevend <= n.xEind + 1.0 &&
+                        n.lagen[static_cast<size_t>(s)].aantal > 0) {
+                        ItemWapening(n, s, Aa, staven);
+                        break;
+                    }
+            } else {
+                ItemWapening(it, s, Aa, staven);
+            }
             const int R = static_cast<int>(As + 0.5);
             const int Ab = Beton_AfgerondeOppervlakte(Boven(As), R);
             const int AaI = Beton_AfgerondeOppervlakte(Boven(Aa), R);
@@ -260,9 +273,11 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
     }
     if (!eerste) {
         kpg_PrintUnderLine(ctx);
-        DrukMeldingen(ctx, m, meld, kMeldHoofdwapening);
+        DrukMeldingen(ctx, m, meld, soortMelding);
     }
     EindeTabel(ctx);
+    if (sit == 1)
+        return;
     // the reasons of the beam as a whole (stirrup data of a stretch, floor meshes, the fire situation)
     std::vector<std::string> balk;
     if (const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m))
@@ -280,11 +295,13 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
 
 // Part 0 stirrups (with the torsion zones in their own table), 1 shear stresses, 2 the interface.
 void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
-                     const std::string& label, int deel, bool samenvoegenUit)
+                     const std::string& label, int deel, bool samenvoegenUit, int sit)
 {
+    // the fire situation: its own tables (the stirrups with theta_p and f_swd,fi) and remarks
+    const char* const kDwk = sit == 1 ? "BET_DWARS_EUROCODE_BRAND" : betonrapport::kDwk;
     if (UitvIsAfgebroken(ctx))
         return;
-    const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
+    const ruzer1::BetonSituatieResultaat& r = d.resultaat[sit == 1 ? 1 : 0];
     if (r.status.status < 0 && r.status.status != ruzer1::WAPSTATUS_ITEM_MISLUKT) {
         Melding(ctx, Regel(m, kDwk, 18), Fmt(Regel(m, kDwk, 19).c_str(), EersteRedenTekst(m, r.status.redenen).c_str()));
     }
@@ -293,7 +310,8 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
         Melding(ctx, Regel(m, kDwk, 20), t.empty() ? std::string() : Fmt(Regel(m, kDwk, 19).c_str(), t.c_str()));
         return;
     }
-    const int soortMelding = deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht;
+    const int soortMelding = sit == 1 ? ruzer1::BrandRedenSoort(deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht)
+                                       : deel == 2 ? kMeldAansluitvlak : kMeldDwarskracht;
     bool iets = false;
     for (int torsie = 0; torsie < (deel == 0 ? 2 : 1); ++torsie) {
         Kop kop = deel == 0 ? (torsie ? Kop{&m, kDwk, 14, {15, 16}, label} : Kop{&m, kDwk, 0, {1, 2}, label})
@@ -326,8 +344,16 @@ void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
                            lengte, z.Alangs, z.AswTorsie, z.Asw, VEd, z.TEd / 1e6, opm.c_str());
             } else if (deel == 0) {
                 const std::string opg = z.Aopg > 0.1 ? Fmt("%5.0f", z.Aopg) : (z.status & 0x100) ? "????" : "";
-                kpg_Printf(ctx, Regel(m, kDwk, 3).c_str(), n, van.c_str(), tot.c_str(), ZoneBeugelTekst(d, z).c_str(),
-                           lengte, z.Asw, VEd, opg.c_str(), opm.c_str());
+                if (sit == 1) {
+                    const std::string thetaP = z.Asw > 0.0 ? Fmt("%.0f", z.thetaP) : "";
+                    const std::string fswd = z.Asw > 0.0 ? Fmt("%.0f", z.fswdfi) : "";
+                    kpg_Printf(ctx, Regel(m, kDwk, 3).c_str(), n, van.c_str(), tot.c_str(),
+                               ZoneBeugelTekst(d, z).c_str(), lengte, z.Asw, VEd, thetaP.c_str(), fswd.c_str(),
+                               opg.c_str(), opm.c_str());
+                } else {
+                    kpg_Printf(ctx, Regel(m, kDwk, 3).c_str(), n, van.c_str(), tot.c_str(),
+                               ZoneBeugelTekst(d, z).c_str(), lengte, z.Asw, VEd, opg.c_str(), opm.c_str());
+                }
             } else if (deel == 1) {
                 kpg_Printf(ctx, Regel(m, kDwk, 8).c_str(), n, van.c_str(), tot.c_str(), z.theta,
                            VEd, z.vRdc, z.vRds, z.vEd, z.vRd, z.vRdmax, opm.c_str());
@@ -1114,8 +1140,25 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
         kpg_SetTabelGeg1(ctx, ".", 323);
         DrukDwarskracht(ctx, m, *d, meld, label, 2, samenUit);
     }
-    if (IsBrandwerendheidAan(m) && sel.Aan(kBetonBrand))
-        Melding(ctx, Regel(m, kHfd, 12), Regel(m, kHfd, 13));
+    if (IsBrandwerendheidAan(m) && sel.Aan(kBetonBrand)) {
+        if (d->resultaat[1].heeftStatus) {
+            // the fire situation: the fire data and sections, its main reinforcement
+            DrukBrandTabellen(ctx, m, *d, label);
+            kpg_SetTabelGeg1(ctx, ".", 321);
+            DrukHoofdwapening(ctx, m, *d, meld, label, 1);
+            // the stirrups in fire
+            const bool deel2Brand = std::any_of(d->resultaat[1].zones.begin(), d->resultaat[1].zones.end(),
+                                                [](const DwkZone& z) { return z.aansluit.vlag != 0; });
+            for (int deel : {0, 1, 2}) {
+                if (!sel.Aan(deel == 1 ? kBetonSchuifspanning : kBetonDwarskracht) || (deel == 2 && !deel2Brand))
+                    continue;
+                kpg_SetTabelGeg1(ctx, ".", 323);
+                DrukDwarskracht(ctx, m, *d, meld, label, deel, samenUit, 1);
+            }
+        } else {
+            Melding(ctx, Regel(m, kHfd, 12), Regel(m, kHfd, 13));
+        }
+    }
     const bool eurocode = Norm(m) != 1;
     const bool stijf = (sel.Aan(kBetonDoorbuigingOud) && !eurocode) || (sel.Aan(kBetonStijfheden) && eurocode);
     if (stijf)

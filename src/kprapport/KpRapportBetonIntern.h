@@ -59,9 +59,13 @@ void DrukScheurvorming733(tagTHDC* ctx, KpModel& m, ruzer1::BetonBalkData& d, co
 void DrukTussenHoofdwapening(tagTHDC* ctx, KpModel& m, ruzer1::BetonBalkData& d, const std::vector<BetonMelding>& meld,
                              const std::string& label);
 
+// The fire tables of a beam (the project's fire data, then one table per section of the beam that is designed in
+// fire; KpRapportBetonBrand.cpp).
+void DrukBrandTabellen(tagTHDC* ctx, const KpModel& m, ruzer1::BetonBalkData& d, const std::string& label);
+
 // The shear tables of a beam: part 0 stirrups (torsion zones in their own table), 1 shear stresses, 2 the
-// interface.
+// interface; of the normal situation (sit 0) or the fire situation (1: the stirrups with theta_p and f_swd,fi).
 void DrukDwarskracht(tagTHDC* ctx, KpModel& m, const ruzer1::BetonBalkData& d, const std::vector<BetonMelding>& meld,
-                     const std::string& label, int deel, bool samenvoegenUit);
+                     const std::string& label, int deel, bool samenvoegenUit, int sit = 0);
 
 }  // namespace betonrapport

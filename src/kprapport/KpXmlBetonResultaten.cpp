@@ -338,8 +338,9 @@ void SchrijfBetonResultaten(VrXmlStroom& x, KpModel& m)
     // the main reinforcement, the stirrups and the interface in their tables, those of the beam as a whole with
     // the main reinforcement without place
     const ruzer1::BetonOntwerpRun* run = ruzer1::BetonRun(m);
-    for (int tabel : {static_cast<int>(kMeldHoofdwapening), static_cast<int>(kMeldDwarskracht),
-                      static_cast<int>(kMeldAansluitvlak)}) {
+    // (the main reinforcement in fire after the normal one)
+    for (int tabel : {static_cast<int>(kMeldHoofdwapening), static_cast<int>(ruzer1::kRedenHoofdwapeningBrand),
+                      static_cast<int>(kMeldDwarskracht), static_cast<int>(kMeldAansluitvlak)}) {
         for (int b = 0; run != nullptr && b < n; ++b) {
             const ruzer1::BetonBalkUitslag* u = run->uitslag.Balk(b);
             if (u == nullptr)
@@ -352,9 +353,10 @@ void SchrijfBetonResultaten(VrXmlStroom& x, KpModel& m)
                 if (soort != tabel)
                     continue;
                 record("ReinforcementRemark");
-                x.Attribuut("TableTypeID", tabel == kMeldHoofdwapening ? "MainReinforcement"
-                                           : tabel == kMeldDwarskracht ? "TransverseReinforcement"
-                                                                       : "TransverseReinforcementInterface");
+                x.Attribuut("TableTypeID", tabel == kMeldHoofdwapening                   ? "MainReinforcement"
+                                           : tabel == ruzer1::kRedenHoofdwapeningBrand ? "MainReinforcementFire"
+                                           : tabel == kMeldDwarskracht                 ? "TransverseReinforcement"
+                                                                                       : "TransverseReinforcementInterface");
                 x.Attribuut("BeamID", int64_t{b + 1});
                 if (r.HeeftPlaats()) {
                     x.AttribuutGetal("LocalXStart", r.positie);

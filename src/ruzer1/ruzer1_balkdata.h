@@ -194,6 +194,8 @@ struct DwkZone {
     int32_t wapeningType = 1;                // the section's shear reinforcement: 1 stirrups, 0 bent-up bars
     int32_t brandPaar = 0;                   // 1 once evened out against a zone of the other situation
     double theta = 0;                        // the strut angle the zone is designed with [degrees]
+    // fire zones: the stirrups' temperature theta_p [degrees C] and their strength f_swd,fi [N/mm2]
+    double thetaP = 0, fswdfi = 0;
     AansluitvlakResultaat aansluit;          // interface shear of the zone's governing interval
     BetonUitslag uitslag;                    // the zone's verdict: stirrups, strut, interface
 };

@@ -376,6 +376,13 @@ bool BouwDwkSectie(KpModel& m, BetonBalkData& d, WalgStrook& st, double midden, 
     s.fyk = g.beugelSterkte > 0.0 ? g.beugelSterkte : g.fsrep;
     s.fywd = BeugelFywd(g);
     s.fyd = g.fsrep / 1.15;
+    // in fire: the section within the 500 degree isotherms and the stirrups at f_swd,fi (gamma_s,fi 1.0)
+    if (const KpbetBrandGegevens& b = st.doorsnede->brand; b.aan) {
+        s.bw = std::max(0.0, s.bw - 2.0 * b.a500Zijkant);
+        s.h = std::max(0.0, s.h - b.a500);
+        s.fywd = b.fswdfi;
+        s.fyd = g.fsrep;
+    }
     // torsion: the distance from the faces to the centres of the corner bars
     s.cTorsie = std::max(st.gegevens.dekking[0], st.gegevens.dekking[1]) + s.diameter +
                 0.5 * std::max(st.gegevens.staafMaat[0], st.gegevens.staafMaat[1]);

@@ -2,6 +2,7 @@
 #include "ruzer1_langswap.h"
 
 #include "ruzer1_aansluitvlak.h"
+#include "ruzer1_brand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,8 +68,9 @@ void ZetBrandSituatie(BetonBalkData* d) {
         if (!s.doorsnede) break;
         if (d->situatie == SITUATIE_BRAND && KPBET_IsBrandToegestaan(s.doorsnede.get())) {
             KPBET_Set_RekenMetBrand(s.doorsnede.get(), 1);
-            KPBET_Bepaal_Temperatuur_Wapening(s.doorsnede.get(), s.gegevens.dekking[0]);
-            KPBET_Bepaal_Temperatuur_Wapening(s.doorsnede.get(), s.gegevens.dekking[1]);
+            // the layers' levels in the section (the first layer of each face)
+            KPBET_Bepaal_Temperatuur_Wapening(s.doorsnede.get(), WalgLaagPositieMetDekking(s, 0, d->rekenType));
+            KPBET_Bepaal_Temperatuur_Wapening(s.doorsnede.get(), WalgLaagPositieMetDekking(s, 1, d->rekenType));
         } else if (d->situatie == SITUATIE_NORMAAL) {
             KPBET_Set_RekenMetBrand(s.doorsnede.get(), 0);
         }
@@ -539,6 +541,8 @@ void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int /*situatie*/, c
     const double zBoven = WalgLaagPositieMetDekking(*s, 1, d.rekenType) - it.laagZwaartepunt[1];
     if (it.tweedeOnderlaag) zOnder = WalgLaagPositieMetDekking(*s, 2, d.rekenType) + 0.5 * WalgStaafMaat(*s, 0);
     KPBET_Set_Drsn_Pos_LangsWapening(s->doorsnede.get(), zBoven, zOnder);
+    // in fire the layers take the temperatures of the normal design's bars at the item
+    BrandStavenVoorItem(d, *s, p, zOnder, zBoven);
     // 8. analysis flag of the governing position
     it.analyseVlag = WalgAnalyseVlag(rm, d.balkIndex, it.xMaatgevend / 1000.0, it.mTweede >= 0 ? 1 : 0);
     // 9. - 10. up to two passes

@@ -38,8 +38,9 @@ int LeesWapResultaten(kprek::RekenModel& m, int balk, int situatie, WapResultate
 // 2 or a prestressed beam, else 3 (quasi-permanent).
 int GetScheurwijdteCombType(const BetonBalkData* d = nullptr);
 
-// Fire set-up of the stretches for the data's situation. The concrete library designs no fire situation
-// (KPBET_IsBrandToegestaan answers 0), so the stretches stay as they are.
+// Fire set-up of the stretches for the data's situation: in the fire situation every stretch whose section may be
+// designed in fire is switched to its reduced section with the temperatures of its first layers; in the normal
+// situation back to the normal section.
 void ZetBrandSituatie(BetonBalkData* d);
 // Designs the longitudinal reinforcement of the data's situation from `r`: a new status record, the items
 // (BouwWapItems, then VerwerkWapItemsZijde for face 1 and face 0), the design of the items. Status 1 when done;

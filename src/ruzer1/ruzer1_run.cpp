@@ -5,6 +5,7 @@
 #include "ruzer1_vwap.h"
 
 #include "ruzer1_aansluitvlak.h"
+#include "ruzer1_brand.h"
 #include "ruzer1_dwarskracht.h"
 #include "ruzer1_staafgroepen.h"
 #include "ruzer1_staven.h"
@@ -403,6 +404,18 @@ void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
     for (const BetonReden& x : r.dwkStatus.redenen) u.Voeg(x);
     for (const DwkZone& z : r.zones)
         for (const BetonReden& x : z.uitslag.redenen) u.Voeg(x);
+    // the fire situation: its status, items and zones, under the fire tables
+    const BetonSituatieResultaat& f = d.resultaat[1];
+    auto brand = [&](BetonReden x) {
+        x.soort = BrandRedenSoort(x.soort);
+        u.Voeg(std::move(x));
+    };
+    for (const BetonReden& x : f.status.redenen) brand(x);
+    for (const WapItem& it : f.items)
+        for (const BetonReden& x : it.uitslag.redenen) brand(x);
+    for (const BetonReden& x : f.dwkStatus.redenen) brand(x);
+    for (const DwkZone& z : f.zones)
+        for (const BetonReden& x : z.uitslag.redenen) brand(x);
     for (const BetonReden& x : d.redenen) u.Voeg(x);
 }
 
@@ -489,6 +502,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
     if (KPBET_IsEurocodeNorm(m.g_AlgGeg.Standard)) Init_Beton_Dlls(nullptr, m.g_AlgGeg.Standard, KPBET_GetNormRecord());
     // the covers of every concrete section against their minimum, into the warnings list
     if (KPLIB_GetNormBeton() != 0) BetonGeg_ControleerAlleDoorsneden(m, true);
+    const BrandEis eis = BrandEisVanProject(m);
     for (int b = 0; b < nBalken; ++b) {
         if (!BalkHeeftBetonDoorsnede(m, b)) continue;
         BetonBalkUitslag bu;
@@ -503,12 +517,17 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
             WapResultaten r;
             if (rm != nullptr) LeesWapResultaten(*rm, b, SITUATIE_NORMAAL, r);
             d->situatie = SITUATIE_NORMAAL;
+            // a beam with a fire situation: its stirrup zones of both situations follow the stirrup intervals
+            const bool brand = ZetBrandEis(*d, eis);
+            if (brand) d->heeftBrand = 1;
             ZetBrandSituatie(d.get());
             OntwerpBetonSituatie(m, rm, run.ctx, *d, r, run.dwkVlag, inst);
             const WapStatusRecord& st = d->resultaat[0].status;
             bu.status = st.status;
-            // the concrete library has no fire rules: the beam keeps its normal design and says so
-            if (IsBrandwerendheidAan(m)) {
+            if (brand && (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT)) {
+                OntwerpBrandSituatie(m, rm, run.ctx, *d, run.dwkVlag, inst);
+            } else if (IsBrandwerendheidAan(m)) {
+                // no section of the beam can be designed in fire (or the project has no fire combination)
                 d->heeftBrand = 1;
                 d->redenen.push_back(MaakReden(kOpmBrandBalk, kRedenBalk, BetonGevolg::NietGetoetst));
             }

@@ -33,7 +33,18 @@ enum BetonRedenSoort : int32_t {
     kRedenVerloop = 1060,
     kRedenAansluitvlak = 1062,
     kRedenProfiel = 15120,
+    // the same tables of the fire situation
+    kRedenHoofdwapeningBrand = 1551,
+    kRedenDwarskrachtBrand = 1554,
+    kRedenAansluitvlakBrand = 1556,
 };
+// The kind of a reason of the fire situation's items and zones: the fire table of its normal kind.
+inline int32_t BrandRedenSoort(int32_t soort) {
+    return soort == kRedenHoofdwapening ? kRedenHoofdwapeningBrand
+           : soort == kRedenDwarskracht ? kRedenDwarskrachtBrand
+           : soort == kRedenAansluitvlak ? kRedenAansluitvlakBrand
+                                         : soort;
+}
 
 // Numbers of the remarks the design gives (lines of "BET_OPM_EN2006"; 111 and up are the design's own).
 enum BetonRedenNummer : int32_t {
@@ -48,6 +59,7 @@ enum BetonRedenNummer : int32_t {
     kOpmDwarskracht = 53,
     kOpmAansluitvlak = 69,
     kOpmVloerWringing = 97,
+    kOpmBrandKlasse3 = 98,          // a concrete of fire class 3: k of 6.4.2.1(3) cannot be determined
     kOpmBrandBalk = 99,             // the fire resistance of beams is not checked
     kOpmGeenBerekening = 100,
     kOpmBuigingOnmogelijk = 111,    // the section cannot take the moment ($VAL the library's code)
@@ -76,9 +88,11 @@ enum BetonRedenNummer : int32_t {
     kOpmBeugelDiameter = 136,       // ... the stirrup diameter is 0
     kOpmBeugelSneden = 137,         // ... the stirrups have no legs
     kOpmDwkDoorsnede = 138,         // ... the shear section has no width, stirrup steel or effective depth
-    kOpmControleStaven = 139,       // the check of the bars laid at an item fails ($TEKST its finding)
-    kOpmTeSmal = 141,               // the bars of the required area ($VAL mm2) do not fit in two layers
-    kOpmOnhoudbareKrachten = 140,   // the internal forces are not finite or beyond any beam ($TEKST which; $MIN)
+    kOpmBrandTeWeinig = 139,        // in fire: the bars laid ($VAL mm2) stay below the area required in fire ($MIN)
+    kOpmBrandGeenResultaten = 140,  // no results of the fire combinations: the fire situation is not designed
+    kOpmControleStaven = 141,       // the check of the bars laid at an item fails ($TEKST its finding)
+    kOpmOnhoudbareKrachten = 142,   // the internal forces are not finite or beyond any beam ($TEKST which; $MIN)
+    kOpmTeSmal = 143,               // the bars of the required area ($VAL mm2) do not fit in two layers
 };
 
 // What a reason means for its thing.

@@ -121,6 +121,17 @@ void SchrijfBetonUitvoer(std::ostream& o, KpModel& m) {
                 o << "bar " << (s.zijde == 1 ? "top" : "bottom") << " " << s.laag / 2 + 1 << " " << G(s.aantal) << " "
                   << G(s.diameter) << " " << G(s.start) << " " << G(s.eind) << " " << G(s.veldStart) << " "
                   << G(s.veldEind) << " " << s.vulling << "\n";
+            // the fire situation: its items (the area required in fire) and its stirrup zones
+            if (d->resultaat[1].heeftStatus) {
+                for (const WapItem& it : d->resultaat[1].items)
+                    o << "fireitem " << (it.Zijde() == 1 ? "top" : "bottom") << " " << G(it.xBegin / 1000.0) << " "
+                      << G(it.xMaatgevend / 1000.0) << " " << G(it.xEind / 1000.0) << " " << G(it.mMaatgevend / 1e6)
+                      << " " << G(it.As[0]) << " " << G(it.As[1]) << " " << it.code << "\n";
+                for (const DwkZone& z : d->resultaat[1].zones)
+                    o << "firezone " << G(z.start) << " " << G(z.eind) << " " << G(z.VEd / 1000.0) << " " << G(z.Asw)
+                      << " " << G(z.diameter) << " " << z.poten << " " << G(z.hoh) << " " << G(z.thetaP) << " "
+                      << G(z.fswdfi) << " " << z.status << "\n";
+            }
         }
         if (const VwapBalkResultaat* v = VwapResultaat(m, b.balk)) {
             for (const VwapBereik& r : v->bereiken.r)

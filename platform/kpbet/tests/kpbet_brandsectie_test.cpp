@@ -149,6 +149,36 @@ TEST(BrandSectie, HandgevalBalk300x500R90) {
   EXPECT_DOUBLE_EQ(r.As[0], normaal.As[0]);
 }
 
+// The shear materials of a section in fire: concrete at f_ck, the stirrups at f_swd,fi = k_s(theta_p) f_ywk (B500A
+// is cold worked: at the leg 31 mm from the side and 45 mm from the underside of the 300 x 500 beam after 90
+// minutes 657 degrees by my own explicit solution, k_s = 0.40 - 0.28 x 0.57 = 0.24); materials set while in fire
+// are kept for the normal section, which gets them back at their design values.
+TEST(BrandSectie, DwarskrachtMaterialenInBrand) {
+  Sectie s(300, 500, 45);
+  KpbetBeton* beton = nullptr;
+  KPBET_Create_Beton(30, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 500, 1, &beton);
+  KpbetBetonStaal* beugel = nullptr;
+  KPBET_Create_BetonStaal(STAAL_B500A, 0, 0, 0, 0, 0, &beugel, 0);
+  ASSERT_EQ(KPBET_Set_MateriaalDwarskrachtStaal(&s.d, beugel), 1);
+  ASSERT_EQ(KPBET_Set_Drsn_Brandeis(&s.d, 90, VERHIT_ONDER), 1);
+  ASSERT_EQ(KPBET_Set_RekenMetBrand(&s.d, 1), 1);
+  ASSERT_EQ(KPBET_Set_MateriaalDwarskrachtBeton(&s.d, beton), 1);
+  EXPECT_DOUBLE_EQ(s.d.betonDwk.fcd, 30.0);
+  EXPECT_DOUBLE_EQ(s.d.staalDwk.fyd, 500.0);  // f_yk until the stirrups' temperature is known
+  ASSERT_EQ(KPBET_Bepaal_Temperatuur_Beugels(&s.d, 31, s.d.yOnder, beugel), 1);
+  EXPECT_NEAR(s.d.brand.thetaP, 657.2, 5.0);
+  EXPECT_NEAR(s.d.brand.fswdfi, 500.0 * EN2_P12_3_2_3_Tabel_3_2a(s.d.brand.thetaP, KOUDBEWERKT), 1e-9);
+  EXPECT_NEAR(s.d.brand.fswdfi, 120.0, 4.0);
+  EXPECT_DOUBLE_EQ(s.d.staalDwk.fyd, s.d.brand.fswdfi);
+  KPBET_Set_MateriaalDwarskrachtStaal(&s.d, beugel);  // set again in fire: still at f_swd,fi
+  EXPECT_DOUBLE_EQ(s.d.staalDwk.fyd, s.d.brand.fswdfi);
+  ASSERT_EQ(KPBET_Set_RekenMetBrand(&s.d, 0), 1);
+  EXPECT_DOUBLE_EQ(s.d.betonDwk.fcd, 20.0);
+  EXPECT_NEAR(s.d.staalDwk.fyd, 500.0 / 1.15, 1e-9);
+  KPBET_Delete_Materiaal(&beton);
+  KPBET_Delete_Materiaal(&beugel);
+}
+
 // A floor heated from above: only the top loses its isotherm's depth and the top layer is the hot one; its
 // temperature is that of the slab at the layer's distance, whatever the width.
 TEST(BrandSectie, VloerVanBovenVerhit) {

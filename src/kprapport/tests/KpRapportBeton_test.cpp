@@ -348,6 +348,116 @@ TEST_F(KpRapportBetonTest, SchakelaarsZonderTabelDrukkenNiets)
     EXPECT_LT(t.find("Profielgegevens beton"), t.find("Hoofdwapening"));
 }
 
+// The fire hand case with a fire combination of `factor` times the load.
+static void BrandGeval(double factor)
+{
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 8.0, 12.5, 1, false, 0.5);
+    VrDynArray* c = g_Model.g_pCombinaties;
+    LoadCombination brand = *c->At<LoadCombination>(0);
+    brand.Type = 6;
+    brand.Sets[0].Factor = factor;
+    KpTabelVoegToe(c, &brand);
+    g_Model.g_AlgGeg.FireResistance = 1;
+    KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireResistanceInMinutes, 90);
+    KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireExposureSide, 2);
+    ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(500);
+    for (int z = 0; z < 2; ++z)
+        g.Zijde(z).dekking = g.Zijde(z).zijDekking = 27;
+    g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+    ruzer1::BetonResultaten_Wis();
+}
+
+// The fire hand case (a simply supported beam 300 x 500, axis distance 45 mm from the underside and the sides,
+// M_Ed = 100 kNm, in fire 65 kNm, R90 from below; see the design's own test for the hand values): the project's
+// fire data, the section's table (h_fi = 500 - 30.6 = 469; the corner bars at 45 mm: 565 degrees, k_s 0.58,
+// f_sd,fi 290; the cold top: k_s 1.00, f_sd,fi 500) and the main reinforcement in fire (505 mm2 against the
+// 2 bars 20 the normal design laid).
+TEST_F(KpRapportBetonTest, BrandTabellen)
+{
+    BrandGeval(0.65);
+    const std::string t = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonDwarskracht, kBetonBrand}));
+    for (const char* s : {"Brandgegevens", "Eis brandwerendheid", "90 minuten", "Verhitte zijde", "Onder",
+                          "500\xC2\xB0 isotherm", "Profiel 1:B*H 300*500", "Brandwerendheid - Hoofdwapening"})
+        EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    auto regel = [&](const std::string& begin) {
+        const size_t p = t.find("\n" + begin);
+        return p == std::string::npos ? std::string() : t.substr(p + 1, t.find('\n', p + 1) - p - 1);
+    };
+    int hfi = 0;
+    EXPECT_EQ(std::sscanf(regel("hfi").c_str(), "hfi [mm] : %d", &hfi), 1) << t;
+    EXPECT_EQ(hfi, 469);
+    double boven = 0, onder = 0;
+    EXPECT_EQ(std::sscanf(regel("\xCE\xB8s").c_str(), "\xCE\xB8s [\xC2\xB0" "C] : %lf %lf", &boven, &onder), 2) << t;
+    EXPECT_NEAR(onder, 565.0, 3.0);
+    EXPECT_LT(boven, 400.0);
+    EXPECT_EQ(std::sscanf(regel("ks ").c_str(), "ks [-] : %lf %lf", &boven, &onder), 2) << t;
+    EXPECT_DOUBLE_EQ(boven, 1.0);
+    EXPECT_NEAR(onder, 0.58, 0.011);
+    // the fire row: A_s,fi 505 against the 628 of 2 bars 20
+    const size_t fire = t.find("Brandwerendheid - Hoofdwapening");
+    ASSERT_NE(fire, std::string::npos);
+    const size_t rij = t.find("Ond", t.find("mm2", fire));
+    ASSERT_NE(rij, std::string::npos) << t;
+    const std::string r = t.substr(rij, t.find('\n', rij) - rij);
+    int Ab = 0, Aa = 0;
+    EXPECT_EQ(std::sscanf(r.c_str(), "Ond %d %d", &Ab, &Aa), 2) << r;
+    EXPECT_NEAR(Ab, 505, 3);
+    EXPECT_EQ(Aa, 629);
+    EXPECT_NE(r.find("2\xC3\x98" "20"), std::string::npos) << r;
+    // the stirrups in fire: the leg beside the corner bars at 655 degrees (657 by my own solution), the cold
+    // worked B500A at k_s 0.247: f_swd,fi 123 N/mm2
+    const size_t beugels = t.find("Brandwerendheid - Dwarskrachtwapening");
+    ASSERT_NE(beugels, std::string::npos) << t;
+    const size_t zone = t.find("\n  1 ", beugels);
+    ASSERT_NE(zone, std::string::npos) << t;
+    const std::string z = t.substr(zone + 1, t.find('\n', zone + 1) - zone - 1);
+    int nr = 0, lengte = 0, Asw = 0, thetaP = 0, fswd = 0;
+    double VEd = 0;
+    char van[16], tot[16], bgl[16];
+    ASSERT_EQ(std::sscanf(z.c_str(), "%d %15s %15s %15s %d %d %lf %d %d", &nr, van, tot, bgl, &lengte, &Asw, &VEd,
+                          &thetaP, &fswd),
+              9)
+        << z;
+    EXPECT_NEAR(thetaP, 657, 5) << z;
+    EXPECT_NEAR(fswd, 500 * (0.40 - 0.28 * (thetaP - 600) / 100.0), 1.0) << z;
+    EXPECT_NEAR(VEd, 0.65 * 50.0, 0.1) << z;  // 0.65 x 12.5 x 8 / 2 at the support's face
+    // without fire resistance the chapter has no fire tables
+    g_Model.g_AlgGeg.FireResistance = 0;
+    ruzer1::BetonResultaten_Wis();
+    const std::string zonder = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonBrand}));
+    EXPECT_EQ(zonder.find("Brand"), std::string::npos) << zonder;
+}
+
+// In fire 85 kNm needs 665 mm2 where the normal design laid 628: remark 139 under the fire table and in the XML
+// remarks of the main reinforcement in fire.
+TEST_F(KpRapportBetonTest, BrandTeWeinigWapening)
+{
+    BrandGeval(0.85);
+    const std::string t = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonBrand}));
+    const size_t fire = t.find("Brandwerendheid - Hoofdwapening");
+    ASSERT_NE(fire, std::string::npos) << t;
+    EXPECT_NE(t.find("[139] Brand: de gelegde staven (628 mm2) blijven onder de bij brand benodigde wapening (665 mm2)",
+                     fire),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("[139]"), t.find("[139]", fire)) << "only under the fire table";
+    KpXmlExportSelectie sel;
+    sel.invoer = false;
+    sel.mechanica = false;
+    sel.wapening = true;
+    const fs::path pad = fs::path(VR_GetWerkDir()) / "brand.xml";
+    std::string fout, opmerking;
+    ASSERT_TRUE(XmlExportBestandSchrijven(pad.string(), g_Model, nullptr, sel, &fout, &opmerking)) << fout;
+    std::ifstream in(pad);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string x = ss.str();
+    const size_t r = x.find("RemarkID=\"139\"");
+    ASSERT_NE(r, std::string::npos) << x;
+    const size_t begin = x.rfind("<ReinforcementRemark ", r);
+    EXPECT_NE(x.substr(begin, r - begin).find("TableTypeID=\"MainReinforcementFire\""), std::string::npos) << x;
+}
+
 TEST_F(KpRapportBetonTest, ZonderFundamenteleCombinatieEenMeldingPerRapport)
 {
     HandGeval(3, false);

@@ -11,11 +11,13 @@
 // and a permanent combination of factor 1.0, designed in bar diameters, with the engineer's 3x20 at the bottom
 // over the whole beam (tests/data/concrete/een_veld_voorgeschreven.lmw); with --bezwijkend the hand case under
 // q = 400 kN/m, whose section cannot take the moments and whose stirrups cannot take the shear
-// (tests/data/concrete/twee_velden_bezwijkend.lmw); with --breed one span of 5 m of a wide 1000 x 400 section
-// under q = 10 kN/m with main bars of 12 mm, whose bending needs less than the minimum reinforcement
-// (tests/data/concrete/breed_minimum.lmw).
+// (tests/data/concrete/twee_velden_bezwijkend.lmw); with --brand one span of 8 m of a 300 x 500 section under
+// q = 12.5 kN/m, axis distance 45 mm from the underside and the sides, fire resistance R90 heated from below and
+// a fire combination of factor 0.65 (tests/data/concrete/brand_r90.lmw); with --breed one span of 5 m of a wide
+// 1000 x 400 section under q = 10 kN/m with main bars of 12 mm, whose bending needs less than the minimum
+// reinforcement (tests/data/concrete/breed_minimum.lmw).
 //     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend |
-//                              --breed] <output .lmw>
+//                              --brand | --breed] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <iostream>
@@ -43,10 +45,11 @@ int main(int argc, char** argv) {
     const bool bruikbaarheid = soort == "--bruikbaarheid";
     const bool eenVeld = soort == "--een-veld";
     const bool bezwijkend = soort == "--bezwijkend";
+    const bool brand = soort == "--brand";
     const bool breed = soort == "--breed";
-    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !breed) {
+    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !brand && !breed) {
         std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | "
-                     "--een-veld | --bezwijkend | --breed] <project.lmw>\n";
+                     "--een-veld | --bezwijkend | --brand | --breed] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -64,6 +67,18 @@ int main(int argc, char** argv) {
         g.dwkBreedte = 1000;
         g.onder.hoofdDiameter = g.boven.hoofdDiameter = 12;
         g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+    } else if (brand) {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 8.0, 12.5, 1, false, 0.5);
+        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(500);
+        for (int z = 0; z < 2; ++z) g.Zijde(z).dekking = g.Zijde(z).zijDekking = 27;
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+        LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+        c.Type = 6;
+        c.Sets[0].Factor = 0.65;
+        KpTabelVoegToe(g_Model.g_pCombinaties, &c);
+        g_Model.g_AlgGeg.FireResistance = 1;
+        KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireResistanceInMinutes, 90);
+        KpImgZetI32(g_Model.proj.betonAlgGeg.data(), kBetFireExposureSide, 2);
     } else {
         ruzer1test::BouwBetonBalken(g_Model, 1, 2, 7.0, bezwijkend ? 400.0 : 40.0);
     }

@@ -339,8 +339,8 @@ void BetonTegenHandwaarden(const std::string& rapport)
     EXPECT_NEAR(Getal(steun, 4), 245.0, 0.1);
     EXPECT_NEAR(Getal(steun, 5), 527, 0.5);
     EXPECT_EQ(steun[6], "Bov");
-    EXPECT_NE(steun.back().find("141"), std::string::npos) << steun.back();
-    EXPECT_NE(rapport.find("[141] De staven voor de benodigde wapening (1166 mm2) passen niet in twee lagen"),
+    EXPECT_NE(steun.back().find("143"), std::string::npos) << steun.back();
+    EXPECT_NE(rapport.find("[143] De staven voor de benodigde wapening (1166 mm2) passen niet in twee lagen"),
               std::string::npos);
     for (const char* veld : {"S1+2625", "S3-2625"}) {
         const std::vector<std::string> v = RapportRij(rapport, "Hoofdwapening", veld);

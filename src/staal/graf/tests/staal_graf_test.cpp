@@ -30,6 +30,17 @@
 #include "dazar.h"
 #include "kpprf_records.h"
 #include "kpstl_meldingen.h"
+#include "KpRapportBeton.h"
+#include "KpXmlBetonResultaten.h"
+#include "TekenInstellingen.h"
+#include "VrXmlStroom.h"
+#include "kpio_schrijver.h"
+#include "kplib_texts.h"
+#include "ruzer1_run.h"
+#include "ruzer1_testmodel.h"
+#include "ruzer1_uitslag.h"
+#include "ruzer1_uitvoer.h"
+#include "tekening_hulp.h"
 
 namespace {
 
@@ -513,7 +524,9 @@ TEST_F(StaalOverlayMonster, ObliqueViewOfTheOutOfPlaneForcesPage) {
 // 40 kN/m fails (lateral-torsional 4 x 0.62 = 2.49, section 4 x 0.305 = 1.22, final deflection 4 x 9.62 = 38.5 mm
 // against 24 mm = 1.60); beam 3 is a cellular beam the member check does not verify; beam 4 gets a lateral-support
 // text the check cannot read, so it could not be checked. One run, rendered by the batch output, the detailed report,
-// the steel XML results and the window's message box: the same verdict and the same reasons in each.
+// the steel XML results and the window's message box: the same verdict and the same reasons in each. The concrete
+// beams of the same test (BetonOordelen) render theirs through the batch output, the report, the XML results and the
+// reinforcement drawing.
 class StaalOordeelUitvoer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -547,11 +560,134 @@ protected:
         c.erase(std::unique(c.begin(), c.end()), c.end());
         return c;
     }
+    // Three concrete beams of two spans of 2 m (300 x 600, C30/37, B500B, d = 600 - 30 - 8 - 10 = 552 mm, z = 0.9 d
+    // = 496.8 mm), designed in bars, each under a load of its own:
+    //   beam 1, 5000 kN/m: over the inner support M_Ed = q L^2 / 8 = 2500 kNm, more than A_s,max = 0.04 b h = 7200 mm2
+    //           carries (remark 111, library code 1012), and V_Ed = 5/8 q L = 6250 kN: bending and shear fail;
+    //   beam 2, 500 kN/m: M_Ed = 250 kNm (about 1130 mm2: bending holds), V_Ed = 625 kN, v_Ed = V / (b z) = 4.19 N/mm2
+    //           above v_Rd,max = 3.28 N/mm2: its stirrup zones at the inner support fail (remark 53), bending does not;
+    //   beam 3, 40 kN/m: M_Ed = 20 kNm, V_Ed = 50 kN (v_Ed 0.34 below v_Rd,c 0.54): it passes.
+    // The verdict and the reasons of each beam are the design run's; the batch output, the report, the XML results and
+    // the reinforcement drawing each show that verdict and those reasons.
+    void BetonOordelen() {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 3, 2, 2.0, 40.0);
+        const double q[3] = {5000.0, 500.0, 40.0};
+        for (int b = 0; b < 3; ++b) {
+            VrDynArray* l = KpVeldlastLijst(*GetBalk(g_Model, b), 0);
+            for (int k = 0; k < l->count; ++k) l->At<VeldLast>(k)->LoadStart = l->At<VeldLast>(k)->LoadEnd = static_cast<float>(-q[b]);
+        }
+        ruzer1::BetonGeg geg = ruzer1test::TestBetonGeg();
+        geg.rekenType = 1;  // in bars: the drawing draws them
+        ASSERT_NE(ruzer1test::OntwerpEersteBalk(g_Model, geg), nullptr);
+        const ruzer1::BetonOntwerpRun* br = ruzer1::BetonRun(g_Model);
+        ASSERT_NE(br, nullptr);
+        using ruzer1::BetonOordeel;
+        const BetonOordeel verwacht[3] = {BetonOordeel::VoldoetNiet, BetonOordeel::VoldoetNiet, BetonOordeel::Voldoet};
+        std::vector<int> nummers[3];
+        for (int b = 0; b < 3; ++b) {
+            const ruzer1::BetonBalkUitslag* bu = br->uitslag.Balk(b);
+            ASSERT_NE(bu, nullptr) << b;
+            EXPECT_EQ(bu->uitslag.oordeel, verwacht[b]) << b;
+            for (const ruzer1::BetonReden& r : bu->uitslag.redenen) nummers[b].push_back(r.nummer);
+            std::sort(nummers[b].begin(), nummers[b].end());
+            nummers[b].erase(std::unique(nummers[b].begin(), nummers[b].end()), nummers[b].end());
+        }
+        auto heeft = [](const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); };
+        EXPECT_TRUE(heeft(nummers[0], ruzer1::kOpmBuigingOnmogelijk));
+        EXPECT_TRUE(heeft(nummers[0], ruzer1::kOpmDwarskracht));
+        EXPECT_FALSE(heeft(nummers[1], ruzer1::kOpmBuigingOnmogelijk));
+        EXPECT_TRUE(heeft(nummers[1], ruzer1::kOpmDwarskracht));
+        const int norm = g_Model.g_AlgGeg.Standard;
+        // the batch output
+        std::ostringstream bo;
+        ruzer1::SchrijfBetonUitvoer(bo, g_Model);
+        const std::string batch = bo.str();
+        // the report: the chapter of every beam, each ending in its verdict
+        tagTHDC rc;
+        kpg_InitPrintJob(&rc, KpgInstellingen{});
+        Uitvoer_BetonHoofdstuk(&rc, g_Model, BetonUitvoerSelectie::Alles());
+        kpg_EndPrintJob(&rc);
+        const std::string rapport = kpg_TekstUitvoer(*rc.doc);
+        // the XML results
+        std::string xml;
+        {
+            VR_TekstSchrijver w(xml);
+            VrXmlStroom x(w, 1);
+            SchrijfBetonResultaten(x, g_Model);
+        }
+        // the reinforcement drawing: its legend
+        const std::filesystem::path map = dxftest::Kladmap("oordeel_beton");
+        DxfTekenInstellingen inst = LaadDxfTekenInstellingen(g_Model);
+        inst.Directory = map.string();
+        TekenBestanden bestanden;
+        bestanden.programmaMap = KP_PROGRAMMA_DATA;
+        const TekenUitslag tu = MaakTekeningDxf(g_Model, inst, 2, bestanden);
+        ASSERT_EQ(tu.code, 1) << tu.melding;
+        std::vector<std::string> legenda;
+        for (const tekentest::Entiteit& e : tekentest::Entiteiten(dxftest::Lees(tu.bestand)))
+            if (e.soort == "TEXT" && e.laag == inst.lagen[kLaagHeirenvooi].tekstLaag) legenda.push_back(e.Tekst(1));
+        std::filesystem::remove_all(map);
+        std::string legendaTekst;
+        for (const std::string& l : legenda) legendaTekst += l + "\n";
+        // (the report and the drawing make sure of the design's results: the model's run is looked up again)
+        br = ruzer1::BetonRun(g_Model);
+        ASSERT_NE(br, nullptr);
+        std::size_t vanaf = 0;
+        for (int b = 0; b < 3; ++b) {
+            const std::string n = std::to_string(b + 1);
+            const ruzer1::BetonBalkUitslag* bu = br->uitslag.Balk(b);
+            const std::string woord = GetResTekst(nullptr, "BET_OORDEEL", 1 + static_cast<int>(bu->uitslag.oordeel));
+            const std::string oordeelRegel = "Oordeel Balk " + n + ": " + woord;
+            // batch: the verdict line and the numbers of its reason lines
+            EXPECT_NE(batch.find("\nverdict " + n + " " + ruzer1::BetonOordeelWoord(verwacht[b]) + "\n"), std::string::npos) << batch;
+            EXPECT_EQ(Codes(batch, std::regex("\nreason " + n + " ([0-9]+) ")), nummers[b]) << batch;
+            // report: the verdict closes the beam's part, which holds the text of each of its reasons
+            const std::size_t k = rapport.find(oordeelRegel, vanaf);
+            ASSERT_NE(k, std::string::npos) << oordeelRegel << "\n" << rapport;
+            const std::string deel = rapport.substr(vanaf, k - vanaf);
+            vanaf = k + oordeelRegel.size();
+            // XML: the beam's remarks, an error among them exactly when the beam fails
+            std::vector<int> xmlNummers;
+            bool fout = false;
+            const std::regex rec("<ReinforcementRemark ([^>]*)/>");
+            for (auto i = std::sregex_iterator(xml.begin(), xml.end(), rec); i != std::sregex_iterator(); ++i) {
+                const std::string a = (*i)[1];
+                std::smatch m;
+                if (!std::regex_search(a, m, std::regex("BeamID=\"([0-9]+)\"")) || m[1] != n) continue;
+                if (std::regex_search(a, m, std::regex("RemarkID=\"([0-9]+)\""))) xmlNummers.push_back(std::stoi(m[1]));
+                fout = fout || a.find("RemarkType=\"Error\"") != std::string::npos;
+            }
+            std::sort(xmlNummers.begin(), xmlNummers.end());
+            xmlNummers.erase(std::unique(xmlNummers.begin(), xmlNummers.end()), xmlNummers.end());
+            EXPECT_EQ(xmlNummers, nummers[b]) << n;
+            EXPECT_EQ(fout, verwacht[b] != BetonOordeel::Voldoet) << n;
+            // drawing: the verdict in the legend, and every reason that decides it with its number and text (the
+            // text of a reason begins with its number)
+            // (the legend names the verdict of a beam that does not pass; a beam that passes has no verdict line)
+            if (verwacht[b] != BetonOordeel::Voldoet)
+                EXPECT_NE(std::find(legenda.begin(), legenda.end(), oordeelRegel), legenda.end()) << legendaTekst;
+            else
+                EXPECT_EQ(legendaTekst.find("Oordeel Balk " + n + ":"), std::string::npos) << legendaTekst;
+            for (const ruzer1::BetonReden& r : bu->uitslag.redenen) {
+                const std::string tekst = ruzer1::BetonRedenTekst(r, norm);
+                EXPECT_NE(deel.find(tekst), std::string::npos) << "beam " << n << ": " << tekst << "\n" << deel;
+                if (r.gevolg == ruzer1::BetonGevolg::Opmerking) continue;
+                EXPECT_NE(legendaTekst.find(tekst), std::string::npos)
+                    << "beam " << n << ": " << tekst << "\n" << legendaTekst;
+            }
+        }
+        // no stand-in as a value: no 1 mm2 for a failed face, no unity of 999 or 1000
+        EXPECT_FALSE(std::regex_search(batch, std::regex("\nitem [a-z]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ ([^ ]+ )?1\\.000000e\\+00 "))) << batch;
+        EXPECT_FALSE(std::regex_search(xml, std::regex("UC_Value=\"(999|1000)(\\.0*)?\""))) << xml;
+        for (const std::string& uit : {batch, rapport, xml, legendaTekst})
+            for (const char* p : {"-999999986991104", "e+15"}) EXPECT_EQ(uit.find(p), std::string::npos) << p;
+    }
     std::unique_ptr<StaalToetsRun> run;
     StaalToetsUitslag u;
 };
 
-TEST_F(StaalOordeelUitvoer, EveryOutputRendersTheSameVerdictAndReasons) {
+TEST_F(StaalOordeelUitvoer, ConcreteAndSteelVerdictsAreTheSameInEveryOutput) {
     struct Verwacht {
         StaalOordeel oordeel;
         std::vector<int> codes;
@@ -646,6 +782,9 @@ TEST_F(StaalOordeelUitvoer, EveryOutputRendersTheSameVerdictAndReasons) {
     // no output prints a placeholder as a value
     for (const std::string& uit : {b, t})
         for (const char* p : {"-999999986991104", "1000.0", " 999.0", "e+15"}) EXPECT_EQ(uit.find(p), std::string::npos) << p;
+    // the concrete beams, designed after the steel run is done with
+    run.reset();
+    BetonOordelen();
 }
 
 // The unity-check list of the whole run (tabular layout) renders the same verdicts: the governing strength check with
