@@ -380,9 +380,11 @@ void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d) {
     const VwapBalkResultaat* v = VwapResultaat(m, balk);
     if (v == nullptr) return;
     std::vector<WapItem>& items = d.resultaat[0].items;
-    // the check runs item by item: its findings are the item's, on the face of its governing moment
+    // the check runs item by item: its findings are the item's, on the face of its governing moment (an item whose
+    // design failed has its reason already and no bars to check)
     for (std::size_t i = 0; i < v->controles.size() && i < items.size(); ++i)
         for (const std::string& f : v->controles[i].fouten) {
+            if (items[i].status == WAPSTATUS_ITEM_MISLUKT) break;
             BetonReden r = MaakReden(kOpmControleStaven, kRedenHoofdwapening, BetonGevolg::VoldoetNiet,
                                      items[i].xMaatgevend, items[i].Zijde());
             r.argumenten.push_back({"$TEKST", f});
