@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "kpbet_intern.h"
@@ -110,7 +111,9 @@ Kracht BetonKracht(const KpbetDoorsnede& d, const KpbetBeton& b, double e0, doub
       }
     }
     br[nb++] = y1;
-    std::sort(br, br + nb);
+    // y0 and y1 bound the interval: only the two breakpoints inside it may need ordering (no general sort of a
+    // four-element array, which the compiler cannot prove stays within it)
+    if (nb == 4 && br[1] > br[2]) std::swap(br[1], br[2]);
     for (int j = 0; j + 1 < nb; ++j) {
       const double a = br[j], c = br[j + 1];
       if (c - a <= 0.0) continue;

@@ -262,7 +262,11 @@ void DrukHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const s
             const int R = static_cast<int>(As + 0.5);
             const int Ab = Beton_AfgerondeOppervlakte(Boven(As), R);
             const int AaI = Beton_AfgerondeOppervlakte(Boven(Aa), R);
-            const char* teken = s == it.Zijde() && (it.basisAs[static_cast<size_t>(s)] >= 1.0) ? "*" : " ";
+            // "*": the minimum reinforcement (or the basic bars) set the face's area
+            const char* teken = it.minimumToegepast[static_cast<size_t>(s)] != 0 ||
+                                        (s == it.Zijde() && it.basisAs[static_cast<size_t>(s)] >= 1.0)
+                                    ? "*"
+                                    : " ";
             kpg_Printf(ctx, rij.c_str(), it.index + 1, van.c_str(), tot.c_str(), pos.c_str(), MEd,
                        it.doorsnedeWaarde, zijde.c_str(), Ab, teken, AaI, staven.c_str(), opm.c_str());
         }

@@ -29,7 +29,7 @@ namespace ruzer1 {
 enum BetonSituatie : int32_t { SITUATIE_NORMAAL = 0, SITUATIE_BRAND = 1 };
 // Longitudinal design status of a situation.
 enum WapStatusCode : int32_t { WAPSTATUS_GEDAAN = 1, WAPSTATUS_RESULTATEN_ONTBREKEN = -1, WAPSTATUS_GEEN_GEHEUGEN = -3,
-                               WAPSTATUS_ITEM_MISLUKT = -4 };
+                               WAPSTATUS_ITEM_MISLUKT = -4, WAPSTATUS_KRACHTEN_ONHOUDBAAR = -5 };
 
 // The data of a stretch's section that the design reads (taken from its BetonGeg at build time).
 struct StrookGegevens {
@@ -113,6 +113,14 @@ struct WapItem {
     double drukWapening = 0;                 // 1.0 when compression reinforcement is needed
     std::array<double, 2> extraAs{};         // areas of a whole-section-in-tension result (code 1016)
     std::array<double, 2> basisAs{};         // basic-reinforcement area per face
+    // A_s,min of 9.2.1.1(1) (9.1N) of each face that is in tension at a governing point (0 when it never is);
+    // the required area of such a face is at least this, and minimumToegepast says it governed.
+    std::array<double, 2> AsMin{};
+    std::array<int32_t, 2> minimumToegepast{};
+    // How far the centroid of a face's bars lies beyond its first layer when they take two layers [mm]: the
+    // design of the item takes its layer there.
+    std::array<double, 2> laagZwaartepunt{};
+    int32_t teSmal = 0;                      // 1: the bars of a face do not fit in two layers
     // The longitudinal bars of torsion added to each face (EN 1992-1-1 6.3.2(3)): half of the torsion zones'
     // A_sl on the top face and half on the bottom face, also in the compression chord (not reduced by the
     // compressive force there). The distribution adds them to the required areas.

@@ -1,5 +1,6 @@
 // Bar groups along a beam: equality and the points of a moment line.
 #include "ruzer1_continuiteit.h"
+#include "ruzer1_staven.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,8 +107,9 @@ int WapVulGat(const BetonBalkData& d, std::vector<LangsWapItem>& lijst, int laag
     g.laag = laag;
     g.diameter = WalgStaafMaat(*s, laag);
     if (!(g.diameter > 0.0)) return 0;
-    g.aantal = 2;
-    g.oppervlak = 2.0 * KPBET_WapOpp(g.diameter);
+    // two bars hold the stirrups' corners; a wide web gets as many as the maximum centre spacing asks
+    g.aantal = std::max(2, StavenVoorMaxHoh(d, *s, laag, g.diameter));
+    g.oppervlak = g.aantal * KPBET_WapOpp(g.diameter);
     g.start = g.veldStart = van;
     g.eind = g.veldEind = tot;
     g.niveau = WapLaagNiveau(d, laag, g.diameter, 0.5 * (van + tot));

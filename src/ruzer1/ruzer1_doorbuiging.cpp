@@ -41,22 +41,25 @@ double StaafOpp(double n, double d) { return n * kPi * d * d / 4.0; }
 // distributed bars of the face's two layers, else the required area; the largest over the items.
 void WapeningOpPositie(const BetonBalkData& d, const WalgStrook& s, double x, int f, double& As, double& diepte) {
     As = 0;
-    double diam = 0;
+    double diam = 0, zwaartepunt = 0;
     for (const WapItem& it : d.resultaat[0].items) {
         if (x < it.xBegin - 0.5 || x > it.xEind + 0.5) continue;
-        double a = 0, dm = 0;
+        double a = 0, dm = 0, tweede = 0;
         if (it.verdeeld) {
             for (int l : {f, f + 2}) {
                 const WapLaag& laag = it.lagen[static_cast<std::size_t>(l)];
                 a += StaafOpp(laag.aantal, laag.diameter);
                 if (l == f) dm = laag.diameter;
+                else tweede = StaafOpp(laag.aantal, laag.diameter);
             }
         }
         if (a <= 0.0) a = it.As[static_cast<std::size_t>(f)];
-        if (a > As) As = a, diam = dm;
+        // the bars of a second layer lie the layer distance deeper: the depth is that of the bars' centroid
+        if (a > As) As = a, diam = dm, zwaartepunt = a > 0.0 ? tweede / a * s.gegevens.laagTussenruimte[static_cast<std::size_t>(f)] : 0.0;
     }
     if (diam <= 0.0) diam = WalgStaafMaat(s, f);
-    diepte = s.hoogte - s.gegevens.dekking[static_cast<std::size_t>(f)] - s.gegevens.beugelDiameter - diam / 2.0;
+    diepte = s.hoogte - s.gegevens.dekking[static_cast<std::size_t>(f)] - s.gegevens.beugelDiameter - diam / 2.0 -
+             zwaartepunt;
 }
 
 }  // namespace

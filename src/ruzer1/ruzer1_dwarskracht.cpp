@@ -18,6 +18,10 @@
 namespace ruzer1 {
 
 namespace {
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
+
+namespace {
 constexpr double kEps = std::numeric_limits<double>::epsilon();
 constexpr double kBinnen = 3.0;  // mm: shear forces are taken this far inside an interval or zone
 
@@ -119,10 +123,30 @@ DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, doub
     const double dEff = KPBET_Bepaal_Nuttige_Hoogte(ds, MEd);
     k.vEd = KPBET_tau_optredend(ds, MEd, s.bw, k.VEd);
     k.vRdc = KPBET_tau_opneembaar_beton(ds, MEd, 0.0, s.bw, Asl);
-    k.vRdmax = KPBET_bepaal_tau_max(ds, MEd, 0.0, s.theta, 90.0);
+    k.theta = s.theta;
+    k.vRdmax = KPBET_bepaal_tau_max(ds, MEd, 0.0, k.theta, 90.0);
+    // shear without torsion: where the struts at the section's angle do not carry v_Ed, a steeper strut (cot theta down to 1)
+    // may; the angle at which v_Rd,max reaches v_Ed (at most 45 degrees), the stirrups designed with it
+    if ((s.soort == 0 || !(k.TEd > 0.0)) && k.vEd > k.vRdmax && s.theta < 45.0) {
+        double lo = s.theta, hi = 45.0;
+        if (KPBET_bepaal_tau_max(ds, MEd, 0.0, hi, 90.0) <= k.vEd) {
+            lo = hi;
+        } else {
+            for (int i = 0; i < 60 && hi - lo > 1e-9; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                (KPBET_bepaal_tau_max(ds, MEd, 0.0, mid, 90.0) < k.vEd ? lo : hi) = mid;
+            }
+            // the side that carries v_Ed, cot theta rounded down to a tenth (a steeper strut: stirrup zones of
+            // one angle instead of one for every interval)
+            const double cot = std::max(1.0, std::floor(1.0 / std::tan(hi * kPi / 180.0) * 10.0 + 1e-9) / 10.0);
+            lo = std::atan(1.0 / cot) * 180.0 / kPi;
+        }
+        k.theta = lo;
+        k.vRdmax = KPBET_bepaal_tau_max(ds, MEd, 0.0, k.theta, 90.0);
+    }
     const double vNodig = k.vEd > k.vRdc ? k.vEd : 0.0;
     double a = 0;
-    const int opgebogen = KPBET_bep_a_dwkwap(ds, MEd, 0.0, vNodig, s.bw, s.fywd, s.theta, 90.0, &a);
+    const int opgebogen = KPBET_bep_a_dwkwap(ds, MEd, 0.0, vNodig, s.bw, s.fywd, k.theta, 90.0, &a);
     k.aswNodig = std::max(0.0, a);
     k.aswMin = KPBET_rho_w_min(s.fck, s.fyk) * s.bw;
     double slMax = s.slMax;
@@ -131,7 +155,7 @@ DwkKandidaat OntwerpDwkInterval(const DwkSectie& s, double VEd, double MEd, doub
         // beyond the minimum while T_Ed / T_Rd,c + V_Ed / V_Rd,c <= 1 (6.31), T_Rd,c = 2 A_k t_ef f_ctd
         double aswV = 0, aswT = 0;
         KpbetTorsie t;
-        const int rc = KPBET_bep_a_dwkwrgwap(ds, MEd, 0.0, k.VEd, k.TEd, s.bw, s.fywd, s.fyd, s.theta, s.cTorsie,
+        const int rc = KPBET_bep_a_dwkwrgwap(ds, MEd, 0.0, k.VEd, k.TEd, s.bw, s.fywd, s.fyd, k.theta, s.cTorsie,
                                             &aswV, &aswT, &t);
         const KpbetBeton* b = ds->heeftBetonDwk ? &ds->betonDwk : KPBET_Drsn_Beton(ds);
         const double TRdc = b ? 2.0 * t.Ak * t.tef * b->fctd : 0.0;
@@ -202,7 +226,8 @@ void ZetDwkWeerstand(const DwkSectie& s, DwkKandidaat& k) {
     // stresses with the chosen stirrups
     k.status = k.statusOntwerp;
     const double A = k.poten * KPBET_WapOpp(k.diameter) * (k.extra + 1);
-    k.vRds = k.hoh > kEps ? KPBET_bepaal_tau_staal(s.doorsnede, k.MEd, A, k.hoh, s.fywd, s.theta, 90.0, s.bw) : 0.0;
+    const double theta = k.theta > 0.0 ? k.theta : s.theta;
+    k.vRds = k.hoh > kEps ? KPBET_bepaal_tau_staal(s.doorsnede, k.MEd, A, k.hoh, s.fywd, theta, 90.0, s.bw) : 0.0;
     k.vRd = std::max(k.vRdc, std::min(k.vRds, k.vRdmax));
     k.vopg = k.vEd > k.vRdc ? std::max(0.0, k.vEd - k.vRds) : 0.0;
     if (k.vEd > 1.005 * k.vRd) k.status |= k.methode != 2 ? 0x7 : 0x1;
@@ -233,7 +258,8 @@ bool NieuweDwkZone(const DwkKandidaat& a, const DwkKandidaat& b) {
     const double Aa = a.hoh > kEps ? a.poten * KPBET_WapOpp(a.diameter) * (a.extra + 1) / a.hoh : 0.0;
     const double Ab = b.hoh > kEps ? b.poten * KPBET_WapOpp(b.diameter) * (b.extra + 1) / b.hoh : 0.0;
     return std::fabs(a.hoh - b.hoh) >= 1.0 || std::fabs(Aa - Ab) >= 0.001 || std::fabs(a.diameter - b.diameter) >= 0.01 ||
-           a.poten != b.poten || a.extra != b.extra || a.methode != b.methode || a.status != b.status;
+           a.poten != b.poten || a.extra != b.extra || a.methode != b.methode || a.status != b.status ||
+           std::fabs(a.theta - b.theta) >= 0.01;
 }
 
 namespace {
@@ -254,7 +280,8 @@ void SluitZone(kprek::RekContext& ctx, const WapResultaten& r, BetonSituatieResu
     DwkZone zone;
     zone.volgNr = static_cast<int32_t>(res.zones.size());
     zone.soort = s.soort;
-    zone.theta = s.theta;
+    // the zone's strut angle: the steepest its intervals needed (one angle for its stirrups, shift and report)
+    zone.theta = std::max({s.theta, z.keuze.theta, z.maatgevend.theta});
     zone.start = z.start;
     zone.eind = eind;
     zone.referentie = z.referentie;

@@ -81,6 +81,8 @@ struct DwkKandidaat {
     double aswTorsie = 0;                    // A_sw/s of the torsion in one leg [mm2/mm]
     double Alangs = 0;                       // longitudinal bars of the torsion [mm2]
     double slMax = 0;                        // the largest spacing that applied
+    // The strut angle of the interval [deg]: the section's, steeper (up to 45) where v_Ed exceeds v_Rd,max at it.
+    double theta = 0;
     double vEd = 0, vRdc = 0, vRdmax = 0, vRds = 0, vRd = 0;
     double aswNodig = 0;                     // A_sw/s the shear force needs [mm2/mm]
     double aswMin = 0;                       // rho_w,min b_w [mm2/mm]

@@ -12,6 +12,7 @@
 #include "KpInvoerSteunpunten.h"
 #include "rek_zebkop.h"
 #include "KpUtilBet.h"
+#include "kpio_strfmt.h"
 
 namespace ruzer1 {
 
@@ -87,6 +88,12 @@ int BerekenLangsWapeningSituatie(KpModel& m, const kprek::RekenModel* rm, kprek:
         res.status.redenen.push_back(MaakReden(kOpmResultatenOntbreken, kRedenBalk, BetonGevolg::NietOntworpen));
         return -1;
     }
+    // forces no beam can hold stop the design: they are not read as zero or designed as the minimum
+    if (BetonReden reden; OnhoudbareSnedekrachten(ctx, r, reden)) {
+        res.status.status = WAPSTATUS_KRACHTEN_ONHOUDBAAR;
+        res.status.redenen.push_back(reden);
+        return -1;
+    }
     BouwWapItems(ctx, d, r, res.items);
     VerwerkWapItemsZijde(d, res.items, 1);
     VerwerkWapItemsZijde(d, res.items, 0);
@@ -96,6 +103,43 @@ int BerekenLangsWapeningSituatie(KpModel& m, const kprek::RekenModel* rm, kprek:
     for (const WapItem& it : res.items) mislukt = mislukt || it.status == WAPSTATUS_ITEM_MISLUKT;
     res.status.status = mislukt ? WAPSTATUS_ITEM_MISLUKT : WAPSTATUS_GEDAAN;
     return rc;
+}
+
+bool OnhoudbareSnedekrachten(kprek::RekContext& ctx, const WapResultaten& r, BetonReden& reden) {
+    // moments at level 2 (kNm), shear forces at level 1 (kN) of the chains' family 3
+    const struct {
+        const WapResultaatSet& set;
+        int niveau, grootheid;  // the level of the chains, the quantity whose model sign is turned
+        double schaal, grens;
+        const char* naam;
+        const char* eenheid;
+    } soorten[] = {{r.momenten, 2, 5, 1e6, kOnhoudbaarMoment, "M", "kNm"},
+                   {r.dwarskrachten, 1, 3, 1e3, kOnhoudbareKracht, "V", "kN"}};
+    for (const auto& k : soorten)
+        for (int s = 0; s < k.set.Sets(); ++s) {
+            int n = 0;
+            const kprek::RekResultPoint* p = k.set.Set(s, n);
+            for (int i = 0; p != nullptr && i < n; ++i)
+                for (double u : {0.0, 0.5, 1.0}) {
+                    const double X = p[i].begin() + u * (p[i].eind() - p[i].begin());
+                    double w = 0;
+                    kprek::RekResultPointValue(ctx, p[i], k.niveau, 3, X, w);
+                    w *= kprek::KPEXT_BEP_WISKUNDIG_TEKEN(k.grootheid);
+                    if (std::isfinite(w) && std::fabs(w) * k.schaal <= k.grens) continue;
+                    reden = MaakReden(kOpmOnhoudbareKrachten, kRedenBalk, BetonGevolg::NietOntworpen);
+                    reden.positie = 1000.0 * X;
+                    reden.grens = k.grens / k.schaal;
+                    char t[128];
+                    if (std::isfinite(w))
+                        VR_SnprintfC(t, sizeof t, "%s = %.3g %s bij x = %.0f mm, grens %.0e %s", k.naam, w, k.eenheid,
+                                     1000.0 * X, reden.grens, k.eenheid);
+                    else
+                        VR_SnprintfC(t, sizeof t, "%s is niet eindig bij x = %.0f mm", k.naam, 1000.0 * X);
+                    reden.argumenten.push_back({"$TEKST", t});
+                    return true;
+                }
+        }
+    return false;
 }
 
 int ZetBasisLangsWapItems(const WalgStrook& s, int zijde, double positie, std::vector<LangsWapening>& groepen) {
@@ -464,6 +508,11 @@ void WapItemResultaatCode(WapItem& it) {
 
 void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int /*situatie*/, const kprek::RekenModel* rm,
                               const BetonOntwerpInstellingen& inst) {
+    // what an earlier design of the item left (it is designed again once its bars take two layers)
+    it.As = {}, it.AsMin = {}, it.basisAs = {}, it.extraAs = {};
+    it.minimumToegepast = {};
+    it.code = 0;
+    it.drukWapening = 0;
     // 1. saved copies
     it.mTweedeBewaard = it.mTweede;
     it.xMaatgevendBewaard = it.xMaatgevend;
@@ -487,8 +536,9 @@ void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int /*situatie*/, c
     // 6. imposed strains of a beam that is not prestressed
     if (!IsHuidigeBalkVoorgespannen(&d)) WalgZetVoorrekBelasting(d, *s, p);
     // 7. layer positions
-    double zOnder = WalgLaagPositieMetDekking(*s, 0, d.rekenType);
-    const double zBoven = WalgLaagPositieMetDekking(*s, 1, d.rekenType);
+    // (the centroid of the bars of a face that take two layers)
+    double zOnder = WalgLaagPositieMetDekking(*s, 0, d.rekenType) + it.laagZwaartepunt[0];
+    const double zBoven = WalgLaagPositieMetDekking(*s, 1, d.rekenType) - it.laagZwaartepunt[1];
     if (it.tweedeOnderlaag) zOnder = WalgLaagPositieMetDekking(*s, 2, d.rekenType) + 0.5 * WalgStaafMaat(*s, 0);
     KPBET_Set_Drsn_Pos_LangsWapening(s->doorsnede.get(), zBoven, zOnder);
     // in fire the layers take the temperatures of the normal design's bars at the item
@@ -524,8 +574,19 @@ void BerekenLangsWapeningItem(BetonBalkData& d, WapItem& it, int /*situatie*/, c
         else if (code != 0 && it.code == 0) it.code = code;
         it.doorsnedeWaarde = r.d;
         if (code == kpbet::WAPRES_GEHEEL_TREK) it.extraAs = {r.As[0], r.As[1]};
+        // the face in tension under a real moment needs at least the minimum reinforcement
+        if (std::fabs(M) >= kNulMoment && (code == kpbet::WAPRES_OK || code == kpbet::WAPRES_DRUKWAPENING_NODIG) &&
+            std::isfinite(r.As_min) && r.As_min > 0.0) {
+            const std::size_t z = r.zijdeTrek == 1 ? 1 : 0;
+            it.AsMin[z] = std::max(it.AsMin[z], r.As_min);
+        }
         KPBET_Set_Drsn_BasisLangsWapening(s->doorsnede.get(), 0, nullptr);
     }
+    for (std::size_t z = 0; z < 2; ++z)
+        if (it.As[z] < it.AsMin[z]) {
+            it.As[z] = it.AsMin[z];
+            it.minimumToegepast[z] = 1;
+        }
     // 12. deep beam
     it.gedrongen = KPBET_Is_Gedrongen_Ligger(inst.gedrongenToegestaan ? 1 : 0, s->hoogte, l) == 1 ? 1 : 0;
     // 11. and 13. the areas beyond reason and the result code

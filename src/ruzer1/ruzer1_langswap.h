@@ -44,9 +44,16 @@ int GetScheurwijdteCombType(const BetonBalkData* d = nullptr);
 void ZetBrandSituatie(BetonBalkData* d);
 // Designs the longitudinal reinforcement of the data's situation from `r`: a new status record, the items
 // (BouwWapItems, then VerwerkWapItemsZijde for face 1 and face 0), the design of the items. Status 1 when done;
-// -1 (results missing) when `r` holds no moments. Returns 0, -1 or the design's result.
+// -1 (results missing) when `r` holds no moments, -5 when its forces are not finite or beyond any beam
+// (OnhoudbareSnedekrachten). Returns 0, -1 or the design's result.
 int BerekenLangsWapeningSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                                  const WapResultaten& r, const BetonOntwerpInstellingen& inst = {});
+// Moments beyond 1e9 kNm and shear forces beyond 1e9 kN are no forces a beam can be designed for.
+inline constexpr double kOnhoudbaarMoment = 1.0e15;  // Nmm
+inline constexpr double kOnhoudbareKracht = 1.0e12;  // N
+// Whether the moment and shear envelopes of `r` hold a value that is not finite or beyond those limits (checked
+// at both ends and the middle of every chain point); `reden` then says which (the beam is not designed).
+bool OnhoudbareSnedekrachten(kprek::RekContext& ctx, const WapResultaten& r, BetonReden& reden);
 // Fills up to two bar groups from the face's basic bar text of the stretch at `positie` (z). Returns their
 // number; an area text of at least 1 mm2 gives one group of the face's default diameter.
 int ZetBasisLangsWapItems(const WalgStrook& s, int zijde, double positie, std::vector<LangsWapening>& groepen);

@@ -20,6 +20,7 @@
 #include "KpRekLock.h"
 #include "VrResMessage.h"
 #include "VrTrace.h"
+#include "kpbet_norm.h"
 #include "kplib_locks.h"
 #include "kplib_msgbox.h"
 #include "kplib_selftest.h"
@@ -271,7 +272,11 @@ bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonB
                 s.gegevens.dekking[static_cast<std::size_t>(z)] = f.dekking;
                 s.gegevens.staafMaat[static_cast<std::size_t>(z)] =
                     g.rekenType == 1 ? UtilBet_StaafMaat(g, z) : f.hoofdDiameter;
-                s.gegevens.laagTussenruimte[static_cast<std::size_t>(z)] = f.laagAfstand;
+                // the second layer's centres lie at least a bar and the least clear spacing between bars
+                // (8.2(2)) beyond the first layer's, whatever the record says (a new record says 0)
+                const double phi = s.gegevens.staafMaat[static_cast<std::size_t>(z)];
+                s.gegevens.laagTussenruimte[static_cast<std::size_t>(z)] =
+                    std::max(f.laagAfstand, phi + MinimaleVrijeTussenruimte(phi, g.grootsteKorrel));
             }
             s.gegevens.beugelDiameter = g.beugelDiameter;
             s.theta = BegrensDrukdiagonaalHoek(g.theta);
@@ -315,7 +320,11 @@ double AanwezigOppervlak(const WapItem& it, int z) {
 void BeoordeelItem(WapItem& it) {
     it.uitslag = BetonUitslag{};
     const int zijde = it.Zijde();
-    if (it.status == WAPSTATUS_ITEM_MISLUKT) {
+    if (it.teSmal != 0) {
+        BetonReden r = MaakReden(kOpmTeSmal, kRedenHoofdwapening, BetonGevolg::VoldoetNiet, it.xMaatgevend, zijde);
+        r.waarde = std::round(it.As[static_cast<std::size_t>(zijde)] + it.AsTorsie[static_cast<std::size_t>(zijde)]);
+        it.uitslag.Voeg(r);
+    } else if (it.status == WAPSTATUS_ITEM_MISLUKT) {
         BetonReden r = MaakReden(kOpmBuigingOnmogelijk, kRedenHoofdwapening, BetonGevolg::VoldoetNiet,
                                  it.xMaatgevend, zijde);
         r.waarde = it.code;
@@ -323,6 +332,14 @@ void BeoordeelItem(WapItem& it) {
     }
     if (it.gedrongen == 1) it.uitslag.Voeg(MaakReden(kOpmGedrongen, kRedenHoofdwapening, BetonGevolg::Opmerking,
                                                      it.xMaatgevend, zijde));
+    // the minimum reinforcement governs a face: a remark on the face, with A_s,min as its value
+    for (int z : {0, 1})
+        if (it.minimumToegepast[static_cast<std::size_t>(z)] != 0 && it.status != WAPSTATUS_ITEM_MISLUKT) {
+            BetonReden r = MaakReden(kOpmMinimumWapening, kRedenHoofdwapening, BetonGevolg::Opmerking,
+                                     it.xMaatgevend, z);
+            r.waarde = std::round(it.AsMin[static_cast<std::size_t>(z)]);
+            it.uitslag.Voeg(r);
+        }
     if (!it.verdeeld || it.status == WAPSTATUS_ITEM_MISLUKT) return;
     for (int z : {0, 1}) {
         const double nodig = it.As[static_cast<std::size_t>(z)] + it.AsTorsie[static_cast<std::size_t>(z)];
@@ -375,6 +392,22 @@ void BeoordeelBetonSituatie(BetonBalkData& d) {
         VoegRedenToe(d.redenen, MaakReden(kOpmOppervlakteIndeling, kRedenHoofdwapening, BetonGevolg::Opmerking));
 }
 
+void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d) {
+    const VwapBalkResultaat* v = VwapResultaat(m, balk);
+    if (v == nullptr) return;
+    std::vector<WapItem>& items = d.resultaat[0].items;
+    // the check runs item by item: its findings are the item's, on the face of its governing moment (an item whose
+    // design failed has its reason already and no bars to check)
+    for (std::size_t i = 0; i < v->controles.size() && i < items.size(); ++i)
+        for (const std::string& f : v->controles[i].fouten) {
+            if (items[i].status == WAPSTATUS_ITEM_MISLUKT) break;
+            BetonReden r = MaakReden(kOpmControleStaven, kRedenHoofdwapening, BetonGevolg::VoldoetNiet,
+                                     items[i].xMaatgevend, items[i].Zijde());
+            r.argumenten.push_back({"$TEKST", f});
+            items[i].uitslag.Voeg(r);
+        }
+}
+
 void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
     const BetonSituatieResultaat& r = d.resultaat[0];
     BetonUitslag& u = uit.uitslag;
@@ -406,12 +439,41 @@ void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
 
 // ---------------------------------------------------------------- the run
 
+void HerontwerpTweeLagen(BetonBalkData& d, const kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst) {
+    if (d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT) return;
+    std::vector<WapItem>& items = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].items;
+    // the layer of a face whose bars take two layers lies at their centroid: the items are designed again with it
+    // and their bars laid again, until the centroids stay within 0.5 mm (a few passes)
+    for (int pas = 0; pas < 4; ++pas) {
+        bool opnieuw = false;
+        for (WapItem& it : items) {
+            const WalgStrook* s = ZoekWapBereikNode(d, 0.5 * (it.xBegin + it.xEind));
+            if (s == nullptr || !it.verdeeld || it.status == WAPSTATUS_ITEM_MISLUKT) continue;
+            for (std::size_t z = 0; z < 2; ++z) {
+                const WapLaag& a = it.lagen[z];
+                const WapLaag& b = it.lagen[z + 2];
+                const double A1 = a.aantal * KPBET_WapOpp(a.diameter), A2 = b.aantal * KPBET_WapOpp(b.diameter);
+                const double e = A2 > 0.0 && A1 + A2 > 0.0 ? A2 / (A1 + A2) * s->gegevens.laagTussenruimte[z] : 0.0;
+                if (std::fabs(e - it.laagZwaartepunt[z]) > 0.5) {
+                    it.laagZwaartepunt[z] = e;
+                    opnieuw = true;
+                }
+            }
+        }
+        if (!opnieuw) return;
+        for (WapItem& it : items)
+            if (it.verdeeld && it.status != WAPSTATUS_ITEM_MISLUKT) BerekenLangsWapeningItem(d, it, d.situatie, rm, inst);
+        VerdeelWapItems(d);
+    }
+}
+
 int OntwerpBetonSituatie(KpModel& m, const kprek::RekenModel* rm, kprek::RekContext& ctx, BetonBalkData& d,
                          const WapResultaten& r, DwkRunVlaggen& vlag, const BetonOntwerpInstellingen& inst) {
     BerekenLangsWapeningSituatie(m, rm, ctx, d, r, inst);
     const WapStatusRecord& st = d.resultaat[d.situatie == SITUATIE_BRAND ? 1 : 0].status;
     if (st.status <= 0 && st.status != WAPSTATUS_ITEM_MISLUKT) return st.status;
     VerdeelWapItems(d);
+    HerontwerpTweeLagen(d, rm, inst);
     OntwerpVloerNetten(d);
     LegStavenBalk(&m, rm, ctx, d, r);
     VerloopEgalBalk(&m, d);
@@ -453,6 +515,9 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
         uit.lockGeweigerd = true;
         return uit;
     }
+    // the concrete rules are those of the project's norm (a Eurocode with its annex), as in the steel check; a
+    // project without a Eurocode norm keeps the library's
+    if (KPBET_IsEurocodeNorm(m.g_AlgGeg.Standard)) Init_Beton_Dlls(nullptr, m.g_AlgGeg.Standard, KPBET_GetNormRecord());
     // the covers of every concrete section against their minimum, into the warnings list
     if (KPLIB_GetNormBeton() != 0) BetonGeg_ControleerAlleDoorsneden(m, true);
     const BrandEis eis = BrandEisVanProject(m);
@@ -487,6 +552,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
             if (st.status > 0 || st.status == WAPSTATUS_ITEM_MISLUKT) {
                 // the prescribed ranges: laid out from this design, or kept and checked on an edited beam
                 VwapNaOntwerp(m, b, *d);
+                VoegControleRedenenToe(m, b, *d);
                 BeoordeelBetonBalk(*d, bu);
                 run.data[b] = std::move(d);
             } else {

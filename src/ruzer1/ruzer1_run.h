@@ -98,8 +98,14 @@ BetonOntwerpRun& BetonRunOfLeeg(KpModel& m);
 // data.
 BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst = {});
 
+// Designs the items again whose faces' bars take two layers with the layer at their bars' centroid, and lays their
+// bars again (the centroid settles in a few passes); not for floor elements.
+void HerontwerpTweeLagen(BetonBalkData& d, const kprek::RekenModel* rm, const BetonOntwerpInstellingen& inst);
 // The verdicts of the items (their bending design, the bars laid) and the stirrup zones of the data's situation.
 void BeoordeelBetonSituatie(BetonBalkData& d);
+// The findings of the check of the bars laid at each item (the prescribed-range check of the beam, `balk`
+// 0-based) as the item's reasons: each fails the item.
+void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d);
 // The verdicts of a designed beam: of each item (its bending design, the bars laid), each stirrup zone and bar
 // group, and of the beam (the worst of them and of the beam's own reasons), with their reasons.
 void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit);

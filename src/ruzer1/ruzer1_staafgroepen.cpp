@@ -1,5 +1,6 @@
 // Bar groups of the reinforcement items, their cut-off points and anchorage.
 #include "ruzer1_staafgroepen.h"
+#include "ruzer1_staven.h"
 
 #include <algorithm>
 #include <cmath>
@@ -352,10 +353,19 @@ void LegStavenBalk(KpModel* m, const kprek::RekenModel* rm, kprek::RekContext& c
             // a group without which the face keeps less than the bars of torsion runs through the item
             double rest = 0;
             for (const GroepStaaf& g : over) rest += g.aantal * KPBET_WapOpp(g.diameter);
-            const bool torsie = rest + 1e-6 < it.AsTorsie[static_cast<std::size_t>(zijde)];
+            bool doorlopen = rest + 1e-6 < it.AsTorsie[static_cast<std::size_t>(zijde)];
+            // as does a group without which the face keeps less than its minimum reinforcement, or a wide face
+            // fewer bars in its first layer than the maximum centre spacing asks
+            double eerste = 0;
+            for (const GroepStaaf& g : over)
+                if (g.laag == zijde) eerste += g.aantal;
+            const WalgStrook* st = ZoekWapBereikNode(d, p);
+            const int hoh = st != nullptr ? StavenVoorMaxHoh(d, *st, zijde, it.lagen[static_cast<std::size_t>(zijde)].diameter) : 0;
+            doorlopen = doorlopen || rest + 1e-6 < it.AsMin[static_cast<std::size_t>(zijde)] ||
+                     (hoh > 2 && eerste + 1e-9 < hoh);
             GroepBereik b;
-            BepaalGroep(m, rm, ctx, d, it, r, volgorde[i], over, met, torsie ? 0.0 : zonder, tStart, tEind, b);
-            if (rw != nullptr && !b.doorgaand && metW > 0.0 && !torsie) {
+            BepaalGroep(m, rm, ctx, d, it, r, volgorde[i], over, met, doorlopen ? 0.0 : zonder, tStart, tEind, b);
+            if (rw != nullptr && !b.doorgaand && metW > 0.0 && !doorlopen) {
                 // the longer result wins at each end
                 GroepBereik bw;
                 BepaalGroep(m, rm, ctx, d, it, *rw, volgorde[i], over, metW, zonderW, tStart, tEind, bw, true);

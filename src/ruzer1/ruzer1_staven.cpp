@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "kpbet_detaillering.h"
+#include "kpbet_en2_9.h"
 #include "kpbet_materialen.h"
 
 namespace ruzer1 {
@@ -16,6 +18,25 @@ int StavenPerLaag(double breedte, double diameter, double tussenruimte) {
     // n bars take n d + (n - 1) a: n = (b + a) / (d + a)
     const double n = std::floor((breedte + tussenruimte) / (diameter + tussenruimte) + 1e-9);
     return std::max(1, static_cast<int>(std::min(n, 1000.0)));
+}
+
+int DetailleringSoort(const BetonBalkData& d) {
+    if (d.elementSoort == 1 || d.elementSoort == 4) return kpbet::EN2_PLAAT;
+    if (d.elementSoort == 2) return kpbet::EN2_KOLOM;
+    if (d.elementSoort == 3) return kpbet::EN2_WAND;
+    return kpbet::EN2_BALK;
+}
+
+int StavenVoorMaxHoh(const BetonBalkData& d, const WalgStrook& s, int zijde, double diameter) {
+    const double binnen =
+        s.breedte - 2.0 * (s.gegevens.dekking[static_cast<std::size_t>(zijde)] + s.betonGeg.beugelDiameter);
+    double hohMax = 0;
+    if (!(diameter > 0.0) || !(binnen > diameter) ||
+        KPBET_max_hoh(DetailleringSoort(d), binnen, s.hoogte, diameter, 0, 0, &hohMax) != 0 || !(hohMax > 0.0))
+        return 0;
+    // n bars over the width inside the stirrups: (binnen - diameter) / (n - 1) <= s_max
+    const double n = 1.0 + std::ceil((binnen - diameter) / hohMax - 1e-9);
+    return static_cast<int>(std::min(n, 100000.0));
 }
 
 int AantalStaven(double A, double diameter) {
@@ -55,10 +76,19 @@ void VerdeelWapItems(BetonBalkData& d) {
         const BetonGeg& g = s->betonGeg;
         for (int z = 0; z < 2; ++z) {
             const double diameter = d.rekenType == 0 ? g.Zijde(z).hoofdDiameter : WalgStaafMaat(*s, z);
-            const int n = AantalStaven(it.As[static_cast<std::size_t>(z)] + it.AsTorsie[static_cast<std::size_t>(z)], diameter);
+            int n = AantalStaven(it.As[static_cast<std::size_t>(z)] + it.AsTorsie[static_cast<std::size_t>(z)], diameter);
             if (n == 0) continue;
+            // a face with bars has them no further apart than the maximum centre spacing
+            n = std::max(n, StavenVoorMaxHoh(d, *s, z, diameter));
             const double binnen = s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(z)] + g.beugelDiameter);
             const int n1 = std::min(n, StavenPerLaag(binnen, diameter, MinimaleVrijeTussenruimte(diameter, g.grootsteKorrel)));
+            if (n - n1 > n1) {
+                // a web too narrow for the bars in two layers: the item fails and gets no bars
+                it.teSmal = 1;
+                it.status = WAPSTATUS_ITEM_MISLUKT;
+                it.lagen = {};
+                break;
+            }
             WapLaag& eerste = it.lagen[static_cast<std::size_t>(z)];
             eerste.aantal = n1;
             eerste.diameter = diameter;

@@ -90,6 +90,9 @@ enum BetonRedenNummer : int32_t {
     kOpmDwkDoorsnede = 138,         // ... the shear section has no width, stirrup steel or effective depth
     kOpmBrandTeWeinig = 139,        // in fire: the bars laid ($VAL mm2) stay below the area required in fire ($MIN)
     kOpmBrandGeenResultaten = 140,  // no results of the fire combinations: the fire situation is not designed
+    kOpmControleStaven = 141,       // the check of the bars laid at an item fails ($TEKST its finding)
+    kOpmOnhoudbareKrachten = 142,   // the internal forces are not finite or beyond any beam ($TEKST which; $MIN)
+    kOpmTeSmal = 143,               // the bars of the required area ($VAL mm2) do not fit in two layers
 };
 
 // What a reason means for its thing.

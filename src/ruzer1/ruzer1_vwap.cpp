@@ -375,8 +375,7 @@ bool VwapControleerPositie(BetonBalkData& d, const VwapBereikTabel& t, const Wap
     // between the bars of each layer, item's side first
     const BetonGeg& g = s->betonGeg;
     const bool plaat = d.elementSoort == 1 || d.elementSoort == 4;
-    const int soort = plaat ? kpbet::EN2_PLAAT : d.elementSoort == 2 ? kpbet::EN2_KOLOM
-                                               : d.elementSoort == 3 ? kpbet::EN2_WAND : kpbet::EN2_BALK;
+    const int soort = DetailleringSoort(d);
     for (int z : {zijde, druk}) {
         const std::string achter = " (" + GetVwapTekst(8 + z) + ")";
         const double binnen = s->breedte - 2.0 * (s->gegevens.dekking[static_cast<std::size_t>(z)] + g.beugelDiameter);

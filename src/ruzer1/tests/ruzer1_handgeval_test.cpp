@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "KpProjectBestand.h"
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
+#include "kpbet_norm.h"
 #include "ruzer1_taaltest.h"
 #include "ruzer1_testmodel.h"
 #include "ruzer1_uitvoer.h"
@@ -243,6 +245,54 @@ TEST_F(HandGevalTeksten, BalkenDieNietOntworpenKunnenWorden) {
               std::string::npos)
         << z;
     EXPECT_EQ(GetBalkBetonResultaat(0), nullptr);
+}
+
+// The design takes the project's norm: under the Dutch annex the crack width is of the frequent combination
+// (type 8), under the recommended values of the quasi-permanent one (type 3). One span of 6 m, 300 x 500 under
+// q = 30 kN/m, the engineer's 3x20 at the bottom; the frequent combination has factor 1.0, the quasi-permanent
+// 0.5. The recommended project's crack width is that of half the moment: equal to the annex project whose
+// frequent combination has factor 0.5, and smaller than with factor 1.0.
+TEST_F(HandGevalTeksten, DeNormVanHetProject) {
+    auto scheurwijdte = [](int norm, double frequent, double quasi) {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 6.0, 30.0, 1, false, 0.5);
+        BetonGeg g = ruzer1test::TestBetonGeg(500);
+        g.rekenType = 1;
+        g_Model.proj.wapDoorsneden = {BetonGeg_NaarOpslag(g)};
+        VwapBereik r;
+        r.Laag = r.Zijde = 0;
+        r.Aantal = 3, r.Diameter = 20, r.Mm2 = 3 * M_PI * 100.0;
+        r.Begin = r.NodigBegin = 0, r.Eind = r.NodigEind = 6000;
+        r.StaafSoort = 1, r.BreedteAfhankelijk = 1, r.BundelSoort = 1;
+        VwapBereikTabel t;
+        t.r = {r};
+        Balk& b = *GetBalk(g_Model, 0);
+        b.rec.PrescribedReinforcementPresent = 1;
+        EXPECT_TRUE(VwapTabel_Schrijf(b, t));
+        for (const auto& [type, factor] : {std::pair{8, frequent}, std::pair{3, quasi}}) {
+            LoadCombination c = *g_Model.g_pCombinaties->At<LoadCombination>(0);
+            c.Type = static_cast<int16_t>(type);
+            c.Sets[0].Factor = factor;
+            KpTabelVoegToe(g_Model.g_pCombinaties, &c);
+        }
+        g_Model.g_AlgGeg.Standard = static_cast<int16_t>(norm);
+        const std::string u = Ontwerp();
+        EXPECT_EQ(KPLIB_GetNormBeton(), norm);
+        const std::size_t p = u.find("\ncrackwidth bottom ");
+        EXPECT_NE(p, std::string::npos) << u;
+        if (p == std::string::npos) return 0.0;
+        std::istringstream in(u.substr(p + 19));
+        double x = 0, w = 0;
+        in >> x >> w;
+        return w;
+    };
+    const double aanbevolen = scheurwijdte(4, 1.0, 0.5);
+    const double bijlageHalf = scheurwijdte(2, 0.5, 1.0);
+    const double bijlage = scheurwijdte(2, 1.0, 0.5);
+    EXPECT_GT(aanbevolen, 0.0);
+    EXPECT_NEAR(aanbevolen, bijlageHalf, 1e-9 + 1e-6 * bijlageHalf);
+    EXPECT_LT(aanbevolen, 0.7 * bijlage);
+    KPBET_SetNorm(kpbet::NORM_EC_NL);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // the cracking moment and the run per model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "KpRekAlleCombinaties.h"
 #include "KpRekenen.h"
 #include "kplib_locks.h"
+#include "ruzer1_langswap.h"
 #include "ruzer1_run.h"
 #include "ruzer1_testmodel.h"
 #include "ruzer1_uitvoer.h"
@@ -98,6 +100,115 @@ TEST(WapItems, SnedenBijNuldoorgangenEnMaatgevendePunten) {
     EXPECT_NEAR(items[0].xMaatgevend, 0.0, 1e-3);
     EXPECT_NEAR(items[0].mTweede, 100e6, 1.0);
     EXPECT_NEAR(items[0].xTweede, 10000.0, 1e-3);
+}
+
+// Forces no beam can hold are not read as zero or designed as the minimum (the analysis refuses most of them
+// before, this is the design's own guard): moments beyond 1e9 kNm or not finite stop the situation's design with
+// the reason that names the force, where and the limit; ordinary moments pass.
+TEST(WapItems, OnhoudbareKrachtenStoppenHetOntwerp) {
+    Balk1 t;
+    kprek::RekContext ctx;
+    const struct {
+        double a, b;
+        const char* tekst;  // nullptr: held
+    } gevallen[] = {{-100, 100, nullptr},
+                    {-2e9, 0, "M = -2e+09 kNm bij x = 0 mm, grens 1e+09 kNm"},
+                    {50, 1.5e9, "M = 1.5e+09 kNm bij x = 10000 mm, grens 1e+09 kNm"},
+                    {std::nan(""), 0, "M is niet eindig bij x = 0 mm"},
+                    {0, HUGE_VAL, "M is niet eindig bij x = 0 mm"}};
+    for (const auto& g : gevallen) {
+        WapResultaten r;
+        r.momenten = LijnSets(10.0, {{g.a, g.b}});
+        BetonReden reden;
+        EXPECT_EQ(OnhoudbareSnedekrachten(ctx, r, reden), g.tekst != nullptr) << g.a << " " << g.b;
+        const int rc = BerekenLangsWapeningSituatie(g_Model, nullptr, ctx, t.d, r);
+        const BetonSituatieResultaat& res = t.d.resultaat[0];
+        if (g.tekst == nullptr) {
+            EXPECT_EQ(res.status.status, WAPSTATUS_GEDAAN);
+            EXPECT_FALSE(res.items.empty());
+            continue;
+        }
+        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(res.status.status, WAPSTATUS_KRACHTEN_ONHOUDBAAR);
+        EXPECT_TRUE(res.items.empty());
+        ASSERT_EQ(res.status.redenen.size(), 1u);
+        const BetonReden& x = res.status.redenen[0];
+        EXPECT_EQ(x.nummer, kOpmOnhoudbareKrachten);
+        EXPECT_EQ(x.gevolg, BetonGevolg::NietOntworpen);
+        ASSERT_EQ(x.argumenten.size(), 1u);
+        EXPECT_EQ(x.argumenten[0].second, g.tekst);
+    }
+}
+
+// Bars in two layers with the record's layer distance 0 (a new record's): 250 x 600, one span of 7 m under
+// q = 60 kN/m (M_Ed = q L^2 / 8 = 367.5 kNm), main bars 20, largest grain 16: clear spacing max(20, 16 + 5, 20)
+// = 21 mm, width inside the stirrups 250 - 2 (30 + 8) = 174 mm, floor((174 + 21) / (20 + 21)) = 4 bars a layer.
+// Hand design (parabola-rectangle: alpha = 17/21, beta = 99/238, f_cd = 20, f_yd = 434.78, steel yielding):
+// one layer d = 552 mm gives A_s = 1790.9 mm2, 6 bars (4 + 2); their layers' centres lie 20 + 21 = 41 mm apart,
+// the centroid 2/6 x 41 = 13.67 mm beyond the first layer: d = 538.33 mm, x = 199.37 mm, A_s = 1856.1 mm2, still
+// 6 bars. The design finds that depth and area, and the check of the bars laid finds nothing. A web of 150 mm
+// (74 mm inside the stirrups: 2 bars a layer) cannot hold 6 bars in two layers: the item fails with its reason.
+TEST(TweeLagen, OpDeLaagafstandEnHetZwaartepuntVanDeStaven) {
+    for (const double breedte : {0.25, 0.15}) {
+        KpInstalleerBalkGeometrie();
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 7.0, 60.0, 1, false, 0.6, breedte);
+        BetonGeg g = ruzer1test::TestBetonGeg(600);
+        g.dwkBreedte = breedte * 1000.0;
+        g.grootsteKorrel = 16;
+        ASSERT_EQ(g.onder.laagAfstand, 0.0);
+        const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, g);
+        ASSERT_NE(d, nullptr);
+        const auto& items = d->resultaat[0].items;
+        const auto it = std::find_if(items.begin(), items.end(), [](const WapItem& i) { return i.Zijde() == 0; });
+        ASSERT_NE(it, items.end());
+        EXPECT_NEAR(it->mMaatgevend, -367.5e6, 0.001 * 367.5e6);
+        std::ostringstream o;
+        SchrijfBetonUitvoer(o, g_Model);
+        if (breedte < 0.2) {
+            EXPECT_EQ(it->teSmal, 1);
+            EXPECT_EQ(it->lagen[0].aantal + it->lagen[2].aantal, 0);
+            EXPECT_EQ(it->uitslag.oordeel, BetonOordeel::VoldoetNiet);
+            ASSERT_FALSE(it->uitslag.redenen.empty());
+            EXPECT_EQ(it->uitslag.redenen.front().nummer, kOpmTeSmal) << o.str();
+            continue;
+        }
+        EXPECT_NEAR(it->laagZwaartepunt[0], 41.0 * 2.0 / 6.0, 1e-6);
+        EXPECT_NEAR(it->doorsnedeWaarde, 538.33, 0.001 * 538.33);
+        EXPECT_NEAR(it->As[0], 1856.1, 0.005 * 1856.1);
+        EXPECT_EQ(it->lagen[0].aantal, 4);
+        EXPECT_EQ(it->lagen[2].aantal, 2);
+        EXPECT_EQ(o.str().find("\nerror "), std::string::npos) << o.str();
+        EXPECT_NE(o.str().find("\nverdict 1 passes\n"), std::string::npos) << o.str();
+    }
+}
+
+// A short beam heavy in shear passes with a steeper strut: 300 x 600, one span of 2 m under q = 662 kN/m, stirrups
+// 8 in two legs from the series 300 .. 50, the section's cot theta = 2.5. Hand values: V_Ed 3 mm inside the
+// support = 662 - 662 x 0.003 = 660.01 kN, v_Ed = V_Ed / (b d) = 660014 / (300 x 552) = 3.986 N/mm2;
+// v_Rd,max = 0.9 nu_1 f_cd / (cot + tan), nu_1 = 0.6 (1 - 30/250) = 0.528: 3.277 at cot 2.5 (not enough);
+// cot + tan = 9.504 / 3.986 = 2.3846 gives cot = 1.8416, rounded down to 1.8: theta = 29.05 deg, v_Rd,max = 4.035;
+// A_sw/s = V_Ed / (0.9 d f_ywd cot theta) = 660014 / (0.9 x 552 x 434.78 x 1.8) = 1.6976 mm2/mm: s = 100.53 /
+// 1.6976 = 59 mm, the series gives 50. The end zones take that angle (the middle ones keep 2.5), the beam passes.
+TEST(Drukdiagonaal, SteilerWaarDeDrukdiagonaalHetNietDraagt) {
+    KpInstalleerBalkGeometrie();
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 2.0, 662.0);
+    const BetonBalkData* d = ruzer1test::OntwerpEersteBalk(g_Model, ruzer1test::TestBetonGegMetReeks());
+    ASSERT_NE(d, nullptr);
+    const auto& zones = d->resultaat[0].zones;
+    ASSERT_GE(zones.size(), 3u);
+    for (const DwkZone* z : {&zones.front(), &zones.back()}) {
+        EXPECT_NEAR(z->vEd, 3.986, 0.001 * 3.986);
+        EXPECT_NEAR(1.0 / std::tan(z->theta * M_PI / 180.0), 1.8, 1e-9);
+        EXPECT_NEAR(z->vRdmax, 4.035, 0.001 * 4.035);
+        EXPECT_NEAR(z->Asw, 1697.6, 0.002 * 1697.6);
+        EXPECT_EQ(z->hoh, 50.0);
+        EXPECT_EQ(z->status, 0);
+        EXPECT_EQ(z->uitslag.oordeel, BetonOordeel::Voldoet);
+    }
+    EXPECT_NEAR(zones[zones.size() / 2].theta, 21.8014, 1e-4);
+    const BetonBalkUitslag* u = BetonRun(g_Model)->uitslag.Balk(0);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->uitslag.oordeel, BetonOordeel::Voldoet);
 }
 
 // Items of one face below 1 kNm go into their neighbour.

@@ -4,6 +4,7 @@
 // writes tests/data/concrete and by the benchmark.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -50,9 +51,10 @@ inline ruzer1::BetonGeg TestBetonGeg(double hoogte = 600) {
 // A model of `aantalBalken` parallel beams (2 m apart) of `velden` spans of `veldLengte` m each, loaded by q
 // (kN/m, downward) in one load case, with `combinaties` ultimate combinations of factors 1.0 .. (the first 1.0).
 // With `veldGevallen` every span also gets a load case of its own (q on that span alone) and combination c
-// adds the spans whose bit is set in c (patterned live load). `hoogte` is the section's height (m).
+// adds the spans whose bit is set in c (patterned live load). `hoogte` and `breedte` are the section's (m).
 inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double veldLengte, double q,
-                            int combinaties = 1, bool veldGevallen = false, double hoogte = 0.6) {
+                            int combinaties = 1, bool veldGevallen = false, double hoogte = 0.6,
+                            double breedte = 0.3) {
     kprekdrvtest::Rooster r(m);
     Materiaal& mat = *m.g_pMaterialen->At<Materiaal>(0);
     KpZetTekst(mat.Description, "C30/37");
@@ -62,14 +64,19 @@ inline void BouwBetonBalken(KpModel& m, int aantalBalken, int velden, double vel
     mat.Poisson = 0.2;
     mat.SpecificWeight = 0;
     m.proj.doorsneden.clear();
-    // A, I and the torsion constant 0.229 b^3 h of the rectangle
-    r.Doorsnede(0.3 * hoogte, 0.3 * hoogte * hoogte * hoogte / 12.0, 0.229 * 0.3 * 0.3 * 0.3 * hoogte, hoogte, 0.3);
+    // A, I and the torsion constant of the rectangle (0.229 b^3 h for h / b = 2, the test section's)
+    const double kort = std::min(breedte, hoogte), lang = std::max(breedte, hoogte);
+    r.Doorsnede(breedte * hoogte, breedte * hoogte * hoogte * hoogte / 12.0, 0.229 * kort * kort * kort * lang, hoogte,
+                breedte);
     uint8_t* s = m.proj.doorsneden[0].img.data();
     KpImgZetI16(s, kDoorsnedeVormType, 2);  // rectangle
     KpImgZetI16(s, 202, 2);                  // group: beam
     KpZetTekstUtf8(reinterpret_cast<char*>(s + kDoorsnedeOmschrijving), 48,
-                   "B*H 300*" + std::to_string(static_cast<int>(std::lround(hoogte * 1000.0))));
-    m.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(TestBetonGeg(hoogte * 1000.0))};
+                   "B*H " + std::to_string(static_cast<int>(std::lround(breedte * 1000.0))) + "*" +
+                       std::to_string(static_cast<int>(std::lround(hoogte * 1000.0))));
+    ruzer1::BetonGeg geg = TestBetonGeg(hoogte * 1000.0);
+    geg.dwkBreedte = breedte * 1000.0;
+    m.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(geg)};
     BetonInstellingen_Default(m.proj.betonAlgGeg);
     m.g_AlgGeg.CalculationType = 1;
     // the first support of a beam is a fork: it holds the rotation about the beam's axis too (a beam on pinned

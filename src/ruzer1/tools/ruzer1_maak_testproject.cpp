@@ -13,9 +13,11 @@
 // q = 400 kN/m, whose section cannot take the moments and whose stirrups cannot take the shear
 // (tests/data/concrete/twee_velden_bezwijkend.lmw); with --brand one span of 8 m of a 300 x 500 section under
 // q = 12.5 kN/m, axis distance 45 mm from the underside and the sides, fire resistance R90 heated from below and
-// a fire combination of factor 0.65 (tests/data/concrete/brand_r90.lmw).
+// a fire combination of factor 0.65 (tests/data/concrete/brand_r90.lmw); with --breed one span of 5 m of a wide
+// 1000 x 400 section under q = 10 kN/m with main bars of 12 mm, whose bending needs less than the minimum
+// reinforcement (tests/data/concrete/breed_minimum.lmw).
 //     ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | --een-veld | --bezwijkend |
-//                              --brand] <output .lmw>
+//                              --brand | --breed] <output .lmw>
 //     ruzer1_maak_testproject --zaden <folder>
 #include <cstdio>
 #include <iostream>
@@ -44,9 +46,10 @@ int main(int argc, char** argv) {
     const bool eenVeld = soort == "--een-veld";
     const bool bezwijkend = soort == "--bezwijkend";
     const bool brand = soort == "--brand";
-    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !brand) {
+    const bool breed = soort == "--breed";
+    if (argc != 2 && !torsie && !voorgeschreven && !bruikbaarheid && !eenVeld && !bezwijkend && !brand && !breed) {
         std::cerr << "usage: ruzer1_maak_testproject [--druklaag-torsie | --voorgeschreven | --bruikbaarheid | "
-                     "--een-veld | --bezwijkend | --brand] <project.lmw>\n";
+                     "--een-veld | --bezwijkend | --brand | --breed] <project.lmw>\n";
         return 1;
     }
     KpInstalleerBalkGeometrie();
@@ -58,6 +61,12 @@ int main(int argc, char** argv) {
         ruzer1test::Druklaag(g_Model, 0.1, 1, 13);
     } else if (eenVeld) {
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 6.0, 30.0, 1, false, 0.5);
+    } else if (breed) {
+        ruzer1test::BouwBetonBalken(g_Model, 1, 1, 5.0, 10.0, 1, false, 0.4, 1.0);
+        ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(400);
+        g.dwkBreedte = 1000;
+        g.onder.hoofdDiameter = g.boven.hoofdDiameter = 12;
+        g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
     } else if (brand) {
         ruzer1test::BouwBetonBalken(g_Model, 1, 1, 8.0, 12.5, 1, false, 0.5);
         ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(500);

@@ -322,10 +322,14 @@ std::string RapportAlsTekst(CMainFrame* f, const fs::path& pad)
 //   span moment     M_F = 9 q L^2 / 128  = 9 * 40 * 49 / 128 = 137.8 kNm (bottom) at 3L/8 = 2625 mm
 //   shear beside the middle support 5 q L / 8 = 175 kN; reactions 3qL/8 = 105, 10qL/8 = 350, 105 kN.
 // 300 x 600, C30/37: fcd = 30 / 1.5 = 20 MPa; B500: fyd = 500 / 1.15 = 434.8 MPa;
-//   d = 600 - 35 (cover) - 8 (stirrup) - 12 / 2 (bar) = 551 mm.
+//   first layer d1 = 600 - 35 (cover) - 8 (stirrup) - 12 / 2 (bar) = 551 mm. Bars of 12 with the largest grain
+//   31.5: clear spacing max(12, 31.5 + 5, 20) = 36.5 mm, 300 - 2 (35 + 8) = 214 mm inside the stirrups holds
+//   floor((214 + 36.5) / (12 + 36.5)) = 5 bars a layer; a second layer lies 12 + 36.5 = 48.5 mm beyond the first.
 //   Parabola-rectangle block (0.810 fcd over x, resultant at 0.416 x): M = 0.810 b x fcd (d - 0.416 x)
-//   support: x = 99 mm (x/d = 0.180), As = 0.810 * 300 * 99 * 20 / 434.8 = 1105 mm2
-//   span:    x =  53 mm (x/d = 0.097), As = 600 mm2
+//   span: at d1 As = 600 mm2 = 6 bars (5 + 1), their centroid 48.5 / 6 = 8.1 mm beyond the first layer:
+//         d = 542.9 mm, x = 54.5 mm, As = 609 mm2 (still 6 bars)
+//   support: at d1 As = 1105 mm2 = 10 bars (5 + 5), centroid 24.25 mm beyond: d = 526.75 mm, As = 1166 mm2 =
+//         11 bars, which do not fit in two layers of 5: the support's item fails with that reason.
 //   stirrups: Asw/s = V / (0.9 d fywd cot 2.5) = 175e3 / (0.9 * 551 * 434.8 * 2.5) = 0.325 mm2/mm = 325 mm2/m,
 //   above the minimum 0.08 sqrt(30) / 500 * 300 = 263 mm2/m; two legs of 8 mm at 300 give 335 mm2/m.
 void BetonTegenHandwaarden(const std::string& rapport)
@@ -333,16 +337,18 @@ void BetonTegenHandwaarden(const std::string& rapport)
     const std::vector<std::string> steun = RapportRij(rapport, "Hoofdwapening", "S2+0");
     ASSERT_GE(steun.size(), 9u) << rapport.substr(0, 3000);
     EXPECT_NEAR(Getal(steun, 4), 245.0, 0.1);
-    EXPECT_NEAR(Getal(steun, 5), 551, 0.5);
+    EXPECT_NEAR(Getal(steun, 5), 527, 0.5);
     EXPECT_EQ(steun[6], "Bov");
-    EXPECT_NEAR(Getal(steun, 7), 1105, 3);
-    EXPECT_GE(Getal(steun, 8), Getal(steun, 7));  // the bars chosen cover what is needed
+    EXPECT_NE(steun.back().find("143"), std::string::npos) << steun.back();
+    EXPECT_NE(rapport.find("[143] De staven voor de benodigde wapening (1166 mm2) passen niet in twee lagen"),
+              std::string::npos);
     for (const char* veld : {"S1+2625", "S3-2625"}) {
         const std::vector<std::string> v = RapportRij(rapport, "Hoofdwapening", veld);
         ASSERT_GE(v.size(), 9u) << veld;
         EXPECT_NEAR(std::fabs(Getal(v, 4)), 137.8, 0.1) << veld;
+        EXPECT_NEAR(Getal(v, 5), 543, 0.5) << veld;
         EXPECT_EQ(v[6], "Ond") << veld;
-        EXPECT_NEAR(Getal(v, 7), 600, 3) << veld;
+        EXPECT_NEAR(Getal(v, 7), 609, 3) << veld;
         EXPECT_GE(Getal(v, 8), Getal(v, 7)) << veld;
     }
     const std::vector<std::string> beugels = RapportRij(rapport, "Dwarskrachtwapening", "S3+0");

@@ -564,15 +564,16 @@ protected:
     // = 496.8 mm), designed in bars, each under a load of its own:
     //   beam 1, 5000 kN/m: over the inner support M_Ed = q L^2 / 8 = 2500 kNm, more than A_s,max = 0.04 b h = 7200 mm2
     //           carries (remark 111, library code 1012), and V_Ed = 5/8 q L = 6250 kN: bending and shear fail;
-    //   beam 2, 500 kN/m: M_Ed = 250 kNm (about 1130 mm2: bending holds), V_Ed = 625 kN, v_Ed = V / (b z) = 4.19 N/mm2
-    //           above v_Rd,max = 3.28 N/mm2: its stirrup zones at the inner support fail (remark 53), bending does not;
+    //   beam 2, 700 kN/m: M_Ed = 350 kNm (bending holds), V_Ed = 875 kN, v_Ed = V / (b d) = 5.28 N/mm2 above
+    //           v_Rd,max = 0.9 x 0.528 x 20 / (cot + tan) = 4.75 N/mm2 even at the steepest strut (cot theta = 1): its
+    //           stirrup zones at the inner support fail (remark 53), bending does not;
     //   beam 3, 40 kN/m: M_Ed = 20 kNm, V_Ed = 50 kN (v_Ed 0.34 below v_Rd,c 0.54): it passes.
     // The verdict and the reasons of each beam are the design run's; the batch output, the report, the XML results and
     // the reinforcement drawing each show that verdict and those reasons.
     void BetonOordelen() {
         KpInstalleerBalkGeometrie();
         ruzer1test::BouwBetonBalken(g_Model, 3, 2, 2.0, 40.0);
-        const double q[3] = {5000.0, 500.0, 40.0};
+        const double q[3] = {5000.0, 700.0, 40.0};
         for (int b = 0; b < 3; ++b) {
             VrDynArray* l = KpVeldlastLijst(*GetBalk(g_Model, b), 0);
             for (int k = 0; k < l->count; ++k) l->At<VeldLast>(k)->LoadStart = l->At<VeldLast>(k)->LoadEnd = static_cast<float>(-q[b]);
