@@ -175,7 +175,8 @@ StaalElementUitslag StaalBesluitUitslag(const StaalUitslagInvoer& in) {
     bool fout = false, nietVerifieerbaar = false;
     const std::string soort = StaalProfielSoortNietGetoetst(u.profielType);
     std::vector<StaalReden> lijst;
-    for (auto& [sleutel, g] : groepen) {
+    for (auto& paar : groepen) {
+        StaalReden& g = paar.second;  // a plain reference: clang before 16 cannot capture a structured binding
         g.tekst = StaalMeldingTekst(g.code, g.waarden, g.overschrijding);
         auto zelfde = std::find_if(lijst.begin(), lijst.end(), [&](const StaalReden& o) {
             return o.code == g.code && o.overschrijding == g.overschrijding && o.tekst == g.tekst;
