@@ -27,7 +27,7 @@ int32_t KPZEBLIB_CreateOppervlakVerlopendProfielStruct_Factor(const DoorsnedeGeg
 template <class Mat>
 double Doorsnede_ToplaagFactor(const DoorsnedeGeg* d, const Mat* materialen, int32_t aantal, bool strikt) {
   if (materialen == nullptr || aantal <= 0) return 1.0;
-  auto index = [&](int32_t id) { return (id - 1 >= 0 && id - 1 < aantal) ? id - 1 : 0; };
+  auto index = [&](int32_t id) { return (id >= 1 && id <= aantal) ? id - 1 : 0; };  // no id - 1 of INT32_MIN
   const double eTop = materialen[index(d->TopLayerMaterialID)].EmodulusX;
   const double eHoofd = materialen[index(d->MaterialID)].EmodulusX;
   if (strikt && eHoofd != 0) return eTop / eHoofd;
