@@ -267,9 +267,11 @@ constexpr MeldingRegel kMeldingen[] = {
     {168, "Het sjabloon %s is niet gebruikt: %s. Het project bevat alleen wat dit bestand bevat."},
     {169, "Het project is opgebouwd op het sjabloon %s; de groepen van dit bestand vervangen die van het sjabloon."},
     {170, "Het project kan niet als projectbestand worden opgeslagen en weer gelezen (%s)."},
-    {171, "Doorsnede %d (%s) wordt gelezen als %s: de grootheden in het bestand (A = %s m2, Iy = %s m4) passen "
+    {171, "De groep ReinforcedSections (%d records) is niet gelezen: CalculationType %s vraagt geen betontoetsing; "
+          "het project wordt gelezen als een project zonder betontoetsing."},
+    {172, "Doorsnede %d (%s) wordt gelezen als %s: de grootheden in het bestand (A = %s m2, Iy = %s m4) passen "
           "daar niet bij en worden die van deze vorm (A = %s m2, Iy = %s m4)."},
-    {172, "Doorsnede %d (%s) heeft geen omtrek: %s."},
+    {173, "Doorsnede %d (%s) heeft geen omtrek: %s."},
 };
 
 }  // namespace
