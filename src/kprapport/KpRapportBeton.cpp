@@ -410,7 +410,8 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
     const int type = ruzer1::DoorbuigingCombinatieType(m);
     const ruzer1::DoorbuigingResultaat res = ruzer1::BerekenBetonDoorbuiging(m, kprekdrv::KpHuidigRekenModel(), d, type);
     if (res.status < 1) {
-        Melding(ctx, Regel(m, kDrb, 10), Fmt(Regel(m, kDrb, 9).c_str(), res.tekst.c_str()));
+        Melding(ctx, Regel(m, kDrb, 10),
+                Fmt(Regel(m, kDrb, 9).c_str(), ruzer1::BetonRedenTekst(res.reden, Norm(m)).c_str()));
         return;
     }
     std::vector<std::string> typen;
@@ -421,7 +422,7 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
         bool eerste = true;
         for (const ruzer1::DoorbuigingVeld& v : res.velden) {
             if (v.status < 0) {
-                Melding(ctx, Regel(m, kDrb, 10), v.tekst);
+                Melding(ctx, Regel(m, kDrb, 10), ruzer1::BetonRedenTekst(v.reden, Norm(m)).c_str());
                 continue;
             }
             for (const ruzer1::DoorbuigingPunt& p : v.punten) {
@@ -473,6 +474,10 @@ void DrukDoorbuiging(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std
         }
         if (!eerste) {
             kpg_PrintUnderLine(ctx);
+            // the spans the table leaves out say why (a cantilever, a span shorter than 1 mm)
+            for (const ruzer1::DoorbuigingVeld& v : res.velden)
+                if (v.status < 0)
+                    kpg_PrintLine(ctx, ruzer1::BetonRedenTekst(v.reden, Norm(m)).c_str(), -1);
             kpg_PrintLine(ctx, Regel(m, kDrb, 11).c_str(), -1);
             const std::string c = Fmt(Regel(m, kDrb, 12).c_str(), typeTekst.c_str());
             kpg_PrintLine(ctx, c.c_str(), -1);

@@ -362,9 +362,21 @@ void BeoordeelZone(const BetonBalkData& d, DwkZone& z) {
     const double x = z.referentie;
     const bool vloer = d.elementSoort == ELEMENT_VLOER || d.elementSoort == ELEMENT_BREEDPLAAT;
     auto voeg = [&](int nummer, int soort, BetonGevolg g) { z.uitslag.Voeg(MaakReden(nummer, soort, g, x)); };
-    if ((z.status & 0x7) == 0x7) voeg(kOpmDwarskracht, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
-    else if (z.status > 0 && (z.status & 0x47))
-        voeg(z.soort == 0 ? kOpmVRdMax : kOpmDwarskracht, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+    // a zone of a beam with a torque envelope is of kind 1 also where it carries no torque
+    const bool torsie = z.soort == 1 && std::fabs(z.TEd) > 1e4;
+    if (z.status > 0 && (z.status & 0x47)) {
+        if ((z.status & 0x7) == 0x7 || torsie) voeg(kOpmDwarskracht, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+        // a shear zone says which limit: the struts (v_Ed above v_Rd,max) or the stirrups laid
+        if (!torsie && z.vEd > 1.005 * z.vRdmax) {
+            voeg(kOpmVRdMax, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
+        } else if (!torsie) {
+            BetonReden r = MaakReden(kOpmBeugelsTekort, kRedenDwarskracht, BetonGevolg::VoldoetNiet, x);
+            r.waarde = z.hoh > 0.0 ? std::round(1000.0 * z.poten * KPBET_WapOpp(z.diameter) * (z.extra + 1) / z.hoh)
+                                   : 0.0;
+            r.grens = std::round(z.Asw);
+            z.uitslag.Voeg(r);
+        }
+    }
     if (z.status > 0 && (z.status & 0x80)) voeg(kOpmHohLangs, kRedenDwarskracht, BetonGevolg::VoldoetNiet);
     if (z.status > 0 && (z.status & 0x100)) voeg(kOpmOpgebogen, kRedenDwarskracht, BetonGevolg::Opmerking);
     if (z.poten > 2 && z.Asw > 0 && !vloer) voeg(kOpmMeerDanTweeSneden, kRedenDwarskracht, BetonGevolg::Opmerking);
