@@ -2,6 +2,7 @@
 #include "ruzer1_run.h"
 #include "ruzer1_scheurmodel.h"
 #include "KpBetonInvoerControle.h"
+#include "KpMinDekking.h"
 #include "ruzer1_vwap.h"
 
 #include "ruzer1_aansluitvlak.h"
@@ -420,6 +421,28 @@ void VoegControleRedenenToe(const KpModel& m, int balk, BetonBalkData& d) {
         }
 }
 
+void VoegDekkingRedenenToe(const KpModel& m, BetonBalkData& d) {
+    if (KPLIB_GetNormBeton() == 0) return;
+    std::vector<int> gezien;
+    for (const WalgStrook& s : d.stroken) {
+        if (!s.isBeton || s.doorsnedeNr < 0 || s.doorsnedeNr >= static_cast<int>(m.proj.doorsneden.size())) continue;
+        if (std::find(gezien.begin(), gezien.end(), s.doorsnedeNr) != gezien.end()) continue;
+        gezien.push_back(s.doorsnedeNr);
+        BetonGeg g = s.betonGeg;
+        for (int z : {0, 1}) {
+            if (!BetonGeg_BepaalMinimumDekking(m, m.proj.doorsneden[static_cast<std::size_t>(s.doorsnedeNr)], g, z))
+                continue;
+            const BetonZijdeGeg& f = g.Zijde(z);
+            if (!(f.minDekking > f.dekking + 1e-9)) continue;
+            BetonReden r = MaakReden(kOpmDekkingMinimum + z, kRedenBalk, BetonGevolg::VoldoetNiet);
+            r.argumenten.push_back({"$NR", std::to_string(s.doorsnedeNr + 1)});
+            r.waarde = f.dekking;
+            r.grens = f.minDekking;
+            VoegRedenToe(d.redenen, r);
+        }
+    }
+}
+
 void BeoordeelBetonBalk(const BetonBalkData& d, BetonBalkUitslag& uit) {
     const BetonSituatieResultaat& r = d.resultaat[0];
     BetonUitslag& u = uit.uitslag;
@@ -565,6 +588,7 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
                 // the prescribed ranges: laid out from this design, or kept and checked on an edited beam
                 VwapNaOntwerp(m, b, *d);
                 VoegControleRedenenToe(m, b, *d);
+                VoegDekkingRedenenToe(m, *d);
                 BeoordeelBetonBalk(*d, bu);
                 run.data[b] = std::move(d);
             } else {

@@ -99,6 +99,7 @@ enum BetonRedenNummer : int32_t {
     kOpmDoorbuigingKortVeld = 147,       // span $VAL is shorter than 1 mm
     kOpmScheurModelFout = 148,           // the analysis with cracked stiffness could not be solved (code $VAL)
     kOpmBeugelsTekort = 149,             // the stirrups laid ($VAL mm2/m) stay below the required area ($MIN)
+    kOpmDekkingMinimum = 150,            // the bottom cover of $NR ($VAL) is below its minimum ($MIN); +1 top
 };
 
 // What a reason means for its thing.

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -884,6 +885,7 @@ TEST_F(KpRapportBetonTest, DeRedenenVanHetOntwerpInHetRapport)
         const char* rij;        // the stirrup row of the zone at the inner support ("" none)
         const char* opmerking;  // and its remark column
         bool uitkraging = false;  // without the last support: the second span is a cantilever
+        double dekkingOnder = 30;  // mm
     } gevallen[] = {
         {"geen bruikbaarheidscombinatie", 2, 7.0, 40.0, "300", "", {}, {kBetonHoofdwapening, kBetonStijfheden, kBetonToetsDoorbuiging},
          {"Doorbuiging niet bepaald",
@@ -898,6 +900,11 @@ TEST_F(KpRapportBetonTest, DeRedenenVanHetOntwerpInHetRapport)
         {"uitkraging", 2, 7.0, 10.0, "300;250;200;150;125;100;75;50", "", {3},
          {kBetonHoofdwapening, kBetonStijfheden, kBetonToetsDoorbuiging},
          {"[146] Veld 2 is een uitkraging: de doorbuiging is niet bepaald."}, "", "", true},
+        // a bottom cover of 10 mm lies below any minimum cover (c_min >= 10 mm + the bond of the stirrup)
+        {"dekking", 2, 7.0, 40.0, "300;250;200;150;125;100;75;50", "", {3}, {kBetonHoofdwapening},
+         {"[150] De dekking aan de onderzijde van doorsnede 1 (10 mm) is kleiner dan de minimale dekking (",
+          "Oordeel Balk 1: voldoet niet"},
+         "", "", false, 10},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -912,6 +919,7 @@ TEST_F(KpRapportBetonTest, DeRedenenVanHetOntwerpInHetRapport)
         }
         ruzer1::BetonGeg b = ruzer1test::TestBetonGeg();
         b.beugelAfstanden = g.reeks;
+        b.onder.dekking = g.dekkingOnder;
         g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(b)};
         ruzer1::BetonResultaten_Wis();
         ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
@@ -934,4 +942,41 @@ TEST_F(KpRapportBetonTest, DeRedenenVanHetOntwerpInHetRapport)
         g_Model.VrijAlles();
     }
     SetAlgInstStr("beton", "std_diam_BglDiam", diameters.c_str());
+}
+
+// One span of 6 m, 300 x 500, q = 30 kN/m designed in bar diameters, the engineer's range "a" of 1 x 20 over the
+// whole bottom: the design lays three bottom groups of 1 x 20 of different lengths, each within range "a" (all
+// three were marked "a"). The range names the one closest to its ends; the other bars get marks of their own.
+TEST_F(KpRapportBetonTest, TweeVerschillendeStavenNooitHetzelfdeMerk)
+{
+    ruzer1test::BouwBetonBalken(g_Model, 1, 1, 6.0, 30.0, 1, false, 0.5);
+    ruzer1::BetonGeg g = ruzer1test::TestBetonGeg(500);
+    g.rekenType = 1;
+    g_Model.proj.wapDoorsneden = {ruzer1::BetonGeg_NaarOpslag(g)};
+    VwapBereikTabel t;
+    t.r = {ruzer1test::TestBereik(0, 0, 1, 20, 0, 6000)};
+    Balk& b = *GetBalk(g_Model, 0);
+    b.rec.PrescribedReinforcementPresent = 1;
+    ASSERT_TRUE(VwapTabel_Schrijf(b, t));
+    ruzer1::BetonResultaten_Wis();
+    ASSERT_TRUE(KpBetonZorgVoorResultaten(g_Model));
+    const std::string tekst = Hoofdstuk(Met({kBetonVerloop}));
+    // the rows of the course: mark -> the rest of the row
+    std::map<std::string, std::vector<std::string>> rijen;
+    int heleLengte = 0;  // bottom rows of 1 x 20: range "a" holds each of them
+    std::istringstream in(tekst.substr(tekst.find("Verloop hoofdwapening")));
+    std::string regel;
+    while (std::getline(in, regel)) {
+        if (regel.find("Onder") == std::string::npos && regel.find("Boven") == std::string::npos)
+            continue;
+        const std::string merk = regel.substr(0, regel.find(' '));
+        EXPECT_FALSE(merk.empty()) << regel;
+        rijen[merk].push_back(regel.substr(merk.size()));
+        if (regel.find("Onder  1\xC3\x98" "20") != std::string::npos)
+            ++heleLengte;
+    }
+    EXPECT_GE(heleLengte, 2) << tekst;
+    for (const auto& [merk, r] : rijen)
+        EXPECT_EQ(r.size(), 1u) << merk << "\n" << tekst;
+    EXPECT_EQ(rijen.count("a"), 1u) << tekst;
 }
