@@ -52,6 +52,7 @@
 #include "VrGrid.h"
 #include "KpUndo.h"
 #include "LmtUiTestHulp.h"
+#include "MaterialenTabelUi.h"
 #include "VrDialogTemplate.h"
 #include "kplib_folders.h"
 #include "kpprf.h"
@@ -85,8 +86,34 @@ private:
     QTimer timer_;
 };
 
+// On a real display (Xvfb with a window manager) the program's messages come up as boxes where headless runs answer
+// them without a window: each is photographed, its text printed and its default button pressed with Return, as the
+// user reads and confirms it.
+class BerichtBeantwoorder {
+public:
+    BerichtBeantwoorder()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->inherits("QMessageBox")) return;
+            ++beantwoord;
+            const QString tekst = m->property("text").toString();
+            std::cout << "box " << m->windowTitle().toStdString() << ": " << tekst.toStdString() << "\n";
+            if (const char* map = std::getenv("VR_SCREENSHOT_DIR"))
+                m->grab().save(QString::fromStdString(std::string(map) + "/dag_bericht_" + std::to_string(beantwoord) + ".png"));
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        timer_.start(100);
+    }
+    int beantwoord = 0;
+
+private:
+    QTimer timer_;
+};
+
 struct Programma : ::testing::Test {
     std::unique_ptr<CLmtApp> app;
+    std::unique_ptr<BerichtBeantwoorder> berichten;
     fs::path map;
     void Start(const std::string& project)
     {
@@ -101,12 +128,14 @@ struct Programma : ::testing::Test {
             app->SetArguments({"kplmt", project});
         ASSERT_TRUE(app->Start(0, nullptr));
         ASSERT_NE(app->Frame(), nullptr);
+        berichten = std::make_unique<BerichtBeantwoorder>();
         app->Frame()->resize(1400, 900);
         app->Frame()->show();
         QApplication::processEvents();
     }
     void TearDown() override
     {
+        berichten.reset();
         ZetGewijzigd(0);
         UndoLijstenLegen();
         if (app) {
@@ -818,6 +847,12 @@ TEST_F(Programma, WerkdagStaal)
     EXPECT_EQ(g_Model.g_AlgGeg.CalculationType & 2, 2);
     ASSERT_NO_FATAL_FAILURE(Stramienen(f, {{"A", "0", "-1", "0", "1"}, {"B", "6", "-1", "6", "1"}, {"1", "-1", "0", "7", "0"}}));
 
+    // The materials table open beside the profile dialog: the new project has no materials yet.
+    lmtuitest::Kies(f, {"Invoeren", "Materialen"});
+    CVrGrid* materialen = VrGridOf(MaterialenTabel_Context()->window);
+    ASSERT_NE(materialen, nullptr);
+    EXPECT_EQ(materialen->RealRows(), 0);
+
     // The section IPE 300 from the profile library, S235.
     lmtuitest::Kies(f, {"Invoeren", "Profielen"});
     auto* pd = static_cast<CProfielenDlg*>(ProfDlg_IsOpen());
@@ -838,6 +873,11 @@ TEST_F(Programma, WerkdagStaal)
     Foto(pd, "21_ipe300");
     Klik(pd, "Sluiten");
     ASSERT_GE(static_cast<int>(g_Model.proj.doorsneden.size()), 1) << "a section";
+    // The steel the section brought is the table's only row.
+    ASSERT_EQ(materialen->RealRows(), 1);
+    const int omschrijving = Kolom(materialen, "Omschrijving");
+    ASSERT_GE(omschrijving, 0);
+    EXPECT_EQ(materialen->CellText(0, omschrijving), "S235");
 
     ASSERT_NO_FATAL_FAILURE(EenBalk(f, "L1", "A;1", "B;1"));
     ASSERT_NO_FATAL_FAILURE(Steunpunten(f, {"0", "6"}, "22_steunpunttype"));
@@ -850,6 +890,12 @@ TEST_F(Programma, WerkdagStaal)
     lmtuitest::Kies(f, {"Bestand", "Berekening", "Belastingcombinatie", "1: UGT"});
     ASSERT_FALSE(HasFatalFailure());
     kplib::ClearMessageBoxLog();
+    // The first steel check of a project asks for its initial data; headless the dialog is passed with its values.
+    if (!VrIsHeadlessDisplay())
+        lmtuitest::OpDialoog([](QWidget* d) {
+            Foto(d, "25_staalinit");
+            Klik(d, "OK");
+        });
     lmtuitest::Kies(f, {"Bestand", "Berekening", "Norm"});
     const std::string status = f->GetStatusPane(kVrStatusPaneMessage)->text().toStdString();
     std::cout << "status after Norm: " << status << "\n";

@@ -37,6 +37,7 @@
 #include "CVrvarDialog.h"
 #include "InstellingenDialoog.h"
 #include "LmtMenuRedenen.h"
+#include "MaterialenTabelUi.h"
 #include "VrCommandResources.h"
 #include "kplib_folders.h"
 #include "kplib_msgbox.h"
@@ -202,6 +203,26 @@ TEST_F(Menu, ANewProjectHoldsNoEmptyBeam)
     EXPECT_EQ(balken->RealRows(), 0);
     // Nothing was typed: the project is as new (no save question on the next New).
     EXPECT_FALSE(IsProjectGewijzigd());
+    ZetGewijzigd(0);
+}
+
+// The materials table left open over File > Nieuw shows the new project's materials, not the sample's.
+TEST_F(Menu, TheMaterialsTableFollowsANewProject)
+{
+    CMainFrame* f = app->Frame();
+    f->show();
+    lmtuitest::Kies(f, {"Invoeren", "Materialen"});
+    CVrGrid* tabel = VrGridOf(MaterialenTabel_Context()->window);
+    ASSERT_NE(tabel, nullptr);
+    ASSERT_GT(g_Model.g_pMaterialen ? g_Model.g_pMaterialen->count : 0, 0);
+    EXPECT_EQ(tabel->RealRows(), g_Model.g_pMaterialen->count);
+    lmtuitest::OpDialoog([](QWidget* d) {
+        if (auto* ok = qobject_cast<QPushButton*>(VrDlgItem(d, 1))) ok->click();
+    });
+    lmtuitest::Kies(f, {"Bestand", "Nieuw"});
+    ASSERT_EQ(GetAantalBalken(g_Model), 0) << "no new project";
+    EXPECT_TRUE(tabel->isVisible());
+    EXPECT_EQ(tabel->RealRows(), g_Model.g_pMaterialen ? g_Model.g_pMaterialen->count : 0);
     ZetGewijzigd(0);
 }
 
