@@ -253,7 +253,7 @@ TEST_F(Menu, TheViewsLoadCaseTabFollowsARename)
 }
 
 // File > Nieuw with another Eurocode chosen in its general data: the standard load cases are made, still empty,
-// and no error is reported about them (nothing was entered yet).
+// and no error is reported about them, nor a warning about adapted data (nothing was entered yet).
 TEST_F(Menu, ANewProjectUnderAnotherNormReportsNoError)
 {
     CMainFrame* f = app->Frame();
@@ -267,8 +267,11 @@ TEST_F(Menu, ANewProjectUnderAnotherNormReportsNoError)
             if (auto* ok = lmtuitest::Knop(d, "OK")) ok->click();
         });
         lmtuitest::Kies(f, {"Bestand", "Nieuw"});
-        for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog())
+        for (const kplib::LoggedMessageBox& m : kplib::MessageBoxLog()) {
             EXPECT_NE(m.request.type & MB_ICONMASK, MB_ICONERROR) << norm << ": " << m.request.caption << ": " << m.request.text;
+            // nor that existing data were adapted to the norm: there were none
+            EXPECT_EQ(m.request.text.find("andere norm"), std::string::npos) << norm << ": " << m.request.text;
+        }
     }
     ZetGewijzigd(0);
 }
