@@ -80,9 +80,9 @@ std::vector<KpbetLangsWap> NormaleStavenOpZijde(const BetonBalkData& d, const Wa
     const WapLaag& laag = item->lagen[static_cast<std::size_t>(zijde)];
     const int n = laag.aantal;
     const double phi = laag.diameter;
-    // the corner bars inside the stirrups, the others evenly between them
+    // the corner bars inside the stirrups, the others evenly between them (in the web of a flanged section)
     const double c = ZijDekking(s.betonGeg, zijde) + s.betonGeg.beugelDiameter + 0.5 * phi;
-    const double x0 = Xmin(*s.doorsnede) + c, breedte = std::max(0.0, s.breedte - 2.0 * c);
+    const double x0 = Xmin(*s.doorsnede) + s.overstek[0] + c, breedte = std::max(0.0, s.breedte - 2.0 * c);
     const KpbetBetonStaal& staal = s.doorsnede->brand.aan ? s.doorsnede->brand.staalLangs : s.doorsnede->staalLangs;
     for (int i = 0; i < n; ++i) {
         KpbetLangsWap w;
