@@ -607,9 +607,47 @@ bool BetonIetsTeDrukken(const BetonUitvoerSelectie& s)
 
 // ---- positions ---------------------------------------------------------------------------
 
+namespace {
+
+// The supports of the beam whose results are being written, found once for the beam: the position labels of its
+// rows ask for them again and again, and each search places every support of the model against the beam.
+struct BalkSteunpuntenBewaard {
+    const KpModel* model = nullptr;
+    int balk = -1;
+    bool gevonden = false;
+    std::vector<ruzer1::BalkSteunpunt> lijst;
+};
+thread_local BalkSteunpuntenBewaard* t_steunpunten = nullptr;
+
+// Keeps the supports of one beam while the beam's results are written (nested: the outer one comes back).
+struct SteunpuntenVanBalk {
+    BalkSteunpuntenBewaard bewaard;
+    BalkSteunpuntenBewaard* vorige;
+    SteunpuntenVanBalk(const KpModel& m, int balk) : vorige(t_steunpunten)
+    {
+        bewaard.model = &m;
+        bewaard.balk = balk;
+        t_steunpunten = &bewaard;
+    }
+    ~SteunpuntenVanBalk() { t_steunpunten = vorige; }
+    SteunpuntenVanBalk(const SteunpuntenVanBalk&) = delete;
+    SteunpuntenVanBalk& operator=(const SteunpuntenVanBalk&) = delete;
+};
+
+}  // namespace
+
 int Beton_ZoekSteunpuntBijPositie(KpModel& m, int balk, float positie, float& afstand)
 {
-    const std::vector<ruzer1::BalkSteunpunt> lijst = ruzer1::BalkSteunpunten(m, balk);
+    BalkSteunpuntenBewaard* b = t_steunpunten;
+    const bool bewaard = b != nullptr && b->model == &m && b->balk == balk;
+    if (bewaard && !b->gevonden) {
+        b->lijst = ruzer1::BalkSteunpunten(m, balk);
+        b->gevonden = true;
+    }
+    std::vector<ruzer1::BalkSteunpunt> eigen;
+    if (!bewaard)
+        eigen = ruzer1::BalkSteunpunten(m, balk);
+    const std::vector<ruzer1::BalkSteunpunt>& lijst = bewaard ? b->lijst : eigen;
     float beste = 1e30f;
     int nr = -1;
     afstand = 0.0f;
@@ -1074,6 +1112,7 @@ void Uitvoer_BetonInvoerGegevens(tagTHDC* ctx, KpModel& m, const BetonUitvoerSel
 
 void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const BetonUitvoerSelectie& sel, bool eersteBalk)
 {
+    const SteunpuntenVanBalk steunpunten(m, balk);
     if (eersteBalk)
         gGeenKombGemeld = false;
     if (!BetonIetsTeDrukken(sel))
