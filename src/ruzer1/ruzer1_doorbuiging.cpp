@@ -221,10 +221,12 @@ std::vector<DoorbuigingVeld> DoorbuigingVeldIndeling(KpModel& m, const BetonBalk
                           (v + 1 == grenzen.size() && steun.back().x < d.lengte - 1.0);
         if (vrij) {
             veld.status = -1;
-            veld.tekst = "cantilever: deflection not determined";
+            veld.reden = MaakReden(kOpmDoorbuigingUitkraging, kRedenBalk, BetonGevolg::NietGetoetst, veld.start);
+            veld.reden.waarde = veld.veld;
         } else if (veld.eind - veld.start < 1.0) {
             veld.status = -1;
-            veld.tekst = "span shorter than 1 mm";
+            veld.reden = MaakReden(kOpmDoorbuigingKortVeld, kRedenBalk, BetonGevolg::NietGetoetst, veld.start);
+            veld.reden.waarde = veld.veld;
         }
         velden.push_back(std::move(veld));
     }
@@ -297,12 +299,12 @@ DoorbuigingResultaat BerekenBetonDoorbuiging(KpModel& m, kprek::RekenModel* rm, 
     DoorbuigingResultaat uit;
     uit.combinatieType = type;
     if (d.resultaat[0].status.status < 0 || d.resultaat[0].items.empty()) {
-        uit.tekst = "no reinforcement designed";
+        uit.reden = MaakReden(kOpmDoorbuigingGeenWapening, kRedenBalk, BetonGevolg::NietGetoetst);
         return uit;
     }
     WapResultaatSet lijn;
     if (rm == nullptr || type <= 0 || !LeesOmhullendeLangsBalk(*rm, d.balkIndex, type, 1, lijn)) {
-        uit.tekst = "no results of a serviceability combination";
+        uit.reden = MaakReden(kOpmDoorbuigingGeenResultaten, kRedenBalk, BetonGevolg::NietGetoetst);
         return uit;
     }
     kprek::RekContext ctx;
