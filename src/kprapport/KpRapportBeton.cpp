@@ -1094,7 +1094,7 @@ bool KpBetonZorgVoorResultaten(KpModel& m)
     bool beton = false;
     const int n = m.g_pBalken ? m.g_pBalken->count : 0;
     for (int b = 0; b < n; ++b) {
-        if (!ruzer1::BalkHeeftBetonDoorsnede(m, b))
+        if (!ruzer1::BalkInBetonRun(m, b))
             continue;
         beton = true;
         if (ruzer1::GetBalkBetonResultaat(m, b) != nullptr)
@@ -1160,7 +1160,7 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
     const std::string label = Label(m, balk);
     if (d == nullptr) {
         // a concrete beam the design could not take: its input stays in the report, its verdict and reasons say why
-        if (ruzer1::BalkHeeftBetonDoorsnede(m, balk)) {
+        if (ruzer1::BalkInBetonRun(m, balk)) {
             const std::string t = GetResTekst(nullptr, "AFD_BETON", 51) + " " + label;
             Melding(ctx, t, GetResTekst(nullptr, "AFD_BETON", 59));
             DrukOordeel(ctx, m, balk, label, true);
@@ -1245,7 +1245,7 @@ void Uitvoer_BetonHoofdstuk(tagTHDC* ctx, KpModel& m, const BetonUitvoerSelectie
     const int n = m.g_pBalken ? m.g_pBalken->count : 0;
     bool eerste = true;
     for (int b = 0; b < n; ++b) {
-        if (!ruzer1::BalkHeeftBetonDoorsnede(m, b))
+        if (!ruzer1::BalkInBetonRun(m, b))
             continue;
         Uitvoer_BetonResultatenBalk(ctx, m, b, sel, eerste);
         eerste = false;

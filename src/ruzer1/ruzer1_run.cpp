@@ -370,6 +370,29 @@ bool BalkHeeftBetonDoorsnede(KpModel& m, int balk) {
     return false;
 }
 
+namespace {
+// The first section along beam `balk` (0-based) whose material is concrete although its outline is none the design
+// takes (an L with its flange beside the web, a T upside down, a circle...), or -1: such a beam is said to be not
+// designed, never left out of the run's output without a word.
+int OnontwerpbareBetonDoorsnede(KpModel& m, int balk) {
+    const VrDynArray* mat = m.g_pMaterialen;
+    if (mat == nullptr) return -1;
+    for (const SectorStuk& s : Stukken(m, balk, 1.0)) {
+        if (s.doorsnede < 0 || s.doorsnede >= static_cast<int>(m.proj.doorsneden.size())) continue;
+        const int nr = std::max(0, KpImgI16(m.proj.doorsneden[static_cast<std::size_t>(s.doorsnede)].img.data(), kDoorsnedeMateriaal) - 1);
+        if (nr < 0 || nr >= mat->count) continue;
+        const int soort = mat->At<Materiaal>(nr)->MaterialType;
+        if (soort == 2 || soort == 11) return s.doorsnede;
+    }
+    return -1;
+}
+}  // namespace
+
+bool BalkInBetonRun(KpModel& m, int balk) {
+    return BalkHeeftBetonDoorsnede(m, balk) ||
+           (m.g_pBalken != nullptr && balk >= 0 && balk < m.g_pBalken->count && OnontwerpbareBetonDoorsnede(m, balk) >= 0);
+}
+
 bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonBalkData& d, BetonReden& reden) {
     d = BetonBalkData{};
     d.balkIndex = balk;
@@ -723,9 +746,16 @@ BetonRunUitslag HRV_check_normen_rekenen(KpModel& m, kprek::RekenModel* rm, cons
     if (KPLIB_GetNormBeton() != 0) BetonGeg_ControleerAlleDoorsneden(m, true);
     const BrandEis eis = BrandEisVanProject(m);
     for (int b = 0; b < nBalken; ++b) {
-        if (!BalkHeeftBetonDoorsnede(m, b)) continue;
+        const bool beton = BalkHeeftBetonDoorsnede(m, b);
+        const int vorm = beton || m.g_pBalken == nullptr ? -1 : OnontwerpbareBetonDoorsnede(m, b);
+        if (!beton && vorm < 0) continue;
         BetonBalkUitslag bu;
         bu.balk = b;
+        if (!beton) {
+            bu.uitslag.Voeg(DoorsnedeReden(kOpmNietRechthoekig, vorm));
+            uit.balken.push_back(std::move(bu));
+            continue;
+        }
         auto d = std::make_unique<BetonBalkData>();
         BetonReden reden;
         if (!uiterst) {

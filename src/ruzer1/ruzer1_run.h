@@ -40,6 +40,9 @@ bool NormLockGehouden();
 bool BouwBetonBalkData(KpModel& m, const kprek::RekenModel* rm, int balk, BetonBalkData& d, BetonReden& reden);
 // Whether any stretch of the beam's sections (sectors or default section) is a concrete section.
 bool BalkHeeftBetonDoorsnede(KpModel& m, int balk);
+// Whether the concrete run gives beam `balk` a result: a beam with a concrete section it designs, or one of concrete
+// whose outline it does not take (a result that says it is not designed, and why).
+bool BalkInBetonRun(KpModel& m, int balk);
 
 // The design of the data's situation from its results: the longitudinal design of the items, their
 // distribution into bars, the bar groups with their cut-off points and anchorage, the stirrups, and the shifted

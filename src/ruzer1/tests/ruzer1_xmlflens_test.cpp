@@ -93,6 +93,11 @@ TEST(XmlFlens, TAndLBeamsSavedAsXmlGiveTheConcreteOutputOfTheBinaryFile) {
 
     const std::string binair = BetonUitvoer(lmw, map);
     ASSERT_NE(binair.find("beam 1 "), std::string::npos) << binair;
+    // the L with its flange on top beside a web on the left is an outline the design does not take: the beam is
+    // in the output, not designed, with its reason (it was left out without a word)
+    const std::size_t balk2 = binair.find("beam 2 ");
+    ASSERT_NE(balk2, std::string::npos) << binair;
+    EXPECT_NE(binair.find("reason 2 115 ", balk2), std::string::npos) << binair.substr(balk2);
     EXPECT_EQ(BetonUitvoer(xml, map), binair);
     std::string meldingen;
     EXPECT_NE(BetonUitvoer(oud, map, &meldingen), binair);
