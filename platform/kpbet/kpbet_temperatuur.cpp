@@ -62,6 +62,12 @@ const Enthalpie& H() {
 
 bool Eindig(double v) { return std::isfinite(v); }
 
+// The lower limit of the conductivity for a finite temperature (the solver's own, inlined in its loop).
+inline double GeleidbaarheidBinnenBereik(double theta) {
+  const double t = std::clamp(theta, 20.0, 1200.0) / 100.0;
+  return 1.36 - 0.136 * t + 0.0057 * t * t;
+}
+
 // A point of a grid line at which the interval is given.
 struct Fijn {
   double p, d;
@@ -131,10 +137,7 @@ double KPBET_Brand_GasTemperatuur(double minuten) {
   return kBegin + 345.0 * std::log10(8.0 * minuten + 1.0);
 }
 
-double KPBET_Brand_Geleidbaarheid(double theta) {
-  const double t = std::clamp(Eindig(theta) ? theta : kBegin, 20.0, 1200.0) / 100.0;
-  return 1.36 - 0.136 * t + 0.0057 * t * t;
-}
+double KPBET_Brand_Geleidbaarheid(double theta) { return GeleidbaarheidBinnenBereik(Eindig(theta) ? theta : kBegin); }
 
 double KPBET_Brand_SoortelijkeWarmte(double theta) {
   if (!Eindig(theta) || theta <= 100.0) return 900.0;
@@ -324,6 +327,7 @@ class KpbetWarmteRekenaar {
     const double tg = KPBET_Brand_GasTemperatuur((t_ + dt) / 60.0);
     const double tgK = tg + 273.0, tg4 = tgK * tgK * tgK * tgK;
     const double lo = kBegin, hoog = tg;
+    const double perDt = 1.0 / dt, alphaPerDt = alpha0 * perDt, betaPerDt = beta * perDt;
     for (int k = 0; k < n; ++k) {
       if (!actief_[k]) {
         D_[k] = 1.0;
@@ -334,11 +338,11 @@ class KpbetWarmteRekenaar {
       double ts = T_[k];
       if (dtVorig > 0.0) ts += (T_[k] - Tvorig_[k]) * omega;
       ts = std::clamp(ts, std::min(T_[k], lo), std::max(T_[k], hoog));
-      lambda_[k] = KPBET_Brand_Geleidbaarheid(ts);
+      lambda_[k] = GeleidbaarheidBinnenBereik(ts);
       const double hs = h(ts);
       const double c = std::fabs(ts - T_[k]) < 1e-3 ? h(T_[k] + 0.5) - h(T_[k] - 0.5) : (hs - E_[k]) / (ts - T_[k]);
-      D_[k] = alpha0 * V_[k] * c / dt;
-      double r = beta > 0.0 ? beta * V_[k] * (E_[k] - Evorig_[k]) / dt : 0.0;
+      D_[k] = alphaPerDt * V_[k] * c;
+      double r = beta > 0.0 ? betaPerDt * V_[k] * (E_[k] - Evorig_[k]) : 0.0;
       qd_[k] = 0.0;
       if (Lx_[k] + Ly_[k] > 0.0) {
         // heat flux into a heated face, linearised about the prediction: q = q* - qd (T - T*)   [W/m2]

@@ -511,14 +511,15 @@ std::string MerkVanStaven(const KpModel& m, int balk, const ruzer1::LangsWapItem
 
 // The course of the main reinforcement: the bar groups of the beam's bar list, top then bottom, each with the
 // letter of its reinforcement range, side and layer, bars, physical ends, length and the anchorage lengths at both ends ("*" where
-// the anchorage ends in a hook); the messages of the kind under it.
+// the anchorage ends in a hook); the messages of the kind under it. The fire situation (sit 1) checks the bars the
+// normal design laid: the same rows under the fire title, with the fire situation's messages.
 void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, const std::vector<BetonMelding>& meld,
-                              const std::string& label)
+                              const std::string& label, int sit = 0)
 {
     if (UitvIsAfgebroken(ctx))
         return;
     const ruzer1::BetonSituatieResultaat& r = d.resultaat[0];
-    Kop kop{&m, kVerloop, 0, {1, 2}, label};
+    Kop kop{&m, kVerloop, sit == 1 ? 6 : 0, {1, 2}, label};
     bool eerste = true, haak = false;
     const std::string rij = Regel(m, kVerloop, 3);
     auto verankering = [&haak](double lengte, double haakLengte) {
@@ -552,7 +553,7 @@ void DrukVerloopHoofdwapening(tagTHDC* ctx, KpModel& m, const BetonBalkData& d, 
     if (!eerste) {
         if (haak)
             kpg_PrintLine(ctx, Regel(m, kVerloop, 7).c_str(), -1);
-        DrukMeldingen(ctx, m, meld, kMeldVerloop);
+        DrukMeldingen(ctx, m, meld, sit == 1 ? kMeldVerloopBrand : kMeldVerloop);
     }
     EindeTabel(ctx);
 }
@@ -1146,6 +1147,8 @@ void Uitvoer_BetonResultatenBalk(tagTHDC* ctx, KpModel& m, int balk, const Beton
             DrukBrandTabellen(ctx, m, *d, label);
             kpg_SetTabelGeg1(ctx, ".", 321);
             DrukHoofdwapening(ctx, m, *d, meld, label, 1);
+            if (sel.Aan(kBetonVerloop))
+                DrukVerloopHoofdwapening(ctx, m, *d, meld, label, 1);
             // the stirrups in fire
             const bool deel2Brand = std::any_of(d->resultaat[1].zones.begin(), d->resultaat[1].zones.end(),
                                                 [](const DwkZone& z) { return z.aansluit.vlag != 0; });

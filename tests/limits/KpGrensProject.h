@@ -31,7 +31,8 @@ inline int GrensBalk(Rooster& r, int i1, int j1, int i2, int j2) {
     return b;
 }
 
-inline void BouwGrensProject(KpModel& m) {
+// `lijnen` lines along x (at most kGrensLijnen; fewer make a smaller project of the same kind, 36 beams a line).
+inline void BouwGrensProject(KpModel& m, int lijnen = kGrensLijnen) {
     KpInstalleerBalkGeometrie();
     Rooster r{m};
     // Grid lines X1..X37 across the lines (x = 0..36) and Y1..Y27 along them (y = 0, 2, ... 52).
@@ -44,8 +45,8 @@ inline void BouwGrensProject(KpModel& m) {
         s.Yend = y2;
         KpTabelVoegToe(KpModel_Stramienen(m), &s);
     };
-    for (int i = 0; i < kGrensKnopenPerLijn; ++i) stramien("X" + std::to_string(i + 1), i, -1, i, 2.0 * kGrensLijnen - 1);
-    for (int j = 0; j < kGrensLijnen; ++j) stramien("Y" + std::to_string(j + 1), -1, 2.0 * j, kGrensKnopenPerLijn, 2.0 * j);
+    for (int i = 0; i < kGrensKnopenPerLijn; ++i) stramien("X" + std::to_string(i + 1), i, -1, i, 2.0 * lijnen - 1);
+    for (int j = 0; j < lijnen; ++j) stramien("Y" + std::to_string(j + 1), -1, 2.0 * j, kGrensKnopenPerLijn, 2.0 * j);
     KpRecord<Materiaal>(m.g_pMaterialen, 0)->SpecificWeight = 78.5;
     SteunpuntType veer{};
     veer.Ztranslation.Type = 2;
@@ -54,25 +55,25 @@ inline void BouwGrensProject(KpModel& m) {
     constexpr int nVak = kGrensKnopenPerLijn - 1;
     // beam[j][i]: line j, from x = i to x = i + 1.  Every node gets its support once, on the beam that starts
     // there (the last node of a line on the beam that ends there).
-    std::vector<std::vector<int>> balk(kGrensLijnen);
-    for (int j = 0; j < kGrensLijnen; ++j)
+    std::vector<std::vector<int>> balk(static_cast<std::size_t>(lijnen));
+    for (int j = 0; j < lijnen; ++j)
         for (int i = 0; i < nVak; ++i) {
             const int b = GrensBalk(r, i, j, i + 1, j);
             balk[static_cast<std::size_t>(j)].push_back(b);
             r.Steunpunt(b, 0, i % 4 == 0 ? 1 : 2);
             if (i == nVak - 1) r.Steunpunt(b, 1, (i + 1) % 4 == 0 ? 1 : 2);
         }
-    for (int j = 0; j + 1 < kGrensLijnen; ++j) GrensBalk(r, 0, j, 0, j + 1);
+    for (int j = 0; j + 1 < lijnen; ++j) GrensBalk(r, 0, j, 0, j + 1);
     GrensBalk(r, nVak, 0, nVak, 1);
     for (int g = 0; g < 80; ++g) {
         char naam[16];
         std::snprintf(naam, sizeof naam, "LG%d", g + 1);
         r.Geval(naam, g == 0 ? -1.0 : 0.0);
-        const std::vector<int>& lijn = balk[static_cast<std::size_t>(g % kGrensLijnen)];
+        const std::vector<int>& lijn = balk[static_cast<std::size_t>(g % lijnen)];
         const double q = -5.0 - g % 7;
         for (int i = 1 + g % 5; i < 31 + g % 5; ++i) r.Last(lijn[static_cast<std::size_t>(i)], g, 1, q, 0, 1);
         const int i = 3 + g % 11;
-        r.Last(balk[static_cast<std::size_t>((g * 7) % kGrensLijnen)][static_cast<std::size_t>(i)], g, 8, -20.0, 0.5);
+        r.Last(balk[static_cast<std::size_t>((g * 7) % lijnen)][static_cast<std::size_t>(i)], g, 8, -20.0, 0.5);
     }
     for (int c = 0; c < 999; ++c) {
         const std::initializer_list<std::pair<int, double>> leeg{};

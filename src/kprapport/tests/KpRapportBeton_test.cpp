@@ -428,6 +428,45 @@ TEST_F(KpRapportBetonTest, BrandTabellen)
     EXPECT_EQ(zonder.find("Brand"), std::string::npos) << zonder;
 }
 
+// The fire situation checks the bars the normal design laid: its course table comes after the main
+// reinforcement in fire, under its own title, with the rows of the normal course (the 2 bars 20 at the bottom and
+// the top bars, marks, ends, lengths and anchorages alike).
+TEST_F(KpRapportBetonTest, BrandVerloopHoofdwapening)
+{
+    BrandGeval(0.65);
+    const std::string t = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonVerloop, kBetonBrand}));
+    const size_t normaal = t.find("\nVerloop hoofdwapening");
+    const size_t hoofdBrand = t.find("Brandwerendheid - Hoofdwapening");
+    const size_t brand = t.find("Brandwerendheid - Verloop hoofdwapening");
+    ASSERT_NE(normaal, std::string::npos) << t;
+    ASSERT_NE(brand, std::string::npos) << t;
+    ASSERT_NE(hoofdBrand, std::string::npos) << t;
+    EXPECT_LT(normaal, hoofdBrand);
+    EXPECT_LT(hoofdBrand, brand);
+    // the rows of a course table: the lines under its head up to the hook note or an empty line, rules left out
+    auto rijen = [&](size_t van) {
+        std::vector<std::string> r;
+        size_t p = t.find('\n', t.find(" Merk", van));
+        for (size_t q = t.find('\n', p + 1); q != std::string::npos; p = q, q = t.find('\n', p + 1)) {
+            std::string regel = t.substr(p + 1, q - p - 1);
+            if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+            if (regel.empty() || regel[0] == '*') break;
+            if (regel.find("Boven") != std::string::npos || regel.find("Onder") != std::string::npos)
+                r.push_back(regel);
+        }
+        return r;
+    };
+    const std::vector<std::string> a = rijen(normaal), b = rijen(brand);
+    ASSERT_EQ(a.size(), 3u) << t;  // the top bars, the bottom bar to the ends and the curtailed bottom bar
+    EXPECT_EQ(a, b) << t;
+    EXPECT_EQ(b[0].rfind("a    Boven  2\xC3\x98" "20", 0), 0u) << b[0];
+    EXPECT_EQ(b[1].rfind("b    Onder  1\xC3\x98" "20", 0), 0u) << b[1];
+    // the course in fire belongs to the fire situation: not printed without the fire chapter's switch
+    const std::string zonder = Hoofdstuk(Met({kBetonUitvoer, kBetonHoofdwapening, kBetonVerloop}));
+    EXPECT_EQ(zonder.find("Brandwerendheid - Verloop"), std::string::npos);
+    EXPECT_NE(zonder.find("Verloop hoofdwapening"), std::string::npos);
+}
+
 // In fire 85 kNm needs 665 mm2 where the normal design laid 628: remark 139 under the fire table and in the XML
 // remarks of the main reinforcement in fire.
 TEST_F(KpRapportBetonTest, BrandTeWeinigWapening)

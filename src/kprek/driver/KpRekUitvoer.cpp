@@ -147,7 +147,10 @@ int KpOnbemandeAnalyse(const std::string& project, const std::string& resultaten
             return 3;
         }
     }
-    const KpAnalyse a = KpAnaliseerProject(g_Model);
+    // The analysis is given back once its results are written: the design runs after it make their own, and
+    // would otherwise hold both at once.
+    auto analyse = std::make_unique<KpAnalyse>(KpAnaliseerProject(g_Model));
+    const KpAnalyse& a = *analyse;
     if (!a.conversie.model) {
         fouten << "kplmt: the analysis model could not be made\n";
         return 3;
@@ -178,8 +181,10 @@ int KpOnbemandeAnalyse(const std::string& project, const std::string& resultaten
             return 4;
         }
     }
+    const int code = a.code;
+    analyse.reset();
     const int verder = daarna ? daarna() : 0;
-    return a.code == 0 ? verder : 3;
+    return code == 0 ? verder : 3;
 }
 
 }  // namespace kprekdrv

@@ -806,9 +806,15 @@ void KpRekWerkbestand::Herstel(const Momentopname& s) {
     subLees_ = s.subLees;
 }
 
+namespace {
+bool g_zonderWerkbestand = false;
+}  // namespace
+
+void KpRekZonderWerkbestand() { g_zonderWerkbestand = true; }
+
 KpRekWerkbestand& KpRekWerkbestandVanProces() {
     static KpRekWerkbestand w;
-    if (!w.Geldig() && w.Pad().empty()) {
+    if (!g_zonderWerkbestand && !w.Geldig() && w.Pad().empty()) {
         if (w.Open()) w.Init(6.8002f);
     }
     return w;

@@ -96,6 +96,11 @@ private:
 
 // The work file of the process (opened on first use in the process's work folder).
 KpRekWerkbestand& KpRekWerkbestandVanProces();
+// A process that will not look at a case's results again after its run (the unattended run: every output is
+// written from the run that made it) keeps no work file: the process's work file then stays closed, so no case
+// is written, and a case asked for again is calculated again. Called at the process's start, before any
+// calculation.
+void KpRekZonderWerkbestand();
 
 // Reads a case record from a byte image of a work file (what the fuzz target exercises): true when case 1 read
 // whole; the model's result tables are then those of the record.

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "KpRekUitvoer.h"
+#include "KpRekWerkbestand.h"
 #include "KpModel.h"
 #include "KpXmlProject.h"
 #include "StaalDiensten.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     // The steel data of a project are read, made new and checked as the program does (older records brought
     // up to date, the steel-concrete member check), so that the unattended run reports what the window shows.
     StaalDienstenInstalleren();
+    // Every output is written from the run that made its results: no case is looked at again later, so the
+    // results of the cases are not kept in a work file.
+    kprekdrv::KpRekZonderWerkbestand();
     std::string project, resultaten, beton, staal, rapport, staalRapport, staalXml, volledig;
     bool metVolledig = false;
     bool metBeton = false, metStaal = false, metRapport = false, metStaalRapport = false, metStaalXml = false,

@@ -1,0 +1,50 @@
+# Fingerprint of the design runs: a project of 296 beams of the kind of the project at the program's limits (8 of
+# its lines, 80 load cases, 999 combinations) written with every beam an IPE 300 and with every beam a 300 x 600
+# concrete beam, each run through `kplmt_analyse --steel` resp. `--concrete`; the SHA-256 of each output must be the
+# stored one. The outputs were those of the design runs that analyse every set again through the driver and its
+# work file; a faster road to the same designs must give them byte for byte.
+# Run with -DPROG=<kplmt_analyse> -DMAAK=<kp_grensproject> -DUIT=<work folder>.
+# A deliberate change of a steel or concrete output (a new line, another design rule) changes these values: then
+# look at the difference of the outputs first (the folder keeps them), and store the new values only if the
+# change is the one intended.
+set(_staal_verwacht "740dea39e8290a8d6b19496f32b6110353351d7d4575d281a86aa7dc38b0f41e")
+set(_beton_verwacht "466ea976a5467ff08ac2d8e55b92b529c9b9b4865f221f7ec7fa7ba5e65a5ecf")
+file(REMOVE_RECURSE ${UIT})
+file(MAKE_DIRECTORY ${UIT})
+foreach(_soort steel concrete)
+  # run in the folder: the steel output names the project file as given
+  execute_process(COMMAND ${MAAK} --${_soort} --lines=8 ${_soort}.xml WORKING_DIRECTORY ${UIT}
+                  RESULT_VARIABLE _rc ERROR_VARIABLE _fout)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "the ${_soort} project was not written (${_rc}): ${_fout}")
+  endif()
+  execute_process(COMMAND ${PROG} --${_soort} ${_soort}.xml WORKING_DIRECTORY ${UIT}
+                  RESULT_VARIABLE _rc ERROR_VARIABLE _fout)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "kplmt_analyse --${_soort} ended with ${_rc}: ${_fout}")
+  endif()
+  # the analysis results file is not needed here and is large
+  file(REMOVE ${UIT}/${_soort}.results.txt)
+endforeach()
+file(SHA256 ${UIT}/steel.steel.txt _staal)
+file(SHA256 ${UIT}/concrete.concrete.txt _beton)
+file(STRINGS ${UIT}/steel.steel.txt _oordelen REGEX "^verdict ")
+list(LENGTH _oordelen _n)
+if(NOT _n EQUAL 296)
+  message(FATAL_ERROR "the steel output has ${_n} verdicts, not one for each of the 296 elements")
+endif()
+file(STRINGS ${UIT}/concrete.concrete.txt _balken REGEX "^beam ")
+list(LENGTH _balken _n)
+if(NOT _n EQUAL 296)
+  message(FATAL_ERROR "the concrete output has ${_n} beams, not 296")
+endif()
+set(_fout "")
+if(NOT _staal STREQUAL _staal_verwacht)
+  string(APPEND _fout "\n  steel output ${UIT}/steel.steel.txt: ${_staal}, stored ${_staal_verwacht}")
+endif()
+if(NOT _beton STREQUAL _beton_verwacht)
+  string(APPEND _fout "\n  concrete output ${UIT}/concrete.concrete.txt: ${_beton}, stored ${_beton_verwacht}")
+endif()
+if(_fout)
+  message(FATAL_ERROR "the design outputs changed:${_fout}")
+endif()
